@@ -1,0 +1,58 @@
+// The scripted event queue of the headless platform layer.
+//
+// Everything a person would do at the screen (answer a question, move or
+// press the mouse, type a key, operate a control, ask for a picture of the
+// screen) arrives here as an event: from a script file named by the
+// environment variable WALL_EVENTS (read once, at the first access), or pushed
+// by a test.  Message boxes that only inform never read the queue; questions,
+// sheets and blocking waits take from it.  When a blocking call finds the
+// queue dry it calls Queue_Dry_Close() (gui layer), which ends the run as a
+// desktop close request would.  The script format is told in
+// platform/README.md.
+#pragma once
+
+#include <string>
+
+enum Script_Event_Kind {
+    EVENT_ANSWER = 1,      // yes/no answer to a question: value 1 yes, 0 no
+    EVENT_MOUSE_MOVE,      // x, y
+    EVENT_MOUSE_DOWN,      // x, y, value: 1 left, 2 right
+    EVENT_MOUSE_UP,        // x, y, value: 1 left, 2 right
+    EVENT_MOUSE_SCROLL,    // value: wheel steps (+ up, - down)
+    EVENT_KEY,             // value: key code (ASCII, or 256 + scan code)
+    EVENT_CODE,            // value: operate the control with this code
+    EVENT_SAVE_PNG,        // text: file to save the screen to
+    EVENT_STRING,          // text: answer to a request for a text
+};
+
+struct Script_Event {
+    int kind = 0;
+    int x = 0, y = 0;
+    int value = 0;
+    std::string text;
+};
+
+// Appends one event at the end of the queue.
+void Queue_Push(const Script_Event &event);
+
+// Reads a script file and appends its events.  Returns the number of events
+// read, or -1 when the file cannot be opened; a line that cannot be parsed is
+// reported on standard error with its line number and skipped.
+int Queue_Load_File(const char *path);
+
+// Parses one script line (no line end) into *event.  Returns 1 for an event,
+// 0 for a blank or comment line, -1 for a line that cannot be parsed, and
+// 2 for a click: *event is then the press, to be followed by its release.
+int Queue_Parse_Line(const char *line, Script_Event *event);
+
+// The first event without removing it; false when the queue is dry.
+bool Queue_Peek(Script_Event *event);
+
+// Removes and returns the first event; false when the queue is dry.
+bool Queue_Pop(Script_Event *event);
+
+// Number of events waiting.
+int Queue_Size();
+
+// Empties the queue and forgets the script file, so that a test starts clean.
+void Queue_Reset();

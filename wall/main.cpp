@@ -1,0 +1,2 @@
+// Entry of the wall program.
+int main() { return 0; }
