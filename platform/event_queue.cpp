@@ -170,3 +170,11 @@ void Queue_Reset()
     queue.clear();
     script_loaded = true;
 }
+
+namespace {
+bool closing = false;
+}
+
+bool Queue_Closing() { return closing; }
+
+void Queue_Set_Closing(bool value) { closing = value; }

@@ -56,3 +56,15 @@ int Queue_Size();
 
 // Empties the queue and forgets the script file, so that a test starts clean.
 void Queue_Reset();
+
+// Ends the run as a desktop close request would, for a blocking call that
+// found the queue dry (where names the waiting call, for the one line on
+// standard error).  Calls the close function registered with QVSSetCloseFct
+// with Queue_Closing() true, so that its question is answered yes; when there
+// is none, or it returns, the process ends with code 0.  Defined with the
+// property sheets of the gui layer.
+[[noreturn]] void Queue_Dry_Close(const char *where);
+
+// True while Queue_Dry_Close runs: every question is then answered yes.
+bool Queue_Closing();
+void Queue_Set_Closing(bool closing);
