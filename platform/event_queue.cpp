@@ -94,6 +94,8 @@ int Queue_Parse_Line(const char *line, Script_Event *event)
     } else if (verb == "code") {
         if (!(in >> ev.value)) return -1;
         ev.kind = EVENT_CODE;
+    } else if (verb == "close") {
+        ev.kind = EVENT_CLOSE;
     } else if (verb == "png" || verb == "string") {
         std::getline(in >> std::ws, ev.text);
         if (verb == "png" && ev.text.empty()) return -1;

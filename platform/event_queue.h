@@ -23,6 +23,7 @@ enum Script_Event_Kind {
     EVENT_CODE,            // value: operate the control with this code
     EVENT_SAVE_PNG,        // text: file to save the screen to
     EVENT_STRING,          // text: answer to a request for a text
+    EVENT_CLOSE,           // the window's close control was used
 };
 
 struct Script_Event {

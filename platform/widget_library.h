@@ -5,3 +5,99 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Layout calls on a listing stream
+// ---------------------------------------------------------------------------
+// Each call writes one directive line "#RBL_<call> <arguments>" at the
+// stream's position (syntax in platform/README.md); lengths in cm are
+// written with four decimals in the C locale, flag words as 0x%x.  Each
+// returns 0 when the line was written, -1 for a NULL stream or a failed
+// write.  The listing renderer reads the lines back; this layer keeps no
+// layout state of its own.
+
+int RBL_setFlags(FILE *stream, int flags);
+int RBL_setLayout(FILE *stream, int layout);
+int RBL_setConvertionFlags(FILE *stream, int flags);
+int RBL_setMarginsCM(FILE *stream, int mode, float left, float right);
+int RBL_setMarginsChar(FILE *stream, int mode, float factor, int left_columns,
+                       int spare, int right_columns);
+int RBL_setYPositionCM(FILE *stream, int mode, float cm);
+int RBL_reserveSpaceCM(FILE *stream, float cm);
+int RBL_storeYPosition(FILE *stream, int slot);
+int RBL_restoreYPosition(FILE *stream, int slot);
+int RBL_pushMargins(FILE *stream);
+int RBL_popMargins(FILE *stream, int flags);
+int RBL_resetMaxMargin(FILE *stream);
+// kind 0 a contents entry, 15 and 16 open entries, 17 closes a group; text
+// NULL writes no text, any other text (also "") is written between the
+// bytes 0xAE and 0xAF with its line breaks turned into blanks.
+int RBL_setBookmark(FILE *stream, int kind, const char *text);
+
+// ---------------------------------------------------------------------------
+// Results-table viewer
+// ---------------------------------------------------------------------------
+
+// The viewer's colour record (palette indexes): 0 and 1 the backgrounds of
+// the body and head, 2 text, 3 grid, 4 the frame (button colour), 5..7
+// selection, marks and spare.
+struct RBL_Table_Colours {
+    int colour[8];
+};
+// Fills *colours with the viewer's colours; 1 when filled, 0 for NULL.
+int getRBLTableColours(RBL_Table_Colours *colours);
+// Makes *colours the viewer's colours; 1 when stored, 0 for NULL.
+int setRBLTableColours(const RBL_Table_Colours *colours);
+
+// The sheet parameters of a table viewer: flag bits (0x100 and 0x200 are
+// handed to the viewer and back), the frame and the centre, all in pixels.
+struct RBL_Table_Sheet_Params {
+    int flags = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int cx = 0, cy = 0;
+    int spare[8] = {};
+};
+
+// One "#SHOWTABLE" block of a listing, as read back.
+struct RBL_Table {
+    int caption_counts[3] = {0, 0, 0};   // the three kinds of caption line
+    std::vector<std::string> captions;   // all caption lines, kinds in order
+    int head_lines = 0;                  // h: column-title lines
+    int unit_lines = 0;                  // u: unit lines
+    std::vector<double> tabs;            // tab positions, in characters
+    std::vector<std::string> head;       // the h + u head lines
+    std::vector<std::string> body;       // the body lines
+    int complete = 0;                    // 1 when "#END_OF_TEXT" closed it
+};
+
+// Reads the next table block from the stream's position: lines before
+// "#SHOWTABLE" are skipped.  Lines are read whole, at any length (a line
+// longer than 1 MiB keeps its first 1 MiB); a trailing '\r' is dropped.
+// A block whose count line or head line cannot be read (or holds a count
+// outside 0..10000) is damaged: reading goes on at the next "#SHOWTABLE".
+// A block cut short by the end of the file or by the next "#SHOWTABLE"
+// (the stream is then set back to that line, when it can seek) is returned
+// with complete 0 and the lines it had.  Returns a new table (free it with
+// deleteRBLTable), NULL when no further table is found or stream is NULL.
+RBL_Table *readRBLTableFromFILE(FILE *stream);
+
+// Shows the table headless: its rendering (RBL_Table_Render) goes to
+// standard error with the title, and the call returns at once (the viewer
+// only informs; the event queue is not read).  params' flags come back as
+// they went in.  Returns 0; 1 for a NULL table.
+int RBLTablePropSheet(const char *title, int mode, RBL_Table *table,
+                      RBL_Table_Sheet_Params *params);
+
+// Frees a table of readRBLTableFromFILE; NULL is allowed.
+void deleteRBLTable(RBL_Table *table);
+
+// The table as plain text: the captions, the head, a rule of '-' as wide as
+// the widest line, the body; inline markup (the byte 0xCE with its code
+// letter, and inline objects 0xCE '{' ... '}') removed; each line ends with
+// '\n'.  "" for NULL.
+std::string RBL_Table_Render(const RBL_Table *table);
+
+// Restores the viewer's default colours, for tests.
+void Widget_Reset();

@@ -1,0 +1,131 @@
+// The active annex record and its accessors (see annex/active_annex.h).
+// The first accessor call of a run reads the application registry, builds
+// the annex list and activates "Deutschland"; later calls read no file.
+#include "annex/active_annex.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "annex/annex_file.h"
+#include "annex/annex_list.h"
+#include "annex/registry.h"
+#include "common/memory.h"
+
+NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}};
+
+namespace {
+
+char* Active_Name = nullptr;   // heap copy, owned here
+int Active_Flag_Index = 18;    // every run starts with "Deutschland"
+char Display_Buffer[64];
+
+void Ensure_Active_NAD() {
+    Read_App_Registry();
+    if (!Active_Name) {
+        Build_NAD_List();
+        Set_Active_NAD_Name("Deutschland");
+        Activate_NAD();
+    }
+}
+
+// Steps of the group accessors: the record is filled even when the name was
+// set by another way than Activate_NAD.
+void Ensure_Filled() {
+    Ensure_Active_NAD();
+    if (Active_NAD.flag_index < 0) Reset_Active_NAD();
+}
+
+}  // namespace
+
+void Set_Active_NAD_Name(const char* name) {
+    if (Active_Name) Mem_Release(&Active_Name);
+    if (name) Active_Name = Counted_String_Copy(name);
+}
+
+int Has_Active_NAD_Name() { return Active_Name != nullptr; }
+
+void Reset_Active_NAD() {
+    Active_NAD.flag_index = 19;
+    Active_NAD.user_flag = 0;
+    Active_NAD.header_value = 0;
+    std::snprintf(Active_NAD.name, sizeof Active_NAD.name, "%s", "EC-Standard");
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&Active_NAD);
+}
+
+int Activate_NAD() {
+    int entry = -1;
+    for (int i = 0; Active_Name && i < NAD_List.count; ++i) {
+        if (std::strcmp(NAD_List.name[i], Active_Name) == 0) {
+            entry = i;
+            break;
+        }
+    }
+    int file_number = 0;
+    if (entry < 0) {
+        // Unknown names fall back to the built-in "Deutschland" (entry 1).
+        Set_Active_NAD_Name("Deutschland");
+        entry = 1;
+        Active_Flag_Index = NAD_List.count > 1 ? NAD_List.flag_index[1] : 18;
+        file_number = NAD_List.count > 1 ? NAD_List.file_number[1] : 0;
+    } else {
+        Active_Flag_Index = NAD_List.flag_index[entry];
+        file_number = NAD_List.file_number[entry];
+    }
+    const char* file_name = entry == 0 ? "Standard" : "Deutschland";
+    Reset_Active_NAD();
+    const int loaded = Load_NAD(file_number, file_name, &Active_NAD);
+    if (!loaded) {
+        // A batch run has no other way to learn that the standard values
+        // were used instead of the annex.
+        std::string name = NAD_File_Name(file_number, file_name);
+        if (name.empty())
+            name = file_number != 0 ? "%DRAM%\\NADS\\" + std::to_string(file_number) + ".NAD"
+                                    : std::string("%DATA%\\NAD\\") + file_name + ".NAD";
+        std::fprintf(stderr, "Anhangdatei %s nicht lesbar, es gelten die Standardwerte\n", name.c_str());
+    }
+    return loaded;
+}
+
+const char* Get_NAD_Name() {
+    Ensure_Active_NAD();
+    return Active_Name;
+}
+
+const char* Get_NAD_Display_Name() {
+    Ensure_Active_NAD();
+    if (std::strcmp(Active_Name, "Deutschland") == 0 || std::strcmp(Active_Name, "EC-Standardparameter") == 0)
+        return Active_Name;
+    std::snprintf(Display_Buffer, sizeof Display_Buffer, "%s (benutzerdefiniert)", Active_Name);
+    return Display_Buffer;
+}
+
+int Get_NAD_Flag_Index() {
+    Ensure_Active_NAD();
+    return Active_Flag_Index;
+}
+
+EC2_Record* Get_EC2_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec2;
+}
+
+EC6_Record* Get_EC6_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec6;
+}
+
+int Get_NAD_Header_Value() {
+    Ensure_Filled();
+    return Active_NAD.header_value;
+}
+
+void Reset_Annex_State_For_Tests() {
+    Set_Active_NAD_Name(nullptr);
+    Active_NAD = NAD_Record{};
+    Active_NAD.flag_index = Active_NAD.user_flag = Active_NAD.header_value = -1;
+    Active_Flag_Index = 18;
+    Reset_NAD_List_For_Tests();
+    Reset_App_Registry_For_Tests();
+    Reset_Deutschland_EC2_Cache();
+}

@@ -1,0 +1,651 @@
+// EC 2 group: the two built-in value sets, reset, initialisation, copy and
+// comparison, the cached values of the built-in annex "Deutschland", and the
+// "#EC2" section body of the annex file with the reader of every older body
+// version.  The record is described in annex/ec2_group.h.
+#include "annex/ec2_group.h"
+
+#include <cassert>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "annex/annex_file.h"
+#include "annex/standards.h"
+
+namespace {
+
+const char* const kExposureNames[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
+                                        "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
+const char* const kSurfaceNames[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
+const char* const kSituationNames[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben",
+                                        "außergewöhnlich"};
+
+template <size_t N>
+void Set(double (&target)[N], std::initializer_list<double> values) {
+    assert(values.size() == N);
+    size_t i = 0;
+    for (double v : values) target[i++] = v;
+}
+
+void Set_Names(EC2_Record* g) {
+    for (int i = 0; i < 12; ++i) snprintf(g->exposure_names[i], sizeof g->exposure_names[i], "%s", kExposureNames[i]);
+    for (int i = 0; i < 4; ++i) snprintf(g->surface_names[i], sizeof g->surface_names[i], "%s", kSurfaceNames[i]);
+    for (int i = 0; i < 4; ++i)
+        snprintf(g->situation_names[i], sizeof g->situation_names[i], "%s", kSituationNames[i]);
+}
+
+// The standard set of the EN 1992 codes (recommended values of EN 1992-1-1,
+// EN 1992-1-2 and EN 1992-2).
+void Store_Standard_Set(EC2_Record* g) {
+    g->header = 0;
+    g->version = 20;
+    Set_Names(g);
+    Set(g->c_min_dur, {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5});
+    Set(g->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Set(g->gamma_c, {1.5, 1.5, 1.5, 1.2});
+    Set(g->gamma_s, {1.15, 1.15, 1.15, 1.0});
+    Set(g->gamma_c_bridge, {1.5, 1.5, 1.5, 1.2});
+    Set(g->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
+    g->gamma_c_ser = 1.0;
+    g->gamma_s_ser = 1.0;
+    g->delta_c_dev = 1.0;
+    g->delta_c_dur_st = 0.0;
+    g->delta_c_dur_add = 0.0;
+    g->alpha_cc = 1.0;
+    g->alpha_ct = 1.0;
+    g->alpha_cc_pl = 0.8;
+    g->alpha_ct_pl = 0.8;
+    g->alpha_lcc = 0.85;
+    g->alpha_lct = 0.85;
+    g->gamma_cE = 1.2;
+    g->as_min_beams = 0.26;
+    g->as_min_columns = 0.1;
+    g->as_vmin_walls = 0.002;
+    g->as_min_beams_lower = 0.0013;
+    g->as_min_columns_lower = 0.002;
+    g->k1 = 0.44;
+    g->k2 = 1.25;
+    g->k3 = 0.54;
+    g->k4 = 1.25;
+    g->k5 = 0.7;
+    g->k6 = 0.8;
+    g->further_factor = 0.7;
+    g->c_rd_c = 0.18;
+    g->nu_min = 0.0525;
+    g->k1_shear = 0.15;
+    g->nu = 0.6;
+    g->nu_t = 0.6;
+    g->cl_rd_c = 0.15;
+    g->nul_min = 0.042;
+    g->kl1 = 0.15;
+    g->nu_l = 0.5;
+    g->nu_l_t = 0.5;
+    g->cot_theta_min = 1.0;
+    g->cot_theta_max = 2.5;
+    g->nu1 = 0.6;
+    g->nu1_l = 0.5;
+    g->alpha_cw = 1.0;
+    g->k_flange = 0.4;
+    Set(g->c_joint, {0.5, 0.4, 0.2, 0.05});
+    Set(g->mu_joint, {0.9, 0.7, 0.6, 0.5});
+    Set(g->nu_joint, {0.6, 0.6, 0.6, 0.6});
+    g->rho_w_min = 0.08;
+    g->cot_theta_f_tension = 1.0;
+    g->cot_theta_f_compression = 1.2;
+    g->k_p = 1.5;
+    g->k3_crack = 3.4;
+    g->k4_crack = 0.425;
+    g->k1_fatigue = 0.85;
+    g->gamma_F_fat = 1.0;
+    Set(g->K_system, {1.0, 1.3, 1.5, 1.2, 0.4});
+    g->k1_bar_spacing = 1.0;
+    g->beta1 = 0.15;
+    g->beta2 = 0.25;
+    g->theta0_denominator = 200.0;
+    g->gamma_M_fi = 1.0;
+    g->lambda_c_factor = 0.5;
+    g->k_fire = 1.1;
+    g->km_fire = 0.95;
+    g->lambda_lim = 10.78;
+    g->alpha_cc_bridge = 0.85;
+    g->alpha_ct_bridge = 1.0;
+    g->c_rd_c_bridge = 0.18;
+    g->nu_min_bridge = 0.0525;
+    g->k1_bridge = 0.15;
+    g->cot_theta_min_bridge = 1.0;
+    g->cot_theta_max_bridge = 2.5;
+    g->alpha_cw_bridge = 1.0;
+    g->nu1_bridge = 0.6;
+    g->k1_fatigue_bridge = 0.85;
+    g->k1_stress = 0.6;
+    g->k2_stress = 0.45;
+    g->k3_stress = 0.8;
+    g->k4_stress = 1.0;
+    g->k5_stress = 0.65;
+    g->as_min_columns_bridge = 0.1;
+    g->as_min_columns_lower_bridge = 0.002;
+    g->r_sup_immediate = 1.05;
+    g->r_sup_bonded = 1.1;
+    g->r_inf_immediate = 0.95;
+    g->r_inf_bonded = 0.9;
+    g->mode_as_min_beams = 2;
+    g->mode_as_min_columns = 2;
+    g->mode_as_vmin_walls = 2;
+    g->mode_k2 = 2;
+    g->mode_k4 = 2;
+    g->mode_nu_min = 2;
+    g->mode_nu = 2;
+    g->mode_nul_min = 2;
+    g->mode_nu_l = 2;
+    g->mode_nu1 = 2;
+    g->mode_nu1_l = 2;
+    g->mode_rho_w_min = 2;
+    g->mode_lambda_c = 1;
+    g->fire_steel_class = 0;
+    g->high_strength_class = 1;
+    g->mode_lambda_lim = 2;
+    g->mode_as_min_columns_bridge = 2;
+    g->mode_nu_min_bridge = 2;
+    g->mode_nu1_bridge = 2;
+    g->reserved1 = 0.0;
+    g->reserved2 = 0.0;
+    g->selector = 0;
+}
+
+// The set of the older concrete codes (DIN 1045-1 and the technical reports).
+// The five stress limits of EN 1992-2 7.2 and the four scatter factors of
+// prestress are not part of it and stay as they are.
+void Store_Older_Codes_Set(EC2_Record* g) {
+    g->header = 0;
+    g->version = 20;
+    Set_Names(g);
+    Set(g->c_min_dur, {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4});
+    Set(g->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0});
+    Set(g->gamma_c, {1.5, 1.5, 1.5, 1.3});
+    Set(g->gamma_s, {1.15, 1.15, 1.15, 1.0});
+    Set(g->gamma_c_bridge, {1.5, 1.5, 1.5, 1.3});
+    Set(g->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
+    g->gamma_c_ser = 1.0;
+    g->gamma_s_ser = 1.0;
+    g->delta_c_dev = 1.5;
+    g->delta_c_dur_st = 0.0;
+    g->delta_c_dur_add = 0.0;
+    g->alpha_cc = 0.85;
+    g->alpha_ct = 1.0;
+    g->alpha_cc_pl = 0.85;
+    g->alpha_ct_pl = 1.0;
+    g->alpha_lcc = 0.75;
+    g->alpha_lct = 1.0;
+    g->gamma_cE = 1.5;
+    g->as_min_beams = 1.0;
+    g->as_min_columns = 0.15;
+    g->as_vmin_walls = 0.0015;
+    g->as_min_beams_lower = 0.0;
+    g->as_min_columns_lower = 0.0;
+    g->k1 = 0.64;
+    g->k2 = 0.8;
+    g->k3 = 0.72;
+    g->k4 = 0.8;
+    g->k5 = 0.7;
+    g->k6 = 0.85;
+    g->further_factor = 0.8;
+    g->c_rd_c = 0.15;
+    g->nu_min = 0.0;
+    g->k1_shear = 0.12;
+    g->nu = 0.75;
+    g->nu_t = 0.75;
+    g->cl_rd_c = 0.15;
+    g->nul_min = 0.0;
+    g->kl1 = 0.12;
+    g->nu_l = 0.75;
+    g->nu_l_t = 0.75;
+    g->cot_theta_min = 0.5773503;
+    g->cot_theta_max = 3.0;
+    g->nu1 = 0.75;
+    g->nu1_l = 0.75;
+    g->alpha_cw = 1.0;
+    g->k_flange = 0.0;
+    if (Get_Concrete_Norm_Edition() == 1) {
+        Set(g->c_joint, {2.4, 2.0, 1.4, 0.0});
+        Set(g->mu_joint, {1.0, 0.7, 0.6, 0.5});
+        Set(g->nu_joint, {0.75, 0.75, 0.75, 0.75});
+    } else {
+        Set(g->c_joint, {0.5, 0.4, 0.2, 0.0});
+        Set(g->mu_joint, {0.9, 0.7, 0.6, 0.5});
+        Set(g->nu_joint, {0.7, 0.5, 0.2, 0.0});
+    }
+    g->rho_w_min = 0.16;
+    g->cot_theta_f_tension = 1.0;
+    g->cot_theta_f_compression = 1.2;
+    g->k_p = 1.0;
+    g->k3_crack = 0.0;
+    g->k4_crack = 5.0 / 18.0;
+    g->k1_fatigue = 1.0;
+    g->gamma_F_fat = 1.0;
+    Set(g->K_system, {1.0, 0.8, 0.6, 0.7, 2.4});
+    g->k1_bar_spacing = 1.0;
+    g->beta1 = 0.25;
+    g->beta2 = 0.25;
+    g->theta0_denominator = 200.0;
+    g->gamma_M_fi = 1.0;
+    g->lambda_c_factor = 0.0;
+    g->k_fire = 1.0;
+    g->km_fire = 1.0;
+    g->lambda_lim = 16.0;
+    g->alpha_cc_bridge = 0.85;
+    g->alpha_ct_bridge = 1.0;
+    g->c_rd_c_bridge = 0.15;
+    g->nu_min_bridge = 0.0;
+    g->k1_bridge = 0.12;
+    g->cot_theta_min_bridge = 0.5773503;
+    g->cot_theta_max_bridge = 3.0;
+    g->alpha_cw_bridge = 1.0;
+    g->nu1_bridge = 0.75;
+    g->k1_fatigue_bridge = 1.0;
+    g->as_min_columns_bridge = 0.15;
+    g->as_min_columns_lower_bridge = 0.0;
+    g->mode_as_min_beams = 2;
+    g->mode_as_min_columns = 2;
+    g->mode_as_vmin_walls = 2;
+    g->mode_k2 = 1;
+    g->mode_k4 = 1;
+    g->mode_nu_min = 2;
+    g->mode_nu = 2;
+    g->mode_nul_min = 2;
+    g->mode_nu_l = 2;
+    g->mode_nu1 = 2;
+    g->mode_nu1_l = 2;
+    g->mode_rho_w_min = 2;
+    g->mode_lambda_c = 1;
+    g->fire_steel_class = 0;
+    g->high_strength_class = 1;
+    g->mode_lambda_lim = 2;
+    g->mode_as_min_columns_bridge = 2;
+    g->mode_nu_min_bridge = 2;
+    g->mode_nu1_bridge = 2;
+    g->reserved1 = 0.0;
+    g->reserved2 = 0.0;
+    g->selector = 0;
+}
+
+// The reals that take part in the comparison, in record order.
+std::vector<const double*> Compared_Reals(const EC2_Record* g) {
+    std::vector<const double*> v;
+    auto add = [&v](const double* p, int n) {
+        for (int i = 0; i < n; ++i) v.push_back(p + i);
+    };
+    add(g->c_min_dur, 12);
+    add(g->delta_c_dur_gamma, 12);
+    add(g->gamma_c, 4);
+    add(g->gamma_s, 4);
+    add(g->gamma_c_bridge, 4);
+    add(g->gamma_s_bridge, 4);
+    for (const double* p : {&g->gamma_c_ser, &g->gamma_s_ser, &g->delta_c_dev, &g->delta_c_dur_st,
+                            &g->delta_c_dur_add, &g->alpha_cc, &g->alpha_ct, &g->alpha_cc_pl,
+                            &g->alpha_ct_pl, &g->alpha_lcc, &g->alpha_lct, &g->gamma_cE,
+                            &g->as_min_beams, &g->as_min_columns, &g->as_vmin_walls,
+                            &g->as_min_beams_lower, &g->as_min_columns_lower, &g->k1, &g->k2,
+                            &g->k3, &g->k4, &g->k5, &g->k6, &g->further_factor, &g->c_rd_c,
+                            &g->nu_min, &g->k1_shear, &g->nu, &g->nu_t, &g->cl_rd_c, &g->nul_min,
+                            &g->kl1, &g->nu_l, &g->nu_l_t, &g->cot_theta_min, &g->cot_theta_max,
+                            &g->nu1, &g->nu1_l, &g->alpha_cw, &g->k_flange})
+        v.push_back(p);
+    add(g->c_joint, 4);
+    add(g->mu_joint, 4);
+    add(g->nu_joint, 4);
+    for (const double* p :
+         {&g->rho_w_min, &g->cot_theta_f_tension, &g->cot_theta_f_compression, &g->k_p,
+          &g->k3_crack, &g->k4_crack, &g->k1_fatigue, &g->gamma_F_fat})
+        v.push_back(p);
+    add(g->K_system, 5);
+    for (const double* p :
+         {&g->k1_bar_spacing, &g->beta1, &g->beta2, &g->theta0_denominator, &g->gamma_M_fi,
+          &g->lambda_c_factor, &g->k_fire, &g->km_fire, &g->lambda_lim, &g->alpha_cc_bridge,
+          &g->alpha_ct_bridge, &g->c_rd_c_bridge, &g->nu_min_bridge, &g->k1_bridge,
+          &g->cot_theta_min_bridge, &g->cot_theta_max_bridge, &g->alpha_cw_bridge,
+          &g->nu1_bridge, &g->k1_fatigue_bridge, &g->k1_stress, &g->k2_stress, &g->k3_stress,
+          &g->k4_stress, &g->k5_stress, &g->as_min_columns_bridge,
+          &g->as_min_columns_lower_bridge, &g->r_sup_immediate, &g->r_sup_bonded,
+          &g->r_inf_immediate, &g->r_inf_bonded})
+        v.push_back(p);
+    return v;
+}
+
+// The nineteen choice fields and the selector.
+std::vector<int> Choices(const EC2_Record* g) {
+    return {g->mode_as_min_beams, g->mode_as_min_columns, g->mode_as_vmin_walls, g->mode_k2,
+            g->mode_k4, g->mode_nu_min, g->mode_nu, g->mode_nul_min, g->mode_nu_l, g->mode_nu1,
+            g->mode_nu1_l, g->mode_rho_w_min, g->mode_lambda_c, g->fire_steel_class,
+            g->high_strength_class, g->mode_lambda_lim, g->mode_as_min_columns_bridge,
+            g->mode_nu_min_bridge, g->mode_nu1_bridge, g->selector};
+}
+
+// The built-in annex "Deutschland", read once per run.
+NAD_Record Deutschland_Cache;
+int Deutschland_Cache_Loaded = 0;
+
+// Item readers of the body: each scans one value and reports success.
+bool Scan(FILE* f, double* x) { return fscanf(f, "%lf", x) == 1; }
+bool Scan(FILE* f, int* x) { return fscanf(f, "%d", x) == 1; }
+bool Skip_Token(FILE* f) { return fscanf(f, "%*s") != EOF; }
+
+template <typename... T>
+bool Scan_All(FILE* f, T*... items) {
+    return (Scan(f, items) && ...);
+}
+
+bool Scan_Array(FILE* f, double* a, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!Scan(f, a + i)) return false;
+    return true;
+}
+
+bool Scan_Pairs(FILE* f, double* a, double* b, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!Scan_All(f, a + i, b + i)) return false;
+    return true;
+}
+
+// Items of every version up to its version number.  Returns false at the
+// first item that cannot be scanned.
+bool Read_Body(FILE* f, EC2_Record* g, int* version_read) {
+    static char token[512];  // the free-text item of line 4
+    token[0] = 0;
+    if (!Scan_All(f, &g->mode_k2, &g->mode_k4, &g->mode_as_min_beams, &g->mode_nu_min, &g->mode_nu,
+                  &g->mode_nul_min, &g->mode_nu_l, &g->mode_nu1, &g->mode_rho_w_min))
+        return false;
+    if (!Scan_All(f, &g->delta_c_dev, &g->delta_c_dur_st, &g->delta_c_dur_add, &g->gamma_F_fat,
+                  &g->alpha_ct))
+        return false;
+    if (!Scan_All(f, &g->as_min_beams, &g->rho_w_min, &g->cot_theta_f_tension,
+                  &g->cot_theta_f_compression, &g->k1, &g->k2, &g->k3, &g->k4))
+        return false;
+    if (!Scan_All(f, &g->k5, &g->k6, &g->nu_t, &g->c_rd_c, &g->nu_min, &g->k1_shear, &g->nu,
+                  &g->cl_rd_c, &g->nul_min, &g->kl1))
+        return false;
+    if (!Scan_All(f, &g->nu_l, &g->cot_theta_min, &g->cot_theta_max)) return false;
+    if (fscanf(f, "%511s", token) != 1) return false;
+    // A longer token is dropped whole, so that the items behind it stay in
+    // place; it counts as no number.
+    bool token_cut = false;
+    for (int c; (c = fgetc(f)) != EOF;) {
+        if (isspace(c)) {
+            ungetc(c, f);
+            break;
+        }
+        token_cut = true;
+    }
+    if (!Scan_All(f, &g->nu1, &g->alpha_cw, &g->k_flange, &g->k1_fatigue, &g->k3_crack, &g->k4_crack))
+        return false;
+    if (!Scan_Pairs(f, g->c_joint, g->mu_joint, 4)) return false;
+    if (!Scan_Array(f, g->c_min_dur, 12)) return false;
+    if (!Scan_Array(f, g->delta_c_dur_gamma, 12)) return false;
+
+    int version = 0;
+    if (!Scan(f, &version)) return false;
+    *version_read = version;
+    // Version 12 wrote free text in its reserved places; they are dropped.
+    const bool v12 = version == 12;
+    if (!v12 && (token_cut || sscanf(token, "%lf", &g->reserved2) != 1)) return false;
+
+    if (version >= 1) {
+        if (!Scan_All(f, &g->mode_nu1_l, &g->nu1_l)) return false;
+        if (v12 ? !Skip_Token(f) : !Scan(f, &g->reserved1)) return false;
+    }
+    if (version >= 2 && !Scan_All(f, &g->mode_as_min_columns, &g->as_min_columns,
+                                  &g->mode_as_vmin_walls, &g->as_vmin_walls))
+        return false;
+    if (version >= 3) {
+        if (!Scan_All(f, &g->mode_lambda_c, &g->lambda_c_factor, &g->fire_steel_class)) return false;
+        // Version 19 kept gamma_M,fi here instead of at the end.
+        if (version == 19 && !Scan(f, &g->gamma_M_fi)) return false;
+    }
+    if (version >= 4 && !Scan_Array(f, g->K_system, 5)) return false;
+    if (version >= 5 && !Scan_All(f, &g->alpha_cc, &g->alpha_cc_pl, &g->alpha_ct_pl)) return false;
+    if (version >= 6 && !Scan(f, &g->k_p)) return false;
+    if (version >= 7) {
+        if (!Scan_All(f, &g->beta1, &g->nu_l_t, &g->k1_bar_spacing, &g->beta2)) return false;
+        if (v12 ? !(Skip_Token(f) && Skip_Token(f)) : !Scan_All(f, &g->gamma_c_ser, &g->gamma_s_ser))
+            return false;
+        if (!Scan_All(f, &g->as_min_columns_lower, &g->as_min_beams_lower)) return false;
+        if (!Scan_Pairs(f, g->gamma_c, g->gamma_s, 4)) return false;
+        if (!Scan_All(f, &g->selector, &g->header)) return false;
+        if (!Scan_Array(f, g->nu_joint, 4)) return false;
+        if (!Scan_All(f, &g->alpha_lcc, &g->alpha_lct)) return false;
+    }
+    if (version >= 8 && !Scan_All(f, &g->high_strength_class, &g->k_fire)) return false;
+    if (version >= 9 && !Scan(f, &g->gamma_cE)) return false;
+    if (version >= 10 && !Scan(f, &g->km_fire)) return false;
+    if (version >= 11 && !Scan_All(f, &g->mode_lambda_lim, &g->lambda_lim)) return false;
+    if (version >= 12 && !Scan(f, &g->further_factor)) return false;
+    if (version >= 15) {
+        if (!Scan_All(f, &g->alpha_cc_bridge, &g->alpha_ct_bridge, &g->c_rd_c_bridge,
+                      &g->nu_min_bridge, &g->k1_bridge, &g->cot_theta_min_bridge,
+                      &g->cot_theta_max_bridge, &g->alpha_cw_bridge, &g->nu1_bridge,
+                      &g->k1_fatigue_bridge, &g->as_min_columns_bridge,
+                      &g->as_min_columns_lower_bridge))
+            return false;
+        if (!Scan_All(f, &g->mode_as_min_columns_bridge, &g->mode_nu_min_bridge, &g->mode_nu1_bridge))
+            return false;
+    }
+    if (version >= 16 &&
+        !Scan_All(f, &g->k1_stress, &g->k2_stress, &g->k3_stress, &g->k4_stress, &g->k5_stress))
+        return false;
+    if (version >= 17) {
+        if (!Scan_Pairs(f, g->gamma_c_bridge, g->gamma_s_bridge, 4)) return false;
+        if (!Scan_All(f, &g->r_sup_immediate, &g->r_inf_immediate)) return false;
+        if (!Scan_All(f, &g->r_sup_bonded, &g->r_inf_bonded)) return false;
+    }
+    if (version >= 18 && !Scan(f, &g->theta0_denominator)) return false;
+    if (version >= 20 && !Scan(f, &g->gamma_M_fi)) return false;
+    return true;
+}
+
+// Values that a body of an older version does not hold.
+void Supply_Missing(EC2_Record* g, int version) {
+    const bool national = g->header != 0;
+    if (version < 7) {
+        g->nu_min *= 1.5;  // older bodies stored nu_min without the factor 1.5
+        g->nu_t = g->nu;
+        g->nu_l_t = g->nu_l;
+    }
+    if (version < 14) {
+        g->gamma_c_ser = 1.0;
+        g->gamma_s_ser = 1.0;
+    }
+    if (version < 17) {
+        Set(g->gamma_c_bridge, {1.5, 1.5, 1.5, national ? 1.3 : 1.2});
+        Set(g->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
+        if (national) {
+            g->r_sup_immediate = 1.05;
+            g->r_sup_bonded = 1.10;
+            g->r_inf_immediate = 0.95;
+            g->r_inf_bonded = 0.90;
+        } else {
+            g->r_sup_immediate = g->r_sup_bonded = g->r_inf_immediate = g->r_inf_bonded = 1.0;
+        }
+    }
+    if (version < 16 && national) {
+        g->k1_stress = 0.6;
+        g->k2_stress = 0.45;
+        g->k3_stress = 0.8;
+        g->k4_stress = 1.0;
+        g->k5_stress = 0.65;
+    }
+    if (version < 15 && national) {
+        g->alpha_cc_bridge = 0.85;
+        g->alpha_ct_bridge = 1.0;
+        g->c_rd_c_bridge = 0.15;
+        g->nu_min_bridge = 0.0525;
+        g->k1_bridge = 0.12;
+        g->cot_theta_min_bridge = 1.0;
+        g->cot_theta_max_bridge = 1.75;
+        g->alpha_cw_bridge = 1.0;
+        g->nu1_bridge = 0.75;
+        g->k1_fatigue_bridge = 1.0;
+        g->as_min_columns_bridge = 0.15;
+        g->as_min_columns_lower_bridge = 0.003;
+        g->mode_as_min_columns_bridge = 2;
+        g->mode_nu_min_bridge = 2;
+        g->mode_nu1_bridge = 1;
+    }
+}
+
+}  // namespace
+
+void Reset_EC2_Params(EC2_Record* group) {
+    if (group) Store_Standard_Set(group);
+}
+
+void Init_EC2_Params(unsigned int norm_code, EC2_Record* group) {
+    if (!group) return;
+    if (norm_code == 4 || norm_code == 21)
+        Store_Standard_Set(group);
+    else
+        Store_Older_Codes_Set(group);
+}
+
+void Set_EC2_Header(EC2_Record* group, int value) {
+    if (group) group->header = value;
+}
+
+void Copy_EC2_Params(EC2_Record* destination, const EC2_Record* source) {
+    if (!destination || !source || destination == source) return;
+    const int version = destination->version;
+    const double reserved1 = destination->reserved1;
+    const double reserved2 = destination->reserved2;
+    *destination = *source;
+    destination->version = version;
+    destination->reserved1 = reserved1;
+    destination->reserved2 = reserved2;
+}
+
+int Compare_EC2_Params(const EC2_Record* a, const EC2_Record* b) {
+    if (!a || !b) return 1;
+    if (a->version < 1 || b->version < 1) return 0;
+    if (a->header != b->header) return 1;
+    if (Choices(a) != Choices(b)) return 1;
+    const std::vector<const double*> ra = Compared_Reals(a);
+    const std::vector<const double*> rb = Compared_Reals(b);
+    assert(ra.size() == rb.size());
+    for (size_t i = 0; i < ra.size(); ++i)
+        // A small allowance keeps "differs by exactly 0.0001" equal despite
+        // the binary representation of the decimals.
+        if (std::fabs(*ra[i] - *rb[i]) > 0.0001 + 1e-12) return 1;
+    return 0;
+}
+
+void Get_Deutschland_EC2_Params(EC2_Record* group) {
+    if (!group) return;
+    if (!Deutschland_Cache_Loaded) {
+        Store_Standard_Set(group);
+        Store_Standard_Set(&Deutschland_Cache.ec2);
+        Load_NAD(0, "Deutschland", &Deutschland_Cache);
+        Deutschland_Cache_Loaded = 1;
+    }
+    Copy_EC2_Params(group, &Deutschland_Cache.ec2);
+}
+
+void Reset_Deutschland_EC2_Cache() {
+    Deutschland_Cache = NAD_Record{};
+    Deutschland_Cache_Loaded = 0;
+}
+
+int Write_EC2_Params(FILE* f, const EC2_Record* g) {
+    if (!f || !g) return 0;
+    int r;
+    fprintf(f, " %d %d %d %d %d %d %d %d %d", g->mode_k2, g->mode_k4, g->mode_as_min_beams,
+            g->mode_nu_min, g->mode_nu, g->mode_nul_min, g->mode_nu_l, g->mode_nu1, g->mode_rho_w_min);
+    fprintf(f, " %lf %lf %lf %lf %lf\n", g->delta_c_dev, g->delta_c_dur_st, g->delta_c_dur_add,
+            g->gamma_F_fat, g->alpha_ct);
+    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", g->as_min_beams, g->rho_w_min,
+            g->cot_theta_f_tension, g->cot_theta_f_compression, g->k1, g->k2, g->k3, g->k4);
+    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->k5, g->k6, g->nu_t, g->c_rd_c,
+            g->nu_min, g->k1_shear, g->nu, g->cl_rd_c, g->nul_min, g->kl1);
+    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->nu_l, g->cot_theta_min,
+            g->cot_theta_max, g->reserved2, g->nu1, g->alpha_cw, g->k_flange, g->k1_fatigue,
+            g->k3_crack, g->k4_crack);
+    for (int i = 0; i < 4; ++i) fprintf(f, " %lf %lf", g->c_joint[i], g->mu_joint[i]);
+    fprintf(f, "\n");
+    for (int i = 0; i < 12; ++i) fprintf(f, " %lf", g->c_min_dur[i]);
+    fprintf(f, "\n");
+    for (int i = 0; i < 12; ++i) fprintf(f, " %lf", g->delta_c_dur_gamma[i]);
+    fprintf(f, "\n");
+    fprintf(f, " %d\n", 20);
+    fprintf(f, " %d %lf %lf\n", g->mode_nu1_l, g->nu1_l, g->reserved1);
+    fprintf(f, " %d %lf %d %lf\n", g->mode_as_min_columns, g->as_min_columns, g->mode_as_vmin_walls,
+            g->as_vmin_walls);
+    fprintf(f, " %d %lf %d\n", g->mode_lambda_c, g->lambda_c_factor, g->fire_steel_class);
+    fprintf(f, " %lf %lf %lf %lf %lf\n", g->K_system[0], g->K_system[1], g->K_system[2],
+            g->K_system[3], g->K_system[4]);
+    fprintf(f, " %lf %lf %lf\n", g->alpha_cc, g->alpha_cc_pl, g->alpha_ct_pl);
+    fprintf(f, " %lf\n", g->k_p);
+    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", g->beta1, g->nu_l_t, g->k1_bar_spacing, g->beta2,
+            g->gamma_c_ser, g->gamma_s_ser, g->as_min_columns_lower, g->as_min_beams_lower);
+    for (int i = 0; i < 4; ++i) fprintf(f, " %lf %lf", g->gamma_c[i], g->gamma_s[i]);
+    fprintf(f, "\n");
+    fprintf(f, " %d %d\n", g->selector, g->header);
+    fprintf(f, " %lf %lf %lf %lf\n", g->nu_joint[0], g->nu_joint[1], g->nu_joint[2], g->nu_joint[3]);
+    fprintf(f, " %lf %lf\n", g->alpha_lcc, g->alpha_lct);
+    fprintf(f, " %d %lf\n", g->high_strength_class, g->k_fire);
+    fprintf(f, " %lf\n", g->gamma_cE);
+    fprintf(f, " %lf\n", g->km_fire);
+    fprintf(f, " %d %lf\n", g->mode_lambda_lim, g->lambda_lim);
+    fprintf(f, " %lf\n", g->further_factor);
+    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->alpha_cc_bridge,
+            g->alpha_ct_bridge, g->c_rd_c_bridge, g->nu_min_bridge, g->k1_bridge,
+            g->cot_theta_min_bridge, g->cot_theta_max_bridge, g->alpha_cw_bridge, g->nu1_bridge,
+            g->k1_fatigue_bridge, g->as_min_columns_bridge, g->as_min_columns_lower_bridge);
+    fprintf(f, " %d %d %d\n", g->mode_as_min_columns_bridge, g->mode_nu_min_bridge, g->mode_nu1_bridge);
+    fprintf(f, " %lf  %lf  %lf  %lf %lf\n", g->k1_stress, g->k2_stress, g->k3_stress, g->k4_stress,
+            g->k5_stress);
+    for (int i = 0; i < 4; ++i) fprintf(f, " %lf %lf", g->gamma_c_bridge[i], g->gamma_s_bridge[i]);
+    fprintf(f, "\n");
+    fprintf(f, " %lf %lf %lf %lf\n", g->r_sup_immediate, g->r_inf_immediate, g->r_sup_bonded,
+            g->r_inf_bonded);
+    r = fprintf(f, " %lf %lf\n", g->theta0_denominator, g->gamma_M_fi);
+    return r;
+}
+
+void Read_EC2_Params(FILE* stream, EC2_Record* group) {
+    if (!stream || !group) return;
+    Store_Standard_Set(group);
+    int version = 20;
+    if (!Read_Body(stream, group, &version)) {
+        group->version = 20;  // a damaged body keeps what it read, nothing more
+        return;
+    }
+    Supply_Missing(group, version);
+    Check_EC2_Options(group, 0);
+    group->version = version;
+}
+
+int Check_EC2_Options(EC2_Record* group, int repair) {
+    if (!group) return 0;
+    group->gamma_M_fi = 1.0;
+    if (group->header != 0) {
+        group->k_fire = 1.0;
+        group->km_fire = 1.0;
+    }
+    int count = 0;
+    auto check = [&count, repair](int* field, int low, int high, int fallback) {
+        if (*field < low || *field > high) {
+            ++count;
+            if (repair) *field = fallback;
+        }
+    };
+    int* modes[] = {&group->mode_as_min_beams,  &group->mode_as_min_columns,
+                    &group->mode_as_vmin_walls, &group->mode_k2,
+                    &group->mode_k4,            &group->mode_nu_min,
+                    &group->mode_nu,            &group->mode_nul_min,
+                    &group->mode_nu_l,          &group->mode_nu1,
+                    &group->mode_nu1_l,         &group->mode_rho_w_min,
+                    &group->mode_lambda_lim,    &group->mode_as_min_columns_bridge,
+                    &group->mode_nu_min_bridge, &group->mode_nu1_bridge};
+    for (int* m : modes) check(m, 1, 2, 2);
+    check(&group->fire_steel_class, 0, 1, 0);
+    check(&group->high_strength_class, 1, 3, 1);
+    check(&group->selector, 0, 2, 1);
+    return count;
+}

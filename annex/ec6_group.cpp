@@ -1,0 +1,140 @@
+// EC 6 group: standard and preset national values, the "#EC6" section body
+// of the annex file, comparison and copy, and the listing section of the
+// national-annex parameters that closes a wall listing under EC 6.  The
+// record is described in annex/ec6_group.h.
+#include "annex/ec6_group.h"
+
+#include <cmath>
+#include <string>
+
+#include "annex/active_annex.h"
+#include "annex/registry.h"
+#include "annex/standards.h"
+#include "common/output.h"
+#include "platform/widget_library.h"
+
+namespace {
+
+// Recommended values of EN 1996-1-1 (the standard set).
+const EC6_Record kStandard = {0, 1.5, 1.5, 1.5, 1.0};
+// National values of the German annex to EN 1996-1-1.
+const EC6_Record kNational = {1, 1.5, 1.3, 1.2, 1.0};
+
+// A small allowance keeps "differs by exactly 0.0001" equal in spite of the
+// binary representation of the decimals.
+bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001 + 1e-12; }
+
+// Rows shown for the running application (registry group 6).
+int Values_Rows = 1;
+int Accidental_Rows = 1;
+
+void EC6_Rule_Flags() {
+    if (App_Rules_Given() == 1) {
+        Values_Rows = Rule_Visible(6, 0);
+        Accidental_Rows = Rule_Visible(6, 1);
+    } else {
+        Values_Rows = 1;
+        const int app = Current_App_Entry();
+        Accidental_Rows = app == 100 || app == 94;
+    }
+}
+
+std::string Blanks(int n) { return std::string(n, ' '); }
+
+// One factor line: 14 columns of chapter, gamma_M with its subscript
+// (0xC0 is the listing font's gamma, 0xCE the markup byte), the meaning.
+void Factor_Line(FILE* listing, const char* chapter, double value, const char* meaning) {
+    File_Printf(listing, "%-14s\xC0\xCE\\M\xCEr = %-5.2lf%s%s\n", chapter, value, Blanks(20).c_str(), meaning);
+}
+
+}  // namespace
+
+void Reset_EC6_Params(EC6_Record* record) {
+    if (record) *record = kStandard;
+}
+
+EC6_Record* Preset_EC6_National_Params(EC6_Record* record) {
+    if (record) *record = kNational;
+    return record;
+}
+
+void Set_EC6_Header(EC6_Record* record, int value) {
+    if (record) record->national_rules = value;
+}
+
+int Write_EC6_Params(FILE* stream, const EC6_Record* record) {
+    if (!stream || !record) return 0;
+    int r = fprintf(stream, " %d\n", 1);
+    if (r < 0) return r;
+    r = fprintf(stream, " %d\n", record->national_rules);
+    if (r < 0) return r;
+    r = fprintf(stream, " %lf %lf %lf %lf\n", record->gamma_M_persistent, record->gamma_M_accidental,
+                record->gamma_M_seismic, record->gamma_M_serviceability);
+    return r;
+}
+
+void Read_EC6_Params(FILE* stream, EC6_Record* record) {
+    if (!stream || !record) return;
+    // Start from the standard values, not from zero: a factor the body does
+    // not hold must never end up 0, for the design strength divides by it.
+    *record = kStandard;
+    int version = 0;
+    if (fscanf(stream, "%d", &version) != 1) return;
+    int flag = 0;
+    if (fscanf(stream, "%d", &flag) != 1) return;
+    record->national_rules = flag;
+    if (version <= 0) return;
+    double* factors[] = {&record->gamma_M_persistent, &record->gamma_M_accidental,
+                         &record->gamma_M_seismic, &record->gamma_M_serviceability};
+    for (double* f : factors) {
+        double value = 0.0;
+        if (fscanf(stream, "%lf", &value) != 1) return;
+        *f = value;
+    }
+}
+
+int Equal_EC6_Params(const EC6_Record* a, const EC6_Record* b) {
+    if (!a || !b) return 0;
+    return a->national_rules == b->national_rules && Near(a->gamma_M_persistent, b->gamma_M_persistent) &&
+           Near(a->gamma_M_accidental, b->gamma_M_accidental) &&
+           Near(a->gamma_M_seismic, b->gamma_M_seismic) &&
+           Near(a->gamma_M_serviceability, b->gamma_M_serviceability);
+}
+
+void Copy_EC6_Params(EC6_Record* target, const EC6_Record* source) {
+    if (target && source) *target = *source;
+}
+
+void List_EC6_Params(FILE* listing) {
+    const EC6_Record* ec6 = Get_EC6_Params();
+    if (!listing || !ec6) return;
+    EC6_Rule_Flags();
+    RBL_setFlags(listing, 896);
+    RBL_reserveSpaceCM(listing, 6.0f);
+    File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
+    File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+    File_Printf(listing, " %s\n", Get_NAD_Name());
+    File_Printf(listing, "0 0 -1 -1\n");
+    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_setYPositionCM(listing, 1, -0.5f);
+    File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
+    File_Printf(listing, " %s\n", Norm_Short_Name(22, 0, 0));
+    File_Printf(listing, "0 0 -1 -1\n");
+    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_setYPositionCM(listing, 1, -0.5f);
+    RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
+    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
+    File_Printf(listing, " Kapitel%sWert%sBedeutung\n", Blanks(6).c_str(), Blanks(26).c_str());
+    if (Values_Rows) {
+        File_Printf(listing, " 2.4.3%sTeilsicherheitsbeiwerte für Mauerwerk\n", Blanks(38).c_str());
+        File_Printf(listing, "%sim Grenzzustand der Tragfähigkeit für die\n", Blanks(44).c_str());
+        Factor_Line(listing, "", ec6->gamma_M_persistent, "- ständige und vorübergehende Bemessungssituation");
+        if (Accidental_Rows) {
+            Factor_Line(listing, "", ec6->gamma_M_accidental, "- außergewöhnliche Bemessungssituation");
+            Factor_Line(listing, "", ec6->gamma_M_seismic, "- Erdbeben-Bemessungssituation");
+        }
+        Factor_Line(listing, " 2.4.4", ec6->gamma_M_serviceability, "im Grenzzustand der Gebrauchstauglichkeit");
+    }
+    File_Printf(listing, "#END_OF_TEXT\n");
+}

@@ -1,0 +1,47 @@
+// EC 6 group of a national annex: whether the national masonry rules apply
+// and the partial safety factors of masonry (ultimate limit state in three
+// design situations, serviceability).  Owns the record EC6_Record; the
+// active annex's copy lives in Active_NAD (annex/active_annex.h) and the
+// masonry material library keeps a pointer to it as its rule set.
+#pragma once
+
+#include <cstdio>
+
+struct EC6_Record {
+    int national_rules;            // annex header value; 0 = recommended values only
+    double gamma_M_persistent;     // persistent and transient design situation
+    double gamma_M_accidental;     // accidental design situation
+    double gamma_M_seismic;        // seismic design situation
+    double gamma_M_serviceability; // serviceability limit state
+};
+
+// Standard (recommended) values: flag 0, 1.5, 1.5, 1.5, 1.0.  NULL: nothing.
+void Reset_EC6_Params(EC6_Record* record);
+
+// Preset German national values: flag 1, 1.5, 1.3, 1.2, 1.0.  Returns record
+// (NULL for NULL).
+EC6_Record* Preset_EC6_National_Params(EC6_Record* record);
+
+// Stores the annex header value as the national-rules flag.
+void Set_EC6_Header(EC6_Record* record, int value);
+
+// Writes the "#EC6" section body (version 1).  Returns the result of the last
+// formatted write (negative after a failed write); nothing is written and
+// 0 is returned when stream or record is NULL.
+int Write_EC6_Params(FILE* stream, const EC6_Record* record);
+
+// Reads a "#EC6" section body.  A body cut short, damaged or of version 0
+// keeps the standard value for every factor it does not hold, so no partial
+// factor is ever left at 0; the flag is taken when it could be read.
+void Read_EC6_Params(FILE* stream, EC6_Record* record);
+
+// 1 when both are given, the flags are equal and all four factors differ by
+// at most 0.0001; else 0.
+int Equal_EC6_Params(const EC6_Record* a, const EC6_Record* b);
+
+// Copies flag and the four factors; nothing when either is NULL.
+void Copy_EC6_Params(EC6_Record* target, const EC6_Record* source);
+
+// Writes the listing section "Ausgewählte Bemessungsparameter des nationalen
+// Anhangs" for the active annex; nothing for a NULL stream.
+void List_EC6_Params(FILE* listing);

@@ -1,0 +1,111 @@
+// The message system's output modes and print calls (see messages.h).  Every
+// text is formatted once into a bounded buffer; texts that are already
+// formatted (the wrapped error text) are passed on as plain text and never
+// used as a format again.
+#include "dialog/messages.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/gui_library.h"
+
+namespace {
+
+int messages_on = 1;
+int output_mode = MESSAGE_GUI;
+int console_override = 0;
+
+// Formats into a buffer of MESSAGE_MAX + 1 bytes; the text is cut, never
+// overrun.
+void Format_Text(char *buffer, const char *format, va_list args)
+{
+    if (std::vsnprintf(buffer, MESSAGE_MAX + 1, format, args) < 0)
+        buffer[0] = '\0';
+}
+
+// Outputs a finished text in the current mode.
+void Output_Text(const char *text)
+{
+    if (console_override && (output_mode == MESSAGE_GUI || output_mode == MESSAGE_WINDOW))
+        output_mode = MESSAGE_CONSOLE;
+    switch (output_mode) {
+    case MESSAGE_CONSOLE:
+        std::fprintf(stdout, "%s\n", text);
+        std::fflush(stdout);
+        break;
+    case MESSAGE_COLLECT:  // the channels are kept elsewhere; nothing collects yet
+    case MESSAGE_DISCARD:
+    case MESSAGE_WINDOW:   // only a painted message window takes this mode
+        break;
+    default:
+        PrintMessage("%s", text);
+        break;
+    }
+}
+
+}  // namespace
+
+void Set_Message_Mode(int mode) { output_mode = mode; }
+
+int Get_Message_Mode() { return output_mode; }
+
+void Messages_Off() { messages_on = 0; }
+
+void Messages_On() { messages_on = 1; }
+
+void Set_Message_Console_Override(int on) { console_override = on ? 1 : 0; }
+
+int Print_Message(const char *format, ...)
+{
+    if (!messages_on || !format || !*format)
+        return 0;
+    char text[MESSAGE_MAX + 1];
+    va_list args;
+    va_start(args, format);
+    Format_Text(text, format, args);
+    va_end(args);
+    Output_Text(text);
+    return 0;
+}
+
+int Print_Message_Mode(int mode, const char *format, ...)
+{
+    if (!messages_on || !format || !*format)
+        return 0;
+    char text[MESSAGE_MAX + 1];
+    va_list args;
+    va_start(args, format);
+    Format_Text(text, format, args);
+    va_end(args);
+    int previous = output_mode;
+    output_mode = mode;
+    Output_Text(text);
+    output_mode = previous;
+    return 0;
+}
+
+int Print_Error_Message(const char *format, ...)
+{
+    if (!messages_on)
+        return 0;
+    char text[MESSAGE_MAX + 1] = "";
+    if (format && *format) {
+        va_list args;
+        va_start(args, format);
+        Format_Text(text, format, args);
+        va_end(args);
+    }
+    char wrapped[MESSAGE_MAX + 1];
+    // A long text loses its end (and the '!') to the bound, as any message.
+    if (std::snprintf(wrapped, sizeof wrapped, "^bFEHLER: %s!", text) < 0)
+        wrapped[0] = '\0';
+    Output_Text(wrapped);
+    return 0;
+}
+
+void Reset_Message_State()
+{
+    messages_on = 1;
+    output_mode = MESSAGE_GUI;
+    console_override = 0;
+}

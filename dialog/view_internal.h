@@ -1,0 +1,178 @@
+// The records behind the view handles of dialog/view.h, for the toolkit's own
+// modules that work on a view's display list: the event step, the choosers
+// and the text-area editor, and the row tables.  Callers outside the dialog
+// folder use dialog/view.h only.
+//
+// Owns: the table of VIEW_MAX_AREAS View_Area slots (View_Areas), the global
+// short-key switches read from the desktop's user settings, and the colours
+// looked up once per run.
+#pragma once
+
+#include "dialog/view.h"
+
+#include <cstdint>
+
+struct View_Element;
+
+// Area handle values of a slot that has no GUI area.
+enum {
+    VIEW_SLOT_FREE = -1,
+    VIEW_SLOT_RESERVED = 9999,
+};
+
+// Element kinds.
+enum {
+    VIEW_TEXT = 1,
+    VIEW_LINE = 2,
+    VIEW_BITMAP = 3,
+    VIEW_CUSTOM = 4,
+    VIEW_PICTURE = 5,
+    VIEW_ROTATED_TEXT = 6,
+    VIEW_CHECKBOX = 7,
+    VIEW_RADIO = 8,
+    VIEW_CLICKABLE_TEXT = 9,
+    VIEW_FLOAT_EDIT = 10,
+    VIEW_RECTANGLE = 11,
+    VIEW_ACTION_AREA = 12,
+    VIEW_MARKER = 13,
+    VIEW_IMAGE = 14,
+    VIEW_TEXT_EDIT = 15,
+    VIEW_LIST = 16,
+    VIEW_PICTURE_LIST = 17,
+    VIEW_BITMAP_BUTTON = 18,
+    VIEW_TEXT_AREA = 19,
+};
+
+// Rotation codes of rotated texts (y2 of kind 6).
+enum {
+    VIEW_ROTATE_90 = 0x100,
+    VIEW_ROTATE_180 = 0x200,
+    VIEW_ROTATE_270 = 0x400,
+};
+
+struct View_Area {
+    int x1, y1, x2, y2;        // visible rectangle, sheet coordinates, sliders taken off
+    int background;            // colour index the view is filled with
+    int frame;                 // 1: frame drawn around the view
+    int content_width, content_height;
+    int scroll_x, scroll_y;    // kept across element rebuilds
+    int area;                  // GUI area; VIEW_SLOT_FREE, VIEW_SLOT_RESERVED
+    int vslider, hslider;      // GUI slider handles, 0 none
+    int activity;              // 1 active and painted
+    int key_ends_hover;
+    int right_ends_hover;
+    int *hover_stop;           // hover ends as soon as *hover_stop is nonzero
+    int hover_region_set;
+    int hover_x1, hover_y1, hover_x2, hover_y2;  // content coordinates
+    int break_code;
+    int *break_target;         // ESC; none = off
+    int ok_code;
+    int *ok_target;            // Enter
+    int help_code;
+    int *help_target;          // F1
+    View_Element *first, *last;
+};
+
+// State of one multi-line text area (kind 19), created with its element and
+// freed with it.  The editor works on it; the painter draws from it.
+struct Text_Area_State {
+    int line_capacity;         // entries of line_table (50 at creation, grown by 4x)
+    int line_count;            // visual lines plus one for the end of the text
+    int caret_drawn_x, caret_drawn_y;  // x 0: caret not drawn
+    int x1, y1, x2, y2;        // screen rectangle, set when editing starts
+    int font;                  // 0x1003 at creation; 0 selects fixed metrics
+    int background;
+    int text_colour;
+    int capacity;              // maximum text length in characters
+    int length;                // current text length
+    int visible_lines;
+    int first_line;
+    char **line_table;         // start of each visual line, then the end of the text
+    char *caret;               // the character before which the caret stands
+    char *text;                // the caller's buffer, capacity + 1 bytes
+    char *selection_start;     // [start, end); none when equal
+    char *selection_end;
+    View_Element *element;
+};
+
+// One element of a display list.  Fields a kind does not use are zero.
+struct View_Element {
+    int kind;
+    int colour;      // 16: visible width in characters; 18: hover cursor shape
+    int font;        // style bits removed; 18: the code written on a click
+    int aux;         // 8 own value, 3 pinned, 12 cursor, 10 field length, 15 buffer
+                     // length, 16 list width in pixels, 17 option, 18 strip y, 19 frame
+    int x1, y1;      // anchor (texts: left end of the baseline) or top-left corner
+    int x2;          // right edge; style 0..3 of text-like kinds; 17 cell width
+    int y2;          // bottom edge; 6 rotation code; 15 visible length; 17 cell height
+    int aux2;        // 9 highlight colour, 12 tooltip style, 16/17 item count,
+                     // 18 transparent colour, 19 background colour
+    int *value;      // 7 check state, 8 radio variable, 16/17 selection, 18 target
+    int *enabled;    // kinds 7, 8, 10, 15, 16, 17, 18; 19 frame colour only
+    double *number;  // 10
+    char *text;      // owned text, label, format (10), file (3, 17, 18), tooltip (12);
+                     // 15 and 19: the caller's buffer, not owned
+    char *text2;     // owned: disabled text (10, 15), tooltip (18)
+    View_Draw_Callback draw;      // 4
+    View_Change_Callback change;  // 7, 8, 10, 16, 17
+    void *user;                   // 4 user data; 5 picture; 7/8 checked image
+    int word;                     // 9, 12: the value written into the target
+    const void *image;            // 14 the image; 7/8 unchecked image
+    int *target;                  // 9, 12: the int receiving the value
+    const View_List_Item *items;  // 16
+    Text_Area_State *area_state;  // 19
+    std::intptr_t key;            // 13
+    View_Element *next;
+};
+
+extern View_Area View_Areas[VIEW_MAX_AREAS];
+
+// The live or reserved record of a handle, or none for a bad handle or a
+// free slot.
+View_Area *View_Record(int view);
+
+// The handle of a record of View_Areas.
+int View_Handle_Of(const View_Area *area);
+
+// Short-key switches from the desktop's user settings, read by the first
+// View_Create of the run ("UseSheetBreakShortKey", "UseSheetOkShortKey",
+// "UseSheetHelpShortKey", "UseSheetJumpShortKey"); nonzero = on.
+extern int View_Break_Key_Switch;
+extern int View_OK_Key_Switch;
+extern int View_Help_Key_Switch;
+extern int View_Jump_Key_Switch;
+
+// Paints the record as View_Paint does.
+void View_Paint_Area(View_Area *area, int sx, int sy, int left, int top, int right, int bottom);
+
+// Screen rectangle of the view: sheet displacement plus x1, y1, x2, y2.
+void View_Screen_Rectangle(const View_Area *area, int *left, int *top, int *right,
+                           int *bottom);
+
+// Sets each slider active (1) when the content is larger than the view in its
+// direction, else inactive (-1).
+void View_Update_Slider_Activity(View_Area *area);
+
+// Draws cell (0 disabled, 1 normal, 2 hovered, 3 pressed) of a bitmap
+// button into its rectangle, clipped to the view; scroll from the GUI area.
+void View_Draw_Button_Cell(View_Area *area, View_Element *button, int cell);
+
+// Width in pixels of the field a float edit shows: its value formatted with
+// its format, cut to the field length, in its font.
+int View_Float_Edit_Width(const View_Element *element);
+
+// The value of a float edit as shown: formatted and cut to the field length.
+void View_Format_Float(const View_Element *element, char *out, int size);
+
+// Pixel width of a drop-down list of width_chars characters.
+int View_List_Width(int width_chars);
+
+// The text area's contents painter; until the text-area editor registers
+// one, a text area shows its frame only.  state->x1..y2 hold the screen
+// rectangle when it is called; drawing is clipped to the view.
+extern void (*View_Text_Area_Painter)(Text_Area_State *state);
+
+// Colours looked up once per run (palette entries nearest to the RGB values).
+int View_Grey_Colour();   // 190, 190, 190: disabled looks
+int View_Black_Colour();  // frames of enabled fields, tooltip text
+int View_White_Colour();  // boxes of enabled fields, tooltip background

@@ -1,0 +1,444 @@
+// Concrete and reinforcing-steel values.  The class tables reproduce
+// DIN 1045-1 Tab. 9 / EN 1992-1-1 Tab. 3.1 (C and LC classes), ÖNORM B 4700
+// (Austrian classes, E moduli, tau_d) and DIN 1045 (7.88) (B classes); the
+// formulas are those of the codes as the norm code selects them.
+#include "material/concrete.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "annex/ec2_group.h"
+
+namespace {
+
+bool In_Range(int index, int lo, int hi) { return index >= lo && index <= hi; }
+
+// Table indexes 5..29: C12/15 .. C100/115, then Ö-B15, Ö-B20, Ö-B25, Ö-B30,
+// Ö-C30/37, Ö-B40, Ö-C35/45, Ö-B50, Ö-C45/55, Ö-B60.
+const int CLASS_COUNT = 25;
+const double Fck_Table[CLASS_COUNT] = {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100,
+                                       11.3, 15.0, 18.8, 22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
+const double Fck_Cube_Table[CLASS_COUNT] = {15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95, 105, 115,
+                                            15, 20, 25, 30, 37, 40, 45, 50, 55, 60};
+const double Fctm_Table[CLASS_COUNT] = {1.6, 1.9, 2.2, 2.6, 2.9, 3.2, 3.5, 3.8, 4.1, 4.2, 4.4, 4.6, 4.8, 5.0, 5.2,
+                                        1.6, 1.9, 2.2, 2.6, 2.9, 3.0, 3.3, 3.5, 3.8, 4.1};
+// ÖNORM B 4700 E moduli.
+const double Onorm_E_Table[CLASS_COUNT] = {21800, 23400, 24900, 26700, 28300, 29900, 31400, 32800,
+                                           34300, 35700, 37000, 39700, 42300, 43800, 45200,
+                                           26000, 27500, 29000, 30500, 32000, 32500, 34000, 35000, 36000, 37000};
+// DIN 1045-1 Tab. 9 strains [per mille] and exponent n; Austrian classes as C <= 50.
+const double Eps_C2_Table[CLASS_COUNT] = {-2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0,
+                                          -2.03, -2.06, -2.1, -2.14, -2.17, -2.2,
+                                          -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0};
+const double Eps_C2u_Table[CLASS_COUNT] = {-3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5,
+                                           -3.1, -2.7, -2.5, -2.4, -2.3, -2.2,
+                                           -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5};
+const double Eps_C3_Table[CLASS_COUNT] = {-1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35,
+                                          -1.4, -1.5, -1.6, -1.65, -1.7,
+                                          -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0};
+const double Eps_C1_Table[CLASS_COUNT] = {-1.8, -1.9, -2.1, -2.2, -2.3, -2.4, -2.5, -2.55, -2.6, -2.65,
+                                          -2.7, -2.8, -2.9, -2.95, -3.0,
+                                          -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0};
+const double Eps_C1u_Table[CLASS_COUNT] = {-3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5,
+                                           -3.4, -3.3, -3.2, -3.1, -3.0, -3.0,
+                                           -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5};
+const double N_Table[CLASS_COUNT] = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 1.9, 1.8, 1.7, 1.6, 1.55,
+                                     2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+// ÖNORM B 4700 design shear stress of the Austrian classes.
+const double Tau_D_Table[10] = {0.18, 0.22, 0.24, 0.26, 0.27, 0.28, 0.30, 0.31, 0.32, 0.33};
+
+// DIN 1045 (7.88) B classes: nominal strength, and the fck the new codes give them.
+const double B_Beta_WN[CONCRETE_B_COUNT] = {15, 25, 35, 45, 55};
+const double B_New_Fck[CONCRETE_B_COUNT] = {12, 20, 28, 33, 36};
+
+// Steels: BSt 220/340, BSt 420, BSt 500, B500A, B500B, ComBAR GFK,
+// Gitterträger, B550A, B550B, B600A, B600B, Ö-BSt 550, Ö-BSt 600.
+const double Steel_Fyk_Table[STEEL_TABLE_COUNT] = {220, 420, 500, 500, 500, 580, 420, 550, 550, 600, 600, 550, 600};
+const double Steel_Ftk_Ratio[STEEL_TABLE_COUNT] = {1.0, 1.0, 1.0, 1.05, 1.08, 1.0, 1.0,
+                                                   1.05, 1.08, 1.05, 1.08, 1.0, 1.0};
+const double Steel_Eps_Uk[STEEL_TABLE_COUNT] = {5, 5, 5, 25, 50, 6.1, 25, 25, 50, 25, 50, 20, 20};
+const double Steel_Es_Table[STEEL_TABLE_COUNT] = {210000, 210000, 210000, 200000, 200000, 60000, 200000,
+                                                  200000, 200000, 200000, 200000, 200000, 200000};
+const int Steel_Ductile[STEEL_TABLE_COUNT] = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0};
+
+bool Is_Lightweight(double density) { return density < 2001; }
+
+// The EN 1992-1-1 formulas apply to code 4 and to every negative code.
+bool Is_En_Formula(int norm) { return norm == NORM_EN_1992_1_1 || norm < 0; }
+
+double Density_Factor(double density) { return (density / 2200) * (density / 2200); }
+
+double Eta_1(double density) { return Is_Lightweight(density) ? 0.4 + 0.6 * density / 2200 : 1.0; }
+
+// fcm as the moduli take it: + 8 from fck 12.
+double Fcm_For_Modulus(double fck) { return fck < 12 ? fck : fck + 8; }
+
+// alpha_i of DIN 1045-1: 0.8 + fcm / 440, at most 1.0.
+double Alpha_I(double fcm)
+{
+    if (fcm > 87.99999999999997) return 1.0;
+    double a = fcm / 440;
+    if (a < 0) return 0.8;
+    return 0.8 + a;
+}
+
+// High-strength divisor of gamma_c (DIN 1045-1 from C55/67).
+double High_Strength_Divisor(double fck) { return fck < 50.00000000000004 ? 1.0 : 1.1 - 0.002 * fck; }
+
+// Table row (index - 5) for a table index, or of the class matching fck for
+// a user-defined index; -1 when neither gives one.
+int Table_Row(int index, double fck)
+{
+    if (In_Range(index, 5, 29)) return index - 5;
+    if (index >= 30) {
+        for (int i = 0; i < 24; i++)
+            if (fabs(fck - Fck_Table[i]) < 0.001) return i;
+        for (int i = 0; i < 24; i++)
+            if (fck < Fck_Table[i] + 0.1) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+const char *const Concrete_Names[CONCRETE_TABLE_COUNT] = {
+    " B15", " B25", " B35", " B45", " B55",
+    " C12/15", " C16/20", " C20/25", " C25/30", " C30/37", " C35/45", " C40/50", " C45/55", " C50/60",
+    " C55/67", " C60/75", " C70/85", " C80/95", " C90/105", " C100/115",
+    " Ö-B15", " Ö-B20", " Ö-B25", " Ö-B30", " Ö-C30/37", " Ö-B40", " Ö-C35/45", " Ö-B50", " Ö-C45/55", " Ö-B60",
+};
+const char *const Concrete_LC_Names[CONCRETE_LC_NAME_COUNT] = {
+    " LC12/13", " LC16/18", " LC20/22", " LC25/28", " LC30/33", " LC35/38", " LC40/44",
+    " LC45/50", " LC50/55", " LC55/60", " LC60/66", " LC70/77", " LC80/88",
+};
+const char *const Steel_Names[STEEL_TABLE_COUNT] = {
+    " BSt 220/340", " BSt 420", " BSt 500", " B500A    ", " B500B    ", " ComBAR GFK", " Gitterträger",
+    " B550A    ", " B550B    ", " B600A    ", " B600B    ", " Ö-BSt 550", " Ö-BSt 600",
+};
+const double Concrete_B_Beta_R[CONCRETE_B_COUNT] = {10.5, 17.5, 23, 27, 30};
+const double Concrete_B_Eb[CONCRETE_B_COUNT] = {26000, 30000, 34000, 37000, 39000};
+const double Concrete_LC_Fck_Cube[CONCRETE_LC_NAME_COUNT] = {13, 18, 22, 28, 33, 38, 44, 50, 55, 60, 66, 77, 88};
+
+double Concrete_Fck_Cube(int index) { return In_Range(index, 5, 29) ? Fck_Cube_Table[index - 5] : 0; }
+
+double Concrete_Fck(int flag, int index)
+{
+    if (flag == 0) return In_Range(index, 0, 4) ? B_Beta_WN[index] : 0;
+    if (In_Range(index, 0, 4)) return B_New_Fck[index];
+    if (In_Range(index, 5, 29)) return Fck_Table[index - 5];
+    return 0;
+}
+
+double Concrete_Fcm(int norm, double fck, double density)
+{
+    if (fck < 12) return fck;
+    if (norm == NORM_DIN_1045) return fck + 5;
+    if (Is_Lightweight(density) && fck < 20 && Is_En_Formula(norm)) {
+        // EN 1992-1-1 11.3.1: flcm of the light classes below LC20/22.
+        double d = fck - 12;
+        return fck + d * (d / 32 + 1.0 / 8) + 5;
+    }
+    return fck + 8;
+}
+
+double Concrete_E_Modulus(int norm, int index, double fck, double density, double *second)
+{
+    double e, tangent;
+    const double fcm = Fcm_For_Modulus(fck);
+    if (norm == NORM_DIN_1045) {
+        e = tangent = In_Range(index, 0, 4) ? Concrete_B_Eb[index] : 0;
+    } else if (norm == NORM_ONORM_B4700) {
+        if (In_Range(index, 0, 4))
+            e = Concrete_B_Eb[index];
+        else if (In_Range(index, 5, 29))
+            e = Onorm_E_Table[index - 5];
+        else
+            e = 22000 * pow(fcm / 10, 0.3);
+        tangent = e;
+    } else if (norm == NORM_DIN_1045_1) {
+        tangent = Density_Factor(density) * 9500 * cbrt(fcm);
+        e = Alpha_I(fcm) * tangent;
+    } else if (Is_En_Formula(norm)) {
+        e = Density_Factor(density) * 22000 * pow(fcm / 10, 0.3);
+        tangent = 1.05 * e;
+    } else {
+        e = tangent = Density_Factor(density) * 9500 * cbrt(fcm);
+    }
+    if (second != nullptr) *second = tangent;
+    return e;
+}
+
+double Concrete_E_Tangent(int norm, int index, double fck, double density)
+{
+    double tangent;
+    Concrete_E_Modulus(norm, index, fck, density, &tangent);
+    if (Is_En_Formula(norm)) return Density_Factor(density) * 23100 * pow(Fcm_For_Modulus(fck) / 10, 0.3);
+    return tangent;
+}
+
+double Concrete_Alpha_E(int norm, double fcm)
+{
+    if (norm == NORM_DIN_1045_1) return Alpha_I(fcm);
+    if (norm == NORM_EN_1992_1_1) return 1 / 1.05;
+    return 1.0;
+}
+
+void Concrete_Partial_Factors(int norm, double fck, int situation, double *gamma_c, double *gamma_s,
+                              const EC2_Record *group)
+{
+    double gc = gamma_c != nullptr ? *gamma_c : 1.0;
+    double gs = gamma_s != nullptr ? *gamma_s : 1.0;
+    if (norm == NORM_DIN_1045) {
+        gc = gs = 1.0;
+    } else if (norm == NORM_EN_1992_1_1 || norm == NORM_EC2_21) {
+        // The group's situations: 0 persistent/transient, 3 accidental.
+        if (situation == 0) {
+            gc = group ? group->gamma_c[0] : 1.5;
+            gs = group ? group->gamma_s[0] : 1.15;
+        } else if (situation == 1) {
+            gc = group ? group->gamma_c[3] : 1.2;
+            gs = group ? group->gamma_s[3] : 1.0;
+        } else if (situation != 2) {
+            gc = group ? group->gamma_c_ser : 1.0;
+            gs = group ? group->gamma_s_ser : 1.0;
+        }
+    } else if (fck > 549.5000000000001) {
+        gc = gs = 1.0;
+    } else {
+        const double b = High_Strength_Divisor(fck);
+        if (situation == 0) {
+            gc = 1.5 / b;
+            gs = 1.15;
+        } else if (situation == 1) {
+            gc = 1.3 / b;
+            gs = 1.0;
+        } else if (situation == 2) {
+            gc = gc / b;
+        } else {
+            gc = gs = 1.0;
+        }
+    }
+    if (gamma_c != nullptr) *gamma_c = gc;
+    if (gamma_s != nullptr) *gamma_s = gs;
+}
+
+double Plain_Concrete_Gamma_C(int kind, double fck, double given)
+{
+    if (fck > 549.5000000000001) return given;
+    const double b = High_Strength_Divisor(fck);
+    switch (kind) {
+    case 0: return 1.8 / b;
+    case 1: return 1.55 / b;
+    case 2: return 1.2 * given;
+    default: return 1.0;
+    }
+}
+
+double Concrete_Tau_D(int index, double fck)
+{
+    if (In_Range(index, 20, 29)) return Tau_D_Table[index - 20];
+    return 0.09 * cbrt(fck);
+}
+
+int Concrete_Index_By_Fck(double fck)
+{
+    for (int i = 0; i < 24; i++)
+        if (fabs(fck - Fck_Table[i]) < 0.001) return i;
+    for (int i = 0; i < 24; i++)
+        if (fck < Fck_Table[i] + 0.1) return i;
+    return 24;
+}
+
+int B_Class_Index_By_Strength(double beta)
+{
+    for (int i = 0; i < 4; i++)
+        if (fabs(beta - B_Beta_WN[i]) < 0.001) return i;
+    if (beta < 15.1) return 0;
+    if (beta < 25.1) return 1;
+    if (beta < 35.1) return 2;
+    if (beta < 45.1) return 3;
+    return 4;
+}
+
+double Concrete_Plasticity_K(int norm, double fcm, double e, double eps_c1)
+{
+    double e_eff = e, lower = 1.0;
+    if (norm == NORM_DIN_1045_1) {
+        const double alpha = Alpha_I(fcm);
+        e_eff = e / alpha;
+        lower = 1 / alpha;
+    } else if (norm == NORM_EN_1992_1_1) {
+        e_eff = 1.05 * e;
+        lower = 1.05;
+    }
+    if (fcm <= 0) return lower; // no curve without a strength
+    return std::max(lower, -e_eff * eps_c1 * 0.001 / fcm);
+}
+
+double Concrete_Parabola_Strains(int norm, int index, double fck, double density, double *eps_c2u)
+{
+    double c2, c2u;
+    if (norm == NORM_DIN_1045) {
+        c2 = -2.0;
+        c2u = -3.5;
+    } else if (!Is_En_Formula(norm)) {
+        const int row = index < 5 ? -1 : Table_Row(index, fck);
+        c2 = row < 0 ? -2.0 : Eps_C2_Table[row];
+        c2u = row < 0 ? -3.5 : Eps_C2u_Table[row];
+        if (Is_Lightweight(density)) c2u = std::max(c2u, -3.5 * Eta_1(density));
+    } else {
+        double c2u_abs;
+        if (fck <= 50) {
+            c2 = -2.0;
+            c2u_abs = 3.5;
+        } else {
+            const double p = pow(fck - 50, 0.53);
+            c2 = p > 7.058823529411765 ? -2.6 : -(2.0 + 0.085 * p);
+            c2u_abs = 2.6 + 35 * pow((90 - fck) / 100, 4);
+        }
+        if (Is_Lightweight(density)) c2u_abs *= Eta_1(density);
+        c2u = -std::max(c2u_abs, fabs(c2));
+    }
+    if (eps_c2u != nullptr) *eps_c2u = c2u;
+    return c2;
+}
+
+double Concrete_Bilinear_Strains(int norm, int index, double fck, double density, double *eps_c3u)
+{
+    double c3, c3u;
+    if (norm == NORM_DIN_1045) {
+        c3 = -1.35;
+        c3u = -3.5;
+    } else if (!Is_En_Formula(norm)) {
+        if (index < 5) {
+            c3 = -1.35;
+            c3u = -3.5;
+        } else {
+            const int row = Table_Row(index, fck);
+            c3 = row < 0 ? -2.0 : Eps_C3_Table[row];
+            c3u = row < 0 ? -3.5 : Eps_C2u_Table[row];
+        }
+        if (Is_Lightweight(density)) c3u = std::max(c3u, -3.5 * Eta_1(density));
+    } else {
+        double c3u_abs;
+        if (fck <= 50) {
+            c3 = -1.75;
+            c3u_abs = 3.5;
+        } else {
+            c3 = fck >= 97.27272727272725 ? -2.4 : -(1.75 + 0.01375 * (fck - 50));
+            c3u_abs = 2.6;
+        }
+        if (Is_Lightweight(density)) c3u_abs *= Eta_1(density);
+        c3u = -std::max(c3u_abs, fabs(c3));
+    }
+    if (eps_c3u != nullptr) *eps_c3u = c3u;
+    return c3;
+}
+
+double Concrete_Nonlinear_Strains(int norm, int index, double fck, double density, double *eps_c1u)
+{
+    double c1, c1u;
+    if (norm == NORM_DIN_1045) {
+        c1 = -2.0;
+        c1u = -3.5;
+    } else if (Is_Lightweight(density)) {
+        const int e_norm = norm < 0 && fck < 12 ? NORM_EN_1992_1_1 : norm;
+        const double e = Concrete_E_Modulus(e_norm, index, fck, density);
+        if (e > 0) {
+            c1 = c1u = -Concrete_Fcm(norm, fck, density) * 1000 / e;
+        } else {
+            c1 = -2.0; // no modulus (ÖNORM without strength): the plain values
+            c1u = -3.5;
+        }
+    } else if (Is_En_Formula(norm)) {
+        if (norm < 0 && fck < 12) {
+            c1 = -0.7 * pow(fck, 0.31);
+            c1u = -3.5;
+        } else {
+            const double fcm = Concrete_Fcm(norm, fck, density);
+            const double p = pow(fcm, 0.31);
+            c1 = p > 4 ? -2.8 : -0.7 * p;
+            c1u = fck <= 50 ? -3.5 : -(2.8 + 27 * pow((98 - fcm) / 100, 4));
+        }
+    } else {
+        const int row = index < 5 ? -1 : Table_Row(index, fck);
+        c1 = row < 0 ? -2.0 : Eps_C1_Table[row];
+        c1u = row < 0 ? -3.5 : Eps_C1u_Table[row];
+    }
+    if (eps_c1u != nullptr) *eps_c1u = c1u;
+    return c1;
+}
+
+double Concrete_Exponent_N(int norm, int index, double fck)
+{
+    if (norm == NORM_DIN_1045) return 2.0;
+    if (!Is_En_Formula(norm)) {
+        const int row = index < 5 ? -1 : Table_Row(index, fck);
+        return row < 0 ? 2.0 : N_Table[row];
+    }
+    if (fck <= 50) return 2.0;
+    return 1.4 + 23.4 * pow((90 - fck) / 100, 4);
+}
+
+double Concrete_Fctm(int norm, int index, double fck, double density, double given)
+{
+    double fctm;
+    if (norm == NORM_DIN_1045) {
+        fctm = In_Range(index, 0, 4) ? 0.25 * pow(B_Beta_WN[index], 2.0 / 3) : given;
+    } else if (norm == NORM_ONORM_B4700 && In_Range(index, 0, 4)) {
+        fctm = 0.25 * pow(B_Beta_WN[index], 2.0 / 3);
+    } else if (norm == NORM_ONORM_B4700 && In_Range(index, 5, 29)) {
+        fctm = Fctm_Table[index - 5];
+    } else if (fck < 54.9) {
+        fctm = 0.3 * pow(std::max(fck, 0.0), 2.0 / 3);
+    } else {
+        fctm = 2.12 * log(1 + (fck + 8) / 10);
+    }
+    return fctm * Eta_1(density);
+}
+
+double Concrete_Fctm_Scaled(int norm, int index, double fck, double density, double given)
+{
+    return 1.575 * Concrete_Fctm(norm, index, fck, density, given);
+}
+
+double Concrete_Exponential_Curve(double x) { return 40000 * (1 - exp(-x / 2.7)); }
+
+double Concrete_Factor_By_Flags(int a, int b)
+{
+    if (a == 0) return 2.6749687014126984;
+    return b != 0 ? 2.5 : 3.0;
+}
+
+double Concrete_Unit_Weight(int plain, int lightweight, double density)
+{
+    double weight = lightweight ? density * 0.01 : 24;
+    return plain ? weight : weight + 1;
+}
+
+double Steel_Fyk(int index) { return In_Range(index, 0, 12) ? Steel_Fyk_Table[index] : 0; }
+
+double Steel_Ftk(int index, double fyk, double *eps_uk)
+{
+    if (!In_Range(index, 0, 12)) return fyk;
+    if (eps_uk != nullptr) *eps_uk = Steel_Eps_Uk[index];
+    return fyk * Steel_Ftk_Ratio[index];
+}
+
+double Steel_Es(int index) { return In_Range(index, 0, 12) ? Steel_Es_Table[index] : 0; }
+
+double Steel_High_Ductility(int index) { return In_Range(index, 3, 12) && Steel_Ductile[index] ? 1.0 : 0.0; }
+
+const char *Concrete_Class_Name(int index)
+{
+    if (In_Range(index, 0, 29)) return Concrete_Names[index];
+    if (index == CONCRETE_USER_DEFINED) return "frei";
+    return "";
+}
+
+const char *Steel_Name(int index, int flag)
+{
+    if (In_Range(index, 0, 12)) return Steel_Names[index];
+    if (index == STEEL_USER_DEFINED) return flag ? "Biegebemessung" : "frei";
+    return "";
+}

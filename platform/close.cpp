@@ -1,0 +1,74 @@
+// Ending a run from the event side: the desktop's close request, the dry
+// queue (a blocking call waits for input the script does not give), the
+// frame title and the headless help.  A dry queue is met as a close request
+// that the user confirms, so the program's own close handler runs its exit
+// path; nothing ever waits for input that cannot come.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/event_queue.h"
+#include "platform/gui_internal.h"
+#include "platform/gui_library.h"
+
+namespace gui {
+namespace {
+
+QVS_Close_Fct close_function = nullptr;
+std::string frame_title;
+std::string last_help;
+bool dry_closing = false;
+
+}  // namespace
+
+void Close_Reset()
+{
+    close_function = nullptr;
+    frame_title.clear();
+    last_help.clear();
+    dry_closing = false;
+    Queue_Set_Closing(false);
+}
+
+}  // namespace gui
+
+using namespace gui;
+
+void Queue_Dry_Close(const char *where)
+{
+    std::fprintf(stderr, "gui: no more events while %s waits for input: the run is closed\n",
+                 where ? where : "the program");
+    std::fflush(stderr);
+    if (!dry_closing && close_function) {
+        dry_closing = true;
+        Queue_Set_Closing(true);
+        close_function();
+    }
+    std::fflush(nullptr);
+    std::exit(0);
+}
+
+void QVSSetCloseFct(QVS_Close_Fct function) { close_function = function; }
+QVS_Close_Fct QVSGetCloseFct() { return close_function; }
+
+void QVSSetFrameTitle(const char *title) { frame_title = title ? title : ""; }
+const char *QVSGetFrameTitle() { return frame_title.c_str(); }
+void QVSSetMinMaxSize(int, int, int, int) {}
+
+void Init_Helpview(const char *folder, const char *file)
+{
+    std::fprintf(stderr, "help: %s/%s opened\n", folder ? folder : "", file ? file : "");
+}
+
+void Append_Helpfile(const char *path)
+{
+    std::fprintf(stderr, "help: %s appended\n", path ? path : "");
+}
+
+void Helpview(const char *key)
+{
+    last_help = key ? key : "";
+    std::fprintf(stderr, "help: topic %s would be shown\n", last_help.c_str());
+}
+
+const char *Last_Helpview_Key() { return last_help.c_str(); }

@@ -1,0 +1,270 @@
+// Text of the gui layer: the layer's own bitmap font (platform/
+// font_glyphs.cpp, one 8 x 13 glyph per code-page-437 byte), the font
+// stack, text extents and aligned, rotated and scaled texts.  All fonts
+// share one set of metrics so that every layout comes out the same on every
+// machine: a character advances 8 pixels, n characters are 8n - 3 pixels of
+// ink (the bold style one more), the baseline is the text's y, glyphs reach
+// 10 pixels above it and 2 below.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/gui_internal.h"
+#include "platform/gui_library.h"
+
+extern const unsigned char Font_Glyphs[256][13];
+
+int RFONT_HEIGHT = 14;
+
+namespace gui {
+namespace {
+
+const int ADVANCE = 8, ASCENT = 10, ROWS = 13;
+const int BOLD_BIT = 0x10000;
+
+int font = 0x1000;
+std::vector<int> font_stack;
+const size_t FONT_STACK_MAX = 32;
+
+double g_angle = 0, g_height = 12, g_factor = 1, g_spacing = 0;
+
+int Length(const char *text, int length)
+{
+    if (!text)
+        return 0;
+    size_t n = std::strlen(text);
+    if (length >= 0 && static_cast<size_t>(length) < n)
+        n = static_cast<size_t>(length);
+    return static_cast<int>(n);
+}
+
+bool Glyph_Bit(unsigned char c, int row, int col)
+{
+    if (row < 0 || row >= ROWS || col < 0 || col >= 8)
+        return false;
+    return (Font_Glyphs[c][row] >> (7 - col)) & 1;
+}
+
+// The text as a bitmap of n * 8 x 13 pixels (bold widens by one).
+struct Text_Bitmap {
+    int width = 0, height = ROWS;
+    std::vector<uint8_t> bits;
+    bool At(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height && bits[static_cast<size_t>(y) * width + x];
+    }
+};
+
+Text_Bitmap Render(const char *text, int n, bool bold)
+{
+    Text_Bitmap b;
+    b.width = n * ADVANCE + 1;
+    b.bits.assign(static_cast<size_t>(b.width) * b.height, 0);
+    for (int i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        for (int r = 0; r < ROWS; ++r)
+            for (int col = 0; col < 8; ++col)
+                if (Glyph_Bit(c, r, col)) {
+                    int x = i * ADVANCE + col;
+                    b.bits[static_cast<size_t>(r) * b.width + x] = 1;
+                    if (bold)
+                        b.bits[static_cast<size_t>(r) * b.width + x + 1] = 1;
+                }
+    }
+    return b;
+}
+
+// Places a w x h block in the box by the alignment code.
+void Align(const int box[4], int w, int h, int code, int *x, int *y)
+{
+    int x1 = std::min(box[0], box[2]), x2 = std::max(box[0], box[2]);
+    int y1 = std::min(box[1], box[3]), y2 = std::max(box[1], box[3]);
+    int c = code % 100;
+    int hpart = c & 7, vpart = c & 24;
+    if (hpart == 2)
+        *x = (x1 + x2 + 1 - w) / 2;
+    else if (hpart == 4)
+        *x = x2 + 1 - w;
+    else
+        *x = x1;
+    if (vpart == 8)
+        *y = (y1 + y2 + 1 - h) / 2;
+    else if (vpart >= 16)
+        *y = y2 + 1 - h;
+    else
+        *y = y1;
+}
+
+}  // namespace
+
+int Current_Font() { return font; }
+
+int Text_Width(const char *text, int length, int f)
+{
+    int n = Length(text, length);
+    if (n == 0)
+        return 0;
+    return ADVANCE * n - 3 + ((f & BOLD_BIT) ? 1 : 0);
+}
+
+void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
+{
+    int n = Length(text, length);
+    bool bold = (f & BOLD_BIT) != 0;
+    for (int i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        for (int r = 0; r < ROWS; ++r) {
+            unsigned char row = Font_Glyphs[c][r];
+            if (bold)
+                row = static_cast<unsigned char>(row | (row >> 1));
+            for (int col = 0; col < 8; ++col)
+                if ((row >> (7 - col)) & 1)
+                    Plot(x + i * ADVANCE + col, y - ASCENT + r, colour);
+            if (bold && (Font_Glyphs[c][r] & 1))
+                Plot(x + i * ADVANCE + 8, y - ASCENT + r, colour);
+        }
+    }
+}
+
+void Font_Reset()
+{
+    font = 0x1000;
+    font_stack.clear();
+    RFONT_HEIGHT = 14;
+    g_angle = 0;
+    g_height = 12;
+    g_factor = 1;
+    g_spacing = 0;
+}
+
+}  // namespace gui
+
+using namespace gui;
+
+void Init_RFont() { Font_Reset(); }
+
+void Pop_RFont(int f)
+{
+    if (font_stack.size() < FONT_STACK_MAX)
+        font_stack.push_back(font);
+    else
+        font_stack.back() = font;
+    font = f;
+}
+
+void Push_RFont()
+{
+    if (font_stack.empty())
+        return;
+    font = font_stack.back();
+    font_stack.pop_back();
+}
+
+void pxSFnt(int f) { font = f; }
+
+void pxText(int x, int y, const char *text, int length)
+{
+    Draw_Text(x, y, text, length, font, Current_Foreground());
+}
+
+void pxQTxX(const char *text, int length, int *left, int *right)
+{
+    if (left)
+        *left = 0;
+    if (right)
+        *right = Text_Width(text, length, font);
+}
+
+void pxBTxt(const int box[4], const char *text, int length, int code)
+{
+    if (!box)
+        return;
+    int n = Length(text, length);
+    if (n == 0)
+        return;
+    if (code < 200)
+        code = 201;
+    int rotation = code & 0x700;
+    code &= ~0x700;
+    Text_Bitmap b = Render(text, n, (font & BOLD_BIT) != 0);
+    int w = Text_Width(text, length, font), h = ROWS;
+    bool quarter = rotation == 0x100 || rotation == 0x400;
+    int x, y;
+    Align(box, quarter ? h : w, quarter ? w : h, code, &x, &y);
+    int colour = Current_Foreground();
+    for (int v = 0; v < h; ++v)
+        for (int u = 0; u < w; ++u) {
+            if (!b.At(u, v))
+                continue;
+            int px, py;
+            switch (rotation) {
+            case 0x100: px = x + v; py = y + (w - 1 - u); break;          // 90 ccw
+            case 0x200: px = x + (w - 1 - u); py = y + (h - 1 - v); break;  // 180
+            case 0x400: px = x + (h - 1 - v); py = y + u; break;           // 270
+            default: px = x + u; py = y + v; break;
+            }
+            Plot(px, py, colour);
+        }
+}
+
+void pxOrnt(double angle, int) { g_angle = angle; }
+void pxChH(double height) { g_height = height > 0 ? height : 12; }
+void pxExpF(double factor) { g_factor = factor > 0 ? factor : 1; }
+void pxSpac(double spacing) { g_spacing = spacing; }
+
+void pxQGTX(const char *text, int length, double *width, double *height)
+{
+    int n = Length(text, length);
+    double scale = g_height / ASCENT;
+    double advance = ADVANCE * scale * g_factor + g_spacing * g_height;
+    double w = n ? n * advance - 3 * scale * g_factor - g_spacing * g_height : 0;
+    if (width)
+        *width = w;
+    if (height)
+        *height = g_height;
+}
+
+void pxGBTt(int x1, int y1, int, int, const char *text, int length, int code)
+{
+    int n = Length(text, length);
+    if (n == 0)
+        return;
+    double scale = g_height / ASCENT;
+    double cw = scale * g_factor;                         // one glyph column
+    double advance = ADVANCE * cw + g_spacing * g_height;
+    double w, h;
+    pxQGTX(text, length, &w, &h);
+    Text_Bitmap b = Render(text, n, (font & BOLD_BIT) != 0);
+    // Anchor in text space (u right, v down from the top of the glyph cell).
+    int c = (code < 200 ? 201 : code) % 100;
+    double au = (c & 7) == 2 ? w / 2 : (c & 7) == 4 ? w : 0;
+    double av = (c & 24) == 8 ? ASCENT * scale / 2 : (c & 24) >= 16 ? ASCENT * scale : 0;
+    double cs = std::cos(g_angle), sn = std::sin(g_angle);
+    double full_h = ROWS * scale;
+    // Bounding box of the rotated text on the screen.
+    double corners[4][2] = {{0, 0}, {w + cw, 0}, {w + cw, full_h}, {0, full_h}};
+    double minx = 1e9, maxx = -1e9, miny = 1e9, maxy = -1e9;
+    for (auto &p : corners) {
+        double du = p[0] - au, dv = p[1] - av;
+        double sx = x1 + du * cs + dv * sn, sy = y1 - du * sn + dv * cs;
+        minx = std::min(minx, sx); maxx = std::max(maxx, sx);
+        miny = std::min(miny, sy); maxy = std::max(maxy, sy);
+    }
+    int colour = Current_Foreground();
+    for (int py = static_cast<int>(std::floor(miny)); py <= static_cast<int>(std::ceil(maxy)); ++py)
+        for (int px = static_cast<int>(std::floor(minx)); px <= static_cast<int>(std::ceil(maxx)); ++px) {
+            double dx = px - x1, dy = py - y1;
+            double du = dx * cs - dy * sn, dv = dx * sn + dy * cs;
+            double u = du + au, v = dv + av;
+            if (u < 0 || v < 0)
+                continue;
+            int index = static_cast<int>(u / advance);
+            double inside = u - index * advance;
+            int col = static_cast<int>(inside / cw), row = static_cast<int>(v / scale);
+            if (index >= n || col >= 8)
+                continue;
+            if (b.At(index * ADVANCE + col, row))
+                Plot(px, py, colour);
+        }
+}

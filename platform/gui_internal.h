@@ -1,0 +1,87 @@
+// Inner seams of the gui layer (not for the program): the software screen
+// with its palette and drawing state, the screen sink that a window backend
+// would put in place of the headless one, and the event source that feeds
+// the mouse, keys and sheets.  Sheets and controls reach events only through
+// Gui_Next_Event / Gui_Take_Event and pixels only through the drawing calls,
+// so neither knows where events come from or where the screen goes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/event_queue.h"
+
+namespace gui {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+// The screen: one palette index per pixel, rows top down.
+struct Screen {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// The screen, created with NPIXEL_X x NPIXEL_Y at first use.
+Screen &Screen_Get();
+// The palette (256 entries).
+const Rgb *Palette();
+
+// Where a finished picture goes when pxFlsh is called.
+struct Screen_Sink {
+    virtual ~Screen_Sink() = default;
+    virtual void Present(const Screen &screen, const Rgb *palette) = 0;
+};
+// NULL puts the headless sink (which does nothing) back.
+void Set_Screen_Sink(Screen_Sink *sink);
+
+// Where events come from.
+struct Event_Source {
+    virtual ~Event_Source() = default;
+    virtual bool Peek(Script_Event *event) = 0;
+    virtual bool Pop(Script_Event *event) = 0;
+};
+// NULL puts the scripted queue back.
+void Set_Event_Source(Event_Source *source);
+
+// The next event for the layer, without taking it: first the loop's duties
+// (a recorded signal is answered, the always-called function runs), then
+// "png" events are served and taken.  False when the source is dry.
+bool Gui_Next_Event(Script_Event *event);
+// Takes the event Gui_Next_Event returned; mouse events update the mouse
+// variables.  Counts as progress (see Gui_Stall).
+void Gui_Take_Event();
+// Brings the mouse variables up to date from a mouse event (clamped into the
+// mouse restriction).
+void Gui_Apply_Mouse(const Script_Event &event);
+// A non-blocking poll that found nothing to do: many of them in a row with
+// nothing taken mean a caller waits for input that never comes, which ends
+// the run as a dry queue does.
+void Gui_Stall(const char *where);
+// Runs the loop's duties only (signal answer, always-called function).
+void Gui_Loop_Duties();
+
+// Drawing helpers on the current state (viewport, operation, colour).
+void Plot(int x, int y, int colour);
+void Plot_Raw(int x, int y, int colour);          // no viewport, plain
+int Pixel(int x, int y);                           // -1 outside
+void Current_Viewport(int *x1, int *y1, int *x2, int *y2);
+int Current_Foreground();
+void Fill_Rect_Plain(int x1, int y1, int x2, int y2, int colour);  // clipped
+void Frame_Rect(int x1, int y1, int x2, int y2, int colour);       // clipped
+
+// The current font's settings.
+int Current_Font();
+int Text_Width(const char *text, int length, int font);
+void Draw_Text(int x, int y, const char *text, int length, int font,
+               int colour);
+
+// Resets for tests, one per file.
+void Screen_Reset();
+void Font_Reset();
+void Input_Reset();
+void Sheets_Reset();
+void Close_Reset();
+
+}  // namespace gui

@@ -1,0 +1,39 @@
+// Windows names to POSIX paths, in one place.  The program builds its file
+// names the Windows way ("%s\NADS\%d.NAD"); the installation's files are
+// spelled in two cases in places.  Every open, create, remove and search of
+// a name the program built goes through Platform_Path: '\' becomes '/', a
+// leading drive ("C:") is dropped, and a name that does not exist as spelled
+// is matched without regard to case, component by component (the
+// component identifier is a job name relative to the working folder).
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// The POSIX path for name.  Each component that does not exist as spelled
+// is replaced by the entry of its folder that equals it without regard to
+// ASCII case (the first in byte order when several do); from the first
+// component that matches nothing on, the rest is kept as spelled, so that a
+// new file keeps its name.  NULL gives "".
+std::string Platform_Path(const char *name);
+
+// fopen of Platform_Path(name); the Windows mode letter 't' is dropped.
+// NULL for a NULL name or mode, or when fopen fails.
+FILE *Platform_Fopen(const char *name, const char *mode);
+
+// remove of Platform_Path(name): 0 when done, -1 otherwise.
+int Platform_Remove(const char *name);
+
+// rename of Platform_Path(from) to Platform_Path(to): 0 when done, -1
+// otherwise.
+int Platform_Rename(const char *from, const char *to);
+
+// 1 when Platform_Path(name) exists (file or folder), else 0.
+int Platform_Exists(const char *name);
+
+// 1 when Platform_Path(name) is a folder, else 0.
+int Platform_Is_Directory(const char *name);
+
+// Compares two names without regard to ASCII case, DOS wildcards in pattern
+// ('*' any run, '?' one character; "*.*" matches every name).  1 on a match.
+int Platform_Wildcard_Match(const char *pattern, const char *name);
