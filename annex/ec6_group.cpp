@@ -11,6 +11,8 @@
 #include "annex/registry.h"
 #include "annex/standards.h"
 #include "common/output.h"
+#include "dialog/view.h"
+#include "platform/gui_library.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -137,4 +139,86 @@ void List_EC6_Params(FILE* listing) {
         Factor_Line(listing, " 2.4.4", ec6->gamma_M_serviceability, "im Grenzzustand der Gebrauchstauglichkeit");
     }
     File_Printf(listing, "#END_OF_TEXT\n");
+}
+
+namespace {
+
+// Page state that survives the rebuilding of the page.
+int Page_Section_Open = 1;
+int Page_Section_Enable = 1;
+int Page_Edits_Enabled = 0;
+int Page_Colours_Chosen = 0;
+int Light_Colour, Head_Colour, Grey_Colour, Black_Colour;
+const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
+
+// One row of the page: shaded chapter and explanation cells (when the row
+// has a height), the non-empty texts at their columns; returns the next y.
+int EC6_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                  const char* explanation, int font) {
+    if (height != 0) {
+        View_Add_Rectangle(view, 4, y - 5, 56, y + height, Light_Colour);
+        View_Add_Rectangle(view, 200, y - 5, 382, y + height, Light_Colour);
+    }
+    if (chapter && *chapter) View_Add_Text(view, 10, y, chapter, font, Black_Colour, 0);
+    if (parameter && *parameter) View_Add_Text(view, 67, y, parameter, font, Black_Colour, 0);
+    if (explanation && *explanation) View_Add_Text(view, 206, y, explanation, font, Black_Colour, 0);
+    return y + height;
+}
+
+void Factor_Edit(int view, int y, double* value) {
+    View_Add_Float_Edit(view, 106, y, value, "%5.2f", Normal_Font, Black_Colour, &Page_Edits_Enabled);
+}
+
+}  // namespace
+
+int Build_EC6_Page(int view, EC6_Record* record, int editable) {
+    EC6_Rule_Flags();
+    if (!Page_Colours_Chosen) {
+        Light_Colour = Nearest_RGB_Color(234, 255, 251);
+        Head_Colour = Nearest_RGB_Color(205, 254, 244);
+        Grey_Colour = Nearest_RGB_Color(130, 130, 130);
+        Black_Colour = Nearest_RGB_Color(0, 0, 0);
+        Page_Colours_Chosen = 1;
+    }
+    Page_Edits_Enabled = editable != 0;
+    View_Clear(view);
+    View_Add_Rectangle(view, 4, 7, 382, 26, Head_Colour);
+    View_Add_Checkbox(view, 26, 20, "EN 1996-1-1 (Eurocode 6)", Title_Font, Black_Colour, &Page_Section_Open,
+                      &Page_Section_Enable);
+    if (Page_Section_Open && record) {
+        int y = EC6_Sheet_Row(view, 39, 11, "", "", "", Normal_Font);
+        y = EC6_Sheet_Row(view, y, 30, "Kapitel", "Parameter", "Erläuterung", Title_Font);
+        View_Add_Line(view, 4, 56, 382, 56, Black_Colour);
+        if (Values_Rows) {
+            y = EC6_Sheet_Row(view, y, 23, "2.4.3", "", "", Normal_Font);
+            View_Add_Text(view, 206, 75, "Materialsicherheitsbeiwerte", Small_Font, Black_Colour, 0);
+            View_Add_Text(view, 206, 86, "im Grenzzustand der Tragfähigkeit", Small_Font, Black_Colour, 0);
+            y = EC6_Sheet_Row(view, y, 24, "(1)", "", "", Normal_Font);
+            View_Add_Text(view, 127, 103, "\xC0", Normal_Font, Black_Colour, 0);
+            View_Add_Text(view, 135, 105, "M", Small_Font, Black_Colour, 0);
+            View_Add_Text(view, 206, 109, "Bemessungssituation:", Small_Font, Black_Colour, 0);
+            View_Add_Line(view, 67, 110, 186, 110, Grey_Colour);
+            Factor_Edit(view, y, &record->gamma_M_persistent);
+            y = EC6_Sheet_Row(view, y, 18, "", "", "ständig und vorübergehend", Small_Font);
+            if (Accidental_Rows) {
+                Factor_Edit(view, y, &record->gamma_M_accidental);
+                y = EC6_Sheet_Row(view, y, 18, "", "", "außergewöhnlich", Small_Font);
+                Factor_Edit(view, y, &record->gamma_M_seismic);
+                y = EC6_Sheet_Row(view, y, 18, "", "", "Erdbeben", Small_Font);
+            }
+            y = EC6_Sheet_Row(view, y, 7, "", "", "", Normal_Font);
+            View_Add_Text(view, 206, y - 5, "Materialsicherheitsbeiwert", Small_Font, Black_Colour, 0);
+            View_Add_Text(view, 206, y + 6, "im Grenzzustand der Gebrauchstaugl.", Small_Font, Black_Colour, 0);
+            Factor_Edit(view, y, &record->gamma_M_serviceability);
+            y = EC6_Sheet_Row(view, y, 23, "2.4.4", "", "", Normal_Font);
+            EC6_Sheet_Row(view, y, 7, "", "", "", Normal_Font);
+        }
+    }
+    return View_Finish(view);
+}
+
+void Reset_EC6_Page_For_Tests() {
+    Page_Section_Open = 1;
+    Page_Section_Enable = 1;
+    Page_Colours_Chosen = 0;
 }

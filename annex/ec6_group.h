@@ -42,6 +42,16 @@ int Equal_EC6_Params(const EC6_Record* a, const EC6_Record* b);
 // Copies flag and the four factors; nothing when either is NULL.
 void Copy_EC6_Params(EC6_Record* target, const EC6_Record* source);
 
+// Fills a view area with the EC 6 page of an annex editor sheet: the float
+// edits are bound to the record's four factors and enabled when editable is
+// nonzero; the rows follow the registry entry of the running program.  The
+// record must stay valid until the view is cleared.  Returns the result of
+// View_Finish.
+int Build_EC6_Page(int view, EC6_Record* record, int editable);
+
+// For tests: the page's section switch open again, colours chosen anew.
+void Reset_EC6_Page_For_Tests();
+
 // Writes the listing section "Ausgewählte Bemessungsparameter des nationalen
 // Anhangs" for the active annex; nothing for a NULL stream.
 void List_EC6_Params(FILE* listing);

@@ -1,0 +1,406 @@
+// Property sheets, controls, scrollable areas, the event loop's duties and
+// the ending of a run whose script runs dry.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+
+namespace {
+
+void Push(int kind, int x = 0, int y = 0, int value = 0, const char *text = "")
+{
+    Script_Event e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.value = value;
+    e.text = text;
+    Queue_Push(e);
+}
+void Click(int x, int y)
+{
+    Push(EVENT_MOUSE_DOWN, x, y, 1);
+    Push(EVENT_MOUSE_UP, x, y, 1);
+}
+void Key(int k) { Push(EVENT_KEY, 0, 0, k); }
+void Code(int n) { Push(EVENT_CODE, 0, 0, n); }
+
+class Sheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Gui_Reset();
+        Queue_Reset();
+        Init_Grafik_Mode();
+        Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "TEST", 20, 1);
+    }
+    void TearDown() override
+    {
+        Gui_Reset();
+        Queue_Reset();
+        Set_MouseWheel_Activity(0);
+    }
+};
+
+TEST_F(Sheet, ReturnsTheCodeOfTheOperatedButton)
+{
+    Add_Single_Button_to_PS(120, 350, 1, 1, 0, &PS_BREAK_PICTURE);
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, "OK");
+    Activate_Prop_Sheet();
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    Click(125, 355);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    // Pressed on the button and released elsewhere: nothing, the wait goes
+    // on to the next event.
+    Push(EVENT_MOUSE_DOWN, 125, 355, 1);
+    Push(EVENT_MOUSE_UP, 300, 200, 1);
+    Code(77);  // no such control: passed over
+    Code(1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Queue_Size(), 0);
+}
+
+TEST_F(Sheet, InactiveControlsAreNotOperated)
+{
+    int b = Add_Single_Button_to_PS(120, 350, 1, 5, 0, "Weiter");
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, "OK");
+    Change_Activity_PS(b, -1);
+    EXPECT_EQ(ActivState_of_Button_PS(b), -1);
+    Code(5);
+    Click(125, 355);
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+}
+
+TEST_F(Sheet, EscapeAreaAnswersClickMoveAndKey)
+{
+    int area = Add_Escape_Area_to_PS(150, 150, 300, 300, 1, 20);
+    Activate_Prop_Sheet();
+    Push(EVENT_MOUSE_MOVE, 200, 200);  // moves are off: nothing yet
+    Click(210, 220);
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_EQ(M_LEFT, 1);  // the press; its release is still queued
+    EXPECT_EQ(M_XPOS, 210);
+    EXPECT_EQ(Get_Mouse_Event(), 3);
+    EXPECT_EQ(M_LEFT, 0);
+    Set_Escape_Area_to_MouseMoveEvent(area);
+    Push(EVENT_MOUSE_MOVE, 400, 380);  // outside the area
+    Push(EVENT_MOUSE_MOVE, 160, 170);
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_EQ(M_YPOS, 170);
+    Key('a');
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_EQ(hitkey(), 'a');  // the key stays for the area's owner
+    EXPECT_EQ(getkey(), 'a');
+    Code(20);
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+}
+
+TEST_F(Sheet, HelpButtonOpensHelpItself)
+{
+    Add_Help_to_PS(250, 350, "ktr101_last");
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, &PS_OK_PICTURE);
+    Activate_Prop_Sheet();
+    Click(255, 355);
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_STREQ(Last_Helpview_Key(), "ktr101_last");
+}
+
+TEST_F(Sheet, FieldsBoxesAndListsWriteTheirVariables)
+{
+    double value = 1.0;
+    int check = 0, choice = 0, selection = -1;
+    Add_Float_to_PS(150, 150, 6, "%6.3f", 1, 10, &value);
+    Add_Logical_Button_to_PS(150, 200, CHBOX_BUTTON_LAYOUT, 11, &check);
+    Add_Alternativ_Button_to_PS(150, 230, RADIO_BUTTON_LAYOUT, 12, 5, 1, &choice);
+    Add_Alternativ_Button_to_PS(180, 230, RADIO_BUTTON_LAYOUT, 12, 5, 2, &choice);
+    int list = Add_Stringlist_to_PS(250, 150, 3, 12, 13, &selection);
+    Fill_Stringlist_of_PS(list, BLACK_CI, "erste");
+    Fill_Stringlist_of_PS(list, BLACK_CI, "zweite");
+    Activate_Prop_Sheet();
+    Click(160, 145);
+    for (int k : {int('2'), int('.'), int('5'), 13})
+        Key(k);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_DOUBLE_EQ(value, 2.5);
+    Click(155, 205);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    EXPECT_EQ(check, 1);
+    Click(185, 235);
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    EXPECT_EQ(choice, 2);
+    Click(260, 150 + 2 + 14 + 5);  // the second line
+    EXPECT_EQ(Edit_Prop_Sheet(), 13);
+    EXPECT_EQ(selection, 1);
+    EXPECT_EQ(Stringlist_Count_PS(list), 2);
+    Truncate_Stringlist_of_PS(list, nullptr, 10);
+    EXPECT_EQ(Stringlist_Count_PS(list), 0);
+}
+
+TEST(ShortEdit, TextKeepsItsLengthAndEscapeRestores)
+{
+    Gui_Reset();
+    Queue_Reset();
+    char buffer[16] = "Wand      ";
+    for (char c : std::string("MauerwerkXY"))
+        Key(c);
+    for (int k : {13})
+        Key(k);
+    EXPECT_EQ(Short_Edit_Text(0, 0, buffer, 10, 0), 1);
+    EXPECT_STREQ(buffer, "MauerwerkX");  // at most its 10 characters
+    Key('Z');
+    Key(27);
+    EXPECT_EQ(Short_Edit_Text(0, 0, buffer, 10, 0), 0);
+    EXPECT_STREQ(buffer, "MauerwerkX");
+    char shorter[16] = "abcdefgh  ";
+    Key('x');
+    Key(13);
+    Short_Edit_Text(0, 0, shorter, 10, 0);
+    EXPECT_STREQ(shorter, "x         ");  // the first key replaces, blanks fill
+    double v = 3.0;
+    for (int k : {int('x'), 13})
+        Key(k);
+    Short_Edit_Float(0, 0, "%5.2f", &v);
+    EXPECT_DOUBLE_EQ(v, 3.0);  // unreadable: the value stays
+    Push(EVENT_MOUSE_DOWN, 5, 5, 1);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%5.2f", &v), 0);  // a press ends it
+    EXPECT_EQ(Queue_Size(), 1);
+    Queue_Reset();
+}
+
+struct Paint_Log {
+    int calls = 0, sx = -1, sy = -1, left = 0, top = 0, right = 0, bottom = 0;
+};
+
+void Paint(int, int sx, int sy, int left, int top, int right, int bottom, void *user)
+{
+    Paint_Log *log = static_cast<Paint_Log *>(user);
+    ++log->calls;
+    log->sx = sx; log->sy = sy;
+    log->left = left; log->top = top; log->right = right; log->bottom = bottom;
+}
+
+TEST_F(Sheet, ScrollableAreaScrollsWithSliderAndWheel)
+{
+    Paint_Log log;
+    int area = Add_Scrollable_Area_to_PS(120, 120, 319, 219, 1, 0, 10, 10, Paint, &log, 1);
+    int vs = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    ASSERT_NE(vs, 0);
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, "OK");
+    Activate_Prop_Sheet();
+    EXPECT_GE(log.calls, 1);
+    EXPECT_EQ(log.left, 120); EXPECT_EQ(log.top, 120);
+    EXPECT_EQ(log.right, 319); EXPECT_EQ(log.bottom, 219);
+    // Content 300 x 500 in a view of 200 x 100: scroll y 0..400.
+    Resize_Origin_of_Scrollable_Area_PS(area, 300, 500, 0, 999);
+    int sx, sy;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, 0);
+    EXPECT_EQ(sy, 400);
+    Set_Scrollable_Area_PS(area, -5, -5);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx + sy, 0);
+    EXPECT_EQ(log.sy, 0);
+    // A press at the bottom of the slider track scrolls to the end.
+    int before = log.calls;
+    Click(325, 219);
+    Push(EVENT_MOUSE_MOVE, 200, 150);
+    Push(EVENT_MOUSE_SCROLL, 0, 0, 1);  // wheel off: passed over
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    Set_MouseWheel_Activity(1);
+    Push(EVENT_MOUSE_SCROLL, 0, 0, 1);  // one step up
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_GT(log.calls, before);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 400 - 3 * 14);
+    EXPECT_EQ(log.sy, sy);
+}
+
+TEST_F(Sheet, NestedSheetRestoresTheScreenUnderIt)
+{
+    Activate_Prop_Sheet();
+    int under = Px_Screen_Pixel(250, 250);
+    Define_Prop_Sheet(200, 200, 300, 300, 1, 0, "INNER", 5, 1);
+    Add_Single_Button_to_PS(210, 260, 1, 7, 0, "X");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Prop_Sheet_Depth(), 2);
+    EXPECT_NE(Px_Screen_Pixel(205, 215), under);  // the title bar
+    Code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Prop_Sheet_Depth(), 1);
+    EXPECT_EQ(Px_Screen_Pixel(205, 215), Px_Screen_Pixel(250, 250));
+    int x1 = 900, y1 = 700, x2 = 1100, y2 = 800;
+    EXPECT_EQ(Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2), 1);
+    EXPECT_EQ(x2, NPIXEL_X - 1);
+    EXPECT_EQ(x2 - x1, 200);
+    EXPECT_EQ(y2, NPIXEL_Y - 1);
+}
+
+TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
+{
+    Set_Windows_Break_Button(500);
+    Set_KeyboardBreakEvent_to_PS(16);
+    Set_ShortKeyOK_Returnvalue(12);
+    Activate_Prop_Sheet();
+    Push(EVENT_CLOSE);
+    EXPECT_EQ(Edit_Prop_Sheet(), 500);
+    Key(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    Code(500);
+    EXPECT_EQ(Edit_Prop_Sheet(), 500);
+}
+
+volatile int signal_flag = 0;
+int signal_calls = 0;
+void Signal_Answer()
+{
+    signal_flag = 0;
+    ++signal_calls;
+}
+
+TEST_F(Sheet, RecordedSignalIsAnsweredWhenTheNextEventIsTaken)
+{
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, "OK");
+    Put_Signal_Response_to_Event_Loop(&signal_flag, Signal_Answer);
+    signal_calls = 0;
+    signal_flag = 1;
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(signal_calls, 1);
+    EXPECT_EQ(signal_flag, 0);
+}
+
+TEST(QVSMessage, WaitsForItsMask)
+{
+    Gui_Reset();
+    Queue_Reset();
+    Push(EVENT_MOUSE_MOVE, 10, 20);
+    Push(EVENT_MOUSE_DOWN, 11, 21, 1);
+    Key(328);
+    QVS_Message m;
+    EXPECT_EQ(GetQVSMessage(QVS_MSG_LEFT_DOWN | QVS_MSG_KEY, &m), QVS_MSG_LEFT_DOWN);
+    EXPECT_EQ(M_XPOS, 11);  // the move outside the mask still moved the mouse
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(GetQVSMessage(0x14022, &m), QVS_MSG_KEY);
+    EXPECT_EQ(m.key, 328);
+    EXPECT_EQ(getkey(), 328);
+    EXPECT_EQ(GetQVSMessage(1, nullptr), 0);  // no desktop messages headless
+    M_XPOS = 77;  // writable
+    EXPECT_EQ(M_XPOS, 77);
+    Queue_Reset();
+}
+
+TEST(Clipboard, KeepsAtMost5000Bytes)
+{
+    Gui_Reset();
+    std::string big(6000, 'x');
+    QVSSetClipboardText(big.c_str());
+    static char buffer[8000];
+    EXPECT_EQ(QVSGetClipboardText(buffer, sizeof buffer), 5000);
+    QVSSetClipboardText("abcdef", 3);
+    EXPECT_EQ(QVSGetClipboardText(buffer, sizeof buffer), 3);
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_EQ(QVSGetClipboardText(buffer, 2), 1);
+    EXPECT_STREQ(buffer, "a");
+}
+
+TEST(Menu, CodeOrClickChoosesAnEntry)
+{
+    Gui_Reset();
+    Queue_Reset();
+    Init_Grafik_Mode();
+    static int chosen;
+    chosen = 0;
+    auto handler = [](const char *id) { chosen = id[0]; return 7; };
+    Menue_Entry entries[2] = {{"Spalte sortieren", "s", handler, nullptr, 1},
+                              {"Sonderzeichen", "_SPEC", handler, nullptr, 1}};
+    Menue menu = {2, 16, entries};
+    Code(2);
+    EXPECT_EQ(Menue_Manager(&menu), 7);
+    EXPECT_EQ(chosen, '_');
+    msStCu(100, 100);
+    Click(110, 100 + 3 + 5);
+    EXPECT_EQ(Menue_Manager(&menu), 7);
+    EXPECT_EQ(chosen, 's');
+    Key(27);
+    EXPECT_EQ(Menue_Manager(&menu), -1);
+}
+
+// ---- runs whose script ends -----------------------------------------------
+
+void Close_Handler()
+{
+    std::fprintf(stderr, "close handler: closing=%d answer=%d\n", Queue_Closing() ? 1 : 0,
+                 Answer_is_Yes(0));
+    std::exit(0);
+}
+
+TEST(DryQueue, SheetWaitingForInputEndsTheRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
+            Add_Single_Button_to_PS(10, 50, 1, 2, 0, "OK");
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(0), "no more events while Edit_Prop_Sheet waits for input");
+}
+
+TEST(DryQueue, ButtonNeverReleasedEndsTheRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
+            Add_Single_Button_to_PS(10, 50, 1, 2, 0, "OK");
+            Push(EVENT_MOUSE_DOWN, 15, 55, 1);
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(0), "no more events while the button release waits");
+}
+
+TEST(DryQueue, CloseFunctionRunsWithQuestionsAnsweredYes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            QVSSetCloseFct(Close_Handler);
+            getkey();
+        },
+        ::testing::ExitedWithCode(0), "getkey waits for input(.|\n)*close handler: closing=1 answer=1");
+}
+
+TEST(DryQueue, PollingForeverEndsTheRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
+            while (Quick_Check_Prop_Sheet() == 0) {
+            }
+        },
+        ::testing::ExitedWithCode(0), "Quick_Check_Prop_Sheet waits for input");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Input check and corrections of the wall model.  Before every calculation,
+// and after a model was read or a new wall was defaulted, Check_Wall_Input
+// brings the Wall_Model into a consistent state: load-table counts within
+// their tables, contradictory beam and wind input corrected, missing spans
+// refused, partial factors refreshed, option settings derived from the loads
+// and every derived and result field cleared.  Owns the module state
+// Wall_Type_Table (which slab-load rows act on which situation), rebuilt at
+// every call and read by the load factors and the extremization.
+#pragma once
+
+#include <cstdio>
+
+struct Wall_Model;
+struct Load_Row;
+
+// One record per situation: a slab-load row of level L and field F acts on
+// the wall when (L == a || F == b) && (F == c || F == e).
+struct Wall_Type_Entry {
+    int a, b, c, e;
+};
+enum { WALL_SITUATIONS = 9 };
+
+// The table as the last check wrote it; all zero before the first check.
+extern Wall_Type_Entry Wall_Type_Table[WALL_SITUATIONS];
+
+// 1 when a slab-load row of level and field acts on a wall of situation by
+// Wall_Type_Table; 0 for a situation outside 0..8.
+int Slab_Row_Acts(int situation, int level, int field);
+
+// Checks and corrects *model.  Error lines (listing markup) go to
+// error_file when it is given; message boxes only when interactive.
+// Corrections stay in the model in every mode.  Returns 1 when the input is
+// not usable (a missing span, a load-table count outside 0..30, or no
+// options record), else 0.  Counts outside 0..30 are brought into the range
+// before any table is read.
+int Check_Wall_Input(Wall_Model *model, FILE *error_file, int interactive);
+
+// 1 for a held wall (support_kind > 0) with the slab self-weight on or with
+// at least one of its slab-load rows acting on its situation; else 0.  Reads
+// at most 30 rows whatever the count says.
+int Has_Slab_Loads(const Wall_Model *model);
+
+// Writes into out (size bytes, at least 1) the 1-based numbers of the rows
+// among the first count of rows whose level and field match, as "q1,q3";
+// no such row gives "".  For level 0 and field 2 (the cantilever of the roof
+// slab) out is left as it was.  The text is cut to fit size; a size of
+// WALL_SLAB_LABEL_SIZE always holds all 30 rows.
+void Slab_Load_Names(int field, int level, const Load_Row *rows, int count, char *out,
+                     size_t size);
+
+// For tests: the wall-type table emptied, as at program start.
+void Reset_Wall_Input_Check();
