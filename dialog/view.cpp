@@ -19,10 +19,6 @@ int View_OK_Key_Switch = 0;
 int View_Help_Key_Switch = 0;
 int View_Jump_Key_Switch = 0;
 
-// Repaint callback handed to the GUI areas (dialog/view_paint.cpp).
-void View_Area_Draw_Callback(int area, int sx, int sy, int left, int top, int right, int bottom,
-                             void *user);
-
 namespace {
 
 bool table_ready = false;     // every slot marked free
@@ -1004,8 +1000,6 @@ int Text_Prefix_Width(const char *text, int n)
 }
 
 // --- Tests ---------------------------------------------------------------------
-
-void View_Paint_Reset_For_Tests();
 
 void View_Reset_For_Tests()
 {

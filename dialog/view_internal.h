@@ -142,6 +142,11 @@ extern int View_OK_Key_Switch;
 extern int View_Help_Key_Switch;
 extern int View_Jump_Key_Switch;
 
+// The repaint callback registered with every GUI area: paints the view
+// (the user pointer) when its activity is 1.
+void View_Area_Draw_Callback(int area, int sx, int sy, int left, int top, int right, int bottom,
+                             void *user);
+
 // Paints the record as View_Paint does.
 void View_Paint_Area(View_Area *area, int sx, int sy, int left, int top, int right, int bottom);
 
@@ -171,6 +176,9 @@ int View_List_Width(int width_chars);
 // one, a text area shows its frame only.  state->x1..y2 hold the screen
 // rectangle when it is called; drawing is clipped to the view.
 extern void (*View_Text_Area_Painter)(Text_Area_State *state);
+
+// Forgets the colours and the tooltip of the painter (View_Reset_For_Tests).
+void View_Paint_Reset_For_Tests();
 
 // Colours looked up once per run (palette entries nearest to the RGB values).
 int View_Grey_Colour();   // 190, 190, 190: disabled looks

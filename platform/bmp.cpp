@@ -4,6 +4,7 @@
 // refused (nothing drawn).  Pixels go to the screen as the nearest palette
 // index; one RGB colour may be transparent.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -111,13 +112,18 @@ bool Load_BMP(const char *file, Picture *pic)
     return true;
 }
 
+const int WHOLE = INT_MIN;
+
 // Source cell sx1..sx2, sy1..sy2 scaled into the target, nearest pixel.
+// Negative sx2 / sy2: as large as the target; WHOLE: the whole picture.
 int Draw(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
          bool transparent, gui::Rgb key)
 {
     Picture pic;
     if (!Load_BMP(file, &pic))
         return 1;
+    if (sx2 == WHOLE) sx2 = pic.width - 1;
+    if (sy2 == WHOLE) sy2 = pic.height - 1;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     int tw = x2 - x1 + 1, th = y2 - y1 + 1;
@@ -158,10 +164,7 @@ gui::Rgb Key(int r, int g, int b)
 
 int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int, int, int r, int g, int b)
 {
-    Picture pic;
-    if (!Load_BMP(file, &pic))
-        return 1;
-    return Draw(file, 0, 0, pic.width - 1, pic.height - 1, x1, y1, x2, y2, r >= 0, Key(r, g, b));
+    return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, r >= 0, Key(r, g, b));
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
@@ -172,8 +175,5 @@ int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int
 
 int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int, int)
 {
-    Picture pic;
-    if (!Load_BMP(file, &pic))
-        return 1;
-    return Draw(file, 0, 0, pic.width - 1, pic.height - 1, x1, y1, x2, y2, false, gui::Rgb{0, 0, 0});
+    return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, false, gui::Rgb{0, 0, 0});
 }

@@ -52,6 +52,9 @@ bool Gui_Next_Event(Script_Event *event);
 // Takes the event Gui_Next_Event returned; mouse events update the mouse
 // variables.  Counts as progress (see Gui_Stall).
 void Gui_Take_Event();
+// Number of events taken so far (tells whether an event left queued for a
+// caller was taken since).
+long Gui_Taken_Count();
 // Brings the mouse variables up to date from a mouse event (clamped into the
 // mouse restriction).
 void Gui_Apply_Mouse(const Script_Event &event);
@@ -59,6 +62,11 @@ void Gui_Apply_Mouse(const Script_Event &event);
 // nothing taken mean a caller waits for input that never comes, which ends
 // the run as a dry queue does.
 void Gui_Stall(const char *where);
+// A wheel step that a message wait (GetQVSMessage) took and returned to a
+// caller that only stopped on it (hover tracking): the sheet scrolls its
+// area by it when it gets control back.  Cleared by the next wait, whose
+// caller then handled the wheel itself.  Returns and clears it.
+int Gui_Take_Pending_Wheel();
 // Runs the loop's duties only (signal answer, always-called function).
 void Gui_Loop_Duties();
 

@@ -417,8 +417,10 @@ void Push_Mouse_Move_Restriction();
 // One modal sheet is current at a time; a sheet defined while another is
 // current nests over it, and Undefine_Prop_Sheet goes back to the one below.
 // Element handles are positive ints, unique over the run (0 = none).
-// Coordinates are screen pixels as at definition; the displacement (the
-// user's move of the sheet) is added by the layer (headless it stays 0).
+// Coordinates are screen pixels as at definition.  A sheet defined with the
+// move flag and a title is moved by a drag of its title bar (press, moves,
+// release in the script); the layer then moves its elements with it and
+// keeps the displacement (the sum of the moves) for the caller.
 
 // A picture for a button: width x height one-bit pixels, highest bit first.
 struct PS_Picture {
@@ -429,8 +431,8 @@ struct PS_Picture {
 extern const PS_Picture PS_BREAK_PICTURE, PS_OK_PICTURE, PS_HELP_PICTURE;
 
 // Defines a new sheet on the rectangle, drawing its box and title bar (title
-// NULL or "" for none).  frame, move, max_elements and mode are accepted
-// (max_elements does not limit).  Returns 0.
+// NULL or "" for none; frame 0 draws no box).  move nonzero lets the user
+// move it; max_elements and mode are accepted (no limit).  Returns 0.
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int move,
                       const char *title, int max_elements, int mode);
 // Draws the current sheet with all its elements and scrollable areas.
@@ -467,7 +469,9 @@ void Exit_Prop_Sheets();
 //   the window break / OK code when set;
 // - the window close ("close" in the script): the window break code when
 //   set, else the close function (QVSSetCloseFct) is called;
-// - a click outside the sheet: the click-outside code when set.
+// - a click outside the sheet: the click-outside code when set;
+// - a drag of the title bar of a movable sheet: the sheet moves, then the
+//   move code (Set_MoveButton_ReturnCode) when set.
 // Before each event the always-called and call-sometimes functions run and
 // a recorded signal is answered (Put_Signal_Response_to_Event_Loop).  A dry
 // queue ends the run (Queue_Dry_Close).  Without a sheet returns 0.

@@ -31,6 +31,7 @@ Event_Source *source = &queue_source;
 // Polls in a row without taking an event before the run counts as stuck.
 const long STALL_LIMIT = 1000000;
 long stall_count = 0;
+long taken_count = 0;
 
 volatile int *signal_flag = nullptr;
 void (*signal_response)(void) = nullptr;
@@ -45,6 +46,8 @@ struct Rect { int x1, y1, x2, y2; };
 std::vector<Rect> restrictions;
 int saved_mouse_x = 0, saved_mouse_y = 0;
 int cursor_shape = 0;
+
+int pending_wheel = 0;
 
 std::string clipboard;
 const size_t CLIPBOARD_MAX = 5000;
@@ -117,9 +120,12 @@ void Gui_Take_Event()
     if (!source->Pop(&e))
         return;
     stall_count = 0;
+    ++taken_count;
     if (Is_Mouse(e.kind))
         Gui_Apply_Mouse(e);
 }
+
+long Gui_Taken_Count() { return taken_count; }
 
 void Gui_Apply_Mouse(const Script_Event &e)
 {
@@ -145,6 +151,13 @@ void Gui_Apply_Mouse(const Script_Event &e)
     }
 }
 
+int Gui_Take_Pending_Wheel()
+{
+    int steps = pending_wheel;
+    pending_wheel = 0;
+    return steps;
+}
+
 void Gui_Stall(const char *where)
 {
     if (++stall_count >= STALL_LIMIT) {
@@ -165,6 +178,7 @@ void Input_Reset()
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
     saved_mouse_x = saved_mouse_y = 0;
     cursor_shape = 0;
+    pending_wheel = 0;
     clipboard.clear();
 }
 
@@ -208,6 +222,7 @@ int hitkey()
 
 int getkey()
 {
+    pending_wheel = 0;
     for (;;) {
         Script_Event e;
         if (!Gui_Next_Event(&e))
@@ -242,6 +257,7 @@ int GetQVSMessage(int mask, QVS_Message *message)
         m->y = M_YPOS;
         return m->kind;
     }
+    pending_wheel = 0;
     for (;;) {
         Script_Event e;
         if (!Gui_Next_Event(&e))
@@ -271,6 +287,8 @@ int GetQVSMessage(int mask, QVS_Message *message)
             continue;
         }
         Gui_Take_Event();
+        if (bit == QVS_MSG_WHEEL)
+            pending_wheel = e.value;
         if (bit && (mask & bit)) {
             m->kind = bit;
             m->key = 0;

@@ -424,13 +424,17 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width)
         state.line_style = style;
         return;
     }
+    // A filled quadrilateral width pixels across, centred on the segment,
+    // so every pixel is drawn once (XOR stays undoable).
     double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
     double h = width / 2.0;
     double nx = len > 0 ? -dy / len * h : 0, ny = len > 0 ? dx / len * h : h;
-    double ex = len > 0 ? dx / len * (h - 0.5) : h, ey = len > 0 ? dy / len * (h - 0.5) : 0;
-    if (len == 0) { nx = 0; ny = h; ex = h; ey = 0; }
-    double xs[4] = {x1 - ex + nx, x2 + ex + nx, x2 + ex - nx, x1 - ex - nx};
-    double ys[4] = {y1 - ey + ny, y2 + ey + ny, y2 + ey - ny, y1 - ey - ny};
+    double xs[4] = {x1 + nx, x2 + nx, x2 - nx, x1 - nx};
+    double ys[4] = {y1 + ny, y2 + ny, y2 - ny, y1 - ny};
+    if (len == 0) {
+        xs[0] = xs[3] = x1 - h; xs[1] = xs[2] = x1 + h;
+        ys[0] = ys[1] = y1 - h; ys[2] = ys[3] = y1 + h;
+    }
     bool patterned = state.patterned;
     state.patterned = false;
     Fill_Polygon(4, xs, ys);

@@ -77,7 +77,8 @@ struct Element {
 
 struct Sheet {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int frame = 0;
+    int frame = 0, movable = 0;
+    int dx = 0, dy = 0;           // how far the user moved the sheet
     std::string title;
     std::vector<Element> elements;
     std::vector<uint8_t> under;   // the screen under the sheet
@@ -91,6 +92,7 @@ std::vector<std::unique_ptr<Sheet>> sheets;
 int next_handle = 1;
 int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;
 int short_edit_scroll = 0;
+long key_left_at = -1;      // taken count when a key was left for an area
 int pending_forced = 0;
 
 Sheet *Top() { return sheets.empty() ? nullptr : sheets.back().get(); }
@@ -508,6 +510,85 @@ int Window_Close(Sheet *s)
     std::exit(0);
 }
 
+void Save_Under(Sheet &s)
+{
+    s.under.clear();
+    for (int y = s.y1; y <= s.y2; ++y)
+        for (int x = s.x1; x <= s.x2; ++x)
+            s.under.push_back(static_cast<uint8_t>(std::max(Pixel(x, y), 0)));
+}
+
+void Restore_Under(const Sheet &s)
+{
+    size_t k = 0;
+    for (int y = s.y1; y <= s.y2; ++y)
+        for (int x = s.x1; x <= s.x2; ++x)
+            Plot_Raw(x, y, s.under[k++]);
+}
+
+void Draw_Box(const Sheet &s)
+{
+    Saved_State st = Save_State();
+    Whole_Screen();
+    if (s.frame) {
+        Fill_Rect_Plain(s.x1, s.y1, s.x2, s.y2, GetQVSColor(-1));
+        Bevel(s.x1, s.y1, s.x2, s.y2, true);
+    }
+    if (!s.title.empty()) {
+        Fill_Rect_Plain(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + 22, Colour(0, 84, 227));
+        Draw_Text(s.x1 + 8, s.y1 + 17, s.title.c_str(), -1, 0x11000, Colour(255, 255, 255));
+    }
+    Restore_State(st);
+}
+
+void Draw_All(Sheet &s, bool with_drawings)
+{
+    Saved_State st = Save_State();
+    Whole_Screen();
+    for (Element &e : s.elements)
+        if (with_drawings || (e.kind != K_DRAW_AREA && e.kind != K_DRAW_LINE && e.kind != K_DRAW_TEXT &&
+                              e.kind != K_DRAW_BOX))
+            Draw_Element(s, e);
+    Restore_State(st);
+}
+
+// A drag on the title bar of a movable sheet moves it, kept on the screen.
+// Returns true when the press was on the title bar.
+bool Move_Sheet(Sheet &s)
+{
+    if (!s.movable || s.title.empty() || M_XPOS < s.x1 || M_XPOS > s.x2 || M_YPOS < s.y1 ||
+        M_YPOS > s.y1 + 22)
+        return false;
+    int px = M_XPOS, py = M_YPOS;
+    while (M_LEFT) {
+        Script_Event ev;
+        if (!Gui_Next_Event(&ev))
+            Queue_Dry_Close("the end of a sheet move");
+        Get_Mouse_Event();
+    }
+    int nx1 = s.x1 + M_XPOS - px, ny1 = s.y1 + M_YPOS - py;
+    int nx2 = nx1 + s.x2 - s.x1, ny2 = ny1 + s.y2 - s.y1;
+    Check_Prop_Sheet_Frames(&nx1, &ny1, &nx2, &ny2);
+    int dx = nx1 - s.x1, dy = ny1 - s.y1;
+    if (dx == 0 && dy == 0)
+        return true;
+    Restore_Under(s);
+    s.x1 += dx; s.x2 += dx; s.y1 += dy; s.y2 += dy;
+    for (Element &e : s.elements) {
+        e.x1 += dx; e.x2 += dx; e.y1 += dy; e.y2 += dy;
+        if (e.kind == K_REGISTER)
+            e.value += dy;  // the bottom of its tab row
+    }
+    s.dx += dx;
+    s.dy += dy;
+    if (s.dx_var) *s.dx_var = s.dx;
+    if (s.dy_var) *s.dy_var = s.dy;
+    Save_Under(s);
+    Draw_Box(s);
+    Draw_All(s, true);
+    return true;
+}
+
 // Serves one event for the sheet; returns the code it gives, 0 for none.
 int Serve(Sheet &s, const Script_Event &ev)
 {
@@ -524,6 +605,8 @@ int Serve(Sheet &s, const Script_Event &ev)
             return area ? area->code : 0;
         }
         Element *e = Hit(s, M_XPOS, M_YPOS);
+        if (!e && Move_Sheet(s))
+            return s.move_code;
         if (!e) {
             bool outside = M_XPOS < s.x1 || M_XPOS > s.x2 || M_YPOS < s.y1 || M_YPOS > s.y2;
             return outside ? s.click_outside : 0;
@@ -583,8 +666,13 @@ int Serve(Sheet &s, const Script_Event &ev)
             Gui_Take_Event();
             return s.ok_key ? s.ok_key : s.windows_ok;
         }
-        if (Element *area = Escape_At(s, M_XPOS, M_YPOS, false))
-            return area->code;  // the key stays for the area's owner
+        // The key stays for the area's owner; when the owner left it, the
+        // next wait drops it instead of answering with the area again.
+        Element *area = Escape_At(s, M_XPOS, M_YPOS, false);
+        if (area && key_left_at != Gui_Taken_Count()) {
+            key_left_at = Gui_Taken_Count();
+            return area->code;
+        }
         Gui_Take_Event();
         return 0;
     }
@@ -687,6 +775,7 @@ void Sheets_Reset()
     base_x2 = base_y2 = -1;
     short_edit_scroll = 0;
     pending_forced = 0;
+    key_left_at = -1;
 }
 
 }  // namespace gui
@@ -695,30 +784,19 @@ using namespace gui;
 
 // ---- sheets -------------------------------------------------------------------
 
-int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char *title, int, int)
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int move, const char *title, int, int)
 {
     auto s = std::make_unique<Sheet>();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     s->x1 = x1; s->y1 = y1; s->x2 = x2; s->y2 = y2;
     s->frame = frame;
+    s->movable = move;
     s->title = title ? title : "";
     s->forced = pending_forced;
     pending_forced = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            s->under.push_back(static_cast<uint8_t>(std::max(Pixel(x, y), 0)));
-    Saved_State st = Save_State();
-    Whole_Screen();
-    if (frame) {
-        Fill_Rect_Plain(x1, y1, x2, y2, GetQVSColor(-1));
-        Bevel(x1, y1, x2, y2, true);
-    }
-    if (!s->title.empty()) {
-        Fill_Rect_Plain(x1 + 2, y1 + 2, x2 - 2, y1 + 22, Colour(0, 84, 227));
-        Draw_Text(x1 + 8, y1 + 17, s->title.c_str(), -1, 0x11000, Colour(255, 255, 255));
-    }
-    Restore_State(st);
+    Save_Under(*s);
+    Draw_Box(*s);
     sheets.push_back(std::move(s));
     return 0;
 }
@@ -729,14 +807,9 @@ int Activate_Prop_Sheet()
     if (!s)
         return 1;
     s->active = true;
-    Saved_State st = Save_State();
-    Whole_Screen();
-    for (Element &e : s->elements)
-        if (e.kind != K_DRAW_AREA && e.kind != K_DRAW_LINE && e.kind != K_DRAW_TEXT && e.kind != K_DRAW_BOX)
-            Draw_Element(*s, e);
-    Restore_State(st);
-    if (s->dx_var) *s->dx_var = 0;
-    if (s->dy_var) *s->dy_var = 0;
+    Draw_All(*s, false);
+    if (s->dx_var) *s->dx_var = s->dx;
+    if (s->dy_var) *s->dy_var = s->dy;
     return 0;
 }
 
@@ -745,10 +818,7 @@ void Undefine_Prop_Sheet()
     Sheet *s = Top();
     if (!s)
         return;
-    size_t k = 0;
-    for (int y = s->y1; y <= s->y2; ++y)
-        for (int x = s->x1; x <= s->x2; ++x)
-            Plot_Raw(x, y, s->under[k++]);
+    Restore_Under(*s);
     sheets.pop_back();
 }
 
@@ -780,8 +850,9 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
 
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy)
 {
-    if (dx) *dx = 0;
-    if (dy) *dy = 0;
+    Sheet *s = Top();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
 }
 
 void Prop_Sheet_Displacement(int *dx, int *dy)
@@ -812,6 +883,9 @@ int Edit_Prop_Sheet()
         s->forced = 0;
         return code;
     }
+    if (int steps = Gui_Take_Pending_Wheel())
+        if (Element *a = Area_At(*s, M_XPOS, M_YPOS))
+            Set_Scroll(*a, a->sx, a->sy - 3 * ROW_H * steps, true);
     for (;;) {
         Script_Event ev;
         if (!Gui_Next_Event(&ev))

@@ -292,6 +292,10 @@ extern Wall_Model The_Wall_Model;
 // first; every field the defaults do not name becomes 0.
 int Init_Wall_Model(Wall_Model *model);
 
+// The first half of Init_Wall_Model: the defaults, options record included,
+// without the input check and its corrections.
+void Default_Wall_Model(Wall_Model *model);
+
 // 1 when the support kind of The_Wall_Model is 0 (free-standing), else 0.
 int Is_Free_Standing();
 

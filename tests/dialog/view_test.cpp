@@ -660,3 +660,37 @@ TEST_F(View_Test, HoverEndsWhenTheMouseLeaves)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(View_Test, HoverStopsOnItsOptions)
+{
+    int view = Sheet_And_View(100, 100, 500, 400, 0, 0);
+    Activate_Prop_Sheet();
+    View_Finish(view);
+    // A key ends the tracking when the view asks for it and stays queued.
+    View_Set_Key_Ends_Hover(view, 1);
+    Queue_Push({EVENT_MOUSE_MOVE, 200, 200, 0, ""});
+    Queue_Push({EVENT_KEY, 0, 0, 'a', ""});
+    View_Hover(view);
+    EXPECT_EQ(hitkey(), 'a');
+    Queue_Reset();
+    // A set stop flag ends it before any event is taken.
+    static int stop = 1;
+    View_Set_Hover_Stop_Flag(view, &stop);
+    Queue_Push({EVENT_MOUSE_MOVE, 200, 200, 0, ""});
+    View_Hover(view);
+    EXPECT_EQ(Queue_Size(), 1);
+    // Outside the hover region the tracking ends although the mouse is in
+    // the view.
+    stop = 0;
+    View_Set_Hover_Region(view, 0, 0, 50, 50);
+    Queue_Reset();
+    Queue_Push({EVENT_MOUSE_MOVE, 120, 120, 0, ""});
+    Queue_Push({EVENT_MOUSE_MOVE, 300, 300, 0, ""});
+    Queue_Push({EVENT_MOUSE_MOVE, 120, 120, 0, ""});
+    View_Hover(view);
+    EXPECT_EQ(Queue_Size(), 1);
+}
+
+}  // namespace

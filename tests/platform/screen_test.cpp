@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/event_queue.h"
+#include "platform/gui_internal.h"
 #include "platform/gui_library.h"
 #include "tests/test_support.h"
 
@@ -301,6 +302,57 @@ TEST_F(Screen, PngEventSavesTheScreen)
     EXPECT_EQ(Be32(png, 16), 200u);
     EXPECT_EQ(Be32(png, 20), 100u);
     EXPECT_EQ(Save_Screen_PNG((dir + "/no/such/dir/x.png").c_str()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The seams a window backend would use: its own event source and screen
+// sink, with the sheets and the pixel calls unchanged.
+
+struct Counting_Sink : gui::Screen_Sink {
+    int shown = 0, width = 0;
+    void Present(const gui::Screen &screen, const gui::Rgb *) override
+    {
+        ++shown;
+        width = screen.width;
+    }
+};
+
+struct One_Code_Source : gui::Event_Source {
+    bool given = false;
+    bool Peek(Script_Event *e) override
+    {
+        if (given)
+            return false;
+        e->kind = EVENT_CODE;
+        e->value = 4;
+        return true;
+    }
+    bool Pop(Script_Event *e) override
+    {
+        bool had = Peek(e);
+        given = true;
+        return had;
+    }
+};
+
+TEST_F(Screen, BackendSeamsReplaceQueueAndSink)
+{
+    Counting_Sink sink;
+    One_Code_Source source;
+    gui::Set_Screen_Sink(&sink);
+    gui::Set_Event_Source(&source);
+    pxFlsh();
+    EXPECT_EQ(sink.shown, 1);
+    EXPECT_EQ(sink.width, 200);
+    Define_Prop_Sheet(10, 10, 150, 90, 1, 0, "", 5, 1);
+    Add_Single_Button_to_PS(20, 50, 1, 4, 0, "Go");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    gui::Set_Event_Source(nullptr);
+    gui::Set_Screen_Sink(nullptr);
 }
 
 }  // namespace

@@ -98,6 +98,12 @@ TEST_F(Sheet, EscapeAreaAnswersClickMoveAndKey)
     EXPECT_EQ(Edit_Prop_Sheet(), 20);
     EXPECT_EQ(hitkey(), 'a');  // the key stays for the area's owner
     EXPECT_EQ(getkey(), 'a');
+    Key('b');  // left by the owner: answered once, then dropped
+    Code(20);
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_EQ(hitkey(), 'b');
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_EQ(Queue_Size(), 0);
     Code(20);
     EXPECT_EQ(Edit_Prop_Sheet(), 20);
 }
@@ -223,6 +229,14 @@ TEST_F(Sheet, ScrollableAreaScrollsWithSliderAndWheel)
     Inquire_Scrollable_Area_PS(area, &sx, &sy);
     EXPECT_EQ(sy, 400 - 3 * 14);
     EXPECT_EQ(log.sy, sy);
+    // A wheel step that hover tracking stopped on still scrolls the area
+    // once the sheet waits again.
+    Push(EVENT_MOUSE_SCROLL, 0, 0, -1);
+    EXPECT_EQ(GetQVSMessage(QVS_MSG_WHEEL | QVS_MSG_MOVE, nullptr), QVS_MSG_WHEEL);
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 400);
 }
 
 TEST_F(Sheet, NestedSheetRestoresTheScreenUnderIt)
@@ -246,13 +260,45 @@ TEST_F(Sheet, NestedSheetRestoresTheScreenUnderIt)
     EXPECT_EQ(y2, NPIXEL_Y - 1);
 }
 
+TEST_F(Sheet, MovedSheetTakesItsElementsAlong)
+{
+    Define_Prop_Sheet(100, 100, 300, 300, 1, 1, "MOVABLE", 5, 1);
+    int dx = -1, dy = -1;
+    Add_Single_Button_to_PS(120, 250, 1, 3, 0, "OK");
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx + dy, 0);
+    Push(EVENT_MOUSE_DOWN, 150, 110, 1);
+    Push(EVENT_MOUSE_MOVE, 160, 120);
+    Push(EVENT_MOUSE_UP, 180, 140, 1);
+    Click(125, 255);  // where the button was: now the sheet's empty face
+    Click(155, 285);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(dx, 30);
+    EXPECT_EQ(dy, 30);
+    int ix, iy;
+    Inquire_Prop_Sheet_Displacement(&ix, &iy);
+    EXPECT_EQ(ix, 30);
+    EXPECT_EQ(iy, 30);
+    // Dragged beyond the screen: kept on it.
+    Push(EVENT_MOUSE_DOWN, 150, 140, 1);
+    Push(EVENT_MOUSE_UP, 2000, 140, 1);
+    Code(3);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(dx, NPIXEL_X - 1 - 300);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
 {
     Set_Windows_Break_Button(500);
     Set_KeyboardBreakEvent_to_PS(16);
     Set_ShortKeyOK_Returnvalue(12);
     Activate_Prop_Sheet();
-    Push(EVENT_CLOSE);
+    Script_Event parsed;
+    ASSERT_EQ(Queue_Parse_Line("close", &parsed), 1);  // the script's form
+    EXPECT_EQ(parsed.kind, EVENT_CLOSE);
+    Queue_Push(parsed);
     EXPECT_EQ(Edit_Prop_Sheet(), 500);
     Key(27);
     EXPECT_EQ(Edit_Prop_Sheet(), 16);

@@ -1,0 +1,239 @@
+// The results block of the masonry check engine: what one engine call found
+// for one design situation.  Owns the record types Masonry_Check_Results,
+// Check_Row_Result, Sls_Row_Result and Strain_Row_Result and the two bit
+// words (status and requested checks).  Records only: the check record that
+// holds the block, and the routines that clear and fill it, live with the
+// check engine.  The calculation copies what it needs into the Wall_Model.
+#pragma once
+
+#include <cstdint>
+
+#include "material/masonry_material.h"
+
+enum {
+    CHECK_ROWS = 100,           // result records per table, one per design row
+    CHECK_TEXT = 100,           // texts of the results
+    CHECK_LONG_TEXT = 104,      // comb_text and min_load_text
+};
+
+// Status bits (`status`).  Every failing check sets 0x1 with its own bit.
+enum : uint32_t {
+    CHECK_FAILED = 0x1,
+    CHECK_UTILISATION = 0x2,               // set as 0x3
+    CHECK_PLANNED_ECCENTRICITY = 0x4,      // set as 0x5
+    CHECK_AREA_SMALL = 0x8,                // area below 0.04 m2
+    CHECK_AREA_SHORT = 0x10,               // 0.04 .. below 0.1 m2
+    CHECK_BUCKLING_FACTOR = 0x20,          // buckling height from the factor routine
+    CHECK_SLENDERNESS = 0x40,              // set as 0x41
+    CHECK_NO_PLATE = 0x80,                 // A1 = d_w squared
+    CHECK_EDGE_STRAIN = 0x100,             // set as 0x101
+    CHECK_ACCIDENTAL_MADE = 0x200,
+    CHECK_ACCIDENTAL_REQUIRED = 0x400,
+    CHECK_TWO_SIDED_FALLBACK = 0x800,
+    CHECK_NO_LOADS = 0x1000,
+    CHECK_STRAIN_ECCENTRICITY = 0x2000,    // set as 0x2001
+    CHECK_MIN_NORMAL_FORCE = 0x4000,       // set as 0x4001
+    CHECK_BASEMENT_PRECONDITIONS = 0x8000, // set as 0x8001
+    CHECK_ZERO_REDUCTION = 0x10000,        // set as 0x10001
+    CHECK_INPLANE_SLENDERNESS = 0x20000,   // set as 0x20001
+    CHECK_TENSION = 0x40000,               // set as 0x40001
+    CHECK_E_CUT = 0x80000,
+    CHECK_PLATE_ECCENTRICITY = 0x100000,
+    CHECK_HEIGHT_LIMITED = 0x200000,
+    CHECK_FVK0_WITHOUT_STRAIN = 0x400000,
+    CHECK_MIN_LOAD_NOT_PERMITTED = 0x1000000,   // set as 0x1000001
+};
+
+// Requested-check bits (`requested`).
+enum : uint32_t {
+    REQUEST_PLANNED_ECCENTRICITY = 0x1,
+    REQUEST_COMPRESSION = 0x2,
+    REQUEST_BUCKLING = 0x4,
+    REQUEST_SHEAR = 0x8,
+    REQUEST_PARTIAL_AREA = 0x10,
+    REQUEST_FLEXURAL_TENSION = 0x20,
+    REQUEST_BASEMENT = 0x40,
+    REQUEST_EDGE_STRAIN = 0x80,
+    REQUEST_COMBINED = 0x100,
+    REQUEST_UNINTENDED_HORIZONTAL = 0x200,
+    REQUEST_MINIMUM_LOAD = 0x400,
+};
+
+// The results of the row checks for one ULS design row.  Texts hold short
+// result words for the listing's tables.
+struct Check_Row_Result {
+    // compression
+    char perp_text[CHECK_TEXT];
+    char inplane_text[CHECK_TEXT];
+    char biaxial_text[CHECK_TEXT];
+    double n_ed;            // kN
+    double m_inplane_ed;    // kNm
+    double m_perp_ed;       // kNm
+    double e_perp;          // m
+    double e_inplane;       // m
+    double phi_perp;
+    double phi_inplane;
+    double phi_biaxial;
+    double nrd_perp;        // kN
+    double nrd_inplane;
+    double nrd_biaxial;
+    double u_perp;
+    double u_inplane;
+    double u_biaxial;
+    double m_inplane_used;
+    double m_perp_used;
+    int32_t cut_inplane;
+    int32_t cut_perp;
+    // buckling
+    char buck_inplane_text[CHECK_TEXT];
+    char buck_perp_text[CHECK_TEXT];
+    char buck_biaxial_text[CHECK_TEXT];
+    double buck_n_ed;
+    double buck_m_inplane;
+    double buck_m_perp;
+    double em_inplane;
+    double em_perp;
+    double phim_inplane;
+    double phim_perp;
+    double phim_biaxial;
+    double phi0_inplane;
+    double phi0_perp;
+    double buck_nrd_inplane;
+    double buck_nrd_perp;
+    double buck_nrd_biaxial;
+    double buck_u_inplane;
+    double buck_u_perp;
+    double buck_u_biaxial;
+    // combined bending and buckling
+    char comb_text[CHECK_LONG_TEXT];
+    double comb_n_ed;
+    double comb_m_inplane;
+    double comb_m_perp;
+    double comb_phi;
+    double comb_nrd;
+    double comb_u;
+    // shear
+    char shear_perp_text[CHECK_TEXT];
+    char shear_inplane_text[CHECK_TEXT];
+    double shear_n_ed;
+    double shear_m_inplane;
+    double shear_m_perp;
+    double shear_v_inplane;
+    double shear_v_perp;
+    double shear_e_perp;
+    double shear_e_inplane;
+    double ac_perp;
+    double ac_inplane;
+    double alpha_s_perp;
+    double alpha_s_inplane;
+    double sigma_perp;
+    double sigma_inplane;
+    double fvd_perp;
+    double fvd_inplane;
+    double vrd_perp;
+    double vrd_inplane;
+    double shear_u_perp;
+    double shear_u_inplane;
+};
+
+// Planned eccentricity of one serviceability row.
+struct Sls_Row_Result {
+    char perp_text[CHECK_TEXT];
+    char inplane_text[CHECK_TEXT];
+    double n_inplane;
+    double m_inplane;
+    double n_k;
+    double m_k;
+    double e_inplane;
+    double e_perp;
+    double m_inplane_used;
+    double m_perp_used;
+    int32_t cut_perp;
+    double u_inplane;
+    double u_perp;
+};
+
+// Edge strain of one serviceability row.
+struct Strain_Row_Result {
+    char inplane_text[CHECK_TEXT];
+    char perp_text[CHECK_TEXT];
+    double n_k;
+    double m_inplane;
+    double m_perp;
+    double e_inplane;
+    double sigma_inplane;
+    double eps_d_inplane;
+    double eps_z_inplane;
+    double eps_limit_inplane;
+    double e_perp;
+    double sigma_perp;
+    double eps_d_perp;
+    double eps_z_perp;
+    double eps_limit_perp;
+};
+
+struct Masonry_Check_Results {
+    uint32_t status;
+    uint32_t requested;
+    Masonry_Material material;
+    int32_t support_used;
+    double height_used;             // m
+    double length_used;             // m
+    double area;                    // cm2
+    double slenderness_length;      // h_k / length_used
+    double slenderness;             // h_k / d_w
+    double buckling_height;         // m
+    double plate_area;              // cm2
+    double creep_phi;
+    double creep_lambda_c;
+    double e_init;                  // m
+    double max_utilisation;
+    double required_slenderness;
+    Check_Row_Result row_results[CHECK_ROWS];
+    Sls_Row_Result sls_results[CHECK_ROWS];
+    Strain_Row_Result strain_results[CHECK_ROWS];
+    // partial-area pressure
+    char area_text[CHECK_TEXT];
+    double sigma_1d;
+    double area_alpha;
+    double sigma_rd;
+    double area_utilisation;
+    double area_utilisation2;       // stays 0
+    // basement wall
+    char basement_text[CHECK_TEXT];
+    char basement_text2[CHECK_TEXT];
+    double basement_n_inf;
+    double basement_n_sup;
+    double basement_n_lim;
+    double basement_n_rd;
+    double basement_t;
+    double basement_u;
+    double basement_e_inf;
+    double basement_e_sup;
+    double basement_factor;
+    // plate bending / flexural tension
+    char tension_text[CHECK_TEXT];
+    double u_mz;
+    double mbrd_z;
+    double u_bz;
+    double u_mx;
+    double mbrd_x;
+    double u_bx;
+    double tension_n;
+    double tension_m;
+    double tension_e;
+    double tension_sigma;
+    double fx1d;
+    double fx2d;
+    double nzrd;
+    double mzrd;
+    double mxrd;
+    double u_n;
+    int32_t tension_row;
+    // minimum load of wind-loaded walls
+    char min_load_text[CHECK_LONG_TEXT];
+    double min_load_bearing;
+    double min_load_n;
+    double min_load_limit;
+    double min_load_utilisation;
+};

@@ -1,0 +1,250 @@
+// Extreme sets, extreme records and design rows.  Which state or position is
+// a maximum, a minimum, a copy or a single value is kept in tables here, so
+// that initialiser and clean-up cannot disagree.
+#include "wall/extremes.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// --- Extreme_Set ------------------------------------------------------------
+
+const int set_max_states[] = {0, 2, 4, 6, 8, 10, 12, 14, 22, 24, 26, 28, 36, 37, 38, 42, 43, 44};
+const int set_min_states[] = {1, 3, 5, 7, 9, 11, 13, 15, 23, 25, 27, 29, 39, 40, 41, 45, 46, 47};
+
+// The states that the extremization fills: 0-15, 22-29, 36-47.
+bool Is_Extreme_State(int s)
+{
+    return (s >= 0 && s <= 15) || (s >= 22 && s <= 29) || (s >= 36 && s <= 47);
+}
+
+// --- Extreme_Record ---------------------------------------------------------
+//
+// Max/min pairs (max position first):
+//   slab clamping        0/1 A_o, 2/3 A_u, 12/13 N, 4/5 M_o, 20/21 M_m, 6/7 M_u
+//   wall-head loads      62/63 N, 36/37 M_o, 38/39 M_u, 40/41 M_m, 42/43 V,
+//                        64/65 V along, 57/56 M_o, 61/60 M_m, 59/58 M_u along
+//   wall self-weight     66/67 N_m, 68/69 N_u, 70/71 M_m, 72/73 M_u, 74/75 V
+//   wind along the wall  76/77 V_o, 78/79 V_u, 84/85 M_m, 86/87 M_u
+//   wind across          100/101 V_o, 102/103 V_u, 106/107 M_o, 108/109 M_m,
+//                        110/111 M_u
+//   beams and girders    124/125 A, 126/127 A_2, 128/129 N_o, 156/157 N_p,
+//                        130/131 N_m, 132/133 N_u, 134/135 M_o, 138/139 M_m,
+//                        136/137 M_u, 140/141 V_o, 142/143 V_u, 146/147 M along
+//   parapet loads        180/181 M_m, 182/183 M_u, 184/185 V
+//   perpendicular loads  188/189 V_o, 192/193 V_u, 186/187 M_m, 194/195 F_h
+//   parallel loads       202/203 V_u, 196/197 M_m, 200/201 M_u
+//   unintended load      178/179 +-0.125 h (ultimate record, set by the driver)
+//   not listed           14/15, 22/23, 28/29, 80/81, 82/83, 104/105, 190/191,
+//                        198/199
+// Single values starting at 0: 8-11, 16-19, 24-27, 30-35, 44-55, 148-155 and
+// 158-177 (158-165 the dispersion widths of the beams, m).  88-99, 112-123
+// and the pair 144/145 are not initialised; 144/145 is cleaned.
+struct Record_Pair {
+    int max, min;
+};
+
+const Record_Pair record_pairs[] = {
+    {0, 1},     {2, 3},     {12, 13},   {4, 5},     {20, 21},   {6, 7},
+    {62, 63},   {36, 37},   {38, 39},   {40, 41},   {42, 43},   {64, 65},
+    {57, 56},   {61, 60},   {59, 58},
+    {66, 67},   {68, 69},   {70, 71},   {72, 73},   {74, 75},
+    {76, 77},   {78, 79},   {84, 85},   {86, 87},
+    {100, 101}, {102, 103}, {106, 107}, {108, 109}, {110, 111},
+    {124, 125}, {126, 127}, {128, 129}, {156, 157}, {130, 131}, {132, 133},
+    {134, 135}, {138, 139}, {136, 137}, {140, 141}, {142, 143}, {146, 147},
+    {180, 181}, {182, 183}, {184, 185},
+    {188, 189}, {192, 193}, {186, 187}, {194, 195},
+    {202, 203}, {196, 197}, {200, 201},
+    {178, 179},
+    {14, 15},   {22, 23},   {28, 29},   {80, 81},   {82, 83},   {104, 105},
+    {190, 191}, {198, 199},
+};
+
+struct Record_Range {
+    int first, last;
+};
+
+const Record_Range record_zero_ranges[] = {
+    {8, 11}, {16, 19}, {24, 27}, {30, 35}, {44, 55}, {148, 155}, {158, 177},
+};
+
+const Record_Pair record_clean_only_pair = {144, 145};
+
+double Cleaned_Max(double v)
+{
+    return (v == EXTREME_MAX_START || std::fabs(v) < 0.001) ? 0.0 : v;
+}
+
+double Cleaned_Min(double v)
+{
+    return (v == EXTREME_MIN_START || std::fabs(v) < 0.001) ? 0.0 : v;
+}
+
+// --- Design rows ------------------------------------------------------------
+
+// Full mode: ten triples (head, foot, mid-height) of extreme states.
+const int triple_states[10][3] = {
+    {8, 10, 12},    // My max
+    {9, 11, 13},    // My min
+    {0, 2, 4},      // N max
+    {1, 3, 5},      // N min
+    {42, 43, 44},   // Vy max
+    {22, 24, 26},   // Mx max
+    {23, 25, 27},   // Mx min
+    {36, 37, 38},   // Vx max
+    {45, 46, 47},   // Vy min
+    {39, 40, 41},   // Vx min
+};
+
+// Pad-head mode: the head state of a triple replaced by the pad state; -1
+// leaves the head row of a shear triple empty.
+const int triple_pad_states[10] = {14, 15, 6, 7, -1, 28, 29, -1, -1, -1};
+
+// Rows emptied by the plane filter, as bit masks over the row number.
+const uint32_t plane_perp_only_rows = 0x38ff8000;     // the Mx and Vx triples
+const uint32_t plane_inplane_only_rows = 0x0700703f;  // the My and Vy triples
+
+// Short mode: My max, My min, N max, N min, Mx max, Mx min.
+const int short_mid_states[6] = {12, 13, 4, 5, 26, 27};
+const int short_foot_states[6] = {10, 11, 2, 3, 24, 25};
+
+void Clear_Row(Design_Row *row)
+{
+    row->tag = 0;
+    row->n = row->m_inplane = row->v_inplane = row->m_perp = row->v_perp = 0.0;
+}
+
+void Take_State(Design_Row *row, const Extreme_Set *set, int state, int with_shear)
+{
+    row->n = -set->value[FORCE_N][state];
+    row->m_inplane = set->value[FORCE_MX][state];
+    row->m_perp = set->value[FORCE_MY][state];
+    if (with_shear) {
+        row->v_inplane = set->value[FORCE_VX][state];
+        row->v_perp = set->value[FORCE_VY][state];
+    }
+}
+
+}  // namespace
+
+void Init_Extreme_Set(Extreme_Set *set, int flag)
+{
+    assert(set);
+    std::memset(set, 0, sizeof *set);
+    if (!flag)
+        return;
+    for (int c = 0; c < FORCE_COMPONENTS; c++) {
+        for (int s : set_max_states)
+            set->value[c][s] = EXTREME_MAX_START;
+        for (int s : set_min_states)
+            set->value[c][s] = EXTREME_MIN_START;
+    }
+}
+
+void Init_Extreme_Record(Extreme_Record *record, int flag)
+{
+    assert(record);
+    for (const Record_Pair &p : record_pairs) {
+        record->value[p.max] = flag ? EXTREME_MAX_START : 0.0;
+        record->value[p.min] = flag ? EXTREME_MIN_START : 0.0;
+    }
+    for (const Record_Range &r : record_zero_ranges)
+        for (int i = r.first; i <= r.last; i++)
+            record->value[i] = 0.0;
+}
+
+void Clean_Extreme_Set(Extreme_Set *set)
+{
+    assert(set);
+    for (int c = 0; c < FORCE_COMPONENTS; c++) {
+        double *v = set->value[c];
+        for (int s : set_max_states)
+            v[s] = Cleaned_Max(v[s]);
+        for (int s : set_min_states)
+            v[s] = Cleaned_Min(v[s]);
+        for (int s = 0; s < 6; s++) {
+            v[16 + s] = v[8 + s];
+            v[30 + s] = v[22 + s];
+        }
+    }
+}
+
+void Clean_Extreme_Record(Extreme_Record *record)
+{
+    assert(record);
+    double *v = record->value;
+    for (const Record_Pair &p : record_pairs) {
+        v[p.max] = Cleaned_Max(v[p.max]);
+        v[p.min] = Cleaned_Min(v[p.min]);
+    }
+    v[record_clean_only_pair.max] = Cleaned_Max(v[record_clean_only_pair.max]);
+    v[record_clean_only_pair.min] = Cleaned_Min(v[record_clean_only_pair.min]);
+}
+
+void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_Set *g2,
+                      const Extreme_Set *g3, const Extreme_Set *g4, const Extreme_Set *g5,
+                      const Extreme_Set *g6, const Extreme_Set *g7)
+{
+    assert(total && g1 && g2 && g3 && g4 && g5 && g6 && g7);
+    const Extreme_Set *groups[7] = {g1, g2, g3, g4, g5, g6, g7};
+    // The sum is built aside, so a group set may also be the total.
+    Extreme_Set sum;
+    Init_Extreme_Set(&sum, 0);
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int s = 0; s < EXTREME_STATES; s++) {
+            if (!Is_Extreme_State(s))
+                continue;
+            for (const Extreme_Set *g : groups)
+                sum.value[c][s] += g->value[c][s];
+        }
+    *total = sum;
+}
+
+int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
+                     int pad_head, int with_shear, int load_planes)
+{
+    assert(rows && set);
+    for (int j = 0; j < DESIGN_ROW_TABLE; j++)
+        Clear_Row(&rows[j]);
+
+    if (short_mode) {
+        const int *states = support_kind > 0 ? short_mid_states : short_foot_states;
+        for (int j = 0; j < 6; j++)
+            Take_State(&rows[j], set, states[j], 0);
+        if (load_planes == 1) {
+            for (int j = 0; j < 6; j++)
+                rows[j].m_inplane = 0.0;
+            return 4;
+        }
+        if (load_planes == 2)
+            for (int j = 0; j < 6; j++)
+                rows[j].m_perp = 0.0;
+        return 6;
+    }
+
+    for (int t = 0; t < 10; t++)
+        for (int k = 0; k < 3; k++) {
+            int state = triple_states[t][k];
+            if (pad_head && k == 0)
+                state = triple_pad_states[t];
+            if (state >= 0)
+                Take_State(&rows[3 * t + k], set, state, with_shear);
+        }
+
+    if (load_planes == 1 || load_planes == 2) {
+        const uint32_t emptied = load_planes == 1 ? plane_perp_only_rows : plane_inplane_only_rows;
+        for (int j = 0; j < 30; j++) {
+            if (emptied & (1u << j)) {
+                Clear_Row(&rows[j]);
+            } else if (load_planes == 1) {
+                rows[j].m_inplane = rows[j].v_inplane = 0.0;
+            } else {
+                rows[j].m_perp = rows[j].v_perp = 0.0;
+            }
+        }
+    }
+    return 30;
+}
