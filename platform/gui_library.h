@@ -162,6 +162,30 @@ char *formatNumber(double value, int flags, int width, int spare, int decimals,
 // the message log, for tests.  Open DOS searches belong to their callers.
 void Desktop_Reset();
 
+// Windows and programs of the desktop (platform/spawn.cpp).  Headless no
+// program opens a window: FindQVSWindow finds only the windows a test
+// announced with QVS_Announce_Window.
+typedef void *QVS_Window;
+// The first window whose title starts with the first length characters of
+// title (length 0 or less: the whole title); NULL when none is open.
+QVS_Window FindQVSWindow(const char *title, int length);
+// Brings the window to the front in the given show mode (noted for tests).
+// Returns 1 for a window found before, 0 for NULL or an unknown one.
+int ShowQVSWindow(QVS_Window window, int mode);
+// Starts the program file (name mapped with Platform_Path) with the argument
+// list argv (NULL-terminated; argv[0] the program's name), directly, never
+// through a shell.  mode 0 waits and returns the program's exit code; any
+// other mode returns at once with the process number.  A program file that
+// is missing or not executable is not installed: -1, nothing started.
+long QVSSpawnv(int mode, const char *program, const char *const *argv);
+// Tests: announces an open window; the title of the window last shown
+// ("" none); the program files QVSSpawnv was asked to start, in order;
+// forgets windows, the shown title and the spawn log.
+void QVS_Announce_Window(const char *title);
+const char *QVS_Last_Shown_Window();
+const std::vector<std::string> &QVS_Spawn_Log();
+void Spawn_Reset();
+
 // ---------------------------------------------------------------------------
 // Pixel screen, palette, fonts, property sheets, mouse and keys
 // ---------------------------------------------------------------------------

@@ -1,0 +1,98 @@
+// Windows and programs of the desktop for the headless layer.  Other programs
+// of the family are started straight from their program file with the
+// argument list the caller built (posix_spawn, no shell, so no argument can
+// change what is run); a program file that is missing or not executable
+// counts as not installed.  No window of another program exists headless
+// except those a test announces.
+#include "platform/gui_library.h"
+
+#include <cstring>
+#include <deque>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/paths.h"
+
+extern char **environ;
+
+namespace {
+
+std::deque<std::string> windows;       // announced windows (stable addresses)
+std::string last_shown;
+std::vector<std::string> spawn_log;
+
+}  // namespace
+
+QVS_Window FindQVSWindow(const char *title, int length)
+{
+    if (!title)
+        return nullptr;
+    size_t n = length > 0 ? static_cast<size_t>(length) : std::strlen(title);
+    for (std::string &w : windows)
+        if (std::strncmp(w.c_str(), title, n) == 0)
+            return &w;
+    return nullptr;
+}
+
+int ShowQVSWindow(QVS_Window window, int)
+{
+    for (std::string &w : windows) {
+        if (&w == window) {
+            last_shown = w;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+long QVSSpawnv(int mode, const char *program, const char *const *argv)
+{
+    if (!program)
+        return -1;
+    spawn_log.push_back(program);
+    std::string path = Platform_Path(program);
+    if (access(path.c_str(), X_OK) != 0)
+        return -1;
+
+    std::vector<char *> args;
+    for (const char *const *a = argv; a && *a; a++)
+        args.push_back(const_cast<char *>(*a));
+    if (args.empty())
+        args.push_back(const_cast<char *>(program));
+    args.push_back(nullptr);
+
+    pid_t pid;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0)
+        return -1;
+    if (mode != 0)
+        return pid;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void QVS_Announce_Window(const char *title)
+{
+    windows.emplace_back(title ? title : "");
+}
+
+const char *QVS_Last_Shown_Window()
+{
+    return last_shown.c_str();
+}
+
+const std::vector<std::string> &QVS_Spawn_Log()
+{
+    return spawn_log;
+}
+
+void Spawn_Reset()
+{
+    windows.clear();
+    last_shown.clear();
+    spawn_log.clear();
+}
