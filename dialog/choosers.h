@@ -11,11 +11,6 @@
 
 #include "dialog/view_internal.h"
 
-// A zeroed heap buffer of n + 1 bytes (counted, release with Mem_Release)
-// holding the first n characters of the text, or a single newline when the
-// text is none.  NULL when n is negative.
-char *New_Text_Buffer(const char *text, int n);
-
 // --- Popups ------------------------------------------------------------------
 
 // The popup of a drop-down text list (kind 16) whose field lies at the

@@ -22,6 +22,9 @@
 
 #include <cstdint>
 
+// The event step (View_Handle_Events) and View_Scroll_Into.
+#include "dialog/view_events.h"
+
 enum { VIEW_MAX_AREAS = 20 };
 
 // A one-bit picture drawn at its own size in the element colour: mask rows
@@ -228,6 +231,11 @@ void View_Cut_At_Marker(int view, std::intptr_t key);
 void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, int capacity,
                         int colour, int background, int frame, int *enabled);
 void View_Set_Text_Area_Font(int view, int font);
+
+// A zeroed heap buffer of n + 1 bytes (counted, release with Mem_Release)
+// holding the first n characters of the text, or a single newline when the
+// text is none; the buffer for View_Add_Text_Area.  NULL when n is negative.
+char *New_Text_Buffer(const char *text, int n);
 
 // --- Queries and scrolling ---------------------------------------------------
 

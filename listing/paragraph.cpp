@@ -7,9 +7,12 @@
 #include <cassert>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
+#include "common/job_path.h"
 #include "common/output.h"
 #include "common/text_file.h"
+#include "platform/gui_library.h"
 #include "platform/paths.h"
 
 // Flag bits that Write_Para_Attributes computes from the record's contents.
@@ -649,6 +652,33 @@ int Read_Picture_Info(FILE *file, Picture_Info *info)
         std::fscanf(file, "%lf %lf", &info->value_1, &info->value_2) != 2)
         return 0;
     return 1;
+}
+
+int Get_Picture_Info(const char *picture, Picture_Info *info)
+{
+    if (!info)
+        return 0;
+    *info = Picture_Info_Defaults();
+    if (!picture || !*picture)
+        return 0;
+    const char *exec = QVSGetEnv("EXEC");
+    if (!exec || !*exec)
+        return 0;
+    char result_file[BASE_PATH_MAX + 1];
+    if (!Make_Temp_Name(result_file))
+        return 0;
+    // The picture's name goes to the tool as one argument of its own; no
+    // shell sees it.  Mode 0 waits for the tool's end.
+    const std::string program = std::string(exec) + "\\Pictrel.exe";
+    const char *argv[] = {program.c_str(), picture, result_file, nullptr};
+    QVSSpawnv(0, program.c_str(), argv);
+    int ok = 0;
+    if (FILE *result = Platform_Fopen(result_file, "r")) {
+        ok = Read_Picture_Info(result, info);
+        std::fclose(result);
+    }
+    Platform_Remove(result_file);
+    return ok;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // every call and read by the load factors and the extremization.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 struct Wall_Model;
@@ -29,7 +30,9 @@ int Slab_Row_Acts(int situation, int level, int field);
 
 // Checks and corrects *model.  Error lines (listing markup) go to
 // error_file when it is given; message boxes only when interactive.
-// Corrections stay in the model in every mode.  Returns 1 when the input is
+// Corrections stay in the model in every mode.  A side whose wind comes
+// from the wind tool is computed anew (Calc_Wind_Load), which takes the
+// loaded area from The_Wall_Model: pass that record in a run.  Returns 1 when the input is
 // not usable (a missing span, a load-table count outside 0..30, or no
 // options record), else 0.  Counts outside 0..30 are brought into the range
 // before any table is read.

@@ -144,7 +144,7 @@ struct Print_Control_Block {
     int32_t annex_parameters;        // "Parameter des nationalen Anhangs"
     int32_t standards;               // "Vorschriften"
     double view_scale;               // 1 : n; below 0.01 the listing chooses
-    char *remarks;                   // heap text, NULL = none; owned here
+    char *remarks;                   // heap text (Tagged_Malloc/Tagged_Strdup), NULL = none; owned here
 };
 
 // Geometry of the wall's situation, written by the calculation (22 values).

@@ -217,9 +217,8 @@ void Free_Standing_Resultants()
     if (Wind_Work_Set.chosen_zone < 1)
         Wind_Work_Set.chosen_zone = 1;
 
-    int surface = std::clamp(static_cast<int>(w.surface), 0, 2);
     Wind_State.free_transverse = Wind_State.free_cp_net[Wind_Work_Set.chosen_zone - 1] * q;
-    Wind_State.free_longitudinal = 2 * L * q * FRICTION[surface];
+    Wind_State.free_longitudinal = 2 * L * q * Wind_Friction_Coefficient(w.surface);
 }
 
 }  // namespace
@@ -255,6 +254,11 @@ double Peak_Velocity_Pressure(double z)
     if (zz <= 50)
         return p.mid_factor * q * std::pow(zz / 10, p.mid_exp);
     return p.high_factor * q * std::pow(zz / 10, p.high_exp);
+}
+
+double Wind_Friction_Coefficient(int surface)
+{
+    return FRICTION[std::clamp(surface, 0, 2)];
 }
 
 void Set_Wind_Zones(int direction)

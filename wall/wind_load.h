@@ -111,6 +111,10 @@ Wind_Sheet_Data *Wind_Side_Set(int side);
 // in kN/m² at z m above ground.  A terrain outside 0..5 gives 0.
 double Peak_Velocity_Pressure(double z);
 
+// Friction coefficient c_fr of a free-standing wall's surface 0..2 (a value
+// outside is taken as the nearest of them).
+double Wind_Friction_Coefficient(int surface);
+
 // Fills the facade zones and height strips of Wind_State from the work set:
 // direction 1 wind onto the facade, 2 along it from its left edge, 3 along it
 // from its right edge.

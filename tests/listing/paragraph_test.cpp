@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "listing/paragraph.h"
@@ -377,6 +379,60 @@ TEST_F(Paragraph, PictureInfoRoundTripAndDamagedInput)
     }
     EXPECT_EQ(Read_Picture_Info(nullptr, &back), 0);
     EXPECT_EQ(back.resolution, 300);
+}
+
+// The picture-information tool is a program of the installation; here a
+// small script stands in for it.  The result file lives in TEMP and is gone
+// afterwards, whatever the tool did.
+TEST_F(Paragraph, PictureInfoFromTheTool)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = test_support::Scratch_Dir("pictrel");
+    const std::string exec = dir + "/exec", temp = dir + "/temp";
+    fs::create_directories(exec);
+    fs::create_directories(temp);
+    const std::string tool = exec + "/Pictrel.exe";
+    auto Install_Tool = [&](const std::string &body) {
+        test_support::Write_Bytes(tool, "#!/bin/sh\n" + body);
+        fs::permissions(tool, fs::perms::owner_all);
+    };
+    const char *old_exec = std::getenv("EXEC");
+    const char *old_temp = std::getenv("TEMP");
+    const std::string saved_exec = old_exec ? old_exec : "", saved_temp = old_temp ? old_temp : "";
+    setenv("EXEC", exec.c_str(), 1);
+    setenv("TEMP", temp.c_str(), 1);
+
+    Install_Tool("printf 'RBL_GRAPHIC_Picture_Info\\n\\256%s\\257\\n640 480\\n96\\n1.5 2.5\\n' "
+                 "\"$(basename \"$1\")\" > \"$2\"\n");
+    Picture_Info info;
+    EXPECT_EQ(Get_Picture_Info("/bilder/wand 1.bmp", &info), 1);
+    EXPECT_STREQ(info.name, "wand 1.bmp");
+    EXPECT_EQ(info.width, 640);
+    EXPECT_EQ(info.height, 480);
+    EXPECT_EQ(info.resolution, 96);
+    EXPECT_DOUBLE_EQ(info.value_1, 1.5);
+    EXPECT_TRUE(fs::is_empty(temp));
+
+    Install_Tool("echo kaputt > \"$2\"\n");
+    EXPECT_EQ(Get_Picture_Info("wand.bmp", &info), 0);
+    EXPECT_STREQ(info.name, "???");
+    EXPECT_TRUE(fs::is_empty(temp));
+
+    fs::remove(tool);  // not installed
+    EXPECT_EQ(Get_Picture_Info("wand.bmp", &info), 0);
+    EXPECT_TRUE(fs::is_empty(temp));
+    EXPECT_EQ(Get_Picture_Info(nullptr, &info), 0);
+    EXPECT_EQ(Get_Picture_Info("", &info), 0);
+    unsetenv("EXEC");
+    EXPECT_EQ(Get_Picture_Info("wand.bmp", &info), 0);
+    EXPECT_EQ(info.resolution, 300);
+
+    if (old_exec)
+        setenv("EXEC", saved_exec.c_str(), 1);
+    if (old_temp)
+        setenv("TEMP", saved_temp.c_str(), 1);
+    else
+        unsetenv("TEMP");
 }
 
 }  // namespace

@@ -1,0 +1,283 @@
+#include "wall/extremes.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <set>
+
+namespace {
+
+const double max_start = -double(FLT_MAX);
+const double min_start = double(FLT_MAX);
+
+// The kind of each state of an Extreme_Set: 'M' max, 'm' min, 'c' copy.
+char State_Kind(int s)
+{
+    if (s >= 16 && s <= 21)
+        return 'c';
+    if (s >= 30 && s <= 35)
+        return 'c';
+    if (s >= 36 && s <= 47)   // Vx max 36-38, min 39-41; Vy max 42-44, min 45-47
+        return ((s - 36) / 3) % 2 == 0 ? 'M' : 'm';
+    return s % 2 == 0 ? 'M' : 'm';   // N, My, Mx: max at the even state
+}
+
+TEST(ExtremeSet, StartsAtTheSingleSentinelsAndCopiesAtZero)
+{
+    Extreme_Set set;
+    Init_Extreme_Set(&set, 1);
+    EXPECT_EQ(EXTREME_MAX_START, max_start);
+    EXPECT_EQ(EXTREME_MIN_START, min_start);
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int s = 0; s < EXTREME_STATES; s++) {
+            double want = State_Kind(s) == 'M' ? max_start : State_Kind(s) == 'm' ? min_start : 0.0;
+            EXPECT_EQ(set.value[c][s], want) << c << "/" << s;
+        }
+    Init_Extreme_Set(&set, 0);
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int s = 0; s < EXTREME_STATES; s++)
+            EXPECT_EQ(set.value[c][s], 0.0);
+}
+
+TEST(ExtremeSet, CleanUpZeroesUnreachedAndTinyStatesAndCopies)
+{
+    Extreme_Set set;
+    Init_Extreme_Set(&set, 1);
+    // Component My: a reached max, values either side of 0.001.
+    set.value[FORCE_MY][8] = 12.5;
+    set.value[FORCE_MY][9] = -0.0009;
+    set.value[FORCE_MY][10] = 0.001;
+    set.value[FORCE_MY][11] = -0.001;
+    set.value[FORCE_MY][13] = -7.25;
+    set.value[FORCE_MX][22] = 3.0;
+    set.value[FORCE_MX][27] = -4.0;
+    set.value[FORCE_VY][45] = 0.0005;
+    set.value[FORCE_N][1] = -50;
+    Clean_Extreme_Set(&set);
+    EXPECT_EQ(set.value[FORCE_MY][8], 12.5);
+    EXPECT_EQ(set.value[FORCE_MY][9], 0.0);
+    EXPECT_EQ(set.value[FORCE_MY][10], 0.001);
+    EXPECT_EQ(set.value[FORCE_MY][11], -0.001);
+    EXPECT_EQ(set.value[FORCE_MY][12], 0.0);   // never reached: sentinel gone
+    EXPECT_EQ(set.value[FORCE_MY][13], -7.25);
+    EXPECT_EQ(set.value[FORCE_VY][45], 0.0);
+    EXPECT_EQ(set.value[FORCE_N][0], 0.0);
+    EXPECT_EQ(set.value[FORCE_N][1], -50.0);
+    for (int c = 0; c < FORCE_COMPONENTS; c++) {
+        for (int s = 0; s < EXTREME_STATES; s++)
+            EXPECT_LT(std::fabs(set.value[c][s]), 1e30) << c << "/" << s;
+        for (int k = 0; k < 6; k++) {
+            EXPECT_EQ(set.value[c][16 + k], set.value[c][8 + k]) << c << "/" << k;
+            EXPECT_EQ(set.value[c][30 + k], set.value[c][22 + k]) << c << "/" << k;
+        }
+    }
+    EXPECT_EQ(set.value[FORCE_MY][16], 12.5);
+    EXPECT_EQ(set.value[FORCE_MX][35], -4.0);
+}
+
+TEST(ExtremeRecord, PairsSingleValuesAndUntouchedPositions)
+{
+    Extreme_Record r;
+    for (double &v : r.value)
+        v = 7.0;
+    Init_Extreme_Record(&r, 1);
+    // max / min pairs, the head loads' in-plane moments with the max odd
+    const int pairs[][2] = {{0, 1},     {2, 3},     {4, 5},     {6, 7},     {12, 13},
+                            {20, 21},   {57, 56},   {59, 58},   {61, 60},   {62, 63},
+                            {124, 125}, {126, 127}, {156, 157}, {146, 147}, {186, 187},
+                            {194, 195}, {178, 179}, {202, 203}, {14, 15},   {198, 199}};
+    for (const auto &p : pairs) {
+        EXPECT_EQ(r.value[p[0]], max_start) << p[0];
+        EXPECT_EQ(r.value[p[1]], min_start) << p[1];
+    }
+    for (int zero : {8, 11, 16, 19, 24, 27, 30, 35, 44, 55, 148, 155, 158, 160, 165, 177})
+        EXPECT_EQ(r.value[zero], 0.0) << zero;
+    std::set<int> untouched;
+    for (int i = 88; i <= 99; i++)
+        untouched.insert(i);
+    for (int i = 112; i <= 123; i++)
+        untouched.insert(i);
+    untouched.insert(144);
+    untouched.insert(145);
+    for (int i = 0; i < EXTREME_RECORD_SIZE; i++) {
+        if (untouched.count(i)) {
+            EXPECT_EQ(r.value[i], 7.0) << i;
+        } else {
+            EXPECT_NE(r.value[i], 7.0) << i;
+        }
+    }
+
+    // Clean-up: sentinels and tiny values of every pair, 144/145 included.
+    r.value[144] = max_start;
+    r.value[145] = 0.0002;
+    r.value[124] = 85.0;
+    r.value[125] = 0.0009;
+    Clean_Extreme_Record(&r);
+    EXPECT_EQ(r.value[124], 85.0);
+    EXPECT_EQ(r.value[125], 0.0);
+    EXPECT_EQ(r.value[144], 0.0);
+    EXPECT_EQ(r.value[145], 0.0);
+    EXPECT_EQ(r.value[57], 0.0);
+    EXPECT_EQ(r.value[56], 0.0);
+    EXPECT_EQ(r.value[88], 7.0);   // not a pair: left alone
+    for (int i = 0; i < EXTREME_RECORD_SIZE; i++) {
+        if (!untouched.count(i)) {
+            EXPECT_EQ(r.value[i], i == 124 ? 85.0 : 0.0) << i;
+        }
+    }
+
+    Init_Extreme_Record(&r, 0);
+    EXPECT_EQ(r.value[0], 0.0);
+    EXPECT_EQ(r.value[57], 0.0);
+    EXPECT_EQ(r.value[88], 7.0);
+}
+
+TEST(ExtremeSet, SumOfTheSevenGroupsLeavesTheCopiesAtZero)
+{
+    Extreme_Set g[7], total;
+    for (int k = 0; k < 7; k++)
+        for (int c = 0; c < FORCE_COMPONENTS; c++)
+            for (int s = 0; s < EXTREME_STATES; s++)
+                g[k].value[c][s] = (k + 1) * 1.0 + c * 0.1;
+    for (double &v : total.value[0])
+        v = 99;
+    Sum_Extreme_Sets(&total, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]);
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int s = 0; s < EXTREME_STATES; s++) {
+            // 1 + 2 + ... + 7 = 28, plus 7 x 0.1 c
+            double want = State_Kind(s) == 'c' ? 0.0 : 28.0 + 7 * c * 0.1;
+            EXPECT_NEAR(total.value[c][s], want, 1e-12) << c << "/" << s;
+        }
+}
+
+// A set whose every value tells its place: component c, state s -> 1000 c + s
+// + 1 (N takes the negative, compression as the extremization holds it).
+Extreme_Set Marked_Set()
+{
+    Extreme_Set set;
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int s = 0; s < EXTREME_STATES; s++)
+            set.value[c][s] = (c == FORCE_N ? -1.0 : 1.0) * (1000 * c + s + 1);
+    return set;
+}
+
+double Mark(int c, int s) { return 1000 * c + s + 1; }
+
+// The row table of the full mode: (head, foot, mid-height) states per triple.
+const int full_states[10][3] = {{8, 10, 12},  {9, 11, 13},  {0, 2, 4},    {1, 3, 5},
+                                {42, 43, 44}, {22, 24, 26}, {23, 25, 27}, {36, 37, 38},
+                                {45, 46, 47}, {39, 40, 41}};
+
+void Fill_Garbage(Design_Row *rows)
+{
+    for (int j = 0; j < DESIGN_ROW_TABLE; j++)
+        rows[j] = Design_Row{9, 9, 9, 9, 9, 9};
+}
+
+TEST(DesignRows, HoldMinusNOfTheSet)
+{
+    Extreme_Set set;
+    Init_Extreme_Set(&set, 0);
+    set.value[FORCE_N][0] = -50;   // N max at the head: 50 kN/m compression
+    Design_Row rows[DESIGN_ROW_TABLE];
+    EXPECT_EQ(Make_Design_Rows(rows, &set, 2, 0, 0, 0, 0), 30);
+    EXPECT_EQ(rows[6].n, 50.0);
+    EXPECT_EQ(rows[7].n, 0.0);   // -0.0 compares equal to 0
+    EXPECT_EQ(rows[6].tag, 0);
+}
+
+TEST(DesignRows, FullTableInEveryPlaneMode)
+{
+    Extreme_Set set = Marked_Set();
+    Design_Row rows[DESIGN_ROW_TABLE];
+    for (int shear : {0, 1})
+        for (int planes : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "shear " << shear << " planes " << planes);
+            Fill_Garbage(rows);
+            ASSERT_EQ(Make_Design_Rows(rows, &set, 1, 0, 0, shear, planes), 30);
+            for (int t = 0; t < 10; t++)
+                for (int k = 0; k < 3; k++) {
+                    const int j = 3 * t + k, s = full_states[t][k];
+                    const Design_Row &r = rows[j];
+                    // Emptied triples: the Mx and Vx ones (5, 6, 7, 9) for
+                    // perpendicular only, the My and Vy ones (0, 1, 4, 8) for
+                    // in-plane only.
+                    bool emptied = (planes == 1 && (t == 5 || t == 6 || t == 7 || t == 9)) ||
+                                   (planes == 2 && (t == 0 || t == 1 || t == 4 || t == 8));
+                    EXPECT_EQ(r.tag, 0) << j;
+                    EXPECT_EQ(r.n, emptied ? 0.0 : Mark(FORCE_N, s)) << j;
+                    EXPECT_EQ(r.m_inplane, emptied || planes == 1 ? 0.0 : Mark(FORCE_MX, s)) << j;
+                    EXPECT_EQ(r.m_perp, emptied || planes == 2 ? 0.0 : Mark(FORCE_MY, s)) << j;
+                    EXPECT_EQ(r.v_inplane, emptied || planes == 1 || !shear ? 0.0 : Mark(FORCE_VX, s))
+                        << j;
+                    EXPECT_EQ(r.v_perp, emptied || planes == 2 || !shear ? 0.0 : Mark(FORCE_VY, s))
+                        << j;
+                }
+            for (int j = 30; j < DESIGN_ROW_TABLE; j++) {
+                EXPECT_EQ(rows[j].tag, 0);
+                EXPECT_EQ(rows[j].n, 0.0);
+                EXPECT_EQ(rows[j].m_perp, 0.0);
+            }
+        }
+    // In-plane only keeps the N max and N min rows with Mx and -N, no My.
+    Make_Design_Rows(rows, &set, 1, 0, 0, 0, 2);
+    for (int j = 6; j <= 11; j++) {
+        EXPECT_NE(rows[j].n, 0.0);
+        EXPECT_NE(rows[j].m_inplane, 0.0);
+        EXPECT_EQ(rows[j].m_perp, 0.0);
+    }
+}
+
+TEST(DesignRows, PadHeadRowsTakeThePadStates)
+{
+    Extreme_Set set = Marked_Set();
+    Design_Row rows[DESIGN_ROW_TABLE];
+    ASSERT_EQ(Make_Design_Rows(rows, &set, 1, 0, 1, 1, 0), 30);
+    const int pad_rows[][2] = {{0, 14}, {3, 15}, {6, 6}, {9, 7}, {15, 28}, {18, 29}};
+    for (const auto &p : pad_rows) {
+        EXPECT_EQ(rows[p[0]].n, Mark(FORCE_N, p[1])) << p[0];
+        EXPECT_EQ(rows[p[0]].m_perp, Mark(FORCE_MY, p[1])) << p[0];
+        EXPECT_EQ(rows[p[0]].m_inplane, Mark(FORCE_MX, p[1])) << p[0];
+        EXPECT_EQ(rows[p[0]].v_perp, Mark(FORCE_VY, p[1])) << p[0];
+    }
+    for (int j : {12, 21, 24, 27}) {
+        EXPECT_EQ(rows[j].n, 0.0) << j;
+        EXPECT_EQ(rows[j].v_inplane, 0.0) << j;
+        EXPECT_EQ(rows[j].v_perp, 0.0) << j;
+    }
+    EXPECT_EQ(rows[1].n, Mark(FORCE_N, 10));   // foot rows unchanged
+    EXPECT_EQ(rows[13].v_perp, Mark(FORCE_VY, 43));
+}
+
+TEST(DesignRows, ShortModeReadsOneLocation)
+{
+    Extreme_Set set = Marked_Set();
+    Design_Row rows[DESIGN_ROW_TABLE];
+    struct Case {
+        int support_kind, planes, want_count;
+        int states[6];
+    } cases[] = {
+        {2, 0, 6, {12, 13, 4, 5, 26, 27}},   // held: mid-height
+        {0, 0, 6, {10, 11, 2, 3, 24, 25}},   // free-standing: foot
+        {1, 1, 4, {12, 13, 4, 5, 26, 27}},
+        {0, 2, 6, {10, 11, 2, 3, 24, 25}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "support " << c.support_kind << " planes " << c.planes);
+        Fill_Garbage(rows);
+        EXPECT_EQ(Make_Design_Rows(rows, &set, c.support_kind, 1, 0, 1, c.planes), c.want_count);
+        for (int j = 0; j < 6; j++) {
+            int s = c.states[j];
+            EXPECT_EQ(rows[j].n, Mark(FORCE_N, s)) << j;
+            EXPECT_EQ(rows[j].m_inplane, c.planes == 1 ? 0.0 : Mark(FORCE_MX, s)) << j;
+            EXPECT_EQ(rows[j].m_perp, c.planes == 2 ? 0.0 : Mark(FORCE_MY, s)) << j;
+            EXPECT_EQ(rows[j].v_inplane, 0.0) << j;   // no shear in short mode
+            EXPECT_EQ(rows[j].v_perp, 0.0) << j;
+        }
+        for (int j = 6; j < DESIGN_ROW_TABLE; j++)
+            EXPECT_EQ(rows[j].n, 0.0) << j;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The "#WINDSHEET" block of the model file: the text of both side sets, the
+// round trip, and what older, cut, damaged and newer blocks leave behind.
+#include "wall/wind_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/gui_library.h"
+#include "wall/wind_load.h"
+
+namespace {
+
+class WindBlock : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override
+    {
+        if (file_)
+            std::fclose(file_);
+        Reset();
+    }
+    static void Reset()
+    {
+        Wind_Reset_For_Tests();
+        Message_Log_Clear();
+    }
+    // A stream holding the text, at its start.
+    FILE *With(const std::string &text)
+    {
+        if (file_)
+            std::fclose(file_);
+        file_ = std::tmpfile();
+        std::fwrite(text.data(), 1, text.size(), file_);
+        std::rewind(file_);
+        return file_;
+    }
+    std::string Written()
+    {
+        if (file_)
+            std::fclose(file_);
+        file_ = std::tmpfile();
+        EXPECT_EQ(Write_Windsheet(file_), 0);
+        std::string text;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;)
+            text.push_back(static_cast<char>(c));
+        std::rewind(file_);
+        return text;
+    }
+    std::string Rest()
+    {
+        std::string text;
+        for (int c; (c = std::fgetc(file_)) != EOF;)
+            text.push_back(static_cast<char>(c));
+        return text;
+    }
+    FILE *file_ = nullptr;
+};
+
+const char START_LINE[] =
+    " 0 1 3 1 1 1 0.39 60.00 1.000 0.39 0.58 0.73 18.00 15.00 12.00 6.00 3.00 3.50 5.00\n";
+
+bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(WindBlock, StartValuesText)
+{
+    EXPECT_EQ(Written(), std::string("\n#WINDSHEET\n") + START_LINE + START_LINE +
+                             " 1\n 1 1 0.000000\n 1 1 0.000000\n 0\n");
+}
+
+TEST_F(WindBlock, BothSetsRoundTrip)
+{
+    Wind_Sheet_Data &t = Wind_Transverse_Set, &l = Wind_Longitudinal_Set;
+    t.edited = 1;
+    t.wind_zone = 3;
+    t.terrain = 0;
+    t.qb_from_zone = 0;
+    t.q_b = 0.47;
+    t.altitude = 1234.5;
+    t.altitude_factor = 1.435;
+    t.building_height = 24.25;
+    t.area_length = 7.5;
+    t.surface = 2;
+    t.chosen_zone = 3;
+    t.base_height = 1.25;
+    l.terrain = 5;
+    l.factor_from_altitude = 0;
+    l.building_depth = 9.75;
+    l.area_bottom = -1.5;
+    l.surface = 0;
+    l.chosen_zone = 2;
+    l.base_height = 0.333333;
+    const std::string text = Written();
+    EXPECT_NE(text.find("\n#WINDSHEET\n 1 3 0 0 1 1 0.47 1234.50 1.435 0.39"), std::string::npos);
+    EXPECT_NE(text.find(" 2 3 1.250000\n 0 2 0.333333\n 0\n"), std::string::npos);
+
+    Wind_Sheet_Data want_t = t, want_l = l;
+    want_t.edited = 0;  // reading clears it
+    Wind_Reset_For_Tests();
+    std::string with_tail = "ITEM 20\n" + text + " 42\n";
+    Read_Windsheet(With(with_tail));
+    EXPECT_TRUE(Same(Wind_Transverse_Set, want_t));
+    EXPECT_TRUE(Same(Wind_Longitudinal_Set, want_l));
+    // The model reader goes on behind the block.
+    EXPECT_EQ(Rest(), "\n 42\n");
+    EXPECT_TRUE(Message_Log().empty());
+}
+
+TEST_F(WindBlock, NoBlockReadsNothing)
+{
+    Wind_Transverse_Set.terrain = 4;
+    const Wind_Sheet_Data t = Wind_Transverse_Set, l = Wind_Longitudinal_Set;
+    Read_Windsheet(With("#OTHER\n 1 2 3\n"));
+    EXPECT_TRUE(Same(Wind_Transverse_Set, t));
+    EXPECT_TRUE(Same(Wind_Longitudinal_Set, l));
+}
+
+TEST_F(WindBlock, OlderBlockWithoutExtension)
+{
+    Wind_Transverse_Set.surface = 2;
+    Wind_Transverse_Set.chosen_zone = 3;
+    Wind_Transverse_Set.base_height = 4;
+    Wind_Transverse_Set.edited = 1;
+    std::string line = " 1 2 0 1 1 1 0.47 60.00 1.000 0.47 0.58 0.73 20.00 15.00 12.00 6.00 3.00 3.50 5.00\n";
+    // Without any extension number, and with the extension 0.
+    for (const std::string &end : {std::string(""), std::string(" 0\n")}) {
+        Read_Windsheet(With("\n#WINDSHEET\n" + line + line + end));
+        EXPECT_EQ(Wind_Transverse_Set.wind_zone, 2);
+        EXPECT_EQ(Wind_Transverse_Set.terrain, 0);
+        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.building_height, 20);
+        EXPECT_EQ(Wind_Transverse_Set.edited, 0);
+        EXPECT_EQ(Wind_Transverse_Set.surface, 2);
+        EXPECT_EQ(Wind_Transverse_Set.chosen_zone, 3);
+        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.base_height, 4);
+    }
+    EXPECT_TRUE(Message_Log().empty());
+}
+
+TEST_F(WindBlock, NewerBlockWarnsOnceAndKeepsWhatWasRead)
+{
+    std::string text = Written();
+    text.replace(text.size() - 3, 3, " 2\n 7 8 9\n");
+    Wind_Reset_For_Tests();
+    Read_Windsheet(With(text));
+    ASSERT_EQ(Message_Log().size(), 1u);
+    EXPECT_EQ(Message_Log()[0].title, "Versionskonflikt");
+    EXPECT_EQ(Message_Log_Text(),
+              "Der eingelesene Datensatz wurde mit einer neueren\n"
+              "Programmversion erzeugt. Bitte \x81" "berpr\x81" "fen Sie die\n"
+              "Eingabedaten gr\x81ndlich!\n");
+    EXPECT_EQ(Wind_Transverse_Set.surface, 1);
+    EXPECT_EQ(Wind_Longitudinal_Set.chosen_zone, 1);
+    EXPECT_EQ(Rest(), "\n 7 8 9\n");
+}
+
+TEST_F(WindBlock, DamagedBlockKeepsTheValuesFromTheDamageOn)
+{
+    struct Case {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"letter in a number", "\n#WINDSHEET\n 0 2 x 1 1 1 0.39\n"},
+        {"cut short", "\n#WINDSHEET\n 0 2"},
+        {"not finite", "\n#WINDSHEET\n 0 2 3 1 1 1 nan 60 1 0.39\n"},
+        {"too large", "\n#WINDSHEET\n 0 2 3 1 1 1 1e999 60 1 0.39\n"},
+        {"integer too large", "\n#WINDSHEET\n 0 2 99999999999 1 1 1 0.39\n"},
+    };
+    for (const Case &c : cases) {
+        Wind_Reset_For_Tests();
+        Wind_Transverse_Set.edited = 1;
+        Wind_Transverse_Set.q_b = 0.5;
+        Wind_Longitudinal_Set.terrain = 5;
+        const Wind_Sheet_Data longitudinal = Wind_Longitudinal_Set;
+        Read_Windsheet(With(c.text));
+        EXPECT_EQ(Wind_Transverse_Set.wind_zone, 2) << c.what;  // read before the damage
+        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.q_b, 0.5) << c.what;
+        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.building_height, 18) << c.what;
+        EXPECT_EQ(Wind_Transverse_Set.edited, 0) << c.what;
+        Wind_Sheet_Data want = longitudinal;
+        want.edited = 0;
+        EXPECT_TRUE(Same(Wind_Longitudinal_Set, want)) << c.what;
+        EXPECT_TRUE(Message_Log().empty()) << c.what;
+    }
+}
+
+TEST_F(WindBlock, NumbersInOtherNotations)
+{
+    // Line breaks carry no meaning; signs and exponents are numbers too.
+    Read_Windsheet(With("#WINDSHEET 5\n+0\n2\t3 1 1 1 3.9e-1 -60 1 0.39 0.58 0.73 18 15 12 6 3 3.5 5\n"
+                        " 0 1 3 1 1 1 0.39 60 1 0.39 0.58 0.73 18 15 12 6 3 3.5 5 1 2 1 +2.5e0 0 2 7.\n 0\n"));
+    EXPECT_EQ(Wind_Transverse_Set.wind_zone, 2);
+    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.q_b, 0.39);
+    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.altitude, -60);
+    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.base_height, 2.5);
+    EXPECT_EQ(Wind_Longitudinal_Set.chosen_zone, 2);
+    EXPECT_DOUBLE_EQ(Wind_Longitudinal_Set.base_height, 7);
+}
+
+TEST_F(WindBlock, NoFile)
+{
+    EXPECT_EQ(Write_Windsheet(nullptr), 1);
+    Read_Windsheet(nullptr);
+}
+
+}  // namespace
