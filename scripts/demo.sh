@@ -9,6 +9,7 @@ cmake --build build/normal -j "$(nproc 2>/dev/null || echo 4)"
 top=$(pwd)
 work=$(mktemp -d)
 cp -r demo/. "$work/"
+rm -f "$work/README.md"
 cd "$work"
 export DATA="$top/data" EXEC="$top/data/exec" TEMP="$work/tmp" DRAM="$work/dram"
 export WALL_PRIVATE_DATA="$top/data/private"
@@ -19,5 +20,5 @@ rc=$?
 set -e
 echo "wall ended with code $rc; job folder: $work"
 ls -l "$work"
-for f in "$work"/*.RBL; do [ -f "$f" ] && iconv -f CP437 -t UTF-8 "$f"; done
+for f in "$work"/*.RBL; do if [ -f "$f" ]; then iconv -f CP437 -t UTF-8 "$f"; fi; done
 exit 0
