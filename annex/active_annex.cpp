@@ -50,6 +50,8 @@ void Reset_Active_NAD() {
     Active_NAD.user_flag = 0;
     Active_NAD.header_value = 0;
     std::snprintf(Active_NAD.name, sizeof Active_NAD.name, "%s", "EC-Standard");
+    // The EC 1 tables (read from their own files, before the groups) join
+    // here when the EC 1 group is carried.
     for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&Active_NAD);
 }
 

@@ -31,6 +31,7 @@ int Values_Rows = 1;
 int Accidental_Rows = 1;
 
 void EC6_Rule_Flags() {
+    Read_App_Registry();  // a page may be built before any accessor ran
     if (App_Rules_Given() == 1) {
         Values_Rows = Rule_Visible(6, 0);
         Accidental_Rows = Rule_Visible(6, 1);

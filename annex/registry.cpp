@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/memory.h"
+#include "dialog/view.h"
+#include "dialog/view_events.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -185,4 +187,95 @@ void Reset_App_Registry_For_Tests() {
     Cached_Number = -1;
     All_Rules = 1;
     Read_Done = 0;
+}
+
+namespace {
+
+// Sheet state kept between calls.
+int Sheet_Centre_X = -1, Sheet_Centre_Y = -1;
+int Sheet_Colours_Chosen = 0;
+int Grey_Colour = 0, Cream_Colour = 0, Text_Colour = 0;
+
+}  // namespace
+
+int Edit_Display_Options() {
+    if (Sheet_Centre_X < 0) {
+        Sheet_Centre_X = NPIXEL_X / 2;
+        Sheet_Centre_Y = NPIXEL_Y / 2;
+    }
+    if (!Sheet_Colours_Chosen) {
+        Grey_Colour = Nearest_RGB_Color(150, 150, 150);
+        Cream_Colour = Nearest_RGB_Color(255, 251, 240);
+        Text_Colour = Nearest_RGB_Color(0, 0, 0);
+        Sheet_Colours_Chosen = 1;
+    }
+    int height = 130 + 18 * Count;
+    if (height >= NPIXEL_Y - 59) height = NPIXEL_Y;
+    const int width = 320;
+    int x1 = Sheet_Centre_X - width / 2, y1 = Sheet_Centre_Y - height / 2;
+    int x2 = x1 + width - 1, y2 = y1 + height - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Darstellungsoptionen", 0, 0);
+    const int upper_area = Add_Escape_Area_to_PS(x1 + 10, y1 + 39, x2 - 30, y2 - 35, 0, 1);
+    Set_Escape_Area_to_MouseMoveEvent(upper_area, 1);
+    const int upper = View_Create(x1 + 10, y1 + 39, x2 - 10, y2 - 35, 0, 1);
+    const int lower_area = Add_Escape_Area_to_PS(x1 + 10, y2 - 29, x2 - 30, y2 - 5, 0, 2);
+    Set_Escape_Area_to_MouseMoveEvent(lower_area, 1);
+    const int lower = View_Create(x1 + 10, y2 - 28, x2 - 25, y2 - 7, 0, 0);
+    View_Set_Frame(lower, 0);
+    Set_Windows_Break_Button(9);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+
+    // Working copies; only "ok" takes them over.
+    int found = Count > 0 ? Found : 0;
+    int index = Current_Index;
+    int result = 0;
+    int always = 1;
+    for (bool done = false; !done;) {
+        View_Clear(upper);
+        View_Add_Radio(upper, 10, 16, "alle Regeln darstellen", 0x1000, Text_Colour, 0, &found, &always);
+        View_Add_Radio(upper, 10, 36, "Darstellung optimieren für", 0x1000, Text_Colour, 1, &found, &always);
+        char service[TEXT_MAX + 3];
+        for (int i = 0; i < Count; ++i) {
+            View_Add_Radio(upper, 50, 58 + 18 * i, Table[i].name, 0x1000, Text_Colour, i, &index, &found);
+            std::snprintf(service, sizeof service, "(%s)", Table[i].service);
+            View_Add_Text(upper, 120, 58 + 18 * i, service, 0x1002, Grey_Colour, 0);
+        }
+        View_Finish(upper);
+        View_Clear(lower);
+        View_Add_Bitmap_Button(lower, 0, 0, 60, 20, "NAD\\Buttons.bmp", 0, Cream_Colour, 0, "abbrechen", 1,
+                               &result, &always);
+        View_Add_Bitmap_Button(lower, 200, 0, 60, 20, "NAD\\Buttons.bmp", 20, Cream_Colour, 0, "ok", 2,
+                               &result, &always);
+        View_Finish(lower);
+        switch (Edit_Prop_Sheet()) {
+        case 1: View_Handle_Events(upper); break;
+        case 2:
+            View_Handle_Events(lower);
+            done = result != 0;
+            break;
+        case 9: done = true; break;
+        default: break;
+        }
+    }
+    Sheet_Centre_X = (x1 + x2) / 2 + dx;
+    Sheet_Centre_Y = (y1 + y2) / 2 + dy;
+    View_Destroy(upper);
+    View_Destroy(lower);
+    Undefine_Prop_Sheet();
+    if (result != 2) return 0;
+    Found = found;
+    if (Found && index >= 0 && index < Count) {
+        Current_Index = index;
+        Current_Mask = Table[index].group_mask;
+        Cached_Number = Table[index].app_number;
+    } else {
+        Found = 0;
+        Current_Mask = APP_DEFAULT_GROUP_MASK;
+        Cached_Number = 0;
+    }
+    All_Rules = !Found;
+    return 1;
 }

@@ -47,6 +47,12 @@ int App_Current_Group_Mask();
 int App_Registry_Count();
 const App_Registry_Entry* App_Registry_At(int index);
 
+// The sheet "Darstellungsoptionen": show all rules, or optimise the display
+// for one registered application.  Works on copies of the choice; only "ok"
+// takes them over (current entry, group mask, application number and the
+// all-rules flag).  1 when the user confirmed, else 0.
+int Edit_Display_Options();
+
 // For tests: forgets the table and the current entry (the next call reads
 // the registry files again).
 void Reset_App_Registry_For_Tests();
