@@ -82,11 +82,23 @@ TEST(ExtremeRecord, PairsSingleValuesAndUntouchedPositions)
     for (double &v : r.value)
         v = 7.0;
     Init_Extreme_Record(&r, 1);
-    // max / min pairs, the head loads' in-plane moments with the max odd
-    const int pairs[][2] = {{0, 1},     {2, 3},     {4, 5},     {6, 7},     {12, 13},
-                            {20, 21},   {57, 56},   {59, 58},   {61, 60},   {62, 63},
-                            {124, 125}, {126, 127}, {156, 157}, {146, 147}, {186, 187},
-                            {194, 195}, {178, 179}, {202, 203}, {14, 15},   {198, 199}};
+    // Every max / min pair by load group, the head loads' in-plane moments
+    // with the max odd; a pair the wrong way round would never be replaced.
+    const int pairs[][2] = {
+        {0, 1},     {2, 3},     {12, 13},   {4, 5},     {20, 21},   {6, 7},       // slab
+        {62, 63},   {36, 37},   {38, 39},   {40, 41},   {42, 43},   {64, 65},     // head
+        {57, 56},   {61, 60},   {59, 58},
+        {66, 67},   {68, 69},   {70, 71},   {72, 73},   {74, 75},                 // self-weight
+        {76, 77},   {78, 79},   {84, 85},   {86, 87},                             // wind along
+        {100, 101}, {102, 103}, {106, 107}, {108, 109}, {110, 111},               // wind across
+        {124, 125}, {126, 127}, {128, 129}, {156, 157}, {130, 131}, {132, 133},   // beams
+        {134, 135}, {138, 139}, {136, 137}, {140, 141}, {142, 143}, {146, 147},
+        {180, 181}, {182, 183}, {184, 185},                                       // parapet
+        {188, 189}, {192, 193}, {186, 187}, {194, 195},                           // perpendicular
+        {202, 203}, {196, 197}, {200, 201},                                       // parallel
+        {178, 179},                                                               // unintended load
+        {14, 15},   {22, 23},   {28, 29},   {80, 81},   {82, 83},   {104, 105},   // not listed
+        {190, 191}, {198, 199}};
     for (const auto &p : pairs) {
         EXPECT_EQ(r.value[p[0]], max_start) << p[0];
         EXPECT_EQ(r.value[p[1]], min_start) << p[1];
@@ -100,11 +112,19 @@ TEST(ExtremeRecord, PairsSingleValuesAndUntouchedPositions)
         untouched.insert(i);
     untouched.insert(144);
     untouched.insert(145);
+    std::set<int> paired;
+    for (const auto &p : pairs) {
+        paired.insert(p[0]);
+        paired.insert(p[1]);
+    }
     for (int i = 0; i < EXTREME_RECORD_SIZE; i++) {
         if (untouched.count(i)) {
             EXPECT_EQ(r.value[i], 7.0) << i;
         } else {
             EXPECT_NE(r.value[i], 7.0) << i;
+        }
+        if (!untouched.count(i) && !paired.count(i)) {
+            EXPECT_EQ(r.value[i], 0.0) << i;   // a single value, not a sentinel
         }
     }
 

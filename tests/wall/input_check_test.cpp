@@ -451,6 +451,15 @@ TEST_F(InputCheck, TypedWindIsOriented)
     EXPECT_EQ(m.wind_pressure_longitudinal, 0.64);
     EXPECT_EQ(m.wind_suction_longitudinal, -0.4);
     EXPECT_EQ(m.wind_on, 1);
+
+    // The longitudinal side is turned the same way.
+    m.wind_pressure_longitudinal = -0.64;
+    m.wind_suction_longitudinal = 0.4;
+    EXPECT_EQ(Check_Wall_Input(&m, nullptr, 0), 0);
+    EXPECT_EQ(m.wind_pressure_longitudinal, 0.64);
+    EXPECT_EQ(m.wind_suction_longitudinal, -0.4);
+    EXPECT_EQ(m.wind_pressure_transverse, 0.5);
+    EXPECT_EQ(m.wind_suction_transverse, -0.3);
 }
 
 TEST_F(InputCheck, WindToolGivingNothingSwitchesTheWindOff)
@@ -492,6 +501,45 @@ TEST_F(InputCheck, WindToolFailureIgnoresThatSide)
     EXPECT_EQ(Check_Wall_Input(&m, error_file, 0), 0);
     EXPECT_EQ(Message_Log_Text(), "");
     EXPECT_EQ(m.wind_mode_transverse, 0);
+}
+
+TEST_F(InputCheck, WindToolFailureOnTheLongitudinalSideAndOnBoth)
+{
+    // The longitudinal set alone reaches above a 5 m building.
+    Wind_Longitudinal_Set.building_height = 5;
+    Wind_Longitudinal_Set.edited = 1;
+    m.wind_mode_transverse = 2;
+    m.wind_pressure_transverse = 1.5;
+    m.wind_suction_transverse = -1.2;
+    EXPECT_EQ(Check_Wall_Input(&m, error_file, 1), 0);
+    EXPECT_EQ(Take_Error_File(), "");
+    EXPECT_EQ(Message_Log_Text(),
+              "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+              "Windlast in L\x84ngsrichtung wird ignoriert\n");
+    EXPECT_EQ(m.wind_mode_longitudinal, 0);
+    EXPECT_EQ(m.wind_pressure_longitudinal, 0.0);
+    EXPECT_EQ(m.wind_suction_longitudinal, 0.0);
+    EXPECT_EQ(m.wind_mode_transverse, 2);
+    EXPECT_EQ(m.wind_on, 1);
+
+    // Both sides from the tool and both unusable: two boxes, and the wind
+    // is off; the shear check then takes no wind either.
+    Wind_Transverse_Set.building_height = 5;
+    Wind_Transverse_Set.edited = 1;
+    m.wind_mode_transverse = 1;
+    m.wind_mode_longitudinal = 1;
+    Message_Log_Clear();
+    EXPECT_EQ(Check_Wall_Input(&m, error_file, 1), 0);
+    EXPECT_EQ(Take_Error_File(), "");
+    EXPECT_EQ(Message_Log_Text(),
+              "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+              "Windlast in Querrichtung wird ignoriert\n"
+              "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+              "Windlast in L\x84ngsrichtung wird ignoriert\n");
+    EXPECT_EQ(m.wind_mode_transverse, 0);
+    EXPECT_EQ(m.wind_mode_longitudinal, 0);
+    EXPECT_EQ(m.wind_on, 0);
+    EXPECT_EQ(m.options->shear_alpha, 0.0);
 }
 
 TEST_F(InputCheck, WindRowsAndSupportSetTheDerivedOptions)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/memory.h"
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
@@ -243,6 +244,13 @@ TEST_F(WallModel, NoMemoryForOptionsFailsTheNewWall)
     // The options record is what the check needs; without it the new wall
     // is refused (the job run then shows "Datenfehler !!!").
     Wall_Model &m = The_Wall_Model;
+    Fail_Allocations_After(0);
+    int result = Init_Wall_Model(&m);
+    Fail_Allocations_After(-1);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(m.options, nullptr);
+    EXPECT_EQ(m.wall_length, 4.8);   // the input defaults are there all the same
+
     Default_Wall_Model(&m);
     Free_Masonry_Options(m.options);
     m.options = nullptr;
