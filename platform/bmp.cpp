@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/gui_internal.h"
@@ -28,9 +30,28 @@ uint32_t U32(const std::vector<uint8_t> &d, size_t at)
 
 uint16_t U16(const std::vector<uint8_t> &d, size_t at) { return static_cast<uint16_t>(d[at] | (d[at + 1] << 8)); }
 
-bool Read_File(const char *file, std::vector<uint8_t> *data)
+// Pictures are named relative to the program's data folder ("NAD\Buttons.bmp",
+// "bmp101\Windbuts.bmp"): a relative name that is not found as it stands is
+// looked for in the private data folder, then in the installation's DATA.
+FILE *Open_Picture(const char *file)
 {
     FILE *in = Platform_Fopen(file, "rb");
+    if (in || file[0] == '/' || file[0] == '\\' || (file[0] && file[1] == ':'))
+        return in;
+    const char *folders[] = {CurOb_Privat_Datapath(), std::getenv("DATA")};
+    for (const char *folder : folders) {
+        if (!folder || !*folder)
+            continue;
+        std::string name = std::string(folder) + "\\" + file;
+        if ((in = Platform_Fopen(name.c_str(), "rb")))
+            return in;
+    }
+    return nullptr;
+}
+
+bool Read_File(const char *file, std::vector<uint8_t> *data)
+{
+    FILE *in = Open_Picture(file);
     if (!in)
         return false;
     uint8_t buf[65536];

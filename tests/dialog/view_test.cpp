@@ -522,7 +522,9 @@ TEST_F(View_Test, SheetWithEveryKindIsPainted)
                            "Knopf", 9, &target, &on);
     View_Add_Text_Area(view, 10, 300, 400, 420, area_text, 200, black, WHITE_CI, 1, &on);
     View_Finish(view);
-    Save_Screen_PNG((scratch + "/view_sheet.png").c_str());
+    // Left in the build folder for a person to look at.
+    ASSERT_EQ(Save_Screen_PNG((scratch + "/view_sheet.png").c_str()), 0);
+    EXPECT_EQ(test_support::Read_Bytes(scratch + "/view_sheet.png").substr(1, 3), "PNG");
 
     // The view's frame and background.
     EXPECT_EQ(Px_Screen_Pixel(L - 2, T - 2), GetQVSColor(-3));

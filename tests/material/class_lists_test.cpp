@@ -222,7 +222,8 @@ TEST_F(Class_Lists_Test, SteelConversions)
     struct Map_Case {
         int position, type, mapped;
     } maps[] = {{3, 1, 2}, {5, 1, 4}, {3, 2, 2}, {6, 2, 5}, {8, 2, 7}, {3, 4, 2}, {5, 4, 4}, {1, 6, 0},
-                {3, 6, 3}, {3, 10, 2}, {6, 10, 5}, {9, 10, 8}, {11, 10, 10}, {4, 3, 4}, {1, 7, 1}};
+                {3, 6, 3}, {3, 10, 2}, {6, 10, 5}, {9, 10, 8}, {11, 10, 10}, {4, 3, 4}, {1, 7, 1},
+                {-1, 2, -1}, {-1, 6, -1}, {100, 10, 100}, {20, 1, 20}};
     for (const Map_Case &c : maps) EXPECT_EQ(Map_Steel_Index(c.position, c.type), c.mapped) << c.position << "/" << c.type;
 
     struct Convert_Case {
@@ -238,6 +239,7 @@ TEST_F(Class_Lists_Test, SteelConversions)
         {2, 7, 3},  {3, 7, -1},
         {7, 8, 7},  {7, 9, 7},  {7, 11, 7},
         {7, 10, 11}, {8, 10, 12}, {10, 10, 13}, {12, 10, 6},
+        {100, 2, 100}, {-1, 0, -1}, {-1, 10, -1},  // outside the list: unchanged
     };
     for (const Convert_Case &c : converts)
         EXPECT_EQ(Convert_Steel_List_Index(c.position, c.type), c.steel) << c.position << "/" << c.type;

@@ -104,6 +104,25 @@ TEST_F(Masonry_Fk_Test, AdjustDinFkLeavesOutOfRangeIndexesAlone)
     EXPECT_DOUBLE_EQ(Adjust_Din_Fk(5, DM, -1, 3.3, SOLID), 3.3);
 }
 
+// The strengths the formula reads, typed from the norm: normalised unit
+// strength fb by SFK 2 .. 60 and mortar strength fm by I .. LM36; the DIN
+// table cell and both lookups answer 0 outside their vocabularies.
+TEST_F(Masonry_Fk_Test, FbAndFmTablesAndTheirBounds)
+{
+    const double fb[12] = {2.5, 5, 7.5, 10, 12.5, 15, 20, 25, 35, 45, 60, 75};
+    const double fm[8] = {0, 2.5, 5, 10, 20, 10, 5, 5};
+    for (int sfk = 0; sfk < 12; sfk++) EXPECT_DOUBLE_EQ(Masonry_Fb(sfk), fb[sfk]) << sfk;
+    for (int mortar = 0; mortar < 8; mortar++) EXPECT_DOUBLE_EQ(Masonry_Fm(mortar), fm[mortar]) << mortar;
+    for (int bad : {-1, -1000, 12, 1000}) {
+        EXPECT_DOUBLE_EQ(Masonry_Fb(bad), 0) << bad;
+        EXPECT_DOUBLE_EQ(Din_Fk_Table(bad, II), 0) << bad;
+    }
+    for (int bad : {-1, -1000, 8, 1000}) {
+        EXPECT_DOUBLE_EQ(Masonry_Fm(bad), 0) << bad;
+        EXPECT_DOUBLE_EQ(Din_Fk_Table(5, bad), 0) << bad;
+    }
+}
+
 // National rules: fk = K fb^alpha fm^beta (or K fb^alpha).
 TEST_F(Masonry_Fk_Test, NationalFormula)
 {

@@ -393,6 +393,13 @@ TEST_F(Masonry_Values_Test, VocabularyNames)
     EXPECT_EQ(Masonry_Sfk_Name(12), nullptr);
     EXPECT_EQ(Masonry_Mortar_Name(-1), nullptr);
     EXPECT_EQ(Masonry_Density_Name(14), nullptr);
+    EXPECT_EQ(Masonry_Sfk_Name(-1), nullptr);
+    EXPECT_EQ(Masonry_Mortar_Name(8), nullptr);
+    EXPECT_EQ(Masonry_Kind_Name(5), nullptr);
+    EXPECT_EQ(Masonry_Kind_Name(-1), nullptr);
+    EXPECT_EQ(Masonry_Sort_Name(3), nullptr);
+    EXPECT_EQ(Masonry_Sort_Name(-1), nullptr);
+    EXPECT_EQ(Masonry_Density_Name(-1), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the gui layer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <cstdint>
 #include <string>
 
@@ -274,6 +277,26 @@ TEST_F(Screen, BmpWithTransparentColourAndStripCells)
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/short.bmp", bad));
     EXPECT_EQ(pxDrawDIB((dir + "/short.bmp").c_str(), 0, 0, 5, 5, 0, 0), 1);
     EXPECT_EQ(P(0, 0), 8);
+}
+
+TEST_F(Screen, RelativePictureNamesAreFoundInTheDataFolders)
+{
+    std::string dir = test_support::Scratch_Dir("gui_bmp_data");
+    std::filesystem::create_directories(dir + "/private/NAD");
+    const uint8_t red[1][3] = {{255, 0, 0}};
+    ASSERT_TRUE(test_support::Write_Bytes(dir + "/private/NAD/dot.bmp", Bmp24(1, 1, red)));
+    const char *saved = std::getenv("WALL_PRIVATE_DATA");
+    std::string keep = saved ? saved : "";
+    setenv("WALL_PRIVATE_DATA", (dir + "/private").c_str(), 1);
+    pxFgc(8);
+    pxRect(0, 0, 20, 20);
+    EXPECT_EQ(pxDrawTransparentDIB("NAD\\dot.bmp", 5, 5, 5, 5, 201, -1, 255, 255, 255), 0);
+    EXPECT_EQ(P(5, 5), Nearest_RGB_Color(255, 0, 0));
+    EXPECT_EQ(pxDrawTransparentDIB("NAD\\nothing.bmp", 5, 5, 5, 5, 201, -1, 255, 255, 255), 1);
+    if (saved)
+        setenv("WALL_PRIVATE_DATA", keep.c_str(), 1);
+    else
+        unsetenv("WALL_PRIVATE_DATA");
 }
 
 uint32_t Be32(const std::string &d, size_t at)
