@@ -649,8 +649,8 @@ void Set_Short_Edit_Text_Scrollmode(int length);
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 // The key that ended the last short edit (13 Enter, 9 Tab, 27 ESC, 328 Up,
 // 336 Down, ...), 0 when none; the library sets it, callers read and clear
-// it.  The headless short editors do not set it yet and never end on Up or
-// Down (platform/edit_key.cpp holds the variable).
+// it.  The short editors end with 0 on Up and Down, so that a row table
+// can move between its rows (platform/edit_key.cpp holds the variable).
 extern int LAST_SHEET_EDIT_KEY;
 
 // A text of the user: the layer's user setting of this name (environment

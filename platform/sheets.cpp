@@ -734,14 +734,23 @@ int Edit_Line(int x, int y, std::string *text, size_t max)
             Gui_Take_Event();
             continue;
         }
-        if (ev.kind != EVENT_KEY)
+        if (ev.kind != EVENT_KEY) {
+            LAST_SHEET_EDIT_KEY = 0;
             return 0;  // a press or another event ends the edit; it stays
+        }
         Gui_Take_Event();
         int k = ev.value;
-        if (k == 13 || k == 9)
+        if (k == 13 || k == 9) {
+            LAST_SHEET_EDIT_KEY = k;
             return 1;
+        }
         if (k == 27) {
+            LAST_SHEET_EDIT_KEY = k;
             *text = old;
+            return 0;
+        }
+        if (k == 328 || k == 336) {  // Up, Down: the caller moves between rows
+            LAST_SHEET_EDIT_KEY = k;
             return 0;
         }
         if (k == 8) {
