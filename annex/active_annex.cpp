@@ -39,8 +39,11 @@ void Ensure_Filled() {
 }  // namespace
 
 void Set_Active_NAD_Name(const char* name) {
+    // Copy before freeing: name may be the active name itself (a caller
+    // re-selecting what Get_NAD_Name gave it).
+    char* copy = name ? Counted_String_Copy(name) : nullptr;
     if (Active_Name) Mem_Release(&Active_Name);
-    if (name) Active_Name = Counted_String_Copy(name);
+    Active_Name = copy;
 }
 
 int Has_Active_NAD_Name() { return Active_Name != nullptr; }

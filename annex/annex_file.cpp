@@ -129,11 +129,13 @@ int Find_Section_Key(FILE* stream, const char* key, const char* stop, int* numbe
 }
 
 int Export_Active_NAD(const char* path) {
-    if (!path) return 0;
+    // -1, not 0, when nothing could be written: closing a written file
+    // gives 0, and a failed export must not look like a done one.
+    if (!path) return -1;
     if (!Has_Active_NAD_Name()) Get_NAD_Name();  // activates "Deutschland"
     const std::string name = std::string(path) + "_EC2.NAD";
     FILE* f = Platform_Fopen(name.c_str(), "w");
-    if (!f) return 0;
+    if (!f) return -1;
     Write_NAD_File(f, &Active_NAD);
     return std::fclose(f);
 }

@@ -59,6 +59,7 @@ int Save_NAD_File(int n, const NAD_Record* record);
 // 299 characters.
 int Find_Section_Key(FILE* stream, const char* key, const char* stop, int* number);
 
-// Writes the active annex into path + "_EC2.NAD".  0 when the file cannot be
-// opened, else the result of closing it.
+// Writes the active annex into path + "_EC2.NAD".  The result of closing the
+// file (0 on success); -1 when path is NULL or the file cannot be opened, so
+// that a failed export is never taken for a done one.
 int Export_Active_NAD(const char* path);

@@ -230,6 +230,15 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     EXPECT_EQ(Equal_EC6_Params(&copy.ec6, &original.ec6), 1);
 }
 
+// Re-selecting the name the accessor gave: the name is copied before the
+// old copy is freed.
+TEST_F(ActiveAnnex, ReselectingTheActiveName) {
+    Set_Active_NAD_Name(Get_NAD_Name());
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_EQ(Get_NAD_Flag_Index(), 18);
+}
+
 TEST(FindSectionKey, StopsAtTheNextEntry) {
     FILE* f = std::tmpfile();
     std::fputs("#NAD 1\n Lastfaktoren 3\n x\n#NAD 2\n Lastfaktoren 4\n", f);

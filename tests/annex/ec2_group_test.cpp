@@ -371,3 +371,69 @@ TEST(EC2Group, DeutschlandValuesReadOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Fixed(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%lf", x);
+    return text;
+}
+
+// Every item of every body version lands in its own field.  The group
+// carries a value of its own in every real, so that an item read from the
+// wrong place or under the wrong version shows; the body of version v keeps
+// the lines of the line table up to v.  What the reader supplies for an
+// older body (header 0 here) is set by hand from the supply table.
+TEST(EC2Group, EveryVersionPutsEachItemInItsField) {
+    static const int kFrom[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7,
+                                  7, 7, 7, 7, 8, 9, 10, 11, 12, 15, 15, 16, 17, 17, 18};
+    const Lines standard = Split(Body_Of(Standard()));
+    ASSERT_EQ(standard.size(), 30u);
+    Lines distinct = standard;
+    int k = 0;
+    for (size_t line = 0; line < distinct.size(); ++line) {
+        if (line == 7) continue;  // the version
+        for (std::string& item : distinct[line])
+            item = item.find('.') != std::string::npos ? Fixed(1.0 + ++k / 1000.0)
+                                                       : std::to_string(1 + k++ % 2);
+    }
+    distinct[16] = {"2", "0"};   // selector 2, header 0
+    distinct[29][1] = "1.000000";  // gamma_M,fi is always 1.0 after reading
+    EC2_Record g = Read_From(Join(distinct));
+    ASSERT_EQ(g.version, 20);
+    ASSERT_EQ(Split(Body_Of(g)), distinct);
+
+    for (int v = 0; v <= 20; ++v) {
+        SCOPED_TRACE(v);
+        Lines body = Split(Older_Body(g, v));
+        if (v == 19) body[10].push_back("1.000000");  // gamma_M,fi behind line 11
+        const EC2_Record back = Read_From(Join(body));
+        EXPECT_EQ(back.version, v);
+
+        Lines want(30);
+        for (int line = 1; line <= 30; ++line)
+            want[line - 1] = v >= kFrom[line] ? distinct[line - 1] : standard[line - 1];
+        want[7] = {"20"};
+        if (v < 20) want[29][1] = "1.000000";
+        if (v == 12) {  // its free-text places are dropped
+            want[3][3] = "0.000000";
+            want[8][2] = "0.000000";
+        }
+        if (v < 7) {  // nu_min x 1.5, nu_T = nu, nu_l,T = nu_l
+            want[2][4] = Fixed(1.5 * std::strtod(want[2][4].c_str(), nullptr));
+            want[2][2] = want[2][6];
+            want[14][1] = want[3][0];
+        }
+        if (v < 14) want[14][4] = want[14][5] = "1.000000";  // gamma_c,ser, gamma_s,ser
+        if (v < 17) {  // bridge factors of the standard set, scatter factors 1.0
+            want[27] = standard[27];
+            want[28] = {"1.000000", "1.000000", "1.000000", "1.000000"};
+        }
+        const Lines got = Split(Body_Of(back));
+        ASSERT_EQ(got.size(), 30u);
+        for (int line = 0; line < 30; ++line) EXPECT_EQ(got[line], want[line]) << "line " << line + 1;
+    }
+}
+
+}  // namespace
