@@ -30,10 +30,15 @@ int stack_capacity = 0;
 int stack_count = 0;
 int stack_active = 0;
 
+// Counted from the start of the run, as clock() is: a slot stopped without a
+// start (its start is 0) then shows the run time so far, not the time since
+// the machine booted.
+const std::chrono::steady_clock::time_point run_start = std::chrono::steady_clock::now();
+
 long long Now_Ms()
 {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(steady_clock::now() - run_start).count();
 }
 
 Call_Sometimes_Func Stack_Top() { return stack_count > 0 ? stack[stack_count - 1] : nullptr; }

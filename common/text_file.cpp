@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -37,6 +38,21 @@ int Read_Until_Close(FILE *file, char *buffer, int max, int closing)
     }
     buffer[n] = '\0';
     return n;
+}
+
+// The text without the bytes a and b (and without line ends when asked):
+// what a writer may put between its delimiters so that the reader stops at
+// the real closing byte.  NULL gives "".
+std::string Without(const char *text, int a, int b, bool line_ends)
+{
+    std::string kept;
+    for (const char *p = text; p && *p; ++p) {
+        int c = static_cast<unsigned char>(*p);
+        if (c == (a & 0xFF) || c == (b & 0xFF) || (line_ends && (c == '\n' || c == '\r')))
+            continue;
+        kept += *p;
+    }
+    return kept;
 }
 
 // Skips blanks, tabs and line ends; returns the next character (consumed).
@@ -193,7 +209,8 @@ int Write_Quoted(FILE *file, const char *text)
 {
     if (!file)
         return 1;
-    return std::fprintf(file, "«%s»", text ? text : "") <= 0 ? 1 : 0;
+    const std::string clean = Without(text, QUOTE_OPEN, QUOTE_CLOSE, true);
+    return std::fprintf(file, "«%s»", clean.c_str()) <= 0 ? 1 : 0;
 }
 
 int Read_Delimited(FILE *file, char *buffer, int size, int opening, int closing)
@@ -219,7 +236,8 @@ int Write_Delimited(FILE *file, const char *text, int opening, int closing)
 {
     if (!file)
         return 1;
-    return std::fprintf(file, "%c%s%c", opening, text ? text : "", closing) <= 0 ? 1 : 0;
+    const std::string clean = Without(text, closing, closing, false);
+    return std::fprintf(file, "%c%s%c", opening, clean.c_str(), closing) <= 0 ? 1 : 0;
 }
 
 int Next_Nonblank_Char(FILE *file)

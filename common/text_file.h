@@ -42,6 +42,8 @@ int Read_Quoted(FILE *file, char *buffer);
 // end of the file ends the text; the length, -1 when there was no «.
 int Read_Quoted_Text(FILE *file, char *buffer);
 // Writes «text» (NULL as ""); 1 for a NULL file or a failed write, else 0.
+// The text is written without the bytes « and » and without line ends, so
+// that Read_Quoted gives it back whole and the fields behind it stay in step.
 int Write_Quoted(FILE *file, const char *text);
 // -1 for a NULL file or buffer or a size of 0 or below.  Reads the next
 // non-blank character; when it is the opening one, reads up to size - 1
@@ -50,7 +52,8 @@ int Write_Quoted(FILE *file, const char *text);
 // terminated; returns its length (0 when the first character was another).
 int Read_Delimited(FILE *file, char *buffer, int size, int opening, int closing);
 // Writes opening, text (NULL as ""), closing; 1 for a NULL file or a failed
-// write, else 0.
+// write, else 0.  A closing character inside the text is left out, so that
+// Read_Delimited gives the text back whole.
 int Write_Delimited(FILE *file, const char *text, int opening, int closing);
 // The next character that is not a blank, tab or line feed (CR counts as a
 // line end too); EOF at the end.

@@ -88,6 +88,22 @@ TEST_F(Output, TimerMeasuresWallClockSeconds)
     EXPECT_EQ(out.find("(null)"), std::string::npos);
 }
 
+TEST_F(Output, UnstartedSlotShowsTheRunTimeSoFar)
+{
+    // A slot that was never started has the start 0, which clock() puts at
+    // the start of the run: the stop shows the seconds the test program has
+    // run (well under ten minutes), not the machine's time since boot.
+    int on = 1;
+    Timer_Enable(&on);
+    CaptureStdout();
+    Timer_Stop(42, nullptr);
+    std::string out = GetCapturedStdout();
+    double seconds = -1;
+    ASSERT_EQ(std::sscanf(out.c_str(), ">> Rechenzeit 42: %lf sec\n", &seconds), 1) << out;
+    EXPECT_GE(seconds, 0.0);
+    EXPECT_LT(seconds, 600.0);
+}
+
 TEST_F(Output, CallSometimesStackHandsItsTopToTheLibrary)
 {
     Push_Call_Sometimes(First);

@@ -170,6 +170,30 @@ TEST(Quoted, WrittenTextsReadBack)
     std::fclose(f);
 }
 
+// A closing byte inside a written text would end it early on reading and
+// throw every later field of the file out of step; it is left out instead.
+TEST(Quoted, ClosingBytesInsideAWrittenTextAreLeftOut)
+{
+    FILE *f = std::tmpfile();
+    EXPECT_EQ(Write_Quoted(f, "Wand \xAF" "EG\n\xAE" "2"), 0);
+    EXPECT_EQ(Write_Quoted(f, "zweites"), 0);
+    EXPECT_EQ(Write_Delimited(f, "a)b", '(', ')'), 0);
+    EXPECT_EQ(Write_Delimited(f, "x", '(', ')'), 0);
+    rewind(f);
+    EXPECT_EQ(Rest_Of_Line(f), "\xAEWand EG2\xAF\xAEzweites\xAF(ab)(x)");
+    rewind(f);
+    std::vector<char> buffer(100);
+    EXPECT_EQ(Read_Quoted(f, buffer.data()), 8);
+    EXPECT_STREQ(buffer.data(), "Wand EG2");
+    EXPECT_EQ(Read_Quoted(f, buffer.data()), 7);
+    EXPECT_STREQ(buffer.data(), "zweites");
+    EXPECT_EQ(Read_Delimited(f, buffer.data(), 10, '(', ')'), 2);
+    EXPECT_STREQ(buffer.data(), "ab");
+    EXPECT_EQ(Read_Delimited(f, buffer.data(), 10, '(', ')'), 1);
+    EXPECT_STREQ(buffer.data(), "x");
+    std::fclose(f);
+}
+
 TEST(Read_Delimited, CutsAndSkipsToTheClosingCharacter)
 {
     struct Case {
