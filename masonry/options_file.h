@@ -17,7 +17,8 @@ int Write_Masonry_Options(Masonry_Design_Options *p, int id, FILE *file);
 // and stores the block's identifier through id.  Returns NULL, with nothing
 // allocated, when no memory is left, when the identifier and version cannot
 // be read, when the version is above 27, or when any field the version
-// promises is missing or damaged (the stream then stands where the failed
-// scan stopped).  Line breaks carry no meaning except in version 9, whose
-// last group is taken from the rest of its text line (at most 99 bytes).
+// promises is missing or damaged, a number beyond its field's range counted
+// as damaged (the stream then stands where the failed scan stopped).  Line
+// breaks carry no meaning except in version 9, whose last group is taken
+// from the rest of its text line (at most 99 bytes).
 Masonry_Design_Options *Read_Masonry_Options(int *id, FILE *file);

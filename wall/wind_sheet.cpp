@@ -75,9 +75,12 @@ bool Put_Extension(FILE *file, const Wind_Sheet_Data &s)
 // Reads the block's numbers the way fscanf's "%d" and "%lf" do (blanks and
 // line breaks skipped, the longest number that fits taken, the character
 // after it left in the stream), but in the C locale and refusing numbers
-// that are not finite or do not fit.  After the first failure every further
-// read fails too, as fscanf's would with the bad character still waiting:
-// the values from there on keep what they held.
+// that do not fit or run beyond 400 characters.  "inf" and "nan", which the
+// writer gives a value that is not finite, are read as they stand: refusing
+// them would leave the model reader inside the block and the whole file
+// unreadable.  After the first failure every further read fails too, as
+// fscanf's would with the bad character still waiting: the values from
+// there on keep what they held.
 struct Block_Reader {
     FILE *file;
     bool failed = false;
@@ -90,23 +93,39 @@ struct Block_Reader {
         do
             c = std::fgetc(file);
         while (c != EOF && std::isspace(c));
-        bool digits = false, point = false, exponent = false;
-        while (c != EOF && token->size() < 400) {
-            const char ch = static_cast<char>(c);
-            const char last = token->empty() ? '\0' : token->back();
-            if (std::isdigit(c)) {
-                digits = true;
-            } else if ((ch == '+' || ch == '-') &&
-                       (token->empty() || (real && (last == 'e' || last == 'E')))) {
-            } else if (real && ch == '.' && !point && !exponent) {
-                point = true;
-            } else if (real && (ch == 'e' || ch == 'E') && digits && !exponent) {
-                exponent = true;
-            } else {
-                break;
-            }
-            token->push_back(ch);
+        if (c == '+' || c == '-') {
+            token->push_back(static_cast<char>(c));
             c = std::fgetc(file);
+        }
+        bool digits = false, point = false, exponent = false;
+        if (real && std::isalpha(c)) {
+            // "inf", "infinity" or "nan"; Real refuses any other word.
+            while (c != EOF && std::isalpha(c) && token->size() < 10) {
+                token->push_back(static_cast<char>(c));
+                c = std::fgetc(file);
+            }
+            digits = true;
+        } else {
+            while (c != EOF) {
+                const char ch = static_cast<char>(c);
+                const char last = token->empty() ? '\0' : token->back();
+                if (std::isdigit(c)) {
+                    digits = true;
+                } else if (real && (ch == '+' || ch == '-') && (last == 'e' || last == 'E')) {
+                } else if (real && ch == '.' && !point && !exponent) {
+                    point = true;
+                } else if (real && (ch == 'e' || ch == 'E') && digits && !exponent) {
+                    exponent = true;
+                } else {
+                    break;
+                }
+                if (token->size() >= 400) {
+                    digits = false;   // a number that long is damage
+                    break;
+                }
+                token->push_back(ch);
+                c = std::fgetc(file);
+            }
         }
         if (c != EOF)
             std::ungetc(c, file);
@@ -137,9 +156,12 @@ struct Block_Reader {
         // A dangling exponent ("1e", "1e+") reads as the mantissa in fscanf;
         // from_chars takes the longest valid prefix the same way.
         const char *p = t.c_str() + (t[0] == '+' ? 1 : 0);
+        const char *end = t.c_str() + t.size();
+        const char first = t[t[0] == '+' || t[0] == '-' ? 1 : 0];
+        const bool word = std::isalpha(static_cast<unsigned char>(first));
         double v;
-        auto r = std::from_chars(p, t.c_str() + t.size(), v);
-        if (r.ec != std::errc() || !std::isfinite(v))
+        auto r = std::from_chars(p, end, v);
+        if (r.ec != std::errc() || (word && r.ptr != end))
             return !(failed = true);
         *value = v;
         return true;

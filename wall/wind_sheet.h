@@ -18,8 +18,9 @@ int Write_Windsheet(FILE *file);
 // Finds the "#WINDSHEET" block from the start of the file and reads both side
 // sets, clearing their edited flags; the file then stands behind the block.
 // Without the block nothing is read.  A value that cannot be read (a damaged
-// or cut block, a number that is not finite) keeps its previous value and
-// ends the reading there.  An extension number other than 0 after the
+// or cut block, a number out of its type's range or of more than 400
+// characters) keeps its previous value and ends the reading there; "inf" and
+// "nan", which the writer gives values that are not finite, read back.  An extension number other than 0 after the
 // free-standing lines shows the box "Versionskonflikt" and reads no further.
 void Read_Windsheet(FILE *file);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -153,6 +154,95 @@ TEST_F(OptionsFile, EveryVersionReadsItsFieldsAndKeepsTheRestAtDefaults)
         EXPECT_EQ(p->bonded_masonry, 0);   // DIN 1053-100 never keeps it
         Free_Masonry_Options(p);
     }
+}
+
+// The model file reads on right behind the block, so every version must
+// take exactly its own fields: a gate that reads one value too few or too
+// many leaves the stream off the sentinel that follows the block.
+TEST_F(OptionsFile, EveryVersionStopsRightBehindItsBlock)
+{
+    for (int v = 0; v <= 27; ++v) {
+        SCOPED_TRACE("version " + std::to_string(v));
+        const std::string text = Block_Of_Version(v) + " 4711\n";
+        FILE *f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::rewind(f);
+        int id = -1;
+        Masonry_Design_Options *p = Read_Masonry_Options(&id, f);
+        int next = 0;
+        EXPECT_EQ(std::fscanf(f, "%d", &next), 1);
+        EXPECT_EQ(next, 4711);
+        std::fclose(f);
+        ASSERT_NE(p, nullptr);
+        // Fields of gates that the other test leaves out (where the
+        // normalisation does not overwrite them).
+        EXPECT_EQ(p->check_partial_area, v >= 4 ? 1 : 0);
+        EXPECT_EQ(p->slab_full_bearing, v >= 6 ? 0 : 1);
+        EXPECT_EQ(p->permanent_unfavourable, v >= 10 ? 1 : 0);
+        EXPECT_EQ(p->wind_restraint_top, v >= 12 ? 30 : 0);
+        EXPECT_EQ(p->no_vertical_slab_transfer, v >= 13 ? 1 : 0);
+        EXPECT_EQ(p->ignore_tension, v >= 14 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(p->foot_eccentricity, v >= 15 ? 2.5 : 0.0);
+        EXPECT_DOUBLE_EQ(p->head_load_foot_share, v >= 16 ? 0.5 : 0.0);
+        EXPECT_DOUBLE_EQ(p->earth_pressure_coefficient, v >= 19 ? 0.5 : 0.39);
+        EXPECT_DOUBLE_EQ(p->wind_pressure_ed, v >= 22 ? 0.8 : 0.0);
+        Free_Masonry_Options(p);
+    }
+}
+
+// A number that does not fit its field is damage, not a value for the C
+// library to make something of.  What printf writes for an infinite value
+// reads back, so that a block this program wrote always opens again.
+TEST_F(OptionsFile, NumbersOutOfRangeAreRefused)
+{
+    const std::string v27 = Block_Of_Version(27);
+    struct { const char *what, *from, *to; } damaged[] = {
+        {"int above the range", " 1 3 2 0\n", " 1 2147483648 2 0\n"},
+        {"int below the range", " 1 3 2 0\n", " 1 -2147483649 2 0\n"},
+        {"5000 digits", " 1 3 2 0\n", nullptr},
+        {"double overflow", " 1.1 6.6 0.9", " 1.1 1e999 0.9"},
+        {"double underflow", " 1.1 6.6 0.9", " 1.1 1e-999 0.9"},
+        {"identifier above the range", " 0 27\n", " 99999999999 27\n"},
+        {"version above the range", " 0 27\n", " 0 4294967323\n"},
+    };
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        std::string block = v27;
+        const std::string to = d.to ? d.to : " 1 " + std::string(5000, '3') + " 2 0\n";
+        block.replace(block.find(d.from), std::strlen(d.from), to);
+        int id = 0;
+        Masonry_Design_Options *p = Read_From_String(block, &id);
+        EXPECT_EQ(p, nullptr);
+        Free_Masonry_Options(p);
+    }
+    // Version 9 takes its switch from the rest of the line: an integer there
+    // that does not fit is damage too.
+    std::string v9 = Block_Of_Version(9);
+    v9.replace(v9.rfind(" 1 0\n"), 5, " 99999999999 0\n");
+    int id = 0;
+    EXPECT_EQ(Read_From_String(v9, &id), nullptr);
+
+    // The limits themselves still fit.
+    std::string edge = v27;
+    edge.replace(edge.find(" 1 3 2 0\n"), 9, " -2147483648 3 2 0\n");
+    edge.replace(edge.find(" 1.1 6.6 0.9"), 12, " 1.1 1.7976931348623157e308 0.9");
+    Masonry_Design_Options *p = Read_From_String(edge, &id);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->design_on, -2147483647 - 1);
+    EXPECT_EQ(p->fk, 1.7976931348623157e308);
+    Free_Masonry_Options(p);
+
+    Masonry_Design_Options written;
+    Init_Masonry_Options(&written);
+    written.fk = HUGE_VAL;
+    int result = 0;
+    const std::string text = Write_To_String(&written, 0, &result);
+    ASSERT_NE(text.find(" inf "), std::string::npos) << text;
+    p = Read_From_String(text, &id);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->fk, HUGE_VAL);
+    Free_Masonry_Options(p);
 }
 
 TEST_F(OptionsFile, VersionNineTakesNodeMomentSwitchFromRestOfLine)

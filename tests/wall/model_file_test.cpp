@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -525,6 +526,110 @@ TEST_F(ModelFile, WriteFailureShowsTheBox)
     }
 }
 
+// A stream that refuses one write only: the chunk that lies `offset` writes
+// behind the first chunk equal to `marker` from the "#WINDSHEET" line on;
+// everything else is kept.  Unbuffered, so that every formatted write of the
+// writer arrives as one chunk.
+struct Failing_Sink {
+    const char *marker;
+    int offset;
+    bool armed = false;   // the "#WINDSHEET" line has come
+    int seen = -1;        // writes since the marker, -1 before it
+    int failures = 0;
+    std::string bytes;
+
+    Failing_Sink(const char *m, int o) : marker(m), offset(o) {}
+
+    static ssize_t Write(void *cookie, const char *data, size_t size)
+    {
+        Failing_Sink *s = static_cast<Failing_Sink *>(cookie);
+        const std::string chunk(data, size);
+        if (chunk.find("#WINDSHEET") != std::string::npos)
+            s->armed = true;
+        if (s->armed && s->seen == -1 && chunk == s->marker)
+            s->seen = 0;
+        else if (s->seen >= 0)
+            s->seen++;
+        if (s->seen == s->offset) {
+            s->failures++;
+            s->seen = -2;   // only once
+            return -1;
+        }
+        s->bytes += chunk;
+        return static_cast<ssize_t>(size);
+    }
+};
+
+// The two blocks of other modules can fail on their own while the writes
+// around them succeed; the file is then incomplete all the same.  The
+// options block's first line failing leaves its writer's own result
+// positive (only the stream's error state tells); its last line failing
+// gives a negative result.
+TEST_F(ModelFile, FailureInsideAnEmbeddedBlockIsAWriteFailure)
+{
+    Init_Wall_Model(&m);
+    struct { const char *what, *marker; int offset; } cases[] = {
+        {"#WINDSHEET keyword line", "\n#WINDSHEET\n", 0},
+        {"#WINDSHEET extension line", " 1\n", 1},
+        {"options block header", " 0 27\n", 0},
+        {"options block last line", " 0 27\n", 11},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Failing_Sink sink{c.marker, c.offset};
+        cookie_io_functions_t io = {nullptr, &Failing_Sink::Write, nullptr, nullptr};
+        FILE *f = fopencookie(&sink, "w", io);
+        ASSERT_NE(f, nullptr);
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        Message_Log_Clear();
+        EXPECT_EQ(Write_Wall_Model(f, &m), 1);
+        std::fclose(f);
+        EXPECT_EQ(sink.failures, 1);
+        EXPECT_TRUE(Logged(WRITE_ERROR_TEXT)) << Message_Log_Text();
+    }
+    // The same stream without a failure takes the whole file.
+    Failing_Sink none{"no such chunk", 0};
+    cookie_io_functions_t io = {nullptr, &Failing_Sink::Write, nullptr, nullptr};
+    FILE *f = fopencookie(&none, "w", io);
+    ASSERT_NE(f, nullptr);
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    EXPECT_EQ(Write_Wall_Model(f, &m), 0);
+    std::fclose(f);
+    EXPECT_EQ(none.failures, 0);
+    EXPECT_NE(none.bytes.find("#WINDSHEET"), std::string::npos);
+}
+
+// The writer keeps the remark within what the reader accepts, so that a
+// long text costs its tail, never the whole file.
+TEST_F(ModelFile, LongestRemarkIsWrittenReadably)
+{
+    Init_Wall_Model(&m);
+    const std::string text(WALL_REMARKS_MAX + 1, 'x');
+    m.print_control.remarks = static_cast<char *>(std::malloc(text.size() + 1));
+    std::memcpy(m.print_control.remarks, text.c_str(), text.size() + 1);
+    int result = -1;
+    const std::string bytes = Written(&m, &result);
+    ASSERT_EQ(result, 0);
+    EXPECT_NE(bytes.find(" 100000 xxx"), std::string::npos);
+    Reset();
+    ASSERT_EQ(Read_Bytes(bytes), 0) << Message_Log_Text();
+    ASSERT_NE(m.print_control.remarks, nullptr);
+    EXPECT_EQ(std::string(m.print_control.remarks), text.substr(0, WALL_REMARKS_MAX));
+}
+
+// Whatever the wind tool's sets hold, a file the writer wrote opens again.
+TEST_F(ModelFile, WindValueThatIsNotFiniteKeepsTheFileReadable)
+{
+    Init_Wall_Model(&m);
+    Wind_Transverse_Set.altitude = HUGE_VAL;
+    int result = -1;
+    const std::string bytes = Written(&m, &result);
+    ASSERT_EQ(result, 0);
+    Reset();
+    EXPECT_EQ(Read_Bytes(bytes), 0) << Message_Log_Text();
+    EXPECT_EQ(Wind_Transverse_Set.altitude, HUGE_VAL);
+}
+
 TEST_F(ModelFile, WritesAndReadsInTheCLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
@@ -694,6 +799,21 @@ TEST_F(ModelFile, OlderVersionsGetTheirDefaults)
     }
 }
 
+// Files up to version 13 take the full-area option from the slab loads,
+// unless the bearing is centred: then it is off whatever the block says.
+TEST_F(ModelFile, CentredBearingTurnsTheFullAreaOptionOffInOldFiles)
+{
+    // Options block of version 11: full-area option (after the unit sizes)
+    // and centred bearing (its last value) both set.
+    std::string v13 = Fixture("v13.inp");
+    v13 = Replaced(v13, " 498 240 248\n 0\n", " 498 240 248\n 1\n");
+    v13 = Replaced(v13, " 0 0 0\n 0\n 9 31000.5", " 0 0 0\n 1\n 9 31000.5");
+    ASSERT_EQ(Read_Bytes(v13), 0) << Message_Log_Text();
+    ASSERT_NE(m.options, nullptr);
+    EXPECT_EQ(m.options->centred_bearing, 1);
+    EXPECT_EQ(m.options->slab_full_bearing, 0);
+}
+
 TEST_F(ModelFile, HintsKeepTheirText)
 {
     ASSERT_EQ(Read_Bytes(Fixture("v05.inp")), 0);
@@ -739,6 +859,8 @@ TEST_F(ModelFile, RefusedFiles)
         {"5000-character name", Replaced(v17, "Decke_j", std::string(5000, 'x'))},
         {"20-character name", Replaced(v17, "Decke_j", std::string(20, 'x'))},
         {"letters for a number", Replaced(v17, " 2.5 3.0", " zwei 3.0")},
+        {"number beyond a double", Replaced(v17, " 2.5 3.0", " 1e999 3.0")},
+        {"options number beyond an int", Replaced(v17, " 0 27\n 1 7 5 1", " 0 27\n 1 7777777777 5 1")},
         {"slab count 31", Replaced(v17, " 2\n Decke_j", " 31\n Decke_j")},
         {"slab count -1", Replaced(v17, " 2\n Decke_j", " -1\n Decke_j")},
         {"head count 31", Replaced(v17, " 1\n Kopf", " 31\n Kopf")},
@@ -794,6 +916,16 @@ TEST_F(ModelFile, EveryCutOfAFileIsRefused)
     Reset();
     EXPECT_EQ(Read_Bytes(bytes.substr(0, bytes.size() - 1)), 0);
     EXPECT_STREQ(m.print_control.remarks, "Bemerkung 1");
+
+    // The same with rows in every table and a version-27 options block:
+    // every cut through a row, the wind block or the options block.
+    const std::string v17 = Fixture("v17.inp");
+    ASSERT_EQ(v17.substr(v17.size() - 9), "\nZeile_2\n");
+    for (size_t length = 0; length + 1 < v17.size(); length++) {
+        Reset();
+        Set_Batch_Run(1);
+        ASSERT_EQ(Read_Bytes(v17.substr(0, length)), 1) << "cut at " << length;
+    }
 }
 
 }  // namespace

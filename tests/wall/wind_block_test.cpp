@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -167,8 +168,10 @@ TEST_F(WindBlock, DamagedBlockKeepsTheValuesFromTheDamageOn)
     } cases[] = {
         {"letter in a number", "\n#WINDSHEET\n 0 2 x 1 1 1 0.39\n"},
         {"cut short", "\n#WINDSHEET\n 0 2"},
-        {"not finite", "\n#WINDSHEET\n 0 2 3 1 1 1 nan 60 1 0.39\n"},
+        {"a word", "\n#WINDSHEET\n 0 2 3 1 1 1 nix 60 1 0.39\n"},
+        {"a word starting like one", "\n#WINDSHEET\n 0 2 3 1 1 1 info 60 1 0.39\n"},
         {"too large", "\n#WINDSHEET\n 0 2 3 1 1 1 1e999 60 1 0.39\n"},
+        {"too long", "\n#WINDSHEET\n 0 2 3 1 1 1 " + std::string(450, '0') + "1 60 1 0.39\n"},
         {"integer too large", "\n#WINDSHEET\n 0 2 99999999999 1 1 1 0.39\n"},
     };
     for (const Case &c : cases) {
@@ -187,6 +190,28 @@ TEST_F(WindBlock, DamagedBlockKeepsTheValuesFromTheDamageOn)
         EXPECT_TRUE(Same(Wind_Longitudinal_Set, want)) << c.what;
         EXPECT_TRUE(Message_Log().empty()) << c.what;
     }
+}
+
+// A value that is not finite is written as "inf" or "nan"; it must read
+// back, or the model reader would go on inside the block and the whole
+// model file would no longer open.
+TEST_F(WindBlock, ValuesThatAreNotFiniteReadBack)
+{
+    Wind_Transverse_Set.altitude = HUGE_VAL;
+    Wind_Transverse_Set.q_ref = -HUGE_VAL;
+    Wind_Longitudinal_Set.building_depth = std::nan("");
+    Wind_Longitudinal_Set.base_height = HUGE_VAL;
+    const std::string text = Written();
+    EXPECT_NE(text.find(" inf"), std::string::npos) << text;
+    Wind_Reset_For_Tests();
+    Read_Windsheet(With(text + " 42\n"));
+    EXPECT_EQ(Wind_Transverse_Set.altitude, HUGE_VAL);
+    EXPECT_EQ(Wind_Transverse_Set.q_ref, -HUGE_VAL);
+    EXPECT_TRUE(std::isnan(Wind_Longitudinal_Set.building_depth));
+    EXPECT_EQ(Wind_Longitudinal_Set.base_height, HUGE_VAL);
+    EXPECT_DOUBLE_EQ(Wind_Longitudinal_Set.area_length, 5);
+    EXPECT_EQ(Rest(), "\n 42\n");
+    EXPECT_TRUE(Message_Log().empty());
 }
 
 TEST_F(WindBlock, NumbersInOtherNotations)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -112,6 +113,19 @@ TEST_F(WindSheet, TypedBasicPressureIsComputedAndConfirmed)
     EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_length, 4.8);
     // The other side takes the same data.
     EXPECT_TRUE(Same(Wind_Longitudinal_Set, Wind_Transverse_Set));
+
+    // Both sets as confirmed go into the model file's block and come back.
+    const Wind_Sheet_Data transverse = Wind_Transverse_Set;
+    const Wind_Sheet_Data longitudinal = Wind_Longitudinal_Set;
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Windsheet(f), 0);
+    Wind_Reset_For_Tests();
+    ASSERT_EQ(Wind_Transverse_Set.qb_from_zone, 1);
+    Read_Windsheet(f);
+    std::fclose(f);
+    EXPECT_TRUE(Same(Wind_Transverse_Set, transverse));
+    EXPECT_TRUE(Same(Wind_Longitudinal_Set, longitudinal));
 }
 
 TEST_F(WindSheet, LongitudinalSideOfAFreeStandingWall)
