@@ -250,6 +250,25 @@ FILE *Open_Job_Listing(const char *name, const char *pos, const char *title, int
     return listing;
 }
 
+void Draw_Job_Picture(const char *name, int x, int y)
+{
+    if (!name)
+        return;
+    int old_colour = 0;
+    pxQFgc(&old_colour);
+    pxFgc(Nearest_Color_Index(235, 245, 225));
+    pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+    const char *folder = CurOb_Privat_Datapath();
+    std::string bitmap = folder ? std::string(folder) + "\\" + name + ".BMP" : std::string();
+    if (folder && Platform_Exists(bitmap.c_str()) && !Platform_Is_Directory(bitmap.c_str()))
+        pxDrawTransparentDIB(bitmap.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 201, -1, 255, 255, 255);
+    else
+        Draw_RPC_File((std::string(name) + ".RPC").c_str(), x, y);
+    pxFgc(Nearest_Color_Index(170, 170, 170));
+    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
+    pxFgc(old_colour);
+}
+
 void Reset_Error_State()
 {
     std::memset(&Position_Info, 0, sizeof Position_Info);

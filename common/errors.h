@@ -114,5 +114,15 @@ int Read_Component_Position(const char *identifier, const char *suffix);
 // be opened.
 FILE *Open_Job_Listing(const char *name, const char *pos, const char *title, int continued);
 
+// Draws the picture of the job over the work area: fills (7, 42) ..
+// (NPIXEL_X-8, NPIXEL_Y-8) with the palette index nearest to RGB 235,245,225;
+// when "name.BMP" exists in the private data folder (CurOb_Privat_Datapath)
+// draws it into (5, 40) .. (NPIXEL_X-6, NPIXEL_Y-6) with white transparent,
+// else hands "name.RPC" (the name as given) to Draw_RPC_File at (x, y);
+// finally writes the name in the grey nearest to RGB 170,170,170 at
+// (NPIXEL_X-71, NPIXEL_Y-10).  The foreground colour is kept.  Nothing for a
+// NULL name.
+void Draw_Job_Picture(const char *name, int x, int y);
+
 // For tests: Position_Info emptied, the viewer set-up forgotten.
 void Reset_Error_State();

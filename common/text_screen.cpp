@@ -47,6 +47,7 @@ void Drag_Rubber_Band(int x0, int y0, int *x, int *y)
     int old_colour = 0;
     pxQFgc(&old_colour);
     Get_Mouse_Event();
+    msVisi(-1);  // the pointer would leave holes in the XOR frame
     pxSBop(3);
     pxFgc(2);
     int cx = M_XPOS, cy = M_YPOS;
@@ -62,6 +63,7 @@ void Drag_Rubber_Band(int x0, int y0, int *x, int *y)
     }
     Xor_Frame(x0, y0, cx, cy);
     pxSBop(0);
+    msVisi(1);
     pxFgc(old_colour);
     if (x != nullptr)
         *x = cx;

@@ -15,9 +15,10 @@ int Text_Width(const char *text);
 int Text_Width_In_Font(const char *text, int font);
 
 // Rubber band: while the left button is held, draws the rectangle from
-// (x0, y0) to the mouse in XOR mode with colour 2, redrawing it as the mouse
-// moves; on release erases it, restores the normal drawing mode and leaves
-// the last mouse position in *x, *y.
+// (x0, y0) to the mouse in XOR mode with colour 2, the mouse pointer hidden,
+// redrawing it as the mouse moves; on release erases it, restores the normal
+// drawing mode, shows the pointer again (undoing its own hide only) and
+// leaves the last mouse position in *x, *y.
 void Drag_Rubber_Band(int x0, int y0, int *x, int *y);
 
 // Resets the button's frame and action state, gives it the coloured layout

@@ -520,6 +520,12 @@ int Row_Table_Event(int table)
             return 0;
 
         LAST_SHEET_EDIT_KEY = 0;
+        // Only a request written by this step is served: the first row's
+        // icons reach above the click region, and a click there served by
+        // the caller's own View_Handle_Events would otherwise leave a request
+        // that deletes or copies a row on some later, unrelated click.
+        t->delete_request = t->duplicate_request = t->append_request = 0;
+        t->clicked_column = 0;
         if (View_Handle_Events(view) == 0) {
             while (M_LEFT)
                 Get_Mouse_Event();

@@ -150,7 +150,9 @@ void View_Add_Bitmap(int view, const char *file, int x1, int y1, int x2, int y2,
 // The last bitmap stays at its place in the view while the content scrolls.
 void View_Pin_Last_Bitmap(int view);
 
-// A tree-view image of the widget library centred in the rectangle.
+// A tree-view image of the widget library (a TreeView_Image, see
+// platform/widget_library.h; not copied) centred in the rectangle; an image
+// without colour table is drawn in colour.
 void View_Add_Image(int view, const void *image, int x1, int y1, int x2, int y2, int colour);
 
 // A one-bit picture at its own size in the colour; the picture is not copied.
@@ -170,8 +172,9 @@ void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int 
 void View_Add_Radio(int view, int x, int y, const char *label, int font, int colour,
                     int own_value, int *variable, int *enabled);
 
-// Tree-view images drawn in place of the built-in marks of the last check
-// box or radio button.
+// Tree-view images (TreeView_Image, not copied) drawn centred at (x - 13,
+// y - 3) in place of the built-in marks of the last check box or radio
+// button; a NULL image leaves that state its built-in mark.
 void View_Set_Choice_Images(int view, const void *checked, const void *unchecked);
 
 // A text that writes value into *target when clicked; highlighted while

@@ -183,10 +183,14 @@ int Edit_Field(View_Area *area, View_Element *e)
         Call_Change(e, e->number);
         break;
     case VIEW_TEXT_EDIT: {
-        // The working copy holds the editable length and no more; copied
-        // back, it cannot reach past the caller's buffer.
+        // The working copy has room for the whole editable length even when
+        // the caller's text has become shorter since the field was added (a
+        // change callback earlier in the sequence may have emptied it): the
+        // editor may fill up to that length.  Copied back, it cannot reach
+        // past the caller's buffer.
         const size_t length = static_cast<size_t>(std::max(e->aux, 0));
-        std::string working(e->text, strnlen(e->text, length));
+        std::string working(length + 1, '\0');
+        std::memcpy(working.data(), e->text, strnlen(e->text, length));
         if (e->y2 < e->aux)
             Set_Short_Edit_Text_Scrollmode(e->aux);
         result = Short_Edit_Text(ex - 8, ey - 14, working.data(), e->y2, 0);

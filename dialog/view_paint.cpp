@@ -8,6 +8,7 @@
 
 #include "common/text_screen.h"
 #include "platform/gui_library.h"
+#include "platform/widget_library.h"
 
 #include <algorithm>
 #include <cstring>
@@ -247,10 +248,13 @@ void Paint_Choice(const Paint_Frame &p, const View_Element *e)
     }
     bool on = e->value != nullptr &&
               (e->kind == VIEW_CHECKBOX ? *e->value != 0 : *e->value == e->aux);
-    // Tree-view images set with View_Set_Choice_Images need the widget
-    // library's image drawing; until it is there the built-in marks stand in.
     pxFgc(colour);
-    if (e->kind == VIEW_CHECKBOX)
+    // Images of View_Set_Choice_Images stand in for the built-in marks; a
+    // state whose image was left out keeps its mark.
+    const void *image = on ? e->user : e->image;
+    if (image != nullptr)
+        Draw_TreeViewImage(static_cast<const TreeView_Image *>(image), ex - 13, ey - 3, nullptr);
+    else if (e->kind == VIEW_CHECKBOX)
         Draw_Mark(on ? CHECK_ON_MARK : CHECK_OFF_MARK, ex - 20, ey - 10);
     else
         Draw_Mark(on ? RADIO_ON_MARK : RADIO_OFF_MARK, ex - 20, ey - 10);
@@ -414,8 +418,11 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         pxRect(ex, ey, p.X(e->x2), p.Y(e->y2));
         return;
     case VIEW_IMAGE:
-        // Tree-view images are drawn by the widget library, which offers no
-        // image drawing yet; the element keeps its place in the layout.
+        if (Outside(p, e->x1, e->y1, e->x2, e->y2))
+            return;
+        pxFgc(e->colour);
+        Draw_TreeViewImage(static_cast<const TreeView_Image *>(e->image),
+                           (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
         return;
     case VIEW_PICTURE_LIST:
         if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(e->x2) + 20, e->y1 + Odd_Up(e->y2) + 5))

@@ -2,7 +2,8 @@
 // 32 bits per pixel, bottom-up or top-down.  A file that is damaged, too
 // short for what its header claims, or larger than 16384 pixels a side is
 // refused (nothing drawn).  Pixels go to the screen as the nearest palette
-// index; one RGB colour may be transparent.
+// index; one RGB colour may be transparent.  Pictures of the library's own
+// vector format are only noted (Draw_RPC_File).
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -197,4 +198,17 @@ int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int
 int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int, int)
 {
     return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, false, gui::Rgb{0, 0, 0});
+}
+
+int Draw_RPC_File(const char *file, int x, int y)
+{
+    if (file == nullptr || Platform_Is_Directory(file))
+        return 1;
+    FILE *f = Platform_Fopen(file, "rb");
+    if (f == nullptr)
+        return 1;
+    std::fclose(f);
+    std::fprintf(stderr, "gui: picture %s at %d, %d not drawn: its format is not read here\n", file,
+                 x, y);
+    return 2;
 }

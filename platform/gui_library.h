@@ -302,6 +302,13 @@ int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2,
 // The whole picture, opaque, into the rectangle.
 int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode,
               int flag);
+// A picture file of the library's own vector format (".RPC", name mapped
+// with Platform_Path) anchored at (x, y).  This layer does not know that
+// format, so it never draws one and never claims to: an existing file is
+// noted on standard error ("gui: picture FILE at X, Y not drawn: its format
+// is not read here") and gives 2; a file that cannot be opened (or NULL)
+// gives 1.  Nothing is drawn in either case.
+int Draw_RPC_File(const char *file, int x, int y);
 
 // One saved screen rectangle (a new save replaces the old one); restore
 // puts the saved pixels back exactly, ignoring the viewport; nothing when
@@ -424,6 +431,12 @@ int GetQVSMessage(int mask, QVS_Message *message);
 // Mouse cursor shape (0 normal, 6 busy, ...): only kept (Get_Mouse_Cursor).
 void setMouseCursor(int shape);
 int Get_Mouse_Cursor();
+// Mouse pointer visibility, counted as mouse drivers count it, so that
+// nested hides need as many shows: a negative change hides the pointer once
+// more, a positive one undoes one hide (a show while visible changes
+// nothing), 0 only asks.  Headless no pointer is drawn; the count is kept.
+// Returns 1 when the pointer is visible after the call, else 0.
+int msVisi(int change);
 // Places the mouse (M_XPOS, M_YPOS) and reads its position.
 void msStCu(int x, int y);
 void msStat(int *x, int *y);
@@ -454,8 +467,9 @@ struct PS_Picture {
 // The library's standard pictures: break (cancel), OK and help.
 extern const PS_Picture PS_BREAK_PICTURE, PS_OK_PICTURE, PS_HELP_PICTURE;
 
-// Defines a new sheet on the rectangle, drawing its box and title bar (title
-// NULL or "" for none; frame 0 draws no box).  move nonzero lets the user
+// Defines a new sheet on the rectangle, drawing its face in the sheet colour
+// (GetQVSColor(-1)), its raised frame and its title bar (title NULL or ""
+// for none; frame 0: the face without the frame).  move nonzero lets the user
 // move it; max_elements and mode are accepted (no limit).  Returns 0.
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int move,
                       const char *title, int max_elements, int mode);
@@ -645,7 +659,8 @@ int Short_Edit_Text(int x, int y, char *buffer, int length, int flag);
 // Editable length for the next Short_Edit_Text when longer than shown.
 void Set_Short_Edit_Text_Scrollmode(int length);
 // As Short_Edit_Text on the value written with format; the edited text is
-// read back with strtod (an unreadable text keeps the value).
+// read back with strtod (an unreadable text, or one left as shown, keeps
+// the value).
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 // The key that ended the last short edit (13 Enter, 9 Tab, 27 ESC, 328 Up,
 // 336 Down, ...), 0 when none; the library sets it, callers read and clear

@@ -46,6 +46,7 @@ struct Rect { int x1, y1, x2, y2; };
 std::vector<Rect> restrictions;
 int saved_mouse_x = 0, saved_mouse_y = 0;
 int cursor_shape = 0;
+int pointer_hides = 0;  // hides not yet undone by a show
 
 int pending_wheel = 0;
 
@@ -178,6 +179,7 @@ void Input_Reset()
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
     saved_mouse_x = saved_mouse_y = 0;
     cursor_shape = 0;
+    pointer_hides = 0;
     pending_wheel = 0;
     clipboard.clear();
 }
@@ -301,6 +303,15 @@ int GetQVSMessage(int mask, QVS_Message *message)
 
 void setMouseCursor(int shape) { cursor_shape = shape; }
 int Get_Mouse_Cursor() { return cursor_shape; }
+
+int msVisi(int change)
+{
+    if (change < 0)
+        ++pointer_hides;
+    else if (change > 0 && pointer_hides > 0)
+        --pointer_hides;
+    return pointer_hides == 0;
+}
 
 void msStCu(int x, int y)
 {

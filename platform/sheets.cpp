@@ -530,10 +530,12 @@ void Draw_Box(const Sheet &s)
 {
     Saved_State st = Save_State();
     Whole_Screen();
-    if (s.frame) {
-        Fill_Rect_Plain(s.x1, s.y1, s.x2, s.y2, GetQVSColor(-1));
+    // Frame 0 is a sheet without its raised frame (whole-screen sheets,
+    // popups, the signal sheet), not a sheet without face: its texts are
+    // drawn dark on the sheet colour like those of any other.
+    Fill_Rect_Plain(s.x1, s.y1, s.x2, s.y2, GetQVSColor(-1));
+    if (s.frame)
         Bevel(s.x1, s.y1, s.x2, s.y2, true);
-    }
     if (!s.title.empty()) {
         Fill_Rect_Plain(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + 22, Colour(0, 84, 227));
         Draw_Text(s.x1 + 8, s.y1 + 17, s.title.c_str(), -1, 0x11000, Colour(255, 255, 255));
@@ -1380,7 +1382,12 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     std::string text(buf);
     size_t first = text.find_first_not_of(' ');
     text = first == std::string::npos ? "" : text.substr(first);
+    const std::string shown = text;
     int result = Edit_Line(x, y, &text, std::max<size_t>(std::strlen(buf), 1));
+    // An edit left as shown (ESC, or Enter or a click without typing) keeps
+    // the value: read back, the shown text would round it to the format.
+    if (text == shown)
+        return result;
     std::string clean = text;
     std::replace(clean.begin(), clean.end(), ',', '.');
     char *end = nullptr;

@@ -1,7 +1,8 @@
 // The widget library of the desktop environment, as this headless platform
-// layer provides it: the layout calls on a listing stream and the
-// results-table viewer.  Each layout call writes a directive line into the
-// listing; the line syntax is told in platform/README.md and is stable.
+// layer provides it: the layout calls on a listing stream, the
+// results-table viewer and the drawing of tree-view images.  Each layout
+// call writes a directive line into the listing; the line syntax is told in
+// platform/README.md and is stable.
 #pragma once
 
 #include <cstdio>
@@ -101,3 +102,27 @@ std::string RBL_Table_Render(const RBL_Table *table);
 
 // Restores the viewer's default colours, for tests.
 void Widget_Reset();
+
+// ---------------------------------------------------------------------------
+// Tree-view images (platform/tree_view.cpp)
+// ---------------------------------------------------------------------------
+
+// A small picture of the tree-view format: width x height pixels, rows top
+// down, one byte per pixel that indexes the colour table.  A byte outside
+// the table, or a table entry of -1, is transparent, so a table may hold a
+// transparent entry anywhere.  An image without a table (colour_count 0) is
+// a mask: its nonzero bytes are drawn in the current foreground colour,
+// which is how a caller draws one "in the element colour".
+struct TreeView_Image {
+    int width, height;
+    const unsigned char *pixels;   // width * height bytes
+    const int *colours;            // colour_count palette indices
+    int colour_count;
+};
+
+// Draws the image centred on (x, y): its top-left pixel at
+// (x - width / 2, y - height / 2).  colours, when not NULL, stands in for
+// the image's own table (with the image's colour_count entries).  Drawn in
+// the current operation (XOR too), clipped to the viewport.  Returns 0;
+// 1 for a NULL image, a size of 0 or less or no pixels (nothing drawn).
+int Draw_TreeViewImage(const TreeView_Image *image, int x, int y, const int *colours);

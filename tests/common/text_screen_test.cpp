@@ -6,6 +6,8 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 
+#include <vector>
+
 namespace {
 
 class Text_Screen_Test : public ::testing::Test {
@@ -57,6 +59,37 @@ TEST_F(Text_Screen_Test, RubberBandLeavesTheScreenAsItWas)
             changed += Px_Screen_Pixel(px, py) != (px * 7 + py * 3) % 250;
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(Queue_Size(), 0);
+}
+
+// Visibility of the pointer each time the band takes a mouse event.
+std::vector<int> pointer_seen;
+void Note_Pointer() { pointer_seen.push_back(msVisi(0)); }
+
+TEST_F(Text_Screen_Test, RubberBandHidesThePointerWhileItDraws)
+{
+    pointer_seen.clear();
+    Define_Call_Allways_Function(Note_Pointer);
+    Activate_Call_Allways_Function(1);
+    Queue_Push({EVENT_MOUSE_DOWN, 50, 50, 1, ""});
+    Queue_Push({EVENT_MOUSE_MOVE, 60, 70, 0, ""});
+    Queue_Push({EVENT_MOUSE_UP, 60, 70, 1, ""});
+    int x = 0, y = 0;
+    Drag_Rubber_Band(50, 50, &x, &y);
+    Activate_Call_Allways_Function(0);
+    // The first event is read before the band is drawn; the rest while hidden.
+    ASSERT_GE(pointer_seen.size(), 3u);
+    EXPECT_EQ(pointer_seen.front(), 1);
+    EXPECT_EQ(pointer_seen.back(), 0);
+    EXPECT_EQ(msVisi(0), 1);
+
+    // A pointer the caller hid stays hidden: the band undoes its own hide only.
+    msVisi(-1);
+    Queue_Push({EVENT_MOUSE_UP, 60, 70, 1, ""});
+    Drag_Rubber_Band(50, 50, &x, &y);
+    EXPECT_EQ(msVisi(0), 0);
+    EXPECT_EQ(msVisi(1), 1);
+    EXPECT_EQ(msVisi(1), 1);  // a show while visible changes nothing
+    EXPECT_EQ(msVisi(-1), 0);
 }
 
 TEST_F(Text_Screen_Test, ButtonStyleSetsTheTooltip)

@@ -166,6 +166,27 @@ TEST_F(Row_Table_Test, OnlyRowDeletedThenAppendedAndDuplicatedAtTheEnd)
     EXPECT_EQ(slot->row_count, 0);
 }
 
+TEST_F(Row_Table_Test, ClickAboveTheTableOnTheFirstDeleteIconDeletesNothingLater)
+{
+    // The load sheet's offsets: row 1's delete icon reaches 2 pixels above
+    // the table's click region.  A click there is the view's own event; the
+    // request it leaves must not delete row 1 on the next click in the table.
+    Open_Sheet();
+    table = Row_Table_Create(view, TOP, LEFT, RIGHT, HEIGHT, sizeof(Row), Draw_Row);
+    Row_Table_Set_Button(table, ROW_BUTTON_DELETE, 0, -2);
+    for (double v : {1.0, 2.0, 3.0}) {
+        Row row{v, 0, 0};
+        Row_Table_Append(table, &row);
+    }
+    Click(LEFT + 5, TOP - 1);
+    Click_Field(LEFT + FIELD_DX + 5, Row_Top(3) + FIELD_DY - 4);
+    Keys("7");
+    Key(13);
+    Code(CODE_OK);
+    EXPECT_EQ(Run_Table(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Values(), (std::vector<double>{1, 2, 7}));
+}
+
 TEST_F(Row_Table_Test, TemplateIsCopiedWhenSet)
 {
     Open_Sheet();
@@ -207,6 +228,20 @@ TEST_F(Row_Table_Test, RowLimitDisablesDuplicateAndHidesAppend)
         EXPECT_EQ(Areas_Writing(&slot->duplicate_request), c.duplicate_areas);
         EXPECT_EQ(Areas_Writing(&slot->append_request), c.append_areas);
         EXPECT_EQ(Areas_Writing(&slot->delete_request), c.rows);
+        // Row 1's duplicate icon is drawn either way, with its red frame only
+        // while active.
+        View_Finish(view);
+        const int bx = VIEW_X1 + LEFT + 19, by = VIEW_Y1 + Row_Top(1) + 2;
+        const int red = Nearest_Color_Index(255, 0, 0);
+        const int background = Px_Screen_Pixel(bx, by - 3);
+        int red_pixels = 0, icon_pixels = 0;
+        for (int y = by; y < by + 16; ++y)
+            for (int x = bx; x < bx + 18; ++x) {
+                red_pixels += Px_Screen_Pixel(x, y) == red;
+                icon_pixels += Px_Screen_Pixel(x, y) != background;
+            }
+        EXPECT_EQ(red_pixels > 0, c.duplicate_areas > 0);
+        EXPECT_GT(icon_pixels, 50);
         // Row numbers "1:" .. "n:", right-aligned at left_x - 5.
         std::vector<std::string> labels;
         for (View_Element *e = View_Record(view)->first; e != nullptr; e = e->next)
@@ -332,6 +367,30 @@ TEST_F(Row_Table_Test, UpAtTheTopOfAScrolledViewScrollsByOneRow)
     int sx = 0, sy = 0;
     View_Get_Scroll_Position(view, &sx, &sy);
     EXPECT_EQ(sy, 80 - HEIGHT);
+}
+
+TEST_F(Row_Table_Test, DownAtTheBottomOfTheViewScrollsByOneRow)
+{
+    Open_Sheet(0, 1);
+    Make_Table({});
+    for (int i = 1; i <= 30; ++i) {
+        Row row{double(i), i, 0};
+        Row_Table_Append(table, &row);
+    }
+    simulated_key = 336;
+    // Row 15's field: pressed at screen y 150 + 368 + 15 - 4 = 529; one row
+    // lower, 551, is past 150 + 400 - 22 + 10 = 538, so the view scrolls by
+    // 22 and the press stays at 529, now over row 16's field.
+    Click_Field(LEFT + FIELD_DX + 5, Row_Top(15) + FIELD_DY - 4);
+    Keys("7");
+    Code(CODE_OK);
+    Run_Table();
+    ASSERT_EQ(edited.size(), 2u);
+    EXPECT_EQ(Row_Table_Row_Number(table, edited[0]), 15);
+    EXPECT_EQ(Row_Table_Row_Number(table, edited[1]), 16);
+    int sx = 0, sy = 0;
+    View_Get_Scroll_Position(view, &sx, &sy);
+    EXPECT_EQ(sy, HEIGHT);
 }
 
 TEST_F(Row_Table_Test, ColumnMenuSortsRows)

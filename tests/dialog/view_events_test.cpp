@@ -7,6 +7,7 @@
 #include "dialog/view.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,35 @@ TEST_F(View_Events_Test, DisabledFloatEditIsUnchangedAndShowsItsText)
     EXPECT_GT(ink, 20);
 }
 
+TEST_F(View_Events_Test, FloatEditLeftAsShownKeepsItsDigits)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> script;  // after the click that opens the editor
+        double expected;
+    };
+    // 1.23456 is shown as "  1.23": read back unchanged, that text would
+    // round the value although the user changed nothing.
+    const Case cases[] = {
+        {"ESC after typing", [] { Keys("9"); Key(27); }, 1.23456},
+        {"Enter without typing", [] { Key(13); }, 1.23456},
+        {"a click elsewhere", [] { Click(400, 300); }, 1.23456},
+        {"a typed value", [] { Keys("1.2"); Key(13); }, 1.2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Open_Sheet();
+        double value = 1.23456;
+        Click_Field(45, 36);
+        c.script();
+        Code(CODE_OK);
+        Run([&](int v) { View_Add_Float_Edit(v, 40, 40, &value, "%6.2f", 0x1000, 0, nullptr); });
+        EXPECT_DOUBLE_EQ(value, c.expected);
+    }
+}
+
 TEST_F(View_Events_Test, EnterMovesOnToTheNextEnabledField)
 {
     Open_Sheet();
@@ -296,6 +326,39 @@ TEST_F(View_Events_Test, TextEditStopsAtItsEditableLength)
         EXPECT_EQ(std::string(buffer.data()), c.expected);
         EXPECT_EQ(buffer.back(), '#');
     }
+}
+
+// A change callback earlier in the Enter sequence empties the text edit's
+// buffer: the editor still has the field's whole editable length, and the
+// copy back stays inside the caller's buffer.
+char *emptied_text = nullptr;
+int Empty_Text(void *)
+{
+    emptied_text[0] = '\0';
+    return 0;
+}
+
+TEST_F(View_Events_Test, TextEditEmptiedBeforeItsTurnKeepsItsLength)
+{
+    Open_Sheet();
+    std::vector<char> buffer(40, 'a');
+    buffer.push_back('\0');
+    buffer.push_back('#');
+    emptied_text = buffer.data();
+    double number = 1;
+    const std::string typed = "0123456789012345678901234567890123456789";
+    Click_Field(45, 36);
+    Key(13);  // the float edit left as it is; its callback empties the text
+    Keys(typed.c_str());
+    Key(13);
+    Code(CODE_OK);
+    Run([&](int v) {
+        View_Add_Float_Edit(v, 40, 40, &number, "%6.1f", 0x1000, 0, nullptr);
+        View_Set_Change_Callback(v, Empty_Text);
+        View_Add_Text_Edit(v, 40, 70, buffer.data(), 0x1000, 0, nullptr);
+    });
+    EXPECT_EQ(std::string(buffer.data()), typed);
+    EXPECT_EQ(buffer.back(), '#');
 }
 
 // --- Drop-down lists ----------------------------------------------------------------------
