@@ -67,8 +67,19 @@ void Gui_Stall(const char *where);
 // area by it when it gets control back.  Cleared by the next wait, whose
 // caller then handled the wheel itself.  Returns and clears it.
 int Gui_Take_Pending_Wheel();
-// Runs the loop's duties only (signal answer, always-called function).
+// A left press that a message wait (GetQVSMessage) took and returned to a
+// caller that ended on it instead of handling it (a text-area edit ends on
+// a press outside the text area, and that press belongs to the sheet).
+// Pending only while it is the last event taken and the button is still
+// held; cleared by the next wait.  True (with the press's position) when
+// one was pending; clears it.
+bool Gui_Take_Pending_Press(int *x, int *y);
+// Runs the loop's duties only (signal answer, always-called function,
+// reaping of ended programs started without waiting).
 void Gui_Loop_Duties();
+// Reaps the programs QVSSpawnv started without waiting that have ended,
+// without blocking (spawn.cpp).
+void Spawn_Reap_Finished();
 
 // Drawing helpers on the current state (viewport, operation, colour).
 void Plot(int x, int y, int colour);

@@ -175,8 +175,10 @@ int ShowQVSWindow(QVS_Window window, int mode);
 // Starts the program file (name mapped with Platform_Path) with the argument
 // list argv (NULL-terminated; argv[0] the program's name), directly, never
 // through a shell.  mode 0 waits and returns the program's exit code; any
-// other mode returns at once with the process number.  A program file that
-// is missing or not executable is not installed: -1, nothing started.
+// other mode returns at once with the process number, and the layer reaps
+// that process once it has ended (at later starts and as events are taken;
+// callers do not wait for it themselves).  A program file that is missing
+// or not executable is not installed: -1, nothing started.
 long QVSSpawnv(int mode, const char *program, const char *const *argv);
 // Tests: announces an open window; the title of the window last shown
 // ("" none); the program files QVSSpawnv was asked to start, in order;
@@ -659,8 +661,9 @@ int Short_Edit_Text(int x, int y, char *buffer, int length, int flag);
 // Editable length for the next Short_Edit_Text when longer than shown.
 void Set_Short_Edit_Text_Scrollmode(int length);
 // As Short_Edit_Text on the value written with format; the edited text is
-// read back with strtod (an unreadable text, or one left as shown, keeps
-// the value).
+// read back with strtod, a decimal comma read as a point.  A text left as
+// shown, an unreadable one and one that gives no finite number ("inf",
+// "nan", an overflow such as "1e999") keep the value.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 // The key that ended the last short edit (13 Enter, 9 Tab, 27 ESC, 328 Up,
 // 336 Down, ...), 0 when none; the library sets it, callers read and clear

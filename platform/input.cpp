@@ -49,6 +49,9 @@ int cursor_shape = 0;
 int pointer_hides = 0;  // hides not yet undone by a show
 
 int pending_wheel = 0;
+bool pending_press = false;
+long pending_press_at = -1;  // taken count right after the press was taken
+int pending_press_x = 0, pending_press_y = 0;
 
 std::string clipboard;
 const size_t CLIPBOARD_MAX = 5000;
@@ -83,6 +86,7 @@ void Set_Event_Source(Event_Source *s) { source = s ? s : &queue_source; }
 
 void Gui_Loop_Duties()
 {
+    Spawn_Reap_Finished();
     if (signal_flag && *signal_flag && signal_response && !in_signal_response) {
         in_signal_response = true;
         signal_response();
@@ -159,6 +163,19 @@ int Gui_Take_Pending_Wheel()
     return steps;
 }
 
+bool Gui_Take_Pending_Press(int *x, int *y)
+{
+    // Anything taken since (the release, above all) means a caller dealt
+    // with the press; serving it again would operate a control twice.
+    bool held = pending_press && pending_press_at == taken_count && M_LEFT;
+    pending_press = false;
+    if (held) {
+        if (x) *x = pending_press_x;
+        if (y) *y = pending_press_y;
+    }
+    return held;
+}
+
 void Gui_Stall(const char *where)
 {
     if (++stall_count >= STALL_LIMIT) {
@@ -181,6 +198,8 @@ void Input_Reset()
     cursor_shape = 0;
     pointer_hides = 0;
     pending_wheel = 0;
+    pending_press = false;
+    pending_press_at = -1;
     clipboard.clear();
 }
 
@@ -225,6 +244,7 @@ int hitkey()
 int getkey()
 {
     pending_wheel = 0;
+    pending_press = false;
     for (;;) {
         Script_Event e;
         if (!Gui_Next_Event(&e))
@@ -260,6 +280,7 @@ int GetQVSMessage(int mask, QVS_Message *message)
         return m->kind;
     }
     pending_wheel = 0;
+    pending_press = false;
     for (;;) {
         Script_Event e;
         if (!Gui_Next_Event(&e))
@@ -291,6 +312,12 @@ int GetQVSMessage(int mask, QVS_Message *message)
         Gui_Take_Event();
         if (bit == QVS_MSG_WHEEL)
             pending_wheel = e.value;
+        if (bit == QVS_MSG_LEFT_DOWN && (mask & bit)) {
+            pending_press = true;
+            pending_press_at = taken_count;
+            pending_press_x = M_XPOS;
+            pending_press_y = M_YPOS;
+        }
         if (bit && (mask & bit)) {
             m->kind = bit;
             m->key = 0;

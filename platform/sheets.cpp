@@ -6,6 +6,7 @@
 // draw only through the pixel calls (gui_internal.h), so they do not know
 // where events come from or where the screen goes.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -591,6 +592,57 @@ bool Move_Sheet(Sheet &s)
     return true;
 }
 
+// Serves a press already taken (the mouse variables are at it); returns
+// the code it gives, 0 for none.
+int Serve_Press(Sheet &s, int button)
+{
+    if (button == 2) {
+        Element *area = Escape_At(s, M_XPOS, M_YPOS, false);
+        return area ? area->code : 0;
+    }
+    Element *e = Hit(s, M_XPOS, M_YPOS);
+    if (!e && Move_Sheet(s))
+        return s.move_code;
+    if (!e) {
+        bool outside = M_XPOS < s.x1 || M_XPOS > s.x2 || M_YPOS < s.y1 || M_YPOS > s.y2;
+        return outside ? s.click_outside : 0;
+    }
+    switch (e->kind) {
+    case K_ESCAPE:
+        return e->code;
+    case K_VSLIDER:
+    case K_HSLIDER:
+        Drag_Slider(*e);
+        return 0;
+    case K_HELP: {
+        std::string key = e->help_key;
+        if (Wait_Release(*e))
+            Helpview(key.c_str());
+        return 0;
+    }
+    case K_STRINGLIST: {
+        int y = M_YPOS;
+        Element copy = *e;
+        if (!Wait_Release(copy))
+            return 0;
+        Element *again = Find(copy.handle);
+        return again ? Operate(*again, y) : 0;
+    }
+    default: {
+        int handle = e->handle;
+        Element copy = *e;
+        if (!Wait_Release(copy))
+            return 0;
+        Element *again = Find(handle);
+        if (!again)
+            return 0;
+        if (again->kind == K_BUTTON || again->kind == K_MEMBER)
+            return again->code;
+        return Operate(*again, -1);
+    }
+    }
+}
+
 // Serves one event for the sheet; returns the code it gives, 0 for none.
 int Serve(Sheet &s, const Script_Event &ev)
 {
@@ -600,54 +652,9 @@ int Serve(Sheet &s, const Script_Event &ev)
         Element *area = Escape_At(s, M_XPOS, M_YPOS, true);
         return area ? area->code : 0;
     }
-    case EVENT_MOUSE_DOWN: {
+    case EVENT_MOUSE_DOWN:
         Gui_Take_Event();
-        if (ev.value == 2) {
-            Element *area = Escape_At(s, M_XPOS, M_YPOS, false);
-            return area ? area->code : 0;
-        }
-        Element *e = Hit(s, M_XPOS, M_YPOS);
-        if (!e && Move_Sheet(s))
-            return s.move_code;
-        if (!e) {
-            bool outside = M_XPOS < s.x1 || M_XPOS > s.x2 || M_YPOS < s.y1 || M_YPOS > s.y2;
-            return outside ? s.click_outside : 0;
-        }
-        switch (e->kind) {
-        case K_ESCAPE:
-            return e->code;
-        case K_VSLIDER:
-        case K_HSLIDER:
-            Drag_Slider(*e);
-            return 0;
-        case K_HELP: {
-            std::string key = e->help_key;
-            if (Wait_Release(*e))
-                Helpview(key.c_str());
-            return 0;
-        }
-        case K_STRINGLIST: {
-            int y = M_YPOS;
-            Element copy = *e;
-            if (!Wait_Release(copy))
-                return 0;
-            Element *again = Find(copy.handle);
-            return again ? Operate(*again, y) : 0;
-        }
-        default: {
-            int handle = e->handle;
-            Element copy = *e;
-            if (!Wait_Release(copy))
-                return 0;
-            Element *again = Find(handle);
-            if (!again)
-                return 0;
-            if (again->kind == K_BUTTON || again->kind == K_MEMBER)
-                return again->code;
-            return Operate(*again, -1);
-        }
-        }
-    }
+        return Serve_Press(s, ev.value);
     case EVENT_MOUSE_UP:
         Gui_Take_Event();
         return 0;
@@ -897,6 +904,15 @@ int Edit_Prop_Sheet()
     if (int steps = Gui_Take_Pending_Wheel())
         if (Element *a = Area_At(*s, M_XPOS, M_YPOS))
             Set_Scroll(*a, a->sx, a->sy - 3 * ROW_H * steps, true);
+    // The press that ended a text-area edit was taken by its message wait
+    // but goes on to the sheet, so that one click on OK closes it.
+    int px, py;
+    if (Gui_Take_Pending_Press(&px, &py)) {
+        M_XPOS = px;
+        M_YPOS = py;
+        if (int code = Serve_Press(*s, 1))
+            return code;
+    }
     for (;;) {
         Script_Event ev;
         if (!Gui_Next_Event(&ev))
@@ -1392,7 +1408,10 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     std::replace(clean.begin(), clean.end(), ',', '.');
     char *end = nullptr;
     double v = std::strtod(clean.c_str(), &end);
-    if (end && end != clean.c_str())
+    // "inf", "nan" and an overflow such as 1e999 are readable to strtod but
+    // are no value of a field: a NaN would make every later comparison of
+    // a check false, so such a text keeps the value like an unreadable one.
+    if (end && end != clean.c_str() && std::isfinite(v))
         *value = v;
     return result;
 }

@@ -2,10 +2,14 @@
 // of the family are started straight from their program file with the
 // argument list the caller built (posix_spawn, no shell, so no argument can
 // change what is run); a program file that is missing or not executable
-// counts as not installed.  No window of another program exists headless
-// except those a test announces.
+// counts as not installed.  A program started without waiting is reaped
+// by the layer once it has ended (at the next start and whenever the gui
+// layer takes an event), so no finished child stays behind as a zombie.
+// No window of another program exists headless except those a test
+// announces.
 #include "platform/gui_library.h"
 
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <spawn.h>
@@ -14,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/gui_internal.h"
 #include "platform/paths.h"
 
 extern char **environ;
@@ -23,8 +28,29 @@ namespace {
 std::deque<std::string> windows;       // announced windows (stable addresses)
 std::string last_shown;
 std::vector<std::string> spawn_log;
+std::vector<pid_t> unwaited;           // started without waiting, not yet reaped
 
 }  // namespace
+
+namespace gui {
+
+void Spawn_Reap_Finished()
+{
+    // Only our own children, each by its number: a waitpid(-1) would take
+    // the status of a child some other part of the program waits for.
+    for (size_t i = 0; i < unwaited.size();) {
+        int status = 0;
+        pid_t r = waitpid(unwaited[i], &status, WNOHANG);
+        if (r == 0 || (r < 0 && errno == EINTR)) {
+            ++i;
+            continue;
+        }
+        unwaited[i] = unwaited.back();  // reaped, or no longer our child
+        unwaited.pop_back();
+    }
+}
+
+}  // namespace gui
 
 QVS_Window FindQVSWindow(const char *title, int length)
 {
@@ -50,6 +76,7 @@ int ShowQVSWindow(QVS_Window window, int)
 
 long QVSSpawnv(int mode, const char *program, const char *const *argv)
 {
+    gui::Spawn_Reap_Finished();
     if (!program)
         return -1;
     spawn_log.push_back(program);
@@ -67,10 +94,16 @@ long QVSSpawnv(int mode, const char *program, const char *const *argv)
     pid_t pid;
     if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0)
         return -1;
-    if (mode != 0)
+    if (mode != 0) {
+        unwaited.push_back(pid);
         return pid;
+    }
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
+    pid_t r;
+    do
+        r = waitpid(pid, &status, 0);
+    while (r < 0 && errno == EINTR);  // a signal handler ran meanwhile
+    if (r != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
