@@ -1,133 +1,28 @@
 // Design-options file block: writer and version-gated reader.
 //
-// The reader takes its numbers the way fscanf's "%d" and "%lf" do (white
-// space skipped, the character after a number left in the stream, which the
-// model-file reader continues from) but refuses a number that does not fit
-// its field: an integer beyond the int range or a decimal that overflows or
-// underflows a double makes the block damaged instead of leaving the value
-// to the C library.  The words "inf" and "nan", which printf writes for such
-// values, are taken as they stand, as the model-file reader takes them, so
+// The reader takes its numbers with Scan_Numbers (common/number_scan.h): as
+// fscanf's "%d" and "%lf" do, with the character after a number left in the
+// stream, which the model-file reader continues from, but refusing a number
+// that does not fit its field, so that such a number makes the block damaged
+// instead of leaving the value to the C library.  The words "inf" and "nan",
+// which printf writes for values that are not finite, read as they stand, so
 // that a block this program wrote always reads back.
 #include "masonry/options_file.h"
 
-#include <cassert>
-#include <cstdarg>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
+#include "common/number_scan.h"
 #include "common/output.h"
 
 namespace {
 
 const int OPTIONS_BLOCK_VERSION = 27;
-const size_t NUMBER_CHARS = 400;   // longest number token read
 
 bool Is_Space(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Collects an optional sign and what follows it that may belong to a number
-// (digits; for a double also point, exponent and the letters of "inf" and
-// "nan"); the first character that does not belong is put back.  False when
-// the token outgrows NUMBER_CHARS.
-bool Number_Token(FILE *f, bool real, std::string *t)
-{
-    int c;
-    do
-        c = std::fgetc(f);
-    while (c != EOF && Is_Space(c));
-    if (c == '+' || c == '-') {
-        *t += static_cast<char>(c);
-        c = std::fgetc(f);
-    }
-    if (real && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
-        while (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && t->size() < 10) {
-            *t += static_cast<char>(c);
-            c = std::fgetc(f);
-        }
-    } else {
-        bool digits = false, point = false, exponent = false;
-        while (c != EOF && t->size() < NUMBER_CHARS) {
-            const char last = t->empty() ? '\0' : t->back();
-            if (c >= '0' && c <= '9')
-                digits = true;
-            else if (real && c == '.' && !point && !exponent)
-                point = true;
-            else if (real && (c == 'e' || c == 'E') && digits && !exponent)
-                exponent = true;
-            else if (!(real && (c == '+' || c == '-') && (last == 'e' || last == 'E')))
-                break;
-            *t += static_cast<char>(c);
-            c = std::fgetc(f);
-        }
-    }
-    if (c != EOF)
-        std::ungetc(c, f);
-    return t->size() < NUMBER_CHARS;
-}
-
-// "%d" into an int, refusing a number beyond the int range.
-bool Scan_Int(FILE *f, int *value)
-{
-    std::string t;
-    if (!Number_Token(f, false, &t))
-        return false;
-    const char *begin = t.c_str() + (!t.empty() && t[0] == '+' ? 1 : 0);
-    const char *end = t.c_str() + t.size();
-    int v = 0;
-    auto r = std::from_chars(begin, end, v);
-    if (r.ec != std::errc() || r.ptr != end)
-        return false;
-    *value = v;
-    return true;
-}
-
-// "%lf" into a double, refusing a decimal out of the double's range.
-bool Scan_Real(FILE *f, double *value)
-{
-    std::string t;
-    if (!Number_Token(f, true, &t))
-        return false;
-    const char *begin = t.c_str() + (!t.empty() && t[0] == '+' ? 1 : 0);
-    const char *end = t.c_str() + t.size();
-    double v = 0;
-    auto r = std::from_chars(begin, end, v);
-    if (r.ec != std::errc() || r.ptr != end)
-        return false;
-    *value = v;
-    return true;
-}
-
-// fscanf for the block's patterns, which hold only "%d" and "%lf" (anything
-// else between them is ignored, as the numbers skip white space anyway).
-// Returns the number of values stored; the first value that cannot be read
-// ends the scan.
-__attribute__((format(scanf, 2, 3))) int Scan(FILE *f, const char *pattern, ...)
-{
-    va_list args;
-    va_start(args, pattern);
-    int stored = 0;
-    for (const char *p = pattern; *p; p++) {
-        if (*p != '%')
-            continue;
-        bool ok;
-        if (p[1] == 'd') {
-            ok = Scan_Int(f, va_arg(args, int *));
-            p += 1;
-        } else {
-            assert(p[1] == 'l' && p[2] == 'f');
-            ok = Scan_Real(f, va_arg(args, double *));
-            p += 2;
-        }
-        if (!ok)
-            break;
-        stored++;
-    }
-    va_end(args);
-    return stored;
 }
 
 }  // namespace
@@ -172,40 +67,40 @@ namespace {
 bool Read_Groups(Masonry_Design_Options *p, int v, FILE *f)
 {
     int discard = 0;
-    if (Scan(f, "%d%d%d%d", &p->design_on, &p->strength_class, &p->mortar_group, &p->block_kind) != 4)
+    if (Scan_Numbers(f, "%d%d%d%d", &p->design_on, &p->strength_class, &p->mortar_group, &p->block_kind) != 4)
         return false;
-    if (Scan(f, "%lf%lf%lf%lf%lf", &p->k0, &p->fk, &p->zeta, &p->e_modulus, &p->creep_coefficient) != 5)
+    if (Scan_Numbers(f, "%lf%lf%lf%lf%lf", &p->k0, &p->fk, &p->zeta, &p->e_modulus, &p->creep_coefficient) != 5)
         return false;
-    if (Scan(f, "%d%d%d%d%d%d", &p->no_partial_factors, &discard, &p->check_compression,
+    if (Scan_Numbers(f, "%d%d%d%d%d%d", &p->no_partial_factors, &discard, &p->check_compression,
                     &p->check_flexural_tension, &p->check_shear, &p->check_buckling) != 6)
         return false;
     if (v < 1) return true;
-    if (Scan(f, "%d", &p->block_sort) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->block_sort) != 1) return false;
     if (v < 2) return true;
-    if (Scan(f, "%lf%lf%d", &p->shear_alpha, &p->shear_factor_c, &p->head_joint_unmortared) != 3)
+    if (Scan_Numbers(f, "%lf%lf%d", &p->shear_alpha, &p->shear_factor_c, &p->head_joint_unmortared) != 3)
         return false;
     if (v < 3) return true;
-    if (Scan(f, "%d", &p->check_basement) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->check_basement) != 1) return false;
     if (v < 4) return true;
-    if (Scan(f, "%d%d%d%d", &p->check_partial_area, &p->check_planned_eccentricity,
+    if (Scan_Numbers(f, "%d%d%d%d", &p->check_partial_area, &p->check_planned_eccentricity,
                     &p->check_edge_strain, &p->check_unintended_horizontal) != 4)
         return false;
-    if (Scan(f, "%lf%lf%lf%lf%lf%d%lf%d%lf%d", &p->plate_edge_distance, &p->plate_length,
+    if (Scan_Numbers(f, "%lf%lf%lf%lf%lf%d%lf%d%lf%d", &p->plate_edge_distance, &p->plate_length,
                     &p->plate_width, &p->plate_eccentricity, &p->buckling_value, &p->ignore_fvk0,
                     &p->bond_overlap, &p->strain_combination, &p->gamma_m, &p->gamma_situation) != 10)
         return false;
     if (v < 5) return true;
-    if (Scan(f, "%d%d%lf%lf%lf%lf%lf", &p->catalogue_unit, &p->free_parameters, &p->fbk, &p->fbz,
+    if (Scan_Numbers(f, "%d%d%lf%lf%lf%lf%lf", &p->catalogue_unit, &p->free_parameters, &p->fbk, &p->fbz,
                     &p->fvk0, &p->soil_weight, &p->backfill_height) != 7)
         return false;
-    if (Scan(f, "%lf%lf%lf", &p->block_length, &p->block_width, &p->block_height) != 3)
+    if (Scan_Numbers(f, "%lf%lf%lf", &p->block_length, &p->block_width, &p->block_height) != 3)
         return false;
     if (v < 6) return true;
-    if (Scan(f, "%d", &p->slab_full_bearing) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->slab_full_bearing) != 1) return false;
     if (v < 7) return true;
-    if (Scan(f, "%d", &p->density_class) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->density_class) != 1) return false;
     if (v < 8) return true;
-    if (Scan(f, "%d%d", &p->oblique_bending, &p->combined_check) != 2) return false;
+    if (Scan_Numbers(f, "%d%d", &p->oblique_bending, &p->combined_check) != 2) return false;
     if (v == 9) {
         // Version 9 kept one switch for both node-moment fields, on the rest
         // of the line; an empty rest leaves both at their defaults.
@@ -229,46 +124,46 @@ bool Read_Groups(Masonry_Design_Options *p, int v, FILE *f)
         return true;
     }
     if (v < 10) return true;
-    if (Scan(f, "%d%d", &p->node_moment_rule, &p->half_live_load_permanent) != 2) return false;
-    if (Scan(f, "%d%d%d", &p->buckling_input_mode, &p->permanent_unfavourable,
+    if (Scan_Numbers(f, "%d%d", &p->node_moment_rule, &p->half_live_load_permanent) != 2) return false;
+    if (Scan_Numbers(f, "%d%d%d", &p->buckling_input_mode, &p->permanent_unfavourable,
                     &p->variable_unfavourable) != 3)
         return false;
     if (v < 11) return true;
-    if (Scan(f, "%d", &p->centred_bearing) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->centred_bearing) != 1) return false;
     if (v < 12) return true;
-    if (Scan(f, "%d%d", &p->wind_restraint_top, &p->wind_restraint_bottom) != 2) return false;
+    if (Scan_Numbers(f, "%d%d", &p->wind_restraint_top, &p->wind_restraint_bottom) != 2) return false;
     if (v < 13) return true;
-    if (Scan(f, "%d", &p->no_vertical_slab_transfer) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->no_vertical_slab_transfer) != 1) return false;
     if (v < 14) return true;
-    if (Scan(f, "%d", &p->ignore_tension) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->ignore_tension) != 1) return false;
     if (v < 15) return true;
-    if (Scan(f, "%lf", &p->foot_eccentricity) != 1) return false;
+    if (Scan_Numbers(f, "%lf", &p->foot_eccentricity) != 1) return false;
     if (v < 16) return true;
-    if (Scan(f, "%lf", &p->head_load_foot_share) != 1) return false;
+    if (Scan_Numbers(f, "%lf", &p->head_load_foot_share) != 1) return false;
     if (v < 17) return true;
-    if (Scan(f, "%lf", &p->pressure_factor) != 1) return false;
+    if (Scan_Numbers(f, "%lf", &p->pressure_factor) != 1) return false;
     if (v < 18) return true;
-    if (Scan(f, "%d", &p->hinged_outer_bearing) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->hinged_outer_bearing) != 1) return false;
     if (v < 19) return true;
-    if (Scan(f, "%d%lf%lf%lf%lf%d%d%d", &p->block_group, &p->limit_slenderness, &p->fxk1, &p->fxk2,
+    if (Scan_Numbers(f, "%d%lf%lf%lf%lf%d%d%d", &p->block_group, &p->limit_slenderness, &p->fxk1, &p->fxk2,
                     &p->earth_pressure_coefficient, &p->element_masonry, &p->gable_wall, &discard) != 8)
         return false;
     if (v < 20) return true;
-    if (Scan(f, "%d", &p->node_moments_unreduced) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->node_moments_unreduced) != 1) return false;
     if (v < 21) return true;
-    if (Scan(f, "%d", &p->bonded_masonry) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->bonded_masonry) != 1) return false;
     if (v < 22) return true;
-    if (Scan(f, "%d%lf%lf", &p->check_minimum_load, &p->wind_pressure_ed,
+    if (Scan_Numbers(f, "%d%lf%lf", &p->check_minimum_load, &p->wind_pressure_ed,
                     &p->min_load_bearing_depth) != 3)
         return false;
     if (v < 23) return true;
-    if (Scan(f, "%lf", &p->partial_bearing_depth) != 1) return false;
+    if (Scan_Numbers(f, "%lf", &p->partial_bearing_depth) != 1) return false;
     if (v < 24) return true;
-    if (Scan(f, "%d", &p->load_planes) != 1) return false;
+    if (Scan_Numbers(f, "%d", &p->load_planes) != 1) return false;
     if (v < 25) return true;
-    if (Scan(f, "%lf", &p->insulation_strip_width) != 1) return false;
+    if (Scan_Numbers(f, "%lf", &p->insulation_strip_width) != 1) return false;
     if (v < 27) return true;
-    return Scan(f, "%d", &p->foot_restrained) == 1;
+    return Scan_Numbers(f, "%d", &p->foot_restrained) == 1;
 }
 
 }  // namespace
@@ -279,7 +174,7 @@ Masonry_Design_Options *Read_Masonry_Options(int *id, FILE *file)
     if (!p)
         return nullptr;
     int block_id = 0, v = 0;
-    if (!file || Scan(file, "%d%d", &block_id, &v) != 2 || v > OPTIONS_BLOCK_VERSION) {
+    if (!file || Scan_Numbers(file, "%d%d", &block_id, &v) != 2 || v > OPTIONS_BLOCK_VERSION) {
         Free_Masonry_Options(p);
         return nullptr;
     }

@@ -1,14 +1,15 @@
 // The model file of the wall (see wall/model_file.h): writer of version 17
 // and the reader of versions 0 to 17 with the defaults of each older version.
 //
-// The wall's own numbers are formatted and parsed here with std::to_chars and
-// std::from_chars, which work in the C locale and give printf's "%lf" bytes;
-// the design-options block uses the C library's printf and scanf, so the
-// numeric locale is switched to "C" while a file is written or read.  The
-// parser reads tokens the way scanf's "%d", "%lf", "%s" and "%c" do (white
-// space skipped, the character after a token left in the stream) but with
-// bounds: a number too long or out of range, or a name longer than a row can
-// hold, makes the file damaged instead of overflowing anything.
+// The wall's own numbers are formatted here with std::to_chars, which works
+// in the C locale and gives printf's "%lf" bytes, and parsed with the
+// locale-free readers of common/number_scan.h; the design-options block is
+// written with the C library's printf, so the numeric locale is switched to
+// "C" while a file is written or read.  The parser reads tokens the way
+// scanf's "%d", "%lf", "%s" and "%c" do (white space skipped, the character
+// after a token left in the stream) but with bounds: a number too long or
+// out of range, or a name longer than a row can hold, makes the file damaged
+// instead of overflowing anything.
 //
 // The items of the file, numbered as the comments below use them: 1 version;
 // 2-9 storey heights, wall thicknesses, slab thicknesses, spans, wall length,
@@ -30,6 +31,7 @@
 
 #include "common/errors.h"
 #include "common/memory.h"
+#include "common/number_scan.h"
 #include "masonry/design_options.h"
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
@@ -43,7 +45,6 @@ namespace {
 
 const int MODEL_FILE_VERSION = 17;
 const int NAME_CHARS = WALL_ROW_NAME - 1;   // longest name a row holds
-const size_t NUMBER_CHARS = 400;            // longest number token read
 
 const char WIND_HINT[] =
     "Hinweis zur Windlastermittlung:\n"
@@ -296,79 +297,18 @@ struct Reader {
             std::ungetc(c, file);
     }
 
+    // "%d" and "%lf" as Scan_Int_Token and Scan_Real_Token take them.
     bool Int(int32_t *value)
     {
         if (failed)
             return false;
-        std::string t;
-        int c = Skip_Space();
-        if (c == '+' || c == '-') {
-            t += static_cast<char>(c);
-            c = std::fgetc(file);
-        }
-        while (c >= '0' && c <= '9' && t.size() < NUMBER_CHARS) {
-            t += static_cast<char>(c);
-            c = std::fgetc(file);
-        }
-        Unget(c);
-        if (t.size() >= NUMBER_CHARS)
-            return Fail();
-        const char *begin = t.c_str() + (!t.empty() && t[0] == '+' ? 1 : 0);
-        const char *end = t.c_str() + t.size();
-        int32_t v;
-        auto r = std::from_chars(begin, end, v);
-        if (r.ec != std::errc() || r.ptr != end)
-            return Fail();
-        *value = v;
-        return true;
+        return Scan_Int_Token(file, value) || Fail();
     }
-
-    // A number as "%lf" takes it: decimal with fraction and exponent, or
-    // "inf", "infinity", "nan" in any case (what printf writes for them).
     bool Real(double *value)
     {
         if (failed)
             return false;
-        std::string t;
-        int c = Skip_Space();
-        if (c == '+' || c == '-') {
-            t += static_cast<char>(c);
-            c = std::fgetc(file);
-        }
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-            while (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && t.size() < 10) {
-                t += static_cast<char>(c);
-                c = std::fgetc(file);
-            }
-        } else {
-            bool digits = false, point = false, exponent = false;
-            while (c != EOF && t.size() < NUMBER_CHARS) {
-                const char last = t.empty() ? '\0' : t.back();
-                if (c >= '0' && c <= '9') {
-                    digits = true;
-                } else if (c == '.' && !point && !exponent) {
-                    point = true;
-                } else if ((c == 'e' || c == 'E') && !exponent && digits) {
-                    exponent = true;
-                } else if ((c == '+' || c == '-') && (last == 'e' || last == 'E')) {
-                } else {
-                    break;
-                }
-                t += static_cast<char>(c);
-                c = std::fgetc(file);
-            }
-        }
-        Unget(c);
-        if (t.size() >= NUMBER_CHARS)
-            return Fail();
-        const char *begin = t.c_str() + (!t.empty() && t[0] == '+' ? 1 : 0);
-        const char *end = t.c_str() + t.size();
-        double v;
-        auto r = std::from_chars(begin, end, v);
-        if (r.ec != std::errc() || r.ptr != end)
-            return Fail();
-        *value = v;
-        return true;
+        return Scan_Real_Token(file, value) || Fail();
     }
 
     // " %s" into a row name: a token of at most 19 characters, then

@@ -3,17 +3,17 @@
 // the computation itself is wall/wind_load.cpp).
 //
 // The block's numbers are written and read in the C locale whatever locale
-// the process runs in (std::to_chars / std::from_chars), so that a model
-// file moves between installations unchanged.
+// the process runs in (std::to_chars, common/number_scan.h), so that a
+// model file moves between installations unchanged.
 #include "wall/wind_sheet.h"
 
-#include <cctype>
 #include <cstdarg>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "common/number_scan.h"
 #include "common/text_file.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
@@ -72,99 +72,29 @@ bool Put_Extension(FILE *file, const Wind_Sheet_Data &s)
     return std::fputs("\n", file) >= 0 && ok;
 }
 
-// Reads the block's numbers the way fscanf's "%d" and "%lf" do (blanks and
-// line breaks skipped, the longest number that fits taken, the character
-// after it left in the stream), but in the C locale and refusing numbers
-// that do not fit or run beyond 400 characters.  "inf" and "nan", which the
-// writer gives a value that is not finite, are read as they stand: refusing
-// them would leave the model reader inside the block and the whole file
-// unreadable.  After the first failure every further read fails too, as
-// fscanf's would with the bad character still waiting: the values from
-// there on keep what they held.
+// Reads the block's numbers with Scan_Int_Token and Scan_Real_Token
+// (common/number_scan.h): as fscanf's "%d" and "%lf" do, but in the C locale
+// and refusing numbers that do not fit or run to 400 characters.  "inf" and
+// "nan", which the writer gives a value that is not finite, are read as they
+// stand: refusing them would leave the model reader inside the block and the
+// whole file unreadable.  After the first failure every further read fails
+// too, as fscanf's would with the bad character still waiting: the values
+// from there on keep what they held.
 struct Block_Reader {
     FILE *file;
     bool failed = false;
 
-    bool Token(bool real, std::string *token)
+    bool Int(int32_t *value)
     {
-        if (failed)
-            return false;
-        int c;
-        do
-            c = std::fgetc(file);
-        while (c != EOF && std::isspace(c));
-        if (c == '+' || c == '-') {
-            token->push_back(static_cast<char>(c));
-            c = std::fgetc(file);
-        }
-        bool digits = false, point = false, exponent = false;
-        if (real && std::isalpha(c)) {
-            // "inf", "infinity" or "nan"; Real refuses any other word.
-            while (c != EOF && std::isalpha(c) && token->size() < 10) {
-                token->push_back(static_cast<char>(c));
-                c = std::fgetc(file);
-            }
-            digits = true;
-        } else {
-            while (c != EOF) {
-                const char ch = static_cast<char>(c);
-                const char last = token->empty() ? '\0' : token->back();
-                if (std::isdigit(c)) {
-                    digits = true;
-                } else if (real && (ch == '+' || ch == '-') && (last == 'e' || last == 'E')) {
-                } else if (real && ch == '.' && !point && !exponent) {
-                    point = true;
-                } else if (real && (ch == 'e' || ch == 'E') && digits && !exponent) {
-                    exponent = true;
-                } else {
-                    break;
-                }
-                if (token->size() >= 400) {
-                    digits = false;   // a number that long is damage
-                    break;
-                }
-                token->push_back(ch);
-                c = std::fgetc(file);
-            }
-        }
-        if (c != EOF)
-            std::ungetc(c, file);
-        if (!digits)
+        if (!failed && !Scan_Int_Token(file, value))
             failed = true;
         return !failed;
     }
-
-    bool Int(int32_t *value)
-    {
-        std::string t;
-        if (!Token(false, &t))
-            return false;
-        const char *p = t.c_str() + (t[0] == '+' ? 1 : 0);
-        int32_t v;
-        auto r = std::from_chars(p, t.c_str() + t.size(), v);
-        if (r.ec != std::errc() || r.ptr != t.c_str() + t.size())
-            return !(failed = true);
-        *value = v;
-        return true;
-    }
-
     bool Real(double *value)
     {
-        std::string t;
-        if (!Token(true, &t))
-            return false;
-        // A dangling exponent ("1e", "1e+") reads as the mantissa in fscanf;
-        // from_chars takes the longest valid prefix the same way.
-        const char *p = t.c_str() + (t[0] == '+' ? 1 : 0);
-        const char *end = t.c_str() + t.size();
-        const char first = t[t[0] == '+' || t[0] == '-' ? 1 : 0];
-        const bool word = std::isalpha(static_cast<unsigned char>(first));
-        double v;
-        auto r = std::from_chars(p, end, v);
-        if (r.ec != std::errc() || (word && r.ptr != end))
-            return !(failed = true);
-        *value = v;
-        return true;
+        if (!failed && !Scan_Real_Token(file, value))
+            failed = true;
+        return !failed;
     }
 };
 
