@@ -444,13 +444,16 @@ void View_Set_Hover_Region(int view, int x1, int y1, int x2, int y2)
 
 // --- Elements -------------------------------------------------------------------
 
-void View_Add_Text(int view, int x, int y, const char *text, int font, int colour, int align)
+// A text element placed at (x, y), ending there when align is 1; the area
+// grows to hold it.  NULL for a bad handle.
+static View_Element *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y,
+                              const char *text, int font, int colour, int align)
 {
     View_Area *area = View_Record(view);
     if (area == nullptr)
-        return;
-    View_Element *e = Append(area, VIEW_TEXT);
-    e->x2 = Split_Style(font, true, &e->font);
+        return nullptr;
+    View_Element *e = Append(area, kind);
+    e->x2 = Split_Style(font, keep_emphasis, &e->font);
     e->colour = colour;
     e->text = Copy_Text(text);
     int width = Text_Width_In_Font(e->text, e->font);
@@ -459,6 +462,12 @@ void View_Add_Text(int view, int x, int y, const char *text, int font, int colou
     e->x1 = x;
     e->y1 = y;
     Grow(area, x + width + 10, y + 10);
+    return e;
+}
+
+void View_Add_Text(int view, int x, int y, const char *text, int font, int colour, int align)
+{
+    Add_Placed_Text(view, VIEW_TEXT, true, x, y, text, font, colour, align);
 }
 
 void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour,
@@ -614,22 +623,13 @@ void View_Set_Choice_Images(int view, const void *checked, const void *unchecked
 void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font, int colour,
                              int align, int highlight, int value, int *target)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    View_Element *e =
+        Add_Placed_Text(view, VIEW_CLICKABLE_TEXT, false, x, y, text, font, colour, align);
+    if (e == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_CLICKABLE_TEXT);
-    e->x2 = Split_Style(font, false, &e->font);
-    e->colour = colour;
-    e->text = Copy_Text(text);
-    int width = Text_Width_In_Font(e->text, e->font);
-    if (align == 1)
-        x -= width;
-    e->x1 = x;
-    e->y1 = y;
     e->aux2 = highlight;
     e->word = value;
     e->target = target;
-    Grow(area, x + width + 10, y + 10);
 }
 
 void View_Add_Action_Area(int view, int x1, int y1, int x2, int y2, int value, int *target)
