@@ -699,6 +699,11 @@ void Init_Helpview(const char *folder, const char *file);
 void Append_Helpfile(const char *path);
 void Helpview(const char *key);
 const char *Last_Helpview_Key();                        // tests; "" none
+// The listing viewer.  Quick_RBL_View shows the listing file at path (the
+// identifier names the job); Quick_RBL_Print prints it.  Both return 0 when
+// done and 1 when the file could not be shown or printed.
+int Quick_RBL_View(const char *identifier, const char *path);
+int Quick_RBL_Print(const char *identifier, const char *path);
 // Signal answer: when *flag is found nonzero as the layer takes an event,
 // response runs on the main thread (the flag is left for it to clear).
 void Put_Signal_Response_to_Event_Loop(volatile int *flag,
