@@ -730,7 +730,8 @@ int Write_EC2_Params(FILE* f, const EC2_Record* g) {
     fprintf(f, " %lf %lf %lf %lf\n", g->r_sup_immediate, g->r_inf_immediate, g->r_sup_bonded,
             g->r_inf_bonded);
     r = fprintf(f, " %lf %lf\n", g->theta0_denominator, g->gamma_M_fi);
-    return r;
+    // Any failed write above has set the stream's error flag.
+    return std::ferror(f) ? -1 : r;
 }
 
 int Read_EC2_Params(FILE* stream, EC2_Record* group) {

@@ -167,7 +167,8 @@ void Copy_EC2_Params(EC2_Record* destination, const EC2_Record* source);
 int Compare_EC2_Params(const EC2_Record* a, const EC2_Record* b);
 
 // Writes the "#EC2" section body (version 20).  Returns the result of the
-// last formatted write; nothing (0) for an absent stream or group.
+// last formatted write, -1 when any write failed (the stream's error flag);
+// nothing (0) for an absent stream or group.
 int Write_EC2_Params(FILE* stream, const EC2_Record* group);
 
 // Reads a body of any version from the current stream position.  Items an

@@ -305,6 +305,31 @@ TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
     Expect_Same_Record(back, source);
 }
 
+// A disk that is full: every write, the flush or the close fails, and no
+// writer may report a saved file.  /dev/full refuses every write.
+TEST_F(ActiveAnnex, WriteErrorsAreReported) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Get_EC6_Params();
+    fs::create_directories(dram + "/NADS");
+    fs::create_symlink("/dev/full", dram + "/NADS/1.NAD");
+    EXPECT_EQ(Save_NAD_File(1, &Active_NAD), -1);
+    fs::create_symlink("/dev/full", temp + "/full_EC2.NAD");
+    EXPECT_EQ(Export_Active_NAD((temp + "/full").c_str()), -1);
+
+    // Unbuffered, the first write fails; with a small buffer, a write in
+    // the middle of the EC 2 section.
+    for (int buffered : {0, 1}) {
+        SCOPED_TRACE(buffered);
+        FILE* f = std::fopen("/dev/full", "w");
+        ASSERT_NE(f, nullptr);
+        static char buffer[256];
+        std::setvbuf(f, buffered ? buffer : nullptr, buffered ? _IOFBF : _IONBF, sizeof buffer);
+        EXPECT_LT(Write_NAD_File(f, &Active_NAD), 0);
+        std::fclose(f);
+    }
+    EXPECT_LT(Write_NAD_File(nullptr, &Active_NAD), 0);
+}
+
 // An active annex whose file is missing or refused: the calculation learns
 // it from Active_NAD_Load_Failed, with the file's name.
 TEST_F(ActiveAnnex, FailedLoadIsReported) {
