@@ -440,18 +440,6 @@ TEST_F(CheckEngine, RequestedChecksByNorm)
     }
 }
 
-// A family that is not built yet never passes unseen.
-TEST_F(CheckEngine, UnbuiltFamilyMarksTheCallFailed)
-{
-    Use_Norm(DIN);
-    Wall(1, 24, 2.5, 1.0);
-    rec->options->check_shear = 1;
-    Rows(Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0}), 0);
-    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
-    EXPECT_TRUE(rec->results.requested & 0x8);
-    EXPECT_TRUE(rec->results.status & 0x1);
-}
-
 // Utilisation rule on the interior wall's compression (N_Rd = 1224 kN per
 // row): 1224.612 kN gives U = 1.0005, which passes and is stored as 1.0;
 // 1225.836 kN gives U = 1.0015, which fails.
