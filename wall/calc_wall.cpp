@@ -332,6 +332,26 @@ void Correct_State(Extreme_Set &set, int component, int end_state, int mid_state
     end = used;
 }
 
+// The two directions of the node-moment correction: which component of the
+// set, which results of the engine's row and which texts of the tables.
+struct Cut_Direction {
+    int component;
+    int32_t Compression_Cut::*cut;
+    double Compression_Cut::*used;
+    double Compression_Values::*moment_ed;
+    char (Compression_Values::*text)[CHECK_TEXT];
+    double Wall_Compression_Row::*corrected;
+    char (Buckling_Values::*buckling_text)[CHECK_TEXT];
+};
+const Cut_Direction Cut_Directions[] = {
+    {FORCE_MX, &Compression_Cut::cut_inplane, &Compression_Cut::m_inplane_used,
+     &Compression_Values::m_inplane_ed, &Compression_Values::inplane_text,
+     &Wall_Compression_Row::corrected_m_inplane, &Buckling_Values::buck_inplane_text},
+    {FORCE_MY, &Compression_Cut::cut_perp, &Compression_Cut::m_perp_used, &Compression_Values::m_perp_ed,
+     &Compression_Values::perp_text, &Wall_Compression_Row::corrected_m_perp,
+     &Buckling_Values::buck_perp_text},
+};
+
 // Node-moment correction: where the engine cut an eccentricity of a head or
 // foot row to a third of the section, the set takes the cut moment and the
 // row tables say so.
@@ -364,29 +384,18 @@ void Pre_Pass(Call &c)
             Wall_Compression_Row &row = w.compression_table[j];
             Wall_Compression_Row &mid = w.compression_table[3 * t + 2];
             Wall_Buckling_Row &buck = w.buckling_table[t];
-            if (x.cut_inplane) {
-                Correct_State(w.uls_set, FORCE_MX, end_state, mid_state, x.m_inplane_used);
-                Append_Text(mid.inplane_text, sizeof mid.inplane_text, mid_mark);
+            for (const Cut_Direction &d : Cut_Directions) {
+                if (!(x.*d.cut))
+                    continue;
+                Correct_State(w.uls_set, d.component, end_state, mid_state, x.*d.used);
+                Append_Text(mid.*d.text, sizeof(mid.*d.text), mid_mark);
                 if (w.options->check_compression) {
-                    Append_Text(row.inplane_text, sizeof row.inplane_text, "M korr, ");
+                    Append_Text(row.*d.text, sizeof(row.*d.text), "M korr, ");
                     row.flags |= ROW_NODE_CORRECTED;
-                    row.corrected_m_inplane = c.f * x.m_inplane_ed;
+                    row.*d.corrected = c.f * x.*d.moment_ed;
                 }
                 if (w.options->check_buckling) {
-                    Append_Text(buck.buck_inplane_text, sizeof buck.buck_inplane_text, "M korr, ");
-                    buck.flags |= ROW_NODE_CORRECTED;
-                }
-            }
-            if (x.cut_perp) {
-                Correct_State(w.uls_set, FORCE_MY, end_state, mid_state, x.m_perp_used);
-                Append_Text(mid.perp_text, sizeof mid.perp_text, mid_mark);
-                if (w.options->check_compression) {
-                    Append_Text(row.perp_text, sizeof row.perp_text, "M korr, ");
-                    row.flags |= ROW_NODE_CORRECTED;
-                    row.corrected_m_perp = c.f * x.m_perp_ed;
-                }
-                if (w.options->check_buckling) {
-                    Append_Text(buck.buck_perp_text, sizeof buck.buck_perp_text, "M korr, ");
+                    Append_Text(buck.*d.buckling_text, sizeof(buck.*d.buckling_text), "M korr, ");
                     buck.flags |= ROW_NODE_CORRECTED;
                 }
             }

@@ -17,6 +17,7 @@
 #include "annex/active_annex.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/extremize.h"
 #include "wall/input_check.h"
@@ -29,27 +30,8 @@ namespace {
 
 // --- the hand-made extremization --------------------------------------------
 
-struct Location_Forces {
-    double n, my, mx;   // N compression positive, as the set holds it
-};
-
-const int State_Location[EXTREME_STATES] = {
-    0, 0, 1, 1, 2, 2, 0, 0, 0, 0, 1, 1, 2, 2, 0, 0, 0, 0, 1, 1, 2, 2, 0, 0,
-    1, 1, 2, 2, 0, 0, 0, 0, 1, 1, 2, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2,
-};
-
-Extreme_Set Set_By_Location(Location_Forces head, Location_Forces foot, Location_Forces mid)
-{
-    const Location_Forces at[3] = {head, foot, mid};
-    Extreme_Set set;
-    Init_Extreme_Set(&set, 0);
-    for (int s = 0; s < EXTREME_STATES; s++) {
-        set.value[FORCE_N][s] = at[State_Location[s]].n;
-        set.value[FORCE_MY][s] = at[State_Location[s]].my;
-        set.value[FORCE_MX][s] = at[State_Location[s]].mx;
-    }
-    return set;
-}
+using test_support::Location_Forces;
+using test_support::Set_By_Location;
 
 struct Extremizer_Call {
     Combination_Run run;
@@ -167,17 +149,7 @@ protected:
         w.perpendicular_on = w.parallel_on = 0;
         w.print_control.per_metre = 0;
         Masonry_Design_Options *o = w.options;
-        o->free_parameters = 1;
-        o->fk = 10.0;
-        o->e_modulus = 10000.0;
-        o->fbk = 20.0;
-        o->fbz = 0.5;
-        o->fvk0 = 0.2;
-        o->gamma_situation = 0;
-        o->buckling_value = 0.0;
-        o->check_compression = o->check_buckling = 1;
-        o->check_shear = o->check_partial_area = o->check_minimum_load = 0;
-        o->check_planned_eccentricity = o->check_edge_strain = o->check_unintended_horizontal = 0;
+        test_support::Use_Typed_Masonry(o);
         o->insulation_strip_width = o->partial_bearing_depth = 0.0;
         o->plate_eccentricity = 0.0;
     }
