@@ -289,7 +289,14 @@ TEST_F(CheckEngine, InitialisationAndPrecheck)
     Use_Norm(DIN);
     Wall(1, 0.0009, 2.5, 1.0);
     EXPECT_EQ(Check_Masonry_Input(rec.get()), 1);
+    // An incomplete wall: the engine stops with its results cleared.
+    rec->results.status = 0x3;
+    rec->results.requested = 0x6;
+    rec->results.row_results[0].u_perp = 0.5;
     EXPECT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 1);
+    EXPECT_EQ(rec->results.status, 0u);
+    EXPECT_EQ(rec->results.requested, 0u);
+    EXPECT_EQ(rec->results.row_results[0].u_perp, 0.0);
     rec->wall_thickness = 0.001;
     rec->options->gamma_m = 9.0;
     EXPECT_EQ(Check_Masonry_Input(rec.get()), 0);
