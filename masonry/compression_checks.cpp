@@ -102,6 +102,19 @@ void Compress_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x)
     }
 }
 
+// The result of one buckling direction: "Phi_m <= 0" and 0x10001 for a
+// factor below 0.001, else N_Rd and U by the utilisation rule.
+void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, double *nrd, double *u)
+{
+    if (phi < 0.001) {
+        Append_Result(text, CHECK_TEXT, TEXT_PHI_M_ZERO);
+        c.results->status |= 0x10001;
+        return;
+    }
+    *nrd = Resistance(c, phi);
+    *u = Apply_Utilisation(c, n_ed, *nrd, text, CHECK_TEXT);
+}
+
 // The eccentricity with creep: e + 0.002 phi_inf h_k sqrt(e/span) beyond the
 // creep slenderness.
 double With_Creep(const Check_Context &c, double e, double span, double slenderness, double tolerance)
@@ -138,13 +151,7 @@ void Buckle_Perpendicular(Check_Context &c, const Design_Row &row, Check_Row_Res
     x.em_perp = em;
     x.phi0_perp = phi0;
     x.phim_perp = phi;
-    if (phi < 0.001) {
-        Append_Result(x.buck_perp_text, CHECK_TEXT, TEXT_PHI_M_ZERO);
-        c.results->status |= 0x10001;
-        return;
-    }
-    x.buck_nrd_perp = Resistance(c, phi);
-    x.buck_u_perp = Apply_Utilisation(c, n_ed, x.buck_nrd_perp, x.buck_perp_text, CHECK_TEXT);
+    Store_Buckling(c, phi, n_ed, x.buck_perp_text, &x.buck_nrd_perp, &x.buck_u_perp);
 }
 
 void Buckle_In_Plane(Check_Context &c, const Design_Row &row, Check_Row_Result &x, double n_ed)
@@ -173,13 +180,7 @@ void Buckle_In_Plane(Check_Context &c, const Design_Row &row, Check_Row_Result &
     x.em_inplane = em;
     x.phi0_inplane = phi0;
     x.phim_inplane = phi;
-    if (phi < 0.001) {
-        Append_Result(x.buck_inplane_text, CHECK_TEXT, TEXT_PHI_M_ZERO);
-        c.results->status |= 0x10001;
-        return;
-    }
-    x.buck_nrd_inplane = Resistance(c, phi);
-    x.buck_u_inplane = Apply_Utilisation(c, n_ed, x.buck_nrd_inplane, x.buck_inplane_text, CHECK_TEXT);
+    Store_Buckling(c, phi, n_ed, x.buck_inplane_text, &x.buck_nrd_inplane, &x.buck_u_inplane);
 }
 
 // Buckling and the combined check read mid-height and untagged rows only.

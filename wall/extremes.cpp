@@ -203,6 +203,12 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
     *total = sum;
 }
 
+int Design_Row_State(int row)
+{
+    assert(row >= 0 && row < 30);
+    return triple_states[row / 3][row % 3];
+}
+
 int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
                      int pad_head, int with_shear, int load_planes)
 {

@@ -85,5 +85,9 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
 // the foot or mid-height for j mod 3 = 0, 1, 2 (ROW_TAG_HEAD, _FOOT, _MID),
 // rows emptied by load_planes included; short-mode rows are ROW_TAG_MID on a
 // held wall and ROW_TAG_NONE on a free-standing one; rows 30.. stay 0.
+// The state of the set that full-mode row 0..29 takes (without the pad
+// head): row 3t + k of triple t at the head (k 0), foot (1), mid-height (2).
+int Design_Row_State(int row);
+
 int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
                      int pad_head, int with_shear, int load_planes);

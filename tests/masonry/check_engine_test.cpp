@@ -18,43 +18,15 @@
 #include "masonry/buckling_height.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "tests/hand_forces.h"
 #include "wall/extremes.h"
 
 namespace {
 
 enum Norm { DIN, EC6_NATIONAL, EC6_RECOMMENDED };
 
-// Location of every state of an Extreme_Set: 0 head (the pad counts as
-// head), 1 foot, 2 mid-height.
-const int State_Location[EXTREME_STATES] = {
-    0, 0, 1, 1, 2, 2, 0, 0,   // N
-    0, 0, 1, 1, 2, 2, 0, 0,   // My
-    0, 0, 1, 1, 2, 2,         // copies of My
-    0, 0, 1, 1, 2, 2, 0, 0,   // Mx
-    0, 0, 1, 1, 2, 2,         // copies of Mx
-    0, 1, 2, 0, 1, 2,         // Vx
-    0, 1, 2, 0, 1, 2,         // Vy
-};
-
-struct Location_Forces {
-    double n, my, mx;   // the set's values: N compression positive
-};
-
-// A set whose every state at a location holds that location's forces, so
-// that every triple of design rows is the same.
-Extreme_Set Set_By_Location(Location_Forces head, Location_Forces foot, Location_Forces mid)
-{
-    const Location_Forces at[3] = {head, foot, mid};
-    Extreme_Set set;
-    Init_Extreme_Set(&set, 0);
-    for (int s = 0; s < EXTREME_STATES; s++) {
-        const Location_Forces &f = at[State_Location[s]];
-        set.value[FORCE_N][s] = f.n;
-        set.value[FORCE_MY][s] = f.my;
-        set.value[FORCE_MX][s] = f.mx;
-    }
-    return set;
-}
+using test_support::Location_Forces;
+using test_support::Set_By_Location;
 
 class CheckEngine : public ::testing::Test {
 protected:
@@ -103,25 +75,11 @@ protected:
         rec->clear_height = h;
         rec->wall_length = l;
         Masonry_Design_Options *o = rec->options;
-        o->free_parameters = 1;
-        o->fk = 10.0;
-        o->e_modulus = 10000.0;
-        o->fbk = 20.0;
-        o->fbz = 0.5;
-        o->fvk0 = 0.2;
-        o->gamma_situation = 0;
-        o->buckling_value = 0.0;
-        o->buckling_input_mode = 0;
+        test_support::Use_Typed_Masonry(o);
         o->slab_full_bearing = 1;
         o->centred_bearing = 0;
         o->load_planes = 0;
         o->oblique_bending = 1;
-        o->check_compression = 1;
-        o->check_buckling = 1;
-        o->combined_check = 0;
-        o->check_shear = o->check_flexural_tension = o->check_basement = o->check_partial_area = 0;
-        o->check_minimum_load = o->check_planned_eccentricity = o->check_edge_strain = 0;
-        o->check_unintended_horizontal = 0;
         o->plate_length = o->plate_width = 0.0;
     }
 
@@ -331,7 +289,14 @@ TEST_F(CheckEngine, InitialisationAndPrecheck)
     Use_Norm(DIN);
     Wall(1, 0.0009, 2.5, 1.0);
     EXPECT_EQ(Check_Masonry_Input(rec.get()), 1);
+    // An incomplete wall: the engine stops with its results cleared.
+    rec->results.status = 0x3;
+    rec->results.requested = 0x6;
+    rec->results.row_results[0].u_perp = 0.5;
     EXPECT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 1);
+    EXPECT_EQ(rec->results.status, 0u);
+    EXPECT_EQ(rec->results.requested, 0u);
+    EXPECT_EQ(rec->results.row_results[0].u_perp, 0.0);
     rec->wall_thickness = 0.001;
     rec->options->gamma_m = 9.0;
     EXPECT_EQ(Check_Masonry_Input(rec.get()), 0);
