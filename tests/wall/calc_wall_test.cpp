@@ -81,8 +81,12 @@ struct Engine_Call {
 };
 std::vector<Engine_Call> Engine_Calls;
 
+// Only the pre-pass and the main pass: the follow-up passes are tested in
+// follow_up_passes_test.cpp.
 void Observe(int run, const char *pass, const Masonry_Check_Record *r)
 {
+    if (std::string(pass) != "pre" && std::string(pass) != "main")
+        return;
     Engine_Calls.push_back({run, pass, r->options->gamma_situation, r->options->gamma_m, r->options->zeta,
                             r->uls_rows[0].n});
 }
@@ -178,8 +182,11 @@ const Driver_Case Driver_Cases[] = {
     // U = 100/1224 = 0.081699, the largest utilisation of the run.
     {"interior DIN", 0, 0, 1, 2.7, 24, 1, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, 0x20, 2.5, 1.875, 7.8125,
      0.0041667, 0.0, 2400, 0.081699},
+    // Under the German annex the buckling pass governs: e_m = max(e_a, 0.05
+    // d) = 0.012, Phi = min(1.14 x 0.9 - 0.024 x 7.8125, 0.9) = 0.8385, N_Rd
+    // = 0.8385 x 5.666667 x 240 = 1140.36 kN, U = 100/1140.36 = 0.087692.
     {"interior EC 6 national", 1, 0, 1, 2.7, 24, 1, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, 0x20, 2.5, 1.875,
-     7.8125, 0.0041667, 0.0, 2400, 0.081699},
+     7.8125, 0.0041667, 0.0, 2400, 0.087692},
     // End wall (situation 1: middle storey, left line), d = 17.5 cm, storey
     // 2.2 m: h' = 2.0 m; slab node moments head N 50 My 2.0, foot N 55 My
     // -1.0, mid N 52.5 My 0.5.  Head e = 0.04: rho2 = 0.75 + 0.25 (0.04 -
@@ -196,11 +203,14 @@ const Driver_Case Driver_Cases[] = {
     // d = 24, h' = h = 2.0 m, no head load: head/foot ratio 0/20 = 0, rho =
     // 2 sqrt(1/3), h_k = 2.309401, lambda = 9.622504, e_a = 0; head_e_max
     // keeps its initial -1.  No pre-pass on a free-standing wall and no
-    // utilisation check in the main pass: largest utilisation 0.
+    // utilisation check in the main pass; the buckling pass at the foot
+    // governs: e = 1.2/20 = 0.06, Phi0 = 0.5, Phi = 1.14 x 0.5 - 0.024 x
+    // 9.622504 = 0.339060, N_Rd = 0.339060 x 5.666667 x 240 = 461.121 kN,
+    // U = 20/461.121 = 0.043373.
     {"free-standing DIN", 0, 7, 0, 2.0, 24, 0, {0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0}, 0x20, 2.0, 2.309401,
-     9.622504, 0.0, -1.0, 2400, 0.0},
+     9.622504, 0.0, -1.0, 2400, 0.043373},
     {"free-standing EC 6 national", 1, 7, 0, 2.0, 24, 0, {0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0}, 0x20, 2.0,
-     2.309401, 9.622504, 0.0, -1.0, 2400, 0.0},
+     2.309401, 9.622504, 0.0, -1.0, 2400, 0.043373},
 };
 
 TEST_F(CalcWall, HandWorkedWallsToTheMainPass)
@@ -295,14 +305,21 @@ TEST_F(CalcWall, PrePassCutsTheNodeMoment)
         const int head_state = Design_Row_State(3 * t), mid_state = Design_Row_State(3 * t + 2);
         EXPECT_NEAR(w.uls_set.value[FORCE_MY][head_state], 2.916667, 1e-6);
         EXPECT_NEAR(w.uls_set.value[FORCE_MY][mid_state], -0.041667, 1e-6);
-        EXPECT_STREQ(w.compression_table[3 * t].perp_text, "M korr, ");
-        EXPECT_EQ(w.compression_table[3 * t].flags, ROW_NODE_CORRECTED);
+        // The marks of the pre-pass stand before the follow-up passes'
+        // results; the rows carry the persistent situation's bit 0x2.
+        EXPECT_STREQ(w.compression_table[3 * t].perp_text, "M korr, ok");
+        EXPECT_EQ(w.compression_table[3 * t].flags, ROW_NODE_CORRECTED | 0x2);
         EXPECT_NEAR(w.compression_table[3 * t].corrected_m_perp, 4.0, 1e-9);
-        EXPECT_STREQ(w.compression_table[3 * t + 2].perp_text, "M korr aus Mo, ");
-        EXPECT_STREQ(w.compression_table[3 * t + 1].perp_text, "");   // the foot was not cut
-        EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ");
-        EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED);
-        EXPECT_STREQ(w.compression_table[3 * t].inplane_text, "");
+        EXPECT_STREQ(w.compression_table[3 * t + 2].perp_text, "M korr aus Mo, ok");
+        EXPECT_STREQ(w.compression_table[3 * t + 1].perp_text, "ok");   // the foot was not cut
+        if (t < 6) {   // six short-mode buckling rows
+            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ok");
+            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED | 0x2);
+        } else {
+            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ");
+            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED);
+        }
+        EXPECT_STREQ(w.compression_table[3 * t].inplane_text, "ok");
     }
     EXPECT_NEAR(w.res_max_utilisation, 0.151261, 1e-6);
     EXPECT_NEAR(w.res_head_e_max, 0.058333, 1e-6);
