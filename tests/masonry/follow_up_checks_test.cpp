@@ -424,4 +424,427 @@ TEST_F(FollowUpChecks, PartialAreaWithoutACheck)
     EXPECT_EQ(Res().sigma_1d, 0.0);
 }
 
+// --- plate bending and flexural tension ---------------------------------------
+
+struct Bending_Case {
+    const char *name;
+    Norm norm;
+    double h, n, m_x, tension, m_z, fxk1;
+    double sigma, fx1d, u_mx, u_bx, fx2d, u_n, u_mz;
+    const char *text;
+};
+
+// d = 0.24 m, l = 1 m, gamma_M = 1.5, f_d = 5.666667; one mid-height row
+// N = -n, no moment: sigma_Dd = N x 0.001 / (1 x 0.24); m_Rd = f d^2/6 x
+// 1000 = f x 9.6.  u_h = 100/250 = 0.4, f_vk0 = 0.2, f_bt = 0.5.
+const Bending_Case Bending_Cases[] = {
+    // DIN knows no f_xk1: f_x1d = 0, U_mx = 10.
+    {"DIN m_x without f_xk1", DIN, 2.5, 100, 1.0, 0, 0, 0, 0.416667, 0, 10, 0, 0, 0, 0, "U╬\\mx╬r>1"},
+    // DIN tension and bending across the bed joints: f_xk2,1 = (0.2 + 0.6 x
+    // 0.416667) x 0.4 = 0.18 < f_xk2,2 = 0.25: f_x2d = 0.12; n_zRd = 0.24 x
+    // 0.12 x 1000 = 28.8, U_n = 5/28.8 = 0.173611; m_zRd = 1.152, U_mz =
+    // 0.5/1.152 = 0.434028.
+    {"DIN n_z and m_z", DIN, 2.5, 100, 0, 5, 0.5, 0, 0.416667, 0, 0, 0, 0.12, 0.173611, 0.434028, "ok"},
+    // U_n = 28.7856/28.8 = 0.9995 is stored as 1.0.
+    {"DIN U = 0.9995", DIN, 2.5, 100, 0, 28.7856, 0, 0, 0.416667, 0, 0, 0, 0.12, 1.0, 0, "ok"},
+    // German annex, f_xk1 = 0.1: f_x1d = (0.1 + 0.416667)/1.5 = 0.344444,
+    // m_xRd = 3.306667, U_mx = 0.4/3.306667 = 0.120968.  Vertical arching:
+    // h/d = 10.42, sigma > 0.09: q = 5.666667 (0.24/2.5)^2 = 0.052224, m_bRd =
+    // 0.052224 x 0.0096 x 1000 = 0.501350, U_b = 0.4/0.501350 = 0.797845.
+    {"EC 6 arching passes", EC6_NATIONAL, 2.5, 100, 0.4, 0, 0, 0.1, 0.416667, 0.344444, 0.120968, 0.797845, 0, 0,
+     0, "ok"},
+    // m_x = 1: U_mx = 0.302419, U_b = 1.994613 fails.
+    {"EC 6 arching exceeded", EC6_NATIONAL, 2.5, 100, 1.0, 0, 0, 0.1, 0.416667, 0.344444, 0.302419, 1.994613, 0, 0,
+     0, "U╬\\b╬r>1"},
+    // h/d = 6.0/0.24 = 25 > 20: the arching prerequisites fail, U_b = 10.
+    {"EC 6 h/d = 25", EC6_NATIONAL, 6.0, 100, 0.4, 0, 0, 0.1, 0.416667, 0.344444, 0.120968, 10, 0, 0, 0,
+     "U╬\\b╬r>1"},
+    // N = 22.8: sigma_Dd = 0.095, taken as 0.1 for the prerequisites; f_x1d =
+    // 0.195/1.5 = 0.13, m_xRd = 1.248, U_mx = 0.1/1.248 = 0.080128; U_b =
+    // 0.1/0.501350 = 0.199461.
+    {"EC 6 sigma 0.095", EC6_NATIONAL, 2.5, 22.8, 0.1, 0, 0, 0.1, 0.095, 0.13, 0.080128, 0.199461, 0, 0, 0, "ok"},
+    // N = 20.4: sigma_Dd = 0.085 <= 0.09: prerequisites fail; f_x1d = 0.185/1.5
+    // = 0.123333, U_mx = 0.1/1.184 = 0.084459.
+    {"EC 6 sigma 0.085", EC6_NATIONAL, 2.5, 20.4, 0.1, 0, 0, 0.1, 0.085, 0.123333, 0.084459, 10, 0, 0, 0,
+     "U╬\\b╬r>1"},
+};
+
+TEST_F(FollowUpChecks, PlateBendingAndFlexuralTension)
+{
+    for (const Bending_Case &k : Bending_Cases) {
+        SCOPED_TRACE(k.name);
+        Wall(k.norm, 1, 24, k.h, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->check_flexural_tension = 1;
+        o->fxk1 = k.fxk1;
+        rec->bending_x = k.m_x;
+        rec->tension_force = k.tension;
+        rec->bending_z = k.m_z;
+        Row(0, 3, -k.n, 0, 0);
+        Run();
+        const Masonry_Check_Results &r = Res();
+        EXPECT_EQ(r.tension_row, 0);
+        EXPECT_NEAR(r.tension_n, k.n, 1e-9);
+        EXPECT_NEAR(r.tension_sigma, k.fx2d > 0 ? k.sigma : 0.0, 1e-6);
+        EXPECT_NEAR(r.fx1d, k.fx1d, 1e-6);
+        EXPECT_NEAR(r.u_mx, k.u_mx, 1e-6);
+        EXPECT_NEAR(r.u_bx, k.u_bx, 1e-6);
+        EXPECT_NEAR(r.fx2d, k.fx2d, 1e-6);
+        EXPECT_NEAR(r.u_n, k.u_n, 1e-6);
+        EXPECT_NEAR(r.u_mz, k.u_mz, 1e-6);
+        EXPECT_STREQ(r.tension_text, k.text);
+        EXPECT_EQ((r.status & 0x3) == 0x3, std::string(k.text) != "ok");
+    }
+}
+
+// The governing row: the first compressed row away from head and foot with
+// the smallest stress; f_bt = 2.0 limits f_xk2,2 to 0.70.
+TEST_F(FollowUpChecks, PlateBendingGoverningRowAndTensileLimit)
+{
+    Wall(DIN, 1, 24, 2.5, 1.0);
+    Masonry_Design_Options *o = rec->options;
+    o->check_flexural_tension = 1;
+    o->fbz = 2.0;
+    o->fvk0 = 0.6;
+    o->bond_overlap = 250.0;
+    rec->tension_force = 5.0;
+    Row(0, 1, -10, 0, 0);    // head: not considered
+    Row(1, 3, -100, 0, 0);
+    Row(2, 0, -100, 0, 0);   // same stress: the first row wins
+    Row(3, 3, 10, 0, 0);     // tension: not considered
+    Run();
+    EXPECT_EQ(Res().tension_row, 1);
+    // u_h = 1: f_xk2,1 = 0.6 + 0.25 = 0.85 > min(0.5 x 2.0, 0.70) = 0.70:
+    // f_x2d = 0.466667, n_zRd = 112, U_n = 0.044643.
+    EXPECT_NEAR(Res().fx2d, 0.466667, 1e-6);
+    EXPECT_NEAR(Res().u_n, 0.044643, 1e-6);
+
+    // Without any load under DIN the check is not made.
+    rec->tension_force = 0.0;
+    Run();
+    EXPECT_EQ(Res().status & 0x1001, 0x1000u);
+    EXPECT_STREQ(Res().tension_text, "");
+}
+
+// --- basement wall --------------------------------------------------------------
+
+struct Basement_Case {
+    const char *name;
+    Norm norm;
+    int support;
+    double l, soil_weight, k_gh;
+    double n_sup, n_inf, factor, n_lim, t, n_rd, u;
+    uint32_t status;
+};
+
+// d = 0.24, h = 2.5, h_A = 2.0 m; rows (per metre): head N 200, mid-height
+// N 100 (e 0) and N 60 (M 1.2, e 0.02), foot N 30, an untagged row N 60
+// (e 0.02).  f_d = 5.666667 (6.666667 with the recommended values).
+// With soil weight the head and foot rows do not count: N_sup 100, N_inf
+// 60; without it, under DIN, the mid-height and foot rows do not count:
+// N_sup 200, N_inf 60.
+const Basement_Case Basement_Cases[] = {
+    // DIN, gamma_A = 19: N_lim = 19 x 2.5 x 2^2 x 1 / (20 x 0.24) =
+    // 39.583333; t = 60/39.583333 = 1.515789; N_Rd = 0.33 x 5.666667 x 0.24 x
+    // 1000 = 448.8; U = 100/448.8 = 0.222816.
+    {"DIN soil weight", DIN, 1, 1.0, 19, 0, 100, 60, 1.0, 39.583333, 1.515789, 448.8, 0.222816, 0},
+    // DIN without soil weight: the table of the norm, d = 240 mm, h_A = 2.0
+    // m: 45 kN/m; t = 60/45 = 1.333333; U = 200/448.8 = 0.445633.
+    {"DIN table", DIN, 1, 1.0, 0, 0, 200, 60, 1.0, 45.0, 1.333333, 448.8, 0.445633, 0},
+    // German annex, K_gh = 0.33: N_lim = 0.33 x 19 x 2.5 x 4 / (7.8 x 0.24)
+    // = 33.493590; t = 1.791388.
+    {"EC 6 national soil weight", EC6_NATIONAL, 1, 1.0, 19, 0.33, 100, 60, 1.0, 33.493590, 1.791388, 448.8,
+     0.222816, 0},
+    // Without soil weight the annex gives no limit: the check ends after
+    // the loads (every row counts: N_sup 200, N_inf 30).
+    {"EC 6 national no soil weight", EC6_NATIONAL, 1, 1.0, 0, 0.33, 200, 30, 1.0, 0, 0, 0, 0, 0},
+    // Recommended values: beta = 20, N_Rd,min = 19 x 2.5 x 4 / (20 x 0.24) =
+    // 39.583333; N_Rd,max = 6.666667 x 0.24 / 3 x 1000 = 533.333333; U =
+    // 100/533.333333 = 0.1875.
+    {"EC 6 recommended", EC6_RECOMMENDED, 1, 1.0, 19, 0, 100, 60, 1.0, 39.583333, 1.515789, 533.333333, 0.1875,
+     0},
+    // Four-sided, l = 3.75 = 1.5 h: f = 0.5 + 0.5 x 1.25/2.5 = 0.75; N =
+    // 100 x 3.75 = 375 and 60 x 3.75 = 225; N_lim = 19 x 2.5 x 4 x 3.75 /
+    // 4.8 = 148.4375; t = 225 / (148.4375 x 0.75) = 2.021053; N_Rd = 448.8 x
+    // 3.75 = 1683.0; U = 375/1683 = 0.222816.
+    {"DIN four-sided", DIN, 3, 3.75, 19, 0, 375, 225, 0.75, 148.4375, 2.021053, 1683.0, 0.222816, 0},
+};
+
+TEST_F(FollowUpChecks, BasementWall)
+{
+    for (const Basement_Case &k : Basement_Cases) {
+        SCOPED_TRACE(k.name);
+        Wall(k.norm, k.support, 24, 2.5, k.l);
+        Masonry_Design_Options *o = rec->options;
+        o->check_basement = 1;
+        o->backfill_height = 2.0;
+        o->soil_weight = k.soil_weight;
+        o->earth_pressure_coefficient = k.k_gh;
+        Row(0, 1, -200, 0, 0);
+        Row(1, 3, -100, 0, 0);
+        Row(2, 3, -60, 1.2, 0);
+        Row(3, 2, -30, 0, 0);
+        Row(4, 0, -60, 1.2, 0);
+        Run();
+        const Masonry_Check_Results &r = Res();
+        EXPECT_NEAR(r.basement_n_sup, k.n_sup, 1e-9);
+        EXPECT_NEAR(r.basement_n_inf, k.n_inf, 1e-9);
+        EXPECT_NEAR(r.basement_e_inf, k.n_inf == 30 ? 0.0 : 0.02, 1e-9);
+        EXPECT_NEAR(r.basement_factor, k.factor, 1e-9);
+        EXPECT_NEAR(r.basement_n_lim, k.n_lim, 1e-5);
+        EXPECT_NEAR(r.basement_t, k.t, 1e-6);
+        EXPECT_NEAR(r.basement_n_rd, k.n_rd, 1e-3);
+        EXPECT_NEAR(r.basement_u, k.u, 1e-6);
+        EXPECT_EQ(r.status & 0xC001, k.status);
+        EXPECT_TRUE(r.requested & 0x40);
+    }
+}
+
+// The prerequisites (0x8001), too little load for the arch (0x4001) and an
+// eccentricity beyond a third.
+TEST_F(FollowUpChecks, BasementWallLimits)
+{
+    struct Case {
+        const char *name;
+        Norm norm;
+        double d_cm, h, backfill, n, m;
+        uint32_t status;
+        const char *text;
+    } cases[] = {
+        {"2.60 m high", DIN, 24, 2.60, 2.0, 100, 0, 0, ""},
+        {"2.61 m high", DIN, 24, 2.61, 2.0, 100, 0, 0x8001, ""},
+        {"DIN backfill above h", DIN, 24, 2.5, 2.6, 100, 0, 0x8001, ""},
+        // 1.15 h = 2.875 m under the German annex.
+        {"EC 6 national backfill above h", EC6_NATIONAL, 24, 2.5, 2.6, 100, 0, 0, ""},
+        {"23.9 cm", DIN, 23.9, 2.5, 2.0, 100, 0, 0x8001, ""},
+        {"EC 6 recommended 20 cm", EC6_RECOMMENDED, 20, 2.5, 2.0, 100, 0, 0, ""},
+        // N = 10: t = 10/39.583333 = 0.252632.
+        {"too little load", DIN, 24, 2.5, 2.0, 10, 0, 0x4001, ""},
+        // e = 10/100 = 0.1 > d/3 = 0.08.
+        {"beyond a third", DIN, 24, 2.5, 2.0, 100, 10, 0, ">d╬\\w╬r/3"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        Wall(k.norm, 1, k.d_cm, k.h, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->check_basement = 1;
+        o->backfill_height = k.backfill;
+        o->soil_weight = 19;
+        o->earth_pressure_coefficient = 0.33;
+        Row(0, 3, -k.n, k.m, 0);
+        Run();
+        EXPECT_EQ(Res().status & 0xC001, k.status);
+        EXPECT_STREQ(Res().basement_text, k.text);
+        EXPECT_STREQ(Res().basement_text2, k.text);
+    }
+}
+
+// --- minimum load of wind-loaded walls ------------------------------------------
+
+// q_w,Ed = 1.2 kN/m2, h = 2.5, l = 1 m, d = 24 cm: a = max(0, d/2) = 0.12 m;
+// N_hm,Rd = 3 x 1.2 x 2.5^2 x 1 / (16 (0.12 - 2.5/300)) = 22.5 / 1.786667 =
+// 12.593284 kN.  N_hm,Ed is the N of row 11 (the mid-height row of the
+// N-min triple); the larger N of the other rows does not count.
+TEST_F(FollowUpChecks, MinimumLoad)
+{
+    struct Case {
+        Norm norm;
+        double n;
+        double ratio;
+        uint32_t status;
+    } cases[] = {
+        {DIN, 15, 1.191111, 0},
+        {DIN, 10, 0.794074, 0x4001},
+        {DIN, 12.593284 * 1.0, 1.0, 0},            // exactly the limit passes
+        {DIN, 12.593284 * 0.998, 0.998, 0x4001},
+        {DIN, -5, -0.397037, 0x4001},              // a tensile state fails
+        {EC6_NATIONAL, 15, 1.191111, 0},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(Norm_Name(k.norm));
+        SCOPED_TRACE(k.n);
+        Wall(k.norm, 1, 24, 2.5, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->check_minimum_load = 1;
+        o->wind_pressure_ed = 1.2;
+        for (int i = 0; i < 30; i++)
+            Row(i, i % 3 + 1, -1000, 0, 0);
+        Row(11, 3, -k.n, 0, 0);
+        Run();
+        const Masonry_Check_Results &r = Res();
+        EXPECT_NEAR(r.min_load_bearing, 0.12, 1e-12);
+        EXPECT_NEAR(r.min_load_n, k.n, 1e-9);
+        EXPECT_NEAR(r.min_load_limit, 12.593284, 1e-6);
+        EXPECT_NEAR(r.min_load_utilisation, k.ratio, 1e-6);
+        EXPECT_EQ(r.status & 0x4001, k.status);
+        EXPECT_STREQ(r.min_load_text, k.status ? "" : "ok");
+        EXPECT_TRUE(r.requested & 0x400);
+    }
+}
+
+// The bearing depth a_min and the walls the simplified check does not
+// permit (0x1000001); under EC 6 with the recommended values it is not made.
+TEST_F(FollowUpChecks, MinimumLoadLimits)
+{
+    struct Case {
+        const char *name;
+        Norm norm;
+        int support;
+        double d_cm, h, given_a;
+        uint32_t status;
+        double a;
+    } cases[] = {
+        {"36.5 cm: 0.45 d", DIN, 1, 36.5, 2.5, 0, 0, 0.16425},
+        {"17.5 cm: 0.10 m", DIN, 1, 17.5, 2.5, 0, 0, 0.10},
+        {"30 cm: d/2", DIN, 1, 30, 2.5, 0, 0, 0.15},
+        {"given 20 cm", DIN, 1, 24, 2.5, 20, 0, 0.20},
+        {"free-standing", DIN, 0, 24, 2.5, 0, 0x1000001, 0},
+        {"11.4 cm", DIN, 1, 11.4, 2.5, 0, 0x1000001, 0},
+        // 23.9 cm: no thickness escapes both height limits (2.75 m up to
+        // 23.95 cm, 12 d above).
+        {"23.9 cm, 2.75 m", DIN, 1, 23.9, 2.75, 0, 0, 0.119500},
+        {"23.9 cm, 2.80 m", DIN, 1, 23.9, 2.80, 0, 0x1000001, 0},
+        {"24 cm, 2.88 m", DIN, 1, 24, 2.88, 0, 0, 0.12},
+        {"24 cm, 2.90 m", DIN, 1, 24, 2.90, 0, 0x1000001, 0},
+        {"EC 6 recommended", EC6_RECOMMENDED, 1, 24, 2.5, 0, 0, 0},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        Wall(k.norm, k.support, k.d_cm, k.h, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->check_minimum_load = 1;
+        o->wind_pressure_ed = 1.2;
+        o->min_load_bearing_depth = k.given_a;
+        for (int i = 0; i < 30; i++)
+            Row(i, i % 3 + 1, -100, 0, 0);
+        Run();
+        EXPECT_EQ(Res().status & 0x1004001, k.status);
+        EXPECT_NEAR(Res().min_load_bearing, k.a, 1e-12);
+    }
+}
+
+// --- planned eccentricity ----------------------------------------------------------
+
+// d = 0.24, l = 1 m.  Rare set: head N 100 M 8 (e = 0.08 = d/3), foot N 100
+// M 8.16 (e = 0.0816 = 0.34 d), a mid-height row (not checked), a head row
+// with M in plane 40 (e_z = 0.4 > l/3) and a tension row.
+TEST_F(FollowUpChecks, PlannedEccentricityDin)
+{
+    Wall(DIN, 1, 24, 2.5, 1.0);
+    rec->options->check_planned_eccentricity = 1;
+    rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 8, 0};
+    rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 8.16, 0};
+    rec->sls_rows[2] = Design_Row{3, -100, 0, 0, 20, 0};
+    rec->sls_rows[3] = Design_Row{1, -100, 40, 0, 0, 0};
+    rec->sls_rows[4] = Design_Row{1, 10, 0, 0, 0, 0};
+    rec->sls_row_count = 5;
+    Run();
+    const Sls_Row_Result *x = Res().sls_results;
+    EXPECT_TRUE(Res().requested & 0x1);
+    // e = d/3 passes with U = 3 x 0.08/0.24 = 1.0.
+    EXPECT_STREQ(x[0].perp_text, "ok");
+    EXPECT_NEAR(x[0].u_perp, 1.0, 1e-12);
+    EXPECT_NEAR(x[0].n_k, 100.0, 1e-12);
+    EXPECT_NEAR(x[0].m_k, 8.0, 1e-12);
+    EXPECT_STREQ(x[0].inplane_text, "ok");
+    // e = 0.34 d: U = 3 x 0.0816/0.24 = 1.02.
+    EXPECT_STREQ(x[1].perp_text, "e>d╬\\w╬r/3");
+    EXPECT_NEAR(x[1].u_perp, 1.02, 1e-12);
+    EXPECT_STREQ(x[2].perp_text, "");
+    // e_z = 0.4: U = 1.2.
+    EXPECT_STREQ(x[3].inplane_text, "e>l╬\\w╬r/3");
+    EXPECT_NEAR(x[3].u_inplane, 1.2, 1e-12);
+    EXPECT_STREQ(x[4].perp_text, "Zugkraft");
+    EXPECT_EQ(x[4].u_perp, -1.0);
+    EXPECT_EQ(Res().status & 0x40005, 0x40005u);
+    EXPECT_NEAR(Res().max_utilisation, 1.2, 1e-12);
+}
+
+// EC 6: e = 0.4 d with the cut permission becomes M_k' = N d/3 = 100 x 0.08
+// = 8 kNm, no failure; the in-plane part comes from the frequent set,
+// whose foot row with e_z = l/2 fails (U = 1.5) while the rare set has no
+// in-plane moment at all.
+TEST_F(FollowUpChecks, PlannedEccentricityEcSix)
+{
+    for (int cut : {1, 0}) {
+        SCOPED_TRACE(cut);
+        Wall(EC6_NATIONAL, 1, 24, 2.5, 1.0);
+        rec->options->check_planned_eccentricity = 1;
+        rec->allow_e_cut = cut;
+        rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 9.6, 0};
+        rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 0, 0};
+        rec->sls_row_count = 2;
+        rec->sls2_rows[0] = Design_Row{1, -100, 50, 0, 0, 0};   // head: no in-plane check
+        rec->sls2_rows[1] = Design_Row{2, -100, 50, 0, 0, 0};
+        rec->sls2_row_count = 2;
+        Run();
+        const Sls_Row_Result *x = Res().sls_results;
+        if (cut) {
+            EXPECT_STREQ(x[0].perp_text, "e╬\\k╬r' = 8.00 cm");
+            EXPECT_EQ(x[0].u_perp, 1.0);
+            EXPECT_EQ(x[0].cut_perp, 1);
+            EXPECT_NEAR(x[0].m_perp_used, 8.0, 1e-12);
+            EXPECT_TRUE(Res().status & 0x80000);
+        } else {
+            // U = 3 x 0.096/0.24 = 1.2.
+            EXPECT_STREQ(x[0].perp_text, "e>d╬\\w╬r/3");
+            EXPECT_NEAR(x[0].u_perp, 1.2, 1e-12);
+        }
+        EXPECT_STREQ(x[0].inplane_text, "");
+        EXPECT_STREQ(x[1].perp_text, "ok");
+        EXPECT_STREQ(x[1].inplane_text, "e>l╬\\w╬r/3");
+        EXPECT_NEAR(x[1].u_inplane, 1.5, 1e-12);
+        EXPECT_EQ(Res().status & 0x5, 0x5u);
+    }
+}
+
+// --- edge strain ------------------------------------------------------------------
+
+// DIN: gamma_M = 1.0, zeta = 1.0 for serviceability, E_M = 1000 f_k = 10000
+// MN/m2.  d = 0.24, l = 1 m, N = 100 kN.
+TEST_F(FollowUpChecks, EdgeStrain)
+{
+    Wall(DIN, 1, 24, 2.5, 1.0);
+    rec->options->check_edge_strain = 1;
+    rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 6, 0};     // e = d/4
+    rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 4, 0};     // e = d/6
+    rec->sls_rows[2] = Design_Row{3, -100, 0, 0, 6, 0};     // mid-height: skipped
+    rec->sls_rows[3] = Design_Row{1, -100, 0, 0, 7.5, 0};   // e = 0.075
+    rec->sls_rows[4] = Design_Row{1, -100, 0, 0, 10, 0};    // e = 0.1 > d/3
+    rec->sls_row_count = 5;
+    Run();
+    const Strain_Row_Result *x = Res().strain_results;
+    EXPECT_TRUE(Res().requested & 0x80);
+    // e = d/4: d_c = 1.5 (0.24 - 0.12) = 0.18, sigma = 2 x 0.1 / 0.18 =
+    // 1.111111, eps_D = 1.111111e-4, eps_Z = eps_D (0.24/0.18 - 1) = eps_D/3
+    // = 3.703704e-5 <= 1e-4.  In the plane e = 0: fully compressed, sigma =
+    // 0.1/0.24 = 0.416667.
+    EXPECT_STREQ(x[0].perp_text, "ok");
+    EXPECT_NEAR(x[0].sigma_perp, 1.111111, 1e-6);
+    EXPECT_NEAR(x[0].eps_d_perp, 1.111111e-4, 1e-10);
+    EXPECT_NEAR(x[0].eps_z_perp, 3.703704e-5, 1e-10);
+    EXPECT_EQ(x[0].eps_limit_perp, 1e-4);
+    EXPECT_STREQ(x[0].inplane_text, "e≤l╬\\w╬r/6");
+    EXPECT_NEAR(x[0].sigma_inplane, 0.416667, 1e-6);
+    // e = d/6: fully compressed, sigma = 0.1/0.24 x (1 + 1) = 0.833333.
+    EXPECT_STREQ(x[1].perp_text, "e≤d╬\\w╬r/6");
+    EXPECT_NEAR(x[1].sigma_perp, 0.833333, 1e-6);
+    EXPECT_EQ(x[1].eps_z_perp, 0.0);
+    EXPECT_STREQ(x[2].perp_text, "");
+    // e = 0.075: d_c = 0.135, sigma = 1.481481, eps_D = 1.481481e-4, eps_Z =
+    // eps_D x 0.777778 = 1.152263e-4 > 1e-4: fails.
+    EXPECT_STREQ(x[3].perp_text, "╛╬\\Z╬r>╛╬\\R╬r");
+    EXPECT_NEAR(x[3].eps_z_perp, 1.152263e-4, 1e-10);
+    EXPECT_STREQ(x[4].perp_text, "e>d╬\\w╬r/3");
+    EXPECT_EQ(Res().status & 0x2101, 0x2101u);
+    // The material of the ultimate limit state is back.
+    EXPECT_NEAR(Res().material.fd, 5.666667, 1e-6);
+
+    // The frequent combination asked for but empty.
+    rec->options->strain_combination = 1;
+    Run();
+    EXPECT_TRUE(Res().status & 0x1000);
+    EXPECT_STREQ(Res().strain_results[0].perp_text, "");
+}
+
 }  // namespace
