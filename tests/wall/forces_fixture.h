@@ -27,6 +27,8 @@ struct Bare_Wall {
         m.slab_load_count = 0;
         m.head_load_count = 0;
         m.wind_on = 0;
+        m.wind_mode_transverse = 0;
+        m.wind_mode_longitudinal = 0;
         m.wall_weight_on = 0;
         m.slab_weight_on = 0;
         m.beam_kind = 0;
