@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/memory.h"
 #include "platform/gui_library.h"
 
 namespace {
@@ -43,7 +44,12 @@ void Output_Text(const char *text)
     }
 }
 
+// The memory stop's text is finished text, never a format.
+void Tell_Memory_Stop(const char *text) { Print_Message("%s", text); }
+
 }  // namespace
+
+void Install_Message_Memory_Hook() { Set_Memory_Stop_Hook(Tell_Memory_Stop); }
 
 void Set_Message_Mode(int mode) { output_mode = mode; }
 
