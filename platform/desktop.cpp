@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -16,50 +15,17 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/stdio_adapters.h"
 
 namespace {
 
-int Own_Fscanf(FILE *f, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vfscanf(f, format, args);
-    va_end(args);
-    return r;
-}
-
-int Own_Fprintf(FILE *f, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vfprintf(f, format, args);
-    va_end(args);
-    return r;
-}
-
-int Own_Sscanf(const char *s, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vsscanf(s, format, args);
-    va_end(args);
-    return r;
-}
-
-int Own_Sprintf(char *s, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vsprintf(s, format, args);
-    va_end(args);
-    return r;
-}
-
+// Before the program hands over its table the layer opens and formats with
+// the same functions as that table: names are mapped like every other open.
 const QVS_STDIO_FCT own_table = {
-    18,      std::fopen,  std::fclose, std::fread,   std::fwrite,  std::ferror,
-    Own_Fscanf, Own_Fprintf, std::fseek, std::ftell, std::fsetpos, std::fgetpos,
-    std::fgets, std::fgetc,  std::fputs, std::fputc, std::ungetc, Own_Sscanf,
-    Own_Sprintf,
+    18,      Platform_Fopen,  std::fclose, std::fread,   std::fwrite,  std::ferror,
+    Platform_Fscanf, Platform_Fprintf, std::fseek, std::ftell, std::fsetpos, std::fgetpos,
+    std::fgets, std::fgetc,  std::fputs, std::fputc, std::ungetc, Platform_Sscanf,
+    Platform_Sprintf,
 };
 
 const QVS_STDIO_FCT *stdio_table = nullptr;
