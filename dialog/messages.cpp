@@ -16,11 +16,10 @@ int messages_on = 1;
 int output_mode = MESSAGE_GUI;
 int console_override = 0;
 
-// Formats into a buffer of MESSAGE_MAX + 1 bytes; the text is cut, never
-// overrun.
-void Format_Text(char *buffer, const char *format, va_list args)
+// Formats into the message buffer; the text is cut, never overrun.
+void Format_Text(char (&buffer)[MESSAGE_MAX + 1], const char *format, va_list args)
 {
-    if (std::vsnprintf(buffer, MESSAGE_MAX + 1, format, args) < 0)
+    if (std::vsnprintf(buffer, sizeof buffer, format, args) < 0)
         buffer[0] = '\0';
 }
 

@@ -4,6 +4,7 @@
 // the call-sometimes function and the number format of listings.
 #include "platform/gui_library.h"
 
+#include <cassert>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -72,6 +73,7 @@ int Find_First(const char *pattern, DOS_Find_Data *data, bool folders)
         if (is_dir != folders)
             continue;
         DOS_Find_Data m;
+        assert(entry.size() < sizeof m.name);  // longer names are skipped above
         std::memcpy(m.name, entry.c_str(), entry.size() + 1);
         m.is_directory = is_dir ? 1 : 0;
         m.size = is_dir ? 0 : static_cast<long long>(st.st_size);
@@ -243,6 +245,8 @@ char *formatNumber(double value, int flags, int width, int, int decimals, char *
         text.assign(limit, '*');
     if (!(flags & 0x2) && width > 0 && static_cast<int>(text.size()) < width)
         text.insert(0, width - text.size(), ' ');
+    // The caller's buffer holds width + 1 bytes (64 without a width).
+    assert(static_cast<int>(text.size()) <= std::max(limit, width));
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     return buffer;
 }

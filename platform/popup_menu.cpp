@@ -2,6 +2,7 @@
 // at the mouse, one choice by a press or a code, submenus opened in turn.
 #include "platform/sheet_internal.h"
 
+#include <cassert>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,7 @@ int Menue_Manager(Menue *menu)
                   0x1000, menu->entries[i].active ? Colour(0, 0, 0) : Colour(160, 160, 160));
     Restore_State(st);
     auto close = [&]() {
+        assert(under.size() == static_cast<size_t>(x2 - x1 + 1) * static_cast<size_t>(y2 - y1 + 1));
         size_t k = 0;
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
@@ -70,6 +72,7 @@ int Menue_Manager(Menue *menu)
         break;
     }
     close();
+    assert(chosen < menu->count);  // a code or a press picks a listed entry
     if (chosen < 0 || !menu->entries[chosen].active)
         return -1;
     Menue_Entry &entry = menu->entries[chosen];

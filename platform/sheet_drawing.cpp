@@ -4,6 +4,7 @@
 // drawings a sheet holds (Draw_Funny_*).
 #include "platform/sheet_internal.h"
 
+#include <cassert>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -273,6 +274,8 @@ void Save_Under(Sheet &s)
 
 void Restore_Under(const Sheet &s)
 {
+    // A move keeps the size and saves again, so the pixels fit the rectangle.
+    assert(s.under.size() == static_cast<size_t>(s.x2 - s.x1 + 1) * static_cast<size_t>(s.y2 - s.y1 + 1));
     size_t k = 0;
     for (int y = s.y1; y <= s.y2; ++y)
         for (int x = s.x1; x <= s.x2; ++x)

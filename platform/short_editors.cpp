@@ -3,6 +3,7 @@
 // or a press ends the edit.
 #include "platform/sheet_internal.h"
 
+#include <cassert>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -104,6 +105,9 @@ int Short_Edit_Text(int x, int y, char *buffer, int length, int)
         text.resize(max);
     if (original > 0)
         text.resize(original, ' ');
+    // Never more than the text the buffer held (or the length it was given
+    // when empty).
+    assert(text.size() == original || (original == 0 && text.size() <= max));
     std::memcpy(buffer, text.data(), text.size());
     buffer[text.size()] = 0;
     return result;

@@ -1,3 +1,6 @@
+// The path mapping, DOS wildcards and file searches, the Windows runtime's
+// folders and temporary names, and the desktop services (environment, file
+// copies, the stdio table, the current object).
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
