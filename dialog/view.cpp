@@ -223,6 +223,19 @@ Added Add_Styled(int view, int kind, int x, int y, int font, bool shadow_styles 
     return added;
 }
 
+// Add_Styled for the two edit fields: their font drops the 0x1000 bit, and
+// they take a colour and an enabling switch.
+Added Add_Edit_Field(int view, int kind, int x, int y, int font, int colour, int *enabled)
+{
+    Added added = Add_Styled(view, kind, x, y, font);
+    if (View_Element *e = added.element) {
+        e->font &= ~0x1000;
+        e->colour = colour;
+        e->enabled = enabled;
+    }
+    return added;
+}
+
 void Clamp_Selection(int *selection, int count)
 {
     if (selection != nullptr && (*selection < 0 || *selection >= count))
@@ -669,13 +682,10 @@ void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, i
 void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font,
                          int colour, int *enabled)
 {
-    auto [area, e] = Add_Styled(view, VIEW_FLOAT_EDIT, x, y, font);
+    auto [area, e] = Add_Edit_Field(view, VIEW_FLOAT_EDIT, x, y, font, colour, enabled);
     if (e == nullptr)
         return;
-    e->font &= ~0x1000;
-    e->colour = colour;
     e->number = number;
-    e->enabled = enabled;
     e->text = Copy_Text(format != nullptr ? format : "%g");
     // The field holds as many characters as the format makes of 0.0.
     char sample[512];
@@ -690,13 +700,10 @@ void View_Add_Text_Edit(int view, int x, int y, char *buffer, int font, int colo
 {
     if (buffer == nullptr)
         return;
-    auto [area, e] = Add_Styled(view, VIEW_TEXT_EDIT, x, y, font);
+    auto [area, e] = Add_Edit_Field(view, VIEW_TEXT_EDIT, x, y, font, colour, enabled);
     if (e == nullptr)
         return;
-    e->font &= ~0x1000;
-    e->colour = colour;
     e->text = buffer;
-    e->enabled = enabled;
     e->aux = static_cast<int>(std::strlen(buffer));
     e->y2 = e->aux;
     Grow(area, x + Text_Width_In_Font(buffer, e->font) + 10, y + 10);
