@@ -577,3 +577,96 @@ TEST_F(CalcWall, ThinEndWallOnAShortBearing)
 }
 
 }  // namespace
+
+namespace {
+
+// --- end to end, with the extremization over leading actions -----------------
+
+class CalcWallEndToEnd : public CalcWall {
+protected:
+    void SetUp() override
+    {
+        CalcWall::SetUp();
+        Set_Calc_Wall_Extremizer(nullptr);   // Extremize_Forces itself
+    }
+
+    void Head_Load(int row, int kind, double p)
+    {
+        w.head_load_count = row + 1;
+        w.head_loads[row] = Head_Load_Row{"h", kind, 0, 0.0, p, p, 0.0, 0.0};
+    }
+};
+
+// Interior wall of the hand-worked case (d = 24 cm, h' = 2.5 m, l = 1 m)
+// under one centric permanent head load of 100 kN/m and nothing else:
+// N max = 1.35 x 100 = 135 kN/m and N min = 1.0 x 100 = 100 kN/m at head,
+// foot and mid-height; no moment, so the head eccentricity is 0: h_k =
+// 0.75 x 2.5 = 1.875 m, lambda = 7.8125, e_a = 0.0041667 m, A = 2400 cm2,
+// status 0x20.  No slab load: no pre-pass, and the main pass checks
+// nothing, so the largest utilisation is 0.
+TEST_F(CalcWallEndToEnd, CentricHeadLoad)
+{
+    for (int norm : {0, 1}) {
+        SCOPED_TRACE(norm);
+        Wall(norm, 0, 1, 2.7, 24, 1.0);
+        Head_Load(0, 2, 100.0);
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        for (int s : {0, 2, 4}) {
+            EXPECT_NEAR(w.uls_set.value[FORCE_N][s], 135.0, 1e-9) << s;
+            EXPECT_NEAR(w.uls_set.value[FORCE_N][s + 1], 100.0, 1e-9) << s;
+            EXPECT_NEAR(w.sls_set.value[FORCE_N][s], 100.0, 1e-9) << s;   // rare: 1.0
+        }
+        EXPECT_EQ(w.result_status, 0x20u);
+        EXPECT_NEAR(w.res_buckling_height, 1.875, 1e-9);
+        EXPECT_NEAR(w.res_slenderness, 7.8125, 1e-9);
+        EXPECT_NEAR(w.res_e_init, 0.0041667, 1e-7);
+        EXPECT_NEAR(w.res_area, 2400, 1e-9);
+        EXPECT_NEAR(w.res_head_e_max, 0.0, 1e-12);
+        EXPECT_EQ(w.res_max_utilisation, 0.0);
+        EXPECT_EQ(Last_Calc_Wall()->runs[CALC_RUN_EXTRA].made, 0);
+    }
+}
+
+// The same wall with an accidental head load of 50 kN/m beside the
+// permanent one.  Persistent run: the accidental load gives 0, N max = 135.
+// Accidental run: the accidental load at 1.0, N max = 135 + 50 = 185, N min
+// = 100 + 50 = 150, gamma_M 1.3 and zeta 1.0 of situation 1 in its engine
+// call.  The main pass checks nothing, both runs have the largest
+// utilisation 0, and on a tie the accidental run governs.
+TEST_F(CalcWallEndToEnd, AccidentalHeadLoad)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Head_Load(0, 2, 100.0);
+    Head_Load(1, 4, 50.0);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    const Calc_Wall_Outcome &out = *Last_Calc_Wall();
+    EXPECT_EQ(out.kind_mask & 0x4, 0x4);
+    EXPECT_EQ(out.runs[CALC_RUN_PERSISTENT].situation_bits, 0x2u);
+    EXPECT_EQ(out.runs[CALC_RUN_EXTRA].situation_bits & 0x4u, 0x4u);
+    EXPECT_EQ(out.governing, CALC_RUN_EXTRA);
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 185.0, 1e-9);
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][1], 150.0, 1e-9);
+    ASSERT_EQ(Engine_Calls.size(), 2u);
+    EXPECT_DOUBLE_EQ(Engine_Calls[0].gamma_m, 1.5);
+    EXPECT_DOUBLE_EQ(Engine_Calls[1].gamma_m, 1.3);
+    EXPECT_DOUBLE_EQ(Engine_Calls[1].zeta, 1.0);
+    EXPECT_DOUBLE_EQ(w.material.gamma_M0, 1.3);
+}
+
+// With a protocol stream only the governing situation's extremization is
+// written, and it leaves the results as they were.
+TEST_F(CalcWallEndToEnd, ProtocolKeepsTheResults)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Head_Load(0, 2, 100.0);
+    Head_Load(1, 4, 50.0);
+    w.print_control.extremization_protocol = 1;
+    FILE *protocol = std::tmpfile();
+    ASSERT_NE(protocol, nullptr);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, protocol, 0), 0);
+    std::fclose(protocol);
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 185.0, 1e-9);
+    EXPECT_EQ(Last_Calc_Wall()->governing, CALC_RUN_EXTRA);
+}
+
+}  // namespace
