@@ -269,6 +269,69 @@ TEST_F(CalcWall, GeometryOfTheSituation)
     EXPECT_DOUBLE_EQ(g.ec6_clear_height[0], 0.0);   // DIN: none
 }
 
+// An EC 6 end wall (left line) with an insulation strip s = 3 cm on a slab
+// bearing of 17.5 cm: head bearing 17.5 - 3 = 14.5 cm, reduced thickness
+// 17.5 - 3/2 = 16 cm, foot bearing 17.5 cm; the EC 6 clear heights of all
+// three storeys, 2.2 - 40 x 0.005 = 2.0 m each.  Under DIN every bearing is
+// the wall thickness.
+TEST_F(CalcWall, EcSixEndWallBearings)
+{
+    for (int norm : {1, 0}) {
+        SCOPED_TRACE(norm);
+        Wall(norm, 1, 1, 2.2, 17.5, 1.0);
+        w.options->insulation_strip_width = 3.0;
+        Hand.persistent = Set_By_Location({50, 0, 0}, {50, 0, 0}, {50, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        const Wall_Derived_Geometry &g = w.derived;
+        EXPECT_DOUBLE_EQ(g.head_bearing, norm ? 14.5 : 17.5);
+        EXPECT_DOUBLE_EQ(g.reduced_thickness, norm ? 16.0 : 17.5);
+        EXPECT_DOUBLE_EQ(g.foot_bearing, 17.5);
+        for (int j = 0; j < 3; j++)
+            EXPECT_NEAR(g.ec6_clear_height[j], norm ? 2.0 : 0.0, 1e-12) << j;
+    }
+}
+
+// Girder data held to a 1 m wall (L = 100 cm, d = 24 cm, h' = 2.5 m) with
+// the partial-area check on.  First: b1 = 120 -> 100 (so the rest is 0 and
+// a1 = 30 -> 0), b2 = 150 -> 100, spacing 0.5 m below b1 = 1.0 m -> 1.0,
+// e_uz = 10 -> d/3 = 8, web 300 -> 250; free edge 100 - 0 - 100 = 0.
+// Second: b1 = 20, a1 = 30, spacing 0.15 below 0.2 m -> 0.2; free edge
+// 100 - 30 - 20 = 50, n = int(0.5 / 0.2) = 2, r = 50 - 40 = 10, a1 > r so
+// r = 30: free edge 30.  The bearing plate of the check record: b1 x d =
+// 20 x 24 = 480 cm2.
+TEST_F(CalcWall, GirderDataHeldToTheWall)
+{
+    struct Case {
+        double b1, a1, b2, spacing, e, web;
+        double want_b1, want_a1, want_b2, want_spacing, want_e, want_web, want_edge;
+    } cases[] = {
+        {120, 30, 150, 0.5, 10, 300, 100, 0, 100, 1.0, 8, 250, 0},
+        {20, 30, 0, 0.15, -3, 40, 20, 30, 0, 0.2, -3, 40, 30},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.b1);
+        Wall(0, 0, 1, 2.7, 24, 1.0);
+        w.options->check_partial_area = 1;
+        w.beam_kind = 2;
+        w.beam_width_1 = k.b1;
+        w.beam_offset = k.a1;
+        w.beam_width_2 = k.b2;
+        w.beam_spacing = k.spacing;
+        w.beam_eccentricity = k.e;
+        w.beam_web_height = k.web;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(w.beam_width_1, k.want_b1);
+        EXPECT_DOUBLE_EQ(w.beam_offset, k.want_a1);
+        EXPECT_DOUBLE_EQ(w.beam_width_2, k.want_b2);
+        EXPECT_NEAR(w.beam_spacing, k.want_spacing, 1e-12);
+        EXPECT_NEAR(w.beam_eccentricity, k.want_e, 1e-12);
+        EXPECT_NEAR(w.beam_web_height, k.want_web, 1e-12);
+        EXPECT_NEAR(w.free_edge_length, k.want_edge, 1e-9);
+    }
+    EXPECT_NEAR(w.res_plate_area, 480.0, 1e-9);
+}
+
 // Pre-pass: end wall (d = 17.5 cm, h' = 2.0 m, l = 2.0 m, results per
 // metre) whose head moment My = 4.0 kNm/m on N = 50 kN/m gives e = 0.08 m >
 // d/3 = 0.058333: cut to M' = N_Ed d/3 = 100 x 0.058333 = 5.833333 kNm,
