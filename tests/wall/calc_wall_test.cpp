@@ -91,9 +91,20 @@ class CalcWall : public ::testing::Test {
 protected:
     Wall_Model &w = The_Wall_Model;
     std::string dram, temp;
+    // The environment as the test found it, put back afterwards.
+    struct Saved_Variable {
+        const char *name;
+        bool set;
+        std::string value;
+    };
+    std::vector<Saved_Variable> saved;
 
     void SetUp() override
     {
+        for (const char *name : {"DATA", "EXEC", "DRAM", "TEMP"}) {
+            const char *value = std::getenv(name);
+            saved.push_back({name, value != nullptr, value ? value : ""});
+        }
         dram = Scratch_Dir("calc_dram");
         temp = Scratch_Dir("calc_temp");
         setenv("DATA", Install_Dir().c_str(), 1);
@@ -106,7 +117,16 @@ protected:
         Hand = Hand_Extremes{};
         Engine_Calls.clear();
     }
-    void TearDown() override { Reset_All(); }
+    void TearDown() override
+    {
+        Reset_All();
+        for (const Saved_Variable &v : saved) {
+            if (v.set)
+                setenv(v.name, v.value.c_str(), 1);
+            else
+                unsetenv(v.name);
+        }
+    }
 
     static void Reset_All()
     {
