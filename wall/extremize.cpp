@@ -104,7 +104,10 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
 int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
 {
     assert(m && m->options);
-    (void)protocol;   // the protocol lines are not written yet
+    // The protocol lines are not written yet; the frequent run never has one.
+    if (run == COMBINATION_FREQUENT)
+        protocol = nullptr;
+    (void)protocol;
     Outcome = Extremize_Outcome{};
     Take_Extremize_Run(m, run, &Outcome.parameters);
     const Extremize_Run &params = Outcome.parameters;

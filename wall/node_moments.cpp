@@ -55,6 +55,16 @@ void Fetch_Level_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run
     }
 }
 
+void Fetch_Node_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run, int storey,
+                      Level_Loads *head, Level_Loads *foot)
+{
+    *head = Level_Loads{};
+    *foot = Level_Loads{};
+    Fetch_Level_Loads(lead, m, run, storey, head);
+    if (storey < 2)
+        Fetch_Level_Loads(lead, m, run, storey + 1, foot);
+}
+
 void Level_Reactions(const Wall_Model *m, int line, const Level_Loads &q, double r[4])
 {
     const int p = Reaction_Position(line);
@@ -65,46 +75,66 @@ void Level_Reactions(const Wall_Model *m, int line, const Level_Loads &q, double
     r[3] = Two_Span_Support(p, s[0], s[1], s[2], q.q_min[0], q.q_max[1], q.q_max[2]);
 }
 
+namespace {
+
+// A moment slot keeps the more extreme moment with its normal force; on a
+// tie within 0.001 the smaller normal force above 0.001 stays.
+void Merge_Moment_Slot(double *w, int slot, int n_slot, bool is_max, double M, double R,
+                       double v, double *shear)
+{
+    if (is_max ? M > w[slot] : M < w[slot]) {
+        w[slot] = M;
+        w[n_slot] = R;
+        *shear = v;
+    } else if (std::fabs(M - w[slot]) < 0.001) {
+        if (w[n_slot] < 0.001 || w[n_slot] > R)
+            w[n_slot] = R;
+    }
+}
+
+// A normal-force slot keeps the more extreme normal force with its moment;
+// on a tie the larger moment stays.
+void Merge_Normal_Slot(double *w, int slot, int m_slot, bool is_max, double M, double R,
+                       double v, double *shear)
+{
+    if (is_max ? R > w[slot] : R < w[slot]) {
+        w[slot] = R;
+        w[m_slot] = M;
+        *shear = v;
+    } else if (std::fabs(R - w[slot]) < 0.001) {
+        if (std::fabs(w[m_slot]) < 0.001 || std::fabs(w[m_slot]) < std::fabs(M)) {
+            w[m_slot] = M;
+            *shear = v;
+        }
+    }
+}
+
+}  // namespace
+
 void Merge_Combination(Extreme_Record *work, const Node_Slots &s, double M, double R, double v,
                        Node_Shears *V)
 {
     double *w = work->value;
-    if (M > w[s.m_max]) {
-        w[s.m_max] = M;
-        w[s.n_of_m_max] = R;
-        V->m_max = v;
-    } else if (std::fabs(M - w[s.m_max]) < 0.001) {
-        if (w[s.n_of_m_max] < 0.001 || w[s.n_of_m_max] > R)
-            w[s.n_of_m_max] = R;
+    Merge_Moment_Slot(w, s.m_max, s.n_of_m_max, true, M, R, v, &V->m_max);
+    Merge_Moment_Slot(w, s.m_min, s.n_of_m_min, false, M, R, v, &V->m_min);
+    Merge_Normal_Slot(w, s.n_max, s.m_of_n_max, true, M, R, v, &V->n_max);
+    Merge_Normal_Slot(w, s.n_min, s.m_of_n_min, false, M, R, v, &V->n_min);
+}
+
+void Merge_Node_Combinations(Extreme_Record *work, const double m_head[4], const double v_head[4],
+                             const double m_foot[4], const double v_foot[4], const double r[4],
+                             double h_clear, int no_vertical_slab_transfer)
+{
+    Node_Shears head{}, foot{}, mid{};
+    for (int c = 0; c < 4; c++)
+        Merge_Combination(work, HEAD_SLOTS, m_head[c], r[c], v_head[c], &head);
+    for (int c = 0; c < 4; c++)
+        Merge_Combination(work, FOOT_SLOTS, m_foot[c], r[c], v_foot[c], &foot);
+    for (int c = 0; c < 4; c++) {
+        const double m_mid = (m_head[c] + m_foot[c]) / 2;
+        Merge_Combination(work, MID_SLOTS, m_mid, r[c], m_mid / h_clear, &mid);
     }
-    if (M < w[s.m_min]) {
-        w[s.m_min] = M;
-        w[s.n_of_m_min] = R;
-        V->m_min = v;
-    } else if (std::fabs(M - w[s.m_min]) < 0.001) {
-        if (w[s.n_of_m_min] < 0.001 || w[s.n_of_m_min] > R)
-            w[s.n_of_m_min] = R;
-    }
-    if (R > w[s.n_max]) {
-        w[s.n_max] = R;
-        w[s.m_of_n_max] = M;
-        V->n_max = v;
-    } else if (std::fabs(R - w[s.n_max]) < 0.001) {
-        if (std::fabs(w[s.m_of_n_max]) < 0.001 || std::fabs(w[s.m_of_n_max]) < std::fabs(M)) {
-            w[s.m_of_n_max] = M;
-            V->n_max = v;
-        }
-    }
-    if (R < w[s.n_min]) {
-        w[s.n_min] = R;
-        w[s.m_of_n_min] = M;
-        V->n_min = v;
-    } else if (std::fabs(R - w[s.n_min]) < 0.001) {
-        if (std::fabs(w[s.m_of_n_min]) < 0.001 || std::fabs(w[s.m_of_n_min]) < std::fabs(M)) {
-            w[s.m_of_n_min] = M;
-            V->n_min = v;
-        }
-    }
+    Finish_Node_Record(work, head, foot, mid, no_vertical_slab_transfer);
 }
 
 void Finish_Node_Record(Extreme_Record *work, const Node_Shears &o, const Node_Shears &u,
@@ -265,10 +295,8 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     const double h_clear = m->derived.clear_height;
     assert(h_clear > 0);
 
-    Level_Loads head{}, foot{};
-    Fetch_Level_Loads(lead, m, run, k, &head);
-    if (k < 2)
-        Fetch_Level_Loads(lead, m, run, k + 1, &foot);
+    Level_Loads head, foot;
+    Fetch_Node_Loads(lead, m, run, k, &head, &foot);
 
     double r[4];
     Level_Reactions(m, i, head, r);
@@ -282,9 +310,7 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     const bool hinged_left = hob == 1 || hob == 2;
     const bool hinged_right = hob == 1 || hob == 3;
 
-    Node_Shears v_head{}, v_foot{}, v_mid{};
     double d_o = 0.0, d_u = 0.0;
-    double m_head[4] = {}, m_foot[4] = {};   // the reduced node moments
 
     if (run->node_moment_rule == 1) {
         // The 5 % rule: the slab reaction acts with 5 % of the span difference.
@@ -315,11 +341,12 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
         w[7] = std::min(e_u * u_max, e_u * u_min);
         w[18] = e_u * u_max;
         w[19] = e_u * u_min;
-        for (int c = 0; c < 4; c++)
-            Merge_Combination(work, MID_SLOTS, (e_o * r[c] + e_u * u[c]) / 2, r[c],
-                              (e_o * r[c] + e_u * u[c]) / 2 / h_clear, &v_mid);
-        v_mid.m_max = v_mid.m_min = 0.0;
-        Finish_Node_Record(work, v_head, v_foot, v_mid, run->no_vertical_slab_transfer);
+        Node_Shears none{}, v_mid{};
+        for (int c = 0; c < 4; c++) {
+            const double m_mid = (e_o * r[c] + e_u * u[c]) / 2;
+            Merge_Combination(work, MID_SLOTS, m_mid, r[c], m_mid / h_clear, &v_mid);
+        }
+        Finish_Node_Record(work, none, none, v_mid, run->no_vertical_slab_transfer);
         return;
     }
 
@@ -359,18 +386,15 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     // The moments are merged after the reduction, so that the foot's
     // negative factor cannot turn its maximum into its minimum; the shears
     // stay those of the unreduced moments.
+    double m_head[4], m_foot[4], v_head[4], v_foot[4];
     for (int c = 0; c < 4; c++) {
         m_head[c] = d_o * x[c] / 12;
         m_foot[c] = d_u * y[c] / 12;
-        Merge_Combination(work, HEAD_SLOTS, m_head[c], r[c], x[c] / 12 / h_clear, &v_head);
+        v_head[c] = x[c] / 12 / h_clear;
+        v_foot[c] = y[c] / 12 / h_clear;
     }
-    for (int c = 0; c < 4; c++)
-        Merge_Combination(work, FOOT_SLOTS, m_foot[c], r[c], y[c] / 12 / h_clear, &v_foot);
-    for (int c = 0; c < 4; c++) {
-        const double m_mid = (m_head[c] + m_foot[c]) / 2;
-        Merge_Combination(work, MID_SLOTS, m_mid, r[c], m_mid / h_clear, &v_mid);
-    }
-    Finish_Node_Record(work, v_head, v_foot, v_mid, run->no_vertical_slab_transfer);
+    Merge_Node_Combinations(work, m_head, v_head, m_foot, v_foot, r, h_clear,
+                            run->no_vertical_slab_transfer);
 }
 
 }  // namespace

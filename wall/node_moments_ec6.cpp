@@ -107,10 +107,8 @@ void Node_Moments_EC6(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     const double h_clear = m->derived.clear_height;
     assert(h_clear > 0);
 
-    Level_Loads head{}, foot{};
-    Fetch_Level_Loads(lead, m, run, k, &head);
-    if (k < 2)
-        Fetch_Level_Loads(lead, m, run, k + 1, &foot);
+    Level_Loads head, foot;
+    Fetch_Node_Loads(lead, m, run, k, &head, &foot);
     double r[4];
     Level_Reactions(m, i, head, r);
 
@@ -153,19 +151,13 @@ void Node_Moments_EC6(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     Ec6_Fixed_End(i, head, l_l, l_r, lk, n_l, n_r, k != 0, x);
     Ec6_Fixed_End(i, foot, l_l, l_r, lk, n_l, n_r, k != 2, y);
 
-    Node_Shears v_head{}, v_foot{}, v_mid{};
-    double m_o[4], m_u[4];
+    // The moments merged are already reduced, and so are their shears.
+    double m_o[4], m_u[4], v_o[4], v_u[4];
     for (int c = 0; c < 4; c++) {
         m_o[c] = d_o * x[c];
-        Merge_Combination(work, HEAD_SLOTS, m_o[c], r[c], m_o[c] / h_clear, &v_head);
-    }
-    for (int c = 0; c < 4; c++) {
         m_u[c] = d_u * y[c];
-        Merge_Combination(work, FOOT_SLOTS, m_u[c], r[c], m_u[c] / h_clear, &v_foot);
+        v_o[c] = m_o[c] / h_clear;
+        v_u[c] = m_u[c] / h_clear;
     }
-    for (int c = 0; c < 4; c++) {
-        const double m_m = (m_o[c] + m_u[c]) / 2;
-        Merge_Combination(work, MID_SLOTS, m_m, r[c], m_m / h_clear, &v_mid);
-    }
-    Finish_Node_Record(work, v_head, v_foot, v_mid, run->no_vertical_slab_transfer);
+    Merge_Node_Combinations(work, m_o, v_o, m_u, v_u, r, h_clear, run->no_vertical_slab_transfer);
 }

@@ -119,6 +119,11 @@ TEST(Extremize_Forces, PersistentRun)
     for (double v : w.m.uls_extremes.value)
         EXPECT_LT(std::fabs(v), 1e6);
     EXPECT_EQ(w.m.uls_set.value[FORCE_MY][20], w.m.uls_set.value[FORCE_MY][12]);
+    // Slots of groups without loads stayed at their start values through
+    // both passes and read 0 after the clean-up: beams, parallel and
+    // perpendicular loads, the slabs.
+    for (int slot : {128, 129, 124, 196, 197, 186, 187, 0, 1, 4, 5})
+        EXPECT_EQ(w.m.uls_extremes.value[slot], 0.0) << slot;
     // The rare and the frequent pair stay untouched.
     EXPECT_EQ(w.m.sls_set.value[FORCE_N][0], 0.0);
     EXPECT_EQ(w.m.sls2_set.value[FORCE_N][0], 0.0);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wall/forces_fixture.h"
+#include "wall/node_moments.h"
 
 namespace {
 
@@ -338,6 +339,31 @@ TEST(Slab_Load_Group, NodeMomentsIntoTheStates)
     EXPECT_EQ(w.S(FORCE_N, 6), 0.0);             // no pad
     EXPECT_NEAR(w.record.value[4], 2.0111732, 1e-6);
     EXPECT_NEAR(w.record.value[12], 97.5, 1e-6);
+}
+
+TEST(Slab_Load_Group, WithoutModulusInTheOptionsTheMasonryGivesIt)
+{
+    // e_modulus 0: the masonry's E.  DIN clay units, class 12, mortar II:
+    // fk 3.7, E = 1100 x 3.7 = 4070.  k_w = 4070/16 x 24^3 / 1.5 = 2.34432e6;
+    // D_o = 2.34432 / (8 + 2 x 2.34432) x 2/3 = 0.1231716; M_o max
+    // (combination 3, 240/12 = 20) = 2.463432.
+    Group_Wall w;
+    Masonry_Design_Options &o = *w.m.options;
+    o.e_modulus = 0;
+    o.free_parameters = 0;
+    o.catalogue_unit = -1;
+    o.block_kind = 0;
+    o.block_sort = 1;
+    o.strength_class = 5;
+    o.mortar_group = 1;
+    for (int f : {0, 1}) {
+        w.Slab_Row(2, 0, 1, f, 6);
+        w.Slab_Row(3, 0, 1, f, 5);
+    }
+    w.Begin();
+    EXPECT_EQ(w.run.e_modulus_source, E_MODULUS_FROM_MATERIAL);
+    Slab_Load_Group(&w.m, &w.run, 0, &w.set, &w.work, &w.record);
+    EXPECT_NEAR(w.S(FORCE_MY, 8), 2.4634319, 1e-6);
 }
 
 TEST(Beam_Load_Group, RecordOfTheBearingsAndWidths)
