@@ -20,6 +20,8 @@
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
 #include "wall/wind_sheet.h"
+#define WALL_TEST_RECORDS_OPTIONS
+#include "tests/test_records.h"
 
 namespace {
 
