@@ -136,4 +136,18 @@ bool Write_Bytes(const std::string &path, const std::string &bytes)
     return static_cast<bool>(out);
 }
 
+const char *Set_German_Numeric_Locale()
+{
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if (const char *set = std::setlocale(LC_NUMERIC, name))
+            return set;
+    return nullptr;
+}
+
+bool Running_Under_CI()
+{
+    const char *ci = std::getenv("CI");
+    return ci && std::strcmp(ci, "true") == 0;
+}
+
 }  // namespace test_support
