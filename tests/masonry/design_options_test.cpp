@@ -1,3 +1,6 @@
+// Design-options record: the defaults of a new wall, the normalisation (unit
+// sizes, bonded masonry, the wall program's checks, the EC 6 rules), the
+// template built once, clear, copy and dup, and the record's layout.
 #include "masonry/design_options.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +8,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#define WALL_TEST_RECORDS_OPTIONS
+#include "tests/test_records.h"
 
 namespace {
 
@@ -144,11 +149,11 @@ TEST_F(DesignOptions, ClearCopyAndDup)
     p.fk = 4.4;
     Masonry_Design_Options *dup = Dup_Masonry_Options(&p, nullptr);
     ASSERT_NE(dup, nullptr);
-    EXPECT_EQ(std::memcmp(dup, &p, sizeof p), 0);
+    EXPECT_TRUE(Same_Options(*dup, p));
     Masonry_Design_Options other;
     Init_Masonry_Options(&other);
     Copy_Masonry_Options(&p, &other);
-    EXPECT_EQ(std::memcmp(&other, &p, sizeof p), 0);
+    EXPECT_TRUE(Same_Options(other, p));
     Copy_Masonry_Options(nullptr, &other);
     EXPECT_EQ(Dup_Masonry_Options(nullptr, dup), nullptr);  // frees dup
 }
