@@ -491,4 +491,57 @@ TEST_F(FollowUpPasses, OptionsComeBackAndTheNextWallIsNotTouched)
     EXPECT_EQ(w.result_detail, detail_alone);
 }
 
+// --- the minimum load with the extremization over leading actions -------------
+
+class FollowUpPassesEndToEnd : public FollowUpPasses {
+protected:
+    void SetUp() override
+    {
+        FollowUpPasses::SetUp();
+        Set_Calc_Wall_Extremizer(nullptr);   // Extremize_Forces itself
+    }
+};
+
+// End wall (situation 1), 24 cm, h' = 2.5 m, l = 1 m, DIN, a permanent head
+// load G and a variable one of 30 kN/m (category A/B), a typed transverse
+// wind of 0.8 kN/m2 (variable: q = 1.5 x 0.8 = 1.2 kN/m2).  N_hm,Ed is the
+// permanent load alone at factor 1.0, whatever the two switches say:
+// N_hm,Rd = 3 x 1.2 x 2.5^2 / (16 (0.12 - 2.5/300)) = 12.593284 kN;
+// G = 20: ratio 20/12.593284 = 1.588148 passes; G = 10: 0.794074 fails
+// (the largest ultimate N, 1.35 x 10 + 1.5 x 30 = 58.5 kN, would pass).
+TEST_F(FollowUpPassesEndToEnd, MinimumLoadUnderPermanentLoadAlone)
+{
+    struct Case {
+        double g, ratio;
+        bool fails;
+    } cases[] = {{20, 1.588148, false}, {10, 0.794074, true}};
+    for (const Case &k : cases)
+        for (int unfavourable : {0, 1}) {
+            SCOPED_TRACE(k.g);
+            SCOPED_TRACE(unfavourable);
+            Wall(1, 2.7, 24, 1.0);
+            Masonry_Design_Options *o = w.options;
+            o->check_minimum_load = 1;
+            o->permanent_unfavourable = o->variable_unfavourable = unfavourable;
+            w.head_load_count = 2;
+            w.head_loads[0] = Head_Load_Row{"g", 2, 0, 0.0, k.g, k.g, 0.0, 0.0};
+            w.head_loads[1] = Head_Load_Row{"q", 3, 0, 0.0, 30.0, 30.0, 0.0, 0.0};
+            w.wind_on = 1;
+            w.wind_kind = 3;
+            w.wind_mode_transverse = 2;
+            w.wind_pressure_transverse = 0.8;
+            w.wind_suction_transverse = -0.5;
+            ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+            const Wall_Min_Load &m = w.min_load;
+            EXPECT_NEAR(m.wind_pressure, 1.2, 1e-12);
+            EXPECT_NEAR(m.n, k.g, 1e-9);
+            EXPECT_NEAR(m.limit, 12.593284, 1e-6);
+            EXPECT_NEAR(m.utilisation, k.ratio, 1e-6);
+            EXPECT_STREQ(m.text, k.fails ? "" : "ok");
+            EXPECT_EQ((w.result_detail & 0x40000) != 0, k.fails);
+            EXPECT_EQ((w.result_status & 0x1) != 0, k.fails);
+            EXPECT_TRUE(w.result_checks & 0x400);
+        }
+}
+
 }  // namespace
