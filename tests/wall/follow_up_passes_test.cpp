@@ -32,6 +32,8 @@ namespace {
 
 struct Hand_Forces {
     Extreme_Set persistent, accidental, service;
+    Extreme_Set frequent;         // used when use_frequent is set, else service
+    bool use_frequent = false;
     int mask = 0;
     double bearing_1 = 0.0;   // position 124 of the ultimate extremes
 } Hand;
@@ -49,7 +51,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         wall->sls_set = Hand.service;
         break;
     case COMBINATION_FREQUENT:
-        wall->sls2_set = Hand.service;
+        wall->sls2_set = Hand.use_frequent ? Hand.frequent : Hand.service;
         break;
     }
     return Hand.mask;
@@ -256,6 +258,42 @@ TEST_F(FollowUpPasses, NoMinimumLoadOnTheMiddleLine)
     EXPECT_EQ(w.min_load_row_count, 0);
     EXPECT_STREQ(w.min_load.text, "");
     EXPECT_FALSE(w.result_checks & 0x400);
+}
+
+// The planned eccentricity in the wall plane: under EC 6 with national
+// rules it comes from the frequent combination (foot rows), under DIN from
+// the rare one.  Rare set N 80 kN/m centric; frequent set N 80, M in plane
+// 60 kNm/m: e_z = 0.75 > l/3, U = 3 x 0.75 / 1 = 2.25.  Under EC 6 the shear
+// pass (f_vk0 used, no edge-strain check) leaves 0x400000 in the status.
+TEST_F(FollowUpPasses, PlannedEccentricityWithTheFrequentSet)
+{
+    for (int norm : {1, 0}) {
+        SCOPED_TRACE(norm);
+        Wall(1, 2.7, 24, 1.0);
+        w.norm_choice = norm;
+        w.options->check_planned_eccentricity = 1;
+        w.options->check_shear = 1;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Add_Shear(Hand.persistent, 10.0);
+        Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+        Hand.frequent = Set_By_Location({80, 0, 60}, {80, 0, 60}, {80, 0, 60});
+        Hand.use_frequent = true;
+        testing::internal::CaptureStderr();   // the annex files are not installed here
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(w.sls_table_count, 30);
+        for (int k = 0; k < 30; k++) {
+            SCOPED_TRACE(k);
+            const Wall_Sls_Row &x = w.sls_table[k];
+            const bool ec6_foot = norm == 1 && k % 3 == 1;
+            EXPECT_STREQ(x.perp_text, k % 3 == 2 ? "" : "ok");
+            EXPECT_STREQ(x.inplane_text, ec6_foot ? "e>l╬\\w╬r/3" : norm == 0 && k % 3 != 2 ? "ok" : "");
+            EXPECT_NEAR(x.u_inplane, ec6_foot ? 2.25 : 0.0, 1e-12);
+            EXPECT_EQ(x.flags, ec6_foot ? 0x1 : 0x0);
+        }
+        EXPECT_EQ((w.result_status & 0x5) == 0x5, norm == 1);
+        EXPECT_EQ((w.result_status & 0x400000) != 0, norm == 1);
+    }
 }
 
 // An accidental load beside the persistent ones (DIN, 24 cm, h' = 2.5 m,
