@@ -16,52 +16,20 @@
 #include "masonry/check_engine.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "tests/check_record_support.h"
 #include "tests/hand_forces.h"
 
 namespace {
 
-enum Norm { DIN, EC6_NATIONAL, EC6_RECOMMENDED };
+using test_support::Norm;
+using test_support::DIN;
+using test_support::EC6_NATIONAL;
+using test_support::EC6_RECOMMENDED;
 
 const char *Norm_Name(Norm n) { return n == DIN ? "DIN" : n == EC6_NATIONAL ? "EC 6 national" : "EC 6 recommended"; }
 
-class FollowUpChecks : public ::testing::Test {
+class FollowUpChecks : public test_support::Check_Record_Test {
 protected:
-    std::unique_ptr<Masonry_Check_Record> rec{new Masonry_Check_Record{}};
-
-    void SetUp() override
-    {
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        ASSERT_EQ(Init_Masonry_Check(rec.get()), 0);
-    }
-    void TearDown() override
-    {
-        Free_Check_Options(rec.get());
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
-        Reset_Masonry_Options_Module();
-    }
-
-    // The norm of the record and the rule set of the material library: the
-    // German annex (gamma_M 1.5, zeta 0.85) or the recommended values
-    // (gamma_M 1.5, zeta 1.0).
-    void Use_Norm(Norm norm)
-    {
-        rec->norm = norm == DIN ? 0 : 1;
-        if (norm == DIN) {
-            Select_Masonry_Norm(9);
-            return;
-        }
-        testing::internal::CaptureStderr();   // the annex files are not installed here
-        EC6_Record *ec6 = Get_EC6_Params();
-        testing::internal::GetCapturedStderr();
-        if (norm == EC6_NATIONAL)
-            Preset_EC6_National_Params(ec6);
-        else
-            Reset_EC6_Params(ec6);
-        Select_Masonry_Norm(22);
-    }
-
     // Typed masonry f_k = 10, f_bt = 0.5, f_vk0 = 0.2 MN/m2; every check off.
     void Wall(Norm norm, int support, double d_cm, double h, double l)
     {
