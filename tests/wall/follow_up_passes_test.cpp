@@ -14,6 +14,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "masonry/check_engine.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
@@ -505,6 +506,67 @@ TEST_F(FollowUpPasses, OptionsComeBackAndTheNextWallIsNotTouched)
     EXPECT_DOUBLE_EQ(w.res_max_utilisation, u_alone);
     EXPECT_EQ(w.result_status, status_alone);
     EXPECT_EQ(w.result_detail, detail_alone);
+}
+
+// A pad run whose masonry cannot be derived (here: neither the options nor
+// the wall's material give a modulus or a unit strength) marks its rows as
+// failed instead of leaving them empty: U = 10, the failure word, flag 0x1.
+// The passes are called directly, on a record prepared as Calc_Wall does.
+TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
+{
+    Wall(1, 2.7, 24, 1.0);
+    Select_Masonry_Norm(9);
+    Masonry_Design_Options *wo = w.options;
+    wo->check_buckling = 0;
+    wo->check_partial_area = 1;
+    wo->e_modulus = wo->fbk = 0.0;
+    w.beam_kind = 2;
+    w.load_pad_on = 1;
+    w.beam_web_height = 10.0;
+    w.pad_fk = 50.0;
+    w.beam_width_1 = 20.0;
+    Clear_Masonry_Material(&w.material);
+    Wall_Derived_Geometry &g = w.derived;
+    g.calc_thickness = g.head_bearing = g.foot_bearing = g.reduced_thickness = 24.0;
+    g.calc_length = 1.0;
+    g.clear_height = 2.5;
+    w.uls_set = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    Init_Extreme_Record(&w.uls_extremes, 0);
+    w.uls_extremes.value[124] = 150.0;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    ASSERT_EQ(Init_Masonry_Check(&r), 0);
+    r.support_kind = 1;
+    r.clear_height = 2.5;
+    r.wall_length = 1.0;
+    r.wall_thickness = 24.0;
+    Copy_Masonry_Options(wo, r.options);
+    r.options->check_compression = r.options->check_partial_area = r.options->check_buckling = 0;
+    r.options->plate_length = 20.0;
+    r.options->plate_width = 24.0;
+
+    Follow_Up_Situation s{};
+    s.wall = &w;
+    s.norm_code = NORM_DIN_1053_100;
+    s.f = 1.0;
+    s.situation_bits = 0x2;
+    s.run_engine = [](const char *) { return Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr); };
+    Run_Follow_Up_Passes(s);
+    for (int k = 0; k < 30; k += 3) {
+        SCOPED_TRACE(k);
+        const Wall_Compression_Row &x = w.compression_table[k];
+        EXPECT_STREQ(x.perp_text, "╬HU>1╬r (Lastpolster)");
+        EXPECT_NEAR(x.n_ed, 100.0, 1e-12);
+        EXPECT_EQ(x.u_perp, 10.0);
+        EXPECT_EQ(x.flags, 0x3);
+    }
+    EXPECT_STREQ(w.partial_area.text_1, "╬HU>1╬r (Lastpolster)");
+    EXPECT_DOUBLE_EQ(w.partial_area.girder[0].bearing_load, 150.0);
+    EXPECT_EQ(w.partial_area.girder[0].utilisation, 10.0);
+    EXPECT_EQ(w.partial_area.flags, 0x1);
+    EXPECT_TRUE(w.result_status & 0x1);
+    // The copy's masonry is back as the passes found it.
+    EXPECT_DOUBLE_EQ(r.options->fk, 10.0);
+    EXPECT_EQ(r.options->check_compression, 0);
 }
 
 // --- the minimum load with the extremization over leading actions -------------
