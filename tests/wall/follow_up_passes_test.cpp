@@ -392,6 +392,10 @@ TEST_F(FollowUpPasses, InvalidPadIsDropped)
 // in the pad's masonry: f_d = 0.85 x 50 / 1.5 = 28.333333, N_Rd = 0.9 x
 // 28.333333 x 240 = 6120 kN, U = 100/6120 = 0.016340, with the suffix; the
 // foot rows in the wall's (N_Rd 1224 kN).  The pad table has its head rows.
+// The partial-area pressure under the pad: girder 20 cm at 50 cm, l = 1 m:
+// a1 = min(100 - 50 - 20, 50) = 30 < 3 x 20, A1 = 20 x 24 = 480 cm2: alpha
+// = 1 + 0.1 x 30/20 = 1.15; F = 150 kN: sigma_1d = 0.15/0.048 = 3.125,
+// sigma_Rd = 1.15 x 28.333333 = 32.583333, U = 0.095908.
 TEST_F(FollowUpPasses, LoadPad)
 {
     Wall(1, 2.7, 24, 1.0);
@@ -401,9 +405,16 @@ TEST_F(FollowUpPasses, LoadPad)
     w.beam_web_height = 10.0;
     w.pad_fk = 50.0;
     w.beam_width_1 = 20.0;
+    w.beam_offset = 50.0;
+    w.beam_spacing = 0.0;
+    Hand.bearing_1 = 150.0;
     Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
     ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
     EXPECT_EQ(w.load_pad_on, 1);
+    EXPECT_STREQ(w.partial_area.text_1, "ok (Lastpolster)");
+    EXPECT_NEAR(w.partial_area.girder[0].area_alpha, 1.15, 1e-12);
+    EXPECT_NEAR(w.partial_area.girder[0].sigma_rd, 32.583333, 1e-6);
+    EXPECT_NEAR(w.partial_area.girder[0].utilisation, 0.095908, 1e-6);
     EXPECT_TRUE(w.result_detail & 0x20);
     EXPECT_STREQ(w.compression_table[0].perp_text, "ok (Lastpolster)");
     EXPECT_NEAR(w.compression_table[0].nrd_perp, 6120.0, 1e-6);
