@@ -263,7 +263,7 @@ int Plot_Polyline(int n, const double *xs, const double *ys)
 {
     const int count = n < 0 ? -n : n;
     if (count < 2 || !xs || !ys)
-        return n;
+        return count;
     int last = 0;
     for (int k = 0; k + 1 < count; ++k)
         last = Plot_Line(xs[k], ys[k], xs[k + 1], ys[k + 1]);

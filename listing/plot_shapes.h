@@ -36,7 +36,7 @@ int Plot_Quad_Filled(const double *xs, const double *ys);
 // Plot_Polygon_Filled when the fill switch is on, else nothing (0).
 int Plot_Polygon_If_Fill(int n, const double *xs, const double *ys);
 // n > 0 a closed polyline of n points, n < 0 an open one of -n points.  With
-// fewer than 2 points nothing is drawn and n is returned; else 0 for an open
+// fewer than 2 points nothing is drawn and the count |n| is returned; else 0 for an open
 // polyline and the last line's result for a closed one.
 int Plot_Polyline(int n, const double *xs, const double *ys);
 // A rectangle of the width centred on the segment: filled when the fill
