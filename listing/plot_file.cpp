@@ -147,8 +147,10 @@ int Begin_Plot_Entities(FILE *stream, double x0, double y0, double x1, double y1
     Transform_To_Local(xs, ys, 4, 0.0, 0.0, rotation, 1.0);
     const double xmin = *std::min_element(xs, xs + 4), xmax = *std::max_element(xs, xs + 4);
     const double ymin = *std::min_element(ys, ys + 4), ymax = *std::max_element(ys, ys + 4);
+    // + 0.0: an origin at 0 is written as 0, not as -0.
     if (header)
-        header(stream, title, -xmin, -ymin, (xmax - xmin) * unit, (ymax - ymin) * unit);
+        header(stream, title, -xmin + 0.0, -ymin + 0.0, (xmax - xmin) * unit,
+               (ymax - ymin) * unit);
     File_Printf(stream, "*ENTITIES\n-setcoorsys 0\n-setlayer %d\n", 0);
     s.pen = s.filling = s.line_type = s.font = 0;
     return std::ferror(stream) ? -1 : 0;
