@@ -20,6 +20,14 @@ int Plot_File_Printf(const char *format, ...) __attribute__((format(printf, 1, 2
 // indicator set (or last is negative).
 int Plot_Write_Result(int last);
 
+// 0, or -1 when a stream's error indicator is set: the result of the symbol
+// and load writers, which write through the primitives.
+int Plot_Stream_Status();
+
+// The filled triangle of the three corners, only while the fill switch is
+// on (arrowheads and symbol heads).
+void Plot_Triangle_If_Fill(double x0, double y0, double x1, double y1, double x2, double y2);
+
 // The point turned by minus the drawing rotation about the origin.
 void Plot_Turn(double *x, double *y);
 // y as the plot file stores it: y_sum - y when the window is mirrored.

@@ -16,18 +16,6 @@ static const double Pi = M_PI;
 
 static Plot_State &St() { return Get_Plot_State(); }
 
-static int Result() { return Plot_Write_Result(0) < 0 ? -1 : 0; }
-
-static void Line(double x1, double y1, double x2, double y2) { Plot_Line(x1, y1, x2, y2); }
-
-static void Filled_Triangle(double x0, double y0, double x1, double y1, double x2, double y2)
-{
-    if (!St().fill_on)
-        return;
-    const double xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
-    Plot_Triangle_Filled(xs, ys);
-}
-
 // The arrow without its bracket: points P0..P4 of the arrow frame, turned by
 // angle and moved to the tip.  The text point P5 comes back in *tx, *ty.
 static void Arrow_Shape(double x, double y, double angle, double length, double hl, double hw,
@@ -42,18 +30,18 @@ static void Arrow_Shape(double x, double y, double angle, double length, double 
         *ty = ys[5];
     switch (kind) {
     case 0:
-        Line(xs[0], ys[0], xs[3], ys[3]);
-        Line(xs[0], ys[0], xs[1], ys[1]);
-        Line(xs[0], ys[0], xs[2], ys[2]);
+        Plot_Line(xs[0], ys[0], xs[3], ys[3]);
+        Plot_Line(xs[0], ys[0], xs[1], ys[1]);
+        Plot_Line(xs[0], ys[0], xs[2], ys[2]);
         break;
     case 1:
-        Line(xs[4], ys[4], xs[3], ys[3]);
+        Plot_Line(xs[4], ys[4], xs[3], ys[3]);
         Plot_Polyline(3, xs, ys);
         break;
     case 2:
         Plot_Fill_Pattern(55);
-        Line(xs[4], ys[4], xs[3], ys[3]);
-        Filled_Triangle(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
+        Plot_Line(xs[4], ys[4], xs[3], ys[3]);
+        Plot_Triangle_If_Fill(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
         break;
     default:
         break;
@@ -66,7 +54,7 @@ int Plot_Arrow(double x, double y, double angle, double length, double head_leng
     Plot_Push();
     Arrow_Shape(x, y, angle, length, head_length, head_width, head_kind);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 // The anchor of the tail text by the arrow's direction: the text stands
@@ -102,7 +90,7 @@ int Plot_Load_Arrow(double x, double y, double angle, double length, double head
         }
     Plot_Text_Format_Rotated(tx, ty, vertical, horizontal, "%s", text ? text : "");
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Arrow_Between(double x1, double y1, double x2, double y2, double head_length,
@@ -123,7 +111,7 @@ int Plot_Moment_Arrow(double cx, double cy, double r, double a0, double a1, doub
     Plot_Load_Arrow(ex + head_length * std::cos(t), ey + head_length * std::sin(t), t,
                     head_length, head_length, head_width, head_kind, text_height, text);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 // The settings every glyph and block load starts with: class 2, solid line,
@@ -143,11 +131,11 @@ static int Point_Load(double x, double y, double d, const char *text, bool verti
     Plot_Push();
     Load_Settings();
     if (vertical) {
-        Line(x, y + l, x, y + d);
-        Filled_Triangle(x, y, x + l / 2, y + l, x - l / 2, y + l);
+        Plot_Line(x, y + l, x, y + d);
+        Plot_Triangle_If_Fill(x, y, x + l / 2, y + l, x - l / 2, y + l);
     } else {
-        Line(x + l, y, x + d, y);
-        Filled_Triangle(x, y, x + l, y + l / 2, x + l, y - l / 2);
+        Plot_Line(x + l, y, x + d, y);
+        Plot_Triangle_If_Fill(x, y, x + l, y + l / 2, x + l, y - l / 2);
     }
     Plot_Listing_Printf(" 13 %lf\n", 0.22);
     Plot_Listing_Printf(" 8 %d\n", 6);
@@ -156,7 +144,7 @@ static int Point_Load(double x, double y, double d, const char *text, bool verti
     else
         Plot_Text_Format_Rotated(x + d + 1.5 * l, y, 2, 4, "%s", text ? text : "");
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Point_Load_Vertical(double x, double y, double d, const char *text)
@@ -208,11 +196,11 @@ int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, doub
     for (int i = 0; i <= n; ++i)
         Plot_Load_Arrow(x1 + i * dx, y1 + i * dy, -Pi / 2, e, 0.15 * e, 0.15 * e, 2, text_height,
                         "");
-    Line(x1, y1, x2, y2);
-    Line(x1, y1 + e, x2, y2 + e);
+    Plot_Line(x1, y1, x2, y2);
+    Plot_Line(x1, y1 + e, x2, y2 + e);
     Block_Label((x1 + x2) / 2, (y1 + y2 + e) / 2, text_height, text);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, double q2,
@@ -231,12 +219,12 @@ int Plot_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, d
         Plot_Pop();
         c += dq;
     }
-    Line(x1, -y1, x2, -y2);
-    Line(x1, q1 - y1, x2, q2 - y2);
+    Plot_Line(x1, -y1, x2, -y2);
+    Plot_Line(x1, q1 - y1, x2, q2 - y2);
     // Centred between the base and the top line at mid-span.
     Block_Label((x1 + x2) / 2, ((q1 + q2) / 2 - y1 - y2) / 2, text_height, text);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 // The member of a load diagram: its length, direction and n steps.
@@ -268,7 +256,7 @@ static double Value_At(double q1, double q2, int i, int n) { return q1 - i * (q1
 int Plot_Member_Load_Along(double x1, double y1, double x2, double y2, double q1, double q2)
 {
     const Member m = Member_Of(x1, y1, x2, y2, 1.0 / 300.0);
-    Line(x1, y1, x2, y2);
+    Plot_Line(x1, y1, x2, y2);
     const double hl = std::fabs(0.35 * m.step), hw = std::fabs(0.22 * m.step);
     for (int i = 0; i < m.n; ++i) {
         const double q = Value_At(q1, q2, i, m.n);
@@ -279,7 +267,7 @@ int Plot_Member_Load_Along(double x1, double y1, double x2, double y2, double q1
         else
             Plot_Arrow_Line(m.Cx(i), m.Cy(i), m.Cx(i + 1), m.Cy(i + 1), hl, hw);
     }
-    return Result();
+    return Plot_Stream_Status();
 }
 
 // The three diagrams with a load line: the arrow tails stand off the member
@@ -292,14 +280,14 @@ static int Member_Load(double x1, double y1, double x2, double y2, double q1, do
         ox = -m.s;
         oy = m.c;
     }
-    Line(x1, y1, x2, y2);
-    Line(x1 + q1 * ox, y1 + q1 * oy, x2 + q2 * ox, y2 + q2 * oy);
+    Plot_Line(x1, y1, x2, y2);
+    Plot_Line(x1 + q1 * ox, y1 + q1 * oy, x2 + q2 * ox, y2 + q2 * oy);
     for (int i = 0; i <= m.n; ++i) {
         const double q = Value_At(q1, q2, i, m.n);
         Plot_Arrow_Line(m.Cx(i), m.Cy(i), m.Cx(i) + q * ox, m.Cy(i) + q * oy,
                         std::fabs(0.35 * q), std::fabs(width_factor * m.step));
     }
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Member_Load_Horizontal(double x1, double y1, double x2, double y2, double q1, double q2)
@@ -375,9 +363,9 @@ static void Side_View(double x, double y, double d, bool facing_plus)
     if (St().plot)
         Set_Plot_Linetype(2);
     if (facing_plus)
-        Line(a - d, y, b + d, y);
+        Plot_Line(a - d, y, b + d, y);
     else
-        Line(b - d, y, a + d, y);
+        Plot_Line(b - d, y, a + d, y);
 }
 
 static void Axial_View(double x, double y, double d, bool inner)
@@ -389,8 +377,8 @@ static void Axial_View(double x, double y, double d, bool inner)
         Hexagon(x, y, 0.216 * d, 0.125 * d, 0.25 * d, 4);
     }
     Thin_Solid(0.015);
-    Line(x - 0.8 * d, y, x + 0.8 * d, y);
-    Line(x, y - 0.8 * d, x, y + 0.8 * d);
+    Plot_Line(x - 0.8 * d, y, x + 0.8 * d, y);
+    Plot_Line(x, y - 0.8 * d, x, y + 0.8 * d);
 }
 
 static void Pen_3_Solid()
@@ -421,32 +409,32 @@ int Plot_Fastener_Symbol(int unused, int kind, double d, double x, double y, dou
     case 5: {
         Pen_3_Solid();
         const double xa = x - d / 2, xb = x + e + d / 2;
-        Line(xa, y, xb, y);
-        Line(xa + d / 4, y - d / 4, xa + d / 4, y + d / 4);
-        Line(xb - d / 4, y - d / 4, xb - d / 4, y + d / 4);
+        Plot_Line(xa, y, xb, y);
+        Plot_Line(xa + d / 4, y - d / 4, xa + d / 4, y + d / 4);
+        Plot_Line(xb - d / 4, y - d / 4, xb - d / 4, y + d / 4);
         if (kind == 4) {
-            Line(xb - d / 4, y + s * d / 4, xb, y + s * d / 2);
-            Line(xb, y + s * d / 2, xb + 0.12 * d, y + s * 0.38 * d);
+            Plot_Line(xb - d / 4, y + s * d / 4, xb, y + s * d / 2);
+            Plot_Line(xb, y + s * d / 2, xb + 0.12 * d, y + s * 0.38 * d);
         }
         break;
     }
     case 6:
     case 7:
         Pen_3_Solid();
-        Line(x, y - 0.6 * d, x, y + 0.6 * d);
-        Line(x - 0.6 * d, y, x + 0.6 * d, y);
+        Plot_Line(x, y - 0.6 * d, x, y + 0.6 * d);
+        Plot_Line(x - 0.6 * d, y, x + 0.6 * d, y);
         Plot_Fill_Pattern(64);
         if (St().plot)
             Set_Plot_Filling(0);
         Plot_Filled_Circle(x, y, 0.2 * d);
         if (kind == 6) {
-            Line(x, y, x + 0.426 * d, y + s * 0.426 * d);
-            Line(x + 0.426 * d, y + s * 0.426 * d, x + 0.546 * d, y + s * 0.246 * d);
+            Plot_Line(x, y, x + 0.426 * d, y + s * 0.426 * d);
+            Plot_Line(x + 0.426 * d, y + s * 0.426 * d, x + 0.546 * d, y + s * 0.246 * d);
         }
         break;
     default:
         break;
     }
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }

@@ -254,6 +254,14 @@ int Plot_Polygon_Filled(int n, const double *xs, const double *ys)
 int Plot_Triangle_Filled(const double *xs, const double *ys) { return Plot_Polygon_Filled(3, xs, ys); }
 int Plot_Quad_Filled(const double *xs, const double *ys) { return Plot_Polygon_Filled(4, xs, ys); }
 
+void Plot_Triangle_If_Fill(double x0, double y0, double x1, double y1, double x2, double y2)
+{
+    if (!St().fill_on)
+        return;
+    const double xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
+    Plot_Triangle_Filled(xs, ys);
+}
+
 int Plot_Polygon_If_Fill(int n, const double *xs, const double *ys)
 {
     return St().fill_on ? Plot_Polygon_Filled(n, xs, ys) : 0;

@@ -86,6 +86,8 @@ int Plot_Write_Result(int last)
     return last;
 }
 
+int Plot_Stream_Status() { return Plot_Write_Result(0) < 0 ? -1 : 0; }
+
 void Plot_Turn(double *x, double *y)
 {
     Transform_To_Local(x, y, 1, 0.0, 0.0, S.rotation, 1.0);

@@ -20,16 +20,6 @@ const char *const Bar_Steel_Grade_Texts[3] = {"BSt 220/340", "BSt 420S", "BSt 50
 const int Bar_Diameter_Table[12] = {6, 8, 12, 14, 16, 18, 20, 22, 25, 28, 0, 0};
 
 static Plot_State &St() { return Get_Plot_State(); }
-static int Result() { return Plot_Write_Result(0) < 0 ? -1 : 0; }
-static void Line(double x1, double y1, double x2, double y2) { Plot_Line(x1, y1, x2, y2); }
-
-static void Filled_Triangle(double x0, double y0, double x1, double y1, double x2, double y2)
-{
-    if (!St().fill_on)
-        return;
-    const double xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
-    Plot_Triangle_Filled(xs, ys);
-}
 
 // The mirror signs: +1 while x grows to the right and y is not mirrored.
 static double Sign_X() { return St().x_orientation == 1 ? 1.0 : -1.0; }
@@ -57,11 +47,11 @@ int Plot_Support_Symbol(double x, double y, double angle, int fill, int hinge, i
     double ys[5] = {0.0, by, by, ry, ry};
     Transform_To_World(xs, ys, 5, x, y, angle * Clockwise_Degrees, 1.0);
     Plot_Fill_Pattern(fill);
-    Filled_Triangle(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
+    Plot_Triangle_If_Fill(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
     Listing_Real(6, 0.015 * size);
     Plot_Polyline(3, xs, ys);
     if (roller)
-        Line(xs[3], ys[3], xs[4], ys[4]);
+        Plot_Line(xs[3], ys[3], xs[4], ys[4]);
     if (hinge) {
         const double d = 2 * 0.065 * size / s.x_scale;
         Plot_Fill_Pattern(0);
@@ -69,7 +59,7 @@ int Plot_Support_Symbol(double x, double y, double angle, int fill, int hinge, i
         Plot_Filled_Circle(x, y, d);
     }
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Clamp_Symbol(double x, double y, double angle, double size)
@@ -81,19 +71,19 @@ int Plot_Clamp_Symbol(double x, double y, double angle, double size)
     double ys[5] = {0.0, 0.0, py, py, 0.0};
     Transform_To_World(xs, ys, 5, x, y, angle * Clockwise_Degrees, 1.0);
     Listing_Real(6, 0.015 * size);
-    Line(xs[1], ys[1], xs[4], ys[4]);
+    Plot_Line(xs[1], ys[1], xs[4], ys[4]);
     Listing_Int(4, 1);
     const double dx = (xs[1] - xs[4]) / 6, dy = (ys[1] - ys[4]) / 6;
     double ax = xs[4], ay = ys[4], bx = xs[3], by = ys[3];
     for (int i = 0; i < 6; ++i) {
         ax += dx;
         ay += dy;
-        Line(ax, ay, bx, by);
+        Plot_Line(ax, ay, bx, by);
         bx += dx;
         by += dy;
     }
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 // Class 4, solid line, the arrow-head pattern and the text height: the
@@ -121,12 +111,12 @@ int Plot_Axis_Cross(double x, double y, const char *text1, const char *text2, do
     Transform_To_World(xs, ys, 12, x, y, angle, 1.0);
     for (int axis = 0; axis < 2; ++axis) {
         const int o = 6 * axis;
-        Line(xs[5], ys[5], xs[o], ys[o]);
-        Filled_Triangle(xs[o + 1], ys[o + 1], xs[o + 2], ys[o + 2], xs[o + 3], ys[o + 3]);
+        Plot_Line(xs[5], ys[5], xs[o], ys[o]);
+        Plot_Triangle_If_Fill(xs[o + 1], ys[o + 1], xs[o + 2], ys[o + 2], xs[o + 3], ys[o + 3]);
         Plot_Text_Centre(xs[o + 4], ys[o + 4], axis ? text2 : text1);
     }
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Direction_Arrow(double x, double y, double size, double angle, const char *text)
@@ -143,14 +133,14 @@ int Plot_Direction_Arrow(double x, double y, double size, double angle, const ch
     double xs[6] = {0.0, length - a / 2, length, length - a, length - a, length + a};
     double ys[6] = {0.0, 0.0, 0.0, b / 2, -b / 2, 0.0};
     Transform_To_World(xs, ys, 6, x, y, angle, 1.0);
-    Line(xs[0], ys[0], xs[1], ys[1]);
-    Filled_Triangle(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
+    Plot_Line(xs[0], ys[0], xs[1], ys[1]);
+    Plot_Triangle_If_Fill(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
     Plot_Text_Centred_Rotated(xs[5], ys[5], text);
     double fx[2] = {-a / 2, a / 2}, fy[2] = {0.0, 0.0};
     Transform_To_World(fx, fy, 2, x, y, angle + Pi / 2, 1.0);
-    Line(fx[0], fy[0], fx[1], fy[1]);
+    Plot_Line(fx[0], fy[0], fx[1], fy[1]);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 // The level triangle: tip at the point, base 0.22 size above (on paper).
@@ -187,8 +177,8 @@ int Plot_Level_Mark(double x, double y, double length, const char *text1, const 
     double xs[3], ys[3];
     Level_Triangle_Points(x, y, size, xs, ys);
     Plot_Polyline(3, xs, ys);
-    Filled_Triangle(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
-    Line(x - 0.17 * X / s.x_scale, y, x + length * X / s.x_scale, y);
+    Plot_Triangle_If_Fill(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
+    Plot_Line(x - 0.17 * X / s.x_scale, y, x + length * X / s.x_scale, y);
     Level_Text(x, y, size, text1);
     Listing_Real(13, 0.2 * size);
     Listing_Int(8, 0);
@@ -196,7 +186,7 @@ int Plot_Level_Mark(double x, double y, double length, const char *text1, const 
     Listing_Real(16, 0.05 * size / s.x_scale);
     Plot_Text_Rotated(x + 0.25 * X / s.x_scale, y + 0.1 * Y / s.y_scale, text2);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Level_Triangle(double x, double y, const char *text, int filled, double size)
@@ -205,11 +195,11 @@ int Plot_Level_Triangle(double x, double y, const char *text, int filled, double
     Plot_Fill_Pattern(filled ? 64 : 0);
     double xs[3], ys[3];
     Level_Triangle_Points(x, y, size, xs, ys);
-    Filled_Triangle(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
+    Plot_Triangle_If_Fill(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
     Plot_Polyline(3, xs, ys);
     Level_Text(x, y, size, text);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Water_Level_Mark(double x, double y, const char *text, double size)
@@ -218,12 +208,12 @@ int Plot_Water_Level_Mark(double x, double y, const char *text, double size)
     const double X = Sign_X() * size, Y = Sign_Y() * size;
     Plot_Push();
     Plot_Level_Triangle(x, y, text, 1, size);
-    Line(x - 0.16 * X / s.x_scale, y - 0.08 * Y / s.y_scale, x + 0.16 * X / s.x_scale,
+    Plot_Line(x - 0.16 * X / s.x_scale, y - 0.08 * Y / s.y_scale, x + 0.16 * X / s.x_scale,
          y - 0.08 * Y / s.y_scale);
-    Line(x - 0.1 * X / s.x_scale, y - 0.16 * Y / s.y_scale, x + 0.1 * X / s.x_scale,
+    Plot_Line(x - 0.1 * X / s.x_scale, y - 0.16 * Y / s.y_scale, x + 0.1 * X / s.x_scale,
          y - 0.16 * Y / s.y_scale);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *text1,
@@ -236,13 +226,13 @@ int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *te
     const double a = Segment_Angle(x1, y1, x2, y2), c = std::cos(a), sn = std::sin(a);
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const double g = t1.empty() ? static_cast<double>(t2.size()) * 0.0625 / s.max_scale : 0.0;
-    Line(x1, y1, mx - g * c, my - g * sn);
-    Line(mx + g * c, my + g * sn, x2, y2);
+    Plot_Line(x1, y1, mx - g * c, my - g * sn);
+    Plot_Line(mx + g * c, my + g * sn, x2, y2);
     const double d = 0.35 / s.max_scale;
     for (const double side : {Pi / 10, -Pi / 10}) {
         const double vx = d * std::cos(a + side), vy = d * std::sin(a + side);
-        Line(x1 + vx, y1 + vy, x1, y1);
-        Line(x2 - vx, y2 - vy, x2, y2);
+        Plot_Line(x1 + vx, y1 + vy, x1, y1);
+        Plot_Line(x2 - vx, y2 - vy, x2, y2);
     }
     s.text_angle = Reduce_Text_Angle(a * s.text_sign);
     Listing_Real(13, 0.25);
@@ -253,7 +243,7 @@ int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *te
     else
         Plot_Text_Centred_Rotated(mx, my, t2.c_str());
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, const char *text1,
@@ -267,18 +257,18 @@ int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, cons
     const double ax = x1 + 2 * t * -sn / s.x_scale, ay = y1 + 2 * t * c / s.y_scale;
     const double bx = x2 + 2 * t * -sn / s.x_scale, by = y2 + 2 * t * c / s.y_scale;
     if (text1)
-        Line(ax, ay, x1, y1);
-    Line(x1, y1, x2, y2);
+        Plot_Line(ax, ay, x1, y1);
+    Plot_Line(x1, y1, x2, y2);
     if (text2)
-        Line(x2, y2, bx, by);
+        Plot_Line(x2, y2, bx, by);
     const double r = (t > 0 ? -0.26 : 0.26) / s.max_scale;
     Plot_Fill_Pattern(64);
     Plot_Dash_Style(0);
     if (text1)
-        Filled_Triangle(ax, ay, ax + r * std::cos(a + 2 * Pi / 3), ay + r * std::sin(a + 2 * Pi / 3),
+        Plot_Triangle_If_Fill(ax, ay, ax + r * std::cos(a + 2 * Pi / 3), ay + r * std::sin(a + 2 * Pi / 3),
                         ax + r * std::cos(a + Pi / 3), ay + r * std::sin(a + Pi / 3));
     if (text2)
-        Filled_Triangle(bx, by, bx - r * std::cos(a - Pi / 3), by - r * std::sin(a - Pi / 3),
+        Plot_Triangle_If_Fill(bx, by, bx - r * std::cos(a - Pi / 3), by - r * std::sin(a - Pi / 3),
                         bx - r * std::cos(a - 2 * Pi / 3), by - r * std::sin(a - 2 * Pi / 3));
     Listing_Real(13, 0.25);
     Listing_Int(8, 6);
@@ -294,7 +284,7 @@ int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, cons
                                   clean.c_str());
     }
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }
 
 int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int grade,
@@ -311,16 +301,16 @@ int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int gra
     Listing_Int(4, 1);
     Plot_Dash_Style(0);
     const double a = Segment_Angle(x1, y1, x2, y2), c = std::cos(a), sn = std::sin(a);
-    Line(x1 - h * c / sx, y1 - h * sn / sy, x2 + h * c / sx, y2 + h * sn / sy);
+    Plot_Line(x1 - h * c / sx, y1 - h * sn / sy, x2 + h * c / sx, y2 + h * sn / sy);
     const double d = 1.5 * 0.4 * std::sqrt(2.0) * h;
     const double tx = std::cos(a + Pi / 4) * d / sx, ty = std::sin(a + Pi / 4) * d / sy;
     for (int end = 0; end < 2; ++end) {
         const double px = end ? x2 : x1, py = end ? y2 : y1;
-        Line(px - 6 * sn * h / sx, py + 6 * c * h / sy, px + 4.4 * sn * h / sx,
+        Plot_Line(px - 6 * sn * h / sx, py + 6 * c * h / sy, px + 4.4 * sn * h / sx,
              py - 4.4 * c * h / sy);
     }
-    Line(x1 - tx, y1 - ty, x1 + tx, y1 + ty);
-    Line(x2 - tx, y2 - ty, x2 + tx, y2 + ty);
+    Plot_Line(x1 - tx, y1 - ty, x1 + tx, y1 + ty);
+    Plot_Line(x2 - tx, y2 - ty, x2 + tx, y2 + ty);
     s.text_angle = Reduce_Text_Angle(a * s.text_sign);
     Listing_Real(13, 2.1 * h);
     Listing_Int(8, 6);
@@ -342,5 +332,5 @@ int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int gra
         std::snprintf(text, sizeof text, "%s", Bar_Steel_Grade_Texts[grade]);
     Plot_Text_Centred_Rotated(mx - 4.0 * h / sy * nx, my - 4.0 * h / sy * ny, text);
     Plot_Pop();
-    return Result();
+    return Plot_Stream_Status();
 }

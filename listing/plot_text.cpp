@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "listing/listing_format.h"
 #include "listing/plot_internal.h"
 
 static const double Degrees = 180.0 / M_PI;
@@ -32,9 +33,9 @@ static const Anchor_Row Anchor_Table[] = {
 
 int Plot_Text_Alignment(int vertical, int horizontal)
 {
-    const int v = vertical == 0 ? 0 : vertical == 4 ? 8 : 24;
-    const int h = horizontal == 4 ? 2 : horizontal == 1 ? 4 : 1;
-    return 200 + h + v;
+    const int v = vertical == 0 ? RBL_ALIGN_BOTTOM : vertical == 4 ? RBL_ALIGN_MIDDLE : RBL_ALIGN_TOP;
+    const int h = horizontal == 4 ? RBL_ALIGN_CENTRE : horizontal == 1 ? RBL_ALIGN_RIGHT : RBL_ALIGN_LEFT;
+    return RBL_Alignment_Code(h, v, 0);
 }
 
 int Plot_Text_Anchor(int vertical, int horizontal)
@@ -84,17 +85,25 @@ int Plot_Text_Centred_Rotated(double x, double y, const char *text)
     return Write_Text(x, y, {TEXT_TURNED, 10, 210, 5, nullptr, true}, text);
 }
 
+// A formatted text (cut to 254 bytes) aligned by the two codes.
+static int Write_Formatted(double x, double y, Text_Turn turn, int vertical, int horizontal,
+                           const char *format, va_list args)
+{
+    const std::string text = Plot_Format_Bounded(format, args);
+    return Write_Text(x, y,
+                      {turn, turn == TEXT_TURNED ? 10 : 9, Plot_Text_Alignment(vertical, horizontal),
+                       Plot_Text_Anchor(vertical, horizontal), nullptr, true},
+                      text.c_str());
+}
+
 int Plot_Text_Format_Rotated(double x, double y, int vertical, int horizontal,
                              const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = Plot_Format_Bounded(format, args);
+    const int result = Write_Formatted(x, y, TEXT_TURNED, vertical, horizontal, format, args);
     va_end(args);
-    return Write_Text(x, y,
-                      {TEXT_TURNED, 10, Plot_Text_Alignment(vertical, horizontal),
-                       Plot_Text_Anchor(vertical, horizontal), nullptr, true},
-                      text.c_str());
+    return result;
 }
 
 int Plot_Text(double x, double y, const char *text)
@@ -131,10 +140,7 @@ int Plot_Text_Format(double x, double y, int vertical, int horizontal, const cha
 {
     va_list args;
     va_start(args, format);
-    const std::string text = Plot_Format_Bounded(format, args);
+    const int result = Write_Formatted(x, y, TEXT_FIXED, vertical, horizontal, format, args);
     va_end(args);
-    return Write_Text(x, y,
-                      {TEXT_FIXED, 9, Plot_Text_Alignment(vertical, horizontal),
-                       Plot_Text_Anchor(vertical, horizontal), nullptr, true},
-                      text.c_str());
+    return result;
 }

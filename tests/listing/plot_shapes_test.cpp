@@ -21,28 +21,13 @@ namespace {
 using listing_test::Graphics;
 using listing_test::Temp_Stream;
 
-// The numbers of every item line with the opcode, one vector per line.
-std::vector<std::vector<double>> Items(const std::string &text)
-{
-    std::vector<std::vector<double>> items;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::vector<double> values;
-        double v;
-        while (fields >> v)
-            values.push_back(v);
-        items.push_back(values);
-    }
-    return items;
-}
+using listing_test::Item_Numbers;
 
 TEST_F(Graphics, LineIsTurnedByMinusTheRotation)
 {
     Open(1, 2, M_PI / 2);
     Plot_Line(0, 0, 1, 0);
-    const auto items = Items(Take());
+    const auto items = Item_Numbers(Take());
     ASSERT_EQ(items.size(), 1u);
     ASSERT_EQ(items[0].size(), 5u);
     EXPECT_EQ(items[0][0], 1);
@@ -121,7 +106,7 @@ TEST_F(Graphics, ArrowLineFromTipToTail)
 {
     Open();
     Plot_Arrow_Line(0, 0, 2, 0, 0.5, 0.2);
-    const auto items = Items(Take());
+    const auto items = Item_Numbers(Take());
     ASSERT_EQ(items.size(), 7u);  // push (30, 52), three lines, pop (31, 53)
     const double expected[3][4] = {{0, 0, 2, 0}, {0, 0, 0.5, 0.1}, {0, 0, 0.5, -0.1}};
     for (int k = 0; k < 3; ++k)
@@ -133,7 +118,7 @@ TEST_F(Graphics, QuarterArcOnTheGridOfPi32)
 {
     Open();
     Plot_Arc(0, 0, 2, 0, 90);
-    const auto items = Items(Take());
+    const auto items = Item_Numbers(Take());
     ASSERT_EQ(items.size(), 16u);
     EXPECT_NEAR(items[0][1], 1.0, 1e-6);
     EXPECT_NEAR(items[0][2], 0.0, 1e-6);
@@ -151,7 +136,7 @@ TEST_F(Graphics, ArcWithNegativeStartRunsFrom270To450)
 {
     Open();
     Plot_Arc(0, 0, 2, -90, 180);
-    const auto items = Items(Take());
+    const auto items = Item_Numbers(Take());
     ASSERT_GE(items.size(), 32u);
     EXPECT_NEAR(items.front()[1], 0.0, 1e-6);
     EXPECT_NEAR(items.front()[2], -1.0, 1e-6);
@@ -165,7 +150,7 @@ TEST_F(Graphics, CirclesAndRings)
 {
     Open(0.5, 0.5);
     Plot_Filled_Circle(2, 0, 2);
-    const auto circle = Items(Take());
+    const auto circle = Item_Numbers(Take());
     ASSERT_EQ(circle.size(), 1u);
     ASSERT_EQ(circle[0].size(), 2u + 64u);
     EXPECT_EQ(circle[0][1], 32);
@@ -173,7 +158,7 @@ TEST_F(Graphics, CirclesAndRings)
     EXPECT_NEAR(circle[0][3], 0.0, 1e-6);
     EXPECT_NEAR(circle[0][4], 0.5 * (2 + std::cos(M_PI / 16)), 1e-6);
     Plot_Filled_Ring(0, 0, 4, 2);
-    const auto ring = Items(Take());
+    const auto ring = Item_Numbers(Take());
     ASSERT_EQ(ring[0].size(), 2u + 132u);
     EXPECT_NEAR(ring[0][2 + 64], 1.0, 1e-6);   // outer circle closed again at k = 32
     EXPECT_NEAR(ring[0][2 + 66], 0.5, 1e-6);   // inner circle

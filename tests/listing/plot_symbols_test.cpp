@@ -26,24 +26,9 @@ int Count(const std::string &text, const std::string &part)
     return n;
 }
 
-// The numbers of the item lines that begin with " <opcode> ".
 std::vector<std::vector<double>> Items_Of(const std::string &text, int opcode)
 {
-    std::vector<std::vector<double>> items;
-    std::istringstream lines(text);
-    std::string line;
-    const std::string head = " " + std::to_string(opcode) + " ";
-    while (std::getline(lines, line)) {
-        if (line.compare(0, head.size(), head) != 0)
-            continue;
-        std::istringstream fields(line.substr(head.size()));
-        std::vector<double> values;
-        double v;
-        while (fields >> v)
-            values.push_back(v);
-        items.push_back(values);
-    }
-    return items;
+    return listing_test::Item_Numbers(text, opcode);
 }
 
 TEST_F(Graphics, ArrowHeadKinds)

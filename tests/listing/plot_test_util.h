@@ -4,13 +4,36 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "listing/plot_state.h"
 #include "platform/gui_library.h"
 #include "tests/listing/listing_test_util.h"
 
 namespace listing_test {
+
+// The numbers of the item lines, one vector per line (opcode first); with an
+// opcode only the lines that begin with " <opcode> ", without the opcode.
+inline std::vector<std::vector<double>> Item_Numbers(const std::string &text, int opcode = -1)
+{
+    std::vector<std::vector<double>> items;
+    std::istringstream lines(text);
+    std::string line;
+    const std::string head = " " + std::to_string(opcode) + " ";
+    while (std::getline(lines, line)) {
+        if (opcode >= 0 && line.compare(0, head.size(), head) != 0)
+            continue;
+        std::istringstream fields(opcode >= 0 ? line.substr(head.size()) : line);
+        std::vector<double> values;
+        double v;
+        while (fields >> v)
+            values.push_back(v);
+        items.push_back(values);
+    }
+    return items;
+}
 
 class Graphics : public ::testing::Test {
 protected:
