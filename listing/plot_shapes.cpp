@@ -551,8 +551,11 @@ int Plot_Area_With_Holes(int n, const double *xs, const double *ys, int inner_co
     Turn_All(tx, ty);
     const bool area = Area_Wanted();
     int last = Polygon_Item(tx, ty, " \n");
+    int holes = circles;
+    for (int i = 0; i < inner_count; ++i)
+        holes += inner_sizes[i] > 0;
     if (area) {
-        Area_Head(inner_count + circles);
+        Area_Head(holes);
         Area_Contour(tx.data(), ty.data(), n, EDGE_PLAIN, 0.0, false);
     }
     last = Plot_Fill_Pattern(0);

@@ -169,7 +169,7 @@ int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double 
     S.y_down = y1 <= y0 ? 1 : 0;
 
     if (!stream)
-        return -1;
+        return 0;
     Plot_Listing_Printf("%s\n", RBL_SHOWGRAFIC);
     Write_Caption_Group(captions, 0);
     Write_Caption_Group(captions, 3);

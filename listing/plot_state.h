@@ -72,7 +72,8 @@ struct Graphic_Captions {
 // rotation, mirror, orientation, text sign and y_sum; text angle and
 // dimension_started := 0; captions may be NULL; caption texts are cleaned of
 // line ends and quote bytes.  Returns the result of the last write, -1 when
-// the stream's error indicator is set (or the stream is NULL).
+// the stream's error indicator is set; a NULL stream sets the state, writes
+// nothing and gives 0.
 int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double y1, double x_scale,
                           double y_scale, double rotation, const Graphic_Captions *captions);
 // The same with one scale for both axes.

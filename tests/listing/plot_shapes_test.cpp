@@ -206,6 +206,31 @@ TEST_F(Graphics, PlotFileEntitiesOfLinesAndAreas)
     s.plot = nullptr;
 }
 
+TEST_F(Graphics, AreaWithPolygonalAndCircularHoles)
+{
+    Open();
+    Temp_Stream plot;
+    Get_Plot_State().plot = plot.f;
+    const double xs[4] = {0, 4, 4, 0}, ys[4] = {0, 0, 4, 4};
+    const int sizes[2] = {3, 0};
+    const double hx[3] = {1, 2, 1}, hy[3] = {1, 1, 2};
+    const double cx[1] = {3}, cy[1] = {3}, areas[1] = {M_PI * 0.25};  // radius 0.5
+    Plot_Area_With_Holes(4, xs, ys, 2, sizes, hx, hy, 1, cx, cy, areas);
+    const std::string items = Take();
+    const std::string outer_and_blank =
+        " 18 4 0.000000 0.000000 4.000000 0.000000 4.000000 4.000000 0.000000 4.000000 \n"
+        " 20  0\n 18 3 1.000000 1.000000 ";
+    EXPECT_EQ(items.substr(0, outer_and_blank.size()), outer_and_blank);
+    EXPECT_NE(items.find(" 18 32 3.500000 3.000000 "), std::string::npos);
+    const std::string entities = plot.Take();
+    EXPECT_EQ(entities.substr(0, 12), "-area / 2 0\n");
+    EXPECT_NE(entities.find("\n 3 0 ( @5 ( @5 1.000000 1.000000 ) #6 0 0 0 0.0 )\n"), std::string::npos);
+    EXPECT_NE(entities.find("\n 2 0 ( @8 ( @8 3.000000 3.500000 ) #9 0 0 0 0.500000 )\n"
+                            " 0 ( @9 ( @9 3.000000 2.500000 ) #8 0 0 0 0.500000 )\n"),
+              std::string::npos);
+    Get_Plot_State().plot = nullptr;
+}
+
 TEST_F(Graphics, FillPatternPreviewFile)
 {
     Paragraph_Writer_Reset_For_Tests();

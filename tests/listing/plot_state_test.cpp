@@ -279,7 +279,7 @@ TEST_F(Graphics, FailingStreamsReportMinusOne)
     EXPECT_EQ(Begin_Listing_Graphic(ro, 0, 0, 1, 1, 1, 1, 0, nullptr), -1);
     Reset_Plot_State_For_Tests();
     std::fclose(ro);
-    EXPECT_EQ(Begin_Listing_Graphic(nullptr, 0, 0, 1, 1, 1, 1, 0, nullptr), -1);
+    EXPECT_EQ(Begin_Listing_Graphic(nullptr, 0, 0, 1, 1, 1, 1, 0, nullptr), 0);
 }
 
 }  // namespace
