@@ -7,6 +7,7 @@
 
 #include "common/job_path.h"
 #include "common/output.h"
+#include "common/text_file.h"
 #include "listing/listing_format.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"
@@ -16,7 +17,7 @@ static Program_Version_Reader Version_Reader = nullptr;
 void Set_Program_Version_Reader(Program_Version_Reader reader) { Version_Reader = reader; }
 void Reset_Page_Head_For_Tests() { Version_Reader = nullptr; }
 
-static std::string Clean(const char *text) { return RBL_Clean_Quoted_Text(text); }
+static std::string Clean(const char *text) { return Clean_Quoted_Text(text); }
 
 FILE *Open_Listing(const char *listing_name, const char *position, const char *title,
                    int continued)

@@ -12,6 +12,7 @@
 #include "common/output.h"
 #include "common/plane.h"
 #include "common/rounding.h"
+#include "common/text_file.h"
 #include "listing/listing_format.h"
 #include "listing/plot_internal.h"
 #include "platform/gui_library.h"
@@ -100,7 +101,7 @@ double Plot_File_Y(double y)
 
 std::string Plot_Clean_Text(const char *text)
 {
-    return RBL_Clean_Quoted_Text(text);
+    return Clean_Quoted_Text(text);
 }
 
 std::string Plot_Format_Bounded(const char *format, va_list args)
