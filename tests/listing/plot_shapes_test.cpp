@@ -168,6 +168,20 @@ TEST_F(Graphics, CirclesAndRings)
     EXPECT_EQ(xmax, 4.0);
 }
 
+TEST_F(Graphics, SlotShapes)
+{
+    Open();
+    Plot_Slot(0, 0, 4, 2);  // two half circles of 16 chords and two edges
+    const auto outline = Item_Numbers(Take());
+    ASSERT_EQ(outline.size(), 34u);
+    EXPECT_NEAR(outline[0][1], -1.0, 1e-9);  // the left end starts at its top (-1, 1)
+    EXPECT_NEAR(outline[0][2], 1.0, 1e-9);
+    Plot_Filled_Slot(0, 0, 4, 2);
+    EXPECT_EQ(Item_Numbers(Take())[0][1], 32);
+    Plot_Filled_Slot(0, 0, 2, 4);
+    EXPECT_EQ(Item_Numbers(Take())[0][1], 34);
+}
+
 TEST_F(Graphics, LabelledBoxIsAsWideAsHighForOneCharacter)
 {
     Open();
