@@ -578,7 +578,15 @@ struct Parser {
         } else if (!Numbers(rest, item.numbers, item.opcode == 18 ? 2 * MAX_POLYGON + 2 : 64)) {
             return false;
         }
-        for (unsigned char c : quoted) item.text += GLYPHS.sign[c];
+        if (item.opcode == 27 || item.opcode == 75) {
+            for (unsigned char c : quoted) item.text += GLYPHS.sign[c];
+            return true;
+        }
+        // Texts of drawings carry markup too; drawn plainly.
+        int bad = 0;
+        Line text = Decode(quoted, false, bad);
+        for (const Span &span : text.cells[0].spans)
+            if (span.kind == Span::TEXT) item.text += span.text;
         return true;
     }
     // Hexadecimal bytes of an embedded picture up to the line "}".

@@ -94,6 +94,7 @@ struct Text_Writer {
         int width = 0;
         for (const Line &l : lines) {
             std::string s = Compose(l, {});
+            while (!s.empty() && s.back() == ' ') s.pop_back();
             width = std::max(width, Width(s));
             Put(s);
         }
@@ -107,7 +108,7 @@ struct Text_Writer {
             gap = false;
             ++page;
             out += '\n';
-            out += Repeat(U8(u8"═"), PAGE_COLUMNS - 12) + " Seite " + std::to_string(page) + U8(u8" ═══\n\n");
+            out += Repeat(U8(u8"═"), PAGE_COLUMNS - 12) + " Seite " + std::to_string(page) + U8(u8" ═══\n");
             break;
         case Block::CONTENTS:
             Heading(b.body, "=");
@@ -165,7 +166,7 @@ struct Text_Writer {
             else
                 line = "[Zeichnung: " + (caption.empty() ? std::string("ohne Titel") : caption) + ", " +
                        size + "]";
-            Put(" " + line);
+            Put(line);
             gap = true;
             break;
         }
