@@ -5,6 +5,7 @@
 // from the bookmarks.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -586,6 +587,10 @@ int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_p
     cairo_surface_finish(w.surface);
     cairo_status_t written = cairo_surface_status(w.surface);
     cairo_surface_destroy(w.surface);
+    // The font caches of cairo and fontconfig are let go after each PDF, so
+    // a run keeps nothing of them (and leak checkers see nothing left).
+    cairo_debug_reset_static_data();
+    FcFini();
     if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) return -1;
     return doc.marks;
 }
