@@ -11,10 +11,14 @@
 #include <string>
 
 #include "../test_support.h"
+#include "annex/active_annex.h"
+#include "masonry/design_options.h"
+#include "material/masonry_material.h"
 #include "platform/gui_library.h"
 #include "wall/model_file.h"
 #include "wall/run_mode.h"
 #include "wall/wall_model.h"
+#include "wall/wind_sheet.h"
 
 namespace {
 
@@ -108,8 +112,18 @@ const Demo DEMOS[] = {{"din", Demo_Din}, {"ec6", Demo_Ec6}};
 
 struct DemoJob : ::testing::Test {
     Wall_Model model{};
-    void SetUp() override { Reset_Run_Mode_For_Tests(); }
+    // The wind tool's start values and the default design options go into
+    // the model file: each test starts from the state of a fresh run.
+    static void Fresh_Run() {
+        Reset_Run_Mode_For_Tests();
+        Wind_Sheet_Reset_For_Tests();
+        Reset_Masonry_Options_Module();
+        Reset_Masonry_Norm_Selection();
+        Reset_Annex_State_For_Tests();
+    }
+    void SetUp() override { Fresh_Run(); }
     void TearDown() override {
+        Fresh_Run();
         Free_Wall_Model(&model);
         Reset_Wall_Model_Module();
         Message_Log_Clear();

@@ -21,6 +21,7 @@
 #include "wall/job_run.h"
 #include "wall/run_mode.h"
 #include "wall/wall_model.h"
+#include "wall/wind_sheet.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ struct Startup : ::testing::Test {
         Reset_Error_State();
         Reset_Job_Path_State();
         Reset_Wall_Model_Module();
+        Wind_Sheet_Reset_For_Tests();
     }
     // Read_Start_Arguments with its output caught.
     static int Start(std::vector<const char *> args, std::string *out) {
