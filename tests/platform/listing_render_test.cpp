@@ -3,6 +3,7 @@
 // back with poppler's pdftotext.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -352,6 +353,34 @@ TEST(ListingPdf, DamagedListingStillGivesAPdf) {
     const std::string text = test_support::Read_Bytes(dir + "/damaged.txt");
     EXPECT_TRUE(Has(text, "unknown directive")) << text;
     EXPECT_TRUE(Has(text, "Danach")) << text;
+}
+
+// A 2 x 2 BMP of 24 bits per pixel, all red.
+std::string Red_Bmp() {
+    std::string b = "BM";
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) { b += static_cast<char>(v & 0xFF), b += static_cast<char>(v >> 8); };
+    u32(70), u32(0), u32(54);                       // file size, reserved, pixel offset
+    u32(40), u32(2), u32(2), u16(1), u16(24);       // header, width, height, planes, bits
+    u32(0), u32(16), u32(2835), u32(2835), u32(0), u32(0);
+    for (int row = 0; row < 2; ++row) b += std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8);
+    return b;
+}
+
+TEST(ListingPdf, PicturesFromThePictureFolderAreEmbedded) {
+    const std::string dir = test_support::Scratch_Dir("listing_pdf_picture");
+    ASSERT_TRUE(test_support::Write_Bytes(dir + "/rot.bmp", Red_Bmp()));
+    const std::string with = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n27 1 4 %FONT%\\rot.bmp\n-1\n";
+    const std::string without = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n27 1 4 %FONT%\\fehlt.bmp\n-1\n";
+    const std::string pdf = dir + "/picture.pdf", pdf_missing = dir + "/missing.pdf";
+    EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(with.data()), with.size(), pdf.c_str(),
+                                 dir.c_str()),
+              0);
+    EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(without.data()), without.size(),
+                                 pdf_missing.c_str(), dir.c_str()),
+              0);
+    EXPECT_TRUE(Has(test_support::Read_Bytes(pdf), "/Subtype /Image"));
+    EXPECT_FALSE(Has(test_support::Read_Bytes(pdf_missing), "/Subtype /Image"));
 }
 
 TEST(ListingViewer, ViewAndPrintTheListingFile) {
