@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The text rendering of the listing: every block in order, page breaks as a
 // rule line, headings underlined, tables in aligned columns, indexes as "_x"
@@ -34,3 +35,7 @@ std::string Listing_Pdf_Path(const char *path);
 
 // The folder that "%FONT%\" names: the private data folder's "font".
 std::string Listing_Picture_Folder();
+
+// The bytes of a listing file (name mapped with Platform_Path): false when
+// it cannot be read, is a folder, or is larger than 256 MiB.
+bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes);

@@ -15,6 +15,8 @@ namespace {
 // Listings of this program stay far below this; a larger file is not one.
 const size_t LISTING_MAX = 256u << 20;
 
+}  // namespace
+
 bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes) {
     if (path == nullptr || Platform_Is_Directory(path)) return false;
     FILE *in = Platform_Fopen(path, "rb");
@@ -33,8 +35,6 @@ bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes) {
     std::fclose(in);
     return ok;
 }
-
-}  // namespace
 
 std::string Listing_Pdf_Path(const char *path) {
     std::string pdf = path ? path : "";

@@ -18,17 +18,6 @@ int Usage() {
     return 2;
 }
 
-bool Read_All(const char *path, std::vector<unsigned char> &bytes) {
-    FILE *in = std::fopen(path, "rb");
-    if (!in) return false;
-    unsigned char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    bool ok = !std::ferror(in);
-    std::fclose(in);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -45,7 +34,7 @@ int main(int argc, char **argv) {
     }
     if (text == (pdf != nullptr)) return Usage();
     std::vector<unsigned char> bytes;
-    if (!Read_All(file, bytes)) {
+    if (!Read_Listing_File(file, bytes)) {
         std::fprintf(stderr, "wall-listing: %s cannot be read\n", file);
         return 1;
     }
