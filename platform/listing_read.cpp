@@ -844,7 +844,7 @@ std::string Plain_Text(const std::vector<Span> &spans) {
                 s += span.text;
             break;
         case Span::TAB: s += ' '; break;
-        case Span::BAD: s += "[" + span.text + "]"; break;
+        case Span::BAD: s += "[!] " + span.text; break;
         default: break;
         }
     }
