@@ -283,6 +283,52 @@ TEST_F(FollowUpChecks, GapingOfTheBedJoints)
     }
 }
 
+// Shear-compression at the foot (German annex): an approved catalogue unit
+// (clay slot 19, its values typed) in thin-bed mortar (index 5), elements
+// with u_h = 50/250 = 0.2 < 0.4.  N = 1500 kN, l = 1 m, e_z = 0: l_c' = 1;
+// V_Rd' = (10 x 0.24 x 1 x 1000 - 1.5 x 1500) x 0.2 / (1.5 x 1.5) =
+// 13.333333 kN.  The wall-plane shear: sigma = 1.5/0.24 = 6.25, f_vk2 =
+// 0.225 sqrt(1 + 12.5) = 0.826703 < f_vk1 = 2.7, f_vd = 0.551135, V_Rd =
+// 88.181649.  V = 20: U' = 1.5 above 0.226804, fails; V = 10: U' = 0.75
+// above 0.113402, passes.  With N = 1700 the normal force leaves no
+// resistance: U' = 10.
+TEST_F(FollowUpChecks, ShearCompressionAtTheFoot)
+{
+    struct Case {
+        double n, v;
+        const char *text;
+        double vrd, u;
+        bool fails;
+    } cases[] = {
+        {1500, 20, "ok, Schubdruck: ╬HU>1╬r", 13.333333, 1.5, true},
+        {1500, 10, "ok, Schubdruck: ok", 13.333333, 0.75, false},
+        {1700, 10, "ok, Schubdruck: ╬HU>1╬r", 0.0, 10.0, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.n);
+        SCOPED_TRACE(k.v);
+        Wall(EC6_NATIONAL, 1, 24, 2.5, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->check_shear = 1;
+        o->free_parameters = 0;
+        o->block_kind = 0;
+        o->catalogue_unit = 19;
+        o->mortar_group = 5;
+        o->element_masonry = 1;
+        o->bond_overlap = 50.0;
+        o->block_height = 250.0;
+        Row(0, 2, -k.n, 0, 0, 0, k.v);
+        Run();
+        const Check_Row_Result &x = Result(0);
+        EXPECT_TRUE(Res().material.user_defined);
+        EXPECT_STREQ(x.shear_inplane_text, k.text);
+        EXPECT_NEAR(x.vrd_inplane, k.vrd, 1e-5);
+        EXPECT_NEAR(x.shear_u_inplane, k.u, 1e-6);
+        EXPECT_EQ(x.sigma_inplane, 0.0);
+        EXPECT_EQ((Res().status & 0x3) == 0x3, k.fails);
+    }
+}
+
 // Only rows with a shear force are checked; a tension row is marked.
 TEST_F(FollowUpChecks, ShearRowsAndTension)
 {
