@@ -275,6 +275,30 @@ TEST_F(FollowUpPasses, PlannedEccentricityWithTheFrequentSet)
     }
 }
 
+// The design wind pressure of the minimum load: the larger transverse
+// value (0.8 against |-0.5|) with the wind's upper factor of the persistent
+// run: 1.5 for a variable wind, 1.0 without partial factors and for a wind
+// given as a design value (kind 0).
+TEST_F(FollowUpPasses, DesignWindPressureByKind)
+{
+    struct Case {
+        int kind, no_partial_factors;
+        double q;
+    } cases[] = {{3, 0, 1.2}, {3, 1, 0.8}, {0, 0, 0.8}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.kind);
+        SCOPED_TRACE(k.no_partial_factors);
+        Wall(1, 2.7, 24, 1.0);
+        Every_Check();
+        w.wind_kind = k.kind;
+        w.options->no_partial_factors = k.no_partial_factors;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_NEAR(w.min_load.wind_pressure, k.q, 1e-12);
+    }
+}
+
 // An accidental load beside the persistent ones (DIN, 24 cm, h' = 2.5 m,
 // l = 1 m, end wall): the persistent run (gamma_M 1.5, zeta 0.85, bits
 // 0x2; N 100: compression U = 100/1224 = 0.081699) and the accidental run
