@@ -38,6 +38,7 @@ struct Hand_Forces {
     bool use_frequent = false;
     int mask = 0;
     double bearing_1 = 0.0;   // position 124 of the ultimate extremes
+    double fh = 0.0;          // position 194: F_h perpendicular to the wall
 } Hand;
 
 int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
@@ -48,6 +49,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         wall->uls_set = run == COMBINATION_PERSISTENT ? Hand.persistent : Hand.accidental;
         Init_Extreme_Record(&wall->uls_extremes, 0);
         wall->uls_extremes.value[124] = Hand.bearing_1;
+        wall->uls_extremes.value[194] = Hand.fh;
         break;
     case COMBINATION_RARE:
         wall->sls_set = Hand.service;
@@ -136,6 +138,10 @@ protected:
 // - Partial area: A1 = 20 x 24 = 480 cm2; a1 = min(200 - 50 - 20, 50) = 50 <
 //   3 x 20: alpha = 1 + 0.1 x 50/20 = 1.25; sigma_1d = 0.15/0.048 = 3.125,
 //   sigma_Rd = 7.083333, U = 0.441176 (the girder force is not scaled).
+// - Horizontal loads perpendicular to the wall, F_h = 4 kN/m: F = 4 x 2 =
+//   8 kN on the whole wall face, A1 = 200 x 24 = 4800 cm2, alpha = 1.3 (no
+//   factor given); sigma_1d = 0.008/0.48 = 0.016667, sigma_Rd = 7.366667,
+//   U = 0.002262; the block's force is scaled.
 // - Planned eccentricity: e = 0, U = 0; limits d/3 = 8 cm and l/3.
 // - Minimum load: q = 1.5 x 0.8 = 1.2 kN/m2, a = d/2 = 0.12, N_hm,Rd = 3 x
 //   1.2 x 2.5^2 x 2 / (16 (0.12 - 2.5/300)) = 25.186567 kN; N_hm,Ed = 80 x 2
@@ -148,6 +154,8 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
         Wall(1, 2.7, 24, 2.0);
         Every_Check();
         w.print_control.per_metre = per_metre;
+        w.perpendicular_on = 1;
+        Hand.fh = 4.0;
         Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
         Add_Shear(Hand.persistent, 10.0);
         Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
@@ -194,7 +202,14 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
             EXPECT_EQ(s.flags, 0x2);
         }
         const Wall_Partial_Area &pa = w.partial_area;
-        EXPECT_EQ(w.partial_area_mode, 1);
+        EXPECT_EQ(w.partial_area_mode, 2);
+        EXPECT_NEAR(w.res_plate_area_perp, 4800.0, 1e-9);
+        EXPECT_STREQ(pa.perp_text, "ok");
+        EXPECT_NEAR(pa.perp.bearing_load, 8.0 * f, 1e-12);
+        EXPECT_NEAR(pa.perp.area_alpha, 1.3, 1e-12);
+        EXPECT_NEAR(pa.perp.sigma_1d, 0.016667, 1e-6);
+        EXPECT_NEAR(pa.perp.utilisation, 0.002262, 1e-6);
+        EXPECT_EQ(pa.perp_flags, 0);
         EXPECT_STREQ(pa.text_1, "ok");
         EXPECT_DOUBLE_EQ(pa.girder[0].bearing_load, 150.0);
         EXPECT_NEAR(pa.girder[0].area_alpha, 1.25, 1e-12);
