@@ -39,6 +39,7 @@ struct Hand_Forces {
     int mask = 0;
     double bearing_1 = 0.0;   // position 124 of the ultimate extremes
     double fh = 0.0;          // position 194: F_h perpendicular to the wall
+    double bearing_2 = 0.0;   // position 126: girder 2
 } Hand;
 
 int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
@@ -50,6 +51,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         Init_Extreme_Record(&wall->uls_extremes, 0);
         wall->uls_extremes.value[124] = Hand.bearing_1;
         wall->uls_extremes.value[194] = Hand.fh;
+        wall->uls_extremes.value[126] = Hand.bearing_2;
         break;
     case COMBINATION_RARE:
         wall->sls_set = Hand.service;
@@ -237,6 +239,44 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
         EXPECT_EQ(w.min_load_row_count, 30);
         // The largest utilisation: the partial-area pressure.
         EXPECT_NEAR(w.res_max_utilisation, 0.441176, 1e-6);
+    }
+}
+
+// Two girders side by side (beam kind 3), l = 2 m: each plate from the
+// wall end (a1 = 0: alpha = 1 + 0 = 1.0), 24 cm wide.  Girder 1, b1 = 20
+// cm, 150 kN: A1 = 480 cm2, sigma_1d = 3.125, U = 3.125/5.666667 =
+// 0.551471; girder 2, b2 = 30 cm, 100 kN: A1 = 720 cm2, sigma_1d = 0.1/0.072
+// = 1.388889, U = 0.245098.  With b2 = 0 only the first block is made.
+TEST_F(FollowUpPasses, TwoGirders)
+{
+    for (double b2 : {30.0, 0.0}) {
+        SCOPED_TRACE(b2);
+        Wall(1, 2.7, 24, 2.0);
+        Every_Check();
+        w.beam_kind = 3;
+        w.beam_width_2 = b2;
+        Hand.bearing_2 = 100.0;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        const Wall_Partial_Area &pa = w.partial_area;
+        EXPECT_STREQ(pa.text_1, "ok");
+        EXPECT_NEAR(pa.girder[0].area_alpha, 1.0, 1e-12);
+        EXPECT_NEAR(pa.girder[0].utilisation, 0.551471, 1e-6);
+        if (b2 > 0) {
+            EXPECT_NEAR(w.res_plate_area_2, 720.0, 1e-9);
+            EXPECT_STREQ(pa.text_2, "ok");
+            EXPECT_DOUBLE_EQ(pa.girder[1].bearing_load, 100.0);
+            EXPECT_NEAR(pa.girder[1].sigma_1d, 1.388889, 1e-6);
+            EXPECT_NEAR(pa.girder[1].utilisation, 0.245098, 1e-6);
+        } else {
+            EXPECT_STREQ(pa.text_2, "");
+            EXPECT_EQ(pa.girder[1].bearing_load, 0.0);
+            EXPECT_EQ(pa.girder[1].utilisation, 0.0);
+        }
+        // The copy's plate is girder 1's again, at its edge distance.
+        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_length, 20.0);
+        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_edge_distance, 50.0);
     }
 }
 
