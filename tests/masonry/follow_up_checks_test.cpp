@@ -678,6 +678,7 @@ TEST_F(FollowUpChecks, MinimumLoad)
         {DIN, 12.593284 * 0.998, 0.998, 0x4001},
         {DIN, -5, -0.397037, 0x4001},              // a tensile state fails
         {EC6_NATIONAL, 15, 1.191111, 0},
+        {EC6_NATIONAL, 10, 0.794074, 0x4001},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(Norm_Name(k.norm));
@@ -819,51 +820,55 @@ TEST_F(FollowUpChecks, PlannedEccentricityEcSix)
 
 // --- edge strain ------------------------------------------------------------------
 
-// DIN: gamma_M = 1.0, zeta = 1.0 for serviceability, E_M = 1000 f_k = 10000
-// MN/m2.  d = 0.24, l = 1 m, N = 100 kN.
+// gamma_M and zeta of serviceability (1.0 under DIN, the annex's value
+// under EC 6) do not enter the strain: E_M = 1000 f_k = 10000 MN/m2 under
+// both.  d = 0.24, l = 1 m, N = 100 kN.
 TEST_F(FollowUpChecks, EdgeStrain)
 {
-    Wall(DIN, 1, 24, 2.5, 1.0);
-    rec->options->check_edge_strain = 1;
-    rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 6, 0};     // e = d/4
-    rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 4, 0};     // e = d/6
-    rec->sls_rows[2] = Design_Row{3, -100, 0, 0, 6, 0};     // mid-height: skipped
-    rec->sls_rows[3] = Design_Row{1, -100, 0, 0, 7.5, 0};   // e = 0.075
-    rec->sls_rows[4] = Design_Row{1, -100, 0, 0, 10, 0};    // e = 0.1 > d/3
-    rec->sls_row_count = 5;
-    Run();
-    const Strain_Row_Result *x = Res().strain_results;
-    EXPECT_TRUE(Res().requested & 0x80);
-    // e = d/4: d_c = 1.5 (0.24 - 0.12) = 0.18, sigma = 2 x 0.1 / 0.18 =
-    // 1.111111, eps_D = 1.111111e-4, eps_Z = eps_D (0.24/0.18 - 1) = eps_D/3
-    // = 3.703704e-5 <= 1e-4.  In the plane e = 0: fully compressed, sigma =
-    // 0.1/0.24 = 0.416667.
-    EXPECT_STREQ(x[0].perp_text, "ok");
-    EXPECT_NEAR(x[0].sigma_perp, 1.111111, 1e-6);
-    EXPECT_NEAR(x[0].eps_d_perp, 1.111111e-4, 1e-10);
-    EXPECT_NEAR(x[0].eps_z_perp, 3.703704e-5, 1e-10);
-    EXPECT_EQ(x[0].eps_limit_perp, 1e-4);
-    EXPECT_STREQ(x[0].inplane_text, "e≤l╬\\w╬r/6");
-    EXPECT_NEAR(x[0].sigma_inplane, 0.416667, 1e-6);
-    // e = d/6: fully compressed, sigma = 0.1/0.24 x (1 + 1) = 0.833333.
-    EXPECT_STREQ(x[1].perp_text, "e≤d╬\\w╬r/6");
-    EXPECT_NEAR(x[1].sigma_perp, 0.833333, 1e-6);
-    EXPECT_EQ(x[1].eps_z_perp, 0.0);
-    EXPECT_STREQ(x[2].perp_text, "");
-    // e = 0.075: d_c = 0.135, sigma = 1.481481, eps_D = 1.481481e-4, eps_Z =
-    // eps_D x 0.777778 = 1.152263e-4 > 1e-4: fails.
-    EXPECT_STREQ(x[3].perp_text, "╛╬\\Z╬r>╛╬\\R╬r");
-    EXPECT_NEAR(x[3].eps_z_perp, 1.152263e-4, 1e-10);
-    EXPECT_STREQ(x[4].perp_text, "e>d╬\\w╬r/3");
-    EXPECT_EQ(Res().status & 0x2101, 0x2101u);
-    // The material of the ultimate limit state is back.
-    EXPECT_NEAR(Res().material.fd, 5.666667, 1e-6);
+    for (Norm norm : {DIN, EC6_NATIONAL}) {
+        SCOPED_TRACE(Norm_Name(norm));
+        Wall(norm, 1, 24, 2.5, 1.0);
+        rec->options->check_edge_strain = 1;
+        rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 6, 0};     // e = d/4
+        rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 4, 0};     // e = d/6
+        rec->sls_rows[2] = Design_Row{3, -100, 0, 0, 6, 0};     // mid-height: skipped
+        rec->sls_rows[3] = Design_Row{1, -100, 0, 0, 7.5, 0};   // e = 0.075
+        rec->sls_rows[4] = Design_Row{1, -100, 0, 0, 10, 0};    // e = 0.1 > d/3
+        rec->sls_row_count = 5;
+        Run();
+        const Strain_Row_Result *x = Res().strain_results;
+        EXPECT_TRUE(Res().requested & 0x80);
+        // e = d/4: d_c = 1.5 (0.24 - 0.12) = 0.18, sigma = 2 x 0.1 / 0.18 =
+        // 1.111111, eps_D = 1.111111e-4, eps_Z = eps_D (0.24/0.18 - 1) = eps_D/3
+        // = 3.703704e-5 <= 1e-4.  In the plane e = 0: fully compressed, sigma =
+        // 0.1/0.24 = 0.416667.
+        EXPECT_STREQ(x[0].perp_text, "ok");
+        EXPECT_NEAR(x[0].sigma_perp, 1.111111, 1e-6);
+        EXPECT_NEAR(x[0].eps_d_perp, 1.111111e-4, 1e-10);
+        EXPECT_NEAR(x[0].eps_z_perp, 3.703704e-5, 1e-10);
+        EXPECT_EQ(x[0].eps_limit_perp, 1e-4);
+        EXPECT_STREQ(x[0].inplane_text, "e≤l╬\\w╬r/6");
+        EXPECT_NEAR(x[0].sigma_inplane, 0.416667, 1e-6);
+        // e = d/6: fully compressed, sigma = 0.1/0.24 x (1 + 1) = 0.833333.
+        EXPECT_STREQ(x[1].perp_text, "e≤d╬\\w╬r/6");
+        EXPECT_NEAR(x[1].sigma_perp, 0.833333, 1e-6);
+        EXPECT_EQ(x[1].eps_z_perp, 0.0);
+        EXPECT_STREQ(x[2].perp_text, "");
+        // e = 0.075: d_c = 0.135, sigma = 1.481481, eps_D = 1.481481e-4, eps_Z =
+        // eps_D x 0.777778 = 1.152263e-4 > 1e-4: fails.
+        EXPECT_STREQ(x[3].perp_text, "╛╬\\Z╬r>╛╬\\R╬r");
+        EXPECT_NEAR(x[3].eps_z_perp, 1.152263e-4, 1e-10);
+        EXPECT_STREQ(x[4].perp_text, "e>d╬\\w╬r/3");
+        EXPECT_EQ(Res().status & 0x2101, 0x2101u);
+        // The material of the ultimate limit state is back.
+        EXPECT_NEAR(Res().material.fd, 5.666667, 1e-6);
 
-    // The frequent combination asked for but empty.
-    rec->options->strain_combination = 1;
-    Run();
-    EXPECT_TRUE(Res().status & 0x1000);
-    EXPECT_STREQ(Res().strain_results[0].perp_text, "");
+        // The frequent combination asked for but empty.
+        rec->options->strain_combination = 1;
+        Run();
+        EXPECT_TRUE(Res().status & 0x1000);
+        EXPECT_STREQ(Res().strain_results[0].perp_text, "");
+    }
 }
 
 }  // namespace
