@@ -793,10 +793,12 @@ TEST_F(FollowUpChecks, PlannedEccentricityEcSix)
         rec->allow_e_cut = cut;
         rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 9.6, 0};
         rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 0, 0};
-        rec->sls_row_count = 2;
+        rec->sls_rows[2] = Design_Row{2, 10, 0, 0, 0, 0};       // tension in the rare set
+        rec->sls_row_count = 3;
         rec->sls2_rows[0] = Design_Row{1, -100, 50, 0, 0, 0};   // head: no in-plane check
         rec->sls2_rows[1] = Design_Row{2, -100, 50, 0, 0, 0};
-        rec->sls2_row_count = 2;
+        rec->sls2_rows[2] = Design_Row{2, -100, 0, 0, 0, 0};
+        rec->sls2_row_count = 3;
         Run();
         const Sls_Row_Result *x = Res().sls_results;
         if (cut) {
@@ -814,6 +816,12 @@ TEST_F(FollowUpChecks, PlannedEccentricityEcSix)
         EXPECT_STREQ(x[1].perp_text, "ok");
         EXPECT_STREQ(x[1].inplane_text, "e>l╬\\w╬r/3");
         EXPECT_NEAR(x[1].u_inplane, 1.5, 1e-12);
+        // The rare set's tension row: perpendicular only; its in-plane part
+        // is the frequent set's.
+        EXPECT_STREQ(x[2].perp_text, "Zugkraft");
+        EXPECT_EQ(x[2].u_perp, -1.0);
+        EXPECT_STREQ(x[2].inplane_text, "ok");
+        EXPECT_EQ(x[2].u_inplane, 0.0);
         EXPECT_EQ(Res().status & 0x5, 0x5u);
     }
 }
