@@ -157,6 +157,27 @@ TEST_F(FollowUpChecks, PlateShear)
     }
 }
 
+// Plate shear of a row that also carries wall-plane shear: under the
+// German annex the compressed length l_c = min(1.5 (1 - 2 x 0.2), 1) = 0.9
+// (M in plane 20 kNm, N 100 kN) carries it: A_c = 0.24 x 0.9 = 0.216,
+// sigma = 0.462963, f_vd = (0.2 + 0.277778)/1.5 = 0.318519, V_Rd = 0.24 x
+// 0.318519 x 0.9 / 1.5 x 1000 = 45.866667, U = 10/45.866667 = 0.218023;
+// under DIN the whole length: V_Rd = 48, U = 0.208333.
+TEST_F(FollowUpChecks, PlateShearOnTheCompressedLength)
+{
+    for (Norm norm : {EC6_NATIONAL, DIN}) {
+        SCOPED_TRACE(Norm_Name(norm));
+        Wall(norm, 1, 24, 2.5, 1.0);
+        rec->options->check_shear = 1;
+        Row(0, 1, -100, 0, 10, 20, 20);
+        Run();
+        const bool national = norm == EC6_NATIONAL;
+        EXPECT_NEAR(Result(0).ac_perp, national ? 0.216 : 0.24, 1e-12);
+        EXPECT_NEAR(Result(0).vrd_perp, national ? 45.866667 : 48.0, 1e-5);
+        EXPECT_NEAR(Result(0).shear_u_perp, national ? 0.218023 : 0.208333, 1e-6);
+    }
+}
+
 // e = d/2: nothing of the section is compressed.
 TEST_F(FollowUpChecks, PlateShearWithoutCompressedThickness)
 {
