@@ -441,8 +441,9 @@ TEST_F(FollowUpPasses, BucklingWithAndWithoutTheUnintendedHorizontalLoad)
         EXPECT_EQ(b.flags, with_dm ? 0x6u : 0x2u);
         EXPECT_STREQ(b.buck_perp_text, "ok");
     }
-    // The compression rows are those of the persistent situation.
-    EXPECT_EQ(w.compression_table[0].flags, 0x6);
+    // The compression rows are those of the persistent situation, with its
+    // bits only: the accidental bit of delta M is the buckling rows'.
+    EXPECT_EQ(w.compression_table[0].flags, 0x2);
     EXPECT_DOUBLE_EQ(w.compression_table[0].gamma_m, 1.5);
 }
 
@@ -638,7 +639,7 @@ TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
     s.wall = &w;
     s.norm_code = NORM_DIN_1053_100;
     s.f = 1.0;
-    s.situation_bits = 0x2;
+    s.situation_bits = s.bits_without_dm = 0x2;
     s.run_engine = [](const char *) { return Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr); };
     Run_Follow_Up_Passes(s);
     for (int k = 0; k < 30; k += 3) {
