@@ -99,6 +99,19 @@ void Wait_For_Tool(const char *title, int title_length, long process, Busy_Indic
     }
 }
 
+// Shows the indicator with the busy cursor until the tool has ended, then
+// puts the screen back.
+void Wait_With_Indicator(const char *title, int title_length, long process, const char *text,
+                         int text_length, int text_dx)
+{
+    Busy_Indicator indicator;
+    indicator.Open(text, text_length, indicator.cx + text_dx);
+    setMouseCursor(6);
+    Wait_For_Tool(title, title_length, process, indicator);
+    setMouseCursor(0);
+    Restore_Screen_Box();
+}
+
 // Starts the tool after the checks every launcher makes; the process number,
 // or -1 (the reason told where there is one).
 long Launch_Tool(const char *title, int title_length, std::initializer_list<const char *> busy_lines,
@@ -223,12 +236,7 @@ Component_Choice *Select_Component(int number)
                                "\\Pickora.exe", {number_text.c_str()});
     if (process < 0)
         return nullptr;
-    Busy_Indicator indicator;
-    indicator.Open("Bitte wählen Sie ein Bauteil aus", 32, indicator.cx - 110);
-    setMouseCursor(6);
-    Wait_For_Tool(title, 20, process, indicator);
-    setMouseCursor(0);
-    Restore_Screen_Box();
+    Wait_With_Indicator(title, 20, process, "Bitte wählen Sie ein Bauteil aus", 32, -110);
 
     const char *temp = QVSGetEnv("TEMP");
     if (!temp)
@@ -271,12 +279,7 @@ int Edit_Plan(const char *first, const char *second)
                                "\\DrawPage.exe", arguments);
     if (process < 0)
         return 0;
-    Busy_Indicator indicator;
-    indicator.Open("Warte auf Ende des Planerstellungsmoduls", 40, indicator.cx - 130);
-    setMouseCursor(6);
-    Wait_For_Tool(title, 21, process, indicator);
-    setMouseCursor(0);
-    Restore_Screen_Box();
+    Wait_With_Indicator(title, 21, process, "Warte auf Ende des Planerstellungsmoduls", 40, -130);
     return 1;
 }
 

@@ -31,6 +31,32 @@ std::string last_shown;
 std::vector<std::string> spawn_log;
 std::vector<pid_t> unwaited;           // started without waiting, not yet reaped
 
+// The argument list for posix_spawn: argv as given (argv[0] the program's
+// name), or the program alone for an empty list; NULL-terminated.
+std::vector<char *> Argument_List(const char *program, const char *const *argv)
+{
+    std::vector<char *> args;
+    for (const char *const *a = argv; a && *a; a++)
+        args.push_back(const_cast<char *>(*a));
+    if (args.empty())
+        args.push_back(const_cast<char *>(program));
+    args.push_back(nullptr);
+    return args;
+}
+
+// Waits for the child and gives its exit code; -1 when it did not end normally.
+long Wait_Exit_Code(pid_t pid)
+{
+    int status = 0;
+    pid_t r;
+    do
+        r = waitpid(pid, &status, 0);
+    while (r < 0 && errno == EINTR);  // a signal handler ran meanwhile
+    if (r != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 namespace gui {
@@ -85,13 +111,7 @@ long QVSSpawnv(int mode, const char *program, const char *const *argv)
     if (access(path.c_str(), X_OK) != 0)
         return -1;
 
-    std::vector<char *> args;
-    for (const char *const *a = argv; a && *a; a++)
-        args.push_back(const_cast<char *>(*a));
-    if (args.empty())
-        args.push_back(const_cast<char *>(program));
-    args.push_back(nullptr);
-
+    std::vector<char *> args = Argument_List(program, argv);
     pid_t pid;
     if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0)
         return -1;
@@ -99,14 +119,7 @@ long QVSSpawnv(int mode, const char *program, const char *const *argv)
         unwaited.push_back(pid);
         return pid;
     }
-    int status = 0;
-    pid_t r;
-    do
-        r = waitpid(pid, &status, 0);
-    while (r < 0 && errno == EINTR);  // a signal handler ran meanwhile
-    if (r != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Wait_Exit_Code(pid);
 }
 
 int CheckQVSProcess(long number)
@@ -135,12 +148,7 @@ long QVSSpawnv_Output_To(const char *program, const char *const *argv, const cha
     std::string path = Platform_Path(program);
     if (access(path.c_str(), X_OK) != 0)
         return -1;
-    std::vector<char *> args;
-    for (const char *const *a = argv; a && *a; a++)
-        args.push_back(const_cast<char *>(*a));
-    if (args.empty())
-        args.push_back(const_cast<char *>(program));
-    args.push_back(nullptr);
+    std::vector<char *> args = Argument_List(program, argv);
     std::string out = Platform_Path(output);
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
@@ -152,14 +160,7 @@ long QVSSpawnv_Output_To(const char *program, const char *const *argv, const cha
     posix_spawn_file_actions_destroy(&actions);
     if (!started)
         return -1;
-    int status = 0;
-    pid_t r;
-    do
-        r = waitpid(pid, &status, 0);
-    while (r < 0 && errno == EINTR);
-    if (r != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Wait_Exit_Code(pid);
 }
 
 void QVS_Announce_Window(const char *title)
