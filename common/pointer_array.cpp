@@ -109,6 +109,7 @@ int Pointer_Array_Capacity(const Pointer_Array *array) { return array->capacity;
 
 void *Pointer_Array_Get(const Pointer_Array *array, int i)
 {
+    assert(array->count >= 0 && array->count <= array->capacity);
     if (i < 0 || i >= array->count)
         return nullptr;
     return array->items[i];
@@ -116,6 +117,7 @@ void *Pointer_Array_Get(const Pointer_Array *array, int i)
 
 void *Pointer_Array_Set(Pointer_Array *array, int i, void *p)
 {
+    assert(array->count >= 0 && array->count <= array->capacity);
     if (i < 0 || !Reserve_Slot(array, i))
         return nullptr;
     void *old = i < array->count ? array->items[i] : nullptr;
