@@ -90,7 +90,8 @@ Point_List Line_Hits(int n, const double *x, const double *y, int closed, const 
         if (Line_Segment_Intersection(&px, &py, LX, LY, SX, SY) != 1)
             continue;
         int last = hits.Count() - 1;
-        if (last >= 0 && Equal_At(px, hits.x[last], decimals) && Equal_At(py, hits.y[last], decimals))
+        if (last >= 0 && Rounded_Equal(px, hits.x[last], decimals) &&
+            Rounded_Equal(py, hits.y[last], decimals))
             continue;
         hits.Add(px, py);
     }
@@ -132,18 +133,19 @@ Slope_Line Slope_Form(double xa, double ya, double xb, double yb)
     return line;
 }
 
-bool At_Most(double a, double b, int k) { return Round_To_Decimals(a - b, k) <= 0; }
+bool Rounded_At_Most(double a, double b, int k) { return Round_To_Decimals(a - b, k) <= 0; }
 
-bool Equal_At(double a, double b, int k) { return Round_To_Decimals(std::fabs(a - b), k) == 0; }
+bool Rounded_Equal(double a, double b, int k) { return Round_To_Decimals(std::fabs(a - b), k) == 0; }
 
-bool Within_Range(double v, double a, double b, int k)
+bool Rounded_Within(double v, double a, double b, int k)
 {
-    return (At_Most(a, v, k) && At_Most(v, b, k)) || (At_Most(b, v, k) && At_Most(v, a, k));
+    return (Rounded_At_Most(a, v, k) && Rounded_At_Most(v, b, k)) ||
+           (Rounded_At_Most(b, v, k) && Rounded_At_Most(v, a, k));
 }
 
-bool On_Segment(double px, double py, double x1, double y1, double x2, double y2, int k)
+bool Rounded_On_Segment(double px, double py, double x1, double y1, double x2, double y2, int k)
 {
-    return Within_Range(px, x1, x2, k) && Within_Range(py, y1, y2, k);
+    return Rounded_Within(px, x1, x2, k) && Rounded_Within(py, y1, y2, k);
 }
 
 int Point_On_Line(double x1, double y1, double x2, double y2, double x, double y, int k)
@@ -227,7 +229,10 @@ int Segment_Intersection(double x1, double y1, double x2, double y2, double x3, 
 {
     if (Line_Intersection(x1, y1, x2, y2, x3, y3, x4, y4, x, y) != 0)
         return 0;
-    return On_Segment(*x, *y, x1, y1, x2, y2, 5) && On_Segment(*x, *y, x3, y3, x4, y4, 5) ? 1 : 0;
+    return Rounded_On_Segment(*x, *y, x1, y1, x2, y2, 5) &&
+                   Rounded_On_Segment(*x, *y, x3, y3, x4, y4, 5)
+               ? 1
+               : 0;
 }
 
 int Ray_Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
@@ -243,7 +248,7 @@ int Line_Segment_Intersection(double *x, double *y, const double LX[2], const do
                               const double SX[2], const double SY[2])
 {
     if (Line_Intersection(LX[0], LY[0], LX[1], LY[1], SX[0], SY[0], SX[1], SY[1], x, y) == 0)
-        return On_Segment(*x, *y, SX[0], SY[0], SX[1], SY[1], 8) ? 1 : 0;
+        return Rounded_On_Segment(*x, *y, SX[0], SY[0], SX[1], SY[1], 8) ? 1 : 0;
     double distance = Distance_Point_Line(SX[0], SY[0], LX[0], LY[0], LX[1], LY[1]);
     return Round_To_Decimals(distance, 8) == 0 ? 2 : 0;
 }
@@ -347,13 +352,13 @@ int Circle_Segment_Intersection(double cx, double cy, double r, const double SX[
     if (Circle_Line_Intersection(cx, cy, r, SX, SY, PX, PY) < 2)
         return 0;
     auto differs = [](double px, double py, double qx, double qy) {
-        return !Equal_At(px, qx, 5) || !Equal_At(py, qy, 5);
+        return !Rounded_Equal(px, qx, 5) || !Rounded_Equal(py, qy, 5);
     };
     bool allowed = touch != 0 ||
                    (differs(PX[0], PY[0], SX[0], SY[0]) && differs(PX[1], PY[1], SX[1], SY[1]));
     int found = 0;
     for (int k = 0; k < 2; ++k)
-        if (allowed && On_Segment(PX[k], PY[k], SX[0], SY[0], SX[1], SY[1], 5)) {
+        if (allowed && Rounded_On_Segment(PX[k], PY[k], SX[0], SY[0], SX[1], SY[1], 5)) {
             X[found] = PX[k];
             Y[found] = PY[k];
             ++found;

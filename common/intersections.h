@@ -109,10 +109,10 @@ struct Slope_Line {
 };
 Slope_Line Slope_Form(double xa, double ya, double xb, double yb);
 // a <= b at k decimals.
-bool At_Most(double a, double b, int k);
+bool Rounded_At_Most(double a, double b, int k);
 // a = b at k decimals.
-bool Equal_At(double a, double b, int k);
+bool Rounded_Equal(double a, double b, int k);
 // v within [a, b] (either order) at k decimals.
-bool Within_Range(double v, double a, double b, int k);
+bool Rounded_Within(double v, double a, double b, int k);
 // The point within the segment's x and y ranges at k decimals.
-bool On_Segment(double px, double py, double x1, double y1, double x2, double y2, int k);
+bool Rounded_On_Segment(double px, double py, double x1, double y1, double x2, double y2, int k);

@@ -359,7 +359,7 @@ int Drop_Duplicate_Vertices(int n, double *x, double *y)
     std::vector<double> kx, ky;
     for (int i = 0; i < n; ++i) {
         int q = Next(n, i);
-        if (!Equal_At(x[i], x[q], 5) || !Equal_At(y[i], y[q], 5)) {
+        if (!Rounded_Equal(x[i], x[q], 5) || !Rounded_Equal(y[i], y[q], 5)) {
             kx.push_back(x[i]);
             ky.push_back(y[i]);
         }
@@ -384,11 +384,11 @@ int Count_Self_Intersections(int n, const double *x, const double *y, int closed
             double px, py;
             if (Line_Intersection(x[i], y[i], x[i2], y[i2], x[j], y[j], x[j2], y[j2], &px, &py) != 0)
                 continue;
-            if (!On_Segment(px, py, x[i], y[i], x[i2], y[i2], 5) ||
-                !On_Segment(px, py, x[j], y[j], x[j2], y[j2], 5))
+            if (!Rounded_On_Segment(px, py, x[i], y[i], x[i2], y[i2], 5) ||
+                !Rounded_On_Segment(px, py, x[j], y[j], x[j2], y[j2], 5))
                 continue;
-            bool at_start = Equal_At(px, x[i], 5) && Equal_At(py, y[i], 5);
-            bool at_end = Equal_At(px, x[i2], 5) && Equal_At(py, y[i2], 5);
+            bool at_start = Rounded_Equal(px, x[i], 5) && Rounded_Equal(py, y[i], 5);
+            bool at_end = Rounded_Equal(px, x[i2], 5) && Rounded_Equal(py, y[i2], 5);
             if (!at_start && !at_end)
                 ++count;
         }
@@ -421,8 +421,8 @@ double Boundary_Length_Inside(int na, const double *xa, const double *ya, int nb
                          [&](const auto &a, const auto &b) { return from_p(a) < from_p(b); });
         hits.erase(std::unique(hits.begin(), hits.end(),
                                [](const auto &a, const auto &b) {
-                                   return Equal_At(a.first, b.first, 5) &&
-                                          Equal_At(a.second, b.second, 5);
+                                   return Rounded_Equal(a.first, b.first, 5) &&
+                                          Rounded_Equal(a.second, b.second, 5);
                                }),
                    hits.end());
         if (hits.empty()) {
