@@ -58,7 +58,8 @@ int Hourglass_Frame();
 // x or y is negative.  A running animation is stopped first.
 void Start_Animation_Thread(int x, int y);
 // Stops the busy animation: the worker puts the screen under its box back
-// and ends before this returns.  0 (at once when none runs).
+// and ends before this returns.  0 (at once when none runs).  Not to be
+// called while holding the screen lock (the worker needs it to end).
 int Stop_Animation_Thread();
 // The top-left corner of the last animation's box (tests).
 void Animation_Box(int *x, int *y);

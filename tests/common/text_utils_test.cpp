@@ -3,7 +3,9 @@
 // and the interpolation in an unsorted table.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "common/text_utils.h"
@@ -185,6 +187,30 @@ TEST(InterpolateUnsorted, Table)
     EXPECT_EQ(Interpolate_Unsorted(2, xs, ys, -0.5), -1e100);
     const double yq[] = {2, 2};
     EXPECT_EQ(Interpolate_Unsorted(2, xs, yq, 5), 2);
+}
+
+// The answer is kept from the first call, so each case runs in a process
+// of its own.
+TEST(CrossSectionToolDeathTest, FoundUnderExec)
+{
+    std::string dir = test_support::Scratch_Dir("exec_tool");
+    std::string tool = dir + "/R7-ORBA";
+    ASSERT_TRUE(std::filesystem::create_directories(tool));
+    ASSERT_TRUE(test_support::Write_Bytes(tool + "/Q.exe", "x"));
+    EXPECT_EXIT(
+        {
+            setenv("EXEC", dir.c_str(), 1);
+            int first = Cross_Section_Tool_Installed();
+            unsetenv("EXEC");
+            std::exit(first * 10 + Cross_Section_Tool_Installed());  // 11: kept
+        },
+        testing::ExitedWithCode(11), "");
+    EXPECT_EXIT(
+        {
+            setenv("EXEC", (dir + "/none").c_str(), 1);
+            std::exit(Cross_Section_Tool_Installed() + 20);
+        },
+        testing::ExitedWithCode(20), "");
 }
 
 }  // namespace
