@@ -27,6 +27,16 @@ const struct {
     {0xFC, 0x81, "&uuml;"},
 };
 
+// The letter in the other code page (to code page 437 from Latin-1, or
+// back); other bytes as they are.
+unsigned char Map_Letter(unsigned char c, bool to_cp437)
+{
+    for (const auto &l : LETTERS)
+        if (c == (to_cp437 ? l.latin1 : l.cp437))
+            return to_cp437 ? l.cp437 : l.latin1;
+    return c;
+}
+
 // Copies at most 511 bytes of text into buffer, each byte through convert.
 template <class Convert>
 const char *Convert_Copy(char (&buffer)[CONVERSION_BUFFER], const char *text, Convert convert)
@@ -125,23 +135,13 @@ int Question_Marks_To_Blanks(char *text) { return Replace_All(text, '?', ' '); }
 const char *Latin1_To_Cp437(const char *text)
 {
     static char buffer[CONVERSION_BUFFER];
-    return Convert_Copy(buffer, text, [](unsigned char c) {
-        for (const auto &l : LETTERS)
-            if (c == l.latin1)
-                return l.cp437;
-        return c;
-    });
+    return Convert_Copy(buffer, text, [](unsigned char c) { return Map_Letter(c, true); });
 }
 
 const char *Cp437_To_Latin1(const char *text)
 {
     static char buffer[CONVERSION_BUFFER];
-    return Convert_Copy(buffer, text, [](unsigned char c) {
-        for (const auto &l : LETTERS)
-            if (c == l.cp437)
-                return l.latin1;
-        return c;
-    });
+    return Convert_Copy(buffer, text, [](unsigned char c) { return Map_Letter(c, false); });
 }
 
 const char *Cp437_To_Html(const char *text)

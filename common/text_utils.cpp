@@ -93,32 +93,38 @@ const char *Words_Below_Million(unsigned n)
     return Keep(result, words);
 }
 
+namespace {
+
+// The words of n counted in units of `unit`: "eine<one>" for one unit, else
+// the count's words (below(count, 0)) + many; then the rest below the unit
+// in the words of rest_words.
+std::string Counted_Words(unsigned n, unsigned unit, const char *one,
+                          const char *(*below)(int, int), const char *many,
+                          const char *(*rest_words)(unsigned))
+{
+    std::string words;
+    if (n >= unit) {
+        unsigned count = n / unit;
+        words = count == 1 ? std::string("eine") + one
+                           : std::string(below(static_cast<int>(count), 0)) + many;
+    }
+    return words + rest_words(n % unit);
+}
+
+}  // namespace
+
 const char *Words_Below_Billion(unsigned n)
 {
     static std::string result;
-    std::string words;
-    if (n >= 1000000) {
-        unsigned millions = n / 1000000;
-        words = millions == 1 ? "einemillion"
-                              : std::string(Words_Below_1000(static_cast<int>(millions), 0)) +
-                                    "millionen";
-    }
-    words += Words_Below_Million(n % 1000000);
-    return Keep(result, words);
+    return Keep(result, Counted_Words(n, 1000000, "million", Words_Below_1000, "millionen",
+                                      Words_Below_Million));
 }
 
 const char *Words_Full(unsigned n)
 {
     static std::string result;
-    std::string words;
-    if (n >= 1000000000) {
-        unsigned milliards = n / 1000000000;
-        words = milliards == 1 ? "einemilliarde"
-                               : std::string(Words_Below_100(static_cast<int>(milliards), 0)) +
-                                     "milliarden";
-    }
-    words += Words_Below_Billion(n % 1000000000);
-    return Keep(result, words);
+    return Keep(result, Counted_Words(n, 1000000000, "milliarde", Words_Below_100, "milliarden",
+                                      Words_Below_Billion));
 }
 
 const char *Number_To_Words(unsigned n)
