@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "annex/annex_file.h"
@@ -37,239 +38,233 @@ void Set_Names(EC2_Record* g) {
         snprintf(g->situation_names[i], sizeof g->situation_names[i], "%s", kSituationNames[i]);
 }
 
-// The standard set of the EN 1992 codes (recommended values of EN 1992-1-1,
-// EN 1992-1-2 and EN 1992-2).
-void Store_Standard_Set(EC2_Record* g) {
-    g->header = 0;
-    g->version = 20;
-    Set_Names(g);
-    Set(g->c_min_dur, {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5});
-    Set(g->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    Set(g->gamma_c, {1.5, 1.5, 1.5, 1.2});
-    Set(g->gamma_s, {1.15, 1.15, 1.15, 1.0});
-    Set(g->gamma_c_bridge, {1.5, 1.5, 1.5, 1.2});
-    Set(g->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
-    g->gamma_c_ser = 1.0;
-    g->gamma_s_ser = 1.0;
-    g->delta_c_dev = 1.0;
-    g->delta_c_dur_st = 0.0;
-    g->delta_c_dur_add = 0.0;
-    g->alpha_cc = 1.0;
-    g->alpha_ct = 1.0;
-    g->alpha_cc_pl = 0.8;
-    g->alpha_ct_pl = 0.8;
-    g->alpha_lcc = 0.85;
-    g->alpha_lct = 0.85;
-    g->gamma_cE = 1.2;
-    g->as_min_beams = 0.26;
-    g->as_min_columns = 0.1;
-    g->as_vmin_walls = 0.002;
-    g->as_min_beams_lower = 0.0013;
-    g->as_min_columns_lower = 0.002;
-    g->k1 = 0.44;
-    g->k2 = 1.25;
-    g->k3 = 0.54;
-    g->k4 = 1.25;
-    g->k5 = 0.7;
-    g->k6 = 0.8;
-    g->further_factor = 0.7;
-    g->c_rd_c = 0.18;
-    g->nu_min = 0.0525;
-    g->k1_shear = 0.15;
-    g->nu = 0.6;
-    g->nu_t = 0.6;
-    g->cl_rd_c = 0.15;
-    g->nul_min = 0.042;
-    g->kl1 = 0.15;
-    g->nu_l = 0.5;
-    g->nu_l_t = 0.5;
-    g->cot_theta_min = 1.0;
-    g->cot_theta_max = 2.5;
-    g->nu1 = 0.6;
-    g->nu1_l = 0.5;
-    g->alpha_cw = 1.0;
-    g->k_flange = 0.4;
-    Set(g->c_joint, {0.5, 0.4, 0.2, 0.05});
-    Set(g->mu_joint, {0.9, 0.7, 0.6, 0.5});
-    Set(g->nu_joint, {0.6, 0.6, 0.6, 0.6});
-    g->rho_w_min = 0.08;
-    g->cot_theta_f_tension = 1.0;
-    g->cot_theta_f_compression = 1.2;
-    g->k_p = 1.5;
-    g->k3_crack = 3.4;
-    g->k4_crack = 0.425;
-    g->k1_fatigue = 0.85;
-    g->gamma_F_fat = 1.0;
-    Set(g->K_system, {1.0, 1.3, 1.5, 1.2, 0.4});
-    g->k1_bar_spacing = 1.0;
-    g->beta1 = 0.15;
-    g->beta2 = 0.25;
-    g->theta0_denominator = 200.0;
-    g->gamma_M_fi = 1.0;
-    g->lambda_c_factor = 0.5;
-    g->k_fire = 1.1;
-    g->km_fire = 0.95;
-    g->lambda_lim = 10.78;
-    g->alpha_cc_bridge = 0.85;
-    g->alpha_ct_bridge = 1.0;
-    g->c_rd_c_bridge = 0.18;
-    g->nu_min_bridge = 0.0525;
-    g->k1_bridge = 0.15;
-    g->cot_theta_min_bridge = 1.0;
-    g->cot_theta_max_bridge = 2.5;
-    g->alpha_cw_bridge = 1.0;
-    g->nu1_bridge = 0.6;
-    g->k1_fatigue_bridge = 0.85;
-    g->k1_stress = 0.6;
-    g->k2_stress = 0.45;
-    g->k3_stress = 0.8;
-    g->k4_stress = 1.0;
-    g->k5_stress = 0.65;
-    g->as_min_columns_bridge = 0.1;
-    g->as_min_columns_lower_bridge = 0.002;
-    g->r_sup_immediate = 1.05;
-    g->r_sup_bonded = 1.1;
-    g->r_inf_immediate = 0.95;
-    g->r_inf_bonded = 0.9;
-    g->mode_as_min_beams = 2;
-    g->mode_as_min_columns = 2;
-    g->mode_as_vmin_walls = 2;
-    g->mode_k2 = 2;
-    g->mode_k4 = 2;
-    g->mode_nu_min = 2;
-    g->mode_nu = 2;
-    g->mode_nul_min = 2;
-    g->mode_nu_l = 2;
-    g->mode_nu1 = 2;
-    g->mode_nu1_l = 2;
-    g->mode_rho_w_min = 2;
-    g->mode_lambda_c = 1;
-    g->fire_steel_class = 0;
-    g->high_strength_class = 1;
-    g->mode_lambda_lim = 2;
-    g->mode_as_min_columns_bridge = 2;
-    g->mode_nu_min_bridge = 2;
-    g->mode_nu1_bridge = 2;
-    g->reserved1 = 0.0;
-    g->reserved2 = 0.0;
-    g->selector = 0;
+// The two built-in sets, one row per field in record order: its value in the
+// standard set (the recommended values of EN 1992-1-1, EN 1992-1-2 and
+// EN 1992-2; the comment gives the clause, of EN 1992-1-1 unless another part
+// is named) and in the set of the older concrete codes (DIN 1045-1 and the
+// DIN technical reports).  The five stress limits of EN 1992-2 7.2 and the
+// four scatter factors of prestress are not part of the older set: KEEP
+// leaves them as they are.
+constexpr double KEEP = std::numeric_limits<double>::quiet_NaN();
+
+template <size_t N>
+struct Array_Row {
+    double (EC2_Record::*field)[N];
+    double standard[N];
+    double older[N];
+};
+
+struct Joint_Row {
+    double (EC2_Record::*field)[4];
+    double standard[4];
+    double older_edition_1[4];  // edition switch 1 (its initial value)
+    double older_other[4];      // any other edition
+};
+
+struct Real_Row {
+    double EC2_Record::*field;
+    double standard;
+    double older;  // KEEP: not part of the older set
+};
+
+struct Choice_Row {
+    int EC2_Record::*field;
+    int standard;
+    int older;
+};
+
+// Per exposure class ("---", X0, XC1 .. XC4, XD1 .. XD3, XS1 .. XS3) [cm]:
+const Array_Row<12> kExposureRows[] = {
+    {&EC2_Record::c_min_dur,  // EN 1992-1-1 4.4.1.2(5)
+     {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5},
+     {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4}},
+    {&EC2_Record::delta_c_dur_gamma,  // 4.4.1.2(6)
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0}},
+};
+
+// Per design situation (persistent and transient, fatigue, seismic,
+// accidental):
+const Array_Row<4> kSituationRows[] = {
+    {&EC2_Record::gamma_c,  // 2.4.2.4(1)
+     {1.5, 1.5, 1.5, 1.2},
+     {1.5, 1.5, 1.5, 1.3}},
+    {&EC2_Record::gamma_s,  // 2.4.2.4(1)
+     {1.15, 1.15, 1.15, 1.0},
+     {1.15, 1.15, 1.15, 1.0}},
+    {&EC2_Record::gamma_c_bridge,  // EN 1992-2 2.4.2.4(1)
+     {1.5, 1.5, 1.5, 1.2},
+     {1.5, 1.5, 1.5, 1.3}},
+    {&EC2_Record::gamma_s_bridge,  // EN 1992-2 2.4.2.4(1)
+     {1.15, 1.15, 1.15, 1.0},
+     {1.15, 1.15, 1.15, 1.0}},
+};
+
+// Per structural system (Einfeld, Endfeld, Mittelfeld, Flachdecke,
+// Kragträger):
+const Array_Row<5> kSystemRows[] = {
+    {&EC2_Record::K_system,  // 7.4.2(2)
+     {1.0, 1.3, 1.5, 1.2, 0.4},
+     {1.0, 0.8, 0.6, 0.7, 2.4}},
+};
+
+// Per surface kind of a joint (verzahnt, rau, glatt, sehr glatt); the older
+// codes' values follow the edition switch (Get_Concrete_Norm_Edition).
+const Joint_Row kJointRows[] = {
+    {&EC2_Record::c_joint,  // 6.2.5(1)
+     {0.5, 0.4, 0.2, 0.05},
+     {2.4, 2.0, 1.4, 0.0},
+     {0.5, 0.4, 0.2, 0.0}},
+    {&EC2_Record::mu_joint,  // 6.2.5(1)
+     {0.9, 0.7, 0.6, 0.5},
+     {1.0, 0.7, 0.6, 0.5},
+     {0.9, 0.7, 0.6, 0.5}},
+    {&EC2_Record::nu_joint,  // 6.2.5(1)
+     {0.6, 0.6, 0.6, 0.6},
+     {0.75, 0.75, 0.75, 0.75},
+     {0.7, 0.5, 0.2, 0.0}},
+};
+
+// Single reals:                                  standard, older codes
+const Real_Row kRealRows[] = {
+    {&EC2_Record::gamma_c_ser,                 1.0,    1.0},        // 2.4.2.4(2)
+    {&EC2_Record::gamma_s_ser,                 1.0,    1.0},        // 2.4.2.4(2)
+    {&EC2_Record::delta_c_dev,                 1.0,    1.5},        // 4.4.1.3(1)P
+    {&EC2_Record::delta_c_dur_st,              0.0,    0.0},        // 4.4.1.2(7)
+    {&EC2_Record::delta_c_dur_add,             0.0,    0.0},        // 4.4.1.2(8)
+    {&EC2_Record::alpha_cc,                    1.0,    0.85},       // 3.1.6(1)P
+    {&EC2_Record::alpha_ct,                    1.0,    1.0},        // 3.1.6(2)P
+    {&EC2_Record::alpha_cc_pl,                 0.8,    0.85},       // 12.3.1(1)
+    {&EC2_Record::alpha_ct_pl,                 0.8,    1.0},        // 12.3.1(1)
+    {&EC2_Record::alpha_lcc,                   0.85,   0.75},       // 11.3.5(1)
+    {&EC2_Record::alpha_lct,                   0.85,   1.0},        // 11.3.5(2)
+    {&EC2_Record::gamma_cE,                    1.2,    1.5},        // 5.8.6(3)
+    {&EC2_Record::as_min_beams,                0.26,   1.0},        // 9.2.1.1(1)
+    {&EC2_Record::as_min_columns,              0.1,    0.15},       // 9.5.2(2)
+    {&EC2_Record::as_vmin_walls,               0.002,  0.0015},     // 9.6.2(1)
+    {&EC2_Record::as_min_beams_lower,          0.0013, 0.0},        // 9.2.1.1(1)
+    {&EC2_Record::as_min_columns_lower,        0.002,  0.0},        // 9.5.2(2)
+    {&EC2_Record::k1,                          0.44,   0.64},       // 5.5(4)
+    {&EC2_Record::k2,                          1.25,   0.8},        // 5.5(4)
+    {&EC2_Record::k3,                          0.54,   0.72},       // 5.5(4)
+    {&EC2_Record::k4,                          1.25,   0.8},        // 5.5(4)
+    {&EC2_Record::k5,                          0.7,    0.7},        // 5.5(4)
+    {&EC2_Record::k6,                          0.8,    0.85},       // 5.5(4)
+    {&EC2_Record::further_factor,              0.7,    0.8},
+    {&EC2_Record::c_rd_c,                      0.18,   0.15},       // 6.2.2(1)
+    {&EC2_Record::nu_min,                      0.0525, 0.0},        // 6.2.2(1)
+    {&EC2_Record::k1_shear,                    0.15,   0.12},       // 6.2.2(1)
+    {&EC2_Record::nu,                          0.6,    0.75},       // 6.2.2(6)
+    {&EC2_Record::nu_t,                        0.6,    0.75},       // 6.3.2(4)
+    {&EC2_Record::cl_rd_c,                     0.15,   0.15},       // 11.6.1(1)
+    {&EC2_Record::nul_min,                     0.042,  0.0},        // 11.6.1(1)
+    {&EC2_Record::kl1,                         0.15,   0.12},       // 11.6.1(1)
+    {&EC2_Record::nu_l,                        0.5,    0.75},       // 11.6.1(2)
+    {&EC2_Record::nu_l_t,                      0.5,    0.75},       // 11.6.1(2)
+    {&EC2_Record::cot_theta_min,               1.0,    0.5773503},  // 6.2.3(2)
+    {&EC2_Record::cot_theta_max,               2.5,    3.0},        // 6.2.3(2)
+    {&EC2_Record::nu1,                         0.6,    0.75},       // 6.2.3(3)
+    {&EC2_Record::nu1_l,                       0.5,    0.75},       // 11.6.2(1)
+    {&EC2_Record::alpha_cw,                    1.0,    1.0},        // 6.2.3(3)
+    {&EC2_Record::k_flange,                    0.4,    0.0},        // 6.2.4(6)
+    {&EC2_Record::rho_w_min,                   0.08,   0.16},       // 9.2.2(5)
+    {&EC2_Record::cot_theta_f_tension,         1.0,    1.0},        // 6.2.4(4)
+    {&EC2_Record::cot_theta_f_compression,     1.2,    1.2},        // 6.2.4(4)
+    {&EC2_Record::k_p,                         1.5,    1.0},        // 12.6.3(2)
+    {&EC2_Record::k3_crack,                    3.4,    0.0},        // 7.3.4(3)
+    {&EC2_Record::k4_crack,                    0.425,  5.0 / 18.0}, // 7.3.4(3)
+    {&EC2_Record::k1_fatigue,                  0.85,   1.0},        // 6.8.7(1)
+    {&EC2_Record::gamma_F_fat,                 1.0,    1.0},        // 6.8.4(1)
+    {&EC2_Record::k1_bar_spacing,              1.0,    1.0},        // 8.2(2)
+    {&EC2_Record::beta1,                       0.15,   0.25},       // 9.2.1.2(1)
+    {&EC2_Record::beta2,                       0.25,   0.25},       // 9.2.1.4(1)
+    {&EC2_Record::theta0_denominator,          200.0,  200.0},      // 5.2
+    {&EC2_Record::gamma_M_fi,                  1.0,    1.0},        // EN 1992-1-2 2.3(2)
+    {&EC2_Record::lambda_c_factor,             0.5,    0.0},        // EN 1992-1-2 3.3.3(1)
+    {&EC2_Record::k_fire,                      1.1,    1.0},        // EN 1992-1-2 6.4.2.1(3)
+    {&EC2_Record::km_fire,                     0.95,   1.0},        // EN 1992-1-2 6.4.2.2(2)
+    {&EC2_Record::lambda_lim,                  10.78,  16.0},       // 5.8.3.1(1)
+    {&EC2_Record::alpha_cc_bridge,             0.85,   0.85},       // EN 1992-2 3.1.6(101)P
+    {&EC2_Record::alpha_ct_bridge,             1.0,    1.0},        // EN 1992-2 3.1.6(102)P
+    {&EC2_Record::c_rd_c_bridge,               0.18,   0.15},       // EN 1992-2 6.2.2(101)
+    {&EC2_Record::nu_min_bridge,               0.0525, 0.0},        // EN 1992-2 6.2.2(101)
+    {&EC2_Record::k1_bridge,                   0.15,   0.12},       // EN 1992-2 6.2.2(101)
+    {&EC2_Record::cot_theta_min_bridge,        1.0,    0.5773503},  // EN 1992-2 6.2.3(2)
+    {&EC2_Record::cot_theta_max_bridge,        2.5,    3.0},        // EN 1992-2 6.2.3(2)
+    {&EC2_Record::alpha_cw_bridge,             1.0,    1.0},        // EN 1992-2 6.2.3(103)
+    {&EC2_Record::nu1_bridge,                  0.6,    0.75},       // EN 1992-2 6.2.3(103)
+    {&EC2_Record::k1_fatigue_bridge,           0.85,   1.0},        // EN 1992-2 6.8.7(101)
+    {&EC2_Record::k1_stress,                   0.6,    KEEP},       // EN 1992-2 7.2(102)
+    {&EC2_Record::k2_stress,                   0.45,   KEEP},       // EN 1992-2 7.2(3)
+    {&EC2_Record::k3_stress,                   0.8,    KEEP},       // EN 1992-2 7.2(5)
+    {&EC2_Record::k4_stress,                   1.0,    KEEP},       // EN 1992-2 7.2(5)
+    {&EC2_Record::k5_stress,                   0.65,   KEEP},       // EN 1992-2 7.2(5)
+    {&EC2_Record::as_min_columns_bridge,       0.1,    0.15},       // EN 1992-2 9.5.2(2)
+    {&EC2_Record::as_min_columns_lower_bridge, 0.002,  0.0},        // EN 1992-2 9.5.2(2)
+    {&EC2_Record::r_sup_immediate,             1.05,   KEEP},       // 5.10.9(1)P
+    {&EC2_Record::r_sup_bonded,                1.1,    KEEP},       // 5.10.9(1)P
+    {&EC2_Record::r_inf_immediate,             0.95,   KEEP},       // 5.10.9(1)P
+    {&EC2_Record::r_inf_bonded,                0.9,    KEEP},       // 5.10.9(1)P
+    {&EC2_Record::reserved1,                   0.0,    0.0},
+    {&EC2_Record::reserved2,                   0.0,    0.0},
+};
+
+// Value modes and class choices:                  standard, older codes
+const Choice_Row kChoiceRows[] = {
+    {&EC2_Record::mode_as_min_beams,          2, 2}, // 9.2.1.1(1)
+    {&EC2_Record::mode_as_min_columns,        2, 2}, // 9.5.2(2)
+    {&EC2_Record::mode_as_vmin_walls,         2, 2}, // 9.6.2(1)
+    {&EC2_Record::mode_k2,                    2, 1}, // 5.5(4)
+    {&EC2_Record::mode_k4,                    2, 1}, // 5.5(4)
+    {&EC2_Record::mode_nu_min,                2, 2}, // 6.2.2(1)
+    {&EC2_Record::mode_nu,                    2, 2}, // 6.2.2(6), 6.3.2(4)
+    {&EC2_Record::mode_nul_min,               2, 2}, // 11.6.1(1)
+    {&EC2_Record::mode_nu_l,                  2, 2}, // 11.6.1(2)
+    {&EC2_Record::mode_nu1,                   2, 2}, // 6.2.3(3)
+    {&EC2_Record::mode_nu1_l,                 2, 2}, // 11.6.2(1)
+    {&EC2_Record::mode_rho_w_min,             2, 2}, // 9.2.2(5)
+    {&EC2_Record::mode_lambda_c,              1, 1}, // EN 1992-1-2 3.3.3(1)
+    {&EC2_Record::fire_steel_class,           0, 0}, // EN 1992-1-2 3.2.3(5)
+    {&EC2_Record::high_strength_class,        1, 1}, // EN 1992-1-2 6.1(5)
+    {&EC2_Record::mode_lambda_lim,            2, 2}, // 5.8.3.1(1)
+    {&EC2_Record::mode_as_min_columns_bridge, 2, 2}, // EN 1992-2 9.5.2(2)
+    {&EC2_Record::mode_nu_min_bridge,         2, 2}, // EN 1992-2 6.2.2(101)
+    {&EC2_Record::mode_nu1_bridge,            2, 2}, // EN 1992-2 6.2.3(103)
+    {&EC2_Record::selector,                   0, 0},
+};
+
+template <size_t N>
+void Copy_Values(double (&target)[N], const double (&values)[N]) {
+    for (size_t i = 0; i < N; ++i) target[i] = values[i];
 }
 
-// The set of the older concrete codes (DIN 1045-1 and the technical reports).
-// The five stress limits of EN 1992-2 7.2 and the four scatter factors of
-// prestress are not part of it and stay as they are.
-void Store_Older_Codes_Set(EC2_Record* g) {
+template <size_t N, size_t M>
+void Store_Arrays(EC2_Record* g, const Array_Row<N> (&rows)[M], bool older) {
+    for (const Array_Row<N>& r : rows) Copy_Values(g->*r.field, older ? r.older : r.standard);
+}
+
+// Stores the standard set, or the older codes' set, with header 0 and
+// version 20.
+void Store_Set(EC2_Record* g, bool older) {
     g->header = 0;
     g->version = 20;
     Set_Names(g);
-    Set(g->c_min_dur, {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4});
-    Set(g->delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0});
-    Set(g->gamma_c, {1.5, 1.5, 1.5, 1.3});
-    Set(g->gamma_s, {1.15, 1.15, 1.15, 1.0});
-    Set(g->gamma_c_bridge, {1.5, 1.5, 1.5, 1.3});
-    Set(g->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
-    g->gamma_c_ser = 1.0;
-    g->gamma_s_ser = 1.0;
-    g->delta_c_dev = 1.5;
-    g->delta_c_dur_st = 0.0;
-    g->delta_c_dur_add = 0.0;
-    g->alpha_cc = 0.85;
-    g->alpha_ct = 1.0;
-    g->alpha_cc_pl = 0.85;
-    g->alpha_ct_pl = 1.0;
-    g->alpha_lcc = 0.75;
-    g->alpha_lct = 1.0;
-    g->gamma_cE = 1.5;
-    g->as_min_beams = 1.0;
-    g->as_min_columns = 0.15;
-    g->as_vmin_walls = 0.0015;
-    g->as_min_beams_lower = 0.0;
-    g->as_min_columns_lower = 0.0;
-    g->k1 = 0.64;
-    g->k2 = 0.8;
-    g->k3 = 0.72;
-    g->k4 = 0.8;
-    g->k5 = 0.7;
-    g->k6 = 0.85;
-    g->further_factor = 0.8;
-    g->c_rd_c = 0.15;
-    g->nu_min = 0.0;
-    g->k1_shear = 0.12;
-    g->nu = 0.75;
-    g->nu_t = 0.75;
-    g->cl_rd_c = 0.15;
-    g->nul_min = 0.0;
-    g->kl1 = 0.12;
-    g->nu_l = 0.75;
-    g->nu_l_t = 0.75;
-    g->cot_theta_min = 0.5773503;
-    g->cot_theta_max = 3.0;
-    g->nu1 = 0.75;
-    g->nu1_l = 0.75;
-    g->alpha_cw = 1.0;
-    g->k_flange = 0.0;
-    if (Get_Concrete_Norm_Edition() == 1) {
-        Set(g->c_joint, {2.4, 2.0, 1.4, 0.0});
-        Set(g->mu_joint, {1.0, 0.7, 0.6, 0.5});
-        Set(g->nu_joint, {0.75, 0.75, 0.75, 0.75});
-    } else {
-        Set(g->c_joint, {0.5, 0.4, 0.2, 0.0});
-        Set(g->mu_joint, {0.9, 0.7, 0.6, 0.5});
-        Set(g->nu_joint, {0.7, 0.5, 0.2, 0.0});
+    Store_Arrays(g, kExposureRows, older);
+    Store_Arrays(g, kSituationRows, older);
+    Store_Arrays(g, kSystemRows, older);
+    const bool edition_1 = older && Get_Concrete_Norm_Edition() == 1;
+    for (const Joint_Row& r : kJointRows)
+        Copy_Values(g->*r.field, !older ? r.standard : edition_1 ? r.older_edition_1 : r.older_other);
+    for (const Real_Row& r : kRealRows) {
+        const double v = older ? r.older : r.standard;
+        if (!std::isnan(v)) g->*r.field = v;
     }
-    g->rho_w_min = 0.16;
-    g->cot_theta_f_tension = 1.0;
-    g->cot_theta_f_compression = 1.2;
-    g->k_p = 1.0;
-    g->k3_crack = 0.0;
-    g->k4_crack = 5.0 / 18.0;
-    g->k1_fatigue = 1.0;
-    g->gamma_F_fat = 1.0;
-    Set(g->K_system, {1.0, 0.8, 0.6, 0.7, 2.4});
-    g->k1_bar_spacing = 1.0;
-    g->beta1 = 0.25;
-    g->beta2 = 0.25;
-    g->theta0_denominator = 200.0;
-    g->gamma_M_fi = 1.0;
-    g->lambda_c_factor = 0.0;
-    g->k_fire = 1.0;
-    g->km_fire = 1.0;
-    g->lambda_lim = 16.0;
-    g->alpha_cc_bridge = 0.85;
-    g->alpha_ct_bridge = 1.0;
-    g->c_rd_c_bridge = 0.15;
-    g->nu_min_bridge = 0.0;
-    g->k1_bridge = 0.12;
-    g->cot_theta_min_bridge = 0.5773503;
-    g->cot_theta_max_bridge = 3.0;
-    g->alpha_cw_bridge = 1.0;
-    g->nu1_bridge = 0.75;
-    g->k1_fatigue_bridge = 1.0;
-    g->as_min_columns_bridge = 0.15;
-    g->as_min_columns_lower_bridge = 0.0;
-    g->mode_as_min_beams = 2;
-    g->mode_as_min_columns = 2;
-    g->mode_as_vmin_walls = 2;
-    g->mode_k2 = 1;
-    g->mode_k4 = 1;
-    g->mode_nu_min = 2;
-    g->mode_nu = 2;
-    g->mode_nul_min = 2;
-    g->mode_nu_l = 2;
-    g->mode_nu1 = 2;
-    g->mode_nu1_l = 2;
-    g->mode_rho_w_min = 2;
-    g->mode_lambda_c = 1;
-    g->fire_steel_class = 0;
-    g->high_strength_class = 1;
-    g->mode_lambda_lim = 2;
-    g->mode_as_min_columns_bridge = 2;
-    g->mode_nu_min_bridge = 2;
-    g->mode_nu1_bridge = 2;
-    g->reserved1 = 0.0;
-    g->reserved2 = 0.0;
-    g->selector = 0;
+    for (const Choice_Row& r : kChoiceRows) g->*r.field = older ? r.older : r.standard;
 }
+
+void Store_Standard_Set(EC2_Record* g) { Store_Set(g, false); }
+
+void Store_Older_Codes_Set(EC2_Record* g) { Store_Set(g, true); }
 
 // The reals that take part in the comparison, in record order.
 std::vector<const double*> Compared_Reals(const EC2_Record* g) {

@@ -9,6 +9,7 @@
 
 #include "common/job_path.h"
 #include "common/output.h"
+#include "common/text_file.h"
 #include "listing/listing_format.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -153,7 +154,7 @@ int Write_Quoted_Line(FILE *file, const char *text)
 {
     if (!file || !text)
         return 1;
-    const std::string clean = RBL_Clean_Quoted_Text(text);
+    const std::string clean = Clean_Quoted_Text(text);
     return File_Printf(file, "«%s»\n", clean.c_str()) < 0 ? 1 : 0;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dialog/messages.h"
 #include "platform/gui_library.h"
 
 namespace {
@@ -18,6 +17,8 @@ int reserve = 0;
 // Test hook: the number of tagged allocations still allowed to succeed; -1
 // means no limit.
 int allocations_left = -1;
+// Who tells the user about exhausted memory; NULL: the GUI library directly.
+Memory_Stop_Hook stop_hook = nullptr;
 
 bool Allocation_Refused()
 {
@@ -32,7 +33,11 @@ bool Allocation_Refused()
 // The stop of the counted wrappers and of Check_Allocation.
 [[noreturn]] void Counted_Stop()
 {
-    Print_Message("Speicher nicht aussreichend!");
+    const char *text = "Speicher nicht aussreichend!";
+    if (stop_hook)
+        stop_hook(text);
+    else
+        PrintMessage("%s", text);
     std::exit(0);
 }
 
@@ -174,6 +179,8 @@ void *Check_Allocation(const void *p)
 void Fail_Allocations_After(int n) { allocations_left = n < 0 ? -1 : n; }
 
 // --- Stops ------------------------------------------------------------------
+
+void Set_Memory_Stop_Hook(Memory_Stop_Hook hook) { stop_hook = hook; }
 
 void Out_Of_Memory_Stop()
 {

@@ -6,7 +6,8 @@
 // configurable reserve of bytes to every block, keep the number of blocks in
 // use and never return a failed allocation: they stop the run instead.
 //
-// Module state owned here: the block count and the reserve (both 0 at start).
+// Module state owned here: the block count, the reserve (both 0 at start) and
+// the hook that tells the user about exhausted memory.
 #pragma once
 
 #include <cstddef>
@@ -82,6 +83,15 @@ void *Check_Allocation(const void *p);
 void Fail_Allocations_After(int n);
 
 // --- Stops ------------------------------------------------------------------
+
+// What tells the user that memory ran out before a counted wrapper or
+// Check_Allocation ends the run: it shows the one-line text.  The message
+// system installs its own at program start (Install_Message_Memory_Hook), so
+// the text goes where its output mode says; without a hook the GUI library's
+// PrintMessage shows it, as the message system's default mode would.
+typedef void (*Memory_Stop_Hook)(const char *text);
+// Hook := hook (NULL puts the GUI library's PrintMessage back).
+void Set_Memory_Stop_Hook(Memory_Stop_Hook hook);
 
 // Shows the three-line message box about exhausted memory and ends the process
 // with code 0 at once (sheets and graphics are not closed).  For callers whose

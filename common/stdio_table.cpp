@@ -1,52 +1,16 @@
 // The stdio table handed to the GUI library at start and the start of the GUI
-// session (see stdio_table.h).  The variadic slots hold small adapters onto
-// the runtime library's v-functions, because a variadic function cannot pass
-// its arguments on to another one.
+// session (see stdio_table.h).  The variadic slots hold the platform layer's
+// adapters onto the runtime library's v-functions (platform/stdio_adapters.h),
+// the ones its own table holds.
 #include "common/stdio_table.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 #include "platform/gui_library.h"
 #include "platform/paths.h"
+#include "platform/stdio_adapters.h"
 
 namespace {
-
-int Adapter_Fscanf(FILE *file, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = std::vfscanf(file, format, args);
-    va_end(args);
-    return n;
-}
-
-int Adapter_Fprintf(FILE *file, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = std::vfprintf(file, format, args);
-    va_end(args);
-    return n;
-}
-
-int Adapter_Sscanf(const char *text, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = std::vsscanf(text, format, args);
-    va_end(args);
-    return n;
-}
-
-int Adapter_Sprintf(char *buffer, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = std::vsprintf(buffer, format, args);
-    va_end(args);
-    return n;
-}
 
 // Constant for the whole run: the library keeps the address.
 const QVS_STDIO_FCT Stdio_Table = {
@@ -56,8 +20,8 @@ const QVS_STDIO_FCT Stdio_Table = {
     std::fread,
     std::fwrite,
     std::ferror,
-    Adapter_Fscanf,
-    Adapter_Fprintf,
+    Platform_Fscanf,
+    Platform_Fprintf,
     std::fseek,
     std::ftell,
     std::fsetpos,
@@ -67,8 +31,8 @@ const QVS_STDIO_FCT Stdio_Table = {
     std::fputs,
     std::fputc,
     std::ungetc,
-    Adapter_Sscanf,
-    Adapter_Sprintf,
+    Platform_Sscanf,
+    Platform_Sprintf,
 };
 
 }  // namespace

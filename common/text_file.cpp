@@ -205,11 +205,13 @@ int Read_Quoted_Text(FILE *file, char *buffer)
     return Read_Until_Close(file, buffer, 255, QUOTE_CLOSE);
 }
 
+std::string Clean_Quoted_Text(const char *text) { return Without(text, QUOTE_OPEN, QUOTE_CLOSE, true); }
+
 int Write_Quoted(FILE *file, const char *text)
 {
     if (!file)
         return 1;
-    const std::string clean = Without(text, QUOTE_OPEN, QUOTE_CLOSE, true);
+    const std::string clean = Clean_Quoted_Text(text);
     return std::fprintf(file, "«%s»", clean.c_str()) <= 0 ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // --- Keyword lines ---------------------------------------------------------
 
@@ -45,6 +46,10 @@ int Read_Quoted_Text(FILE *file, char *buffer);
 // The text is written without the bytes « and » and without line ends, so
 // that Read_Quoted gives it back whole and the fields behind it stay in step.
 int Write_Quoted(FILE *file, const char *text);
+// The text without the bytes « and » and without line feeds and carriage
+// returns: what may stand between the quote bytes, so that an outside text
+// can neither end the quote nor the line early.  NULL gives "".
+std::string Clean_Quoted_Text(const char *text);
 // -1 for a NULL file or buffer or a size of 0 or below.  Reads the next
 // non-blank character; when it is the opening one, reads up to size - 1
 // characters until the closing one or the end of the file, skipping the rest

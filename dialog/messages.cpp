@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/memory.h"
 #include "platform/gui_library.h"
 
 namespace {
@@ -15,11 +16,10 @@ int messages_on = 1;
 int output_mode = MESSAGE_GUI;
 int console_override = 0;
 
-// Formats into a buffer of MESSAGE_MAX + 1 bytes; the text is cut, never
-// overrun.
-void Format_Text(char *buffer, const char *format, va_list args)
+// Formats into the message buffer; the text is cut, never overrun.
+void Format_Text(char (&buffer)[MESSAGE_MAX + 1], const char *format, va_list args)
 {
-    if (std::vsnprintf(buffer, MESSAGE_MAX + 1, format, args) < 0)
+    if (std::vsnprintf(buffer, sizeof buffer, format, args) < 0)
         buffer[0] = '\0';
 }
 
@@ -43,7 +43,12 @@ void Output_Text(const char *text)
     }
 }
 
+// The memory stop's text is finished text, never a format.
+void Tell_Memory_Stop(const char *text) { Print_Message("%s", text); }
+
 }  // namespace
+
+void Install_Message_Memory_Hook() { Set_Memory_Stop_Hook(Tell_Memory_Stop); }
 
 void Set_Message_Mode(int mode) { output_mode = mode; }
 

@@ -41,5 +41,10 @@ int Print_Error_Message(const char *format, ...) __attribute__((format(printf, 1
 // the mode becomes 1 for good.
 void Set_Message_Console_Override(int on);
 
+// Lets the counted allocation wrappers (common/memory.h) tell the user about
+// exhausted memory through Print_Message, in the current output mode.  Called
+// at program start and by the test support; stays for the run.
+void Install_Message_Memory_Hook();
+
 // For tests: messages on, mode 0, console override off.
 void Reset_Message_State();

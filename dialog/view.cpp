@@ -154,6 +154,29 @@ View_Element *Append(View_Area *area, int kind)
     return element;
 }
 
+// What Add_Element gives: the view's record (for its growth) and the new
+// element; both NULL, and nothing appended, for a bad handle.
+struct Added {
+    View_Area *area;
+    View_Element *element;
+};
+
+// The one way an element joins a view: appended to the view's display list
+// with its kind and its rectangle (x1, y1)-(x2, y2), the rest zero.  Each
+// View_Add_* routine then sets only what its kind holds and grows the view.
+Added Add_Element(int view, int kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0)
+{
+    View_Area *area = View_Record(view);
+    if (area == nullptr)
+        return {nullptr, nullptr};
+    View_Element *e = Append(area, kind);
+    e->x1 = x1;
+    e->y1 = y1;
+    e->x2 = x2;
+    e->y2 = y2;
+    return {area, e};
+}
+
 View_Element *Last_Of_Kind(int view, int kind1, int kind2 = 0, int kind3 = 0, int kind4 = 0,
                            int kind5 = 0)
 {
@@ -188,6 +211,29 @@ int Split_Style(int font, bool shadow_styles, int *code)
     }
     *code = font & ~(VIEW_STYLE_BOLD | VIEW_STYLE_SHADOW | VIEW_STYLE_FAINT);
     return style;
+}
+
+// Add_Element placed at (x, y) for a kind whose font carries style bits:
+// x2 receives the style, font the code without them (Split_Style).
+Added Add_Styled(int view, int kind, int x, int y, int font, bool shadow_styles = false)
+{
+    Added added = Add_Element(view, kind, x, y);
+    if (added.element != nullptr)
+        added.element->x2 = Split_Style(font, shadow_styles, &added.element->font);
+    return added;
+}
+
+// Add_Styled for the two edit fields: their font drops the 0x1000 bit, and
+// they take a colour and an enabling switch.
+Added Add_Edit_Field(int view, int kind, int x, int y, int font, int colour, int *enabled)
+{
+    Added added = Add_Styled(view, kind, x, y, font);
+    if (View_Element *e = added.element) {
+        e->font &= ~0x1000;
+        e->colour = colour;
+        e->enabled = enabled;
+    }
+    return added;
 }
 
 void Clamp_Selection(int *selection, int count)
@@ -449,19 +495,15 @@ void View_Set_Hover_Region(int view, int x1, int y1, int x2, int y2)
 static View_Element *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y,
                               const char *text, int font, int colour, int align)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Styled(view, kind, x, y, font, keep_emphasis);
+    if (e == nullptr)
         return nullptr;
-    View_Element *e = Append(area, kind);
-    e->x2 = Split_Style(font, keep_emphasis, &e->font);
     e->colour = colour;
     e->text = Copy_Text(text);
     int width = Text_Width_In_Font(e->text, e->font);
     if (align == 1)
-        x -= width;
-    e->x1 = x;
-    e->y1 = y;
-    Grow(area, x + width + 10, y + 10);
+        e->x1 -= width;
+    Grow(area, e->x1 + width + 10, y + 10);
     return e;
 }
 
@@ -473,15 +515,11 @@ void View_Add_Text(int view, int x, int y, const char *text, int font, int colou
 void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour,
                            int angle)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Styled(view, VIEW_ROTATED_TEXT, x, y, font);
+    if (e == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_ROTATED_TEXT);
-    e->x2 = Split_Style(font, false, &e->font);
     e->colour = colour;
     e->text = Copy_Text(text);
-    e->x1 = x;
-    e->y1 = y;
     e->y2 = angle == 90 ? VIEW_ROTATE_90 : angle == 180 ? VIEW_ROTATE_180
           : angle == 270 ? VIEW_ROTATE_270 : 0;
     int width = Text_Width_In_Font(e->text, e->font);
@@ -494,14 +532,9 @@ namespace {
 // The constructors of the kinds drawn into a rectangle (2, 3, 4, 14).
 View_Element *Add_Boxed(int view, int kind, int x1, int y1, int x2, int y2, int colour)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Element(view, kind, x1, y1, x2, y2);
+    if (e == nullptr)
         return nullptr;
-    View_Element *e = Append(area, kind);
-    e->x1 = x1;
-    e->y1 = y1;
-    e->x2 = x2;
-    e->y2 = y2;
     e->colour = colour;
     Grow(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
     return e;
@@ -516,14 +549,9 @@ void View_Add_Line(int view, int x1, int y1, int x2, int y2, int colour)
 
 void View_Add_Rectangle(int view, int x1, int y1, int x2, int y2, int colour)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Element(view, VIEW_RECTANGLE, x1, y1, x2, y2);
+    if (e == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_RECTANGLE);
-    e->x1 = x1;
-    e->y1 = y1;
-    e->x2 = x2;
-    e->y2 = y2;
     e->colour = colour;
     Grow(area, std::max(x1, x2), std::max(y1, y2));
 }
@@ -548,18 +576,13 @@ void View_Add_Image(int view, const void *image, int x1, int y1, int x2, int y2,
 
 void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int colour)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
-        return;
-    View_Element *e = Append(area, VIEW_PICTURE);
     int width = picture != nullptr ? picture->width : 0;
     int height = picture != nullptr ? picture->height : 0;
+    auto [area, e] = Add_Element(view, VIEW_PICTURE, x, y, x + width - 1, y + height - 1);
+    if (e == nullptr)
+        return;
     e->user = const_cast<View_Picture *>(picture);
     e->colour = colour;
-    e->x1 = x;
-    e->y1 = y;
-    e->x2 = x + width - 1;
-    e->y2 = y + height - 1;
     Grow(area, std::max(x + 10, x + width + 9), std::max(y + 10, y + height + 9));
 }
 
@@ -577,13 +600,9 @@ namespace {
 View_Element *Add_Choice(int view, int kind, int x, int y, const char *label, int font,
                          int colour, int *value, int *enabled)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Styled(view, kind, x, y, font);
+    if (e == nullptr)
         return nullptr;
-    View_Element *e = Append(area, kind);
-    e->x1 = x;
-    e->y1 = y;
-    e->x2 = Split_Style(font, false, &e->font);
     e->colour = colour;
     e->value = value;
     e->enabled = enabled;
@@ -634,14 +653,9 @@ void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font,
 
 void View_Add_Action_Area(int view, int x1, int y1, int x2, int y2, int value, int *target)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Element(view, VIEW_ACTION_AREA, x1, y1, x2, y2);
+    if (e == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_ACTION_AREA);
-    e->x1 = x1;
-    e->y1 = y1;
-    e->x2 = x2;
-    e->y2 = y2;
     e->word = value;
     e->target = target;
     Grow(area, x2 + 10, y1 + 10);
@@ -668,17 +682,10 @@ void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, i
 void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font,
                          int colour, int *enabled)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Edit_Field(view, VIEW_FLOAT_EDIT, x, y, font, colour, enabled);
+    if (e == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_FLOAT_EDIT);
-    e->x1 = x;
-    e->y1 = y;
-    e->x2 = Split_Style(font, false, &e->font);
-    e->font &= ~0x1000;
-    e->colour = colour;
     e->number = number;
-    e->enabled = enabled;
     e->text = Copy_Text(format != nullptr ? format : "%g");
     // The field holds as many characters as the format makes of 0.0.
     char sample[512];
@@ -691,17 +698,12 @@ void View_Add_Float_Edit(int view, int x, int y, double *number, const char *for
 
 void View_Add_Text_Edit(int view, int x, int y, char *buffer, int font, int colour, int *enabled)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr || buffer == nullptr)
+    if (buffer == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_TEXT_EDIT);
-    e->x1 = x;
-    e->y1 = y;
-    e->x2 = Split_Style(font, false, &e->font);
-    e->font &= ~0x1000;
-    e->colour = colour;
+    auto [area, e] = Add_Edit_Field(view, VIEW_TEXT_EDIT, x, y, font, colour, enabled);
+    if (e == nullptr)
+        return;
     e->text = buffer;
-    e->enabled = enabled;
     e->aux = static_cast<int>(std::strlen(buffer));
     e->y2 = e->aux;
     Grow(area, x + Text_Width_In_Font(buffer, e->font) + 10, y + 10);
@@ -716,13 +718,9 @@ void View_Set_Text_Edit_Width(int view, int chars)
 void View_Add_List(int view, int x, int y, const View_List_Item *items, int font,
                    int width_chars, int count, int *selection, int *enabled)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Styled(view, VIEW_LIST, x, y, font);
+    if (e == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_LIST);
-    e->x1 = x;
-    e->y1 = y;
-    e->x2 = Split_Style(font, false, &e->font);
     e->colour = width_chars;
     e->aux = View_List_Width(width_chars);
     e->aux2 = count;
@@ -736,14 +734,9 @@ void View_Add_List(int view, int x, int y, const View_List_Item *items, int font
 void View_Add_Picture_List(int view, int x, int y, const char *strip, int cell_width,
                            int cell_height, int count, int option, int *selection, int *enabled)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Element(view, VIEW_PICTURE_LIST, x, y, cell_width, cell_height);
+    if (e == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_PICTURE_LIST);
-    e->x1 = x;
-    e->y1 = y;
-    e->x2 = cell_width;
-    e->y2 = cell_height;
     e->aux = option;
     e->aux2 = count;
     e->text = Copy_Text(strip);
@@ -772,14 +765,9 @@ int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *str
                            int transparent, int cursor, const char *tooltip, int code,
                            int *target, int *enabled)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
+    auto [area, e] = Add_Element(view, VIEW_BITMAP_BUTTON, x, y, x + w, y + h);
+    if (e == nullptr)
         return -1;
-    View_Element *e = Append(area, VIEW_BITMAP_BUTTON);
-    e->x1 = x;
-    e->y1 = y;
-    e->x2 = x + w;
-    e->y2 = y + h;
     e->text = Copy_Text(strip);
     e->aux = strip_y;
     e->aux2 = transparent;
@@ -795,10 +783,8 @@ int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *str
 
 void View_Add_Marker(int view, std::intptr_t key)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr)
-        return;
-    Append(area, VIEW_MARKER)->key = key;
+    if (View_Element *e = Add_Element(view, VIEW_MARKER).element)
+        e->key = key;
 }
 
 void View_Cut_At_Marker(int view, std::intptr_t key)
@@ -823,14 +809,11 @@ void View_Cut_At_Marker(int view, std::intptr_t key)
 void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, int capacity,
                         int colour, int background, int frame, int *enabled)
 {
-    View_Area *area = View_Record(view);
-    if (area == nullptr || buffer == nullptr)
+    if (buffer == nullptr)
         return;
-    View_Element *e = Append(area, VIEW_TEXT_AREA);
-    e->x1 = x1;
-    e->y1 = y1;
-    e->x2 = x2;
-    e->y2 = y2;
+    auto [area, e] = Add_Element(view, VIEW_TEXT_AREA, x1, y1, x2, y2);
+    if (e == nullptr)
+        return;
     e->text = buffer;
     e->colour = colour;
     e->aux2 = background;

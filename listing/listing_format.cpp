@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/output.h"
+#include "common/text_file.h"
 
 int RBL_Alignment_Code(int horizontal, int vertical, int turned)
 {
@@ -61,14 +62,11 @@ int RBL_Write_Set_Y_Position(FILE *stream, int mode, double value)
     return File_Printf(stream, "%s\n%d %.3f\n", RBL_SETYPOS, mode, value) < 0 ? -1 : 0;
 }
 
-std::string RBL_Clean_Quoted_Text(const char *text)
-{
-    std::string clean;
-    for (const char *p = text; p && *p; ++p)
-        if (*p != RBL_QUOTE_OPEN && *p != RBL_QUOTE_CLOSE && *p != '\n' && *p != '\r')
-            clean += *p;
-    return clean;
-}
+// The listing's quotes are the text files' « and », so one cleaner serves
+// both (common/text_file.h).
+static_assert(RBL_QUOTE_OPEN == '\xAE' && RBL_QUOTE_CLOSE == '\xAF');
+
+std::string RBL_Clean_Quoted_Text(const char *text) { return Clean_Quoted_Text(text); }
 
 int RBL_Write_Quoted(FILE *stream, const char *text)
 {

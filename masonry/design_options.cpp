@@ -5,7 +5,10 @@
 // template being stable for the whole run).
 #include "masonry/design_options.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "common/memory.h"
 #include "platform/gui_library.h"
@@ -48,6 +51,58 @@ void Set_Defaults(Masonry_Design_Options *p)
     p->soil_weight = 19;
     p->earth_pressure_coefficient = 0.39;
 }
+
+// What each application forces on the record, one row per field: the
+// value for the wall program (101), for the applications 94, 100 and 56, and
+// for every other application number.  K and KEEP leave the field as it is.
+using Options = Masonry_Design_Options;
+const int APPLICATION_COLUMNS = 5;
+const int Column_Applications[APPLICATION_COLUMNS - 1] = {101, 94, 100, 56};
+
+// The column of an application number; the last one for any number not
+// listed.
+int Application_Column(int application)
+{
+    for (int i = 0; i < APPLICATION_COLUMNS - 1; ++i)
+        if (Column_Applications[i] == application)
+            return i;
+    return APPLICATION_COLUMNS - 1;
+}
+
+const int32_t K = INT32_MIN;  // keep the flag as it is
+struct Forced_Flag {
+    int32_t Options::*field;
+    int32_t value[APPLICATION_COLUMNS];
+};
+const Forced_Flag Forced_Flags[] = {
+    //                                       101  94   100  56   other
+    {&Options::check_edge_strain,           {0,   0,   K,   K,   K}},
+    {&Options::check_unintended_horizontal, {K,   0,   K,   0,   0}},
+    {&Options::check_partial_area,          {K,   0,   K,   K,   K}},
+    {&Options::check_flexural_tension,      {0,   0,   K,   0,   K}},
+    {&Options::check_basement,              {0,   0,   K,   K,   0}},
+    {&Options::check_minimum_load,          {K,   0,   K,   0,   0}},
+    {&Options::combined_check,              {1,   1,   K,   0,   0}},
+    {&Options::oblique_bending,             {1,   0,   K,   0,   0}},
+    {&Options::buckling_input_mode,         {K,   K,   K,   0,   K}},
+    {&Options::no_partial_factors,          {0,   0,   0,   0,   0}},
+    {&Options::foot_restrained,             {0,   0,   0,   0,   0}},
+    {&Options::load_planes,                 {K,   K,   K,   1,   1}},
+};
+
+constexpr double KEEP = std::numeric_limits<double>::quiet_NaN();  // keep the real
+struct Forced_Real {
+    double Options::*field;
+    double value[APPLICATION_COLUMNS];
+};
+const Forced_Real Forced_Reals[] = {
+    //                           101   94    100   56    other
+    {&Options::k0,              {KEEP, KEEP, KEEP, 1.0,  KEEP}},
+    {&Options::buckling_value,  {KEEP, KEEP, KEEP, 0.0,  KEEP}},
+    {&Options::pressure_factor, {KEEP, KEEP, KEEP, 0.0,  KEEP}},
+    {&Options::shear_alpha,     {KEEP, KEEP, KEEP, 0.0,  KEEP}},
+    {&Options::shear_factor_c,  {KEEP, KEEP, KEEP, -1.0, KEEP}},
+};
 
 void Build_Template()
 {
@@ -103,64 +158,18 @@ int Normalize_Masonry_Options(Masonry_Design_Options *p)
     if (p->free_parameters || options_norm_code != NORM_EC6_NAD || p->mortar_group > 4)
         p->bonded_masonry = 0;
 
-    const int application = CurOb_Application_Number();
-    bool common_tail = false;
-    switch (application) {
-    case 101:
-        p->check_edge_strain = 0;
-        p->check_flexural_tension = 0;
-        p->check_basement = 0;
-        p->oblique_bending = 1;
-        p->combined_check = 1;
-        common_tail = true;
-        break;
-    case 94:
-        p->check_edge_strain = 0;
-        p->check_unintended_horizontal = 0;
-        p->check_partial_area = 0;
-        p->check_flexural_tension = 0;
-        p->check_basement = 0;
-        p->check_minimum_load = 0;
+    // The applications' own rules, then the one they share: with load
+    // planes there is no oblique bending.  (Applications 56 and the others
+    // force it off anyway.)
+    const int column = Application_Column(CurOb_Application_Number());
+    for (const Forced_Flag &row : Forced_Flags)
+        if (row.value[column] != K)
+            p->*row.field = row.value[column];
+    for (const Forced_Real &row : Forced_Reals)
+        if (!std::isnan(row.value[column]))
+            p->*row.field = row.value[column];
+    if (p->load_planes > 0)
         p->oblique_bending = 0;
-        p->combined_check = 1;
-        common_tail = true;
-        break;
-    case 100:
-        common_tail = true;
-        break;
-    case 56:
-        p->k0 = 1.0;
-        p->check_unintended_horizontal = 0;
-        p->check_flexural_tension = 0;
-        p->check_minimum_load = 0;
-        p->combined_check = 0;
-        p->buckling_input_mode = 0;
-        p->no_partial_factors = 0;
-        p->foot_restrained = 0;
-        p->oblique_bending = 0;
-        p->buckling_value = 0.0;
-        p->pressure_factor = 0.0;
-        p->shear_alpha = 0.0;
-        p->shear_factor_c = -1.0;
-        p->load_planes = 1;
-        break;
-    default:
-        p->check_unintended_horizontal = 0;
-        p->check_basement = 0;
-        p->check_minimum_load = 0;
-        p->combined_check = 0;
-        p->no_partial_factors = 0;
-        p->foot_restrained = 0;
-        p->oblique_bending = 0;
-        p->load_planes = 1;
-        break;
-    }
-    if (common_tail) {
-        p->no_partial_factors = 0;
-        p->foot_restrained = 0;
-        if (p->load_planes > 0)
-            p->oblique_bending = 0;
-    }
 
     if (options_norm_code == NORM_EC6_NAD) {
         p->node_moment_rule = 0;

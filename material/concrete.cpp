@@ -13,53 +13,88 @@ namespace {
 
 bool In_Range(int index, int lo, int hi) { return index >= lo && index <= hi; }
 
-// Table indexes 5..29: C12/15 .. C100/115, then Ö-B15, Ö-B20, Ö-B25, Ö-B30,
-// Ö-C30/37, Ö-B40, Ö-C35/45, Ö-B50, Ö-C45/55, Ö-B60.
+// The C classes and the Austrian classes, table indexes 5..29, one row per
+// class: fck, fck,cube and fctm [N/mm²], the strains [per mille] and the
+// exponent n of DIN 1045-1 Tab. 9 / EN 1992-1-1 Tab. 3.1 (the Austrian
+// classes take the values of C <= 50), the E modulus of ÖNORM B 4700 [N/mm²]
+// and the design shear stress tau_d of ÖNORM B 4700 [N/mm²] (Austrian
+// classes only; 0 where a class has none).
+struct Concrete_Class_Row {
+    const char *name;  // as Concrete_Names writes it, without the blank
+    double fck, fck_cube, fctm;
+    double e_onorm;
+    double eps_c2, eps_c2u, eps_c3, eps_c1, eps_c1u;
+    double n;
+    double tau_d;
+};
+
 const int CLASS_COUNT = 25;
-const double Fck_Table[CLASS_COUNT] = {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100,
-                                       11.3, 15.0, 18.8, 22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
-const double Fck_Cube_Table[CLASS_COUNT] = {15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95, 105, 115,
-                                            15, 20, 25, 30, 37, 40, 45, 50, 55, 60};
-const double Fctm_Table[CLASS_COUNT] = {1.6, 1.9, 2.2, 2.6, 2.9, 3.2, 3.5, 3.8, 4.1, 4.2, 4.4, 4.6, 4.8, 5.0, 5.2,
-                                        1.6, 1.9, 2.2, 2.6, 2.9, 3.0, 3.3, 3.5, 3.8, 4.1};
-// ÖNORM B 4700 E moduli.
-const double Onorm_E_Table[CLASS_COUNT] = {21800, 23400, 24900, 26700, 28300, 29900, 31400, 32800,
-                                           34300, 35700, 37000, 39700, 42300, 43800, 45200,
-                                           26000, 27500, 29000, 30500, 32000, 32500, 34000, 35000, 36000, 37000};
-// DIN 1045-1 Tab. 9 strains [per mille] and exponent n; Austrian classes as C <= 50.
-const double Eps_C2_Table[CLASS_COUNT] = {-2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0,
-                                          -2.03, -2.06, -2.1, -2.14, -2.17, -2.2,
-                                          -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0};
-const double Eps_C2u_Table[CLASS_COUNT] = {-3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5,
-                                           -3.1, -2.7, -2.5, -2.4, -2.3, -2.2,
-                                           -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5};
-const double Eps_C3_Table[CLASS_COUNT] = {-1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35, -1.35,
-                                          -1.4, -1.5, -1.6, -1.65, -1.7,
-                                          -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0};
-const double Eps_C1_Table[CLASS_COUNT] = {-1.8, -1.9, -2.1, -2.2, -2.3, -2.4, -2.5, -2.55, -2.6, -2.65,
-                                          -2.7, -2.8, -2.9, -2.95, -3.0,
-                                          -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0, -2.0};
-const double Eps_C1u_Table[CLASS_COUNT] = {-3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5,
-                                           -3.4, -3.3, -3.2, -3.1, -3.0, -3.0,
-                                           -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5, -3.5};
-const double N_Table[CLASS_COUNT] = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 1.9, 1.8, 1.7, 1.6, 1.55,
-                                     2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
-// ÖNORM B 4700 design shear stress of the Austrian classes.
-const double Tau_D_Table[10] = {0.18, 0.22, 0.24, 0.26, 0.27, 0.28, 0.30, 0.31, 0.32, 0.33};
+const Concrete_Class_Row Class_Rows[CLASS_COUNT] = {
+    // class      fck    cube  fctm  E Ö     eps_c2  c2u    eps_c3  eps_c1  c1u    n      tau_d
+    {"C12/15",    12,    15,   1.6,  21800,  -2.0,   -3.5,  -1.35,  -1.8,   -3.5,  2.0,   0},
+    {"C16/20",    16,    20,   1.9,  23400,  -2.0,   -3.5,  -1.35,  -1.9,   -3.5,  2.0,   0},
+    {"C20/25",    20,    25,   2.2,  24900,  -2.0,   -3.5,  -1.35,  -2.1,   -3.5,  2.0,   0},
+    {"C25/30",    25,    30,   2.6,  26700,  -2.0,   -3.5,  -1.35,  -2.2,   -3.5,  2.0,   0},
+    {"C30/37",    30,    37,   2.9,  28300,  -2.0,   -3.5,  -1.35,  -2.3,   -3.5,  2.0,   0},
+    {"C35/45",    35,    45,   3.2,  29900,  -2.0,   -3.5,  -1.35,  -2.4,   -3.5,  2.0,   0},
+    {"C40/50",    40,    50,   3.5,  31400,  -2.0,   -3.5,  -1.35,  -2.5,   -3.5,  2.0,   0},
+    {"C45/55",    45,    55,   3.8,  32800,  -2.0,   -3.5,  -1.35,  -2.55,  -3.5,  2.0,   0},
+    {"C50/60",    50,    60,   4.1,  34300,  -2.0,   -3.5,  -1.35,  -2.6,   -3.5,  2.0,   0},
+    {"C55/67",    55,    67,   4.2,  35700,  -2.03,  -3.1,  -1.35,  -2.65,  -3.4,  2.0,   0},
+    {"C60/75",    60,    75,   4.4,  37000,  -2.06,  -2.7,  -1.4,   -2.7,   -3.3,  1.9,   0},
+    {"C70/85",    70,    85,   4.6,  39700,  -2.1,   -2.5,  -1.5,   -2.8,   -3.2,  1.8,   0},
+    {"C80/95",    80,    95,   4.8,  42300,  -2.14,  -2.4,  -1.6,   -2.9,   -3.1,  1.7,   0},
+    {"C90/105",   90,    105,  5.0,  43800,  -2.17,  -2.3,  -1.65,  -2.95,  -3.0,  1.6,   0},
+    {"C100/115",  100,   115,  5.2,  45200,  -2.2,   -2.2,  -1.7,   -3.0,   -3.0,  1.55,  0},
+    {"Ö-B15",     11.3,  15,   1.6,  26000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.18},
+    {"Ö-B20",     15.0,  20,   1.9,  27500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.22},
+    {"Ö-B25",     18.8,  25,   2.2,  29000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.24},
+    {"Ö-B30",     22.5,  30,   2.6,  30500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.26},
+    {"Ö-C30/37",  27.8,  37,   2.9,  32000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.27},
+    {"Ö-B40",     30.0,  40,   3.0,  32500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.28},
+    {"Ö-C35/45",  33.8,  45,   3.3,  34000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.30},
+    {"Ö-B50",     37.5,  50,   3.5,  35000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.31},
+    {"Ö-C45/55",  41.3,  55,   3.8,  36000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.32},
+    {"Ö-B60",     45.0,  60,   4.1,  37000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.33},
+};
 
-// DIN 1045 (7.88) B classes: nominal strength, and the fck the new codes give them.
-const double B_Beta_WN[CONCRETE_B_COUNT] = {15, 25, 35, 45, 55};
-const double B_New_Fck[CONCRETE_B_COUNT] = {12, 20, 28, 33, 36};
+// DIN 1045 (7.88) B classes, table indexes 0..4: the nominal strength
+// beta_WN and the fck the new codes give them [N/mm²].
+struct B_Class_Row {
+    const char *name;
+    double beta_wn, new_fck;
+};
+const B_Class_Row B_Class_Rows[CONCRETE_B_COUNT] = {
+    {"B15", 15, 12},
+    {"B25", 25, 20},
+    {"B35", 35, 28},
+    {"B45", 45, 33},
+    {"B55", 55, 36},
+};
 
-// Steels: BSt 220/340, BSt 420, BSt 500, B500A, B500B, ComBAR GFK,
-// Gitterträger, B550A, B550B, B600A, B600B, Ö-BSt 550, Ö-BSt 600.
-const double Steel_Fyk_Table[STEEL_TABLE_COUNT] = {220, 420, 500, 500, 500, 580, 420, 550, 550, 600, 600, 550, 600};
-const double Steel_Ftk_Ratio[STEEL_TABLE_COUNT] = {1.0, 1.0, 1.0, 1.05, 1.08, 1.0, 1.0,
-                                                   1.05, 1.08, 1.05, 1.08, 1.0, 1.0};
-const double Steel_Eps_Uk[STEEL_TABLE_COUNT] = {5, 5, 5, 25, 50, 6.1, 25, 25, 50, 25, 50, 20, 20};
-const double Steel_Es_Table[STEEL_TABLE_COUNT] = {210000, 210000, 210000, 200000, 200000, 60000, 200000,
-                                                  200000, 200000, 200000, 200000, 200000, 200000};
-const int Steel_Ductile[STEEL_TABLE_COUNT] = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0};
+// The reinforcing steels, table indexes 0..12 as Steel_Names lists them:
+// fyk [N/mm²], ftk / fyk, eps_uk [per mille], Es [N/mm²] and whether the
+// steel counts as highly ductile.
+struct Steel_Row {
+    const char *name;
+    double fyk, ftk_ratio, eps_uk, es;
+    int ductile;
+};
+const Steel_Row Steel_Rows[STEEL_TABLE_COUNT] = {
+    {"BSt 220/340",   220,  1.0,   5,    210000,  0},
+    {"BSt 420",       420,  1.0,   5,    210000,  0},
+    {"BSt 500",       500,  1.0,   5,    210000,  0},
+    {"B500A",         500,  1.05,  25,   200000,  0},
+    {"B500B",         500,  1.08,  50,   200000,  1},
+    {"ComBAR GFK",    580,  1.0,   6.1,  60000,   0},
+    {"Gitterträger",  420,  1.0,   25,   200000,  0},
+    {"B550A",         550,  1.05,  25,   200000,  0},
+    {"B550B",         550,  1.08,  50,   200000,  1},
+    {"B600A",         600,  1.05,  25,   200000,  0},
+    {"B600B",         600,  1.08,  50,   200000,  1},
+    {"Ö-BSt 550",     550,  1.0,   20,   200000,  0},
+    {"Ö-BSt 600",     600,  1.0,   20,   200000,  0},
+};
 
 bool Is_Lightweight(double density) { return density < 2001; }
 
@@ -92,9 +127,9 @@ int Table_Row(int index, double fck)
     if (In_Range(index, 5, 29)) return index - 5;
     if (index >= 30) {
         for (int i = 0; i < 24; i++)
-            if (fabs(fck - Fck_Table[i]) < 0.001) return i;
+            if (fabs(fck - Class_Rows[i].fck) < 0.001) return i;
         for (int i = 0; i < 24; i++)
-            if (fck < Fck_Table[i] + 0.1) return i;
+            if (fck < Class_Rows[i].fck + 0.1) return i;
     }
     return -1;
 }
@@ -119,13 +154,13 @@ const double Concrete_B_Beta_R[CONCRETE_B_COUNT] = {10.5, 17.5, 23, 27, 30};
 const double Concrete_B_Eb[CONCRETE_B_COUNT] = {26000, 30000, 34000, 37000, 39000};
 const double Concrete_LC_Fck_Cube[CONCRETE_LC_NAME_COUNT] = {13, 18, 22, 28, 33, 38, 44, 50, 55, 60, 66, 77, 88};
 
-double Concrete_Fck_Cube(int index) { return In_Range(index, 5, 29) ? Fck_Cube_Table[index - 5] : 0; }
+double Concrete_Fck_Cube(int index) { return In_Range(index, 5, 29) ? Class_Rows[index - 5].fck_cube : 0; }
 
 double Concrete_Fck(int flag, int index)
 {
-    if (flag == 0) return In_Range(index, 0, 4) ? B_Beta_WN[index] : 0;
-    if (In_Range(index, 0, 4)) return B_New_Fck[index];
-    if (In_Range(index, 5, 29)) return Fck_Table[index - 5];
+    if (flag == 0) return In_Range(index, 0, 4) ? B_Class_Rows[index].beta_wn : 0;
+    if (In_Range(index, 0, 4)) return B_Class_Rows[index].new_fck;
+    if (In_Range(index, 5, 29)) return Class_Rows[index - 5].fck;
     return 0;
 }
 
@@ -151,7 +186,7 @@ double Concrete_E_Modulus(int norm, int index, double fck, double density, doubl
         if (In_Range(index, 0, 4))
             e = Concrete_B_Eb[index];
         else if (In_Range(index, 5, 29))
-            e = Onorm_E_Table[index - 5];
+            e = Class_Rows[index - 5].e_onorm;
         else
             e = 22000 * pow(fcm / 10, 0.3);
         tangent = e;
@@ -236,23 +271,23 @@ double Plain_Concrete_Gamma_C(int kind, double fck, double given)
 
 double Concrete_Tau_D(int index, double fck)
 {
-    if (In_Range(index, 20, 29)) return Tau_D_Table[index - 20];
+    if (In_Range(index, 20, 29)) return Class_Rows[index - 5].tau_d;
     return 0.09 * cbrt(fck);
 }
 
 int Concrete_Index_By_Fck(double fck)
 {
     for (int i = 0; i < 24; i++)
-        if (fabs(fck - Fck_Table[i]) < 0.001) return i;
+        if (fabs(fck - Class_Rows[i].fck) < 0.001) return i;
     for (int i = 0; i < 24; i++)
-        if (fck < Fck_Table[i] + 0.1) return i;
+        if (fck < Class_Rows[i].fck + 0.1) return i;
     return 24;
 }
 
 int B_Class_Index_By_Strength(double beta)
 {
     for (int i = 0; i < 4; i++)
-        if (fabs(beta - B_Beta_WN[i]) < 0.001) return i;
+        if (fabs(beta - B_Class_Rows[i].beta_wn) < 0.001) return i;
     if (beta < 15.1) return 0;
     if (beta < 25.1) return 1;
     if (beta < 35.1) return 2;
@@ -283,8 +318,8 @@ double Concrete_Parabola_Strains(int norm, int index, double fck, double density
         c2u = -3.5;
     } else if (!Is_En_Formula(norm)) {
         const int row = index < 5 ? -1 : Table_Row(index, fck);
-        c2 = row < 0 ? -2.0 : Eps_C2_Table[row];
-        c2u = row < 0 ? -3.5 : Eps_C2u_Table[row];
+        c2 = row < 0 ? -2.0 : Class_Rows[row].eps_c2;
+        c2u = row < 0 ? -3.5 : Class_Rows[row].eps_c2u;
         if (Is_Lightweight(density)) c2u = std::max(c2u, -3.5 * Eta_1(density));
     } else {
         double c2u_abs;
@@ -315,8 +350,8 @@ double Concrete_Bilinear_Strains(int norm, int index, double fck, double density
             c3u = -3.5;
         } else {
             const int row = Table_Row(index, fck);
-            c3 = row < 0 ? -2.0 : Eps_C3_Table[row];
-            c3u = row < 0 ? -3.5 : Eps_C2u_Table[row];
+            c3 = row < 0 ? -2.0 : Class_Rows[row].eps_c3;
+            c3u = row < 0 ? -3.5 : Class_Rows[row].eps_c2u;
         }
         if (Is_Lightweight(density)) c3u = std::max(c3u, -3.5 * Eta_1(density));
     } else {
@@ -362,8 +397,8 @@ double Concrete_Nonlinear_Strains(int norm, int index, double fck, double densit
         }
     } else {
         const int row = index < 5 ? -1 : Table_Row(index, fck);
-        c1 = row < 0 ? -2.0 : Eps_C1_Table[row];
-        c1u = row < 0 ? -3.5 : Eps_C1u_Table[row];
+        c1 = row < 0 ? -2.0 : Class_Rows[row].eps_c1;
+        c1u = row < 0 ? -3.5 : Class_Rows[row].eps_c1u;
     }
     if (eps_c1u != nullptr) *eps_c1u = c1u;
     return c1;
@@ -374,7 +409,7 @@ double Concrete_Exponent_N(int norm, int index, double fck)
     if (norm == NORM_DIN_1045) return 2.0;
     if (!Is_En_Formula(norm)) {
         const int row = index < 5 ? -1 : Table_Row(index, fck);
-        return row < 0 ? 2.0 : N_Table[row];
+        return row < 0 ? 2.0 : Class_Rows[row].n;
     }
     if (fck <= 50) return 2.0;
     return 1.4 + 23.4 * pow((90 - fck) / 100, 4);
@@ -384,11 +419,11 @@ double Concrete_Fctm(int norm, int index, double fck, double density, double giv
 {
     double fctm;
     if (norm == NORM_DIN_1045) {
-        fctm = In_Range(index, 0, 4) ? 0.25 * pow(B_Beta_WN[index], 2.0 / 3) : given;
+        fctm = In_Range(index, 0, 4) ? 0.25 * pow(B_Class_Rows[index].beta_wn, 2.0 / 3) : given;
     } else if (norm == NORM_ONORM_B4700 && In_Range(index, 0, 4)) {
-        fctm = 0.25 * pow(B_Beta_WN[index], 2.0 / 3);
+        fctm = 0.25 * pow(B_Class_Rows[index].beta_wn, 2.0 / 3);
     } else if (norm == NORM_ONORM_B4700 && In_Range(index, 5, 29)) {
-        fctm = Fctm_Table[index - 5];
+        fctm = Class_Rows[index - 5].fctm;
     } else if (fck < 54.9) {
         fctm = 0.3 * pow(std::max(fck, 0.0), 2.0 / 3);
     } else {
@@ -416,18 +451,18 @@ double Concrete_Unit_Weight(int plain, int lightweight, double density)
     return plain ? weight : weight + 1;
 }
 
-double Steel_Fyk(int index) { return In_Range(index, 0, 12) ? Steel_Fyk_Table[index] : 0; }
+double Steel_Fyk(int index) { return In_Range(index, 0, 12) ? Steel_Rows[index].fyk : 0; }
 
 double Steel_Ftk(int index, double fyk, double *eps_uk)
 {
     if (!In_Range(index, 0, 12)) return fyk;
-    if (eps_uk != nullptr) *eps_uk = Steel_Eps_Uk[index];
-    return fyk * Steel_Ftk_Ratio[index];
+    if (eps_uk != nullptr) *eps_uk = Steel_Rows[index].eps_uk;
+    return fyk * Steel_Rows[index].ftk_ratio;
 }
 
-double Steel_Es(int index) { return In_Range(index, 0, 12) ? Steel_Es_Table[index] : 0; }
+double Steel_Es(int index) { return In_Range(index, 0, 12) ? Steel_Rows[index].es : 0; }
 
-double Steel_High_Ductility(int index) { return In_Range(index, 3, 12) && Steel_Ductile[index] ? 1.0 : 0.0; }
+double Steel_High_Ductility(int index) { return In_Range(index, 3, 12) && Steel_Rows[index].ductile ? 1.0 : 0.0; }
 
 const char *Concrete_Class_Name(int index)
 {

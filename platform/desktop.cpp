@@ -4,10 +4,10 @@
 // the call-sometimes function and the number format of listings.
 #include "platform/gui_library.h"
 
+#include <cassert>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -16,50 +16,17 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/stdio_adapters.h"
 
 namespace {
 
-int Own_Fscanf(FILE *f, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vfscanf(f, format, args);
-    va_end(args);
-    return r;
-}
-
-int Own_Fprintf(FILE *f, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vfprintf(f, format, args);
-    va_end(args);
-    return r;
-}
-
-int Own_Sscanf(const char *s, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vsscanf(s, format, args);
-    va_end(args);
-    return r;
-}
-
-int Own_Sprintf(char *s, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int r = std::vsprintf(s, format, args);
-    va_end(args);
-    return r;
-}
-
+// Before the program hands over its table the layer opens and formats with
+// the same functions as that table: names are mapped like every other open.
 const QVS_STDIO_FCT own_table = {
-    18,      std::fopen,  std::fclose, std::fread,   std::fwrite,  std::ferror,
-    Own_Fscanf, Own_Fprintf, std::fseek, std::ftell, std::fsetpos, std::fgetpos,
-    std::fgets, std::fgetc,  std::fputs, std::fputc, std::ungetc, Own_Sscanf,
-    Own_Sprintf,
+    18,      Platform_Fopen,  std::fclose, std::fread,   std::fwrite,  std::ferror,
+    Platform_Fscanf, Platform_Fprintf, std::fseek, std::ftell, std::fsetpos, std::fgetpos,
+    std::fgets, std::fgetc,  std::fputs, std::fputc, std::ungetc, Platform_Sscanf,
+    Platform_Sprintf,
 };
 
 const QVS_STDIO_FCT *stdio_table = nullptr;
@@ -106,6 +73,7 @@ int Find_First(const char *pattern, DOS_Find_Data *data, bool folders)
         if (is_dir != folders)
             continue;
         DOS_Find_Data m;
+        assert(entry.size() < sizeof m.name);  // longer names are skipped above
         std::memcpy(m.name, entry.c_str(), entry.size() + 1);
         m.is_directory = is_dir ? 1 : 0;
         m.size = is_dir ? 0 : static_cast<long long>(st.st_size);
@@ -277,6 +245,8 @@ char *formatNumber(double value, int flags, int width, int, int decimals, char *
         text.assign(limit, '*');
     if (!(flags & 0x2) && width > 0 && static_cast<int>(text.size()) < width)
         text.insert(0, width - text.size(), ' ');
+    // The caller's buffer holds width + 1 bytes (64 without a width).
+    assert(static_cast<int>(text.size()) <= std::max(limit, width));
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     return buffer;
 }

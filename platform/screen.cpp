@@ -3,6 +3,7 @@
 // polygons, one-bit masks, saved rectangles).  Everything draws into one
 // array of palette indices, clipped to the viewport; pxFlsh hands the
 // screen to the screen sink (headless: nothing).
+#include <cassert>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -509,6 +510,8 @@ void Restore_Screen_Rectangle()
 {
     if (!saved.valid)
         return;
+    assert(saved.pixels.size() ==
+           static_cast<size_t>(saved.x2 - saved.x1 + 1) * static_cast<size_t>(saved.y2 - saved.y1 + 1));
     size_t k = 0;
     for (int y = saved.y1; y <= saved.y2; ++y)
         for (int x = saved.x1; x <= saved.x2; ++x)

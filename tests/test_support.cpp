@@ -107,6 +107,18 @@ const bool kRegistered = [] {
 
 }  // namespace
 
+#ifdef WALL_TEST_MESSAGES
+#include "dialog/messages.h"
+
+namespace {
+
+// As the program does at start: the memory stops tell the user through the
+// message system.  Test programs below the message system keep the default.
+const bool memory_hook_installed = (Install_Message_Memory_Hook(), true);
+
+}  // namespace
+#endif
+
 namespace test_support {
 
 std::string Data_Dir() { return std::string(WALL_SOURCE_DIR) + "/tests/data"; }

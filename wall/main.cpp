@@ -1,2 +1,8 @@
 // Entry of the wall program.
-int main() { return 0; }
+#include "dialog/messages.h"
+
+int main()
+{
+    Install_Message_Memory_Hook();
+    return 0;
+}

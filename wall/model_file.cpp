@@ -311,9 +311,9 @@ struct Reader {
         return Scan_Real_Token(file, value) || Fail();
     }
 
-    // " %s" into a row name: a token of at most 19 characters, then
-    // Tilde_To_Blanks.
-    bool Name(char *name)
+    // " %s" into a row name: a token of at most WALL_ROW_NAME - 1
+    // characters, then Tilde_To_Blanks.
+    bool Name(char (&name)[WALL_ROW_NAME])
     {
         if (failed)
             return false;

@@ -1,3 +1,5 @@
+// The build compiles narrow literals to code page 437: the bytes of a few
+// texts the system writes.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -2,6 +2,8 @@
 // layout, and the out-of-memory stops (run in a child process).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -162,6 +164,27 @@ TEST_F(Memory, ExhaustedMemoryEndsTheRunWithCodeZero)
             ::testing::ExitedWithCode(0), stop.message)
             << stop.what;
     }
+}
+
+// The stop's text goes to the hook of whoever installed one (the message
+// system in the program), and straight to the GUI library without one.
+TEST_F(Memory, StopTellsTheUserThroughTheInstalledHook)
+{
+    EXPECT_EXIT(
+        {
+            Set_Memory_Stop_Hook([](const char *text) { std::fprintf(stderr, "hook <%s>\n", text); });
+            Check_Allocation(nullptr);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "hook <Speicher nicht aussreichend!>");
+    EXPECT_EXIT(
+        {
+            Set_Memory_Stop_Hook(nullptr);
+            Messages_Off();  // the message system is out of the way
+            Check_Allocation(nullptr);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
 }
 
 }  // namespace

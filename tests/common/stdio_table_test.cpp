@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/stdio_table.h"
 #include "platform/gui_library.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -41,6 +43,24 @@ TEST(Stdio_Table, GuiSessionHandsOverAWorkingTable)
     int a = 0, b = 0;
     EXPECT_EQ(t->sscanf_fct("3 4", "%d %d", &a, &b), 2);
     EXPECT_EQ(a + b, 7);
+    Desktop_Reset();
+}
+
+// The program's table opens names through the path mapping, as its own
+// opens do.
+TEST(Stdio_Table, HandedOverTableMapsNames)
+{
+    Desktop_Reset();
+    Hand_Over_Stdio_Table();
+    const std::string root = test_support::Scratch_Dir("stdio_table");
+    ASSERT_TRUE(test_support::Write_Bytes(root + "/W1.TXT", "7\n"));
+    const QVS_STDIO_FCT *t = QVS_Stdio_Table();
+    FILE *f = t->fopen_fct((root + "\\W1.TXT").c_str(), "rt");
+    ASSERT_NE(f, nullptr);
+    int n = 0;
+    EXPECT_EQ(t->fscanf_fct(f, "%d", &n), 1);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(t->fclose_fct(f), 0);
     Desktop_Reset();
 }
 

@@ -1,3 +1,6 @@
+// Design-options record: the defaults of a new wall, the normalisation (unit
+// sizes, bonded masonry, the wall program's checks, the EC 6 rules), the
+// template built once, clear, copy and dup, and the record's layout.
 #include "masonry/design_options.h"
 
 #include <gtest/gtest.h>

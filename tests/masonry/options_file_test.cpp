@@ -1,3 +1,5 @@
+// The design-options block of the model file: the written text, the round
+// trip, every older version, refused numbers and blocks.
 #include "masonry/options_file.h"
 
 #include <gtest/gtest.h>

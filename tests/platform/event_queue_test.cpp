@@ -1,3 +1,5 @@
+// The scripted event queue: every line kind of a script and the order in
+// which a script file is loaded.
 #include "platform/event_queue.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// formatNumber of the desktop layer: the right-aligned column, values that
+// are not finite, and the C locale whatever the program's locale.
 #include "platform/gui_library.h"
 
 #include <gtest/gtest.h>

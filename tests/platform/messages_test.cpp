@@ -1,3 +1,5 @@
+// Message boxes of the gui layer: the log, the answers from the queue or the
+// default, the close, and PrintMessage's lines.
 #include "platform/gui_library.h"
 
 #include <gtest/gtest.h>

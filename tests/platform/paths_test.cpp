@@ -1,3 +1,6 @@
+// The path mapping, DOS wildcards and file searches, the Windows runtime's
+// folders and temporary names, and the desktop services (environment, file
+// copies, the stdio table, the current object).
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +212,25 @@ TEST(WindowsRuntime, TemporaryNamesAreUniqueAndBounded)
     char *fallback = _tempnam((root + "/missing").c_str(), "QVS_");
     ASSERT_NE(fallback, nullptr);
     std::free(fallback);
+}
+
+// Before the program hands over its table, the layer's own one opens names
+// through the path mapping too, in the Windows text mode the program writes.
+TEST(Desktop, OwnStdioTableMapsNames)
+{
+    Desktop_Reset();
+    const std::string root = Scratch_Dir("own_stdio");
+    ASSERT_EQ(mkdir((root + "/Sub").c_str(), 0777), 0);
+    ASSERT_TRUE(Write_Bytes(root + "/Sub/W1.TXT", "12 Wand\n"));
+    const QVS_STDIO_FCT *t = QVS_Stdio_Table();
+    FILE *f = t->fopen_fct((root + "\\Sub\\W1.TXT").c_str(), "rt");
+    ASSERT_NE(f, nullptr);
+    int n = 0;
+    char word[8] = "";
+    EXPECT_EQ(t->fscanf_fct(f, "%d %7s", &n, word), 2);
+    EXPECT_EQ(n, 12);
+    EXPECT_STREQ(word, "Wand");
+    EXPECT_EQ(t->fclose_fct(f), 0);
 }
 
 TEST(Desktop, EnvironmentFilesAndCurrentObject)

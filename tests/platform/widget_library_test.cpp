@@ -1,3 +1,5 @@
+// The widget library: listing layout lines, the results-table reader (whole,
+// damaged, cut and long blocks) and the table colours.
 #include "platform/widget_library.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Extremes of the internal forces: the extreme sets and records, their
+// clean-up and sums, and the design rows in every plane mode.
 #include "wall/extremes.h"
 
 #include <gtest/gtest.h>

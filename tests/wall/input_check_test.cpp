@@ -1,3 +1,6 @@
+// The input check of a wall: input errors and how they stop the
+// calculation, the corrections it makes (girders, beams, slab loads, wind)
+// and the tables it writes.
 #include "wall/input_check.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// The model file: round trip and item order, write failures, every older
+// version with its defaults, numbers as scanf takes them, refused files and
+// every cut of a file.
 #include "wall/model_file.h"
 
 #include <gtest/gtest.h>

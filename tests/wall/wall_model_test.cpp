@@ -1,3 +1,5 @@
+// The wall model: the defaults of a new wall and its input check, a failed
+// allocation, the free-standing query and the release of what a record owns.
 #include "wall/wall_model.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,360 @@
+// Drawing of the property sheets (see sheet_internal.h): the standard
+// pictures, the face of a sheet and each element as its kind shows it, the
+// scrollable areas with their sliders, the screen kept under a sheet, and the
+// drawings a sheet holds (Draw_Funny_*).
+#include "platform/sheet_internal.h"
+
+#include <cassert>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The standard pictures (16 x 16): a cross, a tick and a question mark.
+const unsigned char break_bits[32] = {
+    0x00, 0x00, 0x60, 0x06, 0x70, 0x0E, 0x38, 0x1C, 0x1C, 0x38, 0x0E, 0x70, 0x07, 0xE0, 0x03, 0xC0,
+    0x03, 0xC0, 0x07, 0xE0, 0x0E, 0x70, 0x1C, 0x38, 0x38, 0x1C, 0x70, 0x0E, 0x60, 0x06, 0x00, 0x00,
+};
+const unsigned char ok_bits[32] = {
+    0x00, 0x00, 0x00, 0x03, 0x00, 0x07, 0x00, 0x0E, 0x00, 0x1C, 0x00, 0x38, 0x00, 0x70, 0x60, 0xE0,
+    0x71, 0xC0, 0x3B, 0x80, 0x1F, 0x00, 0x0E, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+};
+const unsigned char help_bits[32] = {
+    0x07, 0xE0, 0x0F, 0xF0, 0x1C, 0x38, 0x18, 0x18, 0x00, 0x18, 0x00, 0x38, 0x00, 0x70, 0x00, 0xE0,
+    0x01, 0xC0, 0x01, 0x80, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x01, 0x80, 0x01, 0x80, 0x00, 0x00,
+};
+
+}  // namespace
+
+const PS_Picture PS_BREAK_PICTURE = {16, 16, 2, break_bits};
+const PS_Picture PS_OK_PICTURE = {16, 16, 2, ok_bits};
+const PS_Picture PS_HELP_PICTURE = {16, 16, 2, help_bits};
+
+namespace gui::ps {
+
+Saved_State Save_State()
+{
+    Saved_State s;
+    pxQFgc(&s.fg);
+    pxQVwp(&s.vx1, &s.vy1, &s.vx2, &s.vy2);
+    return s;
+}
+
+void Restore_State(const Saved_State &s)
+{
+    pxFgc(s.fg);
+    pxView(s.vx1, s.vy1, s.vx2, s.vy2);
+}
+
+void Whole_Screen() { pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }
+
+void Bevel(int x1, int y1, int x2, int y2, bool raised)
+{
+    int light = Colour(255, 255, 255), dark = Colour(64, 64, 64);
+    int a = raised ? light : dark, b = raised ? dark : light;
+    for (int x = x1; x <= x2; ++x) { Plot(x, y1, a); Plot(x, y2, b); }
+    for (int y = y1; y <= y2; ++y) { Plot(x1, y, a); Plot(x2, y, b); }
+}
+
+void Draw_Picture(const PS_Picture *p, int x, int y, int colour)
+{
+    if (!p || !p->bits)
+        return;
+    int fg;
+    pxQFgc(&fg);
+    pxFgc(colour);
+    pxMask(x, y, x + p->width - 1, y + p->height - 1, p->bits, p->bytes_per_row);
+    pxFgc(fg);
+}
+
+void Draw_Area(Element &a);
+void Draw_Slider(Element &s);
+
+void Draw_Element(Sheet &sheet, Element &e)
+{
+    if (e.activity == 0)
+        return;
+    bool grey = e.activity < 0;
+    int text_colour = grey ? Colour(160, 160, 160) : Colour(0, 0, 0);
+    int white = Colour(255, 255, 255);
+    switch (e.kind) {
+    case K_BUTTON:
+    case K_HELP:
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
+        Bevel(e.x1, e.y1, e.x2, e.y2, true);
+        if (e.picture)
+            Draw_Picture(e.picture, (e.x1 + e.x2 + 1 - e.picture->width) / 2,
+                         (e.y1 + e.y2 + 1 - e.picture->height) / 2, text_colour);
+        else
+            Draw_Text(e.x1 + 5, e.y1 + 15, e.text.c_str(), -1, 0x1000, text_colour);
+        break;
+    case K_FLOAT:
+    case K_TEXT: {
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, grey ? GetQVSColor(-1) : white);
+        Bevel(e.x1, e.y1, e.x2, e.y2, false);
+        std::string shown;
+        if (e.kind == K_FLOAT && e.dvalue) {
+            char buf[128];
+            std::snprintf(buf, sizeof buf, e.format.c_str(), *e.dvalue);
+            shown = buf;
+        } else if (e.buffer) {
+            shown.assign(e.buffer, strnlen(e.buffer, static_cast<size_t>(std::max(e.capacity, 0))));
+        }
+        if (e.width > 0 && static_cast<int>(shown.size()) > e.width)
+            shown.resize(static_cast<size_t>(e.width));
+        Draw_Text(e.x1 + 3, e.y1 + 14, shown.c_str(), -1, 0x1000, text_colour);
+        break;
+    }
+    case K_LOGICAL:
+    case K_ALTERNATIV: {
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, white);
+        Frame_Rect(e.x1, e.y1, e.x2, e.y2, text_colour);
+        bool on = e.ivalue && (e.kind == K_LOGICAL ? *e.ivalue != 0 : *e.ivalue == e.value);
+        if (on)
+            Fill_Rect_Plain(e.x1 + 3, e.y1 + 3, e.x2 - 3, e.y2 - 3, text_colour);
+        break;
+    }
+    case K_CONNECTED:
+        Draw_Text(e.x1, e.y1 + 10, e.text.c_str(), -1, 0x1000, text_colour);
+        break;
+    case K_STRINGLIST: {
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, white);
+        Bevel(e.x1, e.y1, e.x2, e.y2, false);
+        int sel = e.ivalue ? *e.ivalue : -1;
+        for (int r = 0; r < e.rows; ++r) {
+            int i = e.first_row + r;
+            if (i >= static_cast<int>(e.items.size()))
+                break;
+            int top = e.y1 + 2 + r * ROW_H;
+            int colour = e.items[static_cast<size_t>(i)].first;
+            if (i == sel) {
+                Fill_Rect_Plain(e.x1 + 2, top, e.x2 - 2, top + ROW_H - 1, Colour(0, 80, 150));
+                colour = white;
+            }
+            Draw_Text(e.x1 + 4, top + 11, e.items[static_cast<size_t>(i)].second.c_str(), e.width, 0x1000,
+                      grey ? Colour(160, 160, 160) : colour);
+        }
+        break;
+    }
+    case K_REGISTER:
+        Frame_Rect(e.x1, e.value, e.x2, e.y2, Colour(64, 64, 64));
+        break;
+    case K_MEMBER: {
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
+        Bevel(e.x1, e.y1, e.x2, e.y2, true);
+        break;
+    }
+    case K_AREA:
+        Draw_Area(e);
+        break;
+    case K_VSLIDER:
+    case K_HSLIDER:
+        Draw_Slider(e);
+        break;
+    case K_DRAW_AREA:
+        if (e.value)
+            Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-1));
+        Bevel(std::min(e.x1, e.x2), std::min(e.y1, e.y2), std::max(e.x1, e.x2), std::max(e.y1, e.y2),
+              !(e.style == 2 || e.style == 4));
+        break;
+    case K_DRAW_LINE: {
+        int fg;
+        pxQFgc(&fg);
+        pxFgc(Colour(64, 64, 64));
+        pxLine(e.x1, e.y1, e.x2, e.y2);
+        pxFgc(fg);
+        break;
+    }
+    case K_DRAW_TEXT:
+        Draw_Text(e.x1, e.y1, e.text.c_str(), -1, e.font ? e.font : 0x1000, Colour(0, 0, 0));
+        break;
+    case K_DRAW_BOX:
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-1));
+        Bevel(e.x1, e.y1, e.x2, e.y2, true);
+        break;
+    default:
+        break;
+    }
+    (void)sheet;
+}
+
+void Draw_Now(Element &e)
+{
+    Sheet *s = Owner_Sheet(e.handle);
+    if (!s)
+        return;
+    Saved_State st = Save_State();
+    Whole_Screen();
+    Draw_Element(*s, e);
+    Restore_State(st);
+}
+
+// Visible size of an area, for the scroll range.
+int Visible_W(const Element &a) { return std::abs(a.x2 - a.x1) + 1; }
+int Visible_H(const Element &a) { return std::abs(a.y2 - a.y1) + 1; }
+
+void Clamp_Scroll(Element &a)
+{
+    a.sx = std::clamp(a.sx, 0, std::max(0, a.content_w - Visible_W(a)));
+    a.sy = std::clamp(a.sy, 0, std::max(0, a.content_h - Visible_H(a)));
+}
+
+void Draw_Area(Element &a)
+{
+    if (a.activity != 1 || !a.draw)
+        return;
+    Saved_State st = Save_State();
+    int x1 = std::min(a.x1, a.x2), y1 = std::min(a.y1, a.y2);
+    int x2 = std::max(a.x1, a.x2), y2 = std::max(a.y1, a.y2);
+    pxView(x1, y1, x2, y2);
+    a.draw(a.handle, a.sx, a.sy, x1, y1, x2, y2, a.user);
+    Restore_State(st);
+}
+
+Element *Slider_Area(const Element &s) { return Find(s.owner); }
+
+void Draw_Slider(Element &s)
+{
+    Element *a = Slider_Area(s);
+    if (!a || s.activity == 0)
+        return;
+    int track = Colour(220, 220, 220), knob = GetQVSColor(-4);
+    Fill_Rect_Plain(s.x1, s.y1, s.x2, s.y2, track);
+    if (s.activity < 0)
+        return;
+    bool vertical = s.kind == K_VSLIDER;
+    int visible = vertical ? Visible_H(*a) : Visible_W(*a);
+    int content = vertical ? a->content_h : a->content_w;
+    int pos = vertical ? a->sy : a->sx;
+    int length = vertical ? s.y2 - s.y1 + 1 : s.x2 - s.x1 + 1;
+    if (content <= visible || length < 8)
+        return;
+    int k = std::max(8, length * visible / content);
+    int at = (length - k) * pos / std::max(1, content - visible);
+    if (vertical) {
+        Fill_Rect_Plain(s.x1 + 1, s.y1 + at, s.x2 - 1, s.y1 + at + k - 1, knob);
+        Bevel(s.x1 + 1, s.y1 + at, s.x2 - 1, s.y1 + at + k - 1, true);
+    } else {
+        Fill_Rect_Plain(s.x1 + at, s.y1 + 1, s.x1 + at + k - 1, s.y2 - 1, knob);
+        Bevel(s.x1 + at, s.y1 + 1, s.x1 + at + k - 1, s.y2 - 1, true);
+    }
+}
+
+void Redraw_Sliders(const Element &a)
+{
+    for (int h : {a.group, a.value})
+        if (Element *s = Find(h))
+            Draw_Now(*s);
+}
+
+void Set_Scroll(Element &a, int sx, int sy, bool repaint)
+{
+    a.sx = sx;
+    a.sy = sy;
+    Clamp_Scroll(a);
+    if (repaint && a.activity == 1) {
+        Draw_Area(a);
+        Redraw_Sliders(a);
+    }
+}
+
+void Save_Under(Sheet &s)
+{
+    s.under.clear();
+    for (int y = s.y1; y <= s.y2; ++y)
+        for (int x = s.x1; x <= s.x2; ++x)
+            s.under.push_back(static_cast<uint8_t>(std::max(Pixel(x, y), 0)));
+}
+
+void Restore_Under(const Sheet &s)
+{
+    // A move keeps the size and saves again, so the pixels fit the rectangle.
+    assert(s.under.size() == static_cast<size_t>(s.x2 - s.x1 + 1) * static_cast<size_t>(s.y2 - s.y1 + 1));
+    size_t k = 0;
+    for (int y = s.y1; y <= s.y2; ++y)
+        for (int x = s.x1; x <= s.x2; ++x)
+            Plot_Raw(x, y, s.under[k++]);
+}
+
+void Draw_Box(const Sheet &s)
+{
+    Saved_State st = Save_State();
+    Whole_Screen();
+    // Frame 0 is a sheet without its raised frame (whole-screen sheets,
+    // popups, the signal sheet), not a sheet without face: its texts are
+    // drawn dark on the sheet colour like those of any other.
+    Fill_Rect_Plain(s.x1, s.y1, s.x2, s.y2, GetQVSColor(-1));
+    if (s.frame)
+        Bevel(s.x1, s.y1, s.x2, s.y2, true);
+    if (!s.title.empty()) {
+        Fill_Rect_Plain(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + 22, Colour(0, 84, 227));
+        Draw_Text(s.x1 + 8, s.y1 + 17, s.title.c_str(), -1, 0x11000, Colour(255, 255, 255));
+    }
+    Restore_State(st);
+}
+
+void Draw_All(Sheet &s, bool with_drawings)
+{
+    Saved_State st = Save_State();
+    Whole_Screen();
+    for (Element &e : s.elements)
+        if (with_drawings || (e.kind != K_DRAW_AREA && e.kind != K_DRAW_LINE && e.kind != K_DRAW_TEXT &&
+                              e.kind != K_DRAW_BOX))
+            Draw_Element(s, e);
+    Restore_State(st);
+}
+
+}  // namespace gui::ps
+
+using namespace gui;
+using namespace gui::ps;
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int fill)
+{
+    Element *e = Add(K_DRAW_AREA);
+    if (!e)
+        return;
+    e->style = style;
+    e->value = fill;
+    e->x1 = x1; e->y1 = y1; e->x2 = x2; e->y2 = y2;
+    Draw_Now(*e);
+}
+
+void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2)
+{
+    Element *e = Add(K_DRAW_LINE);
+    if (!e)
+        return;
+    e->style = style;
+    e->x1 = x1; e->y1 = y1; e->x2 = x2; e->y2 = y2;
+    Draw_Now(*e);
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style)
+{
+    Element *e = Add(K_DRAW_TEXT);
+    if (!e)
+        return;
+    e->text = text ? text : "";
+    e->font = font;
+    e->style = style;
+    e->x1 = x; e->y1 = y;
+    Draw_Now(*e);
+}
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
+{
+    Saved_State st = Save_State();
+    Whole_Screen();
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    Fill_Rect_Plain(x1, y1, x2, y2, GetQVSColor(-1));
+    Bevel(x1, y1, x2, y2, true);
+    Restore_State(st);
+}
