@@ -15,6 +15,18 @@
 #include <map>
 #include <unistd.h>
 
+#ifdef WALL_TEST_MESSAGES
+#include "dialog/messages.h"
+
+namespace {
+
+// As the program does at start: the memory stops tell the user through the
+// message system.  Test programs below the message system keep the default.
+const bool memory_hook_installed = (Install_Message_Memory_Hook(), true);
+
+}  // namespace
+#endif
+
 extern char **environ;
 
 // The modules' own resets.  Each test program links only the libraries of
@@ -22,6 +34,8 @@ extern char **environ;
 // module is linked and skipped where it is not (a module that is not
 // linked has no state to leave behind).
 #define WALL_RESET(name) extern void name() __attribute__((weak))
+WALL_RESET(Reset_Calc_Wall_Module);
+WALL_RESET(Reset_Extremize_Module);
 WALL_RESET(Reset_Wall_Model_Module);
 WALL_RESET(Reset_Wall_Input_Check);
 WALL_RESET(Wind_Reset_For_Tests);
@@ -57,7 +71,7 @@ namespace {
 
 // Upper layers first: their resets may still call the layers below.
 void (*const kResets[])() = {
-    Reset_Wall_Model_Module, Reset_Wall_Input_Check, Wind_Reset_For_Tests, Wind_Sheet_Reset_For_Tests,
+    Reset_Calc_Wall_Module, Reset_Extremize_Module, Reset_Wall_Model_Module, Reset_Wall_Input_Check, Wind_Reset_For_Tests, Wind_Sheet_Reset_For_Tests,
     Reset_Run_Mode_For_Tests, Reset_Job_File_Set_For_Tests, Reset_Masonry_Options_Module,
     Reset_Masonry_Norm_Selection, Reset_Class_Lists, Reset_Unit_Catalogue, Reset_Annex_State_For_Tests,
     Reset_EC6_Page_For_Tests, Paragraph_Writer_Reset_For_Tests, View_Reset_For_Tests,
@@ -106,18 +120,6 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
-
-#ifdef WALL_TEST_MESSAGES
-#include "dialog/messages.h"
-
-namespace {
-
-// As the program does at start: the memory stops tell the user through the
-// message system.  Test programs below the message system keep the default.
-const bool memory_hook_installed = (Install_Message_Memory_Hook(), true);
-
-}  // namespace
-#endif
 
 namespace test_support {
 
