@@ -19,6 +19,9 @@ namespace {
 char* Active_Name = nullptr;   // heap copy, owned here
 int Active_Flag_Index = 18;    // every run starts with "Deutschland"
 char Display_Buffer[64];
+// The file of the last activation when it could not be read or was refused;
+// empty when the activation read its file.
+std::string Failed_File;
 
 void Ensure_Active_NAD() {
     Read_App_Registry();
@@ -79,17 +82,21 @@ int Activate_NAD() {
     }
     const char* file_name = entry == 0 ? "Standard" : "Deutschland";
     Reset_Active_NAD();
+    // Load_NAD leaves the record at the standard values and names the file
+    // on stderr when it fails; the calculation asks Active_NAD_Load_Failed
+    // so that it never runs under the annex's name with other values.
     const int loaded = Load_NAD(file_number, file_name, &Active_NAD);
-    if (!loaded) {
-        // A batch run has no other way to learn that the standard values
-        // were used instead of the annex.
-        std::string name = NAD_File_Name(file_number, file_name);
-        if (name.empty())
-            name = file_number != 0 ? "%DRAM%\\NADS\\" + std::to_string(file_number) + ".NAD"
-                                    : std::string("%DATA%\\NAD\\") + file_name + ".NAD";
-        std::fprintf(stderr, "Anhangdatei %s nicht lesbar, es gelten die Standardwerte\n", name.c_str());
-    }
+    // The standard set is what the record holds anyway.
+    const bool standard_set = entry == 0;
+    Failed_File = loaded || standard_set ? std::string() : NAD_File_Label(file_number, file_name);
     return loaded;
+}
+
+int Active_NAD_Load_Failed(const char** file) {
+    Ensure_Filled();
+    if (Failed_File.empty()) return 0;
+    if (file) *file = Failed_File.c_str();
+    return 1;
 }
 
 const char* Get_NAD_Name() {
@@ -130,6 +137,7 @@ void Reset_Annex_State_For_Tests() {
     Active_NAD = NAD_Record{};
     Active_NAD.flag_index = Active_NAD.user_flag = Active_NAD.header_value = -1;
     Active_Flag_Index = 18;
+    Failed_File.clear();
     Reset_NAD_List_For_Tests();
     Reset_App_Registry_For_Tests();
     Reset_Deutschland_EC2_Cache();

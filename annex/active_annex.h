@@ -42,8 +42,13 @@ int Get_NAD_Flag_Index();
 EC2_Record* Get_EC2_Params();
 
 // The EC 6 group of the active annex; never NULL.  The pointer stays valid
-// for the run; its contents change when another annex is activated.
+// for the run; its contents change when another annex is activated.  When
+// the active annex's file could not be read or was refused, the group holds
+// the standard values, not the annex's: Active_NAD_Load_Failed tells.
 EC6_Record* Get_EC6_Params();
+
+// 1 when the active annex's file could not be read or was refused, so its values are not those of the annex it names; *file (when file is not NULL) then points to that file's path, valid until the next load. 0 otherwise (also for the built-in standard set).
+int Active_NAD_Load_Failed(const char **file);
 
 // Header value of the active annex (third number of its header line).
 int Get_NAD_Header_Value();
@@ -77,5 +82,7 @@ int Has_Active_NAD_Name();
 void Reset_Annex_State_For_Tests();
 
 // Loads the annex of the active name (standard values first, then its file).
-// 1 when its file was read, else 0.
+// 1 when its file was read, else 0: the record keeps the standard values,
+// Active_NAD_Load_Failed reports the file and Load_NAD has written one line
+// naming it.
 int Activate_NAD();

@@ -3,8 +3,10 @@
 // (annex/ec2_group.cpp, annex/ec6_group.cpp).
 #include "annex/annex_file.h"
 
+#include <cctype>
 #include <cstring>
 
+#include "common/number_scan.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -17,16 +19,24 @@ enum { NAME_LIMIT = 259 };
 void Reset_EC2(NAD_Record* r) { Reset_EC2_Params(&r->ec2); }
 void Header_EC2(NAD_Record* r, int v) { Set_EC2_Header(&r->ec2, v); }
 int Write_EC2(FILE* f, const NAD_Record* r) { return Write_EC2_Params(f, &r->ec2); }
-void Read_EC2(FILE* f, NAD_Record* r) { Read_EC2_Params(f, &r->ec2); }
+int Read_EC2(FILE* f, NAD_Record* r) { return Read_EC2_Params(f, &r->ec2); }
 int Equal_EC2(const NAD_Record* a, const NAD_Record* b) { return !Compare_EC2_Params(&a->ec2, &b->ec2); }
 void Copy_EC2(NAD_Record* t, const NAD_Record* s) { Copy_EC2_Params(&t->ec2, &s->ec2); }
 
 void Reset_EC6(NAD_Record* r) { Reset_EC6_Params(&r->ec6); }
 void Header_EC6(NAD_Record* r, int v) { Set_EC6_Header(&r->ec6, v); }
 int Write_EC6(FILE* f, const NAD_Record* r) { return Write_EC6_Params(f, &r->ec6); }
-void Read_EC6(FILE* f, NAD_Record* r) { Read_EC6_Params(f, &r->ec6); }
+int Read_EC6(FILE* f, NAD_Record* r) { return Read_EC6_Params(f, &r->ec6); }
 int Equal_EC6(const NAD_Record* a, const NAD_Record* b) { return Equal_EC6_Params(&a->ec6, &b->ec6); }
 void Copy_EC6(NAD_Record* t, const NAD_Record* s) { Copy_EC6_Params(&t->ec6, &s->ec6); }
+
+// Writes record to f and closes it: 0 when every write, the final flush and
+// the close succeeded, else -1.  f is closed in every case.
+int Write_And_Close(FILE* f, const NAD_Record* record) {
+    const bool written = Write_NAD_File(f, record) >= 0 && std::fflush(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    return written && closed ? 0 : -1;
+}
 
 }  // namespace
 
@@ -39,33 +49,99 @@ const NAD_Group_Ops NAD_Groups[] = {
 const int NAD_Group_Count = sizeof NAD_Groups / sizeof NAD_Groups[0];
 
 int Write_NAD_File(FILE* stream, const NAD_Record* record) {
-    if (!stream || !record) return 0;
-    int r = std::fprintf(stream, "NAD/Version 1\n\n");
-    r = std::fprintf(stream, " %d «%s» %d\n", record->flag_index, record->name, record->header_value);
+    if (!stream || !record) return -1;
+    // A write error may only show when the buffer is flushed, so the stream's
+    // error flag is asked after each section as well as each result.
+    if (std::fprintf(stream, "NAD/Version 1\n\n") < 0) return -1;
+    if (std::fprintf(stream, " %d «%s» %d\n", record->flag_index, record->name, record->header_value) < 0)
+        return -1;
+    int r = 0;
     for (int i = 0; i < NAD_Group_Count; ++i) {
-        std::fprintf(stream, "\n\n%s\n", NAD_Groups[i].tag);
+        if (std::fprintf(stream, "\n\n%s\n", NAD_Groups[i].tag) < 0) return -1;
         r = NAD_Groups[i].write(stream, record);
+        if (r < 0 || std::ferror(stream)) return -1;
     }
     return r;
 }
 
-int Read_NAD_File(FILE* stream, NAD_Record* record) {
+int Scan_NAD_Int(FILE* stream, int* value) {
+    int32_t v = 0;
+    if (!Scan_Int_Token(stream, &v)) return 0;
+    const int next = std::fgetc(stream);
+    if (next != EOF) {
+        std::ungetc(next, stream);
+        if (!std::isspace(next)) return 0;
+    }
+    *value = v;
+    return 1;
+}
+
+int Scan_NAD_Real(FILE* stream, double* value) {
+    double v = 0.0;
+    if (!Scan_Real_Token(stream, &v)) return 0;
+    const int next = std::fgetc(stream);
+    if (next != EOF) {
+        std::ungetc(next, stream);
+        if (!std::isspace(next)) return 0;
+    }
+    *value = v;
+    return 1;
+}
+
+int NAD_Section_Rest_Blank(FILE* stream) {
+    // The writer ends every body with a line end: a last number without one
+    // may be cut ("1.25" read as "1.2").
+    bool line_start = false, line_ended = false;
+    for (int c; (c = std::fgetc(stream)) != EOF;) {
+        if (c == '\n') {
+            line_start = line_ended = true;
+            continue;
+        }
+        if (line_start && c == '#') {
+            std::ungetc(c, stream);
+            return 1;
+        }
+        if (!std::isspace(c)) return 0;
+        line_start = false;
+    }
+    return line_ended;
+}
+
+int Read_NAD_File_Checked(FILE* stream, NAD_Record* record, const char** problem) {
+    static const char kHead[] = "Kopfzeile";
+    if (problem) *problem = kHead;
     if (!stream || !record) return 0;
     int version = 0;
     if (std::fscanf(stream, "NAD/Version %d", &version) != 1) return 0;
+    // The sections are read into a copy: a refused file leaves the record
+    // as it was.
+    NAD_Record work = *record;
+    // The header value decides the national rules of every group, so a
+    // header line without its numbers is damage, not a default.
     int flag_index = 0;
-    if (std::fscanf(stream, "%d", &flag_index) == 1) record->flag_index = flag_index;
+    if (!Scan_NAD_Int(stream, &flag_index)) return 0;
+    work.flag_index = flag_index;
     // A longer name is cut to the name field; its rest up to » is skipped,
     // so that the header value behind it is still read.
     char name[NAD_NAME_MAX + 1];
     if (Read_Delimited(stream, name, sizeof name, 0xAE, 0xAF) < 0) name[0] = 0;
-    std::memcpy(record->name, name, sizeof name);
+    std::memcpy(work.name, name, sizeof name);
     int header = 0;
-    if (std::fscanf(stream, "%d", &header) == 1) record->header_value = header;
-    for (int i = 0; i < NAD_Group_Count; ++i)
-        if (Keyword_Line(NAD_Groups[i].tag, stream, nullptr)) NAD_Groups[i].read(stream, record);
+    if (!Scan_NAD_Int(stream, &header)) return 0;
+    work.header_value = header;
+    for (int i = 0; i < NAD_Group_Count; ++i) {
+        if (!Keyword_Line(NAD_Groups[i].tag, stream, nullptr)) continue;
+        if (!NAD_Groups[i].read(stream, &work)) {
+            if (problem) *problem = NAD_Groups[i].tag;
+            return 0;
+        }
+    }
+    *record = work;
+    if (problem) *problem = nullptr;
     return 1;
 }
+
+int Read_NAD_File(FILE* stream, NAD_Record* record) { return Read_NAD_File_Checked(stream, record, nullptr); }
 
 std::string NAD_File_Name(int n, const char* file_name) {
     const char* folder = QVSGetEnv(n != 0 ? "DRAM" : "DATA");
@@ -78,20 +154,36 @@ std::string NAD_File_Name(int n, const char* file_name) {
     return name.size() <= NAME_LIMIT ? name : std::string();
 }
 
+std::string NAD_File_Label(int n, const char* file_name) {
+    std::string name = NAD_File_Name(n, file_name);
+    if (name.empty())
+        name = n != 0 ? "%DRAM%\\NADS\\" + std::to_string(n) + ".NAD"
+                      : std::string("%DATA%\\NAD\\") + (file_name ? file_name : "") + ".NAD";
+    return name;
+}
+
 int Load_NAD(int n, const char* file_name, NAD_Record* record) {
     if (!record) return 0;
     const std::string name = NAD_File_Name(n, file_name);
-    if (name.empty()) return 0;
-    FILE* f = Platform_Fopen(name.c_str(), "r");
-    if (!f) return 0;
-    if (!Read_NAD_File(f, record)) {
-        std::fclose(f);
+    FILE* f = name.empty() ? nullptr : Platform_Fopen(name.c_str(), "r");
+    if (!f) {
+        std::fprintf(stderr, "Anhangdatei %s nicht lesbar\n", NAD_File_Label(n, file_name).c_str());
         return 0;
     }
-    record->user_flag = n > 0 ? 1 : 0;
-    // The header value rules over what a group's own body says.
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(record, record->header_value);
+    const char* problem = nullptr;
+    NAD_Record work = *record;
+    const int read = Read_NAD_File_Checked(f, &work, &problem);
     std::fclose(f);
+    if (!read) {
+        // One line, so that a batch run's log says which file and where.
+        std::fprintf(stderr, "Anhangdatei %s beschädigt (%s), Anhang nicht übernommen\n", name.c_str(),
+                     problem ? problem : "");
+        return 0;
+    }
+    work.user_flag = n > 0 ? 1 : 0;
+    // The header value rules over what a group's own body says.
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&work, work.header_value);
+    *record = work;
     return 1;
 }
 
@@ -102,8 +194,7 @@ int Save_NAD_File(int n, const NAD_Record* record) {
     if (!record) return Platform_Remove(name.c_str());
     FILE* f = Platform_Fopen(name.c_str(), "w");
     if (!f) return -1;
-    Write_NAD_File(f, record);
-    return std::fclose(f);
+    return Write_And_Close(f, record);
 }
 
 int Find_Section_Key(FILE* stream, const char* key, const char* stop, int* number) {
@@ -136,6 +227,5 @@ int Export_Active_NAD(const char* path) {
     const std::string name = std::string(path) + "_EC2.NAD";
     FILE* f = Platform_Fopen(name.c_str(), "w");
     if (!f) return -1;
-    Write_NAD_File(f, &Active_NAD);
-    return std::fclose(f);
+    return Write_And_Close(f, &Active_NAD);
 }

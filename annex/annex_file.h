@@ -16,7 +16,7 @@ struct NAD_Group_Ops {
     void (*reset)(NAD_Record* record);            // standard values
     void (*set_header)(NAD_Record* record, int value);
     int (*write)(FILE* stream, const NAD_Record* record);
-    void (*read)(FILE* stream, NAD_Record* record);
+    int (*read)(FILE* stream, NAD_Record* record);  // 1 = body whole and in range
     int (*equal)(const NAD_Record* a, const NAD_Record* b);  // 1 = equal
     void (*copy)(NAD_Record* target, const NAD_Record* source);
 };
@@ -25,21 +25,48 @@ struct NAD_Group_Ops {
 extern const NAD_Group_Ops NAD_Groups[];
 extern const int NAD_Group_Count;
 
-// Writes the whole annex file of record to an open text stream.  Returns the
-// result of the last body writer.
+// Writes the whole annex file of record to an open text stream.  The result
+// of the last body writer (not negative) when every section was written; a
+// negative value as soon as one write failed or the stream reports an error
+// (the rest is then not written), and for a NULL stream or record.
 int Write_NAD_File(FILE* stream, const NAD_Record* record);
 
-// Reads an annex file from an open stream into record.  1 when the first
-// line was an annex file's first line ("NAD/Version n"), else 0 and nothing
-// read.  A name longer than NAD_NAME_MAX characters is cut; sections are
-// found by their tag lines in any order, a missing one leaves its group.
+// Reads an annex file from an open stream into record.  1 when the file
+// was read whole: its first line an annex file's first line
+// ("NAD/Version n"), its header line with flag index, quoted name and header
+// value, and every section found a body of the structure and the value
+// ranges its group's writer gives it.  0 otherwise, and record is left as it
+// was (the sections are read into a copy).  A name longer than NAD_NAME_MAX
+// characters is cut; sections are found by their tag lines in any order, a
+// missing one leaves its group.
 int Read_NAD_File(FILE* stream, NAD_Record* record);
+
+// As Read_NAD_File; on 0, *problem (when given) names what was refused:
+// "Kopfzeile" for the first or the header line, else the section's tag.
+int Read_NAD_File_Checked(FILE* stream, NAD_Record* record, const char** problem);
+
+// Body items of the group readers: the next blank-separated token read as a
+// whole number ("%d", "%lf" without the C library's locale; a token with
+// more behind the number, such as "1.5x", is refused).  1 when read, else 0.
+int Scan_NAD_Int(FILE* stream, int* value);
+int Scan_NAD_Real(FILE* stream, double* value);
+
+// 1 when nothing but white space stands between the stream position and the
+// next line that begins with '#', or the end of the file behind a line end:
+// a body that ends where its writer ends it.  The stream is left at that
+// line.
+int NAD_Section_Rest_Blank(FILE* stream);
 
 // Opens the annex file of list entry n (n > 0: user annex n under DRAM;
 // n = 0: built-in annex file_name under DATA), reads it into record and
-// copies the header value into the groups.  1 on success, else 0.  The
-// record is not reset first.
+// copies the header value into the groups.  1 on success, else 0 with
+// record unchanged and one line on stderr naming the file and what was
+// wrong with it.  The record is not reset first.
 int Load_NAD(int n, const char* file_name, NAD_Record* record);
+
+// The name Load_NAD reads for list entry n, or a readable stand-in
+// ("%DRAM%\NADS\n.NAD") when the folder variable is unset.
+std::string NAD_File_Label(int n, const char* file_name);
 
 // The file name of list entry n (n > 0: "%DRAM%\NADS\n.NAD"; n = 0:
 // "%DATA%\NAD\file_name.NAD"); "" when the folder variable is unset or
@@ -47,9 +74,9 @@ int Load_NAD(int n, const char* file_name, NAD_Record* record);
 std::string NAD_File_Name(int n, const char* file_name);
 
 // Writes record as user annex n; with record NULL deletes user annex n.
-// 0 on success (result of closing or deleting); -1 when DRAM is unset or
-// the file cannot be opened, so that a failed save is never taken for a
-// done one.
+// 0 on success (result of deleting, or every write and the close done);
+// -1 when DRAM is unset, the file cannot be opened, a write fails or the
+// close fails, so that a failed save is never taken for a done one.
 int Save_NAD_File(int n, const NAD_Record* record);
 
 // Looks for a line beginning with key before the next line beginning with
@@ -59,7 +86,8 @@ int Save_NAD_File(int n, const NAD_Record* record);
 // 299 characters.
 int Find_Section_Key(FILE* stream, const char* key, const char* stop, int* number);
 
-// Writes the active annex into path + "_EC2.NAD".  The result of closing the
-// file (0 on success); -1 when path is NULL or the file cannot be opened, so
-// that a failed export is never taken for a done one.
+// Writes the active annex into path + "_EC2.NAD".  0 when every write and
+// the close succeeded; -1 when path is NULL, the file cannot be opened, a
+// write fails or the close fails, so that a failed export is never taken for
+// a done one.
 int Export_Active_NAD(const char* path);

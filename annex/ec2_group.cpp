@@ -6,7 +6,9 @@
 
 #include <cassert>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -320,9 +322,19 @@ std::vector<int> Choices(const EC2_Record* g) {
 NAD_Record Deutschland_Cache;
 int Deutschland_Cache_Loaded = 0;
 
-// Item readers of the body: each scans one value and reports success.
-bool Scan(FILE* f, double* x) { return fscanf(f, "%lf", x) == 1; }
-bool Scan(FILE* f, int* x) { return fscanf(f, "%d", x) == 1; }
+// Item readers of the body: each scans one whole number and reports success.
+bool Scan(FILE* f, double* x) { return Scan_NAD_Real(f, x) == 1; }
+bool Scan(FILE* f, int* x) { return Scan_NAD_Int(f, x) == 1; }
+
+// The free-text item of line 4 as a whole number, read without the locale.
+bool Token_Number(const char* token, double* x) {
+    const char* end = token + std::strlen(token);
+    double v = 0.0;
+    const auto [rest, error] = std::from_chars(token, end, v);
+    if (error != std::errc() || rest != end) return false;
+    *x = v;
+    return true;
+}
 bool Skip_Token(FILE* f) { return fscanf(f, "%*s") != EOF; }
 
 template <typename... T>
@@ -382,7 +394,7 @@ bool Read_Body(FILE* f, EC2_Record* g, int* version_read) {
     *version_read = version;
     // Version 12 wrote free text in its reserved places; they are dropped.
     const bool v12 = version == 12;
-    if (!v12 && (token_cut || sscanf(token, "%lf", &g->reserved2) != 1)) return false;
+    if (!v12 && (token_cut || !Token_Number(token, &g->reserved2))) return false;
 
     if (version >= 1) {
         if (!Scan_All(f, &g->mode_nu1_l, &g->nu1_l)) return false;
@@ -488,6 +500,119 @@ void Supply_Missing(EC2_Record* g, int version) {
 }
 
 }  // namespace
+
+#define EC2_FIELD(f) #f, offsetof(EC2_Record, f), int(sizeof(EC2_Record::f) / sizeof(double))
+
+// The physical range of every real of the body, from EN 1992-1-1, -1-2 and
+// -2 and the older concrete codes (reasons in data/README.md), grouped by
+// subject.  One row per field; an array field's row holds for each element.
+const EC2_Range EC2_Ranges[] = {
+    // Cover [cm] (EN 1992-1-1 4.4.1.2, Tables 4.4N, 4.5N).
+    {EC2_FIELD(c_min_dur), 0.0, 10.0},
+    {EC2_FIELD(delta_c_dur_gamma), 0.0, 5.0},
+    {EC2_FIELD(delta_c_dev), 0.0, 5.0},
+    {EC2_FIELD(delta_c_dur_st), 0.0, 5.0},
+    {EC2_FIELD(delta_c_dur_add), 0.0, 5.0},
+    // Partial factors of materials (2.4.2.4, Table 2.1N; EN 1992-1-2 2.3;
+    // EN 1992-2 2.4.2.4): at least 1.0.
+    {EC2_FIELD(gamma_c), 1.0, 3.0},
+    {EC2_FIELD(gamma_s), 1.0, 3.0},
+    {EC2_FIELD(gamma_c_bridge), 1.0, 3.0},
+    {EC2_FIELD(gamma_s_bridge), 1.0, 3.0},
+    {EC2_FIELD(gamma_c_ser), 1.0, 3.0},
+    {EC2_FIELD(gamma_s_ser), 1.0, 3.0},
+    {EC2_FIELD(gamma_cE), 1.0, 3.0},
+    {EC2_FIELD(gamma_F_fat), 1.0, 3.0},
+    {EC2_FIELD(gamma_M_fi), 1.0, 3.0},
+    // Strength coefficients alpha (3.1.6, 11.3.5, 12.3.1): 0.5 .. 1.0.
+    {EC2_FIELD(alpha_cc), 0.5, 1.0},
+    {EC2_FIELD(alpha_ct), 0.5, 1.0},
+    {EC2_FIELD(alpha_cc_pl), 0.5, 1.0},
+    {EC2_FIELD(alpha_ct_pl), 0.5, 1.0},
+    {EC2_FIELD(alpha_lcc), 0.5, 1.0},
+    {EC2_FIELD(alpha_lct), 0.5, 1.0},
+    {EC2_FIELD(alpha_cc_bridge), 0.5, 1.0},
+    {EC2_FIELD(alpha_ct_bridge), 0.5, 1.0},
+    // Minimum reinforcement (9.2.1.1, 9.5.2, 9.6.2, 9.2.2): coefficients.
+    {EC2_FIELD(as_min_beams), 0.0, 2.0},
+    {EC2_FIELD(as_min_columns), 0.0, 1.0},
+    {EC2_FIELD(as_vmin_walls), 0.0, 0.1},
+    {EC2_FIELD(as_min_beams_lower), 0.0, 0.1},
+    {EC2_FIELD(as_min_columns_lower), 0.0, 0.1},
+    {EC2_FIELD(as_min_columns_bridge), 0.0, 1.0},
+    {EC2_FIELD(as_min_columns_lower_bridge), 0.0, 0.1},
+    {EC2_FIELD(rho_w_min), 0.0, 1.0},
+    // Redistribution (5.5(4)).
+    {EC2_FIELD(k1), 0.0, 2.0},
+    {EC2_FIELD(k2), 0.0, 2.0},
+    {EC2_FIELD(k3), 0.0, 2.0},
+    {EC2_FIELD(k4), 0.0, 2.0},
+    {EC2_FIELD(k5), 0.0, 1.0},
+    {EC2_FIELD(k6), 0.0, 1.0},
+    {EC2_FIELD(further_factor), 0.0, 1.0},
+    // Shear (6.2.2, 6.2.3, 6.2.4, 6.2.5, 11.6).
+    {EC2_FIELD(c_rd_c), 0.05, 0.5},
+    {EC2_FIELD(cl_rd_c), 0.05, 0.5},
+    {EC2_FIELD(c_rd_c_bridge), 0.05, 0.5},
+    {EC2_FIELD(nu_min), 0.0, 0.5},
+    {EC2_FIELD(nul_min), 0.0, 0.5},
+    {EC2_FIELD(nu_min_bridge), 0.0, 0.5},
+    {EC2_FIELD(k1_shear), 0.0, 0.5},
+    {EC2_FIELD(kl1), 0.0, 0.5},
+    {EC2_FIELD(k1_bridge), 0.0, 0.5},
+    {EC2_FIELD(nu), 0.2, 1.0},
+    {EC2_FIELD(nu_t), 0.2, 1.0},
+    {EC2_FIELD(nu_l), 0.2, 1.0},
+    {EC2_FIELD(nu_l_t), 0.2, 1.0},
+    {EC2_FIELD(nu1), 0.2, 1.0},
+    {EC2_FIELD(nu1_l), 0.2, 1.0},
+    {EC2_FIELD(nu1_bridge), 0.2, 1.0},
+    {EC2_FIELD(cot_theta_min), 0.5, 3.0},
+    {EC2_FIELD(cot_theta_max), 0.5, 3.0},
+    {EC2_FIELD(cot_theta_min_bridge), 0.5, 3.0},
+    {EC2_FIELD(cot_theta_max_bridge), 0.5, 3.0},
+    {EC2_FIELD(cot_theta_f_tension), 0.5, 3.0},
+    {EC2_FIELD(cot_theta_f_compression), 0.5, 3.0},
+    {EC2_FIELD(alpha_cw), 0.5, 2.0},
+    {EC2_FIELD(alpha_cw_bridge), 0.5, 2.0},
+    {EC2_FIELD(k_flange), 0.0, 1.0},
+    // Joints (6.2.5, Table of surfaces): c, mu, nu per surface kind.
+    {EC2_FIELD(c_joint), 0.0, 5.0},
+    {EC2_FIELD(mu_joint), 0.0, 2.0},
+    {EC2_FIELD(nu_joint), 0.0, 1.0},
+    // Punching, cracks, fatigue, slenderness (6.4.4, 7.3.4, 6.8.7, 7.4.2).
+    {EC2_FIELD(k_p), 0.0, 5.0},
+    {EC2_FIELD(k3_crack), 0.0, 10.0},
+    {EC2_FIELD(k4_crack), 0.0, 1.0},
+    {EC2_FIELD(k1_fatigue), 0.0, 2.0},
+    {EC2_FIELD(k1_fatigue_bridge), 0.0, 2.0},
+    {EC2_FIELD(K_system), 0.1, 5.0},
+    {EC2_FIELD(k1_bar_spacing), 0.0, 5.0},
+    {EC2_FIELD(beta1), 0.0, 1.0},
+    {EC2_FIELD(beta2), 0.0, 1.0},
+    {EC2_FIELD(theta0_denominator), 50.0, 1000.0},
+    // Fire (EN 1992-1-2 5.3, 5.6).
+    {EC2_FIELD(lambda_c_factor), 0.0, 2.0},
+    {EC2_FIELD(k_fire), 0.5, 2.0},
+    {EC2_FIELD(km_fire), 0.5, 2.0},
+    {EC2_FIELD(lambda_lim), 0.0, 100.0},
+    // Stress limits and scatter of prestress (EN 1992-2 7.2, 5.10.9).
+    {EC2_FIELD(k1_stress), 0.0, 1.0},
+    {EC2_FIELD(k2_stress), 0.0, 1.0},
+    {EC2_FIELD(k3_stress), 0.0, 1.0},
+    {EC2_FIELD(k4_stress), 0.0, 1.0},
+    {EC2_FIELD(k5_stress), 0.0, 1.0},
+    {EC2_FIELD(r_sup_immediate), 1.0, 2.0},
+    {EC2_FIELD(r_sup_bonded), 1.0, 2.0},
+    {EC2_FIELD(r_inf_immediate), 0.5, 1.0},
+    {EC2_FIELD(r_inf_bonded), 0.5, 1.0},
+    // Carried only: any finite value.
+    {EC2_FIELD(reserved1), -1e30, 1e30},
+    {EC2_FIELD(reserved2), -1e30, 1e30},
+};
+const int EC2_Range_Count = sizeof EC2_Ranges / sizeof EC2_Ranges[0];
+
+#undef EC2_FIELD
 
 void Reset_EC2_Params(EC2_Record* group) {
     if (group) Store_Standard_Set(group);
@@ -600,20 +725,45 @@ int Write_EC2_Params(FILE* f, const EC2_Record* g) {
     fprintf(f, " %lf %lf %lf %lf\n", g->r_sup_immediate, g->r_inf_immediate, g->r_sup_bonded,
             g->r_inf_bonded);
     r = fprintf(f, " %lf %lf\n", g->theta0_denominator, g->gamma_M_fi);
-    return r;
+    // Any failed write above has set the stream's error flag.
+    return std::ferror(f) ? -1 : r;
 }
 
-void Read_EC2_Params(FILE* stream, EC2_Record* group) {
-    if (!stream || !group) return;
-    Store_Standard_Set(group);
+int Read_EC2_Params(FILE* stream, EC2_Record* group) {
+    if (!stream || !group) return 0;
+    EC2_Record work;
+    Store_Standard_Set(&work);
     int version = 20;
-    if (!Read_Body(stream, group, &version)) {
-        group->version = 20;  // a damaged body keeps what it read, nothing more
-        return;
+    if (!Read_Body(stream, &work, &version)) return 0;
+    // A newer body may carry more behind the items of version 20.
+    if (version <= 20 && !NAD_Section_Rest_Blank(stream)) return 0;
+    Supply_Missing(&work, version);
+    if (Check_EC2_Options(&work, 0) != 0) return 0;
+    if (!EC2_Values_In_Range(&work, nullptr)) return 0;
+    work.version = version;
+    *group = work;
+    return 1;
+}
+
+int EC2_Values_In_Range(const EC2_Record* group, const char** field) {
+    if (field) *field = nullptr;
+    if (!group) return 0;
+    const char* base = reinterpret_cast<const char*>(group);
+    for (int r = 0; r < EC2_Range_Count; ++r) {
+        const EC2_Range& row = EC2_Ranges[r];
+        const double* values = reinterpret_cast<const double*>(base + row.offset);
+        for (int i = 0; i < row.count; ++i) {
+            if (!(values[i] >= row.low && values[i] <= row.high)) {  // also refuses NaN
+                if (field) *field = row.name;
+                return 0;
+            }
+        }
     }
-    Supply_Missing(group, version);
-    Check_EC2_Options(group, 0);
-    group->version = version;
+    // Shear: the strut angle's range must not be empty.
+    const bool angles = group->cot_theta_min <= group->cot_theta_max &&
+                        group->cot_theta_min_bridge <= group->cot_theta_max_bridge;
+    if (!angles && field) *field = "cot_theta_min";
+    return angles;
 }
 
 int Check_EC2_Options(EC2_Record* group, int repair) {

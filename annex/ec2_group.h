@@ -6,6 +6,7 @@
 // run) and the "#EC2" section body of the annex file.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 // Indexes of the arrays per design situation.
@@ -166,15 +167,37 @@ void Copy_EC2_Params(EC2_Record* destination, const EC2_Record* source);
 int Compare_EC2_Params(const EC2_Record* a, const EC2_Record* b);
 
 // Writes the "#EC2" section body (version 20).  Returns the result of the
-// last formatted write; nothing (0) for an absent stream or group.
+// last formatted write, -1 when any write failed (the stream's error flag);
+// nothing (0) for an absent stream or group.
 int Write_EC2_Params(FILE* stream, const EC2_Record* group);
 
 // Reads a body of any version from the current stream position.  Items an
-// older version lacks get their supplied or standard values.  A damaged
-// body stops at the first unreadable item: what was read is kept, every
-// other field keeps its standard value and the version stays 20.  The
-// free-text token of line 4 is read bounded to 511 characters.
-void Read_EC2_Params(FILE* stream, EC2_Record* group);
+// older version lacks get their supplied or standard values.  1 and group
+// filled when every item of the version is a whole number, nothing but
+// white space follows a body of version 20 or below before the next tag
+// line, the choice fields pass Check_EC2_Options and every real lies in its
+// range (EC2_Values_In_Range).  0 with group unchanged otherwise and for a
+// NULL argument.  The free-text token of line 4 is read bounded to 511
+// characters.
+int Read_EC2_Params(FILE* stream, EC2_Record* group);
+
+// The range of one real field (an array field: of each element).
+struct EC2_Range {
+    const char* name;  // the field's name in EC2_Record
+    size_t offset;     // offsetof the field
+    int count;         // 1, or the array's length
+    double low, high;  // inclusive bounds
+};
+
+// One row per real of EC2_Record, grouped by subject (data/README.md lists
+// them with their reasons).
+extern const EC2_Range EC2_Ranges[];
+extern const int EC2_Range_Count;
+
+// 1 when every real of group lies in its range (finite) and both strut-angle
+// ranges (cot theta min .. max, also for bridges) are not empty; else 0 and
+// *field (when given) names the first field found outside.  0 for NULL.
+int EC2_Values_In_Range(const EC2_Record* group, const char** field);
 
 // Settles the fixed fire values and counts the choice fields out of range;
 // with repair nonzero they get their fallbacks.  0 for an absent group.

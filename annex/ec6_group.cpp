@@ -8,6 +8,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_file.h"
 #include "annex/registry.h"
 #include "annex/standards.h"
 #include "common/output.h"
@@ -76,24 +77,25 @@ int Write_EC6_Params(FILE* stream, const EC6_Record* record) {
     return r;
 }
 
-void Read_EC6_Params(FILE* stream, EC6_Record* record) {
-    if (!stream || !record) return;
-    // Start from the standard values, not from zero: a factor the body does
-    // not hold must never end up 0, for the design strength divides by it.
-    *record = kStandard;
+int Read_EC6_Params(FILE* stream, EC6_Record* record) {
+    if (!stream || !record) return 0;
+    // Start from the standard values, not from zero: a version-0 body holds
+    // no factor, and a factor of 0 would divide the design strength by zero.
+    EC6_Record work = kStandard;
     int version = 0;
-    if (fscanf(stream, "%d", &version) != 1) return;
-    int flag = 0;
-    if (fscanf(stream, "%d", &flag) != 1) return;
-    record->national_rules = flag;
-    if (version <= 0) return;
-    double* factors[] = {&record->gamma_M_persistent, &record->gamma_M_accidental,
-                         &record->gamma_M_seismic, &record->gamma_M_serviceability};
-    for (double* f : factors) {
-        double value = 0.0;
-        if (fscanf(stream, "%lf", &value) != 1) return;
-        *f = value;
+    if (!Scan_NAD_Int(stream, &version) || version < 0) return 0;
+    if (!Scan_NAD_Int(stream, &work.national_rules)) return 0;
+    if (version >= 1) {
+        double* factors[] = {&work.gamma_M_persistent, &work.gamma_M_accidental, &work.gamma_M_seismic,
+                             &work.gamma_M_serviceability};
+        for (double* f : factors)
+            if (!Scan_NAD_Real(stream, f) || !(*f >= EC6_GAMMA_M_LOW && *f <= EC6_GAMMA_M_HIGH)) return 0;
     }
+    // A newer body may carry more behind the factors; the version written
+    // here ends with them.
+    if (version <= 1 && !NAD_Section_Rest_Blank(stream)) return 0;
+    *record = work;
+    return 1;
 }
 
 int Equal_EC6_Params(const EC6_Record* a, const EC6_Record* b) {

@@ -30,10 +30,19 @@ void Set_EC6_Header(EC6_Record* record, int value);
 // 0 is returned when stream or record is NULL.
 int Write_EC6_Params(FILE* stream, const EC6_Record* record);
 
-// Reads a "#EC6" section body.  A body cut short, damaged or of version 0
-// keeps the standard value for every factor it does not hold, so no partial
-// factor is ever left at 0; the flag is taken when it could be read.
-void Read_EC6_Params(FILE* stream, EC6_Record* record);
+// Range of every partial factor gamma_M a body may hold (data/README.md):
+// at least 1.0 (a factor below 1 would raise the characteristic strength),
+// at most 3.0 (the highest value of the EN 1996-1-1 class table).
+constexpr double EC6_GAMMA_M_LOW = 1.0;
+constexpr double EC6_GAMMA_M_HIGH = 3.0;
+
+// Reads a "#EC6" section body: version, flag and, from version 1 on, the
+// four factors, each a whole number and a factor within the range above;
+// nothing but white space may follow a version-1 body before the next tag
+// line.  A version-0 body holds the flag only and keeps the standard
+// factors.  1 and record filled when the body is whole; 0 with record
+// unchanged for a damaged, cut or out-of-range body and a NULL argument.
+int Read_EC6_Params(FILE* stream, EC6_Record* record);
 
 // 1 when both are given, the flags are equal and all four factors differ by
 // at most 0.0001; else 0.

@@ -1,9 +1,10 @@
 // The results block of the masonry check engine: what one engine call found
 // for one design situation.  Owns the record types Masonry_Check_Results,
-// Check_Row_Result, Sls_Row_Result and Strain_Row_Result and the two bit
-// words (status and requested checks).  Records only: the check record that
-// holds the block, and the routines that clear and fill it, live with the
-// check engine.  The calculation copies what it needs into the Wall_Model.
+// Check_Row_Result, Sls_Row_Result and Strain_Row_Result, the value groups
+// they are made of and the two bit words (status and requested checks).
+// Records only: the check record that holds the block and the routine that
+// clears it are in masonry/check_record.h.  The calculation copies what it
+// needs into the Wall_Model, whose row tables reuse the groups.
 #pragma once
 
 #include <cstdint>
@@ -59,10 +60,17 @@ enum : uint32_t {
     REQUEST_MINIMUM_LOAD = 0x400,
 };
 
-// The results of the row checks for one ULS design row.  Texts hold short
-// result words for the listing's tables.
-struct Check_Row_Result {
-    // compression
+// The row records are built from value groups, each defined once: the
+// check engine's records join the groups of their families, and the row
+// tables of the Wall_Model (wall/wall_model.h) take the groups they keep
+// and add the model's own fields (gamma_M, flags), so that the model's copy
+// of a group is the engine's group and cannot drift from it.  Texts hold
+// short result words for the listing's tables ("ok", "╬HU>1╬r",
+// "Zugkraft", or the words of the check).
+
+// Compression (centric and eccentric) of one row, the values the listing
+// prints.
+struct Compression_Values {
     char perp_text[CHECK_TEXT];
     char inplane_text[CHECK_TEXT];
     char biaxial_text[CHECK_TEXT];
@@ -80,49 +88,72 @@ struct Check_Row_Result {
     double u_perp;
     double u_inplane;
     double u_biaxial;
+};
+
+// What the compression check did to an eccentricity beyond a third: the
+// moment it used (the row's own, or the cut one) and whether it cut.
+struct Compression_Cut {
     double m_inplane_used;
     double m_perp_used;
     int32_t cut_inplane;
     int32_t cut_perp;
-    // buckling
+};
+
+// Buckling of one row: texts and the values 1-8 of the group.
+struct Buckling_Values {
     char buck_inplane_text[CHECK_TEXT];
     char buck_perp_text[CHECK_TEXT];
     char buck_biaxial_text[CHECK_TEXT];
-    double buck_n_ed;
-    double buck_m_inplane;
-    double buck_m_perp;
-    double em_inplane;
-    double em_perp;
+    double buck_n_ed;           // kN
+    double buck_m_inplane;      // kNm
+    double buck_m_perp;         // kNm
+    double em_inplane;          // m
+    double em_perp;             // m
     double phim_inplane;
     double phim_perp;
     double phim_biaxial;
+};
+
+// The reduction factors before slenderness (values 9-10), which the model
+// does not keep.
+struct Buckling_Phi0 {
     double phi0_inplane;
     double phi0_perp;
-    double buck_nrd_inplane;
+};
+
+// Buckling resistances and utilisations (values 11-16).
+struct Buckling_Resistances {
+    double buck_nrd_inplane;    // kN
     double buck_nrd_perp;
     double buck_nrd_biaxial;
     double buck_u_inplane;
     double buck_u_perp;
     double buck_u_biaxial;
-    // combined bending and buckling
+};
+
+// Combined bending and buckling of one row.
+struct Combined_Values {
     char comb_text[CHECK_LONG_TEXT];
-    double comb_n_ed;
-    double comb_m_inplane;
-    double comb_m_perp;
+    double comb_n_ed;           // kN
+    double comb_m_inplane;      // kNm
+    double comb_m_perp;         // kNm
     double comb_phi;
-    double comb_nrd;
+    double comb_nrd;            // kN
     double comb_u;
-    // shear
+};
+
+// Shear of one row: two texts and 19 values.
+struct Shear_Values {
     char shear_perp_text[CHECK_TEXT];
     char shear_inplane_text[CHECK_TEXT];
-    double shear_n_ed;
+    double shear_n_ed;          // kN (values 1-5)
     double shear_m_inplane;
     double shear_m_perp;
     double shear_v_inplane;
     double shear_v_perp;
-    double shear_e_perp;
+    double shear_e_perp;        // value 6
     double shear_e_inplane;
-    double ac_perp;
+    double ac_perp;             // value 8
     double ac_inplane;
     double alpha_s_perp;
     double alpha_s_inplane;
@@ -130,14 +161,19 @@ struct Check_Row_Result {
     double sigma_inplane;
     double fvd_perp;
     double fvd_inplane;
-    double vrd_perp;
+    double vrd_perp;            // values 16, 17
     double vrd_inplane;
-    double shear_u_perp;
-    double shear_u_inplane;
+    double shear_u_perp;        // value 18
+    double shear_u_inplane;     // value 19
 };
 
-// Planned eccentricity of one serviceability row.
-struct Sls_Row_Result {
+// The results of the row checks for one ULS design row, group by group.
+struct Check_Row_Result : Compression_Values, Compression_Cut,
+                          Buckling_Values, Buckling_Phi0, Buckling_Resistances,
+                          Combined_Values, Shear_Values {};
+
+// Planned eccentricity of one serviceability row, in three groups.
+struct Sls_Values {
     char perp_text[CHECK_TEXT];
     char inplane_text[CHECK_TEXT];
     double n_inplane;
@@ -146,12 +182,20 @@ struct Sls_Row_Result {
     double m_k;
     double e_inplane;
     double e_perp;
+};
+
+struct Sls_Cut {
     double m_inplane_used;
     double m_perp_used;
     int32_t cut_perp;
+};
+
+struct Sls_Utilisation {
     double u_inplane;
     double u_perp;
 };
+
+struct Sls_Row_Result : Sls_Values, Sls_Cut, Sls_Utilisation {};
 
 // Edge strain of one serviceability row.
 struct Strain_Row_Result {
@@ -172,6 +216,9 @@ struct Strain_Row_Result {
     double eps_limit_perp;
 };
 
+// The whole results block: the status words, the material and geometry of
+// the run, one record per design row for each family of row checks, then
+// the results of the checks made once per call.
 struct Masonry_Check_Results {
     uint32_t status;
     uint32_t requested;

@@ -203,6 +203,12 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
     *total = sum;
 }
 
+int Design_Row_State(int row)
+{
+    assert(row >= 0 && row < 30);
+    return triple_states[row / 3][row % 3];
+}
+
 int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
                      int pad_head, int with_shear, int load_planes)
 {
@@ -212,8 +218,14 @@ int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind,
 
     if (short_mode) {
         const int *states = support_kind > 0 ? short_mid_states : short_foot_states;
-        for (int j = 0; j < 6; j++)
+        // The short rows of a held wall lie at mid-height, where buckling is
+        // checked; a free-standing wall is checked at its foot, which the
+        // buckling check would skip as a foot row, so they stay untagged.
+        const int tag = support_kind > 0 ? ROW_TAG_MID : ROW_TAG_NONE;
+        for (int j = 0; j < 6; j++) {
             Take_State(&rows[j], set, states[j], 0);
+            rows[j].tag = tag;
+        }
         if (load_planes == 1) {
             for (int j = 0; j < 6; j++)
                 rows[j].m_inplane = 0.0;
@@ -225,8 +237,12 @@ int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind,
         return 6;
     }
 
+    // Row j of a triple lies at the head, the foot or mid-height by j mod 3,
+    // and says so to the engine's position rules.
+    static const int32_t triple_tags[3] = {ROW_TAG_HEAD, ROW_TAG_FOOT, ROW_TAG_MID};
     for (int t = 0; t < 10; t++)
         for (int k = 0; k < 3; k++) {
+            rows[3 * t + k].tag = triple_tags[k];
             int state = triple_states[t][k];
             if (pad_head && k == 0)
                 state = triple_pad_states[t];
@@ -238,7 +254,9 @@ int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind,
         const uint32_t emptied = load_planes == 1 ? plane_perp_only_rows : plane_inplane_only_rows;
         for (int j = 0; j < 30; j++) {
             if (emptied & (1u << j)) {
+                const int32_t tag = rows[j].tag;
                 Clear_Row(&rows[j]);
+                rows[j].tag = tag;
             } else if (load_planes == 1) {
                 rows[j].m_inplane = rows[j].v_inplane = 0.0;
             } else {

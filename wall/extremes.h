@@ -11,9 +11,11 @@
 
 #include <cstdint>
 
+#include "masonry/design_row.h"
+
 // Force components of an Extreme_Set, in this order.
 enum {
-    FORCE_N = 0,    // normal force [kN/m], compression negative
+    FORCE_N = 0,    // normal force [kN/m], compression positive (loads push down)
     FORCE_MY = 1,   // moment from actions perpendicular to the wall plane [kNm/m]
     FORCE_VY = 2,   // shear perpendicular to the wall plane [kN/m]
     FORCE_MX = 3,   // moment in the wall plane [kNm/m]
@@ -51,18 +53,6 @@ struct Extreme_Record {
     double value[EXTREME_RECORD_SIZE];
 };
 
-// One row of simultaneous design forces.  tag: 0 none, 1 wall head, 2 wall
-// foot, 3 mid-height (the rows built here carry 0).  n is the set's N with
-// its sign turned, so compression is positive.
-struct Design_Row {
-    int32_t tag;
-    double n;
-    double m_inplane;   // Mx
-    double v_inplane;   // Vx
-    double m_perp;      // My
-    double v_perp;      // Vy
-};
-
 // flag 1: every max state := EXTREME_MAX_START, every min state :=
 // EXTREME_MIN_START, the copy states 16-21 and 30-35 := 0.  flag 0: all 0.
 void Init_Extreme_Set(Extreme_Set *set, int flag);
@@ -91,6 +81,13 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
 // rows of ten (head, foot, mid-height) triples.  pad_head takes the pad
 // states for the head rows; with_shear adds Vx and Vy; load_planes (the
 // options' field: 0 both, 1 perpendicular only, 2 in-plane only) filters.
-// Returns the rows used: 30, 6 or 4.
+// Returns the rows used: 30, 6 or 4.  Tags: full-mode row j lies at the head,
+// the foot or mid-height for j mod 3 = 0, 1, 2 (ROW_TAG_HEAD, _FOOT, _MID),
+// rows emptied by load_planes included; short-mode rows are ROW_TAG_MID on a
+// held wall and ROW_TAG_NONE on a free-standing one; rows 30.. stay 0.
+// The state of the set that full-mode row 0..29 takes (without the pad
+// head): row 3t + k of triple t at the head (k 0), foot (1), mid-height (2).
+int Design_Row_State(int row);
+
 int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
                      int pad_head, int with_shear, int load_planes);

@@ -258,7 +258,7 @@ void Clear_Derived_And_Results(Wall_Model *m)
     std::memset(m->slab_load_label, 0, sizeof m->slab_load_label);
     m->level_index = 0;
     // The results block runs from result_status to the end of the record.
-    std::memset(&m->result_status, 0, sizeof *m - offsetof(Wall_Model, result_status));
+    std::memset(&m->result_status, 0, Wall_Results_Bytes(m));
     Clear_Masonry_Material(&m->material);
 }
 

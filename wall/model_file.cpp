@@ -582,8 +582,18 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
         Out_Of_Memory_Stop();
     char separator;
     bool ok = in.Char(&separator);
-    for (int32_t i = 0; ok && i < length; i++)
+    // The length counts a line end as one character: a file whose line ends
+    // became CR LF on the way holds one more byte per line of the remark.
+    for (int32_t i = 0; ok && i < length; i++) {
         ok = in.Char(&text[i]);
+        if (ok && text[i] == '\r') {
+            const int next = std::fgetc(in.file);
+            if (next == '\n')
+                text[i] = '\n';
+            else
+                in.Unget(next);
+        }
+    }
     if (!ok) {
         Tagged_Free(__FILE__, __LINE__, "remarks", text);
         return false;

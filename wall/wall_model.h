@@ -55,7 +55,7 @@
 //   partial_area_mode           partial_area_kind
 //   pad_dispersion_width        min_pad_width
 //   free_edge_length            last_beam_edge_distance
-//   Wall_..._Row, flags         ..._Row_Result, row_flags (wall/row_results.h)
+//   Wall_..._Row, flags         ..._Row_Result, row_flags
 //   Print_Control_Block:
 //   dimensions, material, force_model, check_parameters, loads, with_infos,
 //   conclusion, preconditions, wall_view, annex_parameters, standards,
@@ -73,12 +73,13 @@
 // a wall in the lower storey), so the record admits 0..3.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
 #include "wall/extremes.h"
-#include "wall/row_results.h"
+#include "masonry/check_results.h"
 
 enum {
     WALL_LOAD_ROWS = 30,          // rows of every load table
@@ -145,6 +146,107 @@ struct Print_Control_Block {
     int32_t standards;               // "Vorschriften"
     double view_scale;               // 1 : n; below 0.01 the listing chooses
     char *remarks;                   // heap text (Tagged_Malloc/Tagged_Strdup), NULL = none; owned here
+};
+
+// Row-result records of the results block: what the calculation keeps of
+// each family of checks after the check engine has run, scaled to the
+// output basis (per metre or whole wall), and what the wall listing prints.
+// Each takes the engine's value groups (masonry/check_results.h) it keeps
+// and adds gamma_M of the run and a flag word: 0x1 the row fails; 0x80000 a
+// moment of the row was corrected at the slab-wall node; compression, pad,
+// buckling and shear rows also carry the design-situation bits 0x2 normal,
+// 0x4 accidental, 0x8 seismic, 0x10 design values.  Every table has room
+// for WALL_RESULT_ROWS records.
+enum {
+    WALL_RESULT_ROWS = CHECK_ROWS,
+    WALL_RESULT_TEXT = CHECK_TEXT,
+    WALL_RESULT_LONG_TEXT = CHECK_LONG_TEXT,
+};
+
+enum {
+    ROW_FAILED = 0x1,
+    ROW_SITUATION_NORMAL = 0x2,
+    ROW_SITUATION_ACCIDENTAL = 0x4,
+    ROW_SITUATION_SEISMIC = 0x8,
+    ROW_SITUATION_DESIGN_VALUES = 0x10,
+    ROW_NODE_CORRECTED = 0x80000,
+};
+
+// Planned eccentricity (serviceability), table `sls_table`; forces scaled.
+struct Wall_Sls_Row : Sls_Values, Sls_Utilisation {
+    double limit_inplane;   // length used / 3 [m]
+    double limit_perp;      // wall thickness / 3 [cm]
+    int32_t flags;
+};
+
+// Compression with eccentricity (ultimate), table `compression_table`;
+// forces, moments and resistances scaled.
+struct Wall_Compression_Row : Compression_Values {
+    double gamma_m;
+    double corrected_m_inplane;   // the row's design moment at the node correction, scaled
+    double corrected_m_perp;
+    int32_t flags;
+};
+
+// Compression under the load pad, table `pad_table`.
+struct Wall_Pad_Row : Compression_Values {
+    double gamma_m;
+    int32_t flags;
+};
+
+// Buckling, table `buckling_table`: the engine's buckling group without its
+// two phi0 values.
+struct Wall_Buckling_Row : Buckling_Values, Buckling_Resistances {
+    double gamma_m;
+    int32_t flags;
+};
+
+// Combined bending and buckling, table `combined_table`; its failure mark is
+// that of the buckling row of the same number.
+struct Wall_Combined_Row : Combined_Values {};
+
+// Shear, table `shear_table`: the engine's shear group.
+struct Wall_Shear_Row : Shear_Values {
+    double gamma_m;
+    int32_t flags;
+};
+
+// The five values of one partial-area block.
+struct Wall_Area_Values {
+    double bearing_load;    // F_1d [kN], scaled in the perpendicular block
+    double sigma_1d;
+    double area_alpha;
+    double sigma_rd;
+    double utilisation;
+};
+
+// Partial-area pressure, field `partial_area`: the vertical block (girder 1
+// or the single bearing, then girder 2) and the block of the horizontal
+// loads perpendicular to the wall.
+struct Wall_Partial_Area {
+    char text_1[WALL_RESULT_TEXT];
+    char text_2[WALL_RESULT_TEXT];
+    Wall_Area_Values girder[2];
+    double gamma_m;
+    int32_t flags;
+    char perp_text[WALL_RESULT_TEXT];
+    char perp_text_2[WALL_RESULT_TEXT];   // kept empty
+    Wall_Area_Values perp;
+    Wall_Area_Values perp_unused;         // kept 0
+    double perp_gamma_m;
+    int32_t perp_flags;
+};
+
+// Minimum load of a wind-loaded wall, field `min_load`.
+struct Wall_Min_Load {
+    char text[WALL_RESULT_LONG_TEXT];
+    double bearing;         // slab bearing depth a used [m], unscaled
+    double wind_pressure;   // design wind pressure used [kN/m2]
+    double n;               // N_hm,Ed, scaled
+    double limit;           // N_hm,Rd, scaled
+    double utilisation;
+    double gamma_m;
+    int32_t flags;          // kept 0
 };
 
 // Geometry of the wall's situation, written by the calculation (22 values).
@@ -281,6 +383,15 @@ struct Wall_Model {
     Wall_Min_Load min_load;
     char wind_text[WALL_WIND_TEXT];
 };
+
+// Bytes of the results block of *m: from result_status to the end of the
+// record (the block is always the record's tail).  The row records are not
+// standard-layout, so offsetof cannot name the start.
+inline size_t Wall_Results_Bytes(const Wall_Model *m)
+{
+    return static_cast<size_t>(reinterpret_cast<const char *>(m + 1) -
+                               reinterpret_cast<const char *>(&m->result_status));
+}
 
 // The wall of the run.  Zero until Init_Wall_Model or the model reader fills it.
 extern Wall_Model The_Wall_Model;

@@ -2,10 +2,12 @@
 // annex files, the user annex list, and damaged annex files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
@@ -185,27 +187,197 @@ TEST_F(ActiveAnnex, OverlongNameIsCut) {
     Expect_EC6(Get_EC6_Params(), 1, 1.6, 1.4, 1.3, 1.1);
 }
 
+// Lines of a text, each without its line end.
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    if (at < text.size()) lines.push_back(text.substr(at));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    return text;
+}
+
+// Index of the first line equal to tag.
+size_t Line_Of(const std::vector<std::string>& lines, const char* tag) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == tag) return i;
+    ADD_FAILURE() << tag;
+    return 0;
+}
+
+void Expect_Same_Record(const NAD_Record& a, const NAD_Record& b) {
+    EXPECT_EQ(a.flag_index, b.flag_index);
+    EXPECT_EQ(a.user_flag, b.user_flag);
+    EXPECT_EQ(a.header_value, b.header_value);
+    EXPECT_STREQ(a.name, b.name);
+    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&a, &b), 1) << NAD_Groups[i].tag;
+    EXPECT_EQ(a.ec2.header, b.ec2.header);
+}
+
+// Damaged annex files are refused whole: Load_NAD gives 0, the record keeps
+// what it had, and one line names the file and the section.  The damage is
+// done to a file written by Save_NAD_File, which itself reads back.
 TEST_F(ActiveAnnex, DamagedAnnexFiles) {
+    Get_EC6_Params();  // "Deutschland" active
+    NAD_Record source = Active_NAD;
+    std::snprintf(source.name, sizeof source.name, "%s", "Nord");
+    fs::create_directories(dram + "/NADS");
+    ASSERT_EQ(Save_NAD_File(1, &source), 0);
+    const std::string good = Read_Bytes(dram + "/NADS/1.NAD");
+    const std::vector<std::string> lines = Lines_Of(good);
+    const size_t ec2 = Line_Of(lines, "#EC2"), ec6 = Line_Of(lines, "#EC6");
+    ASSERT_EQ(lines.size(), ec6 + 4);  // tag, version, flag, factors
+
+    auto without = [&](size_t line) {
+        std::vector<std::string> l = lines;
+        l.erase(l.begin() + line);
+        return Joined(l);
+    };
+    auto replaced = [&](size_t line, const std::string& text) {
+        std::vector<std::string> l = lines;
+        l[line] = text;
+        return Joined(l);
+    };
     struct Case {
         const char* what;
         std::string text;
-        int loaded, flag, header;
-        double p, a, s, sls;
+        const char* problem;  // NULL: the file is taken
     } cases[] = {
-        {"header line only", "NAD/Version 1\n\n 4 \xAEKurz\xAF 1\n", 1, 1, 1, 1.5, 1.5, 1.5, 1.0},
-        {"no #EC6 section", "NAD/Version 7\n\n 4 \xAE" "Ohne\xAF 0\n\n\n#EC2\n 1 2\n", 1, 0, 0, 1.5, 1.5, 1.5, 1.0},
-        {"truncated EC 6 body", "NAD/Version 1\n\n 4 \xAE" "Ab\xAF 1\n\n\n#EC6\n 1\n 1\n 1.6", 1, 1, 1, 1.6, 1.5, 1.5, 1.0},
-        {"sections in any order", "NAD/Version 1\n\n 4 \xAE" "Um\xAF 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n\n\n#EC2\n x\n", 1, 1, 1, 1.6, 1.3, 1.2, 1.0},
-        {"no annex file", "Version 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n", 0, 0, 0, 1.5, 1.5, 1.5, 1.0},
+        {"written by Save_NAD_File", good, nullptr},
+        {"header line only", "NAD/Version 1\n\n 4 \xAEKurz\xAF 1\n", nullptr},
+        {"sections in any order",
+         "NAD/Version 7\n\n 4 \xAE" "Um\xAF 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n\n\n" +
+             good.substr(good.find("#EC2\n"), good.find("\n\n\n#EC6") - good.find("#EC2\n") + 1),
+         nullptr},
+        {"a line missing in the EC 6 body", without(ec6 + 2), "#EC6"},
+        {"a line missing in the EC 2 body", without(ec2 + 10), "#EC2"},
+        {"the EC 2 version line missing", without(ec2 + 8), "#EC2"},
+        {"a number replaced by a word", replaced(ec2 + 3, " 0.120000 abc"), "#EC2"},
+        {"EC 6 factor of 0", replaced(ec6 + 3, " 0 1.300000 1.200000 1.000000"), "#EC6"},
+        {"EC 6 factor of 1e300", replaced(ec6 + 3, " 1.5 1.3 1e300 1.0"), "#EC6"},
+        {"EC 6 factor of 0.5", replaced(ec6 + 3, " 0.5 1.3 1.2 1.0"), "#EC6"},
+        {"EC 2 gamma_c of 0", replaced(ec2 + 19, " 0 1.15 1.5 1.15 1.5 1.15 1.3 1.0"), "#EC2"},
+        {"a cut file", good.substr(0, good.size() / 2), "#EC2"},
+        {"cut in the last number", good.substr(0, good.size() - 3), "#EC6"},
+        {"header value missing", replaced(2, " 18 \xAE" "Nord\xAF"), "Kopfzeile"},
+        {"no annex file", "Version 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n", "Kopfzeile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Write_User_Annex(1, c.text);
-        Reset_Active_NAD();
-        EXPECT_EQ(Load_NAD(1, nullptr, &Active_NAD), c.loaded);
-        EXPECT_EQ(Active_NAD.header_value, c.header);
-        Expect_EC6(&Active_NAD.ec6, c.flag, c.p, c.a, c.s, c.sls);
+        Get_EC6_Params();
+        const NAD_Record before = Active_NAD;
+        testing::internal::CaptureStderr();
+        const int loaded = Load_NAD(1, nullptr, &Active_NAD);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!c.problem) {
+            EXPECT_EQ(loaded, 1);
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(loaded, 0);
+        Expect_Same_Record(Active_NAD, before);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(dram + "\\NADS\\1.NAD"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.problem), std::string::npos) << err;
     }
+}
+
+// The written file reads back as the record it was written from.
+TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
+    Get_EC6_Params();
+    NAD_Record source = Active_NAD;
+    source.ec6.gamma_M_accidental = 1.35;
+    source.ec2.alpha_cc = 0.9;
+    fs::create_directories(dram + "/NADS");
+    ASSERT_EQ(Save_NAD_File(2, &source), 0);
+    NAD_Record back{};
+    Reset_Active_NAD();
+    back = Active_NAD;
+    ASSERT_EQ(Load_NAD(2, nullptr, &back), 1);
+    source.user_flag = 1;
+    Expect_Same_Record(back, source);
+}
+
+// A disk that is full: every write, the flush or the close fails, and no
+// writer may report a saved file.  /dev/full refuses every write.
+TEST_F(ActiveAnnex, WriteErrorsAreReported) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Get_EC6_Params();
+    fs::create_directories(dram + "/NADS");
+    fs::create_symlink("/dev/full", dram + "/NADS/1.NAD");
+    EXPECT_EQ(Save_NAD_File(1, &Active_NAD), -1);
+    fs::create_symlink("/dev/full", temp + "/full_EC2.NAD");
+    EXPECT_EQ(Export_Active_NAD((temp + "/full").c_str()), -1);
+
+    // Unbuffered, the first write fails; with a small buffer, a write in
+    // the middle of the EC 2 section.
+    for (int buffered : {0, 1}) {
+        SCOPED_TRACE(buffered);
+        FILE* f = std::fopen("/dev/full", "w");
+        ASSERT_NE(f, nullptr);
+        static char buffer[256];
+        std::setvbuf(f, buffered ? buffer : nullptr, buffered ? _IOFBF : _IONBF, sizeof buffer);
+        EXPECT_LT(Write_NAD_File(f, &Active_NAD), 0);
+        std::fclose(f);
+    }
+    EXPECT_LT(Write_NAD_File(nullptr, &Active_NAD), 0);
+}
+
+// An active annex whose file is missing or refused: the calculation learns
+// it from Active_NAD_Load_Failed, with the file's name.
+TEST_F(ActiveAnnex, FailedLoadIsReported) {
+    const char* file = "unchanged";
+    EXPECT_EQ(Active_NAD_Load_Failed(&file), 0);  // "Deutschland" read
+    EXPECT_STREQ(file, "unchanged");
+
+    Write_User_Annex(1, "NAD/Version 1\n\n 7 \xAE" "Nord\xAF 1\n\n\n#EC6\n 1\n 1\n 1.5 0 1.2 1.0\n");
+    Build_NAD_List();
+    Set_Active_NAD_Name("Nord");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Activate_NAD(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(Active_NAD_Load_Failed(&file), 1);
+    EXPECT_EQ(std::string(file), dram + "\\NADS\\1.NAD");
+    EXPECT_NE(err.find(file), std::string::npos) << err;
+    EXPECT_EQ(Active_NAD_Load_Failed(nullptr), 1);
+    Expect_EC6(Get_EC6_Params(), 0, 1.5, 1.5, 1.5, 1.0);  // standard values, not the file's
+
+    // The standard set is what the record holds even without its file.
+    fs::remove(data + "/NAD/Standard.NAD");
+    Set_Active_NAD_Name("EC-Standardparameter");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Activate_NAD(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Active_NAD_Load_Failed(&file), 0);
+
+    // Repaired: read again, the failure is gone.
+    Write_User_Annex(1, "NAD/Version 1\n\n 7 \xAE" "Nord\xAF 1\n\n\n#EC6\n 1\n 1\n 1.5 1.4 1.2 1.0\n");
+    Set_Active_NAD_Name("Nord");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_EQ(Active_NAD_Load_Failed(&file), 0);
+}
+
+// The lazy first load of a missing "Deutschland" is reported too.
+TEST_F(ActiveAnnex, MissingDeutschlandIsReported) {
+    fs::remove(data + "/NAD/Deutschland.NAD");
+    testing::internal::CaptureStderr();
+    const char* file = nullptr;
+    EXPECT_EQ(Active_NAD_Load_Failed(&file), 1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::string(file), data + "\\NAD\\Deutschland.NAD");
+    Reset_Annex_State_For_Tests();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Active_NAD_Load_Failed(nullptr), 1);  // asks again after a reset
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(ActiveAnnex, WrittenFileReadsBack) {

@@ -2,9 +2,11 @@
 // version, the option check and the cached "Deutschland" values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +58,16 @@ EC2_Record Read_From(const std::string& body) {
     Read_EC2_Params(f, &g);
     std::fclose(f);
     return g;
+}
+
+// 1 when the body was taken, 0 when refused (the group then unchanged).
+int Read_Result(const std::string& body, EC2_Record* g) {
+    FILE* f = std::tmpfile();
+    std::fputs(body.c_str(), f);
+    std::rewind(f);
+    const int read = Read_EC2_Params(f, g);
+    std::fclose(f);
+    return read;
 }
 
 EC2_Record Standard() {
@@ -236,11 +248,12 @@ TEST(EC2Group, Version12SkipsItsTextItems) {
     EXPECT_EQ(back.gamma_c_ser, 1.0);
     EXPECT_EQ(back.reserved2, 0.0);
 
-    // The same text in a version-13 body is no number: the read fails.
+    // The same text in a version-13 body is no number: the body is refused.
     l[7][0] = "13";
-    back = Read_From(Join(l));
-    EXPECT_EQ(back.version, 20);
-    EXPECT_DOUBLE_EQ(back.further_factor, 0.7);  // standard, not reached
+    EC2_Record kept = Standard();
+    kept.further_factor = 0.9;
+    EXPECT_EQ(Read_Result(Join(l), &kept), 0);
+    EXPECT_DOUBLE_EQ(kept.further_factor, 0.9);
 }
 
 TEST(EC2Group, GammaMfiPlacesOfVersions19And20) {
@@ -305,26 +318,33 @@ TEST(EC2Group, EveryOlderVersionReads) {
     }
 }
 
-TEST(EC2Group, TruncatedBodyKeepsWhatWasRead) {
+// A cut body is refused whole: half-read values with standard values behind
+// them are an annex nobody wrote.
+TEST(EC2Group, TruncatedBodyIsRefused) {
     EC2_Record g = Standard();
     g.k1 = 0.5;
     g.theta0_denominator = 111.0;
     std::string body = Body_Of(g);
-    body.resize(body.size() / 2);
-    const EC2_Record back = Read_From(body);
-    EXPECT_EQ(back.version, 20);
-    EXPECT_DOUBLE_EQ(back.k1, 0.5);
-    EXPECT_DOUBLE_EQ(back.theta0_denominator, 200.0);
+    EC2_Record kept = Standard();
+    for (size_t cut : {body.size() / 2, body.size() - 1, size_t{0}}) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(Read_Result(body.substr(0, cut), &kept), 0);
+        EXPECT_DOUBLE_EQ(kept.k1, 0.44);
+    }
+    EXPECT_EQ(Read_Result(body, &kept), 1);
+    EXPECT_DOUBLE_EQ(kept.k1, 0.5);
+    EXPECT_DOUBLE_EQ(kept.theta0_denominator, 111.0);
 }
 
 TEST(EC2Group, LongTokenIsBounded) {
     EC2_Record g = Standard();
     Lines l = Split(Body_Of(g));
     l[3][3] = std::string(2000, '7');  // a number longer than the token buffer
-    EC2_Record back = Read_From(Join(l));
-    EXPECT_EQ(back.version, 20);  // no number: the read stops
+    EC2_Record back = Standard();
+    EXPECT_EQ(Read_Result(Join(l), &back), 0);  // no number: refused
     // Version 12 drops the token: the items behind it stay in place.
-    l[7][0] = "12";
+    l = Split(Older_Body(g, 12));
+    l[3][3] = std::string(2000, '7');
     back = Read_From(Join(l));
     EXPECT_EQ(back.version, 12);
 }
@@ -380,6 +400,39 @@ std::string Fixed(double x) {
     return text;
 }
 
+// A group with a value of its own in every real, each inside its field's
+// range (low + 0.1 .. 0.6 of the span, so that nu_min x 1.5 of an old body
+// stays inside too), the choice fields alternating between their values.
+EC2_Record Distinct_Group() {
+    EC2_Record g = Standard();
+    char* base = reinterpret_cast<char*>(&g);
+    std::set<std::string> used = {"1.000000"};  // gamma_M,fi
+    int k = 0;
+    for (int r = 0; r < EC2_Range_Count; ++r) {
+        const EC2_Range& row = EC2_Ranges[r];
+        double* values = reinterpret_cast<double*>(base + row.offset);
+        const double span = row.high - row.low > 1e6 ? 1.0 : row.high - row.low;
+        for (int i = 0; i < row.count; ++i, ++k) {
+            double f = 0.1 + 0.5 * k / 200.0;
+            auto value = [&] { return (row.high > 1e6 ? 1.0 : row.low) + span * f; };
+            while (!used.insert(Fixed(value())).second) f += 0.0007;  // no two reals alike
+            values[i] = value();
+        }
+    }
+    g.gamma_M_fi = 1.0;  // always 1.0 after reading
+    int* modes[] = {&g.mode_k2, &g.mode_k4, &g.mode_as_min_beams, &g.mode_nu_min, &g.mode_nu,
+                    &g.mode_nul_min, &g.mode_nu_l, &g.mode_nu1, &g.mode_rho_w_min, &g.mode_nu1_l,
+                    &g.mode_as_min_columns, &g.mode_as_vmin_walls, &g.mode_lambda_c,
+                    &g.mode_lambda_lim, &g.mode_as_min_columns_bridge, &g.mode_nu_min_bridge,
+                    &g.mode_nu1_bridge};
+    for (int* m : modes) *m = 1 + k++ % 2;
+    g.fire_steel_class = 1;
+    g.high_strength_class = 3;
+    g.selector = 2;
+    g.header = 0;
+    return g;
+}
+
 // Every item of every body version lands in its own field.  The group
 // carries a value of its own in every real, so that an item read from the
 // wrong place or under the wrong version shows; the body of version v keeps
@@ -390,16 +443,14 @@ TEST(EC2Group, EveryVersionPutsEachItemInItsField) {
                                   7, 7, 7, 7, 8, 9, 10, 11, 12, 15, 15, 16, 17, 17, 18};
     const Lines standard = Split(Body_Of(Standard()));
     ASSERT_EQ(standard.size(), 30u);
-    Lines distinct = standard;
-    int k = 0;
-    for (size_t line = 0; line < distinct.size(); ++line) {
-        if (line == 7) continue;  // the version
-        for (std::string& item : distinct[line])
-            item = item.find('.') != std::string::npos ? Fixed(1.0 + ++k / 1000.0)
-                                                       : std::to_string(1 + k++ % 2);
-    }
-    distinct[16] = {"2", "0"};   // selector 2, header 0
-    distinct[29][1] = "1.000000";  // gamma_M,fi is always 1.0 after reading
+    const Lines distinct = Split(Body_Of(Distinct_Group()));
+    ASSERT_EQ(distinct.size(), 30u);
+    std::vector<std::string> reals;
+    for (const auto& line : distinct)
+        for (const std::string& item : line)
+            if (item.find('.') != std::string::npos && item != "1.000000") reals.push_back(item);
+    std::sort(reals.begin(), reals.end());
+    ASSERT_EQ(std::adjacent_find(reals.begin(), reals.end()), reals.end()) << "two reals alike";
     EC2_Record g = Read_From(Join(distinct));
     ASSERT_EQ(g.version, 20);
     ASSERT_EQ(Split(Body_Of(g)), distinct);

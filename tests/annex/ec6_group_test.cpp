@@ -63,25 +63,59 @@ TEST(EC6Group, NationalBodyReadsAsPreset) {
     Expect_Record(Read_From(Written(national)), 1, 1.5, 1.3, 1.2, 1.0);
 }
 
-// A body that lacks factors keeps the standard value of each factor it does
-// not hold: a partial factor of 0 would divide the design strength by zero.
-TEST(EC6Group, DamagedBodiesKeepStandardFactors) {
+// A body is taken whole or not at all: a missing, unreadable or
+// out-of-range factor would otherwise reach the design strength (a factor
+// of 0 divides by zero, 0.5 doubles the strength).  A refused body leaves
+// the record as it was (7, 9.0 ...).
+TEST(EC6Group, DamagedBodiesAreRefused) {
     struct Case {
+        const char* what;
         const char* body;
-        int flag;
+        int read, flag;
         double p, a, s, sls;
     } cases[] = {
-        {" 0\n 1\n 1.7 1.7 1.7 1.7\n", 1, 1.5, 1.5, 1.5, 1.0},  // version 0: flag only
-        {" -2\n 1\n", 1, 1.5, 1.5, 1.5, 1.0},
-        {" 1\n 1\n 1.6 1.4", 1, 1.6, 1.4, 1.5, 1.0},             // cut short
-        {" 1\n 1\n 1.6 x 1.2 1.0", 1, 1.6, 1.5, 1.5, 1.0},       // unreadable item
-        {" 1\n", 0, 1.5, 1.5, 1.5, 1.0},
-        {"", 0, 1.5, 1.5, 1.5, 1.0},
+        {"version 0: flag only", " 0\n 1\n", 1, 1, 1.5, 1.5, 1.5, 1.0},
+        {"whole body", " 1\n 1\n 1.6 1.4 1.2 1.0\n", 1, 1, 1.6, 1.4, 1.2, 1.0},
+        {"bounds 1.0 and 3.0", " 1\n 0\n 3.0 1.0 1 3\n", 1, 0, 3.0, 1.0, 1.0, 3.0},
+        {"version 0 with factors behind", " 0\n 1\n 1.7 1.7 1.7 1.7\n", 0, 7, 9, 9, 9, 9},
+        {"negative version", " -2\n 1\n", 0, 7, 9, 9, 9, 9},
+        {"cut short", " 1\n 1\n 1.6 1.4", 0, 7, 9, 9, 9, 9},
+        {"last number without line end", " 1\n 1\n 1.6 1.4 1.2 1.2", 0, 7, 9, 9, 9, 9},
+        {"word for a number", " 1\n 1\n 1.6 x 1.2 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"number with a tail", " 1\n 1\n 1.6 1.4x 1.2 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"flag line missing", " 1\n 1.5 1.3 1.2 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"one factor too many", " 1\n 1\n 1.5 1.3 1.2 1.0 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"factor 0", " 1\n 1\n 1.5 0 1.2 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"factor 0.5", " 1\n 1\n 0.5 1.3 1.2 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"factor 1e300", " 1\n 1\n 1.5 1.3 1e300 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"factor above 3", " 1\n 1\n 1.5 1.3 1.2 3.01\n", 0, 7, 9, 9, 9, 9},
+        {"factor nan", " 1\n 1\n nan 1.3 1.2 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"factor inf", " 1\n 1\n 1.5 inf 1.2 1.0\n", 0, 7, 9, 9, 9, 9},
+        {"version only", " 1\n", 0, 7, 9, 9, 9, 9},
+        {"empty", "", 0, 7, 9, 9, 9, 9},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
-        Expect_Record(Read_From(c.body), c.flag, c.p, c.a, c.s, c.sls);
+        SCOPED_TRACE(c.what);
+        FILE* f = std::tmpfile();
+        std::fputs(c.body, f);
+        std::rewind(f);
+        EC6_Record r = {7, 9.0, 9.0, 9.0, 9.0};
+        EXPECT_EQ(Read_EC6_Params(f, &r), c.read);
+        std::fclose(f);
+        Expect_Record(r, c.flag, c.p, c.a, c.s, c.sls);
     }
+    EC6_Record r;
+    EXPECT_EQ(Read_EC6_Params(nullptr, &r), 0);
+}
+
+// A newer body may carry more behind the four factors.
+TEST(EC6Group, NewerBodyKeepsItsRest) {
+    Expect_Record(Read_From(" 2\n 1\n 1.6 1.4 1.2 1.0\n 5 6\n"), 1, 1.6, 1.4, 1.2, 1.0);
+}
+
+// The body ends at the next tag line: the reader stops there.
+TEST(EC6Group, BodyEndsAtTheNextTag) {
+    Expect_Record(Read_From(" 1\n 1\n 1.6 1.4 1.2 1.0\n\n\n#EC9\n 1 2 3\n"), 1, 1.6, 1.4, 1.2, 1.0);
 }
 
 TEST(EC6Group, EqualWithinTolerance) {

@@ -206,7 +206,7 @@ TEST(DesignRows, HoldMinusNOfTheSet)
     EXPECT_EQ(Make_Design_Rows(rows, &set, 2, 0, 0, 0, 0), 30);
     EXPECT_EQ(rows[6].n, 50.0);
     EXPECT_EQ(rows[7].n, 0.0);   // -0.0 compares equal to 0
-    EXPECT_EQ(rows[6].tag, 0);
+    EXPECT_EQ(rows[6].tag, ROW_TAG_HEAD);
 }
 
 TEST(DesignRows, FullTableInEveryPlaneMode)
@@ -227,7 +227,8 @@ TEST(DesignRows, FullTableInEveryPlaneMode)
                     // in-plane only.
                     bool emptied = (planes == 1 && (t == 5 || t == 6 || t == 7 || t == 9)) ||
                                    (planes == 2 && (t == 0 || t == 1 || t == 4 || t == 8));
-                    EXPECT_EQ(r.tag, 0) << j;
+                    // Emptied rows keep their position.
+                    EXPECT_EQ(r.tag, k + 1) << j;
                     EXPECT_EQ(r.n, emptied ? 0.0 : Mark(FORCE_N, s)) << j;
                     EXPECT_EQ(r.m_inplane, emptied || planes == 1 ? 0.0 : Mark(FORCE_MX, s)) << j;
                     EXPECT_EQ(r.m_perp, emptied || planes == 2 ? 0.0 : Mark(FORCE_MY, s)) << j;
@@ -268,6 +269,7 @@ TEST(DesignRows, PadHeadRowsTakeThePadStates)
         EXPECT_EQ(rows[j].v_inplane, 0.0) << j;
         EXPECT_EQ(rows[j].v_perp, 0.0) << j;
     }
+    EXPECT_EQ(rows[0].tag, ROW_TAG_HEAD);   // pad rows stand for the head
     EXPECT_EQ(rows[1].n, Mark(FORCE_N, 10));   // foot rows unchanged
     EXPECT_EQ(rows[13].v_perp, Mark(FORCE_VY, 43));
 }
@@ -296,6 +298,9 @@ TEST(DesignRows, ShortModeReadsOneLocation)
             EXPECT_EQ(rows[j].m_perp, c.planes == 2 ? 0.0 : Mark(FORCE_MY, s)) << j;
             EXPECT_EQ(rows[j].v_inplane, 0.0) << j;   // no shear in short mode
             EXPECT_EQ(rows[j].v_perp, 0.0) << j;
+            // Mid-height rows of a held wall; a free-standing wall's foot rows
+            // stay untagged, so that its buckling check reads them.
+            EXPECT_EQ(rows[j].tag, c.support_kind > 0 ? ROW_TAG_MID : ROW_TAG_NONE) << j;
         }
         for (int j = 6; j < DESIGN_ROW_TABLE; j++)
             EXPECT_EQ(rows[j].n, 0.0) << j;

@@ -633,6 +633,37 @@ TEST_F(ModelFile, WindValueThatIsNotFiniteKeepsTheFileReadable)
     EXPECT_EQ(Wind_Transverse_Set.altitude, HUGE_VAL);
 }
 
+// A v17 file whose line ends became CR LF on the way (a copy through another
+// system) is the same model: every value, the names and the remark, whose
+// length counts each line end once.  Written again it gives the LF file's
+// bytes, so the next save keeps no damage.
+TEST_F(ModelFile, CrLfFileReadsAsTheLfFile)
+{
+    const std::string lf = Fixture("v17.inp");
+    ASSERT_NE(lf.find("15 Zeile~1\nZeile_2"), std::string::npos);
+    std::string crlf;
+    for (char c : lf) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    ASSERT_EQ(Read_Bytes(lf), 0) << Message_Log_Text();
+    const std::string remark = m.print_control.remarks;
+    int result = -1;
+    const std::string from_lf = Written(&m, &result);
+    ASSERT_EQ(result, 0);
+    Reset();
+
+    ASSERT_EQ(Read_Bytes(crlf), 0) << Message_Log_Text();
+    ASSERT_NE(m.print_control.remarks, nullptr);
+    EXPECT_EQ(std::string(m.print_control.remarks), remark);
+    EXPECT_EQ(std::string(m.print_control.remarks), "Zeile 1\nZeile 2");
+    EXPECT_EQ(std::string(m.slab_loads[0].name), "Decke j");
+    EXPECT_EQ(std::string(m.slab_loads[1].name), "Dach i");
+    EXPECT_EQ(Written(&m, &result), from_lf);
+    EXPECT_EQ(result, 0);
+}
+
 TEST_F(ModelFile, WritesAndReadsInTheCLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);

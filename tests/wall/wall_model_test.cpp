@@ -191,7 +191,7 @@ TEST_F(WallModel, NewWallDefaultsBeforeTheInputCheck)
     EXPECT_TRUE(All_Zero(&m.parallel_loads[1], sizeof(Load_Row) * (WALL_LOAD_ROWS - 1)));
     EXPECT_TRUE(All_Zero(&m.derived, sizeof m.derived));
     EXPECT_TRUE(All_Zero(m.slab_load_label, sizeof m.slab_load_label));
-    EXPECT_TRUE(All_Zero(&m.result_status, sizeof m - offsetof(Wall_Model, result_status)));
+    EXPECT_TRUE(All_Zero(&m.result_status, Wall_Results_Bytes(&m)));
 }
 
 TEST_F(WallModel, NewWallPassesItsInputCheckWithTheToolsWind)

@@ -1,0 +1,79 @@
+// What one call of the check engine shares between its frame and its check
+// families: the record, the norm and rule set of the call, the switches
+// left on, the values every check reads (d, l, h, A, f_d, the slenderness
+// limit, the foot eccentricity) and the helpers of the conventions all
+// checks follow (row forces, utilisation rule, result texts).  Internal to
+// masonry/: only the engine's own files include it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct Masonry_Check_Record;
+struct Masonry_Check_Results;
+struct Masonry_Design_Options;
+struct Design_Row;
+
+struct Check_Context {
+    Masonry_Check_Record *record;
+    Masonry_Check_Results *results;
+    Masonry_Design_Options *options;
+    FILE *listing;
+    int ec6;            // EN 1996-1-1
+    int national;       // EC 6 with the annex's national rules
+    double d;           // wall thickness [m]
+    double l;           // length used [m]
+    double h;           // height used [m]
+    double area;        // cm2
+    double fd;          // MN/m2
+    double lambda_limit;
+    double foot_e;      // m, added to perpendicular eccentricities
+    int whole_wall;     // row forces are whole-wall values
+    // The eleven switches as left on for this call.
+    int compression, flexural_tension, shear, buckling, basement, partial_area, minimum_load,
+        planned_eccentricity, edge_strain, unintended_horizontal, combined;
+};
+
+// The texts the checks write.
+extern const char CHECK_TEXT_OK[];          // "ok"
+extern const char CHECK_TEXT_EXCEEDED[];    // "╬HU>1╬r"
+extern const char CHECK_TEXT_TENSION[];     // "Zugkraft"
+extern const char CHECK_TEXT_NO_LOADS[];    // the line of a requested check without rows
+
+// Scale from a row's values to the check's: the wall length for per-metre
+// rows, 1 when the rows hold whole-wall values.
+double Row_Scale(const Check_Context &c);
+
+// N_Ed [kN], compression positive.
+double Row_N_Ed(const Check_Context &c, const Design_Row &row);
+
+// A row is checked when |n| > 0.001; it is in tension when n > 0.001.
+int Row_In_Tension(const Design_Row &row);
+int Row_Is_Empty(const Design_Row &row);
+
+// Appends word to text (size bytes), joined by ", " to what it holds.
+void Append_Result(char *text, int size, const char *word);
+
+// The utilisation rule: U = e_d / r_d; r_d = 0 gives U = 10 and a failure;
+// U > 1.001 fails (status 0x3, text "╬HU>1╬r"); otherwise "ok" and U is
+// stored as at most 1.0.  Returns the stored U; the word is appended to
+// text.
+double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, int size);
+
+// A requested check without rows: status 0x1000 and the line to the listing.
+void Note_No_Loads(Check_Context &c);
+
+// The families, each a loop over the record's ULS rows.
+void Run_Compression_Check(Check_Context &c);
+void Run_Buckling_Check(Check_Context &c);
+void Run_Combined_Check(Check_Context &c);
+void Run_Unintended_Horizontal_Check(Check_Context &c);
+void Run_Shear_Check(Check_Context &c);
+void Run_Partial_Area_Check(Check_Context &c);
+void Run_Plate_Bending_Check(Check_Context &c);
+void Run_Basement_Check(Check_Context &c);
+void Run_Minimum_Load_Check(Check_Context &c);
+void Run_Planned_Eccentricity_Check(Check_Context &c);
+// Derives the material again for serviceability (the frame restores it);
+// 1 when it cannot be derived, else 0.
+int Run_Edge_Strain_Check(Check_Context &c);

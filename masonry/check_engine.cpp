@@ -1,0 +1,332 @@
+// The frame of the check engine: precheck, requested checks, the geometry,
+// buckling height and material every check shares, the order of the check
+// families and the largest utilisation of the call.  The conventions every
+// check follows (row forces, utilisation rule, texts) are here too, so that
+// the families cannot differ in them.
+#include "masonry/check_engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "annex/active_annex.h"
+#include "common/output.h"
+#include "masonry/buckling_height.h"
+#include "masonry/check_context.h"
+#include "masonry/check_record.h"
+#include "material/masonry_material.h"
+#include "material/masonry_strength.h"
+#include "material/masonry_values.h"
+#include "material/unit_catalogue.h"
+
+const char CHECK_TEXT_OK[] = "ok";
+const char CHECK_TEXT_EXCEEDED[] = "╬HU>1╬r";
+const char CHECK_TEXT_TENSION[] = "Zugkraft";
+const char CHECK_TEXT_NO_LOADS[] = " keine Bemessungslasten vorhanden ?? \n";
+
+double Row_Scale(const Check_Context &c) { return c.whole_wall ? 1.0 : c.l; }
+
+double Row_N_Ed(const Check_Context &c, const Design_Row &row) { return -row.n * Row_Scale(c); }
+
+int Row_In_Tension(const Design_Row &row) { return row.n > 0.001; }
+
+int Row_Is_Empty(const Design_Row &row) { return std::fabs(row.n) <= 0.001; }
+
+void Append_Result(char *text, int size, const char *word)
+{
+    const size_t used = std::strlen(text);
+    std::snprintf(text + used, static_cast<size_t>(size) - used, "%s%s", used ? ", " : "", word);
+}
+
+double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, int size)
+{
+    double u = r_d == 0.0 ? 10.0 : e_d / r_d;
+    if (r_d == 0.0 || u > 1.001) {
+        c.results->status |= 0x3;
+        Append_Result(text, size, CHECK_TEXT_EXCEEDED);
+        return u;
+    }
+    Append_Result(text, size, CHECK_TEXT_OK);
+    return std::min(u, 1.0);
+}
+
+void Note_No_Loads(Check_Context &c)
+{
+    c.results->status |= 0x1000;
+    File_Printf(c.listing, "%s", CHECK_TEXT_NO_LOADS);
+}
+
+void Report_Material_Failure(FILE *error_file, const Masonry_Material *m, int ec6)
+{
+    if (!error_file)
+        return;
+    if (ec6 && !m->user_defined) {
+        char text[MASONRY_FK_TEXT_MIN] = "";
+        int fallback = 0;
+        Masonry_Fk(m->sfk, m->mortar, m->unit_kind, m->unit_sort, m->catalogue_slot, 0, m->bonded,
+                   text, &fallback);
+        if ((m->fk < 0.001 || fallback) && text[0])
+            std::fprintf(error_file, "%s\n", text);
+    }
+    std::fputs(" !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n", error_file);
+}
+
+namespace {
+
+void Take_Switches(Check_Context &c)
+{
+    const Masonry_Design_Options *o = c.options;
+    c.compression = o->check_compression;
+    c.flexural_tension = o->check_flexural_tension;
+    c.shear = o->check_shear;
+    c.buckling = o->check_buckling;
+    c.basement = o->check_basement;
+    c.partial_area = o->check_partial_area;
+    c.minimum_load = o->check_minimum_load;
+    c.planned_eccentricity = o->check_planned_eccentricity;
+    c.edge_strain = o->check_edge_strain;
+    c.unintended_horizontal = o->check_unintended_horizontal;
+    c.combined = o->combined_check;
+}
+
+// Which checks this call makes (the switches it turns off decide too) and
+// the requested bits.
+void Requested_Checks(Check_Context &c)
+{
+    if (c.record->whole_wall_forces)
+        c.minimum_load = c.partial_area = c.basement = c.unintended_horizontal = c.edge_strain =
+            c.flexural_tension = 0;
+    uint32_t &requested = c.results->requested;
+    const int load_planes = c.options->load_planes;
+    if (c.ec6)
+        c.unintended_horizontal = 0;
+    if (!c.ec6 || c.national) {
+        if (load_planes != 2)
+            c.combined = c.compression && c.buckling && c.combined;
+        else
+            c.buckling = c.combined = 0;
+        if (c.planned_eccentricity)
+            requested |= 0x1;
+    } else {
+        c.edge_strain = c.planned_eccentricity = c.combined = 0;
+        if (load_planes == 2)
+            c.buckling = 0;
+    }
+    const struct {
+        int on;
+        uint32_t bit;
+    } bits[] = {
+        {c.compression, 0x2},   {c.buckling, 0x4},      {c.shear, 0x8},
+        {c.flexural_tension, 0x20}, {c.partial_area, 0x10}, {c.unintended_horizontal, 0x200},
+        {c.basement, 0x40},     {c.minimum_load, 0x400}, {c.edge_strain, 0x80},
+        {c.combined, 0x100},
+    };
+    for (const auto &b : bits)
+        if (b.on)
+            requested |= b.bit;
+}
+
+void Geometry(Check_Context &c)
+{
+    Masonry_Check_Record &r = *c.record;
+    Masonry_Check_Results &res = *c.results;
+    res.height_used = r.clear_height;
+    c.h = res.height_used;
+    const double d_w = r.wall_thickness;
+    res.support_used = r.support_kind;
+    res.length_used = r.wall_length;
+    const double long_limit = r.support_kind == 2 ? 15 * c.d : r.support_kind == 3 ? 30 * c.d : 0;
+    if (long_limit > 0 && r.wall_length > long_limit && r.allow_two_sided_fallback) {
+        res.status |= 0x800;
+        res.support_used = 1;
+        res.length_used = long_limit;
+    }
+    c.l = res.length_used;
+    res.area = d_w * res.length_used * 100.0;
+    c.area = res.area;
+    const double a = d_w * res.length_used;   // cm x m: 4.0 is 0.04 m2
+    if (a > 0.000005 && a < 3.99999)
+        res.status |= 0x8;
+    else if (a >= 3.99999 && a < 9.99999)
+        res.status |= 0x10;
+    if (r.whole_wall_forces && r.support_kind >= 2) {
+        res.status |= 0x800;
+        if (r.allow_two_sided_fallback)
+            res.support_used = 1;
+    }
+}
+
+void Buckling_Height(Check_Context &c)
+{
+    Masonry_Check_Record &r = *c.record;
+    Masonry_Check_Results &res = *c.results;
+    Masonry_Design_Options *o = c.options;
+    FILE *protocol = c.unintended_horizontal || c.buckling ? c.listing : nullptr;
+    double hk;
+    if (o->buckling_value >= 0.001) {
+        hk = o->buckling_value * c.h;
+        if (o->buckling_input_mode == 1 && res.support_used >= 1) {
+            hk = Get_Buckling_Height(res.support_used, c.d, c.h, c.l, 1.0, 0.0, o, protocol, c.ec6);
+            res.status |= 0x20;
+        }
+    } else {
+        double e = r.head_e_max;
+        if (e < -0.001) {
+            e = 0.0;
+            for (int i = 0; i < r.uls_row_count; i++) {
+                const Design_Row &row = r.uls_rows[i];
+                if (row.tag != ROW_TAG_FOOT && row.tag != ROW_TAG_MID && row.n != 0.0)
+                    e = std::max(e, std::fabs(row.m_perp / row.n));
+            }
+        }
+        const double ratio = r.head_foot_ratio < -0.001 ? 1.0 : r.head_foot_ratio;
+        if (o->centred_bearing > 0)
+            o->slab_full_bearing = 0;
+        hk = Get_Buckling_Height(res.support_used, c.d, c.h, c.l, ratio, e, o, protocol, c.ec6);
+        res.status |= 0x20;
+    }
+    res.buckling_height = hk;
+    res.slenderness_length = c.l > 0 ? hk / c.l : 0.0;
+    res.slenderness = hk / c.d;
+}
+
+// The masonry of the run from the options; 0 or the failure of the derivation.
+int Material(Check_Context &c)
+{
+    Masonry_Check_Results &res = *c.results;
+    const Masonry_Design_Options *o = c.options;
+    Masonry_Material &m = res.material;
+    Clear_Masonry_Material(&m);
+    m.catalogue_slot = o->catalogue_unit;
+    m.sfk = o->strength_class;
+    m.mortar = o->mortar_group;
+    m.unit_kind = o->block_kind;
+    m.unit_sort = o->block_sort;
+    m.bonded = o->bonded_masonry;
+    if (o->free_parameters || Get_Unit_Flag(m.unit_kind, m.catalogue_slot)) {
+        m.user_defined = 1;
+        m.fk = o->fk;
+        m.E = o->e_modulus;
+        m.fbk = o->fbk;
+        m.fbt = o->fbz;
+        m.fvk0 = o->fvk0;
+        m.fxk1 = o->fxk1;
+        m.fxk2 = o->fxk2;
+    }
+    m.phi_inf = o->creep_coefficient;
+    m.lambda_c = o->limit_slenderness;
+    m.k0 = 1.0;
+    if (res.status & 0x10)
+        m.k0 = o->k0 >= 0.001 ? o->k0 : Small_Section_Factor(c.area * 0.0001);
+    m.zeta = o->zeta;
+    m.gamma_M0 = o->gamma_m;
+    const int failed = Derive_Masonry_Material(&m);
+    res.creep_phi = m.phi_inf;
+    res.creep_lambda_c = m.lambda_c;
+    c.fd = m.fd;
+    return failed;
+}
+
+double Largest_Utilisation(const Check_Context &c)
+{
+    const Masonry_Check_Record &r = *c.record;
+    const Masonry_Check_Results &res = *c.results;
+    double u = 0.0;
+    const int sls_rows = c.ec6 ? r.sls2_row_count : r.sls_row_count;
+    for (int i = 0; i < sls_rows && i < CHECK_ROWS; i++)
+        u = std::max({u, res.sls_results[i].u_inplane, res.sls_results[i].u_perp});
+    for (int i = 0; i < r.uls_row_count && i < CHECK_ROWS; i++) {
+        const Check_Row_Result &x = res.row_results[i];
+        u = std::max({u, x.u_perp, x.u_inplane, x.u_biaxial, x.buck_u_inplane, x.buck_u_perp,
+                      x.buck_u_biaxial, x.comb_u, x.shear_u_perp, x.shear_u_inplane});
+    }
+    return std::max({u, res.area_utilisation, res.area_utilisation2, res.u_n, res.u_mz, res.basement_u});
+}
+
+}  // namespace
+
+int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *listing)
+{
+    assert(record);
+    Check_Context c{};
+    c.record = record;
+    c.results = &record->results;
+    c.options = record->options;
+    c.listing = listing;
+    c.ec6 = record->norm == 1;
+    c.national = c.ec6 ? Get_EC6_Params()->national_rules != 0 : 0;
+    c.whole_wall = record->whole_wall_forces || record->rows_are_totals;
+    assert(record->uls_row_count >= 0 && record->uls_row_count <= CHECK_ROW_TABLE);
+    assert(record->sls_row_count >= 0 && record->sls_row_count <= CHECK_ROW_TABLE);
+    assert(record->sls2_row_count >= 0 && record->sls2_row_count <= CHECK_ROW_TABLE);
+
+    Clear_Check_Results(c.results);
+    if (Check_Masonry_Input(record))
+        return 1;
+    Take_Switches(c);
+    Requested_Checks(c);
+    c.lambda_limit = c.ec6 ? 27.0 : 25.0;
+
+    c.d = record->wall_thickness / 100.0;
+    Geometry(c);
+    Buckling_Height(c);
+    Masonry_Check_Results &res = *c.results;
+    res.e_init = record->given_e_init > 0.0005 ? record->given_e_init : res.buckling_height / 450.0;
+    if (res.support_used == 0)
+        res.e_init = 0.0;
+    c.foot_e = record->foot_eccentricity > 0.001 && !c.whole_wall ? record->foot_eccentricity * 0.01 : 0.0;
+
+    const Masonry_Design_Options *o = c.options;
+    res.plate_area = o->plate_length * o->plate_width;
+    if (res.plate_area < 0.0005) {
+        res.status |= 0x80;
+        res.plate_area = record->wall_thickness * record->wall_thickness;
+    } else if (std::fabs(o->plate_eccentricity) > 0.25 * record->wall_thickness + 0.001) {
+        res.status |= 0x100000;
+    }
+
+    if (Material(c)) {
+        Report_Material_Failure(error_file, &res.material, c.ec6);
+        return 1;
+    }
+
+    if (!(c.compression || c.flexural_tension || c.shear || c.buckling || c.basement || c.partial_area ||
+          c.minimum_load || c.planned_eccentricity || c.edge_strain || c.unintended_horizontal ||
+          c.combined)) {
+        res.status |= 0x1000;
+        return 0;
+    }
+
+    if (c.compression)
+        Run_Compression_Check(c);
+    if (c.buckling)
+        Run_Buckling_Check(c);
+    if (c.combined && !record->whole_wall_forces)
+        Run_Combined_Check(c);
+    if (c.shear)
+        Run_Shear_Check(c);
+    if (c.partial_area)
+        Run_Partial_Area_Check(c);
+    if (c.flexural_tension)
+        Run_Plate_Bending_Check(c);
+    if (c.unintended_horizontal)
+        Run_Unintended_Horizontal_Check(c);
+    if (c.basement && o->backfill_height > 0.001)
+        Run_Basement_Check(c);
+    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national))
+        Run_Minimum_Load_Check(c);
+    if (c.planned_eccentricity)
+        Run_Planned_Eccentricity_Check(c);
+    if (c.edge_strain && Run_Edge_Strain_Check(c))
+        return 1;
+
+    // The edge-strain check changes gamma_M0 and zeta of the material.
+    res.material.gamma_M0 = o->gamma_m;
+    res.material.zeta = o->zeta;
+    if (Derive_Masonry_Material(&res.material))
+        return 1;
+    res.max_utilisation = Largest_Utilisation(c);
+    return 0;
+}

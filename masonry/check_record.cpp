@@ -1,0 +1,53 @@
+// The check record's initialisation, clearing and precheck.
+#include "masonry/check_record.h"
+
+#include <cstring>
+
+#include "common/memory.h"
+#include "material/masonry_material.h"
+#include "material/masonry_values.h"
+
+Masonry_Check_Record The_Masonry_Check;
+
+int Init_Masonry_Check(Masonry_Check_Record *record)
+{
+    const int32_t norm = record->norm;
+    // The results block and the row tables are most of the record; the
+    // input fields all start at zero but for the few set below.
+    Masonry_Design_Options *old_options = record->options;
+    char *old_text = record->work_text;
+    std::memset(record, 0, sizeof *record);
+    record->norm = norm;
+    record->allow_two_sided_fallback = 1;
+    record->head_e_max = -1.0;
+    record->head_foot_ratio = -1.0;
+    Free_Masonry_Options(old_options);
+    if (old_text)
+        Tagged_Free(__FILE__, __LINE__, "work_text", old_text);
+    record->options = New_Masonry_Options();
+    Clear_Check_Results(&record->results);
+    return record->options ? 0 : 1;
+}
+
+void Clear_Check_Results(Masonry_Check_Results *results)
+{
+    std::memset(results, 0, sizeof *results);
+    Clear_Masonry_Material(&results->material);
+}
+
+void Free_Check_Options(Masonry_Check_Record *record)
+{
+    Free_Masonry_Options(record->options);
+    record->options = nullptr;
+}
+
+int Check_Masonry_Input(Masonry_Check_Record *record)
+{
+    if (record->wall_thickness < 0.001 || record->wall_length < 0.001 ||
+        record->clear_height < 0.001 || !record->options)
+        return 1;
+    Masonry_Design_Options *o = record->options;
+    o->gamma_m = Masonry_Gamma_M(o->gamma_situation, o->gamma_m);
+    o->zeta = Masonry_Long_Term_Factor(o->gamma_situation, o->zeta);
+    return 0;
+}

@@ -1,0 +1,596 @@
+// The calculation driver to the end of its main pass, on walls whose
+// extremes are made by hand (the extremization is replaced through the
+// driver's test hook): geometry of the situation, the results of the main
+// pass in the model, the node-moment pre-pass, the unintended horizontal
+// load, the two design situations and the governing one, the working copy
+// of the options under EC 6 without national rules, and the stops.  Every
+// expected number is worked out in the comment beside it.
+#include "wall/calc_wall.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "annex/active_annex.h"
+#include "masonry/check_record.h"
+#include "material/masonry_material.h"
+#include "tests/hand_forces.h"
+#include "tests/test_support.h"
+#include "wall/extremize.h"
+#include "wall/input_check.h"
+#include "wall/wall_model.h"
+
+using test_support::Install_Dir;
+using test_support::Scratch_Dir;
+
+namespace {
+
+// --- the hand-made extremization --------------------------------------------
+
+using test_support::Location_Forces;
+using test_support::Set_By_Location;
+
+struct Extremizer_Call {
+    Combination_Run run;
+    int five_switches;   // the five EC 6 switches of the options it read, as bits
+};
+
+struct Hand_Extremes {
+    Extreme_Set persistent, accidental, service;
+    int mask = 0;
+    std::vector<Extremizer_Call> calls;
+} Hand;
+
+int Five_Switches(const Masonry_Design_Options *o)
+{
+    return o->half_live_load_permanent | o->permanent_unfavourable << 1 | o->variable_unfavourable << 2 |
+           o->check_planned_eccentricity << 3 | o->check_edge_strain << 4;
+}
+
+int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
+{
+    Hand.calls.push_back({run, Five_Switches(wall->options)});
+    switch (run) {
+    case COMBINATION_PERSISTENT:
+        wall->uls_set = Hand.persistent;
+        Init_Extreme_Record(&wall->uls_extremes, 0);
+        break;
+    case COMBINATION_ACCIDENTAL:
+        wall->uls_set = Hand.accidental;
+        Init_Extreme_Record(&wall->uls_extremes, 0);
+        break;
+    case COMBINATION_RARE:
+        wall->sls_set = Hand.service;
+        break;
+    case COMBINATION_FREQUENT:
+        wall->sls2_set = Hand.service;
+        break;
+    }
+    return Hand.mask;
+}
+
+// What the engine calls saw.
+struct Engine_Call {
+    int run;
+    std::string pass;
+    int gamma_situation;
+    double gamma_m, zeta, first_n;
+};
+std::vector<Engine_Call> Engine_Calls;
+
+// Only the pre-pass and the main pass: the follow-up passes are tested in
+// follow_up_passes_test.cpp.
+void Observe(int run, const char *pass, const Masonry_Check_Record *r)
+{
+    if (std::string(pass) != "pre" && std::string(pass) != "main")
+        return;
+    Engine_Calls.push_back({run, pass, r->options->gamma_situation, r->options->gamma_m, r->options->zeta,
+                            r->uls_rows[0].n});
+}
+
+class CalcWall : public ::testing::Test {
+protected:
+    Wall_Model &w = The_Wall_Model;
+    std::string dram, temp;
+
+    void SetUp() override
+    {
+        dram = Scratch_Dir("calc_dram");
+        temp = Scratch_Dir("calc_temp");
+        setenv("DATA", Install_Dir().c_str(), 1);
+        setenv("EXEC", (Install_Dir() + "/exec").c_str(), 1);
+        setenv("DRAM", dram.c_str(), 1);
+        setenv("TEMP", temp.c_str(), 1);
+        Reset_All();
+        Set_Calc_Wall_Extremizer(Hand_Extremizer);
+        Set_Calc_Wall_Observer(Observe);
+        Hand = Hand_Extremes{};
+        Engine_Calls.clear();
+    }
+    void TearDown() override { Reset_All(); }
+
+    static void Reset_All()
+    {
+        Reset_Calc_Wall_Module();
+        Reset_Wall_Model_Module();
+        Reset_Wall_Input_Check();
+        Reset_Extremize_Module();
+        Reset_Masonry_Norm_Selection();
+        Reset_Masonry_Options_Module();
+        Reset_Annex_State_For_Tests();
+        Free_Check_Options(&The_Masonry_Check);
+    }
+
+    // A wall in situation with every load table empty (the forces come from
+    // the hand-made sets), of typed masonry f_k = 10 MN/m2, E = 10000, with
+    // compression and buckling requested.  The storey of the situation gets
+    // height storey_h, thickness d_cm and 20 cm slabs above and below, so
+    // that a held wall has h' = storey_h - 0.2 m.
+    void Wall(int norm_choice, int situation, int support, double storey_h, double d_cm, double length)
+    {
+        Default_Wall_Model(&w);
+        w.norm_choice = norm_choice;
+        w.situation = situation;
+        w.support_kind = support;
+        for (int k = 0; k < 3; k++) {
+            w.storey_height[k] = storey_h;
+            for (int i = 0; i < 3; i++)
+                w.wall_thickness[k][i] = d_cm;
+            w.bearing_depth[k][0] = w.bearing_depth[k][1] = d_cm;
+        }
+        for (double &t : w.slab_thickness)
+            t = 20.0;
+        w.wall_length = length;
+        w.slab_load_count = w.head_load_count = 0;
+        w.wind_on = 0;
+        w.wall_weight_on = w.slab_weight_on = 0;
+        w.beam_kind = 0;
+        w.beam_load_count = 0;
+        w.beam_width_1 = 0.0;   // no bearing plate
+        w.perpendicular_on = w.parallel_on = 0;
+        w.print_control.per_metre = 0;
+        Masonry_Design_Options *o = w.options;
+        test_support::Use_Typed_Masonry(o);
+        o->insulation_strip_width = o->partial_bearing_depth = 0.0;
+        o->plate_eccentricity = 0.0;
+    }
+};
+
+// --- the hand-worked walls of the engine tests, through Calc_Wall ---------------
+
+struct Driver_Case {
+    const char *name;
+    int norm_choice, situation, support;
+    double storey_h, d_cm;
+    int slab_weight;              // 1: slab self-weight on, so the pre-pass runs
+    Location_Forces head, foot, mid;
+    uint32_t status;
+    double clear_height, hk, lambda, e_init, head_e_max, area, max_u;
+};
+
+// f_d = 0.85 x 10 / 1.5 = 5.666667 MN/m2; N_Rd = Phi f_d A x 0.1 kN.
+const Driver_Case Driver_Cases[] = {
+    // Interior wall (situation 0: middle storey, middle line), d = 24 cm,
+    // storey 2.7 m: h' = 2.7 - (20 + 20) x 0.005 = 2.5 m, l = 1 m, centric
+    // 100 kN/m.  Main pass: head e = 0, h_k = 0.75 x 2.5 = 1.875 m, lambda =
+    // 7.8125, e_a = 1.875/450 = 0.0041667, A = 2400 cm2; status 0x20 (the
+    // factor routine, buckling requested).  The pre-pass (slab self-weight
+    // on) checks compression: e = 0.05 d = 0.012, Phi = 0.9, N_Rd = 1224 kN,
+    // U = 100/1224 = 0.081699, the largest utilisation of the run.
+    {"interior DIN", 0, 0, 1, 2.7, 24, 1, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, 0x20, 2.5, 1.875, 7.8125,
+     0.0041667, 0.0, 2400, 0.081699},
+    // Under the German annex the buckling pass governs: e_m = max(e_a, 0.05
+    // d) = 0.012, Phi = min(1.14 x 0.9 - 0.024 x 7.8125, 0.9) = 0.8385, N_Rd
+    // = 0.8385 x 5.666667 x 240 = 1140.36 kN, U = 100/1140.36 = 0.087692.
+    {"interior EC 6 national", 1, 0, 1, 2.7, 24, 1, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, 0x20, 2.5, 1.875,
+     7.8125, 0.0041667, 0.0, 2400, 0.087692},
+    // End wall (situation 1: middle storey, left line), d = 17.5 cm, storey
+    // 2.2 m: h' = 2.0 m; slab node moments head N 50 My 2.0, foot N 55 My
+    // -1.0, mid N 52.5 My 0.5.  Head e = 0.04: rho2 = 0.75 + 0.25 (0.04 -
+    // 0.029167)/0.029167 = 0.842857, h_k = 1.685714, lambda = 9.632653, e_a
+    // = 0.0037460, A = 1750.  Under EC 6 the slab bears on the full 17.5 cm
+    // (bearing depth = d), so head bearing = d and the buckling factor 1.0
+    // for thin end walls does not apply (17.5 > 2/3 d).  Pre-pass: the head
+    // row, Phi = 1 - 0.08/0.175 = 0.542857, N_Rd = 538.333, U = 0.092879.
+    {"end wall DIN", 0, 1, 1, 2.2, 17.5, 1, {50, 2.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0}, 0x20, 2.0,
+     1.685714, 9.632653, 0.0037460, 0.04, 1750, 0.092879},
+    {"end wall EC 6 national", 1, 1, 1, 2.2, 17.5, 1, {50, 2.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0}, 0x20,
+     2.0, 1.685714, 9.632653, 0.0037460, 0.04, 1750, 0.092879},
+    // Free-standing wall with wind (situation 7: lower storey, middle line),
+    // d = 24, h' = h = 2.0 m, no head load: head/foot ratio 0/20 = 0, rho =
+    // 2 sqrt(1/3), h_k = 2.309401, lambda = 9.622504, e_a = 0; head_e_max
+    // keeps its initial -1.  No pre-pass on a free-standing wall and no
+    // utilisation check in the main pass; the buckling pass at the foot
+    // governs: e = 1.2/20 = 0.06, Phi0 = 0.5, Phi = 1.14 x 0.5 - 0.024 x
+    // 9.622504 = 0.339060, N_Rd = 0.339060 x 5.666667 x 240 = 461.121 kN,
+    // U = 20/461.121 = 0.043373.
+    {"free-standing DIN", 0, 7, 0, 2.0, 24, 0, {0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0}, 0x20, 2.0, 2.309401,
+     9.622504, 0.0, -1.0, 2400, 0.043373},
+    {"free-standing EC 6 national", 1, 7, 0, 2.0, 24, 0, {0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0}, 0x20, 2.0,
+     2.309401, 9.622504, 0.0, -1.0, 2400, 0.043373},
+};
+
+TEST_F(CalcWall, HandWorkedWallsToTheMainPass)
+{
+    for (const Driver_Case &c : Driver_Cases) {
+        SCOPED_TRACE(c.name);
+        Wall(c.norm_choice, c.situation, c.support, c.storey_h, c.d_cm, 1.0);
+        w.slab_weight_on = c.slab_weight;
+        w.slab_unit_weight = 25.0;
+        Hand.persistent = Set_By_Location(c.head, c.foot, c.mid);
+        Engine_Calls.clear();
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_EQ(w.result_status, c.status) << std::hex << w.result_status;
+        EXPECT_NEAR(w.derived.clear_height, c.clear_height, 1e-12);
+        EXPECT_EQ(w.res_support_used, c.support);
+        EXPECT_NEAR(w.res_height_used, c.clear_height, 1e-12);
+        EXPECT_NEAR(w.res_length_used, 1.0, 1e-12);
+        EXPECT_NEAR(w.res_thickness, c.d_cm, 1e-12);
+        EXPECT_NEAR(w.res_area, c.area, 1e-9);
+        EXPECT_NEAR(w.res_buckling_height, c.hk, 1e-6);
+        EXPECT_NEAR(w.res_slenderness, c.lambda, 1e-6);
+        EXPECT_NEAR(w.res_e_init, c.e_init, 1e-7);
+        EXPECT_NEAR(w.res_head_e_max, c.head_e_max, 1e-9);
+        EXPECT_NEAR(w.res_plate_area, c.d_cm * c.d_cm, 1e-9);   // no bearing plate
+        EXPECT_NEAR(w.res_max_utilisation, c.max_u, 1e-6);
+        EXPECT_NEAR(w.material.fd, 5.666667, 1e-6);
+        // Persistent situation only: its bits 0x2, the typed gamma_M.
+        const Calc_Wall_Outcome &out = *Last_Calc_Wall();
+        EXPECT_EQ(out.runs[CALC_RUN_EXTRA].made, 0);
+        EXPECT_EQ(out.runs[CALC_RUN_PERSISTENT].situation_bits, 0x2u);
+        ASSERT_EQ(Engine_Calls.size(), c.slab_weight ? 2u : 1u);
+        EXPECT_EQ(Engine_Calls.back().pass, "main");
+        // Rare and frequent combination first, then the persistent run.
+        ASSERT_EQ(Hand.calls.size(), 3u);
+        EXPECT_EQ(Hand.calls[0].run, COMBINATION_RARE);
+        EXPECT_EQ(Hand.calls[1].run, COMBINATION_FREQUENT);
+        EXPECT_EQ(Hand.calls[2].run, COMBINATION_PERSISTENT);
+        Hand.calls.clear();
+    }
+}
+
+// Geometry of the situation: a wall of the upper storey's left line
+// (situation 3) under DIN takes storey 0, its slabs 0 and 1 and the spans of
+// the left line.
+TEST_F(CalcWall, GeometryOfTheSituation)
+{
+    Wall(0, 3, 1, 2.7, 24, 1.0);
+    w.storey_height[0] = 2.9;
+    w.storey_height[1] = 3.1;
+    w.wall_thickness[1][0] = 30;
+    w.slab_thickness[0] = 18;
+    w.slab_thickness[1] = 22;
+    Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    const Wall_Derived_Geometry &g = w.derived;
+    EXPECT_DOUBLE_EQ(g.calc_height, 2.9);
+    EXPECT_DOUBLE_EQ(g.head_slab_thickness, 18);
+    EXPECT_DOUBLE_EQ(g.foot_slab_thickness, 22);
+    EXPECT_NEAR(g.clear_height, 2.9 - 40 * 0.005, 1e-12);   // 2.7 m
+    EXPECT_DOUBLE_EQ(g.height_above, 0.0);
+    EXPECT_DOUBLE_EQ(g.height_below, 3.1);
+    EXPECT_DOUBLE_EQ(g.thickness_below, 30);
+    EXPECT_DOUBLE_EQ(g.span_left, 0.0);
+    EXPECT_DOUBLE_EQ(g.span_right, w.span[0]);
+    EXPECT_EQ(w.level_index, 0);
+    EXPECT_DOUBLE_EQ(g.ec6_clear_height[0], 0.0);   // DIN: none
+}
+
+// Pre-pass: end wall (d = 17.5 cm, h' = 2.0 m, l = 2.0 m, results per
+// metre) whose head moment My = 4.0 kNm/m on N = 50 kN/m gives e = 0.08 m >
+// d/3 = 0.058333: cut to M' = N_Ed d/3 = 100 x 0.058333 = 5.833333 kNm,
+// per metre 2.916667 kNm/m.  In the set the head states take 2.916667 and
+// the mid-height states 0.5 + (2.916667 - 4.0)/2 = -0.041667.  The head
+// row's compression record: "M korr, ", 0x80000, corrected moment f x
+// m_perp_ed = 0.5 x (4.0 x 2.0) = 4.0; the mid-height record "M korr aus
+// Mo, "; each buckling record "M korr, " and 0x80000.  The cut head row
+// has Phi = 1/3, N_Rd = 1/3 x 5.666667 x 3500 x 0.1 = 661.111, U = 100 /
+// 661.111 = 0.151261, the largest of the run.  The main pass then reads e
+// = 2.916667/50 = 0.058333 = d/3 at the head: rho2 = 1.0, h_k = 2.0 m,
+// lambda = 11.428571.
+TEST_F(CalcWall, PrePassCutsTheNodeMoment)
+{
+    Wall(0, 1, 1, 2.2, 17.5, 2.0);
+    w.slab_weight_on = 1;
+    w.slab_unit_weight = 25.0;
+    w.print_control.per_metre = 1;
+    Hand.persistent = Set_By_Location({50, 4.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_TRUE(w.result_status & 0x80000);
+    for (int t = 0; t < 10; t++) {
+        SCOPED_TRACE(t);
+        const int head_state = Design_Row_State(3 * t), mid_state = Design_Row_State(3 * t + 2);
+        EXPECT_NEAR(w.uls_set.value[FORCE_MY][head_state], 2.916667, 1e-6);
+        EXPECT_NEAR(w.uls_set.value[FORCE_MY][mid_state], -0.041667, 1e-6);
+        // The marks of the pre-pass stand before the follow-up passes'
+        // results; the rows carry the persistent situation's bit 0x2.
+        EXPECT_STREQ(w.compression_table[3 * t].perp_text, "M korr, ok");
+        EXPECT_EQ(w.compression_table[3 * t].flags, ROW_NODE_CORRECTED | 0x2);
+        EXPECT_NEAR(w.compression_table[3 * t].corrected_m_perp, 4.0, 1e-9);
+        EXPECT_STREQ(w.compression_table[3 * t + 2].perp_text, "M korr aus Mo, ok");
+        EXPECT_STREQ(w.compression_table[3 * t + 1].perp_text, "ok");   // the foot was not cut
+        if (t < 6) {   // six short-mode buckling rows
+            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ok");
+            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED | 0x2);
+        } else {
+            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ");
+            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED);
+        }
+        EXPECT_STREQ(w.compression_table[3 * t].inplane_text, "ok");
+    }
+    EXPECT_NEAR(w.res_max_utilisation, 0.151261, 1e-6);
+    EXPECT_NEAR(w.res_head_e_max, 0.058333, 1e-6);
+    EXPECT_NEAR(w.res_buckling_height, 2.0, 1e-9);
+    EXPECT_NEAR(w.res_slenderness, 11.428571, 1e-6);
+}
+
+// Without slab loads a held wall never runs the pre-pass.
+TEST_F(CalcWall, NoPrePassWithoutSlabLoads)
+{
+    Wall(0, 1, 1, 2.2, 17.5, 1.0);
+    Hand.persistent = Set_By_Location({50, 4.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(Engine_Calls.size(), 1u);
+    EXPECT_EQ(Engine_Calls[0].pass, "main");
+    EXPECT_FALSE(w.result_status & 0x80000);
+}
+
+// The unintended horizontal load (DIN): d = 11.5 cm, storey 2.75 m, h' =
+// 2.55 m, l = 1 m, f_k = 1.2: h_k = 0.75 x 2.55 = 1.9125 m, lambda =
+// 16.630435; erf lambda = 20 - 5000 / (1150 x 1.2) = 16.376812 < lambda:
+// 0x200 and 0x400.  Delta M = 0.125 x 2.75 = 0.34375 kNm/m at mid-height.
+TEST_F(CalcWall, UnintendedHorizontalLoad)
+{
+    Wall(0, 0, 1, 2.75, 11.5, 1.0);
+    w.options->fk = 1.2;
+    w.options->check_unintended_horizontal = 1;
+    Hand.persistent = Set_By_Location({30, 0, 0}, {30, 0, 0}, {30, 0, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(w.result_status & 0x600u, 0x600u);
+    EXPECT_NEAR(w.res_required_slenderness, 16.376812, 1e-6);
+    EXPECT_NEAR(w.res_slenderness, 16.630435, 1e-6);
+    EXPECT_DOUBLE_EQ(w.uls_extremes.value[178], 0.34375);
+    EXPECT_DOUBLE_EQ(w.uls_extremes.value[179], -0.34375);
+    const double *my = w.uls_set.value[FORCE_MY];
+    EXPECT_DOUBLE_EQ(my[12], 0.34375);
+    EXPECT_DOUBLE_EQ(my[13], -0.34375);
+    EXPECT_DOUBLE_EQ(my[4], 0.34375);
+    EXPECT_DOUBLE_EQ(my[5], -0.34375);
+    EXPECT_DOUBLE_EQ(my[44], -0.34375);
+    EXPECT_DOUBLE_EQ(my[8], 0.0);
+    // The buckling rows of the follow-up pass will carry the accidental bit.
+    EXPECT_EQ(Last_Calc_Wall()->runs[CALC_RUN_PERSISTENT].situation_bits, 0x2u | 0x4u);
+}
+
+// An accidental row: the persistent run (no accidental load, bits 0x2,
+// gamma_M 1.5 and zeta 0.85 of DIN) and the accidental run (bits 0x4,
+// gamma_M 1.3 and zeta 1.0 of situation 1 in every engine call).
+// Persistent: 100 kN/m centric on the interior wall, U = 100/1224 =
+// 0.081699.  Accidental: f_d = 1.0 x 10 / 1.3 = 7.692308, N_Rd = 0.9 x
+// 7.692308 x 240 = 1661.538 kN; with 120 kN/m U = 0.072222 (the persistent
+// run governs), with 200 kN/m U = 0.120370 (the accidental run governs).
+TEST_F(CalcWall, AccidentalSituationIsCalculatedBesideThePersistentOne)
+{
+    struct Case {
+        double accidental_n, max_u;
+        int governing;
+    } cases[] = {{120, 0.081699, CALC_RUN_PERSISTENT}, {200, 0.120370, CALC_RUN_EXTRA}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.accidental_n);
+        Wall(0, 0, 1, 2.7, 24, 1.0);
+        w.slab_weight_on = 1;
+        w.slab_unit_weight = 25.0;
+        Hand.mask = 0x4;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Hand.accidental = Set_By_Location({k.accidental_n, 0, 0}, {k.accidental_n, 0, 0}, {k.accidental_n, 0, 0});
+        Engine_Calls.clear();
+        Hand.calls.clear();
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        ASSERT_EQ(Hand.calls.size(), 4u);
+        EXPECT_EQ(Hand.calls[2].run, COMBINATION_PERSISTENT);
+        EXPECT_EQ(Hand.calls[3].run, COMBINATION_ACCIDENTAL);
+        ASSERT_EQ(Engine_Calls.size(), 4u);   // pre-pass and main pass of each
+        for (const Engine_Call &e : Engine_Calls) {
+            SCOPED_TRACE(e.pass);
+            if (e.run == CALC_RUN_PERSISTENT) {
+                EXPECT_EQ(e.gamma_situation, 0);
+                EXPECT_DOUBLE_EQ(e.gamma_m, 1.5);
+                EXPECT_DOUBLE_EQ(e.zeta, 0.85);
+                EXPECT_DOUBLE_EQ(e.first_n, -100);
+            } else {
+                EXPECT_EQ(e.gamma_situation, 1);
+                EXPECT_DOUBLE_EQ(e.gamma_m, 1.3);
+                EXPECT_DOUBLE_EQ(e.zeta, 1.0);
+                EXPECT_DOUBLE_EQ(e.first_n, -k.accidental_n);
+            }
+        }
+        const Calc_Wall_Outcome &out = *Last_Calc_Wall();
+        EXPECT_EQ(out.runs[CALC_RUN_PERSISTENT].situation_bits, 0x2u);
+        EXPECT_EQ(out.runs[CALC_RUN_EXTRA].situation_bits, 0x4u);
+        EXPECT_NEAR(out.runs[CALC_RUN_PERSISTENT].max_utilisation, 0.081699, 1e-6);
+        EXPECT_EQ(out.governing, k.governing);
+        EXPECT_NEAR(w.res_max_utilisation, k.max_u, 1e-6);
+        // The wall keeps the governing run's set and material.
+        EXPECT_DOUBLE_EQ(w.uls_set.value[FORCE_N][0], k.governing == CALC_RUN_EXTRA ? k.accidental_n : 100.0);
+        EXPECT_DOUBLE_EQ(w.material.gamma_M0, k.governing == CALC_RUN_EXTRA ? 1.3 : 1.5);
+        // The wall's own options are untouched by the situation switch.
+        EXPECT_EQ(w.options->gamma_situation, 0);
+    }
+}
+
+// A seismic row without an accidental one: situation 2 (gamma_M 1.2 under
+// DIN); a user-defined situation 3 keeps its typed factors.
+TEST_F(CalcWall, SeismicAndUserDefinedSituations)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Hand.mask = 0x8;
+    Hand.persistent = Hand.accidental = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(Engine_Calls.size(), 2u);
+    EXPECT_EQ(Engine_Calls[1].gamma_situation, 2);
+    EXPECT_DOUBLE_EQ(Engine_Calls[1].gamma_m, 1.2);
+    EXPECT_EQ(Last_Calc_Wall()->runs[CALC_RUN_EXTRA].situation_bits, 0x8u);
+
+    Engine_Calls.clear();
+    w.options->gamma_situation = 3;
+    w.options->gamma_m = 1.7;
+    w.options->zeta = 0.9;
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(Engine_Calls.size(), 2u);
+    for (const Engine_Call &e : Engine_Calls) {
+        EXPECT_EQ(e.gamma_situation, 3);
+        EXPECT_DOUBLE_EQ(e.gamma_m, 1.7);
+        EXPECT_DOUBLE_EQ(e.zeta, 0.9);
+    }
+}
+
+// Under EC 6 without national rules the calculation reads the five switches
+// as off, and the wall keeps them for a later DIN calculation.
+TEST_F(CalcWall, EcSixWithoutNationalRulesKeepsTheFiveSwitches)
+{
+    Wall(1, 0, 1, 2.7, 24, 1.0);
+    Masonry_Design_Options *own = w.options;
+    own->half_live_load_permanent = own->permanent_unfavourable = own->variable_unfavourable = 1;
+    own->check_planned_eccentricity = own->check_edge_strain = 1;
+    Get_EC6_Params();   // the annex list, then the standard set
+    Set_Active_NAD_Name("EC-Standardparameter");
+    Activate_NAD();
+    ASSERT_EQ(Get_EC6_Params()->national_rules, 0);
+    Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    for (const Extremizer_Call &call : Hand.calls)
+        EXPECT_EQ(call.five_switches, 0);
+    EXPECT_EQ(w.options, own);
+    EXPECT_EQ(Five_Switches(w.options), 0x1f);
+
+    Hand.calls.clear();
+    w.norm_choice = 0;
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    for (const Extremizer_Call &call : Hand.calls)
+        EXPECT_EQ(call.five_switches, 0x1f);
+}
+
+std::string Read_All(FILE *f)
+{
+    std::string text;
+    std::rewind(f);
+    int ch;
+    while ((ch = std::fgetc(f)) != EOF)
+        text += static_cast<char>(ch);
+    return text;
+}
+
+TEST_F(CalcWall, StopsWithTheirLines)
+{
+    struct Case {
+        const char *name;
+        void (*spoil)(Wall_Model &);
+        const char *line;
+    } cases[] = {
+        {"dimensions", [](Wall_Model &m) { m.wall_length = 0.05; },
+         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen\n"},
+        {"situation", [](Wall_Model &m) { m.situation = 9; },
+         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen\n"},
+        {"material", [](Wall_Model &m) { m.options->fk = 0.0; },
+         " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Wall(0, 0, 1, 2.7, 24, 1.0);
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        c.spoil(w);
+        FILE *err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        EXPECT_EQ(Calc_Wall(&w, err, nullptr, 0), 1);
+        EXPECT_EQ(Read_All(err), c.line);
+        std::fclose(err);
+    }
+}
+
+// An extremization that cannot be made stops the calculation: nothing is
+// calculated with forces that are not there.
+TEST_F(CalcWall, FailedExtremizationStops)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Hand.mask = -1;
+    FILE *err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(Calc_Wall(&w, err, nullptr, 0), 1);
+    EXPECT_EQ(Read_All(err), " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Schnittgr\x94\xE1" "en nicht ermittelbar\n");
+    std::fclose(err);
+    EXPECT_TRUE(Engine_Calls.empty());
+}
+
+// Under EC 6 an annex whose file cannot be read stops the calculation; it
+// is never calculated with other values under the annex's name.
+TEST_F(CalcWall, UnreadableAnnexStopsEcSix)
+{
+    const std::string data = Scratch_Dir("calc_no_annex");   // no NAD folder
+    setenv("DATA", data.c_str(), 1);
+    Reset_Annex_State_For_Tests();
+    Wall(1, 0, 1, 2.7, 24, 1.0);
+    Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    FILE *err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Calc_Wall(&w, err, nullptr, 0), 1);
+    testing::internal::GetCapturedStderr();
+    const std::string text = Read_All(err);
+    std::fclose(err);
+    EXPECT_EQ(text.rfind(" \xCEH*** PROGRAMMABBRUCH ***\xCEr: Nationaler Anhang \"Deutschland\" nicht lesbar (", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("Deutschland.NAD)\n"), std::string::npos) << text;
+    EXPECT_TRUE(Hand.calls.empty());
+    // DIN does not need the annex.
+    w.norm_choice = 0;
+    EXPECT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+}
+
+// Horizontal loads held to the wall: a parallel load at 4.0 m on h' = 2.6 m
+// moves to 2.6 m; one at 0.05 m next to 20 cm slabs (lowest height 0.2 m)
+// loses its force; perpendicular loads act between 0.25 h and 0.75 h.
+TEST_F(CalcWall, HorizontalLoadsHeldToTheWall)
+{
+    Wall(0, 0, 1, 2.8, 24, 1.0);
+    w.parallel_on = 1;
+    w.parallel_count = 2;
+    w.parallel_loads[0] = Load_Row{"a", 3, 0, 0, 0, 0, 5.0, 4.0};
+    w.parallel_loads[1] = Load_Row{"b", 3, 0, 0, 0, 0, 5.0, 0.05};
+    w.perpendicular_on = 1;
+    w.perpendicular_count = 2;
+    w.perpendicular_loads[0] = Load_Row{"c", 3, 0, 0, 0, 0, 1.0, 0.1};
+    w.perpendicular_loads[1] = Load_Row{"d", 3, 0, 0, 0, 0, 1.0, 2.7};
+    Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_NEAR(w.parallel_loads[0].value_2, 2.6, 1e-12);
+    EXPECT_DOUBLE_EQ(w.parallel_loads[0].value, 5.0);
+    EXPECT_DOUBLE_EQ(w.parallel_loads[1].value, 0.0);
+    EXPECT_NEAR(w.perpendicular_loads[0].value_2, 0.7, 1e-12);   // 0.25 x 2.8
+    EXPECT_NEAR(w.perpendicular_loads[1].value_2, 2.1, 1e-12);   // 0.75 x 2.8
+}
+
+// EC 6 end wall of 11.5 cm held on two sides on a 9 cm slab bearing: the
+// buckling factor 1.0 (h_k = h' = 2.0 m, lambda = 17.391304) with the
+// German annex (header value nonzero, limit 10.001 cm); under DIN the head
+// bearing is the wall thickness and the factor by the norm stays (h_k =
+// 0.75 x 2.0 = 1.5 m, lambda = 13.043478).
+TEST_F(CalcWall, ThinEndWallOnAShortBearing)
+{
+    for (int norm : {1, 0}) {
+        SCOPED_TRACE(norm);
+        Wall(norm, 1, 1, 2.2, 11.5, 1.0);
+        for (int k = 0; k < 3; k++)
+            w.bearing_depth[k][0] = w.bearing_depth[k][1] = 9.0;
+        Hand.persistent = Set_By_Location({50, 0, 0}, {50, 0, 0}, {50, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(w.derived.head_bearing, norm ? 9.0 : 11.5);
+        EXPECT_NEAR(w.res_buckling_height, norm ? 2.0 : 1.5, 1e-9);
+        EXPECT_NEAR(w.res_slenderness, norm ? 17.391304 : 13.043478, 1e-6);
+    }
+}
+
+}  // namespace

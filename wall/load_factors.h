@@ -1,0 +1,121 @@
+// Load factors and combination values of the wall's internal forces: the
+// combination run (which limit state and which combination of DIN 1055-100 /
+// EN 1990 an extremization computes), the action kinds and categories, the
+// combination-factor table Psi_Tables with its category names, the kind mask
+// of the loads that act on a wall, and the upper, lower and combination
+// factor of one load.  Owns the module state Factor_Use_Flags, which tells
+// the results listing which factors took part in the ultimate run.
+#pragma once
+
+struct Wall_Model;
+
+// The combination one extremization run computes.  Every factor rule takes
+// it in place of a plain serviceability switch.
+enum Combination_Run {
+    // Ultimate limit state, persistent and transient situation: accidental
+    // and seismic loads (kinds 4 and 5) give 0, and the accompanying
+    // variable actions take psi0 whatever accidental loads the wall has.
+    COMBINATION_PERSISTENT = 0,
+    // Ultimate limit state, accidental or seismic situation: accidental and
+    // seismic loads at 1.0; with such a load on the wall (kind mask 0x4 or
+    // 0x8) the leading action takes psi1 and the others psi2, else psi0.
+    COMBINATION_ACCIDENTAL = 1,
+    // Serviceability, rare (characteristic) combination: permanent 1.0/1.0,
+    // variable 1.0/0, every combination factor 1.0, accidental and seismic 0.
+    COMBINATION_RARE = 2,
+    // Serviceability, frequent combination: the partial factors of the rare
+    // run, psi1 for the leading category and psi2 for every other one (all
+    // psi2 in the pass without a leading action).
+    COMBINATION_FREQUENT = 3,
+};
+
+// 1 for the two serviceability runs, else 0.
+int Is_Serviceability_Run(Combination_Run run);
+
+// The value every caller passes as combination_off and partial_factors_off:
+// 1 in the serviceability runs, else the options' no_partial_factors.
+int Run_Factors_Off(Combination_Run run, int no_partial_factors);
+
+// Wall_Load_Kind: the action kind of a load row, of the wind and of the two
+// self-weights.
+enum {
+    LOAD_KIND_DESIGN = 0,       // a given design value
+    LOAD_KIND_SEPARATOR = 1,    // the separator line of the kind list: no load
+    LOAD_KIND_PERMANENT = 2,
+    LOAD_KIND_VARIABLE = 3,     // with a Wall_Action_Category
+    LOAD_KIND_ACCIDENTAL = 4,
+    LOAD_KIND_SEISMIC = 5,
+    LOAD_KIND_COUNT = 6,
+};
+
+// Wall_Action_Category 0..7; 3 and 6 carry no action, 7 is the wind.
+enum {
+    ACTION_CATEGORIES = 8,
+    CATEGORY_WIND = 7,
+    // A pass without a leading variable action: no category compares equal,
+    // every variable load is accompanying.
+    LEAD_NONE = -1,
+};
+
+// Bits of the kind mask.
+enum {
+    KIND_MASK_ACCIDENTAL = 0x4,
+    KIND_MASK_SEISMIC = 0x8,
+    KIND_MASK_DESIGN = 0x10,
+};
+
+// The names of the kinds as the load listing prints them, in kind order.
+extern const char Wall_Load_Kind_Names[LOAD_KIND_COUNT][13];
+// The category names: "A/B", "C/D", "E", "--", "S-", "S+", "--", "W".
+extern const char Wall_Action_Category_Names[ACTION_CATEGORIES][4];
+
+// psi0, psi1, psi2 (first index 0..2) by category (DIN 1055-100, Table A.2).
+extern const double Psi_Tables[3][ACTION_CATEGORIES];
+
+// Which factors took part in a run; zero at program start.  The driver
+// clears them between the serviceability and the ultimate runs.
+struct Factor_Use_Flags_Record {
+    int variable_used;
+    int permanent_used;
+    int category_used[ACTION_CATEGORIES];
+};
+extern Factor_Use_Flags_Record Factor_Use_Flags;
+
+// All ten members of Factor_Use_Flags := 0.
+void Clear_Factor_Use_Flags();
+
+// 1 when category may lead a pass (0..7 without 3 and 6), else 0.
+int Is_Leading_Category(int category);
+
+// The kind mask of the loads acting on a wall of situation (0..8): 0x10 a
+// design value, 0x4 an accidental, 0x8 a seismic load among the head loads,
+// the beam loads (beam_kind > 0 and a count), the slab loads acting on the
+// situation (Wall_Type_Table), the perpendicular and the parallel loads
+// (switch on and a count).  The wind and the self-weights are not looked
+// at.  Reads at most 30 rows of every table whatever its count says.  Pure.
+int Load_Kind_Mask(const Wall_Model *loads, int situation);
+
+// The combination factor of a variable load of category for the pass that
+// leads with lead (0..7, or LEAD_NONE):
+//   rare run, or combination_off in an ultimate run: 1.0;
+//   frequent run: psi1 when category = lead, else psi2;
+//   accidental run with 0x4 or 0x8 in kind_mask: the same psi1 / psi2;
+//   otherwise: 1.0 when category = lead, else psi0.
+// A category outside 0..7 (a damaged row) gives 1.0; no table is indexed
+// with it.  No side effect.
+double Combination_Factor(Combination_Run run, int lead, int category, int kind_mask,
+                          int combination_off);
+
+// The factors of one load for the pass leading with lead: *upper and *lower
+// the partial factors, *psi the combination factor (0, 0, 0 for no load).
+//   kind 0: 1, 1, 1;  kind 2: 1.35 (1.0 with partial_factors_off), 1.0, 1.0;
+//   kind 3: 1.5 and 0 (1.5 with variable_always_unfavourable), 1.0 and 0
+//   with partial_factors_off, psi by Combination_Factor;
+//   kinds 4 and 5: 1, 1, 1 in the accidental run, else 0, 0, 0;
+//   any other kind 0, 0, 0.
+// The serviceability runs always work without partial factors, whatever the
+// flags say.  Side effect: Factor_Use_Flags (permanent_used for kind 2;
+// variable_used and, for a category 0..7, category_used for kind 3).
+void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int kind_mask,
+                      int combination_off, int variable_always_unfavourable,
+                      int partial_factors_off, double *upper, double *lower, double *psi);
