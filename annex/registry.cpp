@@ -173,6 +173,15 @@ const App_Registry_Entry* App_Registry_At(int index) {
     return index >= 0 && index < Count ? &Table[index] : nullptr;
 }
 
+namespace {
+
+// Sheet state kept between calls.
+int Sheet_Centre_X = -1, Sheet_Centre_Y = -1;
+int Sheet_Colours_Chosen = 0;
+int Grey_Colour = 0, Cream_Colour = 0, Text_Colour = 0;
+
+}  // namespace
+
 void Reset_App_Registry_For_Tests() {
     for (int i = 0; i < Count; ++i) {
         Mem_Release(&Table[i].name);
@@ -187,16 +196,9 @@ void Reset_App_Registry_For_Tests() {
     Cached_Number = -1;
     All_Rules = 1;
     Read_Done = 0;
+    Sheet_Centre_X = Sheet_Centre_Y = -1;
+    Sheet_Colours_Chosen = 0;
 }
-
-namespace {
-
-// Sheet state kept between calls.
-int Sheet_Centre_X = -1, Sheet_Centre_Y = -1;
-int Sheet_Colours_Chosen = 0;
-int Grey_Colour = 0, Cream_Colour = 0, Text_Colour = 0;
-
-}  // namespace
 
 int Edit_Display_Options() {
     if (Sheet_Centre_X < 0) {
@@ -260,8 +262,11 @@ int Edit_Display_Options() {
         default: break;
         }
     }
-    Sheet_Centre_X = (x1 + x2) / 2 + dx;
-    Sheet_Centre_Y = (y1 + y2) / 2 + dy;
+    // (x1 + x2 + 1) / 2 gives back the centre the frame was made from, for
+    // an even and an odd size alike; (x1 + x2) / 2 moved the sheet one
+    // pixel up and left at every opening.
+    Sheet_Centre_X = (x1 + x2 + 1) / 2 + dx;
+    Sheet_Centre_Y = (y1 + y2 + 1) / 2 + dy;
     View_Destroy(upper);
     View_Destroy(lower);
     Undefine_Prop_Sheet();

@@ -53,6 +53,7 @@ const App_Registry_Entry* App_Registry_At(int index);
 // all-rules flag).  1 when the user confirmed, else 0.
 int Edit_Display_Options();
 
-// For tests: forgets the table and the current entry (the next call reads
-// the registry files again).
+// For tests: forgets the table, the current entry (the next call reads
+// the registry files again) and the display-options sheet's place and
+// colours.
 void Reset_App_Registry_For_Tests();

@@ -34,7 +34,7 @@ void Plot_Turn(double *x, double *y);
 double Plot_File_Y(double y);
 
 // An outside text made safe for a graphic item or a caption: without the
-// quote bytes and line ends (the one cleaning routine of the listing).
+// quote bytes and line ends (common's Clean_Quoted_Text, the one routine).
 std::string Plot_Clean_Text(const char *text);
 
 // printf into a 255-byte buffer: a longer text is cut, the result always

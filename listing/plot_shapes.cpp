@@ -3,6 +3,7 @@
 #include "listing/plot_shapes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -50,6 +51,7 @@ enum Edge_Tail { EDGE_PLAIN, EDGE_POLYGON, EDGE_RADIUS };
 static int Area_Contour(const double *xs, const double *ys, int n, Edge_Tail tail, double radius,
                         bool close_4f)
 {
+    assert(n > 0 && xs && ys);
     Plot_State &s = St();
     Plot_File_Printf(" %d", n);
     const int first = s.next_point_id;

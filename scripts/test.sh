@@ -1,17 +1,41 @@
 #!/usr/bin/env bash
-# Builds the normal and the sanitizer configuration and runs the tests of each.
+# Builds the normal configuration (optimised, RelWithDebInfo) and the
+# sanitizer configuration (address and undefined, Debug) and runs the tests
+# of each, the replay of the fuzz corpora included; then runs every test
+# program of the normal configuration three times in shuffled order, so
+# that a test that depends on another's leftovers fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 4)
 status=0
 for cfg in normal sanitize; do
   dir=build/$cfg
-  if [ "$cfg" = sanitize ]; then san=ON; else san=OFF; fi
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DWALL_SANITIZE=$san >/dev/null
+  if [ "$cfg" = sanitize ]; then san=ON; type=Debug; else san=OFF; type=RelWithDebInfo; fi
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=$type -DWALL_SANITIZE=$san >/dev/null
   cmake --build "$dir" -j "$jobs"
-  echo "== tests: $cfg"
+  echo "== tests: $cfg ($type)"
   if ! (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs"); then
     status=1
   fi
+done
+
+echo "== tests: normal, each program three times in shuffled order"
+src=$(pwd)
+shuffled() {
+  local log
+  log=$(mktemp)
+  if (cd build/normal && WALL_SOURCE_DIR="$src" "./$1" --gtest_repeat=3 --gtest_shuffle >"$log" 2>&1); then
+    echo "passed: $1"
+  else
+    grep -a -E '^\[  FAILED  \]|random seed' "$log" | sort -u
+    echo "FAILED: $1"
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+for t in build/normal/test_*; do
+  [ -f "$t" ] && [ -x "$t" ] || continue
+  if ! shuffled "$(basename "$t")"; then status=1; fi
 done
 exit $status

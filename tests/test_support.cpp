@@ -1,10 +1,18 @@
-// Helpers shared by the test programs.
+// Helpers shared by the test programs, and the one reset of every module's
+// state that runs before each test of every test program, so that no test
+// sees what another left behind (the suite passes shuffled and repeated).
 #include "tests/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <unistd.h>
 
 #ifdef WALL_TEST_MESSAGES
@@ -18,6 +26,100 @@ const bool memory_hook_installed = (Install_Message_Memory_Hook(), true);
 
 }  // namespace
 #endif
+
+extern char **environ;
+
+// The modules' own resets.  Each test program links only the libraries of
+// its folder: a reset is declared weak, so that it is called where its
+// module is linked and skipped where it is not (a module that is not
+// linked has no state to leave behind).
+#define WALL_RESET(name) extern void name() __attribute__((weak))
+WALL_RESET(Reset_Calc_Wall_Module);
+WALL_RESET(Reset_Extremize_Module);
+WALL_RESET(Reset_Wall_Model_Module);
+WALL_RESET(Reset_Wall_Input_Check);
+WALL_RESET(Wind_Reset_For_Tests);
+WALL_RESET(Wind_Sheet_Reset_For_Tests);
+WALL_RESET(Reset_Run_Mode_For_Tests);
+WALL_RESET(Reset_Job_File_Set_For_Tests);
+WALL_RESET(Reset_Masonry_Options_Module);
+WALL_RESET(Reset_Masonry_Norm_Selection);
+WALL_RESET(Reset_Class_Lists);
+WALL_RESET(Reset_Unit_Catalogue);
+WALL_RESET(Reset_Annex_State_For_Tests);
+WALL_RESET(Reset_EC6_Page_For_Tests);
+WALL_RESET(Paragraph_Writer_Reset_For_Tests);
+WALL_RESET(View_Reset_For_Tests);
+WALL_RESET(Row_Table_Reset_For_Tests);
+WALL_RESET(Choosers_Reset_For_Tests);
+WALL_RESET(Reset_Message_State);
+WALL_RESET(Reset_Error_State);
+WALL_RESET(Reset_Output_State);
+WALL_RESET(Reset_Job_Path_State);
+WALL_RESET(Reset_Last_Extremes);
+WALL_RESET(Signal_Reset_For_Tests);
+WALL_RESET(Queue_Reset);
+WALL_RESET(Prop_Sheets_Reset);
+WALL_RESET(Spawn_Reset);
+WALL_RESET(Widget_Reset);
+WALL_RESET(Desktop_Reset);
+WALL_RESET(Gui_Reset);
+WALL_RESET(Message_Log_Clear);
+#undef WALL_RESET
+
+namespace {
+
+// Upper layers first: their resets may still call the layers below.
+void (*const kResets[])() = {
+    Reset_Calc_Wall_Module, Reset_Extremize_Module, Reset_Wall_Model_Module, Reset_Wall_Input_Check, Wind_Reset_For_Tests, Wind_Sheet_Reset_For_Tests,
+    Reset_Run_Mode_For_Tests, Reset_Job_File_Set_For_Tests, Reset_Masonry_Options_Module,
+    Reset_Masonry_Norm_Selection, Reset_Class_Lists, Reset_Unit_Catalogue, Reset_Annex_State_For_Tests,
+    Reset_EC6_Page_For_Tests, Paragraph_Writer_Reset_For_Tests, View_Reset_For_Tests,
+    Row_Table_Reset_For_Tests, Choosers_Reset_For_Tests, Reset_Message_State, Reset_Error_State,
+    Reset_Output_State, Reset_Job_Path_State, Reset_Last_Extremes, Signal_Reset_For_Tests, Queue_Reset,
+    Prop_Sheets_Reset, Spawn_Reset, Widget_Reset, Desktop_Reset, Gui_Reset, Message_Log_Clear,
+};
+
+std::map<std::string, std::string> Environment_Now()
+{
+    std::map<std::string, std::string> vars;
+    for (char **e = environ; e && *e; ++e) {
+        const char *eq = std::strchr(*e, '=');
+        if (eq) vars[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+    }
+    return vars;
+}
+
+// Before each test: the environment, the working folder and the locale of
+// the program's start, and every linked module back to its start.
+class Fresh_State : public testing::EmptyTestEventListener {
+public:
+    Fresh_State() : environment_(Environment_Now()), folder_(std::filesystem::current_path()) {}
+
+    void OnTestStart(const testing::TestInfo &) override
+    {
+        for (const auto &[name, value] : Environment_Now())
+            if (!environment_.count(name)) unsetenv(name.c_str());
+        for (const auto &[name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::current_path(folder_, ignored);
+        std::setlocale(LC_ALL, "C");
+        for (void (*reset)() : kResets)
+            if (reset) reset();
+    }
+
+private:
+    std::map<std::string, std::string> environment_;
+    std::filesystem::path folder_;
+};
+
+// Registered before main runs: every test program links this file.
+const bool kRegistered = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new Fresh_State);
+    return true;
+}();
+
+}  // namespace
 
 namespace test_support {
 
@@ -46,6 +148,20 @@ bool Write_Bytes(const std::string &path, const std::string &bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
+}
+
+const char *Set_German_Numeric_Locale()
+{
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if (const char *set = std::setlocale(LC_NUMERIC, name))
+            return set;
+    return nullptr;
+}
+
+bool Running_Under_CI()
+{
+    const char *ci = std::getenv("CI");
+    return ci && std::strcmp(ci, "true") == 0;
 }
 
 }  // namespace test_support

@@ -21,4 +21,27 @@ std::string Read_Bytes(const std::string &path);
 // Writes the bytes, replacing the file; false when it cannot be written.
 bool Write_Bytes(const std::string &path, const std::string &bytes);
 
+// Sets LC_NUMERIC to a German locale (decimal comma); its name, or NULL
+// when none is installed (each test starts in the C locale again).
+const char *Set_German_Numeric_Locale();
+
+// True under CI (CI=true), where a test must not skip for want of
+// something that scripts/install_deps.sh provides.
+bool Running_Under_CI();
+
+}  // namespace test_support
+
+// In a test: sets the German numeric locale; without one the test fails
+// under CI and is skipped elsewhere.
+#define WALL_USE_GERMAN_LOCALE()                                                                    \
+    do {                                                                                            \
+        if (!test_support::Set_German_Numeric_Locale()) {                                           \
+            if (test_support::Running_Under_CI())                                                   \
+                FAIL() << "no German locale: scripts/install_deps.sh generates de_DE.UTF-8";       \
+            GTEST_SKIP() << "no German locale installed";                                           \
+        }                                                                                           \
+    } while (0)
+
+namespace test_support {
+
 }  // namespace test_support

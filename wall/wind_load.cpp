@@ -180,7 +180,11 @@ void Free_Standing_Resultants()
             bounds[n++] = L - s;
         }
     }
-    std::sort(bounds, bounds + n);
+    // Insertion sort of at most eight bounds: GCC 12 warns of an array
+    // overrun inside std::sort's threshold of 16 that cannot happen.
+    for (int i = 1; i < n; i++)
+        for (int j = i; j > 0 && bounds[j] < bounds[j - 1]; j--)
+            std::swap(bounds[j], bounds[j - 1]);
     int kept = 1;
     for (int i = 1; i < n; i++)
         if (!(bounds[i] - bounds[kept - 1] < 0.05))

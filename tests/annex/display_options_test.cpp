@@ -65,6 +65,19 @@ TEST_F(DisplayOptions, BreakKeepsTheEntry) {
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
 }
 
+// The sheet opens where it was closed: seven openings later its buttons
+// are still where the clicks expect them.
+TEST_F(DisplayOptions, SheetKeepsItsPlace) {
+    for (int i = 0; i < 7; ++i) {
+        Event("code 9");
+        EXPECT_EQ(Edit_Display_Options(), 0);
+    }
+    Click(374, 353);
+    Click_Ok();
+    EXPECT_EQ(Edit_Display_Options(), 1);
+    EXPECT_EQ(App_All_Rules(), 1);
+}
+
 TEST_F(DisplayOptions, AllRules) {
     Click(374, 353);  // "alle Regeln darstellen"
     Click_Ok();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,12 +97,64 @@ std::string Older_Body(const EC2_Record& g, int version) {
     return Join(out);
 }
 
+// Exactly the same group: every real (through the range table, which holds
+// each real once), the names, and the header, version and choice fields.
+bool Same_EC2(const EC2_Record& a, const EC2_Record& b) {
+    for (int r = 0; r < EC2_Range_Count; ++r) {
+        const EC2_Range& row = EC2_Ranges[r];
+        const double* x = reinterpret_cast<const double*>(reinterpret_cast<const char*>(&a) + row.offset);
+        const double* y = reinterpret_cast<const double*>(reinterpret_cast<const char*>(&b) + row.offset);
+        for (int i = 0; i < row.count; ++i)
+            if (x[i] != y[i]) return false;
+    }
+    for (int i = 0; i < 12; ++i)
+        if (std::strcmp(a.exposure_names[i], b.exposure_names[i]) != 0) return false;
+    for (int i = 0; i < 4; ++i)
+        if (std::strcmp(a.surface_names[i], b.surface_names[i]) != 0 ||
+            std::strcmp(a.situation_names[i], b.situation_names[i]) != 0)
+            return false;
+    return a.version == b.version && Compare_EC2_Params(&a, &b) == 0;
+}
+
+// The range table holds every real of the record once: the reals from
+// c_min_dur up to the first choice field, and the two reserved reals.
+TEST(EC2Group, RangeTableCoversEveryReal) {
+    std::set<size_t> offsets;
+    size_t reals = 0;
+    for (int r = 0; r < EC2_Range_Count; ++r) {
+        const EC2_Range& row = EC2_Ranges[r];
+        EXPECT_GE(row.count, 1) << row.name;
+        EXPECT_LE(row.low, row.high) << row.name;
+        for (int i = 0; i < row.count; ++i) EXPECT_TRUE(offsets.insert(row.offset + i * sizeof(double)).second) << row.name;
+        reals += static_cast<size_t>(row.count);
+    }
+    const size_t block = offsetof(EC2_Record, mode_as_min_beams) - offsetof(EC2_Record, c_min_dur);
+    EXPECT_EQ(reals * sizeof(double), block + 2 * sizeof(double));
+    EXPECT_EQ(offsets.count(offsetof(EC2_Record, reserved1)), 1u);
+    EXPECT_EQ(offsets.count(offsetof(EC2_Record, reserved2)), 1u);
+    // Both built-in sets lie within the ranges.
+    EC2_Record g = Standard();
+    const char* field = "none";
+    EXPECT_EQ(EC2_Values_In_Range(&g, &field), 1);
+    EXPECT_EQ(field, nullptr);
+    Init_EC2_Params(1, &g);
+    EXPECT_EQ(EC2_Values_In_Range(&g, &field), 1) << field;
+    Reset_EC2_Params(&g);
+    g.cot_theta_min = 2.6;  // above cot theta max 2.5: no angle left
+    EXPECT_EQ(EC2_Values_In_Range(&g, &field), 0);
+    EXPECT_STREQ(field, "cot_theta_min");
+    Reset_EC2_Params(&g);
+    g.gamma_s[EC2_SIT_ACCIDENTAL] = 0.99;
+    EXPECT_EQ(EC2_Values_In_Range(&g, &field), 0);
+    EXPECT_STREQ(field, "gamma_s");
+}
+
 TEST(EC2Group, EnCodesGetTheStandardSet) {
     EC2_Record reset = Standard(), code4{}, code21{};
     Init_EC2_Params(4, &code4);
     Init_EC2_Params(21, &code21);
-    EXPECT_EQ(std::memcmp(&reset, &code4, sizeof reset), 0);
-    EXPECT_EQ(std::memcmp(&reset, &code21, sizeof reset), 0);
+    EXPECT_TRUE(Same_EC2(reset, code4));
+    EXPECT_TRUE(Same_EC2(reset, code21));
     EXPECT_EQ(reset.version, 20);
     EXPECT_EQ(reset.header, 0);
     EXPECT_STREQ(reset.exposure_names[1], "X0 ");

@@ -267,7 +267,8 @@ TEST_F(Errors, ShowErrorFileClosesTheBlockAndSetsTheViewerUpOnce)
     getRBLTableColours(&before);
     EXPECT_EQ(Init_RBL_Table_Colours(), 1);
     getRBLTableColours(&after);
-    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(before.colour[i], after.colour[i]) << i;
 }
 
 TEST_F(Errors, JobListingStart)

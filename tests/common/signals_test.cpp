@@ -184,11 +184,21 @@ TEST(SignalsDeathTest, ButtonsOfTheSheet)
 
 // An integer division by zero traps in the processor; the run cannot go on
 // behind the faulting instruction, so the sheet is asked at once and the run
-// ends through the abort routine whatever the answer.
-__attribute__((no_sanitize("undefined"))) int Divide(int a, int b)
+// ends through the abort routine whatever the answer.  The division is the
+// processor's own instruction: a division by zero in C++ is undefined, and
+// an optimiser may remove it.
+#if defined(__x86_64__) || defined(__i386__)
+constexpr bool kDivisionTraps = true;
+int Divide(int a, int b)
 {
-    return a / b;
+    int quotient;
+    asm volatile("cltd\n\tidivl %2" : "=a"(quotient) : "a"(a), "r"(b) : "edx", "cc");
+    return quotient;
 }
+#else
+constexpr bool kDivisionTraps = false;  // other processors give a result
+int Divide(int a, int b) { return b != 0 ? a / b : 0; }
+#endif
 
 [[noreturn]] void Divide_By_Zero()
 {
@@ -201,6 +211,10 @@ __attribute__((no_sanitize("undefined"))) int Divide(int a, int b)
 
 TEST(SignalsDeathTest, DivisionByZeroShowsZerodivide)
 {
+    if (!kDivisionTraps)
+        GTEST_SKIP() << "integer division by zero does not trap on this processor";
+    EXPECT_EQ(Divide(7, 2), 3);
+    EXPECT_EQ(Divide(-7, 2), -3);
     EXPECT_EXIT(
         {
             Queue_Reset();

@@ -168,6 +168,20 @@ TEST_F(Graphics, CirclesAndRings)
     EXPECT_EQ(xmax, 4.0);
 }
 
+TEST_F(Graphics, SlotShapes)
+{
+    Open();
+    Plot_Slot(0, 0, 4, 2);  // two half circles of 16 chords and two edges
+    const auto outline = Item_Numbers(Take());
+    ASSERT_EQ(outline.size(), 34u);
+    EXPECT_NEAR(outline[0][1], -1.0, 1e-9);  // the left end starts at its top (-1, 1)
+    EXPECT_NEAR(outline[0][2], 1.0, 1e-9);
+    Plot_Filled_Slot(0, 0, 4, 2);
+    EXPECT_EQ(Item_Numbers(Take())[0][1], 32);
+    Plot_Filled_Slot(0, 0, 2, 4);
+    EXPECT_EQ(Item_Numbers(Take())[0][1], 34);
+}
+
 TEST_F(Graphics, LabelledBoxIsAsWideAsHighForOneCharacter)
 {
     Open();
@@ -239,9 +253,14 @@ TEST_F(Graphics, FillPatternPreviewFile)
     Set_Base_Path((dir + "/W1").c_str());
     Open();
     FILE *const caller = Get_Plot_State().listing;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Show_Fill_Pattern_Preview(), 1);  // the viewer is not built yet
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("W1.TMP"), std::string::npos);
+    // The viewer shows the preview as text on standard output (UTF-8).
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Show_Fill_Pattern_Preview(), 0);
+    const std::string shown = testing::internal::GetCapturedStdout();
+    const std::string heading = reinterpret_cast<const char *>(
+        u8"Auswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n");
+    EXPECT_NE(shown.find(heading), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[Zeichnung: ohne Titel, 15.0 x 26.0 cm]\n"), std::string::npos) << shown;
     EXPECT_EQ(Get_Plot_State().listing, caller);
     const std::string preview = test_support::Read_Bytes(dir + "/W1.TMP");
     EXPECT_NE(preview.find(" ╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n"),

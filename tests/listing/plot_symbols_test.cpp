@@ -112,6 +112,37 @@ TEST_F(Graphics, UniformLoadLabelBox)
               std::string::npos);
 }
 
+TEST_F(Graphics, MomentArrowContinuesTheArc)
+{
+    Open();
+    // Arc of radius 1 from 0 to 90 degrees; its end E = (0, 1), tangent pi:
+    // the head's tip lies 0.2 further at (-0.2, 1) and the text hw = 0.1
+    // behind E at (0.1, 1), anchored left-middle (209).
+    Plot_Moment_Arrow(0, 0, 1, 0, M_PI / 2, 0.2, 0.1, 2, 0.3, "M");
+    const std::string items = Take();
+    const auto text = Items_Of(items, 10);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_NEAR(text[0][0], 0.1, 1e-9);
+    EXPECT_NEAR(text[0][1], 1.0, 1e-9);
+    EXPECT_EQ(text[0][4], 209);
+    const auto head = Items_Of(items, 18);
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_NEAR(head[0][1], -0.2, 1e-9);  // the tip, after the count
+    EXPECT_NEAR(head[0][2], 1.0, 1e-9);
+}
+
+TEST_F(Graphics, TrapezoidLabelBetweenBaseAndTop)
+{
+    Open();
+    // Base y = 0 (given as -y), values 1 and 3: the label box is centred at
+    // mid-span (2, (1 + 3) / 4) = (2, 1).
+    Plot_Trapezoid_Load(0, 0, 4, 0, 1, 3, 0.2, "q");
+    const auto text = Items_Of(Take(), 10);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_NEAR(text[0][0], 2.0, 1e-9);
+    EXPECT_NEAR(text[0][1], 1.0, 1e-9);
+}
+
 TEST_F(Graphics, PointLoadsFlipInAWindowWithYDown)
 {
     Begin_Listing_Graphic(out.f, 0, 10, 10, 0, 1, 1, 0, nullptr);

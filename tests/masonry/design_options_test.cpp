@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#define WALL_TEST_RECORDS_OPTIONS
+#include "tests/test_records.h"
 
 namespace {
 
@@ -147,11 +149,11 @@ TEST_F(DesignOptions, ClearCopyAndDup)
     p.fk = 4.4;
     Masonry_Design_Options *dup = Dup_Masonry_Options(&p, nullptr);
     ASSERT_NE(dup, nullptr);
-    EXPECT_EQ(std::memcmp(dup, &p, sizeof p), 0);
+    EXPECT_TRUE(Same_Options(*dup, p));
     Masonry_Design_Options other;
     Init_Masonry_Options(&other);
     Copy_Masonry_Options(&p, &other);
-    EXPECT_EQ(std::memcmp(&other, &p, sizeof p), 0);
+    EXPECT_TRUE(Same_Options(other, p));
     Copy_Masonry_Options(nullptr, &other);
     EXPECT_EQ(Dup_Masonry_Options(nullptr, dup), nullptr);  // frees dup
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#define WALL_TEST_RECORDS_OPTIONS
+#include "tests/test_records.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ TEST_F(OptionsFile, RoundTripGivesTheNormalisedRecord)
     Masonry_Design_Options *back = Read_From_String(text, &id);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(id, 7);
-    EXPECT_EQ(std::memcmp(back, &p, sizeof p), 0);
+    EXPECT_TRUE(Same_Options(*back, p));
     Free_Masonry_Options(back);
 }
 

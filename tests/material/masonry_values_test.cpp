@@ -39,6 +39,19 @@ Masonry_Material Indexed(int sfk, int mortar, int kind, int sort)
     return m;
 }
 
+// Field by field: the bytes behind a text's terminator carry no meaning.
+bool Same_Material(const Masonry_Material &a, const Masonry_Material &b)
+{
+    return a.user_defined == b.user_defined && a.catalogue_slot == b.catalogue_slot && a.sfk == b.sfk &&
+           a.mortar == b.mortar && a.unit_kind == b.unit_kind && a.unit_sort == b.unit_sort &&
+           a.density == b.density && a.bonded == b.bonded && a.gamma_M0 == b.gamma_M0 && a.zeta == b.zeta &&
+           a.k0 == b.k0 && a.phi_inf == b.phi_inf && a.lambda_c == b.lambda_c && a.fk == b.fk && a.E == b.E &&
+           a.fbk == b.fbk && a.fbt == b.fbt && a.fvk0 == b.fvk0 && a.fxk1 == b.fxk1 && a.fxk2 == b.fxk2 &&
+           strcmp(a.sfk_text, b.sfk_text) == 0 && strcmp(a.mortar_text, b.mortar_text) == 0 &&
+           strcmp(a.kind_text, b.kind_text) == 0 && strcmp(a.sort_text, b.sort_text) == 0 &&
+           a.gamma_M == b.gamma_M && a.fd == b.fd;
+}
+
 TEST_F(Masonry_Values_Test, DerivedRecordUnderDin)
 {
     Masonry_Material m = Indexed(5, IIa, CLAY, PERFORATED);
@@ -165,7 +178,7 @@ TEST_F(Masonry_Values_Test, UserDefinedRecords)
     strcpy(refused.sfk_text, "x");
     Masonry_Material before = refused;
     EXPECT_EQ(Derive_Masonry_Material(&refused), 1);
-    EXPECT_EQ(memcmp(&before, &refused, sizeof refused), 0);
+    EXPECT_TRUE(Same_Material(before, refused));
     EXPECT_EQ(Check_Masonry_Material(&refused), 1);
 }
 
@@ -181,7 +194,7 @@ TEST_F(Masonry_Values_Test, BadIndexesAreRefusedUnchanged)
         Masonry_Material before = m;
         EXPECT_EQ(Check_Masonry_Material(&m), 1);
         EXPECT_EQ(Derive_Masonry_Material(&m), 1);
-        EXPECT_EQ(memcmp(&before, &m, sizeof m), 0);
+        EXPECT_TRUE(Same_Material(before, m));
     }
     Masonry_Material good = Indexed(0, 0, 0, 0);
     EXPECT_EQ(Check_Masonry_Material(&good), 0);

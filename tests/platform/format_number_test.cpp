@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/test_support.h"
+
 TEST(FormatNumber, RightAlignsAndKeepsTheColumn)
 {
     struct Case { double value; int flags, width, spare, decimals; const char *text; };
@@ -53,8 +55,10 @@ TEST(FormatNumber, IgnoresTheProgramLocale)
     // stay with the point.
     const char *old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+    WALL_USE_GERMAN_LOCALE();
+    char text[8];
+    std::snprintf(text, sizeof text, "%.1f", 2.5);
+    EXPECT_STREQ(text, "2,5");  // the locale is in force for the C library
     char buffer[16];
     formatNumber(2.5, 0, 5, 0, 2, buffer);
     std::setlocale(LC_NUMERIC, saved.c_str());

@@ -270,6 +270,7 @@ TEST(Desktop, EnvironmentFilesAndCurrentObject)
     Set_MouseWheel_Activity(1);
     EXPECT_EQ(Get_MouseWheel_Activity(), 1);
     static int calls = 0;
+    calls = 0;  // a repeated run finds the count of the last one
     Set_CallSometimesFunc_to_PS([]() { return ++calls; });
     ASSERT_NE(Get_CallSometimesFunc_PS(), nullptr);
     EXPECT_EQ(Get_CallSometimesFunc_PS()(), 1);

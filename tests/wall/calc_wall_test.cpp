@@ -95,9 +95,20 @@ class CalcWall : public ::testing::Test {
 protected:
     Wall_Model &w = The_Wall_Model;
     std::string dram, temp;
+    // The environment as the test found it, put back afterwards.
+    struct Saved_Variable {
+        const char *name;
+        bool set;
+        std::string value;
+    };
+    std::vector<Saved_Variable> saved;
 
     void SetUp() override
     {
+        for (const char *name : {"DATA", "EXEC", "DRAM", "TEMP"}) {
+            const char *value = std::getenv(name);
+            saved.push_back({name, value != nullptr, value ? value : ""});
+        }
         dram = Scratch_Dir("calc_dram");
         temp = Scratch_Dir("calc_temp");
         setenv("DATA", Install_Dir().c_str(), 1);
@@ -110,7 +121,16 @@ protected:
         Hand = Hand_Extremes{};
         Engine_Calls.clear();
     }
-    void TearDown() override { Reset_All(); }
+    void TearDown() override
+    {
+        Reset_All();
+        for (const Saved_Variable &v : saved) {
+            if (v.set)
+                setenv(v.name, v.value.c_str(), 1);
+            else
+                unsetenv(v.name);
+        }
+    }
 
     static void Reset_All()
     {
@@ -277,6 +297,69 @@ TEST_F(CalcWall, GeometryOfTheSituation)
     EXPECT_DOUBLE_EQ(g.span_right, w.span[0]);
     EXPECT_EQ(w.level_index, 0);
     EXPECT_DOUBLE_EQ(g.ec6_clear_height[0], 0.0);   // DIN: none
+}
+
+// An EC 6 end wall (left line) with an insulation strip s = 3 cm on a slab
+// bearing of 17.5 cm: head bearing 17.5 - 3 = 14.5 cm, reduced thickness
+// 17.5 - 3/2 = 16 cm, foot bearing 17.5 cm; the EC 6 clear heights of all
+// three storeys, 2.2 - 40 x 0.005 = 2.0 m each.  Under DIN every bearing is
+// the wall thickness.
+TEST_F(CalcWall, EcSixEndWallBearings)
+{
+    for (int norm : {1, 0}) {
+        SCOPED_TRACE(norm);
+        Wall(norm, 1, 1, 2.2, 17.5, 1.0);
+        w.options->insulation_strip_width = 3.0;
+        Hand.persistent = Set_By_Location({50, 0, 0}, {50, 0, 0}, {50, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        const Wall_Derived_Geometry &g = w.derived;
+        EXPECT_DOUBLE_EQ(g.head_bearing, norm ? 14.5 : 17.5);
+        EXPECT_DOUBLE_EQ(g.reduced_thickness, norm ? 16.0 : 17.5);
+        EXPECT_DOUBLE_EQ(g.foot_bearing, 17.5);
+        for (int j = 0; j < 3; j++)
+            EXPECT_NEAR(g.ec6_clear_height[j], norm ? 2.0 : 0.0, 1e-12) << j;
+    }
+}
+
+// Girder data held to a 1 m wall (L = 100 cm, d = 24 cm, h' = 2.5 m) with
+// the partial-area check on.  First: b1 = 120 -> 100 (so the rest is 0 and
+// a1 = 30 -> 0), b2 = 150 -> 100, spacing 0.5 m below b1 = 1.0 m -> 1.0,
+// e_uz = 10 -> d/3 = 8, web 300 -> 250; free edge 100 - 0 - 100 = 0.
+// Second: b1 = 20, a1 = 30, spacing 0.15 below 0.2 m -> 0.2; free edge
+// 100 - 30 - 20 = 50, n = int(0.5 / 0.2) = 2, r = 50 - 40 = 10, a1 > r so
+// r = 30: free edge 30.  The bearing plate of the check record: b1 x d =
+// 20 x 24 = 480 cm2.
+TEST_F(CalcWall, GirderDataHeldToTheWall)
+{
+    struct Case {
+        double b1, a1, b2, spacing, e, web;
+        double want_b1, want_a1, want_b2, want_spacing, want_e, want_web, want_edge;
+    } cases[] = {
+        {120, 30, 150, 0.5, 10, 300, 100, 0, 100, 1.0, 8, 250, 0},
+        {20, 30, 0, 0.15, -3, 40, 20, 30, 0, 0.2, -3, 40, 30},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.b1);
+        Wall(0, 0, 1, 2.7, 24, 1.0);
+        w.options->check_partial_area = 1;
+        w.beam_kind = 2;
+        w.beam_width_1 = k.b1;
+        w.beam_offset = k.a1;
+        w.beam_width_2 = k.b2;
+        w.beam_spacing = k.spacing;
+        w.beam_eccentricity = k.e;
+        w.beam_web_height = k.web;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(w.beam_width_1, k.want_b1);
+        EXPECT_DOUBLE_EQ(w.beam_offset, k.want_a1);
+        EXPECT_DOUBLE_EQ(w.beam_width_2, k.want_b2);
+        EXPECT_NEAR(w.beam_spacing, k.want_spacing, 1e-12);
+        EXPECT_NEAR(w.beam_eccentricity, k.want_e, 1e-12);
+        EXPECT_NEAR(w.beam_web_height, k.want_web, 1e-12);
+        EXPECT_NEAR(w.free_edge_length, k.want_edge, 1e-9);
+    }
+    EXPECT_NEAR(w.res_plate_area, 480.0, 1e-9);
 }
 
 // Pre-pass: end wall (d = 17.5 cm, h' = 2.0 m, l = 2.0 m, results per
@@ -591,6 +674,99 @@ TEST_F(CalcWall, ThinEndWallOnAShortBearing)
         EXPECT_NEAR(w.res_buckling_height, norm ? 2.0 : 1.5, 1e-9);
         EXPECT_NEAR(w.res_slenderness, norm ? 17.391304 : 13.043478, 1e-6);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// --- end to end, with the extremization over leading actions -----------------
+
+class CalcWallEndToEnd : public CalcWall {
+protected:
+    void SetUp() override
+    {
+        CalcWall::SetUp();
+        Set_Calc_Wall_Extremizer(nullptr);   // Extremize_Forces itself
+    }
+
+    void Head_Load(int row, int kind, double p)
+    {
+        w.head_load_count = row + 1;
+        w.head_loads[row] = Head_Load_Row{"h", kind, 0, 0.0, p, p, 0.0, 0.0};
+    }
+};
+
+// Interior wall of the hand-worked case (d = 24 cm, h' = 2.5 m, l = 1 m)
+// under one centric permanent head load of 100 kN/m and nothing else:
+// N max = 1.35 x 100 = 135 kN/m and N min = 1.0 x 100 = 100 kN/m at head,
+// foot and mid-height; no moment, so the head eccentricity is 0: h_k =
+// 0.75 x 2.5 = 1.875 m, lambda = 7.8125, e_a = 0.0041667 m, A = 2400 cm2,
+// status 0x20.  No slab load: no pre-pass, and the main pass checks
+// nothing, so the largest utilisation is 0.
+TEST_F(CalcWallEndToEnd, CentricHeadLoad)
+{
+    for (int norm : {0, 1}) {
+        SCOPED_TRACE(norm);
+        Wall(norm, 0, 1, 2.7, 24, 1.0);
+        Head_Load(0, 2, 100.0);
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        for (int s : {0, 2, 4}) {
+            EXPECT_NEAR(w.uls_set.value[FORCE_N][s], 135.0, 1e-9) << s;
+            EXPECT_NEAR(w.uls_set.value[FORCE_N][s + 1], 100.0, 1e-9) << s;
+            EXPECT_NEAR(w.sls_set.value[FORCE_N][s], 100.0, 1e-9) << s;   // rare: 1.0
+        }
+        EXPECT_EQ(w.result_status, 0x20u);
+        EXPECT_NEAR(w.res_buckling_height, 1.875, 1e-9);
+        EXPECT_NEAR(w.res_slenderness, 7.8125, 1e-9);
+        EXPECT_NEAR(w.res_e_init, 0.0041667, 1e-7);
+        EXPECT_NEAR(w.res_area, 2400, 1e-9);
+        EXPECT_NEAR(w.res_head_e_max, 0.0, 1e-12);
+        EXPECT_EQ(w.res_max_utilisation, 0.0);
+        EXPECT_EQ(Last_Calc_Wall()->runs[CALC_RUN_EXTRA].made, 0);
+    }
+}
+
+// The same wall with an accidental head load of 50 kN/m beside the
+// permanent one.  Persistent run: the accidental load gives 0, N max = 135.
+// Accidental run: the accidental load at 1.0, N max = 135 + 50 = 185, N min
+// = 100 + 50 = 150, gamma_M 1.3 and zeta 1.0 of situation 1 in its engine
+// call.  The main pass checks nothing, both runs have the largest
+// utilisation 0, and on a tie the accidental run governs.
+TEST_F(CalcWallEndToEnd, AccidentalHeadLoad)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Head_Load(0, 2, 100.0);
+    Head_Load(1, 4, 50.0);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    const Calc_Wall_Outcome &out = *Last_Calc_Wall();
+    EXPECT_EQ(out.kind_mask & 0x4, 0x4);
+    EXPECT_EQ(out.runs[CALC_RUN_PERSISTENT].situation_bits, 0x2u);
+    EXPECT_EQ(out.runs[CALC_RUN_EXTRA].situation_bits & 0x4u, 0x4u);
+    EXPECT_EQ(out.governing, CALC_RUN_EXTRA);
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 185.0, 1e-9);
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][1], 150.0, 1e-9);
+    ASSERT_EQ(Engine_Calls.size(), 2u);
+    EXPECT_DOUBLE_EQ(Engine_Calls[0].gamma_m, 1.5);
+    EXPECT_DOUBLE_EQ(Engine_Calls[1].gamma_m, 1.3);
+    EXPECT_DOUBLE_EQ(Engine_Calls[1].zeta, 1.0);
+    EXPECT_DOUBLE_EQ(w.material.gamma_M0, 1.3);
+}
+
+// With a protocol stream only the governing situation's extremization is
+// written, and it leaves the results as they were.
+TEST_F(CalcWallEndToEnd, ProtocolKeepsTheResults)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Head_Load(0, 2, 100.0);
+    Head_Load(1, 4, 50.0);
+    w.print_control.extremization_protocol = 1;
+    FILE *protocol = std::tmpfile();
+    ASSERT_NE(protocol, nullptr);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, protocol, 0), 0);
+    std::fclose(protocol);
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 185.0, 1e-9);
+    EXPECT_EQ(Last_Calc_Wall()->governing, CALC_RUN_EXTRA);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
 #include "wall/wind_sheet.h"
+#define WALL_TEST_RECORDS_OPTIONS
+#include "tests/test_records.h"
 
 namespace {
 
@@ -667,12 +669,8 @@ TEST_F(ModelFile, CrLfFileReadsAsTheLfFile)
 TEST_F(ModelFile, WritesAndReadsInTheCLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    const char *german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    if (!german)
-        german = std::setlocale(LC_NUMERIC, "de_DE");
-    if (!german)
-        GTEST_SKIP() << "no German locale installed";
-    const std::string german_name = german;
+    WALL_USE_GERMAN_LOCALE();
+    const std::string german_name = std::setlocale(LC_NUMERIC, nullptr);
     Init_Wall_Model(&m);
     m.wall_length = 4.25;
     int result = -1;

@@ -18,6 +18,8 @@ void Loads(FILE *stream, intptr_t) { std::fputs(" Lasten\n", stream); }
 
 TEST(WallPageHead, VersionOfTheInstallation)
 {
+    const char *before = std::getenv("EXEC");
+    const std::string saved = before ? before : "";
     setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
     Set_Program_Version_Reader(Read_Program_Version);
     Page_Head head;
@@ -38,6 +40,10 @@ TEST(WallPageHead, VersionOfTheInstallation)
         bytes += static_cast<char>(c);
     std::fclose(out);
     Reset_Page_Head_For_Tests();
+    if (before)
+        setenv("EXEC", saved.c_str(), 1);
+    else
+        unsetenv("EXEC");
     // The installation's version file of R7-KTR01 says 1.00.00.
     EXPECT_EQ(bytes, test_support::Read_Bytes(test_support::Data_Dir() + "/listing/page_head_din.rbl"));
     EXPECT_NE(bytes.find(" \xCES1.00.00\n"), std::string::npos);

@@ -11,6 +11,8 @@
 
 #include "platform/gui_library.h"
 #include "wall/wind_load.h"
+#define WALL_TEST_RECORDS_WIND
+#include "tests/test_records.h"
 
 namespace {
 
@@ -64,10 +66,7 @@ protected:
 const char START_LINE[] =
     " 0 1 3 1 1 1 0.39 60.00 1.000 0.39 0.58 0.73 18.00 15.00 12.00 6.00 3.00 3.50 5.00\n";
 
-bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b) { return Same_Wind_Set(a, b); }
 
 TEST_F(WindBlock, StartValuesText)
 {

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "wall/wall_model.h"
+#define WALL_TEST_RECORDS_WIND
+#include "tests/test_records.h"
 
 namespace {
 
@@ -393,7 +395,7 @@ TEST_F(WindLoad, LoadsOfAHeldWall)
     EXPECT_NEAR(p, 0.616250, 5e-6);
     EXPECT_NEAR(s, -0.567415, 5e-6);
     // The longitudinal set took the work set's data.
-    EXPECT_EQ(std::memcmp(&Wind_Longitudinal_Set, &Wind_Work_Set, sizeof Wind_Work_Set), 0);
+    EXPECT_TRUE(Same_Wind_Set(Wind_Longitudinal_Set, Wind_Work_Set));
 
     // In the wall's plane per metre of height: 0.616250 * 4.8 = 2.958002 kN/m.
     ASSERT_EQ(Calc_Wind_Load(0, &p, &s), 1);
@@ -457,7 +459,7 @@ TEST_F(WindLoad, UnusableBuildingDimensions)
         EXPECT_EQ(s, 0) << c.what;
         EXPECT_TRUE(std::isfinite(Wind_State.pressure_resultant)) << c.what;
         EXPECT_TRUE(std::isfinite(Wind_State.suction_resultant)) << c.what;
-        EXPECT_EQ(std::memcmp(&other, &Wind_Longitudinal_Set, sizeof other), 0) << c.what;
+        EXPECT_TRUE(Same_Wind_Set(other, Wind_Longitudinal_Set)) << c.what;
     }
 }
 

@@ -18,6 +18,8 @@
 #include "platform/gui_library.h"
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
+#define WALL_TEST_RECORDS_WIND
+#include "tests/test_records.h"
 
 namespace {
 
@@ -83,10 +85,7 @@ protected:
     static void Close() { Queue_Push({EVENT_CLOSE, 0, 0, 0, ""}); }
 };
 
-bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b) { return Same_Wind_Set(a, b); }
 
 TEST_F(WindSheet, TypedBasicPressureIsComputedAndConfirmed)
 {

@@ -1,0 +1,545 @@
+// The fuzz targets (see fuzz/targets.h): for each reader of an outside file
+// a function that hands it the input bytes as the file and checks its
+// promises.  Readers of a stream get a temporary file holding the bytes;
+// readers that open a name get the bytes under that name in the scratch
+// folder.  Every target starts from the state of a fresh batch run, so that
+// an input found by the fuzzing engine replays alone.
+#include "fuzz/targets.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "annex/active_annex.h"
+#include "annex/annex_file.h"
+#include "annex/registry.h"
+#include "common/errors.h"
+#include "common/number_scan.h"
+#include "common/text_file.h"
+#include "masonry/design_options.h"
+#include "masonry/options_file.h"
+#include "material/masonry_material.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+#include "platform/listing_render.h"
+#include "platform/paths.h"
+#include "wall/input_check.h"
+#include "wall/model_file.h"
+#include "wall/run_mode.h"
+#include "wall/wall_model.h"
+#include "wall/wind_load.h"
+#include "wall/wind_sheet.h"
+
+namespace {
+
+std::string Scratch;  // per process, made by Fuzz_Setup
+
+// A broken promise: the engine records the input as a crash.
+[[noreturn]] void Broken(const char *what)
+{
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
+}
+
+FILE *Open_Bytes(const uint8_t *data, size_t size)
+{
+    FILE *f = std::tmpfile();
+    if (!f)
+        Broken("no temporary file");
+    if (size > 0 && std::fwrite(data, 1, size, f) != size)
+        Broken("temporary file not written");
+    std::rewind(f);
+    return f;
+}
+
+FILE *Open_Text(const std::string &text)
+{
+    return Open_Bytes(reinterpret_cast<const uint8_t *>(text.data()), text.size());
+}
+
+// The whole content of f from its start.
+std::string Text_Of(FILE *f)
+{
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text += static_cast<char>(c);
+    return text;
+}
+
+void Write_File(const std::string &path, const uint8_t *data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+    if (!out)
+        Broken("scratch file not written");
+}
+
+// The state of a fresh batch run.
+void Fresh_Run()
+{
+    Reset_Wall_Model_Module();
+    Reset_Wall_Input_Check();
+    Wind_Reset_For_Tests();
+    Reset_Masonry_Options_Module();
+    Reset_Masonry_Norm_Selection();
+    Reset_Annex_State_For_Tests();
+    Queue_Reset();
+    Message_Log_Clear();
+    Set_Batch_Run(1);
+}
+
+// --- Model file and its blocks ----------------------------------------------
+
+std::string Written_Model()
+{
+    FILE *f = std::tmpfile();
+    if (Write_Wall_Model(f, &The_Wall_Model) != 0)
+        Broken("model not written");
+    std::string text = Text_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+// A model the reader took writes a file that reads back and writes the same.
+void Model_File(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    FILE *f = Open_Bytes(data, size);
+    const int read = Read_Wall_Model(f, &The_Wall_Model);
+    std::fclose(f);
+    if (read != 0)
+        return;
+    const std::string first = Written_Model();
+    Fresh_Run();
+    f = Open_Text(first);
+    if (Read_Wall_Model(f, &The_Wall_Model) != 0)
+        Broken("a written model file does not read back");
+    std::fclose(f);
+    if (Written_Model() != first)
+        Broken("a written model file reads back as another model");
+}
+
+std::string Written_Options(Masonry_Design_Options *p, int id)
+{
+    FILE *f = std::tmpfile();
+    if (Write_Masonry_Options(p, id, f) < 0)
+        Broken("options not written");
+    std::string text = Text_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+void Options_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    FILE *f = Open_Bytes(data, size);
+    int id = 0;
+    Masonry_Design_Options *p = Read_Masonry_Options(&id, f);
+    std::fclose(f);
+    if (!p)
+        return;
+    const std::string first = Written_Options(p, id);
+    Free_Masonry_Options(p);
+    f = Open_Text(first);
+    int id_back = 0;
+    p = Read_Masonry_Options(&id_back, f);
+    std::fclose(f);
+    if (!p || id_back != id)
+        Broken("a written options block does not read back");
+    const std::string second = Written_Options(p, id_back);
+    Free_Masonry_Options(p);
+    if (second != first)
+        Broken("a written options block reads back as other options");
+}
+
+std::string Written_Windsheet()
+{
+    FILE *f = std::tmpfile();
+    if (Write_Windsheet(f) != 0)
+        Broken("wind block not written");
+    std::string text = Text_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+void Wind_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    FILE *f = Open_Bytes(data, size);
+    Read_Windsheet(f);
+    std::fclose(f);
+    const std::string first = Written_Windsheet();
+    Fresh_Run();
+    f = Open_Text(first);
+    Read_Windsheet(f);
+    std::fclose(f);
+    if (Written_Windsheet() != first)
+        Broken("a written wind block reads back as other sets");
+}
+
+// --- Annex file and group bodies --------------------------------------------
+
+std::string Written_Annex(const NAD_Record &r)
+{
+    FILE *f = std::tmpfile();
+    if (Write_NAD_File(f, &r) < 0)
+        Broken("annex not written");
+    std::string text = Text_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+NAD_Record Standard_Record()
+{
+    NAD_Record r{};
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].reset(&r);
+    return r;
+}
+
+// An accepted annex file writes a file that reads back to the same text; a
+// refused one leaves the record as it was.
+void Annex_File(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    NAD_Record r = Standard_Record();
+    const std::string before = Written_Annex(r);
+    FILE *f = Open_Bytes(data, size);
+    const int read = Read_NAD_File(f, &r);
+    std::fclose(f);
+    if (!read) {
+        if (Written_Annex(r) != before)
+            Broken("a refused annex file changed the record");
+        return;
+    }
+    const std::string first = Written_Annex(r);
+    NAD_Record back = Standard_Record();
+    f = Open_Text(first);
+    if (!Read_NAD_File(f, &back))
+        Broken("a written annex file does not read back");
+    std::fclose(f);
+    if (Written_Annex(back) != first)
+        Broken("a written annex file reads back as another annex");
+}
+
+template <typename Record, int (*Read)(FILE *, Record *), int (*Write)(FILE *, const Record *),
+          void (*Reset)(Record *)>
+void Group_Body(const uint8_t *data, size_t size)
+{
+    auto written = [](const Record &r) {
+        FILE *f = std::tmpfile();
+        if (Write(f, &r) < 0)
+            Broken("body not written");
+        std::string text = Text_Of(f);
+        std::fclose(f);
+        return text;
+    };
+    Fresh_Run();
+    Record r;
+    Reset(&r);
+    const std::string before = written(r);
+    FILE *f = Open_Bytes(data, size);
+    const int read = Read(f, &r);
+    std::fclose(f);
+    if (!read) {
+        if (written(r) != before)
+            Broken("a refused body changed the group");
+        return;
+    }
+    const std::string first = written(r);
+    Record back;
+    Reset(&back);
+    f = Open_Text(first);
+    if (!Read(f, &back))
+        Broken("a written body does not read back");
+    std::fclose(f);
+    if (written(back) != first)
+        Broken("a written body reads back as another group");
+}
+
+// --- Files opened by name ---------------------------------------------------
+
+void App_Registry(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    const std::string exec = Scratch + "/exec";
+    std::filesystem::create_directories(exec + "/R7-KTR01");
+    Write_File(exec + "/R7-KTR01/APP0101.DEF", data, size);
+    setenv("EXEC", exec.c_str(), 1);
+    Read_App_Registry();
+    if (App_Registry_Count() < 0 || App_Registry_Count() > 1)
+        Broken("one registry file gave another count of entries");
+    for (int group = 0; group < 12; ++group)
+        for (int rule = 0; rule < 40; ++rule)
+            (void)Rule_Visible(group, rule);
+    Reset_App_Registry_For_Tests();
+}
+
+void Event_Script(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    const std::string path = Scratch + "/script.txt";
+    Write_File(path, data, size);
+    // Parse errors go to stderr line by line; the engine needs it quiet.
+    FILE *saved = stderr;
+    FILE *quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        stderr = quiet;
+    const int events = Queue_Load_File(path.c_str());
+    stderr = saved;
+    if (quiet)
+        std::fclose(quiet);
+    // At most two events (a click) per line.
+    size_t lines = 1;
+    for (size_t i = 0; i < size; ++i)
+        lines += data[i] == '\n';
+    if (events < 0 || static_cast<size_t>(events) > 2 * lines || Queue_Size() != events)
+        Broken("the script gave more events than it has lines");
+    Queue_Reset();
+}
+
+void Position_File(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    Reset_Error_State();
+    const std::string path = Scratch + "/position.txt";
+    Write_File(path, data, size);
+    Read_Position_File(path.c_str());
+    if (std::strlen(Position_Info.pos) > 6 || std::strlen(Position_Info.title) > 50)
+        Broken("a position field outgrew its size");
+    Reset_Error_State();
+}
+
+// The copy keeps every byte of a text error file (one without NUL bytes,
+// which the writer never puts in).
+void Error_File_Copy(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    FILE *error_file = Open_Bytes(data, size);
+    FILE *listing = std::tmpfile();
+    if (Copy_Error_File(listing, error_file) != 0)
+        Broken("the copy refused two open files");
+    const std::string copied = Text_Of(listing);
+    std::fclose(listing);
+    std::fclose(error_file);
+    const std::string input(reinterpret_cast<const char *>(data), size);
+    if (input.find('\0') == std::string::npos && copied != input + "#END_OF_TEXT\n")
+        Broken("the error-file copy lost or changed bytes");
+}
+
+// --- Text-file helpers and the path mapping ---------------------------------
+
+void Text_Helpers(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    FILE *f = Open_Bytes(data, size);
+    // The keyword is the input's first line, so that the engine can make
+    // one that the rest holds.
+    const std::string input(reinterpret_cast<const char *>(data), size);
+    const std::string keyword = input.substr(0, std::min<size_t>(input.find('\n'), 40));
+    int number = 0;
+    Keyword_Line(keyword.c_str(), f, &number);
+    Find_Line_Prefix(f, keyword.c_str(), 1);
+    std::rewind(f);
+    // Every reader in turn from the start, each on what the last one left.
+    char buffer[512];
+    for (int round = 0; round < 2; ++round) {
+        std::rewind(f);
+        if (Read_Quoted(f, buffer) > 99 || std::strlen(buffer) > 99)
+            Broken("Read_Quoted beyond 99 characters");
+        if (Read_Quoted_Text(f, buffer) > 255 || std::strlen(buffer) > 255)
+            Broken("Read_Quoted_Text beyond 255 characters");
+        if (Read_Delimited(f, buffer, 17, '(', ')') > 16 || std::strlen(buffer) > 16)
+            Broken("Read_Delimited beyond its buffer");
+        Next_Nonblank_Char(f);
+        if (Read_Text_Line(buffer, 33, f) && std::strlen(buffer) > 32)
+            Broken("Read_Text_Line beyond its buffer");
+        if (Read_Line(f, buffer, 33) > 33 || std::strlen(buffer) > 32)
+            Broken("Read_Line beyond its buffer");
+        double reals[8];
+        int ints[8];
+        Read_Double_Line(f, reals, 8);
+        Read_Int_Line(f, ints, 8);
+        if (Read_Doubles(f, reals, 8) > 8 || Read_Ints(f, ints, 8) > 8)
+            Broken("more numbers than asked for");
+        int32_t i32 = 0;
+        double real = 0.0;
+        Scan_Int_Token(f, &i32);
+        Scan_Real_Token(f, &real);
+        Skip_Line(f);
+    }
+    std::fclose(f);
+    // The trimming and fitting helpers on the input as a text.
+    std::string text = input.substr(0, std::min<size_t>(input.find('\0'), 2000));
+    (void)Trim_Blanks(text.c_str());
+    if (Trimmed_Length(text.c_str()) > static_cast<int>(text.size()))
+        Broken("trimmed longer than the text");
+    std::vector<char> copy(text.begin(), text.end());
+    copy.push_back('\0');
+    Trim_Text(copy.data(), 3);
+    if (Copy_Text_Fitted(text.c_str(), buffer, 64, 7) > 63 || std::strlen(buffer) > 63)
+        Broken("Copy_Text_Fitted beyond its buffer");
+    if (std::strlen(Pad_Text(text.c_str(), 300)) != 300)
+        Broken("Pad_Text gave another width");
+}
+
+// Names as the program builds them, mapped below the scratch folder: the
+// mapping stays below it and keeps every component it does not match.
+void Path_Mapping(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    std::string input(reinterpret_cast<const char *>(data), size);
+    input = input.substr(0, std::min<size_t>(input.find('\0'), 600));
+    const size_t split = input.find('\n');
+    const std::string name = input.substr(0, split);
+    const std::string other = split == std::string::npos ? "" : input.substr(split + 1);
+    static bool made = false;
+    if (!made) {
+        std::filesystem::create_directories(Scratch + "/paths/NAD/Sub");
+        std::ofstream(Scratch + "/paths/NAD/Deutschland.NAD") << "x";
+        std::ofstream(Scratch + "/paths/nad/lower.nad") << "x";
+        made = true;
+    }
+    const std::string mapped = Platform_Path((Scratch + "\\paths\\" + name).c_str());
+    if (mapped.compare(0, Scratch.size(), Scratch) != 0)
+        Broken("a mapped name left its folder");
+    if (mapped.find('\\') != std::string::npos)
+        Broken("a backslash survived the mapping");
+    (void)Platform_Exists((Scratch + "\\paths\\" + name).c_str());
+    (void)Platform_Is_Directory((Scratch + "\\paths\\" + name).c_str());
+    (void)Platform_Wildcard_Match(name.c_str(), other.c_str());
+    if (!Platform_Wildcard_Match("*", other.c_str()) && other.find('\0') == std::string::npos)
+        Broken("'*' did not match a name");
+    if (Platform_Wildcard_Match(other.c_str(), other.c_str()) == 0 &&
+        other.find_first_of("*?") == std::string::npos)
+        Broken("a name without wildcards did not match itself");
+}
+
+// --- Seeds made from whole files --------------------------------------------
+
+// The body behind each tag line of an annex file, up to the next tag.
+std::vector<std::string> Bodies_After(const std::string &file, const char *tag)
+{
+    std::vector<std::string> bodies;
+    const std::string line = std::string(tag) + "\n";
+    for (size_t at = file.find(line); at != std::string::npos; at = file.find(line, at + 1)) {
+        const size_t start = at + line.size();
+        const size_t end = file.find("\n#", start);
+        bodies.push_back(file.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
+    }
+    return bodies;
+}
+
+std::vector<std::string> EC2_Bodies(const std::string &file) { return Bodies_After(file, "#EC2"); }
+std::vector<std::string> EC6_Bodies(const std::string &file) { return Bodies_After(file, "#EC6"); }
+
+// The design-options block of a model file: it follows the code choice, so
+// every line from the block's identifier on is offered.
+std::vector<std::string> Options_Blocks(const std::string &file)
+{
+    std::vector<std::string> seeds;
+    const size_t wind = file.find("#WINDSHEET");
+    if (wind == std::string::npos)
+        return seeds;
+    for (size_t at = file.find('\n', wind); at != std::string::npos && seeds.size() < 40;
+         at = file.find('\n', at + 1))
+        seeds.push_back(file.substr(at + 1));
+    return seeds;
+}
+
+int Read_EC2(FILE *f, EC2_Record *g) { return Read_EC2_Params(f, g); }
+int Write_EC2(FILE *f, const EC2_Record *g) { return Write_EC2_Params(f, g); }
+void Reset_EC2(EC2_Record *g) { Reset_EC2_Params(g); }
+int Read_EC6(FILE *f, EC6_Record *r) { return Read_EC6_Params(f, r); }
+int Write_EC6(FILE *f, const EC6_Record *r) { return Write_EC6_Params(f, r); }
+void Reset_EC6(EC6_Record *r) { Reset_EC6_Params(r); }
+
+// True when the text is well-formed UTF-8 (no stray or overlong sequences).
+bool Is_Utf8(const std::string &text)
+{
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (n < 0 || (n == 1 && c < 0xC2) || text.size() - i <= static_cast<size_t>(n))
+            return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+// The listing viewer's text rendering: well-formed UTF-8 whatever the
+// bytes, the same text each time, and every counted damage shown marked.
+void Listing_Render(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    std::string first, second;
+    const int marks = Render_Listing_Text(data, size, first);
+    if (marks < 0)
+        Broken("a negative count of marks");
+    if (Render_Listing_Text(data, size, second) != marks || second != first)
+        Broken("the same listing rendered differently");
+    if (!Is_Utf8(first))
+        Broken("the rendering is not UTF-8");
+    if (marks > 0 && first.find("[!] ") == std::string::npos)
+        Broken("damage counted but not marked");
+}
+
+}  // namespace
+
+const Fuzz_Target Fuzz_Targets[] = {
+    {"model_file", Model_File, "tests/data/model_file/*.inp", nullptr},
+    {"options_block", Options_Block, "tests/data/model_file/*.inp", Options_Blocks},
+    {"wind_block", Wind_Block, "tests/data/model_file/*.inp", nullptr},
+    {"annex_file", Annex_File, "data/NAD/*.NAD", nullptr},
+    {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2>, "data/NAD/*.NAD", EC2_Bodies},
+    {"ec6_body", Group_Body<EC6_Record, Read_EC6, Write_EC6, Reset_EC6>, "data/NAD/*.NAD", EC6_Bodies},
+    {"app_registry", App_Registry, "data/exec/R7-KTR01/*.DEF", nullptr},
+    {"event_script", Event_Script, "tests/data/fuzz/event_script/*", nullptr},
+    {"position_file", Position_File, "tests/data/fuzz/position_file/*", nullptr},
+    {"error_file_copy", Error_File_Copy, "tests/data/listing/*.rbl;tests/data/annex/*.rbl", nullptr},
+    {"text_helpers", Text_Helpers, "tests/data/model_file/*.inp;data/NAD/*.NAD;data/exec/R7-KTR01/*.DEF",
+     nullptr},
+    {"path_mapping", Path_Mapping, "tests/data/fuzz/path_mapping/*", nullptr},
+    {"listing_render", Listing_Render,
+     "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
+};
+const int Fuzz_Target_Count = sizeof Fuzz_Targets / sizeof Fuzz_Targets[0];
+
+const Fuzz_Target *Find_Fuzz_Target(const char *name)
+{
+    for (int i = 0; name && i < Fuzz_Target_Count; ++i)
+        if (std::strcmp(Fuzz_Targets[i].name, name) == 0)
+            return &Fuzz_Targets[i];
+    return nullptr;
+}
+
+void Fuzz_Setup(const char *source)
+{
+    // scripts/fuzz.sh names one folder for the engine's many runs; a replay
+    // makes its own and removes it at the end.
+    const char *given = std::getenv("WALL_FUZZ_SCRATCH");
+    if (given && *given) {
+        Scratch = given;
+    } else {
+        const char *base = std::getenv("TMPDIR");
+        Scratch = std::string(base && *base ? base : "/tmp") + "/wall_fuzz_" + std::to_string(getpid());
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(Scratch, ignored);
+        });
+    }
+    std::filesystem::create_directories(Scratch);
+    const std::string data = std::string(source) + "/data";
+    setenv("DATA", data.c_str(), 1);
+    setenv("EXEC", (data + "/exec").c_str(), 1);
+    setenv("DRAM", Scratch.c_str(), 1);
+    setenv("TEMP", Scratch.c_str(), 1);
+}

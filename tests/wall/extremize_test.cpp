@@ -1,0 +1,275 @@
+// The extremization over leading actions on walls whose every extreme is
+// worked out by hand from the combination rules.
+//
+// The wall of most tests: middle storey, middle line, held on two sides,
+// storey 3.0 m, slabs 20 cm (h' = 2.8 m), wall 24 cm, length 1 m; no slab
+// loads.  Loads:
+//   head row 1: permanent 50 kN/m, centric;
+//   head row 2: imposed "A/B" 20 kN/m at e_z = 0.05 m (head moment -e_z N,
+//               Vy = -0.05 N / 2.8);
+//   wall self-weight 18 kN/m3: G = 0.24 x 18 x 2.8 = 12.096 kN/m (foot G,
+//               mid-height G/2, nothing at the head);
+//   wind across the wall, typed: pressure 1.0, suction -0.5 kN/m2, both
+//               restraints 0 (My mid = w h'^2/8 = 0.98 w, Vy = -+1.4 w).
+// "A/B" and "W" lead one pass each (0 then 7).
+#include "wall/extremize.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/wall/forces_fixture.h"
+
+namespace {
+
+using forces_test::Bare_Wall;
+
+struct Extremize_Wall : Bare_Wall {
+    explicit Extremize_Wall(bool with_wind = true) : Bare_Wall(0, 2)
+    {
+        for (int k = 0; k < 3; k++) {
+            m.storey_height[k] = 3.0;
+            for (int i = 0; i < 3; i++)
+                m.wall_thickness[k][i] = 24;
+        }
+        for (double &t : m.slab_thickness)
+            t = 20;
+        m.wall_length = 1.0;
+        Head_Row(2, 0, 50, 50);
+        Head_Row(3, 0, 20, 20).e_z = 0.05;
+        m.wall_weight_on = 1;
+        m.wall_weight_kind = 2;
+        m.wall_unit_weight = 18;
+        if (with_wind) {
+            m.wind_on = 1;
+            m.wind_kind = 3;
+            m.wind_mode_transverse = 2;
+            m.wind_mode_longitudinal = 0;
+            m.wind_pressure_transverse = 1.0;
+            m.wind_suction_transverse = -0.5;
+        }
+    }
+    int Run(Combination_Run run)
+    {
+        Prepare();
+        return Extremize_Forces(&m, run, nullptr);
+    }
+};
+
+// N, My and Vy of one state.
+struct State {
+    int s;
+    double n, my, vy;
+};
+
+void Expect_States(const Extreme_Set &set, std::initializer_list<State> states, const char *what)
+{
+    for (const State &st : states) {
+        EXPECT_NEAR(set.value[FORCE_N][st.s], st.n, 1e-9) << what << " state " << st.s;
+        EXPECT_NEAR(set.value[FORCE_MY][st.s], st.my, 1e-9) << what << " state " << st.s;
+        EXPECT_NEAR(set.value[FORCE_VY][st.s], st.vy, 1e-6) << what << " state " << st.s;
+    }
+}
+
+TEST(Extremize_Forces, PersistentRun)
+{
+    Extremize_Wall w;
+    EXPECT_EQ(w.Run(COMBINATION_PERSISTENT), 0);
+    EXPECT_EQ(Last_Extremize_Run()->passes, 2);
+    // Pass "A/B" (psi 1.0 for row 2, wind psi0 0.6 at 1.5 = 0.9):
+    //   row 2 upper: N 30, My_head -1.5, mid -0.75, Vy -0.05 x 30 / 2.8 = -0.535714;
+    //   row 1: 67.5 / 50; G 1.35 x 12.096 = 16.3296 / 12.096;
+    //   wind 0.9: My mid 0.882, Vy head -1.26 / +0.63 (suction), foot +1.26 / -0.63.
+    // Pass "W" (row 2 psi0 0.7: N 21, My_head -1.05, mid -0.525, Vy -0.375;
+    //   wind 1.5: My mid 1.47 / -0.735, Vy head -2.1 / +1.05, foot +2.1 / -1.05).
+    Expect_States(w.m.uls_set,
+                  {
+                      // N max head, A/B: 67.5 + 30.
+                      {0, 97.5, -1.5, -0.5357142857},
+                      // N min head: 50 in both passes, the first keeps it.
+                      {1, 50, 0, 0},
+                      // N max foot, A/B: 97.5 + 16.3296.
+                      {2, 113.8296, 0, -0.5357142857},
+                      {3, 62.096, 0, 0},
+                      // N max mid, A/B: 97.5 + 8.1648; My -0.75 + 0.882.
+                      {4, 105.6648, 0.132, -0.5357142857},
+                      // N min mid: 50 + 6.048 with the wind suction -0.441 (A/B).
+                      {5, 56.048, -0.441, 0},
+                      // My max head 0 (row 2 lower variant), My min head A/B.
+                      {8, 67.5, 0, 0},
+                      {9, 80, -1.5, -0.5357142857},
+                      // My max mid, W: 67.5 + 8.1648 with 1.47.
+                      {12, 75.6648, 1.47, 0},
+                      // My min mid, W: -0.525 - 0.735; N 71 + 6.048.
+                      {13, 77.048, -1.26, -0.375},
+                      // Vy max / min head, W: +1.05 and -0.375 - 2.1.
+                      {42, 67.5, 0, 1.05},
+                      {45, 71, -1.05, -2.475},
+                      // Vy foot, W: +2.1 (N 67.5 + 16.3296) and -0.375 - 1.05.
+                      {43, 83.8296, 0, 2.1},
+                      {46, 83.096, 0, -1.425},
+                      // Vy min mid, A/B: the head row alone.
+                      {47, 86.048, -0.75, -0.5357142857},
+                  },
+                  "persistent");
+    // The sentinels are gone everywhere; the copies follow their states.
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int s = 0; s < EXTREME_STATES; s++)
+            EXPECT_LT(std::fabs(w.m.uls_set.value[c][s]), 1e6) << c << "/" << s;
+    for (double v : w.m.uls_extremes.value)
+        EXPECT_LT(std::fabs(v), 1e6);
+    EXPECT_EQ(w.m.uls_set.value[FORCE_MY][20], w.m.uls_set.value[FORCE_MY][12]);
+    // Slots of groups without loads stayed at their start values through
+    // both passes and read 0 after the clean-up: beams, parallel and
+    // perpendicular loads, the slabs.
+    for (int slot : {128, 129, 124, 196, 197, 186, 187, 0, 1, 4, 5})
+        EXPECT_EQ(w.m.uls_extremes.value[slot], 0.0) << slot;
+    // The rare and the frequent pair stay untouched.
+    EXPECT_EQ(w.m.sls_set.value[FORCE_N][0], 0.0);
+    EXPECT_EQ(w.m.sls2_set.value[FORCE_N][0], 0.0);
+    // Group records: wall-head loads N 62/63, self-weight N at the foot.
+    EXPECT_NEAR(w.m.uls_extremes.value[62], 97.5, 1e-9);
+    EXPECT_NEAR(w.m.uls_extremes.value[63], 50, 1e-9);
+    EXPECT_NEAR(w.m.uls_extremes.value[68], 16.3296, 1e-9);
+    EXPECT_NEAR(w.m.uls_extremes.value[69], 12.096, 1e-9);
+    EXPECT_NEAR(w.m.uls_extremes.value[108], 1.47, 1e-9);    // wind My mid
+    EXPECT_NEAR(w.m.uls_extremes.value[109], -0.735, 1e-9);
+}
+
+TEST(Extremize_Forces, RareRun)
+{
+    // Permanent 1.0 / 1.0, imposed 1.0 / 0, psi 1.0: both passes are equal,
+    // the first keeps every state.  Row 2: N 20, My -1.0, mid -0.5,
+    // Vy -0.357143; wind 1.0: My mid 0.98 / -0.49, Vy head -1.4 / 0.7.
+    Extremize_Wall w;
+    w.Run(COMBINATION_RARE);
+    Expect_States(w.m.sls_set,
+                  {
+                      {0, 70, -1.0, -0.3571428571},
+                      {1, 50, 0, 0},
+                      {2, 82.096, 0, -0.3571428571},
+                      {4, 76.048, 0.48, -0.3571428571},
+                      {5, 56.048, -0.49, 0},
+                      {9, 70, -1.0, -0.3571428571},
+                      {12, 56.048, 0.98, 0},
+                      {13, 76.048, -0.99, -0.3571428571},
+                      {42, 50, 0, 0.7},
+                      {45, 70, -1.0, -1.7571428571},
+                      {43, 62.096, 0, 1.4},
+                      {46, 82.096, 0, -1.0571428571},
+                  },
+                  "rare");
+    EXPECT_EQ(w.m.uls_set.value[FORCE_N][0], 0.0);
+}
+
+TEST(Extremize_Forces, FrequentRun)
+{
+    // 1.0 / 0 for the imposed loads, psi1 for the leader, psi2 otherwise.
+    // Pass A/B: row 2 psi1 0.5: N 10, My -0.5, mid -0.25, Vy -0.178571;
+    //           wind psi2 0: nothing.
+    // Pass W:   row 2 psi2 0.3: N 6, My -0.3, mid -0.15, Vy -0.107143;
+    //           wind psi1 0.5: My mid 0.49 / -0.245, Vy head -0.7 / 0.35,
+    //           foot 0.7 / -0.35.
+    Extremize_Wall w;
+    w.Run(COMBINATION_FREQUENT);
+    Expect_States(w.m.sls2_set,
+                  {
+                      {0, 60, -0.5, -0.1785714286},           // A/B
+                      {4, 66.048, -0.25, -0.1785714286},      // A/B
+                      {9, 60, -0.5, -0.1785714286},           // A/B
+                      {12, 56.048, 0.49, 0},                  // W
+                      {13, 62.048, -0.395, -0.1071428571},    // W: -0.15 - 0.245
+                      {42, 50, 0, 0.35},                      // W
+                      {45, 56, -0.3, -0.8071428571},          // W: -0.107143 - 0.7
+                      {43, 62.096, 0, 0.7},                   // W
+                      {46, 68.096, 0, -0.4571428571},         // W: -0.107143 - 0.35
+                  },
+                  "frequent");
+    EXPECT_EQ(w.m.sls_set.value[FORCE_N][0], 0.0);
+}
+
+TEST(Extremize_Forces, FrequentRunWithoutLeadingAction)
+{
+    // Row 2 in category 3 cannot lead (and takes psi 0), so the one pass
+    // without a leading action runs.  A variable wall self-weight keeps psi
+    // 1.0 there: N foot 50 + 1.0 x 12.096 (upper variant), 50 + 0 (lower).
+    Extremize_Wall w(false);
+    w.m.head_loads[1].category = 3;
+    w.m.wall_weight_kind = 3;
+    w.Run(COMBINATION_FREQUENT);
+    EXPECT_EQ(Last_Extremize_Run()->passes, 1);
+    EXPECT_NEAR(w.m.sls2_set.value[FORCE_N][2], 62.096, 1e-9);
+    EXPECT_NEAR(w.m.sls2_set.value[FORCE_N][3], 50, 1e-9);
+}
+
+TEST(Extremize_Forces, AccidentalRowInBothUltimateRuns)
+{
+    // The head rows 1 and 2 and an accidental head row of 40 kN/m.
+    Extremize_Wall w(false);
+    w.Head_Row(4, 0, 40, 40);
+    // Persistent: the accidental row gives 0, row 2 leads with psi 1.0:
+    // N max head 67.5 + 30 = 97.5, min 50.  The mask still tells 0x4.
+    EXPECT_EQ(w.Run(COMBINATION_PERSISTENT), KIND_MASK_ACCIDENTAL);
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][0], 97.5, 1e-9);
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][1], 50, 1e-9);
+    // Accidental: the row at 1.0 / 1.0, row 2 leading with psi1 0.5
+    // (1.5 x 0.5 x 20 = 15): N max 67.5 + 15 + 40 = 122.5, min 50 + 40 = 90.
+    EXPECT_EQ(w.Run(COMBINATION_ACCIDENTAL), KIND_MASK_ACCIDENTAL);
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][0], 122.5, 1e-9);
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][1], 90, 1e-9);
+    // ... and in the rare run nothing of it: 50 + 20 and 50.
+    w.Run(COMBINATION_RARE);
+    EXPECT_NEAR(w.m.sls_set.value[FORCE_N][0], 70, 1e-9);
+}
+
+TEST(Extremize_Forces, FixedLeadWithoutLoadRunsEveryCategory)
+{
+    Extremize_Wall all;
+    all.Run(COMBINATION_PERSISTENT);
+    ASSERT_EQ(Last_Extremize_Run()->lead_ignored, 0);
+    for (int lead : {1, 2, 3, 6, 8, -5}) {
+        Extremize_Wall w;
+        w.m.lead_action = lead;
+        w.Run(COMBINATION_PERSISTENT);
+        EXPECT_EQ(Last_Extremize_Run()->lead_ignored, 1) << lead;
+        EXPECT_EQ(Last_Extremize_Run()->passes, 2) << lead;
+        for (int c = 0; c < FORCE_COMPONENTS; c++)
+            for (int s = 0; s < EXTREME_STATES; s++)
+                EXPECT_EQ(w.m.uls_set.value[c][s], all.m.uls_set.value[c][s]) << lead << " " << s;
+    }
+    // A fixed lead with its load runs that pass alone: "A/B" only, so My max
+    // at mid-height is the A/B pass's 0.882 (wind 0.9 x 0.98).
+    Extremize_Wall ab;
+    ab.m.lead_action = 0;
+    ab.Run(COMBINATION_PERSISTENT);
+    EXPECT_EQ(Last_Extremize_Run()->passes, 1);
+    EXPECT_EQ(Last_Extremize_Run()->lead_ignored, 0);
+    EXPECT_NEAR(ab.m.uls_set.value[FORCE_MY][12], 0.882, 1e-9);
+}
+
+TEST(Extremize_Forces, PermanentLoadsOnlyRunOnePassWithoutLead)
+{
+    Extremize_Wall w(false);
+    w.m.head_load_count = 1;
+    w.Run(COMBINATION_PERSISTENT);
+    EXPECT_EQ(Last_Extremize_Run()->passes, 1);
+    // 1.35 x 50 + 1.35 x 12.096 at the foot; 50 + 12.096.
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][2], 83.8296, 1e-9);
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][3], 62.096, 1e-9);
+    // Nothing reached the in-plane states but N: they read 0 after cleaning.
+    EXPECT_EQ(w.m.uls_set.value[FORCE_MX][22], 0.0);
+    EXPECT_EQ(w.m.uls_set.value[FORCE_VX][36], 0.0);
+}
+
+TEST(Extremize_Forces, FactorUseFlagsOfTheRun)
+{
+    Extremize_Wall w;
+    w.Run(COMBINATION_PERSISTENT);
+    EXPECT_EQ(Factor_Use_Flags.permanent_used, 1);
+    EXPECT_EQ(Factor_Use_Flags.variable_used, 1);
+    EXPECT_EQ(Factor_Use_Flags.category_used[0], 1);
+    EXPECT_EQ(Factor_Use_Flags.category_used[7], 1);
+    EXPECT_EQ(Factor_Use_Flags.category_used[1], 0);
+}
+
+}  // namespace
