@@ -17,6 +17,7 @@
 #include "annex/active_annex.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/extremize.h"
@@ -151,31 +152,7 @@ protected:
     // that a held wall has h' = storey_h - 0.2 m.
     void Wall(int norm_choice, int situation, int support, double storey_h, double d_cm, double length)
     {
-        Default_Wall_Model(&w);
-        w.norm_choice = norm_choice;
-        w.situation = situation;
-        w.support_kind = support;
-        for (int k = 0; k < 3; k++) {
-            w.storey_height[k] = storey_h;
-            for (int i = 0; i < 3; i++)
-                w.wall_thickness[k][i] = d_cm;
-            w.bearing_depth[k][0] = w.bearing_depth[k][1] = d_cm;
-        }
-        for (double &t : w.slab_thickness)
-            t = 20.0;
-        w.wall_length = length;
-        w.slab_load_count = w.head_load_count = 0;
-        w.wind_on = 0;
-        w.wall_weight_on = w.slab_weight_on = 0;
-        w.beam_kind = 0;
-        w.beam_load_count = 0;
-        w.beam_width_1 = 0.0;   // no bearing plate
-        w.perpendicular_on = w.parallel_on = 0;
-        w.print_control.per_metre = 0;
-        Masonry_Design_Options *o = w.options;
-        test_support::Use_Typed_Masonry(o);
-        o->insulation_strip_width = o->partial_bearing_depth = 0.0;
-        o->plate_eccentricity = 0.0;
+        test_support::Driver_Wall(w, norm_choice, situation, support, storey_h, d_cm, length);
     }
 };
 
@@ -703,7 +680,10 @@ protected:
 // foot and mid-height; no moment, so the head eccentricity is 0: h_k =
 // 0.75 x 2.5 = 1.875 m, lambda = 7.8125, e_a = 0.0041667 m, A = 2400 cm2,
 // status 0x20.  No slab load: no pre-pass, and the main pass checks
-// nothing, so the largest utilisation is 0.
+// nothing; the follow-up passes govern with N = 135 kN: DIN compression
+// (Phi = 0.9, N_Rd = 1224 kN) U = 135/1224 = 0.110294 above buckling
+// 135/1241.567 = 0.108734; German annex buckling (N_Rd = 1140.36 kN) U =
+// 135/1140.36 = 0.118384.
 TEST_F(CalcWallEndToEnd, CentricHeadLoad)
 {
     for (int norm : {0, 1}) {
@@ -722,7 +702,7 @@ TEST_F(CalcWallEndToEnd, CentricHeadLoad)
         EXPECT_NEAR(w.res_e_init, 0.0041667, 1e-7);
         EXPECT_NEAR(w.res_area, 2400, 1e-9);
         EXPECT_NEAR(w.res_head_e_max, 0.0, 1e-12);
-        EXPECT_EQ(w.res_max_utilisation, 0.0);
+        EXPECT_NEAR(w.res_max_utilisation, norm ? 0.118384 : 0.110294, 1e-6);
         EXPECT_EQ(Last_Calc_Wall()->runs[CALC_RUN_EXTRA].made, 0);
     }
 }
