@@ -90,6 +90,40 @@ TEST_F(GoldenListing, DinInteriorWallCentric)
     Compare("din_interior_centric", 0);
 }
 
+// EC 6 end wall (situation 1), German annex, d = 17.5 cm, storey 2.2 m: h' =
+// 2.0 m; slab node moments head N 50 M 2.0, foot N 55 M -1.0, mid-height
+// N 52.5 M 0.5.  A = 0.175 m2, f_d A = 5.6667 x 175 = 991.67 kN.
+//   Head: e = 2/50 = 4.00 cm, Phi = 1 - 2 x 0.04/0.175 = 0.543, N_Rd =
+//   538.33, U = 0.093; foot: e = 1/55 = 1.82 cm, Phi = 0.792, N_Rd = 785.61,
+//   U = 0.070; mid: e = 0.5/52.5 = 0.95 cm, Phi = 0.891, N_Rd = 883.73, U =
+//   0.059; in plane Phi = 1, U = 50, 55, 52.5 / 991.67 = 0.050, 0.055, 0.053.
+//   Buckling: h_k = 1.685714, lambda = 9.63, e_m = 0.0095238 + h_k/450 =
+//   1.33 cm, Phi_m = 1.14 (1 - 2 x 0.0132698/0.175) - 0.024 x 9.632653 =
+//   0.736, N_Rd = 729.80, U = 0.072.  Conclusion: 0.093 and the hint
+//   a = 2/3 x 17.5 = 11.7 cm.
+TEST_F(GoldenListing, EcSixEndWallWithNodeMoments)
+{
+    test_support::Driver_Wall(w, 1, 1, 1, 2.2, 17.5, 1.0);
+    Hand_Set = Set_By_Location({50, 2.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
+    w.print_control.conclusion = 1;
+    Compare("ec6_end_wall", 0);
+}
+
+// DIN free-standing wall (situation 7), d = 24 cm, h = 2.0 m: foot N 20 M
+// 1.2, mid-height N 10 M 0.3, no head load.  f_d A = 1360 kN.
+//   Head: no force, the check is not needed.  Foot: e = 6.00 cm, Phi =
+//   0.5, N_Rd = 680.00, U = 0.029 (in plane 20/1360 = 0.015); mid: e = 3.00
+//   cm, Phi = 0.75, N_Rd = 1020.00, U = 0.010 (in plane 0.007).  Buckling
+//   at the foot: lambda = 9.62, e_m = 6.00 cm, Phi_m = 1.14 x 0.5 - 0.024 x
+//   9.622504 = 0.339, N_Rd = 461.12, U = 0.043, the conclusion's maximum.
+TEST_F(GoldenListing, DinFreeStandingWall)
+{
+    test_support::Driver_Wall(w, 0, 7, 0, 2.0, 24.0, 1.0);
+    Hand_Set = Set_By_Location({0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0});
+    w.print_control.conclusion = 1;
+    Compare("din_free_standing", 0);
+}
+
 // The same wall with an input error (the middle wall line without spans):
 // the error table in place of the results, the standards after it.
 TEST_F(GoldenListing, InputError)
