@@ -58,6 +58,23 @@ void Factor_Tail(FILE *f, double phi)
 
 const char *const Not_Proven = " ╬HNachweis nicht erbracht !!\n";
 
+// " aufnehmbare Kraft N_Rd = ... ≥ N_Ed = ..." of the compression blocks.
+void Resistance_Line(FILE *f, double nrd, double ned)
+{
+    std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, ned), ned);
+}
+
+// The result section of a block whose two parts were both written: the
+// larger utilisation, or that the check was not met.
+void Result_Section(FILE *f, bool failed, double u_max)
+{
+    std::fputs(" ╬SNachweisergebnis\n", f);
+    if (failed)
+        std::fputs(Not_Proven, f);
+    else
+        std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
+}
+
 // --- compression and load pad (4.1, 4.2) -----------------------------------
 
 struct Compression_Rows {
@@ -116,8 +133,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             std::fputs("\n", f);
             std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", loc, r.phi_perp);
             Factor_Tail(f, r.phi_perp);
-            std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.nrd_perp,
-                         Ge(r.nrd_perp, r.n_ed), r.n_ed);
+            Resistance_Line(f, r.nrd_perp, r.n_ed);
             Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_perp, r.perp_text);
             if (failed >= 0)
                 std::fputs(Not_Proven, f);
@@ -169,7 +185,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         }
         std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", pad ? "p" : loc, phi);
         Factor_Tail(f, phi);
-        std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, r.n_ed), r.n_ed);
+        Resistance_Line(f, nrd, r.n_ed);
         Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", u, perp ? r.perp_text : r.inplane_text);
         if (u > u_max)
             u_max = u;
@@ -181,19 +197,13 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = Ñ╬\\%s%s╬r%sÑ╬\\%s%s╬r = %.3lf", l, l, "s", "╬/.╬r", l, "p",
                      r.phi_biaxial);
         Factor_Tail(f, r.phi_biaxial);
-        std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.nrd_biaxial,
-                     Ge(r.nrd_biaxial, r.n_ed), r.n_ed);
+        Resistance_Line(f, r.nrd_biaxial, r.n_ed);
         Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_biaxial, r.biaxial_text);
         if (r.u_biaxial > u_max)
             u_max = r.u_biaxial;
     }
-    if (gs >= 0 && gp >= 0) {
-        std::fputs(" ╬SNachweisergebnis\n", f);
-        if (failed < 0)
-            std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
-        else
-            std::fputs(Not_Proven, f);
-    }
+    if (gs >= 0 && gp >= 0)
+        Result_Section(f, failed >= 0, u_max);
 }
 
 void Compression_At(FILE *f, const Wall_Model &w, int location, const char *loc)
@@ -276,8 +286,7 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     std::fputs("\n", f);
     std::fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = %.3lf", r.phim_perp);
     Factor_Tail(f, r.phim_perp);
-    std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.buck_nrd_perp,
-                 Ge(r.buck_nrd_perp, r.buck_n_ed), r.buck_n_ed);
+    Resistance_Line(f, r.buck_nrd_perp, r.buck_n_ed);
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.buck_u_perp, r.buck_perp_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
@@ -305,8 +314,7 @@ void Combined_Block(FILE *f, const Wall_Model &w)
     std::fputs("\n", f);
     std::fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
     Factor_Tail(f, r.comb_phi);
-    std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.comb_nrd,
-                 Ge(r.comb_nrd, r.comb_n_ed), r.comb_n_ed);
+    Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
@@ -464,13 +472,8 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
         if (u > u_max)
             u_max = u;
     }
-    if (gs >= 0 && gp >= 0) {
-        std::fputs(" ╬SNachweisergebnis\n", f);
-        if (failed >= 0)
-            std::fputs(Not_Proven, f);
-        else
-            std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
-    }
+    if (gs >= 0 && gp >= 0)
+        Result_Section(f, failed >= 0, u_max);
     Block_End(f);
 }
 
@@ -542,13 +545,8 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
         if (r.u_inplane > u_max)
             u_max = r.u_inplane;
     }
-    if (gs >= 0 && gp >= 0) {
-        std::fputs(" ╬SNachweisergebnis\n", f);
-        if (failed >= 0)
-            std::fputs(Not_Proven, f);
-        else
-            std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
-    }
+    if (gs >= 0 && gp >= 0)
+        Result_Section(f, failed >= 0, u_max);
     Block_End(f);
 }
 
