@@ -58,6 +58,17 @@ void Factor_Tail(FILE *f, double phi)
 
 const char *const Not_Proven = " ╬HNachweis nicht erbracht !!\n";
 
+// A failed row is the governing row of each part that has one.
+void Failed_Row_Governs(int failed, int &perp, int &inplane)
+{
+    if (failed < 0)
+        return;
+    if (perp >= 0)
+        perp = failed;
+    if (inplane >= 0)
+        inplane = failed;
+}
+
 // " aufnehmbare Kraft N_Rd = ... ≥ N_Ed = ..." of the compression blocks.
 void Resistance_Line(FILE *f, double nrd, double ned)
 {
@@ -427,12 +438,7 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
     }
     if (failed_with_v >= 0)
         failed = failed_with_v;
-    if (failed >= 0) {
-        if (gs >= 0)
-            gs = failed;
-        if (gp >= 0)
-            gp = failed;
-    }
+    Failed_Row_Governs(failed, gs, gp);
     if (gs < 0 && gp < 0) {
         std::fputs(" maßgebende Schnittgröße V╬\\Ed╬r = 0  ê  Nachweis entfällt\n", f);
         Block_End(f);
@@ -504,12 +510,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
         if (moment && r.n_k < 0.001 && r.n_inplane < 0.001)
             moment_without_n = true;
     }
-    if (failed >= 0) {
-        if (gs >= 0)
-            gs = failed;
-        if (gp >= 0)
-            gp = failed;
-    }
+    Failed_Row_Governs(failed, gs, gp);
     if (gs < 0 && gp < 0) {
         if (centric >= 0) {
             const Wall_Sls_Row &r = w.sls_table[centric];
