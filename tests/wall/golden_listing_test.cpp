@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/memory.h"
 #include "tests/driver_wall.h"
 #include "tests/test_support.h"
 #include "tests/wall/listing_test_util.h"
@@ -82,11 +83,18 @@ protected:
 //   0.024 x 7.8125 = 0.913, N_Rd = 0.912917 x 1360 = 1241.57, U = 0.081.
 //   Conclusion: the calculation's maximum 100/1224 = 0.082; the bearing
 //   hint a = 2/3 x 24 = 16.0 cm (h_k/h_w = 0.75, slab on its full area).
+//   Preconditions: the typed masonry in the material table (f_k 10.00,
+//   zeta 0.85, gamma_M 1.500, f_d 5.67, E 10000.0, fbk 20.00, fvk0 0.20,
+//   fbz 0.50), A = 0.240 m2 = 2400 cm2, h_k = 0.750 x 2.5 = 1.875 m,
+//   e_init = 0.42 cm, lambda = 7.81 <= 25.  The remarks before the page head,
+//   three lines with an empty one between.
 TEST_F(GoldenListing, DinInteriorWallCentric)
 {
     test_support::Driver_Wall(w, 0, 0, 1, 2.7, 24.0, 1.0);
     Hand_Set = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
     w.print_control.conclusion = 1;
+    w.print_control.preconditions = 1;
+    w.print_control.remarks = Tagged_Strdup(__FILE__, __LINE__, "remarks", "Innenwand Achse B\n\nzweite Zeile");
     Compare("din_interior_centric", 0);
 }
 
