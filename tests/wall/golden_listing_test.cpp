@@ -24,23 +24,30 @@ namespace {
 using test_support::Location_Forces;
 using test_support::Set_By_Location;
 
-Extreme_Set Hand_Set;
+// The hand-made forces: the ultimate set, the serviceability set (both
+// serviceability runs) and the support force of the girder (position 124 of
+// the ultimate extremes); the records are otherwise empty.
+struct Hand_Forces {
+    Extreme_Set uls, sls;
+    double bearing_1 = 0.0;
+} Hand;
+Extreme_Set &Hand_Set = Hand.uls;
 
-// The ultimate set by hand, the records and the serviceability sets empty.
 int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
 {
     switch (run) {
     case COMBINATION_PERSISTENT:
     case COMBINATION_ACCIDENTAL:
-        wall->uls_set = Hand_Set;
+        wall->uls_set = Hand.uls;
         Init_Extreme_Record(&wall->uls_extremes, 0);
+        wall->uls_extremes.value[124] = Hand.bearing_1;
         break;
     case COMBINATION_RARE:
-        Init_Extreme_Set(&wall->sls_set, 0);
+        wall->sls_set = Hand.sls;
         Init_Extreme_Record(&wall->sls_extremes, 0);
         break;
     case COMBINATION_FREQUENT:
-        Init_Extreme_Set(&wall->sls2_set, 0);
+        wall->sls2_set = Hand.sls;
         Init_Extreme_Record(&wall->sls2_extremes, 0);
         break;
     }
@@ -54,6 +61,9 @@ protected:
     void SetUp() override
     {
         dir = listing_test::Set_Up_Job("golden_listing");
+        Hand = Hand_Forces{};
+        Init_Extreme_Set(&Hand.uls, 0);
+        Init_Extreme_Set(&Hand.sls, 0);
         Set_Calc_Wall_Extremizer(Hand_Extremizer);
     }
     void TearDown() override { listing_test::Reset_Modules(); }
@@ -130,6 +140,54 @@ TEST_F(GoldenListing, DinFreeStandingWall)
     Hand_Set = Set_By_Location({0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0});
     w.print_control.conclusion = 1;
     Compare("din_free_standing", 0);
+}
+
+// DIN end wall (situation 1) of 24 cm, h' = 2.5 m, l = 2.0 m, with every
+// check the program offers: a girder of 20 cm at 50 cm from the wall end
+// carrying 150 kN, typed transverse wind 0.8 kN/m2; ultimate N = 100 kN/m
+// centric with v = 10 kN/m, serviceability N = 80 kN/m; results for the
+// whole wall.  f_d = 5.6667, A = 4800 cm2.
+//   Compression: N = 200 kN, e = 1.20 cm, Phi = 0.9, N_Rd = 0.9 x 5.6667 x
+//   480 = 2448.00, U = 0.082; in plane N_Rd = 2720.00, U = 0.074.
+//   Buckling: Phi_m = 0.912917 (as the interior wall), N_Rd = 2483.13, U =
+//   0.081.  Shear: V = 20 kN, alpha_s = 24 cm, sigma_Dd = 0.2/0.48 = 0.417,
+//   f_vd = (0.2 + 0.25)/1.5 = 0.300, V_Rd = 96.00, U = 0.208.
+//   Partial area: A1 = 20 x 24 = 480 cm2, a1 = 50 cm, alpha = 1 + 0.1 x
+//   50/20 = 1.25 (written "1.2" by %.1lf), sigma_1d = 0.15/0.048 = 3.125
+//   ("3.12"), sigma_Rd = 7.08, U = 0.441, the calculation's maximum.
+//   Planned eccentricity: N_k = 160 kN centric at head and foot, the
+//   perpendicular table alone (200 - 0.001 > 24), no eccentricity.
+//   Minimum load: w = 1.5 x 0.8 = 1.20 kN/m2, a = 12.0 cm, N_hm,Ed = 160.00,
+//   N_hm,Rd = 3 x 1.2 x 2.5^2 x 2 / (16 (0.12 - 2.5/300)) = 25.19, ratio
+//   6.353.  Preconditions: h_w = 2.5 <= 0.12 x 24 = 2.88 m.
+TEST_F(GoldenListing, DinEndWallWithGirder)
+{
+    test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, 2.0);
+    Masonry_Design_Options *o = w.options;
+    o->shear_alpha = o->shear_factor_c = 0.0;
+    o->ignore_fvk0 = o->head_joint_unmortared = 0;
+    o->pressure_factor = 0.0;
+    o->check_planned_eccentricity = o->check_shear = o->check_partial_area = o->check_minimum_load = 1;
+    o->combined_check = 1;
+    w.beam_kind = 2;
+    w.load_pad_on = 0;
+    w.beam_width_1 = 20.0;
+    w.beam_offset = 50.0;
+    w.beam_spacing = 0.0;
+    w.beam_eccentricity = 0.0;
+    w.wind_on = 1;
+    w.wind_kind = 3;
+    w.wind_mode_transverse = 2;
+    w.wind_pressure_transverse = 0.8;
+    w.wind_suction_transverse = -0.5;
+    Hand.bearing_1 = 150.0;
+    Hand.uls = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    for (int s = 0; s < EXTREME_STATES; s++)
+        Hand.uls.value[FORCE_VY][s] = 10.0;
+    Hand.sls = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+    w.print_control.conclusion = 1;
+    w.print_control.preconditions = 1;
+    Compare("din_end_wall_girder", 0);
 }
 
 // The same wall with an input error (the middle wall line without spans):
