@@ -2,6 +2,7 @@
 #include "wall/job_run.h"
 
 #include <cstdio>
+#include <string>
 
 #include "common/errors.h"
 #include "common/job_path.h"
@@ -38,6 +39,24 @@ int Load_Wall_Model(const Job_File_Set &files) {
     return 0;
 }
 
+// Step 7: the model file, written beside itself under a temporary name and
+// renamed over the old one only when the whole file was written, so that a
+// full disk or a folder without write access leaves the previous model as
+// it was.  Returns 0 when saved.
+int Save_Wall_Model(const Job_File_Set &files) {
+    const std::string temporary = std::string(files.model_file) + ".tmp";
+    // A temporary left by an earlier run that ended mid-write is stale.
+    if (Exists_In_Base_Path(temporary.c_str())) Remove_In_Base_Path(temporary.c_str());
+    FILE *file = Open_In_Base_Path(temporary.c_str(), "wx");
+    if (file == nullptr) return 1;
+    int failed = Write_Wall_Model(file, &The_Wall_Model) != 0;
+    if (std::fflush(file) != 0 || std::ferror(file)) failed = 1;
+    if (std::fclose(file) != 0) failed = 1;
+    if (!failed && Rename_In_Base_Path(temporary.c_str(), files.model_file)) return 0;
+    Remove_In_Base_Path(temporary.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int Run_Wall_Job() {
@@ -49,10 +68,7 @@ int Run_Wall_Job() {
 
     if (Job_Edit_Main_Screen() == 0) return 0;
     Remove_In_Base_Path(files.listing);
-    FILE *file = Open_In_Base_Path(files.model_file, "w");
-    int failed = file == nullptr || Write_Wall_Model(file, &The_Wall_Model) != 0;
-    if (file && std::fclose(file) != 0) failed = 1;
-    if (failed) {
+    if (Save_Wall_Model(files) != 0) {
         Write_Error_Box();
         return 0;
     }

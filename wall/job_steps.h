@@ -1,7 +1,7 @@
-// The two steps of the job run that stand on parts of the program built
-// separately: the calculation with its listing, and the main screen.  The
-// job run (wall/job_run.cpp) calls only these two routines, so that those
-// parts join the run here and nowhere else.
+// The two steps of the job run that stand on other parts of the program:
+// the calculation with its listing, and the main screen.  The job run
+// (wall/job_run.cpp) calls only these two routines, so that those parts
+// join the run here and nowhere else.
 //
 // Owns no state.
 #pragma once

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes this installation's own pictures of the main screen into
+data/private/bmp101 (4-bit BMP, 16 colours):
+
+- ktr_101_Coloured.bmp, 790 x 527: the screen's background, a light face
+  with a darker frame;
+- ktr_101_buts.bmp, 425 x 43: the coloured faces behind the eight buttons
+  of the button bar (45 pixels apart from x 1), on the transparent grey
+  192, 192, 192;
+- ktr0_101.bmp .. ktr8_101.bmp, 710 x 495: the section of three storeys by
+  three wall lines with the slabs, the wall of the situation (table of the
+  main screen: 3 2 5 / 1 0 4 / 6 7 8) in red;
+- ktr0a101.bmp .. ktr8a101.bmp: the same for EC 6, the chosen wall in
+  blue and the slab bearings marked;
+- ktr9_101.bmp: a free-standing wall on its footing.
+
+The geometry matches the edits of the main screen: the picture lies at
+(40, 0) of the view; wall lines at view x 200, 337, 497 (14 pixels wide),
+slabs at view y 95, 185, 298, 408 (10 pixels high).
+
+Usage: python3 make_main_screen_pictures.py DATA_PRIVATE_FOLDER
+"""
+import os
+import struct
+import sys
+
+PALETTE = [
+    (0, 0, 0), (255, 255, 255), (192, 192, 192), (128, 128, 128),
+    (230, 222, 200), (160, 150, 130), (200, 40, 40), (40, 80, 200),
+    (90, 160, 90), (220, 180, 60), (120, 60, 150), (60, 150, 170),
+    (245, 240, 225), (180, 170, 150), (100, 100, 100), (210, 230, 250),
+]
+INDEX = {rgb: i for i, rgb in enumerate(PALETTE)}
+
+
+def write_bmp4(path, width, height, pixel):
+    """4-bit uncompressed BMP; pixel(x, y) gives a palette colour, y = 0 on top."""
+    row = ((width + 1) // 2 + 3) // 4 * 4
+    data = bytearray()
+    for y in range(height - 1, -1, -1):
+        line = bytearray()
+        for x in range(0, width, 2):
+            hi = INDEX[pixel(x, y)]
+            lo = INDEX[pixel(x + 1, y)] if x + 1 < width else 0
+            line.append(hi << 4 | lo)
+        data += line + bytes(row - len(line))
+    pal = b''.join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    offset = 54 + len(pal)
+    header = struct.pack('<2sIHHI', b'BM', offset + len(data), 0, 0, offset)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 4, 0, len(data), 2835, 2835, 16, 0)
+    with open(path, 'wb') as f:
+        f.write(header + info + pal + data)
+
+
+WHITE, GREY, DARK, FACE, FRAME = (255, 255, 255), (192, 192, 192), (128, 128, 128), (230, 222, 200), (160, 150, 130)
+RED, BLUE, BLACK, PAPER, SLAB, SKY = (200, 40, 40), (40, 80, 200), (0, 0, 0), (245, 240, 225), (180, 170, 150), (210, 230, 250)
+
+# In picture coordinates (view x - 40).
+LINES = [160, 297, 457]           # left edge of each wall line, 14 wide
+SLABS = [95, 185, 298, 408]       # top of each slab, 10 high
+SLAB_LEFT, SLAB_RIGHT = 130, 560
+# Situation -> (storey, line): upper 3 2 5, middle 1 0 4, lower 6 7 8.
+PLACE = {3: (0, 0), 2: (0, 1), 5: (0, 2), 1: (1, 0), 0: (1, 1), 4: (1, 2),
+         6: (2, 0), 7: (2, 1), 8: (2, 2)}
+
+
+def section(situation, ec6):
+    storey, line = PLACE[situation]
+    chosen = BLUE if ec6 else RED
+
+    def pixel(x, y):
+        if x < 2 or y < 2 or x > 707 or y > 492:
+            return FRAME
+        for i, top in enumerate(SLABS):
+            if top <= y < top + 10 and SLAB_LEFT <= x <= SLAB_RIGHT:
+                if ec6 and any(l - 3 <= x < l + 17 for l in LINES) and i in (storey, storey + 1):
+                    return BLACK
+                return SLAB
+        for j, left in enumerate(LINES):
+            if left <= x < left + 14:
+                for s in range(3):
+                    if SLABS[s] + 10 <= y < SLABS[s + 1]:
+                        return chosen if (s, j) == (storey, line) else DARK
+        if y > 418 and y < 440 and SLAB_LEFT <= x <= SLAB_RIGHT:
+            return FRAME      # the ground
+        return PAPER
+    return pixel
+
+
+def free_standing(x, y):
+    if x < 2 or y < 2 or x > 707 or y > 492:
+        return FRAME
+    if 298 <= y < 408 and LINES[0] <= x < LINES[0] + 14:
+        return RED
+    if 408 <= y < 428 and LINES[0] - 20 <= x < LINES[0] + 34:
+        return SLAB       # the footing
+    if y >= 428 and y < 440 and 100 <= x <= 300:
+        return FRAME
+    return SKY if y < 298 else PAPER
+
+
+def background(x, y):
+    if x < 4 or y < 4 or x > 785 or y > 522:
+        return FRAME
+    return FACE
+
+
+BUTTON_COLOURS = [(90, 160, 90), (220, 180, 60), (60, 150, 170), (120, 60, 150),
+                  (200, 40, 40), (40, 80, 200), (128, 128, 128), (100, 100, 100)]
+
+
+def buttons(x, y):
+    k, dx = divmod(x - 1, 45)
+    if x < 1 or k > 7 or dx >= 40 or y < 1 or y > 41:
+        return GREY
+    if 12 <= dx < 28 and 14 <= y < 28:
+        return WHITE
+    return BUTTON_COLOURS[k]
+
+
+def main(folder):
+    out = os.path.join(folder, 'bmp101')
+    os.makedirs(out, exist_ok=True)
+    write_bmp4(os.path.join(out, 'ktr_101_Coloured.bmp'), 790, 527, background)
+    write_bmp4(os.path.join(out, 'ktr_101_buts.bmp'), 425, 43, buttons)
+    for s in range(9):
+        write_bmp4(os.path.join(out, 'ktr%d_101.bmp' % s), 710, 495, section(s, False))
+        write_bmp4(os.path.join(out, 'ktr%da101.bmp' % s), 710, 495, section(s, True))
+    write_bmp4(os.path.join(out, 'ktr9_101.bmp'), 710, 495, free_standing)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    main(sys.argv[1])
