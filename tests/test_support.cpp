@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <unistd.h>
+#include <png.h>
 
 #ifdef WALL_TEST_MESSAGES
 #include "dialog/messages.h"
@@ -176,6 +177,43 @@ std::string Written_Bytes(void (*write)(FILE *stream, const void *context), cons
         bytes += static_cast<char>(c);
     std::fclose(f);
     return bytes;
+}
+
+}  // namespace test_support
+
+namespace test_support {
+
+long Rgb_Picture::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return -1;
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+    return static_cast<long>(rgb[at]) << 16 | static_cast<long>(rgb[at + 1]) << 8 | rgb[at + 2];
+}
+
+bool Read_Png(const std::string &path, Rgb_Picture *picture)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return false;
+    image.format = PNG_FORMAT_RGB;
+    picture->width = static_cast<int>(image.width);
+    picture->height = static_cast<int>(image.height);
+    picture->rgb.assign(PNG_IMAGE_SIZE(image), 0);
+    const bool ok = png_image_finish_read(&image, nullptr, picture->rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
+
+std::string Keep_Picture(const std::string &path, const std::string &name)
+{
+    const std::filesystem::path folder = std::filesystem::path(WALL_BINARY_DIR) / "pictures";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path target = folder / name;
+    std::filesystem::copy_file(path, target, std::filesystem::copy_options::overwrite_existing, error);
+    return error ? std::string() : target.string();
 }
 
 }  // namespace test_support

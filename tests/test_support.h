@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -30,6 +31,20 @@ std::string Written_Bytes(F write)
     return Written_Bytes([](FILE *stream, const void *context) { (*static_cast<const F *>(context))(stream); },
                          &write);
 }
+
+// A PNG file as 8-bit RGB pixels, rows top down (3 bytes a pixel); false
+// when the file cannot be read.
+struct Rgb_Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    // The pixel at (x, y) as 0xRRGGBB; -1 outside the picture.
+    long Pixel(int x, int y) const;
+};
+bool Read_Png(const std::string &path, Rgb_Picture *picture);
+
+// Copies a file into the build folder's "pictures" folder under the name,
+// for a person to look at; the copy's path, "" when it failed.
+std::string Keep_Picture(const std::string &path, const std::string &name);
 
 // Sets LC_NUMERIC to a German locale (decimal comma); its name, or NULL
 // when none is installed (each test starts in the C locale again).

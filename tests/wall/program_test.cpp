@@ -6,12 +6,17 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "../test_support.h"
+#include "wall/model_file.h"
+#include "wall/wall_model.h"
 
 extern char **environ;
 
@@ -37,9 +42,12 @@ std::map<std::string, std::string> Installed(const std::string &job) {
 // Runs the program with the arguments in the job folder, with exactly the
 // given environment; standard output and error are caught in files.
 Run_Result Run_Wall(const std::string &job, const std::vector<std::string> &args,
-               const std::map<std::string, std::string> &env) {
-    const std::string program = std::string(WALL_BINARY_DIR) + "/wall";
-    std::vector<std::string> argv_s = {program};
+               const std::map<std::string, std::string> &env,
+               const std::vector<std::string> &prefix = {}) {
+    const std::string wall = std::string(WALL_BINARY_DIR) + "/wall";
+    const std::string program = prefix.empty() ? wall : prefix.front();
+    std::vector<std::string> argv_s = prefix;
+    argv_s.push_back(wall);
     argv_s.insert(argv_s.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &a : argv_s) argv.push_back(a.data());
@@ -133,13 +141,13 @@ TEST(Program, MissingDataEndsWithTheInstallationBox) {
     EXPECT_TRUE(Has(r.err, "| ABBRUCH\n")) << r.err;
 }
 
-TEST(Program, BatchNewWallWithoutModelFileClaimsNoListing) {
+TEST(Program, BatchNewWallWithoutModelFileWritesItsListingOnly) {
     const std::string job = test_support::Scratch_Dir("program_newwall");
     Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
-    // No listing yet: exit 0, the reason on standard error, no model written.
-    EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Has(r.err, "the calculation and the listing are not built yet")) << r.err;
-    EXPECT_TRUE(Left_Files(job).empty());
+    // The new wall with its defaults is calculated; no model file is written.
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Exists(job + "/WAND_01.RBL"));
+    EXPECT_FALSE(Exists(job + "/WAND_01.INP"));
 }
 
 TEST(Program, BatchDamagedModelFile) {
@@ -165,11 +173,11 @@ TEST(Program, SixthArgumentMakesTheRunInteractive) {
     const std::string job = test_support::Scratch_Dir("program_sixth");
     Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1", "-refresh", "x"}, Installed(job));
     EXPECT_EQ(r.code, 0);
-    // The screen was set up (help files named), then the job stopped before
-    // the main screen: nothing saved, nothing calculated.
+    // The screen was set up (help files named) and the main screen waited
+    // for events; with none the run is closed: nothing saved, nothing
+    // calculated.
     EXPECT_TRUE(Has(r.err, "KTR_101.hlp")) << r.err;
-    EXPECT_TRUE(Has(r.err, "the main screen is not built yet")) << r.err;
-    EXPECT_FALSE(Has(r.err, "calculation and the listing")) << r.err;
+    EXPECT_TRUE(Has(r.err, "no more events while Edit_Prop_Sheet waits")) << r.err;
     EXPECT_TRUE(Left_Files(job).empty());
 }
 
@@ -180,6 +188,138 @@ TEST(Program, InteractiveOtherRunModeEndsAfterTheScreen) {
     EXPECT_TRUE(Has(r.err, "LIMES.hlp")) << r.err;
     EXPECT_FALSE(Has(r.err, "main screen")) << r.err;   // the job is not run
     EXPECT_TRUE(Left_Files(job).empty());
+}
+
+// --- The interactive job on the main screen, driven by event files --------
+
+std::string Events(const char *name) {
+    return std::string(WALL_SOURCE_DIR) + "/tests/data/main_screen/" + name;
+}
+
+Run_Result Run_Interactive(const std::string &job, const char *events,
+                           const std::vector<std::string> &prefix = {}) {
+    auto env = Installed(job);
+    env["WALL_EVENTS"] = Events(events);
+    return Run_Wall(job, {"WAND", "2", "1", "1"}, env, prefix);
+}
+
+// The model file of a job folder read back into a fresh model.
+bool Read_Model(const std::string &path, Wall_Model *model) {
+    Reset_Wall_Model_Module();
+    FILE *file = std::fopen(path.c_str(), "r");
+    if (!file) return false;
+    const int failed = Read_Wall_Model(file, model);
+    std::fclose(file);
+    return failed == 0;
+}
+
+bool Reddish(long rgb) { return rgb >= 0 && (rgb >> 16) > 150 && ((rgb >> 8) & 0xFF) < 100 && (rgb & 0xFF) < 100; }
+bool Greyish(long rgb) {
+    const long r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return rgb >= 0 && r == g && g == b && r > 60 && r < 200;
+}
+
+// The picture the run saved in the job folder, kept in the build folder.
+test_support::Rgb_Picture Shot(const std::string &job, const char *name) {
+    test_support::Rgb_Picture picture;
+    const std::string kept = test_support::Keep_Picture(job + "/" + name, name);
+    EXPECT_TRUE(test_support::Read_Png(kept, &picture)) << name;
+    return picture;
+}
+
+TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
+    const std::string job = test_support::Scratch_Dir("main_new_wall");
+    Run_Result r = Run_Interactive(job, "new_wall.events");
+    // Saved and listed: exit code 1; the listing was shown once (code 5).
+    ASSERT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Has(r.out, "Bemessung einer Mauerwerkswand")) << r.out.substr(0, 400);
+    EXPECT_FALSE(Exists(job + "/WAND_01.INP.tmp"));
+
+    // The model file holds what was entered, the rest the new wall's defaults.
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.storey_height[1], 2.9);
+    EXPECT_DOUBLE_EQ(saved.wall_length, 6.5);
+    EXPECT_EQ(saved.situation, 1);
+    Wall_Model fresh{};
+    ASSERT_EQ(Init_Wall_Model(&fresh), 0);
+    EXPECT_DOUBLE_EQ(saved.storey_height[0], fresh.storey_height[0]);
+    EXPECT_DOUBLE_EQ(saved.storey_height[2], fresh.storey_height[2]);
+    EXPECT_EQ(saved.support_kind, fresh.support_kind);
+    // Without the partial-bearing switch both bearing depths of a storey are
+    // its outer wall thickness.
+    for (int s = 0; s < 3; s++)
+        for (int e = 0; e < 2; e++) EXPECT_DOUBLE_EQ(saved.bearing_depth[s][e], saved.wall_thickness[s][0]);
+    Reset_Wall_Model_Module();
+
+    // The listing written after the save equals the batch listing of the
+    // saved model: nothing of the first calculation (code 5) is left over.
+    const std::string batch = test_support::Scratch_Dir("main_new_wall_batch");
+    ASSERT_TRUE(test_support::Write_Bytes(batch + "/WAND_01.INP", test_support::Read_Bytes(job + "/WAND_01.INP")));
+    Run_Result b = Run_Wall(batch, {"WAND", "1", "1", "1", "-refresh"}, Installed(batch));
+    ASSERT_EQ(b.code, 1) << b.err;
+    const std::string listing = test_support::Read_Bytes(job + "/WAND_01.RBL");
+    EXPECT_FALSE(listing.empty());
+    EXPECT_TRUE(listing == test_support::Read_Bytes(batch + "/WAND_01.RBL"));
+
+    // The pictures: the wall of situation 0 (middle line, middle storey) in
+    // red at first; after the edit that of situation 1 (left line) and the
+    // middle line grey; the end dialog's blue title bar.
+    test_support::Rgb_Picture before = Shot(job, "main_screen_new.png");
+    EXPECT_TRUE(Reddish(before.Pixel(349, 290))) << std::hex << before.Pixel(349, 290);
+    EXPECT_TRUE(Greyish(before.Pixel(212, 290))) << std::hex << before.Pixel(212, 290);
+    test_support::Rgb_Picture after = Shot(job, "main_screen_edited.png");
+    EXPECT_TRUE(Reddish(after.Pixel(212, 290))) << std::hex << after.Pixel(212, 290);
+    EXPECT_TRUE(Greyish(after.Pixel(349, 290))) << std::hex << after.Pixel(349, 290);
+    test_support::Rgb_Picture finish = Shot(job, "main_screen_finish.png");
+    const long title = finish.Pixel(600, 320);
+    EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
+}
+
+TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas) {
+    const std::string job = test_support::Scratch_Dir("main_unsaved");
+    Run_Result r = Run_Interactive(job, "unsaved.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Left_Files(job).empty());
+
+    // With a model file: it stays byte for byte.
+    const std::string saved = test_support::Scratch_Dir("main_unsaved_model");
+    ASSERT_EQ(Run_Interactive(saved, "save_only.events").code, 1);
+    const std::string before = test_support::Read_Bytes(saved + "/WAND_01.INP");
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(Run_Interactive(saved, "unsaved.events").code, 0);
+    EXPECT_EQ(test_support::Read_Bytes(saved + "/WAND_01.INP"), before);
+}
+
+TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen) {
+    const std::string job = test_support::Scratch_Dir("main_back");
+    Run_Result r = Run_Interactive(job, "finish_back.events");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Exists(job + "/WAND_01.INP"));
+    EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
+}
+
+TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
+    // The job folder is not writable for the run: as root the run is
+    // started as the user nobody, whom the folder refuses.
+    const std::string job = test_support::Scratch_Dir("main_readonly");
+    ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
+    const std::string model = job + "/WAND_01.INP";
+    const std::string before = test_support::Read_Bytes(model);
+    ASSERT_FALSE(before.empty());
+    std::vector<std::string> prefix;
+    if (geteuid() == 0) {
+        if (!Exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv";
+        prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        chmod((job + "/tmp").c_str(), 0777);
+    }
+    ASSERT_EQ(chmod(job.c_str(), 0555), 0);
+    Run_Result r = Run_Interactive(job, "save_only.events", prefix);
+    chmod(job.c_str(), 0755);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n")) << r.err;
+    EXPECT_EQ(test_support::Read_Bytes(model), before);
+    EXPECT_FALSE(Exists(model + ".tmp"));
 }
 
 }  // namespace

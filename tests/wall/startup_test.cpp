@@ -16,9 +16,12 @@
 #include "common/errors.h"
 #include "common/job_path.h"
 #include "listing/finish_dialog.h"
+#include "dialog/view.h"
+#include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/job_run.h"
+#include "wall/main_screen.h"
 #include "wall/run_mode.h"
 #include "wall/wall_model.h"
 #include "wall/wind_sheet.h"
@@ -58,6 +61,7 @@ struct Startup : ::testing::Test {
         Reset_Job_Path_State();
         Reset_Wall_Model_Module();
         Wind_Sheet_Reset_For_Tests();
+        Main_Screen_Reset_For_Tests();
     }
     // Read_Start_Arguments with its output caught.
     static int Start(std::vector<const char *> args, std::string *out) {
@@ -299,17 +303,14 @@ struct JobRun : Startup {
     static int chdir_to(const std::string &d) { return chdir(d.c_str()); }
 };
 
-TEST_F(JobRun, BatchNewWallClaimsNoListing) {
+TEST_F(JobRun, BatchNewWallIsListedNotSaved) {
     Set_Batch_Run(1);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Run_Wall_Job(), 0);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("not built yet"), std::string::npos) << err;
+    EXPECT_EQ(Run_Wall_Job(), 1);
     EXPECT_TRUE(Message_Log().empty());
-    // The new wall has its defaults; nothing is written.
+    // The new wall has its defaults and is listed; no model file is written.
     EXPECT_NE(The_Wall_Model.options, nullptr);
     EXPECT_EQ(test_support::Read_Bytes(dir + "/W_01.INP"), "");
-    EXPECT_EQ(test_support::Read_Bytes(dir + "/W_01.RBL"), "");
+    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.RBL"), "");
 }
 
 TEST_F(JobRun, DamagedModelFile) {
@@ -329,12 +330,21 @@ TEST_F(JobRun, DamagedModelFile) {
     EXPECT_EQ(Message_Log_Text(), "Lesefehler !!!\nLesefehler !!!\n");
 }
 
-TEST_F(JobRun, InteractiveRunEndsBeforeTheMainScreenWithoutSaving) {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Run_Wall_Job(), 0);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("main screen is not built yet"), std::string::npos) << err;
-    EXPECT_EQ(test_support::Read_Bytes(dir + "/W_01.INP"), "");
+TEST_F(JobRun, InteractiveRunSavesWhenTheEndDialogSaysSo) {
+    // The main screen on the sheet the start-up defines; "Ende" (code 8)
+    // and the end dialog's OK with "speichern und beenden" chosen.
+    Init_Grafik_Mode();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
+    Add_Single_Button_to_PS(355, 4, 1, 8, 0, "Ende");
+    Queue_Push({EVENT_CODE, 0, 0, 8, ""});
+    Queue_Push({EVENT_CODE, 0, 0, 2, ""});
+    EXPECT_EQ(Run_Wall_Job(), 1);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.INP"), "");
+    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.RBL"), "");
+    View_Reset_For_Tests();
+    Prop_Sheets_Reset();
+    Queue_Reset();
 }
 
 }  // namespace
