@@ -21,6 +21,7 @@
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/listing_driver.h"
+#include "wall/print_control.h"
 #include "wall/startup.h"
 
 Main_Screen_Copies Main_Screen;
@@ -389,7 +390,7 @@ int Edit_Main_Screen() {
             Not_Built("material sheet");
             Update_Slab_Material();
             break;
-        case CODE_PRINT_CONTROL: Not_Built("print-control sheet"); break;
+        case CODE_PRINT_CONTROL: Edit_Print_Control(&The_Wall_Model.print_control); break;
         case CODE_CHECK_PARAMETERS: Not_Built("check-parameter sheet"); break;
         case CODE_CALC_VIEW:
         case CODE_CALC_PRINT: Calculate_And_Show(code); break;

@@ -12,7 +12,9 @@ data/private/bmp101 (4-bit BMP, 16 colours):
   main screen: 3 2 5 / 1 0 4 / 6 7 8) in red;
 - ktr0a101.bmp .. ktr8a101.bmp: the same for EC 6, the chosen wall in
   blue and the slab bearings marked;
-- ktr9_101.bmp: a free-standing wall on its footing.
+- ktr9_101.bmp: a free-standing wall on its footing;
+- ../act_but.bmp, 13 x 13: the remark button of the print-control sheet,
+  a raised yellow square with a pencil stroke.
 
 The geometry matches the edits of the main screen: the picture lies at
 (40, 0) of the view; wall lines at view x 200, 337, 497 (14 pixels wide),
@@ -118,6 +120,16 @@ def buttons(x, y):
     return BUTTON_COLOURS[k]
 
 
+def remark_button(x, y):
+    if x == 0 or y == 0:
+        return WHITE
+    if x == 12 or y == 12:
+        return DARK
+    if abs((12 - x) - y) <= 0 and 2 < x < 11:
+        return BLACK
+    return (220, 180, 60)
+
+
 def main(folder):
     out = os.path.join(folder, 'bmp101')
     os.makedirs(out, exist_ok=True)
@@ -127,6 +139,7 @@ def main(folder):
         write_bmp4(os.path.join(out, 'ktr%d_101.bmp' % s), 710, 495, section(s, False))
         write_bmp4(os.path.join(out, 'ktr%da101.bmp' % s), 710, 495, section(s, True))
     write_bmp4(os.path.join(out, 'ktr9_101.bmp'), 710, 495, free_standing)
+    write_bmp4(os.path.join(folder, 'act_but.bmp'), 13, 13, remark_button)
 
 
 if __name__ == '__main__':
