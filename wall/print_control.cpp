@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/memory.h"
+#include "dialog/comment_editor.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
@@ -96,10 +98,15 @@ const char *const WIND_PROTOCOLS[3] = {"kein Protokoll", "in Kurzform", "ausfueh
 const int ROW_STEP = 21;
 const int FIRST_ROW_Y = 20 + ROW_STEP;
 
-// The remark button: the editor of the remark text.  The user comment
-// editor is not part of this program yet, so the remark stays as it is.
-void Edit_Remark(Print_Control_Block *) {
-    std::fputs("wall: the remark editor is not built yet: the remark is unchanged\n", stderr);
+// The remark button: only the remark text is taken from the editor, so
+// that cancelling the sheet afterwards still undoes every switch.  Any
+// text the user wrote is kept, a short one too; an emptied one goes.
+void Edit_Remark(Print_Control_Block *block) {
+    block->remarks = Edit_User_Comment(block->remarks, "Vorbemerkungen");
+    if (block->remarks != nullptr && block->remarks[0] == '\0') {
+        Tagged_Free(__FILE__, __LINE__, "remarks", block->remarks);
+        block->remarks = nullptr;
+    }
 }
 
 void Draw_Sheet(int view, const Print_Control_Block *block) {

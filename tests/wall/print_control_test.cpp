@@ -11,6 +11,8 @@
 #include <string>
 
 #include "../test_support.h"
+#include "common/memory.h"
+#include "dialog/comment_editor.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "platform/event_queue.h"
@@ -53,6 +55,7 @@ protected:
         Gui_Reset();
         Reset_Finish_Dialog_Settings();
         Print_Control_Reset_For_Tests();
+        Comment_Editor_Reset_For_Tests();
     }
     static void Click(int x, int y) {
         Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
@@ -133,6 +136,29 @@ TEST(RemarkLines, CountedOnAWrappedCopy) {
         EXPECT_EQ(c.text, before);
     }
     EXPECT_EQ(Remark_Line_Count(nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintControl, RemarkKeptWhenTheSheetIsCancelled) {
+    // The remark button (view 110..207, 11..24) opens the editor; "ok" is
+    // typed and confirmed; then a switch is set and the sheet cancelled.
+    Click(VIEW_X + 150, VIEW_Y + 18);
+    Click(229, 288);   // the text area's first line
+    Queue_Push({EVENT_KEY, 0, 0, 'o', ""});
+    Queue_Push({EVENT_KEY, 0, 0, 'k', ""});
+    Click(217 + 469 + 18 + 80, 218 + 15 + 18);
+    Toggle_Row(ROW_DIMENSIONS);
+    Cancel();
+    ASSERT_EQ(Edit_Print_Control(&block), 0);
+    ASSERT_NE(block.remarks, nullptr);
+    // A remark of two characters is kept.
+    EXPECT_NE(std::string(block.remarks).find("ok"), std::string::npos) << block.remarks;
+    EXPECT_EQ(block.dimensions, 0);
+    Tagged_Free(__FILE__, __LINE__, "test", block.remarks);
+    block.remarks = nullptr;
 }
 
 }  // namespace

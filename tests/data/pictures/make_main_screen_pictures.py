@@ -14,7 +14,11 @@ data/private/bmp101 (4-bit BMP, 16 colours):
   blue and the slab bearings marked;
 - ktr9_101.bmp: a free-standing wall on its footing;
 - ../act_but.bmp, 13 x 13: the remark button of the print-control sheet,
-  a raised yellow square with a pencil stroke.
+  a raised yellow square with a pencil stroke;
+- ../UComment.bmp, 61 x 65: a note sheet with lines, the comment editor's
+  picture; ../Glory3.bmp, 144 x 108: its three 36 x 36 buttons (cancel,
+  help, confirm) in rows 0, 36, 72, four looks each (disabled, normal,
+  hovered, pressed), on the transparent grey 192, 192, 192.
 
 The geometry matches the edits of the main screen: the picture lies at
 (40, 0) of the view; wall lines at view x 200, 337, 497 (14 pixels wide),
@@ -130,6 +134,32 @@ def remark_button(x, y):
     return (220, 180, 60)
 
 
+def note_sheet(x, y):
+    if x < 6 or x > 54 or y < 3 or y > 61:
+        return (245, 240, 225)
+    if x in (6, 54) or y in (3, 61):
+        return DARK
+    if y % 8 == 0 and 12 < x < 48:
+        return BLUE
+    return WHITE
+
+
+EDITOR_BUTTON_COLOURS = [(200, 40, 40), (40, 80, 200), (90, 160, 90)]
+
+
+def editor_buttons(x, y):
+    look, dx = divmod(x, 36)
+    row, dy = divmod(y, 36)
+    if dx < 2 or dy < 2 or dx > 33 or dy > 33:
+        return GREY
+    if look == 0:
+        return (180, 170, 150)
+    face = EDITOR_BUTTON_COLOURS[row]
+    if 12 <= dx < 24 and 12 <= dy < 24:
+        return WHITE if look != 3 else BLACK
+    return face
+
+
 def main(folder):
     out = os.path.join(folder, 'bmp101')
     os.makedirs(out, exist_ok=True)
@@ -140,6 +170,8 @@ def main(folder):
         write_bmp4(os.path.join(out, 'ktr%da101.bmp' % s), 710, 495, section(s, True))
     write_bmp4(os.path.join(out, 'ktr9_101.bmp'), 710, 495, free_standing)
     write_bmp4(os.path.join(folder, 'act_but.bmp'), 13, 13, remark_button)
+    write_bmp4(os.path.join(folder, 'UComment.bmp'), 61, 65, note_sheet)
+    write_bmp4(os.path.join(folder, 'Glory3.bmp'), 144, 108, editor_buttons)
 
 
 if __name__ == '__main__':

@@ -1,0 +1,121 @@
+// The user comment editor in scripted sessions (typed and confirmed,
+// cancelled, closed, an empty text confirmed) and the wrapped comment in a
+// view.
+#include "dialog/comment_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "../test_support.h"
+#include "common/memory.h"
+#include "dialog/view.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+
+namespace {
+
+[[noreturn]] void Dry_Queue_Fails() {
+    std::fprintf(stderr, "test: the scripted events ran out in the comment editor\n");
+    std::abort();
+}
+
+// On the 1024 x 768 screen the editor spans (212, 184) to (811, 583); its
+// view starts at (217, 218) and its buttons at view (w - 120, 15), w - 80,
+// w - 40, 36 pixels square, w = 589.
+const int BUTTON_Y = 218 + 15 + 18;
+const int CANCEL_X = 217 + 469 + 18, HELP_X = CANCEL_X + 40, CONFIRM_X = CANCEL_X + 80;
+
+class CommentEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
+        QVSSetCloseFct(Dry_Queue_Fails);
+        Init_Grafik_Mode();
+    }
+    void TearDown() override {
+        Reset();
+        unsetenv("WALL_PRIVATE_DATA");
+    }
+    static void Reset() {
+        Queue_Reset();
+        View_Reset_For_Tests();
+        Prop_Sheets_Reset();
+        Gui_Reset();
+        Comment_Editor_Reset_For_Tests();
+    }
+    static void Click(int x, int y) {
+        Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
+        Queue_Push({EVENT_MOUSE_UP, x, y, 1, ""});
+    }
+    static void Type(const char *text) {
+        for (const char *c = text; *c; c++) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
+    }
+    static char *Heap(const char *text) { return Tagged_Strdup(__FILE__, __LINE__, "test", text); }
+};
+
+TEST_F(CommentEditor, TypedAndConfirmed) {
+    char *old = Heap("");
+    Click(229, 288);   // the text area's first line
+    Type("Wand im Keller");
+    const std::string png = test_support::Scratch_Dir("comment_editor") + "/comment_editor.png";
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Click(CONFIRM_X, BUTTON_Y);
+    char *text = Edit_User_Comment(old, "Vorbemerkungen");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(std::string(text).find("Wand im Keller"), std::string::npos) << text;
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    Tagged_Free(__FILE__, __LINE__, "test", text);
+
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "comment_editor.png"), &shot));
+    // The confirm button's green face and the white text area.
+    const long confirm = shot.Pixel(CONFIRM_X - 10, BUTTON_Y - 10), area = shot.Pixel(700, 500);
+    EXPECT_TRUE(((confirm >> 8) & 0xFF) > 120 && (confirm >> 16) < 130) << std::hex << confirm;
+    EXPECT_EQ(area, 0xFFFFFF) << std::hex << area;
+}
+
+TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText) {
+    char *old = Heap("alt");
+    for (int way = 0; way < 2; way++) {
+        if (way == 0) {
+            Click(229, 288);
+            Type("neu");
+            Click(CANCEL_X, BUTTON_Y);
+        } else {
+            Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+        }
+        char *text = Edit_User_Comment(old, "Vorbemerkungen");
+        EXPECT_EQ(text, old) << way;
+        EXPECT_STREQ(old, "alt");
+    }
+    Tagged_Free(__FILE__, __LINE__, "test", old);
+}
+
+TEST_F(CommentEditor, EmptyTextConfirmed) {
+    Click(CONFIRM_X, BUTTON_Y);
+    char *text = Edit_User_Comment(nullptr, "Vorbemerkungen");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "");
+    Tagged_Free(__FILE__, __LINE__, "test", text);
+}
+
+TEST_F(CommentEditor, WrappedTextInAView) {
+    // Two lines around an empty one: two texts, three steps.
+    Define_Prop_Sheet(0, 0, 400, 300, 0, 0, nullptr, 10, 0);
+    const int view = View_Create(10, 10, 390, 290, 0, 0);
+    int y = 20;
+    Draw_Wrapped_Text(view, 5, 300, &y, "erste\n\ndritte", 0, BLACK_CI, 14);
+    EXPECT_EQ(y, 20 + 3 * 14);
+    y = 20;
+    Draw_Wrapped_Text(view, 5, 300, &y, "", 0, BLACK_CI, 14);
+    EXPECT_EQ(y, 20);
+    View_Destroy(view);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
