@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "annex/active_annex.h"
+#include "annex/nad_selection.h"
 #include "annex/standards.h"
 #include "common/job_path.h"
 #include "dialog/view.h"
@@ -145,22 +146,12 @@ Colour_Rules Rules_For_Situation() {
 
 int Colour(bool used) { return used ? BLACK_CI : DGREY_CI; }
 
-// The flag box of the annex button.  The flags of the annexes come with the
-// annex selection; until then the box is drawn empty.
-void Draw_Flag_Box(int x1, int y1, int x2, int y2, void *) {
-    pxFgc(DGREY_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-}
-
 void Draw_Annex_Row(int view) {
     View_Add_Action_Area(view, 660, 470, 685, 489, 1, &annex_request);
     View_Set_Action_Tooltip(view, "Parameter der nationalen\nAnwendungsdokumente", Font_Label,
                             BLACK_CI, 0);
     View_Add_Text(view, 540, 483, "nationaler Anhang:", Font_Label, BLACK_CI, 0);
-    View_Add_Custom(view, 660, 470, 685, 489, nullptr, Draw_Flag_Box);
+    View_Add_Custom(view, 660, 470, 685, 489, nullptr, NAD_Flag_Draw_Callback);
     View_Add_Text(view, 690, 483, Get_NAD_Name(), Font_Label, BLACK_CI, 0);
 }
 
@@ -377,7 +368,7 @@ int Edit_Main_Screen() {
     for (;;) {
         if (annex_request) {
             annex_request = 0;
-            Not_Built("annex selection");
+            Run_NAD_Selection();
         }
         Draw_Main_Screen(view);
         const int code = Edit_Prop_Sheet();

@@ -24,7 +24,18 @@ The geometry matches the edits of the main screen: the picture lies at
 (40, 0) of the view; wall lines at view x 200, 337, 497 (14 pixels wide),
 slabs at view y 95, 185, 298, 408 (10 pixels high).
 
-Usage: python3 make_main_screen_pictures.py DATA_PRIVATE_FOLDER
+And into the DATA folder's NAD folder, for the annex selection:
+
+- EuroFlags.bmp, 26 x 380: twenty flag cells of 26 x 19 pixels, cell i at
+  y 19 i (18 Deutschland: black, red, gold; 19 the standard set: blue with
+  a ring of gold dots; the others plain bands of two colours), on the
+  transparent colour 255, 251, 240 outside the flags;
+- Buttons.bmp, 168 x 640: strip buttons of four looks side by side: at
+  row 577 a 42 x 8 bar, at 587 the 9 x 7 editor button, at 598 the
+  40 x 41 "choose" button.
+
+Usage: python3 make_main_screen_pictures.py DATA_FOLDER
+(the pictures of the main screen go to DATA_FOLDER/private)
 """
 import os
 import struct
@@ -34,7 +45,7 @@ PALETTE = [
     (0, 0, 0), (255, 255, 255), (192, 192, 192), (128, 128, 128),
     (230, 222, 200), (160, 150, 130), (200, 40, 40), (40, 80, 200),
     (90, 160, 90), (220, 180, 60), (120, 60, 150), (60, 150, 170),
-    (245, 240, 225), (180, 170, 150), (100, 100, 100), (210, 230, 250),
+    (255, 251, 240), (180, 170, 150), (100, 100, 100), (210, 230, 250),
 ]
 INDEX = {rgb: i for i, rgb in enumerate(PALETTE)}
 
@@ -59,7 +70,7 @@ def write_bmp4(path, width, height, pixel):
 
 
 WHITE, GREY, DARK, FACE, FRAME = (255, 255, 255), (192, 192, 192), (128, 128, 128), (230, 222, 200), (160, 150, 130)
-RED, BLUE, BLACK, PAPER, SLAB, SKY = (200, 40, 40), (40, 80, 200), (0, 0, 0), (245, 240, 225), (180, 170, 150), (210, 230, 250)
+RED, BLUE, BLACK, PAPER, SLAB, SKY = (200, 40, 40), (40, 80, 200), (0, 0, 0), (255, 251, 240), (180, 170, 150), (210, 230, 250)
 
 # In picture coordinates (view x - 40).
 LINES = [160, 297, 457]           # left edge of each wall line, 14 wide
@@ -136,7 +147,7 @@ def remark_button(x, y):
 
 def note_sheet(x, y):
     if x < 6 or x > 54 or y < 3 or y > 61:
-        return (245, 240, 225)
+        return PAPER
     if x in (6, 54) or y in (3, 61):
         return DARK
     if y % 8 == 0 and 12 < x < 48:
@@ -174,7 +185,49 @@ def main(folder):
     write_bmp4(os.path.join(folder, 'Glory3.bmp'), 144, 108, editor_buttons)
 
 
+TRANSPARENT = (255, 251, 240)
+FLAG_BANDS = [(RED, WHITE), (BLUE, WHITE), (BLUE, RED), ((90, 160, 90), WHITE),
+              ((220, 180, 60), RED), (BLACK, (220, 180, 60))]
+
+
+def flags(x, y):
+    cell, dy = divmod(y, 19)
+    if x > 24 or dy > 17:
+        return TRANSPARENT
+    if cell == 18:
+        return [BLACK, RED, (220, 180, 60)][min(dy // 6, 2)]
+    if cell == 19:
+        cx, cy = x - 12, dy - 9
+        if 30 <= cx * cx + cy * cy <= 45 and (x + dy) % 3 == 0:
+            return (220, 180, 60)
+        return BLUE
+    a, b = FLAG_BANDS[cell % len(FLAG_BANDS)]
+    return a if (x // 9 + cell) % 2 == 0 else b
+
+
+def nad_buttons(x, y):
+    sizes = {577: (42, 8), 587: (9, 7), 598: (40, 41)}
+    for top, (w, h) in sizes.items():
+        if top <= y < top + h:
+            look, dx = divmod(x, w)
+            if look > 3:
+                return GREY
+            dy = y - top
+            if dx == 0 or dy == 0 or dx == w - 1 or dy == h - 1:
+                return DARK
+            return [(180, 170, 150), (40, 80, 200), (60, 150, 170), BLACK][look]
+    return GREY
+
+
+def main_annex(folder):
+    out = os.path.join(folder, 'NAD')
+    os.makedirs(out, exist_ok=True)
+    write_bmp4(os.path.join(out, 'EuroFlags.bmp'), 26, 380, flags)
+    write_bmp4(os.path.join(out, 'Buttons.bmp'), 168, 640, nad_buttons)
+
+
 if __name__ == '__main__':
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    main(sys.argv[1])
+    main(os.path.join(sys.argv[1], 'private'))
+    main_annex(sys.argv[1])

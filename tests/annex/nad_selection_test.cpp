@@ -1,0 +1,130 @@
+// The annex selection sheet in scripted sessions: the standard set chosen
+// and back to Deutschland, a choice undone by the break button; the
+// shortened row names and the flag cells.
+#include "annex/nad_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "../test_support.h"
+#include "annex/active_annex.h"
+#include "annex/annex_list.h"
+#include "dialog/view.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Dry_Queue_Fails() {
+    std::fprintf(stderr, "test: the scripted events ran out in the annex selection\n");
+    std::abort();
+}
+
+// On the 1024 x 768 screen the sheet spans (367, 239) to (657, 528); the
+// list view starts at (379, 299), a row is 25 pixels from content y 5:
+// row 0 "EC-Standardparameter", row 1 "Deutschland".  Break button at
+// (383, 500), OK at (617, 500).
+const int ROW_X = 479, ROW_0_Y = 299 + 17, ROW_1_Y = 299 + 42;
+
+class NadSelection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        setenv("DATA", test_support::Install_Dir().c_str(), 1);
+        setenv("DRAM", test_support::Scratch_Dir("nad_dram").c_str(), 1);
+        QVSSetCloseFct(Dry_Queue_Fails);
+        Init_Grafik_Mode();
+    }
+    void TearDown() override {
+        Reset();
+        unsetenv("DATA");
+        unsetenv("DRAM");
+    }
+    static void Reset() {
+        Queue_Reset();
+        View_Reset_For_Tests();
+        Prop_Sheets_Reset();
+        Gui_Reset();
+        Reset_Annex_State_For_Tests();
+        NAD_Selection_Reset_For_Tests();
+    }
+    static void Click(int x, int y) {
+        Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
+        Queue_Push({EVENT_MOUSE_UP, x, y, 1, ""});
+    }
+    static void Ok() { Click(625, 508); }
+    static void Break() { Click(391, 508); }
+};
+
+TEST_F(NadSelection, StandardSetChosenAndBack) {
+    Click(ROW_X, ROW_0_Y);
+    const std::string png = test_support::Scratch_Dir("nad_selection") + "/nad_selection.png";
+    Queue_Push({EVENT_MOUSE_MOVE, 500, 250, 0, ""});
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Ok();
+    EXPECT_EQ(Run_NAD_Selection(), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+    EXPECT_EQ(Get_NAD_Flag_Index(), 19);
+    EXPECT_EQ(Get_EC6_Params()->national_rules, 0);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+
+    // The picture: the standard set's blue flag in row 0, the chosen row
+    // framed on white.
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "nad_selection.png"), &shot));
+    const long flag = shot.Pixel(379 + 8, 299 + 8), row = shot.Pixel(379 + 230, 299 + 10);
+    EXPECT_TRUE((flag & 0xFF) > 150 && (flag >> 16) < 100) << std::hex << flag;
+    EXPECT_EQ(row, 0xFFFFFF) << std::hex << row;
+
+    Click(ROW_X, ROW_1_Y);
+    Ok();
+    EXPECT_EQ(Run_NAD_Selection(), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Get_NAD_Flag_Index(), 18);
+    EXPECT_EQ(Get_EC6_Params()->national_rules, 1);
+}
+
+TEST_F(NadSelection, BreakKeepsTheAnnexOfTheOpening) {
+    Click(ROW_X, ROW_0_Y);
+    Break();
+    EXPECT_EQ(Run_NAD_Selection(), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Get_NAD_Flag_Index(), 18);
+}
+
+TEST(NadNames, ShortenedToFitTheRow) {
+    // n signs are 8 n - 3 pixels: 22 fit 180, 23 do not; shortened, 19
+    // signs and "..." fit.
+    const std::string fits(22, 'W'), wide(23, 'W');
+    EXPECT_EQ(std::string(Shortened_NAD_Name(fits.c_str())), fits);
+    EXPECT_EQ(std::string(Shortened_NAD_Name(wide.c_str())), std::string(19, 'W') + "...");
+    EXPECT_EQ(std::string(Shortened_NAD_Name("Deutschland")), "Deutschland");
+}
+
+TEST_F(NadSelection, FlagIndexAboveTheStripTakesCell17) {
+    // Draw_Flag_Cell reads the strip by its name relative to the working
+    // folder, as the installation's hosts run in the DATA folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(test_support::Install_Dir());
+    Draw_Flag_Cell(10, 10, 34, 28, 201, 17);
+    Draw_Flag_Cell(50, 10, 74, 28, 201, 25);
+    Draw_Flag_Cell(90, 10, 114, 28, 201, 18);
+    fs::current_path(before);
+    int same = 0, differs = 0;
+    for (int y = 10; y <= 28; y++)
+        for (int x = 0; x <= 24; x++) {
+            same += Px_Screen_Pixel(10 + x, y) == Px_Screen_Pixel(50 + x, y);
+            differs += Px_Screen_Pixel(10 + x, y) != Px_Screen_Pixel(90 + x, y);
+        }
+    EXPECT_EQ(same, 19 * 25);
+    EXPECT_GT(differs, 100);
+}
+
+}  // namespace
