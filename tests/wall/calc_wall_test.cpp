@@ -703,7 +703,10 @@ protected:
 // foot and mid-height; no moment, so the head eccentricity is 0: h_k =
 // 0.75 x 2.5 = 1.875 m, lambda = 7.8125, e_a = 0.0041667 m, A = 2400 cm2,
 // status 0x20.  No slab load: no pre-pass, and the main pass checks
-// nothing, so the largest utilisation is 0.
+// nothing; the follow-up passes govern with N = 135 kN: DIN compression
+// (Phi = 0.9, N_Rd = 1224 kN) U = 135/1224 = 0.110294 above buckling
+// 135/1241.567 = 0.108734; German annex buckling (N_Rd = 1140.36 kN) U =
+// 135/1140.36 = 0.118384.
 TEST_F(CalcWallEndToEnd, CentricHeadLoad)
 {
     for (int norm : {0, 1}) {
@@ -722,7 +725,7 @@ TEST_F(CalcWallEndToEnd, CentricHeadLoad)
         EXPECT_NEAR(w.res_e_init, 0.0041667, 1e-7);
         EXPECT_NEAR(w.res_area, 2400, 1e-9);
         EXPECT_NEAR(w.res_head_e_max, 0.0, 1e-12);
-        EXPECT_EQ(w.res_max_utilisation, 0.0);
+        EXPECT_NEAR(w.res_max_utilisation, norm ? 0.118384 : 0.110294, 1e-6);
         EXPECT_EQ(Last_Calc_Wall()->runs[CALC_RUN_EXTRA].made, 0);
     }
 }
