@@ -312,8 +312,11 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
     }
     if (c.combined && !record->whole_wall_forces)
         Run_Combined_Check(c);
-    if (c.shear)
+    if (c.shear) {
+        Protocol_Shear_Heading(c);
         Run_Shear_Check(c);
+        Protocol_Shear_Rows(c);
+    }
     if (c.partial_area)
         Run_Partial_Area_Check(c);
     if (c.flexural_tension)

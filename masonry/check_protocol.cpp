@@ -328,6 +328,255 @@ void Buckling_Biaxial(const Check_Context &c, const Check_Row_Result &x)
                      x.buck_nrd_biaxial);
 }
 
+// --- Shear --------------------------------------------------------------
+
+void Shear_Forces_Line(const Check_Context &c, double n_ed, double m_ed, double v_ed)
+{
+    if (c.whole_wall)
+        File_Printf(c.listing, " N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm  V╬\\Ed╬r = %.2lf kN \n", n_ed, m_ed, v_ed);
+    else
+        File_Printf(c.listing,
+                    " N╬\\Ed╬r = -n╬\\Ed╬r%sl╬\\w╬r = %.2lf kN  M╬\\Ed╬r = m╬\\Ed╬r%sl╬\\w╬r = %.2lf kNm  "
+                    "V╬\\Ed╬r = |v╬\\Ed╬r|%sl╬\\w╬r = %.2lf kN \n",
+                    DOT, n_ed, DOT, m_ed, DOT, v_ed);
+}
+
+double Fvk0_Of(const Check_Context &c) { return c.options->ignore_fvk0 ? 0.0 : c.results->material.fvk0; }
+
+// f_vk0, f_vk = c0 f_vk0 + k sigma (with the limit of the recommended
+// values) and f_vd, as the plate shear and whole-wall forces take them.
+void Shear_Strength_Lines(const Check_Context &c, double sigma, double fvd)
+{
+    FILE *f = c.listing;
+    const Masonry_Design_Options *o = c.options;
+    const double fvk0 = Fvk0_Of(c);
+    const int recommended = c.ec6 && !c.national;
+    const double k = recommended ? 0.4 : 0.6;
+    File_Printf(f, " Haftscherfestigkeit f╬\\vk0╬r = %.2lf N/mm² (Stoßfugen %svermörtelt)\n", fvk0,
+                o->head_joint_unmortared ? "un" : "");
+    const double c0 = o->head_joint_unmortared ? (c.national ? 2.0 / 3.0 : 0.5) : 1.0;
+    const double raw = c0 * fvk0 + k * sigma;
+    File_Printf(f, " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+╞%s╠╬\\Dd╬r = %.2lf N/mm²  mit  ╞ = %.1lf\n",
+                DOT, raw, k);
+    const double fvk = Shear_Strength_Used(c, sigma);
+    if (recommended && fvk < raw)
+        File_Printf(f, "   f╬\\vk╬r > %.3lf%sf╬\\bt╬r  ê  f╬\\vk╬r = %.2lf N/mm²  mit  f╬\\bt╬r = %.2lf N/mm²\n",
+                    o->head_joint_unmortared ? 0.045 : 0.065, DOT, fvk, c.results->material.fbt);
+    File_Printf(f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = f╬\\vk╬r/└╬\\M╬r = %.2lf N/mm²\n", fvd);
+}
+
+void Factor_C_Line(const Check_Context &c, double factor, int per_metre_plane)
+{
+    const double given = c.options->shear_factor_c;
+    const int recommended = c.ec6 && !c.national;
+    if (per_metre_plane && !recommended && given < -0.001) {
+        File_Printf(c.listing, " Faktor für die Schubspannungsverteilung (für h╬\\w╬r/l╬\\w╬r≤1.0) 1.0 ≤ c ≤ 1.5 "
+                               "(für h╬\\w╬r/l╬\\w╬r≥2.0)\n");
+        File_Printf(c.listing, "                                          ê  c = %.2lf  für  h╬\\w╬r/l╬\\w╬r = %.2lf\n",
+                    factor, c.h / c.l);
+    } else if (!recommended && given >= 0.001) {
+        File_Printf(c.listing, " Faktor für die Schubspannungsverteilung (Eingabewert) c = %.2lf\n", factor);
+    } else {
+        File_Printf(c.listing, " Faktor für die Schubspannungsverteilung c = %.2lf\n", factor);
+    }
+}
+
+void Plate_Shear_Lines(const Check_Context &c, const Design_Row &row, const Check_Row_Result &x)
+{
+    FILE *f = c.listing;
+    const Masonry_Design_Options *o = c.options;
+    const double d = c.d;
+    const double e_load = row.m_perp / row.n;
+    const double e = x.shear_e_perp;
+    File_Printf(f, " ╬Hsenkrecht zur Wandebene (Plattenschub):\n");
+    Shear_Forces_Line(c, x.shear_n_ed, x.shear_m_perp, x.shear_v_perp);
+    const bool arch = std::fabs(e - e_load) > 1e-12;
+    if (arch)
+        File_Printf(f, " Auswirkungen des Bogenmodells: e╬\\Bogen╬r = 0.45%sd╬\\w╬r = %.1lf mm\n", DOT, 450.0 * d);
+    File_Printf(f, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r");
+    if (arch)
+        File_Printf(f, "+e╬\\Bogen╬r");
+    File_Printf(f, " = %.1lf mm", std::fabs(e) * 1000.0);
+    if (std::fabs(e) > d / 3 + 0.0005)
+        File_Printf(f, " > d╬\\w╬r/3 = %.1lf mm !", d / 3 * 1000.0);
+    File_Printf(f, "\n");
+    const double d_c = std::min(1.5 * (d - 2.0 * std::fabs(e)), d);
+    File_Printf(f, " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se)", DOT, DOT);
+    if (d_c <= 0.001) {
+        File_Printf(f, " = %.3lf m ≤ 0  ê  ╬HFehler !!\n", 1.5 * (d - 2.0 * std::fabs(e)));
+        return;
+    }
+    File_Printf(f, " ≤ d╬\\w╬r  ê  d╬\\c╬r = %.2lf cm", d_c * 100.0);
+    File_Printf(f, "\n");
+    double length = c.l;
+    const bool compressed_length = c.national && std::fabs(row.v_inplane) > 0.001;
+    if (compressed_length) {
+        const double l_c = 1.5 * (c.l - 2.0 * std::fabs(row.m_inplane / row.n));
+        length = std::min(l_c, c.l);
+        File_Printf(f, " Länge des überdrückten Querschnitts l╬\\c╬r = 1.5%s(l╬\\w╬r-2%se)", DOT, DOT);
+        if (length <= 0.001) {
+            File_Printf(f, " = %.3lf m ≤ 0  ê  ╬HFehler !!\n", l_c);
+            return;
+        }
+        File_Printf(f, " ≤ l╬\\w╬r  ê  l╬\\c╬r = %.3lf m", length);
+        File_Printf(f, "\n");
+    }
+    const int recommended = c.ec6 && !c.national;
+    if (o->shear_alpha >= 0.001 && !recommended) {
+        File_Printf(f, " rechnerische Wanddicke (Eingabewert) ║╬\\s╬r");
+        File_Printf(f, " = %.1lf cm\n", x.alpha_s_perp * 100.0);
+    } else if (c.national && (row.tag == ROW_TAG_NONE || row.tag == ROW_TAG_FOOT)) {
+        File_Printf(f, " rechnerische Wanddicke (Wandfuß) ║╬\\s╬r");
+        File_Printf(f, " = min(d╬\\w╬r,1.25%sd╬\\c╬r) = %.2lf cm\n", DOT, x.alpha_s_perp * 100.0);
+    } else {
+        File_Printf(f, " rechnerische Wanddicke ║╬\\s╬r");
+        File_Printf(f, " = d╬\\c╬r = %.1lf cm\n", x.alpha_s_perp * 100.0);
+    }
+    File_Printf(f, " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r%s%s = %.3lf m²\n", DOT,
+                compressed_length ? "l╬\\c╬r" : "l╬\\w╬r", x.ac_perp);
+    File_Printf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n", x.sigma_perp);
+    Shear_Strength_Lines(c, x.sigma_perp, x.fvd_perp);
+    Factor_C_Line(c, Shear_Factor_C_Used(c, 0), 0);
+    if (compressed_length)
+        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\c╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+                        x.vrd_perp, x.shear_v_perp);
+    else
+        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\w╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+                        x.vrd_perp, x.shear_v_perp);
+    Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "p", x.shear_v_perp, x.vrd_perp);
+}
+
+// The wall-plane shear; returns the wall-plane U before a further failure
+// mode, or -1 when the compressed length is gone.
+double Wall_Plane_Lines(const Check_Context &c, const Design_Row &row, const Check_Row_Result &x, double *factor)
+{
+    FILE *f = c.listing;
+    const Masonry_Design_Options *o = c.options;
+    const Masonry_Material &m = c.results->material;
+    const double l = c.l, d = c.d;
+    const int recommended = c.ec6 && !c.national;
+    File_Printf(f, " ╬Hin Wandebene (Scheibenschub):\n");
+    Shear_Forces_Line(c, x.shear_n_ed, x.shear_m_inplane, x.shear_v_inplane);
+    File_Printf(f, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r");
+    File_Printf(f, " = %.3lf m", x.shear_e_inplane);
+    if (x.shear_e_inplane > l / 3 + 0.0005)
+        File_Printf(f, " > l╬\\w╬r/3 = %.3lf m !", l / 3);
+    File_Printf(f, "\n");
+    const double raw = 1.5 * (l - 2.0 * x.shear_e_inplane);
+    const double l_c = std::min(raw, l);
+    File_Printf(f, " Länge des überdrückten Querschnitts l╬\\c╬r = 1.5%s(l╬\\w╬r-2%se)", DOT, DOT);
+    if (l_c <= 0.001) {
+        File_Printf(f, " = %.3lf m ≤ 0  ê  ╬HFehler !!\n", raw);
+        return -1.0;
+    }
+    File_Printf(f, " ≤ l╬\\w╬r  ê  l╬\\c╬r = %.3lf m", l_c);
+    File_Printf(f, "\n");
+    const double sigma = x.shear_n_ed > 0.001 ? x.shear_n_ed * 0.001 / x.ac_inplane : 0.0;
+    double fvd, vrd;
+    if (!c.whole_wall) {
+        if (!recommended && o->shear_alpha < -0.001) {
+            File_Printf(f, " rechnerische Wandlänge (Windscheibe) ║╬\\s╬r");
+            File_Printf(f, " = min(1.125%sl╬\\w╬r,1.333%sl╬\\c╬r) = %.3lf m\n", DOT, DOT, x.alpha_s_inplane);
+        } else if (!recommended && o->shear_alpha >= 0.001) {
+            File_Printf(f, " rechnerische Wandlänge (Eingabewert) ║╬\\s╬r");
+            File_Printf(f, " = %.3lf m\n", x.alpha_s_inplane);
+        } else {
+            File_Printf(f, " rechnerische Wandlänge ║╬\\s╬r");
+            File_Printf(f, " = l╬\\c╬r = %.3lf m\n", x.alpha_s_inplane);
+        }
+        File_Printf(f, " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r%sd╬\\w╬r = %.3lf m²\n", DOT, x.ac_inplane);
+        File_Printf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n", sigma);
+        const int unmortared = o->head_joint_unmortared;
+        const double fvk0 = Fvk0_Of(c) * (unmortared ? 0.5 : 1.0);
+        const double fvk1 = fvk0 + 0.4 * sigma;
+        const double aerated = o->block_kind == 4 && !unmortared ? 1.2 : 1.0;
+        File_Printf(f, " Haftscherfestigkeit f╬\\vk0╬r = %.2lf N/mm² (Stoßfugen %svermörtelt)\n", fvk0,
+                    unmortared ? "un" : "");
+        File_Printf(f, " charakteristische Schubfestigkeit f╬\\vk1╬r = f╬\\vk0╬r+╞%s╠╬\\Dd╬r = %.2lf N/mm²  mit  ╞ = %.1lf\n",
+                    DOT, fvk1, 0.4);
+        double fvk2;
+        if (!recommended) {
+            fvk2 = 0.45 * std::sqrt(m.fbt * m.fbt + m.fbt * sigma) * aerated;
+            File_Printf(f, "                                   f╬\\vk2╬r = 0.45%sf╬\\bt╬r%ssqrt(1+╠╬\\Dd╬r/f╬\\bt╬r) = %.2lf N/mm²\n",
+                        DOT, DOT, fvk2);
+        } else {
+            const double share = unmortared ? 0.045 : 0.065 * aerated;
+            fvk2 = share * m.fbt;
+            File_Printf(f, "                                   f╬\\vk2╬r = %.3lf%sf╬\\bt╬r = %.2lf N/mm²  mit  f╬\\bt╬r = %.2lf N/mm²\n",
+                        share, DOT, fvk2, m.fbt);
+        }
+        fvd = std::min(fvk1, fvk2) / m.gamma_M;
+        File_Printf(f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = min(f╬\\vk1╬r,f╬\\vk2╬r)/└╬\\M╬r = %.2lf N/mm²\n", fvd);
+        *factor = Shear_Factor_C_Used(c, 1);
+        Factor_C_Line(c, *factor, 1);
+        vrd = x.alpha_s_inplane * d * fvd / *factor * 1000.0;
+        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r / c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+                        vrd, x.shear_v_inplane);
+    } else {
+        if (!recommended && o->shear_alpha >= 0.001) {
+            File_Printf(f, " rechnerische Wandlänge (Eingabewert) ║╬\\s╬r");
+            File_Printf(f, " = %.3lf m\n", x.alpha_s_inplane);
+        } else if (c.national && (row.tag == ROW_TAG_NONE || row.tag == ROW_TAG_FOOT)) {
+            File_Printf(f, " rechnerische Wandlänge ║╬\\s╬r");
+            File_Printf(f, " = min(l╬\\w╬r,1.25%sl╬\\c╬r) = %.1lf cm\n", DOT, x.alpha_s_inplane * 100.0);
+        } else {
+            File_Printf(f, " rechnerische Wandlänge ║╬\\s╬r");
+            File_Printf(f, " = l╬\\c╬r = %.3lf m\n", x.alpha_s_inplane);
+        }
+        File_Printf(f, " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r%sd╬\\w╬r = %.3lf m²\n", DOT, x.ac_inplane);
+        File_Printf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n", sigma);
+        fvd = Shear_Strength_Used(c, sigma) / m.gamma_M;
+        Shear_Strength_Lines(c, sigma, fvd);
+        *factor = Shear_Factor_C_Used(c, 0);
+        Factor_C_Line(c, *factor, 0);
+        vrd = x.alpha_s_inplane * fvd * d / *factor * 1000.0;
+        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+                        vrd, x.shear_v_inplane);
+    }
+    Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane, vrd);
+    return vrd > 0.0 ? x.shear_v_inplane / vrd : 10.0;
+}
+
+// The shear-compression and gaping modes of EC 6 with national rules, per
+// metre of wall, under the conditions the shear check takes them.
+void Further_Mode_Lines(const Check_Context &c, const Design_Row &row, const Check_Row_Result &x, double factor)
+{
+    FILE *f = c.listing;
+    const Masonry_Design_Options *o = c.options;
+    const Masonry_Material &m = c.results->material;
+    const double gamma_m = m.gamma_M;
+    const double u_h = o->block_height > 0.0 ? o->bond_overlap / o->block_height : 0.0;
+    const bool foot = row.tag == ROW_TAG_NONE || row.tag == ROW_TAG_FOOT;
+    if (foot && !o->free_parameters && o->mortar_group == 5 && o->element_masonry && u_h < 0.4) {
+        File_Printf(f, " ╬_Schubdruckversagen am Wandfuß╬r (ü/h╬\\St╬r = %.3lf < 0.4):\n", u_h);
+        const double l_c1 = c.l - 2.0 * x.shear_e_inplane;
+        File_Printf(f, " Länge des überdrückten Querschnitts l╬\\c╬r = l╬\\w╬r-2%se", DOT);
+        if (l_c1 <= 0.001) {
+            File_Printf(f, " = %.3lf m ≤ 0  ê  ╬HFehler !!\n", l_c1);
+        } else {
+            File_Printf(f, " = %.3lf m\n", l_c1);
+            const double v_rd =
+                std::max((m.fk * c.d * l_c1 * 1000.0 - gamma_m * x.shear_n_ed) * u_h / (factor * gamma_m), 0.0);
+            File_Printf(f,
+                        " aufnehmbare Querkraft V╬\\Rd╬r = (f╬\\k╬r%sd╬\\w╬r%sl╬\\c╬r-└╬\\M╬r%sN╬\\Ed╬r)%s(ü/h╬\\St╬r)/"
+                        "(└╬\\M╬r%sc) = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+                        DOT, DOT, DOT, DOT, DOT, v_rd, Relation_Sign_GE(v_rd, x.shear_v_inplane), x.shear_v_inplane);
+            Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane, v_rd);
+        }
+    }
+    if ((row.tag == ROW_TAG_NONE || row.tag == ROW_TAG_MID) && o->head_joint_unmortared && o->element_masonry &&
+        o->block_length < o->block_height) {
+        const double l_st = o->block_length, h_st = o->block_height;
+        const double v_rd = 2.0 / 3.0 * (l_st / h_st + l_st * 0.001 / c.h) * x.shear_n_ed / gamma_m;
+        File_Printf(f, " ╬_Fugenversagen durch Klaffen der Lagerfugen in Wandmitte╬r (h╬\\St╬r > l╬\\St╬r):\n");
+        File_Printf(f,
+                    " aufnehmbare Querkraft V╬\\Rd╬r = 2/3%s(l╬\\St╬r/h╬\\St╬r+l╬\\St╬r/h╬\\w╬r)%sN╬\\Ed╬r/└╬\\M╬r = %.2lf kN"
+                    "  %s  V╬\\Ed╬r = %.2lf kN\n",
+                    DOT, DOT, v_rd, Relation_Sign_GE(v_rd, x.shear_v_inplane), x.shear_v_inplane);
+        Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane, v_rd);
+    }
+}
+
 }  // namespace
 
 void Protocol_Compression_Heading(Check_Context &c)
@@ -397,5 +646,113 @@ void Protocol_Buckling_Rows(Check_Context &c)
             Buckling_In_Plane(c, row, x);
         if (c.options->oblique_bending && x.buck_u_inplane > 0.001 && x.buck_u_perp > 0.001)
             Buckling_Biaxial(c, x);
+    }
+}
+
+void Protocol_Shear_Heading(Check_Context &c) { File_Printf(c.listing, " ╬H╬NNachweis bei Schubbeanspruchung╬r\n"); }
+
+void Protocol_Shear_Rows(Check_Context &c)
+{
+    if (!c.listing)
+        return;
+    const Masonry_Check_Record &r = *c.record;
+    for (int i = 0; i < r.uls_row_count; i++) {
+        const Design_Row &row = r.uls_rows[i];
+        if (!(std::fabs(row.v_inplane) >= 0.001 || std::fabs(row.v_perp) >= 0.001))
+            continue;
+        if (Row_Is_Empty(row) && !Row_In_Tension(row))
+            continue;
+        const Check_Row_Result &x = c.results->row_results[i];
+        Row_Label(c, i, row);
+        if (Row_In_Tension(row)) {
+            Tension_Line(c, row);
+            continue;
+        }
+        File_Printf(c.listing, "\n");
+        if (std::fabs(row.v_perp) > 0.001)
+            Plate_Shear_Lines(c, row, x);
+        if (std::fabs(row.v_inplane) > 0.001) {
+            double factor = 1.0;
+            if (Wall_Plane_Lines(c, row, x, &factor) >= 0.0 && c.national && !c.whole_wall)
+                Further_Mode_Lines(c, row, x, factor);
+        }
+    }
+}
+
+void Protocol_Buckling_Length(FILE *f, const Masonry_Design_Options *o, const Buckling_Length_Steps &s)
+{
+    if (!f)
+        return;
+    const double d = s.d, e = s.e;
+    File_Printf(f, " ╬H╬NErmittlung des Knicklängenbeiwerts");
+    if (s.support_kind < 1) {
+        File_Printf(f, "\n");
+        File_Printf(f, " für freistehende Wände:\n");
+        File_Printf(f, " ╗╬\\k╬r = 2%ssqrt(1 + 2%sN╬\\od╬r/N╬\\ud╬r) / 3 = %.3lf  mit  N╬\\od╬r/N╬\\ud╬r ≈ %.1lf\n", DOT, DOT,
+                    s.hk / s.h, s.r);
+        return;
+    }
+    // The slab support.
+    if (o->buckling_input_mode == 1) {
+        File_Printf(f, "\n");
+    } else if (!o->slab_full_bearing) {
+        File_Printf(f, " einer Holzbalkendecke");
+        File_Printf(f, "╬r ╦╬\\2╬r = %.1lf\n", s.rho2);
+    } else if (!s.ec6 || s.national) {
+        File_Printf(f, " einer flächig aufgelagerten Massivdecke\n");
+        if (e < d / 6 + 0.0005) {
+            File_Printf(f, " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm ≤ d╬\\w╬r/6 = %.2lf cm", s.rho2, e * 100.0, d / 6 * 100.0);
+            File_Printf(f, " mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n");
+        } else if (e > d / 3 - 0.0005) {
+            File_Printf(f, " ╦╬\\2╬r = %.1lf für e╬\\d╬r = %.2lf cm ≥ d╬\\w╬r/3 = %.2lf cm", s.rho2, e * 100.0, d / 3 * 100.0);
+            File_Printf(f, " mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n");
+        } else {
+            File_Printf(f, " ╦╬\\2╬r = %.3lf für d╬\\w╬r/6 = %.2lf cm ≤ e╬\\d╬r = %.2lf cm ≤ %.3lf m = d╬\\w╬r/3\n", s.rho2,
+                        d / 6 * 100.0, e * 100.0, d / 3);
+        }
+    } else {
+        File_Printf(f, " einer Stahlbetondecke\n");
+        if (e < d / 4 + 0.0005)
+            File_Printf(f, " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm ≤ d╬\\w╬r/4 = %.3lf m", s.rho2, e * 100.0, d / 4);
+        else
+            File_Printf(f, " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm > d╬\\w╬r/4 = %.3lf m", s.rho2, e * 100.0, d / 4);
+        File_Printf(f, "\n");
+    }
+    // The support kind.
+    const double beta = s.h > 0.0 ? s.hk / s.h : 0.0;
+    switch (s.support_kind) {
+    case 1:
+        if (!s.ec6)
+            File_Printf(f, " zweiseitig gehaltene Wand: ╗╬\\k╬r = ╗╬\\k1╬r = %.3lf\n", beta);
+        else
+            File_Printf(f, " zweiseitig gehaltene Wand: ╗╬\\k╬r = ╦╬\\2╬r = %.3lf\n", beta);
+        break;
+    case 2:
+        File_Printf(f, " dreiseitig gehaltene Wand:");
+        if (!s.ec6) {
+            File_Printf(f, " ╗╬\\k╬r = ╗╬\\k1╬r / (1 + sq(╗╬\\k1╬r h╬\\w╬r / (3 l╬\\w╬r))) ≥ 0.3 = %.3lf\n", beta);
+        } else {
+            File_Printf(f, " ╗╬\\k╬r = ╦╬\\2╬r / (1 + (║╬\\3╬r%s╦╬\\2╬r%sh╬\\w╬r/(3%sl╬\\w╬r))²) = %.3lf  mit  ║╬\\3╬r = %.2lf\n",
+                        DOT, DOT, DOT, s.rho_raw, s.alpha3);
+            if (s.rho_raw < 0.3)
+                File_Printf(f, " ╗╬\\k╬r < 0.3  ê  ╗╬\\k╬r = 0.3\n");
+        }
+        break;
+    case 3:
+        File_Printf(f, " vierseitig gehaltene Wand");
+        if (!s.ec6 && s.l < s.h) {
+            File_Printf(f, " mit h╬\\w╬r > l╬\\w╬r: ╗╬\\k╬r = 0.5 l╬\\w╬r / h╬\\w╬r = %.3lf\n", beta);
+        } else if (s.ec6 && s.alpha4 * s.h / s.l > 1.0) {
+            File_Printf(f, ":");
+            File_Printf(f, " ╗╬\\k╬r = l╬\\w╬r / (2%s║╬\\4╬r%sh╬\\w╬r) = %.3lf  mit  ║╬\\4╬r = %.2lf\n", DOT, DOT, beta,
+                        s.alpha4);
+        } else {
+            File_Printf(f, ":");
+            File_Printf(f, " ╗╬\\k╬r = ╦╬\\2╬r / (1 + (║╬\\4╬r%s╦╬\\2╬r%sh╬\\w╬r/l╬\\w╬r)²) = %.3lf  mit  ║╬\\4╬r = %.2lf\n",
+                        DOT, DOT, beta, s.ec6 ? s.alpha4 : 1.0);
+        }
+        break;
+    default:
+        break;
     }
 }

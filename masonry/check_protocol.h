@@ -6,7 +6,28 @@
 // masonry/: only the engine's own files include it.
 #pragma once
 
+#include <cstdio>
+
 struct Check_Context;
+struct Masonry_Design_Options;
+
+// What the buckling-length factor took on its way, for its protocol.
+struct Buckling_Length_Steps {
+    int support_kind;
+    double d, h, l;     // m
+    double r;           // N_od / N_ud (free-standing wall)
+    double e;           // largest head eccentricity [m]
+    int ec6, national;
+    double rho2;
+    double alpha3, alpha4;
+    double rho_raw;     // rho3 before its minimum 0.3
+    double hk;          // m
+};
+
+// The lines of Get_Buckling_Height: heading, slab-support factor rho2 with
+// its case, the formula of the support kind.
+void Protocol_Buckling_Length(FILE *listing, const Masonry_Design_Options *options,
+                              const Buckling_Length_Steps &s);
 
 // The family heading, before the family runs (so that a line of the family
 // itself, such as the one of a check without rows, follows it).
