@@ -3,6 +3,8 @@
 // value column.
 #include "wall/extremize_protocol.h"
 
+#include <cmath>
+
 #include "listing/paragraph.h"
 #include "platform/widget_library.h"
 #include "wall/load_factors.h"
@@ -88,8 +90,12 @@ void Write_Rows(FILE *stream, const Extreme_Set &s, int load_planes, int locatio
         if (!Row_Written(row, load_planes, location))
             continue;
         Paragraph_Printf(stream, row.format, Column_Names[row.quantity]);
-        for (int c = 0; c < columns; c++)
-            Paragraph_Printf(stream, " ╬t%.2lf", s.value[c][row.state[location]]);
+        for (int c = 0; c < columns; c++) {
+            // A group set is shown before its clean-up: a tiny negative
+            // rest would read "-0.00".
+            const double v = s.value[c][row.state[location]];
+            Paragraph_Printf(stream, " ╬t%.2lf", std::fabs(v) < 0.005 ? 0.0 : v);
+        }
         Paragraph_Printf(stream, "\n");
     }
 }
