@@ -310,25 +310,38 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         Run_Buckling_Check(c);
         Protocol_Buckling_Rows(c);
     }
-    if (c.combined && !record->whole_wall_forces)
+    if (c.combined && !record->whole_wall_forces) {
+        Protocol_Combined_Heading(c);
         Run_Combined_Check(c);
+        Protocol_Combined_Rows(c);
+    }
     if (c.shear) {
         Protocol_Shear_Heading(c);
         Run_Shear_Check(c);
         Protocol_Shear_Rows(c);
     }
-    if (c.partial_area)
+    if (c.partial_area) {
+        Protocol_Partial_Area_Heading(c);
         Run_Partial_Area_Check(c);
+        Protocol_Partial_Area_Lines(c);
+    }
     if (c.flexural_tension)
         Run_Plate_Bending_Check(c);
-    if (c.unintended_horizontal)
+    if (c.unintended_horizontal) {
         Run_Unintended_Horizontal_Check(c);
+        Protocol_Unintended_Horizontal(c);
+    }
     if (c.basement && o->backfill_height > 0.001)
         Run_Basement_Check(c);
-    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national))
+    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national)) {
+        Protocol_Minimum_Load_Heading(c);
         Run_Minimum_Load_Check(c);
-    if (c.planned_eccentricity)
+        Protocol_Minimum_Load_Lines(c);
+    }
+    if (c.planned_eccentricity) {
         Run_Planned_Eccentricity_Check(c);
+        Protocol_Planned_Eccentricity(c);
+    }
     if (c.edge_strain && Run_Edge_Strain_Check(c))
         return 1;
 

@@ -577,6 +577,98 @@ void Further_Mode_Lines(const Check_Context &c, const Design_Row &row, const Che
     }
 }
 
+// --- Combined, partial area, accidental action, minimum load, planned
+// eccentricity ------------------------------------------------------------
+
+void Combined_Row(const Check_Context &c, const Check_Row_Result &x)
+{
+    FILE *f = c.listing;
+    File_Printf(f, " N╬\\Ed╬r = -n╬\\Ed╬r%sl╬\\w╬r = %.2lf kN \n", DOT, x.comb_n_ed);
+    if (x.comb_nrd <= 0.0) {
+        File_Printf(f, " keine kombinierte Beanspruchung  ê  Nachweis nicht erforderlich\n");
+        return;
+    }
+    // A: compression in the plane with buckling perpendicular; B: the
+    // other way round.
+    const double a = x.phi_inplane * x.phim_perp;
+    const bool took_a = std::fabs(x.comb_phi - a) < 1e-12;
+    if (took_a)
+        File_Printf(f, " Abminderungsfaktoren aus Druck, Knicken Ñ╬\\b%s╬r = %.2lf,  Ñ╬\\k%s╬r = %.2lf\n", "s",
+                    x.phi_inplane, "p", x.phim_perp);
+    else
+        File_Printf(f, " Abminderungsfaktoren aus Druck, Knicken Ñ╬\\b%s╬r = %.2lf,  Ñ╬\\k%s╬r = %.2lf\n", "p",
+                    x.phi_perp, "s", x.phim_inplane);
+    if (std::fabs(c.l - c.d) < 0.001)
+        File_Printf(f, " Abminderungsfaktor kombiniert  Ñ╬\\m╬r = min(Ñ╬\\k%s╬r%sÑ╬\\b%s╬r, Ñ╬\\b%s╬r%sÑ╬\\k%s╬r) = %.2lf\n", "p",
+                    DOT, "s", "p", DOT, "s", x.comb_phi);
+    else if (took_a)
+        File_Printf(f, " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\k%s╬r%sÑ╬\\b%s╬r = %.2lf\n", "p", DOT, "s", x.comb_phi);
+    else
+        File_Printf(f, " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\b%s╬r%sÑ╬\\k%s╬r = %.2lf\n", "p", DOT, "s", x.comb_phi);
+    Resistance_Line(c, " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r%sA%sf╬\\d╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n",
+                    x.comb_nrd, x.comb_n_ed);
+    Utilisation_Line(c, " Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = %.3lf", nullptr, x.comb_n_ed, x.comb_nrd);
+}
+
+// The plate edge, its eccentricity and the pressure factor of the case the
+// check took.
+void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, double a1, double l1, double e1_m, double a1_m2)
+{
+    FILE *f = c.listing;
+    const Masonry_Check_Results &res = *c.results;
+    const Masonry_Design_Options *o = c.options;
+    const double d = c.d;
+    if (o->pressure_factor > 0.001) {
+        File_Printf(f, " Pressungsfaktor ║ = %.1lf (Eingabewert)\n", res.area_alpha);
+        return;
+    }
+    File_Printf(f, " Abstand des Lagerplattenrands vom Wandende a╬\\1╬r");
+    if (no_plate)
+        File_Printf(f, " = (l╬\\w╬r-l╬\\1╬r)/2");
+    File_Printf(f, " = %.2lf cm\n", a1);
+    File_Printf(f, " Exzentrizität der Lagerplatte e╬\\1╬r");
+    if (std::fabs(e1_m) < 1e-12)
+        File_Printf(f, " = 0\n");
+    else
+        File_Printf(f, " = %.2lf cm\n", e1_m * 100.0);
+    if ((!c.ec6 || c.national) && a1 < 3.0 * l1 + 0.001) {
+        File_Printf(f, " Für Wände mit einer randnahen Einzellast (a╬\\1╬r ≤ 3%sl╬\\1╬r)", DOT);
+        if (a1_m2 < 2.0 * d * d + 0.0005 && std::fabs(e1_m) < d / 6.0 + 0.0005) {
+            File_Printf(f, " sowie\n  A╬\\1╬r ≤ 2%sd╬\\w╬r² = %.3lf m² und e╬\\1╬r ≤ d╬\\w╬r/6 = %.1lf cm gilt:\n", DOT,
+                        2.0 * d * d, d / 6.0 * 100.0);
+            File_Printf(f, "  Pressungsfaktor ║ = 1+0.1%sa╬\\1╬r/l╬\\1╬r ≤ 1.5  ê  ║ = %.3lf\n", DOT, res.area_alpha);
+        } else {
+            File_Printf(f, ", jedoch\n  A╬\\1╬r ≥ 2%sd╬\\w╬r² = %.3lf m² oder e╬\\1╬r ≥ d╬\\w╬r/6 = %.1lf cm gilt:", DOT,
+                        2.0 * d * d, d / 6.0 * 100.0);
+            File_Printf(f, " Pressungsfaktor ║ = %.0lf\n", res.area_alpha);
+        }
+        return;
+    }
+    // The 60 degree spread over half the height (the check's own rule).
+    const double h_c = 100.0 * c.h;
+    const double t = h_c * 0.28867513459481287;
+    double l_efm = o->gable_wall ? l1 + 2.0 * t : l1 + std::min(t, a1) + std::min(t, 100.0 * c.l - (l1 + a1));
+    l_efm = std::min(l_efm / 100.0, c.record->wall_length);
+    const double a_ef = l_efm * d;
+    const double r = a_ef > 0.0 ? std::min(a1_m2 / a_ef, 0.45) : 0.45;
+    const double beta = (1.0 + 0.3 * a1 / h_c) * (1.5 - 1.1 * r);
+    File_Printf(f, " Höhe der Wand bis zur Ebene der Lasteintragung h╬\\c╬r = %.3lf m\n", c.h);
+    File_Printf(f, " wirksame Lastausbreitungslänge in halber Wandhöhe bei 60° Lastausbreitung l╬\\efm╬r = %.3lf m\n", l_efm);
+    File_Printf(f, " wirksame Wandfläche A╬\\ef╬r = l╬\\efm╬r%sd╬\\w╬r = %.3lf m²\n", DOT, a_ef);
+    File_Printf(f, " Bedingung: A╬\\1╬r/A╬\\ef╬r = %.3lf ≤ 0.45\n", r);
+    File_Printf(f, " Pressungsfaktor ║ = (1+0.3%sa╬\\1╬r/h╬\\c╬r)%s(1.5-1.1%sA╬\\1╬r/A╬\\ef╬r) = %.3lf", DOT, DOT, DOT, beta);
+    const double beta_max = std::min(1.25 + a1 / (2.0 * h_c), 1.5);
+    if (beta < 1.0) {
+        File_Printf(f, " < 1  ê  ║ = %.0lf\n", res.area_alpha);
+    } else if (beta > beta_max + 0.0005) {
+        File_Printf(f, " > ║╬\\zul╬r  ê  ║ = %.3lf\n", res.area_alpha);
+        File_Printf(f, "   mit ║╬\\zul╬r = %.3lf = 1.25+a╬\\1╬r/(2%sh╬\\c╬r) ≤ 1.5", beta_max, DOT);
+        File_Printf(f, "\n");
+    } else {
+        File_Printf(f, "\n");
+    }
+}
+
 }  // namespace
 
 void Protocol_Compression_Heading(Check_Context &c)
@@ -754,5 +846,230 @@ void Protocol_Buckling_Length(FILE *f, const Masonry_Design_Options *o, const Bu
         break;
     default:
         break;
+    }
+}
+
+void Protocol_Combined_Heading(Check_Context &c)
+{
+    File_Printf(c.listing, " ╬H╬NNachweis bei kombinierter Beanspruchung von Biegung und Knicken╬r\n");
+}
+
+void Protocol_Combined_Rows(Check_Context &c)
+{
+    if (!c.listing)
+        return;
+    const Masonry_Check_Record &r = *c.record;
+    for (int i = 0; i < r.uls_row_count; i++) {
+        const Design_Row &row = r.uls_rows[i];
+        if (row.tag == ROW_TAG_HEAD || row.tag == ROW_TAG_FOOT)
+            continue;
+        if (Row_Is_Empty(row) && !Row_In_Tension(row))
+            continue;
+        Row_Label(c, i, row);
+        if (Row_In_Tension(row)) {
+            Tension_Line(c, row);
+            continue;
+        }
+        Combined_Row(c, c.results->row_results[i]);
+    }
+}
+
+void Protocol_Partial_Area_Heading(Check_Context &c)
+{
+    File_Printf(c.listing, " ╬H╬NNachweis der Teilflächenpressung╬r\n");
+}
+
+void Protocol_Partial_Area_Lines(Check_Context &c)
+{
+    FILE *f = c.listing;
+    if (!f)
+        return;
+    const Masonry_Check_Record &r = *c.record;
+    const Masonry_Check_Results &res = *c.results;
+    const Masonry_Design_Options *o = c.options;
+    if (r.bearing_load < 0.001) {
+        File_Printf(f, " F╬\\d╬r = %.2lf kN  ≤  0 ?? \n", r.bearing_load);
+        return;
+    }
+    if (res.status & 0x100000)
+        return;   // the check wrote the eccentricity beyond d/4
+    const bool no_plate = (res.status & 0x80) != 0;
+    const double a1 = no_plate ? (100.0 * r.wall_length - r.wall_thickness) / 2.0 : o->plate_edge_distance;
+    const double l1 = no_plate ? r.wall_thickness : o->plate_length;
+    const double e1 = no_plate ? 0.0 : o->plate_eccentricity / 100.0;
+    File_Printf(f, " Bemessungslast auf der Lagerplatte F╬\\1d╬r = %.2lf kN\n", r.bearing_load);
+    File_Printf(f, " Querschnittsfläche der Lagerplatte A╬\\1╬r");
+    if (no_plate)
+        File_Printf(f, " ≤ 0  ê  A╬\\1╬r = d╬\\w╬r²");
+    File_Printf(f, " = %.1lf cm²\n", res.plate_area);
+    File_Printf(f, " Teilflächenpressung ╠╬\\1d╬r = F╬\\1d╬r/A╬\\1╬r = %.2lf N/mm²\n", res.sigma_1d);
+    Pressure_Factor_Lines(c, no_plate, a1, l1, e1, res.plate_area * 0.0001);
+    File_Printf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = ║%sf╬\\d╬r = %.2lf N/mm²\n", DOT, res.sigma_rd);
+    Utilisation_Line(c, " Querschnittsausnutzung U╬\\1%s╬r = ╠╬\\1d╬r/╠╬\\Rd╬r = %.3lf", "", res.sigma_1d, res.sigma_rd);
+}
+
+void Protocol_Unintended_Horizontal(Check_Context &c)
+{
+    FILE *f = c.listing;
+    if (!f)
+        return;
+    const Masonry_Check_Results &res = *c.results;
+    const double lambda = res.slenderness, d_mm = c.record->wall_thickness * 10.0;
+    File_Printf(f, " ╬H╬NAußergewöhnliche Einwirkungen auf Wände╬r\n");
+    File_Printf(f, " Voraussetzungen:\n");
+    File_Printf(f, " %s Wand", res.support_used == 0   ? "freistehende"
+                                 : res.support_used == 1 ? "zweiseitig gehaltene"
+                                 : res.support_used == 2 ? "dreiseitig gehaltene"
+                                                         : "vierseitig gehaltene");
+    if (res.support_used != 1)
+        File_Printf(f, "  ê  nicht zweiseitig gehalten !");
+    File_Printf(f, "\n");
+    File_Printf(f, " Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d_mm, Relation_Sign_LE(d_mm, 175.0));
+    File_Printf(f, " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda, Relation_Sign_GE(lambda, 12.0));
+    File_Printf(f, " Wandbreite l╬\\w╬r = %.3lf m  %s  2 m\n", c.l, Relation_Sign_LE(c.l, 2.0));
+    if (!(res.status & 0x200)) {
+        File_Printf(f, " Voraussetzungen nicht erfüllt  ê  Nachweis nicht erforderlich\n");
+        return;
+    }
+    File_Printf(f, " Voraussetzungen erfüllt  ê  Überprüfung:\n");
+    File_Printf(f, " horizontale Einzellast H = %.1lf kN\n", 0.5);
+    File_Printf(f, " erforderliche Schlankheit erf ┼ = 20 - 1000 H / (A f╬\\k╬r) = %.1lf\n", res.required_slenderness);
+    File_Printf(f, " ┼  %s  erf ┼", Relation_Sign_LE(lambda, res.required_slenderness));
+    if (res.status & 0x400)
+        File_Printf(f, "\n  ê  ╬HNachweis einer ungewollten Horizontallast als außergewöhnliche Bemessungssituation erforderlich !!\n");
+    else
+        File_Printf(f, "  ê  ╬HNachweis darf entfallen\n");
+}
+
+void Protocol_Minimum_Load_Heading(Check_Context &c)
+{
+    File_Printf(c.listing, " ╬H╬NVereinfachter Nachweis der Mindestauflast für windbeanspruchte Außenwände\n");
+}
+
+void Protocol_Minimum_Load_Lines(Check_Context &c)
+{
+    FILE *f = c.listing;
+    if (!f)
+        return;
+    const Masonry_Check_Results &res = *c.results;
+    const double d_w = c.record->wall_thickness;
+    if (res.status & 0x1000000) {
+        if (d_w < 11.499)
+            File_Printf(f, " Wanddicke d╬\\w╬r < 115 mm  ê  Nachweis nicht zulässig \n");
+        else if (res.support_used != 0)
+            File_Printf(f, " lichte Höhe der Außenwand h╬\\w╬r > %.2lf m  ê  Nachweis nicht zulässig \n",
+                        d_w > 23.95 ? 12.0 * c.d : 2.75);
+        return;
+    }
+    if (res.min_load_limit == 0.0 && res.min_load_n == 0.0 && res.min_load_bearing == 0.0)
+        return;   // no rows: the line of the missing loads was written
+    if (c.whole_wall)
+        File_Printf(f, " minimale Wandnormalkraft N╬\\hm,Ed╬r = %.2lf kN \n", res.min_load_n);
+    else
+        File_Printf(f, " minimale Wandnormalkraft N╬\\hm,Ed╬r = -n╬\\hm,Ed╬r%sl╬\\w╬r = %.2lf kN \n", DOT, res.min_load_n);
+    File_Printf(f, " minimale Deckenauflagertiefe a╬\\min╬r =");
+    const double given = c.options->min_load_bearing_depth;
+    if (std::fabs(c.d - 0.365) < 0.001)
+        File_Printf(f, " 0.45%sd╬\\w╬r =", DOT);
+    else
+        File_Printf(f, " max(d╬\\w╬r/2, 10 cm) =");
+    const double a_min = std::fabs(c.d - 0.365) < 0.001 ? 0.45 * c.d : d_w <= 20.0 ? 0.10 : c.d / 2.0;
+    File_Printf(f, " %.1lf cm  %s  a╬\\vorh╬r  ê  a = %.1lf cm\n", a_min * 100.0, Relation_Sign_GE(a_min * 100.0, given),
+                res.min_load_bearing * 100.0);
+    File_Printf(f, " Nachweis:");
+    File_Printf(f, " Grenzwert der Normalkraft N╬\\hm,Rd╬r =");
+    File_Printf(f, " (3%sq╬\\Ewd╬r%sh╬\\w╬r²%sl╬\\w╬r)/(16%s(a-h╬\\w╬r/300)) =", DOT, DOT, DOT, DOT);
+    File_Printf(f, " %.2lf kN\n", res.min_load_limit);
+    File_Printf(f, " Nachweis der Mindestauflast: N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = %.3lf", res.min_load_utilisation);
+    File_Printf(f, "%s\n", res.min_load_utilisation < 0.999 || res.min_load_limit == 0.0 ? " < 1  ê  ╬HFehler !!"
+                                                                                        : " ≥ 1  ê  ╬Hok");
+}
+
+void Protocol_Planned_Eccentricity(Check_Context &c)
+{
+    FILE *f = c.listing;
+    if (!f)
+        return;
+    const Masonry_Check_Record &r = *c.record;
+    const Masonry_Check_Results &res = *c.results;
+    const int planes = c.options->load_planes;
+    const double d = c.d, l = c.l;
+    File_Printf(f, " ╬H╬NBegrenzung der planmäßigen Exzentrizitäten╬r\n");
+    File_Printf(f, " ╬Sim Grenzzustand der Gebrauchstauglichkeit");
+    File_Printf(f, " für die seltene (charakteristische) Einwirkungskombination");
+    File_Printf(f, "\n");
+    if (r.sls_row_count == 0 && (!c.ec6 || r.sls2_row_count == 0)) {
+        File_Printf(f, " keine Lasten vorhanden ?? \n");
+        return;
+    }
+    const bool boxes = r.sls_row_count > 1;
+    for (int i = 0; i < r.sls_row_count; i++) {
+        const Design_Row &row = r.sls_rows[i];
+        if (row.tag == ROW_TAG_MID || (Row_Is_Empty(row) && !Row_In_Tension(row)))
+            continue;
+        const Sls_Row_Result &x = res.sls_results[i];
+        if (boxes)
+            File_Printf(f, " ╬{╬R%d}", ROW_BOX);
+        if (row.tag == ROW_TAG_NONE)
+            File_Printf(f, " LF %d:", i + 1);
+        else
+            File_Printf(f, " LF %d%s:", i + 1, Tag_Suffix(row.tag));
+        if (Row_In_Tension(row)) {
+            Tension_Line(c, row);
+            continue;
+        }
+        if (planes != 2) {
+            if (c.whole_wall)
+                File_Printf(f, " N╬\\k╬r = %.2lf kN  M╬\\k╬r = %.2lf kNm \n", x.n_k, x.m_k);
+            else
+                File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT, x.n_k,
+                            DOT, x.m_k);
+            File_Printf(f, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.2lf cm  %s  d╬\\w╬r/3 = %.2lf cm", x.e_perp * 100.0,
+                        Relation_Sign_LE(x.e_perp, d / 3.0), d / 3.0 * 100.0);
+            if (x.e_perp <= d / 3.0 + 0.0005) {
+                File_Printf(f, "  ê  ╬Hok\n");
+            } else if (x.cut_perp) {
+                File_Printf(f, "\n");
+                File_Printf(f, " Ausmitte korrigiert zu e╬\\k╬r' = d╬\\w╬r/3 = %.2lf cm ê M╬\\k╬r' = N╬\\k╬r%se╬\\k╬r = %.2lf kNm\n",
+                            d / 3.0 * 100.0, DOT, x.m_perp_used * Row_Scale(c));
+                continue;
+            } else {
+                File_Printf(f, "  ê  ╬HFehler !!\n");
+            }
+        }
+        if (!c.ec6 && planes != 1) {
+            if (planes == 0)
+                File_Printf(f, " ╬Hin Wandebene\n");
+            File_Printf(f, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.3lf m  %s  l╬\\w╬r/3 = %.3lf m", x.e_inplane,
+                        Relation_Sign_LE(x.e_inplane, l / 3.0), l / 3.0);
+            File_Printf(f, "%s", x.e_inplane <= l / 3.0 + 0.0005 ? "  ê  ╬Hok\n" : "  ê  ╬HFehler !!\n");
+        }
+    }
+    // EC 6: the in-plane part on the frequent combination.
+    if (!c.ec6 || planes == 1)
+        return;
+    File_Printf(f, " ╬Hin Wandebene");
+    File_Printf(f, " ╬r╬Sfür die häufige Einwirkungskombination");
+    File_Printf(f, "\n");
+    for (int i = 0; i < r.sls2_row_count; i++) {
+        const Design_Row &row = r.sls2_rows[i];
+        if (row.tag == ROW_TAG_HEAD || row.tag == ROW_TAG_MID || (Row_Is_Empty(row) && !Row_In_Tension(row)))
+            continue;
+        const Sls_Row_Result &x = res.sls_results[i];
+        if (r.sls2_row_count > 1)
+            File_Printf(f, " ╬{╬R%d}", ROW_BOX);
+        if (row.tag == ROW_TAG_NONE)
+            File_Printf(f, " LF %d:", i + 1);
+        else
+            File_Printf(f, " LF %d%s:", i + 1, Tag_Suffix(row.tag));
+        if (Row_In_Tension(row)) {
+            Tension_Line(c, row);
+            continue;
+        }
+        File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT, x.n_inplane,
+                    DOT, x.m_inplane);
+        File_Printf(f, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.3lf m  %s  l╬\\w╬r/3 = %.3lf m", x.e_inplane,
+                    Relation_Sign_LE(x.e_inplane, l / 3.0), l / 3.0);
+        File_Printf(f, "%s", x.e_inplane <= l / 3.0 + 0.0005 ? "  ê  ╬Hok\n" : "  ê  ╬HFehler !!\n");
     }
 }
