@@ -301,4 +301,89 @@ TEST_F(CheckProtocol, SingleRowAndNoRows)
               std::string::npos);
 }
 
+// Partial-area pressure, DIN: plate 20 x 10 cm (A1 = 200 cm2) 10 cm from
+// the wall end on the wall axis, F_1d = 50 kN.  sigma_1d = 50 x 0.001 /
+// 0.02 = 2.50 MN/m2; a1 = 10 < 3 l1 and A1 = 0.02 < 2 d^2 = 0.1152 m2,
+// e1 = 0 < d/6 = 4 cm: alpha = 1 + 0.1 x 10/20 = 1.050; sigma_Rd = 1.05 x
+// 5.666667 = 5.95; U = 2.5/5.95 = 0.420.
+// Planned eccentricity, DIN, rare rows N_k 50 kN/m: head M 2 kNm/m, e =
+// 4.00 cm < d/3 = 8.00 cm; foot M -5, e = 10.00 cm > 8.00 cm fails.
+TEST_F(CheckProtocol, PartialAreaAndPlannedEccentricity)
+{
+    Use_Norm(false);
+    Wall(1, 24, 2.5, 1.0);
+    Masonry_Design_Options *o = rec->options;
+    o->load_planes = 0;
+    o->check_compression = o->check_buckling = 0;
+    o->check_partial_area = 1;
+    o->plate_length = 20;
+    o->plate_width = 10;
+    o->plate_edge_distance = 10;
+    o->plate_eccentricity = 0;
+    o->pressure_factor = 0;
+    rec->bearing_load = 50;
+    rec->uls_row_count = 1;
+    rec->uls_rows[0] = Design_Row{ROW_TAG_HEAD, -100.0, 0.0, 0.0, 0.0, 0.0};
+    std::string text = Protocol();
+    EXPECT_NE(text.find(" ╬H╬NNachweis der Teilflächenpressung╬r\n"
+                        " Bemessungslast auf der Lagerplatte F╬\\1d╬r = 50.00 kN\n"
+                        " Querschnittsfläche der Lagerplatte A╬\\1╬r = 200.0 cm²\n"
+                        " Teilflächenpressung ╠╬\\1d╬r = F╬\\1d╬r/A╬\\1╬r = 2.50 N/mm²\n"
+                        " Abstand des Lagerplattenrands vom Wandende a╬\\1╬r = 10.00 cm\n"
+                        " Exzentrizität der Lagerplatte e╬\\1╬r = 0\n"
+                        " Für Wände mit einer randnahen Einzellast (a╬\\1╬r ≤ 3╬/.╬rl╬\\1╬r) sowie\n"
+                        "  A╬\\1╬r ≤ 2╬/.╬rd╬\\w╬r² = 0.115 m² und e╬\\1╬r ≤ d╬\\w╬r/6 = 4.0 cm gilt:\n"
+                        "  Pressungsfaktor ║ = 1+0.1╬/.╬ra╬\\1╬r/l╬\\1╬r ≤ 1.5  ê  ║ = 1.050\n"
+                        " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = ║╬/.╬rf╬\\d╬r = 5.95 N/mm²\n"
+                        " Querschnittsausnutzung U╬\\1╬r = ╠╬\\1d╬r/╠╬\\Rd╬r = 0.420 ≤ 1  ê  ╬Hok\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(rec->results.area_alpha, 1.05, 1e-12);
+    EXPECT_NEAR(rec->results.area_utilisation, 2.5 / (1.05 * 8.5 / 1.5), 1e-9);
+
+    o->check_partial_area = 0;
+    o->check_planned_eccentricity = 1;
+    rec->sls_row_count = 2;
+    rec->sls_rows[0] = Design_Row{ROW_TAG_HEAD, -50.0, 0.0, 0.0, 2.0, 0.0};
+    rec->sls_rows[1] = Design_Row{ROW_TAG_FOOT, -50.0, 0.0, 0.0, -5.0, 0.0};
+    text = Protocol();
+    EXPECT_NE(text.find(" ╬H╬NBegrenzung der planmäßigen Exzentrizitäten╬r\n"
+                        " ╬Sim Grenzzustand der Gebrauchstauglichkeit für die seltene (charakteristische) "
+                        "Einwirkungskombination\n"
+                        " ╬{╬R3840} LF 1 (oben): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = 2.00 kNm \n"
+                        " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 4.00 cm  <  d╬\\w╬r/3 = 8.00 cm  ê  ╬Hok\n"
+                        " ╬Hin Wandebene\n"
+                        " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 0.000 m  <  l╬\\w╬r/3 = 0.333 m  ê  ╬Hok\n"
+                        " ╬{╬R3840} LF 2 (unten): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = -5.00 kNm \n"
+                        " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 10.00 cm  >  d╬\\w╬r/3 = 8.00 cm  ê  ╬HFehler !!\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(rec->results.sls_results[1].u_perp, 3.0 * 0.1 / 0.24, 1e-12);
+}
+
+// Combined bending and buckling on the interior wall with an in-plane
+// moment of 20 kNm/m (check_engine_test.cpp): Phi_b = Phi_inplane = 0.60,
+// Phi_k = Phi_m perpendicular = 0.912917 ("0.91"), l > d: Phi_m = 0.6 x
+// 0.912917 = 0.547750 ("0.55"), N_Rd = 0.54775 x 1360 = 744.94 kN, U =
+// 100/744.94 = 0.134.
+TEST_F(CheckProtocol, CombinedBendingAndBuckling)
+{
+    Use_Norm(false);
+    Wall(1, 24, 2.5, 1.0);
+    rec->options->load_planes = 0;
+    rec->options->combined_check = 1;
+    rec->uls_row_count = 1;
+    rec->uls_rows[0] = Design_Row{ROW_TAG_MID, -100.0, 20.0, 0.0, 0.0, 0.0};
+    const std::string text = Protocol();
+    EXPECT_NE(text.find(" ╬H╬NNachweis bei kombinierter Beanspruchung von Biegung und Knicken╬r\n"
+                        " LF 1 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN \n"
+                        " Abminderungsfaktoren aus Druck, Knicken Ñ╬\\bs╬r = 0.60,  Ñ╬\\kp╬r = 0.91\n"
+                        " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\kp╬r╬/.╬rÑ╬\\bs╬r = 0.55\n"
+                        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r╬/.╬rA╬/.╬rf╬\\d╬r = 744.94 kN  >  N╬\\Ed╬r = 100.00 kN\n"
+                        " Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.134 ≤ 1  ê  ╬Hok\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(Row(0).comb_u, 0.134239, 1e-6);
+}
+
 }  // namespace
