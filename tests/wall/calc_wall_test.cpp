@@ -17,6 +17,7 @@
 #include "annex/active_annex.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/extremize.h"
@@ -151,31 +152,7 @@ protected:
     // that a held wall has h' = storey_h - 0.2 m.
     void Wall(int norm_choice, int situation, int support, double storey_h, double d_cm, double length)
     {
-        Default_Wall_Model(&w);
-        w.norm_choice = norm_choice;
-        w.situation = situation;
-        w.support_kind = support;
-        for (int k = 0; k < 3; k++) {
-            w.storey_height[k] = storey_h;
-            for (int i = 0; i < 3; i++)
-                w.wall_thickness[k][i] = d_cm;
-            w.bearing_depth[k][0] = w.bearing_depth[k][1] = d_cm;
-        }
-        for (double &t : w.slab_thickness)
-            t = 20.0;
-        w.wall_length = length;
-        w.slab_load_count = w.head_load_count = 0;
-        w.wind_on = 0;
-        w.wall_weight_on = w.slab_weight_on = 0;
-        w.beam_kind = 0;
-        w.beam_load_count = 0;
-        w.beam_width_1 = 0.0;   // no bearing plate
-        w.perpendicular_on = w.parallel_on = 0;
-        w.print_control.per_metre = 0;
-        Masonry_Design_Options *o = w.options;
-        test_support::Use_Typed_Masonry(o);
-        o->insulation_strip_width = o->partial_bearing_depth = 0.0;
-        o->plate_eccentricity = 0.0;
+        test_support::Driver_Wall(w, norm_choice, situation, support, storey_h, d_cm, length);
     }
 };
 

@@ -14,9 +14,11 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "masonry/check_engine.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
+#include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/calc_wall.h"
@@ -36,6 +38,8 @@ struct Hand_Forces {
     bool use_frequent = false;
     int mask = 0;
     double bearing_1 = 0.0;   // position 124 of the ultimate extremes
+    double fh = 0.0;          // position 194: F_h perpendicular to the wall
+    double bearing_2 = 0.0;   // position 126: girder 2
 } Hand;
 
 int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
@@ -46,6 +50,8 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         wall->uls_set = run == COMBINATION_PERSISTENT ? Hand.persistent : Hand.accidental;
         Init_Extreme_Record(&wall->uls_extremes, 0);
         wall->uls_extremes.value[124] = Hand.bearing_1;
+        wall->uls_extremes.value[194] = Hand.fh;
+        wall->uls_extremes.value[126] = Hand.bearing_2;
         break;
     case COMBINATION_RARE:
         wall->sls_set = Hand.service;
@@ -88,31 +94,8 @@ protected:
     // empty, compression and buckling requested.
     void Wall(int situation, double storey_h, double d_cm, double length)
     {
-        Default_Wall_Model(&w);
-        w.norm_choice = 0;
-        w.situation = situation;
-        w.support_kind = 1;
-        for (int k = 0; k < 3; k++) {
-            w.storey_height[k] = storey_h;
-            for (int i = 0; i < 3; i++)
-                w.wall_thickness[k][i] = d_cm;
-            w.bearing_depth[k][0] = w.bearing_depth[k][1] = d_cm;
-        }
-        for (double &t : w.slab_thickness)
-            t = 20.0;
-        w.wall_length = length;
-        w.slab_load_count = w.head_load_count = 0;
-        w.wind_on = 0;
-        w.wall_weight_on = w.slab_weight_on = 0;
-        w.beam_kind = 0;
-        w.beam_load_count = 0;
-        w.beam_width_1 = 0.0;
-        w.perpendicular_on = w.parallel_on = 0;
-        w.print_control.per_metre = 0;
+        test_support::Driver_Wall(w, 0, situation, 1, storey_h, d_cm, length);
         Masonry_Design_Options *o = w.options;
-        test_support::Use_Typed_Masonry(o);
-        o->insulation_strip_width = o->partial_bearing_depth = 0.0;
-        o->plate_eccentricity = 0.0;
         o->shear_alpha = o->shear_factor_c = 0.0;
         o->ignore_fvk0 = o->head_joint_unmortared = 0;
         o->pressure_factor = 0.0;
@@ -157,6 +140,10 @@ protected:
 // - Partial area: A1 = 20 x 24 = 480 cm2; a1 = min(200 - 50 - 20, 50) = 50 <
 //   3 x 20: alpha = 1 + 0.1 x 50/20 = 1.25; sigma_1d = 0.15/0.048 = 3.125,
 //   sigma_Rd = 7.083333, U = 0.441176 (the girder force is not scaled).
+// - Horizontal loads perpendicular to the wall, F_h = 4 kN/m: F = 4 x 2 =
+//   8 kN on the whole wall face, A1 = 200 x 24 = 4800 cm2, alpha = 1.3 (no
+//   factor given); sigma_1d = 0.008/0.48 = 0.016667, sigma_Rd = 7.366667,
+//   U = 0.002262; the block's force is scaled.
 // - Planned eccentricity: e = 0, U = 0; limits d/3 = 8 cm and l/3.
 // - Minimum load: q = 1.5 x 0.8 = 1.2 kN/m2, a = d/2 = 0.12, N_hm,Rd = 3 x
 //   1.2 x 2.5^2 x 2 / (16 (0.12 - 2.5/300)) = 25.186567 kN; N_hm,Ed = 80 x 2
@@ -169,6 +156,8 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
         Wall(1, 2.7, 24, 2.0);
         Every_Check();
         w.print_control.per_metre = per_metre;
+        w.perpendicular_on = 1;
+        Hand.fh = 4.0;
         Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
         Add_Shear(Hand.persistent, 10.0);
         Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
@@ -215,7 +204,14 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
             EXPECT_EQ(s.flags, 0x2);
         }
         const Wall_Partial_Area &pa = w.partial_area;
-        EXPECT_EQ(w.partial_area_mode, 1);
+        EXPECT_EQ(w.partial_area_mode, 2);
+        EXPECT_NEAR(w.res_plate_area_perp, 4800.0, 1e-9);
+        EXPECT_STREQ(pa.perp_text, "ok");
+        EXPECT_NEAR(pa.perp.bearing_load, 8.0 * f, 1e-12);
+        EXPECT_NEAR(pa.perp.area_alpha, 1.3, 1e-12);
+        EXPECT_NEAR(pa.perp.sigma_1d, 0.016667, 1e-6);
+        EXPECT_NEAR(pa.perp.utilisation, 0.002262, 1e-6);
+        EXPECT_EQ(pa.perp_flags, 0);
         EXPECT_STREQ(pa.text_1, "ok");
         EXPECT_DOUBLE_EQ(pa.girder[0].bearing_load, 150.0);
         EXPECT_NEAR(pa.girder[0].area_alpha, 1.25, 1e-12);
@@ -243,6 +239,44 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
         EXPECT_EQ(w.min_load_row_count, 30);
         // The largest utilisation: the partial-area pressure.
         EXPECT_NEAR(w.res_max_utilisation, 0.441176, 1e-6);
+    }
+}
+
+// Two girders side by side (beam kind 3), l = 2 m: each plate from the
+// wall end (a1 = 0: alpha = 1 + 0 = 1.0), 24 cm wide.  Girder 1, b1 = 20
+// cm, 150 kN: A1 = 480 cm2, sigma_1d = 3.125, U = 3.125/5.666667 =
+// 0.551471; girder 2, b2 = 30 cm, 100 kN: A1 = 720 cm2, sigma_1d = 0.1/0.072
+// = 1.388889, U = 0.245098.  With b2 = 0 only the first block is made.
+TEST_F(FollowUpPasses, TwoGirders)
+{
+    for (double b2 : {30.0, 0.0}) {
+        SCOPED_TRACE(b2);
+        Wall(1, 2.7, 24, 2.0);
+        Every_Check();
+        w.beam_kind = 3;
+        w.beam_width_2 = b2;
+        Hand.bearing_2 = 100.0;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        const Wall_Partial_Area &pa = w.partial_area;
+        EXPECT_STREQ(pa.text_1, "ok");
+        EXPECT_NEAR(pa.girder[0].area_alpha, 1.0, 1e-12);
+        EXPECT_NEAR(pa.girder[0].utilisation, 0.551471, 1e-6);
+        if (b2 > 0) {
+            EXPECT_NEAR(w.res_plate_area_2, 720.0, 1e-9);
+            EXPECT_STREQ(pa.text_2, "ok");
+            EXPECT_DOUBLE_EQ(pa.girder[1].bearing_load, 100.0);
+            EXPECT_NEAR(pa.girder[1].sigma_1d, 1.388889, 1e-6);
+            EXPECT_NEAR(pa.girder[1].utilisation, 0.245098, 1e-6);
+        } else {
+            EXPECT_STREQ(pa.text_2, "");
+            EXPECT_EQ(pa.girder[1].bearing_load, 0.0);
+            EXPECT_EQ(pa.girder[1].utilisation, 0.0);
+        }
+        // The copy's plate is girder 1's again, at its edge distance.
+        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_length, 20.0);
+        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_edge_distance, 50.0);
     }
 }
 
@@ -293,6 +327,30 @@ TEST_F(FollowUpPasses, PlannedEccentricityWithTheFrequentSet)
         }
         EXPECT_EQ((w.result_status & 0x5) == 0x5, norm == 1);
         EXPECT_EQ((w.result_status & 0x400000) != 0, norm == 1);
+    }
+}
+
+// The design wind pressure of the minimum load: the larger transverse
+// value (0.8 against |-0.5|) with the wind's upper factor of the persistent
+// run: 1.5 for a variable wind, 1.0 without partial factors and for a wind
+// given as a design value (kind 0).
+TEST_F(FollowUpPasses, DesignWindPressureByKind)
+{
+    struct Case {
+        int kind, no_partial_factors;
+        double q;
+    } cases[] = {{3, 0, 1.2}, {3, 1, 0.8}, {0, 0, 0.8}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.kind);
+        SCOPED_TRACE(k.no_partial_factors);
+        Wall(1, 2.7, 24, 1.0);
+        Every_Check();
+        w.wind_kind = k.kind;
+        w.options->no_partial_factors = k.no_partial_factors;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_NEAR(w.min_load.wind_pressure, k.q, 1e-12);
     }
 }
 
@@ -383,8 +441,9 @@ TEST_F(FollowUpPasses, BucklingWithAndWithoutTheUnintendedHorizontalLoad)
         EXPECT_EQ(b.flags, with_dm ? 0x6u : 0x2u);
         EXPECT_STREQ(b.buck_perp_text, "ok");
     }
-    // The compression rows are those of the persistent situation.
-    EXPECT_EQ(w.compression_table[0].flags, 0x6);
+    // The compression rows are those of the persistent situation, with its
+    // bits only: the accidental bit of delta M is the buckling rows'.
+    EXPECT_EQ(w.compression_table[0].flags, 0x2);
     EXPECT_DOUBLE_EQ(w.compression_table[0].gamma_m, 1.5);
 }
 
@@ -413,6 +472,10 @@ TEST_F(FollowUpPasses, InvalidPadIsDropped)
 // in the pad's masonry: f_d = 0.85 x 50 / 1.5 = 28.333333, N_Rd = 0.9 x
 // 28.333333 x 240 = 6120 kN, U = 100/6120 = 0.016340, with the suffix; the
 // foot rows in the wall's (N_Rd 1224 kN).  The pad table has its head rows.
+// The partial-area pressure under the pad: girder 20 cm at 50 cm, l = 1 m:
+// a1 = min(100 - 50 - 20, 50) = 30 < 3 x 20, A1 = 20 x 24 = 480 cm2: alpha
+// = 1 + 0.1 x 30/20 = 1.15; F = 150 kN: sigma_1d = 0.15/0.048 = 3.125,
+// sigma_Rd = 1.15 x 28.333333 = 32.583333, U = 0.095908.
 TEST_F(FollowUpPasses, LoadPad)
 {
     Wall(1, 2.7, 24, 1.0);
@@ -422,9 +485,16 @@ TEST_F(FollowUpPasses, LoadPad)
     w.beam_web_height = 10.0;
     w.pad_fk = 50.0;
     w.beam_width_1 = 20.0;
+    w.beam_offset = 50.0;
+    w.beam_spacing = 0.0;
+    Hand.bearing_1 = 150.0;
     Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
     ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
     EXPECT_EQ(w.load_pad_on, 1);
+    EXPECT_STREQ(w.partial_area.text_1, "ok (Lastpolster)");
+    EXPECT_NEAR(w.partial_area.girder[0].area_alpha, 1.15, 1e-12);
+    EXPECT_NEAR(w.partial_area.girder[0].sigma_rd, 32.583333, 1e-6);
+    EXPECT_NEAR(w.partial_area.girder[0].utilisation, 0.095908, 1e-6);
     EXPECT_TRUE(w.result_detail & 0x20);
     EXPECT_STREQ(w.compression_table[0].perp_text, "ok (Lastpolster)");
     EXPECT_NEAR(w.compression_table[0].nrd_perp, 6120.0, 1e-6);
@@ -527,6 +597,67 @@ TEST_F(FollowUpPasses, OptionsComeBackAndTheNextWallIsNotTouched)
     EXPECT_DOUBLE_EQ(w.res_max_utilisation, u_alone);
     EXPECT_EQ(w.result_status, status_alone);
     EXPECT_EQ(w.result_detail, detail_alone);
+}
+
+// A pad run whose masonry cannot be derived (here: neither the options nor
+// the wall's material give a modulus or a unit strength) marks its rows as
+// failed instead of leaving them empty: U = 10, the failure word, flag 0x1.
+// The passes are called directly, on a record prepared as Calc_Wall does.
+TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
+{
+    Wall(1, 2.7, 24, 1.0);
+    Select_Masonry_Norm(9);
+    Masonry_Design_Options *wo = w.options;
+    wo->check_buckling = 0;
+    wo->check_partial_area = 1;
+    wo->e_modulus = wo->fbk = 0.0;
+    w.beam_kind = 2;
+    w.load_pad_on = 1;
+    w.beam_web_height = 10.0;
+    w.pad_fk = 50.0;
+    w.beam_width_1 = 20.0;
+    Clear_Masonry_Material(&w.material);
+    Wall_Derived_Geometry &g = w.derived;
+    g.calc_thickness = g.head_bearing = g.foot_bearing = g.reduced_thickness = 24.0;
+    g.calc_length = 1.0;
+    g.clear_height = 2.5;
+    w.uls_set = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    Init_Extreme_Record(&w.uls_extremes, 0);
+    w.uls_extremes.value[124] = 150.0;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    ASSERT_EQ(Init_Masonry_Check(&r), 0);
+    r.support_kind = 1;
+    r.clear_height = 2.5;
+    r.wall_length = 1.0;
+    r.wall_thickness = 24.0;
+    Copy_Masonry_Options(wo, r.options);
+    r.options->check_compression = r.options->check_partial_area = r.options->check_buckling = 0;
+    r.options->plate_length = 20.0;
+    r.options->plate_width = 24.0;
+
+    Follow_Up_Situation s{};
+    s.wall = &w;
+    s.norm_code = NORM_DIN_1053_100;
+    s.f = 1.0;
+    s.situation_bits = s.bits_without_dm = 0x2;
+    s.run_engine = [](const char *) { return Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr); };
+    Run_Follow_Up_Passes(s);
+    for (int k = 0; k < 30; k += 3) {
+        SCOPED_TRACE(k);
+        const Wall_Compression_Row &x = w.compression_table[k];
+        EXPECT_STREQ(x.perp_text, "╬HU>1╬r (Lastpolster)");
+        EXPECT_NEAR(x.n_ed, 100.0, 1e-12);
+        EXPECT_EQ(x.u_perp, 10.0);
+        EXPECT_EQ(x.flags, 0x3);
+    }
+    EXPECT_STREQ(w.partial_area.text_1, "╬HU>1╬r (Lastpolster)");
+    EXPECT_DOUBLE_EQ(w.partial_area.girder[0].bearing_load, 150.0);
+    EXPECT_EQ(w.partial_area.girder[0].utilisation, 10.0);
+    EXPECT_EQ(w.partial_area.flags, 0x1);
+    EXPECT_TRUE(w.result_status & 0x1);
+    // The copy's masonry is back as the passes found it.
+    EXPECT_DOUBLE_EQ(r.options->fk, 10.0);
+    EXPECT_EQ(r.options->check_compression, 0);
 }
 
 // --- the minimum load with the extremization over leading actions -------------
