@@ -7,52 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
-#include "annex/active_annex.h"
-#include "annex/ec6_group.h"
 #include "masonry/check_engine.h"
 #include "masonry/check_record.h"
-#include "material/masonry_material.h"
+#include "tests/check_record_support.h"
 #include "tests/hand_forces.h"
-#include "wall/extremes.h"
+#include "tests/test_support.h"
 
 namespace {
 
-using test_support::Set_By_Location;
-
-class CheckProtocol : public ::testing::Test {
+class CheckProtocol : public test_support::Check_Record_Test {
 protected:
-    std::unique_ptr<Masonry_Check_Record> rec{new Masonry_Check_Record{}};
-
-    void SetUp() override
-    {
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        ASSERT_EQ(Init_Masonry_Check(rec.get()), 0);
-    }
-    void TearDown() override
-    {
-        Free_Check_Options(rec.get());
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
-        Reset_Masonry_Options_Module();
-    }
-
-    void Use_Norm(bool ec6)
-    {
-        rec->norm = ec6 ? 1 : 0;
-        if (!ec6) {
-            Select_Masonry_Norm(9);
-            return;
-        }
-        testing::internal::CaptureStderr();   // the annex files are not installed here
-        EC6_Record *params = Get_EC6_Params();
-        testing::internal::GetCapturedStderr();
-        Preset_EC6_National_Params(params);
-        Select_Masonry_Norm(22);
-    }
+    void Use_Norm(bool ec6) { Check_Record_Test::Use_Norm(ec6 ? test_support::EC6_NATIONAL : test_support::DIN); }
 
     void Wall(int support, double d_cm, double h, double l)
     {
@@ -69,24 +36,13 @@ protected:
         o->plate_length = o->plate_width = 0.0;
     }
 
-    void Rows(const Extreme_Set &set, int short_mode)
-    {
-        rec->uls_row_count =
-            Make_Design_Rows(rec->uls_rows, &set, rec->support_kind, short_mode, 0, 0, rec->options->load_planes);
-    }
-
     // Runs the engine with a listing stream; its text.
     std::string Protocol()
     {
         FILE *f = std::tmpfile();
         EXPECT_NE(f, nullptr);
         EXPECT_EQ(Do_Masonry_Checks(rec.get(), nullptr, f), 0);
-        std::string text;
-        std::rewind(f);
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            text.append(buffer, n);
+        const std::string text = test_support::Read_Stream(f);
         std::fclose(f);
         return text;
     }

@@ -9,6 +9,7 @@
 #include "annex/active_annex.h"
 #include "annex/ec6_group.h"
 #include "masonry/design_options.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ protected:
         FILE *f = std::tmpfile();
         EXPECT_NE(f, nullptr);
         write(f);
-        std::string text;
-        std::rewind(f);
-        char b[4096];
-        size_t n;
-        while ((n = std::fread(b, 1, sizeof b, f)) > 0)
-            text.append(b, n);
+        const std::string text = test_support::Read_Stream(f);
         std::fclose(f);
         return text;
     }
