@@ -90,10 +90,81 @@ void Resistance_Line(const Check_Context &c, const char *format, double r_d, dou
 
 // --- Compression --------------------------------------------------------
 
+// The texts of one direction of the compression check: perpendicular to
+// the wall (span d, eccentricities in cm) and in its plane (span l, in m).
+struct Direction_Texts {
+    double unit;                // m to the unit of the lines
+    const char *minimum;        // REL, dot, 0.05 span
+    const char *raised;         // e after the minimum
+    const char *beyond_third, *below_sixth, *within_third;
+    const char *cut;            // span/3, dot, M'
+    const char *phi;            // dot, Phi
+    const char *index;          // of U
+};
+
+const Direction_Texts Perpendicular_Texts = {
+    100.0,
+    "  %s  0.05%sd╬\\w╬r = %.2lf cm",
+    "  ê  e = %.2lf cm",
+    "  > d╬\\w╬r/3 = %.2lf cm !",
+    "  < d╬\\w╬r/6 = %.2lf cm",
+    "  ≤ d╬\\w╬r/3 = %.2lf cm",
+    " Ausmitte korrigiert zu e' = d╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf kNm\n",
+    " Ñ = 1-2%se/d╬\\w╬r = %.2lf",
+    "p",
+};
+const Direction_Texts In_Plane_Texts = {
+    1.0,
+    "  %s  0.05%sl╬\\w╬r = %.3lf m",
+    "  ê  e = %.3lf m",
+    "  > l╬\\w╬r/3 = %.3lf m !",
+    "  < l╬\\w╬r/6 = %.3lf m",
+    "  ≤ l╬\\w╬r/3 = %.3lf m",
+    " Ausmitte korrigiert zu e' = l╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf kNm\n",
+    " Ñ = 1-2%se/l╬\\w╬r = %.2lf",
+    "s",
+};
+
+// What one direction of a row stored.
+struct Direction_Result {
+    double e_raw, e_used, m_used, phi, nrd;
+    int cut;
+};
+
+// From the minimum eccentricity to the utilisation, after the line's
+// " Ausmitte e = ..." start.
+void Compression_Steps(const Check_Context &c, const Direction_Texts &t, double span, const Direction_Result &r,
+                       double n_ed)
+{
+    FILE *f = c.listing;
+    if (r.e_used > r.e_raw) {
+        File_Printf(f, t.minimum, Relation_Sign_LE(r.e_raw, 0.05 * span), DOT, 0.05 * span * t.unit);
+        File_Printf(f, t.raised, r.e_used * t.unit);
+    }
+    if (r.e_used > span / 3 + 0.0005)
+        File_Printf(f, t.beyond_third, span / 3 * t.unit);
+    else if (r.e_used < span / 6)
+        File_Printf(f, t.below_sixth, span / 6 * t.unit);
+    else
+        File_Printf(f, t.within_third, span / 3 * t.unit);
+    File_Printf(f, "\n");
+    if (r.cut)
+        File_Printf(f, t.cut, span / 3, DOT, r.m_used * Row_Scale(c));
+    File_Printf(f, t.phi, DOT, r.phi);
+    if (r.nrd <= 0.0) {
+        File_Printf(f, " ≤ 0  ê  ╬HFehler !!");
+        File_Printf(f, "\n");
+        return;
+    }
+    File_Printf(f, "\n");
+    Resistance_Line(c, " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ%sA%sf╬\\d╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.nrd,
+                    n_ed);
+    Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = N╬\\Ed╬r/N╬\\Rd╬r = %.3lf", t.index, n_ed, r.nrd);
+}
+
 void Compression_Perpendicular(const Check_Context &c, const Design_Row &row, const Check_Row_Result &x)
 {
     FILE *f = c.listing;
-    const double d = c.d;
     const int e_init = c.ec6 && !c.national;
     const double e = std::fabs(row.m_perp / row.n) + (e_init ? c.results->e_init : 0.0) + c.foot_e;
     Forces_Line(c, x.n_ed, x.m_perp_ed);
@@ -103,65 +174,20 @@ void Compression_Perpendicular(const Check_Context &c, const Design_Row &row, co
     if (c.foot_e > 0.0)
         File_Printf(f, " + e╬\\t╬r");
     File_Printf(f, " = %.2lf cm", e * 100.0);
-    if (x.e_perp > e) {
-        File_Printf(f, "  %s  0.05%sd╬\\w╬r = %.2lf cm", Relation_Sign_LE(e, 0.05 * d), DOT, 5.0 * d);
-        File_Printf(f, "  ê  e = %.2lf cm", x.e_perp * 100.0);
-    }
-    if (x.e_perp > d / 3 + 0.0005)
-        File_Printf(f, "  > d╬\\w╬r/3 = %.2lf cm !", d / 3 * 100.0);
-    else if (x.e_perp < d / 6)
-        File_Printf(f, "  < d╬\\w╬r/6 = %.2lf cm", d / 6 * 100.0);
-    else
-        File_Printf(f, "  ≤ d╬\\w╬r/3 = %.2lf cm", d / 3 * 100.0);
-    File_Printf(f, "\n");
-    if (x.cut_perp)
-        File_Printf(f, " Ausmitte korrigiert zu e' = d╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf kNm\n", d / 3,
-                    DOT, x.m_perp_used * Row_Scale(c));
-    File_Printf(f, " Ñ = 1-2%se/d╬\\w╬r = %.2lf", DOT, x.phi_perp);
-    if (x.nrd_perp <= 0.0) {
-        File_Printf(f, " ≤ 0  ê  ╬HFehler !!");
-        File_Printf(f, "\n");
-        return;
-    }
-    File_Printf(f, "\n");
-    Resistance_Line(c, " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ%sA%sf╬\\d╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n",
-                    x.nrd_perp, x.n_ed);
-    Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = N╬\\Ed╬r/N╬\\Rd╬r = %.3lf", "p", x.n_ed, x.nrd_perp);
+    Compression_Steps(c, Perpendicular_Texts, c.d, {e, x.e_perp, x.m_perp_used, x.phi_perp, x.nrd_perp, x.cut_perp},
+                      x.n_ed);
 }
 
 void Compression_In_Plane(const Check_Context &c, const Design_Row &row, const Check_Row_Result &x)
 {
     FILE *f = c.listing;
-    const double l = c.l;
     const double e = std::fabs(row.m_inplane / row.n);
     if (c.options->load_planes == 0)
         File_Printf(f, " ╬Hin Wandebene:\n");
     Forces_Line(c, x.n_ed, x.m_inplane_ed);
     File_Printf(f, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", e);
-    if (x.e_inplane > e) {
-        File_Printf(f, "  %s  0.05%sl╬\\w╬r = %.3lf m", Relation_Sign_LE(e, 0.05 * l), DOT, 0.05 * l);
-        File_Printf(f, "  ê  e = %.3lf m", x.e_inplane);
-    }
-    if (x.e_inplane > l / 3 + 0.0005)
-        File_Printf(f, "  > l╬\\w╬r/3 = %.3lf m !", l / 3);
-    else if (x.e_inplane < l / 6)
-        File_Printf(f, "  < l╬\\w╬r/6 = %.3lf m", l / 6);
-    else
-        File_Printf(f, "  ≤ l╬\\w╬r/3 = %.3lf m", l / 3);
-    File_Printf(f, "\n");
-    if (x.cut_inplane)
-        File_Printf(f, " Ausmitte korrigiert zu e' = l╬\\w╬r/3 = %.3lf m ê M╬\\Ed╬r' = N╬\\Ed╬r%se = %.2lf kNm\n", l / 3,
-                    DOT, x.m_inplane_used * Row_Scale(c));
-    File_Printf(f, " Ñ = 1-2%se/l╬\\w╬r = %.2lf", DOT, x.phi_inplane);
-    if (x.nrd_inplane <= 0.0) {
-        File_Printf(f, " ≤ 0  ê  ╬HFehler !!");
-        File_Printf(f, "\n");
-        return;
-    }
-    File_Printf(f, "\n");
-    Resistance_Line(c, " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ%sA%sf╬\\d╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n",
-                    x.nrd_inplane, x.n_ed);
-    Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = N╬\\Ed╬r/N╬\\Rd╬r = %.3lf", "s", x.n_ed, x.nrd_inplane);
+    Compression_Steps(c, In_Plane_Texts, c.l,
+                      {e, x.e_inplane, x.m_inplane_used, x.phi_inplane, x.nrd_inplane, x.cut_inplane}, x.n_ed);
 }
 
 void Compression_Biaxial(const Check_Context &c, const Check_Row_Result &x)

@@ -340,6 +340,18 @@ TEST_F(CheckProtocol, CombinedBendingAndBuckling)
               std::string::npos)
         << text;
     EXPECT_NEAR(Row(0).comb_u, 0.134239, 1e-6);
+    // The compression in the plane of the same row: e = 20/100 = 0.200 m
+    // between l/6 and l/3 = 0.333 m, Phi = 1 - 0.4 = 0.60, N_Rd = 0.6 x 1360
+    // = 816.00 kN, U = 100/816 = 0.123.
+    EXPECT_NE(text.find(" ╬Hin Wandebene:\n"
+                        " N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 20.00 kNm \n"
+                        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.200 m  ≤ l╬\\w╬r/3 = 0.333 m\n"
+                        " Ñ = 1-2╬/.╬re/l╬\\w╬r = 0.60\n"
+                        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 816.00 kN  >  N╬\\Ed╬r = 100.00 kN\n"
+                        " Querschnittsausnutzung U╬\\s╬r = N╬\\Ed╬r/N╬\\Rd╬r = 0.123 ≤ 1  ê  ╬Hok\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(Row(0).nrd_inplane, 816.0, 1e-9);
 }
 
 }  // namespace
