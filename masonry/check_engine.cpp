@@ -325,14 +325,20 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         Run_Partial_Area_Check(c);
         Protocol_Partial_Area_Lines(c);
     }
-    if (c.flexural_tension)
+    if (c.flexural_tension) {
+        Protocol_Plate_Bending_Heading(c);
         Run_Plate_Bending_Check(c);
+        Protocol_Plate_Bending(c);
+    }
     if (c.unintended_horizontal) {
         Run_Unintended_Horizontal_Check(c);
         Protocol_Unintended_Horizontal(c);
     }
-    if (c.basement && o->backfill_height > 0.001)
+    if (c.basement && o->backfill_height > 0.001) {
+        Protocol_Basement_Heading(c);
         Run_Basement_Check(c);
+        Protocol_Basement(c);
+    }
     if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national)) {
         Protocol_Minimum_Load_Heading(c);
         Run_Minimum_Load_Check(c);
@@ -342,8 +348,11 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         Run_Planned_Eccentricity_Check(c);
         Protocol_Planned_Eccentricity(c);
     }
-    if (c.edge_strain && Run_Edge_Strain_Check(c))
-        return 1;
+    if (c.edge_strain) {
+        if (Run_Edge_Strain_Check(c))
+            return 1;
+        Protocol_Edge_Strain(c);
+    }
 
     // The edge-strain check changes gamma_M0 and zeta of the material.
     res.material.gamma_M0 = o->gamma_m;

@@ -695,6 +695,41 @@ void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, double a1, dou
     }
 }
 
+// --- Plate bending, basement wall, edge strain --------------------------
+
+// The arching model of one direction: slenderness and stress against
+// their limits, then q_lat,d, m_bRd and U_b, or the prerequisites not met.
+void Arching_Lines(const Check_Context &c, const char *slenderness_format, const char *stress_format,
+                   const char *q_format, const char *u_format, double span, double sigma, double m_ed)
+{
+    FILE *f = c.listing;
+    double lambda = span / c.d, s = sigma;
+    if (lambda > 20.0 && lambda <= 20.1)
+        lambda = 20.0;
+    if (s > 0.09 && s < 0.1)
+        s = 0.1;
+    File_Printf(f, slenderness_format, span / c.d, Relation_Sign_LE(span / c.d, 20.0));
+    File_Printf(f, "%s\n", lambda < 20.01 ? "  ê  ╬Hok" : "");
+    File_Printf(f, stress_format, sigma, Relation_Sign_GE(sigma, 0.1));
+    File_Printf(f, "%s\n", s > 0.09 ? "  ê  ╬Hok" : "");
+    if (!(lambda < 20.01 && s > 0.09)) {
+        File_Printf(f, " Voraussetzungen nicht erfüllt  ê  Bogentragwirkung kann sich nicht einstellen !!\n");
+        return;
+    }
+    File_Printf(f, " Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n");
+    const double q = c.fd * (c.d / span) * (c.d / span);
+    const double m_brd = q * c.d * c.d / 6.0 * 1000.0;
+    File_Printf(f, q_format, DOT, q);
+    File_Printf(f, " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
+                DOT, m_brd, Relation_Sign_GE(m_brd, m_ed));
+    Utilisation_Line(c, u_format, nullptr, m_ed, m_brd);
+}
+
+void Resistance_Against(const Check_Context &c, const char *format, double r_d, double e_d)
+{
+    File_Printf(c.listing, format, DOT, r_d, Relation_Sign_GE(r_d, e_d));
+}
+
 }  // namespace
 
 void Protocol_Compression_Heading(Check_Context &c)
@@ -1097,5 +1132,323 @@ void Protocol_Planned_Eccentricity(Check_Context &c)
         File_Printf(f, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.3lf m  %s  l╬\\w╬r/3 = %.3lf m", x.e_inplane,
                     Relation_Sign_LE(x.e_inplane, l / 3.0), l / 3.0);
         File_Printf(f, "%s", x.e_inplane <= l / 3.0 + 0.0005 ? "  ê  ╬Hok\n" : "  ê  ╬HFehler !!\n");
+    }
+}
+
+void Protocol_Plate_Bending_Heading(Check_Context &c)
+{
+    File_Printf(c.listing, c.ec6 ? " ╬H╬NNachweis der durch Horizontallasten auf Plattenbiegung beanspruchten Wände╬r\n"
+                                 : " ╬H╬NNachweis der Zug- und Biegezugbeanspruchung╬r\n");
+}
+
+void Protocol_Basement_Heading(Check_Context &c)
+{
+    File_Printf(c.listing, " ╬H╬NVereinfachter Nachweis für Kellerwände mit horizontalem Erddruck\n");
+}
+
+void Protocol_Plate_Bending(Check_Context &c)
+{
+    FILE *f = c.listing;
+    if (!f)
+        return;
+    const Masonry_Check_Record &r = *c.record;
+    const Masonry_Check_Results &res = *c.results;
+    const Masonry_Design_Options *o = c.options;
+    const Masonry_Material &m = res.material;
+    const double m_x = std::fabs(r.bending_x), m_z = std::fabs(r.bending_z);
+    const double n_z = c.ec6 ? 0.0 : r.tension_force;
+    if (!c.ec6 && n_z < 0.001 && m_z < 0.001 && m_x < 0.001) {
+        File_Printf(f, " n╬\\zEd╬r = %.2lf kN/m  ≤  0 ?? \n", n_z);
+        File_Printf(f, " m╬\\zEd╬r = %.2lf kNm/m  =  0 ?? \n", m_z);
+        File_Printf(f, " m╬\\xEd╬r = %.2lf kNm/m  =  0 ?? \n", m_x);
+        return;
+    }
+    if (r.uls_row_count == 0)
+        return;   // the check wrote the line of the missing loads
+    double sigma = 0.0;
+    if (res.tension_row >= 0) {
+        const Design_Row &row = r.uls_rows[res.tension_row];
+        File_Printf(f, " aus LF %d%s:", res.tension_row + 1, Tag_Suffix(row.tag));
+        if (r.rows_are_totals)
+            File_Printf(f, " N╬\\Ed╬r = -N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm  ê ", res.tension_n, res.tension_m);
+        else
+            File_Printf(f, " N╬\\Ed╬r = -n╬\\Ed╬r%sl╬\\w╬r = %.2lf kN  M╬\\Ed╬r = m╬\\Ed╬r%sl╬\\w╬r = %.2lf kNm  ê ", DOT,
+                        res.tension_n, DOT, res.tension_m);
+        File_Printf(f, " e = M╬\\Ed╬r/N╬\\Ed╬r = %.1lf mm", res.tension_e * 1000.0);
+        File_Printf(f, "\n");
+        const double d_c = std::min(1.5 * (c.d - 2.0 * res.tension_e), c.d);
+        File_Printf(f, " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se) ≤ d╬\\w╬r  ê  d╬\\c╬r = %.1lf cm\n",
+                    DOT, DOT, d_c * 100.0);
+        sigma = res.tension_n > 0.001 && d_c > 0.001 ? res.tension_n * 0.001 / (c.l * d_c) : 0.0;
+    }
+    File_Printf(f, c.ec6 ? " ╬_Nachweis der Biegezugbeanspruchung╬r\n" : " ╬_Nachweis der Zug- und Biegezugbeanspruchung╬r\n");
+    if (m_x > 0.001) {
+        File_Printf(f, " ╬SBruchebene parallel zur Lagerfuge╬r\n");
+        File_Printf(f, " Biegemoment aus Horizontallast m╬\\xEd╬r = %.2lf kNm/m\n", m_x);
+        if (m.fxk1 > 0.001) {
+            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = (f╬\\xk1╬r+╠╬\\Dd╬r)/└╬\\M╬r = %.3lf N/mm²\n", res.fx1d);
+        } else if (res.fx1d > 0.0) {
+            File_Printf(f, " Wand aus Planelementen, Last rechtwinklig zur Oberfläche nur zeitweise wirkend:\n");
+            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = f╬\\xk1╬r/└╬\\M╬r = %.3lf N/mm²\n", res.fx1d);
+        } else {
+            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = 0\n");
+        }
+        Resistance_Against(c, " Bemessungswert des aufnehmbaren Biegemoments m╬\\xRd╬r = f╬\\x1d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\xEd╬r\n",
+                           res.mxrd, m_x);
+        Utilisation_Line(c, " Querschnittsausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r = %.3lf", nullptr, m_x, res.mxrd);
+        if (c.ec6) {
+            File_Printf(f, " ╬_Nachweis der vertikalen Bogentragwirkung╬r\n");
+            Arching_Lines(c, " Schlankheit ┼ = h╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
+                          " Bemessungswert der Druckspannung aus Vertikallast ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
+                          " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/h╬\\w╬r)² = %.3lf N/mm²\n",
+                          " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", c.h, sigma, m_x);
+        }
+    }
+    if (n_z > 0.001 || m_z > 0.001) {
+        File_Printf(f, " ╬S(Bruchebene senkrecht zur Lagerfuge)\n");
+        if (n_z > 0.001) {
+            File_Printf(f, " Zugkraft aus Horizontallast n╬\\zEd╬r = %.2lf kN/m  ", n_z);
+            File_Printf(f, "\n");
+        }
+        if (m_z > 0.001)
+            File_Printf(f, " Biegemoment aus Horizontallast m╬\\zEd╬r = %.2lf kNm/m\n", m_z);
+        if (m.fxk2 > 0.001) {
+            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = f╬\\xk2╬r/└╬\\M╬r = %.3lf N/mm²\n", res.fx2d);
+        } else {
+            const double c1 = o->head_joint_unmortared ? 0.5 : 1.0;
+            const double u_h = o->block_height > 0.0 ? o->bond_overlap / o->block_height : 0.0;
+            File_Printf(f, " charakteristische Haftscherfestigkeit f╬\\vk0╬r = %.2lf N/mm²\n", m.fvk0);
+            File_Printf(f, " Überbindemaß/Steinhöhe ü╬\\St╬r/h╬\\St╬r = %.2lf\n", u_h);
+            File_Printf(f,
+                        " charakteristische Biegezugfestigkeit f╬\\xk2,1╬r = (║%sf╬\\vk0╬r+0.6%s╠╬\\Dd╬r)%sü╬\\St╬r/h╬\\St╬r = %.3lf N/mm²,  ║ = %.1lf\n",
+                        DOT, DOT, DOT, (c1 * m.fvk0 + 0.6 * res.tension_sigma) * u_h, c1);
+            File_Printf(f,
+                        c.ec6 ? "                                      f╬\\xk2,2╬r = 0.5%sf╬\\bt╬r ≤ 0.70 N/mm  ê  f╬\\xk2,2╬r = %.3lf N/mm²\n"
+                              : "                                      f╬\\xk2,2╬r = 0.5%sf╬\\bz╬r ≤ 0.70 N/mm  ê  f╬\\xk2,2╬r = %.3lf N/mm²\n",
+                        DOT, std::min(0.5 * m.fbt, 0.70));
+            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = min(f╬\\xk2,1╬r,f╬\\xk2,2╬r)/└╬\\M╬r = %.3lf N/mm²\n",
+                        res.fx2d);
+        }
+        if (n_z > 0.001) {
+            Resistance_Against(c, " Bemessungswert der aufnehmbaren Zugkraft n╬\\zRd╬r = d╬\\w╬r%sf╬\\x2d╬r = %.2lf kN/m  %s  n╬\\zEd╬r\n",
+                               res.nzrd, n_z);
+            Utilisation_Line(c, " Querschnittsausnutzung U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = %.3lf", nullptr, n_z, res.nzrd);
+        }
+        if (m_z > 0.001) {
+            Resistance_Against(c, " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
+                               res.mzrd, m_z);
+            Utilisation_Line(c, " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = %.3lf", nullptr, m_z, res.mzrd);
+            if (c.ec6) {
+                File_Printf(f, " ╬_Nachweis der horizontalen Bogentragwirkung╬r\n");
+                Arching_Lines(c, " Schlankheit in Längsrichtung ┼ = l╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
+                              " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
+                              " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/l╬\\w╬r)² = %.3lf N/mm²\n",
+                              " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", c.l, sigma, m_z);
+            }
+        }
+    }
+}
+
+void Protocol_Basement(Check_Context &c)
+{
+    FILE *f = c.listing;
+    if (!f)
+        return;
+    const Masonry_Check_Results &res = *c.results;
+    const Masonry_Design_Options *o = c.options;
+    const double h_a = o->backfill_height, gamma_a = o->soil_weight, d_w = c.record->wall_thickness;
+    const int recommended = c.ec6 && !c.national;
+    if (res.status & 0x8000) {
+        if (res.support_used < 1)
+            File_Printf(f, " freistehende Wand  ê  Nachweis nicht zulässig \n");
+        else if (c.h > 2.601)
+            File_Printf(f, " lichte Höhe der Kellerwand h╬\\w╬r > 2.60 m  ê  Nachweis nicht zulässig \n");
+        else if (!recommended && d_w < 23.999)
+            File_Printf(f, " Wanddicke d╬\\w╬r < 240 mm  ê  Nachweis nicht zulässig \n");
+        else if (recommended && d_w < 19.999)
+            File_Printf(f, " Wanddicke d╬\\w╬r < 200 mm  ê  Nachweis nicht zulässig \n");
+        else if (c.national)
+            File_Printf(f, " Anschütthöhe h╬\\A╬r > 1.15%sh╬\\w╬r = %.2lf m  ê  Nachweis nicht zulässig \n", DOT, 1.15 * c.h);
+        else
+            File_Printf(f, " Anschütthöhe h╬\\A╬r > h╬\\w╬r  ê  Nachweis nicht zulässig \n");
+        return;
+    }
+    if (c.record->uls_row_count == 0)
+        return;   // the check wrote the line of the missing loads
+    if (std::fabs(res.basement_n_sup) < 0.001 && std::fabs(res.basement_n_inf) < 0.001) {
+        File_Printf(f, " N╬\\Ed,inf╬r = N╬\\Ed,sup╬r = 0  ê  Nachweis nicht erforderlich\n");
+        return;
+    }
+    if (c.whole_wall) {
+        File_Printf(f, " unterer Bemessungswert der Wandnormalkraft N╬\\Ed,inf╬r = %.2lf kN \n", res.basement_n_inf);
+    } else {
+        File_Printf(f, " unterer Bemessungswert der Wandnormalkraft N╬\\Ed,inf╬r = -n╬\\Ed,inf╬r%sl╬\\w╬r = %.2lf kN \n", DOT,
+                    res.basement_n_inf);
+    }
+    File_Printf(f, " Ausmitte e╬\\inf╬r = M╬\\Ed,inf╬r/N╬\\Ed,inf╬r = %.1lf mm", res.basement_e_inf * 1000.0);
+    if (res.basement_e_inf > c.d / 3.0 + 0.0005)
+        File_Printf(f, " > d╬\\w╬r/3 = %.1lf mm", c.d / 3.0 * 1000.0);
+    File_Printf(f, "\n");
+    if (c.whole_wall)
+        File_Printf(f, " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = %.2lf kN \n", res.basement_n_sup);
+    else
+        File_Printf(f, " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = -n╬\\Ed,sup╬r%sl╬\\w╬r = %.2lf kN \n", DOT,
+                    res.basement_n_sup);
+    File_Printf(f, " Ausmitte e╬\\sup╬r = M╬\\Ed,sup╬r/N╬\\Ed,sup╬r = %.1lf mm", res.basement_e_sup * 1000.0);
+    if (res.basement_e_sup > c.d / 3.0 + 0.0005)
+        File_Printf(f, " > d╬\\w╬r/3 = %.1lf mm", c.d / 3.0 * 1000.0);
+    File_Printf(f, "\n");
+
+    if (recommended) {
+        File_Printf(f, " Nachweis");
+        File_Printf(f, " ╬S(i.A. in halber Anschütthöhe)╬r:\n");
+        const double beta = res.basement_n_lim > 0.0 ? gamma_a * c.h * h_a * h_a * c.l / (res.basement_n_lim * c.d) : 0.0;
+        File_Printf(f, " Grenzwert der Normalkraft N╬\\Rd,min╬r =");
+        File_Printf(f, " (└╬\\A╬r%sh╬\\w╬r%sl╬\\w╬r%sh╬\\A╬r╬/2╬r)/(%.1lf%sd╬\\w╬r) =", DOT, DOT, DOT, beta, DOT);
+        File_Printf(f, " %.2lf kN \n", res.basement_n_lim);
+        File_Printf(f, " Querschnittsausnutzung t╬\\inf╬r = N╬\\Ed,inf╬r/N╬\\Rd,min╬r = %.3lf", res.basement_t);
+        File_Printf(f, "%s\n", res.basement_t < 0.999 || res.basement_n_lim == 0.0 ? " < 1  ê  ╬HFehler !!" : " ≥ 1  ê  ╬Hok");
+        if (res.basement_n_rd <= 0.0)
+            return;
+        File_Printf(f, " Grenzwert der Normalkraft N╬\\Rd,max╬r = f╬\\d╬r%sd╬\\w╬r%sl╬\\w╬r/3 = %.2lf kN \n", DOT, DOT,
+                    res.basement_n_rd);
+        Utilisation_Line(c, " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\Rd,max╬r = %.3lf", nullptr, res.basement_n_sup,
+                         res.basement_n_rd);
+        return;
+    }
+    if (gamma_a <= 0.001) {
+        if (c.ec6)
+            return;   // the annex gives no lower limit without the soil weight
+        File_Printf(f, " Nachweis nach Gln. (41) und (42)");
+        File_Printf(f, " (i.A. unterhalb der Kellerdecke):\n");
+        File_Printf(f, " Grenzwert der Normalkraft N╬\\o,lim,d╬r =");
+        File_Printf(f, " %.2lf kN (aus Tabelle 10)", res.basement_n_lim);
+        File_Printf(f, "\n");
+    } else {
+        File_Printf(f, " Nachweis");
+        if (!c.ec6)
+            File_Printf(f, " nach Gln. (39) und (40)");
+        if (res.basement_factor < 0.999)
+            File_Printf(f, " für zweiachsigen Lastabtrag");
+        File_Printf(f, " (i.A. in halber Anschütthöhe):\n");
+        File_Printf(f, " Grenzwert der Normalkraft N╬\\1,lim,d╬r =");
+        if (c.ec6) {
+            File_Printf(f, " (K╬\\gh╬r%s└╬\\A╬r", DOT);
+            File_Printf(f, "%sh╬\\w╬r%sl╬\\w╬r%sh╬\\A╬r╬/2╬r) / (%.1lf%sd╬\\w╬r) =", DOT, DOT, DOT, 7.8, DOT);
+        } else {
+            File_Printf(f, " (└╬\\A╬r%sh╬\\w╬r%sl╬\\w╬r%sh╬\\A╬r╬/2╬r)/(%.1lf%sd╬\\w╬r) =", DOT, DOT, DOT, 20.0, DOT);
+        }
+        File_Printf(f, " %.2lf kN \n", res.basement_n_lim);
+        File_Printf(f, "   mit");
+        if (c.ec6)
+            File_Printf(f, " K╬\\gh╬r = %.3lf, ", o->earth_pressure_coefficient);
+        File_Printf(f, " └╬\\A╬r = %.2lf kg/m·,  h╬\\A╬r = %.2lf m\n", gamma_a, h_a);
+    }
+    File_Printf(f, " Voraussetzung für die Gültigkeit des Bogenmodells: N╬\\Ed,inf╬r/N╬\\1,lim,d╬r = %.3lf", res.basement_t);
+    File_Printf(f, "%s\n", res.basement_t < 0.999 || res.basement_n_lim == 0.0 ? " < 1  ê  ╬HFehler !!" : " ≥ 1  ê  ╬Hok");
+    if (res.basement_n_rd <= 0.0)
+        return;
+    File_Printf(f, " Bemessungswert des Tragwiderstands N╬\\1,Rd╬r = 0.33%sf╬\\d╬r%sd╬\\w╬r%sl╬\\w╬r = %.2lf kN \n", DOT, DOT, DOT,
+                res.basement_n_rd);
+    Utilisation_Line(c, " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\1,Rd╬r = %.3lf", nullptr, res.basement_n_sup,
+                     res.basement_n_rd);
+}
+
+namespace {
+
+// One direction of the edge strain: the eccentricity against span/6 and
+// span/3, the compressed part, edge compression, shortening and strain.
+void Strain_Direction(const Check_Context &c, double span, double e, double sigma, double eps_d,
+                      double eps_z, bool perpendicular)
+{
+    FILE *f = c.listing;
+    File_Printf(f, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", e);
+    if (e > span / 3.0 + 0.0005) {
+        File_Printf(f, perpendicular ? " > d╬\\w╬r/3  ê  ╬HFehler !!" : " > l╬\\w╬r/3  ê  ╬HFehler !!");
+        File_Printf(f, "\n");
+        return;
+    }
+    if (e < span / 6.0 + 0.0005) {
+        File_Printf(f, perpendicular ? " ≤ d╬\\w╬r/6 = %.3lf m  ê  Nachweis nicht erforderlich"
+                                     : " ≤ l╬\\w╬r/6 = %.3lf m  ê  Nachweis nicht erforderlich",
+                    span / 6.0);
+        File_Printf(f, "\n");
+        return;
+    }
+    File_Printf(f, perpendicular ? " > d╬\\w╬r/6 = %.3lf m" : " > l╬\\w╬r/6 = %.3lf m", span / 6.0);
+    File_Printf(f, "\n");
+    const double compressed = std::min(1.5 * (span - 2.0 * e), span);
+    if (perpendicular)
+        File_Printf(f, " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se) ≤ d╬\\w╬r  ê  d╬\\c╬r = %.3lf m\n", DOT,
+                    DOT, compressed);
+    else
+        File_Printf(f, " Länge des überdrückten Querschnitts l╬\\c╬r = 1.5%s(l╬\\w╬r-2%se) ≤ l╬\\w╬r  ê  l╬\\c╬r = %.3lf m\n", DOT,
+                    DOT, compressed);
+    File_Printf(f, " Randdruckspannung ╠╬\\D╬r = 2%sN╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n", DOT, sigma);
+    File_Printf(f, " Randstauchung ╛╬\\D╬r = ╠╬\\D╬r/E╬\\M╬r = %.3lfë  mit  E╬\\M╬r = %.0lf%sf╬\\k╬r = %.1lf N/mm²\n", eps_d * 1000.0,
+                1000.0, DOT, 1000.0 * c.results->material.fk);
+    File_Printf(f,
+                perpendicular ? " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r%s(l╬\\c╬r-d╬\\w╬r)/l╬\\c╬r = %.3lfë  %s  ╛╬\\Z╬r = %.3lfë"
+                              : " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r%s(l╬\\c╬r-l╬\\w╬r)/l╬\\c╬r = %.3lfë  %s  ╛╬\\Z╬r = %.3lfë",
+                DOT, eps_z * 1000.0, Relation_Sign_LE(eps_z, 1e-4), 0.1);
+    if (eps_z > 1e-4) {
+        File_Printf(f, "  ê  ╬HFehler");
+        File_Printf(f, " !!");
+        File_Printf(f, "\n");
+        File_Printf(f, " ╬HAbhilfe:\n");
+        if (c.options->strain_combination != 1)
+            File_Printf(f, "  ê  Nachweis der zulässigen Randdehnung für die häufige Einwirkungskombination führen und\n");
+        File_Printf(f, "  ê  auf den Ansatz der Haftscherfestigkeit f╬\\vk0╬r verzichten");
+        File_Printf(f, "\n");
+    } else {
+        File_Printf(f, "  ê  ╬Hok\n");
+    }
+}
+
+}  // namespace
+
+void Protocol_Edge_Strain(Check_Context &c)
+{
+    FILE *f = c.listing;
+    if (!f)
+        return;
+    const Masonry_Check_Record &r = *c.record;
+    const Masonry_Check_Results &res = *c.results;
+    const bool frequent = c.options->strain_combination == 1;
+    const Design_Row *rows = frequent ? r.sls2_rows : r.sls_rows;
+    const int count = frequent ? r.sls2_row_count : r.sls_row_count;
+    File_Printf(f, " ╬H╬NNachweis der zulässigen Randdehnung╬r\n");
+    File_Printf(f, " ╬Sim Grenzzustand der Gebrauchstauglichkeit");
+    File_Printf(f, frequent ? " für die häufige Einwirkungskombination" : " für die seltene (charakteristische) Einwirkungskombination");
+    File_Printf(f, "\n");
+    if (count == 0) {
+        File_Printf(f, " keine Lasten vorhanden ?? \n");
+        return;
+    }
+    const int planes = c.options->load_planes;
+    for (int i = 0; i < count; i++) {
+        const Design_Row &row = rows[i];
+        if (row.tag == ROW_TAG_MID || (Row_Is_Empty(row) && !Row_In_Tension(row)))
+            continue;
+        const Strain_Row_Result &x = res.strain_results[i];
+        if (count > 1)
+            File_Printf(f, " ╬{╬R%d}", ROW_BOX);
+        if (row.tag == ROW_TAG_NONE)
+            File_Printf(f, " LF %d:", i + 1);
+        else
+            File_Printf(f, " LF %d%s:", i + 1, Tag_Suffix(row.tag));
+        if (Row_In_Tension(row)) {
+            Tension_Line(c, row);
+            continue;
+        }
+        File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT, x.n_k, DOT,
+                    x.m_perp);
+        if (planes != 2)
+            Strain_Direction(c, c.d, x.e_perp, x.sigma_perp, x.eps_d_perp, x.eps_z_perp, true);
+        if (planes != 1) {
+            if (planes == 0)
+                File_Printf(f, " ╬Hin Wandebene:\n");
+            Strain_Direction(c, c.l, x.e_inplane, x.sigma_inplane, x.eps_d_inplane, x.eps_z_inplane, false);
+        }
     }
 }
