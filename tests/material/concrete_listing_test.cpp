@@ -12,6 +12,7 @@
 #include "annex/standards.h"
 #include "material/concrete_listing.h"
 #include "material/concrete_set.h"
+#include "tests/material/material_set_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -28,14 +29,7 @@ protected:
     // A filled set: one concrete and two steels.
     void Make(int new_codes, int concrete_class, double density, int steel_1, int steel_2)
     {
-        ASSERT_EQ(Allocate_Material_Set(&set, 1, 2), 0);
-        set.new_codes = new_codes;
-        set.gamma_c = 1.5;
-        set.gamma_s = 1.15;
-        set.concrete[0].class_index = concrete_class;
-        set.concrete[0].density = density;
-        set.steel[0].steel_index = steel_1;
-        set.steel[1].steel_index = steel_2;
+        ASSERT_TRUE(Make_Material_Set(&set, new_codes, concrete_class, density, steel_1, steel_2));
         Fill_Material_Set(&set, 0);
     }
 
