@@ -6,13 +6,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "annex/active_annex.h"
 #include "annex/ec2_group.h"
 #include "common/rounding.h"
-#include "material/code_tokens.h"
+#include "common/token_file.h"
 
 namespace {
 
@@ -247,85 +248,128 @@ void Init_Steel_Grade_Short(Steel_Grade_Record *record, int grade)
     Copy_Name(record->name, Steel_Grades[grade].short_name);
 }
 
-int Write_Concrete_Grade(const Concrete_Grade_Record *record)
-{
-    int bad = Code_Tokens_Write_Version(1.2);
-    bad |= Code_Tokens_Write_Text(record->name);
-    for (double v : {record->fck, record->alpha, record->eps_c2, record->eps_c2u, record->n})
-        bad |= Code_Tokens_Write_Real(v);
-    bad |= Code_Tokens_Write_Int(record->lightweight);
-    bad |= Code_Tokens_Write_Real(record->density);
-    bad |= Code_Tokens_Write_Real(0.0);
-    bad |= Code_Tokens_Write_Int(record->flag);
-    bad |= Code_Tokens_Write_Real(record->e);
-    bad |= Code_Tokens_End_Record();
-    return bad ? 1 : 0;
-}
-
-int Write_Steel_Grade(const Steel_Grade_Record *record)
-{
-    int bad = Code_Tokens_Write_Version(1);
-    bad |= Code_Tokens_Write_Text(record->name);
-    for (double v : {record->fyk, record->ftk, record->eps_uk, record->es, 0.0}) bad |= Code_Tokens_Write_Real(v);
-    bad |= Code_Tokens_End_Record();
-    return bad ? 1 : 0;
-}
-
 namespace {
+
+int Write_Real(double v) { return Write_Versioned_Item(&v, 'd'); }
+int Write_Int(int v) { return Write_Versioned_Item(&v, 'i'); }
+
+// A d item of the current record that must be a finite number; the token
+// file takes "nan" and "inf" as numbers, a grade record does not.
+bool Read_Real(double *value, double since, double default_value)
+{
+    double v = 0;
+    if (Read_Versioned_Item(&v, sizeof v, 'd', since, default_value) != 0 || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+bool Read_Int(int *value, double since, int default_value)
+{
+    int v = 0;
+    if (Read_Versioned_Item(&v, sizeof v, 'i', since, default_value) != 0) return false;
+    *value = v;
+    return true;
+}
+
+// A token that is a whole number, as the token file reads a version.
+bool Is_Number(const char *text)
+{
+    char *end = nullptr;
+    std::strtod(text, &end);
+    return end != text && *end == '\0';
+}
+
+// An open record: how to close it again.
+struct Open_Record_State {
+    bool pushed;         // a version line was read: pop it
+    double outer = 0;    // otherwise the version the record borrowed
+};
 
 // Opens a record and reads its name: a first token that starts with a digit
 // is the record's version line, read as such before the name; a record
-// without one is version 0.  0 done, 1 damaged or refused.
-int Open_Record(char (&name)[GRADE_NAME_SIZE], double newest)
+// without one is version 0 (the innermost version is borrowed for it and
+// given back by Close_Record).  false when damaged or refused, with nothing
+// left open.
+bool Open_Record(char (&name)[GRADE_NAME_SIZE], double newest, Open_Record_State *state)
 {
-    const long start = Code_Tokens_Tell();
-    if (start < 0 || Code_Tokens_Read_Text(name, sizeof name, 0)) return 1;
+    const long start = Tell_Input_Position();
+    if (start < 0 || Read_Versioned_Item(name, sizeof name, 't', Current_Structure_Version(), 0) != 0) return false;
     if (name[0] >= '0' && name[0] <= '9') {
-        if (Code_Tokens_Seek(start) || Code_Tokens_Push_Version(newest) != 0) return 1;
-        if (Code_Tokens_Read_Text(name, sizeof name, 0)) {
-            Code_Tokens_Pop_Version();
-            return 1;
+        if (!Is_Number(name) || Seek_Input_Position(start) != 0) return false;
+        const int pushed = Push_Structure_Version(newest);
+        if (pushed == 1) return false;  // no room for a further block
+        if (pushed != 0 || Read_Versioned_Item(name, sizeof name, 't', 0, 0) != 0) {
+            Pop_Structure_Version();
+            return false;
         }
-        return 0;
+        state->pushed = true;
+        return true;
     }
-    return Code_Tokens_Push_Version_Zero();
+    state->pushed = false;
+    state->outer = Current_Structure_Version();
+    Set_Current_Structure_Version(0);
+    return true;
 }
 
-// Ends a record: closes it and hands on the result.
-int Close_Record(int result)
+int Close_Record(const Open_Record_State &state, int result)
 {
-    Code_Tokens_Pop_Version();
+    if (state.pushed) Pop_Structure_Version();
+    else Set_Current_Structure_Version(state.outer);
     return result;
 }
 
 }  // namespace
 
+int Write_Concrete_Grade(const Concrete_Grade_Record *record)
+{
+    int bad = Write_Structure_Version(1.2);
+    bad |= Write_Versioned_Item(record->name, 't');
+    for (double v : {record->fck, record->alpha, record->eps_c2, record->eps_c2u, record->n}) bad |= Write_Real(v);
+    bad |= Write_Int(record->lightweight);
+    bad |= Write_Real(record->density);
+    bad |= Write_Real(0.0);
+    bad |= Write_Int(record->flag);
+    bad |= Write_Real(record->e);
+    bad |= End_Versioned_Record();
+    return bad ? 1 : 0;
+}
+
+int Write_Steel_Grade(const Steel_Grade_Record *record)
+{
+    int bad = Write_Structure_Version(1);
+    bad |= Write_Versioned_Item(record->name, 't');
+    for (double v : {record->fyk, record->ftk, record->eps_uk, record->es, 0.0}) bad |= Write_Real(v);
+    bad |= End_Versioned_Record();
+    return bad ? 1 : 0;
+}
+
 int Read_Concrete_Grade(Concrete_Grade_Record *record)
 {
-    if (Open_Record(record->name, 1.2)) return 1;
+    Open_Record_State open{};
+    if (!Open_Record(record->name, 1.2, &open)) return 1;
     for (double *v : {&record->fck, &record->alpha, &record->eps_c2, &record->eps_c2u, &record->n})
-        if (Code_Tokens_Read_Real(v, 0, 0)) return Close_Record(1);
+        if (!Read_Real(v, 0, 0)) return Close_Record(open, 1);
     int lightweight = 0, flag = 0;
     double ignored = 0;
-    if (Code_Tokens_Read_Int(&lightweight, 0, 0) || Code_Tokens_Read_Real(&record->density, 0, 0))
-        return Close_Record(1);
+    if (!Read_Int(&lightweight, 0, 0) || !Read_Real(&record->density, 0, 0)) return Close_Record(open, 1);
     record->lightweight = lightweight;
     if (!record->lightweight) record->density = 2200;
-    if (Code_Tokens_Read_Real(&ignored, 0, 0) || Code_Tokens_Read_Int(&flag, 1.2, 1)) return Close_Record(1);
+    if (!Read_Real(&ignored, 0, 0) || !Read_Int(&flag, 1.2, 1)) return Close_Record(open, 1);
     record->flag = flag;
     double e_default = Grade_E(record->fck);
     if (record->lightweight) e_default *= Density_Factor(record->density);
-    if (Code_Tokens_Read_Real(&record->e, 1.1, e_default)) return Close_Record(1);
-    return Close_Record(0);
+    if (!Read_Real(&record->e, 1.1, e_default)) return Close_Record(open, 1);
+    return Close_Record(open, 0);
 }
 
 int Read_Steel_Grade(Steel_Grade_Record *record)
 {
-    if (Open_Record(record->name, 1)) return 1;
+    Open_Record_State open{};
+    if (!Open_Record(record->name, 1, &open)) return 1;
     double ignored = 0;
     for (double *v : {&record->fyk, &record->ftk, &record->eps_uk, &record->es, &ignored})
-        if (Code_Tokens_Read_Real(v, 0, 0)) return Close_Record(1);
-    return Close_Record(0);
+        if (!Read_Real(v, 0, 0)) return Close_Record(open, 1);
+    return Close_Record(open, 0);
 }
 
 double Lightweight_Eta1(double density) { return 0.4 + 0.6 * density / 2200; }

@@ -3,7 +3,7 @@
 // strains as plain numbers (not per mille), compression negative.  Grade
 // records of DIN 1045 (7.88) (B classes, BSt steels) and of the newer codes
 // (C12/15 .. C100/115, LC12/13 .. LC60/66, B500A and B500B), their records
-// in the versioned token file (material/code_tokens.h), moduli and tensile
+// in the versioned token file (common/token_file.h), moduli and tensile
 // strengths in kN/m², and the partial factors of the active annex's EC 2
 // group.
 //
@@ -111,12 +111,15 @@ void Init_Steel_Grade(Steel_Grade_Record *record, int grade);
 void Init_Steel_Grade_Short(Steel_Grade_Record *record, int grade);
 
 // Records in the versioned token file.  The writers write one record at the
-// output stream of material/code_tokens.h (structure version 1.2 for
-// concrete, 1 for steel); 0 done, 1 when a write failed.  The readers read
-// one record at its input stream, of any version up to the newest; a record
-// without a version line is version 0.  1 when an item is missing, is not a
-// whole finite number (or integer) or is too long, or the version is refused;
-// the record is then partly filled.  0 done.
+// token file's output stream (Write_Data_Version; structure version 1.2 for
+// concrete, 1 for steel); 0 done, 1 when a write failed or the name could
+// not be read back (a leading '#', a control byte).  The readers read one
+// record at its input stream (Read_Data_Version), of any version up to the
+// newest; a record without a version line is version 0.  1 when an item is
+// missing, is not a whole finite number (nan and inf are refused) or integer,
+// the name is longer than 55 bytes, or the version is refused (with the
+// token file's message); the record is then partly filled and closed again,
+// and the caller abandons the file.  0 done.
 int Write_Concrete_Grade(const Concrete_Grade_Record *record);
 int Read_Concrete_Grade(Concrete_Grade_Record *record);
 int Write_Steel_Grade(const Steel_Grade_Record *record);

@@ -15,6 +15,7 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_lock.h"
 #include "platform/paths.h"
 
 namespace {
@@ -134,6 +135,21 @@ bool Load_BMP(const char *file, Picture *pic)
     return true;
 }
 
+}  // namespace
+
+bool gui::Read_BMP_Picture(const char *file, int *width, int *height, std::vector<gui::Rgb> *pixels)
+{
+    Picture pic;
+    if (!Load_BMP(file, &pic))
+        return false;
+    *width = pic.width;
+    *height = pic.height;
+    *pixels = std::move(pic.pixels);
+    return true;
+}
+
+namespace {
+
 const int WHOLE = INT_MIN;
 
 // Source cell sx1..sx2, sy1..sy2 scaled into the target, nearest pixel.
@@ -186,17 +202,20 @@ gui::Rgb Key(int r, int g, int b)
 
 int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int, int, int r, int g, int b)
 {
+    Screen_Guard guard;
     return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, r >= 0, Key(r, g, b));
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
                                 int x2, int y2, int, int, int r, int g, int b)
 {
+    Screen_Guard guard;
     return Draw(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, r >= 0, Key(r, g, b));
 }
 
 int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int, int)
 {
+    Screen_Guard guard;
     return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, false, gui::Rgb{0, 0, 0});
 }
 
