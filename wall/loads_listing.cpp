@@ -105,8 +105,9 @@ void List_Self_Weight(FILE *f, const Wall_Model &m)
     if (slab) {
         File_Printf(f, " ╬tder Decke: ╬tWichte  └╬\\p╬r = %.2lf kN/m·", m.slab_unit_weight);
         Weight_Kind(f, m.slab_weight_kind);
+        File_Printf(f, "\n");
     }
-    File_Printf(f, "\n\n");
+    File_Printf(f, "\n");
 }
 
 void List_Head_Loads(FILE *f, const Wall_Model &m)
