@@ -10,10 +10,26 @@
 #include <functional>
 #include <string>
 
+#include "common/output.h"
 #include "listing/plot_state.h"
 #include "masonry/design_options.h"
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
+
+// Everything fn writes into a temporary stream.
+inline std::string Wall_Listing_Test_Capture(const std::function<void(FILE *)> &fn)
+{
+    FILE *f = std::tmpfile();
+    if (!f) return "<no tmpfile>";
+    fn(f);
+    std::string out;
+    std::rewind(f);
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
+    return out;
+}
 
 class Wall_Listing_Test : public ::testing::Test {
 protected:
@@ -34,19 +50,7 @@ protected:
     }
 
     // Everything fn writes into a temporary stream.
-    static std::string Capture(const std::function<void(FILE *)> &fn)
-    {
-        FILE *f = std::tmpfile();
-        if (!f) return "<no tmpfile>";
-        fn(f);
-        std::string out;
-        std::rewind(f);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-        std::fclose(f);
-        return out;
-    }
+    static std::string Capture(const std::function<void(FILE *)> &fn) { return Wall_Listing_Test_Capture(fn); }
 
     static void Name(char (&name)[WALL_ROW_NAME], const char *text)
     {
