@@ -25,6 +25,7 @@
 #include "material/masonry_material.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/listing_render.h"
 #include "platform/paths.h"
 #include "wall/input_check.h"
 #include "wall/model_file.h"
@@ -458,6 +459,39 @@ int Read_EC6(FILE *f, EC6_Record *r) { return Read_EC6_Params(f, r); }
 int Write_EC6(FILE *f, const EC6_Record *r) { return Write_EC6_Params(f, r); }
 void Reset_EC6(EC6_Record *r) { Reset_EC6_Params(r); }
 
+// True when the text is well-formed UTF-8 (no stray or overlong sequences).
+bool Is_Utf8(const std::string &text)
+{
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (n < 0 || (n == 1 && c < 0xC2) || text.size() - i <= static_cast<size_t>(n))
+            return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+// The listing viewer's text rendering: well-formed UTF-8 whatever the
+// bytes, the same text each time, and every counted damage shown marked.
+void Listing_Render(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    std::string first, second;
+    const int marks = Render_Listing_Text(data, size, first);
+    if (marks < 0)
+        Broken("a negative count of marks");
+    if (Render_Listing_Text(data, size, second) != marks || second != first)
+        Broken("the same listing rendered differently");
+    if (!Is_Utf8(first))
+        Broken("the rendering is not UTF-8");
+    if (marks > 0 && first.find("[!] ") == std::string::npos)
+        Broken("damage counted but not marked");
+}
+
 }  // namespace
 
 const Fuzz_Target Fuzz_Targets[] = {
@@ -474,6 +508,8 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"text_helpers", Text_Helpers, "tests/data/model_file/*.inp;data/NAD/*.NAD;data/exec/R7-KTR01/*.DEF",
      nullptr},
     {"path_mapping", Path_Mapping, "tests/data/fuzz/path_mapping/*", nullptr},
+    {"listing_render", Listing_Render,
+     "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };
 const int Fuzz_Target_Count = sizeof Fuzz_Targets / sizeof Fuzz_Targets[0];
 

@@ -68,3 +68,12 @@ void Run_Compression_Check(Check_Context &c);
 void Run_Buckling_Check(Check_Context &c);
 void Run_Combined_Check(Check_Context &c);
 void Run_Unintended_Horizontal_Check(Check_Context &c);
+void Run_Shear_Check(Check_Context &c);
+void Run_Partial_Area_Check(Check_Context &c);
+void Run_Plate_Bending_Check(Check_Context &c);
+void Run_Basement_Check(Check_Context &c);
+void Run_Minimum_Load_Check(Check_Context &c);
+void Run_Planned_Eccentricity_Check(Check_Context &c);
+// Derives the material again for serviceability (the frame restores it);
+// 1 when it cannot be derived, else 0.
+int Run_Edge_Strain_Check(Check_Context &c);

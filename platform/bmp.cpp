@@ -134,6 +134,21 @@ bool Load_BMP(const char *file, Picture *pic)
     return true;
 }
 
+}  // namespace
+
+bool gui::Read_BMP_Picture(const char *file, int *width, int *height, std::vector<gui::Rgb> *pixels)
+{
+    Picture pic;
+    if (!Load_BMP(file, &pic))
+        return false;
+    *width = pic.width;
+    *height = pic.height;
+    *pixels = std::move(pic.pixels);
+    return true;
+}
+
+namespace {
+
 const int WHOLE = INT_MIN;
 
 // Source cell sx1..sx2, sy1..sy2 scaled into the target, nearest pixel.

@@ -103,4 +103,9 @@ void Input_Reset();
 void Sheets_Reset();
 void Close_Reset();
 
+// A BMP picture file (named as pxDrawDIB names it) as RGB pixels, rows top
+// down; false (nothing filled) when it cannot be read.  For the listing
+// viewer's pictures.
+bool Read_BMP_Picture(const char *file, int *width, int *height, std::vector<Rgb> *pixels);
+
 }  // namespace gui

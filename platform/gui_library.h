@@ -737,3 +737,6 @@ int Get_UserSelected_SpecialCharacter();
 // Resets the whole gui layer (screen, palette, fonts, mouse, sheets,
 // clipboard, settings), for tests.
 void Gui_Reset();
+
+// The look-and-feel settings handed over at start.
+#include "platform/gui_settings.h"

@@ -1,16 +1,79 @@
-// The listing viewer of the GUI layer.  The renderer of the listing format is
-// not built yet: both calls say so on standard error and fail, so nothing
-// takes a listing for shown or printed.
-#include "platform/gui_library.h"
-
+// The listing viewer of the GUI layer: Quick_RBL_View writes the text
+// rendering of the listing file to standard output, Quick_RBL_Print writes
+// its PDF beside the file (platform/listing_render.h renders both).
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/gui_library.h"
+#include "platform/listing_render.h"
+#include "platform/paths.h"
+
+namespace {
+
+// Listings of this program stay far below this; a larger file is not one.
+const size_t LISTING_MAX = 256u << 20;
+
+}  // namespace
+
+bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes) {
+    if (path == nullptr || Platform_Is_Directory(path)) return false;
+    FILE *in = Platform_Fopen(path, "rb");
+    if (!in) return false;
+    unsigned char buffer[65536];
+    size_t n;
+    bool ok = true;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (bytes.size() + n > LISTING_MAX) {
+            ok = false;
+            break;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    if (std::ferror(in)) ok = false;
+    std::fclose(in);
+    return ok;
+}
+
+std::string Listing_Pdf_Path(const char *path) {
+    std::string pdf = path ? path : "";
+    size_t dot = pdf.rfind('.');
+    size_t slash = pdf.find_last_of("/\\");
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
+        strcasecmp(pdf.c_str() + dot, ".RBL") == 0)
+        pdf.erase(dot);
+    return pdf + ".pdf";
+}
+
+std::string Listing_Picture_Folder() {
+    const char *folder = CurOb_Privat_Datapath();
+    return folder ? std::string(folder) + "/font" : std::string("font");
+}
 
 int Quick_RBL_View(const char *, const char *path) {
-  std::fprintf(stderr, "listing viewer not built yet: %s not shown\n", path ? path : "");
-  return 1;
+    std::vector<unsigned char> bytes;
+    if (!Read_Listing_File(path, bytes)) {
+        std::fprintf(stderr, "listing viewer: %s cannot be read\n", path ? path : "(none)");
+        return 1;
+    }
+    std::string text;
+    Render_Listing_Text(bytes.data(), bytes.size(), text);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return 0;
 }
 
 int Quick_RBL_Print(const char *, const char *path) {
-  std::fprintf(stderr, "listing viewer not built yet: %s not printed\n", path ? path : "");
-  return 1;
+    std::vector<unsigned char> bytes;
+    if (!Read_Listing_File(path, bytes)) {
+        std::fprintf(stderr, "listing viewer: %s cannot be read\n", path ? path : "(none)");
+        return 1;
+    }
+    std::string pdf = Platform_Path(Listing_Pdf_Path(path).c_str());
+    if (Render_Listing_Pdf(bytes.data(), bytes.size(), pdf.c_str(), Listing_Picture_Folder().c_str()) < 0) {
+        std::fprintf(stderr, "listing viewer: %s cannot be written\n", pdf.c_str());
+        return 1;
+    }
+    return 0;
 }

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian's packages, where
-# it is missing, and generates the German UTF-8 locale that the tests of
-# the C-locale file formats run under.  With --fuzz also AFL++ (for
-# scripts/fuzz.sh).
+# Installs what the build, the tests and the demo need from Debian's
+# packages, where it is missing, and generates the German UTF-8 locale that
+# the tests of the C-locale file formats run under.  With --fuzz also AFL++
+# (for scripts/fuzz.sh).
 set -euo pipefail
 fuzz=0
 [ "${1:-}" = --fuzz ] && fuzz=1
 need=()
 command -v g++ >/dev/null || need+=(g++)
 command -v cmake >/dev/null || need+=(cmake)
+command -v pkg-config >/dev/null || need+=(pkg-config)
 [ -f /usr/include/png.h ] || need+=(libpng-dev)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+[ -f /usr/include/cairo/cairo-pdf.h ] || need+=(libcairo2-dev)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || need+=(fonts-dejavu-core)
+command -v pdftotext >/dev/null || need+=(poppler-utils)
 command -v make >/dev/null || need+=(make)
 [ -f /usr/share/i18n/locales/de_DE ] && command -v localedef >/dev/null || need+=(locales)
 if [ $fuzz = 1 ]; then

@@ -22,7 +22,7 @@ struct Masonry_Check_Record;
 // protocol (or NULL) receives the extremization protocol of the governing
 // situation when the print-control switch extremization_protocol is on.
 // Returns 0 when the calculation ran to its end (the main pass of the check
-// engine; the follow-up passes of the row tables are not built yet) and 1
+// engine and its follow-up passes, wall/follow_up_passes.h) and 1
 // when it stopped: an input error, impossible wall dimensions, an EC 6
 // annex whose file could not be read, an extremization that could not be
 // made, or a masonry description that cannot be derived.  Corrections of

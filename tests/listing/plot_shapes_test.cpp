@@ -253,9 +253,14 @@ TEST_F(Graphics, FillPatternPreviewFile)
     Set_Base_Path((dir + "/W1").c_str());
     Open();
     FILE *const caller = Get_Plot_State().listing;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Show_Fill_Pattern_Preview(), 1);  // the viewer is not built yet
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("W1.TMP"), std::string::npos);
+    // The viewer shows the preview as text on standard output (UTF-8).
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Show_Fill_Pattern_Preview(), 0);
+    const std::string shown = testing::internal::GetCapturedStdout();
+    const std::string heading = reinterpret_cast<const char *>(
+        u8"Auswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n");
+    EXPECT_NE(shown.find(heading), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[Zeichnung: ohne Titel, 15.0 x 26.0 cm]\n"), std::string::npos) << shown;
     EXPECT_EQ(Get_Plot_State().listing, caller);
     const std::string preview = test_support::Read_Bytes(dir + "/W1.TMP");
     EXPECT_NE(preview.find(" ╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n"),

@@ -1,0 +1,596 @@
+// The PDF rendering of a listing through cairo (see platform/listing_render.h):
+// A4 pages with a left margin of 2 cm, text on the character grid of
+// listing_model.h in DejaVu Sans Mono (every sign of the listing's glyph
+// slots is in it), drawings as vectors in DejaVu Sans, and the outline
+// from the bookmarks.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gui_internal.h"
+#include "platform/listing_model.h"
+#include "platform/listing_render.h"
+
+namespace listing_view {
+namespace {
+
+const double PT = 72.0 / 2.54;                 // points per cm
+const double PAGE_W = 21.0, PAGE_H = 29.7;     // A4, cm
+const double MARGIN_LEFT = 2.0, MARGIN_TOP = 1.5, MARGIN_BOTTOM = 1.5;
+const double TEXT_W = PAGE_W - MARGIN_LEFT - 2.0;
+const double BOTTOM = PAGE_H - MARGIN_BOTTOM;
+const char *const MONO = "DejaVu Sans Mono";
+const char *const SANS = "DejaVu Sans";
+// Space after a table or a drawing; the writers pull the next block up
+// with a negative y move where they want it closer.
+const double BLOCK_GAP = 0.5;
+const double PICTURE_DPI = 150.0;              // pictures without a size of their own
+
+struct Rgb {
+    double r, g, b;
+};
+
+double Coord(double v) { return std::clamp(v, -1000.0, 1000.0); }
+
+// The look of fill pattern n (0..64) in the fill colour:
+//   0 blank (white), 1 solid, 2..17 tints from light to full,
+//   18..33 hatching at 45 degrees, 34..49 at 135 degrees, 50..64 crossed,
+//   each family from dense to open (0.06 cm plus 0.02 cm per step).
+void Fill_Path(cairo_t *cr, int pattern, Rgb fill) {
+    pattern = std::clamp(pattern, 0, 64);
+    if (pattern <= 17) {
+        double t = pattern == 0 ? 0.0 : pattern == 1 ? 1.0 : (pattern - 1) / 17.0;
+        cairo_set_source_rgb(cr, 1 - t + t * fill.r, 1 - t + t * fill.g, 1 - t + t * fill.b);
+        cairo_fill(cr);
+        return;
+    }
+    int family = pattern <= 33 ? 0 : pattern <= 49 ? 1 : 2;
+    int step = pattern - (family == 0 ? 18 : family == 1 ? 34 : 50);
+    double spacing = (0.06 + 0.02 * step) * PT;
+    cairo_save(cr);
+    cairo_clip(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+    cairo_set_line_width(cr, 0.01 * PT);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    double span = (x2 - x1) + (y2 - y1);
+    int lines = std::min(20000, static_cast<int>(span / spacing) + 2);
+    for (int dir = 0; dir < 2; ++dir) {
+        if ((family == 0 && dir == 1) || (family == 1 && dir == 0)) continue;
+        for (int i = 0; i < lines; ++i) {
+            double d = i * spacing;
+            if (dir == 0) {   // 45 degrees: rising to the right
+                cairo_move_to(cr, x1 + d - (y2 - y1), y2);
+                cairo_line_to(cr, x1 + d, y1);
+            } else {
+                cairo_move_to(cr, x1 + d - (y2 - y1), y1);
+                cairo_line_to(cr, x1 + d, y2);
+            }
+        }
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
+struct Png_Source {
+    const unsigned char *data;
+    size_t size, pos;
+};
+cairo_status_t Read_Png(void *closure, unsigned char *out, unsigned int length) {
+    Png_Source *s = static_cast<Png_Source *>(closure);
+    if (s->size - s->pos < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, s->data + s->pos, length);
+    s->pos += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A picture as a cairo surface (PNG or BMP), NULL when it cannot be read.
+cairo_surface_t *Load_Picture(const std::string &path, const std::vector<unsigned char> &bytes) {
+    static const unsigned char PNG_SIGN[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!bytes.empty()) {
+        if (bytes.size() < 8 || std::memcmp(bytes.data(), PNG_SIGN, 8) != 0) return nullptr;
+        Png_Source src{bytes.data(), bytes.size(), 0};
+        cairo_surface_t *s = cairo_image_surface_create_from_png_stream(Read_Png, &src);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            return nullptr;
+        }
+        return s;
+    }
+    if (path.empty()) return nullptr;
+    std::string lower = path;
+    for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".png") == 0) {
+        cairo_surface_t *s = cairo_image_surface_create_from_png(path.c_str());
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            return nullptr;
+        }
+        return s;
+    }
+    int w = 0, h = 0;
+    std::vector<gui::Rgb> pixels;
+    if (!gui::Read_BMP_Picture(path.c_str(), &w, &h, &pixels)) return nullptr;
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    unsigned char *data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const gui::Rgb &p = pixels[static_cast<size_t>(y) * w + x];
+            row[x] = (uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | p.b;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+// The graphic state of one drawing.
+struct Pen {
+    Rgb pen{0, 0, 0}, fill{0, 0, 0};
+    int pattern = 1;
+    double width = 0.02;         // cm
+    std::vector<double> dash;    // cm, empty = solid
+    double dash_offset = 0;
+    double text_height = 0.3;    // cm
+    double text_angle = 0;       // degrees
+};
+
+struct Pdf_Writer {
+    cairo_surface_t *surface = nullptr;
+    cairo_t *cr = nullptr;
+    std::string picture_folder;
+    double mono_size = 9.4;      // points, set so a sign is CHAR_CM wide
+    double y = MARGIN_TOP;       // cm from the top of the page
+    int page = 1;
+    bool page_used = false;
+    double left = 0, right = 0;  // margins of the text, cm
+    std::vector<std::pair<double, double>> margin_stack;
+    std::map<int, std::pair<int, double>> stored_y;
+    int outline[8] = {};         // last outline entry of each level
+
+    // ---- pages ----
+    void New_Page() {
+        cairo_show_page(cr);
+        ++page;
+        y = MARGIN_TOP;
+        page_used = false;
+    }
+    void Need(double h) {
+        if (y + h > BOTTOM && page_used) New_Page();
+        page_used = true;
+    }
+    double X0() const { return MARGIN_LEFT + left; }
+    double Width() const { return std::max(2.0, TEXT_W - left - right); }
+
+    // ---- text on the grid ----
+    void Font(const char *face, unsigned style, double size) {
+        bool bold = (style & (STYLE_BOLD | STYLE_HEADING)) != 0;
+        cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+    }
+    // Draws text at x (cm) on the baseline (cm); returns the x after it.
+    double Show(double x, double baseline, const std::string &text, unsigned style, Rgb colour,
+                double scale = 1.0) {
+        double size = mono_size * scale;
+        double shift = 0;
+        if (style & STYLE_SUB) size *= 0.7, shift = 0.12;
+        if (style & STYLE_SUP) size *= 0.7, shift = -0.15;
+        if (style & STYLE_SMALL) size *= 0.85;
+        Font(MONO, style, size);
+        cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+        cairo_move_to(cr, x * PT, (baseline + shift) * PT);
+        cairo_show_text(cr, text.c_str());
+        double cx, cy;
+        cairo_get_current_point(cr, &cx, &cy);
+        if (style & STYLE_UNDERLINE) {
+            cairo_set_line_width(cr, 0.012 * PT);
+            cairo_move_to(cr, x * PT, (baseline + shift + 0.05) * PT);
+            cairo_line_to(cr, cx, (baseline + shift + 0.05) * PT);
+            cairo_stroke(cr);
+        }
+        return cx / PT;
+    }
+    void Text_Line(const Line &line, const std::vector<double> &tabs, unsigned extra = 0,
+                   double scale = 1.0, Rgb colour = {0, 0, 0}) {
+        double h = LINE_CM * scale;
+        Need(h);
+        double baseline = y + 0.75 * h;
+        // Shaded boxes lie behind the text of their line.
+        for (const Cell &cell : line.cells)
+            for (const Span &s : cell.spans)
+                if (s.kind == Span::BOX) {
+                    double a = X0() + s.from * Width(), b = X0() + s.to * Width();
+                    cairo_rectangle(cr, a * PT, y * PT, (b - a) * PT, h * PT);
+                    Fill_Path(cr, s.coloured && s.pattern == 0 ? 4 : s.pattern,
+                              s.coloured ? Rgb{0.55, 0.7, 1.0} : Rgb{0.5, 0.5, 0.5});
+                }
+        double x = X0();
+        for (const Cell &cell : line.cells) {
+            x = std::max(x + (x > X0() ? CHAR_CM : 0.0), X0() + std::min(cell.column, 1000) * CHAR_CM);
+            for (const Span &s : cell.spans) {
+                switch (s.kind) {
+                case Span::TEXT: x = Show(x, baseline, s.text, s.style | extra, colour, scale); break;
+                case Span::TAB: {
+                    double next = x + CHAR_CM;
+                    for (double t : tabs)
+                        if (X0() + t * CHAR_CM > x + 0.01) {
+                            next = X0() + t * CHAR_CM;
+                            break;
+                        }
+                    x = next;
+                    break;
+                }
+                case Span::RULE: {
+                    double a = X0() + s.from * Width(), b = X0() + s.to * Width();
+                    cairo_set_source_rgb(cr, 0, 0, 0);
+                    cairo_set_line_width(cr, 0.02 * PT);
+                    cairo_move_to(cr, a * PT, (y + h / 2) * PT);
+                    cairo_line_to(cr, b * PT, (y + h / 2) * PT);
+                    cairo_stroke(cr);
+                    break;
+                }
+                case Span::BOX: break;
+                case Span::BAD: x = Show(x, baseline, "[!] " + s.text, 0, {0.8, 0, 0}, scale); break;
+                }
+            }
+        }
+        y += h;
+    }
+    void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs, unsigned extra = 0,
+               double scale = 1.0) {
+        for (const Line &l : lines) Text_Line(l, tabs, extra, scale);
+    }
+    void Rule(double width_cm) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 0.015 * PT);
+        cairo_move_to(cr, X0() * PT, (y + 0.05) * PT);
+        cairo_line_to(cr, (X0() + std::min(width_cm, Width())) * PT, (y + 0.05) * PT);
+        cairo_stroke(cr);
+        y += 0.1;
+    }
+    static int Line_Width(const Line &l) {
+        int n = 0;
+        for (const Cell &c : l.cells) {
+            int w = c.column;
+            for (const Span &s : c.spans)
+                for (unsigned char ch : s.text) w += (ch & 0xC0) != 0x80;
+            n = std::max(n, w);
+        }
+        return n;
+    }
+
+    // ---- drawings ----
+    struct Frame {
+        double x0, top, xmin, ymax, scale;
+        double X(double x) const { return (x0 + (Coord(x) - xmin) * scale) * PT; }
+        double Y(double y) const { return (top + (ymax - Coord(y)) * scale) * PT; }
+    };
+    void Stroke_Style(const Pen &p, double scale) {
+        cairo_set_source_rgb(cr, p.pen.r, p.pen.g, p.pen.b);
+        cairo_set_line_width(cr, std::clamp(p.width * scale, 0.003, 1.0) * PT);
+        std::vector<double> d;
+        for (double v : p.dash) d.push_back(v * scale * PT);
+        cairo_set_dash(cr, d.empty() ? nullptr : d.data(), static_cast<int>(d.size()),
+                       p.dash_offset * scale * PT);
+    }
+    void Graphic_Text(const Frame &f, const Pen &p, double x, double yv, const std::string &text,
+                      int align, double angle) {
+        double size = std::clamp(p.text_height * f.scale, 0.05, 5.0) * PT;
+        Font(SANS, 0, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text.c_str(), &e);
+        int a = align - 200;
+        double dx = 0, dy = 0;
+        if (a >= 0) {
+            if (a & 256) angle += 90, a -= 256;
+            int horizontal = a & 7, vertical = a & 24;
+            if (horizontal == 2) dx = -e.x_advance / 2;
+            if (horizontal == 4) dx = -e.x_advance;
+            if (vertical == 8) dy = size * 0.35;
+            if (vertical == 24) dy = size * 0.72;
+        }
+        cairo_save(cr);
+        cairo_translate(cr, f.X(x), f.Y(yv));
+        cairo_rotate(cr, -angle * M_PI / 180.0);
+        cairo_set_source_rgb(cr, p.pen.r, p.pen.g, p.pen.b);
+        cairo_move_to(cr, dx, dy);
+        cairo_show_text(cr, text.c_str());
+        cairo_restore(cr);
+    }
+    std::string Picture_Path(const std::string &name) const {
+        std::string n = name;
+        if (n.size() >= 7 && strncasecmp(n.c_str(), "%FONT%\\", 7) == 0) n = picture_folder + "/" + n.substr(7);
+        for (char &c : n)
+            if (c == '\\') c = '/';
+        return n;
+    }
+    void Picture(const Frame &f, double x, double yv, double w_cm, double h_cm, const std::string &name,
+                 const std::vector<unsigned char> &bytes) {
+        cairo_surface_t *pic = nullptr;
+        if (name.find("..") == std::string::npos) pic = Load_Picture(bytes.empty() ? Picture_Path(name) : "", bytes);
+        double px = f.X(x), py = f.Y(yv);
+        if (!pic) {
+            double w = (w_cm > 0 ? w_cm : 3.0) * f.scale * PT, h = (h_cm > 0 ? h_cm : 2.0) * f.scale * PT;
+            cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
+            cairo_set_line_width(cr, 0.02 * PT);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_rectangle(cr, px, py, w, h);
+            cairo_stroke(cr);
+            Font(SANS, 0, 7);
+            cairo_move_to(cr, px + 3, py + 10);
+            cairo_show_text(cr, ("Bild " + name).c_str());
+            return;
+        }
+        int pw = cairo_image_surface_get_width(pic), ph = cairo_image_surface_get_height(pic);
+        double w = w_cm > 0 ? w_cm : pw / PICTURE_DPI * 2.54;
+        double h = h_cm > 0 ? h_cm : ph / PICTURE_DPI * 2.54;
+        w = std::min(w * f.scale, TEXT_W), h = std::min(h * f.scale, PAGE_H - 4);
+        if (pw > 0 && ph > 0) {
+            cairo_save(cr);
+            cairo_translate(cr, px, py);
+            cairo_scale(cr, w * PT / pw, h * PT / ph);
+            cairo_set_source_surface(cr, pic, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        cairo_surface_destroy(pic);
+    }
+    void Items(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f) {
+        Pen p;
+        std::vector<Pen> saved;
+        std::vector<std::pair<Rgb, Rgb>> colours;
+        bool skipping = false;   // inside the monochrome alternative
+        for (size_t i = from; i < to; ++i) {
+            const Graphic_Item &it = items[i];
+            const std::vector<double> &n = it.numbers;
+            if (skipping && it.opcode != 60) continue;
+            switch (it.opcode) {
+            case 1:
+                if (n.size() < 4) break;
+                Stroke_Style(p, f.scale);
+                cairo_move_to(cr, f.X(n[0]), f.Y(n[1]));
+                cairo_line_to(cr, f.X(n[2]), f.Y(n[3]));
+                cairo_stroke(cr);
+                break;
+            case 2: case 3:
+                if (n.size() >= 2) Graphic_Text(f, p, n[0], n[1], it.text, 201, it.opcode == 3 ? p.text_angle : 0);
+                break;
+            case 9: case 10:
+                if (n.size() >= 5)
+                    Graphic_Text(f, p, n[0], n[1], it.text, static_cast<int>(std::clamp(n[4], 0.0, 1000.0)),
+                                 it.opcode == 10 ? p.text_angle : 0);
+                break;
+            case 6: if (!n.empty()) p.width = std::clamp(n[0], 0.0, 1.0); break;
+            case 13: if (!n.empty()) p.text_height = std::clamp(n[0], 0.01, 10.0); break;
+            case 14: if (!n.empty()) p.text_angle = std::clamp(n[0], -3600.0, 3600.0); break;
+            case 18: {
+                if (n.empty()) break;
+                size_t count = std::min<size_t>(static_cast<size_t>(std::clamp(n[0], 0.0, 1e6)), (n.size() - 1) / 2);
+                if (count < 3) break;
+                cairo_move_to(cr, f.X(n[1]), f.Y(n[2]));
+                for (size_t k = 1; k < count; ++k) cairo_line_to(cr, f.X(n[1 + 2 * k]), f.Y(n[2 + 2 * k]));
+                cairo_close_path(cr);
+                Fill_Path(cr, p.pattern, p.fill);
+                break;
+            }
+            case 20: if (!n.empty()) p.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0)); break;
+            case 24:
+                if (n.size() < 4) break;
+                cairo_rectangle(cr, f.X(n[0]), f.Y(n[1]), f.X(n[2]) - f.X(n[0]), f.Y(n[3]) - f.Y(n[1]));
+                Fill_Path(cr, p.pattern, p.fill);
+                break;
+            case 27:
+                if (n.size() >= 2) Picture(f, n[0], n[1], 0, 0, it.text, {});
+                break;
+            case 75:
+                if (n.size() >= 3) Picture(f, f.xmin, f.ymax, std::clamp(n[1], 0.0, 100.0),
+                                           std::clamp(n[2], 0.0, 100.0), it.text, it.bytes);
+                break;
+            case 30: if (saved.size() < 1000) saved.push_back(p); break;
+            case 31: if (!saved.empty()) p = saved.back(), saved.pop_back(); break;
+            case 38: {
+                p.dash.clear();
+                p.dash_offset = 0;
+                if (n.empty()) break;
+                size_t count = static_cast<size_t>(std::clamp(n[0], 0.0, 64.0));
+                if (count == 0 || n.size() < count + 1) break;
+                double sum = 0;
+                bool ok = true;
+                for (size_t k = 0; k < count; ++k) {
+                    double v = n[1 + k];
+                    ok = ok && v >= 0 && v <= 100;
+                    sum += v;
+                    p.dash.push_back(v);
+                }
+                if (!ok || sum <= 0) p.dash.clear();
+                if (n.size() > count + 1) p.dash_offset = std::clamp(n[count + 1], 0.0, 100.0);
+                break;
+            }
+            case 50: case 51:
+                if (n.size() >= 3) {
+                    Rgb c{std::clamp(n[0], 0.0, 255.0) / 255, std::clamp(n[1], 0.0, 255.0) / 255,
+                          std::clamp(n[2], 0.0, 255.0) / 255};
+                    (it.opcode == 50 ? p.pen : p.fill) = c;
+                }
+                break;
+            case 52: if (colours.size() < 1000) colours.push_back({p.pen, p.fill}); break;
+            case 53: if (!colours.empty()) p.pen = colours.back().first, p.fill = colours.back().second, colours.pop_back(); break;
+            case 59: skipping = true; break;     // the monochrome alternative: colour is drawn
+            case 60: skipping = false; break;
+            default: break;   // 4, 7, 8, 16, 23, 61, 62: settings without a look of their own
+            }
+        }
+    }
+    void Captions(const Block &b) {
+        for (int k = 0; k < 2; ++k) Lines(b.captions[k], {}, STYLE_BOLD);
+    }
+    void Graphic(const Block &b) {
+        Captions(b);
+        double xmin = std::min(b.window[0], b.window[1]), xmax = std::max(b.window[0], b.window[1]);
+        double ymin = std::min(b.window[2], b.window[3]), ymax = std::max(b.window[2], b.window[3]);
+        double w = xmax - xmin, h = ymax - ymin;
+        if (w <= 0) w = Width();
+        if (h <= 0) h = 5.0;
+        double scale = std::min({1.0, Width() / w, (BOTTOM - MARGIN_TOP) / h});
+        Need(h * scale);
+        Frame f{X0(), y, xmin, ymin + h, scale};
+        cairo_save(cr);
+        Items(b.items, 0, b.items.size(), f);
+        cairo_restore(cr);
+        y += h * scale + BLOCK_GAP;
+    }
+    void Stripes(const Block &b) {
+        Captions(b);
+        size_t i = 0;
+        while (i < b.items.size()) {
+            if (b.items[i].opcode != -1) {
+                ++i;
+                continue;
+            }
+            double h = std::clamp(b.items[i].numbers.empty() ? 1.0 : b.items[i].numbers[0], 0.05, BOTTOM - MARGIN_TOP);
+            size_t end = i + 1;
+            while (end < b.items.size() && b.items[end].opcode != -1) ++end;
+            Need(h);
+            Frame f{X0(), y, 0.0, h, 1.0};
+            cairo_save(cr);
+            Items(b.items, i + 1, end, f);
+            cairo_restore(cr);
+            y += h;
+            i = end;
+        }
+        y += BLOCK_GAP;
+    }
+    void Bookmark(const Block &b) {
+        if (b.text.empty()) return;
+        int level = std::clamp(b.slot, 0, 6);
+        int parent = level == 0 ? CAIRO_PDF_OUTLINE_ROOT : outline[level - 1];
+        std::string link = "page=" + std::to_string(page) + " pos=[" + std::to_string(X0() * PT) + " " +
+                           std::to_string(y * PT) + "]";
+        outline[level] = cairo_pdf_surface_add_outline(surface, parent, b.text.c_str(), link.c_str(),
+                                                       CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        for (int k = level + 1; k < 8; ++k) outline[k] = outline[level];
+    }
+
+    void Block_Pdf(const Block &b) {
+        switch (b.kind) {
+        case Block::NEWPAGE:
+            if (page_used) New_Page();
+            break;
+        case Block::CONTENTS:
+            Lines(b.body, {}, STYLE_BOLD, 1.2);
+            y += 0.2;
+            break;
+        case Block::TABLE: {
+            if (!b.captions[0].empty() || !b.captions[1].empty()) {
+                y += 0.2;
+                Lines(b.captions[0], {}, STYLE_BOLD, 1.1);
+                Lines(b.captions[1], {}, STYLE_BOLD, 1.1);
+            }
+            Lines(b.captions[2], {});
+            Lines(b.head, b.tabs);
+            if (!b.head.empty()) {
+                int width = 0;
+                for (const Line &l : b.head) width = std::max(width, Line_Width(l));
+                Rule(width * CHAR_CM);
+            }
+            Lines(b.body, b.tabs);
+            y += BLOCK_GAP;
+            break;
+        }
+        case Block::PARAGRAPH:
+            if (b.value > 0) y += std::min(b.value, 10.0);
+            Lines(b.body, b.tabs);
+            break;
+        case Block::GRAPHIC: Graphic(b); break;
+        case Block::STRIPES: Stripes(b); break;
+        case Block::MOVE_Y:
+            y = b.slot == 0 ? MARGIN_TOP + b.value : y + b.value;
+            y = std::clamp(y, MARGIN_TOP, BOTTOM);
+            break;
+        case Block::RESERVE: Need(std::clamp(b.value, 0.0, BOTTOM - MARGIN_TOP)); break;
+        case Block::STORE_Y: stored_y[b.slot] = {page, y}; break;
+        case Block::RESTORE_Y: {
+            auto at = stored_y.find(b.slot);
+            if (at != stored_y.end() && at->second.first == page) y = at->second.second;
+            break;
+        }
+        case Block::MARGINS_CM:
+            left = std::clamp(b.value, 0.0, TEXT_W - 2), right = std::clamp(b.value_2, 0.0, TEXT_W - 2);
+            break;
+        case Block::MARGINS_CHAR: left = std::clamp(b.value * CHAR_CM, 0.0, TEXT_W - 2); break;
+        case Block::PUSH_MARGINS:
+            if (margin_stack.size() < 100) margin_stack.push_back({left, right});
+            break;
+        case Block::POP_MARGINS:
+            if (!margin_stack.empty()) std::tie(left, right) = margin_stack.back(), margin_stack.pop_back();
+            break;
+        case Block::RESET_MARGIN: break;
+        case Block::BOOKMARK: Bookmark(b); break;
+        case Block::MARK: {
+            Line l;
+            l.cells.push_back(Cell{});
+            Span s;
+            s.kind = Span::BAD;
+            s.text = b.text;
+            l.cells.back().spans.push_back(s);
+            double keep = left;
+            left = 0;
+            Text_Line(l, {});
+            left = keep;
+            break;
+        }
+        }
+    }
+};
+
+}  // namespace
+}  // namespace listing_view
+
+int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder) {
+    using namespace listing_view;
+    if (pdf_path == nullptr) return -1;
+    Document doc;
+    Read_Listing(data, size, doc);
+    Pdf_Writer w;
+    w.picture_folder = picture_folder ? picture_folder : "";
+    w.surface = cairo_pdf_surface_create(pdf_path, PAGE_W * PT, PAGE_H * PT);
+    if (cairo_surface_status(w.surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(w.surface);
+        return -1;
+    }
+    w.cr = cairo_create(w.surface);
+    // The mono font's size that makes one sign CHAR_CM wide.
+    cairo_select_font_face(w.cr, MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(w.cr, 10.0);
+    cairo_text_extents_t e;
+    cairo_text_extents(w.cr, "0", &e);
+    if (e.x_advance > 0) w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
+    for (const Block &b : doc.blocks) w.Block_Pdf(b);
+    cairo_status_t drawn = cairo_status(w.cr);
+    cairo_destroy(w.cr);
+    cairo_surface_finish(w.surface);
+    cairo_status_t written = cairo_surface_status(w.surface);
+    cairo_surface_destroy(w.surface);
+    // The font caches of cairo and fontconfig are let go after each PDF, so
+    // a run keeps nothing of them (and leak checkers see nothing left).
+    cairo_debug_reset_static_data();
+    FcFini();
+    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) return -1;
+    return doc.marks;
+}

@@ -1,0 +1,41 @@
+// The listing viewer's renderers: a listing file of the listing format as
+// readable text (UTF-8) and as a PDF of A4 pages.  Both are plain functions
+// of the listing's bytes, so that tests and the fuzz replay can call them
+// on any input; platform/listing_viewer.cpp puts them behind Quick_RBL_View
+// and Quick_RBL_Print, and platform/cmd/wall_listing.cpp makes them a
+// command.  What each block looks like: platform/README.md.
+//
+// Owns no state.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The text rendering of the listing: every block in order, page breaks as a
+// rule line, headings underlined, tables in aligned columns, indexes as "_x"
+// and raised signs, a drawing or picture as one line naming it.  Any bytes
+// are taken: an unknown directive or a damaged block becomes one line
+// starting "[!]" and the rest is rendered.  Returns the number of such
+// marks (0 for an undamaged listing); out holds the text either way.
+int Render_Listing_Text(const unsigned char *data, size_t size, std::string &out);
+
+// Writes the PDF rendering of the listing to pdf_path: A4 pages, the same
+// blocks as the text with fonts for headings and indexes, drawings as
+// vectors, pictures named "%FONT%\name" read from picture_folder (a missing
+// one drawn as a framed box with its name), and the PDF outline from the
+// listing's bookmarks.  Damaged input as for the text.  Returns the number
+// of marks, or -1 when the PDF could not be written.
+int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path,
+                       const char *picture_folder);
+
+// The PDF's name for a listing file: its name with ".pdf" in place of a
+// final ".RBL" (any case), else with ".pdf" added.
+std::string Listing_Pdf_Path(const char *path);
+
+// The folder that "%FONT%\" names: the private data folder's "font".
+std::string Listing_Picture_Folder();
+
+// The bytes of a listing file (name mapped with Platform_Path): false when
+// it cannot be read, is a folder, or is larger than 256 MiB.
+bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes);

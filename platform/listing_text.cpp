@@ -1,0 +1,212 @@
+// The text rendering of a listing (see platform/listing_render.h).
+#include <algorithm>
+#include <cmath>
+
+#include "platform/listing_model.h"
+#include "platform/listing_render.h"
+
+namespace listing_view {
+namespace {
+
+const int PAGE_COLUMNS = 85;   // 17 cm of the A4 page on the character grid
+
+// Signs of a UTF-8 text (continuation bytes do not count).
+int Width(const std::string &s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Repeat(const char *sign, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += sign;
+    return s;
+}
+
+struct Text_Writer {
+    std::string &out;
+    int left = 0;                      // margin in characters
+    std::vector<int> margin_stack;
+    int page = 1;
+    bool gap = false;   // a blank line is owed after a table or a drawing
+
+    void Put(const std::string &line) {
+        if (gap) out += '\n', gap = false;
+        std::string l = line;
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        if (!l.empty()) out += std::string(static_cast<size_t>(left), ' ');
+        out += l;
+        out += '\n';
+    }
+    void Blank_Lines(double cm) {
+        gap = false;
+        int n = static_cast<int>(std::lround(cm / LINE_CM));
+        for (int i = 0; i < std::min(n, 20); ++i) out += '\n';
+    }
+
+    // One line: cells at their columns, tabs to the next tab stop.
+    std::string Compose(const Line &line, const std::vector<double> &tabs) {
+        std::string s;
+        int col = 0;
+        for (const Cell &cell : line.cells) {
+            int want = std::min(cell.column, 1000);
+            if (col > 0 && want <= col) want = col + 1;   // never run into the cell before
+            if (want > col) s.append(static_cast<size_t>(want - col), ' '), col = want;
+            for (const Span &span : cell.spans) {
+                std::string piece;
+                switch (span.kind) {
+                case Span::TEXT:
+                    if (span.style & STYLE_SUB) piece = "_" + span.text;
+                    else if (span.style & STYLE_SUP) piece = Raised_Text(span.text);
+                    else piece = span.text;
+                    break;
+                case Span::TAB: {
+                    int stop = col + 1;
+                    for (double t : tabs)
+                        if (t > col + 0.01) {
+                            stop = static_cast<int>(std::ceil(t - 0.01));
+                            break;
+                        }
+                    piece = std::string(static_cast<size_t>(stop - col), ' ');
+                    break;
+                }
+                case Span::RULE: {
+                    int from = static_cast<int>(span.from * PAGE_COLUMNS);
+                    int to = static_cast<int>(span.to * PAGE_COLUMNS);
+                    if (from > col) piece = std::string(static_cast<size_t>(from - col), ' ');
+                    piece += Repeat(U8(u8"─"), std::max(1, to - std::max(from, col)));
+                    break;
+                }
+                case Span::BOX: break;   // the shade behind the line shows only on paper
+                case Span::BAD: piece = "[!] " + span.text; break;
+                }
+                s += piece;
+                col += Width(piece);
+            }
+        }
+        return s;
+    }
+
+    void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs) {
+        for (const Line &l : lines) Put(Compose(l, tabs));
+    }
+    void Heading(const std::vector<Line> &lines, const char *rule) {
+        int width = 0;
+        for (const Line &l : lines) {
+            std::string s = Compose(l, {});
+            while (!s.empty() && s.back() == ' ') s.pop_back();
+            width = std::max(width, Width(s));
+            Put(s);
+        }
+        if (width > 0) Put(Repeat(rule, width));
+    }
+
+    void Block_Text(const Block &b) {
+        switch (b.kind) {
+        case Block::NEWPAGE:
+            if (out.empty()) break;
+            gap = false;
+            ++page;
+            out += '\n';
+            out += Repeat(U8(u8"═"), PAGE_COLUMNS - 12) + " Seite " + std::to_string(page) + U8(u8" ═══\n");
+            break;
+        case Block::CONTENTS:
+            Heading(b.body, "=");
+            break;
+        case Block::TABLE: {
+            std::vector<Line> titles = b.captions[0];
+            titles.insert(titles.end(), b.captions[1].begin(), b.captions[1].end());
+            if (!titles.empty()) {
+                if (!out.empty()) gap = true;
+                Heading(titles, U8(u8"─"));
+            }
+            Lines(b.captions[2], {});
+            Lines(b.head, b.tabs);
+            if (!b.head.empty()) {
+                int width = 0;
+                for (const Line &l : b.head) width = std::max(width, Width(Compose(l, b.tabs)));
+                Put(Repeat(U8(u8"─"), width));
+            }
+            Lines(b.body, b.tabs);
+            gap = true;
+            break;
+        }
+        case Block::PARAGRAPH:
+            if (b.value > 0) Blank_Lines(b.value);
+            Lines(b.body, b.tabs);
+            break;
+        case Block::GRAPHIC:
+        case Block::STRIPES: {
+            std::string caption;
+            for (int k = 0; k < 2; ++k)
+                for (const Line &l : b.captions[k]) {
+                    std::string s = Plain_Text(l);
+                    size_t a = s.find_first_not_of(' ');
+                    if (a == std::string::npos) continue;
+                    if (!caption.empty()) caption += " / ";
+                    caption += s.substr(a);
+                }
+            std::string picture;
+            bool only_pictures = !b.items.empty();
+            for (const Graphic_Item &item : b.items) {
+                if (item.opcode == 27 || item.opcode == 75) {
+                    if (picture.empty()) picture = item.text;
+                } else if (item.opcode > 0 && item.opcode != 30 && item.opcode != 31) {
+                    only_pictures = false;
+                }
+            }
+            char size[64];
+            std::snprintf(size, sizeof size, "%.1f x %.1f cm", std::fabs(b.window[1] - b.window[0]),
+                          std::fabs(b.window[3] - b.window[2]));
+            std::string line;
+            if (only_pictures && !picture.empty())
+                line = "[Bild: " + picture + (caption.empty() ? "" : ", " + caption) + "]";
+            else if (b.kind == Block::STRIPES)
+                line = "[Zeichnung: " + (caption.empty() ? std::string("ohne Titel") : caption) + "]";
+            else
+                line = "[Zeichnung: " + (caption.empty() ? std::string("ohne Titel") : caption) + ", " +
+                       size + "]";
+            Put(line);
+            gap = true;
+            break;
+        }
+        case Block::MOVE_Y:
+            if (b.value > 0) Blank_Lines(b.value);
+            if (b.value <= -LINE_CM / 2) gap = false;   // pulled up: no gap
+            break;
+        case Block::MARGINS_CM:
+            left = std::clamp(static_cast<int>(std::lround(b.value / CHAR_CM)), 0, 60);
+            break;
+        case Block::MARGINS_CHAR:
+            left = std::clamp(static_cast<int>(std::lround(b.value)), 0, 60);
+            break;
+        case Block::PUSH_MARGINS:
+            if (margin_stack.size() < 100) margin_stack.push_back(left);
+            break;
+        case Block::POP_MARGINS:
+            if (!margin_stack.empty()) left = margin_stack.back(), margin_stack.pop_back();
+            break;
+        case Block::MARK: {
+            int keep = left;
+            left = 0;
+            Put("[!] " + b.text);
+            left = keep;
+            break;
+        }
+        default: break;   // bookmarks, kept space and y positions: paper only
+        }
+    }
+};
+
+}  // namespace
+}  // namespace listing_view
+
+int Render_Listing_Text(const unsigned char *data, size_t size, std::string &out) {
+    using namespace listing_view;
+    out.clear();
+    Document doc;
+    Read_Listing(data, size, doc);
+    Text_Writer w{out, 0, {}, 1};
+    for (const Block &b : doc.blocks) w.Block_Text(b);
+    return doc.marks;
+}

@@ -1,0 +1,16 @@
+// One run of the wall job: read the model file of the job (or give a new
+// wall its defaults), then in a batch run calculate and list it, in an
+// interactive run edit it on the main screen, save it and calculate it.
+//
+// Owns no state of its own; it works on The_Wall_Model and the Job_File_Set.
+#pragma once
+
+// Runs the job of the component Main_State.identifier (wall/startup.h).
+// Returns 1 when a complete listing was written (in an interactive run
+// also: the model was saved first), else 0, and then one line on standard
+// error says why, unless a message box of the run already said so:
+// a new wall that fails its input check ("Datenfehler !!!"), a model file
+// that does not open or does not read ("Lesefehler !!!", left out in
+// batch runs), a model file that cannot be written ("Schreibfehler !!!"),
+// or no listing from the calculation.
+int Run_Wall_Job();

@@ -1,0 +1,18 @@
+// The two steps of the job run that stand on parts of the program built
+// separately: the calculation with its listing, and the main screen.  The
+// job run (wall/job_run.cpp) calls only these two routines, so that those
+// parts join the run here and nowhere else.
+//
+// Owns no state.
+#pragma once
+
+struct Wall_Model;
+
+// Calculates the wall and writes the job's listing.  Returns 0 when a
+// complete listing was written, else 1 (nothing claimed).  interactive 1
+// lets the calculation show message boxes.
+int Job_Calc_And_List(Wall_Model *model, int interactive);
+
+// The main screen: returns 1 when the user ends it choosing to save, 0 when
+// ending without saving.
+int Job_Edit_Main_Screen();
