@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/output.h"
+#include "masonry/options_listing.h"
 #include "listing/listing_format.h"
 #include "platform/widget_library.h"
 #include "wall/listing_blocks.h"
@@ -73,8 +74,9 @@ void List_Material(FILE *f, const Wall_Model &m)
     File_Printf(f, " ╬HMaterialdaten");
     if (m.options && m.options->free_parameters) File_Printf(f, " (selbst definiert)");
     File_Printf(f, ":\n");
-    Wall_Print_Masonry_Material(f, m.options, norm);
-    if (m.options && m.options->gamma_situation == 3) Wall_Print_Masonry_Safety(f, m.options, norm);
+    if (!m.options) return;
+    Print_Masonry_Material(f, m.options, norm);
+    if (m.options->gamma_situation == 3) Print_Masonry_Safety(f, m.options, norm);
 }
 
 void List_Beams(FILE *f, const Wall_Model &m)
@@ -128,10 +130,10 @@ void List_Beams(FILE *f, const Wall_Model &m)
 
 }  // namespace
 
-int List_Input_Data(FILE *f, void *user)
+void List_Input_Data(FILE *f, intptr_t user)
 {
-    const Wall_Model *mp = static_cast<const Wall_Model *>(user);
-    if (!f || !mp) return 0;
+    const Wall_Model *mp = reinterpret_cast<const Wall_Model *>(user);
+    if (!f || !mp) return;
     const Wall_Model &m = *mp;
     const Print_Control_Block &pc = m.print_control;
 
@@ -152,5 +154,4 @@ int List_Input_Data(FILE *f, void *user)
         Wall_End_Beside(f);
     }
     if (pc.loads && m.beam_kind >= 1 && m.beam_kind <= 3) List_Beams(f, m);
-    return 0;
 }

@@ -1,5 +1,5 @@
-// Shared block writers, text cleaning and the masonry-option hooks of the
-// wall listing (see listing_blocks.h).
+// Shared block writers and text cleaning of the wall listing (see
+// listing_blocks.h).
 #include "wall/listing_blocks.h"
 
 #include <cstring>
@@ -63,7 +63,3 @@ std::string Wall_Row_Display_Name(const char *name, size_t capacity)
     out.resize(DISPLAY_WIDTH, ' ');
     return out;
 }
-
-int Wall_Print_Masonry_Material(FILE *, const Masonry_Design_Options *, int) { return 1; }
-int Wall_Print_Masonry_Safety(FILE *, const Masonry_Design_Options *, int) { return 1; }
-int Wall_Print_Masonry_Calc_Options(FILE *, const Masonry_Design_Options *, int, int) { return 1; }

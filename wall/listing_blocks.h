@@ -1,8 +1,7 @@
 // Small writers shared by the sections of the wall listing: the recurring
 // block sequences (a new text block, a block placed beside the text block
 // before it, a picture of the viewer's font folder), the cleaning of texts
-// that come from the model, the display form of a load row's name and the
-// hooks to the listing lines of the masonry design options.
+// that come from the model and the display form of a load row's name.
 //
 // Owns no state.  Every writer takes the listing stream first and writes
 // nothing for a NULL stream.
@@ -10,8 +9,6 @@
 
 #include <cstdio>
 #include <string>
-
-struct Masonry_Design_Options;
 
 // "#END_OF_TEXT", y moved by -0.6 cm, the height stored in slot 6, and a new
 // plain table block: the next text block starts below the last.
@@ -40,12 +37,3 @@ std::string Wall_Clean_Line_Text(const char *text);
 // removed, cleaned as above, then cut or padded with blanks to exactly 16
 // characters.  The name is read up to its terminator or its 20 bytes.
 std::string Wall_Row_Display_Name(const char *name, size_t capacity);
-
-// The listing lines of the masonry design options that the check subsystem
-// provides.  Until it provides them these forward nowhere: they write
-// nothing and return 1 ("not built"), so that a caller cannot take the
-// missing lines for written ones.  0 when the lines were written.
-int Wall_Print_Masonry_Material(FILE *listing, const Masonry_Design_Options *options, int norm);
-int Wall_Print_Masonry_Safety(FILE *listing, const Masonry_Design_Options *options, int norm);
-int Wall_Print_Masonry_Calc_Options(FILE *listing, const Masonry_Design_Options *options, int norm,
-                                    int mode);

@@ -12,8 +12,6 @@
 
 namespace {
 
-int Omit_Wind_Protocol = 0;
-
 const char *const Level_Texts[4] = {"Dach", "Decke j", "Decke k", "Decke l"};
 const char *const Field_Texts[3] = {"Feld 1", "Feld 2", "Kragarm"};
 const char *const Kind_Texts[6] = {"design", "-------", "ständig", "veränderlich", "außergewöhnl",
@@ -260,7 +258,7 @@ bool List_Wind(FILE *f, const Wall_Model &m)
     }
     const int level = m.print_control.wind_protocol;
     const bool tool = m.wind_mode_transverse == 1 || m.wind_mode_longitudinal == 1;
-    if (!Omit_Wind_Protocol && level > 0 && tool) {
+    if (level > 0 && tool) {
         File_Printf(f, "#END_OF_TEXT\n");
         if (m.wind_mode_transverse == 1) List_Wind_Protocol(f, 1, level - 1, m.norm_choice);
         if (m.wind_mode_longitudinal == 1) List_Wind_Protocol(f, 0, level - 1, m.norm_choice);
@@ -271,15 +269,13 @@ bool List_Wind(FILE *f, const Wall_Model &m)
 
 }  // namespace
 
-void List_Loads_Omit_Wind_Protocol(int omit) { Omit_Wind_Protocol = omit != 0; }
-
-int List_Loads(FILE *f, void *user)
+void List_Loads(FILE *f, intptr_t user)
 {
-    const Wall_Model *mp = static_cast<const Wall_Model *>(user);
-    if (!f || !mp) return 0;
+    const Wall_Model *mp = reinterpret_cast<const Wall_Model *>(user);
+    if (!f || !mp) return;
     const Wall_Model &m = *mp;
     List_Static_Systems(f, m);
-    if (!m.print_control.loads) return 0;
+    if (!m.print_control.loads) return;
     List_Slab_Loads(f, m);
     List_Self_Weight(f, m);
     List_Head_Loads(f, m);
@@ -287,5 +283,4 @@ int List_Loads(FILE *f, void *user)
     List_Beam_Loads(f, m);
     List_Parallel(f, m);
     if (List_Wind(f, m)) File_Printf(f, "\n");
-    return 0;
 }

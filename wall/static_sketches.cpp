@@ -18,8 +18,6 @@
 #include "listing/plot_text.h"
 #include "wall/wall_model.h"
 
-Wall_Drawing_Colour_Set Wall_Drawing_Colours = {0, 21, 23, 24, 25, 28};
-
 namespace {
 
 enum { BLACK = 0, GREY = 2, RED = 4, BLUE = 6, GREEN = 10, MID_GREY = 22, DARK_GREY = 23, BROWN = 28 };

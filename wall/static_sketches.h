@@ -2,7 +2,7 @@
 // without slab loads, the frame of the node moments from slab loads and its
 // simplified form, the beam of the slabs' support reaction and the wind
 // systems.  Each writes one graphic block through the listing graphics.
-// Owns no state; the drawing colours come from Wall_Drawing_Colours.
+// Owns no state.
 #pragma once
 
 #include <cstdio>
@@ -19,10 +19,3 @@ void Plot_Support_System(FILE *listing, const Wall_Model &model, double scale);
 void Plot_Joint_Moment_System(FILE *listing, const Wall_Model &model, double scale);
 void Plot_Simplified_Node_Frame(FILE *listing, const Wall_Model &model, double scale);
 
-// The palette numbers of the wall drawings, copied by the calculation
-// driver after the palette is set up (black, light grey, dark grey, very
-// light grey, light blue, brown).
-struct Wall_Drawing_Colour_Set {
-    int black, light_grey, dark_grey, very_light_grey, light_blue, brown;
-};
-extern Wall_Drawing_Colour_Set Wall_Drawing_Colours;

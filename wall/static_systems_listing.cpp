@@ -9,6 +9,7 @@
 #include "annex/active_annex.h"
 #include "common/geometry.h"
 #include "common/output.h"
+#include "masonry/options_listing.h"
 #include "listing/listing_format.h"
 #include "platform/widget_library.h"
 #include "wall/listing_blocks.h"
@@ -310,7 +311,7 @@ void Parameter_Part(FILE *f, const Wall_Model &m, const Masonry_Design_Options &
     RBL_storeYPosition(f, 6);
     if (m.support_kind > 0 && std::fabs(shown.foot_eccentricity) > 0.01 && pictures) RBL_reserveSpaceCM(f, 3.0f);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
-    Wall_Print_Masonry_Calc_Options(f, &shown, ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0);
+    Print_Masonry_Calc_Options(f, &shown, ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0);
     if (!pictures) return;
     if (std::fabs(shown.foot_eccentricity) > 0.01) Detail_Picture(f, " Detail Wandfuß\n", "fuss_exz.ocm");
     if (shown.insulation_strip_width > 0.01) Detail_Picture(f, " Detail Wandkopf\n", "kopf_daemm.ocm");

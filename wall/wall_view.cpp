@@ -14,7 +14,7 @@
 #include "listing/plot_shapes.h"
 #include "listing/plot_state.h"
 #include "listing/plot_text.h"
-#include "wall/static_sketches.h"
+#include "wall/listing_driver.h"
 #include "wall/wall_model.h"
 
 namespace {
@@ -102,7 +102,7 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
 {
     if (!f) return;
     const Wall_Derived_Geometry &d = m.derived;
-    const Wall_Drawing_Colour_Set &col = Wall_Drawing_Colours;
+    const Wall_Drawing_Colours_Record &col = Wall_Drawing_Colours;
     View v{};
     v.l = m.wall_length;
     const double h = d.clear_height;

@@ -10,7 +10,7 @@ namespace {
 
 class InputListing : public Wall_Listing_Test {
 protected:
-    std::string Section() { return Capture([&](FILE *f) { List_Input_Data(f, m); }); }
+    std::string Section() { return Capture([&](FILE *f) { List_Input_Data(f, reinterpret_cast<intptr_t>(m)); }); }
 };
 
 const std::string Opening = "#END_OF_TEXT\n#RBL_setMarginsCM 0x1 0.0000 0.0000\n#RBL_setYPositionCM 1 -0.6000\n"
@@ -30,8 +30,8 @@ TEST_F(InputListing, OnlyLoadsWithoutPicturesOrBeamsIsTheEmptyBlock)
 
 TEST_F(InputListing, NothingWithoutStreamOrModel)
 {
-    EXPECT_EQ(List_Input_Data(nullptr, m), 0);
-    EXPECT_EQ(Capture([](FILE *f) { List_Input_Data(f, nullptr); }), "");
+    List_Input_Data(nullptr, reinterpret_cast<intptr_t>(m));
+    EXPECT_EQ(Capture([](FILE *f) { List_Input_Data(f, 0); }), "");
 }
 
 TEST_F(InputListing, DimensionsOfEachKindOfWall)
@@ -82,11 +82,14 @@ TEST_F(InputListing, SupportPictureOnlyWithDimensionsOrLoads)
                                             "27 0.0 4.5 %FONT%\\lasten2.ocm\n-1\n" + Beside_End);
 }
 
-TEST_F(InputListing, MaterialHeadingOfUserValues)
+TEST_F(InputListing, MaterialHeadingOfUserValuesThenTheMaterialLines)
 {
     m->print_control.material = 1;
     m->options->free_parameters = 1;
-    EXPECT_EQ(Section(), Opening + " ╬HMaterialdaten (selbst definiert):\n");
+    const std::string s = Section();
+    const std::string head = Opening + " ╬HMaterialdaten (selbst definiert):\n";
+    EXPECT_EQ(s.substr(0, head.size()), head);
+    EXPECT_GT(s.size(), head.size());   // the material lines of the options
 }
 
 TEST_F(InputListing, SingleDownStandBeam)
@@ -175,13 +178,6 @@ TEST_F(InputListing, TwoParallelGirders)
                                        "27 0.0 3.0 %FONT%\\uzug5.ocm\n-1\n" + Beside_End;
     ASSERT_GE(s.size(), beams.size());
     EXPECT_EQ(s.substr(s.size() - beams.size()), beams);
-}
-
-TEST_F(InputListing, MaterialWritersAreNotBuiltYetAndSaySo)
-{
-    EXPECT_EQ(Wall_Print_Masonry_Material(stdout, m->options, 9), 1);
-    EXPECT_EQ(Wall_Print_Masonry_Safety(stdout, m->options, 9), 1);
-    EXPECT_EQ(Wall_Print_Masonry_Calc_Options(stdout, m->options, 9, 0), 1);
 }
 
 }  // namespace

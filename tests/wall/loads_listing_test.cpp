@@ -15,12 +15,7 @@ protected:
         Wall_Listing_Test::SetUp();
         m->print_control.loads = 1;
     }
-    void TearDown() override
-    {
-        List_Loads_Omit_Wind_Protocol(0);
-        Wall_Listing_Test::TearDown();
-    }
-    std::string Section() { return Capture([&](FILE *f) { List_Loads(f, m); }); }
+    std::string Section() { return Capture([&](FILE *f) { List_Loads(f, reinterpret_cast<intptr_t>(m)); }); }
     // The section without the static-systems part that always opens it.
     std::string Tables()
     {
@@ -262,7 +257,7 @@ TEST_F(LoadsListing, WindLines)
                         "\n");
 }
 
-TEST_F(LoadsListing, WindProtocolsOfTheToolSidesUnlessOmitted)
+TEST_F(LoadsListing, WindProtocolsOfTheToolSides)
 {
     Held_Middle_Wall();
     m->wind_on = 1;
@@ -284,13 +279,11 @@ TEST_F(LoadsListing, WindProtocolsOfTheToolSidesUnlessOmitted)
     EXPECT_NE(s.find("ergeben sich auf der Teilfläche"), std::string::npos);
     EXPECT_EQ(s.find("Bereiche nach"), std::string::npos);
 
-    const int kept = m->print_control.wind_protocol;
-    List_Loads_Omit_Wind_Protocol(1);
+    // "kein Protokoll" (also what the driver sets for a stopped calculation).
+    m->print_control.wind_protocol = 0;
     s = Tables();
     EXPECT_EQ(s.find("Protokoll"), std::string::npos);
-    EXPECT_EQ(m->print_control.wind_protocol, kept);
-    List_Loads_Omit_Wind_Protocol(0);
-    EXPECT_NE(Tables().find("Protokoll"), std::string::npos);
+    EXPECT_EQ(s.find("#END_OF_TEXT"), std::string::npos);
 }
 
 }  // namespace

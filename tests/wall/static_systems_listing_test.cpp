@@ -194,6 +194,8 @@ TEST_F(StaticSystems, OnlyTheParameterPart)
     EXPECT_EQ(Part(), "#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n#RBL_setYPositionCM 1 -0.6000\n"
                       "#RBL_storeYPosition 6\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
                       "#END_OF_TEXT\n#RBL_storeYPosition 6\n#RBL_reserveSpaceCM 3.0000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+                      // The options writer's lines of the foot eccentricity.
+                      " ╬HBerechnungssteuerung:\n Wandfuß um e╬\\f╬r = 2.0 cm exzentrisch gelagert\n"
                       "#END_OF_TEXT\n#RBL_restoreYPosition 6\n#RBL_pushMargins\n#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
                       "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Detail Wandfuß\n#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n"
                       "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 2.5 0.0 2.5\n27 0.0 2.5 %FONT%\\fuss_exz.ocm\n-1\n"
