@@ -62,7 +62,7 @@ void List_Dimensions(FILE *f, const Wall_Model &m)
     }
     File_Printf(f, "\n");
     File_Printf(f, " Wandlänge l╬\\w╬r = %.3lf m\n", m.wall_length);
-    File_Printf(f, " Wandhöhe  h╬\\w╬r = %.3lf m", m.derived.calc_height);
+    File_Printf(f, " Wandhöhe  h╬\\w╬r = %.3lf m", m.derived.clear_height);
     if (held) File_Printf(f, " (lichte Geschosshöhe)");
     File_Printf(f, "\n");
     File_Printf(f, " Wanddicke d╬\\w╬r = %.1lf cm\n", m.derived.calc_thickness);

@@ -57,7 +57,7 @@ TEST_F(InputListing, DimensionsOfEachKindOfWall)
         m->support_kind = c.support;
         m->situation = c.situation;
         m->wall_length = 4.25;
-        m->derived.calc_height = 2.625;
+        m->derived.clear_height = 2.625;
         m->derived.calc_thickness = 17.5;
         const std::string expected = Opening + " ╬HAbmessungen:\n" + c.kind_line +
                                      " Wandlänge l╬\\w╬r = 4.250 m\n Wandhöhe  h╬\\w╬r = 2.625 m" +
