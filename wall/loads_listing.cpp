@@ -6,6 +6,7 @@
 #include "common/output.h"
 #include "listing/listing_format.h"
 #include "wall/listing_blocks.h"
+#include "wall/listing_text.h"
 #include "wall/static_systems_listing.h"
 #include "wall/wall_model.h"
 #include "wall/wind_protocol.h"
@@ -31,8 +32,6 @@ const unsigned char Situation_Slab_Rows[9][4] = {
     {0, 0, 3, 0},  // 7
     {0, 0, 7, 0},  // 8
 };
-
-bool Present(double v) { return std::fabs(v) > 0.001; }
 
 // " ╬H%2d:" and, for a named row, " ╬r<name>╬H".
 void Row_Head(FILE *f, int number, const char *name)

@@ -16,6 +16,7 @@
 #include "listing/plot_state.h"
 #include "listing/plot_symbols.h"
 #include "listing/plot_text.h"
+#include "wall/wall_drawing.h"
 #include "wall/wall_model.h"
 
 namespace {
@@ -30,34 +31,21 @@ struct Units {
     explicit Units(double scale) : u(0.5 / scale), a(0.4 / scale), b(0.2 / scale), c(0.2 / 3.0 / scale) {}
 };
 
-void Attr(const char *format, int value) { File_Printf(Get_Plot_State().listing, format, value); }
-void Font(int n) { Attr(" 7 %d\n", n); }
-void Line_Class(int n) { Attr(" 4 %d\n", n); }
+void Font(int n) { File_Printf(Get_Plot_State().listing, " 7 %d\n", n); }
+void Line_Class(int n) { Wall_Line_Class(n); }
 
 // The common opening: window, attributes, grey frame, the title above it
 // (none for an empty title).
 void Open_Sketch(FILE *f, double w, double h, double scale, const char *title, const Units &k)
 {
-    Begin_Listing_Graphic_Uniform(f, 0, 0, w, h, scale, 0, nullptr);
-    Plot_Colour_Mode(1);
-    Plot_Push();
-    File_Printf(f, " 8 %d\n", 6);
-    File_Printf(f, " 7 %d\n", 7);
-    File_Printf(f, " 4 %d\n", 1);
-    File_Printf(f, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Plot_Colour(BLACK);
+    Wall_Begin_Drawing(f, w, h, scale);
     Set_Plot_Colour(GREY);
     Plot_Rectangle(0, 0, w, h);
     Set_Plot_Colour(BLACK);
     if (title) Plot_Text_Format(k.b, h, 0, 3, "%s", title);
 }
 
-void Close_Sketch(FILE *f)
-{
-    Plot_Pop();
-    File_Printf(f, " -1\n");
-}
+void Close_Sketch(FILE *f) { Wall_End_Drawing(f); }
 
 void Member(double x0, double y0, double x1, double y1)
 {
@@ -66,12 +54,7 @@ void Member(double x0, double y0, double x1, double y1)
     Plot_Line(x0, y0, x1, y1);
 }
 
-void Dimension(double x0, double y0, double x1, double y1)
-{
-    Set_Plot_Colour(BLACK);
-    Line_Class(1);
-    Plot_Dimension(x0, y0, x1, y1, 0.1);
-}
+void Dimension(double x0, double y0, double x1, double y1) { Wall_Dimension(x0, y0, x1, y1); }
 
 void Support(double x, double y, double angle)
 {

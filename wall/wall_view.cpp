@@ -15,6 +15,7 @@
 #include "listing/plot_state.h"
 #include "listing/plot_text.h"
 #include "wall/listing_driver.h"
+#include "wall/wall_drawing.h"
 #include "wall/wall_model.h"
 
 namespace {
@@ -22,14 +23,8 @@ namespace {
 enum { BLACK = 0, GREY = 2, BLUE = 6 };
 const double Pi = 3.14159265358979323846;
 
-void Line_Class(int n) { File_Printf(Get_Plot_State().listing, " 4 %d\n", n); }
-
-void Dimension(double x0, double y0, double x1, double y1)
-{
-    Set_Plot_Colour(BLACK);
-    Line_Class(1);
-    Plot_Dimension(x0, y0, x1, y1, 0.1);
-}
+void Line_Class(int n) { Wall_Line_Class(n); }
+void Dimension(double x0, double y0, double x1, double y1) { Wall_Dimension(x0, y0, x1, y1); }
 
 void Black_Line(double x0, double y0, double x1, double y1, int line_class)
 {
@@ -148,15 +143,7 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
     v.x_d = 1.8 * cm + v.u + 0.8 * cm;
     const double win_w = v.u + 3.6 * cm, win_h = v.y_d + 2 * cm;
 
-    Begin_Listing_Graphic_Uniform(f, 0, 0, win_w, win_h, e, 0, nullptr);
-    Plot_Colour_Mode(1);
-    Plot_Push();
-    File_Printf(f, " 8 %d\n", 6);
-    File_Printf(f, " 7 %d\n", 7);
-    File_Printf(f, " 4 %d\n", 1);
-    File_Printf(f, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Plot_Colour(BLACK);
+    Wall_Begin_Drawing(f, win_w, win_h, e);
     Plot_Text_Format(0.4 * cm, win_h, 0, 3, "Maßstab 1 : %.0lf", n + 0.1);
 
     const double x_l = v.x_l, x_r = v.x_r, c = v.c;
@@ -293,6 +280,5 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
     } else if (d_t > 0.001) {
         Black_Line(x_l, v.y_h, x_r, v.y_h, 1);
     }
-    Plot_Pop();
-    File_Printf(f, " -1\n");
+    Wall_End_Drawing(f);
 }

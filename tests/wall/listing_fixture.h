@@ -12,6 +12,7 @@
 
 #include "common/output.h"
 #include "listing/plot_state.h"
+#include "tests/wall/listing_test_util.h"
 #include "masonry/design_options.h"
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
@@ -19,16 +20,7 @@
 // Everything fn writes into a temporary stream.
 inline std::string Wall_Listing_Test_Capture(const std::function<void(FILE *)> &fn)
 {
-    FILE *f = std::tmpfile();
-    if (!f) return "<no tmpfile>";
-    fn(f);
-    std::string out;
-    std::rewind(f);
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    std::fclose(f);
-    return out;
+    return listing_test::Written(fn);
 }
 
 class Wall_Listing_Test : public ::testing::Test {
