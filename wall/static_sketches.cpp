@@ -16,6 +16,7 @@
 #include "listing/plot_state.h"
 #include "listing/plot_symbols.h"
 #include "listing/plot_text.h"
+#include "wall/listing_blocks.h"
 #include "wall/wall_drawing.h"
 #include "wall/wall_model.h"
 
@@ -87,7 +88,9 @@ void Label_Box(double xs, double xe, double y, const char *text, const Units &k)
     Plot_Push();
     Font(9);
     Set_Plot_Colour(BLACK);
-    Plot_Text_Format((xs + xe) / 2, y + k.b + k.c, 2, 4, "%s", text);
+    // The label comes from the model: no markup byte in a drawing item (the
+    // text writer drops the quote bytes and line ends).
+    Plot_Text_Format((xs + xe) / 2, y + k.b + k.c, 2, 4, "%s", Wall_Clean_Line_Text(text).c_str());
     Plot_Pop();
 }
 

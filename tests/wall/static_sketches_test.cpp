@@ -93,7 +93,7 @@ TEST_F(StaticSketches, SupportSystemOfTheRightLine)
     m->span[2] = 1.5;
     m->derived.span_left = 3.6;
     m->derived.span_cantilever = 1.5;
-    std::strcpy(m->slab_load_label[3], "q1,q2");
+    std::strcpy(m->slab_load_label[3], "q1,\xCE" "H\xAEq2\n");
     std::strcpy(m->slab_load_label[4], "");
     const std::string s = Draw(Plot_Support_System, 1.0);
     EXPECT_EQ(Window(s), "0.000000 8.800000 0.000000 2.200000");
@@ -104,7 +104,8 @@ TEST_F(StaticSketches, SupportSystemOfTheRightLine)
     const std::string at_x2 = Fragment(1.0, [] { Plot_Load_Arrow(8.3, 0.9, Pi / 2, 0.6, 0.2, 0.2, 2, 0.0, ""); });
     EXPECT_NE(s.find(at_x2), std::string::npos);
     // Labels: "Feld 1" boxed, "Feld 2" empty and not.
-    EXPECT_NE(s.find("«q1,q2»"), std::string::npos);
+    // Markup, quote bytes and line ends of the label do not reach the item.
+    EXPECT_NE(s.find("«q1,Hq2»"), std::string::npos);
     EXPECT_EQ(Count(s, " 20  22\n"), 1u);
     EXPECT_NE(s.find("«D»"), std::string::npos);
 
