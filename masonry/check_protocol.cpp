@@ -33,10 +33,11 @@ const char *Tag_Suffix(int tag)
     }
 }
 
-// The box (only when the check has more than one row) and the row label.
-void Row_Label(const Check_Context &c, int i, const Design_Row &row)
+// The box (only when the check has more than one row: count, by default
+// the ultimate rows) and the row label.
+void Row_Label(const Check_Context &c, int i, const Design_Row &row, int count = -1)
 {
-    if (c.record->uls_row_count > 1)
+    if ((count < 0 ? c.record->uls_row_count : count) > 1)
         File_Printf(c.listing, " ╬{╬R%d}", ROW_BOX);
     if (row.tag == ROW_TAG_NONE)
         File_Printf(c.listing, " LF %d:", i + 1);
@@ -1063,18 +1064,12 @@ void Protocol_Planned_Eccentricity(Check_Context &c)
         File_Printf(f, " keine Lasten vorhanden ?? \n");
         return;
     }
-    const bool boxes = r.sls_row_count > 1;
     for (int i = 0; i < r.sls_row_count; i++) {
         const Design_Row &row = r.sls_rows[i];
         if (row.tag == ROW_TAG_MID || (Row_Is_Empty(row) && !Row_In_Tension(row)))
             continue;
         const Sls_Row_Result &x = res.sls_results[i];
-        if (boxes)
-            File_Printf(f, " ╬{╬R%d}", ROW_BOX);
-        if (row.tag == ROW_TAG_NONE)
-            File_Printf(f, " LF %d:", i + 1);
-        else
-            File_Printf(f, " LF %d%s:", i + 1, Tag_Suffix(row.tag));
+        Row_Label(c, i, row, r.sls_row_count);
         if (Row_In_Tension(row)) {
             Tension_Line(c, row);
             continue;
@@ -1117,12 +1112,7 @@ void Protocol_Planned_Eccentricity(Check_Context &c)
         if (row.tag == ROW_TAG_HEAD || row.tag == ROW_TAG_MID || (Row_Is_Empty(row) && !Row_In_Tension(row)))
             continue;
         const Sls_Row_Result &x = res.sls_results[i];
-        if (r.sls2_row_count > 1)
-            File_Printf(f, " ╬{╬R%d}", ROW_BOX);
-        if (row.tag == ROW_TAG_NONE)
-            File_Printf(f, " LF %d:", i + 1);
-        else
-            File_Printf(f, " LF %d%s:", i + 1, Tag_Suffix(row.tag));
+        Row_Label(c, i, row, r.sls2_row_count);
         if (Row_In_Tension(row)) {
             Tension_Line(c, row);
             continue;
@@ -1431,12 +1421,7 @@ void Protocol_Edge_Strain(Check_Context &c)
         if (row.tag == ROW_TAG_MID || (Row_Is_Empty(row) && !Row_In_Tension(row)))
             continue;
         const Strain_Row_Result &x = res.strain_results[i];
-        if (count > 1)
-            File_Printf(f, " ╬{╬R%d}", ROW_BOX);
-        if (row.tag == ROW_TAG_NONE)
-            File_Printf(f, " LF %d:", i + 1);
-        else
-            File_Printf(f, " LF %d%s:", i + 1, Tag_Suffix(row.tag));
+        Row_Label(c, i, row, count);
         if (Row_In_Tension(row)) {
             Tension_Line(c, row);
             continue;
