@@ -190,6 +190,40 @@ TEST_F(GoldenListing, DinEndWallWithGirder)
     Compare("din_end_wall_girder", 0);
 }
 
+// DIN end wall (situation 1) of 24 cm, h' = 2.5 m, l = 1.0 m, a girder
+// of 20 cm at 50 cm from the wall end on a load pad 10 cm thick of f_k = 50
+// MN/m2, carrying 150 kN; centric 100 kN/m.
+//   Head under the pad: f_d = 0.85 x 50 / 1.5 = 28.333, N_Rd = 0.9 x 28.333
+//   x 240 = 6120.00, U = 100/6120 = 0.016 (in plane 6800.00, U = 0.015).
+//   Below the pad (the wall's masonry): the head rows of the ten triples,
+//   numbered 1 to 10; the shear triples' head rows are empty (numbers 5, 8,
+//   9, 10): N_Rd = 1224.00, U = 0.082; in plane 1360.00, U = 0.074.  No
+//   dispersion width in the hand-made extremes: b_p = 0.0 cm.
+//   Partial area: alpha = 1.15 (written "1.1" by %.1lf, "1.15" in the
+//   table), sigma_1d = 0.15/0.048 = 3.125, sigma_Rd = 1.15 x 28.333 =
+//   32.58, U = 0.096, the calculation's maximum.  Foot and mid-height as
+//   the interior wall.
+TEST_F(GoldenListing, DinWallWithGirderOnLoadPad)
+{
+    test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, 1.0);
+    Masonry_Design_Options *o = w.options;
+    o->shear_alpha = o->shear_factor_c = 0.0;
+    o->ignore_fvk0 = o->head_joint_unmortared = 0;
+    o->pressure_factor = 0.0;
+    o->check_partial_area = 1;
+    w.beam_kind = 2;
+    w.load_pad_on = 1;
+    w.beam_web_height = 10.0;
+    w.pad_fk = 50.0;
+    w.beam_width_1 = 20.0;
+    w.beam_offset = 50.0;
+    w.beam_spacing = 0.0;
+    Hand.bearing_1 = 150.0;
+    Hand.uls = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    w.print_control.conclusion = 1;
+    Compare("din_girder_load_pad", 0);
+}
+
 // The same wall with an input error (the middle wall line without spans):
 // the error table in place of the results, the standards after it.
 TEST_F(GoldenListing, InputError)
