@@ -134,10 +134,14 @@ void Run_Planned_Eccentricity_Check(Check_Context &c)
             continue;
         Sls_Row_Result &x = res.sls_results[i];
         if (Row_In_Tension(row)) {
+            // Under EC 6 the in-plane part belongs to the frequent set.
             res.status |= 0x40001;
             Append_Result(x.perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-            Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-            x.u_inplane = x.u_perp = -1.0;
+            x.u_perp = -1.0;
+            if (!c.ec6) {
+                Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
+                x.u_inplane = -1.0;
+            }
             continue;
         }
         if (Row_Is_Empty(row))

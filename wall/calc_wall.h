@@ -55,8 +55,9 @@ struct Calc_Wall_Outcome {
 const Calc_Wall_Outcome *Last_Calc_Wall();
 
 // For tests: called after every engine call of Calc_Wall with the run, a
-// name of the pass ("pre", "main") and the check record as the engine left
-// it.  NULL: none.
+// name of the pass ("pre", "main", then the follow-up passes' names such as
+// "compression head", "buckling", "shear") and the check record as the
+// engine left it.  NULL: none.
 typedef void (*Calc_Wall_Observer)(int run, const char *pass, const Masonry_Check_Record *record);
 void Set_Calc_Wall_Observer(Calc_Wall_Observer observer);
 

@@ -173,7 +173,7 @@ int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location
             for (char *text : {to.perp_text, to.inplane_text, to.biaxial_text})
                 if (text[0])
                     Concat(text, WALL_RESULT_TEXT, suffix);
-        to.flags |= s.situation_bits;
+        to.flags |= s.bits_without_dm;
         if (stopped || Compression_Fails(to))
             to.flags |= ROW_FAILED;
     }
@@ -479,7 +479,7 @@ void Shear(const Follow_Up_Situation &s)
                           &to.shear_v_perp, &to.vrd_perp, &to.vrd_inplane})
             *v *= f;
         to.gamma_m = res.material.gamma_M;
-        to.flags = s.situation_bits;
+        to.flags = s.bits_without_dm;
         // The sign of the perpendicular eccentricity is that of the moment.
         if (Outside(to.shear_u_perp) || Outside(to.shear_u_inplane) ||
             (std::fabs(to.shear_e_perp) > 0.001 && to.ac_perp < 0.001) ||

@@ -23,11 +23,15 @@ struct Follow_Up_Situation {
     int cut_permission;         // may the engine cut an eccentricity to a third
     double strip;               // insulation strip s [cm]
     double f;                   // per-metre factor of the copied values
-    uint32_t situation_bits;    // ORed into the row flags (0x4 added with delta M)
-    // With the unintended horizontal load applied: the ultimate set and the
-    // situation bits before delta M was added; NULL otherwise.
-    const Extreme_Set *set_without_dm;
+    // The situation bits ORed into the row flags: the buckling rows carry
+    // situation_bits (with 0x4 added when the unintended horizontal load
+    // was applied), the compression, pad and shear rows bits_without_dm
+    // (the same bits without that addition).
+    uint32_t situation_bits;
     uint32_t bits_without_dm;
+    // With the unintended horizontal load applied: the ultimate set before
+    // delta M was added; NULL otherwise.
+    const Extreme_Set *set_without_dm;
     // Runs the engine on The_Masonry_Check (the driver's own call, which
     // keeps the largest utilisation); the argument names the pass.  Its
     // return value is the engine's.

@@ -157,6 +157,27 @@ TEST_F(FollowUpChecks, PlateShear)
     }
 }
 
+// Plate shear of a row that also carries wall-plane shear: under the
+// German annex the compressed length l_c = min(1.5 (1 - 2 x 0.2), 1) = 0.9
+// (M in plane 20 kNm, N 100 kN) carries it: A_c = 0.24 x 0.9 = 0.216,
+// sigma = 0.462963, f_vd = (0.2 + 0.277778)/1.5 = 0.318519, V_Rd = 0.24 x
+// 0.318519 x 0.9 / 1.5 x 1000 = 45.866667, U = 10/45.866667 = 0.218023;
+// under DIN the whole length: V_Rd = 48, U = 0.208333.
+TEST_F(FollowUpChecks, PlateShearOnTheCompressedLength)
+{
+    for (Norm norm : {EC6_NATIONAL, DIN}) {
+        SCOPED_TRACE(Norm_Name(norm));
+        Wall(norm, 1, 24, 2.5, 1.0);
+        rec->options->check_shear = 1;
+        Row(0, 1, -100, 0, 10, 20, 20);
+        Run();
+        const bool national = norm == EC6_NATIONAL;
+        EXPECT_NEAR(Result(0).ac_perp, national ? 0.216 : 0.24, 1e-12);
+        EXPECT_NEAR(Result(0).vrd_perp, national ? 45.866667 : 48.0, 1e-5);
+        EXPECT_NEAR(Result(0).shear_u_perp, national ? 0.218023 : 0.208333, 1e-6);
+    }
+}
+
 // e = d/2: nothing of the section is compressed.
 TEST_F(FollowUpChecks, PlateShearWithoutCompressedThickness)
 {
@@ -280,6 +301,52 @@ TEST_F(FollowUpChecks, GapingOfTheBedJoints)
             EXPECT_EQ(x.sigma_inplane, 0.0);
             EXPECT_EQ(x.fvd_inplane, 0.0);
         }
+    }
+}
+
+// Shear-compression at the foot (German annex): an approved catalogue unit
+// (clay slot 19, its values typed) in thin-bed mortar (index 5), elements
+// with u_h = 50/250 = 0.2 < 0.4.  N = 1500 kN, l = 1 m, e_z = 0: l_c' = 1;
+// V_Rd' = (10 x 0.24 x 1 x 1000 - 1.5 x 1500) x 0.2 / (1.5 x 1.5) =
+// 13.333333 kN.  The wall-plane shear: sigma = 1.5/0.24 = 6.25, f_vk2 =
+// 0.225 sqrt(1 + 12.5) = 0.826703 < f_vk1 = 2.7, f_vd = 0.551135, V_Rd =
+// 88.181649.  V = 20: U' = 1.5 above 0.226804, fails; V = 10: U' = 0.75
+// above 0.113402, passes.  With N = 1700 the normal force leaves no
+// resistance: U' = 10.
+TEST_F(FollowUpChecks, ShearCompressionAtTheFoot)
+{
+    struct Case {
+        double n, v;
+        const char *text;
+        double vrd, u;
+        bool fails;
+    } cases[] = {
+        {1500, 20, "ok, Schubdruck: ╬HU>1╬r", 13.333333, 1.5, true},
+        {1500, 10, "ok, Schubdruck: ok", 13.333333, 0.75, false},
+        {1700, 10, "ok, Schubdruck: ╬HU>1╬r", 0.0, 10.0, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.n);
+        SCOPED_TRACE(k.v);
+        Wall(EC6_NATIONAL, 1, 24, 2.5, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->check_shear = 1;
+        o->free_parameters = 0;
+        o->block_kind = 0;
+        o->catalogue_unit = 19;
+        o->mortar_group = 5;
+        o->element_masonry = 1;
+        o->bond_overlap = 50.0;
+        o->block_height = 250.0;
+        Row(0, 2, -k.n, 0, 0, 0, k.v);
+        Run();
+        const Check_Row_Result &x = Result(0);
+        EXPECT_TRUE(Res().material.user_defined);
+        EXPECT_STREQ(x.shear_inplane_text, k.text);
+        EXPECT_NEAR(x.vrd_inplane, k.vrd, 1e-5);
+        EXPECT_NEAR(x.shear_u_inplane, k.u, 1e-6);
+        EXPECT_EQ(x.sigma_inplane, 0.0);
+        EXPECT_EQ((Res().status & 0x3) == 0x3, k.fails);
     }
 }
 
@@ -632,6 +699,7 @@ TEST_F(FollowUpChecks, MinimumLoad)
         {DIN, 12.593284 * 0.998, 0.998, 0x4001},
         {DIN, -5, -0.397037, 0x4001},              // a tensile state fails
         {EC6_NATIONAL, 15, 1.191111, 0},
+        {EC6_NATIONAL, 10, 0.794074, 0x4001},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(Norm_Name(k.norm));
@@ -746,10 +814,12 @@ TEST_F(FollowUpChecks, PlannedEccentricityEcSix)
         rec->allow_e_cut = cut;
         rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 9.6, 0};
         rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 0, 0};
-        rec->sls_row_count = 2;
+        rec->sls_rows[2] = Design_Row{2, 10, 0, 0, 0, 0};       // tension in the rare set
+        rec->sls_row_count = 3;
         rec->sls2_rows[0] = Design_Row{1, -100, 50, 0, 0, 0};   // head: no in-plane check
         rec->sls2_rows[1] = Design_Row{2, -100, 50, 0, 0, 0};
-        rec->sls2_row_count = 2;
+        rec->sls2_rows[2] = Design_Row{2, -100, 0, 0, 0, 0};
+        rec->sls2_row_count = 3;
         Run();
         const Sls_Row_Result *x = Res().sls_results;
         if (cut) {
@@ -767,57 +837,67 @@ TEST_F(FollowUpChecks, PlannedEccentricityEcSix)
         EXPECT_STREQ(x[1].perp_text, "ok");
         EXPECT_STREQ(x[1].inplane_text, "e>l╬\\w╬r/3");
         EXPECT_NEAR(x[1].u_inplane, 1.5, 1e-12);
+        // The rare set's tension row: perpendicular only; its in-plane part
+        // is the frequent set's.
+        EXPECT_STREQ(x[2].perp_text, "Zugkraft");
+        EXPECT_EQ(x[2].u_perp, -1.0);
+        EXPECT_STREQ(x[2].inplane_text, "ok");
+        EXPECT_EQ(x[2].u_inplane, 0.0);
         EXPECT_EQ(Res().status & 0x5, 0x5u);
     }
 }
 
 // --- edge strain ------------------------------------------------------------------
 
-// DIN: gamma_M = 1.0, zeta = 1.0 for serviceability, E_M = 1000 f_k = 10000
-// MN/m2.  d = 0.24, l = 1 m, N = 100 kN.
+// gamma_M and zeta of serviceability (1.0 under DIN, the annex's value
+// under EC 6) do not enter the strain: E_M = 1000 f_k = 10000 MN/m2 under
+// both.  d = 0.24, l = 1 m, N = 100 kN.
 TEST_F(FollowUpChecks, EdgeStrain)
 {
-    Wall(DIN, 1, 24, 2.5, 1.0);
-    rec->options->check_edge_strain = 1;
-    rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 6, 0};     // e = d/4
-    rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 4, 0};     // e = d/6
-    rec->sls_rows[2] = Design_Row{3, -100, 0, 0, 6, 0};     // mid-height: skipped
-    rec->sls_rows[3] = Design_Row{1, -100, 0, 0, 7.5, 0};   // e = 0.075
-    rec->sls_rows[4] = Design_Row{1, -100, 0, 0, 10, 0};    // e = 0.1 > d/3
-    rec->sls_row_count = 5;
-    Run();
-    const Strain_Row_Result *x = Res().strain_results;
-    EXPECT_TRUE(Res().requested & 0x80);
-    // e = d/4: d_c = 1.5 (0.24 - 0.12) = 0.18, sigma = 2 x 0.1 / 0.18 =
-    // 1.111111, eps_D = 1.111111e-4, eps_Z = eps_D (0.24/0.18 - 1) = eps_D/3
-    // = 3.703704e-5 <= 1e-4.  In the plane e = 0: fully compressed, sigma =
-    // 0.1/0.24 = 0.416667.
-    EXPECT_STREQ(x[0].perp_text, "ok");
-    EXPECT_NEAR(x[0].sigma_perp, 1.111111, 1e-6);
-    EXPECT_NEAR(x[0].eps_d_perp, 1.111111e-4, 1e-10);
-    EXPECT_NEAR(x[0].eps_z_perp, 3.703704e-5, 1e-10);
-    EXPECT_EQ(x[0].eps_limit_perp, 1e-4);
-    EXPECT_STREQ(x[0].inplane_text, "e≤l╬\\w╬r/6");
-    EXPECT_NEAR(x[0].sigma_inplane, 0.416667, 1e-6);
-    // e = d/6: fully compressed, sigma = 0.1/0.24 x (1 + 1) = 0.833333.
-    EXPECT_STREQ(x[1].perp_text, "e≤d╬\\w╬r/6");
-    EXPECT_NEAR(x[1].sigma_perp, 0.833333, 1e-6);
-    EXPECT_EQ(x[1].eps_z_perp, 0.0);
-    EXPECT_STREQ(x[2].perp_text, "");
-    // e = 0.075: d_c = 0.135, sigma = 1.481481, eps_D = 1.481481e-4, eps_Z =
-    // eps_D x 0.777778 = 1.152263e-4 > 1e-4: fails.
-    EXPECT_STREQ(x[3].perp_text, "╛╬\\Z╬r>╛╬\\R╬r");
-    EXPECT_NEAR(x[3].eps_z_perp, 1.152263e-4, 1e-10);
-    EXPECT_STREQ(x[4].perp_text, "e>d╬\\w╬r/3");
-    EXPECT_EQ(Res().status & 0x2101, 0x2101u);
-    // The material of the ultimate limit state is back.
-    EXPECT_NEAR(Res().material.fd, 5.666667, 1e-6);
+    for (Norm norm : {DIN, EC6_NATIONAL}) {
+        SCOPED_TRACE(Norm_Name(norm));
+        Wall(norm, 1, 24, 2.5, 1.0);
+        rec->options->check_edge_strain = 1;
+        rec->sls_rows[0] = Design_Row{1, -100, 0, 0, 6, 0};     // e = d/4
+        rec->sls_rows[1] = Design_Row{2, -100, 0, 0, 4, 0};     // e = d/6
+        rec->sls_rows[2] = Design_Row{3, -100, 0, 0, 6, 0};     // mid-height: skipped
+        rec->sls_rows[3] = Design_Row{1, -100, 0, 0, 7.5, 0};   // e = 0.075
+        rec->sls_rows[4] = Design_Row{1, -100, 0, 0, 10, 0};    // e = 0.1 > d/3
+        rec->sls_row_count = 5;
+        Run();
+        const Strain_Row_Result *x = Res().strain_results;
+        EXPECT_TRUE(Res().requested & 0x80);
+        // e = d/4: d_c = 1.5 (0.24 - 0.12) = 0.18, sigma = 2 x 0.1 / 0.18 =
+        // 1.111111, eps_D = 1.111111e-4, eps_Z = eps_D (0.24/0.18 - 1) = eps_D/3
+        // = 3.703704e-5 <= 1e-4.  In the plane e = 0: fully compressed, sigma =
+        // 0.1/0.24 = 0.416667.
+        EXPECT_STREQ(x[0].perp_text, "ok");
+        EXPECT_NEAR(x[0].sigma_perp, 1.111111, 1e-6);
+        EXPECT_NEAR(x[0].eps_d_perp, 1.111111e-4, 1e-10);
+        EXPECT_NEAR(x[0].eps_z_perp, 3.703704e-5, 1e-10);
+        EXPECT_EQ(x[0].eps_limit_perp, 1e-4);
+        EXPECT_STREQ(x[0].inplane_text, "e≤l╬\\w╬r/6");
+        EXPECT_NEAR(x[0].sigma_inplane, 0.416667, 1e-6);
+        // e = d/6: fully compressed, sigma = 0.1/0.24 x (1 + 1) = 0.833333.
+        EXPECT_STREQ(x[1].perp_text, "e≤d╬\\w╬r/6");
+        EXPECT_NEAR(x[1].sigma_perp, 0.833333, 1e-6);
+        EXPECT_EQ(x[1].eps_z_perp, 0.0);
+        EXPECT_STREQ(x[2].perp_text, "");
+        // e = 0.075: d_c = 0.135, sigma = 1.481481, eps_D = 1.481481e-4, eps_Z =
+        // eps_D x 0.777778 = 1.152263e-4 > 1e-4: fails.
+        EXPECT_STREQ(x[3].perp_text, "╛╬\\Z╬r>╛╬\\R╬r");
+        EXPECT_NEAR(x[3].eps_z_perp, 1.152263e-4, 1e-10);
+        EXPECT_STREQ(x[4].perp_text, "e>d╬\\w╬r/3");
+        EXPECT_EQ(Res().status & 0x2101, 0x2101u);
+        // The material of the ultimate limit state is back.
+        EXPECT_NEAR(Res().material.fd, 5.666667, 1e-6);
 
-    // The frequent combination asked for but empty.
-    rec->options->strain_combination = 1;
-    Run();
-    EXPECT_TRUE(Res().status & 0x1000);
-    EXPECT_STREQ(Res().strain_results[0].perp_text, "");
+        // The frequent combination asked for but empty.
+        rec->options->strain_combination = 1;
+        Run();
+        EXPECT_TRUE(Res().status & 0x1000);
+        EXPECT_STREQ(Res().strain_results[0].perp_text, "");
+    }
 }
 
 }  // namespace

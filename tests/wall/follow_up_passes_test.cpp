@@ -38,6 +38,8 @@ struct Hand_Forces {
     bool use_frequent = false;
     int mask = 0;
     double bearing_1 = 0.0;   // position 124 of the ultimate extremes
+    double fh = 0.0;          // position 194: F_h perpendicular to the wall
+    double bearing_2 = 0.0;   // position 126: girder 2
 } Hand;
 
 int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
@@ -48,6 +50,8 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         wall->uls_set = run == COMBINATION_PERSISTENT ? Hand.persistent : Hand.accidental;
         Init_Extreme_Record(&wall->uls_extremes, 0);
         wall->uls_extremes.value[124] = Hand.bearing_1;
+        wall->uls_extremes.value[194] = Hand.fh;
+        wall->uls_extremes.value[126] = Hand.bearing_2;
         break;
     case COMBINATION_RARE:
         wall->sls_set = Hand.service;
@@ -136,6 +140,10 @@ protected:
 // - Partial area: A1 = 20 x 24 = 480 cm2; a1 = min(200 - 50 - 20, 50) = 50 <
 //   3 x 20: alpha = 1 + 0.1 x 50/20 = 1.25; sigma_1d = 0.15/0.048 = 3.125,
 //   sigma_Rd = 7.083333, U = 0.441176 (the girder force is not scaled).
+// - Horizontal loads perpendicular to the wall, F_h = 4 kN/m: F = 4 x 2 =
+//   8 kN on the whole wall face, A1 = 200 x 24 = 4800 cm2, alpha = 1.3 (no
+//   factor given); sigma_1d = 0.008/0.48 = 0.016667, sigma_Rd = 7.366667,
+//   U = 0.002262; the block's force is scaled.
 // - Planned eccentricity: e = 0, U = 0; limits d/3 = 8 cm and l/3.
 // - Minimum load: q = 1.5 x 0.8 = 1.2 kN/m2, a = d/2 = 0.12, N_hm,Rd = 3 x
 //   1.2 x 2.5^2 x 2 / (16 (0.12 - 2.5/300)) = 25.186567 kN; N_hm,Ed = 80 x 2
@@ -148,6 +156,8 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
         Wall(1, 2.7, 24, 2.0);
         Every_Check();
         w.print_control.per_metre = per_metre;
+        w.perpendicular_on = 1;
+        Hand.fh = 4.0;
         Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
         Add_Shear(Hand.persistent, 10.0);
         Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
@@ -194,7 +204,14 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
             EXPECT_EQ(s.flags, 0x2);
         }
         const Wall_Partial_Area &pa = w.partial_area;
-        EXPECT_EQ(w.partial_area_mode, 1);
+        EXPECT_EQ(w.partial_area_mode, 2);
+        EXPECT_NEAR(w.res_plate_area_perp, 4800.0, 1e-9);
+        EXPECT_STREQ(pa.perp_text, "ok");
+        EXPECT_NEAR(pa.perp.bearing_load, 8.0 * f, 1e-12);
+        EXPECT_NEAR(pa.perp.area_alpha, 1.3, 1e-12);
+        EXPECT_NEAR(pa.perp.sigma_1d, 0.016667, 1e-6);
+        EXPECT_NEAR(pa.perp.utilisation, 0.002262, 1e-6);
+        EXPECT_EQ(pa.perp_flags, 0);
         EXPECT_STREQ(pa.text_1, "ok");
         EXPECT_DOUBLE_EQ(pa.girder[0].bearing_load, 150.0);
         EXPECT_NEAR(pa.girder[0].area_alpha, 1.25, 1e-12);
@@ -222,6 +239,44 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
         EXPECT_EQ(w.min_load_row_count, 30);
         // The largest utilisation: the partial-area pressure.
         EXPECT_NEAR(w.res_max_utilisation, 0.441176, 1e-6);
+    }
+}
+
+// Two girders side by side (beam kind 3), l = 2 m: each plate from the
+// wall end (a1 = 0: alpha = 1 + 0 = 1.0), 24 cm wide.  Girder 1, b1 = 20
+// cm, 150 kN: A1 = 480 cm2, sigma_1d = 3.125, U = 3.125/5.666667 =
+// 0.551471; girder 2, b2 = 30 cm, 100 kN: A1 = 720 cm2, sigma_1d = 0.1/0.072
+// = 1.388889, U = 0.245098.  With b2 = 0 only the first block is made.
+TEST_F(FollowUpPasses, TwoGirders)
+{
+    for (double b2 : {30.0, 0.0}) {
+        SCOPED_TRACE(b2);
+        Wall(1, 2.7, 24, 2.0);
+        Every_Check();
+        w.beam_kind = 3;
+        w.beam_width_2 = b2;
+        Hand.bearing_2 = 100.0;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        const Wall_Partial_Area &pa = w.partial_area;
+        EXPECT_STREQ(pa.text_1, "ok");
+        EXPECT_NEAR(pa.girder[0].area_alpha, 1.0, 1e-12);
+        EXPECT_NEAR(pa.girder[0].utilisation, 0.551471, 1e-6);
+        if (b2 > 0) {
+            EXPECT_NEAR(w.res_plate_area_2, 720.0, 1e-9);
+            EXPECT_STREQ(pa.text_2, "ok");
+            EXPECT_DOUBLE_EQ(pa.girder[1].bearing_load, 100.0);
+            EXPECT_NEAR(pa.girder[1].sigma_1d, 1.388889, 1e-6);
+            EXPECT_NEAR(pa.girder[1].utilisation, 0.245098, 1e-6);
+        } else {
+            EXPECT_STREQ(pa.text_2, "");
+            EXPECT_EQ(pa.girder[1].bearing_load, 0.0);
+            EXPECT_EQ(pa.girder[1].utilisation, 0.0);
+        }
+        // The copy's plate is girder 1's again, at its edge distance.
+        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_length, 20.0);
+        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_edge_distance, 50.0);
     }
 }
 
@@ -272,6 +327,30 @@ TEST_F(FollowUpPasses, PlannedEccentricityWithTheFrequentSet)
         }
         EXPECT_EQ((w.result_status & 0x5) == 0x5, norm == 1);
         EXPECT_EQ((w.result_status & 0x400000) != 0, norm == 1);
+    }
+}
+
+// The design wind pressure of the minimum load: the larger transverse
+// value (0.8 against |-0.5|) with the wind's upper factor of the persistent
+// run: 1.5 for a variable wind, 1.0 without partial factors and for a wind
+// given as a design value (kind 0).
+TEST_F(FollowUpPasses, DesignWindPressureByKind)
+{
+    struct Case {
+        int kind, no_partial_factors;
+        double q;
+    } cases[] = {{3, 0, 1.2}, {3, 1, 0.8}, {0, 0, 0.8}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.kind);
+        SCOPED_TRACE(k.no_partial_factors);
+        Wall(1, 2.7, 24, 1.0);
+        Every_Check();
+        w.wind_kind = k.kind;
+        w.options->no_partial_factors = k.no_partial_factors;
+        Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+        Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_NEAR(w.min_load.wind_pressure, k.q, 1e-12);
     }
 }
 
@@ -362,8 +441,9 @@ TEST_F(FollowUpPasses, BucklingWithAndWithoutTheUnintendedHorizontalLoad)
         EXPECT_EQ(b.flags, with_dm ? 0x6u : 0x2u);
         EXPECT_STREQ(b.buck_perp_text, "ok");
     }
-    // The compression rows are those of the persistent situation.
-    EXPECT_EQ(w.compression_table[0].flags, 0x6);
+    // The compression rows are those of the persistent situation, with its
+    // bits only: the accidental bit of delta M is the buckling rows'.
+    EXPECT_EQ(w.compression_table[0].flags, 0x2);
     EXPECT_DOUBLE_EQ(w.compression_table[0].gamma_m, 1.5);
 }
 
@@ -559,7 +639,7 @@ TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
     s.wall = &w;
     s.norm_code = NORM_DIN_1053_100;
     s.f = 1.0;
-    s.situation_bits = 0x2;
+    s.situation_bits = s.bits_without_dm = 0x2;
     s.run_engine = [](const char *) { return Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr); };
     Run_Follow_Up_Passes(s);
     for (int k = 0; k < 30; k += 3) {
