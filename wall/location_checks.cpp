@@ -112,7 +112,9 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         const bool fail = c.flags[i] & 0x1;
         if (fail)
             failed = i;
-        if (consider_b && ((fail && gb < 0) || (r.u_biaxial > 0.001 && (gb < 0 || r.u_biaxial > c.rows[gb]->u_biaxial))))
+        // A failed row takes the double-bending part when it is met; a later row
+        // takes it back only with a strictly larger utilisation.
+        if (consider_b && (fail || (r.u_biaxial > 0.001 && (gb < 0 || r.u_biaxial > c.rows[gb]->u_biaxial))))
             gb = i;
         if (!Present(r.m_perp_ed) && !Present(r.m_inplane_ed) && r.n_ed > 0.001 &&
             (centric < 0 || r.n_ed > c.rows[centric]->n_ed))

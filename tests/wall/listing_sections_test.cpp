@@ -221,6 +221,26 @@ TEST_F(LocationChecks, CentricLayoutWithoutMomentsAndUtilisations)
     EXPECT_EQ(Count(l, "Nachweisergebnis"), 0);
 }
 
+TEST_F(LocationChecks, FailedRowTakesTheDoubleBendingPart)
+{
+    w.compression_table_count = 9;   // three head rows: 0, 3, 6
+    const double u_biaxial[3] = {0.5, 0.3, 0.2};
+    for (int i = 0; i < 3; i++) {
+        Compression_Row(3 * i, 100.0, 2.0, 0.2, i == 1 ? 0x3 : 0x2);
+        Wall_Compression_Row &r = w.compression_table[3 * i];
+        r.m_inplane_ed = 1.0;
+        r.u_biaxial = u_biaxial[i];
+        r.nrd_biaxial = 100.0 / u_biaxial[i];
+    }
+    w.print_control.at_foot = w.print_control.at_mid_height = 0;
+    const std::string l = Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+    const size_t part = l.find(" ╬SDoppelbiegung\n");
+    ASSERT_NE(part, std::string::npos);
+    // The failed row (0.3) holds the part against the later 0.2.
+    EXPECT_NE(l.find(" Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.300", part), std::string::npos);
+    EXPECT_NE(l.find(" ╬HNachweis nicht erbracht !!\n", part), std::string::npos);
+}
+
 TEST_F(LocationChecks, NothingWithTheLocationsSwitchedOff)
 {
     Compression_Row(0, 100.0, 2.0, 0.3, 0x2);
