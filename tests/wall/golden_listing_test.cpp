@@ -68,6 +68,23 @@ protected:
     }
     void TearDown() override { listing_test::Reset_Modules(); }
 
+    // The DIN end wall (situation 1) of 24 cm with 20 cm slabs, h' = 2.5 m,
+    // with one girder of 20 cm at 50 cm from the wall end; the shear and
+    // pressure factors of the norm.
+    void Girder_Wall(double length)
+    {
+        test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, length);
+        Masonry_Design_Options *o = w.options;
+        o->shear_alpha = o->shear_factor_c = 0.0;
+        o->ignore_fvk0 = o->head_joint_unmortared = 0;
+        o->pressure_factor = 0.0;
+        w.beam_kind = 2;
+        w.beam_width_1 = 20.0;
+        w.beam_offset = 50.0;
+        w.beam_spacing = 0.0;
+        w.beam_eccentricity = 0.0;
+    }
+
     void Compare(const std::string &name, int expected_result)
     {
         ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), expected_result);
@@ -162,19 +179,11 @@ TEST_F(GoldenListing, DinFreeStandingWall)
 //   6.353.  Preconditions: h_w = 2.5 <= 0.12 x 24 = 2.88 m.
 TEST_F(GoldenListing, DinEndWallWithGirder)
 {
-    test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, 2.0);
+    Girder_Wall(2.0);
     Masonry_Design_Options *o = w.options;
-    o->shear_alpha = o->shear_factor_c = 0.0;
-    o->ignore_fvk0 = o->head_joint_unmortared = 0;
-    o->pressure_factor = 0.0;
     o->check_planned_eccentricity = o->check_shear = o->check_partial_area = o->check_minimum_load = 1;
     o->combined_check = 1;
-    w.beam_kind = 2;
     w.load_pad_on = 0;
-    w.beam_width_1 = 20.0;
-    w.beam_offset = 50.0;
-    w.beam_spacing = 0.0;
-    w.beam_eccentricity = 0.0;
     w.wind_on = 1;
     w.wind_kind = 3;
     w.wind_mode_transverse = 2;
@@ -205,19 +214,11 @@ TEST_F(GoldenListing, DinEndWallWithGirder)
 //   the interior wall.
 TEST_F(GoldenListing, DinWallWithGirderOnLoadPad)
 {
-    test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, 1.0);
-    Masonry_Design_Options *o = w.options;
-    o->shear_alpha = o->shear_factor_c = 0.0;
-    o->ignore_fvk0 = o->head_joint_unmortared = 0;
-    o->pressure_factor = 0.0;
-    o->check_partial_area = 1;
-    w.beam_kind = 2;
+    Girder_Wall(1.0);
+    w.options->check_partial_area = 1;
     w.load_pad_on = 1;
     w.beam_web_height = 10.0;
     w.pad_fk = 50.0;
-    w.beam_width_1 = 20.0;
-    w.beam_offset = 50.0;
-    w.beam_spacing = 0.0;
     Hand.bearing_1 = 150.0;
     Hand.uls = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
     w.print_control.conclusion = 1;
