@@ -30,6 +30,7 @@ using test_support::Set_By_Location;
 struct Hand_Forces {
     Extreme_Set uls, sls;
     double bearing_1 = 0.0;
+    Extreme_Record uls_extremes{};   // positions other than 124 as the listing shows them
 } Hand;
 Extreme_Set &Hand_Set = Hand.uls;
 
@@ -39,7 +40,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
     case COMBINATION_PERSISTENT:
     case COMBINATION_ACCIDENTAL:
         wall->uls_set = Hand.uls;
-        Init_Extreme_Record(&wall->uls_extremes, 0);
+        wall->uls_extremes = Hand.uls_extremes;
         wall->uls_extremes.value[124] = Hand.bearing_1;
         break;
     case COMBINATION_RARE:
@@ -64,6 +65,7 @@ protected:
         Hand = Hand_Forces{};
         Init_Extreme_Set(&Hand.uls, 0);
         Init_Extreme_Set(&Hand.sls, 0);
+        Init_Extreme_Record(&Hand.uls_extremes, 0);
         Set_Calc_Wall_Extremizer(Hand_Extremizer);
     }
     void TearDown() override { listing_test::Reset_Modules(); }
@@ -127,7 +129,9 @@ TEST_F(GoldenListing, DinInteriorWallCentric)
 
 // EC 6 end wall (situation 1), German annex, d = 17.5 cm, storey 2.2 m: h' =
 // 2.0 m; slab node moments head N 50 M 2.0, foot N 55 M -1.0, mid-height
-// N 52.5 M 0.5.  A = 0.175 m2, f_d A = 5.6667 x 175 = 991.67 kN.
+// N 52.5 M 0.5; typed wind across the wall, whose extremes are listed as
+// given (shear 1.10 / -0.66 at the head, 0.66 / -1.10 at the foot, moment
+// 0.55 / -0.33 at mid-height; no moment at head and foot).  A = 0.175 m2, f_d A = 5.6667 x 175 = 991.67 kN.
 //   Head: e = 2/50 = 4.00 cm, Phi = 1 - 2 x 0.04/0.175 = 0.543, N_Rd =
 //   538.33, U = 0.093; foot: e = 1/55 = 1.82 cm, Phi = 0.792, N_Rd = 785.61,
 //   U = 0.070; mid: e = 0.5/52.5 = 0.95 cm, Phi = 0.891, N_Rd = 883.73, U =
@@ -140,6 +144,18 @@ TEST_F(GoldenListing, EcSixEndWallWithNodeMoments)
 {
     test_support::Driver_Wall(w, 1, 1, 1, 2.2, 17.5, 1.0);
     Hand_Set = Set_By_Location({50, 2.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
+    // Wind across the wall: its extremes as the extremization stores them
+    // (maximum in the even, minimum in the odd position), listed as given.
+    w.wind_on = 1;
+    w.wind_kind = 3;
+    w.wind_mode_transverse = 2;
+    w.wind_mode_longitudinal = 0;
+    w.wind_pressure_transverse = 0.5;
+    w.wind_suction_transverse = -0.3;
+    const double wind[][2] = {{100, 1.10}, {101, -0.66}, {102, 0.66}, {103, -1.10},
+                              {108, 0.55}, {109, -0.33}};
+    for (const auto &slot : wind)
+        Hand.uls_extremes.value[static_cast<int>(slot[0])] = slot[1];
     w.print_control.conclusion = 1;
     Compare("ec6_end_wall", 0);
 }
