@@ -15,6 +15,7 @@
 #include "common/output.h"
 #include "masonry/buckling_height.h"
 #include "masonry/check_context.h"
+#include "masonry/check_protocol.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "material/masonry_strength.h"
@@ -299,14 +300,23 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         return 0;
     }
 
-    if (c.compression)
+    if (c.compression) {
+        Protocol_Compression_Heading(c);
         Run_Compression_Check(c);
-    if (c.buckling)
+        Protocol_Compression_Rows(c);
+    }
+    if (c.buckling) {
+        Protocol_Buckling_Heading(c);
         Run_Buckling_Check(c);
+        Protocol_Buckling_Rows(c);
+    }
     if (c.combined && !record->whole_wall_forces)
         Run_Combined_Check(c);
-    if (c.shear)
+    if (c.shear) {
+        Protocol_Shear_Heading(c);
         Run_Shear_Check(c);
+        Protocol_Shear_Rows(c);
+    }
     if (c.partial_area)
         Run_Partial_Area_Check(c);
     if (c.flexural_tension)

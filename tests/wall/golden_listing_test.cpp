@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/memory.h"
@@ -18,6 +19,7 @@
 #include "wall/calc_wall.h"
 #include "wall/listing_driver.h"
 #include "wall/wall_model.h"
+#include "wall/wind_load.h"
 
 namespace {
 
@@ -243,6 +245,52 @@ TEST_F(GoldenListing, DinWallWithGirderOnLoadPad)
 
 // The same wall with an input error (the middle wall line without spans):
 // the error table in place of the results, the standards after it.
+// The interior wall of the first fixture, 3.0 m long, with its loads listed
+// and its wall view; the forces are the same hand-made set (the loads only
+// show in the input and loads sections).
+//   Slab load "Nutzlast Decke" on slab j, field 1, q = 2.00 kN/m2, category
+//   A/B; wall-head load "Auflast" p_z = 25.00 kN/m, permanent.
+//   Wind perpendicular to the wall from the wind tool, its area the wall's
+//   3.0 m x 2.7 m at 3.5..6.5 m and 6..8.7 m of the start building (h 18,
+//   b 15, d 12): pressure 0.8 q_p(15) = 0.8 x 0.663 x 1.5^0.37 = 0.616250
+//   kN/m2, suction -0.8 q_p(12) = -0.567415 kN/m2 (wind_load_test.cpp);
+//   resultants 0.616250 x 8.1 = 4.99 kN and -0.567415 x 8.1 = -4.60 kN,
+//   per area 4.99 / (3.00 x 2.70) = 0.62 and -4.60 / 8.1 = -0.57 kN/m2.
+//   Wall view fitted: 3.0 m on 14 cm: 100 x 3 / 14 = 21.4, n = 22 -> 1:25
+//   (4 cm per m; the height 2.5 + 0.2 + 0.2 = 2.9 m needs 11.6 of 19 cm);
+//   window 3.0 x 4 + 3.6 = 15.6 cm by 1.8 + 11.6 + 2 = 15.4 cm.
+//   Sketch scale: frame 9.2 m on 5.5 cm -> 168 -> 1:170, beam 9.2 m on 6 cm
+//   -> 1:155; the smaller 100/170 cm per m.
+TEST_F(GoldenListing, DinInteriorWallWithLoadsAndView)
+{
+    test_support::Driver_Wall(w, 0, 0, 2, 2.7, 24.0, 3.0);
+    Hand_Set = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    w.slab_load_count = 1;
+    Load_Row &slab = w.slab_loads[0];
+    std::memset(&slab, 0, sizeof slab);
+    std::strcpy(slab.name, "Nutzlast_Decke");
+    slab.kind = 3, slab.category = 0, slab.level = 1, slab.span = 0, slab.q = 2.0;
+    w.head_load_count = 1;
+    Head_Load_Row &head = w.head_loads[0];
+    std::memset(&head, 0, sizeof head);
+    std::strcpy(head.name, "Auflast");
+    head.kind = 2, head.p_za = head.p_ze = 25.0;
+    w.wind_on = 1;
+    w.wind_kind = 3;
+    w.wind_mode_transverse = 1;
+    w.wind_mode_longitudinal = 0;
+    w.wind_pressure_transverse = 0.616250;
+    w.wind_suction_transverse = -0.567415;
+    w.load_introduction_length = 0.0;
+    Wind_Transverse_Set.area_length = 3.0;
+    Wind_Transverse_Set.area_height = 2.7;
+    w.print_control.wind_protocol = 1;
+    w.print_control.wall_view = 1;
+    w.print_control.view_scale = 0.0;
+    w.print_control.conclusion = 1;
+    Compare("din_interior_loads_view", 0);
+}
+
 TEST_F(GoldenListing, InputError)
 {
     test_support::Driver_Wall(w, 0, 0, 1, 2.7, 24.0, 1.0);

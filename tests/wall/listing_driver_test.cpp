@@ -137,9 +137,11 @@ TEST_F(ListingDriver, ExtremizationProtocolRunLeavesTheResultsAsTheyWere)
     ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
     const std::string with = Results_Part(Listing());
     ASSERT_FALSE(without.empty());
-    // The protocol lines are not written yet, so the two listings agree
-    // whole; the second run stored the same results in the model.
-    EXPECT_EQ(with, without);
+    // The protocol follows the results, which are the same; the second run
+    // stored the same results in the model.
+    ASSERT_GT(with.size(), without.size());
+    EXPECT_EQ(with.substr(0, without.size()), without);
+    EXPECT_NE(with.find(" Protokoll der Schnittgrößenextremierung\n", without.size()), std::string::npos);
     EXPECT_DOUBLE_EQ(w.res_max_utilisation, u);
 }
 
