@@ -205,6 +205,7 @@ TEST_F(GoldenListing, DinEndWallWithGirder)
     w.wind_on = 1;
     w.wind_kind = 3;
     w.wind_mode_transverse = 2;
+    w.wind_mode_longitudinal = 0;
     w.wind_pressure_transverse = 0.8;
     w.wind_suction_transverse = -0.5;
     Hand.bearing_1 = 150.0;
