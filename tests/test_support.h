@@ -26,6 +26,15 @@ std::string Read_Stream(FILE *stream);
 // Writes the bytes, replacing the file; false when it cannot be written.
 bool Write_Bytes(const std::string &path, const std::string &bytes);
 
+// What write(stream) wrote into a fresh temporary stream, as bytes.
+std::string Written_Bytes(void (*write)(FILE *stream, const void *context), const void *context);
+template <typename F>
+std::string Written_Bytes(F write)
+{
+    return Written_Bytes([](FILE *stream, const void *context) { (*static_cast<const F *>(context))(stream); },
+                         &write);
+}
+
 // Sets LC_NUMERIC to a German locale (decimal comma); its name, or NULL
 // when none is installed (each test starts in the C locale again).
 const char *Set_German_Numeric_Locale();

@@ -62,10 +62,7 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
         Legend_Head(listing, 2 + biaxial_table);
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e╬\\p╬r = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r;\n",
                    listing);
-        std::fprintf(listing,
-                     "  Abminderungsfaktor Ñ╬\\%s╬r,Ñ╬\\%s╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = "
-                     "N╬\\Ed╬r/N╬\\Rd╬r\n",
-                     "s", "p");
+        Reduction_Factors_Legend_Line(listing);
         if (biaxial_table)
             std::fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r", "p");
         Legend_End(listing);

@@ -156,3 +156,11 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
     }
     return lines;
 }
+
+void Reduction_Factors_Legend_Line(FILE *listing)
+{
+    std::fprintf(listing,
+                 "  Abminderungsfaktor Ñ╬\\%s╬r,Ñ╬\\%s╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = "
+                 "N╬\\Ed╬r/N╬\\Rd╬r\n",
+                 "s", "p");
+}

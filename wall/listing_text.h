@@ -77,3 +77,7 @@ uint32_t Governing_Situation_Bits(const Wall_Model &wall);
 int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceability);
 // The number of lines Load_Case_Legend writes for the planes option.
 int Load_Case_Legend_Lines(int planes);
+
+// The legend line of the two reduction factors of the compression tables
+// ("  Abminderungsfaktor Φs,Φp;  aufnehmbare Normalkraft ...").
+void Reduction_Factors_Legend_Line(FILE *listing);

@@ -30,14 +30,12 @@ void Block_End(FILE *f)
     RBL_setYPositionCM(f, 1, -0.3f);
 }
 
-void Situation(FILE *f, uint32_t flags, double gamma_m, bool leading_blank = true)
+// The situation line of a block.  The centric layout of the compression
+// block writes its tail with a blank of its own (" Bemessungssituation").
+void Situation(FILE *f, uint32_t flags, double gamma_m, bool centric_tail = false)
 {
-    if (leading_blank)
-        std::fprintf(f, " im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
-                     Situation_Word(flags), gamma_m);
-    else
-        std::fprintf(f, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
-                     Situation_Word(flags), gamma_m);
+    std::fprintf(f, " im Grenzzustand der Tragfähigkeit für die %s%sBemessungssituation (└╬\\M╬r = %.2lf)\n",
+                 Situation_Word(flags), centric_tail ? " " : "", gamma_m);
 }
 
 void Utilisation_Line(FILE *f, const char *head, double u, const char *name)
@@ -57,6 +55,34 @@ void Factor_Tail(FILE *f, double phi)
 }
 
 const char *const Not_Proven = " ╬HNachweis nicht erbracht !!\n";
+
+// A failed row is the governing row of each part that has one.
+void Failed_Row_Governs(int failed, int &perp, int &inplane)
+{
+    if (failed < 0)
+        return;
+    if (perp >= 0)
+        perp = failed;
+    if (inplane >= 0)
+        inplane = failed;
+}
+
+// " aufnehmbare Kraft N_Rd = ... ≥ N_Ed = ..." of the compression blocks.
+void Resistance_Line(FILE *f, double nrd, double ned)
+{
+    std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, ned), ned);
+}
+
+// The result section of a block whose two parts were both written: the
+// larger utilisation, or that the check was not met.
+void Result_Section(FILE *f, bool failed, double u_max)
+{
+    std::fputs(" ╬SNachweisergebnis\n", f);
+    if (failed)
+        std::fputs(Not_Proven, f);
+    else
+        std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
+}
 
 // --- compression and load pad (4.1, 4.2) -----------------------------------
 
@@ -86,7 +112,9 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         const bool fail = c.flags[i] & 0x1;
         if (fail)
             failed = i;
-        if (consider_b && ((fail && gb < 0) || (r.u_biaxial > 0.001 && (gb < 0 || r.u_biaxial > c.rows[gb]->u_biaxial))))
+        // A failed row takes the double-bending part when it is met; a later row
+        // takes it back only with a strictly larger utilisation.
+        if (consider_b && (fail || (r.u_biaxial > 0.001 && (gb < 0 || r.u_biaxial > c.rows[gb]->u_biaxial))))
             gb = i;
         if (!Present(r.m_perp_ed) && !Present(r.m_inplane_ed) && r.n_ed > 0.001 &&
             (centric < 0 || r.n_ed > c.rows[centric]->n_ed))
@@ -108,7 +136,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         } else {
             const int row = failed >= 0 ? failed : centric;
             const Compression_Values &r = *c.rows[row];
-            Situation(f, c.flags[row], c.gamma[row], !pad);
+            Situation(f, c.flags[row], c.gamma[row], !pad);   // the pad block keeps the plain tail
             if (pad)
                 std::fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
             std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = 0\n", r.n_ed);
@@ -116,8 +144,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             std::fputs("\n", f);
             std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", loc, r.phi_perp);
             Factor_Tail(f, r.phi_perp);
-            std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.nrd_perp,
-                         Ge(r.nrd_perp, r.n_ed), r.n_ed);
+            Resistance_Line(f, r.nrd_perp, r.n_ed);
             Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_perp, r.perp_text);
             if (failed >= 0)
                 std::fputs(Not_Proven, f);
@@ -125,7 +152,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         }
     }
     const int sit = gp >= 0 ? gp : gs;
-    Situation(f, c.flags[sit], c.gamma[sit], !pad);
+    Situation(f, c.flags[sit], c.gamma[sit]);
     if (pad)
         std::fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
     double u_max = 0.0;
@@ -169,7 +196,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         }
         std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", pad ? "p" : loc, phi);
         Factor_Tail(f, phi);
-        std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, r.n_ed), r.n_ed);
+        Resistance_Line(f, nrd, r.n_ed);
         Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", u, perp ? r.perp_text : r.inplane_text);
         if (u > u_max)
             u_max = u;
@@ -181,19 +208,13 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = Ñ╬\\%s%s╬r%sÑ╬\\%s%s╬r = %.3lf", l, l, "s", "╬/.╬r", l, "p",
                      r.phi_biaxial);
         Factor_Tail(f, r.phi_biaxial);
-        std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.nrd_biaxial,
-                     Ge(r.nrd_biaxial, r.n_ed), r.n_ed);
+        Resistance_Line(f, r.nrd_biaxial, r.n_ed);
         Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_biaxial, r.biaxial_text);
         if (r.u_biaxial > u_max)
             u_max = r.u_biaxial;
     }
-    if (gs >= 0 && gp >= 0) {
-        std::fputs(" ╬SNachweisergebnis\n", f);
-        if (failed < 0)
-            std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
-        else
-            std::fputs(Not_Proven, f);
-    }
+    if (gs >= 0 && gp >= 0)
+        Result_Section(f, failed >= 0, u_max);
 }
 
 void Compression_At(FILE *f, const Wall_Model &w, int location, const char *loc)
@@ -276,8 +297,7 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     std::fputs("\n", f);
     std::fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = %.3lf", r.phim_perp);
     Factor_Tail(f, r.phim_perp);
-    std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.buck_nrd_perp,
-                 Ge(r.buck_nrd_perp, r.buck_n_ed), r.buck_n_ed);
+    Resistance_Line(f, r.buck_nrd_perp, r.buck_n_ed);
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.buck_u_perp, r.buck_perp_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
@@ -305,8 +325,7 @@ void Combined_Block(FILE *f, const Wall_Model &w)
     std::fputs("\n", f);
     std::fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
     Factor_Tail(f, r.comb_phi);
-    std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", r.comb_nrd,
-                 Ge(r.comb_nrd, r.comb_n_ed), r.comb_n_ed);
+    Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
@@ -419,12 +438,7 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
     }
     if (failed_with_v >= 0)
         failed = failed_with_v;
-    if (failed >= 0) {
-        if (gs >= 0)
-            gs = failed;
-        if (gp >= 0)
-            gp = failed;
-    }
+    Failed_Row_Governs(failed, gs, gp);
     if (gs < 0 && gp < 0) {
         std::fputs(" maßgebende Schnittgröße V╬\\Ed╬r = 0  ê  Nachweis entfällt\n", f);
         Block_End(f);
@@ -464,13 +478,8 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
         if (u > u_max)
             u_max = u;
     }
-    if (gs >= 0 && gp >= 0) {
-        std::fputs(" ╬SNachweisergebnis\n", f);
-        if (failed >= 0)
-            std::fputs(Not_Proven, f);
-        else
-            std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
-    }
+    if (gs >= 0 && gp >= 0)
+        Result_Section(f, failed >= 0, u_max);
     Block_End(f);
 }
 
@@ -501,12 +510,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
         if (moment && r.n_k < 0.001 && r.n_inplane < 0.001)
             moment_without_n = true;
     }
-    if (failed >= 0) {
-        if (gs >= 0)
-            gs = failed;
-        if (gp >= 0)
-            gp = failed;
-    }
+    Failed_Row_Governs(failed, gs, gp);
     if (gs < 0 && gp < 0) {
         if (centric >= 0) {
             const Wall_Sls_Row &r = w.sls_table[centric];
@@ -542,13 +546,8 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
         if (r.u_inplane > u_max)
             u_max = r.u_inplane;
     }
-    if (gs >= 0 && gp >= 0) {
-        std::fputs(" ╬SNachweisergebnis\n", f);
-        if (failed >= 0)
-            std::fputs(Not_Proven, f);
-        else
-            std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
-    }
+    if (gs >= 0 && gp >= 0)
+        Result_Section(f, failed >= 0, u_max);
     Block_End(f);
 }
 

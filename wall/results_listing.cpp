@@ -244,10 +244,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r bzw. "
                    "l╬\\w╬r;\n",
                    listing);
-        std::fprintf(listing,
-                     "  Abminderungsfaktor Ñ╬\\%s╬r,Ñ╬\\%s╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = "
-                     "N╬\\Ed╬r/N╬\\Rd╬r\n",
-                     "s", "p");
+        Reduction_Factors_Legend_Line(listing);
         if (biaxial_table)
             std::fprintf(listing,
                          "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r, wenn Ñ╬\\%s╬r ≥ Ñ╬\\%s╬r\n",

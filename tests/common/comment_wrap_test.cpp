@@ -12,21 +12,13 @@
 #include <vector>
 
 #include "platform/gui_library.h"
+#include "tests/test_support.h"
 
 namespace {
 
 std::string Written(const char *text)
 {
-    FILE *f = std::tmpfile();
-    if (f == nullptr)
-        return "<no file>";
-    Wrap_Comment_Text(f, text, nullptr);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
+    return test_support::Written_Bytes([text](FILE *f) { Wrap_Comment_Text(f, text, nullptr); });
 }
 
 class CommentWrap : public ::testing::Test {

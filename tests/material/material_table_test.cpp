@@ -10,21 +10,13 @@
 #include <string>
 
 #include "material/masonry_material.h"
+#include "tests/test_support.h"
 
 namespace {
 
 std::string Table(const Masonry_Material *m)
 {
-    FILE *f = std::tmpfile();
-    if (f == nullptr)
-        return "<no file>";
-    Print_Masonry_Material_Table(f, m);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
+    return test_support::Written_Bytes([m](FILE *f) { Print_Masonry_Material_Table(f, m); });
 }
 
 // DIN 1053-100, clay "Hochlochstein", SFK 12, mortar IIa: fk = 5.00, zeta =

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/memory.h"
 #include "tests/driver_wall.h"
 #include "tests/test_support.h"
 #include "tests/wall/listing_test_util.h"
@@ -25,23 +26,31 @@ namespace {
 using test_support::Location_Forces;
 using test_support::Set_By_Location;
 
-Extreme_Set Hand_Set;
+// The hand-made forces: the ultimate set, the serviceability set (both
+// serviceability runs) and the support force of the girder (position 124 of
+// the ultimate extremes); the records are otherwise empty.
+struct Hand_Forces {
+    Extreme_Set uls, sls;
+    double bearing_1 = 0.0;
+    Extreme_Record uls_extremes{};   // positions other than 124 as the listing shows them
+} Hand;
+Extreme_Set &Hand_Set = Hand.uls;
 
-// The ultimate set by hand, the records and the serviceability sets empty.
 int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
 {
     switch (run) {
     case COMBINATION_PERSISTENT:
     case COMBINATION_ACCIDENTAL:
-        wall->uls_set = Hand_Set;
-        Init_Extreme_Record(&wall->uls_extremes, 0);
+        wall->uls_set = Hand.uls;
+        wall->uls_extremes = Hand.uls_extremes;
+        wall->uls_extremes.value[124] = Hand.bearing_1;
         break;
     case COMBINATION_RARE:
-        Init_Extreme_Set(&wall->sls_set, 0);
+        wall->sls_set = Hand.sls;
         Init_Extreme_Record(&wall->sls_extremes, 0);
         break;
     case COMBINATION_FREQUENT:
-        Init_Extreme_Set(&wall->sls2_set, 0);
+        wall->sls2_set = Hand.sls;
         Init_Extreme_Record(&wall->sls2_extremes, 0);
         break;
     }
@@ -55,9 +64,30 @@ protected:
     void SetUp() override
     {
         dir = listing_test::Set_Up_Job("golden_listing");
+        Hand = Hand_Forces{};
+        Init_Extreme_Set(&Hand.uls, 0);
+        Init_Extreme_Set(&Hand.sls, 0);
+        Init_Extreme_Record(&Hand.uls_extremes, 0);
         Set_Calc_Wall_Extremizer(Hand_Extremizer);
     }
     void TearDown() override { listing_test::Reset_Modules(); }
+
+    // The DIN end wall (situation 1) of 24 cm with 20 cm slabs, h' = 2.5 m,
+    // with one girder of 20 cm at 50 cm from the wall end; the shear and
+    // pressure factors of the norm.
+    void Girder_Wall(double length)
+    {
+        test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, length);
+        Masonry_Design_Options *o = w.options;
+        o->shear_alpha = o->shear_factor_c = 0.0;
+        o->ignore_fvk0 = o->head_joint_unmortared = 0;
+        o->pressure_factor = 0.0;
+        w.beam_kind = 2;
+        w.beam_width_1 = 20.0;
+        w.beam_offset = 50.0;
+        w.beam_spacing = 0.0;
+        w.beam_eccentricity = 0.0;
+    }
 
     void Compare(const std::string &name, int expected_result)
     {
@@ -84,17 +114,26 @@ protected:
 //   0.024 x 7.8125 = 0.913, N_Rd = 0.912917 x 1360 = 1241.57, U = 0.081.
 //   Conclusion: the calculation's maximum 100/1224 = 0.082; the bearing
 //   hint a = 2/3 x 24 = 16.0 cm (h_k/h_w = 0.75, slab on its full area).
+//   Preconditions: the typed masonry in the material table (f_k 10.00,
+//   zeta 0.85, gamma_M 1.500, f_d 5.67, E 10000.0, fbk 20.00, fvk0 0.20,
+//   fbz 0.50), A = 0.240 m2 = 2400 cm2, h_k = 0.750 x 2.5 = 1.875 m,
+//   e_init = 0.42 cm, lambda = 7.81 <= 25.  The remarks before the page head,
+//   three lines with an empty one between.
 TEST_F(GoldenListing, DinInteriorWallCentric)
 {
     test_support::Driver_Wall(w, 0, 0, 1, 2.7, 24.0, 1.0);
     Hand_Set = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
     w.print_control.conclusion = 1;
+    w.print_control.preconditions = 1;
+    w.print_control.remarks = Tagged_Strdup(__FILE__, __LINE__, "remarks", "Innenwand Achse B\n\nzweite Zeile");
     Compare("din_interior_centric", 0);
 }
 
 // EC 6 end wall (situation 1), German annex, d = 17.5 cm, storey 2.2 m: h' =
 // 2.0 m; slab node moments head N 50 M 2.0, foot N 55 M -1.0, mid-height
-// N 52.5 M 0.5.  A = 0.175 m2, f_d A = 5.6667 x 175 = 991.67 kN.
+// N 52.5 M 0.5; typed wind across the wall, whose extremes are listed as
+// given (shear 1.10 / -0.66 at the head, 0.66 / -1.10 at the foot, moment
+// 0.55 / -0.33 at mid-height; no moment at head and foot).  A = 0.175 m2, f_d A = 5.6667 x 175 = 991.67 kN.
 //   Head: e = 2/50 = 4.00 cm, Phi = 1 - 2 x 0.04/0.175 = 0.543, N_Rd =
 //   538.33, U = 0.093; foot: e = 1/55 = 1.82 cm, Phi = 0.792, N_Rd = 785.61,
 //   U = 0.070; mid: e = 0.5/52.5 = 0.95 cm, Phi = 0.891, N_Rd = 883.73, U =
@@ -107,6 +146,18 @@ TEST_F(GoldenListing, EcSixEndWallWithNodeMoments)
 {
     test_support::Driver_Wall(w, 1, 1, 1, 2.2, 17.5, 1.0);
     Hand_Set = Set_By_Location({50, 2.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
+    // Wind across the wall: its extremes as the extremization stores them
+    // (maximum in the even, minimum in the odd position), listed as given.
+    w.wind_on = 1;
+    w.wind_kind = 3;
+    w.wind_mode_transverse = 2;
+    w.wind_mode_longitudinal = 0;
+    w.wind_pressure_transverse = 0.5;
+    w.wind_suction_transverse = -0.3;
+    const double wind[][2] = {{100, 1.10}, {101, -0.66}, {102, 0.66}, {103, -1.10},
+                              {108, 0.55}, {109, -0.33}};
+    for (const auto &slot : wind)
+        Hand.uls_extremes.value[static_cast<int>(slot[0])] = slot[1];
     w.print_control.conclusion = 1;
     Compare("ec6_end_wall", 0);
 }
@@ -124,6 +175,73 @@ TEST_F(GoldenListing, DinFreeStandingWall)
     Hand_Set = Set_By_Location({0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0});
     w.print_control.conclusion = 1;
     Compare("din_free_standing", 0);
+}
+
+// DIN end wall (situation 1) of 24 cm, h' = 2.5 m, l = 2.0 m, with every
+// check the program offers: a girder of 20 cm at 50 cm from the wall end
+// carrying 150 kN, typed transverse wind 0.8 kN/m2; ultimate N = 100 kN/m
+// centric with v = 10 kN/m, serviceability N = 80 kN/m; results for the
+// whole wall.  f_d = 5.6667, A = 4800 cm2.
+//   Compression: N = 200 kN, e = 1.20 cm, Phi = 0.9, N_Rd = 0.9 x 5.6667 x
+//   480 = 2448.00, U = 0.082; in plane N_Rd = 2720.00, U = 0.074.
+//   Buckling: Phi_m = 0.912917 (as the interior wall), N_Rd = 2483.13, U =
+//   0.081.  Shear: V = 20 kN, alpha_s = 24 cm, sigma_Dd = 0.2/0.48 = 0.417,
+//   f_vd = (0.2 + 0.25)/1.5 = 0.300, V_Rd = 96.00, U = 0.208.
+//   Partial area: A1 = 20 x 24 = 480 cm2, a1 = 50 cm, alpha = 1 + 0.1 x
+//   50/20 = 1.25 (written "1.2" by %.1lf), sigma_1d = 0.15/0.048 = 3.125
+//   ("3.12"), sigma_Rd = 7.08, U = 0.441, the calculation's maximum.
+//   Planned eccentricity: N_k = 160 kN centric at head and foot, the
+//   perpendicular table alone (200 - 0.001 > 24), no eccentricity.
+//   Minimum load: w = 1.5 x 0.8 = 1.20 kN/m2, a = 12.0 cm, N_hm,Ed = 160.00,
+//   N_hm,Rd = 3 x 1.2 x 2.5^2 x 2 / (16 (0.12 - 2.5/300)) = 25.19, ratio
+//   6.353.  Preconditions: h_w = 2.5 <= 0.12 x 24 = 2.88 m.
+TEST_F(GoldenListing, DinEndWallWithGirder)
+{
+    Girder_Wall(2.0);
+    Masonry_Design_Options *o = w.options;
+    o->check_planned_eccentricity = o->check_shear = o->check_partial_area = o->check_minimum_load = 1;
+    o->combined_check = 1;
+    w.load_pad_on = 0;
+    w.wind_on = 1;
+    w.wind_kind = 3;
+    w.wind_mode_transverse = 2;
+    w.wind_mode_longitudinal = 0;
+    w.wind_pressure_transverse = 0.8;
+    w.wind_suction_transverse = -0.5;
+    Hand.bearing_1 = 150.0;
+    Hand.uls = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    for (int s = 0; s < EXTREME_STATES; s++)
+        Hand.uls.value[FORCE_VY][s] = 10.0;
+    Hand.sls = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+    w.print_control.conclusion = 1;
+    w.print_control.preconditions = 1;
+    Compare("din_end_wall_girder", 0);
+}
+
+// DIN end wall (situation 1) of 24 cm, h' = 2.5 m, l = 1.0 m, a girder
+// of 20 cm at 50 cm from the wall end on a load pad 10 cm thick of f_k = 50
+// MN/m2, carrying 150 kN; centric 100 kN/m.
+//   Head under the pad: f_d = 0.85 x 50 / 1.5 = 28.333, N_Rd = 0.9 x 28.333
+//   x 240 = 6120.00, U = 100/6120 = 0.016 (in plane 6800.00, U = 0.015).
+//   Below the pad (the wall's masonry): the head rows of the ten triples,
+//   numbered 1 to 10; the shear triples' head rows are empty (numbers 5, 8,
+//   9, 10): N_Rd = 1224.00, U = 0.082; in plane 1360.00, U = 0.074.  No
+//   dispersion width in the hand-made extremes: b_p = 0.0 cm.
+//   Partial area: alpha = 1.15 (written "1.1" by %.1lf, "1.15" in the
+//   table), sigma_1d = 0.15/0.048 = 3.125, sigma_Rd = 1.15 x 28.333 =
+//   32.58, U = 0.096, the calculation's maximum.  Foot and mid-height as
+//   the interior wall.
+TEST_F(GoldenListing, DinWallWithGirderOnLoadPad)
+{
+    Girder_Wall(1.0);
+    w.options->check_partial_area = 1;
+    w.load_pad_on = 1;
+    w.beam_web_height = 10.0;
+    w.pad_fk = 50.0;
+    Hand.bearing_1 = 150.0;
+    Hand.uls = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    w.print_control.conclusion = 1;
+    Compare("din_girder_load_pad", 0);
 }
 
 // The same wall with an input error (the middle wall line without spans):

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "annex/active_annex.h"
 #include "common/memory.h"
 #include "masonry/design_options.h"
 #include "tests/test_support.h"
@@ -202,6 +203,19 @@ TEST_F(ListingDriver, StandardsAndAnnexParametersByDesignCode)
     EXPECT_EQ(Count(l, " nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n"), 1);
     EXPECT_EQ(Count(l, "Parameter des nationalen Anhangs"), 1);
     EXPECT_LT(l.find("Parameter des nationalen Anhangs"), l.find(" Vorschriften\n"));
+}
+
+TEST_F(ListingDriver, NormTitleIsBoundedWhateverTheAnnexName)
+{
+    w.norm_choice = 1;
+    w.situation = 1;
+    ASSERT_NE(Get_EC6_Params(), nullptr);   // the annex list and "Deutschland"
+    const std::string long_name(400, 'N');
+    Set_Active_NAD_Name(long_name.c_str());
+    Calc_And_List_Wall(&w, 0, 0);
+    const std::string title = Norm_Title();
+    EXPECT_EQ(title.rfind("nach EN 1996-1-1 (EC 6, 2.13), NA: NNN", 0), 0u) << title;
+    EXPECT_LT(title.size(), 160u);
 }
 
 }  // namespace

@@ -6,28 +6,24 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/test_support.h"
+
 namespace listing_test {
+
+using test_support::Written_Bytes;
+
+// The bytes written to a temporary stream by write(stream).
+template <typename F>
+std::string Written(F write)
+{
+    return Written_Bytes(write);
+}
 
 // Environment, base path and job names (W, process 1: "_01.RBL", "_01.ERR")
 // for a fresh scratch folder; returns the folder (with a trailing '/').
 std::string Set_Up_Job(const std::string &name);
 // Every module back to its start state.
 void Reset_Modules();
-// The bytes written to a temporary stream by write(stream).
-template <typename F>
-std::string Written(F write)
-{
-    FILE *f = std::tmpfile();
-    if (f == nullptr)
-        return "<no temporary file>";
-    write(f);
-    std::rewind(f);
-    std::string bytes;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        bytes += static_cast<char>(c);
-    std::fclose(f);
-    return bytes;
-}
 // Number of times needle occurs in hay.
 int Count(const std::string &hay, const std::string &needle);
 
