@@ -63,6 +63,13 @@ double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, i
 // A requested check without rows: status 0x1000 and the line to the listing.
 void Note_No_Loads(Check_Context &c);
 
+// The shear check's rules, for its protocol: f_vk of sigma_Dd [MN/m2] with
+// the rule set's c0, k and limit; the factor c of the shear stress
+// distribution (per_metre_plane 1: the wall-plane shear of per-metre rows,
+// which may take c from h/l).
+double Shear_Strength_Used(const Check_Context &c, double sigma);
+double Shear_Factor_C_Used(const Check_Context &c, int per_metre_plane);
+
 // The families, each a loop over the record's ULS rows.
 void Run_Compression_Check(Check_Context &c);
 void Run_Buckling_Check(Check_Context &c);

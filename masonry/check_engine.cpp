@@ -15,6 +15,7 @@
 #include "common/output.h"
 #include "masonry/buckling_height.h"
 #include "masonry/check_context.h"
+#include "masonry/check_protocol.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "material/masonry_strength.h"
@@ -299,28 +300,59 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         return 0;
     }
 
-    if (c.compression)
+    if (c.compression) {
+        Protocol_Compression_Heading(c);
         Run_Compression_Check(c);
-    if (c.buckling)
+        Protocol_Compression_Rows(c);
+    }
+    if (c.buckling) {
+        Protocol_Buckling_Heading(c);
         Run_Buckling_Check(c);
-    if (c.combined && !record->whole_wall_forces)
+        Protocol_Buckling_Rows(c);
+    }
+    if (c.combined && !record->whole_wall_forces) {
+        Protocol_Combined_Heading(c);
         Run_Combined_Check(c);
-    if (c.shear)
+        Protocol_Combined_Rows(c);
+    }
+    if (c.shear) {
+        Protocol_Shear_Heading(c);
         Run_Shear_Check(c);
-    if (c.partial_area)
+        Protocol_Shear_Rows(c);
+    }
+    if (c.partial_area) {
+        Protocol_Partial_Area_Heading(c);
         Run_Partial_Area_Check(c);
-    if (c.flexural_tension)
+        Protocol_Partial_Area_Lines(c);
+    }
+    if (c.flexural_tension) {
+        Protocol_Plate_Bending_Heading(c);
         Run_Plate_Bending_Check(c);
-    if (c.unintended_horizontal)
+        Protocol_Plate_Bending(c);
+    }
+    if (c.unintended_horizontal) {
         Run_Unintended_Horizontal_Check(c);
-    if (c.basement && o->backfill_height > 0.001)
+        Protocol_Unintended_Horizontal(c);
+    }
+    if (c.basement && o->backfill_height > 0.001) {
+        Protocol_Basement_Heading(c);
         Run_Basement_Check(c);
-    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national))
+        Protocol_Basement(c);
+    }
+    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national)) {
+        Protocol_Minimum_Load_Heading(c);
         Run_Minimum_Load_Check(c);
-    if (c.planned_eccentricity)
+        Protocol_Minimum_Load_Lines(c);
+    }
+    if (c.planned_eccentricity) {
         Run_Planned_Eccentricity_Check(c);
-    if (c.edge_strain && Run_Edge_Strain_Check(c))
-        return 1;
+        Protocol_Planned_Eccentricity(c);
+    }
+    if (c.edge_strain) {
+        if (Run_Edge_Strain_Check(c))
+            return 1;
+        Protocol_Edge_Strain(c);
+    }
 
     // The edge-strain check changes gamma_M0 and zeta of the material.
     res.material.gamma_M0 = o->gamma_m;

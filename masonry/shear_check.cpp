@@ -261,3 +261,10 @@ void Run_Shear_Check(Check_Context &c)
             Shear_Row(c, row, c.results->row_results[i]);
     }
 }
+
+double Shear_Strength_Used(const Check_Context &c, double sigma) { return Shear_Strength(c, sigma); }
+
+double Shear_Factor_C_Used(const Check_Context &c, int per_metre_plane)
+{
+    return per_metre_plane ? Factor_C_Per_Metre(c) : Factor_C_Given_Or_Default(c);
+}

@@ -14,7 +14,9 @@
 #include "masonry/design_options.h"
 #include "platform/widget_library.h"
 #include "wall/calc_wall.h"
+#include "wall/input_listing.h"
 #include "wall/job_files.h"
+#include "wall/loads_listing.h"
 #include "wall/remarks.h"
 #include "wall/results_listing.h"
 #include "wall/wall_model.h"
@@ -129,8 +131,6 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
 
     Print_Remarks(listing, w.print_control.remarks);
 
-    // The input-data and loads sections are not written yet: both
-    // callbacks stay none, so the page head leaves their blocks out.
     Set_Program_Version_Reader(Read_Program_Version);
     Page_Head head;
     Init_Page_Head(&head);
@@ -142,6 +142,9 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
     head.reserved = 8.5;
     head.y_offset = -0.6;
     head.user_data = reinterpret_cast<intptr_t>(model);
+    const Print_Control_Block &p = w.print_control;
+    head.section_1 = p.dimensions || p.material || p.loads ? List_Input_Data : nullptr;
+    head.section_3 = p.force_model || p.check_parameters || p.loads ? List_Loads : nullptr;
     head.third_part = 1;
     Write_Page_Head(listing, &head);
 

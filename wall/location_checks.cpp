@@ -30,14 +30,12 @@ void Block_End(FILE *f)
     RBL_setYPositionCM(f, 1, -0.3f);
 }
 
-void Situation(FILE *f, uint32_t flags, double gamma_m, bool leading_blank = true)
+// The situation line of a block.  The centric layout of the compression
+// block writes its tail with a blank of its own (" Bemessungssituation").
+void Situation(FILE *f, uint32_t flags, double gamma_m, bool centric_tail = false)
 {
-    if (leading_blank)
-        std::fprintf(f, " im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
-                     Situation_Word(flags), gamma_m);
-    else
-        std::fprintf(f, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
-                     Situation_Word(flags), gamma_m);
+    std::fprintf(f, " im Grenzzustand der Tragfähigkeit für die %s%sBemessungssituation (└╬\\M╬r = %.2lf)\n",
+                 Situation_Word(flags), centric_tail ? " " : "", gamma_m);
 }
 
 void Utilisation_Line(FILE *f, const char *head, double u, const char *name)
@@ -114,7 +112,9 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         const bool fail = c.flags[i] & 0x1;
         if (fail)
             failed = i;
-        if (consider_b && ((fail && gb < 0) || (r.u_biaxial > 0.001 && (gb < 0 || r.u_biaxial > c.rows[gb]->u_biaxial))))
+        // A failed row takes the double-bending part when it is met; a later row
+        // takes it back only with a strictly larger utilisation.
+        if (consider_b && (fail || (r.u_biaxial > 0.001 && (gb < 0 || r.u_biaxial > c.rows[gb]->u_biaxial))))
             gb = i;
         if (!Present(r.m_perp_ed) && !Present(r.m_inplane_ed) && r.n_ed > 0.001 &&
             (centric < 0 || r.n_ed > c.rows[centric]->n_ed))
@@ -136,7 +136,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         } else {
             const int row = failed >= 0 ? failed : centric;
             const Compression_Values &r = *c.rows[row];
-            Situation(f, c.flags[row], c.gamma[row], !pad);
+            Situation(f, c.flags[row], c.gamma[row], !pad);   // the pad block keeps the plain tail
             if (pad)
                 std::fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
             std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = 0\n", r.n_ed);
@@ -152,7 +152,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         }
     }
     const int sit = gp >= 0 ? gp : gs;
-    Situation(f, c.flags[sit], c.gamma[sit], !pad);
+    Situation(f, c.flags[sit], c.gamma[sit]);
     if (pad)
         std::fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
     double u_max = 0.0;

@@ -10,6 +10,7 @@
 #include "wall/load_factors.h"
 #include "wall/location_checks.h"
 #include "wall/preconditions_listing.h"
+#include "wall/wall_view.h"
 #include "wall/wall_model.h"
 
 namespace {
@@ -322,5 +323,14 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
         List_Minimum_Load(listing, w);
     if (p.conclusion)
         List_Conclusion(listing, w);
-    // The wall view comes with the drawing of the wall.
+    if (p.wall_view) {
+        RBL_reserveSpaceCM(listing, 11.0f);
+        Caption_Head(listing, p.with_infos, 0, 1);
+        std::fputs("Wandansicht\n", listing);
+        if (w.pad_dispersion_width > 0.01)
+            std::fprintf(listing, "  Minimale Polsterbreite b╬\\p╬r = %.1lf cm", w.pad_dispersion_width);
+        std::fputs("\n0 0 -1 -1\n#END_OF_TEXT\n", listing);
+        RBL_setYPositionCM(listing, 1, -0.9f);
+        Plot_Wall_View(listing, w, p.view_scale);
+    }
 }

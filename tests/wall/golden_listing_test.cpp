@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/memory.h"
@@ -18,6 +19,7 @@
 #include "wall/calc_wall.h"
 #include "wall/listing_driver.h"
 #include "wall/wall_model.h"
+#include "wall/wind_load.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ using test_support::Set_By_Location;
 struct Hand_Forces {
     Extreme_Set uls, sls;
     double bearing_1 = 0.0;
+    Extreme_Record uls_extremes{};   // positions other than 124 as the listing shows them
 } Hand;
 Extreme_Set &Hand_Set = Hand.uls;
 
@@ -39,7 +42,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
     case COMBINATION_PERSISTENT:
     case COMBINATION_ACCIDENTAL:
         wall->uls_set = Hand.uls;
-        Init_Extreme_Record(&wall->uls_extremes, 0);
+        wall->uls_extremes = Hand.uls_extremes;
         wall->uls_extremes.value[124] = Hand.bearing_1;
         break;
     case COMBINATION_RARE:
@@ -64,9 +67,27 @@ protected:
         Hand = Hand_Forces{};
         Init_Extreme_Set(&Hand.uls, 0);
         Init_Extreme_Set(&Hand.sls, 0);
+        Init_Extreme_Record(&Hand.uls_extremes, 0);
         Set_Calc_Wall_Extremizer(Hand_Extremizer);
     }
     void TearDown() override { listing_test::Reset_Modules(); }
+
+    // The DIN end wall (situation 1) of 24 cm with 20 cm slabs, h' = 2.5 m,
+    // with one girder of 20 cm at 50 cm from the wall end; the shear and
+    // pressure factors of the norm.
+    void Girder_Wall(double length)
+    {
+        test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, length);
+        Masonry_Design_Options *o = w.options;
+        o->shear_alpha = o->shear_factor_c = 0.0;
+        o->ignore_fvk0 = o->head_joint_unmortared = 0;
+        o->pressure_factor = 0.0;
+        w.beam_kind = 2;
+        w.beam_width_1 = 20.0;
+        w.beam_offset = 50.0;
+        w.beam_spacing = 0.0;
+        w.beam_eccentricity = 0.0;
+    }
 
     void Compare(const std::string &name, int expected_result)
     {
@@ -110,7 +131,9 @@ TEST_F(GoldenListing, DinInteriorWallCentric)
 
 // EC 6 end wall (situation 1), German annex, d = 17.5 cm, storey 2.2 m: h' =
 // 2.0 m; slab node moments head N 50 M 2.0, foot N 55 M -1.0, mid-height
-// N 52.5 M 0.5.  A = 0.175 m2, f_d A = 5.6667 x 175 = 991.67 kN.
+// N 52.5 M 0.5; typed wind across the wall, whose extremes are listed as
+// given (shear 1.10 / -0.66 at the head, 0.66 / -1.10 at the foot, moment
+// 0.55 / -0.33 at mid-height; no moment at head and foot).  A = 0.175 m2, f_d A = 5.6667 x 175 = 991.67 kN.
 //   Head: e = 2/50 = 4.00 cm, Phi = 1 - 2 x 0.04/0.175 = 0.543, N_Rd =
 //   538.33, U = 0.093; foot: e = 1/55 = 1.82 cm, Phi = 0.792, N_Rd = 785.61,
 //   U = 0.070; mid: e = 0.5/52.5 = 0.95 cm, Phi = 0.891, N_Rd = 883.73, U =
@@ -123,6 +146,18 @@ TEST_F(GoldenListing, EcSixEndWallWithNodeMoments)
 {
     test_support::Driver_Wall(w, 1, 1, 1, 2.2, 17.5, 1.0);
     Hand_Set = Set_By_Location({50, 2.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
+    // Wind across the wall: its extremes as the extremization stores them
+    // (maximum in the even, minimum in the odd position), listed as given.
+    w.wind_on = 1;
+    w.wind_kind = 3;
+    w.wind_mode_transverse = 2;
+    w.wind_mode_longitudinal = 0;
+    w.wind_pressure_transverse = 0.5;
+    w.wind_suction_transverse = -0.3;
+    const double wind[][2] = {{100, 1.10}, {101, -0.66}, {102, 0.66}, {103, -1.10},
+                              {108, 0.55}, {109, -0.33}};
+    for (const auto &slot : wind)
+        Hand.uls_extremes.value[static_cast<int>(slot[0])] = slot[1];
     w.print_control.conclusion = 1;
     Compare("ec6_end_wall", 0);
 }
@@ -162,22 +197,15 @@ TEST_F(GoldenListing, DinFreeStandingWall)
 //   6.353.  Preconditions: h_w = 2.5 <= 0.12 x 24 = 2.88 m.
 TEST_F(GoldenListing, DinEndWallWithGirder)
 {
-    test_support::Driver_Wall(w, 0, 1, 1, 2.7, 24.0, 2.0);
+    Girder_Wall(2.0);
     Masonry_Design_Options *o = w.options;
-    o->shear_alpha = o->shear_factor_c = 0.0;
-    o->ignore_fvk0 = o->head_joint_unmortared = 0;
-    o->pressure_factor = 0.0;
     o->check_planned_eccentricity = o->check_shear = o->check_partial_area = o->check_minimum_load = 1;
     o->combined_check = 1;
-    w.beam_kind = 2;
     w.load_pad_on = 0;
-    w.beam_width_1 = 20.0;
-    w.beam_offset = 50.0;
-    w.beam_spacing = 0.0;
-    w.beam_eccentricity = 0.0;
     w.wind_on = 1;
     w.wind_kind = 3;
     w.wind_mode_transverse = 2;
+    w.wind_mode_longitudinal = 0;
     w.wind_pressure_transverse = 0.8;
     w.wind_suction_transverse = -0.5;
     Hand.bearing_1 = 150.0;
@@ -190,8 +218,80 @@ TEST_F(GoldenListing, DinEndWallWithGirder)
     Compare("din_end_wall_girder", 0);
 }
 
+// DIN end wall (situation 1) of 24 cm, h' = 2.5 m, l = 1.0 m, a girder
+// of 20 cm at 50 cm from the wall end on a load pad 10 cm thick of f_k = 50
+// MN/m2, carrying 150 kN; centric 100 kN/m.
+//   Head under the pad: f_d = 0.85 x 50 / 1.5 = 28.333, N_Rd = 0.9 x 28.333
+//   x 240 = 6120.00, U = 100/6120 = 0.016 (in plane 6800.00, U = 0.015).
+//   Below the pad (the wall's masonry): the head rows of the ten triples,
+//   numbered 1 to 10; the shear triples' head rows are empty (numbers 5, 8,
+//   9, 10): N_Rd = 1224.00, U = 0.082; in plane 1360.00, U = 0.074.  No
+//   dispersion width in the hand-made extremes: b_p = 0.0 cm.
+//   Partial area: alpha = 1.15 (written "1.1" by %.1lf, "1.15" in the
+//   table), sigma_1d = 0.15/0.048 = 3.125, sigma_Rd = 1.15 x 28.333 =
+//   32.58, U = 0.096, the calculation's maximum.  Foot and mid-height as
+//   the interior wall.
+TEST_F(GoldenListing, DinWallWithGirderOnLoadPad)
+{
+    Girder_Wall(1.0);
+    w.options->check_partial_area = 1;
+    w.load_pad_on = 1;
+    w.beam_web_height = 10.0;
+    w.pad_fk = 50.0;
+    Hand.bearing_1 = 150.0;
+    Hand.uls = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    w.print_control.conclusion = 1;
+    Compare("din_girder_load_pad", 0);
+}
+
 // The same wall with an input error (the middle wall line without spans):
 // the error table in place of the results, the standards after it.
+// The interior wall of the first fixture, 3.0 m long, with its loads listed
+// and its wall view; the forces are the same hand-made set (the loads only
+// show in the input and loads sections).
+//   Slab load "Nutzlast Decke" on slab j, field 1, q = 2.00 kN/m2, category
+//   A/B; wall-head load "Auflast" p_z = 25.00 kN/m, permanent.
+//   Wind perpendicular to the wall from the wind tool, its area the wall's
+//   3.0 m x 2.7 m at 3.5..6.5 m and 6..8.7 m of the start building (h 18,
+//   b 15, d 12): pressure 0.8 q_p(15) = 0.8 x 0.663 x 1.5^0.37 = 0.616250
+//   kN/m2, suction -0.8 q_p(12) = -0.567415 kN/m2 (wind_load_test.cpp);
+//   resultants 0.616250 x 8.1 = 4.99 kN and -0.567415 x 8.1 = -4.60 kN,
+//   per area 4.99 / (3.00 x 2.70) = 0.62 and -4.60 / 8.1 = -0.57 kN/m2.
+//   Wall view fitted: 3.0 m on 14 cm: 100 x 3 / 14 = 21.4, n = 22 -> 1:25
+//   (4 cm per m; the height 2.5 + 0.2 + 0.2 = 2.9 m needs 11.6 of 19 cm);
+//   window 3.0 x 4 + 3.6 = 15.6 cm by 1.8 + 11.6 + 2 = 15.4 cm.
+//   Sketch scale: frame 9.2 m on 5.5 cm -> 168 -> 1:170, beam 9.2 m on 6 cm
+//   -> 1:155; the smaller 100/170 cm per m.
+TEST_F(GoldenListing, DinInteriorWallWithLoadsAndView)
+{
+    test_support::Driver_Wall(w, 0, 0, 2, 2.7, 24.0, 3.0);
+    Hand_Set = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    w.slab_load_count = 1;
+    Load_Row &slab = w.slab_loads[0];
+    std::memset(&slab, 0, sizeof slab);
+    std::strcpy(slab.name, "Nutzlast_Decke");
+    slab.kind = 3, slab.category = 0, slab.level = 1, slab.span = 0, slab.q = 2.0;
+    w.head_load_count = 1;
+    Head_Load_Row &head = w.head_loads[0];
+    std::memset(&head, 0, sizeof head);
+    std::strcpy(head.name, "Auflast");
+    head.kind = 2, head.p_za = head.p_ze = 25.0;
+    w.wind_on = 1;
+    w.wind_kind = 3;
+    w.wind_mode_transverse = 1;
+    w.wind_mode_longitudinal = 0;
+    w.wind_pressure_transverse = 0.616250;
+    w.wind_suction_transverse = -0.567415;
+    w.load_introduction_length = 0.0;
+    Wind_Transverse_Set.area_length = 3.0;
+    Wind_Transverse_Set.area_height = 2.7;
+    w.print_control.wind_protocol = 1;
+    w.print_control.wall_view = 1;
+    w.print_control.view_scale = 0.0;
+    w.print_control.conclusion = 1;
+    Compare("din_interior_loads_view", 0);
+}
+
 TEST_F(GoldenListing, InputError)
 {
     test_support::Driver_Wall(w, 0, 0, 1, 2.7, 24.0, 1.0);

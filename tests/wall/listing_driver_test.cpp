@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "annex/active_annex.h"
 #include "common/memory.h"
 #include "masonry/design_options.h"
 #include "tests/test_support.h"
@@ -136,9 +137,11 @@ TEST_F(ListingDriver, ExtremizationProtocolRunLeavesTheResultsAsTheyWere)
     ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
     const std::string with = Results_Part(Listing());
     ASSERT_FALSE(without.empty());
-    // The protocol lines are not written yet, so the two listings agree
-    // whole; the second run stored the same results in the model.
-    EXPECT_EQ(with, without);
+    // The protocol follows the results, which are the same; the second run
+    // stored the same results in the model.
+    ASSERT_GT(with.size(), without.size());
+    EXPECT_EQ(with.substr(0, without.size()), without);
+    EXPECT_NE(with.find(" Protokoll der Schnittgrößenextremierung\n", without.size()), std::string::npos);
     EXPECT_DOUBLE_EQ(w.res_max_utilisation, u);
 }
 
@@ -200,6 +203,19 @@ TEST_F(ListingDriver, StandardsAndAnnexParametersByDesignCode)
     EXPECT_EQ(Count(l, " nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n"), 1);
     EXPECT_EQ(Count(l, "Parameter des nationalen Anhangs"), 1);
     EXPECT_LT(l.find("Parameter des nationalen Anhangs"), l.find(" Vorschriften\n"));
+}
+
+TEST_F(ListingDriver, NormTitleIsBoundedWhateverTheAnnexName)
+{
+    w.norm_choice = 1;
+    w.situation = 1;
+    ASSERT_NE(Get_EC6_Params(), nullptr);   // the annex list and "Deutschland"
+    const std::string long_name(400, 'N');
+    Set_Active_NAD_Name(long_name.c_str());
+    Calc_And_List_Wall(&w, 0, 0);
+    const std::string title = Norm_Title();
+    EXPECT_EQ(title.rfind("nach EN 1996-1-1 (EC 6, 2.13), NA: NNN", 0), 0u) << title;
+    EXPECT_LT(title.size(), 160u);
 }
 
 }  // namespace

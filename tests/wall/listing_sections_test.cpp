@@ -216,8 +216,29 @@ TEST_F(LocationChecks, CentricLayoutWithoutMomentsAndUtilisations)
     const std::string l = Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
     EXPECT_EQ(Count(l, " minimale Lastausmitte e╬\\o╬r = 1.20 cm\n"), 1);
     EXPECT_EQ(Count(l, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 102.00 kN  M╬\\Ed╬r = 0\n"), 1);
-    EXPECT_EQ(Count(l, " Bemessungssituation (└╬\\M╬r = 1.50)\n"), 3);
+    // The centric layout's tail has a blank of its own.
+    EXPECT_EQ(Count(l, " im Grenzzustand der Tragfähigkeit für die normale  Bemessungssituation (└╬\\M╬r = 1.50)\n"), 3);
     EXPECT_EQ(Count(l, "Nachweisergebnis"), 0);
+}
+
+TEST_F(LocationChecks, FailedRowTakesTheDoubleBendingPart)
+{
+    w.compression_table_count = 9;   // three head rows: 0, 3, 6
+    const double u_biaxial[3] = {0.5, 0.3, 0.2};
+    for (int i = 0; i < 3; i++) {
+        Compression_Row(3 * i, 100.0, 2.0, 0.2, i == 1 ? 0x3 : 0x2);
+        Wall_Compression_Row &r = w.compression_table[3 * i];
+        r.m_inplane_ed = 1.0;
+        r.u_biaxial = u_biaxial[i];
+        r.nrd_biaxial = 100.0 / u_biaxial[i];
+    }
+    w.print_control.at_foot = w.print_control.at_mid_height = 0;
+    const std::string l = Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+    const size_t part = l.find(" ╬SDoppelbiegung\n");
+    ASSERT_NE(part, std::string::npos);
+    // The failed row (0.3) holds the part against the later 0.2.
+    EXPECT_NE(l.find(" Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.300", part), std::string::npos);
+    EXPECT_NE(l.find(" ╬HNachweis nicht erbracht !!\n", part), std::string::npos);
 }
 
 TEST_F(LocationChecks, NothingWithTheLocationsSwitchedOff)

@@ -21,6 +21,7 @@
 #include "wall/listing_driver.h"
 #include "wall/load_factors.h"
 #include "wall/wall_model.h"
+#include "wall/wind_load.h"
 
 namespace listing_test {
 
@@ -43,6 +44,7 @@ void Reset_Modules()
     Reset_Error_State();
     Reset_Comment_Wrap();
     Clear_Factor_Use_Flags();
+    Wind_Reset_For_Tests();
 }
 
 std::string Set_Up_Job(const std::string &name)

@@ -12,6 +12,13 @@ namespace listing_test {
 
 using test_support::Written_Bytes;
 
+// The bytes written to a temporary stream by write(stream).
+template <typename F>
+std::string Written(F write)
+{
+    return Written_Bytes(write);
+}
+
 // Environment, base path and job names (W, process 1: "_01.RBL", "_01.ERR")
 // for a fresh scratch folder; returns the folder (with a trailing '/').
 std::string Set_Up_Job(const std::string &name);

@@ -303,14 +303,17 @@ struct JobRun : Startup {
     static int chdir_to(const std::string &d) { return chdir(d.c_str()); }
 };
 
-TEST_F(JobRun, BatchNewWallIsListedNotSaved) {
+TEST_F(JobRun, BatchNewWallIsListedWithoutBoxesAndNotSaved) {
     Set_Batch_Run(1);
+    // 1: a complete listing was written.
     EXPECT_EQ(Run_Wall_Job(), 1);
     EXPECT_TRUE(Message_Log().empty());
-    // The new wall has its defaults and is listed; no model file is written.
+    // The new wall has its defaults; the batch run writes its listing and
+    // saves no model file.
     EXPECT_NE(The_Wall_Model.options, nullptr);
     EXPECT_EQ(test_support::Read_Bytes(dir + "/W_01.INP"), "");
-    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.RBL"), "");
+    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.RBL").find(" Bemessung einer Mauerwerkswand\n"),
+              std::string::npos);
 }
 
 TEST_F(JobRun, DamagedModelFile) {
