@@ -8,6 +8,7 @@
 #include "common/job_path.h"
 #include "wall/job_files.h"
 #include "wall/job_steps.h"
+#include "wall/main_screen.h"
 #include "wall/model_file.h"
 #include "wall/run_mode.h"
 #include "wall/startup.h"
@@ -63,6 +64,7 @@ int Run_Wall_Job() {
     Set_Base_Path(Main_State.identifier);
     const Job_File_Set &files = Get_Job_File_Set();
     if (Load_Wall_Model(files)) return 0;
+    Set_Slab_Material_Name(&The_Wall_Model);
 
     if (Is_Batch_Run()) return Job_Calc_And_List(&The_Wall_Model, 0) == 0 ? 1 : 0;
 

@@ -315,26 +315,43 @@ void Store_Main_Screen_Copies(Wall_Model *model) {
     Set_Options_Sheet_Mode(0);
 }
 
+namespace {
+
+// The class name of a position of the slab concrete list; "" for " frei".
+// A lightweight class carries its own name: the normal-weight name of the
+// same table index would name another concrete.
+void Slab_Class_Name(int position, char *name, size_t size) {
+    std::string text;
+    if (position != Get_Free_Class_Index(SLAB_LIST_TYPE)) {
+        int lightweight = 0;
+        const int index = Convert_Concrete_Class_Index(position, SLAB_LIST_TYPE, &lightweight);
+        const char *found = lightweight && index >= 5 && index - 5 < CONCRETE_LC_NAME_COUNT
+                                ? Concrete_LC_Names[index - 5]
+                                : Concrete_Class_Name(index);
+        text = found ? found : "";
+    }
+    const size_t n = std::min(text.size(), size - 1);
+    std::memcpy(name, text.data(), n);
+    name[n] = '\0';
+}
+
+}  // namespace
+
+void Set_Slab_Material_Name(Wall_Model *model) {
+    Slab_Class_Name(Map_Class_Index(model->slab_material, SLAB_LIST_TYPE), model->slab_material_name,
+                    sizeof model->slab_material_name);
+}
+
 int Update_Slab_Material() {
     Main_Screen_Copies &m = Main_Screen;
     m.slab_material = Map_Class_Index(m.slab_material, SLAB_LIST_TYPE);
-    if (m.slab_material == Get_Free_Class_Index(SLAB_LIST_TYPE)) {
-        m.slab_material_name[0] = '\0';
-    } else {
+    Slab_Class_Name(m.slab_material, m.slab_material_name, sizeof m.slab_material_name);
+    if (m.slab_material != Get_Free_Class_Index(SLAB_LIST_TYPE)) {
         int lightweight = 0;
         const int index = Convert_Concrete_Class_Index(m.slab_material, SLAB_LIST_TYPE, &lightweight);
         const int family = Is_Ec6() ? 4 : 1;
         const double fck = Concrete_Fck(family, index);
         m.slab_e_modulus = Concrete_E_Modulus(family, index, fck, lightweight ? 1200 : 2200);
-        // A lightweight class carries its own name: the normal-weight name
-        // of the same table index would name another concrete.
-        const char *name = lightweight && index >= 5 && index - 5 < CONCRETE_LC_NAME_COUNT
-                               ? Concrete_LC_Names[index - 5]
-                               : Concrete_Class_Name(index);
-        const std::string text = name ? name : "";
-        const size_t n = std::min(text.size(), sizeof m.slab_material_name - 1);
-        std::memcpy(m.slab_material_name, text.data(), n);
-        m.slab_material_name[n] = '\0';
     }
     if (m.partial_bearing)
         for (int s = 0; s < 3; s++)

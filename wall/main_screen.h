@@ -47,6 +47,12 @@ void Store_Main_Screen_Copies(Wall_Model *model);
 // partial-bearing switch.
 int Update_Slab_Material();
 
+// The slab material name of the model from its slab material (the model
+// file does not store it): the class name, "" for " frei".  The job run
+// sets it after reading, so that a listing of a stored wall names its
+// slab concrete as the main screen's listing does.
+void Set_Slab_Material_Name(Wall_Model *model);
+
 // Runs the main screen on The_Wall_Model until the end dialog ends it:
 // 1 save and quit, 0 quit without saving.  Adds its elements to the sheet
 // the start-up defined and undefines that sheet when it returns.
