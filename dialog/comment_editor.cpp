@@ -27,11 +27,6 @@ enum { BUTTON_CANCEL = 1, BUTTON_HELP = 2, BUTTON_CONFIRM = 3 };
 // A buffer never smaller than this, so that a short remark can grow.
 const size_t MIN_BUFFER = 5000;
 
-std::string Picture(const char *name) {
-    const char *folder = CurOb_Privat_Datapath();
-    return folder ? std::string(folder) + "\\" + name : std::string(name);
-}
-
 }  // namespace
 
 char *Edit_User_Comment(char *text, const char *title) {
@@ -70,13 +65,13 @@ char *Edit_User_Comment(char *text, const char *title) {
     int button = 0;
     View_Clear(view);
     View_Add_Rectangle(view, 14, 5, 75, 70, paper_colour);
-    View_Add_Bitmap(view, Picture("UComment.bmp").c_str(), 14, 5, 75, 70, -1);
+    View_Add_Bitmap(view, Private_Picture_Path("UComment.bmp").c_str(), 14, 5, 75, 70, -1);
     View_Add_Text(view, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 0x41003, BLACK_CI, 0);
     View_Add_Text(view, 85, 35, "Diese werden an geeigneter Stelle", 0x41003, BLACK_CI, 0);
     View_Add_Text(view, 85, 50, "in der Druckliste ausgegeben.", 0x41003, BLACK_CI, 0);
     const char *tips[3] = {"abbrechen", "Hilfe", "bestätigen"};
     for (int k = 0; k < 3; k++)
-        View_Add_Bitmap_Button(view, w - 120 + 40 * k, 15, 36, 36, Picture("Glory3.bmp").c_str(),
+        View_Add_Bitmap_Button(view, w - 120 + 40 * k, 15, 36, 36, Private_Picture_Path("Glory3.bmp").c_str(),
                                36 * k, -1, 0, tips[k], k + 1, &button, &always_on);
     View_Add_Text_Area(view, 5, 60, w - 5, h - 5, buffer, static_cast<int>(n), BLACK_CI,
                        white_colour, 1, &always_on);

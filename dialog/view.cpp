@@ -998,3 +998,19 @@ void View_Reset_For_Tests()
     View_Break_Key_Switch = View_OK_Key_Switch = View_Help_Key_Switch = View_Jump_Key_Switch = 0;
     View_Paint_Reset_For_Tests();
 }
+
+std::string Private_Picture_Path(const char *name)
+{
+    const char *folder = CurOb_Privat_Datapath();
+    return folder ? std::string(folder) + "\\" + name : std::string(name);
+}
+
+void View_Close_Sheet(int view, int *centre_x, int *centre_y)
+{
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    *centre_x += dx;
+    *centre_y += dy;
+    View_Destroy(view);
+    Undefine_Prop_Sheet();
+}

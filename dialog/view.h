@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The event step (View_Handle_Events) and View_Scroll_Into.
 #include "dialog/view_events.h"
@@ -276,6 +277,17 @@ void View_Track_Hover(int view);
 // Shows (show nonzero, text given) the tooltip near the mouse or removes the
 // one shown.  Only one tooltip is shown at a time.
 void View_Tooltip(const char *text, int show);
+
+// --- Sheets around a view ----------------------------------------------------
+
+// The path of a picture of the installation: the name inside the private
+// data folder (CurOb_Privat_Datapath), or the name alone without one.
+std::string Private_Picture_Path(const char *name);
+
+// Closes a movable sheet with its one view: the centre follows the moves
+// the user gave the sheet (Inquire_Prop_Sheet_Displacement), the view is
+// destroyed and the sheet undefined.
+void View_Close_Sheet(int view, int *centre_x, int *centre_y);
 
 // Frees every view and forgets the colours and settings looked up once per
 // run.  For tests.

@@ -115,11 +115,7 @@ int Finish_Dialog() {
         if (code == CODE_VIEW) View_Handle_Events(view);
     }
 
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centre_x += dx;
-    centre_y += dy;
-    View_Destroy(view);
-    Undefine_Prop_Sheet();
+    View_Close_Sheet(view, &centre_x, &centre_y);
     return result;
 }
 

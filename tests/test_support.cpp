@@ -16,6 +16,9 @@
 #include <unistd.h>
 #include <png.h>
 
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+
 #ifdef WALL_TEST_MESSAGES
 #include "dialog/messages.h"
 
@@ -228,6 +231,26 @@ std::string Keep_Picture(const std::string &path, const std::string &name)
     const std::filesystem::path target = folder / name;
     std::filesystem::copy_file(path, target, std::filesystem::copy_options::overwrite_existing, error);
     return error ? std::string() : target.string();
+}
+
+}  // namespace test_support
+
+namespace test_support {
+
+namespace {
+[[noreturn]] void Abort_On_Dry_Queue()
+{
+    std::fprintf(stderr, "test: the scripted events ran out inside a sheet\n");
+    std::abort();
+}
+}  // namespace
+
+void Fail_On_Dry_Queue() { QVSSetCloseFct(Abort_On_Dry_Queue); }
+
+void Push_Click(int x, int y)
+{
+    Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
+    Queue_Push({EVENT_MOUSE_UP, x, y, 1, ""});
 }
 
 }  // namespace test_support

@@ -36,6 +36,12 @@ std::string Written_Bytes(F write)
                          &write);
 }
 
+// Scripted sheets: a dry queue inside a sheet would end the test program
+// with code 0 and hide the failure, so the close function aborts instead.
+void Fail_On_Dry_Queue();
+// A left press at the screen point and its release.
+void Push_Click(int x, int y);
+
 // A PNG file as 8-bit RGB pixels, rows top down (3 bytes a pixel); false
 // when the file cannot be read.
 struct Rgb_Picture {

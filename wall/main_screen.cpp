@@ -90,11 +90,6 @@ int partial_shown = 0;                   // the check box is on the screen
 // Fonts of the screen's texts.
 enum { FONT_FIELD = 0 };
 
-std::string Picture(const char *name) {
-    const char *folder = CurOb_Privat_Datapath();
-    return folder ? std::string(folder) + "\\" + name : std::string(name);
-}
-
 // A sheet of the button bar that is not part of this program yet: says so
 // and changes nothing.
 void Not_Built(const char *what) {
@@ -183,7 +178,7 @@ const View_List_Item *Slab_Material_Items(int *count) {
 void Draw_Main_Screen(int view) {
     Main_Screen_Copies &m = Main_Screen;
     View_Clear(view);
-    View_Add_Bitmap(view, Picture("bmp101\\ktr_101_Coloured.bmp").c_str(), 0, 0, 790, 527, -1);
+    View_Add_Bitmap(view, Private_Picture_Path("bmp101\\ktr_101_Coloured.bmp").c_str(), 0, 0, 790, 527, -1);
 
     for (int s = 0; s < 9; s++) situation_enabled[s] = m.support_kind != 0 || s == 6;
     char name[40];
@@ -194,7 +189,7 @@ void Draw_Main_Screen(int view) {
         std::snprintf(name, sizeof name, Is_Ec6() ? "bmp101\\ktr%da101.bmp" : "bmp101\\ktr%d_101.bmp",
                       m.situation);
     }
-    View_Add_Bitmap(view, Picture(name).c_str(), 40, 0, 750, 495, -1);
+    View_Add_Bitmap(view, Private_Picture_Path(name).c_str(), 40, 0, 750, 495, -1);
 
     View_Add_Text(view, 60, 30, "Mauerwerkswand", Font_Title, BLACK_CI, 0);
     View_Add_Text(view, 495, 30, "Material Massivdecken", Font_Title, BLACK_CI, 0);
@@ -378,7 +373,7 @@ int Edit_Main_Screen() {
     Update_Slab_Material();
     Activate_Prop_Sheet();
     // The coloured faces behind the button bar, over the sheet just drawn.
-    pxDrawTransparentDIB(Picture("bmp101\\ktr_101_buts.bmp").c_str(), 7, 3, 7 + 425, 3 + 43, 201,
+    pxDrawTransparentDIB(Private_Picture_Path("bmp101\\ktr_101_buts.bmp").c_str(), 7, 3, 7 + 425, 3 + 43, 201,
                          -1, 192, 192, 192);
     annex_request = 0;
 

@@ -54,11 +54,6 @@ const Switch_Field SWITCHES[21] = {
     {&Print_Control_Block::standards, &Print_Control_Copies::standards},
 };
 
-std::string Picture(const char *name) {
-    const char *folder = CurOb_Privat_Datapath();
-    return folder ? std::string(folder) + "\\" + name : std::string(name);
-}
-
 // The rows of the sheet, in order: a heading, a switch, or a sub-row shown
 // only while its parent switch is on.
 struct Row {
@@ -113,7 +108,7 @@ void Draw_Sheet(int view, const Print_Control_Block *block) {
     Print_Control_Copies &w = Print_Control_Work;
     View_Clear(view);
     View_Add_Rectangle(view, 110, 11, 123, 24, Nearest_RGB_Color(255, 255, 196));
-    View_Add_Bitmap(view, Picture("act_but.bmp").c_str(), 110, 11, 123, 24, -1);
+    View_Add_Bitmap(view, Private_Picture_Path("act_but.bmp").c_str(), 110, 11, 123, 24, -1);
     View_Add_Text(view, 130, 20, "Vorbemerkungen", Font_Label, BLACK_CI, 0);
     View_Add_Action_Area(view, 110, 11, 207, 24, 1, &remark_request);
     View_Set_Action_Tooltip(view, "Vorbemerkungen", Font_Label, BLACK_CI, 0);
@@ -246,11 +241,7 @@ int Edit_Print_Control(Print_Control_Block *block) {
         if (code == CODE_BREAK) break;
         if (code == CODE_VIEW) View_Handle_Events(view);
     }
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centre_x += dx;
-    centre_y += dy;
-    View_Destroy(view);
-    Undefine_Prop_Sheet();
+    View_Close_Sheet(view, &centre_x, &centre_y);
     return result;
 }
 

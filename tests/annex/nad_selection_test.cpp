@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Dry_Queue_Fails() {
-    std::fprintf(stderr, "test: the scripted events ran out in the annex selection\n");
-    std::abort();
-}
-
 // On the 1024 x 768 screen the sheet spans (367, 239) to (657, 528); the
 // list view starts at (379, 299), a row is 25 pixels from content y 5:
 // row 0 "EC-Standardparameter", row 1 "Deutschland".  Break button at
@@ -39,7 +34,7 @@ protected:
         Reset();
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("DRAM", test_support::Scratch_Dir("nad_dram").c_str(), 1);
-        QVSSetCloseFct(Dry_Queue_Fails);
+        test_support::Fail_On_Dry_Queue();
         Init_Grafik_Mode();
     }
     void TearDown() override {
@@ -55,10 +50,7 @@ protected:
         Reset_Annex_State_For_Tests();
         NAD_Selection_Reset_For_Tests();
     }
-    static void Click(int x, int y) {
-        Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
-        Queue_Push({EVENT_MOUSE_UP, x, y, 1, ""});
-    }
+    static void Click(int x, int y) { test_support::Push_Click(x, y); }
     static void Ok() { Click(625, 508); }
     static void Break() { Click(391, 508); }
 };

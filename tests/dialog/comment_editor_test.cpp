@@ -18,11 +18,6 @@
 
 namespace {
 
-[[noreturn]] void Dry_Queue_Fails() {
-    std::fprintf(stderr, "test: the scripted events ran out in the comment editor\n");
-    std::abort();
-}
-
 // On the 1024 x 768 screen the editor spans (212, 184) to (811, 583); its
 // view starts at (217, 218) and its buttons at view (w - 120, 15), w - 80,
 // w - 40, 36 pixels square, w = 589.
@@ -34,7 +29,7 @@ protected:
     void SetUp() override {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
-        QVSSetCloseFct(Dry_Queue_Fails);
+        test_support::Fail_On_Dry_Queue();
         Init_Grafik_Mode();
     }
     void TearDown() override {
@@ -48,10 +43,7 @@ protected:
         Gui_Reset();
         Comment_Editor_Reset_For_Tests();
     }
-    static void Click(int x, int y) {
-        Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
-        Queue_Push({EVENT_MOUSE_UP, x, y, 1, ""});
-    }
+    static void Click(int x, int y) { test_support::Push_Click(x, y); }
     static void Type(const char *text) {
         for (const char *c = text; *c; c++) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
     }

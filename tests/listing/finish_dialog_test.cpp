@@ -17,16 +17,11 @@
 
 namespace {
 
-[[noreturn]] void Dry_Queue_Fails() {
-    std::fprintf(stderr, "test: the scripted events ran out inside the end dialog\n");
-    std::abort();
-}
-
 class FinishDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        QVSSetCloseFct(Dry_Queue_Fails);
+        test_support::Fail_On_Dry_Queue();
     }
     void TearDown() override {
         Reset();
@@ -46,10 +41,7 @@ protected:
         Init_Grafik_Mode();
         Init_Finish_Dialog();
     }
-    static void Click(int x, int y) {
-        Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
-        Queue_Push({EVENT_MOUSE_UP, x, y, 1, ""});
-    }
+    static void Click(int x, int y) { test_support::Push_Click(x, y); }
 };
 
 // On the 1024 x 768 screen the dialog is 260 x 155 pixels: left 382, top

@@ -21,17 +21,12 @@
 
 namespace {
 
-[[noreturn]] void Dry_Queue_Fails() {
-    std::fprintf(stderr, "test: the scripted events ran out on the main screen\n");
-    std::abort();
-}
-
 class MainScreenInProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
-        QVSSetCloseFct(Dry_Queue_Fails);
+        test_support::Fail_On_Dry_Queue();
         ASSERT_EQ(Init_Wall_Model(&The_Wall_Model), 0);
     }
     void TearDown() override {

@@ -21,11 +21,6 @@
 
 namespace {
 
-[[noreturn]] void Dry_Queue_Fails() {
-    std::fprintf(stderr, "test: the scripted events ran out on the print-control sheet\n");
-    std::abort();
-}
-
 // On the 1024 x 768 screen the sheet spans (252, 92) to (772, 676); its
 // view starts at (262, 132); break button at (282, 648), OK at (722, 648).
 const int VIEW_X = 262, VIEW_Y = 132;
@@ -36,7 +31,7 @@ protected:
     void SetUp() override {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
-        QVSSetCloseFct(Dry_Queue_Fails);
+        test_support::Fail_On_Dry_Queue();
         Init_Grafik_Mode();
         Init_Finish_Dialog();
         // Every switch off but the loads, with the short wind protocol.
@@ -57,10 +52,7 @@ protected:
         Print_Control_Reset_For_Tests();
         Comment_Editor_Reset_For_Tests();
     }
-    static void Click(int x, int y) {
-        Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
-        Queue_Push({EVENT_MOUSE_UP, x, y, 1, ""});
-    }
+    static void Click(int x, int y) { test_support::Push_Click(x, y); }
     // The check box of the row at view y (its mark left of x 130).
     static void Toggle_Row(int y) { Click(VIEW_X + 117, VIEW_Y + y - 3); }
     static void Confirm() { Click(730, 656); }

@@ -336,6 +336,7 @@ TEST_F(JobRun, DamagedModelFile) {
 TEST_F(JobRun, InteractiveRunSavesWhenTheEndDialogSaysSo) {
     // The main screen on the sheet the start-up defines; "Ende" (code 8)
     // and the end dialog's OK with "speichern und beenden" chosen.
+    test_support::Fail_On_Dry_Queue();
     Init_Grafik_Mode();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
     Add_Single_Button_to_PS(355, 4, 1, 8, 0, "Ende");
