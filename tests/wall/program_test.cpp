@@ -253,6 +253,8 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
     // its outer wall thickness.
     for (int s = 0; s < 3; s++)
         for (int e = 0; e < 2; e++) EXPECT_DOUBLE_EQ(saved.bearing_depth[s][e], saved.wall_thickness[s][0]);
+    Free_Wall_Model(&saved);
+    Free_Wall_Model(&fresh);
     Reset_Wall_Model_Module();
 
     // The listing written after the save equals the batch listing of the
