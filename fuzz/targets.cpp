@@ -18,8 +18,12 @@
 #include "annex/annex_file.h"
 #include "annex/registry.h"
 #include "common/errors.h"
+#include "common/launchers.h"
+#include "common/memory.h"
+#include "common/message_hook.h"
 #include "common/number_scan.h"
 #include "common/text_file.h"
+#include "common/token_file.h"
 #include "masonry/design_options.h"
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
@@ -469,6 +473,60 @@ int Read_EC6(FILE *f, EC6_Record *r) { return Read_EC6_Params(f, r); }
 int Write_EC6(FILE *f, const EC6_Record *r) { return Write_EC6_Params(f, r); }
 void Reset_EC6(EC6_Record *r) { Reset_EC6_Params(r); }
 
+// --- Versioned token file and the component result file ---------------------
+
+int Quiet(const char *) { return 0; }
+
+// Nothing the reader takes goes past its buffer: every text buffer holds its
+// terminator inside its size, and blocks nest no deeper than the stack.
+void Token_File(const uint8_t *data, size_t size)
+{
+    Set_Common_Message_Hooks(Quiet, Quiet);
+    FILE *f = Open_Bytes(data, size);
+    if (Read_Data_Version(f, 5) == 0) {
+        for (int block = 0; block < 30 && Push_Structure_Version(5) == 0; ++block) {
+            char c, word[8], text[16];
+            double d;
+            int i;
+            char *long_text = nullptr;
+            Read_Versioned_Item(&c, 1, 'c', 1, 0);
+            Read_Versioned_Item(&d, 0, 'd', 1, 0);
+            Read_Versioned_Item(&i, 0, 'i', 2, 2.5);
+            std::memset(word, 'x', sizeof word);
+            std::memset(text, 'x', sizeof text);
+            if (Read_Versioned_Item(word, sizeof word, 's', 2, 0) == 0 &&
+                !std::memchr(word, '\0', sizeof word))
+                Broken("a word outgrew its buffer");
+            if (Read_Versioned_Text(text, sizeof text, 3, "Vorgabe") == 0 &&
+                !std::memchr(text, '\0', sizeof text))
+                Broken("a text outgrew its buffer");
+            if (Read_Versioned_Long_Text(&long_text, 4, nullptr) != 0 && long_text)
+                Broken("a failed long text was left behind");
+            Tagged_Free(__FILE__, __LINE__, "fuzz", long_text);
+            if (block % 2)
+                Pop_Structure_Version();
+        }
+    }
+    std::fclose(f);
+    Set_Common_Message_Hooks(nullptr, nullptr);
+}
+
+void Component_Choice_File(const uint8_t *data, size_t size)
+{
+    Component_Choice choice;
+    std::memset(&choice, 'x', sizeof choice);
+    choice.component_name[0] = choice.text2[0] = choice.text3[0] = choice.component_path[0] =
+        choice.text5[0] = choice.text6[0] = '\0';
+    Parse_Component_Choice(reinterpret_cast<const char *>(data), size, &choice);
+    const char *fields[] = {choice.component_name, choice.text2, choice.text3,
+                            choice.component_path, choice.text5, choice.text6,
+                            choice.archive_path};
+    const size_t sizes[] = {40, 40, 40, 260, 40, 40, 256};
+    for (int k = 0; k < 7; ++k)
+        if (!std::memchr(fields[k], '\0', sizes[k]))
+            Broken("a component text outgrew its field");
+}
+
 // True when the text is well-formed UTF-8 (no stray or overlong sequences).
 bool Is_Utf8(const std::string &text)
 {
@@ -518,6 +576,8 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"text_helpers", Text_Helpers, "tests/data/model_file/*.inp;data/NAD/*.NAD;data/exec/R7-KTR01/*.DEF",
      nullptr},
     {"path_mapping", Path_Mapping, "tests/data/fuzz/path_mapping/*", nullptr},
+    {"token_file", Token_File, "tests/data/fuzz/token_file/*", nullptr},
+    {"component_choice", Component_Choice_File, "tests/data/fuzz/component_choice/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };

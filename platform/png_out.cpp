@@ -7,10 +7,12 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_lock.h"
 #include "platform/paths.h"
 
 int Save_Screen_PNG(const char *file)
 {
+    Screen_Guard guard;
     if (!file || !*file)
         return 1;
     FILE *out = Platform_Fopen(file, "wb");
