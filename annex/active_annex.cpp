@@ -12,7 +12,7 @@
 #include "annex/registry.h"
 #include "common/memory.h"
 
-NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}};
+NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}};
 
 namespace {
 
@@ -117,9 +117,29 @@ int Get_NAD_Flag_Index() {
     return Active_Flag_Index;
 }
 
+EC0_Record* Get_EC0_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec0;
+}
+
 EC2_Record* Get_EC2_Params() {
     Ensure_Filled();
     return &Active_NAD.ec2;
+}
+
+EC3_Record* Get_EC3_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec3;
+}
+
+EC5_Record* Get_EC5_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec5;
+}
+
+EC9_Record* Get_EC9_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec9;
 }
 
 EC6_Record* Get_EC6_Params() {

@@ -231,8 +231,9 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
     ASSERT_EQ(Save_NAD_File(1, &source), 0);
     const std::string good = Read_Bytes(dram + "/NADS/1.NAD");
     const std::vector<std::string> lines = Lines_Of(good);
-    const size_t ec2 = Line_Of(lines, "#EC2"), ec6 = Line_Of(lines, "#EC6");
-    ASSERT_EQ(lines.size(), ec6 + 4);  // tag, version, flag, factors
+    const size_t ec0 = Line_Of(lines, "#EC0"), ec2 = Line_Of(lines, "#EC2"), ec3 = Line_Of(lines, "#EC3"),
+                 ec5 = Line_Of(lines, "#EC5"), ec6 = Line_Of(lines, "#EC6"), ec9 = Line_Of(lines, "#EC9");
+    ASSERT_EQ(lines.size(), ec9 + 5);  // tag, version, header, factors, C
 
     auto without = [&](size_t line) {
         std::vector<std::string> l = lines;
@@ -264,7 +265,23 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
         {"EC 6 factor of 0.5", replaced(ec6 + 3, " 0.5 1.3 1.2 1.0"), "#EC6"},
         {"EC 2 gamma_c of 0", replaced(ec2 + 19, " 0 1.15 1.5 1.15 1.5 1.15 1.3 1.0"), "#EC2"},
         {"a cut file", good.substr(0, good.size() / 2), "#EC2"},
-        {"cut in the last number", good.substr(0, good.size() - 3), "#EC6"},
+        {"cut in the last number", good.substr(0, good.size() - 3), "#EC9"},
+        // EC 0: 28 building pairs, 12 category triples, the version, ...
+        {"a line missing in the EC 0 body", without(ec0 + 5), "#EC0"},
+        {"the EC 0 version line missing", without(ec0 + 41), "#EC0"},
+        {"EC 0 partial factor of 4", replaced(ec0 + 1, " 4.00 1.00"), "#EC0"},
+        {"EC 0 building psi below 0", replaced(ec0 + 29, " 0.70 -0.50 0.30"), "#EC0"},
+        {"EC 0 with an item more", replaced(ec0 + 41 + 60 + 53 + 1, lines[ec0 + 41 + 60 + 53 + 1] + " 0.5"), "#EC0"},
+        {"the EC3-1 key line missing", without(ec3 + 1), "#EC3"},
+        {"EC 3 gamma_M0 of 0.9", replaced(ec3 + 2, " 5 0.9 1.1 1.25 1.0 1.0 1.15 1 1.0"), "#EC3"},
+        {"EC 3 shear-lag note 4", replaced(ec3 + 7, " 4 1.200000"), "#EC3"},
+        {"EC 3 the last line missing", without(ec3 + 9), "#EC3"},
+        {"a line missing in the EC 5 body", without(ec5 + 14), "#EC5"},
+        {"EC 5 kmod of 2", replaced(ec5 + 15, " 2.00 0.70 0.80 0.90 1.10"), "#EC5"},
+        {"EC 5 switch of 2", replaced(ec5 + 3, " 2"), "#EC5"},
+        {"EC 9 gamma_M0 of 0.5", replaced(ec9 + 3, " 0.5 1.1 1.25 1.25 1.25 1.1 1.25 3.0 1.0"), "#EC9"},
+        {"EC 9 with an item more", replaced(ec9 + 4, " 1.200000 7"), "#EC9"},
+        {"EC 9 version negative", replaced(ec9 + 1, " -1"), "#EC9"},
         {"header value missing", replaced(2, " 18 \xAE" "Nord\xAF"), "Kopfzeile"},
         {"no annex file", "Version 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n", "Kopfzeile"},
     };
@@ -393,7 +410,7 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     const std::string path = temp + "/copy";
     EXPECT_EQ(Export_Active_NAD(path.c_str()), 0);
     const std::string text = Read_Bytes(path + "_EC2.NAD");
-    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC2\n", 0), 0u);
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC0\n", 0), 0u);
     EXPECT_NE(text.find("\n\n\n#EC6\n 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n"), std::string::npos);
     FILE* f = std::fopen((path + "_EC2.NAD").c_str(), "r");
     ASSERT_NE(f, nullptr);
@@ -403,6 +420,8 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     std::fclose(f);
     EXPECT_STREQ(back.name, "Deutschland");
     EXPECT_EQ(back.flag_index, 18);
+    // The header value rules over the groups' own fields, as Load_NAD does.
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&back, back.header_value);
     for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&back, &original), 1) << i;
     NAD_Record copy{};
     for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].copy(&copy, &back);
