@@ -133,33 +133,42 @@ TEST_F(ActiveAnnex, ListBuiltBeforeActivationResetsInsteadOfLoading) {
     EXPECT_EQ(Get_NAD_Header_Value(), 0);
 }
 
-TEST_F(ActiveAnnex, UserAnnexesAreNumberedDensely) {
+// After the user deleted annex 3, annex 4 is still listed; names that are
+// no annex number ("05.NAD", "x.NAD", "4.NAD.tmp") are not.
+TEST_F(ActiveAnnex, UserAnnexesAfterAGapAreListed) {
     NAD_Record r{};
     Reset_Active_NAD();
     r = Active_NAD;
-    std::snprintf(r.name, sizeof r.name, "%s", "Nord");
     r.flag_index = 7;
     r.header_value = 1;
     r.ec6.gamma_M_persistent = 1.7;
     fs::create_directories(dram + "/NADS");
-    EXPECT_EQ(Save_NAD_File(1, &r), 0);
-    std::snprintf(r.name, sizeof r.name, "%s", "Drei");
-    EXPECT_EQ(Save_NAD_File(3, &r), 0);
+    const char* names[] = {"Nord", "Zwei", "Drei", "Vier"};
+    for (int n = 1; n <= 4; ++n) {
+        std::snprintf(r.name, sizeof r.name, "%s", names[n - 1]);
+        EXPECT_EQ(Save_NAD_File(n, &r), 0);
+    }
+    EXPECT_EQ(Save_NAD_File(3, nullptr), 0);  // the user deletes annex 3
+    EXPECT_FALSE(fs::exists(dram + "/NADS/3.NAD"));
+    for (const char* stray : {"05.NAD", "x.NAD", "4.NAD.tmp"}) ASSERT_TRUE(Write_Bytes(dram + "/NADS/" + stray, "NAD/Version 1\n\n 3 \xAEStray\xAF 0\n"));
     Build_NAD_List();
-    ASSERT_EQ(NAD_List.count, 3);  // file 3 lies behind the gap
-    EXPECT_STREQ(NAD_List.name[2], "Nord");
-    EXPECT_EQ(NAD_List.flag_index[2], 7);
-    EXPECT_EQ(NAD_List.file_number[2], 1);
+    ASSERT_EQ(NAD_List.count, 5);
+    const int numbers[] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(NAD_List.name[2 + i], names[numbers[i] - 1]);
+        EXPECT_EQ(NAD_List.file_number[2 + i], numbers[i]);
+        EXPECT_EQ(NAD_List.flag_index[2 + i], 7);
+    }
 
+    Set_Active_NAD_Name("Vier");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_STREQ(Active_NAD.name, "Vier");
     Set_Active_NAD_Name("Nord");
     EXPECT_EQ(Activate_NAD(), 1);
     EXPECT_EQ(Active_NAD.user_flag, 1);
     EXPECT_EQ(Get_NAD_Flag_Index(), 7);
     Expect_EC6(Get_EC6_Params(), 1, 1.7, 1.5, 1.5, 1.0);
     EXPECT_STREQ(Get_NAD_Display_Name(), "Nord (benutzerdefiniert)");
-
-    EXPECT_EQ(Save_NAD_File(3, nullptr), 0);
-    EXPECT_FALSE(fs::exists(dram + "/NADS/3.NAD"));
 }
 
 TEST_F(ActiveAnnex, SaveWithoutDramFails) {
