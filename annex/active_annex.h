@@ -6,6 +6,7 @@
 #pragma once
 
 #include "annex/ec0_group.h"
+#include "annex/ec1_tables.h"
 #include "annex/ec2_group.h"
 #include "annex/ec3_group.h"
 #include "annex/ec5_group.h"
@@ -22,6 +23,7 @@ struct NAD_Record {
     int header_value;  // third number of the header line
     char name[NAD_NAME_MAX + 1];
     EC0_Record ec0;
+    EC1_Table_Set ec1;  // not in the annex file: tables of their own files
     EC2_Record ec2;
     EC3_Record ec3;
     EC5_Record ec5;
@@ -46,6 +48,7 @@ int Get_NAD_Flag_Index();
 // The groups of the active annex; never NULL.  The pointers stay valid for
 // the run; their contents change when another annex is activated.
 EC0_Record* Get_EC0_Params();
+EC1_Table_Set* Get_EC1_Tables();
 EC2_Record* Get_EC2_Params();
 EC3_Record* Get_EC3_Params();
 EC5_Record* Get_EC5_Params();

@@ -257,6 +257,9 @@ int Load_NAD(int n, const char* file_name, NAD_Record* record) {
         return 0;
     }
     work.user_flag = n > 0 ? 1 : 0;
+    // The EC 1 values are looked up by the name the header line gave.
+    Load_EC1_Values(n, work.name, &work.ec1);
+    Set_EC1_Variant(&work.ec1, work.header_value);
     // The header value rules over what a group's own body says.
     for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&work, work.header_value);
     *record = work;
