@@ -4,6 +4,7 @@
 #include "annex/ec5_group.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "annex/annex_file.h"
 
@@ -53,6 +54,15 @@ constexpr Real_Range kGamma = {1.0, 3.0}, kKmod = {0.1, 1.5}, kKdef = {0.0, 5.0}
                      kLtb = {0.5, 2.0};
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001 + 1e-12; }
+
+// A value as the body's two-decimal place gives it back.  The older places
+// of the same value (written with six decimals, skipped by the reader)
+// carry it so, so that a body written from a body read is the same text.
+double Two_Decimals(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return std::strtod(text, nullptr);
+}
 
 // The item reader of one body: every item must be read and in range; the
 // first failure sets ok to false and every later item fails at once.
@@ -187,12 +197,14 @@ void Set_EC5_Header(EC5_Record* group, int value) {
 int Write_EC5_Params(FILE* stream, const EC5_Record* g) {
     if (!stream || !g) return 0;
     int r = std::fprintf(stream, " %d\n %d\n %d\n %d %lf %lf %lf\n %d\n", 17, g->header, g->na1_switch,
-                         g->kcr_mode == 0 ? 1 : 0, g->kcr_solid, g->kcr_solid, g->kcr_others, g->na11_switch);
+                         g->kcr_mode == 0 ? 1 : 0, Two_Decimals(g->kcr_solid), Two_Decimals(g->kcr_solid),
+                         Two_Decimals(g->kcr_others), g->na11_switch);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %lf %lf %lf %lf %lf %lf\n %lf %lf %lf %lf %lf\n %lf %lf\n", g->gamma_M_solid,
-                     g->gamma_M_glulam, g->gamma_M_lvl, g->gamma_M_particle, g->gamma_M_hard, g->gamma_M_medium,
-                     g->gamma_M_mdf, g->gamma_M_soft, g->gamma_M_connections, g->gamma_M_plates,
-                     g->gamma_M_accidental, g->gamma_M_steel, g->gamma_M_gypsum);
+    r = std::fprintf(stream, " %lf %lf %lf %lf %lf %lf\n %lf %lf %lf %lf %lf\n %lf %lf\n",
+                     Two_Decimals(g->gamma_M_solid), Two_Decimals(g->gamma_M_glulam), g->gamma_M_lvl,
+                     g->gamma_M_particle, g->gamma_M_hard, g->gamma_M_medium, g->gamma_M_mdf, g->gamma_M_soft,
+                     g->gamma_M_connections, g->gamma_M_plates, Two_Decimals(g->gamma_M_accidental),
+                     g->gamma_M_steel, g->gamma_M_gypsum);
     if (r < 0) return r;
     r = std::fprintf(stream, " %d\n %d\n %d\n %d %d\n %d %.2f %.2f %.2f\n", g->na4_switch, g->na15_switch,
                      g->threaded_rods, g->ltb_by_annex, g->simplified_fasteners, g->na1_index_b, g->gamma_M_solid,

@@ -338,6 +338,58 @@ TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
     EXPECT_EQ(back.header_value, source.header_value);
 }
 
+// Every group changed away from its standard values: the saved file reads
+// back as the same annex (values within the groups' tolerance).
+TEST_F(ActiveAnnex, SavedFileWithEveryGroupChangedReadsBack) {
+    Get_EC6_Params();
+    NAD_Record source = Active_NAD;
+    NAD_Record standard = Active_NAD;
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&standard);
+    source.header_value = 1;
+    source.ec0.value[EC0_Category(8, 3)] = 0.15;
+    source.ec0.value[EC0_RAIL_A + 1] = 0.65;
+    source.ec2.alpha_cc = 0.9;
+    source.ec3.part1.gamma_M1 = 1.15;
+    source.ec3.part8.gamma_Mf[3] = 1.25;
+    source.ec5.kmod[1][2] = 0.6;
+    source.ec5.kshape_max = 1.5;
+    source.ec6.gamma_M_accidental = 1.35;
+    source.ec9.C = 1.1;
+    source.ec9.gamma_Ma = 2.5;
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&source, source.header_value);
+    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&source, &standard), 0) << NAD_Groups[i].tag;
+    fs::create_directories(dram + "/NADS");
+    ASSERT_EQ(Save_NAD_File(5, &source), 0);
+    NAD_Record back = standard;
+    ASSERT_EQ(Load_NAD(5, nullptr, &back), 1);
+    source.user_flag = 1;
+    Expect_Same_Record(back, source);
+    EXPECT_DOUBLE_EQ(back.ec9.C, 1.1);
+    EXPECT_DOUBLE_EQ(back.ec0.value[EC0_RAIL_A + 1], 0.65);
+}
+
+// A file of the former layout (sections #EC2 and #EC6 only) reads as
+// before; the other groups keep their standard values.
+TEST_F(ActiveAnnex, FileWithOnlyEC2AndEC6ReadsAsBefore) {
+    Write_User_Annex(1, Read_Bytes(test_support::Data_Dir() + "/annex/only_ec2_ec6.NAD"));
+    Get_EC6_Params();
+    NAD_Record standard = Active_NAD;
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&standard);
+    NAD_Record r = standard;
+    ASSERT_EQ(Load_NAD(1, nullptr, &r), 1);
+    EXPECT_EQ(r.header_value, 1);
+    EXPECT_DOUBLE_EQ(r.ec6.gamma_M_accidental, 1.3);
+    EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, 0.85);
+    EXPECT_EQ(Compare_EC0_Params(&r.ec0, &standard.ec0), 0);
+    EXPECT_EQ(r.ec0.version, 0);
+    EXPECT_EQ(r.ec3.header, 1);  // the header value, as for every group
+    EXPECT_EQ(Compare_EC3_1_Params(&r.ec3.part1, &standard.ec3.part1), 0);
+    EXPECT_DOUBLE_EQ(r.ec3.part1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(r.ec5.kshape_factor, 0.15);
+    EXPECT_DOUBLE_EQ(r.ec9.gamma_M0, 1.1);
+    EXPECT_EQ(r.ec9.header, 1);
+}
+
 // A disk that is full: every write, the flush or the close fails, and no
 // writer may report a saved file.  /dev/full refuses every write.
 TEST_F(ActiveAnnex, WriteErrorsAreReported) {
