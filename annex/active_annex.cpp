@@ -9,6 +9,7 @@
 
 #include "annex/annex_file.h"
 #include "annex/annex_list.h"
+#include "annex/legacy_list.h"
 #include "annex/registry.h"
 #include "common/memory.h"
 
@@ -169,6 +170,7 @@ void Reset_Annex_State_For_Tests() {
     Active_Flag_Index = 18;
     Failed_File.clear();
     Reset_NAD_List_For_Tests();
+    Reset_Legacy_NAD_List_For_Tests();
     Reset_App_Registry_For_Tests();
     Reset_Deutschland_EC2_Cache();
 }

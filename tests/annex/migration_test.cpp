@@ -11,6 +11,7 @@
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
 #include "annex/annex_list.h"
+#include "annex/legacy_list.h"
 #include "annex/migration.h"
 #include "tests/test_support.h"
 
@@ -178,6 +179,70 @@ TEST_F(Migration, WithoutStoreOnlyTheFolderIsMade) {
     testing::internal::CaptureStdout();
     Safeguard_Proper_Version();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The legacy list straight from the old store: the standard entry and the
+// three entries; an old model file's set maps to the equal entry.
+TEST_F(Migration, LegacyListFromTheOldStore) {
+    ASSERT_TRUE(Write_Bytes(dram + "/NADs-EC2.DEF", store));
+    EXPECT_STREQ(Legacy_NAD_Name(), "Alt Deutschland");  // the first with flag index 18
+    EXPECT_EQ(Legacy_NAD_Count(), 4);
+
+    // A model file whose annex block holds entry 2's groups ("Nord").
+    const size_t from = store.find("#NAD\n 5 ");
+    const size_t body = store.find('\n', store.find("Nord", from)) + 1;
+    const std::string entry2 = store.substr(body, store.find("#NAD", body) - body);
+    FILE* model = std::tmpfile();
+    std::fputs(("NAME Wand\nACTIV_NAD_EC2\n" + entry2).c_str(), model);
+    EXPECT_EQ(Read_Legacy_Active_NAD(model), 1);
+    std::fclose(model);
+    EXPECT_STREQ(Legacy_NAD_Name(), "Nord");
+    EXPECT_EQ(Legacy_NAD_Count(), 4);
+
+    // Other values: kept as a set of its own.
+    std::string other = entry2;
+    other.replace(other.find(" 2 1.05 1.15"), 12, " 2 1.07 1.15");
+    model = std::tmpfile();
+    std::fputs(("ACTIV_NAD_EC2\n" + other).c_str(), model);
+    EXPECT_EQ(Read_Legacy_Active_NAD_2(model), 1);
+    std::fclose(model);
+    EXPECT_STREQ(Legacy_NAD_Name(), "lokale Definitionen");
+    EXPECT_EQ(Legacy_NAD_Count(), 5);
+
+    model = std::tmpfile();
+    std::fputs("NAME Wand\n", model);
+    EXPECT_EQ(Read_Legacy_Active_NAD(model), 0);
+    std::fclose(model);
+}
+
+TEST_F(Migration, LegacyFactorBlock) {
+    Legacy_Factor_Table t{};
+    std::string block = " Lastfaktoren 0\n";
+    for (int k = 0; k < 7; ++k) block += " 1.40 0.90\n";
+    for (int c = 0; c < 12; ++c) block += " 0.60 0.40 0.20\n";
+    FILE* f = std::tmpfile();
+    std::fputs(block.c_str(), f);
+    std::rewind(f);
+    EXPECT_EQ(Read_Legacy_Load_Factors(f, &t), 1);
+    std::fclose(f);
+    EXPECT_DOUBLE_EQ(t.pair[6][1], 0.9);
+    EXPECT_DOUBLE_EQ(t.pair[7][0], 0.0);  // version 0: one block only
+    EXPECT_DOUBLE_EQ(t.triple[11][2], 0.2);
+    f = std::tmpfile();
+    std::fputs(" Lastfaktor 1\n 1 1\n", f);
+    std::rewind(f);
+    EXPECT_EQ(Read_Legacy_Load_Factors(f, &t), 0);
+    std::fclose(f);
+    EXPECT_DOUBLE_EQ(t.pair[6][1], 0.9);
+    // Without DRAM the list holds the standard entry alone.
+    Reset_Annex_State_For_Tests();
+    unsetenv("DRAM");
+    EXPECT_STREQ(Legacy_NAD_Name(), "EC-Standardparameter");
+    EXPECT_EQ(Legacy_NAD_Count(), 1);
 }
 
 }  // namespace
