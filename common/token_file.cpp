@@ -2,6 +2,7 @@
 #include "common/token_file.h"
 
 #include <cassert>
+#include <charconv>
 #include <cerrno>
 #include <cstdarg>
 #include <climits>
@@ -76,9 +77,14 @@ bool Read_Double(double *value)
     std::string token;
     if (!Read_Token(token, TOKEN_MAX))
         return false;
-    char *end = nullptr;
-    double v = std::strtod(token.c_str(), &end);
-    if (end == token.c_str() || *end != '\0')
+    // from_chars, not strtod: the process locale must not change what is read.
+    const char *first = token.c_str();
+    const char *last = first + token.size();
+    if (first != last && *first == '+' && last - first > 1 && first[1] != '-')
+        ++first;
+    double v = 0.0;
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last)
         return false;
     *value = v;
     return true;
@@ -332,13 +338,32 @@ int Markers_To_Blanks(char *text)
 
 // --- Writing -------------------------------------------------------------------
 
+namespace {
+
+// A double as printf's "%e" (scientific) or "%lf" (fixed) writes it in the C
+// locale, whatever the process locale says about the decimal point.
+std::string C_Number(double v, std::chars_format format)
+{
+    char text[400];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, v, format, 6);
+    if (ec != std::errc())
+        return "nan";
+    return std::string(text, end);
+}
+
+}  // namespace
+
+
 int Write_Data_Version(FILE *stream, double v)
 {
     output = stream;
-    return Put(" %lf  # Datenversionsnummer\n", v);
+    return Put(" %s  # Datenversionsnummer\n", C_Number(v, std::chars_format::fixed).c_str());
 }
 
-int Write_Structure_Version(double v) { return Put(" %lf # Strukturversionsnummer\n", v); }
+int Write_Structure_Version(double v)
+{
+    return Put(" %s # Strukturversionsnummer\n", C_Number(v, std::chars_format::fixed).c_str());
+}
 
 void Leave_Structure_Version() {}
 
@@ -354,7 +379,7 @@ int Write_Versioned_Item(const void *value, char type)
         return Put(" %c ", c);
     }
     case 'd':
-        return Put(" %e ", *static_cast<const double *>(value));
+        return Put(" %s ", C_Number(*static_cast<const double *>(value), std::chars_format::scientific).c_str());
     case 'i':
         return Put(" %d ", *static_cast<const int *>(value));
     case 's': {
@@ -387,7 +412,7 @@ int Write_Placeholder_Item(char type)
     case 'c':
         return Put(" %c ", '*');
     case 'd':
-        return Put(" %e ", -1.0);
+        return Put(" %s ", C_Number(-1.0, std::chars_format::scientific).c_str());
     case 'i':
         return Put(" %d ", 0);
     case 's':

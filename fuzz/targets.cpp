@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
@@ -28,6 +29,7 @@
 #include "masonry/design_options.h"
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
+#include "material/material_codes.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "platform/listing_render.h"
@@ -347,6 +349,74 @@ void Error_File_Copy(const uint8_t *data, size_t size)
         Broken("the error-file copy lost or changed bytes");
 }
 
+// --- Grade records of the material code library -------------------------------
+
+// What one record writes as, in a file of its own.
+template <class R, int (*Write)(const R *)>
+std::string Record_Text(const R &record)
+{
+    FILE *f = std::tmpfile();
+    if (!f)
+        Broken("no temporary file");
+    Write_Data_Version(f, 1.0);
+    if (Write(&record) != 0)
+        Broken("an accepted record could not be written");
+    std::string text = Text_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+// Reads the record of a written text; aborts when it does not read.
+template <class R, int (*Read)(R *)>
+R Reread(const std::string &text)
+{
+    FILE *f = Open_Text(text);
+    R record{};
+    if (Read_Data_Version(f, 1.0) != 0 || Read(&record) != 0)
+        Broken("a written record did not read back");
+    std::fclose(f);
+    return record;
+}
+
+// Concrete records, then steel records: every accepted record keeps its name
+// inside the record, and writes, reads and writes again to the same text.
+void Material_Codes(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    std::vector<Concrete_Grade_Record> concrete;
+    std::vector<Steel_Grade_Record> steel;
+    FILE *f = Open_Bytes(data, size);
+    if (Read_Data_Version(f, 1.0) == 0) {
+        Concrete_Grade_Record c{};
+        long at = Tell_Input_Position();
+        while (concrete.size() < 64 && Read_Concrete_Grade(&c) == 0) {
+            concrete.push_back(c);
+            at = Tell_Input_Position();
+        }
+        Seek_Input_Position(at);
+        Steel_Grade_Record g{};
+        while (steel.size() < 64 && Read_Steel_Grade(&g) == 0)
+            steel.push_back(g);
+    }
+    std::fclose(f);
+    for (const Concrete_Grade_Record &r : concrete) {
+        if (std::strlen(r.name) >= sizeof r.name)
+            Broken("a grade name outgrew its field");
+        const std::string text = Record_Text<Concrete_Grade_Record, Write_Concrete_Grade>(r);
+        const auto back = Reread<Concrete_Grade_Record, Read_Concrete_Grade>(text);
+        if (Record_Text<Concrete_Grade_Record, Write_Concrete_Grade>(back) != text)
+            Broken("a concrete record read back differently");
+    }
+    for (const Steel_Grade_Record &r : steel) {
+        if (std::strlen(r.name) >= sizeof r.name)
+            Broken("a steel name outgrew its field");
+        const std::string text = Record_Text<Steel_Grade_Record, Write_Steel_Grade>(r);
+        const auto back = Reread<Steel_Grade_Record, Read_Steel_Grade>(text);
+        if (Record_Text<Steel_Grade_Record, Write_Steel_Grade>(back) != text)
+            Broken("a steel record read back differently");
+    }
+}
+
 // --- Text-file helpers and the path mapping ---------------------------------
 
 void Text_Helpers(const uint8_t *data, size_t size)
@@ -630,6 +700,7 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"text_helpers", Text_Helpers, "tests/data/model_file/*.inp;data/NAD/*.NAD;data/exec/R7-KTR01/*.DEF",
      nullptr},
     {"path_mapping", Path_Mapping, "tests/data/fuzz/path_mapping/*", nullptr},
+    {"material_codes", Material_Codes, "tests/data/fuzz/material_codes/*", nullptr},
     {"token_file", Token_File, "tests/data/fuzz/token_file/*", nullptr},
     {"component_choice", Component_Choice_File, "tests/data/fuzz/component_choice/*", nullptr},
     {"listing_render", Listing_Render,

@@ -11,6 +11,7 @@
 #include "common/memory.h"
 #include "common/token_file.h"
 #include "platform/gui_library.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -129,6 +130,21 @@ TEST(TokenFile, RoundTripThroughEveryVersion)
         else
             EXPECT_STREQ(s.long_text, "alt");
     }
+}
+
+// Files move between installations: a German decimal comma must change
+// neither the written bytes nor what is read back.
+TEST(TokenFile, GermanLocaleWritesAndReadsTheSameBytes)
+{
+    const std::string c_bytes = Write_To_String(Write_Sample, 3.0);
+    WALL_USE_GERMAN_LOCALE();
+    EXPECT_EQ(Write_To_String(Write_Sample, 3.0), c_bytes);
+    FILE *f = Open_Bytes(c_bytes);
+    Sample s;
+    ASSERT_EQ(Read_Sample(f, s), 0);
+    std::fclose(f);
+    EXPECT_DOUBLE_EQ(s.d, -12.5e-3);
+    EXPECT_EQ(s.i, 42);
 }
 
 TEST(TokenFile, TextItemsAndMarkers)
