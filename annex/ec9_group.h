@@ -56,3 +56,28 @@ int Equal_EC9_Params(const EC9_Record* a, const EC9_Record* b);
 
 // Copies header and the ten values, not the version; nothing for NULL.
 void Copy_EC9_Params(EC9_Record* target, const EC9_Record* source);
+
+// Rule positions 0 to 2 of registry group 9 for the running application:
+// 0 the factors of 6.1.3 (and, with 2, the joint factors), 1 the row of
+// gamma_M2, 2 the joint factors of 8.1.1.  Set by Set_EC9_Rule_Flags.
+extern int EC9_Rule_Flags[3];
+
+// All three 0; with rule words given (App_Rules_Given), flag i is
+// Rule_Visible(9, i) != 0, otherwise all three 1.
+void Set_EC9_Rule_Flags();
+
+// One row of the EC 9 page: with a height, the shaded chapter (x 4 .. 56)
+// and explanation (x 200 .. 382) cells from y - 5 to y + height; each
+// non-empty text at x 10, 67, 206.  Returns y + height.
+int EC9_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                  const char* explanation, int font);
+
+// Fills an open view area with the EC 9 page: the edits bound to group's
+// fields (the group must stay valid until the view is cleared), enabled
+// when editable is nonzero; the rows by the rule flags.  Returns the
+// result of View_Finish.
+int Build_EC9_Page(int view, EC9_Record* group, int editable);
+
+// Writes the EC 9 table of the active annex into a listing; nothing for a
+// NULL stream.
+void List_EC9_Params(FILE* listing);
