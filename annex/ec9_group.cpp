@@ -9,6 +9,7 @@
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
 #include "annex/registry.h"
+#include "annex/sheet_row.h"
 #include "annex/standards.h"
 #include "common/output.h"
 #include "dialog/view.h"
@@ -186,14 +187,7 @@ void List_EC9_Params(FILE* listing) {
 
 int EC9_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
                   const char* explanation, int font) {
-    if (height != 0) {
-        View_Add_Rectangle(view, 4, y - 5, 56, y + height, Shade_Colour);
-        View_Add_Rectangle(view, 200, y - 5, 382, y + height, Shade_Colour);
-    }
-    if (chapter && *chapter) View_Add_Text(view, 10, y, chapter, font, Black_Colour, 0);
-    if (parameter && *parameter) View_Add_Text(view, 67, y, parameter, font, Black_Colour, 0);
-    if (explanation && *explanation) View_Add_Text(view, 206, y, explanation, font, Black_Colour, 0);
-    return y + height;
+    return Annex_Sheet_Row(view, y, height, chapter, parameter, explanation, font, Shade_Colour, Black_Colour);
 }
 
 int Build_EC9_Page(int view, EC9_Record* group, int editable) {

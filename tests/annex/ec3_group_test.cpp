@@ -80,18 +80,13 @@ TEST(EC3Group, BlockVersions) {
     EXPECT_DOUBLE_EQ(g.part8.gamma_Mf[3], 1.35);
 }
 
-// A body of the annex file is taken whole or not at all; the Part's reader
-// kept standard values after a missing key or a cut block, which a saved
-// annex never holds.
+// A body of the annex file is taken whole or not at all: a missing key or a
+// cut block is damage, not a default, as no saved annex holds one.
 TEST(EC3Group, DamagedBodiesAreRefused) {
     EC3_Record standard;
     Reset_EC3_Params(&standard);
     const std::string good = Written(standard);
-    auto with = [&](const std::string& from, const std::string& to) {
-        std::string t = good;
-        t.replace(t.find(from), from.size(), to);
-        return t;
-    };
+    auto with = [&](const char* from, const char* to) { return body_text::Replaced(good, from, to); };
     const std::string bodies[] = {
         "",
         with(" EC3-1 Parameter\n", ""),

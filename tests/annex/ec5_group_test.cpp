@@ -108,11 +108,7 @@ TEST(EC5Group, DamagedBodiesAreRefused) {
     EC5_Record s;
     Reset_EC5_Params(&s);
     const std::string good = Written(s);
-    auto with = [&](const std::string& from, const std::string& to) {
-        std::string t = good;
-        t.replace(t.find(from), from.size(), to);
-        return t;
-    };
+    auto with = [&](const char* from, const char* to) { return body_text::Replaced(good, from, to); };
     const std::string bodies[] = {
         "",
         " 17\n",
