@@ -66,6 +66,38 @@ int Write_And_Close(FILE* f, const NAD_Record* record) {
     return written && closed ? 0 : -1;
 }
 
+// Writes record as the file name through name + ".tmp", renamed into place
+// only when every write and the close succeeded and the written text reads
+// back: a value the reader would refuse (a partial factor the editor let
+// through outside its range, say) must not replace a good file with one
+// that the next start cannot load.  0 when saved, else -1 with the previous
+// file untouched.
+int Save_Checked(const std::string& name, const NAD_Record* record) {
+    const std::string temp = name + ".tmp";
+    FILE* f = Platform_Fopen(temp.c_str(), "w");
+    if (!f) return -1;
+    if (Write_And_Close(f, record) != 0) {
+        Platform_Remove(temp.c_str());
+        return -1;
+    }
+    NAD_Record scratch = *record;  // the reader leaves the EC 1 tables alone
+    const char* problem = nullptr;
+    FILE* back = Platform_Fopen(temp.c_str(), "r");
+    const int reads = back != nullptr && Read_NAD_File_Checked(back, &scratch, &problem);
+    if (back) std::fclose(back);
+    if (!reads) {
+        std::fprintf(stderr, "annex file %s not saved: %s would not read back\n", name.c_str(),
+                     problem ? problem : "the file");
+        Platform_Remove(temp.c_str());
+        return -1;
+    }
+    if (Platform_Rename(temp.c_str(), name.c_str()) != 0) {
+        Platform_Remove(temp.c_str());
+        return -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // File order: EC 0, EC 2, EC 3, EC 5, EC 6, EC 9.
@@ -271,9 +303,7 @@ int Save_NAD_File(int n, const NAD_Record* record) {
     const std::string name = NAD_File_Name(n, nullptr);
     if (name.empty()) return -1;
     if (!record) return Platform_Remove(name.c_str());
-    FILE* f = Platform_Fopen(name.c_str(), "w");
-    if (!f) return -1;
-    return Write_And_Close(f, record);
+    return Save_Checked(name, record);
 }
 
 int Find_Section_Key(FILE* stream, const char* key, const char* stop, int* number) {
@@ -304,7 +334,5 @@ int Export_Active_NAD(const char* path) {
     if (!path) return -1;
     if (!Has_Active_NAD_Name()) Get_NAD_Name();  // activates "Deutschland"
     const std::string name = std::string(path) + "_EC2.NAD";
-    FILE* f = Platform_Fopen(name.c_str(), "w");
-    if (!f) return -1;
-    return Write_And_Close(f, &Active_NAD);
+    return Save_Checked(name, &Active_NAD);
 }

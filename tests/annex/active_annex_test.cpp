@@ -396,10 +396,17 @@ TEST_F(ActiveAnnex, WriteErrorsAreReported) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     Get_EC6_Params();
     fs::create_directories(dram + "/NADS");
-    fs::create_symlink("/dev/full", dram + "/NADS/1.NAD");
+    // A file is written beside its place and renamed into it: a write
+    // error on the way leaves the previous file as it was.
+    const std::string old_text = "NAD/Version 1\n\n 7 \xAE" "Alt\xAF 1\n";
+    Write_User_Annex(1, old_text);
+    fs::create_symlink("/dev/full", dram + "/NADS/1.NAD.tmp");
     EXPECT_EQ(Save_NAD_File(1, &Active_NAD), -1);
-    fs::create_symlink("/dev/full", temp + "/full_EC2.NAD");
+    EXPECT_EQ(test_support::Read_Bytes(dram + "/NADS/1.NAD"), old_text);
+    EXPECT_FALSE(fs::exists(dram + "/NADS/1.NAD.tmp"));
+    fs::create_symlink("/dev/full", temp + "/full_EC2.NAD.tmp");
     EXPECT_EQ(Export_Active_NAD((temp + "/full").c_str()), -1);
+    EXPECT_FALSE(fs::exists(temp + "/full_EC2.NAD"));
 
     // Unbuffered, the first write fails; with a small buffer, a write in
     // the middle of the EC 2 section.
@@ -413,6 +420,22 @@ TEST_F(ActiveAnnex, WriteErrorsAreReported) {
         std::fclose(f);
     }
     EXPECT_LT(Write_NAD_File(nullptr, &Active_NAD), 0);
+}
+
+// A record the reader would refuse is not saved: the next start could not
+// load the file, so the previous one stays.
+TEST_F(ActiveAnnex, ValuesThatWouldNotReadBackAreNotSaved) {
+    Get_EC6_Params();
+    ASSERT_EQ(Save_NAD_File(1, &Active_NAD), 0);
+    const std::string good = test_support::Read_Bytes(dram + "/NADS/1.NAD");
+    NAD_Record bad = Active_NAD;
+    bad.ec6.gamma_M_persistent = 0.5;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Save_NAD_File(1, &bad), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("#EC6"), std::string::npos) << err;
+    EXPECT_EQ(test_support::Read_Bytes(dram + "/NADS/1.NAD"), good);
+    EXPECT_FALSE(fs::exists(dram + "/NADS/1.NAD.tmp"));
 }
 
 // An active annex whose file is missing or refused: the calculation learns
