@@ -188,10 +188,82 @@ int Edit_NAD_Selection() {
 
 int Run_NAD_Selection() { return Edit_NAD_Selection(); }
 
+namespace {
+
+bool warning_placed = false;
+int warning_x = 0, warning_y = 0;
+
+// The sheet "Warnung": the asked name was not found, the active one took
+// its place.  1 when the user asked to choose another annex.
+int Show_Annex_Warning(const char *asked, const char *active) {
+    if (!warning_placed) {
+        warning_x = NPIXEL_X / 2;
+        warning_y = NPIXEL_Y / 2;
+        warning_placed = true;
+    }
+    int x1 = warning_x - 130, x2 = warning_x + 130, y1 = warning_y - 112, y2 = warning_y + 112;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    warning_x = x1 + 130;
+    warning_y = y1 + 112;
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
+    const int area = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 1);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    const int view = View_Create(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);
+    Set_Windows_OK_Button(2);
+    const int yellow = Nearest_RGB_Color(232, 232, 0);
+    const int font = 0x41003;
+    int choose = 0;
+    View_Add_Text(view, 10, 20, "Das mit dem Programm verknüpfte NAD", font, BLACK_CI, 0);
+    View_Add_Rectangle(view, 10, 27, 230, 42, yellow);
+    View_Add_Text(view, 14, 38, asked, 0x11003, BLACK_CI, 0);
+    View_Add_Text(view, 10, 56, "kann nicht gefunden werden.", font, BLACK_CI, 0);
+    View_Add_Text(view, 10, 79, "Um die Stabilität des Programms zu", font, BLACK_CI, 0);
+    View_Add_Text(view, 10, 95, "gewährleisten, wird auf das NAD", font, BLACK_CI, 0);
+    View_Add_Rectangle(view, 10, 102, 230, 117, yellow);
+    View_Add_Text(view, 14, 113, active, 0x11003, BLACK_CI, 0);
+    View_Add_Text(view, 10, 131, "umgeschaltet. Wenn Sie dies", font, BLACK_CI, 0);
+    View_Add_Text(view, 10, 147, "nicht wünschen, wählen Sie", font, BLACK_CI, 0);
+    View_Add_Text(view, 10, 163, "bitte ein anderes NAD aus.", font, BLACK_CI, 0);
+    View_Add_Bitmap_Button(view, 173, 124, 40, 41, Data_Picture("NAD\\Buttons.bmp").c_str(), 598,
+                           View_Get_Background(view), 0, "Anwendungs-\ndokument\nauswählen", 1,
+                           &choose, &always_on);
+    Activate_Prop_Sheet();
+    View_Finish(view);
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == 2) break;
+        if (code == 1 && View_Handle_Events(view) && choose) break;
+    }
+    View_Destroy(view);
+    Undefine_Prop_Sheet();
+    return choose;
+}
+
+}  // namespace
+
+int Select_NAD_By_Name(const char *name) {
+    static const char LOCAL[] = "lokale Definitionen";
+    Build_NAD_List();
+    Set_Active_NAD_Name(nullptr);
+    if (name == nullptr) {
+        Set_Active_NAD_Name("Deutschland");
+        return Activate_NAD();
+    }
+    const bool local = std::strcmp(name, LOCAL) == 0;
+    Set_Active_NAD_Name(local ? "Deutschland" : name);
+    Activate_NAD();
+    const char *active = Get_NAD_Name();
+    if (local || (active && std::strcmp(active, name) == 0)) return 0;
+    const std::string now = active ? active : "";
+    return Show_Annex_Warning(name, now.c_str()) ? Edit_NAD_Selection() : 0;
+}
+
 void NAD_Selection_Reset_For_Tests() {
     centre_placed = false;
     centre_x = centre_y = 0;
     colours_set = false;
     pending = nullptr;
     clicked_row = 0;
+    warning_placed = false;
+    warning_x = warning_y = 0;
 }

@@ -4,7 +4,7 @@
 // strip ("NAD\EuroFlags.bmp" in the DATA folder: cell i is the 26 x 19
 // rectangle at y 19 i).
 //
-// Owns: the sheet's centre (kept for the run), the list's colours (looked up
+// Owns: the sheet's centre and the warning's centre (kept for the run), the list's colours (looked up
 // once), the row clicked last and the editor-start flag.
 #pragma once
 
@@ -39,6 +39,14 @@ void Draw_Flag_Cell(int x1, int y1, int x2, int y2, int style, int flag_index);
 // The row name as the list shows it: the name, or its longest beginning
 // that fits 180 pixels together with "..." (font 0x1000).
 const char *Shortened_NAD_Name(const char *name);
+
+// Makes the named annex active (NULL or "lokale Definitionen":
+// "Deutschland").  Returns 0 when the name was in the annex list or was
+// "lokale Definitionen"; otherwise "Deutschland" takes its place and the
+// sheet "Warnung" names both: its button opens the selection sheet, whose
+// result is returned; closed without it, 0.  NULL returns the activation's
+// result.
+int Select_NAD_By_Name(const char *name);
 
 // For tests: the centre, colours, pending row and flag forgotten.
 void NAD_Selection_Reset_For_Tests();

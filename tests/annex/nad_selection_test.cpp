@@ -119,4 +119,41 @@ TEST_F(NadSelection, FlagIndexAboveTheStripTakesCell17) {
     EXPECT_GT(differs, 100);
 }
 
+// The warning sheet spans (382, 272) to (642, 496), its view from
+// (392, 312); the "choose" button at view (173, 124), 40 x 41.
+TEST_F(NadSelection, NameNotInTheListIsWarnedAbout) {
+    const std::string png = test_support::Scratch_Dir("nad_warning") + "/nad_warning.png";
+    Queue_Push({EVENT_MOUSE_MOVE, 500, 280, 0, ""});   // on the title: the sheet is drawn by then
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Queue_Push({EVENT_CODE, 0, 0, 2, ""});
+    EXPECT_EQ(Select_NAD_By_Name("Atlantis"), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "nad_warning.png"), &shot));
+    // The yellow boxes of the asked and the active name.
+    for (int y : {312 + 30, 312 + 105}) {
+        const long box = shot.Pixel(392 + 200, y);
+        EXPECT_TRUE((box >> 16) > 200 && ((box >> 8) & 0xFF) > 200 && (box & 0xFF) < 80) << std::hex << box;
+    }
+
+    // The button opens the selection: the standard set chosen there.
+    Click(392 + 193, 312 + 144);
+    Click(ROW_X, ROW_0_Y);
+    Ok();
+    EXPECT_EQ(Select_NAD_By_Name("Atlantis"), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+}
+
+TEST_F(NadSelection, LocalDefinitionsAndKnownNamesNeedNoDialog) {
+    // No events: a sheet waiting for one would abort the test.
+    EXPECT_EQ(Select_NAD_By_Name("lokale Definitionen"), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+    EXPECT_EQ(Get_NAD_Flag_Index(), 19);
+    EXPECT_EQ(Select_NAD_By_Name(nullptr), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+}
+
 }  // namespace
