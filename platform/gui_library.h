@@ -208,10 +208,14 @@ extern int NPIXEL_X, NPIXEL_Y;
 
 // Opens the graphics mode: allocates the screen of NPIXEL_X x NPIXEL_Y
 // (each clamped to 64..4096), clears it to colour 0, viewport = the whole
-// screen, foreground 1, background 0, font 0x1000.  Returns 0.  Calling it
-// again starts over with a fresh screen (the palette is kept).
+// screen, foreground 1, background 0, font 0x1000.  With a desktop the
+// screen is shown in a window that takes the mouse and keys (the choice:
+// platform/README.md).  Returns 0; 1 when a window was demanded
+// (WALL_GUI=window) and cannot be opened.  Calling it again starts over
+// with a fresh screen (the palette is kept).
 int Init_Grafik_Mode();
-// Ends the graphics mode; the screen stays readable for tests.
+// Ends the graphics mode and closes the window; the screen stays readable
+// for tests.
 void Exit_Grafik_Mode();
 
 // Palette entry index := r, g, b (each clamped to 0..255); index outside

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/listing_model.h"
+#include "platform/gui_internal.h"
 
 namespace listing_view {
 
@@ -877,3 +878,5 @@ std::string Raised_Text(const std::string &utf8) {
 }
 
 }  // namespace listing_view
+
+const char *gui::Cp437_Utf8(unsigned char byte) { return listing_view::CP437[byte]; }
