@@ -174,6 +174,9 @@ struct Window_Backend final : Event_Source, Screen_Sink {
     {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program has its own
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // A desktop's window only: never a screen of SDL's own that no one
+        // sees (SDL_VIDEODRIVER still chooses, when set).
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             *error = SDL_GetError();
             return false;
