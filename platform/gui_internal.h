@@ -102,8 +102,12 @@ void Spawn_Reap_Finished();
 // Window_Start returns 0 when the choice was made (window open or
 // headless), 1 when a forced window cannot be opened.
 int Window_Start();
-// Closes the window (after waiting for its close when WALL_WINDOW_KEEP is
-// set) and puts the headless sink and source back.
+// The run's graphics are being taken down (the sheets first, then the
+// graphics mode): with WALL_WINDOW_KEEP set the window first shows the
+// run's last screen until the desktop closes it (once).
+void Window_Run_Ends();
+// Closes the window (after Window_Run_Ends) and puts the headless sink and
+// source back.
 void Window_End();
 bool Window_Is_Open();
 void Window_Set_Title(const char *title);  // code page 437

@@ -167,6 +167,7 @@ struct Window_Backend final : Event_Source, Screen_Sink {
     Screen shown;                       // the last picture presented
     std::vector<Rgb> shown_palette;
     bool presented = false;
+    bool kept = false;                  // the run's end was shown (WALL_WINDOW_KEEP)
     std::vector<Uint32> argb;
     Cp437_From_Unicode cp437;
 
@@ -438,15 +439,22 @@ int Window_Start()
     return 0;
 }
 
+void Window_Run_Ends()
+{
+    if (!backend || backend->kept || !Keep_Window())
+        return;
+    backend->kept = true;
+    backend->Present_If_Changed();  // the picture is up before the line says so
+    std::fprintf(stderr, "gui: the run has ended: the window stays until it is closed\n");
+    std::fflush(stderr);
+    backend->Wait_For_Close();
+}
+
 void Window_End()
 {
     if (!backend)
         return;
-    if (Keep_Window()) {
-        std::fprintf(stderr, "gui: the run has ended: the window stays until it is closed\n");
-        std::fflush(stderr);
-        backend->Wait_For_Close();
-    }
+    Window_Run_Ends();
     Set_Screen_Sink(nullptr);
     Set_Event_Source(nullptr);
     backend->Close();
@@ -490,6 +498,7 @@ int Window_Start()
     return 0;
 }
 
+void Window_Run_Ends() {}
 void Window_End() {}
 bool Window_Is_Open() { return false; }
 void Window_Set_Title(const char *) {}

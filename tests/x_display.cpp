@@ -37,7 +37,7 @@ std::vector<char *> Pointers(const std::vector<std::string> &strings)
 // Starts argv[0] (a path, or a name looked up on PATH) with the files
 // given for standard output and error; -1 when it cannot be started.
 pid_t Spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env, int out_fd, int err_fd,
-            int keep_fd = -1)
+            const std::string &folder = "")
 {
     std::string program = argv[0].find('/') == std::string::npos ? Find_Program(argv[0].c_str()) : argv[0];
     if (program.empty())
@@ -47,7 +47,7 @@ pid_t Spawn(const std::vector<std::string> &argv, const std::vector<std::string>
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
     if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
-    (void)keep_fd;  // inherited as it is (not close-on-exec)
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::vector<char *> args = Pointers(argv), envp = Pointers(env);
     pid_t pid = -1;
     int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
@@ -104,12 +104,13 @@ std::vector<std::string> Environment(const std::vector<std::string> &drop, const
     return env;
 }
 
-pid_t Start(const std::vector<std::string> &argv, const std::vector<std::string> &env, const std::string &log)
+pid_t Start(const std::vector<std::string> &argv, const std::vector<std::string> &env, const std::string &log,
+            const std::string &folder)
 {
     int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
-    pid_t pid = Spawn(argv, env, fd, fd);
+    pid_t pid = Spawn(argv, env, fd, fd, folder);
     close(fd);
     return pid;
 }

@@ -20,10 +20,11 @@ std::string Find_Program(const char *name);
 // NAME=VALUE entries of add.
 std::vector<std::string> Environment(const std::vector<std::string> &drop, const std::vector<std::string> &add);
 
-// Starts a program with the environment, its standard output and error
-// into the file log (appended); the process number, -1 when it cannot be
-// started.
-pid_t Start(const std::vector<std::string> &argv, const std::vector<std::string> &env, const std::string &log);
+// Starts a program with the environment (in folder, when given), its
+// standard output and error into the file log (appended); the process
+// number, -1 when it cannot be started.
+pid_t Start(const std::vector<std::string> &argv, const std::vector<std::string> &env, const std::string &log,
+            const std::string &folder = "");
 // Waits up to timeout_ms for the process to end: its exit code, or -1 when
 // it did not end in time (then it is killed) or was ended by a signal.
 int Wait_Exit(pid_t pid, int timeout_ms);

@@ -1,0 +1,89 @@
+// The interactive program in a real window (Xvfb of the test's own): the
+// start-up screen shows in a window titled with the wall's position, kept
+// up after the run (WALL_WINDOW_KEEP) until the window manager's close
+// request.  The window's picture is saved in the build folder for a person
+// to look at (window_startup.png, and the dump window_startup.xwd).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/test_support.h"
+#include "tests/x_display.h"
+
+namespace {
+
+const std::string BIN = WALL_BINARY_DIR;
+
+TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
+{
+    WALL_NEED_X_TOOLS();
+    const std::string close_request = BIN + "/window_close_request";
+    if (access(close_request.c_str(), X_OK) != 0) {
+        if (test_support::Running_Under_CI())
+            FAIL() << "window_close_request was not built (no X11 headers: libx11-dev)";
+        GTEST_SKIP() << "window_close_request was not built (no X11 headers)";
+    }
+    x_display::Server server;
+    std::string why;
+    ASSERT_TRUE(server.Start(1280, 1024, &why)) << why;
+
+    const std::string job = test_support::Scratch_Dir("window_startup");
+    namespace fs = std::filesystem;
+    for (const auto &entry : fs::directory_iterator(std::string(WALL_SOURCE_DIR) + "/demo/din"))
+        fs::copy_file(entry.path(), job + "/" + entry.path().filename().string());
+    fs::create_directories(job + "/tmp");
+    fs::create_directories(job + "/dram");
+    const std::string data = test_support::Install_Dir();
+    std::vector<std::string> env = x_display::Environment(
+        {"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY"},
+        {"DISPLAY=" + server.Display(), "SDL_RENDER_DRIVER=software", "WALL_WINDOW_KEEP=1", "DATA=" + data,
+         "EXEC=" + data + "/exec", "WALL_PRIVATE_DATA=" + data + "/private", "TEMP=" + job + "/tmp",
+         "DRAM=" + job + "/dram"});
+    const std::string log = job + "/wall.log";
+    pid_t wall = x_display::Start({BIN + "/wall", "DEMO", "2", "1", "1"}, env, log, job);
+    ASSERT_GT(wall, 0);
+
+    // The start-up is over once the layer says the window stays.
+    bool kept = false;
+    for (int i = 0; i < 300 && !kept; ++i) {
+        kept = test_support::Read_Bytes(log).find("the window stays until it is closed") != std::string::npos;
+        if (!kept) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!kept) {
+        x_display::Wait_Exit(wall, 1);
+        FAIL() << "the start-up did not end in a kept window: " << test_support::Read_Bytes(log);
+    }
+    std::string found;
+    x_display::Run({"xdotool", "search", "--onlyvisible", "--name", "Position"}, env, &found);
+    ASSERT_FALSE(found.empty()) << "no window titled with the position";
+    const std::string window = found.substr(0, found.find('\n'));
+    std::string title;
+    x_display::Run({"xdotool", "getwindowname", window}, env, &title);
+    EXPECT_EQ(title.rfind(" Position ", 0), 0u) << title;
+
+    const std::string dump = BIN + "/window_startup.xwd";
+    ASSERT_EQ(x_display::Run({"xwd", "-silent", "-id", window, "-out", dump}, env, nullptr), 0);
+    x_display::Picture shot;
+    ASSERT_TRUE(x_display::Read_Xwd(dump, &shot));
+    EXPECT_EQ(shot.width, 1024);
+    EXPECT_EQ(shot.height, 768);
+    EXPECT_TRUE(x_display::Write_Png(BIN + "/window_startup.png", shot));
+    // A drawn screen, not an empty window: the button bar and the work
+    // area bring several colours.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3)
+        colours.insert((uint32_t(shot.rgb[i]) << 16) | (uint32_t(shot.rgb[i + 1]) << 8) | shot.rgb[i + 2]);
+    EXPECT_GE(colours.size(), 3u);
+
+    ASSERT_EQ(x_display::Run({close_request, window}, env, nullptr), 0);
+    EXPECT_EQ(x_display::Wait_Exit(wall, 20000), 0) << test_support::Read_Bytes(log);
+    EXPECT_NE(test_support::Read_Bytes(log).find("the main screen is not built yet"), std::string::npos);
+}
+
+}  // namespace
