@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/event_queue.h"
@@ -113,6 +114,11 @@ bool Window_Is_Open();
 void Window_Set_Title(const char *title);  // code page 437
 // A copy of the last picture the window presented (false: none yet).
 bool Window_Presented(Screen *screen, std::vector<Rgb> *palette);
+// A message box in the window (window_box.cpp), modal: a box that informs
+// waits for its OK (1), a question for Ja (1) or Nein (0); Enter gives the
+// default answer, ESC and the window's close no.
+int Window_Box(const std::string &title, const std::vector<std::string> &lines, bool question,
+               int default_answer);
 // True when the layer was built with a window backend.
 bool Window_Built();
 
@@ -120,6 +126,10 @@ bool Window_Built();
 int Write_Rgb_Png(const char *file, int width, int height, const std::vector<Rgb> &pixels);
 // The Unicode sign of a code page 437 byte, as UTF-8 (listing_read.cpp).
 const char *Cp437_Utf8(unsigned char byte);
+
+// The program file of a desktop tool found in the absolute folders of PATH
+// (spawn.cpp); "" when none is installed (or name holds a '/').
+std::string Find_On_Path(const char *name);
 
 // Drawing helpers on the current state (viewport, operation, colour).
 void Plot(int x, int y, int colour);

@@ -30,22 +30,26 @@ void Set_Message_Symbol(int symbol, int a, int b, int c);
 // Adds one line to the box.  The text is taken as it stands (it is not a
 // format); NULL adds an empty line.
 void Fill_Message(const char *text);
-// Shows the box that only informs and returns 0 at once.
+// Shows the box that only informs and returns 0 (headless at once; in a
+// window once the person has clicked its OK).
 int Draw_Message();
 // Shows the box without waiting for anything (a box that stays up while
 // work goes on, closed by Quit_Message); returns 0.
 int Show_Message();
 // Closes a box opened by Show_Message; nothing when none is open.
 void Quit_Message();
-// Shows the box as a yes/no question.  The answer is the first event of the
-// queue when that is an EVENT_ANSWER (taken from the queue: value nonzero =
-// yes); otherwise, with the queue dry or another event waiting, the default
-// (nonzero = yes).  While Queue_Closing() is true the answer is yes.
+// Shows the box as a yes/no question.  In a window the person answers (Ja,
+// Nein; Enter the default, ESC or the window's close no).  Headless the
+// answer is the first event of the queue when that is an EVENT_ANSWER
+// (taken from the queue: value nonzero = yes); otherwise, with the queue dry
+// or another event waiting, the default (nonzero = yes).  While
+// Queue_Closing() is true the answer is yes.
 // Returns 1 for yes, 0 for no.
 int Answer_is_Yes(int default_answer);
 // A box that only informs, its text made printf-style (at most 4000
 // characters kept; longer texts are cut).  Each '\n' starts a new line of the
-// box; a trailing '\n' adds no empty line.  Returns 0.
+// box; a trailing '\n' adds no empty line.  Returns 0 (in a window after
+// its OK, as Draw_Message).
 int PrintMessage(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // One box as the log keeps it.
@@ -56,6 +60,7 @@ struct Logged_Message {
     int question = 0;                 // 1 for Answer_is_Yes
     int answer = -1;                  // question: 1 yes, 0 no; else -1
     int answer_queued = 0;            // question: 1 when the queue answered
+    int answer_person = 0;            // question: 1 when answered in the window
 };
 // Every box shown since the start or the last Message_Log_Clear, oldest first.
 const std::vector<Logged_Message> &Message_Log();
@@ -705,9 +710,14 @@ void Helpview(const char *key);
 const char *Last_Helpview_Key();                        // tests; "" none
 // The listing viewer.  Quick_RBL_View shows the listing file at path (the
 // identifier names the job); Quick_RBL_Print prints it.  Both return 0 when
-// done and 1 when the file could not be shown or printed.
+// done and 1 when the file could not be shown or printed.  With a window
+// Quick_RBL_View shows it as Open_Listing_On_Desktop does.
 int Quick_RBL_View(const char *identifier, const char *path);
 int Quick_RBL_Print(const char *identifier, const char *path);
+// Writes the listing's PDF beside it and opens it with the desktop's viewer
+// (xdg-open, started directly, not waited for) when one is installed, else
+// shows its path in a box.  0 when the PDF was written, 1 when not.
+int Open_Listing_On_Desktop(const char *path);
 // Signal answer: when *flag is found nonzero as the layer takes an event,
 // response runs on the main thread (the flag is left for it to clear).
 void Put_Signal_Response_to_Event_Loop(volatile int *flag,

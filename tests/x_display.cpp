@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -69,25 +68,7 @@ int Shift_Of(uint32_t mask)
 
 }  // namespace
 
-std::string Find_Program(const char *name)
-{
-    const char *path = std::getenv("PATH");
-    std::string all = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find(':', start);
-        if (end == std::string::npos) end = all.size();
-        std::string dir = all.substr(start, end - start);
-        if (!dir.empty()) {
-            std::string file = dir + "/" + name;
-            struct stat st;
-            if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0)
-                return file;
-        }
-        start = end + 1;
-    }
-    return "";
-}
+std::string Find_Program(const char *name) { return gui::Find_On_Path(name); }
 
 std::vector<std::string> Environment(const std::vector<std::string> &drop, const std::vector<std::string> &add)
 {

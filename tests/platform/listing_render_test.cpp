@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "../test_support.h"
@@ -399,6 +400,35 @@ TEST(ListingViewer, ViewAndPrintTheListingFile) {
     ASSERT_TRUE(test_support::Write_Bytes(blocked, SAMPLE));
     ASSERT_EQ(mkdir((dir + "/BLOCK_01.pdf").c_str(), 0755), 0);
     EXPECT_EQ(Quick_RBL_Print("BLOCK", blocked.c_str()), 1);
+}
+
+// On the desktop the PDF opens with its default viewer: a fake xdg-open on
+// PATH notes what it was given; without one the path is shown in a box.
+TEST(ListingViewer, OpensThePdfWithTheDesktopViewerOrTellsWhereItIs) {
+    const std::string dir = test_support::Scratch_Dir("listing_desktop");
+    const std::string listing = dir + "/WAND_01.RBL";
+    ASSERT_TRUE(test_support::Write_Bytes(listing, SAMPLE));
+    const std::string tools = dir + "/bin", noted = dir + "/opened.txt";
+    ASSERT_EQ(mkdir(tools.c_str(), 0755), 0);
+    ASSERT_TRUE(test_support::Write_Bytes(tools + "/xdg-open",
+                                          "#!/bin/sh\nprintf '%s|' \"$@\" > " + noted + ".part && /bin/mv " + noted +
+                                              ".part " + noted + "\n"));
+    ASSERT_EQ(chmod((tools + "/xdg-open").c_str(), 0755), 0);
+
+    setenv("PATH", tools.c_str(), 1);
+    Message_Log_Clear();
+    EXPECT_EQ(Open_Listing_On_Desktop(listing.c_str()), 0);
+    std::string args;
+    for (int i = 0; i < 500 && (args = test_support::Read_Bytes(noted)).empty(); ++i)
+        usleep(10000);
+    EXPECT_EQ(args, dir + "/WAND_01.pdf|");  // one argument: the PDF, absolute
+    EXPECT_TRUE(Message_Log().empty());
+
+    setenv("PATH", (dir + "/none").c_str(), 1);
+    EXPECT_EQ(Open_Listing_On_Desktop(listing.c_str()), 0);
+    ASSERT_EQ(Message_Log().size(), 1u);
+    EXPECT_EQ(Message_Log()[0].lines.back(), dir + "/WAND_01.pdf");
+    EXPECT_EQ(Open_Listing_On_Desktop((dir + "/missing.RBL").c_str()), 1);
 }
 
 }  // namespace

@@ -160,6 +160,30 @@ TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOn
     EXPECT_EQ(x_display::First_Difference(presented, expected), "") << "sink and headless screen differ";
 }
 
+TEST_F(Window_Backend, AQuestionIsAnsweredInTheWindow)
+{
+    // The box of "Weiter?" is centred: 240 x 94 at 392, 337; Ja at 442, 397.
+    for (const auto &[action, answer] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"mousemove", "--window", "%W", "450", "405", "click", "1"}, "answer 1"},
+             {{"mousemove", "--window", "%W", "10", "10", "key", "Return"}, "answer 0"}}) {
+        std::string log = dir_ + "/ask.log";
+        test_support::Write_Bytes(log, "");
+        pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/a.png", "ask"}, Window_Env(), log);
+        std::string window = Find_Window();
+        ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(log);
+        std::vector<std::string> argv = {"xdotool"};
+        for (const std::string &word : action)
+            argv.push_back(word == "%W" ? window : word);
+        ASSERT_EQ(x_display::Run(argv, Window_Env(), nullptr), 0);
+        EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(log);
+        EXPECT_NE(test_support::Read_Bytes(log).find("sheet program: " + answer), std::string::npos)
+            << test_support::Read_Bytes(log);
+        EXPECT_NE(test_support::Read_Bytes(log).find("+-- answer: " + std::string(answer == "answer 1" ? "yes" : "no") +
+                                                     " (in the window)"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(Window_Backend, StaysHeadlessWithAnEventScriptOrWhenForced)
 {
     // A display is there, but the script (or WALL_GUI=headless) keeps the

@@ -5,7 +5,8 @@
 // counts its clicks.  The desktop's close request (or the script's "close")
 // ends it: the close function saves the picture the screen sink last
 // presented (headless: the screen itself) as a PNG file, the first
-// argument, and the run ends with 0.
+// argument, and the run ends with 0.  With "ask" as second argument it only
+// asks a question and writes the answer on standard error.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -64,13 +65,26 @@ void Show_Status(int x, int y, const std::string &text)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
+    bool ask = argc == 3 && std::string(argv[2]) == "ask";
+    if (argc != 2 && !ask) {
+        std::fprintf(stderr, "usage: %s PICTURE.png [ask]\n", argv[0]);
         return 2;
     }
     out_file = argv[1];
     if (Init_Grafik_Mode() != 0)
         return 3;
+    if (ask) {
+        // A question alone, answered by the person (or the script).
+        QVSSetFrameTitle("wall window test");
+        pxBgc(DGREY_CI);
+        pxCls();
+        Init_Message();
+        Fill_Message("Weiter?");
+        int answer = Answer_is_Yes(0);
+        std::fprintf(stderr, "sheet program: answer %d\n", answer);
+        Exit_Grafik_Mode();
+        return 0;
+    }
     Init_Prop_Sheets();
     QVSSetCloseFct(Save_And_End);
     QVSSetFrameTitle("wall window test \x84\x94\x81");  // ä ö ü
