@@ -175,6 +175,9 @@ struct Window_Backend final : Event_Source, Screen_Sink {
     {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program has its own
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // The click that brings the window to the front also acts, as a
+        // person expects of a click on a field.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // A desktop's window only: never a screen of SDL's own that no one
         // sees (SDL_VIDEODRIVER still chooses, when set).
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
@@ -215,7 +218,7 @@ struct Window_Backend final : Event_Source, Screen_Sink {
         texture = nullptr;
         renderer = nullptr;
         window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();  // the only part of SDL in use; also ends its D-Bus link
         pending.clear();
         presented = false;
     }

@@ -79,8 +79,11 @@ std::vector<std::string> Environment(const std::vector<std::string> &drop, const
         bool dropped = false;
         for (const std::string &d : drop) dropped = dropped || d == name;
         for (const std::string &a : add) dropped = dropped || a.substr(0, a.find('=')) == name;
+        if (name == "ASAN_OPTIONS") dropped = true;
         if (!dropped) env.push_back(entry);
     }
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
     env.insert(env.end(), add.begin(), add.end());
     return env;
 }

@@ -17,7 +17,9 @@ namespace x_display {
 std::string Find_Program(const char *name);
 
 // This process's environment without the variables named in drop, with the
-// NAME=VALUE entries of add.
+// NAME=VALUE entries of add.  Leak checks are off in it: a program with a
+// window carries SDL's and the X and D-Bus libraries' own allocations to its
+// end (the layer's code is leak-checked by the headless tests).
 std::vector<std::string> Environment(const std::vector<std::string> &drop, const std::vector<std::string> &add);
 
 // Starts a program with the environment (in folder, when given), its

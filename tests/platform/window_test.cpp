@@ -35,7 +35,10 @@ const Step STEPS[] = {
     {{"type", "12,5"}, {"key '1'", "key '2'", "key ','", "key '5'"}},
     {{"key", "Return"}, {"key enter"}},
     {{"mousemove", "--window", "%W", "160", "195", "click", "1"}, {"move 160 195", "click 160 195"}},
-    {{"type", "Mauer \xC3\xBC"}, {"key 'M'", "key 'a'", "key 'u'", "key 'e'", "key 'r'", "key 32", "key 129"}},
+    // The server's US key map has no key for the German sign: xdotool binds
+    // one for a moment, so it types slowly enough for the program to read
+    // the key while it is bound.
+    {{"type", "--delay", "150", "Mauer \xC3\xBC"}, {"key 'M'", "key 'a'", "key 'u'", "key 'e'", "key 'r'", "key 32", "key 129"}},
     {{"key", "Tab"}, {"key tab"}},
     {{"mousemove", "--window", "%W", "155", "245", "click", "1"}, {"move 155 245", "click 155 245"}},
     {{"mousemove", "--window", "%W", "400", "250", "click", "5", "click", "5"},
@@ -50,12 +53,11 @@ protected:
     void SetUp() override
     {
         WALL_NEED_X_TOOLS();
-        close_request_ = BIN + "/window_close_request";
-        if (x_display::Find_Program(close_request_.c_str()).empty() &&
-            access(close_request_.c_str(), X_OK) != 0) {
+        client_ = BIN + "/x_test_client";
+        if (access(client_.c_str(), X_OK) != 0) {
             if (test_support::Running_Under_CI())
-                FAIL() << "window_close_request was not built (no X11 headers: libx11-dev)";
-            GTEST_SKIP() << "window_close_request was not built (no X11 headers)";
+                FAIL() << "x_test_client was not built (no X11 headers: libx11-dev)";
+            GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
         }
         std::string why;
         ASSERT_TRUE(server_.Start(1280, 1024, &why)) << why;
@@ -91,7 +93,7 @@ protected:
 
     x_display::Server server_;
     std::string dir_;
-    std::string close_request_;
+    std::string client_;
 };
 
 TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOnRequest)
@@ -133,9 +135,6 @@ TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOn
         for (const std::string &word : step.xdotool)
             argv.push_back(word == "%W" ? window : word);
         ASSERT_EQ(x_display::Run(argv, Window_Env(), nullptr), 0) << step.xdotool[0];
-        // A new key map (for the German sign) takes a moment to reach the
-        // program; the events themselves stay in order.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
     // The window shows the picture once the program has taken every event.
@@ -151,7 +150,7 @@ TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOn
 
     // The window manager's close request: the close function saves what
     // the sink presented and ends the run.
-    ASSERT_EQ(x_display::Run({close_request_, window}, Window_Env(), nullptr), 0);
+    ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
     EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
     EXPECT_NE(test_support::Read_Bytes(window_log).find("sheet program: closed, picture saved"), std::string::npos)
         << test_support::Read_Bytes(window_log);

@@ -23,11 +23,11 @@ const std::string BIN = WALL_BINARY_DIR;
 TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
 {
     WALL_NEED_X_TOOLS();
-    const std::string close_request = BIN + "/window_close_request";
+    const std::string close_request = BIN + "/x_test_client";
     if (access(close_request.c_str(), X_OK) != 0) {
         if (test_support::Running_Under_CI())
-            FAIL() << "window_close_request was not built (no X11 headers: libx11-dev)";
-        GTEST_SKIP() << "window_close_request was not built (no X11 headers)";
+            FAIL() << "x_test_client was not built (no X11 headers: libx11-dev)";
+        GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
     }
     x_display::Server server;
     std::string why;
@@ -81,7 +81,7 @@ TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
         colours.insert((uint32_t(shot.rgb[i]) << 16) | (uint32_t(shot.rgb[i + 1]) << 8) | shot.rgb[i + 2]);
     EXPECT_GE(colours.size(), 3u);
 
-    ASSERT_EQ(x_display::Run({close_request, window}, env, nullptr), 0);
+    ASSERT_EQ(x_display::Run({close_request, "close", window}, env, nullptr), 0);
     EXPECT_EQ(x_display::Wait_Exit(wall, 20000), 0) << test_support::Read_Bytes(log);
     EXPECT_NE(test_support::Read_Bytes(log).find("the main screen is not built yet"), std::string::npos);
 }
