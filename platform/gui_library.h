@@ -526,7 +526,7 @@ void Exit_Prop_Sheets();
 // queue ends the run (Queue_Dry_Close).  Without a sheet returns 0.
 int Edit_Prop_Sheet();
 // As Edit_Prop_Sheet for the next event only, without waiting: 0 when the
-// queue is empty or the event operated nothing.  Many polls in a row with
+// queue is empty or the event operated nothing.  Headless, many polls in a row with
 // nothing queued end the run as a dry queue does.
 int Quick_Check_Prop_Sheet();
 // The next Edit_Prop_Sheet returns this code at once (0 clears).
@@ -688,10 +688,12 @@ int QVSGetUserString(const char *name, char *buffer, int size);
 
 // ---- desktop services of the event loop -----------------------------------
 
-// Waits ms milliseconds: headless it returns at once.
+// Waits ms milliseconds (at most 10 s) in a window; headless it returns at
+// once.
 void QVSSleep(int ms);
 // The close request of the desktop (and of a dry queue): the function runs
 // when the window's close control is used without a sheet mapping.
+// QVSSetFrameTitle names the window (code page 437).
 typedef void (*QVS_Close_Fct)(void);
 void QVSSetCloseFct(QVS_Close_Fct function);
 QVS_Close_Fct QVSGetCloseFct();

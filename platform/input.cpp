@@ -6,10 +6,12 @@
 // non-blocking polls count as stalls, so a loop that polls for input that
 // never comes ends the run too instead of hanging.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gui_internal.h"
@@ -441,7 +443,13 @@ void Put_Signal_Response_to_Event_Loop(volatile int *flag, void (*response)(void
     signal_response = response;
 }
 
-void QVSSleep(int) {}
+void QVSSleep(int ms)
+{
+    // Pauses pace what a person sees (a list scrolling while a button is
+    // held); headless nobody watches, so they take no time.
+    if (Window_Is_Open() && ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 10000)));
+}
 
 int QVSGetClipboardText(char *buffer, int size)
 {

@@ -54,6 +54,20 @@ pid_t Spawn(const std::vector<std::string> &argv, const std::vector<std::string>
     return rc == 0 ? pid : -1;
 }
 
+// Appends what the pipe gives within timeout_ms; false at its end.
+bool Read_Some(int fd, int timeout_ms, std::string *text)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, timeout_ms) <= 0)
+        return true;
+    char buffer[4096];
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0)
+        return false;
+    text->append(buffer, static_cast<size_t>(n));
+    return true;
+}
+
 uint32_t Big_Endian(const unsigned char *p)
 {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -137,16 +151,8 @@ int Run(const std::vector<std::string> &argv, const std::vector<std::string> &en
     for (;;) {
         int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                         until - std::chrono::steady_clock::now()).count());
-        if (left <= 0)
+        if (left <= 0 || !Read_Some(fds[0], left, &text))
             break;
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, left) <= 0)
-            continue;
-        char buffer[4096];
-        ssize_t n = read(fds[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<size_t>(n));
     }
     close(fds[0]);
     if (out) *out = text;
@@ -193,16 +199,9 @@ bool Server::Start(int width, int height, std::string *why)
     // The server writes its display number once it accepts connections.
     std::string text;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 200) <= 0)
-            continue;
-        char buffer[64];
-        ssize_t n = read(fds[0], buffer, sizeof buffer);
-        if (n <= 0)
+    while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until)
+        if (!Read_Some(fds[0], 200, &text))
             break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
     close(fds[0]);
     if (text.find('\n') == std::string::npos) {
         *why = "Xvfb did not tell its display number";
