@@ -53,7 +53,11 @@ int Write_NAD_File(FILE* stream, const NAD_Record* record) {
     // A write error may only show when the buffer is flushed, so the stream's
     // error flag is asked after each section as well as each result.
     if (std::fprintf(stream, "NAD/Version 1\n\n") < 0) return -1;
-    if (std::fprintf(stream, " %d «%s» %d\n", record->flag_index, record->name, record->header_value) < 0)
+    // The name goes between « and » without a » of its own, so that the
+    // header value behind it reads back whatever the user typed.
+    if (std::fprintf(stream, " %d ", record->flag_index) < 0 ||
+        Write_Delimited(stream, record->name, 0xAE, 0xAF) != 0 ||
+        std::fprintf(stream, " %d\n", record->header_value) < 0)
         return -1;
     int r = 0;
     for (int i = 0; i < NAD_Group_Count; ++i) {

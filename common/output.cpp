@@ -45,6 +45,8 @@ Call_Sometimes_Func Stack_Top() { return stack_count > 0 ? stack[stack_count - 1
 
 }  // namespace
 
+long long Clock_Ms() { return Now_Ms(); }
+
 int File_Printf(FILE *file, const char *format, ...)
 {
     if (!file || !format)

@@ -30,6 +30,10 @@ void Timer_Start(unsigned slot);
 // nothing for slot >= 100 or with measurement off.
 void Timer_Stop(unsigned slot, const char *text);
 
+// Milliseconds since the start of the run on the monotonic clock (the clock
+// of the timers; never goes back).
+long long Clock_Ms();
+
 // Call-sometimes stack.  Every change hands the function now on top (or none)
 // to the GUI library with Set_CallSometimesFunc_to_PS.
 // The same type as the GUI library's QVS_Call_Sometimes_Fct.

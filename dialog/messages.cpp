@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "common/memory.h"
+#include "common/message_hook.h"
 #include "platform/gui_library.h"
 
 namespace {
@@ -46,9 +47,16 @@ void Output_Text(const char *text)
 // The memory stop's text is finished text, never a format.
 void Tell_Memory_Stop(const char *text) { Print_Message("%s", text); }
 
+// The common helpers' messages and errors arrive as finished text.
+int Tell_Common_Message(const char *text) { return Print_Message_Mode(0, "%s", text); }
+int Tell_Common_Error(const char *text) { return Print_Error_Message("%s", text); }
+
 }  // namespace
 
-void Install_Message_Memory_Hook() { Set_Memory_Stop_Hook(Tell_Memory_Stop); }
+void Install_Message_Memory_Hook() {
+  Set_Memory_Stop_Hook(Tell_Memory_Stop);
+  Set_Common_Message_Hooks(Tell_Common_Message, Tell_Common_Error);
+}
 
 void Set_Message_Mode(int mode) { output_mode = mode; }
 

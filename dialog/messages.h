@@ -42,8 +42,10 @@ int Print_Error_Message(const char *format, ...) __attribute__((format(printf, 1
 void Set_Message_Console_Override(int on);
 
 // Lets the counted allocation wrappers (common/memory.h) tell the user about
-// exhausted memory through Print_Message, in the current output mode.  Called
-// at program start and by the test support; stays for the run.
+// exhausted memory through Print_Message, in the current output mode, and the
+// common helpers' messages and errors (common/message_hook.h) go through
+// Print_Message_Mode(0, ...) and Print_Error_Message.  Called at program
+// start and by the test support; stays for the run.
 void Install_Message_Memory_Hook();
 
 // For tests: messages on, mode 0, console override off.

@@ -13,16 +13,22 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
 #include "annex/registry.h"
 #include "common/errors.h"
+#include "common/launchers.h"
+#include "common/memory.h"
+#include "common/message_hook.h"
 #include "common/number_scan.h"
 #include "common/text_file.h"
+#include "common/token_file.h"
 #include "masonry/design_options.h"
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
+#include "material/material_codes.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "platform/listing_render.h"
@@ -43,6 +49,17 @@ std::string Scratch;  // per process, made by Fuzz_Setup
 {
     std::fprintf(stderr, "fuzz: %s\n", what);
     std::abort();
+}
+
+// A round trip that gave another text: with WALL_FUZZ_DUMP set to a folder,
+// both texts are kept there (first.txt, second.txt) for the diff.
+[[noreturn]] void Broken_Round_Trip(const char *what, const std::string &first, const std::string &second)
+{
+    if (const char *dump = std::getenv("WALL_FUZZ_DUMP")) {
+        std::ofstream(std::string(dump) + "/first.txt", std::ios::binary) << first;
+        std::ofstream(std::string(dump) + "/second.txt", std::ios::binary) << second;
+    }
+    Broken(what);
 }
 
 FILE *Open_Bytes(const uint8_t *data, size_t size)
@@ -68,6 +85,19 @@ std::string Text_Of(FILE *f)
     std::rewind(f);
     for (int c; (c = std::fgetc(f)) != EOF;)
         text += static_cast<char>(c);
+    return text;
+}
+
+// The text that write puts into a fresh temporary file; a failed write
+// breaks the promise what.
+template <typename Write>
+std::string Written_By(Write write, const char *what)
+{
+    FILE *f = std::tmpfile();
+    if (!f || !write(f))
+        Broken(what);
+    std::string text = Text_Of(f);
+    std::fclose(f);
     return text;
 }
 
@@ -97,41 +127,42 @@ void Fresh_Run()
 
 std::string Written_Model()
 {
-    FILE *f = std::tmpfile();
-    if (Write_Wall_Model(f, &The_Wall_Model) != 0)
-        Broken("model not written");
-    std::string text = Text_Of(f);
-    std::fclose(f);
-    return text;
+    return Written_By([](FILE *f) { return Write_Wall_Model(f, &The_Wall_Model) == 0; }, "model not written");
 }
 
-// A model the reader took writes a file that reads back and writes the same.
-void Model_File(const uint8_t *data, size_t size)
+// Reads text as a fresh run would; false when the reader refused it.
+bool Read_Model_Text(const std::string &text)
 {
     Fresh_Run();
-    FILE *f = Open_Bytes(data, size);
-    const int read = Read_Wall_Model(f, &The_Wall_Model);
+    FILE *f = Open_Text(text);
+    const bool read = Read_Wall_Model(f, &The_Wall_Model) == 0;
     std::fclose(f);
-    if (read != 0)
+    return read;
+}
+
+// A model the reader took writes a file that reads back; from the second
+// write on the text stays the same.  (The first write may differ from a
+// second one: the "#WINDSHEET" block keeps its values to two or three
+// decimals, so a hand-written value with more is rounded at the first save
+// and the wind loads computed from it change with it.)
+void Model_File(const uint8_t *data, size_t size)
+{
+    if (!Read_Model_Text(std::string(reinterpret_cast<const char *>(data), size)))
         return;
     const std::string first = Written_Model();
-    Fresh_Run();
-    f = Open_Text(first);
-    if (Read_Wall_Model(f, &The_Wall_Model) != 0)
+    if (!Read_Model_Text(first))
         Broken("a written model file does not read back");
-    std::fclose(f);
-    if (Written_Model() != first)
-        Broken("a written model file reads back as another model");
+    const std::string second = Written_Model();
+    if (!Read_Model_Text(second))
+        Broken("a written model file does not read back");
+    const std::string third = Written_Model();
+    if (third != second)
+        Broken_Round_Trip("a written model file reads back as another model", second, third);
 }
 
 std::string Written_Options(Masonry_Design_Options *p, int id)
 {
-    FILE *f = std::tmpfile();
-    if (Write_Masonry_Options(p, id, f) < 0)
-        Broken("options not written");
-    std::string text = Text_Of(f);
-    std::fclose(f);
-    return text;
+    return Written_By([&](FILE *f) { return Write_Masonry_Options(p, id, f) >= 0; }, "options not written");
 }
 
 void Options_Block(const uint8_t *data, size_t size)
@@ -154,17 +185,12 @@ void Options_Block(const uint8_t *data, size_t size)
     const std::string second = Written_Options(p, id_back);
     Free_Masonry_Options(p);
     if (second != first)
-        Broken("a written options block reads back as other options");
+        Broken_Round_Trip("a written options block reads back as other options", first, second);
 }
 
 std::string Written_Windsheet()
 {
-    FILE *f = std::tmpfile();
-    if (Write_Windsheet(f) != 0)
-        Broken("wind block not written");
-    std::string text = Text_Of(f);
-    std::fclose(f);
-    return text;
+    return Written_By([](FILE *f) { return Write_Windsheet(f) == 0; }, "wind block not written");
 }
 
 void Wind_Block(const uint8_t *data, size_t size)
@@ -178,20 +204,16 @@ void Wind_Block(const uint8_t *data, size_t size)
     f = Open_Text(first);
     Read_Windsheet(f);
     std::fclose(f);
-    if (Written_Windsheet() != first)
-        Broken("a written wind block reads back as other sets");
+    const std::string second = Written_Windsheet();
+    if (second != first)
+        Broken_Round_Trip("a written wind block reads back as other sets", first, second);
 }
 
 // --- Annex file and group bodies --------------------------------------------
 
 std::string Written_Annex(const NAD_Record &r)
 {
-    FILE *f = std::tmpfile();
-    if (Write_NAD_File(f, &r) < 0)
-        Broken("annex not written");
-    std::string text = Text_Of(f);
-    std::fclose(f);
-    return text;
+    return Written_By([&](FILE *f) { return Write_NAD_File(f, &r) >= 0; }, "annex not written");
 }
 
 NAD_Record Standard_Record()
@@ -223,8 +245,9 @@ void Annex_File(const uint8_t *data, size_t size)
     if (!Read_NAD_File(f, &back))
         Broken("a written annex file does not read back");
     std::fclose(f);
-    if (Written_Annex(back) != first)
-        Broken("a written annex file reads back as another annex");
+    const std::string second = Written_Annex(back);
+    if (second != first)
+        Broken_Round_Trip("a written annex file reads back as another annex", first, second);
 }
 
 template <typename Record, int (*Read)(FILE *, Record *), int (*Write)(FILE *, const Record *),
@@ -232,12 +255,7 @@ template <typename Record, int (*Read)(FILE *, Record *), int (*Write)(FILE *, c
 void Group_Body(const uint8_t *data, size_t size)
 {
     auto written = [](const Record &r) {
-        FILE *f = std::tmpfile();
-        if (Write(f, &r) < 0)
-            Broken("body not written");
-        std::string text = Text_Of(f);
-        std::fclose(f);
-        return text;
+        return Written_By([&](FILE *f) { return Write(f, &r) >= 0; }, "body not written");
     };
     Fresh_Run();
     Record r;
@@ -258,8 +276,9 @@ void Group_Body(const uint8_t *data, size_t size)
     if (!Read(f, &back))
         Broken("a written body does not read back");
     std::fclose(f);
-    if (written(back) != first)
-        Broken("a written body reads back as another group");
+    const std::string second = written(back);
+    if (second != first)
+        Broken_Round_Trip("a written body reads back as another group", first, second);
 }
 
 // --- Files opened by name ---------------------------------------------------
@@ -321,15 +340,80 @@ void Error_File_Copy(const uint8_t *data, size_t size)
 {
     Fresh_Run();
     FILE *error_file = Open_Bytes(data, size);
-    FILE *listing = std::tmpfile();
-    if (Copy_Error_File(listing, error_file) != 0)
-        Broken("the copy refused two open files");
-    const std::string copied = Text_Of(listing);
-    std::fclose(listing);
+    const std::string copied = Written_By(
+        [&](FILE *listing) { return Copy_Error_File(listing, error_file) == 0; }, "the copy refused two open files");
     std::fclose(error_file);
     const std::string input(reinterpret_cast<const char *>(data), size);
     if (input.find('\0') == std::string::npos && copied != input + "#END_OF_TEXT\n")
         Broken("the error-file copy lost or changed bytes");
+}
+
+// --- Grade records of the material code library -------------------------------
+
+// What one record writes as, in a file of its own.
+template <class R, int (*Write)(const R *)>
+std::string Record_Text(const R &record)
+{
+    FILE *f = std::tmpfile();
+    if (!f)
+        Broken("no temporary file");
+    Write_Data_Version(f, 1.0);
+    if (Write(&record) != 0)
+        Broken("an accepted record could not be written");
+    std::string text = Text_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+// Reads the record of a written text; aborts when it does not read.
+template <class R, int (*Read)(R *)>
+R Reread(const std::string &text)
+{
+    FILE *f = Open_Text(text);
+    R record{};
+    if (Read_Data_Version(f, 1.0) != 0 || Read(&record) != 0)
+        Broken("a written record did not read back");
+    std::fclose(f);
+    return record;
+}
+
+// Concrete records, then steel records: every accepted record keeps its name
+// inside the record, and writes, reads and writes again to the same text.
+void Material_Codes(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    std::vector<Concrete_Grade_Record> concrete;
+    std::vector<Steel_Grade_Record> steel;
+    FILE *f = Open_Bytes(data, size);
+    if (Read_Data_Version(f, 1.0) == 0) {
+        Concrete_Grade_Record c{};
+        long at = Tell_Input_Position();
+        while (concrete.size() < 64 && Read_Concrete_Grade(&c) == 0) {
+            concrete.push_back(c);
+            at = Tell_Input_Position();
+        }
+        Seek_Input_Position(at);
+        Steel_Grade_Record g{};
+        while (steel.size() < 64 && Read_Steel_Grade(&g) == 0)
+            steel.push_back(g);
+    }
+    std::fclose(f);
+    for (const Concrete_Grade_Record &r : concrete) {
+        if (std::strlen(r.name) >= sizeof r.name)
+            Broken("a grade name outgrew its field");
+        const std::string text = Record_Text<Concrete_Grade_Record, Write_Concrete_Grade>(r);
+        const auto back = Reread<Concrete_Grade_Record, Read_Concrete_Grade>(text);
+        if (Record_Text<Concrete_Grade_Record, Write_Concrete_Grade>(back) != text)
+            Broken("a concrete record read back differently");
+    }
+    for (const Steel_Grade_Record &r : steel) {
+        if (std::strlen(r.name) >= sizeof r.name)
+            Broken("a steel name outgrew its field");
+        const std::string text = Record_Text<Steel_Grade_Record, Write_Steel_Grade>(r);
+        const auto back = Reread<Steel_Grade_Record, Read_Steel_Grade>(text);
+        if (Record_Text<Steel_Grade_Record, Write_Steel_Grade>(back) != text)
+            Broken("a steel record read back differently");
+    }
 }
 
 // --- Text-file helpers and the path mapping ---------------------------------
@@ -459,6 +543,60 @@ int Read_EC6(FILE *f, EC6_Record *r) { return Read_EC6_Params(f, r); }
 int Write_EC6(FILE *f, const EC6_Record *r) { return Write_EC6_Params(f, r); }
 void Reset_EC6(EC6_Record *r) { Reset_EC6_Params(r); }
 
+// --- Versioned token file and the component result file ---------------------
+
+int Quiet(const char *) { return 0; }
+
+// Nothing the reader takes goes past its buffer: every text buffer holds its
+// terminator inside its size, and blocks nest no deeper than the stack.
+void Token_File(const uint8_t *data, size_t size)
+{
+    Set_Common_Message_Hooks(Quiet, Quiet);
+    FILE *f = Open_Bytes(data, size);
+    if (Read_Data_Version(f, 5) == 0) {
+        for (int block = 0; block < 30 && Push_Structure_Version(5) == 0; ++block) {
+            char c, word[8], text[16];
+            double d;
+            int i;
+            char *long_text = nullptr;
+            Read_Versioned_Item(&c, 1, 'c', 1, 0);
+            Read_Versioned_Item(&d, 0, 'd', 1, 0);
+            Read_Versioned_Item(&i, 0, 'i', 2, 2.5);
+            std::memset(word, 'x', sizeof word);
+            std::memset(text, 'x', sizeof text);
+            if (Read_Versioned_Item(word, sizeof word, 's', 2, 0) == 0 &&
+                !std::memchr(word, '\0', sizeof word))
+                Broken("a word outgrew its buffer");
+            if (Read_Versioned_Text(text, sizeof text, 3, "Vorgabe") == 0 &&
+                !std::memchr(text, '\0', sizeof text))
+                Broken("a text outgrew its buffer");
+            if (Read_Versioned_Long_Text(&long_text, 4, nullptr) != 0 && long_text)
+                Broken("a failed long text was left behind");
+            Tagged_Free(__FILE__, __LINE__, "fuzz", long_text);
+            if (block % 2)
+                Pop_Structure_Version();
+        }
+    }
+    std::fclose(f);
+    Set_Common_Message_Hooks(nullptr, nullptr);
+}
+
+void Component_Choice_File(const uint8_t *data, size_t size)
+{
+    Component_Choice choice;
+    std::memset(&choice, 'x', sizeof choice);
+    choice.component_name[0] = choice.text2[0] = choice.text3[0] = choice.component_path[0] =
+        choice.text5[0] = choice.text6[0] = '\0';
+    Parse_Component_Choice(reinterpret_cast<const char *>(data), size, &choice);
+    const char *fields[] = {choice.component_name, choice.text2, choice.text3,
+                            choice.component_path, choice.text5, choice.text6,
+                            choice.archive_path};
+    const size_t sizes[] = {40, 40, 40, 260, 40, 40, 256};
+    for (int k = 0; k < 7; ++k)
+        if (!std::memchr(fields[k], '\0', sizes[k]))
+            Broken("a component text outgrew its field");
+}
+
 // True when the text is well-formed UTF-8 (no stray or overlong sequences).
 bool Is_Utf8(const std::string &text)
 {
@@ -508,6 +646,9 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"text_helpers", Text_Helpers, "tests/data/model_file/*.inp;data/NAD/*.NAD;data/exec/R7-KTR01/*.DEF",
      nullptr},
     {"path_mapping", Path_Mapping, "tests/data/fuzz/path_mapping/*", nullptr},
+    {"material_codes", Material_Codes, "tests/data/fuzz/material_codes/*", nullptr},
+    {"token_file", Token_File, "tests/data/fuzz/token_file/*", nullptr},
+    {"component_choice", Component_Choice_File, "tests/data/fuzz/component_choice/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };

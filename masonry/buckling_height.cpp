@@ -8,6 +8,7 @@
 
 #include "annex/active_annex.h"
 #include "common/geometry.h"
+#include "masonry/check_protocol.h"
 #include "masonry/design_options.h"
 
 namespace {
@@ -63,16 +64,18 @@ double Slab_Factor(double d, double e, const Masonry_Design_Options *o, int ec6,
 
 }  // namespace
 
-double Get_Buckling_Height(int support_kind, double d, double h, double l, double r, double e,
-                           const Masonry_Design_Options *o, FILE *, int ec6)
+namespace {
+
+double Buckling_Height_Of(int support_kind, double d, double h, double l, double r, double e,
+                          const Masonry_Design_Options *o, int ec6, Buckling_Length_Steps *s)
 {
-    if (o->buckling_value > 0.001)
-        return o->buckling_value * h;
     if (support_kind < 1)
         return 2.0 * std::sqrt((1.0 + 2.0 * r) / 3.0) * h;
 
     const int national = ec6 ? Get_EC6_Params()->national_rules != 0 : 0;
+    s->national = national;
     const double rho2 = Slab_Factor(d, e, o, ec6, national);
+    s->rho2 = rho2;
     if (!ec6) {
         switch (support_kind) {
         case 1:
@@ -92,11 +95,14 @@ double Get_Buckling_Height(int support_kind, double d, double h, double l, doubl
 
     double alpha3, alpha4;
     Alpha_Factors(o, &alpha3, &alpha4);
+    s->alpha3 = alpha3;
+    s->alpha4 = alpha4;
     switch (support_kind) {
     case 1:
         return rho2 * h;
     case 2: {
         double rho3 = rho2 / (1.0 + Square(alpha3 * rho2 * h / (3.0 * l)));
+        s->rho_raw = rho3;
         if (rho3 < 0.3)
             rho3 = 0.3;
         return rho3 * h;
@@ -109,4 +115,26 @@ double Get_Buckling_Height(int support_kind, double d, double h, double l, doubl
     default:
         return 0.0;
     }
+}
+
+}  // namespace
+
+double Get_Buckling_Height(int support_kind, double d, double h, double l, double r, double e,
+                           const Masonry_Design_Options *o, FILE *listing, int ec6)
+{
+    if (o->buckling_value > 0.001)
+        return o->buckling_value * h;
+    Buckling_Length_Steps steps{};
+    steps.support_kind = support_kind;
+    steps.d = d;
+    steps.h = h;
+    steps.l = l;
+    steps.r = r;
+    steps.e = e;
+    steps.ec6 = ec6;
+    const double hk = Buckling_Height_Of(support_kind, d, h, l, r, e, o, ec6, &steps);
+    steps.hk = hk;
+    if (listing)
+        Protocol_Buckling_Length(listing, o, steps);
+    return hk;
 }

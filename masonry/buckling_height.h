@@ -16,7 +16,7 @@ struct Masonry_Design_Options;
 // slab_full_bearing, bond_overlap, block_height and block_length.  With
 // ec6 nonzero the rules of EN 1996-1-1, with the national rules when the
 // active annex's EC 6 group says so (Get_EC6_Params).  An unknown support
-// kind gives 0.  The protocol lines are not written yet: listing is
-// accepted and left untouched.
+// kind gives 0.  With a listing stream the heading and the formula lines of
+// the case taken are written to it (none when buckling_value gives h_k).
 double Get_Buckling_Height(int support_kind, double d, double h, double l, double r, double e,
                            const Masonry_Design_Options *options, FILE *listing, int ec6);

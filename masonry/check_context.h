@@ -63,8 +63,24 @@ double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, i
 // A requested check without rows: status 0x1000 and the line to the listing.
 void Note_No_Loads(Check_Context &c);
 
+// The shear check's rules, for its protocol: f_vk of sigma_Dd [MN/m2] with
+// the rule set's c0, k and limit; the factor c of the shear stress
+// distribution (per_metre_plane 1: the wall-plane shear of per-metre rows,
+// which may take c from h/l).
+double Shear_Strength_Used(const Check_Context &c, double sigma);
+double Shear_Factor_C_Used(const Check_Context &c, int per_metre_plane);
+
 // The families, each a loop over the record's ULS rows.
 void Run_Compression_Check(Check_Context &c);
 void Run_Buckling_Check(Check_Context &c);
 void Run_Combined_Check(Check_Context &c);
 void Run_Unintended_Horizontal_Check(Check_Context &c);
+void Run_Shear_Check(Check_Context &c);
+void Run_Partial_Area_Check(Check_Context &c);
+void Run_Plate_Bending_Check(Check_Context &c);
+void Run_Basement_Check(Check_Context &c);
+void Run_Minimum_Load_Check(Check_Context &c);
+void Run_Planned_Eccentricity_Check(Check_Context &c);
+// Derives the material again for serviceability (the frame restores it);
+// 1 when it cannot be derived, else 0.
+int Run_Edge_Strain_Check(Check_Context &c);

@@ -15,6 +15,7 @@
 #include "common/output.h"
 #include "masonry/buckling_height.h"
 #include "masonry/check_context.h"
+#include "masonry/check_protocol.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "material/masonry_strength.h"
@@ -229,16 +230,6 @@ int Material(Check_Context &c)
     return failed;
 }
 
-// Families not built yet: requested, they may not pass unseen.
-void Unbuilt_Families(Check_Context &c)
-{
-    const int basement = c.basement && c.options->backfill_height > 0.001;
-    const int minimum = c.minimum_load && c.options->wind_pressure_ed > 0.001 && (!c.ec6 || c.national);
-    if (c.shear || c.partial_area || c.flexural_tension || basement || minimum ||
-        c.planned_eccentricity || c.edge_strain)
-        c.results->status |= 0x1;
-}
-
 double Largest_Utilisation(const Check_Context &c)
 {
     const Masonry_Check_Record &r = *c.record;
@@ -309,15 +300,37 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         return 0;
     }
 
-    if (c.compression)
+    if (c.compression) {
+        Protocol_Compression_Heading(c);
         Run_Compression_Check(c);
-    if (c.buckling)
+        Protocol_Compression_Rows(c);
+    }
+    if (c.buckling) {
+        Protocol_Buckling_Heading(c);
         Run_Buckling_Check(c);
+        Protocol_Buckling_Rows(c);
+    }
     if (c.combined && !record->whole_wall_forces)
         Run_Combined_Check(c);
+    if (c.shear) {
+        Protocol_Shear_Heading(c);
+        Run_Shear_Check(c);
+        Protocol_Shear_Rows(c);
+    }
+    if (c.partial_area)
+        Run_Partial_Area_Check(c);
+    if (c.flexural_tension)
+        Run_Plate_Bending_Check(c);
     if (c.unintended_horizontal)
         Run_Unintended_Horizontal_Check(c);
-    Unbuilt_Families(c);
+    if (c.basement && o->backfill_height > 0.001)
+        Run_Basement_Check(c);
+    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national))
+        Run_Minimum_Load_Check(c);
+    if (c.planned_eccentricity)
+        Run_Planned_Eccentricity_Check(c);
+    if (c.edge_strain && Run_Edge_Strain_Check(c))
+        return 1;
 
     // The edge-strain check changes gamma_M0 and zeta of the material.
     res.material.gamma_M0 = o->gamma_m;

@@ -21,13 +21,11 @@ struct Masonry_Check_Record;
 // when centred_bearing is set and the buckling height is computed), and the
 // precheck sets the options' gamma_m and zeta for their gamma_situation.
 //
-// Families built: compression, buckling, combined bending and buckling and,
-// under DIN, the unintended horizontal load as accidental action.  Shear,
-// partial-area pressure, plate bending, basement wall, minimum load,
-// planned eccentricity and edge strain are not built yet: when one of them
-// is requested its requested bit is set and the status gets 0x1 (a check
-// that was not made never passes).  Protocol lines are not written yet; a
-// listing stream receives only the line of a requested check without rows.
+// Every family runs in the fixed order compression, buckling, combined,
+// shear, partial-area pressure, plate bending, unintended horizontal load,
+// basement wall, minimum load, planned eccentricity, edge strain.  Protocol
+// lines are not written yet; a listing stream receives only the line of a
+// requested check without rows.
 int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *listing);
 
 struct Masonry_Material;

@@ -15,6 +15,7 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_lock.h"
 #include "platform/paths.h"
 
 namespace {
@@ -201,17 +202,20 @@ gui::Rgb Key(int r, int g, int b)
 
 int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int, int, int r, int g, int b)
 {
+    Screen_Guard guard;
     return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, r >= 0, Key(r, g, b));
 }
 
 int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
                                 int x2, int y2, int, int, int r, int g, int b)
 {
+    Screen_Guard guard;
     return Draw(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, r >= 0, Key(r, g, b));
 }
 
 int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int, int)
 {
+    Screen_Guard guard;
     return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, false, gui::Rgb{0, 0, 0});
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_lock.h"
 
 extern const unsigned char Font_Glyphs[256][13];
 
@@ -110,6 +111,7 @@ int Text_Width(const char *text, int length, int f)
 
 void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
 {
+    Screen_Guard guard;
     int n = Length(text, length);
     bool bold = (f & BOLD_BIT) != 0;
     for (int i = 0; i < n; ++i) {
@@ -178,6 +180,7 @@ void pxQTxX(const char *text, int length, int *left, int *right)
 
 void pxBTxt(const int box[4], const char *text, int length, int code)
 {
+    Screen_Guard guard;
     if (!box)
         return;
     int n = Length(text, length);
@@ -227,6 +230,7 @@ void pxQGTX(const char *text, int length, double *width, double *height)
 
 void pxGBTt(int x1, int y1, int, int, const char *text, int length, int code)
 {
+    Screen_Guard guard;
     int n = Length(text, length);
     if (n == 0)
         return;

@@ -185,6 +185,20 @@ int ShowQVSWindow(QVS_Window window, int mode);
 // callers do not wait for it themselves).  A program file that is missing
 // or not executable is not installed: -1, nothing started.
 long QVSSpawnv(int mode, const char *program, const char *const *argv);
+// 0 while the program started without waiting under that process number
+// runs; 1 when it has ended or was never started here (then no window of it
+// is to be shown).
+int CheckQVSProcess(long number);
+// Brings the window of the running program with that process number to the
+// front in the given show mode (noted for tests as "process N").  Returns 1
+// for a running program, 0 otherwise.
+int ShowQVSProcessWindow(long number, int mode);
+// Starts the program file as QVSSpawnv with mode 0 does (directly, never
+// through a shell), with its standard output written to the file output
+// (created or emptied; name mapped with Platform_Path), and waits for it.
+// Its exit code; -1 when it is not installed, the output file cannot be
+// made, or it did not end normally.
+long QVSSpawnv_Output_To(const char *program, const char *const *argv, const char *output);
 // Tests: announces an open window; the title of the window last shown
 // ("" none); the program files QVSSpawnv was asked to start, in order;
 // forgets windows, the shown title and the spawn log.
@@ -442,6 +456,8 @@ int GetQVSMessage(int mask, QVS_Message *message);
 // Mouse cursor shape (0 normal, 6 busy, ...): only kept (Get_Mouse_Cursor).
 void setMouseCursor(int shape);
 int Get_Mouse_Cursor();
+// The shape last set (the library's name for Get_Mouse_Cursor).
+int currentMouseCursor();
 // Mouse pointer visibility, counted as mouse drivers count it, so that
 // nested hides need as many shows: a negative change hides the pointer once
 // more, a positive one undoes one hide (a show while visible changes

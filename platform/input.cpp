@@ -390,6 +390,7 @@ int GetQVSMessage(int mask, QVS_Message *message)
 
 void setMouseCursor(int shape) { cursor_shape = shape; }
 int Get_Mouse_Cursor() { return cursor_shape; }
+int currentMouseCursor() { return cursor_shape; }
 
 int msVisi(int change)
 {

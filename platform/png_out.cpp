@@ -8,6 +8,7 @@
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
+#include "platform/screen_lock.h"
 
 int gui::Write_Rgb_Png(const char *file, int width, int height, const std::vector<gui::Rgb> &pixels)
 {
@@ -50,10 +51,18 @@ int gui::Write_Rgb_Png(const char *file, int width, int height, const std::vecto
 
 int Save_Screen_PNG(const char *file)
 {
-    const gui::Screen &screen = gui::Screen_Get();
-    const gui::Rgb *palette = gui::Palette();
-    std::vector<gui::Rgb> rgb(screen.pixels.size());
-    for (size_t i = 0; i < rgb.size(); ++i)
-        rgb[i] = palette[screen.pixels[i]];
-    return gui::Write_Rgb_Png(file, screen.width, screen.height, rgb);
+    int width, height;
+    std::vector<gui::Rgb> rgb;
+    {
+        // A copy as one picture: another thread may draw meanwhile.
+        Screen_Guard guard;
+        const gui::Screen &screen = gui::Screen_Get();
+        const gui::Rgb *palette = gui::Palette();
+        width = screen.width;
+        height = screen.height;
+        rgb.resize(screen.pixels.size());
+        for (size_t i = 0; i < rgb.size(); ++i)
+            rgb[i] = palette[screen.pixels[i]];
+    }
+    return gui::Write_Rgb_Png(file, width, height, rgb);
 }

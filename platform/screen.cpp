@@ -10,6 +10,7 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_lock.h"
 
 int NPIXEL_X = 1024, NPIXEL_Y = 768;
 
@@ -164,6 +165,7 @@ void Fill_Polygon(int n, const double *xs, const double *ys)
 
 Screen &Screen_Get()
 {
+    Screen_Guard guard;
     if (screen.pixels.empty())
         Make_Screen();
     return screen;
@@ -171,6 +173,7 @@ Screen &Screen_Get()
 
 const Rgb *Palette()
 {
+    Screen_Guard guard;
     if (!palette_set)
         Default_Palette();
     return palette;
@@ -180,6 +183,7 @@ void Set_Screen_Sink(Screen_Sink *s) { sink = s; }
 
 void Plot_Raw(int x, int y, int colour)
 {
+    Screen_Guard guard;
     Screen &s = Screen_Get();
     if (x < 0 || y < 0 || x >= s.width || y >= s.height)
         return;
@@ -188,6 +192,7 @@ void Plot_Raw(int x, int y, int colour)
 
 void Plot(int x, int y, int colour)
 {
+    Screen_Guard guard;
     Screen &s = Screen_Get();
     if (x < state.vx1 || x > state.vx2 || y < state.vy1 || y > state.vy2)
         return;
@@ -200,6 +205,7 @@ void Plot(int x, int y, int colour)
 
 int Pixel(int x, int y)
 {
+    Screen_Guard guard;
     Screen &s = Screen_Get();
     if (x < 0 || y < 0 || x >= s.width || y >= s.height)
         return -1;
@@ -208,6 +214,7 @@ int Pixel(int x, int y)
 
 void Current_Viewport(int *x1, int *y1, int *x2, int *y2)
 {
+    Screen_Guard guard;
     Screen_Get();
     *x1 = state.vx1;
     *y1 = state.vy1;
@@ -215,10 +222,11 @@ void Current_Viewport(int *x1, int *y1, int *x2, int *y2)
     *y2 = state.vy2;
 }
 
-int Current_Foreground() { return state.fg; }
+int Current_Foreground() { Screen_Guard guard; return state.fg; }
 
 void Fill_Rect_Plain(int x1, int y1, int x2, int y2, int colour)
 {
+    Screen_Guard guard;
     Order(&x1, &x2);
     Order(&y1, &y2);
     Screen_Get();
@@ -233,6 +241,7 @@ void Fill_Rect_Plain(int x1, int y1, int x2, int y2, int colour)
 
 void Frame_Rect(int x1, int y1, int x2, int y2, int colour)
 {
+    Screen_Guard guard;
     Order(&x1, &x2);
     Order(&y1, &y2);
     for (int x = x1; x <= x2; ++x) {
@@ -249,6 +258,7 @@ void Frame_Rect(int x1, int y1, int x2, int y2, int colour)
 
 void Screen_Reset()
 {
+    Screen_Guard guard;
     NPIXEL_X = 1024;
     NPIXEL_Y = 768;
     Default_Palette();
@@ -266,8 +276,29 @@ void Screen_Reset()
 
 using namespace gui;
 
+Plain_Drawing_Scope::Plain_Drawing_Scope()
+    : op_(state.op), x1_(state.vx1), y1_(state.vy1), x2_(state.vx2), y2_(state.vy2)
+{
+    Screen_Get();
+    state.op = 0;
+    state.vx1 = 0;
+    state.vy1 = 0;
+    state.vx2 = screen.width - 1;
+    state.vy2 = screen.height - 1;
+}
+
+Plain_Drawing_Scope::~Plain_Drawing_Scope()
+{
+    state.op = op_;
+    state.vx1 = x1_;
+    state.vy1 = y1_;
+    state.vx2 = x2_;
+    state.vy2 = y2_;
+}
+
 int Init_Grafik_Mode()
 {
+    Screen_Guard guard;
     Make_Screen();
     state = Draw_State();
     state.vx2 = screen.width - 1;
@@ -281,6 +312,7 @@ void Exit_Grafik_Mode() { Window_End(); }
 
 void pxSCR(int index, int r, int g, int b)
 {
+    Screen_Guard guard;
     Palette();
     if (index < 0 || index > 255)
         return;
@@ -291,6 +323,7 @@ void pxSCR(int index, int r, int g, int b)
 
 void pxQCR(int index, int *r, int *g, int *b)
 {
+    Screen_Guard guard;
     Palette();
     Rgb c = index >= 0 && index <= 255 ? palette[index] : Rgb{0, 0, 0};
     if (r) *r = c.r;
@@ -300,6 +333,7 @@ void pxQCR(int index, int *r, int *g, int *b)
 
 int Nearest_RGB_Color(int r, int g, int b)
 {
+    Screen_Guard guard;
     Palette();
     int best = 0;
     long best_d = -1;
@@ -314,10 +348,11 @@ int Nearest_RGB_Color(int r, int g, int b)
     return best;
 }
 
-int Nearest_Color_Index(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
+int Nearest_Color_Index(int r, int g, int b) { Screen_Guard guard; return Nearest_RGB_Color(r, g, b); }
 
 int GetQVSColor(int which)
 {
+    Screen_Guard guard;
     struct Desk { int which, r, g, b; };
     static const Desk desk[] = {
         {-1, 212, 208, 200}, {-2, 255, 255, 255}, {-3, 64, 64, 64},
@@ -330,12 +365,13 @@ int GetQVSColor(int which)
     return Nearest_RGB_Color(0, 0, 0);
 }
 
-void pxFgc(int colour) { state.fg = colour & 255; }
-void pxQFgc(int *colour) { if (colour) *colour = state.fg; }
-void pxBgc(int colour) { state.bg = colour & 255; }
+void pxFgc(int colour) { Screen_Guard guard; state.fg = colour & 255; }
+void pxQFgc(int *colour) { Screen_Guard guard; if (colour) *colour = state.fg; }
+void pxBgc(int colour) { Screen_Guard guard; state.bg = colour & 255; }
 
 void pxCls()
 {
+    Screen_Guard guard;
     int op = state.op;
     state.op = 0;
     Fill_Rect_Plain(state.vx1, state.vy1, state.vx2, state.vy2, state.bg);
@@ -344,6 +380,7 @@ void pxCls()
 
 void pxView(int x1, int y1, int x2, int y2)
 {
+    Screen_Guard guard;
     Screen &s = Screen_Get();
     Order(&x1, &x2);
     Order(&y1, &y2);
@@ -360,6 +397,7 @@ void pxView(int x1, int y1, int x2, int y2)
 
 void pxQVwp(int *x1, int *y1, int *x2, int *y2)
 {
+    Screen_Guard guard;
     Screen_Get();
     if (x1) *x1 = state.vx1;
     if (y1) *y1 = state.vy1;
@@ -369,6 +407,7 @@ void pxQVwp(int *x1, int *y1, int *x2, int *y2)
 
 int pxBuff(int mode)
 {
+    Screen_Guard guard;
     int old = state.buffer_mode;
     if (mode >= 0)
         state.buffer_mode = mode;
@@ -377,32 +416,36 @@ int pxBuff(int mode)
 
 void pxFlsh()
 {
+    Screen_Guard guard;
     if (sink)
         sink->Present(Screen_Get(), Palette());
 }
 
-void pxSBop(int op) { state.op = op == 3 ? 3 : 0; }
+void pxSBop(int op) { Screen_Guard guard; state.op = op == 3 ? 3 : 0; }
 
 void pxSLn(unsigned int style)
 {
+    Screen_Guard guard;
     state.line_style = style;
     state.line_phase = 0;
 }
 
 void pxSUFA(const int pattern[16])
 {
+    Screen_Guard guard;
     if (!pattern)
         return;
     std::memcpy(state.pattern, pattern, sizeof state.pattern);
     state.patterned = true;
 }
 
-void pxSFA() { state.patterned = false; }
+void pxSFA() { Screen_Guard guard; state.patterned = false; }
 
-void pxDot(int x, int y) { Plot(x, y, state.fg); }
+void pxDot(int x, int y) { Screen_Guard guard; Plot(x, y, state.fg); }
 
 void pxLine(int x1, int y1, int x2, int y2)
 {
+    Screen_Guard guard;
     // Bresenham: every pixel once, so XOR lines undo themselves.
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -419,6 +462,7 @@ void pxLine(int x1, int y1, int x2, int y2)
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width)
 {
+    Screen_Guard guard;
     if (width <= 1) {
         unsigned style = state.line_style;
         state.line_style = 0xFFFFFFFFu;
@@ -445,6 +489,7 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width)
 
 void pxRect(int x1, int y1, int x2, int y2)
 {
+    Screen_Guard guard;
     Order(&x1, &x2);
     Order(&y1, &y2);
     Screen_Get();
@@ -459,6 +504,7 @@ void pxRect(int x1, int y1, int x2, int y2)
 
 void pxFill(int n, const int xs[], const int ys[])
 {
+    Screen_Guard guard;
     if (n < 3 || !xs || !ys)
         return;
     std::vector<double> fx(xs, xs + n), fy(ys, ys + n);
@@ -468,6 +514,7 @@ void pxFill(int n, const int xs[], const int ys[])
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char *mask,
             int bytes_per_row)
 {
+    Screen_Guard guard;
     if (!mask)
         return;
     Order(&x1, &x2);
@@ -483,6 +530,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *mask,
 
 void Px_Screen_Fill(int x1, int y1, int x2, int y2, int colour)
 {
+    Screen_Guard guard;
     Order(&x1, &x2);
     Order(&y1, &y2);
     for (int y = y1; y <= y2; ++y)
@@ -490,10 +538,11 @@ void Px_Screen_Fill(int x1, int y1, int x2, int y2, int colour)
             Plot_Raw(x, y, colour);
 }
 
-int Px_Screen_Pixel(int x, int y) { return Pixel(x, y); }
+int Px_Screen_Pixel(int x, int y) { Screen_Guard guard; return Pixel(x, y); }
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 {
+    Screen_Guard guard;
     Order(&x1, &x2);
     Order(&y1, &y2);
     saved.valid = true;
@@ -509,6 +558,7 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 
 void Restore_Screen_Rectangle()
 {
+    Screen_Guard guard;
     if (!saved.valid)
         return;
     assert(saved.pixels.size() ==
@@ -521,6 +571,7 @@ void Restore_Screen_Rectangle()
 
 int pxQSvR(int x1, int y1, int x2, int y2)
 {
+    Screen_Guard guard;
     Order(&x1, &x2);
     Order(&y1, &y2);
     return static_cast<int>(4 * sizeof(int)) + (x2 - x1 + 1) * (y2 - y1 + 1);
@@ -528,6 +579,7 @@ int pxQSvR(int x1, int y1, int x2, int y2)
 
 void pxSvRc(int x1, int y1, int x2, int y2, void *buffer)
 {
+    Screen_Guard guard;
     if (!buffer)
         return;
     Order(&x1, &x2);
@@ -542,6 +594,7 @@ void pxSvRc(int x1, int y1, int x2, int y2, void *buffer)
 
 void pxStRc(const void *buffer)
 {
+    Screen_Guard guard;
     if (!buffer)
         return;
     int head[4];

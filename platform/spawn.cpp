@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <deque>
 #include <spawn.h>
 #include <string>
@@ -31,6 +32,32 @@ std::deque<std::string> windows;       // announced windows (stable addresses)
 std::string last_shown;
 std::vector<std::string> spawn_log;
 std::vector<pid_t> unwaited;           // started without waiting, not yet reaped
+
+// The argument list for posix_spawn: argv as given (argv[0] the program's
+// name), or the program alone for an empty list; NULL-terminated.
+std::vector<char *> Argument_List(const char *program, const char *const *argv)
+{
+    std::vector<char *> args;
+    for (const char *const *a = argv; a && *a; a++)
+        args.push_back(const_cast<char *>(*a));
+    if (args.empty())
+        args.push_back(const_cast<char *>(program));
+    args.push_back(nullptr);
+    return args;
+}
+
+// Waits for the child and gives its exit code; -1 when it did not end normally.
+long Wait_Exit_Code(pid_t pid)
+{
+    int status = 0;
+    pid_t r;
+    do
+        r = waitpid(pid, &status, 0);
+    while (r < 0 && errno == EINTR);  // a signal handler ran meanwhile
+    if (r != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace
 
@@ -110,13 +137,7 @@ long QVSSpawnv(int mode, const char *program, const char *const *argv)
     if (access(path.c_str(), X_OK) != 0)
         return -1;
 
-    std::vector<char *> args;
-    for (const char *const *a = argv; a && *a; a++)
-        args.push_back(const_cast<char *>(*a));
-    if (args.empty())
-        args.push_back(const_cast<char *>(program));
-    args.push_back(nullptr);
-
+    std::vector<char *> args = Argument_List(program, argv);
     pid_t pid;
     if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0)
         return -1;
@@ -124,14 +145,48 @@ long QVSSpawnv(int mode, const char *program, const char *const *argv)
         unwaited.push_back(pid);
         return pid;
     }
-    int status = 0;
-    pid_t r;
-    do
-        r = waitpid(pid, &status, 0);
-    while (r < 0 && errno == EINTR);  // a signal handler ran meanwhile
-    if (r != pid)
+    return Wait_Exit_Code(pid);
+}
+
+int CheckQVSProcess(long number)
+{
+    gui::Spawn_Reap_Finished();
+    for (pid_t pid : unwaited)
+        if (pid == number)
+            return 0;
+    return 1;
+}
+
+int ShowQVSProcessWindow(long number, int)
+{
+    if (CheckQVSProcess(number) != 0)
+        return 0;
+    last_shown = "process " + std::to_string(number);
+    return 1;
+}
+
+long QVSSpawnv_Output_To(const char *program, const char *const *argv, const char *output)
+{
+    gui::Spawn_Reap_Finished();
+    if (!program || !output)
         return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    spawn_log.push_back(program);
+    std::string path = Platform_Path(program);
+    if (access(path.c_str(), X_OK) != 0)
+        return -1;
+    std::vector<char *> args = Argument_List(program, argv);
+    std::string out = Platform_Path(output);
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return -1;
+    pid_t pid;
+    int started = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                                   O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0 &&
+                  posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        return -1;
+    return Wait_Exit_Code(pid);
 }
 
 void QVS_Announce_Window(const char *title)

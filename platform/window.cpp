@@ -10,20 +10,27 @@
 // typed characters (German keyboard signs included), 256 + scan code for
 // function and cursor keys.  The desktop's close request is the `close`
 // event.  A wait sleeps on the window's events; the picture is brought up to
-// date before each wait, so what a sheet drew shows while it waits.
+// date before each wait, so what a sheet drew shows while it waits.  Only
+// the thread that opened the window talks to SDL: a picture another thread
+// flushes (the busy animation) waits for that thread's next flush, poll or
+// wait.
 //
 // Built without SDL2 (WALL_WINDOW off), only the headless layer exists: a
 // demanded window is refused with a clear line.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_lock.h"
 
 #if WALL_HAVE_SDL2
 #include <SDL.h>
@@ -168,6 +175,11 @@ struct Window_Backend final : Event_Source, Screen_Sink {
     std::vector<Rgb> shown_palette;
     bool presented = false;
     bool kept = false;                  // the run's end was shown (WALL_WINDOW_KEEP)
+    std::thread::id owner;              // the thread that opened the window
+    std::mutex frame_mutex;             // a picture flushed by another thread
+    Screen frame;
+    std::vector<Rgb> frame_palette;
+    std::atomic<bool> frame_waiting{false};
     std::vector<Uint32> argb;
     Cp437_From_Unicode cp437;
 
@@ -187,6 +199,7 @@ struct Window_Backend final : Event_Source, Screen_Sink {
         }
         width = w;
         height = h;
+        owner = std::this_thread::get_id();
         std::string title = Utf8_Title(QVSGetFrameTitle());
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                                   SDL_WINDOW_RESIZABLE);
@@ -253,7 +266,7 @@ struct Window_Backend final : Event_Source, Screen_Sink {
         SDL_RenderPresent(renderer);
     }
 
-    void Present(const Screen &screen, const Rgb *palette) override
+    void Show(const Screen &screen, const Rgb *palette)
     {
         if (screen.width != width || screen.height != height)
             return;  // the window was opened for the screen's size
@@ -263,8 +276,32 @@ struct Window_Backend final : Event_Source, Screen_Sink {
         Render();
     }
 
+    // Called with the screen lock held (pxFlsh).
+    void Present(const Screen &screen, const Rgb *palette) override
+    {
+        if (std::this_thread::get_id() == owner) {
+            frame_waiting = false;  // this picture is newer
+            Show(screen, palette);
+            return;
+        }
+        std::lock_guard<std::mutex> hold(frame_mutex);
+        frame = screen;
+        frame_palette.assign(palette, palette + 256);
+        frame_waiting = true;
+    }
+
+    void Present_Waiting_Frame()
+    {
+        if (!frame_waiting.exchange(false))
+            return;
+        std::lock_guard<std::mutex> hold(frame_mutex);
+        Show(frame, frame_palette.data());
+    }
+
     void Present_If_Changed()
     {
+        Screen_Guard guard;  // no other thread draws while the screen is compared and copied
+        frame_waiting = false;
         const Screen &screen = Screen_Get();
         const Rgb *palette = Palette();
         bool same = presented && shown.pixels == screen.pixels &&
@@ -272,7 +309,7 @@ struct Window_Backend final : Event_Source, Screen_Sink {
                         return a.r == b.r && a.g == b.g && a.b == b.b;
                     });
         if (!same)
-            Present(screen, palette);
+            Show(screen, palette);
     }
 
     void Push(const Script_Event &e)
@@ -363,6 +400,7 @@ struct Window_Backend final : Event_Source, Screen_Sink {
 
     bool Peek(Script_Event *event) override
     {
+        Present_Waiting_Frame();
         Pump();
         if (pending.empty())
             return false;
@@ -437,6 +475,7 @@ int Window_Start()
         return choice == FORCED_WINDOW ? 1 : 0;
     }
     backend = b;
+    Screen_Guard guard;
     Set_Screen_Sink(backend);
     Set_Event_Source(backend);
     return 0;
@@ -458,7 +497,10 @@ void Window_End()
     if (!backend)
         return;
     Window_Run_Ends();
-    Set_Screen_Sink(nullptr);
+    {
+        Screen_Guard guard;  // no other thread is inside pxFlsh meanwhile
+        Set_Screen_Sink(nullptr);
+    }
     Set_Event_Source(nullptr);
     backend->Close();
     delete backend;

@@ -60,10 +60,10 @@ afl-fuzz -V "$seconds" -m none -t 2000 -i "$work/in" -o "$work/out" -- "$dir/fuz
 grep -a 'Statistics' "$work/afl.log" | sed 's/\x1b\[[0-9;]*m//g' || true
 
 found=0
-mkdir -p "tests/data/fuzz/$target"
 for kind in crashes hangs; do
   for f in "$work/out/default/$kind"/id:*; do
     [ -f "$f" ] || continue
+    mkdir -p "tests/data/fuzz/$target"
     name="tests/data/fuzz/$target/${kind%es}_$(sha1sum "$f" | cut -c1-12)"
     [ "$kind" = hangs ] && name="tests/data/fuzz/$target/hang_$(sha1sum "$f" | cut -c1-12)"
     if [ ! -f "$name" ]; then

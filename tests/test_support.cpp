@@ -168,4 +168,18 @@ bool Running_Under_CI()
     return ci && std::strcmp(ci, "true") == 0;
 }
 
+std::string Written_Bytes(void (*write)(FILE *stream, const void *context), const void *context)
+{
+    FILE *f = std::tmpfile();
+    if (f == nullptr)
+        return "<no temporary file>";
+    write(f, context);
+    std::rewind(f);
+    std::string bytes;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        bytes += static_cast<char>(c);
+    std::fclose(f);
+    return bytes;
+}
+
 }  // namespace test_support

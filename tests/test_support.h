@@ -2,6 +2,7 @@
 // files as bytes, and the paths of the source tree's test data.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace test_support {
@@ -20,6 +21,15 @@ std::string Read_Bytes(const std::string &path);
 
 // Writes the bytes, replacing the file; false when it cannot be written.
 bool Write_Bytes(const std::string &path, const std::string &bytes);
+
+// What write(stream) wrote into a fresh temporary stream, as bytes.
+std::string Written_Bytes(void (*write)(FILE *stream, const void *context), const void *context);
+template <typename F>
+std::string Written_Bytes(F write)
+{
+    return Written_Bytes([](FILE *stream, const void *context) { (*static_cast<const F *>(context))(stream); },
+                         &write);
+}
 
 // Sets LC_NUMERIC to a German locale (decimal comma); its name, or NULL
 // when none is installed (each test starts in the C locale again).

@@ -30,6 +30,7 @@
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
 #include "wall/extremize.h"
+#include "wall/follow_up_passes.h"
 #include "wall/extremes.h"
 #include "wall/input_check.h"
 #include "wall/wall_model.h"
@@ -308,12 +309,13 @@ int Prepare_Check_Record(const Call &c)
     return 0;
 }
 
-void Run_Engine(Call &c, const char *pass)
+int Run_Engine(Call &c, const char *pass)
 {
-    Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr);
+    const int stopped = Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr);
     c.max_utilisation = std::max(c.max_utilisation, The_Masonry_Check.results.max_utilisation);
     if (Observer)
         Observer(c.run, pass, &The_Masonry_Check);
+    return stopped;
 }
 
 void Append_Text(char *text, size_t size, const char *more)
@@ -493,7 +495,26 @@ int Main_Pass_Results(Call &c)
     return 0;
 }
 
-// One design situation from its extremization to the main pass.  0, or 1
+// The follow-up passes of the situation; the set and bits before the
+// unintended horizontal load count when it was applied.
+void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm)
+{
+    Follow_Up_Situation s{};
+    s.wall = c.wall;
+    s.interactive = c.interactive;
+    s.norm_code = c.norm_code;
+    s.cut_permission = c.cut_permission;
+    s.strip = c.strip;
+    s.f = c.f;
+    s.situation_bits = c.situation_bits;
+    const bool dm = c.wall->result_status & 0x400;
+    s.set_without_dm = dm ? &without_dm : nullptr;
+    s.bits_without_dm = bits_without_dm;
+    s.run_engine = [&c](const char *pass) { return Run_Engine(c, pass); };
+    Run_Follow_Up_Passes(s);
+}
+
+// One design situation from its extremization to the follow-up passes.  0, or 1
 // for a stop (its lines are written).
 int Run_Situation(Call &c, int run, Combination_Run combination)
 {
@@ -529,7 +550,11 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     out.gamma_situation = o.gamma_situation;
     Pre_Pass(c);
     Main_Pass(c);
+    const Extreme_Set without_dm = w.uls_set;
+    const uint32_t bits_without_dm = c.situation_bits;
     const int failed = Main_Pass_Results(c);
+    if (!failed)
+        Follow_Up(c, without_dm, bits_without_dm);
     o.gamma_situation = saved_situation;
     out.situation_bits = c.situation_bits;
     out.failed = (w.result_status & 0x1) != 0;

@@ -22,7 +22,7 @@ struct Masonry_Check_Record;
 // protocol (or NULL) receives the extremization protocol of the governing
 // situation when the print-control switch extremization_protocol is on.
 // Returns 0 when the calculation ran to its end (the main pass of the check
-// engine; the follow-up passes of the row tables are not built yet) and 1
+// engine and its follow-up passes, wall/follow_up_passes.h) and 1
 // when it stopped: an input error, impossible wall dimensions, an EC 6
 // annex whose file could not be read, an extremization that could not be
 // made, or a masonry description that cannot be derived.  Corrections of
@@ -55,8 +55,9 @@ struct Calc_Wall_Outcome {
 const Calc_Wall_Outcome *Last_Calc_Wall();
 
 // For tests: called after every engine call of Calc_Wall with the run, a
-// name of the pass ("pre", "main") and the check record as the engine left
-// it.  NULL: none.
+// name of the pass ("pre", "main", then the follow-up passes' names such as
+// "compression head", "buckling", "shear") and the check record as the
+// engine left it.  NULL: none.
 typedef void (*Calc_Wall_Observer)(int run, const char *pass, const Masonry_Check_Record *record);
 void Set_Calc_Wall_Observer(Calc_Wall_Observer observer);
 

@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "wall/extremize_protocol.h"
 #include "wall/input_check.h"
 #include "wall/wall_model.h"
 
@@ -70,8 +71,10 @@ bool Category_Leads(const Wall_Model *m, int c)
 }
 
 // One pass: the groups, their sum, and the sum's extremes into result.
+// protocol_lead: the category the protocol names, -1 for the pass without
+// a leading variable action.
 void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *result,
-              Extreme_Record *record)
+              Extreme_Record *record, FILE *protocol, int protocol_lead)
 {
     for (Extreme_Set &s : Group_Sets)
         Init_Extreme_Set(&s, 0);
@@ -84,6 +87,8 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
     Parallel_Load_Group(m, &run, lead, &Group_Sets[GROUP_PARALLEL], record);
     Sum_Extreme_Sets(&Group_Sets[GROUP_SUM], &Group_Sets[0], &Group_Sets[1], &Group_Sets[2],
                      &Group_Sets[3], &Group_Sets[4], &Group_Sets[5], &Group_Sets[6]);
+    Write_Extremize_Pass_Block(protocol, m, &run, Outcome.passes == 0, run.run == COMBINATION_RARE,
+                               protocol_lead, Group_Sets);
 
     // On equality the earlier pass keeps the state.
     const Extreme_Set &sum = Group_Sets[GROUP_SUM];
@@ -104,10 +109,9 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
 int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
 {
     assert(m && m->options);
-    // The protocol lines are not written yet; the frequent run never has one.
-    if (run == COMBINATION_FREQUENT)
+    // Only an ultimate-limit-state run writes its protocol.
+    if (run == COMBINATION_RARE || run == COMBINATION_FREQUENT)
         protocol = nullptr;
-    (void)protocol;
     Outcome = Extremize_Outcome{};
     Take_Extremize_Run(m, run, &Outcome.parameters);
     const Extremize_Run &params = Outcome.parameters;
@@ -128,6 +132,7 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
         result = &m->uls_set;
         break;
     }
+    Write_Extremize_Protocol_Head(protocol);
     Init_Extreme_Record(record, 1);
     Init_Extreme_Set(result, 1);
     // The beams' mid-height shear pair is not set by the initialiser.
@@ -147,8 +152,9 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
             continue;
         if (fixed >= 0 && c != fixed)
             continue;
-        int lead = c;
+        int lead = c, protocol_lead = c;
         if (!Category_Leads(m, c)) {
+            protocol_lead = -1;
             if (c != CATEGORY_WIND || Outcome.passes > 0)
                 continue;
             // The pass without a leading variable action.  It counts as
@@ -156,11 +162,12 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
             // its quasi-permanent value there.
             lead = run == COMBINATION_FREQUENT ? LEAD_NONE : CATEGORY_WIND;
         }
-        Run_Pass(m, params, lead, result, record);
+        Run_Pass(m, params, lead, result, record, protocol, protocol_lead);
         Outcome.passes++;
     }
 
     Clean_Extreme_Set(result);
+    Write_Extremize_Total(protocol, m, &params, result);
     Clean_Extreme_Record(record);
     return params.kind_mask;
 }

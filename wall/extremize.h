@@ -28,7 +28,8 @@ struct Wall_Model;
 // load, or 3, 6 or a value outside 0..7, the passes run as with
 // lead_action = -1 (Last_Extremize_Run tells).  States that no pass
 // reaches read 0 after the final clean-up.  protocol: an open listing
-// stream or NULL; nothing is written to it yet.  The input check and the
+// stream or NULL; the ultimate-limit-state runs write their protocol to it
+// (wall/extremize_protocol.h), the serviceability runs never.  The input check and the
 // derived geometry must be in place (clear_height at least 0.1 m) and
 // model->options must be there.  Side effect: Factor_Use_Flags.
 int Extremize_Forces(Wall_Model *model, Combination_Run run, FILE *protocol);

@@ -58,9 +58,10 @@ int Run_Wall_Job() {
     }
     // 1 tells the desktop that the job was calculated: a saved model
     // without its listing is not.
-    if (Job_Calc_And_List(&The_Wall_Model, 1) != 0) {
+    const int listed = Job_Calc_And_List(&The_Wall_Model, 1);
+    if (listed == 1) {
         Write_Error_Box();
         return 0;
     }
-    return 1;
+    return listed == 0 ? 1 : 0;
 }

@@ -1,14 +1,22 @@
-// The job run's steps that stand on parts not built yet (see
-// wall/job_steps.h).  Until they exist each says so on standard error and
+// The job run's steps that stand on parts built separately (see
+// wall/job_steps.h).  A part not built yet says so on standard error and
 // reports that nothing was done, so no run claims a listing or a save.
 #include "wall/job_steps.h"
 
+#include "wall/listing_driver.h"
+
 #include <cstdio>
 
-int Job_Calc_And_List(Wall_Model *, int) {
-    std::fputs("wall: the calculation and the listing are not built yet: no listing written\n",
-               stderr);
-    return 1;
+int Job_Calc_And_List(Wall_Model *model, int interactive) {
+    const int listed = Calc_And_List_Wall(model, 0, interactive);
+    if (listed == LISTING_NONE)
+        std::fputs("wall: no listing written (the listing file could not be opened or written)\n",
+                   stderr);
+    else if (listed == LISTING_NO_ERROR_TABLE)
+        std::fputs("wall: the calculation stopped and its error file was not there: the listing "
+                   "holds neither results nor errors\n",
+                   stderr);
+    return listed;
 }
 
 int Job_Edit_Main_Screen() {

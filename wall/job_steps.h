@@ -8,9 +8,11 @@
 
 struct Wall_Model;
 
-// Calculates the wall and writes the job's listing.  Returns 0 when a
-// complete listing was written, else 1 (nothing claimed).  interactive 1
-// lets the calculation show message boxes.
+// Calculates the wall and writes the job's listing (Calc_And_List_Wall).
+// Returns 0 when a complete listing was written (results or error table), 1
+// when no listing was written, 2 when a listing was written but the stopped
+// calculation's error table was missing; 1 and 2 also say so on standard
+// error.  interactive 1 lets the calculation show message boxes.
 int Job_Calc_And_List(Wall_Model *model, int interactive);
 
 // The main screen: returns 1 when the user ends it choosing to save, 0 when

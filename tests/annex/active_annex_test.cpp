@@ -303,6 +303,13 @@ TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
     ASSERT_EQ(Load_NAD(2, nullptr, &back), 1);
     source.user_flag = 1;
     Expect_Same_Record(back, source);
+
+    // A » typed into the name is left out, so the header value still reads.
+    std::snprintf(source.name, sizeof source.name, "%s", "Nord\xAFS\xFC" "d");
+    ASSERT_EQ(Save_NAD_File(2, &source), 0);
+    ASSERT_EQ(Load_NAD(2, nullptr, &back), 1);
+    EXPECT_STREQ(back.name, "NordS\xFC" "d");
+    EXPECT_EQ(back.header_value, source.header_value);
 }
 
 // A disk that is full: every write, the flush or the close fails, and no

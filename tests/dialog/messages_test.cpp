@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message_hook.h"
 #include "dialog/messages.h"
 #include "platform/gui_library.h"
 
@@ -56,6 +57,13 @@ TEST_F(Messages, OutputFollowsModeAndSwitch)
         {"error, box", MESSAGE_GUI, true, [] { return Print_Error_Message("Datei %s", "W1"); }, "",
          "^bFEHLER: Datei W1!\n"},
         {"error, off", MESSAGE_GUI, false, [] { return Print_Error_Message("Datei"); }, "", ""},
+        // The common helpers' texts arrive through the installed hooks: a
+        // message always as a box (mode 0), an error in the current mode.
+        {"common message", MESSAGE_CONSOLE, true,
+         [] { Install_Message_Memory_Hook(); return Common_Message("Datei 100%s"); }, "", "Datei 100%s\n"},
+        {"common error", MESSAGE_CONSOLE, true,
+         [] { Install_Message_Memory_Hook(); return Common_Error_Message("Datei 100%s"); },
+         "^bFEHLER: Datei 100%s!\n", ""},
         // The wrapped text is never used as a format again.
         {"error text with %", MESSAGE_CONSOLE, true, [] { return Print_Error_Message("%s", "100%s"); },
          "^bFEHLER: 100%s!\n", ""},

@@ -18,54 +18,22 @@
 #include "masonry/buckling_height.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "tests/check_record_support.h"
 #include "tests/hand_forces.h"
 #include "wall/extremes.h"
 
 namespace {
 
-enum Norm { DIN, EC6_NATIONAL, EC6_RECOMMENDED };
+using test_support::Norm;
+using test_support::DIN;
+using test_support::EC6_NATIONAL;
+using test_support::EC6_RECOMMENDED;
 
 using test_support::Location_Forces;
 using test_support::Set_By_Location;
 
-class CheckEngine : public ::testing::Test {
+class CheckEngine : public test_support::Check_Record_Test {
 protected:
-    std::unique_ptr<Masonry_Check_Record> rec{new Masonry_Check_Record{}};
-
-    void SetUp() override
-    {
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        ASSERT_EQ(Init_Masonry_Check(rec.get()), 0);
-    }
-    void TearDown() override
-    {
-        Free_Check_Options(rec.get());
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
-        Reset_Masonry_Options_Module();
-    }
-
-    // The norm of the record and the rule set of the material library; the
-    // EC 6 group of the active annex is set to the German values (gamma_M
-    // 1.5/1.3/1.2) or to the recommended ones (1.5 throughout, flag 0).
-    void Use_Norm(Norm norm)
-    {
-        rec->norm = norm == DIN ? 0 : 1;
-        if (norm == DIN) {
-            Select_Masonry_Norm(9);
-            return;
-        }
-        testing::internal::CaptureStderr();   // the annex files are not installed here
-        EC6_Record *ec6 = Get_EC6_Params();
-        testing::internal::GetCapturedStderr();
-        if (norm == EC6_NATIONAL)
-            Preset_EC6_National_Params(ec6);
-        else
-            Reset_EC6_Params(ec6);
-        Select_Masonry_Norm(22);
-    }
-
     // A wall of typed masonry: f_k = 10 MN/m2, E = 10000 MN/m2; compression
     // and buckling requested, nothing else.
     void Wall(int support, double d_cm, double h, double l)
@@ -403,18 +371,6 @@ TEST_F(CheckEngine, RequestedChecksByNorm)
             EXPECT_EQ(Row(2).buck_u_perp, 0.0);
         }
     }
-}
-
-// A family that is not built yet never passes unseen.
-TEST_F(CheckEngine, UnbuiltFamilyMarksTheCallFailed)
-{
-    Use_Norm(DIN);
-    Wall(1, 24, 2.5, 1.0);
-    rec->options->check_shear = 1;
-    Rows(Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0}), 0);
-    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
-    EXPECT_TRUE(rec->results.requested & 0x8);
-    EXPECT_TRUE(rec->results.status & 0x1);
 }
 
 // Utilisation rule on the interior wall's compression (N_Rd = 1224 kN per

@@ -17,6 +17,7 @@
 #include "annex/active_annex.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/extremize.h"
@@ -81,8 +82,12 @@ struct Engine_Call {
 };
 std::vector<Engine_Call> Engine_Calls;
 
+// Only the pre-pass and the main pass: the follow-up passes are tested in
+// follow_up_passes_test.cpp.
 void Observe(int run, const char *pass, const Masonry_Check_Record *r)
 {
+    if (std::string(pass) != "pre" && std::string(pass) != "main")
+        return;
     Engine_Calls.push_back({run, pass, r->options->gamma_situation, r->options->gamma_m, r->options->zeta,
                             r->uls_rows[0].n});
 }
@@ -147,31 +152,7 @@ protected:
     // that a held wall has h' = storey_h - 0.2 m.
     void Wall(int norm_choice, int situation, int support, double storey_h, double d_cm, double length)
     {
-        Default_Wall_Model(&w);
-        w.norm_choice = norm_choice;
-        w.situation = situation;
-        w.support_kind = support;
-        for (int k = 0; k < 3; k++) {
-            w.storey_height[k] = storey_h;
-            for (int i = 0; i < 3; i++)
-                w.wall_thickness[k][i] = d_cm;
-            w.bearing_depth[k][0] = w.bearing_depth[k][1] = d_cm;
-        }
-        for (double &t : w.slab_thickness)
-            t = 20.0;
-        w.wall_length = length;
-        w.slab_load_count = w.head_load_count = 0;
-        w.wind_on = 0;
-        w.wall_weight_on = w.slab_weight_on = 0;
-        w.beam_kind = 0;
-        w.beam_load_count = 0;
-        w.beam_width_1 = 0.0;   // no bearing plate
-        w.perpendicular_on = w.parallel_on = 0;
-        w.print_control.per_metre = 0;
-        Masonry_Design_Options *o = w.options;
-        test_support::Use_Typed_Masonry(o);
-        o->insulation_strip_width = o->partial_bearing_depth = 0.0;
-        o->plate_eccentricity = 0.0;
+        test_support::Driver_Wall(w, norm_choice, situation, support, storey_h, d_cm, length);
     }
 };
 
@@ -198,8 +179,11 @@ const Driver_Case Driver_Cases[] = {
     // U = 100/1224 = 0.081699, the largest utilisation of the run.
     {"interior DIN", 0, 0, 1, 2.7, 24, 1, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, 0x20, 2.5, 1.875, 7.8125,
      0.0041667, 0.0, 2400, 0.081699},
+    // Under the German annex the buckling pass governs: e_m = max(e_a, 0.05
+    // d) = 0.012, Phi = min(1.14 x 0.9 - 0.024 x 7.8125, 0.9) = 0.8385, N_Rd
+    // = 0.8385 x 5.666667 x 240 = 1140.36 kN, U = 100/1140.36 = 0.087692.
     {"interior EC 6 national", 1, 0, 1, 2.7, 24, 1, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, 0x20, 2.5, 1.875,
-     7.8125, 0.0041667, 0.0, 2400, 0.081699},
+     7.8125, 0.0041667, 0.0, 2400, 0.087692},
     // End wall (situation 1: middle storey, left line), d = 17.5 cm, storey
     // 2.2 m: h' = 2.0 m; slab node moments head N 50 My 2.0, foot N 55 My
     // -1.0, mid N 52.5 My 0.5.  Head e = 0.04: rho2 = 0.75 + 0.25 (0.04 -
@@ -216,11 +200,14 @@ const Driver_Case Driver_Cases[] = {
     // d = 24, h' = h = 2.0 m, no head load: head/foot ratio 0/20 = 0, rho =
     // 2 sqrt(1/3), h_k = 2.309401, lambda = 9.622504, e_a = 0; head_e_max
     // keeps its initial -1.  No pre-pass on a free-standing wall and no
-    // utilisation check in the main pass: largest utilisation 0.
+    // utilisation check in the main pass; the buckling pass at the foot
+    // governs: e = 1.2/20 = 0.06, Phi0 = 0.5, Phi = 1.14 x 0.5 - 0.024 x
+    // 9.622504 = 0.339060, N_Rd = 0.339060 x 5.666667 x 240 = 461.121 kN,
+    // U = 20/461.121 = 0.043373.
     {"free-standing DIN", 0, 7, 0, 2.0, 24, 0, {0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0}, 0x20, 2.0, 2.309401,
-     9.622504, 0.0, -1.0, 2400, 0.0},
+     9.622504, 0.0, -1.0, 2400, 0.043373},
     {"free-standing EC 6 national", 1, 7, 0, 2.0, 24, 0, {0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0}, 0x20, 2.0,
-     2.309401, 9.622504, 0.0, -1.0, 2400, 0.0},
+     2.309401, 9.622504, 0.0, -1.0, 2400, 0.043373},
 };
 
 TEST_F(CalcWall, HandWorkedWallsToTheMainPass)
@@ -378,14 +365,21 @@ TEST_F(CalcWall, PrePassCutsTheNodeMoment)
         const int head_state = Design_Row_State(3 * t), mid_state = Design_Row_State(3 * t + 2);
         EXPECT_NEAR(w.uls_set.value[FORCE_MY][head_state], 2.916667, 1e-6);
         EXPECT_NEAR(w.uls_set.value[FORCE_MY][mid_state], -0.041667, 1e-6);
-        EXPECT_STREQ(w.compression_table[3 * t].perp_text, "M korr, ");
-        EXPECT_EQ(w.compression_table[3 * t].flags, ROW_NODE_CORRECTED);
+        // The marks of the pre-pass stand before the follow-up passes'
+        // results; the rows carry the persistent situation's bit 0x2.
+        EXPECT_STREQ(w.compression_table[3 * t].perp_text, "M korr, ok");
+        EXPECT_EQ(w.compression_table[3 * t].flags, ROW_NODE_CORRECTED | 0x2);
         EXPECT_NEAR(w.compression_table[3 * t].corrected_m_perp, 4.0, 1e-9);
-        EXPECT_STREQ(w.compression_table[3 * t + 2].perp_text, "M korr aus Mo, ");
-        EXPECT_STREQ(w.compression_table[3 * t + 1].perp_text, "");   // the foot was not cut
-        EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ");
-        EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED);
-        EXPECT_STREQ(w.compression_table[3 * t].inplane_text, "");
+        EXPECT_STREQ(w.compression_table[3 * t + 2].perp_text, "M korr aus Mo, ok");
+        EXPECT_STREQ(w.compression_table[3 * t + 1].perp_text, "ok");   // the foot was not cut
+        if (t < 6) {   // six short-mode buckling rows
+            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ok");
+            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED | 0x2);
+        } else {
+            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ");
+            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED);
+        }
+        EXPECT_STREQ(w.compression_table[3 * t].inplane_text, "ok");
     }
     EXPECT_NEAR(w.res_max_utilisation, 0.151261, 1e-6);
     EXPECT_NEAR(w.res_head_e_max, 0.058333, 1e-6);
@@ -686,7 +680,10 @@ protected:
 // foot and mid-height; no moment, so the head eccentricity is 0: h_k =
 // 0.75 x 2.5 = 1.875 m, lambda = 7.8125, e_a = 0.0041667 m, A = 2400 cm2,
 // status 0x20.  No slab load: no pre-pass, and the main pass checks
-// nothing, so the largest utilisation is 0.
+// nothing; the follow-up passes govern with N = 135 kN: DIN compression
+// (Phi = 0.9, N_Rd = 1224 kN) U = 135/1224 = 0.110294 above buckling
+// 135/1241.567 = 0.108734; German annex buckling (N_Rd = 1140.36 kN) U =
+// 135/1140.36 = 0.118384.
 TEST_F(CalcWallEndToEnd, CentricHeadLoad)
 {
     for (int norm : {0, 1}) {
@@ -705,7 +702,7 @@ TEST_F(CalcWallEndToEnd, CentricHeadLoad)
         EXPECT_NEAR(w.res_e_init, 0.0041667, 1e-7);
         EXPECT_NEAR(w.res_area, 2400, 1e-9);
         EXPECT_NEAR(w.res_head_e_max, 0.0, 1e-12);
-        EXPECT_EQ(w.res_max_utilisation, 0.0);
+        EXPECT_NEAR(w.res_max_utilisation, norm ? 0.118384 : 0.110294, 1e-6);
         EXPECT_EQ(Last_Calc_Wall()->runs[CALC_RUN_EXTRA].made, 0);
     }
 }

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "tests/wall/forces_fixture.h"
 
@@ -270,6 +272,170 @@ TEST(Extremize_Forces, FactorUseFlagsOfTheRun)
     EXPECT_EQ(Factor_Use_Flags.category_used[0], 1);
     EXPECT_EQ(Factor_Use_Flags.category_used[7], 1);
     EXPECT_EQ(Factor_Use_Flags.category_used[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Protocol_Of(Extremize_Wall &w, Combination_Run run)
+{
+    w.Prepare();
+    FILE *f = std::tmpfile();
+    EXPECT_NE(f, nullptr);
+    Extremize_Forces(&w.m, run, f);
+    std::string text;
+    std::rewind(f);
+    char b[4096];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, f)) > 0)
+        text.append(b, n);
+    std::fclose(f);
+    return text;
+}
+
+// The lines of the protocol that are not table rows ("max ..."/"min ...").
+std::string Frame_Lines(const std::string &text)
+{
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+        if (line.rfind(" max ", 0) != 0 && line.rfind(" min ", 0) != 0)
+            out += line;
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+const char PARAGRAPH_HEAD[] = "#SHOWPARA\n0x40\n4\n0x2\n2 8\n-1\n";
+const char PARAGRAPH_END[] = "#END_OF_TEXT\n0x0\n-1\n\n";
+const char LOCATIONS[] = " oben ╬tN ╬tM╬\\y╬r ╬tV╬\\y╬r\n unten\n mittig\n";
+
+// The wall of the file's head with the protocol perpendicular to the wall
+// only (load_planes 1: three columns N, My, Vy and no Mx, Vx rows).  The
+// persistent run has two passes, "A/B" and "W", each with the tables of the
+// wall-head loads, the wind, the self-weight and their sum; then the total.
+TEST(Extremize_Protocol, PermanentImposedAndWind)
+{
+    Extremize_Wall w;
+    w.m.options->load_planes = 1;
+    const std::string text = Protocol_Of(w, COMBINATION_PERSISTENT);
+    const std::string groups = std::string(" Schnittgrößen aus Wandkopflasten\n") + LOCATIONS +
+                               " Schnittgrößen aus Wind\n" + LOCATIONS + " Schnittgrößen aus Wandeigengewicht\n" +
+                               LOCATIONS + " Summe der Schnittgrößenanteile\n" + LOCATIONS;
+    const std::string frame =
+        std::string("#SHOWTABLE\n1 0 3\n"
+                    " Protokoll der Schnittgrößenextremierung\n"
+                    " Die Lastanteile werden einzeln extremiert, diese Werte werden anschließend je "
+                    "Einwirkungsblock aufsummiert.\n"
+                    " Schlussendlich werden die Summen für das Gesamtergebnis extremiert.\n"
+                    " Kräfte in kN/m, Momente in kNm/m, Druckkräfte positiv.\n"
+                    "0 0 -1 -1\n#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.5000\n\n") +
+        PARAGRAPH_HEAD + " ╬HTragfähigkeit\n ╬HEinwirkung 'A/B' führend\n" + groups + PARAGRAPH_END +
+        PARAGRAPH_HEAD + " ╬HEinwirkung 'W' führend\n" + groups + PARAGRAPH_END + PARAGRAPH_HEAD +
+        " ╬HGesamt\n" + LOCATIONS + "#END_OF_TEXT\n0x1000\n2 0.5\n-1\n";
+    EXPECT_EQ(Frame_Lines(text), frame);
+
+    // The total table: the states worked out in PersistentRun (N, My, Vy):
+    //   head  0 (97.5, -1.5, -0.535714), 1 (50, 0, 0), 9 (80, -1.5, -0.535714),
+    //         8 (67.5, 0, 0), 45 (71, -1.05, -2.475), 42 (67.5, 0, 1.05);
+    //   foot  2 (113.8296, 0, -0.535714), 3 (62.096, 0, 0), 11 and 10: My is 0
+    //         everywhere at the foot, so the pair takes the lower and the upper
+    //         variants of N: 62.096 and 113.8296; 46 (83.096, 0, -1.425),
+    //         43 (83.8296, 0, 2.1);
+    //   mid   4 (105.6648, 0.132, -0.535714), 5 (56.048, -0.441, 0),
+    //         13 (77.048, -1.26, -0.375), 12 (75.6648, 1.47, 0),
+    //         47 (86.048, -0.75, -0.535714), 44: the largest Vy at mid-height is
+    //         0 (the head row's lower variant and no wind shear there), N 67.5
+    //         + 8.1648 = 75.6648.
+    // -2.475, -1.425 and -0.375 are not exact in binary and print rounded
+    // down in magnitude.
+    const char total[] =
+        " ╬HGesamt\n"
+        " oben ╬tN ╬tM╬\\y╬r ╬tV╬\\y╬r\n"
+        " max N ╬t97.50 ╬t-1.50 ╬t-0.54\n"
+        " min N ╬t50.00 ╬t0.00 ╬t0.00\n"
+        " min M╬\\y╬r ╬t80.00 ╬t-1.50 ╬t-0.54\n"
+        " max M╬\\y╬r ╬t67.50 ╬t0.00 ╬t0.00\n"
+        " min V╬\\y╬r ╬t71.00 ╬t-1.05 ╬t-2.47\n"
+        " max V╬\\y╬r ╬t67.50 ╬t0.00 ╬t1.05\n"
+        " unten\n"
+        " max N ╬t113.83 ╬t0.00 ╬t-0.54\n"
+        " min N ╬t62.10 ╬t0.00 ╬t0.00\n"
+        " min M╬\\y╬r ╬t62.10 ╬t0.00 ╬t0.00\n"
+        " max M╬\\y╬r ╬t113.83 ╬t0.00 ╬t-0.54\n"
+        " min V╬\\y╬r ╬t83.10 ╬t0.00 ╬t-1.42\n"
+        " max V╬\\y╬r ╬t83.83 ╬t0.00 ╬t2.10\n"
+        " mittig\n"
+        " max N ╬t105.66 ╬t0.13 ╬t-0.54\n"
+        " min N ╬t56.05 ╬t-0.44 ╬t0.00\n"
+        " min M╬\\y╬r ╬t77.05 ╬t-1.26 ╬t-0.37\n"
+        " max M╬\\y╬r ╬t75.66 ╬t1.47 ╬t0.00\n"
+        " min V╬\\y╬r ╬t86.05 ╬t-0.75 ╬t-0.54\n"
+        " max V╬\\y╬r ╬t75.66 ╬t0.00 ╬t0.00\n"
+        "#END_OF_TEXT\n";
+    EXPECT_NE(text.find(total), std::string::npos);
+    // The self-weight's pass table: G 1.35 x 12.096 = 16.3296 and 12.096 at
+    // the foot, half of each at mid-height.
+    EXPECT_NE(text.find(" Schnittgrößen aus Wandeigengewicht\n oben ╬tN ╬tM╬\\y╬r ╬tV╬\\y╬r\n"), std::string::npos);
+    EXPECT_NE(text.find(" unten\n max N ╬t16.33 ╬t0.00 ╬t0.00\n min N ╬t12.10 ╬t0.00 ╬t0.00\n"), std::string::npos);
+    EXPECT_NE(text.find(" mittig\n max N ╬t8.16 ╬t0.00 ╬t0.00\n min N ╬t6.05 ╬t0.00 ╬t0.00\n"), std::string::npos);
+    EXPECT_EQ(text.find("-0.00"), std::string::npos);
+    // The forces are those of a run without a stream.
+    Extremize_Wall plain;
+    plain.m.options->load_planes = 1;
+    plain.Run(COMBINATION_PERSISTENT);
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int s = 0; s < EXTREME_STATES; s++)
+            EXPECT_EQ(plain.m.uls_set.value[c][s], w.m.uls_set.value[c][s]) << c << "/" << s;
+}
+
+// Only permanent loads: one pass, "ständige Einwirkung"; both planes: five
+// columns and the Mx, Vx rows.  The serviceability runs write nothing.
+TEST(Extremize_Protocol, PermanentOnlyAndServiceability)
+{
+    Extremize_Wall w(false);
+    w.m.head_load_count = 1;
+    w.m.options->load_planes = 0;
+    const std::string text = Protocol_Of(w, COMBINATION_PERSISTENT);
+    EXPECT_NE(text.find(" ╬HTragfähigkeit\n ╬Hständige Einwirkung\n Schnittgrößen aus Wandkopflasten\n"
+                        " oben ╬tN ╬tM╬\\y╬r ╬tV╬\\y╬r ╬tM╬\\x╬r ╬tV╬\\x╬r\n"
+                        " max N ╬t67.50 ╬t0.00 ╬t0.00 ╬t0.00 ╬t0.00\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("führend"), std::string::npos);
+    EXPECT_NE(text.find(" max V╬\\x╬r ╬t"), std::string::npos);
+    EXPECT_EQ(text.find("Wind"), std::string::npos);
+    EXPECT_EQ(text.find("Polster"), std::string::npos);
+
+    for (Combination_Run run : {COMBINATION_RARE, COMBINATION_FREQUENT}) {
+        Extremize_Wall s;
+        EXPECT_EQ(Protocol_Of(s, run), "");
+    }
+}
+
+// load_planes 2: five columns, no My or Vy rows at head, foot and
+// mid-height; a girder with a pad prints the pad rows (N and My) whether
+// the beam table has rows or not.
+TEST(Extremize_Protocol, InPlaneColumnsAndPadRows)
+{
+    Extremize_Wall w(false);
+    w.m.options->load_planes = 2;
+    w.m.beam_kind = 2;
+    w.m.load_pad_on = 1;
+    w.m.beam_web_height = 10;
+    const std::string text = Protocol_Of(w, COMBINATION_PERSISTENT);
+    EXPECT_EQ(text.find(" min V╬\\y╬r"), std::string::npos);
+    EXPECT_NE(text.find(" max M╬\\x╬r"), std::string::npos);
+    // Pad: N max, N min, My min, My max, nothing else.
+    const size_t pad = text.find("Polster\n");
+    ASSERT_NE(pad, std::string::npos);
+    const std::string rows = text.substr(pad, text.find(" Schnitt", pad) - pad);
+    EXPECT_EQ(Frame_Lines(rows), "Polster\n");
+    EXPECT_NE(rows.find(" max N ╬t"), std::string::npos);
+    EXPECT_NE(rows.find(" min M╬\\y╬r ╬t"), std::string::npos);
+    EXPECT_EQ(rows.find("x╬r ╬t"), std::string::npos);
 }
 
 }  // namespace

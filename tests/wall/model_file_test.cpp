@@ -666,6 +666,29 @@ TEST_F(ModelFile, CrLfFileReadsAsTheLfFile)
     EXPECT_EQ(result, 0);
 }
 
+// Every fixture version reads from CR LF as from LF (the design-options
+// block of some versions takes a group from the rest of a text line).
+TEST_F(ModelFile, CrLfFixturesOfEveryVersionReadAsLf)
+{
+    for (const char *name : {"v00.inp", "v01.inp", "v02.inp", "v03.inp", "v04.inp", "v05.inp", "v07.inp",
+                             "v08.inp", "v09.inp", "v10.inp", "v11.inp", "v12.inp", "v13.inp", "v15.inp",
+                             "v16.inp", "v17.inp"}) {
+        SCOPED_TRACE(name);
+        const std::string lf = Fixture(name);
+        ASSERT_FALSE(lf.empty());
+        std::string crlf;
+        for (char c : lf)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        Reset();
+        ASSERT_EQ(Read_Bytes(lf), 0) << Message_Log_Text();
+        int result = -1;
+        const std::string from_lf = Written(&m, &result);
+        Reset();
+        ASSERT_EQ(Read_Bytes(crlf), 0) << Message_Log_Text();
+        EXPECT_EQ(Written(&m, &result), from_lf);
+    }
+}
+
 TEST_F(ModelFile, WritesAndReadsInTheCLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);

@@ -133,13 +133,16 @@ TEST(Program, MissingDataEndsWithTheInstallationBox) {
     EXPECT_TRUE(Has(r.err, "| ABBRUCH\n")) << r.err;
 }
 
-TEST(Program, BatchNewWallWithoutModelFileClaimsNoListing) {
+TEST(Program, BatchNewWallWithoutModelFileWritesItsListing) {
     const std::string job = test_support::Scratch_Dir("program_newwall");
     Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
-    // No listing yet: exit 0, the reason on standard error, no model written.
-    EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Has(r.err, "the calculation and the listing are not built yet")) << r.err;
-    EXPECT_TRUE(Left_Files(job).empty());
+    // A new wall with its defaults is calculated and listed (exit 1); a
+    // batch run saves no model file.
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Exists(job + "/WAND_01.RBL"));
+    EXPECT_FALSE(Exists(job + "/WAND_01.INP"));
+    const std::string listing = test_support::Read_Bytes(job + "/WAND_01.RBL");
+    EXPECT_TRUE(Has(listing, " Bemessung einer Mauerwerkswand\n")) << listing.substr(0, 400);
 }
 
 TEST(Program, BatchDamagedModelFile) {

@@ -299,17 +299,17 @@ struct JobRun : Startup {
     static int chdir_to(const std::string &d) { return chdir(d.c_str()); }
 };
 
-TEST_F(JobRun, BatchNewWallClaimsNoListing) {
+TEST_F(JobRun, BatchNewWallIsListedWithoutBoxesAndNotSaved) {
     Set_Batch_Run(1);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Run_Wall_Job(), 0);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("not built yet"), std::string::npos) << err;
+    // 1: a complete listing was written.
+    EXPECT_EQ(Run_Wall_Job(), 1);
     EXPECT_TRUE(Message_Log().empty());
-    // The new wall has its defaults; nothing is written.
+    // The new wall has its defaults; the batch run writes its listing and
+    // saves no model file.
     EXPECT_NE(The_Wall_Model.options, nullptr);
     EXPECT_EQ(test_support::Read_Bytes(dir + "/W_01.INP"), "");
-    EXPECT_EQ(test_support::Read_Bytes(dir + "/W_01.RBL"), "");
+    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.RBL").find(" Bemessung einer Mauerwerkswand\n"),
+              std::string::npos);
 }
 
 TEST_F(JobRun, DamagedModelFile) {

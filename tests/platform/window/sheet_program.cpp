@@ -2,7 +2,8 @@
 // window, or headless with an event script), for the window test: a float
 // field, a text field, a check box, a scrollable area with a wheel, a key
 // area that shows the code of each key typed in it, and an OK button that
-// counts its clicks.  The desktop's close request (or the script's "close")
+// counts its clicks (and marks each with a square that another thread draws
+// and flushes).  The desktop's close request (or the script's "close")
 // ends it: the close function saves the picture the screen sink last
 // presented (headless: the screen itself) as a PNG file, the first
 // argument, and the run ends with 0.  With "ask" as second argument it only
@@ -10,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_lock.h"
 
 namespace {
 
@@ -117,6 +120,15 @@ int main(int argc, char **argv)
                 keys += " " + std::to_string(getkey());
         } else if (code == 2) {
             ++ok;
+            // A mark drawn and flushed by another thread, as the busy
+            // animation does: the window shows it from this thread.
+            std::thread painter([ok] {
+                Screen_Guard guard;
+                pxFgc(RED_CI);
+                pxRect(620 + 10 * ok, 540, 626 + 10 * ok, 546);
+                pxFlsh();
+            });
+            painter.join();
         }
         char line[200];
         std::snprintf(line, sizeof line, "Wert %.3f  Text [%s]  Haken %d  OK %d", value, text, check, ok);

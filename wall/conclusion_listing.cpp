@@ -1,0 +1,133 @@
+// The conclusion section of the results listing (wall/conclusion_listing.h).
+#include "wall/conclusion_listing.h"
+
+#include <cstdint>
+
+#include "annex/ec6_group.h"
+#include "wall/listing_text.h"
+#include "wall/wall_model.h"
+
+namespace {
+
+// The fault groups of the detail word: the group line and its items.
+struct Fault_Item {
+    uint32_t bit;
+    const char *text;
+};
+struct Fault_Group {
+    uint32_t mask;
+    const char *line;
+    Fault_Item items[3];
+};
+const Fault_Group Fault_Groups[] = {
+    {0x1C0, " Drucknachweis:", {{0x40, " - Schnittgrößen"}, {0x100, " - Abminderungsbeiwert"}, {0x80, " - Ausmitte"}}},
+    {0xE00, " Lastpolster:", {{0x200, " - Schnittgrößen"}, {0x800, " - Abminderungsbeiwert"}, {0x400, " - Ausmitte"}}},
+    {0x7000, " Knicknachweis:",
+     {{0x1000, " - Schnittgrößen"}, {0x4000, " - Abminderungsbeiwert"}, {0x2000, " - Ausmitte"}}},
+    {0x38000, " Schubnachweis:",
+     {{0x8000, " - Schnittgrößen"}, {0x20000, " - rechn. Wanddicke/Wandlänge"}, {0x10000, " - Ausmitte"}}},
+    {0xC0000, " Nachweis der Mindestauflast:", {{0x80000, " - Voraussetzungen"}, {0x40000, " - Mindestauflast"}, {0, ""}}},
+};
+
+void Box_Line(FILE *listing) { std::fprintf(listing, " ╬{╬R%d}", 1280); }
+
+}  // namespace
+
+void List_Conclusion(FILE *listing, const Wall_Model &w)
+{
+    const Masonry_Design_Options &o = *w.options;
+    const EC6_Record *ec6 = Listing_EC6_Record(w);
+    const bool infos = w.print_control.with_infos;
+    const uint32_t status = w.result_status, detail = w.result_detail;
+    const double d = w.res_thickness;
+
+    std::fputs(infos ? "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n" : "#SHOWTABLE\n0 1 0\n ╬HFazit\n0 0 -1 -1\n", listing);
+    std::fprintf(listing, " ╬{╬R%d}\n", 3328);
+    if (!(status & 0x1)) {
+        Box_Line(listing);
+        std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
+        if (w.result_checks & 0x400) {
+            Box_Line(listing);
+            std::fprintf(listing, " Nachweis der Mindestauflast erfüllt bei einer Auflagertiefe von a = %.1lf cm \n",
+                         100.0 * w.min_load.bearing);
+        }
+    } else {
+        Box_Line(listing);
+        std::fputs(" ╬HFehler bei der Bemessung \n", listing);
+        if (detail & 0xFFFC0) {
+            if (infos)
+                for (const Fault_Group &g : Fault_Groups) {
+                    if (!(detail & g.mask))
+                        continue;
+                    Box_Line(listing);
+                    std::fputs(g.line, listing);
+                    for (const Fault_Item &item : g.items)
+                        if (item.bit & detail)
+                            std::fputs(item.text, listing);
+                    std::fputs(" - \n", listing);
+                }
+        } else if (w.res_max_utilisation > 1.0) {
+            Box_Line(listing);
+            std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf  >  1 \n", w.res_max_utilisation);
+        }
+    }
+
+    const bool full_bearing = o.slab_full_bearing != 0;
+    const bool buckling_hint = o.check_buckling && (status & 0x20) && full_bearing && w.res_support_used == 1 &&
+                               w.res_height_used > 0.0 && w.res_buckling_height / w.res_height_used < 0.999;
+    const bool national = ec6 && ec6->national_rules;
+    const bool node_limits = status & (0x80000 | 0x800000);
+    const bool hints = (status & 0x8) || node_limits || buckling_hint || (full_bearing && national) ||
+                       o.centred_bearing > 0 || o.check_basement || o.load_planes == 1 || o.load_planes == 2;
+    if (hints) {
+        Box_Line(listing);
+        std::fputs(" ╬HBeachte:\n", listing);
+        if (status & 0x8) {
+            Box_Line(listing);
+            std::fprintf(listing,
+                         " Gesamtfläche des Querschnitts A = %.0lf cm² < 400 cm²  ê  ╬Hnicht tragende Wand !! \n",
+                         w.res_area);
+        }
+        if (buckling_hint) {
+            const double a = d > 12.499 ? 2.0 / 3.0 * d : ec6 && national ? 10.0 : 8.5;
+            Box_Line(listing);
+            std::fputs(ec6 ? " Stahlbetondecke:" : " Flächig aufgelagerte Massivdecke:", listing);
+            std::fprintf(listing, " Mindestauflagertiefe zur Berechnung der Knicklänge a = %.1lf cm ! \n", a);
+        } else if (national && full_bearing) {
+            Box_Line(listing);
+            std::fprintf(listing, " Stahlbetondecke: Mindestauflagertiefe a = %.1lf cm ! \n", d > 18.0 ? d / 3.0 + 4.0 : 10.0);
+        }
+        if (node_limits) {
+            Box_Line(listing);
+            std::fputs(" Begrenzung der Knotenmomente:\n", listing);
+            Box_Line(listing);
+            std::fputs(" Konstruktive Maßnahmen zur Vermeidung von Schäden infolge von Rissen im Mauerwerk "
+                       "erforderlich ! \n",
+                       listing);
+        }
+        if (o.centred_bearing > 0) {
+            Box_Line(listing);
+            std::fputs(o.centred_bearing == 2   ? " Die obere Decke ist zentriert auf der Wand zu lagern ! \n"
+                       : o.centred_bearing == 3 ? " Die untere Decke ist zentriert auf der Wand zu lagern ! \n"
+                                                : " Die Decken sind zentriert auf der Wand zu lagern ! \n",
+                       listing);
+        }
+        if (o.check_basement) {
+            Box_Line(listing);
+            std::fputs(" Verkehrslast auf Geländeoberfläche q╬\\A╬r ≤ 5 kN/m╬/2╬r, keine Böschung ! \n", listing);
+        }
+        if (o.load_planes == 1 || o.load_planes == 2) {
+            const bool perp = o.load_planes == 1;
+            Box_Line(listing);
+            std::fputs(perp ? " Die Berechnung wurde senkrecht zur Wandebene durchgeführt, \n"
+                            : " Die Berechnung wurde parallel zur Wandebene durchgeführt, \n",
+                       listing);
+            Box_Line(listing);
+            std::fputs(perp ? " die Tragfähigkeit parallel zur Wand ist ggf. zu prüfen ! \n"
+                            : " die Tragfähigkeit senkrecht zur Wand ist ggf. zu prüfen ! \n",
+                       listing);
+        }
+    }
+    std::fprintf(listing, " ╬{╬R%d}\n", 1792);
+    std::fputs("#END_OF_TEXT\n", listing);
+}

@@ -1,0 +1,666 @@
+// The follow-up passes of the calculation driver, in their fixed order:
+// partial-area geometry, planned eccentricity, compression (head, foot,
+// mid-height, load pad), buckling, shear, partial-area pressure, minimum
+// load, pad dispersion width.  Each pass switches on its one family in the
+// check record's copy of the options, runs the engine and copies what the
+// listing prints into the Wall_Model's row tables.
+//
+// Why every pass restores the whole copy of the options: the passes change
+// plate data, masonry values and the design situation of the copy, and a
+// pass that ends early must not hand them to the next pass or to the next
+// wall.
+#include "wall/follow_up_passes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "masonry/check_record.h"
+#include "masonry/design_options.h"
+#include "material/masonry_values.h"
+#include "platform/gui_library.h"
+#include "wall/load_factors.h"
+#include "wall/wall_model.h"
+
+namespace {
+
+const char TEXT_EXCEEDED[] = "╬HU>1╬r";
+const char SUFFIX_PAD[] = " (Lastpolster)";
+const char SUFFIX_BEAM[] = " (Unterzug)";
+
+// Positions of the Extreme_Record: the largest bearing force of girder 1
+// and 2, the largest horizontal force F_h perpendicular to the wall, the
+// dispersion width a_p at the load pad.
+enum { EXTREME_BEARING_1 = 124, EXTREME_BEARING_2 = 126, EXTREME_FH = 194, EXTREME_PAD_WIDTH = 158 };
+
+// The mid-height rows of a full-mode table and the table of the minimum
+// load are those of row j with j mod 3 = 2.
+enum { LOCATION_HEAD = 0, LOCATION_FOOT = 1, LOCATION_MID = 2 };
+
+// Restores the record's copy of the options and its cut permission when a
+// pass ends, however it ends.
+class Pass_Guard {
+public:
+    explicit Pass_Guard(Masonry_Check_Record &r) : r_(r), options_(*r.options), allow_e_cut_(r.allow_e_cut) {}
+    Pass_Guard(const Pass_Guard &) = delete;
+    Pass_Guard &operator=(const Pass_Guard &) = delete;
+    ~Pass_Guard()
+    {
+        *r_.options = options_;
+        r_.allow_e_cut = allow_e_cut_;
+    }
+
+private:
+    Masonry_Check_Record &r_;
+    const Masonry_Design_Options options_;
+    const int32_t allow_e_cut_;
+};
+
+void Concat(char *text, size_t size, const char *more)
+{
+    const size_t used = strnlen(text, size);
+    if (used + 1 < size)
+        std::snprintf(text + used, size - used, "%s", more);
+}
+
+template <size_t N> void Concat(char (&text)[N], const char *more) { Concat(text, N, more); }
+
+template <size_t N> void Copy_Text(char (&text)[N], const char *from) { std::snprintf(text, N, "%s", from); }
+
+int Outside(double u) { return u < -0.1 || u > 1.001; }
+
+uint32_t Take(uint32_t status, uint32_t bit, uint32_t as) { return status & bit ? as : 0u; }
+
+// The rows of one location kept, the forces of the other two of each
+// triple set to 0.
+void Keep_Location(Masonry_Check_Record &r, int location)
+{
+    for (int j = 0; j < r.uls_row_count; j++)
+        if (j % 3 != location) {
+            Design_Row &row = r.uls_rows[j];
+            row.n = row.m_inplane = row.v_inplane = row.m_perp = row.v_perp = 0.0;
+        }
+}
+
+// The masonry of a pad run: the pad's strength, the other values of the
+// wall's derived masonry where the options leave them open.
+void Use_Pad_Masonry(Masonry_Design_Options &o, const Wall_Model &w)
+{
+    const Masonry_Material &m = w.material;
+    o.free_parameters = 1;
+    o.fk = w.pad_fk;
+    if (o.e_modulus < 0.001)
+        o.e_modulus = m.E;
+    if (o.fbk < 0.001)
+        o.fbk = m.fbk;
+    if (o.fbz < 0.001)
+        o.fbz = m.fbt;
+    if (o.fvk0 < 0.001)
+        o.fvk0 = m.fvk0;
+}
+
+int Pad_On(const Wall_Model &w) { return w.beam_kind == 2 && w.load_pad_on; }
+
+// --- copies into the row tables ---------------------------------------------
+
+void Copy_Compression(Compression_Values &to, const Compression_Values &x, double f)
+{
+    Concat(to.perp_text, x.perp_text);
+    Concat(to.inplane_text, x.inplane_text);
+    Concat(to.biaxial_text, x.biaxial_text);
+    to.n_ed = f * x.n_ed;
+    to.m_inplane_ed = f * x.m_inplane_ed;
+    to.m_perp_ed = f * x.m_perp_ed;
+    to.e_perp = x.e_perp;
+    to.e_inplane = x.e_inplane;
+    to.phi_perp = x.phi_perp;
+    to.phi_inplane = x.phi_inplane;
+    to.phi_biaxial = x.phi_biaxial;
+    to.nrd_perp = f * x.nrd_perp;
+    to.nrd_inplane = f * x.nrd_inplane;
+    to.nrd_biaxial = f * x.nrd_biaxial;
+    to.u_perp = x.u_perp;
+    to.u_inplane = x.u_inplane;
+    to.u_biaxial = x.u_biaxial;
+}
+
+// The failure rule of the compression, pad and buckling records.
+int Compression_Fails(double u_inplane, double u_perp, double u_biaxial, double e_inplane, double phi_inplane,
+                      double e_perp, double phi_perp)
+{
+    return Outside(u_inplane) || Outside(u_perp) || (e_inplane > 0.001 && phi_inplane < 0.001) ||
+           (e_perp > 0.001 && phi_perp < 0.001) || u_biaxial > 1.001;
+}
+
+int Compression_Fails(const Compression_Values &x)
+{
+    return Compression_Fails(x.u_inplane, x.u_perp, x.u_biaxial, x.e_inplane, x.phi_inplane, x.e_perp, x.phi_perp);
+}
+
+// A row whose masonry could not be derived: its forces, no resistance,
+// U = 10 and the failure word.
+void Mark_Underivable(Compression_Values &to, const Design_Row &row, double l, double f)
+{
+    Concat(to.perp_text, TEXT_EXCEEDED);
+    Concat(to.inplane_text, TEXT_EXCEEDED);
+    to.n_ed = -row.n * l * f;
+    to.m_inplane_ed = row.m_inplane * l * f;
+    to.m_perp_ed = row.m_perp * l * f;
+    to.u_perp = to.u_inplane = 10.0;
+}
+
+// One run of the compression pass: the rows of one location into table
+// (the compression or the pad table).  0 when the engine ran.
+template <class Row>
+int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location, Row *table, const char *suffix,
+                    uint32_t detail_40000, uint32_t detail_2000, uint32_t detail_10000)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    const Masonry_Check_Results &res = r.results;
+    Keep_Location(r, location);
+    const int stopped = s.run_engine(pass);
+    for (int k = location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += 3) {
+        Row &to = table[k];
+        if (stopped) {
+            Mark_Underivable(to, r.uls_rows[k], r.wall_length, s.f);
+        } else {
+            Copy_Compression(to, res.row_results[k], s.f);
+            to.gamma_m = res.material.gamma_M;
+        }
+        if (suffix)
+            for (char *text : {to.perp_text, to.inplane_text, to.biaxial_text})
+                if (text[0])
+                    Concat(text, WALL_RESULT_TEXT, suffix);
+        to.flags |= s.bits_without_dm;
+        if (stopped || Compression_Fails(to))
+            to.flags |= ROW_FAILED;
+    }
+    if (stopped) {
+        w.result_status |= 0x1;
+        return 1;
+    }
+    w.result_detail |= Take(res.status, 0x40000, detail_40000) | Take(res.status, 0x2000, detail_2000) |
+                       Take(res.status, 0x10000, detail_10000);
+    w.result_status |= res.status & 0x3;
+    return 0;
+}
+
+// --- the passes ---------------------------------------------------------------
+
+void Partial_Area_Geometry(const Follow_Up_Situation &s)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    if (!w.options->check_partial_area)
+        return;
+    const double d = w.derived.calc_thickness;
+    if (w.beam_kind > 0) {
+        w.result_status |= r.results.status & (0x80 | 0x100000);
+        if (Pad_On(w)) {
+            char text[100] = "";
+            if (w.beam_web_height < 1.0)
+                Copy_Text(text, "Dicke = 0\n");
+            else if (w.beam_web_height * 0.01 > w.derived.clear_height / 2.0 - 0.001)
+                Copy_Text(text, "Dicke ≥ halbe Wandhöhe\n");
+            // The copy's fk is 0 for a catalogue masonry: compare with the
+            // wall's derived strength then.
+            const double fk = o.fk >= 0.001 ? o.fk : w.material.fk;
+            if (fk + 0.001 > w.pad_fk)
+                Copy_Text(text, "Festigkeit Polster ≤ Festigkeit Wand\n");
+            if (text[0]) {
+                if (s.interactive)
+                    PrintMessage(" Fehler Lastpolster:\n%sPolster wird nicht berücksichtigt !!", text);
+                w.load_pad_on = 0;
+            }
+        }
+        if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
+            Pass_Guard guard(r);
+            o.plate_length = w.beam_width_2;
+            r.wall_thickness = d;
+            s.run_engine("plate 2");
+            w.res_plate_area_2 = r.results.plate_area;
+            w.result_status |= r.results.status & (0x80 | 0x100000);
+        }
+    }
+    if (w.perpendicular_on && w.support_kind > 0) {
+        Pass_Guard guard(r);
+        o.plate_length = 100.0 * w.derived.calc_length;
+        r.wall_thickness = d;
+        s.run_engine("plate perpendicular");
+        w.res_plate_area_perp = r.results.plate_area;
+    }
+}
+
+void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    if (!w.options->check_planned_eccentricity)
+        return;
+    Pass_Guard guard(r);
+    o.check_planned_eccentricity = 1;
+    r.sls_row_count = Make_Design_Rows(r.sls_rows, &w.sls_set, 0, 0, 0, 0, o.load_planes);
+    if (s.norm_code == NORM_EC6_NAD) {
+        r.allow_e_cut = s.cut_permission;
+        if (o.load_planes != 1)
+            r.sls2_row_count = Make_Design_Rows(r.sls2_rows, &w.sls2_set, 0, 0, 0, 0, 0);
+    }
+    w.sls_table_count = std::max(r.sls_row_count, r.sls2_row_count);
+    const double bearings[3] = {w.derived.head_bearing, w.derived.foot_bearing, w.derived.calc_thickness};
+    for (int run = 0; run < 3; run++) {
+        r.wall_thickness = bearings[run];
+        if (run == LOCATION_MID) {
+            r.allow_e_cut = 0;
+            o.check_planned_eccentricity = 0;
+            r.foot_eccentricity = x_offset;
+        }
+        s.run_engine("planned eccentricity");
+        const Masonry_Check_Results &res = r.results;
+        for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += 3) {
+            const Sls_Row_Result &x = res.sls_results[k];
+            Wall_Sls_Row &to = w.sls_table[k];
+            Concat(to.perp_text, x.perp_text);
+            Concat(to.inplane_text, x.inplane_text);
+            to.n_inplane = s.f * x.n_inplane;
+            to.m_inplane = s.f * x.m_inplane;
+            to.n_k = s.f * x.n_k;
+            to.m_k = s.f * x.m_k;
+            to.e_inplane = x.e_inplane;
+            to.e_perp = x.e_perp;
+            to.u_inplane = x.u_inplane;
+            to.u_perp = x.u_perp;
+            to.limit_inplane = res.length_used / 3.0;
+            to.limit_perp = r.wall_thickness / 3.0;
+            if (Outside(to.u_inplane) || Outside(to.u_perp)) {
+                to.flags |= ROW_FAILED;
+                w.result_status |= 0x1 | 0x4;
+            }
+        }
+        w.result_status |= Take(res.status, 0x80000, 0x800000);
+        w.result_checks |= res.requested & 0x1;
+    }
+}
+
+void Compression(const Follow_Up_Situation &s, double x_offset)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    if (!w.options->check_compression)
+        return;
+    Pass_Guard guard(r);
+    o.check_compression = 1;
+    if (w.support_kind > 0)
+        o.oblique_bending = w.options->oblique_bending;
+    const Masonry_Design_Options wall_masonry = o;
+    const char *head_suffix = nullptr;
+    if (Pad_On(w)) {
+        Use_Pad_Masonry(o, w);
+        w.result_detail |= 0x20;
+        head_suffix = SUFFIX_PAD;
+    } else if (w.beam_kind == 1) {
+        head_suffix = SUFFIX_BEAM;
+    }
+    const auto rows = [&](int pad_head) {
+        r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, pad_head, 0, o.load_planes);
+    };
+    rows(0);
+    r.wall_thickness = w.derived.head_bearing;
+    r.foot_eccentricity = 0.0;
+    Compression_Run(s, "compression head", LOCATION_HEAD, w.compression_table, head_suffix, 0x40, 0x80, 0x100);
+
+    o.free_parameters = wall_masonry.free_parameters;
+    o.fk = wall_masonry.fk;
+    o.e_modulus = wall_masonry.e_modulus;
+    o.fbk = wall_masonry.fbk;
+    o.fbz = wall_masonry.fbz;
+    o.fvk0 = wall_masonry.fvk0;
+    rows(0);
+    r.wall_thickness = w.derived.foot_bearing;
+    Compression_Run(s, "compression foot", LOCATION_FOOT, w.compression_table, nullptr, 0x40, 0x80, 0x100);
+
+    rows(0);
+    r.wall_thickness = w.derived.calc_thickness;
+    r.foot_eccentricity = x_offset;
+    Compression_Run(s, "compression mid", LOCATION_MID, w.compression_table, nullptr, 0x40, 0x80, 0x100);
+    w.compression_table_count = r.uls_row_count;
+
+    if (Pad_On(w)) {
+        rows(1);
+        r.wall_thickness = w.derived.head_bearing;
+        r.foot_eccentricity = 0.0;
+        Compression_Run(s, "pad", LOCATION_HEAD, w.pad_table, nullptr, 0x200, 0x400, 0x800);
+        w.pad_table_count = r.uls_row_count;
+    }
+    w.result_checks |= r.results.requested & (0x2 | 0x200);
+}
+
+// How bad a buckling row is: a failure before any utilisation.
+struct Severity {
+    int failed;
+    double u;
+    bool operator>(const Severity &o) const { return failed != o.failed ? failed > o.failed : u > o.u; }
+};
+
+Severity Buckling_Severity(const Check_Row_Result &x)
+{
+    const int failed = Compression_Fails(x.buck_u_inplane, x.buck_u_perp, x.buck_u_biaxial, x.em_inplane,
+                                         x.phim_inplane, x.em_perp, x.phim_perp) ||
+                       x.comb_u > 1.001;
+    return {failed, std::max({x.buck_u_inplane, x.buck_u_perp, x.buck_u_biaxial, x.comb_u})};
+}
+
+void Buckling(const Follow_Up_Situation &s, double x_offset)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    const Masonry_Design_Options &wo = *w.options;
+    if (!wo.check_buckling)
+        return;
+    Pass_Guard guard(r);
+    o.check_buckling = wo.check_buckling;
+    if (w.support_kind > 0) {
+        o.oblique_bending = wo.oblique_bending;
+        if (wo.combined_check) {
+            o.combined_check = 1;
+            o.check_compression = wo.check_compression;
+        }
+        r.wall_thickness = w.derived.calc_thickness;
+        r.foot_eccentricity = x_offset;
+    } else {
+        r.wall_thickness = w.derived.foot_bearing;
+        r.foot_eccentricity = 0.0;
+    }
+    const int saved_situation = o.gamma_situation;
+
+    // With the unintended horizontal load the rows are checked once without
+    // delta M in the situation of the run and once with it as an accidental
+    // situation; each row keeps the worse.
+    struct Run {
+        const Extreme_Set *set;
+        uint32_t bits;
+        int accidental;
+    } runs[2];
+    int run_count = 0;
+    if (s.set_without_dm)
+        runs[run_count++] = {s.set_without_dm, s.bits_without_dm, 0};
+    runs[run_count++] = {&w.uls_set, s.situation_bits, (s.situation_bits & 0x4) != 0};
+
+    // The texts go behind the pre-pass mark; a second run's row replaces
+    // the first run's texts, not the mark.
+    struct Marks {
+        char inplane[WALL_RESULT_TEXT], perp[WALL_RESULT_TEXT], biaxial[WALL_RESULT_TEXT];
+    };
+    std::vector<Marks> marks(WALL_RESULT_ROWS);
+    for (int j = 0; j < WALL_RESULT_ROWS; j++) {
+        Copy_Text(marks[j].inplane, w.buckling_table[j].buck_inplane_text);
+        Copy_Text(marks[j].perp, w.buckling_table[j].buck_perp_text);
+        Copy_Text(marks[j].biaxial, w.buckling_table[j].buck_biaxial_text);
+    }
+    Severity kept[WALL_RESULT_ROWS] = {};
+    for (int i = 0; i < run_count; i++) {
+        const Run &run = runs[i];
+        o.gamma_situation = saved_situation;
+        if (run.accidental && o.gamma_situation != 3)
+            o.gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
+        r.uls_row_count = Make_Design_Rows(r.uls_rows, run.set, r.support_kind, 1, 0, 0, o.load_planes);
+        s.run_engine("buckling");
+        const Masonry_Check_Results &res = r.results;
+        for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
+            const Check_Row_Result &x = res.row_results[j];
+            const Severity now = Buckling_Severity(x);
+            if (i > 0 && !(now > kept[j]))
+                continue;
+            kept[j] = now;
+            Wall_Buckling_Row &to = w.buckling_table[j];
+            Copy_Text(to.buck_inplane_text, marks[j].inplane);
+            Copy_Text(to.buck_perp_text, marks[j].perp);
+            Copy_Text(to.buck_biaxial_text, marks[j].biaxial);
+            Concat(to.buck_inplane_text, x.buck_inplane_text);
+            Concat(to.buck_perp_text, x.buck_perp_text);
+            Concat(to.buck_biaxial_text, x.buck_biaxial_text);
+            to.buck_n_ed = s.f * x.buck_n_ed;
+            to.buck_m_inplane = s.f * x.buck_m_inplane;
+            to.buck_m_perp = s.f * x.buck_m_perp;
+            to.em_inplane = x.em_inplane;
+            to.em_perp = x.em_perp;
+            to.phim_inplane = x.phim_inplane;
+            to.phim_perp = x.phim_perp;
+            to.phim_biaxial = x.phim_biaxial;
+            to.buck_nrd_inplane = s.f * x.buck_nrd_inplane;
+            to.buck_nrd_perp = s.f * x.buck_nrd_perp;
+            to.buck_nrd_biaxial = s.f * x.buck_nrd_biaxial;
+            to.buck_u_inplane = x.buck_u_inplane;
+            to.buck_u_perp = x.buck_u_perp;
+            to.buck_u_biaxial = x.buck_u_biaxial;
+            to.gamma_m = res.material.gamma_M;
+            to.flags = (to.flags & ROW_NODE_CORRECTED) | run.bits | (now.failed ? uint32_t{ROW_FAILED} : 0u);
+            Wall_Combined_Row &comb = w.combined_table[j];
+            Copy_Text(comb.comb_text, x.comb_text);
+            comb.comb_n_ed = s.f * x.comb_n_ed;
+            comb.comb_m_inplane = s.f * x.comb_m_inplane;
+            comb.comb_m_perp = s.f * x.comb_m_perp;
+            comb.comb_phi = x.comb_phi;
+            comb.comb_nrd = s.f * x.comb_nrd;
+            comb.comb_u = x.comb_u;
+        }
+        w.buckling_table_count = r.uls_row_count;
+        w.result_status |= res.status & (0x40 | 0x20000 | 0x2 | 0x1);
+        w.result_detail |= Take(res.status, 0x40000, 0x1000) | Take(res.status, 0x2000, 0x2000) |
+                           Take(res.status, 0x10000, 0x4000);
+        w.result_checks |= res.requested & 0x4;
+    }
+}
+
+void Shear(const Follow_Up_Situation &s)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    r.wall_thickness = w.derived.calc_thickness;
+    r.foot_eccentricity = 0.0;
+    if (!w.options->check_shear)
+        return;
+    Pass_Guard guard(r);
+    o.check_shear = 1;
+    r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 1, o.load_planes);
+    s.run_engine("shear");
+    const Masonry_Check_Results &res = r.results;
+    const double f = s.f;
+    for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
+        Wall_Shear_Row &to = w.shear_table[j];
+        static_cast<Shear_Values &>(to) = res.row_results[j];
+        for (double *v : {&to.shear_n_ed, &to.shear_m_inplane, &to.shear_m_perp, &to.shear_v_inplane,
+                          &to.shear_v_perp, &to.vrd_perp, &to.vrd_inplane})
+            *v *= f;
+        to.gamma_m = res.material.gamma_M;
+        to.flags = s.bits_without_dm;
+        // The sign of the perpendicular eccentricity is that of the moment.
+        if (Outside(to.shear_u_perp) || Outside(to.shear_u_inplane) ||
+            (std::fabs(to.shear_e_perp) > 0.001 && to.ac_perp < 0.001) ||
+            (to.shear_e_inplane > 0.001 && to.ac_inplane < 0.001))
+            to.flags |= ROW_FAILED;
+    }
+    w.shear_table_count = r.uls_row_count;
+    w.result_detail |= Take(res.status, 0x40000, 0x8000) | Take(res.status, 0x2000, 0x10000) |
+                       Take(res.status, 0x10000, 0x20000);
+    w.result_status |= res.status & 0x3;
+    // Under EC 6 with national rules: f_vk0 was used without the edge-strain
+    // check, which the listing must say.
+    w.result_status |= res.status & 0x400000;
+    w.result_checks |= res.requested & 0x8;
+}
+
+// One block of the partial-area record from the run (or its failure when
+// the masonry could not be derived).
+void Area_Block(Wall_Area_Values &to, int32_t &flags, double load, int stopped)
+{
+    const Masonry_Check_Results &res = The_Masonry_Check.results;
+    to.bearing_load = load;
+    if (stopped) {
+        to.sigma_1d = to.area_alpha = to.sigma_rd = 0.0;
+        to.utilisation = 10.0;
+    } else {
+        to.sigma_1d = res.sigma_1d;
+        to.area_alpha = res.area_alpha;
+        to.sigma_rd = res.sigma_rd;
+        to.utilisation = res.area_utilisation;
+    }
+    // A plate too far off the axis fails without a utilisation.
+    if (stopped || Outside(to.utilisation) || (res.status & 0x100000))
+        flags |= ROW_FAILED;
+}
+
+void Area_Text(char (&text)[WALL_RESULT_TEXT], int stopped, const char *suffix)
+{
+    Copy_Text(text, stopped ? TEXT_EXCEEDED : The_Masonry_Check.results.area_text);
+    if (suffix)
+        Concat(text, suffix);
+}
+
+void Partial_Area(const Follow_Up_Situation &s)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    if (!w.options->check_partial_area)
+        return;
+    Wall_Partial_Area &pa = w.partial_area;
+    if (w.beam_kind > 0) {
+        Pass_Guard guard(r);
+        o.check_partial_area = 1;
+        r.bearing_load = w.uls_extremes.value[EXTREME_BEARING_1];
+        const char *suffix = nullptr;
+        if (Pad_On(w)) {
+            Use_Pad_Masonry(o, w);
+            w.result_detail |= 0x20;
+            suffix = SUFFIX_PAD;
+        } else if (w.beam_kind == 3) {
+            o.plate_edge_distance = 0.0;
+            o.plate_eccentricity = 0.0;
+            o.plate_length = w.beam_width_1;
+        }
+        int stopped = s.run_engine("partial area");
+        Area_Text(pa.text_1, stopped, suffix);
+        Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
+        pa.gamma_m = r.results.material.gamma_M;
+        w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+        if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
+            r.bearing_load = w.uls_extremes.value[EXTREME_BEARING_2];
+            o.plate_length = w.beam_width_2;
+            stopped = s.run_engine("partial area 2");
+            Area_Text(pa.text_2, stopped, nullptr);
+            Area_Block(pa.girder[1], pa.flags, r.bearing_load, stopped);
+            w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+        }
+        w.partial_area_mode = 1;
+        w.result_checks |= r.results.requested & 0x10;
+    }
+    if (w.perpendicular_on && w.support_kind > 0) {
+        Pass_Guard guard(r);
+        o.check_partial_area = 1;
+        r.bearing_load = w.res_length_used * w.uls_extremes.value[EXTREME_FH];
+        o.plate_edge_distance = 0.0;
+        o.plate_eccentricity = 0.0;
+        o.plate_length = 100.0 * w.res_length_used;
+        o.plate_width = w.res_thickness;
+        if (o.pressure_factor < 0.001)
+            o.pressure_factor = 1.3;
+        const int stopped = s.run_engine("partial area perpendicular");
+        Area_Text(pa.perp_text, stopped, nullptr);
+        Area_Block(pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
+        pa.perp_gamma_m = r.results.material.gamma_M;
+        w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+        w.partial_area_mode = 2;
+        w.result_checks |= r.results.requested & 0x10;
+    }
+}
+
+// The design wind pressure of the minimum-load check: the larger
+// transverse wind value with the upper partial factor of the wind's kind in
+// the persistent run (1.5 for a variable wind; 1.0 without partial factors
+// or for a wind given as a design value).
+double Design_Wind_Pressure(const Wall_Model &w)
+{
+    if (!w.wind_on || w.wind_mode_transverse <= 0)
+        return 0.0;
+    const double q = std::max(std::fabs(w.wind_suction_transverse), std::fabs(w.wind_pressure_transverse));
+    // The factor look-up records the loads it saw; the results listing reads
+    // those records of the extremization, not of this look-up.
+    const Factor_Use_Flags_Record flags = Factor_Use_Flags;
+    double upper = 0.0, lower = 0.0, psi = 0.0;
+    const int off = Run_Factors_Off(COMBINATION_PERSISTENT, w.options->no_partial_factors);
+    Get_Load_Factors(7, w.wind_kind, 7, COMBINATION_PERSISTENT, 0, off, w.options->variable_unfavourable, off,
+                     &upper, &lower, &psi);
+    Factor_Use_Flags = flags;
+    return upper * q;
+}
+
+// Middle wall line: an inner wall, not wind-loaded.
+int On_Middle_Line(int situation) { return situation == 0 || situation == 2 || situation == 7; }
+
+void Minimum_Load(const Follow_Up_Situation &s)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    if (!w.options->check_minimum_load || On_Middle_Line(w.situation))
+        return;
+    Pass_Guard guard(r);
+    const double q = Design_Wind_Pressure(w);
+    o.wind_pressure_ed = q;
+    o.check_minimum_load = 1;
+    o.min_load_bearing_depth = 0.0;
+    // The smallest normal force under permanent load alone: the
+    // serviceability set, whose N-min state has factor 1.0 and no variable
+    // load.
+    r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.sls_set, r.support_kind, 0, 0, 0, o.load_planes);
+    s.run_engine("minimum load");
+    const Masonry_Check_Results &res = r.results;
+    Wall_Min_Load &m = w.min_load;
+    Copy_Text(m.text, res.min_load_text);
+    m.bearing = res.min_load_bearing;
+    m.wind_pressure = q;
+    m.n = s.f * res.min_load_n;
+    m.limit = s.f * res.min_load_limit;
+    m.utilisation = res.min_load_utilisation;
+    m.gamma_m = res.material.gamma_M;
+    m.flags = 0;
+    w.min_load_row_count = r.uls_row_count;
+    w.result_detail |= Take(res.status, 0x1000000, 0x80000) | Take(res.status, 0x4000, 0x40000);
+    w.result_status |= res.status & 0x1;
+    if (q > 0.001 && (res.requested & 0x400))
+        w.result_checks |= 0x400;
+}
+
+void Pad_Dispersion_Width(Wall_Model &w)
+{
+    if (Pad_On(w) && w.beam_web_height > 0.001)
+        w.pad_dispersion_width = 100.0 * std::max(w.sls_extremes.value[EXTREME_PAD_WIDTH],
+                                                  w.uls_extremes.value[EXTREME_PAD_WIDTH]);
+}
+
+}  // namespace
+
+void Run_Follow_Up_Passes(const Follow_Up_Situation &s)
+{
+    Wall_Model &w = *s.wall;
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Partial_Area_Geometry(s);
+    const Wall_Derived_Geometry &g = w.derived;
+    const double x_offset = (g.calc_thickness - (g.reduced_thickness + s.strip)) / 2.0;
+    Planned_Eccentricity(s, x_offset);
+    Compression(s, x_offset);
+    Buckling(s, x_offset);
+    Shear(s);
+    Partial_Area(s);
+    Minimum_Load(s);
+    Pad_Dispersion_Width(w);
+    r.wall_thickness = g.calc_thickness;
+    r.foot_eccentricity = 0.0;
+}
