@@ -60,7 +60,7 @@ protected:
             GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
         }
         std::string why;
-        ASSERT_TRUE(server_.Start(1280, 1024, &why)) << why;
+        ASSERT_TRUE(server_.Start(2200, 1700, &why)) << why;  // room for a window twice the screen
         dir_ = test_support::Scratch_Dir("window");
     }
 
@@ -157,6 +157,67 @@ TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOn
     Picture presented;
     ASSERT_TRUE(x_display::Read_Png(window_png, &presented));
     EXPECT_EQ(x_display::First_Difference(presented, expected), "") << "sink and headless screen differ";
+}
+
+TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
+{
+    // The screen of the headless run: the sheet with its check box ticked.
+    std::string script = dir_ + "/events.txt";
+    test_support::Write_Bytes(script, "click 155 245\nclose\n");
+    std::string headless_png = dir_ + "/headless.png", log = dir_ + "/headless.log";
+    pid_t headless = x_display::Start(
+        {BIN + "/window_sheet_program", headless_png},
+        x_display::Environment({"WALL_GUI", "DISPLAY", "WAYLAND_DISPLAY"}, {"WALL_EVENTS=" + script}), log);
+    ASSERT_EQ(x_display::Wait_Exit(headless, 20000), 0) << test_support::Read_Bytes(log);
+    Picture screen;
+    ASSERT_TRUE(x_display::Read_Png(headless_png, &screen));
+
+    // The window made 2100 x 1600: twice the screen (2048 x 1536), centred
+    // with 26 and 32 black pixels around; a click lands where it shows.
+    std::string window_log = dir_ + "/window.log";
+    pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/window.png"}, Window_Env(), window_log);
+    std::string window = Find_Window();
+    ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(window_log);
+    // Resized as a person does: once the program shows its sheet and waits.
+    Picture first;
+    bool drawn = false;
+    for (int i = 0; i < 100 && !drawn; ++i) {
+        drawn = Dump(window, &first) && first.width == 1024 && first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
+        if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(drawn) << "the window never showed its sheet";
+    ASSERT_EQ(x_display::Run({"xdotool", "windowmove", window, "0", "0"}, Window_Env(), nullptr), 0);
+    ASSERT_EQ(x_display::Run({"xdotool", "windowsize", window, "2100", "1600"}, Window_Env(), nullptr), 0);
+    std::string geometry;
+    for (int i = 0; i < 100 && geometry.find("2100x1600") == std::string::npos; ++i) {
+        x_display::Run({"xdotool", "getwindowgeometry", window}, Window_Env(), &geometry);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_NE(geometry.find("2100x1600"), std::string::npos) << geometry;
+    ASSERT_EQ(x_display::Run({"xdotool", "mousemove", "--window", window, std::to_string(26 + 2 * 155 + 1),
+                              std::to_string(32 + 2 * 245 + 1), "click", "1"},
+                             Window_Env(), nullptr),
+              0);
+    Picture expected;
+    expected.width = 2100;
+    expected.height = 1600;
+    expected.rgb.assign(static_cast<size_t>(2100) * 1600 * 3, 0);
+    for (int y = 0; y < 1536; ++y)
+        for (int x = 0; x < 2048; ++x)
+            for (int c = 0; c < 3; ++c)
+                expected.rgb[(static_cast<size_t>(y + 32) * 2100 + x + 26) * 3 + c] =
+                    screen.rgb[(static_cast<size_t>(y / 2) * screen.width + x / 2) * 3 + c];
+    Picture shown;
+    std::string difference = "no dump";
+    for (int i = 0; i < 100 && !difference.empty(); ++i) {
+        if (Dump(window, &shown))
+            difference = x_display::First_Difference(shown, expected);
+        if (!difference.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(difference, "") << "the window is not the screen scaled by 2";
+    ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
 }
 
 TEST_F(Window_Backend, AQuestionIsAnsweredInTheWindow)
