@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -91,6 +90,37 @@ protected:
                x_display::Read_Xwd(file, picture);
     }
 
+    // The screen of the sheet program run headless on the script lines.
+    bool Headless_Screen(const std::vector<std::string> &lines, Picture *screen)
+    {
+        std::string script = dir_ + "/events.txt", png = dir_ + "/headless.png", log = dir_ + "/headless.log";
+        std::string text;
+        for (const std::string &line : lines)
+            text += line + "\n";
+        test_support::Write_Bytes(script, text);
+        pid_t headless = x_display::Start(
+            {BIN + "/window_sheet_program", png},
+            x_display::Environment({"WALL_GUI", "DISPLAY", "WAYLAND_DISPLAY"}, {"WALL_EVENTS=" + script}), log);
+        int rc = x_display::Wait_Exit(headless, 20000);
+        EXPECT_EQ(rc, 0) << test_support::Read_Bytes(log);
+        return rc == 0 && x_display::Read_Png(png, screen);
+    }
+
+    // Dumps the window until it shows the expected picture (10 s at most):
+    // "" then, else where the last dump differs.
+    std::string Wait_For_Picture(const std::string &window, const Picture &expected)
+    {
+        Picture shown;
+        std::string difference = "no dump";
+        for (int i = 0; i < 100 && !difference.empty(); ++i) {
+            if (Dump(window, &shown))
+                difference = x_display::First_Difference(shown, expected);
+            if (!difference.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return difference;
+    }
+
     x_display::Server server_;
     std::string dir_;
     std::string client_;
@@ -99,22 +129,12 @@ protected:
 TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOnRequest)
 {
     // The headless run of the script.
-    std::string script = dir_ + "/events.txt";
-    {
-        std::ofstream out(script);
-        for (const Step &step : STEPS)
-            for (const std::string &line : step.script)
-                out << line << "\n";
-        out << "close\n";
-    }
-    std::string headless_png = dir_ + "/headless.png";
-    std::string log = dir_ + "/headless.log";
-    pid_t headless = x_display::Start(
-        {BIN + "/window_sheet_program", headless_png},
-        x_display::Environment({"WALL_GUI", "DISPLAY", "WAYLAND_DISPLAY"}, {"WALL_EVENTS=" + script}), log);
-    ASSERT_EQ(x_display::Wait_Exit(headless, 20000), 0) << test_support::Read_Bytes(log);
+    std::vector<std::string> lines;
+    for (const Step &step : STEPS)
+        lines.insert(lines.end(), step.script.begin(), step.script.end());
+    lines.push_back("close");
     Picture expected;
-    ASSERT_TRUE(x_display::Read_Png(headless_png, &expected));
+    ASSERT_TRUE(Headless_Screen(lines, &expected));
 
     // The same in the window, from a person's mouse and keys.
     std::string window_png = dir_ + "/window.png";
@@ -138,15 +158,7 @@ TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOn
     }
 
     // The window shows the picture once the program has taken every event.
-    Picture shown;
-    std::string difference = "no dump";
-    for (int i = 0; i < 100 && !difference.empty(); ++i) {
-        if (Dump(window, &shown))
-            difference = x_display::First_Difference(shown, expected);
-        if (!difference.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_EQ(difference, "") << "window and headless screen differ";
+    EXPECT_EQ(Wait_For_Picture(window, expected), "") << "window and headless screen differ";
 
     // The window manager's close request: the close function saves what
     // the sink presented and ends the run.
@@ -162,15 +174,8 @@ TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOn
 TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
 {
     // The screen of the headless run: the sheet with its check box ticked.
-    std::string script = dir_ + "/events.txt";
-    test_support::Write_Bytes(script, "click 155 245\nclose\n");
-    std::string headless_png = dir_ + "/headless.png", log = dir_ + "/headless.log";
-    pid_t headless = x_display::Start(
-        {BIN + "/window_sheet_program", headless_png},
-        x_display::Environment({"WALL_GUI", "DISPLAY", "WAYLAND_DISPLAY"}, {"WALL_EVENTS=" + script}), log);
-    ASSERT_EQ(x_display::Wait_Exit(headless, 20000), 0) << test_support::Read_Bytes(log);
     Picture screen;
-    ASSERT_TRUE(x_display::Read_Png(headless_png, &screen));
+    ASSERT_TRUE(Headless_Screen({"click 155 245", "close"}, &screen));
 
     // The window made 2100 x 1600: twice the screen (2048 x 1536), centred
     // with 26 and 32 black pixels around; a click lands where it shows.
@@ -182,7 +187,8 @@ TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
     Picture first;
     bool drawn = false;
     for (int i = 0; i < 100 && !drawn; ++i) {
-        drawn = Dump(window, &first) && first.width == 1024 && first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
+        drawn = Dump(window, &first) && first.width == 1024 &&
+                first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
         if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_TRUE(drawn) << "the window never showed its sheet";
@@ -207,15 +213,7 @@ TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
             for (int c = 0; c < 3; ++c)
                 expected.rgb[(static_cast<size_t>(y + 32) * 2100 + x + 26) * 3 + c] =
                     screen.rgb[(static_cast<size_t>(y / 2) * screen.width + x / 2) * 3 + c];
-    Picture shown;
-    std::string difference = "no dump";
-    for (int i = 0; i < 100 && !difference.empty(); ++i) {
-        if (Dump(window, &shown))
-            difference = x_display::First_Difference(shown, expected);
-        if (!difference.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_EQ(difference, "") << "the window is not the screen scaled by 2";
+    EXPECT_EQ(Wait_For_Picture(window, expected), "") << "the window is not the screen scaled by 2";
     ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
     EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
 }
