@@ -119,6 +119,13 @@ const char *Listing_Glyph(unsigned char byte);
 std::string Plain_Text(const Line &line);
 std::string Plain_Text(const std::vector<Span> &spans);
 
+// The next tab stop after character column col (in characters of the
+// grid): the first of tabs beyond it, and past the last one (or with no
+// tabs at all) further stops every TAB_REPEAT characters, so that a row
+// with more tab marks than stops still stands in aligned columns.
+inline constexpr double TAB_REPEAT = 8.0;
+double Next_Tab_Stop(const std::vector<double> &tabs, double col);
+
 // The text form of a raised index: Unicode superscripts where every sign
 // has one, else "^" and the text.  A lowered index: "_" and the text.
 std::string Raised_Text(const std::string &utf8);

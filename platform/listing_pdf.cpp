@@ -3,11 +3,21 @@
 // listing_model.h in DejaVu Sans Mono (every sign of the listing's glyph
 // slots is in it), drawings as vectors in DejaVu Sans, and the outline
 // from the bookmarks.
+//
+// Layout: the writer keeps the y position of the flow and the bottom of the
+// content drawn so far.  A pull-up (negative y move) takes back the gap
+// after the last block but never moves into that block's content; the
+// stored y positions start a second flow beside the first (side-by-side
+// blocks), and y mode 4 continues below everything on the page.  A
+// drawing's box is the ink of its items (texts at the window's edge
+// included), so it never reaches into the lines around it.  Every text line
+// and drawing placed is recorded as a Listing_Box for the layout tests.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -107,9 +117,15 @@ cairo_surface_t *Load_Picture(const std::string &path, const std::vector<unsigne
         return s;
     }
     if (path.empty()) return nullptr;
-    std::string lower = path;
-    for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".png") == 0) {
+    // Pictures are PNG or BMP whatever their name ends in (".ocm" pictures
+    // are either): the signature decides.
+    bool png = false;
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
+        unsigned char head[8] = {};
+        png = std::fread(head, 1, 8, f) == 8 && std::memcmp(head, PNG_SIGN, 8) == 0;
+        std::fclose(f);
+    }
+    if (png) {
         cairo_surface_t *s = cairo_image_surface_create_from_png(path.c_str());
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(s);
@@ -162,12 +178,28 @@ struct Pdf_Writer {
     std::vector<std::pair<double, double>> margin_stack;
     std::map<int, std::pair<int, double>> stored_y;
     int outline[8] = {};         // last outline entry of each level
+    // The bottom of the content of the flow (pull-ups stop there), the
+    // lowest content on the page (y mode 4), and the rightmost content
+    // since the margins were last set or reset (the margin of the next
+    // column, #RBL_setMarginsChar with 0x80000), in cm from the text's left.
+    double floor_y = MARGIN_TOP;
+    double page_low = MARGIN_TOP;
+    double max_right = 0;
+    std::vector<Listing_Box> *boxes = nullptr;
+
+    void Placed(double x0, double x1, double y0, double y1, bool graphic) {
+        floor_y = std::max(floor_y, y1);
+        page_low = std::max(page_low, y1);
+        max_right = std::max(max_right, x1 - MARGIN_LEFT);
+        if (boxes) boxes->push_back(Listing_Box{page, x0, x1, y0, y1, graphic});
+    }
 
     // ---- pages ----
     void New_Page() {
         cairo_show_page(cr);
         ++page;
         y = MARGIN_TOP;
+        floor_y = page_low = MARGIN_TOP;
         page_used = false;
     }
     void Need(double h) {
@@ -189,8 +221,8 @@ struct Pdf_Writer {
                 double scale = 1.0) {
         double size = mono_size * scale;
         double shift = 0;
-        if (style & STYLE_SUB) size *= 0.7, shift = 0.12;
-        if (style & STYLE_SUP) size *= 0.7, shift = -0.15;
+        if (style & STYLE_SUB) size *= 0.7, shift = 0.06;   // clear of the next line's capitals
+        if (style & STYLE_SUP) size *= 0.7, shift = -0.12;
         if (style & STYLE_SMALL) size *= 0.85;
         Font(MONO, style, size);
         cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
@@ -220,20 +252,33 @@ struct Pdf_Writer {
                     Fill_Path(cr, s.coloured && s.pattern == 0 ? 4 : s.pattern,
                               s.coloured ? Rgb{0.55, 0.7, 1.0} : Rgb{0.5, 0.5, 0.5});
                 }
+        // A line wider than the text's width is drawn condensed to fit, so
+        // nothing runs off the paper.
+        double condense = 1.0;
+        {
+            double natural = Line_Width(line) * CHAR_CM * scale;
+            if (natural > Width() + 0.01) condense = std::max(0.5, Width() / natural);
+        }
+        cairo_save(cr);
+        if (condense < 1.0) {
+            cairo_translate(cr, X0() * PT, 0);
+            cairo_scale(cr, condense, 1.0);
+            cairo_translate(cr, -X0() * PT, 0);
+        }
         double x = X0();
+        double ink_from = -1, ink_to = X0();
         for (const Cell &cell : line.cells) {
             x = std::max(x + (x > X0() ? CHAR_CM : 0.0), X0() + std::min(cell.column, 1000) * CHAR_CM);
+            bool blank = true;
+            for (const Span &s : cell.spans)
+                if (s.kind != Span::TAB && (s.kind != Span::TEXT || s.text.find_first_not_of(' ') != std::string::npos))
+                    blank = false;
+            if (!blank && ink_from < 0) ink_from = x;
             for (const Span &s : cell.spans) {
                 switch (s.kind) {
                 case Span::TEXT: x = Show(x, baseline, s.text, s.style | extra, colour, scale); break;
                 case Span::TAB: {
-                    double next = x + CHAR_CM;
-                    for (double t : tabs)
-                        if (X0() + t * CHAR_CM > x + 0.01) {
-                            next = X0() + t * CHAR_CM;
-                            break;
-                        }
-                    x = next;
+                    x = std::max(x + CHAR_CM, X0() + Next_Tab_Stop(tabs, (x - X0()) / CHAR_CM) * CHAR_CM);
                     break;
                 }
                 case Span::RULE: {
@@ -249,7 +294,17 @@ struct Pdf_Writer {
                 case Span::BAD: x = Show(x, baseline, "[!] " + s.text, 0, {0.8, 0, 0}, scale); break;
                 }
             }
+            if (!blank) ink_to = std::max(ink_to, x);
         }
+        for (const Cell &cell : line.cells)
+            for (const Span &s : cell.spans)
+                if (s.kind == Span::RULE || s.kind == Span::BOX) {
+                    if (ink_from < 0 || X0() + s.from * Width() < ink_from) ink_from = X0() + s.from * Width();
+                    ink_to = std::max(ink_to, X0() + s.to * Width());
+                }
+        cairo_restore(cr);
+        auto on_paper = [&](double v) { return X0() + (v - X0()) * condense; };
+        if (ink_from >= 0) Placed(on_paper(ink_from), on_paper(ink_to), y, y + h, false);
         y += h;
     }
     void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs, unsigned extra = 0,
@@ -262,6 +317,7 @@ struct Pdf_Writer {
         cairo_move_to(cr, X0() * PT, (y + 0.05) * PT);
         cairo_line_to(cr, (X0() + std::min(width_cm, Width())) * PT, (y + 0.05) * PT);
         cairo_stroke(cr);
+        Placed(X0(), X0() + std::min(width_cm, Width()), y, y + 0.1, false);
         y += 0.1;
     }
     static int Line_Width(const Line &l) {
@@ -278,6 +334,7 @@ struct Pdf_Writer {
     // ---- drawings ----
     struct Frame {
         double x0, top, xmin, ymax, scale;
+        double xmax = 1e9, ymin = -1e9;   // the window, for pictures that fit into it
         double X(double x) const { return (x0 + (Coord(x) - xmin) * scale) * PT; }
         double Y(double y) const { return (top + (ymax - Coord(y)) * scale) * PT; }
     };
@@ -340,7 +397,19 @@ struct Pdf_Writer {
         int pw = cairo_image_surface_get_width(pic), ph = cairo_image_surface_get_height(pic);
         double w = w_cm > 0 ? w_cm : pw / PICTURE_DPI * 2.54;
         double h = h_cm > 0 ? h_cm : ph / PICTURE_DPI * 2.54;
-        w = std::min(w * f.scale, TEXT_W), h = std::min(h * f.scale, PAGE_H - 4);
+        w *= f.scale, h *= f.scale;
+        // A picture of its own size fits into the window from its corner
+        // on (keeping its proportions): it never spills over the text
+        // that follows the window.
+        if (w_cm <= 0 && h_cm <= 0 && w > 0 && h > 0) {
+            double room_w = (std::min(f.xmax, 1000.0) - Coord(x)) * f.scale;
+            double room_h = (Coord(yv) - std::max(f.ymin, -1000.0)) * f.scale;
+            double fit = 1.0;
+            if (room_w > 0.1) fit = std::min(fit, room_w / w);
+            if (room_h > 0.1) fit = std::min(fit, room_h / h);
+            w *= fit, h *= fit;
+        }
+        w = std::min(w, TEXT_W), h = std::min(h, PAGE_H - 4);
         if (pw > 0 && ph > 0) {
             cairo_save(cr);
             cairo_translate(cr, px, py);
@@ -448,12 +517,45 @@ struct Pdf_Writer {
         if (w <= 0) w = Width();
         if (h <= 0) h = 5.0;
         double scale = std::min({1.0, Width() / w, (BOTTOM - MARGIN_TOP) / h});
-        Need(h * scale);
-        Frame f{X0(), y, xmin, ymin + h, scale};
+        Frame f{0.0, 0.0, xmin, ymin + h, scale};
+        f.xmax = xmin + w, f.ymin = ymin;
+        Draw_Recorded(b.items, 0, b.items.size(), f, h * scale, BLOCK_GAP);
+    }
+    // Draws items into a recording first (only to measure), so that the box of the drawing is
+    // the union of its window (height window_h from the top) and the ink of
+    // its items; the box is placed at the flow's y (a new page when it does
+    // not fit), and y goes below it and the gap.
+    void Draw_Recorded(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f,
+                       double window_h, double gap) {
+        cairo_surface_t *rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t *main_cr = cr;
+        cr = cairo_create(rec);
+        Items(items, from, to, f);
+        cairo_destroy(cr);
+        cr = main_cr;
+        double ix = 0, iy = 0, iw = 0, ih = 0;
+        cairo_recording_surface_ink_extents(rec, &ix, &iy, &iw, &ih);
+        double top = 0, bottom = window_h, left_x = 0, right_x = 0;
+        if (iw > 0 && ih > 0) {
+            top = std::min(0.0, iy / PT), bottom = std::max(window_h, (iy + ih) / PT);
+            left_x = std::min(0.0, ix / PT), right_x = (ix + iw) / PT;
+        }
+        // Ink left of the window's edge moves the drawing right, so that it
+        // stays inside the text's margins.
+        double shift_x = X0() - left_x;
+        Need(std::min(bottom - top, BOTTOM - MARGIN_TOP));
+        double shift_y = y - top;
+        cairo_surface_finish(rec);
+        cairo_surface_destroy(rec);
+        // Drawn again in place (not by painting the recording, which keeps
+        // texts as texts in every cairo the PDF may be made with).
+        Frame g = f;
+        g.x0 += shift_x, g.top += shift_y;
         cairo_save(cr);
-        Items(b.items, 0, b.items.size(), f);
+        Items(items, from, to, g);
         cairo_restore(cr);
-        y += h * scale + BLOCK_GAP;
+        Placed(shift_x + left_x, shift_x + std::max(right_x, left_x), shift_y + top, shift_y + bottom, true);
+        y = shift_y + bottom + gap;
     }
     void Stripes(const Block &b) {
         Captions(b);
@@ -466,12 +568,9 @@ struct Pdf_Writer {
             double h = std::clamp(b.items[i].numbers.empty() ? 1.0 : b.items[i].numbers[0], 0.05, BOTTOM - MARGIN_TOP);
             size_t end = i + 1;
             while (end < b.items.size() && b.items[end].opcode != -1) ++end;
-            Need(h);
-            Frame f{X0(), y, 0.0, h, 1.0};
-            cairo_save(cr);
-            Items(b.items, i + 1, end, f);
-            cairo_restore(cr);
-            y += h;
+            Frame f{0.0, 0.0, 0.0, h, 1.0};
+            f.ymin = 0.0, f.xmax = Width();
+            Draw_Recorded(b.items, i + 1, end, f, h, 0.0);
             i = end;
         }
         y += BLOCK_GAP;
@@ -497,6 +596,11 @@ struct Pdf_Writer {
             y += 0.2;
             break;
         case Block::TABLE: {
+            // A table without a line (an empty frame of the page head)
+            // takes no room.
+            if (b.captions[0].empty() && b.captions[1].empty() && b.captions[2].empty() && b.head.empty() &&
+                b.body.empty())
+                break;
             if (!b.captions[0].empty() || !b.captions[1].empty()) {
                 y += 0.2;
                 Lines(b.captions[0], {}, STYLE_BOLD, 1.1);
@@ -520,27 +624,40 @@ struct Pdf_Writer {
         case Block::GRAPHIC: Graphic(b); break;
         case Block::STRIPES: Stripes(b); break;
         case Block::MOVE_Y:
-            y = b.slot == 0 ? MARGIN_TOP + b.value : y + b.value;
-            y = std::clamp(y, MARGIN_TOP, BOTTOM);
+            if (b.slot == 0) {
+                y = MARGIN_TOP + b.value;
+            } else if (b.slot == 4) {
+                // Below everything on the page: the end of side-by-side blocks.
+                y = std::max(y, page_low + BLOCK_GAP) + b.value;
+                floor_y = std::max(floor_y, page_low);
+            } else {
+                y += b.value;
+            }
+            y = std::clamp(std::max(y, floor_y), MARGIN_TOP, BOTTOM);
             break;
         case Block::RESERVE: Need(std::clamp(b.value, 0.0, BOTTOM - MARGIN_TOP)); break;
         case Block::STORE_Y: stored_y[b.slot] = {page, y}; break;
         case Block::RESTORE_Y: {
             auto at = stored_y.find(b.slot);
-            if (at != stored_y.end() && at->second.first == page) y = at->second.second;
+            if (at != stored_y.end() && at->second.first == page) y = floor_y = at->second.second;
             break;
         }
         case Block::MARGINS_CM:
             left = std::clamp(b.value, 0.0, TEXT_W - 2), right = std::clamp(b.value_2, 0.0, TEXT_W - 2);
+            max_right = 0;
             break;
-        case Block::MARGINS_CHAR: left = std::clamp(b.value * CHAR_CM, 0.0, TEXT_W - 2); break;
+        case Block::MARGINS_CHAR:
+            // With 0x80000 the margin counts from the rightmost content
+            // since the margins were set: the next column stands beside it.
+            left = std::clamp(((b.slot & 0x80000) ? max_right : 0.0) + b.value * CHAR_CM, 0.0, TEXT_W - 2);
+            break;
         case Block::PUSH_MARGINS:
             if (margin_stack.size() < 100) margin_stack.push_back({left, right});
             break;
         case Block::POP_MARGINS:
             if (!margin_stack.empty()) std::tie(left, right) = margin_stack.back(), margin_stack.pop_back();
             break;
-        case Block::RESET_MARGIN: break;
+        case Block::RESET_MARGIN: max_right = 0; break;
         case Block::BOOKMARK: Bookmark(b); break;
         case Block::MARK: {
             Line l;
@@ -563,12 +680,18 @@ struct Pdf_Writer {
 }  // namespace listing_view
 
 int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder) {
+    return Render_Listing_Pdf_Layout(data, size, pdf_path, picture_folder, nullptr);
+}
+
+int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path,
+                              const char *picture_folder, std::vector<Listing_Box> *boxes) {
     using namespace listing_view;
     if (pdf_path == nullptr) return -1;
     Document doc;
     Read_Listing(data, size, doc);
     Pdf_Writer w;
     w.picture_folder = picture_folder ? picture_folder : "";
+    w.boxes = boxes;
     w.surface = cairo_pdf_surface_create(pdf_path, PAGE_W * PT, PAGE_H * PT);
     if (cairo_surface_status(w.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(w.surface);

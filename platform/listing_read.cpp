@@ -747,7 +747,10 @@ struct Parser {
             Block &b = Add(s.kind, line_no);
             switch (s.kind) {
             case Block::MARGINS_CM: b.value = v[1], b.value_2 = v[2]; break;
-            case Block::MARGINS_CHAR: b.value = v[1]; break;
+            case Block::MARGINS_CHAR:
+                b.value = v[1];
+                b.slot = static_cast<int>(std::clamp(v[0], 0.0, 2147483647.0));
+                break;
             case Block::MOVE_Y: b.slot = static_cast<int>(std::clamp(v[0], -1e6, 1e6)), b.value = v[1]; break;
             case Block::RESERVE: b.value = v[0]; break;
             case Block::STORE_Y: case Block::RESTORE_Y:
@@ -874,6 +877,15 @@ std::string Raised_Text(const std::string &utf8) {
         } else return "^" + utf8;
     }
     return out;
+}
+
+double Next_Tab_Stop(const std::vector<double> &tabs, double col) {
+    const double EPS = 0.01;
+    for (double t : tabs)
+        if (t > col + EPS) return t;
+    double last = tabs.empty() ? 0.0 : tabs.back();
+    double steps = std::floor((col + EPS - last) / TAB_REPEAT) + 1.0;
+    return last + std::max(1.0, steps) * TAB_REPEAT;
 }
 
 }  // namespace listing_view

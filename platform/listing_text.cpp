@@ -61,12 +61,7 @@ struct Text_Writer {
                     else piece = span.text;
                     break;
                 case Span::TAB: {
-                    int stop = col + 1;
-                    for (double t : tabs)
-                        if (t > col + 0.01) {
-                            stop = static_cast<int>(std::ceil(t - 0.01));
-                            break;
-                        }
+                    int stop = std::max(col + 1, static_cast<int>(std::ceil(Next_Tab_Stop(tabs, col) - 0.01)));
                     piece = std::string(static_cast<size_t>(stop - col), ' ');
                     break;
                 }
