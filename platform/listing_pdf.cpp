@@ -41,7 +41,8 @@ const char *const SANS = "DejaVu Sans";
 // Space after a table or a drawing; the writers pull the next block up
 // with a negative y move where they want it closer.
 const double BLOCK_GAP = 0.5;
-const double PICTURE_DPI = 150.0;              // pictures without a size of their own
+const double PICTURE_DPI = 150.0;
+const double DRAWING_OVERHANG = 1.0;           // cm of the right margin a drawing may take              // pictures without a size of their own
 
 struct Rgb {
     double r, g, b;
@@ -53,8 +54,14 @@ double Coord(double v) { return std::clamp(v, -1000.0, 1000.0); }
 //   0 blank (white), 1 solid, 2..17 tints from light to full,
 //   18..33 hatching at 45 degrees, 34..49 at 135 degrees, 50..64 crossed,
 //   each family from dense to open (0.06 cm plus 0.02 cm per step).
-void Fill_Path(cairo_t *cr, int pattern, Rgb fill) {
+// When measuring, the area is filled plainly: the hatch lines reach past
+// the area before the clip cuts them, and a recording's ink would count them.
+void Fill_Path(cairo_t *cr, int pattern, Rgb fill, bool measuring = false) {
     pattern = std::clamp(pattern, 0, 64);
+    if (measuring) {
+        cairo_fill(cr);
+        return;
+    }
     if (pattern <= 17) {
         double t = pattern == 0 ? 0.0 : pattern == 1 ? 1.0 : (pattern - 1) / 17.0;
         cairo_set_source_rgb(cr, 1 - t + t * fill.r, 1 - t + t * fill.g, 1 - t + t * fill.b);
@@ -186,6 +193,7 @@ struct Pdf_Writer {
     double page_low = MARGIN_TOP;
     double max_right = 0;
     std::vector<Listing_Box> *boxes = nullptr;
+    bool measuring = false;      // drawing into the recording that measures a drawing
 
     void Placed(double x0, double x1, double y0, double y1, bool graphic) {
         floor_y = std::max(floor_y, y1);
@@ -208,6 +216,10 @@ struct Pdf_Writer {
     }
     double X0() const { return MARGIN_LEFT + left; }
     double Width() const { return std::max(2.0, TEXT_W - left - right); }
+    // A drawing may take 1 cm of the right page margin before it is scaled
+    // down, so that a drawing to scale a little wider than the text (the
+    // wall view) keeps the scale it states.
+    double Drawing_Width() const { return Width() + (right <= 0 ? DRAWING_OVERHANG : 0.0); }
 
     // ---- text on the grid ----
     void Font(const char *face, unsigned style, double size) {
@@ -246,7 +258,9 @@ struct Pdf_Writer {
         // Shaded boxes lie behind the text of their line.
         for (const Cell &cell : line.cells)
             for (const Span &s : cell.spans)
-                if (s.kind == Span::BOX) {
+                if (s.kind == Span::BOX && s.edges) {
+                    Frame_Edges(s, h);
+                } else if (s.kind == Span::BOX) {
                     double a = X0() + s.from * Width(), b = X0() + s.to * Width();
                     cairo_rectangle(cr, a * PT, y * PT, (b - a) * PT, h * PT);
                     Fill_Path(cr, s.coloured && s.pattern == 0 ? 4 : s.pattern,
@@ -306,6 +320,26 @@ struct Pdf_Writer {
         auto on_paper = [&](double v) { return X0() + (v - X0()) * condense; };
         if (ink_from >= 0) Placed(on_paper(ink_from), on_paper(ink_to), y, y + h, false);
         y += h;
+    }
+    // The frame of a boxed text on a line of height h: the opening line
+    // (top edge) and the closing line (bottom edge) carry their edge across
+    // the middle of the line, the sides run from there; lines between carry
+    // the sides over their whole height.
+    void Frame_Edges(const Span &s, double h) {
+        double a = X0() + s.from * Width(), b = X0() + s.to * Width();
+        double top = y, bottom = y + h, middle = y + h / 2;
+        if (s.edges & FRAME_TOP) top = middle;
+        if (s.edges & FRAME_BOTTOM) bottom = middle;
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 0.02 * PT);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        if (s.edges & FRAME_TOP) cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, b * PT, top * PT);
+        if (s.edges & FRAME_BOTTOM) cairo_move_to(cr, a * PT, bottom * PT), cairo_line_to(cr, b * PT, bottom * PT);
+        if (s.edges & FRAME_LEFT) cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, a * PT, bottom * PT);
+        if (s.edges & FRAME_RIGHT) cairo_move_to(cr, b * PT, top * PT), cairo_line_to(cr, b * PT, bottom * PT);
+        cairo_stroke(cr);
+        cairo_restore(cr);
     }
     void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs, unsigned extra = 0,
                double scale = 1.0) {
@@ -455,14 +489,14 @@ struct Pdf_Writer {
                 cairo_move_to(cr, f.X(n[1]), f.Y(n[2]));
                 for (size_t k = 1; k < count; ++k) cairo_line_to(cr, f.X(n[1 + 2 * k]), f.Y(n[2 + 2 * k]));
                 cairo_close_path(cr);
-                Fill_Path(cr, p.pattern, p.fill);
+                Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
             }
             case 20: if (!n.empty()) p.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0)); break;
             case 24:
                 if (n.size() < 4) break;
                 cairo_rectangle(cr, f.X(n[0]), f.Y(n[1]), f.X(n[2]) - f.X(n[0]), f.Y(n[3]) - f.Y(n[1]));
-                Fill_Path(cr, p.pattern, p.fill);
+                Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
             case 27:
                 if (n.size() >= 2) Picture(f, n[0], n[1], 0, 0, it.text, {});
@@ -516,37 +550,58 @@ struct Pdf_Writer {
         double w = xmax - xmin, h = ymax - ymin;
         if (w <= 0) w = Width();
         if (h <= 0) h = 5.0;
-        double scale = std::min({1.0, Width() / w, (BOTTOM - MARGIN_TOP) / h});
+        double scale = std::min({1.0, Drawing_Width() / w, (BOTTOM - MARGIN_TOP) / h});
         Frame f{0.0, 0.0, xmin, ymin + h, scale};
         f.xmax = xmin + w, f.ymin = ymin;
-        Draw_Recorded(b.items, 0, b.items.size(), f, h * scale, BLOCK_GAP);
+        Draw_Recorded(b.items, 0, b.items.size(), f, h * scale, BLOCK_GAP, true);
     }
-    // Draws items into a recording first (only to measure), so that the box of the drawing is
-    // the union of its window (height window_h from the top) and the ink of
-    // its items; the box is placed at the flow's y (a new page when it does
-    // not fit), and y goes below it and the gap.
-    void Draw_Recorded(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f,
-                       double window_h, double gap) {
+    // The ink of the items in frame f (its origin at 0, 0), in cm; false
+    // when they leave no ink.
+    bool Measure(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f, double &x,
+                 double &y_top, double &w, double &h) {
         cairo_surface_t *rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
         cairo_t *main_cr = cr;
         cr = cairo_create(rec);
+        measuring = true;
         Items(items, from, to, f);
+        measuring = false;
         cairo_destroy(cr);
         cr = main_cr;
         double ix = 0, iy = 0, iw = 0, ih = 0;
         cairo_recording_surface_ink_extents(rec, &ix, &iy, &iw, &ih);
+        cairo_surface_finish(rec);
+        cairo_surface_destroy(rec);
+        x = ix / PT, y_top = iy / PT, w = iw / PT, h = ih / PT;
+        return iw > 0 && ih > 0;
+    }
+    // Draws items so that the box of the drawing is the union of its window
+    // (height window_h from the top) and the ink of its items; the box is
+    // placed at the flow's y (a new page when it does not fit), and y goes
+    // below it and the gap.  With may_shrink a drawing whose ink is wider
+    // than the room (a label wider than its sketch) is scaled down to fit.
+    void Draw_Recorded(const std::vector<Graphic_Item> &items, size_t from, size_t to, Frame f,
+                       double window_h, double gap, bool may_shrink) {
+        double ix, iy, iw, ih;
+        bool inked = Measure(items, from, to, f, ix, iy, iw, ih);
+        const double room = Drawing_Width();
+        if (inked && may_shrink) {
+            double span = std::max(0.0, ix + iw) - std::min(0.0, ix);
+            if (span > room + 0.01) {
+                double k = room / span;
+                f.scale *= k, window_h *= k;
+                inked = Measure(items, from, to, f, ix, iy, iw, ih);
+            }
+        }
         double top = 0, bottom = window_h, left_x = 0, right_x = 0;
-        if (iw > 0 && ih > 0) {
-            top = std::min(0.0, iy / PT), bottom = std::max(window_h, (iy + ih) / PT);
-            left_x = std::min(0.0, ix / PT), right_x = (ix + iw) / PT;
+        if (inked) {
+            top = std::min(0.0, iy), bottom = std::max(window_h, iy + ih);
+            left_x = std::min(0.0, ix), right_x = ix + iw;
         }
         // Ink left of the window's edge moves the drawing right, so that it
         // stays inside the text's margins.
         double shift_x = X0() - left_x;
         Need(std::min(bottom - top, BOTTOM - MARGIN_TOP));
         double shift_y = y - top;
-        cairo_surface_finish(rec);
-        cairo_surface_destroy(rec);
         // Drawn again in place (not by painting the recording, which keeps
         // texts as texts in every cairo the PDF may be made with).
         Frame g = f;
@@ -570,7 +625,7 @@ struct Pdf_Writer {
             while (end < b.items.size() && b.items[end].opcode != -1) ++end;
             Frame f{0.0, 0.0, 0.0, h, 1.0};
             f.ymin = 0.0, f.xmax = Width();
-            Draw_Recorded(b.items, i + 1, end, f, h, 0.0);
+            Draw_Recorded(b.items, i + 1, end, f, h, 0.0, false);
             i = end;
         }
         y += BLOCK_GAP;
@@ -584,6 +639,25 @@ struct Pdf_Writer {
         outline[level] = cairo_pdf_surface_add_outline(surface, parent, b.text.c_str(), link.c_str(),
                                                        CAIRO_PDF_OUTLINE_FLAG_OPEN);
         for (int k = level + 1; k < 8; ++k) outline[k] = outline[level];
+    }
+
+    // A table of captions alone (a heading) that a drawing follows goes to
+    // the next page with the drawing when both do not fit here.
+    void Keep_Heading_With_Drawing(const std::vector<Block> &blocks, size_t i) {
+        const Block &b = blocks[i];
+        if (b.kind != Block::TABLE || !b.head.empty() || !b.body.empty()) return;
+        size_t captions = b.captions[0].size() + b.captions[1].size() + b.captions[2].size();
+        if (captions == 0) return;
+        size_t next = i + 1;
+        while (next < blocks.size() && blocks[next].kind == Block::MOVE_Y && blocks[next].slot != 0) ++next;
+        if (next >= blocks.size() || blocks[next].kind != Block::GRAPHIC) return;
+        const Block &g = blocks[next];
+        double w = std::fabs(g.window[1] - g.window[0]), h = std::fabs(g.window[3] - g.window[2]);
+        if (w <= 0) w = Width();
+        if (h <= 0) h = 5.0;
+        double scale = std::min({1.0, Drawing_Width() / w, (BOTTOM - MARGIN_TOP) / h});
+        double need = 0.2 + captions * LINE_CM * 1.1 + h * scale;
+        if (need <= BOTTOM - MARGIN_TOP) Need(need);
     }
 
     void Block_Pdf(const Block &b) {
@@ -656,6 +730,7 @@ struct Pdf_Writer {
             break;
         case Block::POP_MARGINS:
             if (!margin_stack.empty()) std::tie(left, right) = margin_stack.back(), margin_stack.pop_back();
+            max_right = 0;   // the margins are set again: the next column counts from here
             break;
         case Block::RESET_MARGIN: max_right = 0; break;
         case Block::BOOKMARK: Bookmark(b); break;
@@ -704,7 +779,10 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
     cairo_text_extents_t e;
     cairo_text_extents(w.cr, "0", &e);
     if (e.x_advance > 0) w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
-    for (const Block &b : doc.blocks) w.Block_Pdf(b);
+    for (size_t i = 0; i < doc.blocks.size(); ++i) {
+        w.Keep_Heading_With_Drawing(doc.blocks, i);
+        w.Block_Pdf(doc.blocks[i]);
+    }
     cairo_status_t drawn = cairo_status(w.cr);
     cairo_destroy(w.cr);
     cairo_surface_finish(w.surface);

@@ -204,7 +204,13 @@ bool Inline_Object(char letter, std::string_view operands, Span &span) {
         if (v.empty()) return false;
         int n;
         if (!Int_In(v[0], 0, 0xF00 + 64, n)) return false;
-        if (n >= 0xF00) span.coloured = true, n -= 0xF00;
+        if (n >= 0xF00) {
+            span.coloured = true, n -= 0xF00;
+        } else if (n >= 0x100) {
+            // A frame's edges (bits 0x100..0x800) over a pattern 0..64.
+            span.edges = static_cast<unsigned>(n) & 0xF00;
+            n &= 0xFF;
+        }
         if (n > 64) return false;
         span.pattern = n;
         if (v.size() == 5 && v[3] >= 0 && v[4] >= 0) {

@@ -535,3 +535,33 @@ TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
         EXPECT_EQ(Overlaps(boxes), "");
     }
 }
+
+// The box mark of boxed texts (the conclusion "Fazit"): 3328 opens the
+// frame, 1280 stands before each framed line, 1792 closes it.  Read without
+// a mark, drawn as a frame: box signs in the text, frame lines in the PDF
+// around the lines (the lines' boxes stay inside the frame's width).
+TEST(ListingText, BoxedTextIsFramed) {
+    const std::string listing = "#SHOWTABLE\n0 1 0\n \xCEHFazit\n0 0 -1 -1\n"
+                                " \xCE{\xCER3328}\n"
+                                " \xCE{\xCER1280} Maximale Ausnutzung U\xCE\\max\xCEr = 0.300 \n"
+                                " \xCE{\xCER1280} \xCEHBeachte:\n"
+                                " \xCE{\xCER1792}\n#END_OF_TEXT\n";
+    int marks = -1;
+    const std::string text = Text(listing, &marks);
+    EXPECT_EQ(marks, 0) << text;
+    const std::string bar = U8(u8"│");
+    EXPECT_TRUE(Has(text, U8(u8"┌─"))) << text;
+    EXPECT_TRUE(Has(text, U8(u8"─┐\n"))) << text;
+    EXPECT_TRUE(Has(text, bar + " Maximale Ausnutzung U_max = 0.300 ")) << text;
+    EXPECT_TRUE(Has(text, bar + " Beachte:")) << text;
+    EXPECT_TRUE(Has(text, U8(u8"└─"))) << text;
+    // Both framed lines end at the frame's right edge in the same column.
+    size_t first = text.find(bar + " Maximale"), second = text.find(bar + " Beachte");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    std::string l1 = text.substr(first, text.find('\n', first) - first);
+    std::string l2 = text.substr(second, text.find('\n', second) - second);
+    EXPECT_EQ(l1.size(), l2.size());
+    std::vector<Listing_Box> boxes = Layout(listing, "boxed", "");
+    EXPECT_EQ(Overlaps(boxes), "");
+}
