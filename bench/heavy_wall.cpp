@@ -22,6 +22,16 @@ void Name(char (&name)[WALL_ROW_NAME], const char *stem, int i) {
     std::snprintf(name, sizeof name, "%s%d", stem, i + 1);
 }
 
+// Thirty small horizontal loads at heights from 1 m up.
+void Horizontal_Rows(Load_Row (&rows)[WALL_LOAD_ROWS], const char *stem) {
+    for (int i = 0; i < WALL_LOAD_ROWS; ++i) {
+        Load_Row &r = rows[i];
+        Name(r.name, stem, i);
+        r.kind = i % 2 ? VARIABLE : PERMANENT, r.category = 0;
+        r.value = 0.01, r.value_2 = 1.0 + 0.05 * i;
+    }
+}
+
 // Thirty rows in every table, alternating permanent and variable actions
 // of category A/B, small enough that the wall still carries them.
 void Fill_Tables(Wall_Model *m) {
@@ -47,19 +57,9 @@ void Fill_Tables(Wall_Model *m) {
         r.value = 0.5, r.value_2 = 0.5;
     }
     m->perpendicular_on = 1, m->perpendicular_count = WALL_LOAD_ROWS;
-    for (int i = 0; i < WALL_LOAD_ROWS; ++i) {
-        Load_Row &r = m->perpendicular_loads[i];
-        Name(r.name, "Quer", i);
-        r.kind = i % 2 ? VARIABLE : PERMANENT, r.category = 0;
-        r.value = 0.01, r.value_2 = 1.0 + 0.05 * i;
-    }
+    Horizontal_Rows(m->perpendicular_loads, "Quer");
     m->parallel_on = 1, m->parallel_count = WALL_LOAD_ROWS;
-    for (int i = 0; i < WALL_LOAD_ROWS; ++i) {
-        Load_Row &r = m->parallel_loads[i];
-        Name(r.name, "Laengs", i);
-        r.kind = i % 2 ? VARIABLE : PERMANENT, r.category = 0;
-        r.value = 0.01, r.value_2 = 1.0 + 0.05 * i;
-    }
+    Horizontal_Rows(m->parallel_loads, "Laengs");
 }
 
 void All_Sections_On(Print_Control_Block &p) {
