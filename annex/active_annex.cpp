@@ -9,16 +9,19 @@
 
 #include "annex/annex_file.h"
 #include "annex/annex_list.h"
+#include "annex/legacy_list.h"
 #include "annex/registry.h"
 #include "common/memory.h"
 
-NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}};
+NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 
 namespace {
 
 char* Active_Name = nullptr;   // heap copy, owned here
 int Active_Flag_Index = 18;    // every run starts with "Deutschland"
 char Display_Buffer[64];
+// The EC 1 table definitions are read at the first reset of a run.
+int EC1_Definitions_Pending = 1;
 // The file of the last activation when it could not be read or was refused;
 // empty when the activation read its file.
 std::string Failed_File;
@@ -52,13 +55,14 @@ void Set_Active_NAD_Name(const char* name) {
 int Has_Active_NAD_Name() { return Active_Name != nullptr; }
 
 void Reset_Active_NAD() {
+    if (EC1_Definitions_Pending) Read_EC1_Table_Defs(&Active_NAD.ec1);
     Active_NAD.flag_index = 19;
     Active_NAD.user_flag = 0;
     Active_NAD.header_value = 0;
     std::snprintf(Active_NAD.name, sizeof Active_NAD.name, "%s", "EC-Standard");
-    // The EC 1 tables (read from their own files, before the groups) join
-    // here when the EC 1 group is carried.
     for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&Active_NAD);
+    Read_EC1_Standard_Values(&Active_NAD.ec1);
+    EC1_Definitions_Pending = 0;
 }
 
 int Activate_NAD() {
@@ -117,9 +121,34 @@ int Get_NAD_Flag_Index() {
     return Active_Flag_Index;
 }
 
+EC0_Record* Get_EC0_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec0;
+}
+
+EC1_Table_Set* Get_EC1_Tables() {
+    Ensure_Filled();
+    return &Active_NAD.ec1;
+}
+
 EC2_Record* Get_EC2_Params() {
     Ensure_Filled();
     return &Active_NAD.ec2;
+}
+
+EC3_Record* Get_EC3_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec3;
+}
+
+EC5_Record* Get_EC5_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec5;
+}
+
+EC9_Record* Get_EC9_Params() {
+    Ensure_Filled();
+    return &Active_NAD.ec9;
 }
 
 EC6_Record* Get_EC6_Params() {
@@ -134,11 +163,14 @@ int Get_NAD_Header_Value() {
 
 void Reset_Annex_State_For_Tests() {
     Set_Active_NAD_Name(nullptr);
+    Free_EC1_Tables(&Active_NAD.ec1);
     Active_NAD = NAD_Record{};
+    EC1_Definitions_Pending = 1;
     Active_NAD.flag_index = Active_NAD.user_flag = Active_NAD.header_value = -1;
     Active_Flag_Index = 18;
     Failed_File.clear();
     Reset_NAD_List_For_Tests();
+    Reset_Legacy_NAD_List_For_Tests();
     Reset_App_Registry_For_Tests();
     Reset_Deutschland_EC2_Cache();
 }

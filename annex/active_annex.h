@@ -2,26 +2,33 @@
 // group per Eurocode, and the accessors through which every other part of
 // the program reaches it.  Each accessor makes sure an annex is active (the
 // first use reads the application registry, builds the annex list and loads
-// the built-in annex "Deutschland").  Groups not yet carried here (EC 0, 1,
-// 3, 5, 9) get their place in Active_NAD when they are built.
+// the built-in annex "Deutschland").
 #pragma once
 
+#include "annex/ec0_group.h"
+#include "annex/ec1_tables.h"
 #include "annex/ec2_group.h"
+#include "annex/ec3_group.h"
+#include "annex/ec5_group.h"
 #include "annex/ec6_group.h"
+#include "annex/ec9_group.h"
 
 // Longest annex name kept (the name field holds it and a terminating zero).
 enum { NAD_NAME_MAX = 27 };
 
-// An annex record: header fields and one group per Eurocode.  Groups of the
-// Eurocodes this program does not carry yet (EC 0, EC 1, EC 3, EC 5, EC 9)
-// get their fields here, in Eurocode order, when they are built.
+// An annex record: header fields and one group per Eurocode.
 struct NAD_Record {
     int flag_index;    // row of the flag strip; 19 standard set, 18 Deutschland
     int user_flag;     // 1 for a user annex file, else 0
     int header_value;  // third number of the header line
     char name[NAD_NAME_MAX + 1];
+    EC0_Record ec0;
+    EC1_Table_Set ec1;  // not in the annex file: tables of their own files
     EC2_Record ec2;
+    EC3_Record ec3;
+    EC5_Record ec5;
     EC6_Record ec6;
+    EC9_Record ec9;
 };
 
 // The active annex.  -1 in the first three fields until first filled.
@@ -38,8 +45,14 @@ const char* Get_NAD_Display_Name();
 // Flag index of the list entry found by the last activation.
 int Get_NAD_Flag_Index();
 
-// The EC 2 group of the active annex; never NULL.
+// The groups of the active annex; never NULL.  The pointers stay valid for
+// the run; their contents change when another annex is activated.
+EC0_Record* Get_EC0_Params();
+EC1_Table_Set* Get_EC1_Tables();
 EC2_Record* Get_EC2_Params();
+EC3_Record* Get_EC3_Params();
+EC5_Record* Get_EC5_Params();
+EC9_Record* Get_EC9_Params();
 
 // The EC 6 group of the active annex; never NULL.  The pointer stays valid
 // for the run; its contents change when another annex is activated.  When
@@ -67,19 +80,6 @@ int Has_Active_NAD_Name();
 // record unfilled, registry and annex list forgotten).
 void Reset_Annex_State_For_Tests();
 
-// Fills Active_NAD with the standard values of every group (flag index 19,
-// user flag 0, header value 0, name "EC-Standard").
-void Reset_Active_NAD();
-
-// Replaces the active name by a copy of name (NULL: no active name).
-void Set_Active_NAD_Name(const char* name);
-
-// 1 when an active name is set, else 0.
-int Has_Active_NAD_Name();
-
-// For tests: back to the state at the start of a run (no active name,
-// record unfilled, registry and annex list forgotten).
-void Reset_Annex_State_For_Tests();
 
 // Loads the annex of the active name (standard values first, then its file).
 // 1 when its file was read, else 0: the record keeps the standard values,

@@ -16,6 +16,13 @@ namespace {
 enum { NAME_LIMIT = 259 };
 
 // Adapters from the group operations to the annex record.
+void Reset_EC0(NAD_Record* r) { Reset_EC0_Params(&r->ec0); }
+void Header_EC0(NAD_Record*, int) {}  // EC 0 has no header field
+int Write_EC0(FILE* f, const NAD_Record* r) { return Write_EC0_Params(f, &r->ec0); }
+int Read_EC0(FILE* f, NAD_Record* r) { return Read_EC0_Params(f, &r->ec0, 1); }
+int Equal_EC0(const NAD_Record* a, const NAD_Record* b) { return !Compare_EC0_Params(&a->ec0, &b->ec0); }
+void Copy_EC0(NAD_Record* t, const NAD_Record* s) { Copy_EC0_Params(&t->ec0, &s->ec0); }
+
 void Reset_EC2(NAD_Record* r) { Reset_EC2_Params(&r->ec2); }
 void Header_EC2(NAD_Record* r, int v) { Set_EC2_Header(&r->ec2, v); }
 int Write_EC2(FILE* f, const NAD_Record* r) { return Write_EC2_Params(f, &r->ec2); }
@@ -23,12 +30,33 @@ int Read_EC2(FILE* f, NAD_Record* r) { return Read_EC2_Params(f, &r->ec2); }
 int Equal_EC2(const NAD_Record* a, const NAD_Record* b) { return !Compare_EC2_Params(&a->ec2, &b->ec2); }
 void Copy_EC2(NAD_Record* t, const NAD_Record* s) { Copy_EC2_Params(&t->ec2, &s->ec2); }
 
+void Reset_EC3(NAD_Record* r) { Reset_EC3_Params(&r->ec3); }
+void Header_EC3(NAD_Record* r, int v) { Set_EC3_Header(&r->ec3, v); }
+int Write_EC3(FILE* f, const NAD_Record* r) { return Write_EC3_Params(f, &r->ec3); }
+int Read_EC3(FILE* f, NAD_Record* r) { return Read_EC3_Params(f, &r->ec3, 1); }
+int Equal_EC3(const NAD_Record* a, const NAD_Record* b) { return !Compare_EC3_Params(&a->ec3, &b->ec3); }
+void Copy_EC3(NAD_Record* t, const NAD_Record* s) { Copy_EC3_Params(&t->ec3, &s->ec3); }
+
+void Reset_EC5(NAD_Record* r) { Reset_EC5_Params(&r->ec5); }
+void Header_EC5(NAD_Record* r, int v) { Set_EC5_Header(&r->ec5, v); }
+int Write_EC5(FILE* f, const NAD_Record* r) { return Write_EC5_Params(f, &r->ec5); }
+int Read_EC5(FILE* f, NAD_Record* r) { return Read_EC5_Params(f, &r->ec5, 1); }
+int Equal_EC5(const NAD_Record* a, const NAD_Record* b) { return !Compare_EC5_Params(&a->ec5, &b->ec5); }
+void Copy_EC5(NAD_Record* t, const NAD_Record* s) { Copy_EC5_Params(&t->ec5, &s->ec5); }
+
 void Reset_EC6(NAD_Record* r) { Reset_EC6_Params(&r->ec6); }
 void Header_EC6(NAD_Record* r, int v) { Set_EC6_Header(&r->ec6, v); }
 int Write_EC6(FILE* f, const NAD_Record* r) { return Write_EC6_Params(f, &r->ec6); }
 int Read_EC6(FILE* f, NAD_Record* r) { return Read_EC6_Params(f, &r->ec6); }
 int Equal_EC6(const NAD_Record* a, const NAD_Record* b) { return Equal_EC6_Params(&a->ec6, &b->ec6); }
 void Copy_EC6(NAD_Record* t, const NAD_Record* s) { Copy_EC6_Params(&t->ec6, &s->ec6); }
+
+void Reset_EC9(NAD_Record* r) { Reset_EC9_Params(&r->ec9); }
+void Header_EC9(NAD_Record* r, int v) { Set_EC9_Header(&r->ec9, v); }
+int Write_EC9(FILE* f, const NAD_Record* r) { return Write_EC9_Params(f, &r->ec9); }
+int Read_EC9(FILE* f, NAD_Record* r) { return Read_EC9_Params(f, &r->ec9); }
+int Equal_EC9(const NAD_Record* a, const NAD_Record* b) { return Equal_EC9_Params(&a->ec9, &b->ec9); }
+void Copy_EC9(NAD_Record* t, const NAD_Record* s) { Copy_EC9_Params(&t->ec9, &s->ec9); }
 
 // Writes record to f and closes it: 0 when every write, the final flush and
 // the close succeeded, else -1.  f is closed in every case.
@@ -38,13 +66,48 @@ int Write_And_Close(FILE* f, const NAD_Record* record) {
     return written && closed ? 0 : -1;
 }
 
+// Writes record as the file name through name + ".tmp", renamed into place
+// only when every write and the close succeeded and the written text reads
+// back: a value the reader would refuse (a partial factor the editor let
+// through outside its range, say) must not replace a good file with one
+// that the next start cannot load.  0 when saved, else -1 with the previous
+// file untouched.
+int Save_Checked(const std::string& name, const NAD_Record* record) {
+    const std::string temp = name + ".tmp";
+    FILE* f = Platform_Fopen(temp.c_str(), "w");
+    if (!f) return -1;
+    if (Write_And_Close(f, record) != 0) {
+        Platform_Remove(temp.c_str());
+        return -1;
+    }
+    NAD_Record scratch = *record;  // the reader leaves the EC 1 tables alone
+    const char* problem = nullptr;
+    FILE* back = Platform_Fopen(temp.c_str(), "r");
+    const int reads = back != nullptr && Read_NAD_File_Checked(back, &scratch, &problem);
+    if (back) std::fclose(back);
+    if (!reads) {
+        std::fprintf(stderr, "annex file %s not saved: %s would not read back\n", name.c_str(),
+                     problem ? problem : "the file");
+        Platform_Remove(temp.c_str());
+        return -1;
+    }
+    if (Platform_Rename(temp.c_str(), name.c_str()) != 0) {
+        Platform_Remove(temp.c_str());
+        return -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
-// File order: EC 0, EC 2, EC 3, EC 5, EC 6, EC 9.  EC 0, EC 3, EC 5 and
-// EC 9 take their places here when their groups are built.
+// File order: EC 0, EC 2, EC 3, EC 5, EC 6, EC 9.
 const NAD_Group_Ops NAD_Groups[] = {
+    {"#EC0", Reset_EC0, Header_EC0, Write_EC0, Read_EC0, Equal_EC0, Copy_EC0},
     {"#EC2", Reset_EC2, Header_EC2, Write_EC2, Read_EC2, Equal_EC2, Copy_EC2},
+    {"#EC3", Reset_EC3, Header_EC3, Write_EC3, Read_EC3, Equal_EC3, Copy_EC3},
+    {"#EC5", Reset_EC5, Header_EC5, Write_EC5, Read_EC5, Equal_EC5, Copy_EC5},
     {"#EC6", Reset_EC6, Header_EC6, Write_EC6, Read_EC6, Equal_EC6, Copy_EC6},
+    {"#EC9", Reset_EC9, Header_EC9, Write_EC9, Read_EC9, Equal_EC9, Copy_EC9},
 };
 const int NAD_Group_Count = sizeof NAD_Groups / sizeof NAD_Groups[0];
 
@@ -90,6 +153,47 @@ int Scan_NAD_Real(FILE* stream, double* value) {
     }
     *value = v;
     return 1;
+}
+
+int Scan_NAD_Int_In(FILE* stream, int* value, int low, int high) {
+    int v = 0;
+    if (!Scan_NAD_Int(stream, &v) || v < low || v > high) return 0;
+    *value = v;
+    return 1;
+}
+
+int Scan_NAD_Real_In(FILE* stream, double* value, double low, double high) {
+    double v = 0.0;
+    if (!Scan_NAD_Real(stream, &v) || !(v >= low && v <= high)) return 0;
+    *value = v;
+    return 1;
+}
+
+int Scan_NAD_Reals_In(FILE* stream, double* values, int count, double low, double high) {
+    for (int i = 0; i < count; ++i)
+        if (!Scan_NAD_Real_In(stream, &values[i], low, high)) return 0;
+    return 1;
+}
+
+int Expect_NAD_Key_Line(FILE* stream, const char* key) {
+    if (!stream || !key) return 0;
+    // Blank lines before the key are the writer's; a key's own leading
+    // blank is part of it, so only whole blank lines are skipped here.
+    std::string line;
+    for (;;) {
+        line.clear();
+        int c;
+        while ((c = std::fgetc(stream)) != EOF && c != '\n') {
+            if (line.size() > 300) return 0;
+            line += static_cast<char>(c);
+        }
+        if (c == EOF && line.empty()) return 0;
+        if (line.find_first_not_of(" \t\r") != std::string::npos) break;
+        if (c == EOF) return 0;
+    }
+    const size_t n = std::strlen(key);
+    if (line.compare(0, n, key) != 0) return 0;
+    return line.find_first_not_of(" \t\r", n) == std::string::npos;
 }
 
 int NAD_Section_Rest_Blank(FILE* stream) {
@@ -185,6 +289,9 @@ int Load_NAD(int n, const char* file_name, NAD_Record* record) {
         return 0;
     }
     work.user_flag = n > 0 ? 1 : 0;
+    // The EC 1 values are looked up by the name the header line gave.
+    Load_EC1_Values(n, work.name, &work.ec1);
+    Set_EC1_Variant(&work.ec1, work.header_value);
     // The header value rules over what a group's own body says.
     for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&work, work.header_value);
     *record = work;
@@ -196,9 +303,7 @@ int Save_NAD_File(int n, const NAD_Record* record) {
     const std::string name = NAD_File_Name(n, nullptr);
     if (name.empty()) return -1;
     if (!record) return Platform_Remove(name.c_str());
-    FILE* f = Platform_Fopen(name.c_str(), "w");
-    if (!f) return -1;
-    return Write_And_Close(f, record);
+    return Save_Checked(name, record);
 }
 
 int Find_Section_Key(FILE* stream, const char* key, const char* stop, int* number) {
@@ -229,7 +334,5 @@ int Export_Active_NAD(const char* path) {
     if (!path) return -1;
     if (!Has_Active_NAD_Name()) Get_NAD_Name();  // activates "Deutschland"
     const std::string name = std::string(path) + "_EC2.NAD";
-    FILE* f = Platform_Fopen(name.c_str(), "w");
-    if (!f) return -1;
-    return Write_And_Close(f, &Active_NAD);
+    return Save_Checked(name, &Active_NAD);
 }

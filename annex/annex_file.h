@@ -51,6 +51,20 @@ int Read_NAD_File_Checked(FILE* stream, NAD_Record* record, const char** problem
 int Scan_NAD_Int(FILE* stream, int* value);
 int Scan_NAD_Real(FILE* stream, double* value);
 
+// As Scan_NAD_Int and Scan_NAD_Real, and the value must lie in low .. high
+// (inclusive; NaN never does).  1 when read and in range, else 0.
+int Scan_NAD_Int_In(FILE* stream, int* value, int low, int high);
+int Scan_NAD_Real_In(FILE* stream, double* value, double low, double high);
+
+// Reads count reals, each in low .. high, into values; 1 when all were
+// read, else 0 (values read before the failure stay stored).
+int Scan_NAD_Reals_In(FILE* stream, double* values, int count, double low, double high);
+
+// 1 when the next line that is not blank begins with key and holds nothing
+// but blanks behind it (a key line of a body as its writer puts it); the
+// stream is then behind that line.  0 otherwise, stream position unknown.
+int Expect_NAD_Key_Line(FILE* stream, const char* key);
+
 // 1 when nothing but white space stands between the stream position and the
 // next line that begins with '#', or the end of the file behind a line end:
 // a body that ends where its writer ends it.  The stream is left at that

@@ -1,11 +1,15 @@
-// The annex list (see annex/annex_list.h).  The conversion of the user's old
-// annex store, which would run first, is not part of this program yet, so
-// the list only reads what the NADS folder already holds.
+// The annex list (see annex/annex_list.h).  Every build first makes sure
+// the user's old annex store has been converted (annex/migration.h).
 #include "annex/annex_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "annex/migration.h"
 
 #include "annex/active_annex.h"
 #include "common/memory.h"
@@ -22,6 +26,25 @@ void Set_Entry(int i, int file_number, int flag_index, const char* name) {
     NAD_List.name[i] = Counted_String_Copy(name);
 }
 
+// The numbers n of the files "n.NAD" in folder (the extension in any
+// case), ascending; names with leading zeros or other text are no annex.
+std::vector<int> User_File_Numbers(const std::string& folder) {
+    std::vector<int> numbers;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Platform_Path(folder.c_str()), error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t dot = name.find('.');
+        if (dot == std::string::npos || dot == 0 || dot > 9 || !Platform_Wildcard_Match("*.NAD", name.c_str()))
+            continue;
+        const std::string stem = name.substr(0, dot);
+        if (name.size() != dot + 4 || stem.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int n = std::stoi(stem);
+        if (n > 0 && std::to_string(n) == stem) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 void Free_User_Entries() {
     for (int i = 2; i < NAD_List.count; ++i) Mem_Release(&NAD_List.name[i]);
     if (NAD_List.count > 2) NAD_List.count = 2;
@@ -30,6 +53,7 @@ void Free_User_Entries() {
 }  // namespace
 
 void Build_NAD_List() {
+    Safeguard_Proper_Version();
     if (NAD_List.count == 0) {
         Set_Entry(0, 0, 19, "EC-Standardparameter");
         Set_Entry(1, 0, 18, "Deutschland");
@@ -39,11 +63,14 @@ void Build_NAD_List() {
     }
     const char* dram = std::getenv("DRAM");
     if (!dram) return;
-    for (int n = 1; NAD_List.count < NAD_LIST_MAX; ++n) {
+    // Every numbered file is listed: after the user deleted annex n, the
+    // annexes above n are still there to choose.
+    for (int n : User_File_Numbers(std::string(dram) + "\\NADS")) {
+        if (NAD_List.count >= NAD_LIST_MAX) break;
         const std::string path = std::string(dram) + "\\NADS\\" + std::to_string(n) + ".NAD";
         if (path.size() > 259) break;
         FILE* f = Platform_Fopen(path.c_str(), "r");
-        if (!f) break;
+        if (!f) continue;
         Skip_Line(f);
         int flag_index = 19;
         if (std::fscanf(f, " %d", &flag_index) != 1) flag_index = 19;

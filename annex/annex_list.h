@@ -15,8 +15,10 @@ struct NAD_List_Table {
 
 extern NAD_List_Table NAD_List;
 
-// (Re)builds NAD_List.  The user files are numbered densely: the scan stops
-// at the first number whose file does not open.  A name longer than 27
+// (Re)builds NAD_List, after Safeguard_Proper_Version.  Every user file
+// n.NAD of the folder NADS is listed in the order of the numbers, gaps
+// and all; a file that does not open is left out; beyond NAD_LIST_MAX
+// entries the further files are not listed.  A name longer than 27
 // characters is cut.  Without DRAM (runtime environment) the list keeps the
 // two built-in entries and no active name is set; otherwise a missing
 // active name becomes "Deutschland".

@@ -729,14 +729,19 @@ int Write_EC2_Params(FILE* f, const EC2_Record* g) {
     return std::ferror(f) ? -1 : r;
 }
 
-int Read_EC2_Params(FILE* stream, EC2_Record* group) {
+namespace {
+
+// The body reader of both files; the section of an annex file must end
+// where the body ends, a body of the old store is followed by the next
+// group's.
+int Read_EC2_Body(FILE* stream, EC2_Record* group, bool whole_section) {
     if (!stream || !group) return 0;
     EC2_Record work;
     Store_Standard_Set(&work);
     int version = 20;
     if (!Read_Body(stream, &work, &version)) return 0;
     // A newer body may carry more behind the items of version 20.
-    if (version <= 20 && !NAD_Section_Rest_Blank(stream)) return 0;
+    if (whole_section && version <= 20 && !NAD_Section_Rest_Blank(stream)) return 0;
     Supply_Missing(&work, version);
     if (Check_EC2_Options(&work, 0) != 0) return 0;
     if (!EC2_Values_In_Range(&work, nullptr)) return 0;
@@ -744,6 +749,12 @@ int Read_EC2_Params(FILE* stream, EC2_Record* group) {
     *group = work;
     return 1;
 }
+
+}  // namespace
+
+int Read_EC2_Params(FILE* stream, EC2_Record* group) { return Read_EC2_Body(stream, group, true); }
+
+int Read_EC2_Store_Params(FILE* stream, EC2_Record* group) { return Read_EC2_Body(stream, group, false); }
 
 int EC2_Values_In_Range(const EC2_Record* group, const char** field) {
     if (field) *field = nullptr;

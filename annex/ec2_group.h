@@ -181,6 +181,11 @@ int Write_EC2_Params(FILE* stream, const EC2_Record* group);
 // characters.
 int Read_EC2_Params(FILE* stream, EC2_Record* group);
 
+// As Read_EC2_Params for a body of the old annex store, where the next
+// group's body follows at once: the body is read as far as its version
+// holds, nothing behind it is looked at.
+int Read_EC2_Store_Params(FILE* stream, EC2_Record* group);
+
 // The range of one real field (an array field: of each element).
 struct EC2_Range {
     const char* name;  // the field's name in EC2_Record

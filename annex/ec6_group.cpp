@@ -10,6 +10,7 @@
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
 #include "annex/registry.h"
+#include "annex/sheet_row.h"
 #include "annex/standards.h"
 #include "common/output.h"
 #include "dialog/view.h"
@@ -158,14 +159,7 @@ const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
 // has a height), the non-empty texts at their columns; returns the next y.
 int EC6_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
                   const char* explanation, int font) {
-    if (height != 0) {
-        View_Add_Rectangle(view, 4, y - 5, 56, y + height, Light_Colour);
-        View_Add_Rectangle(view, 200, y - 5, 382, y + height, Light_Colour);
-    }
-    if (chapter && *chapter) View_Add_Text(view, 10, y, chapter, font, Black_Colour, 0);
-    if (parameter && *parameter) View_Add_Text(view, 67, y, parameter, font, Black_Colour, 0);
-    if (explanation && *explanation) View_Add_Text(view, 206, y, explanation, font, Black_Colour, 0);
-    return y + height;
+    return Annex_Sheet_Row(view, y, height, chapter, parameter, explanation, font, Light_Colour, Black_Colour);
 }
 
 void Factor_Edit(int view, int y, double* value) {

@@ -17,6 +17,7 @@
 
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
+#include "annex/migration.h"
 #include "annex/registry.h"
 #include "common/errors.h"
 #include "common/launchers.h"
@@ -521,6 +522,10 @@ std::vector<std::string> Bodies_After(const std::string &file, const char *tag)
 
 std::vector<std::string> EC2_Bodies(const std::string &file) { return Bodies_After(file, "#EC2"); }
 std::vector<std::string> EC6_Bodies(const std::string &file) { return Bodies_After(file, "#EC6"); }
+std::vector<std::string> EC0_Bodies(const std::string &file) { return Bodies_After(file, "#EC0"); }
+std::vector<std::string> EC3_Bodies(const std::string &file) { return Bodies_After(file, "#EC3"); }
+std::vector<std::string> EC5_Bodies(const std::string &file) { return Bodies_After(file, "#EC5"); }
+std::vector<std::string> EC9_Bodies(const std::string &file) { return Bodies_After(file, "#EC9"); }
 
 // The design-options block of a model file: it follows the code choice, so
 // every line from the block's identifier on is offered.
@@ -542,6 +547,50 @@ void Reset_EC2(EC2_Record *g) { Reset_EC2_Params(g); }
 int Read_EC6(FILE *f, EC6_Record *r) { return Read_EC6_Params(f, r); }
 int Write_EC6(FILE *f, const EC6_Record *r) { return Write_EC6_Params(f, r); }
 void Reset_EC6(EC6_Record *r) { Reset_EC6_Params(r); }
+int Read_EC0(FILE *f, EC0_Record *r) { return Read_EC0_Params(f, r, 1); }
+int Write_EC0(FILE *f, const EC0_Record *r) { return Write_EC0_Params(f, r); }
+void Reset_EC0(EC0_Record *r) { Reset_EC0_Params(r); }
+int Read_EC3(FILE *f, EC3_Record *g) { return Read_EC3_Params(f, g, 1); }
+int Write_EC3(FILE *f, const EC3_Record *g) { return Write_EC3_Params(f, g); }
+void Reset_EC3(EC3_Record *g) { Reset_EC3_Params(g); }
+int Read_EC5(FILE *f, EC5_Record *g) { return Read_EC5_Params(f, g, 1); }
+int Write_EC5(FILE *f, const EC5_Record *g) { return Write_EC5_Params(f, g); }
+void Reset_EC5(EC5_Record *g) { Reset_EC5_Params(g); }
+int Read_EC9(FILE *f, EC9_Record *g) { return Read_EC9_Params(f, g); }
+int Write_EC9(FILE *f, const EC9_Record *g) { return Write_EC9_Params(f, g); }
+void Reset_EC9(EC9_Record *g) { Reset_EC9_Params(g); }
+
+// One entry of the old annex store (behind its "#NAD" line): an entry read
+// whole is written as an annex file that reads back to the same text; the
+// reader never goes past its buffers.
+void Old_Store_Entry(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    NAD_Record r = Standard_Record();
+    FILE *f = Open_Bytes(data, size);
+    const int read = Read_Old_Store_Entry(f, &r);
+    std::fclose(f);
+    if (!read)
+        return;
+    const std::string first = Written_Annex(r);
+    NAD_Record back = Standard_Record();
+    f = Open_Text(first);
+    if (!Read_NAD_File(f, &back))
+        Broken("a converted store entry does not read back");
+    std::fclose(f);
+    const std::string second = Written_Annex(back);
+    if (second != first)
+        Broken_Round_Trip("a converted store entry reads back as another annex", first, second);
+}
+
+// The entries behind each "#NAD" line of the old store.
+std::vector<std::string> Store_Entries(const std::string &file)
+{
+    std::vector<std::string> entries;
+    for (size_t at = file.find("#NAD\n"); at != std::string::npos; at = file.find("#NAD\n", at + 1))
+        entries.push_back(file.substr(at + 5));
+    return entries;
+}
 
 // --- Versioned token file and the component result file ---------------------
 
@@ -639,6 +688,11 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"annex_file", Annex_File, "data/NAD/*.NAD", nullptr},
     {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2>, "data/NAD/*.NAD", EC2_Bodies},
     {"ec6_body", Group_Body<EC6_Record, Read_EC6, Write_EC6, Reset_EC6>, "data/NAD/*.NAD", EC6_Bodies},
+    {"ec0_body", Group_Body<EC0_Record, Read_EC0, Write_EC0, Reset_EC0>, "data/NAD/*.NAD", EC0_Bodies},
+    {"ec3_body", Group_Body<EC3_Record, Read_EC3, Write_EC3, Reset_EC3>, "data/NAD/*.NAD", EC3_Bodies},
+    {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5>, "data/NAD/*.NAD", EC5_Bodies},
+    {"ec9_body", Group_Body<EC9_Record, Read_EC9, Write_EC9, Reset_EC9>, "data/NAD/*.NAD", EC9_Bodies},
+    {"old_store_entry", Old_Store_Entry, "tests/data/annex/*.DEF", Store_Entries},
     {"app_registry", App_Registry, "data/exec/R7-KTR01/*.DEF", nullptr},
     {"event_script", Event_Script, "tests/data/fuzz/event_script/*", nullptr},
     {"position_file", Position_File, "tests/data/fuzz/position_file/*", nullptr},

@@ -310,27 +310,49 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         Run_Buckling_Check(c);
         Protocol_Buckling_Rows(c);
     }
-    if (c.combined && !record->whole_wall_forces)
+    if (c.combined && !record->whole_wall_forces) {
+        Protocol_Combined_Heading(c);
         Run_Combined_Check(c);
+        Protocol_Combined_Rows(c);
+    }
     if (c.shear) {
         Protocol_Shear_Heading(c);
         Run_Shear_Check(c);
         Protocol_Shear_Rows(c);
     }
-    if (c.partial_area)
+    if (c.partial_area) {
+        Protocol_Partial_Area_Heading(c);
         Run_Partial_Area_Check(c);
-    if (c.flexural_tension)
+        Protocol_Partial_Area_Lines(c);
+    }
+    if (c.flexural_tension) {
+        Protocol_Plate_Bending_Heading(c);
         Run_Plate_Bending_Check(c);
-    if (c.unintended_horizontal)
+        Protocol_Plate_Bending(c);
+    }
+    if (c.unintended_horizontal) {
         Run_Unintended_Horizontal_Check(c);
-    if (c.basement && o->backfill_height > 0.001)
+        Protocol_Unintended_Horizontal(c);
+    }
+    if (c.basement && o->backfill_height > 0.001) {
+        Protocol_Basement_Heading(c);
         Run_Basement_Check(c);
-    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national))
+        Protocol_Basement(c);
+    }
+    if (c.minimum_load && o->wind_pressure_ed > 0.001 && (!c.ec6 || c.national)) {
+        Protocol_Minimum_Load_Heading(c);
         Run_Minimum_Load_Check(c);
-    if (c.planned_eccentricity)
+        Protocol_Minimum_Load_Lines(c);
+    }
+    if (c.planned_eccentricity) {
         Run_Planned_Eccentricity_Check(c);
-    if (c.edge_strain && Run_Edge_Strain_Check(c))
-        return 1;
+        Protocol_Planned_Eccentricity(c);
+    }
+    if (c.edge_strain) {
+        if (Run_Edge_Strain_Check(c))
+            return 1;
+        Protocol_Edge_Strain(c);
+    }
 
     // The edge-strain check changes gamma_M0 and zeta of the material.
     res.material.gamma_M0 = o->gamma_m;

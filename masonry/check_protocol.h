@@ -34,9 +34,24 @@ void Protocol_Buckling_Length(FILE *listing, const Masonry_Design_Options *optio
 void Protocol_Compression_Heading(Check_Context &c);
 void Protocol_Buckling_Heading(Check_Context &c);
 void Protocol_Shear_Heading(Check_Context &c);
+void Protocol_Combined_Heading(Check_Context &c);
+void Protocol_Partial_Area_Heading(Check_Context &c);
+void Protocol_Minimum_Load_Heading(Check_Context &c);
+void Protocol_Plate_Bending_Heading(Check_Context &c);
+void Protocol_Basement_Heading(Check_Context &c);
 
 // The row blocks, after the family ran.  Nothing without a listing stream
 // or without rows.
 void Protocol_Compression_Rows(Check_Context &c);
 void Protocol_Buckling_Rows(Check_Context &c);
 void Protocol_Shear_Rows(Check_Context &c);
+void Protocol_Combined_Rows(Check_Context &c);
+void Protocol_Partial_Area_Lines(Check_Context &c);
+void Protocol_Minimum_Load_Lines(Check_Context &c);
+void Protocol_Plate_Bending(Check_Context &c);
+void Protocol_Basement(Check_Context &c);
+
+// Checks written whole after they ran (heading included).
+void Protocol_Unintended_Horizontal(Check_Context &c);
+void Protocol_Planned_Eccentricity(Check_Context &c);
+void Protocol_Edge_Strain(Check_Context &c);

@@ -19,6 +19,10 @@ std::string Scratch_Dir(const std::string &name);
 // Whole file as bytes; empty when it cannot be read.
 std::string Read_Bytes(const std::string &path);
 
+// Everything written to an open stream (a tmpfile the test wrote its
+// listing to), read from its start; the stream is left open.
+std::string Read_Stream(FILE *stream);
+
 // Writes the bytes, replacing the file; false when it cannot be written.
 bool Write_Bytes(const std::string &path, const std::string &bytes);
 

@@ -133,33 +133,42 @@ TEST_F(ActiveAnnex, ListBuiltBeforeActivationResetsInsteadOfLoading) {
     EXPECT_EQ(Get_NAD_Header_Value(), 0);
 }
 
-TEST_F(ActiveAnnex, UserAnnexesAreNumberedDensely) {
+// After the user deleted annex 3, annex 4 is still listed; names that are
+// no annex number ("05.NAD", "x.NAD", "4.NAD.tmp") are not.
+TEST_F(ActiveAnnex, UserAnnexesAfterAGapAreListed) {
     NAD_Record r{};
     Reset_Active_NAD();
     r = Active_NAD;
-    std::snprintf(r.name, sizeof r.name, "%s", "Nord");
     r.flag_index = 7;
     r.header_value = 1;
     r.ec6.gamma_M_persistent = 1.7;
     fs::create_directories(dram + "/NADS");
-    EXPECT_EQ(Save_NAD_File(1, &r), 0);
-    std::snprintf(r.name, sizeof r.name, "%s", "Drei");
-    EXPECT_EQ(Save_NAD_File(3, &r), 0);
+    const char* names[] = {"Nord", "Zwei", "Drei", "Vier"};
+    for (int n = 1; n <= 4; ++n) {
+        std::snprintf(r.name, sizeof r.name, "%s", names[n - 1]);
+        EXPECT_EQ(Save_NAD_File(n, &r), 0);
+    }
+    EXPECT_EQ(Save_NAD_File(3, nullptr), 0);  // the user deletes annex 3
+    EXPECT_FALSE(fs::exists(dram + "/NADS/3.NAD"));
+    for (const char* stray : {"05.NAD", "x.NAD", "4.NAD.tmp"}) ASSERT_TRUE(Write_Bytes(dram + "/NADS/" + stray, "NAD/Version 1\n\n 3 \xAEStray\xAF 0\n"));
     Build_NAD_List();
-    ASSERT_EQ(NAD_List.count, 3);  // file 3 lies behind the gap
-    EXPECT_STREQ(NAD_List.name[2], "Nord");
-    EXPECT_EQ(NAD_List.flag_index[2], 7);
-    EXPECT_EQ(NAD_List.file_number[2], 1);
+    ASSERT_EQ(NAD_List.count, 5);
+    const int numbers[] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(NAD_List.name[2 + i], names[numbers[i] - 1]);
+        EXPECT_EQ(NAD_List.file_number[2 + i], numbers[i]);
+        EXPECT_EQ(NAD_List.flag_index[2 + i], 7);
+    }
 
+    Set_Active_NAD_Name("Vier");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_STREQ(Active_NAD.name, "Vier");
     Set_Active_NAD_Name("Nord");
     EXPECT_EQ(Activate_NAD(), 1);
     EXPECT_EQ(Active_NAD.user_flag, 1);
     EXPECT_EQ(Get_NAD_Flag_Index(), 7);
     Expect_EC6(Get_EC6_Params(), 1, 1.7, 1.5, 1.5, 1.0);
     EXPECT_STREQ(Get_NAD_Display_Name(), "Nord (benutzerdefiniert)");
-
-    EXPECT_EQ(Save_NAD_File(3, nullptr), 0);
-    EXPECT_FALSE(fs::exists(dram + "/NADS/3.NAD"));
 }
 
 TEST_F(ActiveAnnex, SaveWithoutDramFails) {
@@ -231,8 +240,9 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
     ASSERT_EQ(Save_NAD_File(1, &source), 0);
     const std::string good = Read_Bytes(dram + "/NADS/1.NAD");
     const std::vector<std::string> lines = Lines_Of(good);
-    const size_t ec2 = Line_Of(lines, "#EC2"), ec6 = Line_Of(lines, "#EC6");
-    ASSERT_EQ(lines.size(), ec6 + 4);  // tag, version, flag, factors
+    const size_t ec0 = Line_Of(lines, "#EC0"), ec2 = Line_Of(lines, "#EC2"), ec3 = Line_Of(lines, "#EC3"),
+                 ec5 = Line_Of(lines, "#EC5"), ec6 = Line_Of(lines, "#EC6"), ec9 = Line_Of(lines, "#EC9");
+    ASSERT_EQ(lines.size(), ec9 + 5);  // tag, version, header, factors, C
 
     auto without = [&](size_t line) {
         std::vector<std::string> l = lines;
@@ -264,7 +274,23 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
         {"EC 6 factor of 0.5", replaced(ec6 + 3, " 0.5 1.3 1.2 1.0"), "#EC6"},
         {"EC 2 gamma_c of 0", replaced(ec2 + 19, " 0 1.15 1.5 1.15 1.5 1.15 1.3 1.0"), "#EC2"},
         {"a cut file", good.substr(0, good.size() / 2), "#EC2"},
-        {"cut in the last number", good.substr(0, good.size() - 3), "#EC6"},
+        {"cut in the last number", good.substr(0, good.size() - 3), "#EC9"},
+        // EC 0: 28 building pairs, 12 category triples, the version, ...
+        {"a line missing in the EC 0 body", without(ec0 + 5), "#EC0"},
+        {"the EC 0 version line missing", without(ec0 + 41), "#EC0"},
+        {"EC 0 partial factor of 4", replaced(ec0 + 1, " 4.00 1.00"), "#EC0"},
+        {"EC 0 building psi below 0", replaced(ec0 + 29, " 0.70 -0.50 0.30"), "#EC0"},
+        {"EC 0 with an item more", replaced(ec0 + 41 + 60 + 53 + 1, lines[ec0 + 41 + 60 + 53 + 1] + " 0.5"), "#EC0"},
+        {"the EC3-1 key line missing", without(ec3 + 1), "#EC3"},
+        {"EC 3 gamma_M0 of 0.9", replaced(ec3 + 2, " 5 0.9 1.1 1.25 1.0 1.0 1.15 1 1.0"), "#EC3"},
+        {"EC 3 shear-lag note 4", replaced(ec3 + 7, " 4 1.200000"), "#EC3"},
+        {"EC 3 the last line missing", without(ec3 + 9), "#EC3"},
+        {"a line missing in the EC 5 body", without(ec5 + 14), "#EC5"},
+        {"EC 5 kmod of 2", replaced(ec5 + 15, " 2.00 0.70 0.80 0.90 1.10"), "#EC5"},
+        {"EC 5 switch of 2", replaced(ec5 + 3, " 2"), "#EC5"},
+        {"EC 9 gamma_M0 of 0.5", replaced(ec9 + 3, " 0.5 1.1 1.25 1.25 1.25 1.1 1.25 3.0 1.0"), "#EC9"},
+        {"EC 9 with an item more", replaced(ec9 + 4, " 1.200000 7"), "#EC9"},
+        {"EC 9 version negative", replaced(ec9 + 1, " -1"), "#EC9"},
         {"header value missing", replaced(2, " 18 \xAE" "Nord\xAF"), "Kopfzeile"},
         {"no annex file", "Version 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n", "Kopfzeile"},
     };
@@ -312,16 +338,75 @@ TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
     EXPECT_EQ(back.header_value, source.header_value);
 }
 
+// Every group changed away from its standard values: the saved file reads
+// back as the same annex (values within the groups' tolerance).
+TEST_F(ActiveAnnex, SavedFileWithEveryGroupChangedReadsBack) {
+    Get_EC6_Params();
+    NAD_Record source = Active_NAD;
+    NAD_Record standard = Active_NAD;
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&standard);
+    source.header_value = 1;
+    source.ec0.value[EC0_Category(8, 3)] = 0.15;
+    source.ec0.value[EC0_RAIL_A + 1] = 0.65;
+    source.ec2.alpha_cc = 0.9;
+    source.ec3.part1.gamma_M1 = 1.15;
+    source.ec3.part8.gamma_Mf[3] = 1.25;
+    source.ec5.kmod[1][2] = 0.6;
+    source.ec5.kshape_max = 1.5;
+    source.ec6.gamma_M_accidental = 1.35;
+    source.ec9.C = 1.1;
+    source.ec9.gamma_Ma = 2.5;
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&source, source.header_value);
+    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&source, &standard), 0) << NAD_Groups[i].tag;
+    fs::create_directories(dram + "/NADS");
+    ASSERT_EQ(Save_NAD_File(5, &source), 0);
+    NAD_Record back = standard;
+    ASSERT_EQ(Load_NAD(5, nullptr, &back), 1);
+    source.user_flag = 1;
+    Expect_Same_Record(back, source);
+    EXPECT_DOUBLE_EQ(back.ec9.C, 1.1);
+    EXPECT_DOUBLE_EQ(back.ec0.value[EC0_RAIL_A + 1], 0.65);
+}
+
+// A file of the former layout (sections #EC2 and #EC6 only) reads as
+// before; the other groups keep their standard values.
+TEST_F(ActiveAnnex, FileWithOnlyEC2AndEC6ReadsAsBefore) {
+    Write_User_Annex(1, Read_Bytes(test_support::Data_Dir() + "/annex/only_ec2_ec6.NAD"));
+    Get_EC6_Params();
+    NAD_Record standard = Active_NAD;
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&standard);
+    NAD_Record r = standard;
+    ASSERT_EQ(Load_NAD(1, nullptr, &r), 1);
+    EXPECT_EQ(r.header_value, 1);
+    EXPECT_DOUBLE_EQ(r.ec6.gamma_M_accidental, 1.3);
+    EXPECT_DOUBLE_EQ(r.ec2.alpha_cc, 0.85);
+    EXPECT_EQ(Compare_EC0_Params(&r.ec0, &standard.ec0), 0);
+    EXPECT_EQ(r.ec0.version, 0);
+    EXPECT_EQ(r.ec3.header, 1);  // the header value, as for every group
+    EXPECT_EQ(Compare_EC3_1_Params(&r.ec3.part1, &standard.ec3.part1), 0);
+    EXPECT_DOUBLE_EQ(r.ec3.part1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(r.ec5.kshape_factor, 0.15);
+    EXPECT_DOUBLE_EQ(r.ec9.gamma_M0, 1.1);
+    EXPECT_EQ(r.ec9.header, 1);
+}
+
 // A disk that is full: every write, the flush or the close fails, and no
 // writer may report a saved file.  /dev/full refuses every write.
 TEST_F(ActiveAnnex, WriteErrorsAreReported) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     Get_EC6_Params();
     fs::create_directories(dram + "/NADS");
-    fs::create_symlink("/dev/full", dram + "/NADS/1.NAD");
+    // A file is written beside its place and renamed into it: a write
+    // error on the way leaves the previous file as it was.
+    const std::string old_text = "NAD/Version 1\n\n 7 \xAE" "Alt\xAF 1\n";
+    Write_User_Annex(1, old_text);
+    fs::create_symlink("/dev/full", dram + "/NADS/1.NAD.tmp");
     EXPECT_EQ(Save_NAD_File(1, &Active_NAD), -1);
-    fs::create_symlink("/dev/full", temp + "/full_EC2.NAD");
+    EXPECT_EQ(test_support::Read_Bytes(dram + "/NADS/1.NAD"), old_text);
+    EXPECT_FALSE(fs::exists(dram + "/NADS/1.NAD.tmp"));
+    fs::create_symlink("/dev/full", temp + "/full_EC2.NAD.tmp");
     EXPECT_EQ(Export_Active_NAD((temp + "/full").c_str()), -1);
+    EXPECT_FALSE(fs::exists(temp + "/full_EC2.NAD"));
 
     // Unbuffered, the first write fails; with a small buffer, a write in
     // the middle of the EC 2 section.
@@ -335,6 +420,22 @@ TEST_F(ActiveAnnex, WriteErrorsAreReported) {
         std::fclose(f);
     }
     EXPECT_LT(Write_NAD_File(nullptr, &Active_NAD), 0);
+}
+
+// A record the reader would refuse is not saved: the next start could not
+// load the file, so the previous one stays.
+TEST_F(ActiveAnnex, ValuesThatWouldNotReadBackAreNotSaved) {
+    Get_EC6_Params();
+    ASSERT_EQ(Save_NAD_File(1, &Active_NAD), 0);
+    const std::string good = test_support::Read_Bytes(dram + "/NADS/1.NAD");
+    NAD_Record bad = Active_NAD;
+    bad.ec6.gamma_M_persistent = 0.5;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Save_NAD_File(1, &bad), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("#EC6"), std::string::npos) << err;
+    EXPECT_EQ(test_support::Read_Bytes(dram + "/NADS/1.NAD"), good);
+    EXPECT_FALSE(fs::exists(dram + "/NADS/1.NAD.tmp"));
 }
 
 // An active annex whose file is missing or refused: the calculation learns
@@ -393,7 +494,7 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     const std::string path = temp + "/copy";
     EXPECT_EQ(Export_Active_NAD(path.c_str()), 0);
     const std::string text = Read_Bytes(path + "_EC2.NAD");
-    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC2\n", 0), 0u);
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC0\n", 0), 0u);
     EXPECT_NE(text.find("\n\n\n#EC6\n 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n"), std::string::npos);
     FILE* f = std::fopen((path + "_EC2.NAD").c_str(), "r");
     ASSERT_NE(f, nullptr);
@@ -403,6 +504,8 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     std::fclose(f);
     EXPECT_STREQ(back.name, "Deutschland");
     EXPECT_EQ(back.flag_index, 18);
+    // The header value rules over the groups' own fields, as Load_NAD does.
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&back, back.header_value);
     for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&back, &original), 1) << i;
     NAD_Record copy{};
     for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].copy(&copy, &back);

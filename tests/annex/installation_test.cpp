@@ -51,17 +51,64 @@ protected:
     }
 };
 
-// "Standard" is, byte for byte, what the writer makes of the recommended
-// values: flag index 19, header value 0, EC 2 standard set, EC 6 flag 0 and
-// gamma_M 1.5, 1.5, 1.5, 1.0 (EN 1996-1-1 recommended values).
+// "Standard" is, byte for byte, what the writer makes of the standard
+// values of every group: flag index 19, header value 0, EC 0, 2, 3, 5 and 9
+// standard sets, EC 6 flag 0 and gamma_M 1.5, 1.5, 1.5, 1.0 (EN 1996-1-1
+// recommended values).
 TEST_F(InstalledAnnexes, StandardFileHoldsTheRecommendedValues) {
     NAD_Record r{};
     r.flag_index = 19;
     r.header_value = 0;
     std::snprintf(r.name, sizeof r.name, "%s", "EC-Standardparameter");
-    Reset_EC2_Params(&r.ec2);
-    Reset_EC6_Params(&r.ec6);
+    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&r);
     EXPECT_EQ(Written(r), Read_Bytes(Install_Dir() + "/NAD/Standard.NAD"));
+    const NAD_Record loaded = Loaded("Standard");
+    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&loaded, &r), 1) << NAD_Groups[i].tag;
+}
+
+// The German values of the other groups, against the national annexes:
+// EN 1990/NA/A1 Table NA.A2.4(B) road and pedestrian traffic 1.35 (all
+// other EC 0 values as the standard set); EN 1993-1-1/NA gamma_M1 1.1; the
+// German EC 5 rules switched on, kshape 1 + 0.05 h/b up to 1.3; EC 9 the
+// recommended factors under the national header.
+TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheOtherNationalGroups) {
+    const NAD_Record r = Loaded("Deutschland");
+    EC0_Record ec0;
+    Reset_EC0_Params(&ec0);
+    ec0.value[EC0_Bridge(EC0_PERSISTENT, 6)] = 1.35;
+    ec0.value[EC0_Bridge(EC0_PERSISTENT, 7)] = 1.35;
+    EXPECT_EQ(Compare_EC0_Params(&r.ec0, &ec0), 0);
+    EXPECT_EQ(r.ec0.version, 5);
+    EXPECT_DOUBLE_EQ(r.ec0.value[EC0_Category(7, 2)], 0.2);  // snow above 1000 m, psi 2
+
+    EXPECT_EQ(r.ec3.header, 1);
+    EXPECT_DOUBLE_EQ(r.ec3.part1.gamma_M0, 1.0);
+    EXPECT_DOUBLE_EQ(r.ec3.part1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(r.ec3.part1.gamma_M2, 1.25);
+    EXPECT_DOUBLE_EQ(r.ec3.part1.gamma_M2_acc, 1.15);
+    EXPECT_EQ(r.ec3.part1.f_modification, 1);
+    EXPECT_DOUBLE_EQ(r.ec3.part1.e0_elastic[0], 600.0);
+    EXPECT_DOUBLE_EQ(r.ec3.part8.gamma_M3, 1.25);
+    EXPECT_EQ(r.ec3.part1.version, 5);
+    EXPECT_EQ(r.ec3.part8.version, 4);
+
+    EXPECT_EQ(r.ec5.header, 1);
+    EXPECT_EQ(r.ec5.version, 17);
+    EXPECT_EQ(r.ec5.na1_switch + r.ec5.na4_switch + r.ec5.na11_switch + r.ec5.na15_switch, 4);
+    EXPECT_EQ(r.ec5.na20_switch + r.ec5.na21_switch + r.ec5.na816_switch + r.ec5.na86_switch, 4);
+    EXPECT_EQ(r.ec5.kcr_mode, 2);
+    EXPECT_DOUBLE_EQ(r.ec5.kshape_factor, 0.05);
+    EXPECT_DOUBLE_EQ(r.ec5.kshape_max, 1.3);
+    EXPECT_DOUBLE_EQ(r.ec5.gamma_M_solid, 1.3);
+    EXPECT_DOUBLE_EQ(r.ec5.kmod[2][2], 0.65);  // medium-term, service class 3
+    EC5_Record ec5;
+    Preset_EC5_National_Params(&ec5);
+    EXPECT_EQ(Compare_EC5_Params(&r.ec5, &ec5), 0);
+
+    EC9_Record ec9;
+    Preset_EC9_National_Params(&ec9);
+    EXPECT_EQ(Equal_EC9_Params(&r.ec9, &ec9), 1);
+    EXPECT_DOUBLE_EQ(r.ec9.gamma_Ma, 3.0);
 }
 
 // "Deutschland" loads with the German values and writes back unchanged.
@@ -122,7 +169,8 @@ TEST_F(InstalledAnnexes, FreshInstallationGivesDeutschland) {
     EXPECT_DOUBLE_EQ(ec6->gamma_M_accidental, 1.3);
     EXPECT_DOUBLE_EQ(ec6->gamma_M_seismic, 1.2);
     EXPECT_DOUBLE_EQ(ec6->gamma_M_serviceability, 1.0);
-    EXPECT_FALSE(fs::exists(std::string(std::getenv("DRAM")) + "/NADS"));  // nothing creates it yet
+    // The first list build makes the user's annex folder (no old store to carry over).
+    EXPECT_TRUE(fs::is_directory(std::string(std::getenv("DRAM")) + "/NADS"));
 }
 
 // An annex file that is there but is no annex file: the standard values

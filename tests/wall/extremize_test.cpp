@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/test_support.h"
 #include "tests/wall/forces_fixture.h"
 
 namespace {
@@ -284,12 +285,7 @@ std::string Protocol_Of(Extremize_Wall &w, Combination_Run run)
     FILE *f = std::tmpfile();
     EXPECT_NE(f, nullptr);
     Extremize_Forces(&w.m, run, f);
-    std::string text;
-    std::rewind(f);
-    char b[4096];
-    size_t n;
-    while ((n = std::fread(b, 1, sizeof b, f)) > 0)
-        text.append(b, n);
+    const std::string text = test_support::Read_Stream(f);
     std::fclose(f);
     return text;
 }

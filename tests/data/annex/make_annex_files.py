@@ -94,18 +94,206 @@ def ec2_body(g):
     L.append(f(g["theta0"]) + f(g["gamma_M_fi"]))
     return "".join(l + "\n" for l in L)
 
+
+# --- EC 0 (EN 1990): the program's standard rows (annex/ec0_group.cpp) -----
+kBuildingRows = [
+    [1.35, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0],
+    [1.5, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.35, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0],
+    [0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0],
+    [0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0],
+]
+kCategoryRows = [
+    [0.7, 0.5, 0.3, 0.3],
+    [0.7, 0.7, 0.6, 0.6],
+    [1.0, 0.9, 0.8, 0.8],
+    [0.7, 0.7, 0.6, 0.6],
+    [0.7, 0.5, 0.3, 0.3],
+    [0.0, 0.0, 0.0, 0.0],
+    [0.5, 0.2, 0.0, 0.5],
+    [0.7, 0.5, 0.2, 0.5],
+    [0.6, 0.2, 0.0, 0.0],
+    [0.6, 0.5, 0.0, 0.0],
+    [1.0, 1.0, 1.0, 1.0],
+    [0.8, 0.7, 0.5, 0.5],
+]
+kBridgeRows = [
+    [1.35, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0],
+    [1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0],
+    [1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0],
+    [1.2, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0],
+    [1.2, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.35, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.5, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.5, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.45, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.2, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.5, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.5, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [1.5, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0],
+    [0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0],
+    [0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0],
+]
+kRoadRows = [
+    [0.75, 0.75, 0.0],
+    [0.4, 0.4, 0.0],
+    [0.4, 0.4, 0.0],
+    [0.0, 0.75, 0.0],
+    [0.0, 0.0, 0.0],
+    [0.0, 0.4, 0.0],
+    [0.0, 0.0, 0.0],
+    [0.0, 0.0, 0.0],
+    [0.6, 0.2, 0.0],
+    [0.8, 0.0, 0.0],
+    [1.0, 0.0, 0.0],
+    [0.6, 0.6, 0.5],
+    [0.8, 0.0, 0.0],
+    [1.0, 0.0, 1.0],
+]
+kFootRows = [
+    [0.4, 0.4, 0.0],
+    [0.0, 0.0, 0.0],
+    [0.0, 0.0, 0.0],
+    [0.3, 0.2, 0.0],
+    [0.6, 0.6, 0.5],
+    [0.8, 0.0, 0.0],
+    [1.0, 0.0, 1.0],
+]
+kRailRows = [
+    [0.8, -0.1, 0.0],
+    [0.8, -0.1, 0.0],
+    [0.0, 1.0, 0.0],
+    [1.0, 0.0, 0.0],
+    [1.0, 1.0, 0.0],
+    [1.0, 0.8, 0.0],
+    [0.8, 0.5, 0.0],
+    [1.0, 1.0, 0.0],
+    [0.8, -0.2, 0.0],
+    [0.8, 0.5, 0.0],
+    [0.8, 0.8, 0.0],
+    [0.8, 0.8, 0.0],
+    [0.8, 0.8, 0.0],
+    [0.8, 0.8, 0.0],
+    [0.8, 0.8, 0.0],
+    [0.8, 0.8, 0.0],
+    [0.8, 0.8, 0.0],
+    [0.8, 0.7, 0.0],
+    [0.8, 0.7, 0.0],
+    [0.8, 0.7, 0.0],
+    [0.8, 0.7, 0.0],
+    [0.8, 0.7, 0.0],
+    [0.8, 0.7, 0.0],
+    [0.8, 0.6, 0.0],
+    [0.8, 0.5, 0.0],
+    [0.8, 0.5, 0.0],
+    [0.75, 0.5, 0.0],
+    [1.0, 0.0, 0.0],
+    [0.6, 0.6, 0.5],
+    [0.8, 0.0, 0.0],
+    [1.0, 0.0, 1.0],
+]
+
+kRailA = [0.8, 0.7, 0.6]
+
+def ec0_values(road_traffic_gamma=None):
+    """The 383 values in record order; road_traffic_gamma replaces the
+    persistent upper factor of the bridge rows road and pedestrian traffic."""
+    v = [0.0] * 383
+    for s in range(4):
+        for k, row in enumerate(kBuildingRows):
+            v[14 * s + 2 * k] = row[2 * s]; v[14 * s + 2 * k + 1] = row[2 * s + 1]
+        for k, row in enumerate(kBridgeRows):
+            v[104 + 30 * s + 2 * k] = row[2 * s]; v[104 + 30 * s + 2 * k + 1] = row[2 * s + 1]
+    for c, row in enumerate(kCategoryRows):
+        for j in range(4): v[56 + 4 * c + j] = row[j]
+    at = 224
+    for rows in (kRoadRows, kFootRows, kRailRows):
+        for row in rows:
+            v[at:at + 3] = row; at += 3
+    v[380:383] = kRailA
+    if road_traffic_gamma is not None:
+        v[104 + 2 * 6] = road_traffic_gamma
+        v[104 + 2 * 7] = road_traffic_gamma
+    return v
+
+def t2(x): return " %.2f" % x
+
+def ec0_body(v):
+    L = [t2(v[k]) + t2(v[k + 1]) for k in range(0, 56, 2)]
+    L += ["".join(t2(v[56 + 4 * c + j]) for j in range(3)) for c in range(12)]
+    L.append(i(5))
+    L += [t2(v[k]) + t2(v[k + 1]) for k in range(104, 224, 2)]
+    L += [t2(v[k]) + t2(v[k + 1]) + t2(v[k + 2]) for k in range(224, 383, 3)]
+    L.append("".join(t2(v[56 + 4 * c + 3]) for c in range(12)))
+    return "".join(l + "\n" for l in L)
+
+# --- EC 3 (EN 1993): EC3-1 and EC3-8 blocks (annex/ec3_group.cpp) ---------
+def ec3_body(national):
+    if national:  # German annex: gamma_M1 1.1, accidental gamma_M2 1.15, f applied, Table NA.1
+        p1 = [1.0, 1.1, 1.25, 1.0, 1.0, 1.15]; fmod = 1; e0 = [600, 550, 350, 250, 150] * 2
+    else:
+        p1 = [1.0, 1.0, 1.25, 1.0, 1.0, 1.25]; fmod = 0; e0 = [350, 300, 250, 200, 150, 300, 250, 200, 150, 100]
+    L = [" EC3-1 Parameter",
+         i(5) + "".join(f(x) for x in p1) + i(fmod) + f(1.0),
+         f(0.4) + f(0.75) + i(0) + f(1.0) + i(1) + f(1.0),
+         "".join(f(x) for x in e0),
+         " EC3-8 Parameter",
+         i(4) + "".join(f(x) for x in [1.25, 1.0, 1.0, 1.0, 1.1, 1.1]),
+         i(3) + f(1.2),
+         "".join(f(x) for x in [1.0, 1.15, 1.15, 1.35]),
+         f(1.0)]
+    return "".join(l + "\n" for l in L)
+
+# --- EC 5 (EN 1995-1-1): body version 17 (annex/ec5_group.cpp) ------------
+def ec5_body(national):
+    h = 1 if national else 0
+    sw = 1 if national else 0          # the German annex's tables and rules
+    kcr_mode = 2 if national else 1    # 6.1.7(2): German rule kcr = 2.0 / f_v,k
+    wnet = 2 if national else 1        # 7.2: German annex NA.A1, quasi-permanent
+    kshape = (0.05, 1.3) if national else (0.15, 2.0)
+    g_solid, g_glulam, g_acc = 1.3, 1.3, 1.0
+    kmod = [[0.6, 0.6, 0.5], [0.7, 0.7, 0.55], [0.8, 0.8, 0.65], [0.9, 0.9, 0.7], [1.1, 1.1, 0.9]]
+    L = [i(17), i(h), i(sw),
+         i(1 if kcr_mode == 0 else 0) + f(0.67) + f(0.67) + f(1.0),
+         i(sw),
+         "".join(f(x) for x in [g_solid, g_glulam, 1.2, 1.3, 1.3, 1.3]),
+         "".join(f(x) for x in [1.3, 1.3, 1.3, 1.25, g_acc]),
+         f(1.3) + f(1.3),
+         i(sw), i(sw), i(sw), i(0) + i(0),
+         i(0) + t2(g_solid) + t2(g_glulam) + t2(g_acc)]
+    for s in range(3):
+        L.append("".join(t2(kmod[d][s]) for d in range(5)))
+    L.append(t2(0.6) + t2(0.8) + t2(2.0))
+    L.append("".join(" %.0f" % x for x in [300, 200, 300, 150, 100, 150]) + i(kcr_mode) + t2(0.67) + t2(1.0)
+             + i(wnet) + i(1) + t2(1.0))
+    L += [i(sw) + "  "] * 4
+    L.append(f(kshape[0]) + f(kshape[1]) + f(1.0))
+    L.append(f(1.3) + " ")
+    return "".join(l + "\n" for l in L)
+
+# --- EC 9 (EN 1999-1-1): body version 4 (annex/ec9_group.cpp) -------------
+def ec9_body(header):
+    return (i(4) + "\n" + i(header) + "\n"
+            + "".join(f(x) for x in [1.1, 1.1, 1.25, 1.25, 1.25, 1.1, 1.25, 3.0, 1.0]) + "\n" + f(1.2) + "\n")
+
 def ec6_body(flag, factors):
     return " 1\n" + i(flag) + "\n" + "".join(f(x) for x in factors) + "\n"
 
-def annex(flag_index, name, header, ec2, ec6):
+def annex(flag_index, name, header, ec0, ec2, ec3, ec5, ec6, ec9):
     return ("NAD/Version 1\n\n" + " %d «%s» %d\n" % (flag_index, name, header)
-            + "\n\n#EC2\n" + ec2_body(ec2) + "\n\n#EC6\n" + ec6)
+            + "\n\n#EC0\n" + ec0 + "\n\n#EC2\n" + ec2_body(ec2) + "\n\n#EC3\n" + ec3
+            + "\n\n#EC5\n" + ec5 + "\n\n#EC6\n" + ec6 + "\n\n#EC9\n" + ec9)
 
 data = sys.argv[1]
 os.makedirs(os.path.join(data, "NAD"), exist_ok=True)
 files = {
-    "Standard.NAD": annex(19, "EC-Standardparameter", 0, standard_ec2(), ec6_body(0, [1.5, 1.5, 1.5, 1.0])),
-    "Deutschland.NAD": annex(18, "Deutschland", 1, deutschland_ec2(), ec6_body(1, [1.5, 1.3, 1.2, 1.0])),
+    "Standard.NAD": annex(19, "EC-Standardparameter", 0, ec0_body(ec0_values()), standard_ec2(), ec3_body(False),
+                          ec5_body(False), ec6_body(0, [1.5, 1.5, 1.5, 1.0]), ec9_body(0)),
+    # German annex to EN 1990/A1 Table NA.A2.4(B): road and pedestrian traffic 1.35.
+    "Deutschland.NAD": annex(18, "Deutschland", 1, ec0_body(ec0_values(1.35)), deutschland_ec2(), ec3_body(True),
+                             ec5_body(True), ec6_body(1, [1.5, 1.3, 1.2, 1.0]), ec9_body(1)),
 }
 for name, text in files.items():
     with open(os.path.join(data, "NAD", name), "wb") as out:
