@@ -13,6 +13,7 @@
 #include "../test_support.h"
 #include "platform/gui_library.h"
 #include "platform/listing_render.h"
+#include "../listing_layout_check.h"
 
 namespace {
 
@@ -415,37 +416,6 @@ std::vector<Listing_Box> Layout(const std::string &listing, const std::string &n
     return boxes;
 }
 
-bool Intersect(const Listing_Box &a, const Listing_Box &b) {
-    // A hair of tolerance: boxes that only touch are apart.
-    const double EPS = 0.005;
-    return a.page == b.page && a.x0 < b.x1 - EPS && b.x0 < a.x1 - EPS && a.y0 < b.y1 - EPS && b.y0 < a.y1 - EPS;
-}
-
-// Every pair of placed boxes (text lines and drawings) that overlap on a
-// page, as readable lines; and every box off the paper.
-std::string Overlaps(const std::vector<Listing_Box> &boxes) {
-    std::string found;
-    char line[200];
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const Listing_Box &a = boxes[i];
-        if (a.x0 < 0 || a.x1 > 21.0 + 0.01 || a.y0 < 0 || a.y1 > 29.7 + 0.01) {
-            std::snprintf(line, sizeof line, "page %d: box %zu [%.2f %.2f]x[%.2f %.2f] off the paper\n", a.page, i,
-                          a.x0, a.x1, a.y0, a.y1);
-            found += line;
-        }
-        for (size_t j = i + 1; j < boxes.size(); ++j)
-            if (Intersect(a, boxes[j])) {
-                const Listing_Box &b = boxes[j];
-                std::snprintf(line, sizeof line,
-                              "page %d: %s %zu [%.2f %.2f]x[%.2f %.2f] and %s %zu [%.2f %.2f]x[%.2f %.2f]\n",
-                              a.page, a.graphic ? "drawing" : "text", i, a.x0, a.x1, a.y0, a.y1,
-                              b.graphic ? "drawing" : "text", j, b.x0, b.x1, b.y0, b.y1);
-                found += line;
-            }
-    }
-    return found;
-}
-
 }  // namespace
 
 // The page head's side-by-side blocks: the version line at 13 cm beside
@@ -493,7 +463,7 @@ TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap) {
     for (size_t at = 30; at < 54; at += 4) put32(at, 0);
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/big.png", bmp));   // a BMP under another name
     std::vector<Listing_Box> boxes = Layout(listing, "side_by_side", dir);
-    EXPECT_EQ(Overlaps(boxes), "");
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
     ASSERT_GE(boxes.size(), 8u);
     const Listing_Box *picture = nullptr, *below = nullptr, *title = nullptr, *sketch = nullptr;
     for (const Listing_Box &b : boxes) {
@@ -532,7 +502,7 @@ TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
         int drawings = 0;
         for (const Listing_Box &b : boxes) drawings += b.graphic;
         EXPECT_GE(drawings, 4);
-        EXPECT_EQ(Overlaps(boxes), "");
+        EXPECT_EQ(listing_layout::Overlaps(boxes), "");
     }
 }
 
@@ -563,5 +533,5 @@ TEST(ListingText, BoxedTextIsFramed) {
     std::string l2 = text.substr(second, text.find('\n', second) - second);
     EXPECT_EQ(l1.size(), l2.size());
     std::vector<Listing_Box> boxes = Layout(listing, "boxed", "");
-    EXPECT_EQ(Overlaps(boxes), "");
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
 }

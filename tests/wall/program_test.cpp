@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../listing_layout_check.h"
 #include "../test_support.h"
 
 extern char **environ;
@@ -301,6 +302,34 @@ TEST(Program, DemoListingsPrintAsPdf) {
                       0);
         }
     }
+}
+
+// The heavy wall of the benchmark (every load table at 30 rows, every check
+// and listing section on, bench/heavy_wall.cpp) through the whole job: it is
+// listed (exit 1), its listing reads without a damaged place, and its PDF
+// lays out every text line and drawing without an overlap or a box off the
+// paper: the sections the demo walls leave out (the conclusion's frame,
+// the wall view, the wind protocol, the beam loads) included.
+TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps) {
+    const std::string job = test_support::Scratch_Dir("program_heavy");
+    const std::string source = std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP";
+    Run_Result made = Run_Program(std::string(WALL_BINARY_DIR) + "/bench_heavy_wall", job,
+                                  {source, job + "/HEAVY_01.INP"}, {{"PATH", "/usr/bin:/bin"}});
+    ASSERT_EQ(made.code, 0) << made.err;
+    Run_Result r = Run_Wall(job, {"HEAVY", "1", "1", "1", "-refresh"}, Installed(job));
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string listing = test_support::Read_Bytes(job + "/HEAVY_01.RBL");
+    ASSERT_FALSE(listing.empty());
+    EXPECT_TRUE(Has(listing, " \xCE{\xCER3328}\n")) << "no boxed conclusion";
+    std::string text;
+    EXPECT_EQ(Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text), 0);
+    std::vector<Listing_Box> boxes;
+    EXPECT_EQ(Render_Listing_Pdf_Layout(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(),
+                                        (job + "/HEAVY_01.pdf").c_str(),
+                                        (test_support::Install_Dir() + "/private/font").c_str(), &boxes),
+              0);
+    EXPECT_GT(boxes.size(), 1000u);
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
 }
 
 }  // namespace
