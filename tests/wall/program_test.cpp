@@ -217,8 +217,16 @@ TEST(Program, InteractiveOtherRunModeEndsAfterTheScreen) {
 //   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 150.90/669.375 = 0.225.
 // EC 6 with the German annex, outer wall d = 36.5 cm, h = 2.525 m:
 //   head loads: 1.35 x 68 + 1.5 x 16 + 1.5 x 0.5 x 4 = 118.80 kN/m (the
-//   listing's "max N_o,m,u"); with the slab's 22.21 kN/m head N_Ed =
-//   141.01 kN; foot + 1.35 x 16 x 0.365 x 2.525 = + 19.907: 160.91 kN.
+//   listing's "max N_o,m,u"); the slab's end support of the two-span
+//   beam l1 = 4.50, l2 = 4.00 m: g1 = 25 x 0.20 + 1.60 = 6.60 kN/m2 on
+//   Feld 1 (q 2.00), g2 = 5.00 kN/m2 on Feld 2; three-moment equation
+//   M_B = -(w1 l1^3 + w2 l2^3) / (8 (l1 + l2)), R_A = w1 l1/2 + M_B/l1.
+//   max: w1 = 1.35 x 6.60 + 1.5 x 2.00 = 11.91, w2 = 1.00 x 5.00:
+//   M_B = -(11.91 x 91.125 + 5 x 64)/68 = -20.6662, R_A = 26.7975 -
+//   4.5925 = 22.205 -> 22.21 kN/m; min: w1 = 6.60, w2 = 1.35 x 5.00:
+//   M_B = -(601.425 + 432)/68 = -15.1974, R_A = 14.85 - 3.3772 = 11.47;
+//   rare: 8.60 / 5.00 gives 15.74, 6.60 / 5.00 gives 11.84 (the listing's
+//   values). With the slab's 22.21 kN/m head N_Ed = 141.01 kN; foot + 1.35 x 16 x 0.365 x 2.525 = + 19.907: 160.91 kN.
 //   f_k = 1.15 fb^0.585 with fb = 25 (class 20): 7.5595 MN/m2; f_d = 0.85
 //   f_k / 1.5 = 4.28371 MN/m2; N_Rd (Phi = 1) = 4.28371 x 365 = 1563.56 kN.
 //   head, across: e = 3.71/141.01 = 0.02631 m, Phi = 1 - 2 e/d = 0.856,
