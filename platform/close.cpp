@@ -51,7 +51,11 @@ void Queue_Dry_Close(const char *where)
 void QVSSetCloseFct(QVS_Close_Fct function) { close_function = function; }
 QVS_Close_Fct QVSGetCloseFct() { return close_function; }
 
-void QVSSetFrameTitle(const char *title) { frame_title = title ? title : ""; }
+void QVSSetFrameTitle(const char *title)
+{
+    frame_title = title ? title : "";
+    Window_Set_Title(frame_title.c_str());
+}
 const char *QVSGetFrameTitle() { return frame_title.c_str(); }
 void QVSSetMinMaxSize(int, int, int, int) {}
 

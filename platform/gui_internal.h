@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/event_queue.h"
@@ -36,19 +37,34 @@ struct Screen_Sink {
 // NULL puts the headless sink (which does nothing) back.
 void Set_Screen_Sink(Screen_Sink *sink);
 
-// Where events come from.
+// Where events come from.  Peek and Pop never block.  A scripted source
+// that is dry stays dry (Wait gives false at once); a person's source
+// (Live) never runs dry: Wait sleeps on it until an event comes or the
+// time is up.
 struct Event_Source {
     virtual ~Event_Source() = default;
     virtual bool Peek(Script_Event *event) = 0;
     virtual bool Pop(Script_Event *event) = 0;
+    // Sleeps until an event waits or timeout_ms milliseconds have passed;
+    // false when no event can come any more.
+    virtual bool Wait(int timeout_ms) { (void)timeout_ms; return false; }
+    virtual bool Live() const { return false; }
 };
 // NULL puts the scripted queue back.
 void Set_Event_Source(Event_Source *source);
+Event_Source *Current_Event_Source();
 
 // The next event for the layer, without taking it: first the loop's duties
 // (a recorded signal is answered, the always-called function runs), then
-// "png" events are served and taken.  False when the source is dry.
+// "png" events are served and taken.  A live source is waited on (the
+// duties run again every little while); false when the source is dry.
 bool Gui_Next_Event(Script_Event *event);
+// The same with a limit: 1 an event, 0 none came within timeout_ms (only
+// a live source waits; a scripted one answers -1 when dry), -1 dry.
+int Gui_Wait_Event(Script_Event *event, int timeout_ms);
+// The next event if one waits now, never waiting (for polls such as
+// hitkey); the loop's duties and "png" events as in Gui_Next_Event.
+bool Gui_Poll_Event(Script_Event *event);
 // Takes the event Gui_Next_Event returned; mouse events update the mouse
 // variables.  Counts as progress (see Gui_Stall).
 void Gui_Take_Event();
@@ -80,6 +96,40 @@ void Gui_Loop_Duties();
 // Reaps the programs QVSSpawnv started without waiting that have ended,
 // without blocking (spawn.cpp).
 void Spawn_Reap_Finished();
+
+// The window backend (window.cpp): at Init_Grafik_Mode the layer chooses
+// headless or a window (WALL_GUI=window|headless forces one; else the event
+// script WALL_EVENTS or no DISPLAY / WAYLAND_DISPLAY means headless).
+// Window_Start returns 0 when the choice was made (window open or
+// headless), 1 when a forced window cannot be opened.
+int Window_Start();
+// The run's graphics are being taken down (the sheets first, then the
+// graphics mode): with WALL_WINDOW_KEEP set the window first shows the
+// run's last screen until the desktop closes it (once).
+void Window_Run_Ends();
+// Closes the window (after Window_Run_Ends) and puts the headless sink and
+// source back.
+void Window_End();
+bool Window_Is_Open();
+void Window_Set_Title(const char *title);  // code page 437
+// A copy of the last picture the window presented (false: none yet).
+bool Window_Presented(Screen *screen, std::vector<Rgb> *palette);
+// A message box in the window (window_box.cpp), modal: a box that informs
+// waits for its OK (1), a question for Ja (1) or Nein (0); Enter gives the
+// default answer, ESC and the window's close no.
+int Window_Box(const std::string &title, const std::vector<std::string> &lines, bool question,
+               int default_answer);
+// True when the layer was built with a window backend.
+bool Window_Built();
+
+// An RGB picture (rows top down) as an 8-bit RGB PNG file; 0 when written.
+int Write_Rgb_Png(const char *file, int width, int height, const std::vector<Rgb> &pixels);
+// The Unicode sign of a code page 437 byte, as UTF-8 (listing_read.cpp).
+const char *Cp437_Utf8(unsigned char byte);
+
+// The program file of a desktop tool found in the absolute folders of PATH
+// (spawn.cpp); "" when none is installed (or name holds a '/').
+std::string Find_On_Path(const char *name);
 
 // Drawing helpers on the current state (viewport, operation, colour).
 void Plot(int x, int y, int colour);

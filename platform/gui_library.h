@@ -30,22 +30,26 @@ void Set_Message_Symbol(int symbol, int a, int b, int c);
 // Adds one line to the box.  The text is taken as it stands (it is not a
 // format); NULL adds an empty line.
 void Fill_Message(const char *text);
-// Shows the box that only informs and returns 0 at once.
+// Shows the box that only informs and returns 0 (headless at once; in a
+// window once the person has clicked its OK).
 int Draw_Message();
 // Shows the box without waiting for anything (a box that stays up while
 // work goes on, closed by Quit_Message); returns 0.
 int Show_Message();
 // Closes a box opened by Show_Message; nothing when none is open.
 void Quit_Message();
-// Shows the box as a yes/no question.  The answer is the first event of the
-// queue when that is an EVENT_ANSWER (taken from the queue: value nonzero =
-// yes); otherwise, with the queue dry or another event waiting, the default
-// (nonzero = yes).  While Queue_Closing() is true the answer is yes.
+// Shows the box as a yes/no question.  In a window the person answers (Ja,
+// Nein; Enter the default, ESC or the window's close no).  Headless the
+// answer is the first event of the queue when that is an EVENT_ANSWER
+// (taken from the queue: value nonzero = yes); otherwise, with the queue dry
+// or another event waiting, the default (nonzero = yes).  While
+// Queue_Closing() is true the answer is yes.
 // Returns 1 for yes, 0 for no.
 int Answer_is_Yes(int default_answer);
 // A box that only informs, its text made printf-style (at most 4000
 // characters kept; longer texts are cut).  Each '\n' starts a new line of the
-// box; a trailing '\n' adds no empty line.  Returns 0.
+// box; a trailing '\n' adds no empty line.  Returns 0 (in a window after
+// its OK, as Draw_Message).
 int PrintMessage(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // One box as the log keeps it.
@@ -56,6 +60,7 @@ struct Logged_Message {
     int question = 0;                 // 1 for Answer_is_Yes
     int answer = -1;                  // question: 1 yes, 0 no; else -1
     int answer_queued = 0;            // question: 1 when the queue answered
+    int answer_person = 0;            // question: 1 when answered in the window
 };
 // Every box shown since the start or the last Message_Log_Clear, oldest first.
 const std::vector<Logged_Message> &Message_Log();
@@ -222,10 +227,14 @@ extern int NPIXEL_X, NPIXEL_Y;
 
 // Opens the graphics mode: allocates the screen of NPIXEL_X x NPIXEL_Y
 // (each clamped to 64..4096), clears it to colour 0, viewport = the whole
-// screen, foreground 1, background 0, font 0x1000.  Returns 0.  Calling it
-// again starts over with a fresh screen (the palette is kept).
+// screen, foreground 1, background 0, font 0x1000.  With a desktop the
+// screen is shown in a window that takes the mouse and keys (the choice:
+// platform/README.md).  Returns 0; 1 when a window was demanded
+// (WALL_GUI=window) and cannot be opened.  Calling it again starts over
+// with a fresh screen (the palette is kept).
 int Init_Grafik_Mode();
-// Ends the graphics mode; the screen stays readable for tests.
+// Ends the graphics mode and closes the window; the screen stays readable
+// for tests.
 void Exit_Grafik_Mode();
 
 // Palette entry index := r, g, b (each clamped to 0..255); index outside
@@ -533,7 +542,7 @@ void Exit_Prop_Sheets();
 // queue ends the run (Queue_Dry_Close).  Without a sheet returns 0.
 int Edit_Prop_Sheet();
 // As Edit_Prop_Sheet for the next event only, without waiting: 0 when the
-// queue is empty or the event operated nothing.  Many polls in a row with
+// queue is empty or the event operated nothing.  Headless, many polls in a row with
 // nothing queued end the run as a dry queue does.
 int Quick_Check_Prop_Sheet();
 // The next Edit_Prop_Sheet returns this code at once (0 clears).
@@ -695,10 +704,12 @@ int QVSGetUserString(const char *name, char *buffer, int size);
 
 // ---- desktop services of the event loop -----------------------------------
 
-// Waits ms milliseconds: headless it returns at once.
+// Waits ms milliseconds (at most 10 s) in a window; headless it returns at
+// once.
 void QVSSleep(int ms);
 // The close request of the desktop (and of a dry queue): the function runs
 // when the window's close control is used without a sheet mapping.
+// QVSSetFrameTitle names the window (code page 437).
 typedef void (*QVS_Close_Fct)(void);
 void QVSSetCloseFct(QVS_Close_Fct function);
 QVS_Close_Fct QVSGetCloseFct();
@@ -717,9 +728,14 @@ void Helpview(const char *key);
 const char *Last_Helpview_Key();                        // tests; "" none
 // The listing viewer.  Quick_RBL_View shows the listing file at path (the
 // identifier names the job); Quick_RBL_Print prints it.  Both return 0 when
-// done and 1 when the file could not be shown or printed.
+// done and 1 when the file could not be shown or printed.  With a window
+// Quick_RBL_View shows it as Open_Listing_On_Desktop does.
 int Quick_RBL_View(const char *identifier, const char *path);
 int Quick_RBL_Print(const char *identifier, const char *path);
+// Writes the listing's PDF beside it and opens it with the desktop's viewer
+// (xdg-open, started directly, not waited for) when one is installed, else
+// shows its path in a box.  0 when the PDF was written, 1 when not.
+int Open_Listing_On_Desktop(const char *path);
 // Signal answer: when *flag is found nonzero as the layer takes an event,
 // response runs on the main thread (the flag is left for it to clear).
 void Put_Signal_Response_to_Event_Loop(volatile int *flag,

@@ -6,10 +6,12 @@
 // non-blocking polls count as stalls, so a loop that polls for input that
 // never comes ends the run too instead of hanging.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gui_internal.h"
@@ -31,6 +33,9 @@ Event_Source *source = &queue_source;
 // Polls in a row without taking an event before the run counts as stuck.
 const long STALL_LIMIT = 1000000;
 long stall_count = 0;
+// Polls in a row on a live source after which a poll sleeps a little.
+const long LIVE_STALL_SLEEP = 1000;
+const int LIVE_STALL_SLEEP_MS = 10;
 long taken_count = 0;
 
 volatile int *signal_flag = nullptr;
@@ -105,18 +110,54 @@ void Gui_Loop_Duties()
     }
 }
 
-bool Gui_Next_Event(Script_Event *event)
+namespace {
+
+// How long a wait on a live source sleeps before the loop's duties run
+// again (a signal's answer, the always-called function, reaping).
+const int DUTY_TICK_MS = 100;
+
+// Serves and takes the "png" events at the head; true when another event
+// waits.
+bool Peek_Past_Png(Script_Event *event)
 {
-    for (;;) {
-        Gui_Loop_Duties();
-        if (!source->Peek(event))
-            return false;
+    while (source->Peek(event)) {
         if (event->kind != EVENT_SAVE_PNG)
             return true;
         source->Pop(event);
         if (Save_Screen_PNG(event->text.c_str()) != 0)
             std::fprintf(stderr, "gui: screen cannot be saved to %s\n", event->text.c_str());
     }
+    return false;
+}
+
+}  // namespace
+
+Event_Source *Current_Event_Source() { return source; }
+
+int Gui_Wait_Event(Script_Event *event, int timeout_ms)
+{
+    int waited = 0;
+    for (;;) {
+        Gui_Loop_Duties();
+        if (Peek_Past_Png(event))
+            return 1;
+        if (!source->Live())
+            return -1;
+        if (timeout_ms >= 0 && waited >= timeout_ms)
+            return 0;
+        int slice = timeout_ms < 0 ? DUTY_TICK_MS : std::min(DUTY_TICK_MS, timeout_ms - waited);
+        if (!source->Wait(slice))
+            return -1;
+        waited += slice;
+    }
+}
+
+bool Gui_Next_Event(Script_Event *event) { return Gui_Wait_Event(event, -1) == 1; }
+
+bool Gui_Poll_Event(Script_Event *event)
+{
+    Gui_Loop_Duties();
+    return Peek_Past_Png(event);
 }
 
 void Gui_Take_Event()
@@ -178,6 +219,14 @@ bool Gui_Take_Pending_Press(int *x, int *y)
 
 void Gui_Stall(const char *where)
 {
+    // A person may think for as long as they like: a poll loop on a live
+    // source never ends the run, it only sleeps on the source now and
+    // then, so that it does not spin.
+    if (source->Live()) {
+        if (++stall_count % LIVE_STALL_SLEEP == 0)
+            source->Wait(LIVE_STALL_SLEEP_MS);
+        return;
+    }
     if (++stall_count >= STALL_LIMIT) {
         stall_count = 0;
         Queue_Dry_Close(where);
@@ -235,7 +284,7 @@ int Get_Mouse_Event()
 int hitkey()
 {
     Script_Event e;
-    if (Gui_Next_Event(&e) && e.kind == EVENT_KEY)
+    if (Gui_Poll_Event(&e) && e.kind == EVENT_KEY)
         return e.value;
     Gui_Stall("hitkey");
     return -1;
@@ -283,8 +332,19 @@ int GetQVSMessage(int mask, QVS_Message *message)
     pending_press = false;
     for (;;) {
         Script_Event e;
-        if (!Gui_Next_Event(&e))
+        // A person's window has a clock: with the timer bit the wait ends
+        // after the message's interval (100 ms when none is given).
+        bool timer = (mask & QVS_MSG_TIMER) && source->Live();
+        int got = Gui_Wait_Event(&e, timer ? (m->interval > 0 ? m->interval : 100) : -1);
+        if (got < 0)
             Queue_Dry_Close("GetQVSMessage");
+        if (got == 0) {
+            m->kind = QVS_MSG_TIMER;
+            m->key = 0;
+            m->x = M_XPOS;
+            m->y = M_YPOS;
+            return QVS_MSG_TIMER;
+        }
         int bit = 0;
         bool keep = false;  // the event stays queued for the caller
         switch (e.kind) {
@@ -384,7 +444,13 @@ void Put_Signal_Response_to_Event_Loop(volatile int *flag, void (*response)(void
     signal_response = response;
 }
 
-void QVSSleep(int) {}
+void QVSSleep(int ms)
+{
+    // Pauses pace what a person sees (a list scrolling while a button is
+    // held); headless nobody watches, so they take no time.
+    if (Window_Is_Open() && ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 10000)));
+}
 
 int QVSGetClipboardText(char *buffer, int size)
 {
@@ -414,7 +480,7 @@ int QVSGetUserString(const char *name, char *buffer, int size)
     std::string value;
     bool given = false;
     Script_Event e;
-    if (Gui_Next_Event(&e) && e.kind == EVENT_STRING) {
+    if (Gui_Poll_Event(&e) && e.kind == EVENT_STRING) {
         Gui_Take_Event();
         value = e.text;
         given = true;
@@ -434,7 +500,7 @@ int QVSGetUserString(const char *name, char *buffer, int size)
 int Get_UserSelected_SpecialCharacter()
 {
     Script_Event e;
-    if (Gui_Next_Event(&e) && e.kind == EVENT_KEY) {
+    if (Gui_Poll_Event(&e) && e.kind == EVENT_KEY) {
         Gui_Take_Event();
         return e.value;
     }

@@ -47,7 +47,12 @@ struct Span {
     double from = 0.0, to = 1.0;
     int pattern = 0;           // BOX: fill pattern 0..64
     bool coloured = false;     // BOX: the coloured variant (0xF00)
+    // BOX: the edges of a frame around the line (the box mark of boxed
+    // texts: 0xD00 opens, 0x500 each line, 0x700 closes), as the bits
+    // FRAME_LEFT | FRAME_RIGHT | FRAME_TOP | FRAME_BOTTOM; 0 = a shade.
+    unsigned edges = 0;
 };
+enum Frame_Edge : unsigned { FRAME_LEFT = 0x100, FRAME_BOTTOM = 0x200, FRAME_RIGHT = 0x400, FRAME_TOP = 0x800 };
 
 // A piece of a line starting at a character column of the raw line (the
 // column the writer padded it to); lines of tables split into cells at runs
@@ -118,6 +123,13 @@ const char *Listing_Glyph(unsigned char byte);
 // raised digits, tabs as blanks), used for captions and names.
 std::string Plain_Text(const Line &line);
 std::string Plain_Text(const std::vector<Span> &spans);
+
+// The next tab stop after character column col (in characters of the
+// grid): the first of tabs beyond it, and past the last one (or with no
+// tabs at all) further stops every TAB_REPEAT characters, so that a row
+// with more tab marks than stops still stands in aligned columns.
+inline constexpr double TAB_REPEAT = 8.0;
+double Next_Tab_Stop(const std::vector<double> &tabs, double col);
 
 // The text form of a raised index: Unicode superscripts where every sign
 // has one, else "^" and the text.  A lowered index: "_" and the text.

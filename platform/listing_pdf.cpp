@@ -3,11 +3,21 @@
 // listing_model.h in DejaVu Sans Mono (every sign of the listing's glyph
 // slots is in it), drawings as vectors in DejaVu Sans, and the outline
 // from the bookmarks.
+//
+// Layout: the writer keeps the y position of the flow and the bottom of the
+// content drawn so far.  A pull-up (negative y move) takes back the gap
+// after the last block but never moves into that block's content; the
+// stored y positions start a second flow beside the first (side-by-side
+// blocks), and y mode 4 continues below everything on the page.  A
+// drawing's box is the ink of its items (texts at the window's edge
+// included), so it never reaches into the lines around it.  Every text line
+// and drawing placed is recorded as a Listing_Box for the layout tests.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -31,7 +41,8 @@ const char *const SANS = "DejaVu Sans";
 // Space after a table or a drawing; the writers pull the next block up
 // with a negative y move where they want it closer.
 const double BLOCK_GAP = 0.5;
-const double PICTURE_DPI = 150.0;              // pictures without a size of their own
+const double PICTURE_DPI = 150.0;
+const double DRAWING_OVERHANG = 1.0;           // cm of the right margin a drawing may take              // pictures without a size of their own
 
 struct Rgb {
     double r, g, b;
@@ -43,8 +54,14 @@ double Coord(double v) { return std::clamp(v, -1000.0, 1000.0); }
 //   0 blank (white), 1 solid, 2..17 tints from light to full,
 //   18..33 hatching at 45 degrees, 34..49 at 135 degrees, 50..64 crossed,
 //   each family from dense to open (0.06 cm plus 0.02 cm per step).
-void Fill_Path(cairo_t *cr, int pattern, Rgb fill) {
+// When measuring, the area is filled plainly: the hatch lines reach past
+// the area before the clip cuts them, and a recording's ink would count them.
+void Fill_Path(cairo_t *cr, int pattern, Rgb fill, bool measuring = false) {
     pattern = std::clamp(pattern, 0, 64);
+    if (measuring) {
+        cairo_fill(cr);
+        return;
+    }
     if (pattern <= 17) {
         double t = pattern == 0 ? 0.0 : pattern == 1 ? 1.0 : (pattern - 1) / 17.0;
         cairo_set_source_rgb(cr, 1 - t + t * fill.r, 1 - t + t * fill.g, 1 - t + t * fill.b);
@@ -107,9 +124,15 @@ cairo_surface_t *Load_Picture(const std::string &path, const std::vector<unsigne
         return s;
     }
     if (path.empty()) return nullptr;
-    std::string lower = path;
-    for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".png") == 0) {
+    // Pictures are PNG or BMP whatever their name ends in (".ocm" pictures
+    // are either): the signature decides.
+    bool png = false;
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
+        unsigned char head[8] = {};
+        png = std::fread(head, 1, 8, f) == 8 && std::memcmp(head, PNG_SIGN, 8) == 0;
+        std::fclose(f);
+    }
+    if (png) {
         cairo_surface_t *s = cairo_image_surface_create_from_png(path.c_str());
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(s);
@@ -162,12 +185,29 @@ struct Pdf_Writer {
     std::vector<std::pair<double, double>> margin_stack;
     std::map<int, std::pair<int, double>> stored_y;
     int outline[8] = {};         // last outline entry of each level
+    // The bottom of the content of the flow (pull-ups stop there), the
+    // lowest content on the page (y mode 4), and the rightmost content
+    // since the margins were last set or reset (the margin of the next
+    // column, #RBL_setMarginsChar with 0x80000), in cm from the text's left.
+    double floor_y = MARGIN_TOP;
+    double page_low = MARGIN_TOP;
+    double max_right = 0;
+    std::vector<Listing_Box> *boxes = nullptr;
+    bool measuring = false;      // drawing into the recording that measures a drawing
+
+    void Placed(double x0, double x1, double y0, double y1, bool graphic) {
+        floor_y = std::max(floor_y, y1);
+        page_low = std::max(page_low, y1);
+        max_right = std::max(max_right, x1 - MARGIN_LEFT);
+        if (boxes) boxes->push_back(Listing_Box{page, x0, x1, y0, y1, graphic});
+    }
 
     // ---- pages ----
     void New_Page() {
         cairo_show_page(cr);
         ++page;
         y = MARGIN_TOP;
+        floor_y = page_low = MARGIN_TOP;
         page_used = false;
     }
     void Need(double h) {
@@ -176,6 +216,10 @@ struct Pdf_Writer {
     }
     double X0() const { return MARGIN_LEFT + left; }
     double Width() const { return std::max(2.0, TEXT_W - left - right); }
+    // A drawing may take 1 cm of the right page margin before it is scaled
+    // down, so that a drawing to scale a little wider than the text (the
+    // wall view) keeps the scale it states.
+    double Drawing_Width() const { return Width() + (right <= 0 ? DRAWING_OVERHANG : 0.0); }
 
     // ---- text on the grid ----
     void Font(const char *face, unsigned style, double size) {
@@ -189,8 +233,8 @@ struct Pdf_Writer {
                 double scale = 1.0) {
         double size = mono_size * scale;
         double shift = 0;
-        if (style & STYLE_SUB) size *= 0.7, shift = 0.12;
-        if (style & STYLE_SUP) size *= 0.7, shift = -0.15;
+        if (style & STYLE_SUB) size *= 0.7, shift = 0.06;   // clear of the next line's capitals
+        if (style & STYLE_SUP) size *= 0.7, shift = -0.12;
         if (style & STYLE_SMALL) size *= 0.85;
         Font(MONO, style, size);
         cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
@@ -214,26 +258,41 @@ struct Pdf_Writer {
         // Shaded boxes lie behind the text of their line.
         for (const Cell &cell : line.cells)
             for (const Span &s : cell.spans)
-                if (s.kind == Span::BOX) {
+                if (s.kind == Span::BOX && s.edges) {
+                    Frame_Edges(s, h);
+                } else if (s.kind == Span::BOX) {
                     double a = X0() + s.from * Width(), b = X0() + s.to * Width();
                     cairo_rectangle(cr, a * PT, y * PT, (b - a) * PT, h * PT);
                     Fill_Path(cr, s.coloured && s.pattern == 0 ? 4 : s.pattern,
                               s.coloured ? Rgb{0.55, 0.7, 1.0} : Rgb{0.5, 0.5, 0.5});
                 }
+        // A line wider than the text's width is drawn condensed to fit, so
+        // nothing runs off the paper.
+        double condense = 1.0;
+        {
+            double natural = Line_Width(line) * CHAR_CM * scale;
+            if (natural > Width() + 0.01) condense = std::max(0.5, Width() / natural);
+        }
+        cairo_save(cr);
+        if (condense < 1.0) {
+            cairo_translate(cr, X0() * PT, 0);
+            cairo_scale(cr, condense, 1.0);
+            cairo_translate(cr, -X0() * PT, 0);
+        }
         double x = X0();
+        double ink_from = -1, ink_to = X0();
         for (const Cell &cell : line.cells) {
             x = std::max(x + (x > X0() ? CHAR_CM : 0.0), X0() + std::min(cell.column, 1000) * CHAR_CM);
+            bool blank = true;
+            for (const Span &s : cell.spans)
+                if (s.kind != Span::TAB && (s.kind != Span::TEXT || s.text.find_first_not_of(' ') != std::string::npos))
+                    blank = false;
+            if (!blank && ink_from < 0) ink_from = x;
             for (const Span &s : cell.spans) {
                 switch (s.kind) {
                 case Span::TEXT: x = Show(x, baseline, s.text, s.style | extra, colour, scale); break;
                 case Span::TAB: {
-                    double next = x + CHAR_CM;
-                    for (double t : tabs)
-                        if (X0() + t * CHAR_CM > x + 0.01) {
-                            next = X0() + t * CHAR_CM;
-                            break;
-                        }
-                    x = next;
+                    x = std::max(x + CHAR_CM, X0() + Next_Tab_Stop(tabs, (x - X0()) / CHAR_CM) * CHAR_CM);
                     break;
                 }
                 case Span::RULE: {
@@ -249,8 +308,38 @@ struct Pdf_Writer {
                 case Span::BAD: x = Show(x, baseline, "[!] " + s.text, 0, {0.8, 0, 0}, scale); break;
                 }
             }
+            if (!blank) ink_to = std::max(ink_to, x);
         }
+        for (const Cell &cell : line.cells)
+            for (const Span &s : cell.spans)
+                if (s.kind == Span::RULE || s.kind == Span::BOX) {
+                    if (ink_from < 0 || X0() + s.from * Width() < ink_from) ink_from = X0() + s.from * Width();
+                    ink_to = std::max(ink_to, X0() + s.to * Width());
+                }
+        cairo_restore(cr);
+        auto on_paper = [&](double v) { return X0() + (v - X0()) * condense; };
+        if (ink_from >= 0) Placed(on_paper(ink_from), on_paper(ink_to), y, y + h, false);
         y += h;
+    }
+    // The frame of a boxed text on a line of height h: the opening line
+    // (top edge) and the closing line (bottom edge) carry their edge across
+    // the middle of the line, the sides run from there; lines between carry
+    // the sides over their whole height.
+    void Frame_Edges(const Span &s, double h) {
+        double a = X0() + s.from * Width(), b = X0() + s.to * Width();
+        double top = y, bottom = y + h, middle = y + h / 2;
+        if (s.edges & FRAME_TOP) top = middle;
+        if (s.edges & FRAME_BOTTOM) bottom = middle;
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 0.02 * PT);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        if (s.edges & FRAME_TOP) cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, b * PT, top * PT);
+        if (s.edges & FRAME_BOTTOM) cairo_move_to(cr, a * PT, bottom * PT), cairo_line_to(cr, b * PT, bottom * PT);
+        if (s.edges & FRAME_LEFT) cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, a * PT, bottom * PT);
+        if (s.edges & FRAME_RIGHT) cairo_move_to(cr, b * PT, top * PT), cairo_line_to(cr, b * PT, bottom * PT);
+        cairo_stroke(cr);
+        cairo_restore(cr);
     }
     void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs, unsigned extra = 0,
                double scale = 1.0) {
@@ -262,6 +351,7 @@ struct Pdf_Writer {
         cairo_move_to(cr, X0() * PT, (y + 0.05) * PT);
         cairo_line_to(cr, (X0() + std::min(width_cm, Width())) * PT, (y + 0.05) * PT);
         cairo_stroke(cr);
+        Placed(X0(), X0() + std::min(width_cm, Width()), y, y + 0.1, false);
         y += 0.1;
     }
     static int Line_Width(const Line &l) {
@@ -278,6 +368,7 @@ struct Pdf_Writer {
     // ---- drawings ----
     struct Frame {
         double x0, top, xmin, ymax, scale;
+        double xmax = 1e9, ymin = -1e9;   // the window, for pictures that fit into it
         double X(double x) const { return (x0 + (Coord(x) - xmin) * scale) * PT; }
         double Y(double y) const { return (top + (ymax - Coord(y)) * scale) * PT; }
     };
@@ -340,7 +431,19 @@ struct Pdf_Writer {
         int pw = cairo_image_surface_get_width(pic), ph = cairo_image_surface_get_height(pic);
         double w = w_cm > 0 ? w_cm : pw / PICTURE_DPI * 2.54;
         double h = h_cm > 0 ? h_cm : ph / PICTURE_DPI * 2.54;
-        w = std::min(w * f.scale, TEXT_W), h = std::min(h * f.scale, PAGE_H - 4);
+        w *= f.scale, h *= f.scale;
+        // A picture of its own size fits into the window from its corner
+        // on (keeping its proportions): it never spills over the text
+        // that follows the window.
+        if (w_cm <= 0 && h_cm <= 0 && w > 0 && h > 0) {
+            double room_w = (std::min(f.xmax, 1000.0) - Coord(x)) * f.scale;
+            double room_h = (Coord(yv) - std::max(f.ymin, -1000.0)) * f.scale;
+            double fit = 1.0;
+            if (room_w > 0.1) fit = std::min(fit, room_w / w);
+            if (room_h > 0.1) fit = std::min(fit, room_h / h);
+            w *= fit, h *= fit;
+        }
+        w = std::min(w, TEXT_W), h = std::min(h, PAGE_H - 4);
         if (pw > 0 && ph > 0) {
             cairo_save(cr);
             cairo_translate(cr, px, py);
@@ -386,14 +489,14 @@ struct Pdf_Writer {
                 cairo_move_to(cr, f.X(n[1]), f.Y(n[2]));
                 for (size_t k = 1; k < count; ++k) cairo_line_to(cr, f.X(n[1 + 2 * k]), f.Y(n[2 + 2 * k]));
                 cairo_close_path(cr);
-                Fill_Path(cr, p.pattern, p.fill);
+                Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
             }
             case 20: if (!n.empty()) p.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0)); break;
             case 24:
                 if (n.size() < 4) break;
                 cairo_rectangle(cr, f.X(n[0]), f.Y(n[1]), f.X(n[2]) - f.X(n[0]), f.Y(n[3]) - f.Y(n[1]));
-                Fill_Path(cr, p.pattern, p.fill);
+                Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
             case 27:
                 if (n.size() >= 2) Picture(f, n[0], n[1], 0, 0, it.text, {});
@@ -447,13 +550,67 @@ struct Pdf_Writer {
         double w = xmax - xmin, h = ymax - ymin;
         if (w <= 0) w = Width();
         if (h <= 0) h = 5.0;
-        double scale = std::min({1.0, Width() / w, (BOTTOM - MARGIN_TOP) / h});
-        Need(h * scale);
-        Frame f{X0(), y, xmin, ymin + h, scale};
+        double scale = std::min({1.0, Drawing_Width() / w, (BOTTOM - MARGIN_TOP) / h});
+        Frame f{0.0, 0.0, xmin, ymin + h, scale};
+        f.xmax = xmin + w, f.ymin = ymin;
+        Draw_Recorded(b.items, 0, b.items.size(), f, h * scale, BLOCK_GAP, true);
+    }
+    // The ink of the items in frame f (its origin at 0, 0), in cm; false
+    // when they leave no ink.
+    bool Measure(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f, double &x,
+                 double &y_top, double &w, double &h) {
+        cairo_surface_t *rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t *main_cr = cr;
+        cr = cairo_create(rec);
+        measuring = true;
+        Items(items, from, to, f);
+        measuring = false;
+        cairo_destroy(cr);
+        cr = main_cr;
+        double ix = 0, iy = 0, iw = 0, ih = 0;
+        cairo_recording_surface_ink_extents(rec, &ix, &iy, &iw, &ih);
+        cairo_surface_finish(rec);
+        cairo_surface_destroy(rec);
+        x = ix / PT, y_top = iy / PT, w = iw / PT, h = ih / PT;
+        return iw > 0 && ih > 0;
+    }
+    // Draws items so that the box of the drawing is the union of its window
+    // (height window_h from the top) and the ink of its items; the box is
+    // placed at the flow's y (a new page when it does not fit), and y goes
+    // below it and the gap.  With may_shrink a drawing whose ink is wider
+    // than the room (a label wider than its sketch) is scaled down to fit.
+    void Draw_Recorded(const std::vector<Graphic_Item> &items, size_t from, size_t to, Frame f,
+                       double window_h, double gap, bool may_shrink) {
+        double ix, iy, iw, ih;
+        bool inked = Measure(items, from, to, f, ix, iy, iw, ih);
+        const double room = Drawing_Width();
+        if (inked && may_shrink) {
+            double span = std::max(0.0, ix + iw) - std::min(0.0, ix);
+            if (span > room + 0.01) {
+                double k = room / span;
+                f.scale *= k, window_h *= k;
+                inked = Measure(items, from, to, f, ix, iy, iw, ih);
+            }
+        }
+        double top = 0, bottom = window_h, left_x = 0, right_x = 0;
+        if (inked) {
+            top = std::min(0.0, iy), bottom = std::max(window_h, iy + ih);
+            left_x = std::min(0.0, ix), right_x = ix + iw;
+        }
+        // Ink left of the window's edge moves the drawing right, so that it
+        // stays inside the text's margins.
+        double shift_x = X0() - left_x;
+        Need(std::min(bottom - top, BOTTOM - MARGIN_TOP));
+        double shift_y = y - top;
+        // Drawn again in place (not by painting the recording, which keeps
+        // texts as texts in every cairo the PDF may be made with).
+        Frame g = f;
+        g.x0 += shift_x, g.top += shift_y;
         cairo_save(cr);
-        Items(b.items, 0, b.items.size(), f);
+        Items(items, from, to, g);
         cairo_restore(cr);
-        y += h * scale + BLOCK_GAP;
+        Placed(shift_x + left_x, shift_x + std::max(right_x, left_x), shift_y + top, shift_y + bottom, true);
+        y = shift_y + bottom + gap;
     }
     void Stripes(const Block &b) {
         Captions(b);
@@ -466,12 +623,9 @@ struct Pdf_Writer {
             double h = std::clamp(b.items[i].numbers.empty() ? 1.0 : b.items[i].numbers[0], 0.05, BOTTOM - MARGIN_TOP);
             size_t end = i + 1;
             while (end < b.items.size() && b.items[end].opcode != -1) ++end;
-            Need(h);
-            Frame f{X0(), y, 0.0, h, 1.0};
-            cairo_save(cr);
-            Items(b.items, i + 1, end, f);
-            cairo_restore(cr);
-            y += h;
+            Frame f{0.0, 0.0, 0.0, h, 1.0};
+            f.ymin = 0.0, f.xmax = Width();
+            Draw_Recorded(b.items, i + 1, end, f, h, 0.0, false);
             i = end;
         }
         y += BLOCK_GAP;
@@ -487,6 +641,25 @@ struct Pdf_Writer {
         for (int k = level + 1; k < 8; ++k) outline[k] = outline[level];
     }
 
+    // A table of captions alone (a heading) that a drawing follows goes to
+    // the next page with the drawing when both do not fit here.
+    void Keep_Heading_With_Drawing(const std::vector<Block> &blocks, size_t i) {
+        const Block &b = blocks[i];
+        if (b.kind != Block::TABLE || !b.head.empty() || !b.body.empty()) return;
+        size_t captions = b.captions[0].size() + b.captions[1].size() + b.captions[2].size();
+        if (captions == 0) return;
+        size_t next = i + 1;
+        while (next < blocks.size() && blocks[next].kind == Block::MOVE_Y && blocks[next].slot != 0) ++next;
+        if (next >= blocks.size() || blocks[next].kind != Block::GRAPHIC) return;
+        const Block &g = blocks[next];
+        double w = std::fabs(g.window[1] - g.window[0]), h = std::fabs(g.window[3] - g.window[2]);
+        if (w <= 0) w = Width();
+        if (h <= 0) h = 5.0;
+        double scale = std::min({1.0, Drawing_Width() / w, (BOTTOM - MARGIN_TOP) / h});
+        double need = 0.2 + captions * LINE_CM * 1.1 + h * scale;
+        if (need <= BOTTOM - MARGIN_TOP) Need(need);
+    }
+
     void Block_Pdf(const Block &b) {
         switch (b.kind) {
         case Block::NEWPAGE:
@@ -497,6 +670,11 @@ struct Pdf_Writer {
             y += 0.2;
             break;
         case Block::TABLE: {
+            // A table without a line (an empty frame of the page head)
+            // takes no room.
+            if (b.captions[0].empty() && b.captions[1].empty() && b.captions[2].empty() && b.head.empty() &&
+                b.body.empty())
+                break;
             if (!b.captions[0].empty() || !b.captions[1].empty()) {
                 y += 0.2;
                 Lines(b.captions[0], {}, STYLE_BOLD, 1.1);
@@ -520,27 +698,41 @@ struct Pdf_Writer {
         case Block::GRAPHIC: Graphic(b); break;
         case Block::STRIPES: Stripes(b); break;
         case Block::MOVE_Y:
-            y = b.slot == 0 ? MARGIN_TOP + b.value : y + b.value;
-            y = std::clamp(y, MARGIN_TOP, BOTTOM);
+            if (b.slot == 0) {
+                y = MARGIN_TOP + b.value;
+            } else if (b.slot == 4) {
+                // Below everything on the page: the end of side-by-side blocks.
+                y = std::max(y, page_low + BLOCK_GAP) + b.value;
+                floor_y = std::max(floor_y, page_low);
+            } else {
+                y += b.value;
+            }
+            y = std::clamp(std::max(y, floor_y), MARGIN_TOP, BOTTOM);
             break;
         case Block::RESERVE: Need(std::clamp(b.value, 0.0, BOTTOM - MARGIN_TOP)); break;
         case Block::STORE_Y: stored_y[b.slot] = {page, y}; break;
         case Block::RESTORE_Y: {
             auto at = stored_y.find(b.slot);
-            if (at != stored_y.end() && at->second.first == page) y = at->second.second;
+            if (at != stored_y.end() && at->second.first == page) y = floor_y = at->second.second;
             break;
         }
         case Block::MARGINS_CM:
             left = std::clamp(b.value, 0.0, TEXT_W - 2), right = std::clamp(b.value_2, 0.0, TEXT_W - 2);
+            max_right = 0;
             break;
-        case Block::MARGINS_CHAR: left = std::clamp(b.value * CHAR_CM, 0.0, TEXT_W - 2); break;
+        case Block::MARGINS_CHAR:
+            // With 0x80000 the margin counts from the rightmost content
+            // since the margins were set: the next column stands beside it.
+            left = std::clamp(((b.slot & 0x80000) ? max_right : 0.0) + b.value * CHAR_CM, 0.0, TEXT_W - 2);
+            break;
         case Block::PUSH_MARGINS:
             if (margin_stack.size() < 100) margin_stack.push_back({left, right});
             break;
         case Block::POP_MARGINS:
             if (!margin_stack.empty()) std::tie(left, right) = margin_stack.back(), margin_stack.pop_back();
+            max_right = 0;   // the margins are set again: the next column counts from here
             break;
-        case Block::RESET_MARGIN: break;
+        case Block::RESET_MARGIN: max_right = 0; break;
         case Block::BOOKMARK: Bookmark(b); break;
         case Block::MARK: {
             Line l;
@@ -563,12 +755,18 @@ struct Pdf_Writer {
 }  // namespace listing_view
 
 int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder) {
+    return Render_Listing_Pdf_Layout(data, size, pdf_path, picture_folder, nullptr);
+}
+
+int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path,
+                              const char *picture_folder, std::vector<Listing_Box> *boxes) {
     using namespace listing_view;
     if (pdf_path == nullptr) return -1;
     Document doc;
     Read_Listing(data, size, doc);
     Pdf_Writer w;
     w.picture_folder = picture_folder ? picture_folder : "";
+    w.boxes = boxes;
     w.surface = cairo_pdf_surface_create(pdf_path, PAGE_W * PT, PAGE_H * PT);
     if (cairo_surface_status(w.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(w.surface);
@@ -581,7 +779,10 @@ int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_p
     cairo_text_extents_t e;
     cairo_text_extents(w.cr, "0", &e);
     if (e.x_advance > 0) w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
-    for (const Block &b : doc.blocks) w.Block_Pdf(b);
+    for (size_t i = 0; i < doc.blocks.size(); ++i) {
+        w.Keep_Heading_With_Drawing(doc.blocks, i);
+        w.Block_Pdf(doc.blocks[i]);
+    }
     cairo_status_t drawn = cairo_status(w.cr);
     cairo_destroy(w.cr);
     cairo_surface_finish(w.surface);

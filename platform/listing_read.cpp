@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/listing_model.h"
+#include "platform/gui_internal.h"
 
 namespace listing_view {
 
@@ -204,7 +205,13 @@ bool Inline_Object(char letter, std::string_view operands, Span &span) {
         if (v.empty()) return false;
         int n;
         if (!Int_In(v[0], 0, 0xF00 + 64, n)) return false;
-        if (n >= 0xF00) span.coloured = true, n -= 0xF00;
+        if (n >= 0xF00) {
+            span.coloured = true, n -= 0xF00;
+        } else if (n >= 0x100) {
+            // A frame's edges (bits 0x100..0x800) over a pattern 0..64.
+            span.edges = static_cast<unsigned>(n) & 0xF00;
+            n &= 0xFF;
+        }
         if (n > 64) return false;
         span.pattern = n;
         if (v.size() == 5 && v[3] >= 0 && v[4] >= 0) {
@@ -747,7 +754,10 @@ struct Parser {
             Block &b = Add(s.kind, line_no);
             switch (s.kind) {
             case Block::MARGINS_CM: b.value = v[1], b.value_2 = v[2]; break;
-            case Block::MARGINS_CHAR: b.value = v[1]; break;
+            case Block::MARGINS_CHAR:
+                b.value = v[1];
+                b.slot = static_cast<int>(std::clamp(v[0], 0.0, 2147483647.0));
+                break;
             case Block::MOVE_Y: b.slot = static_cast<int>(std::clamp(v[0], -1e6, 1e6)), b.value = v[1]; break;
             case Block::RESERVE: b.value = v[0]; break;
             case Block::STORE_Y: case Block::RESTORE_Y:
@@ -876,4 +886,15 @@ std::string Raised_Text(const std::string &utf8) {
     return out;
 }
 
+double Next_Tab_Stop(const std::vector<double> &tabs, double col) {
+    const double EPS = 0.01;
+    for (double t : tabs)
+        if (t > col + EPS) return t;
+    double last = tabs.empty() ? 0.0 : tabs.back();
+    double steps = std::floor((col + EPS - last) / TAB_REPEAT) + 1.0;
+    return last + std::max(1.0, steps) * TAB_REPEAT;
+}
+
 }  // namespace listing_view
+
+const char *gui::Cp437_Utf8(unsigned char byte) { return listing_view::CP437[byte]; }

@@ -29,6 +29,20 @@ int Render_Listing_Text(const unsigned char *data, size_t size, std::string &out
 int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path,
                        const char *picture_folder);
 
+// Where the PDF rendering put one text line or one drawing: page (from 1)
+// and its box in cm from the page's top left corner.  A drawing's box holds
+// its window and the ink of all its items.
+struct Listing_Box {
+    int page;
+    double x0, x1, y0, y1;
+    bool graphic;
+};
+
+// Render_Listing_Pdf that also hands back the box of every text line and
+// drawing it placed, in the order placed (boxes may be NULL).
+int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path,
+                              const char *picture_folder, std::vector<Listing_Box> *boxes);
+
 // The PDF's name for a listing file: its name with ".pdf" in place of a
 // final ".RBL" (any case), else with ".pdf" added.
 std::string Listing_Pdf_Path(const char *path);

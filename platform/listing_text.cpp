@@ -61,12 +61,7 @@ struct Text_Writer {
                     else piece = span.text;
                     break;
                 case Span::TAB: {
-                    int stop = col + 1;
-                    for (double t : tabs)
-                        if (t > col + 0.01) {
-                            stop = static_cast<int>(std::ceil(t - 0.01));
-                            break;
-                        }
+                    int stop = std::max(col + 1, static_cast<int>(std::ceil(Next_Tab_Stop(tabs, col) - 0.01)));
                     piece = std::string(static_cast<size_t>(stop - col), ' ');
                     break;
                 }
@@ -84,7 +79,35 @@ struct Text_Writer {
                 col += Width(piece);
             }
         }
-        return s;
+        return Framed(line, s);
+    }
+
+    // A line of a boxed text: the frame's edges drawn with box signs
+    // around the composed line, over the part of the width the box covers.
+    static std::string Framed(const Line &line, const std::string &s) {
+        unsigned edges = 0;
+        double from = 0, to = 1;
+        for (const Cell &cell : line.cells)
+            for (const Span &span : cell.spans)
+                if (span.kind == Span::BOX && span.edges && !edges) edges = span.edges, from = span.from, to = span.to;
+        if (!edges) return s;
+        const int left = static_cast<int>(from * PAGE_COLUMNS);
+        const int inner = std::max(2, static_cast<int>(to * PAGE_COLUMNS) - left - 2);
+        std::string text = s;
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        std::string out(static_cast<size_t>(left), ' ');
+        if ((edges & (FRAME_TOP | FRAME_BOTTOM)) && text.find_first_not_of(' ') == std::string::npos) {
+            bool top = (edges & FRAME_TOP) != 0;
+            out += (edges & FRAME_LEFT) ? (top ? U8(u8"┌") : U8(u8"└")) : U8(u8"─");
+            out += Repeat(U8(u8"─"), inner);
+            out += (edges & FRAME_RIGHT) ? (top ? U8(u8"┐") : U8(u8"┘")) : U8(u8"─");
+            return out;
+        }
+        out += (edges & FRAME_LEFT) ? U8(u8"│") : " ";
+        out += text;
+        if (Width(text) < inner) out.append(static_cast<size_t>(inner - Width(text)), ' ');
+        if (edges & FRAME_RIGHT) out += U8(u8"│");
+        return out;
     }
 
     void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs) {

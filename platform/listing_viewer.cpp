@@ -1,11 +1,14 @@
 // The listing viewer of the GUI layer: Quick_RBL_View writes the text
-// rendering of the listing file to standard output, Quick_RBL_Print writes
-// its PDF beside the file (platform/listing_render.h renders both).
+// rendering of the listing file to standard output (with a window: the PDF,
+// opened with the desktop's viewer), Quick_RBL_Print writes its PDF beside
+// the file (platform/listing_render.h renders both).
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/gui_internal.h"
 #include "platform/gui_library.h"
 #include "platform/listing_render.h"
 #include "platform/paths.h"
@@ -51,7 +54,47 @@ std::string Listing_Picture_Folder() {
     return folder ? std::string(folder) + "/font" : std::string("font");
 }
 
+namespace {
+
+// Writes the PDF beside the listing; its path, "" when it cannot be.
+std::string Write_Listing_Pdf(const char *path) {
+    std::vector<unsigned char> bytes;
+    if (!Read_Listing_File(path, bytes)) {
+        std::fprintf(stderr, "listing viewer: %s cannot be read\n", path ? path : "(none)");
+        return "";
+    }
+    std::string pdf = Platform_Path(Listing_Pdf_Path(path).c_str());
+    if (Render_Listing_Pdf(bytes.data(), bytes.size(), pdf.c_str(), Listing_Picture_Folder().c_str()) < 0) {
+        std::fprintf(stderr, "listing viewer: %s cannot be written\n", pdf.c_str());
+        return "";
+    }
+    return pdf;
+}
+
+}  // namespace
+
+int Open_Listing_On_Desktop(const char *path) {
+    std::string pdf = Write_Listing_Pdf(path);
+    if (pdf.empty()) return 1;
+    // Absolute, so that no file name can be taken for an option.
+    std::error_code error;
+    std::string absolute = std::filesystem::absolute(pdf, error).string();
+    if (error) absolute = pdf;
+    std::string opener = gui::Find_On_Path("xdg-open");
+    if (!opener.empty()) {
+        const char *argv[] = {"xdg-open", absolute.c_str(), nullptr};
+        if (QVSSpawnv(1, opener.c_str(), argv) > 0) return 0;
+    }
+    Init_Message();
+    Set_Message_Title("Listing");
+    Fill_Message("Das Listing steht als PDF in");
+    Fill_Message(absolute.c_str());
+    Draw_Message();
+    return 0;
+}
+
 int Quick_RBL_View(const char *, const char *path) {
+    if (gui::Window_Is_Open()) return Open_Listing_On_Desktop(path);
     std::vector<unsigned char> bytes;
     if (!Read_Listing_File(path, bytes)) {
         std::fprintf(stderr, "listing viewer: %s cannot be read\n", path ? path : "(none)");
@@ -65,15 +108,5 @@ int Quick_RBL_View(const char *, const char *path) {
 }
 
 int Quick_RBL_Print(const char *, const char *path) {
-    std::vector<unsigned char> bytes;
-    if (!Read_Listing_File(path, bytes)) {
-        std::fprintf(stderr, "listing viewer: %s cannot be read\n", path ? path : "(none)");
-        return 1;
-    }
-    std::string pdf = Platform_Path(Listing_Pdf_Path(path).c_str());
-    if (Render_Listing_Pdf(bytes.data(), bytes.size(), pdf.c_str(), Listing_Picture_Folder().c_str()) < 0) {
-        std::fprintf(stderr, "listing viewer: %s cannot be written\n", pdf.c_str());
-        return 1;
-    }
-    return 0;
+    return Write_Listing_Pdf(path).empty() ? 1 : 0;
 }

@@ -1,7 +1,8 @@
-// Headless message boxes.  A box is built line by line (Init_Message,
+// Message boxes.  A box is built line by line (Init_Message,
 // Set_Message_Title, Fill_Message) and then shown: its lines go to standard
-// error between a frame and into the log that tests read.  Only a question
-// (Answer_is_Yes) looks at the event queue.
+// error between a frame and into the log that tests read.  Headless only a
+// question (Answer_is_Yes) looks at the event queue; with a window the box
+// is shown there too and waits for the person (window_box.cpp).
 #include "platform/gui_library.h"
 
 #include <cstdarg>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/event_queue.h"
+#include "platform/gui_internal.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ void Write_Box(const Logged_Message &box)
         std::fprintf(stderr, "| %s\n", line.c_str());
     if (box.question)
         std::fprintf(stderr, "+-- answer: %s (%s)\n", box.answer ? "yes" : "no",
-                     box.answer_queued ? "queued" : "default");
+                     box.answer_queued ? "queued" : box.answer_person ? "in the window" : "default");
     else
         std::fprintf(stderr, "+--\n");
 }
@@ -61,7 +63,10 @@ void Fill_Message(const char *text)
 
 int Draw_Message()
 {
+    Logged_Message box = pending;
     Show_Pending();
+    if (gui::Window_Is_Open())
+        gui::Window_Box(box.title, box.lines, false, 1);
     return 0;
 }
 
@@ -82,6 +87,9 @@ int Answer_is_Yes(int default_answer)
     Script_Event event;
     if (Queue_Closing()) {
         pending.answer = 1;
+    } else if (gui::Window_Is_Open()) {
+        pending.answer = gui::Window_Box(pending.title, pending.lines, true, default_answer);
+        pending.answer_person = 1;
     } else if (Queue_Peek(&event) && event.kind == EVENT_ANSWER) {
         Queue_Pop(&event);
         pending.answer = event.value ? 1 : 0;
@@ -114,7 +122,10 @@ int PrintMessage(const char *format, ...)
         pending.lines.push_back(all.substr(start, end - start));
         start = end + 1;
     }
+    Logged_Message box = pending;
     Show_Pending();
+    if (gui::Window_Is_Open())
+        gui::Window_Box(box.title, box.lines, false, 1);
     return 0;
 }
 

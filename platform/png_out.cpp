@@ -1,5 +1,5 @@
-// The screen as a PNG picture (libpng): 8-bit RGB, one row per screen row,
-// each pixel's palette entry written out.
+// Pictures as PNG files (libpng): 8-bit RGB, one row per picture row; the
+// screen with each pixel's palette entry written out.
 #include <png.h>
 
 #include <cstdio>
@@ -7,13 +7,13 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
-#include "platform/screen_lock.h"
 #include "platform/paths.h"
+#include "platform/screen_lock.h"
 
-int Save_Screen_PNG(const char *file)
+int gui::Write_Rgb_Png(const char *file, int width, int height, const std::vector<gui::Rgb> &pixels)
 {
-    Screen_Guard guard;
-    if (!file || !*file)
+    if (!file || !*file || width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         return 1;
     FILE *out = Platform_Fopen(file, "wb");
     if (!out)
@@ -25,29 +25,44 @@ int Save_Screen_PNG(const char *file)
         std::fclose(out);
         return 1;
     }
-    const gui::Screen &screen = gui::Screen_Get();
-    const gui::Rgb *palette = gui::Palette();
-    std::vector<png_byte> row(static_cast<size_t>(screen.width) * 3);
+    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(out);
         return 1;
     }
     png_init_io(png, out);
-    png_set_IHDR(png, info, screen.width, screen.height, 8, PNG_COLOR_TYPE_RGB,
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < screen.height; ++y) {
-        const uint8_t *src = &screen.pixels[static_cast<size_t>(y) * screen.width];
-        for (int x = 0; x < screen.width; ++x) {
-            const gui::Rgb &c = palette[src[x]];
-            row[3 * x] = c.r;
-            row[3 * x + 1] = c.g;
-            row[3 * x + 2] = c.b;
+    for (int y = 0; y < height; ++y) {
+        const gui::Rgb *src = &pixels[static_cast<size_t>(y) * width];
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = src[x].r;
+            row[3 * x + 1] = src[x].g;
+            row[3 * x + 2] = src[x].b;
         }
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(out) == 0 ? 0 : 1;
+}
+
+int Save_Screen_PNG(const char *file)
+{
+    int width, height;
+    std::vector<gui::Rgb> rgb;
+    {
+        // A copy as one picture: another thread may draw meanwhile.
+        Screen_Guard guard;
+        const gui::Screen &screen = gui::Screen_Get();
+        const gui::Rgb *palette = gui::Palette();
+        width = screen.width;
+        height = screen.height;
+        rgb.resize(screen.pixels.size());
+        for (size_t i = 0; i < rgb.size(); ++i)
+            rgb[i] = palette[screen.pixels[i]];
+    }
+    return gui::Write_Rgb_Png(file, width, height, rgb);
 }

@@ -304,10 +304,11 @@ int Init_Grafik_Mode()
     state.vx2 = screen.width - 1;
     state.vy2 = screen.height - 1;
     Init_RFont();
-    return 0;
+    // The screen goes to a window when there is a desktop to show it on.
+    return Window_Start();
 }
 
-void Exit_Grafik_Mode() {}
+void Exit_Grafik_Mode() { Window_End(); }
 
 void pxSCR(int index, int r, int g, int b)
 {

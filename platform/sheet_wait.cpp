@@ -362,7 +362,7 @@ int Quick_Check_Prop_Sheet()
 {
     Sheet *s = Top();
     Script_Event ev;
-    if (!s || !Gui_Next_Event(&ev)) {
+    if (!s || !Gui_Poll_Event(&ev)) {
         Gui_Stall("Quick_Check_Prop_Sheet");
         return 0;
     }

@@ -175,6 +175,7 @@ void Prop_Sheets_Reset() { Sheets_Reset(); }
 void Init_Prop_Sheets() {}
 void Exit_Prop_Sheets()
 {
+    Window_Run_Ends();  // a kept window shows the sheets before they go
     while (!sheets.empty())
         Undefine_Prop_Sheet();
 }

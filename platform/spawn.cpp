@@ -10,11 +10,13 @@
 #include "platform/gui_library.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <deque>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -75,6 +77,30 @@ void Spawn_Reap_Finished()
         unwaited[i] = unwaited.back();  // reaped, or no longer our child
         unwaited.pop_back();
     }
+}
+
+std::string Find_On_Path(const char *name)
+{
+    if (!name || !*name || std::strchr(name, '/'))
+        return "";
+    const char *path = std::getenv("PATH");
+    std::string all = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(':', start);
+        if (end == std::string::npos)
+            end = all.size();
+        // An empty entry would mean the working folder: never searched,
+        // so that a file of a job folder cannot pose as a desktop tool.
+        if (end > start && all[start] == '/') {
+            std::string file = all.substr(start, end - start) + "/" + name;
+            struct stat st;
+            if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0)
+                return file;
+        }
+        start = end + 1;
+    }
+    return "";
 }
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and the demo need from Debian's
-# packages, where it is missing, and generates the German UTF-8 locale that
+# packages (the window's SDL2 and the X tools of its test among them), where
+# it is missing, and generates the German UTF-8 locale that
 # the tests of the C-locale file formats run under.  With --fuzz also AFL++
 # (for scripts/fuzz.sh).
 set -euo pipefail
@@ -16,6 +17,13 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || need+=(fonts-dejavu-core)
 command -v pdftotext >/dev/null || need+=(poppler-utils)
 command -v make >/dev/null || need+=(make)
+# The window of the interactive program, and its test under an X server of
+# its own: xdotool drives it, xwd dumps it, a small X client closes it.
+[ -f /usr/include/SDL2/SDL.h ] || need+=(libsdl2-dev)
+[ -f /usr/include/X11/Xlib.h ] || need+=(libx11-dev)
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdotool >/dev/null || need+=(xdotool)
+command -v xwd >/dev/null || need+=(x11-apps)
 [ -f /usr/share/i18n/locales/de_DE ] && command -v localedef >/dev/null || need+=(locales)
 if [ $fuzz = 1 ]; then
   command -v afl-g++-fast >/dev/null || need+=(afl++)

@@ -119,6 +119,10 @@ private:
 
 // Registered before main runs: every test program links this file.
 const bool kRegistered = [] {
+    // No test opens a window on the developer's desktop: the layer stays
+    // headless whatever the display (tests that want a window start their
+    // own programs under a server of their own).
+    setenv("WALL_GUI", "headless", 1);
     testing::UnitTest::GetInstance()->listeners().Append(new Fresh_State);
     return true;
 }();

@@ -4,6 +4,7 @@
 #include "wall/main_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -330,24 +331,35 @@ void Slab_Class_Name(int position, char *name, size_t size) {
     name[n] = '\0';
 }
 
+// The E modulus of a class of the slab concrete list: family 4 (EN 1992)
+// under EC 6, 1 (DIN 1045-1) under DIN, density 1200 for lightweight.
+double Class_E_Modulus(int position, bool ec6) {
+    int lightweight = 0;
+    const int index = Convert_Concrete_Class_Index(position, SLAB_LIST_TYPE, &lightweight);
+    const int family = ec6 ? 4 : 1;
+    return Concrete_E_Modulus(family, index, Concrete_Fck(family, index), lightweight ? 1200 : 2200);
+}
+
 }  // namespace
 
 void Set_Slab_Material_Name(Wall_Model *model) {
-    Slab_Class_Name(Map_Class_Index(model->slab_material, SLAB_LIST_TYPE), model->slab_material_name,
-                    sizeof model->slab_material_name);
+    const int position = Map_Class_Index(model->slab_material, SLAB_LIST_TYPE);
+    model->slab_material_name[0] = '\0';
+    if (position == Get_Free_Class_Index(SLAB_LIST_TYPE)) return;
+    // Only a name that describes the stored modulus is given: a model file
+    // written by hand may pair a class with another modulus, and the
+    // listing must not name a concrete whose value it does not use.
+    const double e = Class_E_Modulus(position, model->norm_choice == 1);
+    if (std::fabs(e - model->slab_e_modulus) > 0.5) return;
+    Slab_Class_Name(position, model->slab_material_name, sizeof model->slab_material_name);
 }
 
 int Update_Slab_Material() {
     Main_Screen_Copies &m = Main_Screen;
     m.slab_material = Map_Class_Index(m.slab_material, SLAB_LIST_TYPE);
     Slab_Class_Name(m.slab_material, m.slab_material_name, sizeof m.slab_material_name);
-    if (m.slab_material != Get_Free_Class_Index(SLAB_LIST_TYPE)) {
-        int lightweight = 0;
-        const int index = Convert_Concrete_Class_Index(m.slab_material, SLAB_LIST_TYPE, &lightweight);
-        const int family = Is_Ec6() ? 4 : 1;
-        const double fck = Concrete_Fck(family, index);
-        m.slab_e_modulus = Concrete_E_Modulus(family, index, fck, lightweight ? 1200 : 2200);
-    }
+    if (m.slab_material != Get_Free_Class_Index(SLAB_LIST_TYPE))
+        m.slab_e_modulus = Class_E_Modulus(m.slab_material, Is_Ec6());
     if (m.partial_bearing)
         for (int s = 0; s < 3; s++)
             for (int e = 0; e < 2; e++) {

@@ -48,9 +48,11 @@ void Store_Main_Screen_Copies(Wall_Model *model);
 int Update_Slab_Material();
 
 // The slab material name of the model from its slab material (the model
-// file does not store it): the class name, "" for " frei".  The job run
-// sets it after reading, so that a listing of a stored wall names its
-// slab concrete as the main screen's listing does.
+// file does not store it): the class name when the model's E modulus is
+// that class's (as the main screen sets it), else "" (" frei", or a file
+// that pairs the class with another modulus).  The job run sets it after
+// reading, so that a listing of a stored wall names its slab concrete as
+// the main screen's listing does.
 void Set_Slab_Material_Name(Wall_Model *model);
 
 // Runs the main screen on The_Wall_Model until the end dialog ends it:

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "../test_support.h"
 #include "platform/gui_library.h"
 #include "platform/listing_render.h"
+#include "../listing_layout_check.h"
 
 namespace {
 
@@ -401,4 +403,165 @@ TEST(ListingViewer, ViewAndPrintTheListingFile) {
     EXPECT_EQ(Quick_RBL_Print("BLOCK", blocked.c_str()), 1);
 }
 
+// On the desktop the PDF opens with its default viewer: a fake xdg-open on
+// PATH notes what it was given; without one the path is shown in a box.
+TEST(ListingViewer, OpensThePdfWithTheDesktopViewerOrTellsWhereItIs) {
+    const std::string dir = test_support::Scratch_Dir("listing_desktop");
+    const std::string listing = dir + "/WAND_01.RBL";
+    ASSERT_TRUE(test_support::Write_Bytes(listing, SAMPLE));
+    const std::string tools = dir + "/bin", noted = dir + "/opened.txt";
+    ASSERT_EQ(mkdir(tools.c_str(), 0755), 0);
+    ASSERT_TRUE(test_support::Write_Bytes(tools + "/xdg-open",
+                                          "#!/bin/sh\nprintf '%s|' \"$@\" > " + noted + ".part && /bin/mv " + noted +
+                                              ".part " + noted + "\n"));
+    ASSERT_EQ(chmod((tools + "/xdg-open").c_str(), 0755), 0);
+
+    setenv("PATH", tools.c_str(), 1);
+    Message_Log_Clear();
+    EXPECT_EQ(Open_Listing_On_Desktop(listing.c_str()), 0);
+    std::string args;
+    for (int i = 0; i < 500 && (args = test_support::Read_Bytes(noted)).empty(); ++i)
+        usleep(10000);
+    EXPECT_EQ(args, dir + "/WAND_01.pdf|");  // one argument: the PDF, absolute
+    EXPECT_TRUE(Message_Log().empty());
+
+    setenv("PATH", (dir + "/none").c_str(), 1);
+    EXPECT_EQ(Open_Listing_On_Desktop(listing.c_str()), 0);
+    ASSERT_EQ(Message_Log().size(), 1u);
+    EXPECT_EQ(Message_Log()[0].lines.back(), dir + "/WAND_01.pdf");
+    EXPECT_EQ(Open_Listing_On_Desktop((dir + "/missing.RBL").c_str()), 1);
+}
+
 }  // namespace
+
+namespace {
+
+std::vector<Listing_Box> Layout(const std::string &listing, const std::string &name,
+                                const std::string &pictures) {
+    const std::string dir = test_support::Scratch_Dir("listing_layout");
+    std::vector<Listing_Box> boxes;
+    EXPECT_GE(Render_Listing_Pdf_Layout(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(),
+                                        (dir + "/" + name + ".pdf").c_str(), pictures.c_str(), &boxes),
+              0);
+    return boxes;
+}
+
+}  // namespace
+
+// The page head's side-by-side blocks: the version line at 13 cm beside
+// the title, a block of text and a picture beside it (stored and restored
+// y, the margin after the widest line), a pull-up that would reach into the
+// title, a picture larger than its window and a drawing whose text stands
+// above its window.  Nothing may overlap, and the picture stands right of
+// the text, below the title, and the next text below the picture.
+TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap) {
+    const std::string listing =
+        "#RBL_storeYPosition 1\n"
+        "#RBL_setMarginsCM 0x1 13.0000 0.0000\n"
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESV 1.0\n#END_OF_TEXT\n"
+        "#RBL_restoreYPosition 1\n"
+        "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
+        "#SHOWTABLE\n1 1 0\n Titel der Wand\n Untertitel\n0 0 -1 -1\n#END_OF_TEXT\n"
+        "#RBL_setYPositionCM 1 -0.6000\n"
+        "#RBL_setYPositionCM 1 -0.6000\n"
+        "#RBL_storeYPosition 6\n"
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile eins der Abmessungen\n Zeile zwei\n#END_OF_TEXT\n"
+        "#RBL_restoreYPosition 6\n"
+        "#RBL_pushMargins\n"
+        "#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
+        "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 8.0 0.0 4.5\n27 0.0 4.5 %FONT%\\big.png\n-1\n"
+        "#RBL_popMargins 0x0\n"
+        "#RBL_setYPositionCM 4 0.0000\n"
+        "#RBL_setYPositionCM 1 -0.6000\n"
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter dem Bild\n#END_OF_TEXT\n"
+        "#RBL_setYPositionCM 1 -0.5000\n"
+        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.0 6.0 0.0 2.0\n"
+        " 13 0.3\n 9 0.2 2.0 0.2 2.0 201 \xAESkizze\xAF\n 1 0.0 1.0 6.0 1.0\n -1\n"
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter der Skizze\n#END_OF_TEXT\n";
+    // A picture of 16 x 9 cm at 150 dpi, twice the window's size.
+    const std::string dir = test_support::Scratch_Dir("listing_layout_pictures");
+    const int w = 945, h = 531;
+    // An uncompressed PNG is too long to spell here: the BMP form is simple.
+    std::string bmp(54 + static_cast<size_t>(((w * 3 + 3) / 4) * 4) * h, '\x80');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) bmp[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put32(2, static_cast<uint32_t>(bmp.size()));
+    put32(6, 0), put32(10, 54), put32(14, 40), put32(18, w), put32(22, h);
+    bmp[26] = 1, bmp[27] = 0, bmp[28] = 24, bmp[29] = 0;
+    for (size_t at = 30; at < 54; at += 4) put32(at, 0);
+    ASSERT_TRUE(test_support::Write_Bytes(dir + "/big.png", bmp));   // a BMP under another name
+    std::vector<Listing_Box> boxes = Layout(listing, "side_by_side", dir);
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
+    ASSERT_GE(boxes.size(), 8u);
+    const Listing_Box *picture = nullptr, *below = nullptr, *title = nullptr, *sketch = nullptr;
+    for (const Listing_Box &b : boxes) {
+        if (b.graphic && !picture) picture = &b;
+        else if (b.graphic) sketch = &b;
+    }
+    title = &boxes[1];
+    below = &boxes[boxes.size() - 1];
+    ASSERT_TRUE(picture && sketch);
+    // Beside the text: its left edge right of the widest text line, its
+    // size the window's (8 x 4.5 cm), not the picture's own.
+    EXPECT_GT(picture->x0, boxes[2].x1);
+    EXPECT_NEAR(picture->x1 - picture->x0, 8.0, 0.05);
+    EXPECT_NEAR(picture->y1 - picture->y0, 4.5, 0.05);
+    EXPECT_GE(picture->y0, title->y1 - 0.005);
+    // The text after the side-by-side blocks stands below both.
+    EXPECT_GE(boxes[boxes.size() - 3].y0, picture->y1 - 0.005);
+    // The sketch's text above its window is part of its box, and the box
+    // starts below the line before it.
+    EXPECT_LT(sketch->y1 - sketch->y0 - 2.0, 0.5);
+    EXPECT_GT(sketch->y1 - sketch->y0, 2.0 + 0.1);
+    EXPECT_GE(below->y0, sketch->y1 - 0.005);
+}
+
+// Both demo listings: on every page no text line reaches into another or
+// into a drawing, no drawing into another, nothing off the paper.
+TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
+    for (const char *name : {"din", "ec6"}) {
+        SCOPED_TRACE(name);
+        const std::string listing =
+            test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) + "/tests/data/demo_listing/" + name + ".RBL");
+        ASSERT_FALSE(listing.empty());
+        std::vector<Listing_Box> boxes =
+            Layout(listing, name, std::string(WALL_SOURCE_DIR) + "/data/private/font");
+        EXPECT_GT(boxes.size(), 500u);
+        int drawings = 0;
+        for (const Listing_Box &b : boxes) drawings += b.graphic;
+        EXPECT_GE(drawings, 4);
+        EXPECT_EQ(listing_layout::Overlaps(boxes), "");
+    }
+}
+
+// The box mark of boxed texts (the conclusion "Fazit"): 3328 opens the
+// frame, 1280 stands before each framed line, 1792 closes it.  Read without
+// a mark, drawn as a frame: box signs in the text, frame lines in the PDF
+// around the lines (the lines' boxes stay inside the frame's width).
+TEST(ListingText, BoxedTextIsFramed) {
+    const std::string listing = "#SHOWTABLE\n0 1 0\n \xCEHFazit\n0 0 -1 -1\n"
+                                " \xCE{\xCER3328}\n"
+                                " \xCE{\xCER1280} Maximale Ausnutzung U\xCE\\max\xCEr = 0.300 \n"
+                                " \xCE{\xCER1280} \xCEHBeachte:\n"
+                                " \xCE{\xCER1792}\n#END_OF_TEXT\n";
+    int marks = -1;
+    const std::string text = Text(listing, &marks);
+    EXPECT_EQ(marks, 0) << text;
+    const std::string bar = U8(u8"│");
+    EXPECT_TRUE(Has(text, U8(u8"┌─"))) << text;
+    EXPECT_TRUE(Has(text, U8(u8"─┐\n"))) << text;
+    EXPECT_TRUE(Has(text, bar + " Maximale Ausnutzung U_max = 0.300 ")) << text;
+    EXPECT_TRUE(Has(text, bar + " Beachte:")) << text;
+    EXPECT_TRUE(Has(text, U8(u8"└─"))) << text;
+    // Both framed lines end at the frame's right edge in the same column.
+    size_t first = text.find(bar + " Maximale"), second = text.find(bar + " Beachte");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    std::string l1 = text.substr(first, text.find('\n', first) - first);
+    std::string l2 = text.substr(second, text.find('\n', second) - second);
+    EXPECT_EQ(l1.size(), l2.size());
+    std::vector<Listing_Box> boxes = Layout(listing, "boxed", "");
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
+}

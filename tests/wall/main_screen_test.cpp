@@ -82,6 +82,21 @@ TEST_F(MainScreenInProcess, SlabMaterialGivesItsModulusAndName) {
     EXPECT_DOUBLE_EQ(Main_Screen.slab_e_modulus, 12345);
 }
 
+TEST_F(MainScreenInProcess, StoredWallNamesItsSlabConcreteOnlyWhenTheModulusIsThatClasss) {
+    Wall_Model &m = The_Wall_Model;
+    m.norm_choice = 0;
+    m.slab_material = C20_25_Position();
+    m.slab_e_modulus = 24913.832;   // C20/25 under DIN 1045-1, worked out above
+    Set_Slab_Material_Name(&m);
+    EXPECT_STREQ(m.slab_material_name, " C20/25");
+    m.slab_e_modulus = 30000;       // typed by hand for another concrete
+    Set_Slab_Material_Name(&m);
+    EXPECT_STREQ(m.slab_material_name, "");
+    m.slab_material = Get_Free_Class_Index(6);
+    Set_Slab_Material_Name(&m);
+    EXPECT_STREQ(m.slab_material_name, "");
+}
+
 TEST_F(MainScreenInProcess, PartialBearingDepthsAreKeptWithinTheOuterWall) {
     Wall_Model &m = The_Wall_Model;
     for (int s = 0; s < 3; s++) m.wall_thickness[s][0] = 24;

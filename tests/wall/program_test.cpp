@@ -10,10 +10,12 @@
 
 #include <cstdio>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../listing_layout_check.h"
 #include "../test_support.h"
 #include "wall/model_file.h"
 #include "wall/wall_model.h"
@@ -39,15 +41,15 @@ std::map<std::string, std::string> Installed(const std::string &job) {
             {"PATH", "/usr/bin:/bin"}};
 }
 
-// Runs the program with the arguments in the job folder, with exactly the
-// given environment; standard output and error are caught in files.
-Run_Result Run_Wall(const std::string &job, const std::vector<std::string> &args,
-               const std::map<std::string, std::string> &env,
-               const std::vector<std::string> &prefix = {}) {
-    const std::string wall = std::string(WALL_BINARY_DIR) + "/wall";
-    const std::string program = prefix.empty() ? wall : prefix.front();
+// Runs a built program with the arguments in the job folder, with exactly
+// the given environment; standard output and error are caught in files.
+// A prefix (a command and its arguments) runs the program through it.
+Run_Result Run_Program(const std::string &program, const std::string &job, const std::vector<std::string> &args,
+                       const std::map<std::string, std::string> &env,
+                       const std::vector<std::string> &prefix = {}) {
     std::vector<std::string> argv_s = prefix;
-    argv_s.push_back(wall);
+    argv_s.push_back(program);
+    const std::string file = prefix.empty() ? program : prefix.front();
     argv_s.insert(argv_s.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &a : argv_s) argv.push_back(a.data());
@@ -67,7 +69,7 @@ Run_Result Run_Wall(const std::string &job, const std::vector<std::string> &args
     posix_spawn_file_actions_addchdir_np(&actions, job.c_str());
     pid_t pid = 0;
     Run_Result r;
-    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int spawned = posix_spawn(&pid, file.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return r;
     int status = 0;
@@ -77,6 +79,12 @@ Run_Result Run_Wall(const std::string &job, const std::vector<std::string> &args
     unlink(out_file.c_str());
     unlink(err_file.c_str());
     return r;
+}
+
+Run_Result Run_Wall(const std::string &job, const std::vector<std::string> &args,
+                    const std::map<std::string, std::string> &env,
+                    const std::vector<std::string> &prefix = {}) {
+    return Run_Program(std::string(WALL_BINARY_DIR) + "/wall", job, args, env, prefix);
 }
 
 bool Exists(const std::string &path) {
@@ -325,6 +333,155 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
     EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
     EXPECT_FALSE(Exists(model + ".tmp"));
+}
+
+// The demo walls of demo/, run as the README's demo runs them: each job
+// folder gets the wall's model file and the program calculates and lists
+// it (exit 1).  The listing must be byte for byte the checked fixture of
+// tests/data/demo_listing/.  Its key numbers were worked out by hand from
+// the walls' input (tests/wall/demo_job_test.cpp builds it):
+//
+// DIN 1053-100, interior wall d = 17.5 cm, h = 2.55 m, 1 m of wall:
+//   slab over two spans l1 = 4.50, l2 = 4.00 m, middle support:
+//     B = q (l1 + l2)/2 + q (l1^3 + l2^3)/(8 (l1 + l2)) (1/l1 + 1/l2)
+//       = 5.32725 q for both fields; field 1 alone 2.88281 q, field 2
+//       alone 2.44444 q.
+//   g = 25 x 0.20 + 1.50 = 6.50 kN/m2: G_slab = 34.63 kN/m;
+//   Q_slab = (2.00 + 0.80) 2.88281 + 2.00 x 2.44444 = 12.961 kN/m.
+//   head loads G 42.00, Q 10.50 (A/B, leading), snow 3.50 (psi0 = 0.5).
+//   head:  N_Ed = 1.35 (34.628 + 42.00) + 1.5 (12.961 + 10.50)
+//                 + 1.5 x 0.5 x 3.50 = 103.448 + 35.192 + 2.625 = 141.26 kN
+//   foot:  + 1.35 x 16 x 0.175 x 2.55 = + 9.639: N_Ed = 150.90 kN
+//   fk (calcium-silicate perforated, thin-bed mortar: column of mortar III)
+//      = 7.5 MN/m2, f_d = 0.85 x 7.5 / 1.5 = 4.25 MN/m2, A = 0.175 m2:
+//      N_Rd (Phi = 1) = 743.75 kN.
+//   head, across the wall: e = max(M/N, 0.05 d) = 0.00875 m, Phi = 1 -
+//      2 e/d = 0.900, N_Rd = 669.38 kN, U = 141.26 / 669.375 = 0.211;
+//      in the wall's plane Phi = 1: U = 141.26 / 743.75 = 0.190.
+//   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 150.90/669.375 = 0.225.
+// EC 6 with the German annex, outer wall d = 36.5 cm, h = 2.525 m:
+//   head loads: 1.35 x 68 + 1.5 x 16 + 1.5 x 0.5 x 4 = 118.80 kN/m (the
+//   listing's "max N_o,m,u"); the slab's end support of the two-span
+//   beam l1 = 4.50, l2 = 4.00 m: g1 = 25 x 0.20 + 1.60 = 6.60 kN/m2 on
+//   Feld 1 (q 2.00), g2 = 5.00 kN/m2 on Feld 2; three-moment equation
+//   M_B = -(w1 l1^3 + w2 l2^3) / (8 (l1 + l2)), R_A = w1 l1/2 + M_B/l1.
+//   max: w1 = 1.35 x 6.60 + 1.5 x 2.00 = 11.91, w2 = 1.00 x 5.00:
+//   M_B = -(11.91 x 91.125 + 5 x 64)/68 = -20.6662, R_A = 26.7975 -
+//   4.5925 = 22.205 -> 22.21 kN/m; min: w1 = 6.60, w2 = 1.35 x 5.00:
+//   M_B = -(601.425 + 432)/68 = -15.1974, R_A = 14.85 - 3.3772 = 11.47;
+//   rare: 8.60 / 5.00 gives 15.74, 6.60 / 5.00 gives 11.84 (the listing's
+//   values). With the slab's 22.21 kN/m head N_Ed = 141.01 kN; foot + 1.35 x 16 x 0.365 x 2.525 = + 19.907: 160.91 kN.
+//   f_k = 1.15 fb^0.585 with fb = 25 (class 20): 7.5595 MN/m2; f_d = 0.85
+//   f_k / 1.5 = 4.28371 MN/m2; N_Rd (Phi = 1) = 4.28371 x 365 = 1563.56 kN.
+//   head, across: e = 3.71/141.01 = 0.02631 m, Phi = 1 - 2 e/d = 0.856,
+//   N_Rd = 1338 kN, U = 0.105; in the plane U = 141.01/1563.56 = 0.090.
+struct Demo_Case {
+    const char *folder;
+    std::vector<const char *> lines;   // lines of the listing worked out by hand
+    const char *utilisation;           // the head's compression line in the PDF's text
+};
+
+const Demo_Case DEMO_CASES[] = {
+    {"din",
+     {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 141.26 kN",
+      " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 150.90 kN",
+      "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN", " = 0.211, ok", " = 0.190, ok", " = 0.225, ok"},
+     "Ausnutzung U = NEd/NRd = 0.211, ok"},
+    {"ec6",
+     {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.01 kN", "N╬\\Ed╬r = 160.91 kN",
+      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.03 kN", " = 0.105, ok", " = 0.090, ok"},
+     "Ausnutzung U = NEd/NRd = 0.105, ok"},
+};
+
+bool Have_Tool(const char *tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(Program, DemoWallsAreListedAsTheirCheckedFixtures) {
+    for (const Demo_Case &demo : DEMO_CASES) {
+        SCOPED_TRACE(demo.folder);
+        const std::string job = test_support::Scratch_Dir(std::string("program_demo_") + demo.folder);
+        // The job folder of the demo: the model file and the position file.
+        const std::string folder = std::string(WALL_SOURCE_DIR) + "/demo/" + demo.folder;
+        const std::string model = test_support::Read_Bytes(folder + "/DEMO_01.INP");
+        const std::string position = test_support::Read_Bytes(folder + "/DEMO_01.TXT");
+        ASSERT_FALSE(model.empty());
+        ASSERT_FALSE(position.empty());
+        ASSERT_TRUE(test_support::Write_Bytes(job + "/DEMO_01.INP", model));
+        ASSERT_TRUE(test_support::Write_Bytes(job + "/DEMO_01.TXT", position));
+        Run_Result r = Run_Wall(job, {"DEMO", "1", "1", "1", "-refresh"}, Installed(job));
+        EXPECT_EQ(r.code, 1) << r.err;
+        const std::string listing = test_support::Read_Bytes(job + "/DEMO_01.RBL");
+        const std::string fixture = test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) +
+                                                             "/tests/data/demo_listing/" + demo.folder + ".RBL");
+        ASSERT_FALSE(fixture.empty());
+        EXPECT_TRUE(listing == fixture) << "listing differs from the fixture: " << job << "/DEMO_01.RBL";
+        for (const char *line : demo.lines) EXPECT_TRUE(Has(fixture, line)) << line;
+        // The model file is the demo's own: a batch run saves nothing.
+        EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), model);
+    }
+}
+
+// The PDF of each demo listing through the listing command: its headings
+// and the head's utilisation line read back with pdftotext; page 1 of the
+// DIN wall rendered to build/<config>/demo_din_page1-1.png for a person to
+// look at.
+TEST(Program, DemoListingsPrintAsPdf) {
+    if (!Have_Tool("pdftotext") || !Have_Tool("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils missing: run scripts/install_deps.sh";
+    for (const Demo_Case &demo : DEMO_CASES) {
+        SCOPED_TRACE(demo.folder);
+        const std::string job = test_support::Scratch_Dir(std::string("program_demo_pdf_") + demo.folder);
+        const std::string listing =
+            std::string(WALL_SOURCE_DIR) + "/tests/data/demo_listing/" + demo.folder + ".RBL";
+        const std::string pdf = job + "/DEMO_01.pdf";
+        Run_Result r = Run_Program(std::string(WALL_BINARY_DIR) + "/wall-listing", job,
+                                   {listing, "--pdf", pdf, "--pictures", test_support::Install_Dir() + "/private/font"},
+                                   {{"PATH", "/usr/bin:/bin"}});
+        EXPECT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + job + "/DEMO_01.txt").c_str()), 0);
+        const std::string text = test_support::Read_Bytes(job + "/DEMO_01.txt");
+        // pdftotext gives UTF-8; the headings as u8 literals.
+        for (const char8_t *heading : {u8"Bemessung einer Mauerwerkswand", u8"Extremale Bemessungsgrößen im GZT",
+                                       u8"Nachweise am Wandkopf", u8"Nachweise am Wandfuß",
+                                       u8"Nachweis bei zentrischer und exzentrischer Druckbeanspruchung"})
+            EXPECT_TRUE(Has(text, reinterpret_cast<const char *>(heading))) << reinterpret_cast<const char *>(heading);
+        EXPECT_TRUE(Has(text, demo.utilisation)) << demo.utilisation;
+        if (std::string(demo.folder) == "din") {
+            EXPECT_EQ(std::system(("pdftoppm -r 60 -png -f 1 -l 1 " + pdf + " " + std::string(WALL_BINARY_DIR) +
+                                   "/demo_din_page1")
+                                      .c_str()),
+                      0);
+        }
+    }
+}
+
+// The heavy wall of the benchmark (every load table at 30 rows, every check
+// and listing section on, bench/heavy_wall.cpp) through the whole job: it is
+// listed (exit 1), its listing reads without a damaged place, and its PDF
+// lays out every text line and drawing without an overlap or a box off the
+// paper: the sections the demo walls leave out (the conclusion's frame,
+// the wall view, the wind protocol, the beam loads) included.
+TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps) {
+    const std::string job = test_support::Scratch_Dir("program_heavy");
+    const std::string source = std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP";
+    Run_Result made = Run_Program(std::string(WALL_BINARY_DIR) + "/bench_heavy_wall", job,
+                                  {source, job + "/HEAVY_01.INP"}, {{"PATH", "/usr/bin:/bin"}});
+    ASSERT_EQ(made.code, 0) << made.err;
+    Run_Result r = Run_Wall(job, {"HEAVY", "1", "1", "1", "-refresh"}, Installed(job));
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string listing = test_support::Read_Bytes(job + "/HEAVY_01.RBL");
+    ASSERT_FALSE(listing.empty());
+    EXPECT_TRUE(Has(listing, " \xCE{\xCER3328}\n")) << "no boxed conclusion";
+    std::string text;
+    EXPECT_EQ(Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text), 0);
+    std::vector<Listing_Box> boxes;
+    EXPECT_EQ(Render_Listing_Pdf_Layout(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(),
+                                        (job + "/HEAVY_01.pdf").c_str(),
+                                        (test_support::Install_Dir() + "/private/font").c_str(), &boxes),
+              0);
+    EXPECT_GT(boxes.size(), 1000u);
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
 }
 
 }  // namespace

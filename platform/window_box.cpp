@@ -1,0 +1,53 @@
+// Message boxes in the window: with a person at the screen a box that
+// informs waits for its OK, and a question for Ja or Nein, as modal sheets
+// of the layer (centred, the lines in the sheet's font).  Headless runs
+// never come here: their boxes go to standard error only.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/gui_internal.h"
+#include "platform/gui_library.h"
+
+namespace gui {
+namespace {
+
+const int CODE_YES = 1, CODE_NO = 2;
+const int LINE_H = 14, MARGIN = 20, TITLE_H = 30, BUTTONS_H = 50;
+
+}  // namespace
+
+int Window_Box(const std::string &title, const std::vector<std::string> &lines, bool question, int default_answer)
+{
+    int text_w = Text_Width(title.c_str(), static_cast<int>(title.size()), 0x1000) + 16;
+    for (const std::string &line : lines)
+        text_w = std::max(text_w, Text_Width(line.c_str(), static_cast<int>(line.size()), 0x1000));
+    int w = std::min(std::max(text_w + 2 * MARGIN, 240), NPIXEL_X - 20);
+    int shown = std::min(static_cast<int>(lines.size()), (NPIXEL_Y - 20 - TITLE_H - BUTTONS_H) / LINE_H);
+    int h = TITLE_H + shown * LINE_H + BUTTONS_H;
+    int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2;
+    Define_Prop_Sheet(x1, y1, x1 + w, y1 + h, 1, 0, title.empty() ? "Meldung" : title.c_str(), 10, 1);
+    for (int i = 0; i < shown; ++i)
+        Draw_Funny_Text_to_PS(x1 + MARGIN, y1 + TITLE_H + 12 + i * LINE_H, lines[i].c_str(), 0x1000, 0);
+    int by = y1 + h - 34, mid = x1 + w / 2;
+    if (question) {
+        Add_Single_Button_to_PS(mid - 70, by, 1, CODE_YES, 0, "Ja");
+        Add_Single_Button_to_PS(mid + 20, by, 1, CODE_NO, 0, "Nein");
+        Set_ShortKeyOK_Returnvalue(default_answer ? CODE_YES : CODE_NO);
+        Set_KeyboardBreakEvent_to_PS(CODE_NO);
+        Set_Windows_Break_Button(CODE_NO);  // closing the window says no
+    } else {
+        Add_Single_Button_to_PS(mid - 17, by, 1, CODE_YES, 0, "OK");
+        Set_ShortKeyOK_Returnvalue(CODE_YES);
+        Set_KeyboardBreakEvent_to_PS(CODE_YES);
+        Set_Windows_Break_Button(CODE_YES);
+    }
+    Activate_Prop_Sheet();
+    int code = 0;
+    while (code != CODE_YES && code != CODE_NO)
+        code = Edit_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    return code == CODE_YES ? 1 : 0;
+}
+
+}  // namespace gui

@@ -1,0 +1,282 @@
+// The window backend under an X server of the test's own (Xvfb): a sheet
+// program of the layer opens its window, xdotool moves the mouse, clicks,
+// turns the wheel and types into it (a German sign, function and cursor
+// keys), and the picture the window shows and the one its screen sink
+// presented equal, pixel for pixel, the headless screen of the same events
+// given as a script.  The window manager's close request ends the run as
+// the desktop's close does: through the program's close function.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/test_support.h"
+#include "tests/x_display.h"
+
+namespace {
+
+using x_display::Picture;
+
+const std::string BIN = WALL_BINARY_DIR;
+const char *const TITLE = "wall window test";
+
+// What a person does, once as xdotool commands (window coordinates), once
+// as the script lines that stand for the same events.
+struct Step {
+    std::vector<std::string> xdotool;
+    std::vector<std::string> script;
+};
+const Step STEPS[] = {
+    {{"mousemove", "--window", "%W", "160", "155", "click", "1"}, {"move 160 155", "click 160 155"}},
+    {{"type", "12,5"}, {"key '1'", "key '2'", "key ','", "key '5'"}},
+    {{"key", "Return"}, {"key enter"}},
+    {{"mousemove", "--window", "%W", "160", "195", "click", "1"}, {"move 160 195", "click 160 195"}},
+    // The server's US key map has no key for the German sign: xdotool binds
+    // one for a moment, so it types slowly enough for the program to read
+    // the key while it is bound.
+    {{"type", "--delay", "150", "Mauer \xC3\xBC"}, {"key 'M'", "key 'a'", "key 'u'", "key 'e'", "key 'r'", "key 32", "key 129"}},
+    {{"key", "Tab"}, {"key tab"}},
+    {{"mousemove", "--window", "%W", "155", "245", "click", "1"}, {"move 155 245", "click 155 245"}},
+    {{"mousemove", "--window", "%W", "400", "250", "click", "5", "click", "5"},
+     {"move 400 250", "scroll -1", "scroll -1"}},
+    {{"mousemove", "--window", "%W", "200", "430", "key", "F2", "Up", "ctrl+Home", "Delete"},
+     {"move 200 430", "key 316", "key 328", "key 375", "key 339"}},
+    {{"mousemove", "--window", "%W", "610", "505", "click", "1"}, {"move 610 505", "click 610 505"}},
+};
+
+class Window_Backend : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WALL_NEED_X_TOOLS();
+        client_ = BIN + "/x_test_client";
+        if (access(client_.c_str(), X_OK) != 0) {
+            if (test_support::Running_Under_CI())
+                FAIL() << "x_test_client was not built (no X11 headers: libx11-dev)";
+            GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
+        }
+        std::string why;
+        ASSERT_TRUE(server_.Start(2200, 1700, &why)) << why;  // room for a window twice the screen
+        dir_ = test_support::Scratch_Dir("window");
+    }
+
+    std::vector<std::string> Window_Env()
+    {
+        return x_display::Environment({"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY", "WALL_WINDOW_KEEP"},
+                                      {"DISPLAY=" + server_.Display(), "SDL_RENDER_DRIVER=software"});
+    }
+
+    // The window's number once it is mapped ("" when none came in time).
+    std::string Find_Window()
+    {
+        for (int i = 0; i < 200; ++i) {
+            std::string out;
+            x_display::Run({"xdotool", "search", "--onlyvisible", "--name", TITLE}, Window_Env(), &out);
+            if (!out.empty())
+                return out.substr(0, out.find('\n'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return "";
+    }
+
+    // The window's picture, dumped with xwd.
+    bool Dump(const std::string &window, Picture *picture)
+    {
+        std::string file = dir_ + "/window.xwd";
+        return x_display::Run({"xwd", "-silent", "-id", window, "-out", file}, Window_Env(), nullptr) == 0 &&
+               x_display::Read_Xwd(file, picture);
+    }
+
+    // The screen of the sheet program run headless on the script lines.
+    bool Headless_Screen(const std::vector<std::string> &lines, Picture *screen)
+    {
+        std::string script = dir_ + "/events.txt", png = dir_ + "/headless.png", log = dir_ + "/headless.log";
+        std::string text;
+        for (const std::string &line : lines)
+            text += line + "\n";
+        test_support::Write_Bytes(script, text);
+        pid_t headless = x_display::Start(
+            {BIN + "/window_sheet_program", png},
+            x_display::Environment({"WALL_GUI", "DISPLAY", "WAYLAND_DISPLAY"}, {"WALL_EVENTS=" + script}), log);
+        int rc = x_display::Wait_Exit(headless, 20000);
+        EXPECT_EQ(rc, 0) << test_support::Read_Bytes(log);
+        return rc == 0 && x_display::Read_Png(png, screen);
+    }
+
+    // Dumps the window until it shows the expected picture (10 s at most):
+    // "" then, else where the last dump differs.
+    std::string Wait_For_Picture(const std::string &window, const Picture &expected)
+    {
+        Picture shown;
+        std::string difference = "no dump";
+        for (int i = 0; i < 100 && !difference.empty(); ++i) {
+            if (Dump(window, &shown))
+                difference = x_display::First_Difference(shown, expected);
+            if (!difference.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return difference;
+    }
+
+    x_display::Server server_;
+    std::string dir_;
+    std::string client_;
+};
+
+TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOnRequest)
+{
+    // The headless run of the script.
+    std::vector<std::string> lines;
+    for (const Step &step : STEPS)
+        lines.insert(lines.end(), step.script.begin(), step.script.end());
+    lines.push_back("close");
+    Picture expected;
+    ASSERT_TRUE(Headless_Screen(lines, &expected));
+
+    // The same in the window, from a person's mouse and keys.
+    std::string window_png = dir_ + "/window.png";
+    std::string window_log = dir_ + "/window.log";
+    pid_t program = x_display::Start({BIN + "/window_sheet_program", window_png}, Window_Env(), window_log);
+    ASSERT_GT(program, 0);
+    std::string window = Find_Window();
+    if (window.empty()) {
+        x_display::Wait_Exit(program, 1);
+        FAIL() << "no window came up: " << test_support::Read_Bytes(window_log);
+    }
+    std::string name;
+    x_display::Run({"xdotool", "getwindowname", window}, Window_Env(), &name);
+    EXPECT_EQ(name, std::string("wall window test \xC3\xA4\xC3\xB6\xC3\xBC\n"));  // the title from code page 437
+
+    for (const Step &step : STEPS) {
+        std::vector<std::string> argv = {"xdotool"};
+        for (const std::string &word : step.xdotool)
+            argv.push_back(word == "%W" ? window : word);
+        ASSERT_EQ(x_display::Run(argv, Window_Env(), nullptr), 0) << step.xdotool[0];
+    }
+
+    // The window shows the picture once the program has taken every event.
+    EXPECT_EQ(Wait_For_Picture(window, expected), "") << "window and headless screen differ";
+
+    // The window manager's close request: the close function saves what
+    // the sink presented and ends the run.
+    ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
+    EXPECT_NE(test_support::Read_Bytes(window_log).find("sheet program: closed, picture saved"), std::string::npos)
+        << test_support::Read_Bytes(window_log);
+    Picture presented;
+    ASSERT_TRUE(x_display::Read_Png(window_png, &presented));
+    EXPECT_EQ(x_display::First_Difference(presented, expected), "") << "sink and headless screen differ";
+}
+
+TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
+{
+    // The screen of the headless run: the sheet with its check box ticked.
+    Picture screen;
+    ASSERT_TRUE(Headless_Screen({"click 155 245", "close"}, &screen));
+
+    // The window made 2100 x 1600: twice the screen (2048 x 1536), centred
+    // with 26 and 32 black pixels around; a click lands where it shows.
+    std::string window_log = dir_ + "/window.log";
+    pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/window.png"}, Window_Env(), window_log);
+    std::string window = Find_Window();
+    ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(window_log);
+    // Resized as a person does: once the program shows its sheet and waits.
+    Picture first;
+    bool drawn = false;
+    for (int i = 0; i < 100 && !drawn; ++i) {
+        drawn = Dump(window, &first) && first.width == 1024 &&
+                first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
+        if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(drawn) << "the window never showed its sheet";
+    ASSERT_EQ(x_display::Run({"xdotool", "windowmove", window, "0", "0"}, Window_Env(), nullptr), 0);
+    ASSERT_EQ(x_display::Run({"xdotool", "windowsize", window, "2100", "1600"}, Window_Env(), nullptr), 0);
+    std::string geometry;
+    for (int i = 0; i < 100 && geometry.find("2100x1600") == std::string::npos; ++i) {
+        x_display::Run({"xdotool", "getwindowgeometry", window}, Window_Env(), &geometry);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_NE(geometry.find("2100x1600"), std::string::npos) << geometry;
+    ASSERT_EQ(x_display::Run({"xdotool", "mousemove", "--window", window, std::to_string(26 + 2 * 155 + 1),
+                              std::to_string(32 + 2 * 245 + 1), "click", "1"},
+                             Window_Env(), nullptr),
+              0);
+    Picture expected;
+    expected.width = 2100;
+    expected.height = 1600;
+    expected.rgb.assign(static_cast<size_t>(2100) * 1600 * 3, 0);
+    for (int y = 0; y < 1536; ++y)
+        for (int x = 0; x < 2048; ++x)
+            for (int c = 0; c < 3; ++c)
+                expected.rgb[(static_cast<size_t>(y + 32) * 2100 + x + 26) * 3 + c] =
+                    screen.rgb[(static_cast<size_t>(y / 2) * screen.width + x / 2) * 3 + c];
+    EXPECT_EQ(Wait_For_Picture(window, expected), "") << "the window is not the screen scaled by 2";
+    ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
+}
+
+TEST_F(Window_Backend, AQuestionIsAnsweredInTheWindow)
+{
+    // The box of "Weiter?" is centred: 240 x 94 at 392, 337; Ja at 442, 397.
+    for (const auto &[action, answer] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"mousemove", "--window", "%W", "450", "405", "click", "1"}, "answer 1"},
+             {{"mousemove", "--window", "%W", "10", "10", "key", "Return"}, "answer 0"}}) {
+        std::string log = dir_ + "/ask.log";
+        test_support::Write_Bytes(log, "");
+        pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/a.png", "ask"}, Window_Env(), log);
+        std::string window = Find_Window();
+        ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(log);
+        std::vector<std::string> argv = {"xdotool"};
+        for (const std::string &word : action)
+            argv.push_back(word == "%W" ? window : word);
+        ASSERT_EQ(x_display::Run(argv, Window_Env(), nullptr), 0);
+        EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(log);
+        EXPECT_NE(test_support::Read_Bytes(log).find("sheet program: " + answer), std::string::npos)
+            << test_support::Read_Bytes(log);
+        EXPECT_NE(test_support::Read_Bytes(log).find("+-- answer: " + std::string(answer == "answer 1" ? "yes" : "no") +
+                                                     " (in the window)"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(Window_Backend, StaysHeadlessWithAnEventScriptOrWhenForced)
+{
+    // A display is there, but the script (or WALL_GUI=headless) keeps the
+    // run headless: it ends on the script's close without any window.
+    std::string script = dir_ + "/events.txt";
+    test_support::Write_Bytes(script, "close\n");
+    for (const std::vector<std::string> &extra : std::vector<std::vector<std::string>>{
+             {"WALL_EVENTS=" + script}, {"WALL_GUI=headless"}}) {
+        std::string png = dir_ + "/h.png", log = dir_ + "/h.log";
+        std::vector<std::string> env = x_display::Environment({"WALL_GUI", "WALL_EVENTS"}, extra);
+        env.push_back("DISPLAY=" + server_.Display());
+        pid_t pid = x_display::Start({BIN + "/window_sheet_program", png}, env, log);
+        if (extra[0].rfind("WALL_GUI", 0) == 0) {
+            // No script and no window: the dry queue closes the run.
+            EXPECT_EQ(x_display::Wait_Exit(pid, 20000), 0) << test_support::Read_Bytes(log);
+            EXPECT_NE(test_support::Read_Bytes(log).find("no more events"), std::string::npos);
+        } else {
+            EXPECT_EQ(x_display::Wait_Exit(pid, 20000), 0) << test_support::Read_Bytes(log);
+        }
+        std::string out;
+        x_display::Run({"xdotool", "search", "--name", TITLE}, Window_Env(), &out);
+        EXPECT_EQ(out, "");
+    }
+}
+
+TEST_F(Window_Backend, ADemandedWindowThatCannotOpenEndsTheRun)
+{
+    std::string log = dir_ + "/forced.log";
+    pid_t pid = x_display::Start({BIN + "/window_sheet_program", dir_ + "/f.png"},
+                                 x_display::Environment({"WALL_EVENTS", "DISPLAY", "WAYLAND_DISPLAY"},
+                                                        {"WALL_GUI=window", "DISPLAY=:999999"}),
+                                 log);
+    EXPECT_EQ(x_display::Wait_Exit(pid, 20000), 3);
+    EXPECT_NE(test_support::Read_Bytes(log).find("gui: no window can be opened"), std::string::npos)
+        << test_support::Read_Bytes(log);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The interactive program in a real window (Xvfb of the test's own): the
+// main screen shows in a window titled with the wall's position and waits
+// for the person; the window manager's close request, answered yes, ends
+// the run without saving.  The window's picture is saved in the build folder for a person
+// to look at (window_startup.png, and the dump window_startup.xwd).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/test_support.h"
+#include "tests/x_display.h"
+
+namespace {
+
+const std::string BIN = WALL_BINARY_DIR;
+
+TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
+{
+    WALL_NEED_X_TOOLS();
+    const std::string close_request = BIN + "/x_test_client";
+    if (access(close_request.c_str(), X_OK) != 0) {
+        if (test_support::Running_Under_CI())
+            FAIL() << "x_test_client was not built (no X11 headers: libx11-dev)";
+        GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
+    }
+    x_display::Server server;
+    std::string why;
+    ASSERT_TRUE(server.Start(1280, 1024, &why)) << why;
+
+    const std::string job = test_support::Scratch_Dir("window_startup");
+    namespace fs = std::filesystem;
+    for (const auto &entry : fs::directory_iterator(std::string(WALL_SOURCE_DIR) + "/demo/din"))
+        fs::copy_file(entry.path(), job + "/" + entry.path().filename().string());
+    fs::create_directories(job + "/tmp");
+    fs::create_directories(job + "/dram");
+    const std::string data = test_support::Install_Dir();
+    std::vector<std::string> env = x_display::Environment(
+        {"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY"},
+        {"DISPLAY=" + server.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data,
+         "EXEC=" + data + "/exec", "WALL_PRIVATE_DATA=" + data + "/private", "TEMP=" + job + "/tmp",
+         "DRAM=" + job + "/dram"});
+    const std::string log = job + "/wall.log";
+    pid_t wall = x_display::Start({BIN + "/wall", "DEMO", "2", "1", "1"}, env, log, job);
+    ASSERT_GT(wall, 0);
+
+    // The start-up is over once the main screen waits in the window titled
+    // with the wall's position.
+    std::string found;
+    for (int i = 0; i < 300 && found.empty(); ++i) {
+        x_display::Run({"xdotool", "search", "--onlyvisible", "--name", "Position"}, env, &found);
+        if (found.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (found.empty()) {
+        x_display::Wait_Exit(wall, 1);
+        FAIL() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
+    }
+    // Let the main screen draw itself before the picture is taken.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const std::string window = found.substr(0, found.find('\n'));
+    std::string title;
+    x_display::Run({"xdotool", "getwindowname", window}, env, &title);
+    EXPECT_EQ(title.rfind(" Position ", 0), 0u) << title;
+
+    const std::string dump = BIN + "/window_startup.xwd";
+    ASSERT_EQ(x_display::Run({"xwd", "-silent", "-id", window, "-out", dump}, env, nullptr), 0);
+    x_display::Picture shot;
+    ASSERT_TRUE(x_display::Read_Xwd(dump, &shot));
+    EXPECT_EQ(shot.width, 1024);
+    EXPECT_EQ(shot.height, 768);
+    EXPECT_TRUE(x_display::Write_Png(BIN + "/window_startup.png", shot));
+    // A drawn screen, not an empty window: the button bar and the work
+    // area bring several colours.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3)
+        colours.insert((uint32_t(shot.rgb[i]) << 16) | (uint32_t(shot.rgb[i + 1]) << 8) | shot.rgb[i + 2]);
+    EXPECT_GE(colours.size(), 3u);
+
+    // The close request asks "Aktuelle Bearbeitung abbrechen?" in the
+    // window; Enter gives its default answer, yes, and the run ends
+    // without saving.
+    ASSERT_EQ(x_display::Run({close_request, "close", window}, env, nullptr), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    x_display::Run({"xdotool", "key", "--window", window, "Return"}, env, nullptr);
+    EXPECT_EQ(x_display::Wait_Exit(wall, 20000), 0) << test_support::Read_Bytes(log);
+    const std::string said = test_support::Read_Bytes(log);
+    EXPECT_NE(said.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(job + "/DEMO_01.RBL.tmp"));
+}
+
+}  // namespace
