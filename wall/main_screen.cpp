@@ -23,6 +23,7 @@
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/listing_driver.h"
+#include "wall/option_sheets.h"
 #include "wall/print_control.h"
 #include "wall/startup.h"
 
@@ -402,11 +403,11 @@ int Edit_Main_Screen() {
         switch (code) {
         case CODE_LOADS: Not_Built("load sheet"); break;
         case CODE_MATERIAL:
-            Not_Built("material sheet");
+            Edit_Material(The_Wall_Model.options, Norm_Code());
             Update_Slab_Material();
             break;
         case CODE_PRINT_CONTROL: Edit_Print_Control(&The_Wall_Model.print_control); break;
-        case CODE_CHECK_PARAMETERS: Not_Built("check-parameter sheet"); break;
+        case CODE_CHECK_PARAMETERS: Edit_Check_Parameters(The_Wall_Model.options); break;
         case CODE_CALC_VIEW:
         case CODE_CALC_PRINT: Calculate_And_Show(code); break;
         case CODE_HELP: Helpview("global_ktr_101"); break;

@@ -1,0 +1,543 @@
+// The checks page of the design options (see masonry/options_pages.h).
+// Rows stand 23 pixels apart; check boxes start 40 pixels right of the
+// page's left edge, symbols at +120 with their lowered index at +128, edit
+// fields at +145, notes on a light band from half the page width.
+#include "masonry/options_pages.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "annex/active_annex.h"
+#include "annex/standards.h"
+#include "dialog/view.h"
+#include "listing/finish_dialog.h"
+#include "masonry/options_sheet.h"
+#include "material/masonry_material.h"
+#include "material/masonry_values.h"
+#include "material/unit_catalogue.h"
+#include "platform/gui_library.h"
+
+namespace {
+
+enum {
+    ROW = 23,
+    BOX_X = 40,
+    SYMBOL_X = 120,
+    INDEX_X = 128,
+    EDIT_X = 145,
+    INDENT = 20,
+};
+
+int always_on = 1;
+int buckling_mode0_on = 0;
+int buckling_mode1_on = 0;
+int creep_value_on = 0;
+
+// The validators as change callbacks of the field added last.
+int Cb_Non_Negative(void *v) { Clamp_Non_Negative(static_cast<double *>(v)); return 0; }
+int Cb_Pressure(void *v) { Clamp_Pressure_Factor(static_cast<double *>(v)); return 0; }
+int Cb_Zeta(void *v) { Clamp_Zeta(static_cast<double *>(v)); return 0; }
+int Cb_Slenderness(void *v) { Clamp_Limit_Slenderness(static_cast<double *>(v)); return 0; }
+
+struct Page {
+    int view, x, y, width;
+    int colour;          // labels and texts
+    bool bands;          // coloured bands behind headings
+
+    int Note_X() const { return x + (width < 451 ? 225 : width / 2); }
+
+    void Heading(const char *text, bool main_heading)
+    {
+        if (bands) {
+            const int c = main_heading ? Nearest_RGB_Color(26, 187, 196)
+                                       : Nearest_RGB_Color(203, 248, 235);
+            View_Add_Rectangle(view, x, y - 15, x + width, y + 6, c);
+        }
+        View_Add_Text(view, x + 10, y, text, Font_Title, colour, 0);
+        y += ROW;
+    }
+    // A note at the right of the current row (notes are always black).
+    void Note(const char *text)
+    {
+        View_Add_Rectangle(view, Note_X(), y - 15, x + width, y + 6,
+                           Nearest_RGB_Color(234, 244, 215));
+        View_Add_Text(view, Note_X() + 4, y, text, Font_Label, BLACK_CI, 0);
+    }
+    void Box(int dx, const char *label, int *value, int *enabled = &always_on)
+    {
+        View_Add_Checkbox(view, x + dx, y, label, Font_Label, colour, value, enabled);
+    }
+    void Radio(int dx, const char *label, int own, int *variable)
+    {
+        View_Add_Radio(view, x + dx, y, label, Font_Label, colour, own, variable, &always_on);
+    }
+    void Text(int dx, const char *text, int font = 0)
+    {
+        View_Add_Text(view, x + dx, y, text, font ? font : Font_Label, colour, 0);
+    }
+    // A symbol with its lowered index.
+    void Symbol(const char *symbol, const char *index)
+    {
+        Text(SYMBOL_X, symbol);
+        if (index) View_Add_Text(view, x + INDEX_X, y + 3, index, Font_Label_2, colour, 0);
+    }
+    void Edit(int dx, double *value, const char *format, View_Change_Callback check,
+              int *enabled = &always_on, int edit_colour = -1)
+    {
+        View_Add_Float_Edit(view, x + dx, y, value, format, 0,
+                            edit_colour < 0 ? colour : edit_colour, enabled);
+        if (check) View_Set_Change_Callback(view, check);
+    }
+    // x of the gap after the first n characters of a text drawn at dx.
+    int Gap(int dx, const char *text, int n) const { return dx + Text_Prefix_Width(text, n); }
+    void Next(int step = ROW) { y += step; }
+};
+
+// "Nachweis (DIN 1053-100)" and the like.
+std::string With_Norm(const char *text, int ec6)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "%s (%s)", text,
+                  Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
+    return line;
+}
+
+} // namespace
+
+void Draw_Checks_Page(int view, int *x, int *y, int width)
+{
+    Options_Page_State &s = *Options_State();
+    const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
+    const int national = ec6 ? Get_EC6_Params()->national_rules : 0;
+    const int mode = Get_Options_Sheet_Mode();
+    Page pg{view, *x, *y, width, Get_Options_Text_Colour(),
+            Get_Options_Text_Colour() == BLACK_CI};
+
+    pg.Heading(With_Norm("Nachweis", ec6).c_str(), true);
+    pg.Box(BOX_X, "bei zentrischer und exzentrischer Druckbeanspruchung", &s.check_compression);
+    pg.Next();
+    if (!ec6 && mode == 0) {
+        pg.Box(BOX_X + INDENT, "einer ungewollten Horizontallast", &s.check_unintended_horizontal,
+               &s.check_compression);
+        pg.Note("nicht EC 6");
+        pg.Next();
+    } else {
+        s.check_unintended_horizontal = 0;
+    }
+    pg.Box(BOX_X, "der Knicksicherheit", &s.check_buckling);
+    pg.Next();
+    s.oblique_bending = s.check_compression ? 1 : 0;
+    s.combined_check = s.check_compression && s.check_buckling ? 1 : 0;
+    if (mode == 0) {
+        pg.Box(BOX_X, "der Teilflächenpressung", &s.check_partial_area);
+        pg.Next();
+    } else {
+        s.check_partial_area = 0;
+    }
+    pg.Box(BOX_X, "bei Schubbeanspruchung", &s.check_shear);
+    pg.Next();
+    s.check_flexural_tension = 0;
+    pg.Box(BOX_X, "der Mindestauflast für windbeanspruchte Außenwände", &s.check_minimum_load);
+    pg.Next();
+    s.check_basement = 0;
+    if (mode == 0) {
+        pg.Box(BOX_X, "der planmäßigen Exzentrizitäten (GZG)", &s.check_planned_eccentricity);
+        if (ec6) pg.Note("nur NA-DE");
+        pg.Next();
+    } else {
+        s.check_planned_eccentricity = 0;
+    }
+    s.check_edge_strain = 0;
+    s.ignore_tension = 0;
+
+    if (ec6 && national == 1 && (s.check_shear || s.check_buckling)) {
+        pg.Heading("Abmessungen der Mauersteine", false);
+        struct { const char *symbol, *index; double *value; const char *note; } rows[] = {
+            {"l", "St", &s.block_length, "Steinlänge (lst = 0  ê  lst für 2DF)"},
+            {"h", "St", &s.block_height, "Steinhöhe (hst = 0  ê  hst für 2DF)"},
+            {"ü", "St", &s.bond_overlap, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)"},
+        };
+        for (const auto &r : rows) {
+            pg.Symbol(r.symbol, r.index);
+            pg.Edit(EDIT_X, r.value, "%8.0f", Cb_Non_Negative);
+            pg.Text(EDIT_X + 66, "mm");
+            pg.Note(r.note);
+            pg.Next();
+        }
+    }
+
+    if (s.check_buckling) {
+        pg.Heading("Knicksicherheitsnachweis", false);
+        if (s.buckling_value < 0.001 && !s.centred_bearing) {
+            pg.Box(BOX_X, ec6 ? "flächig aufgelagerte Massivdecke/Stahlbetondecke"
+                              : "flächig aufgelagerte Massivdecke",
+                   &s.slab_full_bearing);
+            pg.Next();
+        }
+        buckling_mode0_on = s.buckling_mode == 0;
+        buckling_mode1_on = s.buckling_mode == 1;
+        pg.Radio(BOX_X, "Knicklänge", 0, &s.buckling_mode);
+        pg.Symbol("h", "k");
+        pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode0_on);
+        pg.Text(EDIT_X + 66, "\xFA");   // raised dot
+        View_Add_Text(view, pg.x + EDIT_X + 72, pg.y, "h", Font_Label, pg.colour, 0);
+        View_Add_Text(view, pg.x + EDIT_X + 80, pg.y + 3, "w", Font_Label_2, pg.colour, 0);
+        pg.Note("Knicklänge (h  = 0  ê  h   nach Norm)");
+        pg.Next(21);
+        pg.Radio(BOX_X, "Knickbeiwert", 1, &s.buckling_mode);
+        pg.Symbol("\xBB", nullptr);
+        pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode1_on);
+        pg.Note("Knickbeiwert (╗  = 0  ê  ╗  nach Norm)");
+        pg.Next();
+        pg.Box(BOX_X, "Kriechen", &s.creep_on);
+        if (s.creep_on) {
+            pg.Symbol("\xDA", "\xEC");
+            pg.Edit(EDIT_X, &s.creep_value, "%8.3f", Cb_Non_Negative);
+            pg.Note("Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
+            pg.Next(21);
+            const bool from_library = s.creep_value < 0.001;
+            creep_value_on = !from_library;
+            if (from_library) {
+                double lambda_c = 0.0;
+                Masonry_Creep_Values(s.block_kind, s.mortar_group, &lambda_c);
+                s.limit_slenderness = lambda_c;
+            }
+            pg.Symbol("\xC5", "c");
+            pg.Edit(EDIT_X, &s.limit_slenderness, "%8.0f", Cb_Slenderness, &creep_value_on);
+            pg.Note(from_library ? "Grenzschlankheit (┼   nach Norm)"
+                                 : "Grenzschlankheit (┼   ≥ 10)");
+        }
+        pg.Next();
+    }
+
+    if (s.check_partial_area) {
+        pg.Heading("Teilflächenpressung", false);
+        pg.Box(BOX_X, "Pressungsfaktor", &s.pressure_factor_on);
+        if (s.pressure_factor_on) {
+            pg.Symbol("\xBA", nullptr);
+            pg.Edit(EDIT_X, &s.pressure_factor, "%8.3f", Cb_Pressure);
+            pg.Note("Pressungsfaktor ≥ 1");
+        } else {
+            pg.Note("nach Norm");
+        }
+        pg.Next();
+    }
+
+    if (s.check_shear && ec6 && national == 1) {
+        pg.Heading("Schubnachweis", false);
+        pg.Box(BOX_X, "Elementmauerwerk", &s.element_masonry);
+        pg.Next();
+    }
+
+    pg.Heading(With_Norm("Schnittgrößenermittlung", ec6).c_str(), true);
+    pg.Text(BOX_X, "Berechnung");
+    pg.Box(BOX_X + 100, "senkrecht", &s.plane_perpendicular);
+    pg.Box(BOX_X + 200, "parallel", &s.plane_parallel);
+    pg.Text(BOX_X + 290, "zur Wandebene");
+    pg.Next();
+    int box = BOX_X;
+    if (!ec6) {
+        pg.Radio(BOX_X, "Vereinfachte Berechnung der Knotenmomente (5%-Regel)", 1,
+                 &s.node_moment_rule);
+        pg.Note("nicht EC 6");
+        pg.Next(21);
+        pg.Radio(BOX_X, "Genauere Berechnung der Knotenmomente aus Deckenbelastung", 0,
+                 &s.node_moment_rule);
+        pg.Next();
+        box += INDENT;
+    } else {
+        s.node_moment_rule = 0;
+    }
+    pg.Box(box, "Ständige Last stets belastend wirkend", &s.permanent_unfavourable);
+    {
+        const char *tail = "(└     = └      )";
+        const int tx = box + 20 + Text_Prefix_Width("Ständige Last stets belastend wirkend", 37) + 8;
+        pg.Text(tx, tail);
+        View_Add_Text(view, pg.x + tx + Text_Prefix_Width(tail, 2), pg.y + 3, "G,inf", Font_Label_2,
+                      pg.colour, 0);
+        View_Add_Text(view, pg.x + tx + Text_Prefix_Width(tail, 10), pg.y + 3, "G,sup",
+                      Font_Label_2, pg.colour, 0);
+    }
+    if (ec6) pg.Note("nur NA-DE");
+    pg.Next();
+    pg.Box(box, "Halbe Nutzlast wie ständige Last ansetzen", &s.half_live_load_permanent);
+    if (ec6) pg.Note("nur NA-DE");
+    pg.Next();
+    pg.Box(box, "Deckenauflagerung zentrieren (keine Knotenmomente)", &s.centred_bearing);
+    if (s.centred_bearing) {
+        pg.Next(21);
+        pg.Radio(box + 20, "oben und unten", 1, &s.centred_bearing);
+        pg.Radio(box + 160, "oben", 2, &s.centred_bearing);
+        pg.Radio(box + 240, "unten", 3, &s.centred_bearing);
+        s.slab_full_bearing = 0;
+    }
+    pg.Next();
+    pg.Box(box, "Kein vertikaler Abtrag der Deckenlasten (keine Lagerkräfte)",
+           &s.no_vertical_slab_transfer);
+    pg.Next();
+    if (s.node_moment_rule == 0) {
+        pg.Box(box, "Gelenkige Deckenlagerung außen", &s.hinged_outer_bearing);
+        if (s.hinged_outer_bearing) {
+            pg.Next(21);
+            pg.Radio(box + 20, "links und rechts", 1, &s.hinged_outer_bearing);
+            pg.Radio(box + 160, "links", 2, &s.hinged_outer_bearing);
+            pg.Radio(box + 240, "rechts", 3, &s.hinged_outer_bearing);
+        }
+        pg.Next();
+    }
+    pg.Box(box, "Veränderliche Last stets belastend wirkend", &s.variable_unfavourable);
+    {
+        const char *tail = "(└   > 0)";
+        const int tx = box + 20 + Text_Prefix_Width("Veränderliche Last stets belastend wirkend", 42) + 8;
+        pg.Text(tx, tail);
+        View_Add_Text(view, pg.x + tx + Text_Prefix_Width(tail, 2), pg.y + 3, "Q", Font_Label_2,
+                      pg.colour, 0);
+    }
+    if (ec6) pg.Note("nur NA-DE");
+    pg.Next();
+
+    pg.Text(BOX_X, "Umlagerung der Windlasten senkrecht auf die oben und unten gelagerte Wand");
+    pg.Next(21);
+    pg.Radio(BOX_X, "standard (oben und unten gelenkig gelagert)", 0, &s.restraint_on);
+    pg.Next(21);
+    pg.Radio(BOX_X, "    ", 1, &s.restraint_on);
+    {
+        const char *text = "oben            %      unten            %  eingespannt";
+        const int tx = BOX_X + 60;
+        pg.Text(tx, text);
+        const int field_colour = s.restraint_on ? pg.colour : DGREY_CI;
+        pg.Edit(pg.Gap(tx, text, 5), &s.restraint_top, "%3.0lf", Cb_Non_Negative, &s.restraint_on,
+                field_colour);
+        pg.Edit(pg.Gap(tx, text, 29), &s.restraint_bottom, "%3.0lf", Cb_Non_Negative,
+                &s.restraint_on, field_colour);
+    }
+    pg.Next();
+    if (ec6) {
+        s.partial_bearing_on = 0;
+        pg.Box(BOX_X, "Außenwand: Dämmstreifen wandinnenseitig", &s.insulation_on);
+        if (s.insulation_on) {
+            const char *text = ", Breite                cm";
+            const int tx = BOX_X + 20 + Text_Prefix_Width("Außenwand: Dämmstreifen wandinnenseitig", 39);
+            pg.Text(tx, text);
+            pg.Edit(pg.Gap(tx, text, 9), &s.insulation_width, "%5.1lf", Cb_Non_Negative);
+        }
+        pg.Next();
+    }
+    pg.Box(BOX_X, "Wandfuß exzentrisch lagern", &s.foot_eccentricity_on);
+    if (s.foot_eccentricity_on) {
+        const char *text = "um                cm";
+        const int tx = BOX_X + 20 + Text_Prefix_Width("Wandfuß exzentrisch lagern", 26) + 8;
+        pg.Text(tx, text);
+        pg.Edit(pg.Gap(tx, text, 3), &s.foot_eccentricity, "%5.1lf", nullptr);
+    }
+    pg.Next();
+    pg.Box(BOX_X, "Wandkopflasten: Exzentrische Lasten wirken auch am Wandfuß", &s.head_share_on);
+    if (s.head_share_on) {
+        pg.Next(21);
+        const char *text = "zu                %";
+        pg.Text(BOX_X + 20, text);
+        pg.Edit(pg.Gap(BOX_X + 20, text, 3), &s.head_share, "%5.0lf", nullptr);
+    }
+    pg.Next();
+    pg.Box(BOX_X, "Knotenmomente nicht reduzieren", &s.node_moments_unreduced);
+    pg.Next();
+    *y = pg.y;
+}
+
+
+// --- The material page --------------------------------------------------------
+
+namespace {
+
+int material_values_on = 0;   // the material fields are typed only with free parameters
+
+const char *const Mortar_Kinds[3] = {"Normalmauermörtel", "Leichtmauermörtel", "Dünnbettmörtel   "};
+// The mortar sub-lists by mortar kind (normal, lightweight, thin-bed).
+const char *const Mortar_Subs[3][5] = {
+    {"I", "II", "IIa", "III", "IIIa"}, {"LM21", "LM36"}, {"DM"}};
+const int Mortar_Sub_Counts[3] = {5, 2, 1};
+
+// The entries of a name list, all black but for the grey index given.
+std::vector<View_List_Item> Name_List(const char *(*name)(int), int count, int grey = -1)
+{
+    std::vector<View_List_Item> items;
+    for (int i = 0; i < count; i++) items.push_back({i == grey ? DGREY_CI : BLACK_CI, name(i)});
+    return items;
+}
+
+// Lists handed to the view must outlive the page build: kept here until
+// the next build.
+std::vector<View_List_Item> kinds, sorts, classes, mortars, catalogue, mortar_kinds, mortar_subs;
+
+} // namespace
+
+void Draw_Material_Page(int view, int *x, int *y, int width)
+{
+    Update_Masonry_Material();
+    Options_Page_State &s = *Options_State();
+    const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
+    const int national = ec6 ? Get_EC6_Params()->national_rules : 0;
+    Page pg{view, *x, *y, width, Get_Options_Text_Colour(),
+            Get_Options_Text_Colour() == BLACK_CI};
+    const int blue = BLUE_CI;
+
+    kinds = Name_List(Masonry_Kind_Name, MASONRY_KIND_COUNT);
+    sorts = Name_List(Masonry_Sort_Name, MASONRY_SORT_COUNT);
+    classes = Name_List(Masonry_Sfk_Name, MASONRY_SFK_COUNT);
+    mortars = Name_List(Masonry_Mortar_Name, MASONRY_MORTAR_COUNT, MORTAR_I);
+    mortar_kinds.clear();
+    for (const char *k : Mortar_Kinds) mortar_kinds.push_back({BLACK_CI, k});
+    const int mk = s.mortar_kind >= 0 && s.mortar_kind < 3 ? s.mortar_kind : 0;
+    mortar_subs.clear();
+    for (int i = 0; i < Mortar_Sub_Counts[mk]; i++) mortar_subs.push_back({BLACK_CI, Mortar_Subs[mk][i]});
+
+    pg.Heading(With_Norm("Baustoff", ec6).c_str(), true);
+    bool approved = false;
+    pg.Radio(10, "spezifiziertes Mauerwerk", 1, &s.masonry_mode);
+    if (ec6 && s.masonry_mode == 1) pg.Note("nur für deutsche Normen verfügbar");
+    pg.Next();
+    if (s.masonry_mode == 1) {
+        const int count = s.block_kind >= 0 && s.block_kind < UNIT_KIND_COUNT
+                              ? Unit_Catalogue_Slots[s.block_kind] : 0;
+        // The entry texts are copied: Get_Unit_Entry hands out one record.
+        static std::vector<std::string> codes;
+        codes.clear();
+        for (int i = 0; i < count; i++) codes.push_back(Get_Unit_Entry(s.block_kind, i)->code);
+        catalogue.clear();
+        for (const std::string &c : codes) catalogue.push_back({BLACK_CI, c.c_str()});
+        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 22, MASONRY_KIND_COUNT,
+                      &s.block_kind, &always_on);
+        View_Add_List(view, pg.x + 220, pg.y, catalogue.data(), Font_Label, 10, count,
+                      &s.catalogue_slot, &always_on);
+        pg.Text(320, "SFK");
+        View_Add_List(view, pg.x + 350, pg.y, classes.data(), Font_Label, 4, MASONRY_SFK_COUNT,
+                      &s.strength_class, &always_on);
+        if (ec6) pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
+        pg.Next(21);
+        const Unit_Catalogue_Entry *entry = Get_Unit_Entry(s.block_kind, s.catalogue_slot);
+        approved = entry->approval_flag != 0;
+        View_Add_Text(view, pg.x + 30, pg.y, entry->name, Font_Label_2, pg.colour, 0);
+        pg.Next();
+        if (ec6) {
+            pg.Box(30, "Verbandsmauerwerk", &s.bonded_masonry);
+            pg.Next();
+            s.block_group_index = 0;
+        }
+        if (approved) {
+            View_Add_Rectangle(view, pg.x + 30, pg.y - 15, pg.x + width - 10, pg.y + 27,
+                               Nearest_RGB_Color(255, 255, 160));
+            View_Add_Text(view, pg.x + 34, pg.y, "Mauerwerk nach allgemeiner bauaufsichtlicher Zulassung",
+                          Font_Label, blue, 0);
+            pg.Next(21);
+            View_Add_Text(view, pg.x + 34, pg.y, "Bitte überprüfen Sie die vorgeschlagenen Parameter !",
+                          Font_Label, blue, 0);
+            pg.Next();
+        } else {
+            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 18, 3,
+                          &s.mortar_kind, &always_on);
+            View_Add_List(view, pg.x + 200, pg.y, mortar_subs.data(), Font_Label, 5,
+                          Mortar_Sub_Counts[mk], &s.mortar_sub_index, &always_on);
+            pg.Box(280, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
+            pg.Next();
+            View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
+                          Font_Label, blue, 0);
+            pg.Next();
+        }
+    }
+    pg.Radio(10, "typisiertes Mauerwerk", 0, &s.masonry_mode);
+    if (ec6 && s.masonry_mode == 0) pg.Note("nur für deutsche Normen verfügbar");
+    pg.Next();
+    if (s.masonry_mode == 0) {
+        struct { const char *label; std::vector<View_List_Item> *items; int count, *value; } rows[] = {
+            {"Steinsorte", &kinds, MASONRY_KIND_COUNT, &s.block_kind},
+            {"Steinart", &sorts, MASONRY_SORT_COUNT, &s.block_sort},
+            {"Steinfestigkeitsklasse", &classes, MASONRY_SFK_COUNT, &s.strength_class},
+            {"Mörtelgruppe", &mortars, MASONRY_MORTAR_COUNT, &s.mortar_group},
+        };
+        for (const auto &r : rows) {
+            pg.Text(30, r.label);
+            View_Add_List(view, pg.x + 210, pg.y, r.items->data(), Font_Label, 22, r.count, r.value,
+                          &always_on);
+            if (r.value == &s.block_kind && ec6) pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
+            if (r.value == &s.mortar_group) pg.Box(400, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
+            pg.Next();
+        }
+        if (ec6) s.block_group_index = 0;
+        View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
+                      Font_Label, blue, 0);
+        pg.Next();
+    }
+    pg.Radio(10, "freie Parameter", 2, &s.masonry_mode);
+    if (s.masonry_mode == 2 && ec6 && national == 0)
+        pg.Note("Eingabe für nicht-deutsche Normen erforderlich !");
+    pg.Next();
+
+    material_values_on = s.masonry_mode == 2;
+    const int value_colour = approved ? blue : pg.colour;
+    struct { const char *label, *symbol, *index; double *value; const char *format; } values[] = {
+        {"Mauerwerksdruckfestigkeit", "f", "k", &s.fk, "%8.2f"},
+        {"Elastizitätsmodul", "E", "M", &s.e_modulus, "%8.1f"},
+        {"Steindruckfestigkeit", "f", "bk", &s.fbk, "%8.2f"},
+        {"Steinzugfestigkeit", "f", "bz", &s.fbz, "%8.2f"},
+        {"Haftscherfestigkeit", "f", "vk0", &s.fvk0, "%8.2f"},
+    };
+    auto value_row = [&](const char *label, const char *symbol, const char *index, double *value,
+                         const char *format) {
+        View_Add_Text(view, pg.x + 30, pg.y, label, Font_Label, value_colour, 0);
+        View_Add_Text(view, pg.x + 250, pg.y, symbol, Font_Label, value_colour, 0);
+        View_Add_Text(view, pg.x + 258, pg.y + 3, index, Font_Label_2, value_colour, 0);
+        View_Add_Float_Edit(view, pg.x + 290, pg.y, value, format, 0, value_colour, &material_values_on);
+        View_Add_Text(view, pg.x + 360, pg.y, "MN/m²", Font_Label, value_colour, 0);
+    };
+    for (const auto &v : values) {
+        value_row(v.label, v.symbol, v.index, v.value, v.format);
+        pg.Next();
+    }
+    if (s.masonry_mode == 2 || approved) {
+        pg.Box(30, "Stoßfuge unvermörtelt", &s.head_joint_unmortared, &material_values_on);
+        pg.Next();
+    }
+    if (ec6 && national == 0) {
+        value_row("Biegefestigkeit (Bruch parallel)", "f", "xk1", &s.fxk1, "%8.2f");
+        pg.Note("nicht NA-DE");
+        pg.Next();
+        value_row("Biegefestigkeit (Bruch senkrecht)", "f", "xk2", &s.fxk2, "%8.2f");
+        pg.Note("nicht NA-DE");
+        pg.Next();
+    } else {
+        s.fxk1 = 0.0;
+        s.fxk2 = 0.0;
+    }
+
+    pg.Heading(With_Norm("Materialsicherheit", ec6).c_str(), false);
+    pg.Radio(10, "automatisch", 0, &s.gamma_situation);
+    pg.Next();
+    pg.Radio(10, "selbstdefiniert", 3, &s.gamma_situation);
+    pg.Next();
+    if (s.gamma_situation == 3) {
+        if (ec6 && national == 0) {
+            pg.Symbol("\xC0", "M");
+            pg.Edit(EDIT_X, &s.gamma, "%8.2f", nullptr);
+            pg.Note("Sicherheitsbeiwert");
+            pg.Next();
+        } else {
+            pg.Symbol("\xC0", "M0");
+            pg.Edit(EDIT_X, &s.gamma, "%8.2f", nullptr);
+            pg.Note("Sicherheitsbeiwert (Grundwert)");
+            pg.Next();
+            pg.Symbol("\xC1", nullptr);
+            pg.Edit(EDIT_X, &s.zeta, "%8.3f", Cb_Zeta);
+            pg.Note(ec6 ? "Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)   nur NA-DE"
+                        : "Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
+            pg.Next();
+        }
+    }
+    *y = pg.y;
+}
+
+void Reset_Options_Pages()
+{
+    buckling_mode0_on = buckling_mode1_on = creep_value_on = material_values_on = 0;
+}

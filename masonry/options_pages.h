@@ -1,0 +1,22 @@
+// The design-option pages drawn into a view area of the dialog toolkit: the
+// checks page (which checks run and the parameters of the checks and of the
+// internal-force calculation) and the material page.  Both edit the one
+// Options_Page_State (masonry/options_sheet.h) and are rebuilt in every
+// pass of their host sheet's loop.  The layout built is the wall program's
+// (application number 101); the widgets only other programs show are not
+// drawn.
+#pragma once
+
+// Appends the checks page at (*x, *y) of the view, page width in pixels,
+// and returns in *y the y below the page.  Values whose widget the layout
+// leaves out are set as the layout rules say (e.g. oblique bending follows
+// the compression check).
+void Draw_Checks_Page(int view, int *x, int *y, int width);
+
+// Appends the material page ("Baustoff") at (*x, *y): catalogue unit,
+// typed masonry or free values, and the masonry safety factor.  Calls
+// Update_Masonry_Material first; returns in *y the y below the page.
+void Draw_Material_Page(int view, int *x, int *y, int width);
+
+// For tests: the page's own enable flags as at program start.
+void Reset_Options_Pages();
