@@ -489,7 +489,7 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         View_Add_Text(view, pg.x + 250, pg.y, symbol, Font_Label, value_colour, 0);
         View_Add_Text(view, pg.x + 258, pg.y + 3, index, Font_Label_2, value_colour, 0);
         View_Add_Float_Edit(view, pg.x + 290, pg.y, value, format, 0, value_colour, &material_values_on);
-        View_Add_Text(view, pg.x + 360, pg.y, "MN/m²", Font_Label, value_colour, 0);
+        View_Add_Text(view, pg.x + 375, pg.y, "MN/m²", Font_Label, value_colour, 0);
     };
     for (const auto &v : values) {
         value_row(v.label, v.symbol, v.index, v.value, v.format);

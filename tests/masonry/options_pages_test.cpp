@@ -1,0 +1,160 @@
+// The option pages' rules on the edit state: the values a page sets when
+// its widget is absent or follows another (compression, centred bearing,
+// EC 6), the creep limit taken from the library, the free parameters under
+// EC 6 without national rules, and the page height growing with sections.
+#include "masonry/options_pages.h"
+
+#include <gtest/gtest.h>
+
+#include "annex/active_annex.h"
+#include "dialog/view.h"
+#include "listing/finish_dialog.h"
+#include "masonry/options_sheet.h"
+#include "material/masonry_material.h"
+#include "material/masonry_values.h"
+#include "platform/gui_library.h"
+
+namespace {
+
+class OptionsPages : public ::testing::Test {
+protected:
+    Masonry_Design_Options record{};
+    int view = -1;
+    void SetUp() override
+    {
+        Reset();
+        Init_Grafik_Mode();
+        Init_Finish_Dialog();
+        Set_Design_Norm_Index(NORM_DIN_1053_100);
+        Init_Masonry_Options(&record);
+        view = View_Create(10, 10, 600, 500, 0, 1);
+        ASSERT_GE(view, 0);
+    }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        View_Reset_For_Tests();
+        Gui_Reset();
+        Reset_Finish_Dialog_Settings();
+        Reset_Options_Sheet_Module();
+        Reset_Options_Pages();
+        Reset_Masonry_Options_Module();
+        Reset_Masonry_Norm_Selection();
+        Reset_Annex_State_For_Tests();
+    }
+    int Draw_Checks()
+    {
+        int x = 10, y = 20;
+        View_Clear(view);
+        Draw_Checks_Page(view, &x, &y, 533);
+        EXPECT_EQ(x, 10);
+        return y;
+    }
+    int Draw_Material()
+    {
+        int x = 10, y = 20;
+        View_Clear(view);
+        Draw_Material_Page(view, &x, &y, 483);
+        return y;
+    }
+};
+
+TEST_F(OptionsPages, CompressionDrivesObliqueBendingAndTheCombinedCheck)
+{
+    Load_Options_Sheet(&record);
+    Options_Page_State *s = Options_State();
+    struct { int compression, buckling, oblique, combined; } cases[] = {
+        {1, 1, 1, 1}, {1, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}};
+    for (const auto &c : cases) {
+        s->check_compression = c.compression;
+        s->check_buckling = c.buckling;
+        s->oblique_bending = s->combined_check = 7;
+        Draw_Checks();
+        EXPECT_EQ(s->oblique_bending, c.oblique) << c.compression << c.buckling;
+        EXPECT_EQ(s->combined_check, c.combined) << c.compression << c.buckling;
+        // Never shown in the wall program: always cleared.
+        EXPECT_EQ(s->check_flexural_tension, 0);
+        EXPECT_EQ(s->check_basement, 0);
+        EXPECT_EQ(s->check_edge_strain, 0);
+    }
+}
+
+TEST_F(OptionsPages, CentredBearingClearsTheFullSlabBearing)
+{
+    Load_Options_Sheet(&record);
+    Options_Page_State *s = Options_State();
+    s->slab_full_bearing = 1;
+    s->centred_bearing = 1;
+    Draw_Checks();
+    EXPECT_EQ(s->slab_full_bearing, 0);
+}
+
+TEST_F(OptionsPages, Ec6SetsTheValuesOfItsAbsentWidgets)
+{
+    Set_Design_Norm_Index(NORM_EC6_NAD);
+    Get_EC6_Params()->national_rules = 1;
+    Load_Options_Sheet(&record);
+    Options_Page_State *s = Options_State();
+    s->check_unintended_horizontal = 1;
+    s->node_moment_rule = 1;
+    s->partial_bearing_on = 1;
+    s->check_buckling = 0;
+    s->check_shear = 1;
+    const int with_sizes = Draw_Checks();
+    EXPECT_EQ(s->check_unintended_horizontal, 0);
+    EXPECT_EQ(s->node_moment_rule, 0);
+    EXPECT_EQ(s->partial_bearing_on, 0);
+    // Without shear and buckling the unit-size section (heading and three
+    // rows of 23 pixels) goes, as does the shear section (heading, one row).
+    s->check_shear = 0;
+    EXPECT_EQ(with_sizes - Draw_Checks(), 4 * 23 + 2 * 23);
+}
+
+TEST_F(OptionsPages, LimitSlendernessFollowsTheLibraryWithoutACreepValue)
+{
+    Load_Options_Sheet(&record);
+    Options_Page_State *s = Options_State();
+    s->check_buckling = 1;
+    s->creep_on = 1;
+    s->creep_value = 0.0;
+    s->limit_slenderness = 99.0;
+    Draw_Checks();
+    double lambda_c = 0.0;
+    Masonry_Creep_Values(s->block_kind, s->mortar_group, &lambda_c);
+    EXPECT_DOUBLE_EQ(s->limit_slenderness, lambda_c);
+    s->creep_value = 2.0;
+    s->limit_slenderness = 99.0;
+    Draw_Checks();
+    EXPECT_DOUBLE_EQ(s->limit_slenderness, 99.0);
+}
+
+TEST_F(OptionsPages, MaterialUnderEc6WithoutNationalRulesShowsFreeParameters)
+{
+    Set_Design_Norm_Index(NORM_EC6_NAD);
+    Get_EC6_Params()->national_rules = 0;
+    Load_Options_Sheet(&record);
+    Options_State()->masonry_mode = 0;
+    const int ec6_height = Draw_Material();
+    EXPECT_EQ(Options_State()->masonry_mode, 2);
+    // Under DIN the two flexural rows are absent and their values 0.
+    Reset_Options_Sheet_Module();
+    Set_Design_Norm_Index(NORM_DIN_1053_100);
+    Init_Masonry_Options(&record);
+    record.free_parameters = 1;
+    Load_Options_Sheet(&record);
+    Options_State()->fxk1 = Options_State()->fxk2 = 0.3;
+    const int din_height = Draw_Material();
+    EXPECT_EQ(Options_State()->fxk1, 0.0);
+    EXPECT_EQ(Options_State()->fxk2, 0.0);
+    EXPECT_EQ(ec6_height - din_height, 2 * 23);
+}
+
+TEST_F(OptionsPages, SelfDefinedSafetyAddsTheGammaAndZetaRows)
+{
+    Load_Options_Sheet(&record);
+    const int automatic = Draw_Material();
+    Options_State()->gamma_situation = 3;
+    EXPECT_EQ(Draw_Material() - automatic, 2 * 23);
+}
+
+} // namespace
