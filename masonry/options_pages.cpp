@@ -4,6 +4,8 @@
 // fields at +145, notes on a light band from half the page width.
 #include "masonry/options_pages.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -537,7 +539,103 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
     *y = pg.y;
 }
 
+// --- The stand-alone sheet ----------------------------------------------------
+
+namespace {
+
+enum { SA_OK = 1, SA_BREAK = 2, SA_STORE_CLOSE = 3, SA_VIEW = 100, SA_TAB_BASE = 10000 };
+
+bool sheet_placed = false;
+int sheet_centre_x = 0, sheet_centre_y = 0;
+int selected_tab = 1;                 // kept for the run
+int kept_scroll_x = 0, kept_scroll_y = 0;
+
+} // namespace
+
+int Draw_Options_Page(int view)
+{
+    View_Clear(view);
+    if (!Options_State()->design_on) return 0;
+    const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
+    const int width = Get_Options_Page_Width();
+    View_Add_Rectangle(view, 0, 0, width + 30, 30, Nearest_RGB_Color(26, 187, 196));
+    char title[160];
+    std::snprintf(title, sizeof title, "Nachweise nach %s",
+                  Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
+    View_Add_Text(view, 10, 20, title, Font_Title, WHITE_CI, 0);
+    int x = 12, y = 45;
+    Draw_Material_Page(view, &x, &y, width + 15);
+    Draw_Checks_Page(view, &x, &y, width + 15);
+    View_Finish(view);
+    return 0;
+}
+
+int Edit_Masonry_Options(Masonry_Design_Options *p)
+{
+    assert(p != nullptr);
+    if (!sheet_placed) {
+        sheet_centre_x = NPIXEL_X / 2;
+        sheet_centre_y = NPIXEL_Y / 2;
+        sheet_placed = true;
+    }
+    const int w = 519, h = std::min(NPIXEL_Y - 30, 600);
+    int x1 = sheet_centre_x - w / 2, x2 = x1 + w - 1;
+    int y1 = sheet_centre_y - h / 2, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    sheet_centre_x = x1 + w / 2;
+    sheet_centre_y = y1 + h / 2;
+
+    Set_Options_Sheet_Title("Mauerwerk");
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, Get_Options_Sheet_Title(), 10, 1);
+    Load_Options_Sheet(p);
+    Add_Single_Button_to_PS(x1 + 30, y2 - 28, 1, SA_BREAK, 0, &PS_BREAK_PICTURE);
+    Add_Single_Button_to_PS(x2 - 50, y2 - 28, 1, SA_OK, 0, &PS_OK_PICTURE);
+    Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 28, "_BEAM_1_KTROPS");
+    const int reg = Add_Register_to_PS(x1 + 8, y1 + 30, x2 - 8, y2 - 40, y1 + 52);
+    Add_Member_to_Register(reg, x1 + 10, x1 + 110, SA_TAB_BASE + 1, 1);
+    Set_Windows_Break_Button(SA_BREAK);
+    const int vx1 = x1 + 12, vy1 = y1 + 56, vx2 = x2 - 12, vy2 = y2 - 44;
+    const int area = Add_Escape_Area_to_PS(vx1, vy1, vx2, vy2, 0, SA_VIEW);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    const int view = View_Create(vx1, vy1, vx2, vy2, 0, 1);
+    Activate_Prop_Sheet();
+
+    selected_tab = 1;   // the one tab there is
+    Draw_Options_Page(view);
+    if (kept_scroll_x > 0 || kept_scroll_y > 0) {
+        View_Set_Scroll_Fraction(view, 0.0, 0.0);
+        View_Scroll_By(view, &kept_scroll_x, &kept_scroll_y);
+        kept_scroll_x = kept_scroll_y = 0;
+    }
+    int result = 0;
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code > SA_TAB_BASE) {
+            selected_tab = code - SA_TAB_BASE;
+            Draw_Options_Page(view);
+            continue;
+        }
+        if (code == SA_OK || code == SA_STORE_CLOSE) {
+            Store_Options_Sheet(p);
+            result = code == SA_OK ? 1 : 2;
+            break;
+        }
+        if (code == SA_BREAK) break;
+        if (code == SA_VIEW) {
+            View_Handle_Events(view);
+            Draw_Options_Page(view);
+        }
+    }
+    View_Get_Scroll_Position(view, &kept_scroll_x, &kept_scroll_y);
+    View_Close_Sheet(view, &sheet_centre_x, &sheet_centre_y);
+    return result;
+}
+
 void Reset_Options_Pages()
 {
     buckling_mode0_on = buckling_mode1_on = creep_value_on = material_values_on = 0;
+    sheet_placed = false;
+    sheet_centre_x = sheet_centre_y = 0;
+    selected_tab = 1;
+    kept_scroll_x = kept_scroll_y = 0;
 }

@@ -158,3 +158,51 @@ TEST_F(OptionsPages, SelfDefinedSafetyAddsTheGammaAndZetaRows)
 }
 
 } // namespace
+
+#include "../test_support.h"
+#include "platform/event_queue.h"
+
+namespace {
+
+// The stand-alone sheet, 519 x 600 on the 1024 x 768 screen: (253, 84) to
+// (771, 683); its view from (265, 140); break at (283, 655), OK at (721, 655).
+class StandAloneSheet : public OptionsPages {
+protected:
+    void SetUp() override
+    {
+        OptionsPages::SetUp();
+        View_Reset_For_Tests();
+        test_support::Fail_On_Dry_Queue();
+    }
+    void TearDown() override
+    {
+        Queue_Reset();
+        Prop_Sheets_Reset();
+        OptionsPages::TearDown();
+    }
+    // "freie Parameter" of the material page drawn from (12, 45): row 229, x 22.
+    static void Choose_Free_Parameters() { test_support::Push_Click(265 + 22 - 13, 140 + 229 - 3); }
+};
+
+TEST_F(StandAloneSheet, EditedAndConfirmed)
+{
+    Choose_Free_Parameters();
+    test_support::Push_Click(729, 663);
+    ASSERT_EQ(Edit_Masonry_Options(&record), 1);
+    EXPECT_EQ(record.free_parameters, 1);
+    EXPECT_STREQ(Get_Options_Sheet_Title(), "Mauerwerk");
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+TEST_F(StandAloneSheet, EditedAndCancelledChangesNothing)
+{
+    const Masonry_Design_Options before = record;
+    Choose_Free_Parameters();
+    test_support::Push_Click(291, 663);
+    ASSERT_EQ(Edit_Masonry_Options(&record), 0);
+    EXPECT_EQ(record.free_parameters, before.free_parameters);
+    EXPECT_EQ(record.catalogue_unit, before.catalogue_unit);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+} // namespace
