@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,32 @@ struct Page {
         View_Add_Float_Edit(view, x + dx, y, value, format, 0,
                             edit_colour < 0 ? colour : edit_colour, enabled);
         if (check) View_Set_Change_Callback(view, check);
+    }
+    // A check box followed by a text with lowered indices, each placed
+    // after the given count of the text's characters.
+    struct Index_Mark { int after; const char *index; };
+    void Box_With_Tail(int dx, const char *label, int *value, const char *tail,
+                       std::initializer_list<Index_Mark> marks)
+    {
+        Box(dx, label, value);
+        const int tx = dx + 20 + Text_Prefix_Width(label, static_cast<int>(std::strlen(label))) + 8;
+        Text(tx, tail);
+        for (const Index_Mark &m : marks)
+            View_Add_Text(view, x + tx + Text_Prefix_Width(tail, m.after), y + 3, m.index,
+                          Font_Label_2, colour, 0);
+    }
+    // On the next row: the radios 1, 2 and 3 of a switch whose check box
+    // stands at dx.
+    void Three_Radios(int dx, std::initializer_list<const char *> labels, int *variable)
+    {
+        Next(21);
+        assert(labels.size() == 3);
+        const int offsets[3] = {20, 160, 240};
+        int own = 1;
+        for (const char *label : labels) {
+            Radio(dx + offsets[own - 1], label, own, variable);
+            ++own;
+        }
     }
     // x of the gap after the first n characters of a text drawn at dx.
     int Gap(int dx, const char *text, int n) const { return dx + Text_Prefix_Width(text, n); }
@@ -252,16 +279,8 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     } else {
         s.node_moment_rule = 0;
     }
-    pg.Box(box, "Ständige Last stets belastend wirkend", &s.permanent_unfavourable);
-    {
-        const char *tail = "(└     = └      )";
-        const int tx = box + 20 + Text_Prefix_Width("Ständige Last stets belastend wirkend", 37) + 8;
-        pg.Text(tx, tail);
-        View_Add_Text(view, pg.x + tx + Text_Prefix_Width(tail, 2), pg.y + 3, "G,inf", Font_Label_2,
-                      pg.colour, 0);
-        View_Add_Text(view, pg.x + tx + Text_Prefix_Width(tail, 10), pg.y + 3, "G,sup",
-                      Font_Label_2, pg.colour, 0);
-    }
+    pg.Box_With_Tail(box, "Ständige Last stets belastend wirkend", &s.permanent_unfavourable,
+                     "(└     = └      )", {{2, "G,inf"}, {10, "G,sup"}});
     if (ec6) pg.Note("nur NA-DE");
     pg.Next();
     pg.Box(box, "Halbe Nutzlast wie ständige Last ansetzen", &s.half_live_load_permanent);
@@ -269,10 +288,7 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     pg.Next();
     pg.Box(box, "Deckenauflagerung zentrieren (keine Knotenmomente)", &s.centred_bearing);
     if (s.centred_bearing) {
-        pg.Next(21);
-        pg.Radio(box + 20, "oben und unten", 1, &s.centred_bearing);
-        pg.Radio(box + 160, "oben", 2, &s.centred_bearing);
-        pg.Radio(box + 240, "unten", 3, &s.centred_bearing);
+        pg.Three_Radios(box, {"oben und unten", "oben", "unten"}, &s.centred_bearing);
         s.slab_full_bearing = 0;
     }
     pg.Next();
@@ -282,21 +298,12 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     if (s.node_moment_rule == 0) {
         pg.Box(box, "Gelenkige Deckenlagerung außen", &s.hinged_outer_bearing);
         if (s.hinged_outer_bearing) {
-            pg.Next(21);
-            pg.Radio(box + 20, "links und rechts", 1, &s.hinged_outer_bearing);
-            pg.Radio(box + 160, "links", 2, &s.hinged_outer_bearing);
-            pg.Radio(box + 240, "rechts", 3, &s.hinged_outer_bearing);
+            pg.Three_Radios(box, {"links und rechts", "links", "rechts"}, &s.hinged_outer_bearing);
         }
         pg.Next();
     }
-    pg.Box(box, "Veränderliche Last stets belastend wirkend", &s.variable_unfavourable);
-    {
-        const char *tail = "(└   > 0)";
-        const int tx = box + 20 + Text_Prefix_Width("Veränderliche Last stets belastend wirkend", 42) + 8;
-        pg.Text(tx, tail);
-        View_Add_Text(view, pg.x + tx + Text_Prefix_Width(tail, 2), pg.y + 3, "Q", Font_Label_2,
-                      pg.colour, 0);
-    }
+    pg.Box_With_Tail(box, "Veränderliche Last stets belastend wirkend", &s.variable_unfavourable,
+                     "(└   > 0)", {{2, "Q"}});
     if (ec6) pg.Note("nur NA-DE");
     pg.Next();
 
@@ -321,7 +328,7 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
         pg.Box(BOX_X, "Außenwand: Dämmstreifen wandinnenseitig", &s.insulation_on);
         if (s.insulation_on) {
             const char *text = ", Breite                cm";
-            const int tx = BOX_X + 20 + Text_Prefix_Width("Außenwand: Dämmstreifen wandinnenseitig", 39);
+            const int tx = BOX_X + 20 + Text_Prefix_Width("Außenwand: Dämmstreifen wandinnenseitig", 39) + 8;
             pg.Text(tx, text);
             pg.Edit(pg.Gap(tx, text, 9), &s.insulation_width, "%5.1lf", Cb_Non_Negative);
         }

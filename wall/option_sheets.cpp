@@ -1,8 +1,6 @@
 // The check-parameter and material sheets (see wall/option_sheets.h).
 #include "wall/option_sheets.h"
 
-#include <algorithm>
-
 #include "dialog/view.h"
 #include "masonry/options_pages.h"
 #include "masonry/options_sheet.h"
@@ -10,16 +8,10 @@
 #include "material/masonry_strength.h"
 #include "material/unit_catalogue.h"
 #include "platform/gui_library.h"
+#include "wall/sheet_frame.h"
 
 namespace {
 
-enum { CODE_BREAK = 1, CODE_OK = 2, CODE_VIEW = 20 };
-
-// A remembered place on the screen, first its centre.
-struct Sheet_Centre {
-    bool placed = false;
-    int x = 0, y = 0;
-};
 Sheet_Centre checks_centre, material_centre;
 
 typedef void (*Page_Draw)(int view, int *x, int *y, int width);
@@ -29,43 +21,8 @@ typedef void (*Page_Draw)(int view, int *x, int *y, int width);
 int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const char *help,
                       int max_width, Sheet_Centre *centre, Page_Draw draw)
 {
-    if (!centre->placed) {
-        centre->x = NPIXEL_X / 2;
-        centre->y = NPIXEL_Y / 2;
-        centre->placed = true;
-    }
-    // The frame of the print-control sheet.
-    const int w = std::min(NPIXEL_X, max_width);
-    const int slider = 17;
-    const int content_width = w - 57;
-    int content_height, top_offset;
-    if (NPIXEL_Y < 605) {
-        content_height = NPIXEL_Y - 105;
-        top_offset = -(NPIXEL_Y - 20) / 2;
-    } else {
-        content_height = 500;
-        top_offset = -292;
-    }
-    const int width = content_width + slider + 20;
-    int x1 = centre->x - width / 2, x2 = x1 + width;
-    int y1 = centre->y + top_offset, y2 = y1 + content_height + 84;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    centre->x = x1 + width / 2;
-    centre->y = y1 - top_offset;
-
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 10, 1);
-    const int cancel = Add_Single_Button_to_PS(x1 + 30, y2 - 28, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
-    Add_Single_Button_to_PS(x2 - 50, y2 - 28, 1, CODE_OK, 0, &PS_OK_PICTURE);
-    Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 28, help);
-    Move_Mouse_Cursor_to_Button_of_PS(cancel);
-    Set_Prop_Sheet_Edit_Float_Auto_Mode();
-    Set_Windows_Break_Button(CODE_BREAK);
-    const int vx1 = x1 + 10, vy1 = y1 + 40;
-    const int area = Add_Escape_Area_to_PS(vx1, vy1, vx1 + content_width + slider,
-                                           vy1 + content_height, 0, CODE_VIEW);
-    Set_Escape_Area_to_MouseMoveEvent(area, 1);
-    const int view = View_Create(vx1, vy1, vx1 + content_width + slider, vy1 + content_height, 0, 1);
-
+    int content_width = 0;
+    const int view = Open_View_Sheet(max_width, title, help, centre, &content_width);
     Load_Options_Sheet(options);
     Set_Options_Text_Colour(Nearest_RGB_Color(160, 60, 50));
     Activate_Prop_Sheet();
@@ -77,13 +34,13 @@ int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const 
         draw(view, &x, &y, content_width);
         View_Finish(view);
         const int code = Edit_Prop_Sheet();
-        if (code == CODE_OK) {
+        if (code == SHEET_CODE_OK) {
             Store_Options_Sheet(options);
             result = 1;
             break;
         }
-        if (code == CODE_BREAK) break;
-        if (code == CODE_VIEW) View_Handle_Events(view);
+        if (code == SHEET_CODE_BREAK) break;
+        if (code == SHEET_CODE_VIEW) View_Handle_Events(view);
     }
     View_Close_Sheet(view, &centre->x, &centre->y);
     return result;

@@ -10,17 +10,16 @@
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
+#include "wall/sheet_frame.h"
 
 Print_Control_Copies Print_Control_Work;
 
 namespace {
 
-bool centre_placed = false;
-int centre_x = 0, centre_y = 0;
+Sheet_Centre centre;
 int remark_request = 0;
 int always_on = 1;
 
-enum { CODE_BREAK = 1, CODE_OK = 2, CODE_VIEW = 20 };
 
 // The wrap width of the remark text on the sheet, in characters.
 const size_t REMARK_WRAP = 110;
@@ -181,43 +180,7 @@ int Remark_Line_Count(const char *text) {
 }
 
 int Edit_Print_Control(Print_Control_Block *block) {
-    if (!centre_placed) {
-        centre_x = NPIXEL_X / 2;
-        centre_y = NPIXEL_Y / 2;
-        centre_placed = true;
-    }
-    const int w = std::min(NPIXEL_X, 540);
-    // The rows with every sub-row shown reach beyond 500 pixels in this
-    // layer's font, so the view always scrolls vertically.
-    const int slider = 17;
-    int content_width, content_height, top_offset;
-    if (NPIXEL_Y < 605) {
-        content_width = w - 57;
-        content_height = NPIXEL_Y - 105;
-        top_offset = -(NPIXEL_Y - 20) / 2;
-    } else {
-        content_width = w - 57;
-        content_height = 500;
-        top_offset = -292;
-    }
-    const int width = content_width + slider + 20;
-    int x1 = centre_x - width / 2, x2 = x1 + width;
-    int y1 = centre_y + top_offset, y2 = y1 + content_height + 84;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    centre_x = x1 + width / 2;
-    centre_y = y1 - top_offset;
-
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "AUSDRUCKSTEUERUNG", 10, 1);
-    const int cancel = Add_Single_Button_to_PS(x1 + 30, y2 - 28, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
-    Add_Single_Button_to_PS(x2 - 50, y2 - 28, 1, CODE_OK, 0, &PS_OK_PICTURE);
-    Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 28, "ktr101_druck");
-    Move_Mouse_Cursor_to_Button_of_PS(cancel);
-    Set_Prop_Sheet_Edit_Float_Auto_Mode();
-    Set_Windows_Break_Button(CODE_BREAK);
-    const int vx1 = x1 + 10, vy1 = y1 + 40;
-    const int area = Add_Escape_Area_to_PS(vx1, vy1, vx1 + content_width + slider, vy1 + content_height, 0, CODE_VIEW);
-    Set_Escape_Area_to_MouseMoveEvent(area, 1);
-    const int view = View_Create(vx1, vy1, vx1 + content_width + slider, vy1 + content_height, 0, 1);
+    const int view = Open_View_Sheet(540, "AUSDRUCKSTEUERUNG", "ktr101_druck", &centre, nullptr);
 
     Load_Print_Control(block);
     remark_request = 0;
@@ -233,21 +196,20 @@ int Edit_Print_Control(Print_Control_Block *block) {
         }
         Draw_Sheet(view, block);
         const int code = Edit_Prop_Sheet();
-        if (code == CODE_OK) {
+        if (code == SHEET_CODE_OK) {
             Store_Print_Control(block);
             result = 1;
             break;
         }
-        if (code == CODE_BREAK) break;
-        if (code == CODE_VIEW) View_Handle_Events(view);
+        if (code == SHEET_CODE_BREAK) break;
+        if (code == SHEET_CODE_VIEW) View_Handle_Events(view);
     }
-    View_Close_Sheet(view, &centre_x, &centre_y);
+    View_Close_Sheet(view, &centre.x, &centre.y);
     return result;
 }
 
 void Print_Control_Reset_For_Tests() {
     Print_Control_Work = Print_Control_Copies{};
-    centre_placed = false;
-    centre_x = centre_y = 0;
+    centre = Sheet_Centre{};
     remark_request = 0;
 }
