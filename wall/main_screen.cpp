@@ -23,6 +23,7 @@
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/listing_driver.h"
+#include "wall/load_sheet.h"
 #include "wall/print_control.h"
 #include "wall/startup.h"
 
@@ -400,7 +401,7 @@ int Edit_Main_Screen() {
         Store_Main_Screen_Copies(&The_Wall_Model);
 
         switch (code) {
-        case CODE_LOADS: Not_Built("load sheet"); break;
+        case CODE_LOADS: Edit_Load_Sheet(&The_Wall_Model, The_Wall_Model.situation, The_Wall_Model.support_kind); break;
         case CODE_MATERIAL:
             Not_Built("material sheet");
             Update_Slab_Material();
