@@ -691,10 +691,11 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
 
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "BELASTUNG", 11, 1);
     static const char *const CAPTIONS[4] = {"Deckenlasten", "Wandkopflasten", "Windlasten", "Sonstige Lasten"};
-    for (int i = 0; i < 4; i++) Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, CAPTIONS[i], Font_Label, 0);
     const int reg = Add_Register_to_PS(left + 10, top + 40, left + view_w + 22 + slider, top + view_h + 76, top + 64);
     for (int i = 0; i < 4; i++)
         Add_Member_to_Register(reg, left + 10 + 120 * i, left + 10 + 120 * (i + 1), CODE_TAB + i, i == last_tab);
+    // The captions over the register's tabs.
+    for (int i = 0; i < 4; i++) Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, CAPTIONS[i], Font_Label, 0);
     const int cancel = Add_Single_Button_to_PS(left + 30, bottom - 28, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
     Add_Single_Button_to_PS(right - 50, bottom - 28, 1, CODE_OK, 0, &PS_OK_PICTURE);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 28, "ktr101_last");

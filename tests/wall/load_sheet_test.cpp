@@ -204,3 +204,50 @@ TEST(LoadTableRows, KindAndCategoryNormalised) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wind tool confirmed for the transverse side recomputes only the sides
+// in tool mode: the longitudinal side typed by hand keeps its values.  A
+// " --" leading action comes back as the entry above it.
+TEST_F(LoadSheet, WindToolForOneSideKeepsTheTypedSide) {
+    Reset_Wall_Model_Module();
+    Wall_Model &m = The_Wall_Model;
+    m.support_kind = 2;
+    m.situation = 0;
+    m.storey_height[1] = 3.2;
+    m.wall_length = 4.8;
+    m.wind_on = 1;
+    m.wind_kind = 3;
+    m.wind_mode_transverse = 1;
+    m.wind_mode_longitudinal = 2;
+    m.wind_pressure_longitudinal = 1.5;
+    m.wind_suction_longitudinal = -1.25;
+    m.lead_action = 3;   // list position 4, " --"
+    Click(146 + 10 + 240 + 60, 74 + 52);   // "Windlasten"
+    View_Click(84, 198);                   // "Windparameter\nbearbeiten", transverse
+    // In the wind tool (its view at (133, 158), 757 x 482): q_b no longer
+    // from the zone, 0.50 typed, then its OK.
+    Click(133 + 22, 158 + 95);
+    Click(133 + 135, 158 + 95);
+    Queue_Push({EVENT_MOUSE_MOVE, 133 + 135, 158 + 95, 0, ""});
+    Type("0.50");
+    Click(133 + 757 - 40 + 15, 158 + 482 - 33 + 15);
+    View_Click(650, 480);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&m, 0, 2), 1);
+    // q_ref 0.50, "Binnenland", the 4.8 m x 3.2 m wall 6..9.2 m high on the
+    // 18 m building, one strip and zone each way:
+    // pressure 0.8 * 1.7 * 0.50 * 1.5^0.37 = 0.8 * 0.85 * 1.161860 = 0.790065 kN/m²
+    // suction -0.8 * 1.7 * 0.50 * 1.2^0.37 = -0.8 * 0.85 * 1.069786 = -0.727455 kN/m²
+    EXPECT_NEAR(m.wind_pressure_transverse, 0.790065, 5e-6);
+    EXPECT_NEAR(m.wind_suction_transverse, -0.727455, 5e-6);
+    EXPECT_EQ(m.wind_mode_longitudinal, 2);
+    EXPECT_DOUBLE_EQ(m.wind_pressure_longitudinal, 1.5);
+    EXPECT_DOUBLE_EQ(m.wind_suction_longitudinal, -1.25);
+    EXPECT_EQ(m.wind_on, 1);
+    EXPECT_EQ(m.lead_action, 2);   // " E "
+    Reset_Wall_Model_Module();
+}
+
+}  // namespace
