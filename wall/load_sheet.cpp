@@ -77,6 +77,12 @@ const Situation_Slabs SITUATION_SLABS[9] = {
     {{0, 0, 1}, 1},   // 8
 };
 
+int view_width = 700, view_height = 500;
+
+void Picture(int view, const char *name, int x1, int y1, int x2, int y2) {
+    View_Add_Bitmap(view, Private_Picture_Path(name).c_str(), x1, y1, x2, y2, -1);
+}
+
 int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 
 // The kind list and, for a variable action, the category list right of it.
@@ -458,7 +464,22 @@ void Draw_Other_Tab(int view) {
             }
             y += 22;
         }
-        const int top = y + 10;
+        // The picture of the kind, with the table's column headings; the
+        // table starts 5 pixels below it.
+        int top;
+        if (kind == 1) {
+            Picture(view, "bmp101\\ktr_101_lst3.bmp", 120, 244, 510, 374);
+            top = 379;
+        } else if (kind == 2) {
+            if (w.load_pad_on)
+                Picture(view, "bmp101\\ktr_101_lst4a.bmp", 120, 264, 510, 374);
+            else
+                Picture(view, "bmp101\\ktr_101_lst4.bmp", 120, 244, 510, 374);
+            top = 379;
+        } else {
+            Picture(view, "bmp101\\ktr_101_lst6.bmp", 120, 200, 580, 330);
+            top = 335;
+        }
         Row_Table_Move(tables[T_BEAM], top, 110);
         last_row_y = top;
         Row_Table_Draw(tables[T_BEAM]);
@@ -469,8 +490,9 @@ void Draw_Other_Tab(int view) {
                       &always_on);
     int Y2 = Y + 25;
     if (w.parallel_on) {
-        Row_Table_Move(tables[T_PAR], Y + 30, 110);
-        last_row_y = Y + 30;
+        Picture(view, "bmp101\\ktr_101_lst7.bmp", 120, Y + 10, 580, Y + 125);
+        Row_Table_Move(tables[T_PAR], Y + 130, 110);
+        last_row_y = Y + 130;
         Row_Table_Draw(tables[T_PAR]);
         Y2 = last_row_y + 45;
     }
@@ -480,7 +502,11 @@ void Draw_Other_Tab(int view) {
                                     : "Horizontallasten senkrecht zur Wandebene",
                       Font_Title, BLACK_CI, &w.perpendicular_on, &always_on);
     if (w.perpendicular_on) {
-        Row_Table_Move(tables[T_PERP], Y2 + 30, 110);
+        if (free_standing)
+            Picture(view, "bmp101\\ktr_101_lst5.bmp", 120, Y2 + 10, 510, Y2 + 110);
+        else
+            Picture(view, "bmp101\\ktr_101_lst5a.bmp", 120, Y2 + 10, 580, Y2 + 125);
+        Row_Table_Move(tables[T_PERP], Y2 + (free_standing ? 115 : 130), 110);
         Row_Table_Draw(tables[T_PERP]);
     }
 }
@@ -488,6 +514,7 @@ void Draw_Other_Tab(int view) {
 void Draw_Wind_Tab(int view) {
     Work &w = work;
     Serve_Wind();
+    Picture(view, "bmp101\\ktr_WindReg.bmp", 60, 60, 530, 386);
     const int kinds_shown = 4;
     View_Add_List(view, 350, 95, KINDS, Font_Label, 7, kinds_shown, &w.wind_kind, &always_on);
     if (w.wind_kind == 1) w.wind_kind = 3;
@@ -525,6 +552,7 @@ void Draw_Tab(int view, int tab) {
     View_Clear(view);
     switch (tab) {
     case TAB_SLAB:
+        Picture(view, "bmp101\\ktr_101_lst1.bmp", 20, 0, view_width, view_height + 216);
         View_Add_Text(view, 385, 25, "Deckenbreite", Font_Label, BLACK_CI, 0);
         View_Add_Float_Edit(view, 475, 25, &work.slab_width, "%6.3f", Font_Label, BLACK_CI, &always_on);
         View_Set_Change_Callback(view, Clamp_Small_To_Zero);
@@ -533,6 +561,7 @@ void Draw_Tab(int view, int tab) {
         Row_Table_Draw(tables[T_SLAB]);
         break;
     case TAB_HEAD: {
+        Picture(view, "bmp101\\ktr_101_lst2a.bmp", 20, 0, view_width, view_height + 216);
         static const char *const NOTE[4] = {"Ist die Lasteinzugslänge der", "Vertikallast kleiner als die",
                                             "Wandlänge, wirkt die Last", "über die gesamte Wandlänge."};
         for (int i = 0; i < 4; i++) View_Add_Text(view, 490, 36 + 14 * i, NOTE[i], Font_Label_2, BLUE_CI, 0);
@@ -683,6 +712,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
         view_w = w - 40, view_h = 500, sheet_h = 621, slider = 0;
     }
     const int sheet_w = view_w + 32 + slider;
+    view_width = view_w;
+    view_height = view_h;
     int left = centre_x - sheet_w / 2, top = centre_y - sheet_h / 2;
     int right = left + sheet_w - 1, bottom = top + sheet_h - 1;
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);

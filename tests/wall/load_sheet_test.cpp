@@ -105,7 +105,7 @@ TEST_F(LoadSheet, EditedAndCancelledChangesNothing) {
     View_Click(650, 480);
     // "Sonstige Lasten", whose drawing writes its rows into the model.
     Click(146 + 10 + 360 + 60, 74 + 52);
-    View_Click(125, 228);   // a row appended to the perpendicular table
+    View_Click(125, 328);   // a row appended to the perpendicular table
     Cancel();
     ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 0);
     EXPECT_EQ(model.slab_load_count, 1);
@@ -256,14 +256,14 @@ TEST_F(LoadSheet, WindToolForOneSideKeepsTheTypedSide) {
 namespace {
 
 // The same row appended on "Sonstige Lasten" and confirmed: the table's top
-// lies at 145 + 25 + 30 without beams and parallel loads, its append button
+// lies at 145 + 25 + 130 below its picture without beams and parallel loads, its append button
 // under the one row.  The new row is the template: "ständig", 16 blanks.
 TEST_F(LoadSheet, PerpendicularRowAppendedAndConfirmed) {
     model.perpendicular_on = 1;
     model.perpendicular_count = 1;
     model.perpendicular_loads[0].value_2 = 2;
     Click(146 + 10 + 360 + 60, 74 + 52);
-    View_Click(125, 228);
+    View_Click(125, 328);
     Confirm();
     ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
     ASSERT_EQ(model.perpendicular_count, 2);
