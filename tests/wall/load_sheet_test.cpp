@@ -274,3 +274,31 @@ TEST_F(LoadSheet, PerpendicularRowAppendedAndConfirmed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A girder with a load pad is stored with no eccentricity whatever the
+// hidden field held; setting "Träger" while "Unterzüge" is set clears
+// "Unterzüge" (kept, the first set box would win).
+TEST_F(LoadSheet, BeamKindsAndTheLoadPad) {
+    model.beam_kind = 2;
+    model.load_pad_on = 1;
+    model.beam_eccentricity = 3;
+    model.pad_fk = 4.5;
+    Click(146 + 10 + 360 + 60, 74 + 52);   // "Sonstige Lasten"
+    View_Click(650, 480);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    EXPECT_EQ(model.beam_kind, 2);
+    EXPECT_EQ(model.beam_eccentricity, 0);
+    EXPECT_DOUBLE_EQ(model.pad_fk, 4.5);
+
+    model.beam_kind = 1;
+    Click(146 + 10 + 360 + 60, 74 + 52);
+    View_Click(40 - 13, 100 - 3);   // "Träger"
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    EXPECT_EQ(model.beam_kind, 2);
+}
+
+}  // namespace
