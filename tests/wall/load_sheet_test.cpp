@@ -302,3 +302,31 @@ TEST_F(LoadSheet, BeamKindsAndTheLoadPad) {
 }
 
 }  // namespace
+
+namespace {
+
+// A head row whose end load differs from its start by less than 0.001
+// starts with the switch on: 60 typed as p_za sets p_ze to 60 as well.
+TEST_F(LoadSheet, HeadRowEndLoadFollowsItsStart) {
+    model.head_load_count = 1;
+    std::strcpy(model.head_loads[0].name, "Kopf");
+    model.head_loads[0].kind = 2;
+    model.head_loads[0].p_za = 20;
+    model.head_loads[0].p_ze = 20.0004;
+    model.head_loads[0].e_z = 0.05;
+    Click(146 + 10 + 120 + 60, 74 + 52);   // "Wandkopflasten"
+    // p_za of the first row (view x 5 + 259, row y 194 + 10).
+    View_Click(274, 204);
+    Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 274, VIEW_Y + 204, 0, ""});
+    Type("60");
+    View_Click(650, 480);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    ASSERT_EQ(model.head_load_count, 1);
+    EXPECT_DOUBLE_EQ(model.head_loads[0].p_za, 60);
+    EXPECT_DOUBLE_EQ(model.head_loads[0].p_ze, 60);
+    EXPECT_DOUBLE_EQ(model.head_loads[0].e_z, 0.05);
+    EXPECT_STREQ(model.head_loads[0].name, "Kopf            ");
+}
+
+}  // namespace
