@@ -98,7 +98,7 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     const int level_ok = r->level >= 0 && r->level < 3 && acts.level_acts[r->level];
     int *enabled = level_ok ? &always_on : &never_on;
     const int grey = grey_colour();
-    // The entries are built per row: their colours follow the wall.
+    // The colours follow the wall's situation, the same for every row.
     static View_List_Item levels[3], spans[3];
     for (int i = 0; i < 3; i++) {
         levels[i] = {acts.level_acts[i] ? BLACK_CI : grey, LEVELS[i]};

@@ -330,3 +330,19 @@ TEST_F(LoadSheet, HeadRowEndLoadFollowsItsStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a wall of the lower storey (situation 6) the slab "Decke j" does not
+// act: its row is disabled but for the level list, so the typed load is not
+// taken.
+TEST_F(LoadSheet, SlabRowThatDoesNotActIsDisabled) {
+    Edit_First_Q("9");
+    View_Click(650, 480);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 6, 1), 1);
+    EXPECT_DOUBLE_EQ(model.slab_loads[0].q, 5);
+    EXPECT_EQ(model.slab_loads[0].level, 1);
+}
+
+}  // namespace
