@@ -725,8 +725,6 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     const int reg = Add_Register_to_PS(left + 10, top + 40, left + view_w + 22 + slider, top + view_h + 76, top + 64);
     for (int i = 0; i < 4; i++)
         Add_Member_to_Register(reg, left + 10 + 120 * i, left + 10 + 120 * (i + 1), CODE_TAB + i, i == last_tab);
-    // The captions over the register's tabs.
-    for (int i = 0; i < 4; i++) Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, CAPTIONS[i], Font_Label, 0);
     const int cancel = Add_Single_Button_to_PS(left + 30, bottom - 28, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
     Add_Single_Button_to_PS(right - 50, bottom - 28, 1, CODE_OK, 0, &PS_OK_PICTURE);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 28, "ktr101_last");
@@ -784,6 +782,9 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     int shown_tab = -1;
     for (;;) {
         Draw_Funny_Text_to_PS(left + 540, top + 52, "Leiteinwirkung", Font_Label, 0);
+        // The captions over the register's tabs, which the register covers
+        // when it is drawn.
+        for (int i = 0; i < 4; i++) Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, CAPTIONS[i], Font_Label, 0);
         if (redraw || shown_tab != last_tab) {
             Draw_Tab(view, last_tab);
             shown_tab = last_tab;

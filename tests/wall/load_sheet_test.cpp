@@ -93,6 +93,12 @@ TEST_F(LoadSheet, SlabRowEditedAndConfirmed) {
     const long title = shot.Pixel(500, 81), face = shot.Pixel(VIEW_X + 650, VIEW_Y + 470);
     EXPECT_TRUE((title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
     EXPECT_EQ(face, 0xFFFFFF) << std::hex << face;
+    // The slab picture's heading "Bezeichnung" over the name column (view
+    // x 52, baseline 208).
+    int ink = 0;
+    for (int y = VIEW_Y + 198; y <= VIEW_Y + 208; y++)
+        for (int x = VIEW_X + 52; x < VIEW_X + 52 + 88; x++) ink += shot.Pixel(x, y) == 0;
+    EXPECT_GT(ink, 40);
 }
 
 TEST_F(LoadSheet, EditedAndCancelledChangesNothing) {
