@@ -352,3 +352,20 @@ TEST_F(LoadSheet, SlabRowThatDoesNotActIsDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed side with both values 0 is switched off by the check, and the wind
+// with it when the other side is off too.
+TEST_F(LoadSheet, TypedWindSideWithoutValuesIsSwitchedOff) {
+    model.wind_on = 1;
+    model.wind_mode_longitudinal = 2;
+    model.wind_pressure_longitudinal = 0.0005;
+    model.wind_suction_longitudinal = -0.0009;
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    EXPECT_EQ(model.wind_mode_longitudinal, 0);
+    EXPECT_EQ(model.wind_on, 0);
+}
+
+}  // namespace
