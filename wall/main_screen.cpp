@@ -23,6 +23,7 @@
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/listing_driver.h"
+#include "wall/load_sheet.h"
 #include "wall/option_sheets.h"
 #include "wall/print_control.h"
 #include "wall/startup.h"
@@ -91,12 +92,6 @@ int partial_shown = 0;                   // the check box is on the screen
 
 // Fonts of the screen's texts.
 enum { FONT_FIELD = 0 };
-
-// A sheet of the button bar that is not part of this program yet: says so
-// and changes nothing.
-void Not_Built(const char *what) {
-    std::fprintf(stderr, "wall: the %s is not built yet: nothing changed\n", what);
-}
 
 bool Is_Ec6() { return Main_Screen.norm_choice == 1; }
 
@@ -401,7 +396,7 @@ int Edit_Main_Screen() {
         Store_Main_Screen_Copies(&The_Wall_Model);
 
         switch (code) {
-        case CODE_LOADS: Not_Built("load sheet"); break;
+        case CODE_LOADS: Edit_Load_Sheet(&The_Wall_Model, The_Wall_Model.situation, The_Wall_Model.support_kind); break;
         case CODE_MATERIAL:
             Edit_Material(The_Wall_Model.options, Norm_Code());
             Update_Slab_Material();

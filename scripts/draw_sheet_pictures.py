@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the load sheet as 24-bit BMP files under
+data/private/bmp101/: OnOff.bmp, the switch of a wall-head row (14 x 20
+pixels: a rounded track with the knob at the top, "the end load follows the
+start"); the pictures of the tabs, each of the size of the rectangle the
+sheet draws it into, carrying the column headings of the tables below them
+(ktr_101_lst1, lst2a, lst3, lst4, lst4a, lst5, lst5a, lst6, lst7) and the
+labels of the wind tab (ktr_WindReg).  The headings are written in the gui
+layer's own bitmap font, read from platform/font_glyphs.cpp (code page 437).
+
+Only the standard library.  Usage: python3 scripts/draw_sheet_pictures.py
+[output folder]
+"""
+import os
+import re
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WHITE = (255, 255, 255)
+INK = (0, 0, 0)
+RULE = (160, 160, 160)
+
+
+def glyphs():
+    text = open(os.path.join(HERE, '..', 'platform', 'font_glyphs.cpp'), encoding='utf-8').read()
+    rows = re.findall(r'\{((?:0x[0-9A-Fa-f]{2},\s*){12}0x[0-9A-Fa-f]{2})\}', text)
+    assert len(rows) == 256, len(rows)
+    return [[int(v, 16) for v in r.split(',')] for r in rows]
+
+
+GLYPHS = glyphs()
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[WHITE] * w for _ in range(h)]
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def text(self, x, y, s):
+        """Text with its baseline at y, 8 pixels a character."""
+        for i, ch in enumerate(s.encode('cp437')):
+            for r, bits in enumerate(GLYPHS[ch]):
+                for col in range(8):
+                    if (bits >> (7 - col)) & 1:
+                        self.set(x + 8 * i + col, y - 10 + r, INK)
+
+    def rule(self, y):
+        for x in range(self.w):
+            self.set(x, y, RULE)
+
+    def bmp(self):
+        """A bottom-up 4-bit BMP of the canvas's few colours."""
+        palette = [WHITE, INK, RULE]
+        row_size = ((self.w + 1) // 2 + 3) // 4 * 4
+        rows = []
+        for y in reversed(range(self.h)):
+            idx = [palette.index(c) for c in self.px[y]] + [0]
+            row = bytes((idx[x] << 4) | idx[x + 1] for x in range(0, self.w, 2))
+            rows.append(row + b'\x00' * (row_size - len(row)))
+        data = b''.join(rows)
+        table = b''.join(bytes((b, g, r, 0)) for r, g, b in palette + [(0, 0, 0)] * (16 - len(palette)))
+        offset = 54 + len(table)
+        header = struct.pack('<2sIHHI', b'BM', offset + len(data), 0, 0, offset)
+        info = struct.pack('<IiiHHIIiiII', 40, self.w, self.h, 1, 4, 0, len(data), 2835, 2835, 16, 0)
+        return header + info + table + data
+
+FACE = (233, 231, 227)   # the sheet's face; the table paints it behind
+TRACK = (120, 120, 120)
+KNOB = (40, 110, 200)
+
+
+def bmp(width, height, pixel):
+    """A bottom-up 24-bit BMP; pixel(x, y) gives (r, g, b), y from the top."""
+    row_size = (width * 3 + 3) // 4 * 4
+    rows = []
+    for y in reversed(range(height)):
+        row = bytearray()
+        for x in range(width):
+            r, g, b = pixel(x, y)
+            row += bytes((b, g, r))
+        row += b'\x00' * (row_size - len(row))
+        rows.append(bytes(row))
+    data = b''.join(rows)
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    return header + info + data
+
+
+def on_off(x, y):
+    inside_track = 3 <= x <= 10 and 1 <= y <= 18 and not ((x in (3, 10)) and (y in (1, 18)))
+    if not inside_track:
+        return FACE
+    if 4 <= x <= 9 and 2 <= y <= 8:
+        return KNOB
+    return TRACK
+
+
+# Column headings: (x, text) in the picture's own pixels; x is the column's
+# view x less the picture's left edge.
+SLAB = [(32, 'Bezeichnung'), (178, 'Lage'), (254, 'Feld'), (330, 'q kN/m\u00b2'), (396, 'Einwirkung')]
+HEAD = [(32, 'Bezeichnung'), (178, 'px kN/m'), (244, 'pza kN/m'), (324, 'pze'), (390, 'ez m'),
+        (456, 'lz m'), (522, 'Einwirkung')]
+BEAM = [(37, 'Bezeichnung'), (183, 'F kN'), (249, 'Einwirkung')]
+TWO_GIRDERS = [(37, 'Bezeichnung'), (183, 'F1 kN'), (249, 'F2 kN'), (315, 'Einwirkung')]
+PARAPET = [(37, 'Bezeichnung'), (183, 'py kN/m'), (249, 'Einwirkung')]
+PERPENDICULAR = [(37, 'Bezeichnung'), (183, 'py kN/m'), (249, 'h m'), (315, 'Einwirkung')]
+PARALLEL = [(37, 'Bezeichnung'), (183, 'Fx kN'), (249, 'hF m'), (315, 'Einwirkung')]
+
+# (file, width, height, the headings' baseline, headings); the size is the
+# rectangle of the sheet's layout.
+TAB_PICTURES = [
+    ('ktr_101_lst1.bmp', 680, 716, 208, SLAB),
+    ('ktr_101_lst2a.bmp', 680, 716, 186, HEAD),
+    ('ktr_101_lst3.bmp', 390, 130, 124, BEAM),
+    ('ktr_101_lst4.bmp', 390, 130, 124, BEAM),
+    ('ktr_101_lst4a.bmp', 390, 110, 104, BEAM),
+    ('ktr_101_lst6.bmp', 460, 130, 124, TWO_GIRDERS),
+    ('ktr_101_lst5.bmp', 390, 100, 94, PARAPET),
+    ('ktr_101_lst5a.bmp', 460, 115, 109, PERPENDICULAR),
+    ('ktr_101_lst7.bmp', 460, 115, 109, PARALLEL),
+]
+
+# The wind tab's labels, in the picture's pixels (it starts at view (60, 60)).
+WIND = [(12, 95, 'Querbelastung'), (379, 150, 'L\u00e4ngs-'), (379, 163, 'belastung'),
+        (190, 40, 'Einwirkungsart'), (65, 196, 'Druck kN/m\u00b2'), (65, 236, 'Sog kN/m\u00b2'),
+        (270, 251, 'Druck kN/m'), (270, 291, 'Sog kN/m')]
+
+
+def tab_picture(w, h, baseline, headings):
+    c = Canvas(w, h)
+    for x, t in headings:
+        c.text(x, baseline, t)
+    c.rule(h - 2)
+    return c.bmp()
+
+
+def wind_picture():
+    c = Canvas(470, 326)
+    for x, y, t in WIND:
+        c.text(x, y, t)
+    return c.bmp()
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private', 'bmp101')
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, 'OnOff.bmp'), 'wb') as f:
+        f.write(bmp(14, 20, on_off))
+    for name, w, h, baseline, headings in TAB_PICTURES:
+        with open(os.path.join(out, name), 'wb') as f:
+            f.write(tab_picture(w, h, baseline, headings))
+    with open(os.path.join(out, 'ktr_WindReg.bmp'), 'wb') as f:
+        f.write(wind_picture())
+
+
+if __name__ == '__main__':
+    main()
