@@ -14,6 +14,7 @@
 #include "masonry/check_record.h"
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
+#include "tests/hand_forces.h"
 
 namespace test_support {
 
@@ -55,6 +56,27 @@ protected:
         else
             Reset_EC6_Params(ec6);
         Select_Masonry_Norm(22);
+    }
+
+    // A wall of typed masonry (Use_Typed_Masonry) of the given support kind,
+    // thickness (cm), clear height and length (m), on a fully bearing slab
+    // with its load off the centre, without bearing plate; the load planes
+    // and oblique bending as the test asks.
+    Masonry_Design_Options *Typed_Wall(int support, double d_cm, double h, double l,
+                                       int load_planes, int oblique_bending)
+    {
+        rec->support_kind = support;
+        rec->wall_thickness = d_cm;
+        rec->clear_height = h;
+        rec->wall_length = l;
+        Masonry_Design_Options *o = rec->options;
+        Use_Typed_Masonry(o);
+        o->slab_full_bearing = 1;
+        o->centred_bearing = 0;
+        o->load_planes = load_planes;
+        o->oblique_bending = oblique_bending;
+        o->plate_length = o->plate_width = 0.0;
+        return o;
     }
 };
 

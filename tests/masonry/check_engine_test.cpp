@@ -36,20 +36,7 @@ class CheckEngine : public test_support::Check_Record_Test {
 protected:
     // A wall of typed masonry: f_k = 10 MN/m2, E = 10000 MN/m2; compression
     // and buckling requested, nothing else.
-    void Wall(int support, double d_cm, double h, double l)
-    {
-        rec->support_kind = support;
-        rec->wall_thickness = d_cm;
-        rec->clear_height = h;
-        rec->wall_length = l;
-        Masonry_Design_Options *o = rec->options;
-        test_support::Use_Typed_Masonry(o);
-        o->slab_full_bearing = 1;
-        o->centred_bearing = 0;
-        o->load_planes = 0;
-        o->oblique_bending = 1;
-        o->plate_length = o->plate_width = 0.0;
-    }
+    void Wall(int support, double d_cm, double h, double l) { Typed_Wall(support, d_cm, h, l, 0, 1); }
 
     void Rows(const Extreme_Set &set, int short_mode)
     {

@@ -21,20 +21,7 @@ class CheckProtocol : public test_support::Check_Record_Test {
 protected:
     void Use_Norm(bool ec6) { Check_Record_Test::Use_Norm(ec6 ? test_support::EC6_NATIONAL : test_support::DIN); }
 
-    void Wall(int support, double d_cm, double h, double l)
-    {
-        rec->support_kind = support;
-        rec->wall_thickness = d_cm;
-        rec->clear_height = h;
-        rec->wall_length = l;
-        Masonry_Design_Options *o = rec->options;
-        test_support::Use_Typed_Masonry(o);
-        o->slab_full_bearing = 1;
-        o->centred_bearing = 0;
-        o->load_planes = 1;
-        o->oblique_bending = 0;
-        o->plate_length = o->plate_width = 0.0;
-    }
+    void Wall(int support, double d_cm, double h, double l) { Typed_Wall(support, d_cm, h, l, 1, 0); }
 
     // Runs the engine with a listing stream; its text.
     std::string Protocol()

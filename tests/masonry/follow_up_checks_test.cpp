@@ -34,18 +34,9 @@ protected:
     void Wall(Norm norm, int support, double d_cm, double h, double l)
     {
         Use_Norm(norm);
-        rec->support_kind = support;
-        rec->wall_thickness = d_cm;
-        rec->clear_height = h;
-        rec->wall_length = l;
-        Masonry_Design_Options *o = rec->options;
-        test_support::Use_Typed_Masonry(o);
+        Masonry_Design_Options *o = Typed_Wall(support, d_cm, h, l, 0, 0);
         o->check_compression = o->check_buckling = 0;
         o->buckling_value = 1.0;
-        o->slab_full_bearing = 1;
-        o->centred_bearing = 0;
-        o->load_planes = 0;
-        o->oblique_bending = 0;
         o->ignore_fvk0 = o->head_joint_unmortared = 0;
         o->shear_alpha = o->shear_factor_c = 0.0;
         o->plate_length = o->plate_width = o->plate_edge_distance = o->plate_eccentricity = 0.0;
