@@ -324,6 +324,13 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
     if (geteuid() == 0) {
         if (!Exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv";
         prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        // A checkout in a folder that only root may enter (a mktemp -d
+        // folder) keeps nobody from the program and its event script.
+        const std::string probe = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups "
+                                  "/bin/sh -c 'test -r \"$0\" && test -x \"$1\"' '" +
+                                  Events("save_only.events") + "' '" + WALL_BINARY_DIR + "/wall'";
+        if (std::system(probe.c_str()) != 0)
+            GTEST_SKIP() << "the user nobody cannot reach the checkout (a folder only root may enter)";
         chmod((job + "/tmp").c_str(), 0777);
     }
     ASSERT_EQ(chmod(job.c_str(), 0555), 0);
