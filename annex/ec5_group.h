@@ -84,3 +84,55 @@ int Compare_EC5_Params(const EC5_Record* a, const EC5_Record* b);
 
 // Copies every field but the version; nothing for NULL.
 void Copy_EC5_Params(EC5_Record* dst, const EC5_Record* src);
+
+// --- Page of the parameter editor and listing (annex/ec5_page.cpp,
+// annex/ec5_listing.cpp) ---------------------------------------------------
+
+// Rule positions 0 to 8 of registry group 5 for the running application:
+// 0 the page title and lateral-torsional buckling, 1 material factors,
+// 2 kmod, 3 kdef, 4 deflection limits, 5 crack factor, 6 the third
+// serviceability check, 7 the clause table, 8 torsion.  Set by
+// Set_EC5_Rule_Flags; the page and the listing follow them alike.
+extern int EC5_Rule_Flags[9];
+
+// All nine 1; with rule words given (App_Rules_Given) flag i is
+// Rule_Visible(5, i) != 0; otherwise by the application number of the
+// current registry entry: none keeps all, 220 and 242 show 0 to 6 and hide
+// the clause table (242 keeps torsion, 220 hides it), 73 to 76 show only
+// the clause table, every other number all.
+void Set_EC5_Rule_Flags();
+
+// Fills an open view area with the EC 5 page for group: collapsible topic
+// sections over the cells of the picture strip NAD\EC5FarnoNads.bmp and
+// the clause table of EN 1995-1-1, as far as the rule flags show them.
+// Value widgets are bound to group's fields (the group must stay valid
+// until the view is cleared) and enabled only when editable is nonzero;
+// the section switches always work.  NULL group: the section heads only.
+// Returns the result of View_Finish.
+int Build_EC5_Page(int view, EC5_Record* group, int editable);
+
+// One row of the clause table: with a height above 0 (1 counts as 2) the
+// shaded chapter (x 4 .. 56) and explanation (x 200 .. 382) cells from
+// y - 10 to y + height; each non-empty text at x 10, 67, 206 in font.
+// Returns y + height.
+int EC5_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                  const char* explanation, int font);
+
+// Draw callback of the page's picture elements: user points at the cell
+// number 1 to 9 of the strip; the cell is drawn at its own size with its
+// top-left corner at (x, y), the strip's colour 255, 251, 240 transparent.
+// x2 and y2 are ignored; any other cell number, or none, draws nothing.
+void Draw_EC5_Picture(int x, int y, int x2, int y2, void* user);
+
+// Change callback of the clause table's box "cr nach NA-DE anwenden": the
+// group of the latest Build_EC5_Page gets kcr mode 2 when the box is now
+// ticked (value nonzero), 1 when not.  Nothing before the first page.
+int EC5_Kcr_Changed(void* value);
+
+// For tests: every section open again, colours chosen anew, no group.
+void Reset_EC5_Page_For_Tests();
+
+// Writes the EC 5 block of the active annex into a listing (title table,
+// the topic tables, the clause table) as far as the rule flags show them;
+// nothing for a NULL stream.
+void List_EC5_Params(FILE* listing);

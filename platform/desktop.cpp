@@ -192,9 +192,18 @@ const char *CurOb_Privat_Datapath()
     return folder && *folder ? folder : nullptr;
 }
 
+namespace {
+int Test_Application_Number = 0;
+}
+
 int CurOb_Application_Number()
 {
-    return 101;
+    return Test_Application_Number > 0 ? Test_Application_Number : 101;
+}
+
+void Set_Application_Number_For_Tests(int number)
+{
+    Test_Application_Number = number;
 }
 
 void Set_CallSometimesFunc_to_PS(QVS_Call_Sometimes_Fct function)

@@ -142,6 +142,9 @@ void DOSFindClose(DOS_Find_Data *data);
 const char *CurOb_Privat_Datapath();
 // The application number of the running program: 101, the wall program.
 int CurOb_Application_Number();
+// For tests: the number CurOb_Application_Number gives from now on, as a
+// host program of the family would have it (0 or less: 101 again).
+void Set_Application_Number_For_Tests(int number);
 
 // The function that the event loop calls now and then while a sheet waits
 // for input; NULL for none.  The layer only keeps it; the gui layer's event

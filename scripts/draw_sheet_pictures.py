@@ -33,9 +33,10 @@ GLYPHS = glyphs()
 
 
 class Canvas:
-    def __init__(self, w, h):
+    def __init__(self, w, h, background=WHITE):
         self.w, self.h = w, h
-        self.px = [[WHITE] * w for _ in range(h)]
+        self.palette = [background, INK, RULE]
+        self.px = [[background] * w for _ in range(h)]
 
     def set(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
@@ -55,7 +56,7 @@ class Canvas:
 
     def bmp(self):
         """A bottom-up 4-bit BMP of the canvas's few colours."""
-        palette = [WHITE, INK, RULE]
+        palette = self.palette
         row_size = ((self.w + 1) // 2 + 3) // 4 * 4
         rows = []
         for y in reversed(range(self.h)):

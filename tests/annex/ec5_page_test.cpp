@@ -1,0 +1,420 @@
+// The EC 5 page of the parameter editor on scripted sheets: a value typed
+// and confirmed reaches the stored group, a cancelled edit leaves it; the
+// sections by the rule positions (no registry entry, the wall program's
+// registry file, the frame and connection programs); the crack-factor box
+// and its edits; the picture cells; a picture of the page for a person to
+// look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annex/active_annex.h"
+#include "annex/ec5_group.h"
+#include "dialog/view.h"
+#include "dialog/view_internal.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The page's first section line with the title (position 0 shown).
+const int FIRST_SECTION_Y = 45;
+
+class EC5Page : public ::testing::Test {
+protected:
+    std::string exec;
+    void SetUp() override {
+        exec = test_support::Scratch_Dir("ec5_page_exec");  // no registry entry
+        setenv("EXEC", exec.c_str(), 1);
+        setenv("DATA", test_support::Install_Dir().c_str(), 1);
+        setenv("DRAM", test_support::Scratch_Dir("ec5_page_dram").c_str(), 1);
+        Reset_Annex_State_For_Tests();
+        Reset_EC5_Page_For_Tests();
+        Queue_Reset();
+        Prop_Sheets_Reset();
+        View_Reset_For_Tests();
+        test_support::Fail_On_Dry_Queue();
+        Init_Grafik_Mode();
+    }
+    void TearDown() override {
+        View_Reset_For_Tests();
+        Prop_Sheets_Reset();
+        Queue_Reset();
+        Reset_EC5_Page_For_Tests();
+        Set_Application_Number_For_Tests(0);
+        Reset_Annex_State_For_Tests();
+    }
+    void Registry(const std::string& file, const std::string& text) {
+        Reset_Annex_State_For_Tests();
+        fs::create_directories(exec + "/R7-TEST");
+        test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
+        Set_Application_Number_For_Tests(std::stoi(file.substr(3, 4)));  // APPnnnn.DEF
+    }
+    static void Event(const std::string& line) {
+        Script_Event e;
+        ASSERT_EQ(Queue_Parse_Line(line.c_str(), &e), 1) << line;
+        Queue_Push(e);
+    }
+    static void Click(int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        Event("press " + at);
+        Event("release " + at);
+    }
+    // Clicks the field of the view whose baseline starts at content (x, y),
+    // types text and confirms it.
+    // The screen point of content (0, 0) at the view's scroll position.
+    static void Content_Origin(int view, int* ox, int* oy) {
+        int sx = 0, sy = 0;
+        View_Get_Screen_Origin(view, ox, oy);
+        View_Get_Scroll_Position(view, &sx, &sy);
+        *ox -= sx;
+        *oy -= sy;
+    }
+    static void Type_Into(int view, int x, int y, const std::string& text) {
+        int ox = 0, oy = 0;
+        Content_Origin(view, &ox, &oy);
+        Click(ox + x + 10, oy + y - 4);
+        Event("move " + std::to_string(ox + x + 10) + " " + std::to_string(oy + y - 4));
+        for (char c : text) Event(std::string("key '") + c + "'");
+        Event("key enter");
+        Event("key esc");
+    }
+    // Clicks the check box or radio button whose label starts at content
+    // (x, y).
+    static void Click_Choice(int view, int x, int y) {
+        int ox = 0, oy = 0;
+        Content_Origin(view, &ox, &oy);
+        Click(ox + x - 15, oy + y - 4);
+    }
+};
+
+// The host of the page as an annex editor sheet has it: the page edits a
+// working copy of the stored group; only "ok" stores the copy, "abbrechen"
+// drops it.  script runs once the sheet stands, with the page's view and
+// the screen points of the two buttons, and queues the user's events.
+// 1 when confirmed.
+struct Host_Buttons {
+    int ok_x, ok_y, cancel_x, cancel_y;
+};
+int Edit_On_Sheet(EC5_Record* stored, int editable,
+                  const std::function<void(int view, const Host_Buttons& buttons)>& script) {
+    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
+    Add_Escape_Area_to_PS(110, 50, 510, 690, 0, 1);
+    const int page = View_Create(110, 50, 530, 690, 0, 1);
+    Add_Escape_Area_to_PS(110, 700, 510, 730, 0, 2);
+    const int buttons = View_Create(110, 700, 510, 730, 0, 0);
+    Activate_Prop_Sheet();
+    EC5_Record work = *stored;
+    int choice = 0;
+    Build_EC5_Page(page, &work, editable);
+    View_Clear(buttons);
+    View_Add_Clickable_Text(buttons, 10, 20, "abbrechen", 0x1000, Nearest_RGB_Color(0, 0, 0), 0, 0, 1, &choice);
+    View_Add_Clickable_Text(buttons, 300, 20, "ok", 0x1000, Nearest_RGB_Color(0, 0, 0), 0, 0, 2, &choice);
+    View_Finish(buttons);
+    int bx = 0, by = 0;
+    View_Get_Screen_Origin(buttons, &bx, &by);
+    script(page, Host_Buttons{bx + 300 + 4, by + 20 - 4, bx + 10 + 4, by + 20 - 4});
+    while (choice == 0) {
+        switch (Edit_Prop_Sheet()) {
+        case 1:
+            View_Handle_Events(page);
+            Build_EC5_Page(page, &work, editable);  // an edit may change what is enabled
+            break;
+        case 2: View_Handle_Events(buttons); break;
+        default: break;
+        }
+    }
+    View_Destroy(page);
+    View_Destroy(buttons);
+    Undefine_Prop_Sheet();
+    if (choice == 2) Copy_EC5_Params(stored, &work);
+    return choice == 2;
+}
+
+// The texts of a built view.
+std::vector<std::string> Texts(int view) {
+    std::vector<std::string> texts;
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && e->text) texts.push_back(e->text);
+    return texts;
+}
+bool Has_Text(int view, const std::string& text) {
+    for (const std::string& t : Texts(view))
+        if (t == text) return true;
+    return false;
+}
+// A section switch (check box) with the title.
+bool Has_Section(int view, const std::string& title) {
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_CHECKBOX && e->text && title == e->text) return true;
+    return false;
+}
+// The float edit bound to value, or none.
+const View_Element* Edit_Of(int view, const double* value) {
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
+    return nullptr;
+}
+
+TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
+    EC5_Record stored;
+    Preset_EC5_National_Params(&stored);
+    const std::string png = test_support::Scratch_Dir("ec5_page") + "/ec5_page.png";
+    // gamma_M of solid timber, the first field of the material factors.
+    const int confirmed = Edit_On_Sheet(&stored, 1, [&](int view, const Host_Buttons& b) {
+        Type_Into(view, 201, FIRST_SECTION_Y + 49, "1.35");
+        Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+        Click(b.ok_x, b.ok_y);
+    });
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
+    EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
+
+    // Typed, then cancelled: the stored group keeps 1.35.
+    const int cancelled = Edit_On_Sheet(&stored, 1, [&](int view, const Host_Buttons& b) {
+        Type_Into(view, 201, FIRST_SECTION_Y + 49, "1.5");
+        Type_Into(view, 201, FIRST_SECTION_Y + 71, "1.4");  // glulam
+        Click(b.cancel_x, b.cancel_y);
+    });
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
+    EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
+
+    // The page on the screen: the band of the first section in its colour
+    // (205, 254, 244, or the palette's nearest), the ink of the material
+    // picture's heading "Bemessungssituation" (cell 5 at content (16, 58),
+    // its text at (4, 14) of the cell), and the view's background where
+    // the picture is transparent.
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec5_page.png"), &shot));
+    const int ox = 110, oy = 50;  // the page's content origin on the screen
+    const long band = shot.Pixel(ox + 300, oy + FIRST_SECTION_Y - 10);
+    EXPECT_GT((band >> 8) & 0xFF, 230) << std::hex << band;
+    EXPECT_GT(band >> 16, 180) << std::hex << band;
+    EXPECT_NE(band, 0xFFFFFF);
+    EXPECT_LT(band >> 16, 230) << std::hex << band;  // not white
+    int ink = 0;
+    for (int y = oy + 58 + 14 - 10; y <= oy + 58 + 14 + 2; ++y)
+        for (int x = ox + 16 + 4; x < ox + 16 + 4 + 8 * 19; ++x) ink += shot.Pixel(x, y) == 0x000000;
+    EXPECT_GT(ink, 60);
+    const long clear = shot.Pixel(ox + 16 + 300, oy + 58 + 100);  // right of the texts, above a rule
+    const long background = shot.Pixel(ox + 395, oy + 58 + 100);  // right of every element
+    EXPECT_EQ(clear, background) << std::hex << clear << " " << background;
+    EXPECT_NE(clear, 0xFFFBF0) << "the strip's transparent colour was drawn";
+}
+
+TEST_F(EC5Page, ReadOnlyPageKeepsTheGroup) {
+    EC5_Record stored;
+    Reset_EC5_Params(&stored);
+    // The click on the disabled field opens no editor; ok stores the copy
+    // unchanged.
+    Edit_On_Sheet(&stored, 0, [&](int view, const Host_Buttons& b) {
+        int ox = 0, oy = 0;
+        View_Get_Screen_Origin(view, &ox, &oy);
+        Click(ox + 211, oy + FIRST_SECTION_Y + 49 - 4);
+        Click(b.ok_x, b.ok_y);
+    });
+    EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.3);
+}
+
+// Sections shown by application, each case a registry file (none: no
+// entry): the section titles on the page and the clause table.
+TEST_F(EC5Page, SectionsByApplication) {
+    struct Case {
+        const char* what;
+        const char* file;  // nullptr: no registry entry
+        const char* text;
+        const char* flags;  // the nine rule positions
+    } cases[] = {
+        {"no registry entry", nullptr, "", "111111111"},
+        // Its group 5 word "0": the group unused, no rule text, every rule shown.
+        {"wall program, its shipped rule words", "APP0101.DEF", "#NADS -1\n 0 0 0 0 0 0 11 0 0 0\n", "111111111"},
+        {"wall program without rule words", "APP0101.DEF", "#NADS 32\n", "111111111"},
+        {"frame program 220", "APP0220.DEF", "#NADS 32\n", "111111100"},
+        {"frame program 242", "APP0242.DEF", "#NADS 32\n", "111111101"},
+        {"connection program 74", "APP0074.DEF", "#NADS 32\n", "000000010"},
+        {"rule word 101", "APP0101.DEF", "#NADS -1\n0 0 0 0 0 101 0 0 0 0\n", "101000000"},
+    };
+    const char* titles[9] = {"Biegedrillknicken: Berechnung der bezogenen Kippschlankheit",
+                             "Materialsicherheitsbeiwerte",
+                             "Modifikationsbeiwerte",
+                             "Verformungsbeiwerte",
+                             "Verformungsgrenzwerte",
+                             "Tragfähigkeit: Rissfaktor",
+                             "Gebrauchstauglichkeit: 3. Teilnachweis",
+                             "EN 1995-1-1 (Eurocode 5, Grundnorm)",
+                             "Tragfähigkeit: Nachweis der Torsionsspannungen"};
+    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
+    const int view = View_Create(110, 50, 530, 690, 0, 1);
+    Activate_Prop_Sheet();
+    EC5_Record g;
+    Preset_EC5_National_Params(&g);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Annex_State_For_Tests();
+        Set_Application_Number_For_Tests(0);
+        fs::remove_all(exec + "/R7-TEST");
+        if (c.file) Registry(c.file, c.text);
+        Build_EC5_Page(view, &g, 1);
+        for (int i = 0; i < 9; ++i) {
+            const bool shown = c.flags[i] == '1';
+            EXPECT_EQ(EC5_Rule_Flags[i], shown ? 1 : 0) << i;
+            EXPECT_EQ(Has_Section(view, titles[i]), shown) << titles[i];
+        }
+        EXPECT_EQ(Has_Text(view, "Parameter für alle vrix-Stabwerksprogramme"), c.flags[0] == '1');
+    }
+    View_Destroy(view);
+    Undefine_Prop_Sheet();
+}
+
+// Without rule words the wall program (101) sees every section, in the
+// order of the page, each expanded to its height; every edit lies where
+// the picture cells leave room for it.
+TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
+    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
+    const int view = View_Create(110, 50, 530, 690, 0, 1);
+    Activate_Prop_Sheet();
+    EC5_Record g;
+    Reset_EC5_Params(&g);
+    Build_EC5_Page(view, &g, 1);
+    // Section lines: 45, then + 263, 310, 120, 165, 185, 140, 160, 65.
+    const int material = 45, kmod = material + 263, kdef = kmod + 310, limits = kdef + 120, crack = limits + 165,
+              torsion = crack + 185, third = torsion + 140, ltb = third + 160, clause = ltb + 65;
+    struct Field {
+        const double* value;
+        int x, y;
+    } fields[] = {
+        {&g.gamma_M_solid, 201, material + 49}, {&g.gamma_M_accidental, 201, material + 125},
+        {&g.gamma_M_fi, 201, material + 183},   {&g.kmod[0][0], 94, kmod + 86},
+        {&g.kmod[4][2], 94 + 108, kmod + 86 + 72}, {&g.kdef[2], 92 + 108, kdef + 87},
+        {&g.deflection[2][1], 170, limits + 132}, {&g.kcr_others, 187, crack + 90},
+        {&g.kshape_max, 290, torsion + 108},    {&g.ltb_factor, 76, ltb + 45},
+    };
+    for (const Field& f : fields) {
+        const View_Element* e = Edit_Of(view, f.value);
+        ASSERT_NE(e, nullptr) << f.x << " " << f.y;
+        EXPECT_EQ(e->x1, f.x);
+        EXPECT_EQ(e->y1, f.y);
+    }
+    // The clause table's band and its first rows: head row at + 45, the
+    // chapter "2.3.1.2" at + 75, the NA.1 row 23 px below.
+    bool band = false, chapter = false, na1 = false;
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
+        band = band || (e->kind == VIEW_RECTANGLE && e->x1 == 4 && e->y1 == clause + 2 && e->y2 == clause + 21);
+        chapter = chapter || (e->kind == VIEW_TEXT && std::string(e->text) == "2.3.1.2" && e->y1 == clause + 75);
+        na1 = na1 || (e->kind == VIEW_CHECKBOX && e->value == &g.na1_switch && e->x1 == 62 && e->y1 == clause + 98);
+    }
+    EXPECT_TRUE(band);
+    EXPECT_TRUE(chapter);
+    EXPECT_TRUE(na1);
+    View_Destroy(view);
+    Undefine_Prop_Sheet();
+}
+
+// Header 0: the kcr values are rows of the clause table and the national
+// switches stay away; a nonzero header offers the box instead, and the two
+// kcr edits of the crack-factor section follow the kcr mode.
+TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
+    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
+    const int view = View_Create(110, 50, 530, 690, 0, 1);
+    Activate_Prop_Sheet();
+    EC5_Record g;
+    Reset_EC5_Params(&g);
+    Build_EC5_Page(view, &g, 1);
+    EXPECT_TRUE(Has_Text(view, "Voll- und Brettschichtholz"));
+    EXPECT_FALSE(Has_Text(view, "   cr nach NA-DE anwenden"));
+    EXPECT_FALSE(Has_Text(view, "NA.20 anwenden"));
+    EXPECT_FALSE(Has_Text(view, "Stahl in Verbindungen"));
+    int kcr_edits = 0;
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        kcr_edits += e->kind == VIEW_FLOAT_EDIT && e->number == &g.kcr_solid;
+    EXPECT_EQ(kcr_edits, 2);  // the section's and the clause table's
+    EXPECT_NE(*Edit_Of(view, &g.kcr_solid)->enabled, 0);  // mode 1
+
+    Preset_EC5_National_Params(&g);  // header 1, mode 2
+    Build_EC5_Page(view, &g, 1);
+    EXPECT_FALSE(Has_Text(view, "Voll- und Brettschichtholz"));
+    EXPECT_TRUE(Has_Text(view, "NA.20 anwenden"));
+    EXPECT_TRUE(Has_Text(view, "Stahl in Verbindungen"));
+    EXPECT_EQ(*Edit_Of(view, &g.kcr_solid)->enabled, 0);
+    const View_Element* box = nullptr;
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(*box->value, 1);  // mirrors mode 2
+    EXPECT_EQ(box->change, &EC5_Kcr_Changed);
+
+    // Unticked: mode 1, and the next build enables the section's edits;
+    // ticked again: mode 2.
+    EC5_Kcr_Changed(reinterpret_cast<void*>(0));
+    EXPECT_EQ(g.kcr_mode, 1);
+    Build_EC5_Page(view, &g, 1);
+    EXPECT_NE(*Edit_Of(view, &g.kcr_solid)->enabled, 0);
+    EC5_Kcr_Changed(reinterpret_cast<void*>(1));
+    EXPECT_EQ(g.kcr_mode, 2);
+    // A read-only page never enables them.
+    g.kcr_mode = 1;
+    Build_EC5_Page(view, &g, 0);
+    EXPECT_EQ(*Edit_Of(view, &g.kcr_solid)->enabled, 0);
+    View_Destroy(view);
+    Undefine_Prop_Sheet();
+}
+
+// The box on a scripted sheet: ticking it on a group in mode 1 sets mode 2
+// in the working copy, which ok stores.
+TEST_F(EC5Page, TickedKcrBoxStoredByOk) {
+    EC5_Record stored;
+    Preset_EC5_National_Params(&stored);
+    stored.kcr_mode = 1;
+    Edit_On_Sheet(&stored, 1, [&](int view, const Host_Buttons& b) {
+        const View_Element* box = nullptr;
+        for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+            if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
+        ASSERT_NE(box, nullptr);
+        // Scroll it into the view first: the page is longer than the view.
+        View_Scroll_Into(view, box->x1, box->y1 - 20, box->x1 + 100, box->y1 + 10);
+        View_Finish(view);
+        Click_Choice(view, box->x1, box->y1);
+        Click(b.ok_x, b.ok_y);
+    });
+    EXPECT_EQ(stored.kcr_mode, 2);
+}
+
+TEST_F(EC5Page, PictureCells) {
+    // A cell outside 1 .. 9, or none, draws nothing: the screen stays.
+    Define_Prop_Sheet(0, 0, 500, 500, 0, 0, nullptr, 10, 0);
+    Activate_Prop_Sheet();
+    const std::string before = test_support::Scratch_Dir("ec5_cells") + "/before.png";
+    const std::string after = before.substr(0, before.size() - 10) + "after.png";
+    ASSERT_EQ(Save_Screen_PNG(before.c_str()), 0);
+    int bad[] = {0, 10, -1};
+    for (int& cell : bad) Draw_EC5_Picture(20, 20, 400, 400, &cell);
+    Draw_EC5_Picture(20, 20, 400, 400, nullptr);
+    ASSERT_EQ(Save_Screen_PNG(after.c_str()), 0);
+    EXPECT_EQ(test_support::Read_Bytes(before), test_support::Read_Bytes(after));
+    // Cell 9 at (20, 20): its heading's ink within its 376 x 109 pixels,
+    // nothing of it below.
+    int cell = 9;
+    Draw_EC5_Picture(20, 20, 0, 0, &cell);
+    ASSERT_EQ(Save_Screen_PNG(after.c_str()), 0);
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(after, &shot));
+    int ink = 0, below = 0;
+    for (int y = 20; y < 20 + 109; ++y)
+        for (int x = 20; x < 20 + 376; ++x) ink += shot.Pixel(x, y) == 0x000000;
+    for (int y = 20 + 109; y < 20 + 140; ++y)
+        for (int x = 20; x < 20 + 376; ++x) below += shot.Pixel(x, y) == 0x000000;
+    EXPECT_GT(ink, 200);
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(EC5_Sheet_Row(0, 40, 18, "x", "", "", 0x1000), 58);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
