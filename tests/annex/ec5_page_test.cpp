@@ -18,11 +18,16 @@
 #include "dialog/view_internal.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "tests/annex/page_host.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using page_host::Click;
+using page_host::Click_Choice;
+using page_host::Type_Into;
 
 // The page's first section line with the title (position 0 shown).
 const int FIRST_SECTION_Y = 45;
@@ -57,85 +62,12 @@ protected:
         test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
         Set_Application_Number_For_Tests(std::stoi(file.substr(3, 4)));  // APPnnnn.DEF
     }
-    static void Event(const std::string& line) {
-        Script_Event e;
-        ASSERT_EQ(Queue_Parse_Line(line.c_str(), &e), 1) << line;
-        Queue_Push(e);
-    }
-    static void Click(int x, int y) {
-        const std::string at = std::to_string(x) + " " + std::to_string(y);
-        Event("press " + at);
-        Event("release " + at);
-    }
-    // Clicks the field of the view whose baseline starts at content (x, y),
-    // types text and confirms it.
-    // The screen point of content (0, 0) at the view's scroll position.
-    static void Content_Origin(int view, int* ox, int* oy) {
-        int sx = 0, sy = 0;
-        View_Get_Screen_Origin(view, ox, oy);
-        View_Get_Scroll_Position(view, &sx, &sy);
-        *ox -= sx;
-        *oy -= sy;
-    }
-    static void Type_Into(int view, int x, int y, const std::string& text) {
-        int ox = 0, oy = 0;
-        Content_Origin(view, &ox, &oy);
-        Click(ox + x + 10, oy + y - 4);
-        Event("move " + std::to_string(ox + x + 10) + " " + std::to_string(oy + y - 4));
-        for (char c : text) Event(std::string("key '") + c + "'");
-        Event("key enter");
-        Event("key esc");
-    }
-    // Clicks the check box or radio button whose label starts at content
-    // (x, y).
-    static void Click_Choice(int view, int x, int y) {
-        int ox = 0, oy = 0;
-        Content_Origin(view, &ox, &oy);
-        Click(ox + x - 15, oy + y - 4);
-    }
 };
 
-// The host of the page as an annex editor sheet has it: the page edits a
-// working copy of the stored group; only "ok" stores the copy, "abbrechen"
-// drops it.  script runs once the sheet stands, with the page's view and
-// the screen points of the two buttons, and queues the user's events.
-// 1 when confirmed.
-struct Host_Buttons {
-    int ok_x, ok_y, cancel_x, cancel_y;
-};
+// The page on the host's sheet.
 int Edit_On_Sheet(EC5_Record* stored, int editable,
-                  const std::function<void(int view, const Host_Buttons& buttons)>& script) {
-    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
-    Add_Escape_Area_to_PS(110, 50, 510, 690, 0, 1);
-    const int page = View_Create(110, 50, 530, 690, 0, 1);
-    Add_Escape_Area_to_PS(110, 700, 510, 730, 0, 2);
-    const int buttons = View_Create(110, 700, 510, 730, 0, 0);
-    Activate_Prop_Sheet();
-    EC5_Record work = *stored;
-    int choice = 0;
-    Build_EC5_Page(page, &work, editable);
-    View_Clear(buttons);
-    View_Add_Clickable_Text(buttons, 10, 20, "abbrechen", 0x1000, Nearest_RGB_Color(0, 0, 0), 0, 0, 1, &choice);
-    View_Add_Clickable_Text(buttons, 300, 20, "ok", 0x1000, Nearest_RGB_Color(0, 0, 0), 0, 0, 2, &choice);
-    View_Finish(buttons);
-    int bx = 0, by = 0;
-    View_Get_Screen_Origin(buttons, &bx, &by);
-    script(page, Host_Buttons{bx + 300 + 4, by + 20 - 4, bx + 10 + 4, by + 20 - 4});
-    while (choice == 0) {
-        switch (Edit_Prop_Sheet()) {
-        case 1:
-            View_Handle_Events(page);
-            Build_EC5_Page(page, &work, editable);  // an edit may change what is enabled
-            break;
-        case 2: View_Handle_Events(buttons); break;
-        default: break;
-        }
-    }
-    View_Destroy(page);
-    View_Destroy(buttons);
-    Undefine_Prop_Sheet();
-    if (choice == 2) Copy_EC5_Params(stored, &work);
-    return choice == 2;
+                  const std::function<void(int view, const page_host::Buttons& buttons)>& script) {
+    return page_host::Edit_On_Sheet("EC 5", stored, editable, Build_EC5_Page, Copy_EC5_Params, script);
 }
 
 // The texts of a built view.
@@ -168,7 +100,7 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
     Preset_EC5_National_Params(&stored);
     const std::string png = test_support::Scratch_Dir("ec5_page") + "/ec5_page.png";
     // gamma_M of solid timber, the first field of the material factors.
-    const int confirmed = Edit_On_Sheet(&stored, 1, [&](int view, const Host_Buttons& b) {
+    const int confirmed = Edit_On_Sheet(&stored, 1, [&](int view, const page_host::Buttons& b) {
         Type_Into(view, 201, FIRST_SECTION_Y + 49, "1.35");
         Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
         Click(b.ok_x, b.ok_y);
@@ -178,7 +110,7 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
     EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
 
     // Typed, then cancelled: the stored group keeps 1.35.
-    const int cancelled = Edit_On_Sheet(&stored, 1, [&](int view, const Host_Buttons& b) {
+    const int cancelled = Edit_On_Sheet(&stored, 1, [&](int view, const page_host::Buttons& b) {
         Type_Into(view, 201, FIRST_SECTION_Y + 49, "1.5");
         Type_Into(view, 201, FIRST_SECTION_Y + 71, "1.4");  // glulam
         Click(b.cancel_x, b.cancel_y);
@@ -194,7 +126,7 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
     // the picture is transparent.
     test_support::Rgb_Picture shot;
     ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec5_page.png"), &shot));
-    const int ox = 110, oy = 50;  // the page's content origin on the screen
+    const int ox = page_host::PAGE_X, oy = page_host::PAGE_Y;  // the content origin
     const long band = shot.Pixel(ox + 300, oy + FIRST_SECTION_Y - 10);
     EXPECT_GT((band >> 8) & 0xFF, 230) << std::hex << band;
     EXPECT_GT(band >> 16, 180) << std::hex << band;
@@ -215,9 +147,9 @@ TEST_F(EC5Page, ReadOnlyPageKeepsTheGroup) {
     Reset_EC5_Params(&stored);
     // The click on the disabled field opens no editor; ok stores the copy
     // unchanged.
-    Edit_On_Sheet(&stored, 0, [&](int view, const Host_Buttons& b) {
+    Edit_On_Sheet(&stored, 0, [&](int view, const page_host::Buttons& b) {
         int ox = 0, oy = 0;
-        View_Get_Screen_Origin(view, &ox, &oy);
+        page_host::Content_Origin(view, &ox, &oy);
         Click(ox + 211, oy + FIRST_SECTION_Y + 49 - 4);
         Click(b.ok_x, b.ok_y);
     });
@@ -373,7 +305,7 @@ TEST_F(EC5Page, TickedKcrBoxStoredByOk) {
     EC5_Record stored;
     Preset_EC5_National_Params(&stored);
     stored.kcr_mode = 1;
-    Edit_On_Sheet(&stored, 1, [&](int view, const Host_Buttons& b) {
+    Edit_On_Sheet(&stored, 1, [&](int view, const page_host::Buttons& b) {
         const View_Element* box = nullptr;
         for (const View_Element* e = View_Record(view)->first; e; e = e->next)
             if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;

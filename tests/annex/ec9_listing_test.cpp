@@ -9,6 +9,7 @@
 
 #include "annex/active_annex.h"
 #include "annex/ec9_group.h"
+#include "annex/nad_selection.h"
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
@@ -76,6 +77,17 @@ TEST_F(EC9Listing, DeutschlandWithoutRegistryEntry) {
         Row("Mp,ser", "1.00 ", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";
     EXPECT_EQ(text.substr(table), expected);
     List_EC9_Params(nullptr);
+}
+
+// The standard set holds the same recommended values as the German annex
+// (data/README.md): its table is the same text.
+TEST_F(EC9Listing, StandardSetListsTheSameTable) {
+    const std::string deutschland = Listing();
+    Reset_Annex_State_For_Tests();
+    Select_NAD_By_Name("EC-Standardparameter");
+    ASSERT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+    EXPECT_EQ(Get_EC9_Params()->header, 0);
+    EXPECT_EQ(Listing(), deutschland);
 }
 
 TEST_F(EC9Listing, RowsByRegistry) {

@@ -1,0 +1,148 @@
+// The EC 9 page of the parameter editor on a scripted sheet: a factor typed
+// and confirmed reaches the stored group, a cancelled or read-only edit
+// leaves it; the rows by the rule positions; a picture of the page for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "annex/active_annex.h"
+#include "annex/ec9_group.h"
+#include "dialog/view.h"
+#include "dialog/view_internal.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+#include "tests/annex/page_host.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using page_host::Click;
+using page_host::Type_Into;
+
+class EC9Page : public ::testing::Test {
+protected:
+    std::string exec;
+    void SetUp() override {
+        exec = test_support::Scratch_Dir("ec9_page_exec");  // no registry entry
+        setenv("EXEC", exec.c_str(), 1);
+        setenv("DATA", test_support::Install_Dir().c_str(), 1);
+        setenv("DRAM", test_support::Scratch_Dir("ec9_page_dram").c_str(), 1);
+        Reset_Annex_State_For_Tests();
+        Queue_Reset();
+        Prop_Sheets_Reset();
+        View_Reset_For_Tests();
+        test_support::Fail_On_Dry_Queue();
+        Init_Grafik_Mode();
+    }
+    void TearDown() override {
+        View_Reset_For_Tests();
+        Prop_Sheets_Reset();
+        Queue_Reset();
+        Reset_Annex_State_For_Tests();
+    }
+    static int Edit(EC9_Record* stored, int editable,
+                    const std::function<void(int, const page_host::Buttons&)>& script) {
+        return page_host::Edit_On_Sheet("EC 9", stored, editable, Build_EC9_Page, Copy_EC9_Params, script);
+    }
+};
+
+// The float edit bound to value, or none.
+const View_Element* Edit_Of(int view, const double* value) {
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
+    return nullptr;
+}
+
+// gamma_M0 at (136, 112), gamma_M1 18 px below.
+TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
+    EC9_Record stored;
+    Preset_EC9_National_Params(&stored);
+    const std::string png = test_support::Scratch_Dir("ec9_page") + "/ec9_page.png";
+    EXPECT_EQ(Edit(&stored, 1,
+                   [&](int view, const page_host::Buttons& b) {
+                       Type_Into(view, 136, 112, "1.15");
+                       Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+                       Click(b.ok_x, b.ok_y);
+                   }),
+              1);
+    EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
+    EXPECT_DOUBLE_EQ(stored.gamma_M1, 1.1);
+    EXPECT_EQ(stored.header, 1);
+
+    EXPECT_EQ(Edit(&stored, 1,
+                   [&](int view, const page_host::Buttons& b) {
+                       Type_Into(view, 136, 130, "1.2");
+                       Click(b.cancel_x, b.cancel_y);
+                   }),
+              0);
+    EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
+    EXPECT_DOUBLE_EQ(stored.gamma_M1, 1.1);
+
+    Edit(&stored, 0, [&](int view, const page_host::Buttons& b) {
+        int ox = 0, oy = 0;
+        page_host::Content_Origin(view, &ox, &oy);
+        Click(ox + 146, oy + 112 - 4);  // a disabled field opens no editor
+        Click(b.ok_x, b.ok_y);
+    });
+    EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
+
+    // The picture: the ink of "Kapitel", the black line under the titles,
+    // the typed value in its field.  (The shading 234, 255, 251 has white
+    // for its nearest palette colour.)
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec9_page.png"), &shot));
+    const int ox = page_host::PAGE_X, oy = page_host::PAGE_Y;
+    int ink = 0;
+    for (int y = oy + 20; y <= oy + 32; ++y)
+        for (int x = ox + 10; x < ox + 60; ++x) ink += shot.Pixel(x, y) == 0x000000;
+    EXPECT_GT(ink, 15);
+    EXPECT_EQ(shot.Pixel(ox + 300, oy + 36), 0x000000);
+    int digits = 0;
+    for (int y = oy + 112 - 10; y <= oy + 112 + 2; ++y)
+        for (int x = ox + 136; x < ox + 180; ++x) digits += shot.Pixel(x, y) == 0x000000;
+    EXPECT_GT(digits, 15);
+}
+
+// Rows by the rule word of group 9: C always; without position 0 neither
+// the 6.1.3 factors nor the joints; gamma_M2 with position 1; the joints
+// with 0 and 2.  Without a registry entry every row.
+TEST_F(EC9Page, RowsByRuleWord) {
+    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 9", 0, 0);
+    const int view = View_Create(110, 50, 530, 690, 0, 1);
+    Activate_Prop_Sheet();
+    EC9_Record g;
+    Reset_EC9_Params(&g);
+    struct Case {
+        const char* word;  // nullptr: no registry entry
+        bool m0, m2, joints;
+    } cases[] = {
+        {nullptr, true, true, true}, {"111", true, true, true}, {"100", true, false, false},
+        {"101", true, false, true},  {"011", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word ? c.word : "no entry");
+        Reset_Annex_State_For_Tests();
+        fs::remove_all(exec + "/R7-TEST");
+        if (c.word) {
+            fs::create_directories(exec + "/R7-TEST");
+            test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF",
+                                      std::string("#NADS -1\n0 0 0 0 0 0 0 0 0 ") + c.word + "\n");
+        }
+        Build_EC9_Page(view, &g, 1);
+        EXPECT_EQ(Edit_Of(view, &g.gamma_M0) != nullptr, c.m0);
+        EXPECT_EQ(Edit_Of(view, &g.gamma_M2) != nullptr, c.m2);
+        EXPECT_EQ(Edit_Of(view, &g.gamma_Mp_ser) != nullptr, c.joints);
+        ASSERT_NE(Edit_Of(view, &g.C), nullptr);
+        // C follows the rows shown: 6.2 after the last factor row.
+        EXPECT_EQ(Edit_Of(view, &g.C)->y1, c.m0 ? (c.m2 ? 112 + 3 * 18 : 112 + 2 * 18) + 18 : 78 + 18);
+    }
+    View_Destroy(view);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
