@@ -14,6 +14,7 @@
 #include "annex/nad_selection.h"
 #include "platform/gui_library.h"
 #include "platform/listing_model.h"
+#include "tests/annex/page_host.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -35,13 +36,7 @@ protected:
         Reset_Annex_State_For_Tests();
     }
 
-    void Registry(const std::string& file, const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        fs::remove_all(exec + "/R7-TEST");
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
-        Set_Application_Number_For_Tests(std::stoi(file.substr(3, 4)));  // APPnnnn.DEF
-    }
+    void Registry(const std::string& file, const std::string& text) { page_host::Registry(exec, file, text); }
     // The rule word of group 5 for the wall program.
     void Rule_Word(const std::string& word) { Registry("APP0101.DEF", "#NADS -1\n0 0 0 0 0 " + word + " 0 0 0 0\n"); }
     static std::string Listing() {

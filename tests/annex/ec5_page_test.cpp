@@ -26,42 +26,24 @@ namespace fs = std::filesystem;
 namespace {
 
 using page_host::Click;
+using page_host::Float_Edit_Of;
 using page_host::Click_Choice;
 using page_host::Type_Into;
 
 // The page's first section line with the title (position 0 shown).
 const int FIRST_SECTION_Y = 45;
 
-class EC5Page : public ::testing::Test {
+class EC5Page : public page_host::Sheet_Test {
 protected:
-    std::string exec;
     void SetUp() override {
-        exec = test_support::Scratch_Dir("ec5_page_exec");  // no registry entry
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        setenv("DRAM", test_support::Scratch_Dir("ec5_page_dram").c_str(), 1);
-        Reset_Annex_State_For_Tests();
+        Sheet_Test::SetUp();
         Reset_EC5_Page_For_Tests();
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        View_Reset_For_Tests();
-        test_support::Fail_On_Dry_Queue();
-        Init_Grafik_Mode();
     }
     void TearDown() override {
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Queue_Reset();
         Reset_EC5_Page_For_Tests();
-        Set_Application_Number_For_Tests(0);
-        Reset_Annex_State_For_Tests();
+        Sheet_Test::TearDown();
     }
-    void Registry(const std::string& file, const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
-        Set_Application_Number_For_Tests(std::stoi(file.substr(3, 4)));  // APPnnnn.DEF
-    }
+    void Registry(const std::string& file, const std::string& text) { page_host::Registry(exec, file, text); }
 };
 
 // The page on the host's sheet.
@@ -87,12 +69,6 @@ bool Has_Section(int view, const std::string& title) {
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_CHECKBOX && e->text && title == e->text) return true;
     return false;
-}
-// The float edit bound to value, or none.
-const View_Element* Edit_Of(int view, const double* value) {
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
-    return nullptr;
 }
 
 TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
@@ -183,9 +159,8 @@ TEST_F(EC5Page, SectionsByApplication) {
                              "Gebrauchstauglichkeit: 3. Teilnachweis",
                              "EN 1995-1-1 (Eurocode 5, Grundnorm)",
                              "Tragfähigkeit: Nachweis der Torsionsspannungen"};
-    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
-    const int view = View_Create(110, 50, 530, 690, 0, 1);
-    Activate_Prop_Sheet();
+    const page_host::Page_Sheet sheet("EC 5");
+    const int view = sheet.view;
     EC5_Record g;
     Preset_EC5_National_Params(&g);
     for (const Case& c : cases) {
@@ -202,17 +177,14 @@ TEST_F(EC5Page, SectionsByApplication) {
         }
         EXPECT_EQ(Has_Text(view, "Parameter für alle vrix-Stabwerksprogramme"), c.flags[0] == '1');
     }
-    View_Destroy(view);
-    Undefine_Prop_Sheet();
 }
 
 // Without rule words the wall program (101) sees every section, in the
 // order of the page, each expanded to its height; every edit lies where
 // the picture cells leave room for it.
 TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
-    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
-    const int view = View_Create(110, 50, 530, 690, 0, 1);
-    Activate_Prop_Sheet();
+    const page_host::Page_Sheet sheet("EC 5");
+    const int view = sheet.view;
     EC5_Record g;
     Reset_EC5_Params(&g);
     Build_EC5_Page(view, &g, 1);
@@ -230,7 +202,7 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
         {&g.kshape_max, 290, torsion + 108},    {&g.ltb_factor, 76, ltb + 45},
     };
     for (const Field& f : fields) {
-        const View_Element* e = Edit_Of(view, f.value);
+        const View_Element* e = Float_Edit_Of(view, f.value);
         ASSERT_NE(e, nullptr) << f.x << " " << f.y;
         EXPECT_EQ(e->x1, f.x);
         EXPECT_EQ(e->y1, f.y);
@@ -246,17 +218,14 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
     EXPECT_TRUE(band);
     EXPECT_TRUE(chapter);
     EXPECT_TRUE(na1);
-    View_Destroy(view);
-    Undefine_Prop_Sheet();
 }
 
 // Header 0: the kcr values are rows of the clause table and the national
 // switches stay away; a nonzero header offers the box instead, and the two
 // kcr edits of the crack-factor section follow the kcr mode.
 TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
-    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 5", 0, 0);
-    const int view = View_Create(110, 50, 530, 690, 0, 1);
-    Activate_Prop_Sheet();
+    const page_host::Page_Sheet sheet("EC 5");
+    const int view = sheet.view;
     EC5_Record g;
     Reset_EC5_Params(&g);
     Build_EC5_Page(view, &g, 1);
@@ -268,14 +237,14 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
         kcr_edits += e->kind == VIEW_FLOAT_EDIT && e->number == &g.kcr_solid;
     EXPECT_EQ(kcr_edits, 2);  // the section's and the clause table's
-    EXPECT_NE(*Edit_Of(view, &g.kcr_solid)->enabled, 0);  // mode 1
+    EXPECT_NE(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);  // mode 1
 
     Preset_EC5_National_Params(&g);  // header 1, mode 2
     Build_EC5_Page(view, &g, 1);
     EXPECT_FALSE(Has_Text(view, "Voll- und Brettschichtholz"));
     EXPECT_TRUE(Has_Text(view, "NA.20 anwenden"));
     EXPECT_TRUE(Has_Text(view, "Stahl in Verbindungen"));
-    EXPECT_EQ(*Edit_Of(view, &g.kcr_solid)->enabled, 0);
+    EXPECT_EQ(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);
     const View_Element* box = nullptr;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
@@ -288,15 +257,13 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     EC5_Kcr_Changed(reinterpret_cast<void*>(0));
     EXPECT_EQ(g.kcr_mode, 1);
     Build_EC5_Page(view, &g, 1);
-    EXPECT_NE(*Edit_Of(view, &g.kcr_solid)->enabled, 0);
+    EXPECT_NE(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);
     EC5_Kcr_Changed(reinterpret_cast<void*>(1));
     EXPECT_EQ(g.kcr_mode, 2);
     // A read-only page never enables them.
     g.kcr_mode = 1;
     Build_EC5_Page(view, &g, 0);
-    EXPECT_EQ(*Edit_Of(view, &g.kcr_solid)->enabled, 0);
-    View_Destroy(view);
-    Undefine_Prop_Sheet();
+    EXPECT_EQ(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);
 }
 
 // The box on a scripted sheet: ticking it on a group in mode 1 sets mode 2

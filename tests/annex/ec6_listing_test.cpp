@@ -63,6 +63,12 @@ TEST_F(EC6Listing, NullStreamWritesNothing) {
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");  // the group was still taken
 }
 
+// A user's annex name is printed without markup bytes and line ends.
+TEST_F(EC6Listing, AnnexNameCleaned) {
+    Set_Active_NAD_Name("Mein\xCE" "H Anhang\n#END_OF_TEXT");
+    EXPECT_NE(Listing().find(" Anhangs\n MeinH Anhang#END_OF_TEXT\n0 0 -1 -1\n"), std::string::npos);
+}
+
 TEST_F(EC6Listing, RowsByRegistry) {
     struct Case {
         const char* what;

@@ -22,41 +22,17 @@ namespace fs = std::filesystem;
 namespace {
 
 using page_host::Click;
+using page_host::Float_Edit_Of;
 using page_host::Type_Into;
 
-class EC9Page : public ::testing::Test {
+class EC9Page : public page_host::Sheet_Test {
 protected:
-    std::string exec;
-    void SetUp() override {
-        exec = test_support::Scratch_Dir("ec9_page_exec");  // no registry entry
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        setenv("DRAM", test_support::Scratch_Dir("ec9_page_dram").c_str(), 1);
-        Reset_Annex_State_For_Tests();
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        View_Reset_For_Tests();
-        test_support::Fail_On_Dry_Queue();
-        Init_Grafik_Mode();
-    }
-    void TearDown() override {
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Queue_Reset();
-        Reset_Annex_State_For_Tests();
-    }
     static int Edit(EC9_Record* stored, int editable,
                     const std::function<void(int, const page_host::Buttons&)>& script) {
         return page_host::Edit_On_Sheet("EC 9", stored, editable, Build_EC9_Page, Copy_EC9_Params, script);
     }
 };
 
-// The float edit bound to value, or none.
-const View_Element* Edit_Of(int view, const double* value) {
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
-    return nullptr;
-}
 
 // gamma_M0 at (136, 112), gamma_M1 18 px below.
 TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
@@ -112,9 +88,8 @@ TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
 // the 6.1.3 factors nor the joints; gamma_M2 with position 1; the joints
 // with 0 and 2.  Without a registry entry every row.
 TEST_F(EC9Page, RowsByRuleWord) {
-    Define_Prop_Sheet(100, 20, 540, 740, 1, 0, "EC 9", 0, 0);
-    const int view = View_Create(110, 50, 530, 690, 0, 1);
-    Activate_Prop_Sheet();
+    const page_host::Page_Sheet sheet("EC 9");
+    const int view = sheet.view;
     EC9_Record g;
     Reset_EC9_Params(&g);
     struct Case {
@@ -128,21 +103,15 @@ TEST_F(EC9Page, RowsByRuleWord) {
         SCOPED_TRACE(c.word ? c.word : "no entry");
         Reset_Annex_State_For_Tests();
         fs::remove_all(exec + "/R7-TEST");
-        if (c.word) {
-            fs::create_directories(exec + "/R7-TEST");
-            test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF",
-                                      std::string("#NADS -1\n0 0 0 0 0 0 0 0 0 ") + c.word + "\n");
-        }
+        if (c.word) page_host::Registry(exec, "APP0101.DEF", std::string("#NADS -1\n0 0 0 0 0 0 0 0 0 ") + c.word + "\n");
         Build_EC9_Page(view, &g, 1);
-        EXPECT_EQ(Edit_Of(view, &g.gamma_M0) != nullptr, c.m0);
-        EXPECT_EQ(Edit_Of(view, &g.gamma_M2) != nullptr, c.m2);
-        EXPECT_EQ(Edit_Of(view, &g.gamma_Mp_ser) != nullptr, c.joints);
-        ASSERT_NE(Edit_Of(view, &g.C), nullptr);
+        EXPECT_EQ(Float_Edit_Of(view, &g.gamma_M0) != nullptr, c.m0);
+        EXPECT_EQ(Float_Edit_Of(view, &g.gamma_M2) != nullptr, c.m2);
+        EXPECT_EQ(Float_Edit_Of(view, &g.gamma_Mp_ser) != nullptr, c.joints);
+        ASSERT_NE(Float_Edit_Of(view, &g.C), nullptr);
         // C follows the rows shown: 6.2 after the last factor row.
-        EXPECT_EQ(Edit_Of(view, &g.C)->y1, c.m0 ? (c.m2 ? 112 + 3 * 18 : 112 + 2 * 18) + 18 : 78 + 18);
+        EXPECT_EQ(Float_Edit_Of(view, &g.C)->y1, c.m0 ? (c.m2 ? 112 + 3 * 18 : 112 + 2 * 18) + 18 : 78 + 18);
     }
-    View_Destroy(view);
-    Undefine_Prop_Sheet();
 }
 
 }  // namespace

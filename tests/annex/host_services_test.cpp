@@ -17,33 +17,23 @@
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "tests/annex/page_host.h"
 #include "tests/test_support.h"
 
 namespace {
 
-class HostServices : public ::testing::Test {
+class HostServices : public page_host::Sheet_Test {
 protected:
     std::vector<Check_Type_Record> types;
     std::vector<Design_Check_Record> checks;
 
     void SetUp() override {
-        setenv("EXEC", test_support::Scratch_Dir("host_exec").c_str(), 1);
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        setenv("DRAM", test_support::Scratch_Dir("host_dram").c_str(), 1);
-        Reset_Annex_State_For_Tests();
+        Sheet_Test::SetUp();
         NAD_Selection_Reset_For_Tests();
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        View_Reset_For_Tests();
-        test_support::Fail_On_Dry_Queue();
-        Init_Grafik_Mode();
     }
     void TearDown() override {
         Check_List = {nullptr, nullptr};
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Queue_Reset();
-        Reset_Annex_State_For_Tests();
+        Sheet_Test::TearDown();
     }
     // A model file holding text, rewound.
     static FILE* Model(const std::string& text) {

@@ -1,19 +1,86 @@
 // The host of an annex editor page in the tests, as the annex editor
 // sheets have it: the page edits a working copy of the stored group, and
-// only "ok" stores the copy ("abbrechen" drops it); and the scripted
-// user's clicks and keys on a page.
+// only "ok" stores the copy ("abbrechen" drops it); the scripted user's
+// clicks and keys on a page; the fixture of the tests that open sheets
+// and the registry file of the running application.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "annex/active_annex.h"
 #include "dialog/view.h"
+#include "dialog/view_internal.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "tests/test_support.h"
 
 namespace page_host {
+
+// Writes the registry file (APPnnnn.DEF) into a folder of exec, the only
+// one there, and makes its number the running application's; the annex
+// state is reset, so that the next accessor reads the registry again.
+inline void Registry(const std::string& exec, const std::string& file, const std::string& text) {
+    Reset_Annex_State_For_Tests();
+    std::filesystem::remove_all(exec + "/R7-TEST");
+    std::filesystem::create_directories(exec + "/R7-TEST");
+    test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
+    Set_Application_Number_For_Tests(std::stoi(file.substr(3, 4)));
+}
+
+// Tests with sheets on the annex: the installation's DATA, fresh EXEC (no
+// registry entry) and DRAM folders, the wall program running, clean
+// queue, sheets and views; a dry queue inside a sheet fails the test.
+class Sheet_Test : public ::testing::Test {
+protected:
+    std::string exec;
+    void SetUp() override {
+        exec = test_support::Scratch_Dir("annex_sheet_exec");
+        setenv("EXEC", exec.c_str(), 1);
+        setenv("DATA", test_support::Install_Dir().c_str(), 1);
+        setenv("DRAM", test_support::Scratch_Dir("annex_sheet_dram").c_str(), 1);
+        Set_Application_Number_For_Tests(0);
+        Reset_Annex_State_For_Tests();
+        Reset();
+        test_support::Fail_On_Dry_Queue();
+        Init_Grafik_Mode();
+    }
+    void TearDown() override {
+        Reset();
+        Set_Application_Number_For_Tests(0);
+        Reset_Annex_State_For_Tests();
+    }
+    static void Reset() {
+        View_Reset_For_Tests();
+        Prop_Sheets_Reset();
+        Queue_Reset();
+    }
+};
+
+// The float edit of the view bound to value, or none.
+inline const View_Element* Float_Edit_Of(int view, const double* value) {
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
+    return nullptr;
+}
+
+// A sheet with the page's view on it, for as long as the object lives.
+struct Page_Sheet {
+    int view;
+    explicit Page_Sheet(const char* title) {
+        Define_Prop_Sheet(100, 20, 540, 740, 1, 0, title, 0, 0);
+        view = View_Create(110, 50, 530, 690, 0, 1);
+        Activate_Prop_Sheet();
+    }
+    ~Page_Sheet() {
+        View_Destroy(view);
+        Undefine_Prop_Sheet();
+    }
+};
 
 inline void Event(const std::string& line) {
     Script_Event e;
