@@ -14,8 +14,9 @@
 
 namespace {
 
-// Every block is closed by its own "#END_OF_TEXT": a block left open would
-// take the layout directives that follow it for its text lines.
+// Every block is closed by its own "#END_OF_TEXT": a block left open is cut
+// short by the directive behind it, which the listing reader reports as a
+// damaged listing.
 void Close_Block(FILE* listing) { File_Printf(listing, "#END_OF_TEXT\n"); }
 
 // A switch of the clause table: its line format and the value texts for

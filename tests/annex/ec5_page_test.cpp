@@ -179,9 +179,9 @@ TEST_F(EC5Page, SectionsByApplication) {
     }
 }
 
-// Without rule words the wall program (101) sees every section, in the
-// order of the page, each expanded to its height; every edit lies where
-// the picture cells leave room for it.
+// Without a registry entry every section, in the order of the page, each
+// expanded to its height; every edit lies where the picture cells leave
+// room for it.
 TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
     const page_host::Page_Sheet sheet("EC 5");
     const int view = sheet.view;
