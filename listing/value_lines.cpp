@@ -248,16 +248,6 @@ const char *Comparison_Text(double a, double b, int decimals, double tolerance, 
     return Comparison_Buffer.c_str();
 }
 
-int Trimmed_Length(const char *text)
-{
-    if (!text)
-        return 0;
-    int n = static_cast<int>(std::strlen(text));
-    while (n > 0 && text[n - 1] == ' ')
-        n--;
-    return n;
-}
-
 int Inside_Markup_Span(const char *text, const char *code, const char *position)
 {
     if (!text || !code || !position || position < text)

@@ -35,8 +35,8 @@ int Relation_Sign(double a, double b, int decimals);
 const char *Comparison_Text(double a, double b, int decimals, double tolerance, int type,
                             const char *name, const char *unit);
 
-// Length of the text without trailing blanks (0 for NULL).
-int Trimmed_Length(const char *text);
+// Trimmed_Length (the length without trailing blanks) is common's
+// (common/text_file.h).
 
 // 1 when the position (a pointer into text) lies inside a span opened by
 // the code (the markup byte and a letter) and not yet reset by "╬r".
