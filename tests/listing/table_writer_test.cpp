@@ -268,3 +268,60 @@ TEST_F(Table_Writer, WriteTableWithOptions)
 }
 
 }  // namespace
+
+namespace {
+
+using Table_Flags = listing_test::Writer_Test;
+
+// Two number columns; marking code 999 makes the table-wide largest value
+// bold, -3 (beyond the column count) underlines the smallest; reverse order
+// and rows of zeros left out; half rules by the step of the row loop.
+TEST_F(Table_Flags, TableWideExtremesReverseAndZeroRows)
+{
+    std::vector<Table_Column_Record> c;
+    Alloc_Table_Columns(2, &c);
+    const double a[] = {1, 0, 9};
+    const double b[] = {-4, 0, 2};
+    for (int k = 0; k < 2; k++) {
+        Set_Table_Column_Texts(&c[k], nullptr, "v", "-");
+        c[k].width = 3;
+    }
+    c[0].values = a;
+    c[1].values = b;
+    const int flags = TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES | TABLE_REVERSE | TABLE_SKIP_ZERO_ROWS;
+    RblTabelle(out.f, 2, 3, c.data(), nullptr, nullptr, 999, flags, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(out.Take(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 4.000000\n ╬r  v ╬r  v \n"
+                          " ╬b  9╬r   2\n   1  -4\n#END_OF_TEXT\n");
+    RblTabelle(out.f, 2, 3, c.data(), nullptr, nullptr, -3, flags, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(out.Take(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 4.000000\n ╬r  v ╬r  v \n"
+                          "   9   2\n   1 ╬u -4╬r\n#END_OF_TEXT\n");
+    // Codes within the column count mark nothing.
+    RblTabelle(out.f, 2, 3, c.data(), nullptr, nullptr, 2, flags, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(out.Take(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 4.000000\n ╬r  v ╬r  v \n"
+                          "   9   2\n   1  -4\n#END_OF_TEXT\n");
+    Table_Options options;
+    Init_Table_Options(&options, 3);
+    options.flags = TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES;
+    options.half_rule = {0, 1, 0};
+    Write_Table(out.f, 3, 2, c.data(), &options);
+    EXPECT_NE(out.Take().find("   0   0\n ╬{╬L 0 -1 -1 0.500000 0.500000 }\n   9"), std::string::npos);
+}
+
+// Flag 0x20: the width of the largest magnitude ("-123.46" at 2 decimals,
+// 7 characters + 1) widens a column given as 3.
+TEST_F(Table_Flags, WidthOfTheLargestNumber)
+{
+    std::vector<Table_Column_Record> c;
+    Alloc_Table_Columns(1, &c);
+    const double v[] = {1, -123.456};
+    Set_Table_Column_Texts(&c[0], nullptr, "v", "-");
+    c[0].values = v;
+    c[0].width = 3;
+    c[0].decimals = 2;
+    RblTabelle(out.f, 1, 2, c.data(), nullptr, nullptr, 0,
+               TABLE_WIDTH_OF_LARGEST | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0,
+               nullptr);
+    EXPECT_NE(out.Bytes().find("\n     1.00\n  -123.46\n"), std::string::npos) << out.Bytes();
+}
+
+}  // namespace
