@@ -336,27 +336,27 @@ int Write_Small_Text(FILE *stream, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = Writer_Format_V(WRITER_FORMAT_MAX, format, args);
+    const int n = One_Line(stream, 3, Writer_Format_V(WRITER_FORMAT_MAX, format, args));
     va_end(args);
-    return One_Line(stream, 3, text);
+    return n;
 }
 
 int Write_Small_Text_Always(FILE *stream, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = Writer_Format_V(WRITER_FORMAT_MAX, format, args);
+    const int n = One_Line(stream, 3, Writer_Format_V(WRITER_FORMAT_MAX, format, args));
     va_end(args);
-    return One_Line(stream, 3, text);
+    return n;
 }
 
 int Write_Large_Text(FILE *stream, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = Writer_Format_V(WRITER_FORMAT_MAX, format, args);
+    const int n = One_Line(stream, 5, Writer_Format_V(WRITER_FORMAT_MAX, format, args));
     va_end(args);
-    return One_Line(stream, 5, text);
+    return n;
 }
 
 void Write_Program_Version_Line(FILE *stream, const char *program_name)

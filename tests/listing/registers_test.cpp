@@ -12,10 +12,7 @@ namespace {
 using listing_test::Writer_Test;
 using Registers = Writer_Test;
 
-std::string Small_Paragraph(const std::string &line)
-{
-    return "\n#SHOWPARA\n0x0\n3\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n";
-}
+std::string Small_Paragraph(const std::string &line) { return listing_test::Paragraph_Block(3, line); }
 
 // Symbol and meaning are data: a '%' in either stays a character, also
 // where it would have been read as a conversion ("%s", "%n").

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/widget_library.h"
 #include "tests/listing/writer_test_util.h"
 
 namespace {
@@ -322,6 +323,36 @@ TEST_F(Table_Flags, WidthOfTheLargestNumber)
                TABLE_WIDTH_OF_LARGEST | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0,
                nullptr);
     EXPECT_NE(out.Bytes().find("\n     1.00\n  -123.46\n"), std::string::npos) << out.Bytes();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Printed_Widths, MarkupAndScriptsCountLess)
+{
+    EXPECT_EQ(MT_String_Length("cm╬/2╬r"), 3);
+    EXPECT_EQ(MT_String_Length("╬{╬L 0 -1 -1 1 1 }ab"), 2);
+    EXPECT_EQ(MT_String_Length("a╬"), 1);   // a markup byte cut off at the end
+    EXPECT_EQ(MT_String_Length(nullptr), 0);
+    // Five characters in a subscript print as four: 6 - 5 / 5.
+    EXPECT_EQ(Printed_Width("A╬\\abcde╬r"), 5);
+    EXPECT_EQ(Printed_Width("A╬\\abcd╬r"), 5);   // 4 / 5 truncates to 0
+    EXPECT_EQ(Printed_Width(nullptr), 0);
+    EXPECT_EQ(Is_Numeric_Column(nullptr), 0);
+    Table_Column_Record c = Table_Column_Defaults();
+    for (const char *kind : {"TXT", "TXT m", "CHAR", "GEW", "ZZ"}) {
+        Set_Table_Column_Texts(&c, nullptr, nullptr, kind);
+        EXPECT_EQ(Is_Numeric_Column(&c), 0) << kind;
+    }
+    Set_Table_Column_Texts(&c, nullptr, nullptr, "kN/m");
+    EXPECT_EQ(Is_Numeric_Column(&c), 1);
+    // Texts longer than their fields are cut.
+    Set_Table_Column_Texts(&c, std::string(150, 'c').c_str(), std::string(90, 't').c_str(),
+                           std::string(60, 'k').c_str());
+    EXPECT_EQ(std::string(c.caption), std::string(99, 'c'));
+    EXPECT_EQ(std::string(c.title), std::string(74, 't'));
+    EXPECT_EQ(std::string(c.kind), std::string(44, 'k'));
 }
 
 }  // namespace

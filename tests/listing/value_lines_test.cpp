@@ -14,11 +14,8 @@ namespace {
 using listing_test::Writer_Test;
 using Value_Lines = Writer_Test;
 
-// The paragraph block of the default attributes in font 7 around one line.
-std::string Font7_Paragraph(const std::string &line)
-{
-    return "\n#SHOWPARA\n0x0\n7\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n";
-}
+// The paragraph block in the text font 7 around one line.
+std::string Font7_Paragraph(const std::string &line) { return listing_test::Paragraph_Block(7, line); }
 
 TEST(Relation_Signs, ByTheRoundedDifference)
 {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "listing/combination_table.h"
 #include "listing/layout_state.h"
 #include "listing/page_head.h"
@@ -17,6 +19,14 @@
 #include "tests/listing/listing_test_util.h"
 
 namespace listing_test {
+
+// One paragraph block of the default attributes in the font around one
+// text line.
+inline std::string Paragraph_Block(int font, const std::string &line)
+{
+    return "\n#SHOWPARA\n0x0\n" + std::to_string(font) + "\n-1\n " + line +
+           "\n#END_OF_TEXT\n0x0\n-1\n";
+}
 
 inline void Reset_Writer_Library()
 {
