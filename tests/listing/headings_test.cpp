@@ -167,6 +167,26 @@ TEST_F(Headings, CloseBookmarksClosesEachOpenGroupOnce)
               std::vector<std::string>{"#RBL_setBookmark 16 «╬@2. C»"});
 }
 
+// No indent: the text follows the number after a blank, no tab stop, the
+// margins stay; the variants without bookmark and with a given kind do no
+// group bookkeeping.
+TEST_F(Headings, NoIndentAndBookmarkVariants)
+{
+    Init_Heading_Numbering(3, 1, 1);
+    Set_Left_Margin(nullptr, 1.5);
+    Write_Heading_No_Bookmark(out.f, 1, "Eins");
+    Write_Heading_Bookmark_Kind(out.f, 2, 15, "Zwei %s", "b");
+    const std::string bytes = out.Bytes();
+    EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"),
+              std::vector<std::string>{"#RBL_setBookmark 15 «╬@1.1. Zwei b»"});
+    EXPECT_EQ(Lines_With(bytes, " ╬"),
+              (std::vector<std::string>{" ╬@1. Eins", " ╬H╬@1.1. Zwei b╬r"}));
+    EXPECT_TRUE(Lines_With(bytes, "#RBL_setMarginsCM").empty());
+    EXPECT_EQ(bytes.find("0x40"), std::string::npos);
+    EXPECT_EQ(Get_Listing_Writer_State().last_group_level, -1);
+    EXPECT_EQ(Get_Left_Margin(), 1.5);
+}
+
 TEST_F(Headings, CharsPerLineOverTheTextWidth)
 {
     Set_Left_Margin(nullptr, 8.5);
