@@ -105,7 +105,7 @@ bool Read_Reals(const char *text, double *values, int n)
     if (length == 0) return false;
     FILE *stream = fmemopen(const_cast<char *>(text), length, "r");
     if (stream == nullptr) return false;
-    static_assert(PSI_COLUMNS >= GAMMA_COLUMNS);
+    static_assert(int{PSI_COLUMNS} >= int{GAMMA_COLUMNS});
     double read[PSI_COLUMNS];
     bool whole = true;
     for (int i = 0; i < n && whole; i++) whole = Scan_Real_Token(stream, &read[i]) == 1;
