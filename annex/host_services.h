@@ -23,22 +23,3 @@ int Write_Active_NAD_Name(FILE* stream);
 // name, or a NULL stream: the annex list is built and "Deutschland"
 // activated; the result of Activate_NAD.
 int Read_Active_NAD_Name(FILE* stream);
-
-// Numbers of active design checks of the host whose groups the listings
-// need, each the sum of Count_Checks_Of_Type over the types of its group.
-// EC 6 has no design checks of the framework: always 0.
-int EC2_Checks_Used();
-int EC3_Checks_Used();
-int EC5_Checks_Used();
-int EC6_Checks_Used();
-int EC9_Checks_Used();
-// Checks of the special types 988, 989, 998 and 999, of no group.
-int Count_Special_Checks();
-
-// When any of the five group counts is nonzero, List_EC0_Params and its
-// result; else 0 and nothing written.
-int List_EC0_If_Used(FILE* listing);
-
-// For every group whose count is nonzero, in the order EC 2, EC 3, EC 5,
-// EC 6, EC 9, the group's listing (EC 6: never, its count being 0).
-void List_Used_NAD_Groups(FILE* listing);

@@ -1,7 +1,6 @@
-// The annex services for host programs: the model-file block of the active
-// annex name written and read back (without a block, with an empty, a
-// local, an unknown and a damaged name), the counts of design checks by
-// Eurocode group, and the group listings they choose.
+// The model-file block of the active annex name for host programs, written
+// and read back: without a block, with an empty, a local, an unknown name
+// and one with quote bytes.
 #include "annex/host_services.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "annex/active_annex.h"
 #include "annex/nad_selection.h"
-#include "checks/check_list.h"
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
@@ -24,16 +21,9 @@ namespace {
 
 class HostServices : public page_host::Sheet_Test {
 protected:
-    std::vector<Check_Type_Record> types;
-    std::vector<Design_Check_Record> checks;
-
     void SetUp() override {
         Sheet_Test::SetUp();
         NAD_Selection_Reset_For_Tests();
-    }
-    void TearDown() override {
-        Check_List = {nullptr, nullptr};
-        Sheet_Test::TearDown();
     }
     // A model file holding text, rewound.
     static FILE* Model(const std::string& text) {
@@ -41,21 +31,6 @@ protected:
         std::fputs(text.c_str(), f);
         std::rewind(f);
         return f;
-    }
-    // The host's design checks: one check of each type id; a negative id
-    // gives an inactive check of that type.
-    void Checks(const std::vector<int>& ids) {
-        types.assign(ids.size(), Check_Type_Record{});
-        checks.assign(ids.size(), Design_Check_Record{});
-        for (size_t i = 0; i < ids.size(); ++i) {
-            types[i].type_id = ids[i] < 0 ? -ids[i] : ids[i];
-            checks[i].type = &types[i];
-            checks[i].flags = ids[i] < 0 ? 0 : 1;
-            checks[i].prev = i > 0 ? &checks[i - 1] : nullptr;
-            checks[i].next = i + 1 < ids.size() ? &checks[i + 1] : nullptr;
-        }
-        Check_List = ids.empty() ? Check_List_Head{nullptr, nullptr}
-                                 : Check_List_Head{&checks.front(), &checks.back()};
     }
 };
 
@@ -133,59 +108,6 @@ TEST_F(HostServices, NameWithQuotesStaysInItsBlock) {
     Read_Active_NAD_Name(f);
     std::fclose(f);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
-}
-
-// Counts by the catalogue's type numbers; inactive checks do not count.
-TEST_F(HostServices, ChecksByGroup) {
-    Checks({41, 99, 91, -42, 211, 214, 221, 225, 224, -222, 261, 262, 262, 988, 999, 7, 223, 215});
-    EXPECT_EQ(EC2_Checks_Used(), 3);
-    EXPECT_EQ(EC3_Checks_Used(), 2);
-    EXPECT_EQ(EC5_Checks_Used(), 3);
-    EXPECT_EQ(EC6_Checks_Used(), 0);
-    EXPECT_EQ(EC9_Checks_Used(), 3);
-    EXPECT_EQ(Count_Special_Checks(), 2);
-    Checks({});
-    EXPECT_EQ(EC2_Checks_Used() + EC3_Checks_Used() + EC5_Checks_Used() + EC9_Checks_Used(), 0);
-    EXPECT_EQ(Count_Special_Checks(), 0);
-}
-
-// The listings of the used groups, each as its own writer writes it, in
-// the order EC 5, EC 9; EC 6 never.
-TEST_F(HostServices, ListsTheUsedGroups) {
-    const std::string ec5 = test_support::Written_Bytes([](FILE* f) { List_EC5_Params(f); });
-    const std::string ec9 = test_support::Written_Bytes([](FILE* f) { List_EC9_Params(f); });
-    const std::string ec6 = test_support::Written_Bytes([](FILE* f) { List_EC6_Params(f); });
-    ASSERT_FALSE(ec5.empty());
-    ASSERT_FALSE(ec9.empty());
-    ASSERT_FALSE(ec6.empty());
-    const auto used = [] { return test_support::Written_Bytes([](FILE* f) { List_Used_NAD_Groups(f); }); };
-
-    EXPECT_EQ(used(), "");  // no design checks
-    Checks({262});
-    EXPECT_EQ(used(), ec9);
-    Checks({261, 221});
-    EXPECT_EQ(used(), ec5 + ec9);
-    Checks({-221, 999, 988});
-    EXPECT_EQ(used(), "");
-    List_Used_NAD_Groups(nullptr);  // no stream: the writers write nothing
-}
-
-// The EC 0 listing follows any of the five groups; EC 0, EC 2 and EC 3
-// listings are not part of this program yet and say so.
-TEST_F(HostServices, ListingsNotBuiltSaySo) {
-    EXPECT_EQ(test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(List_EC0_If_Used(f), 0); }), "");
-    Checks({999});
-    EXPECT_EQ(test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(List_EC0_If_Used(f), 0); }), "");
-    Checks({221});
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(List_EC0_If_Used(nullptr), -1);
-    Checks({41, 211});
-    const std::string written = test_support::Written_Bytes([](FILE* f) { List_Used_NAD_Groups(f); });
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(written, "");
-    EXPECT_NE(said.find("the EC 0 listing is not built"), std::string::npos) << said;
-    EXPECT_NE(said.find("the EC 2 listing is not built"), std::string::npos) << said;
-    EXPECT_NE(said.find("the EC 3 listing is not built"), std::string::npos) << said;
 }
 
 }  // namespace
