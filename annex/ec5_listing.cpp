@@ -234,6 +234,10 @@ void List_EC5_Params(FILE* listing) {
             RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
             RBL_setYPositionCM(listing, 1, -6.2f);
         }
+    } else if (on[0] && on[1]) {
+        // The right-hand column ends without the deflection limits: its left
+        // margin of 11 cm must not stay for the rest of the listing.
+        RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
     }
     bool crack_table_written = false;
     if (on[5]) {

@@ -120,6 +120,15 @@ TEST_F(EC5Listing, TablesByApplication) {
         EXPECT_EQ(text.find("#RBL_setYPositionCM 1 -6.2000") != std::string::npos, c.columns);
         EXPECT_EQ(Marks(text), 0);
     }
+    // A right-hand column without the deflection limits still gives the
+    // margin back after its last table.
+    Rule_Word("111100000");
+    const std::string column = Listing();
+    const size_t opened = column.find("#RBL_setMarginsCM 0x1 11.0000 0.0000\n");
+    ASSERT_NE(opened, std::string::npos);
+    EXPECT_NE(column.find("#RBL_setMarginsCM 0x1 0.0000 0.0000\n", opened), std::string::npos);
+    EXPECT_EQ(column.find("-6.2000"), std::string::npos);
+
     // 73 to 76: the title and the clause table only.
     Registry("APP0073.DEF", "#NADS 32\n");
     const std::string text = Listing();
