@@ -16,6 +16,7 @@
 namespace {
 
 using listing_test::Graphics;
+using listing_test::Item_Texts;
 using listing_test::Item_Numbers;
 
 // The main line of every dimension: the first line item after each " 30".
@@ -32,15 +33,6 @@ std::vector<std::vector<double>> Main_Lines(const std::string &items)
         }
     }
     return lines;
-}
-
-// Texts of the items («...») in their order.
-std::string Texts(const std::string &items)
-{
-    std::string texts;
-    for (size_t p = items.find('\xAE'); p != std::string::npos; p = items.find('\xAE', p + 1))
-        texts += items.substr(p + 1, items.find('\xAF', p) - p - 1) + "|";
-    return texts;
 }
 
 void Expect_Lines(const std::vector<std::vector<double>> &got,
@@ -85,7 +77,7 @@ TEST_F(Chain, AxisChainsRunInTheirKindsDirection)
     EXPECT_EQ(Plot_Dimension_Chain_Axis(&points, nullptr, 2, 2.0, 0.1, 0, 0), 0.0);
     std::string items = Take();
     Expect_Lines(Main_Lines(items), {{0.9, 2, 3.1, 2}, {2.9, 2, 5.1, 2}});
-    EXPECT_EQ(Texts(items), "2.00|2.00|");
+    EXPECT_EQ(Item_Texts(items), "2.00|2.00|");
     EXPECT_EQ(Pointer_Array_Count(&points), 0);
 
     Add({{5, 7}, {1, 8}, {3, 9}});
@@ -150,7 +142,7 @@ TEST_F(Chain, UnitStringChoosesTheWriter)
     for (const Case &c : cases) {
         Add({{2.5, 0}, {0, 0}});
         Plot_Dimension_Chain_Axis(&points, c.unit_string, 2, 0, 0.1, c.unit, 0);
-        EXPECT_EQ(Texts(Take()), c.texts) << (c.unit_string ? c.unit_string : "NULL");
+        EXPECT_EQ(Item_Texts(Take()), c.texts) << (c.unit_string ? c.unit_string : "NULL");
     }
     // "cm" with a unit of 0: nothing drawn, still every point consumed.
     Add({{0, 0}, {1, 0}, {2, 0}});

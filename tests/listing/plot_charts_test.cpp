@@ -14,15 +14,8 @@
 namespace {
 
 using listing_test::Graphics;
+using listing_test::Item_Texts;
 using listing_test::Item_Numbers;
-
-std::string Texts(const std::string &items)
-{
-    std::string texts;
-    for (size_t p = items.find('\xAE'); p != std::string::npos; p = items.find('\xAE', p + 1))
-        texts += items.substr(p + 1, items.find('\xAF', p) - p - 1) + "|";
-    return texts;
-}
 
 void Expect_Near(const std::vector<double> &got, const std::vector<double> &want,
                  const char *what)
@@ -86,7 +79,7 @@ TEST_F(Charts, MemberChartTextsAndSignMarkers)
     Chart({1, 3, 2});
     Plot_Member_Chart(&chart);
     std::string items = Take();
-    EXPECT_EQ(Texts(items), "1.00|3.00|+|2.00|");
+    EXPECT_EQ(Item_Texts(items), "1.00|3.00|+|2.00|");
     Expect_Items(Anchors(items), {{0, -1.3, 210}, {2, -3.3, 210}, {2, -1.5, 210}, {4, -2.3, 210}},
                  "text anchors");
     // The area V0, V1, V2, P2, P1 in pattern 11, outlined, then the member in class 3.
@@ -100,7 +93,7 @@ TEST_F(Charts, MemberChartTextsAndSignMarkers)
     // turns at the middle one.
     Chart({3, 1, 2});
     Plot_Member_Chart(&chart);
-    EXPECT_EQ(Texts(Take()), "3.00|+|1.00|+|2.00|");
+    EXPECT_EQ(Item_Texts(Take()), "3.00|+|1.00|+|2.00|");
 
     // Negative values: ordinates upwards, texts 0.3 beyond them, "-" at
     // the first station (falling from the start) and at the turn.
@@ -108,7 +101,7 @@ TEST_F(Charts, MemberChartTextsAndSignMarkers)
     chart.decimals = 1;
     Plot_Member_Chart(&chart);
     items = Take();
-    EXPECT_EQ(Texts(items), "-1.0|-|-3.0|-|-2.0|");
+    EXPECT_EQ(Item_Texts(items), "-1.0|-|-3.0|-|-2.0|");
     Expect_Near(Anchors(items).at(2), {2, 3.3, 210}, "negative text");
 }
 
@@ -212,7 +205,7 @@ TEST_F(Axis, DefaultChartWithTicks)
     // ticks 25, 50, 75 (not 100) with their numbers 2 ty = 0.2 cm below,
     // bottom-centre (202); the y caption at ymax + 2.5 ty = 106.25 (4.25
     // cm), top-centre.
-    EXPECT_EQ(Texts(items), "x|25|50|75|y|");
+    EXPECT_EQ(Item_Texts(items), "x|25|50|75|y|");
     Expect_Items(Anchors(items, 10),
                  {{4.3, 0, 209}, {1, -0.2, 202}, {2, -0.2, 202}, {3, -0.2, 202}, {0, 4.25, 226}},
                  "anchors");
@@ -262,7 +255,7 @@ TEST_F(Axis, TickDecimalsFromTheStep)
         a.xmax = c.xmax;
         a.x_step = c.step;
         ASSERT_EQ(Plot_Axis_Chart(out.f, &a), 0);
-        EXPECT_EQ(Texts(Take()), c.texts) << c.step;
+        EXPECT_EQ(Item_Texts(Take()), c.texts) << c.step;
     }
     // y ticks with the same rule, right-anchored left of the axis.
     a.x_step = -1;
@@ -270,7 +263,7 @@ TEST_F(Axis, TickDecimalsFromTheStep)
     a.y_step = 0.5;
     Plot_Axis_Chart(out.f, &a);
     const std::string items = Take();
-    EXPECT_EQ(Texts(items), "||0.5|1.0|");
+    EXPECT_EQ(Item_Texts(items), "||0.5|1.0|");
     EXPECT_EQ(Anchors(items, 10)[2][2], 212.0);  // right end, middle
 }
 
@@ -301,7 +294,7 @@ TEST_F(Axis, CaptionsAreBounded)
     std::memset(a.x_caption, 'X', sizeof a.x_caption);
     Set_Axis_Captions(&a, nullptr, "Y");
     Plot_Axis_Chart(out.f, &a);
-    EXPECT_EQ(Texts(Take()), std::string(100, 'X') + "|Y|");
+    EXPECT_EQ(Item_Texts(Take()), std::string(100, 'X') + "|Y|");
 }
 
 TEST_F(Charts, CurveGraphic)

@@ -13,15 +13,8 @@
 namespace {
 
 using listing_test::Graphics;
+using listing_test::Item_Texts;
 using listing_test::Item_Numbers;
-
-std::string Texts(const std::string &items)
-{
-    std::string texts;
-    for (size_t p = items.find('\xAE'); p != std::string::npos; p = items.find('\xAE', p + 1))
-        texts += items.substr(p + 1, items.find('\xAF', p) - p - 1) + "|";
-    return texts;
-}
 
 // The box of every case: X0 0, Y0 0, X1 8, Y1 4, h 1.04, so the value axis
 // starts at xb = 0 + 1.04 - 0.04 = 1 and is wa = 7 wide.
@@ -90,7 +83,7 @@ TEST_F(Diagrams, CallersValuesAreNotChanged)
     EXPECT_EQ(values[0], -4.0);
     EXPECT_EQ(values[2], -4.0);
     const std::string items = Take();
-    EXPECT_EQ(Texts(items), "-2|-4|Wert|");
+    EXPECT_EQ(Item_Texts(items), "-2|-4|Wert|");
     const std::vector<double> area = Item_Numbers(items, 18).at(0);
     EXPECT_EQ(area, (std::vector<double>{5, 8, 0, 8, 0, 1, 2, 8, 4, 8, 4}));
     const auto numbers = Item_Numbers(items, 10);
@@ -117,7 +110,7 @@ TEST_F(Diagrams, MixedSignsNumberTheZeroLine)
     const double positions[2] = {0, 4}, values[2] = {-0.5, 0.5};
     EXPECT_EQ(Plot_Value_Diagram(0, 0, X1, Y1, positions, values, 2, "Wert", nullptr, H), 1);
     const std::string items = Take();
-    EXPECT_EQ(Texts(items), "0|-0.5|0.5|Wert|");
+    EXPECT_EQ(Item_Texts(items), "0|-0.5|0.5|Wert|");
     const auto numbers = Item_Numbers(items, 10);
     ASSERT_EQ(numbers.size(), 4u);
     const double xs[4] = {4.5, 1, 8, 3.628};
