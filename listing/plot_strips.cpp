@@ -151,6 +151,14 @@ static std::string Label_Text(const char *format, va_list args)
     return text;
 }
 
+// The bracket and the solid line of class 1 that both labels begin with.
+static void Label_Start()
+{
+    Plot_Push();
+    Plot_Listing_Printf(" 4 %d\n", 1);
+    Plot_Dash_Style(0);
+}
+
 // The leader to the nearer end of the underline (x1..e at y1), then the
 // underline; true when the leader went to e.
 static bool Leader_And_Underline(double x0, double y0, double x1, double y1, double e)
@@ -171,9 +179,7 @@ void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, con
     Plot_State &st = St();
     const double ys = st.y_scale;
     const double e = x1 + (text.size() + 1) * h / ys;
-    Plot_Push();
-    Plot_Listing_Printf(" 4 %d\n", 1);
-    Plot_Dash_Style(0);
+    Label_Start();
     if (st.plot) {
         Set_Plot_Linetype(0);
         Set_Plot_Pen(0);
@@ -200,9 +206,7 @@ void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no
     const double ys = st.y_scale;
     const double n = static_cast<double>(text.size());
     const double e = x1 + (n + 2) * 0.82 * h / ys;
-    Plot_Push();
-    Plot_Listing_Printf(" 4 %d\n", 1);
-    Plot_Dash_Style(0);
+    Label_Start();
     Plot_Listing_Printf(" 13 %lf\n", h);
     Leader_And_Underline(x0, y0, x1, y1, e);
     const double v = st.y_down ? -h : h;

@@ -96,6 +96,20 @@ Menue_Entry Viewer_Menu_Entries[] = {
 };
 Menue Viewer_Menu = {3, 8, Viewer_Menu_Entries};
 
+// The flags with a frame from (inset, inset) to the screen's size less
+// less, and the screen's middle.
+RBL_Table_Sheet_Params Screen_Params(int flags, int inset, int less)
+{
+    RBL_Table_Sheet_Params params;
+    params.flags = flags;
+    params.x0 = params.y0 = inset;
+    params.x1 = NPIXEL_X - less;
+    params.y1 = NPIXEL_Y - less;
+    params.cx = NPIXEL_X / 2;
+    params.cy = NPIXEL_Y / 2;
+    return params;
+}
+
 // The sheet of one layout with its bar and tables, in the layout's places.
 void Build_Sheet(const Result_Tables_Layout &layout)
 {
@@ -175,14 +189,7 @@ int Show_Result_Table(FILE *stream)
     if (!table)
         return 1;
     Init_RBL_Table_Colours();
-    RBL_Table_Sheet_Params params;
-    params.flags = Settings;
-    params.x0 = 5;
-    params.y0 = 5;
-    params.x1 = NPIXEL_X - 12;
-    params.y1 = NPIXEL_Y - 12;
-    params.cx = NPIXEL_X / 2;
-    params.cy = NPIXEL_Y / 2;
+    RBL_Table_Sheet_Params params = Screen_Params(Settings, 5, 12);
     RBLTablePropSheet("Ergebnisse", 0, table, &params);
     Settings = params.flags & SETTINGS_OF_SHEET;
     deleteRBLTable(table);
@@ -251,14 +258,7 @@ int Show_Result_Tables(FILE *stream, int min_width, int max_height, int flag)
     pxQFgc(&foreground);
     for (;;) {
         getSearchButtonsInfo(bar, (Settings & SETTING_COMPACT) ? 1 : 2, &bar_width, &bar_height);
-        RBL_Table_Sheet_Params params;
-        params.flags = Settings | 0x800;
-        params.x0 = 3;
-        params.y0 = 3;
-        params.x1 = NPIXEL_X - 11;
-        params.y1 = NPIXEL_Y - 11;
-        params.cx = NPIXEL_X / 2;
-        params.cy = NPIXEL_Y / 2;
+        const RBL_Table_Sheet_Params params = Screen_Params(Settings | 0x800, 3, 11);
         std::vector<Result_Table_Size> sizes;
         for (int i = 0; i < Table_Count; ++i) {
             RBL_Table_Info info;
