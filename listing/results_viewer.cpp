@@ -122,6 +122,7 @@ void Build_Sheet(const Result_Tables_Layout &layout)
         activateRBLTable(Tables[i], p.x1, p.y1, p.x2, p.y2, Tables[i]->scroll);
     }
     activateSearchButtons(Search, layout.bar_x, layout.bar_y);
+    Draw_Funny_Line_to_PS(2, layout.x1 + 4, layout.separator_y, layout.x2 - 4, layout.separator_y);
     msStCu(layout.x1 + 10, layout.y1 + 10);
     Activate_Prop_Sheet();
     if (Settings & SETTING_MOUSE_STORED)
@@ -221,6 +222,7 @@ Result_Tables_Layout Layout_Result_Tables(const std::vector<Result_Table_Size> &
     layout.y2 = screen_height - 1;
     layout.bar_x = layout.x1 + 8;
     layout.bar_y = layout.y1 + 4;
+    layout.separator_y = layout.bar_y + bar_height + 2;
     int y = layout.bar_y + bar_height + 4;
     for (const Result_Table_Size &s : sizes) {
         const int part = std::min(s.body_height, max_body);

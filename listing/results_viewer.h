@@ -43,6 +43,7 @@ struct Result_Table_Place {
 struct Result_Tables_Layout {
     int x1, y1, x2, y2;            // the sheet
     int bar_x, bar_y;              // the search bar
+    int separator_y;               // the line under the bar
     std::vector<Result_Table_Place> tables;
 };
 // One table's sizes as the widget library gives them.
