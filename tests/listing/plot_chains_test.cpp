@@ -124,6 +124,15 @@ TEST_F(Chain, FailedAllocationLeavesTheArray)
     EXPECT_EQ(Add_Chain_Point(&points, 2, 2), 0);
     Fail_Allocations_After(-1);
     EXPECT_EQ(Pointer_Array_Count(&points), 1);
+    // The point is made but the array cannot grow: the point is freed again
+    // (the leak checker of the sanitizer build sees it).
+    while (Pointer_Array_Count(&points) < Pointer_Array_Capacity(&points))
+        Add({{3, 3}});
+    const int full = Pointer_Array_Count(&points);
+    Fail_Allocations_After(1);
+    EXPECT_EQ(Add_Chain_Point(&points, 4, 4), 0);
+    Fail_Allocations_After(-1);
+    EXPECT_EQ(Pointer_Array_Count(&points), full);
 }
 
 TEST_F(Chain, UnitStringChoosesTheWriter)
