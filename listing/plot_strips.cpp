@@ -169,13 +169,11 @@ static bool Leader_And_Underline(double x0, double y0, double x1, double y1, dou
     return to_end;
 }
 
-void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, const char *format,
-                       ...)
+// The plain label: the underline one character of h longer than the text,
+// the text on it at the end the leader went to.
+static void Plain_Label(double x0, double y0, double x1, double y1, double h,
+                        const std::string &text)
 {
-    va_list args;
-    va_start(args, format);
-    const std::string text = Label_Text(format, args);
-    va_end(args);
     Plot_State &st = St();
     const double ys = st.y_scale;
     const double e = x1 + (text.size() + 1) * h / ys;
@@ -195,13 +193,11 @@ void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, con
     Plot_Pop();
 }
 
-void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no_marker,
-                              double h, const char *format, ...)
+// The marked label: a longer underline, the text height h, the text at the
+// start and the triangle behind it unless no_marker is set.
+static void Marked_Label(double x0, double y0, double x1, double y1, int no_marker, double h,
+                         const std::string &text)
 {
-    va_list args;
-    va_start(args, format);
-    const std::string text = Label_Text(format, args);
-    va_end(args);
     Plot_State &st = St();
     const double ys = st.y_scale;
     const double n = static_cast<double>(text.size());
@@ -224,4 +220,24 @@ void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no
             Plot_Line(xs[i], yv[i], xs[(i + 1) % 3], yv[(i + 1) % 3]);
     }
     Plot_Pop();
+}
+
+void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, const char *format,
+                       ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = Label_Text(format, args);
+    va_end(args);
+    Plain_Label(x0, y0, x1, y1, h, text);
+}
+
+void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no_marker,
+                              double h, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = Label_Text(format, args);
+    va_end(args);
+    Marked_Label(x0, y0, x1, y1, no_marker, h, text);
 }
