@@ -148,12 +148,15 @@ TEST_F(ResultsViewer, ScriptedRunWithRelayoutAndMenu)
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
     EXPECT_EQ(Results_Viewer_Settings() & 0x100, 0x100);
     // The "Ende" of the bar ends a run at once; the full layout button clears
-    // the compact bit.
+    // the compact bit; the search buttons search (nothing found here).
     std::rewind(f);
+    Set_Result_Search_Text("Balken");
+    Queue_Push({EVENT_CODE, 0, 0, RESULT_SEARCH_FIRST_CODE + 4, ""});
     Queue_Push({EVENT_CODE, 0, 0, RESULT_SEARCH_FIRST_CODE + 6, ""});
     Queue_Push({EVENT_CODE, 0, 0, RESULT_SEARCH_FIRST_CODE, ""});
     EXPECT_EQ(Show_Result_Tables(f, 0, 100, 0), 0);
     EXPECT_EQ(Results_Viewer_Settings() & 0x100, 0);
+    EXPECT_NE(Message_Log_Text().find("Balken"), std::string::npos);
     std::fclose(f);
 }
 
