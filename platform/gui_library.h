@@ -142,6 +142,10 @@ void DOSFindClose(DOS_Find_Data *data);
 const char *CurOb_Privat_Datapath();
 // The application number of the running program: 101, the wall program.
 int CurOb_Application_Number();
+// Makes CurOb_Application_Number return another product's number, so the
+// shared masonry pages can be exercised for it (tests); Gui_Reset brings
+// back 101.
+void Set_CurOb_Application_Number(int number);
 
 // The function that the event loop calls now and then while a sheet waits
 // for input; NULL for none.  The layer only keeps it; the gui layer's event
