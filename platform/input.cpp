@@ -49,6 +49,9 @@ bool in_sometimes = false;
 
 struct Rect { int x1, y1, x2, y2; };
 std::vector<Rect> restrictions;
+// Whether restrictions[0] was set by Init_Mouse_Move_Restriction: that one
+// stays, a pushed one is taken off again however the stack was begun.
+bool restriction_base = false;
 int saved_mouse_x = 0, saved_mouse_y = 0;
 int cursor_shape = 0;
 int pointer_hides = 0;  // hides not yet undone by a show
@@ -242,6 +245,7 @@ void Input_Reset()
     always_function = nullptr;
     always_active = false;
     restrictions.clear();
+    restriction_base = false;
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
     saved_mouse_x = saved_mouse_y = 0;
     cursor_shape = 0;
@@ -420,6 +424,7 @@ void Restore_Mouse_Position() { msStCu(saved_mouse_x, saved_mouse_y); }
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
 {
     restrictions.assign(1, Rect{x1, y1, x2, y2});
+    restriction_base = true;
 }
 
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
@@ -431,7 +436,7 @@ void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
 
 void Push_Mouse_Move_Restriction()
 {
-    if (restrictions.size() > 1)
+    if (restrictions.size() > (restriction_base ? 1u : 0u))
         restrictions.pop_back();
 }
 

@@ -348,6 +348,36 @@ TEST(QVSMessage, WaitsForItsMask)
     Queue_Reset();
 }
 
+// A popup confines the mouse to itself and lets it go again when it
+// closes, also when no confinement was set before (a sheet run without the
+// program's start-up): clicks after it land where they were given.
+TEST(MouseRestriction, APushedRectangleIsTakenOffAgain)
+{
+    for (bool with_base : {false, true}) {
+        Gui_Reset();
+        Queue_Reset();
+        if (with_base) Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Pop_Mouse_Move_Restriction(100, 100, 200, 200);
+        Push(EVENT_MOUSE_MOVE, 500, 600);
+        QVS_Message m;
+        GetQVSMessage(QVS_MSG_MOVE, &m);
+        EXPECT_EQ(M_XPOS, 200) << with_base;   // clamped into the popup
+        EXPECT_EQ(M_YPOS, 200) << with_base;
+        Push_Mouse_Move_Restriction();
+        Push(EVENT_MOUSE_MOVE, 500, 600);
+        GetQVSMessage(QVS_MSG_MOVE, &m);
+        EXPECT_EQ(M_XPOS, 500) << with_base;
+        EXPECT_EQ(M_YPOS, 600) << with_base;
+        // The base set by the start-up is never taken off.
+        Push_Mouse_Move_Restriction();
+        Push(EVENT_MOUSE_MOVE, 5000, 600);
+        GetQVSMessage(QVS_MSG_MOVE, &m);
+        EXPECT_EQ(M_XPOS, with_base ? NPIXEL_X - 1 : 5000);
+    }
+    Gui_Reset();
+    Queue_Reset();
+}
+
 TEST(Clipboard, KeepsAtMost5000Bytes)
 {
     Gui_Reset();

@@ -369,3 +369,79 @@ TEST_F(LoadSheet, TypedWindSideWithoutValuesIsSwitchedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// Switching a side's wind mode to "Werkzeug" on the wind tab: the mode list
+// of the transverse side at view (72, 167), its popup rows 13 pixels apart.
+class WindModeSwitch : public LoadSheet {
+protected:
+    void SetUp() override {
+        LoadSheet::SetUp();
+        Reset_Wall_Model_Module();
+        Desktop_Reset();
+        Wall_Model &m = The_Wall_Model;
+        m.support_kind = 2;
+        m.situation = 0;
+        m.storey_height[1] = 3.2;
+        m.wall_length = 4.8;
+        m.lead_action = -1;
+    }
+    void TearDown() override {
+        Reset_Wall_Model_Module();
+        Desktop_Reset();
+        LoadSheet::TearDown();
+    }
+    // "Windlasten", then "Werkzeug" clicked in the transverse list's popup
+    // (its rows from 8 pixels below the field's baseline, 13 apart).
+    static void Transverse_To_Tool() {
+        Click(146 + 10 + 240 + 60, 74 + 52);
+        View_Click(80, 163);
+        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 80, VIEW_Y + 163, 0, ""});
+        View_Click(80, 167 + 8 + 13 + 6);
+    }
+};
+
+// Usable tool data (the start values: Binnenland, zone 2, the 18 m
+// building) fill the side at once, without the tool's dialog: a dialog
+// would take the sheet's OK and leave the sheet waiting on a dry queue.
+TEST_F(WindModeSwitch, ToolModeWithUsableDataFillsTheSideWithoutTheDialog) {
+    Wall_Model &m = The_Wall_Model;
+    Transverse_To_Tool();
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&m, 0, 2), 1);
+    EXPECT_EQ(m.wind_mode_transverse, 1);
+    EXPECT_EQ(m.wind_on, 1);
+    // As in the tool test above with q_ref = q_b of zone 2 = 0.39 kN/m² in
+    // place of the typed 0.50 (the values are linear in q_ref):
+    // pressure 0.8 * 1.7 * 0.39 * 1.5^0.37 = 0.8 * 0.663 * 1.161860 = 0.616251 kN/m²
+    // suction -0.8 * 1.7 * 0.39 * 1.2^0.37 = -0.8 * 0.663 * 1.069786 = -0.567414 kN/m²
+    EXPECT_NEAR(m.wind_pressure_transverse, 0.616251, 5e-6);
+    EXPECT_NEAR(m.wind_suction_transverse, -0.567414, 5e-6);
+    EXPECT_EQ(m.wind_mode_longitudinal, 0);
+    EXPECT_STREQ(Last_Helpview_Key(), "");
+}
+
+// Unusable tool data (a building of 8 m, below the wall area's top at
+// 9.2 m) open the tool's dialog: its help button, which the load sheet has
+// no element under, is noted; cancelled, the side keeps no values and the
+// check on confirming switches it back to "keine".
+TEST_F(WindModeSwitch, ToolModeWithUnusableDataOpensTheDialog) {
+    Wall_Model &m = The_Wall_Model;
+    Wind_Transverse_Set.building_height = 8;
+    Wind_Transverse_Set.edited = 1;
+    Transverse_To_Tool();
+    // The tool's sheet: view at (133, 158), 757 x 482; help 75 and break
+    // 110 pixels left of its right edge, 33 above its lower edge.
+    Click(133 + 757 - 75 + 15, 158 + 482 - 33 + 15);
+    Click(133 + 757 - 110 + 15, 158 + 482 - 33 + 15);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&m, 0, 2), 1);
+    EXPECT_STREQ(Last_Helpview_Key(), "ktr101_last");
+    EXPECT_EQ(m.wind_mode_transverse, 0);
+    EXPECT_EQ(m.wind_pressure_transverse, 0.0);
+    EXPECT_EQ(m.wind_suction_transverse, 0.0);
+    EXPECT_EQ(m.wind_on, 0);
+}
+
+}  // namespace
