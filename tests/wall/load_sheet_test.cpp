@@ -445,3 +445,57 @@ TEST_F(WindModeSwitch, ToolModeWithUnusableDataOpensTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Slab rows on a wall of the lower storey (situation 6): " Dach i" and
+// "Decke j" do not act there, nor does "Kragarm".  Row 0 on "Decke j" is
+// disabled but for its level list, whose entry is drawn in the grey
+// (192, 192, 192) (the palette's nearest: the default palette's greys step
+// by 10, so 188); its other fields keep black text on the disabled
+// fields' face.  Row 1 on "Decke k" acts: its level in black, its span
+// "Kragarm" in the grey, its fields on white.  Rows from view y 216, 22
+// apart, the table at view x 5: the name at + 47, the level list at + 193,
+// the span list at + 269, the load at + 345.
+TEST_F(LoadSheet, SlabRowsThatDoNotActAreGreyed) {
+    model.slab_load_count = 2;
+    model.slab_loads[0].level = 1;
+    model.slab_loads[0].q = 5;
+    model.slab_loads[1] = model.slab_loads[0];
+    model.slab_loads[1].level = 2;
+    model.slab_loads[1].span = 2;
+    model.slab_loads[1].q = 6;
+    const std::string png = test_support::Scratch_Dir("load_sheet_grey") + "/slab_rows_greyed.png";
+    View_Click(650, 480);
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Cancel();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 6, 1), 0);
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_RGB_Color(192, 192, 192), &r, &g, &b);
+    const long GREY = (long(r) << 16) | (g << 8) | b, BLACK = 0x000000, WHITE = 0xFFFFFF;
+    EXPECT_LE(std::abs(r - 192), 5);
+
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "slab_rows_greyed.png"), &shot));
+    // Counts the pixels of a colour in a field's text box (50 x 11 pixels
+    // above the baseline at view (x, y)).
+    auto count = [&](int x, int y, long colour) {
+        int n = 0;
+        for (int py = VIEW_Y + y - 10; py <= VIEW_Y + y; py++)
+            for (int px = VIEW_X + x; px < VIEW_X + x + 50; px++) n += shot.Pixel(px, py) == colour;
+        return n;
+    };
+    const int row0 = 216 + 10, row1 = 216 + 22 + 10;
+    EXPECT_GT(count(5 + 193, row0, GREY), 10);     // "Decke j": greyed entry
+    EXPECT_EQ(count(5 + 193, row0, BLACK), 0);
+    EXPECT_GT(count(5 + 193, row1, BLACK), 10);    // "Decke k" acts
+    EXPECT_GT(count(5 + 269, row1, GREY), 10);     // "Kragarm"
+    EXPECT_EQ(count(5 + 269, row1, BLACK), 0);
+    for (int x : {5 + 47, 5 + 345}) {
+        EXPECT_GT(count(x, row0, BLACK), 10) << x;   // disabled: black on the face
+        EXPECT_EQ(count(x, row0, WHITE), 0) << x;
+        EXPECT_GT(count(x, row1, WHITE), 300) << x;  // acting: on white
+    }
+}
+
+}  // namespace
