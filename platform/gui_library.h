@@ -449,7 +449,9 @@ void InitQVSMessage(QVS_Message *message);
 // Waits for the next event whose bit is in the mask and returns its bit
 // (message, if given, filled in).  Mouse events outside the mask bring the
 // mouse variables up to date and are passed over; a key, or with
-// QVS_MSG_OTHER another event, outside the mask is taken and dropped;
+// QVS_MSG_OTHER another event, outside the mask is taken and dropped (a
+// close request outside the mask is taken and kept: the next
+// Edit_Prop_Sheet serves it);
 // a key or other event inside the mask stays queued.  With the timer bit,
 // QVS_MSG_TIMER comes back at once when only desktop messages are asked
 // for.  Mask QVS_MSG_DESKTOP alone (as in GetQVSMessage(1, NULL)) returns

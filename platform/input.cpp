@@ -82,8 +82,17 @@ const char *Kind_Name(int kind)
     }
 }
 
+bool pending_close = false;   // a close request a wait took and kept for the sheet
+
 void Drop(const Script_Event &e, const char *where)
 {
+    // The desktop's close request is never lost: a wait that cannot end
+    // on it keeps it for the sheet, which serves it when it waits next.
+    if (e.kind == EVENT_CLOSE) {
+        Gui_Take_Event();
+        pending_close = true;
+        return;
+    }
     std::fprintf(stderr, "gui: %s event passed over by %s\n", Kind_Name(e.kind), where);
     Gui_Take_Event();
 }
@@ -207,6 +216,13 @@ int Gui_Take_Pending_Wheel()
     return steps;
 }
 
+bool Gui_Take_Pending_Close()
+{
+    const bool was = pending_close;
+    pending_close = false;
+    return was;
+}
+
 bool Gui_Take_Pending_Press(int *x, int *y)
 {
     // Anything taken since (the release, above all) means a caller dealt
@@ -246,6 +262,7 @@ void Input_Reset()
     always_active = false;
     restrictions.clear();
     restriction_base = false;
+    pending_close = false;
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
     saved_mouse_x = saved_mouse_y = 0;
     cursor_shape = 0;

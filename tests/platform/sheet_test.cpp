@@ -308,6 +308,28 @@ TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
     EXPECT_EQ(Edit_Prop_Sheet(), 500);
 }
 
+// A close request that reaches a wait which cannot end on it (a key wait
+// of a field's editor, say) is kept, not dropped: the sheet serves it when
+// it waits next, once.
+TEST_F(Sheet, CloseTakenByAnotherWaitReachesTheSheet)
+{
+    Set_Windows_Break_Button(500);
+    Add_Single_Button_to_PS(120, 350, 0, 7, 0, "OK");
+    Activate_Prop_Sheet();
+    Push(EVENT_CLOSE);
+    Key('a');
+    QVS_Message m;
+    InitQVSMessage(&m);
+    EXPECT_EQ(GetQVSMessage(QVS_MSG_KEY, &m), QVS_MSG_KEY);
+    EXPECT_EQ(getkey(), 'a');
+    Push(EVENT_CLOSE);
+    Key('b');
+    EXPECT_EQ(getkey(), 'b');   // the second one, kept as well: one close
+    Code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 500);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);   // served once
+}
+
 volatile int signal_flag = 0;
 int signal_calls = 0;
 void Signal_Answer()
