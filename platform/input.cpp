@@ -502,7 +502,10 @@ int QVSGetUserString(const char *name, char *buffer, int size)
     std::string value;
     bool given = false;
     Script_Event e;
-    if (Gui_Poll_Event(&e) && e.kind == EVENT_STRING) {
+    // Reading a setting is no wait for the user: a "png" at the head is left
+    // for the next wait, which shows the screen drawn by then.
+    Gui_Loop_Duties();
+    if (source->Peek(&e) && e.kind == EVENT_STRING) {
         Gui_Take_Event();
         value = e.text;
         given = true;

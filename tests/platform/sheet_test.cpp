@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
@@ -328,6 +329,44 @@ TEST_F(Sheet, CloseTakenByAnotherWaitReachesTheSheet)
     Code(7);
     EXPECT_EQ(Edit_Prop_Sheet(), 500);
     EXPECT_EQ(Edit_Prop_Sheet(), 7);   // served once
+}
+
+// Reading a user setting is no wait: a "png" at the head of the queue stays
+// for the first real wait (a sheet's), so that the picture shows the
+// screen drawn by then.  A string event at the head answers the setting.
+TEST(UserString, APictureAtTheHeadIsLeftForTheNextWait)
+{
+    Gui_Reset();
+    Queue_Reset();
+    Init_Grafik_Mode();
+    const std::string png = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                            "/user_string_" + std::to_string(::getpid()) + ".png";
+    std::remove(png.c_str());
+    Push(EVENT_SAVE_PNG, 0, 0, 0, png.c_str());
+    char buffer[32];
+    unsetenv("QVS_UseSheetBreakShortKey");
+    EXPECT_EQ(QVSGetUserString("UseSheetBreakShortKey", buffer, sizeof buffer), 0);
+    EXPECT_EQ(Queue_Size(), 1);
+    FILE *f = std::fopen(png.c_str(), "rb");
+    EXPECT_EQ(f, nullptr);
+    if (f) std::fclose(f);
+
+    // The sheet's wait takes the picture, then its code.
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "TEST", 20, 1);
+    Add_Single_Button_to_PS(120, 350, 0, 7, 0, "OK");
+    Activate_Prop_Sheet();
+    Code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    f = std::fopen(png.c_str(), "rb");
+    EXPECT_NE(f, nullptr);
+    if (f) std::fclose(f);
+    std::remove(png.c_str());
+
+    Push(EVENT_STRING, 0, 0, 0, "ja");
+    EXPECT_EQ(QVSGetUserString("UseSheetBreakShortKey", buffer, sizeof buffer), 1);
+    EXPECT_STREQ(buffer, "ja");
+    Gui_Reset();
+    Queue_Reset();
 }
 
 volatile int signal_flag = 0;

@@ -302,6 +302,10 @@ TEST(MainScreen, LoadButtonOpensTheLoadSheet) {
     Reset_Wall_Model_Module();
     // The sheet as it was confirmed: its blue title bar "BELASTUNG" and the
     // typed width in its field.
+    // The first event's picture: the drawn main screen, the wall of
+    // situation 0 in red.
+    test_support::Rgb_Picture first = Shot(job, "main_first.png");
+    EXPECT_TRUE(Reddish(first.Pixel(349, 290))) << std::hex << first.Pixel(349, 290);
     test_support::Rgb_Picture shot = Shot(job, "load_sheet_from_main.png");
     const long title = shot.Pixel(500, 81);
     EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
