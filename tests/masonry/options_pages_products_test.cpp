@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../test_support.h"
+#include "options_pages_fixture.h"
 #include "annex/active_annex.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"
@@ -32,32 +33,9 @@ const View_Element *Find(int view, const char *text)
     return nullptr;
 }
 
-class ProductPages : public ::testing::Test {
+class ProductPages : public Options_Pages_Fixture {
 protected:
-    Masonry_Design_Options record{};
     int view = -1;
-    void SetUp() override
-    {
-        Reset();
-        Init_Grafik_Mode();
-        Init_Finish_Dialog();
-        Set_Design_Norm_Index(NORM_DIN_1053_100);
-        Init_Masonry_Options(&record);
-    }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        View_Reset_For_Tests();
-        Gui_Reset();   // the application number back to 101
-        Reset_Finish_Dialog_Settings();
-        Reset_Options_Sheet_Module();
-        Reset_Options_Pages();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
-    }
     // The stand-alone page as the sheet draws it, into a view of the
     // sheet's view rectangle (265, 140) .. (759, 639).
     void Draw_Page()
@@ -292,50 +270,37 @@ protected:
     static void Cancel() { test_support::Push_Click(291, 663); }
 };
 
-TEST_F(ProductSheet, AccidentalSituationOfProduct100ConfirmedAndCancelled)
+// One switch of each product clicked in the sheet: cancelled, the record
+// keeps its value; confirmed, it holds the switch's.
+TEST_F(ProductSheet, ProductSwitchesConfirmedAndCancelled)
 {
-    Set_CurOb_Application_Number(100);
-    const Masonry_Design_Options before = record;
-    Operate("außergewöhnlich");
-    Cancel();
-    ASSERT_EQ(Edit_Masonry_Options(&record), 0);
-    EXPECT_EQ(record.gamma_situation, before.gamma_situation);
-
-    Operate("außergewöhnlich");
-    Confirm();
-    ASSERT_EQ(Edit_Masonry_Options(&record), 1);
-    EXPECT_EQ(record.gamma_situation, 1);
-}
-
-TEST_F(ProductSheet, BasementCheckOfProduct56ConfirmedAndCancelled)
-{
-    Set_CurOb_Application_Number(56);
-    Operate("der Grenzlast für Kellerwände");
-    Cancel();
-    ASSERT_EQ(Edit_Masonry_Options(&record), 0);
-    EXPECT_EQ(record.check_basement, 0);
-
-    Operate("der Grenzlast für Kellerwände");
-    Confirm();
-    ASSERT_EQ(Edit_Masonry_Options(&record), 1);
-    EXPECT_EQ(record.check_basement, 1);
-}
-
-TEST_F(ProductSheet, TensionSwitchOfProduct94ConfirmedAndCancelled)
-{
-    Set_CurOb_Application_Number(94);
-    Set_Check_Location_Note(0);
-    Operate("Zugnormalkräfte ignorieren");
-    Set_Check_Location_Note(0);
-    Cancel();
-    ASSERT_EQ(Edit_Masonry_Options(&record), 0);
-    EXPECT_EQ(record.ignore_tension, 0);
-
-    Operate("Zugnormalkräfte ignorieren");
-    Set_Check_Location_Note(0);
-    Confirm();
-    ASSERT_EQ(Edit_Masonry_Options(&record), 1);
-    EXPECT_EQ(record.ignore_tension, 1);
+    struct {
+        int application;
+        bool location_flag_clear;   // number 94's tension switch needs it
+        const char *text;
+        int Masonry_Design_Options::*field;
+        int confirmed;
+    } cases[] = {
+        {100, false, "außergewöhnlich", &Masonry_Design_Options::gamma_situation, 1},
+        {56, false, "der Grenzlast für Kellerwände", &Masonry_Design_Options::check_basement, 1},
+        {94, true, "Zugnormalkräfte ignorieren", &Masonry_Design_Options::ignore_tension, 1},
+    };
+    for (const auto &c : cases) {
+        for (bool confirm : {false, true}) {
+            SCOPED_TRACE(std::string(c.text) + (confirm ? ", confirmed" : ", cancelled"));
+            Init_Masonry_Options(&record);
+            const int before = record.*c.field;
+            ASSERT_NE(before, c.confirmed);
+            Set_CurOb_Application_Number(c.application);
+            if (c.location_flag_clear) Set_Check_Location_Note(0);
+            Operate(c.text);
+            if (c.location_flag_clear) Set_Check_Location_Note(0);
+            if (confirm) Confirm(); else Cancel();
+            ASSERT_EQ(Edit_Masonry_Options(&record), confirm ? 1 : 0);
+            EXPECT_EQ(record.*c.field, confirm ? c.confirmed : before);
+            EXPECT_EQ(Queue_Size(), 0);
+        }
+    }
 }
 
 // The plate length is typed in mm and kept in cm: 300 mm -> 30 cm.

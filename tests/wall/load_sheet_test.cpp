@@ -70,6 +70,17 @@ protected:
     }
     static void Confirm() { Click(835, 674); }
     static void Cancel() { Click(184, 674); }
+    // The run's model as a held wall of the middle storey, 4.8 m x 3.2 m
+    // (situation 0), as the wind tool computes it.
+    static Wall_Model &Held_Middle_Storey_Wall() {
+        Reset_Wall_Model_Module();
+        Wall_Model &m = The_Wall_Model;
+        m.support_kind = 2;
+        m.situation = 0;
+        m.storey_height[1] = 3.2;
+        m.wall_length = 4.8;
+        return m;
+    }
 };
 
 TEST_F(LoadSheet, SlabRowEditedAndConfirmed) {
@@ -218,12 +229,7 @@ namespace {
 // in tool mode: the longitudinal side typed by hand keeps its values.  A
 // " --" leading action comes back as the entry above it.
 TEST_F(LoadSheet, WindToolForOneSideKeepsTheTypedSide) {
-    Reset_Wall_Model_Module();
-    Wall_Model &m = The_Wall_Model;
-    m.support_kind = 2;
-    m.situation = 0;
-    m.storey_height[1] = 3.2;
-    m.wall_length = 4.8;
+    Wall_Model &m = Held_Middle_Storey_Wall();
     m.wind_on = 1;
     m.wind_kind = 3;
     m.wind_mode_transverse = 1;
@@ -378,14 +384,8 @@ class WindModeSwitch : public LoadSheet {
 protected:
     void SetUp() override {
         LoadSheet::SetUp();
-        Reset_Wall_Model_Module();
         Desktop_Reset();
-        Wall_Model &m = The_Wall_Model;
-        m.support_kind = 2;
-        m.situation = 0;
-        m.storey_height[1] = 3.2;
-        m.wall_length = 4.8;
-        m.lead_action = -1;
+        Held_Middle_Storey_Wall().lead_action = -1;
     }
     void TearDown() override {
         Reset_Wall_Model_Module();
