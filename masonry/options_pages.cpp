@@ -137,11 +137,11 @@ struct Page {
         const int tx = dx + 20 + Text_Prefix_Width(label, static_cast<int>(std::strlen(label))) + 8;
         View_Add_Text(view, x + tx, y, hint, Font_Label_2, colour, 0);
     }
-    // A lowered index in the label of the check box at dx, after its first
-    // n characters.
+    // A lowered index in the label of the check box at dx (the label
+    // starts at dx, the box left of it), after its first n characters.
     void Box_Index(int dx, const char *label, int n, const char *index)
     {
-        View_Add_Text(view, x + dx + 20 + Text_Prefix_Width(label, n), y + 3, index, Font_Label_2,
+        View_Add_Text(view, x + dx + Text_Prefix_Width(label, n), y + 3, index, Font_Label_2,
                       colour, 0);
     }
     // A note with lowered indices, each after the given count of characters.
@@ -430,7 +430,7 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
             pg.Box_Index(BOX_X, label, 21, "vk0");
             pg.Next();
             pg.Box(BOX_X, "Wandscheibe unter Windbelastung", &s.wind_shear_wall);
-            pg.Next(17);
+            pg.Next();
             pg.Explain({"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
         }
     }
