@@ -303,6 +303,37 @@ TEST_F(ProductSheet, ProductSwitchesConfirmedAndCancelled)
     }
 }
 
+// Product 100's sheet as a picture for a person to look at: the note block
+// of the design situations stands on the note band (234, 244, 215) at the
+// right of its radios.
+TEST_F(ProductSheet, Product100SheetPicture)
+{
+    Set_CurOb_Application_Number(100);
+    Load_Options_Sheet(&record);
+    Draw_Page();
+    const View_Element *note = Find(view, "Bei der Extremierung werden");
+    ASSERT_NE(note, nullptr);
+    const int note_y = note->y1;
+    View_Destroy(view);
+    view = -1;
+    Reset_Options_Sheet_Module();
+    const std::string png = test_support::Scratch_Dir("product_pages") + "/options_product_100.png";
+    Queue_Push({EVENT_MOUSE_MOVE, 280, 120, 0, ""});   // outside the view: the sheet is drawn
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Cancel();
+    ASSERT_EQ(Edit_Masonry_Options(&record), 0);
+
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "options_product_100.png"), &shot));
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_RGB_Color(234, 244, 215), &r, &g, &b);
+    const long band = (long(r) << 16) | (g << 8) | b;
+    // Right of the note's text, inside the band (view x 735 - 265 = 470).
+    EXPECT_EQ(shot.Pixel(735, 140 + note_y + 3), band) << std::hex << shot.Pixel(735, 140 + note_y + 3);
+    // Left of the band, on the radios' row: the view's white.
+    EXPECT_EQ(shot.Pixel(265 + 200, 140 + note_y + 3), 0xFFFFFF);
+}
+
 // The plate length is typed in mm and kept in cm: 300 mm -> 30 cm.
 TEST_F(ProductSheet, BearingPlateLengthConfirmedAndCancelled)
 {
