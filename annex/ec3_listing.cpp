@@ -1,6 +1,7 @@
 // EC 3 block of the annex listing: the chosen steel parameters of the
 // active annex as clause tables, one per part of EN 1993, with the rows the
 // running application needs (EC3_Rule_Flags, as on the EC 3 page).
+#include <initializer_list>
 #include <string>
 
 #include "annex/active_annex.h"
@@ -24,18 +25,29 @@ void Value_Line(FILE* listing, const std::string& label, double value, const cha
 
 bool Flag(int position) { return EC3_Rule_Flags[position] != 0; }
 
+// The active group when the table of the norm code is to be written (a
+// stream, a group, every rule position given on), after its title and the
+// head of its value table; NULL otherwise, with nothing written.
+const EC3_Record* Open_Table(FILE* listing, unsigned int norm_code, std::initializer_list<int> positions) {
+    const EC3_Record* g = Get_EC3_Params();
+    if (!listing || !g) return nullptr;
+    Set_EC3_Rule_Flags();
+    for (int p : positions)
+        if (!Flag(p)) return nullptr;
+    List_NAD_Table_Title(listing, norm_code, 1);
+    List_NAD_Value_Table_Head(listing);
+    return g;
+}
+
 const char* const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
                                 "Knicklinie d"};
 
 }  // namespace
 
 void List_EC3_1_Params(FILE* listing) {
-    const EC3_Record* g = Get_EC3_Params();
-    if (!listing || !g) return;
+    const EC3_Record* g = Open_Table(listing, CODE_1_1, {});
+    if (!g) return;
     const EC3_1_Record& p = g->part1;
-    Set_EC3_Rule_Flags();
-    List_NAD_Table_Title(listing, CODE_1_1, 1);
-    List_NAD_Value_Table_Head(listing);
     if (Flag(10)) {
         File_Printf(listing, " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n");
         for (int i = 0; i < 5; ++i)
@@ -95,10 +107,8 @@ void List_EC3_1_Params(FILE* listing) {
 }
 
 void List_EC3_Joints(FILE* listing) {
-    const EC3_Record* g = Get_EC3_Params();
-    if (!listing || !g) return;
-    Set_EC3_Rule_Flags();
-    if (!Flag(0) || !Flag(3)) return;
+    const EC3_Record* g = Open_Table(listing, CODE_1_8, {0, 3});
+    if (!g) return;
     const EC3_8_Record& p = g->part8;
     // EN 1993-1-8 2.2(2), Table 2.1.
     const struct {
@@ -111,20 +121,14 @@ void List_EC3_Joints(FILE* listing) {
                 {M(6, ",ser"), p.gamma_M6_ser, "Bolzen (GZG)"},
                 {M(7), p.gamma_M7, "Vorspannung hochfester Schrauben"},
                 {M(5), p.gamma_M5, "Hohlprofile in Fachwerken"}};
-    List_NAD_Table_Title(listing, CODE_1_8, 1);
-    List_NAD_Value_Table_Head(listing);
     File_Printf(listing, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
     for (const auto& row : rows) Value_Line(listing, Gamma_Label(row.subscript), row.value, row.text);
     File_Printf(listing, "#END_OF_TEXT\n");
 }
 
 void List_EC3_Plate_Buckling(FILE* listing) {
-    const EC3_Record* g = Get_EC3_Params();
-    if (!listing || !g) return;
-    Set_EC3_Rule_Flags();
-    if (!Flag(6)) return;
-    List_NAD_Table_Title(listing, CODE_1_5, 1);
-    List_NAD_Value_Table_Head(listing);
+    const EC3_Record* g = Open_Table(listing, CODE_1_5, {6});
+    if (!g) return;
     // The note on shear lag belongs to EN 1993-1-5 3.3(1), as on the page.
     File_Printf(listing, " 3.3(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
                 g->part8.shear_lag_note);
@@ -134,13 +138,9 @@ void List_EC3_Plate_Buckling(FILE* listing) {
 }
 
 void List_EC3_Fatigue(FILE* listing) {
-    const EC3_Record* g = Get_EC3_Params();
-    if (!listing || !g) return;
-    Set_EC3_Rule_Flags();
-    if (!Flag(7)) return;
+    const EC3_Record* g = Open_Table(listing, CODE_1_9, {7});
+    if (!g) return;
     const double* f = g->part8.gamma_Mf;  // damage tolerant low, safe life low, damage tolerant high, safe life high
-    List_NAD_Table_Title(listing, CODE_1_9, 1);
-    List_NAD_Value_Table_Head(listing);
     File_Printf(listing, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n");
     File_Printf(listing, "              niedrig        hoch           \n");
     File_Printf(listing, "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Schadenstoleranz\n", f[0],
@@ -152,12 +152,8 @@ void List_EC3_Fatigue(FILE* listing) {
 }
 
 void List_EC3_Crane_Runways(FILE* listing) {
-    const EC3_Record* g = Get_EC3_Params();
-    if (!listing || !g) return;
-    Set_EC3_Rule_Flags();
-    if (!Flag(8)) return;
-    List_NAD_Table_Title(listing, CODE_6, 1);
-    List_NAD_Value_Table_Head(listing);
+    const EC3_Record* g = Open_Table(listing, CODE_6, {8});
+    if (!g) return;
     File_Printf(listing, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
                 g->part8.gamma_M_ser);
     File_Printf(listing, "#END_OF_TEXT\n");

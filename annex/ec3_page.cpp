@@ -118,10 +118,14 @@ void Edit(int view, int x, int y, double* value, const char* format, int* enable
     View_Add_Float_Edit(view, x, y, value, format, Normal_Font, Black_Colour, enabled);
 }
 
-// A value row: symbol at x 67, the edit at x 136, the explanation.
+// A value row: the clause (when given), the symbol at x 67, the edit at
+// x 136, the explanation.  The cells reach 10 px above the baseline in the
+// EC3-8 sections and in a clause row, else 8 px.
 int Value_Row(int view, int y, const char* glyph, const std::string& subscript, double* value,
-              const char* format, const char* explanation, int lines = 1) {
-    Row(view, y, Clause_Row + Line_Step * (lines - 1), "", "", "", Small_Font, 8);
+              const char* format, const char* explanation, int lines = 1, const char* clause = "",
+              bool part8 = false) {
+    Row(view, y, Clause_Row + Line_Step * (lines - 1), clause, "", "", *clause ? Normal_Font : Small_Font,
+        *clause || part8 ? 10 : 8);
     Symbol(view, 67, y, glyph, subscript);
     Edit(view, 136, y, value, format, &Edits_On);
     Explain(view, y, explanation);
@@ -241,11 +245,7 @@ int Buckling_Rows(int view, int y, EC3_1_Record* p) {
     y += Clause_Row + Line_Step;
 
     y = Chapter(view, y, "6.3.2.3", "Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte");
-    Row(view, y, Clause_Row, "(1)", "", "", Normal_Font, 10);
-    Symbol(view, 67, y, kLambda, "LT,0");
-    Edit(view, 136, y, &p->lambda_LT0, "%5.2f", &Edits_On);
-    Explain(view, y, "Schlankheitsgrad Gl. (6.57)");
-    y += Clause_Row;
+    y = Value_Row(view, y, kLambda, "LT,0", &p->lambda_LT0, "%5.2f", "Schlankheitsgrad Gl. (6.57)", 1, "(1)");
     y = Value_Row(view, y, kBeta, "", &p->beta, "%5.2f", "Korrekturfaktor Gl. (6.57)");
 
     Row(view, y, Clause_Row, "(2)", "", "", Normal_Font, 10);
@@ -312,11 +312,8 @@ void Build_EC3_1_Rows(int view, int* y, EC3_1_Record* part, int editable) {
         rows = Section_Head(view, at, "EN 1993-1-2 (Eurocode 3, Brandfall)", SEC_1_2, false);
         if (Section_Open[SEC_1_2] && part) {
             rows = Chapter(view, rows, "2.3", "Mechanisches Verhalten");
-            Row(view, rows, Clause_Row, "(1)", "", "", Normal_Font, 10);
-            Symbol(view, 67, rows, kGamma, "M,fi");
-            Edit(view, 136, rows, &part->gamma_M_fi, "%5.2f", &Edits_On);
-            Explain(view, rows, "Materialsicherheit (Brandfall)");
-            rows += Clause_Row;
+            rows = Value_Row(view, rows, kGamma, "M,fi", &part->gamma_M_fi, "%5.2f", "Materialsicherheit (Brandfall)",
+                             1, "(1)");
         }
         at = Section_Open[SEC_1_2] ? rows + 30 : rows;
     }
@@ -344,13 +341,8 @@ int Joint_Section(int view, int y, EC3_8_Record* p) {
     y = Chapter(view, y, "2.2", "Allgemeine Anforderungen");
     y = Clause(view, y, "(2)", 2);
     Explain(view, y - Clause_Row - Line_Step, "Teilsicherheitsbeiwerte für", "Anschlüsse");
-    for (const Joint_Row& row : Joint_Rows()) {
-        EC3_8_Sheet_Row(view, y, Clause_Row, "", "", "", Small_Font);
-        Symbol(view, 67, y, kGamma, row.subscript);
-        Edit(view, 136, y, &(p->*row.field), "%5.2f", &Edits_On);
-        Explain(view, y, row.text);
-        y += Clause_Row;
-    }
+    for (const Joint_Row& row : Joint_Rows())
+        y = Value_Row(view, y, kGamma, row.subscript, &(p->*row.field), "%5.2f", row.text, 1, "", true);
     return y;
 }
 
@@ -363,11 +355,7 @@ int Plate_Section(int view, int y, EC3_8_Record* p) {
     Explain(view, y, "Anmerkungen");
     y += Clause_Row;
     y = Chapter(view, y, "5.1", "Schubbeulen");
-    EC3_8_Sheet_Row(view, y, Clause_Row, "(2)", "", "", Normal_Font);
-    Symbol(view, 67, y, kEta, "");
-    Edit(view, 136, y, &p->eta, "%5.2f", &Edits_On);
-    Explain(view, y, "Beiwert");
-    return y + Clause_Row;
+    return Value_Row(view, y, kEta, "", &p->eta, "%5.2f", "Beiwert", 1, "(2)");
 }
 
 int Fatigue_Section(int view, int y, EC3_8_Record* p) {
@@ -399,11 +387,7 @@ int Fatigue_Section(int view, int y, EC3_8_Record* p) {
 
 int Crane_Section(int view, int y, EC3_8_Record* p) {
     y = Chapter(view, y, "7.5", "Elastisches Verhalten");
-    EC3_8_Sheet_Row(view, y, Clause_Row, "(1)", "", "", Normal_Font);
-    Symbol(view, 67, y, kGamma, "M,ser");
-    Edit(view, 136, y, &p->gamma_M_ser, "%5.2f", &Edits_On);
-    Explain(view, y, "Materialsicherheit (GZG)");
-    return y + Clause_Row;
+    return Value_Row(view, y, kGamma, "M,ser", &p->gamma_M_ser, "%5.2f", "Materialsicherheit (GZG)", 1, "(1)");
 }
 
 }  // namespace

@@ -7,64 +7,29 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "annex/active_annex.h"
 #include "annex/ec2_listing.h"
 #include "annex/ec2_rule_flags.h"
+#include "tests/annex/annex_listing_fixture.h"
 #include "tests/test_support.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class EC2Listing : public ::testing::Test {
+class EC2Listing : public Annex_Listing_Test {
 protected:
-    std::string exec;
-    void SetUp() override {
-        exec = test_support::Scratch_Dir("ec2_list_exec");
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DRAM", test_support::Scratch_Dir("ec2_list_dram").c_str(), 1);
-        Reset_Annex_State_For_Tests();
-    }
-    void TearDown() override { Reset_Annex_State_For_Tests(); }
-
-    // The running program (101) gets the registry file text.
-    void Registry(const std::string& text) {
-        setenv("EXEC", exec.c_str(), 1);
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF", text);
-    }
     // A rule word for group 2 with '1' at the given positions.
     void Rule_Positions(std::initializer_list<int> positions) {
         std::string word(33, '0');
         for (int p : positions) word[p] = '1';
         Registry("#NADS -1\n0 0 " + word + " 0 0 0 1 0 0 0\n");
     }
-    static void Activate(const char* name) {
-        Get_NAD_Name();  // the annex list is built
-        Set_Active_NAD_Name(name);
-        ASSERT_EQ(Activate_NAD(), 1) << name;
-    }
     static std::string Listing() { return test_support::Written_Bytes([](FILE* f) { List_EC2_Params(f); }); }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
 
-TEST_F(EC2Listing, StandardSetAndGermanAnnex) {
-    for (const char* annex : {"EC-Standardparameter", "Deutschland"}) {
-        SCOPED_TRACE(annex);
-        Activate(annex);
-        const std::string file = std::string(annex) == "Deutschland" ? "deutschland" : "standard";
-        const std::string expected =
-            test_support::Read_Bytes(test_support::Data_Dir() + "/annex/ec2_listing_" + file + ".rbl");
-        ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(Listing(), expected);
-    }
-    List_EC2_Params(nullptr);  // nothing, no crash
-}
+TEST_F(EC2Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC2_Params, "ec2_listing"); }
 
 TEST_F(EC2Listing, RowFlagsOfTheRunningProgram) {
     Set_EC2_Rule_Flags();  // no entry: every flag

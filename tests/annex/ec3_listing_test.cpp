@@ -6,54 +6,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "annex/active_annex.h"
+#include "tests/annex/annex_listing_fixture.h"
 #include "tests/test_support.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class EC3Listing : public ::testing::Test {
+class EC3Listing : public Annex_Listing_Test {
 protected:
-    std::string exec;
-    void SetUp() override {
-        exec = test_support::Scratch_Dir("ec3_list_exec");
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DRAM", test_support::Scratch_Dir("ec3_list_dram").c_str(), 1);
-        Reset_Annex_State_For_Tests();
-    }
-    void TearDown() override { Reset_Annex_State_For_Tests(); }
-
-    // The running program (101) gets the rule word for group 3.
-    void Rule_Word(const std::string& word) {
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF", "#NADS -1\n0 0 0 " + word + " 0 0 1 0 0 0\n");
-    }
-    static void Activate(const char* name) {
-        Get_NAD_Name();  // the annex list is built
-        Set_Active_NAD_Name(name);
-        ASSERT_EQ(Activate_NAD(), 1) << name;
-    }
+    // The running program gets the rule word for group 3.
+    void Rule_Word(const std::string& word) { Registry("#NADS -1\n0 0 0 " + word + " 0 0 1 0 0 0\n"); }
     static std::string Listing() { return test_support::Written_Bytes([](FILE* f) { List_EC3_Params(f); }); }
 };
 
-TEST_F(EC3Listing, StandardSetAndGermanAnnex) {
-    for (const char* annex : {"EC-Standardparameter", "Deutschland"}) {
-        SCOPED_TRACE(annex);
-        Activate(annex);
-        const std::string file = std::string(annex) == "Deutschland" ? "deutschland" : "standard";
-        const std::string expected =
-            test_support::Read_Bytes(test_support::Data_Dir() + "/annex/ec3_listing_" + file + ".rbl");
-        ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(Listing(), expected);
-    }
-    List_EC3_Params(nullptr);  // nothing, no crash
-}
+TEST_F(EC3Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC3_Params, "ec3_listing"); }
 
 // With every position off the block is the title table, the EN 1993-1-1
 // title and a value table of its column line only.
