@@ -231,7 +231,7 @@ void Text_With_Symbol(int view, int x, int y, const char* before, const char* gl
     const int gx = x + Text_Width_In_Font(before, Small_Font);
     View_Add_Text(view, gx, y, glyph, Normal_Font, colour, 0);
     Small(view, gx + 8, y + 2, subscript, colour);
-    if (after) Small(view, gx + 8 + Text_Width_In_Font(subscript, Small_Font) + 3, y, after, colour);
+    if (after) Small(view, gx + 8 + Text_Width_In_Font(subscript, Small_Font) + 8, y, after, colour);
 }
 
 // EN 1993-1-1 6.3.2.2 and 6.3.2.3: lateral-torsional buckling.
@@ -249,7 +249,7 @@ int Buckling_Rows(int view, int y, EC3_1_Record* p) {
     y = Value_Row(view, y, kBeta, "", &p->beta, "%5.2f", "Korrekturfaktor Gl. (6.57)");
 
     Row(view, y, Clause_Row, "(2)", "", "", Normal_Font, 10);
-    View_Add_Checkbox(view, 70, y, "Faktor f vorgeben", Small_Font, Black_Colour, &p->f_given, &Edits_On);
+    View_Add_Checkbox(view, 62, y, "Faktor f vorgeben", Small_Font, Black_Colour, &p->f_given, &Edits_On);
     Text_With_Symbol(view, 206, y, "Abminderungsfaktor ", kChi, "LT", nullptr, Black_Colour);
     y += Clause_Row;
     Row(view, y, Clause_Row, "", "", "", Small_Font, 8);
@@ -350,8 +350,8 @@ int Plate_Section(int view, int y, EC3_8_Record* p) {
     y = Chapter(view, y, "3.3", "Schubverzerrungen");
     EC3_8_Sheet_Row(view, y, Clause_Row, "(1)", "", "", Normal_Font);
     Small(view, 67, y, "Anmerk.");
-    View_Add_Radio(view, 125, y, "2", Normal_Font, Black_Colour, 2, &p->shear_lag_note, &Edits_On);
-    View_Add_Radio(view, 160, y, "3", Normal_Font, Black_Colour, 3, &p->shear_lag_note, &Edits_On);
+    View_Add_Radio(view, 145, y, "2", Normal_Font, Black_Colour, 2, &p->shear_lag_note, &Edits_On);
+    View_Add_Radio(view, 180, y, "3", Normal_Font, Black_Colour, 3, &p->shear_lag_note, &Edits_On);
     Explain(view, y, "Anmerkungen");
     y += Clause_Row;
     y = Chapter(view, y, "5.1", "Schubbeulen");
