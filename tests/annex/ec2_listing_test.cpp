@@ -10,6 +10,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/registry.h"
 #include "annex/ec2_listing.h"
 #include "annex/ec2_rule_flags.h"
 #include "tests/annex/annex_listing_fixture.h"
@@ -30,6 +31,15 @@ protected:
 };
 
 TEST_F(EC2Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC2_Params, "ec2_listing"); }
+
+// The wall program (101) of the installation: its registry entry gives the
+// rule word "0" for EC 2, so its users see every row, as without an entry.
+TEST_F(EC2Listing, WallProgramOfTheInstallation) {
+    setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
+    Reset_Annex_State_For_Tests();
+    Expect_Both_Annexes(List_EC2_Params, "ec2_listing");
+    EXPECT_EQ(Current_App_Entry(), 101);
+}
 
 TEST_F(EC2Listing, RowFlagsOfTheRunningProgram) {
     Set_EC2_Rule_Flags();  // no entry: every flag

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/registry.h"
 #include "tests/annex/annex_listing_fixture.h"
 #include "tests/test_support.h"
 
@@ -22,6 +23,15 @@ protected:
 };
 
 TEST_F(EC3Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC3_Params, "ec3_listing"); }
+
+// The wall program (101) of the installation: its registry entry gives the
+// rule word "0" for EC 3, so its users see every row, as without an entry.
+TEST_F(EC3Listing, WallProgramOfTheInstallation) {
+    setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
+    Reset_Annex_State_For_Tests();
+    Expect_Both_Annexes(List_EC3_Params, "ec3_listing");
+    EXPECT_EQ(Current_App_Entry(), 101);
+}
 
 // With every position off the block is the title table, the EN 1993-1-1
 // title and a value table of its column line only.
