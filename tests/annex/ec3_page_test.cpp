@@ -179,6 +179,23 @@ TEST_F(EC3Page, WallProgramWithRuleWordsOrPlainMask) {
     EXPECT_FALSE(s.texts.count("6.1"));
 }
 
+// The rows of a bolt-designing program (positions 0 to 3, the set of
+// application 150): 6.1(1) without the situation text and with the two
+// bolt lines under gamma_M2, and the EN 1993-1-8 section; no accidental
+// rows, no lateral-torsional buckling.
+TEST_F(EC3Page, BoltProgramRows) {
+    Registry("#NADS -1\n0 0 0 1111 0 0 1 0 0 0\n");
+    const Shown s = Build(&g, 1);
+    EXPECT_FALSE(s.texts.count("ständige und vorüber-"));
+    EXPECT_TRUE(s.texts.count("Beanspruchbarkeit von Schraube,"));
+    EXPECT_TRUE(s.texts.count(kSections[2]));
+    EXPECT_FALSE(s.texts.count("außergewöhnliche"));
+    EXPECT_FALSE(s.texts.count("6.3.2.2"));
+    EXPECT_TRUE(s.fields.count(&g.part1.gamma_M2));
+    EXPECT_TRUE(s.fields.count(&g.part8.gamma_M7));
+    EXPECT_EQ(s.fields.size(), 3u + 6);
+}
+
 // 6.3.2.3(2): a typed f disables the kc pair and kc; without it the pair
 // decides whether kc is typed.  A read-only page disables every value but
 // not the section check boxes.
