@@ -115,24 +115,50 @@ void Redistribution(FILE* l, const EC2_Record* g) {
     File_Printf(l, "              k\xCE\\6\xCEr = %-5.2lf                                \n", g->k6);
 }
 
-void Shear(FILE* l, const EC2_Record* g) {
-    if (F(1)) {
-        File_Printf(l, " 6.2.2(1)     C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
-                    g->c_rd_c);
-        Nu_Min_Line(l, g->mode_nu_min, g->nu_min);
-        File_Printf(l, "              k\xCE\\1\xCEr = %-5.2lf                    \n", g->k1_shear);
-    }
-    Nu_Line(l, " 6.2.2(6)     \xC7\xCE\\V\xCEr", g->mode_nu, g->nu);
-    File_Printf(l, "Festigkeitsabminderungsbeiwert für Querkraft\n");
+// 6.2.2(1) / 6.2.2(101): the shear resistance without shear reinforcement.
+void Resistance(FILE* l, const char* clause, double c_rd_c, int mode_nu_min, double nu_min, double k1) {
+    File_Printf(l, "%sC\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+                clause, c_rd_c);
+    Nu_Min_Line(l, mode_nu_min, nu_min);
+    File_Printf(l, "              k\xCE\\1\xCEr = %-5.2lf                    \n", k1);
 }
 
-void Struts(FILE* l, const EC2_Record* g) {
-    File_Printf(l, " 6.2.3(2)     min cot \xB0 = %-5.2lf             untere Grenze der Druckstrebenneigung\n", g->cot_theta_min);
-    File_Printf(l, "              max cot \xB0 = %-5.2lf             obere Grenze der Druckstrebenneigung\n", g->cot_theta_max);
-    File_Printf(l, " 6.2.3(3)     \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
-                g->alpha_cw);
-    Nu_Line(l, "              \xC7\xCE\\1\xCEr", g->mode_nu1, g->nu1);
+// 6.2.3(2) and (3) / 6.2.3(2) and (103): strut inclination and the maximum
+// shear resistance.
+void Struts(FILE* l, const char* clause_cw, double cot_min, double cot_max, double alpha_cw, int mode_nu1,
+            double nu1) {
+    File_Printf(l, " 6.2.3(2)     min cot \xB0 = %-5.2lf             untere Grenze der Druckstrebenneigung\n", cot_min);
+    File_Printf(l, "              max cot \xB0 = %-5.2lf             obere Grenze der Druckstrebenneigung\n", cot_max);
+    File_Printf(l, "%s\xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
+                clause_cw, alpha_cw);
+    Nu_Line(l, "              \xC7\xCE\\1\xCEr", mode_nu1, nu1);
     File_Printf(l, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
+}
+
+// 6.8.7(1) / 6.8.7(101): the fatigue factor of concrete.
+void Fatigue_Factor(FILE* l, const char* clause, double k1) {
+    File_Printf(l, "%sk\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n",
+                clause, k1);
+    File_Printf(l, "                                                      Betons\n");
+}
+
+// The opening of the EN 1992-1-2 and EN 1992-2 tables: the active group
+// when the family flag is set, after space, title, margin and table head;
+// NULL otherwise, with nothing written.
+const EC2_Record* Open_Part_Table(FILE* l, int flag, unsigned int norm_code) {
+    const EC2_Record* g = Get_EC2_Params();
+    if (!l || !g || !F(flag)) return nullptr;
+    RBL_reserveSpaceCM(l, 4.0f);
+    List_NAD_Table_Title(l, norm_code, 0);
+    RBL_setMarginsCM(l, 1, 0.0f, 0.0f);
+    List_NAD_Value_Table_Head(l);
+    return g;
+}
+
+void Shear(FILE* l, const EC2_Record* g) {
+    if (F(1)) Resistance(l, " 6.2.2(1)     ", g->c_rd_c, g->mode_nu_min, g->nu_min, g->k1_shear);
+    Nu_Line(l, " 6.2.2(6)     \xC7\xCE\\V\xCEr", g->mode_nu, g->nu);
+    File_Printf(l, "Festigkeitsabminderungsbeiwert für Querkraft\n");
 }
 
 void Flanges_And_Joints(FILE* l, const EC2_Record* g) {
@@ -158,11 +184,7 @@ void Fatigue_Cracks_Deflection(FILE* l, const EC2_Record* g) {
     if (F(14)) {
         File_Printf(l, " 6.8.4(1)     \xC0\xCE\\F,fat\xCEr = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n",
                     g->gamma_F_fat);
-        if (F(1)) {
-            File_Printf(l, " 6.8.7(1)     k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n",
-                        g->k1_fatigue);
-            File_Printf(l, "                                                      Betons\n");
-        }
+        if (F(1)) Fatigue_Factor(l, " 6.8.7(1)     ", g->k1_fatigue);
     }
     if (F(13)) {
         File_Printf(l, " 7.3.4(3)     k\xCE\\3\xCEr = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n",
@@ -316,7 +338,8 @@ void List_EC2_Buildings(FILE* listing) {
         Nu_Line(l, " 6.3.2(4)     \xC7\xCE\\T\xCEr", g->mode_nu, g->nu_t);
         File_Printf(l, "Festigkeitsabminderungsbeiwert für Torsion\n");
     }
-    if (F(21) && F(1)) Struts(l, g);
+    if (F(21) && F(1))
+        Struts(l, " 6.2.3(3)     ", g->cot_theta_min, g->cot_theta_max, g->alpha_cw, g->mode_nu1, g->nu1);
     if (F(21)) Flanges_And_Joints(l, g);
     Fatigue_Cracks_Deflection(l, g);
     Detailing(l, g, national);
@@ -325,13 +348,9 @@ void List_EC2_Buildings(FILE* listing) {
 }
 
 void List_EC2_Fire(FILE* listing) {
-    const EC2_Record* g = Get_EC2_Params();
-    if (!listing || !g || !F(4)) return;
     FILE* l = listing;
-    RBL_reserveSpaceCM(l, 4.0f);
-    List_NAD_Table_Title(l, CODE_FIRE, 0);
-    RBL_setMarginsCM(l, 1, 0.0f, 0.0f);
-    List_NAD_Value_Table_Head(l);
+    const EC2_Record* g = Open_Part_Table(l, 4, CODE_FIRE);
+    if (!g) return;
     File_Printf(l, " 2.3(2)       \xC0\xCE\\M,fi\xCEr = %-5.2lf                 Materialsicherheitsbeiwert\n", g->gamma_M_fi);
     File_Printf(l, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
                 g->fire_steel_class == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
@@ -359,13 +378,9 @@ void List_EC2_Fire(FILE* listing) {
 }
 
 void List_EC2_Bridges(FILE* listing) {
-    const EC2_Record* g = Get_EC2_Params();
-    if (!listing || !g || !F(0)) return;
     FILE* l = listing;
-    RBL_reserveSpaceCM(l, 4.0f);
-    List_NAD_Table_Title(l, CODE_BRIDGES, 0);
-    RBL_setMarginsCM(l, 1, 0.0f, 0.0f);
-    List_NAD_Value_Table_Head(l);
+    const EC2_Record* g = Open_Part_Table(l, 0, CODE_BRIDGES);
+    if (!g) return;
     if (F(30))
         File_Printf(l, " 3.1.6(101)P  \xE0\xCE\\cc\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
                     g->alpha_cc_bridge);
@@ -373,24 +388,11 @@ void List_EC2_Bridges(FILE* listing) {
         File_Printf(l, " 3.1.6(102)P  \xE0\xCE\\ct\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
                     g->alpha_ct_bridge);
     if (F(21)) {
-        File_Printf(l, " 6.2.2(101)   C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
-                    g->c_rd_c_bridge);
-        Nu_Min_Line(l, g->mode_nu_min_bridge, g->nu_min_bridge);
-        File_Printf(l, "              k\xCE\\1\xCEr = %-5.2lf                    \n", g->k1_bridge);
-        File_Printf(l, " 6.2.3(2)     min cot \xB0 = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
-                    g->cot_theta_min_bridge);
-        File_Printf(l, "              max cot \xB0 = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
-                    g->cot_theta_max_bridge);
-        File_Printf(l, " 6.2.3(103)   \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
-                    g->alpha_cw_bridge);
-        Nu_Line(l, "              \xC7\xCE\\1\xCEr", g->mode_nu1_bridge, g->nu1_bridge);
-        File_Printf(l, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
+        Resistance(l, " 6.2.2(101)   ", g->c_rd_c_bridge, g->mode_nu_min_bridge, g->nu_min_bridge, g->k1_bridge);
+        Struts(l, " 6.2.3(103)   ", g->cot_theta_min_bridge, g->cot_theta_max_bridge, g->alpha_cw_bridge,
+               g->mode_nu1_bridge, g->nu1_bridge);
     }
-    if (F(14)) {
-        File_Printf(l, " 6.8.7(101)   k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n",
-                    g->k1_fatigue_bridge);
-        File_Printf(l, "                                                      Betons\n");
-    }
+    if (F(14)) Fatigue_Factor(l, " 6.8.7(101)   ", g->k1_fatigue_bridge);
     if (F(30)) {
         File_Printf(l, " 7.2(102)     k\xCE\\1\xCEr = %-5.2lf                    Beiwert zur Ermittlung der zul. Betondruckspannung\n",
                     g->k1_stress);

@@ -33,6 +33,12 @@ protected:
         std::filesystem::create_directories(exec + "/R7-TEST");
         test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF", text);
     }
+    // The registry of the installation (data/exec): the wall program's
+    // own entry.
+    static void Use_Installed_Registry() {
+        setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
+        Reset_Annex_State_For_Tests();
+    }
     static void Activate(const char* name) {
         Get_NAD_Name();  // the annex list is built
         Set_Active_NAD_Name(name);

@@ -35,8 +35,7 @@ TEST_F(EC2Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC2_Par
 // The wall program (101) of the installation: its registry entry gives the
 // rule word "0" for EC 2, so its users see every row, as without an entry.
 TEST_F(EC2Listing, WallProgramOfTheInstallation) {
-    setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
-    Reset_Annex_State_For_Tests();
+    Use_Installed_Registry();
     Expect_Both_Annexes(List_EC2_Params, "ec2_listing");
     EXPECT_EQ(Current_App_Entry(), 101);
 }
@@ -47,8 +46,7 @@ TEST_F(EC2Listing, RowFlagsOfTheRunningProgram) {
 
     // The installed wall program carries the word "0" for EC 2: no rule
     // text, every rule shown.
-    setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
-    Reset_Annex_State_For_Tests();
+    Use_Installed_Registry();
     Set_EC2_Rule_Flags();
     for (int f = 0; f < EC2_RULE_FLAGS; ++f) EXPECT_EQ(EC2_Rule_Flags[f], 1) << f;
 

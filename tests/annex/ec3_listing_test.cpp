@@ -27,8 +27,7 @@ TEST_F(EC3Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC3_Par
 // The wall program (101) of the installation: its registry entry gives the
 // rule word "0" for EC 3, so its users see every row, as without an entry.
 TEST_F(EC3Listing, WallProgramOfTheInstallation) {
-    setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
-    Reset_Annex_State_For_Tests();
+    Use_Installed_Registry();
     Expect_Both_Annexes(List_EC3_Params, "ec3_listing");
     EXPECT_EQ(Current_App_Entry(), 101);
 }
