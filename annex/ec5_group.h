@@ -132,6 +132,12 @@ int EC5_Kcr_Changed(void* value);
 // For tests: every section open again, colours chosen anew, no group.
 void Reset_EC5_Page_For_Tests();
 
+// The modal sheet "Eurocode 5 - Nationale Parameter" over the EC 5 page of
+// group: the page edits a working copy, which only "ok" copies into group
+// (break and the window's close leave group as it was).  With editable 0
+// the values are shown only.  1 when confirmed, 0 otherwise and for NULL.
+int Edit_EC5_Params_Sheet(EC5_Record* group, int editable);
+
 // Writes the EC 5 block of the active annex into a listing (title table,
 // the topic tables, the clause table) as far as the rule flags show them;
 // nothing for a NULL stream.

@@ -8,7 +8,6 @@
 
 #include "annex/active_annex.h"
 #include "annex/ec5_group.h"
-#include "annex/listing_text.h"
 #include "common/output.h"
 #include "platform/widget_library.h"
 
@@ -176,7 +175,7 @@ void List_EC5_Params(FILE* listing) {
     if (any_of_first_eight) {
         File_Printf(listing, "#SHOWTABLE\n1 3 0\n");
         File_Printf(listing, " Ausgewählte Nachweisparameter des nationalen Anhangs\n");
-        File_Printf(listing, " %s\n", Annex_Listing_Text(Get_NAD_Name()).c_str());
+        File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
         File_Printf(listing, " \n");
         File_Printf(listing, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
         File_Printf(listing, "0 0 0 0 0\n");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "annex/annex_page_sheet.h"
 #include "annex/ec5_group.h"
 #include "annex/registry.h"
 #include "annex/sheet_row.h"
@@ -364,4 +365,21 @@ void Reset_EC5_Page_For_Tests() {
     Colours_Chosen = 0;
     Edited_Group = nullptr;
     Kcr_Mirror = 0;
+}
+
+namespace {
+
+int Build_Working_Copy(int view, void* working, int editable) {
+    return Build_EC5_Page(view, static_cast<EC5_Record*>(working), editable);
+}
+
+}  // namespace
+
+int Edit_EC5_Params_Sheet(EC5_Record* group, int editable) {
+    if (!group) return 0;
+    EC5_Record working = *group;
+    if (!Run_Annex_Page_Sheet("Eurocode 5 - Nationale Parameter", Build_Working_Copy, &working, editable))
+        return 0;
+    *group = working;
+    return 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_page_sheet.h"
 #include "annex/annex_file.h"
 #include "annex/registry.h"
 #include "annex/sheet_row.h"
@@ -226,4 +227,21 @@ int Build_EC9_Page(int view, EC9_Record* group, int editable) {
         for (const EC9_Factor_Row& row : kJointRows) y = Value_Row(view, y, group, row);
     }
     return View_Finish(view);
+}
+
+namespace {
+
+int Build_Working_Copy(int view, void* working, int editable) {
+    return Build_EC9_Page(view, static_cast<EC9_Record*>(working), editable);
+}
+
+}  // namespace
+
+int Edit_EC9_Params_Sheet(EC9_Record* group, int editable) {
+    if (!group) return 0;
+    EC9_Record working = *group;
+    if (!Run_Annex_Page_Sheet("Eurocode 9 - Nationale Parameter", Build_Working_Copy, &working, editable))
+        return 0;
+    *group = working;
+    return 1;
 }

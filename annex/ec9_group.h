@@ -78,6 +78,12 @@ int EC9_Sheet_Row(int view, int y, int height, const char* chapter, const char* 
 // result of View_Finish.
 int Build_EC9_Page(int view, EC9_Record* group, int editable);
 
+// The modal sheet "Eurocode 9 - Nationale Parameter" over the EC 9 page of
+// group: the page edits a working copy, which only "ok" copies into group
+// (break and the window's close leave group as it was).  With editable 0
+// the values are shown only.  1 when confirmed, 0 otherwise and for NULL.
+int Edit_EC9_Params_Sheet(EC9_Record* group, int editable);
+
 // Writes the EC 9 table of the active annex into a listing; nothing for a
 // NULL stream.
 void List_EC9_Params(FILE* listing);

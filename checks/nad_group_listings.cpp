@@ -3,6 +3,7 @@
 #include "checks/nad_group_listings.h"
 
 #include "annex/active_annex.h"
+#include "annex/ec2_listing.h"
 #include "checks/check_list.h"
 
 namespace {
@@ -21,8 +22,8 @@ int Count_Of_Types(const int* types) {
     return count;
 }
 
-// The listings of EC 0, EC 2 and EC 3 belong to modules this program does
-// not hold yet: a host that needs one is told so, and gets -1.
+// The EC 0 listing belongs to a module this program does not hold yet: a
+// host that needs it is told so, and gets -1.
 int Listing_Not_Built(const char* group) {
     std::fprintf(stderr, "annex: the %s listing is not built into this program\n", group);
     return -1;
@@ -51,8 +52,8 @@ void List_Used_NAD_Groups(FILE* listing) {
         void (*write)(FILE*);
     };
     static const Group_Listing kGroups[] = {
-        {EC2_Checks_Used, [](FILE*) { Listing_Not_Built("EC 2"); }},
-        {EC3_Checks_Used, [](FILE*) { Listing_Not_Built("EC 3"); }},
+        {EC2_Checks_Used, List_EC2_Params},
+        {EC3_Checks_Used, List_EC3_Params},
         {EC5_Checks_Used, List_EC5_Params},
         {EC6_Checks_Used, List_EC6_Params},
         {EC9_Checks_Used, List_EC9_Params},

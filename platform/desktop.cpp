@@ -193,17 +193,17 @@ const char *CurOb_Privat_Datapath()
 }
 
 namespace {
-int Test_Application_Number = 0;
+int application_number = 101;
 }
 
 int CurOb_Application_Number()
 {
-    return Test_Application_Number > 0 ? Test_Application_Number : 101;
+    return application_number;
 }
 
-void Set_Application_Number_For_Tests(int number)
+void Set_CurOb_Application_Number(int number)
 {
-    Test_Application_Number = number;
+    application_number = number;
 }
 
 void Set_CallSometimesFunc_to_PS(QVS_Call_Sometimes_Fct function)

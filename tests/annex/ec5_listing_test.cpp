@@ -32,7 +32,7 @@ protected:
         Reset_Annex_State_For_Tests();
     }
     void TearDown() override {
-        Set_Application_Number_For_Tests(0);
+        Set_CurOb_Application_Number(101);
         Reset_Annex_State_For_Tests();
     }
 
@@ -154,7 +154,7 @@ TEST_F(EC5Listing, CrackFactorTables) {
     // Header 0: the standard table follows the clause table even when
     // position 5 wrote one before.
     fs::remove_all(exec + "/R7-TEST");
-    Set_Application_Number_For_Tests(0);
+    Set_CurOb_Application_Number(101);
     Reset_Annex_State_For_Tests();
     Select_NAD_By_Name("EC-Standardparameter");
     text = Listing();

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ namespace {
 using page_host::Click;
 using page_host::Float_Edit_Of;
 using page_host::Click_Choice;
-using page_host::Type_Into;
+using page_host::Type_At;
 
 // The page's first section line with the title (position 0 shown).
 const int FIRST_SECTION_Y = 45;
@@ -45,12 +44,6 @@ protected:
     }
     void Registry(const std::string& file, const std::string& text) { page_host::Registry(exec, file, text); }
 };
-
-// The page on the host's sheet.
-int Edit_On_Sheet(EC5_Record* stored, int editable,
-                  const std::function<void(int view, const page_host::Buttons& buttons)>& script) {
-    return page_host::Edit_On_Sheet("EC 5", stored, editable, Build_EC5_Page, Copy_EC5_Params, script);
-}
 
 // The texts of a built view.
 std::vector<std::string> Texts(int view) {
@@ -71,29 +64,36 @@ bool Has_Section(int view, const std::string& title) {
     return false;
 }
 
+// The sheet edits a working copy: gamma_M of solid timber (the first field
+// of the material factors) typed and confirmed reaches the group; typed and
+// broken off, or on a read-only page, it does not.
 TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
+    using page_host::SHEET_X;
+    using page_host::SHEET_Y;
     EC5_Record stored;
     Preset_EC5_National_Params(&stored);
     const std::string png = test_support::Scratch_Dir("ec5_page") + "/ec5_page.png";
-    // gamma_M of solid timber, the first field of the material factors.
-    const int confirmed = Edit_On_Sheet(&stored, 1, [&](int view, const page_host::Buttons& b) {
-        Type_Into(view, 201, FIRST_SECTION_Y + 49, "1.35");
-        Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-        Click(b.ok_x, b.ok_y);
-    });
-    EXPECT_EQ(confirmed, 1);
+    Type_At(SHEET_X + 201, SHEET_Y + FIRST_SECTION_Y + 49, "1.35");
+    Queue_Push({EVENT_MOUSE_MOVE, 500, 150, 0, ""});  // on the title: the page is drawn by then
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Click(page_host::OK_X, page_host::BUTTON_Y);
+    EXPECT_EQ(Edit_EC5_Params_Sheet(&stored, 1), 1);
+    EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
+    EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+
+    Type_At(SHEET_X + 201, SHEET_Y + FIRST_SECTION_Y + 49, "1.5");
+    Type_At(SHEET_X + 201, SHEET_Y + FIRST_SECTION_Y + 71, "1.4");  // glulam
+    Click(page_host::BREAK_X, page_host::BUTTON_Y);
+    EXPECT_EQ(Edit_EC5_Params_Sheet(&stored, 1), 0);
     EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
     EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
 
-    // Typed, then cancelled: the stored group keeps 1.35.
-    const int cancelled = Edit_On_Sheet(&stored, 1, [&](int view, const page_host::Buttons& b) {
-        Type_Into(view, 201, FIRST_SECTION_Y + 49, "1.5");
-        Type_Into(view, 201, FIRST_SECTION_Y + 71, "1.4");  // glulam
-        Click(b.cancel_x, b.cancel_y);
-    });
-    EXPECT_EQ(cancelled, 0);
+    Click(SHEET_X + 211, SHEET_Y + FIRST_SECTION_Y + 49 - 4);  // a disabled field opens no editor
+    Click(page_host::OK_X, page_host::BUTTON_Y);
+    EXPECT_EQ(Edit_EC5_Params_Sheet(&stored, 0), 1);
     EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
-    EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
+    EXPECT_EQ(Edit_EC5_Params_Sheet(nullptr, 1), 0);
 
     // The page on the screen: the band of the first section in its colour
     // (205, 254, 244, or the palette's nearest), the ink of the material
@@ -102,11 +102,10 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
     // the picture is transparent.
     test_support::Rgb_Picture shot;
     ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec5_page.png"), &shot));
-    const int ox = page_host::PAGE_X, oy = page_host::PAGE_Y;  // the content origin
+    const int ox = SHEET_X, oy = SHEET_Y;
     const long band = shot.Pixel(ox + 300, oy + FIRST_SECTION_Y - 10);
     EXPECT_GT((band >> 8) & 0xFF, 230) << std::hex << band;
     EXPECT_GT(band >> 16, 180) << std::hex << band;
-    EXPECT_NE(band, 0xFFFFFF);
     EXPECT_LT(band >> 16, 230) << std::hex << band;  // not white
     int ink = 0;
     for (int y = oy + 58 + 14 - 10; y <= oy + 58 + 14 + 2; ++y)
@@ -116,20 +115,6 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
     const long background = shot.Pixel(ox + 395, oy + 58 + 100);  // right of every element
     EXPECT_EQ(clear, background) << std::hex << clear << " " << background;
     EXPECT_NE(clear, 0xFFFBF0) << "the strip's transparent colour was drawn";
-}
-
-TEST_F(EC5Page, ReadOnlyPageKeepsTheGroup) {
-    EC5_Record stored;
-    Reset_EC5_Params(&stored);
-    // The click on the disabled field opens no editor; ok stores the copy
-    // unchanged.
-    Edit_On_Sheet(&stored, 0, [&](int view, const page_host::Buttons& b) {
-        int ox = 0, oy = 0;
-        page_host::Content_Origin(view, &ox, &oy);
-        Click(ox + 211, oy + FIRST_SECTION_Y + 49 - 4);
-        Click(b.ok_x, b.ok_y);
-    });
-    EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.3);
 }
 
 // Sections shown by application, each case a registry file (none: no
@@ -166,7 +151,7 @@ TEST_F(EC5Page, SectionsByApplication) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset_Annex_State_For_Tests();
-        Set_Application_Number_For_Tests(0);
+        Set_CurOb_Application_Number(101);
         fs::remove_all(exec + "/R7-TEST");
         if (c.file) Registry(c.file, c.text);
         Build_EC5_Page(view, &g, 1);
@@ -266,24 +251,26 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     EXPECT_EQ(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);
 }
 
-// The box on a scripted sheet: ticking it on a group in mode 1 sets mode 2
-// in the working copy, which ok stores.
-TEST_F(EC5Page, TickedKcrBoxStoredByOk) {
-    EC5_Record stored;
-    Preset_EC5_National_Params(&stored);
-    stored.kcr_mode = 1;
-    Edit_On_Sheet(&stored, 1, [&](int view, const page_host::Buttons& b) {
-        const View_Element* box = nullptr;
-        for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
-        ASSERT_NE(box, nullptr);
-        // Scroll it into the view first: the page is longer than the view.
-        View_Scroll_Into(view, box->x1, box->y1 - 20, box->x1 + 100, box->y1 + 10);
-        View_Finish(view);
-        Click_Choice(view, box->x1, box->y1);
-        Click(b.ok_x, b.ok_y);
-    });
-    EXPECT_EQ(stored.kcr_mode, 2);
+// The box on a scripted page: ticking it on a group in mode 1 sets mode 2
+// through its change callback.
+TEST_F(EC5Page, TickedKcrBoxSetsTheMode) {
+    EC5_Record g;
+    Preset_EC5_National_Params(&g);
+    g.kcr_mode = 1;
+    const page_host::Page_Sheet sheet("EC 5");
+    Build_EC5_Page(sheet.view, &g, 1);
+    const View_Element* box = nullptr;
+    for (const View_Element* e = View_Record(sheet.view)->first; e; e = e->next)
+        if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(*box->value, 0);
+    // Scrolled into the view first: the page is longer than the view.
+    View_Scroll_Into(sheet.view, box->x1, box->y1 - 20, box->x1 + 100, box->y1 + 10);
+    View_Finish(sheet.view);
+    Click_Choice(sheet.view, box->x1, box->y1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    View_Handle_Events(sheet.view);
+    EXPECT_EQ(g.kcr_mode, 2);
 }
 
 TEST_F(EC5Page, PictureCells) {

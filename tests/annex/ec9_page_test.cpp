@@ -23,56 +23,47 @@ namespace {
 
 using page_host::Click;
 using page_host::Float_Edit_Of;
-using page_host::Type_Into;
+using page_host::Type_At;
 
-class EC9Page : public page_host::Sheet_Test {
-protected:
-    static int Edit(EC9_Record* stored, int editable,
-                    const std::function<void(int, const page_host::Buttons&)>& script) {
-        return page_host::Edit_On_Sheet("EC 9", stored, editable, Build_EC9_Page, Copy_EC9_Params, script);
-    }
-};
+class EC9Page : public page_host::Sheet_Test {};
 
 
-// gamma_M0 at (136, 112), gamma_M1 18 px below.
+// The sheet edits a working copy: gamma_M0 (at (136, 112)) typed and
+// confirmed reaches the group; gamma_M1 (18 px below) typed and broken off
+// does not, nor a click on a read-only page.
 TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
+    using page_host::SHEET_X;
+    using page_host::SHEET_Y;
     EC9_Record stored;
     Preset_EC9_National_Params(&stored);
     const std::string png = test_support::Scratch_Dir("ec9_page") + "/ec9_page.png";
-    EXPECT_EQ(Edit(&stored, 1,
-                   [&](int view, const page_host::Buttons& b) {
-                       Type_Into(view, 136, 112, "1.15");
-                       Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-                       Click(b.ok_x, b.ok_y);
-                   }),
-              1);
+    Type_At(SHEET_X + 136, SHEET_Y + 112, "1.15");
+    Queue_Push({EVENT_MOUSE_MOVE, 500, 150, 0, ""});  // on the title: the page is drawn by then
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Click(page_host::OK_X, page_host::BUTTON_Y);
+    EXPECT_EQ(Edit_EC9_Params_Sheet(&stored, 1), 1);
     EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
     EXPECT_DOUBLE_EQ(stored.gamma_M1, 1.1);
     EXPECT_EQ(stored.header, 1);
 
-    EXPECT_EQ(Edit(&stored, 1,
-                   [&](int view, const page_host::Buttons& b) {
-                       Type_Into(view, 136, 130, "1.2");
-                       Click(b.cancel_x, b.cancel_y);
-                   }),
-              0);
+    Type_At(SHEET_X + 136, SHEET_Y + 130, "1.2");
+    Click(page_host::BREAK_X, page_host::BUTTON_Y);
+    EXPECT_EQ(Edit_EC9_Params_Sheet(&stored, 1), 0);
     EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
     EXPECT_DOUBLE_EQ(stored.gamma_M1, 1.1);
 
-    Edit(&stored, 0, [&](int view, const page_host::Buttons& b) {
-        int ox = 0, oy = 0;
-        page_host::Content_Origin(view, &ox, &oy);
-        Click(ox + 146, oy + 112 - 4);  // a disabled field opens no editor
-        Click(b.ok_x, b.ok_y);
-    });
+    Click(SHEET_X + 146, SHEET_Y + 112 - 4);  // a disabled field opens no editor
+    Click(page_host::OK_X, page_host::BUTTON_Y);
+    EXPECT_EQ(Edit_EC9_Params_Sheet(&stored, 0), 1);
     EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
+    EXPECT_EQ(Edit_EC9_Params_Sheet(nullptr, 1), 0);
 
     // The picture: the ink of "Kapitel", the black line under the titles,
     // the typed value in its field.  (The shading 234, 255, 251 has white
     // for its nearest palette colour.)
     test_support::Rgb_Picture shot;
     ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec9_page.png"), &shot));
-    const int ox = page_host::PAGE_X, oy = page_host::PAGE_Y;
+    const int ox = SHEET_X, oy = SHEET_Y;
     int ink = 0;
     for (int y = oy + 20; y <= oy + 32; ++y)
         for (int x = ox + 10; x < ox + 60; ++x) ink += shot.Pixel(x, y) == 0x000000;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "annex/active_annex.h"
+#include "annex/ec2_listing.h"
 #include "checks/check_list.h"
 #include "tests/test_support.h"
 
@@ -62,42 +63,36 @@ TEST_F(NadGroupListings, ChecksByGroup) {
 }
 
 // The listings of the used groups, each as its own writer writes it, in
-// the order EC 5, EC 9; EC 6 never.
+// the order EC 2, EC 3, EC 5, EC 9; EC 6 never.
 TEST_F(NadGroupListings, ListsTheUsedGroups) {
+    const std::string ec2 = test_support::Written_Bytes([](FILE* f) { List_EC2_Params(f); });
+    const std::string ec3 = test_support::Written_Bytes([](FILE* f) { List_EC3_Params(f); });
     const std::string ec5 = test_support::Written_Bytes([](FILE* f) { List_EC5_Params(f); });
     const std::string ec9 = test_support::Written_Bytes([](FILE* f) { List_EC9_Params(f); });
-    const std::string ec6 = test_support::Written_Bytes([](FILE* f) { List_EC6_Params(f); });
-    ASSERT_FALSE(ec5.empty());
-    ASSERT_FALSE(ec9.empty());
-    ASSERT_FALSE(ec6.empty());
+    for (const std::string* text : {&ec2, &ec3, &ec5, &ec9}) ASSERT_FALSE(text->empty());
     const auto used = [] { return test_support::Written_Bytes([](FILE* f) { List_Used_NAD_Groups(f); }); };
 
     EXPECT_EQ(used(), "");  // no design checks
     Checks({262});
     EXPECT_EQ(used(), ec9);
-    Checks({261, 221});
-    EXPECT_EQ(used(), ec5 + ec9);
+    Checks({261, 221, 212, 97});
+    EXPECT_EQ(used(), ec2 + ec3 + ec5 + ec9);
     Checks({-221, 999, 988});
     EXPECT_EQ(used(), "");
     List_Used_NAD_Groups(nullptr);  // no stream: the writers write nothing
 }
 
-// The EC 0 listing follows any of the five groups; EC 0, EC 2 and EC 3
-// listings are not part of this program yet and say so.
-TEST_F(NadGroupListings, ListingsNotBuiltSaySo) {
+// The EC 0 listing follows any of the five groups; it is not part of this
+// program yet and says so.
+TEST_F(NadGroupListings, EC0ListingNotBuiltSaysSo) {
     EXPECT_EQ(test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(List_EC0_If_Used(f), 0); }), "");
     Checks({999});
     EXPECT_EQ(test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(List_EC0_If_Used(f), 0); }), "");
     Checks({221});
     testing::internal::CaptureStderr();
     EXPECT_EQ(List_EC0_If_Used(nullptr), -1);
-    Checks({41, 211});
-    const std::string written = test_support::Written_Bytes([](FILE* f) { List_Used_NAD_Groups(f); });
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(written, "");
     EXPECT_NE(said.find("the EC 0 listing is not built"), std::string::npos) << said;
-    EXPECT_NE(said.find("the EC 2 listing is not built"), std::string::npos) << said;
-    EXPECT_NE(said.find("the EC 3 listing is not built"), std::string::npos) << said;
 }
 
 }  // namespace
