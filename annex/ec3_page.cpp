@@ -433,19 +433,7 @@ void Reset_EC3_Page_For_Tests() {
     Colours_Chosen = 0;
 }
 
-namespace {
-
-int Build_Working_Copy(int view, void* working, int editable) {
-    return Build_EC3_Page(view, static_cast<EC3_Record*>(working), editable);
-}
-
-}  // namespace
-
 int Edit_EC3_Params_Sheet(EC3_Record* group, int editable) {
-    if (!group) return 0;
-    EC3_Record working = *group;
-    if (!Run_Annex_Page_Sheet("Eurocode 3 - Nationale Parameter", Build_Working_Copy, &working, editable))
-        return 0;
-    *group = working;
-    return 1;
+    return Edit_Group_On_Annex_Page_Sheet<EC3_Record, Build_EC3_Page>("Eurocode 3 - Nationale Parameter", group,
+                                                                      editable);
 }

@@ -367,19 +367,7 @@ void Reset_EC5_Page_For_Tests() {
     Kcr_Mirror = 0;
 }
 
-namespace {
-
-int Build_Working_Copy(int view, void* working, int editable) {
-    return Build_EC5_Page(view, static_cast<EC5_Record*>(working), editable);
-}
-
-}  // namespace
-
 int Edit_EC5_Params_Sheet(EC5_Record* group, int editable) {
-    if (!group) return 0;
-    EC5_Record working = *group;
-    if (!Run_Annex_Page_Sheet("Eurocode 5 - Nationale Parameter", Build_Working_Copy, &working, editable))
-        return 0;
-    *group = working;
-    return 1;
+    return Edit_Group_On_Annex_Page_Sheet<EC5_Record, Build_EC5_Page>("Eurocode 5 - Nationale Parameter", group,
+                                                                      editable);
 }

@@ -229,19 +229,7 @@ int Build_EC9_Page(int view, EC9_Record* group, int editable) {
     return View_Finish(view);
 }
 
-namespace {
-
-int Build_Working_Copy(int view, void* working, int editable) {
-    return Build_EC9_Page(view, static_cast<EC9_Record*>(working), editable);
-}
-
-}  // namespace
-
 int Edit_EC9_Params_Sheet(EC9_Record* group, int editable) {
-    if (!group) return 0;
-    EC9_Record working = *group;
-    if (!Run_Annex_Page_Sheet("Eurocode 9 - Nationale Parameter", Build_Working_Copy, &working, editable))
-        return 0;
-    *group = working;
-    return 1;
+    return Edit_Group_On_Annex_Page_Sheet<EC9_Record, Build_EC9_Page>("Eurocode 9 - Nationale Parameter", group,
+                                                                      editable);
 }
