@@ -14,18 +14,18 @@ typedef int (*Annex_Page_Builder)(int view, void* working, int editable);
 // window's close.  working is only written through the page's elements.
 int Run_Annex_Page_Sheet(const char* title, Annex_Page_Builder build, void* working, int editable);
 
-// The sheet over the page of one group (Build, a Build_ECn_Page): the page
-// edits a working copy of *group, which only "ok" copies into it.  1 when
-// confirmed; 0 after break, ESC or the window's close, and for NULL.
-template <typename Record, int (*Build)(int view, Record* group, int editable)>
-int Edit_Group_On_Annex_Page_Sheet(const char* title, Record* group, int editable) {
-    if (!group) return 0;
-    Record working = *group;
-    const Annex_Page_Builder build = [](int view, void* copy, int edit) {
-        return Build(view, static_cast<Record*>(copy), edit);
+// The sheet over a working copy of record with the page builder Build of
+// the record's group: 1 and the copy stored into record with Copy when the
+// user confirms, 0 with record as it was after break (and for NULL).
+template <typename Record, int (*Build)(int, Record*, int), void (*Copy)(Record*, const Record*)>
+int Edit_Annex_Group(const char* title, Record* record, int editable) {
+    if (!record) return 0;
+    Record working = *record;
+    const Annex_Page_Builder build = [](int view, void* page_record, int page_editable) {
+        return Build(view, static_cast<Record*>(page_record), page_editable);
     };
     if (!Run_Annex_Page_Sheet(title, build, &working, editable)) return 0;
-    *group = working;
+    Copy(record, &working);
     return 1;
 }
 

@@ -434,6 +434,6 @@ void Reset_EC3_Page_For_Tests() {
 }
 
 int Edit_EC3_Params_Sheet(EC3_Record* group, int editable) {
-    return Edit_Group_On_Annex_Page_Sheet<EC3_Record, Build_EC3_Page>("Eurocode 3 - Nationale Parameter", group,
-                                                                      editable);
+    return Edit_Annex_Group<EC3_Record, Build_EC3_Page, Copy_EC3_Params>("Eurocode 3 - Nationale Parameter", group,
+                                                                          editable);
 }

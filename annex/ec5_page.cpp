@@ -368,6 +368,6 @@ void Reset_EC5_Page_For_Tests() {
 }
 
 int Edit_EC5_Params_Sheet(EC5_Record* group, int editable) {
-    return Edit_Group_On_Annex_Page_Sheet<EC5_Record, Build_EC5_Page>("Eurocode 5 - Nationale Parameter", group,
-                                                                      editable);
+    return Edit_Annex_Group<EC5_Record, Build_EC5_Page, Copy_EC5_Params>("Eurocode 5 - Nationale Parameter", group,
+                                                                          editable);
 }

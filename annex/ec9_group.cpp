@@ -230,6 +230,6 @@ int Build_EC9_Page(int view, EC9_Record* group, int editable) {
 }
 
 int Edit_EC9_Params_Sheet(EC9_Record* group, int editable) {
-    return Edit_Group_On_Annex_Page_Sheet<EC9_Record, Build_EC9_Page>("Eurocode 9 - Nationale Parameter", group,
-                                                                      editable);
+    return Edit_Annex_Group<EC9_Record, Build_EC9_Page, Copy_EC9_Params>("Eurocode 9 - Nationale Parameter", group,
+                                                                          editable);
 }

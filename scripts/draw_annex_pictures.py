@@ -28,7 +28,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_sheet_pictures import Canvas, RULE  # noqa: E402
+from draw_sheet_pictures import Canvas, INK, RULE  # noqa: E402
 
 TRANSPARENT = (255, 251, 240)
 GAMMA = '\u2514'  # code page 437 byte 0xC0, the font's gamma
@@ -78,14 +78,15 @@ WIDTH, HEIGHT = 376, 1049
 
 
 def strip():
-    c = Canvas(WIDTH, HEIGHT, background=TRANSPARENT)
+    c = Canvas(WIDTH, HEIGHT)
+    c.px = [[TRANSPARENT] * WIDTH for _ in range(HEIGHT)]
     for top, texts, rules in CELLS:
         for x, y, t in texts:
             c.text(x, top + y, t)
         for x1, x2, y in rules:
             for x in range(x1, x2 + 1):
                 c.set(x, top + y, RULE)
-    return c.bmp()
+    return c.bmp([TRANSPARENT, INK, RULE])
 
 
 def main():

@@ -33,10 +33,9 @@ GLYPHS = glyphs()
 
 
 class Canvas:
-    def __init__(self, w, h, background=WHITE):
+    def __init__(self, w, h):
         self.w, self.h = w, h
-        self.palette = [background, INK, RULE]
-        self.px = [[background] * w for _ in range(h)]
+        self.px = [[WHITE] * w for _ in range(h)]
 
     def set(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
@@ -54,9 +53,10 @@ class Canvas:
         for x in range(self.w):
             self.set(x, y, RULE)
 
-    def bmp(self):
-        """A bottom-up 4-bit BMP of the canvas's few colours."""
-        palette = self.palette
+    def bmp(self, palette=None):
+        """A bottom-up 4-bit BMP of the canvas's few colours (at most 16;
+        by default white, ink and rule)."""
+        palette = palette or [WHITE, INK, RULE]
         row_size = ((self.w + 1) // 2 + 3) // 4 * 4
         rows = []
         for y in reversed(range(self.h)):
