@@ -84,3 +84,20 @@ int Compare_EC0_Params(const EC0_Record* a, const EC0_Record* b);
 
 // Copies the 383 values, not the version; nothing when either is NULL.
 void Copy_EC0_Params(EC0_Record* target, const EC0_Record* source);
+
+// Writes the listing section of the active annex's EC 0 group: the building
+// part when rule 0 of group 0 is visible for the running application, the
+// bridge part when rule 1 is (annex/registry.h); nothing for a NULL stream.
+// Returns 0 (the result is not used).
+int List_EC0_Params(FILE* listing);
+
+// Fills a view area with the EC 0 page of an annex editor sheet: a foldable
+// section for buildings and one for bridges (as the listing shows them),
+// each over pictures of the tables from the NAD folder of DATA, with float
+// edits bound to the record's values and enabled when editable is nonzero.
+// The record must stay valid until the view is cleared; NULL shows the heads
+// only.  Returns the result of View_Finish.
+int Build_EC0_Page(int view, EC0_Record* record, int editable);
+
+// For tests: both sections open again, the colours chosen anew.
+void Reset_EC0_Page_For_Tests();
