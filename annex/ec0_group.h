@@ -101,3 +101,8 @@ int Build_EC0_Page(int view, EC0_Record* record, int editable);
 
 // For tests: both sections open again, the colours chosen anew.
 void Reset_EC0_Page_For_Tests();
+
+// The EC 0 page on its own sheet, over a working copy of record: 1 and the
+// values stored into record when the user confirms, 0 with record as it was
+// after break (or for NULL).
+int Edit_EC0_Group(EC0_Record* record, int editable);

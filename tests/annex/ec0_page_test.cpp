@@ -1,0 +1,237 @@
+// The EC 0 page of the annex editor on its sheet, scripted: a factor typed
+// and confirmed reaches the group, typed and cancelled leaves it; the
+// sections and edits by the registry entry of the running program; the
+// picture of the page for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "annex/active_annex.h"
+#include "annex/ec0_group.h"
+#include "annex/group_sheet.h"
+#include "dialog/view.h"
+#include "dialog/view_internal.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// On the 1024 x 768 screen the sheet is 580 x 640 from (222, 64); its view
+// starts at (232, 104).
+const int VIEW_X = 232, VIEW_Y = 104;
+
+class EC0Page : public ::testing::Test {
+protected:
+    std::string exec;
+    EC0_Record record{};
+
+    void SetUp() override {
+        exec = test_support::Scratch_Dir("ec0_page_exec");  // no registry entry
+        setenv("EXEC", exec.c_str(), 1);
+        setenv("DATA", test_support::Install_Dir().c_str(), 1);
+        Reset();
+        test_support::Fail_On_Dry_Queue();
+        Init_Grafik_Mode();
+        Reset_EC0_Params(&record);
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Queue_Reset();
+        View_Reset_For_Tests();
+        Prop_Sheets_Reset();
+        Gui_Reset();
+        Reset_Annex_State_For_Tests();
+        Reset_EC0_Page_For_Tests();
+        Reset_Annex_Group_Sheet_For_Tests();
+    }
+    void Registry(const std::string& text) {
+        Reset_Annex_State_For_Tests();
+        fs::create_directories(exec + "/R7-KTR01");
+        test_support::Write_Bytes(exec + "/R7-KTR01/APP0101.DEF", text);
+    }
+    // Clicks the field whose baseline starts at content (x, y), types text
+    // and ends the edit with a click on the picture's heading.
+    static void Type_Into(int x, int y, const std::string& text) {
+        test_support::Push_Click(VIEW_X + x + 10, VIEW_Y + y - 4);
+        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + x + 10, VIEW_Y + y - 4, 0, ""});
+        for (char c : text) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(c), ""});
+        test_support::Push_Click(VIEW_X + 400, VIEW_Y + 44);
+    }
+    static void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
+
+    // The page built into a view of a plain sheet, for its elements.
+    int Page_View() {
+        Define_Prop_Sheet(100, 50, 700, 700, 1, 0, "EC 0", 0, 0);
+        Add_Escape_Area_to_PS(110, 90, 690, 690, 0, 1);
+        const int view = View_Create(110, 90, 690, 690, 0, 1);
+        Activate_Prop_Sheet();
+        return view;
+    }
+    // Indexes of the values the page binds, and its picture files.
+    void Elements(int view, std::set<int>* values, std::set<std::string>* pictures, std::string* texts) {
+        for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
+            if (e->kind == VIEW_FLOAT_EDIT) values->insert(static_cast<int>(e->number - record.value));
+            if (e->kind == VIEW_BITMAP) pictures->insert(e->text);
+            if (e->kind == VIEW_TEXT) *texts += std::string(e->text) + "\n";
+        }
+    }
+};
+
+TEST_F(EC0Page, FactorTypedAndConfirmed) {
+    // gamma_G,sup of the persistent situation: the first edit of the page
+    // (x 262, first line y 124).
+    Type_Into(262, 124, "1.4");
+    const std::string png = test_support::Scratch_Dir("ec0_page") + "/ec0_page.png";
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Code(ANNEX_SHEET_OK);
+    EXPECT_EQ(Edit_EC0_Group(&record, 1), 1);
+    EXPECT_DOUBLE_EQ(record.value[EC0_Building(EC0_PERSISTENT, 0)], 1.4);
+    EXPECT_DOUBLE_EQ(record.value[EC0_Building(EC0_PERSISTENT, 0) + 1], 1.0);
+    EXPECT_DOUBLE_EQ(record.value[EC0_Building(EC0_PERSISTENT, 1)], 1.5);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec0_page.png"), &shot));
+    // The head band of the buildings (83, 217, 190), left of its title.
+    const long band = shot.Pixel(VIEW_X + 40, VIEW_Y + 10);
+    EXPECT_TRUE((band >> 16) < 120 && ((band >> 8) & 0xFF) > 180 && (band & 0xFF) > 150) << std::hex << band;
+    // The picture's table head (light blue) under "Einwirkungsart" and the
+    // white value cell with the typed value's ink.
+    const long head = shot.Pixel(VIEW_X + 200, VIEW_Y + 100);
+    EXPECT_TRUE((head & 0xFF) > 230 && (head >> 16) > 200 && (head >> 16) < 240) << std::hex << head;
+    int ink = 0, white = 0;
+    for (int y = VIEW_Y + 112; y <= VIEW_Y + 128; y++)
+        for (int x = VIEW_X + 258; x <= VIEW_X + 304; x++) {
+            ink += shot.Pixel(x, y) == 0;
+            white += shot.Pixel(x, y) == 0xFFFFFF;
+        }
+    EXPECT_GT(ink, 20);
+    EXPECT_GT(white, 300);
+}
+
+TEST_F(EC0Page, FactorTypedAndCancelled) {
+    const EC0_Record before = record;
+    Type_Into(321, 124, "0.5");  // gamma_G,inf
+    Code(ANNEX_SHEET_BREAK);
+    EXPECT_EQ(Edit_EC0_Group(&record, 1), 0);
+    EXPECT_EQ(Compare_EC0_Params(&record, &before), 0);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+TEST_F(EC0Page, ReadOnlyPageTakesNoInput) {
+    const EC0_Record before = record;
+    Type_Into(262, 124, "1.4");
+    Code(ANNEX_SHEET_OK);
+    EXPECT_EQ(Edit_EC0_Group(&record, 0), 1);
+    EXPECT_EQ(Compare_EC0_Params(&record, &before), 0);
+    Queue_Reset();
+}
+
+// Values bound without a registry entry, counted by hand: buildings 5 + 6
+// + 6 + 5 pairs and 12 x 4 psi = 92; bridges 12 + 13 + 13 + 12 pairs = 100,
+// road 14 x 3, foot 7 x 3, rail 31 x 3 less the three psi 1 that are a,
+// and the three a = 256.
+TEST_F(EC0Page, SectionsByRegistry) {
+    struct Case {
+        const char* what;
+        std::string text;  // "" no registry entry
+        bool building, bridge;
+    } cases[] = {
+        {"no entry", "", true, true},
+        {"shipped wall program", test_support::Read_Bytes(test_support::Install_Dir() + "/exec/R7-KTR01/APP0101.DEF"),
+         true, true},
+        {"rule word 10", "#NADS -1\n10 0 0 0 0 0 0 0 0 0\n", true, false},
+        {"rule word 01", "#NADS -1\n01 0 0 0 0 0 0 0 0 0\n", false, true},
+    };
+    const int view = Page_View();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.text.empty()) Registry(c.text);
+        Build_EC0_Page(view, &record, 1);
+        std::set<int> values;
+        std::set<std::string> pictures;
+        std::string texts;
+        Elements(view, &values, &pictures, &texts);
+        EXPECT_EQ(values.size(), (c.building ? 92u : 0u) + (c.bridge ? 256u : 0u));
+        EXPECT_EQ(pictures.count("NAD\\NAD-Kbws.bmp"), c.building ? 1u : 0u);
+        EXPECT_EQ(pictures.count("NAD\\NAD_bridge_bahn_psi.bmp"), c.bridge ? 1u : 0u);
+        EXPECT_EQ(pictures.size(), (c.building ? 1u : 0u) + (c.bridge ? 7u : 0u));
+        EXPECT_EQ(texts.find("Faktoren f\x81r den Hochbau") != std::string::npos, c.building);
+        EXPECT_EQ(texts.find("Faktoren f\x81r den Br\x81" "ckenbau") != std::string::npos, c.bridge);
+        if (c.bridge) {
+            // Not on the page: the unlisted construction row 11 of every
+            // situation, row 13 but in the accidental, row 14 but in the
+            // seismic situation, and psi 1 of LM 71.
+            for (int s = 0; s < 4; ++s) {
+                EXPECT_EQ(values.count(EC0_Bridge(s, 11)), 0u);
+                EXPECT_EQ(values.count(EC0_Bridge(s, 13)), s == EC0_ACCIDENTAL ? 1u : 0u);
+                EXPECT_EQ(values.count(EC0_Bridge(s, 14)), s == EC0_SEISMIC ? 1u : 0u);
+            }
+            EXPECT_EQ(values.count(EC0_RAIL + 1), 0u);
+            EXPECT_EQ(values.count(EC0_RAIL_A + 2), 1u);
+        }
+        if (c.building) {
+            // The accidental building row has no seismic factor.
+            EXPECT_EQ(values.count(EC0_Building(EC0_SEISMIC, 5)), 0u);
+            EXPECT_EQ(values.count(EC0_Building(EC0_SEISMIC, 6)), 1u);
+            EXPECT_EQ(values.count(EC0_Building(EC0_PERSISTENT, 5)), 0u);
+        }
+    }
+}
+
+// Each picture the page names is in the installation, as large as the
+// rectangle it is drawn into (so it is not scaled), white under the value
+// cells.
+TEST_F(EC0Page, PicturesFitTheirRectangles) {
+    const int view = Page_View();
+    Build_EC0_Page(view, &record, 1);
+    int pictures = 0;
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
+        if (e->kind != VIEW_BITMAP) continue;
+        ++pictures;
+        std::string file = test_support::Install_Dir() + "/" + e->text;
+        for (char& c : file)
+            if (c == '\\') c = '/';
+        const std::string bytes = test_support::Read_Bytes(file);
+        ASSERT_GT(bytes.size(), 54u) << file;
+        const auto u32 = [&](size_t at) {
+            return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
+                                    static_cast<unsigned char>(bytes[at + 2]) << 16);
+        };
+        EXPECT_EQ(u32(18), e->x2 - e->x1 + 1) << file;
+        EXPECT_EQ(u32(22), e->y2 - e->y1 + 1) << file;
+    }
+    EXPECT_EQ(pictures, 8);
+}
+
+// Folding the buildings moves the bridge section up under its head.
+TEST_F(EC0Page, FoldedBuildingsLeaveTheBridges) {
+    const int view = Page_View();
+    Build_EC0_Page(view, &record, 1);
+    int ox = 0, oy = 0;
+    View_Get_Screen_Origin(view, &ox, &oy);
+    test_support::Push_Click(ox + 100, oy + 19);  // the buildings' fold box label
+    Edit_Prop_Sheet();
+    View_Handle_Events(view);
+    Build_EC0_Page(view, &record, 1);
+    std::set<int> values;
+    std::set<std::string> pictures;
+    std::string texts;
+    Elements(view, &values, &pictures, &texts);
+    EXPECT_EQ(values.size(), 256u);
+    EXPECT_EQ(pictures.count("NAD\\NAD-Kbws.bmp"), 0u);
+    // The first bridge picture now starts below the second head (y 30 + 25).
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_BITMAP) {
+            EXPECT_EQ(e->y1, 55);
+            break;
+        }
+}
+
+}  // namespace
