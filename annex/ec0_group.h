@@ -41,6 +41,11 @@ inline int EC0_Building(int situation, int row) { return EC0_BUILDING_PAIRS + 14
 inline int EC0_Bridge(int situation, int row) { return EC0_BRIDGE_PAIRS + 30 * situation + 2 * row; }
 inline int EC0_Category(int category, int j) { return EC0_CATEGORIES + 4 * category + j; }
 
+// The railway rows "LM 71", "SW/0" and "Horizontaler Erddruck infolge",
+// whose psi 1 is the factor a (stored as a negative mark): the listing
+// prints the letter a, the page has no psi 1 field for them.
+inline bool EC0_Rail_Psi1_Is_A(int row) { return row == 0 || row == 1 || row == 8; }
+
 // Listing label of a building row, a category (with its letters, NULL
 // for none), a bridge row (NULL for the unlisted rows 13, 14) and the
 // combination rows of road, foot and railway bridges; NULL out of range.

@@ -42,9 +42,6 @@ const EC0_Factor_Table kBridgeTables[4] = {
     {EC0_SERVICEABILITY, "  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, -1}},
 };
 
-// Railway rows (EN 1990 Table A2.3) whose psi 1 is the factor a: the
-// listing prints the letter.
-bool Rail_Psi1_Is_A(int row) { return row == 0 || row == 1 || row == 8; }
 
 // Label width of a railway row: the last five carry subscript markup
 // (four bytes, six for the wind row with its superscript), which takes no
@@ -157,7 +154,7 @@ void Rail_Table(FILE* listing, const EC0_Record* g) {
     File_Printf(listing, " %-34s   ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n", "Einwirkung");
     for (int r = 0; r < EC0_RAIL_ROWS; ++r) {
         const double* psi = &g->value[EC0_RAIL + 3 * r];
-        if (Rail_Psi1_Is_A(r))
+        if (EC0_Rail_Psi1_Is_A(r))
             File_Printf(listing, " %-34s %5.2lf   a   %5.2lf\n", EC0_Rail_Label(r), psi[0], psi[2]);
         else
             File_Printf(listing, " %-*s %5.2lf %5.2lf %5.2lf\n", Rail_Label_Width(r), EC0_Rail_Label(r), psi[0],

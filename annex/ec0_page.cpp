@@ -69,8 +69,6 @@ const Bridge_Picture Rail_Picture = {"NAD\\NAD_bridge_bahn_psi.bmp", 897};
 // values of a below the table.
 const int Rail_A_First = 827;
 
-// Railway rows whose psi 1 is the factor a: no psi 1 edit.
-bool Rail_Psi1_Is_A(int row) { return row == 0 || row == 1 || row == 8; }
 
 void Pair_Edit(int view, int x, int y, double* value) {
     View_Add_Float_Edit(view, x, y, value, "%5.2f", 0x1000, Black_Colour, &Edits_Enabled);
@@ -131,7 +129,7 @@ int Bridge_Tables(int view, int y, EC0_Record* g) {
     y = Bridge_Bitmap(view, y, Foot_Picture);
     for (int r = 0, line = 0; r < EC0_RAIL_ROWS; ++r, ++line) {
         for (int j = 0; j < 3; ++j)
-            if (j != 1 || !Rail_Psi1_Is_A(r))
+            if (j != 1 || !EC0_Rail_Psi1_Is_A(r))
                 Psi_Edit(view, Psi_X[j], y + Bridge_First + Line * line, &g->value[EC0_RAIL + 3 * r + j]);
         if (r == 8 || r == 25) ++line;  // the label's continuation line
     }

@@ -253,7 +253,7 @@ TEST_F(EC2Page, ValueModesChooseTheInput) {
     Build_EC2_Page(view, &group, 1);
     const View_Element* nu_t = Edit_Of(&group.nu_t);
     ASSERT_NE(nu_t, nullptr);
-    EXPECT_EQ(nu_t->y1, Edit_Of(&group.nu_t)->y1);
+    EXPECT_STREQ(nu_t->text, "%5.3f");
     EXPECT_EQ(*nu_t->enabled, 0);
     EXPECT_EQ(*Edit_Of(&group.nu)->enabled, 1);
 }
