@@ -137,10 +137,6 @@ int Bridge_Tables(int view, int y, EC0_Record* g) {
     return Bridge_Bitmap(view, y, Rail_Picture);
 }
 
-int Build_Page(int view, void* working, int editable) {
-    return Build_EC0_Page(view, static_cast<EC0_Record*>(working), editable);
-}
-
 }  // namespace
 
 int Build_EC0_Page(int view, EC0_Record* record, int editable) {
@@ -177,9 +173,5 @@ void Reset_EC0_Page_For_Tests() {
 }
 
 int Edit_EC0_Group(EC0_Record* record, int editable) {
-    if (!record) return 0;
-    EC0_Record working = *record;
-    if (!Edit_Annex_Group_Sheet("EN 1990 (Eurocode 0)", Build_Page, &working, editable)) return 0;
-    Copy_EC0_Params(record, &working);
-    return 1;
+    return Edit_Annex_Group<EC0_Record, Build_EC0_Page, Copy_EC0_Params>("EN 1990 (Eurocode 0)", record, editable);
 }

@@ -555,10 +555,6 @@ void Bridge_Section(EC2_Page& p, EC2_Record* g) {
                              &g->as_min_columns_lower_bridge);
 }
 
-int Build_Page(int view, void* working, int editable) {
-    return Build_EC2_Page(view, static_cast<EC2_Record*>(working), editable);
-}
-
 }  // namespace
 
 void Set_EC2_Rule_Flags() {
@@ -616,9 +612,5 @@ void Reset_EC2_Page_For_Tests() {
 }
 
 int Edit_EC2_Group(EC2_Record* group, int editable) {
-    if (!group) return 0;
-    EC2_Record working = *group;
-    if (!Edit_Annex_Group_Sheet("EN 1992 (Eurocode 2)", Build_Page, &working, editable)) return 0;
-    Copy_EC2_Params(group, &working);
-    return 1;
+    return Edit_Annex_Group<EC2_Record, Build_EC2_Page, Copy_EC2_Params>("EN 1992 (Eurocode 2)", group, editable);
 }

@@ -17,5 +17,20 @@ enum { ANNEX_SHEET_BREAK = 1, ANNEX_SHEET_OK = 2, ANNEX_SHEET_VIEW = 20 };
 // builder or copy.  The sheet's centre is kept for the run.
 int Edit_Annex_Group_Sheet(const char* title, Annex_Page_Builder build, void* working, int editable);
 
+// The sheet over a working copy of record with the page builder Build of
+// the record's group: 1 and the copy stored into record with Copy when the
+// user confirms, 0 with record as it was after break (and for NULL).
+template <typename Record, int (*Build)(int, Record*, int), void (*Copy)(Record*, const Record*)>
+int Edit_Annex_Group(const char* title, Record* record, int editable) {
+    if (!record) return 0;
+    Record working = *record;
+    const Annex_Page_Builder build = [](int view, void* page_record, int page_editable) {
+        return Build(view, static_cast<Record*>(page_record), page_editable);
+    };
+    if (!Edit_Annex_Group_Sheet(title, build, &working, editable)) return 0;
+    Copy(record, &working);
+    return 1;
+}
+
 // For tests: the sheet back to the screen centre.
 void Reset_Annex_Group_Sheet_For_Tests();

@@ -25,18 +25,19 @@ EC 2 page (the functions of the standard whose coefficient x a row with a
 value mode takes), each 176 x 34, drawn from page x 206 to 382:
 NAD_Func1.bmp ... NAD_Func8.bmp.
 
-Texts are written in the gui layer's bitmap font, read from
-platform/font_glyphs.cpp (code page 437; the listing's slots for Greek
-letters), six pixels a character so that the labels fit their columns.
+Texts are written in the gui layer's bitmap font (code page 437 with the
+listing's slots for Greek letters, read from platform/font_glyphs.cpp by
+scripts/draw_sheet_pictures.py, whose canvas this one extends), six pixels
+a character so that the labels fit their columns.
 The row geometry here must agree with annex/ec0_page.cpp.
 
 Only the standard library.  Usage: python3 scripts/draw_nad_pictures.py
 [output folder, default data/NAD]
 """
 import os
-import re
-import struct
 import sys
+
+import draw_sheet_pictures
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WHITE = (255, 255, 255)
@@ -46,15 +47,7 @@ HEAD = (226, 238, 250)
 FAINT = (200, 200, 200)
 PALETTE = [WHITE, INK, RULE, HEAD, FAINT]
 
-
-def glyphs():
-    text = open(os.path.join(HERE, '..', 'platform', 'font_glyphs.cpp'), encoding='utf-8').read()
-    rows = re.findall(r'\{((?:0x[0-9A-Fa-f]{2},\s*){12}0x[0-9A-Fa-f]{2})\}', text)
-    assert len(rows) == 256, len(rows)
-    return [[int(v, 16) for v in r.split(',')] for r in rows]
-
-
-GLYPHS = glyphs()
+GLYPHS = draw_sheet_pictures.GLYPHS
 # Signs the font has no slot for: eta.
 EXTRA = {'\u03b7': [0, 0, 0, 0, 0, 0, 0xB0, 0xC8, 0x88, 0x88, 0x88, 0x08, 0x08]}
 # Greek letters as the font's slots (code page 437 stand-ins).
@@ -63,14 +56,8 @@ GREEK = {'\u03b3': '\u2514', '\u03bb': '\u253c', '\u03bc': '\u255e', '\u03bd': '
          '\u03b1': '\u03b1', '\u03b4': '\u03b4'}
 
 
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[WHITE] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
+class Canvas(draw_sheet_pictures.Canvas):
+    """The sheet pictures' canvas with filled cells and a narrower text."""
 
     def fill(self, x1, y1, x2, y2, c):
         for y in range(max(0, y1), min(self.h, y2 + 1)):
@@ -110,19 +97,7 @@ class Canvas:
         return x
 
     def bmp(self):
-        """A bottom-up 4-bit BMP of the canvas's few colours."""
-        row_size = ((self.w + 1) // 2 + 3) // 4 * 4
-        rows = []
-        for y in reversed(range(self.h)):
-            idx = [PALETTE.index(c) for c in self.px[y]] + [0]
-            row = bytes((idx[x] << 4) | idx[x + 1] for x in range(0, self.w, 2))
-            rows.append(row + b'\x00' * (row_size - len(row)))
-        data = b''.join(rows)
-        table = b''.join(bytes((b, g, r, 0)) for r, g, b in PALETTE + [(0, 0, 0)] * (16 - len(PALETTE)))
-        offset = 54 + len(table)
-        header = struct.pack('<2sIHHI', b'BM', offset + len(data), 0, 0, offset)
-        info = struct.pack('<IiiHHIIiiII', 40, self.w, self.h, 1, 4, 0, len(data), 2835, 2835, 16, 0)
-        return header + info + table + data
+        return super().bmp(PALETTE)
 
 
 # --- EC 0 -------------------------------------------------------------------

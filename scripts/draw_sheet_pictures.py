@@ -53,9 +53,10 @@ class Canvas:
         for x in range(self.w):
             self.set(x, y, RULE)
 
-    def bmp(self):
-        """A bottom-up 4-bit BMP of the canvas's few colours."""
-        palette = [WHITE, INK, RULE]
+    def bmp(self, palette=None):
+        """A bottom-up 4-bit BMP of the canvas's few colours (at most 16;
+        by default white, ink and rule)."""
+        palette = palette or [WHITE, INK, RULE]
         row_size = ((self.w + 1) // 2 + 3) // 4 * 4
         rows = []
         for y in reversed(range(self.h)):

@@ -9,68 +9,27 @@
 #include <set>
 #include <string>
 
-#include "annex/active_annex.h"
-#include "annex/ec0_group.h"
-#include "annex/group_sheet.h"
-#include "dialog/view.h"
 #include "dialog/view_internal.h"
-#include "platform/event_queue.h"
-#include "platform/gui_library.h"
-#include "tests/test_support.h"
-
-namespace fs = std::filesystem;
+#include "tests/annex/annex_page_fixture.h"
 
 namespace {
 
-// On the 1024 x 768 screen the sheet is 580 x 640 from (222, 64); its view
-// starts at (232, 104).
-const int VIEW_X = 232, VIEW_Y = 104;
+using annex_pages::VIEW_X;
+using annex_pages::VIEW_Y;
 
-class EC0Page : public ::testing::Test {
+class EC0Page : public annex_pages::Page_Test {
 protected:
-    std::string exec;
     EC0_Record record{};
 
     void SetUp() override {
-        exec = test_support::Scratch_Dir("ec0_page_exec");  // no registry entry
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        Reset();
-        test_support::Fail_On_Dry_Queue();
-        Init_Grafik_Mode();
+        Page_Test::SetUp();
         Reset_EC0_Params(&record);
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Annex_State_For_Tests();
-        Reset_EC0_Page_For_Tests();
-        Reset_Annex_Group_Sheet_For_Tests();
-    }
-    void Registry(const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-KTR01");
-        test_support::Write_Bytes(exec + "/R7-KTR01/APP0101.DEF", text);
-    }
-    // Clicks the field whose baseline starts at content (x, y), types text
-    // and ends the edit with a click on the picture's heading.
-    static void Type_Into(int x, int y, const std::string& text) {
-        test_support::Push_Click(VIEW_X + x + 10, VIEW_Y + y - 4);
-        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + x + 10, VIEW_Y + y - 4, 0, ""});
-        for (char c : text) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(c), ""});
-        test_support::Push_Click(VIEW_X + 400, VIEW_Y + 44);
-    }
-    static void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
-
-    // The page built into a view of a plain sheet, for its elements.
+    // Ends the edit with a click on the picture's heading.
+    static void Type_Into(int x, int y, const std::string& text) { Page_Test::Type_Into(x, y, text, 400, 44); }
+    void Registry(const std::string& text) { Page_Test::Registry("APP0101.DEF", text); }
     int Page_View() {
-        Define_Prop_Sheet(100, 50, 700, 700, 1, 0, "EC 0", 0, 0);
-        Add_Escape_Area_to_PS(110, 90, 690, 690, 0, 1);
-        const int view = View_Create(110, 90, 690, 690, 0, 1);
-        Activate_Prop_Sheet();
+        Page_Test::Page_View();
         return view;
     }
     // Indexes of the values the page binds, and its picture files.
@@ -149,7 +108,7 @@ TEST_F(EC0Page, SectionsByRegistry) {
         {"rule word 10", "#NADS -1\n10 0 0 0 0 0 0 0 0 0\n", true, false},
         {"rule word 01", "#NADS -1\n01 0 0 0 0 0 0 0 0 0\n", false, true},
     };
-    const int view = Page_View();
+    Page_View();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.text.empty()) Registry(c.text);
@@ -189,7 +148,7 @@ TEST_F(EC0Page, SectionsByRegistry) {
 // rectangle it is drawn into (so it is not scaled), white under the value
 // cells.
 TEST_F(EC0Page, PicturesFitTheirRectangles) {
-    const int view = Page_View();
+    Page_View();
     Build_EC0_Page(view, &record, 1);
     int pictures = 0;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
@@ -212,7 +171,7 @@ TEST_F(EC0Page, PicturesFitTheirRectangles) {
 
 // Folding the buildings moves the bridge section up under its head.
 TEST_F(EC0Page, FoldedBuildingsLeaveTheBridges) {
-    const int view = Page_View();
+    Page_View();
     Build_EC0_Page(view, &record, 1);
     int ox = 0, oy = 0;
     View_Get_Screen_Origin(view, &ox, &oy);

@@ -9,51 +9,22 @@
 #include <set>
 #include <string>
 
-#include "annex/active_annex.h"
-#include "annex/ec2_group.h"
-#include "annex/group_sheet.h"
 #include "annex/registry.h"
-#include "dialog/view.h"
 #include "dialog/view_internal.h"
-#include "platform/event_queue.h"
-#include "platform/gui_library.h"
-#include "tests/test_support.h"
-
-namespace fs = std::filesystem;
+#include "tests/annex/annex_page_fixture.h"
 
 namespace {
 
-// On the 1024 x 768 screen the annex sheet's view starts at (232, 104).
-const int VIEW_X = 232, VIEW_Y = 104;
+using annex_pages::VIEW_X;
+using annex_pages::VIEW_Y;
 
-class EC2Page : public ::testing::Test {
+class EC2Page : public annex_pages::Page_Test {
 protected:
-    std::string exec;
     EC2_Record group{};
 
     void SetUp() override {
-        exec = test_support::Scratch_Dir("ec2_page_exec");  // no registry entry
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        Reset();
-        test_support::Fail_On_Dry_Queue();
-        Init_Grafik_Mode();
+        Page_Test::SetUp();
         Reset_EC2_Params(&group);
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Annex_State_For_Tests();
-        Reset_EC2_Page_For_Tests();
-        Reset_Annex_Group_Sheet_For_Tests();
-    }
-    void Registry(const std::string& file, const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
     }
     static std::set<int> Flags() {
         Set_EC2_Rule_Flags();
@@ -68,13 +39,6 @@ protected:
         return all;
     }
 
-    int view = -1;
-    void Page_View() {
-        Define_Prop_Sheet(100, 50, 700, 700, 1, 0, "EC 2", 0, 0);
-        Add_Escape_Area_to_PS(110, 90, 690, 690, 0, 1);
-        view = View_Create(110, 90, 690, 690, 0, 1);
-        Activate_Prop_Sheet();
-    }
     // Every text of the built page, one a line.
     std::string Texts() const {
         std::string texts;
@@ -297,18 +261,14 @@ TEST_F(EC2Page, ReadOnlyPageShowsTheTableNotesAndTakesNoInput) {
 
 // gamma_c of the persistent situation: the first pair of the page (x 92,
 // line y 128: band, heads, chapter 2.4.2.4 and paragraph (1) above it).
-void Type_Gamma_C(const char* text) {
-    test_support::Push_Click(VIEW_X + 102, VIEW_Y + 124);
-    Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 102, VIEW_Y + 124, 0, ""});
-    for (const char* c = text; *c; ++c) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
-    test_support::Push_Click(VIEW_X + 300, VIEW_Y + 60);  // on the heads: ends the edit
-}
+// The click on the heads ends the edit.
+void Type_Gamma_C(const char* text) { annex_pages::Page_Test::Type_Into(92, 128, text, 300, 60); }
 
 TEST_F(EC2Page, ValueTypedAndConfirmed) {
     Type_Gamma_C("1.45");
     const std::string png = test_support::Scratch_Dir("ec2_page") + "/ec2_page.png";
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    Queue_Push({EVENT_CODE, 0, 0, ANNEX_SHEET_OK, ""});
+    Code(ANNEX_SHEET_OK);
     EXPECT_EQ(Edit_EC2_Group(&group, 1), 1);
     EXPECT_DOUBLE_EQ(group.gamma_c[EC2_SIT_PERSISTENT], 1.45);
     EXPECT_DOUBLE_EQ(group.gamma_s[EC2_SIT_PERSISTENT], 1.15);
@@ -337,7 +297,7 @@ TEST_F(EC2Page, ValueTypedAndConfirmed) {
 TEST_F(EC2Page, ValueTypedAndCancelled) {
     const EC2_Record before = group;
     Type_Gamma_C("1.45");
-    Queue_Push({EVENT_CODE, 0, 0, ANNEX_SHEET_BREAK, ""});
+    Code(ANNEX_SHEET_BREAK);
     EXPECT_EQ(Edit_EC2_Group(&group, 1), 0);
     EXPECT_EQ(Compare_EC2_Params(&group, &before), 0);
     EXPECT_DOUBLE_EQ(group.gamma_c[EC2_SIT_PERSISTENT], 1.5);
