@@ -110,31 +110,37 @@ int Bridge_Bitmap(int view, int y, const Bridge_Picture& picture) {
     return y + picture.height + Bridge_Gap;
 }
 
+// The pictures come first: an element added later is painted over them.
 int Bridge_Tables(int view, int y, EC0_Record* g) {
     for (int s = 0; s < 4; ++s) {
+        const int top = y;
+        y = Bridge_Bitmap(view, y, Bridge_Pair_Pictures[s]);
         for (int line = 0; Bridge_Lines[s][line] >= 0; ++line) {
             double* pair = &g->value[EC0_Bridge(s, Bridge_Lines[s][line])];
-            Pair_Edit(view, Pair_X[0], y + Bridge_First + Line * line, &pair[0]);
-            Pair_Edit(view, Pair_X[1], y + Bridge_First + Line * line, &pair[1]);
+            Pair_Edit(view, Pair_X[0], top + Bridge_First + Line * line, &pair[0]);
+            Pair_Edit(view, Pair_X[1], top + Bridge_First + Line * line, &pair[1]);
         }
-        y = Bridge_Bitmap(view, y, Bridge_Pair_Pictures[s]);
     }
+    int top = y;
+    y = Bridge_Bitmap(view, y, Road_Picture);
     for (int r = 0; r < EC0_ROAD_ROWS; ++r)
         for (int j = 0; j < 3; ++j)
-            Psi_Edit(view, Psi_X[j], y + Bridge_First + Line * r, &g->value[EC0_ROAD + 3 * r + j]);
-    y = Bridge_Bitmap(view, y, Road_Picture);
+            Psi_Edit(view, Psi_X[j], top + Bridge_First + Line * r, &g->value[EC0_ROAD + 3 * r + j]);
+    top = y;
+    y = Bridge_Bitmap(view, y, Foot_Picture);
     for (int r = 0; r < EC0_FOOT_ROWS; ++r)
         for (int j = 0; j < 3; ++j)
-            Psi_Edit(view, Psi_X[j], y + Bridge_First + Line * r, &g->value[EC0_FOOT + 3 * r + j]);
-    y = Bridge_Bitmap(view, y, Foot_Picture);
+            Psi_Edit(view, Psi_X[j], top + Bridge_First + Line * r, &g->value[EC0_FOOT + 3 * r + j]);
+    top = y;
+    y = Bridge_Bitmap(view, y, Rail_Picture);
     for (int r = 0, line = 0; r < EC0_RAIL_ROWS; ++r, ++line) {
         for (int j = 0; j < 3; ++j)
             if (j != 1 || !EC0_Rail_Psi1_Is_A(r))
-                Psi_Edit(view, Psi_X[j], y + Bridge_First + Line * line, &g->value[EC0_RAIL + 3 * r + j]);
+                Psi_Edit(view, Psi_X[j], top + Bridge_First + Line * line, &g->value[EC0_RAIL + 3 * r + j]);
         if (r == 8 || r == 25) ++line;  // the label's continuation line
     }
-    for (int k = 0; k < 3; ++k) Psi_Edit(view, Psi_X[1], y + Rail_A_First + Line * k, &g->value[EC0_RAIL_A + k]);
-    return Bridge_Bitmap(view, y, Rail_Picture);
+    for (int k = 0; k < 3; ++k) Psi_Edit(view, Psi_X[1], top + Rail_A_First + Line * k, &g->value[EC0_RAIL_A + k]);
+    return y;
 }
 
 }  // namespace

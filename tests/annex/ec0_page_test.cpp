@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dialog/view_internal.h"
 #include "tests/annex/annex_page_fixture.h"
@@ -72,6 +73,35 @@ TEST_F(EC0Page, FactorTypedAndConfirmed) {
         }
     EXPECT_GT(ink, 20);
     EXPECT_GT(white, 300);
+}
+
+// A program whose rule word of group 0 is 01 sees the bridges only: their
+// section head at the top, the persistent table below it (first line at
+// y 30 + 72).
+TEST_F(EC0Page, BridgeFactorTypedAndConfirmed) {
+    Registry("#NADS -1\n01 0 0 0 0 0 0 0 0 0\n");
+    Type_Into(262, 102, "1.4");  // gamma_G,sup of the bridges
+    const std::string png = test_support::Scratch_Dir("ec0_bridges") + "/ec0_page_bridges.png";
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Code(ANNEX_SHEET_OK);
+    EXPECT_EQ(Edit_EC0_Group(&record, 1), 1);
+    EXPECT_DOUBLE_EQ(record.value[EC0_Bridge(EC0_PERSISTENT, 0)], 1.4);
+    EXPECT_DOUBLE_EQ(record.value[EC0_Building(EC0_PERSISTENT, 0)], 1.35);  // the standard value, untouched
+
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec0_page_bridges.png"), &shot));
+    const long band = shot.Pixel(VIEW_X + 40, VIEW_Y + 10);
+    EXPECT_TRUE((band >> 16) < 120 && ((band >> 8) & 0xFF) > 180) << std::hex << band;
+    // The title of the bridge tables' picture (x 4, baseline 30 + 15) in ink.
+    int ink = 0;
+    for (int y = VIEW_Y + 35; y <= VIEW_Y + 47; y++)
+        for (int x = VIEW_X + 4; x <= VIEW_X + 200; x++) ink += shot.Pixel(x, y) == 0;
+    EXPECT_GT(ink, 100);
+    // The typed value in its white field over the picture.
+    ink = 0;
+    for (int y = VIEW_Y + 90; y <= VIEW_Y + 106; y++)
+        for (int x = VIEW_X + 258; x <= VIEW_X + 304; x++) ink += shot.Pixel(x, y) == 0;
+    EXPECT_GT(ink, 20);
 }
 
 TEST_F(EC0Page, FactorTypedAndCancelled) {
@@ -144,29 +174,72 @@ TEST_F(EC0Page, SectionsByRegistry) {
     }
 }
 
+// A 4-bit BMP as the picture scripts write it: the colour at (x, y) from
+// the top as 0xRRGGBB, -1 outside.
+struct Bmp4 {
+    std::string bytes;
+    int width = 0, height = 0;
+    int U32(size_t at) const {
+        return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
+                                static_cast<unsigned char>(bytes[at + 2]) << 16);
+    }
+    bool Read(const std::string& file) {
+        bytes = test_support::Read_Bytes(file);
+        if (bytes.size() < 118 || bytes[28] != 4) return false;
+        width = U32(18);
+        height = U32(22);
+        return true;
+    }
+    long Pixel(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+        const size_t row = (static_cast<size_t>(width + 1) / 2 + 3) / 4 * 4;
+        const size_t at = static_cast<size_t>(U32(10)) + row * static_cast<size_t>(height - 1 - y) + x / 2;
+        const int index = x % 2 ? bytes[at] & 0x0F : (static_cast<unsigned char>(bytes[at]) >> 4);
+        const size_t colour = 54 + 4 * static_cast<size_t>(index);
+        return static_cast<unsigned char>(bytes[colour + 2]) << 16 | static_cast<unsigned char>(bytes[colour + 1]) << 8 |
+               static_cast<unsigned char>(bytes[colour]);
+    }
+};
+
 // Each picture the page names is in the installation, as large as the
-// rectangle it is drawn into (so it is not scaled), white under the value
-// cells.
-TEST_F(EC0Page, PicturesFitTheirRectangles) {
+// rectangle it is drawn into (so it is not scaled), and every float edit
+// over a picture lies on a white value cell whose rule runs just below the
+// field (the edit's baseline + 7).
+TEST_F(EC0Page, PicturesFitTheirRectanglesAndEdits) {
     Page_View();
     Build_EC0_Page(view, &record, 1);
-    int pictures = 0;
+    struct Placed {
+        Bmp4 bmp;
+        int x1, y1;
+    };
+    std::vector<Placed> pictures;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
         if (e->kind != VIEW_BITMAP) continue;
-        ++pictures;
         std::string file = test_support::Install_Dir() + "/" + e->text;
         for (char& c : file)
             if (c == '\\') c = '/';
-        const std::string bytes = test_support::Read_Bytes(file);
-        ASSERT_GT(bytes.size(), 54u) << file;
-        const auto u32 = [&](size_t at) {
-            return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
-                                    static_cast<unsigned char>(bytes[at + 2]) << 16);
-        };
-        EXPECT_EQ(u32(18), e->x2 - e->x1 + 1) << file;
-        EXPECT_EQ(u32(22), e->y2 - e->y1 + 1) << file;
+        Placed p{{}, e->x1, e->y1};
+        ASSERT_TRUE(p.bmp.Read(file)) << file;
+        EXPECT_EQ(p.bmp.width, e->x2 - e->x1 + 1) << file;
+        EXPECT_EQ(p.bmp.height, e->y2 - e->y1 + 1) << file;
+        pictures.push_back(p);
     }
-    EXPECT_EQ(pictures, 8);
+    EXPECT_EQ(pictures.size(), 8u);
+    int edits = 0;
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
+        if (e->kind != VIEW_FLOAT_EDIT) continue;
+        ++edits;
+        int under = 0;
+        for (const Placed& p : pictures) {
+            const long inside = p.bmp.Pixel(e->x1 + 10 - p.x1, e->y1 - 4 - p.y1);
+            if (inside < 0) continue;
+            ++under;
+            EXPECT_EQ(inside, 0xFFFFFF) << e->x1 << " " << e->y1;
+            EXPECT_EQ(p.bmp.Pixel(e->x1 + 10 - p.x1, e->y1 + 7 - p.y1), 0x969696) << e->x1 << " " << e->y1;
+        }
+        EXPECT_EQ(under, 1) << e->x1 << " " << e->y1;
+    }
+    EXPECT_EQ(edits, 92 + 256);
 }
 
 // Folding the buildings moves the bridge section up under its head.
