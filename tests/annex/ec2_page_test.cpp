@@ -347,6 +347,9 @@ TEST_F(EC2Page, RowHelperShadesAndReturnsTheNextY) {
     View_Clear(view);
     EXPECT_EQ(EC2_Sheet_Row(view, 40, 0, "x", "", "", 0x1000), 40);
     for (const View_Element* e = View_Record(view)->first; e; e = e->next) EXPECT_NE(e->kind, VIEW_RECTANGLE);
+    // A view outside the table: every call is a no-op.
+    EXPECT_EQ(Build_EC2_Page(VIEW_MAX_AREAS, &group, 1), 0);
+    EXPECT_EQ(Build_EC0_Page(-1, nullptr, 1), 0);
 }
 
 }  // namespace
