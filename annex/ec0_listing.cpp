@@ -4,6 +4,8 @@
 // application's registry entry shows it (rule 0 of group 0 buildings, rule
 // 1 bridges).  Tables stand in pairs side by side; the record and its row
 // labels are in annex/ec0_group.h.
+#include <clocale>
+#include <locale.h>
 #include <string>
 
 #include "annex/active_annex.h"
@@ -14,6 +16,27 @@
 #include "platform/widget_library.h"
 
 namespace {
+
+// The listing's numbers have a decimal point whatever locale a host set:
+// the C numeric locale for this thread while the section is written.
+class C_Numbers {
+public:
+    C_Numbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0))) {
+        if (c_) previous_ = uselocale(c_);
+    }
+    ~C_Numbers() {
+        if (c_) {
+            uselocale(previous_);
+            freelocale(c_);
+        }
+    }
+    C_Numbers(const C_Numbers&) = delete;
+    C_Numbers& operator=(const C_Numbers&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_ = LC_GLOBAL_LOCALE;
+};
 
 // One table of partial factors: its design situation, the second line of
 // its title and the rows it lists (-1 ends the list).
@@ -203,6 +226,7 @@ int List_EC0_Params(FILE* listing) {
     Read_App_Registry();  // the listing may be the first to ask
     const EC0_Record* g = Get_EC0_Params();
     if (!g) return 0;
+    const C_Numbers numbers;
     if (Rule_Visible(0, 0)) Building_Part(listing, g);
     if (Rule_Visible(0, 1)) Bridge_Part(listing, g);
     return 0;

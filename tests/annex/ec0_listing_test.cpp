@@ -59,6 +59,15 @@ TEST_F(EC0Listing, StandardSetWithoutRegistryEntry) {
     EXPECT_EQ(Listing(), expected);
 }
 
+// A host's German numeric locale does not reach the listing's numbers.
+TEST_F(EC0Listing, NumbersWithDecimalPointsInAGermanLocale) {
+    Get_NAD_Name();
+    Set_Active_NAD_Name("EC-Standardparameter");
+    ASSERT_EQ(Activate_NAD(), 1);
+    WALL_USE_GERMAN_LOCALE();
+    EXPECT_EQ(Listing(), Fixture());
+}
+
 // The German annex differs from the standard set only in the persistent
 // upper factor of road and pedestrian traffic on bridges, 1.35 for 1.50
 // (data/README.md), and in its name.

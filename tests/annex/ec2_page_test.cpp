@@ -171,6 +171,14 @@ TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
     ASSERT_NE(gamma_fi, nullptr);
     EXPECT_EQ(*gamma_fi->enabled, 0);  // shown, not changeable
     EXPECT_EQ(*Edit_Of(&group.k_fire)->enabled, 1);
+
+    // The shipped entry of the wall program gives group 2 no rule text:
+    // the same rows.
+    const std::string before = Texts();
+    Registry("APP0101.DEF", test_support::Read_Bytes(test_support::Install_Dir() + "/exec/R7-KTR01/APP0101.DEF"));
+    Build_EC2_Page(view, &group, 1);
+    EXPECT_EQ(Current_App_Entry(), 101);
+    EXPECT_EQ(Texts(), before);
 }
 
 // A registry entry without rule words and a number not in the table: only
