@@ -54,7 +54,7 @@ const EC2_App_Rows kAppRows[] = {
 bool Flag(int f) { return EC2_Rule_Flags[f] != 0; }
 
 // Page state kept between builds.
-int Fold[3] = {1, 0, 1};  // EN 1992-1-1, EN 1992-1-2, EN 1992-2
+int EC2_Page_Fold[3] = {1, 0, 1};  // open: EN 1992-1-1, EN 1992-1-2, EN 1992-2
 int Fold_Enable = 1;
 int Edit_Switch = 0;
 int Fixed_Switch = 0;  // inputs shown but not changeable
@@ -63,7 +63,9 @@ int Shade_Colour, Band_Colour, Grey_Colour, Black_Colour;
 const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
 
 // Columns of the inputs: one value, a pair, the coefficient of a function.
-const int X_One = 146, X_Pair[2] = {92, 142}, X_Coefficient = 150;
+// A value followed by "/γc" stands further left, so that its divisor ends
+// before the explanation column.
+const int X_One = 146, X_Pair[2] = {92, 142}, X_Coefficient = 150, X_Over_Gamma = 120;
 const int Line = 18, Text_Line = 11;
 
 enum Mode_Label { LONG_LABEL, SHORT_LABEL, LIMIT_LABEL };
@@ -162,12 +164,14 @@ public:
     };
     void Mode(const Mode_Row& r) {
         // The mode-2 label of the upper line reaches into the explanation
-        // column, so the explanation and the picture start a line lower.
-        const int top = y, n = static_cast<int>(r.explanation.size()), texts = top + Line;
+        // column, so the explanation and the picture start a line lower; a
+        // lower line that ends in "/γc" reaches in too.
+        const int top = y, n = static_cast<int>(r.explanation.size());
+        const int texts = top + (r.over_gamma_c ? 2 : 1) * Line;
         const int picture_top = texts - 10 + Text_Line * n + (n ? 2 : 0), picture_bottom = picture_top + 33;
         const int note = std::max({top + 2 * Line, n ? texts + Text_Line * (n - 1) + 14 : 0,
                                    r.picture ? picture_bottom + 12 : 0});
-        const int height = note + 8 - top;
+        const int height = note + 16 - top;  // the next row's texts clear of the note
         y = EC2_Sheet_Row(view_, y, height, r.number, "", "", Small_Font);
         Texts(texts, r.explanation);
         if (r.picture) View_Add_Bitmap(view_, r.picture, 206, picture_top, 381, picture_bottom, -1);
@@ -253,7 +257,7 @@ void Shear_Without_Links(EC2_Page& p, const char* number, double* c_rd_c, double
                          double* k1) {
     const int top = p.Paragraph(number, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
     p.Symbol(67, top, "C", "Rd,c");
-    p.Input(X_One, top, c_rd_c, "%5.2f", &Edit_Switch, true);
+    p.Input(X_Over_Gamma, top, c_rd_c, "%5.2f", &Edit_Switch, true);
     p.Mode({"", "╟", "min", nu_min, mode_nu_min, "%5.3f", "%6.4f", SHORT_LABEL, "NAD\\NAD_Func2a.bmp", {},
             &Edit_Switch, true});
     p.Value("", "k", "1", k1, "%5.2f", {});
@@ -363,7 +367,7 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
             p.Chapter("11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
             const int top = p.Paragraph("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
             p.Symbol(67, top, "C", "lRd,c");
-            p.Input(X_One, top, &g->cl_rd_c, "%5.2f", &Edit_Switch, true);
+            p.Input(X_Over_Gamma, top, &g->cl_rd_c, "%5.2f", &Edit_Switch, true);
             p.Mode({"", "╟", "l,min", &g->nul_min, &g->mode_nul_min, "%5.3f", "%6.4f", SHORT_LABEL,
                     "NAD\\NAD_Func2c.bmp", {}, &Edit_Switch, true});
             p.Value("", "k", "l1", &g->kl1, "%5.2f", {});
@@ -594,9 +598,11 @@ int Build_EC2_Page(int view, EC2_Record* group, int editable) {
     View_Clear(view);
     if (group) {
         EC2_Page p(view, group, editable);
-        if (p.Section(7, "EN 1992-1-1 (Eurocode 2, Hochbau)", &Fold[0])) Buildings_Section(p, group);
-        if (Flag(4) && p.Section(p.y + 8, "EN 1992-1-2 (Eurocode 2, Brandfall)", &Fold[1])) Fire_Section(p, group);
-        if (Flag(0) && p.Section(p.y + 8, "EN 1992-2 (Eurocode 2, Betonbrücken)", &Fold[2])) Bridge_Section(p, group);
+        if (p.Section(7, "EN 1992-1-1 (Eurocode 2, Hochbau)", &EC2_Page_Fold[0])) Buildings_Section(p, group);
+        if (Flag(4) && p.Section(p.y + 8, "EN 1992-1-2 (Eurocode 2, Brandfall)", &EC2_Page_Fold[1]))
+            Fire_Section(p, group);
+        if (Flag(0) && p.Section(p.y + 8, "EN 1992-2 (Eurocode 2, Betonbrücken)", &EC2_Page_Fold[2]))
+            Bridge_Section(p, group);
         // The German annex fixes both fire factors of high-strength concrete.
         if (group->header != 0) group->k_fire = group->km_fire = 1.0;
     }
@@ -604,9 +610,9 @@ int Build_EC2_Page(int view, EC2_Record* group, int editable) {
 }
 
 void Reset_EC2_Page_For_Tests() {
-    Fold[0] = 1;
-    Fold[1] = 0;
-    Fold[2] = 1;
+    EC2_Page_Fold[0] = 1;
+    EC2_Page_Fold[1] = 0;
+    EC2_Page_Fold[2] = 1;
     Fold_Enable = 1;
     Chosen = 0;
 }
