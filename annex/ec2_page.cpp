@@ -133,10 +133,11 @@ public:
         Symbol(67, top, main, sub);
         Input(X_One, top, value, format, enable);
     }
-    // Symbols over the pair columns.
+    // Symbols over the pair columns, a grey rule under them.
     void Pair_Symbols(int at, const char* main1, const char* sub1, const char* main2, const char* sub2) {
         Symbol(X_Pair[0] + 8, at, main1, sub1);
         Symbol(X_Pair[1] + 8, at, main2, sub2);
+        View_Add_Line(view_, 67, at + 5, 190, at + 5, Grey_Colour);
     }
     void Pair(int at, double* a, double* b, const char* format = "%5.2f") {
         Input(X_Pair[0], at, a, format);
