@@ -50,6 +50,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The fixture's values were read line by line against the standard rows of
+// EN 1990 (Tables A1.1 to A1.4 for buildings, A2.1 to A2.4 for bridges, the
+// factor a 0.80 / 0.70 / 0.60) as data/README.md gives them, not taken
+// from the program's tables: e.g. gamma_G 1.35 / 1.00 and gamma_Q 1.50 /
+// 0.00 (persistent), psi of categories A, B 0.70 0.50 0.30 0.30, railway
+// gr31 0.80 0.60 0.00, and "a" for psi 1 of LM 71, SW/0 and the earth
+// pressure.
 TEST_F(EC0Listing, StandardSetWithoutRegistryEntry) {
     Get_NAD_Name();
     Set_Active_NAD_Name("EC-Standardparameter");
