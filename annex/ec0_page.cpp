@@ -34,7 +34,7 @@ const int Building_First[4] = {124, 369, 613, 861};  // by design situation
 const int Category_First = 1113;
 
 // Buildings: the rows of each situation's table by line; -1 a line left
-// empty (the accidental row has no seismic factor).
+// empty (the accidental row has no seismic factor), -2 past the table.
 const int Building_Lines[4][7] = {
     {0, 1, 2, 3, 4, -2, -2},
     {0, 1, 2, 3, 4, 5, -2},
