@@ -10,7 +10,6 @@
 
 #include "annex/active_annex.h"
 #include "annex/ec0_group.h"
-#include "annex/listing_name.h"
 #include "annex/registry.h"
 #include "common/output.h"
 #include "platform/widget_library.h"
@@ -77,7 +76,7 @@ int Rail_Label_Width(int row) {
 void Title_Table(FILE* listing, const char* title) {
     File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
     File_Printf(listing, "%s", title);
-    File_Printf(listing, " %s\n", NAD_Name_For_Listing().c_str());
+    File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
     File_Printf(listing, "0 0 -1 -1\n");
     File_Printf(listing, "#END_OF_TEXT\n");
     RBL_setYPositionCM(listing, 1, -0.5f);

@@ -7,7 +7,7 @@
 #include <cassert>
 
 #include "annex/ec0_group.h"
-#include "annex/group_sheet.h"
+#include "annex/annex_page_sheet.h"
 #include "annex/registry.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"

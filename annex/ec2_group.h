@@ -213,28 +213,15 @@ void Reset_Deutschland_EC2_Cache();
 
 // --- Page and row flags (annex/ec2_page.cpp) --------------------------------
 
-// Row flags of the EC 2 page and listing, 1 show, 0 hide: flag 0 the
-// EN 1992-2 family, 1 the buildings-only rows of EN 1992-1-1, 4 the
-// EN 1992-1-2 section, every other flag one group of rows (the table of
-// rule positions in annex/ec2_page.cpp).
-enum { EC2_RULE_FLAG_COUNT = 33 };
-extern int EC2_Rule_Flags[EC2_RULE_FLAG_COUNT];
-
-// Recomputes EC2_Rule_Flags for the running application: from the rule
-// word of group 2 when the registry gives rule words (every flag without an
-// entry; flag 1 when neither family flag is left), else flags 1, 30 and 32
-// and those of the application number.
-void Set_EC2_Rule_Flags();
-
 // One row of the EC 2 page (annex/sheet_row.h) in the page's shading and
 // black; returns y + height.
 int EC2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
                   const char* explanation, int font);
 
 // Fills the view with the EC 2 page for group: sections EN 1992-1-1,
-// EN 1992-1-2 (flag 4, folded at first) and EN 1992-2 (flag 0), the rows
-// by EC2_Rule_Flags; inputs and radio buttons bind the group's fields and
-// are enabled when editable is nonzero.  A group of the German annex
+// EN 1992-1-2 (flag 4, folded at first) and EN 1992-2 (flag 0), the rows by
+// EC2_Rule_Flags (annex/ec2_rule_flags.h); inputs and radio buttons bind
+// the group's fields and are enabled when editable is nonzero.  A group of the German annex
 // (header not 0) gets k and km of the fire part set to 1.0.  The group must
 // stay valid until the view is cleared; NULL shows nothing.  Returns the
 // result of View_Finish.

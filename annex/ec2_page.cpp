@@ -11,45 +11,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "annex/annex_page_sheet.h"
 #include "annex/ec2_group.h"
-#include "annex/group_sheet.h"
+#include "annex/ec2_rule_flags.h"
 #include "annex/registry.h"
 #include "annex/sheet_row.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 
-int EC2_Rule_Flags[EC2_RULE_FLAG_COUNT];
-
 namespace {
-
-// Rule position in the registry's rule word of group 2, by flag.
-const int kRulePosition[EC2_RULE_FLAG_COUNT] = {31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21,
-                                                20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,
-                                                9,  8,  7,  32, 6,  5,  4,  3,  2,  1,  0};
-
-// Applications with a registry entry but no rule words: the flags each
-// adds to 1, 30 and 32 (-1 ends a row); clear_buildings drops flag 1.
-struct EC2_App_Rows {
-    int numbers[2];  // 0 = unused
-    bool clear_buildings;
-    int flags[24];
-};
-const EC2_App_Rows kAppRows[] = {
-    {{32, 0}, false, {2, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 21, 24, 26, 28, 29, 31, -1}},
-    {{33, 84}, false, {3, 4, 6, 7, 13, 14, 17, 19, 20, 21, 28, 29, 31, -1}},
-    {{50, 54}, false, {0, 2, 3, 4, 5, 6, 7, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 27, 28, 29, 31, -1}},
-    {{56, 0}, false, {5, 7, 13, 17, 21, 28, 29, 31, -1}},
-    {{58, 0}, false, {7, 10, 13, 17, 21, 26, 28, 29, -1}},
-    {{94, 0}, false, {5, 6, 13, 23, 28, 29, 31, -1}},
-    {{103, 0}, false, {5, 6, 7, 10, 13, 14, 17, 21, 28, 29, 31, -1}},
-    {{104, 0}, false, {7, 10, 13, 14, 17, 19, 20, 21, 28, 29, 31, -1}},
-    {{105, 0}, false, {5, 6, 7, 10, 13, 14, 17, 19, 20, 21, 28, 29, 31, -1}},
-    {{114, 0}, true, {0, 7, 10, 13, 14, 20, 21, 29, 31, -1}},
-    {{115, 0}, true, {0, 5, 6, 7, 10, 13, 14, 20, 21, 29, 31, -1}},
-    {{121, 0}, false, {7, 10, 13, 14, 17, 21, 28, 29, 31, -1}},
-    {{220, 0}, false, {6, 7, 10, 13, 14, 17, 21, 22, 28, 29, 31, -1}},
-    {{242, 0}, false, {6, 7, 10, 13, 14, 17, 19, 20, 21, 28, 29, 31, -1}},
-};
 
 bool Flag(int f) { return EC2_Rule_Flags[f] != 0; }
 
@@ -561,24 +531,6 @@ void Bridge_Section(EC2_Page& p, EC2_Record* g) {
 }
 
 }  // namespace
-
-void Set_EC2_Rule_Flags() {
-    Read_App_Registry();  // the flags may be the first to ask
-    std::fill(std::begin(EC2_Rule_Flags), std::end(EC2_Rule_Flags), 0);
-    if (App_Rules_Given() == 1) {
-        for (int f = 0; f < EC2_RULE_FLAG_COUNT; ++f) EC2_Rule_Flags[f] = Rule_Visible(2, kRulePosition[f]);
-        if (!EC2_Rule_Flags[0] && !EC2_Rule_Flags[1]) EC2_Rule_Flags[1] = 1;
-        return;
-    }
-    EC2_Rule_Flags[1] = EC2_Rule_Flags[30] = EC2_Rule_Flags[32] = 1;
-    const int app = Current_App_Entry();
-    for (const EC2_App_Rows& rows : kAppRows) {
-        if (app == 0 || (rows.numbers[0] != app && rows.numbers[1] != app)) continue;
-        for (const int* f = rows.flags; *f >= 0; ++f) EC2_Rule_Flags[*f] = 1;
-        if (rows.clear_buildings) EC2_Rule_Flags[1] = 0;
-        break;
-    }
-}
 
 int EC2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
                   const char* explanation, int font) {

@@ -14,7 +14,7 @@
 #include "annex/active_annex.h"
 #include "annex/ec0_group.h"
 #include "annex/ec2_group.h"
-#include "annex/group_sheet.h"
+#include "annex/annex_page_sheet.h"
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
@@ -22,9 +22,11 @@
 
 namespace annex_pages {
 
-// On the 1024 x 768 screen the annex group sheet is 580 x 640 from
-// (222, 64); its view starts at (232, 104).
-const int VIEW_X = 232, VIEW_Y = 104;
+// On the 1024 x 768 screen the annex page sheet is 520 x 480 from
+// (252, 144); its view starts at (262, 179); the break and OK buttons at
+// (276, 595) and (743, 595).
+const int VIEW_X = 262, VIEW_Y = 179;
+const int BREAK_X = 276, OK_X = 743, BUTTON_Y = 595;
 
 class Page_Test : public ::testing::Test {
 protected:
@@ -48,7 +50,7 @@ protected:
         Reset_Annex_State_For_Tests();
         Reset_EC0_Page_For_Tests();
         Reset_EC2_Page_For_Tests();
-        Reset_Annex_Group_Sheet_For_Tests();
+        Reset_Annex_Page_Sheet_For_Tests();
     }
     // A registry file in a program folder of EXEC; the registry is read anew.
     void Registry(const std::string& file, const std::string& text) {
@@ -73,7 +75,8 @@ public:
         for (char c : text) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(c), ""});
         test_support::Push_Click(VIEW_X + end_x, VIEW_Y + end_y);
     }
-    static void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
+    static void Confirm() { test_support::Push_Click(OK_X, BUTTON_Y); }
+    static void Break_Off() { test_support::Push_Click(BREAK_X, BUTTON_Y); }
 };
 
 }  // namespace annex_pages

@@ -8,32 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "annex/active_annex.h"
 #include "annex/ec0_group.h"
-#include "annex/registry.h"
-#include "tests/test_support.h"
-
-namespace fs = std::filesystem;
+#include "tests/annex/annex_listing_fixture.h"
 
 namespace {
 
-class EC0Listing : public ::testing::Test {
+class EC0Listing : public Annex_Listing_Test {
 protected:
-    std::string exec;
-    void SetUp() override {
-        exec = test_support::Scratch_Dir("ec0_list_exec");
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DRAM", test_support::Scratch_Dir("ec0_list_dram").c_str(), 1);
-        Reset_Annex_State_For_Tests();
-    }
-    void TearDown() override { Reset_Annex_State_For_Tests(); }
-
-    void Registry(const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF", text);
-    }
     static std::string Listing() {
         return test_support::Written_Bytes([](FILE* f) { List_EC0_Params(f); });
     }
@@ -58,9 +39,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // gr31 0.80 0.60 0.00, and "a" for psi 1 of LM 71, SW/0 and the earth
 // pressure.
 TEST_F(EC0Listing, StandardSetWithoutRegistryEntry) {
-    Get_NAD_Name();
-    Set_Active_NAD_Name("EC-Standardparameter");
-    ASSERT_EQ(Activate_NAD(), 1);
+    Activate("EC-Standardparameter");
     const std::string expected = Fixture();
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(Listing(), expected);
@@ -68,9 +47,7 @@ TEST_F(EC0Listing, StandardSetWithoutRegistryEntry) {
 
 // A host's German numeric locale does not reach the listing's numbers.
 TEST_F(EC0Listing, NumbersWithDecimalPointsInAGermanLocale) {
-    Get_NAD_Name();
-    Set_Active_NAD_Name("EC-Standardparameter");
-    ASSERT_EQ(Activate_NAD(), 1);
+    Activate("EC-Standardparameter");
     WALL_USE_GERMAN_LOCALE();
     EXPECT_EQ(Listing(), Fixture());
 }
@@ -97,12 +74,11 @@ TEST_F(EC0Listing, DeutschlandWithoutRegistryEntry) {
 TEST_F(EC0Listing, PartsByRegistry) {
     struct Case {
         const char* what;
-        std::string text;  // registry file of application 101; "" none
+        std::string text;  // registry file of application 101; "" none, "installed" the shipped one
         bool building, bridge, heading;
     } cases[] = {
         {"no entry", "", true, true, false},
-        {"shipped wall program", test_support::Read_Bytes(test_support::Install_Dir() + "/exec/R7-KTR01/APP0101.DEF"),
-         true, true, true},
+        {"shipped wall program", "installed", true, true, true},
         {"rule word 10", "#NADS -1\n10 0 0 0 0 0 0 0 0 0\n", true, false, false},
         {"rule word 01", "#NADS -1\n01 0 0 0 0 0 0 0 0 0\n", false, true, true},
         {"rule word 11", "#NADS -1\n11 0 0 0 0 0 0 0 0 0\n", true, true, true},
@@ -110,12 +86,12 @@ TEST_F(EC0Listing, PartsByRegistry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.text.empty()) {
-            ASSERT_NE(c.text.find("#NADS"), std::string::npos);
+        if (c.text == "installed")
+            Use_Installed_Registry();
+        else if (!c.text.empty())
             Registry(c.text);
-        } else {
+        else
             Reset_Annex_State_For_Tests();
-        }
         const std::string text = Listing();
         EXPECT_EQ(text.find("Lastfaktoren (Hochbau)") != std::string::npos, c.building);
         EXPECT_EQ(text.find("Lastfaktoren (Br\x81" "ckenbau)") != std::string::npos, c.bridge);

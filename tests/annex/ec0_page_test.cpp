@@ -49,7 +49,7 @@ TEST_F(EC0Page, FactorTypedAndConfirmed) {
     Type_Into(262, 124, "1.4");
     const std::string png = test_support::Scratch_Dir("ec0_page") + "/ec0_page.png";
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    Code(ANNEX_SHEET_OK);
+    Confirm();
     EXPECT_EQ(Edit_EC0_Group(&record, 1), 1);
     EXPECT_DOUBLE_EQ(record.value[EC0_Building(EC0_PERSISTENT, 0)], 1.4);
     EXPECT_DOUBLE_EQ(record.value[EC0_Building(EC0_PERSISTENT, 0) + 1], 1.0);
@@ -83,7 +83,7 @@ TEST_F(EC0Page, BridgeFactorTypedAndConfirmed) {
     Type_Into(262, 102, "1.4");  // gamma_G,sup of the bridges
     const std::string png = test_support::Scratch_Dir("ec0_bridges") + "/ec0_page_bridges.png";
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    Code(ANNEX_SHEET_OK);
+    Confirm();
     EXPECT_EQ(Edit_EC0_Group(&record, 1), 1);
     EXPECT_DOUBLE_EQ(record.value[EC0_Bridge(EC0_PERSISTENT, 0)], 1.4);
     EXPECT_DOUBLE_EQ(record.value[EC0_Building(EC0_PERSISTENT, 0)], 1.35);  // the standard value, untouched
@@ -107,7 +107,7 @@ TEST_F(EC0Page, BridgeFactorTypedAndConfirmed) {
 TEST_F(EC0Page, FactorTypedAndCancelled) {
     const EC0_Record before = record;
     Type_Into(321, 124, "0.5");  // gamma_G,inf
-    Code(ANNEX_SHEET_BREAK);
+    Break_Off();
     EXPECT_EQ(Edit_EC0_Group(&record, 1), 0);
     EXPECT_EQ(Compare_EC0_Params(&record, &before), 0);
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
@@ -116,7 +116,7 @@ TEST_F(EC0Page, FactorTypedAndCancelled) {
 TEST_F(EC0Page, ReadOnlyPageTakesNoInput) {
     const EC0_Record before = record;
     Type_Into(262, 124, "1.4");
-    Code(ANNEX_SHEET_OK);
+    Confirm();
     EXPECT_EQ(Edit_EC0_Group(&record, 0), 1);
     EXPECT_EQ(Compare_EC0_Params(&record, &before), 0);
     Queue_Reset();

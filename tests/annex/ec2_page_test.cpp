@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "annex/ec2_rule_flags.h"
 #include "annex/registry.h"
 #include "dialog/view_internal.h"
 #include "tests/annex/annex_page_fixture.h"
@@ -29,13 +30,13 @@ protected:
     static std::set<int> Flags() {
         Set_EC2_Rule_Flags();
         std::set<int> on;
-        for (int f = 0; f < EC2_RULE_FLAG_COUNT; ++f)
+        for (int f = 0; f < EC2_RULE_FLAGS; ++f)
             if (EC2_Rule_Flags[f]) on.insert(f);
         return on;
     }
     static std::set<int> All() {
         std::set<int> all;
-        for (int f = 0; f < EC2_RULE_FLAG_COUNT; ++f) all.insert(f);
+        for (int f = 0; f < EC2_RULE_FLAGS; ++f) all.insert(f);
         return all;
     }
 
@@ -276,7 +277,7 @@ TEST_F(EC2Page, ValueTypedAndConfirmed) {
     Type_Gamma_C("1.45");
     const std::string png = test_support::Scratch_Dir("ec2_page") + "/ec2_page.png";
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    Code(ANNEX_SHEET_OK);
+    Confirm();
     EXPECT_EQ(Edit_EC2_Group(&group, 1), 1);
     EXPECT_DOUBLE_EQ(group.gamma_c[EC2_SIT_PERSISTENT], 1.45);
     EXPECT_DOUBLE_EQ(group.gamma_s[EC2_SIT_PERSISTENT], 1.15);
@@ -305,7 +306,7 @@ TEST_F(EC2Page, ValueTypedAndConfirmed) {
 TEST_F(EC2Page, ValueTypedAndCancelled) {
     const EC2_Record before = group;
     Type_Gamma_C("1.45");
-    Code(ANNEX_SHEET_BREAK);
+    Break_Off();
     EXPECT_EQ(Edit_EC2_Group(&group, 1), 0);
     EXPECT_EQ(Compare_EC2_Params(&group, &before), 0);
     EXPECT_DOUBLE_EQ(group.gamma_c[EC2_SIT_PERSISTENT], 1.5);
