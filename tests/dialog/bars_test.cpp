@@ -76,14 +76,11 @@ TEST(Bars, DiameterChoice)
         {5.0, 4, 4},    // 4 x 1.13097 = 4.52 < 5; 4 x 1.53938 = 6.16 (14 mm)
         {10.0, 5, 5},   // 5 x 1.53938 = 7.70 < 10; 5 x 2.01062 = 10.05 (16 mm)
         {3.0, 2, 4},    // 2 x 1.13097 = 2.26 < 3; 2 x 1.53938 = 3.08 (14 mm)
-        {0.5, 2, 1},    // 2 x 0.28274 = 0.57 ... 6 mm reaches it? 0.565 >= 0.5: index 0
+        {0.5, 2, 0},    // 2 x 0.28274 = 0.565 >= 0.5 (6 mm)
         {30.0, 3, -1},  // 3 x 8.04248 = 24.13 < 30: none
     };
-    EXPECT_EQ(Smallest_Bar_Diameter_Index(cases[0].required_cm2 * 1e-4, cases[0].n, 1.0), 4);
-    EXPECT_EQ(Smallest_Bar_Diameter_Index(cases[1].required_cm2 * 1e-4, cases[1].n, 1.0), 5);
-    EXPECT_EQ(Smallest_Bar_Diameter_Index(cases[2].required_cm2 * 1e-4, cases[2].n, 1.0), 4);
-    EXPECT_EQ(Smallest_Bar_Diameter_Index(cases[3].required_cm2 * 1e-4, cases[3].n, 1.0), 0);
-    EXPECT_EQ(Smallest_Bar_Diameter_Index(cases[4].required_cm2 * 1e-4, cases[4].n, 1.0), -1);
+    for (const Case &c : cases)
+        EXPECT_EQ(Smallest_Bar_Diameter_Index(c.required_cm2 * 1e-4, c.n, 1.0), c.index) << c.required_cm2;
     // Two bars a position (k = 2) halve what each must give: 5 cm² with
     // 2 x 2 bars: 4 x 1.13097 = 4.52 < 5, 4 x 1.53938 = 6.16 -> 14 mm.
     EXPECT_EQ(Smallest_Bar_Diameter_Index(0.0005, 2, 2.0), 4);
