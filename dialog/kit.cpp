@@ -330,15 +330,16 @@ void Hide_Rollover()
         return;
     const Rollover_Button_Record *r =
         rollover_under >= 0 && rollover_under < KIT_ROLLOVERS ? &hover_tables.rollovers[rollover_under] : nullptr;
-    if (r != nullptr && r->normal_picture != nullptr) {
-        int red, green, blue;
-        Transparent_Rgb(r->transparent, &red, &green, &blue);
+    int red, green, blue;
+    if (r != nullptr) Transparent_Rgb(r->transparent, &red, &green, &blue);
+    // A normal picture that cannot be drawn would leave the roll-over look
+    // on the screen: the saved screen goes back instead.
+    if (r != nullptr && r->normal_picture != nullptr &&
         pxDrawPartialTransparentDIB(r->normal_picture, 0, 0, -1, -1, rollover_box.x1, rollover_box.y1,
-                                    rollover_box.x2, rollover_box.y2, 201, -1, red, green, blue);
+                                    rollover_box.x2, rollover_box.y2, 201, -1, red, green, blue) == 0)
         rollover_box.shown = 0;
-    } else {
+    else
         Restore(rollover_box);
-    }
     pxFlsh();
     rollover_under = -1;
 }

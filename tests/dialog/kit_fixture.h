@@ -6,6 +6,8 @@
 #include "tests/dialog/sheet_fixture.h"
 
 #include "dialog/kit.h"
+#include "dialog/kit_buttons.h"
+#include "dialog/kit_internal.h"
 #include "dialog/messages.h"
 
 #include <string>
@@ -43,6 +45,31 @@ protected:
     {
         Open_Sheet();
         Kit_Select_View(view);
+    }
+
+    // A sheet whose view is registered for hovering through its escape area
+    // (the owner of the kit's records), made the kit's current view.
+    int area = 0;
+    int sheet_dx = 0, sheet_dy = 0;
+    void Open_Hover_Sheet()
+    {
+        using namespace sheet_test;
+        Define_Prop_Sheet(100, 100, 900, 700, 0, 0, "Test", 100, 0);
+        area = Add_Escape_Area_to_PS(VIEW_X1, VIEW_Y1, VIEW_X2, VIEW_Y2, 0, CODE_VIEW);
+        view = View_Create(VIEW_X1, VIEW_Y1, VIEW_X2, VIEW_Y2, 0, 0);
+        Set_Escape_Area_to_MouseMoveEvent(area, 1);
+        Activate_Prop_Sheet();
+        Kit_Register_Hover_View(area, view, VIEW_X1, VIEW_Y1, VIEW_X2, VIEW_Y2, &sheet_dx, &sheet_dy);
+        Kit_Select_View(view);
+    }
+
+    // The mouse at a content point of the unscrolled view, then one call of
+    // the hover function.
+    void Hover_At(int cx, int cy)
+    {
+        M_XPOS = sheet_test::VIEW_X1 + cx;
+        M_YPOS = sheet_test::VIEW_Y1 + cy;
+        Kit_Hover_Function();
     }
 
     void Clear_View() { View_Clear(view); }
