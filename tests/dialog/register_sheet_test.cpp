@@ -446,6 +446,42 @@ TEST_F(Register_Sheet_Test, Requests_From_Host_Callbacks)
     EXPECT_EQ(seen.draws[0], 2) << "drawn twice in the first pass, once in none other";
 }
 
+TEST_F(Register_Sheet_Test, Layout_Types_Have_Their_Buttons)
+{
+    // The script offers cancel, then OK, then the host's button, whose
+    // on_code asks for a cancel: the first one the type answers ends it.
+    struct Case {
+        int type;
+        int result;
+        int host_codes;   // 1: only the host's button ended the sheet
+        int whole_screen;
+    } cases[] = {
+        {0, 0, 0, 0}, {1, 0, 0, 0}, {2, 0, 1, 0}, {3, 1, 0, 0}, {4, 0, 1, 1},
+        {5, 0, 0, 0}, {6, 1, 0, 0}, {7, 0, 0, 0}, {8, 1, 0, 1}, {9, 1, 0, 0}, {12, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        Queue_Reset();
+        seen = Seen{};
+        Small_Sheet s(1);
+        s.d.type = c.type;
+        s.d.layout = Layout;
+        s.d.on_code = [](int code) {
+            if (code == 300) {
+                ++seen.codes;
+                Request_Sheet_Cancel();
+            }
+            return 1;
+        };
+        s.pages[0].draw = [](int, int) { Sheet_Origin(&seen.view_x1, &seen.view_y1); };
+        Code(SHEET_CODE_CANCEL);
+        Code(SHEET_CODE_OK);
+        Code(300);
+        EXPECT_EQ(Run_Register_Sheet(&s.d, 1, s.pages), c.result) << "type " << c.type;
+        EXPECT_EQ(seen.codes, c.host_codes) << "type " << c.type;
+        EXPECT_EQ(seen.view_x1 == 0 && seen.view_y1 == 0, c.whole_screen != 0) << "type " << c.type;
+    }
+}
+
 // --- The one-page sheet ----------------------------------------------------------------
 
 TEST_F(Register_Sheet_Test, Paged_Sheet_With_A_Hidden_Page_Shows_Buttons_Only)
