@@ -838,12 +838,27 @@ int Kit_Register_Scaled_Value(double *value, double factor)
     return 1;
 }
 
-void Kit_Settle_Level_Values(int level, int remove_mirrors)
+void Kit_Settle_Level_Scaled(int level)
 {
     for (int i = 0; i < scaled_count; i++)
         if (scaled[i].level == level)
             *scaled[i].value /= scaled[i].factor;
     Drop_Level(scaled, scaled_count, level);
+}
+
+void Kit_Drop_Level_Mirrors(int level) { Drop_Level(mirrors, mirror_count, level); }
+
+Kit_State Kit_Save_State() { return kit; }
+
+void Kit_Restore_State(const Kit_State &state)
+{
+    Kit_Hover_Hide();
+    kit = state;
+}
+
+void Kit_Settle_Level_Values(int level, int remove_mirrors)
+{
+    Kit_Settle_Level_Scaled(level);
     for (int i = 0; i < mirror_count; i++)
         if (mirrors[i].level == level)
             *mirrors[i].value = Round_To_Int(mirrors[i].cell);

@@ -222,8 +222,18 @@ int Kit_Register_Scaled_Value(double *value, double factor);
 // by their factors and dropped, its int mirrors round their cells into the
 // ints and are dropped while remove_mirrors is nonzero.
 void Kit_Settle_Level_Values(int level, int remove_mirrors);
+// Step 1 alone: the level's scaled values divided and dropped.
+void Kit_Settle_Level_Scaled(int level);
+// Drops the level's int mirrors without writing their ints.
+void Kit_Drop_Level_Mirrors(int level);
 // Drops the range checks of the level.
 void Kit_Drop_Level_Ranges(int level);
+
+// The kit's current view, font, colours and hover entry, for a sheet that
+// opens over another one and gives the outer sheet its kit back when it
+// closes (the hover records are the view's and are rebuilt by its redraw).
+Kit_State Kit_Save_State();
+void Kit_Restore_State(const Kit_State &state);
 // Entries of each table (tests).
 int Kit_Int_Mirror_Count();
 int Kit_Range_Count();

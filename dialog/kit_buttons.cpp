@@ -209,9 +209,11 @@ int Kit_Register_Hover_View(int owner, int view, int x1, int y1, int x2, int y2,
     h.views[h.view_count++] = {owner, view, x1, y1, x2, y2, sheet_dx, sheet_dy};
     if (!h.hover_active) {
         Define_Call_Allways_Function(Kit_Hover_Function);
-        Activate_Call_Allways_Function(1);
         h.hover_active = 1;
     }
+    // Switched on with every registration: a sheet opened from a host
+    // callback, during which the function is off, hovers too.
+    Activate_Call_Allways_Function(1);
     return h.view_count;
 }
 

@@ -89,6 +89,26 @@ TEST_F(Kit_Buttons_Test, Comments_Follow_The_State_Of_The_Last_Field)
     EXPECT_EQ(Kit_Hover().hover_active, 0);
 }
 
+TEST_F(Kit_Buttons_Test, Selecting_A_View_Takes_Its_Last_Hover_Entry)
+{
+    Open_Hover_Sheet();
+    EXPECT_EQ(Kit_Current().page_area, area);
+    EXPECT_EQ(Kit_Current().view_x1, VIEW_X1);
+    EXPECT_EQ(Kit_Current().sheet_x, &sheet_dx);
+    int on = 1;
+    // centred on the middle of the 500 pixels of the hover rectangle
+    EXPECT_EQ(Kit_Add_Label_View_Centred(30, "abcd", &on), W(4) + 3);
+    ASSERT_EQ(Elements(VIEW_TEXT).size(), 1u);
+    EXPECT_EQ(Elements(VIEW_TEXT)[0].x1, 250 - 16);
+    Kit_Register_Hover_View(area + 1, view, 10, 20, 110, 120, nullptr, nullptr);
+    Kit_Select_View(view);
+    EXPECT_EQ(Kit_Current().page_area, area + 1);
+    EXPECT_EQ(Kit_Current().view_y1, 20);
+    Kit_Select_View(view + 1);  // no entry: the corner is unknown, the owner stays
+    EXPECT_EQ(Kit_Current().view_x1, -1000);
+    EXPECT_EQ(Kit_Current().page_area, area + 1);
+}
+
 TEST_F(Kit_Buttons_Test, Hovering_Shows_The_First_Comment_Until_The_Mouse_Leaves_Both)
 {
     Open_Hover_Sheet();
