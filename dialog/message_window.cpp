@@ -131,6 +131,24 @@ void Draw_Message_Window_Line(const char *text)
     cursor_y += step;
 }
 
+const char *Message_Window_Checkbox_Label(const Message_Window_Request &request)
+{
+    if (request.checkbox_text)
+        return request.checkbox_text;
+    return request.offer_checkbox ? "Diesen Hinweis nicht nochmal anzeigen" : nullptr;
+}
+
+int Message_Window_Checkbox_Width(const Message_Window_Request &request)
+{
+    const char *label = Message_Window_Checkbox_Label(request);
+    if (!label)
+        return 0;
+    Pop_RFont(WINDOW_FONT);
+    const int width = Label_Text_Width(label) + 25;
+    Push_RFont();
+    return width;
+}
+
 void Message_Window_Size(const Message_Window_Request &request, int *width, int *height,
                          int *horizontal_slider)
 {
@@ -146,9 +164,12 @@ void Message_Window_Size(const Message_Window_Request &request, int *width, int 
     }
     Push_RFont();
     *width = lines > 0 ? widest + 40 : 40;
+    const bool with_box = request.offer_checkbox || request.checkbox_text;
+    // The check box and its label are never cut by a narrow window.
+    if (with_box)
+        *width = std::max(*width, Message_Window_Checkbox_Width(request) + 40);
     *horizontal_slider = *width > MAX_WINDOW_WIDTH;
     *width = std::min(*width, MAX_WINDOW_WIDTH);
-    const bool with_box = request.offer_checkbox || request.checkbox_text;
     *height = LINE_STEP * lines + (with_box ? 70 : 50);
 }
 

@@ -46,6 +46,13 @@ struct Message_Window_Request {
 // Runs the window over the channel's lines; the result of the register
 // sheet (1 after OK, 0 after cancel).
 int Run_Message_Window(const Message_Window_Request &request);
-// The width and height the window's page gets for the request (tests).
+// The check box's label for the request (NULL without a box) and its width
+// in the window's font.
+const char *Message_Window_Checkbox_Label(const Message_Window_Request &request);
+int Message_Window_Checkbox_Width(const Message_Window_Request &request);
+// The width and height the window's page gets for the request: the widest
+// line + 40 (40 without lines), at least the check box + 40, at most 800
+// (a wider one gets a horizontal slider); 16 pixels a line + 50, + 70 with
+// a check box.
 void Message_Window_Size(const Message_Window_Request &request, int *width, int *height,
                          int *horizontal_slider);
