@@ -236,6 +236,13 @@ void Draw_Wait_Text(const char *text)
     pxFlsh();
 }
 
+// Formats into the bounded text; cut, never overrun.
+void Format_Wait_Text(char (&text)[WAIT_TEXT_MAX + 1], const char *format, va_list args)
+{
+    if (std::vsnprintf(text, sizeof text, format, args) < 0)
+        text[0] = '\0';
+}
+
 void Show_Wait_Text(const char *text)
 {
     if (!wait_shown) {
@@ -267,8 +274,7 @@ void Wait_Message_Printf(const char *format, ...)
     char text[WAIT_TEXT_MAX + 1];
     va_list args;
     va_start(args, format);
-    if (std::vsnprintf(text, sizeof text, format, args) < 0)
-        text[0] = '\0';
+    Format_Wait_Text(text, format, args);
     va_end(args);
     Show_Wait_Text(text);
 }
@@ -280,8 +286,7 @@ void Update_Wait_Message(const char *format, ...)
     char text[WAIT_TEXT_MAX + 1];
     va_list args;
     va_start(args, format);
-    if (std::vsnprintf(text, sizeof text, format, args) < 0)
-        text[0] = '\0';
+    Format_Wait_Text(text, format, args);
     va_end(args);
     Draw_Wait_Text(text);
 }

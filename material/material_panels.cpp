@@ -255,57 +255,56 @@ int Add_Steel_Parameters(int view, int x, int y, Steel_Grade_Record *record)
     return 107;
 }
 
-int Define_Free_Concrete(Concrete_Grade_Record *record)
+namespace {
+
+// Runs the sheet of a free definition on the record: the caller's values
+// are saved, the record is reset by init and edited on the page; on cancel
+// the saved values come back.  edited points at the record while the page
+// is open.
+template <typename Record>
+int Run_Free_Sheet(Free_Sheet &s, Record *record, Record *&edited, void (*init)(Record *),
+                   void (*draw)(int, int), const char *page_text, const char *title, int width,
+                   int height)
 {
     if (!record)
         return 0;
-    Free_Sheet &s = concrete_sheet;
     if (s.first_use) {
         Init_Sheet_Descriptor(&s.descriptor);
         Init_Sheet_Pages(1, &s.page);
         s.first_use = false;
     }
     // The user's values come back on cancel, not the defaults.
-    const Concrete_Grade_Record saved = *record;
-    Init_Concrete_Grade(record, 3, 0, 2200);  // C25/30, normal concrete
-    s.page.draw = Concrete_Page;
-    Copy_Text_Bounded(s.page.text, "Betonparameter", sizeof s.page.text);
-    Copy_Text_Bounded(s.descriptor.title, "Freie Definition des Betons", sizeof s.descriptor.title);
-    s.descriptor.page_width = 440;
-    s.descriptor.page_height = 220;
-    Concrete_Grade_Record *outer = edited_concrete;
-    edited_concrete = record;
+    const Record saved = *record;
+    init(record);
+    s.page.draw = draw;
+    Copy_Text_Bounded(s.page.text, page_text, sizeof s.page.text);
+    Copy_Text_Bounded(s.descriptor.title, title, sizeof s.descriptor.title);
+    s.descriptor.page_width = width;
+    s.descriptor.page_height = height;
+    Record *outer = edited;
+    edited = record;
     const int result = Run_Paged_Sheet(&s.descriptor, &s.page);
-    edited_concrete = outer;
+    edited = outer;
     if (result == 0)
         *record = saved;
     return result;
 }
 
+void Free_Concrete_Defaults(Concrete_Grade_Record *record) { Init_Concrete_Grade(record, 3, 0, 2200); }  // C25/30
+void Free_Steel_Defaults(Steel_Grade_Record *record) { Init_Steel_Grade(record, 0); }  // BSt 500 (A)
+
+}  // namespace
+
+int Define_Free_Concrete(Concrete_Grade_Record *record)
+{
+    return Run_Free_Sheet(concrete_sheet, record, edited_concrete, Free_Concrete_Defaults, Concrete_Page,
+                          "Betonparameter", "Freie Definition des Betons", 440, 220);
+}
+
 int Define_Free_Steel(Steel_Grade_Record *record)
 {
-    if (!record)
-        return 0;
-    Free_Sheet &s = steel_sheet;
-    if (s.first_use) {
-        Init_Sheet_Descriptor(&s.descriptor);
-        Init_Sheet_Pages(1, &s.page);
-        s.first_use = false;
-    }
-    const Steel_Grade_Record saved = *record;
-    Init_Steel_Grade(record, 0);  // BSt 500 (A)
-    s.page.draw = Steel_Page;
-    Copy_Text_Bounded(s.page.text, "Stahlparameter", sizeof s.page.text);
-    Copy_Text_Bounded(s.descriptor.title, "Freie Definition des Stahls", sizeof s.descriptor.title);
-    s.descriptor.page_width = 470;
-    s.descriptor.page_height = 170;
-    Steel_Grade_Record *outer = edited_steel;
-    edited_steel = record;
-    const int result = Run_Paged_Sheet(&s.descriptor, &s.page);
-    edited_steel = outer;
-    if (result == 0)
-        *record = saved;
-    return result;
+    return Run_Free_Sheet(steel_sheet, record, edited_steel, Free_Steel_Defaults, Steel_Page,
+                          "Stahlparameter", "Freie Definition des Stahls", 470, 170);
 }
 
 int Concrete_Parameters_Page(int view)
