@@ -103,4 +103,18 @@ TEST_F(Notices, PressSwitchesAllOnAtNextBuild)
     EXPECT_EQ(*Notices_Reenable_Target(), 0);
 }
 
+// Without a view nothing is added, but the press still switches the
+// notices on.
+TEST_F(Notices, WithoutAView)
+{
+    Open_Kit_Sheet();
+    Notice_Flags flags = {{0, 0, 0, 0}};
+    *Notices_Reenable_Target() = 1;
+    Add_Notices_Panel(-1, &flags, 500);
+    for (int f : flags.shown)
+        EXPECT_EQ(f, 1);
+    EXPECT_EQ(Kit_Get_View(), -1);
+    EXPECT_TRUE(Texts().empty());  // the sheet's view got nothing
+}
+
 }  // namespace
