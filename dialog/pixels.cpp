@@ -405,7 +405,16 @@ void Px_Dimension_Line(int mode, double x1, double y1, double x2, double y2, con
     from_frame(rx, ry, &RX, &RY);
     for (const auto &line : L)
         pxLine(line[0], line[1], line[2], line[3]);
-    pxOrnt(M_PI - angle, 0);
+    // The texts run along the dimension line, readable from below or from
+    // the right: the pixel layer turns texts counter-clockwise on the
+    // screen, so the line's own screen direction is passed, turned by pi
+    // when it points backwards.
+    double text_angle = std::atan2(-(L[0][3] - L[0][1]), L[0][2] - L[0][0]);
+    if (text_angle > M_PI / 2 + 1e-9)
+        text_angle -= M_PI;
+    else if (text_angle <= -M_PI / 2 + 1e-9)
+        text_angle += M_PI;
+    pxOrnt(text_angle, 0);
     pxChH(12.0);
     pxGBTt(MX, MY, MX, MY, main_text, -1, 210);
     pxChH(8.4);

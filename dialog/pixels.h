@@ -71,7 +71,8 @@ void Px_Axis_Cross(double x0, double y0, const char *x_label, const char *y_labe
 void Px_Axis_Cross_Ext(double x0, double y0, const char *x_label, const char *y_label, int unused1,
                        int unused2, double x_length, double y_length, double angle, double scale);
 // A dimension line with its two extension lines (extension pixels long) and
-// the main and raised texts over its middle.  Mode 0: y1, y2 are pixels;
+// the main and raised texts over its middle, running along the line and
+// never upside down.  Mode 0: y1, y2 are pixels;
 // mode 1: x1, x2 are pixels; other modes: all world values.
 void Px_Dimension_Line(int mode, double x1, double y1, double x2, double y2, const char *main_text,
                        const char *raised_text, double extension);

@@ -251,4 +251,58 @@ TEST_F(Pixels, PicturePopupColumn)
     EXPECT_EQ(Px_Picture_Popup_Column(popup), 2);
 }
 
+// The other members on a world transform of 100 pixels a metre (y up):
+// a thick segment, circle and disc, an axis cross and a dimension line.
+// A PNG of the drawing is kept for a person to look at.
+TEST_F(Pixels, WorldDrawing)
+{
+    Px_Screen_Fill(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 15);  // white
+    pxFgc(0);
+    // World (0, 0) at pixel (100, 600), y upwards.
+    Px_Set_Transform(-1.0, 6.0, 0.0, 100.0, -100.0);
+    // A thick segment 0.2 m wide from (1, 1) to (4, 1): pixels 200..500,
+    // y 490..510.
+    Px_Thick_Segment(1, 1, 4, 1, 0.2, nullptr);
+    EXPECT_EQ(Px_Screen_Pixel(350, 492), 0);
+    EXPECT_EQ(Px_Screen_Pixel(350, 508), 0);
+    EXPECT_EQ(Px_Screen_Pixel(350, 485), 15);
+    // A hatched segment: the dot pattern leaves every other pixel.
+    int dots[16];
+    for (int i = 0; i < 16; ++i)
+        dots[i] = i % 2 == 0 ? 0x5555 : 0;
+    Px_Thick_Segment(1, 2, 4, 2, 0.2, dots);
+    int set = 0, clear = 0;
+    for (int x = 300; x < 332; ++x)
+        (Px_Screen_Pixel(x, 400) == 0 ? set : clear) += 1;
+    EXPECT_GT(set, 0);
+    EXPECT_GT(clear, 0);
+    // A disc of 0.3 m at (6, 1): filled at its centre (700, 500), not at
+    // 0.35 m from it.
+    Px_Disc(6, 1, 0.3);
+    EXPECT_EQ(Px_Screen_Pixel(700, 500), 0);
+    EXPECT_EQ(Px_Screen_Pixel(735, 500), 15);
+    // A circle of 0.5 m at (6, 3): its ring at (750, 300), empty inside.
+    Px_Circle(6, 3, 0.5);
+    EXPECT_EQ(Px_Screen_Pixel(750, 300), 0);
+    EXPECT_EQ(Px_Screen_Pixel(700, 300), 15);
+    // A dimension line under the thick segment, 20 pixels of extension:
+    // the line runs 5 pixels past both ends (195 .. 505) at y 550.
+    Px_Length_Dimension(2, 1, 0.5, 4, 0.5, 20);
+    EXPECT_EQ(Px_Screen_Pixel(196, 550), 0);
+    EXPECT_EQ(Px_Screen_Pixel(504, 550), 0);
+    EXPECT_EQ(Px_Screen_Pixel(510, 550), 15);
+    EXPECT_EQ(Px_Screen_Pixel(200, 545), 0);  // the extension line at the start
+    // A vertical one left of it (x 0.5 m, pixel 150) from y 1 to 3 m; its
+    // text reads from below.
+    Px_Length_Dimension(2, 0.5, 1, 0.5, 3, 20);
+    EXPECT_EQ(Px_Screen_Pixel(150, 400), 0);
+    // An axis cross at (1, 4) with 60-pixel axes at scale 100.
+    Px_Axis_Cross(1, 4, "x", "y", 60, 60, 0.0, 100.0);
+    EXPECT_EQ(Px_Screen_Pixel(230, 200), 0);  // on the x axis
+    EXPECT_EQ(Px_Screen_Pixel(200, 170), 0);  // on the y axis
+    const std::string png = test_support::Scratch_Dir("pixels") + "/world.png";
+    ASSERT_EQ(Save_Screen_PNG(png.c_str()), 0);
+    EXPECT_NE(test_support::Keep_Picture(png, "pixel_helpers.png"), "");
+}
+
 }  // namespace
