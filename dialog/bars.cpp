@@ -32,12 +32,17 @@ const char *const ROW_LABELS[SHEET_ROWS] = {"\x8C  6 =", "\x8C  8 =", "\x8C 10 =
 void Show_Area(int x, int y, double area)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%6.2f cm\xFD", area * 10000.0);
+    Bar_Area_Text(area, text);
     Px_Field_Ground_Default(x, y, 11);
     Px_Text_State(x, y, text, 0x1000, 1);
 }
 
 }  // namespace
+
+void Bar_Area_Text(double area, char (&text)[32])
+{
+    std::snprintf(text, sizeof text, "%6.2f cm\xFD", area * 10000.0);
+}
 
 double Next_Smaller_Bar_Diameter(double x)
 {

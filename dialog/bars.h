@@ -56,6 +56,9 @@ double Bar_Spacing_Of_Count(int n, double length);
 // when s is not in (0, 2r].
 int Circle_Bar_Count(double s, double r);
 
+// An area in m² as the calculator shows it: "%6.2f cm²".
+void Bar_Area_Text(double area, char (&text)[32]);
+
 // The calculator sheet: the user enters the bars per diameter 6 .. 28 mm
 // and reads each area and the total.  Returns the total in m² on
 // "übernehmen", -1 on "abbrechen".

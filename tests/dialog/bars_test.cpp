@@ -176,6 +176,15 @@ protected:
 // (7.41 cm²).
 TEST_F(Bar_Sheet, TotalOfEnteredBars)
 {
+    // What the sheet shows of these areas.
+    char text[32];
+    Bar_Area_Text(Bars_Area(3, 0.012), text);
+    EXPECT_STREQ(text, "  3.39 cm\xFD");
+    Bar_Area_Text(Bars_Area(2, 0.016), text);
+    EXPECT_STREQ(text, "  4.02 cm\xFD");
+    Bar_Area_Text(Bars_Area(3, 0.012) + Bars_Area(2, 0.016), text);
+    EXPECT_STREQ(text, "  7.41 cm\xFD");
+
     Enter_Count(3, "3");
     Enter_Count(5, "2");
     sheet_test::Code(2);
