@@ -139,6 +139,24 @@ TEST_F(Pixels, GroundsAndLabels)
     EXPECT_EQ(Px_Label_Width("abc", 0x11000), 26);
 }
 
+// The zooming rectangle draws every step twice in XOR: the screen is as
+// before, and the colour and the plain operation come back.
+TEST_F(Pixels, ZoomRectangleLeavesTheScreen)
+{
+    Px_Screen_Fill(100, 100, 300, 300, 9);
+    pxFgc(4);
+    Px_Zoom_Rectangle(100, 100, 120, 120, 150, 150, 300, 280);
+    for (int y = 90; y <= 310; y += 5)
+        for (int x = 90; x <= 310; x += 5)
+            ASSERT_EQ(Px_Screen_Pixel(x, y), x >= 100 && x <= 300 && y >= 100 && y <= 300 ? 9 : 0)
+                << x << "," << y;
+    int fg = 0;
+    pxQFgc(&fg);
+    EXPECT_EQ(fg, 4);
+    pxRect(10, 10, 12, 12);  // plain drawing again
+    EXPECT_EQ(Px_Screen_Pixel(11, 11), 4);
+}
+
 TEST_F(Pixels, LengthDimensionTexts)
 {
     struct Case {
