@@ -19,6 +19,15 @@ namespace {
 
 double Round6(double x) { return Round_To_Decimals(x, 6); }
 
+// A count from a real number: 0 when it is not finite (a diameter or
+// spacing of 0), else held within the int range.
+int To_Count(double n)
+{
+    if (!std::isfinite(n))
+        return 0;
+    return static_cast<int>(std::clamp(n, -2147483648.0, 2147483647.0));
+}
+
 double Bar_Area(double d) { return M_PI / 4.0 * d * d; }
 
 // The calculator: bars of the diameters 6 .. 28 mm.
@@ -62,12 +71,12 @@ double Bar_Axis_Distance(double cover, double stirrup, int layers, double d)
 
 int Bar_Count_For_Area(double area, double d)
 {
-    return static_cast<int>(std::ceil(area * 4.0 / M_PI / (d * d)));
+    return To_Count(std::ceil(area * 4.0 / M_PI / (d * d)));
 }
 
 int Bar_Count_For_Area_Rest(double area, double d, double k, double area0)
 {
-    return static_cast<int>(std::ceil((area - area0) * 4.0 / M_PI / (d * d * std::fabs(k))));
+    return To_Count(std::ceil((area - area0) * 4.0 / M_PI / (d * d * std::fabs(k))));
 }
 
 double Bar_Spacing_Half_Cm(double a, double d)
@@ -121,8 +130,8 @@ int Bar_Count_For_Width(double width, double spacing)
 {
     if (!(spacing > 0))
         return 2;
-    const double n = std::trunc(width / spacing + 1.0);
-    return n < 2 ? 2 : n > 1e9 ? 1000000000 : static_cast<int>(n);
+    const int n = To_Count(std::trunc(width / spacing + 1.0));
+    return n < 2 ? 2 : n;
 }
 
 int Bar_Gap_Count(double width, double cover, double gap, double d)
@@ -130,7 +139,7 @@ int Bar_Gap_Count(double width, double cover, double gap, double d)
     const double room = width - d - 2.0 * cover;
     if (gap + d > room || !(gap + d > 0))
         return 0;
-    return static_cast<int>(std::trunc(room / (gap + d)));
+    return To_Count(std::trunc(room / (gap + d)));
 }
 
 double Circle_Bar_Spacing(int n, double r)
@@ -151,7 +160,7 @@ int Circle_Bar_Count(double s, double r)
 {
     if (!(s > 0) || !(s <= 2.0 * r))
         return 0;
-    return static_cast<int>(std::trunc(M_PI / std::asin(s / (2.0 * r))));
+    return To_Count(std::trunc(M_PI / std::asin(s / (2.0 * r))));
 }
 
 double Bar_Area_Sheet()

@@ -17,7 +17,8 @@ double Next_Smaller_Bar_Diameter(double x);
 // cover + stirrup + d / 2 for layers 0 and 1, else cover + stirrup + d (a
 // negative count counts as many layers).
 double Bar_Axis_Distance(double cover, double stirrup, int layers, double d);
-// Bars of diameter d for the area: ceil(A 4 / pi / d²).
+// Bars of diameter d for the area: ceil(A 4 / pi / d²); 0 for a diameter
+// of 0 (the counts below alike when their division has no finite result).
 int Bar_Count_For_Area(double area, double d);
 // The same for the rest area A - A0 with k bars per position: ceil((A - A0)
 // 4 / pi / (d² |k|)).

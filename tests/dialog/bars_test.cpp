@@ -60,6 +60,8 @@ TEST(Bars, CountsAndAreasForRequiredAreas)
     // The rest of 10 cm² after 4 cm², two bars of 12 mm a position:
     // 6 / (2 x 1.13097) = 2.65 -> 3.
     EXPECT_EQ(Bar_Count_For_Area_Rest(0.001, 0.012, -2.0, 0.0004), 3);
+    EXPECT_EQ(Bar_Count_For_Area(0.001, 0.0), 0);
+    EXPECT_EQ(Bar_Count_For_Area_Rest(0.001, 0.012, 0.0, 0.0), 0);
     // Two bundles of two 20 mm bars: 2 x 2 x 3.14159 = 12.5664 cm².
     EXPECT_NEAR(Bundles_Area(2, 2, 0.020), 0.00125664, 1e-8);
     EXPECT_DOUBLE_EQ(Bundles_Area(-1, 2, 0.020), 0.0);
