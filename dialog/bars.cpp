@@ -173,6 +173,7 @@ double Bar_Area_Sheet()
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     centre_x = (left + right + 1) / 2;
     centre_y = (top + bottom + 1) / 2;
+    const int buffering = pxBuff(-1);
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Bew.fl\x84" "che Stabstahl", 29, 1);
     for (int i = 0; i < SHEET_ROWS; ++i)
         Draw_Funny_Text_to_PS(left + 68, top + 54 + 25 * i, ROW_LABELS[i], 0, 2);
@@ -189,7 +190,7 @@ double Bar_Area_Sheet()
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
-    pxBuff(0);
+    pxBuff(buffering);  // as it was before the sheet
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     double result = -1.0;

@@ -131,10 +131,11 @@ void Open_Progress_Panel(Progress_Record *record)
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     centre_x = (left + right) / 2;
     centre_y = (top + bottom) / 2;
+    const int buffering = pxBuff(-1);
     Define_Prop_Sheet(left, top, right, bottom, 1, 0, record->title, 40, 1);
     panel_view = View_Create(left + 14, top + 42, right - 14, bottom - 14, 0, 0);
     Activate_Prop_Sheet();
-    pxBuff(0);
+    pxBuff(buffering);  // as it was before the sheet
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     Redraw();
