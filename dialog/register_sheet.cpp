@@ -258,6 +258,18 @@ void Draw_Page(Sheet_Level &L)
     }
 }
 
+// A close that a callback asked for during the last event.
+void Take_Close_Request(bool *cancel, bool *ok)
+{
+    if (cancel_request) {
+        cancel_request = 0;
+        *cancel = true;
+    } else if (confirm_request) {
+        confirm_request = 0;
+        *ok = true;
+    }
+}
+
 // Tab and page-view codes; other codes are passed over.
 void Handle_Page_Code(Sheet_Level &L, int code)
 {
@@ -585,13 +597,7 @@ int Run_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages, int 
             }
             if (!handled)
                 Handle_Page_Code(L, code);
-            if (cancel_request) {
-                cancel_request = 0;
-                cancel = true;
-            } else if (confirm_request) {
-                confirm_request = 0;
-                ok = true;
-            }
+            Take_Close_Request(&cancel, &ok);
         }
         if (cancel || ok) {
             register_centre_x = centre_x + L.dx;
@@ -712,13 +718,7 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title
         bool cancel = code == 1, ok = code == 2;
         if (!cancel && !ok) {
             Handle_Page_Code(L, code);
-            if (cancel_request) {
-                cancel_request = 0;
-                cancel = true;
-            } else if (confirm_request) {
-                confirm_request = 0;
-                ok = true;
-            }
+            Take_Close_Request(&cancel, &ok);
         }
         if (cancel) {
             result = 0;
