@@ -1,0 +1,142 @@
+// The framework's partial-safety and combination-factor tables: one global
+// set Load_Factor_Tables of gamma rows (six columns, by the working type of
+// an action) and psi rows (eleven columns, by its psi category), each row
+// starting at its built-in default.  The rows named by a control word may be
+// replaced by the factor file nachweis.val of the private data folder; the
+// Eurocode rows are replaced by the national annex whenever the host
+// applies it (Apply_EC0_Factors, checks/annex_factors.h).  Owns
+// Load_Factor_Tables, Current_Calc_Mode and the factor-file name.
+#pragma once
+
+// Columns of a gamma row: 0 permanent, 1 variable, 2 liquid pressure and
+// machine loads, 3 constraint, 4 prestress, 5 accidental, special load and
+// earthquake.
+enum { GAMMA_COLUMNS = 6 };
+// Columns of a psi row: 0 dwellings and offices, 1 assembly and shops,
+// 2 storage, 3 vehicles up to 30 kN, 4 vehicles up to 160 kN, 5 roofs,
+// 6 snow and ice, 7 wind, 8 temperature, 9 settlements, 10 other actions.
+enum { PSI_COLUMNS = 11, PSI_SNOW = 6, PSI_WIND = 7 };
+
+struct Gamma_Row {
+    double value[GAMMA_COLUMNS];
+};
+struct Psi_Row {
+    double value[PSI_COLUMNS];
+};
+
+// The gamma rows, in the order of their table (and of the factor file's
+// control words).  The four rows marked "no word" are changed only by the
+// national annex.
+enum Gamma_Row_Id {
+    GAMMA_SUP_GEBRAUCH_ALLWAYS,
+    GAMMA_INF_GEBRAUCH_ALLWAYS,
+    GAMMA_ALTENORM_ALLWAYS_INF,
+    GAMMA_ALTENORM_ALLWAYS_SUP,
+    GAMMA_ALTENORM_NCHW001_SUP,
+    GAMMA_ALTENORM_NCHW002_SUP,
+    DIN1045_GAMMA_INF1_LINEAR_NORM,
+    DIN1045_GAMMA_SUP1_LINEAR_NORM,
+    DIN1045_GAMMA_SUP1_NONLIN_NORM,
+    DIN1045_GAMMA_INF1_LINEAR_SPEC,
+    DIN1045_GAMMA_SUP1_LINEAR_SPEC,
+    DIN1045_GAMMA_INF1_LINEAR_NOR1,
+    DIN1045_GAMMA_SUP1_LINEAR_NOR1,
+    DIN1045_GAMMA_SUP1_NONLIN_NOR1,
+    DIN1045_GAMMA_INF1_LINEAR_SPE1,
+    DIN1045_GAMMA_SUP1_LINEAR_SPE1,
+    DIN1045_GAMMA_INF1_LINEAR_NOR2,
+    DIN1045_GAMMA_SUP1_LINEAR_NOR2,
+    DIN1045_GAMMA_SUP1_NONLIN_NOR2,
+    DIN1045_GAMMA_INF1_LINEAR_SPE2,
+    DIN1045_GAMMA_SUP1_LINEAR_SPE2,
+    DIN1045_GAMMA_SUP1_LINEAR_MUED,
+    DIN1045_GAMMA_INF1_LINEAR_MUED,
+    EUROCODE_GAMMA_INF1_NORM,
+    EUROCODE_GAMMA_SUP1_NORM,
+    EUROCODE_GAMMA_INF1_SPEC,
+    EUROCODE_GAMMA_SUP1_SPEC,
+    EUROCODE_GAMMA_SUP1_QUAKE,    // no word
+    EUROCODE_GAMMA_INF1_QUAKE,    // no word
+    EUROCODE_GAMMA_SUP_GEBRAUCH,  // no word
+    EUROCODE_GAMMA_INF_GEBRAUCH,  // no word
+    DIN18800_GAMMA_INF1_NORM,
+    DIN18800_GAMMA_SUP1_NORM,
+    DIN18800_GAMMA_INF1_SPEC,
+    DIN18800_GAMMA_SUP1_SPEC,
+    GAMMA_ROW_COUNT
+};
+
+// The psi rows, in the order of their table.
+enum Psi_Row_Id {
+    DIN1045_PSI_X,
+    DIN1045_PSI_0,
+    DIN1045_PSI_1,
+    DIN1045_PSI_2,
+    DIN1045_PSI_0SNOW,
+    DIN1045_PSI_1SNOW,
+    DIN1045_PSI_2SNOW,
+    DIN1045_PSI_MUED,
+    EUROCODE_PSI_X,
+    EUROCODE_PSI_0,
+    EUROCODE_PSI_1,
+    EUROCODE_PSI_2,
+    EUROCODE_PSI_2QUAKE,  // no word
+    DIN18800_PSI_N,
+    DIN18800_PSI_H,
+    PSI_ROW_COUNT
+};
+
+struct Factor_Tables_Record {
+    Gamma_Row gamma[GAMMA_ROW_COUNT];
+    Psi_Row psi[PSI_ROW_COUNT];
+};
+
+// The tables of the run.  They start with the defaults; nothing but
+// Reset_Load_Factor_Tables sets the defaults again.
+extern Factor_Tables_Record Load_Factor_Tables;
+
+// Calculation mode of the framework (bit number in a check type's mode
+// sets); starts at 0 and nothing changes it.
+extern int Current_Calc_Mode;
+
+// Control word of a row, colon included ("Eurocode_psi_0:"); NULL for the
+// rows without one and for an index out of range.
+const char *Gamma_Row_Word(int row);
+const char *Psi_Row_Word(int row);
+
+// Back to the built-in defaults (for a new run in the same process, and
+// for tests).
+void Reset_Load_Factor_Tables();
+
+// Longest factor-file name kept.
+enum { FACTOR_FILE_NAME_MAX = 63 };
+
+// The factor file's name inside the private data folder; "nachweis.val"
+// until set.
+const char *Get_Factor_File_Name();
+
+// Sets the factor file's name: NULL restores "nachweis.val".  The name is a
+// plain file name of the private data folder: one longer than 63
+// characters, an empty one, or one with '\', '/' or ':' (which would reach
+// outside that folder) is refused with 0 and the name stays; 1 when set.
+int Set_Factor_File_Name(const char *name);
+
+// When line begins with word (exact bytes, colon included, from the first
+// character): reads six reals behind it into row as a whole and returns 1;
+// with fewer than six reals prints "Formatfehler in NACHWEIS.VAL bei
+// Steuerwort %s\n" on standard output and leaves row unchanged (also 1).
+// Text behind the last number needed is ignored.  0 when the line does not
+// begin with word (row unchanged).
+int Parse_Gamma_Line(const char *line, const char *word, Gamma_Row *row);
+
+// The same for n reals into values (n is 6 or 11); any other n prints the
+// format error and returns 1 with values unchanged.
+int Parse_Psi_Line(const char *line, const char *word, double *values, int n);
+
+// Reads the factor file (private data folder, factor-file name) into the
+// tables: each line that begins with a control word replaces that row; other
+// lines are ignored (they serve as comments); several lines of one word
+// apply in file order.  Lines are read in pieces of at most 298 characters,
+// each piece taken as a line.  A missing or unreadable file changes nothing
+// and says nothing.
+void Read_Factor_File();
