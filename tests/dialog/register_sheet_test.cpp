@@ -495,6 +495,41 @@ TEST_F(Register_Sheet_Test, Layout_Types_Have_Their_Buttons)
     }
 }
 
+int inner_answer = 0;
+double inner_value = 2.0;
+
+TEST_F(Register_Sheet_Test, Validate_Open_Sheets_Asks_The_Innermost_First)
+{
+    Small_Sheet outer(1);
+    outer.pages[0].validate = [](int) { return 7; };
+    outer.pages[0].draw = [](int, int) {
+        Sheet_Descriptor d;
+        Init_Sheet_Descriptor(&d);
+        d.pending_code = SHEET_CODE_CANCEL;
+        Sheet_Page page;
+        Init_Sheet_Pages(1, &page);
+        page.validate = [](int) { return inner_answer; };
+        page.draw = [](int, int) {
+            Kit_Register_Scaled_Value(&inner_value, 10);
+            seen.depth_results[0] = Validate_Open_Sheets();
+            seen.depth_results[1] = inner_value == 2.0;  // converted back for validation
+            inner_answer = 3;
+            seen.depth_results[2] = Validate_Open_Sheets();
+        };
+        Run_Register_Sheet(&d, 1, &page);
+    };
+    inner_answer = 0;
+    inner_value = 2.0;
+    outer.d.pending_code = SHEET_CODE_CANCEL;
+    EXPECT_EQ(Run_Register_Sheet(&outer.d, 1, outer.pages), 0);
+    EXPECT_EQ(seen.depth_results[0], 7) << "the inner page answers 0: the outer one is asked";
+    EXPECT_EQ(seen.depth_results[1], 1);
+    EXPECT_EQ(seen.depth_results[2], 3);
+    EXPECT_EQ(inner_value, 2.0);
+    EXPECT_EQ(Validate_Open_Sheets(), 0) << "no sheet open";
+    EXPECT_EQ(Current_Page(), -1);
+}
+
 // --- The one-page sheet ----------------------------------------------------------------
 
 TEST_F(Register_Sheet_Test, Paged_Sheet_With_A_Hidden_Page_Shows_Buttons_Only)
