@@ -15,6 +15,7 @@
 static Program_Version_Reader Version_Reader = nullptr;
 
 void Set_Program_Version_Reader(Program_Version_Reader reader) { Version_Reader = reader; }
+Program_Version_Reader Get_Program_Version_Reader() { return Version_Reader; }
 void Reset_Page_Head_For_Tests() { Version_Reader = nullptr; }
 
 static std::string Clean(const char *text) { return Clean_Quoted_Text(text); }

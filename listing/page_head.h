@@ -65,6 +65,8 @@ const char *Page_Head_Product_Code(int application_number);
 typedef const char *(*Program_Version_Reader)(const char *product_code);
 // Installs the reader of the version text (NULL: no version line).
 void Set_Program_Version_Reader(Program_Version_Reader reader);
+// The installed reader, NULL when there is none.
+Program_Version_Reader Get_Program_Version_Reader();
 
 // Writes the page head on the open stream (which must not be NULL) and
 // returns 0 when third_part is 0, else 1 (the third part written).  The

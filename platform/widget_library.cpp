@@ -334,3 +334,27 @@ void Widget_Reset()
 {
     colours = default_colours;
 }
+
+int MT_String_Length(const char *text)
+{
+    if (!text)
+        return 0;
+    int n = 0;
+    for (const char *p = text; *p; p++) {
+        if (*p != '\xCE') {
+            n++;
+            continue;
+        }
+        if (!p[1])
+            break;
+        if (p[1] == '{') {
+            const char *end = std::strchr(p + 2, '}');
+            if (!end)
+                break;
+            p = end;
+        } else {
+            p++;
+        }
+    }
+    return n;
+}

@@ -126,3 +126,13 @@ struct TreeView_Image {
 // the current operation (XOR too), clipped to the viewport.  Returns 0;
 // 1 for a NULL image, a size of 0 or less or no pixels (nothing drawn).
 int Draw_TreeViewImage(const TreeView_Image *image, int x, int y, const int *colours);
+
+// ---------------------------------------------------------------------------
+// Text measure
+// ---------------------------------------------------------------------------
+
+// The printed length of a listing text in characters: every byte counts but
+// the markup byte 0xCE with its code letter, and an inline object from the
+// markup byte with '{' up to and including its '}' counts nothing.  NULL
+// gives 0.
+int MT_String_Length(const char *text);
