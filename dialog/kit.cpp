@@ -114,8 +114,17 @@ void Drop_Level(Entry *table, int &count, int level)
     count = kept;
 }
 
-void Report_Full(const char *what)
+// A full table is reported once until it has room again: the sheets
+// rebuild their pages on every pass, and a message per pass would bury the
+// sheet under boxes.
+enum { FULL_MIRRORS, FULL_RANGES, FULL_SCALED, FULL_TABLES };
+bool full_reported[FULL_TABLES] = {false, false, false};
+
+void Report_Full(int table, const char *what)
 {
+    if (full_reported[table])
+        return;
+    full_reported[table] = true;
     Print_Message("Widget-Kit: die Tabelle %s ist voll (%d Eintr\x84ge); der Wert wird nicht gebunden",
                   what, static_cast<int>(KIT_BINDING_CAPACITY));
 }
@@ -359,10 +368,19 @@ void Kit_Clear_Hover_Records()
     rollover_under = -1;
 }
 
+bool Kit_Report_Full_View(int *reported_view)
+{
+    if (*reported_view == kit.view)
+        return false;
+    *reported_view = kit.view;
+    return true;
+}
+
 Rollover_Button_Record *Kit_Next_Rollover()
 {
     if (hover_tables.rollover_count >= KIT_ROLLOVERS) {
-        Print_Message("Widget-Kit: mehr als %d Roll-over-Kn\x94pfe in einer Ansicht; der Knopf wird ohne Roll-over gezeigt",
+        if (Kit_Report_Full_View(&hover_tables.rollovers_full_view))
+            Print_Message("Widget-Kit: mehr als %d Roll-over-Kn\x94pfe in einer Ansicht; der Knopf wird ohne Roll-over gezeigt",
                       static_cast<int>(KIT_ROLLOVERS));
         return nullptr;
     }
@@ -763,10 +781,11 @@ double *Kit_Int_Mirror(int *value)
         return &e->cell;
     }
     if (mirror_count >= KIT_BINDING_CAPACITY) {
-        Report_Full("der int-Felder");
+        Report_Full(FULL_MIRRORS, "der int-Felder");
         spare_cell = *value;
         return &spare_cell;
     }
+    full_reported[FULL_MIRRORS] = false;
     Int_Mirror_Entry &e = mirrors[mirror_count++];
     e = {value, static_cast<double>(*value), sheet_level};
     return &e.cell;
@@ -793,9 +812,10 @@ int Kit_Register_Range(double *value, double minimum, double maximum)
     if (Find_On(ranges, range_count, value, sheet_level))
         return 1;
     if (range_count >= KIT_BINDING_CAPACITY) {
-        Report_Full("der Wertebereiche");
+        Report_Full(FULL_RANGES, "der Wertebereiche");
         return 0;
     }
+    full_reported[FULL_RANGES] = false;
     ranges[range_count++] = {value, minimum, maximum, sheet_level};
     return 1;
 }
@@ -830,9 +850,10 @@ int Kit_Register_Scaled_Value(double *value, double factor)
     if (Find_On(scaled, scaled_count, value, sheet_level))
         return 1;
     if (scaled_count >= KIT_BINDING_CAPACITY) {
-        Report_Full("der skalierten Werte");
+        Report_Full(FULL_SCALED, "der skalierten Werte");
         return 0;
     }
+    full_reported[FULL_SCALED] = false;
     scaled[scaled_count++] = {value, factor, sheet_level};
     *value *= factor;
     return 1;
@@ -977,4 +998,7 @@ void Kit_Reset_For_Tests()
     sheet_level = 0;
     mirror_count = range_count = scaled_count = 0;
     spare_cell = 0;
+    for (bool &f : full_reported)
+        f = false;
+    hover_tables.rollovers_full_view = hover_tables.comments_full_view = -2;
 }

@@ -361,7 +361,8 @@ void Kit_Set_Comment(const char *text, int below, int side)
     if (!h.hover_active || field.state == 0)
         return;
     if (h.comment_count >= KIT_COMMENTS) {
-        Print_Message("Widget-Kit: mehr als %d Hinweise in einer Ansicht; der Hinweis wird nicht gezeigt",
+        if (Kit_Report_Full_View(&h.comments_full_view))
+            Print_Message("Widget-Kit: mehr als %d Hinweise in einer Ansicht; der Hinweis wird nicht gezeigt",
                       static_cast<int>(KIT_COMMENTS));
         return;
     }

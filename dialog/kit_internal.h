@@ -52,6 +52,9 @@ struct Kit_Hover_Tables {
     int rollover_count;
     Field_Comment_Record comments[KIT_COMMENTS];
     int comment_count;
+    // The view whose full table was reported last (-2 none): a view rebuilt
+    // on every pass is told about once.
+    int rollovers_full_view = -2, comments_full_view = -2;
 };
 
 Kit_Hover_Tables &Kit_Hover();
@@ -62,5 +65,8 @@ void Kit_Clear_Hover_Records();
 // The next free roll-over record, cleared and owned by the current owner,
 // not yet counted; NULL after a message when all 100 are taken.
 Rollover_Button_Record *Kit_Next_Rollover();
+// True (and the view noted) when the current view's full table has not
+// been reported yet.
+bool Kit_Report_Full_View(int *reported_view);
 // Takes down a shown comment box or roll-over (screen restored).
 void Kit_Hover_Hide();

@@ -258,6 +258,18 @@ void Draw_Page(Sheet_Level &L)
     }
 }
 
+// A close that a callback asked for during the last event.
+void Take_Close_Request(bool *cancel, bool *ok)
+{
+    if (cancel_request) {
+        cancel_request = 0;
+        *cancel = true;
+    } else if (confirm_request) {
+        confirm_request = 0;
+        *ok = true;
+    }
+}
+
 // Tab and page-view codes; other codes are passed over.
 void Handle_Page_Code(Sheet_Level &L, int code)
 {
@@ -426,98 +438,85 @@ void Init_Sheet_Pages(int count, Sheet_Page *pages)
     }
 }
 
-int Run_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages, int one_page_form)
+namespace {
+
+// The sizes of a descriptor sheet: title bar and button row, the tab row
+// (tab_h high, a block of tab_h + 10 with the pad of 10 around the page),
+// the page area W x H and the tab width.
+struct Sheet_Sizes {
+    int title, buttons, tab_h, tab_block, pad, W, H, tw;
+};
+
+Sheet_Sizes Size_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, int count,
+                       const Sheet_Page *pages, bool tabs)
 {
-    Kit_Hover_Function();
-    if (d == nullptr || pages == nullptr || count < 1)
-        return 0;
-    const int kit_level = Kit_Push_Sheet_Level();
-    if (kit_level < 0)
-        return 0;
-    const int buffering = pxBuff(-1);
-    const Layout_Type &lt = Type_Row(d->type);
-    const int title = lt.framed ? 33 : 0, buttons = lt.framed ? lt.button_row : 0;
-    const bool tabs = count > 1 && !one_page_form;
-    const int tab_h = tabs ? (d->tab_height > 0 ? d->tab_height : 30) : 0;
-    const int tab_block = tabs ? tab_h + 10 : 0, pad = tabs ? 10 : 0;
-    const int L_ = d->left_margin, R_ = d->right_margin, T_ = d->top_margin, B_ = d->bottom_margin;
-    const int W = std::min(d->page_width, NPIXEL_X - 2 * pad - L_ - R_ - 15);
-    const int H = std::min(d->page_height, NPIXEL_Y - 2 * pad - tab_h - title - T_ - B_ - buttons - 30);
+    Sheet_Sizes z{};
+    z.title = lt.framed ? 33 : 0;
+    z.buttons = lt.framed ? lt.button_row : 0;
+    z.tab_h = tabs ? (d.tab_height > 0 ? d.tab_height : 30) : 0;
+    z.tab_block = tabs ? z.tab_h + 10 : 0;
+    z.pad = tabs ? 10 : 0;
+    z.W = std::min(d.page_width, NPIXEL_X - 2 * z.pad - d.left_margin - d.right_margin - 15);
+    z.H = std::min(d.page_height, NPIXEL_Y - 2 * z.pad - z.tab_h - z.title - d.top_margin -
+                                      d.bottom_margin - z.buttons - 30);
     int visible = 0;
     for (int i = 0; i < count; i++)
         visible += pages[i].state != -2;
     const int n = std::max(visible, 1);
-    const int tw = d->tab_width > 0 ? d->tab_width : (W + 2 * pad - (n - 1)) / n;
+    z.tw = d.tab_width > 0 ? d.tab_width : (z.W + 2 * z.pad - (n - 1)) / n;
+    return z;
+}
 
-    int x1, y1, x2, y2;
+// Defines the sheet, framed around the remembered centre or over the whole
+// screen, and gives its rectangle.
+void Define_Descriptor_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, const Sheet_Sizes &z,
+                             int count, int *x1, int *y1, int *x2, int *y2)
+{
+    const int capacity = 5 * count + d.extra_items + 100;
     Remember_Centre(&register_centre_x, &register_centre_y);
     if (lt.framed) {
-        const int width = W + 2 * pad + L_ + R_, height = H + tab_block + pad + title + T_ + B_ + buttons;
-        x1 = register_centre_x - width / 2;
-        y1 = register_centre_y - height / 2;
-        x2 = x1 + width - 1;
-        y2 = y1 + height - 1;
-        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-        Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, d->title, 5 * count + d->extra_items + 100, 1);
-    } else {
-        x1 = 0;
-        y1 = 0;
-        x2 = NPIXEL_X - 1;
-        y2 = NPIXEL_Y - 1;
-        Init_Mouse_Move_Restriction(x1, y1, x2, y2);
-        Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-        if (d->type == 8) {
-            QVSSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
-            Px_Screen_Fill(x1, y1, x2, y2, MENUE_CI);
-        }
-        // The next sheet gets no frame: frame 0 draws its face alone.
-        Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", 5 * count + d->extra_items + 100, 1);
+        const int width = z.W + 2 * z.pad + d.left_margin + d.right_margin;
+        const int height = z.H + z.tab_block + z.pad + z.title + d.top_margin + d.bottom_margin + z.buttons;
+        *x1 = register_centre_x - width / 2;
+        *y1 = register_centre_y - height / 2;
+        *x2 = *x1 + width - 1;
+        *y2 = *y1 + height - 1;
+        Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+        Define_Prop_Sheet(*x1, *y1, *x2, *y2, 1, 0, d.title, capacity, 1);
+        return;
     }
-    const int mid = (x1 + x2) / 2;
-
-    Sheet_Level &L = Push_Level(d, count, pages, kit_level);
-    L.x1 = x1; L.y1 = y1; L.x2 = x2; L.y2 = y2;
-    L.type = d->type;
-    L.tabs = tabs;
-    L.tab_picture = tabs && d->tab_picture[0] != '\0';
-    L.status_text = d->status_text;
-    L.status_x1 = x1 + L_ + 62;
-    L.status_x2 = lt.status_to_mid ? mid - 20 : x2 - R_ - 43;
-    if (tabs) {
-        L.tab_top = y1 + title + T_;
-        L.tab_bottom = L.tab_top + tab_h;
-        Fill_Tab_Row(L, x1 + L_, x2 - R_);
-        if (L.tab_picture)
-            pxDrawTransparentDIB(d->tab_picture, x1 + L_, L.tab_top, x2 - R_, L.tab_bottom, 201, -1, 192,
-                                 192, 192);
-        Add_Tab_Row(L, x1 + L_, x2 - R_, y2 - B_ - buttons, tw, d->tab_width > 0, true);
+    *x1 = 0;
+    *y1 = 0;
+    *x2 = NPIXEL_X - 1;
+    *y2 = NPIXEL_Y - 1;
+    Init_Mouse_Move_Restriction(*x1, *y1, *x2, *y2);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    if (d.type == 8) {
+        QVSSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+        Px_Screen_Fill(*x1, *y1, *x2, *y2, MENUE_CI);
     }
-    int start = d->page >= 0 ? std::min(d->page, count - 1) : 0;
-    if (pages[start].state == -2)
-        start = First_Visible(pages, count);
-    L.selected = start;
+    // The next sheet gets no frame: frame 0 draws its face alone.
+    Define_Prop_Sheet(*x1, *y1, *x2, *y2, 0, 0, "", capacity, 1);
+}
 
-    const int ax1 = x1 + pad + L_, ax2 = x2 - pad - R_;
-    const int ay1 = y1 + title + T_ + tab_h + pad, ay2 = y2 - pad - B_ - buttons;
-    for (int i = 0; i < count; i++)
-        if (pages[i].draw != nullptr && pages[i].state != -2)
-            Build_Page_View(L, i, ax1, ay1, ax2, ay2, lt.hover != 0);
-    for (int i = 0; i < count; i++)
-        if (i != start)
-            Set_Page_Activity(L, i, 0);
-
-    const int line = y2 - lt.next_line;
+// The buttons of the layout type; the default button is noted.
+void Add_Type_Buttons(Sheet_Level &L, const Layout_Type &lt)
+{
+    const Sheet_Descriptor &d = *L.d;
+    const int mid = (L.x1 + L.x2) / 2, line = L.y2 - lt.next_line;
     int break_button = 0, ok_button = 0, next_button = 0;
     if (lt.break_button) {
-        break_button = Add_Button(x1 + L_ - 3, line, SHEET_CODE_CANCEL, &PS_BREAK_PICTURE, nullptr, "abbrechen");
+        break_button = Add_Button(L.x1 + d.left_margin - 3, line, SHEET_CODE_CANCEL, &PS_BREAK_PICTURE,
+                                  nullptr, "abbrechen");
         Set_Windows_Break_Button(SHEET_CODE_CANCEL);
     }
-    if (lt.help_button && d->help_topic[0] != '\0') {
-        const int hx = d->status_text != nullptr ? x1 + L_ + 32 : mid - 23;
-        Set_Comment_to_Button_PS(Add_Help_to_PS(hx, line, d->help_topic), "Hilfe");
+    if (lt.help_button && d.help_topic[0] != '\0') {
+        const int hx = d.status_text != nullptr ? L.x1 + d.left_margin + 32 : mid - 23;
+        Set_Comment_to_Button_PS(Add_Help_to_PS(hx, line, d.help_topic), "Hilfe");
     }
     if (lt.ok_button)
-        ok_button = Add_Button(x2 - R_ - 23, line, SHEET_CODE_OK, &PS_OK_PICTURE, nullptr, "bestätigen");
+        ok_button = Add_Button(L.x2 - d.right_margin - 23, line, SHEET_CODE_OK, &PS_OK_PICTURE, nullptr,
+                               "bestätigen");
     if (lt.next_code != 0) {
         next_button = Add_Button(mid - 50, line, lt.next_code, nullptr, "Weiter      ", nullptr);
         if (lt.next_code == SHEET_CODE_CANCEL)
@@ -527,6 +526,50 @@ int Run_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages, int 
                        : lt.default_button == DEFAULT_OK  ? ok_button
                        : lt.default_button == DEFAULT_NEXT ? next_button
                                                            : 0;
+}
+
+// Builds the whole sheet of a descriptor and pushes its level.
+Sheet_Level &Build_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages,
+                                    bool one_page_form, int kit_level, int buffering)
+{
+    const Layout_Type &lt = Type_Row(d->type);
+    const bool tabs = count > 1 && !one_page_form;
+    const Sheet_Sizes z = Size_Sheet(*d, lt, count, pages, tabs);
+    int x1, y1, x2, y2;
+    Define_Descriptor_Sheet(*d, lt, z, count, &x1, &y1, &x2, &y2);
+    const int left = x1 + d->left_margin, right = x2 - d->right_margin;
+
+    Sheet_Level &L = Push_Level(d, count, pages, kit_level);
+    L.x1 = x1; L.y1 = y1; L.x2 = x2; L.y2 = y2;
+    L.type = d->type;
+    L.tabs = tabs;
+    L.tab_picture = tabs && d->tab_picture[0] != '\0';
+    L.status_text = d->status_text;
+    L.status_x1 = left + 62;
+    L.status_x2 = lt.status_to_mid ? (x1 + x2) / 2 - 20 : right - 43;
+    if (tabs) {
+        L.tab_top = y1 + z.title + d->top_margin;
+        L.tab_bottom = L.tab_top + z.tab_h;
+        Fill_Tab_Row(L, left, right);
+        if (L.tab_picture)
+            pxDrawTransparentDIB(d->tab_picture, left, L.tab_top, right, L.tab_bottom, 201, -1, 192, 192, 192);
+        Add_Tab_Row(L, left, right, y2 - d->bottom_margin - z.buttons, z.tw, d->tab_width > 0, true);
+    }
+    int start = d->page >= 0 ? std::min(d->page, count - 1) : 0;
+    if (pages[start].state == -2)
+        start = First_Visible(pages, count);
+    L.selected = start;
+
+    const int ay1 = y1 + z.title + d->top_margin + z.tab_h + z.pad;
+    const int ay2 = y2 - z.pad - d->bottom_margin - z.buttons;
+    for (int i = 0; i < count; i++)
+        if (pages[i].draw != nullptr && pages[i].state != -2)
+            Build_Page_View(L, i, left + z.pad, ay1, right - z.pad, ay2, lt.hover != 0);
+    for (int i = 0; i < count; i++)
+        if (i != start)
+            Set_Page_Activity(L, i, 0);
+
+    Add_Type_Buttons(L, lt);
     if (d->layout != nullptr)
         d->layout(x1, y1, x2, y2);
     for (int i = 0; i < count; i++)
@@ -537,62 +580,87 @@ int Run_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages, int 
     Activate_Prop_Sheet();
     pxBuff(buffering);
     Prop_Sheet_Displacement(&L.dx, &L.dy);
+    return L;
+}
 
+// The drawing part of a pass: status, callbacks, the page change and its
+// refusal, the return from a greyed tab, the tabs and the selected page.
+void Draw_Descriptor_Pass(Sheet_Level &L)
+{
+    Sheet_Descriptor &d = *L.d;
+    Draw_Status(L);
+    if (L.default_button != 0)
+        Change_Activity_PS(L.default_button, 1);
+    if (d.each_pass != nullptr)
+        d.each_pass(L.selected);
+    if (L.shown >= 0 && L.selected != L.shown) {
+        Set_Page_Activity(L, L.shown, 0);
+        if (d.page_change != nullptr && d.page_change(L.shown, L.selected))
+            L.selected = L.shown;
+    }
+    if (L.tabs) {
+        if (L.pages[L.selected].state == 0) {
+            if (L.shown >= 0 && L.shown != L.selected) {
+                L.selected = L.shown;
+            } else {
+                for (int i = 0; i < L.count; i++)
+                    if (L.pages[i].state == 1) {
+                        L.selected = i;
+                        break;
+                    }
+            }
+        }
+        Draw_Tabs(L);
+    }
+    Draw_Page(L);
+}
+
+// The next exit code and what it asks for: a cancel, an OK, or neither
+// (then it went to on_code and the pages).
+void Take_Descriptor_Code(Sheet_Level &L, bool *cancel, bool *ok)
+{
+    Sheet_Descriptor &d = *L.d;
+    int code;
+    if (d.pending_code >= 0) {
+        code = d.pending_code;
+        d.pending_code = -1;
+    } else {
+        code = Edit_Prop_Sheet();
+    }
+    *cancel = code == SHEET_CODE_CANCEL;
+    *ok = code == SHEET_CODE_OK;
+    if (*cancel || *ok)
+        return;
+    int handled = 0;
+    if (d.on_code != nullptr) {
+        Activate_Call_Allways_Function(0);
+        handled = d.on_code(code);
+        Kit_Activate_Hover(1);
+    }
+    if (!handled)
+        Handle_Page_Code(L, code);
+    Take_Close_Request(cancel, ok);
+}
+
+}  // namespace
+
+int Run_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages, int one_page_form)
+{
+    Kit_Hover_Function();
+    if (d == nullptr || pages == nullptr || count < 1)
+        return 0;
+    const int kit_level = Kit_Push_Sheet_Level();
+    if (kit_level < 0)
+        return 0;
+    const int buffering = pxBuff(-1);
+    Sheet_Level &L = Build_Descriptor_Sheet(d, count, pages, one_page_form != 0, kit_level, buffering);
     const int centre_x = register_centre_x, centre_y = register_centre_y;
     int result = 0;
     for (;;) {
-        Draw_Status(L);
-        if (L.default_button != 0)
-            Change_Activity_PS(L.default_button, 1);
-        if (d->each_pass != nullptr)
-            d->each_pass(L.selected);
-        if (L.shown >= 0 && L.selected != L.shown) {
-            Set_Page_Activity(L, L.shown, 0);
-            if (d->page_change != nullptr && d->page_change(L.shown, L.selected))
-                L.selected = L.shown;
-        }
-        if (tabs) {
-            if (L.pages[L.selected].state == 0) {
-                if (L.shown >= 0 && L.shown != L.selected) {
-                    L.selected = L.shown;
-                } else {
-                    for (int i = 0; i < count; i++)
-                        if (pages[i].state == 1) {
-                            L.selected = i;
-                            break;
-                        }
-                }
-            }
-            Draw_Tabs(L);
-        }
-        Draw_Page(L);
+        Draw_Descriptor_Pass(L);
         pxBuff(buffering);
-
-        int code;
-        if (d->pending_code >= 0) {
-            code = d->pending_code;
-            d->pending_code = -1;
-        } else {
-            code = Edit_Prop_Sheet();
-        }
-        bool cancel = code == SHEET_CODE_CANCEL, ok = code == SHEET_CODE_OK;
-        if (!cancel && !ok) {
-            int handled = 0;
-            if (d->on_code != nullptr) {
-                Activate_Call_Allways_Function(0);
-                handled = d->on_code(code);
-                Kit_Activate_Hover(1);
-            }
-            if (!handled)
-                Handle_Page_Code(L, code);
-            if (cancel_request) {
-                cancel_request = 0;
-                cancel = true;
-            } else if (confirm_request) {
-                confirm_request = 0;
-                ok = true;
-            }
-        }
+        bool cancel = false, ok = false;
+        Take_Descriptor_Code(L, &cancel, &ok);
         if (cancel || ok) {
             register_centre_x = centre_x + L.dx;
             register_centre_y = centre_y + L.dy;
@@ -625,16 +693,14 @@ int Run_Register_Sheet(Sheet_Descriptor *descriptor, int count, Sheet_Page *page
 
 // --- The simple sheet -----------------------------------------------------------------
 
-int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title, int count,
-                              Sheet_Page *pages, void (*status_text)(char *buffer),
-                              const char *help_topic)
+namespace {
+
+// Builds the simple sheet: its fixed sizes for one page or several, the
+// tab row, a view for every page, the buttons 1 and 2.
+Sheet_Level &Build_Simple_Sheet(int page_height, int page_width, const char *title, int count,
+                                Sheet_Page *pages, void (*status_text)(char *buffer),
+                                const char *help_topic, int kit_level)
 {
-    Kit_Hover_Function();
-    if (pages == nullptr || count < 1)
-        return 0;
-    const int kit_level = Kit_Push_Sheet_Level();
-    if (kit_level < 0)
-        return 0;
     const bool several = count > 1;
     const int e = several ? 10 : 7, side = several ? 20 : 14, tab_row = several ? 30 : 0;
     const int title_h = several ? 40 : 35, bottom_h = several ? 35 : 30, top_h = several ? 40 : 7;
@@ -664,9 +730,9 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title
         Fill_Tab_Row(L, x1 + e, x2 - e);
         Add_Tab_Row(L, x1 + e, x2 - e, y2 - bottom_h, tw, false, false);
     }
-    const int ax1 = x1 + side, ax2 = x2 - side, ay1 = y1 + title_h + e + tab_row, ay2 = y2 - bottom_h - e;
+    const int ay1 = y1 + title_h + e + tab_row, ay2 = y2 - bottom_h - e;
     for (int i = 0; i < count; i++)
-        Build_Page_View(L, i, ax1, ay1, ax2, ay2, true);
+        Build_Page_View(L, i, x1 + side, ay1, x2 - side, ay2, true);
     for (int i = 1; i < count; i++)
         Set_Page_Activity(L, i, 0);
     const int break_button = Add_Button(x1 + e - 3, y2 - 29, 1, &PS_BREAK_PICTURE, nullptr, "abbrechen");
@@ -683,42 +749,58 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title
     Prop_Sheet_Displacement(&L.dx, &L.dy);
     if (several)
         Draw_Tabs(L);
+    return L;
+}
 
+// The drawing part of a pass of the simple sheet.  A page state that a
+// callback changes while the page is drawn is seen at once: the
+// examination repeats until the states hold.
+void Draw_Simple_Pass(Sheet_Level &L)
+{
+    Draw_Status(L);
+    for (int round = 0; round < 1 + L.count; round++) {
+        for (int i = 0; i < L.count; i++) {
+            Page_Slot &s = L.slots[static_cast<size_t>(i)];
+            if (i == L.selected && L.pages[i].state == 0)
+                L.selected = i == 0 ? std::min(1, L.count - 1) : i - 1;
+            if (L.pages[i].state != s.seen_state) {
+                if (s.member != 0)
+                    Change_Activity_PS(s.member, L.pages[i].state == 0 ? -1 : 1);
+                s.seen_state = L.pages[i].state;
+            }
+        }
+        Draw_Tabs(L);
+        Draw_Page(L);
+        bool changed = false;
+        for (int i = 0; i < L.count; i++)
+            changed = changed || L.pages[i].state != L.slots[static_cast<size_t>(i)].seen_state;
+        if (!changed)
+            break;
+    }
+}
+
+}  // namespace
+
+int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title, int count,
+                              Sheet_Page *pages, void (*status_text)(char *buffer),
+                              const char *help_topic)
+{
+    Kit_Hover_Function();
+    if (pages == nullptr || count < 1)
+        return 0;
+    const int kit_level = Kit_Push_Sheet_Level();
+    if (kit_level < 0)
+        return 0;
+    Sheet_Level &L = Build_Simple_Sheet(page_height, page_width, title, count, pages, status_text,
+                                        help_topic, kit_level);
     int result = 0;
     for (;;) {
-        Draw_Status(L);
-        // A page state that a callback changes while the page is drawn is
-        // seen at once: the examination repeats until the states hold.
-        for (int round = 0; round < 1 + count; round++) {
-            for (int i = 0; i < count; i++) {
-                Page_Slot &s = L.slots[static_cast<size_t>(i)];
-                if (i == L.selected && pages[i].state == 0)
-                    L.selected = i == 0 ? std::min(1, count - 1) : i - 1;
-                if (pages[i].state != s.seen_state) {
-                    if (s.member != 0)
-                        Change_Activity_PS(s.member, pages[i].state == 0 ? -1 : 1);
-                    s.seen_state = pages[i].state;
-                }
-            }
-            Draw_Tabs(L);
-            Draw_Page(L);
-            bool changed = false;
-            for (int i = 0; i < count; i++)
-                changed = changed || pages[i].state != L.slots[static_cast<size_t>(i)].seen_state;
-            if (!changed)
-                break;
-        }
+        Draw_Simple_Pass(L);
         const int code = Edit_Prop_Sheet();
         bool cancel = code == 1, ok = code == 2;
         if (!cancel && !ok) {
             Handle_Page_Code(L, code);
-            if (cancel_request) {
-                cancel_request = 0;
-                cancel = true;
-            } else if (confirm_request) {
-                confirm_request = 0;
-                ok = true;
-            }
+            Take_Close_Request(&cancel, &ok);
         }
         if (cancel) {
             result = 0;

@@ -237,6 +237,10 @@ TEST_F(Kit_Buttons_Test, Full_Hover_Tables_Refuse_With_A_Message)
         ASSERT_EQ(Kit_Register_Hover_View(area, view, 0, 0, 10, 10, nullptr, nullptr), i + 1);
     EXPECT_EQ(Kit_Register_Hover_View(area, view, 0, 0, 10, 10, nullptr, nullptr), -1);
     EXPECT_EQ(Kit_Hover_View_Count(), KIT_HOVER_VIEWS);
+    const size_t boxes = Message_Log().size();
+    Kit_Add_Text_Button(view, 10, 10, 40, 0, 0, "x", 0, &target, 1);
+    Kit_Set_Comment("c", 0, 0);
+    EXPECT_EQ(Message_Log().size(), boxes) << "each full table of the view is told once";
     const std::string log = Message_Log_Text();
     EXPECT_NE(log.find("mehr als 100 Roll-over"), std::string::npos);
     EXPECT_NE(log.find("mehr als 100 Hinweise"), std::string::npos);

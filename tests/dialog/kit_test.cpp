@@ -303,6 +303,9 @@ TEST_F(Kit_Test, Full_Binding_Tables_Refuse_With_A_Message)
     EXPECT_EQ(Kit_Range_Count(), KIT_BINDING_CAPACITY);
     ASSERT_EQ(Message_Log().size(), 3u);
     EXPECT_NE(Message_Log_Text().find("voll (99 Eintr\x84ge)"), std::string::npos);
+    Kit_Int_Mirror(&extra);  // the next pass of the sheet: told once only
+    Kit_Register_Scaled_Value(&v, 2);
+    EXPECT_EQ(Message_Log().size(), 3u);
     Kit_Settle_Level_Values(1, 1);
     Kit_Drop_Level_Ranges(1);
     Kit_Pop_Sheet_Level();

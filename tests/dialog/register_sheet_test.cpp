@@ -203,7 +203,12 @@ TEST_F(Register_Sheet_Test, Three_Pages_With_Status_Callbacks_And_A_Nested_Sheet
     Read_View_Settings_First();
     const std::string dir = test_support::Scratch_Dir("register_sheet");
     const std::string png[4] = {dir + "/page1.png", dir + "/page2.png", dir + "/page3.png", dir + "/nested.png"};
+    const std::string comment_png = dir + "/comment.png";
     Push_Png(png[0]);
+    // The mouse rests on the name field (content (117, 37) .. (223, 55)):
+    // the kit's hover function shows its comment below it.
+    sheet_test::Push(EVENT_MOUSE_MOVE, PAGE_X1 + 150, PAGE_Y1 + 45);
+    Push_Png(comment_png);
     Code(SHEET_CODE_TAB + 1);
     Push_Png(png[1]);
     Code(SHEET_CODE_TAB + 2);
@@ -220,9 +225,9 @@ TEST_F(Register_Sheet_Test, Three_Pages_With_Status_Callbacks_And_A_Nested_Sheet
     EXPECT_EQ(seen.page_after_nested, 2) << "and the outer sheet its own again";
     EXPECT_EQ(seen.inits, 1);
     EXPECT_EQ(seen.closes, 1);
-    EXPECT_EQ(seen.codes, 3);  // 1001, 1002, 300
+    EXPECT_EQ(seen.codes, 4);  // 2000 (the move over page 1), 1001, 1002, 300
     EXPECT_GE(seen.passes, 4);
-    EXPECT_EQ(seen.draws[0], 1);
+    EXPECT_EQ(seen.draws[0], 2) << "once more after the move over it";
     EXPECT_GE(seen.draws[1], 1);
     EXPECT_GE(seen.draws[2], 2) << "drawn again after the nested sheet";
     EXPECT_EQ(seen.view_x1, PAGE_X1);
@@ -265,6 +270,14 @@ TEST_F(Register_Sheet_Test, Three_Pages_With_Status_Callbacks_And_A_Nested_Sheet
     };
     EXPECT_GT(ink(pic[0], SX1 + 8 + 62 + 4, SY2 - 24, SX1 + 8 + 62 + 110, SY2 - 11), 30);
     EXPECT_EQ(pic[0].Pixel(SX2 - 8 - 50, SY2 - 12), rgb(BUTTON_CI)) << "status field ground";
+    test_support::Rgb_Picture comment;
+    ASSERT_TRUE(test_support::Read_Png(comment_png, &comment));
+    test_support::Keep_Picture(comment_png, "register_sheet_comment.png");
+    // The box: left edge at the field's middle 170, 5 below the field's
+    // bottom 55, edges in RGB 64, 64, 64 on white.
+    EXPECT_EQ(comment.Pixel(PAGE_X1 + 170, PAGE_Y1 + 60), rgb(Nearest_RGB_Color(64, 64, 64)));
+    EXPECT_EQ(comment.Pixel(PAGE_X1 + 172, PAGE_Y1 + 62), 0xFFFFFFL);
+    EXPECT_EQ(pic[0].Pixel(PAGE_X1 + 170, PAGE_Y1 + 60), 0xFFFFFFL) << "not there before";
     // The nested sheet (its title bar at y 310) lies over page 3, which
     // stays visible around it.
     EXPECT_NE(pic[3].Pixel(450, 310), pic[2].Pixel(450, 310));
@@ -480,6 +493,41 @@ TEST_F(Register_Sheet_Test, Layout_Types_Have_Their_Buttons)
         EXPECT_EQ(seen.codes, c.host_codes) << "type " << c.type;
         EXPECT_EQ(seen.view_x1 == 0 && seen.view_y1 == 0, c.whole_screen != 0) << "type " << c.type;
     }
+}
+
+int inner_answer = 0;
+double inner_value = 2.0;
+
+TEST_F(Register_Sheet_Test, Validate_Open_Sheets_Asks_The_Innermost_First)
+{
+    Small_Sheet outer(1);
+    outer.pages[0].validate = [](int) { return 7; };
+    outer.pages[0].draw = [](int, int) {
+        Sheet_Descriptor d;
+        Init_Sheet_Descriptor(&d);
+        d.pending_code = SHEET_CODE_CANCEL;
+        Sheet_Page page;
+        Init_Sheet_Pages(1, &page);
+        page.validate = [](int) { return inner_answer; };
+        page.draw = [](int, int) {
+            Kit_Register_Scaled_Value(&inner_value, 10);
+            seen.depth_results[0] = Validate_Open_Sheets();
+            seen.depth_results[1] = inner_value == 2.0;  // converted back for validation
+            inner_answer = 3;
+            seen.depth_results[2] = Validate_Open_Sheets();
+        };
+        Run_Register_Sheet(&d, 1, &page);
+    };
+    inner_answer = 0;
+    inner_value = 2.0;
+    outer.d.pending_code = SHEET_CODE_CANCEL;
+    EXPECT_EQ(Run_Register_Sheet(&outer.d, 1, outer.pages), 0);
+    EXPECT_EQ(seen.depth_results[0], 7) << "the inner page answers 0: the outer one is asked";
+    EXPECT_EQ(seen.depth_results[1], 1);
+    EXPECT_EQ(seen.depth_results[2], 3);
+    EXPECT_EQ(inner_value, 2.0);
+    EXPECT_EQ(Validate_Open_Sheets(), 0) << "no sheet open";
+    EXPECT_EQ(Current_Page(), -1);
 }
 
 // --- The one-page sheet ----------------------------------------------------------------
