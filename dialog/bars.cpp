@@ -84,8 +84,10 @@ double Bar_Spacing_Half_Cm(double a, double d)
     if (std::fabs(a) < 1e-8)
         return 0.0;
     const double s = Bar_Area(d) / a * 100.0;  // cm
-    const double whole = std::floor(s);
-    return (whole + (s - whole > 0.4999 ? 0.5 : 0.0)) / 100.0;
+    // Down to half centimetres; a rest within 0.0001 cm below the next half
+    // counts as reaching it (22.4999 cm gives 22.5, as 22.9999 gives 23).
+    const double halves = std::floor(2.0 * s + 0.0002);
+    return halves / 2.0 / 100.0;
 }
 
 double Bar_Spacing(double a, double d)

@@ -24,8 +24,8 @@ int Bar_Count_For_Area(double area, double d);
 // 4 / pi / (d² |k|)).
 int Bar_Count_For_Area_Rest(double area, double d, double k, double area0);
 // Spacing of bars d for the area per metre a: pi / 4 d² / a, rounded down
-// to a half centimetre (a rest above 0.4999 cm counts as the half); 0 for
-// |a| < 1e-8.
+// to a half centimetre (within 0.0001 cm below a half, the half counts);
+// 0 for |a| < 1e-8.
 double Bar_Spacing_Half_Cm(double a, double d);
 // pi / 4 d² / a rounded to 6 decimals; 0 for |a| < 1e-8.
 double Bar_Spacing(double a, double d);

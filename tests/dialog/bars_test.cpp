@@ -116,6 +116,10 @@ TEST(Bars, Spacings)
         {2.5, 0.008, 0.20},    // 0.50265 / 2.5 = 0.20106 m -> 20.0 cm
         {10.0, 0.016, 0.20},   // 2.01062 / 10 = 0.20106 m
         {16.0, 0.020, 0.195},  // 3.14159 / 16 = 0.19635 m -> 19.5 cm
+        // a1 / s for s = 22.49995 and 22.99995 cm: just below a half and a
+        // whole centimetre, they count as reaching it.
+        {1.13097336 / 22.49995 * 100, 0.012, 0.225},
+        {1.13097336 / 22.99995 * 100, 0.012, 0.23},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(Bar_Spacing_Half_Cm(c.a_cm2_per_m * 1e-4, c.d), c.half_cm, 1e-12) << c.a_cm2_per_m;
