@@ -108,6 +108,15 @@ const char* Get_NAD_Name() {
     return Active_Name;
 }
 
+std::string Get_NAD_Listing_Name() {
+    std::string name;
+    for (const char* c = Get_NAD_Name(); c && *c; ++c) {
+        const unsigned char b = static_cast<unsigned char>(*c);
+        if (b >= 0x20 && b != 0x7F && b != 0xCE) name += *c;
+    }
+    return name;
+}
+
 const char* Get_NAD_Display_Name() {
     Ensure_Active_NAD();
     if (std::strcmp(Active_Name, "Deutschland") == 0 || std::strcmp(Active_Name, "EC-Standardparameter") == 0)

@@ -5,6 +5,8 @@
 // the built-in annex "Deutschland").
 #pragma once
 
+#include <string>
+
 #include "annex/ec0_group.h"
 #include "annex/ec1_tables.h"
 #include "annex/ec2_group.h"
@@ -36,6 +38,12 @@ extern NAD_Record Active_NAD;
 
 // Name of the active annex (heap copy owned by this module).
 const char* Get_NAD_Name();
+
+// The active annex name as a listing line shows it: Get_NAD_Name without
+// the bytes that would act inside a listing (the markup byte 0xCE and the
+// control bytes below 0x20, line ends among them), so that a name read from
+// a user's annex file stays one plain text.
+std::string Get_NAD_Listing_Name();
 
 // Name for titles: "Deutschland" and "EC-Standardparameter" unchanged, any
 // other name followed by " (benutzerdefiniert)" (static buffer, overwritten

@@ -98,3 +98,58 @@ int Compare_EC3_8_Params(const EC3_8_Record* a, const EC3_8_Record* b);
 void Copy_EC3_Params(EC3_Record* dst, const EC3_Record* src);
 void Copy_EC3_1_Params(EC3_1_Record* dst, const EC3_1_Record* src);
 void Copy_EC3_8_Params(EC3_8_Record* dst, const EC3_8_Record* src);
+
+// Rule positions 0 to 10 of registry group 3 for the running application
+// (what each shows: the EC 3 page's sections and rows, and the EC 3
+// listing's tables and rows follow the same flags).  Set by
+// Set_EC3_Rule_Flags.
+enum { EC3_RULE_POSITIONS = 11 };
+extern int EC3_Rule_Flags[EC3_RULE_POSITIONS];
+
+// All flags 0; with rule words given (App_Rules_Given) flag i is
+// Rule_Visible(3, i) != 0; otherwise the application number chooses (34
+// and 242: 4, 0; 150: 3, 2, 1, 0; 151: 5, 4, 1, 0; 152 and 153: 2, 1, 0;
+// 154: 6, 2, 1, 0), and without a registry entry all are 1.
+void Set_EC3_Rule_Flags();
+
+// One row of the EC 3 page: with a height (1 counts as 2) the shaded
+// chapter (x 4 .. 56) and explanation (x 200 .. 382) cells from y - 10
+// (y - 8 for font 0x1002 in EC3_Sheet_Row) to y + height; each non-empty
+// text at x 10, 67, 206 in black.  Returns y + height.
+int EC3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                  const char* explanation, int font);
+int EC3_8_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                    const char* explanation, int font);
+
+// The sections of one part from the running *y on (the next free y comes
+// back through it): EN 1993-1-1 and, with position 9, EN 1993-1-2; EN
+// 1993-1-8 (positions 0, 2 and 3), -1-5 (6), -1-9 (7) and -6 (8).  The
+// value elements are bound to the part (it must stay valid until the view
+// is cleared) and enabled when editable is nonzero; the section check
+// boxes always work.  A NULL part shows the section bands only.
+void Build_EC3_1_Rows(int view, int* y, EC3_1_Record* part, int editable);
+void Build_EC3_8_Rows(int view, int* y, EC3_8_Record* part, int editable);
+
+// Fills a view area with the EC 3 page for group (View_Clear, both parts'
+// rows from y 20).  Returns the result of View_Finish.
+int Build_EC3_Page(int view, EC3_Record* group, int editable);
+
+// For tests: the sections open and closed as at the start of a run, the
+// colours chosen anew.
+void Reset_EC3_Page_For_Tests();
+
+// The modal sheet "Eurocode 3 - Nationale Parameter" over the EC 3 page of
+// group: the page edits a working copy, which only "ok" copies into group
+// (break and the window's close leave group as it was).  With editable 0
+// the values are shown only.  1 when confirmed, 0 otherwise and for NULL.
+int Edit_EC3_Params_Sheet(EC3_Record* group, int editable);
+
+// The EC 3 block of the annex listing for the active annex: the title
+// table, then EN 1993-1-1 (with EN 1993-1-2), -1-8, -1-5, -1-9 and -6 as
+// the rule flags show them.  The stream must be open; nothing for NULL.
+void List_EC3_Params(FILE* listing);
+void List_EC3_1_Params(FILE* listing);
+void List_EC3_Joints(FILE* listing);
+void List_EC3_Plate_Buckling(FILE* listing);
+void List_EC3_Fatigue(FILE* listing);
+void List_EC3_Crane_Runways(FILE* listing);

@@ -108,6 +108,39 @@ void Draw_NAD_List(int view) {
     View_Finish(view);
 }
 
+namespace {
+
+// A box naming the editor that could not be started and why.
+void Editor_Not_Started(const char *program, const char *reason) {
+    Init_Message();
+    Set_Message_Title("Anwendungsdokumente bearbeiten");
+    Fill_Message("Das Programm zur Bearbeitung der Anwendungsdokumente");
+    Fill_Message("kann nicht gestartet werden:");
+    Fill_Message(program);
+    Fill_Message(reason);
+    Draw_Message();
+}
+
+}  // namespace
+
+int Start_Annex_Editor() {
+    const char *exec = QVSGetEnv("EXEC");
+    if (exec == nullptr || *exec == 0) {
+        Editor_Not_Started("%EXEC%\\Vardex", "Die Umgebungsvariable EXEC ist nicht gesetzt.");
+        return -1;
+    }
+    // The program's path is the installation's, never the user's; the
+    // annex name goes to it as one argument, with no shell in between.
+    const std::string program = std::string(exec) + "\\Vardex";
+    const std::string name = Get_NAD_Name() ? Get_NAD_Name() : "";
+    const char *argv[] = {program.c_str(), name.c_str(), nullptr};
+    const long code = QVSSpawnv(0, program.c_str(), argv);
+    if (code == -1) Editor_Not_Started(program.c_str(), "Das Programm ist nicht installiert oder nicht ausführbar.");
+    // Rebuilt even after a failure: the editor may have written files.
+    Build_NAD_List();
+    return code == -1 ? -1 : 0;
+}
+
 int Edit_NAD_Selection() {
     if (!centre_placed) {
         centre_x = NPIXEL_X / 2;
@@ -162,15 +195,8 @@ int Edit_NAD_Selection() {
             }
         } else if (code == CODE_HEAD) {
             if (View_Handle_Events(head) && start) {
-                const char *exec = QVSGetEnv("EXEC");
-                if (exec) {
-                    const std::string program = std::string(exec) + "\\Vardex";
-                    const std::string name = Get_NAD_Name() ? Get_NAD_Name() : "";
-                    const char *argv[] = {program.c_str(), name.c_str(), nullptr};
-                    QVSSpawnv(0, program.c_str(), argv);
-                    Build_NAD_List();
-                    Draw_NAD_List(list);
-                }
+                Start_Annex_Editor();
+                Draw_NAD_List(list);
                 start = 0;
             }
         } else if (code == CODE_OK || code == CODE_BREAK) {

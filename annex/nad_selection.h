@@ -16,6 +16,13 @@ int Edit_NAD_Selection();
 // The main screen's entry: Edit_NAD_Selection.
 int Run_NAD_Selection();
 
+// Starts the annex editor, the program "Vardex" in the folder EXEC, with
+// the active annex name as its one argument, waits for it and rebuilds the
+// annex list.  0 when it ran; -1 when EXEC is not set or the program cannot
+// be started, after a box that says so (the list is rebuilt all the same
+// when EXEC is set).
+int Start_Annex_Editor();
+
 // Fills the list view: one row of 25 pixels per annex with its flag and
 // name (a name wider than 180 pixels shortened with "..."), the active one
 // framed; a click on a row makes its annex the active name at the next

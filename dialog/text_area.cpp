@@ -591,8 +591,13 @@ void Text_Area_Edit(View_Area *area, View_Element *element)
     for (;;) {
         QVS_Message message;
         InitQVSMessage(&message);
-        int bit = GetQVSMessage(QVS_MSG_KEY | QVS_MSG_WHEEL | QVS_MSG_RIGHT_DOWN | QVS_MSG_LEFT_DOWN,
+        int bit = GetQVSMessage(QVS_MSG_KEY | QVS_MSG_WHEEL | QVS_MSG_RIGHT_DOWN | QVS_MSG_LEFT_DOWN |
+                                    QVS_MSG_OTHER,
                                 &message);
+        // A close request (or a code) ends the edit; it stays queued for
+        // the sheet.
+        if (bit & QVS_MSG_OTHER)
+            break;
         if (bit & QVS_MSG_LEFT_DOWN) {
             if (!Inside_Area(state, M_XPOS, M_YPOS))
                 break;

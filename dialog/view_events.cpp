@@ -290,6 +290,11 @@ int Mouse_Step(View_Area *area)
     }
     if (reset)
         Repaint(area);
+    // A press beyond the view (the hover ended on it: a click on the
+    // sheet's OK button, say) is the sheet's: left held, the sheet serves
+    // it when it waits again.
+    if (!Inside(mx, my, g.left, g.top, g.right, g.bottom))
+        return reset ? 1 : 0;
     Wait_Left_Release();
     return reset ? 1 : 0;
 }

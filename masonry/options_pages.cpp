@@ -42,6 +42,7 @@ int creep_value_on = 0;
 int Cb_Non_Negative(void *v) { Clamp_Non_Negative(static_cast<double *>(v)); return 0; }
 int Cb_Pressure(void *v) { Clamp_Pressure_Factor(static_cast<double *>(v)); return 0; }
 int Cb_Zeta(void *v) { Clamp_Zeta(static_cast<double *>(v)); return 0; }
+int Cb_K0(void *v) { Clamp_K0(static_cast<double *>(v)); return 0; }
 int Cb_Slenderness(void *v) { Clamp_Limit_Slenderness(static_cast<double *>(v)); return 0; }
 
 struct Page {
@@ -119,10 +120,80 @@ struct Page {
             ++own;
         }
     }
+    // Explanatory lines under a check box, black and indented, 17 pixels
+    // apart; the page goes on below them.
+    void Explain(std::initializer_list<const char *> lines)
+    {
+        y -= 6;
+        for (const char *line : lines) {
+            View_Add_Text(view, x + BOX_X + 20, y, line, Font_Label_2, BLACK_CI, 0);
+            Next(17);
+        }
+        y += 6;
+    }
+    // A hint after the label of the check box at dx on this row.
+    void Box_Hint(int dx, const char *label, const char *hint)
+    {
+        const int tx = dx + 20 + Text_Prefix_Width(label, static_cast<int>(std::strlen(label))) + 8;
+        View_Add_Text(view, x + tx, y, hint, Font_Label_2, colour, 0);
+    }
+    // A lowered index in the label of the check box at dx (the label
+    // starts at dx, the box left of it), after its first n characters.
+    void Box_Index(int dx, const char *label, int n, const char *index)
+    {
+        View_Add_Text(view, x + dx + Text_Prefix_Width(label, n), y + 3, index, Font_Label_2,
+                      colour, 0);
+    }
+    // A note with lowered indices, each after the given count of characters.
+    void Note_With_Indices(const char *text, std::initializer_list<Index_Mark> marks)
+    {
+        Note(text);
+        for (const Index_Mark &m : marks)
+            View_Add_Text(view, Note_X() + 4 + Text_Prefix_Width(text, m.after), y + 3, m.index,
+                          Font_Label_2, BLACK_CI, 0);
+    }
     // x of the gap after the first n characters of a text drawn at dx.
     int Gap(int dx, const char *text, int n) const { return dx + Text_Prefix_Width(text, n); }
     void Next(int step = ROW) { y += step; }
 };
+
+// Which of the shared widgets a product's pages show.  The products of
+// the family share these pages; each row names one application number, the
+// last row stands for every number not listed.
+enum { NO_BUCKLING_ROWS, CREEP_ROWS_ONLY, ALL_BUCKLING_ROWS };
+struct Page_Layout {
+    int application;
+    bool unintended_horizontal;   // the indented box under compression (DIN only)
+    bool bending_boxes;           // oblique bending and combined check as boxes
+    bool partial_area;            // the partial-area check box
+    bool flexural_tension;
+    bool basement;                // the basement-wall check and its data
+    bool minimum_load;            // the minimum-load check box
+    bool minimum_load_data;       // the section with its wind action and bearing depth
+    bool edge_strain;             // the edge-strain check and its combination
+    bool location_texts;          // where each check is made, and "Zugnormalkräfte ignorieren"
+    bool shear_options;           // fvk0 left out, wind-loaded shear wall
+    int buckling_rows;
+    bool bearing_plate;           // with the partial-area check
+    bool k0_row;                  // material page, DIN 1053-100 only
+    bool situation_radios;        // material page: "normal" / "außergewöhnlich"
+};
+const Page_Layout Page_Layouts[] = {
+    // app  unint  bend   part   flex   base   minl   mdat   strn   loc    shr    buckling            plate  k0     situ
+    {101,   true,  false, true,  false, false, true,  false, false, false, false, ALL_BUCKLING_ROWS,  false, false, false},
+    {94,    false, false, false, false, false, false, false, false, true,  true,  NO_BUCKLING_ROWS,   true,  true,  false},
+    {100,   true,  true,  true,  true,  true,  true,  true,  true,  false, false, ALL_BUCKLING_ROWS,  true,  true,  true},
+    {56,    false, false, true,  false, true,  false, false, false, false, false, CREEP_ROWS_ONLY,    true,  false, false},
+    {0,     false, false, true,  false, false, false, false, false, false, false, ALL_BUCKLING_ROWS,  true,  true,  false},
+};
+
+const Page_Layout &Layout_Of(int application)
+{
+    const int n = sizeof Page_Layouts / sizeof Page_Layouts[0];
+    for (int i = 0; i < n - 1; i++)
+        if (Page_Layouts[i].application == application) return Page_Layouts[i];
+    return Page_Layouts[n - 1];
+}
 
 // "Nachweis (DIN 1053-100)" and the like.
 std::string With_Norm(const char *text, int ec6)
@@ -141,13 +212,26 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
     const int national = ec6 ? Get_EC6_Params()->national_rules : 0;
     const int mode = Get_Options_Sheet_Mode();
+    const Page_Layout app = Layout_Of(CurOb_Application_Number());
+    // The texts that say where a check is made belong to number 94 alone
+    // and go with every nonzero sheet mode.
+    const bool explain = app.location_texts && mode == 0;
+    const bool location_note = Get_Check_Location_Note() != 0;
     Page pg{view, *x, *y, width, Get_Options_Text_Colour(),
             Get_Options_Text_Colour() == BLACK_CI};
 
     pg.Heading(With_Norm("Nachweis", ec6).c_str(), true);
     pg.Box(BOX_X, "bei zentrischer und exzentrischer Druckbeanspruchung", &s.check_compression);
     pg.Next();
-    if (!ec6 && mode == 0) {
+    if (explain) {
+        if (location_note)
+            pg.Explain({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in der vertikalen",
+                        "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
+        else
+            pg.Explain({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in allen",
+                        "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
+    }
+    if (!ec6 && mode == 0 && app.unintended_horizontal) {
         pg.Box(BOX_X + INDENT, "einer ungewollten Horizontallast", &s.check_unintended_horizontal,
                &s.check_compression);
         pg.Note("nicht EC 6");
@@ -155,33 +239,88 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     } else {
         s.check_unintended_horizontal = 0;
     }
+    if (app.bending_boxes) {
+        pg.Box(BOX_X, "der schiefen Biegung bei zweiachsiger Beanspruchung", &s.oblique_bending);
+        pg.Next();
+    }
     pg.Box(BOX_X, "der Knicksicherheit", &s.check_buckling);
     pg.Next();
-    s.oblique_bending = s.check_compression ? 1 : 0;
-    s.combined_check = s.check_compression && s.check_buckling ? 1 : 0;
-    if (mode == 0) {
+    if (explain) {
+        if (location_note)
+            pg.Explain({"Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt."});
+        else
+            pg.Explain({"Der Knicksicherheitsnachweis in den mittleren Bemessungspunkten der Wand geführt.",
+                        "Zugnormalkräfte können ignoriert werden (s.u.)."});
+    }
+    if (app.bending_boxes) {
+        pg.Box(BOX_X, "bei kombinierter Beanspruchung von Biegung und Knicken", &s.combined_check);
+        pg.Note(ec6 ? "nur NA-DE" : "nur EC 6");
+        pg.Next();
+    } else {
+        s.oblique_bending = s.check_compression ? 1 : 0;
+        s.combined_check = s.check_compression && s.check_buckling ? 1 : 0;
+    }
+    const char *load_hint = "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')";
+    if (mode == 0 && app.partial_area) {
         pg.Box(BOX_X, "der Teilflächenpressung", &s.check_partial_area);
+        if (app.bending_boxes && s.check_partial_area) pg.Box_Hint(BOX_X, "der Teilflächenpressung", load_hint);
         pg.Next();
     } else {
         s.check_partial_area = 0;
     }
     pg.Box(BOX_X, "bei Schubbeanspruchung", &s.check_shear);
     pg.Next();
-    s.check_flexural_tension = 0;
-    pg.Box(BOX_X, "der Mindestauflast für windbeanspruchte Außenwände", &s.check_minimum_load);
-    pg.Next();
-    s.check_basement = 0;
+    if (explain) {
+        pg.Explain({location_note
+                        ? "Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in der vertikalen"
+                        : "Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in allen"});
+    }
+    if (app.flexural_tension) {
+        const char *label = ec6 ? "bei Biegezugbeanspruchung" : "bei Zug- und Biegezugbeanspruchung";
+        pg.Box(BOX_X, label, &s.check_flexural_tension);
+        pg.Box_Hint(BOX_X, label, load_hint);
+        pg.Next();
+    } else {
+        s.check_flexural_tension = 0;
+    }
+    if (app.basement) {
+        pg.Box(BOX_X, "der Grenzlast für Kellerwände", &s.check_basement);
+        pg.Next();
+    } else {
+        s.check_basement = 0;
+    }
+    if (app.minimum_load) {
+        pg.Box(BOX_X, "der Mindestauflast für windbeanspruchte Außenwände", &s.check_minimum_load);
+        pg.Next();
+    }
     if (mode == 0) {
         pg.Box(BOX_X, "der planmäßigen Exzentrizitäten (GZG)", &s.check_planned_eccentricity);
         if (ec6) pg.Note("nur NA-DE");
         pg.Next();
+        if (explain)
+            pg.Explain({"Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
+                        ec6 ? "für die häufige Bemessungssituation geführt."
+                            : "für die seltene (charakteristische) Einwirkungskombination geführt."});
     } else {
         s.check_planned_eccentricity = 0;
     }
-    s.check_edge_strain = 0;
-    s.ignore_tension = 0;
+    if (mode == 0 && app.edge_strain) {
+        pg.Box(BOX_X, "der zulässigen Randdehnungen (GZG)", &s.check_edge_strain);
+        pg.Next();
+    } else {
+        s.check_edge_strain = 0;
+    }
+    if (explain && !location_note) {
+        pg.Box(BOX_X, "Zugnormalkräfte ignorieren", &s.ignore_tension);
+        pg.Next();
+    } else {
+        s.ignore_tension = 0;
+    }
 
-    if (ec6 && national == 1 && (s.check_shear || s.check_buckling)) {
+    // The unit sizes enter the shear and buckling checks under EC 6 with
+    // the German rules, and the flexural tension check under DIN 1053-100.
+    if ((ec6 && national == 1 && (s.check_shear || s.check_buckling)) ||
+        (!ec6 && app.flexural_tension && s.check_flexural_tension)) {
         pg.Heading("Abmessungen der Mauersteine", false);
         struct { const char *symbol, *index; double *value; const char *note; } rows[] = {
             {"l", "St", &s.block_length, "Steinlänge (lst = 0  ê  lst für 2DF)"},
@@ -197,8 +336,10 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
         }
     }
 
-    if (s.check_buckling) {
+    if (s.check_buckling && app.buckling_rows != NO_BUCKLING_ROWS) {
         pg.Heading("Knicksicherheitsnachweis", false);
+    }
+    if (s.check_buckling && app.buckling_rows == ALL_BUCKLING_ROWS) {
         if (s.buckling_value < 0.001 && !s.centred_bearing) {
             pg.Box(BOX_X, ec6 ? "flächig aufgelagerte Massivdecke/Stahlbetondecke"
                               : "flächig aufgelagerte Massivdecke",
@@ -220,6 +361,8 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
         pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode1_on);
         pg.Note("Knickbeiwert (╗  = 0  ê  ╗  nach Norm)");
         pg.Next();
+    }
+    if (s.check_buckling && app.buckling_rows != NO_BUCKLING_ROWS) {
         pg.Box(BOX_X, "Kriechen", &s.creep_on);
         if (s.creep_on) {
             pg.Symbol("\xDA", "\xEC");
@@ -252,12 +395,99 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
             pg.Note("nach Norm");
         }
         pg.Next();
+        if (app.bearing_plate) {
+            struct { const char *symbol, *unit; double *value; const char *format, *note; } rows[] = {
+                {"a", "m", &s.plate_a1, "%8.3f", "Abstand Lagerplattenrand vom Wandende"},
+                {"l", "mm", &s.plate_l1, "%8.1f", "Länge der Lagerplatte"},
+                {"d", "mm", &s.plate_d1, "%8.1f", "Breite der Lagerplatte"},
+                {"e", "cm", &s.plate_e1, "%8.2f", "Ausmitte der Platte (senkr. z. Wandlängsachse)"},
+            };
+            for (const auto &r : rows) {
+                pg.Symbol(r.symbol, "1");
+                pg.Edit(EDIT_X, r.value, r.format, Cb_Non_Negative);
+                pg.Text(EDIT_X + 66, r.unit);
+                pg.Note(r.note);
+                pg.Next();
+            }
+            if (ec6) {
+                pg.Box(BOX_X, "Giebelwand", &s.gable_wall, &s.check_partial_area);
+                pg.Note("Giebelwand mit einer Dachneigung < 60°");
+                pg.Next();
+            }
+        }
     }
 
-    if (s.check_shear && ec6 && national == 1) {
+    const bool element_box = ec6 && national == 1;
+    if (s.check_shear && (element_box || app.shear_options)) {
         pg.Heading("Schubnachweis", false);
-        pg.Box(BOX_X, "Elementmauerwerk", &s.element_masonry);
+        if (element_box) {
+            pg.Box(BOX_X, "Elementmauerwerk", &s.element_masonry);
+            pg.Next();
+        }
+        if (app.shear_options) {
+            const char *label = "Haftscherfestigkeit f      nicht ansetzen";
+            pg.Box(BOX_X, label, &s.ignore_fvk0);
+            pg.Box_Index(BOX_X, label, 21, "vk0");
+            pg.Next();
+            pg.Box(BOX_X, "Wandscheibe unter Windbelastung", &s.wind_shear_wall);
+            pg.Next();
+            pg.Explain({"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
+        }
+    }
+
+    if (app.minimum_load_data && s.check_minimum_load) {
+        pg.Heading("Nachweis der Mindestauflast", false);
+        pg.Symbol("q", "w,Ed");
+        pg.Edit(EDIT_X, &s.wind_pressure, "%8.2f", nullptr);
+        pg.Text(EDIT_X + 66, "kN/m²");
+        pg.Note("Windeinwirkung");
         pg.Next();
+        pg.Symbol("a", nullptr);
+        pg.Edit(EDIT_X, &s.bearing_depth, "%8.1f", nullptr);
+        pg.Text(EDIT_X + 66, "cm");
+        pg.Note("Deckenauflagertiefe (a = 0: Mindestwert)");
+        pg.Next();
+    }
+
+    if (app.basement && s.check_basement) {
+        pg.Heading("Grenzlastnachweis", false);
+        pg.Symbol("h", "A");
+        pg.Edit(EDIT_X, &s.backfill_height, "%8.3f", Cb_Non_Negative);
+        pg.Text(EDIT_X + 66, "m");
+        pg.Note_With_Indices("Höhe der Anschüttung (h  = 0  ê  h  = h       )",
+                             {{23, "A"}, {34, "A"}, {39, "A,max"}});
+        pg.Next();
+        pg.Symbol("\xC0", "A");
+        pg.Edit(EDIT_X, &s.soil_weight, "%8.1f", Cb_Non_Negative);
+        pg.Text(EDIT_X + 66, "kg/m\xFA");
+        if (ec6) {
+            pg.Note("Bodenwichte");
+            pg.Next();
+            pg.Symbol("k", "gh");
+            pg.Edit(EDIT_X, &s.earth_pressure_coefficient, "%8.2f", Cb_Non_Negative);
+            pg.Note("Erddruckbeiwert   nur NA-DE");
+        } else {
+            pg.Note_With_Indices("Bodenwichte (└  = 0  ê                          )", {{14, "A"}});
+            View_Add_Text(view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
+                          pg.y - 3, "Nachweis unterhalb", Font_Label_2, BLACK_CI, 0);
+            View_Add_Text(view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
+                          pg.y + 5, "der Kellerdecke", Font_Label_2, BLACK_CI, 0);
+        }
+        pg.Next();
+    }
+
+    if (app.edge_strain && s.check_edge_strain) {
+        pg.Heading("Dehnungsnachweis", false);
+        if (ec6) {
+            s.strain_combination = 0;
+        } else {
+            pg.Radio(BOX_X, "für die seltene (charakteristische) Einwirkungskombination", 0,
+                     &s.strain_combination);
+            pg.Note("nicht EC 6");
+            pg.Next(21);
+            pg.Radio(BOX_X, "für die häufige Einwirkungskombination", 1, &s.strain_combination);
+            pg.Next();
+        }
     }
 
     pg.Heading(With_Norm("Schnittgrößenermittlung", ec6).c_str(), true);
@@ -520,9 +750,27 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         s.fxk2 = 0.0;
     }
 
+    const Page_Layout &app = Layout_Of(CurOb_Application_Number());
     pg.Heading(With_Norm("Materialsicherheit", ec6).c_str(), false);
-    pg.Radio(10, "automatisch", 0, &s.gamma_situation);
-    pg.Next();
+    if (app.situation_radios) {
+        // The wording of each situation, 0..3, in the note block.
+        static const char *const Situation_Actions[4] = {
+            "ständige und veränderliche", "ständige/veränderl. und außergewöhnl.",
+            "ständige/veränderliche und Erdbeben-", "sämtliche eingegebenen"};
+        const int situation = s.gamma_situation >= 0 && s.gamma_situation < 4 ? s.gamma_situation : 0;
+        pg.Text(10, "Einwirkungen");
+        pg.Note("Bei der Extremierung werden");
+        pg.Next(17);
+        pg.Radio(10, "normal", 0, &s.gamma_situation);
+        pg.Note(Situation_Actions[situation]);
+        pg.Next(17);
+        pg.Radio(10, "außergewöhnlich", 1, &s.gamma_situation);
+        pg.Note("Einwirkungen berücksichtigt");
+        pg.Next();
+    } else {
+        pg.Radio(10, "automatisch", 0, &s.gamma_situation);
+        pg.Next();
+    }
     pg.Radio(10, "selbstdefiniert", 3, &s.gamma_situation);
     pg.Next();
     if (s.gamma_situation == 3) {
@@ -542,6 +790,16 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
                         : "Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
             pg.Next();
         }
+    }
+    // The raising factor of short walls: DIN 1053-100 only, and not in
+    // every product.
+    if (!ec6 && app.k0_row) {
+        pg.Symbol("k", "0");
+        pg.Edit(EDIT_X, &s.k0, "%8.2f", Cb_K0);
+        pg.Note_With_Indices("bei kurzen Wänden:  1.0 ≤ k   ≤ 1.25", {{27, "0"}});
+        pg.Next(17);
+        pg.Note_With_Indices("wenn k   = 0  ê  k   nach Norm", {{6, "0"}, {18, "0"}});
+        pg.Next();
     }
     *y = pg.y;
 }

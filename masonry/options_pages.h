@@ -3,8 +3,8 @@
 // internal-force calculation) and the material page.  Both edit the one
 // Options_Page_State (masonry/options_sheet.h) and are rebuilt in every
 // pass of their host sheet's loop.  The layout built is the wall program's
-// (application number 101); the widgets only other programs show are not
-// drawn.
+// (application number 101) by default; the products that share the pages
+// (94, 100, 56) get their own widgets by CurOb_Application_Number.
 #pragma once
 
 #include "masonry/design_options.h"

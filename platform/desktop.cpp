@@ -192,9 +192,18 @@ const char *CurOb_Privat_Datapath()
     return folder && *folder ? folder : nullptr;
 }
 
+namespace {
+int application_number = 101;
+}
+
 int CurOb_Application_Number()
 {
-    return 101;
+    return application_number;
+}
+
+void Set_CurOb_Application_Number(int number)
+{
+    application_number = number;
 }
 
 void Set_CallSometimesFunc_to_PS(QVS_Call_Sometimes_Fct function)

@@ -90,6 +90,9 @@ int Gui_Take_Pending_Wheel();
 // held; cleared by the next wait.  True (with the press's position) when
 // one was pending; clears it.
 bool Gui_Take_Pending_Press(int *x, int *y);
+// A close request that a wait outside the sheets (a key or message wait
+// whose mask does not end on it) took and kept: true once, then cleared.
+bool Gui_Take_Pending_Close();
 // Runs the loop's duties only (signal answer, always-called function,
 // reaping of ended programs started without waiting).
 void Gui_Loop_Duties();

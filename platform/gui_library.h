@@ -142,6 +142,10 @@ void DOSFindClose(DOS_Find_Data *data);
 const char *CurOb_Privat_Datapath();
 // The application number of the running program: 101, the wall program.
 int CurOb_Application_Number();
+// Makes CurOb_Application_Number return another product's number, so the
+// shared masonry pages can be exercised for it (tests); Gui_Reset brings
+// back 101.
+void Set_CurOb_Application_Number(int number);
 
 // The function that the event loop calls now and then while a sheet waits
 // for input; NULL for none.  The layer only keeps it; the gui layer's event
@@ -445,7 +449,9 @@ void InitQVSMessage(QVS_Message *message);
 // Waits for the next event whose bit is in the mask and returns its bit
 // (message, if given, filled in).  Mouse events outside the mask bring the
 // mouse variables up to date and are passed over; a key, or with
-// QVS_MSG_OTHER another event, outside the mask is taken and dropped;
+// QVS_MSG_OTHER another event, outside the mask is taken and dropped (a
+// close request outside the mask is taken and kept: the next
+// Edit_Prop_Sheet serves it);
 // a key or other event inside the mask stays queued.  With the timer bit,
 // QVS_MSG_TIMER comes back at once when only desktop messages are asked
 // for.  Mask QVS_MSG_DESKTOP alone (as in GetQVSMessage(1, NULL)) returns

@@ -49,6 +49,9 @@ bool in_sometimes = false;
 
 struct Rect { int x1, y1, x2, y2; };
 std::vector<Rect> restrictions;
+// Whether restrictions[0] was set by Init_Mouse_Move_Restriction: that one
+// stays, a pushed one is taken off again however the stack was begun.
+bool restriction_base = false;
 int saved_mouse_x = 0, saved_mouse_y = 0;
 int cursor_shape = 0;
 int pointer_hides = 0;  // hides not yet undone by a show
@@ -79,8 +82,17 @@ const char *Kind_Name(int kind)
     }
 }
 
+bool pending_close = false;   // a close request a wait took and kept for the sheet
+
 void Drop(const Script_Event &e, const char *where)
 {
+    // The desktop's close request is never lost: a wait that cannot end
+    // on it keeps it for the sheet, which serves it when it waits next.
+    if (e.kind == EVENT_CLOSE) {
+        Gui_Take_Event();
+        pending_close = true;
+        return;
+    }
     std::fprintf(stderr, "gui: %s event passed over by %s\n", Kind_Name(e.kind), where);
     Gui_Take_Event();
 }
@@ -204,6 +216,13 @@ int Gui_Take_Pending_Wheel()
     return steps;
 }
 
+bool Gui_Take_Pending_Close()
+{
+    const bool was = pending_close;
+    pending_close = false;
+    return was;
+}
+
 bool Gui_Take_Pending_Press(int *x, int *y)
 {
     // Anything taken since (the release, above all) means a caller dealt
@@ -242,6 +261,8 @@ void Input_Reset()
     always_function = nullptr;
     always_active = false;
     restrictions.clear();
+    restriction_base = false;
+    pending_close = false;
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
     saved_mouse_x = saved_mouse_y = 0;
     cursor_shape = 0;
@@ -420,6 +441,7 @@ void Restore_Mouse_Position() { msStCu(saved_mouse_x, saved_mouse_y); }
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
 {
     restrictions.assign(1, Rect{x1, y1, x2, y2});
+    restriction_base = true;
 }
 
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
@@ -431,7 +453,7 @@ void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
 
 void Push_Mouse_Move_Restriction()
 {
-    if (restrictions.size() > 1)
+    if (restrictions.size() > (restriction_base ? 1u : 0u))
         restrictions.pop_back();
 }
 
@@ -480,7 +502,10 @@ int QVSGetUserString(const char *name, char *buffer, int size)
     std::string value;
     bool given = false;
     Script_Event e;
-    if (Gui_Poll_Event(&e) && e.kind == EVENT_STRING) {
+    // Reading a setting is no wait for the user: a "png" at the head is left
+    // for the next wait, which shows the screen drawn by then.
+    Gui_Loop_Duties();
+    if (source->Peek(&e) && e.kind == EVENT_STRING) {
         Gui_Take_Event();
         value = e.text;
         given = true;

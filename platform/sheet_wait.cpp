@@ -334,6 +334,9 @@ int Edit_Prop_Sheet()
         s->forced = 0;
         return code;
     }
+    if (Gui_Take_Pending_Close())
+        if (int code = Window_Close(s))
+            return code;
     if (int steps = Gui_Take_Pending_Wheel())
         if (Element *a = Area_At(*s, M_XPOS, M_YPOS))
             Set_Scroll(*a, a->sx, a->sy - 3 * ROW_H * steps, true);

@@ -556,5 +556,6 @@ void Gui_Reset()
     Input_Reset();
     Sheets_Reset();
     Close_Reset();
+    Set_CurOb_Application_Number(101);
 }
 

@@ -71,6 +71,12 @@ struct RBL_Table {
     std::vector<std::string> head;       // the h + u head lines
     std::vector<std::string> body;       // the body lines
     int complete = 0;                    // 1 when "#END_OF_TEXT" closed it
+    // The state of the full-screen viewer (platform/result_tables.cpp).
+    int selected_line = -1;              // body line of the selection, -1 none
+    int selected_column = -1;            // its first byte in that line
+    int scroll = 0;                      // first body line shown
+    int shown[4] = {0, 0, 0, 0};         // place on the sheet while active
+    int active = 0;
 };
 
 // Reads the next table block from the stream's position: lines before
@@ -102,6 +108,54 @@ std::string RBL_Table_Render(const RBL_Table *table);
 
 // Restores the viewer's default colours, for tests.
 void Widget_Reset();
+
+// ---------------------------------------------------------------------------
+// Full-screen result tables (platform/result_tables.cpp)
+// ---------------------------------------------------------------------------
+// Several tables on one sheet, each in a frame of its own, with a bar of
+// search buttons.  Headless a table line is 16 pixels high and a character
+// 8 pixels wide (12 and 6 with the compact bit 0x100 of the params).
+
+// The pixel sizes of a table: its head (captions and head lines), its width
+// and its body.  0 when filled in, 1 for a NULL table or info.
+struct RBL_Table_Info {
+    int head_height, width, body_height;
+};
+int getRBLTableInfo(const RBL_Table *table, const RBL_Table_Sheet_Params *params,
+                    RBL_Table_Info *info);
+// Places the table on the current sheet in the rectangle, its body scrolled
+// to the line scroll; deactivating takes it off.  1 for a NULL table.
+int activateRBLTable(RBL_Table *table, int x1, int y1, int x2, int y2, int scroll);
+void deactivateRBLTable(RBL_Table *table);
+// A click at (x, y): inside the active table's body it selects the line
+// there (1), else nothing (0).
+int updateRBLTable(RBL_Table *table, int x, int y);
+// The next occurrence of text in the table's body, made its selection: with
+// flag 0x4 and a selection the search goes on from it, else it starts at
+// the first line (at the last with 0x2, which searches backwards).  1 when
+// found; 0 when not (the selection is left), for an empty text or a NULL
+// table.  The comparison is exact.
+int selectRBLTableString(RBL_Table *table, const char *text, int flags);
+void clearRBLTableSelection(RBL_Table *table);
+
+// The search bar: a text field and the buttons with the codes first_code +
+// 0 "Ende", + 3 ">>" (search forwards), + 4 "<<" (backwards), + 5 "klein"
+// (compact layout) and + 6 "groß" (full layout).  history and count are the
+// sizes of its edit list and of its button group (kept, not used headless).
+struct RBL_Search_Buttons;
+RBL_Search_Buttons *newSearchButtons(int history, int count, int first_code);
+void deleteSearchButtons(RBL_Search_Buttons *buttons);
+// The bar's size in the font (1 small, 2 normal): 0, or 1 for NULL.
+int getSearchButtonsInfo(const RBL_Search_Buttons *buttons, int font, int *width, int *height);
+// Puts the bar on the current sheet at (x, y) / takes it off / redraws it.
+int activateSearchButtons(RBL_Search_Buttons *buttons, int x, int y);
+void deactivateSearchButtons(RBL_Search_Buttons *buttons);
+void updateSearchButtons(RBL_Search_Buttons *buttons);
+// The search text (at most 79 characters; a longer one is cut).
+const char *searchButtonsText(const RBL_Search_Buttons *buttons);
+void setSearchButtonsText(RBL_Search_Buttons *buttons, const char *text);
+// Tells the user that the search text was not found.
+void SearchButtonsNotFoundMessage(const RBL_Search_Buttons *buttons);
 
 // ---------------------------------------------------------------------------
 // Tree-view images (platform/tree_view.cpp)

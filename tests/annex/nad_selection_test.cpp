@@ -156,4 +156,87 @@ TEST_F(NadSelection, LocalDefinitionsAndKnownNamesNeedNoDialog) {
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
 }
 
+// --- The annex editor ---------------------------------------------------------
+
+// The editor button of the sheet's head: head view from (379, 274), the
+// button at (251, 7), 9 x 7 pixels.
+const int EDITOR_X = 379 + 255, EDITOR_Y = 274 + 10;
+
+class AnnexEditor : public NadSelection {
+protected:
+    std::string exec, dram;
+    void SetUp() override {
+        NadSelection::SetUp();
+        exec = test_support::Scratch_Dir("nad_exec");
+        dram = test_support::Scratch_Dir("nad_editor_dram");
+        fs::create_directories(dram + "/NADS");
+        setenv("DRAM", dram.c_str(), 1);
+        setenv("EXEC", exec.c_str(), 1);
+        Message_Log_Clear();
+    }
+    void TearDown() override {
+        unsetenv("EXEC");
+        NadSelection::TearDown();
+    }
+    // A stand-in editor: writes each argument on a line of args.txt and
+    // adds the user annex 1 "Testland" to the annex folder.
+    void Install_Editor() {
+        const std::string script =
+            "#!/bin/sh\n"
+            "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + exec + "/args.txt\"; done\n"
+            "printf 'NAD\\n 5 \\256Testland\\257\\n' > \"" + dram + "/NADS/1.NAD\"\n";
+        ASSERT_TRUE(test_support::Write_Bytes(exec + "/Vardex", script));
+        fs::permissions(exec + "/Vardex", fs::perms::owner_all);
+    }
+    static bool Listed(const char *name) {
+        for (int i = 0; i < NAD_List.count; ++i)
+            if (NAD_List.name[i] && std::string(NAD_List.name[i]) == name) return true;
+        return false;
+    }
+};
+
+TEST_F(AnnexEditor, StartedWithTheActiveNameAndTheListRebuilt) {
+    Install_Editor();
+    Click(EDITOR_X, EDITOR_Y);
+    Ok();
+    EXPECT_EQ(Run_NAD_Selection(), 1);
+    // One argument, the active name, as it stands.
+    EXPECT_EQ(test_support::Read_Bytes(exec + "/args.txt"), "Deutschland\n");
+    EXPECT_TRUE(Listed("Testland"));
+    EXPECT_EQ(Message_Log_Text(), "");
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+// The editor's argument goes to it as one word: blanks, quotes and shell
+// signs in the name reach it unchanged and start nothing else.
+TEST_F(AnnexEditor, TheNameIsOneArgumentWithoutAShell) {
+    Install_Editor();
+    Build_NAD_List();
+    const std::string name = "Land; touch pwned $(id) 'x'";
+    Set_Active_NAD_Name(name.c_str());
+    EXPECT_EQ(Start_Annex_Editor(), 0);
+    EXPECT_EQ(test_support::Read_Bytes(exec + "/args.txt"), name + "\n");
+    EXPECT_FALSE(fs::exists("pwned"));
+    EXPECT_FALSE(fs::exists(exec + "/pwned"));
+}
+
+TEST_F(AnnexEditor, AMissingEditorIsReportedAndTheSheetGoesOn) {
+    Click(EDITOR_X, EDITOR_Y);
+    Ok();
+    EXPECT_EQ(Run_NAD_Selection(), 1);
+    const std::string text = Message_Log_Text();
+    EXPECT_NE(text.find("kann nicht gestartet werden"), std::string::npos) << text;
+    EXPECT_NE(text.find(exec), std::string::npos) << text;
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Start_Annex_Editor(), -1);
+}
+
+TEST_F(AnnexEditor, WithoutExecNothingIsStartedAndTheBoxSaysWhy) {
+    Install_Editor();
+    unsetenv("EXEC");
+    EXPECT_EQ(Start_Annex_Editor(), -1);
+    EXPECT_NE(Message_Log_Text().find("EXEC ist nicht gesetzt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(exec + "/args.txt"));
+}
+
 }  // namespace

@@ -88,6 +88,21 @@ TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText) {
     Tagged_Free(__FILE__, __LINE__, "test", old);
 }
 
+// The window's close control while the text is edited ends the edit and
+// closes the editor as its break button does.
+TEST_F(CommentEditor, ClosedWhileEditingKeepsTheOldText) {
+    char *old = Heap("alt");
+    Click(229, 288);
+    Type("neu");
+    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+    char *text = Edit_User_Comment(old, "Vorbemerkungen");
+    EXPECT_EQ(text, old);
+    EXPECT_STREQ(old, "alt");
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    EXPECT_EQ(Queue_Size(), 0);
+    Tagged_Free(__FILE__, __LINE__, "test", old);
+}
+
 TEST_F(CommentEditor, EmptyTextConfirmed) {
     Click(CONFIRM_X, BUTTON_Y);
     char *text = Edit_User_Comment(nullptr, "Vorbemerkungen");

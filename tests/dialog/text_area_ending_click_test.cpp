@@ -96,4 +96,29 @@ TEST_F(Text_Area_Ending_Click, APressHandledByItsCallerIsNotServedAgain)
     EXPECT_EQ(Edit_Prop_Sheet(), CODE_CANCEL);
 }
 
+// A move into the view starts its hover; the click on the sheet's OK
+// button that ends the hover belongs to the sheet and closes it.
+TEST_F(Text_Area_Ending_Click, AClickThatEndsAViewsHoverReachesTheSheet)
+{
+    Open_Sheet();
+    int flag = 0;
+    Move(100, 100);
+    Screen_Click(OK_X, OK_Y);
+    Code(CODE_CANCEL);  // what the sheet would return if the click were lost
+    EXPECT_EQ(Run([&](int v) { View_Add_Checkbox(v, 40, 40, "Box", 0, BLACK_CI, &flag, nullptr); }),
+              CODE_OK);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(Queue_Size(), 1);
+
+    // A press inside the view on no element is the view's: taken with its
+    // release, nothing else happens.
+    Queue_Reset();
+    Move(100, 100);
+    Click(250, 300);
+    Code(CODE_CANCEL);
+    EXPECT_EQ(Run([&](int v) { View_Add_Checkbox(v, 40, 40, "Box", 0, BLACK_CI, &flag, nullptr); }),
+              CODE_CANCEL);
+    EXPECT_EQ(Queue_Size(), 0);
+}
+
 }  // namespace

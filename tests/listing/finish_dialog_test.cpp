@@ -69,6 +69,17 @@ TEST_F(FinishDialog, OkAtOnceSavesAndQuits) {
     EXPECT_EQ(view, 0xFFFFFF) << std::hex << view;
 }
 
+// A move into the view starts the view's hover; the click on OK that ends
+// it reaches the dialog's button.
+TEST_F(FinishDialog, OkAfterAMoveIntoTheView) {
+    Open(1024, 768);
+    Queue_Push({EVENT_MOUSE_MOVE, 500, 400, 0, ""});
+    Click(OK_X, BUTTON_Y);
+    EXPECT_EQ(Finish_Dialog(), 1);
+    EXPECT_EQ(Queue_Size(), 0);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
 TEST_F(FinishDialog, EachWayOut) {
     Open(1024, 768);
     struct Case {

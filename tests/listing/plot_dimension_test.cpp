@@ -12,15 +12,7 @@
 namespace {
 
 using listing_test::Graphics;
-
-// Texts of the dimension items («...») in their order.
-std::string Texts(const std::string &items)
-{
-    std::string texts;
-    for (size_t p = items.find('\xAE'); p != std::string::npos; p = items.find('\xAE', p + 1))
-        texts += items.substr(p + 1, items.find('\xAF', p) - p - 1) + "|";
-    return texts;
-}
+using listing_test::Item_Texts;
 
 TEST(DimensionText, BuildingNotation)
 {
@@ -87,7 +79,7 @@ TEST_F(Graphics, RaisedFiveOfAHalfCentimetre)
     Plot_Colour_Mode(0);
     Plot_Dimension(0, 0, 0.455, 0, 0.1);
     const std::string items = Take();
-    EXPECT_EQ(Texts(items), "45|5|");
+    EXPECT_EQ(Item_Texts(items), "45|5|");
     // Centre (0.2275, 0.16); raised at 0.75 x 0.21 high, u = 0.4 x 2 x 0.21
     // = 0.168 along and v = 0.25 x 0.21 = 0.0525 up.
     EXPECT_NE(items.find(" 13 0.157500\n 14 0.000000 0\n 3 0.395500 0.212500 «5»\n"),
@@ -155,19 +147,19 @@ TEST_F(Graphics, UnitAndTenthsFrontEnds)
 {
     Open();
     Plot_Dimension_Units(0, 0, 0, 0.455, 0, 0.1, 0.01);  // 45.5 units
-    EXPECT_EQ(Texts(Take()), "45|5|");
+    EXPECT_EQ(Item_Texts(Take()), "45|5|");
     Plot_Dimension_Units(0, 0, 0, 0.458, 0, 0.1, -0.01);  // tenths mode: 45.8
-    EXPECT_EQ(Texts(Take()), "45|8|");
+    EXPECT_EQ(Item_Texts(Take()), "45|8|");
     Plot_Dimension_Units(0, 0, 0, 1.5, 0, 0.1, 0.01);  // 150 units: hundreds
-    EXPECT_EQ(Texts(Take()), "1.50|");
+    EXPECT_EQ(Item_Texts(Take()), "1.50|");
     Plot_Dimension_Units(0, 0, 0, 0.458, 0, 0.1, 0.01);  // 45.8 rounds to 46
-    EXPECT_EQ(Texts(Take()), "46|");
+    EXPECT_EQ(Item_Texts(Take()), "46|");
     EXPECT_EQ(Plot_Dimension_Units_Guarded(0, 0, 1, 0, 0.1, 1e-6, 0), 0.0);
     EXPECT_EQ(Take(), "");
     Plot_Dimension_Tenths(0, 0, 2.34, 0, 0.1, 0);
-    EXPECT_EQ(Texts(Take()), "2|3|");
+    EXPECT_EQ(Item_Texts(Take()), "2|3|");
     Plot_Dimension_Tenths(0, 0, 2.02, 0, 0.1, 0);  // first decimal 0: a blank
-    EXPECT_EQ(Texts(Take()), "2| |");
+    EXPECT_EQ(Item_Texts(Take()), "2| |");
     Plot_Dimension_Tenths_Offset(0, 0, 2, 0, 1, 0.1, 0);  // moved up by 1
     EXPECT_NE(Take().find(" 1  -0.100000 1.000000 2.100000 1.000000\n"), std::string::npos);
 }
@@ -177,14 +169,14 @@ TEST_F(Graphics, ChainInTheOrderAlongTheLine)
     Open();
     const double xs[3] = {3, 0, 1}, ys[3] = {2, 5, 7};  // projected onto y = 0
     Plot_Dimension_Chain(3, xs, ys, 0, 0, 5, 0, 0.1);
-    EXPECT_EQ(Texts(Take()), "1.00|2.00|");
+    EXPECT_EQ(Item_Texts(Take()), "1.00|2.00|");
     Plot_Dimension_Chain(3, xs, ys, 5, 0, 0, 0, 0.1);
-    EXPECT_EQ(Texts(Take()), "2.00|1.00|");
+    EXPECT_EQ(Item_Texts(Take()), "2.00|1.00|");
     Plot_Dimension_Chain(1, xs, ys, 0, 0, 5, 0, 0.1);
     EXPECT_EQ(Take(), "");
     const double vx[2] = {0, 0}, vy[2] = {3, 1};
     Plot_Dimension_Chain(2, vx, vy, 0, 5, 0, 0, 0.1);  // vertical, downwards
-    EXPECT_EQ(Texts(Take()), "2.00|");
+    EXPECT_EQ(Item_Texts(Take()), "2.00|");
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ inline std::vector<std::vector<double>> Item_Numbers(const std::string &text, in
     return items;
 }
 
+// The texts of the items (between 0xAE and 0xAF) in their order, each
+// followed by "|".
+inline std::string Item_Texts(const std::string &items)
+{
+    std::string texts;
+    for (size_t p = items.find('\xAE'); p != std::string::npos; p = items.find('\xAE', p + 1))
+        texts += items.substr(p + 1, items.find('\xAF', p) - p - 1) + "|";
+    return texts;
+}
+
 class Graphics : public ::testing::Test {
 protected:
     void SetUp() override

@@ -13,34 +13,18 @@
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
+#include "options_pages_fixture.h"
 
 namespace {
 
-class OptionsPages : public ::testing::Test {
+class OptionsPages : public Options_Pages_Fixture {
 protected:
-    Masonry_Design_Options record{};
     int view = -1;
     void SetUp() override
     {
-        Reset();
-        Init_Grafik_Mode();
-        Init_Finish_Dialog();
-        Set_Design_Norm_Index(NORM_DIN_1053_100);
-        Init_Masonry_Options(&record);
+        Options_Pages_Fixture::SetUp();
         view = View_Create(10, 10, 600, 500, 0, 1);
         ASSERT_GE(view, 0);
-    }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        View_Reset_For_Tests();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
-        Reset_Options_Sheet_Module();
-        Reset_Options_Pages();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
     }
     int Draw_Checks()
     {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
@@ -308,6 +309,66 @@ TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
     EXPECT_EQ(Edit_Prop_Sheet(), 500);
 }
 
+// A close request that reaches a wait which cannot end on it (a key wait
+// of a field's editor, say) is kept, not dropped: the sheet serves it when
+// it waits next, once.
+TEST_F(Sheet, CloseTakenByAnotherWaitReachesTheSheet)
+{
+    Set_Windows_Break_Button(500);
+    Add_Single_Button_to_PS(120, 350, 0, 7, 0, "OK");
+    Activate_Prop_Sheet();
+    Push(EVENT_CLOSE);
+    Key('a');
+    QVS_Message m;
+    InitQVSMessage(&m);
+    EXPECT_EQ(GetQVSMessage(QVS_MSG_KEY, &m), QVS_MSG_KEY);
+    EXPECT_EQ(getkey(), 'a');
+    Push(EVENT_CLOSE);
+    Key('b');
+    EXPECT_EQ(getkey(), 'b');   // the second one, kept as well: one close
+    Code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 500);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);   // served once
+}
+
+// Reading a user setting is no wait: a "png" at the head of the queue stays
+// for the first real wait (a sheet's), so that the picture shows the
+// screen drawn by then.  A string event at the head answers the setting.
+TEST(UserString, APictureAtTheHeadIsLeftForTheNextWait)
+{
+    Gui_Reset();
+    Queue_Reset();
+    Init_Grafik_Mode();
+    const std::string png = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                            "/user_string_" + std::to_string(::getpid()) + ".png";
+    std::remove(png.c_str());
+    Push(EVENT_SAVE_PNG, 0, 0, 0, png.c_str());
+    char buffer[32];
+    unsetenv("QVS_UseSheetBreakShortKey");
+    EXPECT_EQ(QVSGetUserString("UseSheetBreakShortKey", buffer, sizeof buffer), 0);
+    EXPECT_EQ(Queue_Size(), 1);
+    FILE *f = std::fopen(png.c_str(), "rb");
+    EXPECT_EQ(f, nullptr);
+    if (f) std::fclose(f);
+
+    // The sheet's wait takes the picture, then its code.
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "TEST", 20, 1);
+    Add_Single_Button_to_PS(120, 350, 0, 7, 0, "OK");
+    Activate_Prop_Sheet();
+    Code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    f = std::fopen(png.c_str(), "rb");
+    EXPECT_NE(f, nullptr);
+    if (f) std::fclose(f);
+    std::remove(png.c_str());
+
+    Push(EVENT_STRING, 0, 0, 0, "ja");
+    EXPECT_EQ(QVSGetUserString("UseSheetBreakShortKey", buffer, sizeof buffer), 1);
+    EXPECT_STREQ(buffer, "ja");
+    Gui_Reset();
+    Queue_Reset();
+}
+
 volatile int signal_flag = 0;
 int signal_calls = 0;
 void Signal_Answer()
@@ -345,6 +406,36 @@ TEST(QVSMessage, WaitsForItsMask)
     EXPECT_EQ(GetQVSMessage(1, nullptr), 0);  // no desktop messages headless
     M_XPOS = 77;  // writable
     EXPECT_EQ(M_XPOS, 77);
+    Queue_Reset();
+}
+
+// A popup confines the mouse to itself and lets it go again when it
+// closes, also when no confinement was set before (a sheet run without the
+// program's start-up): clicks after it land where they were given.
+TEST(MouseRestriction, APushedRectangleIsTakenOffAgain)
+{
+    for (bool with_base : {false, true}) {
+        Gui_Reset();
+        Queue_Reset();
+        if (with_base) Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Pop_Mouse_Move_Restriction(100, 100, 200, 200);
+        Push(EVENT_MOUSE_MOVE, 500, 600);
+        QVS_Message m;
+        GetQVSMessage(QVS_MSG_MOVE, &m);
+        EXPECT_EQ(M_XPOS, 200) << with_base;   // clamped into the popup
+        EXPECT_EQ(M_YPOS, 200) << with_base;
+        Push_Mouse_Move_Restriction();
+        Push(EVENT_MOUSE_MOVE, 500, 600);
+        GetQVSMessage(QVS_MSG_MOVE, &m);
+        EXPECT_EQ(M_XPOS, 500) << with_base;
+        EXPECT_EQ(M_YPOS, 600) << with_base;
+        // The base set by the start-up is never taken off.
+        Push_Mouse_Move_Restriction();
+        Push(EVENT_MOUSE_MOVE, 5000, 600);
+        GetQVSMessage(QVS_MSG_MOVE, &m);
+        EXPECT_EQ(M_XPOS, with_base ? NPIXEL_X - 1 : 5000);
+    }
+    Gui_Reset();
     Queue_Reset();
 }
 

@@ -70,6 +70,17 @@ protected:
     }
     static void Confirm() { Click(835, 674); }
     static void Cancel() { Click(184, 674); }
+    // The run's model as a held wall of the middle storey, 4.8 m x 3.2 m
+    // (situation 0), as the wind tool computes it.
+    static Wall_Model &Held_Middle_Storey_Wall() {
+        Reset_Wall_Model_Module();
+        Wall_Model &m = The_Wall_Model;
+        m.support_kind = 2;
+        m.situation = 0;
+        m.storey_height[1] = 3.2;
+        m.wall_length = 4.8;
+        return m;
+    }
 };
 
 TEST_F(LoadSheet, SlabRowEditedAndConfirmed) {
@@ -218,12 +229,7 @@ namespace {
 // in tool mode: the longitudinal side typed by hand keeps its values.  A
 // " --" leading action comes back as the entry above it.
 TEST_F(LoadSheet, WindToolForOneSideKeepsTheTypedSide) {
-    Reset_Wall_Model_Module();
-    Wall_Model &m = The_Wall_Model;
-    m.support_kind = 2;
-    m.situation = 0;
-    m.storey_height[1] = 3.2;
-    m.wall_length = 4.8;
+    Wall_Model &m = Held_Middle_Storey_Wall();
     m.wind_on = 1;
     m.wind_kind = 3;
     m.wind_mode_transverse = 1;
@@ -366,6 +372,130 @@ TEST_F(LoadSheet, TypedWindSideWithoutValuesIsSwitchedOff) {
     ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
     EXPECT_EQ(model.wind_mode_longitudinal, 0);
     EXPECT_EQ(model.wind_on, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Switching a side's wind mode to "Werkzeug" on the wind tab: the mode list
+// of the transverse side at view (72, 167), its popup rows 13 pixels apart.
+class WindModeSwitch : public LoadSheet {
+protected:
+    void SetUp() override {
+        LoadSheet::SetUp();
+        Desktop_Reset();
+        Held_Middle_Storey_Wall().lead_action = -1;
+    }
+    void TearDown() override {
+        Reset_Wall_Model_Module();
+        Desktop_Reset();
+        LoadSheet::TearDown();
+    }
+    // "Windlasten", then "Werkzeug" clicked in the transverse list's popup
+    // (its rows from 8 pixels below the field's baseline, 13 apart).
+    static void Transverse_To_Tool() {
+        Click(146 + 10 + 240 + 60, 74 + 52);
+        View_Click(80, 163);
+        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 80, VIEW_Y + 163, 0, ""});
+        View_Click(80, 167 + 8 + 13 + 6);
+    }
+};
+
+// Usable tool data (the start values: Binnenland, zone 2, the 18 m
+// building) fill the side at once, without the tool's dialog: a dialog
+// would take the sheet's OK and leave the sheet waiting on a dry queue.
+TEST_F(WindModeSwitch, ToolModeWithUsableDataFillsTheSideWithoutTheDialog) {
+    Wall_Model &m = The_Wall_Model;
+    Transverse_To_Tool();
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&m, 0, 2), 1);
+    EXPECT_EQ(m.wind_mode_transverse, 1);
+    EXPECT_EQ(m.wind_on, 1);
+    // As in the tool test above with q_ref = q_b of zone 2 = 0.39 kN/m² in
+    // place of the typed 0.50 (the values are linear in q_ref):
+    // pressure 0.8 * 1.7 * 0.39 * 1.5^0.37 = 0.8 * 0.663 * 1.161860 = 0.616251 kN/m²
+    // suction -0.8 * 1.7 * 0.39 * 1.2^0.37 = -0.8 * 0.663 * 1.069786 = -0.567414 kN/m²
+    EXPECT_NEAR(m.wind_pressure_transverse, 0.616251, 5e-6);
+    EXPECT_NEAR(m.wind_suction_transverse, -0.567414, 5e-6);
+    EXPECT_EQ(m.wind_mode_longitudinal, 0);
+    EXPECT_STREQ(Last_Helpview_Key(), "");
+}
+
+// Unusable tool data (a building of 8 m, below the wall area's top at
+// 9.2 m) open the tool's dialog: its help button, which the load sheet has
+// no element under, is noted; cancelled, the side keeps no values and the
+// check on confirming switches it back to "keine".
+TEST_F(WindModeSwitch, ToolModeWithUnusableDataOpensTheDialog) {
+    Wall_Model &m = The_Wall_Model;
+    Wind_Transverse_Set.building_height = 8;
+    Wind_Transverse_Set.edited = 1;
+    Transverse_To_Tool();
+    // The tool's sheet: view at (133, 158), 757 x 482; help 75 and break
+    // 110 pixels left of its right edge, 33 above its lower edge.
+    Click(133 + 757 - 75 + 15, 158 + 482 - 33 + 15);
+    Click(133 + 757 - 110 + 15, 158 + 482 - 33 + 15);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&m, 0, 2), 1);
+    EXPECT_STREQ(Last_Helpview_Key(), "ktr101_last");
+    EXPECT_EQ(m.wind_mode_transverse, 0);
+    EXPECT_EQ(m.wind_pressure_transverse, 0.0);
+    EXPECT_EQ(m.wind_suction_transverse, 0.0);
+    EXPECT_EQ(m.wind_on, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Slab rows on a wall of the lower storey (situation 6): " Dach i" and
+// "Decke j" do not act there, nor does "Kragarm".  Row 0 on "Decke j" is
+// disabled but for its level list, whose entry is drawn in the grey
+// (192, 192, 192) (the palette's nearest: the default palette's greys step
+// by 10, so 188); its other fields keep black text on the disabled
+// fields' face.  Row 1 on "Decke k" acts: its level in black, its span
+// "Kragarm" in the grey, its fields on white.  Rows from view y 216, 22
+// apart, the table at view x 5: the name at + 47, the level list at + 193,
+// the span list at + 269, the load at + 345.
+TEST_F(LoadSheet, SlabRowsThatDoNotActAreGreyed) {
+    model.slab_load_count = 2;
+    model.slab_loads[0].level = 1;
+    model.slab_loads[0].q = 5;
+    model.slab_loads[1] = model.slab_loads[0];
+    model.slab_loads[1].level = 2;
+    model.slab_loads[1].span = 2;
+    model.slab_loads[1].q = 6;
+    const std::string png = test_support::Scratch_Dir("load_sheet_grey") + "/slab_rows_greyed.png";
+    View_Click(650, 480);
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Cancel();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 6, 1), 0);
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_RGB_Color(192, 192, 192), &r, &g, &b);
+    const long GREY = (long(r) << 16) | (g << 8) | b, BLACK = 0x000000, WHITE = 0xFFFFFF;
+    EXPECT_LE(std::abs(r - 192), 5);
+
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "slab_rows_greyed.png"), &shot));
+    // Counts the pixels of a colour in a field's text box (50 x 11 pixels
+    // above the baseline at view (x, y)).
+    auto count = [&](int x, int y, long colour) {
+        int n = 0;
+        for (int py = VIEW_Y + y - 10; py <= VIEW_Y + y; py++)
+            for (int px = VIEW_X + x; px < VIEW_X + x + 50; px++) n += shot.Pixel(px, py) == colour;
+        return n;
+    };
+    const int row0 = 216 + 10, row1 = 216 + 22 + 10;
+    EXPECT_GT(count(5 + 193, row0, GREY), 10);     // "Decke j": greyed entry
+    EXPECT_EQ(count(5 + 193, row0, BLACK), 0);
+    EXPECT_GT(count(5 + 193, row1, BLACK), 10);    // "Decke k" acts
+    EXPECT_GT(count(5 + 269, row1, GREY), 10);     // "Kragarm"
+    EXPECT_EQ(count(5 + 269, row1, BLACK), 0);
+    for (int x : {5 + 47, 5 + 345}) {
+        EXPECT_GT(count(x, row0, BLACK), 10) << x;   // disabled: black on the face
+        EXPECT_EQ(count(x, row0, WHITE), 0) << x;
+        EXPECT_GT(count(x, row1, WHITE), 300) << x;  // acting: on white
+    }
 }
 
 }  // namespace

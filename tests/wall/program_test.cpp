@@ -289,6 +289,28 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
     EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
 }
 
+// The main screen's load button opens the load sheet; the slab width
+// confirmed there is in the saved model file.
+TEST(MainScreen, LoadButtonOpensTheLoadSheet) {
+    const std::string job = test_support::Scratch_Dir("main_load_sheet");
+    Run_Result r = Run_Interactive(job, "load_sheet.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.slab_width, 6.25) << r.err;
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    // The sheet as it was confirmed: its blue title bar "BELASTUNG" and the
+    // typed width in its field.
+    // The first event's picture: the drawn main screen, the wall of
+    // situation 0 in red.
+    test_support::Rgb_Picture first = Shot(job, "main_first.png");
+    EXPECT_TRUE(Reddish(first.Pixel(349, 290))) << std::hex << first.Pixel(349, 290);
+    test_support::Rgb_Picture shot = Shot(job, "load_sheet_from_main.png");
+    const long title = shot.Pixel(500, 81);
+    EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
+}
+
 TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas) {
     const std::string job = test_support::Scratch_Dir("main_unsaved");
     Run_Result r = Run_Interactive(job, "unsaved.events");
