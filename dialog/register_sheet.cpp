@@ -10,6 +10,7 @@
 #include "dialog/kit.h"
 #include "dialog/kit_buttons.h"
 #include "dialog/kit_internal.h"
+#include "dialog/pixels.h"
 #include "dialog/view.h"
 
 #include "common/text_utils.h"
@@ -109,18 +110,6 @@ void Remember_Centre(int *cx, int *cy)
 
 int Colour_Of(int code) { return code < 0 ? GetQVSColor(code) : code; }
 
-// A text in a colour straight onto the screen (font and colour restored).
-void Tab_Text(int x, int y, const char *text, int font, int colour)
-{
-    int fg;
-    pxQFgc(&fg);
-    Pop_RFont(font);
-    pxFgc(colour);
-    pxText(x, y, text, -1);
-    Push_RFont();
-    pxFgc(fg);
-}
-
 // The tab texts of a page at its tab's text position.
 void Page_Tab_Texts(const Sheet_Level &L, int page, int colour)
 {
@@ -128,10 +117,10 @@ void Page_Tab_Texts(const Sheet_Level &L, int page, int colour)
     const Page_Slot &s = L.slots[static_cast<size_t>(page)];
     const int x = s.text_x + L.dx, bottom = L.tab_bottom + L.dy;
     if (p.upper_text[0] != '\0') {
-        Tab_Text(x, bottom - 18, p.upper_text, 0x1002, colour);
-        Tab_Text(x, bottom - 6, p.text, 0x1000, colour);
+        Px_Text_Coloured(x, bottom - 18, p.upper_text, 0x1002, colour);
+        Px_Text_Coloured(x, bottom - 6, p.text, 0x1000, colour);
     } else {
-        Tab_Text(x, bottom - 10, p.text, 0x1000, colour);
+        Px_Text_Coloured(x, bottom - 10, p.text, 0x1000, colour);
     }
 }
 
