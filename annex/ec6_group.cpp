@@ -119,7 +119,7 @@ void List_EC6_Params(FILE* listing) {
     RBL_reserveSpaceCM(listing, 6.0f);
     File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
     File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    File_Printf(listing, " %s\n", Get_NAD_Name());
+    File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
     File_Printf(listing, "0 0 -1 -1\n");
     File_Printf(listing, "#END_OF_TEXT\n");
     RBL_setYPositionCM(listing, 1, -0.5f);
