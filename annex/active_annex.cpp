@@ -121,7 +121,8 @@ const char* Get_NAD_Display_Name() {
     Ensure_Active_NAD();
     if (std::strcmp(Active_Name, "Deutschland") == 0 || std::strcmp(Active_Name, "EC-Standardparameter") == 0)
         return Active_Name;
-    std::snprintf(Display_Buffer, sizeof Display_Buffer, "%s (benutzerdefiniert)", Active_Name);
+    // Titles stand in listings: the name as Get_NAD_Listing_Name gives it.
+    std::snprintf(Display_Buffer, sizeof Display_Buffer, "%s (benutzerdefiniert)", Get_NAD_Listing_Name().c_str());
     return Display_Buffer;
 }
 

@@ -41,6 +41,11 @@ inline int EC0_Building(int situation, int row) { return EC0_BUILDING_PAIRS + 14
 inline int EC0_Bridge(int situation, int row) { return EC0_BRIDGE_PAIRS + 30 * situation + 2 * row; }
 inline int EC0_Category(int category, int j) { return EC0_CATEGORIES + 4 * category + j; }
 
+// The railway rows "LM 71", "SW/0" and "Horizontaler Erddruck infolge",
+// whose psi 1 is the factor a (stored as a negative mark): the listing
+// prints the letter a, the page has no psi 1 field for them.
+inline bool EC0_Rail_Psi1_Is_A(int row) { return row == 0 || row == 1 || row == 8; }
+
 // Listing label of a building row, a category (with its letters, NULL
 // for none), a bridge row (NULL for the unlisted rows 13, 14) and the
 // combination rows of road, foot and railway bridges; NULL out of range.
@@ -84,3 +89,25 @@ int Compare_EC0_Params(const EC0_Record* a, const EC0_Record* b);
 
 // Copies the 383 values, not the version; nothing when either is NULL.
 void Copy_EC0_Params(EC0_Record* target, const EC0_Record* source);
+
+// Writes the listing section of the active annex's EC 0 group: the building
+// part when rule 0 of group 0 is visible for the running application, the
+// bridge part when rule 1 is (annex/registry.h); nothing for a NULL stream.
+// Returns 0 (the result is not used).
+int List_EC0_Params(FILE* listing);
+
+// Fills a view area with the EC 0 page of an annex editor sheet: a foldable
+// section for buildings and one for bridges (as the listing shows them),
+// each over pictures of the tables from the NAD folder of DATA, with float
+// edits bound to the record's values and enabled when editable is nonzero.
+// The record must stay valid until the view is cleared; NULL shows the heads
+// only.  Returns the result of View_Finish.
+int Build_EC0_Page(int view, EC0_Record* record, int editable);
+
+// For tests: both sections open again, the colours chosen anew.
+void Reset_EC0_Page_For_Tests();
+
+// The EC 0 page on its own sheet, over a working copy of record: 1 and the
+// values stored into record when the user confirms, 0 with record as it was
+// after break (or for NULL).
+int Edit_EC0_Group(EC0_Record* record, int editable);

@@ -210,3 +210,27 @@ int Check_EC2_Options(EC2_Record* group, int repair);
 
 // Test hook: forgets the cached "Deutschland" values.
 void Reset_Deutschland_EC2_Cache();
+
+// --- Page and row flags (annex/ec2_page.cpp) --------------------------------
+
+// One row of the EC 2 page (annex/sheet_row.h) in the page's shading and
+// black; returns y + height.
+int EC2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                  const char* explanation, int font);
+
+// Fills the view with the EC 2 page for group: sections EN 1992-1-1,
+// EN 1992-1-2 (flag 4, folded at first) and EN 1992-2 (flag 0), the rows by
+// EC2_Rule_Flags (annex/ec2_rule_flags.h); inputs and radio buttons bind
+// the group's fields and are enabled when editable is nonzero.  A group of the German annex
+// (header not 0) gets k and km of the fire part set to 1.0.  The group must
+// stay valid until the view is cleared; NULL shows nothing.  Returns the
+// result of View_Finish.
+int Build_EC2_Page(int view, EC2_Record* group, int editable);
+
+// For tests: the folds as at the start, the colours chosen anew.
+void Reset_EC2_Page_For_Tests();
+
+// The EC 2 page on its own sheet, over a working copy of group: 1 and the
+// copy stored into group when the user confirms, 0 with group as it was
+// after break (or for NULL).
+int Edit_EC2_Group(EC2_Record* group, int editable);

@@ -111,6 +111,8 @@ void Create_Gui_Area(View_Area *area, int x1, int y1, int x2, int y2, int hslide
 
 void Free_Element(View_Element *element)
 {
+    if (element->release != nullptr)
+        element->release(element->user);
     if (element->kind != VIEW_TEXT_EDIT && element->kind != VIEW_TEXT_AREA)
         Mem_Release(&element->text);  // the buffers of those two stay the caller's
     Mem_Release(&element->text2);
@@ -592,6 +594,18 @@ void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user,
     if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2, 0)) {
         e->user = user;
         e->draw = draw;
+    }
+}
+
+void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
+                           View_Draw_Callback draw, void (*release)(void *user))
+{
+    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2, 0)) {
+        e->user = user;
+        e->draw = draw;
+        e->release = release;
+    } else if (release != nullptr) {
+        release(user);  // no element takes it: the data is not lost
     }
 }
 

@@ -163,6 +163,12 @@ void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int c
 void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user,
                      View_Draw_Callback draw);
 
+// As View_Add_Custom, with user data the element owns: release(user) runs
+// once when the element is freed (View_Clear, View_Cut_At_Marker,
+// View_Destroy), so that each element keeps its own data for its repaints.
+void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
+                           View_Draw_Callback draw, void (*release)(void *user));
+
 // A check box (label may be none) toggling *value between 0 and 1 while
 // *enabled is nonzero.
 void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int colour,

@@ -122,6 +122,7 @@ struct View_Element {
     const View_List_Item *items;  // 16
     Text_Area_State *area_state;  // 19
     std::intptr_t key;            // 13
+    void (*release)(void *user);  // 4: frees the user data the element owns
     View_Element *next;
 };
 

@@ -26,6 +26,7 @@
 #include "common/number_scan.h"
 #include "common/text_file.h"
 #include "common/token_file.h"
+#include "dialog/text_block.h"
 #include "masonry/design_options.h"
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
@@ -417,6 +418,43 @@ void Material_Codes(const uint8_t *data, size_t size)
     }
 }
 
+// Text blocks in a row: every text read holds neither the chunk's closing
+// byte nor the stored line break, stays within the declared limit, and
+// writes and reads back to the same text.
+void Text_Blocks(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    std::vector<std::string> texts;
+    FILE *f = Open_Bytes(data, size);
+    for (int n = 0; n < 64; ++n) {
+        int damaged = 0;
+        char *text = Read_Text_Block(f, &damaged);
+        if (!text) {
+            if (damaged || std::feof(f))
+                break;
+            continue;  // no block here: the reader passed one character
+        }
+        texts.emplace_back(text);
+        Free_Text(text);
+    }
+    std::fclose(f);
+    for (const std::string &t : texts) {
+        if (t.empty() || t.size() > TEXT_BLOCK_MAX)
+            Broken("a text block outgrew its limit or came back empty");
+        if (t.find('\xAF') != std::string::npos || t.find('\x01') != std::string::npos)
+            Broken("a text block kept a byte of its chunk format");
+        FILE *g = std::tmpfile();
+        Write_Text_Block(g, t.c_str());
+        std::rewind(g);
+        char *back = Read_Text_Block(g);
+        std::fclose(g);
+        const std::string again = back ? back : "";
+        Free_Text(back);
+        if (again != t)
+            Broken_Round_Trip("a text block read back differently", t, again);
+    }
+}
+
 // --- Text-file helpers and the path mapping ---------------------------------
 
 void Text_Helpers(const uint8_t *data, size_t size)
@@ -702,6 +740,7 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"path_mapping", Path_Mapping, "tests/data/fuzz/path_mapping/*", nullptr},
     {"material_codes", Material_Codes, "tests/data/fuzz/material_codes/*", nullptr},
     {"token_file", Token_File, "tests/data/fuzz/token_file/*", nullptr},
+    {"text_block", Text_Blocks, "tests/data/fuzz/text_block/*", nullptr},
     {"component_choice", Component_Choice_File, "tests/data/fuzz/component_choice/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+#include "common/colour.h"
+
 struct Plot_State {
     FILE *listing;            // stream of the graphic items
     FILE *saved_listing;      // one-level save of Redirect_Listing_Graphics
@@ -177,10 +179,7 @@ int Plot_Pen_From_Fill(double p);
 int Pack_RGB(int r, int g, int b);
 // The three bytes of c into the outputs that are given.
 void Unpack_RGB(int c, int *r, int *g, int *b);
-// The colour with its HSL lightness multiplied by (1 + p / 100): hue wrapped
-// into 0..1, lightness clamped to 0..1, components clamped to 0..255 and
-// rounded half away from zero.  p of 0 gives the colour back.
-void Change_Lightness(const int rgb[3], double p, int out[3]);
+// Change_Lightness: common/colour.h.
 // The packed colour made lighter (1 + p/100) or darker (1 - p/100), as the
 // GUI library's nearest palette index.  No listing output.
 int Screen_Colour_Lighter(int c, double p);

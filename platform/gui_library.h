@@ -589,6 +589,9 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on = 1);
 // (Short_Edit_Float) and returns code (the field's handle is returned).
 int Add_Float_to_PS(int x, int y, int width, const char *format, int flag,
                     int code, double *value);
+// Gives the float field a range and a step: an edited value is clamped to
+// minimum .. maximum (the step buttons of the library are not drawn here).
+void Add_SingleStep_to_Float(int field, double minimum, double step, double maximum);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 // Text field on the caller's buffer of capacity bytes, length characters
 // shown; a click edits it (Short_Edit_Text) and returns code.

@@ -112,8 +112,11 @@ int Operate(Element &e, int row_y)
                     Draw_Now(o);
         return e.code;
     case K_FLOAT:
-        if (e.dvalue)
+        if (e.dvalue) {
             Short_Edit_Float(e.x1, e.y1, e.format.c_str(), e.dvalue);
+            if (e.stepped)
+                *e.dvalue = std::clamp(*e.dvalue, e.step_min, e.step_max);
+        }
         Draw_Now(e);
         return e.code;
     case K_TEXT:

@@ -307,6 +307,17 @@ int Add_Float_to_PS(int x, int y, int width, const char *format, int, int code, 
     return e->handle;
 }
 
+void Add_SingleStep_to_Float(int field, double minimum, double step, double maximum)
+{
+    Element *e = Find(field);
+    if (!e || e->kind != K_FLOAT)
+        return;
+    e->stepped = true;
+    e->step_min = std::min(minimum, maximum);
+    e->step_max = std::max(minimum, maximum);
+    e->step = step;
+}
+
 void Set_Prop_Sheet_Edit_Float_Auto_Mode() {}
 
 int Add_Text_to_PS(int x, int y, int length, char *buffer, int capacity, int code)

@@ -201,8 +201,12 @@ struct Window_Backend final : Event_Source, Screen_Sink {
         height = h;
         owner = std::this_thread::get_id();
         std::string title = Utf8_Title(QVSGetFrameTitle());
+        // Hidden until the renderer is made: SDL makes the desktop's window
+        // anew for the renderer it picks, so a window shown at once would
+        // flash up and be replaced, and whoever found it (a person's
+        // desktop, a test's tools) would hold a window that is gone.
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
-                                  SDL_WINDOW_RESIZABLE);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (window) {
             SDL_SetWindowMinimumSize(window, w, h);
             renderer = SDL_CreateRenderer(window, -1, 0);
@@ -219,6 +223,7 @@ struct Window_Backend final : Event_Source, Screen_Sink {
             Close();
             return false;
         }
+        SDL_ShowWindow(window);
         SDL_StartTextInput();
         return true;
     }

@@ -24,10 +24,13 @@ src=$(pwd)
 shuffled() {
   local log
   log=$(mktemp)
-  if (cd build/normal && WALL_SOURCE_DIR="$src" "./$1" --gtest_repeat=3 --gtest_shuffle >"$log" 2>&1); then
+  # A run the gui layer closed for a dry queue ends with code 0: only three
+  # passed iterations count as passed.
+  if (cd build/normal && WALL_SOURCE_DIR="$src" "./$1" --gtest_repeat=3 --gtest_shuffle >"$log" 2>&1) &&
+     [ "$(grep -a -c '^\[  PASSED  \]' "$log")" -eq 3 ]; then
     echo "passed: $1"
   else
-    grep -a -E '^\[  FAILED  \]|random seed' "$log" | sort -u
+    grep -a -E '^\[  FAILED  \]|random seed|^gui: ' "$log" | sort -u
     echo "FAILED: $1"
     rm -f "$log"
     return 1

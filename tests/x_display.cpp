@@ -161,6 +161,21 @@ int Run(const std::vector<std::string> &argv, const std::vector<std::string> &en
     return Wait_Exit(pid, std::max(left, 100));
 }
 
+std::string Find_Window(const std::string &name, const std::vector<std::string> &env, int timeout_ms)
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        // A search that meets a window going away meanwhile ends with an X
+        // error (BadWindow) and names nothing sure: it is asked again.
+        std::string out;
+        if (Run({"xdotool", "search", "--onlyvisible", "--name", name}, env, &out) == 0 && !out.empty())
+            return out.substr(0, out.find('\n'));
+        if (std::chrono::steady_clock::now() >= until)
+            return "";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 Server::~Server()
 {
     if (pid_ > 0) {
@@ -185,8 +200,12 @@ bool Server::Start(int width, int height, std::string *why)
     }
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    // -noreset: the server would otherwise start afresh whenever its last
+    // client leaves (each xdotool run of a test that polls for a window);
+    // a program connecting meanwhile is cut off and goes on headless, and
+    // what a test set up on the server (a key bound) would be lost.
     std::vector<std::string> argv = {xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                     "-nolisten", "tcp"};
+                                     "-nolisten", "tcp", "-noreset"};
     int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_ = Spawn(argv, Environment({}, {}), null_fd, null_fd);
     if (null_fd >= 0) close(null_fd);

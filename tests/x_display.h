@@ -35,8 +35,13 @@ int Wait_Exit(pid_t pid, int timeout_ms);
 int Run(const std::vector<std::string> &argv, const std::vector<std::string> &env, std::string *out,
         int timeout_ms = 10000);
 
-// An Xvfb server on a display number it chose itself (-displayfd), ended
-// when the object goes.
+// The number of the first window whose name holds name once it is viewable
+// (mapped) on the display of env, waiting up to timeout_ms; "" when none
+// came in time.
+std::string Find_Window(const std::string &name, const std::vector<std::string> &env, int timeout_ms = 30000);
+
+// An Xvfb server on a display number it chose itself (-displayfd), kept as
+// it is while clients come and go (-noreset), ended when the object goes.
 class Server {
 public:
     Server() = default;

@@ -570,7 +570,8 @@ int Annex_Not_Loaded(const Call &c)
     if (!Active_NAD_Load_Failed(&file))
         return 0;
     char finding[600];
-    std::snprintf(finding, sizeof finding, "Nationaler Anhang \"%s\" nicht lesbar (%s)", Get_NAD_Name(),
+    std::snprintf(finding, sizeof finding, "Nationaler Anhang \"%s\" nicht lesbar (%s)",
+                  Get_NAD_Listing_Name().c_str(),
                   file ? file : "");
     Stop_Line(c, finding, finding);
     return 1;

@@ -106,6 +106,9 @@ TEST_F(ActiveAnnex, DisplayNames) {
     EXPECT_STREQ(Get_NAD_Display_Name(), "EC-Standardparameter");
     Set_Active_NAD_Name("Nord");
     EXPECT_STREQ(Get_NAD_Display_Name(), "Nord (benutzerdefiniert)");
+    // A user's name reaches listing titles without its line ends and markup bytes.
+    Set_Active_NAD_Name("Nord\n#END\xCE" "b");
+    EXPECT_STREQ(Get_NAD_Display_Name(), "Nord#ENDb (benutzerdefiniert)");
 }
 
 TEST_F(ActiveAnnex, StandardSetLoadsItsFile) {

@@ -678,7 +678,8 @@ TEST_F(View_Test, HoverStopsOnItsOptions)
     EXPECT_EQ(hitkey(), 'a');
     Queue_Reset();
     // A set stop flag ends it before any event is taken.
-    static int stop = 1;
+    static int stop;
+    stop = 1;  // set on every run: the flag outlives the test
     View_Set_Hover_Stop_Flag(view, &stop);
     Queue_Push({EVENT_MOUSE_MOVE, 200, 200, 0, ""});
     View_Hover(view);

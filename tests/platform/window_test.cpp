@@ -34,10 +34,9 @@ const Step STEPS[] = {
     {{"type", "12,5"}, {"key '1'", "key '2'", "key ','", "key '5'"}},
     {{"key", "Return"}, {"key enter"}},
     {{"mousemove", "--window", "%W", "160", "195", "click", "1"}, {"move 160 195", "click 160 195"}},
-    // The server's US key map has no key for the German sign: xdotool binds
-    // one for a moment, so it types slowly enough for the program to read
-    // the key while it is bound.
-    {{"type", "--delay", "150", "Mauer \xC3\xBC"}, {"key 'M'", "key 'a'", "key 'u'", "key 'e'", "key 'r'", "key 32", "key 129"}},
+    // The server's US key map has no key for the German sign: the test
+    // binds one first, as a German keyboard has.
+    {{"type", "Mauer \xC3\xBC"}, {"key 'M'", "key 'a'", "key 'u'", "key 'e'", "key 'r'", "key 32", "key 129"}},
     {{"key", "Tab"}, {"key tab"}},
     {{"mousemove", "--window", "%W", "155", "245", "click", "1"}, {"move 155 245", "click 155 245"}},
     {{"mousemove", "--window", "%W", "400", "250", "click", "5", "click", "5"},
@@ -70,17 +69,7 @@ protected:
     }
 
     // The window's number once it is mapped ("" when none came in time).
-    std::string Find_Window()
-    {
-        for (int i = 0; i < 200; ++i) {
-            std::string out;
-            x_display::Run({"xdotool", "search", "--onlyvisible", "--name", TITLE}, Window_Env(), &out);
-            if (!out.empty())
-                return out.substr(0, out.find('\n'));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
+    std::string Find_Window() { return x_display::Find_Window(TITLE, Window_Env()); }
 
     // The window's picture, dumped with xwd.
     bool Dump(const std::string &window, Picture *picture)
@@ -106,17 +95,20 @@ protected:
         return rc == 0 && x_display::Read_Png(png, screen);
     }
 
-    // Dumps the window until it shows the expected picture (10 s at most):
-    // "" then, else where the last dump differs.
+    // Dumps the window until it shows the expected picture (30 s at most: a
+    // sanitizer build on a busy machine takes its events slowly): "" then,
+    // else where the last dump differs.
     std::string Wait_For_Picture(const std::string &window, const Picture &expected)
     {
         Picture shown;
         std::string difference = "no dump";
-        for (int i = 0; i < 100 && !difference.empty(); ++i) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!difference.empty()) {
             if (Dump(window, &shown))
                 difference = x_display::First_Difference(shown, expected);
-            if (!difference.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (difference.empty() || std::chrono::steady_clock::now() >= until)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return difference;
     }
@@ -150,6 +142,10 @@ TEST_F(Window_Backend, ShowsWhatTheHeadlessLayerDrawsForTheSameEventsAndClosesOn
     x_display::Run({"xdotool", "getwindowname", window}, Window_Env(), &name);
     EXPECT_EQ(name, std::string("wall window test \xC3\xA4\xC3\xB6\xC3\xBC\n"));  // the title from code page 437
 
+    // A key of its own for the German sign: a key that xdotool binds only
+    // while it types may be unbound again when the program, slow under
+    // load, looks it up.
+    ASSERT_EQ(x_display::Run({client_, "bind", "udiaeresis"}, Window_Env(), nullptr), 0);
     for (const Step &step : STEPS) {
         std::vector<std::string> argv = {"xdotool"};
         for (const std::string &word : step.xdotool)
@@ -186,7 +182,7 @@ TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
     // Resized as a person does: once the program shows its sheet and waits.
     Picture first;
     bool drawn = false;
-    for (int i = 0; i < 100 && !drawn; ++i) {
+    for (int i = 0; i < 300 && !drawn; ++i) {
         drawn = Dump(window, &first) && first.width == 1024 &&
                 first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
         if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -195,7 +191,7 @@ TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
     ASSERT_EQ(x_display::Run({"xdotool", "windowmove", window, "0", "0"}, Window_Env(), nullptr), 0);
     ASSERT_EQ(x_display::Run({"xdotool", "windowsize", window, "2100", "1600"}, Window_Env(), nullptr), 0);
     std::string geometry;
-    for (int i = 0; i < 100 && geometry.find("2100x1600") == std::string::npos; ++i) {
+    for (int i = 0; i < 300 && geometry.find("2100x1600") == std::string::npos; ++i) {
         x_display::Run({"xdotool", "getwindowgeometry", window}, Window_Env(), &geometry);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

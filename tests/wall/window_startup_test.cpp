@@ -51,35 +51,43 @@ TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
 
     // The start-up is over once the main screen waits in the window titled
     // with the wall's position.
-    std::string found;
-    for (int i = 0; i < 300 && found.empty(); ++i) {
-        x_display::Run({"xdotool", "search", "--onlyvisible", "--name", "Position"}, env, &found);
-        if (found.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (found.empty()) {
+    const std::string window = x_display::Find_Window("Position", env, 30000);
+    if (window.empty()) {
         x_display::Wait_Exit(wall, 1);
         FAIL() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
     }
-    // Let the main screen draw itself before the picture is taken.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const std::string window = found.substr(0, found.find('\n'));
     std::string title;
     x_display::Run({"xdotool", "getwindowname", window}, env, &title);
     EXPECT_EQ(title.rfind(" Position ", 0), 0u) << title;
 
+    // A drawn screen, not an empty window: the button bar and the work
+    // area bring several colours.
+    auto colours_of = [](const x_display::Picture &picture) {
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 2 < picture.rgb.size(); i += 3)
+            colours.insert((uint32_t(picture.rgb[i]) << 16) | (uint32_t(picture.rgb[i + 1]) << 8) | picture.rgb[i + 2]);
+        return colours.size();
+    };
+    // The picture is taken once the main screen has drawn itself: drawn,
+    // and two dumps half a second apart the same (30 s at most: a sanitizer
+    // build on a busy machine draws slowly).
     const std::string dump = BIN + "/window_startup.xwd";
-    ASSERT_EQ(x_display::Run({"xwd", "-silent", "-id", window, "-out", dump}, env, nullptr), 0);
-    x_display::Picture shot;
-    ASSERT_TRUE(x_display::Read_Xwd(dump, &shot));
+    x_display::Picture shot, before;
+    bool dumped = false, steady = false;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!steady && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        before = shot;
+        dumped = x_display::Run({"xwd", "-silent", "-id", window, "-out", dump}, env, nullptr) == 0 &&
+                 x_display::Read_Xwd(dump, &shot);
+        steady = dumped && colours_of(shot) >= 3 && x_display::First_Difference(before, shot).empty();
+    }
+    ASSERT_TRUE(dumped) << "the window cannot be dumped";
+    EXPECT_TRUE(steady) << "the window's picture never came to rest";
     EXPECT_EQ(shot.width, 1024);
     EXPECT_EQ(shot.height, 768);
     EXPECT_TRUE(x_display::Write_Png(BIN + "/window_startup.png", shot));
-    // A drawn screen, not an empty window: the button bar and the work
-    // area bring several colours.
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3)
-        colours.insert((uint32_t(shot.rgb[i]) << 16) | (uint32_t(shot.rgb[i + 1]) << 8) | shot.rgb[i + 2]);
-    EXPECT_GE(colours.size(), 3u);
+    EXPECT_GE(colours_of(shot), 3u);
 
     // The close request asks "Aktuelle Bearbeitung abbrechen?" in the
     // window; Enter gives its default answer, yes, and the run ends
