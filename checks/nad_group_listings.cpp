@@ -22,13 +22,6 @@ int Count_Of_Types(const int* types) {
     return count;
 }
 
-// The EC 0 listing belongs to a module this program does not hold yet: a
-// host that needs it is told so, and gets -1.
-int Listing_Not_Built(const char* group) {
-    std::fprintf(stderr, "annex: the %s listing is not built into this program\n", group);
-    return -1;
-}
-
 }  // namespace
 
 int EC2_Checks_Used() { return Count_Of_Types(kEC2Types); }
@@ -39,9 +32,8 @@ int EC9_Checks_Used() { return Count_Of_Types(kEC9Types); }
 int Count_Special_Checks() { return Count_Of_Types(kSpecialTypes); }
 
 int List_EC0_If_Used(FILE* listing) {
-    (void)listing;  // written by the EC 0 listing once it is part of the program
     if (EC2_Checks_Used() || EC3_Checks_Used() || EC5_Checks_Used() || EC6_Checks_Used() || EC9_Checks_Used())
-        return Listing_Not_Built("EC 0");
+        return List_EC0_Params(listing);
     return 0;
 }
 

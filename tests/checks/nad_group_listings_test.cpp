@@ -82,17 +82,23 @@ TEST_F(NadGroupListings, ListsTheUsedGroups) {
     List_Used_NAD_Groups(nullptr);  // no stream: the writers write nothing
 }
 
-// The EC 0 listing follows any of the five groups; it is not part of this
-// program yet and says so.
-TEST_F(NadGroupListings, EC0ListingNotBuiltSaysSo) {
-    EXPECT_EQ(test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(List_EC0_If_Used(f), 0); }), "");
-    Checks({999});
-    EXPECT_EQ(test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(List_EC0_If_Used(f), 0); }), "");
-    Checks({221});
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(List_EC0_If_Used(nullptr), -1);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("the EC 0 listing is not built"), std::string::npos) << said;
+// The EC 0 listing follows any of the five groups, as its writer writes
+// it, with its result; without a used group nothing and 0.
+TEST_F(NadGroupListings, EC0ListingWhenAnyGroupIsUsed) {
+    int result = -99;
+    const std::string ec0 = test_support::Written_Bytes([&](FILE* f) { result = List_EC0_Params(f); });
+    ASSERT_FALSE(ec0.empty());
+    const auto listed = [](int expected) {
+        return test_support::Written_Bytes([&](FILE* f) { EXPECT_EQ(List_EC0_If_Used(f), expected); });
+    };
+    EXPECT_EQ(listed(0), "");
+    Checks({999, 988, -41});  // special checks and an inactive one: no group
+    EXPECT_EQ(listed(0), "");
+    for (int type : {41, 214, 222, 261}) {
+        SCOPED_TRACE(type);
+        Checks({type});
+        EXPECT_EQ(listed(result), ec0);
+    }
 }
 
 }  // namespace
