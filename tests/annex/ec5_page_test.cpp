@@ -34,14 +34,6 @@ const int FIRST_SECTION_Y = 45;
 
 class EC5Page : public page_host::Sheet_Test {
 protected:
-    void SetUp() override {
-        Sheet_Test::SetUp();
-        Reset_EC5_Page_For_Tests();
-    }
-    void TearDown() override {
-        Reset_EC5_Page_For_Tests();
-        Sheet_Test::TearDown();
-    }
     void Registry(const std::string& file, const std::string& text) { page_host::Registry(exec, file, text); }
 };
 
@@ -68,15 +60,15 @@ bool Has_Section(int view, const std::string& title) {
 // of the material factors) typed and confirmed reaches the group; typed and
 // broken off, or on a read-only page, it does not.
 TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
-    using page_host::SHEET_X;
-    using page_host::SHEET_Y;
+    const int SHEET_X = annex_pages::VIEW_X;
+    const int SHEET_Y = annex_pages::VIEW_Y;
     EC5_Record stored;
     Preset_EC5_National_Params(&stored);
     const std::string png = test_support::Scratch_Dir("ec5_page") + "/ec5_page.png";
     Type_At(SHEET_X + 201, SHEET_Y + FIRST_SECTION_Y + 49, "1.35");
     Queue_Push({EVENT_MOUSE_MOVE, 500, 150, 0, ""});  // on the title: the page is drawn by then
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    Click(page_host::OK_X, page_host::BUTTON_Y);
+    Click(annex_pages::OK_X, annex_pages::BUTTON_Y);
     EXPECT_EQ(Edit_EC5_Params_Sheet(&stored, 1), 1);
     EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
     EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
@@ -84,13 +76,13 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
 
     Type_At(SHEET_X + 201, SHEET_Y + FIRST_SECTION_Y + 49, "1.5");
     Type_At(SHEET_X + 201, SHEET_Y + FIRST_SECTION_Y + 71, "1.4");  // glulam
-    Click(page_host::BREAK_X, page_host::BUTTON_Y);
+    Click(annex_pages::BREAK_X, annex_pages::BUTTON_Y);
     EXPECT_EQ(Edit_EC5_Params_Sheet(&stored, 1), 0);
     EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
     EXPECT_DOUBLE_EQ(stored.gamma_M_glulam, 1.3);
 
     Click(SHEET_X + 211, SHEET_Y + FIRST_SECTION_Y + 49 - 4);  // a disabled field opens no editor
-    Click(page_host::OK_X, page_host::BUTTON_Y);
+    Click(annex_pages::OK_X, annex_pages::BUTTON_Y);
     EXPECT_EQ(Edit_EC5_Params_Sheet(&stored, 0), 1);
     EXPECT_DOUBLE_EQ(stored.gamma_M_solid, 1.35);
     EXPECT_EQ(Edit_EC5_Params_Sheet(nullptr, 1), 0);
@@ -144,8 +136,7 @@ TEST_F(EC5Page, SectionsByApplication) {
                              "Gebrauchstauglichkeit: 3. Teilnachweis",
                              "EN 1995-1-1 (Eurocode 5, Grundnorm)",
                              "Tragfähigkeit: Nachweis der Torsionsspannungen"};
-    const page_host::Page_Sheet sheet("EC 5");
-    const int view = sheet.view;
+    Page_View();
     EC5_Record g;
     Preset_EC5_National_Params(&g);
     for (const Case& c : cases) {
@@ -168,8 +159,7 @@ TEST_F(EC5Page, SectionsByApplication) {
 // expanded to its height; every edit lies where the picture cells leave
 // room for it.
 TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
-    const page_host::Page_Sheet sheet("EC 5");
-    const int view = sheet.view;
+    Page_View();
     EC5_Record g;
     Reset_EC5_Params(&g);
     Build_EC5_Page(view, &g, 1);
@@ -209,8 +199,7 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
 // switches stay away; a nonzero header offers the box instead, and the two
 // kcr edits of the crack-factor section follow the kcr mode.
 TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
-    const page_host::Page_Sheet sheet("EC 5");
-    const int view = sheet.view;
+    Page_View();
     EC5_Record g;
     Reset_EC5_Params(&g);
     Build_EC5_Page(view, &g, 1);
@@ -257,19 +246,19 @@ TEST_F(EC5Page, TickedKcrBoxSetsTheMode) {
     EC5_Record g;
     Preset_EC5_National_Params(&g);
     g.kcr_mode = 1;
-    const page_host::Page_Sheet sheet("EC 5");
-    Build_EC5_Page(sheet.view, &g, 1);
+    Page_View();
+    Build_EC5_Page(view, &g, 1);
     const View_Element* box = nullptr;
-    for (const View_Element* e = View_Record(sheet.view)->first; e; e = e->next)
+    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(*box->value, 0);
     // Scrolled into the view first: the page is longer than the view.
-    View_Scroll_Into(sheet.view, box->x1, box->y1 - 20, box->x1 + 100, box->y1 + 10);
-    View_Finish(sheet.view);
-    Click_Choice(sheet.view, box->x1, box->y1);
+    View_Scroll_Into(view, box->x1, box->y1 - 20, box->x1 + 100, box->y1 + 10);
+    View_Finish(view);
+    Click_Choice(view, box->x1, box->y1);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
-    View_Handle_Events(sheet.view);
+    View_Handle_Events(view);
     EXPECT_EQ(g.kcr_mode, 2);
 }
 

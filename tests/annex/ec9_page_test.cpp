@@ -32,28 +32,28 @@ class EC9Page : public page_host::Sheet_Test {};
 // confirmed reaches the group; gamma_M1 (18 px below) typed and broken off
 // does not, nor a click on a read-only page.
 TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
-    using page_host::SHEET_X;
-    using page_host::SHEET_Y;
+    const int SHEET_X = annex_pages::VIEW_X;
+    const int SHEET_Y = annex_pages::VIEW_Y;
     EC9_Record stored;
     Preset_EC9_National_Params(&stored);
     const std::string png = test_support::Scratch_Dir("ec9_page") + "/ec9_page.png";
     Type_At(SHEET_X + 136, SHEET_Y + 112, "1.15");
     Queue_Push({EVENT_MOUSE_MOVE, 500, 150, 0, ""});  // on the title: the page is drawn by then
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    Click(page_host::OK_X, page_host::BUTTON_Y);
+    Click(annex_pages::OK_X, annex_pages::BUTTON_Y);
     EXPECT_EQ(Edit_EC9_Params_Sheet(&stored, 1), 1);
     EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
     EXPECT_DOUBLE_EQ(stored.gamma_M1, 1.1);
     EXPECT_EQ(stored.header, 1);
 
     Type_At(SHEET_X + 136, SHEET_Y + 130, "1.2");
-    Click(page_host::BREAK_X, page_host::BUTTON_Y);
+    Click(annex_pages::BREAK_X, annex_pages::BUTTON_Y);
     EXPECT_EQ(Edit_EC9_Params_Sheet(&stored, 1), 0);
     EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
     EXPECT_DOUBLE_EQ(stored.gamma_M1, 1.1);
 
     Click(SHEET_X + 146, SHEET_Y + 112 - 4);  // a disabled field opens no editor
-    Click(page_host::OK_X, page_host::BUTTON_Y);
+    Click(annex_pages::OK_X, annex_pages::BUTTON_Y);
     EXPECT_EQ(Edit_EC9_Params_Sheet(&stored, 0), 1);
     EXPECT_DOUBLE_EQ(stored.gamma_M0, 1.15);
     EXPECT_EQ(Edit_EC9_Params_Sheet(nullptr, 1), 0);
@@ -79,8 +79,7 @@ TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
 // the 6.1.3 factors nor the joints; gamma_M2 with position 1; the joints
 // with 0 and 2.  Without a registry entry every row.
 TEST_F(EC9Page, RowsByRuleWord) {
-    const page_host::Page_Sheet sheet("EC 9");
-    const int view = sheet.view;
+    Page_View();
     EC9_Record g;
     Reset_EC9_Params(&g);
     struct Case {

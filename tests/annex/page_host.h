@@ -1,6 +1,6 @@
-// Annex editor pages in the tests: the scripted user's clicks and keys on a
-// page, the places of the annex page sheet, the fixture of the tests that
-// open sheets and the registry file of the running application.
+// Annex editor pages in the tests, besides annex/annex_page_fixture.h: the
+// scripted user's clicks and keys on a page that stands, the fixture with
+// the EC 5 page's state, and the registry file of another application.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "annex/active_annex.h"
 #include "annex/annex_page_sheet.h"
+#include "tests/annex/annex_page_fixture.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"
 #include "platform/event_queue.h"
@@ -76,36 +77,18 @@ inline void Click_Choice(int view, int x, int y) {
     Click(ox + x - 15, oy + y - 4);
 }
 
-// The annex page sheet (annex/annex_page_sheet.h) on the 1024 x 768 screen:
-// its view's content starts at (262, 179) while not scrolled; break button
-// at (268, 587), OK at (735, 587).
-const int SHEET_X = 262, SHEET_Y = 179;
-const int BREAK_X = 276, OK_X = 743, BUTTON_Y = 595;
-
-// Tests with sheets on the annex: the installation's DATA, fresh EXEC (no
-// registry entry) and DRAM folders, the wall program running, clean
-// queue, sheets, views and screen; a dry queue inside a sheet fails the
-// test.
-class Sheet_Test : public ::testing::Test {
+// The annex page tests' own fixture, with the DRAM folder and the EC 5
+// page's state besides.
+class Sheet_Test : public annex_pages::Page_Test {
 protected:
-    std::string exec;
     void SetUp() override {
-        exec = test_support::Scratch_Dir("annex_sheet_exec");
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
+        Page_Test::SetUp();
         setenv("DRAM", test_support::Scratch_Dir("annex_sheet_dram").c_str(), 1);
-        Reset();
-        test_support::Fail_On_Dry_Queue();
-        Init_Grafik_Mode();
+        Reset_EC5_Page_For_Tests();
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Queue_Reset();
-        Gui_Reset();  // and the application number 101
-        Reset_Annex_Page_Sheet_For_Tests();
-        Reset_Annex_State_For_Tests();
+    void TearDown() override {
+        Reset_EC5_Page_For_Tests();
+        Page_Test::TearDown();
     }
 };
 
@@ -115,21 +98,5 @@ inline const View_Element* Float_Edit_Of(int view, const double* value) {
         if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
     return nullptr;
 }
-
-// A sheet of the test with the page's view and an area over it, for as
-// long as the object lives.
-struct Page_Sheet {
-    int view;
-    explicit Page_Sheet(const char* title) {
-        Define_Prop_Sheet(100, 20, 540, 740, 1, 0, title, 0, 0);
-        Add_Escape_Area_to_PS(110, 50, 510, 690, 0, 1);
-        view = View_Create(110, 50, 530, 690, 0, 1);
-        Activate_Prop_Sheet();
-    }
-    ~Page_Sheet() {
-        View_Destroy(view);
-        Undefine_Prop_Sheet();
-    }
-};
 
 }  // namespace page_host
