@@ -14,6 +14,7 @@
 #include "annex/nad_selection.h"
 #include "platform/gui_library.h"
 #include "platform/listing_model.h"
+#include "tests/annex/annex_listing_fixture.h"
 #include "tests/annex/page_host.h"
 #include "tests/test_support.h"
 
@@ -21,21 +22,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EC5Listing : public ::testing::Test {
+class EC5Listing : public Annex_Listing_Test {
 protected:
-    std::string exec;
-    void SetUp() override {
-        exec = test_support::Scratch_Dir("ec5_list_exec");
-        setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("DRAM", test_support::Scratch_Dir("ec5_list_dram").c_str(), 1);
-        Reset_Annex_State_For_Tests();
-    }
     void TearDown() override {
         Set_CurOb_Application_Number(101);
-        Reset_Annex_State_For_Tests();
+        Annex_Listing_Test::TearDown();
     }
 
+    // The registry file of the application its name numbers.
     void Registry(const std::string& file, const std::string& text) { page_host::Registry(exec, file, text); }
     // The rule word of group 5 for the wall program.
     void Rule_Word(const std::string& word) { Registry("APP0101.DEF", "#NADS -1\n0 0 0 0 0 " + word + " 0 0 0 0\n"); }
@@ -66,24 +60,11 @@ protected:
 // switches on except the LTB check by the annex and the simplified
 // fastener method.
 TEST_F(EC5Listing, StandardSetAndGermanAnnex) {
+    Expect_Both_Annexes(List_EC5_Params, "ec5_listing");
     for (const char* annex : {"EC-Standardparameter", "Deutschland"}) {
-        SCOPED_TRACE(annex);
-        Reset_Annex_State_For_Tests();
-        Select_NAD_By_Name(annex);
-        ASSERT_STREQ(Get_NAD_Name(), annex);
-        const std::string fixture = std::string(test_support::Data_Dir()) + "/annex/ec5_listing_" +
-                                    (annex[0] == 'D' ? "deutschland" : "standard") + ".rbl";
-        const std::string expected = test_support::Read_Bytes(fixture);
-        ASSERT_FALSE(expected.empty()) << fixture;
-        const std::string text = Listing();
-        EXPECT_EQ(text, expected);
-        EXPECT_EQ(Marks(text), 0);
+        Activate(annex);
+        EXPECT_EQ(Marks(Listing()), 0) << annex;
     }
-}
-
-TEST_F(EC5Listing, NullStreamWritesNothing) {
-    List_EC5_Params(nullptr);
-    SUCCEED();
 }
 
 // Which tables appear, by registry entry.
