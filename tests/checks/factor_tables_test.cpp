@@ -53,7 +53,7 @@ TEST_F(Factor_Tables, DefaultsAreTheTablesOfTheCodes)
     // Stored as written, not as 4/7.
     EXPECT_EQ(t.gamma[GAMMA_ALTENORM_NCHW001_SUP].value[3], 0.5714);
     Expect_Row(t.gamma[DIN1045_GAMMA_SUP1_LINEAR_NOR1].value, {1.1, 1.5, 1.35, 1, 1, 0}, "nor1 upper");
-    // The lower spe2 row differs from spec and spe1 in column 2.
+    // The lower spe2 row differs from the linear_spec and linear_spe1 rows in column 2.
     EXPECT_EQ(t.gamma[DIN1045_GAMMA_INF1_LINEAR_SPE2].value[2], 0.0);
     EXPECT_EQ(t.gamma[DIN1045_GAMMA_INF1_LINEAR_SPE1].value[2], 1.0);
     Expect_Row(t.gamma[DIN18800_GAMMA_SUP1_NORM].value, {1.35, 1.5, 1.5, 1.5, 1.2, 0}, "DIN 18800 upper");
@@ -183,8 +183,8 @@ TEST_F(Factor_Tables, AnnexGroupFillsTheEurocodeRows)
     Expect_Row(t.gamma[EUROCODE_GAMMA_SUP1_NORM].value, {0, 2, 4, 6, 8, 0}, "norm upper");
     Expect_Row(t.gamma[EUROCODE_GAMMA_INF1_NORM].value, {1, 3, 5, 7, 9, 0}, "norm lower");
     // Accidental: column 5 the upper factor of row 5 (14 + 10) in both rows.
-    Expect_Row(t.gamma[EUROCODE_GAMMA_SUP1_SPEC].value, {14, 16, 18, 20, 22, 24}, "spec upper");
-    Expect_Row(t.gamma[EUROCODE_GAMMA_INF1_SPEC].value, {15, 17, 19, 21, 23, 24}, "spec lower");
+    Expect_Row(t.gamma[EUROCODE_GAMMA_SUP1_SPEC].value, {14, 16, 18, 20, 22, 24}, "accidental upper");
+    Expect_Row(t.gamma[EUROCODE_GAMMA_INF1_SPEC].value, {15, 17, 19, 21, 23, 24}, "accidental lower");
     // Earthquake: column 5 the upper factor of row 6 (28 + 12) in both.
     Expect_Row(t.gamma[EUROCODE_GAMMA_SUP1_QUAKE].value, {28, 30, 32, 34, 36, 40}, "quake upper");
     Expect_Row(t.gamma[EUROCODE_GAMMA_INF1_QUAKE].value, {29, 31, 33, 35, 37, 40}, "quake lower");
@@ -218,7 +218,7 @@ TEST_F(Factor_Tables, SnowColumnWithStandardValuesAndWithoutGroup)
     EXPECT_EQ(t.psi[EUROCODE_PSI_1].value[PSI_SNOW], 0.5);
     EXPECT_EQ(t.psi[EUROCODE_PSI_2].value[PSI_SNOW], 0.2);
     // The standard accidental rows: liquid pressure lower 0, accidental 1.
-    Expect_Row(t.gamma[EUROCODE_GAMMA_INF1_SPEC].value, {1, 0, 0, 0, 1, 1}, "standard spec lower");
+    Expect_Row(t.gamma[EUROCODE_GAMMA_INF1_SPEC].value, {1, 0, 0, 0, 1, 1}, "standard accidental lower");
 
     // Without a group only the snow column changes.
     Reset_Load_Factor_Tables();
