@@ -12,6 +12,7 @@
 
 #include "annex/active_annex.h"
 #include "tests/test_support.h"
+#include "tests/annex/registry_file.h"
 
 class Annex_Listing_Test : public ::testing::Test {
 protected:
@@ -29,9 +30,7 @@ protected:
     // registry folder, also after EXEC was pointed elsewhere).
     void Registry(const std::string& text) {
         setenv("EXEC", exec.c_str(), 1);
-        Reset_Annex_State_For_Tests();
-        std::filesystem::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF", text);
+        annex_tests::Write_Registry_File(exec, "APP0101.DEF", text);
     }
     // The registry of the installation (data/exec): the wall program's
     // own entry.

@@ -19,6 +19,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "tests/test_support.h"
+#include "tests/annex/registry_file.h"
 
 namespace annex_pages {
 
@@ -54,9 +55,7 @@ protected:
     }
     // A registry file in a program folder of EXEC; the registry is read anew.
     void Registry(const std::string& file, const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        std::filesystem::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
+        annex_tests::Write_Registry_File(exec, file, text);
     }
     // The page's view on a plain sheet, for its elements.
     void Page_View() {

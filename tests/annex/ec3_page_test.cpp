@@ -13,6 +13,7 @@
 #include "annex/annex_page_sheet.h"
 #include "annex/registry.h"
 #include "dialog/view.h"
+#include "tests/annex/registry_file.h"
 #include "dialog/view_events.h"
 #include "dialog/view_internal.h"
 #include "platform/event_queue.h"
@@ -64,11 +65,7 @@ protected:
         Reset_Annex_Page_Sheet_For_Tests();
     }
     // The running program (101) gets the registry file text.
-    void Registry(const std::string& text) {
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF", text);
-        Reset_Annex_State_For_Tests();
-    }
+    void Registry(const std::string& text) { annex_tests::Write_Registry_File(exec, "APP0101.DEF", text); }
     void Open_View() {
         if (view >= 0) return;
         Define_Prop_Sheet(100, 100, 600, 700, 1, 0, "EC 3", 0, 0);

@@ -10,6 +10,7 @@
 #include "annex/active_annex.h"
 #include "annex/ec6_group.h"
 #include "annex/registry.h"
+#include "tests/annex/registry_file.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -29,9 +30,7 @@ protected:
     void TearDown() override { Reset_Annex_State_For_Tests(); }
 
     void Registry(const std::string& file, const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
+        annex_tests::Write_Registry_File(exec, file, text);
     }
     std::string Listing() {
         FILE* f = std::tmpfile();

@@ -11,6 +11,7 @@
 #include "annex/ec9_group.h"
 #include "annex/nad_selection.h"
 #include "dialog/view.h"
+#include "tests/annex/registry_file.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "tests/test_support.h"
@@ -31,11 +32,7 @@ protected:
     }
     void TearDown() override { Reset_Annex_State_For_Tests(); }
 
-    void Registry(const std::string& text) {
-        Reset_Annex_State_For_Tests();
-        fs::create_directories(exec + "/R7-TEST");
-        test_support::Write_Bytes(exec + "/R7-TEST/APP0101.DEF", text);
-    }
+    void Registry(const std::string& text) { annex_tests::Write_Registry_File(exec, "APP0101.DEF", text); }
     std::string Listing() {
         FILE* f = std::tmpfile();
         List_EC9_Params(f);

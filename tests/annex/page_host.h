@@ -12,6 +12,7 @@
 #include "annex/active_annex.h"
 #include "annex/annex_page_sheet.h"
 #include "tests/annex/annex_page_fixture.h"
+#include "tests/annex/registry_file.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"
 #include "platform/event_queue.h"
@@ -26,20 +27,14 @@ inline void Event(const std::string& line) {
     Queue_Push(e);
 }
 
-inline void Click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    Event("press " + at);
-    Event("release " + at);
-}
+inline void Click(int x, int y) { test_support::Push_Click(x, y); }
 
 // Writes the registry file (APPnnnn.DEF) into a folder of exec, the only
 // one there, and makes its number the running application's; the annex
 // state is reset, so that the next accessor reads the registry again.
 inline void Registry(const std::string& exec, const std::string& file, const std::string& text) {
-    Reset_Annex_State_For_Tests();
     std::filesystem::remove_all(exec + "/R7-TEST");
-    std::filesystem::create_directories(exec + "/R7-TEST");
-    test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);
+    annex_tests::Write_Registry_File(exec, file, text);
     Set_CurOb_Application_Number(std::stoi(file.substr(3, 4)));
 }
 
