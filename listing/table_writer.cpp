@@ -521,54 +521,44 @@ std::string Format_Table_Cell(const char *kind, const void *values, int row, int
     return cell;
 }
 
-void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns,
-                const int *visibility, const int *rule_after, int marking_code, int flags,
-                const int *caption_counts, const char *const *caption_texts, int note_count,
-                const char *const *notes)
-{
-    if (!stream || column_count <= 0 || row_count <= 0 || !columns) {
-        if (flags & TABLE_LISTING_FLAGS)
-            RBL_setFlags(stream, 896);
-        return;
-    }
-    if (column_count > Writer.column_capacity) {
-        // A caller that set up fewer columns than it hands over: a program
-        // error, which must not pass for a finished run.
-        Common_Message("Fehler in Funktion 'RblTabelle': zu wenig Spalten allociert! -> Programmabbruch");
-        std::exit(1);
-    }
-    const std::vector<Table_Column_Record> work(columns, columns + column_count);
-    if (flags & TABLE_LISTING_FLAGS_896)
-        RBL_setFlags(stream, 896);
-    else if ((flags & TABLE_LISTING_FLAGS) || row_count >= Writer.row_threshold)
-        RBL_setFlags(stream, 640);
+namespace {
 
+// What a table's columns come to before a byte is written: the columns'
+// values gathered, the rows shown, the marks, sums and widths, and the three
+// title lines.  Computing it writes nothing, so the writing below only
+// prints what this holds.
+struct Table_Layout {
+    std::vector<Table_Column_Record> work;
     std::vector<Column_Data> data;
-    for (const Table_Column_Record &c : work)
-        data.push_back(Gather(c, row_count));
-    const std::vector<int> selected = Select_Rows(work.data(), data, row_count, visibility, flags);
-
-    // Step 4: marks, largest numbers and sums.
+    std::vector<int> selected;
+    std::vector<int> widths;
     bool any_sum = false;
-    for (int k = 0; k < column_count; k++) {
-        Column_Data &d = data[k];
-        const Table_Column_Record &c = work[k];
+    bool any_caption = false;
+    std::string captions, titles, units;
+};
+
+// Marks, largest numbers and sums of the number columns.
+void Mark_And_Sum(Table_Layout *t, int row_count, int flags)
+{
+    for (size_t k = 0; k < t->work.size(); k++) {
+        Column_Data &d = t->data[k];
+        const Table_Column_Record &c = t->work[k];
         if (d.kind != KIND_NUMBER)
             continue;
-        d.underline_rows = Marked_Rows(c.underline_mark, d, selected);
-        d.bold_rows = Marked_Rows(c.bold_mark, d, selected);
+        d.underline_rows = Marked_Rows(c.underline_mark, d, t->selected);
+        d.bold_rows = Marked_Rows(c.bold_mark, d, t->selected);
         if (flags & TABLE_WIDTH_OF_LARGEST) {
-            const int r = Extreme_Row(2, row_count, d.numbers.data(), selected.data());
+            const int r = Extreme_Row(2, row_count, d.numbers.data(), t->selected.data());
             if (r >= 0)
                 d.width = MT_String_Length(
                               Writer_Number(d.numbers[r] * c.factor, 0, 0, c.decimals).c_str()) + 1;
         }
         if (c.sum) {
-            any_sum = true;
+            t->any_sum = true;
             d.sum = 0;
             for (int i = 0; i < row_count; i++) {
                 const double v = d.numbers[i];
-                if (!selected[i])
+                if (!t->selected[i])
                     continue;
                 if (Round_To_Decimals(v - TABLE_NOT_DETERMINED, 2) == 0) {
                     d.sum = TABLE_NOT_DETERMINED;
@@ -579,34 +569,45 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
             }
         }
     }
+}
 
-    // Step 5: widths.
+// The last column of the caption that starts at column k ("=" continues it).
+int Caption_End(const std::vector<Table_Column_Record> &work, int k)
+{
+    int last = k;
+    while (last + 1 < static_cast<int>(work.size()) && std::strcmp(work[last + 1].caption, "=") == 0)
+        last++;
+    return last;
+}
+
+// Column widths: title, unit, the widest number and the footnote keys; then
+// each caption widens the columns it spans until it fits.
+void Size_Columns(Table_Layout *t, int flags)
+{
+    const int column_count = static_cast<int>(t->work.size());
     const int key_width = Writer.footnotes.empty() ? 0 : Longest_Footnote_Key();
-    std::vector<int> w(column_count);
+    t->widths.assign(column_count, 0);
+    std::vector<int> &w = t->widths;
     for (int k = 0; k < column_count; k++) {
-        const Table_Column_Record &c = work[k];
+        const Table_Column_Record &c = t->work[k];
         int width = c.width;
         if (!(flags & TABLE_GIVEN_WIDTHS)) {
             const char *title = c.title[0] == '-' || c.title[0] == '+' ? c.title + 1 : c.title;
             width = std::max(width, Printed_Width(title) + (k > 0 ? 1 : 0));
-            width = std::max(width, data[k].unit.empty() ? 1 : Printed_Width(data[k].unit.c_str()) + 1);
+            width = std::max(width, t->data[k].unit.empty() ? 1 : Printed_Width(t->data[k].unit.c_str()) + 1);
         }
-        width = std::max(width, data[k].width);
+        width = std::max(width, t->data[k].width);
         if (c.footnote_numbers && key_width > 0)
             width += key_width;
         w[k] = width;
     }
-    bool any_caption = false;
     for (int k = 0; k < column_count; k++) {
-        const char *caption = work[k].caption;
+        const char *caption = t->work[k].caption;
         if (!caption[0] || std::strcmp(caption, "=") == 0)
             continue;
-        any_caption = true;
-        int last = k;
-        while (last + 1 < column_count && std::strcmp(work[last + 1].caption, "=") == 0)
-            last++;
-        const int spanned = last - k + 1;
-        const int need = Printed_Width(caption) + spanned;
+        t->any_caption = true;
+        const int last = Caption_End(t->work, k);
+        const int need = Printed_Width(caption) + (last - k + 1);
         for (;;) {
             int total = 0;
             for (int j = k; j <= last; j++)
@@ -617,40 +618,63 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
                 w[j]++;
         }
     }
+}
 
-    // Step 6: title lines.
+// The caption, title and unit lines, each cut to the reader's line length.
+void Build_Title_Lines(Table_Layout *t)
+{
     const size_t LINE_MAX = 399;
-    std::string line1, line2, line3;
-    if (any_caption) {
+    const int column_count = static_cast<int>(t->work.size());
+    const std::vector<int> &w = t->widths;
+    if (t->any_caption) {
         for (int k = 0; k < column_count;) {
-            const char *caption = work[k].caption;
-            int last = k;
-            while (last + 1 < column_count && std::strcmp(work[last + 1].caption, "=") == 0)
-                last++;
+            const char *caption = t->work[k].caption;
+            const int last = Caption_End(t->work, k);
             int span = w[k];
             for (int j = k + 1; j <= last; j++)
                 span += w[j] + 1;
             if (caption[0] && std::strcmp(caption, "=") != 0) {
                 const int length = Printed_Width(caption);
                 const int lead = std::max(Round_Half_Away((span - length) / 2.0), 0);
-                line1 += "╬r" + Pad_To(Blanks(lead) + caption, span + 1);
+                t->captions += "╬r" + Pad_To(Blanks(lead) + caption, span + 1);
             } else {
-                line1 += Blanks(span + 1);
+                t->captions += Blanks(span + 1);
             }
             k = last + 1;
         }
     }
     for (int k = 0; k < column_count; k++) {
-        const bool numeric = data[k].kind == KIND_NUMBER;
-        line2 += "╬r" + Place_Title(work[k].title, w[k], work[k].decimals, numeric);
-        line3 += data[k].unit.empty() ? Blanks(w[k] + 1)
-                                      : Place_Title(data[k].unit.c_str(), w[k], work[k].decimals, numeric);
+        const Column_Data &d = t->data[k];
+        const bool numeric = d.kind == KIND_NUMBER;
+        t->titles += "╬r" + Place_Title(t->work[k].title, w[k], t->work[k].decimals, numeric);
+        t->units += d.unit.empty() ? Blanks(w[k] + 1)
+                                   : Place_Title(d.unit.c_str(), w[k], t->work[k].decimals, numeric);
     }
-    for (std::string *line : {&line1, &line2, &line3})
+    for (std::string *line : {&t->captions, &t->titles, &t->units})
         if (line->size() > LINE_MAX)
             line->resize(LINE_MAX);
+}
 
-    // Steps 7 and 8: the head.
+Table_Layout Lay_Out_Table(const Table_Column_Record *columns, int column_count, int row_count,
+                           const int *visibility, int flags)
+{
+    Table_Layout t;
+    t.work.assign(columns, columns + column_count);
+    for (const Table_Column_Record &c : t.work)
+        t.data.push_back(Gather(c, row_count));
+    t.selected = Select_Rows(t.work.data(), t.data, row_count, visibility, flags);
+    Mark_And_Sum(&t, row_count, flags);
+    Size_Columns(&t, flags);
+    Build_Title_Lines(&t);
+    return t;
+}
+
+// "#SHOWTABLE", the caption block, the line counts, the tab positions and
+// the title lines.
+void Write_Table_Head(FILE *stream, const Table_Layout &t, int flags, const int *caption_counts,
+                      const char *const *caption_texts)
+{
+    const int column_count = static_cast<int>(t.work.size());
     if (!(flags & TABLE_NO_Y_MOVES))
         RBL_setYPositionCM(stream, 1, 0.1f);
     if (caption_counts && caption_texts) {
@@ -665,10 +689,10 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
     }
     int tab_count = 0;
     for (int k = 0; k + 1 < column_count; k++)
-        if (work[k].tab_after)
+        if (t.work[k].tab_after)
             tab_count++;
     File_Printf(stream, (flags & TABLE_NO_UNIT_LINE) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
-                any_caption ? 2 : 1, tab_count);
+                t.any_caption ? 2 : 1, tab_count);
     if (flags & TABLE_EXTRA_HEAD)
         File_Printf(stream, " 0 0 0 0 0 0 0 %d", 2);
     File_Printf(stream, "\n");
@@ -676,42 +700,47 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
         // Each boundary at the cumulative width of the columns left of it.
         int position = 0;
         for (int k = 0; k + 1 < column_count; k++) {
-            position += w[k] + 1;
-            if (work[k].tab_after)
+            position += t.widths[k] + 1;
+            if (t.work[k].tab_after)
                 File_Printf(stream, " %f", static_cast<double>(position));
         }
         File_Printf(stream, "\n");
     }
-    if (any_caption)
-        File_Printf(stream, " %s\n", line1.c_str());
-    File_Printf(stream, " %s\n", line2.c_str());
+    if (t.any_caption)
+        File_Printf(stream, " %s\n", t.captions.c_str());
+    File_Printf(stream, " %s\n", t.titles.c_str());
     if (!(flags & TABLE_NO_UNIT_LINE))
-        File_Printf(stream, " %s\n", line3.c_str());
+        File_Printf(stream, " %s\n", t.units.c_str());
+}
 
-    // Step 9: the table-wide extremes.
+// One line per shown row, with the marks, the table-wide extremes of the
+// marking code and the rules.
+void Write_Table_Rows(FILE *stream, const Table_Layout &t, int row_count, const int *rule_after,
+                      int marking_code, int flags)
+{
+    const int column_count = static_cast<int>(t.work.size());
     Table_Extreme largest, smallest;
     if (std::abs(marking_code) > column_count)
-        Find_Table_Extremes(marking_code, column_count, data, selected, &largest, &smallest);
+        Find_Table_Extremes(marking_code, column_count, t.data, t.selected, &largest, &smallest);
     const bool extreme_bold = marking_code == 999 || marking_code == -999 || marking_code == 999999;
 
-    // Step 10: rows.
     std::vector<int> order;
     for (int i = 0; i < row_count; i++)
         order.push_back((flags & TABLE_REVERSE) ? row_count - 1 - i : i);
     auto all_numbers_zero = [&](int row) {
         bool any = false;
         for (int k = 0; k < column_count; k++) {
-            if (data[k].kind != KIND_NUMBER)
+            if (t.data[k].kind != KIND_NUMBER)
                 continue;
             any = true;
-            if (Round_To_Decimals(std::fabs(data[k].numbers[row] * work[k].factor), work[k].decimals) != 0)
+            if (Round_To_Decimals(std::fabs(t.data[k].numbers[row] * t.work[k].factor), t.work[k].decimals) != 0)
                 return false;
         }
         return any;
     };
     std::vector<int> written;
     for (int row : order)
-        if (selected[row] && !((flags & TABLE_SKIP_ZERO_ROWS) && all_numbers_zero(row)))
+        if (t.selected[row] && !((flags & TABLE_SKIP_ZERO_ROWS) && all_numbers_zero(row)))
             written.push_back(row);
     for (int step = 0; step < row_count; step++) {
         const int row = order[step];
@@ -719,8 +748,8 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
             continue;
         std::string line;
         for (int k = 0; k < column_count; k++) {
-            const Table_Column_Record &c = work[k];
-            const Column_Data &d = data[k];
+            const Table_Column_Record &c = t.work[k];
+            const Column_Data &d = t.data[k];
             int underline = 0, bold = 0;
             if (d.kind == KIND_NUMBER || d.kind == KIND_ROW_NUMBER) {
                 underline = Contains(d.underline_rows, row);
@@ -735,7 +764,7 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
                 }
             }
             const int *footnote = c.footnote_numbers ? &c.footnote_numbers[row] : nullptr;
-            line += Format_Table_Cell(c.kind, d.values, row, w[k], c.width, c.decimals, c.factor,
+            line += Format_Table_Cell(c.kind, d.values, row, t.widths[k], c.width, c.decimals, c.factor,
                                       underline, bold, footnote);
         }
         File_Printf(stream, "%s", line.c_str());
@@ -746,33 +775,37 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
             File_Printf(stream, "%s", Rule(1, 1).c_str());
         File_Printf(stream, "\n");
     }
+}
 
-    // Step 11: the sum row.
-    if (any_sum) {
-        bool sigma_written = false;
-        std::string line;
-        for (int k = 0; k < column_count; k++) {
-            const Column_Data &d = data[k];
-            std::string cell;
-            if (d.kind == KIND_NUMBER && work[k].sum) {
-                if (Round_To_Decimals(d.sum - TABLE_NOT_DETERMINED, 2) == 0)
-                    cell = Blanks(w[k] - 5) + "n.e. ";
-                else
-                    cell = Writer_Number(d.sum, work[k].decimals == 0 ? 16 : 0, w[k], work[k].decimals);
-            } else {
-                cell = Blanks(w[k]);
-                if (!sigma_written) {
-                    cell[d.kind == KIND_ROW_NUMBER ? w[k] - 1 : std::min(1, w[k] - 1)] =
-                        '\xB2';
-                    sigma_written = true;
-                }
+// The sum row: the sums under their columns, Σ in the first other column.
+void Write_Sum_Row(FILE *stream, const Table_Layout &t)
+{
+    bool sigma_written = false;
+    std::string line;
+    for (size_t k = 0; k < t.work.size(); k++) {
+        const Column_Data &d = t.data[k];
+        const int w = t.widths[k];
+        std::string cell;
+        if (d.kind == KIND_NUMBER && t.work[k].sum) {
+            if (Round_To_Decimals(d.sum - TABLE_NOT_DETERMINED, 2) == 0)
+                cell = Blanks(w - 5) + "n.e. ";
+            else
+                cell = Writer_Number(d.sum, t.work[k].decimals == 0 ? 16 : 0, w, t.work[k].decimals);
+        } else {
+            cell = Blanks(w);
+            if (!sigma_written) {
+                cell[d.kind == KIND_ROW_NUMBER ? w - 1 : std::min(1, w - 1)] = '\xB2';
+                sigma_written = true;
             }
-            line += " " + cell;
         }
-        File_Printf(stream, "%s%s\n", line.c_str(), Rule(0, 0).c_str());
+        line += " " + cell;
     }
+    File_Printf(stream, "%s%s\n", line.c_str(), Rule(0, 0).c_str());
+}
 
-    // Steps 12 and 13: the end, footnotes and notes.
+// The block's end, then the footnotes the cells used and the free notes.
+void Write_Table_End(FILE *stream, int flags, int note_count, const char *const *notes)
+{
     File_Printf(stream, "#END_OF_TEXT\n");
     if (!(flags & TABLE_NO_Y_MOVES))
         RBL_setYPositionCM(stream, 1, -0.4f);
@@ -792,8 +825,41 @@ void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Colum
             Write_Small_Text(stream, "%s", notes[i] ? notes[i] : "");
         RBL_setYPositionCM(stream, 1, 0.19f);
     }
+}
+
+}  // namespace
+
+int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns,
+               const int *visibility, const int *rule_after, int marking_code, int flags,
+               const int *caption_counts, const char *const *caption_texts, int note_count,
+               const char *const *notes)
+{
+    if (!stream || column_count <= 0 || row_count <= 0 || !columns) {
+        if (flags & TABLE_LISTING_FLAGS)
+            RBL_setFlags(stream, 896);
+        return TABLE_WRITTEN;
+    }
+    if (column_count > Writer.column_capacity) {
+        // A caller that set up fewer columns than it hands over: a program
+        // error, shown and handed back so that the run does not pass for
+        // finished; nothing of the table is written.
+        Common_Message("Fehler in Funktion 'RblTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+        return TABLE_TOO_FEW_COLUMNS;
+    }
+    if (flags & TABLE_LISTING_FLAGS_896)
+        RBL_setFlags(stream, 896);
+    else if ((flags & TABLE_LISTING_FLAGS) || row_count >= Writer.row_threshold)
+        RBL_setFlags(stream, 640);
+
+    const Table_Layout layout = Lay_Out_Table(columns, column_count, row_count, visibility, flags);
+    Write_Table_Head(stream, layout, flags, caption_counts, caption_texts);
+    Write_Table_Rows(stream, layout, row_count, rule_after, marking_code, flags);
+    if (layout.any_sum)
+        Write_Sum_Row(stream, layout);
+    Write_Table_End(stream, flags, note_count, notes);
     if (flags & TABLE_LISTING_FLAGS)
         RBL_setFlags(stream, 896);
+    return TABLE_WRITTEN;
 }
 
 void Init_Table_Options(Table_Options *options, int row_count)
@@ -810,8 +876,8 @@ void Free_Table_Options(Table_Options *options)
         *options = Table_Options();
 }
 
-void Write_Table(FILE *stream, int row_count, int column_count, const Table_Column_Record *columns,
-                 const Table_Options *options)
+int Write_Table(FILE *stream, int row_count, int column_count, const Table_Column_Record *columns,
+                const Table_Options *options)
 {
     Table_Options defaults;
     if (!options) {
@@ -828,11 +894,12 @@ void Write_Table(FILE *stream, int row_count, int column_count, const Table_Colu
         notes.push_back(n.c_str());
     Writer.half_rule = options->half_rule.empty() ? nullptr : &options->half_rule;
     Writer.key_column = options->key_column;
-    RblTabelle(stream, column_count, row_count, columns, visibility.data(),
-               rules.empty() ? nullptr : rules.data(), 0, options->flags, nullptr, nullptr,
-               static_cast<int>(notes.size()), notes.data());
+    const int result = RblTabelle(stream, column_count, row_count, columns, visibility.data(),
+                                  rules.empty() ? nullptr : rules.data(), 0, options->flags, nullptr,
+                                  nullptr, static_cast<int>(notes.size()), notes.data());
     Writer.half_rule = nullptr;
     Writer.key_column = -1;
+    return result;
 }
 
 void Set_Compact_Item_Texts(Compact_Table_Item *item, const char *name, const char *kind)

@@ -116,14 +116,21 @@ std::string Format_Table_Cell(const char *kind, const void *values, int row, int
                               int column_width, int decimals, double factor, int underline,
                               int bold, const int *footnote);
 
+// What RblTabelle and Write_Table hand back.
+enum Table_Write_Result {
+    TABLE_WRITTEN = 0,          // written, or nothing to write
+    TABLE_TOO_FEW_COLUMNS = 1,  // more columns than the capacity: nothing written
+};
+
 // Writes the table.  caption_counts (3 ints) and caption_texts go
 // together; notes are written as small lines after it.  Nothing without a
 // stream, columns or rows.  More columns than the capacity is a program
-// error: the message is shown and the program ends with exit code 1.
-void RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns,
-                const int *visibility, const int *rule_after, int marking_code, int flags,
-                const int *caption_counts, const char *const *caption_texts, int note_count,
-                const char *const *notes);
+// error of the caller: the message is shown, nothing is written and
+// TABLE_TOO_FEW_COLUMNS comes back for the caller to report.
+int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns,
+               const int *visibility, const int *rule_after, int marking_code, int flags,
+               const int *caption_counts, const char *const *caption_texts, int note_count,
+               const char *const *notes);
 
 struct Table_Options {
     int flags = 0;
@@ -136,9 +143,9 @@ struct Table_Options {
 void Init_Table_Options(Table_Options *options, int row_count);
 void Free_Table_Options(Table_Options *options);
 // RblTabelle with the options (NULL: the defaults), marking code 0 and no
-// captions.
-void Write_Table(FILE *stream, int row_count, int column_count, const Table_Column_Record *columns,
-                 const Table_Options *options);
+// captions; RblTabelle's result.
+int Write_Table(FILE *stream, int row_count, int column_count, const Table_Column_Record *columns,
+                const Table_Options *options);
 
 constexpr int COMPACT_NAME_SIZE = 45;
 constexpr int COMPACT_KIND_SIZE = 15;

@@ -206,154 +206,203 @@ std::string With_Norm(const char *text, int ec6)
 
 } // namespace
 
-void Draw_Checks_Page(int view, int *x, int *y, int width)
+namespace {
+
+// What the checks page depends on besides the options themselves.
+struct Checks_Page_Context {
+    int ec6;
+    int national;
+    int mode;
+    Page_Layout app;
+    bool explain;         // the texts that say where each check is made
+    bool location_note;
+};
+
+Checks_Page_Context Checks_Page_Context_Now()
 {
-    Options_Page_State &s = *Options_State();
-    const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
-    const int national = ec6 ? Get_EC6_Params()->national_rules : 0;
-    const int mode = Get_Options_Sheet_Mode();
-    const Page_Layout app = Layout_Of(CurOb_Application_Number());
+    Checks_Page_Context c;
+    c.ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
+    c.national = c.ec6 ? Get_EC6_Params()->national_rules : 0;
+    c.mode = Get_Options_Sheet_Mode();
+    c.app = Layout_Of(CurOb_Application_Number());
     // The texts that say where a check is made belong to number 94 alone
     // and go with every nonzero sheet mode.
-    const bool explain = app.location_texts && mode == 0;
-    const bool location_note = Get_Check_Location_Note() != 0;
-    Page pg{view, *x, *y, width, Get_Options_Text_Colour(),
-            Get_Options_Text_Colour() == BLACK_CI};
+    c.explain = c.app.location_texts && c.mode == 0;
+    c.location_note = Get_Check_Location_Note() != 0;
+    return c;
+}
 
-    pg.Heading(With_Norm("Nachweis", ec6).c_str(), true);
+// The options the page settles before it draws: the checks a product or a
+// norm does not offer are off, the boxes that stand for others follow
+// them, and the switches that enable fields follow their radios.
+void Settle_Checks_Page(Options_Page_State &s, const Checks_Page_Context &c)
+{
+    if (c.ec6 || c.mode != 0 || !c.app.unintended_horizontal)
+        s.check_unintended_horizontal = 0;
+    if (!c.app.bending_boxes) {
+        s.oblique_bending = s.check_compression ? 1 : 0;
+        s.combined_check = s.check_compression && s.check_buckling ? 1 : 0;
+    }
+    if (c.mode != 0 || !c.app.partial_area)
+        s.check_partial_area = 0;
+    if (!c.app.flexural_tension)
+        s.check_flexural_tension = 0;
+    if (!c.app.basement)
+        s.check_basement = 0;
+    if (c.mode != 0)
+        s.check_planned_eccentricity = 0;
+    if (c.mode != 0 || !c.app.edge_strain)
+        s.check_edge_strain = 0;
+    if (!c.explain || c.location_note)
+        s.ignore_tension = 0;
+    if (s.check_buckling && c.app.buckling_rows == ALL_BUCKLING_ROWS) {
+        buckling_mode0_on = s.buckling_mode == 0;
+        buckling_mode1_on = s.buckling_mode == 1;
+    }
+    if (s.check_buckling && c.app.buckling_rows != NO_BUCKLING_ROWS && s.creep_on) {
+        const bool from_library = s.creep_value < 0.001;
+        creep_value_on = !from_library;
+        if (from_library) {
+            double lambda_c = 0.0;
+            Masonry_Creep_Values(s.block_kind, s.mortar_group, &lambda_c);
+            s.limit_slenderness = lambda_c;
+        }
+    }
+    if (c.app.edge_strain && s.check_edge_strain && c.ec6)
+        s.strain_combination = 0;
+    if (c.ec6) {
+        s.node_moment_rule = 0;
+        s.partial_bearing_on = 0;
+    }
+    if (s.centred_bearing)
+        s.slab_full_bearing = 0;
+}
+
+// The check boxes under the page's first heading.
+void Draw_Check_Boxes(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    pg.Heading(With_Norm("Nachweis", c.ec6).c_str(), true);
     pg.Box(BOX_X, "bei zentrischer und exzentrischer Druckbeanspruchung", &s.check_compression);
     pg.Next();
-    if (explain) {
-        if (location_note)
+    if (c.explain) {
+        if (c.location_note)
             pg.Explain({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in der vertikalen",
                         "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
         else
             pg.Explain({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in allen",
                         "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
     }
-    if (!ec6 && mode == 0 && app.unintended_horizontal) {
+    if (!c.ec6 && c.mode == 0 && c.app.unintended_horizontal) {
         pg.Box(BOX_X + INDENT, "einer ungewollten Horizontallast", &s.check_unintended_horizontal,
                &s.check_compression);
         pg.Note("nicht EC 6");
         pg.Next();
-    } else {
-        s.check_unintended_horizontal = 0;
     }
-    if (app.bending_boxes) {
+    if (c.app.bending_boxes) {
         pg.Box(BOX_X, "der schiefen Biegung bei zweiachsiger Beanspruchung", &s.oblique_bending);
         pg.Next();
     }
     pg.Box(BOX_X, "der Knicksicherheit", &s.check_buckling);
     pg.Next();
-    if (explain) {
-        if (location_note)
+    if (c.explain) {
+        if (c.location_note)
             pg.Explain({"Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt."});
         else
             pg.Explain({"Der Knicksicherheitsnachweis in den mittleren Bemessungspunkten der Wand geführt.",
                         "Zugnormalkräfte können ignoriert werden (s.u.)."});
     }
-    if (app.bending_boxes) {
+    if (c.app.bending_boxes) {
         pg.Box(BOX_X, "bei kombinierter Beanspruchung von Biegung und Knicken", &s.combined_check);
-        pg.Note(ec6 ? "nur NA-DE" : "nur EC 6");
+        pg.Note(c.ec6 ? "nur NA-DE" : "nur EC 6");
         pg.Next();
-    } else {
-        s.oblique_bending = s.check_compression ? 1 : 0;
-        s.combined_check = s.check_compression && s.check_buckling ? 1 : 0;
     }
     const char *load_hint = "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')";
-    if (mode == 0 && app.partial_area) {
+    if (c.mode == 0 && c.app.partial_area) {
         pg.Box(BOX_X, "der Teilflächenpressung", &s.check_partial_area);
-        if (app.bending_boxes && s.check_partial_area) pg.Box_Hint(BOX_X, "der Teilflächenpressung", load_hint);
+        if (c.app.bending_boxes && s.check_partial_area) pg.Box_Hint(BOX_X, "der Teilflächenpressung", load_hint);
         pg.Next();
-    } else {
-        s.check_partial_area = 0;
     }
     pg.Box(BOX_X, "bei Schubbeanspruchung", &s.check_shear);
     pg.Next();
-    if (explain) {
-        pg.Explain({location_note
+    if (c.explain) {
+        pg.Explain({c.location_note
                         ? "Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in der vertikalen"
                         : "Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in allen"});
     }
-    if (app.flexural_tension) {
-        const char *label = ec6 ? "bei Biegezugbeanspruchung" : "bei Zug- und Biegezugbeanspruchung";
+    if (c.app.flexural_tension) {
+        const char *label = c.ec6 ? "bei Biegezugbeanspruchung" : "bei Zug- und Biegezugbeanspruchung";
         pg.Box(BOX_X, label, &s.check_flexural_tension);
         pg.Box_Hint(BOX_X, label, load_hint);
         pg.Next();
-    } else {
-        s.check_flexural_tension = 0;
     }
-    if (app.basement) {
+    if (c.app.basement) {
         pg.Box(BOX_X, "der Grenzlast für Kellerwände", &s.check_basement);
         pg.Next();
-    } else {
-        s.check_basement = 0;
     }
-    if (app.minimum_load) {
+    if (c.app.minimum_load) {
         pg.Box(BOX_X, "der Mindestauflast für windbeanspruchte Außenwände", &s.check_minimum_load);
         pg.Next();
     }
-    if (mode == 0) {
+    if (c.mode == 0) {
         pg.Box(BOX_X, "der planmäßigen Exzentrizitäten (GZG)", &s.check_planned_eccentricity);
-        if (ec6) pg.Note("nur NA-DE");
+        if (c.ec6) pg.Note("nur NA-DE");
         pg.Next();
-        if (explain)
+        if (c.explain)
             pg.Explain({"Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
-                        ec6 ? "für die häufige Bemessungssituation geführt."
-                            : "für die seltene (charakteristische) Einwirkungskombination geführt."});
-    } else {
-        s.check_planned_eccentricity = 0;
+                        c.ec6 ? "für die häufige Bemessungssituation geführt."
+                              : "für die seltene (charakteristische) Einwirkungskombination geführt."});
     }
-    if (mode == 0 && app.edge_strain) {
+    if (c.mode == 0 && c.app.edge_strain) {
         pg.Box(BOX_X, "der zulässigen Randdehnungen (GZG)", &s.check_edge_strain);
         pg.Next();
-    } else {
-        s.check_edge_strain = 0;
     }
-    if (explain && !location_note) {
+    if (c.explain && !c.location_note) {
         pg.Box(BOX_X, "Zugnormalkräfte ignorieren", &s.ignore_tension);
         pg.Next();
-    } else {
-        s.ignore_tension = 0;
     }
+}
 
-    // The unit sizes enter the shear and buckling checks under EC 6 with
-    // the German rules, and the flexural tension check under DIN 1053-100.
-    if ((ec6 && national == 1 && (s.check_shear || s.check_buckling)) ||
-        (!ec6 && app.flexural_tension && s.check_flexural_tension)) {
-        pg.Heading("Abmessungen der Mauersteine", false);
-        struct { const char *symbol, *index; double *value; const char *note; } rows[] = {
-            {"l", "St", &s.block_length, "Steinlänge (lst = 0  ê  lst für 2DF)"},
-            {"h", "St", &s.block_height, "Steinhöhe (hst = 0  ê  hst für 2DF)"},
-            {"ü", "St", &s.bond_overlap, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)"},
-        };
-        for (const auto &r : rows) {
-            pg.Symbol(r.symbol, r.index);
-            pg.Edit(EDIT_X, r.value, "%8.0f", Cb_Non_Negative);
-            pg.Text(EDIT_X + 66, "mm");
-            pg.Note(r.note);
-            pg.Next();
-        }
+// The unit sizes enter the shear and buckling checks under EC 6 with the
+// German rules, and the flexural tension check under DIN 1053-100.
+void Draw_Unit_Sizes(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    if (!((c.ec6 && c.national == 1 && (s.check_shear || s.check_buckling)) ||
+          (!c.ec6 && c.app.flexural_tension && s.check_flexural_tension)))
+        return;
+    pg.Heading("Abmessungen der Mauersteine", false);
+    struct { const char *symbol, *index; double *value; const char *note; } rows[] = {
+        {"l", "St", &s.block_length, "Steinlänge (lst = 0  ê  lst für 2DF)"},
+        {"h", "St", &s.block_height, "Steinhöhe (hst = 0  ê  hst für 2DF)"},
+        {"ü", "St", &s.bond_overlap, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)"},
+    };
+    for (const auto &r : rows) {
+        pg.Symbol(r.symbol, r.index);
+        pg.Edit(EDIT_X, r.value, "%8.0f", Cb_Non_Negative);
+        pg.Text(EDIT_X + 66, "mm");
+        pg.Note(r.note);
+        pg.Next();
     }
+}
 
-    if (s.check_buckling && app.buckling_rows != NO_BUCKLING_ROWS) {
-        pg.Heading("Knicksicherheitsnachweis", false);
-    }
-    if (s.check_buckling && app.buckling_rows == ALL_BUCKLING_ROWS) {
+// Buckling length or factor, and creep with its limit slenderness.
+void Draw_Buckling_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    if (!s.check_buckling || c.app.buckling_rows == NO_BUCKLING_ROWS)
+        return;
+    pg.Heading("Knicksicherheitsnachweis", false);
+    if (c.app.buckling_rows == ALL_BUCKLING_ROWS) {
         if (s.buckling_value < 0.001 && !s.centred_bearing) {
-            pg.Box(BOX_X, ec6 ? "flächig aufgelagerte Massivdecke/Stahlbetondecke"
-                              : "flächig aufgelagerte Massivdecke",
+            pg.Box(BOX_X, c.ec6 ? "flächig aufgelagerte Massivdecke/Stahlbetondecke"
+                                : "flächig aufgelagerte Massivdecke",
                    &s.slab_full_bearing);
             pg.Next();
         }
-        buckling_mode0_on = s.buckling_mode == 0;
-        buckling_mode1_on = s.buckling_mode == 1;
         pg.Radio(BOX_X, "Knicklänge", 0, &s.buckling_mode);
         pg.Symbol("h", "k");
         pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode0_on);
         pg.Text(EDIT_X + 66, "\xFA");   // raised dot
-        View_Add_Text(view, pg.x + EDIT_X + 72, pg.y, "h", Font_Label, pg.colour, 0);
-        View_Add_Text(view, pg.x + EDIT_X + 80, pg.y + 3, "w", Font_Label_2, pg.colour, 0);
+        View_Add_Text(pg.view, pg.x + EDIT_X + 72, pg.y, "h", Font_Label, pg.colour, 0);
+        View_Add_Text(pg.view, pg.x + EDIT_X + 80, pg.y + 3, "w", Font_Label_2, pg.colour, 0);
         pg.Note("Knicklänge (h  = 0  ê  h   nach Norm)");
         pg.Next(21);
         pg.Radio(BOX_X, "Knickbeiwert", 1, &s.buckling_mode);
@@ -362,142 +411,152 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
         pg.Note("Knickbeiwert (╗  = 0  ê  ╗  nach Norm)");
         pg.Next();
     }
-    if (s.check_buckling && app.buckling_rows != NO_BUCKLING_ROWS) {
-        pg.Box(BOX_X, "Kriechen", &s.creep_on);
-        if (s.creep_on) {
-            pg.Symbol("\xDA", "\xEC");
-            pg.Edit(EDIT_X, &s.creep_value, "%8.3f", Cb_Non_Negative);
-            pg.Note("Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
-            pg.Next(21);
-            const bool from_library = s.creep_value < 0.001;
-            creep_value_on = !from_library;
-            if (from_library) {
-                double lambda_c = 0.0;
-                Masonry_Creep_Values(s.block_kind, s.mortar_group, &lambda_c);
-                s.limit_slenderness = lambda_c;
-            }
-            pg.Symbol("\xC5", "c");
-            pg.Edit(EDIT_X, &s.limit_slenderness, "%8.0f", Cb_Slenderness, &creep_value_on);
-            pg.Note(from_library ? "Grenzschlankheit (┼   nach Norm)"
-                                 : "Grenzschlankheit (┼   ≥ 10)");
-        }
+    pg.Box(BOX_X, "Kriechen", &s.creep_on);
+    if (s.creep_on) {
+        pg.Symbol("\xDA", "\xEC");
+        pg.Edit(EDIT_X, &s.creep_value, "%8.3f", Cb_Non_Negative);
+        pg.Note("Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
+        pg.Next(21);
+        pg.Symbol("\xC5", "c");
+        pg.Edit(EDIT_X, &s.limit_slenderness, "%8.0f", Cb_Slenderness, &creep_value_on);
+        pg.Note(!creep_value_on ? "Grenzschlankheit (┼   nach Norm)"
+                                : "Grenzschlankheit (┼   ≥ 10)");
+    }
+    pg.Next();
+}
+
+// The pressure factor and, for the products with one, the bearing plate.
+void Draw_Partial_Area_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    if (!s.check_partial_area)
+        return;
+    pg.Heading("Teilflächenpressung", false);
+    pg.Box(BOX_X, "Pressungsfaktor", &s.pressure_factor_on);
+    if (s.pressure_factor_on) {
+        pg.Symbol("\xBA", nullptr);
+        pg.Edit(EDIT_X, &s.pressure_factor, "%8.3f", Cb_Pressure);
+        pg.Note("Pressungsfaktor ≥ 1");
+    } else {
+        pg.Note("nach Norm");
+    }
+    pg.Next();
+    if (!c.app.bearing_plate)
+        return;
+    struct { const char *symbol, *unit; double *value; const char *format, *note; } rows[] = {
+        {"a", "m", &s.plate_a1, "%8.3f", "Abstand Lagerplattenrand vom Wandende"},
+        {"l", "mm", &s.plate_l1, "%8.1f", "Länge der Lagerplatte"},
+        {"d", "mm", &s.plate_d1, "%8.1f", "Breite der Lagerplatte"},
+        {"e", "cm", &s.plate_e1, "%8.2f", "Ausmitte der Platte (senkr. z. Wandlängsachse)"},
+    };
+    for (const auto &r : rows) {
+        pg.Symbol(r.symbol, "1");
+        pg.Edit(EDIT_X, r.value, r.format, Cb_Non_Negative);
+        pg.Text(EDIT_X + 66, r.unit);
+        pg.Note(r.note);
         pg.Next();
     }
-
-    if (s.check_partial_area) {
-        pg.Heading("Teilflächenpressung", false);
-        pg.Box(BOX_X, "Pressungsfaktor", &s.pressure_factor_on);
-        if (s.pressure_factor_on) {
-            pg.Symbol("\xBA", nullptr);
-            pg.Edit(EDIT_X, &s.pressure_factor, "%8.3f", Cb_Pressure);
-            pg.Note("Pressungsfaktor ≥ 1");
-        } else {
-            pg.Note("nach Norm");
-        }
-        pg.Next();
-        if (app.bearing_plate) {
-            struct { const char *symbol, *unit; double *value; const char *format, *note; } rows[] = {
-                {"a", "m", &s.plate_a1, "%8.3f", "Abstand Lagerplattenrand vom Wandende"},
-                {"l", "mm", &s.plate_l1, "%8.1f", "Länge der Lagerplatte"},
-                {"d", "mm", &s.plate_d1, "%8.1f", "Breite der Lagerplatte"},
-                {"e", "cm", &s.plate_e1, "%8.2f", "Ausmitte der Platte (senkr. z. Wandlängsachse)"},
-            };
-            for (const auto &r : rows) {
-                pg.Symbol(r.symbol, "1");
-                pg.Edit(EDIT_X, r.value, r.format, Cb_Non_Negative);
-                pg.Text(EDIT_X + 66, r.unit);
-                pg.Note(r.note);
-                pg.Next();
-            }
-            if (ec6) {
-                pg.Box(BOX_X, "Giebelwand", &s.gable_wall, &s.check_partial_area);
-                pg.Note("Giebelwand mit einer Dachneigung < 60°");
-                pg.Next();
-            }
-        }
-    }
-
-    const bool element_box = ec6 && national == 1;
-    if (s.check_shear && (element_box || app.shear_options)) {
-        pg.Heading("Schubnachweis", false);
-        if (element_box) {
-            pg.Box(BOX_X, "Elementmauerwerk", &s.element_masonry);
-            pg.Next();
-        }
-        if (app.shear_options) {
-            const char *label = "Haftscherfestigkeit f      nicht ansetzen";
-            pg.Box(BOX_X, label, &s.ignore_fvk0);
-            pg.Box_Index(BOX_X, label, 21, "vk0");
-            pg.Next();
-            pg.Box(BOX_X, "Wandscheibe unter Windbelastung", &s.wind_shear_wall);
-            pg.Next();
-            pg.Explain({"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
-        }
-    }
-
-    if (app.minimum_load_data && s.check_minimum_load) {
-        pg.Heading("Nachweis der Mindestauflast", false);
-        pg.Symbol("q", "w,Ed");
-        pg.Edit(EDIT_X, &s.wind_pressure, "%8.2f", nullptr);
-        pg.Text(EDIT_X + 66, "kN/m²");
-        pg.Note("Windeinwirkung");
-        pg.Next();
-        pg.Symbol("a", nullptr);
-        pg.Edit(EDIT_X, &s.bearing_depth, "%8.1f", nullptr);
-        pg.Text(EDIT_X + 66, "cm");
-        pg.Note("Deckenauflagertiefe (a = 0: Mindestwert)");
+    if (c.ec6) {
+        pg.Box(BOX_X, "Giebelwand", &s.gable_wall, &s.check_partial_area);
+        pg.Note("Giebelwand mit einer Dachneigung < 60°");
         pg.Next();
     }
+}
 
-    if (app.basement && s.check_basement) {
-        pg.Heading("Grenzlastnachweis", false);
-        pg.Symbol("h", "A");
-        pg.Edit(EDIT_X, &s.backfill_height, "%8.3f", Cb_Non_Negative);
-        pg.Text(EDIT_X + 66, "m");
-        pg.Note_With_Indices("Höhe der Anschüttung (h  = 0  ê  h  = h       )",
-                             {{23, "A"}, {34, "A"}, {39, "A,max"}});
-        pg.Next();
-        pg.Symbol("\xC0", "A");
-        pg.Edit(EDIT_X, &s.soil_weight, "%8.1f", Cb_Non_Negative);
-        pg.Text(EDIT_X + 66, "kg/m\xFA");
-        if (ec6) {
-            pg.Note("Bodenwichte");
-            pg.Next();
-            pg.Symbol("k", "gh");
-            pg.Edit(EDIT_X, &s.earth_pressure_coefficient, "%8.2f", Cb_Non_Negative);
-            pg.Note("Erddruckbeiwert   nur NA-DE");
-        } else {
-            pg.Note_With_Indices("Bodenwichte (└  = 0  ê                          )", {{14, "A"}});
-            View_Add_Text(view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
-                          pg.y - 3, "Nachweis unterhalb", Font_Label_2, BLACK_CI, 0);
-            View_Add_Text(view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
-                          pg.y + 5, "der Kellerdecke", Font_Label_2, BLACK_CI, 0);
-        }
+void Draw_Shear_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    const bool element_box = c.ec6 && c.national == 1;
+    if (!s.check_shear || !(element_box || c.app.shear_options))
+        return;
+    pg.Heading("Schubnachweis", false);
+    if (element_box) {
+        pg.Box(BOX_X, "Elementmauerwerk", &s.element_masonry);
         pg.Next();
     }
-
-    if (app.edge_strain && s.check_edge_strain) {
-        pg.Heading("Dehnungsnachweis", false);
-        if (ec6) {
-            s.strain_combination = 0;
-        } else {
-            pg.Radio(BOX_X, "für die seltene (charakteristische) Einwirkungskombination", 0,
-                     &s.strain_combination);
-            pg.Note("nicht EC 6");
-            pg.Next(21);
-            pg.Radio(BOX_X, "für die häufige Einwirkungskombination", 1, &s.strain_combination);
-            pg.Next();
-        }
+    if (c.app.shear_options) {
+        const char *label = "Haftscherfestigkeit f      nicht ansetzen";
+        pg.Box(BOX_X, label, &s.ignore_fvk0);
+        pg.Box_Index(BOX_X, label, 21, "vk0");
+        pg.Next();
+        pg.Box(BOX_X, "Wandscheibe unter Windbelastung", &s.wind_shear_wall);
+        pg.Next();
+        pg.Explain({"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
     }
+}
 
-    pg.Heading(With_Norm("Schnittgrößenermittlung", ec6).c_str(), true);
+void Draw_Minimum_Load_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    if (!c.app.minimum_load_data || !s.check_minimum_load)
+        return;
+    pg.Heading("Nachweis der Mindestauflast", false);
+    pg.Symbol("q", "w,Ed");
+    pg.Edit(EDIT_X, &s.wind_pressure, "%8.2f", nullptr);
+    pg.Text(EDIT_X + 66, "kN/m²");
+    pg.Note("Windeinwirkung");
+    pg.Next();
+    pg.Symbol("a", nullptr);
+    pg.Edit(EDIT_X, &s.bearing_depth, "%8.1f", nullptr);
+    pg.Text(EDIT_X + 66, "cm");
+    pg.Note("Deckenauflagertiefe (a = 0: Mindestwert)");
+    pg.Next();
+}
+
+void Draw_Basement_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    if (!c.app.basement || !s.check_basement)
+        return;
+    pg.Heading("Grenzlastnachweis", false);
+    pg.Symbol("h", "A");
+    pg.Edit(EDIT_X, &s.backfill_height, "%8.3f", Cb_Non_Negative);
+    pg.Text(EDIT_X + 66, "m");
+    pg.Note_With_Indices("Höhe der Anschüttung (h  = 0  ê  h  = h       )",
+                         {{23, "A"}, {34, "A"}, {39, "A,max"}});
+    pg.Next();
+    pg.Symbol("\xC0", "A");
+    pg.Edit(EDIT_X, &s.soil_weight, "%8.1f", Cb_Non_Negative);
+    pg.Text(EDIT_X + 66, "kg/m\xFA");
+    if (c.ec6) {
+        pg.Note("Bodenwichte");
+        pg.Next();
+        pg.Symbol("k", "gh");
+        pg.Edit(EDIT_X, &s.earth_pressure_coefficient, "%8.2f", Cb_Non_Negative);
+        pg.Note("Erddruckbeiwert   nur NA-DE");
+    } else {
+        pg.Note_With_Indices("Bodenwichte (└  = 0  ê                          )", {{14, "A"}});
+        View_Add_Text(pg.view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
+                      pg.y - 3, "Nachweis unterhalb", Font_Label_2, BLACK_CI, 0);
+        View_Add_Text(pg.view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
+                      pg.y + 5, "der Kellerdecke", Font_Label_2, BLACK_CI, 0);
+    }
+    pg.Next();
+}
+
+void Draw_Edge_Strain_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    if (!c.app.edge_strain || !s.check_edge_strain)
+        return;
+    pg.Heading("Dehnungsnachweis", false);
+    if (c.ec6)
+        return;
+    pg.Radio(BOX_X, "für die seltene (charakteristische) Einwirkungskombination", 0,
+             &s.strain_combination);
+    pg.Note("nicht EC 6");
+    pg.Next(21);
+    pg.Radio(BOX_X, "für die häufige Einwirkungskombination", 1, &s.strain_combination);
+    pg.Next();
+}
+
+// The internal-force options: planes, node moments, load arrangement,
+// restraint, insulation strip and the eccentric foot.
+void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_Page_Context &c)
+{
+    pg.Heading(With_Norm("Schnittgrößenermittlung", c.ec6).c_str(), true);
     pg.Text(BOX_X, "Berechnung");
     pg.Box(BOX_X + 100, "senkrecht", &s.plane_perpendicular);
     pg.Box(BOX_X + 200, "parallel", &s.plane_parallel);
     pg.Text(BOX_X + 290, "zur Wandebene");
     pg.Next();
     int box = BOX_X;
-    if (!ec6) {
+    if (!c.ec6) {
         pg.Radio(BOX_X, "Vereinfachte Berechnung der Knotenmomente (5%-Regel)", 1,
                  &s.node_moment_rule);
         pg.Note("nicht EC 6");
@@ -506,21 +565,17 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
                  &s.node_moment_rule);
         pg.Next();
         box += INDENT;
-    } else {
-        s.node_moment_rule = 0;
     }
     pg.Box_With_Tail(box, "Ständige Last stets belastend wirkend", &s.permanent_unfavourable,
                      "(└     = └      )", {{2, "G,inf"}, {10, "G,sup"}});
-    if (ec6) pg.Note("nur NA-DE");
+    if (c.ec6) pg.Note("nur NA-DE");
     pg.Next();
     pg.Box(box, "Halbe Nutzlast wie ständige Last ansetzen", &s.half_live_load_permanent);
-    if (ec6) pg.Note("nur NA-DE");
+    if (c.ec6) pg.Note("nur NA-DE");
     pg.Next();
     pg.Box(box, "Deckenauflagerung zentrieren (keine Knotenmomente)", &s.centred_bearing);
-    if (s.centred_bearing) {
+    if (s.centred_bearing)
         pg.Three_Radios(box, {"oben und unten", "oben", "unten"}, &s.centred_bearing);
-        s.slab_full_bearing = 0;
-    }
     pg.Next();
     pg.Box(box, "Kein vertikaler Abtrag der Deckenlasten (keine Lagerkräfte)",
            &s.no_vertical_slab_transfer);
@@ -534,7 +589,7 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     }
     pg.Box_With_Tail(box, "Veränderliche Last stets belastend wirkend", &s.variable_unfavourable,
                      "(└   > 0)", {{2, "Q"}});
-    if (ec6) pg.Note("nur NA-DE");
+    if (c.ec6) pg.Note("nur NA-DE");
     pg.Next();
 
     pg.Text(BOX_X, "Umlagerung der Windlasten senkrecht auf die oben und unten gelagerte Wand");
@@ -553,8 +608,7 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
                 &s.restraint_on, field_colour);
     }
     pg.Next();
-    if (ec6) {
-        s.partial_bearing_on = 0;
+    if (c.ec6) {
         pg.Box(BOX_X, "Außenwand: Dämmstreifen wandinnenseitig", &s.insulation_on);
         if (s.insulation_on) {
             const char *text = ", Breite                cm";
@@ -582,6 +636,28 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     pg.Next();
     pg.Box(BOX_X, "Knotenmomente nicht reduzieren", &s.node_moments_unreduced);
     pg.Next();
+}
+
+} // namespace
+
+// The page settles the options it depends on first, then draws; drawing
+// changes no option.
+void Draw_Checks_Page(int view, int *x, int *y, int width)
+{
+    Options_Page_State &s = *Options_State();
+    const Checks_Page_Context c = Checks_Page_Context_Now();
+    Settle_Checks_Page(s, c);
+    Page pg{view, *x, *y, width, Get_Options_Text_Colour(),
+            Get_Options_Text_Colour() == BLACK_CI};
+    Draw_Check_Boxes(pg, s, c);
+    Draw_Unit_Sizes(pg, s, c);
+    Draw_Buckling_Rows(pg, s, c);
+    Draw_Partial_Area_Rows(pg, s, c);
+    Draw_Shear_Rows(pg, s, c);
+    Draw_Minimum_Load_Rows(pg, s, c);
+    Draw_Basement_Rows(pg, s, c);
+    Draw_Edge_Strain_Rows(pg, s, c);
+    Draw_Internal_Force_Options(pg, s, c);
     *y = pg.y;
 }
 

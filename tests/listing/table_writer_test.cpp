@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message_hook.h"
 #include "platform/widget_library.h"
 #include "tests/listing/writer_test_util.h"
 
@@ -239,13 +240,35 @@ TEST_F(Table_Writer, CompactTable)
                            "#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.4000\n");
 }
 
-TEST_F(Table_Writer, TooFewColumnsEndTheProgramAsAFailure)
+// More columns than were set up is the caller's error: the message is
+// shown, nothing of the table is written and the caller gets the result to
+// report, through RblTabelle and Write_Table alike.
+std::string Shown_Message;
+int Keep_Message(const char *text)
+{
+    Shown_Message = text;
+    return 0;
+}
+
+TEST_F(Table_Writer, TooFewColumnsAreReportedToTheCaller)
 {
     std::vector<Table_Column_Record> c;
     Alloc_Table_Columns(1, &c);
     c.resize(2, Table_Column_Defaults());
-    EXPECT_EXIT(RblTabelle(out.f, 2, 1, c.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
-                testing::ExitedWithCode(1), "");
+    Set_Common_Message_Hooks(Keep_Message, nullptr);
+    Shown_Message.clear();
+    EXPECT_EQ(RblTabelle(out.f, 2, 1, c.data(), nullptr, nullptr, 0, TABLE_LISTING_FLAGS, nullptr,
+                         nullptr, 0, nullptr),
+              TABLE_TOO_FEW_COLUMNS);
+    EXPECT_NE(Shown_Message.find("zu wenig Spalten"), std::string::npos);
+    Shown_Message.clear();
+    EXPECT_EQ(Write_Table(out.f, 1, 2, c.data(), nullptr), TABLE_TOO_FEW_COLUMNS);
+    EXPECT_NE(Shown_Message.find("zu wenig Spalten"), std::string::npos);
+    Set_Common_Message_Hooks(nullptr, nullptr);
+    EXPECT_EQ(out.Bytes(), "");
+    c.resize(1);
+    EXPECT_EQ(Write_Table(out.f, 1, 1, c.data(), nullptr), TABLE_WRITTEN);
+    EXPECT_NE(out.Bytes().find("#SHOWTABLE"), std::string::npos);
 }
 
 TEST_F(Table_Writer, WriteTableWithOptions)

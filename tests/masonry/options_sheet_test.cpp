@@ -2,6 +2,8 @@
 // creep, restraint, shear-wall, plate and plane conversions), the material
 // update (catalogue slots, approved products, EC 6 without national rules,
 // the gamma cache), the page settings and the field validators.
+#define WALL_TEST_RECORDS_OPTIONS
+#include "tests/test_records.h"
 #include "masonry/options_sheet.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +95,9 @@ TEST_F(OptionsSheet, LoadedAndStoredUnchangedGivesTheSameRecord)
     Masonry_Design_Options stored = record;
     Store_Options_Sheet(&stored);
     Normalize_Masonry_Options(&expected);
-    EXPECT_EQ(std::memcmp(&stored.design_on, &expected.design_on,
-                          MASONRY_OPTIONS_INT_COUNT * sizeof(int32_t)), 0);
+    const int32_t *got_int = &stored.design_on, *want_int = &expected.design_on;
+    for (int i = 0; i < MASONRY_OPTIONS_INT_COUNT; i++)
+        EXPECT_EQ(got_int[i], want_int[i]) << "int " << i;
     const double *got = &stored.k0, *want = &expected.k0;
     for (int i = 0; i < MASONRY_OPTIONS_DOUBLE_COUNT; i++)
         EXPECT_NEAR(got[i], want[i], 1e-12) << "double " << i;
@@ -108,7 +111,7 @@ TEST_F(OptionsSheet, EditedAndStoredChangesTheRecordCancelledDoesNot)
     Options_State()->plane_perpendicular = 1;
     Options_State()->plane_parallel = 0;
     // Cancelled: the record is never stored.
-    EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+    EXPECT_TRUE(Same_Options(record, before));
     Store_Options_Sheet(&record);
     EXPECT_DOUBLE_EQ(record.soil_weight, 21.0);
     EXPECT_EQ(record.load_planes, 1);

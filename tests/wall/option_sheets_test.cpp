@@ -2,6 +2,8 @@
 // edited and confirmed, edited and cancelled (the record unchanged), the
 // hidden consequences of the compression check, and the message after a
 // material whose compressive strength cannot be determined.
+#define WALL_TEST_RECORDS_OPTIONS
+#include "tests/test_records.h"
 #include "wall/option_sheets.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +116,7 @@ TEST_F(OptionSheets, CheckParametersEditedAndCancelledChangesNothing)
     Toggle(CHECKS, BOX_X, ROW_PARTIAL_AREA);
     test_support::Push_Click(CHECKS.cancel_x, BUTTON_Y);
     ASSERT_EQ(Edit_Check_Parameters(options), 0);
-    EXPECT_EQ(std::memcmp(options, &before, sizeof before), 0);
+    EXPECT_TRUE(Same_Options(*options, before));
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
 }
 
@@ -159,7 +161,7 @@ TEST_F(OptionSheets, MaterialSafetyChosenAndCancelledChangesNothing)
     Toggle(MATERIAL, RADIO_X, ROW_FREE);
     test_support::Push_Click(MATERIAL.cancel_x, BUTTON_Y);
     ASSERT_EQ(Edit_Material(options, NORM_DIN_1053_100), 0);
-    EXPECT_EQ(std::memcmp(options, &before, sizeof before), 0);
+    EXPECT_TRUE(Same_Options(*options, before));
     EXPECT_EQ(Message_Log_Text(), "");
 }
 
