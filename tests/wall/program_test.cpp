@@ -172,6 +172,63 @@ TEST(Program, BatchDamagedModelFile) {
     EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), "17\n1 2 drei\n");
 }
 
+// Damaged and implausible numbers in the DIN demo wall's model file, in
+// batch.  The words printf writes for values that are not finite are
+// damage: the file is not read and no listing is written (exit 0).  Huge
+// but finite values are read and refused by the input check: the listing
+// is the error table with the line naming the field, its value and the
+// bound (exit 1, a complete listing), and nothing in it claims a result (no
+// check, no conclusion).  The demo wall: situation 0 (middle storey, middle
+// wall line, its thickness the fifth of the nine), head load "G" of 42 kN/m
+// the first head load.
+TEST(Program, DamagedAndImplausibleNumbersAreRefused) {
+    const std::string folder = std::string(WALL_SOURCE_DIR) + "/demo/din";
+    const std::string model = test_support::Read_Bytes(folder + "/DEMO_01.INP");
+    ASSERT_FALSE(model.empty());
+    const std::string thickness = " 36.500000 17.500000 24.000000 36.500000 17.500000";
+    const std::string head_load = " 42.000000";
+    struct Case {
+        const char *what;
+        const std::string &from;
+        std::string to;
+        const char *line;   // the input-error line; nullptr: the file is not read
+    } cases[] = {
+        {"nan", head_load, " nan", nullptr},
+        {"inf", head_load, " inf", nullptr},
+        {"-inf", head_load, " -inf", nullptr},
+        {"-nan, as printf writes it", head_load, " -nan", nullptr},
+        {"1e308", head_load, " 1e308",
+         " \xCEH*** EINGABEFEHLER ***\xCEr: Wandkopflast 1: p_za = 1e+308 kN/m unzul\x84ssig "
+         "(Betrag \xF3 100000 kN/m)\n"},
+        {"a thickness of 1e9 cm", thickness, " 36.500000 17.500000 24.000000 36.500000 1e9",
+         " \xCEH*** EINGABEFEHLER ***\xCEr: Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzul\x84ssig "
+         "(Betrag \xF3 200 cm)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string job = test_support::Scratch_Dir("program_numbers");
+        std::string damaged = model;
+        const size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, c.from.size(), c.to);
+        ASSERT_TRUE(test_support::Write_Bytes(job + "/DEMO_01.INP", damaged));
+        Run_Result r = Run_Wall(job, {"DEMO", "1", "1", "1", "-refresh"}, Installed(job));
+        const std::string listing = test_support::Read_Bytes(job + "/DEMO_01.RBL");
+        if (!c.line) {
+            EXPECT_EQ(r.code, 0);
+            EXPECT_TRUE(Has(r.err, "wall: the model file DEMO_01.INP cannot be read: no listing written\n")) << r.err;
+            EXPECT_FALSE(Exists(job + "/DEMO_01.RBL"));
+        } else {
+            EXPECT_EQ(r.code, 1) << r.err;
+            EXPECT_TRUE(Has(listing, c.line)) << listing.substr(listing.size() > 800 ? listing.size() - 800 : 0);
+            for (const char *result : {"Fazit", "Maximale Ausnutzung", "Nachweise am Wandkopf", "Ausnutzung U"})
+                EXPECT_FALSE(Has(listing, result)) << result;
+        }
+        // A batch run saves nothing.
+        EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), damaged);
+    }
+}
+
 TEST(Program, RefreshWithOtherRunModeDoesNothing) {
     const std::string job = test_support::Scratch_Dir("program_refresh2");
     Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1", "-refresh"}, Installed(job));
