@@ -273,6 +273,28 @@ const Value_Bound UNIT_WEIGHT_BOUND = {"kN/m·", 1e5};
 const Value_Bound STRENGTH_BOUND = {"N/mm²", 1e5};
 const Value_Bound MODULUS_BOUND = {"MN/m²", 1e6};
 
+// The single values of the model and their bounds.
+struct Scalar_Bound {
+    const char *field;
+    double Wall_Model::*value;
+    const Value_Bound *bound;
+};
+const Scalar_Bound Scalar_Bounds[] = {
+    {"Wandlänge", &Wall_Model::wall_length, &LENGTH_BOUND},
+    {"Deckenbreite", &Wall_Model::slab_width, &LENGTH_BOUND},
+    {"E-Modul der Decke", &Wall_Model::slab_e_modulus, &MODULUS_BOUND},
+    {"Lasteinleitungslänge", &Wall_Model::load_introduction_length, &LENGTH_BOUND},
+    {"Wichte der Wand", &Wall_Model::wall_unit_weight, &UNIT_WEIGHT_BOUND},
+    {"Wichte der Decke", &Wall_Model::slab_unit_weight, &UNIT_WEIGHT_BOUND},
+    {"Abstand der Unterzüge", &Wall_Model::beam_spacing, &LENGTH_BOUND},
+    {"Polsterdicke", &Wall_Model::beam_web_height, &LENGTH_CM_BOUND},
+    {"Lagerbreite 1", &Wall_Model::beam_width_1, &LENGTH_CM_BOUND},
+    {"Lagerbreite 2", &Wall_Model::beam_width_2, &LENGTH_CM_BOUND},
+    {"Randabstand des Trägers", &Wall_Model::beam_offset, &LENGTH_CM_BOUND},
+    {"Ausmitte des Trägers", &Wall_Model::beam_eccentricity, &LENGTH_CM_BOUND},
+    {"Festigkeit des Polsters", &Wall_Model::pad_fk, &STRENGTH_BOUND},
+};
+
 // The shortest text that reads back as the value ("1e+09", "nan"), without
 // the locale's decimal sign.
 std::string Value_Text(double value, bool fixed)
@@ -307,6 +329,9 @@ std::string Numbered(const char *field, int number)
     return std::string(field) + " " + std::to_string(number);
 }
 
+// The physical bounds of input_check.h: one input-error line for every value
+// beyond its bound, storeys and wall lines numbered from 1 (upper storey,
+// left line), load rows by their 1-based number.  1 when any was found.
 int Check_Bounds(const Wall_Model *m, FILE *error_file, int interactive)
 {
     Bounds_Check b{error_file, interactive};
@@ -324,9 +349,8 @@ int Check_Bounds(const Wall_Model *m, FILE *error_file, int interactive)
     b.Value("Feldlänge 1", m->span[0], SPAN_BOUND);
     b.Value("Feldlänge 2", m->span[1], SPAN_BOUND);
     b.Value("Kragarmlänge", m->span[2], SPAN_BOUND);
-    b.Value("Wandlänge", m->wall_length, LENGTH_BOUND);
-    b.Value("Deckenbreite", m->slab_width, LENGTH_BOUND);
-    b.Value("E-Modul der Decke", m->slab_e_modulus, MODULUS_BOUND);
+    for (const Scalar_Bound &f : Scalar_Bounds)
+        b.Value(f.field, m->*f.value, *f.bound);
 
     for (int i = 0; i < Rows_In_Use(m->slab_load_count); i++)
         b.Value(Numbered("Deckenlast", i + 1) + ": q", m->slab_loads[i].q, AREA_LOAD_BOUND);
@@ -363,16 +387,6 @@ int Check_Bounds(const Wall_Model *m, FILE *error_file, int interactive)
         b.Value("Winddruck in Querrichtung", m->wind_pressure_transverse, AREA_LOAD_BOUND);
         b.Value("Windsog in Querrichtung", m->wind_suction_transverse, AREA_LOAD_BOUND);
     }
-    b.Value("Lasteinleitungslänge", m->load_introduction_length, LENGTH_BOUND);
-    b.Value("Wichte der Wand", m->wall_unit_weight, UNIT_WEIGHT_BOUND);
-    b.Value("Wichte der Decke", m->slab_unit_weight, UNIT_WEIGHT_BOUND);
-    b.Value("Abstand der Unterzüge", m->beam_spacing, LENGTH_BOUND);
-    b.Value("Polsterdicke", m->beam_web_height, LENGTH_CM_BOUND);
-    b.Value("Lagerbreite 1", m->beam_width_1, LENGTH_CM_BOUND);
-    b.Value("Lagerbreite 2", m->beam_width_2, LENGTH_CM_BOUND);
-    b.Value("Randabstand des Trägers", m->beam_offset, LENGTH_CM_BOUND);
-    b.Value("Ausmitte des Trägers", m->beam_eccentricity, LENGTH_CM_BOUND);
-    b.Value("Festigkeit des Polsters", m->pad_fk, STRENGTH_BOUND);
     return b.result;
 }
 
