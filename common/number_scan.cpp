@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstdarg>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -95,11 +96,21 @@ int Scan_Real_Token(FILE *file, double *value)
     return Number_Token(file, true, &token) && Parse_Whole(token, value) ? 1 : 0;
 }
 
-int Scan_Numbers(FILE *file, const char *pattern, ...)
+int Scan_Finite_Real_Token(FILE *file, double *value)
+{
+    assert(file && value);
+    double v = 0.0;
+    if (!Scan_Real_Token(file, &v) || !std::isfinite(v))
+        return 0;
+    *value = v;
+    return 1;
+}
+
+namespace {
+
+int Scan_Number_List(FILE *file, bool finite, const char *pattern, va_list args)
 {
     assert(file && pattern);
-    va_list args;
-    va_start(args, pattern);
     int stored = 0;
     for (const char *p = pattern; *p; p++) {
         if (*p != '%')
@@ -109,7 +120,8 @@ int Scan_Numbers(FILE *file, const char *pattern, ...)
             ok = Scan_Int_Token(file, va_arg(args, int32_t *));
             p += 1;
         } else if (p[1] == 'l' && p[2] == 'f') {
-            ok = Scan_Real_Token(file, va_arg(args, double *));
+            double *value = va_arg(args, double *);
+            ok = finite ? Scan_Finite_Real_Token(file, value) : Scan_Real_Token(file, value);
             p += 2;
         } else {
             assert(!"Scan_Numbers takes only %d and %lf");
@@ -119,6 +131,25 @@ int Scan_Numbers(FILE *file, const char *pattern, ...)
             break;
         stored++;
     }
+    return stored;
+}
+
+}  // namespace
+
+int Scan_Numbers(FILE *file, const char *pattern, ...)
+{
+    va_list args;
+    va_start(args, pattern);
+    const int stored = Scan_Number_List(file, false, pattern, args);
+    va_end(args);
+    return stored;
+}
+
+int Scan_Finite_Numbers(FILE *file, const char *pattern, ...)
+{
+    va_list args;
+    va_start(args, pattern);
+    const int stored = Scan_Number_List(file, true, pattern, args);
     va_end(args);
     return stored;
 }

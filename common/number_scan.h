@@ -9,8 +9,10 @@
 // the model file, its design-options block and its "#WINDSHEET" block move
 // between installations unchanged.  The words "inf", "infinity" and "nan"
 // (any case, with a sign), which printf writes for values that are not
-// finite, are read as they stand, so that every file this program wrote reads
-// back.
+// finite, are read as they stand by Scan_Real_Token and Scan_Numbers, so that
+// every file this program wrote reads back; the Finite variants refuse them,
+// for the readers whose values no editor lets be infinite or undefined (a
+// load of "nan" there is damage, not a value).
 //
 // No module state; the readers only move the stream they are given.
 #pragma once
@@ -41,9 +43,17 @@ int Scan_Int_Token(FILE *file, int32_t *value);
 // (std::from_chars decides).
 int Scan_Real_Token(FILE *file, double *value);
 
+// As Scan_Real_Token, but 0 with *value untouched for a token that reads as
+// an infinity or a NaN (the token stays consumed).
+int Scan_Finite_Real_Token(FILE *file, double *value);
+
 // fscanf for patterns made only of "%d" (int32_t *) and "%lf" (double *);
 // anything else between them is ignored, as the numbers skip white space
 // anyway.  Returns the number of values stored: the first value that cannot
 // be read ends the scan, leaving it and the values behind it untouched.
 // file must be open.
 __attribute__((format(scanf, 2, 3))) int Scan_Numbers(FILE *file, const char *pattern, ...);
+
+// As Scan_Numbers, with every "%lf" read by Scan_Finite_Real_Token: a value
+// that is not finite ends the scan like any other unreadable one.
+__attribute__((format(scanf, 2, 3))) int Scan_Finite_Numbers(FILE *file, const char *pattern, ...);

@@ -1,12 +1,12 @@
 // Design-options file block: writer and version-gated reader.
 //
-// The reader takes its numbers with Scan_Numbers (common/number_scan.h): as
-// fscanf's "%d" and "%lf" do, with the character after a number left in the
-// stream, which the model-file reader continues from, but refusing a number
-// that does not fit its field, so that such a number makes the block damaged
-// instead of leaving the value to the C library.  The words "inf" and "nan",
-// which printf writes for values that are not finite, read as they stand, so
-// that a block this program wrote always reads back.
+// The reader takes its numbers with Scan_Finite_Numbers (common/number_scan.h):
+// as fscanf's "%d" and "%lf" do, with the character after a number left in
+// the stream, which the model-file reader continues from, but refusing a
+// number that does not fit its field, so that such a number makes the block
+// damaged instead of leaving the value to the C library.  The words "inf" and
+// "nan" are damage too: no option page lets a value be infinite or undefined,
+// and a strength of "inf" would pass every check.
 #include "masonry/options_file.h"
 
 #include <charconv>
@@ -67,40 +67,42 @@ namespace {
 bool Read_Groups(Masonry_Design_Options *p, int v, FILE *f)
 {
     int discard = 0;
-    if (Scan_Numbers(f, "%d%d%d%d", &p->design_on, &p->strength_class, &p->mortar_group, &p->block_kind) != 4)
+    if (Scan_Finite_Numbers(f, "%d%d%d%d",
+                            &p->design_on, &p->strength_class, &p->mortar_group, &p->block_kind) != 4)
         return false;
-    if (Scan_Numbers(f, "%lf%lf%lf%lf%lf", &p->k0, &p->fk, &p->zeta, &p->e_modulus, &p->creep_coefficient) != 5)
+    if (Scan_Finite_Numbers(f, "%lf%lf%lf%lf%lf",
+                            &p->k0, &p->fk, &p->zeta, &p->e_modulus, &p->creep_coefficient) != 5)
         return false;
-    if (Scan_Numbers(f, "%d%d%d%d%d%d", &p->no_partial_factors, &discard, &p->check_compression,
-                    &p->check_flexural_tension, &p->check_shear, &p->check_buckling) != 6)
+    if (Scan_Finite_Numbers(f, "%d%d%d%d%d%d", &p->no_partial_factors, &discard, &p->check_compression,
+                            &p->check_flexural_tension, &p->check_shear, &p->check_buckling) != 6)
         return false;
     if (v < 1) return true;
-    if (Scan_Numbers(f, "%d", &p->block_sort) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->block_sort) != 1) return false;
     if (v < 2) return true;
-    if (Scan_Numbers(f, "%lf%lf%d", &p->shear_alpha, &p->shear_factor_c, &p->head_joint_unmortared) != 3)
+    if (Scan_Finite_Numbers(f, "%lf%lf%d", &p->shear_alpha, &p->shear_factor_c, &p->head_joint_unmortared) != 3)
         return false;
     if (v < 3) return true;
-    if (Scan_Numbers(f, "%d", &p->check_basement) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->check_basement) != 1) return false;
     if (v < 4) return true;
-    if (Scan_Numbers(f, "%d%d%d%d", &p->check_partial_area, &p->check_planned_eccentricity,
-                    &p->check_edge_strain, &p->check_unintended_horizontal) != 4)
+    if (Scan_Finite_Numbers(f, "%d%d%d%d", &p->check_partial_area, &p->check_planned_eccentricity,
+                            &p->check_edge_strain, &p->check_unintended_horizontal) != 4)
         return false;
-    if (Scan_Numbers(f, "%lf%lf%lf%lf%lf%d%lf%d%lf%d", &p->plate_edge_distance, &p->plate_length,
-                    &p->plate_width, &p->plate_eccentricity, &p->buckling_value, &p->ignore_fvk0,
-                    &p->bond_overlap, &p->strain_combination, &p->gamma_m, &p->gamma_situation) != 10)
+    if (Scan_Finite_Numbers(f, "%lf%lf%lf%lf%lf%d%lf%d%lf%d", &p->plate_edge_distance, &p->plate_length,
+                            &p->plate_width, &p->plate_eccentricity, &p->buckling_value, &p->ignore_fvk0,
+                            &p->bond_overlap, &p->strain_combination, &p->gamma_m, &p->gamma_situation) != 10)
         return false;
     if (v < 5) return true;
-    if (Scan_Numbers(f, "%d%d%lf%lf%lf%lf%lf", &p->catalogue_unit, &p->free_parameters, &p->fbk, &p->fbz,
-                    &p->fvk0, &p->soil_weight, &p->backfill_height) != 7)
+    if (Scan_Finite_Numbers(f, "%d%d%lf%lf%lf%lf%lf", &p->catalogue_unit, &p->free_parameters, &p->fbk, &p->fbz,
+                            &p->fvk0, &p->soil_weight, &p->backfill_height) != 7)
         return false;
-    if (Scan_Numbers(f, "%lf%lf%lf", &p->block_length, &p->block_width, &p->block_height) != 3)
+    if (Scan_Finite_Numbers(f, "%lf%lf%lf", &p->block_length, &p->block_width, &p->block_height) != 3)
         return false;
     if (v < 6) return true;
-    if (Scan_Numbers(f, "%d", &p->slab_full_bearing) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->slab_full_bearing) != 1) return false;
     if (v < 7) return true;
-    if (Scan_Numbers(f, "%d", &p->density_class) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->density_class) != 1) return false;
     if (v < 8) return true;
-    if (Scan_Numbers(f, "%d%d", &p->oblique_bending, &p->combined_check) != 2) return false;
+    if (Scan_Finite_Numbers(f, "%d%d", &p->oblique_bending, &p->combined_check) != 2) return false;
     if (v == 9) {
         // Version 9 kept one switch for both node-moment fields, on the rest
         // of the line; an empty rest leaves both at their defaults.
@@ -124,46 +126,47 @@ bool Read_Groups(Masonry_Design_Options *p, int v, FILE *f)
         return true;
     }
     if (v < 10) return true;
-    if (Scan_Numbers(f, "%d%d", &p->node_moment_rule, &p->half_live_load_permanent) != 2) return false;
-    if (Scan_Numbers(f, "%d%d%d", &p->buckling_input_mode, &p->permanent_unfavourable,
-                    &p->variable_unfavourable) != 3)
+    if (Scan_Finite_Numbers(f, "%d%d", &p->node_moment_rule, &p->half_live_load_permanent) != 2) return false;
+    if (Scan_Finite_Numbers(f, "%d%d%d", &p->buckling_input_mode, &p->permanent_unfavourable,
+                            &p->variable_unfavourable) != 3)
         return false;
     if (v < 11) return true;
-    if (Scan_Numbers(f, "%d", &p->centred_bearing) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->centred_bearing) != 1) return false;
     if (v < 12) return true;
-    if (Scan_Numbers(f, "%d%d", &p->wind_restraint_top, &p->wind_restraint_bottom) != 2) return false;
+    if (Scan_Finite_Numbers(f, "%d%d", &p->wind_restraint_top, &p->wind_restraint_bottom) != 2) return false;
     if (v < 13) return true;
-    if (Scan_Numbers(f, "%d", &p->no_vertical_slab_transfer) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->no_vertical_slab_transfer) != 1) return false;
     if (v < 14) return true;
-    if (Scan_Numbers(f, "%d", &p->ignore_tension) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->ignore_tension) != 1) return false;
     if (v < 15) return true;
-    if (Scan_Numbers(f, "%lf", &p->foot_eccentricity) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%lf", &p->foot_eccentricity) != 1) return false;
     if (v < 16) return true;
-    if (Scan_Numbers(f, "%lf", &p->head_load_foot_share) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%lf", &p->head_load_foot_share) != 1) return false;
     if (v < 17) return true;
-    if (Scan_Numbers(f, "%lf", &p->pressure_factor) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%lf", &p->pressure_factor) != 1) return false;
     if (v < 18) return true;
-    if (Scan_Numbers(f, "%d", &p->hinged_outer_bearing) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->hinged_outer_bearing) != 1) return false;
     if (v < 19) return true;
-    if (Scan_Numbers(f, "%d%lf%lf%lf%lf%d%d%d", &p->block_group, &p->limit_slenderness, &p->fxk1, &p->fxk2,
-                    &p->earth_pressure_coefficient, &p->element_masonry, &p->gable_wall, &discard) != 8)
+    if (Scan_Finite_Numbers(f, "%d%lf%lf%lf%lf%d%d%d",
+                            &p->block_group, &p->limit_slenderness, &p->fxk1, &p->fxk2,
+                            &p->earth_pressure_coefficient, &p->element_masonry, &p->gable_wall, &discard) != 8)
         return false;
     if (v < 20) return true;
-    if (Scan_Numbers(f, "%d", &p->node_moments_unreduced) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->node_moments_unreduced) != 1) return false;
     if (v < 21) return true;
-    if (Scan_Numbers(f, "%d", &p->bonded_masonry) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->bonded_masonry) != 1) return false;
     if (v < 22) return true;
-    if (Scan_Numbers(f, "%d%lf%lf", &p->check_minimum_load, &p->wind_pressure_ed,
-                    &p->min_load_bearing_depth) != 3)
+    if (Scan_Finite_Numbers(f, "%d%lf%lf", &p->check_minimum_load, &p->wind_pressure_ed,
+                            &p->min_load_bearing_depth) != 3)
         return false;
     if (v < 23) return true;
-    if (Scan_Numbers(f, "%lf", &p->partial_bearing_depth) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%lf", &p->partial_bearing_depth) != 1) return false;
     if (v < 24) return true;
-    if (Scan_Numbers(f, "%d", &p->load_planes) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%d", &p->load_planes) != 1) return false;
     if (v < 25) return true;
-    if (Scan_Numbers(f, "%lf", &p->insulation_strip_width) != 1) return false;
+    if (Scan_Finite_Numbers(f, "%lf", &p->insulation_strip_width) != 1) return false;
     if (v < 27) return true;
-    return Scan_Numbers(f, "%d", &p->foot_restrained) == 1;
+    return Scan_Finite_Numbers(f, "%d", &p->foot_restrained) == 1;
 }
 
 }  // namespace

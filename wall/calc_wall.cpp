@@ -29,6 +29,7 @@
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
+#include "wall/check_summary.h"
 #include "wall/extremize.h"
 #include "wall/follow_up_passes.h"
 #include "wall/extremes.h"
@@ -64,7 +65,6 @@ struct Call {
     double f;               // per-metre factor
     uint32_t situation_bits;
     int run;                // CALC_RUN_...
-    double max_utilisation; // of the run so far
     int kind_mask;          // of the persistent run's extremization
 };
 
@@ -312,7 +312,6 @@ int Prepare_Check_Record(const Call &c)
 int Run_Engine(Call &c, const char *pass)
 {
     const int stopped = Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr);
-    c.max_utilisation = std::max(c.max_utilisation, The_Masonry_Check.results.max_utilisation);
     if (Observer)
         Observer(c.run, pass, &The_Masonry_Check);
     return stopped;
@@ -524,7 +523,6 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     out.made = 1;
     out.combination = combination;
     c.run = run;
-    c.max_utilisation = 0.0;
     w.result_status = w.result_detail = 0;
     if (Prepare_Check_Record(c))
         return 1;
@@ -558,7 +556,10 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     o.gamma_situation = saved_situation;
     out.situation_bits = c.situation_bits;
     out.failed = (w.result_status & 0x1) != 0;
-    out.max_utilisation = c.max_utilisation;
+    // The engine's own maximum would count the node-moment correction's
+    // compression run and rows no table keeps; the conclusion must agree
+    // with the tables.
+    out.max_utilisation = Listed_Max_Utilisation(w);
     return failed;
 }
 

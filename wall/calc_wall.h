@@ -41,7 +41,7 @@ struct Calc_Wall_Run {
     uint32_t situation_bits;   // 0x2 (persistent) or the kind mask, ORed into row flags
     int gamma_situation;       // of the check record's options during the run
     int failed;                // result_status of the run has 0x1
-    double max_utilisation;    // largest engine max_utilisation over its calls
+    double max_utilisation;    // Listed_Max_Utilisation after the run (wall/check_summary.h)
 };
 
 struct Calc_Wall_Outcome {

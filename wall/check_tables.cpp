@@ -294,6 +294,11 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
 
 // --- shear -------------------------------------------------------------------
 
+// The perpendicular eccentricity as the compression table shows it for the
+// same row, |M_Ed| / N_Ed in cm: the engine keeps it with the sign of its
+// own axis, which is the opposite of the moment's printed beside it.
+double Shown_E_Perp(const Wall_Shear_Row &r) { return 100.0 * std::fabs(r.shear_e_perp); }
+
 void List_Shear_Tables(FILE *listing, const Wall_Model &w)
 {
     const int count = w.shear_table_count;
@@ -320,7 +325,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
             const Wall_Shear_Row &r = w.shear_table[k];
             if (Present(r.shear_v_perp))
                 std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf%6.2lf%6.2lf%6.3lf%6.3lf%8.2lf%s %s\n",
-                             Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_perp, r.shear_v_perp, 100.0 * r.shear_e_perp,
+                             Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_perp, r.shear_v_perp, Shown_E_Perp(r),
                              100.0 * r.alpha_s_perp, r.sigma_perp, r.fvd_perp, r.vrd_perp,
                              Utilisation_Text(r.shear_u_perp), r.shear_perp_text);
         }

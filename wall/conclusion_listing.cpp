@@ -2,8 +2,10 @@
 #include "wall/conclusion_listing.h"
 
 #include <cstdint>
+#include <string>
 
 #include "annex/ec6_group.h"
+#include "wall/check_summary.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
 
@@ -54,6 +56,11 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
     } else {
         Box_Line(listing);
         std::fputs(" ╬HFehler bei der Bemessung \n", listing);
+        // Which check failed where, so that the engineer finds the row.
+        for (const std::string &family : Failed_Check_Families(w)) {
+            Box_Line(listing);
+            std::fprintf(listing, " %s nicht erfüllt \n", family.c_str());
+        }
         if (detail & 0xFFFC0) {
             if (infos)
                 for (const Fault_Group &g : Fault_Groups) {
@@ -66,10 +73,14 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
                             std::fputs(item.text, listing);
                     std::fputs(" - \n", listing);
                 }
-        } else if (w.res_max_utilisation > 1.0) {
-            Box_Line(listing);
-            std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf  >  1 \n", w.res_max_utilisation);
         }
+        // The largest utilisation the tables list, also when a check failed
+        // by a rule other than its utilisation.
+        Box_Line(listing);
+        if (w.res_max_utilisation > 1.0)
+            std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf  >  1 \n", w.res_max_utilisation);
+        else
+            std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
     }
 
     const bool full_bearing = o.slab_full_bearing != 0;

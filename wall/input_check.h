@@ -33,9 +33,32 @@ int Slab_Row_Acts(int situation, int level, int field);
 // Corrections stay in the model in every mode.  A side whose wind comes
 // from the wind tool is computed anew (Calc_Wind_Load), which takes the
 // loaded area from The_Wall_Model: pass that record in a run.  Returns 1 when the input is
-// not usable (a missing span, a load-table count outside 0..30, or no
-// options record), else 0.  Counts outside 0..30 are brought into the range
-// before any table is read.
+// not usable (a missing span, a load-table count outside 0..30, a value
+// outside its physical bound, or no options record), else 0.  Counts outside
+// 0..30 are brought into the range before any table is read.
+//
+// Physical bounds: no real wall reaches them, so a value beyond one is a
+// damaged file or a slip and is refused, one input-error line per field
+// naming the field, its value and the bound ("Wanddicke (Geschoss 1,
+// Wandachse 2) = 1e+09 cm unzulässig (Betrag ≤ 200 cm)"); a value that is
+// not a number is refused the same way.  Magnitudes at most:
+//   storey heights                                   30 m
+//   wall thicknesses, bearing depths, slab thicknesses 200 cm
+//   spans Feld 1, Feld 2 and Kragarm                 100 m
+//   wall length, slab width, load-introduction
+//   length, beam spacing, head-load e_z and l_z,
+//   heights of the horizontal loads                  1000 m
+//   beam and pad geometry (web height, bearing
+//   widths, offset, eccentricity)                    100000 cm
+//   slab loads and transverse wind                   1e5 kN/m2
+//   head loads, perpendicular loads, longitudinal
+//   wind                                             1e5 kN/m
+//   beam loads F_z1, F_z2 and parallel loads F_x     1e5 kN
+//   unit weights of wall and slab                    1e5 kN/m3
+//   strength of the load pad                         1e5 N/mm2
+//   E modulus of the slab                            1e6 MN/m2
+// Load rows are checked within their counts, whatever their table's switch;
+// wind values only for a side that takes part.
 int Check_Wall_Input(Wall_Model *model, FILE *error_file, int interactive);
 
 // 1 for a held wall (support_kind > 0) with the slab self-weight on or with

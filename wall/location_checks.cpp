@@ -461,7 +461,9 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
                      v, r.shear_n_ed, m);
         std::fputs("\n", f);
         if (perp) {
-            std::fprintf(f, " Lastausmitte e = %.2lf cm\n", 100.0 * r.shear_e_perp);
+            // As the compression block and the shear table show it: the
+            // engine's sign belongs to its own axis, not to the moment above.
+            std::fprintf(f, " Lastausmitte e = %.2lf cm\n", 100.0 * std::fabs(r.shear_e_perp));
             std::fputs(ec6 ? " rechnerische Wanddicke ║╬\\s╬r = d╬\\w,cal╬r" : " Schubtragfähigkeitsbeitwert ║╬\\s╬r", f);
             std::fprintf(f, " = %.2lf cm", 100.0 * r.alpha_s_perp);
             Factor_Tail(f, r.alpha_s_perp);

@@ -7,9 +7,9 @@
 // written with the C library's printf, so the numeric locale is switched to
 // "C" while a file is written or read.  The parser reads tokens the way
 // scanf's "%d", "%lf", "%s" and "%c" do (white space skipped, the character
-// after a token left in the stream) but with bounds: a number too long or
-// out of range, or a name longer than a row can hold, makes the file damaged
-// instead of overflowing anything.
+// after a token left in the stream) but with bounds: a number too long, out
+// of range or not finite, or a name longer than a row can hold, makes the
+// file damaged instead of overflowing anything.
 //
 // The items of the file, numbered as the comments below use them: 1 version;
 // 2-9 storey heights, wall thicknesses, slab thicknesses, spans, wall length,
@@ -297,7 +297,10 @@ struct Reader {
             std::ungetc(c, file);
     }
 
-    // "%d" and "%lf" as Scan_Int_Token and Scan_Real_Token take them.
+    // "%d" and "%lf" as Scan_Int_Token and Scan_Finite_Real_Token take them.
+    // No editor lets a value of the wall be infinite or undefined, so "inf"
+    // or "nan" in the file is damage: read as a value it would drop a load or
+    // turn every force infinite and still end in a listing.
     bool Int(int32_t *value)
     {
         if (failed)
@@ -308,7 +311,7 @@ struct Reader {
     {
         if (failed)
             return false;
-        return Scan_Real_Token(file, value) || Fail();
+        return Scan_Finite_Real_Token(file, value) || Fail();
     }
 
     // " %s" into a row name: a token of at most WALL_ROW_NAME - 1

@@ -34,7 +34,10 @@ int Write_Wall_Model(FILE *file, const Wall_Model *model);
 // the file replaces them.  Returns 0 when read.  A damaged file returns 1
 // after "Lesefehler !!!" (the box is left out in batch runs), the model then
 // partly filled: a version outside 0..17, a number that is missing, not a
-// number or out of its type's range, a row count outside 0..30, a row name
+// number, out of its type's range or not finite ("inf", "nan": among the
+// wall's own values and in the design-options block, where no editor lets
+// one arise; the wind tool's "#WINDSHEET" block reads its values as written,
+// wall/wind_sheet.h), a row count outside 0..30, a row name
 // token of more than 19 characters, a missing "#WINDSHEET" block, a
 // design-options block that gives no record, or a remark length outside
 // 0..100000 or longer than the rest of the file.  Nothing is written past a

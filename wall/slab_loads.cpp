@@ -104,15 +104,27 @@ double Two_Span_Support(int position, double l1, double l2, double lk, double q1
                         double qk)
 {
     double mb = 0.0;
-    if (l1 + l2 != 0.0 && l1 >= 0.001 && l2 >= 0.001)
+    const bool two_spans = l1 + l2 != 0.0 && l1 >= 0.001 && l2 >= 0.001;
+    if (two_spans)
         mb = -(q1 * l1 * l1 * l1 + q2 * l2 * l2 * l2) / (8 * (l1 + l2));
     if (position == 1) {
         assert(l1 > 0);
-        return q1 * l1 / 2 + mb / l1;
+        // The cantilever's moment M_C = -qk lk^2 / 2 at the far support
+        // relieves the middle support (three-moment equation with M_A = 0:
+        // 2 M_B (l1 + l2) + M_C l2 = -(q1 l1^3 + q2 l2^3) / 4), and a smaller
+        // |M_B| means a larger end reaction: leaving it out would make the
+        // end wall's load too small.
+        double mb1 = mb;
+        if (two_spans)
+            mb1 += qk * lk * lk * l2 / (4 * (l1 + l2));
+        return q1 * l1 / 2 + mb1 / l1;
     }
     if (position == 2) {
         assert(l2 > 0);
-        // The cantilever moment reaches the support with a carry-over factor.
+        // The cantilever moment reaches the support with a carry-over factor:
+        // k = 1 + l2 / (2 (l1 + l2)) folds the three-moment M_B of position 1
+        // and the cantilever's own moment into one term, so this end reaction
+        // is already exact.
         double k = 1.0;
         if (l1 >= 0.001)
             k = 1 + 0.5 / ((l2 == 0.0 ? 0.0 : l1 / l2) + 1);
@@ -120,5 +132,8 @@ double Two_Span_Support(int position, double l1, double l2, double lk, double q1
         return q2 * l2 / 2 + qk * lk + (mb + t) / l2;
     }
     assert(l1 > 0 && l2 > 0);
+    // The middle support keeps the moment without the cantilever: a downward
+    // cantilever load only lowers |M_B| and with it this reaction, so the
+    // larger value is on the safe side for the wall on the middle line.
     return (q1 * l1 + q2 * l2) / 2 - mb * (1 / l1 + 1 / l2);
 }

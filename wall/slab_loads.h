@@ -40,8 +40,10 @@ double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_t
 // (l1, load q1), span 2 (l2, q2) and a cantilever beyond span 2 (lk, qk),
 // lengths in m, loads per metre of span: position 1 the end support at the
 // start of span 1, 2 the end support between span 2 and the cantilever, any
-// other value the middle support.  The support moment is 0 when either span
-// is below 0.001 m.  The caller asks only for positions whose spans are
+// other value the middle support.  The end reactions take the cantilever's
+// moment into the middle-support moment; the middle support takes the moment
+// without it, which is the larger reaction for a downward cantilever load.
+// The support moment is 0 when either span is below 0.001 m.  The caller asks only for positions whose spans are
 // there (the input check refuses missing spans): position 1 needs l1 > 0,
 // position 2 l2 > 0, the middle support both.
 double Two_Span_Support(int position, double l1, double l2, double lk, double q1, double q2,

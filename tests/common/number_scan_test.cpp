@@ -129,7 +129,29 @@ TEST_F(NumberScan, Reals)
         else
             EXPECT_EQ(value, c.value);
         EXPECT_EQ(Rest(), c.rest);
+        // The finite reader takes the same token and refuses the words of
+        // the values that are not finite, leaving the value as it was.
+        const bool finite = c.ok && std::isfinite(c.value);
+        value = UNTOUCHED_REAL;
+        EXPECT_EQ(Scan_Finite_Real_Token(With(c.text), &value), finite ? 1 : 0);
+        EXPECT_EQ(value, finite ? c.value : UNTOUCHED_REAL);
+        EXPECT_EQ(Rest(), c.rest);
     }
+}
+
+TEST_F(NumberScan, FinitePatternsStopAtAValueThatIsNotFinite)
+{
+    int32_t a = 0, b = UNTOUCHED_INT;
+    double x = 0, y = UNTOUCHED_REAL;
+    EXPECT_EQ(Scan_Finite_Numbers(With(" 1 2.5 nan 4"), "%d%lf%lf%d", &a, &x, &y, &b), 2);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(x, 2.5);
+    EXPECT_EQ(y, UNTOUCHED_REAL);
+    EXPECT_EQ(b, UNTOUCHED_INT);
+    EXPECT_EQ(Rest(), " 4");
+    EXPECT_EQ(Scan_Finite_Numbers(With("-inf"), "%lf", &y), 0);
+    EXPECT_EQ(Scan_Finite_Numbers(With(" 7 1e308"), "%d%lf", &a, &x), 2);
+    EXPECT_EQ(x, 1e308);
 }
 
 TEST_F(NumberScan, PatternsStopAtTheFirstValueThatCannotBeRead)

@@ -195,9 +195,8 @@ TEST_F(OptionsFile, EveryVersionStopsRightBehindItsBlock)
     }
 }
 
-// A number that does not fit its field is damage, not a value for the C
-// library to make something of.  What printf writes for an infinite value
-// reads back, so that a block this program wrote always opens again.
+// A number that does not fit its field, or one that is not finite, is
+// damage, not a value for the C library or the checks to make something of.
 TEST_F(OptionsFile, NumbersOutOfRangeAreRefused)
 {
     const std::string v27 = Block_Of_Version(27);
@@ -207,6 +206,11 @@ TEST_F(OptionsFile, NumbersOutOfRangeAreRefused)
         {"5000 digits", " 1 3 2 0\n", nullptr},
         {"double overflow", " 1.1 6.6 0.9", " 1.1 1e999 0.9"},
         {"double underflow", " 1.1 6.6 0.9", " 1.1 1e-999 0.9"},
+        // No option page lets a value be infinite or undefined; a strength
+        // of "inf" would make every resistance infinite.
+        {"infinite strength", " 1.1 6.6 0.9", " 1.1 inf 0.9"},
+        {"negative infinity", " 1.1 6.6 0.9", " 1.1 -inf 0.9"},
+        {"not a number", " 1.1 6.6 0.9", " 1.1 nan 0.9"},
         {"identifier above the range", " 0 27\n", " 99999999999 27\n"},
         {"version above the range", " 0 27\n", " 0 4294967323\n"},
     };
@@ -237,16 +241,6 @@ TEST_F(OptionsFile, NumbersOutOfRangeAreRefused)
     EXPECT_EQ(p->fk, 1.7976931348623157e308);
     Free_Masonry_Options(p);
 
-    Masonry_Design_Options written;
-    Init_Masonry_Options(&written);
-    written.fk = HUGE_VAL;
-    int result = 0;
-    const std::string text = Write_To_String(&written, 0, &result);
-    ASSERT_NE(text.find(" inf "), std::string::npos) << text;
-    p = Read_From_String(text, &id);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->fk, HUGE_VAL);
-    Free_Masonry_Options(p);
 }
 
 TEST_F(OptionsFile, VersionNineTakesNodeMomentSwitchFromRestOfLine)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/calc_wall.h"
+#include "wall/conclusion_listing.h"
 #include "wall/extremize.h"
 #include "wall/wall_model.h"
 
@@ -711,6 +713,68 @@ TEST_F(FollowUpPassesEndToEnd, MinimumLoadUnderPermanentLoadAlone)
             EXPECT_EQ((w.result_status & 0x1) != 0, k.fails);
             EXPECT_TRUE(w.result_checks & 0x400);
         }
+}
+
+// The conclusion's maximum is the largest utilisation the tables list.  DIN
+// end wall (situation 1) of 24 cm on two sides, h' = 2.5 m, l = 1 m (whole
+// wall = per metre), typed masonry f_k = 10: f_d = 0.85 x 10 / 1.5 =
+// 5.666667 MN/m2, A = 2400 cm2, N_Rd(Phi = 1) = 1360 kN.  Compression
+// switched off, buckling on; the slab self-weight is on, so the driver runs
+// its node-moment pre-pass (a compression check of head and foot), with
+// unreduced node moments (no cut).  Forces: N = 700 kN/m everywhere, the
+// foot moment 49 kNm/m (e = 0.07 m), head and mid-height without moment.
+// - Pre-pass at the foot: Phi = 1 - 2 x 7/24 = 0.416667, N_Rd = 566.667 kN,
+//   U = 700/566.667 = 1.235294: a check the user did not ask for and no
+//   table lists.
+// - Buckling (DIN 1053-100): head e = 0 < d/6, beta = 0.75, h_k = 1.875 m,
+//   h_k/d = 7.8125, e_a = 1.875/450 = 0.416667 cm, Phi_m = 1.14 (1 - 2 x
+//   0.416667/24) - 0.024 x 7.8125 = 0.912917, N_Rd = 1241.567 kN,
+//   U = 700/1241.567 = 0.563804: the largest listed value.
+// With N = 1500 kN/m (foot moment 105 kNm/m, e still 0.07 m) the pre-pass
+// gives 1500/566.667 = 2.647059 and buckling fails: U = 1500/1241.567 =
+// 1.208151 > 1, and the conclusion names it.
+TEST_F(FollowUpPasses, MaximumUtilisationIsTheLargestListed)
+{
+    static double pre_pass_u;
+    pre_pass_u = -1.0;
+    Set_Calc_Wall_Observer([](int, const char *pass, const Masonry_Check_Record *record) {
+        if (std::string(pass) == "pre")
+            pre_pass_u = record->results.max_utilisation;
+    });
+    struct Case {
+        double n;
+        double pre_u, buckling_u;
+        bool fails;
+        const char *conclusion;
+    } cases[] = {
+        {700.0, 1.235294, 0.563804, false, " Maximale Ausnutzung U╬\\max╬r = 0.564 \n"},
+        {1500.0, 2.647059, 1.208151, true, " Maximale Ausnutzung U╬\\max╬r = 1.208  >  1 \n"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.n);
+        Wall(1, 2.7, 24, 1.0);
+        Masonry_Design_Options *o = w.options;
+        o->check_compression = 0;
+        o->node_moments_unreduced = 1;
+        w.slab_weight_on = 1;
+        w.print_control.with_infos = 1;
+        Hand.persistent = Set_By_Location({k.n, 0, 0}, {k.n, 0.07 * k.n, 0}, {k.n, 0, 0});
+        Hand.service = Hand.persistent;
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_NEAR(pre_pass_u, k.pre_u, 1e-6);
+        ASSERT_EQ(w.buckling_table_count, 6);
+        EXPECT_NEAR(w.buckling_table[0].phim_perp, 0.912917, 1e-6);
+        EXPECT_NEAR(w.buckling_table[0].buck_u_perp, k.fails ? k.buckling_u : std::min(k.buckling_u, 1.0), 1e-6);
+        EXPECT_NEAR(w.res_max_utilisation, k.buckling_u, 1e-6);
+        EXPECT_EQ((w.result_status & 0x1) != 0, k.fails);
+        const std::string l = test_support::Written_Bytes(
+            [](FILE *f, const void *wall) { List_Conclusion(f, *static_cast<const Wall_Model *>(wall)); }, &w);
+        EXPECT_NE(l.find(k.conclusion), std::string::npos) << l;
+        EXPECT_EQ(l.find("Fehler bei der Bemessung") != std::string::npos, k.fails) << l;
+        EXPECT_EQ(l.find(" Knicksicherheit (mittig) nicht erfüllt \n") != std::string::npos, k.fails) << l;
+        // Compression was not asked for: no family of it is named.
+        EXPECT_EQ(l.find("Druckbeanspruchung"), std::string::npos) << l;
+    }
 }
 
 }  // namespace

@@ -186,7 +186,9 @@ TEST_F(GoldenListing, DinFreeStandingWall)
 //   480 = 2448.00, U = 0.082; in plane N_Rd = 2720.00, U = 0.074.
 //   Buckling: Phi_m = 0.912917 (as the interior wall), N_Rd = 2483.13, U =
 //   0.081.  Shear: V = 20 kN, alpha_s = 24 cm, sigma_Dd = 0.2/0.48 = 0.417,
-//   f_vd = (0.2 + 0.25)/1.5 = 0.300, V_Rd = 96.00, U = 0.208.
+//   f_vd = (0.2 + 0.25)/1.5 = 0.300, V_Rd = 96.00, U = 0.208; the load is
+//   centric, e = M/N = 0/200 = 0.00 cm (no sign of its own: "0.00", as the
+//   compression table's rows).
 //   Partial area: A1 = 20 x 24 = 480 cm2, a1 = 50 cm, alpha = 1 + 0.1 x
 //   50/20 = 1.25 (written "1.2" by %.1lf), sigma_1d = 0.15/0.048 = 3.125
 //   ("3.12"), sigma_Rd = 7.08, U = 0.441, the calculation's maximum.

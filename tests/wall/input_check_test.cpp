@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -120,6 +121,65 @@ TEST_F(InputCheck, MissingSpansAreInputErrors)
             EXPECT_EQ(Message_Log_Text(),
                       interactive ? "Fehler:\n" + std::string(c.finding) + "\n" : "");
         }
+    }
+}
+
+// Values no real wall reaches are refused, each with a line naming the
+// field, its value and the bound; the bound itself is still a wall's.
+// The error file is in code page 437: "\x84" a-umlaut, "\xF3" the sign <=,
+// "\xFD" the superscript two.
+TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
+{
+    struct Case {
+        const char *what;
+        void (*set)(Wall_Model &m, double v);
+        double value;
+        const char *finding;   // nullptr: the value passes
+    } cases[] = {
+        {"wall thickness 1e9 cm", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 1e9,
+         "Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzul\x84ssig (Betrag \xF3 200 cm)"},
+        {"wall thickness at its bound", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 200.0,
+         nullptr},
+        {"wall thickness just beyond", [](Wall_Model &m, double v) { m.wall_thickness[2][0] = v; }, 200.5,
+         "Wanddicke (Geschoss 3, Wandachse 1) = 200.5 cm unzul\x84ssig (Betrag \xF3 200 cm)"},
+        {"storey height", [](Wall_Model &m, double v) { m.storey_height[0] = v; }, 31.0,
+         "Geschossh\x94he (Geschoss 1) = 31 m unzul\x84ssig (Betrag \xF3 30 m)"},
+        {"slab load 1e308", [](Wall_Model &m, double v) { m.slab_loads[0].q = v; }, 1e308,
+         "Deckenlast 1: q = 1e+308 kN/m\xFD unzul\x84ssig (Betrag \xF3 100000 kN/m\xFD)"},
+        {"head load below -1e5", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, -2e5,
+         "Wandkopflast 1: p_za = -2e+05 kN/m unzul\x84ssig (Betrag \xF3 100000 kN/m)"},
+        {"head load at -1e5", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, -1e5, nullptr},
+        // A value that is not a number is refused the same way (the model
+        // reader refuses the words already; this is the check behind it).
+        {"span not a number", [](Wall_Model &m, double v) { m.span[1] = v; }, std::nan(""),
+         "Feldl\x84nge 2 = nan m unzul\x84ssig (Betrag \xF3 100 m)"},
+        {"infinite wall length", [](Wall_Model &m, double v) { m.wall_length = v; }, HUGE_VAL,
+         "Wandl\x84nge = inf m unzul\x84ssig (Betrag \xF3 1000 m)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Init_Wall_Model(&m), 0);
+        m.situation = 0;
+        m.support_kind = 2;
+        m.span[0] = 4.5;
+        m.span[1] = 4.0;
+        m.wind_on = 0;
+        m.beam_kind = 0;
+        m.slab_load_count = 1;
+        m.slab_loads[0] = Load_Row{"g", 2, 0, 1, 0, 1.5, 0.0, 0.0};
+        m.head_load_count = 1;
+        m.head_loads[0] = Head_Load_Row{"g", 2, 0, 0.0, 40.0, 40.0, 0.0, 0.0};
+        c.set(m, c.value);
+        Take_Error_File();
+        const int result = Check_Wall_Input(&m, error_file, 0);
+        const std::string lines = Take_Error_File();
+        if (!c.finding) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(lines, "");
+            continue;
+        }
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(lines, Error_Line(c.finding));
     }
 }
 

@@ -261,7 +261,10 @@ TEST_F(ListingSections, ConclusionFaultsAndHints)
     l = Written_Bytes([&](FILE *f) { List_Conclusion(f, w); });
     EXPECT_EQ(Count(l, "Drucknachweis"), 0);
     EXPECT_EQ(Count(l, " ╬HFehler bei der Bemessung \n"), 1);
-    EXPECT_EQ(Count(l, "Maximale"), 0);
+    // Under a failure too the line gives the largest listed utilisation
+    // (no table here holds one).
+    EXPECT_EQ(Count(l, "Maximale"), 1);
+    EXPECT_EQ(Count(l, " Maximale Ausnutzung U╬\\max╬r = 0.000 \n"), 1);
     // A wall calculated for one plane only gets its hint.
     w.result_status = 0;
     w.result_detail = 0;

@@ -915,6 +915,13 @@ TEST_F(ModelFile, RefusedFiles)
         {"20-character name", Replaced(v17, "Decke_j", std::string(20, 'x'))},
         {"letters for a number", Replaced(v17, " 2.5 3.0", " zwei 3.0")},
         {"number beyond a double", Replaced(v17, " 2.5 3.0", " 1e999 3.0")},
+        // What printf writes for values that are not finite is damage here:
+        // no editor lets a wall value be one.
+        {"nan for a number", Replaced(v17, " 2.5 3.0", " nan 3.0")},
+        {"inf for a number", Replaced(v17, " 2.5 3.0", " inf 3.0")},
+        {"-inf for a number", Replaced(v17, " 2.5 3.0", " -inf 3.0")},
+        {"-nan for a number", Replaced(v17, " 2.5 3.0", " -nan 3.0")},
+        {"options value inf", Replaced(v17, " 0 27\n 1 7 5 1\n 1.250000", " 0 27\n 1 7 5 1\n inf")},
         {"options number beyond an int", Replaced(v17, " 0 27\n 1 7 5 1", " 0 27\n 1 7777777777 5 1")},
         {"slab count 31", Replaced(v17, " 2\n Decke_j", " 31\n Decke_j")},
         {"slab count -1", Replaced(v17, " 2\n Decke_j", " -1\n Decke_j")},

@@ -172,6 +172,63 @@ TEST(Program, BatchDamagedModelFile) {
     EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), "17\n1 2 drei\n");
 }
 
+// Damaged and implausible numbers in the DIN demo wall's model file, in
+// batch.  The words printf writes for values that are not finite are
+// damage: the file is not read and no listing is written (exit 0).  Huge
+// but finite values are read and refused by the input check: the listing
+// is the error table with the line naming the field, its value and the
+// bound (exit 1, a complete listing), and nothing in it claims a result (no
+// check, no conclusion).  The demo wall: situation 0 (middle storey, middle
+// wall line, its thickness the fifth of the nine), head load "G" of 42 kN/m
+// the first head load.
+TEST(Program, DamagedAndImplausibleNumbersAreRefused) {
+    const std::string folder = std::string(WALL_SOURCE_DIR) + "/demo/din";
+    const std::string model = test_support::Read_Bytes(folder + "/DEMO_01.INP");
+    ASSERT_FALSE(model.empty());
+    const std::string thickness = " 36.500000 17.500000 24.000000 36.500000 17.500000";
+    const std::string head_load = " 42.000000";
+    struct Case {
+        const char *what;
+        const std::string &from;
+        std::string to;
+        const char *line;   // the input-error line; nullptr: the file is not read
+    } cases[] = {
+        {"nan", head_load, " nan", nullptr},
+        {"inf", head_load, " inf", nullptr},
+        {"-inf", head_load, " -inf", nullptr},
+        {"-nan, as printf writes it", head_load, " -nan", nullptr},
+        {"1e308", head_load, " 1e308",
+         " \xCEH*** EINGABEFEHLER ***\xCEr: Wandkopflast 1: p_za = 1e+308 kN/m unzul\x84ssig "
+         "(Betrag \xF3 100000 kN/m)\n"},
+        {"a thickness of 1e9 cm", thickness, " 36.500000 17.500000 24.000000 36.500000 1e9",
+         " \xCEH*** EINGABEFEHLER ***\xCEr: Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzul\x84ssig "
+         "(Betrag \xF3 200 cm)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string job = test_support::Scratch_Dir("program_numbers");
+        std::string damaged = model;
+        const size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, c.from.size(), c.to);
+        ASSERT_TRUE(test_support::Write_Bytes(job + "/DEMO_01.INP", damaged));
+        Run_Result r = Run_Wall(job, {"DEMO", "1", "1", "1", "-refresh"}, Installed(job));
+        const std::string listing = test_support::Read_Bytes(job + "/DEMO_01.RBL");
+        if (!c.line) {
+            EXPECT_EQ(r.code, 0);
+            EXPECT_TRUE(Has(r.err, "wall: the model file DEMO_01.INP cannot be read: no listing written\n")) << r.err;
+            EXPECT_FALSE(Exists(job + "/DEMO_01.RBL"));
+        } else {
+            EXPECT_EQ(r.code, 1) << r.err;
+            EXPECT_TRUE(Has(listing, c.line)) << listing.substr(listing.size() > 800 ? listing.size() - 800 : 0);
+            for (const char *result : {"Fazit", "Maximale Ausnutzung", "Nachweise am Wandkopf", "Ausnutzung U"})
+                EXPECT_FALSE(Has(listing, result)) << result;
+        }
+        // A batch run saves nothing.
+        EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), damaged);
+    }
+}
+
 TEST(Program, RefreshWithOtherRunModeDoesNothing) {
     const std::string job = test_support::Scratch_Dir("program_refresh2");
     Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1", "-refresh"}, Installed(job));
@@ -388,22 +445,44 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 //      2 e/d = 0.900, N_Rd = 669.38 kN, U = 141.26 / 669.375 = 0.211;
 //      in the wall's plane Phi = 1: U = 141.26 / 743.75 = 0.190.
 //   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 150.90/669.375 = 0.225.
+//   The shear table shows e = |M|/N as the compression table does: row 1
+//   1.19/128.37 = 0.92 cm in both (the engine keeps it as -0.92).
 // EC 6 with the German annex, outer wall d = 36.5 cm, h = 2.525 m:
 //   head loads: 1.35 x 68 + 1.5 x 16 + 1.5 x 0.5 x 4 = 118.80 kN/m (the
-//   listing's "max N_o,m,u"); the slab's end support of the two-span
-//   beam l1 = 4.50, l2 = 4.00 m: g1 = 25 x 0.20 + 1.60 = 6.60 kN/m2 on
-//   Feld 1 (q 2.00), g2 = 5.00 kN/m2 on Feld 2; three-moment equation
-//   M_B = -(w1 l1^3 + w2 l2^3) / (8 (l1 + l2)), R_A = w1 l1/2 + M_B/l1.
-//   max: w1 = 1.35 x 6.60 + 1.5 x 2.00 = 11.91, w2 = 1.00 x 5.00:
-//   M_B = -(11.91 x 91.125 + 5 x 64)/68 = -20.6662, R_A = 26.7975 -
-//   4.5925 = 22.205 -> 22.21 kN/m; min: w1 = 6.60, w2 = 1.35 x 5.00:
-//   M_B = -(601.425 + 432)/68 = -15.1974, R_A = 14.85 - 3.3772 = 11.47;
-//   rare: 8.60 / 5.00 gives 15.74, 6.60 / 5.00 gives 11.84 (the listing's
-//   values). With the slab's 22.21 kN/m head N_Ed = 141.01 kN; foot + 1.35 x 16 x 0.365 x 2.525 = + 19.907: 160.91 kN.
+//   listing's "max N_o,m,u"); the slab's end support of the slab over two
+//   spans l1 = 4.50, l2 = 4.00 m with the cantilever lk = 1.50 m beyond the
+//   right line: g1 = 25 x 0.20 + 1.60 = 6.60 kN/m2 on Feld 1 (q 2.00),
+//   g2 = gk = 5.00 kN/m2 on Feld 2 and the cantilever.  Three-moment
+//   equation with M_A = 0 and the cantilever's M_C = -wk lk^2 / 2:
+//   M_B = -(w1 l1^3 + w2 l2^3) / (8 (l1 + l2)) + wk lk^2 l2 / (4 (l1 + l2)),
+//   R_A = w1 l1/2 + M_B/l1; the cantilever term is wk x 2.25 x 4 / 34.
+//   max: w1 = 1.35 x 6.60 + 1.5 x 2.00 = 11.91, w2 = wk = 1.00 x 5.00:
+//   M_B = -(11.91 x 91.125 + 5 x 64)/68 + 1.32353 = -20.6662 + 1.32353 =
+//   -19.3427, R_A = 26.7975 - 4.2984 = 22.499 -> 22.50 kN/m (22.21 without
+//   the cantilever); min: w1 = 6.60, w2 = wk = 1.35 x 5.00: M_B =
+//   -(601.425 + 432)/68 + 1.78676 = -13.4106, R_A = 14.85 - 2.9801 = 11.87
+//   (11.47); rare: 8.60 / 5.00 / 5.00 gives 16.04 (15.74), 6.60 / 5.00 /
+//   5.00 gives 12.13 (11.84); snow leading, w1 = 1.35 x 6.60 + 1.5 x 0.7 x
+//   2.00 = 11.01: 20.74 (20.45).  Every changed slab value of the listing
+//   is one of these, and every changed normal force moved by one of their
+//   differences (0.29, 0.30, 0.40 +-0.01 of rounding).  With the slab's
+//   22.50 kN/m head N_Ed = 118.80 + 22.499 = 141.30 kN; foot + 1.35 x 16 x
+//   0.365 x 2.525 = + 19.907: 161.21 kN.
 //   f_k = 1.15 fb^0.585 with fb = 25 (class 20): 7.5595 MN/m2; f_d = 0.85
 //   f_k / 1.5 = 4.28371 MN/m2; N_Rd (Phi = 1) = 4.28371 x 365 = 1563.56 kN.
-//   head, across: e = 3.71/141.01 = 0.02631 m, Phi = 1 - 2 e/d = 0.856,
-//   N_Rd = 1338 kN, U = 0.105; in the plane U = 141.01/1563.56 = 0.090.
+//   head, across: e = 3.71/141.30 = 0.02626 m, Phi = 1 - 2 e/d = 0.8561,
+//   N_Rd = 0.8561 x 1563.56 = 1338.6 kN with the printed M (listed 1338.50:
+//   M = 3.71 is rounded), U = 141.30/1338.5 = 0.106; in the plane U =
+//   141.30/1563.56 = 0.090.
+//   The other changed rows of the listing were recomputed from their printed
+//   N and M by the same rules (compression e = max(|M|/N, 0.05 d), Phi = 1 -
+//   2 e/d; buckling with h_ef from rho2 = 0.75 + 0.25 (e_o,max - d/6)/(d/6)
+//   at e_o,max = 6.70/79.87 = 8.389 cm, rho3 = rho2/(1 + (rho2 h/(3 l))^2)
+//   = 0.77658, h_ef/d = 5.37, e_m = |M|/N + h_ef/450 >= 0.05 d, Phi_m =
+//   1.14 (1 - 2 e_m/d) - 0.024 h_ef/d; shear d_c = min(1.5 (d - 2 e), d),
+//   sigma_Dd = N/d_c, f_vd = (0.22 + 0.6 sigma_Dd)/1.5, V_Rd = f_vd d_c /
+//   1.5; planned eccentricity e_k = |M_k|/N_k, U = e_k/(d/3)): all 419
+//   changed numbers agree within the rounding of the printed inputs.
 struct Demo_Case {
     const char *folder;
     std::vector<const char *> lines;   // lines of the listing worked out by hand
@@ -417,9 +496,9 @@ const Demo_Case DEMO_CASES[] = {
       "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN", " = 0.211, ok", " = 0.190, ok", " = 0.225, ok"},
      "Ausnutzung U = NEd/NRd = 0.211, ok"},
     {"ec6",
-     {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.01 kN", "N╬\\Ed╬r = 160.91 kN",
-      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.03 kN", " = 0.105, ok", " = 0.090, ok"},
-     "Ausnutzung U = NEd/NRd = 0.105, ok"},
+     {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.30 kN", "N╬\\Ed╬r = 161.21 kN",
+      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.50 kN", " = 0.106, ok", " = 0.090, ok"},
+     "Ausnutzung U = NEd/NRd = 0.106, ok"},
 };
 
 bool Have_Tool(const char *tool) {

@@ -145,6 +145,28 @@ TEST(Two_Span_Support, Reactions)
         // The middle support ignores the cantilever:
         // (40 + 40) / 2 + 22.7778 x (1/4 + 1/5) = 40 + 10.25.
         {0, 4, 5, 2, 10, 8, 6, 50.25},
+        // Two spans of 5 m and a cantilever of 2 m, all at 10 kN/m.
+        // Three-moment equation at B with M_A = 0, M_C = -10 x 2^2 / 2 = -20:
+        // 2 M_B (5 + 5) + M_C x 5 = -(10 x 125 + 10 x 125) / 4 = -625,
+        // 20 M_B = -625 + 100, M_B = -26.25 kNm/m.
+        // End support A: 10 x 5 / 2 + M_B / 5 = 25 - 5.25 = 19.75 (without the
+        // cantilever M_B = -31.25 and A = 18.75, 5 % low).
+        {1, 5, 5, 2, 10, 10, 10, 19.75},
+        // Support C: span 2 gives 25 + (M_B - M_C) / 5 = 25 - 1.25 = 23.75,
+        // the cantilever 10 x 2 = 20: 43.75 (k = 1.25, t = 25:
+        // 45 + (-31.25 + 25) / 5, the same value).
+        {2, 5, 5, 2, 10, 10, 10, 43.75},
+        // Middle support B exactly: span 1 gives 25 + 26.25 / 5 = 30.25,
+        // span 2 gives 25 + (M_C - M_B) / 5 = 26.25, B = 56.5, and
+        // A + B + C = 19.75 + 56.5 + 43.75 = 120 = 10 x 12.  The middle
+        // support keeps M_B = -31.25: 50 + 31.25 x (1/5 + 1/5) = 62.5 >= 56.5.
+        {0, 5, 5, 2, 10, 10, 10, 62.5},
+        // Unequal: l1 4 m at 10, l2 5 m at 8, cantilever 2 m at 6, M_C = -12:
+        // 2 M_B x 9 - 12 x 5 = -(640 + 1000) / 4 = -410, M_B = -350 / 18
+        // = -19.4444; A = 20 - 19.4444 / 4 = 15.138889.
+        {1, 4, 5, 2, 10, 8, 6, 15.138888888888889},
+        // A cantilever without a second span does not reach support A.
+        {1, 4, 0.0005, 2, 10, 10, 10, 20.0},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(Two_Span_Support(c.position, c.l1, c.l2, c.lk, c.q1, c.q2, c.qk), c.want, 1e-9)
