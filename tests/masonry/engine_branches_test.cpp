@@ -418,7 +418,7 @@ TEST_F(EngineBranches, PlateBendingWithArching)
 // The arching prerequisites: h = 5.0 m gives h/d = 20.8 > 20.1, so the
 // vertical arch cannot form and the check fails although U_mx = 0.114796
 // is small.  A lightest row of 20 kN/m (sigma = 0.083 < 0.09) fails the
-// stress prerequisite; 22.8 kN/m (sigma = 0.095) is taken as 0.1 and the
+// stress prerequisite; 22.08 kN/m (sigma = 0.092) is taken as 0.1 and the
 // arch forms.  The planar elements of the catalogue (loaded only
 // temporarily) without f_xk1: f_x1d = 0.2 / 1.5 = 0.133333.
 TEST_F(EngineBranches, PlateBendingArchingPrerequisites)
@@ -431,7 +431,7 @@ TEST_F(EngineBranches, PlateBendingArchingPrerequisites)
     } cases[] = {
         {5.0, -50, -1, 0.2722222, 10.0, "U\xCE\\b\xCEr>1"},
         {2.5, -20, -1, (0.2 + 0.0833333) / 1.5, 10.0, "U\xCE\\b\xCEr>1"},
-        {2.5, -22.8, -1, (0.2 + 0.095) / 1.5, 0.5983839, "ok"},
+        {2.5, -22.08, -1, (0.2 + 0.092) / 1.5, 0.5983839, "ok"},
         {2.5, -50, 19, 0.1333333, 0.5983839, "ok"},
     };
     for (const Case &k : cases) {
@@ -488,6 +488,9 @@ TEST_F(EngineBranches, PlateBendingTensileForceDin)
 // 1.4 = 32; N = 420 and 210 kN; N_Rd,min = 19 x 2.5 x 4 x 3.5 / (32 x
 // 0.3) = 69.270833; t = 3.031579; N_Rd,max = 6.666667 x 0.3 x 3.5 / 3 x
 // 1000 = 2333.333; U = 0.18.
+// Three-sided, d = 30 cm, l = 2.0 m (below h): beta = 40; N = 240 and 120
+// kN; N_Rd,min = 19 x 2.5 x 4 x 2 / (40 x 0.3) = 31.666667; t = 3.789474;
+// N_Rd,max = 6.666667 x 0.3 x 2 / 3 x 1000 = 1333.333; U = 0.18.
 TEST_F(EngineBranches, BasementWallRecommendedValues)
 {
     struct Case {
@@ -500,6 +503,7 @@ TEST_F(EngineBranches, BasementWallRecommendedValues)
     } cases[] = {
         {"two-sided", EC6_RECOMMENDED, 1, 20, 1.0, 2.0, -60, 47.5, 1.2631579, 444.44444, 0.27, 0},
         {"three-sided", EC6_RECOMMENDED, 2, 30, 3.5, 2.0, -60, 69.270833, 3.0315789, 2333.3333, 0.18, 0},
+        {"three-sided short", EC6_RECOMMENDED, 2, 30, 2.0, 2.0, -60, 31.666667, 3.7894737, 1333.3333, 0.18, 0},
         // 40 kN/m: t = 40/47.5 = 0.842105, too light for the arch.
         {"too light", EC6_RECOMMENDED, 1, 20, 1.0, 2.0, -40, 47.5, 0.8421053, 0.0, 0.0, 0x4001},
         // h_A = 2.6 m above h: not permitted here (the annex allows 1.15 h).

@@ -191,4 +191,60 @@ TEST(Node_Moments_Ec6, RightWallWithCantileverUpperStorey)
     EXPECT_NEAR(w[21], 0.7167233, tol);
 }
 
+// EC 6, interior wall (situation 0), spans 5 and 5: a hinged outer bearing
+// gives its slab n = 3, so the fixed-end term w l^2 / (4 (n - 1)) = q 25/8
+// = 3.125 q (instead of q 25/12 = 2.083333 q) and the stiffness 3 E I / l
+// = 12e6 (instead of 16e6).  Walls 4.937143e6 each, S_w = 9.874286e6; k
+// is held at 2 both times, the wall's term halved to 2.468571e6.
+// 1, both sides: S_s = 24e6, D_o = 2.468571 / 33.874286 = 0.0728745 =
+// -D_u; combination 3: (15.6 - 6) x 3.125 = 30 -> M_o = 2.186235; foot
+// (8.1 - 6) x 3.125 = 6.5625 -> M_u = -0.478239.
+// 2, left: S_s = 12e6 + 16e6 = 28e6, D_o = 2.468571 / 37.874286 =
+// 0.0651780 = -D_u.  X = 3.125 q_l - 2.083333 q_r: 16.25, 6.25, 48.75 -
+// 12.5 = 36.25, 18.75 - 32.5 = -13.75: M_o max 2.362704, min -0.896198.
+// Y: 8.4375, 6.25, 25.3125 - 12.5 = 12.8125, 18.75 - 16.875 = 1.875:
+// M_u max -0.122209 (4), min -0.835094 (3).
+TEST(Node_Moments_Ec6, HingedOuterBearing)
+{
+    struct Case {
+        int hinged;
+        double m_o_max, m_o_min, m_u_max, m_u_min;
+    } cases[] = {
+        {1, 2.1862348, -2.1862348, 0.4782389, -0.4782389},
+        {2, 2.3627037, -0.8961979, -0.1222088, -0.8350935},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hinged);
+        Frame_Wall w(0, 1);
+        w.Load_Level(1, {0, 1}, 5);
+        w.Load_Level(2, {0, 1}, 0);
+        w.m.options->hinged_outer_bearing = c.hinged;
+        w.Run(22);
+        EXPECT_NEAR(w[4], c.m_o_max, tol);
+        EXPECT_NEAR(w[5], c.m_o_min, tol);
+        EXPECT_NEAR(w[6], c.m_u_max, tol);
+        EXPECT_NEAR(w[7], c.m_u_min, tol);
+    }
+}
+
+// The slab self-weight acts on the roof cantilever too (25 kN/m3 x 0.20 m
+// = 5.0 kN/m2 on every field: q_max 6.75, q_min 5.0): the upper-storey
+// right wall's normal force carries it, the largest R4 (Feld 1 at q_min):
+// M_B = -(5.0 + 6.75) 125 / 80 = -18.359375, R4 = 6.75 x 2.5 + 6.75 x 2 +
+// (-18.359375 + 1.25 x 4 x 6.75 / 2) / 5 = 30.078125, but its head
+// moment does not: with D_o = 0.1179039 (as
+// above) M_o = D_o x 2.083333 q_l = 1.658024 (q_max) and 1.228166 (q_min);
+// with the cantilever term it would be D_o (14.0625 - 13.5) = 0.066321.
+TEST(Node_Moments_Ec6, NoCantileverMomentAtTheRoof)
+{
+    Frame_Wall w(5, 1);
+    w.m.slab_weight_on = 1;
+    w.m.slab_weight_kind = 2;
+    w.m.slab_unit_weight = 25;
+    w.Run(22);
+    EXPECT_NEAR(w[12], 30.078125, tol);
+    EXPECT_NEAR(w[4], 1.6580240, tol);
+    EXPECT_NEAR(w[5], 1.2281659, tol);
+}
+
 }  // namespace
