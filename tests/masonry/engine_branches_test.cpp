@@ -301,7 +301,7 @@ TEST_F(EngineBranches, WallPlaneShearGapingOfTheBedJoints)
     o->ignore_fvk0 = 0;
     Rows({{ROW_TAG_MID, -100, 0, 20, 0, 0}, {ROW_TAG_MID, -100, 0, 27.5, 0, 0},
           {ROW_TAG_MID, -100, 0, 30, 0, 0}, {ROW_TAG_HEAD, -100, 0, 27.5, 0, 0}});
-    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    const std::string text = Run_With_Protocol();
     EXPECT_NEAR(Row(0).shear_u_inplane, 0.75, 1e-9);
     EXPECT_NEAR(Row(0).vrd_inplane, 26.666667, 1e-6);
     EXPECT_EQ(Row(0).fvd_inplane, 0.0);
@@ -315,6 +315,11 @@ TEST_F(EngineBranches, WallPlaneShearGapingOfTheBedJoints)
     EXPECT_NEAR(Row(3).fvd_inplane, 0.1777778, 1e-6);
     EXPECT_STREQ(Row(3).shear_inplane_text, "ok");
     EXPECT_EQ(Res().status & 0x3u, 0x3u);
+    // The protocol's gaping lines of row 1.
+    EXPECT_NE(text.find(" aufnehmbare Querkraft V╬\\Rd╬r = 2/3╬/.╬r(l╬\\St╬r/h╬\\St╬r+l╬\\St╬r/h╬\\w╬r)╬/.╬r"
+                        "N╬\\Ed╬r/└╬\\M╬r = 26.67 kN  <  V╬\\Ed╬r = 27.50 kN\n"
+                        " Querschnittsausnutzung U╬\\s╬r = V╬\\Ed╬r/V╬\\Rd╬r = 1.031 > 1  ê  ╬HFehler !!\n"),
+              std::string::npos);
 }
 
 // Shear-compression at the foot: thin-bed mortar, element masonry, u_h =
@@ -349,7 +354,7 @@ TEST_F(EngineBranches, WallPlaneShearCompressionAtTheFoot)
     o->ignore_fvk0 = 0;
     Rows({{ROW_TAG_FOOT, -1100, 110, 20, 0, 0}, {ROW_TAG_FOOT, -1100, 110, 30, 0, 0},
           {ROW_TAG_FOOT, -2000, 200, 20, 0, 0}, {ROW_TAG_MID, -1100, 110, 30, 0, 0}});
-    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    const std::string text = Run_With_Protocol();
     ASSERT_NEAR(Res().material.fk, 10.0, 1e-12);
     EXPECT_NEAR(Row(0).shear_u_inplane, 0.8333333, 1e-6);
     EXPECT_NEAR(Row(0).vrd_inplane, 24.0, 1e-9);
@@ -363,6 +368,17 @@ TEST_F(EngineBranches, WallPlaneShearCompressionAtTheFoot)
     EXPECT_NEAR(Row(3).vrd_inplane, 76.524506, 1e-5);
     EXPECT_STREQ(Row(3).shear_inplane_text, "ok");
     EXPECT_NEAR(Res().max_utilisation, 10.0, 1e-9);
+    // The protocol's shear-compression lines of rows 0 and 2.
+    const char resistance[] = " aufnehmbare Querkraft V╬\\Rd╬r = (f╬\\k╬r╬/.╬rd╬\\w╬r╬/.╬rl╬\\c╬r-└╬\\M╬r╬/.╬r"
+                              "N╬\\Ed╬r)╬/.╬r(ü/h╬\\St╬r)/(└╬\\M╬r╬/.╬rc) = ";
+    EXPECT_NE(text.find(std::string(" ╬_Schubdruckversagen am Wandfuß╬r (ü/h╬\\St╬r = 0.200 < 0.4):\n"
+                                    " Länge des überdrückten Querschnitts l╬\\c╬r = l╬\\w╬r-2╬/.╬re = 0.800 m\n") +
+                        resistance + "24.00 kN  >  V╬\\Ed╬r = 20.00 kN\n"
+                        " Querschnittsausnutzung U╬\\s╬r = V╬\\Ed╬r/V╬\\Rd╬r = 0.833 ≤ 1  ê  ╬Hok\n"),
+              std::string::npos);
+    EXPECT_NE(text.find(std::string(resistance) + "0.00 kN  <  V╬\\Ed╬r = 20.00 kN\n"
+                        " Querschnittsausnutzung U╬\\s╬r = V╬\\Ed╬r/V╬\\Rd╬r = 10.000 > 1  ê  ╬HFehler !!\n"),
+              std::string::npos);
 }
 
 // --- plate bending and the arching models ----------------------------------------
