@@ -9,6 +9,7 @@
 #include "common/geometry.h"
 #include "masonry/check_context.h"
 #include "masonry/check_record.h"
+#include "material/masonry_values.h"
 
 namespace {
 
@@ -142,9 +143,10 @@ void Buckle_Perpendicular(Check_Context &c, const Design_Row &row, Check_Row_Res
         if (2.0 * em / c.d > 1.0)
             phi = std::fmin(-0.024 * lambda, 0.0);
     } else {
-        // EN 1996-1-1 Annex G.
+        // EN 1996-1-1 Annex G; a masonry without an E of its own takes K_E fk.
         const Masonry_Material &m = res.material;
-        const double ratio = m.E > 0 ? std::sqrt(m.fk / m.E) : 0.0;
+        const double e_mod = Masonry_Used_E_Modulus(m);
+        const double ratio = e_mod > 0 ? std::sqrt(m.fk / e_mod) : 0.0;
         const double u = (lambda * ratio - 0.063) / (0.73 - 1.17 * em / c.d);
         phi = phi0 * std::exp(-u * u / 2.0);
     }
@@ -172,7 +174,7 @@ void Buckle_In_Plane(Check_Context &c, const Design_Row &row, Check_Row_Result &
         phi = std::fmin(1.14 * phi0 - 0.024 * slenderness, phi0);
     } else {
         const Masonry_Material &m = res.material;
-        const double e_mod = c.national ? 700.0 * m.fk : m.E;
+        const double e_mod = c.national ? 700.0 * m.fk : Masonry_Used_E_Modulus(m);
         const double ratio = e_mod > 0 ? std::sqrt(m.fk / e_mod) : 0.0;
         const double u = (slenderness * ratio - 0.063) / (0.73 - 1.17 * em / c.l);
         phi = std::fmin((1.0 - 2.0 * em / c.l) * std::exp(-u * u / 2.0), phi0);
