@@ -404,6 +404,10 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 //   f_k / 1.5 = 4.28371 MN/m2; N_Rd (Phi = 1) = 4.28371 x 365 = 1563.56 kN.
 //   head, across: e = 3.71/141.01 = 0.02631 m, Phi = 1 - 2 e/d = 0.856,
 //   N_Rd = 1338 kN, U = 0.105; in the plane U = 141.01/1563.56 = 0.090.
+//   mid-height buckling: lambda = 5.38 is below the limit slenderness of
+//   calcium-silicate units under the German annex, lambda_c = 12 (Table
+//   NA.17, phi_inf 1.5): no creep eccentricity, "5.38 ≤ 12 -> ohne
+//   Kriechen" (not DIN's 10).
 struct Demo_Case {
     const char *folder;
     std::vector<const char *> lines;   // lines of the listing worked out by hand
@@ -418,7 +422,8 @@ const Demo_Case DEMO_CASES[] = {
      "Ausnutzung U = NEd/NRd = 0.211, ok"},
     {"ec6",
      {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.01 kN", "N╬\\Ed╬r = 160.91 kN",
-      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.03 kN", " = 0.105, ok", " = 0.090, ok"},
+      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.03 kN", " = 0.105, ok", " = 0.090, ok",
+      " Schlankheit ┼ = 5.38 ≤ 12  ê  ohne Kriechen\n"},
      "Ausnutzung U = NEd/NRd = 0.105, ok"},
 };
 
