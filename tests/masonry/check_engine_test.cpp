@@ -483,7 +483,16 @@ TEST_F(CheckEngine, EccentricityBeyondAThird)
 // 0.016667 (creep: lambda above 10 with the typed material's phi = 1.5:
 // e += 0.002 x 1.5 x 7.5 x sqrt(0.016667/0.24) = 0.005929, e = 0.022596);
 // Phi0 = 1 - 2 x 0.022596/0.24 = 0.811700; Phi = 1.14 x 0.811700 - 0.024 x
-// 31.25 = 0.175338; the values are kept and the status holds 0x41.
+// 31.25 = 0.175338; the values are kept and the status holds 0x41.  N_Rd =
+// 0.1753386 x 5.666667 x 240 = 238.460 kN, U = 100/238.460 = 0.419357: the
+// utilisation passes, but a check beyond the allowed slenderness is not
+// permitted (DIN 1053-100 8.9.1 / EN 1996-1-1 5.5.1.4): "nicht zul." where
+// a permitted one says "ok".
+// Combined bending and buckling on the same wall with N 10, an in-plane M
+// 4.15 kNm/m at mid-height: e = 0.415 m, Phi = 1 - 0.83 = 0.17, u_inplane
+// = 10/(0.17 x 1360) = 0.043253 above buckling 10/238.460 = 0.041936, so A
+// = 0.17 x 0.1753386 = 0.029808, N_Rd = 40.538 kN, U = 0.246680, passing and
+// not permitted either.
 TEST_F(CheckEngine, SlendernessBeyondTheLimitStillEvaluates)
 {
     Use_Norm(DIN);
@@ -497,7 +506,28 @@ TEST_F(CheckEngine, SlendernessBeyondTheLimitStillEvaluates)
     EXPECT_NEAR(rec->results.slenderness, 31.25, 1e-9);
     EXPECT_NEAR(Row(0).em_perp, 0.022596, 1e-6);
     EXPECT_NEAR(Row(0).phim_perp, 0.175338, 1e-6);
-    EXPECT_GT(Row(0).buck_nrd_perp, 0.0);
+    EXPECT_NEAR(Row(0).buck_nrd_perp, 238.460, 1e-3);
+    EXPECT_NEAR(Row(0).buck_u_perp, 0.419357, 1e-6);
+    EXPECT_STREQ(Row(0).buck_perp_text, "nicht zul.");
+
+    rec->options->check_compression = 1;
+    rec->options->combined_check = 1;
+    Rows(Set_By_Location({10, 0, 4.15}, {10, 0, 4.15}, {10, 0, 4.15}), 0);
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    const Check_Row_Result &x = Row(2);
+    EXPECT_NEAR(x.u_inplane, 0.043253, 1e-6);
+    EXPECT_STREQ(x.inplane_text, "ok");   // compression knows no slenderness
+    EXPECT_STREQ(x.buck_perp_text, "nicht zul.");
+    EXPECT_NEAR(x.comb_phi, 0.029808, 1e-6);
+    EXPECT_NEAR(x.comb_u, 0.246680, 1e-6);
+    EXPECT_STREQ(x.comb_text, "nicht zul.");
+
+    // Within the limit (buckling_value 2.0: lambda 20.83 <= 25) the rows
+    // are ok again.
+    rec->options->buckling_value = 2.0;
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    EXPECT_EQ(rec->results.status & 0x40u, 0u);
+    EXPECT_STREQ(Row(2).buck_perp_text, "ok");
 }
 
 // Whether an unintended horizontal load needs the accidental situation

@@ -22,6 +22,7 @@
 #include "tests/test_support.h"
 #include "wall/extremize.h"
 #include "wall/input_check.h"
+#include "wall/preconditions_listing.h"
 #include "wall/wall_model.h"
 
 using test_support::Install_Dir;
@@ -759,7 +760,59 @@ TEST_F(CalcWallEndToEnd, AccidentalAndSeismicHeadLoads)
         EXPECT_DOUBLE_EQ(Engine_Calls[0].gamma_m, 1.5);
         EXPECT_DOUBLE_EQ(Engine_Calls[1].gamma_m, k.gamma_m);
         EXPECT_DOUBLE_EQ(Engine_Calls[1].zeta, 1.0);
+        // The preconditions' material lines name the situation of their
+        // values: zeta and gamma_M of the governing run.
+        w.print_control.with_infos = 1;
+        const std::string pre = test_support::Written_Bytes([&](FILE *f) { List_Preconditions(f, w); });
+        const char *name = !extra ? "normale " : k.kind == 4 ? "außergewöhnliche " : "Erdbeben-";
+        EXPECT_NE(pre.find(std::string(" Materialparameter für die ") + name + "Bemessungssituation\n"),
+                  std::string::npos)
+            << pre;
+        const char *factors = !extra ? "  0.85 1.500" : k.kind == 4 ? "  1.00 1.300" : "  1.00 1.200";
+        EXPECT_NE(pre.find(factors), std::string::npos) << pre;
     }
+}
+
+// The recommended values end to end: an interior wall of 11.5 cm
+// (storey 3.2 m, 20 cm slabs: h' = 3.0 m, l = 1 m) of table masonry
+// (calcium-silicate solid units, class 12, mortar IIa) under the annex
+// "EC-Standardparameter", one permanent head load of 40 kN/m: N = 1.35 x 40
+// = 54 kN/m everywhere.  The masonry has no E of its own there, so E =
+// K_E f_k = 1000 x 5.0 (EN 1996-1-1 3.7.2) and Annex G keeps the
+// slenderness: h_ef = 0.75 x 3.0 = 2.25 m, h_ef/t_ef = 19.565217, e_init =
+// 0.5 cm, creep (phi_inf 1.5 beyond 15) e_k = 0.14075 cm, e_mk = 0.64075
+// cm; A1 = 0.888566, u = 0.835887, Phi_m = 0.626567 (0.884585 with E
+// taken as 0); f_d = 1.0 x 5.0 / 1.5 = 3.333333, N_Rd = 0.626567 x
+// 383.3333 = 240.184 kN, U = 54/240.184 = 0.224828.  Compression: e =
+// max(e_init, 0.05 t) = 0.575 cm, Phi = 0.9, N_Rd = 345.0 kN, U = 0.156522.
+TEST_F(CalcWallEndToEnd, SlenderWallUnderTheRecommendedValues)
+{
+    Wall(1, 0, 1, 3.2, 11.5, 1.0);
+    Masonry_Design_Options *o = w.options;
+    o->free_parameters = 0;
+    o->catalogue_unit = -1;
+    o->block_kind = UNIT_CALCIUM_SILICATE;
+    o->block_sort = SORT_SOLID;
+    o->strength_class = 5;   // "12"
+    o->mortar_group = MORTAR_IIa;
+    o->fk = o->e_modulus = 0.0;
+    Head_Load(0, 2, 40.0);
+    Get_EC6_Params();
+    Set_Active_NAD_Name("EC-Standardparameter");
+    Activate_NAD();
+    ASSERT_EQ(Get_EC6_Params()->national_rules, 0);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(w.material.fk, 5.0);
+    EXPECT_NEAR(w.res_slenderness, 19.565217, 1e-6);
+    ASSERT_GT(w.buckling_table_count, 0);
+    const Wall_Buckling_Row &b = w.buckling_table[0];
+    EXPECT_NEAR(b.buck_n_ed, 54.0, 1e-9);
+    EXPECT_NEAR(b.em_perp, 0.0064075, 1e-7);
+    EXPECT_NEAR(b.phim_perp, 0.626567, 1e-6);
+    EXPECT_NEAR(b.buck_nrd_perp, 240.184, 1e-3);
+    EXPECT_NEAR(b.buck_u_perp, 0.224828, 1e-6);
+    EXPECT_NEAR(w.compression_table[0].u_perp, 0.156522, 1e-6);
+    EXPECT_NEAR(w.res_max_utilisation, 0.224828, 1e-6);
 }
 
 // With a protocol stream only the governing situation's extremization is
