@@ -38,6 +38,7 @@ struct Check_Context {
 extern const char CHECK_TEXT_OK[];          // "ok"
 extern const char CHECK_TEXT_EXCEEDED[];    // "╬HU>1╬r"
 extern const char CHECK_TEXT_TENSION[];     // "Zugkraft"
+extern const char CHECK_TEXT_NOT_PERMITTED[];   // "nicht zul.": beyond the allowed slenderness
 extern const char CHECK_TEXT_NO_LOADS[];    // the line of a requested check without rows
 
 // Scale from a row's values to the check's: the wall length for per-metre

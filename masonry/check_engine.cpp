@@ -25,6 +25,7 @@
 const char CHECK_TEXT_OK[] = "ok";
 const char CHECK_TEXT_EXCEEDED[] = "╬HU>1╬r";
 const char CHECK_TEXT_TENSION[] = "Zugkraft";
+const char CHECK_TEXT_NOT_PERMITTED[] = "nicht zul.";
 const char CHECK_TEXT_NO_LOADS[] = " keine Bemessungslasten vorhanden ?? \n";
 
 double Row_Scale(const Check_Context &c) { return c.whole_wall ? 1.0 : c.l; }

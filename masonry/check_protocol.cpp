@@ -14,6 +14,7 @@
 #include "masonry/check_context.h"
 #include "masonry/check_record.h"
 #include "masonry/design_options.h"
+#include "material/masonry_values.h"
 
 namespace {
 
@@ -246,9 +247,21 @@ void Din_Phi_Lines(const Check_Context &c, double phi0, double slenderness, doub
     File_Printf(f, "\n");
 }
 
+// Where the E of Annex G comes from: the material, 700 fk of the German
+// annex (Table NA.12), or K_E fk of EN 1996-1-1 3.7.2 for a masonry without
+// an E of its own.
+enum Annex_G_E_Source { E_OF_MATERIAL, E_OF_TABLE_NA12, E_OF_K_E };
+
+// The E of Annex G under the recommended values, with its source.
+double Recommended_E(const Masonry_Material &m, Annex_G_E_Source *source)
+{
+    *source = m.E > 0 ? E_OF_MATERIAL : E_OF_K_E;
+    return Masonry_Used_E_Modulus(m);
+}
+
 // Phi_m by EN 1996-1-1 Annex G.
 void Annex_G_Lines(const Check_Context &c, double phi0, double phim, double slenderness, double em, double span,
-                   double e_mod, int table_na12, const char *a1, const char *u_format)
+                   double e_mod, Annex_G_E_Source source, const char *a1, const char *u_format)
 {
     FILE *f = c.listing;
     const double fk = c.results->material.fk;
@@ -258,8 +271,11 @@ void Annex_G_Lines(const Check_Context &c, double phi0, double phim, double slen
     File_Printf(f, a1, DOT, phi0);
     File_Printf(f, u_format, DOT, u);
     File_Printf(f, "  ┼ = h╬\\k╬r/d╬\\w╬r%s(f╬\\k╬r/E)╬/0.5╬r = %.2lf", DOT, reduced);
-    if (table_na12)
+    if (source == E_OF_TABLE_NA12)
         File_Printf(f, ",  E = %.0lf%sf╬\\k╬r = %.2lf MN/m² (s. Tabelle NA.12, Anmerkung)\n", 700.0, DOT, e_mod);
+    else if (source == E_OF_K_E)
+        File_Printf(f, ",  E = K╬\\E╬r%sf╬\\k╬r = %.0lf%sf╬\\k╬r = %.2lf MN/m² (s. 3.7.2)\n", DOT, MASONRY_K_E, DOT,
+                    e_mod);
     else
         File_Printf(f, ",  E = %.2lf MN/m²\n", e_mod);
 }
@@ -299,10 +315,13 @@ void Buckling_Perpendicular(const Check_Context &c, const Design_Row &row, const
     File_Printf(f, "\n");
     if (!c.ec6 || c.national)
         Din_Phi_Lines(c, x.phi0_perp, res.slenderness, x.phim_perp, d * 100.0, "d╬\\w╬r");
-    else
-        Annex_G_Lines(c, x.phi0_perp, x.phim_perp, res.slenderness, x.em_perp, d, res.material.E, 0,
+    else {
+        Annex_G_E_Source source;
+        const double e_mod = Recommended_E(res.material, &source);
+        Annex_G_Lines(c, x.phi0_perp, x.phim_perp, res.slenderness, x.em_perp, d, e_mod, source,
                       "  mit A╬\\1╬r = 1-2%se╬\\mk╬r/d╬\\w╬r = %.2lf,",
                       "  u = (┼-0.063)/(0.73-1.17%se╬\\mk╬r/d╬\\w╬r) = %.2lf\n");
+    }
     Buckling_Result(c, x.phim_perp, x.buck_nrd_perp, x.buck_n_ed, "p");
 }
 
@@ -333,9 +352,10 @@ void Buckling_In_Plane(const Check_Context &c, const Design_Row &row, const Chec
     if (!c.ec6) {
         Din_Phi_Lines(c, x.phi0_inplane, slenderness, x.phim_inplane, l * 100.0, "l╬\\w╬r");
     } else {
-        const double e_mod = c.national ? 700.0 * res.material.fk : res.material.E;
+        Annex_G_E_Source source = E_OF_TABLE_NA12;
+        const double e_mod = c.national ? 700.0 * res.material.fk : Recommended_E(res.material, &source);
         Annex_G_Lines(c, 1.0 - 2.0 * x.em_inplane / l, x.phim_inplane, slenderness, x.em_inplane, l, e_mod,
-                      c.national, "  mit A╬\\1╬r = 1-2%se╬\\mk╬r/l╬\\w╬r = %.2lf,",
+                      source, "  mit A╬\\1╬r = 1-2%se╬\\mk╬r/l╬\\w╬r = %.2lf,",
                       "  u = (┼-0.063)/(0.73-1.17%se╬\\mk╬r/l╬\\w╬r) = %.2lf\n");
     }
     Buckling_Result(c, x.phim_inplane, x.buck_nrd_inplane, x.buck_n_ed, "s");

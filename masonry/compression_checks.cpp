@@ -5,10 +5,12 @@
 // results of the other two.  They run in this order inside the engine.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "common/geometry.h"
 #include "masonry/check_context.h"
 #include "masonry/check_record.h"
+#include "material/masonry_values.h"
 
 namespace {
 
@@ -102,9 +104,31 @@ void Compress_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x)
     }
 }
 
+// Beyond the allowed slenderness a buckling check is not permitted,
+// whatever its utilisation: perpendicular to the wall by h_k/d, in its
+// plane (whole-wall forces) by h_k/l.
+bool Perpendicular_Not_Permitted(const Check_Context &c) { return c.results->slenderness > c.lambda_limit + 0.001; }
+bool In_Plane_Not_Permitted(const Check_Context &c)
+{
+    return c.record->whole_wall_forces && c.results->slenderness_length > c.lambda_limit + 0.001;
+}
+
+// U by the utilisation rule; a check that is not permitted writes "nicht
+// zul." where a passing one writes "ok", so that no listing calls it met.
+double Buckling_Utilisation(Check_Context &c, double n_ed, double nrd, char *text, int size, bool not_permitted)
+{
+    if (!not_permitted)
+        return Apply_Utilisation(c, n_ed, nrd, text, size);
+    char verdict[CHECK_LONG_TEXT] = "";
+    const double u = Apply_Utilisation(c, n_ed, nrd, verdict, CHECK_LONG_TEXT);
+    Append_Result(text, size, std::strcmp(verdict, CHECK_TEXT_OK) == 0 ? CHECK_TEXT_NOT_PERMITTED : verdict);
+    return u;
+}
+
 // The result of one buckling direction: "Phi_m <= 0" and 0x10001 for a
 // factor below 0.001, else N_Rd and U by the utilisation rule.
-void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, double *nrd, double *u)
+void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, double *nrd, double *u,
+                    bool not_permitted)
 {
     if (phi < 0.001) {
         Append_Result(text, CHECK_TEXT, TEXT_PHI_M_ZERO);
@@ -112,7 +136,7 @@ void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, doubl
         return;
     }
     *nrd = Resistance(c, phi);
-    *u = Apply_Utilisation(c, n_ed, *nrd, text, CHECK_TEXT);
+    *u = Buckling_Utilisation(c, n_ed, *nrd, text, CHECK_TEXT, not_permitted);
 }
 
 // The eccentricity with creep: e + 0.002 phi_inf h_k sqrt(e/span) beyond the
@@ -142,16 +166,17 @@ void Buckle_Perpendicular(Check_Context &c, const Design_Row &row, Check_Row_Res
         if (2.0 * em / c.d > 1.0)
             phi = std::fmin(-0.024 * lambda, 0.0);
     } else {
-        // EN 1996-1-1 Annex G.
+        // EN 1996-1-1 Annex G; a masonry without an E of its own takes K_E fk.
         const Masonry_Material &m = res.material;
-        const double ratio = m.E > 0 ? std::sqrt(m.fk / m.E) : 0.0;
+        const double e_mod = Masonry_Used_E_Modulus(m);
+        const double ratio = e_mod > 0 ? std::sqrt(m.fk / e_mod) : 0.0;
         const double u = (lambda * ratio - 0.063) / (0.73 - 1.17 * em / c.d);
         phi = phi0 * std::exp(-u * u / 2.0);
     }
     x.em_perp = em;
     x.phi0_perp = phi0;
     x.phim_perp = phi;
-    Store_Buckling(c, phi, n_ed, x.buck_perp_text, &x.buck_nrd_perp, &x.buck_u_perp);
+    Store_Buckling(c, phi, n_ed, x.buck_perp_text, &x.buck_nrd_perp, &x.buck_u_perp, Perpendicular_Not_Permitted(c));
 }
 
 void Buckle_In_Plane(Check_Context &c, const Design_Row &row, Check_Row_Result &x, double n_ed)
@@ -172,7 +197,7 @@ void Buckle_In_Plane(Check_Context &c, const Design_Row &row, Check_Row_Result &
         phi = std::fmin(1.14 * phi0 - 0.024 * slenderness, phi0);
     } else {
         const Masonry_Material &m = res.material;
-        const double e_mod = c.national ? 700.0 * m.fk : m.E;
+        const double e_mod = c.national ? 700.0 * m.fk : Masonry_Used_E_Modulus(m);
         const double ratio = e_mod > 0 ? std::sqrt(m.fk / e_mod) : 0.0;
         const double u = (slenderness * ratio - 0.063) / (0.73 - 1.17 * em / c.l);
         phi = std::fmin((1.0 - 2.0 * em / c.l) * std::exp(-u * u / 2.0), phi0);
@@ -180,7 +205,8 @@ void Buckle_In_Plane(Check_Context &c, const Design_Row &row, Check_Row_Result &
     x.em_inplane = em;
     x.phi0_inplane = phi0;
     x.phim_inplane = phi;
-    Store_Buckling(c, phi, n_ed, x.buck_inplane_text, &x.buck_nrd_inplane, &x.buck_u_inplane);
+    Store_Buckling(c, phi, n_ed, x.buck_inplane_text, &x.buck_nrd_inplane, &x.buck_u_inplane,
+                   In_Plane_Not_Permitted(c));
 }
 
 // Buckling and the combined check read mid-height and untagged rows only.
@@ -250,8 +276,9 @@ void Run_Buckling_Check(Check_Context &c)
             } else {
                 x.phim_biaxial = x.phim_perp * x.phim_inplane;
                 x.buck_nrd_biaxial = Resistance(c, x.phim_biaxial);
-                x.buck_u_biaxial = Apply_Utilisation(c, n_ed, x.buck_nrd_biaxial, x.buck_biaxial_text,
-                                                     CHECK_TEXT);
+                x.buck_u_biaxial = Buckling_Utilisation(c, n_ed, x.buck_nrd_biaxial, x.buck_biaxial_text,
+                                                        CHECK_TEXT,
+                                                        Perpendicular_Not_Permitted(c) || In_Plane_Not_Permitted(c));
             }
         }
     }
@@ -312,7 +339,8 @@ void Run_Combined_Check(Check_Context &c)
         if ((take_a || take_b) && phi >= 0.001) {
             x.comb_phi = phi;
             x.comb_nrd = Resistance(c, phi);
-            x.comb_u = Apply_Utilisation(c, x.comb_n_ed, x.comb_nrd, x.comb_text, CHECK_LONG_TEXT);
+            x.comb_u = Buckling_Utilisation(c, x.comb_n_ed, x.comb_nrd, x.comb_text, CHECK_LONG_TEXT,
+                                            take_a ? Perpendicular_Not_Permitted(c) : In_Plane_Not_Permitted(c));
         }
     }
 }

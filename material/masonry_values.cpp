@@ -108,6 +108,12 @@ double Masonry_E_Modulus(double fk, int unit_kind)
     }
 }
 
+double Masonry_Used_E_Modulus(const Masonry_Material &m)
+{
+    if (m.E > 0) return m.E;
+    return m.fk > 0 ? MASONRY_K_E * m.fk : 0;
+}
+
 double Masonry_Unit_Strength(int sfk)
 {
     if (!In_Range(sfk, MASONRY_SFK_COUNT)) return 0;

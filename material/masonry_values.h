@@ -10,6 +10,19 @@
 // rules); 0 under EC 6 with recommended values and for an unknown kind.
 double Masonry_E_Modulus(double fk, int unit_kind);
 
+// K_E of E = K_E fk (EN 1996-1-1 3.7.2, recommended value).
+constexpr double MASONRY_K_E = 1000.0;
+
+struct Masonry_Material;
+
+// The modulus of elasticity that a check or a stiffness uses: the
+// material's own E when it gives one (above 0), else K_E x its fk (EC 6
+// with the recommended values gives no E of its own); 0 when the material
+// has no fk above 0 either.  Every reader of a masonry's E goes through
+// this, so that the buckling check, the node moments and the listings work
+// with the same value.
+double Masonry_Used_E_Modulus(const Masonry_Material &material);
+
 // fbk: DIN the class value 2 .. 60; national rules fb 2.5 .. 75;
 // recommended values 0.
 double Masonry_Unit_Strength(int sfk);

@@ -5,6 +5,7 @@
 
 #include "material/masonry_material.h"
 #include "material/masonry_strength.h"
+#include "material/masonry_values.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"
 
@@ -50,7 +51,7 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
         std::fputs("MN/m² MN/m² ", listing);
     std::fputs("\n", listing);
     std::fprintf(listing, " %4s %8s%s%6.2lf%6.3lf%s%s ", m.sfk_text, m.mortar_text, Strength_Text(m.fk).c_str(),
-                 m.zeta, m.gamma_M, Strength_Text(m.fd).c_str(), Modulus_Text(m.E).c_str());
+                 m.zeta, m.gamma_M, Strength_Text(m.fd).c_str(), Modulus_Text(Masonry_Used_E_Modulus(m)).c_str());
     std::fprintf(listing, "%s%s%s", Strength_Text(m.fbk).c_str(), Strength_Text(m.fvk0).c_str(),
                  Strength_Text(m.fbt).c_str());
     if (flexural)

@@ -61,6 +61,13 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
             Box_Line(listing);
             std::fprintf(listing, " %s nicht erfüllt \n", family.c_str());
         }
+        // A slenderness beyond the allowed one fails the design whatever the
+        // utilisations: the reason stands beside the verdict.
+        if (status & 0x40) {
+            Box_Line(listing);
+            std::fprintf(listing, " Schlankheit ┼ = %.2lf > %.0lf  ê  Knicksicherheitsnachweis nicht zulässig \n",
+                         w.res_slenderness, w.norm_choice == 1 && ec6 ? 27.0 : 25.0);
+        }
         if (detail & 0xFFFC0) {
             if (infos)
                 for (const Fault_Group &g : Fault_Groups) {

@@ -91,7 +91,7 @@ void Use_Pad_Masonry(Masonry_Design_Options &o, const Wall_Model &w)
     o.free_parameters = 1;
     o.fk = w.pad_fk;
     if (o.e_modulus < 0.001)
-        o.e_modulus = m.E;
+        o.e_modulus = Masonry_Used_E_Modulus(m);
     if (o.fbk < 0.001)
         o.fbk = m.fbk;
     if (o.fbz < 0.001)

@@ -25,7 +25,6 @@ void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run ru
     // The factors are those of Get_Load_Factors; this load forms them itself
     // and marks the flags as the listing expects.
     double F = 0.0, E = 0.0;
-    const bool no_partial = Is_Serviceability_Run(run) || partial_factors_off;
     int kind = r.kind;
     if ((kind == LOAD_KIND_ACCIDENTAL || kind == LOAD_KIND_SEISMIC))
         kind = run == COMBINATION_ACCIDENTAL ? LOAD_KIND_DESIGN : -1;
@@ -34,18 +33,11 @@ void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run ru
         F = E = 1.0;
         break;
     case LOAD_KIND_PERMANENT:
-        F = no_partial ? 1.0 : 1.35;
-        E = 1.0;
+        Partial_Factors(kind, run, kind_mask, partial_factors_off, variable_unfavourable, &F, &E);
         Factor_Use_Flags.permanent_used = 1;
         break;
     case LOAD_KIND_VARIABLE: {
-        if (no_partial) {
-            F = 1.0;
-            E = 0.0;
-        } else {
-            F = 1.5;
-            E = variable_unfavourable ? 1.5 : 0.0;
-        }
+        Partial_Factors(kind, run, kind_mask, partial_factors_off, variable_unfavourable, &F, &E);
         const double psi = Combination_Factor(run, lead, r.category, kind_mask, combination_off);
         F *= psi;
         E *= psi;

@@ -91,6 +91,39 @@ int Load_Kind_Mask(const Wall_Model *m, int situation)
     return mask;
 }
 
+int Is_Accidental_Combination(Combination_Run run, int kind_mask)
+{
+    return run == COMBINATION_ACCIDENTAL && (kind_mask & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC)) != 0;
+}
+
+void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_factors_off,
+                     int variable_unfavourable, double *upper, double *lower)
+{
+    assert(upper && lower);
+    *upper = *lower = 0.0;
+    const bool no_partial = Is_Serviceability_Run(run) || partial_factors_off;
+    // EN 1990 6.11b and 6.12b, DIN 1055-100 accidental situation: gamma_GA
+    // = 1.0 and no partial factor on the variable actions.
+    const bool accidental = Is_Accidental_Combination(run, kind_mask);
+    switch (kind) {
+    case LOAD_KIND_PERMANENT:
+        *upper = no_partial || accidental ? 1.0 : 1.35;
+        *lower = 1.0;
+        break;
+    case LOAD_KIND_VARIABLE:
+        if (no_partial) {
+            *upper = 1.0;
+            *lower = 0.0;
+        } else {
+            *upper = accidental ? 1.0 : 1.5;
+            *lower = variable_unfavourable ? *upper : 0.0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 double Combination_Factor(Combination_Run run, int lead, int category, int kind_mask,
                           int combination_off)
 {
@@ -105,8 +138,11 @@ double Combination_Factor(Combination_Run run, int lead, int category, int kind_
     case COMBINATION_ACCIDENTAL:
         if (combination_off)
             return 1.0;
-        if (kind_mask & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC))
+        if (kind_mask & KIND_MASK_ACCIDENTAL)
             return leads ? Psi_Tables[1][category] : Psi_Tables[2][category];
+        // The seismic combination has no leading variable action.
+        if (kind_mask & KIND_MASK_SEISMIC)
+            return Psi_Tables[2][category];
         return leads ? 1.0 : Psi_Tables[0][category];
     case COMBINATION_PERSISTENT:
     default:
@@ -122,25 +158,17 @@ void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int
 {
     assert(upper && lower && psi);
     *upper = *lower = *psi = 0.0;
-    const bool no_partial = Is_Serviceability_Run(run) || partial_factors_off;
     switch (kind) {
     case LOAD_KIND_DESIGN:
         *upper = *lower = *psi = 1.0;
         break;
     case LOAD_KIND_PERMANENT:
-        *upper = no_partial ? 1.0 : 1.35;
-        *lower = 1.0;
+        Partial_Factors(kind, run, kind_mask, partial_factors_off, variable_always_unfavourable, upper, lower);
         *psi = 1.0;
         Factor_Use_Flags.permanent_used = 1;
         break;
     case LOAD_KIND_VARIABLE:
-        if (no_partial) {
-            *upper = 1.0;
-            *lower = 0.0;
-        } else {
-            *upper = 1.5;
-            *lower = variable_always_unfavourable ? 1.5 : 0.0;
-        }
+        Partial_Factors(kind, run, kind_mask, partial_factors_off, variable_always_unfavourable, upper, lower);
         *psi = Combination_Factor(run, lead, category, kind_mask, combination_off);
         Factor_Use_Flags.variable_used = 1;
         if (Valid_Category(category))

@@ -17,8 +17,13 @@ enum Combination_Run {
     // variable actions take psi0 whatever accidental loads the wall has.
     COMBINATION_PERSISTENT = 0,
     // Ultimate limit state, accidental or seismic situation: accidental and
-    // seismic loads at 1.0; with such a load on the wall (kind mask 0x4 or
-    // 0x8) the leading action takes psi1 and the others psi2, else psi0.
+    // seismic loads at 1.0.  With an accidental load on the wall (kind mask
+    // 0x4) the accidental combination of EN 1990 6.11b / DIN 1055-100:
+    // permanent loads at gamma_GA = 1.0, variable loads without partial
+    // factor, the leading one with psi1 and the others with psi2.  With a
+    // seismic load only (0x8) the seismic combination of EN 1990 6.12b:
+    // permanent loads at 1.0 and psi2 on every variable load.  Without
+    // either the factors of the persistent run.
     COMBINATION_ACCIDENTAL = 1,
     // Serviceability, rare (characteristic) combination: permanent 1.0/1.0,
     // variable 1.0/0, every combination factor 1.0, accidental and seismic 0.
@@ -95,11 +100,28 @@ int Is_Leading_Category(int category);
 // at.  Reads at most 30 rows of every table whatever its count says.  Pure.
 int Load_Kind_Mask(const Wall_Model *loads, int situation);
 
+// 1 when run and kind_mask make the accidental or the seismic combination
+// (the accidental run with 0x4 or 0x8 in the mask), else 0.
+int Is_Accidental_Combination(Combination_Run run, int kind_mask);
+
+// The partial factors of a permanent (kind 2) or variable (kind 3) load;
+// 0, 0 for any other kind.  Permanent: 1.35 / 1.0 (1.0 / 1.0 without
+// partial factors and in the accidental and seismic combination, gamma_GA
+// = 1.0).  Variable: 1.5 / 0 (1.5 / 1.5 with variable_unfavourable); 1.0
+// / 0 without partial factors; 1.0 / 0 (1.0 / 1.0 with
+// variable_unfavourable) in the accidental and seismic combination, which
+// put no partial factor on variable actions.  The serviceability runs work
+// without partial factors whatever partial_factors_off says.  No side
+// effect: the loads that form their own factors call it too.
+void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_factors_off,
+                     int variable_unfavourable, double *upper, double *lower);
+
 // The combination factor of a variable load of category for the pass that
 // leads with lead (0..7, or LEAD_NONE):
 //   rare run, or combination_off in an ultimate run: 1.0;
 //   frequent run: psi1 when category = lead, else psi2;
-//   accidental run with 0x4 or 0x8 in kind_mask: the same psi1 / psi2;
+//   accidental run with 0x4 in kind_mask: the same psi1 / psi2;
+//   accidental run with 0x8 and without 0x4 (seismic): psi2 whatever leads;
 //   otherwise: 1.0 when category = lead, else psi0.
 // A category outside 0..7 (a damaged row) gives 1.0; no table is indexed
 // with it.  No side effect.
@@ -108,9 +130,9 @@ double Combination_Factor(Combination_Run run, int lead, int category, int kind_
 
 // The factors of one load for the pass leading with lead: *upper and *lower
 // the partial factors, *psi the combination factor (0, 0, 0 for no load).
-//   kind 0: 1, 1, 1;  kind 2: 1.35 (1.0 with partial_factors_off), 1.0, 1.0;
-//   kind 3: 1.5 and 0 (1.5 with variable_always_unfavourable), 1.0 and 0
-//   with partial_factors_off, psi by Combination_Factor;
+//   kind 0: 1, 1, 1;
+//   kinds 2 and 3: the partial factors of Partial_Factors, psi 1.0 for
+//   kind 2 and by Combination_Factor for kind 3;
 //   kinds 4 and 5: 1, 1, 1 in the accidental run, else 0, 0, 0;
 //   any other kind 0, 0, 0.
 // The serviceability runs always work without partial factors, whatever the

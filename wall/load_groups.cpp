@@ -602,19 +602,14 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
     double up = 0.0, low = 0.0, psi = 0.0;
     switch (m->wall_weight_kind) {
     case LOAD_KIND_PERMANENT:
-        up = off ? 1.0 : 1.35;
-        low = run->permanent_unfavourable ? up : 1.0;
+        Partial_Factors(LOAD_KIND_PERMANENT, run->run, run->kind_mask, off, run->variable_unfavourable, &up, &low);
+        if (run->permanent_unfavourable)
+            low = up;
         psi = 1.0;
         Factor_Use_Flags.permanent_used = 1;
         break;
     case LOAD_KIND_VARIABLE:
-        if (off) {
-            up = 1.0;
-            low = 0.0;
-        } else {
-            up = 1.5;
-            low = run->variable_unfavourable ? 1.5 : 0.0;
-        }
+        Partial_Factors(LOAD_KIND_VARIABLE, run->run, run->kind_mask, off, run->variable_unfavourable, &up, &low);
         psi = 1.0;
         Factor_Use_Flags.variable_used = 1;
         Factor_Use_Flags.category_used[0] = 1;

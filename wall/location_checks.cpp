@@ -249,6 +249,13 @@ void Pad_At_Head(FILE *f, const Wall_Model &w)
 
 // --- buckling and combined (4.3, 4.4) --------------------------------------
 
+// The slenderness allowed by the code: 25 under DIN 1053-100, 27 under
+// EN 1996-1-1.  Beyond it (status 0x40) the buckling check is not
+// permitted, whatever its utilisation.
+double Slenderness_Limit(const Wall_Model &w) { return w.norm_choice == 1 && Listing_EC6_Record(w) ? 27.0 : 25.0; }
+bool Slenderness_Exceeded(const Wall_Model &w) { return (w.result_status & 0x40) != 0; }
+const char *const Not_Permitted = " ╬HSchlankheit ┼ überschritten  ê  Nachweis nicht zulässig\n";
+
 void Buckling_Block(FILE *f, const Wall_Model &w)
 {
     Block_Head(f, " ╬HKnicksicherheitsnachweis\n");
@@ -287,8 +294,13 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     std::fputs("\n", f);
     if (w.res_slenderness > 0.001) {
         std::fprintf(f, " Schlankheit ┼ = %.2lf", w.res_slenderness);
-        if (w.material.phi_inf > 0.001 && w.res_slenderness <= 10.0)
-            std::fprintf(f, " ≤ 10  %s  ohne Kriechen", "ê");
+        // The creep eccentricity counts beyond the limit slenderness lambda_c
+        // of the code and masonry (DIN 10; the German annex by unit kind,
+        // Table NA.17; the recommended values 15), as the check applied it.
+        if (Slenderness_Exceeded(w))
+            std::fprintf(f, " > %.0lf  ê  ╬Hnicht zulässig !!", Slenderness_Limit(w));
+        else if (w.res_creep_phi > 0.001 && w.res_slenderness <= w.res_creep_lambda_c + 0.0005)
+            std::fprintf(f, " ≤ %.0lf  %s  ohne Kriechen", w.res_creep_lambda_c, "ê");
         std::fputs("\n", f);
     } else {
         std::fputs(" Schlankheit ┼ = 0  ê  kein Knicknachweis\n", f);
@@ -301,6 +313,8 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.buck_u_perp, r.buck_perp_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
+    if (Slenderness_Exceeded(w))
+        std::fputs(Not_Permitted, f);
     Block_End(f);
 }
 
@@ -329,6 +343,8 @@ void Combined_Block(FILE *f, const Wall_Model &w)
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
+    if (Slenderness_Exceeded(w))
+        std::fputs(Not_Permitted, f);
     Block_End(f);
 }
 

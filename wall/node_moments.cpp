@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "material/masonry_material.h"
+#include "material/masonry_values.h"
 #include "material/unit_catalogue.h"
 #include "wall/node_frame.h"
 #include "wall/slab_loads.h"
@@ -214,12 +215,9 @@ double Node_Moment_E_Modulus(const Wall_Model *m, int *source)
         if (Derive_Masonry_Material(&mat) != 0 || !(mat.fk > 0.0)) {
             from = E_MODULUS_NO_MATERIAL;
             e = 0.0;
-        } else if (mat.E > 0.0) {
-            from = E_MODULUS_FROM_MATERIAL;
-            e = mat.E;
         } else {
-            from = E_MODULUS_FROM_FK;
-            e = 1000.0 * mat.fk;
+            from = mat.E > 0.0 ? E_MODULUS_FROM_MATERIAL : E_MODULUS_FROM_FK;
+            e = Masonry_Used_E_Modulus(mat);
         }
     }
     if (source)

@@ -25,6 +25,18 @@ struct Creep_Reference {
     const char *phi, *lambda;
 };
 
+// The design situation whose gamma_M and zeta the material table shows: the
+// one the options fix (1 accidental, 2 seismic), else the governing one of
+// the calculation, as its rows carry it.
+uint32_t Material_Situation_Bits(const Wall_Model &w)
+{
+    switch (w.options->gamma_situation) {
+    case 1: return 0x4;
+    case 2: return 0x8;
+    default: return Governing_Situation_Bits(w);
+    }
+}
+
 void Material_Block(FILE *f, const Wall_Model &w)
 {
     const Masonry_Design_Options &o = *w.options;
@@ -32,7 +44,7 @@ void Material_Block(FILE *f, const Wall_Model &w)
     RBL_setYPositionCM(f, 1, -0.5f);
     const bool unit = o.catalogue_unit >= 0;
     std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", unit ? 1 : 0);
-    std::fputs(" Materialparameter für die normale Bemessungssituation\n", f);
+    std::fprintf(f, " Materialparameter für die %sBemessungssituation\n", Situation_Word(Material_Situation_Bits(w)));
     if (unit) {
         const Unit_Catalogue_Entry *e = Get_Unit_Entry(o.block_kind, o.catalogue_unit);
         std::fprintf(f, " ╬S%s", e->name);

@@ -59,11 +59,9 @@ double Slab_Load(Variant variant, int lead, const Wall_Model *m, int level, doub
         const bool counts = std::fabs(q) > 0.002;
         if (counts)
             result += half * psi * (lower ? low : up);
-        double permanent;
-        if (!lower)
-            permanent = off ? 1.0 : 1.35;
-        else
-            permanent = permanent_unfavourable && !off ? 1.35 : 1.0;
+        double permanent_up, permanent_low;
+        Partial_Factors(LOAD_KIND_PERMANENT, run, mask, off, variable_unfavourable, &permanent_up, &permanent_low);
+        const double permanent = !lower || (permanent_unfavourable && !off) ? permanent_up : permanent_low;
         Factor_Use_Flags.permanent_used = 1;
         if (counts)
             result += half * psi * permanent;

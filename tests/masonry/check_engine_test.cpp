@@ -18,6 +18,7 @@
 #include "masonry/buckling_height.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
+#include "material/masonry_values.h"
 #include "tests/check_record_support.h"
 #include "tests/hand_forces.h"
 #include "wall/extremes.h"
@@ -196,6 +197,63 @@ TEST_F(CheckEngine, HandWorkedWalls)
             EXPECT_STREQ(Row(1).buck_perp_text, "");
         }
     }
+}
+
+// A slender wall of table masonry under the recommended values: calcium-
+// silicate solid units, strength class 12, mortar IIa; no E of its own under
+// EN 1996-1-1 with the recommended values, so E = K_E f_k (3.7.2, K_E =
+// 1000).  f_k = 5.0 MN/m2 (the DIN table stands in), E = 5000 MN/m2,
+// sqrt(f_k/E) = 0.0316228; gamma_M = 1.5, zeta 1.0: f_d = 3.333333.
+// d = 11.5 cm, h' = 3.0 m, l = 1 m, A = 1150 cm2; centric 50 kN/m.
+// Head e = 0 < d/4: rho2 = 0.75, h_ef = 2.25 m, h_ef/t_ef = 19.565217;
+// e_init = h_ef/450 = 0.005 m.  Creep (phi_inf 1.5 for calcium-silicate
+// units, beyond lambda_c = 15): e_k = 0.002 x 1.5 x 2.25 x sqrt(0.005 /
+// 0.115) = 0.0014075; e_mk = 0.0064075 > 0.05 t = 0.00575.
+// Annex G (G.1-G.3): A1 = 1 - 2 x 0.0064075/0.115 = 0.888566; lambda =
+// 19.565217 x 0.0316228 = 0.618707; u = (0.618707 - 0.063) / (0.73 - 1.17
+// x 0.0557172) = 0.555707 / 0.664811 = 0.835887; Phi_m = 0.888566 x
+// exp(-0.835887^2/2) = 0.888566 x 0.705192 = 0.626567.  N_Rd = 0.626567 x
+// 3.333333 x 1150 x 0.1 = 240.184 kN, U = 50/240.184 = 0.208174.  (With E
+// taken as 0 the slenderness dropped out: Phi_m 0.884585, U 41 % lower.)
+// In the wall plane (whole-wall forces, l = 1 m): h_ef/l = 2.25, e_m =
+// max(e_init, 0.05 l) = 0.05, u = (2.25 x 0.0316228 - 0.063) / (0.73 -
+// 1.17 x 0.05) = 0.0081512 / 0.6715 = 0.012139, Phi = 0.9 x exp(-u^2/2) =
+// 0.899934 (0.896048 with E = 0), N_Rd = 0.899934 x 383.3333 = 344.975 kN.
+TEST_F(CheckEngine, SlenderWallOfTableMasonryUnderTheRecommendedValues)
+{
+    Use_Norm(EC6_RECOMMENDED);
+    Wall(1, 11.5, 3.0, 1.0);
+    Masonry_Design_Options *o = rec->options;
+    o->free_parameters = 0;
+    o->catalogue_unit = -1;
+    o->block_kind = UNIT_CALCIUM_SILICATE;
+    o->block_sort = SORT_SOLID;
+    o->strength_class = 5;   // "12"
+    o->mortar_group = MORTAR_IIa;
+    o->fk = o->e_modulus = 0.0;
+    o->check_compression = 0;
+    const Extreme_Set set = Set_By_Location({50, 0, 0}, {50, 0, 0}, {50, 0, 0});
+    Rows(set, 0);
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    const Masonry_Check_Results &res = rec->results;
+    ASSERT_DOUBLE_EQ(res.material.fk, 5.0);
+    EXPECT_EQ(res.material.E, 0.0);   // the material gives none
+    EXPECT_DOUBLE_EQ(Masonry_Used_E_Modulus(res.material), 5000.0);
+    EXPECT_NEAR(res.slenderness, 19.565217, 1e-6);
+    const Check_Row_Result &b = Row(2);
+    EXPECT_NEAR(b.em_perp, 0.0064075, 1e-7);
+    EXPECT_NEAR(b.phi0_perp, 0.888566, 1e-6);
+    EXPECT_NEAR(b.phim_perp, 0.626567, 1e-6);
+    EXPECT_NEAR(b.buck_nrd_perp, 240.184, 1e-3);
+    EXPECT_NEAR(b.buck_u_perp, 0.208174, 1e-6);
+
+    rec->whole_wall_forces = 1;
+    Rows(set, 0);
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    EXPECT_NEAR(res.slenderness_length, 2.25, 1e-9);
+    EXPECT_NEAR(Row(2).em_inplane, 0.05, 1e-9);
+    EXPECT_NEAR(Row(2).phim_inplane, 0.899934, 1e-6);
+    EXPECT_NEAR(Row(2).buck_nrd_inplane, 344.975, 1e-3);
 }
 
 // Interior wall of the first case with an in-plane moment of 20 kNm/m at
@@ -425,7 +483,16 @@ TEST_F(CheckEngine, EccentricityBeyondAThird)
 // 0.016667 (creep: lambda above 10 with the typed material's phi = 1.5:
 // e += 0.002 x 1.5 x 7.5 x sqrt(0.016667/0.24) = 0.005929, e = 0.022596);
 // Phi0 = 1 - 2 x 0.022596/0.24 = 0.811700; Phi = 1.14 x 0.811700 - 0.024 x
-// 31.25 = 0.175338; the values are kept and the status holds 0x41.
+// 31.25 = 0.175338; the values are kept and the status holds 0x41.  N_Rd =
+// 0.1753386 x 5.666667 x 240 = 238.460 kN, U = 100/238.460 = 0.419357: the
+// utilisation passes, but a check beyond the allowed slenderness is not
+// permitted (DIN 1053-100 8.9.1 / EN 1996-1-1 5.5.1.4): "nicht zul." where
+// a permitted one says "ok".
+// Combined bending and buckling on the same wall with N 10, an in-plane M
+// 4.15 kNm/m at mid-height: e = 0.415 m, Phi = 1 - 0.83 = 0.17, u_inplane
+// = 10/(0.17 x 1360) = 0.043253 above buckling 10/238.460 = 0.041936, so A
+// = 0.17 x 0.1753386 = 0.029808, N_Rd = 40.538 kN, U = 0.246680, passing and
+// not permitted either.
 TEST_F(CheckEngine, SlendernessBeyondTheLimitStillEvaluates)
 {
     Use_Norm(DIN);
@@ -439,7 +506,28 @@ TEST_F(CheckEngine, SlendernessBeyondTheLimitStillEvaluates)
     EXPECT_NEAR(rec->results.slenderness, 31.25, 1e-9);
     EXPECT_NEAR(Row(0).em_perp, 0.022596, 1e-6);
     EXPECT_NEAR(Row(0).phim_perp, 0.175338, 1e-6);
-    EXPECT_GT(Row(0).buck_nrd_perp, 0.0);
+    EXPECT_NEAR(Row(0).buck_nrd_perp, 238.460, 1e-3);
+    EXPECT_NEAR(Row(0).buck_u_perp, 0.419357, 1e-6);
+    EXPECT_STREQ(Row(0).buck_perp_text, "nicht zul.");
+
+    rec->options->check_compression = 1;
+    rec->options->combined_check = 1;
+    Rows(Set_By_Location({10, 0, 4.15}, {10, 0, 4.15}, {10, 0, 4.15}), 0);
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    const Check_Row_Result &x = Row(2);
+    EXPECT_NEAR(x.u_inplane, 0.043253, 1e-6);
+    EXPECT_STREQ(x.inplane_text, "ok");   // compression knows no slenderness
+    EXPECT_STREQ(x.buck_perp_text, "nicht zul.");
+    EXPECT_NEAR(x.comb_phi, 0.029808, 1e-6);
+    EXPECT_NEAR(x.comb_u, 0.246680, 1e-6);
+    EXPECT_STREQ(x.comb_text, "nicht zul.");
+
+    // Within the limit (buckling_value 2.0: lambda 20.83 <= 25) the rows
+    // are ok again.
+    rec->options->buckling_value = 2.0;
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    EXPECT_EQ(rec->results.status & 0x40u, 0u);
+    EXPECT_STREQ(Row(2).buck_perp_text, "ok");
 }
 
 // Whether an unintended horizontal load needs the accidental situation

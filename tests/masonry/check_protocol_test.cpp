@@ -1,6 +1,7 @@
 // The protocol lines of the check engine on hand-worked walls: the
 // compression, buckling and shear blocks that Do_Masonry_Checks writes into
-// a listing stream, under DIN 1053-100 and EC 6 with national rules.  The
+// a listing stream, under DIN 1053-100 and EC 6 with national rules (and
+// the Annex G line of the recommended values).  The
 // expected lines carry the values worked out by hand in the comments (the
 // walls of check_engine_test.cpp), and the engine's stored results are
 // checked against the same numbers.
@@ -11,9 +12,12 @@
 
 #include "masonry/check_engine.h"
 #include "masonry/check_record.h"
+#include "masonry/design_options.h"
+#include "material/masonry_material.h"
 #include "tests/check_record_support.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
+#include "wall/extremes.h"
 
 namespace {
 
@@ -458,6 +462,33 @@ TEST_F(CheckProtocol, ChecksMadeOncePerCall)
     // sigma_D = 0.1 / 0.18 = 0.555556, eps_D = sigma_D / 10000, eps_Z = eps_D / 3.
     EXPECT_NEAR(rec->results.strain_results[0].eps_z_perp, 0.1 / 0.18 / 10000.0 / 3.0, 1e-12);
     EXPECT_NEAR(rec->results.strain_results[0].sigma_perp, 2.0 * 50.0 * 0.001 / 0.18, 1e-12);
+}
+
+// Annex G under the recommended values for table masonry without an E of
+// its own (calcium-silicate solid units, class 12, mortar IIa: f_k = 5.0):
+// the protocol names the E it used, K_E f_k = 1000 x 5.0 = 5000 MN/m2
+// (EN 1996-1-1 3.7.2), and the slenderness term with it: h_ef = 0.75 x
+// 3.0 = 2.25 m on d = 11.5 cm, 19.565217 x sqrt(5/5000) = 0.62.
+TEST_F(CheckProtocol, AnnexGNamesTheModulusOfTheRecommendedValues)
+{
+    Check_Record_Test::Use_Norm(test_support::EC6_RECOMMENDED);
+    Wall(1, 11.5, 3.0, 1.0);
+    Masonry_Design_Options *o = rec->options;
+    o->free_parameters = 0;
+    o->catalogue_unit = -1;
+    o->block_kind = UNIT_CALCIUM_SILICATE;
+    o->block_sort = SORT_SOLID;
+    o->strength_class = 5;
+    o->mortar_group = MORTAR_IIa;
+    o->fk = o->e_modulus = 0.0;
+    o->check_compression = 0;
+    const Extreme_Set set = test_support::Set_By_Location({50, 0, 0}, {50, 0, 0}, {50, 0, 0});
+    rec->uls_row_count = Make_Design_Rows(rec->uls_rows, &set, rec->support_kind, 1, 0, 0, o->load_planes);
+    const std::string p = Protocol();
+    EXPECT_NE(p.find("(f╬\\k╬r/E)╬/0.5╬r = 0.62,  E = K╬\\E╬r╬/.╬rf╬\\k╬r = 1000╬/.╬rf╬\\k╬r = 5000.00 MN/m² (s. 3.7.2)\n"),
+              std::string::npos)
+        << p;
+    EXPECT_NEAR(Row(0).phim_perp, 0.626567, 1e-6);
 }
 
 }  // namespace

@@ -68,8 +68,13 @@ TEST_F(MaterialTable, PlaceholdersAndFlexuralColumns)
     m.fxk1 = 0.1;
     m.fxk2 = 0.2;
     const std::string t = Table(&m);
-    // E below 0.1 and the strengths below 0.01 print their dashes.
-    EXPECT_NE(t.find("  2.27      ---    ---   ---   ---   0.10  0.20\n"), std::string::npos);
+    // The strengths below 0.01 print their dashes; a masonry without an E of
+    // its own shows the E its checks use, K_E fk = 1000 x 5.0 = 5000 MN/m2
+    // (EN 1996-1-1 3.7.2).
+    EXPECT_NE(t.find("  2.27    5000.0   ---   ---   ---   0.10  0.20\n"), std::string::npos);
+    // Without fk either there is no E: its dashes.
+    m.fk = 0.0;
+    EXPECT_NE(Table(&m).find("  2.27      ---    ---   ---   ---   0.10  0.20\n"), std::string::npos);
     EXPECT_NE(t.find(" f╬\\xk1╬r  f╬\\xk2╬r \n"), std::string::npos);
     EXPECT_NE(t.find("MN/m² MN/m² MN/m² MN/m² MN/m² \n"), std::string::npos);
     EXPECT_NE(t.find("#SHOWTABLE\n0 0 5\n"), std::string::npos);

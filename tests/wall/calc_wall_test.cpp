@@ -22,6 +22,7 @@
 #include "tests/test_support.h"
 #include "wall/extremize.h"
 #include "wall/input_check.h"
+#include "wall/preconditions_listing.h"
 #include "wall/wall_model.h"
 
 using test_support::Install_Dir;
@@ -707,30 +708,111 @@ TEST_F(CalcWallEndToEnd, CentricHeadLoad)
     }
 }
 
-// The same wall with an accidental head load of 50 kN/m beside the
-// permanent one.  Persistent run: the accidental load gives 0, N max = 135.
-// Accidental run: the accidental load at 1.0, N max = 135 + 50 = 185, N min
-// = 100 + 50 = 150, gamma_M 1.3 and zeta 1.0 of situation 1 in its engine
-// call.  The main pass checks nothing, both runs have the largest
-// utilisation 0, and on a tie the accidental run governs.
-TEST_F(CalcWallEndToEnd, AccidentalHeadLoad)
+// The same wall (DIN, typed masonry f_k = 10) with a permanent head load G
+// = 100 kN/m, a variable one Q = 20 kN/m of category A/B (psi1 0.5, psi2
+// 0.3) and an accidental (A) or seismic (A_Ed) head load, all centric.
+// Persistent run: N max = 1.35 x 100 + 1.5 x 20 = 165, N min = 100;
+// compression governs, U = 165/1224 = 0.134804 (buckling 165/1241.567 =
+// 0.132898).
+// Accidental combination (EN 1990 6.11b, DIN 1055-100): G at gamma_GA =
+// 1.0, A at 1.0, Q leading with psi1 and no partial factor: N max = 100 +
+// 0.5 x 20 + A, N min = 100 + A; gamma_M 1.3, zeta 1.0: f_d = 7.692308,
+// N_Rd = 0.9 x 7.692308 x 240 = 1661.538 kN.
+//   A = 50: N max 160, U = 0.096296: the persistent run governs (the old
+//   1.35 / 1.5 gave 135 + 15 + 50 = 200, U 0.120370);
+//   A = 120: N max 230, U = 0.138426: the accidental run governs.
+// Seismic combination (EN 1990 6.12b): G at 1.0, A_Ed at 1.0 and psi2 on
+// every variable load: N max = 100 + 0.3 x 20 + A_Ed; gamma_M 1.2, zeta
+// 1.0: f_d = 8.333333, N_Rd = 0.9 x 8.333333 x 240 = 1800 kN.
+//   A_Ed = 150: N max 256, N min 250, U = 256/1800 = 0.142222: the seismic
+//   run governs.
+TEST_F(CalcWallEndToEnd, AccidentalAndSeismicHeadLoads)
 {
-    Wall(0, 0, 1, 2.7, 24, 1.0);
-    Head_Load(0, 2, 100.0);
-    Head_Load(1, 4, 50.0);
+    struct Case {
+        int kind;
+        double a, n_max, n_min, u_extra, gamma_m;
+        int governing;
+    } cases[] = {
+        {4, 50, 160, 150, 0.096296, 1.3, CALC_RUN_PERSISTENT},
+        {4, 120, 230, 220, 0.138426, 1.3, CALC_RUN_EXTRA},
+        {5, 150, 256, 250, 0.142222, 1.2, CALC_RUN_EXTRA},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << " " << k.a);
+        Engine_Calls.clear();
+        Wall(0, 0, 1, 2.7, 24, 1.0);
+        Head_Load(0, 2, 100.0);
+        Head_Load(1, 3, 20.0);
+        Head_Load(2, k.kind, k.a);
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        const Calc_Wall_Outcome &out = *Last_Calc_Wall();
+        EXPECT_EQ(out.runs[CALC_RUN_PERSISTENT].situation_bits, 0x2u);
+        EXPECT_NEAR(out.runs[CALC_RUN_PERSISTENT].max_utilisation, 0.134804, 1e-6);
+        EXPECT_EQ(out.runs[CALC_RUN_EXTRA].situation_bits & 0xCu, k.kind == 4 ? 0x4u : 0x8u);
+        EXPECT_NEAR(out.runs[CALC_RUN_EXTRA].max_utilisation, k.u_extra, 1e-6);
+        EXPECT_EQ(out.governing, k.governing);
+        const bool extra = k.governing == CALC_RUN_EXTRA;
+        EXPECT_NEAR(w.uls_set.value[FORCE_N][0], extra ? k.n_max : 165.0, 1e-9);
+        EXPECT_NEAR(w.uls_set.value[FORCE_N][1], extra ? k.n_min : 100.0, 1e-9);
+        EXPECT_NEAR(w.res_max_utilisation, extra ? k.u_extra : 0.134804, 1e-6);
+        EXPECT_DOUBLE_EQ(w.material.gamma_M0, extra ? k.gamma_m : 1.5);
+        ASSERT_EQ(Engine_Calls.size(), 2u);
+        EXPECT_DOUBLE_EQ(Engine_Calls[0].gamma_m, 1.5);
+        EXPECT_DOUBLE_EQ(Engine_Calls[1].gamma_m, k.gamma_m);
+        EXPECT_DOUBLE_EQ(Engine_Calls[1].zeta, 1.0);
+        // The preconditions' material lines name the situation of their
+        // values: zeta and gamma_M of the governing run.
+        w.print_control.with_infos = 1;
+        const std::string pre = test_support::Written_Bytes([&](FILE *f) { List_Preconditions(f, w); });
+        const char *name = !extra ? "normale " : k.kind == 4 ? "außergewöhnliche " : "Erdbeben-";
+        EXPECT_NE(pre.find(std::string(" Materialparameter für die ") + name + "Bemessungssituation\n"),
+                  std::string::npos)
+            << pre;
+        const char *factors = !extra ? "  0.85 1.500" : k.kind == 4 ? "  1.00 1.300" : "  1.00 1.200";
+        EXPECT_NE(pre.find(factors), std::string::npos) << pre;
+    }
+}
+
+// The recommended values end to end: an interior wall of 11.5 cm
+// (storey 3.2 m, 20 cm slabs: h' = 3.0 m, l = 1 m) of table masonry
+// (calcium-silicate solid units, class 12, mortar IIa) under the annex
+// "EC-Standardparameter", one permanent head load of 40 kN/m: N = 1.35 x 40
+// = 54 kN/m everywhere.  The masonry has no E of its own there, so E =
+// K_E f_k = 1000 x 5.0 (EN 1996-1-1 3.7.2) and Annex G keeps the
+// slenderness: h_ef = 0.75 x 3.0 = 2.25 m, h_ef/t_ef = 19.565217, e_init =
+// 0.5 cm, creep (phi_inf 1.5 beyond 15) e_k = 0.14075 cm, e_mk = 0.64075
+// cm; A1 = 0.888566, u = 0.835887, Phi_m = 0.626567 (0.884585 with E
+// taken as 0); f_d = 1.0 x 5.0 / 1.5 = 3.333333, N_Rd = 0.626567 x
+// 383.3333 = 240.184 kN, U = 54/240.184 = 0.224828.  Compression: e =
+// max(e_init, 0.05 t) = 0.575 cm, Phi = 0.9, N_Rd = 345.0 kN, U = 0.156522.
+TEST_F(CalcWallEndToEnd, SlenderWallUnderTheRecommendedValues)
+{
+    Wall(1, 0, 1, 3.2, 11.5, 1.0);
+    Masonry_Design_Options *o = w.options;
+    o->free_parameters = 0;
+    o->catalogue_unit = -1;
+    o->block_kind = UNIT_CALCIUM_SILICATE;
+    o->block_sort = SORT_SOLID;
+    o->strength_class = 5;   // "12"
+    o->mortar_group = MORTAR_IIa;
+    o->fk = o->e_modulus = 0.0;
+    Head_Load(0, 2, 40.0);
+    Get_EC6_Params();
+    Set_Active_NAD_Name("EC-Standardparameter");
+    Activate_NAD();
+    ASSERT_EQ(Get_EC6_Params()->national_rules, 0);
     ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
-    const Calc_Wall_Outcome &out = *Last_Calc_Wall();
-    EXPECT_EQ(out.kind_mask & 0x4, 0x4);
-    EXPECT_EQ(out.runs[CALC_RUN_PERSISTENT].situation_bits, 0x2u);
-    EXPECT_EQ(out.runs[CALC_RUN_EXTRA].situation_bits & 0x4u, 0x4u);
-    EXPECT_EQ(out.governing, CALC_RUN_EXTRA);
-    EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 185.0, 1e-9);
-    EXPECT_NEAR(w.uls_set.value[FORCE_N][1], 150.0, 1e-9);
-    ASSERT_EQ(Engine_Calls.size(), 2u);
-    EXPECT_DOUBLE_EQ(Engine_Calls[0].gamma_m, 1.5);
-    EXPECT_DOUBLE_EQ(Engine_Calls[1].gamma_m, 1.3);
-    EXPECT_DOUBLE_EQ(Engine_Calls[1].zeta, 1.0);
-    EXPECT_DOUBLE_EQ(w.material.gamma_M0, 1.3);
+    EXPECT_DOUBLE_EQ(w.material.fk, 5.0);
+    EXPECT_NEAR(w.res_slenderness, 19.565217, 1e-6);
+    ASSERT_GT(w.buckling_table_count, 0);
+    const Wall_Buckling_Row &b = w.buckling_table[0];
+    EXPECT_NEAR(b.buck_n_ed, 54.0, 1e-9);
+    EXPECT_NEAR(b.em_perp, 0.0064075, 1e-7);
+    EXPECT_NEAR(b.phim_perp, 0.626567, 1e-6);
+    EXPECT_NEAR(b.buck_nrd_perp, 240.184, 1e-3);
+    EXPECT_NEAR(b.buck_u_perp, 0.224828, 1e-6);
+    EXPECT_NEAR(w.compression_table[0].u_perp, 0.156522, 1e-6);
+    EXPECT_NEAR(w.res_max_utilisation, 0.224828, 1e-6);
 }
 
 // With a protocol stream only the governing situation's extremization is
@@ -739,13 +821,15 @@ TEST_F(CalcWallEndToEnd, ProtocolKeepsTheResults)
 {
     Wall(0, 0, 1, 2.7, 24, 1.0);
     Head_Load(0, 2, 100.0);
-    Head_Load(1, 4, 50.0);
+    Head_Load(1, 3, 20.0);
+    Head_Load(2, 4, 120.0);
     w.print_control.extremization_protocol = 1;
     FILE *protocol = std::tmpfile();
     ASSERT_NE(protocol, nullptr);
     ASSERT_EQ(Calc_Wall(&w, nullptr, protocol, 0), 0);
     std::fclose(protocol);
-    EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 185.0, 1e-9);
+    // The accidental run of the case above with A = 120: N max 230.
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 230.0, 1e-9);
     EXPECT_EQ(Last_Calc_Wall()->governing, CALC_RUN_EXTRA);
 }
 

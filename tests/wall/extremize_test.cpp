@@ -215,10 +215,11 @@ TEST(Extremize_Forces, AccidentalRowInBothUltimateRuns)
     EXPECT_EQ(w.Run(COMBINATION_PERSISTENT), KIND_MASK_ACCIDENTAL);
     EXPECT_NEAR(w.m.uls_set.value[FORCE_N][0], 97.5, 1e-9);
     EXPECT_NEAR(w.m.uls_set.value[FORCE_N][1], 50, 1e-9);
-    // Accidental: the row at 1.0 / 1.0, row 2 leading with psi1 0.5
-    // (1.5 x 0.5 x 20 = 15): N max 67.5 + 15 + 40 = 122.5, min 50 + 40 = 90.
+    // Accidental (EN 1990 6.11b): the row at 1.0 / 1.0, row 1 at gamma_GA =
+    // 1.0, row 2 leading with psi1 0.5 and no partial factor (1.0 x 0.5 x
+    // 20 = 10): N max 50 + 10 + 40 = 100, min 50 + 40 = 90.
     EXPECT_EQ(w.Run(COMBINATION_ACCIDENTAL), KIND_MASK_ACCIDENTAL);
-    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][0], 122.5, 1e-9);
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][0], 100.0, 1e-9);
     EXPECT_NEAR(w.m.uls_set.value[FORCE_N][1], 90, 1e-9);
     // ... and in the rare run nothing of it: 50 + 20 and 50.
     w.Run(COMBINATION_RARE);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "annex/active_annex.h"
@@ -602,8 +603,9 @@ TEST_F(FollowUpPasses, OptionsComeBackAndTheNextWallIsNotTouched)
 }
 
 // A pad run whose masonry cannot be derived (here: neither the options nor
-// the wall's material give a modulus or a unit strength) marks its rows as
-// failed instead of leaving them empty: U = 10, the failure word, flag 0x1.
+// the wall's material give a unit strength, nor an fk for a modulus) marks
+// its rows as failed instead of leaving them empty: U = 10, the failure
+// word, flag 0x1.
 // The passes are called directly, on a record prepared as Calc_Wall does.
 TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
 {
@@ -660,6 +662,25 @@ TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
     // The copy's masonry is back as the passes found it.
     EXPECT_DOUBLE_EQ(r.options->fk, 10.0);
     EXPECT_EQ(r.options->check_compression, 0);
+
+    // A wall masonry with a unit strength but without an E of its own (table
+    // masonry under the recommended values of EC 6): the pad takes E = K_E
+    // f_k of the wall's masonry (1000 x 5.0) and its runs are made (the
+    // foot and mid rows still fail on the options' masonry): f_d = 0.85
+    // x 50 / 1.5 = 28.333333, N_Rd = 0.9 x 28.333333 x 240 = 6120 kN, U =
+    // 100/6120 = 0.016340.
+    w.material.fk = 5.0;
+    w.material.E = 0.0;
+    w.material.fbk = 20.0;
+    w.result_status = w.result_detail = 0;
+    std::memset(static_cast<void *>(w.compression_table), 0, sizeof w.compression_table);
+    std::memset(static_cast<void *>(w.pad_table), 0, sizeof w.pad_table);
+    std::memset(static_cast<void *>(&w.partial_area), 0, sizeof w.partial_area);
+    Run_Follow_Up_Passes(s);
+    EXPECT_STREQ(w.compression_table[0].perp_text, "ok (Lastpolster)");
+    EXPECT_NEAR(w.compression_table[0].nrd_perp, 6120.0, 1e-6);
+    EXPECT_NEAR(w.compression_table[0].u_perp, 0.016340, 1e-6);
+    EXPECT_STREQ(w.partial_area.text_1, "ok (Lastpolster)");
 }
 
 // --- the minimum load with the extremization over leading actions -------------

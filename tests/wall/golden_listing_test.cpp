@@ -138,8 +138,9 @@ TEST_F(GoldenListing, DinInteriorWallCentric)
 //   538.33, U = 0.093; foot: e = 1/55 = 1.82 cm, Phi = 0.792, N_Rd = 785.61,
 //   U = 0.070; mid: e = 0.5/52.5 = 0.95 cm, Phi = 0.891, N_Rd = 883.73, U =
 //   0.059; in plane Phi = 1, U = 50, 55, 52.5 / 991.67 = 0.050, 0.055, 0.053.
-//   Buckling: h_k = 1.685714, lambda = 9.63, e_m = 0.0095238 + h_k/450 =
-//   1.33 cm, Phi_m = 1.14 (1 - 2 x 0.0132698/0.175) - 0.024 x 9.632653 =
+//   Buckling: h_k = 1.685714, lambda = 9.63 <= lambda_c = 15 (typed masonry
+//   under EC 6), so no creep: "9.63 ≤ 15 -> ohne Kriechen"; e_m =
+//   0.0095238 + h_k/450 = 1.33 cm, Phi_m = 1.14 (1 - 2 x 0.0132698/0.175) - 0.024 x 9.632653 =
 //   0.736, N_Rd = 729.80, U = 0.072.  Conclusion: 0.093 and the hint
 //   a = 2/3 x 17.5 = 11.7 cm.
 TEST_F(GoldenListing, EcSixEndWallWithNodeMoments)

@@ -402,6 +402,34 @@ TEST_F(ListingSections, EcSixWithoutNationalRulesListsNoPlannedEccentricity)
 
 // --- preconditions -----------------------------------------------------------------
 
+// The material lines name the design situation whose gamma_M and zeta they
+// show: that of the governing rows (an accidental run governing: gamma_M
+// 1.3, zeta 1.0 of DIN 1053-100), or the one the options fix.
+TEST_F(ListingSections, PreconditionsNameTheSituationOfTheMaterial)
+{
+    w.compression_table_count = 1;
+    struct Case {
+        int gamma_situation;
+        uint32_t row_flags;
+        const char *line;
+    } cases[] = {
+        {0, 0x2, " Materialparameter für die normale Bemessungssituation\n"},
+        {0, 0x4, " Materialparameter für die außergewöhnliche Bemessungssituation\n"},
+        {0, 0x8, " Materialparameter für die Erdbeben-Bemessungssituation\n"},
+        {1, 0x2, " Materialparameter für die außergewöhnliche Bemessungssituation\n"},
+        {2, 0x2, " Materialparameter für die Erdbeben-Bemessungssituation\n"},
+        {3, 0x4, " Materialparameter für die außergewöhnliche Bemessungssituation\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        w.options->gamma_situation = c.gamma_situation;
+        w.compression_table[0].flags = static_cast<int32_t>(c.row_flags);
+        const std::string l = Written_Bytes([&](FILE *f) { List_Preconditions(f, w); });
+        EXPECT_EQ(Count(l, " Materialparameter für die "), 1);
+        EXPECT_NE(l.find(c.line), std::string::npos) << l;
+    }
+}
+
 TEST_F(ListingSections, PreconditionLimits)
 {
     w.print_control.with_infos = 0;

@@ -1,7 +1,10 @@
 // Partial and combination factors of every action kind and category, as
 // leading and as accompanying action, in each combination run; the kind
 // mask and the factor-use flags.  Expected values are DIN 1055-100 Table A.2
-// (psi) and the partial factors 1.35 / 1.5, written out per case.
+// (psi), the partial factors 1.35 / 1.5 of the persistent situation and,
+// in the accidental (EN 1990 6.11b, DIN 1055-100) and seismic (EN 1990
+// 6.12b) combinations, gamma_GA = 1.0 and no partial factor on variable
+// actions, written out per case.
 #include "wall/load_factors.h"
 
 #include <gtest/gtest.h>
@@ -68,15 +71,28 @@ TEST_F(Load_Factors, VariableLoadsByCategoryLeadingAndAccompanying)
         // Accidental run without accidental load: as persistent.
         EXPECT_DOUBLE_EQ(Get(c.category, 3, c.category, COMBINATION_ACCIDENTAL).psi, 1.0);
         EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_ACCIDENTAL).psi, c.other_persistent);
-        // With an accidental or seismic load: psi1 leading, psi2 accompanying.
-        for (int mask : {int(KIND_MASK_ACCIDENTAL), int(KIND_MASK_SEISMIC)}) {
+        // With an accidental load (an accidental and a seismic one alike):
+        // no partial factor, 1.0 / 0, psi1 leading, psi2 accompanying.
+        for (int mask : {int(KIND_MASK_ACCIDENTAL), int(KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC)}) {
             Factors f = Get(c.category, 3, c.category, COMBINATION_ACCIDENTAL, mask);
-            EXPECT_DOUBLE_EQ(f.upper, 1.5);
+            EXPECT_DOUBLE_EQ(f.upper, 1.0);
+            EXPECT_DOUBLE_EQ(f.lower, 0.0);
             EXPECT_DOUBLE_EQ(f.psi, c.lead_accidental) << c.category;
             EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_ACCIDENTAL, mask).psi,
                              c.other_accidental)
                 << c.category;
         }
+        // With a seismic load only: 1.0 / 0 and psi2 on every variable load,
+        // the one of the pass's leading category too.
+        Factors seismic = Get(c.category, 3, c.category, COMBINATION_ACCIDENTAL, KIND_MASK_SEISMIC);
+        EXPECT_DOUBLE_EQ(seismic.upper, 1.0);
+        EXPECT_DOUBLE_EQ(seismic.lower, 0.0);
+        EXPECT_DOUBLE_EQ(seismic.psi, c.other_accidental) << c.category;
+        EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_ACCIDENTAL, KIND_MASK_SEISMIC).psi,
+                         c.other_accidental)
+            << c.category;
+        // The accidental run without such a load keeps the persistent 1.5.
+        EXPECT_DOUBLE_EQ(Get(c.category, 3, c.category, COMBINATION_ACCIDENTAL).upper, 1.5);
         // Rare: 1.0 / 0, psi 1.0 always.
         Factors rare = Get(other, 3, c.category, COMBINATION_RARE);
         EXPECT_DOUBLE_EQ(rare.upper, 1.0);
@@ -124,7 +140,8 @@ TEST_F(Load_Factors, OtherKindsInEveryRun)
     } cases[] = {
         {0, COMBINATION_PERSISTENT, {1, 1, 1}},    {0, COMBINATION_RARE, {1, 1, 1}},
         {0, COMBINATION_FREQUENT, {1, 1, 1}},      {0, COMBINATION_ACCIDENTAL, {1, 1, 1}},
-        {2, COMBINATION_PERSISTENT, {1.35, 1, 1}}, {2, COMBINATION_ACCIDENTAL, {1.35, 1, 1}},
+        // gamma_GA = 1.0 in the accidental combination.
+        {2, COMBINATION_PERSISTENT, {1.35, 1, 1}}, {2, COMBINATION_ACCIDENTAL, {1, 1, 1}},
         {2, COMBINATION_RARE, {1, 1, 1}},          {2, COMBINATION_FREQUENT, {1, 1, 1}},
         // Accidental and seismic loads count only in the accidental run.
         {4, COMBINATION_PERSISTENT, {0, 0, 0}},    {5, COMBINATION_PERSISTENT, {0, 0, 0}},
@@ -153,6 +170,16 @@ TEST_F(Load_Factors, SwitchesOfTheOptions)
     // ultimate runs: "A/B" accompanying keeps 1.0.
     EXPECT_DOUBLE_EQ(Get(7, 3, 0, COMBINATION_PERSISTENT, 0, 1).psi, 1.0);
     EXPECT_DOUBLE_EQ(Get(7, 2, 0, COMBINATION_PERSISTENT, 0, 1).upper, 1.0);
+    // variable_unfavourable in the accidental and the seismic combination:
+    // the variable load at 1.0 in both variants.
+    for (int mask : {int(KIND_MASK_ACCIDENTAL), int(KIND_MASK_SEISMIC)}) {
+        f = Get(0, 3, 0, COMBINATION_ACCIDENTAL, mask, 0, 1);
+        EXPECT_DOUBLE_EQ(f.upper, 1.0);
+        EXPECT_DOUBLE_EQ(f.lower, 1.0);
+    }
+    // The accidental run without an accidental or seismic load keeps the
+    // persistent factors: a permanent load 1.35 / 1.0.
+    EXPECT_DOUBLE_EQ(Get(7, 2, 0, COMBINATION_ACCIDENTAL).upper, 1.35);
     // The frequent run keeps its combination factors whatever the flags say.
     EXPECT_DOUBLE_EQ(Get(7, 3, 0, COMBINATION_FREQUENT, 0, 1).psi, 0.3);
 }

@@ -483,6 +483,10 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 //   sigma_Dd = N/d_c, f_vd = (0.22 + 0.6 sigma_Dd)/1.5, V_Rd = f_vd d_c /
 //   1.5; planned eccentricity e_k = |M_k|/N_k, U = e_k/(d/3)): all 419
 //   changed numbers agree within the rounding of the printed inputs.
+//   mid-height buckling: lambda = 5.37 is below the limit slenderness of
+//   calcium-silicate units under the German annex, lambda_c = 12 (Table
+//   NA.17, phi_inf 1.5): no creep eccentricity, "5.37 ≤ 12 -> ohne
+//   Kriechen" (not DIN's 10).
 struct Demo_Case {
     const char *folder;
     std::vector<const char *> lines;   // lines of the listing worked out by hand
@@ -497,7 +501,8 @@ const Demo_Case DEMO_CASES[] = {
      "Ausnutzung U = NEd/NRd = 0.211, ok"},
     {"ec6",
      {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.30 kN", "N╬\\Ed╬r = 161.21 kN",
-      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.50 kN", " = 0.106, ok", " = 0.090, ok"},
+      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.50 kN", " = 0.106, ok", " = 0.090, ok",
+      " Schlankheit ┼ = 5.37 ≤ 12  ê  ohne Kriechen\n"},
      "Ausnutzung U = NEd/NRd = 0.106, ok"},
 };
 
