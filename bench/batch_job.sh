@@ -11,7 +11,7 @@
 # of the same run.  It also counts the shared libraries the batch job loads,
 # from the dynamic loader's own record (LD_DEBUG=files).
 #
-#   bash bench/batch_job.sh [rounds]        (default 200 rounds)
+#   bash bench/batch_job.sh [rounds]        (default 200 rounds; JOBS=N builds with N jobs)
 #
 # Targets on a quiet machine: the heavy-wall batch job at most 3 times a
 # bare start, the usage path at most 2 times.  Needs python3.  Builds
@@ -23,7 +23,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-200}
 command -v python3 >/dev/null || { echo "bench: python3 missing" >&2; exit 1; }
 cmake -S . -B build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/normal -j "$(nproc 2>/dev/null || echo 4)" --target wall bench_heavy_wall >/dev/null
+cmake --build build/normal -j "${JOBS:-$(nproc 2>/dev/null || echo 4)}" --target wall bench_heavy_wall >/dev/null
 top=$(pwd)
 wall="$top/build/normal/wall"
 job=$(mktemp -d "${TMPDIR:-/tmp}/wall-bench.XXXXXX")
