@@ -66,13 +66,12 @@ commands = [
 ]
 null = os.open(os.devnull, os.O_RDWR)
 env = dict(os.environ)
+quiet = [(os.POSIX_SPAWN_DUP2, null, 0), (os.POSIX_SPAWN_DUP2, null, 1), (os.POSIX_SPAWN_DUP2, null, 2)]
 def run(argv):
     # The time from the start of the process to the end of the wait, as a
     # shell or a desktop sees it.
     start = time.perf_counter_ns()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=[(os.POSIX_SPAWN_DUP2, null, 0),
-                                                           (os.POSIX_SPAWN_DUP2, null, 1),
-                                                           (os.POSIX_SPAWN_DUP2, null, 2)])
+    pid = os.posix_spawn(argv[0], argv, env, file_actions=quiet)
     _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter_ns() - start
     return elapsed / 1e6, os.waitstatus_to_exitcode(status)
