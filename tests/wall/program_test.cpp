@@ -245,6 +245,11 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
     ASSERT_EQ(r.code, 1) << r.err;
     EXPECT_TRUE(Has(r.out, "Bemessung einer Mauerwerkswand")) << r.out.substr(0, 400);
     EXPECT_FALSE(Exists(job + "/WAND_01.INP.tmp"));
+    EXPECT_FALSE(Exists(job + "/WAND_01.RBL.tmp"));
+    // The help file is named with this platform's separator.
+    const std::string help = "help: " + test_support::Install_Dir() + "/private/KTR_101.hlp appended\n";
+    EXPECT_TRUE(Has(r.err, help.c_str())) << r.err;
+    EXPECT_FALSE(Has(r.err, "\\KTR_101.hlp")) << r.err;
 
     // The model file holds what was entered, the rest the new wall's defaults.
     Wall_Model saved{};
