@@ -714,7 +714,7 @@ TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn) {
     // and 10 characters (as lines 7.6 and 19).
     const std::string paragraph = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n oben\n#END_OF_TEXT\n"
                                   "\n#SHOWPARA\n0x50\n4\n1 5\n0x0 2\n1 4\n1 10\n-1\n"
-                                  " abcd╬tX╬tY\n ab╬tZ\n#END_OF_TEXT\n0x0\n-1\n";
+                                  " abcd╬tX╬tY\n ab╬tZ\n abcdefghijklmnopqr╬tW\n#END_OF_TEXT\n0x0\n-1\n";
     const std::string text = Text(paragraph, &marks);
     EXPECT_EQ(marks, 0) << text;
     // "oben", then the three blank lines of the space before (in place of
@@ -725,6 +725,8 @@ TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn) {
     // 2: Z at the stop 4.
     EXPECT_TRUE(Has(text, "\nabcd      X       Y\n")) << text;
     EXPECT_TRUE(Has(text, "\nab  Z\n")) << text;
+    // 18 signs end at a stop of the repeat past the last one: W at 26.
+    EXPECT_TRUE(Has(text, "\nabcdefghijklmnopqr        W\n")) << text;
     // The PDF places the same columns: X 10 characters (2.0 cm) and Z 4
     // characters (0.8 cm) right of the line's start.
     std::vector<Listing_Box> boxes = Layout(paragraph, "tab_stops", "");
