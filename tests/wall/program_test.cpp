@@ -409,23 +409,102 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 //   f_k / 1.5 = 4.28371 MN/m2; N_Rd (Phi = 1) = 4.28371 x 365 = 1563.56 kN.
 //   head, across: e = 3.71/141.01 = 0.02631 m, Phi = 1 - 2 e/d = 0.856,
 //   N_Rd = 1338 kN, U = 0.105; in the plane U = 141.01/1563.56 = 0.090.
+//
+// The sections an engineer files besides (both walls list the conclusion,
+// the preconditions with the material table, the wall view and the
+// standards; every line they add was checked by hand):
+// DIN preconditions: material row SFK 20, DM, f_k 7.50, zeta 0.85, gamma_M
+//   1.500, f_d = 0.85 x 7.5 / 1.5 = 4.25, E = 950 f_k = 7125.0 (calcium
+//   silicate), f_bk 20.00, f_vk0 = 0.22 (thin-bed mortar, head joints
+//   mortared), f_bz = 0.033 f_bk = 0.66 (perforated unit); A = 0.175 x 3.50
+//   = 0.613 m2 = 6125 cm2; h_k = 0.75 x 2.55 = 1.912 m (slab on its full
+//   area, d <= 17.5 cm), e_init = h_k/450 = 0.42 cm, lambda = 191.25/17.5 =
+//   10.93 <= 25, phi_inf 1.5 (calcium silicate), lambda_c 10.
+// DIN conclusion: U_max = 0.259, the buckling check at mid-height: N_Ed =
+//   (141.26 + 150.90)/2 = 146.08 kN, e_m = 0.54/146.08 + 0.425 + e_phi
+//   (0.002 x 1.5 x 10.93 x sqrt(0.795 x 17.5) = 0.12) = 0.91 cm, Phi_m =
+//   1.14 (1 - 2 x 0.915/17.5) - 0.024 x 10.93 = 0.759, N_Rd = 0.759 x 4.25 x
+//   175 = 564.2 kN, U = 0.259, the largest of the listing; the hint a = 2/3
+//   x 17.5 = 11.7 cm (h_k/h_w = 0.75 < 0.999, held at head and foot).
+// DIN wall view: 3.50 m on 14 cm fits 1:25 (4 cm per m); window 3.5 x 4 +
+//   3.6 = 17.6 cm by 1.8 + (2.55 + 0.20 + 0.20) x 4 + 2 = 15.6 cm; labels
+//   "3.50" at x (1.8 + 15.8)/2 = 8.8, "2.55" at y (2.6 + 12.8)/2 = 7.7, the
+//   slabs "20" at 13.2 and 2.2; 27 head-load arrows (trunc(14/0.5333) + 1),
+//   the first at 1.8 + 14/54 = 2.059 cm.
+// DIN standards: DIN 1055-100 (March 2001), DIN 1053-100 (September 2007).
+// EC 6 preconditions: f_k 7.56, f_d = 0.85 x 7.5595/1.5 = 4.28, E = 950 x
+//   7.5595 = 7181.5, f_b 25.00 (class 20), f_vk0 0.22, f_bt,cal = 0.026 x 25
+//   = 0.65; A = 0.365 x 2.40 = 0.876 m2; h_k = 0.778 x 2.525 = 1.964 m,
+//   e_init = 196.45/450 = 0.44 cm, lambda = 1.964/0.365 = 5.38 <= 27.
+// EC 6 conclusion: U_max = 0.498, the planned eccentricity at the head:
+//   e_k = 4.84/79.84 = 6.06 cm, e_k,zul = 36.5/3 = 12.17 cm; the hint of the
+//   national rules a = 36.5/3 + 4 = 16.2 cm (d > 18 cm).
+// EC 6 wall view: 2.40 m at 1:20 (5 cm per m); window 2.4 x 5 + 3.6 = 15.6
+//   by 1.8 + (2.525 + 0.25 + 0.20) x 5 + 2 = 18.675 cm; labels "2.40" at x
+//   7.8, "2.52" at y (3.05 + 15.675)/2 = 9.3625, "20" at 16.175, "25" at
+//   2.425; 23 head-load arrows (trunc(12/0.5333) + 1).
+// EC 6 standards: EN 1990, EN 1991, EN 1996-1-1 with their annexes.
 struct Demo_Case {
     const char *folder;
     std::vector<const char *> lines;   // lines of the listing worked out by hand
     const char *utilisation;           // the head's compression line in the PDF's text
+    const char *conclusion;            // the conclusion's utilisation in the PDF's text
 };
 
 const Demo_Case DEMO_CASES[] = {
     {"din",
      {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 141.26 kN",
       " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 150.90 kN",
-      "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN", " = 0.211, ok", " = 0.190, ok", " = 0.225, ok"},
-     "Ausnutzung U = NEd/NRd = 0.211, ok"},
+      "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN", " = 0.211, ok", " = 0.190, ok", " = 0.225, ok",
+      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.259 \n",
+      "Mindestauflagertiefe zur Berechnung der Knicklänge a = 11.7 cm",
+      "   20       DM  7.50  0.85 1.500  4.25    7125.0  20.00  0.22  0.66\n",
+      " Gesamtfläche des Querschnitts (d╬\\w╬r = 17.5 cm) A = 0.613 m² = 6125 cm²\n",
+      "«Maßstab 1 : 25»", " DIN 1053-100 Mauerwerk"},
+     "Ausnutzung U = NEd/NRd = 0.211, ok", "Maximale Ausnutzung Umax = 0.259"},
     {"ec6",
      {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.01 kN", "N╬\\Ed╬r = 160.91 kN",
-      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.03 kN", " = 0.105, ok", " = 0.090, ok"},
-     "Ausnutzung U = NEd/NRd = 0.105, ok"},
+      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.03 kN", " = 0.105, ok", " = 0.090, ok",
+      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.498 \n", " Stahlbetondecke: Mindestauflagertiefe a = 16.2 cm ! \n",
+      "   20       DM  7.56  0.85 1.500  4.28    7181.5  25.00  0.22  0.65\n", "«Maßstab 1 : 20»",
+      " EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1"},
+     "Ausnutzung U = NEd/NRd = 0.105, ok", "Maximale Ausnutzung Umax = 0.498"},
 };
+
+// Where a listing first differs from its fixture: the line's number and
+// both lines (their bytes shown as the listing's code page, the markup
+// byte as "\xCE"), or empty when the two are the same.
+std::string First_Difference(const std::string &listing, const std::string &fixture) {
+    if (listing == fixture) return "";
+    size_t at = 0, line = 1;
+    while (at < listing.size() && at < fixture.size() && listing[at] == fixture[at]) {
+        if (listing[at] == '\n') ++line;
+        ++at;
+    }
+    auto line_around = [&](const std::string &s) {
+        size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
+        from = (from == std::string::npos || at == 0) ? 0 : from + 1;
+        size_t to = s.find('\n', at);
+        std::string l = s.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        if (at >= s.size() && to == std::string::npos && from >= s.size()) return std::string("(end of file)");
+        std::string shown;
+        for (unsigned char c : l) {
+            char hex[8];
+            if (c < 0x20 || c >= 0x7F) std::snprintf(hex, sizeof hex, "\\x%02X", c), shown += hex;
+            else shown += static_cast<char>(c);
+        }
+        return shown;
+    };
+    return "line " + std::to_string(line) + "\n  fixture: " + line_around(fixture) + "\n  listing: " +
+           line_around(listing);
+}
+
+TEST(Program, FirstDifferenceNamesTheLineOfBothFiles) {
+    EXPECT_EQ(First_Difference("a\nb\nc\n", "a\nb\nc\n"), "");
+    EXPECT_EQ(First_Difference("a\nbX\nc\n", "a\nbY\nc\n"), "line 2\n  fixture: bY\n  listing: bX");
+    EXPECT_EQ(First_Difference("a\n", "a\nmore\n"), "line 2\n  fixture: more\n  listing: (end of file)");
+    EXPECT_EQ(First_Difference(" \xCE" "Hx\n", " \xCE" "bx\n"), "line 1\n  fixture:  \\xCEbx\n  listing:  \\xCEHx");
+}
 
 bool Have_Tool(const char *tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -449,7 +528,7 @@ TEST(Program, DemoWallsAreListedAsTheirCheckedFixtures) {
         const std::string fixture = test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) +
                                                              "/tests/data/demo_listing/" + demo.folder + ".RBL");
         ASSERT_FALSE(fixture.empty());
-        EXPECT_TRUE(listing == fixture) << "listing differs from the fixture: " << job << "/DEMO_01.RBL";
+        EXPECT_EQ(First_Difference(listing, fixture), "") << "the listing " << job << "/DEMO_01.RBL";
         for (const char *line : demo.lines) EXPECT_TRUE(Has(fixture, line)) << line;
         // The model file is the demo's own: a batch run saves nothing.
         EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), model);
@@ -481,6 +560,7 @@ TEST(Program, DemoListingsPrintAsPdf) {
                                        u8"Nachweis bei zentrischer und exzentrischer Druckbeanspruchung"})
             EXPECT_TRUE(Has(text, reinterpret_cast<const char *>(heading))) << reinterpret_cast<const char *>(heading);
         EXPECT_TRUE(Has(text, demo.utilisation)) << demo.utilisation;
+        EXPECT_TRUE(Has(text, demo.conclusion)) << demo.conclusion;
         if (std::string(demo.folder) == "din") {
             EXPECT_EQ(std::system(("pdftoppm -r 60 -png -f 1 -l 1 " + pdf + " " + std::string(WALL_BINARY_DIR) +
                                    "/demo_din_page1")
