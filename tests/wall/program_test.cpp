@@ -2,6 +2,7 @@
 // desktop starts it: exit codes, the lines it prints, the files it leaves.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -599,3 +600,118 @@ TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every print switch of the listing on, the wind protocol detailed or short.
+void All_Switches_On(Print_Control_Block &p, int wind_protocol) {
+    int32_t *const switches[] = {&p.dimensions, &p.material, &p.force_model, &p.check_parameters, &p.loads,
+                                 &p.graphic_notes, &p.with_infos, &p.extreme_design_values,
+                                 &p.extremization_protocol, &p.check_tables, &p.extreme_check_results,
+                                 &p.preconditions, &p.conclusion, &p.wall_view, &p.at_head, &p.at_foot,
+                                 &p.at_mid_height, &p.annex_parameters, &p.standards, &p.per_metre};
+    for (int32_t *s : switches) *s = 1;
+    p.wind_protocol = wind_protocol;
+}
+
+// The damaged places the listing viewer finds in a listing, as its "[!]"
+// lines; empty when there are none.
+std::string Damage_Marks(const std::string &listing) {
+    std::string text;
+    if (Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text) == 0)
+        return "";
+    std::string marks;
+    for (size_t at = text.find("[!]"); at != std::string::npos; at = text.find("[!]", at + 1))
+        marks += text.substr(at, text.find('\n', at) - at) + "\n";
+    return marks.empty() ? "marks without a [!] line" : marks;
+}
+
+}  // namespace
+
+// Every listing the program and its tests write renders without a damage
+// mark: each golden fixture, both demo walls with every print switch on
+// (the wind tool on both sides, the detailed and the short protocol), a new
+// default wall as the program makes it and with every switch on, the heavy
+// wall of the benchmark, and the EC 6 wall with the annex parameters.  A
+// writer that leaves a block open (or writes a line the format does not
+// know) fails here.
+TEST(Program, EveryListingRendersWithoutADamageMark) {
+    // The fixtures.
+    int fixtures = 0;
+    for (const char *folder : {"wall_listing", "demo_listing", "annex", "listing"}) {
+        const std::string dir = std::string(WALL_SOURCE_DIR) + "/tests/data/" + folder;
+        std::vector<std::string> names;
+        if (DIR *d = opendir(dir.c_str())) {
+            while (dirent *e = readdir(d)) {
+                const std::string name = e->d_name;
+                if (name.size() > 4 && (name.substr(name.size() - 4) == ".rbl" || name.substr(name.size() - 4) == ".RBL"))
+                    names.push_back(name);
+            }
+            closedir(d);
+        }
+        for (const std::string &name : names) {
+            SCOPED_TRACE(std::string(folder) + "/" + name);
+            EXPECT_EQ(Damage_Marks(test_support::Read_Bytes(dir + "/" + name)), "");
+            ++fixtures;
+        }
+    }
+    EXPECT_GE(fixtures, 20);
+
+    // Walls run through the program: a model file written for each, or none.
+    struct Job {
+        const char *name;
+        const char *demo;     // the demo's model file, or NULL for a new wall
+        int wind_protocol;    // -1: the model as it is
+        bool wind_tool;       // both wind sides from the wind tool
+        bool no_model;        // no model file: the program's new wall
+    };
+    const Job jobs[] = {
+        {"din_all", "din", 2, false, false},        {"din_tool_detailed", "din", 2, true, false},
+        {"din_tool_short", "din", 1, true, false},  {"ec6_all", "ec6", 2, false, false},
+        {"ec6_tool_detailed", "ec6", 2, true, false}, {"ec6_tool_short", "ec6", 1, true, false},
+        {"new_wall", nullptr, -1, false, true},     {"new_all_detailed", nullptr, 2, false, false},
+        {"new_all_short", nullptr, 1, false, false},
+    };
+    for (const Job &j : jobs) {
+        SCOPED_TRACE(j.name);
+        const std::string job = test_support::Scratch_Dir(std::string("program_marks_") + j.name);
+        if (!j.no_model) {
+            Wall_Model m{};
+            if (j.demo) {
+                ASSERT_TRUE(Read_Model(std::string(WALL_SOURCE_DIR) + "/demo/" + j.demo + "/DEMO_01.INP", &m));
+            } else {
+                Reset_Wall_Model_Module();
+                ASSERT_EQ(Init_Wall_Model(&m), 0);
+            }
+            if (j.wind_protocol >= 0) All_Switches_On(m.print_control, j.wind_protocol);
+            if (j.wind_tool) m.wind_on = 1, m.wind_mode_transverse = m.wind_mode_longitudinal = 1;
+            FILE *out = std::fopen((job + "/WAND_01.INP").c_str(), "w");
+            ASSERT_NE(out, nullptr);
+            EXPECT_EQ(Write_Wall_Model(out, &m), 0);
+            std::fclose(out);
+            Free_Wall_Model(&m);
+        }
+        Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
+        EXPECT_EQ(r.code, 1) << r.err;
+        const std::string listing = test_support::Read_Bytes(job + "/WAND_01.RBL");
+        ASSERT_FALSE(listing.empty());
+        EXPECT_EQ(Damage_Marks(listing), "");
+        // The writers this test is for are there: the wind protocol of the
+        // tool's sides, the annex section of the EC 6 wall.
+        if (j.wind_protocol > 0 || j.no_model) {
+            EXPECT_EQ(Has(listing, " Protokoll der Windlastermittlung"), j.wind_tool || !j.demo);
+        }
+        if (j.demo && std::string(j.demo) == "ec6" && j.wind_protocol >= 0) {
+            EXPECT_TRUE(Has(listing, "Parameter des nationalen Anhangs"));
+        }
+    }
+
+    // The heavy wall of the benchmark.
+    const std::string job = test_support::Scratch_Dir("program_marks_heavy");
+    Run_Result made = Run_Program(std::string(WALL_BINARY_DIR) + "/bench_heavy_wall", job,
+                                  {std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP", job + "/HEAVY_01.INP"},
+                                  {{"PATH", "/usr/bin:/bin"}});
+    ASSERT_EQ(made.code, 0) << made.err;
+    EXPECT_EQ(Run_Wall(job, {"HEAVY", "1", "1", "1", "-refresh"}, Installed(job)).code, 1);
+    EXPECT_EQ(Damage_Marks(test_support::Read_Bytes(job + "/HEAVY_01.RBL")), "");
+}
