@@ -739,3 +739,35 @@ TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn) {
     // The space before: 1.0 cm after the table's 0.5 cm gap.
     EXPECT_NEAR(x_line->y0 - top->y1, 0.5 + 1.0, 0.01);
 }
+
+// A hint longer than the frame's box widens the whole frame in the text
+// rendering: the top, every framed line and the bottom end in one column.
+TEST(ListingText, LongHintKeepsTheFramesRightEdgeInLine) {
+    const std::string hint = " Die Berechnung wurde senkrecht zur Wandebene durchgef\x81hrt, die Tragf\x84higkeit parallel "
+                             "zur Wand ist ggf. zu pr\x81" "fen ! ";
+    const std::string listing = "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n \xCE{\xCER3328}\n"
+                                " \xCE{\xCER1280} Maximale Ausnutzung U\xCE\\max\xCEr = 0.300 \n"
+                                " \xCE{\xCER1280}" + hint + "\n \xCE{\xCER1792}\n#END_OF_TEXT\n";
+    int marks = -1;
+    const std::string text = Text(listing, &marks);
+    EXPECT_EQ(marks, 0) << text;
+    // The frame's four lines, measured in signs.
+    std::vector<size_t> widths;
+    size_t at = 0;
+    while ((at = text.find('\n', at)) != std::string::npos) {
+        size_t next = text.find('\n', at + 1);
+        if (next == std::string::npos) break;
+        const std::string line = text.substr(at + 1, next - at - 1);
+        if (Has(line, U8(u8"┌")) || Has(line, U8(u8"│")) || Has(line, U8(u8"└"))) {
+            size_t signs = 0;
+            for (unsigned char c : line) signs += (c & 0xC0) != 0x80;
+            widths.push_back(signs);
+        }
+        at = next;
+    }
+    ASSERT_EQ(widths.size(), 4u) << text;
+    for (size_t w : widths) EXPECT_EQ(w, widths[0]) << text;
+    // Wider than the page's 85 signs: the hint (without its blanks at the
+    // end) and one blank before the right edge.
+    EXPECT_GT(widths[0], 85u) << text;
+}
