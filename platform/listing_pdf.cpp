@@ -195,6 +195,9 @@ struct Pdf_Writer {
     std::vector<Listing_Box> *boxes = nullptr;
     bool measuring = false;      // drawing into the recording that measures a drawing
     bool trial = false;          // laying blocks out on a recording to see where they end
+    // Blocks a listing may lay out on trial in all: a damaged listing of
+    // nested pairs would otherwise be laid out over and over.
+    size_t trial_budget = 200000;
 
     void Placed(double x0, double x1, double y0, double y1, bool graphic, std::string text = {}) {
         floor_y = std::max(floor_y, y1);
@@ -755,7 +758,8 @@ struct Pdf_Writer {
             if (b.kind == Block::RESTORE_Y && b.slot == slot) pair = true;
             if (b.kind == Block::MOVE_Y && b.slot == 4) break;
         }
-        if (!pair || end >= blocks.size() || end >= i + 5000) return;
+        if (!pair || end >= blocks.size() || end >= i + 5000 || 2 * (end - i) > trial_budget) return;
+        trial_budget -= 2 * (end - i);
         if (Trial_Pages(blocks, i, end) == 1) return;
         // From the top of a fresh page: does the pair fit one page?
         const Flow_State here = Save_Flow();
