@@ -10,6 +10,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/paths.h"
 
 namespace gui {
 namespace {
@@ -64,9 +65,11 @@ void Init_Helpview(const char *folder, const char *file)
     std::fprintf(stderr, "help: %s/%s opened\n", folder ? folder : "", file ? file : "");
 }
 
+// The help file is named as the program built it (a folder and "\\NAME"):
+// the note shows the file as this platform reaches it.
 void Append_Helpfile(const char *path)
 {
-    std::fprintf(stderr, "help: %s appended\n", path ? path : "");
+    std::fprintf(stderr, "help: %s appended\n", path ? Platform_Path(path).c_str() : "");
 }
 
 void Helpview(const char *key)

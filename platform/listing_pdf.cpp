@@ -194,12 +194,24 @@ struct Pdf_Writer {
     double max_right = 0;
     std::vector<Listing_Box> *boxes = nullptr;
     bool measuring = false;      // drawing into the recording that measures a drawing
+    bool trial = false;          // laying blocks out on a recording to see where they end
+    // Blocks a listing may lay out on trial in all: a damaged listing of
+    // nested pairs would otherwise be laid out over and over.
+    size_t trial_budget = 200000;
 
-    void Placed(double x0, double x1, double y0, double y1, bool graphic) {
+    void Placed(double x0, double x1, double y0, double y1, bool graphic, std::string text = {}) {
         floor_y = std::max(floor_y, y1);
         page_low = std::max(page_low, y1);
         max_right = std::max(max_right, x1 - MARGIN_LEFT);
-        if (boxes) boxes->push_back(Listing_Box{page, x0, x1, y0, y1, graphic});
+        if (boxes && !trial) {
+            boxes->push_back(Listing_Box{page, x0, x1, y0, y1, graphic, Listing_Box::WHOLE, std::move(text)});
+        }
+    }
+    // A piece inside a line or drawing just placed: reported, but it moves
+    // none of the flow's bounds.
+    void Piece(Listing_Box::Piece kind, double x0, double x1, double y0, double y1, std::string text) {
+        if (!boxes || trial || measuring) return;
+        boxes->push_back(Listing_Box{page, x0, x1, y0, y1, kind == Listing_Box::DRAWING_TEXT, kind, std::move(text)});
     }
 
     // ---- pages ----
@@ -250,8 +262,23 @@ struct Pdf_Writer {
         }
         return cx / PT;
     }
+    // The factor that condenses a line wider than the text's width to fit
+    // (1 for a line that fits; never below one half).
+    double Condense_Factor(const Line &line, double scale) const {
+        double natural = Line_Width(line) * CHAR_CM * scale;
+        return natural > Width() + 0.01 ? std::max(0.5, Width() / natural) : 1.0;
+    }
+    // One factor for lines that belong together (the head and body of a
+    // table, the lines of a paragraph): the widest decides, so that the
+    // columns of every line stay in one place.
+    double Condense_Factor(const std::vector<const std::vector<Line> *> &groups, double scale) const {
+        double factor = 1.0;
+        for (const std::vector<Line> *lines : groups)
+            for (const Line &l : *lines) factor = std::min(factor, Condense_Factor(l, scale));
+        return factor;
+    }
     void Text_Line(const Line &line, const std::vector<double> &tabs, unsigned extra = 0,
-                   double scale = 1.0, Rgb colour = {0, 0, 0}) {
+                   double scale = 1.0, Rgb colour = {0, 0, 0}, double condense = 0.0) {
         double h = LINE_CM * scale;
         Need(h);
         double baseline = y + 0.75 * h;
@@ -267,12 +294,9 @@ struct Pdf_Writer {
                               s.coloured ? Rgb{0.55, 0.7, 1.0} : Rgb{0.5, 0.5, 0.5});
                 }
         // A line wider than the text's width is drawn condensed to fit, so
-        // nothing runs off the paper.
-        double condense = 1.0;
-        {
-            double natural = Line_Width(line) * CHAR_CM * scale;
-            if (natural > Width() + 0.01) condense = std::max(0.5, Width() / natural);
-        }
+        // nothing runs off the paper; lines of one table or paragraph share
+        // the factor their caller gives.
+        if (!(condense > 0.0)) condense = Condense_Factor(line, scale);
         cairo_save(cr);
         if (condense < 1.0) {
             cairo_translate(cr, X0() * PT, 0);
@@ -281,8 +305,10 @@ struct Pdf_Writer {
         }
         double x = X0();
         double ink_from = -1, ink_to = X0();
+        std::vector<std::pair<double, double>> cell_at;   // start and end of each cell, unscaled
         for (const Cell &cell : line.cells) {
             x = std::max(x + (x > X0() ? CHAR_CM : 0.0), X0() + std::min(cell.column, 1000) * CHAR_CM);
+            cell_at.push_back({x, x});
             bool blank = true;
             for (const Span &s : cell.spans)
                 if (s.kind != Span::TAB && (s.kind != Span::TEXT || s.text.find_first_not_of(' ') != std::string::npos))
@@ -309,6 +335,7 @@ struct Pdf_Writer {
                 }
             }
             if (!blank) ink_to = std::max(ink_to, x);
+            cell_at.back().second = x;
         }
         for (const Cell &cell : line.cells)
             for (const Span &s : cell.spans)
@@ -318,7 +345,12 @@ struct Pdf_Writer {
                 }
         cairo_restore(cr);
         auto on_paper = [&](double v) { return X0() + (v - X0()) * condense; };
-        if (ink_from >= 0) Placed(on_paper(ink_from), on_paper(ink_to), y, y + h, false);
+        if (ink_from >= 0) {
+            Placed(on_paper(ink_from), on_paper(ink_to), y, y + h, false, Plain_Text(line));
+            for (size_t k = 0; k < line.cells.size(); ++k)
+                Piece(Listing_Box::CELL, on_paper(cell_at[k].first), on_paper(cell_at[k].second), y, y + h,
+                      Plain_Text(line.cells[k].spans));
+        }
         y += h;
     }
     // The frame of a boxed text on a line of height h: the opening line
@@ -342,8 +374,8 @@ struct Pdf_Writer {
         cairo_restore(cr);
     }
     void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs, unsigned extra = 0,
-               double scale = 1.0) {
-        for (const Line &l : lines) Text_Line(l, tabs, extra, scale);
+               double scale = 1.0, double condense = 0.0) {
+        for (const Line &l : lines) Text_Line(l, tabs, extra, scale, {0, 0, 0}, condense);
     }
     void Rule(double width_cm) {
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -366,11 +398,17 @@ struct Pdf_Writer {
     }
 
     // ---- drawings ----
+    // A drawing's window on paper: (x0, top) in cm is where the window's
+    // left edge x_left and top edge y_top come to lie.  The window keeps
+    // the direction of each axis as its window line gives it (x0 x1 y0 y1:
+    // y0 the bottom edge, y1 the top edge), so a window "0 15 4.5 0" has
+    // its y running downward and its first texts at the top.
     struct Frame {
-        double x0, top, xmin, ymax, scale;
-        double xmax = 1e9, ymin = -1e9;   // the window, for pictures that fit into it
-        double X(double x) const { return (x0 + (Coord(x) - xmin) * scale) * PT; }
-        double Y(double y) const { return (top + (ymax - Coord(y)) * scale) * PT; }
+        double x0, top, x_left, y_top, scale;
+        double x_right = 1e9, y_bottom = -1e9;   // the window, for pictures that fit into it
+        double x_sign = 1.0, y_sign = 1.0;       // -1: the axis runs against the paper's
+        double X(double x) const { return (x0 + (Coord(x) - x_left) * x_sign * scale) * PT; }
+        double Y(double y) const { return (top + (y_top - Coord(y)) * y_sign * scale) * PT; }
     };
     void Stroke_Style(const Pen &p, double scale) {
         cairo_set_source_rgb(cr, p.pen.r, p.pen.g, p.pen.b);
@@ -396,6 +434,9 @@ struct Pdf_Writer {
             if (vertical == 8) dy = size * 0.35;
             if (vertical == 24) dy = size * 0.72;
         }
+        if (!text.empty())
+            Piece(Listing_Box::DRAWING_TEXT, (f.X(x) + dx) / PT, (f.X(x) + dx + e.x_advance) / PT,
+                  (f.Y(yv) + dy - size * 0.72) / PT, (f.Y(yv) + dy) / PT, text);
         cairo_save(cr);
         cairo_translate(cr, f.X(x), f.Y(yv));
         cairo_rotate(cr, -angle * M_PI / 180.0);
@@ -436,8 +477,8 @@ struct Pdf_Writer {
         // on (keeping its proportions): it never spills over the text
         // that follows the window.
         if (w_cm <= 0 && h_cm <= 0 && w > 0 && h > 0) {
-            double room_w = (std::min(f.xmax, 1000.0) - Coord(x)) * f.scale;
-            double room_h = (Coord(yv) - std::max(f.ymin, -1000.0)) * f.scale;
+            double room_w = (std::clamp(f.x_right, -1000.0, 1000.0) - Coord(x)) * f.x_sign * f.scale;
+            double room_h = (Coord(yv) - std::clamp(f.y_bottom, -1000.0, 1000.0)) * f.y_sign * f.scale;
             double fit = 1.0;
             if (room_w > 0.1) fit = std::min(fit, room_w / w);
             if (room_h > 0.1) fit = std::min(fit, room_h / h);
@@ -502,7 +543,7 @@ struct Pdf_Writer {
                 if (n.size() >= 2) Picture(f, n[0], n[1], 0, 0, it.text, {});
                 break;
             case 75:
-                if (n.size() >= 3) Picture(f, f.xmin, f.ymax, std::clamp(n[1], 0.0, 100.0),
+                if (n.size() >= 3) Picture(f, f.x_left, f.y_top, std::clamp(n[1], 0.0, 100.0),
                                            std::clamp(n[2], 0.0, 100.0), it.text, it.bytes);
                 break;
             case 30: if (saved.size() < 1000) saved.push_back(p); break;
@@ -545,14 +586,17 @@ struct Pdf_Writer {
     }
     void Graphic(const Block &b) {
         Captions(b);
-        double xmin = std::min(b.window[0], b.window[1]), xmax = std::max(b.window[0], b.window[1]);
-        double ymin = std::min(b.window[2], b.window[3]), ymax = std::max(b.window[2], b.window[3]);
-        double w = xmax - xmin, h = ymax - ymin;
+        const double x_from = b.window[0], x_to = b.window[1], y_bottom = b.window[2], y_top = b.window[3];
+        double w = std::fabs(x_to - x_from), h = std::fabs(y_top - y_bottom);
+        const double x_sign = x_to < x_from ? -1.0 : 1.0, y_sign = y_top < y_bottom ? -1.0 : 1.0;
         if (w <= 0) w = Width();
         if (h <= 0) h = 5.0;
         double scale = std::min({1.0, Drawing_Width() / w, (BOTTOM - MARGIN_TOP) / h});
-        Frame f{0.0, 0.0, xmin, ymin + h, scale};
-        f.xmax = xmin + w, f.ymin = ymin;
+        // A window without a height or width of its own keeps its corner
+        // and takes the room given above.
+        Frame f{0.0, 0.0, x_from, y_top == y_bottom ? y_bottom + h : y_top, scale};
+        f.x_right = x_from + x_sign * w, f.y_bottom = f.y_top - y_sign * h;
+        f.x_sign = x_sign, f.y_sign = y_sign;
         Draw_Recorded(b.items, 0, b.items.size(), f, h * scale, BLOCK_GAP, true);
     }
     // The ink of the items in frame f (its origin at 0, 0), in cm; false
@@ -624,14 +668,14 @@ struct Pdf_Writer {
             size_t end = i + 1;
             while (end < b.items.size() && b.items[end].opcode != -1) ++end;
             Frame f{0.0, 0.0, 0.0, h, 1.0};
-            f.ymin = 0.0, f.xmax = Width();
+            f.y_bottom = 0.0, f.x_right = Width();
             Draw_Recorded(b.items, i + 1, end, f, h, 0.0, false);
             i = end;
         }
         y += BLOCK_GAP;
     }
     void Bookmark(const Block &b) {
-        if (b.text.empty()) return;
+        if (b.text.empty() || trial) return;
         int level = std::clamp(b.slot, 0, 6);
         int parent = level == 0 ? CAIRO_PDF_OUTLINE_ROOT : outline[level - 1];
         std::string link = "page=" + std::to_string(page) + " pos=[" + std::to_string(X0() * PT) + " " +
@@ -660,6 +704,72 @@ struct Pdf_Writer {
         if (need <= BOTTOM - MARGIN_TOP) Need(need);
     }
 
+    // Side-by-side blocks begin where a y position is stored, go on beside
+    // it after the same slot is restored, and end with y mode 4 (below
+    // everything on the page).  A pair that does not fit the rest of the
+    // page but fits a page of its own goes to the next page together, so
+    // that no column starts on another page than its partner.  Where the
+    // pair ends is found by laying it out on a recording first.
+    struct Flow_State {
+        double y, floor_y, page_low, max_right, left, right;
+        int page;
+        bool page_used;
+        std::vector<std::pair<double, double>> margin_stack;
+        std::map<int, std::pair<int, double>> stored_y;
+    };
+    Flow_State Save_Flow() const {
+        return {y, floor_y, page_low, max_right, left, right, page, page_used, margin_stack, stored_y};
+    }
+    void Restore_Flow(const Flow_State &s) {
+        y = s.y, floor_y = s.floor_y, page_low = s.page_low, max_right = s.max_right;
+        left = s.left, right = s.right, page = s.page, page_used = s.page_used;
+        margin_stack = s.margin_stack, stored_y = s.stored_y;
+    }
+    // The pages the blocks from..to take when laid out from the flow's
+    // present state (1: they stay on this page).
+    int Trial_Pages(const std::vector<Block> &blocks, size_t from, size_t to) {
+        const Flow_State saved = Save_Flow();
+        cairo_surface_t *rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t *main_cr = cr;
+        cr = cairo_create(rec);
+        trial = true;
+        const int first = page;
+        for (size_t k = from; k < to; ++k) {
+            Keep_Heading_With_Drawing(blocks, k);
+            Block_Pdf(blocks[k]);
+        }
+        const int pages = page - first + 1;
+        trial = false;
+        cairo_destroy(cr);
+        cr = main_cr;
+        cairo_surface_finish(rec);
+        cairo_surface_destroy(rec);
+        Restore_Flow(saved);
+        return pages;
+    }
+    void Keep_Pair_Together(const std::vector<Block> &blocks, size_t i) {
+        if (trial || blocks[i].kind != Block::STORE_Y || !page_used) return;
+        const int slot = blocks[i].slot;
+        bool pair = false;
+        size_t end = i + 1;
+        for (; end < blocks.size() && end < i + 5000; ++end) {
+            const Block &b = blocks[end];
+            if (b.kind == Block::NEWPAGE || (b.kind == Block::STORE_Y && b.slot == slot)) return;
+            if (b.kind == Block::RESTORE_Y && b.slot == slot) pair = true;
+            if (b.kind == Block::MOVE_Y && b.slot == 4) break;
+        }
+        if (!pair || end >= blocks.size() || end >= i + 5000 || 2 * (end - i) > trial_budget) return;
+        trial_budget -= 2 * (end - i);
+        if (Trial_Pages(blocks, i, end) == 1) return;
+        // From the top of a fresh page: does the pair fit one page?
+        const Flow_State here = Save_Flow();
+        y = floor_y = page_low = MARGIN_TOP;
+        page_used = false;
+        const int fresh = Trial_Pages(blocks, i, end);
+        Restore_Flow(here);
+        if (fresh == 1) New_Page();
+    }
+
     void Block_Pdf(const Block &b) {
         switch (b.kind) {
         case Block::NEWPAGE:
@@ -680,20 +790,23 @@ struct Pdf_Writer {
                 Lines(b.captions[0], {}, STYLE_BOLD, 1.1);
                 Lines(b.captions[1], {}, STYLE_BOLD, 1.1);
             }
-            Lines(b.captions[2], {});
-            Lines(b.head, b.tabs);
+            // The lines of a legend (third-kind captions) are condensed
+            // with one factor, and so are the head and body of the table.
+            Lines(b.captions[2], {}, 0, 1.0, Condense_Factor({&b.captions[2]}, 1.0));
+            const double condense = Condense_Factor({&b.head, &b.body}, 1.0);
+            Lines(b.head, b.tabs, 0, 1.0, condense);
             if (!b.head.empty()) {
                 int width = 0;
                 for (const Line &l : b.head) width = std::max(width, Line_Width(l));
-                Rule(width * CHAR_CM);
+                Rule(std::min(width * CHAR_CM * condense, Width()));
             }
-            Lines(b.body, b.tabs);
+            Lines(b.body, b.tabs, 0, 1.0, condense);
             y += BLOCK_GAP;
             break;
         }
         case Block::PARAGRAPH:
             if (b.value > 0) y += std::min(b.value, 10.0);
-            Lines(b.body, b.tabs);
+            Lines(b.body, b.tabs, 0, 1.0, Condense_Factor({&b.body}, 1.0));
             break;
         case Block::GRAPHIC: Graphic(b); break;
         case Block::STRIPES: Stripes(b); break;
@@ -780,6 +893,7 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
     cairo_text_extents(w.cr, "0", &e);
     if (e.x_advance > 0) w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
     for (size_t i = 0; i < doc.blocks.size(); ++i) {
+        w.Keep_Pair_Together(doc.blocks, i);
         w.Keep_Heading_With_Drawing(doc.blocks, i);
         w.Block_Pdf(doc.blocks[i]);
     }

@@ -31,11 +31,17 @@ int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_p
 
 // Where the PDF rendering put one text line or one drawing: page (from 1)
 // and its box in cm from the page's top left corner.  A drawing's box holds
-// its window and the ink of all its items.
+// its window and the ink of all its items.  Besides the whole lines and
+// drawings the layout names the pieces inside them: each cell of a text
+// line (x0 where the cell starts on paper) and each text of a drawing (its
+// anchor's line, y1 its baseline); a piece lies inside the box of its line
+// or drawing, which the layout reports before it.
 struct Listing_Box {
     int page;
     double x0, x1, y0, y1;
     bool graphic;
+    enum Piece { WHOLE, CELL, DRAWING_TEXT } piece = WHOLE;
+    std::string text;   // UTF-8: the line's, the cell's or the drawing text's signs
 };
 
 // Render_Listing_Pdf that also hands back the box of every text line and

@@ -44,8 +44,12 @@ struct Text_Writer {
         for (int i = 0; i < std::min(n, 20); ++i) out += '\n';
     }
 
-    // One line: cells at their columns, tabs to the next tab stop.
-    std::string Compose(const Line &line, const std::vector<double> &tabs) {
+    // One line: cells at their columns, tabs to the next tab stop; a line of
+    // a boxed text inside a frame of frame_inner signs (0: the box's width).
+    std::string Compose(const Line &line, const std::vector<double> &tabs, int frame_inner = 0) {
+        return Framed(line, Unframed(line, tabs), frame_inner);
+    }
+    std::string Unframed(const Line &line, const std::vector<double> &tabs) {
         std::string s;
         int col = 0;
         for (const Cell &cell : line.cells) {
@@ -79,22 +83,28 @@ struct Text_Writer {
                 col += Width(piece);
             }
         }
-        return Framed(line, s);
+        return s;
     }
 
     // A line of a boxed text: the frame's edges drawn with box signs
     // around the composed line, over the part of the width the box covers.
-    static std::string Framed(const Line &line, const std::string &s) {
-        unsigned edges = 0;
-        double from = 0, to = 1;
+    static const Span *Frame_Box(const Line &line) {
         for (const Cell &cell : line.cells)
             for (const Span &span : cell.spans)
-                if (span.kind == Span::BOX && span.edges && !edges) edges = span.edges, from = span.from, to = span.to;
-        if (!edges) return s;
-        const int left = static_cast<int>(from * PAGE_COLUMNS);
-        const int inner = std::max(2, static_cast<int>(to * PAGE_COLUMNS) - left - 2);
-        std::string text = s;
+                if (span.kind == Span::BOX && span.edges) return &span;
+        return nullptr;
+    }
+    static std::string Trimmed(std::string text) {
         while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+    static std::string Framed(const Line &line, const std::string &s, int frame_inner) {
+        const Span *box = Frame_Box(line);
+        if (!box) return s;
+        const unsigned edges = box->edges;
+        const int left = static_cast<int>(box->from * PAGE_COLUMNS);
+        const int inner = std::max({2, static_cast<int>(box->to * PAGE_COLUMNS) - left - 2, frame_inner});
+        std::string text = Trimmed(s);
         std::string out(static_cast<size_t>(left), ' ');
         if ((edges & (FRAME_TOP | FRAME_BOTTOM)) && text.find_first_not_of(' ') == std::string::npos) {
             bool top = (edges & FRAME_TOP) != 0;
@@ -110,8 +120,13 @@ struct Text_Writer {
         return out;
     }
 
+    // A boxed text wider than its box widens the whole frame, so that its
+    // right edge stays in one column on every line of the frame.
     void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs) {
-        for (const Line &l : lines) Put(Compose(l, tabs));
+        int inner = 0;
+        for (const Line &l : lines)
+            if (Frame_Box(l)) inner = std::max(inner, Width(Trimmed(Unframed(l, tabs))) + 1);
+        for (const Line &l : lines) Put(Compose(l, tabs, inner));
     }
     void Heading(const std::vector<Line> &lines, const char *rule) {
         int width = 0;

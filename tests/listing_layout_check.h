@@ -25,13 +25,15 @@ inline std::string Overlaps(const std::vector<Listing_Box> &boxes) {
     char line[200];
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Listing_Box &a = boxes[i];
+        // The pieces of a line or drawing lie inside it by construction.
+        if (a.piece != Listing_Box::WHOLE) continue;
         if (a.x0 < 0 || a.x1 > 21.0 + 0.01 || a.y0 < 0 || a.y1 > 29.7 + 0.01) {
             std::snprintf(line, sizeof line, "page %d: box %zu [%.2f %.2f]x[%.2f %.2f] off the paper\n", a.page, i,
                           a.x0, a.x1, a.y0, a.y1);
             found += line;
         }
         for (size_t j = i + 1; j < boxes.size(); ++j)
-            if (Intersect(a, boxes[j])) {
+            if (boxes[j].piece == Listing_Box::WHOLE && Intersect(a, boxes[j])) {
                 const Listing_Box &b = boxes[j];
                 std::snprintf(line, sizeof line,
                               "page %d: %s %zu [%.2f %.2f]x[%.2f %.2f] and %s %zu [%.2f %.2f]x[%.2f %.2f]\n",
@@ -41,6 +43,14 @@ inline std::string Overlaps(const std::vector<Listing_Box> &boxes) {
             }
     }
     return found;
+}
+
+// The whole lines and drawings of a layout, without their pieces.
+inline std::vector<Listing_Box> Whole(const std::vector<Listing_Box> &boxes) {
+    std::vector<Listing_Box> whole;
+    for (const Listing_Box &b : boxes)
+        if (b.piece == Listing_Box::WHOLE) whole.push_back(b);
+    return whole;
 }
 
 }  // namespace listing_layout

@@ -350,7 +350,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
         Legend_Head(listing, 3 + Load_Case_Legend_Lines(planes));
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r, V╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r;\n", listing);
         std::fputs(Listing_EC6_Record(w) ? "  rechnerische Wanddicke bzw. -länge ║╬\\s╬r;"
-                                         : "  Schubtragfähigkeitsbeitwert ║╬\\s╬r;",
+                                         : "  Schubtragfähigkeitsbeiwert ║╬\\s╬r;",
                    listing);
         std::fputs("  Bemessungswert der zugehörigen Druckspannung ╠╬\\Dd╬r;\n", listing);
         std::fputs("  Bemessungswert der Schubfestigkeit f╬\\vd╬r;  aufnehmbare Querkraft V╬\\Rd╬r;  Ausnutzung U = "

@@ -2,6 +2,7 @@
 #include "wall/listing_driver.h"
 
 #include <cstdio>
+#include <string>
 
 #include "annex/active_annex.h"
 #include "annex/ec6_group.h"
@@ -117,7 +118,13 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
         w.print_control.wind_protocol = 0;
     }
 
-    FILE *listing = Open_Listing(files.listing, Position_Info.pos, Position_Info.title, 1);
+    // The listing is written beside its place and renamed in only when it
+    // is whole: a full disk or a file-size limit leaves the previous listing
+    // (or none), never a part of one under the listing's name.
+    const std::string temporary = std::string(files.listing) + ".tmp";
+    if (Exists_In_Base_Path(temporary.c_str()))
+        Remove_In_Base_Path(temporary.c_str());
+    FILE *listing = Open_Listing(temporary.c_str(), Position_Info.pos, Position_Info.title, 1);
     if (listing == nullptr) {
         if (errors)
             std::fclose(errors);
@@ -173,8 +180,11 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
     if (w.print_control.standards)
         List_Standards(listing, w.norm_choice);
 
-    const bool write_failed = std::ferror(listing) != 0;
-    if (std::fclose(listing) != 0 || write_failed)
-        return LISTING_NONE;
-    return result;
+    bool failed = std::fflush(listing) != 0 || std::ferror(listing) != 0;
+    if (std::fclose(listing) != 0)
+        failed = true;
+    if (!failed && Rename_In_Base_Path(temporary.c_str(), files.listing))
+        return result;
+    Remove_In_Base_Path(temporary.c_str());
+    return LISTING_NONE;
 }

@@ -110,8 +110,8 @@ const Load_Case_Group Load_Case_Groups[10] = {
 };
 
 // The lines of the legend by planes option: group numbers, -1 ends a line,
-// -2 ends the legend; -3 puts the "," that closes the last line of option 0.
-const int Legend_Both[] = {0, 1, 2, -1, 3, 4, 8, -1, 5, 6, 7, -1, 9, -3, -1, -2};
+// -2 ends the legend.
+const int Legend_Both[] = {0, 1, 2, -1, 3, 4, 8, -1, 5, 6, 7, -1, 9, -1, -2};
 const int Legend_Perpendicular[] = {0, 1, 2, -1, 3, 4, 8, -1, -2};
 const int Legend_In_Plane[] = {2, 3, 5, -1, 6, 7, 9, -1, -2};
 
@@ -140,10 +140,6 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
             std::fputs("\n", listing);
             lines++;
             first = true;
-            continue;
-        }
-        if (*p == -3) {
-            std::fputs(",", listing);
             continue;
         }
         const Load_Case_Group &g = Load_Case_Groups[*p];

@@ -480,12 +480,12 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
             // As the compression block and the shear table show it: the
             // engine's sign belongs to its own axis, not to the moment above.
             std::fprintf(f, " Lastausmitte e = %.2lf cm\n", 100.0 * std::fabs(r.shear_e_perp));
-            std::fputs(ec6 ? " rechnerische Wanddicke ║╬\\s╬r = d╬\\w,cal╬r" : " Schubtragfähigkeitsbeitwert ║╬\\s╬r", f);
+            std::fputs(ec6 ? " rechnerische Wanddicke ║╬\\s╬r = d╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r", f);
             std::fprintf(f, " = %.2lf cm", 100.0 * r.alpha_s_perp);
             Factor_Tail(f, r.alpha_s_perp);
         } else {
             std::fprintf(f, " Lastausmitte e = %.3lf m\n", r.shear_e_inplane);
-            std::fputs(ec6 ? " rechnerische Wandlänge ║╬\\s╬r = l╬\\w,cal╬r" : " Schubtragfähigkeitsbeitwert ║╬\\s╬r", f);
+            std::fputs(ec6 ? " rechnerische Wandlänge ║╬\\s╬r = l╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r", f);
             std::fprintf(f, " = %.3lf m", r.alpha_s_inplane);
             Factor_Tail(f, r.alpha_s_inplane);
         }

@@ -106,7 +106,9 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
     v.u = v.l;
     for (int i = 0; i < m.head_load_count && i < WALL_LOAD_ROWS; ++i) {
         const Head_Load_Row &r = m.head_loads[i];
-        if (std::fabs(r.p_za * r.p_ze) > 0.001) {
+        // A load with one end 0 (a triangle) still acts vertically: the
+        // larger end decides, not the product of the two.
+        if (std::max(std::fabs(r.p_za), std::fabs(r.p_ze)) > 0.001) {
             v.vertical = true;
             v.u = std::max(v.u, r.l_z);
         }

@@ -193,8 +193,11 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
     }
     if (zones == 1) File_Printf(f, " ╬{╬L}               ▓ =  %6.2f  %6.2f\n", sum_a, sum_r);
     File_Printf(f, "#END_OF_TEXT\n");
+    // The sum line is a table block of its own: closed before the next
+    // block begins, as every block of a listing is.
     if (zones >= 2)
-        File_Printf(f, "#SETYPOS\n257 -0.500\n#SHOWTABLE\n0 1 0\n A = ▓ úA = %.2f m²;   R = ▓ úR = %.2f kN\n0 0 0 0 0\n",
+        File_Printf(f, "#SETYPOS\n257 -0.500\n#SHOWTABLE\n0 1 0\n A = ▓ úA = %.2f m²;   R = ▓ úR = %.2f kN\n0 0 0 0 0\n"
+                       "#END_OF_TEXT\n",
                     sum_a, sum_r);
     *r_s = sum_r;
 }
@@ -240,7 +243,7 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
             File_Printf(f, "#SETYPOS\n257 -0.500\n#SHOWTABLE\n0 2 0\n Nach%s ergeben sich auf der Teilfläche die "
                            "resultierenden Windkräfte:\n",
                         norm_choice == 1 ? " DIN EN 1991-1-4, 7.2.2" : " DIN 1055-4, 12.1.2");
-            File_Printf(f, " ╬bDruck:╬r %.2f kN,  ╬bSog:╬r %.2f kN\n0 0 0 0 0\n#SETYPOS\n257 -0.500\n", r_d, r_s);
+            File_Printf(f, " ╬bDruck:╬r %.2f kN,  ╬bSog:╬r %.2f kN\n0 0 0 0 0\n#END_OF_TEXT\n#SETYPOS\n257 -0.500\n", r_d, r_s);
         }
         if (side == 1) {
             File_Printf(f, "#SHOWTABLE\n 0 1 0\n ╬bQuerbelastung der Wand╬r\n 0 0 -1 -1 0\n");

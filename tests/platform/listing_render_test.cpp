@@ -3,6 +3,7 @@
 // back with poppler's pdftotext.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -446,6 +447,12 @@ std::vector<Listing_Box> Layout(const std::string &listing, const std::string &n
     return boxes;
 }
 
+// The whole lines and drawings alone.
+std::vector<Listing_Box> Whole_Layout(const std::string &listing, const std::string &name,
+                                      const std::string &pictures) {
+    return listing_layout::Whole(Layout(listing, name, pictures));
+}
+
 }  // namespace
 
 // The page head's side-by-side blocks: the version line at 13 cm beside
@@ -492,7 +499,7 @@ TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap) {
     bmp[26] = 1, bmp[27] = 0, bmp[28] = 24, bmp[29] = 0;
     for (size_t at = 30; at < 54; at += 4) put32(at, 0);
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/big.png", bmp));   // a BMP under another name
-    std::vector<Listing_Box> boxes = Layout(listing, "side_by_side", dir);
+    std::vector<Listing_Box> boxes = Whole_Layout(listing, "side_by_side", dir);
     EXPECT_EQ(listing_layout::Overlaps(boxes), "");
     ASSERT_GE(boxes.size(), 8u);
     const Listing_Box *picture = nullptr, *below = nullptr, *title = nullptr, *sketch = nullptr;
@@ -527,7 +534,7 @@ TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
             test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) + "/tests/data/demo_listing/" + name + ".RBL");
         ASSERT_FALSE(listing.empty());
         std::vector<Listing_Box> boxes =
-            Layout(listing, name, std::string(WALL_SOURCE_DIR) + "/data/private/font");
+            Whole_Layout(listing, name, std::string(WALL_SOURCE_DIR) + "/data/private/font");
         EXPECT_GT(boxes.size(), 500u);
         int drawings = 0;
         for (const Listing_Box &b : boxes) drawings += b.graphic;
@@ -564,4 +571,203 @@ TEST(ListingText, BoxedTextIsFramed) {
     EXPECT_EQ(l1.size(), l2.size());
     std::vector<Listing_Box> boxes = Layout(listing, "boxed", "");
     EXPECT_EQ(listing_layout::Overlaps(boxes), "");
+}
+
+namespace {
+
+const Listing_Box *Find(const std::vector<Listing_Box> &boxes, Listing_Box::Piece piece, const std::string &text) {
+    for (const Listing_Box &b : boxes)
+        if (b.piece == piece && b.text == text) return &b;
+    return nullptr;
+}
+
+}  // namespace
+
+// A drawing whose window runs downward (y0 = 4.5 at the bottom, y1 = 0 at
+// the top, as the wind protocol writes it) reads top to bottom as its y
+// values grow: its first text stands above its last, and an index placed
+// 0.05 lower stands below its letter.  The same items in an upward window
+// stand the other way up.
+TEST(ListingPdfLayout, DownwardWindowKeepsItsDirection) {
+    const std::string items = " 13 0.3\n 2 0.05 0.35 \xAE" "Basisdaten\xAF\n 2 0.05 4.0 \xAE" "Bodenprofil\xAF\n"
+                              " 2 9.7 1.0 \xAEh   =\xAF\n 13 0.2\n 2 9.9 1.05 \xAEg\xAF\n -1\n";
+    for (bool downward : {true, false}) {
+        SCOPED_TRACE(downward ? "downward" : "upward");
+        const std::string listing = std::string("#SHOWGRAFIC\n1 0 0\n Protokoll\n0 0 0\n-1\n") +
+                                    (downward ? "0 15.00 4.50 0\n" : "0 15.00 0 4.50\n") + items;
+        std::vector<Listing_Box> boxes = Layout(listing, downward ? "downward" : "upward", "");
+        const Listing_Box *first = Find(boxes, Listing_Box::DRAWING_TEXT, "Basisdaten");
+        const Listing_Box *last = Find(boxes, Listing_Box::DRAWING_TEXT, "Bodenprofil");
+        const Listing_Box *letter = Find(boxes, Listing_Box::DRAWING_TEXT, "h   =");
+        const Listing_Box *index = Find(boxes, Listing_Box::DRAWING_TEXT, "g");
+        ASSERT_TRUE(first && last && letter && index);
+        // Baselines in cm from the page's top: 3.65 cm apart either way.
+        EXPECT_NEAR(std::fabs(last->y1 - first->y1), 3.65, 0.01);
+        EXPECT_EQ(first->y1 < last->y1, downward);
+        EXPECT_EQ(index->y1 > letter->y1, downward);
+        EXPECT_NEAR(std::fabs(index->y1 - letter->y1), 0.05, 0.005);
+        // Both inside the drawing's box, which the layout reports first.
+        const Listing_Box *drawing = nullptr;
+        for (const Listing_Box &b : boxes)
+            if (b.graphic && b.piece == Listing_Box::WHOLE) drawing = &b;
+        ASSERT_TRUE(drawing);
+        EXPECT_GE(first->y0, drawing->y0 - 0.005);
+        EXPECT_LE(last->y1, drawing->y1 + 0.005);
+    }
+}
+
+// A table with one row wider than the page is condensed as a whole, with
+// one factor: the cells of every row start where the cells of the other
+// rows in their column start (the columns the writer padded them to, 0, 30
+// and 60 characters, all times the same factor).  A legend of the same
+// width keeps one size for all its lines.
+TEST(ListingPdfLayout, CondensedTableKeepsItsColumnsInLine) {
+    const std::string pad(28, ' ');
+    std::string listing = "#SHOWTABLE\n0 0 2\n"
+                          " Legende: eine kurze Zeile\n"
+                          " Legende: " + std::string(100, 'x') + "\n"
+                          "1 0 -1 -1\n";
+    const char *rows[] = {"Spalte A", "a1", "a2", "a3"};
+    for (int r = 0; r < 4; ++r) {
+        std::string a = rows[r], b = std::string("B") + std::to_string(r), c = std::string("C") + std::to_string(r);
+        std::string line = " " + a + std::string(30 - a.size(), ' ') + b + std::string(30 - b.size(), ' ') + c;
+        if (r == 2) line += std::string(40, 'w');   // 102 signs: wider than the 85 of the page
+        listing += line + "\n";
+    }
+    listing += "#END_OF_TEXT\n";
+    std::vector<Listing_Box> boxes = Layout(listing, "condensed", "");
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
+    // The cells of each column, row by row.
+    std::vector<double> column_b, column_c;
+    for (const Listing_Box &b : boxes) {
+        if (b.piece != Listing_Box::CELL) continue;
+        if (b.text[0] == 'B') column_b.push_back(b.x0);
+        if (b.text[0] == 'C') column_c.push_back(b.x0);
+    }
+    ASSERT_EQ(column_b.size(), 4u);
+    ASSERT_EQ(column_c.size(), 4u);
+    // The factor: the widest row is 60 + 2 + 40 = 102 signs (the text's
+    // leading blank is not drawn) on 17 cm of text: 17 / 20.4 = 0.8333.
+    const double factor = 17.0 / (102 * 0.2);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_NEAR(column_b[r] - 2.0, 30 * 0.2 * factor, 0.01) << "row " << r;
+        EXPECT_NEAR(column_c[r] - 2.0, 60 * 0.2 * factor, 0.01) << "row " << r;
+    }
+    // The legend: its short line (25 signs) condensed as its long one (9 +
+    // 100 signs), at the long line's factor 17 / (109 x 0.2).
+    const Listing_Box *short_line = Find(boxes, Listing_Box::WHOLE, "Legende: eine kurze Zeile");
+    ASSERT_TRUE(short_line);
+    EXPECT_NEAR(short_line->x1 - short_line->x0, 25 * 0.2 * 17.0 / (109 * 0.2), 0.05);
+}
+
+// The left table of a side-by-side pair would run onto the next page: the
+// pair moves there together, both columns start at the top of the same
+// page, the right one beside the left one, and the text after the pair
+// stands below both.
+TEST(ListingPdfLayout, SideBySidePairMovesToTheNextPageTogether) {
+    std::string listing = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+    for (int i = 1; i <= 62; ++i) listing += " Fuelltext Zeile " + std::to_string(i) + "\n";
+    listing += "#END_OF_TEXT\n#RBL_storeYPosition 6\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+    for (int i = 1; i <= 12; ++i) listing += " links " + std::to_string(i) + "\n";
+    listing += "#END_OF_TEXT\n#RBL_restoreYPosition 6\n#RBL_pushMargins\n#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
+               "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n rechts 1\n rechts 2\n rechts 3\n#END_OF_TEXT\n"
+               "#RBL_popMargins 0x0\n#RBL_setYPositionCM 4 0.0000\n"
+               "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n danach\n#END_OF_TEXT\n";
+    std::vector<Listing_Box> boxes = Layout(listing, "pair_break", "");
+    EXPECT_EQ(listing_layout::Overlaps(boxes), "");
+    const Listing_Box *filler = Find(boxes, Listing_Box::WHOLE, "Fuelltext Zeile 62");
+    const Listing_Box *left = Find(boxes, Listing_Box::WHOLE, "links 1");
+    const Listing_Box *left_end = Find(boxes, Listing_Box::WHOLE, "links 12");
+    const Listing_Box *right = Find(boxes, Listing_Box::WHOLE, "rechts 1");
+    const Listing_Box *after = Find(boxes, Listing_Box::WHOLE, "danach");
+    ASSERT_TRUE(filler && left && left_end && right && after);
+    EXPECT_EQ(filler->page, 1);
+    EXPECT_EQ(left->page, 2);
+    EXPECT_EQ(left_end->page, 2);
+    EXPECT_EQ(right->page, left->page);
+    EXPECT_NEAR(right->y0, left->y0, 0.005);
+    EXPECT_GT(right->x0, left->x1);
+    EXPECT_EQ(after->page, 2);
+    EXPECT_GE(after->y0, left_end->y1);
+}
+
+// Three rules of the reader that the writers of this program do not use
+// but listings of the family carry: line ends CR LF (a listing written in
+// the desktop's text mode) read as LF; spacing and tab stops given in
+// characters (unit code 1) are 0.2 cm a character, not lines; a tab mark
+// exactly at a tab stop goes on to the next stop.
+TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn) {
+    std::string crlf;
+    for (char c : SAMPLE) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    int marks = -1;
+    const std::string with_lf = Text(SAMPLE), with_crlf = Text(crlf, &marks);
+    EXPECT_EQ(marks, 0) << with_crlf;
+    EXPECT_EQ(with_crlf, with_lf);
+    std::vector<Listing_Box> lf_boxes = Layout(SAMPLE, "lf", ""), crlf_boxes = Layout(crlf, "crlf", "");
+    EXPECT_EQ(crlf_boxes.size(), lf_boxes.size());
+
+    // Space before 5 characters = 1.0 cm: round(1.0 / 0.38) = 3 blank
+    // lines (as lines it would be 1.9 cm, 5 blank lines); tab stops at 4
+    // and 10 characters (as lines 7.6 and 19).
+    const std::string paragraph = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n oben\n#END_OF_TEXT\n"
+                                  "\n#SHOWPARA\n0x50\n4\n1 5\n0x0 2\n1 4\n1 10\n-1\n"
+                                  " abcd╬tX╬tY\n ab╬tZ\n abcdefghijklmnopqr╬tW\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string text = Text(paragraph, &marks);
+    EXPECT_EQ(marks, 0) << text;
+    // "oben", then the three blank lines of the space before (in place of
+    // the table's one).
+    EXPECT_TRUE(Has(text, "oben\n\n\n\nabcd")) << text;
+    // "abcd" ends at column 4, a tab stop: X goes on to the stop at 10, Y
+    // to the next every 8 characters past the last stop (18); "ab" ends at
+    // 2: Z at the stop 4.
+    EXPECT_TRUE(Has(text, "\nabcd      X       Y\n")) << text;
+    EXPECT_TRUE(Has(text, "\nab  Z\n")) << text;
+    // 18 signs end at a stop of the repeat past the last one: W at 26.
+    EXPECT_TRUE(Has(text, "\nabcdefghijklmnopqr        W\n")) << text;
+    // The PDF places the same columns: X 10 characters (2.0 cm) and Z 4
+    // characters (0.8 cm) right of the line's start.
+    std::vector<Listing_Box> boxes = Layout(paragraph, "tab_stops", "");
+    const Listing_Box *x_line = Find(boxes, Listing_Box::WHOLE, "abcd X Y");
+    const Listing_Box *z_line = Find(boxes, Listing_Box::WHOLE, "ab Z");
+    const Listing_Box *top = Find(boxes, Listing_Box::WHOLE, "oben");
+    ASSERT_TRUE(x_line && z_line && top);
+    EXPECT_NEAR(x_line->x1 - x_line->x0, 19 * 0.2, 0.05);
+    EXPECT_NEAR(z_line->x1 - z_line->x0, 5 * 0.2, 0.05);
+    // The space before: 1.0 cm after the table's 0.5 cm gap.
+    EXPECT_NEAR(x_line->y0 - top->y1, 0.5 + 1.0, 0.01);
+}
+
+// A hint longer than the frame's box widens the whole frame in the text
+// rendering: the top, every framed line and the bottom end in one column.
+TEST(ListingText, LongHintKeepsTheFramesRightEdgeInLine) {
+    const std::string hint = " Die Berechnung wurde senkrecht zur Wandebene durchgef\x81hrt, die Tragf\x84higkeit parallel "
+                             "zur Wand ist ggf. zu pr\x81" "fen ! ";
+    const std::string listing = "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n \xCE{\xCER3328}\n"
+                                " \xCE{\xCER1280} Maximale Ausnutzung U\xCE\\max\xCEr = 0.300 \n"
+                                " \xCE{\xCER1280}" + hint + "\n \xCE{\xCER1792}\n#END_OF_TEXT\n";
+    int marks = -1;
+    const std::string text = Text(listing, &marks);
+    EXPECT_EQ(marks, 0) << text;
+    // The frame's four lines, measured in signs.
+    std::vector<size_t> widths;
+    size_t at = 0;
+    while ((at = text.find('\n', at)) != std::string::npos) {
+        size_t next = text.find('\n', at + 1);
+        if (next == std::string::npos) break;
+        const std::string line = text.substr(at + 1, next - at - 1);
+        if (Has(line, U8(u8"┌")) || Has(line, U8(u8"│")) || Has(line, U8(u8"└"))) {
+            size_t signs = 0;
+            for (unsigned char c : line) signs += (c & 0xC0) != 0x80;
+            widths.push_back(signs);
+        }
+        at = next;
+    }
+    ASSERT_EQ(widths.size(), 4u) << text;
+    for (size_t w : widths) EXPECT_EQ(w, widths[0]) << text;
+    // Wider than the page's 85 signs: the hint (without its blanks at the
+    // end) and one blank before the right edge.
+    EXPECT_GT(widths[0], 85u) << text;
 }

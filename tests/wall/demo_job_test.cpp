@@ -58,6 +58,13 @@ void House(Wall_Model *m) {
     m->wall_weight_on = 1, m->wall_unit_weight = 16;
     m->slab_weight_on = 1, m->slab_unit_weight = 25;
     m->lead_action = -1;
+    // The listing an engineer files: with the conclusion, the
+    // preconditions with the material table, the wall view and the
+    // standards used.
+    m->print_control.conclusion = 1;
+    m->print_control.preconditions = 1;
+    m->print_control.wall_view = 1;
+    m->print_control.standards = 1;
 }
 
 // DIN 1053-100: the interior wall of the middle storey in the middle wall
@@ -178,6 +185,8 @@ TEST_F(DemoJob, ModelFilesReadBackWithTheirValues) {
             EXPECT_DOUBLE_EQ(model.head_loads[i].p_za, want.head_loads[i].p_za);
         EXPECT_EQ(model.wind_on, 1);
         EXPECT_DOUBLE_EQ(model.wind_pressure_transverse, want.wind_pressure_transverse);
+        const Print_Control_Block &p = model.print_control;
+        EXPECT_TRUE(p.conclusion && p.preconditions && p.wall_view && p.standards) << d.folder;
         // Valid input: the reader's input check left the slab loads on the wall.
         EXPECT_EQ(model.slab_loads_reach_wall != 0, true) << d.folder;
         Free_Wall_Model(&want);

@@ -6,9 +6,11 @@
 #include "wall/listing_driver.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +24,12 @@
 using listing_test::Count;
 
 namespace {
+
+bool Exists(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
 
 class ListingDriver : public ::testing::Test {
 protected:
@@ -116,14 +124,50 @@ TEST_F(ListingDriver, MissingErrorFileGivesItsOwnLineAndResult)
     EXPECT_EQ(Count(Listing(), " ╬H*** PROGRAMMABBRUCH ***╬r: Fehlerdatei nicht verfügbar\n"), 1);
 }
 
+// The listing is written as "_01.RBL.tmp" and renamed in only when whole:
+// whatever fails leaves the previous listing as it was and no temporary.
 TEST_F(ListingDriver, ListingThatCannotBeOpenedOrWritten)
 {
-    ASSERT_EQ(mkdir((dir + "_01.RBL").c_str(), 0700), 0);
+    const std::string listing = dir + "_01.RBL", temporary = listing + ".tmp";
+    // A folder in the listing's place: written, but not renamed in.
+    ASSERT_EQ(mkdir(listing.c_str(), 0700), 0);
     EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NONE);
-    ASSERT_EQ(rmdir((dir + "_01.RBL").c_str()), 0);
-    // A full disk: every write of the listing fails.
-    ASSERT_EQ(symlink("/dev/full", (dir + "_01.RBL").c_str()), 0);
+    EXPECT_FALSE(Exists(temporary));
+    ASSERT_EQ(rmdir(listing.c_str()), 0);
+
+    // A file-size limit below the listing's size: a write fails midway (the
+    // disk full for this file); the previous listing stays.
+    const std::string previous = "#CONTENTS\n vorige Berechnung \n";
+    ASSERT_TRUE(test_support::Write_Bytes(listing, previous));
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small = {4096, limit.rlim_max};
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = Calc_And_List_Wall(&w, 0, 0);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(result, LISTING_NONE);
+    EXPECT_TRUE(Listing() == previous);
+    EXPECT_FALSE(Exists(temporary));
+
+    // A stale temporary of an earlier run is no obstacle, and a whole
+    // listing replaces the previous one.
+    ASSERT_TRUE(test_support::Write_Bytes(temporary, "halb geschrieben"));
+    EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
+    EXPECT_GT(Listing().size(), 4096u);
+    EXPECT_EQ(Listing().find(previous), std::string::npos);
+    EXPECT_FALSE(Exists(temporary));
+
+    // A folder that cannot be removed in the temporary's place: no listing
+    // can be begun, the previous one stays.
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    ASSERT_TRUE(test_support::Write_Bytes(temporary + "/inside", "x"));
+    ASSERT_TRUE(test_support::Write_Bytes(listing, previous));
     EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NONE);
+    EXPECT_TRUE(Listing() == previous);
+    ASSERT_EQ(unlink((temporary + "/inside").c_str()), 0);
+    ASSERT_EQ(rmdir(temporary.c_str()), 0);
 }
 
 TEST_F(ListingDriver, ExtremizationProtocolRunLeavesTheResultsAsTheyWere)

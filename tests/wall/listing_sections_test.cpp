@@ -70,7 +70,10 @@ TEST_F(ListingSections, UtilisationTextAndLoadCaseLegend)
     EXPECT_EQ(Count(free_standing, "(oben,unten)"), 6);
     EXPECT_EQ(Count(free_standing, "mittig"), 0);
     const std::string both_sls = Written_Bytes([](FILE *f) { Load_Case_Legend(f, 0, 0, 1); });
-    EXPECT_TRUE(Ends_With(both_sls, "\n  LF 28,29: aus min V╬\\p╬r (oben,unten),\n")) << both_sls;
+    // The legend of both planes ends with its last group, no "," after it.
+    EXPECT_TRUE(Ends_With(both_sls, "\n  LF 28,29: aus min V╬\\p╬r (oben,unten)\n")) << both_sls;
+    const std::string both = Written_Bytes([](FILE *f) { Load_Case_Legend(f, 0, 0, 0); });
+    EXPECT_TRUE(Ends_With(both, "\n  LF 28,29,30: aus min V╬\\p╬r (oben,unten,mittig)\n")) << both;
 }
 
 TEST_F(ListingSections, BucklingTablesAreDecidedOnTheirOwnRows)
@@ -159,7 +162,7 @@ TEST_F(ListingSections, ShearLegendNamesTheFactorOfTheCode)
     w.shear_table[0].shear_v_perp = 5.0;
     w.shear_table[0].shear_u_perp = 0.1;
     std::string l = Written_Bytes([&](FILE *f) { List_Check_Tables(f, w); });
-    EXPECT_EQ(Count(l, "  Schubtragfähigkeitsbeitwert ║╬\\s╬r;  Bemessungswert der zugehörigen"), 1);
+    EXPECT_EQ(Count(l, "  Schubtragfähigkeitsbeiwert ║╬\\s╬r;  Bemessungswert der zugehörigen"), 1);
     EXPECT_EQ(Count(l, "(Scheibenschub)"), 0);
     w.norm_choice = 1;
     l = Written_Bytes([&](FILE *f) { List_Check_Tables(f, w); });

@@ -2,6 +2,7 @@
 // desktop starts it: exit codes, the lines it prints, the files it leaves.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -302,6 +303,11 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
     ASSERT_EQ(r.code, 1) << r.err;
     EXPECT_TRUE(Has(r.out, "Bemessung einer Mauerwerkswand")) << r.out.substr(0, 400);
     EXPECT_FALSE(Exists(job + "/WAND_01.INP.tmp"));
+    EXPECT_FALSE(Exists(job + "/WAND_01.RBL.tmp"));
+    // The help file is named with this platform's separator.
+    const std::string help = "help: " + test_support::Install_Dir() + "/private/KTR_101.hlp appended\n";
+    EXPECT_TRUE(Has(r.err, help.c_str())) << r.err;
+    EXPECT_FALSE(Has(r.err, "\\KTR_101.hlp")) << r.err;
 
     // The model file holds what was entered, the rest the new wall's defaults.
     Wall_Model saved{};
@@ -487,24 +493,106 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 //   calcium-silicate units under the German annex, lambda_c = 12 (Table
 //   NA.17, phi_inf 1.5): no creep eccentricity, "5.37 ≤ 12 -> ohne
 //   Kriechen" (not DIN's 10).
+//
+// The sections an engineer files besides (both walls list the conclusion,
+// the preconditions with the material table, the wall view and the
+// standards; every line they add was checked by hand):
+// DIN preconditions: material row SFK 20, DM, f_k 7.50, zeta 0.85, gamma_M
+//   1.500, f_d = 0.85 x 7.5 / 1.5 = 4.25, E = 950 f_k = 7125.0 (calcium
+//   silicate), f_bk 20.00, f_vk0 = 0.22 (thin-bed mortar, head joints
+//   mortared), f_bz = 0.033 f_bk = 0.66 (perforated unit); A = 0.175 x 3.50
+//   = 0.613 m2 = 6125 cm2; h_k = 0.75 x 2.55 = 1.912 m (slab on its full
+//   area, d <= 17.5 cm), e_init = h_k/450 = 0.42 cm, lambda = 191.25/17.5 =
+//   10.93 <= 25, phi_inf 1.5 (calcium silicate), lambda_c 10.
+// DIN conclusion: U_max = 0.259, the buckling check at mid-height: N_Ed =
+//   (141.26 + 150.90)/2 = 146.08 kN, e_m = 0.54/146.08 + 0.425 + e_phi
+//   (0.002 x 1.5 x 10.93 x sqrt(0.795 x 17.5) = 0.12) = 0.91 cm, Phi_m =
+//   1.14 (1 - 2 x 0.915/17.5) - 0.024 x 10.93 = 0.759, N_Rd = 0.759 x 4.25 x
+//   175 = 564.2 kN, U = 0.259, the largest of the listing; the hint a = 2/3
+//   x 17.5 = 11.7 cm (h_k/h_w = 0.75 < 0.999, held at head and foot).
+// DIN wall view: 3.50 m on 14 cm fits 1:25 (4 cm per m); window 3.5 x 4 +
+//   3.6 = 17.6 cm by 1.8 + (2.55 + 0.20 + 0.20) x 4 + 2 = 15.6 cm; labels
+//   "3.50" at x (1.8 + 15.8)/2 = 8.8, "2.55" at y (2.6 + 12.8)/2 = 7.7, the
+//   slabs "20" at 13.2 and 2.2; 27 head-load arrows (trunc(14/0.5333) + 1),
+//   the first at 1.8 + 14/54 = 2.059 cm.
+// DIN standards: DIN 1055-100 (March 2001), DIN 1053-100 (September 2007).
+// EC 6 preconditions: f_k 7.56, f_d = 0.85 x 7.5595/1.5 = 4.28, E = 950 x
+//   7.5595 = 7181.5, f_b 25.00 (class 20), f_vk0 0.22, f_bt,cal = 0.026 x 25
+//   = 0.65; A = 0.365 x 2.40 = 0.876 m2; h_k = 0.77658 x 2.525 = 1.961 m
+//   (rho_k 0.777, see above), e_init = 196.09/450 = 0.44 cm, lambda =
+//   1.961/0.365 = 5.37 <= 27.
+// EC 6 conclusion: U_max = 0.496, the planned eccentricity at the head:
+//   e_k = 4.84/80.13 = 6.04 cm (N_k with the cantilever's rare slab
+//   reaction 16.04 instead of 15.74: 79.84 + 0.30), e_k,zul = 36.5/3 =
+//   12.17 cm, U = 6.040/12.167 = 0.496; the hint of the
+//   national rules a = 36.5/3 + 4 = 16.2 cm (d > 18 cm).
+// EC 6 wall view: 2.40 m at 1:20 (5 cm per m); window 2.4 x 5 + 3.6 = 15.6
+//   by 1.8 + (2.525 + 0.25 + 0.20) x 5 + 2 = 18.675 cm; labels "2.40" at x
+//   7.8, "2.52" at y (3.05 + 15.675)/2 = 9.3625, "20" at 16.175, "25" at
+//   2.425; 23 head-load arrows (trunc(12/0.5333) + 1).
+// EC 6 standards: EN 1990, EN 1991, EN 1996-1-1 with their annexes.
 struct Demo_Case {
     const char *folder;
     std::vector<const char *> lines;   // lines of the listing worked out by hand
     const char *utilisation;           // the head's compression line in the PDF's text
+    const char *conclusion;            // the conclusion's utilisation in the PDF's text
 };
 
 const Demo_Case DEMO_CASES[] = {
     {"din",
      {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 141.26 kN",
       " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 150.90 kN",
-      "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN", " = 0.211, ok", " = 0.190, ok", " = 0.225, ok"},
-     "Ausnutzung U = NEd/NRd = 0.211, ok"},
+      "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN", " = 0.211, ok", " = 0.190, ok", " = 0.225, ok",
+      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.259 \n",
+      "Mindestauflagertiefe zur Berechnung der Knicklänge a = 11.7 cm",
+      "   20       DM  7.50  0.85 1.500  4.25    7125.0  20.00  0.22  0.66\n",
+      " Gesamtfläche des Querschnitts (d╬\\w╬r = 17.5 cm) A = 0.613 m² = 6125 cm²\n",
+      "«Maßstab 1 : 25»", " DIN 1053-100 Mauerwerk"},
+     "Ausnutzung U = NEd/NRd = 0.211, ok", "Maximale Ausnutzung Umax = 0.259"},
     {"ec6",
      {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.30 kN", "N╬\\Ed╬r = 161.21 kN",
       "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.50 kN", " = 0.106, ok", " = 0.090, ok",
-      " Schlankheit ┼ = 5.37 ≤ 12  ê  ohne Kriechen\n"},
-     "Ausnutzung U = NEd/NRd = 0.106, ok"},
+      " Schlankheit ┼ = 5.37 ≤ 12  ê  ohne Kriechen\n",
+      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.496 \n", " Stahlbetondecke: Mindestauflagertiefe a = 16.2 cm ! \n",
+      "   20       DM  7.56  0.85 1.500  4.28    7181.5  25.00  0.22  0.65\n", "«Maßstab 1 : 20»",
+      " EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1"},
+     "Ausnutzung U = NEd/NRd = 0.106, ok", "Maximale Ausnutzung Umax = 0.496"},
 };
+
+// Where a listing first differs from its fixture: the line's number and
+// both lines (their bytes shown as the listing's code page, the markup
+// byte as "\xCE"), or empty when the two are the same.
+std::string First_Difference(const std::string &listing, const std::string &fixture) {
+    if (listing == fixture) return "";
+    size_t at = 0, line = 1;
+    while (at < listing.size() && at < fixture.size() && listing[at] == fixture[at]) {
+        if (listing[at] == '\n') ++line;
+        ++at;
+    }
+    auto line_around = [&](const std::string &s) {
+        size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
+        from = (from == std::string::npos || at == 0) ? 0 : from + 1;
+        size_t to = s.find('\n', at);
+        std::string l = s.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        if (at >= s.size() && to == std::string::npos && from >= s.size()) return std::string("(end of file)");
+        std::string shown;
+        for (unsigned char c : l) {
+            char hex[8];
+            if (c < 0x20 || c >= 0x7F) std::snprintf(hex, sizeof hex, "\\x%02X", c), shown += hex;
+            else shown += static_cast<char>(c);
+        }
+        return shown;
+    };
+    return "line " + std::to_string(line) + "\n  fixture: " + line_around(fixture) + "\n  listing: " +
+           line_around(listing);
+}
+
+TEST(Program, FirstDifferenceNamesTheLineOfBothFiles) {
+    EXPECT_EQ(First_Difference("a\nb\nc\n", "a\nb\nc\n"), "");
+    EXPECT_EQ(First_Difference("a\nbX\nc\n", "a\nbY\nc\n"), "line 2\n  fixture: bY\n  listing: bX");
+    EXPECT_EQ(First_Difference("a\n", "a\nmore\n"), "line 2\n  fixture: more\n  listing: (end of file)");
+    EXPECT_EQ(First_Difference(" \xCE" "Hx\n", " \xCE" "bx\n"), "line 1\n  fixture:  \\xCEbx\n  listing:  \\xCEHx");
+}
 
 bool Have_Tool(const char *tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -528,7 +616,7 @@ TEST(Program, DemoWallsAreListedAsTheirCheckedFixtures) {
         const std::string fixture = test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) +
                                                              "/tests/data/demo_listing/" + demo.folder + ".RBL");
         ASSERT_FALSE(fixture.empty());
-        EXPECT_TRUE(listing == fixture) << "listing differs from the fixture: " << job << "/DEMO_01.RBL";
+        EXPECT_EQ(First_Difference(listing, fixture), "") << "the listing " << job << "/DEMO_01.RBL";
         for (const char *line : demo.lines) EXPECT_TRUE(Has(fixture, line)) << line;
         // The model file is the demo's own: a batch run saves nothing.
         EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), model);
@@ -560,6 +648,7 @@ TEST(Program, DemoListingsPrintAsPdf) {
                                        u8"Nachweis bei zentrischer und exzentrischer Druckbeanspruchung"})
             EXPECT_TRUE(Has(text, reinterpret_cast<const char *>(heading))) << reinterpret_cast<const char *>(heading);
         EXPECT_TRUE(Has(text, demo.utilisation)) << demo.utilisation;
+        EXPECT_TRUE(Has(text, demo.conclusion)) << demo.conclusion;
         if (std::string(demo.folder) == "din") {
             EXPECT_EQ(std::system(("pdftoppm -r 60 -png -f 1 -l 1 " + pdf + " " + std::string(WALL_BINARY_DIR) +
                                    "/demo_din_page1")
@@ -598,3 +687,118 @@ TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every print switch of the listing on, the wind protocol detailed or short.
+void All_Switches_On(Print_Control_Block &p, int wind_protocol) {
+    int32_t *const switches[] = {&p.dimensions, &p.material, &p.force_model, &p.check_parameters, &p.loads,
+                                 &p.graphic_notes, &p.with_infos, &p.extreme_design_values,
+                                 &p.extremization_protocol, &p.check_tables, &p.extreme_check_results,
+                                 &p.preconditions, &p.conclusion, &p.wall_view, &p.at_head, &p.at_foot,
+                                 &p.at_mid_height, &p.annex_parameters, &p.standards, &p.per_metre};
+    for (int32_t *s : switches) *s = 1;
+    p.wind_protocol = wind_protocol;
+}
+
+// The damaged places the listing viewer finds in a listing, as its "[!]"
+// lines; empty when there are none.
+std::string Damage_Marks(const std::string &listing) {
+    std::string text;
+    if (Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text) == 0)
+        return "";
+    std::string marks;
+    for (size_t at = text.find("[!]"); at != std::string::npos; at = text.find("[!]", at + 1))
+        marks += text.substr(at, text.find('\n', at) - at) + "\n";
+    return marks.empty() ? "marks without a [!] line" : marks;
+}
+
+}  // namespace
+
+// Every listing the program and its tests write renders without a damage
+// mark: each golden fixture, both demo walls with every print switch on
+// (the wind tool on both sides, the detailed and the short protocol), a new
+// default wall as the program makes it and with every switch on, the heavy
+// wall of the benchmark, and the EC 6 wall with the annex parameters.  A
+// writer that leaves a block open (or writes a line the format does not
+// know) fails here.
+TEST(Program, EveryListingRendersWithoutADamageMark) {
+    // The fixtures.
+    int fixtures = 0;
+    for (const char *folder : {"wall_listing", "demo_listing", "annex", "listing"}) {
+        const std::string dir = std::string(WALL_SOURCE_DIR) + "/tests/data/" + folder;
+        std::vector<std::string> names;
+        if (DIR *d = opendir(dir.c_str())) {
+            while (dirent *e = readdir(d)) {
+                const std::string name = e->d_name;
+                if (name.size() > 4 && (name.substr(name.size() - 4) == ".rbl" || name.substr(name.size() - 4) == ".RBL"))
+                    names.push_back(name);
+            }
+            closedir(d);
+        }
+        for (const std::string &name : names) {
+            SCOPED_TRACE(std::string(folder) + "/" + name);
+            EXPECT_EQ(Damage_Marks(test_support::Read_Bytes(dir + "/" + name)), "");
+            ++fixtures;
+        }
+    }
+    EXPECT_GE(fixtures, 20);
+
+    // Walls run through the program: a model file written for each, or none.
+    struct Job {
+        const char *name;
+        const char *demo;     // the demo's model file, or NULL for a new wall
+        int wind_protocol;    // -1: the model as it is
+        bool wind_tool;       // both wind sides from the wind tool
+        bool no_model;        // no model file: the program's new wall
+    };
+    const Job jobs[] = {
+        {"din_all", "din", 2, false, false},        {"din_tool_detailed", "din", 2, true, false},
+        {"din_tool_short", "din", 1, true, false},  {"ec6_all", "ec6", 2, false, false},
+        {"ec6_tool_detailed", "ec6", 2, true, false}, {"ec6_tool_short", "ec6", 1, true, false},
+        {"new_wall", nullptr, -1, false, true},     {"new_all_detailed", nullptr, 2, false, false},
+        {"new_all_short", nullptr, 1, false, false},
+    };
+    for (const Job &j : jobs) {
+        SCOPED_TRACE(j.name);
+        const std::string job = test_support::Scratch_Dir(std::string("program_marks_") + j.name);
+        if (!j.no_model) {
+            Wall_Model m{};
+            if (j.demo) {
+                ASSERT_TRUE(Read_Model(std::string(WALL_SOURCE_DIR) + "/demo/" + j.demo + "/DEMO_01.INP", &m));
+            } else {
+                Reset_Wall_Model_Module();
+                ASSERT_EQ(Init_Wall_Model(&m), 0);
+            }
+            if (j.wind_protocol >= 0) All_Switches_On(m.print_control, j.wind_protocol);
+            if (j.wind_tool) m.wind_on = 1, m.wind_mode_transverse = m.wind_mode_longitudinal = 1;
+            FILE *out = std::fopen((job + "/WAND_01.INP").c_str(), "w");
+            ASSERT_NE(out, nullptr);
+            EXPECT_EQ(Write_Wall_Model(out, &m), 0);
+            std::fclose(out);
+            Free_Wall_Model(&m);
+        }
+        Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
+        EXPECT_EQ(r.code, 1) << r.err;
+        const std::string listing = test_support::Read_Bytes(job + "/WAND_01.RBL");
+        ASSERT_FALSE(listing.empty());
+        EXPECT_EQ(Damage_Marks(listing), "");
+        // The writers this test is for are there: the wind protocol of the
+        // tool's sides, the annex section of the EC 6 wall.
+        if (j.wind_protocol > 0 || j.no_model) {
+            EXPECT_EQ(Has(listing, " Protokoll der Windlastermittlung"), j.wind_tool || !j.demo);
+        }
+        if (j.demo && std::string(j.demo) == "ec6" && j.wind_protocol >= 0) {
+            EXPECT_TRUE(Has(listing, "Parameter des nationalen Anhangs"));
+        }
+    }
+
+    // The heavy wall of the benchmark.
+    const std::string job = test_support::Scratch_Dir("program_marks_heavy");
+    Run_Result made = Run_Program(std::string(WALL_BINARY_DIR) + "/bench_heavy_wall", job,
+                                  {std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP", job + "/HEAVY_01.INP"},
+                                  {{"PATH", "/usr/bin:/bin"}});
+    ASSERT_EQ(made.code, 0) << made.err;
+    EXPECT_EQ(Run_Wall(job, {"HEAVY", "1", "1", "1", "-refresh"}, Installed(job)).code, 1);
+    EXPECT_EQ(Damage_Marks(test_support::Read_Bytes(job + "/HEAVY_01.RBL")), "");
+}

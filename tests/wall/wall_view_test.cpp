@@ -86,11 +86,24 @@ TEST_F(WallView, FreeStandingWallHasArrowsOnlyOverTheOverhangs)
     // The window is widened by the load length: 4.0 * 2 + 3.6 = 11.6 cm.
     EXPECT_EQ(Window(s).substr(0, 19), "0.000000 11.600000 ");
 
-    // p_za = 0: the product is 0, no vertical head load, no widening.
-    m->head_loads[0].p_za = 0.0;
-    const std::string t = View(50.0);
-    EXPECT_EQ(Window(t).substr(0, 18), "0.000000 9.600000 ");
-    EXPECT_EQ(t.find(row(0.9, 1.4)), std::string::npos);
+    // A triangular load (p_za = 0, p_ze = 10) and a trapezoidal one (4 to
+    // 10) act vertically as the uniform one does: the same arrows over the
+    // overhangs and the same widened window.  Only a load of 0 at both ends
+    // (or below 0.001 kN/m) is no vertical head load.
+    const struct {
+        double p_za, p_ze;
+        bool drawn;
+    } loads[] = {{0.0, 10.0, true}, {10.0, 0.0, true}, {4.0, 10.0, true}, {0.0, 0.0, false}, {0.0005, -0.0005, false}};
+    for (const auto &load : loads) {
+        SCOPED_TRACE(testing::Message() << load.p_za << " .. " << load.p_ze);
+        m->head_loads[0].p_za = load.p_za;
+        m->head_loads[0].p_ze = load.p_ze;
+        const std::string t = View(50.0);
+        const std::string window = load.drawn ? "0.000000 11.600000 " : "0.000000 9.600000 ";
+        EXPECT_EQ(Window(t).substr(0, window.size()), window);
+        EXPECT_EQ(t.find(row(0.9, 1.4)) != std::string::npos, load.drawn);
+        EXPECT_EQ(t.find(row(4.4, 4.9)) != std::string::npos, load.drawn);
+    }
 }
 
 TEST_F(WallView, RowOfDownStandBeams)
