@@ -35,7 +35,9 @@ void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run ru
         break;
     case LOAD_KIND_PERMANENT:
         F = no_partial ? 1.0 : 1.35;
-        E = 1.0;
+        // The option makes every permanent load unfavourable, the wall-head
+        // loads as the slabs and the self-weight.
+        E = m->options && m->options->permanent_unfavourable ? F : 1.0;
         Factor_Use_Flags.permanent_used = 1;
         break;
     case LOAD_KIND_VARIABLE: {

@@ -360,11 +360,13 @@ TEST_F(CalcWall, PrePassCutsTheNodeMoment)
     Hand.persistent = Set_By_Location({50, 4.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
     ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
     EXPECT_TRUE(w.result_status & 0x80000);
-    for (int t = 0; t < 10; t++) {
+    // The ten triples and the four low-N triples behind them (rows 30-41,
+    // low-N states: Extreme_State_Value reads them).
+    for (int t = 0; t < 14; t++) {
         SCOPED_TRACE(t);
         const int head_state = Design_Row_State(3 * t), mid_state = Design_Row_State(3 * t + 2);
-        EXPECT_NEAR(w.uls_set.value[FORCE_MY][head_state], 2.916667, 1e-6);
-        EXPECT_NEAR(w.uls_set.value[FORCE_MY][mid_state], -0.041667, 1e-6);
+        EXPECT_NEAR(Extreme_State_Value(w.uls_set, FORCE_MY, head_state), 2.916667, 1e-6);
+        EXPECT_NEAR(Extreme_State_Value(w.uls_set, FORCE_MY, mid_state), -0.041667, 1e-6);
         // The marks of the pre-pass stand before the follow-up passes'
         // results; the rows carry the persistent situation's bit 0x2.
         EXPECT_STREQ(w.compression_table[3 * t].perp_text, "M korr, ok");
@@ -372,13 +374,12 @@ TEST_F(CalcWall, PrePassCutsTheNodeMoment)
         EXPECT_NEAR(w.compression_table[3 * t].corrected_m_perp, 4.0, 1e-9);
         EXPECT_STREQ(w.compression_table[3 * t + 2].perp_text, "M korr aus Mo, ok");
         EXPECT_STREQ(w.compression_table[3 * t + 1].perp_text, "ok");   // the foot was not cut
-        if (t < 6) {   // six short-mode buckling rows
-            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ok");
-            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED | 0x2);
-        } else {
-            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ");
-            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED);
-        }
+        // Ten short-mode buckling rows: the triples 0-5 mark their own
+        // number, 6-9 mark rows beyond the short rows' triples, and the
+        // low-N triples 10-13 mark the buckling rows 6-9 that come from them.
+        const int buck = t < 10 ? t : t - 4;
+        EXPECT_STREQ(w.buckling_table[buck].buck_perp_text, "M korr, ok");
+        EXPECT_EQ(w.buckling_table[buck].flags, ROW_NODE_CORRECTED | 0x2);
         EXPECT_STREQ(w.compression_table[3 * t].inplane_text, "ok");
     }
     EXPECT_NEAR(w.res_max_utilisation, 0.151261, 1e-6);
