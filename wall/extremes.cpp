@@ -364,11 +364,16 @@ int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_k
         if (load_planes == 1) {
             for (int j : {4, 5, 8, 9})
                 Empty_Row(&rows[j]);
+            for (int j : {6, 7})
+                rows[j].m_inplane = 0.0;
             return 8;
         }
-        if (load_planes == 2)
+        if (load_planes == 2) {
             for (int j : {6, 7})
                 Empty_Row(&rows[j]);
+            for (int j : {8, 9})
+                rows[j].m_perp = 0.0;
+        }
         return 10;
     }
 
