@@ -375,7 +375,7 @@ void Pre_Pass(Call &c)
     r.foot_eccentricity = 0.0;
     Run_Engine(c, "pre");
     if ((r.results.status & 0x80000) && r.uls_row_count > 0) {
-        for (int j = 0; j < r.uls_row_count && j < 42; j++) {
+        for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
             if (j % 3 == 2)
                 continue;
             const int t = j / 3;

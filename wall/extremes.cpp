@@ -261,9 +261,9 @@ double &Extreme_State_Value(Extreme_Set &set, int c, int s)
 
 int Design_Row_State(int row)
 {
-    assert(row >= 0 && row < 42);
-    if (row >= 30)
-        return EXTREME_STATES + (row - 30);
+    assert(row >= 0 && row < DESIGN_ROWS_ULS);
+    if (row >= DESIGN_ROWS_FULL)
+        return EXTREME_STATES + (row - DESIGN_ROWS_FULL);
     return triple_states[row / 3][row % 3];
 }
 
@@ -374,12 +374,12 @@ int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_k
             for (int j : {8, 9})
                 rows[j].m_perp = 0.0;
         }
-        return 10;
+        return DESIGN_ROWS_SHORT_ULS;
     }
 
     static const int32_t triple_tags[3] = {ROW_TAG_HEAD, ROW_TAG_FOOT, ROW_TAG_MID};
     for (int k = 0; k < LOW_N_STATES; k++) {
-        Design_Row &row = rows[30 + k];
+        Design_Row &row = rows[DESIGN_ROWS_FULL + k];
         row.tag = triple_tags[k % 3];
         if (pad_head && k % 3 == 0)
             continue;
@@ -392,5 +392,5 @@ int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_k
         else if (load_planes == 2)
             row.m_perp = row.v_perp = 0.0;
     }
-    return 42;
+    return DESIGN_ROWS_ULS;
 }

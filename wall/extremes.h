@@ -28,7 +28,11 @@ enum {
     LOW_N_STATES = 12,           // further moment states with the least normal force
     EXTREME_RECORD_SIZE = 204,   // doubles of an Extreme_Record
     DESIGN_ROW_TABLE = 100,      // rows of a design-row table
+    DESIGN_ROWS_FULL = 30,       // full-mode rows of the 48 states (ten triples)
+    DESIGN_ROWS_ULS = 42,        // ... and the four low-N triples behind them
+    DESIGN_ROWS_SHORT_ULS = 10,  // short-mode rows with the four low-N rows
 };
+static_assert(DESIGN_ROWS_ULS <= DESIGN_ROW_TABLE, "the low-N rows must fit the row table");
 
 // Extreme states (index into the second dimension of Extreme_Set::value).
 //   0-7   N max/min   head 0/1, foot 2/3, mid 4/5, pad 6/7
