@@ -1,7 +1,7 @@
 // Hand-made internal forces and masonry for the tests of the check engine
 // and the calculation driver: an Extreme_Set whose every state at a
-// location holds that location's forces (so every triple of design rows is
-// the same and each value can be worked out by hand), and a typed masonry
+// location holds that location's forces, the low-N states too (so every
+// triple of design rows is the same and each value can be worked out by hand), and a typed masonry
 // with round values.
 #pragma once
 
@@ -36,6 +36,13 @@ inline Extreme_Set Set_By_Location(Location_Forces head, Location_Forces foot, L
         set.value[FORCE_N][s] = f.n;
         set.value[FORCE_MY][s] = f.my;
         set.value[FORCE_MX][s] = f.mx;
+    }
+    // The low-N states come in (head, foot, mid-height) triples.
+    for (int k = 0; k < LOW_N_STATES; k++) {
+        const Location_Forces &f = at[k % 3];
+        set.low_n[FORCE_N][k] = f.n;
+        set.low_n[FORCE_MY][k] = f.my;
+        set.low_n[FORCE_MX][k] = f.mx;
     }
     return set;
 }

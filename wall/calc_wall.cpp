@@ -328,8 +328,8 @@ void Append_Text(char *text, size_t size, const char *more)
 // moment used, the mid-height state half the change.
 void Correct_State(Extreme_Set &set, int component, int end_state, int mid_state, double used)
 {
-    double &end = set.value[component][end_state];
-    set.value[component][mid_state] += (used - end) / 2.0;
+    double &end = Extreme_State_Value(set, component, end_state);
+    Extreme_State_Value(set, component, mid_state) += (used - end) / 2.0;
     end = used;
 }
 
@@ -369,12 +369,12 @@ void Pre_Pass(Call &c)
         return;
     }
     o.check_compression = 1;
-    r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 0, o.load_planes);
+    r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 0, o.load_planes);
     r.wall_thickness = w.derived.reduced_thickness;
     r.foot_eccentricity = 0.0;
     Run_Engine(c, "pre");
     if ((r.results.status & 0x80000) && r.uls_row_count > 0) {
-        for (int j = 0; j < r.uls_row_count && j < 30; j++) {
+        for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
             if (j % 3 == 2)
                 continue;
             const int t = j / 3;
@@ -384,7 +384,11 @@ void Pre_Pass(Call &c)
             const char *mid_mark = j % 3 == 0 ? "M korr aus Mo, " : "M korr aus Mu, ";
             Wall_Compression_Row &row = w.compression_table[j];
             Wall_Compression_Row &mid = w.compression_table[3 * t + 2];
-            Wall_Buckling_Row &buck = w.buckling_table[t];
+            // The buckling record of a triple: the triples 0..5 mark their
+            // own number; the low-N triples 10..13 are the buckling rows
+            // 6..9, so the triples 6..9 mark none (their numbers are those
+            // rows now).
+            const int buck_row = t < 6 ? t : t >= 10 ? t - 4 : -1;
             for (const Cut_Direction &d : Cut_Directions) {
                 if (!(x.*d.cut))
                     continue;
@@ -395,7 +399,8 @@ void Pre_Pass(Call &c)
                     row.flags |= ROW_NODE_CORRECTED;
                     row.*d.corrected = c.f * x.*d.moment_ed;
                 }
-                if (w.options->check_buckling) {
+                if (w.options->check_buckling && buck_row >= 0) {
+                    Wall_Buckling_Row &buck = w.buckling_table[buck_row];
                     Append_Text(buck.*d.buckling_text, sizeof(buck.*d.buckling_text), "M korr, ");
                     buck.flags |= ROW_NODE_CORRECTED;
                 }
@@ -415,7 +420,7 @@ void Main_Pass(Call &c)
     const int held = w.support_kind > 0;
     if (w.options->check_compression && w.options->check_unintended_horizontal && held)
         o.check_unintended_horizontal = 1;
-    r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 0, o.load_planes);
+    r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 0, o.load_planes);
     const double d = w.derived.calc_thickness;
     if (!held) {
         double ratio = 0.0;
@@ -488,6 +493,8 @@ int Main_Pass_Results(Call &c)
             my[4] += dm;
             my[5] -= dm;
             my[44] -= dm;
+            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MAX + 2] += dm;
+            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MIN + 2] -= dm;
         }
         o.check_unintended_horizontal = 0;
     }

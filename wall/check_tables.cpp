@@ -136,7 +136,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
     }
     if ((perp || inplane) && w.print_control.with_infos) {
         const bool cut = w.result_status & 0x80000;
-        Legend_Head(listing, 4 + cut);
+        Legend_Head(listing, 5 + cut);
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e╬\\m╬r = M╬\\Ed╬r/N╬\\Ed╬r + e╬\\a╬r + "
                    "e╬\\mk╬r;\n",
                    listing);
@@ -150,6 +150,16 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
                      "s", "s", "s", "s");
         if (w.options->load_planes != 1)
             std::fprintf(listing, ",  LF 5: max M╬\\%s╬r + N,  LF 6: min M╬\\%s╬r + N", "p", "p");
+        std::fputs("\n", listing);
+        // The rows with the least normal force beside the moment.
+        std::fputs(held ? "  mittig:" : "  unten:", listing);
+        const char *sep = "";
+        if (w.options->load_planes != 2) {
+            std::fprintf(listing, "  LF 7: max M╬\\%s╬r + min N,  LF 8: min M╬\\%s╬r + min N", "s", "s");
+            sep = ",";
+        }
+        if (w.options->load_planes != 1)
+            std::fprintf(listing, "%s  LF 9: max M╬\\%s╬r + min N,  LF 10: min M╬\\%s╬r + min N", sep, "p", "p");
         std::fputs("\n", listing);
         if (cut)
             std::fputs("  Aufgrund der Korrektur der Ausmitte an Wand-Decken-Knoten sind die mittigen Momente "
@@ -347,7 +357,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
     }
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
-        Legend_Head(listing, 3 + Load_Case_Legend_Lines(planes));
+        Legend_Head(listing, 3 + Load_Case_Legend_Lines(planes, 0));
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r, V╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r;\n", listing);
         std::fputs(Listing_EC6_Record(w) ? "  rechnerische Wanddicke bzw. -länge ║╬\\s╬r;"
                                          : "  Schubtragfähigkeitsbeiwert ║╬\\s╬r;",
@@ -431,7 +441,7 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
         const bool cut = w.result_status & 0x800000;
-        Legend_Head(listing, 1 + Load_Case_Legend_Lines(planes) + cut);
+        Legend_Head(listing, 1 + Load_Case_Legend_Lines(planes, 1) + cut);
         std::fputs("  Bemessungsgrößen N╬\\k╬r, M╬\\k╬r;  planmäßige Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r;  "
                    "Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r\n",
                    listing);

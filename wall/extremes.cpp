@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -19,6 +20,15 @@ bool Is_Extreme_State(int s)
 {
     return (s >= 0 && s <= 15) || (s >= 22 && s <= 29) || (s >= 36 && s <= 47);
 }
+
+// The low-N states: moment state, N-min state of its location, component,
+// maximum.
+const Low_N_Source low_n_sources[LOW_N_STATES] = {
+    {8, 1, FORCE_MY, 1},  {10, 3, FORCE_MY, 1}, {12, 5, FORCE_MY, 1},
+    {9, 1, FORCE_MY, 0},  {11, 3, FORCE_MY, 0}, {13, 5, FORCE_MY, 0},
+    {22, 1, FORCE_MX, 1}, {24, 3, FORCE_MX, 1}, {26, 5, FORCE_MX, 1},
+    {23, 1, FORCE_MX, 0}, {25, 3, FORCE_MX, 0}, {27, 5, FORCE_MX, 0},
+};
 
 // --- Extreme_Record ---------------------------------------------------------
 //
@@ -141,6 +151,8 @@ void Init_Extreme_Set(Extreme_Set *set, int flag)
             set->value[c][s] = EXTREME_MAX_START;
         for (int s : set_min_states)
             set->value[c][s] = EXTREME_MIN_START;
+        for (int k = 0; k < LOW_N_STATES; k++)
+            set->low_n[c][k] = low_n_sources[k].is_max ? EXTREME_MAX_START : EXTREME_MIN_START;
     }
 }
 
@@ -165,6 +177,10 @@ void Clean_Extreme_Set(Extreme_Set *set)
             v[s] = Cleaned_Max(v[s]);
         for (int s : set_min_states)
             v[s] = Cleaned_Min(v[s]);
+        for (int k = 0; k < LOW_N_STATES; k++) {
+            double &x = set->low_n[c][k];
+            x = low_n_sources[k].is_max ? Cleaned_Max(x) : Cleaned_Min(x);
+        }
         for (int s = 0; s < 6; s++) {
             v[16 + s] = v[8 + s];
             v[30 + s] = v[22 + s];
@@ -200,12 +216,54 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
             for (const Extreme_Set *g : groups)
                 sum.value[c][s] += g->value[c][s];
         }
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int k = 0; k < LOW_N_STATES; k++)
+            for (const Extreme_Set *g : groups)
+                sum.low_n[c][k] += g->low_n[c][k];
     *total = sum;
+}
+
+const Low_N_Source &Low_N_Source_Of(int k)
+{
+    assert(k >= 0 && k < LOW_N_STATES);
+    return low_n_sources[k];
+}
+
+void Form_Low_N_States(Extreme_Set *groups, int count)
+{
+    assert(groups && count >= 0);
+    for (int k = 0; k < LOW_N_STATES; k++) {
+        const Low_N_Source &src = low_n_sources[k];
+        double total = 0.0;
+        for (int g = 0; g < count; g++)
+            total += groups[g].value[src.quantity][src.moment_state];
+        for (int g = 0; g < count; g++) {
+            Extreme_Set &set = groups[g];
+            const double m = set.value[src.quantity][src.moment_state];
+            const bool raises = std::fabs(m) > 0.001 && std::fabs(total) > 0.001 && (m > 0) == (total > 0);
+            // A group without a lighter variant (wind, horizontal loads)
+            // keeps its moment: taking the other variant would only lower
+            // the moment, not the compression.
+            const bool lighter =
+                set.value[FORCE_N][src.n_min_state] < set.value[FORCE_N][src.moment_state] - 0.001;
+            const int from = !raises && lighter ? src.n_min_state : src.moment_state;
+            for (int c = 0; c < FORCE_COMPONENTS; c++)
+                set.low_n[c][k] = set.value[c][from];
+        }
+    }
+}
+
+double &Extreme_State_Value(Extreme_Set &set, int c, int s)
+{
+    assert(c >= 0 && c < FORCE_COMPONENTS && s >= 0 && s < EXTREME_STATES + LOW_N_STATES);
+    return s < EXTREME_STATES ? set.value[c][s] : set.low_n[c][s - EXTREME_STATES];
 }
 
 int Design_Row_State(int row)
 {
-    assert(row >= 0 && row < 30);
+    assert(row >= 0 && row < DESIGN_ROWS_ULS);
+    if (row >= DESIGN_ROWS_FULL)
+        return EXTREME_STATES + (row - DESIGN_ROWS_FULL);
     return triple_states[row / 3][row % 3];
 }
 
@@ -265,4 +323,74 @@ int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind,
         }
     }
     return 30;
+}
+
+namespace {
+
+void Take_Low_N(Design_Row *row, const Extreme_Set *set, int k, int with_shear)
+{
+    row->n = -set->low_n[FORCE_N][k];
+    row->m_inplane = set->low_n[FORCE_MX][k];
+    row->m_perp = set->low_n[FORCE_MY][k];
+    if (with_shear) {
+        row->v_inplane = set->low_n[FORCE_VX][k];
+        row->v_perp = set->low_n[FORCE_VY][k];
+    }
+}
+
+void Empty_Row(Design_Row *row)
+{
+    const int32_t tag = row->tag;
+    Clear_Row(row);
+    row->tag = tag;
+}
+
+}  // namespace
+
+int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
+                         int pad_head, int with_shear, int load_planes)
+{
+    assert(rows && set);
+    Make_Design_Rows(rows, set, support_kind, short_mode, pad_head, with_shear, load_planes);
+    if (short_mode) {
+        // Mid-height of a held wall, the foot of a free-standing one.
+        const int location = support_kind > 0 ? 2 : 1;
+        const int32_t tag = support_kind > 0 ? ROW_TAG_MID : ROW_TAG_NONE;
+        const int first[4] = {LOW_N_MY_MAX, LOW_N_MY_MIN, LOW_N_MX_MAX, LOW_N_MX_MIN};
+        for (int j = 0; j < 4; j++) {
+            rows[6 + j].tag = tag;
+            Take_Low_N(&rows[6 + j], set, first[j] + location, 0);
+        }
+        if (load_planes == 1) {
+            for (int j : {4, 5, 8, 9})
+                Empty_Row(&rows[j]);
+            for (int j : {6, 7})
+                rows[j].m_inplane = 0.0;
+            return 8;
+        }
+        if (load_planes == 2) {
+            for (int j : {6, 7})
+                Empty_Row(&rows[j]);
+            for (int j : {8, 9})
+                rows[j].m_perp = 0.0;
+        }
+        return DESIGN_ROWS_SHORT_ULS;
+    }
+
+    static const int32_t triple_tags[3] = {ROW_TAG_HEAD, ROW_TAG_FOOT, ROW_TAG_MID};
+    for (int k = 0; k < LOW_N_STATES; k++) {
+        Design_Row &row = rows[DESIGN_ROWS_FULL + k];
+        row.tag = triple_tags[k % 3];
+        if (pad_head && k % 3 == 0)
+            continue;
+        Take_Low_N(&row, set, k, with_shear);
+        const bool perp = low_n_sources[k].quantity == FORCE_MY;
+        if ((load_planes == 1 && !perp) || (load_planes == 2 && perp))
+            Empty_Row(&row);
+        else if (load_planes == 1)
+            row.m_inplane = row.v_inplane = 0.0;
+        else if (load_planes == 2)
+            row.m_perp = row.v_perp = 0.0;
+    }
+    return DESIGN_ROWS_ULS;
 }

@@ -25,9 +25,14 @@ enum {
 
 enum {
     EXTREME_STATES = 48,         // states per component of an Extreme_Set
+    LOW_N_STATES = 12,           // further moment states with the least normal force
     EXTREME_RECORD_SIZE = 204,   // doubles of an Extreme_Record
     DESIGN_ROW_TABLE = 100,      // rows of a design-row table
+    DESIGN_ROWS_FULL = 30,       // full-mode rows of the 48 states (ten triples)
+    DESIGN_ROWS_ULS = 42,        // ... and the four low-N triples behind them
+    DESIGN_ROWS_SHORT_ULS = 10,  // short-mode rows with the four low-N rows
 };
+static_assert(DESIGN_ROWS_ULS <= DESIGN_ROW_TABLE, "the low-N rows must fit the row table");
 
 // Extreme states (index into the second dimension of Extreme_Set::value).
 //   0-7   N max/min   head 0/1, foot 2/3, mid 4/5, pad 6/7
@@ -43,9 +48,48 @@ enum {
 constexpr double EXTREME_MAX_START = -3.4028234663852886e38;   // -FLT_MAX
 constexpr double EXTREME_MIN_START = +3.4028234663852886e38;   // +FLT_MAX
 
+// Low-N states (index into Extreme_Set::low_n): the moment-extreme state
+// of one location in which every load group that does not raise the
+// moment's magnitude takes its variant with the smaller compression
+// (permanent loads at their favourable factor, variable loads left out),
+// while the groups that raise it keep their moment-extreme variant.  A
+// lightly loaded wall under wind is governed by this combination, which
+// none of the 48 states holds.  Triples (head, foot, mid-height):
+//   0-2 My max + min N, 3-5 My min + min N, 6-8 Mx max + min N,
+//   9-11 Mx min + min N.
+// They lie beside the 48 states, so that every reader of the 48 keeps its
+// positions.
+enum {
+    LOW_N_MY_MAX = 0,
+    LOW_N_MY_MIN = 3,
+    LOW_N_MX_MAX = 6,
+    LOW_N_MX_MIN = 9,
+};
+
 struct Extreme_Set {
     double value[FORCE_COMPONENTS][EXTREME_STATES];
+    double low_n[FORCE_COMPONENTS][LOW_N_STATES];
 };
+
+// What low-N state k is made of: the moment state it starts from, the
+// N-min state of the same location, the moment's component and whether it
+// is a maximum.
+struct Low_N_Source {
+    int moment_state, n_min_state, quantity, is_max;
+};
+const Low_N_Source &Low_N_Source_Of(int k);
+
+// Forms the low-N states of the count group sets of one pass (each group's
+// own share, written into its low_n) from their 48 states.  A group raises
+// the moment when its moment in the moment state has the sign of the sum
+// over all groups (both above 0.001 in magnitude); a group that does not,
+// and whose N-min state has a smaller N (by at least 0.001), takes the five
+// forces of its N-min state; every other group keeps its moment state.
+void Form_Low_N_States(Extreme_Set *groups, int count);
+
+// The value of component c in state s of set, where s 0..47 is one of the
+// 48 states and EXTREME_STATES + k the low-N state k.
+double &Extreme_State_Value(Extreme_Set &set, int c, int s);
 
 // Max/min pairs per load group; which position holds what is listed in
 // extremes.cpp beside the initialiser.
@@ -54,7 +98,8 @@ struct Extreme_Record {
 };
 
 // flag 1: every max state := EXTREME_MAX_START, every min state :=
-// EXTREME_MIN_START, the copy states 16-21 and 30-35 := 0.  flag 0: all 0.
+// EXTREME_MIN_START (the low-N states by their moment), the copy states
+// 16-21 and 30-35 := 0.  flag 0: all 0.
 void Init_Extreme_Set(Extreme_Set *set, int flag);
 
 // The same for the pairs of a record; the positions that hold single values
@@ -62,14 +107,16 @@ void Init_Extreme_Set(Extreme_Set *set, int flag);
 void Init_Extreme_Record(Extreme_Record *record, int flag);
 
 // A max or min state still at its sentinel, or below 0.001 in absolute
-// value, becomes 0; then states 16-21 := 8-13 and 30-35 := 22-27.
+// value, becomes 0 (the low-N states alike); then states 16-21 := 8-13 and
+// 30-35 := 22-27.
 void Clean_Extreme_Set(Extreme_Set *set);
 
 // The same rule for every max/min pair of the record (144/145 included).
 void Clean_Extreme_Record(Extreme_Record *record);
 
-// total := 0, then each of the states 0-15, 22-29, 36-47 of every component
-// := the sum over the seven group sets.  The copy states stay 0.  None of
+// total := 0, then each of the states 0-15, 22-29, 36-47 and each low-N
+// state of every component := the sum over the seven group sets.  The copy
+// states stay 0.  None of
 // the group sets may be NULL.
 void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_Set *g2,
                       const Extreme_Set *g3, const Extreme_Set *g4, const Extreme_Set *g5,
@@ -87,7 +134,22 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
 // held wall and ROW_TAG_NONE on a free-standing one; rows 30.. stay 0.
 // The state of the set that full-mode row 0..29 takes (without the pad
 // head): row 3t + k of triple t at the head (k 0), foot (1), mid-height (2).
+// Rows 30..41 (the low-N triples of Make_Uls_Design_Rows) give
+// EXTREME_STATES + their low-N state.
 int Design_Row_State(int row);
 
 int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
                      int pad_head, int with_shear, int load_planes);
+
+// The design rows of the ultimate-limit-state checks: Make_Design_Rows,
+// then the low-N states behind them.  Full mode: rows 30-41, four triples
+// (head, foot, mid-height) in the order of the low-N states, tagged like
+// the others; with pad_head their head rows stay empty (the pad has no
+// low-N state); load_planes empties the triples of the other plane and
+// clears its moment and shear in the rest.  Returns 42.  Short mode: rows
+// 6-9 from the mid-height (held wall) or foot low-N states My max, My min,
+// Mx max, Mx min; load_planes 1 empties rows 4, 5, 8 and 9 and returns 8,
+// load_planes 2 empties rows 6 and 7; otherwise 10.  The counts stay below
+// DESIGN_ROW_TABLE.
+int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
+                         int pad_head, int with_shear, int load_planes);

@@ -85,6 +85,9 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
     Perpendicular_Load_Group(m, &run, lead, &Group_Sets[GROUP_PERPENDICULAR], record);
     Wall_Weight_Group(m, &run, lead, &Group_Sets[GROUP_WALL_WEIGHT], record);
     Parallel_Load_Group(m, &run, lead, &Group_Sets[GROUP_PARALLEL], record);
+    // The low-N states ask which groups raise the moment of the sum, so
+    // they are formed from all seven groups before the sum.
+    Form_Low_N_States(Group_Sets, GROUP_SUM);
     Sum_Extreme_Sets(&Group_Sets[GROUP_SUM], &Group_Sets[0], &Group_Sets[1], &Group_Sets[2],
                      &Group_Sets[3], &Group_Sets[4], &Group_Sets[5], &Group_Sets[6]);
     Write_Extremize_Pass_Block(protocol, m, &run, Outcome.passes == 0, run.run == COMBINATION_RARE,
@@ -101,6 +104,15 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
         if (better)
             for (int c = 0; c < FORCE_COMPONENTS; c++)
                 result->value[c][s] = sum.value[c][s];
+    }
+    // A low-N state is kept by its moment, as the moment state it starts
+    // from: the pass with the larger moment (max) or the smaller (min).
+    for (int k = 0; k < LOW_N_STATES; k++) {
+        const Low_N_Source &src = Low_N_Source_Of(k);
+        const double now = sum.low_n[src.quantity][k], kept = result->low_n[src.quantity][k];
+        if (src.is_max ? now > kept : now < kept)
+            for (int c = 0; c < FORCE_COMPONENTS; c++)
+                result->low_n[c][k] = sum.low_n[c][k];
     }
 }
 

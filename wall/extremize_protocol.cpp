@@ -21,24 +21,30 @@ enum { PLANES_ANY, PLANES_NOT_IN_PLANE_ONLY, PLANES_NOT_PERPENDICULAR_ONLY };
 // One row of a table: its word, its quantity, its states at the head, the
 // foot, mid-height and the pad (-1: none), and which load_planes drop it
 // at head, foot and mid-height (the pad's My rows stay).
+// low_n: the states are low-N states (Extreme_Set::low_n).
 struct Protocol_Row {
     const char *format;
     int quantity;
     int state[4];
     int planes;
+    int low_n;
 };
 
 const Protocol_Row Rows[] = {
-    {"max %s", FORCE_N, {0, 2, 4, 6}, PLANES_ANY},
-    {"min %s", FORCE_N, {1, 3, 5, 7}, PLANES_ANY},
-    {"min %s", FORCE_MY, {9, 11, 13, 15}, PLANES_NOT_IN_PLANE_ONLY},
-    {"max %s", FORCE_MY, {8, 10, 12, 14}, PLANES_NOT_IN_PLANE_ONLY},
-    {"min %s", FORCE_VY, {45, 46, 47, -1}, PLANES_NOT_IN_PLANE_ONLY},
-    {"max %s", FORCE_VY, {42, 43, 44, -1}, PLANES_NOT_IN_PLANE_ONLY},
-    {"min %s", FORCE_MX, {23, 25, 27, -1}, PLANES_NOT_PERPENDICULAR_ONLY},
-    {"max %s", FORCE_MX, {22, 24, 26, -1}, PLANES_NOT_PERPENDICULAR_ONLY},
-    {"min %s", FORCE_VX, {39, 40, 41, -1}, PLANES_NOT_PERPENDICULAR_ONLY},
-    {"max %s", FORCE_VX, {36, 37, 38, -1}, PLANES_NOT_PERPENDICULAR_ONLY},
+    {"max %s", FORCE_N, {0, 2, 4, 6}, PLANES_ANY, 0},
+    {"min %s", FORCE_N, {1, 3, 5, 7}, PLANES_ANY, 0},
+    {"min %s", FORCE_MY, {9, 11, 13, 15}, PLANES_NOT_IN_PLANE_ONLY, 0},
+    {"max %s", FORCE_MY, {8, 10, 12, 14}, PLANES_NOT_IN_PLANE_ONLY, 0},
+    {"min %s", FORCE_VY, {45, 46, 47, -1}, PLANES_NOT_IN_PLANE_ONLY, 0},
+    {"max %s", FORCE_VY, {42, 43, 44, -1}, PLANES_NOT_IN_PLANE_ONLY, 0},
+    {"min %s", FORCE_MX, {23, 25, 27, -1}, PLANES_NOT_PERPENDICULAR_ONLY, 0},
+    {"max %s", FORCE_MX, {22, 24, 26, -1}, PLANES_NOT_PERPENDICULAR_ONLY, 0},
+    {"min %s", FORCE_VX, {39, 40, 41, -1}, PLANES_NOT_PERPENDICULAR_ONLY, 0},
+    {"max %s", FORCE_VX, {36, 37, 38, -1}, PLANES_NOT_PERPENDICULAR_ONLY, 0},
+    {"max %s + min N", FORCE_MY, {0, 1, 2, -1}, PLANES_NOT_IN_PLANE_ONLY, 1},
+    {"min %s + min N", FORCE_MY, {3, 4, 5, -1}, PLANES_NOT_IN_PLANE_ONLY, 1},
+    {"max %s + min N", FORCE_MX, {6, 7, 8, -1}, PLANES_NOT_PERPENDICULAR_ONLY, 1},
+    {"min %s + min N", FORCE_MX, {9, 10, 11, -1}, PLANES_NOT_PERPENDICULAR_ONLY, 1},
 };
 
 const char *const Group_Titles[LOAD_GROUP_SETS] = {
@@ -93,7 +99,7 @@ void Write_Rows(FILE *stream, const Extreme_Set &s, int load_planes, int locatio
         for (int c = 0; c < columns; c++) {
             // A group set is shown before its clean-up: a tiny negative
             // rest would read "-0.00".
-            const double v = s.value[c][row.state[location]];
+            const double v = row.low_n ? s.low_n[c][row.state[location]] : s.value[c][row.state[location]];
             Paragraph_Printf(stream, " ╬t%.2lf", std::fabs(v) < 0.005 ? 0.0 : v);
         }
         Paragraph_Printf(stream, "\n");

@@ -306,7 +306,7 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
         head_suffix = SUFFIX_BEAM;
     }
     const auto rows = [&](int pad_head) {
-        r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, pad_head, 0, o.load_planes);
+        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, pad_head, 0, o.load_planes);
     };
     rows(0);
     r.wall_thickness = w.derived.head_bearing;
@@ -408,7 +408,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
         o.gamma_situation = saved_situation;
         if (run.accidental && o.gamma_situation != 3)
             o.gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
-        r.uls_row_count = Make_Design_Rows(r.uls_rows, run.set, r.support_kind, 1, 0, 0, o.load_planes);
+        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, run.set, r.support_kind, 1, 0, 0, o.load_planes);
         s.run_engine("buckling");
         const Masonry_Check_Results &res = r.results;
         for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
@@ -468,7 +468,7 @@ void Shear(const Follow_Up_Situation &s)
         return;
     Pass_Guard guard(r);
     o.check_shear = 1;
-    r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 1, o.load_planes);
+    r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 1, o.load_planes);
     s.run_engine("shear");
     const Masonry_Check_Results &res = r.results;
     const double f = s.f;

@@ -34,6 +34,10 @@ void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run ru
         break;
     case LOAD_KIND_PERMANENT:
         Partial_Factors(kind, run, kind_mask, partial_factors_off, variable_unfavourable, &F, &E);
+        // The option makes every permanent load unfavourable, the wall-head
+        // loads as the slabs and the self-weight.
+        if (m->options && m->options->permanent_unfavourable)
+            E = F;
         Factor_Use_Flags.permanent_used = 1;
         break;
     case LOAD_KIND_VARIABLE: {

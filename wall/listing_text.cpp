@@ -101,12 +101,15 @@ struct Load_Case_Group {
     const char *what;            // %s: the plane letter
     char letter;
 };
-const Load_Case_Group Load_Case_Groups[10] = {
+const Load_Case_Group Load_Case_Groups[14] = {
     {"1,2,3", "1,2", "max M╬\\%s╬r + N", 's'},       {"4,5,6", "4,5", "min M╬\\%s╬r + N", 's'},
     {"7,8,9", "7,8", "max N + M", 0},                {"10,11,12", "10,11", "min N + M", 0},
     {"13,14,15", "13,14", "aus max V╬\\%s╬r", 's'},  {"16,17,18", "16,17", "max M╬\\%s╬r + N", 'p'},
     {"19,20,21", "19,20", "min M╬\\%s╬r + N", 'p'},  {"22,23,24", "22,23", "aus max V╬\\%s╬r", 'p'},
     {"25,26,27", "25,26", "aus min V╬\\%s╬r", 's'},  {"28,29,30", "28,29", "aus min V╬\\%s╬r", 'p'},
+    // The low-N triples of the ultimate limit state only.
+    {"31,32,33", nullptr, "max M╬\\%s╬r + min N", 's'}, {"34,35,36", nullptr, "min M╬\\%s╬r + min N", 's'},
+    {"37,38,39", nullptr, "max M╬\\%s╬r + min N", 'p'}, {"40,41,42", nullptr, "min M╬\\%s╬r + min N", 'p'},
 };
 
 // The lines of the legend by planes option: group numbers, -1 ends a line,
@@ -115,17 +118,24 @@ const int Legend_Both[] = {0, 1, 2, -1, 3, 4, 8, -1, 5, 6, 7, -1, 9, -1, -2};
 const int Legend_Perpendicular[] = {0, 1, 2, -1, 3, 4, 8, -1, -2};
 const int Legend_In_Plane[] = {2, 3, 5, -1, 6, 7, 9, -1, -2};
 
-const int *Legend_Of(int planes)
+// The ultimate limit state adds a line per plane for the low-N triples.
+const int Legend_Both_Uls[] = {0, 1, 2, -1, 3, 4, 8, -1, 5, 6, 7, -1, 9, -1, 10, 11, -1, 12, 13, -1, -2};
+const int Legend_Perpendicular_Uls[] = {0, 1, 2, -1, 3, 4, 8, -1, 10, 11, -1, -2};
+const int Legend_In_Plane_Uls[] = {2, 3, 5, -1, 6, 7, 9, -1, 12, 13, -1, -2};
+
+const int *Legend_Of(int planes, int serviceability)
 {
-    return planes == 1 ? Legend_Perpendicular : planes == 2 ? Legend_In_Plane : Legend_Both;
+    if (serviceability)
+        return planes == 1 ? Legend_Perpendicular : planes == 2 ? Legend_In_Plane : Legend_Both;
+    return planes == 1 ? Legend_Perpendicular_Uls : planes == 2 ? Legend_In_Plane_Uls : Legend_Both_Uls;
 }
 
 }  // namespace
 
-int Load_Case_Legend_Lines(int planes)
+int Load_Case_Legend_Lines(int planes, int serviceability)
 {
     int lines = 0;
-    for (const int *p = Legend_Of(planes); *p != -2; p++)
+    for (const int *p = Legend_Of(planes, serviceability); *p != -2; p++)
         lines += *p == -1;
     return lines;
 }
@@ -135,7 +145,7 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
     const char *positions = serviceability || free_standing ? "(oben,unten)" : "(oben,unten,mittig)";
     int lines = 0;
     bool first = true;
-    for (const int *p = Legend_Of(planes); *p != -2; p++) {
+    for (const int *p = Legend_Of(planes, serviceability); *p != -2; p++) {
         if (*p == -1) {
             std::fputs("\n", listing);
             lines++;

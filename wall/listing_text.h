@@ -72,11 +72,13 @@ uint32_t Governing_Situation_Bits(const Wall_Model &wall);
 // The load-case legend of the design rows for the planes option (0 both, 1
 // perpendicular, 2 in plane): "LF 1,2,3: ..." with the positions "oben",
 // "unten", "mittig" (held walls) or "oben", "unten" (free-standing walls),
-// or its serviceability form "LF 1,2: ..." (always "oben", "unten").
-// Writes its lines; returns how many.
+// or its serviceability form "LF 1,2: ..." (always "oben", "unten").  The
+// ultimate form adds the low-N triples 31..42 ("max M_s + min N", ...), one
+// line per plane.  Writes its lines; returns how many.
 int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceability);
-// The number of lines Load_Case_Legend writes for the planes option.
-int Load_Case_Legend_Lines(int planes);
+// The number of lines Load_Case_Legend writes for the planes option and
+// form.
+int Load_Case_Legend_Lines(int planes, int serviceability);
 
 // The legend line of the two reduction factors of the compression tables
 // ("  Abminderungsfaktor Φs,Φp;  aufnehmbare Normalkraft ...").

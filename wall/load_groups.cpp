@@ -95,6 +95,17 @@ void Merge_State_Pair(Extreme_Record *r, int max_slot, int min_slot, const Extre
 
 bool Held(const Wall_Model *m) { return m->support_kind > 0; }
 
+// The factors of a load row; with permanent_unfavourable a permanent load
+// has no favourable variant (lower = upper), as the slabs and the
+// self-weight have it.
+void Row_Factors(const Extremize_Run *run, int lead, const Load_Row &row, double *up, double *low, double *psi)
+{
+    Get_Load_Factors(lead, row.kind, row.category, run->run, run->kind_mask, run->no_partial_factors,
+                     run->variable_unfavourable, run->no_partial_factors, up, low, psi);
+    if (row.kind == LOAD_KIND_PERMANENT && run->permanent_unfavourable)
+        *low = *up;
+}
+
 }  // namespace
 
 void Take_Extremize_Run(const Wall_Model *m, Combination_Run run, Extremize_Run *out)
@@ -225,9 +236,7 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         const Load_Row &row = m->beam_loads[i];
         Init_Extreme_Record(work, 0);
         double up, low, psi;
-        Get_Load_Factors(lead, row.kind, row.category, run->run, run->kind_mask,
-                         run->no_partial_factors, run->variable_unfavourable,
-                         run->no_partial_factors, &up, &low, &psi);
+        Row_Factors(run, lead, row, &up, &low, &psi);
         const double f1_up = row.value * up * psi, f1_low = row.value * low * psi;
         double f2_up = 0.0, f2_low = 0.0;
         if (m->beam_kind == 3) {
@@ -508,9 +517,7 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
     for (int i = 0; i < Rows(m->perpendicular_count); i++) {
         const Load_Row &row = m->perpendicular_loads[i];
         double up, low, psi;
-        Get_Load_Factors(lead, row.kind, row.category, run->run, run->kind_mask,
-                         run->no_partial_factors, run->variable_unfavourable,
-                         run->no_partial_factors, &up, &low, &psi);
+        Row_Factors(run, lead, row, &up, &low, &psi);
         const double V[2] = {row.value * up * psi, row.value * low * psi};
         sum_larger += std::max(V[0], V[1]);
         sum_smaller += std::min(V[0], V[1]);
@@ -670,9 +677,7 @@ void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead
     for (int i = 0; i < Rows(m->parallel_count); i++) {
         const Load_Row &row = m->parallel_loads[i];
         double up, low, psi;
-        Get_Load_Factors(lead, row.kind, row.category, run->run, run->kind_mask,
-                         run->no_partial_factors, run->variable_unfavourable,
-                         run->no_partial_factors, &up, &low, &psi);
+        Row_Factors(run, lead, row, &up, &low, &psi);
         const double h_f = row.value_2;
         const double V[2] = {row.value * up * psi / m->wall_length,
                              row.value * low * psi / m->wall_length};

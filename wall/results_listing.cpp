@@ -238,7 +238,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
     if (w.print_control.with_infos) {
         const bool cut = w.result_status & 0x80000;
         const bool pad_governs = w.result_detail & 0x20;
-        const int lines = 2 + biaxial_table + (cut || pad_governs) + Load_Case_Legend_Lines(o.load_planes);
+        const int lines = 2 + biaxial_table + (cut || pad_governs) + Load_Case_Legend_Lines(o.load_planes, 0);
         RBL_setYPositionCM(listing, 1, -0.5f);
         std::fprintf(listing, "#SHOWTABLE\n0 0 %d\n", lines);
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r bzw. "

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -361,11 +362,13 @@ TEST_F(CalcWall, PrePassCutsTheNodeMoment)
     Hand.persistent = Set_By_Location({50, 4.0, 0}, {55, -1.0, 0}, {52.5, 0.5, 0});
     ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
     EXPECT_TRUE(w.result_status & 0x80000);
-    for (int t = 0; t < 10; t++) {
+    // The ten triples and the four low-N triples behind them (rows 30-41,
+    // low-N states: Extreme_State_Value reads them).
+    for (int t = 0; t < 14; t++) {
         SCOPED_TRACE(t);
         const int head_state = Design_Row_State(3 * t), mid_state = Design_Row_State(3 * t + 2);
-        EXPECT_NEAR(w.uls_set.value[FORCE_MY][head_state], 2.916667, 1e-6);
-        EXPECT_NEAR(w.uls_set.value[FORCE_MY][mid_state], -0.041667, 1e-6);
+        EXPECT_NEAR(Extreme_State_Value(w.uls_set, FORCE_MY, head_state), 2.916667, 1e-6);
+        EXPECT_NEAR(Extreme_State_Value(w.uls_set, FORCE_MY, mid_state), -0.041667, 1e-6);
         // The marks of the pre-pass stand before the follow-up passes'
         // results; the rows carry the persistent situation's bit 0x2.
         EXPECT_STREQ(w.compression_table[3 * t].perp_text, "M korr, ok");
@@ -373,13 +376,12 @@ TEST_F(CalcWall, PrePassCutsTheNodeMoment)
         EXPECT_NEAR(w.compression_table[3 * t].corrected_m_perp, 4.0, 1e-9);
         EXPECT_STREQ(w.compression_table[3 * t + 2].perp_text, "M korr aus Mo, ok");
         EXPECT_STREQ(w.compression_table[3 * t + 1].perp_text, "ok");   // the foot was not cut
-        if (t < 6) {   // six short-mode buckling rows
-            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ok");
-            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED | 0x2);
-        } else {
-            EXPECT_STREQ(w.buckling_table[t].buck_perp_text, "M korr, ");
-            EXPECT_EQ(w.buckling_table[t].flags, ROW_NODE_CORRECTED);
-        }
+        // Ten short-mode buckling rows: the triples 0-5 mark their own
+        // number, 6-9 mark rows beyond the short rows' triples, and the
+        // low-N triples 10-13 mark the buckling rows 6-9 that come from them.
+        const int buck = t < 10 ? t : t - 4;
+        EXPECT_STREQ(w.buckling_table[buck].buck_perp_text, "M korr, ok");
+        EXPECT_EQ(w.buckling_table[buck].flags, ROW_NODE_CORRECTED | 0x2);
         EXPECT_STREQ(w.compression_table[3 * t].inplane_text, "ok");
     }
     EXPECT_NEAR(w.res_max_utilisation, 0.151261, 1e-6);
@@ -813,6 +815,153 @@ TEST_F(CalcWallEndToEnd, SlenderWallUnderTheRecommendedValues)
     EXPECT_NEAR(b.buck_u_perp, 0.224828, 1e-6);
     EXPECT_NEAR(w.compression_table[0].u_perp, 0.156522, 1e-6);
     EXPECT_NEAR(w.res_max_utilisation, 0.224828, 1e-6);
+}
+
+// --- the least normal force beside the largest moment --------------------------
+//
+// Top-storey outer wall (situation 3: upper storey, left line), DIN, d = 24
+// cm, storey 2.7 m: h' = 2.5 m, l = 1 m, typed masonry f_d = 0.85 x 10 /
+// 1.5 = 5.666667 MN/m2 (N_Rd at Phi = 1: 5.666667 x 0.24 x 1000 = 1360 kN).
+// A light roof as centric head loads: permanent g and snow 3 kN/m ("S-",
+// psi0 0.5); wall self-weight 10 kN/m3: G = 0.24 x 10 x 2.5 = 6.0 kN/m (G/2
+// = 3.0 at mid-height); wind across the wall, pressure 0.8 and suction -0.5
+// kN/m2 (larger pressure), both restraints 0: M_mid = w h'^2 / 8 =
+// 0.78125 w.  Two passes: "S-" and "W".
+//   Buckling (h_k = 0.75 x 2.5 = 1.875 m, lambda = 7.8125 <= 10: no creep,
+//   e_a = 1.875/450 = 0.0041667 m): e_m = M/N + e_a, Phi_m = 1.14 (1 - 2
+//   e_m/d) - 0.024 lambda = 1.14 (1 - 2 e_m/0.24) - 0.1875.
+//   Rows of the mid-height (short mode, 1.5 x 0.8 x 0.78125 = 0.9375 kNm/m
+//   in pass "W", 0.6 x that = 0.5625 in pass "S-"):
+//   - LF 1 max M_s + N (state 12, pass "W"): N = 1.35 g + 1.5 x 0.5 x 3 +
+//     1.35 x 3.0 (the centric loads have no moment, so their upper variant
+//     goes to the max state);
+//   - LF 7 max M_s + min N: the wind alone raises the moment; the roof
+//     loads and the self-weight take their lighter variant: N = g + 3.0.
+// g = 12 kN/m (the wall passes; LF 7 governs):
+//   LF 7: N = 15.0, e = 0.9375/15 = 0.0625 m (against d/2 = 0.12 m), e_m =
+//     0.0666667, Phi_m = 1.14 x 0.4444444 - 0.1875 = 0.3191667, N_Rd =
+//     0.3191667 x 1360 = 434.067 kN, U = 15/434.067 = 0.034557;
+//   LF 1: N = 16.2 + 2.25 + 4.05 = 22.5, e = 0.0416667, e_m = 0.0458333,
+//     Phi_m = 1.14 x 0.6180556 - 0.1875 = 0.5170833, N_Rd = 703.233 kN, U =
+//     0.031995 (smaller: before the low-N rows the wall's largest
+//     utilisation was lower than its real one);
+//   LF 3 max N + M_s (pass "S-": snow 4.5, wind 0.6): N = 16.2 + 4.5 + 4.05
+//     = 24.75 with M = 0.5625 ... below 0.0346 (checked below: LF 7 is the
+//     largest of every buckling and compression row).
+// g = 6 kN/m (only LF 7 fails):
+//   LF 7: N = 9.0, e = 0.1041667 m, e_m = 0.1083333, Phi_m = 1.14 x
+//     0.0972222 - 0.1875 = -0.0767 <= 0: fails;
+//   LF 1: N = 8.1 + 2.25 + 4.05 = 14.4, e = 0.0651042, e_m = 0.0692708,
+//     Phi_m = 1.14 x 0.4227431 - 0.1875 = 0.2944271, N_Rd = 400.421 kN, U
+//     = 0.035962: passes;
+//   LF 8 min M_s + min N: M = -0.5 x 1.5 x 0.78125 = -0.5859375, N = 9.0,
+//     e = 0.0651042, e_m = 0.0692708: Phi_m = 0.2944271, passes.
+class CalcWallLowNormalForce : public CalcWallEndToEnd {
+protected:
+    void Outer_Wall(double g)
+    {
+        Wall(0, 3, 1, 2.7, 24, 1.0);
+        Head_Load(0, 2, g);
+        Head_Load(1, 3, 3.0);
+        w.head_loads[1].category = 4;   // snow "S-"
+        w.wall_weight_on = 1;
+        w.wall_weight_kind = 2;
+        w.wall_unit_weight = 10.0;
+        w.wind_on = 1;
+        w.wind_kind = 3;
+        w.wind_mode_transverse = 2;
+        w.wind_mode_longitudinal = 0;
+        w.wind_pressure_transverse = 0.8;
+        w.wind_suction_transverse = -0.5;
+        w.options->wind_restraint_top = w.options->wind_restraint_bottom = 0;
+    }
+    double Largest_Other_U() const
+    {
+        double u = 0.0;
+        for (int j = 0; j < w.buckling_table_count; j++)
+            if (j != 6)
+                u = std::max(u, w.buckling_table[j].buck_u_perp);
+        for (int k = 0; k < w.compression_table_count; k++)
+            u = std::max(u, w.compression_table[k].u_perp);
+        return u;
+    }
+};
+
+TEST_F(CalcWallLowNormalForce, LightRoofUnderWindIsGovernedByTheLeastNormalForce)
+{
+    Outer_Wall(12.0);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_NEAR(w.uls_set.low_n[FORCE_N][LOW_N_MY_MAX + 2], 15.0, 1e-9);
+    EXPECT_NEAR(w.uls_set.low_n[FORCE_MY][LOW_N_MY_MAX + 2], 0.9375, 1e-9);
+    EXPECT_NEAR(w.uls_set.value[FORCE_N][12], 22.5, 1e-9);
+    ASSERT_EQ(w.buckling_table_count, 10);
+    const Wall_Buckling_Row &low = w.buckling_table[6], &full = w.buckling_table[0];
+    EXPECT_NEAR(low.buck_n_ed, 15.0, 1e-9);
+    EXPECT_NEAR(low.buck_m_perp, 0.9375, 1e-9);
+    EXPECT_NEAR(low.em_perp, 0.0666667, 1e-6);
+    EXPECT_NEAR(low.phim_perp, 0.3191667, 1e-6);
+    EXPECT_NEAR(low.buck_nrd_perp, 434.067, 1e-3);
+    EXPECT_NEAR(low.buck_u_perp, 0.034557, 1e-6);
+    EXPECT_NEAR(full.buck_n_ed, 22.5, 1e-9);
+    EXPECT_NEAR(full.phim_perp, 0.5170833, 1e-6);
+    EXPECT_NEAR(full.buck_u_perp, 0.031995, 1e-6);
+    // LF 7 governs the wall: the largest utilisation of every check.
+    EXPECT_LT(Largest_Other_U(), low.buck_u_perp);
+    EXPECT_NEAR(w.res_max_utilisation, 0.034557, 1e-6);
+    EXPECT_EQ(w.result_status & 0x1, 0u);
+    // The compression row 33 at mid-height carries the same forces.
+    EXPECT_NEAR(w.compression_table[32].n_ed, 15.0, 1e-9);
+    EXPECT_NEAR(w.compression_table[32].m_perp_ed, 0.9375, 1e-9);
+}
+
+TEST_F(CalcWallLowNormalForce, OnlyTheLeastNormalForceRowFails)
+{
+    Outer_Wall(6.0);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(w.buckling_table_count, 10);
+    const Wall_Buckling_Row &low = w.buckling_table[6];
+    EXPECT_NEAR(low.buck_n_ed, 9.0, 1e-9);
+    EXPECT_NEAR(low.em_perp, 0.1083333, 1e-6);
+    EXPECT_TRUE(low.flags & ROW_FAILED);
+    EXPECT_TRUE(w.result_status & 0x1);
+    for (int j = 0; j < 10; j++) {
+        if (j != 6) {
+            EXPECT_FALSE(w.buckling_table[j].flags & ROW_FAILED) << j;
+        }
+    }
+    EXPECT_NEAR(w.buckling_table[0].buck_n_ed, 14.4, 1e-9);
+    EXPECT_NEAR(w.buckling_table[0].phim_perp, 0.2944271, 1e-6);
+    EXPECT_NEAR(w.buckling_table[0].buck_u_perp, 0.035962, 1e-6);
+    EXPECT_NEAR(w.buckling_table[7].buck_m_perp, -0.5859375, 1e-9);
+    EXPECT_NEAR(w.buckling_table[7].phim_perp, 0.2944271, 1e-6);
+    for (int k = 0; k < w.compression_table_count; k++)
+        EXPECT_FALSE(w.compression_table[k].flags & ROW_FAILED) << k;
+}
+
+// Interior wall (situation 0) under centric head loads only, permanent 100
+// and imposed "A/B" 40 kN/m: no group gives a moment, so every low-N state
+// is the N-min state (N = 100 kN/m, the imposed load left out) and its rows
+// lie below the N-max rows: N max = 1.35 x 100 + 1.5 x 40 = 195 kN/m,
+// compression U = 195/1224 = 0.159314 (Phi = 0.9), as without the low-N
+// rows; the low-N rows have U = 100/1224 = 0.081699.
+TEST_F(CalcWallLowNormalForce, InteriorWallKeepsItsResults)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Head_Load(0, 2, 100.0);
+    Head_Load(1, 3, 40.0);
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(w.compression_table_count, 42);
+    double u_classic = 0.0;
+    for (int k = 0; k < 30; k++)
+        u_classic = std::max(u_classic, w.compression_table[k].u_perp);
+    EXPECT_NEAR(u_classic, 0.159314, 1e-6);
+    EXPECT_NEAR(w.res_max_utilisation, 0.159314, 1e-6);
+    for (int k = 30; k < 42; k++) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(w.compression_table[k].n_ed, 100.0, 1e-9);
+        EXPECT_NEAR(w.compression_table[k].u_perp, 0.081699, 1e-6);
+    }
+    EXPECT_EQ(w.result_status & 0x1, 0u);
 }
 
 // With a protocol stream only the governing situation's extremization is

@@ -181,6 +181,10 @@ Extreme_Set Marked_Set()
     for (int c = 0; c < FORCE_COMPONENTS; c++)
         for (int s = 0; s < EXTREME_STATES; s++)
             set.value[c][s] = (c == FORCE_N ? -1.0 : 1.0) * (1000 * c + s + 1);
+    // The low-N states as states 48..59.
+    for (int c = 0; c < FORCE_COMPONENTS; c++)
+        for (int k = 0; k < LOW_N_STATES; k++)
+            set.low_n[c][k] = (c == FORCE_N ? -1.0 : 1.0) * (1000 * c + EXTREME_STATES + k + 1);
     return set;
 }
 
@@ -305,6 +309,150 @@ TEST(DesignRows, ShortModeReadsOneLocation)
         for (int j = 6; j < DESIGN_ROW_TABLE; j++)
             EXPECT_EQ(rows[j].n, 0.0) << j;
     }
+}
+
+// The ultimate rows: the 30 rows, then the low-N triples 30-41 in the
+// order of the low-N states (My max, My min, Mx max, Mx min), each (head,
+// foot, mid-height); the plane filter empties the other plane's triples and
+// clears the other plane's moment and shear in the rest; the pad-head mode
+// leaves their head rows empty.  42 rows in every full mode.
+TEST(DesignRows, UltimateRowsCarryTheLowNormalForceTriples)
+{
+    Extreme_Set set = Marked_Set();
+    Design_Row rows[DESIGN_ROW_TABLE];
+    for (int pad : {0, 1})
+        for (int planes : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "pad " << pad << " planes " << planes);
+            Fill_Garbage(rows);
+            ASSERT_EQ(Make_Uls_Design_Rows(rows, &set, 1, 0, pad, 1, planes), 42);
+            EXPECT_EQ(rows[0].m_perp, planes == 2 ? 0.0 : Mark(FORCE_MY, pad ? 14 : 8));
+            for (int k = 0; k < LOW_N_STATES; k++) {
+                SCOPED_TRACE(k);
+                const Design_Row &r = rows[30 + k];
+                const int s = EXTREME_STATES + k;
+                const bool perp = k < 6;
+                const bool empty = (pad && k % 3 == 0) || (planes == 1 && !perp) || (planes == 2 && perp);
+                EXPECT_EQ(r.tag, k % 3 == 0 ? ROW_TAG_HEAD : k % 3 == 1 ? ROW_TAG_FOOT : ROW_TAG_MID);
+                EXPECT_EQ(Design_Row_State(30 + k), s);
+                EXPECT_EQ(r.n, empty ? 0.0 : Mark(FORCE_N, s));
+                EXPECT_EQ(r.m_perp, empty || planes == 2 ? 0.0 : Mark(FORCE_MY, s));
+                EXPECT_EQ(r.v_perp, empty || planes == 2 ? 0.0 : Mark(FORCE_VY, s));
+                EXPECT_EQ(r.m_inplane, empty || planes == 1 ? 0.0 : Mark(FORCE_MX, s));
+                EXPECT_EQ(r.v_inplane, empty || planes == 1 ? 0.0 : Mark(FORCE_VX, s));
+            }
+            for (int j = 42; j < DESIGN_ROW_TABLE; j++)
+                EXPECT_EQ(rows[j].n, 0.0) << j;
+        }
+}
+
+// Short mode: rows 6-9 from the low-N states of the location (mid-height of
+// a held wall: 2, 5, 8, 11; the foot of a free-standing one: 1, 4, 7, 10).
+// Perpendicular only: rows 4, 5 (Mx) and 8, 9 (low-N Mx) empty, 8 rows;
+// in-plane only: rows 6, 7 (low-N My) empty, 10 rows.
+TEST(DesignRows, ShortUltimateRowsAddFourLowNormalForceRows)
+{
+    Extreme_Set set = Marked_Set();
+    Design_Row rows[DESIGN_ROW_TABLE];
+    struct Case {
+        int support_kind, planes, want_count;
+        int low_n[4];
+        bool empty[10];
+    } cases[] = {
+        {2, 0, 10, {2, 5, 8, 11}, {}},
+        {0, 0, 10, {1, 4, 7, 10}, {}},
+        {1, 1, 8, {2, 5, 8, 11}, {false, false, false, false, true, true, false, false, true, true}},
+        {1, 2, 10, {2, 5, 8, 11}, {false, false, false, false, false, false, true, true, false, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "support " << c.support_kind << " planes " << c.planes);
+        Fill_Garbage(rows);
+        EXPECT_EQ(Make_Uls_Design_Rows(rows, &set, c.support_kind, 1, 0, 0, c.planes), c.want_count);
+        for (int j = 0; j < 10; j++) {
+            SCOPED_TRACE(j);
+            EXPECT_EQ(rows[j].tag, c.support_kind > 0 ? ROW_TAG_MID : ROW_TAG_NONE);
+            if (c.empty[j]) {
+                EXPECT_EQ(rows[j].n, 0.0);
+                EXPECT_EQ(rows[j].m_perp, 0.0);
+                EXPECT_EQ(rows[j].m_inplane, 0.0);
+            } else if (j >= 6) {
+                const int s = EXTREME_STATES + c.low_n[j - 6];
+                EXPECT_EQ(rows[j].n, Mark(FORCE_N, s));
+                EXPECT_EQ(rows[j].m_perp, c.planes == 2 ? 0.0 : Mark(FORCE_MY, s));
+                EXPECT_EQ(rows[j].m_inplane, c.planes == 1 ? 0.0 : Mark(FORCE_MX, s));
+                EXPECT_EQ(rows[j].v_perp, 0.0);
+            }
+        }
+    }
+}
+
+// Three groups at mid-height, My max (state 12) and the N-min state 5:
+//   group A raises the moment: My 2.0 with N 30 (its N-min state 20): kept;
+//   group B opposes it: My -0.5 with N 50, N-min state N 40 My -0.2: lighter,
+//     so it takes its N-min state;
+//   group C has no moment and no lighter state (N 10 both): kept.
+// Sum My = 1.5: N = 30 + 40 + 10 = 80, My = 2.0 - 0.2 = 1.8.  The min state
+// (13) with My -3 of group B alone: B raises (same sign), A (My 1, N-min
+// lighter) takes its N-min state; a sum within 0.001 of zero lets every
+// group take its lighter state.
+TEST(ExtremeSet, LowNormalForceStatesFromTheGroups)
+{
+    Extreme_Set g[3];
+    for (Extreme_Set &x : g)
+        Init_Extreme_Set(&x, 0);
+    auto put = [&](int group, int state, double n, double my) {
+        g[group].value[FORCE_N][state] = n;
+        g[group].value[FORCE_MY][state] = my;
+    };
+    put(0, 12, 30, 2.0);
+    put(0, 5, 20, 0.3);
+    put(1, 12, 50, -0.5);
+    put(1, 5, 40, -0.2);
+    put(2, 12, 10, 0.0);
+    put(2, 5, 10, 0.7);
+    put(0, 13, 30, 1.0);
+    put(1, 13, 50, -3.0);
+    // Head: a moment sum of zero.
+    put(0, 8, 30, 0.0005);
+    put(0, 1, 20, 0.0);
+    Form_Low_N_States(g, 3);
+    const int mid_max = LOW_N_MY_MAX + 2, mid_min = LOW_N_MY_MIN + 2;
+    EXPECT_EQ(g[0].low_n[FORCE_N][mid_max], 30);
+    EXPECT_EQ(g[1].low_n[FORCE_N][mid_max], 40);
+    EXPECT_EQ(g[1].low_n[FORCE_MY][mid_max], -0.2);
+    EXPECT_EQ(g[2].low_n[FORCE_MY][mid_max], 0.0);
+    Extreme_Set sum;
+    Sum_Extreme_Sets(&sum, &g[0], &g[1], &g[2], &g[2], &g[2], &g[2], &g[2]);
+    // Groups 2..6 of the sum are the same set C: N 10 x 5, My 0.
+    EXPECT_NEAR(sum.low_n[FORCE_N][mid_max], 30 + 40 + 50, 1e-12);
+    EXPECT_NEAR(sum.low_n[FORCE_MY][mid_max], 2.0 - 0.2, 1e-12);
+    EXPECT_EQ(g[0].low_n[FORCE_N][mid_min], 20);     // A opposes: its N-min state
+    EXPECT_EQ(g[0].low_n[FORCE_MY][mid_min], 0.3);
+    EXPECT_EQ(g[1].low_n[FORCE_MY][mid_min], -3.0);  // B raises: kept
+    EXPECT_EQ(g[0].low_n[FORCE_N][LOW_N_MY_MAX], 20);   // sum 0.0005: nothing raises
+    // Extreme_State_Value reads both kinds of state.
+    EXPECT_EQ(&Extreme_State_Value(g[1], FORCE_MY, 12), &g[1].value[FORCE_MY][12]);
+    EXPECT_EQ(&Extreme_State_Value(g[1], FORCE_MY, EXTREME_STATES + mid_max), &g[1].low_n[FORCE_MY][mid_max]);
+}
+
+// Start values and clean-up of the low-N states follow their moment: max
+// states at the max sentinel, min states at the min sentinel, both 0 after
+// the clean-up when no pass reached them.
+TEST(ExtremeSet, LowNormalForceStatesStartAndCleanByTheirMoment)
+{
+    Extreme_Set set;
+    Init_Extreme_Set(&set, 1);
+    for (int k = 0; k < LOW_N_STATES; k++) {
+        const bool is_max = (k / 3) % 2 == 0;
+        EXPECT_EQ(Low_N_Source_Of(k).is_max, is_max ? 1 : 0) << k;
+        EXPECT_EQ(Low_N_Source_Of(k).quantity, k < 6 ? FORCE_MY : FORCE_MX) << k;
+        EXPECT_EQ(set.low_n[FORCE_N][k], is_max ? max_start : min_start) << k;
+    }
+    set.low_n[FORCE_MY][2] = 1.25;
+    set.low_n[FORCE_N][2] = 0.0004;
+    Clean_Extreme_Set(&set);
+    EXPECT_EQ(set.low_n[FORCE_MY][2], 1.25);
+    EXPECT_EQ(set.low_n[FORCE_N][2], 0.0);
+    EXPECT_EQ(set.low_n[FORCE_MX][9], 0.0);
 }
 
 }  // namespace

@@ -74,6 +74,61 @@ void Expect_States(const Extreme_Set &set, std::initializer_list<State> states, 
     }
 }
 
+// The low-N states of the persistent run of the same wall.  A group that
+// raises the moment (same sign as the sum of all groups, both above 0.001)
+// keeps its moment state; every other group with a lighter N-min state
+// takes that state (permanent loads at 1.0, variable loads left out).
+//   mid, max My (state 12): pass "W": head loads 67.5 with My 0 (row 2 at
+//     its lower variant), wind 1.47 (1.5 x 0.98 x 1.0), self-weight 8.1648
+//     with My 0; sum 1.47: only the wind raises it.  The head loads take
+//     their N-min state (50, My 0), the self-weight G/2 = 6.048: N 56.048,
+//     My 1.47, Vy 0 (no wind shear at mid-height with both restraints 0).
+//     Pass "A/B" gives My 0.882 (wind 0.9) with the same N: "W" keeps it.
+//     So e = 1.47 / 56.048 = 0.02623 m against 1.47 / 75.6648 = 0.01943 m
+//     of "max My + N".
+//   mid, min My (state 13): pass "A/B": head loads 80 (row 1 lower 50, row
+//     2 upper 30) with My -0.75, wind -0.441; both raise; the self-weight
+//     (My 0) has no lighter N-min state (6.048 both): 86.048, -1.191.  Pass
+//     "W": 71 + 6.048 = 77.048 with -0.525 - 0.735 = -1.26, smaller: kept.
+//   head, min My (state 9): the head loads alone carry the moment (-1.5 in
+//     "A/B", row 1 at 50 already): (80, -1.5, -0.535714).
+//   head, max My (state 8): sum 0, nothing raises: N-min state 50.
+//   foot: no moment anywhere, so both states are the N-min state:
+//     50 + 12.096 = 62.096.
+TEST(Extremize_Forces, LowNormalForceStates)
+{
+    Extremize_Wall w;
+    w.Run(COMBINATION_PERSISTENT);
+    const struct {
+        int k;
+        double n, my, vy;
+    } want[] = {
+        {LOW_N_MY_MAX + 0, 50, 0, 0},        {LOW_N_MY_MIN + 0, 80, -1.5, -0.5357142857},
+        {LOW_N_MY_MAX + 1, 62.096, 0, 0},    {LOW_N_MY_MIN + 1, 62.096, 0, 0},
+        {LOW_N_MY_MAX + 2, 56.048, 1.47, 0}, {LOW_N_MY_MIN + 2, 77.048, -1.26, -0.375},
+    };
+    for (const auto &x : want) {
+        EXPECT_NEAR(w.m.uls_set.low_n[FORCE_N][x.k], x.n, 1e-9) << x.k;
+        EXPECT_NEAR(w.m.uls_set.low_n[FORCE_MY][x.k], x.my, 1e-9) << x.k;
+        EXPECT_NEAR(w.m.uls_set.low_n[FORCE_VY][x.k], x.vy, 1e-6) << x.k;
+    }
+    // No moment in the wall's plane: the Mx states read 0 after the clean-up.
+    for (int k = LOW_N_MX_MAX; k < LOW_N_STATES; k++)
+        EXPECT_EQ(w.m.uls_set.low_n[FORCE_MX][k], 0.0) << k;
+    // The 48 states are those of PersistentRun.
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_N][12], 75.6648, 1e-9);
+    EXPECT_NEAR(w.m.uls_set.value[FORCE_MY][12], 1.47, 1e-9);
+
+    // With permanent_unfavourable the permanent loads stay at 1.35 in the
+    // low-N states too: mid-height max My + min N = 1.35 x 50 + 8.1648 =
+    // 75.6648 with 1.47.
+    Extremize_Wall u;
+    u.m.options->permanent_unfavourable = 1;
+    u.Run(COMBINATION_PERSISTENT);
+    EXPECT_NEAR(u.m.uls_set.low_n[FORCE_N][LOW_N_MY_MAX + 2], 75.6648, 1e-9);
+    EXPECT_NEAR(u.m.uls_set.low_n[FORCE_MY][LOW_N_MY_MAX + 2], 1.47, 1e-9);
+}
+
 TEST(Extremize_Forces, PersistentRun)
 {
     Extremize_Wall w;
@@ -347,6 +402,11 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
     //         47 (86.048, -0.75, -0.535714), 44: the largest Vy at mid-height is
     //         0 (the head row's lower variant and no wind shear there), N 67.5
     //         + 8.1648 = 75.6648.
+    // The low-N states (Extremize_Forces.LowNormalForceStates works them):
+    //   head  max My + min N (50, 0, 0), min My + min N (80, -1.5, -0.535714);
+    //   foot  both (62.096, 0, 0);
+    //   mid   max My + min N (56.048, 1.47, 0), min My + min N (77.048,
+    //         -1.26, -0.375).
     // -2.475, -1.425 and -0.375 are not exact in binary and print rounded
     // down in magnitude.
     const char total[] =
@@ -358,6 +418,8 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
         " max M╬\\y╬r ╬t67.50 ╬t0.00 ╬t0.00\n"
         " min V╬\\y╬r ╬t71.00 ╬t-1.05 ╬t-2.47\n"
         " max V╬\\y╬r ╬t67.50 ╬t0.00 ╬t1.05\n"
+        " max M╬\\y╬r + min N ╬t50.00 ╬t0.00 ╬t0.00\n"
+        " min M╬\\y╬r + min N ╬t80.00 ╬t-1.50 ╬t-0.54\n"
         " unten\n"
         " max N ╬t113.83 ╬t0.00 ╬t-0.54\n"
         " min N ╬t62.10 ╬t0.00 ╬t0.00\n"
@@ -365,6 +427,8 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
         " max M╬\\y╬r ╬t113.83 ╬t0.00 ╬t-0.54\n"
         " min V╬\\y╬r ╬t83.10 ╬t0.00 ╬t-1.42\n"
         " max V╬\\y╬r ╬t83.83 ╬t0.00 ╬t2.10\n"
+        " max M╬\\y╬r + min N ╬t62.10 ╬t0.00 ╬t0.00\n"
+        " min M╬\\y╬r + min N ╬t62.10 ╬t0.00 ╬t0.00\n"
         " mittig\n"
         " max N ╬t105.66 ╬t0.13 ╬t-0.54\n"
         " min N ╬t56.05 ╬t-0.44 ╬t0.00\n"
@@ -372,6 +436,8 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
         " max M╬\\y╬r ╬t75.66 ╬t1.47 ╬t0.00\n"
         " min V╬\\y╬r ╬t86.05 ╬t-0.75 ╬t-0.54\n"
         " max V╬\\y╬r ╬t75.66 ╬t0.00 ╬t0.00\n"
+        " max M╬\\y╬r + min N ╬t56.05 ╬t1.47 ╬t0.00\n"
+        " min M╬\\y╬r + min N ╬t77.05 ╬t-1.26 ╬t-0.37\n"
         "#END_OF_TEXT\n";
     EXPECT_NE(text.find(total), std::string::npos);
     // The self-weight's pass table: G 1.35 x 12.096 = 16.3296 and 12.096 at

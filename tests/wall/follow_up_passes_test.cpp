@@ -71,6 +71,8 @@ void Add_Shear(Extreme_Set &set, double v_perp)
 {
     for (int s = 0; s < EXTREME_STATES; s++)
         set.value[FORCE_VY][s] = v_perp;
+    for (int k = 0; k < LOW_N_STATES; k++)
+        set.low_n[FORCE_VY][k] = v_perp;
 }
 
 class FollowUpPasses : public ::testing::Test {
@@ -168,8 +170,9 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
         EXPECT_EQ(w.result_status & 0x1, 0u) << std::hex << w.result_status;
         EXPECT_EQ(w.result_checks & 0x41F, 0x41Fu) << std::hex << w.result_checks;
 
-        ASSERT_EQ(w.compression_table_count, 30);
-        for (int k = 0; k < 30; k++) {
+        // 30 rows and the 12 low-N rows behind them, here of the same forces.
+        ASSERT_EQ(w.compression_table_count, 42);
+        for (int k = 0; k < 42; k++) {
             SCOPED_TRACE(k);
             const Wall_Compression_Row &x = w.compression_table[k];
             EXPECT_STREQ(x.perp_text, "ok");
@@ -181,8 +184,8 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
             EXPECT_DOUBLE_EQ(x.gamma_m, 1.5);
             EXPECT_EQ(x.flags, 0x2);
         }
-        ASSERT_EQ(w.buckling_table_count, 6);
-        for (int j = 0; j < 6; j++) {
+        ASSERT_EQ(w.buckling_table_count, 10);
+        for (int j = 0; j < 10; j++) {
             SCOPED_TRACE(j);
             const Wall_Buckling_Row &b = w.buckling_table[j];
             EXPECT_STREQ(b.buck_perp_text, "ok");
@@ -195,8 +198,8 @@ TEST_F(FollowUpPasses, EveryCheckPerMetreAndForTheWholeWall)
             // make, its row keeps only the normal force.
             EXPECT_NEAR(w.combined_table[j].comb_n_ed, 200.0 * f, 1e-9);
         }
-        ASSERT_EQ(w.shear_table_count, 30);
-        for (int j = 0; j < 30; j++) {
+        ASSERT_EQ(w.shear_table_count, 42);
+        for (int j = 0; j < 42; j++) {
             SCOPED_TRACE(j);
             const Wall_Shear_Row &s = w.shear_table[j];
             EXPECT_STREQ(s.shear_perp_text, "ok");
@@ -430,11 +433,13 @@ TEST_F(FollowUpPasses, BucklingWithAndWithoutTheUnintendedHorizontalLoad)
     ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
     ASSERT_TRUE(w.result_status & 0x400);
     ASSERT_DOUBLE_EQ(w.res_creep_phi, 1.5);
-    ASSERT_EQ(w.buckling_table_count, 6);
-    for (int j = 0; j < 6; j++) {
+    ASSERT_EQ(w.buckling_table_count, 10);
+    for (int j = 0; j < 10; j++) {
         SCOPED_TRACE(j);
         const Wall_Buckling_Row &b = w.buckling_table[j];
-        const bool with_dm = j < 4;
+        // The low-N rows 6 and 7 (My max / min + min N at mid-height) take
+        // delta M as the My rows 0 and 1 do; rows 8 and 9 (Mx) do not.
+        const bool with_dm = j < 4 || j == 6 || j == 7;
         EXPECT_NEAR(b.buck_m_perp, with_dm ? 0.34375 * (j % 2 ? -1 : 1) : 0.0, 1e-12);
         EXPECT_NEAR(b.em_perp, with_dm ? 0.017829 : 0.005353, 1e-6);
         EXPECT_NEAR(b.phim_perp, with_dm ? 0.387394 : 0.634741, 1e-6);
@@ -504,7 +509,7 @@ TEST_F(FollowUpPasses, LoadPad)
     EXPECT_NEAR(w.compression_table[0].u_perp, 0.016340, 1e-6);
     EXPECT_STREQ(w.compression_table[1].perp_text, "ok");
     EXPECT_NEAR(w.compression_table[1].nrd_perp, 1224.0, 1e-6);
-    EXPECT_EQ(w.pad_table_count, 30);
+    EXPECT_EQ(w.pad_table_count, 42);
     EXPECT_STRNE(w.pad_table[0].perp_text, "");
     EXPECT_STREQ(w.pad_table[1].perp_text, "");
     // The copy's masonry is the wall's again after the passes.
@@ -783,7 +788,7 @@ TEST_F(FollowUpPasses, MaximumUtilisationIsTheLargestListed)
         Hand.service = Hand.persistent;
         ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
         EXPECT_NEAR(pre_pass_u, k.pre_u, 1e-6);
-        ASSERT_EQ(w.buckling_table_count, 6);
+        ASSERT_EQ(w.buckling_table_count, 10);   // 6 and the four low-N rows
         EXPECT_NEAR(w.buckling_table[0].phim_perp, 0.912917, 1e-6);
         EXPECT_NEAR(w.buckling_table[0].buck_u_perp, k.fails ? k.buckling_u : std::min(k.buckling_u, 1.0), 1e-6);
         EXPECT_NEAR(w.res_max_utilisation, k.buckling_u, 1e-6);

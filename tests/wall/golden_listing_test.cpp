@@ -6,6 +6,20 @@
 // variable WALL_WRITE_GOLDEN set the test writes the listing next to the
 // fixture as <name>.new for a new fixture to be checked by hand; it never
 // replaces a fixture.
+//
+// The rows with the least normal force beside the moment: the hand-made
+// sets hold each location's forces in their low-N states as well
+// (Set_By_Location), so the compression rows 31-42 (and the shear rows
+// 31-42 of the end wall with the girder, whose Vy = 10 kN/m is set in
+// those states too) repeat, number for number, the rows 1-30 at the same
+// location ('o', 'u', 'm'), and the buckling rows 7-10 repeat the rows 1-6;
+// each fixture was checked so, row by row.  Their legend lines: "LF
+// 31,32,33: max M_s + min N" ... "LF 40,41,42: min M_p + min N" in the
+// compression and shear legends (two lines more in the table head's line
+// count), "mittig:" ("unten:" for the free-standing wall) "LF 7: max M_s +
+// min N" ... "LF 10: min M_p + min N" in the buckling legend (one line
+// more).  The serviceability legend stays as it was.  The pad rows have no
+// low-N state: the pad table keeps its ten rows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -215,6 +229,8 @@ TEST_F(GoldenListing, DinEndWallWithGirder)
     Hand.uls = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
     for (int s = 0; s < EXTREME_STATES; s++)
         Hand.uls.value[FORCE_VY][s] = 10.0;
+    for (int k = 0; k < LOW_N_STATES; k++)
+        Hand.uls.low_n[FORCE_VY][k] = 10.0;
     Hand.sls = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
     w.print_control.conclusion = 1;
     w.print_control.preconditions = 1;

@@ -191,6 +191,12 @@ TEST_F(ListingDriver, ExtremizationProtocolRunLeavesTheResultsAsTheyWere)
 
 TEST_F(ListingDriver, ConclusionShowsTheCalculationsMaximumWhateverIsListed)
 {
+    // The new wall's horizontal load of 10 kN (variable, leading at 1.5)
+    // with every vertical load but the permanent slab and self-weight left
+    // out gives N_Ed 48.35 kN with M_Ed 10.07 kNm at mid-height: its
+    // buckling fails ("max M_s + min N").  Without it the wall passes and
+    // the conclusion shows its maximum.
+    w.perpendicular_on = 0;
     w.print_control.conclusion = 1;
     ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
     const size_t at = Listing().find("Maximale Ausnutzung");

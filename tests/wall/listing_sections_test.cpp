@@ -57,23 +57,36 @@ TEST_F(ListingSections, UtilisationTextAndLoadCaseLegend)
     EXPECT_STREQ(Utilisation_Text(-0.2), "  --- ");
     EXPECT_STREQ(Utilisation_Text(0.64567), " 0.646");
     EXPECT_STREQ(Utilisation_Text(1.0), " 1.000");
-    EXPECT_EQ(Load_Case_Legend_Lines(0), 4);
-    EXPECT_EQ(Load_Case_Legend_Lines(1), 2);
-    EXPECT_EQ(Load_Case_Legend_Lines(2), 2);
+    // The ultimate form carries one more line per plane: the rows with the
+    // least normal force beside the moment (31..42).
+    EXPECT_EQ(Load_Case_Legend_Lines(0, 0), 6);
+    EXPECT_EQ(Load_Case_Legend_Lines(1, 0), 3);
+    EXPECT_EQ(Load_Case_Legend_Lines(2, 0), 3);
+    EXPECT_EQ(Load_Case_Legend_Lines(0, 1), 4);
+    EXPECT_EQ(Load_Case_Legend_Lines(1, 1), 2);
+    EXPECT_EQ(Load_Case_Legend_Lines(2, 1), 2);
     const std::string perpendicular = Written_Bytes([](FILE *f) { Load_Case_Legend(f, 1, 0, 0); });
     EXPECT_EQ(perpendicular,
               "  LF 1,2,3: max M╬\\s╬r + N (oben,unten,mittig),  LF 4,5,6: min M╬\\s╬r + N (oben,unten,mittig),"
               "  LF 7,8,9: max N + M (oben,unten,mittig)\n"
               "  LF 10,11,12: min N + M (oben,unten,mittig),  LF 13,14,15: aus max V╬\\s╬r (oben,unten,mittig),"
-              "  LF 25,26,27: aus min V╬\\s╬r (oben,unten,mittig)\n");
+              "  LF 25,26,27: aus min V╬\\s╬r (oben,unten,mittig)\n"
+              "  LF 31,32,33: max M╬\\s╬r + min N (oben,unten,mittig),"
+              "  LF 34,35,36: min M╬\\s╬r + min N (oben,unten,mittig)\n");
+    const std::string in_plane = Written_Bytes([](FILE *f) { Load_Case_Legend(f, 2, 0, 0); });
+    EXPECT_TRUE(Ends_With(in_plane, "\n  LF 37,38,39: max M╬\\p╬r + min N (oben,unten,mittig),"
+                                    "  LF 40,41,42: min M╬\\p╬r + min N (oben,unten,mittig)\n"))
+        << in_plane;
+    EXPECT_EQ(Count(in_plane, "+ min N"), 2);
     const std::string free_standing = Written_Bytes([](FILE *f) { Load_Case_Legend(f, 2, 1, 0); });
-    EXPECT_EQ(Count(free_standing, "(oben,unten)"), 6);
+    EXPECT_EQ(Count(free_standing, "(oben,unten)"), 8);
     EXPECT_EQ(Count(free_standing, "mittig"), 0);
     const std::string both_sls = Written_Bytes([](FILE *f) { Load_Case_Legend(f, 0, 0, 1); });
     // The legend of both planes ends with its last group, no "," after it.
     EXPECT_TRUE(Ends_With(both_sls, "\n  LF 28,29: aus min V╬\\p╬r (oben,unten)\n")) << both_sls;
+    EXPECT_EQ(Count(both_sls, "+ min N"), 0);
     const std::string both = Written_Bytes([](FILE *f) { Load_Case_Legend(f, 0, 0, 0); });
-    EXPECT_TRUE(Ends_With(both, "\n  LF 28,29,30: aus min V╬\\p╬r (oben,unten,mittig)\n")) << both;
+    EXPECT_TRUE(Ends_With(both, ",  LF 40,41,42: min M╬\\p╬r + min N (oben,unten,mittig)\n")) << both;
 }
 
 TEST_F(ListingSections, BucklingTablesAreDecidedOnTheirOwnRows)

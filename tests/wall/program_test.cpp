@@ -431,7 +431,10 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 // folder gets the wall's model file and the program calculates and lists
 // it (exit 1).  The listing must be byte for byte the checked fixture of
 // tests/data/demo_listing/.  Its key numbers were worked out by hand from
-// the walls' input (tests/wall/demo_job_test.cpp builds it):
+// the walls' input (tests/wall/demo_job_test.cpp builds it); the rows with
+// the least normal force beside the moment (31-42, buckling 7-10, and the
+// shear blocks by location they now govern) are worked in
+// tests/data/demo_listing/README.md:
 //
 // DIN 1053-100, interior wall d = 17.5 cm, h = 2.55 m, 1 m of wall:
 //   slab over two spans l1 = 4.50, l2 = 4.00 m, middle support:
