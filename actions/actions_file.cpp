@@ -74,8 +74,8 @@ bool Scan_Ints(FILE *f, int *values, int n)
 bool Scan_Double(FILE *f, double *value) { return std::fscanf(f, " %lf", value) == 1; }
 
 // A text between 0xAE and 0xAF into buffer (at most size - 1 characters, the
-// rest of a longer text skipped); false when the next non-blank byte is not
-// the opening one.
+// rest of a longer text skipped, line ends and opening bytes dropped); false when the next
+// non-blank byte is not the opening one.
 bool Scan_Text(FILE *f, char *buffer, int size)
 {
     int c;
@@ -89,7 +89,16 @@ bool Scan_Text(FILE *f, char *buffer, int size)
         return false;
     }
     std::ungetc(c, f);
-    return Read_Delimited(f, buffer, size, QUOTE_OPEN, QUOTE_CLOSE) >= 0;
+    if (Read_Delimited(f, buffer, size, QUOTE_OPEN, QUOTE_CLOSE) < 0)
+        return false;
+    // A name is one line without quote bytes: what the writers leave out is
+    // dropped here too, so that a text reads back as it was written.
+    char *to = buffer;
+    for (const char *p = buffer; *p; ++p)
+        if (*p != '\n' && *p != '\r' && static_cast<unsigned char>(*p) != QUOTE_OPEN)
+            *to++ = *p;
+    *to = '\0';
+    return true;
 }
 
 void Show_Newer_Version_Warning()

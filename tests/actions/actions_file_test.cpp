@@ -310,6 +310,9 @@ TEST_F(Structure_Test, DamagedBlocksKeepWhatWasReadBefore)
              EXPECT_EQ(std::string(Actions.first->name), std::string(24, 'x'));
              Expect_Counts(2, 1, 2, 1);
          }},
+        {"a name holding a line end and an opening byte",
+         [](const std::string &t) { return Replaced(t, "\xAE" "Eigenlast ", "\xAE" "Eigen\nlast\xAE "); },
+         [] { EXPECT_STREQ(Actions.first->name, "Eigenlast               "); }},
         {"display norm -1", [](const std::string &t) { return Replaced(t, " 1 1 1 1\n", " 1 1 1 -1\n"); },
          [] {
              EXPECT_EQ(display_norm, -1);
