@@ -81,6 +81,12 @@ TEST_F(Structure_Test, ListingEdgeCases)
     EXPECT_EQ(tail.find(" 1 25 0 25 58\n"), std::string::npos);
     EXPECT_EQ(tail.find(" 1 25  0 25 58\n"), std::string::npos);
     List_Load_Structure(nullptr);
+
+    // Letter group 3 is C; the names keep their padding.
+    Add_Load_Case(2, "Kran", a, GROUP_ALTERNATIVE, 3, nullptr);
+    text = Listing();
+    EXPECT_NE(text.find(" 2 135 16 \xAE" "2: Kran                    \xAF\n2 900 16 \xAE" "alternativ in Gruppe C\xAF\n"),
+              std::string::npos);
 }
 
 TEST(StructureListingPictures, ThePicturesItNamesAreInstalled)
