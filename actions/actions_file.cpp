@@ -336,6 +336,12 @@ void Read_Annotations(FILE *f)
             return;
         }
         Free_Text(*slot);
+        // An empty text (a block of zero bytes) is no annotation, as the
+        // writer leaves empty ones out.
+        if (text && text[0] == '\0') {
+            Free_Text(text);
+            text = nullptr;
+        }
         *slot = text;
     }
 }
@@ -391,7 +397,7 @@ void Write_Annotations_Of(FILE *f, const List &list, int kind)
 {
     int position = 0;
     for (auto *r = list.first; r; r = r->next, ++position)
-        if (r->annotation) {
+        if (r->annotation && r->annotation[0] != '\0') {
             std::fprintf(f, " %d %d ", kind, position);
             Write_Text_Block(f, r->annotation);
         }
