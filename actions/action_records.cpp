@@ -408,10 +408,11 @@ void actions::Set_Manager_Help_Key(const char *text)
 
 void Set_Annotation_Permissions(int actions, int folders, int load_cases, int imperfections)
 {
-    Manager_Settings.annotate_actions = actions != 0;
-    Manager_Settings.annotate_folders = folders != 0;
-    Manager_Settings.annotate_load_cases = load_cases != 0;
-    Manager_Settings.annotate_imperfections = imperfections != 0;
+    // Kept as given, so that a settings record reads back unchanged.
+    Manager_Settings.annotate_actions = actions;
+    Manager_Settings.annotate_folders = folders;
+    Manager_Settings.annotate_load_cases = load_cases;
+    Manager_Settings.annotate_imperfections = imperfections;
 }
 
 void Set_Show_Fatigue(int on) { Manager_Settings.show_fatigue = on; }

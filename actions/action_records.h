@@ -340,6 +340,7 @@ namespace actions {
 // At most 49 characters; NULL leaves the key.
 void Set_Manager_Help_Key(const char *text);
 }
+// Nonzero allows annotations on that kind; the values are kept as given.
 void Set_Annotation_Permissions(int actions, int folders, int load_cases, int imperfections);
 void Set_Show_Fatigue(int on);
 void Set_Show_Duration_Class(int on);

@@ -253,6 +253,7 @@ TEST_F(Structure_Test, SettingsRoundTripAndCutTexts)
     set.scheme_flags[2] = 1;
     set.selected_scheme = 2;
     set.annotate_load_cases = 1;
+    set.annotate_folders = 5;  // any nonzero value reads back as it was set
     set.show_fatigue = 1;
     std::memset(set.help_key, 'h', sizeof set.help_key);  // not terminated in its field
     std::memset(set.program_name, 'p', sizeof set.program_name);
@@ -269,6 +270,7 @@ TEST_F(Structure_Test, SettingsRoundTripAndCutTexts)
     EXPECT_EQ(back.selected_scheme, 9);  // the last scheme at the chosen position
     EXPECT_EQ(Wizard_Choice, 1);
     EXPECT_EQ(back.annotate_load_cases, 1);
+    EXPECT_EQ(back.annotate_folders, 5);
     EXPECT_EQ(back.show_fatigue, 1);
     EXPECT_EQ(back.load_case_limit, 200);
     EXPECT_EQ(std::string(back.program_name), std::string(43, 'p'));
