@@ -163,8 +163,16 @@ void Delete_Folder_Contents(Load_Case_Folder_Record *folder)
 {
     if (!folder)
         return;
+    const std::vector<Load_Case_Folder_Record *> below = Subtree(folder);
+    // Only a cycle of parent links can leave a folder outside the subtree
+    // (the folder itself) whose parent lies in it: it loses that parent
+    // rather than keep a link to a freed record.
+    for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next)
+        if (std::find(below.begin(), below.end(), f) == below.end() &&
+            std::find(below.begin(), below.end(), f->parent) != below.end())
+            f->parent = nullptr;
     // Each sub-folder goes after its own contents, as a walk down meets them.
-    for (Load_Case_Folder_Record *sub : Subtree(folder)) {
+    for (Load_Case_Folder_Record *sub : below) {
         Delete_Load_Cases_In(sub);
         Delete_Folder(sub);
     }

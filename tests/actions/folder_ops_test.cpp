@@ -128,6 +128,7 @@ TEST_F(Structure_Test, AHostMadeCycleEndsEveryWalk)
     EXPECT_NE(rows.find("\xAE" "F2"), std::string::npos);
     Propagate_Folder_Action(f1);
     Delete_Folder_Contents(f1);
+    EXPECT_EQ(f1->parent, nullptr);  // F2 is gone, and with it the link to it
     EXPECT_EQ(Load_Case_Folders.count, 1);
     EXPECT_EQ(Load_Cases.count, 0);
 }
