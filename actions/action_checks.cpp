@@ -375,6 +375,12 @@ void Show_Load_Case_Overview()
     const int h = rows_height >= NPIXEL_Y - 14 ? NPIXEL_Y - 15 : rows_height;
     const int view = Open_Display_Sheet(&overview_centre, std::min(NPIXEL_X, 715) - 15, h,
                                         "Übersicht über alle definierten Lastfälle");
+    Add_Load_Case_Overview(view);
+    Show_Display_Sheet(&overview_centre, view);
+}
+
+void Add_Load_Case_Overview(int view)
+{
     View_Add_Text(view, 10, 22, "Lastfall", FONT_NORMAL | VIEW_STYLE_BOLD, BLACK_CI, 0);
     View_Add_Line(view, 10, 28, 600, 28, BLACK_CI);
     int widest = 0, y = 42, bottom = 46;
@@ -415,7 +421,6 @@ void Show_Load_Case_Overview()
                           FONT_NORMAL, RED_CI, 0);
         }
     }
-    Show_Display_Sheet(&overview_centre, view);
 }
 
 const char *Action_Type_Text(int type_code, int category)

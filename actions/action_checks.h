@@ -40,6 +40,9 @@ void Warn_Load_Case_Limit();
 // break button (code 1).
 void Check_Actions();
 void Show_Load_Case_Overview();
+// The overview's contents (head, one row per load case, the group and
+// assignment columns) added to the view, as the dialog shows them.
+void Add_Load_Case_Overview(int view);
 
 // The text of the type code and category under display_norm; under the
 // bridge norm 5 and any norm outside 0..4 the text of norm 0, "????????" for

@@ -212,6 +212,42 @@ TEST_F(Checks, TheLimitWarning)
     EXPECT_EQ(Message_Log().size(), 1u);
 }
 
+TEST_F(Checks, TheOverviewRows)
+{
+    Small_Structure s = Build_Small_Structure();
+    s.l3->letter_group = 3;
+    for (int norm = 0; norm <= 5; ++norm) {
+        SCOPED_TRACE(norm);
+        display_norm = norm;
+        View_Clear(view);
+        Add_Load_Case_Overview(view);
+        const std::vector<Shown_Line> lines = Lines();
+        auto at = [&](int x, int y) {
+            for (const Shown_Line &l : lines)
+                if (l.x == x && l.y == y)
+                    return l.text;
+            return std::string("(none)");
+        };
+        // Rows from y 42 every 17; the widest name "Spur rechts" (85 pixels)
+        // puts the group column at 135, the assignment at 168.
+        // The bold number stands right-aligned at 22 on its row.
+        bool number_shown = false;
+        for (const Shown_Line &l : lines)
+            number_shown = number_shown || (l.text == "  1" && l.y == 42 && l.bold);
+        EXPECT_TRUE(number_shown);
+        EXPECT_EQ(at(35, 42), "Ausbau");
+        EXPECT_EQ(at(143, 42), "-");      // additive
+        EXPECT_EQ(at(143, 59), "A");      // L2, group A
+        EXPECT_EQ(at(143, 76), "C");      // L3, group C
+        EXPECT_EQ(at(168, 42), "1: Eigengewicht (ständige Lasten)");
+        EXPECT_EQ(at(168, 127), "keine Zuordnung (wird bei den Nachweisen nicht berücksichtigt)");
+        EXPECT_EQ(at(113, 22), "Gruppe");
+        const char *labels[] = {"(DIN 1055-100)", "(Eurocode)", "(DIN 18800)", "(DIN 1045 '88)", "(DIN 1052 '88)",
+                                "(none)"};
+        EXPECT_EQ(at(135 + 343, 22), labels[norm]);
+    }
+}
+
 TEST_F(Checks, ActionTypeTexts)
 {
     struct Case {
