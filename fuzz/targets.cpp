@@ -15,6 +15,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "actions/action_records.h"
+#include "actions/actions_file.h"
+#include "actions/host_hooks.h"
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
 #include "annex/migration.h"
@@ -717,6 +720,107 @@ void Listing_Render(const uint8_t *data, size_t size)
         Broken("damage counted but not marked");
 }
 
+// --- The load structure's blocks ---------------------------------------------
+
+// The load structure as a fresh run has it.
+void Fresh_Structure()
+{
+    Fresh_Run();
+    Reset_Action_Module();
+    Reset_Host_Hooks();
+    Set_Embedded_Actions_Mode(0, 0);
+}
+
+std::string Written_Actions()
+{
+    return Written_By([](FILE *f) { return Write_Actions_Block(f) == 1; }, "actions block not written");
+}
+
+// Whatever the reader took from the bytes writes a block that reads back as
+// the same structure: the second write gives the first one's text.  The
+// folders' parent links form no cycle after any reading.
+void Actions_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Structure();
+    FILE *f = Open_Bytes(data, size);
+    Read_Actions_Block(f);
+    std::fclose(f);
+    for (Load_Case_Folder_Record *folder = Load_Case_Folders.first; folder; folder = folder->next) {
+        int steps = 0;
+        for (Load_Case_Folder_Record *p = folder->parent; p; p = p->parent)
+            if (++steps > Load_Case_Folders.count)
+                Broken("the folders read hold a cycle of parents");
+    }
+    for (Imperfection_Record *m = Imperfections.first; m; m = m->next)
+        if (m->row_count < 0 || m->row_count > IMPERFECTION_ROW_LIMIT || (m->row_count > 0 && !m->rows))
+            Broken("an imperfection's rows outgrew their count");
+    const std::string first = Written_Actions();
+    Fresh_Structure();
+    f = Open_Text(first);
+    Read_Actions_Block(f);
+    std::fclose(f);
+    const std::string second = Written_Actions();
+    if (second != first)
+        Broken_Round_Trip("a written actions block reads back as another structure", first, second);
+    Reset_Action_Module();
+}
+
+std::string Written_Args(const Action_Manager_Args *args)
+{
+    return Written_By([&](FILE *f) { return actions::Write_Manager_Args(f, args) == 1; }, "args block not written");
+}
+
+void Manager_Args_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Structure();
+    FILE *f = Open_Bytes(data, size);
+    Action_Manager_Args *args = actions::Read_Manager_Args(f);
+    std::fclose(f);
+    if (!args)
+        return;
+    for (int n : {args->display_norm_count, args->group_mode_count, args->folder_kind_count})
+        if (n < 0 || n > MANAGER_ARGS_LIST_LIMIT)
+            Broken("an args list outgrew its limit");
+    const std::string first = Written_Args(args);
+    Free_Manager_Args(args);
+    f = Open_Text(first);
+    args = actions::Read_Manager_Args(f);
+    std::fclose(f);
+    if (!args)
+        Broken("a written args block does not read back");
+    const std::string second = Written_Args(args);
+    Free_Manager_Args(args);
+    if (second != first)
+        Broken_Round_Trip("a written args block reads back as other args", first, second);
+}
+
+std::string Written_State(const Action_Manager_Settings *s)
+{
+    return Written_By([&](FILE *f) { return Write_Manager_State(f, s) == 1; }, "state block not written");
+}
+
+void Manager_State_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Structure();
+    Action_Manager_Settings s = {};
+    FILE *f = Open_Bytes(data, size);
+    const int whole = Read_Manager_State(f, &s);
+    std::fclose(f);
+    if (std::strlen(s.help_key) > HELP_KEY_WIDTH || std::strlen(s.program_name) > PROGRAM_NAME_READ_WIDTH)
+        Broken("a state text outgrew its field");
+    if (!whole)
+        return;
+    const std::string first = Written_State(&s);
+    Action_Manager_Settings back = {};
+    f = Open_Text(first);
+    if (!Read_Manager_State(f, &back))
+        Broken("a written state block does not read back");
+    std::fclose(f);
+    const std::string second = Written_State(&back);
+    if (second != first)
+        Broken_Round_Trip("a written state block reads back as other settings", first, second);
+}
+
 }  // namespace
 
 const Fuzz_Target Fuzz_Targets[] = {
@@ -742,6 +846,9 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"token_file", Token_File, "tests/data/fuzz/token_file/*", nullptr},
     {"text_block", Text_Blocks, "tests/data/fuzz/text_block/*", nullptr},
     {"component_choice", Component_Choice_File, "tests/data/fuzz/component_choice/*", nullptr},
+    {"actions_block", Actions_Block, "tests/data/actions/v*.txt;tests/data/fuzz/actions_block/*", nullptr},
+    {"manager_args", Manager_Args_Block, "tests/data/actions/args.txt;tests/data/fuzz/manager_args/*", nullptr},
+    {"manager_state", Manager_State_Block, "tests/data/actions/state.txt;tests/data/fuzz/manager_state/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };
