@@ -35,6 +35,7 @@ struct Work {
         beam_offset, beam_eccentricity;
     int perpendicular_on, parallel_on;
     int lead_position;   // lead_action + 1
+    int loaded_padded_girder;   // the model came in as a girder on a load pad
 };
 Work work;
 
@@ -309,6 +310,7 @@ void Load_Work(const Wall_Model &m) {
     w.perpendicular_on = m.perpendicular_on;
     w.parallel_on = m.parallel_on;
     w.lead_position = m.lead_action + 1;
+    w.loaded_padded_girder = m.beam_kind == 2 && m.load_pad_on;
 }
 
 void Store_Work(Wall_Model *m) {
@@ -340,7 +342,11 @@ void Store_Work(Wall_Model *m) {
         m->beam_offset = w.beam_offset;
         m->beam_eccentricity = w.beam_eccentricity;
         if (w.load_pad_on) m->pad_fk = w.pad_fk;
-        if (m->beam_kind == 2 && w.load_pad_on) m->beam_eccentricity = 0;
+        // The eccentricity field is hidden while a girder rests on a pad, so
+        // a girder the user puts on a pad here loses the value typed for the
+        // bare girder; a padded girder that came in padded keeps its stored
+        // value, which the calculation uses.
+        if (m->beam_kind == 2 && w.load_pad_on && !w.loaded_padded_girder) m->beam_eccentricity = 0;
     }
     m->perpendicular_on = w.perpendicular_on;
     m->parallel_on = w.parallel_on;

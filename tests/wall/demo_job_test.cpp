@@ -13,6 +13,7 @@
 #include "../test_support.h"
 #include "annex/active_annex.h"
 #include "masonry/design_options.h"
+#include "material/class_lists.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
 #include "wall/model_file.h"
@@ -58,6 +59,11 @@ void House(Wall_Model *m) {
     m->wall_weight_on = 1, m->wall_unit_weight = 16;
     m->slab_weight_on = 1, m->slab_unit_weight = 25;
     m->lead_action = -1;
+    // The slab concrete is given by its modulus alone (" frei"): a class
+    // beside it would have to carry the same modulus, or an interactive run
+    // that chose the class would calculate another wall than the batch job.
+    m->slab_material = Get_Free_Class_Index(6);
+    m->slab_e_modulus = 30000;
 }
 
 // DIN 1053-100: the interior wall of the middle storey in the middle wall

@@ -302,8 +302,18 @@ TEST_F(LoadSheet, BeamKindsAndTheLoadPad) {
     Confirm();
     ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
     EXPECT_EQ(model.beam_kind, 2);
-    EXPECT_EQ(model.beam_eccentricity, 0);
+    EXPECT_EQ(model.beam_eccentricity, 3);   // stored padded, kept: the calculation uses it
     EXPECT_DOUBLE_EQ(model.pad_fk, 4.5);
+
+    // A bare girder put on a pad here loses the eccentricity its hidden
+    // field held.  "Lastpolster" lies under "Lastausbreitung" (view y 230).
+    model.load_pad_on = 0;
+    Click(146 + 10 + 360 + 60, 74 + 52);
+    View_Click(125 - 13, 230 - 3);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    EXPECT_EQ(model.load_pad_on, 1);
+    EXPECT_EQ(model.beam_eccentricity, 0);
 
     model.beam_kind = 1;
     Click(146 + 10 + 360 + 60, 74 + 52);
