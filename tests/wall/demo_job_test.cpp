@@ -88,6 +88,7 @@ void Demo_Din(Wall_Model *m) {
     m->wind_mode_transverse = 2, m->wind_mode_longitudinal = 2;
     m->wind_pressure_transverse = 0.50, m->wind_suction_transverse = -0.30;
     m->wind_pressure_longitudinal = 1.20, m->wind_suction_longitudinal = -0.80;
+    m->options->shear_alpha = -1;   // wind as a variable action: a wind-braced wall, as the reader derives
 }
 
 // EC 6 with the German annex: the outer wall of the lower storey (situation
@@ -108,6 +109,8 @@ void Demo_Ec6(Wall_Model *m) {
     m->wind_mode_transverse = 2, m->wind_mode_longitudinal = 0;
     m->wind_pressure_transverse = 0.65, m->wind_suction_transverse = -0.50;
     m->wind_pressure_longitudinal = 0, m->wind_suction_longitudinal = 0;
+    m->options->shear_alpha = -1;   // wind as a variable action: a wind-braced wall, as the reader derives
+    m->options->k0 = 0;             // EC 6 has no k0: the options of an EC 6 wall hold 0
 }
 
 struct Demo {

@@ -364,6 +364,57 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
     EXPECT_FALSE(Exists(model + ".tmp"));
 }
 
+// Every stored wall of the tests and the demos, opened on the main screen
+// and calculated without an edit, gives the batch job's listing byte for
+// byte.  Saved without an edit, a wall the program wrote (the demos, and
+// each fixture once saved) keeps its bytes.  The first save of an older
+// fixture writes the current version: the version line, the items of later
+// versions with their defaults, and what the reader's input check derives
+// (the shear value of a wind-braced wall, k0 0 under EC 6).
+std::vector<std::string> Stored_Walls() {
+    std::vector<std::string> paths = {std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP",
+                                      std::string(WALL_SOURCE_DIR) + "/demo/ec6/DEMO_01.INP"};
+    for (const char *v : {"00", "01", "02", "03", "04", "05", "07", "08", "09", "10", "11", "12", "13", "15", "16",
+                          "17"})
+        paths.push_back(std::string(WALL_SOURCE_DIR) + "/tests/data/model_file/v" + v + ".inp");
+    return paths;
+}
+
+TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob) {
+    for (const std::string &path : Stored_Walls()) {
+        SCOPED_TRACE(path);
+        const std::string model = test_support::Read_Bytes(path);
+        ASSERT_FALSE(model.empty());
+        const std::string batch = test_support::Scratch_Dir("untouched_batch");
+        const std::string shown = test_support::Scratch_Dir("untouched_shown");
+        const std::string saved = test_support::Scratch_Dir("untouched_saved");
+        for (const std::string &job : {batch, shown, saved})
+            ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", model));
+
+        const Run_Result b = Run_Wall(batch, {"WAND", "1", "1", "1", "-refresh"}, Installed(batch));
+        ASSERT_EQ(b.code, 1) << b.err;
+        const Run_Result i = Run_Interactive(shown, "calc_unsaved.events");
+        EXPECT_EQ(i.code, 0) << i.err;
+        const std::string listing = test_support::Read_Bytes(batch + "/WAND_01.RBL");
+        ASSERT_FALSE(listing.empty());
+        EXPECT_TRUE(test_support::Read_Bytes(shown + "/WAND_01.RBL") == listing);
+        EXPECT_EQ(test_support::Read_Bytes(shown + "/WAND_01.INP"), model);
+
+        const Run_Result s = Run_Interactive(saved, "save_only.events");
+        EXPECT_EQ(s.code, 1) << s.err;
+        const std::string written = test_support::Read_Bytes(saved + "/WAND_01.INP");
+        if (path.find("/demo/") != std::string::npos) {
+            EXPECT_EQ(written, model);
+        }
+        const std::string again = test_support::Scratch_Dir("untouched_again");
+        ASSERT_TRUE(test_support::Write_Bytes(again + "/WAND_01.INP", written));
+        EXPECT_EQ(Run_Interactive(again, "save_only.events").code, 1);
+        EXPECT_EQ(test_support::Read_Bytes(again + "/WAND_01.INP"), written);
+        // The listing written after the save is the batch job's too.
+        EXPECT_TRUE(test_support::Read_Bytes(saved + "/WAND_01.RBL") == listing);
+    }
+}
+
 // The demo walls of demo/, run as the README's demo runs them: each job
 // folder gets the wall's model file and the program calculates and lists
 // it (exit 1).  The listing must be byte for byte the checked fixture of
