@@ -93,6 +93,7 @@ bool Exists(const std::string &path) {
 }
 
 bool Has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 // The job folder holds nothing but what the test put there.
 std::vector<std::string> Left_Files(const std::string &job) {
@@ -334,7 +335,11 @@ TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen) {
     EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
 }
 
-TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
+// A save that fails keeps the session: the box names the system's reason
+// and the file, the old model file stays, and the run goes back to the main
+// screen, where saving again fails again and ending without saving ends
+// the run (exit 0, nothing written).
+TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession) {
     // The job folder is not writable for the run: as root the run is
     // started as the user nobody, whom the folder refuses.
     const std::string job = test_support::Scratch_Dir("main_readonly");
@@ -350,18 +355,41 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
         // folder) keeps nobody from the program and its event script.
         const std::string probe = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups "
                                   "/bin/sh -c 'test -r \"$0\" && test -x \"$1\"' '" +
-                                  Events("save_only.events") + "' '" + WALL_BINARY_DIR + "/wall'";
+                                  Events("save_failed.events") + "' '" + WALL_BINARY_DIR + "/wall'";
         if (std::system(probe.c_str()) != 0)
             GTEST_SKIP() << "the user nobody cannot reach the checkout (a folder only root may enter)";
         chmod((job + "/tmp").c_str(), 0777);
     }
     ASSERT_EQ(chmod(job.c_str(), 0555), 0);
-    Run_Result r = Run_Interactive(job, "save_only.events", prefix);
+    Run_Result r = Run_Interactive(job, "save_failed.events", prefix);
     chmod(job.c_str(), 0755);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n")) << r.err;
+    const std::string box = "| Schreibfehler !!!\n| Permission denied: " + job + "/WAND_01.INP.tmp\n";
+    const size_t first = r.err.find(box);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(box, first + 1), std::string::npos) << r.err;   // the second save
+    EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
     EXPECT_FALSE(Exists(model + ".tmp"));
+}
+
+// After a failed save the edits are still there: the wall length typed
+// before it is the one the calculation after it lists.  The save fails on
+// a temporary name taken by a folder that cannot be removed.
+TEST(MainScreen, EditsSurviveAFailedSave) {
+    const std::string job = test_support::Scratch_Dir("main_save_failed_edited");
+    ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
+    const std::string model = job + "/WAND_01.INP";
+    const std::string before = test_support::Read_Bytes(model);
+    ASSERT_EQ(mkdir((model + ".tmp").c_str(), 0755), 0);
+    ASSERT_TRUE(test_support::Write_Bytes(model + ".tmp/kept", "x"));
+    Run_Result r = Run_Interactive(job, "save_failed_edited.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| File exists: " + job + "/WAND_01.INP.tmp\n")) << r.err;
+    EXPECT_EQ(test_support::Read_Bytes(model), before);
+    EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " = 9.000 m")) << r.err;
+    unlink((model + ".tmp/kept").c_str());
+    rmdir((model + ".tmp").c_str());
 }
 
 // Every stored wall of the tests and the demos, opened on the main screen
