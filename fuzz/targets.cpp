@@ -6,11 +6,14 @@
 // an input found by the fuzzing engine replays alone.
 #include "fuzz/targets.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -301,12 +304,46 @@ void App_Registry(const uint8_t *data, size_t size)
     Reset_App_Registry_For_Tests();
 }
 
+// The words a parsed event gives back, in the script's own spelling: a
+// line read whole spells exactly these (a number cut short, given in
+// another base or followed by more words does not).
+bool Spelled_As_Read(const std::string &line, const Script_Event &ev)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string verb;
+    in >> verb;
+    if (verb == "png" || verb == "string") {
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        return rest == ev.text;
+    }
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    const std::string x = std::to_string(ev.x), y = std::to_string(ev.y), v = std::to_string(ev.value);
+    if (verb == "answer") return words == std::vector<std::string>{ev.value ? "yes" : "no"};
+    if (verb == "move") return words == std::vector<std::string>{x, y};
+    if (verb == "press" || verb == "release" || verb == "click") {
+        if (words.size() == 2) return words[0] == x && words[1] == y && ev.value == 1;
+        return words == std::vector<std::string>{x, y, ev.value == 2 ? "right" : "left"};
+    }
+    if (verb == "scroll" || verb == "code") return words == std::vector<std::string>{v};
+    if (verb == "key") {
+        if (words.size() != 1) return false;
+        const std::string &k = words[0];
+        if (k.size() == 3 && k[0] == '\'' && k[2] == '\'') return static_cast<unsigned char>(k[1]) == ev.value;
+        return k == v || (!k.empty() && std::isalpha(static_cast<unsigned char>(k[0])));
+    }
+    if (verb == "close") return words.empty();
+    return false;
+}
+
 void Event_Script(const uint8_t *data, size_t size)
 {
     Fresh_Run();
     const std::string path = Scratch + "/script.txt";
     Write_File(path, data, size);
-    // Parse errors go to stderr line by line; the engine needs it quiet.
+    // A refused script names its line on stderr; the engine needs it quiet.
     FILE *saved = stderr;
     FILE *quiet = std::fopen("/dev/null", "w");
     if (quiet)
@@ -319,8 +356,25 @@ void Event_Script(const uint8_t *data, size_t size)
     size_t lines = 1;
     for (size_t i = 0; i < size; ++i)
         lines += data[i] == '\n';
-    if (events < 0 || static_cast<size_t>(events) > 2 * lines || Queue_Size() != events)
+    if (events == -1 || events < -2 || (events >= 0 && static_cast<size_t>(events) > 2 * lines) ||
+        Queue_Size() != std::max(events, 0))
         Broken("the script gave more events than it has lines");
+    // An accepted script was read whole: every line spells what it gave.
+    if (events >= 0) {
+        std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
+        for (std::string line; std::getline(in, line);) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+                line.pop_back();
+            Script_Event ev;
+            const int r = Queue_Parse_Line(line.c_str(), &ev);
+            if (r < 0)
+                Broken("an accepted script holds a line that does not parse");
+            if (r > 0 && !Spelled_As_Read(line, ev))
+                Broken("a script line was taken in part");
+        }
+        if (std::memchr(data, 0, size))
+            Broken("a script with a NUL byte was accepted");
+    }
     Queue_Reset();
 }
 
