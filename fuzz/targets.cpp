@@ -136,11 +136,13 @@ std::string Written_Model()
 }
 
 // Reads text as a fresh run would; false when the reader refused it.
-bool Read_Model_Text(const std::string &text)
+bool Read_Model_Text(const std::string &text, long *consumed = nullptr)
 {
     Fresh_Run();
     FILE *f = Open_Text(text);
     const bool read = Read_Wall_Model(f, &The_Wall_Model) == 0;
+    if (consumed)
+        *consumed = std::ftell(f);
     std::fclose(f);
     return read;
 }
@@ -152,8 +154,13 @@ bool Read_Model_Text(const std::string &text)
 // and the wind loads computed from it change with it.)
 void Model_File(const uint8_t *data, size_t size)
 {
-    if (!Read_Model_Text(std::string(reinterpret_cast<const char *>(data), size)))
+    long consumed = 0;
+    if (!Read_Model_Text(std::string(reinterpret_cast<const char *>(data), size), &consumed))
         return;
+    // No item of the file holds a NUL byte: one that read would have cut a
+    // name or the remark unseen.
+    if (consumed > 0 && std::memchr(data, 0, std::min(static_cast<size_t>(consumed), size)))
+        Broken("a model file with a NUL byte was read");
     const std::string first = Written_Model();
     if (!Read_Model_Text(first))
         Broken("a written model file does not read back");
@@ -482,12 +489,20 @@ void Text_Blocks(const uint8_t *data, size_t size)
     FILE *f = Open_Bytes(data, size);
     for (int n = 0; n < 64; ++n) {
         int damaged = 0;
+        const long at = std::ftell(f);
         char *text = Read_Text_Block(f, &damaged);
         if (!text) {
             if (damaged || std::feof(f))
                 break;
             continue;  // no block here: the reader passed one character
         }
+        // A block read is read whole: its text has the length it declares.
+        const long after = std::ftell(f);
+        long declared = -1;
+        std::fseek(f, at, SEEK_SET);
+        if (std::fscanf(f, " TXB%ld", &declared) != 1 || declared != static_cast<long>(std::strlen(text)))
+            Broken("a text block was read in part");
+        std::fseek(f, after, SEEK_SET);
         texts.emplace_back(text);
         Free_Text(text);
     }

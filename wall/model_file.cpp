@@ -321,7 +321,7 @@ struct Reader {
         int n = 0;
         int c = Skip_Space();
         while (c != EOF && !Is_Space(c)) {
-            if (n == NAME_CHARS)
+            if (n == NAME_CHARS || c == '\0')   // a NUL would cut the name unseen
                 return Fail();
             token[n++] = static_cast<char>(c);
             c = std::fgetc(file);
@@ -594,6 +594,9 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
                 in.Unget(next);
         }
     }
+    // A NUL would end the remark early and drop the rest unseen: damage.
+    if (ok && std::memchr(text, '\0', static_cast<size_t>(length)))
+        ok = in.Fail();
     if (!ok) {
         Tagged_Free(__FILE__, __LINE__, "remarks", text);
         return false;

@@ -36,8 +36,9 @@ int Write_Wall_Model(FILE *file, const Wall_Model *model);
 // partly filled: a version outside 0..17, a number that is missing, not a
 // number or out of its type's range, a row count outside 0..30, a row name
 // token of more than 19 characters, a missing "#WINDSHEET" block, a
-// design-options block that gives no record, or a remark length outside
-// 0..100000 or longer than the rest of the file.  Nothing is written past a
+// design-options block that gives no record, a remark length outside
+// 0..100000 or longer than the rest of the file, or a remark holding a NUL
+// byte.  Nothing is written past a
 // table and nothing is allocated on the file's word alone beyond these
 // limits.  Two hint boxes for old files appear in batch runs too.
 int Read_Wall_Model(FILE *file, Wall_Model *model);

@@ -926,6 +926,8 @@ TEST_F(ModelFile, RefusedFiles)
         {"remark length 100001", Replaced(v17, " 15 Zeile", " 100001 Zeile")},
         {"remark length -1", Replaced(v17, " 15 Zeile", " -1 Zeile")},
         {"remark longer than the file", Replaced(v17, " 15 Zeile", " 17 Zeile")},
+        {"NUL in the remark", Replaced(v17, "Zeile~1", std::string("Zei\0e~1", 7))},
+        {"NUL ending the remark", Replaced(v17, "Zeile_2", std::string("Zeile_\0", 7))},
         {"newer options block", Replaced(v17, " 0 27\n", " 0 28\n")},
         {"no #WINDSHEET line", Replaced(v17, "#WINDSHEET", "#WINDBLATT")},
     };
