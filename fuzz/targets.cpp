@@ -598,10 +598,32 @@ void Path_Mapping(const uint8_t *data, size_t size)
         made = true;
     }
     const std::string mapped = Platform_Path((Scratch + "\\paths\\" + name).c_str());
-    if (mapped.compare(0, Scratch.size(), Scratch) != 0)
-        Broken("a mapped name left its folder");
     if (mapped.find('\\') != std::string::npos)
         Broken("a backslash survived the mapping");
+    // The name as a job names its files, relative to the working folder: it
+    // maps to a place inside that folder, or to nothing.
+    const std::string slashed = [&] {
+        std::string t = name;
+        std::replace(t.begin(), t.end(), '\\', '/');
+        return t;
+    }();
+    const bool relative = !slashed.empty() && slashed[0] != '/' && !(slashed.size() >= 2 && slashed[1] == ':');
+    if (relative) {
+        const std::string here = std::filesystem::current_path().string();
+        std::filesystem::current_path(Scratch + "/paths");
+        const std::string inside = Platform_Path(name.c_str());
+        std::filesystem::current_path(here);
+        long depth = 0;
+        std::istringstream parts(inside);
+        for (std::string part; std::getline(parts, part, '/');) {
+            if (part == ".." && --depth < 0)
+                Broken("a mapped name left its folder");
+            if (part != ".." && !part.empty() && part != ".")
+                ++depth;
+        }
+        if (!inside.empty() && inside[0] == '/')
+            Broken("a relative name was mapped to an absolute one");
+    }
     (void)Platform_Exists((Scratch + "\\paths\\" + name).c_str());
     (void)Platform_Is_Directory((Scratch + "\\paths\\" + name).c_str());
     (void)Platform_Wildcard_Match(name.c_str(), other.c_str());
