@@ -20,6 +20,7 @@
 
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
+#include "annex/ec1_tables.h"
 #include "annex/migration.h"
 #include "annex/registry.h"
 #include "common/errors.h"
@@ -263,7 +264,7 @@ void Annex_File(const uint8_t *data, size_t size)
 }
 
 template <typename Record, int (*Read)(FILE *, Record *), int (*Write)(FILE *, const Record *),
-          void (*Reset)(Record *)>
+          void (*Reset)(Record *), int (*Compare)(const Record *, const Record *) = nullptr>
 void Group_Body(const uint8_t *data, size_t size)
 {
     auto written = [](const Record &r) {
@@ -291,6 +292,11 @@ void Group_Body(const uint8_t *data, size_t size)
     const std::string second = written(back);
     if (second != first)
         Broken_Round_Trip("a written body reads back as another group", first, second);
+    // The group read from the input is the group its first write gives back:
+    // a value the reader took with more decimals than its place keeps would
+    // come back changed.
+    if (Compare && Compare(&r, &back) != 0)
+        Broken_Round_Trip("a body read changes at its first write", std::string(reinterpret_cast<const char *>(data), size), first);
 }
 
 // --- Files opened by name ---------------------------------------------------
@@ -791,6 +797,64 @@ bool Is_Utf8(const std::string &text)
     return true;
 }
 
+// The value block of each entry of a value file (behind its name and
+// variant lines).
+std::vector<std::string> EC1_Blocks(const std::string &file)
+{
+    std::vector<std::string> blocks;
+    for (size_t at = file.find("#NAD\n"); at != std::string::npos; at = file.find("#NAD\n", at + 1)) {
+        size_t start = file.find('\n', at + 5);
+        start = start == std::string::npos ? start : file.find('\n', start + 1);
+        if (start == std::string::npos)
+            break;
+        const size_t end = file.find("#NAD\n", start);
+        blocks.push_back(file.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
+    }
+    return blocks;
+}
+
+// EC 1 value blocks on ten tables of 3 x 2 values: what the reader takes,
+// the writer gives back, values and texts exactly.
+void EC1_Values(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    auto fresh = [](EC1_Table_Set *set) {
+        *set = EC1_Table_Set{};
+        for (EC1_Table *&t : set->tables) {
+            t = new EC1_Table;
+            t->columns = 3;
+            t->rows = 2;
+            t->values.assign(6, 0.0);
+        }
+    };
+    EC1_Table_Set read{}, back{};
+    fresh(&read);
+    fresh(&back);
+    FILE *saved = stderr;
+    FILE *quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        stderr = quiet;
+    FILE *f = Open_Bytes(data, size);
+    Read_EC1_Values(f, &read);
+    std::fclose(f);
+    const std::string first = Written_By([&](FILE *g) { return Write_EC1_Values(g, &read) >= 0; },
+                                         "EC 1 values not written");
+    f = Open_Text(first);
+    Read_EC1_Values(f, &back);
+    std::fclose(f);
+    stderr = saved;
+    if (quiet)
+        std::fclose(quiet);
+    for (int i = 0; i < EC1_TABLE_COUNT; ++i) {
+        const EC1_Table &a = *read.tables[i], &b = *back.tables[i];
+        if (a.values_present != b.values_present || (a.values_present && (a.values != b.values ||
+                                                                           a.value_text != b.value_text)))
+            Broken_Round_Trip("EC 1 values read back differently", std::string(reinterpret_cast<const char *>(data), size), first);
+    }
+    Free_EC1_Tables(&read);
+    Free_EC1_Tables(&back);
+}
+
 // The listing viewer's text rendering: well-formed UTF-8 whatever the
 // bytes, the same text each time, and every counted damage shown marked.
 void Listing_Render(const uint8_t *data, size_t size)
@@ -815,11 +879,12 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"options_block", Options_Block, "tests/data/model_file/*.inp", Options_Blocks},
     {"wind_block", Wind_Block, "tests/data/model_file/*.inp", nullptr},
     {"annex_file", Annex_File, "data/NAD/*.NAD", nullptr},
-    {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2>, "data/NAD/*.NAD", EC2_Bodies},
+    {"ec1_values", EC1_Values, "data/NAD/TRVN-Tabs.val", EC1_Blocks},
+    {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2, Compare_EC2_Params>, "data/NAD/*.NAD", EC2_Bodies},
     {"ec6_body", Group_Body<EC6_Record, Read_EC6, Write_EC6, Reset_EC6>, "data/NAD/*.NAD", EC6_Bodies},
-    {"ec0_body", Group_Body<EC0_Record, Read_EC0, Write_EC0, Reset_EC0>, "data/NAD/*.NAD", EC0_Bodies},
-    {"ec3_body", Group_Body<EC3_Record, Read_EC3, Write_EC3, Reset_EC3>, "data/NAD/*.NAD", EC3_Bodies},
-    {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5>, "data/NAD/*.NAD", EC5_Bodies},
+    {"ec0_body", Group_Body<EC0_Record, Read_EC0, Write_EC0, Reset_EC0, Compare_EC0_Params>, "data/NAD/*.NAD", EC0_Bodies},
+    {"ec3_body", Group_Body<EC3_Record, Read_EC3, Write_EC3, Reset_EC3, Compare_EC3_Params>, "data/NAD/*.NAD", EC3_Bodies},
+    {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5, Compare_EC5_Params>, "data/NAD/*.NAD", EC5_Bodies},
     {"ec9_body", Group_Body<EC9_Record, Read_EC9, Write_EC9, Reset_EC9>, "data/NAD/*.NAD", EC9_Bodies},
     {"old_store_entry", Old_Store_Entry, "tests/data/annex/*.DEF", Store_Entries},
     {"app_registry", App_Registry, "data/exec/R7-KTR01/*.DEF", nullptr},
