@@ -762,6 +762,26 @@ void Token_File(const uint8_t *data, size_t size)
         }
     }
     std::fclose(f);
+
+    // The input's first line as a text to write: what the writer takes as a
+    // t item reads back as that text.
+    std::string line(reinterpret_cast<const char *>(data), size);
+    line = line.substr(0, std::min(line.find_first_of(std::string("\n\r\0", 3)), size_t{254}));
+    char *written = nullptr;
+    size_t length = 0;
+    FILE *out = open_memstream(&written, &length);
+    const bool taken = out && Write_Data_Version(out, 1) == 0 && Write_Versioned_Item(line.c_str(), 't') == 0;
+    if (out)
+        std::fclose(out);
+    // One blank is the format's other spelling of the empty text.
+    if (taken && line != " ") {
+        FILE *in = Open_Bytes(reinterpret_cast<const uint8_t *>(written), length);
+        char back[256];
+        if (Read_Data_Version(in, 1) != 0 || Read_Versioned_Item(back, sizeof back, 't', 0, 0) != 0 || back != line)
+            Broken_Round_Trip("a written text item reads back as another text", line, written ? written : "");
+        std::fclose(in);
+    }
+    std::free(written);
     Set_Common_Message_Hooks(nullptr, nullptr);
 }
 
