@@ -31,10 +31,14 @@ int Load_Wall_Model(const Job_File_Set &files) {
         return 0;
     }
     FILE *file = Open_In_Base_Path(files.model_file, "r");
-    int failed = file == nullptr || Read_Wall_Model(file, &The_Wall_Model) != 0;
+    const bool opened = file != nullptr;
+    int failed = !opened || Read_Wall_Model(file, &The_Wall_Model) != 0;
     if (file) std::fclose(file);
     if (failed) {
-        if (Is_Batch_Run())
+        if (Is_Batch_Run() && opened && Model_File_Damage_Line() > 0)
+            std::fprintf(stderr, "wall: the model file %s%s cannot be read (line %d): no listing written\n",
+                         Get_Base_Path(), files.model_file, Model_File_Damage_Line());
+        else if (Is_Batch_Run())
             std::fprintf(stderr, "wall: the model file %s%s cannot be read: no listing written\n",
                          Get_Base_Path(), files.model_file);
         else

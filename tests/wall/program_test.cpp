@@ -167,7 +167,8 @@ TEST(Program, BatchDamagedModelFile) {
     ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", "17\n1 2 drei\n"));
     Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
     EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Has(r.err, "wall: the model file WAND_01.INP cannot be read: no listing written\n")) << r.err;
+    // The damage is the word "drei" in line 2.
+    EXPECT_TRUE(Has(r.err, "wall: the model file WAND_01.INP cannot be read (line 2): no listing written\n")) << r.err;
     EXPECT_FALSE(Has(r.err, "Lesefehler")) << r.err;   // no box in batch runs
     EXPECT_FALSE(Exists(job + "/WAND_01.RBL"));
     EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), "17\n1 2 drei\n");
