@@ -94,6 +94,7 @@ bool Exists(const std::string &path) {
 }
 
 bool Has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 // The job folder holds nothing but what the test put there.
 std::vector<std::string> Left_Files(const std::string &job) {
@@ -167,7 +168,8 @@ TEST(Program, BatchDamagedModelFile) {
     ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", "17\n1 2 drei\n"));
     Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
     EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Has(r.err, "wall: the model file WAND_01.INP cannot be read: no listing written\n")) << r.err;
+    // The damage is the word "drei" in line 2.
+    EXPECT_TRUE(Has(r.err, "wall: the model file WAND_01.INP cannot be read (line 2): no listing written\n")) << r.err;
     EXPECT_FALSE(Has(r.err, "Lesefehler")) << r.err;   // no box in batch runs
     EXPECT_FALSE(Exists(job + "/WAND_01.RBL"));
     EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), "17\n1 2 drei\n");
@@ -217,7 +219,9 @@ TEST(Program, DamagedAndImplausibleNumbersAreRefused) {
         const std::string listing = test_support::Read_Bytes(job + "/DEMO_01.RBL");
         if (!c.line) {
             EXPECT_EQ(r.code, 0);
-            EXPECT_TRUE(Has(r.err, "wall: the model file DEMO_01.INP cannot be read: no listing written\n")) << r.err;
+            // Line 13 holds the head load "G" whose value was damaged.
+            EXPECT_TRUE(Has(r.err, "wall: the model file DEMO_01.INP cannot be read (line 13): no listing written\n"))
+                << r.err;
             EXPECT_FALSE(Exists(job + "/DEMO_01.RBL"));
         } else {
             EXPECT_EQ(r.code, 1) << r.err;
@@ -397,7 +401,11 @@ TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen) {
     EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
 }
 
-TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
+// A save that fails keeps the session: the box names the system's reason
+// and the file, the old model file stays, and the run goes back to the main
+// screen, where saving again fails again and ending without saving ends
+// the run (exit 0, nothing written).
+TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession) {
     // The job folder is not writable for the run: as root the run is
     // started as the user nobody, whom the folder refuses.
     const std::string job = test_support::Scratch_Dir("main_readonly");
@@ -413,18 +421,92 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
         // folder) keeps nobody from the program and its event script.
         const std::string probe = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups "
                                   "/bin/sh -c 'test -r \"$0\" && test -x \"$1\"' '" +
-                                  Events("save_only.events") + "' '" + WALL_BINARY_DIR + "/wall'";
+                                  Events("save_failed.events") + "' '" + WALL_BINARY_DIR + "/wall'";
         if (std::system(probe.c_str()) != 0)
             GTEST_SKIP() << "the user nobody cannot reach the checkout (a folder only root may enter)";
         chmod((job + "/tmp").c_str(), 0777);
     }
     ASSERT_EQ(chmod(job.c_str(), 0555), 0);
-    Run_Result r = Run_Interactive(job, "save_only.events", prefix);
+    Run_Result r = Run_Interactive(job, "save_failed.events", prefix);
     chmod(job.c_str(), 0755);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n")) << r.err;
+    const std::string box = "| Schreibfehler !!!\n| Permission denied: " + job + "/WAND_01.INP.tmp\n";
+    const size_t first = r.err.find(box);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(box, first + 1), std::string::npos) << r.err;   // the second save
+    EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
     EXPECT_FALSE(Exists(model + ".tmp"));
+}
+
+// After a failed save the edits are still there: the wall length typed
+// before it is the one the calculation after it lists.  The save fails on
+// a temporary name taken by a folder that cannot be removed.
+TEST(MainScreen, EditsSurviveAFailedSave) {
+    const std::string job = test_support::Scratch_Dir("main_save_failed_edited");
+    ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
+    const std::string model = job + "/WAND_01.INP";
+    const std::string before = test_support::Read_Bytes(model);
+    ASSERT_EQ(mkdir((model + ".tmp").c_str(), 0755), 0);
+    ASSERT_TRUE(test_support::Write_Bytes(model + ".tmp/kept", "x"));
+    Run_Result r = Run_Interactive(job, "save_failed_edited.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| File exists: " + job + "/WAND_01.INP.tmp\n")) << r.err;
+    EXPECT_EQ(test_support::Read_Bytes(model), before);
+    EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " = 9.000 m")) << r.err;
+    unlink((model + ".tmp/kept").c_str());
+    rmdir((model + ".tmp").c_str());
+}
+
+// Every stored wall of the tests and the demos, opened on the main screen
+// and calculated without an edit, gives the batch job's listing byte for
+// byte.  Saved without an edit, a wall the program wrote (the demos, and
+// each fixture once saved) keeps its bytes.  The first save of an older
+// fixture writes the current version: the version line, the items of later
+// versions with their defaults, and what the reader's input check derives
+// (the shear value of a wind-braced wall, k0 0 under EC 6).
+std::vector<std::string> Stored_Walls() {
+    std::vector<std::string> paths = {std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP",
+                                      std::string(WALL_SOURCE_DIR) + "/demo/ec6/DEMO_01.INP"};
+    for (const char *v : {"00", "01", "02", "03", "04", "05", "07", "08", "09", "10", "11", "12", "13", "15", "16",
+                          "17"})
+        paths.push_back(std::string(WALL_SOURCE_DIR) + "/tests/data/model_file/v" + v + ".inp");
+    return paths;
+}
+
+TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob) {
+    for (const std::string &path : Stored_Walls()) {
+        SCOPED_TRACE(path);
+        const std::string model = test_support::Read_Bytes(path);
+        ASSERT_FALSE(model.empty());
+        const std::string batch = test_support::Scratch_Dir("untouched_batch");
+        const std::string shown = test_support::Scratch_Dir("untouched_shown");
+        const std::string saved = test_support::Scratch_Dir("untouched_saved");
+        for (const std::string &job : {batch, shown, saved})
+            ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", model));
+
+        const Run_Result b = Run_Wall(batch, {"WAND", "1", "1", "1", "-refresh"}, Installed(batch));
+        ASSERT_EQ(b.code, 1) << b.err;
+        const Run_Result i = Run_Interactive(shown, "calc_unsaved.events");
+        EXPECT_EQ(i.code, 0) << i.err;
+        const std::string listing = test_support::Read_Bytes(batch + "/WAND_01.RBL");
+        ASSERT_FALSE(listing.empty());
+        EXPECT_TRUE(test_support::Read_Bytes(shown + "/WAND_01.RBL") == listing);
+        EXPECT_EQ(test_support::Read_Bytes(shown + "/WAND_01.INP"), model);
+
+        const Run_Result s = Run_Interactive(saved, "save_only.events");
+        EXPECT_EQ(s.code, 1) << s.err;
+        const std::string written = test_support::Read_Bytes(saved + "/WAND_01.INP");
+        if (path.find("/demo/") != std::string::npos) {
+            EXPECT_EQ(written, model);
+        }
+        const std::string again = test_support::Scratch_Dir("untouched_again");
+        ASSERT_TRUE(test_support::Write_Bytes(again + "/WAND_01.INP", written));
+        EXPECT_EQ(Run_Interactive(again, "save_only.events").code, 1);
+        EXPECT_EQ(test_support::Read_Bytes(again + "/WAND_01.INP"), written);
+        // The listing written after the save is the batch job's too.
+        EXPECT_TRUE(test_support::Read_Bytes(saved + "/WAND_01.RBL") == listing);
+    }
 }
 
 // The demo walls of demo/, run as the README's demo runs them: each job
