@@ -72,8 +72,16 @@ void Level_Reactions(const Wall_Model *m, int line, const Level_Loads &q, double
     const double *s = m->span;
     r[0] = Two_Span_Support(p, s[0], s[1], s[2], q.q_max[0], q.q_max[1], q.q_max[2]);
     r[1] = Two_Span_Support(p, s[0], s[1], s[2], q.q_min[0], q.q_min[1], q.q_min[2]);
-    r[2] = Two_Span_Support(p, s[0], s[1], s[2], q.q_max[0], q.q_min[1], q.q_min[2]);
-    r[3] = Two_Span_Support(p, s[0], s[1], s[2], q.q_min[0], q.q_max[1], q.q_max[2]);
+    // At the end support of span 1 a load on the cantilever lifts the middle
+    // support's moment and so raises the reaction, as span 1 does and span 2
+    // does not: the extreme patterns (EN 1990 / DIN 1055-100, each variable
+    // load where it is unfavourable) take the cantilever with span 1.  The
+    // other supports take it with span 2.
+    const bool with_span_1 = p == 1;
+    r[2] = Two_Span_Support(p, s[0], s[1], s[2], q.q_max[0], q.q_min[1],
+                            with_span_1 ? q.q_max[2] : q.q_min[2]);
+    r[3] = Two_Span_Support(p, s[0], s[1], s[2], q.q_min[0], q.q_max[1],
+                            with_span_1 ? q.q_min[2] : q.q_max[2]);
 }
 
 namespace {
