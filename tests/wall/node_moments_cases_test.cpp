@@ -227,14 +227,20 @@ TEST(Node_Moments_Ec6, HingedOuterBearing)
     }
 }
 
-// The slab self-weight acts on the roof cantilever too (25 kN/m3 x 0.20 m
-// = 5.0 kN/m2 on every field: q_max 6.75, q_min 5.0): the upper-storey
-// right wall's normal force carries it, the largest R4 (Feld 1 at q_min):
-// M_B = -(5.0 + 6.75) 125 / 80 = -18.359375, R4 = 6.75 x 2.5 + 6.75 x 2 +
-// (-18.359375 + 1.25 x 4 x 6.75 / 2) / 5 = 30.078125, but its head
-// moment does not: with D_o = 0.1179039 (as
-// above) M_o = D_o x 2.083333 q_l = 1.658024 (q_max) and 1.228166 (q_min);
-// with the cantilever term it would be D_o (14.0625 - 13.5) = 0.066321.
+// The roof slab has no cantilever: the input check clears its load rows and
+// the head moment has no cantilever term, so its self-weight stays out of
+// the normal force too (it raised the least N, the minimum-load check's
+// value).  25 kN/m3 x 0.20 m = 5.0 kN/m2 on Feld 1 and Feld 2 (q_max 6.75,
+// q_min 5.0), the roof cantilever 0: upper-storey right wall, R = 2.5 q2 +
+// M_B/5 with M_B = -1.5625 (q1 + q2):
+//   R4 (Feld 1 q_min, Feld 2 q_max): M_B = -18.359375, R = 16.875 -
+//   3.671875 = 13.203125 = N max (30.078125 with the cantilever's 6.75
+//   kN/m2 before); R3 (q_max, q_min): 12.5 - 3.671875 = 8.828125 = N min
+//   (with 5.0 on the 2 m cantilever: 12.5 + 10 + (-18.359375 + 1.25 x 4 x
+//   5.0/2)/5 = 21.328125).
+// Head moment: with D_o = 0.1179039 (as above) M_o = D_o x 2.083333 q_l =
+// 1.658024 (q_max) and 1.228166 (q_min); with a cantilever term it would be
+// D_o (14.0625 - 13.5) = 0.066321.
 TEST(Node_Moments_Ec6, NoCantileverMomentAtTheRoof)
 {
     Frame_Wall w(5, 1);
@@ -242,7 +248,8 @@ TEST(Node_Moments_Ec6, NoCantileverMomentAtTheRoof)
     w.m.slab_weight_kind = 2;
     w.m.slab_unit_weight = 25;
     w.Run(22);
-    EXPECT_NEAR(w[12], 30.078125, tol);
+    EXPECT_NEAR(w[12], 13.203125, tol);
+    EXPECT_NEAR(w[13], 8.828125, tol);
     EXPECT_NEAR(w[4], 1.6580240, tol);
     EXPECT_NEAR(w[5], 1.2281659, tol);
 }
