@@ -205,6 +205,31 @@ TEST(Node_Moments, EndWallWithCantileverTakesEachLoadWhereUnfavourable)
     }
 }
 
+// The right wall of the same slab (situation 4, middle storey, 15.6 / 6 on
+// Feld 2 and the cantilever, nothing on Feld 1): R = 2.1875 q2 + 2.5 qk
+// (position 2, carry-over 1.25).  The head moment comes from Feld 2 and the
+// cantilever, X = 25 q2 - 9 x 4 qk (twelfths), so each reaction takes the
+// loads of its own moment: 1 (both max) X = -171.6, R 73.125; 2 (both min)
+// -66, 28.125; 3 (q2 max, qk min) 174, 49.125; 4 (q2 min, qk max) -411.6,
+// 52.125.  D_o = 1.728 / (4 + 1.728 + 1.728) x 2/3 = 0.1545064 (the
+// cantilever has no stiffness): N max 73.125 with M_o = -14.3 D_o =
+// -2.209442 (before, R4 took Feld 2 at its maximum, tied with R1 at 73.125
+// and kept the moment of Feld 2 at its minimum, -34.3 D_o = -5.299571).
+TEST(Node_Moments_Din, RightWallReactionsGoWithTheirMoments)
+{
+    Node_Wall w(4);
+    w.Load_Level(1, {1, 2});
+    w.Run();
+    EXPECT_NEAR(w[12], 73.125, tol);
+    EXPECT_NEAR(w[16], -2.2094421, tol);
+    EXPECT_NEAR(w[13], 28.125, tol);
+    EXPECT_NEAR(w[17], -0.8497854, tol);   // -5.5 D_o
+    EXPECT_NEAR(w[4], 2.2403433, tol);     // 14.5 D_o
+    EXPECT_NEAR(w[8], 49.125, tol);
+    EXPECT_NEAR(w[5], -5.2995708, tol);
+    EXPECT_NEAR(w[9], 52.125, tol);
+}
+
 TEST(Node_Moments_Din, CentredBearingAndNoVerticalTransfer)
 {
     Node_Wall c(0);
