@@ -11,6 +11,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 View_Area View_Areas[VIEW_MAX_AREAS];
 
@@ -120,6 +121,7 @@ void Free_Element(View_Element *element)
         Mem_Release(&element->area_state->line_table);
         Mem_Release(&element->area_state);
     }
+    element->~View_Element();
     Mem_Release(&element);
 }
 
@@ -146,7 +148,10 @@ char *Copy_Text(const char *text)
 
 View_Element *Append(View_Area *area, int kind)
 {
-    auto *element = static_cast<View_Element *>(Mem_Resize(nullptr, sizeof(View_Element), 1));
+    // A counted block, so that the fixtures' count of blocks left allocated
+    // still sees an element that was never freed.
+    void *block = Mem_Resize(nullptr, sizeof(View_Element), 1);
+    auto *element = new (block) View_Element{};
     element->kind = kind;
     if (area->last != nullptr)
         area->last->next = element;
@@ -216,12 +221,12 @@ int Split_Style(int font, bool shadow_styles, int *code)
 }
 
 // Add_Element placed at (x, y) for a kind whose font carries style bits:
-// x2 receives the style, font the code without them (Split_Style).
+// style receives the style, font the code without them (Split_Style).
 Added Add_Styled(int view, int kind, int x, int y, int font, bool shadow_styles = false)
 {
     Added added = Add_Element(view, kind, x, y);
     if (added.element != nullptr)
-        added.element->x2 = Split_Style(font, shadow_styles, &added.element->font);
+        added.element->style = Split_Style(font, shadow_styles, &added.element->font);
     return added;
 }
 
@@ -281,6 +286,20 @@ void View_Update_Slider_Activity(View_Area *area)
         Change_Activity_PS(area->hslider, area->content_width > area->x2 - area->x1 ? 1 : -1);
     if (area->vslider)
         Change_Activity_PS(area->vslider, area->content_height > area->y2 - area->y1 ? 1 : -1);
+}
+
+const char *View_Element_Text(const View_Element *e)
+{
+    switch (e->kind) {
+    case VIEW_TEXT:
+        return std::get<View_Text_Payload>(e->payload).text.c_str();
+    case VIEW_ROTATED_TEXT:
+        return std::get<View_Rotated_Text_Payload>(e->payload).text.c_str();
+    case VIEW_CLICKABLE_TEXT:
+        return std::get<View_Clickable_Text_Payload>(e->payload).text.c_str();
+    default:
+        return e->text;
+    }
 }
 
 void View_Format_Float(const View_Element *element, char *out, int size)
@@ -492,26 +511,29 @@ void View_Set_Hover_Region(int view, int x1, int y1, int x2, int y2)
 
 // --- Elements -------------------------------------------------------------------
 
-// A text element placed at (x, y), ending there when align is 1; the area
-// grows to hold it.  NULL for a bad handle.
-static View_Element *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y,
-                              const char *text, int font, int colour, int align)
+// A text element of a kind whose payload P holds the text, placed at (x, y)
+// and ending there when align is 1; the area grows to hold it.  Returns the
+// payload, NULL for a bad handle.
+template <class P>
+static P *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y,
+                          const char *text, int font, int colour, int align)
 {
     auto [area, e] = Add_Styled(view, kind, x, y, font, keep_emphasis);
     if (e == nullptr)
         return nullptr;
     e->colour = colour;
-    e->text = Copy_Text(text);
-    int width = Text_Width_In_Font(e->text, e->font);
+    P &payload = e->payload.emplace<P>();
+    payload.text = text != nullptr ? text : "";
+    int width = Text_Width_In_Font(payload.text.c_str(), e->font);
     if (align == 1)
         e->x1 -= width;
     Grow(area, e->x1 + width + 10, y + 10);
-    return e;
+    return &payload;
 }
 
 void View_Add_Text(int view, int x, int y, const char *text, int font, int colour, int align)
 {
-    Add_Placed_Text(view, VIEW_TEXT, true, x, y, text, font, colour, align);
+    Add_Placed_Text<View_Text_Payload>(view, VIEW_TEXT, true, x, y, text, font, colour, align);
 }
 
 void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour,
@@ -521,12 +543,13 @@ void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, i
     if (e == nullptr)
         return;
     e->colour = colour;
-    e->text = Copy_Text(text);
-    e->y2 = angle == 90 ? VIEW_ROTATE_90 : angle == 180 ? VIEW_ROTATE_180
-          : angle == 270 ? VIEW_ROTATE_270 : 0;
-    int width = Text_Width_In_Font(e->text, e->font);
-    Grow(area, e->y2 == 0 ? x + width + 10 : x + 10,
-         e->y2 == VIEW_ROTATE_270 ? y + width + 10 : y + 10);
+    auto &rotated = e->payload.emplace<View_Rotated_Text_Payload>();
+    rotated.text = text != nullptr ? text : "";
+    rotated.rotation = angle == 90 ? VIEW_ROTATE_90 : angle == 180 ? VIEW_ROTATE_180
+                     : angle == 270 ? VIEW_ROTATE_270 : 0;
+    int width = Text_Width_In_Font(rotated.text.c_str(), e->font);
+    Grow(area, rotated.rotation == 0 ? x + width + 10 : x + 10,
+         rotated.rotation == VIEW_ROTATE_270 ? y + width + 10 : y + 10);
 }
 
 namespace {
@@ -656,13 +679,13 @@ void View_Set_Choice_Images(int view, const void *checked, const void *unchecked
 void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font, int colour,
                              int align, int highlight, int value, int *target)
 {
-    View_Element *e =
-        Add_Placed_Text(view, VIEW_CLICKABLE_TEXT, false, x, y, text, font, colour, align);
-    if (e == nullptr)
+    auto *clickable = Add_Placed_Text<View_Clickable_Text_Payload>(
+        view, VIEW_CLICKABLE_TEXT, false, x, y, text, font, colour, align);
+    if (clickable == nullptr)
         return;
-    e->aux2 = highlight;
-    e->word = value;
-    e->target = target;
+    clickable->highlight = highlight;
+    clickable->word = value;
+    clickable->target = target;
 }
 
 void View_Add_Action_Area(int view, int x1, int y1, int x2, int y2, int value, int *target)

@@ -101,7 +101,8 @@ bool Hit(const Geometry &g, const View_Element *e, int mx, int my)
         return mx >= ex - 20 && mx <= ex + w && my >= ey - 10 && my <= ey + 2;
     }
     case VIEW_CLICKABLE_TEXT: {
-        int w = Text_Width_In_Font(e->text, e->font);
+        int w = Text_Width_In_Font(
+            std::get<View_Clickable_Text_Payload>(e->payload).text.c_str(), e->font);
         return mx >= ex - 2 && mx <= ex + w + 2 && my >= ey - 9 && my <= ey + 2;
     }
     case VIEW_FLOAT_EDIT:
@@ -242,11 +243,15 @@ int Mouse_Step(View_Area *area)
 {
     Geometry g = Current_Geometry(area);
     bool reset = false;
-    for (View_Element *e = area->first; e != nullptr; e = e->next)
-        if (e->kind == VIEW_CLICKABLE_TEXT && e->target != nullptr && *e->target != 0) {
-            *e->target = 0;
+    for (View_Element *e = area->first; e != nullptr; e = e->next) {
+        if (e->kind != VIEW_CLICKABLE_TEXT)
+            continue;
+        auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
+        if (clickable.target != nullptr && *clickable.target != 0) {
+            *clickable.target = 0;
             reset = true;
         }
+    }
 
     const int mx = M_XPOS, my = M_YPOS;
     for (View_Element *e = area->first; e != nullptr; e = e->next) {
@@ -265,7 +270,12 @@ int Mouse_Step(View_Area *area)
                 Call_Change(e, As_Pointer(*e->value));
             }
             break;
-        case VIEW_CLICKABLE_TEXT:
+        case VIEW_CLICKABLE_TEXT: {
+            auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
+            if (clickable.target != nullptr)
+                *clickable.target = clickable.word;
+            break;
+        }
         case VIEW_ACTION_AREA:
             if (e->target != nullptr)
                 *e->target = e->word;

@@ -11,6 +11,8 @@
 #include "dialog/view.h"
 
 #include <cstdint>
+#include <string>
+#include <variant>
 
 struct View_Element;
 
@@ -43,7 +45,7 @@ enum {
     VIEW_TEXT_AREA = 19,
 };
 
-// Rotation codes of rotated texts (y2 of kind 6).
+// Rotation codes of rotated texts.
 enum {
     VIEW_ROTATE_90 = 0x100,
     VIEW_ROTATE_180 = 0x200,
@@ -95,34 +97,68 @@ struct Text_Area_State {
     View_Element *element;
 };
 
+// --- What each kind of element holds -------------------------------------------
+//
+// An element carries the fields every kind reads the same way (its kind, its
+// anchor or rectangle, its colour, font and enabling switch, the next element)
+// and, in its payload, what only its kind holds, under that thing's name.
+// Owned texts are std::string; a text the caller keeps (edit fields, text
+// areas) is a plain pointer named caller_buffer.
+
+// VIEW_TEXT: a text that ends at the anchor's right when added right-aligned.
+struct View_Text_Payload {
+    std::string text;
+};
+
+// VIEW_ROTATED_TEXT.
+struct View_Rotated_Text_Payload {
+    std::string text;
+    int rotation;              // 0, VIEW_ROTATE_90, VIEW_ROTATE_180, VIEW_ROTATE_270
+};
+
+// VIEW_CLICKABLE_TEXT: a click writes word into *target; the text is
+// highlighted while *target holds word.
+struct View_Clickable_Text_Payload {
+    std::string text;
+    int highlight;             // colour of the highlight box
+    int word;
+    int *target;
+};
+
+using View_Payload = std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload,
+                                  View_Clickable_Text_Payload>;
+
 // One element of a display list.  Fields a kind does not use are zero.
+// Elements live in counted blocks (common/memory.h), built in place by the
+// view's constructors and destroyed with their list.
 struct View_Element {
     int kind;
+    int x1, y1;      // anchor (texts: left end of the baseline) or top-left corner
+    int x2, y2;      // bottom-right corner of the kinds drawn into a rectangle
     int colour;      // 16: visible width in characters; 18: hover cursor shape
     int font;        // style bits removed; 18: the code written on a click
+    int style;       // kinds with a font: 0 plain, 1 bold, 2 and 3 shadowed
     int aux;         // 8 own value, 3 pinned, 12 cursor, 10 field length, 15 buffer
                      // length, 16 list width in pixels, 17 option, 18 strip y, 19 frame
-    int x1, y1;      // anchor (texts: left end of the baseline) or top-left corner
-    int x2;          // right edge; style 0..3 of text-like kinds; 17 cell width
-    int y2;          // bottom edge; 6 rotation code; 15 visible length; 17 cell height
-    int aux2;        // 9 highlight colour, 12 tooltip style, 16/17 item count,
+    int aux2;        // 12 tooltip style, 16/17 item count,
                      // 18 transparent colour, 19 background colour
     int *value;      // 7 check state, 8 radio variable, 16/17 selection, 18 target
     int *enabled;    // kinds 7, 8, 10, 15, 16, 17, 18; 19 frame colour only
     double *number;  // 10
-    char *text;      // owned text, label, format (10), file (3, 17, 18), tooltip (12);
+    char *text;      // owned label, format (10), file (3, 17, 18), tooltip (12);
                      // 15 and 19: the caller's buffer, not owned
     char *text2;     // owned: disabled text (10, 15), tooltip (18)
     View_Draw_Callback draw;      // 4
     View_Change_Callback change;  // 7, 8, 10, 16, 17
     void *user;                   // 4 user data; 5 picture; 7/8 checked image
-    int word;                     // 9, 12: the value written into the target
+    int word;                     // 12: the value written into the target
     const void *image;            // 14 the image; 7/8 unchecked image
-    int *target;                  // 9, 12: the int receiving the value
+    int *target;                  // 12: the int receiving the value
     const View_List_Item *items;  // 16
     Text_Area_State *area_state;  // 19
     std::intptr_t key;            // 13
     void (*release)(void *user);  // 4: frees the user data the element owns
+    View_Payload payload;
     View_Element *next;
 };
 
@@ -162,6 +198,13 @@ void View_Update_Slider_Activity(View_Area *area);
 // Draws cell (0 disabled, 1 normal, 2 hovered, 3 pressed) of a bitmap
 // button into its rectangle, clipped to the view; scroll from the GUI area.
 void View_Draw_Button_Cell(View_Area *area, View_Element *button, int cell);
+
+// The text an element shows or names: its text or label, the format of a
+// float edit, the file of a bitmap, picture list or bitmap button, the
+// tooltip of an action area, the caller's buffer of a text edit or text
+// area.  NULL for a kind without one, a check box or radio button without a
+// label, an action area without a tooltip.
+const char *View_Element_Text(const View_Element *e);
 
 // Width in pixels of the field a float edit shows: its value formatted with
 // its format, cut to the field length, in its font.

@@ -229,7 +229,7 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
         Pop_RFont(0x1000);
         value = e->text2;
     }
-    Styled_Text(ex, ey, value.c_str(), -1, e->x2, colour, p.area->background);
+    Styled_Text(ex, ey, value.c_str(), -1, e->style, colour, p.area->background);
     Push_RFont();
     int frame_colour = enabled ? View_Black_Colour() : View_Grey_Colour();
     Dotted_Frame(ex - 7, ey - 13, ex + w + reach + 1, ey + 5, frame_colour);
@@ -243,7 +243,7 @@ void Paint_Choice(const Paint_Frame &p, const View_Element *e)
     int colour = Is_Enabled(e) ? e->colour : View_Grey_Colour();
     if (e->text != nullptr) {
         Pop_RFont(e->font);
-        Styled_Text(ex, ey, e->text, -1, e->x2, colour, p.area->background);
+        Styled_Text(ex, ey, e->text, -1, e->style, colour, p.area->background);
         Push_RFont();
     }
     bool on = e->value != nullptr &&
@@ -344,7 +344,8 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         if (ey < p.top || ey > p.bottom + 12 || ex > p.right)
             return;
         Pop_RFont(e->font);
-        Styled_Text(ex, ey, e->text, -1, e->x2, e->colour, p.area->background);
+        Styled_Text(ex, ey, std::get<View_Text_Payload>(e->payload).text.c_str(), -1, e->style,
+                    e->colour, p.area->background);
         Push_RFont();
         return;
     case VIEW_LINE:
@@ -375,20 +376,22 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         return;
     }
     case VIEW_ROTATED_TEXT: {
+        const auto &rotated = std::get<View_Rotated_Text_Payload>(e->payload);
+        const char *text = rotated.text.c_str();
         Pop_RFont(e->font);
         pxFgc(e->colour);
         int box[4] = {ex, ey, ex, ey};
-        pxBTxt(box, e->text, -1, 201 + e->y2);
-        if (e->x2 != 0) {
+        pxBTxt(box, text, -1, 201 + rotated.rotation);
+        if (e->style != 0) {
             int dx = 0, dy = 0;
-            switch (e->y2) {
+            switch (rotated.rotation) {
             case VIEW_ROTATE_90: dy = -1; break;
             case VIEW_ROTATE_180: dx = -1; break;
             case VIEW_ROTATE_270: dy = 1; break;
             default: dx = 1; break;
             }
             int second[4] = {ex + dx, ey + dy, ex + dx, ey + dy};
-            pxBTxt(second, e->text, -1, 201 + e->y2);
+            pxBTxt(second, text, -1, 201 + rotated.rotation);
         }
         Push_RFont();
         return;
@@ -397,15 +400,18 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
     case VIEW_RADIO:
         Paint_Choice(p, e);
         return;
-    case VIEW_CLICKABLE_TEXT:
+    case VIEW_CLICKABLE_TEXT: {
+        const auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
+        const char *text = clickable.text.c_str();
         Pop_RFont(e->font);
-        if (e->target != nullptr && *e->target == e->word) {
-            pxFgc(e->aux2);
-            pxRect(ex - 2, ey - 10, ex + Text_Width(e->text) + 4, ey + 2);
+        if (clickable.target != nullptr && *clickable.target == clickable.word) {
+            pxFgc(clickable.highlight);
+            pxRect(ex - 2, ey - 10, ex + Text_Width(text) + 4, ey + 2);
         }
-        Styled_Text(ex, ey, e->text, -1, e->x2, e->colour, p.area->background);
+        Styled_Text(ex, ey, text, -1, e->style, e->colour, p.area->background);
         Push_RFont();
         return;
+    }
     case VIEW_FLOAT_EDIT:
     case VIEW_TEXT_EDIT:
     case VIEW_LIST:

@@ -86,8 +86,8 @@ protected:
         Build_EC3_Page(view, group, editable);
         Shown s;
         for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
-            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && e->text)
-                s.texts.insert(e->text);
+            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && View_Element_Text(e))
+                s.texts.insert(View_Element_Text(e));
             if (e->kind == VIEW_FLOAT_EDIT) {
                 s.fields.insert(e->number);
                 if (*e->enabled) s.enabled.insert(e->number);
@@ -275,7 +275,7 @@ TEST_F(EC3Page, SheetConfirmedAndBrokenOff) {
     Build(&probe, 1);
     int yfi = 0;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == kSections[1]) yfi = e->y1;
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == kSections[1]) yfi = e->y1;
     ASSERT_GT(yfi, 0);
     Close_View();
     test_support::Push_Click(ORIGIN_X + 26 - 8, ORIGIN_Y + yfi - 4);

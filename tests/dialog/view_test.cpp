@@ -189,7 +189,7 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     for (const Case &c : cases) {
         View_Clear(view);
         View_Add_Text(view, 10, 20, "x", c.font, 0, 0);
-        EXPECT_EQ(View_Record(view)->first->x2, c.style) << std::hex << c.font;
+        EXPECT_EQ(View_Record(view)->first->style, c.style) << std::hex << c.font;
         EXPECT_EQ(View_Record(view)->first->font, c.code) << std::hex << c.font;
     }
     // Other text-like kinds know the bold bit only; edits drop 0x1000.
@@ -197,11 +197,11 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     static double number = 123456.789;
     View_Clear(view);
     View_Add_Checkbox(view, 10, 20, "a", 0x1000 | 0x40000, 0, &value, &on);
-    EXPECT_EQ(View_Record(view)->last->x2, 0);
+    EXPECT_EQ(View_Record(view)->last->style, 0);
     View_Add_Float_Edit(view, 10, 40, &number, "%5.1f", 0x11003, 0, &on);
     View_Element *edit = View_Record(view)->last;
     EXPECT_EQ(edit->font, 3);
-    EXPECT_EQ(edit->x2, 1);
+    EXPECT_EQ(edit->style, 1);
     EXPECT_EQ(edit->aux, 5);  // "  0.0"
     char shown[64];
     View_Format_Float(edit, shown, sizeof shown);
@@ -230,7 +230,7 @@ TEST_F(View_Test, SettersActOnTheLastElementOfTheirKindOnly)
     View_Element *action = View_Record(view)->last;
     EXPECT_EQ(action->aux, 18);
     EXPECT_EQ(action->aux2, 17);  // bold 1 + flag 16
-    EXPECT_STREQ(action->text, "Hilfe");
+    EXPECT_STREQ(View_Element_Text(action), "Hilfe");
     View_Pin_Last_Bitmap(view);   // the last element is no bitmap
     EXPECT_EQ(action->aux, 18);
 }

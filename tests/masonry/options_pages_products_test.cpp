@@ -29,7 +29,7 @@ const View_Element *Find(int view, const char *text)
     const View_Area *area = View_Record(view);
     if (area == nullptr) return nullptr;
     for (const View_Element *e = area->first; e != nullptr; e = e->next)
-        if (e->text != nullptr && std::strcmp(e->text, text) == 0) return e;
+        if (View_Element_Text(e) != nullptr && std::strcmp(View_Element_Text(e), text) == 0) return e;
     return nullptr;
 }
 
