@@ -112,8 +112,11 @@ void Create_Gui_Area(View_Area *area, int x1, int y1, int x2, int y2, int hslide
 
 void Free_Element(View_Element *element)
 {
-    if (element->release != nullptr)
-        element->release(element->user);
+    if (element->kind == VIEW_CUSTOM) {
+        const auto &custom = std::get<View_Custom_Payload>(element->payload);
+        if (custom.release != nullptr)
+            custom.release(custom.user);
+    }
     if (element->kind != VIEW_TEXT_EDIT && element->kind != VIEW_TEXT_AREA)
         Mem_Release(&element->text);  // the buffers of those two stay the caller's
     Mem_Release(&element->text2);
@@ -297,6 +300,8 @@ const char *View_Element_Text(const View_Element *e)
         return std::get<View_Rotated_Text_Payload>(e->payload).text.c_str();
     case VIEW_CLICKABLE_TEXT:
         return std::get<View_Clickable_Text_Payload>(e->payload).text.c_str();
+    case VIEW_BITMAP:
+        return std::get<View_Bitmap_Payload>(e->payload).file.c_str();
     default:
         return e->text;
     }
@@ -554,8 +559,9 @@ void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, i
 
 namespace {
 
-// The constructors of the kinds drawn into a rectangle (2, 3, 4, 14).
-View_Element *Add_Boxed(int view, int kind, int x1, int y1, int x2, int y2, int colour)
+// The constructors of the kinds drawn into a rectangle (lines, bitmaps,
+// custom drawings, images).
+View_Element *Add_Boxed(int view, int kind, int x1, int y1, int x2, int y2, int colour = 0)
 {
     auto [area, e] = Add_Element(view, kind, x1, y1, x2, y2);
     if (e == nullptr)
@@ -583,20 +589,23 @@ void View_Add_Rectangle(int view, int x1, int y1, int x2, int y2, int colour)
 
 void View_Add_Bitmap(int view, const char *file, int x1, int y1, int x2, int y2, int transparent)
 {
-    if (View_Element *e = Add_Boxed(view, VIEW_BITMAP, x1, y1, x2, y2, transparent))
-        e->text = Copy_Text(file);
+    if (View_Element *e = Add_Boxed(view, VIEW_BITMAP, x1, y1, x2, y2)) {
+        auto &bitmap = e->payload.emplace<View_Bitmap_Payload>();
+        bitmap.file = file != nullptr ? file : "";
+        bitmap.transparent = transparent;
+    }
 }
 
 void View_Pin_Last_Bitmap(int view)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_BITMAP))
-        e->aux = 1;
+        std::get<View_Bitmap_Payload>(e->payload).pinned = 1;
 }
 
 void View_Add_Image(int view, const void *image, int x1, int y1, int x2, int y2, int colour)
 {
     if (View_Element *e = Add_Boxed(view, VIEW_IMAGE, x1, y1, x2, y2, colour))
-        e->image = image;
+        e->payload = View_Image_Payload{image};
 }
 
 void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int colour)
@@ -606,7 +615,7 @@ void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int c
     auto [area, e] = Add_Element(view, VIEW_PICTURE, x, y, x + width - 1, y + height - 1);
     if (e == nullptr)
         return;
-    e->user = const_cast<View_Picture *>(picture);
+    e->payload = View_Picture_Payload{picture};
     e->colour = colour;
     Grow(area, std::max(x + 10, x + width + 9), std::max(y + 10, y + height + 9));
 }
@@ -614,20 +623,16 @@ void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int c
 void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user,
                      View_Draw_Callback draw)
 {
-    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2, 0)) {
-        e->user = user;
-        e->draw = draw;
-    }
+    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2))
+        e->payload = View_Custom_Payload{user, draw, nullptr};
 }
 
 void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
                            View_Draw_Callback draw, void (*release)(void *user))
 {
-    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2, 0)) {
-        e->user = user;
-        e->draw = draw;
-        e->release = release;
-    } else if (release != nullptr) {
+    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2))
+        e->payload = View_Custom_Payload{user, draw, release};
+    else if (release != nullptr) {
         release(user);  // no element takes it: the data is not lost
     }
 }
@@ -821,7 +826,7 @@ int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *str
 void View_Add_Marker(int view, std::intptr_t key)
 {
     if (View_Element *e = Add_Element(view, VIEW_MARKER).element)
-        e->key = key;
+        e->payload = View_Marker_Payload{key};
 }
 
 void View_Cut_At_Marker(int view, std::intptr_t key)
@@ -831,7 +836,7 @@ void View_Cut_At_Marker(int view, std::intptr_t key)
         return;
     View_Element *before = nullptr;
     for (View_Element *e = area->first; e != nullptr; before = e, e = e->next) {
-        if (e->kind != VIEW_MARKER || e->key != key)
+        if (e->kind != VIEW_MARKER || std::get<View_Marker_Payload>(e->payload).key != key)
             continue;
         if (before != nullptr)
             before->next = nullptr;

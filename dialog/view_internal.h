@@ -125,8 +125,40 @@ struct View_Clickable_Text_Payload {
     int *target;
 };
 
-using View_Payload = std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload,
-                                  View_Clickable_Text_Payload>;
+// VIEW_BITMAP: a picture file drawn into the rectangle.
+struct View_Bitmap_Payload {
+    std::string file;
+    int transparent;           // colour drawn as see-through; negative: none
+    int pinned;                // 1: drawn at its place in the view, whatever the scroll
+};
+
+// VIEW_CUSTOM: the caller's drawing into the rectangle.
+struct View_Custom_Payload {
+    void *user;
+    View_Draw_Callback draw;
+    void (*release)(void *user);  // frees user with the element; none: the caller's
+};
+
+// VIEW_PICTURE: a one-bit picture the caller keeps, drawn in the colour.
+struct View_Picture_Payload {
+    const View_Picture *picture;
+};
+
+// VIEW_IMAGE: an image the caller keeps, centred in the rectangle.
+struct View_Image_Payload {
+    const void *image;
+};
+
+// VIEW_MARKER: a place in the list that View_Cut_At_Marker finds by its key.
+struct View_Marker_Payload {
+    std::intptr_t key;
+};
+
+// Lines and filled rectangles hold nothing beyond the common fields.
+using View_Payload =
+    std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload,
+                 View_Clickable_Text_Payload, View_Bitmap_Payload, View_Custom_Payload,
+                 View_Picture_Payload, View_Image_Payload, View_Marker_Payload>;
 
 // One element of a display list.  Fields a kind does not use are zero.
 // Elements live in counted blocks (common/memory.h), built in place by the
@@ -138,26 +170,23 @@ struct View_Element {
     int colour;      // 16: visible width in characters; 18: hover cursor shape
     int font;        // style bits removed; 18: the code written on a click
     int style;       // kinds with a font: 0 plain, 1 bold, 2 and 3 shadowed
-    int aux;         // 8 own value, 3 pinned, 12 cursor, 10 field length, 15 buffer
+    int aux;         // 8 own value, 12 cursor, 10 field length, 15 buffer
                      // length, 16 list width in pixels, 17 option, 18 strip y, 19 frame
     int aux2;        // 12 tooltip style, 16/17 item count,
                      // 18 transparent colour, 19 background colour
     int *value;      // 7 check state, 8 radio variable, 16/17 selection, 18 target
     int *enabled;    // kinds 7, 8, 10, 15, 16, 17, 18; 19 frame colour only
     double *number;  // 10
-    char *text;      // owned label, format (10), file (3, 17, 18), tooltip (12);
+    char *text;      // owned label, format (10), file (17, 18), tooltip (12);
                      // 15 and 19: the caller's buffer, not owned
     char *text2;     // owned: disabled text (10, 15), tooltip (18)
-    View_Draw_Callback draw;      // 4
     View_Change_Callback change;  // 7, 8, 10, 16, 17
-    void *user;                   // 4 user data; 5 picture; 7/8 checked image
+    void *user;                   // 7/8 checked image
     int word;                     // 12: the value written into the target
-    const void *image;            // 14 the image; 7/8 unchecked image
+    const void *image;            // 7/8 unchecked image
     int *target;                  // 12: the int receiving the value
     const View_List_Item *items;  // 16
     Text_Area_State *area_state;  // 19
-    std::intptr_t key;            // 13
-    void (*release)(void *user);  // 4: frees the user data the element owns
     View_Payload payload;
     View_Element *next;
 };

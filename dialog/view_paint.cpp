@@ -353,21 +353,25 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         pxLine(ex, ey, p.X(e->x2), p.Y(e->y2));
         return;
     case VIEW_BITMAP: {
+        const auto &bitmap = std::get<View_Bitmap_Payload>(e->payload);
         int r, g, b;
-        Transparent_Rgb(e->colour, &r, &g, &b);
-        if (e->aux)  // pinned: at its place in the view, whatever the scroll
-            pxDrawTransparentDIB(e->text, p.left + e->x1, p.top + e->y1, p.left + e->x2,
-                                 p.top + e->y2, 201, -1, r, g, b);
+        Transparent_Rgb(bitmap.transparent, &r, &g, &b);
+        if (bitmap.pinned)
+            pxDrawTransparentDIB(bitmap.file.c_str(), p.left + e->x1, p.top + e->y1,
+                                 p.left + e->x2, p.top + e->y2, 201, -1, r, g, b);
         else
-            pxDrawTransparentDIB(e->text, ex, ey, p.X(e->x2), p.Y(e->y2), 201, -1, r, g, b);
+            pxDrawTransparentDIB(bitmap.file.c_str(), ex, ey, p.X(e->x2), p.Y(e->y2), 201, -1,
+                                 r, g, b);
         return;
     }
-    case VIEW_CUSTOM:
-        if (e->draw != nullptr)
-            e->draw(ex, ey, p.X(e->x2), p.Y(e->y2), e->user);
+    case VIEW_CUSTOM: {
+        const auto &custom = std::get<View_Custom_Payload>(e->payload);
+        if (custom.draw != nullptr)
+            custom.draw(ex, ey, p.X(e->x2), p.Y(e->y2), custom.user);
         return;
+    }
     case VIEW_PICTURE: {
-        auto *picture = static_cast<const View_Picture *>(e->user);
+        const View_Picture *picture = std::get<View_Picture_Payload>(e->payload).picture;
         if (picture == nullptr || picture->width <= 0 || picture->height <= 0 ||
             Outside(p, e->x1, e->y1, e->x2, e->y2))
             return;
@@ -427,8 +431,9 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         if (Outside(p, e->x1, e->y1, e->x2, e->y2))
             return;
         pxFgc(e->colour);
-        Draw_TreeViewImage(static_cast<const TreeView_Image *>(e->image),
-                           (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
+        Draw_TreeViewImage(
+            static_cast<const TreeView_Image *>(std::get<View_Image_Payload>(e->payload).image),
+            (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
         return;
     case VIEW_PICTURE_LIST:
         if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(e->x2) + 20, e->y1 + Odd_Up(e->y2) + 5))
