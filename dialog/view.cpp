@@ -302,6 +302,15 @@ const char *View_Element_Text(const View_Element *e)
         return std::get<View_Clickable_Text_Payload>(e->payload).text.c_str();
     case VIEW_BITMAP:
         return std::get<View_Bitmap_Payload>(e->payload).file.c_str();
+    case VIEW_CHECKBOX:
+    case VIEW_RADIO: {
+        const auto &label = std::get<View_Choice_Payload>(e->payload).label;
+        return label ? label->c_str() : nullptr;
+    }
+    case VIEW_ACTION_AREA: {
+        const auto &tooltip = std::get<View_Action_Area_Payload>(e->payload).tooltip;
+        return tooltip ? tooltip->c_str() : nullptr;
+    }
     default:
         return e->text;
     }
@@ -639,22 +648,23 @@ void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
 
 namespace {
 
-View_Element *Add_Choice(int view, int kind, int x, int y, const char *label, int font,
-                         int colour, int *value, int *enabled)
+View_Choice_Payload *Add_Choice(int view, int kind, int x, int y, const char *label, int font,
+                                int colour, int *variable, int *enabled)
 {
     auto [area, e] = Add_Styled(view, kind, x, y, font);
     if (e == nullptr)
         return nullptr;
     e->colour = colour;
-    e->value = value;
     e->enabled = enabled;
+    auto &choice = e->payload.emplace<View_Choice_Payload>();
+    choice.variable = variable;
     int width = 0;
     if (label != nullptr) {
-        e->text = Copy_Text(label);
-        width = Text_Width_In_Font(e->text, e->font);
+        choice.label = label;
+        width = Text_Width_In_Font(label, e->font);
     }
     Grow(area, x + width + 10, y + 10);
-    return e;
+    return &choice;
 }
 
 }  // namespace
@@ -668,16 +678,17 @@ void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int 
 void View_Add_Radio(int view, int x, int y, const char *label, int font, int colour,
                     int own_value, int *variable, int *enabled)
 {
-    if (View_Element *e = Add_Choice(view, VIEW_RADIO, x, y, label, font, colour, variable,
-                                     enabled))
-        e->aux = own_value;
+    if (View_Choice_Payload *radio =
+            Add_Choice(view, VIEW_RADIO, x, y, label, font, colour, variable, enabled))
+        radio->own_value = own_value;
 }
 
 void View_Set_Choice_Images(int view, const void *checked, const void *unchecked)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_CHECKBOX, VIEW_RADIO)) {
-        e->user = const_cast<void *>(checked);
-        e->image = unchecked;
+        auto &choice = std::get<View_Choice_Payload>(e->payload);
+        choice.checked_image = checked;
+        choice.unchecked_image = unchecked;
     }
 }
 
@@ -698,15 +709,16 @@ void View_Add_Action_Area(int view, int x1, int y1, int x2, int y2, int value, i
     auto [area, e] = Add_Element(view, VIEW_ACTION_AREA, x1, y1, x2, y2);
     if (e == nullptr)
         return;
-    e->word = value;
-    e->target = target;
+    auto &action = e->payload.emplace<View_Action_Area_Payload>();
+    action.word = value;
+    action.target = target;
     Grow(area, x2 + 10, y1 + 10);
 }
 
 void View_Set_Action_Cursor(int view, int cursor)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_ACTION_AREA))
-        e->aux = cursor;
+        std::get<View_Action_Area_Payload>(e->payload).cursor = cursor;
 }
 
 void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, int flag)
@@ -714,11 +726,11 @@ void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, i
     View_Element *e = Last_Of_Kind(view, VIEW_ACTION_AREA);
     if (e == nullptr)
         return;
-    Mem_Release(&e->text);
-    e->text = Copy_Text(text);
-    int style = Split_Style(font, false, &e->font);
-    e->colour = colour;
-    e->aux2 = style + (flag == 1 ? 16 : 0);
+    auto &action = std::get<View_Action_Area_Payload>(e->payload);
+    action.tooltip = text != nullptr ? text : "";
+    int style = Split_Style(font, false, &action.tooltip_font);
+    action.tooltip_colour = colour;
+    action.tooltip_style = style + (flag == 1 ? 16 : 0);
 }
 
 void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font,

@@ -97,7 +97,8 @@ bool Hit(const Geometry &g, const View_Element *e, int mx, int my)
     case VIEW_RADIO: {
         if (!Is_Enabled(e))
             return false;
-        int w = e->text != nullptr ? Text_Width_In_Font(e->text, e->font) : -9;
+        const auto &label = std::get<View_Choice_Payload>(e->payload).label;
+        int w = label ? Text_Width_In_Font(label->c_str(), e->font) : -9;
         return mx >= ex - 20 && mx <= ex + w && my >= ey - 10 && my <= ey + 2;
     }
     case VIEW_CLICKABLE_TEXT: {
@@ -258,28 +259,34 @@ int Mouse_Step(View_Area *area)
         if (!Hit(g, e, mx, my))
             continue;
         switch (e->kind) {
-        case VIEW_CHECKBOX:
-            if (e->value != nullptr) {
-                *e->value = *e->value == 0 ? 1 : 0;
-                Call_Change(e, As_Pointer(*e->value));
+        case VIEW_CHECKBOX: {
+            int *checked = std::get<View_Choice_Payload>(e->payload).variable;
+            if (checked != nullptr) {
+                *checked = *checked == 0 ? 1 : 0;
+                Call_Change(e, As_Pointer(*checked));
             }
             break;
-        case VIEW_RADIO:
-            if (e->value != nullptr) {
-                *e->value = e->aux;
-                Call_Change(e, As_Pointer(*e->value));
+        }
+        case VIEW_RADIO: {
+            const auto &radio = std::get<View_Choice_Payload>(e->payload);
+            if (radio.variable != nullptr) {
+                *radio.variable = radio.own_value;
+                Call_Change(e, As_Pointer(*radio.variable));
             }
             break;
+        }
         case VIEW_CLICKABLE_TEXT: {
             auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
             if (clickable.target != nullptr)
                 *clickable.target = clickable.word;
             break;
         }
-        case VIEW_ACTION_AREA:
-            if (e->target != nullptr)
-                *e->target = e->word;
+        case VIEW_ACTION_AREA: {
+            const auto &action = std::get<View_Action_Area_Payload>(e->payload);
+            if (action.target != nullptr)
+                *action.target = action.word;
             break;
+        }
         case VIEW_BITMAP_BUTTON:
             View_Draw_Button_Cell(area, e, 3);
             Wait_Left_Release();

@@ -11,6 +11,7 @@
 #include "dialog/view.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -125,6 +126,27 @@ struct View_Clickable_Text_Payload {
     int *target;
 };
 
+// VIEW_CHECKBOX and VIEW_RADIO: a switch bound to the caller's variable.
+struct View_Choice_Payload {
+    std::optional<std::string> label;  // none: the mark alone
+    int *variable;             // check box: nonzero when checked; radio: the group's choice
+    int own_value;             // radio: the value of the variable that selects this button
+    const void *checked_image;    // View_Set_Choice_Images; none: the built-in mark
+    const void *unchecked_image;
+};
+
+// VIEW_ACTION_AREA: a click writes word into *target; the pointer resting on
+// the rectangle shows the cursor and the tooltip.
+struct View_Action_Area_Payload {
+    int word;
+    int *target;
+    int cursor;                // hover cursor shape, 0: none
+    std::optional<std::string> tooltip;
+    int tooltip_font;          // style bits removed
+    int tooltip_colour;
+    int tooltip_style;         // style, plus 16 for a tooltip given with flag 1
+};
+
 // VIEW_BITMAP: a picture file drawn into the rectangle.
 struct View_Bitmap_Payload {
     std::string file;
@@ -158,7 +180,8 @@ struct View_Marker_Payload {
 using View_Payload =
     std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload,
                  View_Clickable_Text_Payload, View_Bitmap_Payload, View_Custom_Payload,
-                 View_Picture_Payload, View_Image_Payload, View_Marker_Payload>;
+                 View_Picture_Payload, View_Image_Payload, View_Marker_Payload,
+                 View_Choice_Payload, View_Action_Area_Payload>;
 
 // One element of a display list.  Fields a kind does not use are zero.
 // Elements live in counted blocks (common/memory.h), built in place by the
@@ -170,21 +193,17 @@ struct View_Element {
     int colour;      // 16: visible width in characters; 18: hover cursor shape
     int font;        // style bits removed; 18: the code written on a click
     int style;       // kinds with a font: 0 plain, 1 bold, 2 and 3 shadowed
-    int aux;         // 8 own value, 12 cursor, 10 field length, 15 buffer
+    int aux;         // 10 field length, 15 buffer
                      // length, 16 list width in pixels, 17 option, 18 strip y, 19 frame
-    int aux2;        // 12 tooltip style, 16/17 item count,
+    int aux2;        // 16/17 item count,
                      // 18 transparent colour, 19 background colour
-    int *value;      // 7 check state, 8 radio variable, 16/17 selection, 18 target
+    int *value;      // 16/17 selection, 18 target
     int *enabled;    // kinds 7, 8, 10, 15, 16, 17, 18; 19 frame colour only
     double *number;  // 10
-    char *text;      // owned label, format (10), file (17, 18), tooltip (12);
+    char *text;      // owned: format (10), file (17, 18);
                      // 15 and 19: the caller's buffer, not owned
     char *text2;     // owned: disabled text (10, 15), tooltip (18)
-    View_Change_Callback change;  // 7, 8, 10, 16, 17
-    void *user;                   // 7/8 checked image
-    int word;                     // 12: the value written into the target
-    const void *image;            // 7/8 unchecked image
-    int *target;                  // 12: the int receiving the value
+    View_Change_Callback change;  // 7, 8, 10, 16, 17: called after the user's change
     const View_List_Item *items;  // 16
     Text_Area_State *area_state;  // 19
     View_Payload payload;

@@ -239,19 +239,21 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
 
 void Paint_Choice(const Paint_Frame &p, const View_Element *e)
 {
+    const auto &choice = std::get<View_Choice_Payload>(e->payload);
     const int ex = p.X(e->x1), ey = p.Y(e->y1);
     int colour = Is_Enabled(e) ? e->colour : View_Grey_Colour();
-    if (e->text != nullptr) {
+    if (choice.label) {
         Pop_RFont(e->font);
-        Styled_Text(ex, ey, e->text, -1, e->style, colour, p.area->background);
+        Styled_Text(ex, ey, choice.label->c_str(), -1, e->style, colour, p.area->background);
         Push_RFont();
     }
-    bool on = e->value != nullptr &&
-              (e->kind == VIEW_CHECKBOX ? *e->value != 0 : *e->value == e->aux);
+    bool on = choice.variable != nullptr && (e->kind == VIEW_CHECKBOX
+                                                 ? *choice.variable != 0
+                                                 : *choice.variable == choice.own_value);
     pxFgc(colour);
     // Images of View_Set_Choice_Images stand in for the built-in marks; a
     // state whose image was left out keeps its mark.
-    const void *image = on ? e->user : e->image;
+    const void *image = on ? choice.checked_image : choice.unchecked_image;
     if (image != nullptr)
         Draw_TreeViewImage(static_cast<const TreeView_Image *>(image), ex - 13, ey - 3, nullptr);
     else if (e->kind == VIEW_CHECKBOX)
@@ -646,12 +648,32 @@ void Hover_Wait(Hover_Context &h)
     h.last = GetQVSMessage(h.mask, &h.message);
 }
 
+// What the pointer resting on an element shows: a cursor shape (0 none) and
+// a tooltip (none: NULL).
+struct Hover_Look {
+    int cursor;
+    const char *tooltip;
+};
+
+Hover_Look Look_Of(const View_Element *e)
+{
+    if (e->kind == VIEW_ACTION_AREA) {
+        const auto &action = std::get<View_Action_Area_Payload>(e->payload);
+        return {action.cursor, action.tooltip ? action.tooltip->c_str() : nullptr};
+    }
+    if (e->kind == VIEW_BITMAP_BUTTON)
+        return {e->colour, e->text2};
+    return {0, nullptr};
+}
+
 bool Hovered(const Hover_Context &h, const View_Element *e, int sx, int sy)
 {
     if (e->kind == VIEW_BITMAP_BUTTON) {
         if (!Is_Enabled(e))
             return false;
-    } else if (e->kind != VIEW_ACTION_AREA || (e->aux == 0 && e->text == nullptr)) {
+    } else if (e->kind != VIEW_ACTION_AREA) {
+        return false;
+    } else if (Hover_Look look = Look_Of(e); look.cursor == 0 && look.tooltip == nullptr) {
         return false;
     }
     return Inside(M_XPOS, M_YPOS, h.left + e->x1 - sx, h.top + e->y1 - sy, h.left + e->x2 - sx,
@@ -701,8 +723,7 @@ void View_Hover(int view)
             if (!Hovered(h, e, sx, sy))
                 continue;
             const bool button = e->kind == VIEW_BITMAP_BUTTON;
-            const int cursor = button ? e->colour : e->aux;
-            const char *tooltip = button ? e->text2 : e->text;
+            const auto [cursor, tooltip] = Look_Of(e);
             if (button)
                 View_Draw_Button_Cell(area, e, 2);
             if (cursor)

@@ -56,7 +56,7 @@ protected:
     }
     int Radios_Of(const int* variable) const {
         int n = 0;
-        for (const View_Element* e = View_Record(view)->first; e; e = e->next) n += e->kind == VIEW_RADIO && e->value == variable;
+        for (const View_Element* e = View_Record(view)->first; e; e = e->next) n += e->kind == VIEW_RADIO && std::get<View_Choice_Payload>(e->payload).variable == variable;
         return n;
     }
 };

@@ -92,7 +92,8 @@ protected:
                 s.fields.insert(e->number);
                 if (*e->enabled) s.enabled.insert(e->number);
             }
-            if ((e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && *e->enabled) s.switches.insert(e->value);
+            if ((e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && *e->enabled)
+                s.switches.insert(std::get<View_Choice_Payload>(e->payload).variable);
         }
         return s;
     }

@@ -188,7 +188,7 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
     for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
         band = band || (e->kind == VIEW_RECTANGLE && e->x1 == 4 && e->y1 == clause + 2 && e->y2 == clause + 21);
         chapter = chapter || (e->kind == VIEW_TEXT && std::string(View_Element_Text(e)) == "2.3.1.2" && e->y1 == clause + 75);
-        na1 = na1 || (e->kind == VIEW_CHECKBOX && e->value == &g.na1_switch && e->x1 == 62 && e->y1 == clause + 98);
+        na1 = na1 || (e->kind == VIEW_CHECKBOX && std::get<View_Choice_Payload>(e->payload).variable == &g.na1_switch && e->x1 == 62 && e->y1 == clause + 98);
     }
     EXPECT_TRUE(band);
     EXPECT_TRUE(chapter);
@@ -223,7 +223,7 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden") box = e;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(*box->value, 1);  // mirrors mode 2
+    EXPECT_EQ(*std::get<View_Choice_Payload>(box->payload).variable, 1);  // mirrors mode 2
     EXPECT_EQ(box->change, &EC5_Kcr_Changed);
 
     // Unticked: mode 1, and the next build enables the section's edits;
@@ -252,7 +252,7 @@ TEST_F(EC5Page, TickedKcrBoxSetsTheMode) {
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden") box = e;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(*box->value, 0);
+    EXPECT_EQ(*std::get<View_Choice_Payload>(box->payload).variable, 0);
     // Scrolled into the view first: the page is longer than the view.
     View_Scroll_Into(view, box->x1, box->y1 - 20, box->x1 + 100, box->y1 + 10);
     View_Finish(view);

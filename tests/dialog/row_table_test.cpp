@@ -117,7 +117,8 @@ protected:
     {
         int n = 0;
         for (View_Element *e = View_Record(view)->first; e != nullptr; e = e->next)
-            n += e->kind == VIEW_ACTION_AREA && e->target == target;
+            n += e->kind == VIEW_ACTION_AREA &&
+                 std::get<View_Action_Area_Payload>(e->payload).target == target;
         return n;
     }
 };

@@ -227,12 +227,13 @@ TEST_F(View_Test, SettersActOnTheLastElementOfTheirKindOnly)
     View_Add_Action_Area(view, 0, 0, 10, 10, 5, &value);
     View_Set_Action_Cursor(view, 18);
     View_Set_Action_Tooltip(view, "Hilfe", 0x11000, 0, 1);
-    View_Element *action = View_Record(view)->last;
-    EXPECT_EQ(action->aux, 18);
-    EXPECT_EQ(action->aux2, 17);  // bold 1 + flag 16
-    EXPECT_STREQ(View_Element_Text(action), "Hilfe");
+    const auto &action = std::get<View_Action_Area_Payload>(View_Record(view)->last->payload);
+    EXPECT_EQ(action.cursor, 18);
+    EXPECT_EQ(action.tooltip_style, 17);  // bold 1 + flag 16
+    EXPECT_EQ(action.tooltip_font, 0x1000);
+    EXPECT_EQ(action.tooltip, "Hilfe");
     View_Pin_Last_Bitmap(view);   // the last element is no bitmap
-    EXPECT_EQ(action->aux, 18);
+    EXPECT_EQ(action.cursor, 18);
 }
 
 TEST_F(View_Test, CutAtMarker)
