@@ -311,6 +311,14 @@ const char *View_Element_Text(const View_Element *e)
         const auto &tooltip = std::get<View_Action_Area_Payload>(e->payload).tooltip;
         return tooltip ? tooltip->c_str() : nullptr;
     }
+    case VIEW_FLOAT_EDIT:
+        return std::get<View_Float_Edit_Payload>(e->payload).format.c_str();
+    case VIEW_TEXT_EDIT:
+        return std::get<View_Text_Edit_Payload>(e->payload).caller_buffer;
+    case VIEW_LIST:
+        return nullptr;
+    case VIEW_PICTURE_LIST:
+        return std::get<View_Picture_List_Payload>(e->payload).strip.c_str();
     default:
         return e->text;
     }
@@ -319,10 +327,11 @@ const char *View_Element_Text(const View_Element *e)
 void View_Format_Float(const View_Element *element, char *out, int size)
 {
     assert(size > 0);
-    double value = element->number != nullptr ? *element->number : 0.0;
-    std::snprintf(out, static_cast<size_t>(size), element->text, value);
-    if (element->aux >= 0 && element->aux < size)
-        out[element->aux] = '\0';
+    const auto &edit = std::get<View_Float_Edit_Payload>(element->payload);
+    double value = edit.number != nullptr ? *edit.number : 0.0;
+    std::snprintf(out, static_cast<size_t>(size), edit.format.c_str(), value);
+    if (edit.field_length >= 0 && edit.field_length < size)
+        out[edit.field_length] = '\0';
 }
 
 int View_Float_Edit_Width(const View_Element *element)
@@ -739,14 +748,14 @@ void View_Add_Float_Edit(int view, int x, int y, double *number, const char *for
     auto [area, e] = Add_Edit_Field(view, VIEW_FLOAT_EDIT, x, y, font, colour, enabled);
     if (e == nullptr)
         return;
-    e->number = number;
-    e->text = Copy_Text(format != nullptr ? format : "%g");
-    // The field holds as many characters as the format makes of 0.0.
+    auto &edit = e->payload.emplace<View_Float_Edit_Payload>();
+    edit.number = number;
+    edit.format = format != nullptr ? format : "%g";
     char sample[512];
-    std::snprintf(sample, sizeof sample, e->text, 0.0);
-    e->aux = static_cast<int>(std::strlen(sample));
+    std::snprintf(sample, sizeof sample, edit.format.c_str(), 0.0);
+    edit.field_length = static_cast<int>(std::strlen(sample));
     char shown[512];
-    std::snprintf(shown, sizeof shown, e->text, number != nullptr ? *number : 0.0);
+    std::snprintf(shown, sizeof shown, edit.format.c_str(), number != nullptr ? *number : 0.0);
     Grow(area, x + Text_Width_In_Font(shown, e->font) + 10, y + 10);
 }
 
@@ -757,16 +766,19 @@ void View_Add_Text_Edit(int view, int x, int y, char *buffer, int font, int colo
     auto [area, e] = Add_Edit_Field(view, VIEW_TEXT_EDIT, x, y, font, colour, enabled);
     if (e == nullptr)
         return;
-    e->text = buffer;
-    e->aux = static_cast<int>(std::strlen(buffer));
-    e->y2 = e->aux;
+    auto &edit = e->payload.emplace<View_Text_Edit_Payload>();
+    edit.caller_buffer = buffer;
+    edit.buffer_length = static_cast<int>(std::strlen(buffer));
+    edit.visible_length = edit.buffer_length;
     Grow(area, x + Text_Width_In_Font(buffer, e->font) + 10, y + 10);
 }
 
 void View_Set_Text_Edit_Width(int view, int chars)
 {
-    if (View_Element *e = Last_Of_Kind(view, VIEW_TEXT_EDIT))
-        e->y2 = std::min(chars, e->aux);
+    if (View_Element *e = Last_Of_Kind(view, VIEW_TEXT_EDIT)) {
+        auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
+        edit.visible_length = std::min(chars, edit.buffer_length);
+    }
 }
 
 void View_Add_List(int view, int x, int y, const View_List_Item *items, int font,
@@ -775,37 +787,45 @@ void View_Add_List(int view, int x, int y, const View_List_Item *items, int font
     auto [area, e] = Add_Styled(view, VIEW_LIST, x, y, font);
     if (e == nullptr)
         return;
-    e->colour = width_chars;
-    e->aux = View_List_Width(width_chars);
-    e->aux2 = count;
-    e->items = items;
-    e->value = selection;
     e->enabled = enabled;
+    auto &list = e->payload.emplace<View_List_Payload>();
+    list.items = items;
+    list.count = count;
+    list.width_chars = width_chars;
+    list.width_pixels = View_List_Width(width_chars);
+    list.selection = selection;
     Clamp_Selection(selection, count);
-    Grow(area, x + e->aux + 10, y + 10);
+    Grow(area, x + list.width_pixels + 10, y + 10);
 }
 
 void View_Add_Picture_List(int view, int x, int y, const char *strip, int cell_width,
                            int cell_height, int count, int option, int *selection, int *enabled)
 {
-    auto [area, e] = Add_Element(view, VIEW_PICTURE_LIST, x, y, cell_width, cell_height);
+    auto [area, e] = Add_Element(view, VIEW_PICTURE_LIST, x, y);
     if (e == nullptr)
         return;
-    e->aux = option;
-    e->aux2 = count;
-    e->text = Copy_Text(strip);
-    e->value = selection;
     e->enabled = enabled;
+    auto &list = e->payload.emplace<View_Picture_List_Payload>();
+    list.strip = strip != nullptr ? strip : "";
+    list.cell_width = cell_width;
+    list.cell_height = cell_height;
+    list.option = option;
+    list.count = count;
+    list.selection = selection;
     Clamp_Selection(selection, count);
     Grow(area, x + cell_width + 31, y + cell_height + 16);
 }
 
 void View_Set_Disabled_Text(int view, const char *text)
 {
-    if (View_Element *e = Last_Of_Kind(view, VIEW_FLOAT_EDIT, VIEW_TEXT_EDIT)) {
-        Mem_Release(&e->text2);
-        e->text2 = Copy_Text(text);
-    }
+    View_Element *e = Last_Of_Kind(view, VIEW_FLOAT_EDIT, VIEW_TEXT_EDIT);
+    if (e == nullptr)
+        return;
+    std::string copy = text != nullptr ? text : "";
+    if (e->kind == VIEW_FLOAT_EDIT)
+        std::get<View_Float_Edit_Payload>(e->payload).disabled_text = std::move(copy);
+    else
+        std::get<View_Text_Edit_Payload>(e->payload).disabled_text = std::move(copy);
 }
 
 void View_Set_Change_Callback(int view, View_Change_Callback callback)

@@ -147,6 +147,41 @@ struct View_Action_Area_Payload {
     int tooltip_style;         // style, plus 16 for a tooltip given with flag 1
 };
 
+// VIEW_FLOAT_EDIT: the caller's number, shown through a printf format.
+struct View_Float_Edit_Payload {
+    double *number;
+    std::string format;
+    int field_length;          // characters shown: as many as the format makes of 0.0
+    std::optional<std::string> disabled_text;  // shown instead of the value while disabled
+};
+
+// VIEW_TEXT_EDIT: the caller's text, edited in place.
+struct View_Text_Edit_Payload {
+    char *caller_buffer;       // not owned; holds at least buffer_length + 1 bytes
+    int buffer_length;         // editable length: the text's length when added
+    int visible_length;        // characters the field shows, at most buffer_length
+    std::optional<std::string> disabled_text;  // shown instead of the text while disabled
+};
+
+// VIEW_LIST: a drop-down list of the caller's items.
+struct View_List_Payload {
+    const View_List_Item *items;  // the caller's, count entries
+    int count;
+    int width_chars;           // visible width in characters
+    int width_pixels;          // the same in pixels (View_List_Width)
+    int *selection;            // index of the chosen item
+};
+
+// VIEW_PICTURE_LIST: a drop-down list of picture cells cut from one strip.
+struct View_Picture_List_Payload {
+    std::string strip;         // picture file: one row of cells per item, the
+                               // second column the disabled look
+    int cell_width, cell_height;
+    int option;
+    int count;
+    int *selection;            // index of the chosen item
+};
+
 // VIEW_BITMAP: a picture file drawn into the rectangle.
 struct View_Bitmap_Payload {
     std::string file;
@@ -181,7 +216,8 @@ using View_Payload =
     std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload,
                  View_Clickable_Text_Payload, View_Bitmap_Payload, View_Custom_Payload,
                  View_Picture_Payload, View_Image_Payload, View_Marker_Payload,
-                 View_Choice_Payload, View_Action_Area_Payload>;
+                 View_Choice_Payload, View_Action_Area_Payload, View_Float_Edit_Payload,
+                 View_Text_Edit_Payload, View_List_Payload, View_Picture_List_Payload>;
 
 // One element of a display list.  Fields a kind does not use are zero.
 // Elements live in counted blocks (common/memory.h), built in place by the
@@ -190,21 +226,16 @@ struct View_Element {
     int kind;
     int x1, y1;      // anchor (texts: left end of the baseline) or top-left corner
     int x2, y2;      // bottom-right corner of the kinds drawn into a rectangle
-    int colour;      // 16: visible width in characters; 18: hover cursor shape
+    int colour;      // 18: hover cursor shape
     int font;        // style bits removed; 18: the code written on a click
     int style;       // kinds with a font: 0 plain, 1 bold, 2 and 3 shadowed
-    int aux;         // 10 field length, 15 buffer
-                     // length, 16 list width in pixels, 17 option, 18 strip y, 19 frame
-    int aux2;        // 16/17 item count,
-                     // 18 transparent colour, 19 background colour
-    int *value;      // 16/17 selection, 18 target
+    int aux;         // 18 strip y, 19 frame
+    int aux2;        // 18 transparent colour, 19 background colour
+    int *value;      // 18 target
     int *enabled;    // kinds 7, 8, 10, 15, 16, 17, 18; 19 frame colour only
-    double *number;  // 10
-    char *text;      // owned: format (10), file (17, 18);
-                     // 15 and 19: the caller's buffer, not owned
-    char *text2;     // owned: disabled text (10, 15), tooltip (18)
+    char *text;      // owned: file (18); 19: the caller's buffer, not owned
+    char *text2;     // owned: tooltip (18)
     View_Change_Callback change;  // 7, 8, 10, 16, 17: called after the user's change
-    const View_List_Item *items;  // 16
     Text_Area_State *area_state;  // 19
     View_Payload payload;
     View_Element *next;

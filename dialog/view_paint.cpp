@@ -200,34 +200,42 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
 
     std::string value;
     int colour = e->colour;
+    const std::optional<std::string> *disabled_text = nullptr;
+    int list_width = 0;
     if (e->kind == VIEW_FLOAT_EDIT) {
         char shown[512];
         View_Format_Float(e, shown, sizeof shown);
         value = shown;
+        disabled_text = &std::get<View_Float_Edit_Payload>(e->payload).disabled_text;
     } else if (e->kind == VIEW_TEXT_EDIT) {
-        value.assign(e->text, std::min<size_t>(std::strlen(e->text), std::max(e->y2, 0)));
+        const auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
+        value.assign(edit.caller_buffer, std::min<size_t>(std::strlen(edit.caller_buffer),
+                                                          std::max(edit.visible_length, 0)));
+        disabled_text = &edit.disabled_text;
     } else {
-        int selection = e->value != nullptr ? *e->value : 0;
-        if (e->items != nullptr && selection >= 0 && selection < e->aux2) {
-            const View_List_Item &item = e->items[selection];
+        const auto &list_payload = std::get<View_List_Payload>(e->payload);
+        list_width = list_payload.width_pixels;
+        int selection = list_payload.selection != nullptr ? *list_payload.selection : 0;
+        if (list_payload.items != nullptr && selection >= 0 && selection < list_payload.count) {
+            const View_List_Item &item = list_payload.items[selection];
             value = item.text != nullptr ? item.text : "";
             colour = item.colour;
         }
     }
 
     Pop_RFont(e->font);
-    int w = list ? Even_Up(e->aux) : Even_Up(Text_Width(value.c_str()));
+    int w = list ? Even_Up(list_width) : Even_Up(Text_Width(value.c_str()));
     if (list)
-        value.resize(Fitting_Length(value.c_str(), e->aux));
+        value.resize(Fitting_Length(value.c_str(), list_width));
     const int reach = list ? 24 : 6;
     if (enabled) {
         pxFgc(View_White_Colour());
         pxRect(ex - 6, ey - 13, ex + w + reach, ey + 5);
     }
-    if (!enabled && e->text2 != nullptr) {
+    if (!enabled && disabled_text != nullptr && disabled_text->has_value()) {
         Push_RFont();
         Pop_RFont(0x1000);
-        value = e->text2;
+        value = **disabled_text;
     }
     Styled_Text(ex, ey, value.c_str(), -1, e->style, colour, p.area->background);
     Push_RFont();
@@ -264,9 +272,10 @@ void Paint_Choice(const Paint_Frame &p, const View_Element *e)
 
 void Paint_Picture_List(const Paint_Frame &p, const View_Element *e)
 {
+    const auto &list = std::get<View_Picture_List_Payload>(e->payload);
     const int ex = p.X(e->x1), ey = p.Y(e->y1);
     const bool enabled = Is_Enabled(e);
-    const int cw = e->x2, ch = e->y2;
+    const int cw = list.cell_width, ch = list.cell_height;
     const int bw = Even_Up(cw) + 20, bh = Odd_Up(ch) + 5;
     if (enabled) {
         pxFgc(View_White_Colour());
@@ -274,9 +283,9 @@ void Paint_Picture_List(const Paint_Frame &p, const View_Element *e)
     }
     Dotted_Frame(ex, ey, ex + bw, ey + bh, enabled ? View_Black_Colour() : View_Grey_Colour());
     Draw_Mark(ARROW_MARK, ex + bw - 15, ey + (bh - 13) / 2);
-    int selection = e->value != nullptr ? *e->value : 0;
+    int selection = list.selection != nullptr ? *list.selection : 0;
     int column = enabled ? 0 : 1;
-    pxDrawPartialTransparentDIB(e->text, column * cw, selection * ch, column * cw + cw - 1,
+    pxDrawPartialTransparentDIB(list.strip.c_str(), column * cw, selection * ch, column * cw + cw - 1,
                                 selection * ch + ch - 1, ex + 3, ey + 3, ex + 3 + cw - 1,
                                 ey + 3 + ch - 1, 201, -1, 255, 255, 255);
 }
@@ -437,11 +446,14 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
             static_cast<const TreeView_Image *>(std::get<View_Image_Payload>(e->payload).image),
             (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
         return;
-    case VIEW_PICTURE_LIST:
-        if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(e->x2) + 20, e->y1 + Odd_Up(e->y2) + 5))
+    case VIEW_PICTURE_LIST: {
+        const auto &list = std::get<View_Picture_List_Payload>(e->payload);
+        if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(list.cell_width) + 20,
+                    e->y1 + Odd_Up(list.cell_height) + 5))
             return;
         Paint_Picture_List(p, e);
         return;
+    }
     case VIEW_BITMAP_BUTTON:
         Draw_Cell(e, Is_Enabled(e) ? 1 : 0, ex, ey);
         return;

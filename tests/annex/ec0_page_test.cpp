@@ -36,7 +36,7 @@ protected:
     // Indexes of the values the page binds, and its picture files.
     void Elements(int view, std::set<int>* values, std::set<std::string>* pictures, std::string* texts) {
         for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
-            if (e->kind == VIEW_FLOAT_EDIT) values->insert(static_cast<int>(e->number - record.value));
+            if (e->kind == VIEW_FLOAT_EDIT) values->insert(static_cast<int>(std::get<View_Float_Edit_Payload>(e->payload).number - record.value));
             if (e->kind == VIEW_BITMAP) pictures->insert(View_Element_Text(e));
             if (e->kind == VIEW_TEXT) *texts += std::string(View_Element_Text(e)) + "\n";
         }

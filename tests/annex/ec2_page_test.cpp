@@ -51,7 +51,7 @@ protected:
     // The float edit bound to value; NULL when the page has none.
     const View_Element* Edit_Of(const double* value) const {
         for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
+            if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == value) return e;
         return nullptr;
     }
     int Radios_Of(const int* variable) const {

@@ -89,8 +89,8 @@ protected:
             if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && View_Element_Text(e))
                 s.texts.insert(View_Element_Text(e));
             if (e->kind == VIEW_FLOAT_EDIT) {
-                s.fields.insert(e->number);
-                if (*e->enabled) s.enabled.insert(e->number);
+                s.fields.insert(std::get<View_Float_Edit_Payload>(e->payload).number);
+                if (*e->enabled) s.enabled.insert(std::get<View_Float_Edit_Payload>(e->payload).number);
             }
             if ((e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && *e->enabled)
                 s.switches.insert(std::get<View_Choice_Payload>(e->payload).variable);
@@ -100,7 +100,7 @@ protected:
     // Content position of the float edit bound to field; false without one.
     bool Field_Position(const double* field, int* x, int* y) {
         for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_FLOAT_EDIT && e->number == field) {
+            if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == field) {
                 *x = e->x1;
                 *y = e->y1;
                 return true;

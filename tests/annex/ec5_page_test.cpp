@@ -209,7 +209,7 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     EXPECT_FALSE(Has_Text(view, "Stahl in Verbindungen"));
     int kcr_edits = 0;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        kcr_edits += e->kind == VIEW_FLOAT_EDIT && e->number == &g.kcr_solid;
+        kcr_edits += e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == &g.kcr_solid;
     EXPECT_EQ(kcr_edits, 2);  // the section's and the clause table's
     EXPECT_NE(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);  // mode 1
 

@@ -202,7 +202,7 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     View_Element *edit = View_Record(view)->last;
     EXPECT_EQ(edit->font, 3);
     EXPECT_EQ(edit->style, 1);
-    EXPECT_EQ(edit->aux, 5);  // "  0.0"
+    EXPECT_EQ(std::get<View_Float_Edit_Payload>(edit->payload).field_length, 5);  // "  0.0"
     char shown[64];
     View_Format_Float(edit, shown, sizeof shown);
     EXPECT_STREQ(shown, "12345");  // "123456.8" cut to the field length
@@ -217,13 +217,17 @@ TEST_F(View_Test, SettersActOnTheLastElementOfTheirKindOnly)
     View_Set_Disabled_Text(view, "nothing yet");  // empty list: no-op
     View_Add_List(view, 10, 20, items, 0x1000, 5, 5, &selection, &on);
     EXPECT_EQ(selection, 0);  // 7 is outside 0..4
-    View_Set_Disabled_Text(view, "---");
-    EXPECT_EQ(View_Record(view)->last->text2, nullptr);
+    View_Set_Disabled_Text(view, "---");  // a list has none
+    EXPECT_TRUE(std::holds_alternative<View_List_Payload>(View_Record(view)->last->payload));
     View_Add_Text_Edit(view, 10, 40, buffer, 0x1000, 0, &on);
+    const auto &edit = std::get<View_Text_Edit_Payload>(View_Record(view)->last->payload);
     View_Set_Text_Edit_Width(view, 20);
-    EXPECT_EQ(View_Record(view)->last->y2, 8);  // not beyond the editable length
+    EXPECT_EQ(edit.visible_length, 8);  // not beyond the editable length
     View_Set_Text_Edit_Width(view, 3);
-    EXPECT_EQ(View_Record(view)->last->y2, 3);
+    EXPECT_EQ(edit.visible_length, 3);
+    EXPECT_FALSE(edit.disabled_text.has_value());
+    View_Set_Disabled_Text(view, "---");
+    EXPECT_EQ(edit.disabled_text, "---");
     View_Add_Action_Area(view, 0, 0, 10, 10, 5, &value);
     View_Set_Action_Cursor(view, 18);
     View_Set_Action_Tooltip(view, "Hilfe", 0x11000, 0, 1);
