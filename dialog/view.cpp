@@ -117,13 +117,6 @@ void Free_Element(View_Element *element)
         if (custom.release != nullptr)
             custom.release(custom.user);
     }
-    if (element->kind != VIEW_TEXT_EDIT && element->kind != VIEW_TEXT_AREA)
-        Mem_Release(&element->text);  // the buffers of those two stay the caller's
-    Mem_Release(&element->text2);
-    if (element->area_state != nullptr) {
-        Mem_Release(&element->area_state->line_table);
-        Mem_Release(&element->area_state);
-    }
     element->~View_Element();
     Mem_Release(&element);
 }
@@ -142,11 +135,6 @@ void Free_Elements(View_Area *area)
     Free_List(area->first);
     area->first = area->last = nullptr;
     area->content_width = area->content_height = 0;
-}
-
-char *Copy_Text(const char *text)
-{
-    return Counted_String_Copy(text != nullptr ? text : "");
 }
 
 View_Element *Append(View_Area *area, int kind)
@@ -319,8 +307,12 @@ const char *View_Element_Text(const View_Element *e)
         return nullptr;
     case VIEW_PICTURE_LIST:
         return std::get<View_Picture_List_Payload>(e->payload).strip.c_str();
+    case VIEW_BITMAP_BUTTON:
+        return std::get<View_Bitmap_Button_Payload>(e->payload).strip.c_str();
+    case VIEW_TEXT_AREA:
+        return std::get<View_Text_Area_Payload>(e->payload).caller_buffer;
     default:
-        return e->text;
+        return nullptr;
     }
 }
 
@@ -842,15 +834,16 @@ int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *str
     auto [area, e] = Add_Element(view, VIEW_BITMAP_BUTTON, x, y, x + w, y + h);
     if (e == nullptr)
         return -1;
-    e->text = Copy_Text(strip);
-    e->aux = strip_y;
-    e->aux2 = transparent;
-    e->colour = cursor;
-    if (tooltip != nullptr)
-        e->text2 = Copy_Text(tooltip);
-    e->font = code;
-    e->value = target;
     e->enabled = enabled;
+    auto &button = e->payload.emplace<View_Bitmap_Button_Payload>();
+    button.strip = strip != nullptr ? strip : "";
+    button.strip_y = strip_y;
+    button.transparent = transparent;
+    button.cursor = cursor;
+    if (tooltip != nullptr)
+        button.tooltip = tooltip;
+    button.code = code;
+    button.target = target;
     Grow(area, std::max(e->x1, e->x2), std::max(e->y1, e->y2));
     return 0;
 }
@@ -888,12 +881,14 @@ void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, 
     auto [area, e] = Add_Element(view, VIEW_TEXT_AREA, x1, y1, x2, y2);
     if (e == nullptr)
         return;
-    e->text = buffer;
     e->colour = colour;
-    e->aux2 = background;
-    e->aux = frame;
     e->enabled = enabled;
+    auto &text_area = e->payload.emplace<View_Text_Area_Payload>();
+    text_area.caller_buffer = buffer;
+    text_area.background = background;
+    text_area.frame = frame;
     auto *state = static_cast<Text_Area_State *>(Mem_Resize(nullptr, sizeof(Text_Area_State), 1));
+    text_area.state.reset(state);
     state->line_capacity = 50;
     state->line_table =
         static_cast<char **>(Mem_Resize(nullptr, state->line_capacity * sizeof(char *), 1));
@@ -905,14 +900,19 @@ void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, 
     state->text = buffer;
     state->caret = buffer;
     state->element = e;
-    e->area_state = state;
     Grow(area, x2 + 4, y2 + 4);
+}
+
+void Text_Area_State_Free::operator()(Text_Area_State *state) const
+{
+    Mem_Release(&state->line_table);
+    Mem_Release(&state);
 }
 
 void View_Set_Text_Area_Font(int view, int font)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_TEXT_AREA))
-        e->area_state->font = font;
+        std::get<View_Text_Area_Payload>(e->payload).state->font = font;
 }
 
 // --- Queries and scrolling ---------------------------------------------------------

@@ -316,8 +316,9 @@ int Mouse_Step(View_Area *area)
             View_Draw_Button_Cell(area, e, 3);
             Wait_Left_Release();
             View_Draw_Button_Cell(area, e, 1);
-            if (e->value != nullptr)
-                *e->value = e->font;
+            if (const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload);
+                button.target != nullptr)
+                *button.target = button.code;
             break;
         case VIEW_TEXT_AREA:
             // Ended by a press outside; that press belongs to the sheet.

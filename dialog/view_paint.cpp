@@ -292,11 +292,13 @@ void Paint_Picture_List(const Paint_Frame &p, const View_Element *e)
 
 void Draw_Cell(const View_Element *e, int cell, int X1, int Y1)
 {
+    const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload);
     int w = e->x2 - e->x1, h = e->y2 - e->y1;
     int r, g, b;
-    Transparent_Rgb(e->aux2, &r, &g, &b);
-    pxDrawPartialTransparentDIB(e->text, cell * w, e->aux, cell * w + w - 1, e->aux + h - 1, X1,
-                                Y1, X1 + w - 1, Y1 + h - 1, 201, -1, r, g, b);
+    Transparent_Rgb(button.transparent, &r, &g, &b);
+    pxDrawPartialTransparentDIB(button.strip.c_str(), cell * w, button.strip_y, cell * w + w - 1,
+                                button.strip_y + h - 1, X1, Y1, X1 + w - 1, Y1 + h - 1, 201, -1,
+                                r, g, b);
 }
 
 // The simple look of a text area's contents while no editor draws it: the
@@ -319,10 +321,11 @@ void Paint_Text_Area_Lines(Text_Area_State *state)
 
 void Paint_Text_Area(const Paint_Frame &p, const View_Element *e)
 {
+    const auto &text_area = std::get<View_Text_Area_Payload>(e->payload);
     const int X1 = p.X(e->x1), Y1 = p.Y(e->y1), X2 = p.X(e->x2), Y2 = p.Y(e->y2);
-    if (e->aux)
+    if (text_area.frame)
         Dotted_Frame(X1, Y1, X2, Y2, Is_Enabled(e) ? View_Black_Colour() : View_Grey_Colour());
-    Text_Area_State *state = e->area_state;
+    Text_Area_State *state = text_area.state.get();
     state->x1 = X1;
     state->y1 = Y1;
     state->x2 = X2;
@@ -673,8 +676,10 @@ Hover_Look Look_Of(const View_Element *e)
         const auto &action = std::get<View_Action_Area_Payload>(e->payload);
         return {action.cursor, action.tooltip ? action.tooltip->c_str() : nullptr};
     }
-    if (e->kind == VIEW_BITMAP_BUTTON)
-        return {e->colour, e->text2};
+    if (e->kind == VIEW_BITMAP_BUTTON) {
+        const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload);
+        return {button.cursor, button.tooltip ? button.tooltip->c_str() : nullptr};
+    }
     return {0, nullptr};
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -454,6 +455,43 @@ TEST_F(View_Test, ClearDestroyAndCutFreeWhatTheyOwn)
     Add_One_Of_Each(again);
     View_Destroy_All();
     EXPECT_EQ(Block_Count(), before);
+}
+
+// Every constructor gives its element the payload its kind is read through;
+// a kind built with another would fail only when first painted or clicked.
+TEST_F(View_Test, EveryKindHoldsItsOwnPayload)
+{
+    int view = Sheet_And_View(100, 100, 600, 500, 0, 0);
+    Add_One_Of_Each(view);
+    std::set<int> kinds;
+    for (const View_Element *e = View_Record(view)->first; e != nullptr; e = e->next) {
+        kinds.insert(e->kind);
+        const View_Payload &p = e->payload;
+        bool fits = false;
+        switch (e->kind) {
+        case VIEW_TEXT: fits = std::holds_alternative<View_Text_Payload>(p); break;
+        case VIEW_LINE:
+        case VIEW_RECTANGLE: fits = std::holds_alternative<std::monostate>(p); break;
+        case VIEW_BITMAP: fits = std::holds_alternative<View_Bitmap_Payload>(p); break;
+        case VIEW_CUSTOM: fits = std::holds_alternative<View_Custom_Payload>(p); break;
+        case VIEW_PICTURE: fits = std::holds_alternative<View_Picture_Payload>(p); break;
+        case VIEW_ROTATED_TEXT: fits = std::holds_alternative<View_Rotated_Text_Payload>(p); break;
+        case VIEW_CHECKBOX:
+        case VIEW_RADIO: fits = std::holds_alternative<View_Choice_Payload>(p); break;
+        case VIEW_CLICKABLE_TEXT: fits = std::holds_alternative<View_Clickable_Text_Payload>(p); break;
+        case VIEW_FLOAT_EDIT: fits = std::holds_alternative<View_Float_Edit_Payload>(p); break;
+        case VIEW_ACTION_AREA: fits = std::holds_alternative<View_Action_Area_Payload>(p); break;
+        case VIEW_MARKER: fits = std::holds_alternative<View_Marker_Payload>(p); break;
+        case VIEW_IMAGE: fits = std::holds_alternative<View_Image_Payload>(p); break;
+        case VIEW_TEXT_EDIT: fits = std::holds_alternative<View_Text_Edit_Payload>(p); break;
+        case VIEW_LIST: fits = std::holds_alternative<View_List_Payload>(p); break;
+        case VIEW_PICTURE_LIST: fits = std::holds_alternative<View_Picture_List_Payload>(p); break;
+        case VIEW_BITMAP_BUTTON: fits = std::holds_alternative<View_Bitmap_Button_Payload>(p); break;
+        case VIEW_TEXT_AREA: fits = std::holds_alternative<View_Text_Area_Payload>(p); break;
+        }
+        EXPECT_TRUE(fits) << "kind " << e->kind;
+    }
+    EXPECT_EQ(kinds.size(), 19u) << "one element of every kind";
 }
 
 // --- Painting -----------------------------------------------------------------------
