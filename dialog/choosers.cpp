@@ -184,9 +184,9 @@ void Draw_Picture_Popup(const Popup &p)
             Solid_Box(p.x1 + 1, y, p.Rows_Right() - 1, y + p.row_height - 1);
             Solid_Box(p.x1 + 2, y + 1, p.Rows_Right() - 2, y + p.row_height - 2);
         }
-        pxDrawPartialTransparentDIB(list.strip.c_str(), 0, item * ch, cw - 1, item * ch + ch - 1, p.x1 + 3,
-                                    y + 2, p.x1 + 3 + cw - 1, y + 2 + ch - 1, 201, -1, 255, 255,
-                                    255);
+        pxDrawPartialTransparentDIB(list.strip.c_str(), 0, item * ch, cw - 1, item * ch + ch - 1,
+                                    p.x1 + 3, y + 2, p.x1 + 3 + cw - 1, y + 2 + ch - 1, 201, -1,
+                                    255, 255, 255);
     }
 }
 

@@ -165,7 +165,7 @@ int Field_Width(const View_Element *e)
         return Text_Edit_Width(e);
     case VIEW_LIST:
         return List_Width(e) + 18;
-    default:
+    default:  // VIEW_PICTURE_LIST, the last kind of field
         return Cell_Width(e) + 20;
     }
 }

@@ -200,18 +200,21 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
 
     std::string value;
     int colour = e->colour;
-    const std::optional<std::string> *disabled_text = nullptr;
+    const std::string *disabled_text = nullptr;  // shown instead while disabled
     int list_width = 0;
     if (e->kind == VIEW_FLOAT_EDIT) {
         char shown[512];
         View_Format_Float(e, shown, sizeof shown);
         value = shown;
-        disabled_text = &std::get<View_Float_Edit_Payload>(e->payload).disabled_text;
+        const auto &edit = std::get<View_Float_Edit_Payload>(e->payload);
+        if (edit.disabled_text)
+            disabled_text = &*edit.disabled_text;
     } else if (e->kind == VIEW_TEXT_EDIT) {
         const auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
         value.assign(edit.caller_buffer, std::min<size_t>(std::strlen(edit.caller_buffer),
                                                           std::max(edit.visible_length, 0)));
-        disabled_text = &edit.disabled_text;
+        if (edit.disabled_text)
+            disabled_text = &*edit.disabled_text;
     } else {
         const auto &list_payload = std::get<View_List_Payload>(e->payload);
         list_width = list_payload.width_pixels;
@@ -232,10 +235,10 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
         pxFgc(View_White_Colour());
         pxRect(ex - 6, ey - 13, ex + w + reach, ey + 5);
     }
-    if (!enabled && disabled_text != nullptr && disabled_text->has_value()) {
+    if (!enabled && disabled_text != nullptr) {
         Push_RFont();
         Pop_RFont(0x1000);
-        value = **disabled_text;
+        value = *disabled_text;
     }
     Styled_Text(ex, ey, value.c_str(), -1, e->style, colour, p.area->background);
     Push_RFont();
@@ -285,9 +288,9 @@ void Paint_Picture_List(const Paint_Frame &p, const View_Element *e)
     Draw_Mark(ARROW_MARK, ex + bw - 15, ey + (bh - 13) / 2);
     int selection = list.selection != nullptr ? *list.selection : 0;
     int column = enabled ? 0 : 1;
-    pxDrawPartialTransparentDIB(list.strip.c_str(), column * cw, selection * ch, column * cw + cw - 1,
-                                selection * ch + ch - 1, ex + 3, ey + 3, ex + 3 + cw - 1,
-                                ey + 3 + ch - 1, 201, -1, 255, 255, 255);
+    pxDrawPartialTransparentDIB(list.strip.c_str(), column * cw, selection * ch,
+                                column * cw + cw - 1, selection * ch + ch - 1, ex + 3, ey + 3,
+                                ex + 3 + cw - 1, ey + 3 + ch - 1, 201, -1, 255, 255, 255);
 }
 
 void Draw_Cell(const View_Element *e, int cell, int X1, int Y1)
