@@ -31,6 +31,7 @@ const double Fm_Table[MASONRY_MORTAR_COUNT] = {0, 2.5, 5, 10, 20, 10, 5, 5};
 // mortar): fk in MN/m², rows strength class 2 .. 60, columns mortar group
 // I II IIa III IIIa DM LM21 LM36; 0 = combination not allowed.
 const double Din_Fk[MASONRY_SFK_COUNT][MASONRY_MORTAR_COUNT] = {
+    // SFK     I    II   IIa  III  IIIa  DM   LM21 LM36
     /*  2 */ {0.9, 1.5, 1.5, 0, 0, 1.8, 1.2, 1.5},
     /*  4 */ {1.2, 2.2, 2.5, 2.8, 0, 3.4, 2.2, 2.5},
     /*  6 */ {1.5, 2.8, 3.1, 3.7, 0, 4.7, 2.2, 2.8},
