@@ -1,6 +1,6 @@
 // Error boxes, the job's error file and the position file; contracts in
 // common/errors.h.  The error file is a plain table block of the listing
-// format (listing/listing_format.h), so copying it into a listing only needs
+// format (platform/listing_words.h), so copying it into a listing only needs
 // the closing "#END_OF_TEXT".
 #include "common/errors.h"
 
@@ -10,7 +10,7 @@
 #include "common/job_path.h"
 #include "common/output.h"
 #include "common/text_file.h"
-#include "listing/listing_format.h"
+#include "platform/listing_words.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 #include "platform/widget_library.h"
