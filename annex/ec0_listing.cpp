@@ -129,7 +129,7 @@ void Factor_Tables(FILE* listing, const EC0_Record* g, const EC0_Factor_Table (&
 }
 
 void Building_Part(FILE* listing, const EC0_Record* g) {
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
     Title_Table(listing, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
     Factor_Tables(listing, g, kBuildingTables, false);
@@ -196,7 +196,7 @@ void Rail_Table(FILE* listing, const EC0_Record* g) {
 }
 
 void Bridge_Part(FILE* listing, const EC0_Record* g) {
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
     if (Current_App_Entry() != 0) {
         File_Printf(listing, "#SHOWTABLE\n1 0 0\n");

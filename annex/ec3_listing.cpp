@@ -161,7 +161,7 @@ void List_EC3_Crane_Runways(FILE* listing) {
 
 void List_EC3_Params(FILE* listing) {
     if (!listing || !Get_EC3_Params()) return;
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
     RBL_reserveSpaceCM(listing, 6.0f);
     List_NAD_Parameter_Title(listing);

@@ -166,7 +166,7 @@ void List_EC5_Params(FILE* listing) {
     if (!g) return;
     Set_EC5_Rule_Flags();
     const int* on = EC5_Rule_Flags;
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
     RBL_reserveSpaceCM(listing, 6.0f);
 

@@ -115,7 +115,7 @@ void List_EC6_Params(FILE* listing) {
     const EC6_Record* ec6 = Get_EC6_Params();
     if (!listing || !ec6) return;
     EC6_Rule_Flags();
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
     File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
     File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");

@@ -160,7 +160,7 @@ void List_EC9_Params(FILE* listing) {
     const EC9_Record* g = Get_EC9_Params();
     if (!g) return;
     Set_EC9_Rule_Flags();
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
     File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
     File_Printf(listing, " %s\n", Norm_Short_Name(29, 0, 0));

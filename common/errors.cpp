@@ -245,7 +245,7 @@ FILE *Open_Job_Listing(const char *name, const char *pos, const char *title, int
         return nullptr;
     if (!continued)
         File_Printf(listing, "%s\n", RBL_NEWPAGE);
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_setLayout(listing, 4115);
     File_Printf(listing, "%s\n POS. %s: %s\n", RBL_CONTENTS, pos ? pos : "", title ? title : "");
     return listing;

@@ -836,7 +836,7 @@ int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column
 {
     if (!stream || column_count <= 0 || row_count <= 0 || !columns) {
         if (flags & TABLE_LISTING_FLAGS)
-            RBL_setFlags(stream, 896);
+            RBL_setFlags(stream, RBL_FLAGS_STANDARD);
         return TABLE_WRITTEN;
     }
     if (column_count > Writer.column_capacity) {
@@ -847,9 +847,9 @@ int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column
         return TABLE_TOO_FEW_COLUMNS;
     }
     if (flags & TABLE_LISTING_FLAGS_896)
-        RBL_setFlags(stream, 896);
+        RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     else if ((flags & TABLE_LISTING_FLAGS) || row_count >= Writer.row_threshold)
-        RBL_setFlags(stream, 640);
+        RBL_setFlags(stream, RBL_FLAGS_LONG_BLOCK);
 
     const Table_Layout layout = Lay_Out_Table(columns, column_count, row_count, visibility, flags);
     Write_Table_Head(stream, layout, flags, caption_counts, caption_texts);
@@ -858,7 +858,7 @@ int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column
         Write_Sum_Row(stream, layout);
     Write_Table_End(stream, flags, note_count, notes);
     if (flags & TABLE_LISTING_FLAGS)
-        RBL_setFlags(stream, 896);
+        RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     return TABLE_WRITTEN;
 }
 

@@ -28,7 +28,7 @@ void Legend_End(FILE *listing) { std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing
 
 void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title)
 {
-    RBL_setFlags(listing, 640);
+    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
     RBL_reserveSpaceCM(listing, 3.5f);
     Caption_Head(listing, w.print_control.with_infos, 1, c);
     std::fprintf(listing, "%s\n ", title);
@@ -67,7 +67,7 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
             std::fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r", "p");
         Legend_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- buckling ----------------------------------------------------------------
@@ -104,7 +104,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", listing);
         std::fputs(" ╬HSchlankheit ┼ überschritten  ê  Nachweis nicht zulässig\n", listing);
         std::fputs("#END_OF_TEXT\n", listing);
-        RBL_setFlags(listing, 896);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
         return;
     }
     const char *label = held ? "m" : "u";
@@ -184,7 +184,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
             Legend_End(listing);
         }
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- combined bending and buckling ---------------------------------------------
@@ -218,7 +218,7 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
         std::fprintf(listing, "  Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r\n", "p", "╬/.╬r", "s");
         Legend_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- partial-area pressure ---------------------------------------------------
@@ -278,7 +278,7 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
                 std::fputs("  Die Festigkeit des Lastpolsters ist maßgebend.\n", listing);
             Legend_End(listing);
         }
-        RBL_setFlags(listing, 896);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     }
     if (a.perp.sigma_1d > 0.001) {
         Area_Caption(listing, w, "Nachweis der Teilflächenpressung (horizontal)", a.perp_gamma_m);
@@ -298,7 +298,7 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
                        listing);
             Legend_End(listing);
         }
-        RBL_setFlags(listing, 896);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     }
 }
 
@@ -369,7 +369,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
         Load_Case_Legend(listing, planes, w.support_kind == 0, 0);
         Legend_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- planned eccentricity ------------------------------------------------------
@@ -433,10 +433,10 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
         RBL_popMargins(listing, 0);
         RBL_setYPositionCM(listing, 4, 0.0f);
     } else {
-        RBL_setFlags(listing, 640);
+        RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
         Sls_Table(listing, w, perp);
         RBL_popMargins(listing, 0);
-        RBL_setFlags(listing, 896);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     }
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
@@ -452,7 +452,7 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
                        listing);
         Legend_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 }  // namespace

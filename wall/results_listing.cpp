@@ -87,7 +87,7 @@ void List_Basis(FILE *listing, const Wall_Model &w)
 void List_Minimum_Load(FILE *listing, const Wall_Model &w)
 {
     const Wall_Min_Load &m = w.min_load;
-    RBL_setFlags(listing, 640);
+    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
     RBL_reserveSpaceCM(listing, 3.5f);
     Caption_Head(listing, w.print_control.with_infos, 1, 0);
     std::fputs("Nachweis der Mindestauflast bei windbeanspruchten Außenwänden\n", listing);
@@ -111,7 +111,7 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
         std::fputs("\n", listing);
     }
     std::fputs("#END_OF_TEXT\n", listing);
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         return;
     const Masonry_Design_Options &o = *w.options;
     const bool biaxial_table = choice.biaxial && w.support_kind >= 1 && o.oblique_bending;
-    RBL_setFlags(listing, 640);
+    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
     RBL_reserveSpaceCM(listing, 3.5f);
     Caption_Head(listing, w.print_control.with_infos, 1, 1);
     std::fputs("Nachweis bei zentrischer und exzentrischer Druckbeanspruchung\n ", listing);
@@ -260,7 +260,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         }
         std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 void List_Design_Results(FILE *listing, Wall_Model *wall)
@@ -275,7 +275,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
 
     RBL_setYPositionCM(listing, 1, -0.5f);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_setLayout(listing, 4113);
 
     const bool compression = o.check_compression, buckling = o.check_buckling, shear = o.check_shear;
