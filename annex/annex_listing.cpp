@@ -6,14 +6,14 @@
 #include "annex/active_annex.h"
 #include "annex/standards.h"
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 void List_NAD_Parameter_Title(FILE* listing) {
     File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
     File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
     File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 }
 
@@ -22,8 +22,7 @@ void List_NAD_Table_Title(FILE* listing, unsigned int norm_code, int with_annex)
     File_Printf(listing, " %s", Norm_Short_Name(norm_code, 0, 0));
     if (with_annex) File_Printf(listing, ", NA %s", Get_NAD_Listing_Name().c_str());
     File_Printf(listing, "\n");
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 }
 

@@ -12,6 +12,7 @@
 #include "annex/ec0_group.h"
 #include "annex/registry.h"
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -77,8 +78,7 @@ void Title_Table(FILE* listing, const char* title) {
     File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
     File_Printf(listing, "%s", title);
     File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 }
 
@@ -201,8 +201,7 @@ void Bridge_Part(FILE* listing, const EC0_Record* g) {
     if (Current_App_Entry() != 0) {
         File_Printf(listing, "#SHOWTABLE\n1 0 0\n");
         File_Printf(listing, " Nationale Anhänge zu den Eurocodes\n");
-        File_Printf(listing, "0 0 -1 -1\n");
-        File_Printf(listing, "#END_OF_TEXT\n");
+        RBL_Write_Caption_Table_End(listing);
     }
     Title_Table(listing, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n");
     Factor_Tables(listing, g, kBridgeTables, true);

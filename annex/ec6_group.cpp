@@ -15,6 +15,7 @@
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -120,13 +121,11 @@ void List_EC6_Params(FILE* listing) {
     File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
     File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
     File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
     File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
     File_Printf(listing, " %s\n", Norm_Short_Name(22, 0, 0));
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
     File_Printf(listing, "#SHOWTABLE\n0 0 0\n");

@@ -15,6 +15,7 @@
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -164,8 +165,7 @@ void List_EC9_Params(FILE* listing) {
     RBL_reserveSpaceCM(listing, 6.0f);
     File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
     File_Printf(listing, " %s\n", Norm_Short_Name(29, 0, 0));
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
     File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");

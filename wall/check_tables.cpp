@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
@@ -24,7 +25,7 @@ void Legend_Head(FILE *listing, int lines)
     std::fprintf(listing, "#SHOWTABLE\n0 0 %d\n", lines);
 }
 
-void Legend_End(FILE *listing) { std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing); }
+void Legend_End(FILE *listing) { RBL_Write_Caption_Table_End(listing); }
 
 void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title)
 {
@@ -55,8 +56,9 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
     Check_Caption(listing, w, 2, "Drucknachweis unterhalb des Lastpolsters");
     Situation_Line(listing, w.pad_table[0].flags, w.pad_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('p' = unterhalb des Polsters)\n ", listing);
-    std::fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n0 0 -1 -1\n#END_OF_TEXT\n",
+    std::fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n",
                  w.pad_dispersion_width);
+    RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
     if (w.print_control.with_infos) {
         Legend_Head(listing, 2 + biaxial_table);
@@ -98,8 +100,8 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         return;
     Check_Caption(listing, w, 1, "Nachweis der Knicksicherheit");
     Situation_Line(listing, w.buckling_table[0].flags, w.buckling_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     if (w.result_status & 0x40) {
         std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", listing);
         std::fputs(" ╬HSchlankheit ┼ überschritten  ê  Nachweis nicht zulässig\n", listing);
@@ -199,8 +201,8 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
         return;
     Check_Caption(listing, w, 1, "Nachweis der kombinierten Beanspruchung aus Biegung und Knicken");
     Situation_Line(listing, w.buckling_table[0].flags, w.buckling_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     Table_Head(listing, nullptr, "1 1 -1 -1 3\n3.5 29.5 50.5\n");
     std::fprintf(listing, "  LF      N╬\\Ed╬r    M╬\\%s,Ed╬r   M╬\\%s,Ed╬r   Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", "p",
                  "s");
@@ -234,7 +236,7 @@ void Area_Caption(FILE *listing, const Wall_Model &w, const char *title, double 
     Check_Caption(listing, w, 0, title);
     std::fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
                  Situation_Word(Governing_Situation_Bits(w)), gamma_m);
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_storeYPosition(listing, 6);
     RBL_pushMargins(listing);
     RBL_resetMaxMargin(listing);
@@ -322,9 +324,8 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
         return;
     Check_Caption(listing, w, 1, "Nachweis bei Schubbeanspruchung");
     Situation_Line(listing, w.shear_table[0].flags, w.shear_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n"
-               "0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     static const char head[] = "  LF      N╬\\Ed╬r     M╬\\Ed╬r     V╬\\Ed╬r    e    ║╬\\s╬r    ╠╬\\Dd╬r   f╬\\vd╬r     "
                                "V╬\\Rd╬r   U    Bemerkung\n";
     if (plate) {
@@ -420,8 +421,8 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
     std::fputs("im Grenzzustand der Gebrauchstauglichkeit für die seltene (charakteristische) "
                "Einwirkungskombination\n ",
                listing);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten)\n0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_storeYPosition(listing, 6);
     RBL_pushMargins(listing);
     RBL_resetMaxMargin(listing);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "listing/paragraph.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
@@ -608,7 +609,7 @@ void List_Checks_By_Location(FILE *f, const Wall_Model &w)
                            "anteilig angepasst.\n",
                            f);
         }
-        std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", f);
+        RBL_Write_Caption_Table_End(f);
         RBL_setYPositionCM(f, 1, -0.5f);
 
         if (comp)

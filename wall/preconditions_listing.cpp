@@ -8,6 +8,7 @@
 #include "listing/paragraph.h"
 #include "material/material_table.h"
 #include "material/unit_catalogue.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
@@ -52,7 +53,7 @@ void Material_Block(FILE *f, const Wall_Model &w)
             std::fputs(" (Einzelzulassung)", f);
         std::fputs("\n", f);
     }
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", f);
+    RBL_Write_Caption_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.5f);
     Print_Masonry_Material_Table(f, &w.material);
     RBL_setYPositionCM(f, 1, -0.5f);

@@ -2,6 +2,7 @@
 #include "wall/results_listing.h"
 
 #include "masonry/design_options.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/check_tables.h"
 #include "wall/conclusion_listing.h"
@@ -80,7 +81,7 @@ void List_Basis(FILE *listing, const Wall_Model &w)
     std::fputs(" Es werden jeweils die längs der Wand am meisten beanspruchten Punkte an Kopf, Fuß und in Mitte der "
                "Wand nachgewiesen.\n",
                listing);
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 }
 
@@ -94,7 +95,7 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
     std::fprintf(listing,
                  " im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
                  m.gamma_m);
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", listing);
     if (m.wind_pressure < 0.001)
@@ -231,9 +232,8 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
     Caption_Head(listing, w.print_control.with_infos, 1, 1);
     std::fputs("Nachweis bei zentrischer und exzentrischer Druckbeanspruchung\n ", listing);
     Situation_Line(listing, w.compression_table[0].flags, w.compression_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n"
-               "0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
     if (w.print_control.with_infos) {
         const bool cut = w.result_status & 0x80000;
@@ -258,7 +258,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         } else if (pad_governs) {
             std::fputs("  Am Wandkopf (oben) ist die Festigkeit des Lastpolsters maßgebend.\n", listing);
         }
-        std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+        RBL_Write_Caption_Table_End(listing);
     }
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
@@ -329,7 +329,8 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
         std::fputs("Wandansicht\n", listing);
         if (w.pad_dispersion_width > 0.01)
             std::fprintf(listing, "  Minimale Polsterbreite b╬\\p╬r = %.1lf cm", w.pad_dispersion_width);
-        std::fputs("\n0 0 -1 -1\n#END_OF_TEXT\n", listing);
+        std::fputs("\n", listing);
+        RBL_Write_Caption_Table_End(listing);
         RBL_setYPositionCM(listing, 1, -0.9f);
         Plot_Wall_View(listing, w, p.view_scale);
     }
