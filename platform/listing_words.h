@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 // ---------------------------------------------------------------------------
 // Directive lines (first column '#').
@@ -162,6 +163,17 @@ inline constexpr const char *RBL_FONT_FOLDER = "%FONT%\\";
 // captions of the first kind (plain titles), of the second (headings) and of
 // the third (sub-titles and legend lines).  The caller writes the captions.
 int RBL_Write_Table_Start(FILE *stream, int first, int second, int third);
+
+// RBL_PLAIN_FRAME_HEAD: a block without captions and column settings, as a
+// frame around free text lines.
+int RBL_Write_Plain_Frame_Head(FILE *stream);
+
+// The head line of a tab-aligned table, "%d %d -1 -1 %d" with the counts of
+// column-title and unit lines and the count of tab positions, and the line
+// of the tab positions in character widths, each written with "%g" and
+// blank-separated ("1 1 -1 -1 3", "3.5 21.5 48.5").  The caller writes the
+// title and unit lines, then the rows.
+int RBL_Write_Tab_Head(FILE *stream, int title_lines, int unit_lines, std::initializer_list<double> tabs);
 
 // "#END_OF_TEXT": the end of the block after its rows.
 int RBL_Write_Table_End(FILE *stream);
