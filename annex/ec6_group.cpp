@@ -9,13 +9,13 @@
 
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
+#include "annex/annex_listing.h"
 #include "annex/registry.h"
 #include "annex/sheet_row.h"
 #include "annex/standards.h"
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
-#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -118,15 +118,8 @@ void List_EC6_Params(FILE* listing) {
     EC6_Rule_Flags();
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
-    File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
-    File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
-    RBL_Write_Caption_Table_End(listing);
-    RBL_setYPositionCM(listing, 1, -0.5f);
-    File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
-    File_Printf(listing, " %s\n", Norm_Short_Name(22, 0, 0));
-    RBL_Write_Caption_Table_End(listing);
-    RBL_setYPositionCM(listing, 1, -0.5f);
+    List_NAD_Parameter_Title(listing);
+    List_NAD_Table_Title(listing, 22, 0);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
     File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");

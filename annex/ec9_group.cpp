@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_listing.h"
 #include "annex/annex_page_sheet.h"
 #include "annex/annex_file.h"
 #include "annex/registry.h"
@@ -15,7 +16,6 @@
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
-#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -163,10 +163,7 @@ void List_EC9_Params(FILE* listing) {
     Set_EC9_Rule_Flags();
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
-    File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
-    File_Printf(listing, " %s\n", Norm_Short_Name(29, 0, 0));
-    RBL_Write_Caption_Table_End(listing);
-    RBL_setYPositionCM(listing, 1, -0.5f);
+    List_NAD_Table_Title(listing, 29, 0);
     File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel      Wert                          Bedeutung\n");
