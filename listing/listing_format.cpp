@@ -9,7 +9,7 @@
 
 int RBL_Alignment_Code(int horizontal, int vertical, int turned)
 {
-    return 200 + horizontal + vertical + (turned ? RBL_ALIGN_VERTICAL : 0);
+    return RBL_ALIGN_BASE + horizontal + vertical + (turned ? RBL_ALIGN_VERTICAL : 0);
 }
 
 int RBL_Unit_Code(unsigned unit_word)

@@ -135,7 +135,10 @@ enum RBL_Graphic_Opcode {
     RBL_ITEM_EMBEDDED_PICTURE = 75,
 };
 
-// Parts of the alignment code of the anchored texts (items 9 and 10).
+// Parts of the alignment code of the anchored texts (items 9 and 10): the
+// code is RBL_ALIGN_BASE + horizontal + vertical (+ RBL_ALIGN_VERTICAL when
+// the text is turned by 90 degrees).
+inline constexpr int RBL_ALIGN_BASE = 200;
 enum RBL_Text_Alignment {
     RBL_ALIGN_LEFT = 1,
     RBL_ALIGN_CENTRE = 2,
