@@ -96,7 +96,7 @@ void Factor_Table(FILE* listing, const EC0_Record* g, const EC0_Factor_Table& t,
         const char* label = bridge ? EC0_Bridge_Label(*row) : EC0_Building_Label(*row);
         File_Printf(listing, " %-*s %5.2lf %5.2lf\n", width, label, g->value[at], g->value[at + 1]);
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void Left_Column(FILE* listing) {
@@ -146,12 +146,12 @@ void Building_Part(FILE* listing, const EC0_Record* g) {
         File_Printf(listing, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", EC0_Category_Label(c),
                     letters ? letters : "", g->value[at], g->value[at + 1], g->value[at + 2], g->value[at + 3]);
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 
     File_Printf(listing, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     File_Printf(listing, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
     File_Printf(listing, "            sind nicht Teil der EN 1990 (Eurocode).\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
     RBL_resetMaxMargin(listing);
 }
 
@@ -166,7 +166,7 @@ void Triple_Table(FILE* listing, const EC0_Record* g, const char* title, int fir
         const double* psi = &g->value[first + 3 * r];
         File_Printf(listing, " %-*s %5.2lf %5.2lf %5.2lf\n", width, label(r), psi[0], psi[1], psi[2]);
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void Rail_Table(FILE* listing, const EC0_Record* g) {
@@ -184,7 +184,7 @@ void Rail_Table(FILE* listing, const EC0_Record* g) {
         if (r == 8) File_Printf(listing, " %-34s\n", "Überschreitung der Verkehrslasten");
         if (r == 25) File_Printf(listing, " %-34s\n", "Instandhaltung für Dienstgehwege");
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 
     const double* a = &g->value[EC0_RAIL_A];
     File_Printf(listing, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
@@ -192,7 +192,7 @@ void Rail_Table(FILE* listing, const EC0_Record* g) {
     File_Printf(listing, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", a[1]);
     File_Printf(listing, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", a[2]);
     File_Printf(listing, "    belastet werden\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void Bridge_Part(FILE* listing, const EC0_Record* g) {

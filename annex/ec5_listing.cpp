@@ -9,6 +9,7 @@
 #include "annex/active_annex.h"
 #include "annex/ec5_group.h"
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // Every block is closed by its own "#END_OF_TEXT": a block left open is cut
 // short by the directive behind it, which the listing reader reports as a
 // damaged listing.
-void Close_Block(FILE* listing) { File_Printf(listing, "#END_OF_TEXT\n"); }
+void Close_Block(FILE* listing) { RBL_Write_Table_End(listing); }
 
 // A switch of the clause table: its line format and the value texts for
 // the switch on and off (the texts fill the value column to its width).

@@ -16,6 +16,7 @@
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -134,7 +135,7 @@ void List_EC6_Params(FILE* listing) {
         }
         Factor_Line(listing, " 2.4.4", ec6->gamma_M_serviceability, "im Grenzzustand der Gebrauchstauglichkeit");
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 namespace {

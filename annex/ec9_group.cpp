@@ -16,6 +16,7 @@
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -180,7 +181,7 @@ void List_EC9_Params(FILE* listing) {
         for (const EC9_Factor_Row& row : kJointRows) Factor_Line(listing, g, row);
     }
     File_Printf(listing, "\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 int EC9_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,

@@ -126,7 +126,7 @@ void Write_Note_Entries(int c, int form, FILE *stream)
         }
     }
     if (form != 4)
-        File_Printf(stream, "#END_OF_TEXT\n");
+        RBL_Write_Table_End(stream);
     cat->open = 0;
 }
 

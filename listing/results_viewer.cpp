@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/job_path.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -67,7 +68,7 @@ int Read_Tables(FILE *stream)
 
 void Close_Text_And_Rewind(FILE *stream)
 {
-    std::fputs("#END_OF_TEXT\n", stream);
+    RBL_Write_Table_End(stream);
     std::fflush(stream);
     std::rewind(stream);
 }

@@ -14,6 +14,7 @@
 #include "listing/layout_state.h"
 #include "listing/value_lines.h"
 #include "listing/writer_internal.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -806,7 +807,7 @@ void Write_Sum_Row(FILE *stream, const Table_Layout &t)
 // The block's end, then the footnotes the cells used and the free notes.
 void Write_Table_End(FILE *stream, int flags, int note_count, const char *const *notes)
 {
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(stream);
     if (!(flags & TABLE_NO_Y_MOVES))
         RBL_setYPositionCM(stream, 1, -0.4f);
     if (!Writer.footnotes.empty()) {
@@ -950,7 +951,7 @@ void Write_Compact_Table(FILE *stream, int item_count, int value_count,
             line += Rule(1, 1);
         File_Printf(stream, "%s\n", line.c_str());
     }
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.4f);
 }
 

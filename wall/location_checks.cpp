@@ -27,7 +27,7 @@ void Block_Head(FILE *f, const char *title)
 
 void Block_End(FILE *f)
 {
-    std::fputs("#END_OF_TEXT\n", f);
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.3f);
 }
 

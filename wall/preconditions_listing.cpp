@@ -41,7 +41,7 @@ uint32_t Material_Situation_Bits(const Wall_Model &w)
 void Material_Block(FILE *f, const Wall_Model &w)
 {
     const Masonry_Design_Options &o = *w.options;
-    std::fputs("#END_OF_TEXT\n", f);
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.5f);
     const bool unit = o.catalogue_unit >= 0;
     std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", unit ? 1 : 0);
