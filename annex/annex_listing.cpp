@@ -10,7 +10,7 @@
 #include "platform/widget_library.h"
 
 void List_NAD_Parameter_Title(FILE* listing) {
-    File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
+    RBL_Write_Table_Start(listing, 1, 1, 0);
     File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
     File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
     RBL_Write_Caption_Table_End(listing);
@@ -18,7 +18,7 @@ void List_NAD_Parameter_Title(FILE* listing) {
 }
 
 void List_NAD_Table_Title(FILE* listing, unsigned int norm_code, int with_annex) {
-    File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
+    RBL_Write_Table_Start(listing, 0, 0, 1);
     File_Printf(listing, " %s", Norm_Short_Name(norm_code, 0, 0));
     if (with_annex) File_Printf(listing, ", NA %s", Get_NAD_Listing_Name().c_str());
     File_Printf(listing, "\n");
@@ -27,7 +27,7 @@ void List_NAD_Table_Title(FILE* listing, unsigned int norm_code, int with_annex)
 }
 
 void List_NAD_Value_Table_Head(FILE* listing) {
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel      Wert                          Bedeutung\n");
 }

@@ -75,7 +75,7 @@ int Rail_Label_Width(int row) {
 }
 
 void Title_Table(FILE* listing, const char* title) {
-    File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
+    RBL_Write_Table_Start(listing, 1, 1, 0);
     File_Printf(listing, "%s", title);
     File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
     RBL_Write_Caption_Table_End(listing);
@@ -86,7 +86,7 @@ void Title_Table(FILE* listing, const char* title) {
 // bridges).
 void Factor_Table(FILE* listing, const EC0_Record* g, const EC0_Factor_Table& t, bool bridge) {
     const int width = bridge ? 37 : 33;
-    File_Printf(listing, "#SHOWTABLE\n0 1 1\n");
+    RBL_Write_Table_Start(listing, 0, 1, 1);
     File_Printf(listing, " ╬HTeilsicherheitsfaktoren für Einwirkungen\n");
     File_Printf(listing, "%s", t.title);
     File_Printf(listing, bridge ? "1 0 -1 -1 2\n 38 44\n" : "1 0 -1 -1 2\n 34 40\n");
@@ -135,7 +135,7 @@ void Building_Part(FILE* listing, const EC0_Record* g) {
     Factor_Tables(listing, g, kBuildingTables, false);
 
     RBL_reserveSpaceCM(listing, 8.0f);
-    File_Printf(listing, "#SHOWTABLE\n0 1 1\n");
+    RBL_Write_Table_Start(listing, 0, 1, 1);
     File_Printf(listing, " ╬HKombinationsbeiwerte\n");
     File_Printf(listing, " Die Werte in der ╕╬\\2E╬r-Spalte sind die ╕╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
     File_Printf(listing, "1 0 -1 -1 4\n 30 41 47 53\n");
@@ -148,7 +148,7 @@ void Building_Part(FILE* listing, const EC0_Record* g) {
     }
     RBL_Write_Table_End(listing);
 
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    RBL_Write_Plain_Frame_Head(listing);
     File_Printf(listing, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
     File_Printf(listing, "            sind nicht Teil der EN 1990 (Eurocode).\n");
     RBL_Write_Table_End(listing);
@@ -158,7 +158,7 @@ void Building_Part(FILE* listing, const EC0_Record* g) {
 // A combination table of road or foot bridges (psi 0, 1, 2).
 void Triple_Table(FILE* listing, const EC0_Record* g, const char* title, int first, int rows,
                   const char* (*label)(int), int width) {
-    File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+    RBL_Write_Table_Start(listing, 0, 1, 0);
     File_Printf(listing, "%s", title);
     File_Printf(listing, "1 0 -1 -1 3\n 34 40 46\n");
     File_Printf(listing, " %-33s   ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n", "Einwirkung");
@@ -170,7 +170,7 @@ void Triple_Table(FILE* listing, const EC0_Record* g, const char* title, int fir
 }
 
 void Rail_Table(FILE* listing, const EC0_Record* g) {
-    File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+    RBL_Write_Table_Start(listing, 0, 1, 0);
     File_Printf(listing, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n");
     File_Printf(listing, "1 0 -1 -1 3\n 35 41 47\n");
     File_Printf(listing, " %-34s   ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n", "Einwirkung");
@@ -187,7 +187,7 @@ void Rail_Table(FILE* listing, const EC0_Record* g) {
     RBL_Write_Table_End(listing);
 
     const double* a = &g->value[EC0_RAIL_A];
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    RBL_Write_Plain_Frame_Head(listing);
     File_Printf(listing, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n", a[0]);
     File_Printf(listing, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", a[1]);
     File_Printf(listing, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", a[2]);
@@ -199,7 +199,7 @@ void Bridge_Part(FILE* listing, const EC0_Record* g) {
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
     if (Current_App_Entry() != 0) {
-        File_Printf(listing, "#SHOWTABLE\n1 0 0\n");
+        RBL_Write_Table_Start(listing, 1, 0, 0);
         File_Printf(listing, " Nationale Anhänge zu den Eurocodes\n");
         RBL_Write_Caption_Table_End(listing);
     }

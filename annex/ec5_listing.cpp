@@ -114,7 +114,7 @@ const char* const kCrackValuesAnnex[] = {" k\xCE\\cr\xCEr = 2.0/fv,k   für Nade
                                          " k\xCE\\cr\xCEr = 1.0        sonst\n", nullptr};
 
 void Crack_Factor_Table(FILE* listing, const char* const* values) {
-    File_Printf(listing, "#SHOWTABLE\n0 1 2\n");
+    RBL_Write_Table_Start(listing, 0, 1, 2);
     File_Printf(listing, " Rissfaktor\n");
     File_Printf(listing, " Rissfaktor k\xCE\\cr\xCEr zur Festlegung der effektiven Querschnittsbreite\n");
     File_Printf(listing, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
@@ -124,7 +124,7 @@ void Crack_Factor_Table(FILE* listing, const char* const* values) {
 }
 
 void Clause_Table(FILE* listing, const EC5_Record* g, bool crack_table_written) {
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel      Wert                          Bedeutung\n");
     File_Printf(listing, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
@@ -174,7 +174,7 @@ void List_EC5_Params(FILE* listing) {
     bool any_of_first_eight = false;
     for (int i = 0; i < 8; ++i) any_of_first_eight = any_of_first_eight || on[i];
     if (any_of_first_eight) {
-        File_Printf(listing, "#SHOWTABLE\n1 3 0\n");
+        RBL_Write_Table_Start(listing, 1, 3, 0);
         File_Printf(listing, " Ausgewählte Nachweisparameter des nationalen Anhangs\n");
         File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
         File_Printf(listing, " \n");
@@ -185,7 +185,7 @@ void List_EC5_Params(FILE* listing) {
         if (on[0]) RBL_storeYPosition(listing, 4);
     }
     if (on[1]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+        RBL_Write_Table_Start(listing, 0, 1, 0);
         File_Printf(listing, " Materialsicherheitsbeiwerte\n");
         File_Printf(listing, "1 0 -1 -1 2\n 27 45\n");
         File_Printf(listing, " Bemessungssituation         Holzart            Wert\n");
@@ -202,7 +202,7 @@ void List_EC5_Params(FILE* listing) {
         }
     }
     if (on[2]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+        RBL_Write_Table_Start(listing, 0, 1, 0);
         File_Printf(listing, " Modifikationsbeiwerte\n");
         File_Printf(listing, "2 0 -1 -1 1\n 10\n");
         File_Printf(listing, "            Nutzungsklasse\n");
@@ -212,7 +212,7 @@ void List_EC5_Params(FILE* listing) {
         Close_Block(listing);
     }
     if (on[3]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+        RBL_Write_Table_Start(listing, 0, 1, 0);
         File_Printf(listing, " Verformungsbeiwerte\n");
         File_Printf(listing, "2 0 -1 -1 1\n 10\n");
         File_Printf(listing, "            Nutzungsklasse\n");
@@ -221,7 +221,7 @@ void List_EC5_Params(FILE* listing) {
         Close_Block(listing);
     }
     if (on[4]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 1\n");
+        RBL_Write_Table_Start(listing, 0, 1, 1);
         File_Printf(listing, " Verformungsgrenzwerte\n");
         File_Printf(listing, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n");
         File_Printf(listing, "1 0 -1 -1 1\n 10\n");
@@ -245,14 +245,14 @@ void List_EC5_Params(FILE* listing) {
         crack_table_written = true;
     }
     if (on[8]) {
-        File_Printf(listing, "#SHOWTABLE\n0 2 0\n");
+        RBL_Write_Table_Start(listing, 0, 2, 0);
         File_Printf(listing, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
         File_Printf(listing, " k\xCE\\shape\xCEr = 1 + %.2f h/b, jedoch maximal %.2f\n", g->kshape_factor, g->kshape_max);
         File_Printf(listing, "0 0 0 0 0\n");
         Close_Block(listing);
     }
     if (on[6]) {
-        File_Printf(listing, "#SHOWTABLE\n0 3 1\n");
+        RBL_Write_Table_Start(listing, 0, 3, 1);
         File_Printf(listing, " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
         File_Printf(listing, " w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\creep\xCEr - w\xCE\\c\xCEr   mit w\xCE\\inst\xCEr aus\n");
         if (g->wnet_combination == 1) {
@@ -266,7 +266,7 @@ void List_EC5_Params(FILE* listing) {
         Close_Block(listing);
     }
     if (on[0]) {
-        File_Printf(listing, "#SHOWTABLE\n0 2 0\n");
+        RBL_Write_Table_Start(listing, 0, 2, 0);
         File_Printf(listing,
                     " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
                     "Brettschichtholz):\n");

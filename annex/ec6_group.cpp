@@ -122,7 +122,7 @@ void List_EC6_Params(FILE* listing) {
     List_NAD_Parameter_Title(listing);
     List_NAD_Table_Title(listing, 22, 0);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel%sWert%sBedeutung\n", Blanks(6).c_str(), Blanks(26).c_str());
     if (Values_Rows) {

@@ -165,7 +165,7 @@ void List_EC9_Params(FILE* listing) {
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_reserveSpaceCM(listing, 6.0f);
     List_NAD_Table_Title(listing, 29, 0);
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel      Wert                          Bedeutung\n");
     if (EC9_Rule_Flags[0]) {

@@ -178,7 +178,7 @@ FILE *Open_Result_Table(const char *name)
 {
     FILE *stream = Open_In_Base_Path(name, "w+");
     if (stream)
-        std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", stream);
+        RBL_Write_Plain_Frame_Head(stream);
     return stream;
 }
 

@@ -345,7 +345,7 @@ int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design
     Rule_Set r{0, 0};
     if (group == 41 || group == 42)
         r = Rules_Of(NORM_EC6_NAD);
-    File_Printf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    RBL_Write_Plain_Frame_Head(stream);
     switch (group) {
     case 34:
     case 44:

@@ -134,7 +134,7 @@ void Write_Extremize_Protocol_Head(FILE *stream)
 {
     if (!stream)
         return;
-    std::fprintf(stream, "#SHOWTABLE\n1 0 3\n");
+    RBL_Write_Table_Start(stream, 1, 0, 3);
     std::fprintf(stream, " Protokoll der Schnittgrößenextremierung\n");
     std::fprintf(stream, " Die Lastanteile werden einzeln extremiert, diese Werte werden anschließend je "
                          "Einwirkungsblock aufsummiert.\n");

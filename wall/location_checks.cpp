@@ -21,7 +21,7 @@ const char *Ge(double a, double b) { return Relation_Sign_GE(static_cast<float>(
 
 void Block_Head(FILE *f, const char *title)
 {
-    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    RBL_Write_Plain_Frame_Head(f);
     std::fputs(title, f);
 }
 

@@ -44,7 +44,7 @@ void Material_Block(FILE *f, const Wall_Model &w)
     RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.5f);
     const bool unit = o.catalogue_unit >= 0;
-    std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", unit ? 1 : 0);
+    RBL_Write_Table_Start(f, 0, 1, unit ? 1 : 0);
     std::fprintf(f, " Materialparameter für die %sBemessungssituation\n", Situation_Word(Material_Situation_Bits(w)));
     if (unit) {
         const Unit_Catalogue_Entry *e = Get_Unit_Entry(o.block_kind, o.catalogue_unit);
@@ -57,7 +57,7 @@ void Material_Block(FILE *f, const Wall_Model &w)
     RBL_setYPositionCM(f, 1, -0.5f);
     Print_Masonry_Material_Table(f, &w.material);
     RBL_setYPositionCM(f, 1, -0.5f);
-    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    RBL_Write_Plain_Frame_Head(f);
     if (w.pad_table_count > 0 && w.material.gamma_M > 0.0)
         std::fprintf(f, " Lastpolster: Bemessungsdruckfestigkeit f╬\\d╬r = %.2lf MN/m²\n",
                      w.material.zeta * w.pad_fk / w.material.gamma_M);
