@@ -9,6 +9,12 @@
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
+void Begin_NAD_Section(FILE* listing, int reset_margins) {
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
+    if (reset_margins) RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
+    RBL_reserveSpaceCM(listing, 6.0f);
+}
+
 void List_NAD_Parameter_Title(FILE* listing) {
     RBL_Write_Table_Start(listing, 1, 1, 0);
     File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");

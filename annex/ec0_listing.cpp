@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_listing.h"
 #include "annex/ec0_group.h"
 #include "annex/registry.h"
 #include "common/output.h"
@@ -129,8 +130,7 @@ void Factor_Tables(FILE* listing, const EC0_Record* g, const EC0_Factor_Table (&
 }
 
 void Building_Part(FILE* listing, const EC0_Record* g) {
-    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     Title_Table(listing, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
     Factor_Tables(listing, g, kBuildingTables, false);
 
@@ -196,8 +196,7 @@ void Rail_Table(FILE* listing, const EC0_Record* g) {
 }
 
 void Bridge_Part(FILE* listing, const EC0_Record* g) {
-    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     if (Current_App_Entry() != 0) {
         RBL_Write_Table_Start(listing, 1, 0, 0);
         File_Printf(listing, " Nationale Anhänge zu den Eurocodes\n");

@@ -416,8 +416,7 @@ void List_EC2_Bridges(FILE* listing) {
 
 void List_EC2_Params(FILE* listing) {
     if (!listing) return;
-    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     List_NAD_Parameter_Title(listing);
     Set_EC2_Rule_Flags();
     List_EC2_Buildings(listing);

@@ -162,9 +162,7 @@ void List_EC3_Crane_Runways(FILE* listing) {
 
 void List_EC3_Params(FILE* listing) {
     if (!listing || !Get_EC3_Params()) return;
-    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 1);
     List_NAD_Parameter_Title(listing);
     List_EC3_1_Params(listing);
     List_EC3_Joints(listing);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_listing.h"
 #include "annex/ec5_group.h"
 #include "common/output.h"
 #include "platform/listing_words.h"
@@ -167,9 +168,7 @@ void List_EC5_Params(FILE* listing) {
     if (!g) return;
     Set_EC5_Rule_Flags();
     const int* on = EC5_Rule_Flags;
-    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 1);
 
     bool any_of_first_eight = false;
     for (int i = 0; i < 8; ++i) any_of_first_eight = any_of_first_eight || on[i];

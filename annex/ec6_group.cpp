@@ -117,8 +117,7 @@ void List_EC6_Params(FILE* listing) {
     const EC6_Record* ec6 = Get_EC6_Params();
     if (!listing || !ec6) return;
     EC6_Rule_Flags();
-    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     List_NAD_Parameter_Title(listing);
     List_NAD_Table_Title(listing, 22, 0);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);

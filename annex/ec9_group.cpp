@@ -162,8 +162,7 @@ void List_EC9_Params(FILE* listing) {
     const EC9_Record* g = Get_EC9_Params();
     if (!g) return;
     Set_EC9_Rule_Flags();
-    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     List_NAD_Table_Title(listing, 29, 0);
     RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
