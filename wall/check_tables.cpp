@@ -10,14 +10,6 @@
 
 namespace {
 
-void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title)
-{
-    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
-    RBL_reserveSpaceCM(listing, 3.5f);
-    Caption_Head(listing, w.print_control.with_infos, 1, c);
-    std::fprintf(listing, "%s\n ", title);
-}
-
 // --- compression below the load pad ---------------------------------------
 
 void List_Pad_Tables(FILE *listing, const Wall_Model &w)

@@ -35,6 +35,14 @@ void Caption_Head(FILE *listing, int infos, int b, int c)
     }
 }
 
+void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title)
+{
+    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
+    RBL_reserveSpaceCM(listing, 3.5f);
+    Caption_Head(listing, w.print_control.with_infos, 1, c);
+    std::fprintf(listing, "%s\n ", title);
+}
+
 void Check_Table_Head(FILE *listing, const char *subtitle, std::initializer_list<double> tabs)
 {
     RBL_setYPositionCM(listing, 1, -0.5f);

@@ -32,6 +32,12 @@ const char *Utilisation_Text(double u);
 // "#SHOWTABLE\n0 b+1 c\n ╬H" (the first line then a heading).
 void Caption_Head(FILE *listing, int infos, int b, int c);
 
+// The caption of a check section: the long-block flag set
+// (RBL_FLAGS_LONG_BLOCK, set back by the section's end), 3.5 cm reserved,
+// the caption head with one heading and c sub-titles, the title and the
+// blank that opens the next caption line.
+void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title);
+
 // The head of a result table of the checks: the y position moved up by
 // 0.5 cm, "#SHOWTABLE" with the sub-title as its one caption of the third
 // kind (no caption when NULL), and a head of one column-title line and one

@@ -88,12 +88,8 @@ void List_Basis(FILE *listing, const Wall_Model &w)
 void List_Minimum_Load(FILE *listing, const Wall_Model &w)
 {
     const Wall_Min_Load &m = w.min_load;
-    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
-    RBL_reserveSpaceCM(listing, 3.5f);
-    Caption_Head(listing, w.print_control.with_infos, 1, 0);
-    std::fputs("Nachweis der Mindestauflast bei windbeanspruchten Außenwänden\n", listing);
-    std::fprintf(listing,
-                 " im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
+    Check_Caption(listing, w, 0, "Nachweis der Mindestauflast bei windbeanspruchten Außenwänden");
+    std::fprintf(listing, "im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
                  m.gamma_m);
     RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
@@ -224,10 +220,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         return;
     const Masonry_Design_Options &o = *w.options;
     const bool biaxial_table = choice.biaxial && w.support_kind >= 1 && o.oblique_bending;
-    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
-    RBL_reserveSpaceCM(listing, 3.5f);
-    Caption_Head(listing, w.print_control.with_infos, 1, 1);
-    std::fputs("Nachweis bei zentrischer und exzentrischer Druckbeanspruchung\n ", listing);
+    Check_Caption(listing, w, 1, "Nachweis bei zentrischer und exzentrischer Druckbeanspruchung");
     Situation_Line(listing, w.compression_table[0].flags, w.compression_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n", listing);
     RBL_Write_Caption_Table_End(listing);
