@@ -726,7 +726,7 @@ struct Parser {
         std::string_view args = line.substr(name.size());
         std::vector<double> v;
         auto numbers = [&](size_t n) { return Numbers(args, v, 8) && v.size() == n; };
-        if (name == "#RBL_setBookmark") {
+        if (name == RBL_LAYOUT_SET_BOOKMARK) {
             std::string_view t = Trim(args);
             size_t sp = t.find(' ');
             double kind;
@@ -741,17 +741,17 @@ struct Parser {
         }
         struct Simple { const char *name; size_t n; Block::Kind kind; };
         static const Simple SIMPLE[] = {
-            {"#RBL_setFlags", 1, Block::MARK},   {"#RBL_setLayout", 1, Block::MARK},
-            {"#RBL_setConvertionFlags", 1, Block::MARK},
-            {"#RBL_setMarginsCM", 3, Block::MARGINS_CM},
-            {"#RBL_setMarginsChar", 5, Block::MARGINS_CHAR},
-            {"#RBL_setYPositionCM", 2, Block::MOVE_Y},
-            {"#RBL_reserveSpaceCM", 1, Block::RESERVE},
-            {"#RBL_storeYPosition", 1, Block::STORE_Y},
-            {"#RBL_restoreYPosition", 1, Block::RESTORE_Y},
-            {"#RBL_pushMargins", 0, Block::PUSH_MARGINS},
-            {"#RBL_popMargins", 1, Block::POP_MARGINS},
-            {"#RBL_resetMaxMargin", 0, Block::RESET_MARGIN},
+            {RBL_LAYOUT_SET_FLAGS, 1, Block::MARK},   {RBL_LAYOUT_SET_LAYOUT, 1, Block::MARK},
+            {RBL_LAYOUT_SET_CONVERTION_FLAGS, 1, Block::MARK},
+            {RBL_LAYOUT_SET_MARGINS_CM, 3, Block::MARGINS_CM},
+            {RBL_LAYOUT_SET_MARGINS_CHAR, 5, Block::MARGINS_CHAR},
+            {RBL_LAYOUT_SET_Y_POSITION_CM, 2, Block::MOVE_Y},
+            {RBL_LAYOUT_RESERVE_SPACE_CM, 1, Block::RESERVE},
+            {RBL_LAYOUT_STORE_Y_POSITION, 1, Block::STORE_Y},
+            {RBL_LAYOUT_RESTORE_Y_POSITION, 1, Block::RESTORE_Y},
+            {RBL_LAYOUT_PUSH_MARGINS, 0, Block::PUSH_MARGINS},
+            {RBL_LAYOUT_POP_MARGINS, 1, Block::POP_MARGINS},
+            {RBL_LAYOUT_RESET_MAX_MARGIN, 0, Block::RESET_MARGIN},
         };
         for (const Simple &s : SIMPLE) {
             if (name != s.name) continue;

@@ -41,6 +41,22 @@ inline constexpr const char *RBL_PLAIN_FRAME_HEAD = "#SHOWTABLE\n0 0 0\n0 0 -1 -
 // (platform/widget_library.h writes them, the reader knows them by it).
 inline constexpr const char *RBL_LAYOUT_PREFIX = "#RBL_";
 
+// The directive word of each layout call, followed on its line by the
+// call's arguments.
+inline constexpr const char *RBL_LAYOUT_SET_FLAGS = "#RBL_setFlags";
+inline constexpr const char *RBL_LAYOUT_SET_LAYOUT = "#RBL_setLayout";
+inline constexpr const char *RBL_LAYOUT_SET_CONVERTION_FLAGS = "#RBL_setConvertionFlags";
+inline constexpr const char *RBL_LAYOUT_SET_MARGINS_CM = "#RBL_setMarginsCM";
+inline constexpr const char *RBL_LAYOUT_SET_MARGINS_CHAR = "#RBL_setMarginsChar";
+inline constexpr const char *RBL_LAYOUT_SET_Y_POSITION_CM = "#RBL_setYPositionCM";
+inline constexpr const char *RBL_LAYOUT_RESERVE_SPACE_CM = "#RBL_reserveSpaceCM";
+inline constexpr const char *RBL_LAYOUT_STORE_Y_POSITION = "#RBL_storeYPosition";
+inline constexpr const char *RBL_LAYOUT_RESTORE_Y_POSITION = "#RBL_restoreYPosition";
+inline constexpr const char *RBL_LAYOUT_PUSH_MARGINS = "#RBL_pushMargins";
+inline constexpr const char *RBL_LAYOUT_POP_MARGINS = "#RBL_popMargins";
+inline constexpr const char *RBL_LAYOUT_RESET_MAX_MARGIN = "#RBL_resetMaxMargin";
+inline constexpr const char *RBL_LAYOUT_SET_BOOKMARK = "#RBL_setBookmark";
+
 // ---------------------------------------------------------------------------
 // Inline markup: the markup byte followed by one code letter.
 // ---------------------------------------------------------------------------
