@@ -1,5 +1,5 @@
 // Small writers of the RBL listing format and the markup stripping of texts
-// that leave the listing.  The format itself is told in listing_format.h.
+// that leave the listing.  The format's words are in platform/listing_words.h.
 #include "listing/listing_format.h"
 
 #include <cmath>
