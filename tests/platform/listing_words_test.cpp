@@ -10,20 +10,7 @@
 #include <string>
 
 #include "platform/listing_model.h"
-
-namespace {
-
-std::string Stream_Text(FILE *f)
-{
-    std::string text;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        text += static_cast<char>(c);
-    return text;
-}
-
-}  // namespace
+#include "tests/test_support.h"
 
 TEST(TableBlockWriter, WritesTheBlockOfTheFormatAndTheReaderTakesItWhole)
 {
@@ -41,7 +28,7 @@ TEST(TableBlockWriter, WritesTheBlockOfTheFormatAndTheReaderTakesItWhole)
     std::fputs(" frei\n", f);
     EXPECT_EQ(RBL_Write_Table_End(f), 0);
 
-    const std::string bytes = Stream_Text(f);
+    const std::string bytes = test_support::Read_Stream(f);
     std::fclose(f);
     EXPECT_EQ(bytes, "#SHOWTABLE\n0 0 1\n senkrecht zur Wandebene\n1 1 -1 -1 3\n3.5 21.5 48.5\n"
                      "  LF      N\n          kN\n  1     12.50\n#END_OF_TEXT\n"
