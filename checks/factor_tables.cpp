@@ -184,3 +184,6 @@ void Read_Factor_File()
     }
     std::fclose(file);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Load_Factor_Tables);

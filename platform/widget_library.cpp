@@ -360,3 +360,6 @@ int MT_String_Length(const char *text)
     }
     return n;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Widget_Reset);
