@@ -107,7 +107,6 @@ const Program_Routine kProgramRoutines[] = {
     {"Clear_Legend", "between two legends of a listing"},
     {"Clear_Literature", "between two literature registers of a listing"},
     {"Reset_Bounding_Box", "between two drawings of a listing"},
-    {"Connector_Clear", "between two structure listings"},
     {"Reset_Active_NAD", "loads the standard values into the active annex"},
 };
 
