@@ -5,8 +5,10 @@
 // screen sink and the event source of gui_internal.h), so sheets and
 // controls do not know which of the two they run on.
 //
-// The window shows the palette screen scaled by a whole factor (crisp
-// pixels, centred, never smaller than the screen).  Events become the
+// The window shows the palette screen as large as its proportions allow
+// (centred, black around, never smaller than the screen): at a whole factor
+// every screen pixel is a crisp square, between whole factors the picture is
+// smoothed rather than drawn with uneven pixels.  Events become the
 // layer's events with the key codes of the script: ASCII, code page 437 for
 // typed characters (German keyboard signs included), 256 + scan code for
 // function and cursor keys.  The desktop's close request is the `close`
@@ -181,7 +183,6 @@ struct Window_Backend final : Window_Module_Backend {
         }
         if (renderer) {
             SDL_RenderSetLogicalSize(renderer, w, h);
-            SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         }
         if (!texture) {
@@ -231,6 +232,12 @@ struct Window_Backend final : Window_Module_Backend {
             argb[i] = 0xFF000000u | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
         }
         SDL_UpdateTexture(texture, nullptr, argb.data(), shown.width * 4);
+        // The logical size scales by the smaller of the two ratios.
+        int ww = width, wh = height;
+        SDL_GetRendererOutputSize(renderer, &ww, &wh);
+        const bool by_width = static_cast<long long>(ww) * height <= static_cast<long long>(wh) * width;
+        const bool whole = by_width ? ww % width == 0 : wh % height == 0;
+        SDL_SetTextureScaleMode(texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
