@@ -96,6 +96,9 @@ int Queue_Parse_Line(const char *line, Script_Event *event)
         ev.kind = EVENT_CODE;
     } else if (verb == "close") {
         ev.kind = EVENT_CLOSE;
+    } else if (verb == "rest") {
+        if (in >> word) return -1;
+        ev.kind = EVENT_REST;
     } else if (verb == "png" || verb == "string") {
         std::getline(in >> std::ws, ev.text);
         if (verb == "png" && ev.text.empty()) return -1;

@@ -129,6 +129,11 @@ void Restore_Under(const Sheet &s);
 // The sheet's face and title bar; then its elements (the drawings only when
 // asked).
 void Draw_Box(const Sheet &s);
+// The tooltip of gui_internal.h (Tooltip_Show, Tooltip_Hide); Forget drops
+// a shown one without putting the screen back (a reset).
+void Show_Tooltip();
+void Hide_Tooltip();
+void Tooltip_Forget();
 void Draw_All(Sheet &s, bool with_drawings);
 
 }  // namespace gui::ps

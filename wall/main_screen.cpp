@@ -366,6 +366,26 @@ int Update_Slab_Material() {
     return m.partial_bearing;
 }
 
+namespace {
+
+// The buttons' pictures over the bar just drawn.  The picture holds them at
+// the bar's first places; the last three buttons stand at the right end of
+// the bar, so their pictures are drawn there, each from its own cell.
+void Draw_Button_Pictures() {
+    const std::string file = Private_Picture_Path("bmp101\\ktr_101_buts.bmp");
+    const int left_part = 257;   // up to the place of the print button
+    pxDrawPartialTransparentDIB(file.c_str(), 0, 0, left_part, 42, 7, 3, 7 + left_part, 3 + 42, 201, -1, 192, 192,
+                                192);
+    const struct {
+        int picture_x, screen_x;
+    } right[] = {{265, NPIXEL_X - 138}, {310, NPIXEL_X - 93}, {355, NPIXEL_X - 48}};
+    for (const auto &b : right)
+        pxDrawPartialTransparentDIB(file.c_str(), b.picture_x - 7, 0, b.picture_x - 7 + 47, 42, b.screen_x, 3,
+                                    b.screen_x + 47, 3 + 42, 201, -1, 192, 192, 192);
+}
+
+}  // namespace
+
 int Edit_Main_Screen() {
     for (int i = 0; i < 4; i++) Snap_Colored_Layout_of_Single_Button(Main_State.buttons[i]);
     Set_Comment_to_Button_PS(Main_State.buttons[0], "Material");
@@ -380,9 +400,7 @@ int Edit_Main_Screen() {
     Load_Main_Screen_Copies(The_Wall_Model);
     Update_Slab_Material();
     Activate_Prop_Sheet();
-    // The coloured faces behind the button bar, over the sheet just drawn.
-    pxDrawTransparentDIB(Private_Picture_Path("bmp101\\ktr_101_buts.bmp").c_str(), 7, 3, 7 + 425, 3 + 43, 201,
-                         -1, 192, 192, 192);
+    Draw_Button_Pictures();
     annex_request = 0;
 
     for (;;) {

@@ -300,8 +300,16 @@ struct Window_Backend final : Window_Module_Backend {
             pending.push_back(e);
     }
 
+    // The mouse rests once it has not moved for this long after a move: the
+    // layer then shows the tooltip under it (the script's `rest`).
+    static constexpr Uint32 REST_MS = 600;
+    bool rest_due = false;
+    Uint32 moved_at = 0;
+
     void Mouse(int kind, int x, int y, int value)
     {
+        rest_due = kind == EVENT_MOUSE_MOVE;
+        moved_at = SDL_GetTicks();
         Script_Event e;
         e.kind = kind;
         e.x = std::clamp(x, 0, width - 1);
@@ -312,6 +320,7 @@ struct Window_Backend final : Window_Module_Backend {
 
     void Key(int code)
     {
+        rest_due = false;
         Script_Event e;
         e.kind = EVENT_KEY;
         e.value = code;
@@ -333,6 +342,7 @@ struct Window_Backend final : Window_Module_Backend {
             break;
         }
         case SDL_MOUSEWHEEL: {
+            rest_due = false;
             int steps = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
             if (steps) {
                 Script_Event e;
@@ -369,11 +379,27 @@ struct Window_Backend final : Window_Module_Backend {
         }
     }
 
+    // Milliseconds until the mouse counts as resting; 0 when it does now,
+    // -1 when no rest is due.
+    int Until_Rest() const
+    {
+        if (!rest_due)
+            return -1;
+        const Uint32 since = SDL_GetTicks() - moved_at;
+        return since >= REST_MS ? 0 : static_cast<int>(REST_MS - since);
+    }
+
     void Pump()
     {
         SDL_Event ev;
         while (SDL_PollEvent(&ev))
             Convert(ev);
+        if (pending.empty() && Until_Rest() == 0) {
+            rest_due = false;
+            Script_Event e;
+            e.kind = EVENT_REST;
+            pending.push_back(e);
+        }
     }
 
     bool Peek(Script_Event *event) override
@@ -403,9 +429,11 @@ struct Window_Backend final : Window_Module_Backend {
         Pump();
         if (!pending.empty())
             return true;
+        const int rest = Until_Rest();
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, std::max(timeout_ms, 1)))
+        if (SDL_WaitEventTimeout(&ev, std::max(rest >= 0 ? std::min(timeout_ms, rest) : timeout_ms, 1)))
             Convert(ev);
+        Pump();
         return true;
     }
 

@@ -10,6 +10,7 @@
 
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -288,6 +289,57 @@ TEST_F(Sheet, MovedSheetTakesItsElementsAlong)
     EXPECT_EQ(Edit_Prop_Sheet(), 3);
     EXPECT_EQ(dx, NPIXEL_X - 1 - 300);
     Undefine_Prop_Sheet();
+}
+
+// A rest of the mouse on a button with a comment shows the comment in a box
+// below the mouse until the next event puts the screen back; a picture taken
+// meanwhile holds it; a rest on a button without one draws nothing.
+TEST_F(Sheet, RestingMouseShowsTheButtonsTooltipUntilTheNextEvent)
+{
+    const int tipped = Add_Single_Button_to_PS(120, 300, 1, 4, 0, "Hilfe");
+    Set_Comment_to_Button_PS(tipped, "Bemessung durchf\x81hren\nErgebnisse einsehen");
+    Add_Single_Button_to_PS(400, 300, 1, 5, 0, "Ende");
+    Activate_Prop_Sheet();
+    const int face = Px_Screen_Pixel(126, 326), paper = Nearest_Color_Index(255, 255, 225);
+    ASSERT_NE(face, paper);
+
+    // The box from (125, 325): two lines of 14 pixels.
+    Push(EVENT_MOUSE_MOVE, 125, 305);
+    Push(EVENT_REST);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);   // the move
+    EXPECT_EQ(Px_Screen_Pixel(126, 326), face);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);   // the rest
+    EXPECT_EQ(Queue_Size(), 0);
+    EXPECT_EQ(Px_Screen_Pixel(126, 326), paper) << "no tooltip box";
+    EXPECT_EQ(Px_Screen_Pixel(125, 325), Nearest_Color_Index(0, 0, 0));  // its frame
+    int ink = 0;
+    for (int y = 328; y < 355; ++y)
+        for (int x = 128; x < 290; ++x)
+            ink += Px_Screen_Pixel(x, y) == Nearest_Color_Index(0, 0, 0);
+    EXPECT_GT(ink, 100) << "no text in the box";
+    Code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(Px_Screen_Pixel(126, 326), face);
+
+    // In a script: the picture after the rest shows the tip.
+    const std::string png = ::testing::TempDir() + "tooltip.png";
+    Push(EVENT_MOUSE_MOVE, 125, 305);
+    Push(EVENT_REST);
+    Push(EVENT_SAVE_PNG, 0, 0, 0, png.c_str());
+    Code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(png, &shot));
+    const long tip = shot.Pixel(126, 326);  // the pale yellow paper
+    EXPECT_TRUE(tip > 0 && (tip >> 16) > 240 && ((tip >> 8) & 0xFF) > 240 && (tip & 0xFF) < 230) << std::hex << tip;
+    std::remove(png.c_str());
+
+    // On the button without a comment: nothing.
+    Push(EVENT_MOUSE_MOVE, 405, 305);
+    Push(EVENT_REST);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);
+    EXPECT_EQ(Px_Screen_Pixel(406, 326), face);
 }
 
 TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
