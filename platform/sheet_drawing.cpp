@@ -223,6 +223,43 @@ const Element *Commented_Element_At(int x, int y)
 
 }  // namespace
 
+void Show_Note(int x, int y, const std::vector<std::string> &lines, bool warning)
+{
+    Hide_Tooltip();
+    int widest = 0;
+    for (const std::string &line : lines)
+        widest = std::max(widest, Text_Width(line.c_str(), -1, 0x1000));
+    // Kept on the screen: a box at the right end moves left, one at the
+    // bottom moves up.
+    const int w = widest + 10, h = RFONT_HEIGHT * static_cast<int>(lines.size()) + 5;
+    const int x1 = std::clamp(x, 0, std::max(0, NPIXEL_X - 1 - w));
+    const int y1 = std::clamp(y, 0, std::max(0, NPIXEL_Y - 1 - h));
+    Screen_Guard guard;
+    tooltip.x1 = x1;
+    tooltip.y1 = y1;
+    tooltip.x2 = std::min(x1 + w, NPIXEL_X - 1);
+    tooltip.y2 = std::min(y1 + h, NPIXEL_Y - 1);
+    tooltip.under.clear();
+    for (int py = tooltip.y1; py <= tooltip.y2; ++py)
+        for (int px = tooltip.x1; px <= tooltip.x2; ++px)
+            tooltip.under.push_back(static_cast<uint8_t>(std::max(Pixel(px, py), 0)));
+    const int paper = Colour(255, 255, 225), ink = Colour(0, 0, 0);
+    const int frame = warning ? Colour(200, 0, 0) : ink;
+    for (int py = tooltip.y1; py <= tooltip.y2; ++py)
+        for (int px = tooltip.x1; px <= tooltip.x2; ++px) {
+            const bool edge = py == tooltip.y1 || py == tooltip.y2 || px == tooltip.x1 || px == tooltip.x2;
+            const bool inner = warning && (py == tooltip.y1 + 1 || py == tooltip.y2 - 1 || px == tooltip.x1 + 1 ||
+                                           px == tooltip.x2 - 1);
+            Plot_Raw(px, py, edge || inner ? frame : paper);
+        }
+    Saved_State st = Save_State();
+    Whole_Screen();
+    for (size_t k = 0; k < lines.size(); ++k)
+        Draw_Text(x1 + 5, y1 + static_cast<int>(k + 1) * RFONT_HEIGHT, lines[k].c_str(), -1, 0x1000, ink);
+    Restore_State(st);
+    tooltip.shown = true;
+}
+
 void Show_Tooltip()
 {
     Hide_Tooltip();
@@ -237,35 +274,10 @@ void Show_Tooltip()
             break;
         start = end + 1;
     }
-    int widest = 0;
-    for (const std::string &line : lines)
-        widest = std::max(widest, Text_Width(line.c_str(), -1, 0x1000));
-    // Below the mouse, kept on the screen: a tip at the right end of the bar
-    // moves left, one at the bottom moves up.
-    const int w = widest + 10, h = RFONT_HEIGHT * static_cast<int>(lines.size()) + 5;
-    int x1 = std::clamp(M_XPOS, 0, std::max(0, NPIXEL_X - 1 - w));
-    int y1 = M_YPOS + 20;
-    if (y1 + h >= NPIXEL_Y)
-        y1 = std::max(0, M_YPOS - 4 - h);
-    Screen_Guard guard;
-    tooltip.x1 = x1;
-    tooltip.y1 = y1;
-    tooltip.x2 = std::min(x1 + w, NPIXEL_X - 1);
-    tooltip.y2 = std::min(y1 + h, NPIXEL_Y - 1);
-    tooltip.under.clear();
-    for (int y = tooltip.y1; y <= tooltip.y2; ++y)
-        for (int x = tooltip.x1; x <= tooltip.x2; ++x)
-            tooltip.under.push_back(static_cast<uint8_t>(std::max(Pixel(x, y), 0)));
-    const int paper = Colour(255, 255, 225), ink = Colour(0, 0, 0);
-    for (int y = tooltip.y1; y <= tooltip.y2; ++y)
-        for (int x = tooltip.x1; x <= tooltip.x2; ++x)
-            Plot_Raw(x, y, y == tooltip.y1 || y == tooltip.y2 || x == tooltip.x1 || x == tooltip.x2 ? ink : paper);
-    Saved_State st = Save_State();
-    Whole_Screen();
-    for (size_t k = 0; k < lines.size(); ++k)
-        Draw_Text(x1 + 5, y1 + static_cast<int>(k + 1) * RFONT_HEIGHT, lines[k].c_str(), -1, 0x1000, ink);
-    Restore_State(st);
-    tooltip.shown = true;
+    // Below the mouse; at the bottom of the screen above it.
+    const int h = RFONT_HEIGHT * static_cast<int>(lines.size()) + 5;
+    const int y = M_YPOS + 20 + h < NPIXEL_Y ? M_YPOS + 20 : M_YPOS - 4 - h;
+    Show_Note(M_XPOS, y, lines, false);
 }
 
 void Hide_Tooltip()

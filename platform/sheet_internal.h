@@ -130,7 +130,10 @@ void Restore_Under(const Sheet &s);
 // asked).
 void Draw_Box(const Sheet &s);
 // The tooltip of gui_internal.h (Tooltip_Show, Tooltip_Hide); Forget drops
-// a shown one without putting the screen back (a reset).
+// a shown one without putting the screen back (a reset).  Show_Note draws
+// the same box with the lines at (x, y), kept on the screen (a warning in
+// a red frame), as the one shown box: the next event takes it down too.
+void Show_Note(int x, int y, const std::vector<std::string> &lines, bool warning);
 void Show_Tooltip();
 void Hide_Tooltip();
 void Tooltip_Forget();
