@@ -687,8 +687,9 @@ void Redraw_Scrollable_Area_PS(int area);
 // Edits the buffer in place at the box whose top-left corner is (x, y):
 // takes keys from the queue: printable characters overwrite and move on
 // (within length characters, the buffer's string length counting when
-// smaller), Backspace, Left, Right, Home, End, Del edit; Enter or Tab
-// ends with 1 (move on), ESC ends with 0 and the old text back, a mouse
+// smaller), Backspace, Left, Right, Home, End, Del edit; Enter, Tab or
+// Shift+Tab (271) ends with 1 (move on: LAST_SHEET_EDIT_KEY tells which way),
+// ESC ends with 0 and the old text back, a mouse
 // press ends with 0 keeping the edit (the press stays queued).  flag is
 // accepted.  Returns 1 to move on to the next field, else 0.
 int Short_Edit_Text(int x, int y, char *buffer, int length, int flag);

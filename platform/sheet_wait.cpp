@@ -94,6 +94,16 @@ Element *Area_At(Sheet &s, int x, int y)
     return nullptr;
 }
 
+// The sheet's active button that shows the picture (the first added);
+// NULL when none.
+Element *Picture_Button(Sheet &s, const PS_Picture *picture)
+{
+    for (Element &e : s.elements)
+        if (e.kind == K_BUTTON && e.picture == picture && e.activity == 1 && e.code != 0)
+            return &e;
+    return nullptr;
+}
+
 // Operates a field, box or list element; returns its code.
 int Operate(Element &e, int row_y)
 {
@@ -288,6 +298,11 @@ int Serve(Sheet &s, const Script_Event &ev)
             return area->code;
         }
         Gui_Take_Event();
+        // A sheet that names no code for Enter or ESC: its OK or its break
+        // button answers them, as a person expects of every sheet.
+        if (ev.value == 13 || ev.value == 27)
+            if (Element *b = Picture_Button(s, ev.value == 13 ? &PS_OK_PICTURE : &PS_BREAK_PICTURE))
+                return b->code;
         return 0;
     }
     case EVENT_CODE: {

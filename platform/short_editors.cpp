@@ -56,7 +56,7 @@ int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &che
         }
         Gui_Take_Event();
         int k = ev.value;
-        if (k == 13 || k == 9) {
+        if (k == 13 || k == 9 || k == 271) {  // Enter, Tab, Shift+Tab
             std::vector<std::string> note;
             if (check && !check(*text, &note)) {
                 *text = old;

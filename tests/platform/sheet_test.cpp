@@ -342,6 +342,38 @@ TEST_F(Sheet, RestingMouseShowsTheButtonsTooltipUntilTheNextEvent)
     EXPECT_EQ(Px_Screen_Pixel(406, 326), face);
 }
 
+// A sheet that names no code for Enter or ESC answers them with its OK and
+// break buttons (inactive ones pass); without such buttons the keys pass.
+TEST_F(Sheet, EnterAndEscapeAnswerWithTheOkAndBreakButtons)
+{
+    Add_Single_Button_to_PS(120, 350, 1, 11, 0, &PS_BREAK_PICTURE);
+    const int ok = Add_Single_Button_to_PS(400, 350, 1, 12, 0, &PS_OK_PICTURE);
+    Activate_Prop_Sheet();
+    Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    Key(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    Change_Activity_PS(ok, 0);
+    Key(13);
+    Code(11);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    EXPECT_EQ(Queue_Size(), 0);
+    // A named code comes first.
+    Change_Activity_PS(ok, 1);
+    Set_ShortKeyOK_Returnvalue(30);
+    Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 30);
+
+    Define_Prop_Sheet(150, 150, 300, 300, 1, 0, "INNER", 20, 1);
+    Add_Single_Button_to_PS(160, 260, 1, 7, 0, "Weiter");
+    Activate_Prop_Sheet();
+    Key(13);
+    Key(27);
+    Code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
 {
     Set_Windows_Break_Button(500);

@@ -404,6 +404,28 @@ TEST(MainScreen, TypedValuesAreCheckedInTheField) {
     EXPECT_TRUE(pale(tip.Pixel(243, 70))) << std::hex << tip.Pixel(243, 70);
 }
 
+// Tab and Shift+Tab walk the main screen's fields in reading order; Enter
+// confirms the load sheet (its OK), ESC leaves the material sheet.
+TEST(MainScreen, KeyboardMovesBetweenFieldsAndAnswersSheets) {
+    const std::string job = test_support::Scratch_Dir("main_keyboard");
+    Run_Result r = Run_Interactive(job, "keyboard.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.storey_height[1], 2.8);
+    EXPECT_DOUBLE_EQ(saved.wall_thickness[1][0], 30.0);
+    EXPECT_DOUBLE_EQ(saved.slab_width, 6.25);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    // The material sheet's blue title bar, then the main screen again (the
+    // wall of situation 0 in red where the sheet was).
+    test_support::Rgb_Picture sheet = Shot(job, "keyboard_material.png");
+    test_support::Rgb_Picture back = Shot(job, "keyboard_back.png");
+    EXPECT_TRUE(Reddish(back.Pixel(349, 290))) << std::hex << back.Pixel(349, 290);
+    EXPECT_NE(sheet.Pixel(349, 290), back.Pixel(349, 290));
+}
+
 TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas) {
     const std::string job = test_support::Scratch_Dir("main_unsaved");
     Run_Result r = Run_Interactive(job, "unsaved.events");
