@@ -77,6 +77,16 @@ const Situation_Slabs SITUATION_SLABS[9] = {
     {{0, 0, 1}, 1},   // 8
 };
 
+// The first slab level that acts on a wall of the situation: a new row
+// starts there, so that it counts (a row on a level that does not act is
+// greyed out and left out of the calculation).
+int First_Acting_Level(int situation) {
+    const Situation_Slabs &acts = SITUATION_SLABS[situation >= 0 && situation < 9 ? situation : 0];
+    for (int level = 0; level < 3; level++)
+        if (acts.level_acts[level]) return level;
+    return 0;
+}
+
 int view_width = 700, view_height = 500;
 
 void Picture(int view, const char *name, int x1, int y1, int x2, int y2) {
@@ -106,11 +116,13 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     }
     y += 10;
     View_Add_Text_Edit(view, x + 47, y, r->name, Font_Label, BLACK_CI, enabled);
-    View_Add_List(view, x + 193, y, levels, Font_Label, 5, 3, &r->level, &always_on);
-    View_Add_List(view, x + 269, y, spans, Font_Label, 5, 3, &r->span, enabled);
-    View_Add_Float_Edit(view, x + 345, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
-    View_Add_List(view, x + 411, y, KINDS, Font_Label, 7, 4, &r->kind, enabled);
-    if (r->kind == 3) View_Add_List(view, x + 503, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
+    // Level and span seven characters wide, so that "Decke j" and "Decke k",
+    // " Feld 1" and " Feld 2" can be told apart.
+    View_Add_List(view, x + 193, y, levels, Font_Label, 7, 3, &r->level, &always_on);
+    View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
+    View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
+    View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, 4, &r->kind, enabled);
+    if (r->kind == 3) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
     return 1;
 }
 
@@ -745,7 +757,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     slab_templ.kind = 2;
     Copy_Name(slab_templ.name, sizeof slab_templ.name, "");
     slab_templ.situation = situation;
-    tables[T_SLAB] = New_Table(view, 216, 5, 555, sizeof(Slab_Table_Row), Paint_Slab_Row, &slab_templ);
+    slab_templ.level = First_Acting_Level(situation);
+    tables[T_SLAB] = New_Table(view, 216, 5, 590, sizeof(Slab_Table_Row), Paint_Slab_Row, &slab_templ);
     for (int i = 0; i < model->slab_load_count && i < WALL_LOAD_ROWS; i++) {
         Slab_Table_Row r;
         Slab_Row_From_Model(model->slab_loads[i], situation, &r);
