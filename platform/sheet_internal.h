@@ -67,6 +67,7 @@ struct Sheet {
     int *dx_var = nullptr, *dy_var = nullptr;
     int windows_break = 0, windows_ok = 0, keyboard_break = 0, ok_key = 0;
     int click_outside = 0, move_code = 0, forced = 0;
+    int tab_next = 0;             // the field a Tab moved to, edited next
     bool active = false;
 };
 

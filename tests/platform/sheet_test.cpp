@@ -173,9 +173,9 @@ TEST(ShortEdit, TextKeepsItsLengthAndEscapeRestores)
     Short_Edit_Text(0, 0, shorter, 10, 0);
     EXPECT_STREQ(shorter, "x         ");  // the first key replaces, blanks fill
     double v = 3.0;
-    for (int k : {int('x'), 13})
+    for (int k : {int('x'), 13, 27})  // refused: the edit goes on until ESC
         Key(k);
-    Short_Edit_Float(0, 0, "%5.2f", &v);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%5.2f", &v), 0);
     EXPECT_DOUBLE_EQ(v, 3.0);  // unreadable: the value stays
     Push(EVENT_MOUSE_DOWN, 5, 5, 1);
     EXPECT_EQ(Short_Edit_Float(0, 0, "%5.2f", &v), 0);  // a press ends it
@@ -372,6 +372,28 @@ TEST_F(Sheet, EnterAndEscapeAnswerWithTheOkAndBreakButtons)
     Code(7);
     EXPECT_EQ(Edit_Prop_Sheet(), 7);
     Undefine_Prop_Sheet();
+}
+
+// Tab and Shift+Tab move between a sheet's fields in reading order: from
+// the field at the left of the first line to the one right of it, back, and
+// from the end of a line to the start of the next.
+TEST_F(Sheet, TabMovesBetweenTheFieldsInReadingOrder)
+{
+    double a = 0, b = 0, c = 0;
+    Add_Float_to_PS(120, 200, 6, "%6.1f", 0, 0, &c);   // second line, added first
+    Add_Float_to_PS(300, 150, 6, "%6.1f", 0, 0, &b);
+    Add_Float_to_PS(120, 150, 6, "%6.1f", 0, 0, &a);
+    Add_Single_Button_to_PS(400, 350, 1, 5, 0, "OK");
+    Activate_Prop_Sheet();
+    Click(125, 145);
+    for (int k : {int('1'), 9, int('2'), 271, int('3'), 9, 9, int('4'), 13})
+        Key(k);
+    Code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_DOUBLE_EQ(a, 3);
+    EXPECT_DOUBLE_EQ(b, 2);   // passed with Tab, as it was
+    EXPECT_DOUBLE_EQ(c, 4);
+    EXPECT_EQ(Queue_Size(), 0);
 }
 
 TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
