@@ -261,6 +261,26 @@ TEST_F(Window_Backend, AWindowBetweenWholeFactorsIsFilledWithTheScreen)
     EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
 }
 
+// The mouse left resting on the OK button: after a moment the window shows
+// its tooltip, as the headless layer draws it for the script's "rest".
+TEST_F(Window_Backend, AMouseRestingOnAButtonShowsItsTooltip)
+{
+    const std::string tip_png = dir_ + "/tip.png";
+    Picture ignored, expected;
+    ASSERT_TRUE(Headless_Screen({"move 610 505", "rest", "png " + tip_png, "close"}, &ignored));
+    ASSERT_TRUE(x_display::Read_Png(tip_png, &expected));
+    ASSERT_NE(x_display::First_Difference(ignored, expected), "") << "the script shows no tooltip";
+
+    std::string window_log = dir_ + "/window.log";
+    pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/window.png"}, Window_Env(), window_log);
+    std::string window = Find_Window();
+    ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(window_log);
+    ASSERT_EQ(x_display::Run({"xdotool", "mousemove", "--window", window, "610", "505"}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(Wait_For_Picture(window, expected), "") << "no tooltip in the window";
+    ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
+}
+
 TEST_F(Window_Backend, AQuestionIsAnsweredInTheWindow)
 {
     // The box of "Weiter?" is centred: 240 x 94 at 392, 337; Ja at 442, 397.
