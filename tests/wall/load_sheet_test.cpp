@@ -155,6 +155,22 @@ TEST_F(LoadSheet, NewSlabRowStartsOnALevelThatActs) {
     }
 }
 
+// The slab width (view (475, 25)) refuses 1e9 (beyond the input check's
+// 1000 m) and a negative width: each Enter keeps the edit open on the old
+// width, ESC leaves it.
+TEST_F(LoadSheet, SlabWidthTakesOnlyAPlausibleNumber) {
+    for (const char *typed : {"1e9", "-2"}) {
+        View_Click(490, 21);
+        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 490, VIEW_Y + 21, 0, ""});
+        Type(typed);
+        Type("\r\x1b");
+    }
+    View_Click(650, 480);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    EXPECT_DOUBLE_EQ(model.slab_width, 5);
+}
+
 TEST_F(LoadSheet, SlabTableStopsAtThirtyRows) {
     model.slab_load_count = 29;
     for (int i = 1; i < 29; i++) model.slab_loads[i] = model.slab_loads[0];
