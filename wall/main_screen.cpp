@@ -402,7 +402,8 @@ void Set_Main_Screen_Ranges() {
         range(&m.bearing_depth[s][0], "Auflagertiefe am Kopf (" + storey + ")", INPUT_THICKNESS_BOUND);
         range(&m.bearing_depth[s][1], "Auflagertiefe am Fuß (" + storey + ")", INPUT_THICKNESS_BOUND);
     }
-    for (int i = 0; i < 4; i++) range(&m.slab_thickness[i], "Deckendicke " + std::to_string(i + 1), INPUT_THICKNESS_BOUND);
+    for (int i = 0; i < 4; i++)
+        range(&m.slab_thickness[i], "Deckendicke " + std::to_string(i + 1), INPUT_THICKNESS_BOUND);
     range(&m.span[0], "Feldlänge 1", INPUT_SPAN_BOUND);
     range(&m.span[1], "Feldlänge 2", INPUT_SPAN_BOUND);
     range(&m.span[2], "Kragarmlänge", INPUT_SPAN_BOUND);

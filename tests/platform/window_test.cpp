@@ -111,7 +111,8 @@ protected:
             return false;
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         if (x_display::Run({"xdotool", "windowmove", window, "0", "0"}, Window_Env(), nullptr) != 0 ||
-            x_display::Run({"xdotool", "windowsize", window, std::to_string(w), std::to_string(h)}, Window_Env(), nullptr) != 0)
+            x_display::Run({"xdotool", "windowsize", window, std::to_string(w), std::to_string(h)}, Window_Env(),
+                           nullptr) != 0)
             return false;
         std::string geometry;
         for (int i = 0; i < 300 && geometry.find(size) == std::string::npos; ++i) {

@@ -390,7 +390,9 @@ TEST(MainScreen, TypedValuesAreCheckedInTheField) {
 
     // The note's red frame right of the field's editor (from screen x 313 on,
     // five characters), its pale paper inside; below the field nothing.
-    auto pale = [](long rgb) { return rgb > 0 && (rgb >> 16) > 240 && ((rgb >> 8) & 0xFF) > 240 && (rgb & 0xFF) < 230; };
+    auto pale = [](long rgb) {
+        return rgb > 0 && (rgb >> 16) > 240 && ((rgb >> 8) & 0xFF) > 240 && (rgb & 0xFF) < 230;
+    };
     for (const char *name : {"typed_1e9.png", "typed_letters.png", "typed_empty.png", "typed_negative.png"}) {
         SCOPED_TRACE(name);
         test_support::Rgb_Picture shot = Shot(job, name);
