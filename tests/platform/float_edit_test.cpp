@@ -43,6 +43,7 @@ protected:
         Gui_Reset();
         Queue_Reset();
         Init_Grafik_Mode();
+        test_support::Fail_On_Dry_Queue();  // an edit left waiting is a fault
     }
     void TearDown() override
     {
@@ -70,6 +71,7 @@ TEST_F(FloatEdit, OnlyAFiniteNumberReplacesTheValue)
         Gui_Reset();
         Queue_Reset();
         Init_Grafik_Mode();
+        test_support::Fail_On_Dry_Queue();
         double v = 3.0;
         Type(c.typed);
         const bool refused = c.expected == 3.0;
