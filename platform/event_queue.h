@@ -24,6 +24,7 @@ enum Script_Event_Kind {
     EVENT_SAVE_PNG,        // text: file to save the screen to
     EVENT_STRING,          // text: answer to a request for a text
     EVENT_CLOSE,           // the window's close control was used
+    EVENT_REST,            // the mouse rested where it is (a tooltip's delay passed)
 };
 
 struct Script_Event {

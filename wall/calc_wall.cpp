@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "annex/active_annex.h"
@@ -113,6 +115,33 @@ private:
     Masonry_Design_Options *own_ = nullptr;
     Masonry_Design_Options copy_{};
 };
+
+// The dimension that keeps the wall from being calculated, for the stop
+// line: the situation when it is none of the nine, else the first of the
+// situation's height, length, thickness and clear height below 0.1 (m or cm).
+std::string Failed_Dimension(const Wall_Model &w)
+{
+    if (w.situation < 0 || w.situation >= WALL_SITUATIONS)
+        return "Wandsituation " + std::to_string(w.situation) + " unzulässig";
+    const Wall_Derived_Geometry &g = w.derived;
+    const struct {
+        const char *name;
+        double value;
+        const char *unit;
+    } dimensions[] = {
+        {"Wandhöhe h", g.calc_height, "m"},
+        {"Wandlänge", w.wall_length, "m"},
+        {"Wanddicke d", g.calc_thickness, "cm"},
+        {"lichte Wandhöhe h'", g.clear_height, "m"},
+    };
+    for (const auto &d : dimensions)
+        if (!(d.value >= 0.1)) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s = %.3g %s (mindestens 0.1 %s)", d.name, d.value, d.unit, d.unit);
+            return text;
+        }
+    return "";
+}
 
 void Situation_Geometry(Call &c)
 {
@@ -622,9 +651,10 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     Clear_Height(c);
     const Wall_Derived_Geometry &g = wall->derived;
     if (g.calc_height < 0.1 || wall->wall_length < 0.1 || g.calc_thickness < 0.1 || g.clear_height < 0.1) {
-        File_Printf(error_file, "%sWandabmessungen überprüfen\n", STOP);
+        const std::string dimension = Failed_Dimension(*wall);
+        File_Printf(error_file, "%sWandabmessungen überprüfen: %s\n", STOP, dimension.c_str());
         if (interactive)
-            PrintMessage("Fehler:\nWandabmessungen überprüfen");
+            PrintMessage(("Fehler:\nWandabmessungen überprüfen\n" + dimension).c_str());
         return 1;
     }
     Clamp_Parallel_Loads(c);

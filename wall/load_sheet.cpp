@@ -11,6 +11,7 @@
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
+#include "wall/input_check.h"
 #include "wall/load_factors.h"
 #include "wall/wind_load.h"
 #include "wall/wind_sheet.h"
@@ -85,6 +86,47 @@ const Situation_Slabs SITUATION_SLABS[9] = {
     {{0, 0, 1}, 1},   // 8
 };
 
+// The first slab level that acts on a wall of the situation: a new row
+// starts there, so that it counts (a row on a level that does not act is
+// greyed out and left out of the calculation).
+int First_Acting_Level(int situation) {
+    const Situation_Slabs &acts = SITUATION_SLABS[situation >= 0 && situation < 9 ? situation : 0];
+    for (int level = 0; level < 3; level++)
+        if (acts.level_acts[level]) return level;
+    return 0;
+}
+
+// What the sheet's single fields take when typed: the bounds of the input
+// check, named as the check names the field; sizes and weights from zero,
+// the signed values (wind, offsets) both ways.
+void Set_Load_Sheet_Ranges() {
+    Work &w = work;
+    const struct {
+        double *value;
+        const char *name;
+        const Input_Bound *bound;
+        bool signed_value;
+    } fields[] = {
+        {&w.slab_width, "Deckenbreite", &INPUT_LENGTH_BOUND, false},
+        {&w.load_introduction_length, "Lasteinleitungslänge", &INPUT_LENGTH_BOUND, false},
+        {&w.wall_unit_weight, "Wichte der Wand", &INPUT_UNIT_WEIGHT_BOUND, false},
+        {&w.slab_unit_weight, "Wichte der Decke", &INPUT_UNIT_WEIGHT_BOUND, false},
+        {&w.beam_spacing, "Abstand der Unterzüge", &INPUT_LENGTH_BOUND, false},
+        {&w.beam_web_height, "Polsterdicke", &INPUT_LENGTH_CM_BOUND, false},
+        {&w.beam_width_1, "Lagerbreite 1", &INPUT_LENGTH_CM_BOUND, false},
+        {&w.beam_width_2, "Lagerbreite 2", &INPUT_LENGTH_CM_BOUND, false},
+        {&w.beam_offset, "Randabstand des Trägers", &INPUT_LENGTH_CM_BOUND, true},
+        {&w.beam_eccentricity, "Ausmitte des Trägers", &INPUT_LENGTH_CM_BOUND, true},
+        {&w.pad_fk, "Festigkeit des Polsters", &INPUT_STRENGTH_BOUND, false},
+        {&w.wind_pressure_transverse, "Winddruck in Querrichtung", &INPUT_AREA_LOAD_BOUND, true},
+        {&w.wind_suction_transverse, "Windsog in Querrichtung", &INPUT_AREA_LOAD_BOUND, true},
+        {&w.wind_pressure_longitudinal, "Winddruck in Längsrichtung", &INPUT_LINE_LOAD_BOUND, true},
+        {&w.wind_suction_longitudinal, "Windsog in Längsrichtung", &INPUT_LINE_LOAD_BOUND, true},
+    };
+    for (const auto &f : fields)
+        Set_Float_Input_Range(f.value, f.name, f.signed_value ? -f.bound->limit : 0.0, f.bound->limit, f.bound->unit);
+}
+
 int view_width = 700, view_height = 500;
 
 void Picture(int view, const char *name, int x1, int y1, int x2, int y2) {
@@ -114,11 +156,13 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     }
     y += 10;
     View_Add_Text_Edit(view, x + 47, y, r->name, Font_Label, BLACK_CI, enabled);
-    View_Add_List(view, x + 193, y, levels, Font_Label, 5, 3, &r->level, &always_on);
-    View_Add_List(view, x + 269, y, spans, Font_Label, 5, 3, &r->span, enabled);
-    View_Add_Float_Edit(view, x + 345, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
-    View_Add_List(view, x + 411, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
-    if (r->kind == 3) View_Add_List(view, x + 503, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
+    // Level and span seven characters wide, so that "Decke j" and "Decke k",
+    // " Feld 1" and " Feld 2" can be told apart.
+    View_Add_List(view, x + 193, y, levels, Font_Label, 7, 3, &r->level, &always_on);
+    View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
+    View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
+    View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
+    if (r->kind == 3) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
     return 1;
 }
 
@@ -745,6 +789,7 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     Add_Single_Button_to_PS(right - 50, bottom - 28, 1, CODE_OK, 0, &PS_OK_PICTURE);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 28, "ktr101_last");
     Load_Work(*model);
+    Set_Load_Sheet_Ranges();
     const int lead = Add_Stringlist_to_PS(left + 630, top + 38, 9, 3, CODE_LEAD, &work.lead_position);
     for (int i = 0; i < 9; i++) Fill_Stringlist_of_PS(lead, i == 0 ? BLACK_CI : GREEN_CI, LEAD_ACTIONS[i]);
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
@@ -761,7 +806,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     slab_templ.kind = 2;
     Copy_Name(slab_templ.name, sizeof slab_templ.name, "");
     slab_templ.situation = situation;
-    tables[T_SLAB] = New_Table(view, 216, 5, 555, sizeof(Slab_Table_Row), Paint_Slab_Row, &slab_templ);
+    slab_templ.level = First_Acting_Level(situation);
+    tables[T_SLAB] = New_Table(view, 216, 5, 590, sizeof(Slab_Table_Row), Paint_Slab_Row, &slab_templ);
     for (int i = 0; i < model->slab_load_count && i < WALL_LOAD_ROWS; i++) {
         Slab_Table_Row r;
         Slab_Row_From_Model(model->slab_loads[i], situation, &r);

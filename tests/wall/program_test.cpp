@@ -378,6 +378,60 @@ TEST(MainScreen, LoadButtonOpensTheLoadSheet) {
     EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
 }
 
+// A field refuses what cannot be its value: 1e9, letters, an empty field and
+// a negative thickness each keep the old value and show a note with the
+// field's name beside it; a value within the range (a decimal comma) is
+// taken and saved.  Resting on the calculate button shows its tooltip.
+TEST(MainScreen, TypedValuesAreCheckedInTheField) {
+    const std::string job = test_support::Scratch_Dir("main_typed");
+    Run_Result r = Run_Interactive(job, "typed_input.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.wall_thickness[1][1], 24.0);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+
+    // The note's red frame right of the field's editor (from screen x 313 on,
+    // five characters), its pale paper inside; below the field nothing.
+    auto pale = [](long rgb) {
+        return rgb > 0 && (rgb >> 16) > 240 && ((rgb >> 8) & 0xFF) > 240 && (rgb & 0xFF) < 230;
+    };
+    for (const char *name : {"typed_1e9.png", "typed_letters.png", "typed_empty.png", "typed_negative.png"}) {
+        SCOPED_TRACE(name);
+        test_support::Rgb_Picture shot = Shot(job, name);
+        EXPECT_TRUE(Reddish(shot.Pixel(356, 285))) << std::hex << shot.Pixel(356, 285);
+        EXPECT_TRUE(pale(shot.Pixel(400, 272))) << std::hex << shot.Pixel(400, 272);
+    }
+    // The tooltip "Bemessung durchführen / Ergebnisse einsehen" below the
+    // mouse at (240, 22): two lines from y 42.
+    test_support::Rgb_Picture tip = Shot(job, "tooltip_calculate.png");
+    EXPECT_TRUE(pale(tip.Pixel(243, 45))) << std::hex << tip.Pixel(243, 45);
+    EXPECT_TRUE(pale(tip.Pixel(243, 70))) << std::hex << tip.Pixel(243, 70);
+}
+
+// Tab and Shift+Tab walk the main screen's fields in reading order; Enter
+// confirms the load sheet (its OK), ESC leaves the material sheet.
+TEST(MainScreen, KeyboardMovesBetweenFieldsAndAnswersSheets) {
+    const std::string job = test_support::Scratch_Dir("main_keyboard");
+    Run_Result r = Run_Interactive(job, "keyboard.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.storey_height[1], 2.8);
+    EXPECT_DOUBLE_EQ(saved.wall_thickness[1][0], 30.0);
+    EXPECT_DOUBLE_EQ(saved.slab_width, 6.25);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    // The material sheet's blue title bar, then the main screen again (the
+    // wall of situation 0 in red where the sheet was).
+    test_support::Rgb_Picture sheet = Shot(job, "keyboard_material.png");
+    test_support::Rgb_Picture back = Shot(job, "keyboard_back.png");
+    EXPECT_TRUE(Reddish(back.Pixel(349, 290))) << std::hex << back.Pixel(349, 290);
+    EXPECT_NE(sheet.Pixel(349, 290), back.Pixel(349, 290));
+}
+
 TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas) {
     const std::string job = test_support::Scratch_Dir("main_unsaved");
     Run_Result r = Run_Interactive(job, "unsaved.events");
