@@ -36,6 +36,13 @@
 #include "wall/input_check.h"
 #include "wall/wall_model.h"
 
+// The extra situation's bits are its kind mask, ORed into the row flags as
+// the rows' situation bits.
+static_assert(int{ROW_SITUATION_ACCIDENTAL} == int{KIND_MASK_ACCIDENTAL} &&
+                  int{ROW_SITUATION_SEISMIC} == int{KIND_MASK_SEISMIC} &&
+                  int{ROW_SITUATION_DESIGN_VALUES} == int{KIND_MASK_DESIGN},
+              "the kind mask is the rows' situation bits");
+
 namespace {
 
 Calc_Wall_Outcome Outcome;
@@ -373,7 +380,7 @@ void Pre_Pass(Call &c)
     r.wall_thickness = w.derived.reduced_thickness;
     r.foot_eccentricity = 0.0;
     Run_Engine(c, "pre");
-    if ((r.results.status & 0x80000) && r.uls_row_count > 0) {
+    if ((r.results.status & CHECK_E_CUT) && r.uls_row_count > 0) {
         for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
             if (j % 3 == 2)
                 continue;
@@ -406,7 +413,7 @@ void Pre_Pass(Call &c)
                 }
             }
         }
-        w.result_status |= 0x80000;
+        w.result_status |= RESULT_NODE_CORRECTED;
     }
     o.check_compression = 0;
     r.allow_e_cut = 0;
@@ -472,18 +479,19 @@ int Main_Pass_Results(Call &c)
     w.res_creep_lambda_c = res.creep_lambda_c;
     w.res_e_init = res.e_init;
     w.res_plate_area = res.plate_area;
-    w.result_status |= res.status & (0x800 | 0x8 | 0x10);
-    if ((w.options->check_buckling || w.options->check_unintended_horizontal) && (res.status & 0x20))
-        w.result_status |= 0x20;
+    w.result_status |= res.status & (CHECK_TWO_SIDED_FALLBACK | CHECK_AREA_SMALL | CHECK_AREA_SHORT);
+    if ((w.options->check_buckling || w.options->check_unintended_horizontal) && (res.status & CHECK_BUCKLING_FACTOR))
+        w.result_status |= CHECK_BUCKLING_FACTOR;
 
     Masonry_Design_Options &o = *r.options;
     if (o.check_unintended_horizontal) {
         w.res_required_slenderness = res.required_slenderness;
-        w.result_status |= res.status & (0x40 | 0x200 | 0x400 | 0x1);
-        if (w.result_status & 0x400) {
+        w.result_status |=
+            res.status & (CHECK_SLENDERNESS | CHECK_ACCIDENTAL_MADE | CHECK_ACCIDENTAL_REQUIRED | CHECK_FAILED);
+        if (w.result_status & CHECK_ACCIDENTAL_REQUIRED) {
             // The unintended horizontal load as an accidental action: its
             // moment 0.125 h per metre at mid-height.
-            c.situation_bits |= 0x4;
+            c.situation_bits |= ROW_SITUATION_ACCIDENTAL;
             const double dm = 0.125 * w.derived.calc_height;
             w.uls_extremes.value[178] = dm;
             w.uls_extremes.value[179] = -dm;
@@ -513,7 +521,7 @@ void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm)
     s.strip = c.strip;
     s.f = c.f;
     s.situation_bits = c.situation_bits;
-    const bool dm = c.wall->result_status & 0x400;
+    const bool dm = c.wall->result_status & CHECK_ACCIDENTAL_REQUIRED;
     s.set_without_dm = dm ? &without_dm : nullptr;
     s.bits_without_dm = bits_without_dm;
     s.run_engine = [&c](const char *pass) { return Run_Engine(c, pass); };
@@ -541,7 +549,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     }
     const int saved_situation = o.gamma_situation;
     if (run == CALC_RUN_PERSISTENT) {
-        c.situation_bits = 0x2 | (static_cast<uint32_t>(mask) & KIND_MASK_DESIGN);
+        c.situation_bits = ROW_SITUATION_NORMAL | (static_cast<uint32_t>(mask) & KIND_MASK_DESIGN);
     } else {
         c.situation_bits = static_cast<uint32_t>(mask);
         if (o.gamma_situation != 3) {
@@ -562,7 +570,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
         Follow_Up(c, without_dm, bits_without_dm);
     o.gamma_situation = saved_situation;
     out.situation_bits = c.situation_bits;
-    out.failed = (w.result_status & 0x1) != 0;
+    out.failed = (w.result_status & CHECK_FAILED) != 0;
     // The engine's own maximum would count the node-moment correction's
     // compression run and rows no table keeps; the conclusion must agree
     // with the tables.

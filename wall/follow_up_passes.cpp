@@ -72,6 +72,29 @@ int Outside(double u) { return u < -0.1 || u > 1.001; }
 
 uint32_t Take(uint32_t status, uint32_t bit, uint32_t as) { return status & bit ? as : 0u; }
 
+// The detail bits that say why one family failed: the engine's tension
+// (the forces), strain-eccentricity and zero-reduction bits, each taken as
+// the family's own.
+struct Fault_Details {
+    uint32_t forces, eccentricity, reduction;
+};
+const Fault_Details COMPRESSION_FAULTS = {DETAIL_COMPRESSION_FORCES, DETAIL_COMPRESSION_ECCENTRICITY,
+                                          DETAIL_COMPRESSION_REDUCTION};
+const Fault_Details PAD_FAULTS = {DETAIL_PAD_FORCES, DETAIL_PAD_ECCENTRICITY, DETAIL_PAD_REDUCTION};
+const Fault_Details BUCKLING_FAULTS = {DETAIL_BUCKLING_FORCES, DETAIL_BUCKLING_ECCENTRICITY,
+                                       DETAIL_BUCKLING_REDUCTION};
+const Fault_Details SHEAR_FAULTS = {DETAIL_SHEAR_FORCES, DETAIL_SHEAR_ECCENTRICITY, DETAIL_SHEAR_SECTION};
+
+uint32_t Fault_Detail(uint32_t status, const Fault_Details &as)
+{
+    return Take(status, CHECK_TENSION, as.forces) | Take(status, CHECK_STRAIN_ECCENTRICITY, as.eccentricity) |
+           Take(status, CHECK_ZERO_REDUCTION, as.reduction);
+}
+
+// The status bits a row family hands on: its failure and the utilisation
+// above 1.
+const uint32_t UTILISATION_BITS = CHECK_FAILED | CHECK_UTILISATION;
+
 // The rows of one location kept, the forces of the other two of each
 // triple set to 0.
 void Keep_Location(Masonry_Check_Record &r, int location)
@@ -154,7 +177,7 @@ void Mark_Underivable(Compression_Values &to, const Design_Row &row, double l, d
 // (the compression or the pad table).  0 when the engine ran.
 template <class Row>
 int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location, Row *table, const char *suffix,
-                    uint32_t detail_40000, uint32_t detail_2000, uint32_t detail_10000)
+                    const Fault_Details &faults)
 {
     Wall_Model &w = *s.wall;
     Masonry_Check_Record &r = The_Masonry_Check;
@@ -178,12 +201,11 @@ int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location
             to.flags |= ROW_FAILED;
     }
     if (stopped) {
-        w.result_status |= 0x1;
+        w.result_status |= CHECK_FAILED;
         return 1;
     }
-    w.result_detail |= Take(res.status, 0x40000, detail_40000) | Take(res.status, 0x2000, detail_2000) |
-                       Take(res.status, 0x10000, detail_10000);
-    w.result_status |= res.status & 0x3;
+    w.result_detail |= Fault_Detail(res.status, faults);
+    w.result_status |= res.status & UTILISATION_BITS;
     return 0;
 }
 
@@ -198,7 +220,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
         return;
     const double d = w.derived.calc_thickness;
     if (w.beam_kind > 0) {
-        w.result_status |= r.results.status & (0x80 | 0x100000);
+        w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         if (Pad_On(w)) {
             char text[100] = "";
             if (w.beam_web_height < 1.0)
@@ -222,7 +244,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
             r.wall_thickness = d;
             s.run_engine("plate 2");
             w.res_plate_area_2 = r.results.plate_area;
-            w.result_status |= r.results.status & (0x80 | 0x100000);
+            w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         }
     }
     if (w.perpendicular_on && w.support_kind > 0) {
@@ -277,11 +299,11 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
             to.limit_perp = r.wall_thickness / 3.0;
             if (Outside(to.u_inplane) || Outside(to.u_perp)) {
                 to.flags |= ROW_FAILED;
-                w.result_status |= 0x1 | 0x4;
+                w.result_status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
             }
         }
-        w.result_status |= Take(res.status, 0x80000, 0x800000);
-        w.result_checks |= res.requested & 0x1;
+        w.result_status |= Take(res.status, CHECK_E_CUT, RESULT_SLS_E_CUT);
+        w.result_checks |= res.requested & REQUEST_PLANNED_ECCENTRICITY;
     }
 }
 
@@ -300,7 +322,7 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     const char *head_suffix = nullptr;
     if (Pad_On(w)) {
         Use_Pad_Masonry(o, w);
-        w.result_detail |= 0x20;
+        w.result_detail |= DETAIL_PAD_GOVERNS;
         head_suffix = SUFFIX_PAD;
     } else if (w.beam_kind == 1) {
         head_suffix = SUFFIX_BEAM;
@@ -311,7 +333,7 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     rows(0);
     r.wall_thickness = w.derived.head_bearing;
     r.foot_eccentricity = 0.0;
-    Compression_Run(s, "compression head", LOCATION_HEAD, w.compression_table, head_suffix, 0x40, 0x80, 0x100);
+    Compression_Run(s, "compression head", LOCATION_HEAD, w.compression_table, head_suffix, COMPRESSION_FAULTS);
 
     o.free_parameters = wall_masonry.free_parameters;
     o.fk = wall_masonry.fk;
@@ -321,22 +343,22 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     o.fvk0 = wall_masonry.fvk0;
     rows(0);
     r.wall_thickness = w.derived.foot_bearing;
-    Compression_Run(s, "compression foot", LOCATION_FOOT, w.compression_table, nullptr, 0x40, 0x80, 0x100);
+    Compression_Run(s, "compression foot", LOCATION_FOOT, w.compression_table, nullptr, COMPRESSION_FAULTS);
 
     rows(0);
     r.wall_thickness = w.derived.calc_thickness;
     r.foot_eccentricity = x_offset;
-    Compression_Run(s, "compression mid", LOCATION_MID, w.compression_table, nullptr, 0x40, 0x80, 0x100);
+    Compression_Run(s, "compression mid", LOCATION_MID, w.compression_table, nullptr, COMPRESSION_FAULTS);
     w.compression_table_count = r.uls_row_count;
 
     if (Pad_On(w)) {
         rows(1);
         r.wall_thickness = w.derived.head_bearing;
         r.foot_eccentricity = 0.0;
-        Compression_Run(s, "pad", LOCATION_HEAD, w.pad_table, nullptr, 0x200, 0x400, 0x800);
+        Compression_Run(s, "pad", LOCATION_HEAD, w.pad_table, nullptr, PAD_FAULTS);
         w.pad_table_count = r.uls_row_count;
     }
-    w.result_checks |= r.results.requested & (0x2 | 0x200);
+    w.result_checks |= r.results.requested & (REQUEST_COMPRESSION | REQUEST_UNINTENDED_HORIZONTAL);
 }
 
 // How bad a buckling row is: a failure before any utilisation.
@@ -389,7 +411,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     int run_count = 0;
     if (s.set_without_dm)
         runs[run_count++] = {s.set_without_dm, s.bits_without_dm, 0};
-    runs[run_count++] = {&w.uls_set, s.situation_bits, (s.situation_bits & 0x4) != 0};
+    runs[run_count++] = {&w.uls_set, s.situation_bits, (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0};
 
     // The texts go behind the pre-pass mark; a second run's row replaces
     // the first run's texts, not the mark.
@@ -450,10 +472,9 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
             comb.comb_u = x.comb_u;
         }
         w.buckling_table_count = r.uls_row_count;
-        w.result_status |= res.status & (0x40 | 0x20000 | 0x2 | 0x1);
-        w.result_detail |= Take(res.status, 0x40000, 0x1000) | Take(res.status, 0x2000, 0x2000) |
-                           Take(res.status, 0x10000, 0x4000);
-        w.result_checks |= res.requested & 0x4;
+        w.result_status |= res.status & (CHECK_SLENDERNESS | CHECK_INPLANE_SLENDERNESS | UTILISATION_BITS);
+        w.result_detail |= Fault_Detail(res.status, BUCKLING_FAULTS);
+        w.result_checks |= res.requested & REQUEST_BUCKLING;
     }
 }
 
@@ -487,13 +508,12 @@ void Shear(const Follow_Up_Situation &s)
             to.flags |= ROW_FAILED;
     }
     w.shear_table_count = r.uls_row_count;
-    w.result_detail |= Take(res.status, 0x40000, 0x8000) | Take(res.status, 0x2000, 0x10000) |
-                       Take(res.status, 0x10000, 0x20000);
-    w.result_status |= res.status & 0x3;
+    w.result_detail |= Fault_Detail(res.status, SHEAR_FAULTS);
+    w.result_status |= res.status & UTILISATION_BITS;
     // Under EC 6 with national rules: f_vk0 was used without the edge-strain
     // check, which the listing must say.
-    w.result_status |= res.status & 0x400000;
-    w.result_checks |= res.requested & 0x8;
+    w.result_status |= res.status & CHECK_FVK0_WITHOUT_STRAIN;
+    w.result_checks |= res.requested & REQUEST_SHEAR;
 }
 
 // One block of the partial-area record from the run (or its failure when
@@ -512,7 +532,7 @@ void Area_Block(Wall_Area_Values &to, int32_t &flags, double load, int stopped)
         to.utilisation = res.area_utilisation;
     }
     // A plate too far off the axis fails without a utilisation.
-    if (stopped || Outside(to.utilisation) || (res.status & 0x100000))
+    if (stopped || Outside(to.utilisation) || (res.status & CHECK_PLATE_ECCENTRICITY))
         flags |= ROW_FAILED;
 }
 
@@ -538,7 +558,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         const char *suffix = nullptr;
         if (Pad_On(w)) {
             Use_Pad_Masonry(o, w);
-            w.result_detail |= 0x20;
+            w.result_detail |= DETAIL_PAD_GOVERNS;
             suffix = SUFFIX_PAD;
         } else if (w.beam_kind == 3) {
             o.plate_edge_distance = 0.0;
@@ -549,17 +569,17 @@ void Partial_Area(const Follow_Up_Situation &s)
         Area_Text(pa.text_1, stopped, suffix);
         Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
         pa.gamma_m = r.results.material.gamma_M;
-        w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+        w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
             r.bearing_load = w.uls_extremes.value[EXTREME_BEARING_2];
             o.plate_length = w.beam_width_2;
             stopped = s.run_engine("partial area 2");
             Area_Text(pa.text_2, stopped, nullptr);
             Area_Block(pa.girder[1], pa.flags, r.bearing_load, stopped);
-            w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+            w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         }
         w.partial_area_mode = 1;
-        w.result_checks |= r.results.requested & 0x10;
+        w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
     if (w.perpendicular_on && w.support_kind > 0) {
         Pass_Guard guard(r);
@@ -575,9 +595,9 @@ void Partial_Area(const Follow_Up_Situation &s)
         Area_Text(pa.perp_text, stopped, nullptr);
         Area_Block(pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
         pa.perp_gamma_m = r.results.material.gamma_M;
-        w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+        w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         w.partial_area_mode = 2;
-        w.result_checks |= r.results.requested & 0x10;
+        w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
 }
 
@@ -632,10 +652,11 @@ void Minimum_Load(const Follow_Up_Situation &s)
     m.gamma_m = res.material.gamma_M;
     m.flags = 0;
     w.min_load_row_count = r.uls_row_count;
-    w.result_detail |= Take(res.status, 0x1000000, 0x80000) | Take(res.status, 0x4000, 0x40000);
-    w.result_status |= res.status & 0x1;
-    if (q > 0.001 && (res.requested & 0x400))
-        w.result_checks |= 0x400;
+    w.result_detail |= Take(res.status, CHECK_MIN_LOAD_NOT_PERMITTED, DETAIL_MIN_LOAD_PRECONDITIONS) |
+                       Take(res.status, CHECK_MIN_NORMAL_FORCE, DETAIL_MIN_LOAD_RATIO);
+    w.result_status |= res.status & CHECK_FAILED;
+    if (q > 0.001 && (res.requested & REQUEST_MINIMUM_LOAD))
+        w.result_checks |= REQUEST_MINIMUM_LOAD;
 }
 
 void Pad_Dispersion_Width(Wall_Model &w)

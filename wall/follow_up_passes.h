@@ -24,9 +24,9 @@ struct Follow_Up_Situation {
     double strip;               // insulation strip s [cm]
     double f;                   // per-metre factor of the copied values
     // The situation bits ORed into the row flags: the buckling rows carry
-    // situation_bits (with 0x4 added when the unintended horizontal load
-    // was applied), the compression, pad and shear rows bits_without_dm
-    // (the same bits without that addition).
+    // situation_bits (with ROW_SITUATION_ACCIDENTAL added when the
+    // unintended horizontal load was applied), the compression, pad and
+    // shear rows bits_without_dm (the same bits without that addition).
     uint32_t situation_bits;
     uint32_t bits_without_dm;
     // With the unintended horizontal load applied: the ultimate set before
@@ -43,5 +43,6 @@ struct Follow_Up_Situation {
 // gamma_situation, are back at their values before the pass when it ends;
 // the record's wall_thickness is d and its foot_eccentricity 0 afterwards.
 // A pass whose masonry cannot be derived (the load pad) marks its rows as
-// failed (flag 0x1, U = 10, "╬HU>1╬r") and the results' status with 0x1.
+// failed (ROW_FAILED, U = 10, "╬HU>1╬r") and result_status with
+// CHECK_FAILED.
 void Run_Follow_Up_Passes(const Follow_Up_Situation &s);
