@@ -382,15 +382,16 @@ void Pre_Pass(Call &c)
     Run_Engine(c, "pre");
     if ((r.results.status & CHECK_E_CUT) && r.uls_row_count > 0) {
         for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
-            if (j % 3 == 2)
+            if (j % LOCATIONS == LOCATION_MID)
                 continue;
-            const int t = j / 3;
+            const int t = j / LOCATIONS;
+            const int mid_row = LOCATIONS * t + LOCATION_MID;
             const int end_state = Design_Row_State(j);
-            const int mid_state = Design_Row_State(3 * t + 2);
+            const int mid_state = Design_Row_State(mid_row);
             const Check_Row_Result &x = r.results.row_results[j];
-            const char *mid_mark = j % 3 == 0 ? "M korr aus Mo, " : "M korr aus Mu, ";
+            const char *mid_mark = j % LOCATIONS == LOCATION_HEAD ? "M korr aus Mo, " : "M korr aus Mu, ";
             Wall_Compression_Row &row = w.compression_table[j];
-            Wall_Compression_Row &mid = w.compression_table[3 * t + 2];
+            Wall_Compression_Row &mid = w.compression_table[mid_row];
             // The buckling record of a triple: the triples 0..5 mark their
             // own number; the low-N triples 10..13 are the buckling rows
             // 6..9, so the triples 6..9 mark none (their numbers are those
@@ -493,16 +494,16 @@ int Main_Pass_Results(Call &c)
             // moment 0.125 h per metre at mid-height.
             c.situation_bits |= ROW_SITUATION_ACCIDENTAL;
             const double dm = 0.125 * w.derived.calc_height;
-            w.uls_extremes.value[178] = dm;
-            w.uls_extremes.value[179] = -dm;
+            w.uls_extremes.value[RECORD_UNINTENDED_M] = dm;
+            w.uls_extremes.value[RECORD_UNINTENDED_M + 1] = -dm;
             double *my = w.uls_set.value[FORCE_MY];
-            my[12] += dm;
-            my[13] -= dm;
-            my[4] += dm;
-            my[5] -= dm;
-            my[44] -= dm;
-            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MAX + 2] += dm;
-            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MIN + 2] -= dm;
+            my[STATE_MY_MAX_MID] += dm;
+            my[STATE_MY_MIN_MID] -= dm;
+            my[STATE_N_MAX_MID] += dm;
+            my[STATE_N_MIN_MID] -= dm;
+            my[STATE_VY_MAX_MID] -= dm;
+            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MAX + LOCATION_MID] += dm;
+            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MIN + LOCATION_MID] -= dm;
         }
         o.check_unintended_horizontal = 0;
     }

@@ -29,15 +29,6 @@ const char TEXT_EXCEEDED[] = "╬HU>1╬r";
 const char SUFFIX_PAD[] = " (Lastpolster)";
 const char SUFFIX_BEAM[] = " (Unterzug)";
 
-// Positions of the Extreme_Record: the largest bearing force of girder 1
-// and 2, the largest horizontal force F_h perpendicular to the wall, the
-// dispersion width a_p at the load pad.
-enum { EXTREME_BEARING_1 = 124, EXTREME_BEARING_2 = 126, EXTREME_FH = 194, EXTREME_PAD_WIDTH = 158 };
-
-// The mid-height rows of a full-mode table and the table of the minimum
-// load are those of row j with j mod 3 = 2.
-enum { LOCATION_HEAD = 0, LOCATION_FOOT = 1, LOCATION_MID = 2 };
-
 // Restores the record's copy of the options and its cut permission when a
 // pass ends, however it ends.
 class Pass_Guard {
@@ -100,7 +91,7 @@ const uint32_t UTILISATION_BITS = CHECK_FAILED | CHECK_UTILISATION;
 void Keep_Location(Masonry_Check_Record &r, int location)
 {
     for (int j = 0; j < r.uls_row_count; j++)
-        if (j % 3 != location) {
+        if (j % LOCATIONS != location) {
             Design_Row &row = r.uls_rows[j];
             row.n = row.m_inplane = row.v_inplane = row.m_perp = row.v_perp = 0.0;
         }
@@ -184,7 +175,7 @@ int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location
     const Masonry_Check_Results &res = r.results;
     Keep_Location(r, location);
     const int stopped = s.run_engine(pass);
-    for (int k = location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += 3) {
+    for (int k = location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
         Row &to = table[k];
         if (stopped) {
             Mark_Underivable(to, r.uls_rows[k], r.wall_length, s.f);
@@ -282,7 +273,7 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
         }
         s.run_engine("planned eccentricity");
         const Masonry_Check_Results &res = r.results;
-        for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += 3) {
+        for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
             const Sls_Row_Result &x = res.sls_results[k];
             Wall_Sls_Row &to = w.sls_table[k];
             Concat(to.perp_text, x.perp_text);
@@ -554,7 +545,7 @@ void Partial_Area(const Follow_Up_Situation &s)
     if (w.beam_kind > 0) {
         Pass_Guard guard(r);
         o.check_partial_area = 1;
-        r.bearing_load = w.uls_extremes.value[EXTREME_BEARING_1];
+        r.bearing_load = w.uls_extremes.value[RECORD_BEARING_1];
         const char *suffix = nullptr;
         if (Pad_On(w)) {
             Use_Pad_Masonry(o, w);
@@ -571,7 +562,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         pa.gamma_m = r.results.material.gamma_M;
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
-            r.bearing_load = w.uls_extremes.value[EXTREME_BEARING_2];
+            r.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
             o.plate_length = w.beam_width_2;
             stopped = s.run_engine("partial area 2");
             Area_Text(pa.text_2, stopped, nullptr);
@@ -584,7 +575,7 @@ void Partial_Area(const Follow_Up_Situation &s)
     if (w.perpendicular_on && w.support_kind > 0) {
         Pass_Guard guard(r);
         o.check_partial_area = 1;
-        r.bearing_load = w.res_length_used * w.uls_extremes.value[EXTREME_FH];
+        r.bearing_load = w.res_length_used * w.uls_extremes.value[RECORD_FH];
         o.plate_edge_distance = 0.0;
         o.plate_eccentricity = 0.0;
         o.plate_length = 100.0 * w.res_length_used;
@@ -662,8 +653,8 @@ void Minimum_Load(const Follow_Up_Situation &s)
 void Pad_Dispersion_Width(Wall_Model &w)
 {
     if (Pad_On(w) && w.beam_web_height > 0.001)
-        w.pad_dispersion_width = 100.0 * std::max(w.sls_extremes.value[EXTREME_PAD_WIDTH],
-                                                  w.uls_extremes.value[EXTREME_PAD_WIDTH]);
+        w.pad_dispersion_width = 100.0 * std::max(w.sls_extremes.value[RECORD_PAD_WIDTH],
+                                                  w.uls_extremes.value[RECORD_PAD_WIDTH]);
 }
 
 }  // namespace

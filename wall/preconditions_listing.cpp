@@ -245,7 +245,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         if (status & CHECK_ACCIDENTAL_REQUIRED) {
             std::fputs("  ê  ╬HNachweis erforderlich:\n", f);
             std::fputs("  horizontale Ersatzlast in Wandmitte H = 0.5 kN/m  (außergewöhnliche Einwirkung)\n", f);
-            std::fprintf(f, "   ê  Zusatzmoment M╬\\m╬r = %.2lf kNm/m\n", w.uls_extremes.value[178]);
+            std::fprintf(f, "   ê  Zusatzmoment M╬\\m╬r = %.2lf kNm/m\n", w.uls_extremes.value[RECORD_UNINTENDED_M]);
         } else {
             std::fputs("  ê  ╬HNachweis darf entfallen\n", f);
         }
