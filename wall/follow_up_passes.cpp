@@ -606,7 +606,7 @@ double Design_Wind_Pressure(const Wall_Model &w)
     const Factor_Use_Flags_Record flags = Factor_Use_Flags;
     double upper = 0.0, lower = 0.0, psi = 0.0;
     const int off = Run_Factors_Off(COMBINATION_PERSISTENT, w.options->no_partial_factors);
-    Get_Load_Factors(7, w.wind_kind, 7, COMBINATION_PERSISTENT, 0, off, w.options->variable_unfavourable, off,
+    Get_Load_Factors(CATEGORY_WIND, w.wind_kind, CATEGORY_WIND, COMBINATION_PERSISTENT, 0, off, w.options->variable_unfavourable, off,
                      &upper, &lower, &psi);
     Factor_Use_Flags = flags;
     return upper * q;
