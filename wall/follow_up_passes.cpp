@@ -12,6 +12,7 @@
 #include "wall/follow_up_passes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -101,6 +102,7 @@ void Keep_Location(Masonry_Check_Record &r, int location)
 // wall's derived masonry where the options leave them open.
 void Use_Pad_Masonry(Masonry_Design_Options &o, const Wall_Model &w)
 {
+    // The fields set here are those Put_Back_Masonry restores.
     const Masonry_Material &m = w.material;
     o.free_parameters = 1;
     o.fk = w.pad_fk;
@@ -114,29 +116,39 @@ void Use_Pad_Masonry(Masonry_Design_Options &o, const Wall_Model &w)
         o.fvk0 = m.fvk0;
 }
 
+void Put_Back_Masonry(Masonry_Design_Options &o, const Masonry_Design_Options &wall)
+{
+    o.free_parameters = wall.free_parameters;
+    o.fk = wall.fk;
+    o.e_modulus = wall.e_modulus;
+    o.fbk = wall.fbk;
+    o.fbz = wall.fbz;
+    o.fvk0 = wall.fvk0;
+}
+
 int Pad_On(const Wall_Model &w) { return w.beam_kind == 2 && w.load_pad_on; }
 
 // --- copies into the row tables ---------------------------------------------
 
+// A text of a row table keeps what stands in it (the pre-pass marks) and
+// takes the engine's text behind it; its bytes are the table's own.
+template <size_t N> void Keep_Text(char (&text)[N], const char (&kept)[N], const char *more)
+{
+    std::memcpy(text, kept, N);
+    Concat(text, more);
+}
+
+// The compression group of the engine's row whole, its forces and
+// resistances scaled to the output basis.
 void Copy_Compression(Compression_Values &to, const Compression_Values &x, double f)
 {
-    Concat(to.perp_text, x.perp_text);
-    Concat(to.inplane_text, x.inplane_text);
-    Concat(to.biaxial_text, x.biaxial_text);
-    to.n_ed = f * x.n_ed;
-    to.m_inplane_ed = f * x.m_inplane_ed;
-    to.m_perp_ed = f * x.m_perp_ed;
-    to.e_perp = x.e_perp;
-    to.e_inplane = x.e_inplane;
-    to.phi_perp = x.phi_perp;
-    to.phi_inplane = x.phi_inplane;
-    to.phi_biaxial = x.phi_biaxial;
-    to.nrd_perp = f * x.nrd_perp;
-    to.nrd_inplane = f * x.nrd_inplane;
-    to.nrd_biaxial = f * x.nrd_biaxial;
-    to.u_perp = x.u_perp;
-    to.u_inplane = x.u_inplane;
-    to.u_biaxial = x.u_biaxial;
+    Compression_Values row = x;
+    Keep_Text(row.perp_text, to.perp_text, x.perp_text);
+    Keep_Text(row.inplane_text, to.inplane_text, x.inplane_text);
+    Keep_Text(row.biaxial_text, to.biaxial_text, x.biaxial_text);
+    for (double *v : {&row.n_ed, &row.m_inplane_ed, &row.m_perp_ed, &row.nrd_perp, &row.nrd_inplane, &row.nrd_biaxial})
+        *v *= f;
+    to = row;
 }
 
 // The failure rule of the compression, pad and buckling records.
@@ -164,18 +176,17 @@ void Mark_Underivable(Compression_Values &to, const Design_Row &row, double l, d
     to.u_perp = to.u_inplane = 10.0;
 }
 
-// One run of the compression pass: the rows of one location into table
-// (the compression or the pad table).  0 when the engine ran.
+// One run of the compression pass: the rows of the pass's location into
+// table (the compression or the pad table).  0 when the engine ran.
 template <class Row>
-int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location, Row *table, const char *suffix,
+int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Row *table, const char *suffix,
                     const Fault_Details &faults)
 {
     Wall_Model &w = *s.wall;
     Masonry_Check_Record &r = The_Masonry_Check;
     const Masonry_Check_Results &res = r.results;
-    Keep_Location(r, location);
-    const int stopped = s.run_engine(pass);
-    for (int k = location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
+    const int stopped = Run_Check_Pass(pass, w, s.run_engine);
+    for (int k = pass.location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
         Row &to = table[k];
         if (stopped) {
             Mark_Underivable(to, r.uls_rows[k], r.wall_length, s.f);
@@ -187,7 +198,7 @@ int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location
             for (char *text : {to.perp_text, to.inplane_text, to.biaxial_text})
                 if (text[0])
                     Concat(text, WALL_RESULT_TEXT, suffix);
-        to.flags |= s.bits_without_dm;
+        to.flags |= pass.situation_bits;
         if (stopped || Compression_Fails(to))
             to.flags |= ROW_FAILED;
     }
@@ -202,6 +213,14 @@ int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location
 
 // --- the passes ---------------------------------------------------------------
 
+// The runs whose rows are those the record holds and whose section is the
+// wall's (the bearing plates of the partial-area geometry and pressure).
+Check_Pass Plate_Pass(const char *name, const Follow_Up_Situation &s)
+{
+    return {name, s.wall->derived.calc_thickness, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS,
+            s.bits_without_dm, PASS_WALL_MASONRY};
+}
+
 void Partial_Area_Geometry(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
@@ -209,7 +228,6 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
     Masonry_Design_Options &o = *r.options;
     if (!w.options->check_partial_area)
         return;
-    const double d = w.derived.calc_thickness;
     if (w.beam_kind > 0) {
         w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         if (Pad_On(w)) {
@@ -232,8 +250,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
             Pass_Guard guard(r);
             o.plate_length = w.beam_width_2;
-            r.wall_thickness = d;
-            s.run_engine("plate 2");
+            Run_Check_Pass(Plate_Pass("plate 2", s), w, s.run_engine);
             w.res_plate_area_2 = r.results.plate_area;
             w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         }
@@ -241,8 +258,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
     if (w.perpendicular_on && w.support_kind > 0) {
         Pass_Guard guard(r);
         o.plate_length = 100.0 * w.derived.calc_length;
-        r.wall_thickness = d;
-        s.run_engine("plate perpendicular");
+        Run_Check_Pass(Plate_Pass("plate perpendicular", s), w, s.run_engine);
         w.res_plate_area_perp = r.results.plate_area;
     }
 }
@@ -263,29 +279,35 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
             r.sls2_row_count = Make_Design_Rows(r.sls2_rows, &w.sls2_set, 0, 0, 0, 0, 0);
     }
     w.sls_table_count = std::max(r.sls_row_count, r.sls2_row_count);
-    const double bearings[3] = {w.derived.head_bearing, w.derived.foot_bearing, w.derived.calc_thickness};
-    for (int run = 0; run < 3; run++) {
-        r.wall_thickness = bearings[run];
+    // Each run checks every serviceability row made above on the section of
+    // one location and keeps the rows of that location; the rows carry no
+    // situation.
+    const Wall_Derived_Geometry &g = w.derived;
+    const Check_Pass runs[LOCATIONS] = {
+        {"planned eccentricity", g.head_bearing, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
+         PASS_WALL_MASONRY},
+        {"planned eccentricity", g.foot_bearing, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
+         PASS_WALL_MASONRY},
+        {"planned eccentricity", g.calc_thickness, x_offset, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
+         PASS_WALL_MASONRY},
+    };
+    for (int run = 0; run < LOCATIONS; run++) {
         if (run == LOCATION_MID) {
             r.allow_e_cut = 0;
             o.check_planned_eccentricity = 0;
-            r.foot_eccentricity = x_offset;
         }
-        s.run_engine("planned eccentricity");
+        Run_Check_Pass(runs[run], w, s.run_engine);
         const Masonry_Check_Results &res = r.results;
         for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
             const Sls_Row_Result &x = res.sls_results[k];
             Wall_Sls_Row &to = w.sls_table[k];
-            Concat(to.perp_text, x.perp_text);
-            Concat(to.inplane_text, x.inplane_text);
-            to.n_inplane = s.f * x.n_inplane;
-            to.m_inplane = s.f * x.m_inplane;
-            to.n_k = s.f * x.n_k;
-            to.m_k = s.f * x.m_k;
-            to.e_inplane = x.e_inplane;
-            to.e_perp = x.e_perp;
-            to.u_inplane = x.u_inplane;
-            to.u_perp = x.u_perp;
+            Sls_Values values = x;
+            Keep_Text(values.perp_text, to.perp_text, x.perp_text);
+            Keep_Text(values.inplane_text, to.inplane_text, x.inplane_text);
+            for (double *v : {&values.n_inplane, &values.m_inplane, &values.n_k, &values.m_k})
+                *v *= s.f;
+            static_cast<Sls_Values &>(to) = values;
+            static_cast<Sls_Utilisation &>(to) = x;
             to.limit_inplane = res.length_used / 3.0;
             to.limit_perp = r.wall_thickness / 3.0;
             if (Outside(to.u_inplane) || Outside(to.u_perp)) {
@@ -309,44 +331,33 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     o.check_compression = 1;
     if (w.support_kind > 0)
         o.oblique_bending = w.options->oblique_bending;
-    const Masonry_Design_Options wall_masonry = o;
+    // On a load pad the head rows are checked on the pad's masonry; the
+    // pad table then checks the wall's masonry under the pad states.
+    const bool pad = Pad_On(w);
     const char *head_suffix = nullptr;
-    if (Pad_On(w)) {
-        Use_Pad_Masonry(o, w);
+    if (pad) {
         w.result_detail |= DETAIL_PAD_GOVERNS;
         head_suffix = SUFFIX_PAD;
     } else if (w.beam_kind == 1) {
         head_suffix = SUFFIX_BEAM;
     }
-    const auto rows = [&](int pad_head) {
-        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, pad_head, 0, o.load_planes);
-    };
-    rows(0);
-    r.wall_thickness = w.derived.head_bearing;
-    r.foot_eccentricity = 0.0;
-    Compression_Run(s, "compression head", LOCATION_HEAD, w.compression_table, head_suffix, COMPRESSION_FAULTS);
-
-    o.free_parameters = wall_masonry.free_parameters;
-    o.fk = wall_masonry.fk;
-    o.e_modulus = wall_masonry.e_modulus;
-    o.fbk = wall_masonry.fbk;
-    o.fbz = wall_masonry.fbz;
-    o.fvk0 = wall_masonry.fvk0;
-    rows(0);
-    r.wall_thickness = w.derived.foot_bearing;
-    Compression_Run(s, "compression foot", LOCATION_FOOT, w.compression_table, nullptr, COMPRESSION_FAULTS);
-
-    rows(0);
-    r.wall_thickness = w.derived.calc_thickness;
-    r.foot_eccentricity = x_offset;
-    Compression_Run(s, "compression mid", LOCATION_MID, w.compression_table, nullptr, COMPRESSION_FAULTS);
+    const Wall_Derived_Geometry &g = w.derived;
+    const Extreme_Set *set = &w.uls_set;
+    const uint32_t bits = s.bits_without_dm;
+    const Check_Pass head = {"compression head", g.head_bearing, 0.0, PASS_ROWS_ULS, set, LOCATION_HEAD, bits,
+                             pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY};
+    const Check_Pass foot = {"compression foot", g.foot_bearing, 0.0, PASS_ROWS_ULS, set, LOCATION_FOOT, bits,
+                             PASS_WALL_MASONRY};
+    const Check_Pass mid = {"compression mid", g.calc_thickness, x_offset, PASS_ROWS_ULS, set, LOCATION_MID, bits,
+                            PASS_WALL_MASONRY};
+    const Check_Pass under_pad = {"pad", g.head_bearing, 0.0, PASS_ROWS_ULS_PAD_HEAD, set, LOCATION_HEAD, bits,
+                                  PASS_WALL_MASONRY};
+    Compression_Run(s, head, w.compression_table, head_suffix, COMPRESSION_FAULTS);
+    Compression_Run(s, foot, w.compression_table, nullptr, COMPRESSION_FAULTS);
+    Compression_Run(s, mid, w.compression_table, nullptr, COMPRESSION_FAULTS);
     w.compression_table_count = r.uls_row_count;
-
-    if (Pad_On(w)) {
-        rows(1);
-        r.wall_thickness = w.derived.head_bearing;
-        r.foot_eccentricity = 0.0;
-        Compression_Run(s, "pad", LOCATION_HEAD, w.pad_table, nullptr, PAD_FAULTS);
+    if (pad) {
+        Compression_Run(s, under_pad, w.pad_table, nullptr, PAD_FAULTS);
         w.pad_table_count = r.uls_row_count;
     }
     w.result_checks |= r.results.requested & (REQUEST_COMPRESSION | REQUEST_UNINTENDED_HORIZONTAL);
@@ -658,6 +669,43 @@ void Pad_Dispersion_Width(Wall_Model &w)
 }
 
 }  // namespace
+
+int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
+                   const std::function<int(const char *pass)> &run_engine)
+{
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    r.wall_thickness = pass.thickness;
+    r.foot_eccentricity = pass.foot_eccentricity;
+    const int pad_head = pass.rows == PASS_ROWS_ULS_PAD_HEAD;
+    const int short_mode = pass.rows == PASS_ROWS_ULS_SHORT;
+    const int with_shear = pass.rows == PASS_ROWS_ULS_SHEAR;
+    switch (pass.rows) {
+    case PASS_ROWS_KEPT:
+        break;
+    case PASS_ROWS_ULS:
+    case PASS_ROWS_ULS_PAD_HEAD:
+    case PASS_ROWS_ULS_SHORT:
+    case PASS_ROWS_ULS_SHEAR:
+        assert(pass.set);
+        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, pass.set, r.support_kind, short_mode, pad_head,
+                                               with_shear, o.load_planes);
+        break;
+    case PASS_ROWS_PLAIN:
+        assert(pass.set);
+        r.uls_row_count = Make_Design_Rows(r.uls_rows, pass.set, r.support_kind, 0, 0, 0, o.load_planes);
+        break;
+    }
+    if (pass.location != PASS_ALL_LOCATIONS)
+        Keep_Location(r, pass.location);
+    if (pass.masonry == PASS_WALL_MASONRY)
+        return run_engine(pass.name);
+    const Masonry_Design_Options wall_masonry = o;
+    Use_Pad_Masonry(o, wall);
+    const int stopped = run_engine(pass.name);
+    Put_Back_Masonry(o, wall_masonry);
+    return stopped;
+}
 
 void Run_Follow_Up_Passes(const Follow_Up_Situation &s)
 {
