@@ -138,6 +138,14 @@ template <size_t N> void Keep_Text(char (&text)[N], const char (&kept)[N], const
     Concat(text, more);
 }
 
+// The same with the table's text replaced by mark first.
+template <size_t N> void Mark_Text(char (&text)[N], const char (&kept)[N], const char *mark, const char *more)
+{
+    std::memcpy(text, kept, N);
+    Copy_Text(text, mark);
+    Concat(text, more);
+}
+
 // The compression group of the engine's row whole, its forces and
 // resistances scaled to the output basis.
 void Copy_Compression(Compression_Values &to, const Compression_Values &x, double f)
@@ -394,26 +402,28 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
             o.combined_check = 1;
             o.check_compression = wo.check_compression;
         }
-        r.wall_thickness = w.derived.calc_thickness;
-        r.foot_eccentricity = x_offset;
-    } else {
-        r.wall_thickness = w.derived.foot_bearing;
-        r.foot_eccentricity = 0.0;
     }
     const int saved_situation = o.gamma_situation;
 
-    // With the unintended horizontal load the rows are checked once without
-    // delta M in the situation of the run and once with it as an accidental
-    // situation; each row keeps the worse.
+    // A held wall buckles about its mid-height section, a free-standing one
+    // at its foot.  With the unintended horizontal load the rows are checked
+    // once without delta M in the situation of the run and once with it as
+    // an accidental situation; each row keeps the worse.
+    const bool held = w.support_kind > 0;
+    const double d = held ? w.derived.calc_thickness : w.derived.foot_bearing;
+    const double e_foot = held ? x_offset : 0.0;
     struct Run {
-        const Extreme_Set *set;
-        uint32_t bits;
+        Check_Pass pass;
         int accidental;
     } runs[2];
     int run_count = 0;
     if (s.set_without_dm)
-        runs[run_count++] = {s.set_without_dm, s.bits_without_dm, 0};
-    runs[run_count++] = {&w.uls_set, s.situation_bits, (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0};
+        runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, s.set_without_dm, PASS_ALL_LOCATIONS,
+                              s.bits_without_dm, PASS_WALL_MASONRY},
+                             0};
+    runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, &w.uls_set, PASS_ALL_LOCATIONS,
+                          s.situation_bits, PASS_WALL_MASONRY},
+                         (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0};
 
     // The texts go behind the pre-pass mark; a second run's row replaces
     // the first run's texts, not the mark.
@@ -432,8 +442,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
         o.gamma_situation = saved_situation;
         if (run.accidental && o.gamma_situation != 3)
             o.gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
-        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, run.set, r.support_kind, 1, 0, 0, o.load_planes);
-        s.run_engine("buckling");
+        Run_Check_Pass(run.pass, w, s.run_engine);
         const Masonry_Check_Results &res = r.results;
         for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
             const Check_Row_Result &x = res.row_results[j];
@@ -442,36 +451,27 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
                 continue;
             kept[j] = now;
             Wall_Buckling_Row &to = w.buckling_table[j];
-            Copy_Text(to.buck_inplane_text, marks[j].inplane);
-            Copy_Text(to.buck_perp_text, marks[j].perp);
-            Copy_Text(to.buck_biaxial_text, marks[j].biaxial);
-            Concat(to.buck_inplane_text, x.buck_inplane_text);
-            Concat(to.buck_perp_text, x.buck_perp_text);
-            Concat(to.buck_biaxial_text, x.buck_biaxial_text);
-            to.buck_n_ed = s.f * x.buck_n_ed;
-            to.buck_m_inplane = s.f * x.buck_m_inplane;
-            to.buck_m_perp = s.f * x.buck_m_perp;
-            to.em_inplane = x.em_inplane;
-            to.em_perp = x.em_perp;
-            to.phim_inplane = x.phim_inplane;
-            to.phim_perp = x.phim_perp;
-            to.phim_biaxial = x.phim_biaxial;
-            to.buck_nrd_inplane = s.f * x.buck_nrd_inplane;
-            to.buck_nrd_perp = s.f * x.buck_nrd_perp;
-            to.buck_nrd_biaxial = s.f * x.buck_nrd_biaxial;
-            to.buck_u_inplane = x.buck_u_inplane;
-            to.buck_u_perp = x.buck_u_perp;
-            to.buck_u_biaxial = x.buck_u_biaxial;
+            Buckling_Values values = x;
+            Mark_Text(values.buck_inplane_text, to.buck_inplane_text, marks[j].inplane, x.buck_inplane_text);
+            Mark_Text(values.buck_perp_text, to.buck_perp_text, marks[j].perp, x.buck_perp_text);
+            Mark_Text(values.buck_biaxial_text, to.buck_biaxial_text, marks[j].biaxial, x.buck_biaxial_text);
+            for (double *v : {&values.buck_n_ed, &values.buck_m_inplane, &values.buck_m_perp})
+                *v *= s.f;
+            Buckling_Resistances resistances = x;
+            for (double *v : {&resistances.buck_nrd_inplane, &resistances.buck_nrd_perp, &resistances.buck_nrd_biaxial})
+                *v *= s.f;
+            static_cast<Buckling_Values &>(to) = values;
+            static_cast<Buckling_Resistances &>(to) = resistances;
             to.gamma_m = res.material.gamma_M;
-            to.flags = (to.flags & ROW_NODE_CORRECTED) | run.bits | (now.failed ? uint32_t{ROW_FAILED} : 0u);
+            to.flags = (to.flags & ROW_NODE_CORRECTED) | run.pass.situation_bits |
+                       (now.failed ? uint32_t{ROW_FAILED} : 0u);
             Wall_Combined_Row &comb = w.combined_table[j];
-            Copy_Text(comb.comb_text, x.comb_text);
-            comb.comb_n_ed = s.f * x.comb_n_ed;
-            comb.comb_m_inplane = s.f * x.comb_m_inplane;
-            comb.comb_m_perp = s.f * x.comb_m_perp;
-            comb.comb_phi = x.comb_phi;
-            comb.comb_nrd = s.f * x.comb_nrd;
-            comb.comb_u = x.comb_u;
+            Combined_Values combined = x;
+            std::memcpy(combined.comb_text, comb.comb_text, sizeof combined.comb_text);
+            Copy_Text(combined.comb_text, x.comb_text);
+            for (double *v : {&combined.comb_n_ed, &combined.comb_m_inplane, &combined.comb_m_perp, &combined.comb_nrd})
+                *v *= s.f;
+            static_cast<Combined_Values &>(comb) = combined;
         }
         w.buckling_table_count = r.uls_row_count;
         w.result_status |= res.status & (CHECK_SLENDERNESS | CHECK_INPLANE_SLENDERNESS | UTILISATION_BITS);
