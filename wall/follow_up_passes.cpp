@@ -223,10 +223,10 @@ int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Row *t
 
 // The runs whose rows are those the record holds and whose section is the
 // wall's (the bearing plates of the partial-area geometry and pressure).
-Check_Pass Plate_Pass(const char *name, const Follow_Up_Situation &s)
+Check_Pass Plate_Pass(const char *name, const Follow_Up_Situation &s, Pass_Masonry masonry = PASS_WALL_MASONRY)
 {
     return {name, s.wall->derived.calc_thickness, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS,
-            s.bits_without_dm, PASS_WALL_MASONRY};
+            s.bits_without_dm, masonry};
 }
 
 void Partial_Area_Geometry(const Follow_Up_Situation &s)
@@ -485,14 +485,13 @@ void Shear(const Follow_Up_Situation &s)
     Wall_Model &w = *s.wall;
     Masonry_Check_Record &r = The_Masonry_Check;
     Masonry_Design_Options &o = *r.options;
-    r.wall_thickness = w.derived.calc_thickness;
-    r.foot_eccentricity = 0.0;
     if (!w.options->check_shear)
         return;
     Pass_Guard guard(r);
     o.check_shear = 1;
-    r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 1, o.load_planes);
-    s.run_engine("shear");
+    const Check_Pass pass = {"shear", w.derived.calc_thickness, 0.0, PASS_ROWS_ULS_SHEAR, &w.uls_set,
+                             PASS_ALL_LOCATIONS, s.bits_without_dm, PASS_WALL_MASONRY};
+    Run_Check_Pass(pass, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     const double f = s.f;
     for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
@@ -502,7 +501,7 @@ void Shear(const Follow_Up_Situation &s)
                           &to.shear_v_perp, &to.vrd_perp, &to.vrd_inplane})
             *v *= f;
         to.gamma_m = res.material.gamma_M;
-        to.flags = s.bits_without_dm;
+        to.flags = pass.situation_bits;
         // The sign of the perpendicular eccentricity is that of the moment.
         if (Outside(to.shear_u_perp) || Outside(to.shear_u_inplane) ||
             (std::fabs(to.shear_e_perp) > 0.001 && to.ac_perp < 0.001) ||
@@ -558,8 +557,8 @@ void Partial_Area(const Follow_Up_Situation &s)
         o.check_partial_area = 1;
         r.bearing_load = w.uls_extremes.value[RECORD_BEARING_1];
         const char *suffix = nullptr;
-        if (Pad_On(w)) {
-            Use_Pad_Masonry(o, w);
+        const bool pad = Pad_On(w);
+        if (pad) {
             w.result_detail |= DETAIL_PAD_GOVERNS;
             suffix = SUFFIX_PAD;
         } else if (w.beam_kind == 3) {
@@ -567,7 +566,8 @@ void Partial_Area(const Follow_Up_Situation &s)
             o.plate_eccentricity = 0.0;
             o.plate_length = w.beam_width_1;
         }
-        int stopped = s.run_engine("partial area");
+        int stopped = Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), w,
+                                     s.run_engine);
         Area_Text(pa.text_1, stopped, suffix);
         Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
         pa.gamma_m = r.results.material.gamma_M;
@@ -575,7 +575,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
             r.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
             o.plate_length = w.beam_width_2;
-            stopped = s.run_engine("partial area 2");
+            stopped = Run_Check_Pass(Plate_Pass("partial area 2", s), w, s.run_engine);
             Area_Text(pa.text_2, stopped, nullptr);
             Area_Block(pa.girder[1], pa.flags, r.bearing_load, stopped);
             w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
@@ -589,11 +589,13 @@ void Partial_Area(const Follow_Up_Situation &s)
         r.bearing_load = w.res_length_used * w.uls_extremes.value[RECORD_FH];
         o.plate_edge_distance = 0.0;
         o.plate_eccentricity = 0.0;
+        // The horizontal loads press on the wall's whole section: the length
+        // and the thickness the main pass used.
         o.plate_length = 100.0 * w.res_length_used;
         o.plate_width = w.res_thickness;
         if (o.pressure_factor < 0.001)
             o.pressure_factor = 1.3;
-        const int stopped = s.run_engine("partial area perpendicular");
+        const int stopped = Run_Check_Pass(Plate_Pass("partial area perpendicular", s), w, s.run_engine);
         Area_Text(pa.perp_text, stopped, nullptr);
         Area_Block(pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
         pa.perp_gamma_m = r.results.material.gamma_M;
@@ -641,8 +643,9 @@ void Minimum_Load(const Follow_Up_Situation &s)
     // The smallest normal force under permanent load alone: the
     // serviceability set, whose N-min state has factor 1.0 and no variable
     // load.
-    r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.sls_set, r.support_kind, 0, 0, 0, o.load_planes);
-    s.run_engine("minimum load");
+    const Check_Pass pass = {"minimum load", w.derived.calc_thickness, 0.0, PASS_ROWS_PLAIN, &w.sls_set,
+                             PASS_ALL_LOCATIONS, s.bits_without_dm, PASS_WALL_MASONRY};
+    Run_Check_Pass(pass, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     Wall_Min_Load &m = w.min_load;
     Copy_Text(m.text, res.min_load_text);
