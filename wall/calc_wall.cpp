@@ -324,6 +324,11 @@ int Run_Engine(Call &c, const char *pass)
     return stopped;
 }
 
+int Run_Pass(Call &c, const Check_Pass &pass)
+{
+    return Run_Check_Pass(pass, *c.wall, [&c](const char *name) { return Run_Engine(c, name); });
+}
+
 void Append_Text(char *text, size_t size, const char *more)
 {
     const size_t used = std::strlen(text);
@@ -376,10 +381,9 @@ void Pre_Pass(Call &c)
         return;
     }
     o.check_compression = 1;
-    r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 0, o.load_planes);
-    r.wall_thickness = w.derived.reduced_thickness;
-    r.foot_eccentricity = 0.0;
-    Run_Engine(c, "pre");
+    const Check_Pass pass = {"pre", w.derived.reduced_thickness, 0.0, PASS_ROWS_ULS, &w.uls_set, PASS_ALL_LOCATIONS,
+                             c.situation_bits, PASS_WALL_MASONRY};
+    Run_Pass(c, pass);
     if ((r.results.status & CHECK_E_CUT) && r.uls_row_count > 0) {
         for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
             if (j % LOCATIONS == LOCATION_MID)
@@ -453,8 +457,10 @@ void Main_Pass(Call &c)
                 o.buckling_value = 1.0;
         }
     }
-    r.wall_thickness = d;
-    Run_Engine(c, "main");
+    // The rows made above, from which the head ratios were taken.
+    const Check_Pass pass = {"main", d, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, c.situation_bits,
+                             PASS_WALL_MASONRY};
+    Run_Pass(c, pass);
 }
 
 // Steps after the main pass; 1 when the material cannot be derived.
@@ -471,7 +477,7 @@ int Main_Pass_Results(Call &c)
     w.res_support_used = res.support_used;
     w.res_height_used = res.height_used;
     w.res_length_used = res.length_used;
-    w.res_thickness = r.wall_thickness;
+    w.res_thickness = r.wall_thickness;   // the main pass's: derived.calc_thickness
     w.res_area = res.area;
     w.res_slenderness = res.slenderness;
     w.res_head_e_max = r.head_e_max;
