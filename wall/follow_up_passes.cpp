@@ -2,13 +2,17 @@
 // partial-area geometry, planned eccentricity, compression (head, foot,
 // mid-height, load pad), buckling, shear, partial-area pressure, minimum
 // load, pad dispersion width.  Each pass switches on its one family in the
-// check record's copy of the options, runs the engine and copies what the
-// listing prints into the Wall_Model's row tables.
+// check record's copy of the options, hands each of its engine runs to
+// Run_Check_Pass as one row (thickness, foot eccentricity, rows, situation
+// bits, masonry) and copies what the listing prints into the Wall_Model's
+// row tables, value group by value group.
 //
-// Why every pass restores the whole copy of the options: the passes change
-// plate data, masonry values and the design situation of the copy, and a
-// pass that ends early must not hand them to the next pass or to the next
-// wall.
+// What a pass restores: every pass gives back the whole copy of the options
+// and the cut permission through its Pass_Guard (the passes change plate
+// data, masonry values and the design situation of the copy, and a pass
+// that ends early must not hand them to the next pass or to the next wall);
+// a run on the pad's masonry gives the wall's back itself, so that the next
+// run of the same pass checks the wall.
 #include "wall/follow_up_passes.h"
 
 #include <algorithm>
