@@ -4,6 +4,7 @@
 #include "annex/annex_file.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstring>
 
 #include "common/number_scan.h"
@@ -162,11 +163,25 @@ int Scan_NAD_Int_In(FILE* stream, int* value, int low, int high) {
     return 1;
 }
 
-int Scan_NAD_Real_In(FILE* stream, double* value, double low, double high) {
+int NAD_Real_Fits_Places(double value, int places) {
+    // The writers' "%.Nf" in the C locale, without touching the locale.
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places);
+    if (written.ec != std::errc()) return 0;
+    double back = 0.0;
+    const auto read = std::from_chars(text, written.ptr, back);
+    return read.ec == std::errc() && back == value ? 1 : 0;
+}
+
+int Scan_NAD_Real_Places(FILE* stream, double* value, double low, double high, int places) {
     double v = 0.0;
-    if (!Scan_NAD_Real(stream, &v) || !(v >= low && v <= high)) return 0;
+    if (!Scan_NAD_Real(stream, &v) || !(v >= low && v <= high) || !NAD_Real_Fits_Places(v, places)) return 0;
     *value = v;
     return 1;
+}
+
+int Scan_NAD_Real_In(FILE* stream, double* value, double low, double high) {
+    return Scan_NAD_Real_Places(stream, value, low, high, NAD_WIDEST_PLACES);
 }
 
 int Scan_NAD_Reals_In(FILE* stream, double* values, int count, double low, double high) {

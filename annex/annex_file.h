@@ -52,9 +52,22 @@ int Scan_NAD_Int(FILE* stream, int* value);
 int Scan_NAD_Real(FILE* stream, double* value);
 
 // As Scan_NAD_Int and Scan_NAD_Real, and the value must lie in low .. high
-// (inclusive; NaN never does).  1 when read and in range, else 0.
+// (inclusive; NaN never does).  1 when read and in range, else 0.  A real
+// must also be one that the groups' writers give back: no more decimals
+// than "%lf" writes (NAD_WIDEST_PLACES), so that a value read is the value
+// the next write stores ("1.0000004" is refused).
 int Scan_NAD_Int_In(FILE* stream, int* value, int low, int high);
 int Scan_NAD_Real_In(FILE* stream, double* value, double low, double high);
+
+// The most decimals any group writer keeps ("%lf").
+enum { NAD_WIDEST_PLACES = 6 };
+
+// As Scan_NAD_Real_In for a value whose writer keeps places decimals
+// ("%.2f": 2): a value with more is refused (0), as the write would change it.
+int Scan_NAD_Real_Places(FILE* stream, double* value, double low, double high, int places);
+
+// 1 when "%.*f" with places decimals writes value back exactly, else 0.
+int NAD_Real_Fits_Places(double value, int places);
 
 // Reads count reals, each in low .. high, into values; 1 when all were
 // read, else 0 (values read before the failure stay stored).

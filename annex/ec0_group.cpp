@@ -139,7 +139,8 @@ constexpr Range kGamma = {0.0, EC0_GAMMA_HIGH}, kPsi = {0.0, 1.0}, kRailPsi = {-
 // Range of value index i of the triple blocks (road, foot, rail, a).
 Range Triple_Range(int i) { return i >= EC0_RAIL && i < EC0_RAIL_A ? kRailPsi : kPsi; }
 
-int Real(FILE* f, double* x, Range r) { return Scan_NAD_Real_In(f, x, r.low, r.high); }
+// Every value is written with two decimals: one with more is refused.
+int Real(FILE* f, double* x, Range r) { return Scan_NAD_Real_Places(f, x, r.low, r.high, 2); }
 
 int Pairs(FILE* f, double* v, int first, int count) {
     for (int i = 0; i < 2 * count; ++i)

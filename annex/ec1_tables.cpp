@@ -143,11 +143,14 @@ int Read_EC1_Values(FILE* stream, EC1_Table_Set* set) {
             std::string text;
             if (!Read_Line(stream, &text, VALUE_LINE_MAX)) break;
             std::vector<double> values(t->values.size(), 0.0);
-            bool whole = true;
-            for (double& v : values) whole = whole && Scan_NAD_Real_In(stream, &v, -1e9, 1e9);
-            t->value_text = text;
-            t->has_value_text = true;
+            // The writer keeps three decimals (" %6.3f") and the text as one
+            // line: more decimals, or a CR or NUL inside the text, would not
+            // come back as read.
+            bool whole = text.find_first_of(std::string("\r\0", 2)) == std::string::npos;
+            for (double& v : values) whole = whole && Scan_NAD_Real_Places(stream, &v, -1e9, 1e9, 3);
             if (whole) {
+                t->value_text = text;
+                t->has_value_text = true;
                 t->values = values;
                 t->values_present = 1;
             } else {
@@ -169,10 +172,13 @@ int Read_EC1_Value_File(const char* path, const char* name, EC1_Table_Set* set) 
         if (!at_entry && !Starts_With(line, "#NAD")) continue;
         at_entry = false;
         if (!Read_Line(f, &line, VALUE_LINE_MAX)) break;
-        if (!Starts_With(line, name)) continue;
+        // The whole name: "Test" is not "Test neu", and an empty name names
+        // no entry.  The first entry of the name is the annex's.
+        if (line.empty() || line != name) continue;
         int variant = 0;
         if (Scan_NAD_Int(f, &variant)) set->variant = variant;
-        at_entry = Read_EC1_Values(f, set) == 1;
+        Read_EC1_Values(f, set);
+        break;
     }
     std::fclose(f);
     return 1;

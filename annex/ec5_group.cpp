@@ -70,6 +70,9 @@ struct Body {
     FILE* f;
     bool ok = true;
     void Real(double* x, Real_Range r) { ok = ok && Scan_NAD_Real_In(f, x, r.low, r.high); }
+    // A value the writer keeps with places decimals: one with more is
+    // refused, as the next write would change it.
+    void Real(double* x, Real_Range r, int places) { ok = ok && Scan_NAD_Real_Places(f, x, r.low, r.high, places); }
     void Int(int* x, int low, int high) { ok = ok && Scan_NAD_Int_In(f, x, low, high); }
     void Switch(int* x) { Int(x, 0, 1); }
     void Skip_Real(Real_Range r) {
@@ -132,24 +135,24 @@ bool Read_Body(FILE* f, EC5_Record* w) {
     }
     if (v >= 7) {
         b.Switch(&w->na1_index_b);
-        b.Real(&w->gamma_M_solid, kGamma);
-        b.Real(&w->gamma_M_glulam, kGamma);
-        b.Real(&w->gamma_M_accidental, kGamma);
+        b.Real(&w->gamma_M_solid, kGamma, 2);
+        b.Real(&w->gamma_M_glulam, kGamma, 2);
+        b.Real(&w->gamma_M_accidental, kGamma, 2);
         for (int s = 0; s < 3; ++s)
-            for (int d = 0; d < 5; ++d) b.Real(&w->kmod[d][s], kKmod);
-        for (double& k : w->kdef) b.Real(&k, kKdef);
+            for (int d = 0; d < 5; ++d) b.Real(&w->kmod[d][s], kKmod, 2);
+        for (double& k : w->kdef) b.Real(&k, kKdef, 2);
         for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 3; ++i) b.Real(&w->deflection[i][side], kLimit);
+            for (int i = 0; i < 3; ++i) b.Real(&w->deflection[i][side], kLimit, 0);
     }
     if (v >= 8) {
         b.Int(&w->kcr_mode, 0, 2);
-        b.Real(&w->kcr_solid, kKcr);
-        b.Real(&w->kcr_others, kKcr);
+        b.Real(&w->kcr_solid, kKcr, 2);
+        b.Real(&w->kcr_others, kKcr, 2);
     }
     if (v >= 9) b.Int(&w->wnet_combination, 0, 2);
     if (v >= 10) {
         b.Int(&w->fire_flag, -1000000, 1000000);
-        b.Real(&w->gamma_M_fi, kGamma);
+        b.Real(&w->gamma_M_fi, kGamma, 2);
     }
     int* later[] = {&w->na21_switch, &w->na20_switch, &w->na816_switch, &w->na86_switch};
     for (int i = 0; i < 4; ++i) {

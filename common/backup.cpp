@@ -46,6 +46,8 @@ void Remove_File(const std::string &path)
         Platform_Remove(path.c_str());
 }
 
+// The stream belongs to the callback from the call on: it closes it, as a
+// Read_File_With callback does.
 int Read_With(Backup_Reader callback, const std::string &path)
 {
     if (!callback || path.empty())
@@ -53,9 +55,7 @@ int Read_With(Backup_Reader callback, const std::string &path)
     FILE *f = Platform_Fopen(path.c_str(), "r");
     if (!f)
         return 1;
-    int result = callback(f);
-    std::fclose(f);
-    return result;
+    return callback(f);
 }
 
 }  // namespace

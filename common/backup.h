@@ -55,7 +55,7 @@ FILE *Open_Backup();
 // callback closes the stream); else 1.
 int Read_File_With(Backup_File_Reader callback, const char *path);
 // The same for the temporary and the calculation backup, with
-// callback(stream); the stream is closed here afterwards.
+// callback(stream): the callback closes the stream, here as there.
 int Read_Backup_With(Backup_Reader callback);
 int Read_Calc_Backup_With(Backup_Reader callback);
 // 0 when both files exist and are equal byte for byte; 1 when they differ, one

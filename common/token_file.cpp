@@ -394,6 +394,11 @@ int Write_Versioned_Item(const void *value, char type)
             text.resize(TEXT_ITEM_MAX);
         if (!text.empty() && text[0] == '#')
             return 1;
+        // What the reader would turn into something else: the blank marker
+        // (it reads as a blank) and the empty-text marker (it reads as the
+        // empty text).
+        if (text.find(BLANK_MARKER) != std::string::npos || text == EMPTY_MARKER)
+            return 1;
         for (char &c : text) {
             if (static_cast<unsigned char>(c) < 0x20)
                 return 1;
@@ -437,7 +442,9 @@ int Write_Versioned_Long_Text(const char *const *text)
         return 1;
     const char *t = text ? *text : nullptr;
     size_t n = t ? std::strlen(t) : 0;
-    if (n > static_cast<size_t>(INT_MAX))
+    // The reader takes at most LONG_TEXT_MAX bytes: a longer text would not
+    // come back, so it is not written.
+    if (n > static_cast<size_t>(LONG_TEXT_MAX))
         return 1;
     if (Put(" %d ", static_cast<int>(n)))
         return 1;

@@ -91,7 +91,8 @@ void Leave_Structure_Version();
 // Writes one item.  1 for another letter and for items the reader could not
 // read back: a c byte below '!' or '#', an s word that is empty, holds a
 // byte below '!' or starts with '#', a t text that holds a control byte
-// (below 0x20) or starts with '#'.  t texts are cut to 254 characters.
+// (below 0x20) or the blank marker 0x8C, starts with '#', or is the
+// empty-text marker.  t texts are cut to 254 characters.
 int Write_Versioned_Item(const void *value, char type);
 // c '*', d -1.0, i 0, s and t "***".
 int Write_Placeholder_Item(char type);
@@ -99,7 +100,8 @@ int End_Versioned_Record();
 // "# text" and a line break; the text ends at its first line break.
 int Write_Comment_Line(const char *text);
 // The length (0 for NULL) as an i item, the raw bytes and a line break; 1
-// when there is no output stream or a byte cannot be written.
+// when there is no output stream, a byte cannot be written, or the text is
+// longer than the reader takes (1048576 bytes; nothing written then).
 int Write_Versioned_Long_Text(const char *const *text);
 FILE *Versioned_Output();
 // The t conversion in place for a caller's own use: an empty text becomes

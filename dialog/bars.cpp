@@ -111,13 +111,14 @@ int Find_Bar_Count_And_Diameter(double area, int n, int i_first, int i_last, dou
     if (i_first < 0 || i_last >= BAR_DIAMETER_COUNT || i_first > i_last || !std::isfinite(area) ||
         (!(k > 0) && area > 0))
         return 1;
-    for (int count = std::max(n, 0);; ++count)
+    for (int count = std::max(n, 0); count <= BAR_COUNT_MAX; ++count)
         for (int i = i_first; i <= i_last; ++i)
             if (area <= k * Round6(count * Bar_Area(Bar_Diameters[i]))) {
                 *n_out = count;
                 *i_out = i;
                 return 0;
             }
+    return 1;
 }
 
 double Bars_Area(int n, double d) { return Round6(n * Bar_Area(d)); }

@@ -8,7 +8,11 @@
 // centre, both kept between calls.
 #pragma once
 
-enum { BAR_DIAMETER_COUNT = 10 };
+enum {
+    BAR_DIAMETER_COUNT = 10,
+    // More bars than any section holds: a search for a count stops here.
+    BAR_COUNT_MAX = 100000,
+};
 // 0.006 .. 0.032 m.
 extern const double Bar_Diameters[BAR_DIAMETER_COUNT];
 
@@ -35,8 +39,9 @@ int Smallest_Bar_Diameter_Index(double area, int n, double k);
 // For counts n, n + 1, ... and within each count the indexes i_first ..
 // i_last: the first pair whose k-fold area reaches A, into *n_out and
 // *i_out; returns 0.  Returns 1 and leaves the outputs when no pair can
-// reach A: indexes out of order or outside 0..9, A not finite, or k not
-// positive while A is.
+// reach A: indexes out of order or outside 0..9, A not finite, k not
+// positive while A is, or a count above BAR_COUNT_MAX needed (a finite but
+// huge A, a tiny k), so that the search always ends.
 int Find_Bar_Count_And_Diameter(double area, int n, int i_first, int i_last, double k, int *n_out,
                                 int *i_out);
 // n bars: round6(n pi / 4 d²).

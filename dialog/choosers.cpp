@@ -92,6 +92,7 @@ void Solid_Box(int x1, int y1, int x2, int y2)
 struct Popup {
     View_Element *element;
     bool pictures;             // picture cells instead of text rows
+    int *selection;            // the element's chosen index
     int x1, top, x2, bottom;   // the box on the screen
     int row_height;
     int count, rows, first, highlight;
@@ -142,6 +143,7 @@ void Draw_Text_Popup(const Popup &p)
 {
     const Chooser_Colours &c = Colours();
     const View_Element *e = p.element;
+    const View_List_Item *items = std::get<View_List_Payload>(e->payload).items;
     pxFgc(c.popup_background);
     pxRect(p.x1, p.top, p.x2, p.bottom);
     pxFgc(c.black);
@@ -150,7 +152,7 @@ void Draw_Text_Popup(const Popup &p)
     for (int k = 0; k < p.rows && p.first + k < p.count; ++k) {
         int item = p.first + k;
         int baseline = p.top + 13 + 13 * k;
-        const View_List_Item &entry = e->items[item];
+        const View_List_Item &entry = items[item];
         int colour = entry.colour;
         if (item == p.highlight) {
             pxFgc(c.popup_highlight);
@@ -166,8 +168,8 @@ void Draw_Text_Popup(const Popup &p)
 void Draw_Picture_Popup(const Popup &p)
 {
     const Chooser_Colours &c = Colours();
-    const View_Element *e = p.element;
-    const int cw = e->x2, ch = e->y2;
+    const auto &list = std::get<View_Picture_List_Payload>(p.element->payload);
+    const int cw = list.cell_width, ch = list.cell_height;
     pxFgc(c.popup_background);
     pxRect(p.x1, p.top, p.x2, p.bottom);
     pxFgc(c.black);
@@ -182,9 +184,9 @@ void Draw_Picture_Popup(const Popup &p)
             Solid_Box(p.x1 + 1, y, p.Rows_Right() - 1, y + p.row_height - 1);
             Solid_Box(p.x1 + 2, y + 1, p.Rows_Right() - 2, y + p.row_height - 2);
         }
-        pxDrawPartialTransparentDIB(e->text, 0, item * ch, cw - 1, item * ch + ch - 1, p.x1 + 3,
-                                    y + 2, p.x1 + 3 + cw - 1, y + 2 + ch - 1, 201, -1, 255, 255,
-                                    255);
+        pxDrawPartialTransparentDIB(list.strip.c_str(), 0, item * ch, cw - 1, item * ch + ch - 1,
+                                    p.x1 + 3, y + 2, p.x1 + 3 + cw - 1, y + 2 + ch - 1, 201, -1,
+                                    255, 255, 255);
     }
 }
 
@@ -270,7 +272,7 @@ void Popup_Scroll_Press(Popup &p)
 // The modal loop of an open popup; see View_Text_List_Popup.
 int Run_Popup(Popup &p)
 {
-    int *selection = p.element->value;
+    int *selection = p.selection;
     int old_x1, old_y1, old_x2, old_y2;
     pxQVwp(&old_x1, &old_y1, &old_x2, &old_y2);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -352,15 +354,17 @@ const bool painter_registered = (View_Text_Area_Painter = Paint_Contents, true);
 int View_Text_List_Popup(int ex, int ey, View_Element *element)
 {
     assert(element != nullptr && element->kind == VIEW_LIST);
+    const auto &list = std::get<View_List_Payload>(element->payload);
     Popup p{};
     p.element = element;
     p.pictures = false;
-    p.count = std::max(element->aux2, 0);
-    if (p.count == 0 || element->items == nullptr)
+    p.selection = list.selection;
+    p.count = std::max(list.count, 0);
+    if (p.count == 0 || list.items == nullptr)
         return 0;
     p.row_height = 13;
-    p.highlight = element->value != nullptr ? std::clamp(*element->value, 0, p.count - 1) : 0;
-    const int width = Even_Up(element->aux) + 32;
+    p.highlight = p.selection != nullptr ? std::clamp(*p.selection, 0, p.count - 1) : 0;
+    const int width = Even_Up(list.width_pixels) + 32;
     p.x1 = ex - 7;
     p.x2 = ex - 7 + width;
     const int full = p.count * 13 + 6;
@@ -381,7 +385,7 @@ int View_Text_List_Popup(int ex, int ey, View_Element *element)
     p.top = down ? ey + 5 : ey - height - 13;
     p.bottom = p.top + height;
 
-    const int arrow_x = ex + Even_Up(element->aux) + 10, arrow_y = ey - 10;
+    const int arrow_x = ex + Even_Up(list.width_pixels) + 10, arrow_y = ey - 10;
     Draw_Field_Arrow(arrow_x, arrow_y, Colours().red);
     int result = Run_Popup(p);
     Draw_Field_Arrow(arrow_x, arrow_y, Colours().black);
@@ -391,15 +395,17 @@ int View_Text_List_Popup(int ex, int ey, View_Element *element)
 int View_Picture_List_Popup(int view_top, int view_bottom, int ex, int ey, View_Element *element)
 {
     assert(element != nullptr && element->kind == VIEW_PICTURE_LIST);
+    const auto &list = std::get<View_Picture_List_Payload>(element->payload);
     Popup p{};
     p.element = element;
     p.pictures = true;
-    p.count = std::max(element->aux2, 0);
+    p.selection = list.selection;
+    p.count = std::max(list.count, 0);
     if (p.count == 0)
         return 0;
-    const int cw = element->x2, ch = element->y2;
+    const int cw = list.cell_width, ch = list.cell_height;
     p.row_height = ch + 4;
-    p.highlight = element->value != nullptr ? std::clamp(*element->value, 0, p.count - 1) : 0;
+    p.highlight = p.selection != nullptr ? std::clamp(*p.selection, 0, p.count - 1) : 0;
     p.x1 = ex;
     p.x2 = ex + Even_Up(cw) + 20;
     const int row = p.row_height;

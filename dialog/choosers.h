@@ -13,14 +13,14 @@
 
 // --- Popups ------------------------------------------------------------------
 
-// The popup of a drop-down text list (kind 16) whose field lies at the
+// The popup of a drop-down text list (VIEW_LIST) whose field lies at the
 // screen point (ex, ey).  Up and Down move the highlight, Enter takes it
 // (result 1), any other key closes without a change; a click on a row takes
 // that row (result 0).  Writes the element's selection only when an item was
 // chosen.
 int View_Text_List_Popup(int ex, int ey, View_Element *element);
 
-// The popup of a picture list (kind 17) whose field lies at (ex, ey),
+// The popup of a picture list (VIEW_PICTURE_LIST) whose field lies at (ex, ey),
 // placed within the view's vertical extent view_top..view_bottom (screen).
 // Results as View_Text_List_Popup.
 int View_Picture_List_Popup(int view_top, int view_bottom, int ex, int ey,

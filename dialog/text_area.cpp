@@ -557,7 +557,8 @@ void Text_Area_Draw_Indicators(Text_Area_State *state)
 void Text_Area_Edit(View_Area *area, View_Element *element)
 {
     assert(area != nullptr && element != nullptr && element->kind == VIEW_TEXT_AREA);
-    Text_Area_State *state = element->area_state;
+    const auto &text_area = std::get<View_Text_Area_Payload>(element->payload);
+    Text_Area_State *state = text_area.state.get();
     assert(state != nullptr);
     int left, top, right, bottom;
     View_Screen_Rectangle(area, &left, &top, &right, &bottom);
@@ -568,9 +569,9 @@ void Text_Area_Edit(View_Area *area, View_Element *element)
     state->y1 = top + element->y1 - sy;
     state->x2 = left + element->x2 - sx;
     state->y2 = top + element->y2 - sy;
-    state->background = element->aux2;
+    state->background = text_area.background;
     state->text_colour = element->colour;
-    state->text = element->text;
+    state->text = text_area.caller_buffer;
     state->element = element;
     state->length = static_cast<int>(std::strlen(state->text));
     Clamp_Caret(state);

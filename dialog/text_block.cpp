@@ -17,8 +17,8 @@ const char STORED_BREAK = '\x01';
 
 // One chunk into buffer (TEXT_BLOCK_CHUNK + 2 bytes).  Returns its length
 // 1..100, 0 when there is no chunk (another character, consumed, or the end
-// of the file), -1 when the chunk is damaged (empty, longer than 100 bytes
-// or not closed before the end of the file).
+// of the file), -1 when the chunk is damaged (empty, longer than 100 bytes,
+// holding a NUL byte or not closed before the end of the file).
 int Read_Chunk(FILE *stream, char (&buffer)[TEXT_BLOCK_CHUNK + 2])
 {
     int c;
@@ -29,7 +29,8 @@ int Read_Chunk(FILE *stream, char (&buffer)[TEXT_BLOCK_CHUNK + 2])
         return 0;
     int n = 0;
     while ((c = std::fgetc(stream)) != EOF && c != CHUNK_CLOSE) {
-        if (n > TEXT_BLOCK_CHUNK)
+        // A NUL would end the text inside its own block: damage, not text.
+        if (n > TEXT_BLOCK_CHUNK || c == '\0')
             return -1;
         buffer[n++] = static_cast<char>(c);
     }

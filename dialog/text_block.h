@@ -28,7 +28,7 @@ void Write_Text_Block(FILE *stream, const char *text);
 // block (the next non-blank character is no 'T', it is consumed), for a
 // header that cannot be read, for n of 0 and below (the empty text) and for
 // a damaged block: n above TEXT_BLOCK_MAX, a chunk longer than 100 bytes,
-// an empty chunk, a chunk cut by the end of the file, chunks that hold more
+// an empty chunk, a chunk holding a NUL byte, a chunk cut by the end of the file, chunks that hold more
 // or fewer bytes than n.  *damaged (when given) is set to 1 for a damaged
 // block, else to 0.
 char *Read_Text_Block(FILE *stream, int *damaged = nullptr);

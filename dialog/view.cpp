@@ -11,6 +11,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 View_Area View_Areas[VIEW_MAX_AREAS];
 
@@ -111,15 +112,12 @@ void Create_Gui_Area(View_Area *area, int x1, int y1, int x2, int y2, int hslide
 
 void Free_Element(View_Element *element)
 {
-    if (element->release != nullptr)
-        element->release(element->user);
-    if (element->kind != VIEW_TEXT_EDIT && element->kind != VIEW_TEXT_AREA)
-        Mem_Release(&element->text);  // the buffers of those two stay the caller's
-    Mem_Release(&element->text2);
-    if (element->area_state != nullptr) {
-        Mem_Release(&element->area_state->line_table);
-        Mem_Release(&element->area_state);
+    if (element->kind == VIEW_CUSTOM) {
+        const auto &custom = std::get<View_Custom_Payload>(element->payload);
+        if (custom.release != nullptr)
+            custom.release(custom.user);
     }
+    element->~View_Element();
     Mem_Release(&element);
 }
 
@@ -139,14 +137,12 @@ void Free_Elements(View_Area *area)
     area->content_width = area->content_height = 0;
 }
 
-char *Copy_Text(const char *text)
-{
-    return Counted_String_Copy(text != nullptr ? text : "");
-}
-
 View_Element *Append(View_Area *area, int kind)
 {
-    auto *element = static_cast<View_Element *>(Mem_Resize(nullptr, sizeof(View_Element), 1));
+    // A counted block, so that the fixtures' count of blocks left allocated
+    // still sees an element that was never freed.
+    void *block = Mem_Resize(nullptr, sizeof(View_Element), 1);
+    auto *element = new (block) View_Element{};
     element->kind = kind;
     if (area->last != nullptr)
         area->last->next = element;
@@ -216,12 +212,12 @@ int Split_Style(int font, bool shadow_styles, int *code)
 }
 
 // Add_Element placed at (x, y) for a kind whose font carries style bits:
-// x2 receives the style, font the code without them (Split_Style).
+// style receives the style, font the code without them (Split_Style).
 Added Add_Styled(int view, int kind, int x, int y, int font, bool shadow_styles = false)
 {
     Added added = Add_Element(view, kind, x, y);
     if (added.element != nullptr)
-        added.element->x2 = Split_Style(font, shadow_styles, &added.element->font);
+        added.element->style = Split_Style(font, shadow_styles, &added.element->font);
     return added;
 }
 
@@ -283,13 +279,51 @@ void View_Update_Slider_Activity(View_Area *area)
         Change_Activity_PS(area->vslider, area->content_height > area->y2 - area->y1 ? 1 : -1);
 }
 
+const char *View_Element_Text(const View_Element *e)
+{
+    switch (e->kind) {
+    case VIEW_TEXT:
+        return std::get<View_Text_Payload>(e->payload).text.c_str();
+    case VIEW_ROTATED_TEXT:
+        return std::get<View_Rotated_Text_Payload>(e->payload).text.c_str();
+    case VIEW_CLICKABLE_TEXT:
+        return std::get<View_Clickable_Text_Payload>(e->payload).text.c_str();
+    case VIEW_BITMAP:
+        return std::get<View_Bitmap_Payload>(e->payload).file.c_str();
+    case VIEW_CHECKBOX:
+    case VIEW_RADIO: {
+        const auto &label = std::get<View_Choice_Payload>(e->payload).label;
+        return label ? label->c_str() : nullptr;
+    }
+    case VIEW_ACTION_AREA: {
+        const auto &tooltip = std::get<View_Action_Area_Payload>(e->payload).tooltip;
+        return tooltip ? tooltip->c_str() : nullptr;
+    }
+    case VIEW_FLOAT_EDIT:
+        return std::get<View_Float_Edit_Payload>(e->payload).format.c_str();
+    case VIEW_TEXT_EDIT:
+        return std::get<View_Text_Edit_Payload>(e->payload).caller_buffer;
+    case VIEW_LIST:
+        return nullptr;
+    case VIEW_PICTURE_LIST:
+        return std::get<View_Picture_List_Payload>(e->payload).strip.c_str();
+    case VIEW_BITMAP_BUTTON:
+        return std::get<View_Bitmap_Button_Payload>(e->payload).strip.c_str();
+    case VIEW_TEXT_AREA:
+        return std::get<View_Text_Area_Payload>(e->payload).caller_buffer;
+    default:
+        return nullptr;
+    }
+}
+
 void View_Format_Float(const View_Element *element, char *out, int size)
 {
     assert(size > 0);
-    double value = element->number != nullptr ? *element->number : 0.0;
-    std::snprintf(out, static_cast<size_t>(size), element->text, value);
-    if (element->aux >= 0 && element->aux < size)
-        out[element->aux] = '\0';
+    const auto &edit = std::get<View_Float_Edit_Payload>(element->payload);
+    double value = edit.number != nullptr ? *edit.number : 0.0;
+    std::snprintf(out, static_cast<size_t>(size), edit.format.c_str(), value);
+    if (edit.field_length >= 0 && edit.field_length < size)
+        out[edit.field_length] = '\0';
 }
 
 int View_Float_Edit_Width(const View_Element *element)
@@ -492,26 +526,29 @@ void View_Set_Hover_Region(int view, int x1, int y1, int x2, int y2)
 
 // --- Elements -------------------------------------------------------------------
 
-// A text element placed at (x, y), ending there when align is 1; the area
-// grows to hold it.  NULL for a bad handle.
-static View_Element *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y,
-                              const char *text, int font, int colour, int align)
+// A text element of a kind whose payload P holds the text, placed at (x, y)
+// and ending there when align is 1; the area grows to hold it.  Returns the
+// payload, NULL for a bad handle.
+template <class P>
+static P *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y,
+                          const char *text, int font, int colour, int align)
 {
     auto [area, e] = Add_Styled(view, kind, x, y, font, keep_emphasis);
     if (e == nullptr)
         return nullptr;
     e->colour = colour;
-    e->text = Copy_Text(text);
-    int width = Text_Width_In_Font(e->text, e->font);
+    P &payload = e->payload.emplace<P>();
+    payload.text = text != nullptr ? text : "";
+    int width = Text_Width_In_Font(payload.text.c_str(), e->font);
     if (align == 1)
         e->x1 -= width;
     Grow(area, e->x1 + width + 10, y + 10);
-    return e;
+    return &payload;
 }
 
 void View_Add_Text(int view, int x, int y, const char *text, int font, int colour, int align)
 {
-    Add_Placed_Text(view, VIEW_TEXT, true, x, y, text, font, colour, align);
+    Add_Placed_Text<View_Text_Payload>(view, VIEW_TEXT, true, x, y, text, font, colour, align);
 }
 
 void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour,
@@ -521,18 +558,20 @@ void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, i
     if (e == nullptr)
         return;
     e->colour = colour;
-    e->text = Copy_Text(text);
-    e->y2 = angle == 90 ? VIEW_ROTATE_90 : angle == 180 ? VIEW_ROTATE_180
-          : angle == 270 ? VIEW_ROTATE_270 : 0;
-    int width = Text_Width_In_Font(e->text, e->font);
-    Grow(area, e->y2 == 0 ? x + width + 10 : x + 10,
-         e->y2 == VIEW_ROTATE_270 ? y + width + 10 : y + 10);
+    auto &rotated = e->payload.emplace<View_Rotated_Text_Payload>();
+    rotated.text = text != nullptr ? text : "";
+    rotated.rotation = angle == 90 ? VIEW_ROTATE_90 : angle == 180 ? VIEW_ROTATE_180
+                     : angle == 270 ? VIEW_ROTATE_270 : 0;
+    int width = Text_Width_In_Font(rotated.text.c_str(), e->font);
+    Grow(area, rotated.rotation == 0 ? x + width + 10 : x + 10,
+         rotated.rotation == VIEW_ROTATE_270 ? y + width + 10 : y + 10);
 }
 
 namespace {
 
-// The constructors of the kinds drawn into a rectangle (2, 3, 4, 14).
-View_Element *Add_Boxed(int view, int kind, int x1, int y1, int x2, int y2, int colour)
+// The constructors of the kinds drawn into a rectangle (lines, bitmaps,
+// custom drawings, images).
+View_Element *Add_Boxed(int view, int kind, int x1, int y1, int x2, int y2, int colour = 0)
 {
     auto [area, e] = Add_Element(view, kind, x1, y1, x2, y2);
     if (e == nullptr)
@@ -560,20 +599,23 @@ void View_Add_Rectangle(int view, int x1, int y1, int x2, int y2, int colour)
 
 void View_Add_Bitmap(int view, const char *file, int x1, int y1, int x2, int y2, int transparent)
 {
-    if (View_Element *e = Add_Boxed(view, VIEW_BITMAP, x1, y1, x2, y2, transparent))
-        e->text = Copy_Text(file);
+    if (View_Element *e = Add_Boxed(view, VIEW_BITMAP, x1, y1, x2, y2)) {
+        auto &bitmap = e->payload.emplace<View_Bitmap_Payload>();
+        bitmap.file = file != nullptr ? file : "";
+        bitmap.transparent = transparent;
+    }
 }
 
 void View_Pin_Last_Bitmap(int view)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_BITMAP))
-        e->aux = 1;
+        std::get<View_Bitmap_Payload>(e->payload).pinned = 1;
 }
 
 void View_Add_Image(int view, const void *image, int x1, int y1, int x2, int y2, int colour)
 {
     if (View_Element *e = Add_Boxed(view, VIEW_IMAGE, x1, y1, x2, y2, colour))
-        e->image = image;
+        e->payload = View_Image_Payload{image};
 }
 
 void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int colour)
@@ -583,7 +625,7 @@ void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int c
     auto [area, e] = Add_Element(view, VIEW_PICTURE, x, y, x + width - 1, y + height - 1);
     if (e == nullptr)
         return;
-    e->user = const_cast<View_Picture *>(picture);
+    e->payload = View_Picture_Payload{picture};
     e->colour = colour;
     Grow(area, std::max(x + 10, x + width + 9), std::max(y + 10, y + height + 9));
 }
@@ -591,42 +633,39 @@ void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int c
 void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user,
                      View_Draw_Callback draw)
 {
-    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2, 0)) {
-        e->user = user;
-        e->draw = draw;
-    }
+    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2))
+        e->payload = View_Custom_Payload{user, draw, nullptr};
 }
 
 void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
                            View_Draw_Callback draw, void (*release)(void *user))
 {
-    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2, 0)) {
-        e->user = user;
-        e->draw = draw;
-        e->release = release;
-    } else if (release != nullptr) {
+    if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2))
+        e->payload = View_Custom_Payload{user, draw, release};
+    else if (release != nullptr) {
         release(user);  // no element takes it: the data is not lost
     }
 }
 
 namespace {
 
-View_Element *Add_Choice(int view, int kind, int x, int y, const char *label, int font,
-                         int colour, int *value, int *enabled)
+View_Choice_Payload *Add_Choice(int view, int kind, int x, int y, const char *label, int font,
+                                int colour, int *variable, int *enabled)
 {
     auto [area, e] = Add_Styled(view, kind, x, y, font);
     if (e == nullptr)
         return nullptr;
     e->colour = colour;
-    e->value = value;
     e->enabled = enabled;
+    auto &choice = e->payload.emplace<View_Choice_Payload>();
+    choice.variable = variable;
     int width = 0;
     if (label != nullptr) {
-        e->text = Copy_Text(label);
-        width = Text_Width_In_Font(e->text, e->font);
+        choice.label = label;
+        width = Text_Width_In_Font(label, e->font);
     }
     Grow(area, x + width + 10, y + 10);
-    return e;
+    return &choice;
 }
 
 }  // namespace
@@ -640,29 +679,30 @@ void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int 
 void View_Add_Radio(int view, int x, int y, const char *label, int font, int colour,
                     int own_value, int *variable, int *enabled)
 {
-    if (View_Element *e = Add_Choice(view, VIEW_RADIO, x, y, label, font, colour, variable,
-                                     enabled))
-        e->aux = own_value;
+    if (View_Choice_Payload *radio =
+            Add_Choice(view, VIEW_RADIO, x, y, label, font, colour, variable, enabled))
+        radio->own_value = own_value;
 }
 
 void View_Set_Choice_Images(int view, const void *checked, const void *unchecked)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_CHECKBOX, VIEW_RADIO)) {
-        e->user = const_cast<void *>(checked);
-        e->image = unchecked;
+        auto &choice = std::get<View_Choice_Payload>(e->payload);
+        choice.checked_image = checked;
+        choice.unchecked_image = unchecked;
     }
 }
 
 void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font, int colour,
                              int align, int highlight, int value, int *target)
 {
-    View_Element *e =
-        Add_Placed_Text(view, VIEW_CLICKABLE_TEXT, false, x, y, text, font, colour, align);
-    if (e == nullptr)
+    auto *clickable = Add_Placed_Text<View_Clickable_Text_Payload>(
+        view, VIEW_CLICKABLE_TEXT, false, x, y, text, font, colour, align);
+    if (clickable == nullptr)
         return;
-    e->aux2 = highlight;
-    e->word = value;
-    e->target = target;
+    clickable->highlight = highlight;
+    clickable->word = value;
+    clickable->target = target;
 }
 
 void View_Add_Action_Area(int view, int x1, int y1, int x2, int y2, int value, int *target)
@@ -670,15 +710,16 @@ void View_Add_Action_Area(int view, int x1, int y1, int x2, int y2, int value, i
     auto [area, e] = Add_Element(view, VIEW_ACTION_AREA, x1, y1, x2, y2);
     if (e == nullptr)
         return;
-    e->word = value;
-    e->target = target;
+    auto &action = e->payload.emplace<View_Action_Area_Payload>();
+    action.word = value;
+    action.target = target;
     Grow(area, x2 + 10, y1 + 10);
 }
 
 void View_Set_Action_Cursor(int view, int cursor)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_ACTION_AREA))
-        e->aux = cursor;
+        std::get<View_Action_Area_Payload>(e->payload).cursor = cursor;
 }
 
 void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, int flag)
@@ -686,11 +727,11 @@ void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, i
     View_Element *e = Last_Of_Kind(view, VIEW_ACTION_AREA);
     if (e == nullptr)
         return;
-    Mem_Release(&e->text);
-    e->text = Copy_Text(text);
-    int style = Split_Style(font, false, &e->font);
-    e->colour = colour;
-    e->aux2 = style + (flag == 1 ? 16 : 0);
+    auto &action = std::get<View_Action_Area_Payload>(e->payload);
+    action.tooltip = text != nullptr ? text : "";
+    int style = Split_Style(font, false, &action.tooltip_font);
+    action.tooltip_colour = colour;
+    action.tooltip_style = style + (flag == 1 ? 16 : 0);
 }
 
 void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font,
@@ -699,14 +740,14 @@ void View_Add_Float_Edit(int view, int x, int y, double *number, const char *for
     auto [area, e] = Add_Edit_Field(view, VIEW_FLOAT_EDIT, x, y, font, colour, enabled);
     if (e == nullptr)
         return;
-    e->number = number;
-    e->text = Copy_Text(format != nullptr ? format : "%g");
-    // The field holds as many characters as the format makes of 0.0.
+    auto &edit = e->payload.emplace<View_Float_Edit_Payload>();
+    edit.number = number;
+    edit.format = format != nullptr ? format : "%g";
     char sample[512];
-    std::snprintf(sample, sizeof sample, e->text, 0.0);
-    e->aux = static_cast<int>(std::strlen(sample));
+    std::snprintf(sample, sizeof sample, edit.format.c_str(), 0.0);
+    edit.field_length = static_cast<int>(std::strlen(sample));
     char shown[512];
-    std::snprintf(shown, sizeof shown, e->text, number != nullptr ? *number : 0.0);
+    std::snprintf(shown, sizeof shown, edit.format.c_str(), number != nullptr ? *number : 0.0);
     Grow(area, x + Text_Width_In_Font(shown, e->font) + 10, y + 10);
 }
 
@@ -717,16 +758,19 @@ void View_Add_Text_Edit(int view, int x, int y, char *buffer, int font, int colo
     auto [area, e] = Add_Edit_Field(view, VIEW_TEXT_EDIT, x, y, font, colour, enabled);
     if (e == nullptr)
         return;
-    e->text = buffer;
-    e->aux = static_cast<int>(std::strlen(buffer));
-    e->y2 = e->aux;
+    auto &edit = e->payload.emplace<View_Text_Edit_Payload>();
+    edit.caller_buffer = buffer;
+    edit.buffer_length = static_cast<int>(std::strlen(buffer));
+    edit.visible_length = edit.buffer_length;
     Grow(area, x + Text_Width_In_Font(buffer, e->font) + 10, y + 10);
 }
 
 void View_Set_Text_Edit_Width(int view, int chars)
 {
-    if (View_Element *e = Last_Of_Kind(view, VIEW_TEXT_EDIT))
-        e->y2 = std::min(chars, e->aux);
+    if (View_Element *e = Last_Of_Kind(view, VIEW_TEXT_EDIT)) {
+        auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
+        edit.visible_length = std::min(chars, edit.buffer_length);
+    }
 }
 
 void View_Add_List(int view, int x, int y, const View_List_Item *items, int font,
@@ -735,37 +779,45 @@ void View_Add_List(int view, int x, int y, const View_List_Item *items, int font
     auto [area, e] = Add_Styled(view, VIEW_LIST, x, y, font);
     if (e == nullptr)
         return;
-    e->colour = width_chars;
-    e->aux = View_List_Width(width_chars);
-    e->aux2 = count;
-    e->items = items;
-    e->value = selection;
     e->enabled = enabled;
+    auto &list = e->payload.emplace<View_List_Payload>();
+    list.items = items;
+    list.count = count;
+    list.width_chars = width_chars;
+    list.width_pixels = View_List_Width(width_chars);
+    list.selection = selection;
     Clamp_Selection(selection, count);
-    Grow(area, x + e->aux + 10, y + 10);
+    Grow(area, x + list.width_pixels + 10, y + 10);
 }
 
 void View_Add_Picture_List(int view, int x, int y, const char *strip, int cell_width,
                            int cell_height, int count, int option, int *selection, int *enabled)
 {
-    auto [area, e] = Add_Element(view, VIEW_PICTURE_LIST, x, y, cell_width, cell_height);
+    auto [area, e] = Add_Element(view, VIEW_PICTURE_LIST, x, y);
     if (e == nullptr)
         return;
-    e->aux = option;
-    e->aux2 = count;
-    e->text = Copy_Text(strip);
-    e->value = selection;
     e->enabled = enabled;
+    auto &list = e->payload.emplace<View_Picture_List_Payload>();
+    list.strip = strip != nullptr ? strip : "";
+    list.cell_width = cell_width;
+    list.cell_height = cell_height;
+    list.option = option;
+    list.count = count;
+    list.selection = selection;
     Clamp_Selection(selection, count);
     Grow(area, x + cell_width + 31, y + cell_height + 16);
 }
 
 void View_Set_Disabled_Text(int view, const char *text)
 {
-    if (View_Element *e = Last_Of_Kind(view, VIEW_FLOAT_EDIT, VIEW_TEXT_EDIT)) {
-        Mem_Release(&e->text2);
-        e->text2 = Copy_Text(text);
-    }
+    View_Element *e = Last_Of_Kind(view, VIEW_FLOAT_EDIT, VIEW_TEXT_EDIT);
+    if (e == nullptr)
+        return;
+    std::string copy = text != nullptr ? text : "";
+    if (e->kind == VIEW_FLOAT_EDIT)
+        std::get<View_Float_Edit_Payload>(e->payload).disabled_text = std::move(copy);
+    else
+        std::get<View_Text_Edit_Payload>(e->payload).disabled_text = std::move(copy);
 }
 
 void View_Set_Change_Callback(int view, View_Change_Callback callback)
@@ -782,15 +834,16 @@ int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *str
     auto [area, e] = Add_Element(view, VIEW_BITMAP_BUTTON, x, y, x + w, y + h);
     if (e == nullptr)
         return -1;
-    e->text = Copy_Text(strip);
-    e->aux = strip_y;
-    e->aux2 = transparent;
-    e->colour = cursor;
-    if (tooltip != nullptr)
-        e->text2 = Copy_Text(tooltip);
-    e->font = code;
-    e->value = target;
     e->enabled = enabled;
+    auto &button = e->payload.emplace<View_Bitmap_Button_Payload>();
+    button.strip = strip != nullptr ? strip : "";
+    button.strip_y = strip_y;
+    button.transparent = transparent;
+    button.cursor = cursor;
+    if (tooltip != nullptr)
+        button.tooltip = tooltip;
+    button.code = code;
+    button.target = target;
     Grow(area, std::max(e->x1, e->x2), std::max(e->y1, e->y2));
     return 0;
 }
@@ -798,7 +851,7 @@ int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *str
 void View_Add_Marker(int view, std::intptr_t key)
 {
     if (View_Element *e = Add_Element(view, VIEW_MARKER).element)
-        e->key = key;
+        e->payload = View_Marker_Payload{key};
 }
 
 void View_Cut_At_Marker(int view, std::intptr_t key)
@@ -808,7 +861,7 @@ void View_Cut_At_Marker(int view, std::intptr_t key)
         return;
     View_Element *before = nullptr;
     for (View_Element *e = area->first; e != nullptr; before = e, e = e->next) {
-        if (e->kind != VIEW_MARKER || e->key != key)
+        if (e->kind != VIEW_MARKER || std::get<View_Marker_Payload>(e->payload).key != key)
             continue;
         if (before != nullptr)
             before->next = nullptr;
@@ -828,12 +881,14 @@ void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, 
     auto [area, e] = Add_Element(view, VIEW_TEXT_AREA, x1, y1, x2, y2);
     if (e == nullptr)
         return;
-    e->text = buffer;
     e->colour = colour;
-    e->aux2 = background;
-    e->aux = frame;
     e->enabled = enabled;
+    auto &text_area = e->payload.emplace<View_Text_Area_Payload>();
+    text_area.caller_buffer = buffer;
+    text_area.background = background;
+    text_area.frame = frame;
     auto *state = static_cast<Text_Area_State *>(Mem_Resize(nullptr, sizeof(Text_Area_State), 1));
+    text_area.state.reset(state);
     state->line_capacity = 50;
     state->line_table =
         static_cast<char **>(Mem_Resize(nullptr, state->line_capacity * sizeof(char *), 1));
@@ -845,14 +900,19 @@ void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, 
     state->text = buffer;
     state->caret = buffer;
     state->element = e;
-    e->area_state = state;
     Grow(area, x2 + 4, y2 + 4);
+}
+
+void Text_Area_State_Free::operator()(Text_Area_State *state) const
+{
+    Mem_Release(&state->line_table);
+    Mem_Release(&state);
 }
 
 void View_Set_Text_Area_Font(int view, int font)
 {
     if (View_Element *e = Last_Of_Kind(view, VIEW_TEXT_AREA))
-        e->area_state->font = font;
+        std::get<View_Text_Area_Payload>(e->payload).state->font = font;
 }
 
 // --- Queries and scrolling ---------------------------------------------------------

@@ -79,7 +79,27 @@ void *As_Pointer(int value)
 
 int Text_Edit_Width(const View_Element *e)
 {
-    return e->y2 * (Text_Width_In_Font("X", e->font) + 1);
+    return std::get<View_Text_Edit_Payload>(e->payload).visible_length *
+           (Text_Width_In_Font("X", e->font) + 1);
+}
+
+int List_Width(const View_Element *e)
+{
+    return std::get<View_List_Payload>(e->payload).width_pixels;
+}
+
+int Cell_Width(const View_Element *e)
+{
+    return std::get<View_Picture_List_Payload>(e->payload).cell_width;
+}
+
+// The index a list or picture list has chosen, as its change callback gets it.
+void *Selection_Of(const View_Element *e)
+{
+    const int *selection = e->kind == VIEW_LIST
+                               ? std::get<View_List_Payload>(e->payload).selection
+                               : std::get<View_Picture_List_Payload>(e->payload).selection;
+    return As_Pointer(selection != nullptr ? *selection : 0);
 }
 
 bool Inside(int x, int y, int x1, int y1, int x2, int y2)
@@ -97,11 +117,13 @@ bool Hit(const Geometry &g, const View_Element *e, int mx, int my)
     case VIEW_RADIO: {
         if (!Is_Enabled(e))
             return false;
-        int w = e->text != nullptr ? Text_Width_In_Font(e->text, e->font) : -9;
+        const auto &label = std::get<View_Choice_Payload>(e->payload).label;
+        int w = label ? Text_Width_In_Font(label->c_str(), e->font) : -9;
         return mx >= ex - 20 && mx <= ex + w && my >= ey - 10 && my <= ey + 2;
     }
     case VIEW_CLICKABLE_TEXT: {
-        int w = Text_Width_In_Font(e->text, e->font);
+        int w = Text_Width_In_Font(
+            std::get<View_Clickable_Text_Payload>(e->payload).text.c_str(), e->font);
         return mx >= ex - 2 && mx <= ex + w + 2 && my >= ey - 9 && my <= ey + 2;
     }
     case VIEW_FLOAT_EDIT:
@@ -113,12 +135,14 @@ bool Hit(const Geometry &g, const View_Element *e, int mx, int my)
             return false;
         int w = e->kind == VIEW_FLOAT_EDIT ? View_Float_Edit_Width(e)
               : e->kind == VIEW_TEXT_EDIT  ? Text_Edit_Width(e)
-                                           : e->aux + 18;
+                                           : List_Width(e) + 18;
         return mx >= ex - 6 && mx <= ex + w + 6 && my >= ey - 13 && my <= ey + 5;
     }
-    case VIEW_PICTURE_LIST:
-        return Is_Enabled(e) && mx >= ex && mx <= ex + e->x2 + 20 && my >= ey &&
-               my <= ey + e->y2 + 5;
+    case VIEW_PICTURE_LIST: {
+        const auto &list = std::get<View_Picture_List_Payload>(e->payload);
+        return Is_Enabled(e) && mx >= ex && mx <= ex + list.cell_width + 20 && my >= ey &&
+               my <= ey + list.cell_height + 5;
+    }
     case VIEW_ACTION_AREA:
     case VIEW_TEXT_AREA:
         return Inside(mx, my, ex, ey, g.X(e->x2), g.Y(e->y2));
@@ -140,9 +164,9 @@ int Field_Width(const View_Element *e)
     case VIEW_TEXT_EDIT:
         return Text_Edit_Width(e);
     case VIEW_LIST:
-        return e->aux + 18;
-    default:
-        return e->x2 + 20;
+        return List_Width(e) + 18;
+    default:  // VIEW_PICTURE_LIST, the last kind of field
+        return Cell_Width(e) + 20;
     }
 }
 
@@ -177,35 +201,38 @@ int Edit_Field(View_Area *area, View_Element *e)
     const int ex = g.X(e->x1), ey = g.Y(e->y1);
     int result = 0;
     switch (e->kind) {
-    case VIEW_FLOAT_EDIT:
-        if (e->number != nullptr)
-            result = Short_Edit_Float(ex - 8, ey - 14, e->text, e->number);
-        Call_Change(e, e->number);
+    case VIEW_FLOAT_EDIT: {
+        const auto &edit = std::get<View_Float_Edit_Payload>(e->payload);
+        if (edit.number != nullptr)
+            result = Short_Edit_Float(ex - 8, ey - 14, edit.format.c_str(), edit.number);
+        Call_Change(e, edit.number);
         break;
+    }
     case VIEW_TEXT_EDIT: {
         // The working copy has room for the whole editable length even when
         // the caller's text has become shorter since the field was added (a
         // change callback earlier in the sequence may have emptied it): the
         // editor may fill up to that length.  Copied back, it cannot reach
         // past the caller's buffer.
-        const size_t length = static_cast<size_t>(std::max(e->aux, 0));
+        const auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
+        const size_t length = static_cast<size_t>(std::max(edit.buffer_length, 0));
         std::string working(length + 1, '\0');
-        std::memcpy(working.data(), e->text, strnlen(e->text, length));
-        if (e->y2 < e->aux)
-            Set_Short_Edit_Text_Scrollmode(e->aux);
-        result = Short_Edit_Text(ex - 8, ey - 14, working.data(), e->y2, 0);
+        std::memcpy(working.data(), edit.caller_buffer, strnlen(edit.caller_buffer, length));
+        if (edit.visible_length < edit.buffer_length)
+            Set_Short_Edit_Text_Scrollmode(edit.buffer_length);
+        result = Short_Edit_Text(ex - 8, ey - 14, working.data(), edit.visible_length, 0);
         size_t n = std::min(std::strlen(working.c_str()), length);
-        std::memcpy(e->text, working.c_str(), n);
-        e->text[n] = '\0';
+        std::memcpy(edit.caller_buffer, working.c_str(), n);
+        edit.caller_buffer[n] = '\0';
         break;
     }
     case VIEW_LIST:
         result = View_Text_List_Popup(ex, ey, e);
-        Call_Change(e, As_Pointer(e->value != nullptr ? *e->value : 0));
+        Call_Change(e, Selection_Of(e));
         break;
     case VIEW_PICTURE_LIST:
         result = View_Picture_List_Popup(g.top, g.bottom, ex, ey, e);
-        Call_Change(e, As_Pointer(e->value != nullptr ? *e->value : 0));
+        Call_Change(e, Selection_Of(e));
         break;
     default:
         break;
@@ -242,40 +269,56 @@ int Mouse_Step(View_Area *area)
 {
     Geometry g = Current_Geometry(area);
     bool reset = false;
-    for (View_Element *e = area->first; e != nullptr; e = e->next)
-        if (e->kind == VIEW_CLICKABLE_TEXT && e->target != nullptr && *e->target != 0) {
-            *e->target = 0;
+    for (View_Element *e = area->first; e != nullptr; e = e->next) {
+        if (e->kind != VIEW_CLICKABLE_TEXT)
+            continue;
+        auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
+        if (clickable.target != nullptr && *clickable.target != 0) {
+            *clickable.target = 0;
             reset = true;
         }
+    }
 
     const int mx = M_XPOS, my = M_YPOS;
     for (View_Element *e = area->first; e != nullptr; e = e->next) {
         if (!Hit(g, e, mx, my))
             continue;
         switch (e->kind) {
-        case VIEW_CHECKBOX:
-            if (e->value != nullptr) {
-                *e->value = *e->value == 0 ? 1 : 0;
-                Call_Change(e, As_Pointer(*e->value));
+        case VIEW_CHECKBOX: {
+            int *checked = std::get<View_Choice_Payload>(e->payload).variable;
+            if (checked != nullptr) {
+                *checked = *checked == 0 ? 1 : 0;
+                Call_Change(e, As_Pointer(*checked));
             }
             break;
-        case VIEW_RADIO:
-            if (e->value != nullptr) {
-                *e->value = e->aux;
-                Call_Change(e, As_Pointer(*e->value));
+        }
+        case VIEW_RADIO: {
+            const auto &radio = std::get<View_Choice_Payload>(e->payload);
+            if (radio.variable != nullptr) {
+                *radio.variable = radio.own_value;
+                Call_Change(e, As_Pointer(*radio.variable));
             }
             break;
-        case VIEW_CLICKABLE_TEXT:
-        case VIEW_ACTION_AREA:
-            if (e->target != nullptr)
-                *e->target = e->word;
+        }
+        case VIEW_CLICKABLE_TEXT: {
+            auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
+            if (clickable.target != nullptr)
+                *clickable.target = clickable.word;
             break;
+        }
+        case VIEW_ACTION_AREA: {
+            const auto &action = std::get<View_Action_Area_Payload>(e->payload);
+            if (action.target != nullptr)
+                *action.target = action.word;
+            break;
+        }
         case VIEW_BITMAP_BUTTON:
             View_Draw_Button_Cell(area, e, 3);
             Wait_Left_Release();
             View_Draw_Button_Cell(area, e, 1);
-            if (e->value != nullptr)
-                *e->value = e->font;
+            if (const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload);
+                button.target != nullptr)
+                *button.target = button.code;
             break;
         case VIEW_TEXT_AREA:
             // Ended by a press outside; that press belongs to the sheet.

@@ -11,6 +11,10 @@
 #include "dialog/view.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
 
 struct View_Element;
 
@@ -43,7 +47,7 @@ enum {
     VIEW_TEXT_AREA = 19,
 };
 
-// Rotation codes of rotated texts (y2 of kind 6).
+// Rotation codes of rotated texts.
 enum {
     VIEW_ROTATE_90 = 0x100,
     VIEW_ROTATE_180 = 0x200,
@@ -73,7 +77,7 @@ struct View_Area {
     View_Element *first, *last;
 };
 
-// State of one multi-line text area (kind 19), created with its element and
+// State of one multi-line text area (VIEW_TEXT_AREA), created with its element and
 // freed with it.  The editor works on it; the painter draws from it.
 struct Text_Area_State {
     int line_capacity;         // entries of line_table (50 at creation, grown by 4x)
@@ -95,34 +99,172 @@ struct Text_Area_State {
     View_Element *element;
 };
 
+// --- What each kind of element holds -------------------------------------------
+//
+// An element carries the fields every kind reads the same way (its kind, its
+// anchor or rectangle, its colour, font and enabling switch, the next element)
+// and, in its payload, what only its kind holds, under that thing's name.
+// Owned texts are std::string (std::optional where a text may be left out);
+// a text the caller keeps (text edits, text areas) is a plain pointer named
+// caller_buffer.
+
+// VIEW_TEXT: a text that ends at the anchor's right when added right-aligned.
+struct View_Text_Payload {
+    std::string text;
+};
+
+// VIEW_BITMAP: a picture file drawn into the rectangle.
+struct View_Bitmap_Payload {
+    std::string file;
+    int transparent;           // colour drawn as see-through; negative: none
+    int pinned;                // 1: drawn at its place in the view, whatever the scroll
+};
+
+// VIEW_CUSTOM: the caller's drawing into the rectangle.
+struct View_Custom_Payload {
+    void *user;
+    View_Draw_Callback draw;
+    void (*release)(void *user);  // frees user with the element; none: the caller's
+};
+
+// VIEW_PICTURE: a one-bit picture the caller keeps, drawn in the colour.
+struct View_Picture_Payload {
+    const View_Picture *picture;
+};
+
+// VIEW_ROTATED_TEXT.
+struct View_Rotated_Text_Payload {
+    std::string text;
+    int rotation;              // 0, VIEW_ROTATE_90, VIEW_ROTATE_180, VIEW_ROTATE_270
+};
+
+// VIEW_CHECKBOX and VIEW_RADIO: a switch bound to the caller's variable.
+struct View_Choice_Payload {
+    std::optional<std::string> label;  // none: the mark alone
+    int *variable;             // check box: nonzero when checked; radio: the group's choice
+    int own_value;             // radio: the value of the variable that selects this button
+    const void *checked_image;    // View_Set_Choice_Images; none: the built-in mark
+    const void *unchecked_image;
+};
+
+// VIEW_CLICKABLE_TEXT: a click writes word into *target; the text is
+// highlighted while *target holds word.
+struct View_Clickable_Text_Payload {
+    std::string text;
+    int highlight;             // colour of the highlight box
+    int word;
+    int *target;
+};
+
+// VIEW_FLOAT_EDIT: the caller's number, shown through a printf format.
+struct View_Float_Edit_Payload {
+    double *number;
+    std::string format;
+    int field_length;          // characters shown: as many as the format makes of 0.0
+    std::optional<std::string> disabled_text;  // shown instead of the value while disabled
+};
+
+// VIEW_ACTION_AREA: a click writes word into *target; the pointer resting on
+// the rectangle shows the cursor and the tooltip.
+struct View_Action_Area_Payload {
+    int word;
+    int *target;
+    int cursor;                // hover cursor shape, 0: none
+    std::optional<std::string> tooltip;
+    int tooltip_font;          // style bits removed
+    int tooltip_colour;
+    int tooltip_style;         // style, plus 16 for a tooltip given with flag 1
+};
+
+// VIEW_MARKER: a place in the list that View_Cut_At_Marker finds by its key.
+struct View_Marker_Payload {
+    std::intptr_t key;
+};
+
+// VIEW_IMAGE: an image the caller keeps, centred in the rectangle.
+struct View_Image_Payload {
+    const void *image;
+};
+
+// VIEW_TEXT_EDIT: the caller's text, edited in place.
+struct View_Text_Edit_Payload {
+    char *caller_buffer;       // not owned; holds at least buffer_length + 1 bytes
+    int buffer_length;         // editable length: the text's length when added
+    int visible_length;        // characters the field shows, at most buffer_length
+    std::optional<std::string> disabled_text;  // shown instead of the text while disabled
+};
+
+// VIEW_LIST: a drop-down list of the caller's items.
+struct View_List_Payload {
+    const View_List_Item *items;  // the caller's, count entries
+    int count;
+    int width_chars;           // visible width in characters
+    int width_pixels;          // the same in pixels (View_List_Width)
+    int *selection;            // index of the chosen item
+};
+
+// VIEW_PICTURE_LIST: a drop-down list of picture cells cut from one strip.
+struct View_Picture_List_Payload {
+    std::string strip;         // picture file: one row of cells per item, the
+                               // second column the disabled look
+    int cell_width, cell_height;
+    int option;
+    int count;
+    int *selection;            // index of the chosen item
+};
+
+// VIEW_BITMAP_BUTTON: a button drawn from cells of a strip; a click writes
+// code into *target.
+struct View_Bitmap_Button_Payload {
+    std::string strip;         // picture file: cells disabled, normal, hovered,
+                               // pressed side by side, each the button's size
+    int strip_y;               // top row of the cells in the strip
+    int transparent;           // colour drawn as see-through; negative: none
+    int cursor;                // hover cursor shape, 0: none
+    std::optional<std::string> tooltip;
+    int code;
+    int *target;
+};
+
+// Frees a text area's state with its line table (counted blocks).
+struct Text_Area_State_Free {
+    void operator()(Text_Area_State *state) const;
+};
+
+// VIEW_TEXT_AREA: the caller's text, edited in place by the text-area editor.
+struct View_Text_Area_Payload {
+    char *caller_buffer;       // not owned; capacity + 1 bytes
+    int background;            // colour index behind the text
+    int frame;                 // 1: dotted frame drawn, black while enabled
+    std::unique_ptr<Text_Area_State, Text_Area_State_Free> state;
+};
+
+// Lines and filled rectangles hold nothing beyond the common fields.
+using View_Payload =
+    std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload,
+                 View_Clickable_Text_Payload, View_Bitmap_Payload, View_Custom_Payload,
+                 View_Picture_Payload, View_Image_Payload, View_Marker_Payload,
+                 View_Choice_Payload, View_Action_Area_Payload, View_Float_Edit_Payload,
+                 View_Text_Edit_Payload, View_List_Payload, View_Picture_List_Payload,
+                 View_Bitmap_Button_Payload, View_Text_Area_Payload>;
+
 // One element of a display list.  Fields a kind does not use are zero.
+// Elements live in counted blocks (common/memory.h), built in place by the
+// view's constructors and destroyed with their list.
 struct View_Element {
     int kind;
-    int colour;      // 16: visible width in characters; 18: hover cursor shape
-    int font;        // style bits removed; 18: the code written on a click
-    int aux;         // 8 own value, 3 pinned, 12 cursor, 10 field length, 15 buffer
-                     // length, 16 list width in pixels, 17 option, 18 strip y, 19 frame
     int x1, y1;      // anchor (texts: left end of the baseline) or top-left corner
-    int x2;          // right edge; style 0..3 of text-like kinds; 17 cell width
-    int y2;          // bottom edge; 6 rotation code; 15 visible length; 17 cell height
-    int aux2;        // 9 highlight colour, 12 tooltip style, 16/17 item count,
-                     // 18 transparent colour, 19 background colour
-    int *value;      // 7 check state, 8 radio variable, 16/17 selection, 18 target
-    int *enabled;    // kinds 7, 8, 10, 15, 16, 17, 18; 19 frame colour only
-    double *number;  // 10
-    char *text;      // owned text, label, format (10), file (3, 17, 18), tooltip (12);
-                     // 15 and 19: the caller's buffer, not owned
-    char *text2;     // owned: disabled text (10, 15), tooltip (18)
-    View_Draw_Callback draw;      // 4
-    View_Change_Callback change;  // 7, 8, 10, 16, 17
-    void *user;                   // 4 user data; 5 picture; 7/8 checked image
-    int word;                     // 9, 12: the value written into the target
-    const void *image;            // 14 the image; 7/8 unchecked image
-    int *target;                  // 9, 12: the int receiving the value
-    const View_List_Item *items;  // 16
-    Text_Area_State *area_state;  // 19
-    std::intptr_t key;            // 13
-    void (*release)(void *user);  // 4: frees the user data the element owns
+    int x2, y2;      // other end of a line, bottom-right corner of the kinds drawn into
+                     // a rectangle; zero for the kinds placed at an anchor
+    int colour;      // of texts, lines, rectangles, pictures, images, choices, fields;
+                     // the text colour of a text area
+    int font;        // kinds that write a text; style bits removed
+    int style;       // with the font: 0 plain, 1 bold, 2 and 3 shadowed
+    int *enabled;    // choices, fields, lists, buttons; text areas: the frame's
+                     // colour only.  None: always enabled
+    View_Change_Callback change;  // choices, float edits, lists: called after
+                                  // the user's change
+    View_Payload payload;
     View_Element *next;
 };
 
@@ -162,6 +304,13 @@ void View_Update_Slider_Activity(View_Area *area);
 // Draws cell (0 disabled, 1 normal, 2 hovered, 3 pressed) of a bitmap
 // button into its rectangle, clipped to the view; scroll from the GUI area.
 void View_Draw_Button_Cell(View_Area *area, View_Element *button, int cell);
+
+// The text an element shows or names: its text or label, the format of a
+// float edit, the file of a bitmap, picture list or bitmap button, the
+// tooltip of an action area, the caller's buffer of a text edit or text
+// area.  NULL for a kind without one, a check box or radio button without a
+// label, an action area without a tooltip.
+const char *View_Element_Text(const View_Element *e);
 
 // Width in pixels of the field a float edit shows: its value formatted with
 // its format, cut to the field length, in its font.

@@ -200,36 +200,47 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
 
     std::string value;
     int colour = e->colour;
+    const std::string *disabled_text = nullptr;  // shown instead while disabled
+    int list_width = 0;
     if (e->kind == VIEW_FLOAT_EDIT) {
         char shown[512];
         View_Format_Float(e, shown, sizeof shown);
         value = shown;
+        const auto &edit = std::get<View_Float_Edit_Payload>(e->payload);
+        if (edit.disabled_text)
+            disabled_text = &*edit.disabled_text;
     } else if (e->kind == VIEW_TEXT_EDIT) {
-        value.assign(e->text, std::min<size_t>(std::strlen(e->text), std::max(e->y2, 0)));
+        const auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
+        value.assign(edit.caller_buffer, std::min<size_t>(std::strlen(edit.caller_buffer),
+                                                          std::max(edit.visible_length, 0)));
+        if (edit.disabled_text)
+            disabled_text = &*edit.disabled_text;
     } else {
-        int selection = e->value != nullptr ? *e->value : 0;
-        if (e->items != nullptr && selection >= 0 && selection < e->aux2) {
-            const View_List_Item &item = e->items[selection];
+        const auto &list_payload = std::get<View_List_Payload>(e->payload);
+        list_width = list_payload.width_pixels;
+        int selection = list_payload.selection != nullptr ? *list_payload.selection : 0;
+        if (list_payload.items != nullptr && selection >= 0 && selection < list_payload.count) {
+            const View_List_Item &item = list_payload.items[selection];
             value = item.text != nullptr ? item.text : "";
             colour = item.colour;
         }
     }
 
     Pop_RFont(e->font);
-    int w = list ? Even_Up(e->aux) : Even_Up(Text_Width(value.c_str()));
+    int w = list ? Even_Up(list_width) : Even_Up(Text_Width(value.c_str()));
     if (list)
-        value.resize(Fitting_Length(value.c_str(), e->aux));
+        value.resize(Fitting_Length(value.c_str(), list_width));
     const int reach = list ? 24 : 6;
     if (enabled) {
         pxFgc(View_White_Colour());
         pxRect(ex - 6, ey - 13, ex + w + reach, ey + 5);
     }
-    if (!enabled && e->text2 != nullptr) {
+    if (!enabled && disabled_text != nullptr) {
         Push_RFont();
         Pop_RFont(0x1000);
-        value = e->text2;
+        value = *disabled_text;
     }
-    Styled_Text(ex, ey, value.c_str(), -1, e->x2, colour, p.area->background);
+    Styled_Text(ex, ey, value.c_str(), -1, e->style, colour, p.area->background);
     Push_RFont();
     int frame_colour = enabled ? View_Black_Colour() : View_Grey_Colour();
     Dotted_Frame(ex - 7, ey - 13, ex + w + reach + 1, ey + 5, frame_colour);
@@ -239,19 +250,21 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
 
 void Paint_Choice(const Paint_Frame &p, const View_Element *e)
 {
+    const auto &choice = std::get<View_Choice_Payload>(e->payload);
     const int ex = p.X(e->x1), ey = p.Y(e->y1);
     int colour = Is_Enabled(e) ? e->colour : View_Grey_Colour();
-    if (e->text != nullptr) {
+    if (choice.label) {
         Pop_RFont(e->font);
-        Styled_Text(ex, ey, e->text, -1, e->x2, colour, p.area->background);
+        Styled_Text(ex, ey, choice.label->c_str(), -1, e->style, colour, p.area->background);
         Push_RFont();
     }
-    bool on = e->value != nullptr &&
-              (e->kind == VIEW_CHECKBOX ? *e->value != 0 : *e->value == e->aux);
+    bool on = choice.variable != nullptr && (e->kind == VIEW_CHECKBOX
+                                                 ? *choice.variable != 0
+                                                 : *choice.variable == choice.own_value);
     pxFgc(colour);
     // Images of View_Set_Choice_Images stand in for the built-in marks; a
     // state whose image was left out keeps its mark.
-    const void *image = on ? e->user : e->image;
+    const void *image = on ? choice.checked_image : choice.unchecked_image;
     if (image != nullptr)
         Draw_TreeViewImage(static_cast<const TreeView_Image *>(image), ex - 13, ey - 3, nullptr);
     else if (e->kind == VIEW_CHECKBOX)
@@ -262,9 +275,10 @@ void Paint_Choice(const Paint_Frame &p, const View_Element *e)
 
 void Paint_Picture_List(const Paint_Frame &p, const View_Element *e)
 {
+    const auto &list = std::get<View_Picture_List_Payload>(e->payload);
     const int ex = p.X(e->x1), ey = p.Y(e->y1);
     const bool enabled = Is_Enabled(e);
-    const int cw = e->x2, ch = e->y2;
+    const int cw = list.cell_width, ch = list.cell_height;
     const int bw = Even_Up(cw) + 20, bh = Odd_Up(ch) + 5;
     if (enabled) {
         pxFgc(View_White_Colour());
@@ -272,20 +286,22 @@ void Paint_Picture_List(const Paint_Frame &p, const View_Element *e)
     }
     Dotted_Frame(ex, ey, ex + bw, ey + bh, enabled ? View_Black_Colour() : View_Grey_Colour());
     Draw_Mark(ARROW_MARK, ex + bw - 15, ey + (bh - 13) / 2);
-    int selection = e->value != nullptr ? *e->value : 0;
+    int selection = list.selection != nullptr ? *list.selection : 0;
     int column = enabled ? 0 : 1;
-    pxDrawPartialTransparentDIB(e->text, column * cw, selection * ch, column * cw + cw - 1,
-                                selection * ch + ch - 1, ex + 3, ey + 3, ex + 3 + cw - 1,
-                                ey + 3 + ch - 1, 201, -1, 255, 255, 255);
+    pxDrawPartialTransparentDIB(list.strip.c_str(), column * cw, selection * ch,
+                                column * cw + cw - 1, selection * ch + ch - 1, ex + 3, ey + 3,
+                                ex + 3 + cw - 1, ey + 3 + ch - 1, 201, -1, 255, 255, 255);
 }
 
 void Draw_Cell(const View_Element *e, int cell, int X1, int Y1)
 {
+    const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload);
     int w = e->x2 - e->x1, h = e->y2 - e->y1;
     int r, g, b;
-    Transparent_Rgb(e->aux2, &r, &g, &b);
-    pxDrawPartialTransparentDIB(e->text, cell * w, e->aux, cell * w + w - 1, e->aux + h - 1, X1,
-                                Y1, X1 + w - 1, Y1 + h - 1, 201, -1, r, g, b);
+    Transparent_Rgb(button.transparent, &r, &g, &b);
+    pxDrawPartialTransparentDIB(button.strip.c_str(), cell * w, button.strip_y, cell * w + w - 1,
+                                button.strip_y + h - 1, X1, Y1, X1 + w - 1, Y1 + h - 1, 201, -1,
+                                r, g, b);
 }
 
 // The simple look of a text area's contents while no editor draws it: the
@@ -308,10 +324,11 @@ void Paint_Text_Area_Lines(Text_Area_State *state)
 
 void Paint_Text_Area(const Paint_Frame &p, const View_Element *e)
 {
+    const auto &text_area = std::get<View_Text_Area_Payload>(e->payload);
     const int X1 = p.X(e->x1), Y1 = p.Y(e->y1), X2 = p.X(e->x2), Y2 = p.Y(e->y2);
-    if (e->aux)
+    if (text_area.frame)
         Dotted_Frame(X1, Y1, X2, Y2, Is_Enabled(e) ? View_Black_Colour() : View_Grey_Colour());
-    Text_Area_State *state = e->area_state;
+    Text_Area_State *state = text_area.state.get();
     state->x1 = X1;
     state->y1 = Y1;
     state->x2 = X2;
@@ -344,7 +361,8 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         if (ey < p.top || ey > p.bottom + 12 || ex > p.right)
             return;
         Pop_RFont(e->font);
-        Styled_Text(ex, ey, e->text, -1, e->x2, e->colour, p.area->background);
+        Styled_Text(ex, ey, std::get<View_Text_Payload>(e->payload).text.c_str(), -1, e->style,
+                    e->colour, p.area->background);
         Push_RFont();
         return;
     case VIEW_LINE:
@@ -352,21 +370,25 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         pxLine(ex, ey, p.X(e->x2), p.Y(e->y2));
         return;
     case VIEW_BITMAP: {
+        const auto &bitmap = std::get<View_Bitmap_Payload>(e->payload);
         int r, g, b;
-        Transparent_Rgb(e->colour, &r, &g, &b);
-        if (e->aux)  // pinned: at its place in the view, whatever the scroll
-            pxDrawTransparentDIB(e->text, p.left + e->x1, p.top + e->y1, p.left + e->x2,
-                                 p.top + e->y2, 201, -1, r, g, b);
+        Transparent_Rgb(bitmap.transparent, &r, &g, &b);
+        if (bitmap.pinned)
+            pxDrawTransparentDIB(bitmap.file.c_str(), p.left + e->x1, p.top + e->y1,
+                                 p.left + e->x2, p.top + e->y2, 201, -1, r, g, b);
         else
-            pxDrawTransparentDIB(e->text, ex, ey, p.X(e->x2), p.Y(e->y2), 201, -1, r, g, b);
+            pxDrawTransparentDIB(bitmap.file.c_str(), ex, ey, p.X(e->x2), p.Y(e->y2), 201, -1,
+                                 r, g, b);
         return;
     }
-    case VIEW_CUSTOM:
-        if (e->draw != nullptr)
-            e->draw(ex, ey, p.X(e->x2), p.Y(e->y2), e->user);
+    case VIEW_CUSTOM: {
+        const auto &custom = std::get<View_Custom_Payload>(e->payload);
+        if (custom.draw != nullptr)
+            custom.draw(ex, ey, p.X(e->x2), p.Y(e->y2), custom.user);
         return;
+    }
     case VIEW_PICTURE: {
-        auto *picture = static_cast<const View_Picture *>(e->user);
+        const View_Picture *picture = std::get<View_Picture_Payload>(e->payload).picture;
         if (picture == nullptr || picture->width <= 0 || picture->height <= 0 ||
             Outside(p, e->x1, e->y1, e->x2, e->y2))
             return;
@@ -375,20 +397,22 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         return;
     }
     case VIEW_ROTATED_TEXT: {
+        const auto &rotated = std::get<View_Rotated_Text_Payload>(e->payload);
+        const char *text = rotated.text.c_str();
         Pop_RFont(e->font);
         pxFgc(e->colour);
         int box[4] = {ex, ey, ex, ey};
-        pxBTxt(box, e->text, -1, 201 + e->y2);
-        if (e->x2 != 0) {
+        pxBTxt(box, text, -1, 201 + rotated.rotation);
+        if (e->style != 0) {
             int dx = 0, dy = 0;
-            switch (e->y2) {
+            switch (rotated.rotation) {
             case VIEW_ROTATE_90: dy = -1; break;
             case VIEW_ROTATE_180: dx = -1; break;
             case VIEW_ROTATE_270: dy = 1; break;
             default: dx = 1; break;
             }
             int second[4] = {ex + dx, ey + dy, ex + dx, ey + dy};
-            pxBTxt(second, e->text, -1, 201 + e->y2);
+            pxBTxt(second, text, -1, 201 + rotated.rotation);
         }
         Push_RFont();
         return;
@@ -397,15 +421,18 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
     case VIEW_RADIO:
         Paint_Choice(p, e);
         return;
-    case VIEW_CLICKABLE_TEXT:
+    case VIEW_CLICKABLE_TEXT: {
+        const auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
+        const char *text = clickable.text.c_str();
         Pop_RFont(e->font);
-        if (e->target != nullptr && *e->target == e->word) {
-            pxFgc(e->aux2);
-            pxRect(ex - 2, ey - 10, ex + Text_Width(e->text) + 4, ey + 2);
+        if (clickable.target != nullptr && *clickable.target == clickable.word) {
+            pxFgc(clickable.highlight);
+            pxRect(ex - 2, ey - 10, ex + Text_Width(text) + 4, ey + 2);
         }
-        Styled_Text(ex, ey, e->text, -1, e->x2, e->colour, p.area->background);
+        Styled_Text(ex, ey, text, -1, e->style, e->colour, p.area->background);
         Push_RFont();
         return;
+    }
     case VIEW_FLOAT_EDIT:
     case VIEW_TEXT_EDIT:
     case VIEW_LIST:
@@ -421,14 +448,18 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         if (Outside(p, e->x1, e->y1, e->x2, e->y2))
             return;
         pxFgc(e->colour);
-        Draw_TreeViewImage(static_cast<const TreeView_Image *>(e->image),
-                           (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
+        Draw_TreeViewImage(
+            static_cast<const TreeView_Image *>(std::get<View_Image_Payload>(e->payload).image),
+            (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
         return;
-    case VIEW_PICTURE_LIST:
-        if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(e->x2) + 20, e->y1 + Odd_Up(e->y2) + 5))
+    case VIEW_PICTURE_LIST: {
+        const auto &list = std::get<View_Picture_List_Payload>(e->payload);
+        if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(list.cell_width) + 20,
+                    e->y1 + Odd_Up(list.cell_height) + 5))
             return;
         Paint_Picture_List(p, e);
         return;
+    }
     case VIEW_BITMAP_BUTTON:
         Draw_Cell(e, Is_Enabled(e) ? 1 : 0, ex, ey);
         return;
@@ -635,12 +666,34 @@ void Hover_Wait(Hover_Context &h)
     h.last = GetQVSMessage(h.mask, &h.message);
 }
 
+// What the pointer resting on an element shows: a cursor shape (0 none) and
+// a tooltip (none: NULL).
+struct Hover_Look {
+    int cursor;
+    const char *tooltip;
+};
+
+Hover_Look Look_Of(const View_Element *e)
+{
+    if (e->kind == VIEW_ACTION_AREA) {
+        const auto &action = std::get<View_Action_Area_Payload>(e->payload);
+        return {action.cursor, action.tooltip ? action.tooltip->c_str() : nullptr};
+    }
+    if (e->kind == VIEW_BITMAP_BUTTON) {
+        const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload);
+        return {button.cursor, button.tooltip ? button.tooltip->c_str() : nullptr};
+    }
+    return {0, nullptr};
+}
+
 bool Hovered(const Hover_Context &h, const View_Element *e, int sx, int sy)
 {
     if (e->kind == VIEW_BITMAP_BUTTON) {
         if (!Is_Enabled(e))
             return false;
-    } else if (e->kind != VIEW_ACTION_AREA || (e->aux == 0 && e->text == nullptr)) {
+    } else if (e->kind != VIEW_ACTION_AREA) {
+        return false;
+    } else if (Hover_Look look = Look_Of(e); look.cursor == 0 && look.tooltip == nullptr) {
         return false;
     }
     return Inside(M_XPOS, M_YPOS, h.left + e->x1 - sx, h.top + e->y1 - sy, h.left + e->x2 - sx,
@@ -690,8 +743,7 @@ void View_Hover(int view)
             if (!Hovered(h, e, sx, sy))
                 continue;
             const bool button = e->kind == VIEW_BITMAP_BUTTON;
-            const int cursor = button ? e->colour : e->aux;
-            const char *tooltip = button ? e->text2 : e->text;
+            const auto [cursor, tooltip] = Look_Of(e);
             if (button)
                 View_Draw_Button_Cell(area, e, 2);
             if (cursor)

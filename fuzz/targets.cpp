@@ -6,17 +6,24 @@
 // an input found by the fuzzing engine replays alone.
 #include "fuzz/targets.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "actions/action_records.h"
+#include "actions/actions_file.h"
+#include "actions/host_hooks.h"
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
+#include "annex/ec1_tables.h"
 #include "annex/migration.h"
 #include "annex/registry.h"
 #include "common/errors.h"
@@ -133,11 +140,13 @@ std::string Written_Model()
 }
 
 // Reads text as a fresh run would; false when the reader refused it.
-bool Read_Model_Text(const std::string &text)
+bool Read_Model_Text(const std::string &text, long *consumed = nullptr)
 {
     Fresh_Run();
     FILE *f = Open_Text(text);
     const bool read = Read_Wall_Model(f, &The_Wall_Model) == 0;
+    if (consumed)
+        *consumed = std::ftell(f);
     std::fclose(f);
     return read;
 }
@@ -149,8 +158,13 @@ bool Read_Model_Text(const std::string &text)
 // and the wind loads computed from it change with it.)
 void Model_File(const uint8_t *data, size_t size)
 {
-    if (!Read_Model_Text(std::string(reinterpret_cast<const char *>(data), size)))
+    long consumed = 0;
+    if (!Read_Model_Text(std::string(reinterpret_cast<const char *>(data), size), &consumed))
         return;
+    // No item of the file holds a NUL byte: one that read would have cut a
+    // name or the remark unseen.
+    if (consumed > 0 && std::memchr(data, 0, std::min(static_cast<size_t>(consumed), size)))
+        Broken("a model file with a NUL byte was read");
     const std::string first = Written_Model();
     if (!Read_Model_Text(first))
         Broken("a written model file does not read back");
@@ -253,7 +267,7 @@ void Annex_File(const uint8_t *data, size_t size)
 }
 
 template <typename Record, int (*Read)(FILE *, Record *), int (*Write)(FILE *, const Record *),
-          void (*Reset)(Record *)>
+          void (*Reset)(Record *), int (*Compare)(const Record *, const Record *) = nullptr>
 void Group_Body(const uint8_t *data, size_t size)
 {
     auto written = [](const Record &r) {
@@ -281,6 +295,11 @@ void Group_Body(const uint8_t *data, size_t size)
     const std::string second = written(back);
     if (second != first)
         Broken_Round_Trip("a written body reads back as another group", first, second);
+    // The group read from the input is the group its first write gives back:
+    // a value the reader took with more decimals than its place keeps would
+    // come back changed.
+    if (Compare && Compare(&r, &back) != 0)
+        Broken_Round_Trip("a body read changes at its first write", std::string(reinterpret_cast<const char *>(data), size), first);
 }
 
 // --- Files opened by name ---------------------------------------------------
@@ -301,12 +320,46 @@ void App_Registry(const uint8_t *data, size_t size)
     Reset_App_Registry_For_Tests();
 }
 
+// The words a parsed event gives back, in the script's own spelling: a
+// line read whole spells exactly these (a number cut short, given in
+// another base or followed by more words does not).
+bool Spelled_As_Read(const std::string &line, const Script_Event &ev)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string verb;
+    in >> verb;
+    if (verb == "png" || verb == "string") {
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        return rest == ev.text;
+    }
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    const std::string x = std::to_string(ev.x), y = std::to_string(ev.y), v = std::to_string(ev.value);
+    if (verb == "answer") return words == std::vector<std::string>{ev.value ? "yes" : "no"};
+    if (verb == "move") return words == std::vector<std::string>{x, y};
+    if (verb == "press" || verb == "release" || verb == "click") {
+        if (words.size() == 2) return words[0] == x && words[1] == y && ev.value == 1;
+        return words == std::vector<std::string>{x, y, ev.value == 2 ? "right" : "left"};
+    }
+    if (verb == "scroll" || verb == "code") return words == std::vector<std::string>{v};
+    if (verb == "key") {
+        if (words.size() != 1) return false;
+        const std::string &k = words[0];
+        if (k.size() == 3 && k[0] == '\'' && k[2] == '\'') return static_cast<unsigned char>(k[1]) == ev.value;
+        return k == v || (!k.empty() && std::isalpha(static_cast<unsigned char>(k[0])));
+    }
+    if (verb == "close") return words.empty();
+    return false;
+}
+
 void Event_Script(const uint8_t *data, size_t size)
 {
     Fresh_Run();
     const std::string path = Scratch + "/script.txt";
     Write_File(path, data, size);
-    // Parse errors go to stderr line by line; the engine needs it quiet.
+    // A refused script names its line on stderr; the engine needs it quiet.
     FILE *saved = stderr;
     FILE *quiet = std::fopen("/dev/null", "w");
     if (quiet)
@@ -319,8 +372,25 @@ void Event_Script(const uint8_t *data, size_t size)
     size_t lines = 1;
     for (size_t i = 0; i < size; ++i)
         lines += data[i] == '\n';
-    if (events < 0 || static_cast<size_t>(events) > 2 * lines || Queue_Size() != events)
+    if (events == -1 || events < -2 || (events >= 0 && static_cast<size_t>(events) > 2 * lines) ||
+        Queue_Size() != std::max(events, 0))
         Broken("the script gave more events than it has lines");
+    // An accepted script was read whole: every line spells what it gave.
+    if (events >= 0) {
+        std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
+        for (std::string line; std::getline(in, line);) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+                line.pop_back();
+            Script_Event ev;
+            const int r = Queue_Parse_Line(line.c_str(), &ev);
+            if (r < 0)
+                Broken("an accepted script holds a line that does not parse");
+            if (r > 0 && !Spelled_As_Read(line, ev))
+                Broken("a script line was taken in part");
+        }
+        if (std::memchr(data, 0, size))
+            Broken("a script with a NUL byte was accepted");
+    }
     Queue_Reset();
 }
 
@@ -428,12 +498,20 @@ void Text_Blocks(const uint8_t *data, size_t size)
     FILE *f = Open_Bytes(data, size);
     for (int n = 0; n < 64; ++n) {
         int damaged = 0;
+        const long at = std::ftell(f);
         char *text = Read_Text_Block(f, &damaged);
         if (!text) {
             if (damaged || std::feof(f))
                 break;
             continue;  // no block here: the reader passed one character
         }
+        // A block read is read whole: its text has the length it declares.
+        const long after = std::ftell(f);
+        long declared = -1;
+        std::fseek(f, at, SEEK_SET);
+        if (std::fscanf(f, " TXB%ld", &declared) != 1 || declared != static_cast<long>(std::strlen(text)))
+            Broken("a text block was read in part");
+        std::fseek(f, after, SEEK_SET);
         texts.emplace_back(text);
         Free_Text(text);
     }
@@ -529,10 +607,32 @@ void Path_Mapping(const uint8_t *data, size_t size)
         made = true;
     }
     const std::string mapped = Platform_Path((Scratch + "\\paths\\" + name).c_str());
-    if (mapped.compare(0, Scratch.size(), Scratch) != 0)
-        Broken("a mapped name left its folder");
     if (mapped.find('\\') != std::string::npos)
         Broken("a backslash survived the mapping");
+    // The name as a job names its files, relative to the working folder: it
+    // maps to a place inside that folder, or to nothing.
+    const std::string slashed = [&] {
+        std::string t = name;
+        std::replace(t.begin(), t.end(), '\\', '/');
+        return t;
+    }();
+    const bool relative = !slashed.empty() && slashed[0] != '/' && !(slashed.size() >= 2 && slashed[1] == ':');
+    if (relative) {
+        const std::string here = std::filesystem::current_path().string();
+        std::filesystem::current_path(Scratch + "/paths");
+        const std::string inside = Platform_Path(name.c_str());
+        std::filesystem::current_path(here);
+        long depth = 0;
+        std::istringstream parts(inside);
+        for (std::string part; std::getline(parts, part, '/');) {
+            if (part == ".." && --depth < 0)
+                Broken("a mapped name left its folder");
+            if (part != ".." && !part.empty() && part != ".")
+                ++depth;
+        }
+        if (!inside.empty() && inside[0] == '/')
+            Broken("a relative name was mapped to an absolute one");
+    }
     (void)Platform_Exists((Scratch + "\\paths\\" + name).c_str());
     (void)Platform_Is_Directory((Scratch + "\\paths\\" + name).c_str());
     (void)Platform_Wildcard_Match(name.c_str(), other.c_str());
@@ -665,6 +765,26 @@ void Token_File(const uint8_t *data, size_t size)
         }
     }
     std::fclose(f);
+
+    // The input's first line as a text to write: what the writer takes as a
+    // t item reads back as that text.
+    std::string line(reinterpret_cast<const char *>(data), size);
+    line = line.substr(0, std::min(line.find_first_of(std::string("\n\r\0", 3)), size_t{254}));
+    char *written = nullptr;
+    size_t length = 0;
+    FILE *out = open_memstream(&written, &length);
+    const bool taken = out && Write_Data_Version(out, 1) == 0 && Write_Versioned_Item(line.c_str(), 't') == 0;
+    if (out)
+        std::fclose(out);
+    // One blank is the format's other spelling of the empty text.
+    if (taken && line != " ") {
+        FILE *in = Open_Bytes(reinterpret_cast<const uint8_t *>(written), length);
+        char back[256];
+        if (Read_Data_Version(in, 1) != 0 || Read_Versioned_Item(back, sizeof back, 't', 0, 0) != 0 || back != line)
+            Broken_Round_Trip("a written text item reads back as another text", line, written ? written : "");
+        std::fclose(in);
+    }
+    std::free(written);
     Set_Common_Message_Hooks(nullptr, nullptr);
 }
 
@@ -700,6 +820,64 @@ bool Is_Utf8(const std::string &text)
     return true;
 }
 
+// The value block of each entry of a value file (behind its name and
+// variant lines).
+std::vector<std::string> EC1_Blocks(const std::string &file)
+{
+    std::vector<std::string> blocks;
+    for (size_t at = file.find("#NAD\n"); at != std::string::npos; at = file.find("#NAD\n", at + 1)) {
+        size_t start = file.find('\n', at + 5);
+        start = start == std::string::npos ? start : file.find('\n', start + 1);
+        if (start == std::string::npos)
+            break;
+        const size_t end = file.find("#NAD\n", start);
+        blocks.push_back(file.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
+    }
+    return blocks;
+}
+
+// EC 1 value blocks on ten tables of 3 x 2 values: what the reader takes,
+// the writer gives back, values and texts exactly.
+void EC1_Values(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    auto fresh = [](EC1_Table_Set *set) {
+        *set = EC1_Table_Set{};
+        for (EC1_Table *&t : set->tables) {
+            t = new EC1_Table;
+            t->columns = 3;
+            t->rows = 2;
+            t->values.assign(6, 0.0);
+        }
+    };
+    EC1_Table_Set read{}, back{};
+    fresh(&read);
+    fresh(&back);
+    FILE *saved = stderr;
+    FILE *quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        stderr = quiet;
+    FILE *f = Open_Bytes(data, size);
+    Read_EC1_Values(f, &read);
+    std::fclose(f);
+    const std::string first = Written_By([&](FILE *g) { return Write_EC1_Values(g, &read) >= 0; },
+                                         "EC 1 values not written");
+    f = Open_Text(first);
+    Read_EC1_Values(f, &back);
+    std::fclose(f);
+    stderr = saved;
+    if (quiet)
+        std::fclose(quiet);
+    for (int i = 0; i < EC1_TABLE_COUNT; ++i) {
+        const EC1_Table &a = *read.tables[i], &b = *back.tables[i];
+        if (a.values_present != b.values_present || (a.values_present && (a.values != b.values ||
+                                                                           a.value_text != b.value_text)))
+            Broken_Round_Trip("EC 1 values read back differently", std::string(reinterpret_cast<const char *>(data), size), first);
+    }
+    Free_EC1_Tables(&read);
+    Free_EC1_Tables(&back);
+}
+
 // The listing viewer's text rendering: well-formed UTF-8 whatever the
 // bytes, the same text each time, and every counted damage shown marked.
 void Listing_Render(const uint8_t *data, size_t size)
@@ -717,6 +895,107 @@ void Listing_Render(const uint8_t *data, size_t size)
         Broken("damage counted but not marked");
 }
 
+// --- The load structure's blocks ---------------------------------------------
+
+// The load structure as a fresh run has it.
+void Fresh_Structure()
+{
+    Fresh_Run();
+    Reset_Action_Module();
+    Reset_Host_Hooks();
+    Set_Embedded_Actions_Mode(0, 0);
+}
+
+std::string Written_Actions()
+{
+    return Written_By([](FILE *f) { return Write_Actions_Block(f) == 1; }, "actions block not written");
+}
+
+// Whatever the reader took from the bytes writes a block that reads back as
+// the same structure: the second write gives the first one's text.  The
+// folders' parent links form no cycle after any reading.
+void Actions_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Structure();
+    FILE *f = Open_Bytes(data, size);
+    Read_Actions_Block(f);
+    std::fclose(f);
+    for (Load_Case_Folder_Record *folder = Load_Case_Folders.first; folder; folder = folder->next) {
+        int steps = 0;
+        for (Load_Case_Folder_Record *p = folder->parent; p; p = p->parent)
+            if (++steps > Load_Case_Folders.count)
+                Broken("the folders read hold a cycle of parents");
+    }
+    for (Imperfection_Record *m = Imperfections.first; m; m = m->next)
+        if (m->row_count < 0 || m->row_count > IMPERFECTION_ROW_LIMIT || (m->row_count > 0 && !m->rows))
+            Broken("an imperfection's rows outgrew their count");
+    const std::string first = Written_Actions();
+    Fresh_Structure();
+    f = Open_Text(first);
+    Read_Actions_Block(f);
+    std::fclose(f);
+    const std::string second = Written_Actions();
+    if (second != first)
+        Broken_Round_Trip("a written actions block reads back as another structure", first, second);
+    Reset_Action_Module();
+}
+
+std::string Written_Args(const Action_Manager_Args *args)
+{
+    return Written_By([&](FILE *f) { return actions::Write_Manager_Args(f, args) == 1; }, "args block not written");
+}
+
+void Manager_Args_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Structure();
+    FILE *f = Open_Bytes(data, size);
+    Action_Manager_Args *args = actions::Read_Manager_Args(f);
+    std::fclose(f);
+    if (!args)
+        return;
+    for (int n : {args->display_norm_count, args->group_mode_count, args->folder_kind_count})
+        if (n < 0 || n > MANAGER_ARGS_LIST_LIMIT)
+            Broken("an args list outgrew its limit");
+    const std::string first = Written_Args(args);
+    Free_Manager_Args(args);
+    f = Open_Text(first);
+    args = actions::Read_Manager_Args(f);
+    std::fclose(f);
+    if (!args)
+        Broken("a written args block does not read back");
+    const std::string second = Written_Args(args);
+    Free_Manager_Args(args);
+    if (second != first)
+        Broken_Round_Trip("a written args block reads back as other args", first, second);
+}
+
+std::string Written_State(const Action_Manager_Settings *s)
+{
+    return Written_By([&](FILE *f) { return Write_Manager_State(f, s) == 1; }, "state block not written");
+}
+
+void Manager_State_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Structure();
+    Action_Manager_Settings s = {};
+    FILE *f = Open_Bytes(data, size);
+    const int whole = Read_Manager_State(f, &s);
+    std::fclose(f);
+    if (std::strlen(s.help_key) > HELP_KEY_WIDTH || std::strlen(s.program_name) > PROGRAM_NAME_READ_WIDTH)
+        Broken("a state text outgrew its field");
+    if (!whole)
+        return;
+    const std::string first = Written_State(&s);
+    Action_Manager_Settings back = {};
+    f = Open_Text(first);
+    if (!Read_Manager_State(f, &back))
+        Broken("a written state block does not read back");
+    std::fclose(f);
+    const std::string second = Written_State(&back);
+    if (second != first)
+        Broken_Round_Trip("a written state block reads back as other settings", first, second);
+}
+
 }  // namespace
 
 const Fuzz_Target Fuzz_Targets[] = {
@@ -724,11 +1003,12 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"options_block", Options_Block, "tests/data/model_file/*.inp", Options_Blocks},
     {"wind_block", Wind_Block, "tests/data/model_file/*.inp", nullptr},
     {"annex_file", Annex_File, "data/NAD/*.NAD", nullptr},
-    {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2>, "data/NAD/*.NAD", EC2_Bodies},
+    {"ec1_values", EC1_Values, "data/NAD/TRVN-Tabs.val", EC1_Blocks},
+    {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2, Compare_EC2_Params>, "data/NAD/*.NAD", EC2_Bodies},
     {"ec6_body", Group_Body<EC6_Record, Read_EC6, Write_EC6, Reset_EC6>, "data/NAD/*.NAD", EC6_Bodies},
-    {"ec0_body", Group_Body<EC0_Record, Read_EC0, Write_EC0, Reset_EC0>, "data/NAD/*.NAD", EC0_Bodies},
-    {"ec3_body", Group_Body<EC3_Record, Read_EC3, Write_EC3, Reset_EC3>, "data/NAD/*.NAD", EC3_Bodies},
-    {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5>, "data/NAD/*.NAD", EC5_Bodies},
+    {"ec0_body", Group_Body<EC0_Record, Read_EC0, Write_EC0, Reset_EC0, Compare_EC0_Params>, "data/NAD/*.NAD", EC0_Bodies},
+    {"ec3_body", Group_Body<EC3_Record, Read_EC3, Write_EC3, Reset_EC3, Compare_EC3_Params>, "data/NAD/*.NAD", EC3_Bodies},
+    {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5, Compare_EC5_Params>, "data/NAD/*.NAD", EC5_Bodies},
     {"ec9_body", Group_Body<EC9_Record, Read_EC9, Write_EC9, Reset_EC9>, "data/NAD/*.NAD", EC9_Bodies},
     {"old_store_entry", Old_Store_Entry, "tests/data/annex/*.DEF", Store_Entries},
     {"app_registry", App_Registry, "data/exec/R7-KTR01/*.DEF", nullptr},
@@ -742,6 +1022,9 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"token_file", Token_File, "tests/data/fuzz/token_file/*", nullptr},
     {"text_block", Text_Blocks, "tests/data/fuzz/text_block/*", nullptr},
     {"component_choice", Component_Choice_File, "tests/data/fuzz/component_choice/*", nullptr},
+    {"actions_block", Actions_Block, "tests/data/actions/v*.txt;tests/data/fuzz/actions_block/*", nullptr},
+    {"manager_args", Manager_Args_Block, "tests/data/actions/args.txt;tests/data/fuzz/manager_args/*", nullptr},
+    {"manager_state", Manager_State_Block, "tests/data/actions/state.txt;tests/data/fuzz/manager_state/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };

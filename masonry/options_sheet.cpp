@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "annex/active_annex.h"
@@ -31,6 +32,14 @@ std::string sheet_title = Default_Title;
 int cached_norm = 0;
 int cached_slot = -1;
 int cached_gamma_situation = -1;
+
+// The edit state as Load_Options_Sheet left it and the record it came from:
+// what the store compares against, so that a field the user did not change
+// keeps the record's value (the state derives some values, fk from the
+// class for one, that the record holds as 0 or as typed).
+Options_Page_State loaded_state{};
+Masonry_Design_Options loaded_record{};
+bool loaded = false;
 
 // Mortar group -> (mortar kind, sub-index): 0..4 normal, 5 thin-bed,
 // 6..7 lightweight.
@@ -195,13 +204,18 @@ int Load_Options_Sheet(Masonry_Design_Options *p)
     s.plate_d1 = p->plate_width * 10.0;
     s.plate_e1 = p->plate_eccentricity;
 
-    return Update_Masonry_Material();
+    const int situation = Update_Masonry_Material();
+    loaded_state = state;
+    loaded_record = *p;
+    loaded = true;
+    return situation;
 }
 
-int Store_Options_Sheet(Masonry_Design_Options *p)
+namespace {
+
+// The edit state s written into *p, normalised.
+void Store_State(const Options_Page_State &s, Masonry_Design_Options *p)
 {
-    assert(p != nullptr);
-    const Options_Page_State &s = state;
     // Under EC 6 the strain combination is not offered: the annex's group rules.
     const bool ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
     if (ec6) (void)Get_EC6_Params();
@@ -303,6 +317,53 @@ int Store_Options_Sheet(Masonry_Design_Options *p)
     p->wind_pressure_ed = s.wind_pressure;
     p->min_load_bearing_depth = s.bearing_depth;
     Normalize_Masonry_Options(p);
+}
+
+}  // namespace
+
+int Store_Options_Sheet(Masonry_Design_Options *p)
+{
+    assert(p != nullptr);
+    if (!loaded) {
+        Store_State(state, p);
+        return 0;
+    }
+    // What the unchanged state would store, field by field against what this
+    // state stores: where the two agree the user changed nothing, and the
+    // field gets the value the record was loaded with.
+    static_assert(sizeof(Masonry_Design_Options) ==
+                  MASONRY_OPTIONS_INT_COUNT * sizeof(int32_t) + MASONRY_OPTIONS_DOUBLE_COUNT * sizeof(double));
+    Masonry_Design_Options untouched = loaded_record;
+    Store_State(loaded_state, &untouched);
+    Store_State(state, p);
+    // The material values are one choice: with the masonry mode or any of
+    // them changed, the record takes all of them as shown, the mode with them
+    // (a switch to free parameters makes the derived values the user's own).
+    static constexpr double Masonry_Design_Options::*MATERIAL[] = {
+        &Masonry_Design_Options::fk,   &Masonry_Design_Options::e_modulus, &Masonry_Design_Options::fbk,
+        &Masonry_Design_Options::fbz,  &Masonry_Design_Options::fvk0,      &Masonry_Design_Options::fxk1,
+        &Masonry_Design_Options::fxk2};
+    bool material_changed = p->free_parameters != untouched.free_parameters ||
+                            p->catalogue_unit != untouched.catalogue_unit;
+    double material[std::size(MATERIAL)];
+    for (size_t i = 0; i < std::size(MATERIAL); ++i) {
+        material[i] = p->*MATERIAL[i];
+        if (material[i] != untouched.*MATERIAL[i]) material_changed = true;
+    }
+    const int32_t free_parameters = p->free_parameters, catalogue_unit = p->catalogue_unit;
+    int32_t *ip = &p->design_on;
+    const int32_t *iu = &untouched.design_on, *il = &loaded_record.design_on;
+    for (int i = 0; i < MASONRY_OPTIONS_INT_COUNT; ++i)
+        if (ip[i] == iu[i]) ip[i] = il[i];
+    double *dp = &p->k0;
+    const double *du = &untouched.k0, *dl = &loaded_record.k0;
+    for (int i = 0; i < MASONRY_OPTIONS_DOUBLE_COUNT; ++i)
+        if (dp[i] == du[i]) dp[i] = dl[i];
+    if (material_changed) {
+        for (size_t i = 0; i < std::size(MATERIAL); ++i) p->*MATERIAL[i] = material[i];
+        p->free_parameters = free_parameters;
+        p->catalogue_unit = catalogue_unit;
+    }
     return 0;
 }
 
@@ -445,4 +506,7 @@ void Reset_Options_Sheet_Module()
     cached_norm = 0;
     cached_slot = -1;
     cached_gamma_situation = -1;
+    loaded_state = Options_Page_State{};
+    loaded_record = Masonry_Design_Options{};
+    loaded = false;
 }

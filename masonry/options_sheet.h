@@ -76,7 +76,12 @@ Options_Page_State *Options_State();
 // 9 unless it is 9 or 22) and returns Update_Masonry_Material's result.
 int Load_Options_Sheet(Masonry_Design_Options *p);
 
-// Writes the edit state into *p and normalises it; returns 0.
+// Writes the edit state into *p and normalises it; a field whose stored
+// value the user did not change since Load_Options_Sheet (the state stores
+// what the loaded state would) gets the value the loaded record held, so
+// that an unedited sheet leaves the record as it was.  The material values
+// (fk, E, fbk, fbz, fvk0, fxk1, fxk2) with the masonry mode count as one
+// choice.  Returns 0.
 int Store_Options_Sheet(Masonry_Design_Options *p);
 
 // Makes the material choices of the edit state consistent and derives the

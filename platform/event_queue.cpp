@@ -8,6 +8,7 @@
 #include <deque>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -21,7 +22,7 @@ void Load_Script_Once()
         return;
     script_loaded = true;
     const char *path = std::getenv("WALL_EVENTS");
-    if (path && *path && Queue_Load_File(path) < 0)
+    if (path && *path && Queue_Load_File(path) == -1)
         std::fprintf(stderr, "event script %s cannot be opened\n", path);
 }
 
@@ -32,79 +33,130 @@ bool Parse_Button(const std::string &word, int *button)
     return false;
 }
 
-// A key word: a number, 'c' for one character, or a name.
+// A whole decimal integer: an optional '-', then "0" or digits without a
+// leading zero, within [min, max].  Nothing else is a number of the script
+// ("1.5", "12abc", "010", "0x41", "+3" are not).
+bool Parse_Int(const std::string &word, long min, long max, int *value)
+{
+    size_t i = word.size() > 1 && word[0] == '-' ? 1 : 0;
+    if (i >= word.size() || (word[i] == '0' && word.size() > i + 1))
+        return false;
+    long v = 0;
+    for (size_t k = i; k < word.size(); ++k) {
+        if (word[k] < '0' || word[k] > '9')
+            return false;
+        v = v * 10 + (word[k] - '0');
+        if (v > 1000000000L)
+            return false;
+    }
+    if (i == 1)
+        v = -v;
+    if (v < min || v > max)
+        return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+const struct { const char *name; int code; } KEY_NAMES[] = {
+    {"esc", 27}, {"enter", 13}, {"tab", 9}, {"backspace", 8},
+    {"f1", 315}, {"home", 327}, {"up", 328}, {"pgup", 329},
+    {"left", 331}, {"right", 333}, {"end", 335}, {"down", 336},
+    {"pgdn", 337}, {"ins", 338}, {"del", 339},
+};
+
+// A key word: a decimal number, 'c' for one character, or a name.
 bool Parse_Key(const std::string &word, int *key)
 {
-    static const struct { const char *name; int code; } names[] = {
-        {"esc", 27}, {"enter", 13}, {"tab", 9}, {"backspace", 8},
-        {"f1", 315}, {"home", 327}, {"up", 328}, {"pgup", 329},
-        {"left", 331}, {"right", 333}, {"end", 335}, {"down", 336},
-        {"pgdn", 337}, {"ins", 338}, {"del", 339},
-    };
     if (word.size() == 3 && word[0] == '\'' && word[2] == '\'') {
         *key = static_cast<unsigned char>(word[1]);
         return true;
     }
-    for (const auto &n : names)
+    for (const auto &n : KEY_NAMES)
         if (word == n.name) { *key = n.code; return true; }
-    char *end = nullptr;
-    long v = std::strtol(word.c_str(), &end, 0);
-    if (end && *end == 0 && !word.empty() && v >= 0 && v < 65536) {
-        *key = static_cast<int>(v);
-        return true;
-    }
-    return false;
+    return Parse_Int(word, 0, 65535, key);
 }
+
+const long COORDINATE_LIMIT = 1000000;   // far beyond any screen, within int
 
 }  // namespace
 
-int Queue_Parse_Line(const char *line, Script_Event *event)
+const char *Queue_Line_Error(const char *line, Script_Event *event, int *result)
 {
     std::string text(line);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
         text.pop_back();
     std::istringstream in(text);
     std::string verb;
+    *result = 0;
     if (!(in >> verb) || verb[0] == '#')
-        return 0;
+        return nullptr;
+    // The words after the verb; png and string take the rest of the line.
+    std::vector<std::string> words;
+    std::string rest;
+    if (verb == "png" || verb == "string") {
+        std::getline(in >> std::ws, rest);
+    } else {
+        for (std::string w; in >> w;)
+            words.push_back(w);
+    }
     Script_Event ev;
-    std::string word;
+    *result = 1;
     if (verb == "answer") {
-        in >> word;
-        if (word == "yes") ev.value = 1;
-        else if (word == "no") ev.value = 0;
-        else return -1;
+        if (words.size() != 1) return "one word expected: yes or no";
+        if (words[0] == "yes") ev.value = 1;
+        else if (words[0] == "no") ev.value = 0;
+        else return "the answer is yes or no";
         ev.kind = EVENT_ANSWER;
     } else if (verb == "move" || verb == "press" || verb == "release" || verb == "click") {
-        if (!(in >> ev.x >> ev.y)) return -1;
-        word.clear();
-        in >> word;
-        ev.kind = verb == "move" ? EVENT_MOUSE_MOVE : verb == "release" ? EVENT_MOUSE_UP : EVENT_MOUSE_DOWN;
-        if (ev.kind != EVENT_MOUSE_MOVE && !Parse_Button(word, &ev.value)) return -1;
-        if (verb == "click") {
-            *event = ev;
-            return 2;
-        }
+        const bool move = verb == "move";
+        if (words.size() < 2 || words.size() > (move ? 2u : 3u))
+            return move ? "two coordinates expected" : "two coordinates and a button expected";
+        if (!Parse_Int(words[0], -COORDINATE_LIMIT, COORDINATE_LIMIT, &ev.x) ||
+            !Parse_Int(words[1], -COORDINATE_LIMIT, COORDINATE_LIMIT, &ev.y))
+            return "a coordinate is not a whole decimal number";
+        ev.kind = move ? EVENT_MOUSE_MOVE : verb == "release" ? EVENT_MOUSE_UP : EVENT_MOUSE_DOWN;
+        if (!move && !Parse_Button(words.size() == 3 ? words[2] : "", &ev.value))
+            return "the button is left or right";
+        if (verb == "click")
+            *result = 2;
     } else if (verb == "scroll") {
-        if (!(in >> ev.value)) return -1;
+        if (words.size() != 1) return "one number of steps expected";
+        if (!Parse_Int(words[0], -COORDINATE_LIMIT, COORDINATE_LIMIT, &ev.value))
+            return "the steps are not a whole decimal number";
         ev.kind = EVENT_MOUSE_SCROLL;
     } else if (verb == "key") {
-        if (!(in >> word) || !Parse_Key(word, &ev.value)) return -1;
+        if (words.size() != 1) return "one key expected";
+        if (!Parse_Key(words[0], &ev.value)) return "not a key: a decimal code 0..65535, 'c' or a key name";
         ev.kind = EVENT_KEY;
     } else if (verb == "code") {
-        if (!(in >> ev.value)) return -1;
+        if (words.size() != 1) return "one code expected";
+        if (!Parse_Int(words[0], -2147483647L, 2147483647L, &ev.value))
+            return "the code is not a whole decimal number";
         ev.kind = EVENT_CODE;
     } else if (verb == "close") {
+        if (!words.empty()) return "close takes no words";
         ev.kind = EVENT_CLOSE;
     } else if (verb == "png" || verb == "string") {
-        std::getline(in >> std::ws, ev.text);
-        if (verb == "png" && ev.text.empty()) return -1;
+        if (verb == "png" && rest.empty()) return "a file name expected";
+        ev.text = rest;
         ev.kind = verb == "png" ? EVENT_SAVE_PNG : EVENT_STRING;
     } else {
-        return -1;
+        *result = -1;
+        return "unknown event";
     }
     *event = ev;
-    return 1;
+    return nullptr;
+}
+
+int Queue_Parse_Line(const char *line, Script_Event *event)
+{
+    int result = 0;
+    Script_Event ev;
+    if (Queue_Line_Error(line, &ev, &result))
+        return -1;
+    if (result > 0)
+        *event = ev;
+    return result;
 }
 
 int Queue_Load_File(const char *path)
@@ -113,25 +165,33 @@ int Queue_Load_File(const char *path)
     if (!in)
         return -1;
     script_loaded = true;
+    // The whole script or nothing: a run that skipped a damaged line would
+    // go on with every later click meant for another sheet.
+    std::vector<Script_Event> events;
     std::string line;
-    int count = 0, number = 0;
+    int number = 0;
     while (std::getline(in, line)) {
         ++number;
         Script_Event ev;
-        int r = Queue_Parse_Line(line.c_str(), &ev);
-        if (r < 0) {
-            std::fprintf(stderr, "event script %s line %d cannot be read\n", path, number);
-        } else if (r > 0) {
-            queue.push_back(ev);
-            ++count;
+        int r = 0;
+        if (line.find('\0') != std::string::npos) {
+            std::fprintf(stderr, "event script %s line %d refused: a NUL byte in the line\n", path, number);
+            return -2;
+        }
+        if (const char *reason = Queue_Line_Error(line.c_str(), &ev, &r)) {
+            std::fprintf(stderr, "event script %s line %d refused: %s\n", path, number, reason);
+            return -2;
+        }
+        if (r > 0) {
+            events.push_back(ev);
             if (r == 2) {  // a click: the press, then the release at one place
                 ev.kind = EVENT_MOUSE_UP;
-                queue.push_back(ev);
-                ++count;
+                events.push_back(ev);
             }
         }
     }
-    return count;
+    queue.insert(queue.end(), events.begin(), events.end());
+    return static_cast<int>(events.size());
 }
 
 void Queue_Push(const Script_Event &event)

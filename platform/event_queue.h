@@ -37,14 +37,23 @@ struct Script_Event {
 void Queue_Push(const Script_Event &event);
 
 // Reads a script file and appends its events.  Returns the number of events
-// read, or -1 when the file cannot be opened; a line that cannot be parsed is
-// reported on standard error with its line number and skipped.
+// read, -1 when the file cannot be opened, or -2 when a line cannot be read
+// whole (or holds a NUL byte): the script is then refused, nothing is
+// appended, and one line on standard error gives the line number and the
+// reason.
 int Queue_Load_File(const char *path);
 
 // Parses one script line (no line end) into *event.  Returns 1 for an event,
 // 0 for a blank or comment line, -1 for a line that cannot be parsed, and
 // 2 for a click: *event is then the press, to be followed by its release.
+// A line is read whole or not at all: the verb's exact number of words,
+// numbers as whole decimal integers ("0" or digits without a leading zero,
+// an optional '-'; "1.5", "12abc", "010", "0x41" are refused).
 int Queue_Parse_Line(const char *line, Script_Event *event);
+
+// As Queue_Parse_Line, with *result its result; returns NULL, or for a line
+// that cannot be parsed the reason (*result -1 for an unknown verb, else 1).
+const char *Queue_Line_Error(const char *line, Script_Event *event, int *result);
 
 // The first event without removing it; false when the queue is dry.
 bool Queue_Peek(Script_Event *event);

@@ -95,12 +95,34 @@ std::string Platform_Path(const char *name)
     if (!name)
         return std::string();
     std::string path = Slashed(name);
-    if (path.empty() || Exists(path))
+    if (path.empty())
+        return path;
+    const bool absolute = path[0] == '/';
+    // A relative name stays inside the working folder, its mapped root: a
+    // ".." that would climb above it refuses the name, whether or not the
+    // place above exists (a job name must not reach another job's files).
+    if (!absolute) {
+        long depth = 0;
+        size_t at = 0;
+        while (at <= path.size()) {
+            size_t end = path.find('/', at);
+            if (end == std::string::npos)
+                end = path.size();
+            const std::string part = path.substr(at, end - at);
+            if (part == "..") {
+                if (--depth < 0)
+                    return std::string();
+            } else if (!part.empty() && part != ".") {
+                ++depth;
+            }
+            at = end + 1;
+        }
+    }
+    if (Exists(path))
         return path;
 
     // "." and ".." by name first, as Windows takes them, so that a folder
     // that does not exist yet can still be passed through ("sub\..\x").
-    bool absolute = path[0] == '/';
     std::vector<std::string> parts;
     size_t pos = 0;
     while (pos <= path.size()) {
@@ -109,10 +131,8 @@ std::string Platform_Path(const char *name)
             end = path.size();
         std::string part = path.substr(pos, end - pos);
         if (part == "..") {
-            if (!parts.empty() && parts.back() != "..")
-                parts.pop_back();
-            else if (!absolute)
-                parts.push_back(part);
+            if (!parts.empty())
+                parts.pop_back();   // above "/" is "/"; a relative name never gets here
         } else if (!part.empty() && part != ".") {
             parts.push_back(part);
         }

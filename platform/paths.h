@@ -15,6 +15,10 @@
 // ASCII case (the first in byte order when several do); from the first
 // component that matches nothing on, the rest is kept as spelled, so that a
 // new file keeps its name.  NULL gives "".
+// A mapped path never leaves its mapped root: for a relative name the
+// working folder, for an absolute one "/".  A relative name whose ".."
+// components would climb above the working folder ("..\x", "a\..\..\x")
+// is refused: the result is "", which opens, finds and removes nothing.
 std::string Platform_Path(const char *name);
 
 // fopen of Platform_Path(name); the Windows mode letter 't' is dropped.

@@ -1,8 +1,8 @@
 // The calculation driver.  One call: input check, geometry of the
 // situation, clamping of horizontal loads and girder data, the two
 // serviceability extremizations, then per design situation (the
-// persistent/transient one, and the accidental or seismic one when the wall
-// has such loads) the ultimate extremization, the pre-pass of the check
+// persistent/transient one, and the accidental and the seismic one when the
+// wall has such loads) the ultimate extremization, the pre-pass of the check
 // engine (node-moment correction where an eccentricity was cut to a third),
 // its main pass and the copy of its results into the Wall_Model.  The
 // situation that governs leaves its results group in the model.
@@ -558,9 +558,13 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     if (run == CALC_RUN_PERSISTENT) {
         c.situation_bits = ROW_SITUATION_NORMAL | (static_cast<uint32_t>(mask) & KIND_MASK_DESIGN);
     } else {
-        c.situation_bits = static_cast<uint32_t>(mask);
+        // A wall with both kinds marks each run with its own situation only.
+        uint32_t bits = static_cast<uint32_t>(mask);
+        if (Has_Separate_Seismic_Run(mask))
+            bits &= combination == COMBINATION_SEISMIC ? ~uint32_t(KIND_MASK_ACCIDENTAL) : ~uint32_t(KIND_MASK_SEISMIC);
+        c.situation_bits = bits;
         if (o.gamma_situation != 3) {
-            o.gamma_situation = mask & KIND_MASK_ACCIDENTAL ? 1 : 2;
+            o.gamma_situation = bits & KIND_MASK_ACCIDENTAL ? 1 : 2;
             o.gamma_m = Masonry_Gamma_M(o.gamma_situation, o.gamma_m);
             o.zeta = Masonry_Long_Term_Factor(o.gamma_situation, o.zeta);
         }
@@ -664,22 +668,32 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     Outcome.kind_mask = kind_mask;
     Outcome.governing = CALC_RUN_PERSISTENT;
     if (kind_mask & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC)) {
-        const std::vector<unsigned char> persistent(block, block + bytes);
+        // The minimum load is a check of the persistent situation.
         const Wall_Min_Load persistent_min_load = wall->min_load;
         const int32_t persistent_min_rows = wall->min_load_row_count;
-        std::memcpy(block, start.data(), bytes);
-        if (Run_Situation(c, CALC_RUN_EXTRA, COMBINATION_ACCIDENTAL))
-            return 1;
-        const Calc_Wall_Run &p = Outcome.runs[CALC_RUN_PERSISTENT], &a = Outcome.runs[CALC_RUN_EXTRA];
-        const bool extra_governs =
-            a.failed != p.failed ? a.failed : a.max_utilisation >= p.max_utilisation;
-        if (extra_governs) {
-            Outcome.governing = CALC_RUN_EXTRA;
-            // The minimum load is a check of the persistent situation.
-            wall->min_load = persistent_min_load;
-            wall->min_load_row_count = persistent_min_rows;
-        } else {
-            std::memcpy(block, persistent.data(), bytes);
+        // An accidental and a seismic action never act together (EN 1990
+        // 6.11b, 6.12b): a wall with both gets a seismic run of its own.
+        struct Extra_Run {
+            int run;
+            Combination_Run combination;
+        };
+        Extra_Run extra[2] = {{CALC_RUN_EXTRA, COMBINATION_ACCIDENTAL}, {CALC_RUN_SEISMIC, COMBINATION_SEISMIC}};
+        const int extra_count = Has_Separate_Seismic_Run(kind_mask) ? 2 : 1;
+        for (int k = 0; k < extra_count; k++) {
+            const std::vector<unsigned char> governing(block, block + bytes);
+            std::memcpy(block, start.data(), bytes);
+            if (Run_Situation(c, extra[k].run, extra[k].combination))
+                return 1;
+            const Calc_Wall_Run &g = Outcome.runs[Outcome.governing], &a = Outcome.runs[extra[k].run];
+            const bool extra_governs =
+                a.failed != g.failed ? a.failed : a.max_utilisation >= g.max_utilisation;
+            if (extra_governs) {
+                Outcome.governing = extra[k].run;
+                wall->min_load = persistent_min_load;
+                wall->min_load_row_count = persistent_min_rows;
+            } else {
+                std::memcpy(block, governing.data(), bytes);
+            }
         }
     }
     wall->res_max_utilisation = Outcome.runs[Outcome.governing].max_utilisation;

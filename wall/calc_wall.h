@@ -32,13 +32,16 @@ struct Masonry_Check_Record;
 // calc_wall.cpp); the wall's own options keep them.
 int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactive);
 
-// The design situations of one call.
-enum { CALC_RUN_PERSISTENT = 0, CALC_RUN_EXTRA = 1, CALC_RUNS = 2 };
+// The design situations of one call: the persistent one; the accidental one,
+// or the seismic one of a wall with seismic loads only (CALC_RUN_EXTRA); the
+// seismic one of a wall that has accidental loads too (CALC_RUN_SEISMIC,
+// COMBINATION_SEISMIC).
+enum { CALC_RUN_PERSISTENT = 0, CALC_RUN_EXTRA = 1, CALC_RUN_SEISMIC = 2, CALC_RUNS = 3 };
 
 struct Calc_Wall_Run {
     int made;                  // 1 when the run was made
     Combination_Run combination;
-    uint32_t situation_bits;   // ROW_SITUATION_NORMAL (persistent) or the kind mask, ORed into row flags
+    uint32_t situation_bits;   // ROW_SITUATION_NORMAL (persistent) or the run's kind-mask bits, ORed into row flags
     int gamma_situation;       // of the check record's options during the run
     int failed;                // result_status of the run has CHECK_FAILED
     double max_utilisation;    // Listed_Max_Utilisation after the run (wall/check_summary.h)
@@ -46,7 +49,7 @@ struct Calc_Wall_Run {
 
 struct Calc_Wall_Outcome {
     Calc_Wall_Run runs[CALC_RUNS];
-    int governing;             // CALC_RUN_PERSISTENT or CALC_RUN_EXTRA
+    int governing;             // the CALC_RUN_ whose results the model keeps
     int kind_mask;             // of the ultimate extremization
 };
 

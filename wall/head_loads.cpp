@@ -27,7 +27,7 @@ void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run ru
     double F = 0.0, E = 0.0;
     int kind = r.kind;
     if ((kind == LOAD_KIND_ACCIDENTAL || kind == LOAD_KIND_SEISMIC))
-        kind = run == COMBINATION_ACCIDENTAL ? LOAD_KIND_DESIGN : -1;
+        kind = Exceptional_Load_Factor(kind, run, kind_mask) > 0 ? LOAD_KIND_DESIGN : -1;
     switch (kind) {
     case LOAD_KIND_DESIGN:
         F = E = 1.0;

@@ -11,6 +11,8 @@
 // error says why, unless a message box of the run already said so:
 // a new wall that fails its input check ("Datenfehler !!!"), a model file
 // that does not open or does not read ("Lesefehler !!!", left out in
-// batch runs), a model file that cannot be written ("Schreibfehler !!!"),
-// or no listing from the calculation.
+// batch runs), or no listing from the calculation.  A model file that
+// cannot be written shows "Schreibfehler !!!" with the system's text and
+// the path, keeps the old file, and goes back to the main screen with the
+// edits, to save again or to end without saving.
 int Run_Wall_Job();

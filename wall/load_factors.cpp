@@ -93,7 +93,29 @@ int Load_Kind_Mask(const Wall_Model *m, int situation)
 
 int Is_Accidental_Combination(Combination_Run run, int kind_mask)
 {
-    return run == COMBINATION_ACCIDENTAL && (kind_mask & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC)) != 0;
+    return (run == COMBINATION_ACCIDENTAL || run == COMBINATION_SEISMIC) &&
+           (kind_mask & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC)) != 0;
+}
+
+int Has_Separate_Seismic_Run(int kind_mask)
+{
+    return (kind_mask & KIND_MASK_ACCIDENTAL) && (kind_mask & KIND_MASK_SEISMIC);
+}
+
+double Exceptional_Load_Factor(int kind, Combination_Run run, int kind_mask)
+{
+    switch (kind) {
+    case LOAD_KIND_ACCIDENTAL:
+        return run == COMBINATION_ACCIDENTAL ? 1.0 : 0.0;
+    case LOAD_KIND_SEISMIC:
+        // EN 1990 6.11b and 6.12b: an accidental and a seismic action are
+        // two situations, never one combination.
+        if (run == COMBINATION_SEISMIC)
+            return 1.0;
+        return run == COMBINATION_ACCIDENTAL && !Has_Separate_Seismic_Run(kind_mask) ? 1.0 : 0.0;
+    default:
+        return 0.0;
+    }
 }
 
 void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_factors_off,
@@ -135,6 +157,8 @@ double Combination_Factor(Combination_Run run, int lead, int category, int kind_
         return 1.0;
     case COMBINATION_FREQUENT:
         return leads ? Psi_Tables[1][category] : Psi_Tables[2][category];
+    case COMBINATION_SEISMIC:
+        return combination_off ? 1.0 : Psi_Tables[2][category];
     case COMBINATION_ACCIDENTAL:
         if (combination_off)
             return 1.0;
@@ -176,8 +200,7 @@ void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int
         break;
     case LOAD_KIND_ACCIDENTAL:
     case LOAD_KIND_SEISMIC:
-        if (run == COMBINATION_ACCIDENTAL)
-            *upper = *lower = *psi = 1.0;
+        *upper = *lower = *psi = Exceptional_Load_Factor(kind, run, kind_mask);
         break;
     default:
         break;

@@ -17,7 +17,8 @@ enum Combination_Run {
     // variable actions take psi0 whatever accidental loads the wall has.
     COMBINATION_PERSISTENT = 0,
     // Ultimate limit state, accidental or seismic situation: accidental and
-    // seismic loads at 1.0.  With an accidental load on the wall (kind mask
+    // seismic loads at 1.0 (the seismic ones 0 when COMBINATION_SEISMIC is
+    // run for them).  With an accidental load on the wall (kind mask
     // 0x4) the accidental combination of EN 1990 6.11b / DIN 1055-100:
     // permanent loads at gamma_GA = 1.0, variable loads without partial
     // factor, the leading one with psi1 and the others with psi2.  With a
@@ -32,6 +33,13 @@ enum Combination_Run {
     // run, psi1 for the leading category and psi2 for every other one (all
     // psi2 in the pass without a leading action).
     COMBINATION_FREQUENT = 3,
+    // Ultimate limit state, seismic situation of a wall that carries both
+    // accidental and seismic loads (EN 1990 6.12b): an accidental action and
+    // a seismic one never act together, so this run is made beside the
+    // accidental one.  Seismic loads at 1.0, accidental loads 0, permanent
+    // loads at 1.0 and psi2 on every variable load.  In the accidental run of
+    // such a wall the seismic loads give 0.
+    COMBINATION_SEISMIC = 4,
 };
 
 // 1 for the two serviceability runs, else 0.
@@ -101,8 +109,21 @@ int Is_Leading_Category(int category);
 int Load_Kind_Mask(const Wall_Model *loads, int situation);
 
 // 1 when run and kind_mask make the accidental or the seismic combination
-// (the accidental run with 0x4 or 0x8 in the mask), else 0.
+// (the accidental or the seismic run with 0x4 or 0x8 in the mask), else 0.
 int Is_Accidental_Combination(Combination_Run run, int kind_mask);
+
+// 1 when the kind mask holds both accidental and seismic loads: then the
+// accidental run leaves the seismic loads out and a seismic run of their
+// own follows.
+int Has_Separate_Seismic_Run(int kind_mask);
+
+// The factor (upper = lower = psi) of an accidental (kind 4) or seismic
+// (kind 5) load in run: 1.0 when the run's situation is that load's, else
+// 0.  Accidental loads count in the accidental run; seismic loads in the
+// seismic run, and in the accidental run unless the mask has a separate
+// seismic run (a wall with seismic loads only gets its seismic
+// combination there).  0 for every other kind.
+double Exceptional_Load_Factor(int kind, Combination_Run run, int kind_mask);
 
 // The partial factors of a permanent (kind 2) or variable (kind 3) load;
 // 0, 0 for any other kind.  Permanent: 1.35 / 1.0 (1.0 / 1.0 without
@@ -121,7 +142,8 @@ void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_f
 //   rare run, or combination_off in an ultimate run: 1.0;
 //   frequent run: psi1 when category = lead, else psi2;
 //   accidental run with 0x4 in kind_mask: the same psi1 / psi2;
-//   accidental run with 0x8 and without 0x4 (seismic): psi2 whatever leads;
+//   accidental run with 0x8 and without 0x4 (seismic), and the seismic
+//   run: psi2 whatever leads;
 //   otherwise: 1.0 when category = lead, else psi0.
 // A category outside 0..7 (a damaged row) gives 1.0; no table is indexed
 // with it.  No side effect.
@@ -133,7 +155,7 @@ double Combination_Factor(Combination_Run run, int lead, int category, int kind_
 //   kind 0: 1, 1, 1;
 //   kinds 2 and 3: the partial factors of Partial_Factors, psi 1.0 for
 //   kind 2 and by Combination_Factor for kind 3;
-//   kinds 4 and 5: 1, 1, 1 in the accidental run, else 0, 0, 0;
+//   kinds 4 and 5: Exceptional_Load_Factor for all three;
 //   any other kind 0, 0, 0.
 // The serviceability runs always work without partial factors, whatever the
 // flags say.  Side effect: Factor_Use_Flags (permanent_used for kind 2;

@@ -617,7 +617,11 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
         break;
     case LOAD_KIND_VARIABLE:
         Partial_Factors(LOAD_KIND_VARIABLE, run->run, run->kind_mask, off, run->variable_unfavourable, &up, &low);
-        psi = 1.0;
+        // A variable self-weight counts as an "A/B" action, which no pass
+        // leads for it: it takes the leading factor of its category in every
+        // pass (1.0 persistent, psi1 accidental and frequent, psi2 seismic),
+        // the safe side of any leading action.
+        psi = Combination_Factor(run->run, 0, 0, run->kind_mask, off);
         Factor_Use_Flags.variable_used = 1;
         Factor_Use_Flags.category_used[0] = 1;
         break;
@@ -626,8 +630,7 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
         break;
     case LOAD_KIND_ACCIDENTAL:
     case LOAD_KIND_SEISMIC:
-        if (run->run == COMBINATION_ACCIDENTAL)
-            up = low = psi = 1.0;
+        up = low = psi = Exceptional_Load_Factor(m->wall_weight_kind, run->run, run->kind_mask);
         break;
     default:
         break;

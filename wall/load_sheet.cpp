@@ -36,6 +36,7 @@ struct Work {
         beam_offset, beam_eccentricity;
     int perpendicular_on, parallel_on;
     int lead_position;   // lead_action + 1
+    int loaded_padded_girder;   // the model came in as a girder on a load pad
 };
 Work work;
 
@@ -50,8 +51,14 @@ int always_on = 1, never_on = 0;
 int enabled_transverse = 0, enabled_longitudinal = 0, enabled_introduction = 0;
 int tool_transverse = 0, tool_longitudinal = 0;
 
-const View_List_Item KINDS[4] = {
-    {BLACK_CI, "design    "}, {BLACK_CI, "-------   "}, {BLACK_CI, "ständig   "}, {BLACK_CI, "veränderl."}};
+// The sheet offers the first four kinds; a stored accidental or seismic
+// load is shown with its own kind and kept (a list clamps what it does not
+// offer to its first entry, which would turn such a load into a design
+// value).
+const View_List_Item KINDS[LOAD_KIND_COUNT] = {
+    {BLACK_CI, "design    "}, {BLACK_CI, "-------   "}, {BLACK_CI, "ständig   "}, {BLACK_CI, "veränderl."},
+    {BLACK_CI, "außergew. "}, {BLACK_CI, "Erdbeben  "}};
+int Kinds_Offered(int kind, int offered) { return kind >= offered && kind < LOAD_KIND_COUNT ? LOAD_KIND_COUNT : offered; }
 const View_List_Item CATEGORIES[8] = {{BLACK_CI, "A/B"}, {BLACK_CI, "C/D"}, {BLACK_CI, "E  "}, {BLACK_CI, "--"},
                                       {BLACK_CI, "S-"},  {BLACK_CI, "S+"},  {BLACK_CI, "--"},  {BLACK_CI, "W "}};
 const char *const LEVELS[3] = {" Dach i", "Decke j", "Decke k"};
@@ -88,7 +95,7 @@ int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 
 // The kind list and, for a variable action, the category list right of it.
 void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled) {
-    View_Add_List(view, x, y, KINDS, Font_Label, 7, 4, kind, enabled);
+    View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, 4), kind, enabled);
     if (*kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 2, 8, category, enabled);
 }
 
@@ -110,7 +117,7 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     View_Add_List(view, x + 193, y, levels, Font_Label, 5, 3, &r->level, &always_on);
     View_Add_List(view, x + 269, y, spans, Font_Label, 5, 3, &r->span, enabled);
     View_Add_Float_Edit(view, x + 345, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
-    View_Add_List(view, x + 411, y, KINDS, Font_Label, 7, 4, &r->kind, enabled);
+    View_Add_List(view, x + 411, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
     if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 503, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
     return 1;
 }
@@ -131,7 +138,7 @@ int Paint_Head_Row(int, int view, int x, int y, void *record) {
                         r->same_end_load ? &never_on : &always_on);
     View_Add_Float_Edit(view, x + 405, y, &r->e_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_Float_Edit(view, x + 471, y, &r->l_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
-    View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, 4, &r->kind, &always_on);
+    View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
     if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 2, 8, &r->category, &always_on);
     return 1;
 }
@@ -178,8 +185,12 @@ void Copy_Name(char *out, size_t size, const char *in) {
     if (std::strlen(out) <= 15) Pad_With_Blanks(out, 17);
 }
 void Copy_Name_Back(char *out, size_t size, const char *in) {
-    // A name longer than the model holds is cut to its length.
-    const size_t n = strnlen(in, size - 1);
+    // A name longer than the model holds is cut to its length.  The blanks
+    // that give a short name its field's width belong to the editor, not to
+    // the name: an untouched row returns the name it came with.  A name of
+    // blanks keeps one, as the model file reads an empty name back.
+    size_t n = strnlen(in, size - 1);
+    while (n > 1 && in[n - 1] == ' ') --n;
     std::memcpy(out, in, n);
     out[n] = '\0';
 }
@@ -310,6 +321,7 @@ void Load_Work(const Wall_Model &m) {
     w.perpendicular_on = m.perpendicular_on;
     w.parallel_on = m.parallel_on;
     w.lead_position = m.lead_action + 1;
+    w.loaded_padded_girder = m.beam_kind == 2 && m.load_pad_on;
 }
 
 void Store_Work(Wall_Model *m) {
@@ -341,7 +353,11 @@ void Store_Work(Wall_Model *m) {
         m->beam_offset = w.beam_offset;
         m->beam_eccentricity = w.beam_eccentricity;
         if (w.load_pad_on) m->pad_fk = w.pad_fk;
-        if (m->beam_kind == 2 && w.load_pad_on) m->beam_eccentricity = 0;
+        // The eccentricity field is hidden while a girder rests on a pad, so
+        // a girder the user puts on a pad here loses the value typed for the
+        // bare girder; a padded girder that came in padded keeps its stored
+        // value, which the calculation uses.
+        if (m->beam_kind == 2 && w.load_pad_on && !w.loaded_padded_girder) m->beam_eccentricity = 0;
     }
     m->perpendicular_on = w.perpendicular_on;
     m->parallel_on = w.parallel_on;
@@ -412,7 +428,7 @@ void Draw_Other_Tab(int view) {
         View_Add_Float_Edit(view, 220, g.y, g.value, "%6.2lf", 0, BLACK_CI, &always_on);
         View_Add_Text(view, 282, g.y, "kN/m\xFA", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 340, g.y, "Einwirkungsart", Font_Title, BLACK_CI, 0);
-        View_Add_List(view, 445, g.y, KINDS, Font_Label, 7, 3, g.kind, &always_on);
+        View_Add_List(view, 445, g.y, KINDS, Font_Label, 7, Kinds_Offered(*g.kind, 3), g.kind, &always_on);
     }
     View_Add_Checkbox(view, 40, 80, "Unterzüge", Font_Title, BLACK_CI, &w.beam_flag[0], &always_on);
     View_Add_Checkbox(view, 40, 100, "Träger", Font_Title, BLACK_CI, &w.beam_flag[1], &always_on);
@@ -516,8 +532,7 @@ void Draw_Wind_Tab(int view) {
     Work &w = work;
     Serve_Wind();
     Picture(view, "bmp101\\ktr_WindReg.bmp", 60, 60, 530, 386);
-    const int kinds_shown = 4;
-    View_Add_List(view, 350, 95, KINDS, Font_Label, 7, kinds_shown, &w.wind_kind, &always_on);
+    View_Add_List(view, 350, 95, KINDS, Font_Label, 7, Kinds_Offered(w.wind_kind, 4), &w.wind_kind, &always_on);
     if (w.wind_kind == LOAD_KIND_SEPARATOR) w.wind_kind = LOAD_KIND_VARIABLE;
     if (w.wind_kind == LOAD_KIND_VARIABLE) View_Add_Text(view, 441, 95, "(Wind)", Font_Label, BLACK_CI, 0);
     static const char *const NOTE[4] = {"Ist die Lasteinzugslänge der", "Windquerlast kleiner als die",

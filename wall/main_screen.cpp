@@ -86,6 +86,11 @@ const Slab_Rule SLAB_RULES[3] = {
 
 // State of the screen between passes.
 int annex_request = 0;                   // the annex button was clicked
+// The slab class and code the screen's E modulus belongs to: a stored wall
+// keeps the modulus it was saved with (a hand-typed value for the class, or
+// another edition's), and only a class or code the user chooses here brings
+// that class's value.
+int modulus_class = -1, modulus_norm = -1;
 int always_on = 1;
 int situation_enabled[9];
 int partial_shown = 0;                   // the check box is on the screen
@@ -277,6 +282,8 @@ void Load_Main_Screen_Copies(const Wall_Model &model) {
     std::memcpy(m.slab_material_name, model.slab_material_name, sizeof m.slab_material_name);
     m.slab_material_name[sizeof m.slab_material_name - 1] = '\0';
     m.partial_bearing = 0;
+    modulus_class = Map_Class_Index(m.slab_material, SLAB_LIST_TYPE);
+    modulus_norm = m.norm_choice;
     for (int s = 0; s < 3; s++) {
         const double outer = model.wall_thickness[s][0];
         const bool set = model.bearing_depth[s][0] > 0.1 || model.bearing_depth[s][1] > 0.1;
@@ -354,8 +361,15 @@ int Update_Slab_Material() {
     Main_Screen_Copies &m = Main_Screen;
     m.slab_material = Map_Class_Index(m.slab_material, SLAB_LIST_TYPE);
     Slab_Class_Name(m.slab_material, m.slab_material_name, sizeof m.slab_material_name);
-    if (m.slab_material != Get_Free_Class_Index(SLAB_LIST_TYPE))
-        m.slab_e_modulus = Class_E_Modulus(m.slab_material, Is_Ec6());
+    if (m.slab_material != Get_Free_Class_Index(SLAB_LIST_TYPE)) {
+        const bool chosen = m.slab_material != modulus_class || m.norm_choice != modulus_norm;
+        const double e = Class_E_Modulus(m.slab_material, Is_Ec6());
+        if (chosen || m.slab_e_modulus == 0) m.slab_e_modulus = e;
+        // As for a stored wall: the name only where the modulus is the class's.
+        if (std::fabs(e - m.slab_e_modulus) > 0.5) m.slab_material_name[0] = '\0';
+    }
+    modulus_class = m.slab_material;
+    modulus_norm = m.norm_choice;
     if (m.partial_bearing)
         for (int s = 0; s < 3; s++)
             for (int e = 0; e < 2; e++) {
@@ -423,6 +437,7 @@ int Edit_Main_Screen() {
 
 void Main_Screen_Reset_For_Tests() {
     Main_Screen = Main_Screen_Copies{};
+    modulus_class = modulus_norm = -1;
     annex_request = 0;
     partial_shown = 0;
 }

@@ -40,8 +40,12 @@ void Load_Main_Screen_Copies(const Wall_Model &model);
 // chosen code.
 void Store_Main_Screen_Copies(Wall_Model *model);
 
-// The slab material of the copies: a class of the list gives the E modulus
-// and the name; " frei" keeps the typed E modulus and empties the name.
+// The slab material of the copies: a class of the list gives its E modulus
+// when the class or the code differs from the one of the last call (or of
+// Load_Main_Screen_Copies), or when the modulus is 0, so that a stored wall
+// keeps its modulus until the user chooses a class; the class name is given
+// only while the modulus is that class's.  " frei" keeps the typed E
+// modulus and empties the name.
 // With the partial-bearing switch on, a bearing depth below 0.1 cm or above
 // its storey's outer wall thickness becomes that thickness.  Returns the
 // partial-bearing switch.

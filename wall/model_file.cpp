@@ -324,7 +324,7 @@ struct Reader {
         int n = 0;
         int c = Skip_Space();
         while (c != EOF && !Is_Space(c)) {
-            if (n == NAME_CHARS)
+            if (n == NAME_CHARS || c == '\0')   // a NUL would cut the name unseen
                 return Fail();
             token[n++] = static_cast<char>(c);
             c = std::fgetc(file);
@@ -589,6 +589,10 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
     // became CR LF on the way holds one more byte per line of the remark.
     for (int32_t i = 0; ok && i < length; i++) {
         ok = in.Char(&text[i]);
+        // A NUL would end the remark early and drop the rest unseen: damage,
+        // refused where it stands so that the box names its line.
+        if (ok && text[i] == '\0')
+            ok = in.Fail();
         if (ok && text[i] == '\r') {
             const int next = std::fgetc(in.file);
             if (next == '\n')
@@ -693,16 +697,55 @@ int Write_Wall_Model(FILE *file, const Wall_Model *model)
     return 0;
 }
 
+namespace {
+
+int damage_line = 0;   // of the last refused file; 0 after a good read
+
+// The line (from 1) of the stream's position, counted from the file's start;
+// 0 when the stream cannot be read again from there.
+int Line_Of_Position(FILE *file)
+{
+    const long at = std::ftell(file);
+    if (at < 0 || std::fseek(file, 0, SEEK_SET) != 0)
+        return 0;
+    int line = 1;
+    for (long i = 0; i < at; ++i) {
+        const int c = std::fgetc(file);
+        if (c == EOF)
+            break;
+        line += c == '\n';
+    }
+    std::fseek(file, at, SEEK_SET);
+    return line;
+}
+
+}  // namespace
+
 int Read_Wall_Model(FILE *file, Wall_Model *model)
 {
     assert(model != nullptr);
     C_Numeric_Locale c_locale;
+    damage_line = 0;
     if (file && Read_Model(file, model))
         return 0;
-    if (!Is_Batch_Run())
-        Read_Error_Box();
+    if (file)
+        damage_line = Line_Of_Position(file);
+    if (!Is_Batch_Run()) {
+        if (damage_line > 0) {
+            char where[48];
+            std::snprintf(where, sizeof where, "Modelldatei, Zeile %d", damage_line);
+            Init_Message();
+            Fill_Message("Lesefehler !!!");
+            Fill_Message(where);
+            Draw_Message();
+        } else {
+            Read_Error_Box();
+        }
+    }
     return 1;
 }
+
+int Model_File_Damage_Line() { return damage_line; }
 
 void Blanks_To_Tilde(char *text)
 {

@@ -32,18 +32,25 @@ int Write_Wall_Model(FILE *file, const Wall_Model *model);
 // input check (no error file, not interactive).  The record should be zero
 // or hold its own options record and remark text, which are released when
 // the file replaces them.  Returns 0 when read.  A damaged file returns 1
-// after "Lesefehler !!!" (the box is left out in batch runs), the model then
+// after "Lesefehler !!!" with "Modelldatei, Zeile N" (the line the reader
+// stopped at) under it (the box is left out in batch runs), the model then
 // partly filled: a version outside 0..17, a number that is missing, not a
 // number, out of its type's range or not finite ("inf", "nan": among the
 // wall's own values and in the design-options block, where no editor lets
 // one arise; the wind tool's "#WINDSHEET" block reads its values as written,
 // wall/wind_sheet.h), a row count outside 0..30, a row name
 // token of more than 19 characters, a missing "#WINDSHEET" block, a
-// design-options block that gives no record, or a remark length outside
-// 0..100000 or longer than the rest of the file.  Nothing is written past a
+// design-options block that gives no record, a remark length outside
+// 0..100000 or longer than the rest of the file, or a remark holding a NUL
+// byte.  Nothing is written past a
 // table and nothing is allocated on the file's word alone beyond these
 // limits.  Two hint boxes for old files appear in batch runs too.
 int Read_Wall_Model(FILE *file, Wall_Model *model);
+
+// The line (from 1) at which the last Read_Wall_Model stopped on a damaged
+// file, which its box names under "Lesefehler !!!"; 0 after a good read or
+// when the stream could not be read again to count.
+int Model_File_Damage_Line();
 
 // Every ' ' of the text becomes '~'.  NULL is ignored.
 void Blanks_To_Tilde(char *text);

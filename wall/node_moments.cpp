@@ -70,10 +70,38 @@ void Level_Reactions(const Wall_Model *m, int line, const Level_Loads &q, double
 {
     const int p = Reaction_Position(line);
     const double *s = m->span;
-    r[0] = Two_Span_Support(p, s[0], s[1], s[2], q.q_max[0], q.q_max[1], q.q_max[2]);
-    r[1] = Two_Span_Support(p, s[0], s[1], s[2], q.q_min[0], q.q_min[1], q.q_min[2]);
-    r[2] = Two_Span_Support(p, s[0], s[1], s[2], q.q_max[0], q.q_min[1], q.q_min[2]);
-    r[3] = Two_Span_Support(p, s[0], s[1], s[2], q.q_min[0], q.q_max[1], q.q_max[2]);
+    const double *mx = q.q_max, *mn = q.q_min;
+    auto reaction = [&](double q1, double q2, double qk) { return Two_Span_Support(p, s[0], s[1], s[2], q1, q2, qk); };
+    switch (p) {
+    case 1:
+        // End support of span 1: a load on the cantilever lifts the middle
+        // support's moment and so raises the reaction, as span 1 does and
+        // span 2 does not; the extreme patterns (EN 1990 / DIN 1055-100,
+        // each variable load where it is unfavourable) take the cantilever
+        // with span 1.
+        r[0] = reaction(mx[0], mx[1], mx[2]);
+        r[1] = reaction(mn[0], mn[1], mn[2]);
+        r[2] = reaction(mx[0], mn[1], mx[2]);
+        r[3] = reaction(mn[0], mx[1], mn[2]);
+        break;
+    case 2:
+        // End support of span 2: the wall's moments come from span 2 (max,
+        // min, max, min) and the cantilever (max, min, min, max); each
+        // reaction takes those same loads, and span 1, which only lowers
+        // it, where it is unfavourable: at its minimum with both at their
+        // maximum (the largest reaction), else at its maximum.
+        r[0] = reaction(mn[0], mx[1], mx[2]);
+        r[1] = reaction(mx[0], mn[1], mn[2]);
+        r[2] = reaction(mx[0], mx[1], mn[2]);
+        r[3] = reaction(mx[0], mn[1], mx[2]);
+        break;
+    default:
+        r[0] = reaction(mx[0], mx[1], mx[2]);
+        r[1] = reaction(mn[0], mn[1], mn[2]);
+        r[2] = reaction(mx[0], mn[1], mn[2]);
+        r[3] = reaction(mn[0], mx[1], mx[2]);
+        break;
+    }
 }
 
 namespace {

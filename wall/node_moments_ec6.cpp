@@ -4,6 +4,7 @@
 // reduced by (1 - k/4).
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "wall/node_frame.h"
 #include "wall/node_moments.h"
@@ -111,6 +112,11 @@ void Node_Moments_EC6(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     Fetch_Node_Loads(lead, m, run, k, &head, &foot);
     double r[4];
     Level_Reactions(m, i, head, r);
+    // On the left line the moment of combination 3 comes from field 1 at
+    // q_min and that of combination 4 from field 1 at q_max: each must go
+    // with the reaction of the same field load, not with the other one.
+    if (i == 0)
+        std::swap(r[2], r[3]);
 
     const double *es = m->derived.ec6_span;
     const double l_l = i == 0 ? 0.0 : i == 1 ? es[0] : es[1];

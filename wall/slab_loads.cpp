@@ -24,6 +24,15 @@ double Slab_Load(Variant variant, int lead, const Wall_Model *m, int level, doub
     double result = 0.0;
     double up = 0.0, low = 0.0, psi = 0.0;
 
+    // The roof slab has no cantilever: the input check clears its load rows
+    // and the node moments have no roof cantilever term, so its self-weight
+    // must not reach the normal force either (it would raise the least N).
+    if (level == 0 && field == 2) {
+        if (kind_mask_out)
+            *kind_mask_out = mask;
+        return 0.0;
+    }
+
     if (m->slab_weight_on && m->slab_unit_weight > 0.001) {
         const double w = m->slab_unit_weight * slab_thickness;   // kN/m3 x cm
         Get_Load_Factors(lead, m->slab_weight_kind, 0, run, mask, off, variable_unfavourable, off,

@@ -22,7 +22,9 @@ struct Wall_Model;
 // 0.001).  *kind_mask_out (may be NULL) receives Load_Kind_Mask of the
 // situation.  no_partial_factors is the options' field; the serviceability
 // runs work without partial factors and the rare run without combination
-// factors.  permanent_unfavourable is taken and not used.
+// factors.  permanent_unfavourable is taken and not used.  The roof slab
+// (level 0) has no cantilever: level 0, field 2 gives 0 (the mask is still
+// written).
 double Max_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness,
                      int field, int *kind_mask_out, Combination_Run run, int no_partial_factors,
                      int variable_unfavourable, int half_live_load_permanent,

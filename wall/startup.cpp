@@ -303,6 +303,13 @@ int Setting_From_Variable(const char *text, int fallback) {
     return fallback;
 }
 
+void Define_Main_Sheet() {
+    pxBgc(MENUE_CI);
+    pxCls();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
+    Build_Button_Bar();
+}
+
 int Set_Up_Screen() {
     if (Init_Grafik_Mode() != 0) return 1;
     Main_State.graphics_open = 1;
@@ -324,10 +331,7 @@ int Set_Up_Screen() {
     std::snprintf(title, sizeof title, " Position %s:%s", Position_Info.pos, Position_Info.title);
     QVSSetFrameTitle(title);
 
-    pxBgc(MENUE_CI);
-    pxCls();
-    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
-    Build_Button_Bar();
+    Define_Main_Sheet();
     char path[300];
     if (Private_File("\\LIMES.hlp", path)) Append_Helpfile(path);
     return 0;

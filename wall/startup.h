@@ -72,6 +72,11 @@ int Setting_From_Variable(const char *text, int fallback);
 // (nothing else done).
 int Set_Up_Screen();
 
+// The main screen's sheet over the whole screen with its button bar, as the
+// set-up leaves it for Edit_Main_Screen (which undefines it when it
+// returns): the job run defines it again to go back to the main screen.
+void Define_Main_Sheet();
+
 // The whole run up to its end: returns the exit code that the process ends
 // with.  After an interactive run Main_State.graphics_open says that
 // Exit_Program must close the graphics.

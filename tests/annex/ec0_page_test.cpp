@@ -36,9 +36,9 @@ protected:
     // Indexes of the values the page binds, and its picture files.
     void Elements(int view, std::set<int>* values, std::set<std::string>* pictures, std::string* texts) {
         for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
-            if (e->kind == VIEW_FLOAT_EDIT) values->insert(static_cast<int>(e->number - record.value));
-            if (e->kind == VIEW_BITMAP) pictures->insert(e->text);
-            if (e->kind == VIEW_TEXT) *texts += std::string(e->text) + "\n";
+            if (e->kind == VIEW_FLOAT_EDIT) values->insert(static_cast<int>(std::get<View_Float_Edit_Payload>(e->payload).number - record.value));
+            if (e->kind == VIEW_BITMAP) pictures->insert(View_Element_Text(e));
+            if (e->kind == VIEW_TEXT) *texts += std::string(View_Element_Text(e)) + "\n";
         }
     }
 };
@@ -215,7 +215,7 @@ TEST_F(EC0Page, PicturesFitTheirRectanglesAndEdits) {
     std::vector<Placed> pictures;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
         if (e->kind != VIEW_BITMAP) continue;
-        std::string file = test_support::Install_Dir() + "/" + e->text;
+        std::string file = test_support::Install_Dir() + "/" + View_Element_Text(e);
         for (char& c : file)
             if (c == '\\') c = '/';
         Placed p{{}, e->x1, e->y1};

@@ -2,6 +2,8 @@
 // definition file, the value files, variant, writer, compare and copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -107,17 +109,29 @@ TEST_F(EC1Tables, DefinitionFileBounds) {
     EXPECT_EQ(Read_EC1_Table_Defs(&set), 0);
 }
 
+void Drop_EC1_For_Test(EC1_Table_Set *set) {
+    for (EC1_Table *t : set->tables)
+        if (t) {
+            t->values_present = 0;
+            std::fill(t->values.begin(), t->values.end(), 0.0);
+        }
+}
+
 TEST_F(EC1Tables, ValueFiles) {
     Defs(std::string(kDef) + "#TAB8\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n#TAB9\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n");
     ASSERT_EQ(Read_EC1_Table_Defs(&set), 3);
     const std::string file = dram + "/werte.val";
+    // The entry of the name is the first whose name line is the whole name:
+    // "Deutschland mit mehr Worten" before it and a second "Deutschland"
+    // after it are not taken.
     ASSERT_TRUE(Write_Bytes(file,
                             "#NAD\nAndere\n1\n~TAB3\nfalsch\n 9 9 9 9 9 9\n"
-                            "#NAD\nDeutschland mit mehr Worten\n2\n~DATA\n1 3 4\n"
+                            "#NAD\nDeutschland mit mehr Worten\n1\n~DATA\n1 7 7\n~TAB8\nfalsch\n 7\n"
+                            "#NAD\nDeutschland\n2\n~DATA\n1 3 4\n"
                             "~TAB4\nnicht definiert\n 1 2 3\n"
-                            "~TAB3\nWerte\n 1 2\n 3 4\n 5 6\n~TAB8\nacht\n 8\n~TAB9\nneun\n 9\n"
+                            "~TAB3\nunvollständig\n 1 2 x\n~TAB8\nacht\n 8\n~TAB9\nneun\n 9\n"
                             "~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n"
-                            "#NAD\nDeutschland\n2\n~TAB3\nunvollständig\n 1 2 x\n"));
+                            "#NAD\nDeutschland\n1\n~DATA\n1 5 5\n~TAB8\nspäter\n 5\n"));
     testing::internal::CaptureStderr();
     EXPECT_EQ(Read_EC1_Value_File(file.c_str(), "Deutschland", &set), 1);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -125,16 +139,79 @@ TEST_F(EC1Tables, ValueFiles) {
     EXPECT_EQ(set.switch_a, 3);
     EXPECT_EQ(set.switch_b, 4);
     EXPECT_EQ(set.list[9], 10);  // ten of twelve taken
-    // The last entry's table 3 is cut: its values are dropped, not half taken.
+    // Table 3 of the entry is cut: its values are dropped, not half taken.
     EXPECT_EQ(set.tables[2]->values_present, 0);
     EXPECT_NE(err.find("Tabelle 3"), std::string::npos) << err;
-    EXPECT_EQ(set.tables[7]->values_present, 1);
+    ASSERT_EQ(set.tables[7]->values_present, 1);
+    EXPECT_EQ(set.tables[7]->values[0], 8);
+    EXPECT_EQ(set.tables[7]->value_text, "acht");
     EXPECT_EQ(Set_EC1_Variant(&set, 1), set.tables[8]);
     EXPECT_EQ(set.tables[8]->values_present, 0);
     EXPECT_EQ(set.tables[7]->values_present, 1);
     EXPECT_EQ(Set_EC1_Variant(&set, 0), set.tables[7]);
     EXPECT_EQ(set.variant, 1);
     EXPECT_EQ(Read_EC1_Value_File((dram + "/fehlt").c_str(), "x", &set), 0);
+}
+
+// A name that begins another's takes only its own entry; an empty name
+// takes none.
+TEST_F(EC1Tables, EntriesAreFoundByTheirWholeName) {
+    Defs(std::string(kDef) + "#TAB8\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n");
+    ASSERT_EQ(Read_EC1_Table_Defs(&set), 2);
+    const std::string file = dram + "/namen.val";
+    ASSERT_TRUE(Write_Bytes(file, "#NAD\nTest\n1\n~TAB8\nalt\n 1\n#NAD\nTest neu\n1\n~TAB8\nneu\n 2\n"));
+    struct Case { const char *name; int present; double value; };
+    const Case cases[] = {{"Test", 1, 1}, {"Test neu", 1, 2}, {"Tes", 0, 0}, {"", 0, 0}, {"Test neu x", 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Drop_EC1_For_Test(&set);
+        EXPECT_EQ(Read_EC1_Value_File(file.c_str(), c.name, &set), 1);
+        EXPECT_EQ(set.tables[7]->values_present, c.present);
+        if (c.present) {
+            EXPECT_EQ(set.tables[7]->values[0], c.value);
+        }
+    }
+}
+
+// What the reader takes, the writer gives back: a value with more decimals
+// than the writer's three, or a value text holding a CR or a NUL, leaves
+// the table without values.
+TEST_F(EC1Tables, ValuesTheWriterCannotGiveBackAreRefused) {
+    Defs(std::string(kDef) + "#TAB8\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n");
+    ASSERT_EQ(Read_EC1_Table_Defs(&set), 2);
+    struct Case { const char *what; std::string block; int present; };
+    const Case cases[] = {
+        {"three decimals", "~TAB8\nacht\n 1.125\n", 1},
+        {"four decimals", "~TAB8\nacht\n 1.1255\n", 0},
+        {"a tiny exponent", "~TAB8\nacht\n 1e-7\n", 0},
+        {"CR inside the text", "~TAB8\nac\rht\n 1\n", 0},
+        {"CR ending the text", "~TAB8\nacht\r\r\n 1\n", 0},
+        {"NUL in the text", std::string("~TAB8\nac\0ht\n 1\n", 15), 0},
+        {"CR LF line end", "~TAB8\r\nacht\r\n 1\r\n", 1},
+    };
+    const std::string file = dram + "/genau.val";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Drop_EC1_For_Test(&set);
+        ASSERT_TRUE(Write_Bytes(file, "#NAD\nX\n1\n" + c.block));
+        testing::internal::CaptureStderr();
+        Read_EC1_Value_File(file.c_str(), "X", &set);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(set.tables[7]->values_present, c.present);
+        if (!c.present) continue;
+        // Written and read back: the same table.
+        FILE *f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        ASSERT_GE(Write_EC1_Values(f, &set), 0);
+        std::rewind(f);
+        const double value = set.tables[7]->values[0];
+        const std::string text = set.tables[7]->value_text;
+        Drop_EC1_For_Test(&set);
+        Read_EC1_Values(f, &set);
+        std::fclose(f);
+        EXPECT_EQ(set.tables[7]->values[0], value);
+        EXPECT_EQ(set.tables[7]->value_text, text);
+    }
 }
 
 TEST_F(EC1Tables, SavedEntryReadsBackAndCompares) {

@@ -44,19 +44,19 @@ protected:
     std::string Texts() const {
         std::string texts;
         for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && e->text) texts += std::string(e->text) + "\n";
+            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && View_Element_Text(e)) texts += std::string(View_Element_Text(e)) + "\n";
         return texts;
     }
     bool Has_Text(const std::string& text) const { return Texts().find(text + "\n") != std::string::npos; }
     // The float edit bound to value; NULL when the page has none.
     const View_Element* Edit_Of(const double* value) const {
         for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
+            if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == value) return e;
         return nullptr;
     }
     int Radios_Of(const int* variable) const {
         int n = 0;
-        for (const View_Element* e = View_Record(view)->first; e; e = e->next) n += e->kind == VIEW_RADIO && e->value == variable;
+        for (const View_Element* e = View_Record(view)->first; e; e = e->next) n += e->kind == VIEW_RADIO && std::get<View_Choice_Payload>(e->payload).variable == variable;
         return n;
     }
 };
@@ -157,7 +157,7 @@ TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
     View_Get_Screen_Origin(view, &ox, &oy);
     int fold_y = -1;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && std::string(e->text).find("Brandfall") != std::string::npos) fold_y = e->y1;
+        if (e->kind == VIEW_CHECKBOX && std::string(View_Element_Text(e)).find("Brandfall") != std::string::npos) fold_y = e->y1;
     ASSERT_GT(fold_y, 0);
     View_Scroll_Into(view, 0, fold_y - 20, 10, fold_y + 10);
     Build_EC2_Page(view, &group, 1);
@@ -207,18 +207,18 @@ TEST_F(EC2Page, ValueModesChooseTheInput) {
     Build_EC2_Page(view, &group, 1);
     const View_Element* e = Edit_Of(&group.nu_min);
     ASSERT_NE(e, nullptr);
-    EXPECT_STREQ(e->text, "%5.3f");
+    EXPECT_STREQ(View_Element_Text(e), "%5.3f");
     EXPECT_TRUE(Has_Text("(Funktion wird ignoriert)"));
 
     group.mode_nu_min = EC2_MODE_FUNCTION;
     Build_EC2_Page(view, &group, 1);
     e = Edit_Of(&group.nu_min);
     ASSERT_NE(e, nullptr);
-    EXPECT_STREQ(e->text, "%6.4f");
+    EXPECT_STREQ(View_Element_Text(e), "%6.4f");
     // Followed by "/gamma_c" on its line.
     bool over_gamma = false;
     for (const View_Element* t = e->next; t && !over_gamma; t = t->next)
-        over_gamma = t->kind == VIEW_TEXT && std::string(t->text) == "/\xC0" && t->y1 == e->y1 && t->x1 > e->x1;
+        over_gamma = t->kind == VIEW_TEXT && std::string(View_Element_Text(t)) == "/\xC0" && t->y1 == e->y1 && t->x1 > e->x1;
     EXPECT_TRUE(over_gamma);
 
     // nu of 6.2.2(6) governs nu_T of 6.3.2(4), which cannot be changed there.
@@ -226,7 +226,7 @@ TEST_F(EC2Page, ValueModesChooseTheInput) {
     Build_EC2_Page(view, &group, 1);
     const View_Element* nu_t = Edit_Of(&group.nu_t);
     ASSERT_NE(nu_t, nullptr);
-    EXPECT_STREQ(nu_t->text, "%5.3f");
+    EXPECT_STREQ(View_Element_Text(nu_t), "%5.3f");
     EXPECT_EQ(*nu_t->enabled, 0);
     EXPECT_EQ(*Edit_Of(&group.nu)->enabled, 1);
 }
@@ -332,7 +332,7 @@ TEST_F(EC2Page, PictureOfTheModeRows) {
     ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec2_page_modes.png"), &shot));
     const View_Element* picture = nullptr;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_BITMAP && std::string(e->text) == "NAD\\NAD_Func1.bmp") {
+        if (e->kind == VIEW_BITMAP && std::string(View_Element_Text(e)) == "NAD\\NAD_Func1.bmp") {
             picture = e;
             break;
         }

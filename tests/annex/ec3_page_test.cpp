@@ -86,20 +86,21 @@ protected:
         Build_EC3_Page(view, group, editable);
         Shown s;
         for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
-            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && e->text)
-                s.texts.insert(e->text);
+            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && View_Element_Text(e))
+                s.texts.insert(View_Element_Text(e));
             if (e->kind == VIEW_FLOAT_EDIT) {
-                s.fields.insert(e->number);
-                if (*e->enabled) s.enabled.insert(e->number);
+                s.fields.insert(std::get<View_Float_Edit_Payload>(e->payload).number);
+                if (*e->enabled) s.enabled.insert(std::get<View_Float_Edit_Payload>(e->payload).number);
             }
-            if ((e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && *e->enabled) s.switches.insert(e->value);
+            if ((e->kind == VIEW_CHECKBOX || e->kind == VIEW_RADIO) && *e->enabled)
+                s.switches.insert(std::get<View_Choice_Payload>(e->payload).variable);
         }
         return s;
     }
     // Content position of the float edit bound to field; false without one.
     bool Field_Position(const double* field, int* x, int* y) {
         for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_FLOAT_EDIT && e->number == field) {
+            if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == field) {
                 *x = e->x1;
                 *y = e->y1;
                 return true;
@@ -275,7 +276,7 @@ TEST_F(EC3Page, SheetConfirmedAndBrokenOff) {
     Build(&probe, 1);
     int yfi = 0;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == kSections[1]) yfi = e->y1;
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == kSections[1]) yfi = e->y1;
     ASSERT_GT(yfi, 0);
     Close_View();
     test_support::Push_Click(ORIGIN_X + 26 - 8, ORIGIN_Y + yfi - 4);

@@ -121,6 +121,13 @@ TEST(EC5Group, DamagedBodiesAreRefused) {
         with(" 17\n 0\n 0\n", " 17\n 0\n 2\n"),                     // a switch of 2
         good + " 1\n",
         good.substr(0, good.size() - 3),
+        // More decimals than the writer keeps: the next write would change
+        // the value, so the body is not read.
+        with(" 0 1.30 1.30 1.00\n", " 0 1.30 1.30 1.000800\n"),    // gamma_M,A of two decimals
+        with(" 0.60 0.70 0.80 0.90 1.10\n", " 0.60 0.70 0.805 0.90 1.10\n"),  // kmod
+        with(" 0.60 0.80 2.00\n", " 0.60 0.80 2.001\n"),          // kdef
+        with(" 300 200 300", " 300.5 200 300"),                    // a limit of no decimals
+        with(" 1.300000 \n", " 1.3000001 \n"),                     // gamma_M CLT of six decimals
     };
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body);

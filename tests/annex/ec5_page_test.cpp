@@ -41,7 +41,7 @@ protected:
 std::vector<std::string> Texts(int view) {
     std::vector<std::string> texts;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && e->text) texts.push_back(e->text);
+        if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && View_Element_Text(e)) texts.push_back(View_Element_Text(e));
     return texts;
 }
 bool Has_Text(int view, const std::string& text) {
@@ -52,7 +52,7 @@ bool Has_Text(int view, const std::string& text) {
 // A section switch (check box) with the title.
 bool Has_Section(int view, const std::string& title) {
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && e->text && title == e->text) return true;
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && title == View_Element_Text(e)) return true;
     return false;
 }
 
@@ -187,8 +187,8 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
     bool band = false, chapter = false, na1 = false;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
         band = band || (e->kind == VIEW_RECTANGLE && e->x1 == 4 && e->y1 == clause + 2 && e->y2 == clause + 21);
-        chapter = chapter || (e->kind == VIEW_TEXT && std::string(e->text) == "2.3.1.2" && e->y1 == clause + 75);
-        na1 = na1 || (e->kind == VIEW_CHECKBOX && e->value == &g.na1_switch && e->x1 == 62 && e->y1 == clause + 98);
+        chapter = chapter || (e->kind == VIEW_TEXT && std::string(View_Element_Text(e)) == "2.3.1.2" && e->y1 == clause + 75);
+        na1 = na1 || (e->kind == VIEW_CHECKBOX && std::get<View_Choice_Payload>(e->payload).variable == &g.na1_switch && e->x1 == 62 && e->y1 == clause + 98);
     }
     EXPECT_TRUE(band);
     EXPECT_TRUE(chapter);
@@ -209,7 +209,7 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     EXPECT_FALSE(Has_Text(view, "Stahl in Verbindungen"));
     int kcr_edits = 0;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        kcr_edits += e->kind == VIEW_FLOAT_EDIT && e->number == &g.kcr_solid;
+        kcr_edits += e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == &g.kcr_solid;
     EXPECT_EQ(kcr_edits, 2);  // the section's and the clause table's
     EXPECT_NE(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);  // mode 1
 
@@ -221,9 +221,9 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     EXPECT_EQ(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);
     const View_Element* box = nullptr;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden") box = e;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(*box->value, 1);  // mirrors mode 2
+    EXPECT_EQ(*std::get<View_Choice_Payload>(box->payload).variable, 1);  // mirrors mode 2
     EXPECT_EQ(box->change, &EC5_Kcr_Changed);
 
     // Unticked: mode 1, and the next build enables the section's edits;
@@ -250,9 +250,9 @@ TEST_F(EC5Page, TickedKcrBoxSetsTheMode) {
     Build_EC5_Page(view, &g, 1);
     const View_Element* box = nullptr;
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && e->text && std::string(e->text) == "   cr nach NA-DE anwenden") box = e;
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden") box = e;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(*box->value, 0);
+    EXPECT_EQ(*std::get<View_Choice_Payload>(box->payload).variable, 0);
     // Scrolled into the view first: the page is longer than the view.
     View_Scroll_Into(view, box->x1, box->y1 - 20, box->x1 + 100, box->y1 + 10);
     View_Finish(view);

@@ -90,7 +90,7 @@ protected:
 // The float edit of the view bound to value, or none.
 inline const View_Element* Float_Edit_Of(int view, const double* value) {
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_FLOAT_EDIT && e->number == value) return e;
+        if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == value) return e;
     return nullptr;
 }
 

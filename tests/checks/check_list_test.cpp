@@ -1,7 +1,12 @@
-// Counting design checks of a type on the framework's list.
+// Counting design checks of a type on the framework's list, and the
+// values the list and the settings lend the load structure.
 #include <gtest/gtest.h>
 
+#include "actions/action_records.h"
+#include "actions/host_hooks.h"
+#include "checks/action_hooks.h"
 #include "checks/check_list.h"
+#include "checks/check_settings.h"
 
 namespace {
 
@@ -42,6 +47,30 @@ TEST_F(Check_List_Test, CountsActiveChecksOfTheType)
     EXPECT_EQ(Count_Checks_Of_Type(31), 1);
     EXPECT_EQ(Count_Checks_Of_Type(0), 0);
     EXPECT_EQ(Count_Checks_Of_Type(99), 0);
+}
+
+}  // namespace
+
+// The load structure reads the snow variant and the number of checks
+// through the hooks the check framework installs.
+
+namespace {
+
+TEST_F(Check_List_Test, TheActionHooksReadTheSettingsAndTheList)
+{
+    Install_Action_Check_Hooks();
+    EXPECT_EQ(Count_Checks(), 0);
+    EXPECT_EQ(Snow_Variant_Flag(), 0);
+    EXPECT_EQ(Default_Duration_Class(ACTION_VARIABLE, PSI_SNOW), DURATION_SHORT);
+    Design_Check_Record checks[3]{};
+    Link(checks, 3);
+    EXPECT_EQ(Count_Checks(), 3);
+    // A site above NN + 1000 m: snow of medium duration.
+    Global_Check_Settings.snow_altitude = 1;
+    EXPECT_EQ(Snow_Variant_Flag(), 1);
+    EXPECT_EQ(Default_Duration_Class(ACTION_VARIABLE, PSI_SNOW), DURATION_MEDIUM);
+    Reset_Check_Settings();
+    Reset_Host_Hooks();
 }
 
 }  // namespace

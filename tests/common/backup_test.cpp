@@ -41,6 +41,17 @@ int Read_Data(FILE *f)
     return loaded.rfind("BAD", 0) == 0 ? 1 : 0;
 }
 
+// A reader of Read_Backup_With and Read_Calc_Backup_With: it reads and
+// closes the stream it is handed (a second close by the service would be
+// a double close, which the sanitizer build reports).
+int closed_streams = 0;
+int Read_And_Close(FILE *f)
+{
+    const int result = Read_Data(f);
+    if (std::fclose(f) == 0) ++closed_streams;
+    return result;
+}
+
 struct Backup_Fixture : ::testing::Test {
     std::string dir;
     void SetUp() override
@@ -113,11 +124,18 @@ TEST_F(Backup_Fixture, WriteCompareAndRemove)
     EXPECT_EQ(Data_Differs_From_Calc_Backup(), 0);
     ASSERT_TRUE(Write_Bytes(Path("pos.dat"), "Wand 2\n"));
     EXPECT_EQ(Data_Differs_From_Data_File(), 0);
-    EXPECT_EQ(Read_Calc_Backup_With(Read_Data), 0);
+    closed_streams = 0;
+    EXPECT_EQ(Read_Calc_Backup_With(Read_And_Close), 0);
     EXPECT_EQ(loaded, "Wand 2\n");
+    data_set = "Wand 3\n";
+    ASSERT_EQ(Write_Backup(), 0);
+    EXPECT_EQ(Read_Backup_With(Read_And_Close), 0);
+    EXPECT_EQ(loaded, "Wand 3\n");
+    EXPECT_EQ(closed_streams, 2);
     EXPECT_EQ(Remove_Calc_Backup(), 0);
     EXPECT_FALSE(File_Exists(Path("pos.clcbak").c_str()));
-    EXPECT_EQ(Read_Calc_Backup_With(Read_Data), 1);
+    EXPECT_EQ(Read_Calc_Backup_With(Read_And_Close), 1);   // no backup: no call
+    EXPECT_EQ(closed_streams, 2);
 }
 
 TEST_F(Backup_Fixture, FailedWriterKeepsTheGoodBackup)

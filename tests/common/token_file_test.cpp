@@ -240,6 +240,34 @@ TEST(TokenFile, LongTexts)
         0);
     EXPECT_EQ(bytes.substr(bytes.size() - 4), " 0 \n");
     (void)none;
+
+    // The longest text the reader takes is written; one byte more is not
+    // (it could not be read back), and nothing of it reaches the file.
+    static std::string body;
+    static int result;
+    for (const size_t n : {size_t{1048576}, size_t{1048577}}) {
+        SCOPED_TRACE(n);
+        body.assign(n, 'x');
+        result = -1;
+        bytes = Write_To_String(
+            [](FILE *out, double) {
+                Write_Data_Version(out, 1);
+                const char *t = body.c_str();
+                result = Write_Versioned_Long_Text(&t);
+                return 0;
+            },
+            0);
+        EXPECT_EQ(result, n <= 1048576 ? 0 : 1);
+        EXPECT_EQ(bytes.size() > n, n <= 1048576);
+        if (n > 1048576) continue;
+        FILE *in = Open_Bytes(bytes);
+        ASSERT_EQ(Read_Data_Version(in, 1), 0);
+        char *back = nullptr;
+        EXPECT_EQ(Read_Versioned_Long_Text(&back, 0, nullptr), 0);
+        EXPECT_EQ(back ? std::strlen(back) : 0, n);
+        Tagged_Free(__FILE__, __LINE__, "test", back);
+        std::fclose(in);
+    }
 }
 
 TEST(TokenFile, WriterRefusesItemsItCouldNotReadBack)
@@ -251,8 +279,11 @@ TEST(TokenFile, WriterRefusesItemsItCouldNotReadBack)
             const int refused = Write_Versioned_Item(&blank, 'c') + Write_Versioned_Item(&hash, 'c') +
                                 Write_Versioned_Item("", 's') + Write_Versioned_Item("a b", 's') +
                                 Write_Versioned_Item("#x", 's') + Write_Versioned_Item("a\tb", 't') +
-                                Write_Versioned_Item("#x", 't') + Write_Versioned_Item("a", 'q');
-            EXPECT_EQ(refused, 8);
+                                Write_Versioned_Item("#x", 't') + Write_Versioned_Item("a", 'q') +
+                                // would read back as "a b" and as the empty text
+                                Write_Versioned_Item("a\x8C" "b", 't') +
+                                Write_Versioned_Item("\x21\xA7\x24\x25\x26\x2F\x28\x29\x3D\x3F", 't');
+            EXPECT_EQ(refused, 10);
             return Write_Placeholder_Item('c') | Write_Placeholder_Item('d') |
                    Write_Placeholder_Item('i') | Write_Placeholder_Item('s') |
                    Write_Placeholder_Item('t');

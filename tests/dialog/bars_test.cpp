@@ -99,7 +99,15 @@ TEST(Bars, DiameterChoice)
     EXPECT_EQ(Find_Bar_Count_And_Diameter(0.0012, 2, 5, 7, 0.0, &n, &i), 1);
     EXPECT_EQ(Find_Bar_Count_And_Diameter(INFINITY, 2, 5, 7, 1.0, &n, &i), 1);
     EXPECT_EQ(Find_Bar_Count_And_Diameter(0.0012, 2, 5, 12, 1.0, &n, &i), 1);
+    // Finite, but more bars than any section holds: the search ends.
+    EXPECT_EQ(Find_Bar_Count_And_Diameter(1e300, 2, 0, 9, 1.0, &n, &i), 1);
+    EXPECT_EQ(Find_Bar_Count_And_Diameter(0.0012, 2, 0, 9, 1e-300, &n, &i), 1);
+    EXPECT_EQ(Find_Bar_Count_And_Diameter(0.0012, BAR_COUNT_MAX + 1, 0, 9, 1.0, &n, &i), 1);
     EXPECT_EQ(n, -7);
+    // The last count searched still gives its pair: 10^5 bars of 6 mm
+    // give 100000 x 0.2827433 cm² = 28274.33 cm² >= 2.8 m².
+    EXPECT_EQ(Find_Bar_Count_And_Diameter(2.8, BAR_COUNT_MAX, 0, 0, 1.0, &n, &i), 0);
+    EXPECT_EQ(n, BAR_COUNT_MAX);
 }
 
 // Spacings for an area per metre: s = a1 / a.

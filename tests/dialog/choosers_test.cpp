@@ -238,7 +238,8 @@ TEST_F(Text_Area_Test, LinesWrapAtTheLastBlankOrAtTheWidth)
         View_Add_Text_Area(view, 0, 0, 57, 100, buffer, static_cast<int>(text.size()) + 10, 0,
                            0, 0, nullptr);
         View_Set_Text_Area_Font(view, 0);  // fixed metrics
-        Text_Area_State *state = View_Record(view)->last->area_state;
+        Text_Area_State *state =
+            std::get<View_Text_Area_Payload>(View_Record(view)->last->payload).state.get();
         state->x1 = 0;
         state->y1 = 0;
         state->x2 = 57;
@@ -263,7 +264,8 @@ TEST_F(Text_Area_Test, LineTableGrowsForManyLines)
     char *buffer = New_Text_Buffer(text.c_str(), static_cast<int>(text.size()));
     View_Add_Text_Area(view, 0, 0, 200, 100, buffer, static_cast<int>(text.size()), 0, 0, 0,
                        nullptr);
-    Text_Area_State *state = View_Record(view)->last->area_state;
+    Text_Area_State *state =
+        std::get<View_Text_Area_Payload>(View_Record(view)->last->payload).state.get();
     state->x2 = 200;
     state->y2 = 100;
     Text_Area_Layout(state);

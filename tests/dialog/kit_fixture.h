@@ -19,6 +19,7 @@ struct Element_Seen {
     int x1, y1, x2, y2;
     int colour;
     int font;
+    int style;     // 0 plain, 1 bold, 2 and 3 shadowed
     std::string text;
     int enabled;   // *enabled, or -99 when the element binds none
 };
@@ -79,9 +80,11 @@ protected:
         std::vector<Element_Seen> out;
         const View_Area *a = View_Record(view);
         for (const View_Element *e = a ? a->first : nullptr; e != nullptr; e = e->next)
-            if (e->kind == kind)
-                out.push_back({e->x1, e->y1, e->x2, e->y2, e->colour, e->font,
-                               e->text ? e->text : "", e->enabled ? *e->enabled : -99});
+            if (e->kind == kind) {
+                const char *text = View_Element_Text(e);
+                out.push_back({e->x1, e->y1, e->x2, e->y2, e->colour, e->font, e->style,
+                               text ? text : "", e->enabled ? *e->enabled : -99});
+            }
         return out;
     }
 };

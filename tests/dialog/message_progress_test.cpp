@@ -35,7 +35,7 @@ protected:
         const View_Area *a = View_Record(view);
         for (const View_Element *e = a ? a->first : nullptr; e; e = e->next)
             if (e->kind == VIEW_TEXT)
-                out.push_back(e->text);
+                out.push_back(View_Element_Text(e));
         return out;
     }
 };

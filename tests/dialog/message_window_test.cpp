@@ -80,10 +80,10 @@ TEST_F(Message_Window, LineCodesMoveTheCursor)
         seen.push_back(t.text);
     EXPECT_EQ(seen, (std::vector<std::string>{"Kopf", "Zeile mit ", "fett", " und ", "rot", ", ", "."}));
     ASSERT_EQ(texts.size(), 7u);
-    // A text element keeps its style number where its x2 would be: 1 bold.
-    EXPECT_EQ(texts[0].x2, 1);  // "^b"
-    EXPECT_EQ(texts[1].x2, 0);
-    EXPECT_EQ(texts[2].x2, 1);  // the marked part
+    // Style 1: bold.
+    EXPECT_EQ(texts[0].style, 1);  // "^b"
+    EXPECT_EQ(texts[1].style, 0);
+    EXPECT_EQ(texts[2].style, 1);  // the marked part
     EXPECT_EQ(texts[4].colour, 4);                // the colour part
     EXPECT_EQ(texts[5].colour, texts[1].colour);  // and back
     EXPECT_EQ(texts[1].x1, 15);

@@ -78,8 +78,9 @@ TEST_F(Notices, CountsAndButton)
         EXPECT_TRUE(Has(texts, "f\x81hren."));
         const View_Element *b = Button();
         ASSERT_NE(b, nullptr);
-        ASSERT_NE(b->text2, nullptr);
-        EXPECT_STREQ(b->text2, c.button);
+        const auto &tooltip = std::get<View_Bitmap_Button_Payload>(b->payload).tooltip;
+        ASSERT_TRUE(tooltip.has_value());
+        EXPECT_EQ(*tooltip, c.button);
         ASSERT_NE(b->enabled, nullptr);
         EXPECT_EQ(*b->enabled, c.enabled) << c.count;
         // The button is centred: (500 - 212) / 2 = 144.

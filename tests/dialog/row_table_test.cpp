@@ -117,7 +117,8 @@ protected:
     {
         int n = 0;
         for (View_Element *e = View_Record(view)->first; e != nullptr; e = e->next)
-            n += e->kind == VIEW_ACTION_AREA && e->target == target;
+            n += e->kind == VIEW_ACTION_AREA &&
+                 std::get<View_Action_Area_Payload>(e->payload).target == target;
         return n;
     }
 };
@@ -246,7 +247,7 @@ TEST_F(Row_Table_Test, RowLimitDisablesDuplicateAndHidesAppend)
         std::vector<std::string> labels;
         for (View_Element *e = View_Record(view)->first; e != nullptr; e = e->next)
             if (e->kind == VIEW_TEXT)
-                labels.push_back(e->text);
+                labels.push_back(View_Element_Text(e));
         ASSERT_EQ(static_cast<int>(labels.size()), c.rows);
         EXPECT_EQ(labels.back(), std::to_string(c.rows) + ":");
     }

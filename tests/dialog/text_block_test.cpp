@@ -120,6 +120,8 @@ TEST(TextBlock, DamagedBlocksAreRefused)
         {"empty chunk", "TXB2\n" + Chunk("") + Chunk("ab")},
         {"chunk not closed", "TXB5\n\xAE" "abc"},
         {"no chunk at all", "TXB5\n"},
+        {"NUL in a chunk", "TXB3\n" + Chunk(std::string("a\0b", 3))},
+        {"NUL as a whole chunk", "TXB2\n" + Chunk(std::string("\0\0", 2))},
     };
     for (const Case &c : cases) {
         const Read_Result back = Read_From(c.bytes);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,7 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     for (const Case &c : cases) {
         View_Clear(view);
         View_Add_Text(view, 10, 20, "x", c.font, 0, 0);
-        EXPECT_EQ(View_Record(view)->first->x2, c.style) << std::hex << c.font;
+        EXPECT_EQ(View_Record(view)->first->style, c.style) << std::hex << c.font;
         EXPECT_EQ(View_Record(view)->first->font, c.code) << std::hex << c.font;
     }
     // Other text-like kinds know the bold bit only; edits drop 0x1000.
@@ -197,12 +198,12 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     static double number = 123456.789;
     View_Clear(view);
     View_Add_Checkbox(view, 10, 20, "a", 0x1000 | 0x40000, 0, &value, &on);
-    EXPECT_EQ(View_Record(view)->last->x2, 0);
+    EXPECT_EQ(View_Record(view)->last->style, 0);
     View_Add_Float_Edit(view, 10, 40, &number, "%5.1f", 0x11003, 0, &on);
     View_Element *edit = View_Record(view)->last;
     EXPECT_EQ(edit->font, 3);
-    EXPECT_EQ(edit->x2, 1);
-    EXPECT_EQ(edit->aux, 5);  // "  0.0"
+    EXPECT_EQ(edit->style, 1);
+    EXPECT_EQ(std::get<View_Float_Edit_Payload>(edit->payload).field_length, 5);  // "  0.0"
     char shown[64];
     View_Format_Float(edit, shown, sizeof shown);
     EXPECT_STREQ(shown, "12345");  // "123456.8" cut to the field length
@@ -217,22 +218,27 @@ TEST_F(View_Test, SettersActOnTheLastElementOfTheirKindOnly)
     View_Set_Disabled_Text(view, "nothing yet");  // empty list: no-op
     View_Add_List(view, 10, 20, items, 0x1000, 5, 5, &selection, &on);
     EXPECT_EQ(selection, 0);  // 7 is outside 0..4
-    View_Set_Disabled_Text(view, "---");
-    EXPECT_EQ(View_Record(view)->last->text2, nullptr);
+    View_Set_Disabled_Text(view, "---");  // a list has none
+    EXPECT_TRUE(std::holds_alternative<View_List_Payload>(View_Record(view)->last->payload));
     View_Add_Text_Edit(view, 10, 40, buffer, 0x1000, 0, &on);
+    const auto &edit = std::get<View_Text_Edit_Payload>(View_Record(view)->last->payload);
     View_Set_Text_Edit_Width(view, 20);
-    EXPECT_EQ(View_Record(view)->last->y2, 8);  // not beyond the editable length
+    EXPECT_EQ(edit.visible_length, 8);  // not beyond the editable length
     View_Set_Text_Edit_Width(view, 3);
-    EXPECT_EQ(View_Record(view)->last->y2, 3);
+    EXPECT_EQ(edit.visible_length, 3);
+    EXPECT_FALSE(edit.disabled_text.has_value());
+    View_Set_Disabled_Text(view, "---");
+    EXPECT_EQ(edit.disabled_text, "---");
     View_Add_Action_Area(view, 0, 0, 10, 10, 5, &value);
     View_Set_Action_Cursor(view, 18);
     View_Set_Action_Tooltip(view, "Hilfe", 0x11000, 0, 1);
-    View_Element *action = View_Record(view)->last;
-    EXPECT_EQ(action->aux, 18);
-    EXPECT_EQ(action->aux2, 17);  // bold 1 + flag 16
-    EXPECT_STREQ(action->text, "Hilfe");
+    const auto &action = std::get<View_Action_Area_Payload>(View_Record(view)->last->payload);
+    EXPECT_EQ(action.cursor, 18);
+    EXPECT_EQ(action.tooltip_style, 17);  // bold 1 + flag 16
+    EXPECT_EQ(action.tooltip_font, 0x1000);
+    EXPECT_EQ(action.tooltip, "Hilfe");
     View_Pin_Last_Bitmap(view);   // the last element is no bitmap
-    EXPECT_EQ(action->aux, 18);
+    EXPECT_EQ(action.cursor, 18);
 }
 
 TEST_F(View_Test, CutAtMarker)
@@ -449,6 +455,43 @@ TEST_F(View_Test, ClearDestroyAndCutFreeWhatTheyOwn)
     Add_One_Of_Each(again);
     View_Destroy_All();
     EXPECT_EQ(Block_Count(), before);
+}
+
+// Every constructor gives its element the payload its kind is read through;
+// a kind built with another would fail only when first painted or clicked.
+TEST_F(View_Test, EveryKindHoldsItsOwnPayload)
+{
+    int view = Sheet_And_View(100, 100, 600, 500, 0, 0);
+    Add_One_Of_Each(view);
+    std::set<int> kinds;
+    for (const View_Element *e = View_Record(view)->first; e != nullptr; e = e->next) {
+        kinds.insert(e->kind);
+        const View_Payload &p = e->payload;
+        bool fits = false;
+        switch (e->kind) {
+        case VIEW_TEXT: fits = std::holds_alternative<View_Text_Payload>(p); break;
+        case VIEW_LINE:
+        case VIEW_RECTANGLE: fits = std::holds_alternative<std::monostate>(p); break;
+        case VIEW_BITMAP: fits = std::holds_alternative<View_Bitmap_Payload>(p); break;
+        case VIEW_CUSTOM: fits = std::holds_alternative<View_Custom_Payload>(p); break;
+        case VIEW_PICTURE: fits = std::holds_alternative<View_Picture_Payload>(p); break;
+        case VIEW_ROTATED_TEXT: fits = std::holds_alternative<View_Rotated_Text_Payload>(p); break;
+        case VIEW_CHECKBOX:
+        case VIEW_RADIO: fits = std::holds_alternative<View_Choice_Payload>(p); break;
+        case VIEW_CLICKABLE_TEXT: fits = std::holds_alternative<View_Clickable_Text_Payload>(p); break;
+        case VIEW_FLOAT_EDIT: fits = std::holds_alternative<View_Float_Edit_Payload>(p); break;
+        case VIEW_ACTION_AREA: fits = std::holds_alternative<View_Action_Area_Payload>(p); break;
+        case VIEW_MARKER: fits = std::holds_alternative<View_Marker_Payload>(p); break;
+        case VIEW_IMAGE: fits = std::holds_alternative<View_Image_Payload>(p); break;
+        case VIEW_TEXT_EDIT: fits = std::holds_alternative<View_Text_Edit_Payload>(p); break;
+        case VIEW_LIST: fits = std::holds_alternative<View_List_Payload>(p); break;
+        case VIEW_PICTURE_LIST: fits = std::holds_alternative<View_Picture_List_Payload>(p); break;
+        case VIEW_BITMAP_BUTTON: fits = std::holds_alternative<View_Bitmap_Button_Payload>(p); break;
+        case VIEW_TEXT_AREA: fits = std::holds_alternative<View_Text_Area_Payload>(p); break;
+        }
+        EXPECT_TRUE(fits) << "kind " << e->kind;
+    }
+    EXPECT_EQ(kinds.size(), 19u) << "one element of every kind";
 }
 
 // --- Painting -----------------------------------------------------------------------

@@ -28,8 +28,10 @@ const View_Element *Find(int view, const char *text)
 {
     const View_Area *area = View_Record(view);
     if (area == nullptr) return nullptr;
-    for (const View_Element *e = area->first; e != nullptr; e = e->next)
-        if (e->text != nullptr && std::strcmp(e->text, text) == 0) return e;
+    for (const View_Element *e = area->first; e != nullptr; e = e->next) {
+        const char *shown = View_Element_Text(e);
+        if (shown != nullptr && std::strcmp(shown, text) == 0) return e;
+    }
     return nullptr;
 }
 

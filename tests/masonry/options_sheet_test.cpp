@@ -84,14 +84,10 @@ TEST_F(OptionsSheet, LoadedAndStoredUnchangedGivesTheSameRecord)
     EXPECT_EQ(s->plane_parallel, 1);
     EXPECT_EQ(s->restraint_on, 1);
 
-    // Compare after the derivation: the load derives fk and friends.
+    // Nothing was edited: the store gives back the record as loaded, also
+    // where the sheet shows values it derives (fk and friends from the
+    // class, the library's slenderness limit).
     Masonry_Design_Options expected = record;
-    expected.fk = s->fk; expected.e_modulus = s->e_modulus; expected.fbk = s->fbk;
-    expected.fbz = s->fbz; expected.fvk0 = s->fvk0; expected.fxk1 = s->fxk1;
-    expected.fxk2 = s->fxk2; expected.block_sort = s->block_sort;
-    expected.limit_slenderness = s->limit_slenderness;   // the library value shown
-    expected.check_unintended_horizontal =
-        record.check_compression && record.check_unintended_horizontal;
     Masonry_Design_Options stored = record;
     Store_Options_Sheet(&stored);
     Normalize_Masonry_Options(&expected);
@@ -167,12 +163,16 @@ TEST_F(OptionsSheet, ShearWallSwitchOffStoresZeroAlpha)
     record.shear_alpha = 0.4;
     Load_Options_Sheet(&record);
     EXPECT_EQ(Options_State()->wind_shear_wall, 0);
-    Store_Options_Sheet(&record);
-    EXPECT_DOUBLE_EQ(record.shear_alpha, 0.0);
-    EXPECT_DOUBLE_EQ(record.shear_factor_c, -1.0);
+    Store_Options_Sheet(&record);   // untouched: the stored value stays
+    EXPECT_DOUBLE_EQ(record.shear_alpha, 0.4);
     Options_State()->wind_shear_wall = 1;
     Store_Options_Sheet(&record);
     EXPECT_DOUBLE_EQ(record.shear_alpha, -1.0);
+    EXPECT_DOUBLE_EQ(record.shear_factor_c, -1.0);
+    Load_Options_Sheet(&record);
+    Options_State()->wind_shear_wall = 0;
+    Store_Options_Sheet(&record);
+    EXPECT_DOUBLE_EQ(record.shear_alpha, 0.0);
 }
 
 TEST_F(OptionsSheet, SwitchedOffValuesAreStoredAsZero)
@@ -206,8 +206,10 @@ TEST_F(OptionsSheet, Ec6WithoutNationalRulesSwitchesToFreeParameters)
     Options_State()->masonry_mode = 0;
     Update_Masonry_Material();
     EXPECT_EQ(Options_State()->masonry_mode, 2);
+    Options_State()->fk = 5.5;   // a typed strength: the free parameters become the record's
     Store_Options_Sheet(&record);
     EXPECT_EQ(record.free_parameters, 1);
+    EXPECT_DOUBLE_EQ(record.fk, 5.5);
     EXPECT_EQ(record.strain_combination, 0);
 }
 

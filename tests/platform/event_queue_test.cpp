@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
 #include "tests/test_support.h"
 
 TEST(EventQueue, ParsesEveryLineKind)
@@ -31,6 +37,27 @@ TEST(EventQueue, ParsesEveryLineKind)
         {"key nokey", -1, 0, 0, 0, 0, ""},
         {"png", -1, 0, 0, 0, 0, ""},
         {"jump 1", -1, 0, 0, 0, 0, ""},
+        {"code -1", 1, EVENT_CODE, 0, 0, -1, ""},
+        {"key 0", 1, EVENT_KEY, 0, 0, 0, ""},
+        {"move 0 0", 1, EVENT_MOUSE_MOVE, 0, 0, 0, ""},
+        {"close", 1, EVENT_CLOSE, 0, 0, 0, ""},
+        // Read whole or not at all: no part of a number, no other base, no
+        // trailing words.
+        {"scroll 1.5", -1, 0, 0, 0, 0, ""},
+        {"code 12abc", -1, 0, 0, 0, 0, ""},
+        {"key 010", -1, 0, 0, 0, 0, ""},
+        {"key 0x41", -1, 0, 0, 0, 0, ""},
+        {"key 65536", -1, 0, 0, 0, 0, ""},
+        {"key 65 66", -1, 0, 0, 0, 0, ""},
+        {"move 10 20 30", -1, 0, 0, 0, 0, ""},
+        {"move +10 20", -1, 0, 0, 0, 0, ""},
+        {"move 10 2e1", -1, 0, 0, 0, 0, ""},
+        {"click 7 8 left now", -1, 0, 0, 0, 0, ""},
+        {"click 7 8 middle", -1, 0, 0, 0, 0, ""},
+        {"answer yes please", -1, 0, 0, 0, 0, ""},
+        {"close now", -1, 0, 0, 0, 0, ""},
+        {"code 99999999999", -1, 0, 0, 0, 0, ""},
+        {"scroll -", -1, 0, 0, 0, 0, ""},
     };
     for (const Case &c : cases) {
         Script_Event ev;
@@ -46,11 +73,11 @@ TEST(EventQueue, ParsesEveryLineKind)
     }
 }
 
-TEST(EventQueue, LoadsScriptInOrderAndSkipsBadLines)
+TEST(EventQueue, LoadsScriptInOrder)
 {
     Queue_Reset();
     std::string path = test_support::Scratch_Dir("queue") + "/script.txt";
-    ASSERT_TRUE(test_support::Write_Bytes(path, "answer yes\r\nbogus\nclick 1 2\ncode 3"));
+    ASSERT_TRUE(test_support::Write_Bytes(path, "answer yes\r\n# note\nclick 1 2\ncode 3"));
     EXPECT_EQ(Queue_Load_File(path.c_str()), 4);
     EXPECT_EQ(Queue_Load_File((path + ".missing").c_str()), -1);
     const int kinds[] = {EVENT_ANSWER, EVENT_MOUSE_DOWN, EVENT_MOUSE_UP, EVENT_CODE};
@@ -63,4 +90,46 @@ TEST(EventQueue, LoadsScriptInOrderAndSkipsBadLines)
     }
     EXPECT_FALSE(Queue_Pop(nullptr));
     EXPECT_EQ(Queue_Size(), 0);
+}
+
+// Standard error of a call, caught in a file.
+template <class F> std::string Stderr_Of(F call)
+{
+    const std::string path = test_support::Scratch_Dir("queue") + "/stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, 2);
+    close(file);
+    call();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    return test_support::Read_Bytes(path);
+}
+
+// A script with a damaged line is refused whole: no event of it is queued
+// and one line names the line and the reason.
+TEST(EventQueue, DamagedScriptIsRefusedWithItsLine)
+{
+    struct Case { std::string script; const char *message; };
+    const Case cases[] = {
+        {"code 5\nscroll 1.5\n", "line 2 refused: the steps are not a whole decimal number"},
+        {"code 12abc\n", "line 1 refused: the code is not a whole decimal number"},
+        {"move 1 1\n\nkey 010\n", "line 3 refused: not a key"},
+        {"answer yes no\n", "line 1 refused: one word expected"},
+        {"code 5\njump\n", "line 2 refused: unknown event"},
+        {std::string("code 5\nstring a\0b\n", 19), "line 2 refused: a NUL byte in the line"},
+    };
+    const std::string path = test_support::Scratch_Dir("queue") + "/damaged.txt";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        Queue_Reset();
+        ASSERT_TRUE(test_support::Write_Bytes(path, c.script));
+        int loaded = 0;
+        const std::string err = Stderr_Of([&] { loaded = Queue_Load_File(path.c_str()); });
+        EXPECT_EQ(loaded, -2);
+        EXPECT_EQ(Queue_Size(), 0);
+        EXPECT_NE(err.find(path + " " + c.message), std::string::npos) << err;
+    }
 }

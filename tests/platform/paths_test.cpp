@@ -87,6 +87,37 @@ TEST(PlatformPath, BackslashesAndCaseAreMappedComponentByComponent)
     EXPECT_EQ(Platform_Remove("nad\\renamed.txt"), -1);
 }
 
+// A relative name stays inside the working folder: a ".." may take back a
+// component of the name, never climb above the folder, whether or not the
+// place above exists.
+TEST(PlatformPath, RelativeNamesNeverLeaveTheWorkingFolder)
+{
+    std::string root = Scratch_Dir("paths_root");
+    mkdir((root + "/job").c_str(), 0755);
+    mkdir((root + "/job/nad").c_str(), 0755);
+    ASSERT_TRUE(Write_Bytes(root + "/secret.txt", "s"));
+    In_Folder here(root + "/job");
+    struct Case { const char *name, *path; };
+    const Case cases[] = {
+        {"..\\secret.txt", ""},               // exists above: refused all the same
+        {"..\\..\\x", ""},
+        {"nad\\..\\..\\secret.txt", ""},
+        {"a\\..\\..\\x", ""},
+        {".\\..\\x", ""},
+        {"..", ""},
+        {"nad\\..\\W.INP", "W.INP"},          // back inside: kept
+        {"new\\..\\W.INP", "W.INP"},
+        {"NAD\\x\\..\\y", "nad/y"},
+        {"nad\\..", "nad/.."},               // exists as spelled
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Platform_Path(c.name), c.path) << c.name;
+    EXPECT_EQ(Platform_Fopen("..\\secret.txt", "r"), nullptr);
+    EXPECT_EQ(Platform_Exists("..\\secret.txt"), 0);
+    EXPECT_EQ(Platform_Remove("..\\secret.txt"), -1);
+    EXPECT_EQ(Read_Bytes(root + "/secret.txt"), "s");
+}
+
 TEST(PlatformPath, WildcardsAsDosHasThem)
 {
     struct Case { const char *pattern, *name; int match; };

@@ -42,7 +42,7 @@ struct Extremizer_Call {
 };
 
 struct Hand_Extremes {
-    Extreme_Set persistent, accidental, service;
+    Extreme_Set persistent, accidental, seismic, service;
     int mask = 0;
     std::vector<Extremizer_Call> calls;
 } Hand;
@@ -63,6 +63,10 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         break;
     case COMBINATION_ACCIDENTAL:
         wall->uls_set = Hand.accidental;
+        Init_Extreme_Record(&wall->uls_extremes, 0);
+        break;
+    case COMBINATION_SEISMIC:
+        wall->uls_set = Hand.seismic;
         Init_Extreme_Record(&wall->uls_extremes, 0);
         break;
     case COMBINATION_RARE:
@@ -772,6 +776,67 @@ TEST_F(CalcWallEndToEnd, AccidentalAndSeismicHeadLoads)
             << pre;
         const char *factors = !extra ? "  0.85 1.500" : k.kind == 4 ? "  1.00 1.300" : "  1.00 1.200";
         EXPECT_NE(pre.find(factors), std::string::npos) << pre;
+    }
+}
+
+// The same wall with both an accidental head load A and a seismic one A_Ed
+// = 150 kN/m.  An accidental and a seismic action never act together (EN
+// 1990 6.11b and 6.12b are separate combinations): the accidental run
+// leaves A_Ed out, a seismic run of its own leaves A out, and the worse of
+// the three runs governs.
+//   accidental: N max = 100 + 0.5 x 20 + A, N min = 100 + A, N_Rd 1661.538;
+//   seismic: N max = 100 + 0.3 x 20 + 150 = 256, N min 250, N_Rd 1800, U =
+//   0.142222 (as the wall with A_Ed alone above).
+//   A = 120: accidental N 230, U 0.138426 < 0.142222: the seismic run
+//   governs (one run with both at 1.0 gave 100 + 10 + 120 + 150 = 380, U
+//   0.228704);
+//   A = 200: accidental N 310, N min 300, U = 310/1661.538 = 0.186574: the
+//   accidental run governs.
+TEST_F(CalcWallEndToEnd, AccidentalAndSeismicLoadsAreSeparateSituations)
+{
+    struct Case {
+        double a, n_max, n_min, u_accidental;
+        int governing;
+    } cases[] = {
+        {120, 256, 250, 0.138426, CALC_RUN_SEISMIC},
+        {200, 310, 300, 0.186574, CALC_RUN_EXTRA},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.a);
+        Engine_Calls.clear();
+        Wall(0, 0, 1, 2.7, 24, 1.0);
+        Head_Load(0, 2, 100.0);
+        Head_Load(1, 3, 20.0);
+        Head_Load(2, 4, k.a);
+        Head_Load(3, 5, 150.0);
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        const Calc_Wall_Outcome &out = *Last_Calc_Wall();
+        EXPECT_EQ(out.kind_mask & 0xC, 0xC);
+        EXPECT_NEAR(out.runs[CALC_RUN_PERSISTENT].max_utilisation, 0.134804, 1e-6);
+        ASSERT_EQ(out.runs[CALC_RUN_EXTRA].made, 1);
+        ASSERT_EQ(out.runs[CALC_RUN_SEISMIC].made, 1);
+        EXPECT_EQ(out.runs[CALC_RUN_EXTRA].combination, COMBINATION_ACCIDENTAL);
+        EXPECT_EQ(out.runs[CALC_RUN_SEISMIC].combination, COMBINATION_SEISMIC);
+        EXPECT_EQ(out.runs[CALC_RUN_EXTRA].situation_bits & 0xCu, 0x4u);
+        EXPECT_EQ(out.runs[CALC_RUN_SEISMIC].situation_bits & 0xCu, 0x8u);
+        EXPECT_NEAR(out.runs[CALC_RUN_EXTRA].max_utilisation, k.u_accidental, 1e-6);
+        EXPECT_NEAR(out.runs[CALC_RUN_SEISMIC].max_utilisation, 0.142222, 1e-6);
+        EXPECT_EQ(out.governing, k.governing);
+        EXPECT_NEAR(w.uls_set.value[FORCE_N][0], k.n_max, 1e-9);
+        EXPECT_NEAR(w.uls_set.value[FORCE_N][1], k.n_min, 1e-9);
+        EXPECT_NEAR(w.res_max_utilisation, std::max(k.u_accidental, 0.142222), 1e-6);
+        const bool seismic = k.governing == CALC_RUN_SEISMIC;
+        EXPECT_DOUBLE_EQ(w.material.gamma_M0, seismic ? 1.2 : 1.3);
+        ASSERT_EQ(Engine_Calls.size(), 3u);
+        EXPECT_DOUBLE_EQ(Engine_Calls[0].gamma_m, 1.5);
+        EXPECT_DOUBLE_EQ(Engine_Calls[1].gamma_m, 1.3);
+        EXPECT_DOUBLE_EQ(Engine_Calls[2].gamma_m, 1.2);
+        w.print_control.with_infos = 1;
+        const std::string pre = test_support::Written_Bytes([&](FILE *f) { List_Preconditions(f, w); });
+        const char *name = seismic ? "Erdbeben-" : "außergewöhnliche ";
+        EXPECT_NE(pre.find(std::string(" Materialparameter für die ") + name + "Bemessungssituation\n"),
+                  std::string::npos)
+            << pre;
     }
 }
 

@@ -13,11 +13,13 @@
 #include "../test_support.h"
 #include "annex/active_annex.h"
 #include "masonry/design_options.h"
+#include "material/class_lists.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
 #include "wall/model_file.h"
 #include "wall/run_mode.h"
 #include "wall/wall_model.h"
+#include "wall/wind_load.h"
 #include "wall/wind_sheet.h"
 
 namespace {
@@ -35,6 +37,15 @@ void Head_Row(Wall_Model *m, const char *name, int kind, int category, double p)
     Head_Load_Row &r = m->head_loads[m->head_load_count++];
     std::snprintf(r.name, sizeof r.name, "%s", name);
     r.kind = kind, r.category = category, r.p_za = r.p_ze = p;
+}
+
+// The wind tool's loaded area is the wall (every storey is 2.75 m high), as
+// the tool sets it when it opens on the stored wall.
+void Wind_Area_Of_The_Wall(const Wall_Model *m) {
+    for (Wind_Sheet_Data *set : {&Wind_Transverse_Set, &Wind_Longitudinal_Set}) {
+        set->area_height = 2.75;
+        set->area_length = m->wall_length;
+    }
 }
 
 // What both walls share: a three-storey house of 2.75 m storeys, outer
@@ -65,6 +76,11 @@ void House(Wall_Model *m) {
     m->print_control.preconditions = 1;
     m->print_control.wall_view = 1;
     m->print_control.standards = 1;
+    // The slab concrete is given by its modulus alone (" frei"): a class
+    // beside it would have to carry the same modulus, or an interactive run
+    // that chose the class would calculate another wall than the batch job.
+    m->slab_material = Get_Free_Class_Index(6);
+    m->slab_e_modulus = 30000;
 }
 
 // DIN 1053-100: the interior wall of the middle storey in the middle wall
@@ -89,6 +105,8 @@ void Demo_Din(Wall_Model *m) {
     m->wind_mode_transverse = 2, m->wind_mode_longitudinal = 2;
     m->wind_pressure_transverse = 0.50, m->wind_suction_transverse = -0.30;
     m->wind_pressure_longitudinal = 1.20, m->wind_suction_longitudinal = -0.80;
+    m->options->shear_alpha = -1;   // wind as a variable action: a wind-braced wall, as the reader derives
+    Wind_Area_Of_The_Wall(m);
 }
 
 // EC 6 with the German annex: the outer wall of the lower storey (situation
@@ -109,6 +127,9 @@ void Demo_Ec6(Wall_Model *m) {
     m->wind_mode_transverse = 2, m->wind_mode_longitudinal = 0;
     m->wind_pressure_transverse = 0.65, m->wind_suction_transverse = -0.50;
     m->wind_pressure_longitudinal = 0, m->wind_suction_longitudinal = 0;
+    m->options->shear_alpha = -1;   // wind as a variable action: a wind-braced wall, as the reader derives
+    m->options->k0 = 0;             // EC 6 has no k0: the options of an EC 6 wall hold 0
+    Wind_Area_Of_The_Wall(m);
 }
 
 struct Demo {

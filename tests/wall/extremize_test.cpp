@@ -249,14 +249,17 @@ TEST(Extremize_Forces, FrequentRun)
 TEST(Extremize_Forces, FrequentRunWithoutLeadingAction)
 {
     // Row 2 in category 3 cannot lead (and takes psi 0), so the one pass
-    // without a leading action runs.  A variable wall self-weight keeps psi
-    // 1.0 there: N foot 50 + 1.0 x 12.096 (upper variant), 50 + 0 (lower).
+    // without a leading action runs.  A variable wall self-weight is an
+    // "A/B" action that no pass leads for it; it takes its category's
+    // leading factor of the frequent combination, psi1 = 0.5 (EN 1990
+    // 6.15b): N foot 50 + 0.5 x 12.096 = 56.048 (upper variant), 50 + 0
+    // (lower).
     Extremize_Wall w(false);
     w.m.head_loads[1].category = 3;
     w.m.wall_weight_kind = 3;
     w.Run(COMBINATION_FREQUENT);
     EXPECT_EQ(Last_Extremize_Run()->passes, 1);
-    EXPECT_NEAR(w.m.sls2_set.value[FORCE_N][2], 62.096, 1e-9);
+    EXPECT_NEAR(w.m.sls2_set.value[FORCE_N][2], 56.048, 1e-9);
     EXPECT_NEAR(w.m.sls2_set.value[FORCE_N][3], 50, 1e-9);
 }
 

@@ -51,6 +51,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
     switch (run) {
     case COMBINATION_PERSISTENT:
     case COMBINATION_ACCIDENTAL:
+    case COMBINATION_SEISMIC:
         wall->uls_set = run == COMBINATION_PERSISTENT ? Hand.persistent : Hand.accidental;
         Init_Extreme_Record(&wall->uls_extremes, 0);
         wall->uls_extremes.value[124] = Hand.bearing_1;

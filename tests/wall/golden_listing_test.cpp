@@ -55,6 +55,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
     switch (run) {
     case COMBINATION_PERSISTENT:
     case COMBINATION_ACCIDENTAL:
+    case COMBINATION_SEISMIC:
         wall->uls_set = Hand.uls;
         wall->uls_extremes = Hand.uls_extremes;
         wall->uls_extremes.value[124] = Hand.bearing_1;

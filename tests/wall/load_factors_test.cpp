@@ -131,6 +131,47 @@ TEST_F(Load_Factors, CategoriesWithoutActionAndDamagedCategories)
         EXPECT_EQ(Factor_Use_Flags.category_used[c], c == 3 || c == 6) << c;
 }
 
+// A wall with both an accidental and a seismic load: EN 1990 6.11b and
+// 6.12b are separate combinations.  The accidental run takes A at 1.0 and
+// A_Ed at 0, the seismic run A_Ed at 1.0 and A at 0, with gamma_G 1.0, the
+// variable loads without partial factor and psi2 on every one (0.3 for
+// "A/B", whatever leads).  A wall with only one of the two keeps it in the
+// accidental run.
+TEST_F(Load_Factors, AccidentalAndSeismicLoadsNeverInOneRun)
+{
+    const int both = KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC;
+    struct Case {
+        int kind, mask;
+        Combination_Run run;
+        double factor;
+    } cases[] = {
+        {4, both, COMBINATION_ACCIDENTAL, 1.0}, {5, both, COMBINATION_ACCIDENTAL, 0.0},
+        {4, both, COMBINATION_SEISMIC, 0.0},    {5, both, COMBINATION_SEISMIC, 1.0},
+        {4, both, COMBINATION_PERSISTENT, 0.0}, {5, both, COMBINATION_RARE, 0.0},
+        {5, KIND_MASK_SEISMIC, COMBINATION_ACCIDENTAL, 1.0},
+        {4, KIND_MASK_ACCIDENTAL, COMBINATION_ACCIDENTAL, 1.0},
+    };
+    for (const Case &c : cases) {
+        Factors f = Get(0, c.kind, 0, c.run, c.mask);
+        EXPECT_DOUBLE_EQ(f.upper, c.factor) << c.kind << " run " << c.run;
+        EXPECT_DOUBLE_EQ(f.lower, c.factor) << c.kind << " run " << c.run;
+        EXPECT_DOUBLE_EQ(f.psi, c.factor) << c.kind << " run " << c.run;
+    }
+    EXPECT_EQ(Has_Separate_Seismic_Run(both), 1);
+    EXPECT_EQ(Has_Separate_Seismic_Run(KIND_MASK_SEISMIC), 0);
+    for (int lead : {0, 7}) {
+        Factors q = Get(lead, 3, 0, COMBINATION_SEISMIC, both);
+        EXPECT_DOUBLE_EQ(q.upper, 1.0);
+        EXPECT_DOUBLE_EQ(q.lower, 0.0);
+        EXPECT_DOUBLE_EQ(q.psi, 0.3) << lead;
+        Factors g = Get(lead, 2, 0, COMBINATION_SEISMIC, both);
+        EXPECT_DOUBLE_EQ(g.upper, 1.0);
+        EXPECT_DOUBLE_EQ(g.lower, 1.0);
+    }
+    // The accidental run of such a wall: psi1 0.5 for the leading "A/B".
+    EXPECT_DOUBLE_EQ(Get(0, 3, 0, COMBINATION_ACCIDENTAL, both).psi, 0.5);
+}
+
 TEST_F(Load_Factors, OtherKindsInEveryRun)
 {
     struct Kind_Case {

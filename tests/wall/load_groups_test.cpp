@@ -256,6 +256,43 @@ TEST(Wall_Weight_Group, PermanentWithFootEccentricityAndVariable)
     EXPECT_EQ(a.S(FORCE_N, 2), 0.0);
 }
 
+// A variable wall self-weight is an "A/B" action (psi 0.7 / 0.5 / 0.3).  No
+// pass leads with it, so it takes its category's leading factor in every
+// pass: G = 12.096 kN/m (0.24 x 18 x 2.8), upper variant at the foot:
+//   persistent (EN 1990 6.10): 1.5 x 1.0 x G = 18.144;
+//   accidental (6.11b, psi1 for the leading action, no partial factor on
+//   variable actions): 1.0 x 0.5 x G = 6.048;
+//   seismic (6.12b, psi2 on every variable action): 1.0 x 0.3 x G = 3.6288;
+// each run with its own situation in the kind mask; the lower variant 0.
+// Before, it kept psi 1.0 in every run (12.096 in both exceptional ones).
+TEST(Wall_Weight_Group, VariableSelfWeightTakesTheRunsCombinationFactor)
+{
+    struct Case {
+        Combination_Run run;
+        int head_kind;   // an exceptional head row gives the run its mask
+        double n_upper;
+    } cases[] = {
+        {COMBINATION_PERSISTENT, 2, 18.144},
+        {COMBINATION_ACCIDENTAL, 4, 6.048},
+        {COMBINATION_ACCIDENTAL, 5, 3.6288},   // a wall with seismic loads only
+        {COMBINATION_SEISMIC, 5, 3.6288},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.run << " " << c.head_kind);
+        Group_Wall v;
+        v.m.wall_weight_on = 1;
+        v.m.wall_weight_kind = 3;
+        v.m.wall_unit_weight = 18;
+        v.Head_Row(c.head_kind, 0, 10, 10);
+        v.Begin(c.run);
+        for (int lead : {0, 7}) {
+            Wall_Weight_Group(&v.m, &v.run, lead, &v.set, &v.record);
+            EXPECT_NEAR(v.S(FORCE_N, 2), c.n_upper, tol) << lead;
+            EXPECT_NEAR(v.S(FORCE_N, 3), 0.0, tol) << lead;
+        }
+    }
+}
+
 TEST(Head_Load_Group, PadFootShareAndInPlaneMoment)
 {
     // Permanent 50 kN/m at e_z = 0.05 (head_bearing = d: a = 0.05), e_f =

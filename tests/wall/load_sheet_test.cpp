@@ -92,8 +92,8 @@ TEST_F(LoadSheet, SlabRowEditedAndConfirmed) {
     ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
     ASSERT_EQ(model.slab_load_count, 1);
     EXPECT_DOUBLE_EQ(model.slab_loads[0].q, 7.25);
-    // Six characters padded with ten blanks, as edited.
-    EXPECT_STREQ(model.slab_loads[0].name, "Last 1          ");
+    // Edited padded with ten blanks, returned without them.
+    EXPECT_STREQ(model.slab_loads[0].name, "Last 1");
     EXPECT_EQ(model.slab_loads[0].level, 1);
     EXPECT_DOUBLE_EQ(model.slab_width, 5);
     EXPECT_EQ(model.lead_action, -1);
@@ -178,7 +178,7 @@ TEST(LoadTableRows, ModelRowsAndBack) {
     EXPECT_DOUBLE_EQ(out[0].value_2, 1);
     EXPECT_DOUBLE_EQ(out[1].value_2, 2);
     EXPECT_DOUBLE_EQ(out[2].value_2, 3);
-    EXPECT_STREQ(out[2].name, "Last 1          ");
+    EXPECT_STREQ(out[2].name, "Last 1");   // the padding stays in the editor
     Row_Table_Reset_For_Tests();
     View_Reset_For_Tests();
 
@@ -269,7 +269,7 @@ namespace {
 
 // The same row appended on "Sonstige Lasten" and confirmed: the table's top
 // lies at 145 + 25 + 130 below its picture without beams and parallel loads, its append button
-// under the one row.  The new row is the template: "ständig", 16 blanks.
+// under the one row.  The new row is the template: "ständig", a blank name.
 TEST_F(LoadSheet, PerpendicularRowAppendedAndConfirmed) {
     model.perpendicular_on = 1;
     model.perpendicular_count = 1;
@@ -282,7 +282,7 @@ TEST_F(LoadSheet, PerpendicularRowAppendedAndConfirmed) {
     EXPECT_DOUBLE_EQ(model.perpendicular_loads[0].value_2, 2);
     EXPECT_DOUBLE_EQ(model.perpendicular_loads[1].value_2, 0);   // its own height, not the first row's
     EXPECT_EQ(model.perpendicular_loads[1].kind, 2);
-    EXPECT_STREQ(model.perpendicular_loads[1].name, "                ");
+    EXPECT_STREQ(model.perpendicular_loads[1].name, " ");   // as the model file reads "~" back
 }
 
 }  // namespace
@@ -302,8 +302,18 @@ TEST_F(LoadSheet, BeamKindsAndTheLoadPad) {
     Confirm();
     ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
     EXPECT_EQ(model.beam_kind, 2);
-    EXPECT_EQ(model.beam_eccentricity, 0);
+    EXPECT_EQ(model.beam_eccentricity, 3);   // stored padded, kept: the calculation uses it
     EXPECT_DOUBLE_EQ(model.pad_fk, 4.5);
+
+    // A bare girder put on a pad here loses the eccentricity its hidden
+    // field held.  "Lastpolster" lies under "Lastausbreitung" (view y 230).
+    model.load_pad_on = 0;
+    Click(146 + 10 + 360 + 60, 74 + 52);
+    View_Click(125 - 13, 230 - 3);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    EXPECT_EQ(model.load_pad_on, 1);
+    EXPECT_EQ(model.beam_eccentricity, 0);
 
     model.beam_kind = 1;
     Click(146 + 10 + 360 + 60, 74 + 52);
@@ -338,7 +348,7 @@ TEST_F(LoadSheet, HeadRowEndLoadFollowsItsStart) {
     EXPECT_DOUBLE_EQ(model.head_loads[0].p_za, 60);
     EXPECT_DOUBLE_EQ(model.head_loads[0].p_ze, 60);
     EXPECT_DOUBLE_EQ(model.head_loads[0].e_z, 0.05);
-    EXPECT_STREQ(model.head_loads[0].name, "Kopf            ");
+    EXPECT_STREQ(model.head_loads[0].name, "Kopf");
 }
 
 }  // namespace

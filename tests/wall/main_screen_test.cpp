@@ -82,6 +82,34 @@ TEST_F(MainScreenInProcess, SlabMaterialGivesItsModulusAndName) {
     EXPECT_DOUBLE_EQ(Main_Screen.slab_e_modulus, 12345);
 }
 
+// A stored wall keeps its slab modulus when the screen opens on it; the
+// class's modulus comes only with a class the user chooses, or for 0.
+TEST_F(MainScreenInProcess, StoredSlabModulusIsKeptUntilAClassIsChosen) {
+    Wall_Model &m = The_Wall_Model;
+    m.norm_choice = 0;
+    m.slab_material = C20_25_Position();
+    m.slab_e_modulus = 30000;   // typed by hand beside C20/25
+    Load_Main_Screen_Copies(m);
+    Update_Slab_Material();
+    EXPECT_DOUBLE_EQ(Main_Screen.slab_e_modulus, 30000);
+    EXPECT_STREQ(Main_Screen.slab_material_name, "");   // the class does not describe it
+    Update_Slab_Material();                               // every later pass as well
+    EXPECT_DOUBLE_EQ(Main_Screen.slab_e_modulus, 30000);
+    // No modulus at all: the class's, 24913.8 (worked out above).
+    Main_Screen.slab_e_modulus = 0;
+    Update_Slab_Material();
+    EXPECT_NEAR(Main_Screen.slab_e_modulus, 24913.8, 0.1);
+    EXPECT_STREQ(Main_Screen.slab_material_name, " C20/25");
+    // The user types a modulus, then chooses C25/30 (fcm = 33): DIN 1045-1
+    // E = (0.8 + 0.2 x 33/88) 9500 x 33^(1/3) = 0.875 x 9500 x 3.20753 = 26662.6.
+    Main_Screen.slab_e_modulus = 31000;
+    Update_Slab_Material();
+    EXPECT_DOUBLE_EQ(Main_Screen.slab_e_modulus, 31000);
+    Main_Screen.slab_material = Concrete_Table_To_List_Index(8, 6, 0);
+    Update_Slab_Material();
+    EXPECT_NEAR(Main_Screen.slab_e_modulus, 26662.6, 0.1);
+}
+
 TEST_F(MainScreenInProcess, StoredWallNamesItsSlabConcreteOnlyWhenTheModulusIsThatClasss) {
     Wall_Model &m = The_Wall_Model;
     m.norm_choice = 0;

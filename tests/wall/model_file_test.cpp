@@ -933,6 +933,8 @@ TEST_F(ModelFile, RefusedFiles)
         {"remark length 100001", Replaced(v17, " 15 Zeile", " 100001 Zeile")},
         {"remark length -1", Replaced(v17, " 15 Zeile", " -1 Zeile")},
         {"remark longer than the file", Replaced(v17, " 15 Zeile", " 17 Zeile")},
+        {"NUL in the remark", Replaced(v17, "Zeile~1", std::string("Zei\0e~1", 7))},
+        {"NUL ending the remark", Replaced(v17, "Zeile_2", std::string("Zeile_\0", 7))},
         {"newer options block", Replaced(v17, " 0 27\n", " 0 28\n")},
         {"no #WINDSHEET line", Replaced(v17, "#WINDSHEET", "#WINDBLATT")},
     };
@@ -959,6 +961,32 @@ TEST_F(ModelFile, RefusedFiles)
     EXPECT_EQ(m.options, nullptr);
 }
 
+
+// A refused file names the line it stopped at, in the box and for the
+// batch run's message.
+TEST_F(ModelFile, RefusedFilesNameTheirLine)
+{
+    const std::string v17 = Fixture("v17.inp");
+    ASSERT_FALSE(v17.empty());
+    struct { const char *what; std::string bytes; int line; } cases[] = {
+        {"20-character name in line 7", Replaced(v17, "Decke_j", std::string(20, 'x')), 7},
+        {"NUL in the remark's first line", Replaced(v17, "Zeile~1", std::string("Zei\0e~1", 7)), 48},
+        {"NUL in the remark's second line", Replaced(v17, "Zeile_2", std::string("Zei\0e_2", 7)), 49},
+        {"version 18", Replaced(v17, " 17\n", " 18\n"), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Set_Batch_Run(0);
+        EXPECT_EQ(Read_Bytes(c.bytes), 1);
+        EXPECT_EQ(Model_File_Damage_Line(), c.line);
+        EXPECT_TRUE(Logged(READ_ERROR_TEXT)) << Message_Log_Text();
+        EXPECT_TRUE(Logged(("Modelldatei, Zeile " + std::to_string(c.line)).c_str())) << Message_Log_Text();
+    }
+    Reset();
+    EXPECT_EQ(Read_Bytes(v17), 0);
+    EXPECT_EQ(Model_File_Damage_Line(), 0);
+}
 TEST_F(ModelFile, EveryCutOfAFileIsRefused)
 {
     Init_Wall_Model(&m);

@@ -121,8 +121,13 @@ TEST(Node_Moments_Din, HingedOuterBearing)
 // cantilever q lk^2 / 2 = 2 q, not divided by n - 1.
 // Reactions at the right line (position 2): M_B = -125 q2 / 80 = -1.5625
 // q2, carry-over k = 1 + 0.5 / (5/5 + 1) = 1.25, R = 2.5 q2 + 2 qk +
-// (-1.5625 q2 + 1.25 x 4 qk / 2) / 5 = 2.1875 q2 + 2.5 qk: R1 = R4 = 4.6875
-// x 15.6 = 73.125, R2 = R3 = 4.6875 x 6 = 28.125.
+// (-1.5625 q2 + 1.25 x 4 qk / 2) / 5 = 2.1875 q2 + 2.5 qk.
+// Each reaction takes the loads of its own moment (the moment of Feld 2 at
+// its maximum goes with the reaction of Feld 2 at its maximum): R1 (q2, qk
+// max) = 73.125, R2 (both min) = 28.125, R3 (q2 max, qk min) = 34.125 + 15
+// = 49.125, R4 (q2 min, qk max) = 13.125 + 39 = 52.125.  (Before, R3 took
+// Feld 2 at its minimum and R4 at its maximum: 28.125 and 73.125 beside the
+// moments of the other Feld-2 load.)
 TEST(Node_Moments_Ec6, RightWallWithCantileverMiddleStorey)
 {
     // Situation 4.  Head level 1: 15.6 / 6 on Feld 2 and the cantilever;
@@ -132,9 +137,10 @@ TEST(Node_Moments_Ec6, RightWallWithCantileverMiddleStorey)
     // 25.874286 = 0.1135159; the foot alike, D_u = -0.1135159.
     // X = 2.083333 q_l - 2 q_k: 1: 32.5 - 31.2 = 1.3; 2: 12.5 - 12 = 0.5;
     // 3: 32.5 - 12 = 20.5; 4: 12.5 - 31.2 = -18.7.
-    // M_o max = 20.5 D_o = 2.327076 (3, R 28.125), min -18.7 D_o = -2.122747
-    // (4, R 73.125).  Y: 16.875 - 16.2 = 0.675; 0.5; 16.875 - 12 = 4.875;
-    // 12.5 - 16.2 = -3.7: M_u = D_u Y: max 0.420009 (4), min -0.553390 (3).
+    // M_o max = 20.5 D_o = 2.327076 (3, R 49.125), min -18.7 D_o = -2.122747
+    // (4, R 52.125); M_o of 1 = 1.3 D_o = 0.147571.  Y: 16.875 - 16.2 =
+    // 0.675; 0.5; 16.875 - 12 = 4.875; 12.5 - 16.2 = -3.7: M_u = D_u Y: max
+    // 0.420009 (4), min -0.553390 (3).
     // Mid: (2.327076 - 0.553390) / 2 = 0.886843 (3), (-2.122747 + 0.420009)
     // / 2 = -0.851369 (4).
     Frame_Wall w(4, 1);
@@ -142,17 +148,19 @@ TEST(Node_Moments_Ec6, RightWallWithCantileverMiddleStorey)
     w.Load_Level(2, {1, 2}, 0);
     w.Run(22);
     EXPECT_NEAR(w[4], 2.3270760, tol);
-    EXPECT_NEAR(w[8], 28.125, tol);
+    EXPECT_NEAR(w[8], 49.125, tol);
     EXPECT_NEAR(w[5], -2.1227473, tol);
-    EXPECT_NEAR(w[9], 73.125, tol);
-    // N max: 1 and 4 tie at 73.125; the tie keeps the larger moment, 4's.
+    EXPECT_NEAR(w[9], 52.125, tol);
+    // N max: R1 alone, with its own moment (before: -2.122747, the moment
+    // of Feld 2 at its minimum, by a tie with R4).
     EXPECT_NEAR(w[12], 73.125, tol);
-    EXPECT_NEAR(w[16], -2.1227473, tol);
+    EXPECT_NEAR(w[16], 0.1475707, tol);
+    EXPECT_NEAR(w[13], 28.125, tol);
     EXPECT_NEAR(w[6], 0.4200088, tol);
-    EXPECT_NEAR(w[10], 73.125, tol);
+    EXPECT_NEAR(w[10], 52.125, tol);
     EXPECT_NEAR(w[7], -0.5533900, tol);
     EXPECT_NEAR(w[20], 0.8868430, tol);
-    EXPECT_NEAR(w[24], 28.125, tol);
+    EXPECT_NEAR(w[24], 49.125, tol);
     EXPECT_NEAR(w[21], -0.8513693, tol);
     // Shears of the moment states from the reduced moments / 2.8:
     // (2.327076 + 0.420009) / 2.8 = 0.981102.
@@ -163,7 +171,8 @@ TEST(Node_Moments_Ec6, RightWallWithCantileverUpperStorey)
 {
     // Situation 5.  Head level 0 (the roof): 15.6 / 6 on Feld 2; the roof
     // has no cantilever (the input check clears a roof cantilever row), so
-    // R = 2.1875 q2: R1 = R4 = 34.125, R2 = R3 = 13.125.  Foot level 1:
+    // R = 2.1875 q2: R1 = R3 = 34.125 (Feld 2 at q_max), R2 = R4 = 13.125.
+    // Foot level 1:
     // 8.1 / 6 on Feld 2 and the cantilever.
     // Head: only the wall under design (n = 4), S_w = 4.937143e6, k =
     // min(3.24, 2) = 2, term halved: D_o = 2.468571 / 20.937143 = 0.1179039.
@@ -182,7 +191,7 @@ TEST(Node_Moments_Ec6, RightWallWithCantileverUpperStorey)
     w.Load_Level(1, {1, 2}, 0);
     w.Run(22);
     EXPECT_NEAR(w[4], 3.8318777, tol);
-    EXPECT_NEAR(w[8], 13.125, tol);   // 1 and 3 tie: the smaller normal force
+    EXPECT_NEAR(w[8], 34.125, tol);   // 1 and 3 tie, both with Feld 2 at q_max
     EXPECT_NEAR(w[5], 1.4737991, tol);
     EXPECT_NEAR(w[6], 0.2986085, tol);
     EXPECT_NEAR(w[7], -0.3934369, tol);
@@ -227,14 +236,20 @@ TEST(Node_Moments_Ec6, HingedOuterBearing)
     }
 }
 
-// The slab self-weight acts on the roof cantilever too (25 kN/m3 x 0.20 m
-// = 5.0 kN/m2 on every field: q_max 6.75, q_min 5.0): the upper-storey
-// right wall's normal force carries it, the largest R4 (Feld 1 at q_min):
-// M_B = -(5.0 + 6.75) 125 / 80 = -18.359375, R4 = 6.75 x 2.5 + 6.75 x 2 +
-// (-18.359375 + 1.25 x 4 x 6.75 / 2) / 5 = 30.078125, but its head
-// moment does not: with D_o = 0.1179039 (as
-// above) M_o = D_o x 2.083333 q_l = 1.658024 (q_max) and 1.228166 (q_min);
-// with the cantilever term it would be D_o (14.0625 - 13.5) = 0.066321.
+// The roof slab has no cantilever: the input check clears its load rows and
+// the head moment has no cantilever term, so its self-weight stays out of
+// the normal force too (it raised the least N, the minimum-load check's
+// value).  25 kN/m3 x 0.20 m = 5.0 kN/m2 on Feld 1 and Feld 2 (q_max 6.75,
+// q_min 5.0), the roof cantilever 0: upper-storey right wall, R = 2.5 q2 +
+// M_B/5 with M_B = -1.5625 (q1 + q2):
+//   R4 (Feld 1 q_min, Feld 2 q_max): M_B = -18.359375, R = 16.875 -
+//   3.671875 = 13.203125 = N max (30.078125 with the cantilever's 6.75
+//   kN/m2 before); R3 (q_max, q_min): 12.5 - 3.671875 = 8.828125 = N min
+//   (with 5.0 on the 2 m cantilever: 12.5 + 10 + (-18.359375 + 1.25 x 4 x
+//   5.0/2)/5 = 21.328125).
+// Head moment: with D_o = 0.1179039 (as above) M_o = D_o x 2.083333 q_l =
+// 1.658024 (q_max) and 1.228166 (q_min); with a cantilever term it would be
+// D_o (14.0625 - 13.5) = 0.066321.
 TEST(Node_Moments_Ec6, NoCantileverMomentAtTheRoof)
 {
     Frame_Wall w(5, 1);
@@ -242,7 +257,8 @@ TEST(Node_Moments_Ec6, NoCantileverMomentAtTheRoof)
     w.m.slab_weight_kind = 2;
     w.m.slab_unit_weight = 25;
     w.Run(22);
-    EXPECT_NEAR(w[12], 30.078125, tol);
+    EXPECT_NEAR(w[12], 13.203125, tol);
+    EXPECT_NEAR(w[13], 8.828125, tol);
     EXPECT_NEAR(w[4], 1.6580240, tol);
     EXPECT_NEAR(w[5], 1.2281659, tol);
 }

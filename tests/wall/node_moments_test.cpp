@@ -169,6 +169,67 @@ TEST(Node_Moments_Din, EndWallFrameFormula)
     EXPECT_NEAR(w[35], -4.4642857, tol);
 }
 
+// The end wall of a slab with a cantilever (situation 1, spans 5 / 5 m,
+// cantilever 2 m, 6 permanent + 5 "A/B" on every field: q_max 15.6, q_min
+// 6).  R_A = 2.5 q1 + M_B/5 with the three-moment M_B = -1.5625 (q1 + q2) +
+// 0.5 qk: the cantilever raises R_A as q1 does, q2 lowers it.  Each
+// variable load where it is unfavourable (EN 1990 6.10, DIN 1055-100):
+//   largest R_A (q1 max, q2 min, qk max): M_B = -33.75 + 7.8 = -25.95,
+//   R_A = 39 - 5.19 = 33.81 (with qk min, as before: 32.85, 2.8 % low);
+//   least R_A (q1 min, q2 max, qk min): M_B = -33.75 + 3 = -30.75, R_A =
+//   15 - 6.15 = 8.85 (with qk max: 9.81, too high for the least N);
+//   all max: -48.75 + 7.8 = -40.95, 30.81; all min: -15.75, 11.85.
+// The head moment of the end wall comes from Feld 1 alone, so each moment
+// goes with the reaction of the same Feld-1 load: the largest N with the
+// moment of q1 max, the least N with that of q1 min, in both norms.  DIN
+// (D_o = 0.1158798 as above): M(q1 max) = -32.5 D_o = -3.766094, M(q1 min)
+// = -12.5 D_o = -1.448498.
+TEST(Node_Moments, EndWallWithCantileverTakesEachLoadWhereUnfavourable)
+{
+    for (int norm : {0, 1}) {
+        SCOPED_TRACE(norm);
+        Node_Wall w(1, norm);
+        w.Load_Level(1, {0, 1, 2});
+        w.Run(COMBINATION_PERSISTENT, 0, norm ? 22 : 9);
+        EXPECT_NEAR(w[12], 33.81, tol);   // N max
+        EXPECT_NEAR(w[13], 8.85, tol);    // N min
+        EXPECT_NEAR(w[16], w[5], tol);    // with the moment of q1 max
+        EXPECT_NEAR(w[17], w[4], tol);    // with the moment of q1 min
+        EXPECT_NEAR(w[9], 30.81, tol);    // the moment of q1 max: the tie keeps the smaller N
+        EXPECT_NEAR(w[8], 8.85, tol);
+        EXPECT_NEAR(w[5] / w[4], 15.6 / 6, tol);
+        if (norm == 0) {
+            EXPECT_NEAR(w[5], -3.7660944, tol);
+            EXPECT_NEAR(w[4], -1.4484979, tol);
+        }
+    }
+}
+
+// The right wall of the same slab (situation 4, middle storey, 15.6 / 6 on
+// Feld 2 and the cantilever, nothing on Feld 1): R = 2.1875 q2 + 2.5 qk
+// (position 2, carry-over 1.25).  The head moment comes from Feld 2 and the
+// cantilever, X = 25 q2 - 9 x 4 qk (twelfths), so each reaction takes the
+// loads of its own moment: 1 (both max) X = -171.6, R 73.125; 2 (both min)
+// -66, 28.125; 3 (q2 max, qk min) 174, 49.125; 4 (q2 min, qk max) -411.6,
+// 52.125.  D_o = 1.728 / (4 + 1.728 + 1.728) x 2/3 = 0.1545064 (the
+// cantilever has no stiffness): N max 73.125 with M_o = -14.3 D_o =
+// -2.209442 (before, R4 took Feld 2 at its maximum, tied with R1 at 73.125
+// and kept the moment of Feld 2 at its minimum, -34.3 D_o = -5.299571).
+TEST(Node_Moments_Din, RightWallReactionsGoWithTheirMoments)
+{
+    Node_Wall w(4);
+    w.Load_Level(1, {1, 2});
+    w.Run();
+    EXPECT_NEAR(w[12], 73.125, tol);
+    EXPECT_NEAR(w[16], -2.2094421, tol);
+    EXPECT_NEAR(w[13], 28.125, tol);
+    EXPECT_NEAR(w[17], -0.8497854, tol);   // -5.5 D_o
+    EXPECT_NEAR(w[4], 2.2403433, tol);     // 14.5 D_o
+    EXPECT_NEAR(w[8], 49.125, tol);
+    EXPECT_NEAR(w[5], -5.2995708, tol);
+    EXPECT_NEAR(w[9], 52.125, tol);
+}
+
 TEST(Node_Moments_Din, CentredBearingAndNoVerticalTransfer)
 {
     Node_Wall c(0);

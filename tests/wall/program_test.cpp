@@ -94,6 +94,7 @@ bool Exists(const std::string &path) {
 }
 
 bool Has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 // The job folder holds nothing but what the test put there.
 std::vector<std::string> Left_Files(const std::string &job) {
@@ -167,7 +168,8 @@ TEST(Program, BatchDamagedModelFile) {
     ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", "17\n1 2 drei\n"));
     Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
     EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Has(r.err, "wall: the model file WAND_01.INP cannot be read: no listing written\n")) << r.err;
+    // The damage is the word "drei" in line 2.
+    EXPECT_TRUE(Has(r.err, "wall: the model file WAND_01.INP cannot be read (line 2): no listing written\n")) << r.err;
     EXPECT_FALSE(Has(r.err, "Lesefehler")) << r.err;   // no box in batch runs
     EXPECT_FALSE(Exists(job + "/WAND_01.RBL"));
     EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), "17\n1 2 drei\n");
@@ -217,7 +219,9 @@ TEST(Program, DamagedAndImplausibleNumbersAreRefused) {
         const std::string listing = test_support::Read_Bytes(job + "/DEMO_01.RBL");
         if (!c.line) {
             EXPECT_EQ(r.code, 0);
-            EXPECT_TRUE(Has(r.err, "wall: the model file DEMO_01.INP cannot be read: no listing written\n")) << r.err;
+            // Line 13 holds the head load "G" whose value was damaged.
+            EXPECT_TRUE(Has(r.err, "wall: the model file DEMO_01.INP cannot be read (line 13): no listing written\n"))
+                << r.err;
             EXPECT_FALSE(Exists(job + "/DEMO_01.RBL"));
         } else {
             EXPECT_EQ(r.code, 1) << r.err;
@@ -397,7 +401,11 @@ TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen) {
     EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
 }
 
-TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
+// A save that fails keeps the session: the box names the system's reason
+// and the file, the old model file stays, and the run goes back to the main
+// screen, where saving again fails again and ending without saving ends
+// the run (exit 0, nothing written).
+TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession) {
     // The job folder is not writable for the run: as root the run is
     // started as the user nobody, whom the folder refuses.
     const std::string job = test_support::Scratch_Dir("main_readonly");
@@ -413,18 +421,92 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
         // folder) keeps nobody from the program and its event script.
         const std::string probe = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups "
                                   "/bin/sh -c 'test -r \"$0\" && test -x \"$1\"' '" +
-                                  Events("save_only.events") + "' '" + WALL_BINARY_DIR + "/wall'";
+                                  Events("save_failed.events") + "' '" + WALL_BINARY_DIR + "/wall'";
         if (std::system(probe.c_str()) != 0)
             GTEST_SKIP() << "the user nobody cannot reach the checkout (a folder only root may enter)";
         chmod((job + "/tmp").c_str(), 0777);
     }
     ASSERT_EQ(chmod(job.c_str(), 0555), 0);
-    Run_Result r = Run_Interactive(job, "save_only.events", prefix);
+    Run_Result r = Run_Interactive(job, "save_failed.events", prefix);
     chmod(job.c_str(), 0755);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n")) << r.err;
+    const std::string box = "| Schreibfehler !!!\n| Permission denied: " + job + "/WAND_01.INP.tmp\n";
+    const size_t first = r.err.find(box);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(box, first + 1), std::string::npos) << r.err;   // the second save
+    EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
     EXPECT_FALSE(Exists(model + ".tmp"));
+}
+
+// After a failed save the edits are still there: the wall length typed
+// before it is the one the calculation after it lists.  The save fails on
+// a temporary name taken by a folder that cannot be removed.
+TEST(MainScreen, EditsSurviveAFailedSave) {
+    const std::string job = test_support::Scratch_Dir("main_save_failed_edited");
+    ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
+    const std::string model = job + "/WAND_01.INP";
+    const std::string before = test_support::Read_Bytes(model);
+    ASSERT_EQ(mkdir((model + ".tmp").c_str(), 0755), 0);
+    ASSERT_TRUE(test_support::Write_Bytes(model + ".tmp/kept", "x"));
+    Run_Result r = Run_Interactive(job, "save_failed_edited.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| File exists: " + job + "/WAND_01.INP.tmp\n")) << r.err;
+    EXPECT_EQ(test_support::Read_Bytes(model), before);
+    EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " = 9.000 m")) << r.err;
+    unlink((model + ".tmp/kept").c_str());
+    rmdir((model + ".tmp").c_str());
+}
+
+// Every stored wall of the tests and the demos, opened on the main screen
+// and calculated without an edit, gives the batch job's listing byte for
+// byte.  Saved without an edit, a wall the program wrote (the demos, and
+// each fixture once saved) keeps its bytes.  The first save of an older
+// fixture writes the current version: the version line, the items of later
+// versions with their defaults, and what the reader's input check derives
+// (the shear value of a wind-braced wall, k0 0 under EC 6).
+std::vector<std::string> Stored_Walls() {
+    std::vector<std::string> paths = {std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP",
+                                      std::string(WALL_SOURCE_DIR) + "/demo/ec6/DEMO_01.INP"};
+    for (const char *v : {"00", "01", "02", "03", "04", "05", "07", "08", "09", "10", "11", "12", "13", "15", "16",
+                          "17"})
+        paths.push_back(std::string(WALL_SOURCE_DIR) + "/tests/data/model_file/v" + v + ".inp");
+    return paths;
+}
+
+TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob) {
+    for (const std::string &path : Stored_Walls()) {
+        SCOPED_TRACE(path);
+        const std::string model = test_support::Read_Bytes(path);
+        ASSERT_FALSE(model.empty());
+        const std::string batch = test_support::Scratch_Dir("untouched_batch");
+        const std::string shown = test_support::Scratch_Dir("untouched_shown");
+        const std::string saved = test_support::Scratch_Dir("untouched_saved");
+        for (const std::string &job : {batch, shown, saved})
+            ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", model));
+
+        const Run_Result b = Run_Wall(batch, {"WAND", "1", "1", "1", "-refresh"}, Installed(batch));
+        ASSERT_EQ(b.code, 1) << b.err;
+        const Run_Result i = Run_Interactive(shown, "calc_unsaved.events");
+        EXPECT_EQ(i.code, 0) << i.err;
+        const std::string listing = test_support::Read_Bytes(batch + "/WAND_01.RBL");
+        ASSERT_FALSE(listing.empty());
+        EXPECT_TRUE(test_support::Read_Bytes(shown + "/WAND_01.RBL") == listing);
+        EXPECT_EQ(test_support::Read_Bytes(shown + "/WAND_01.INP"), model);
+
+        const Run_Result s = Run_Interactive(saved, "save_only.events");
+        EXPECT_EQ(s.code, 1) << s.err;
+        const std::string written = test_support::Read_Bytes(saved + "/WAND_01.INP");
+        if (path.find("/demo/") != std::string::npos) {
+            EXPECT_EQ(written, model);
+        }
+        const std::string again = test_support::Scratch_Dir("untouched_again");
+        ASSERT_TRUE(test_support::Write_Bytes(again + "/WAND_01.INP", written));
+        EXPECT_EQ(Run_Interactive(again, "save_only.events").code, 1);
+        EXPECT_EQ(test_support::Read_Bytes(again + "/WAND_01.INP"), written);
+        // The listing written after the save is the batch job's too.
+        EXPECT_TRUE(test_support::Read_Bytes(saved + "/WAND_01.RBL") == listing);
+    }
 }
 
 // The demo walls of demo/, run as the README's demo runs them: each job
@@ -465,6 +547,8 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 //   equation with M_A = 0 and the cantilever's M_C = -wk lk^2 / 2:
 //   M_B = -(w1 l1^3 + w2 l2^3) / (8 (l1 + l2)) + wk lk^2 l2 / (4 (l1 + l2)),
 //   R_A = w1 l1/2 + M_B/l1; the cantilever term is wk x 2.25 x 4 / 34.
+//   The rest of this paragraph works the earlier patterns (wk together
+//   with w2); the patterns and numbers the listing now shows follow below.
 //   max: w1 = 1.35 x 6.60 + 1.5 x 2.00 = 11.91, w2 = wk = 1.00 x 5.00:
 //   M_B = -(11.91 x 91.125 + 5 x 64)/68 + 1.32353 = -20.6662 + 1.32353 =
 //   -19.3427, R_A = 26.7975 - 4.2984 = 22.499 -> 22.50 kN/m (22.21 without
@@ -492,10 +576,48 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 //   sigma_Dd = N/d_c, f_vd = (0.22 + 0.6 sigma_Dd)/1.5, V_Rd = f_vd d_c /
 //   1.5; planned eccentricity e_k = |M_k|/N_k, U = e_k/(d/3)): all 419
 //   changed numbers agree within the rounding of the printed inputs.
-//   mid-height buckling: lambda = 5.37 is below the limit slenderness of
+//   mid-height buckling: lambda below the limit slenderness of
 //   calcium-silicate units under the German annex, lambda_c = 12 (Table
-//   NA.17, phi_inf 1.5): no creep eccentricity, "5.37 ≤ 12 -> ohne
-//   Kriechen" (not DIN's 10).
+//   NA.17, phi_inf 1.5): no creep eccentricity, "≤ 12 -> ohne Kriechen"
+//   (not DIN's 10).
+// The extreme load patterns at this end support (EN 1990 6.10 / DIN
+//   1055-100: each variable load where it is unfavourable).  The cantilever
+//   lifts M_B and so raises R_A, as Feld 1 does and Feld 2 does not: the
+//   largest R_A takes w1 and wk at their maximum, w2 at its minimum, the
+//   least R_A the other way round:
+//   max: w1 = 11.91, w2 = 5.00, wk = 6.75: M_B = -20.6662 + 6.75 x 9/34 =
+//     -18.8794, R_A = 26.7975 - 4.1954 = 22.602 -> 22.60 (22.50 with wk at
+//     5.00, 0.45 % low);
+//   min: w1 = 6.60, w2 = 6.75, wk = 5.00: M_B = -15.1974 + 1.3235 =
+//     -13.8739, R_A = 14.85 - 3.0831 = 11.767 -> 11.77 (11.87);
+//   all max 22.236 -> 22.24, all min 12.133; snow leading (w1 = 11.01):
+//     20.845 (max) and 20.479 (all max); the rare and frequent values do not
+//     change (permanent loads 1.0 / 1.0 there).
+//   The head moment of this end wall comes from Feld 1 alone (-6.70 kNm/m
+//   with w1 = 11.91, -3.71 with 6.60: 6.70/3.71 = 1.81 = 11.91/6.60), so
+//   each moment goes with the reaction of the same Feld-1 load: the largest
+//   N with -6.70, the least N with -3.71 (before, the largest N 141.30 went
+//   with the moment of w1 = 6.60, -3.71, and the most negative moment with
+//   the least N 79.87: a Feld-1 load at once at its maximum and at its
+//   minimum).  Head: N_Ed = 118.80 + 22.602 = 141.40 kN, M_Ed = -6.70 kNm,
+//   e = 6.70/141.40 = 4.738 cm, Phi = 1 - 2 x 4.738/36.5 = 0.7404, N_Rd =
+//   0.7404 x 1563.56 = 1157.7 kN, U = 141.40/1157.74 = 0.122 (0.106 before:
+//   15 % low); in the plane U = 141.40/1563.56 = 0.090.  Foot: 141.40 +
+//   19.907 = 161.31 kN.  The most negative head moment now has N = 68.00 +
+//   22.236 = 90.24 (all max), the rare one 68.00 + 16.04 = 84.04 kN (e_k =
+//   4.84/84.04 = 5.76 cm, U = 5.76/12.17 = 0.473).  Mid-height, largest N:
+//   151.36 kN with M = -3.35 (Feld 1 at 11.91) + 0.47 (wind pressure 0.65 x
+//   2.525^2/8 x 1.5 x 0.6) = -2.88: e = 1.903 cm, Phi = 0.896, N_Rd 1400.38,
+//   U 0.108.  Buckling length from the head's largest eccentricity e_o,max =
+//   6.70/90.24 = 7.425 cm: rho2 = 0.75 + 0.25 (7.425 - 6.083)/6.083 =
+//   0.80512, rho3 = 0.80512/(1 + (0.80512 x 2.525/7.2)^2) = 0.74568, h_ef =
+//   188.28 cm, h_ef/d = 5.16; mid-height e_m = 1.903 + 188.28/450 = 2.321
+//   cm, Phi_m = 1.14 (1 - 2 x 2.321/36.5) - 0.024 x 5.158 = 0.8712, N_Rd =
+//   1362.0 kN, U = 0.111.  All 565 changed numbers of the listing were
+//   recomputed the same way from their printed N and M (slab values one of
+//   the hand reactions above, each with the moment of its own Feld-1 load;
+//   every N moved by a difference of two of them; compression, buckling,
+//   shear and planned eccentricity by the rules above).
 //
 // The sections an engineer files besides (both walls list the conclusion,
 // the preconditions with the material table, the wall view and the
@@ -521,14 +643,17 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFile) {
 // DIN standards: DIN 1055-100 (March 2001), DIN 1053-100 (September 2007).
 // EC 6 preconditions: f_k 7.56, f_d = 0.85 x 7.5595/1.5 = 4.28, E = 950 x
 //   7.5595 = 7181.5, f_b 25.00 (class 20), f_vk0 0.22, f_bt,cal = 0.026 x 25
-//   = 0.65; A = 0.365 x 2.40 = 0.876 m2; h_k = 0.77658 x 2.525 = 1.961 m
-//   (rho_k 0.777, see above), e_init = 196.09/450 = 0.44 cm, lambda =
-//   1.961/0.365 = 5.37 <= 27.
-// EC 6 conclusion: U_max = 0.496, the planned eccentricity at the head:
-//   e_k = 4.84/80.13 = 6.04 cm (N_k with the cantilever's rare slab
-//   reaction 16.04 instead of 15.74: 79.84 + 0.30), e_k,zul = 36.5/3 =
-//   12.17 cm, U = 6.040/12.167 = 0.496; the hint of the
-//   national rules a = 36.5/3 + 4 = 16.2 cm (d > 18 cm).
+//   = 0.65; A = 0.365 x 2.40 = 0.876 m2; h_k = 0.74568 x 2.525 = 1.883 m
+//   (rho_k 0.746 from the head's e_o,max 7.425 cm, see above), e_init =
+//   188.28/450 = 0.42 cm, lambda = 1.883/0.365 = 5.16 <= 27.
+// EC 6 conclusion: U_max = 0.473, the planned eccentricity at the head:
+//   the most negative rare moment -4.84 with N_k = 68.00 + 16.04 = 84.04 kN,
+//   e_k = 4.84/84.04 = 5.76 cm, e_k,zul = 36.5/3 = 12.17 cm, U = 5.759/12.167
+//   = 0.473; the hint of the national rules a = 36.5/3 + 4 = 16.2 cm (d > 18
+//   cm).
+// EC 6 low-N buckling rows 7 and 9: e_m = 0.05 t governs, Phi_m = 1.14 x 0.9
+//   - 0.024 x 5.158 = 0.902 is held to 1 - 2 e_m/t = 0.900, N_Rd = 0.9 x
+//   1563.56 = 1407.20 kN.
 // EC 6 wall view: 2.40 m at 1:20 (5 cm per m); window 2.4 x 5 + 3.6 = 15.6
 //   by 1.8 + (2.525 + 0.25 + 0.20) x 5 + 2 = 18.675 cm; labels "2.40" at x
 //   7.8, "2.52" at y (3.05 + 15.675)/2 = 9.3625, "20" at 16.175, "25" at
@@ -553,13 +678,14 @@ const Demo_Case DEMO_CASES[] = {
       "«Maßstab 1 : 25»", " DIN 1053-100 Mauerwerk"},
      "Ausnutzung U = NEd/NRd = 0.211, ok", "Maximale Ausnutzung Umax = 0.259"},
     {"ec6",
-     {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.30 kN", "N╬\\Ed╬r = 161.21 kN",
-      "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1338.50 kN", " = 0.106, ok", " = 0.090, ok",
-      " Schlankheit ┼ = 5.37 ≤ 12  ê  ohne Kriechen\n",
-      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.496 \n", " Stahlbetondecke: Mindestauflagertiefe a = 16.2 cm ! \n",
+     {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.40 kN  M╬\\Ed╬r = -6.70 kNm",
+      "N╬\\Ed╬r = 161.31 kN", "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1157.74 kN", " = 0.122, ok", " = 0.090, ok",
+      "min N╬\\o,m,u╬r = 11.77 kN/m  /  max N╬\\o,m,u╬r = 22.60 kN/m",
+      " Schlankheit ┼ = 5.16 ≤ 12  ê  ohne Kriechen\n",
+      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.473 \n", " Stahlbetondecke: Mindestauflagertiefe a = 16.2 cm ! \n",
       "   20       DM  7.56  0.85 1.500  4.28    7181.5  25.00  0.22  0.65\n", "«Maßstab 1 : 20»",
       " EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1"},
-     "Ausnutzung U = NEd/NRd = 0.106, ok", "Maximale Ausnutzung Umax = 0.496"},
+     "Ausnutzung U = NEd/NRd = 0.122, ok", "Maximale Ausnutzung Umax = 0.473"},
 };
 
 // Where a listing first differs from its fixture: the line's number and

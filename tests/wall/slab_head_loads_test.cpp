@@ -39,6 +39,28 @@ TEST(Slab_Loads, NothingOnTheFieldStillGivesTheMask)
     EXPECT_EQ(mask, KIND_MASK_ACCIDENTAL);
 }
 
+// The roof slab (level 0) has no cantilever: neither its self-weight nor a
+// row reaches the wall from there; the cantilever of level 1 carries both
+// (4.5 x 1.35 + 2 x 1.35 = 8.775 / 4.5 + 2 = 6.5).  The mask is written.
+TEST(Slab_Loads, NoRoofCantilever)
+{
+    Bare_Wall w(5);
+    w.m.slab_weight_on = 1;
+    w.m.slab_weight_kind = 2;
+    w.m.slab_unit_weight = 25;
+    w.Slab_Row(2, 0, 0, 2, 2.0);
+    w.Slab_Row(2, 0, 1, 2, 2.0);
+    w.Head_Row(4, 0, 10, 10);
+    int mask = -1;
+    Slab_Pair p = Loads(w.m, 0, 0, 18, 2, COMBINATION_PERSISTENT, 0, 0, 4.0, &mask);
+    EXPECT_EQ(p.max, 0.0);
+    EXPECT_EQ(p.min, 0.0);
+    EXPECT_EQ(mask, KIND_MASK_ACCIDENTAL);
+    p = Loads(w.m, 0, 1, 18, 2, COMBINATION_PERSISTENT);
+    EXPECT_NEAR(p.max, 8.775, 1e-12);
+    EXPECT_NEAR(p.min, 6.5, 1e-12);
+}
+
 TEST(Slab_Loads, SelfWeightAndRowsWithTheirFactors)
 {
     Bare_Wall w(0);

@@ -27,6 +27,7 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
     switch (run) {
     case COMBINATION_PERSISTENT:
     case COMBINATION_ACCIDENTAL:
+    case COMBINATION_SEISMIC:
         wall->uls_set = Hand_Uls;
         Init_Extreme_Record(&wall->uls_extremes, 0);
         break;

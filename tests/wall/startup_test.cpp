@@ -325,12 +325,13 @@ TEST_F(JobRun, DamagedModelFile) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("W_01.INP cannot be read"), std::string::npos) << err;
     EXPECT_EQ(Message_Log_Text().find("Lesefehler"), std::string::npos);
-    // Interactive: "Lesefehler !!!" from the reader and from the job run.
+    // Interactive: "Lesefehler !!!" from the reader, with the line it
+    // stopped at ("kaputt" in line 1), and from the job run.
     Reset_Wall_Model_Module();
     Set_Batch_Run(0);
     Message_Log_Clear();
     EXPECT_EQ(Run_Wall_Job(), 0);
-    EXPECT_EQ(Message_Log_Text(), "Lesefehler !!!\nLesefehler !!!\n");
+    EXPECT_EQ(Message_Log_Text(), "Lesefehler !!!\nModelldatei, Zeile 1\nLesefehler !!!\n");
 }
 
 TEST_F(JobRun, InteractiveRunSavesWhenTheEndDialogSaysSo) {

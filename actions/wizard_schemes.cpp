@@ -1,0 +1,54 @@
+// The wizard's scheme flags (actions/wizard_schemes.h).
+#include "actions/wizard_schemes.h"
+
+#include <algorithm>
+
+int Wizard_Choice = 0;
+
+namespace {
+
+int enabled[WIZARD_SCHEME_COUNT] = {};
+
+// The line of scheme i in the wizard's choice list: the enabled schemes up to
+// i, less one; a disabled scheme shares the line of the enabled one before it.
+int Position(int i)
+{
+    int n = 0;
+    for (int k = 0; k <= i; ++k)
+        n += enabled[k] != 0;
+    return n - 1;
+}
+
+}  // namespace
+
+void Set_Wizard_Schemes(const int *flags, int selected, int count)
+{
+    if (flags == nullptr || count <= 0)
+        return;
+    const int n = std::min(count, static_cast<int>(WIZARD_SCHEME_COUNT));
+    for (int i = 0; i < n; ++i)
+        enabled[i] = flags[i];
+    if (selected >= 0 && selected < n)
+        Wizard_Choice = Position(selected);
+}
+
+void Get_Wizard_Schemes(int *flags, int *selected, int *count, int room)
+{
+    if (selected)
+        *selected = 0;
+    const int n = std::min(room, static_cast<int>(WIZARD_SCHEME_COUNT));
+    for (int i = 0; i < n; ++i) {
+        if (flags)
+            flags[i] = enabled[i];
+        if (selected && Position(i) == Wizard_Choice)
+            *selected = i;
+    }
+    if (count)
+        *count = WIZARD_SCHEME_COUNT;
+}
+
+void Reset_Wizard_Schemes()
+{
+    std::fill(enabled, enabled + WIZARD_SCHEME_COUNT, 0);
+    Wizard_Choice = 0;
+}
