@@ -20,13 +20,12 @@ enum Combination_Run {
     // seismic loads at 1.0 (the seismic ones 0 when COMBINATION_SEISMIC is
     // run for them).  With an accidental load on the wall
     // (KIND_MASK_ACCIDENTAL) the accidental combination of EN 1990 6.11b /
-    // DIN 1055-100:
-    // permanent loads at gamma_GA = 1.0, variable loads without partial
-    // factor, the leading one with psi1 and the others with psi2.  With a
-    // seismic load only (KIND_MASK_SEISMIC) the seismic combination of
-    // EN 1990 6.12b:
-    // permanent loads at 1.0 and psi2 on every variable load.  Without
-    // either the factors of the persistent run.
+    // DIN 1055-100: permanent loads at gamma_GA = 1.0, variable loads
+    // without partial factor, the leading one with psi1 and the others with
+    // psi2.  With a seismic load only (KIND_MASK_SEISMIC) the seismic
+    // combination of EN 1990 6.12b: permanent loads at 1.0 and psi2 on
+    // every variable load.  Without either the factors of the persistent
+    // run.
     COMBINATION_ACCIDENTAL = 1,
     // Serviceability, rare (characteristic) combination: permanent 1.0/1.0,
     // variable 1.0/0, every combination factor 1.0, accidental and seismic 0.
