@@ -365,6 +365,13 @@ int Save_Screen_PNG(const char *file);
 // A text's baseline is its y; glyphs reach 10 pixels above and 3 below.
 // Font codes: 0 fixed, 0x1000 normal, 0x1002 pale hint, 0x1003 text area;
 // other codes are drawn as 0x1000.
+enum {
+    RFONT_FIXED = 0,
+    RFONT_NORMAL = 0x1000,
+    RFONT_HINT = 0x1002,
+    RFONT_TEXT_AREA = 0x1003,
+    RFONT_BOLD = 0x10000,   // style bit
+};
 void Init_RFont();
 // Selects a font and remembers the one before (a stack of 32; deeper pushes
 // only replace the top).  Push_RFont goes back to the one before.

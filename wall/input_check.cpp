@@ -16,6 +16,7 @@
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
+#include "wall/load_factors.h"
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
 
@@ -83,7 +84,7 @@ void Correction_Box(int interactive, const char *text)
         PrintMessage("%s", text);
 }
 
-bool Is_Variable_Wind(int kind, int category) { return kind == 3 && category == 7; }
+bool Is_Variable_Wind(int kind, int category) { return kind == LOAD_KIND_VARIABLE && category == CATEGORY_WIND; }
 
 bool Rows_Carry_Wind(const Load_Row *rows, int count)
 {
@@ -433,7 +434,7 @@ int Check_Wall_Input(Wall_Model *m, FILE *error_file, int interactive)
 
     bool wind_in_loads = Loads_Carry_Wind(m);
     m->slab_loads_reach_wall = Has_Slab_Loads(m);
-    o->shear_alpha = ((m->wind_on && m->wind_kind == 3) || wind_in_loads) ? -1.0 : 0.0;
+    o->shear_alpha = ((m->wind_on && m->wind_kind == LOAD_KIND_VARIABLE) || wind_in_loads) ? -1.0 : 0.0;
     o->shear_factor_c = -1.0;
     if (m->support_kind <= 0)
         o->slab_full_bearing = 0;

@@ -138,7 +138,7 @@ int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 // The kind list and, for a variable action, the category list right of it.
 void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled) {
     View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, 4), kind, enabled);
-    if (*kind == 3) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 2, 8, category, enabled);
+    if (*kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 2, 8, category, enabled);
 }
 
 int Paint_Slab_Row(int, int view, int x, int y, void *record) {
@@ -162,7 +162,7 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
     View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
     View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
-    if (r->kind == 3) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
+    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
     return 1;
 }
 
@@ -183,7 +183,7 @@ int Paint_Head_Row(int, int view, int x, int y, void *record) {
     View_Add_Float_Edit(view, x + 405, y, &r->e_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_Float_Edit(view, x + 471, y, &r->l_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
-    if (r->kind == 3) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 2, 8, &r->category, &always_on);
+    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 2, 8, &r->category, &always_on);
     return 1;
 }
 
@@ -466,7 +466,7 @@ void Draw_Other_Tab(int view) {
                     {&w.slab_weight_on, &w.slab_weight_kind, &w.slab_unit_weight, 55, "p"}};
     for (Weight &g : weights) {
         if (!*g.on) continue;
-        if (*g.kind == 1) *g.kind = 2;
+        if (*g.kind == LOAD_KIND_SEPARATOR) *g.kind = LOAD_KIND_PERMANENT;
         View_Add_Text(view, 190, g.y, "\xC0", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 198, g.y + 2, g.sub, Font_Label_2, BLACK_CI, 0);
         View_Add_Float_Edit(view, 220, g.y, g.value, "%6.2lf", 0, BLACK_CI, &always_on);
@@ -577,8 +577,8 @@ void Draw_Wind_Tab(int view) {
     Serve_Wind();
     Picture(view, "bmp101\\ktr_WindReg.bmp", 60, 60, 530, 386);
     View_Add_List(view, 350, 95, KINDS, Font_Label, 7, Kinds_Offered(w.wind_kind, 4), &w.wind_kind, &always_on);
-    if (w.wind_kind == 1) w.wind_kind = 3;
-    if (w.wind_kind == 3) View_Add_Text(view, 441, 95, "(Wind)", Font_Label, BLACK_CI, 0);
+    if (w.wind_kind == LOAD_KIND_SEPARATOR) w.wind_kind = LOAD_KIND_VARIABLE;
+    if (w.wind_kind == LOAD_KIND_VARIABLE) View_Add_Text(view, 441, 95, "(Wind)", Font_Label, BLACK_CI, 0);
     static const char *const NOTE[4] = {"Ist die Lasteinzugslänge der", "Windquerlast kleiner als die",
                                         "Wandlänge, wirkt die Last", "über die gesamte Wandlänge."};
     for (int i = 0; i < 4; i++) View_Add_Text(view, 30, 30 + 14 * i, NOTE[i], Font_Label_2, BLUE_CI, 0);
@@ -719,7 +719,7 @@ void Load_Row_From_Model(const Load_Row &in, int shows_value_2, Load_Table_Row *
 }
 
 void Normalise_Kind_Category(int32_t *kind, int32_t *category) {
-    if (*kind == 1) *kind = 2;
+    if (*kind == LOAD_KIND_SEPARATOR) *kind = LOAD_KIND_PERMANENT;
     if (*category == 3 || *category == 6) *category -= 1;
 }
 
