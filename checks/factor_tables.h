@@ -15,7 +15,7 @@ enum { GAMMA_COLUMNS = 6 };
 // Columns of a psi row: 0 dwellings and offices, 1 assembly and shops,
 // 2 storage, 3 vehicles up to 30 kN, 4 vehicles up to 160 kN, 5 roofs,
 // 6 snow and ice, 7 wind, 8 temperature, 9 settlements, 10 other actions.
-enum { PSI_COLUMNS = 11, PSI_SNOW = 6, PSI_WIND = 7 };
+enum { PSI_COLUMNS = 11, PSI_COLUMN_SNOW = 6, PSI_COLUMN_WIND = 7 };
 
 struct Gamma_Row {
     double value[GAMMA_COLUMNS];
