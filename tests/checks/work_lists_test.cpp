@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+
 #include "actions/action_records.h"
+#include "actions/actions_file.h"
 #include "actions/folder_ops.h"
 #include "checks/work_lists.h"
 #include "common/text_screen.h"
@@ -312,6 +315,36 @@ TEST_F(Fill_Test, TheFilterTakesLoadCasesWithPatterns)
     // Filter 0 takes them all whatever their patterns.
     ASSERT_EQ(Fill_Work_Lists(0), 1);
     EXPECT_EQ(Work_Load_Cases.count, 9);
+}
+
+TEST_F(Fill_Test, LetterGroupsReadFromAFile)
+{
+    // Written and read back as the host's model file holds them: the reader
+    // keeps the letter groups 0, 10, 11 and -3 as read; the fill passes a
+    // group only inside 1..10.
+    FILE *file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(Write_Actions_Block(file), 1);
+    Free_All_Action_Objects();
+    cases.clear();
+    std::rewind(file);
+    Read_Actions_Block(file);
+    std::fclose(file);
+    ASSERT_EQ(Load_Cases.count, 10);
+    int read_groups[4], n = 0;
+    for (const Load_Case_Record *c = Load_Cases.first; c && n < 4; c = c->next) read_groups[n++] = c->letter_group;
+    EXPECT_EQ(read_groups[0], 0);
+    EXPECT_EQ(read_groups[1], 10);
+    EXPECT_EQ(read_groups[2], 11);
+    EXPECT_EQ(read_groups[3], -3);
+    ASSERT_EQ(Fill_Work_Lists(0), 1);
+    EXPECT_EQ(Find_Work_Load_Case(1)->alt_group, 0);
+    EXPECT_EQ(Find_Work_Load_Case(2)->alt_group, 10);
+    EXPECT_EQ(Find_Work_Load_Case(3)->alt_group, 0);  // not the first alternative folder's 11
+    EXPECT_EQ(Find_Work_Load_Case(4)->alt_group, 0);  // not a folder ordinal
+    EXPECT_EQ(Find_Work_Load_Case(3)->folder_row, nullptr);
+    EXPECT_EQ(Find_Work_Load_Case(4)->folder_row, nullptr);
+    EXPECT_EQ(Find_Work_Load_Case(6)->alt_group, 12);
 }
 
 TEST_F(Fill_Test, AFolderWithoutActionIsRefused)
