@@ -162,7 +162,8 @@ bool Read_Type_Entry(FILE *file, Check_Type_Record *type)
             type->options[slot].gap = 0;
         }
     }
-    type->options[std::min(type->option_count, CHECK_OPTION_SLOTS - 1)].gap = 0;
+    // A spacing entry at the end leaves its id and gap in the next free slot.
+    type->options[std::min(type->option_count, CHECK_OPTION_SLOTS - 1)] = Check_Option{};
     Place_Options(type);
 
     int kinds = 0;
@@ -181,13 +182,18 @@ bool Read_Type_Entry(FILE *file, Check_Type_Record *type)
     return std::fscanf(file, " %lf", &type->characteristic_factor) == 1;
 }
 
+// Without recursion: a damaged catalogue may nest its groups as deep as its
+// length allows.
 void Free_Tree(Type_Tree_Node *node)
 {
-    while (node) {
-        Type_Tree_Node *next = node->next_sibling;
-        Free_Tree(node->first_child);
-        std::free(node);
-        node = next;
+    std::vector<Type_Tree_Node *> pending;
+    if (node) pending.push_back(node);
+    while (!pending.empty()) {
+        Type_Tree_Node *n = pending.back();
+        pending.pop_back();
+        if (n->next_sibling) pending.push_back(n->next_sibling);
+        if (n->first_child) pending.push_back(n->first_child);
+        std::free(n);
     }
 }
 

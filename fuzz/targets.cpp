@@ -294,16 +294,32 @@ void Group_Body(const uint8_t *data, size_t size)
 // type keeps its counts and texts within their fields, the tree is a tree
 // whose walk ends.  The reader reports damage on standard output, which the
 // engine needs quiet.
-int Count_Tree_Nodes(const Type_Tree_Node *node, const Type_Tree_Node *parent, int depth, size_t limit)
+void Check_Tree(const Type_Tree_Node *root, size_t limit)
 {
-    int n = 0;
-    for (; node; node = node->next_sibling) {
-        if (node->parent != parent) Broken("a tree node with another parent than its group's");
-        if (std::memchr(node->text, 0, sizeof node->text) == nullptr) Broken("a tree text without its end");
-        if (static_cast<size_t>(++n + depth) > limit) Broken("more tree nodes than the input could hold");
-        n += Count_Tree_Nodes(node->first_child, node, depth + 1, limit);
+    // Without recursion: the nesting may be as deep as the input is long.
+    std::vector<const Type_Tree_Node *> pending;
+    if (root->first_child)
+        pending.push_back(root->first_child);
+    size_t n = 0;
+    while (!pending.empty()) {
+        const Type_Tree_Node *node = pending.back();
+        pending.pop_back();
+        for (; node; node = node->next_sibling) {
+            if (++n > limit)
+                Broken("more tree nodes than the input could hold");
+            if (node->parent == nullptr || (node->parent != root && node->parent->first_child == nullptr))
+                Broken("a tree node without its group");
+            if (std::memchr(node->text, 0, sizeof node->text) == nullptr)
+                Broken("a tree text without its end");
+            if (node->first_child) {
+                if (node->first_child->parent != node)
+                    Broken("a first child of another parent");
+                pending.push_back(node->first_child);
+            }
+            if (node->next_sibling && node->next_sibling->parent != node->parent)
+                Broken("siblings of two parents");
+        }
     }
-    return n;
 }
 
 void Check_Catalogue(const uint8_t *data, size_t size)
@@ -353,7 +369,7 @@ void Check_Catalogue(const uint8_t *data, size_t size)
     if (listed != Check_Type_List.count)
         Broken("the type list is shorter than its count");
     if (Type_Tree_Root)
-        Count_Tree_Nodes(Type_Tree_Root->first_child, Type_Tree_Root, 0, size + 1);
+        Check_Tree(Type_Tree_Root, size + 1);
     Free_Check_Catalogue();
     Reset_Load_Factor_Tables();
     unsetenv("WALL_PRIVATE_DATA");

@@ -287,6 +287,8 @@ TEST_F(Catalogue_Test, DamagedCataloguesReadWhatTheyHold)
         const char *out; // standard output, "*" not looked at
     };
     const std::string four_kinds = "4 1 0 «a» 2 0 «b» 3 2 «c» 5 0 «d»";
+    std::string deep;
+    for (int i = 0; i < 30000; i++) deep += "* «a» 0 0 0 0 0 {\n";
     const Case cases[] = {
         {"four object kinds", "«»\n" + Entry(1, "", four_kinds, "1.5") + Entry(2) + kTree, 2, 1, ""},
         {"object-kind codes 9 and -1", "«»\n" + Entry(1, "", "2 9 0 «neun» -1 0 «minus»") + kTree, 1, 1, ""},
@@ -312,6 +314,8 @@ TEST_F(Catalogue_Test, DamagedCataloguesReadWhatTheyHold)
          "Formatfehler in Nachweis.def (Kap. STRUCTURE); erwarte * + { }\n"},
         {"a structure cut in a node", "«»\n" + Entry(1) + "#COLORS\n-1\n#STRUCTURE\n* «Ordner» 1 2", 1, 0, "*"},
         {"an empty file", "", 0, 0, ""},
+        // Freed without recursion: a nesting as deep as the file allows.
+        {"groups nested 30000 deep", "«»\n" + Entry(1) + "#COLORS\n-1\n#STRUCTURE\n" + deep + "#\n", 1, 1, ""},
     };
     for (const Case &c : cases) {
         std::string out;
