@@ -214,16 +214,7 @@ bool Selected_Item(int basis, int i, int *number, const Work_Action_Row **action
     return c.selected != 0;
 }
 
-// The DIN psi row, or its snow row above NN + 1000 m.
-const Psi_Row *DIN_Psi(int row)
-{
-    if (Global_Check_Settings.snow_altitude == 1) {
-        if (row == DIN1045_PSI_0) row = DIN1045_PSI_0SNOW;
-        else if (row == DIN1045_PSI_1) row = DIN1045_PSI_1SNOW;
-        else if (row == DIN1045_PSI_2) row = DIN1045_PSI_2SNOW;
-    }
-    return &Load_Factor_Tables.psi[row];
-}
+const Psi_Row *DIN_Psi(int row) { return DIN_Psi_Row(row); }
 
 const Gamma_Row *Gamma(int row) { return &Load_Factor_Tables.gamma[row]; }
 const Psi_Row *Psi(int row) { return &Load_Factor_Tables.psi[row]; }
@@ -240,14 +231,24 @@ bool Check_Rows(const Check_Type_Record &t, Rows *r)
     switch (t.std_rule) {
     case RULE_DIN1055:
         if (t.std_kind == LIMIT_ULTIMATE) {
-            if (id == 33) *r = {Psi(DIN1045_PSI_MUED), Psi(DIN1045_PSI_MUED), Gamma(DIN1045_GAMMA_SUP1_LINEAR_MUED), Gamma(DIN1045_GAMMA_INF1_LINEAR_MUED)};
-            else if (id == 71 || id == 72 || id == 124) *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), Gamma(DIN1045_GAMMA_SUP1_LINEAR_SPEC), Gamma(DIN1045_GAMMA_INF1_LINEAR_SPEC)};
-            else if (id == 81 || id == 82) *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), Gamma(DIN1045_GAMMA_SUP1_LINEAR_SPEC), Gamma(DIN1045_GAMMA_INF1_LINEAR_SPEC)};
-            else {
+            const Gamma_Row *spec_sup = Gamma(DIN1045_GAMMA_SUP1_LINEAR_SPEC);
+            const Gamma_Row *spec_inf = Gamma(DIN1045_GAMMA_INF1_LINEAR_SPEC);
+            if (id == 33) {
+                *r = {Psi(DIN1045_PSI_MUED), Psi(DIN1045_PSI_MUED), Gamma(DIN1045_GAMMA_SUP1_LINEAR_MUED),
+                      Gamma(DIN1045_GAMMA_INF1_LINEAR_MUED)};
+            } else if (id == 71 || id == 72 || id == 124) {
+                *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), spec_sup, spec_inf};
+            } else if (id == 81 || id == 82) {
+                *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), spec_sup, spec_inf};
+            } else {
+                // gamma_G "1.35 / 1.00", "1.10 / 0.90", "1.05 / 0.95".
+                static const int sup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1,
+                                           DIN1045_GAMMA_SUP1_LINEAR_NOR2};
+                static const int inf[3] = {DIN1045_GAMMA_INF1_LINEAR_NORM, DIN1045_GAMMA_INF1_LINEAR_NOR1,
+                                           DIN1045_GAMMA_INF1_LINEAR_NOR2};
                 const int choice = Global_Check_Settings.gamma_g_choice;
-                const int sup = choice == 2 ? DIN1045_GAMMA_SUP1_LINEAR_NOR1 : choice == 3 ? DIN1045_GAMMA_SUP1_LINEAR_NOR2 : DIN1045_GAMMA_SUP1_LINEAR_NORM;
-                const int inf = choice == 2 ? DIN1045_GAMMA_INF1_LINEAR_NOR1 : choice == 3 ? DIN1045_GAMMA_INF1_LINEAR_NOR2 : DIN1045_GAMMA_INF1_LINEAR_NORM;
-                *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), Gamma(sup), Gamma(inf)};
+                const int k = choice == 2 ? 1 : choice == 3 ? 2 : 0;
+                *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), Gamma(sup[k]), Gamma(inf[k])};
             }
             return true;
         }
@@ -262,8 +263,12 @@ bool Check_Rows(const Check_Type_Record &t, Rows *r)
         return false;
     case RULE_EUROCODE:
         if (t.std_kind == LIMIT_ULTIMATE) {
-            if (id == 214 || id == 224 || id == 81 || id == 82) *r = {Psi(EUROCODE_PSI_1), Psi(EUROCODE_PSI_2), Gamma(EUROCODE_GAMMA_SUP1_SPEC), Gamma(EUROCODE_GAMMA_INF1_SPEC)};
-            else *r = {Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Gamma(EUROCODE_GAMMA_SUP1_NORM), Gamma(EUROCODE_GAMMA_INF1_NORM)};
+            if (id == 214 || id == 224 || id == 81 || id == 82)
+                *r = {Psi(EUROCODE_PSI_1), Psi(EUROCODE_PSI_2), Gamma(EUROCODE_GAMMA_SUP1_SPEC),
+                      Gamma(EUROCODE_GAMMA_INF1_SPEC)};
+            else
+                *r = {Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Gamma(EUROCODE_GAMMA_SUP1_NORM),
+                      Gamma(EUROCODE_GAMMA_INF1_NORM)};
             return true;
         }
         if (t.std_kind == LIMIT_SERVICEABILITY) {
@@ -291,14 +296,6 @@ void Select_Actions(bool specials_too)
         Work_Actions.rows[i].selected = specials_too || Work_Actions.rows[i].type < FIRST_SPECIAL_TYPE ? 1 : 0;
 }
 
-// The working action of a row's number in the basis, or NULL.
-const Work_Action_Row *Row_Action(int basis, int number)
-{
-    if (basis == BASIS_ACTIONS) return Find_Work_Action(number);
-    const Work_Load_Case_Row *c = Find_Work_Load_Case(number);
-    return c ? c->action_row : nullptr;
-}
-
 double Psi_Lookup(const Work_Action_Row *action, const Psi_Row *row)
 {
     if (!action) return 1.0;
@@ -310,6 +307,23 @@ double Psi_Lookup(const Work_Action_Row *action, const Psi_Row *row)
 }
 
 }  // namespace
+
+const Psi_Row *DIN_Psi_Row(int row)
+{
+    if (Global_Check_Settings.snow_altitude == 1) {
+        if (row == DIN1045_PSI_0) row = DIN1045_PSI_0SNOW;
+        else if (row == DIN1045_PSI_1) row = DIN1045_PSI_1SNOW;
+        else if (row == DIN1045_PSI_2) row = DIN1045_PSI_2SNOW;
+    }
+    return &Load_Factor_Tables.psi[row];
+}
+
+const Work_Action_Row *Factor_Row_Action(int basis, int number)
+{
+    if (basis == BASIS_ACTIONS) return Find_Work_Action(number);
+    const Work_Load_Case_Row *c = Find_Work_Load_Case(number);
+    return c ? c->action_row : nullptr;
+}
 
 int Characteristic_Upper_Row(int type_id)
 {
@@ -419,7 +433,7 @@ void Apply_Annex_Psi_Choice(int basis, Factor_Row *rows, int count)
     const EC1_Table_Set *tables = Get_EC1_Tables();
     if (!tables || !rows) return;
     for (int i = 0; i < count; i++) {
-        const Work_Action_Row *a = Row_Action(basis, rows[i].number);
+        const Work_Action_Row *a = Factor_Row_Action(basis, rows[i].number);
         if (!a || (a->type != WORK_VARIABLE && a->type != WORK_CONSTRAINT)) continue;
         const int choice = a->psi_category == PSI_COLUMN_WIND ? tables->switch_b : tables->switch_a;
         if (choice == 2) rows[i].psi_dom = rows[i].psi_sub;

@@ -174,6 +174,14 @@ Factor_Row *Build_Factor_Rows(int basis, const Gamma_Row *gamma_inf, const Gamma
 Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, int *rule, int *per_load_case, int *kind,
                                   int *combination);
 
+// The DIN 1055-100 psi row (psi 0, 1, 2), or its snow row while the site
+// lies above NN + 1000 m (Global_Check_Settings.snow_altitude 1).
+const Psi_Row *DIN_Psi_Row(int row);
+
+// The working action of a factor row's number: the action row (basis
+// actions) or the action of the load-case row; NULL when not found.
+const Work_Action_Row *Factor_Row_Action(int basis, int number);
+
 // The upper gamma row of the characteristic rule for a type: its own row for
 // types 1 and 2, "gamma_altenorm_allways_sup:" for the rest.
 int Characteristic_Upper_Row(int type_id);

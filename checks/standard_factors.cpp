@@ -63,15 +63,7 @@ void Show(Lines message, Lines block = NO_BLOCK, const char *title = nullptr, bo
 
 const Gamma_Row *Gamma(int row) { return &Load_Factor_Tables.gamma[row]; }
 const Psi_Row *Psi(int row) { return &Load_Factor_Tables.psi[row]; }
-const Psi_Row *DIN_Psi(int row)
-{
-    if (Global_Check_Settings.snow_altitude == 1) {
-        if (row == DIN1045_PSI_0) row = DIN1045_PSI_0SNOW;
-        else if (row == DIN1045_PSI_1) row = DIN1045_PSI_1SNOW;
-        else if (row == DIN1045_PSI_2) row = DIN1045_PSI_2SNOW;
-    }
-    return &Load_Factor_Tables.psi[row];
-}
+const Psi_Row *DIN_Psi(int row) { return DIN_Psi_Row(row); }
 
 struct Rows {
     const Psi_Row *dom, *sub;
@@ -184,20 +176,12 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
     return false;
 }
 
-// The working action of a row's number in the basis, or NULL.
-const Work_Action_Row *Row_Action(int basis, int number)
-{
-    if (basis == BASIS_ACTIONS) return Find_Work_Action(number);
-    const Work_Load_Case_Row *c = Find_Work_Load_Case(number);
-    return c ? c->action_row : nullptr;
-}
-
 int Rule_Has(const Extremal_Rule_Record *rule, int type, double *kmod)
 {
     if (!rule || !rule->rows || rule->row_count <= 0) return 0;
     const int basis = rule->by_load_case ? BASIS_LOAD_CASES : BASIS_ACTIONS;
     for (int i = 0; i < rule->row_count; i++) {
-        const Work_Action_Row *a = Row_Action(basis, rule->rows[i].number);
+        const Work_Action_Row *a = Factor_Row_Action(basis, rule->rows[i].number);
         if (!a || a->type != type) continue;
         *kmod = Timber_Kmod_Of_Class(a->duration_class);
         if (basis == BASIS_ACTIONS) Situation_Action_Row = a;
@@ -242,7 +226,7 @@ Factor_Row *Get_Standard_Factor_Table(const Design_Check_Record *check, int *cou
     if (rule == RULE_EUROCODE && kind == LIMIT_ULTIMATE && t.type_id == 43) {
         if (!rows) return nullptr;
         for (int i = 0; i < *count; i++) {
-            const Work_Action_Row *a = Row_Action(basis, rows[i].number);
+            const Work_Action_Row *a = Factor_Row_Action(basis, rows[i].number);
             if (a && a->fatigue_relevant) rows[i].psi_dom = rows[i].psi_sub = 1.0;
         }
         return rows;
