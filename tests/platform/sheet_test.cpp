@@ -595,6 +595,7 @@ TEST(DryQueue, SheetWaitingForInputEndsTheRun)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
@@ -609,6 +610,7 @@ TEST(DryQueue, ButtonNeverReleasedEndsTheRun)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
@@ -624,6 +626,7 @@ TEST(DryQueue, CloseFunctionRunsWithQuestionsAnsweredYes)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             QVSSetCloseFct(Close_Handler);
@@ -632,11 +635,35 @@ TEST(DryQueue, CloseFunctionRunsWithQuestionsAnsweredYes)
         ::testing::ExitedWithCode(0), "getkey waits for input(.|\n)*close handler: closing=1 answer=1");
 }
 
+// A test whose scripted events run out must not pass for finished: the
+// test support turns the program's own exit code 0 into a failure, also
+// when the program's close function ends the run itself.
+TEST(DryQueue, ATestCutShortByADryQueueFails)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            getkey();
+        },
+        ::testing::ExitedWithCode(3), "getkey waits for input(.|\n)*test program was cut short");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            QVSSetCloseFct([] { std::exit(0); });
+            getkey();
+        },
+        ::testing::ExitedWithCode(3), "test program was cut short");
+}
+
 TEST(DryQueue, PollingForeverEndsTheRun)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
