@@ -11,12 +11,4 @@ int Snow_Above_1000() { return Global_Check_Settings.snow_altitude == 1 ? 1 : 0;
 
 }  // namespace
 
-int Count_Design_Checks()
-{
-    int n = 0;
-    for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
-        ++n;
-    return n;
-}
-
-void Install_Action_Check_Hooks() { Install_Check_Manager_Hooks(Snow_Above_1000, Count_Design_Checks); }
+void Install_Action_Check_Hooks() { Install_Check_Manager_Hooks(Snow_Above_1000, checks::Count_Checks); }

@@ -7,9 +7,7 @@
 
 // Installs both values into the actions library (Install_Check_Manager_Hooks):
 // the snow variant is 1 while Global_Check_Settings.snow_altitude is 1 (a
-// site above NN + 1000 m), the count is the length of Check_List.  A host
-// calls it once at start, as the message system's memory hook is installed.
+// site above NN + 1000 m), the count is checks::Count_Checks, the length of
+// Check_List.  A host calls it once at start, as the message system's memory
+// hook is installed.
 void Install_Action_Check_Hooks();
-
-// The number of design checks in Check_List (0 for an empty list).
-int Count_Design_Checks();

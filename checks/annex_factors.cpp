@@ -40,8 +40,8 @@ const Psi_Source kPsiRows[] = {
 // altitude), then wind, temperature, settlements and other actions.
 int Category_Of_Column(int column, bool high_site)
 {
-    if (column < PSI_SNOW) return column;
-    if (column == PSI_SNOW) return high_site ? 7 : 6;
+    if (column < PSI_COLUMN_SNOW) return column;
+    if (column == PSI_COLUMN_SNOW) return high_site ? 7 : 6;
     return column + 1;
 }
 
@@ -52,7 +52,7 @@ void Apply_EC0_Group(const EC0_Record *group)
     const bool high_site = Global_Check_Settings.snow_altitude == 1;
     if (group == nullptr) {
         for (const Psi_Source &source : kPsiRows)
-            Load_Factor_Tables.psi[source.row].value[PSI_SNOW] = high_site ? source.snow_high : source.snow_low;
+            Load_Factor_Tables.psi[source.row].value[PSI_COLUMN_SNOW] = high_site ? source.snow_high : source.snow_low;
         return;
     }
     for (const Gamma_Pair &pair : kGammaPairs) {

@@ -7,6 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "annex/active_annex.h"
+#include "annex/ec1_tables.h"
+#include "checks/check_list.h"
+#include "checks/check_settings.h"
+#include "checks/standard_factors.h"
+#include "checks/work_lists.h"
 #include "common/number_scan.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -145,6 +151,7 @@ int Set_Factor_File_Name(const char *name)
     if (name == nullptr) name = kDefaultFactorFile;
     const size_t length = std::strlen(name);
     if (length == 0 || length > FACTOR_FILE_NAME_MAX || std::strpbrk(name, "\\/:") != nullptr) return 0;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return 0;  // folders, not files
     std::memcpy(factor_file_name, name, length + 1);
     return 1;
 }
@@ -183,6 +190,254 @@ void Read_Factor_File()
                                        PSI_COLUMNS);
     }
     std::fclose(file);
+}
+
+// --- Factor rows ---------------------------------------------------------------
+
+namespace {
+
+enum { COLUMN_SPECIAL = 5, FIRST_SPECIAL_TYPE = 99 };
+
+// The action that governs a selected item of the basis at position i, and
+// the item's number; false when the item is not selected.
+bool Selected_Item(int basis, int i, int *number, const Work_Action_Row **action)
+{
+    if (basis == BASIS_ACTIONS) {
+        const Work_Action_Row &a = Work_Actions.rows[i];
+        *number = a.number;
+        *action = &a;
+        return a.selected != 0;
+    }
+    const Work_Load_Case_Row &c = Work_Load_Cases.rows[i];
+    *number = c.number;
+    *action = c.action_row;
+    return c.selected != 0;
+}
+
+const Psi_Row *DIN_Psi(int row) { return DIN_Psi_Row(row); }
+
+const Gamma_Row *Gamma(int row) { return &Load_Factor_Tables.gamma[row]; }
+const Psi_Row *Psi(int row) { return &Load_Factor_Tables.psi[row]; }
+
+struct Rows {
+    const Psi_Row *dom, *sub;
+    const Gamma_Row *sup, *inf;
+};
+
+// The rows of a check type's standard case (false: none).
+bool Check_Rows(const Check_Type_Record &t, Rows *r)
+{
+    const int id = t.type_id;
+    switch (t.std_rule) {
+    case RULE_DIN1055:
+        if (t.std_kind == LIMIT_ULTIMATE) {
+            const Gamma_Row *spec_sup = Gamma(DIN1045_GAMMA_SUP1_LINEAR_SPEC);
+            const Gamma_Row *spec_inf = Gamma(DIN1045_GAMMA_INF1_LINEAR_SPEC);
+            if (id == 33) {
+                *r = {Psi(DIN1045_PSI_MUED), Psi(DIN1045_PSI_MUED), Gamma(DIN1045_GAMMA_SUP1_LINEAR_MUED),
+                      Gamma(DIN1045_GAMMA_INF1_LINEAR_MUED)};
+            } else if (id == 71 || id == 72 || id == 124) {
+                *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), spec_sup, spec_inf};
+            } else if (id == 81 || id == 82) {
+                *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), spec_sup, spec_inf};
+            } else {
+                // gamma_G "1.35 / 1.00", "1.10 / 0.90", "1.05 / 0.95".
+                static const int sup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1,
+                                           DIN1045_GAMMA_SUP1_LINEAR_NOR2};
+                static const int inf[3] = {DIN1045_GAMMA_INF1_LINEAR_NORM, DIN1045_GAMMA_INF1_LINEAR_NOR1,
+                                           DIN1045_GAMMA_INF1_LINEAR_NOR2};
+                const int choice = Global_Check_Settings.gamma_g_choice;
+                const int k = choice == 2 ? 1 : choice == 3 ? 2 : 0;
+                *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), Gamma(sup[k]), Gamma(inf[k])};
+            }
+            return true;
+        }
+        if (t.std_kind == LIMIT_SERVICEABILITY) {
+            const Gamma_Row *sup = Gamma(GAMMA_SUP_GEBRAUCH_ALLWAYS), *inf = Gamma(GAMMA_INF_GEBRAUCH_ALLWAYS);
+            switch (t.std_combination) {
+            case COMBINATION_RARE: *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), sup, inf}; return true;
+            case COMBINATION_FREQUENT: *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), sup, inf}; return true;
+            case COMBINATION_QUASI_PERMANENT: *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), sup, inf}; return true;
+            }
+        }
+        return false;
+    case RULE_EUROCODE:
+        if (t.std_kind == LIMIT_ULTIMATE) {
+            if (id == 214 || id == 224 || id == 81 || id == 82)
+                *r = {Psi(EUROCODE_PSI_1), Psi(EUROCODE_PSI_2), Gamma(EUROCODE_GAMMA_SUP1_SPEC),
+                      Gamma(EUROCODE_GAMMA_INF1_SPEC)};
+            else
+                *r = {Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Gamma(EUROCODE_GAMMA_SUP1_NORM),
+                      Gamma(EUROCODE_GAMMA_INF1_NORM)};
+            return true;
+        }
+        if (t.std_kind == LIMIT_SERVICEABILITY) {
+            const Gamma_Row *sup = Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH), *inf = Gamma(EUROCODE_GAMMA_INF_GEBRAUCH);
+            switch (t.std_combination) {
+            case COMBINATION_RARE: *r = {Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), sup, inf}; return true;
+            case COMBINATION_FREQUENT: *r = {Psi(EUROCODE_PSI_1), Psi(EUROCODE_PSI_2), sup, inf}; return true;
+            case COMBINATION_QUASI_PERMANENT: *r = {Psi(EUROCODE_PSI_2), Psi(EUROCODE_PSI_2), sup, inf}; return true;
+            }
+        }
+        return false;
+    case RULE_DIN18800:
+        *r = {Psi(DIN18800_PSI_N), Psi(DIN18800_PSI_H), Gamma(DIN18800_GAMMA_SUP1_NORM), Gamma(DIN18800_GAMMA_INF1_NORM)};
+        return true;
+    case RULE_CHARACTERISTIC:
+        *r = {Psi(DIN1045_PSI_X), Psi(DIN1045_PSI_X), Gamma(Characteristic_Upper_Row(id)), Gamma(GAMMA_ALTENORM_ALLWAYS_INF)};
+        return true;
+    }
+    return false;
+}
+
+void Select_Actions(bool specials_too)
+{
+    for (int i = 0; i < Work_Actions.count; i++)
+        Work_Actions.rows[i].selected = specials_too || Work_Actions.rows[i].type < FIRST_SPECIAL_TYPE ? 1 : 0;
+}
+
+double Psi_Lookup(const Work_Action_Row *action, const Psi_Row *row)
+{
+    if (!action) return 1.0;
+    const int c = action->psi_category;
+    if (c < 0 || c >= PSI_COLUMNS) return 1.0;
+    if (action->type == WORK_VARIABLE) return row->value[c];
+    if (action->type == WORK_CONSTRAINT) return c <= PSI_COLUMN_WIND ? 1.0 : row->value[c];
+    return 1.0;
+}
+
+}  // namespace
+
+const Psi_Row *DIN_Psi_Row(int row)
+{
+    if (Global_Check_Settings.snow_altitude == 1) {
+        if (row == DIN1045_PSI_0) row = DIN1045_PSI_0SNOW;
+        else if (row == DIN1045_PSI_1) row = DIN1045_PSI_1SNOW;
+        else if (row == DIN1045_PSI_2) row = DIN1045_PSI_2SNOW;
+    }
+    return &Load_Factor_Tables.psi[row];
+}
+
+const Work_Action_Row *Factor_Row_Action(int basis, int number)
+{
+    if (basis == BASIS_ACTIONS) return Find_Work_Action(number);
+    const Work_Load_Case_Row *c = Find_Work_Load_Case(number);
+    return c ? c->action_row : nullptr;
+}
+
+int Characteristic_Upper_Row(int type_id)
+{
+    return type_id == 1 ? GAMMA_ALTENORM_NCHW001_SUP : type_id == 2 ? GAMMA_ALTENORM_NCHW002_SUP : GAMMA_ALTENORM_ALLWAYS_SUP;
+}
+
+Factor_Row *Build_Factor_Rows(int basis, const Gamma_Row *gamma_inf, const Gamma_Row *gamma_sup, const Psi_Row *psi_dom,
+                              const Psi_Row *psi_sub, int *count, int keep_all)
+{
+    *count = 0;
+    const int items = basis == BASIS_ACTIONS ? Work_Actions.count : Work_Load_Cases.count;
+    int selected = 0;
+    for (int i = 0; i < items; i++) {
+        int number;
+        const Work_Action_Row *action;
+        selected += Selected_Item(basis, i, &number, &action) ? 1 : 0;
+    }
+    if (selected == 0) return nullptr;
+    auto *rows = static_cast<Factor_Row *>(std::malloc(sizeof(Factor_Row) * selected));
+    if (!rows) return nullptr;
+    int n = 0;
+    for (int i = 0; i < items; i++) {
+        int number;
+        const Work_Action_Row *action;
+        if (!Selected_Item(basis, i, &number, &action) || !action) continue;
+        const int t = action->type, c = action->psi_category;
+        if (c < 0 || c >= PSI_COLUMNS) continue;
+        Factor_Row row{number, 1.0, 1.0, 0.0, 0.0};
+        if (t >= FIRST_SPECIAL_TYPE) {
+            row.gamma_sup = gamma_sup->value[COLUMN_SPECIAL];
+            row.gamma_inf = gamma_inf->value[COLUMN_SPECIAL];
+        } else {
+            const int j = t - 1;
+            if (j < 0 || j > COLUMN_SPECIAL) continue;
+            row.gamma_sup = gamma_sup->value[j];
+            row.gamma_inf = gamma_inf->value[j];
+            if (t == WORK_VARIABLE || t == WORK_CONSTRAINT) {
+                row.psi_dom = psi_dom->value[c];
+                row.psi_sub = psi_sub->value[c];
+            }
+        }
+        bool counts = keep_all != 0;
+        if (!counts) {
+            const bool psi = row.psi_dom > 0 || row.psi_sub > 0;
+            counts = psi && (basis == BASIS_ACTIONS ? row.gamma_sup > 0 : row.gamma_sup > 0 || row.gamma_inf > 0);
+        }
+        if (counts) rows[n++] = row;
+    }
+    *count = n;
+    return rows;
+}
+
+Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, int *rule, int *per_load_case, int *kind,
+                                  int *combination)
+{
+    *count = 0;
+    if (!check || !check->type) return nullptr;
+    const Check_Type_Record &t = *check->type;
+    if (Current_Calc_Mode < 0 || Current_Calc_Mode > 30 || !((t.rule_modes >> Current_Calc_Mode) & 1)) return nullptr;
+
+    if (t.std_rule == RULE_DIN1072 || t.std_rule == RULE_BRIDGES) {
+        for (int i = 0; i < Work_Load_Cases.count; i++) Work_Load_Cases.rows[i].selected = 1;
+        Factor_Row *rows = Build_Bridge_Factor_Rows(check, count, 0);
+        *rule = t.std_rule, *per_load_case = 1, *kind = t.std_kind, *combination = t.std_combination;
+        return rows;
+    }
+    Factor_Row *rows = nullptr;
+    if (t.std_rule == RULE_EUROCODE && t.type_id == 43) {
+        // Fatigue: every non-special action keeps its row; the actions that
+        // cause fatigue lead and accompany with 1.
+        Select_Actions(false);
+        rows = Build_Factor_Rows(BASIS_ACTIONS, Gamma(EUROCODE_GAMMA_INF_GEBRAUCH), Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH),
+                                 Psi(EUROCODE_PSI_1), Psi(EUROCODE_PSI_2), count, 1);
+        if (!rows) return nullptr;
+        for (int i = 0; i < *count; i++) {
+            const Work_Action_Row *a = Find_Work_Action(rows[i].number);
+            if (a && a->fatigue_relevant) rows[i].psi_dom = rows[i].psi_sub = 1.0;
+        }
+    } else {
+        Rows r;
+        if (!Check_Rows(t, &r)) return nullptr;
+        Select_Actions(t.std_rule == RULE_CHARACTERISTIC);
+        rows = Build_Factor_Rows(BASIS_ACTIONS, r.inf, r.sup, r.dom, r.sub, count, 0);
+        if (t.type_id == 224 || t.type_id == 214 || t.type_id == 81 || t.type_id == 82)
+            Apply_Annex_Psi_Choice(BASIS_ACTIONS, rows, *count);
+    }
+    *rule = t.std_rule, *per_load_case = 0, *kind = t.std_kind, *combination = t.std_combination;
+    return rows;
+}
+
+int Factor_Rows_Differ(const Factor_Row *a, int count_a, const Factor_Row *b, int count_b)
+{
+    if (count_a != count_b) return 1;
+    for (int i = 0; i < count_a; i++)
+        if (a[i].number != b[i].number || a[i].gamma_sup != b[i].gamma_sup || a[i].gamma_inf != b[i].gamma_inf ||
+            a[i].psi_dom != b[i].psi_dom || a[i].psi_sub != b[i].psi_sub)
+            return 1;
+    return 0;
+}
+
+double Get_Psi2_DIN(const Work_Action_Row *action) { return Psi_Lookup(action, DIN_Psi(DIN1045_PSI_2)); }
+double Get_Psi2_Eurocode(const Work_Action_Row *action) { return Psi_Lookup(action, Psi(EUROCODE_PSI_2)); }
+double Get_Psi1_Eurocode(const Work_Action_Row *action) { return Psi_Lookup(action, Psi(EUROCODE_PSI_1)); }
+
+void Apply_Annex_Psi_Choice(int basis, Factor_Row *rows, int count)
+{
+    const EC1_Table_Set *tables = Get_EC1_Tables();
+    if (!tables || !rows) return;
+    for (int i = 0; i < count; i++) {
+        const Work_Action_Row *a = Factor_Row_Action(basis, rows[i].number);
+        if (!a || (a->type != WORK_VARIABLE && a->type != WORK_CONSTRAINT)) continue;
+        const int choice = a->psi_category == PSI_COLUMN_WIND ? tables->switch_b : tables->switch_a;
+        if (choice == 2) rows[i].psi_dom = rows[i].psi_sub;
+    }
 }
 
 #include "platform/module_reset.h"

@@ -15,7 +15,7 @@ enum { GAMMA_COLUMNS = 6 };
 // Columns of a psi row: 0 dwellings and offices, 1 assembly and shops,
 // 2 storage, 3 vehicles up to 30 kN, 4 vehicles up to 160 kN, 5 roofs,
 // 6 snow and ice, 7 wind, 8 temperature, 9 settlements, 10 other actions.
-enum { PSI_COLUMNS = 11, PSI_SNOW = 6, PSI_WIND = 7 };
+enum { PSI_COLUMNS = 11, PSI_COLUMN_SNOW = 6, PSI_COLUMN_WIND = 7 };
 
 struct Gamma_Row {
     double value[GAMMA_COLUMNS];
@@ -117,8 +117,9 @@ const char *Get_Factor_File_Name();
 
 // Sets the factor file's name: NULL restores "nachweis.val".  The name is a
 // plain file name of the private data folder: one longer than 63
-// characters, an empty one, or one with '\', '/' or ':' (which would reach
-// outside that folder) is refused with 0 and the name stays; 1 when set.
+// characters, an empty one, "." or "..", or one with '\', '/' or ':' (which
+// would reach outside that folder) is refused with 0 and the name stays; 1
+// when set.
 int Set_Factor_File_Name(const char *name);
 
 // When line begins with word (exact bytes, colon included, from the first
@@ -140,3 +141,65 @@ int Parse_Psi_Line(const char *line, const char *word, double *values, int n);
 // each piece taken as a line.  A missing or unreadable file changes nothing
 // and says nothing.
 void Read_Factor_File();
+
+// --- Factor rows -------------------------------------------------------------
+
+struct Factor_Row;
+struct Design_Check_Record;
+struct Work_Action_Row;
+
+// Bases of factor rows.
+enum { BASIS_ACTIONS = 0, BASIS_LOAD_CASES = 1 };
+
+// The factor rows of the selected actions (basis 0) or load cases (other
+// basis) of the working lists, in list order: gamma from the two gamma rows
+// by the governing action's working type (column 5 for types above 98),
+// psi 1 for permanent, liquid, prestress and column-5 actions, else the psi
+// rows at its category.  An action of working type 0 or 7..98 or with a
+// category outside 0..10 gives no row.  Without keep_all a row counts only
+// with a psi above 0 and, for actions, gamma_sup above 0, for load cases
+// gamma_sup or gamma_inf above 0.  The array (malloc, the caller's; sized for
+// every selected item) or NULL with *count 0 when nothing is selected or
+// memory is exhausted.
+Factor_Row *Build_Factor_Rows(int basis, const Gamma_Row *gamma_inf, const Gamma_Row *gamma_sup, const Psi_Row *psi_dom,
+                              const Psi_Row *psi_sub, int *count, int keep_all);
+
+// The factor rows of a design check by its type's standard rule, limit
+// state and combination; sets the selected flags of the action rows (of the
+// load-case rows for bridge rules) as it needs them and leaves them so.  On
+// rows the outputs take the type's std_rule, the basis (0 actions, 1 load
+// cases), std_kind and std_combination; a type that does not allow
+// Current_Calc_Mode, or a rule, limit state or combination outside the
+// tables gives NULL, *count 0 and the outputs unchanged.
+Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, int *rule, int *per_load_case, int *kind,
+                                  int *combination);
+
+// The DIN 1055-100 psi row (psi 0, 1, 2), or its snow row while the site
+// lies above NN + 1000 m (Global_Check_Settings.snow_altitude 1).
+const Psi_Row *DIN_Psi_Row(int row);
+
+// The working action of a factor row's number: the action row (basis
+// actions) or the action of the load-case row; NULL when not found.
+const Work_Action_Row *Factor_Row_Action(int basis, int number);
+
+// The upper gamma row of the characteristic rule for a type: its own row for
+// types 1 and 2, "gamma_altenorm_allways_sup:" for the rest.
+int Characteristic_Upper_Row(int type_id);
+
+// 1 when the counts differ or a row differs in number, gamma_sup, gamma_inf,
+// psi_dom or psi_sub (exactly, in list order); 0 when all agree.
+int Factor_Rows_Differ(const Factor_Row *a, int count_a, const Factor_Row *b, int count_b);
+
+// psi 2 (DIN 1055-100, its snow row above NN + 1000 m), psi 2 and psi 1
+// (Eurocode) of one action: 1 without action; a variable action's value at
+// its category; a constraint's value at categories 8..10, 1 below; 1 for
+// other types and categories outside 0..10.
+double Get_Psi2_DIN(const Work_Action_Row *action);
+double Get_Psi2_Eurocode(const Work_Action_Row *action);
+double Get_Psi1_Eurocode(const Work_Action_Row *action);
+
+// The national annex's choice for accidental and earthquake types: where the
+// annex's EC 1 switch of the category (the second for wind, the first for the
+// rest) is 2, a variable or constraint action's row leads with its psi_sub.
+// Rows whose action is not in the working lists are left as they are.
+void Apply_Annex_Psi_Choice(int basis, Factor_Row *rows, int count);

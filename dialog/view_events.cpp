@@ -26,10 +26,11 @@ bool Is_Enabled(const View_Element *e)
     return e->enabled == nullptr || *e->enabled != 0;
 }
 
-bool Is_Field(const View_Element *e)
+// A field that Enter and Tab move to: a number or a text edit.  Lists are
+// passed over: moving on must not open a popup that the next click answers.
+bool Is_Edit_Field(const View_Element *e)
 {
-    return e->kind == VIEW_FLOAT_EDIT || e->kind == VIEW_TEXT_EDIT || e->kind == VIEW_LIST ||
-           e->kind == VIEW_PICTURE_LIST;
+    return e->kind == VIEW_FLOAT_EDIT || e->kind == VIEW_TEXT_EDIT;
 }
 
 // The view's place on the screen and its scroll position as the GUI area
@@ -243,22 +244,48 @@ int Edit_Field(View_Area *area, View_Element *e)
     return result;
 }
 
+// Whether field a comes before field b as a person reads the view: by
+// line from the top, then from the left (the list order only for a tie).
+bool Reads_Before(const View_Element *a, const View_Element *b)
+{
+    return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1;
+}
+
+// The enabled edit field next to e in reading order (backward: the one
+// before); NULL at the end.
+View_Element *Next_Field(View_Area *area, const View_Element *e, bool backward)
+{
+    View_Element *best = nullptr;
+    for (View_Element *f = area->first; f != nullptr; f = f->next) {
+        if (f == e || !Is_Edit_Field(f) || !Is_Enabled(f))
+            continue;
+        const bool beyond = backward ? Reads_Before(f, e) : Reads_Before(e, f);
+        if (beyond && (best == nullptr || (backward ? Reads_Before(best, f) : Reads_Before(f, best))))
+            best = f;
+    }
+    return best;
+}
+
 // The edit sequence: the clicked field, then, while its editor asks to move
-// on, the following enabled fields in list order.
+// on, the next enabled field in reading order (Shift+Tab: the one before).
 int Edit_Sequence(View_Area *area, View_Element *first)
 {
     Wait_Left_Release();
     while (hitkey() != -1)  // keys typed ahead of the editor are dropped
         getkey();
+    LAST_SHEET_EDIT_KEY = 0;
     int result = Edit_Field(area, first);
     Repaint(area);
     if (result == 0)
         return 1;
-    for (View_Element *e = first->next; e != nullptr && result != 0; e = e->next) {
-        if (!Is_Field(e) || !Is_Enabled(e))
-            continue;
+    for (View_Element *e = first; result != 0;) {
+        const bool backward = LAST_SHEET_EDIT_KEY == 271;
+        e = Next_Field(area, e, backward);
+        if (e == nullptr)
+            break;
         Scroll_Field_Into_Sight(area, e);
         Repaint(area);
+        LAST_SHEET_EDIT_KEY = 0;
         result = Edit_Field(area, e);
     }
     Repaint(area);

@@ -626,10 +626,11 @@ bool Inside(int x, int y, int x1, int y1, int x2, int y2)
            y <= std::max(y1, y2);
 }
 
+// Enter and ESC always end the tracking and stay queued: they belong to the
+// sheet (its OK and its break), whatever the view's short keys say.
 bool Short_Key_Waiting(int key)
 {
-    return (key == 27 && View_Break_Key_Switch) || (key == 13 && View_OK_Key_Switch) ||
-           (key == 315 && View_Help_Key_Switch);
+    return key == 27 || key == 13 || (key == 315 && View_Help_Key_Switch);
 }
 
 // The stop conditions of the hover loop after a wait.  A key that stops
@@ -724,10 +725,7 @@ void View_Hover(int view)
         h.hx2 = h.right;
         h.hy2 = h.bottom;
     }
-    h.mask = QVS_MSG_OTHER | QVS_MSG_WHEEL | QVS_MSG_MOVE | QVS_MSG_LEFT_DOWN;
-    if (View_Break_Key_Switch || View_OK_Key_Switch || View_Help_Key_Switch ||
-        View_Jump_Key_Switch || area->key_ends_hover)
-        h.mask |= QVS_MSG_KEY;
+    h.mask = QVS_MSG_OTHER | QVS_MSG_WHEEL | QVS_MSG_MOVE | QVS_MSG_LEFT_DOWN | QVS_MSG_KEY;
     if (area->right_ends_hover)
         h.mask |= QVS_MSG_RIGHT_DOWN;
     if (area->hover_stop != nullptr)

@@ -26,6 +26,8 @@
 #include "annex/ec1_tables.h"
 #include "annex/migration.h"
 #include "annex/registry.h"
+#include "checks/check_catalogue.h"
+#include "checks/factor_tables.h"
 #include "common/errors.h"
 #include "common/launchers.h"
 #include "common/memory.h"
@@ -303,6 +305,91 @@ void Group_Body(const uint8_t *data, size_t size)
 }
 
 // --- Files opened by name ---------------------------------------------------
+
+// The check-type catalogue: read whole from the private data folder; every
+// type keeps its counts and texts within their fields, the tree is a tree
+// whose walk ends.  The reader reports damage on standard output, which the
+// engine needs quiet.
+void Check_Tree(const Type_Tree_Node *root, size_t limit)
+{
+    // Without recursion: the nesting may be as deep as the input is long.
+    std::vector<const Type_Tree_Node *> pending;
+    if (root->first_child)
+        pending.push_back(root->first_child);
+    size_t n = 0;
+    while (!pending.empty()) {
+        const Type_Tree_Node *node = pending.back();
+        pending.pop_back();
+        for (; node; node = node->next_sibling) {
+            if (++n > limit)
+                Broken("more tree nodes than the input could hold");
+            if (node->parent == nullptr || (node->parent != root && node->parent->first_child == nullptr))
+                Broken("a tree node without its group");
+            if (std::memchr(node->text, 0, sizeof node->text) == nullptr)
+                Broken("a tree text without its end");
+            if (node->first_child) {
+                if (node->first_child->parent != node)
+                    Broken("a first child of another parent");
+                pending.push_back(node->first_child);
+            }
+            if (node->next_sibling && node->next_sibling->parent != node->parent)
+                Broken("siblings of two parents");
+        }
+    }
+}
+
+void Check_Catalogue(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    Free_Check_Catalogue();
+    Reset_Load_Factor_Tables();
+    const std::string folder = Scratch + "/catalogue";
+    std::filesystem::create_directories(folder);
+    Write_File(folder + "/nachweis.def", data, size);
+    setenv("WALL_PRIVATE_DATA", folder.c_str(), 1);
+    FILE *saved = stdout, *saved_errors = stderr;
+    FILE *quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        stdout = stderr = quiet;  // the help file's note goes to standard error
+    const int read = Read_Check_Catalogue();
+    stdout = saved;
+    stderr = saved_errors;
+    if (quiet)
+        std::fclose(quiet);
+    if (read != 1)
+        Broken("a catalogue that exists was not read");
+    int listed = 0;
+    for (const Check_Type_Record *t = Check_Type_List.head; t; t = t->next) {
+        if (++listed > Check_Type_List.count)
+            Broken("the type list is longer than its count");
+        if (t->option_count < 0 || t->option_count > CHECK_OPTION_LIMIT)
+            Broken("an option count outside 0..19");
+        if (t->object_kind_count < 0 || t->object_kind_count > OBJECT_KIND_SLOTS)
+            Broken("an object-kind count outside 0..3");
+        if (std::strlen(t->name) != CHECK_NAME_WIDTH)
+            Broken("a type name not padded to 50");
+        if (!std::memchr(t->description, 0, sizeof t->description) || !std::memchr(t->help_key, 0, sizeof t->help_key))
+            Broken("a type text without its end");
+        for (int i = 0; i < t->option_count; i++)
+            if (!std::memchr(t->options[i].label, 0, sizeof t->options[i].label))
+                Broken("an option label without its end");
+        for (int i = 0; i < t->object_kind_count; i++)
+            if (!std::memchr(t->object_kinds[i].name, 0, sizeof t->object_kinds[i].name))
+                Broken("an object-kind name without its end");
+        int values[CHECK_OPTION_SLOTS];
+        for (int &v : values)
+            v = 1;
+        for (int i = 0; i < t->option_count; i++)
+            (void)Check_Option_Enabled(t, values, i);
+    }
+    if (listed != Check_Type_List.count)
+        Broken("the type list is shorter than its count");
+    if (Type_Tree_Root)
+        Check_Tree(Type_Tree_Root, size + 1);
+    Free_Check_Catalogue();
+    Reset_Load_Factor_Tables();
+    unsetenv("WALL_PRIVATE_DATA");
+}
 
 void App_Registry(const uint8_t *data, size_t size)
 {
@@ -1011,6 +1098,7 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5, Compare_EC5_Params>, "data/NAD/*.NAD", EC5_Bodies},
     {"ec9_body", Group_Body<EC9_Record, Read_EC9, Write_EC9, Reset_EC9>, "data/NAD/*.NAD", EC9_Bodies},
     {"old_store_entry", Old_Store_Entry, "tests/data/annex/*.DEF", Store_Entries},
+    {"check_catalogue", Check_Catalogue, "tests/data/checks/*.def;tests/data/fuzz/check_catalogue/*", nullptr},
     {"app_registry", App_Registry, "data/exec/R7-KTR01/*.DEF", nullptr},
     {"event_script", Event_Script, "tests/data/fuzz/event_script/*", nullptr},
     {"position_file", Position_File, "tests/data/fuzz/position_file/*", nullptr},

@@ -14,16 +14,16 @@ void Run_Unintended_Horizontal_Check(Check_Context &c)
     Masonry_Check_Results &res = *c.results;
     const double lambda = res.slenderness;
     if (lambda > c.lambda_limit + 0.001)
-        res.status |= 0x41;
+        res.status |= CHECK_FAILED | CHECK_SLENDERNESS;
     // Thin, slender, short walls held at head and foot only.
     if (res.support_used != 1 || c.record->wall_thickness >= 17.499 || lambda <= 12.001 || c.l >= 1.999)
         return;
     // A horizontal single load H = 0.5 kN: erf lambda = 20 - 1000 H / (A f_k).
     const double fk = res.material.fk;
     res.required_slenderness = 20.0 - 5000.0 / (c.area * fk);
-    res.status |= 0x200;
+    res.status |= CHECK_ACCIDENTAL_MADE;
     if (lambda > res.required_slenderness + 0.001)
-        res.status |= 0x400;
+        res.status |= CHECK_ACCIDENTAL_REQUIRED;
 }
 
 namespace {
@@ -104,7 +104,7 @@ void Run_Basement_Check(Check_Context &c)
     const Masonry_Design_Options *o = c.options;
     const double h_a = o->backfill_height;
     if (!Basement_Permitted(c, h_a)) {
-        res.status |= 0x8001;
+        res.status |= CHECK_FAILED | CHECK_BASEMENT_PRECONDITIONS;
         return;
     }
     if (c.record->uls_row_count == 0) {
@@ -144,7 +144,7 @@ void Run_Basement_Check(Check_Context &c)
     }
     res.basement_t = n_lim != 0.0 ? res.basement_n_inf / n_lim : 0.0;
     if (n_lim == 0.0 || res.basement_t < 0.999) {
-        res.status |= 0x4001;   // too little load for the arch model
+        res.status |= CHECK_FAILED | CHECK_MIN_NORMAL_FORCE;   // too little load for the arch model
         return;
     }
     res.basement_n_rd = n_rd;
@@ -167,7 +167,7 @@ void Run_Minimum_Load_Check(Check_Context &c)
     // and 2.75 m up to it, so that no thickness escapes both limits.
     const int too_high = d_w > 23.95 ? c.h > 12.0 * c.d + 0.001 : c.h > 2.751;
     if (res.support_used == 0 || d_w < 11.499 || too_high) {
-        res.status |= 0x1000001;
+        res.status |= CHECK_FAILED | CHECK_MIN_LOAD_NOT_PERMITTED;
         return;
     }
     if (r.uls_row_count <= MIN_LOAD_ROW) {
@@ -183,7 +183,7 @@ void Run_Minimum_Load_Check(Check_Context &c)
     res.min_load_limit = lever > 0.0 ? 3.0 * o->wind_pressure_ed * c.h * c.h * c.l / (16.0 * lever) : 0.0;
     res.min_load_utilisation = res.min_load_limit != 0.0 ? res.min_load_n / res.min_load_limit : 0.0;
     if (res.min_load_limit == 0.0 || res.min_load_utilisation < 0.999)
-        res.status |= 0x4001;
+        res.status |= CHECK_FAILED | CHECK_MIN_NORMAL_FORCE;
     else
         Append_Result(res.min_load_text, CHECK_LONG_TEXT, CHECK_TEXT_OK);
 }

@@ -56,12 +56,13 @@ int Row_Is_Empty(const Design_Row &row);
 void Append_Result(char *text, int size, const char *word);
 
 // The utilisation rule: U = e_d / r_d; r_d = 0 gives U = 10 and a failure;
-// U > 1.001 fails (status 0x3, text "╬HU>1╬r"); otherwise "ok" and U is
-// stored as at most 1.0.  Returns the stored U; the word is appended to
-// text.
+// U > 1.001 fails (status CHECK_FAILED | CHECK_UTILISATION, text "╬HU>1╬r");
+// otherwise "ok" and U is stored as at most 1.0.  Returns the stored U; the
+// word is appended to text.
 double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, int size);
 
-// A requested check without rows: status 0x1000 and the line to the listing.
+// A requested check without rows: status CHECK_NO_LOADS and the line to the
+// listing.
 void Note_No_Loads(Check_Context &c);
 
 // The shear check's rules, for its protocol: f_vk of sigma_Dd [MN/m2] with

@@ -46,7 +46,7 @@ double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, i
 {
     double u = r_d == 0.0 ? 10.0 : e_d / r_d;
     if (r_d == 0.0 || u > 1.001) {
-        c.results->status |= 0x3;
+        c.results->status |= CHECK_FAILED | CHECK_UTILISATION;
         Append_Result(text, size, CHECK_TEXT_EXCEEDED);
         return u;
     }
@@ -56,7 +56,7 @@ double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, i
 
 void Note_No_Loads(Check_Context &c)
 {
-    c.results->status |= 0x1000;
+    c.results->status |= CHECK_NO_LOADS;
     File_Printf(c.listing, "%s", CHECK_TEXT_NO_LOADS);
 }
 
@@ -110,7 +110,7 @@ void Requested_Checks(Check_Context &c)
         else
             c.buckling = c.combined = 0;
         if (c.planned_eccentricity)
-            requested |= 0x1;
+            requested |= REQUEST_PLANNED_ECCENTRICITY;
     } else {
         c.edge_strain = c.planned_eccentricity = c.combined = 0;
         if (load_planes == 2)
@@ -120,10 +120,16 @@ void Requested_Checks(Check_Context &c)
         int on;
         uint32_t bit;
     } bits[] = {
-        {c.compression, 0x2},   {c.buckling, 0x4},      {c.shear, 0x8},
-        {c.flexural_tension, 0x20}, {c.partial_area, 0x10}, {c.unintended_horizontal, 0x200},
-        {c.basement, 0x40},     {c.minimum_load, 0x400}, {c.edge_strain, 0x80},
-        {c.combined, 0x100},
+        {c.compression, REQUEST_COMPRESSION},
+        {c.buckling, REQUEST_BUCKLING},
+        {c.shear, REQUEST_SHEAR},
+        {c.flexural_tension, REQUEST_FLEXURAL_TENSION},
+        {c.partial_area, REQUEST_PARTIAL_AREA},
+        {c.unintended_horizontal, REQUEST_UNINTENDED_HORIZONTAL},
+        {c.basement, REQUEST_BASEMENT},
+        {c.minimum_load, REQUEST_MINIMUM_LOAD},
+        {c.edge_strain, REQUEST_EDGE_STRAIN},
+        {c.combined, REQUEST_COMBINED},
     };
     for (const auto &b : bits)
         if (b.on)
@@ -141,7 +147,7 @@ void Geometry(Check_Context &c)
     res.length_used = r.wall_length;
     const double long_limit = r.support_kind == 2 ? 15 * c.d : r.support_kind == 3 ? 30 * c.d : 0;
     if (long_limit > 0 && r.wall_length > long_limit && r.allow_two_sided_fallback) {
-        res.status |= 0x800;
+        res.status |= CHECK_TWO_SIDED_FALLBACK;
         res.support_used = 1;
         res.length_used = long_limit;
     }
@@ -150,11 +156,11 @@ void Geometry(Check_Context &c)
     c.area = res.area;
     const double a = d_w * res.length_used;   // cm x m: 4.0 is 0.04 m2
     if (a > 0.000005 && a < 3.99999)
-        res.status |= 0x8;
+        res.status |= CHECK_AREA_SMALL;
     else if (a >= 3.99999 && a < 9.99999)
-        res.status |= 0x10;
+        res.status |= CHECK_AREA_SHORT;
     if (r.whole_wall_forces && r.support_kind >= 2) {
-        res.status |= 0x800;
+        res.status |= CHECK_TWO_SIDED_FALLBACK;
         if (r.allow_two_sided_fallback)
             res.support_used = 1;
     }
@@ -171,7 +177,7 @@ void Buckling_Height(Check_Context &c)
         hk = o->buckling_value * c.h;
         if (o->buckling_input_mode == 1 && res.support_used >= 1) {
             hk = Get_Buckling_Height(res.support_used, c.d, c.h, c.l, 1.0, 0.0, o, protocol, c.ec6);
-            res.status |= 0x20;
+            res.status |= CHECK_BUCKLING_FACTOR;
         }
     } else {
         double e = r.head_e_max;
@@ -187,7 +193,7 @@ void Buckling_Height(Check_Context &c)
         if (o->centred_bearing > 0)
             o->slab_full_bearing = 0;
         hk = Get_Buckling_Height(res.support_used, c.d, c.h, c.l, ratio, e, o, protocol, c.ec6);
-        res.status |= 0x20;
+        res.status |= CHECK_BUCKLING_FACTOR;
     }
     res.buckling_height = hk;
     res.slenderness_length = c.l > 0 ? hk / c.l : 0.0;
@@ -220,7 +226,7 @@ int Material(Check_Context &c)
     m.phi_inf = o->creep_coefficient;
     m.lambda_c = o->limit_slenderness;
     m.k0 = 1.0;
-    if (res.status & 0x10)
+    if (res.status & CHECK_AREA_SHORT)
         m.k0 = o->k0 >= 0.001 ? o->k0 : Small_Section_Factor(c.area * 0.0001);
     m.zeta = o->zeta;
     m.gamma_M0 = o->gamma_m;
@@ -283,10 +289,10 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
     const Masonry_Design_Options *o = c.options;
     res.plate_area = o->plate_length * o->plate_width;
     if (res.plate_area < 0.0005) {
-        res.status |= 0x80;
+        res.status |= CHECK_NO_PLATE;
         res.plate_area = record->wall_thickness * record->wall_thickness;
     } else if (std::fabs(o->plate_eccentricity) > 0.25 * record->wall_thickness + 0.001) {
-        res.status |= 0x100000;
+        res.status |= CHECK_PLATE_ECCENTRICITY;
     }
 
     if (Material(c)) {
@@ -297,7 +303,7 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
     if (!(c.compression || c.flexural_tension || c.shear || c.buckling || c.basement || c.partial_area ||
           c.minimum_load || c.planned_eccentricity || c.edge_strain || c.unintended_horizontal ||
           c.combined)) {
-        res.status |= 0x1000;
+        res.status |= CHECK_NO_LOADS;
         return 0;
     }
 

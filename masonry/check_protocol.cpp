@@ -973,9 +973,9 @@ void Protocol_Partial_Area_Lines(Check_Context &c)
         File_Printf(f, " F╬\\d╬r = %.2lf kN  ≤  0 ?? \n", r.bearing_load);
         return;
     }
-    if (res.status & 0x100000)
+    if (res.status & CHECK_PLATE_ECCENTRICITY)
         return;   // the check wrote the eccentricity beyond d/4
-    const bool no_plate = (res.status & 0x80) != 0;
+    const bool no_plate = (res.status & CHECK_NO_PLATE) != 0;
     const double a1 = no_plate ? (100.0 * r.wall_length - r.wall_thickness) / 2.0 : o->plate_edge_distance;
     const double l1 = no_plate ? r.wall_thickness : o->plate_length;
     const double e1 = no_plate ? 0.0 : o->plate_eccentricity / 100.0;
@@ -1009,7 +1009,7 @@ void Protocol_Unintended_Horizontal(Check_Context &c)
     File_Printf(f, " Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d_mm, Relation_Sign_LE(d_mm, 175.0));
     File_Printf(f, " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda, Relation_Sign_GE(lambda, 12.0));
     File_Printf(f, " Wandbreite l╬\\w╬r = %.3lf m  %s  2 m\n", c.l, Relation_Sign_LE(c.l, 2.0));
-    if (!(res.status & 0x200)) {
+    if (!(res.status & CHECK_ACCIDENTAL_MADE)) {
         File_Printf(f, " Voraussetzungen nicht erfüllt  ê  Nachweis nicht erforderlich\n");
         return;
     }
@@ -1017,7 +1017,7 @@ void Protocol_Unintended_Horizontal(Check_Context &c)
     File_Printf(f, " horizontale Einzellast H = %.1lf kN\n", 0.5);
     File_Printf(f, " erforderliche Schlankheit erf ┼ = 20 - 1000 H / (A f╬\\k╬r) = %.1lf\n", res.required_slenderness);
     File_Printf(f, " ┼  %s  erf ┼", Relation_Sign_LE(lambda, res.required_slenderness));
-    if (res.status & 0x400)
+    if (res.status & CHECK_ACCIDENTAL_REQUIRED)
         File_Printf(f, "\n  ê  ╬HNachweis einer ungewollten Horizontallast als außergewöhnliche Bemessungssituation erforderlich !!\n");
     else
         File_Printf(f, "  ê  ╬HNachweis darf entfallen\n");
@@ -1035,7 +1035,7 @@ void Protocol_Minimum_Load_Lines(Check_Context &c)
         return;
     const Masonry_Check_Results &res = *c.results;
     const double d_w = c.record->wall_thickness;
-    if (res.status & 0x1000000) {
+    if (res.status & CHECK_MIN_LOAD_NOT_PERMITTED) {
         if (d_w < 11.499)
             File_Printf(f, " Wanddicke d╬\\w╬r < 115 mm  ê  Nachweis nicht zulässig \n");
         else if (res.support_used != 0)
@@ -1268,7 +1268,7 @@ void Protocol_Basement(Check_Context &c)
     const Masonry_Design_Options *o = c.options;
     const double h_a = o->backfill_height, gamma_a = o->soil_weight, d_w = c.record->wall_thickness;
     const int recommended = c.ec6 && !c.national;
-    if (res.status & 0x8000) {
+    if (res.status & CHECK_BASEMENT_PRECONDITIONS) {
         if (res.support_used < 1)
             File_Printf(f, " freistehende Wand  ê  Nachweis nicht zulässig \n");
         else if (c.h > 2.601)

@@ -21,7 +21,7 @@ const char TEXT_NOT_NEEDED[] = "nicht erf.";
 // N_Rd [kN] of a reduction factor: Phi f_d A (MN/m2 x cm2 = 0.1 kN).
 double Resistance(const Check_Context &c, double phi) { return phi * c.fd * c.area * 0.1; }
 
-void Mark_Tension(Check_Context &c) { c.results->status |= 0x40001; }
+void Mark_Tension(Check_Context &c) { c.results->status |= CHECK_FAILED | CHECK_TENSION; }
 
 // One direction of the compression check.  span is d (perpendicular) or l
 // (in the plane); e the eccentricity before a cut.  Writes phi, N_Rd, U.
@@ -32,7 +32,7 @@ void Compression_Direction(Check_Context &c, double n_ed, double span, double e,
     *phi_out = phi;
     if (2.0 * e / span > 0.999) {
         Append_Result(text, CHECK_TEXT, TEXT_PHI_ZERO);
-        c.results->status |= 0x10001;
+        c.results->status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
         return;
     }
     *nrd_out = Resistance(c, phi);
@@ -47,7 +47,7 @@ double Cut_Moment(Check_Context &c, double n_ed, double span, double moment, cha
     char word[CHECK_TEXT];
     std::snprintf(word, sizeof word, "e' = %.3lf m", span / 3.0);
     Append_Result(text, CHECK_TEXT, word);
-    c.results->status |= 0x80000;
+    c.results->status |= CHECK_E_CUT;
     return n_ed * span / 3.0 * Sign_With_Tolerance(moment) / Row_Scale(c);
 }
 
@@ -125,14 +125,14 @@ double Buckling_Utilisation(Check_Context &c, double n_ed, double nrd, char *tex
     return u;
 }
 
-// The result of one buckling direction: "Phi_m <= 0" and 0x10001 for a
+// The result of one buckling direction: "Phi_m <= 0" and CHECK_ZERO_REDUCTION for a
 // factor below 0.001, else N_Rd and U by the utilisation rule.
 void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, double *nrd, double *u,
                     bool not_permitted)
 {
     if (phi < 0.001) {
         Append_Result(text, CHECK_TEXT, TEXT_PHI_M_ZERO);
-        c.results->status |= 0x10001;
+        c.results->status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
         return;
     }
     *nrd = Resistance(c, phi);
@@ -248,9 +248,9 @@ void Run_Buckling_Check(Check_Context &c)
     // A slenderness beyond the limit does not stop the check: the rows are
     // still evaluated, the bits mark the result as not permitted.
     if (res.slenderness > c.lambda_limit + 0.001)
-        res.status |= 0x41;
+        res.status |= CHECK_FAILED | CHECK_SLENDERNESS;
     if (r.whole_wall_forces && res.slenderness_length > c.lambda_limit + 0.001)
-        res.status |= 0x20001;
+        res.status |= CHECK_FAILED | CHECK_INPLANE_SLENDERNESS;
     for (int i = 0; i < r.uls_row_count; i++) {
         const Design_Row &row = r.uls_rows[i];
         if (!Reads_Buckling_Rows(row))

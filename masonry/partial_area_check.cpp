@@ -58,17 +58,17 @@ void Run_Partial_Area_Check(Check_Context &c)
     const Masonry_Design_Options *o = c.options;
     const double f_1d = r.bearing_load;
     if (f_1d < 0.001) {
-        res.status |= 0x1000;
+        res.status |= CHECK_NO_LOADS;
         return;
     }
-    if (res.status & 0x100000) {
-        res.status |= 0x1;
+    if (res.status & CHECK_PLATE_ECCENTRICITY) {
+        res.status |= CHECK_FAILED;
         if (o->plate_eccentricity > 0.0)
             File_Printf(c.listing, "|e╬\\1╬r| = %.3lf m  >  d╬\\w╬r/4 !!\n", o->plate_eccentricity / 100.0);
         return;
     }
     Plate p{o->plate_edge_distance, o->plate_length, o->plate_eccentricity / 100.0};
-    if (res.status & 0x80) {
+    if (res.status & CHECK_NO_PLATE) {
         // No plate: a square of side d_w in the middle of the wall.
         p.a1 = (100.0 * r.wall_length - r.wall_thickness) / 2.0;
         p.l1 = r.wall_thickness;

@@ -14,12 +14,12 @@
 namespace {
 
 // The rule of this check: R = 0 gives 10; above 1.001 it fails (status
-// 0x3, word appended once per flag: the two arching models share theirs);
-// a U within 0.001 below 1 is stored as 1.0.
+// CHECK_FAILED | CHECK_UTILISATION, word appended once per flag: the two
+// arching models share theirs); a U within 0.001 below 1 is stored as 1.0.
 double Store_Utilisation(Check_Context &c, double u, const char *word, int *failed)
 {
     if (u > 1.001) {
-        c.results->status |= 0x3;
+        c.results->status |= CHECK_FAILED | CHECK_UTILISATION;
         if (!*failed)
             Append_Result(c.results->tension_text, CHECK_TEXT, word);
         *failed = 1;
@@ -97,7 +97,7 @@ void Run_Plate_Bending_Check(Check_Context &c)
     const double m_x = std::fabs(r.bending_x), m_z = std::fabs(r.bending_z);
     const double n_z = c.ec6 ? 0.0 : r.tension_force;
     if (!c.ec6 && n_z < 0.001 && m_z < 0.001 && m_x < 0.001) {
-        res.status |= 0x1000;
+        res.status |= CHECK_NO_LOADS;
         return;
     }
     if (r.uls_row_count == 0) {

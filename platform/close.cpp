@@ -19,6 +19,7 @@ QVS_Close_Fct close_function = nullptr;
 std::string frame_title;
 std::string last_help;
 bool dry_closing = false;
+bool dry_closed = false;   // not reset: the process is ending
 
 }  // namespace
 
@@ -37,6 +38,7 @@ using namespace gui;
 
 void Queue_Dry_Close(const char *where)
 {
+    dry_closed = true;
     std::fprintf(stderr, "gui: no more events while %s waits for input: the run is closed\n",
                  where ? where : "the program");
     std::fflush(stderr);
@@ -48,6 +50,8 @@ void Queue_Dry_Close(const char *where)
     std::fflush(nullptr);
     std::exit(0);
 }
+
+bool Queue_Dry_Closed() { return dry_closed; }
 
 void QVSSetCloseFct(QVS_Close_Fct function) { close_function = function; }
 QVS_Close_Fct QVSGetCloseFct() { return close_function; }

@@ -136,6 +136,9 @@ const char *Queue_Line_Error(const char *line, Script_Event *event, int *result)
     } else if (verb == "close") {
         if (!words.empty()) return "close takes no words";
         ev.kind = EVENT_CLOSE;
+    } else if (verb == "rest") {
+        if (!words.empty()) return "rest takes no words";
+        ev.kind = EVENT_REST;
     } else if (verb == "png" || verb == "string") {
         if (verb == "png" && rest.empty()) return "a file name expected";
         ev.text = rest;

@@ -24,6 +24,7 @@ enum Script_Event_Kind {
     EVENT_SAVE_PNG,        // text: file to save the screen to
     EVENT_STRING,          // text: answer to a request for a text
     EVENT_CLOSE,           // the window's close control was used
+    EVENT_REST,            // the mouse rested where it is (a tooltip's delay passed)
 };
 
 struct Script_Event {
@@ -74,6 +75,10 @@ void Queue_Reset();
 // is none, or it returns, the process ends with code 0.  Defined with the
 // property sheets of the gui layer.
 [[noreturn]] void Queue_Dry_Close(const char *where);
+// True once a run was ended by Queue_Dry_Close (for the whole process: a
+// test program checks it at exit, so that a test cut short by a dry queue
+// cannot pass for finished).
+bool Queue_Dry_Closed();
 
 // True while Queue_Dry_Close runs: every question is then answered yes.
 bool Queue_Closing();

@@ -56,7 +56,9 @@ Event_Source *Current_Event_Source();
 
 // The next event for the layer, without taking it: first the loop's duties
 // (a recorded signal is answered, the always-called function runs), then
-// "png" events are served and taken.  A live source is waited on (the
+// "png" and "rest" events are served and taken (a rest shows the tooltip of
+// the element under the mouse, Tooltip_Show; any other event at the head
+// takes a shown tooltip down first, Tooltip_Hide).  A live source is waited on (the
 // duties run again every little while); false when the source is dry.
 bool Gui_Next_Event(Script_Event *event);
 // The same with a limit: 1 an event, 0 none came within timeout_ms (only
@@ -93,6 +95,13 @@ bool Gui_Take_Pending_Press(int *x, int *y);
 // A close request that a wait outside the sheets (a key or message wait
 // whose mask does not end on it) took and kept: true once, then cleared.
 bool Gui_Take_Pending_Close();
+// The tooltip of the top sheet's element under the mouse (its comment),
+// drawn in a box below the mouse and kept on the screen until
+// Tooltip_Hide puts back what it covered.  Nothing when no element there
+// has one.  A second Show first hides the shown one (sheet_drawing.cpp).
+void Tooltip_Show();
+void Tooltip_Hide();
+
 // Runs the loop's duties only (signal answer, always-called function,
 // reaping of ended programs started without waiting).
 void Gui_Loop_Duties();

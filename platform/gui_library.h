@@ -365,6 +365,13 @@ int Save_Screen_PNG(const char *file);
 // A text's baseline is its y; glyphs reach 10 pixels above and 3 below.
 // Font codes: 0 fixed, 0x1000 normal, 0x1002 pale hint, 0x1003 text area;
 // other codes are drawn as 0x1000.
+enum {
+    RFONT_FIXED = 0,
+    RFONT_NORMAL = 0x1000,
+    RFONT_HINT = 0x1002,
+    RFONT_TEXT_AREA = 0x1003,
+    RFONT_BOLD = 0x10000,   // style bit
+};
 void Init_RFont();
 // Selects a font and remembers the one before (a stack of 32; deeper pushes
 // only replace the top).  Push_RFont goes back to the one before.
@@ -687,18 +694,31 @@ void Redraw_Scrollable_Area_PS(int area);
 // Edits the buffer in place at the box whose top-left corner is (x, y):
 // takes keys from the queue: printable characters overwrite and move on
 // (within length characters, the buffer's string length counting when
-// smaller), Backspace, Left, Right, Home, End, Del edit; Enter or Tab
-// ends with 1 (move on), ESC ends with 0 and the old text back, a mouse
+// smaller), Backspace, Left, Right, Home, End, Del edit; Enter, Tab or
+// Shift+Tab (271) ends with 1 (move on: LAST_SHEET_EDIT_KEY tells which way),
+// ESC ends with 0 and the old text back, a mouse
 // press ends with 0 keeping the edit (the press stays queued).  flag is
 // accepted.  Returns 1 to move on to the next field, else 0.
 int Short_Edit_Text(int x, int y, char *buffer, int length, int flag);
 // Editable length for the next Short_Edit_Text when longer than shown.
 void Set_Short_Edit_Text_Scrollmode(int length);
-// As Short_Edit_Text on the value written with format; the edited text is
-// read back with strtod, a decimal comma read as a point.  A text left as
-// shown, an unreadable one and one that gives no finite number ("inf",
-// "nan", an overflow such as "1e999") keep the value.
+// As Short_Edit_Text on the value written with format.  The edited text
+// must be a number: blanks around, a sign, digits, a comma or a point as the
+// decimal sign, an exponent; within the field's range when it has one
+// (Set_Float_Input_Range).  A text left as shown keeps the value.  Enter or
+// Tab on an empty text, on letters ("12abc", "inf", "nan"), on an overflow
+// such as "1e999" or on a value outside the range does not end the edit: the
+// old text comes back and a note beside the box names the field, the typed
+// text, the range and the value that stays, until the next event; a press
+// that ends the edit on such a text keeps the value.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// The plausible range of the float field bound to value (its address is
+// the key: sheets, views and tables that edit the same variable share it),
+// with the field's name and unit for the note (both copied).  A later call
+// for the same value replaces it.
+void Set_Float_Input_Range(double *value, const char *name, double min, double max, const char *unit);
+// Forgets every range.
+void Clear_Float_Input_Ranges();
 // The key that ended the last short edit (13 Enter, 9 Tab, 27 ESC, 328 Up,
 // 336 Down, ...), 0 when none; the library sets it, callers read and clear
 // it.  The short editors end with 0 on Up and Down, so that a row table

@@ -128,13 +128,21 @@ namespace {
 // again (a signal's answer, the always-called function, reaping).
 const int DUTY_TICK_MS = 100;
 
-// Serves and takes the "png" events at the head; true when another event
-// waits.
+// Serves and takes the "png" and "rest" events at the head; true when
+// another event waits (a shown tooltip is taken down for it: a person's
+// next action ends the tip).
 bool Peek_Past_Png(Script_Event *event)
 {
     while (source->Peek(event)) {
-        if (event->kind != EVENT_SAVE_PNG)
+        if (event->kind == EVENT_REST) {
+            source->Pop(event);
+            Tooltip_Show();
+            continue;
+        }
+        if (event->kind != EVENT_SAVE_PNG) {
+            Tooltip_Hide();
             return true;
+        }
         source->Pop(event);
         if (Save_Screen_PNG(event->text.c_str()) != 0)
             std::fprintf(stderr, "gui: screen cannot be saved to %s\n", event->text.c_str());

@@ -4,6 +4,8 @@
 // drawings a sheet holds (Draw_Funny_*).
 #include "platform/sheet_internal.h"
 
+#include "platform/screen_lock.h"
+
 #include <cassert>
 #include <algorithm>
 #include <cmath>
@@ -195,6 +197,103 @@ void Draw_Now(Element &e)
     Restore_State(st);
 }
 
+// ---- the tooltip ------------------------------------------------------------
+
+namespace {
+
+struct Shown_Tooltip {
+    bool shown = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::vector<uint8_t> under;
+};
+Shown_Tooltip tooltip;
+
+// The element of the top sheet under the mouse that has a comment, the last
+// added first (as a press finds it); NULL when none.
+const Element *Commented_Element_At(int x, int y)
+{
+    Sheet *s = Top();
+    if (!s)
+        return nullptr;
+    for (auto it = s->elements.rbegin(); it != s->elements.rend(); ++it)
+        if (it->activity == 1 && !it->comment.empty() && Inside(*it, x, y))
+            return &*it;
+    return nullptr;
+}
+
+}  // namespace
+
+void Show_Note(int x, int y, const std::vector<std::string> &lines, bool warning)
+{
+    Hide_Tooltip();
+    int widest = 0;
+    for (const std::string &line : lines)
+        widest = std::max(widest, Text_Width(line.c_str(), -1, 0x1000));
+    // Kept on the screen: a box at the right end moves left, one at the
+    // bottom moves up.
+    const int w = widest + 10, h = RFONT_HEIGHT * static_cast<int>(lines.size()) + 5;
+    const int x1 = std::clamp(x, 0, std::max(0, NPIXEL_X - 1 - w));
+    const int y1 = std::clamp(y, 0, std::max(0, NPIXEL_Y - 1 - h));
+    Screen_Guard guard;
+    tooltip.x1 = x1;
+    tooltip.y1 = y1;
+    tooltip.x2 = std::min(x1 + w, NPIXEL_X - 1);
+    tooltip.y2 = std::min(y1 + h, NPIXEL_Y - 1);
+    tooltip.under.clear();
+    for (int py = tooltip.y1; py <= tooltip.y2; ++py)
+        for (int px = tooltip.x1; px <= tooltip.x2; ++px)
+            tooltip.under.push_back(static_cast<uint8_t>(std::max(Pixel(px, py), 0)));
+    const int paper = Colour(255, 255, 225), ink = Colour(0, 0, 0);
+    const int frame = warning ? Colour(200, 0, 0) : ink;
+    for (int py = tooltip.y1; py <= tooltip.y2; ++py)
+        for (int px = tooltip.x1; px <= tooltip.x2; ++px) {
+            const bool edge = py == tooltip.y1 || py == tooltip.y2 || px == tooltip.x1 || px == tooltip.x2;
+            const bool inner = warning && (py == tooltip.y1 + 1 || py == tooltip.y2 - 1 || px == tooltip.x1 + 1 ||
+                                           px == tooltip.x2 - 1);
+            Plot_Raw(px, py, edge || inner ? frame : paper);
+        }
+    Saved_State st = Save_State();
+    Whole_Screen();
+    for (size_t k = 0; k < lines.size(); ++k)
+        Draw_Text(x1 + 5, y1 + static_cast<int>(k + 1) * RFONT_HEIGHT, lines[k].c_str(), -1, 0x1000, ink);
+    Restore_State(st);
+    tooltip.shown = true;
+}
+
+void Show_Tooltip()
+{
+    Hide_Tooltip();
+    const Element *e = Commented_Element_At(M_XPOS, M_YPOS);
+    if (!e)
+        return;
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        size_t end = e->comment.find('\n', start);
+        lines.push_back(e->comment.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    // Below the mouse; at the bottom of the screen above it.
+    const int h = RFONT_HEIGHT * static_cast<int>(lines.size()) + 5;
+    const int y = M_YPOS + 20 + h < NPIXEL_Y ? M_YPOS + 20 : M_YPOS - 4 - h;
+    Show_Note(M_XPOS, y, lines, false);
+}
+
+void Hide_Tooltip()
+{
+    if (!tooltip.shown)
+        return;
+    Screen_Guard guard;
+    size_t k = 0;
+    for (int y = tooltip.y1; y <= tooltip.y2; ++y)
+        for (int x = tooltip.x1; x <= tooltip.x2; ++x)
+            Plot_Raw(x, y, tooltip.under[k++]);
+    tooltip = Shown_Tooltip();
+}
+
+void Tooltip_Forget() { tooltip = Shown_Tooltip(); }
+
 // Visible size of an area, for the scroll range.
 int Visible_W(const Element &a) { return std::abs(a.x2 - a.x1) + 1; }
 int Visible_H(const Element &a) { return std::abs(a.y2 - a.y1) + 1; }
@@ -358,3 +457,6 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
     Bevel(x1, y1, x2, y2, true);
     Restore_State(st);
 }
+
+void gui::Tooltip_Show() { gui::ps::Show_Tooltip(); }
+void gui::Tooltip_Hide() { gui::ps::Hide_Tooltip(); }

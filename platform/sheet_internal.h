@@ -67,6 +67,7 @@ struct Sheet {
     int *dx_var = nullptr, *dy_var = nullptr;
     int windows_break = 0, windows_ok = 0, keyboard_break = 0, ok_key = 0;
     int click_outside = 0, move_code = 0, forced = 0;
+    int tab_next = 0;             // the field a Tab moved to, edited next
     bool active = false;
 };
 
@@ -129,6 +130,14 @@ void Restore_Under(const Sheet &s);
 // The sheet's face and title bar; then its elements (the drawings only when
 // asked).
 void Draw_Box(const Sheet &s);
+// The tooltip of gui_internal.h (Tooltip_Show, Tooltip_Hide); Forget drops
+// a shown one without putting the screen back (a reset).  Show_Note draws
+// the same box with the lines at (x, y), kept on the screen (a warning in
+// a red frame), as the one shown box: the next event takes it down too.
+void Show_Note(int x, int y, const std::vector<std::string> &lines, bool warning);
+void Show_Tooltip();
+void Hide_Tooltip();
+void Tooltip_Forget();
 void Draw_All(Sheet &s, bool with_drawings);
 
 }  // namespace gui::ps

@@ -94,6 +94,43 @@ Element *Area_At(Sheet &s, int x, int y)
     return nullptr;
 }
 
+// The sheet's active button that shows the picture (the first added);
+// NULL when none.
+Element *Picture_Button(Sheet &s, const PS_Picture *picture)
+{
+    for (Element &e : s.elements)
+        if (e.kind == K_BUTTON && e.picture == picture && e.activity == 1 && e.code != 0)
+            return &e;
+    return nullptr;
+}
+
+// The active number or text field next to e in reading order (by line from
+// the top, then from the left; backward: the one before); 0 at the end.
+int Next_Field(const Sheet &s, const Element &e, bool backward)
+{
+    auto before = [](const Element &a, const Element &b) {
+        return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1;
+    };
+    const Element *best = nullptr;
+    for (const Element &f : s.elements) {
+        if (&f == &e || (f.kind != K_FLOAT && f.kind != K_TEXT) || f.activity != 1)
+            continue;
+        const bool beyond = backward ? before(f, e) : before(e, f);
+        if (beyond && (!best || (backward ? before(*best, f) : before(f, *best))))
+            best = &f;
+    }
+    return best ? best->handle : 0;
+}
+
+// After a field's edit: a Tab or Shift+Tab that ended it moves on to the next
+// or the previous field, which the sheet edits next.
+void Note_Tab(const Element &e)
+{
+    Sheet *s = Owner_Sheet(e.handle);
+    if (s && (LAST_SHEET_EDIT_KEY == 9 || LAST_SHEET_EDIT_KEY == 271))
+        s->tab_next = Next_Field(*s, e, LAST_SHEET_EDIT_KEY == 271);
+}
+
 // Operates a field, box or list element; returns its code.
 int Operate(Element &e, int row_y)
 {
@@ -112,17 +149,21 @@ int Operate(Element &e, int row_y)
                     Draw_Now(o);
         return e.code;
     case K_FLOAT:
+        LAST_SHEET_EDIT_KEY = 0;
         if (e.dvalue) {
             Short_Edit_Float(e.x1, e.y1, e.format.c_str(), e.dvalue);
             if (e.stepped)
                 *e.dvalue = std::clamp(*e.dvalue, e.step_min, e.step_max);
         }
         Draw_Now(e);
+        Note_Tab(e);
         return e.code;
     case K_TEXT:
+        LAST_SHEET_EDIT_KEY = 0;
         if (e.buffer)
             Short_Edit_Text(e.x1, e.y1, e.buffer, e.width, 0);
         Draw_Now(e);
+        Note_Tab(e);
         return e.code;
     case K_STRINGLIST: {
         int i = e.first_row + (row_y - e.y1 - 2) / ROW_H;
@@ -288,6 +329,11 @@ int Serve(Sheet &s, const Script_Event &ev)
             return area->code;
         }
         Gui_Take_Event();
+        // A sheet that names no code for Enter or ESC: its OK or its break
+        // button answers them, as a person expects of every sheet.
+        if (ev.value == 13 || ev.value == 27)
+            if (Element *b = Picture_Button(s, ev.value == 13 ? &PS_OK_PICTURE : &PS_BREAK_PICTURE))
+                return b->code;
         return 0;
     }
     case EVENT_CODE: {
@@ -321,6 +367,22 @@ int Serve(Sheet &s, const Script_Event &ev)
     }
 }
 
+// Edits the fields a Tab moved to, one after the other; the code of the
+// first whose edit gives one (the rest follow when the sheet waits again),
+// 0 when none.
+int Follow_Tabs(Sheet &s)
+{
+    while (int handle = s.tab_next) {
+        s.tab_next = 0;
+        Element *e = Find(handle);
+        if (!e || e->activity != 1)
+            return 0;
+        if (int code = Operate(*e, -1))
+            return code;
+    }
+    return 0;
+}
+
 }  // namespace
 }  // namespace gui::ps
 
@@ -337,6 +399,8 @@ int Edit_Prop_Sheet()
         s->forced = 0;
         return code;
     }
+    if (int code = Follow_Tabs(*s))
+        return code;
     if (Gui_Take_Pending_Close())
         if (int code = Window_Close(s))
             return code;
@@ -360,6 +424,8 @@ int Edit_Prop_Sheet()
         if (!s)
             return 0;
         if (int code = Serve(*s, ev))
+            return code;
+        if (int code = Follow_Tabs(*s))
             return code;
     }
 }

@@ -76,6 +76,8 @@ using namespace gui::ps;
 void Sheets_Reset()
 {
     sheets.clear();
+    Tooltip_Forget();
+    Clear_Float_Input_Ranges();
     base_x1 = base_y1 = 0;
     base_x2 = base_y2 = -1;
     short_edit_scroll = 0;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +18,15 @@
 namespace gui::ps {
 namespace {
 
+// Says whether an ended edit's text can stand; when not, fills the lines of
+// the note shown beside the box.
+using Edit_Check = std::function<bool(const std::string &text, std::vector<std::string> *note)>;
+
 // Edits text in place; see Short_Edit_Text.  max is the editable length.
-int Edit_Line(int x, int y, std::string *text, size_t max)
+// A text that the check refuses on Enter or Tab is not taken: the old text
+// comes back, the note is shown beside the box (until the next event) and
+// the edit goes on.
+int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &check = nullptr)
 {
     std::string old = *text;
     size_t caret = text->size();
@@ -47,7 +56,17 @@ int Edit_Line(int x, int y, std::string *text, size_t max)
         }
         Gui_Take_Event();
         int k = ev.value;
-        if (k == 13 || k == 9) {
+        if (k == 13 || k == 9 || k == 271) {  // Enter, Tab, Shift+Tab
+            std::vector<std::string> note;
+            if (check && !check(*text, &note)) {
+                *text = old;
+                caret = text->size();
+                fresh = true;
+                show();
+                const int w = 8 * static_cast<int>(std::max(max, text->size())) + 6;
+                Show_Note(x + w + 4, y - 2, note, true);
+                continue;
+            }
             LAST_SHEET_EDIT_KEY = k;
             return 1;
         }
@@ -115,6 +134,52 @@ int Short_Edit_Text(int x, int y, char *buffer, int length, int)
 
 void Set_Short_Edit_Text_Scrollmode(int length) { short_edit_scroll = length; }
 
+namespace {
+
+struct Float_Range {
+    std::string name, unit;
+    double min, max;
+};
+// The ranges of the float fields, by the address of the bound value.
+std::map<const double *, Float_Range> float_ranges;
+
+// The number a typed text gives: only a sign, digits, one decimal sign
+// (comma or point) and an exponent, blanks around; false for anything else
+// ("12abc", "inf", "nan", hex) and for a value beyond a double (1e999).
+bool Read_Typed_Number(const std::string &typed, double *value)
+{
+    const size_t first = typed.find_first_not_of(' '), last = typed.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    std::string clean = typed.substr(first, last - first + 1);
+    std::replace(clean.begin(), clean.end(), ',', '.');
+    if (clean.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return false;
+    char *end = nullptr;
+    const double v = std::strtod(clean.c_str(), &end);
+    if (end == clean.c_str() || *end != 0 || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+std::string Number_Text(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+}  // namespace
+
+void Set_Float_Input_Range(double *value, const char *name, double min, double max, const char *unit)
+{
+    if (value)
+        float_ranges[value] = Float_Range{name ? name : "", unit ? unit : "", std::min(min, max), std::max(min, max)};
+}
+
+void Clear_Float_Input_Ranges() { float_ranges.clear(); }
+
 int Short_Edit_Float(int x, int y, const char *format, double *value)
 {
     if (!value)
@@ -125,19 +190,43 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     size_t first = text.find_first_not_of(' ');
     text = first == std::string::npos ? "" : text.substr(first);
     const std::string shown = text;
-    int result = Edit_Line(x, y, &text, std::max<size_t>(std::strlen(buf), 1));
+    const auto found = float_ranges.find(value);
+    const Float_Range *range = found != float_ranges.end() ? &found->second : nullptr;
+    // What the note says: the field, what was typed and what it takes.
+    auto check = [&](const std::string &typed, std::vector<std::string> *note) {
+        if (typed == shown)
+            return true;
+        double v = 0;
+        const bool number = Read_Typed_Number(typed, &v);
+        if (number && (!range || (v >= range->min && v <= range->max)))
+            return true;
+        const std::string unit = range && !range->unit.empty() ? " " + range->unit : "";
+        if (range && !range->name.empty())
+            note->push_back(range->name);
+        const size_t f = typed.find_first_not_of(' ');
+        if (f == std::string::npos)
+            note->push_back("keine Eingabe");
+        else if (!number)
+            note->push_back("\"" + typed.substr(f) + "\" ist keine Zahl");
+        else
+            note->push_back(typed.substr(f) + unit + " liegt nicht im Bereich");
+        if (range)
+            note->push_back("zulässig: " + Number_Text(range->min) + " bis " + Number_Text(range->max) + unit);
+        else
+            note->push_back("zulässig: eine Zahl (Komma oder Punkt)");
+        note->push_back("der Wert bleibt " + shown + unit);
+        return false;
+    };
+    int result = Edit_Line(x, y, &text, std::max<size_t>(std::strlen(buf), 1), check);
     // An edit left as shown (ESC, or Enter or a click without typing) keeps
     // the value: read back, the shown text would round it to the format.
     if (text == shown)
         return result;
-    std::string clean = text;
-    std::replace(clean.begin(), clean.end(), ',', '.');
-    char *end = nullptr;
-    double v = std::strtod(clean.c_str(), &end);
-    // "inf", "nan" and an overflow such as 1e999 are readable to strtod but
-    // are no value of a field: a NaN would make every later comparison of
-    // a check false, so such a text keeps the value like an unreadable one.
-    if (end && end != clean.c_str() && std::isfinite(v))
+    // A press ended the edit on a text the check would refuse: the value
+    // stays.  A NaN or an infinity stored in a field would make every later
+    // comparison of a check false.
+    double v = 0;
+    if (Read_Typed_Number(text, &v) && (!range || (v >= range->min && v <= range->max)))
         *value = v;
     return result;
 }

@@ -103,7 +103,7 @@ def on_off(x, y):
 
 # Column headings: (x, text) in the picture's own pixels; x is the column's
 # view x less the picture's left edge.
-SLAB = [(32, 'Bezeichnung'), (178, 'Lage'), (254, 'Feld'), (330, 'q kN/m\u00b2'), (396, 'Einwirkung')]
+SLAB = [(32, 'Bezeichnung'), (178, 'Lage'), (270, 'Feld'), (362, 'q kN/m\u00b2'), (428, 'Einwirkung')]
 HEAD = [(32, 'Bezeichnung'), (178, 'px kN/m'), (244, 'pza kN/m'), (324, 'pze'), (390, 'ez m'),
         (456, 'lz m'), (522, 'Einwirkung')]
 BEAM = [(37, 'Bezeichnung'), (183, 'F kN'), (249, 'Einwirkung')]

@@ -204,6 +204,23 @@ namespace {
 
 void Fail_On_Dry_Queue() { QVSSetCloseFct(Abort_On_Dry_Queue); }
 
+namespace {
+bool dry_exit_allowed = false;
+
+void Fail_If_Dry_Closed()
+{
+    if (!Queue_Dry_Closed() || dry_exit_allowed)
+        return;
+    std::fprintf(stderr, "test: the scripted events ran out: the test program was cut short\n");
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
+const bool dry_queue_guard_installed = (std::atexit(Fail_If_Dry_Closed), true);
+}  // namespace
+
+void Allow_Dry_Queue_Exit() { dry_exit_allowed = true; }
+
 void Push_Click(int x, int y)
 {
     Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});

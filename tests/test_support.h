@@ -39,6 +39,11 @@ std::string Written_Bytes(F write)
 // Scripted sheets: a dry queue inside a sheet would end the test program
 // with code 0 and hide the failure, so the close function aborts instead.
 void Fail_On_Dry_Queue();
+// Every test program fails (exit code 3) when its run was ended by a dry
+// queue, whatever close function ran and whatever code it exited with: the
+// tests after the cut never ran.  A death test that checks the program's own
+// dry-queue exit allows it first, in its child.
+void Allow_Dry_Queue_Exit();
 // A left press at the screen point and its release.
 void Push_Click(int x, int y);
 

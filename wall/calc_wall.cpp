@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "annex/active_annex.h"
@@ -35,6 +37,13 @@
 #include "wall/extremes.h"
 #include "wall/input_check.h"
 #include "wall/wall_model.h"
+
+// The extra situation's bits are its kind mask, ORed into the row flags as
+// the rows' situation bits.
+static_assert(int{ROW_SITUATION_ACCIDENTAL} == int{KIND_MASK_ACCIDENTAL} &&
+                  int{ROW_SITUATION_SEISMIC} == int{KIND_MASK_SEISMIC} &&
+                  int{ROW_SITUATION_DESIGN_VALUES} == int{KIND_MASK_DESIGN},
+              "the kind mask is the rows' situation bits");
 
 namespace {
 
@@ -113,6 +122,33 @@ private:
     Masonry_Design_Options *own_ = nullptr;
     Masonry_Design_Options copy_{};
 };
+
+// The dimension that keeps the wall from being calculated, for the stop
+// line: the situation when it is none of the nine, else the first of the
+// situation's height, length, thickness and clear height below 0.1 (m or cm).
+std::string Failed_Dimension(const Wall_Model &w)
+{
+    if (w.situation < 0 || w.situation >= WALL_SITUATIONS)
+        return "Wandsituation " + std::to_string(w.situation) + " unzulässig";
+    const Wall_Derived_Geometry &g = w.derived;
+    const struct {
+        const char *name;
+        double value;
+        const char *unit;
+    } dimensions[] = {
+        {"Wandhöhe h", g.calc_height, "m"},
+        {"Wandlänge", w.wall_length, "m"},
+        {"Wanddicke d", g.calc_thickness, "cm"},
+        {"lichte Wandhöhe h'", g.clear_height, "m"},
+    };
+    for (const auto &d : dimensions)
+        if (!(d.value >= 0.1)) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s = %.3g %s (mindestens 0.1 %s)", d.name, d.value, d.unit, d.unit);
+            return text;
+        }
+    return "";
+}
 
 void Situation_Geometry(Call &c)
 {
@@ -317,6 +353,11 @@ int Run_Engine(Call &c, const char *pass)
     return stopped;
 }
 
+int Run_Pass(Call &c, const Check_Pass &pass)
+{
+    return Run_Check_Pass(pass, *c.wall, [&c](const char *name) { return Run_Engine(c, name); });
+}
+
 void Append_Text(char *text, size_t size, const char *more)
 {
     const size_t used = std::strlen(text);
@@ -369,21 +410,21 @@ void Pre_Pass(Call &c)
         return;
     }
     o.check_compression = 1;
-    r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 0, o.load_planes);
-    r.wall_thickness = w.derived.reduced_thickness;
-    r.foot_eccentricity = 0.0;
-    Run_Engine(c, "pre");
-    if ((r.results.status & 0x80000) && r.uls_row_count > 0) {
+    const Check_Pass pass = {"pre", w.derived.reduced_thickness, 0.0, PASS_ROWS_ULS, &w.uls_set, PASS_ALL_LOCATIONS,
+                             c.situation_bits, PASS_WALL_MASONRY};
+    Run_Pass(c, pass);
+    if ((r.results.status & CHECK_E_CUT) && r.uls_row_count > 0) {
         for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
-            if (j % 3 == 2)
+            if (j % LOCATIONS == LOCATION_MID)
                 continue;
-            const int t = j / 3;
+            const int t = j / LOCATIONS;
+            const int mid_row = LOCATIONS * t + LOCATION_MID;
             const int end_state = Design_Row_State(j);
-            const int mid_state = Design_Row_State(3 * t + 2);
+            const int mid_state = Design_Row_State(mid_row);
             const Check_Row_Result &x = r.results.row_results[j];
-            const char *mid_mark = j % 3 == 0 ? "M korr aus Mo, " : "M korr aus Mu, ";
+            const char *mid_mark = j % LOCATIONS == LOCATION_HEAD ? "M korr aus Mo, " : "M korr aus Mu, ";
             Wall_Compression_Row &row = w.compression_table[j];
-            Wall_Compression_Row &mid = w.compression_table[3 * t + 2];
+            Wall_Compression_Row &mid = w.compression_table[mid_row];
             // The buckling record of a triple: the triples 0..5 mark their
             // own number; the low-N triples 10..13 are the buckling rows
             // 6..9, so the triples 6..9 mark none (their numbers are those
@@ -406,7 +447,7 @@ void Pre_Pass(Call &c)
                 }
             }
         }
-        w.result_status |= 0x80000;
+        w.result_status |= RESULT_NODE_CORRECTED;
     }
     o.check_compression = 0;
     r.allow_e_cut = 0;
@@ -445,8 +486,10 @@ void Main_Pass(Call &c)
                 o.buckling_value = 1.0;
         }
     }
-    r.wall_thickness = d;
-    Run_Engine(c, "main");
+    // The rows made above, from which the head ratios were taken.
+    const Check_Pass pass = {"main", d, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, c.situation_bits,
+                             PASS_WALL_MASONRY};
+    Run_Pass(c, pass);
 }
 
 // Steps after the main pass; 1 when the material cannot be derived.
@@ -463,7 +506,7 @@ int Main_Pass_Results(Call &c)
     w.res_support_used = res.support_used;
     w.res_height_used = res.height_used;
     w.res_length_used = res.length_used;
-    w.res_thickness = r.wall_thickness;
+    w.res_thickness = r.wall_thickness;   // the main pass's: derived.calc_thickness
     w.res_area = res.area;
     w.res_slenderness = res.slenderness;
     w.res_head_e_max = r.head_e_max;
@@ -472,29 +515,30 @@ int Main_Pass_Results(Call &c)
     w.res_creep_lambda_c = res.creep_lambda_c;
     w.res_e_init = res.e_init;
     w.res_plate_area = res.plate_area;
-    w.result_status |= res.status & (0x800 | 0x8 | 0x10);
-    if ((w.options->check_buckling || w.options->check_unintended_horizontal) && (res.status & 0x20))
-        w.result_status |= 0x20;
+    w.result_status |= res.status & (CHECK_TWO_SIDED_FALLBACK | CHECK_AREA_SMALL | CHECK_AREA_SHORT);
+    if ((w.options->check_buckling || w.options->check_unintended_horizontal) && (res.status & CHECK_BUCKLING_FACTOR))
+        w.result_status |= CHECK_BUCKLING_FACTOR;
 
     Masonry_Design_Options &o = *r.options;
     if (o.check_unintended_horizontal) {
         w.res_required_slenderness = res.required_slenderness;
-        w.result_status |= res.status & (0x40 | 0x200 | 0x400 | 0x1);
-        if (w.result_status & 0x400) {
+        w.result_status |=
+            res.status & (CHECK_SLENDERNESS | CHECK_ACCIDENTAL_MADE | CHECK_ACCIDENTAL_REQUIRED | CHECK_FAILED);
+        if (w.result_status & CHECK_ACCIDENTAL_REQUIRED) {
             // The unintended horizontal load as an accidental action: its
             // moment 0.125 h per metre at mid-height.
-            c.situation_bits |= 0x4;
+            c.situation_bits |= ROW_SITUATION_ACCIDENTAL;
             const double dm = 0.125 * w.derived.calc_height;
-            w.uls_extremes.value[178] = dm;
-            w.uls_extremes.value[179] = -dm;
+            w.uls_extremes.value[RECORD_UNINTENDED_M] = dm;
+            w.uls_extremes.value[RECORD_UNINTENDED_M + 1] = -dm;
             double *my = w.uls_set.value[FORCE_MY];
-            my[12] += dm;
-            my[13] -= dm;
-            my[4] += dm;
-            my[5] -= dm;
-            my[44] -= dm;
-            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MAX + 2] += dm;
-            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MIN + 2] -= dm;
+            my[STATE_MY_MAX_MID] += dm;
+            my[STATE_MY_MIN_MID] -= dm;
+            my[STATE_N_MAX_MID] += dm;
+            my[STATE_N_MIN_MID] -= dm;
+            my[STATE_VY_MAX_MID] -= dm;
+            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MAX + LOCATION_MID] += dm;
+            w.uls_set.low_n[FORCE_MY][LOW_N_MY_MIN + LOCATION_MID] -= dm;
         }
         o.check_unintended_horizontal = 0;
     }
@@ -513,7 +557,7 @@ void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm)
     s.strip = c.strip;
     s.f = c.f;
     s.situation_bits = c.situation_bits;
-    const bool dm = c.wall->result_status & 0x400;
+    const bool dm = c.wall->result_status & CHECK_ACCIDENTAL_REQUIRED;
     s.set_without_dm = dm ? &without_dm : nullptr;
     s.bits_without_dm = bits_without_dm;
     s.run_engine = [&c](const char *pass) { return Run_Engine(c, pass); };
@@ -541,7 +585,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     }
     const int saved_situation = o.gamma_situation;
     if (run == CALC_RUN_PERSISTENT) {
-        c.situation_bits = 0x2 | (static_cast<uint32_t>(mask) & KIND_MASK_DESIGN);
+        c.situation_bits = ROW_SITUATION_NORMAL | (static_cast<uint32_t>(mask) & KIND_MASK_DESIGN);
     } else {
         // A wall with both kinds marks each run with its own situation only.
         uint32_t bits = static_cast<uint32_t>(mask);
@@ -566,7 +610,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
         Follow_Up(c, without_dm, bits_without_dm);
     o.gamma_situation = saved_situation;
     out.situation_bits = c.situation_bits;
-    out.failed = (w.result_status & 0x1) != 0;
+    out.failed = (w.result_status & CHECK_FAILED) != 0;
     // The engine's own maximum would count the node-moment correction's
     // compression run and rows no table keeps; the conclusion must agree
     // with the tables.
@@ -622,9 +666,10 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     Clear_Height(c);
     const Wall_Derived_Geometry &g = wall->derived;
     if (g.calc_height < 0.1 || wall->wall_length < 0.1 || g.calc_thickness < 0.1 || g.clear_height < 0.1) {
-        File_Printf(error_file, "%sWandabmessungen überprüfen\n", STOP);
+        const std::string dimension = Failed_Dimension(*wall);
+        File_Printf(error_file, "%sWandabmessungen überprüfen: %s\n", STOP, dimension.c_str());
         if (interactive)
-            PrintMessage("Fehler:\nWandabmessungen überprüfen");
+            PrintMessage(("Fehler:\nWandabmessungen überprüfen\n" + dimension).c_str());
         return 1;
     }
     Clamp_Parallel_Loads(c);

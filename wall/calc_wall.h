@@ -41,9 +41,9 @@ enum { CALC_RUN_PERSISTENT = 0, CALC_RUN_EXTRA = 1, CALC_RUN_SEISMIC = 2, CALC_R
 struct Calc_Wall_Run {
     int made;                  // 1 when the run was made
     Combination_Run combination;
-    uint32_t situation_bits;   // 0x2 (persistent) or the run's bits of the kind mask, ORed into row flags
+    uint32_t situation_bits;   // ROW_SITUATION_NORMAL (persistent) or the run's kind-mask bits, ORed into row flags
     int gamma_situation;       // of the check record's options during the run
-    int failed;                // result_status of the run has 0x1
+    int failed;                // result_status of the run has CHECK_FAILED
     double max_utilisation;    // Listed_Max_Utilisation after the run (wall/check_summary.h)
 };
 

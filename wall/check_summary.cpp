@@ -142,9 +142,8 @@ std::vector<std::string> Failed_Check_Families(const Wall_Model &w)
         if (Failed(w.partial_area.perp_flags))
             area.extra += std::string(area.extra.empty() ? "" : ", ") + "horizontal";
     }
-    // The minimum load fails by its ratio (0x40000) or its preconditions
-    // (0x80000).
-    min_load.whole = o.check_minimum_load && (w.result_detail & (0x40000 | 0x80000));
+    // The minimum load fails by its ratio or its preconditions.
+    min_load.whole = o.check_minimum_load && (w.result_detail & DETAIL_MIN_LOAD);
     std::vector<std::string> texts;
     for (const Family *f : {&sls, &compression, &pad, &buckling, &combined, &shear, &area, &min_load})
         if (f->Any())

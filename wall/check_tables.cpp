@@ -77,7 +77,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
     Situation_Line(listing, w.buckling_table[0].flags, w.buckling_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n", listing);
     RBL_Write_Caption_Table_End(listing);
-    if (w.result_status & 0x40) {
+    if (w.result_status & CHECK_SLENDERNESS) {
         RBL_Write_Plain_Frame_Head(listing);
         std::fputs(" ╬HSchlankheit ┼ überschritten  ê  Nachweis nicht zulässig\n", listing);
         RBL_Write_Table_End(listing);
@@ -112,7 +112,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         RBL_Write_Table_End(listing);
     }
     if ((perp || inplane) && w.print_control.with_infos) {
-        const bool cut = w.result_status & 0x80000;
+        const bool cut = w.result_status & RESULT_NODE_CORRECTED;
         Legend_Head(listing, 5 + cut);
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e╬\\m╬r = M╬\\Ed╬r/N╬\\Ed╬r + e╬\\a╬r + "
                    "e╬\\mk╬r;\n",
@@ -244,7 +244,7 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
             RBL_popMargins(listing, 0);
         }
         if (infos) {
-            const bool pad = w.result_detail & 0x20;
+            const bool pad = w.result_detail & DETAIL_PAD_GOVERNS;
             Legend_Head(listing, 2 + pad);
             std::fputs("  maximale Bemessungslast F╬\\1d╬r;  Bemessungswert der Druckspannung ╠╬\\1d╬r = "
                        "F╬\\1d╬r/A╬\\1╬r;  Auflagerfläche A╬\\1╬r\n",
@@ -417,7 +417,7 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
     }
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
-        const bool cut = w.result_status & 0x800000;
+        const bool cut = w.result_status & RESULT_SLS_E_CUT;
         Legend_Head(listing, 1 + Load_Case_Legend_Lines(planes, 1) + cut);
         std::fputs("  Bemessungsgrößen N╬\\k╬r, M╬\\k╬r;  planmäßige Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r;  "
                    "Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r\n",

@@ -23,13 +23,24 @@ struct Fault_Group {
     Fault_Item items[3];
 };
 const Fault_Group Fault_Groups[] = {
-    {0x1C0, " Drucknachweis:", {{0x40, " - Schnittgrößen"}, {0x100, " - Abminderungsbeiwert"}, {0x80, " - Ausmitte"}}},
-    {0xE00, " Lastpolster:", {{0x200, " - Schnittgrößen"}, {0x800, " - Abminderungsbeiwert"}, {0x400, " - Ausmitte"}}},
-    {0x7000, " Knicknachweis:",
-     {{0x1000, " - Schnittgrößen"}, {0x4000, " - Abminderungsbeiwert"}, {0x2000, " - Ausmitte"}}},
-    {0x38000, " Schubnachweis:",
-     {{0x8000, " - Schnittgrößen"}, {0x20000, " - rechn. Wanddicke/Wandlänge"}, {0x10000, " - Ausmitte"}}},
-    {0xC0000, " Nachweis der Mindestauflast:", {{0x80000, " - Voraussetzungen"}, {0x40000, " - Mindestauflast"}, {0, ""}}},
+    {DETAIL_COMPRESSION, " Drucknachweis:",
+     {{DETAIL_COMPRESSION_FORCES, " - Schnittgrößen"},
+      {DETAIL_COMPRESSION_REDUCTION, " - Abminderungsbeiwert"},
+      {DETAIL_COMPRESSION_ECCENTRICITY, " - Ausmitte"}}},
+    {DETAIL_PAD, " Lastpolster:",
+     {{DETAIL_PAD_FORCES, " - Schnittgrößen"},
+      {DETAIL_PAD_REDUCTION, " - Abminderungsbeiwert"},
+      {DETAIL_PAD_ECCENTRICITY, " - Ausmitte"}}},
+    {DETAIL_BUCKLING, " Knicknachweis:",
+     {{DETAIL_BUCKLING_FORCES, " - Schnittgrößen"},
+      {DETAIL_BUCKLING_REDUCTION, " - Abminderungsbeiwert"},
+      {DETAIL_BUCKLING_ECCENTRICITY, " - Ausmitte"}}},
+    {DETAIL_SHEAR, " Schubnachweis:",
+     {{DETAIL_SHEAR_FORCES, " - Schnittgrößen"},
+      {DETAIL_SHEAR_SECTION, " - rechn. Wanddicke/Wandlänge"},
+      {DETAIL_SHEAR_ECCENTRICITY, " - Ausmitte"}}},
+    {DETAIL_MIN_LOAD, " Nachweis der Mindestauflast:",
+     {{DETAIL_MIN_LOAD_PRECONDITIONS, " - Voraussetzungen"}, {DETAIL_MIN_LOAD_RATIO, " - Mindestauflast"}, {0, ""}}},
 };
 
 void Box_Line(FILE *listing) { std::fprintf(listing, " ╬{╬R%d}", 1280); }
@@ -46,10 +57,10 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
 
     std::fputs(infos ? "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n" : "#SHOWTABLE\n0 1 0\n ╬HFazit\n0 0 -1 -1\n", listing);
     std::fprintf(listing, " ╬{╬R%d}\n", 3328);
-    if (!(status & 0x1)) {
+    if (!(status & CHECK_FAILED)) {
         Box_Line(listing);
         std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
-        if (w.result_checks & 0x400) {
+        if (w.result_checks & REQUEST_MINIMUM_LOAD) {
             Box_Line(listing);
             std::fprintf(listing, " Nachweis der Mindestauflast erfüllt bei einer Auflagertiefe von a = %.1lf cm \n",
                          100.0 * w.min_load.bearing);
@@ -64,12 +75,12 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         }
         // A slenderness beyond the allowed one fails the design whatever the
         // utilisations: the reason stands beside the verdict.
-        if (status & 0x40) {
+        if (status & CHECK_SLENDERNESS) {
             Box_Line(listing);
             std::fprintf(listing, " Schlankheit ┼ = %.2lf > %.0lf  ê  Knicksicherheitsnachweis nicht zulässig \n",
                          w.res_slenderness, w.norm_choice == 1 && ec6 ? 27.0 : 25.0);
         }
-        if (detail & 0xFFFC0) {
+        if (detail & DETAIL_FAULTS) {
             if (infos)
                 for (const Fault_Group &g : Fault_Groups) {
                     if (!(detail & g.mask))
@@ -92,16 +103,16 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
     }
 
     const bool full_bearing = o.slab_full_bearing != 0;
-    const bool buckling_hint = o.check_buckling && (status & 0x20) && full_bearing && w.res_support_used == 1 &&
+    const bool buckling_hint = o.check_buckling && (status & CHECK_BUCKLING_FACTOR) && full_bearing && w.res_support_used == 1 &&
                                w.res_height_used > 0.0 && w.res_buckling_height / w.res_height_used < 0.999;
     const bool national = ec6 && ec6->national_rules;
-    const bool node_limits = status & (0x80000 | 0x800000);
-    const bool hints = (status & 0x8) || node_limits || buckling_hint || (full_bearing && national) ||
+    const bool node_limits = status & (RESULT_NODE_CORRECTED | RESULT_SLS_E_CUT);
+    const bool hints = (status & CHECK_AREA_SMALL) || node_limits || buckling_hint || (full_bearing && national) ||
                        o.centred_bearing > 0 || o.check_basement || o.load_planes == 1 || o.load_planes == 2;
     if (hints) {
         Box_Line(listing);
         std::fputs(" ╬HBeachte:\n", listing);
-        if (status & 0x8) {
+        if (status & CHECK_AREA_SMALL) {
             Box_Line(listing);
             std::fprintf(listing,
                          " Gesamtfläche des Querschnitts A = %.0lf cm² < 400 cm²  ê  ╬Hnicht tragende Wand !! \n",

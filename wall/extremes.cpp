@@ -12,22 +12,43 @@ namespace {
 
 // --- Extreme_Set ------------------------------------------------------------
 
-const int set_max_states[] = {0, 2, 4, 6, 8, 10, 12, 14, 22, 24, 26, 28, 36, 37, 38, 42, 43, 44};
-const int set_min_states[] = {1, 3, 5, 7, 9, 11, 13, 15, 23, 25, 27, 29, 39, 40, 41, 45, 46, 47};
+const int set_max_states[] = {
+    STATE_N_MAX_HEAD,  STATE_N_MAX_FOOT,  STATE_N_MAX_MID,  STATE_N_MAX_PAD,
+    STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT, STATE_MY_MAX_MID, STATE_MY_MAX_PAD,
+    STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID, STATE_MX_MAX_PAD,
+    STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID,
+    STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID,
+};
+const int set_min_states[] = {
+    STATE_N_MIN_HEAD,  STATE_N_MIN_FOOT,  STATE_N_MIN_MID,  STATE_N_MIN_PAD,
+    STATE_MY_MIN_HEAD, STATE_MY_MIN_FOOT, STATE_MY_MIN_MID, STATE_MY_MIN_PAD,
+    STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID, STATE_MX_MIN_PAD,
+    STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID,
+    STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID,
+};
 
-// The states that the extremization fills: 0-15, 22-29, 36-47.
+// The states that the extremization fills: all but the copies.
 bool Is_Extreme_State(int s)
 {
-    return (s >= 0 && s <= 15) || (s >= 22 && s <= 29) || (s >= 36 && s <= 47);
+    return (s >= STATE_N_MAX_HEAD && s < STATE_MY_COPIES) || (s >= STATE_MX_MAX_HEAD && s < STATE_MX_COPIES) ||
+           (s >= STATE_VX_MAX_HEAD && s < EXTREME_STATES);
 }
 
 // The low-N states: moment state, N-min state of its location, component,
 // maximum.
 const Low_N_Source low_n_sources[LOW_N_STATES] = {
-    {8, 1, FORCE_MY, 1},  {10, 3, FORCE_MY, 1}, {12, 5, FORCE_MY, 1},
-    {9, 1, FORCE_MY, 0},  {11, 3, FORCE_MY, 0}, {13, 5, FORCE_MY, 0},
-    {22, 1, FORCE_MX, 1}, {24, 3, FORCE_MX, 1}, {26, 5, FORCE_MX, 1},
-    {23, 1, FORCE_MX, 0}, {25, 3, FORCE_MX, 0}, {27, 5, FORCE_MX, 0},
+    {STATE_MY_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_MY, 1},
+    {STATE_MY_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_MY, 1},
+    {STATE_MY_MAX_MID, STATE_N_MIN_MID, FORCE_MY, 1},
+    {STATE_MY_MIN_HEAD, STATE_N_MIN_HEAD, FORCE_MY, 0},
+    {STATE_MY_MIN_FOOT, STATE_N_MIN_FOOT, FORCE_MY, 0},
+    {STATE_MY_MIN_MID, STATE_N_MIN_MID, FORCE_MY, 0},
+    {STATE_MX_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_MX, 1},
+    {STATE_MX_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_MX, 1},
+    {STATE_MX_MAX_MID, STATE_N_MIN_MID, FORCE_MX, 1},
+    {STATE_MX_MIN_HEAD, STATE_N_MIN_HEAD, FORCE_MX, 0},
+    {STATE_MX_MIN_FOOT, STATE_N_MIN_FOOT, FORCE_MX, 0},
+    {STATE_MX_MIN_MID, STATE_N_MIN_MID, FORCE_MX, 0},
 };
 
 // --- Extreme_Record ---------------------------------------------------------
@@ -81,7 +102,7 @@ const Record_Range record_zero_ranges[] = {
     {8, 11}, {16, 19}, {24, 27}, {30, 35}, {44, 55}, {148, 155}, {158, 177},
 };
 
-const Record_Pair record_clean_only_pair = {144, 145};
+const Record_Pair record_clean_only_pair = {RECORD_BEAM_VY_MID, RECORD_BEAM_VY_MID + 1};
 
 double Cleaned_Max(double v)
 {
@@ -97,29 +118,34 @@ double Cleaned_Min(double v)
 
 // Full mode: ten triples (head, foot, mid-height) of extreme states.
 const int triple_states[10][3] = {
-    {8, 10, 12},    // My max
-    {9, 11, 13},    // My min
-    {0, 2, 4},      // N max
-    {1, 3, 5},      // N min
-    {42, 43, 44},   // Vy max
-    {22, 24, 26},   // Mx max
-    {23, 25, 27},   // Mx min
-    {36, 37, 38},   // Vx max
-    {45, 46, 47},   // Vy min
-    {39, 40, 41},   // Vx min
+    {STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT, STATE_MY_MAX_MID},
+    {STATE_MY_MIN_HEAD, STATE_MY_MIN_FOOT, STATE_MY_MIN_MID},
+    {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_N_MAX_MID},
+    {STATE_N_MIN_HEAD, STATE_N_MIN_FOOT, STATE_N_MIN_MID},
+    {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID},
+    {STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID},
+    {STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID},
+    {STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID},
+    {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID},
+    {STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID},
 };
 
 // Pad-head mode: the head state of a triple replaced by the pad state; -1
 // leaves the head row of a shear triple empty.
-const int triple_pad_states[10] = {14, 15, 6, 7, -1, 28, 29, -1, -1, -1};
+const int triple_pad_states[10] = {
+    STATE_MY_MAX_PAD, STATE_MY_MIN_PAD, STATE_N_MAX_PAD, STATE_N_MIN_PAD, -1,
+    STATE_MX_MAX_PAD, STATE_MX_MIN_PAD, -1, -1, -1,
+};
 
 // Rows emptied by the plane filter, as bit masks over the row number.
 const uint32_t plane_perp_only_rows = 0x38ff8000;     // the Mx and Vx triples
 const uint32_t plane_inplane_only_rows = 0x0700703f;  // the My and Vy triples
 
 // Short mode: My max, My min, N max, N min, Mx max, Mx min.
-const int short_mid_states[6] = {12, 13, 4, 5, 26, 27};
-const int short_foot_states[6] = {10, 11, 2, 3, 24, 25};
+const int short_mid_states[6] = {STATE_MY_MAX_MID, STATE_MY_MIN_MID, STATE_N_MAX_MID,
+                                 STATE_N_MIN_MID,  STATE_MX_MAX_MID, STATE_MX_MIN_MID};
+const int short_foot_states[6] = {STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT, STATE_N_MAX_FOOT,
+                                  STATE_N_MIN_FOOT,  STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT};
 
 void Clear_Row(Design_Row *row)
 {
@@ -181,9 +207,9 @@ void Clean_Extreme_Set(Extreme_Set *set)
             double &x = set->low_n[c][k];
             x = low_n_sources[k].is_max ? Cleaned_Max(x) : Cleaned_Min(x);
         }
-        for (int s = 0; s < 6; s++) {
-            v[16 + s] = v[8 + s];
-            v[30 + s] = v[22 + s];
+        for (int s = 0; s < STATE_MY_COPIES_END - STATE_MY_COPIES; s++) {
+            v[STATE_MY_COPIES + s] = v[STATE_MY_MAX_HEAD + s];
+            v[STATE_MX_COPIES + s] = v[STATE_MX_MAX_HEAD + s];
         }
     }
 }

@@ -42,6 +42,51 @@ static_assert(DESIGN_ROWS_ULS <= DESIGN_ROW_TABLE, "the low-N rows must fit the 
 //   30-35 copies of 22-27, written by the clean-up
 //   36-41 Vx max head/foot/mid 36/37/38, min 39/40/41
 //   42-47 Vy max head/foot/mid 42/43/44, min 45/46/47
+// A state is named by the extreme it holds; its set holds all five forces
+// that come with that extreme.
+enum {
+    STATE_N_MAX_HEAD = 0,
+    STATE_N_MIN_HEAD = 1,
+    STATE_N_MAX_FOOT = 2,
+    STATE_N_MIN_FOOT = 3,
+    STATE_N_MAX_MID = 4,
+    STATE_N_MIN_MID = 5,
+    STATE_N_MAX_PAD = 6,
+    STATE_N_MIN_PAD = 7,
+    STATE_MY_MAX_HEAD = 8,
+    STATE_MY_MIN_HEAD = 9,
+    STATE_MY_MAX_FOOT = 10,
+    STATE_MY_MIN_FOOT = 11,
+    STATE_MY_MAX_MID = 12,
+    STATE_MY_MIN_MID = 13,
+    STATE_MY_MAX_PAD = 14,
+    STATE_MY_MIN_PAD = 15,
+    STATE_MY_COPIES = 16,       // 16-21: copies of 8-13
+    STATE_MY_COPIES_END = 22,
+    STATE_MX_MAX_HEAD = 22,
+    STATE_MX_MIN_HEAD = 23,
+    STATE_MX_MAX_FOOT = 24,
+    STATE_MX_MIN_FOOT = 25,
+    STATE_MX_MAX_MID = 26,
+    STATE_MX_MIN_MID = 27,
+    STATE_MX_MAX_PAD = 28,
+    STATE_MX_MIN_PAD = 29,
+    STATE_MX_COPIES = 30,       // 30-35: copies of 22-27
+    STATE_MX_COPIES_END = 36,
+    STATE_VX_MAX_HEAD = 36,
+    STATE_VX_MAX_FOOT = 37,
+    STATE_VX_MAX_MID = 38,
+    STATE_VX_MIN_HEAD = 39,
+    STATE_VX_MIN_FOOT = 40,
+    STATE_VX_MIN_MID = 41,
+    STATE_VY_MAX_HEAD = 42,
+    STATE_VY_MAX_FOOT = 43,
+    STATE_VY_MAX_MID = 44,
+    STATE_VY_MIN_HEAD = 45,
+    STATE_VY_MIN_FOOT = 46,
+    STATE_VY_MIN_MID = 47,
+};
+static_assert(STATE_VY_MIN_MID + 1 == EXTREME_STATES, "the states fill the set");
 
 // The first combination must always replace a start value, so the sentinels
 // are the single-precision extremes held in a double.
@@ -65,6 +110,10 @@ enum {
     LOW_N_MX_MAX = 6,
     LOW_N_MX_MIN = 9,
 };
+
+// The place of a state or row in its (head, foot, mid-height) triple: the
+// full-mode design row j and the low-N state k lie at j mod 3 and k mod 3.
+constexpr int LOCATION_HEAD = 0, LOCATION_FOOT = 1, LOCATION_MID = 2, LOCATIONS = 3;
 
 struct Extreme_Set {
     double value[FORCE_COMPONENTS][EXTREME_STATES];
@@ -92,7 +141,19 @@ void Form_Low_N_States(Extreme_Set *groups, int count);
 double &Extreme_State_Value(Extreme_Set &set, int c, int s);
 
 // Max/min pairs per load group; which position holds what is listed in
-// extremes.cpp beside the initialiser.
+// extremes.cpp beside the initialiser.  The positions that the checks and
+// their listing read by themselves (each a maximum, its minimum the next
+// position unless said otherwise):
+enum {
+    RECORD_BEARING_1 = 124,       // girder 1's bearing force A [kN]
+    RECORD_BEARING_2 = 126,       // girder 2's bearing force A_2 [kN]
+    RECORD_BEAM_N_HEAD = 128,     // the beams' normal force at the head
+    RECORD_BEAM_VY_MID = 144,     // the beams' shear at mid-height (not initialised)
+    RECORD_PAD_WIDTH = 158,       // the dispersion width a_p at the load pad [m], a single value
+    RECORD_UNINTENDED_M = 178,    // +-0.125 h of the unintended horizontal load (ultimate record)
+    RECORD_FH = 194,              // the horizontal force F_h perpendicular to the wall [kN/m]
+};
+
 struct Extreme_Record {
     double value[EXTREME_RECORD_SIZE];
 };

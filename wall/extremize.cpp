@@ -148,8 +148,8 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
     Init_Extreme_Record(record, 1);
     Init_Extreme_Set(result, 1);
     // The beams' mid-height shear pair is not set by the initialiser.
-    record->value[144] = EXTREME_MAX_START;
-    record->value[145] = EXTREME_MIN_START;
+    record->value[RECORD_BEAM_VY_MID] = EXTREME_MAX_START;
+    record->value[RECORD_BEAM_VY_MID + 1] = EXTREME_MIN_START;
 
     // A fixed lead without a load of its own would leave the wall without
     // any pass: every category then leads in turn instead.

@@ -15,8 +15,8 @@
 struct Wall_Model;
 
 // Extremizes the forces of *model for run and returns the kind mask of its
-// loads (Load_Kind_Mask of the situation: 0x4 accidental, 0x8 seismic,
-// 0x10 design values).  Results:
+// loads (Load_Kind_Mask of the situation: KIND_MASK_ACCIDENTAL,
+// KIND_MASK_SEISMIC, KIND_MASK_DESIGN).  Results:
 //   COMBINATION_PERSISTENT, COMBINATION_ACCIDENTAL: uls_extremes, uls_set
 //     (each run overwrites them: a caller that needs both keeps a copy);
 //   COMBINATION_RARE: sls_extremes, sls_set;

@@ -2,16 +2,21 @@
 // partial-area geometry, planned eccentricity, compression (head, foot,
 // mid-height, load pad), buckling, shear, partial-area pressure, minimum
 // load, pad dispersion width.  Each pass switches on its one family in the
-// check record's copy of the options, runs the engine and copies what the
-// listing prints into the Wall_Model's row tables.
+// check record's copy of the options, hands each of its engine runs to
+// Run_Check_Pass as one row (thickness, foot eccentricity, rows, situation
+// bits, masonry) and copies what the listing prints into the Wall_Model's
+// row tables, value group by value group.
 //
-// Why every pass restores the whole copy of the options: the passes change
-// plate data, masonry values and the design situation of the copy, and a
-// pass that ends early must not hand them to the next pass or to the next
-// wall.
+// What a pass restores: every pass gives back the whole copy of the options
+// and the cut permission through its Pass_Guard (the passes change plate
+// data, masonry values and the design situation of the copy, and a pass
+// that ends early must not hand them to the next pass or to the next wall);
+// a run on the pad's masonry gives the wall's back itself, so that the next
+// run of the same pass checks the wall.
 #include "wall/follow_up_passes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -28,15 +33,6 @@ namespace {
 const char TEXT_EXCEEDED[] = "╬HU>1╬r";
 const char SUFFIX_PAD[] = " (Lastpolster)";
 const char SUFFIX_BEAM[] = " (Unterzug)";
-
-// Positions of the Extreme_Record: the largest bearing force of girder 1
-// and 2, the largest horizontal force F_h perpendicular to the wall, the
-// dispersion width a_p at the load pad.
-enum { EXTREME_BEARING_1 = 124, EXTREME_BEARING_2 = 126, EXTREME_FH = 194, EXTREME_PAD_WIDTH = 158 };
-
-// The mid-height rows of a full-mode table and the table of the minimum
-// load are those of row j with j mod 3 = 2.
-enum { LOCATION_HEAD = 0, LOCATION_FOOT = 1, LOCATION_MID = 2 };
 
 // Restores the record's copy of the options and its cut permission when a
 // pass ends, however it ends.
@@ -72,12 +68,35 @@ int Outside(double u) { return u < -0.1 || u > 1.001; }
 
 uint32_t Take(uint32_t status, uint32_t bit, uint32_t as) { return status & bit ? as : 0u; }
 
+// The detail bits that say why one family failed: the engine's tension
+// (the forces), strain-eccentricity and zero-reduction bits, each taken as
+// the family's own.
+struct Fault_Details {
+    uint32_t forces, eccentricity, reduction;
+};
+const Fault_Details COMPRESSION_FAULTS = {DETAIL_COMPRESSION_FORCES, DETAIL_COMPRESSION_ECCENTRICITY,
+                                          DETAIL_COMPRESSION_REDUCTION};
+const Fault_Details PAD_FAULTS = {DETAIL_PAD_FORCES, DETAIL_PAD_ECCENTRICITY, DETAIL_PAD_REDUCTION};
+const Fault_Details BUCKLING_FAULTS = {DETAIL_BUCKLING_FORCES, DETAIL_BUCKLING_ECCENTRICITY,
+                                       DETAIL_BUCKLING_REDUCTION};
+const Fault_Details SHEAR_FAULTS = {DETAIL_SHEAR_FORCES, DETAIL_SHEAR_ECCENTRICITY, DETAIL_SHEAR_SECTION};
+
+uint32_t Fault_Detail(uint32_t status, const Fault_Details &as)
+{
+    return Take(status, CHECK_TENSION, as.forces) | Take(status, CHECK_STRAIN_ECCENTRICITY, as.eccentricity) |
+           Take(status, CHECK_ZERO_REDUCTION, as.reduction);
+}
+
+// The status bits a row family hands on: its failure and the utilisation
+// above 1.
+const uint32_t UTILISATION_BITS = CHECK_FAILED | CHECK_UTILISATION;
+
 // The rows of one location kept, the forces of the other two of each
 // triple set to 0.
 void Keep_Location(Masonry_Check_Record &r, int location)
 {
     for (int j = 0; j < r.uls_row_count; j++)
-        if (j % 3 != location) {
+        if (j % LOCATIONS != location) {
             Design_Row &row = r.uls_rows[j];
             row.n = row.m_inplane = row.v_inplane = row.m_perp = row.v_perp = 0.0;
         }
@@ -87,6 +106,7 @@ void Keep_Location(Masonry_Check_Record &r, int location)
 // wall's derived masonry where the options leave them open.
 void Use_Pad_Masonry(Masonry_Design_Options &o, const Wall_Model &w)
 {
+    // The fields set here are those Put_Back_Masonry restores.
     const Masonry_Material &m = w.material;
     o.free_parameters = 1;
     o.fk = w.pad_fk;
@@ -100,29 +120,47 @@ void Use_Pad_Masonry(Masonry_Design_Options &o, const Wall_Model &w)
         o.fvk0 = m.fvk0;
 }
 
+void Put_Back_Masonry(Masonry_Design_Options &o, const Masonry_Design_Options &wall)
+{
+    o.free_parameters = wall.free_parameters;
+    o.fk = wall.fk;
+    o.e_modulus = wall.e_modulus;
+    o.fbk = wall.fbk;
+    o.fbz = wall.fbz;
+    o.fvk0 = wall.fvk0;
+}
+
 int Pad_On(const Wall_Model &w) { return w.beam_kind == 2 && w.load_pad_on; }
 
 // --- copies into the row tables ---------------------------------------------
 
+// A text of a row table keeps what stands in it (the pre-pass marks) and
+// takes the engine's text behind it; its bytes are the table's own.
+template <size_t N> void Keep_Text(char (&text)[N], const char (&kept)[N], const char *more)
+{
+    std::memcpy(text, kept, N);
+    Concat(text, more);
+}
+
+// The same with the table's text replaced by mark first.
+template <size_t N> void Mark_Text(char (&text)[N], const char (&kept)[N], const char *mark, const char *more)
+{
+    std::memcpy(text, kept, N);
+    Copy_Text(text, mark);
+    Concat(text, more);
+}
+
+// The compression group of the engine's row whole, its forces and
+// resistances scaled to the output basis.
 void Copy_Compression(Compression_Values &to, const Compression_Values &x, double f)
 {
-    Concat(to.perp_text, x.perp_text);
-    Concat(to.inplane_text, x.inplane_text);
-    Concat(to.biaxial_text, x.biaxial_text);
-    to.n_ed = f * x.n_ed;
-    to.m_inplane_ed = f * x.m_inplane_ed;
-    to.m_perp_ed = f * x.m_perp_ed;
-    to.e_perp = x.e_perp;
-    to.e_inplane = x.e_inplane;
-    to.phi_perp = x.phi_perp;
-    to.phi_inplane = x.phi_inplane;
-    to.phi_biaxial = x.phi_biaxial;
-    to.nrd_perp = f * x.nrd_perp;
-    to.nrd_inplane = f * x.nrd_inplane;
-    to.nrd_biaxial = f * x.nrd_biaxial;
-    to.u_perp = x.u_perp;
-    to.u_inplane = x.u_inplane;
-    to.u_biaxial = x.u_biaxial;
+    Compression_Values row = x;
+    Keep_Text(row.perp_text, to.perp_text, x.perp_text);
+    Keep_Text(row.inplane_text, to.inplane_text, x.inplane_text);
+    Keep_Text(row.biaxial_text, to.biaxial_text, x.biaxial_text);
+    for (double *v : {&row.n_ed, &row.m_inplane_ed, &row.m_perp_ed, &row.nrd_perp, &row.nrd_inplane, &row.nrd_biaxial})
+        *v *= f;
+    to = row;
 }
 
 // The failure rule of the compression, pad and buckling records.
@@ -150,18 +188,17 @@ void Mark_Underivable(Compression_Values &to, const Design_Row &row, double l, d
     to.u_perp = to.u_inplane = 10.0;
 }
 
-// One run of the compression pass: the rows of one location into table
-// (the compression or the pad table).  0 when the engine ran.
+// One run of the compression pass: the rows of the pass's location into
+// table (the compression or the pad table).  0 when the engine ran.
 template <class Row>
-int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location, Row *table, const char *suffix,
-                    uint32_t detail_40000, uint32_t detail_2000, uint32_t detail_10000)
+int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Row *table, const char *suffix,
+                    const Fault_Details &faults)
 {
     Wall_Model &w = *s.wall;
     Masonry_Check_Record &r = The_Masonry_Check;
     const Masonry_Check_Results &res = r.results;
-    Keep_Location(r, location);
-    const int stopped = s.run_engine(pass);
-    for (int k = location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += 3) {
+    const int stopped = Run_Check_Pass(pass, w, s.run_engine);
+    for (int k = pass.location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
         Row &to = table[k];
         if (stopped) {
             Mark_Underivable(to, r.uls_rows[k], r.wall_length, s.f);
@@ -173,21 +210,28 @@ int Compression_Run(const Follow_Up_Situation &s, const char *pass, int location
             for (char *text : {to.perp_text, to.inplane_text, to.biaxial_text})
                 if (text[0])
                     Concat(text, WALL_RESULT_TEXT, suffix);
-        to.flags |= s.bits_without_dm;
+        to.flags |= pass.situation_bits;
         if (stopped || Compression_Fails(to))
             to.flags |= ROW_FAILED;
     }
     if (stopped) {
-        w.result_status |= 0x1;
+        w.result_status |= CHECK_FAILED;
         return 1;
     }
-    w.result_detail |= Take(res.status, 0x40000, detail_40000) | Take(res.status, 0x2000, detail_2000) |
-                       Take(res.status, 0x10000, detail_10000);
-    w.result_status |= res.status & 0x3;
+    w.result_detail |= Fault_Detail(res.status, faults);
+    w.result_status |= res.status & UTILISATION_BITS;
     return 0;
 }
 
 // --- the passes ---------------------------------------------------------------
+
+// The runs whose rows are those the record holds and whose section is the
+// wall's (the bearing plates of the partial-area geometry and pressure).
+Check_Pass Plate_Pass(const char *name, const Follow_Up_Situation &s, Pass_Masonry masonry = PASS_WALL_MASONRY)
+{
+    return {name, s.wall->derived.calc_thickness, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS,
+            s.bits_without_dm, masonry};
+}
 
 void Partial_Area_Geometry(const Follow_Up_Situation &s)
 {
@@ -196,9 +240,8 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
     Masonry_Design_Options &o = *r.options;
     if (!w.options->check_partial_area)
         return;
-    const double d = w.derived.calc_thickness;
     if (w.beam_kind > 0) {
-        w.result_status |= r.results.status & (0x80 | 0x100000);
+        w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         if (Pad_On(w)) {
             char text[100] = "";
             if (w.beam_web_height < 1.0)
@@ -219,17 +262,15 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
             Pass_Guard guard(r);
             o.plate_length = w.beam_width_2;
-            r.wall_thickness = d;
-            s.run_engine("plate 2");
+            Run_Check_Pass(Plate_Pass("plate 2", s), w, s.run_engine);
             w.res_plate_area_2 = r.results.plate_area;
-            w.result_status |= r.results.status & (0x80 | 0x100000);
+            w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         }
     }
     if (w.perpendicular_on && w.support_kind > 0) {
         Pass_Guard guard(r);
         o.plate_length = 100.0 * w.derived.calc_length;
-        r.wall_thickness = d;
-        s.run_engine("plate perpendicular");
+        Run_Check_Pass(Plate_Pass("plate perpendicular", s), w, s.run_engine);
         w.res_plate_area_perp = r.results.plate_area;
     }
 }
@@ -250,38 +291,44 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
             r.sls2_row_count = Make_Design_Rows(r.sls2_rows, &w.sls2_set, 0, 0, 0, 0, 0);
     }
     w.sls_table_count = std::max(r.sls_row_count, r.sls2_row_count);
-    const double bearings[3] = {w.derived.head_bearing, w.derived.foot_bearing, w.derived.calc_thickness};
-    for (int run = 0; run < 3; run++) {
-        r.wall_thickness = bearings[run];
+    // Each run checks every serviceability row made above on the section of
+    // one location and keeps the rows of that location; the rows carry no
+    // situation.
+    const Wall_Derived_Geometry &g = w.derived;
+    const Check_Pass runs[LOCATIONS] = {
+        {"planned eccentricity", g.head_bearing, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
+         PASS_WALL_MASONRY},
+        {"planned eccentricity", g.foot_bearing, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
+         PASS_WALL_MASONRY},
+        {"planned eccentricity", g.calc_thickness, x_offset, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
+         PASS_WALL_MASONRY},
+    };
+    for (int run = 0; run < LOCATIONS; run++) {
         if (run == LOCATION_MID) {
             r.allow_e_cut = 0;
             o.check_planned_eccentricity = 0;
-            r.foot_eccentricity = x_offset;
         }
-        s.run_engine("planned eccentricity");
+        Run_Check_Pass(runs[run], w, s.run_engine);
         const Masonry_Check_Results &res = r.results;
-        for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += 3) {
+        for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
             const Sls_Row_Result &x = res.sls_results[k];
             Wall_Sls_Row &to = w.sls_table[k];
-            Concat(to.perp_text, x.perp_text);
-            Concat(to.inplane_text, x.inplane_text);
-            to.n_inplane = s.f * x.n_inplane;
-            to.m_inplane = s.f * x.m_inplane;
-            to.n_k = s.f * x.n_k;
-            to.m_k = s.f * x.m_k;
-            to.e_inplane = x.e_inplane;
-            to.e_perp = x.e_perp;
-            to.u_inplane = x.u_inplane;
-            to.u_perp = x.u_perp;
+            Sls_Values values = x;
+            Keep_Text(values.perp_text, to.perp_text, x.perp_text);
+            Keep_Text(values.inplane_text, to.inplane_text, x.inplane_text);
+            for (double *v : {&values.n_inplane, &values.m_inplane, &values.n_k, &values.m_k})
+                *v *= s.f;
+            static_cast<Sls_Values &>(to) = values;
+            static_cast<Sls_Utilisation &>(to) = x;
             to.limit_inplane = res.length_used / 3.0;
             to.limit_perp = r.wall_thickness / 3.0;
             if (Outside(to.u_inplane) || Outside(to.u_perp)) {
                 to.flags |= ROW_FAILED;
-                w.result_status |= 0x1 | 0x4;
+                w.result_status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
             }
         }
-        w.result_status |= Take(res.status, 0x80000, 0x800000);
-        w.result_checks |= res.requested & 0x1;
+        w.result_status |= Take(res.status, CHECK_E_CUT, RESULT_SLS_E_CUT);
+        w.result_checks |= res.requested & REQUEST_PLANNED_ECCENTRICITY;
     }
 }
 
@@ -296,47 +343,36 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     o.check_compression = 1;
     if (w.support_kind > 0)
         o.oblique_bending = w.options->oblique_bending;
-    const Masonry_Design_Options wall_masonry = o;
+    // On a load pad the head rows are checked on the pad's masonry; the
+    // pad table then checks the wall's masonry under the pad states.
+    const bool pad = Pad_On(w);
     const char *head_suffix = nullptr;
-    if (Pad_On(w)) {
-        Use_Pad_Masonry(o, w);
-        w.result_detail |= 0x20;
+    if (pad) {
+        w.result_detail |= DETAIL_PAD_GOVERNS;
         head_suffix = SUFFIX_PAD;
     } else if (w.beam_kind == 1) {
         head_suffix = SUFFIX_BEAM;
     }
-    const auto rows = [&](int pad_head) {
-        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, pad_head, 0, o.load_planes);
-    };
-    rows(0);
-    r.wall_thickness = w.derived.head_bearing;
-    r.foot_eccentricity = 0.0;
-    Compression_Run(s, "compression head", LOCATION_HEAD, w.compression_table, head_suffix, 0x40, 0x80, 0x100);
-
-    o.free_parameters = wall_masonry.free_parameters;
-    o.fk = wall_masonry.fk;
-    o.e_modulus = wall_masonry.e_modulus;
-    o.fbk = wall_masonry.fbk;
-    o.fbz = wall_masonry.fbz;
-    o.fvk0 = wall_masonry.fvk0;
-    rows(0);
-    r.wall_thickness = w.derived.foot_bearing;
-    Compression_Run(s, "compression foot", LOCATION_FOOT, w.compression_table, nullptr, 0x40, 0x80, 0x100);
-
-    rows(0);
-    r.wall_thickness = w.derived.calc_thickness;
-    r.foot_eccentricity = x_offset;
-    Compression_Run(s, "compression mid", LOCATION_MID, w.compression_table, nullptr, 0x40, 0x80, 0x100);
+    const Wall_Derived_Geometry &g = w.derived;
+    const Extreme_Set *set = &w.uls_set;
+    const uint32_t bits = s.bits_without_dm;
+    const Check_Pass head = {"compression head", g.head_bearing, 0.0, PASS_ROWS_ULS, set, LOCATION_HEAD, bits,
+                             pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY};
+    const Check_Pass foot = {"compression foot", g.foot_bearing, 0.0, PASS_ROWS_ULS, set, LOCATION_FOOT, bits,
+                             PASS_WALL_MASONRY};
+    const Check_Pass mid = {"compression mid", g.calc_thickness, x_offset, PASS_ROWS_ULS, set, LOCATION_MID, bits,
+                            PASS_WALL_MASONRY};
+    const Check_Pass under_pad = {"pad", g.head_bearing, 0.0, PASS_ROWS_ULS_PAD_HEAD, set, LOCATION_HEAD, bits,
+                                  PASS_WALL_MASONRY};
+    Compression_Run(s, head, w.compression_table, head_suffix, COMPRESSION_FAULTS);
+    Compression_Run(s, foot, w.compression_table, nullptr, COMPRESSION_FAULTS);
+    Compression_Run(s, mid, w.compression_table, nullptr, COMPRESSION_FAULTS);
     w.compression_table_count = r.uls_row_count;
-
-    if (Pad_On(w)) {
-        rows(1);
-        r.wall_thickness = w.derived.head_bearing;
-        r.foot_eccentricity = 0.0;
-        Compression_Run(s, "pad", LOCATION_HEAD, w.pad_table, nullptr, 0x200, 0x400, 0x800);
+    if (pad) {
+        Compression_Run(s, under_pad, w.pad_table, nullptr, PAD_FAULTS);
         w.pad_table_count = r.uls_row_count;
     }
-    w.result_checks |= r.results.requested & (0x2 | 0x200);
+    w.result_checks |= r.results.requested & (REQUEST_COMPRESSION | REQUEST_UNINTENDED_HORIZONTAL);
 }
 
 // How bad a buckling row is: a failure before any utilisation.
@@ -370,26 +406,28 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
             o.combined_check = 1;
             o.check_compression = wo.check_compression;
         }
-        r.wall_thickness = w.derived.calc_thickness;
-        r.foot_eccentricity = x_offset;
-    } else {
-        r.wall_thickness = w.derived.foot_bearing;
-        r.foot_eccentricity = 0.0;
     }
     const int saved_situation = o.gamma_situation;
 
-    // With the unintended horizontal load the rows are checked once without
-    // delta M in the situation of the run and once with it as an accidental
-    // situation; each row keeps the worse.
+    // A held wall buckles about its mid-height section, a free-standing one
+    // at its foot.  With the unintended horizontal load the rows are checked
+    // once without delta M in the situation of the run and once with it as
+    // an accidental situation; each row keeps the worse.
+    const bool held = w.support_kind > 0;
+    const double d = held ? w.derived.calc_thickness : w.derived.foot_bearing;
+    const double e_foot = held ? x_offset : 0.0;
     struct Run {
-        const Extreme_Set *set;
-        uint32_t bits;
+        Check_Pass pass;
         int accidental;
     } runs[2];
     int run_count = 0;
     if (s.set_without_dm)
-        runs[run_count++] = {s.set_without_dm, s.bits_without_dm, 0};
-    runs[run_count++] = {&w.uls_set, s.situation_bits, (s.situation_bits & 0x4) != 0};
+        runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, s.set_without_dm, PASS_ALL_LOCATIONS,
+                              s.bits_without_dm, PASS_WALL_MASONRY},
+                             0};
+    runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, &w.uls_set, PASS_ALL_LOCATIONS,
+                          s.situation_bits, PASS_WALL_MASONRY},
+                         (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0};
 
     // The texts go behind the pre-pass mark; a second run's row replaces
     // the first run's texts, not the mark.
@@ -408,8 +446,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
         o.gamma_situation = saved_situation;
         if (run.accidental && o.gamma_situation != 3)
             o.gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
-        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, run.set, r.support_kind, 1, 0, 0, o.load_planes);
-        s.run_engine("buckling");
+        Run_Check_Pass(run.pass, w, s.run_engine);
         const Masonry_Check_Results &res = r.results;
         for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
             const Check_Row_Result &x = res.row_results[j];
@@ -418,42 +455,32 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
                 continue;
             kept[j] = now;
             Wall_Buckling_Row &to = w.buckling_table[j];
-            Copy_Text(to.buck_inplane_text, marks[j].inplane);
-            Copy_Text(to.buck_perp_text, marks[j].perp);
-            Copy_Text(to.buck_biaxial_text, marks[j].biaxial);
-            Concat(to.buck_inplane_text, x.buck_inplane_text);
-            Concat(to.buck_perp_text, x.buck_perp_text);
-            Concat(to.buck_biaxial_text, x.buck_biaxial_text);
-            to.buck_n_ed = s.f * x.buck_n_ed;
-            to.buck_m_inplane = s.f * x.buck_m_inplane;
-            to.buck_m_perp = s.f * x.buck_m_perp;
-            to.em_inplane = x.em_inplane;
-            to.em_perp = x.em_perp;
-            to.phim_inplane = x.phim_inplane;
-            to.phim_perp = x.phim_perp;
-            to.phim_biaxial = x.phim_biaxial;
-            to.buck_nrd_inplane = s.f * x.buck_nrd_inplane;
-            to.buck_nrd_perp = s.f * x.buck_nrd_perp;
-            to.buck_nrd_biaxial = s.f * x.buck_nrd_biaxial;
-            to.buck_u_inplane = x.buck_u_inplane;
-            to.buck_u_perp = x.buck_u_perp;
-            to.buck_u_biaxial = x.buck_u_biaxial;
+            Buckling_Values values = x;
+            Mark_Text(values.buck_inplane_text, to.buck_inplane_text, marks[j].inplane, x.buck_inplane_text);
+            Mark_Text(values.buck_perp_text, to.buck_perp_text, marks[j].perp, x.buck_perp_text);
+            Mark_Text(values.buck_biaxial_text, to.buck_biaxial_text, marks[j].biaxial, x.buck_biaxial_text);
+            for (double *v : {&values.buck_n_ed, &values.buck_m_inplane, &values.buck_m_perp})
+                *v *= s.f;
+            Buckling_Resistances resistances = x;
+            for (double *v : {&resistances.buck_nrd_inplane, &resistances.buck_nrd_perp, &resistances.buck_nrd_biaxial})
+                *v *= s.f;
+            static_cast<Buckling_Values &>(to) = values;
+            static_cast<Buckling_Resistances &>(to) = resistances;
             to.gamma_m = res.material.gamma_M;
-            to.flags = (to.flags & ROW_NODE_CORRECTED) | run.bits | (now.failed ? uint32_t{ROW_FAILED} : 0u);
+            to.flags = (to.flags & ROW_NODE_CORRECTED) | run.pass.situation_bits |
+                       (now.failed ? uint32_t{ROW_FAILED} : 0u);
             Wall_Combined_Row &comb = w.combined_table[j];
-            Copy_Text(comb.comb_text, x.comb_text);
-            comb.comb_n_ed = s.f * x.comb_n_ed;
-            comb.comb_m_inplane = s.f * x.comb_m_inplane;
-            comb.comb_m_perp = s.f * x.comb_m_perp;
-            comb.comb_phi = x.comb_phi;
-            comb.comb_nrd = s.f * x.comb_nrd;
-            comb.comb_u = x.comb_u;
+            Combined_Values combined = x;
+            std::memcpy(combined.comb_text, comb.comb_text, sizeof combined.comb_text);
+            Copy_Text(combined.comb_text, x.comb_text);
+            for (double *v : {&combined.comb_n_ed, &combined.comb_m_inplane, &combined.comb_m_perp, &combined.comb_nrd})
+                *v *= s.f;
+            static_cast<Combined_Values &>(comb) = combined;
         }
         w.buckling_table_count = r.uls_row_count;
-        w.result_status |= res.status & (0x40 | 0x20000 | 0x2 | 0x1);
-        w.result_detail |= Take(res.status, 0x40000, 0x1000) | Take(res.status, 0x2000, 0x2000) |
-                           Take(res.status, 0x10000, 0x4000);
-        w.result_checks |= res.requested & 0x4;
+        w.result_status |= res.status & (CHECK_SLENDERNESS | CHECK_INPLANE_SLENDERNESS | UTILISATION_BITS);
+        w.result_detail |= Fault_Detail(res.status, BUCKLING_FAULTS);
+        w.result_checks |= res.requested & REQUEST_BUCKLING;
     }
 }
 
@@ -462,14 +489,13 @@ void Shear(const Follow_Up_Situation &s)
     Wall_Model &w = *s.wall;
     Masonry_Check_Record &r = The_Masonry_Check;
     Masonry_Design_Options &o = *r.options;
-    r.wall_thickness = w.derived.calc_thickness;
-    r.foot_eccentricity = 0.0;
     if (!w.options->check_shear)
         return;
     Pass_Guard guard(r);
     o.check_shear = 1;
-    r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 1, o.load_planes);
-    s.run_engine("shear");
+    const Check_Pass pass = {"shear", w.derived.calc_thickness, 0.0, PASS_ROWS_ULS_SHEAR, &w.uls_set,
+                             PASS_ALL_LOCATIONS, s.bits_without_dm, PASS_WALL_MASONRY};
+    Run_Check_Pass(pass, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     const double f = s.f;
     for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
@@ -479,7 +505,7 @@ void Shear(const Follow_Up_Situation &s)
                           &to.shear_v_perp, &to.vrd_perp, &to.vrd_inplane})
             *v *= f;
         to.gamma_m = res.material.gamma_M;
-        to.flags = s.bits_without_dm;
+        to.flags = pass.situation_bits;
         // The sign of the perpendicular eccentricity is that of the moment.
         if (Outside(to.shear_u_perp) || Outside(to.shear_u_inplane) ||
             (std::fabs(to.shear_e_perp) > 0.001 && to.ac_perp < 0.001) ||
@@ -487,13 +513,12 @@ void Shear(const Follow_Up_Situation &s)
             to.flags |= ROW_FAILED;
     }
     w.shear_table_count = r.uls_row_count;
-    w.result_detail |= Take(res.status, 0x40000, 0x8000) | Take(res.status, 0x2000, 0x10000) |
-                       Take(res.status, 0x10000, 0x20000);
-    w.result_status |= res.status & 0x3;
+    w.result_detail |= Fault_Detail(res.status, SHEAR_FAULTS);
+    w.result_status |= res.status & UTILISATION_BITS;
     // Under EC 6 with national rules: f_vk0 was used without the edge-strain
     // check, which the listing must say.
-    w.result_status |= res.status & 0x400000;
-    w.result_checks |= res.requested & 0x8;
+    w.result_status |= res.status & CHECK_FVK0_WITHOUT_STRAIN;
+    w.result_checks |= res.requested & REQUEST_SHEAR;
 }
 
 // One block of the partial-area record from the run (or its failure when
@@ -512,7 +537,7 @@ void Area_Block(Wall_Area_Values &to, int32_t &flags, double load, int stopped)
         to.utilisation = res.area_utilisation;
     }
     // A plate too far off the axis fails without a utilisation.
-    if (stopped || Outside(to.utilisation) || (res.status & 0x100000))
+    if (stopped || Outside(to.utilisation) || (res.status & CHECK_PLATE_ECCENTRICITY))
         flags |= ROW_FAILED;
 }
 
@@ -534,50 +559,53 @@ void Partial_Area(const Follow_Up_Situation &s)
     if (w.beam_kind > 0) {
         Pass_Guard guard(r);
         o.check_partial_area = 1;
-        r.bearing_load = w.uls_extremes.value[EXTREME_BEARING_1];
+        r.bearing_load = w.uls_extremes.value[RECORD_BEARING_1];
         const char *suffix = nullptr;
-        if (Pad_On(w)) {
-            Use_Pad_Masonry(o, w);
-            w.result_detail |= 0x20;
+        const bool pad = Pad_On(w);
+        if (pad) {
+            w.result_detail |= DETAIL_PAD_GOVERNS;
             suffix = SUFFIX_PAD;
         } else if (w.beam_kind == 3) {
             o.plate_edge_distance = 0.0;
             o.plate_eccentricity = 0.0;
             o.plate_length = w.beam_width_1;
         }
-        int stopped = s.run_engine("partial area");
+        int stopped = Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), w,
+                                     s.run_engine);
         Area_Text(pa.text_1, stopped, suffix);
         Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
         pa.gamma_m = r.results.material.gamma_M;
-        w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+        w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
-            r.bearing_load = w.uls_extremes.value[EXTREME_BEARING_2];
+            r.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
             o.plate_length = w.beam_width_2;
-            stopped = s.run_engine("partial area 2");
+            stopped = Run_Check_Pass(Plate_Pass("partial area 2", s), w, s.run_engine);
             Area_Text(pa.text_2, stopped, nullptr);
             Area_Block(pa.girder[1], pa.flags, r.bearing_load, stopped);
-            w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+            w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         }
         w.partial_area_mode = 1;
-        w.result_checks |= r.results.requested & 0x10;
+        w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
     if (w.perpendicular_on && w.support_kind > 0) {
         Pass_Guard guard(r);
         o.check_partial_area = 1;
-        r.bearing_load = w.res_length_used * w.uls_extremes.value[EXTREME_FH];
+        r.bearing_load = w.res_length_used * w.uls_extremes.value[RECORD_FH];
         o.plate_edge_distance = 0.0;
         o.plate_eccentricity = 0.0;
+        // The horizontal loads press on the wall's whole section: the length
+        // and the thickness the main pass used.
         o.plate_length = 100.0 * w.res_length_used;
         o.plate_width = w.res_thickness;
         if (o.pressure_factor < 0.001)
             o.pressure_factor = 1.3;
-        const int stopped = s.run_engine("partial area perpendicular");
+        const int stopped = Run_Check_Pass(Plate_Pass("partial area perpendicular", s), w, s.run_engine);
         Area_Text(pa.perp_text, stopped, nullptr);
         Area_Block(pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
         pa.perp_gamma_m = r.results.material.gamma_M;
-        w.result_status |= stopped ? 0x1 : r.results.status & 0x3;
+        w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         w.partial_area_mode = 2;
-        w.result_checks |= r.results.requested & 0x10;
+        w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
 }
 
@@ -595,7 +623,7 @@ double Design_Wind_Pressure(const Wall_Model &w)
     const Factor_Use_Flags_Record flags = Factor_Use_Flags;
     double upper = 0.0, lower = 0.0, psi = 0.0;
     const int off = Run_Factors_Off(COMBINATION_PERSISTENT, w.options->no_partial_factors);
-    Get_Load_Factors(7, w.wind_kind, 7, COMBINATION_PERSISTENT, 0, off, w.options->variable_unfavourable, off,
+    Get_Load_Factors(CATEGORY_WIND, w.wind_kind, CATEGORY_WIND, COMBINATION_PERSISTENT, 0, off, w.options->variable_unfavourable, off,
                      &upper, &lower, &psi);
     Factor_Use_Flags = flags;
     return upper * q;
@@ -619,8 +647,9 @@ void Minimum_Load(const Follow_Up_Situation &s)
     // The smallest normal force under permanent load alone: the
     // serviceability set, whose N-min state has factor 1.0 and no variable
     // load.
-    r.uls_row_count = Make_Design_Rows(r.uls_rows, &w.sls_set, r.support_kind, 0, 0, 0, o.load_planes);
-    s.run_engine("minimum load");
+    const Check_Pass pass = {"minimum load", w.derived.calc_thickness, 0.0, PASS_ROWS_PLAIN, &w.sls_set,
+                             PASS_ALL_LOCATIONS, s.bits_without_dm, PASS_WALL_MASONRY};
+    Run_Check_Pass(pass, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     Wall_Min_Load &m = w.min_load;
     Copy_Text(m.text, res.min_load_text);
@@ -632,20 +661,58 @@ void Minimum_Load(const Follow_Up_Situation &s)
     m.gamma_m = res.material.gamma_M;
     m.flags = 0;
     w.min_load_row_count = r.uls_row_count;
-    w.result_detail |= Take(res.status, 0x1000000, 0x80000) | Take(res.status, 0x4000, 0x40000);
-    w.result_status |= res.status & 0x1;
-    if (q > 0.001 && (res.requested & 0x400))
-        w.result_checks |= 0x400;
+    w.result_detail |= Take(res.status, CHECK_MIN_LOAD_NOT_PERMITTED, DETAIL_MIN_LOAD_PRECONDITIONS) |
+                       Take(res.status, CHECK_MIN_NORMAL_FORCE, DETAIL_MIN_LOAD_RATIO);
+    w.result_status |= res.status & CHECK_FAILED;
+    if (q > 0.001 && (res.requested & REQUEST_MINIMUM_LOAD))
+        w.result_checks |= REQUEST_MINIMUM_LOAD;
 }
 
 void Pad_Dispersion_Width(Wall_Model &w)
 {
     if (Pad_On(w) && w.beam_web_height > 0.001)
-        w.pad_dispersion_width = 100.0 * std::max(w.sls_extremes.value[EXTREME_PAD_WIDTH],
-                                                  w.uls_extremes.value[EXTREME_PAD_WIDTH]);
+        w.pad_dispersion_width = 100.0 * std::max(w.sls_extremes.value[RECORD_PAD_WIDTH],
+                                                  w.uls_extremes.value[RECORD_PAD_WIDTH]);
 }
 
 }  // namespace
+
+int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
+                   const std::function<int(const char *pass)> &run_engine)
+{
+    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Design_Options &o = *r.options;
+    r.wall_thickness = pass.thickness;
+    r.foot_eccentricity = pass.foot_eccentricity;
+    const int pad_head = pass.rows == PASS_ROWS_ULS_PAD_HEAD;
+    const int short_mode = pass.rows == PASS_ROWS_ULS_SHORT;
+    const int with_shear = pass.rows == PASS_ROWS_ULS_SHEAR;
+    switch (pass.rows) {
+    case PASS_ROWS_KEPT:
+        break;
+    case PASS_ROWS_ULS:
+    case PASS_ROWS_ULS_PAD_HEAD:
+    case PASS_ROWS_ULS_SHORT:
+    case PASS_ROWS_ULS_SHEAR:
+        assert(pass.set);
+        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, pass.set, r.support_kind, short_mode, pad_head,
+                                               with_shear, o.load_planes);
+        break;
+    case PASS_ROWS_PLAIN:
+        assert(pass.set);
+        r.uls_row_count = Make_Design_Rows(r.uls_rows, pass.set, r.support_kind, 0, 0, 0, o.load_planes);
+        break;
+    }
+    if (pass.location != PASS_ALL_LOCATIONS)
+        Keep_Location(r, pass.location);
+    if (pass.masonry == PASS_WALL_MASONRY)
+        return run_engine(pass.name);
+    const Masonry_Design_Options wall_masonry = o;
+    Use_Pad_Masonry(o, wall);
+    const int stopped = run_engine(pass.name);
+    Put_Back_Masonry(o, wall_masonry);
+    return stopped;
+}
 
 void Run_Follow_Up_Passes(const Follow_Up_Situation &s)
 {

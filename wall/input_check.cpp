@@ -16,6 +16,7 @@
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
+#include "wall/load_factors.h"
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
 
@@ -83,7 +84,7 @@ void Correction_Box(int interactive, const char *text)
         PrintMessage("%s", text);
 }
 
-bool Is_Variable_Wind(int kind, int category) { return kind == 3 && category == 7; }
+bool Is_Variable_Wind(int kind, int category) { return kind == LOAD_KIND_VARIABLE && category == CATEGORY_WIND; }
 
 bool Rows_Carry_Wind(const Load_Row *rows, int count)
 {
@@ -257,42 +258,26 @@ int Check_Spans(const Wall_Model *m, FILE *error_file, int interactive)
 // A value beyond its bound (or one that is not a number at all) is no wall's:
 // it comes from a damaged file or a slip of the keyboard, and the calculation
 // would turn it into forces that no check can be trusted with.
-struct Value_Bound {
-    const char *unit;
-    double limit;   // largest magnitude allowed
-};
-const Value_Bound HEIGHT_BOUND = {"m", 30.0};
-const Value_Bound THICKNESS_BOUND = {"cm", 200.0};
-const Value_Bound SPAN_BOUND = {"m", 100.0};
-const Value_Bound LENGTH_BOUND = {"m", 1000.0};
-const Value_Bound LENGTH_CM_BOUND = {"cm", 100000.0};
-const Value_Bound AREA_LOAD_BOUND = {"kN/m²", 1e5};
-const Value_Bound LINE_LOAD_BOUND = {"kN/m", 1e5};
-const Value_Bound POINT_LOAD_BOUND = {"kN", 1e5};
-const Value_Bound UNIT_WEIGHT_BOUND = {"kN/m·", 1e5};
-const Value_Bound STRENGTH_BOUND = {"N/mm²", 1e5};
-const Value_Bound MODULUS_BOUND = {"MN/m²", 1e6};
-
 // The single values of the model and their bounds.
 struct Scalar_Bound {
     const char *field;
     double Wall_Model::*value;
-    const Value_Bound *bound;
+    const Input_Bound *bound;
 };
 const Scalar_Bound Scalar_Bounds[] = {
-    {"Wandlänge", &Wall_Model::wall_length, &LENGTH_BOUND},
-    {"Deckenbreite", &Wall_Model::slab_width, &LENGTH_BOUND},
-    {"E-Modul der Decke", &Wall_Model::slab_e_modulus, &MODULUS_BOUND},
-    {"Lasteinleitungslänge", &Wall_Model::load_introduction_length, &LENGTH_BOUND},
-    {"Wichte der Wand", &Wall_Model::wall_unit_weight, &UNIT_WEIGHT_BOUND},
-    {"Wichte der Decke", &Wall_Model::slab_unit_weight, &UNIT_WEIGHT_BOUND},
-    {"Abstand der Unterzüge", &Wall_Model::beam_spacing, &LENGTH_BOUND},
-    {"Polsterdicke", &Wall_Model::beam_web_height, &LENGTH_CM_BOUND},
-    {"Lagerbreite 1", &Wall_Model::beam_width_1, &LENGTH_CM_BOUND},
-    {"Lagerbreite 2", &Wall_Model::beam_width_2, &LENGTH_CM_BOUND},
-    {"Randabstand des Trägers", &Wall_Model::beam_offset, &LENGTH_CM_BOUND},
-    {"Ausmitte des Trägers", &Wall_Model::beam_eccentricity, &LENGTH_CM_BOUND},
-    {"Festigkeit des Polsters", &Wall_Model::pad_fk, &STRENGTH_BOUND},
+    {"Wandlänge", &Wall_Model::wall_length, &INPUT_LENGTH_BOUND},
+    {"Deckenbreite", &Wall_Model::slab_width, &INPUT_LENGTH_BOUND},
+    {"E-Modul der Decke", &Wall_Model::slab_e_modulus, &INPUT_MODULUS_BOUND},
+    {"Lasteinleitungslänge", &Wall_Model::load_introduction_length, &INPUT_LENGTH_BOUND},
+    {"Wichte der Wand", &Wall_Model::wall_unit_weight, &INPUT_UNIT_WEIGHT_BOUND},
+    {"Wichte der Decke", &Wall_Model::slab_unit_weight, &INPUT_UNIT_WEIGHT_BOUND},
+    {"Abstand der Unterzüge", &Wall_Model::beam_spacing, &INPUT_LENGTH_BOUND},
+    {"Polsterdicke", &Wall_Model::beam_web_height, &INPUT_LENGTH_CM_BOUND},
+    {"Lagerbreite 1", &Wall_Model::beam_width_1, &INPUT_LENGTH_CM_BOUND},
+    {"Lagerbreite 2", &Wall_Model::beam_width_2, &INPUT_LENGTH_CM_BOUND},
+    {"Randabstand des Trägers", &Wall_Model::beam_offset, &INPUT_LENGTH_CM_BOUND},
+    {"Ausmitte des Trägers", &Wall_Model::beam_eccentricity, &INPUT_LENGTH_CM_BOUND},
+    {"Festigkeit des Polsters", &Wall_Model::pad_fk, &INPUT_STRENGTH_BOUND},
 };
 
 // The shortest text that reads back as the value ("1e+09", "nan"), without
@@ -312,7 +297,7 @@ struct Bounds_Check {
     int interactive;
     int result = 0;
 
-    void Value(const std::string &field, double value, const Value_Bound &bound)
+    void Value(const std::string &field, double value, const Input_Bound &bound)
     {
         if (std::fabs(value) <= bound.limit)
             return;
@@ -337,55 +322,55 @@ int Check_Bounds(const Wall_Model *m, FILE *error_file, int interactive)
     Bounds_Check b{error_file, interactive};
     for (int s = 0; s < 3; s++) {
         const std::string storey = "Geschoss " + std::to_string(s + 1);
-        b.Value("Geschosshöhe (" + storey + ")", m->storey_height[s], HEIGHT_BOUND);
+        b.Value("Geschosshöhe (" + storey + ")", m->storey_height[s], INPUT_HEIGHT_BOUND);
         for (int line = 0; line < 3; line++)
             b.Value("Wanddicke (" + storey + ", Wandachse " + std::to_string(line + 1) + ")",
-                    m->wall_thickness[s][line], THICKNESS_BOUND);
-        b.Value("Auflagertiefe am Kopf (" + storey + ")", m->bearing_depth[s][0], THICKNESS_BOUND);
-        b.Value("Auflagertiefe am Fuß (" + storey + ")", m->bearing_depth[s][1], THICKNESS_BOUND);
+                    m->wall_thickness[s][line], INPUT_THICKNESS_BOUND);
+        b.Value("Auflagertiefe am Kopf (" + storey + ")", m->bearing_depth[s][0], INPUT_THICKNESS_BOUND);
+        b.Value("Auflagertiefe am Fuß (" + storey + ")", m->bearing_depth[s][1], INPUT_THICKNESS_BOUND);
     }
     for (int level = 0; level < 4; level++)
-        b.Value(Numbered("Deckendicke", level + 1), m->slab_thickness[level], THICKNESS_BOUND);
-    b.Value("Feldlänge 1", m->span[0], SPAN_BOUND);
-    b.Value("Feldlänge 2", m->span[1], SPAN_BOUND);
-    b.Value("Kragarmlänge", m->span[2], SPAN_BOUND);
+        b.Value(Numbered("Deckendicke", level + 1), m->slab_thickness[level], INPUT_THICKNESS_BOUND);
+    b.Value("Feldlänge 1", m->span[0], INPUT_SPAN_BOUND);
+    b.Value("Feldlänge 2", m->span[1], INPUT_SPAN_BOUND);
+    b.Value("Kragarmlänge", m->span[2], INPUT_SPAN_BOUND);
     for (const Scalar_Bound &f : Scalar_Bounds)
         b.Value(f.field, m->*f.value, *f.bound);
 
     for (int i = 0; i < Rows_In_Use(m->slab_load_count); i++)
-        b.Value(Numbered("Deckenlast", i + 1) + ": q", m->slab_loads[i].q, AREA_LOAD_BOUND);
+        b.Value(Numbered("Deckenlast", i + 1) + ": q", m->slab_loads[i].q, INPUT_AREA_LOAD_BOUND);
     for (int i = 0; i < Rows_In_Use(m->head_load_count); i++) {
         const Head_Load_Row &r = m->head_loads[i];
         const std::string row = Numbered("Wandkopflast", i + 1);
-        b.Value(row + ": p_x", r.p_x, LINE_LOAD_BOUND);
-        b.Value(row + ": p_za", r.p_za, LINE_LOAD_BOUND);
-        b.Value(row + ": p_ze", r.p_ze, LINE_LOAD_BOUND);
-        b.Value(row + ": e_z", r.e_z, LENGTH_BOUND);
-        b.Value(row + ": l_z", r.l_z, LENGTH_BOUND);
+        b.Value(row + ": p_x", r.p_x, INPUT_LINE_LOAD_BOUND);
+        b.Value(row + ": p_za", r.p_za, INPUT_LINE_LOAD_BOUND);
+        b.Value(row + ": p_ze", r.p_ze, INPUT_LINE_LOAD_BOUND);
+        b.Value(row + ": e_z", r.e_z, INPUT_LENGTH_BOUND);
+        b.Value(row + ": l_z", r.l_z, INPUT_LENGTH_BOUND);
     }
     for (int i = 0; i < Rows_In_Use(m->beam_load_count); i++) {
         const std::string row = Numbered("Trägerlast", i + 1);
-        b.Value(row + ": F_z1", m->beam_loads[i].value, POINT_LOAD_BOUND);
-        b.Value(row + ": F_z2", m->beam_loads[i].value_2, POINT_LOAD_BOUND);
+        b.Value(row + ": F_z1", m->beam_loads[i].value, INPUT_POINT_LOAD_BOUND);
+        b.Value(row + ": F_z2", m->beam_loads[i].value_2, INPUT_POINT_LOAD_BOUND);
     }
     for (int i = 0; i < Rows_In_Use(m->perpendicular_count); i++) {
         const std::string row = Numbered("Horizontallast senkrecht zur Wand", i + 1);
-        b.Value(row + ": p_y", m->perpendicular_loads[i].value, LINE_LOAD_BOUND);
-        b.Value(row + ": h", m->perpendicular_loads[i].value_2, LENGTH_BOUND);
+        b.Value(row + ": p_y", m->perpendicular_loads[i].value, INPUT_LINE_LOAD_BOUND);
+        b.Value(row + ": h", m->perpendicular_loads[i].value_2, INPUT_LENGTH_BOUND);
     }
     for (int i = 0; i < Rows_In_Use(m->parallel_count); i++) {
         const std::string row = Numbered("Horizontallast parallel zur Wand", i + 1);
-        b.Value(row + ": F_x", m->parallel_loads[i].value, POINT_LOAD_BOUND);
-        b.Value(row + ": h", m->parallel_loads[i].value_2, LENGTH_BOUND);
+        b.Value(row + ": F_x", m->parallel_loads[i].value, INPUT_POINT_LOAD_BOUND);
+        b.Value(row + ": h", m->parallel_loads[i].value_2, INPUT_LENGTH_BOUND);
     }
     // The wind values of a side that takes part, typed or from the wind tool.
     if (m->wind_on && m->wind_mode_longitudinal != 0) {
-        b.Value("Winddruck in Längsrichtung", m->wind_pressure_longitudinal, LINE_LOAD_BOUND);
-        b.Value("Windsog in Längsrichtung", m->wind_suction_longitudinal, LINE_LOAD_BOUND);
+        b.Value("Winddruck in Längsrichtung", m->wind_pressure_longitudinal, INPUT_LINE_LOAD_BOUND);
+        b.Value("Windsog in Längsrichtung", m->wind_suction_longitudinal, INPUT_LINE_LOAD_BOUND);
     }
     if (m->wind_on && m->wind_mode_transverse != 0) {
-        b.Value("Winddruck in Querrichtung", m->wind_pressure_transverse, AREA_LOAD_BOUND);
-        b.Value("Windsog in Querrichtung", m->wind_suction_transverse, AREA_LOAD_BOUND);
+        b.Value("Winddruck in Querrichtung", m->wind_pressure_transverse, INPUT_AREA_LOAD_BOUND);
+        b.Value("Windsog in Querrichtung", m->wind_suction_transverse, INPUT_AREA_LOAD_BOUND);
     }
     return b.result;
 }
@@ -449,7 +434,7 @@ int Check_Wall_Input(Wall_Model *m, FILE *error_file, int interactive)
 
     bool wind_in_loads = Loads_Carry_Wind(m);
     m->slab_loads_reach_wall = Has_Slab_Loads(m);
-    o->shear_alpha = ((m->wind_on && m->wind_kind == 3) || wind_in_loads) ? -1.0 : 0.0;
+    o->shear_alpha = ((m->wind_on && m->wind_kind == LOAD_KIND_VARIABLE) || wind_in_loads) ? -1.0 : 0.0;
     o->shear_factor_c = -1.0;
     if (m->support_kind <= 0)
         o->slab_full_bearing = 0;

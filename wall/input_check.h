@@ -61,6 +61,25 @@ int Slab_Row_Acts(int situation, int level, int field);
 // wind values only for a side that takes part.
 int Check_Wall_Input(Wall_Model *model, FILE *error_file, int interactive);
 
+// The physical bounds above as records: the largest magnitude and its unit
+// (code page 437).  The screens check a typed value against the same
+// records, so a field refuses at once what the calculation would refuse.
+struct Input_Bound {
+    const char *unit;
+    double limit;   // largest magnitude allowed
+};
+inline constexpr Input_Bound INPUT_HEIGHT_BOUND = {"m", 30.0};
+inline constexpr Input_Bound INPUT_THICKNESS_BOUND = {"cm", 200.0};
+inline constexpr Input_Bound INPUT_SPAN_BOUND = {"m", 100.0};
+inline constexpr Input_Bound INPUT_LENGTH_BOUND = {"m", 1000.0};
+inline constexpr Input_Bound INPUT_LENGTH_CM_BOUND = {"cm", 100000.0};
+inline constexpr Input_Bound INPUT_AREA_LOAD_BOUND = {"kN/m²", 1e5};
+inline constexpr Input_Bound INPUT_LINE_LOAD_BOUND = {"kN/m", 1e5};
+inline constexpr Input_Bound INPUT_POINT_LOAD_BOUND = {"kN", 1e5};
+inline constexpr Input_Bound INPUT_UNIT_WEIGHT_BOUND = {"kN/m·", 1e5};
+inline constexpr Input_Bound INPUT_STRENGTH_BOUND = {"N/mm²", 1e5};
+inline constexpr Input_Bound INPUT_MODULUS_BOUND = {"MN/m²", 1e6};
+
 // 1 for a held wall (support_kind > 0) with the slab self-weight on or with
 // at least one of its slab-load rows acting on its situation; else 0.  Reads
 // at most 30 rows whatever the count says.

@@ -207,7 +207,7 @@ void List_Internal_Forces(FILE *listing, const Wall_Model &w, const Extreme_Reco
 {
     const Writer x(listing, extremes);
     const char *m_part = held > 0 ? "m," : "";
-    const char *o_part = extremes.value[128] != 0.0 || extremes.value[129] != 0.0 ? "o," : "";
+    const char *o_part = extremes.value[RECORD_BEAM_N_HEAD] != 0.0 || extremes.value[RECORD_BEAM_N_HEAD + 1] != 0.0 ? "o," : "";
 
     if (held > 0 && (w.slab_load_count > 0 || w.slab_weight_on))
         Slab_Restraint(x, w, support_forces);

@@ -39,7 +39,7 @@ void Wall_Picture_Block(FILE *listing, double width, double height, const char *
 {
     if (!listing) return;
     File_Printf(listing, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 %.1f 0.0 %.1f\n", width, height);
-    File_Printf(listing, "27 0.0 %.1f %%FONT%%\\%s\n-1\n", height, name);
+    File_Printf(listing, "%d 0.0 %.1f %%FONT%%\\%s\n-1\n", RBL_ITEM_PICTURE, height, name);
 }
 
 std::string Wall_Clean_Line_Text(const char *text)

@@ -29,7 +29,7 @@ void Wall_End_Beside(FILE *listing);
 void Wall_Picture_Block(FILE *listing, double width, double height, const char *name);
 
 // A text of the model as it may stand in a table or text line of the
-// listing: without the markup byte 0xCE and without line ends, so that an
+// listing: without the markup byte RBL_MARKUP and without line ends, so that an
 // outside text can neither start markup nor break the line.  NULL gives "".
 std::string Wall_Clean_Line_Text(const char *text);
 

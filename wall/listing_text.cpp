@@ -60,11 +60,11 @@ void Legend_Head(FILE *listing, int lines)
 
 const char *Situation_Word(uint32_t row_flags)
 {
-    if (row_flags & 0x4)
+    if (row_flags & ROW_SITUATION_ACCIDENTAL)
         return "außergewöhnliche ";
-    if (row_flags & 0x8)
+    if (row_flags & ROW_SITUATION_SEISMIC)
         return "Erdbeben-";
-    if (row_flags & 0x2)
+    if (row_flags & ROW_SITUATION_NORMAL)
         return "normale ";
     return "";
 }
@@ -115,8 +115,8 @@ uint32_t Governing_Situation_Bits(const Wall_Model &w)
         flags = static_cast<uint32_t>(w.buckling_table[0].flags);
     else if (w.shear_table_count > 0)
         flags = static_cast<uint32_t>(w.shear_table[0].flags);
-    flags &= 0xE;
-    return flags ? flags : 0x2;
+    flags &= ROW_SITUATION_NORMAL | ROW_SITUATION_ACCIDENTAL | ROW_SITUATION_SEISMIC;
+    return flags ? flags : uint32_t{ROW_SITUATION_NORMAL};
 }
 
 namespace {

@@ -51,7 +51,8 @@ void Check_Table_Head(FILE *listing, const char *subtitle, std::initializer_list
 void Legend_Head(FILE *listing, int lines);
 
 // "außergewöhnliche ", "Erdbeben-", "normale " or "" by the situation bits
-// 0x4, 0x8, 0x2 of a row's flags, in this order of precedence.
+// ROW_SITUATION_ACCIDENTAL, _SEISMIC, _NORMAL of a row's flags, in this
+// order of precedence.
 const char *Situation_Word(uint32_t row_flags);
 
 // "o", "u" or "m" for design row k (head, foot, mid-height by k mod 3).
@@ -84,8 +85,9 @@ void Situation_Line(FILE *listing, uint32_t row_flags, double gamma_m);
 
 // The situation bits of the governing design situation as the rows of the
 // model carry them (the first row of the compression, pad, buckling or shear
-// table); 0x2 (normal) when none of them has a row.  For the checks whose
-// result records carry no situation of their own (partial-area pressure).
+// table); ROW_SITUATION_NORMAL when none of them has a row.  For the checks
+// whose result records carry no situation of their own (partial-area
+// pressure).
 uint32_t Governing_Situation_Bits(const Wall_Model &wall);
 
 // The load-case legend of the design rows for the planes option (0 both, 1

@@ -18,13 +18,14 @@ enum Combination_Run {
     COMBINATION_PERSISTENT = 0,
     // Ultimate limit state, accidental or seismic situation: accidental and
     // seismic loads at 1.0 (the seismic ones 0 when COMBINATION_SEISMIC is
-    // run for them).  With an accidental load on the wall (kind mask
-    // 0x4) the accidental combination of EN 1990 6.11b / DIN 1055-100:
-    // permanent loads at gamma_GA = 1.0, variable loads without partial
-    // factor, the leading one with psi1 and the others with psi2.  With a
-    // seismic load only (0x8) the seismic combination of EN 1990 6.12b:
-    // permanent loads at 1.0 and psi2 on every variable load.  Without
-    // either the factors of the persistent run.
+    // run for them).  With an accidental load on the wall
+    // (KIND_MASK_ACCIDENTAL) the accidental combination of EN 1990 6.11b /
+    // DIN 1055-100: permanent loads at gamma_GA = 1.0, variable loads
+    // without partial factor, the leading one with psi1 and the others with
+    // psi2.  With a seismic load only (KIND_MASK_SEISMIC) the seismic
+    // combination of EN 1990 6.12b: permanent loads at 1.0 and psi2 on
+    // every variable load.  Without either the factors of the persistent
+    // run.
     COMBINATION_ACCIDENTAL = 1,
     // Serviceability, rare (characteristic) combination: permanent 1.0/1.0,
     // variable 1.0/0, every combination factor 1.0, accidental and seismic 0.
@@ -100,8 +101,9 @@ void Clear_Factor_Use_Flags();
 // 1 when category may lead a pass (0..7 without 3 and 6), else 0.
 int Is_Leading_Category(int category);
 
-// The kind mask of the loads acting on a wall of situation (0..8): 0x10 a
-// design value, 0x4 an accidental, 0x8 a seismic load among the head loads,
+// The kind mask of the loads acting on a wall of situation (0..8):
+// KIND_MASK_DESIGN for a design value, KIND_MASK_ACCIDENTAL for an
+// accidental, KIND_MASK_SEISMIC for a seismic load among the head loads,
 // the beam loads (beam_kind > 0 and a count), the slab loads acting on the
 // situation (Wall_Type_Table), the perpendicular and the parallel loads
 // (switch on and a count).  The wind and the self-weights are not looked
@@ -109,7 +111,8 @@ int Is_Leading_Category(int category);
 int Load_Kind_Mask(const Wall_Model *loads, int situation);
 
 // 1 when run and kind_mask make the accidental or the seismic combination
-// (the accidental or the seismic run with 0x4 or 0x8 in the mask), else 0.
+// (the accidental or the seismic run with KIND_MASK_ACCIDENTAL or
+// KIND_MASK_SEISMIC in the mask), else 0.
 int Is_Accidental_Combination(Combination_Run run, int kind_mask);
 
 // 1 when the kind mask holds both accidental and seismic loads: then the
@@ -141,8 +144,10 @@ void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_f
 // leads with lead (0..7, or LEAD_NONE):
 //   rare run, or combination_off in an ultimate run: 1.0;
 //   frequent run: psi1 when category = lead, else psi2;
-//   accidental run with 0x4 in kind_mask: the same psi1 / psi2;
-//   accidental run with 0x8 and without 0x4 (seismic), and the seismic
+//   accidental run with KIND_MASK_ACCIDENTAL in kind_mask: the same
+//   psi1 / psi2;
+//   accidental run with KIND_MASK_SEISMIC and without KIND_MASK_ACCIDENTAL
+//   (seismic), and the seismic
 //   run: psi2 whatever leads;
 //   otherwise: 1.0 when category = lead, else psi0.
 // A category outside 0..7 (a damaged row) gives 1.0; no table is indexed

@@ -29,12 +29,24 @@ struct State_Pair {
 };
 
 const State_Pair every_pair[] = {
-    {0, 1, FORCE_N, AT_HEAD},    {2, 3, FORCE_N, AT_FOOT},    {4, 5, FORCE_N, AT_MID},
-    {6, 7, FORCE_N, AT_PAD},     {8, 9, FORCE_MY, AT_HEAD},   {10, 11, FORCE_MY, AT_FOOT},
-    {12, 13, FORCE_MY, AT_MID},  {14, 15, FORCE_MY, AT_PAD},  {22, 23, FORCE_MX, AT_HEAD},
-    {24, 25, FORCE_MX, AT_FOOT}, {26, 27, FORCE_MX, AT_MID},  {28, 29, FORCE_MX, AT_PAD},
-    {36, 39, FORCE_VX, AT_HEAD}, {37, 40, FORCE_VX, AT_FOOT}, {38, 41, FORCE_VX, AT_MID},
-    {42, 45, FORCE_VY, AT_HEAD}, {43, 46, FORCE_VY, AT_FOOT}, {44, 47, FORCE_VY, AT_MID},
+    {STATE_N_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_N, AT_HEAD},
+    {STATE_N_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_N, AT_FOOT},
+    {STATE_N_MAX_MID, STATE_N_MIN_MID, FORCE_N, AT_MID},
+    {STATE_N_MAX_PAD, STATE_N_MIN_PAD, FORCE_N, AT_PAD},
+    {STATE_MY_MAX_HEAD, STATE_MY_MIN_HEAD, FORCE_MY, AT_HEAD},
+    {STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT, FORCE_MY, AT_FOOT},
+    {STATE_MY_MAX_MID, STATE_MY_MIN_MID, FORCE_MY, AT_MID},
+    {STATE_MY_MAX_PAD, STATE_MY_MIN_PAD, FORCE_MY, AT_PAD},
+    {STATE_MX_MAX_HEAD, STATE_MX_MIN_HEAD, FORCE_MX, AT_HEAD},
+    {STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT, FORCE_MX, AT_FOOT},
+    {STATE_MX_MAX_MID, STATE_MX_MIN_MID, FORCE_MX, AT_MID},
+    {STATE_MX_MAX_PAD, STATE_MX_MIN_PAD, FORCE_MX, AT_PAD},
+    {STATE_VX_MAX_HEAD, STATE_VX_MIN_HEAD, FORCE_VX, AT_HEAD},
+    {STATE_VX_MAX_FOOT, STATE_VX_MIN_FOOT, FORCE_VX, AT_FOOT},
+    {STATE_VX_MAX_MID, STATE_VX_MIN_MID, FORCE_VX, AT_MID},
+    {STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD, FORCE_VY, AT_HEAD},
+    {STATE_VY_MAX_FOOT, STATE_VY_MIN_FOOT, FORCE_VY, AT_FOOT},
+    {STATE_VY_MAX_MID, STATE_VY_MIN_MID, FORCE_VY, AT_MID},
 };
 
 // 0 when the upper variant goes to the max state, 1 when the lower does.
@@ -202,15 +214,21 @@ void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         }
     }
 
-    Merge_Set_Extremes(record, 62, 63, set, FORCE_N, {0, 2, 4}, {1, 3, 5});
-    Merge_State_Pair(record, 36, 37, set, FORCE_MY, 8, 9);
-    Merge_State_Pair(record, 38, 39, set, FORCE_MY, 10, 11);
-    Merge_State_Pair(record, 40, 41, set, FORCE_MY, 12, 13);
-    Merge_State_Pair(record, 57, 56, set, FORCE_MX, 22, 23);
-    Merge_State_Pair(record, 59, 58, set, FORCE_MX, 24, 25);
-    Merge_State_Pair(record, 61, 60, set, FORCE_MX, 26, 27);
-    Merge_Set_Extremes(record, 64, 65, set, FORCE_VX, {36, 37, 38}, {39, 40, 41});
-    Merge_Set_Extremes(record, 42, 43, set, FORCE_VY, {42, 43, 44}, {45, 46, 47});
+    Merge_Set_Extremes(record, 62, 63, set, FORCE_N,
+                       {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_N_MAX_MID},
+                       {STATE_N_MIN_HEAD, STATE_N_MIN_FOOT, STATE_N_MIN_MID});
+    Merge_State_Pair(record, 36, 37, set, FORCE_MY, STATE_MY_MAX_HEAD, STATE_MY_MIN_HEAD);
+    Merge_State_Pair(record, 38, 39, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+    Merge_State_Pair(record, 40, 41, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
+    Merge_State_Pair(record, 57, 56, set, FORCE_MX, STATE_MX_MAX_HEAD, STATE_MX_MIN_HEAD);
+    Merge_State_Pair(record, 59, 58, set, FORCE_MX, STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
+    Merge_State_Pair(record, 61, 60, set, FORCE_MX, STATE_MX_MAX_MID, STATE_MX_MIN_MID);
+    Merge_Set_Extremes(record, 64, 65, set, FORCE_VX,
+                       {STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID},
+                       {STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID});
+    Merge_Set_Extremes(record, 42, 43, set, FORCE_VY,
+                       {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID},
+                       {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID});
 }
 
 // --- Group 1: beams ----------------------------------------------------------
@@ -260,19 +278,21 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     Merge_Min(record, 125, bearing_sums[1]);
     Merge_Max(record, 126, bearing_sums[2]);
     Merge_Min(record, 127, bearing_sums[3]);
-    Merge_State_Pair(record, 128, 129, set, FORCE_N, 0, 1);
-    Merge_State_Pair(record, 130, 131, set, FORCE_N, 4, 5);
-    Merge_State_Pair(record, 132, 133, set, FORCE_N, 2, 3);
-    Merge_State_Pair(record, 134, 135, set, FORCE_MY, 8, 9);
-    Merge_State_Pair(record, 136, 137, set, FORCE_MY, 10, 11);
-    Merge_State_Pair(record, 138, 139, set, FORCE_MY, 12, 13);
-    Merge_Set_Extremes(record, 146, 147, set, FORCE_MX, {22, 24, 26}, {23, 25, 27});
-    Merge_State_Pair(record, 156, 157, set, FORCE_N, 6, 7);
+    Merge_State_Pair(record, 128, 129, set, FORCE_N, STATE_N_MAX_HEAD, STATE_N_MIN_HEAD);
+    Merge_State_Pair(record, 130, 131, set, FORCE_N, STATE_N_MAX_MID, STATE_N_MIN_MID);
+    Merge_State_Pair(record, 132, 133, set, FORCE_N, STATE_N_MAX_FOOT, STATE_N_MIN_FOOT);
+    Merge_State_Pair(record, 134, 135, set, FORCE_MY, STATE_MY_MAX_HEAD, STATE_MY_MIN_HEAD);
+    Merge_State_Pair(record, 136, 137, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+    Merge_State_Pair(record, 138, 139, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
+    Merge_Set_Extremes(record, 146, 147, set, FORCE_MX,
+                       {STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID},
+                       {STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID});
+    Merge_State_Pair(record, 156, 157, set, FORCE_N, STATE_N_MAX_PAD, STATE_N_MIN_PAD);
     // The shears across the wall: the max from the max state, the min from
     // the min state of each location.
-    Merge_State_Pair(record, 140, 141, set, FORCE_VY, 42, 45);
-    Merge_State_Pair(record, 142, 143, set, FORCE_VY, 43, 46);
-    Merge_State_Pair(record, 144, 145, set, FORCE_VY, 44, 47);
+    Merge_State_Pair(record, 140, 141, set, FORCE_VY, STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
+    Merge_State_Pair(record, 142, 143, set, FORCE_VY, STATE_VY_MAX_FOOT, STATE_VY_MIN_FOOT);
+    Merge_State_Pair(record, 144, 145, set, FORCE_VY, STATE_VY_MAX_MID, STATE_VY_MIN_MID);
 }
 
 // --- Group 2: slabs ----------------------------------------------------------
@@ -286,12 +306,23 @@ struct Slab_Copy {
     bool pad;
 };
 const Slab_Copy slab_copies[] = {
-    {0, 12, 16, 30, false}, {2, 14, 18, 32, false}, {4, 22, 26, 34, false},
-    {6, 12, 16, -1, true},  {8, 8, 4, 28, false},   {10, 10, 6, 28, false},
-    {12, 24, 20, 28, false}, {14, 8, 4, -1, true},  {42, 8, 4, 28, false},
-    {43, 10, 6, 28, false}, {44, 24, 20, 28, false}, {22, 8, -1, -1, false},
-    {36, 8, -1, -1, false}, {24, 10, -1, -1, false}, {37, 10, -1, -1, false},
-    {26, 24, -1, -1, false}, {38, 24, -1, -1, false},
+    {STATE_N_MAX_HEAD, 12, 16, 30, false},
+    {STATE_N_MAX_FOOT, 14, 18, 32, false},
+    {STATE_N_MAX_MID, 22, 26, 34, false},
+    {STATE_N_MAX_PAD, 12, 16, -1, true},
+    {STATE_MY_MAX_HEAD, 8, 4, 28, false},
+    {STATE_MY_MAX_FOOT, 10, 6, 28, false},
+    {STATE_MY_MAX_MID, 24, 20, 28, false},
+    {STATE_MY_MAX_PAD, 8, 4, -1, true},
+    {STATE_VY_MAX_HEAD, 8, 4, 28, false},
+    {STATE_VY_MAX_FOOT, 10, 6, 28, false},
+    {STATE_VY_MAX_MID, 24, 20, 28, false},
+    {STATE_MX_MAX_HEAD, 8, -1, -1, false},
+    {STATE_VX_MAX_HEAD, 8, -1, -1, false},
+    {STATE_MX_MAX_FOOT, 10, -1, -1, false},
+    {STATE_VX_MAX_FOOT, 10, -1, -1, false},
+    {STATE_MX_MAX_MID, 24, -1, -1, false},
+    {STATE_VX_MAX_MID, 24, -1, -1, false},
 };
 
 // The min state that belongs to a max state of the set.
@@ -403,12 +434,24 @@ struct Wind_Copy {
     bool pad;
 };
 const Wind_Copy wind_copies[] = {
-    {0, 106, 112, 82, 88, false},  {2, 110, 114, 86, 90, false},  {4, 108, 116, 84, 92, false},
-    {6, 106, -1, 82, -1, true},    {8, 106, 112, 94, 88, false},  {10, 110, 114, 98, 90, false},
-    {12, 108, 116, 96, 92, false}, {14, 106, -1, 94, -1, true},   {22, 118, 112, 82, 88, false},
-    {24, 122, 114, 86, 90, false}, {26, 120, 116, 84, 92, false}, {28, 118, -1, 82, -1, true},
-    {36, 118, 112, 94, 76, false}, {37, 122, 114, 98, 78, false}, {38, 120, 116, 96, 80, false},
-    {42, 118, 100, 94, 88, false}, {43, 122, 102, 98, 90, false}, {44, 120, 104, 96, 92, false},
+    {STATE_N_MAX_HEAD, 106, 112, 82, 88, false},
+    {STATE_N_MAX_FOOT, 110, 114, 86, 90, false},
+    {STATE_N_MAX_MID, 108, 116, 84, 92, false},
+    {STATE_N_MAX_PAD, 106, -1, 82, -1, true},
+    {STATE_MY_MAX_HEAD, 106, 112, 94, 88, false},
+    {STATE_MY_MAX_FOOT, 110, 114, 98, 90, false},
+    {STATE_MY_MAX_MID, 108, 116, 96, 92, false},
+    {STATE_MY_MAX_PAD, 106, -1, 94, -1, true},
+    {STATE_MX_MAX_HEAD, 118, 112, 82, 88, false},
+    {STATE_MX_MAX_FOOT, 122, 114, 86, 90, false},
+    {STATE_MX_MAX_MID, 120, 116, 84, 92, false},
+    {STATE_MX_MAX_PAD, 118, -1, 82, -1, true},
+    {STATE_VX_MAX_HEAD, 118, 112, 94, 76, false},
+    {STATE_VX_MAX_FOOT, 122, 114, 98, 78, false},
+    {STATE_VX_MAX_MID, 120, 116, 96, 80, false},
+    {STATE_VY_MAX_HEAD, 118, 100, 94, 88, false},
+    {STATE_VY_MAX_FOOT, 122, 102, 98, 90, false},
+    {STATE_VY_MAX_MID, 120, 104, 96, 92, false},
 };
 
 }  // namespace
@@ -552,7 +595,7 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
                         set->value[FORCE_MY][state] += v[src].f[p.location][FORCE_MY];
                 }
             }
-            for (int s : {42, 43, 44}) {
+            for (int s : {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID}) {
                 const State_Pair &p = Pair_Of(s);
                 const int mx = Max_Variant(v[0].f[p.location][FORCE_VY], v[1].f[p.location][FORCE_VY]);
                 set->value[FORCE_VY][p.max] += v[mx].f[p.location][FORCE_VY];
@@ -570,23 +613,23 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
                 v[k].f[AT_FOOT][FORCE_MY] = -V[k] * h;
             }
             const int by_foot = Max_Variant(v[0].f[AT_FOOT][FORCE_MY], v[1].f[AT_FOOT][FORCE_MY]);
-            for (int s : {0, 2, 8, 10})
+            for (int s : {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT})
                 Add_Chosen(set, Pair_Of(s), v, by_foot);
-            Add_By_Own(set, Pair_Of(42), v);
-            Add_By_Own(set, Pair_Of(43), v);
+            Add_By_Own(set, Pair_Of(STATE_VY_MAX_HEAD), v);
+            Add_By_Own(set, Pair_Of(STATE_VY_MAX_FOOT), v);
         }
     }
 
     if (held) {
-        Merge_State_Pair(record, 186, 187, set, FORCE_MY, 12, 13);
-        Merge_State_Pair(record, 188, 189, set, FORCE_VY, 42, 45);
-        Merge_State_Pair(record, 190, 191, set, FORCE_VY, 44, 47);
-        Merge_State_Pair(record, 192, 193, set, FORCE_VY, 43, 46);
+        Merge_State_Pair(record, 186, 187, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
+        Merge_State_Pair(record, 188, 189, set, FORCE_VY, STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
+        Merge_State_Pair(record, 190, 191, set, FORCE_VY, STATE_VY_MAX_MID, STATE_VY_MIN_MID);
+        Merge_State_Pair(record, 192, 193, set, FORCE_VY, STATE_VY_MAX_FOOT, STATE_VY_MIN_FOOT);
         Merge_Max(record, 194, sum_larger);
         Merge_Min(record, 195, sum_smaller);
     } else {
-        Merge_State_Pair(record, 182, 183, set, FORCE_MY, 10, 11);
-        Merge_State_Pair(record, 184, 185, set, FORCE_VY, 42, 45);
+        Merge_State_Pair(record, 182, 183, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+        Merge_State_Pair(record, 184, 185, set, FORCE_VY, STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
     }
 }
 
@@ -659,11 +702,13 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
     for (const State_Pair &p : every_pair)
         Add_By_Own(set, p, v);
 
-    Merge_State_Pair(record, 66, 67, set, FORCE_N, 4, 5);
-    Merge_State_Pair(record, 68, 69, set, FORCE_N, 2, 3);
-    Merge_State_Pair(record, 70, 71, set, FORCE_MY, 12, 13);
-    Merge_State_Pair(record, 72, 73, set, FORCE_MY, 10, 11);
-    Merge_Set_Extremes(record, 74, 75, set, FORCE_VY, {42, 43, 44}, {45, 46, 47});
+    Merge_State_Pair(record, 66, 67, set, FORCE_N, STATE_N_MAX_MID, STATE_N_MIN_MID);
+    Merge_State_Pair(record, 68, 69, set, FORCE_N, STATE_N_MAX_FOOT, STATE_N_MIN_FOOT);
+    Merge_State_Pair(record, 70, 71, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
+    Merge_State_Pair(record, 72, 73, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+    Merge_Set_Extremes(record, 74, 75, set, FORCE_VY,
+                       {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID},
+                       {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID});
 }
 
 // --- Group 6: loads parallel to the wall -------------------------------------
@@ -694,14 +739,14 @@ void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead
                 v[k].f[AT_MID][FORCE_MX] = V[k] * (h / 2 - h_f);
             }
         }
-        for (int s : {2, 24, 37})
+        for (int s : {STATE_N_MAX_FOOT, STATE_MX_MAX_FOOT, STATE_VX_MAX_FOOT})
             Add_By_Own(set, Pair_Of(s), v);
         if (mid)
-            for (int s : {4, 26, 38})
+            for (int s : {STATE_N_MAX_MID, STATE_MX_MAX_MID, STATE_VX_MAX_MID})
                 Add_By_Own(set, Pair_Of(s), v);
     }
-    Merge_State_Pair(record, 196, 197, set, FORCE_MX, 26, 27);
-    Merge_State_Pair(record, 198, 199, set, FORCE_VX, 38, 41);
-    Merge_State_Pair(record, 200, 201, set, FORCE_MX, 24, 25);
-    Merge_State_Pair(record, 202, 203, set, FORCE_VX, 37, 40);
+    Merge_State_Pair(record, 196, 197, set, FORCE_MX, STATE_MX_MAX_MID, STATE_MX_MIN_MID);
+    Merge_State_Pair(record, 198, 199, set, FORCE_VX, STATE_VX_MAX_MID, STATE_VX_MIN_MID);
+    Merge_State_Pair(record, 200, 201, set, FORCE_MX, STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
+    Merge_State_Pair(record, 202, 203, set, FORCE_VX, STATE_VX_MAX_FOOT, STATE_VX_MIN_FOOT);
 }

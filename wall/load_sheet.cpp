@@ -11,6 +11,7 @@
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
+#include "wall/input_check.h"
 #include "wall/load_factors.h"
 #include "wall/wind_load.h"
 #include "wall/wind_sheet.h"
@@ -85,6 +86,47 @@ const Situation_Slabs SITUATION_SLABS[9] = {
     {{0, 0, 1}, 1},   // 8
 };
 
+// The first slab level that acts on a wall of the situation: a new row
+// starts there, so that it counts (a row on a level that does not act is
+// greyed out and left out of the calculation).
+int First_Acting_Level(int situation) {
+    const Situation_Slabs &acts = SITUATION_SLABS[situation >= 0 && situation < 9 ? situation : 0];
+    for (int level = 0; level < 3; level++)
+        if (acts.level_acts[level]) return level;
+    return 0;
+}
+
+// What the sheet's single fields take when typed: the bounds of the input
+// check, named as the check names the field; sizes and weights from zero,
+// the signed values (wind, offsets) both ways.
+void Set_Load_Sheet_Ranges() {
+    Work &w = work;
+    const struct {
+        double *value;
+        const char *name;
+        const Input_Bound *bound;
+        bool signed_value;
+    } fields[] = {
+        {&w.slab_width, "Deckenbreite", &INPUT_LENGTH_BOUND, false},
+        {&w.load_introduction_length, "Lasteinleitungslänge", &INPUT_LENGTH_BOUND, false},
+        {&w.wall_unit_weight, "Wichte der Wand", &INPUT_UNIT_WEIGHT_BOUND, false},
+        {&w.slab_unit_weight, "Wichte der Decke", &INPUT_UNIT_WEIGHT_BOUND, false},
+        {&w.beam_spacing, "Abstand der Unterzüge", &INPUT_LENGTH_BOUND, false},
+        {&w.beam_web_height, "Polsterdicke", &INPUT_LENGTH_CM_BOUND, false},
+        {&w.beam_width_1, "Lagerbreite 1", &INPUT_LENGTH_CM_BOUND, false},
+        {&w.beam_width_2, "Lagerbreite 2", &INPUT_LENGTH_CM_BOUND, false},
+        {&w.beam_offset, "Randabstand des Trägers", &INPUT_LENGTH_CM_BOUND, true},
+        {&w.beam_eccentricity, "Ausmitte des Trägers", &INPUT_LENGTH_CM_BOUND, true},
+        {&w.pad_fk, "Festigkeit des Polsters", &INPUT_STRENGTH_BOUND, false},
+        {&w.wind_pressure_transverse, "Winddruck in Querrichtung", &INPUT_AREA_LOAD_BOUND, true},
+        {&w.wind_suction_transverse, "Windsog in Querrichtung", &INPUT_AREA_LOAD_BOUND, true},
+        {&w.wind_pressure_longitudinal, "Winddruck in Längsrichtung", &INPUT_LINE_LOAD_BOUND, true},
+        {&w.wind_suction_longitudinal, "Windsog in Längsrichtung", &INPUT_LINE_LOAD_BOUND, true},
+    };
+    for (const auto &f : fields)
+        Set_Float_Input_Range(f.value, f.name, f.signed_value ? -f.bound->limit : 0.0, f.bound->limit, f.bound->unit);
+}
+
 int view_width = 700, view_height = 500;
 
 void Picture(int view, const char *name, int x1, int y1, int x2, int y2) {
@@ -96,7 +138,7 @@ int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 // The kind list and, for a variable action, the category list right of it.
 void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled) {
     View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, 4), kind, enabled);
-    if (*kind == 3) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 2, 8, category, enabled);
+    if (*kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 2, 8, category, enabled);
 }
 
 int Paint_Slab_Row(int, int view, int x, int y, void *record) {
@@ -114,11 +156,13 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     }
     y += 10;
     View_Add_Text_Edit(view, x + 47, y, r->name, Font_Label, BLACK_CI, enabled);
-    View_Add_List(view, x + 193, y, levels, Font_Label, 5, 3, &r->level, &always_on);
-    View_Add_List(view, x + 269, y, spans, Font_Label, 5, 3, &r->span, enabled);
-    View_Add_Float_Edit(view, x + 345, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
-    View_Add_List(view, x + 411, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
-    if (r->kind == 3) View_Add_List(view, x + 503, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
+    // Level and span seven characters wide, so that "Decke j" and "Decke k",
+    // " Feld 1" and " Feld 2" can be told apart.
+    View_Add_List(view, x + 193, y, levels, Font_Label, 7, 3, &r->level, &always_on);
+    View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
+    View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
+    View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
+    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
     return 1;
 }
 
@@ -139,7 +183,7 @@ int Paint_Head_Row(int, int view, int x, int y, void *record) {
     View_Add_Float_Edit(view, x + 405, y, &r->e_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_Float_Edit(view, x + 471, y, &r->l_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
-    if (r->kind == 3) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 2, 8, &r->category, &always_on);
+    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 2, 8, &r->category, &always_on);
     return 1;
 }
 
@@ -422,7 +466,7 @@ void Draw_Other_Tab(int view) {
                     {&w.slab_weight_on, &w.slab_weight_kind, &w.slab_unit_weight, 55, "p"}};
     for (Weight &g : weights) {
         if (!*g.on) continue;
-        if (*g.kind == 1) *g.kind = 2;
+        if (*g.kind == LOAD_KIND_SEPARATOR) *g.kind = LOAD_KIND_PERMANENT;
         View_Add_Text(view, 190, g.y, "\xC0", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 198, g.y + 2, g.sub, Font_Label_2, BLACK_CI, 0);
         View_Add_Float_Edit(view, 220, g.y, g.value, "%6.2lf", 0, BLACK_CI, &always_on);
@@ -533,8 +577,8 @@ void Draw_Wind_Tab(int view) {
     Serve_Wind();
     Picture(view, "bmp101\\ktr_WindReg.bmp", 60, 60, 530, 386);
     View_Add_List(view, 350, 95, KINDS, Font_Label, 7, Kinds_Offered(w.wind_kind, 4), &w.wind_kind, &always_on);
-    if (w.wind_kind == 1) w.wind_kind = 3;
-    if (w.wind_kind == 3) View_Add_Text(view, 441, 95, "(Wind)", Font_Label, BLACK_CI, 0);
+    if (w.wind_kind == LOAD_KIND_SEPARATOR) w.wind_kind = LOAD_KIND_VARIABLE;
+    if (w.wind_kind == LOAD_KIND_VARIABLE) View_Add_Text(view, 441, 95, "(Wind)", Font_Label, BLACK_CI, 0);
     static const char *const NOTE[4] = {"Ist die Lasteinzugslänge der", "Windquerlast kleiner als die",
                                         "Wandlänge, wirkt die Last", "über die gesamte Wandlänge."};
     for (int i = 0; i < 4; i++) View_Add_Text(view, 30, 30 + 14 * i, NOTE[i], Font_Label_2, BLUE_CI, 0);
@@ -675,7 +719,7 @@ void Load_Row_From_Model(const Load_Row &in, int shows_value_2, Load_Table_Row *
 }
 
 void Normalise_Kind_Category(int32_t *kind, int32_t *category) {
-    if (*kind == 1) *kind = 2;
+    if (*kind == LOAD_KIND_SEPARATOR) *kind = LOAD_KIND_PERMANENT;
     if (*category == 3 || *category == 6) *category -= 1;
 }
 
@@ -745,6 +789,7 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     Add_Single_Button_to_PS(right - 50, bottom - 28, 1, CODE_OK, 0, &PS_OK_PICTURE);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 28, "ktr101_last");
     Load_Work(*model);
+    Set_Load_Sheet_Ranges();
     const int lead = Add_Stringlist_to_PS(left + 630, top + 38, 9, 3, CODE_LEAD, &work.lead_position);
     for (int i = 0; i < 9; i++) Fill_Stringlist_of_PS(lead, i == 0 ? BLACK_CI : GREEN_CI, LEAD_ACTIONS[i]);
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
@@ -761,7 +806,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     slab_templ.kind = 2;
     Copy_Name(slab_templ.name, sizeof slab_templ.name, "");
     slab_templ.situation = situation;
-    tables[T_SLAB] = New_Table(view, 216, 5, 555, sizeof(Slab_Table_Row), Paint_Slab_Row, &slab_templ);
+    slab_templ.level = First_Acting_Level(situation);
+    tables[T_SLAB] = New_Table(view, 216, 5, 590, sizeof(Slab_Table_Row), Paint_Slab_Row, &slab_templ);
     for (int i = 0; i < model->slab_load_count && i < WALL_LOAD_ROWS; i++) {
         Slab_Table_Row r;
         Slab_Row_From_Model(model->slab_loads[i], situation, &r);

@@ -110,7 +110,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             gs = i;
         if (consider_p && r.u_inplane > 0.001 && (gp < 0 || r.u_inplane > c.rows[gp]->u_inplane))
             gp = i;
-        const bool fail = c.flags[i] & 0x1;
+        const bool fail = c.flags[i] & ROW_FAILED;
         if (fail)
             failed = i;
         // A failed row takes the double-bending part when it is met; a later row
@@ -175,7 +175,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
                 std::fprintf(f, " Lastausmitte e╬\\p╬r = %.2lf cm\n", 100.0 * e);
             else
                 std::fprintf(f, " Lastausmitte e╬\\p╬r = %.3lf m\n", e);
-        } else if ((c.flags[g] & 0x80000) && Present(before)) {
+        } else if ((c.flags[g] & ROW_NODE_CORRECTED) && Present(before)) {
             std::fprintf(f, " Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, before);
             const double e_before = Present(r.n_ed) ? std::abs(before / r.n_ed) : 0.0;
             if (perp)
@@ -251,10 +251,10 @@ void Pad_At_Head(FILE *f, const Wall_Model &w)
 // --- buckling and combined (4.3, 4.4) --------------------------------------
 
 // The slenderness allowed by the code: 25 under DIN 1053-100, 27 under
-// EN 1996-1-1.  Beyond it (status 0x40) the buckling check is not
+// EN 1996-1-1.  Beyond it (CHECK_SLENDERNESS) the buckling check is not
 // permitted, whatever its utilisation.
 double Slenderness_Limit(const Wall_Model &w) { return w.norm_choice == 1 && Listing_EC6_Record(w) ? 27.0 : 25.0; }
-bool Slenderness_Exceeded(const Wall_Model &w) { return (w.result_status & 0x40) != 0; }
+bool Slenderness_Exceeded(const Wall_Model &w) { return (w.result_status & CHECK_SLENDERNESS) != 0; }
 const char *const Not_Permitted = " ╬HSchlankheit ┼ überschritten  ê  Nachweis nicht zulässig\n";
 
 void Buckling_Block(FILE *f, const Wall_Model &w)
@@ -267,7 +267,7 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     int g = -1, first_failed = -1, failed_with_moment = -1, centric = -1;
     for (int k = 0; k < n; k++) {
         const Wall_Buckling_Row &r = w.buckling_table[k];
-        if (r.flags & 0x1) {
+        if (r.flags & ROW_FAILED) {
             if (first_failed < 0)
                 first_failed = k;
             if (Present(r.buck_m_perp))
@@ -323,7 +323,7 @@ void Combined_Block(FILE *f, const Wall_Model &w)
 {
     int failed = -1, g = -1;
     for (int k = 0; k < w.buckling_table_count; k++) {
-        if (w.buckling_table[k].flags & 0x1)
+        if (w.buckling_table[k].flags & ROW_FAILED)
             failed = k;
         const double u = w.combined_table[k].comb_u;
         if (u > 0.0 && (g < 0 || u > w.combined_table[g].comb_u))
@@ -406,7 +406,7 @@ void Vertical_Area_Block(FILE *f, const Wall_Model &w)
     if (result) {
         if (two)
             std::fputs(" ╬SNachweisergebnis\n", f);
-        if (a.flags & 0x1)
+        if (a.flags & ROW_FAILED)
             std::fputs(Not_Proven, f);
         else
             std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u);
@@ -429,7 +429,7 @@ void Horizontal_Area_Block(FILE *f, const Wall_Model &w)
     std::fprintf(f, " Teilflächenpressung ╠╬\\hd╬r = %.2lf N/mm²\n", v.sigma_1d);
     if (v.utilisation > 0.0)
         Area_Lines(f, v, "hd", a.perp_text, " ╬HFehler╬r");
-    if (a.perp_flags & 0x1)
+    if (a.perp_flags & ROW_FAILED)
         std::fputs(Not_Proven, f);
     Block_End(f);
 }
@@ -446,7 +446,7 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
             gs = k;
         if (Present(r.shear_v_inplane) && (gp < 0 || r.shear_u_inplane > w.shear_table[gp].shear_u_inplane))
             gp = k;
-        if (r.flags & 0x1) {
+        if (r.flags & ROW_FAILED) {
             if (failed < 0)
                 failed = k;
             if (Present(r.shear_v_perp))
@@ -520,7 +520,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
             gs = k;
         if (Present(r.m_inplane) && (gp < 0 || r.e_inplane > w.sls_table[gp].e_inplane))
             gp = k;
-        if ((r.flags & 0x1) && (failed < 0 || r.e_perp > w.sls_table[failed].e_perp))
+        if ((r.flags & ROW_FAILED) && (failed < 0 || r.e_perp > w.sls_table[failed].e_perp))
             failed = k;
         const bool moment = Present(r.m_k) || Present(r.m_inplane);
         const double n = r.n_k > r.n_inplane ? r.n_k : r.n_inplane;
@@ -600,7 +600,7 @@ void List_Checks_By_Location(FILE *f, const Wall_Model &w)
             std::fputs(p.with_infos ? "#SHOWTABLE\n1 0 0\n " : "#SHOWTABLE\n0 1 0\n ╬H", f);
             std::fputs(location == 0 ? "Nachweise am Wandkopf\n" : "Nachweise am Wandfuß\n", f);
         } else {
-            const bool cut = w.result_status & 0x80000;
+            const bool cut = w.result_status & RESULT_NODE_CORRECTED;
             std::fputs(p.with_infos ? (cut ? "#SHOWTABLE\n1 0 1\n " : "#SHOWTABLE\n1 0 0\n ") : "#SHOWTABLE\n0 1 0\n ╬H",
                        f);
             std::fputs("Nachweise in Wandmitte\n", f);

@@ -21,6 +21,7 @@
 #include "material/concrete.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
+#include "wall/input_check.h"
 #include "wall/job_files.h"
 #include "wall/listing_driver.h"
 #include "wall/load_sheet.h"
@@ -380,6 +381,52 @@ int Update_Slab_Material() {
     return m.partial_bearing;
 }
 
+namespace {
+
+// The buttons' pictures over the bar just drawn.  The picture holds them at
+// the bar's first places; the last three buttons stand at the right end of
+// the bar, so their pictures are drawn there, each from its own cell.
+void Draw_Button_Pictures() {
+    const std::string file = Private_Picture_Path("bmp101\\ktr_101_buts.bmp");
+    const int left_part = 257;   // up to the place of the print button
+    pxDrawPartialTransparentDIB(file.c_str(), 0, 0, left_part, 42, 7, 3, 7 + left_part, 3 + 42, 201, -1, 192, 192,
+                                192);
+    const struct {
+        int picture_x, screen_x;
+    } right[] = {{265, NPIXEL_X - 138}, {310, NPIXEL_X - 93}, {355, NPIXEL_X - 48}};
+    for (const auto &b : right)
+        pxDrawPartialTransparentDIB(file.c_str(), b.picture_x - 7, 0, b.picture_x - 7 + 47, 42, b.screen_x, 3,
+                                    b.screen_x + 47, 3 + 42, 201, -1, 192, 192, 192);
+}
+
+// What each geometry field takes when typed: the bounds of the input check,
+// from zero (no length or thickness is negative), named as the check names
+// the field.
+void Set_Main_Screen_Ranges() {
+    Main_Screen_Copies &m = Main_Screen;
+    auto range = [](double *value, const std::string &name, const Input_Bound &bound) {
+        Set_Float_Input_Range(value, name.c_str(), 0.0, bound.limit, bound.unit);
+    };
+    for (int s = 0; s < 3; s++) {
+        const std::string storey = "Geschoss " + std::to_string(s + 1);
+        range(&m.storey_height[s], "Geschosshöhe (" + storey + ")", INPUT_HEIGHT_BOUND);
+        for (int line = 0; line < 3; line++)
+            range(&m.wall_thickness[s][line], "Wanddicke (" + storey + ", Wandachse " + std::to_string(line + 1) + ")",
+                  INPUT_THICKNESS_BOUND);
+        range(&m.bearing_depth[s][0], "Auflagertiefe am Kopf (" + storey + ")", INPUT_THICKNESS_BOUND);
+        range(&m.bearing_depth[s][1], "Auflagertiefe am Fuß (" + storey + ")", INPUT_THICKNESS_BOUND);
+    }
+    for (int i = 0; i < 4; i++)
+        range(&m.slab_thickness[i], "Deckendicke " + std::to_string(i + 1), INPUT_THICKNESS_BOUND);
+    range(&m.span[0], "Feldlänge 1", INPUT_SPAN_BOUND);
+    range(&m.span[1], "Feldlänge 2", INPUT_SPAN_BOUND);
+    range(&m.span[2], "Kragarmlänge", INPUT_SPAN_BOUND);
+    range(&m.wall_length, "Wandlänge", INPUT_LENGTH_BOUND);
+    range(&m.slab_e_modulus, "E-Modul der Decke", INPUT_MODULUS_BOUND);
+}
+
+}  // namespace
+
 int Edit_Main_Screen() {
     for (int i = 0; i < 4; i++) Snap_Colored_Layout_of_Single_Button(Main_State.buttons[i]);
     Set_Comment_to_Button_PS(Main_State.buttons[0], "Material");
@@ -392,11 +439,10 @@ int Edit_Main_Screen() {
     const int view = View_Create(5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 0, 0);
 
     Load_Main_Screen_Copies(The_Wall_Model);
+    Set_Main_Screen_Ranges();
     Update_Slab_Material();
     Activate_Prop_Sheet();
-    // The coloured faces behind the button bar, over the sheet just drawn.
-    pxDrawTransparentDIB(Private_Picture_Path("bmp101\\ktr_101_buts.bmp").c_str(), 7, 3, 7 + 425, 3 + 43, 201,
-                         -1, 192, 192, 192);
+    Draw_Button_Pictures();
     annex_request = 0;
 
     for (;;) {
@@ -424,6 +470,7 @@ int Edit_Main_Screen() {
             const int result = Finish_Dialog();
             if (result < 0) break;
             View_Destroy(view);
+            Clear_Float_Input_Ranges();
             Undefine_Prop_Sheet();
             return result;
         }

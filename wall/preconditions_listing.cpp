@@ -32,8 +32,8 @@ struct Creep_Reference {
 uint32_t Material_Situation_Bits(const Wall_Model &w)
 {
     switch (w.options->gamma_situation) {
-    case 1: return 0x4;
-    case 2: return 0x8;
+    case 1: return ROW_SITUATION_ACCIDENTAL;
+    case 2: return ROW_SITUATION_SEISMIC;
     default: return Governing_Situation_Bits(w);
     }
 }
@@ -81,20 +81,20 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
     if (w.print_control.with_infos)
         Material_Block(f, w);
 
-    if (status & 0x200000)
+    if (status & CHECK_HEIGHT_LIMITED)
         std::fprintf(f, " %s Wand mit h╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung mit h╬\\w╬r╬H = %.3lf m\n",
                      Support_Text(w.support_kind), d > 0.0 ? w.res_height_used / d * 100.0 : 0.0, Dot,
                      w.res_height_used);
-    if (status & 0x800)
+    if (status & CHECK_TWO_SIDED_FALLBACK)
         std::fprintf(f, " %s Wand mit l╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung einer %sn Wand mit l╬\\w╬r╬H = %.3lf m\n",
                      Support_Text(w.support_kind), w.support_kind == 2 ? 15.0 : 30.0, Dot,
                      Support_Text(w.res_support_used), w.res_length_used);
 
     std::fprintf(f, " Gesamtfläche des Querschnitts (d╬\\w╬r = %.1lf cm) A = %.3lf m² = %.0lf cm²", d,
                  w.res_area * 0.0001, w.res_area);
-    if (status & 0x8)
+    if (status & CHECK_AREA_SMALL)
         std::fputs(" < 400 cm²  ê  ╬Hnicht tragende Wand !!", f);
-    else if (status & 0x10) {
+    else if (status & CHECK_AREA_SHORT) {
         std::fputs(" < 1000 cm²  ê  kurze Wand (k╬\\0╬r", f);
         if (en)
             std::fprintf(f, " = 1/(0.7+3%sA)", Dot);
@@ -102,7 +102,8 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
     }
     std::fputs("\n", f);
 
-    const bool buckling = requested & 0x4, unintended = requested & 0x200, compression = requested & 0x2;
+    const bool buckling = requested & REQUEST_BUCKLING, unintended = requested & REQUEST_UNINTENDED_HORIZONTAL,
+               compression = requested & REQUEST_COMPRESSION;
     if (buckling) {
         std::fputs(" ╬HNachweis der Knicksicherheit", f);
         if (unintended)
@@ -113,7 +114,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
     if (buckling || unintended || (recommended && compression)) {
         std::fputs(":\n", f);
         if (o.check_buckling) {
-            if (status & 0x20) {
+            if (status & CHECK_BUCKLING_FACTOR) {
                 std::fprintf(f, " Knicklänge h╬\\k╬r = ╗╬\\k╬r%sh╬\\w╬r = %.3lf m", Dot, w.res_buckling_height);
                 std::fprintf(f, "  mit  ╗╬\\k╬r = %.3lf",
                              w.res_height_used > 0.0 ? w.res_buckling_height / w.res_height_used : 0.0);
@@ -127,7 +128,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         if ((buckling || (recommended && compression)) && 100.0 * w.res_e_init > 0.1)
             std::fprintf(f, " ungewollte Ausmitte e╬\\init╬r = %.2lf cm\n", 100.0 * w.res_e_init);
         std::fprintf(f, " Schlankheit ┼╬\\%s╬r = h╬\\k╬r/d╬\\w╬r = %.2lf", "s", w.res_slenderness);
-        if (status & 0x40)
+        if (status & CHECK_SLENDERNESS)
             std::fprintf(f, " > %.0lf  ê  ╬Hnicht zulässig !!", limit);
         else
             std::fprintf(f, " ≤ %.0lf, ok", limit);
@@ -147,7 +148,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         }
     }
 
-    if (requested & 0x40) {
+    if (requested & REQUEST_BASEMENT) {
         std::fputs(" ╬HGrenzlastnachweis für Kellerwände:\n", f);
         if (w.res_support_used <= 0)
             std::fputs(" freistehende Wand  ê  ╬Hnicht zulässig !!\n", f);
@@ -170,13 +171,13 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         std::fputs("\n", f);
     }
 
-    if (requested & 0x10) {
+    if (requested & REQUEST_PARTIAL_AREA) {
         std::fputs(" ╬HNachweis der Teilflächenpressung:\n", f);
         const double e_uz = o.plate_eccentricity;
-        if (w.result_detail & 0x1) {
+        if (w.result_detail & DETAIL_GIRDER_SPACING) {
             std::fputs(" Abstand zweier Unterzüge a╬\\uz╬r < b╬\\uz╬r  ê  ╬Hnicht zulässig !! ", f);
             std::fputs(" Nachweis wird nicht geführt.\n", f);
-        } else if (status & 0x100000) {
+        } else if (status & CHECK_PLATE_ECCENTRICITY) {
             if (std::fabs(e_uz) > d / 2.0 + 0.001)
                 std::fputs(" Ausmitte der Lagerkraft |e╬\\uz╬r| > d╬\\w╬r/2  ê  ╬Hnicht zulässig !! ", f);
             std::fputs(" Nachweis wird nicht geführt.\n", f);
@@ -190,7 +191,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
                     std::fprintf(f, "d╬\\uz╬r (d╬\\uz╬r = d╬\\w╬r - 2%s|e╬\\uz╬r|)", Dot);
                 else
                     std::fputs("d╬\\w╬r", f);
-                if (status & 0x80)
+                if (status & CHECK_NO_PLATE)
                     std::fputs(" ≤ 0  ê  A╬\\1╬r = d╬\\w╬r², e╬\\1╬r = 0, a╬\\1╬r = l╬\\w╬r/2", f);
                 else
                     std::fprintf(f, " = %.1lf cm² > 0, ok", w.res_plate_area);
@@ -204,7 +205,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
                          w.res_plate_area_perp);
     }
 
-    if (requested & 0x400) {
+    if (requested & REQUEST_MINIMUM_LOAD) {
         const double height_limit = d >= 23.999 ? 0.12 * d : 2.75;
         std::fputs(" ╬HNachweis der Mindestauflast für windbeanspruchte Außenwände:\n", f);
         if (w.res_support_used <= 0)
@@ -222,7 +223,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         }
     }
 
-    if (requested & 0x200) {
+    if (requested & REQUEST_UNINTENDED_HORIZONTAL) {
         const double lambda = w.res_slenderness, l = w.res_length_used;
         std::fputs("\n", f);
         std::fputs(" ╬HVoraussetzungen für den Nachweis einer ungewollten Horizontallast als außergewöhnliche "
@@ -235,17 +236,17 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         std::fprintf(f, "  Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d * 10.0, Relation_Sign_LE(d, 17.5f));
         std::fprintf(f, "  Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda, Relation_Sign_GE(lambda, 12.0f));
         std::fprintf(f, "  Wandbreite l╬\\w╬r = %.3lf m  %s  2 m\n", l, Relation_Sign_LE(l, 2.0f));
-        if (!(status & 0x200)) {
+        if (!(status & CHECK_ACCIDENTAL_MADE)) {
             std::fputs("  Voraussetzungen nicht erfüllt  ê  Nachweis nicht erforderlich\n", f);
             return;
         }
         std::fputs("  Voraussetzungen erfüllt  ê  Überprüfung:\n", f);
         std::fprintf(f, "  erforderliche Schlankheit erf ┼ = %.1lf  %s  ┼ = %.1lf", w.res_required_slenderness,
                      Relation_Sign_GE(w.res_required_slenderness, lambda), lambda);
-        if (status & 0x400) {
+        if (status & CHECK_ACCIDENTAL_REQUIRED) {
             std::fputs("  ê  ╬HNachweis erforderlich:\n", f);
             std::fputs("  horizontale Ersatzlast in Wandmitte H = 0.5 kN/m  (außergewöhnliche Einwirkung)\n", f);
-            std::fprintf(f, "   ê  Zusatzmoment M╬\\m╬r = %.2lf kNm/m\n", w.uls_extremes.value[178]);
+            std::fprintf(f, "   ê  Zusatzmoment M╬\\m╬r = %.2lf kNm/m\n", w.uls_extremes.value[RECORD_UNINTENDED_M]);
         } else {
             std::fputs("  ê  ╬HNachweis darf entfallen\n", f);
         }

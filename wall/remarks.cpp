@@ -18,7 +18,7 @@ void Print_Remarks(FILE *listing, const char *text)
     // The listing must not depend on the font the last sheet left selected.
     const int width = Get_Comment_Wrap_Width();
     Set_Comment_Wrap_Width(600);
-    Pop_RFont(0x1000);
+    Pop_RFont(RFONT_NORMAL);
     Paragraph_Printf(listing, "%s", "╬HVorbemerkungen\n");
     Wrap_Comment_Text(listing, text, Paragraph_Line);
     Push_RFont();

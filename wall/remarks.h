@@ -8,7 +8,7 @@
 #include <cstdio>
 
 // Writes "╬HVorbemerkungen\n" and the text, wrapped at 600 pixels in font
-// 0x1000 (whatever font the screen has selected), through the paragraph
+// RFONT_NORMAL (whatever font the screen has selected), through the paragraph
 // writer, adds 0.3 to the space at the next paragraph break and ends the
 // paragraph.  Nothing for a NULL stream, a NULL text or an empty text; a
 // text of blanks only is not empty and is written.  The font and the wrap

@@ -96,7 +96,7 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
     RBL_Write_Plain_Frame_Head(listing);
     if (m.wind_pressure < 0.001)
         std::fputs(" Bemessungslast der Windlast w╬\\Ed╬r = 0  ê  Nachweis entfällt\n", listing);
-    else if (w.result_detail & 0x80000)
+    else if (w.result_detail & DETAIL_MIN_LOAD_PRECONDITIONS)
         std::fputs(" Voraussetzungen nicht erfüllt  ê  ╬Hnicht zulässig !!\n", listing);
     else {
         std::fprintf(listing, " Bemessungslast der Windlast w╬\\Ed╬r = %.2lf kN/m²\n", m.wind_pressure);
@@ -104,7 +104,7 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
         std::fprintf(listing, " minimale Wandnormalkraft N╬\\hm,Ed╬r = %.2lf kN\n", m.n);
         std::fprintf(listing, " Grenzwert der Normalkraft N╬\\hm,Rd╬r = %.2lf kN\n", m.limit);
         std::fprintf(listing, " Nachweis der Mindestauflast: N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = %.3lf", m.utilisation);
-        std::fputs(w.result_detail & 0x40000 ? " < 1  ê  ╬Hnicht erfüllt !!" : " ≥ 1  ê  ╬Hok", listing);
+        std::fputs(w.result_detail & DETAIL_MIN_LOAD_RATIO ? " < 1  ê  ╬Hnicht erfüllt !!" : " ≥ 1  ê  ╬Hok", listing);
         std::fputs("\n", listing);
     }
     RBL_Write_Table_End(listing);
@@ -226,8 +226,8 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
     RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
     if (w.print_control.with_infos) {
-        const bool cut = w.result_status & 0x80000;
-        const bool pad_governs = w.result_detail & 0x20;
+        const bool cut = w.result_status & RESULT_NODE_CORRECTED;
+        const bool pad_governs = w.result_detail & DETAIL_PAD_GOVERNS;
         const int lines = 2 + biaxial_table + (cut || pad_governs) + Load_Case_Legend_Lines(o.load_planes, 0);
         Legend_Head(listing, lines);
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r bzw. "

@@ -9,6 +9,7 @@
 
 #include "common/geometry.h"
 #include "common/output.h"
+#include "listing/listing_format.h"
 #include "listing/plot_dimension.h"
 #include "listing/plot_loads.h"
 #include "listing/plot_palette.h"
@@ -32,7 +33,7 @@ struct Units {
     explicit Units(double scale) : u(0.5 / scale), a(0.4 / scale), b(0.2 / scale), c(0.2 / 3.0 / scale) {}
 };
 
-void Font(int n) { File_Printf(Get_Plot_State().listing, " 7 %d\n", n); }
+void Font(int n) { File_Printf(Get_Plot_State().listing, " %d %d\n", RBL_ITEM_TEXT_SETTING, n); }
 void Line_Class(int n) { Wall_Line_Class(n); }
 
 // The common opening: window, attributes, grey frame, the title above it
@@ -130,7 +131,7 @@ void Centred_Bearing_Mark(double x, double y, double scale)
     const double r = 0.0975 / scale;
     Plot_Push();
     Plot_Fill_Pattern(0);
-    File_Printf(Get_Plot_State().listing, " 6 %lf\n", 0.0225);
+    File_Printf(Get_Plot_State().listing, " %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.0225);
     Plot_Arc(x, y, 2 * r, 0, 360);
     Plot_Filled_Circle(x, y, 2 * r);
     Plot_Pop();

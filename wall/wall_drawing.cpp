@@ -2,6 +2,7 @@
 #include "wall/wall_drawing.h"
 
 #include "common/output.h"
+#include "listing/listing_format.h"
 #include "listing/plot_dimension.h"
 #include "listing/plot_palette.h"
 #include "listing/plot_state.h"
@@ -11,10 +12,10 @@ void Wall_Begin_Drawing(FILE *f, double w, double h, double scale)
     Begin_Listing_Graphic_Uniform(f, 0, 0, w, h, scale, 0, nullptr);
     Plot_Colour_Mode(1);
     Plot_Push();
-    File_Printf(f, " 8 %d\n", 6);
-    File_Printf(f, " 7 %d\n", 7);
-    File_Printf(f, " 4 %d\n", 1);
-    File_Printf(f, " 38 %d %s %d\n", 0, " ", 0);
+    File_Printf(f, " %d %d\n", RBL_ITEM_TEXT_PRESETTING, 6);
+    File_Printf(f, " %d %d\n", RBL_ITEM_TEXT_SETTING, 7);
+    File_Printf(f, " %d %d\n", RBL_ITEM_CLASS, 1);
+    File_Printf(f, " %d %d %s %d\n", RBL_ITEM_DASH, 0, " ", 0);
     Set_Dimension_Style(8);
     Set_Plot_Colour(0);
 }
@@ -25,7 +26,7 @@ void Wall_End_Drawing(FILE *f)
     File_Printf(f, " -1\n");
 }
 
-void Wall_Line_Class(int n) { File_Printf(Get_Plot_State().listing, " 4 %d\n", n); }
+void Wall_Line_Class(int n) { File_Printf(Get_Plot_State().listing, " %d %d\n", RBL_ITEM_CLASS, n); }
 
 void Wall_Dimension(double x0, double y0, double x1, double y1)
 {

@@ -10,6 +10,7 @@
 
 #include "common/memory.h"
 #include "wall/input_check.h"
+#include "wall/load_factors.h"
 
 Wall_Model The_Wall_Model;
 
@@ -110,7 +111,7 @@ void Default_Wall_Model(Wall_Model *model)
     }
 
     model->wind_on = 1;
-    model->wind_kind = 3;
+    model->wind_kind = LOAD_KIND_VARIABLE;
     model->wind_mode_transverse = 1;
     model->wind_mode_longitudinal = 1;
     model->load_introduction_length = 0;
@@ -119,9 +120,9 @@ void Default_Wall_Model(Wall_Model *model)
     model->wind_pressure_transverse = 1.5;
     model->wind_suction_transverse = -1.2;
     model->wall_weight_on = 1;
-    model->wall_weight_kind = 2;
+    model->wall_weight_kind = LOAD_KIND_PERMANENT;
     model->slab_weight_on = 1;
-    model->slab_weight_kind = 2;
+    model->slab_weight_kind = LOAD_KIND_PERMANENT;
     model->wall_unit_weight = 18;
     model->slab_unit_weight = 25;
 

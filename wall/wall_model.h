@@ -148,14 +148,58 @@ struct Print_Control_Block {
     char *remarks;                   // heap text (Tagged_Malloc/Tagged_Strdup), NULL = none; owned here
 };
 
+// The three bit words of the results block.
+//
+// result_status holds the engine's status bits (CHECK_..., masonry/
+// check_results.h) that the passes take over, and two of the wall's own for
+// an eccentricity cut to a third: by the pre-pass at a slab-wall node, and
+// in the serviceability run of the planned eccentricity.
+//
+// result_checks holds the engine's requested-check bits (REQUEST_...) of
+// the checks that ran.
+enum : uint32_t {
+    RESULT_NODE_CORRECTED = CHECK_E_CUT,   // the pre-pass cut, node moments corrected
+    RESULT_SLS_E_CUT = 0x800000,           // the planned-eccentricity pass cut
+};
+
+// result_detail: why a family of checks failed, three reasons per family
+// (the engine's CHECK_TENSION, CHECK_STRAIN_ECCENTRICITY and
+// CHECK_ZERO_REDUCTION of its pass, for shear the last as the section used),
+// the minimum load's two, and two facts of the partial-area passes.
+enum : uint32_t {
+    DETAIL_GIRDER_SPACING = 0x1,        // two girders closer than their width
+    DETAIL_PAD_GOVERNS = 0x20,          // the head rows were checked on the pad's masonry
+    DETAIL_COMPRESSION_FORCES = 0x40,
+    DETAIL_COMPRESSION_ECCENTRICITY = 0x80,
+    DETAIL_COMPRESSION_REDUCTION = 0x100,
+    DETAIL_PAD_FORCES = 0x200,
+    DETAIL_PAD_ECCENTRICITY = 0x400,
+    DETAIL_PAD_REDUCTION = 0x800,
+    DETAIL_BUCKLING_FORCES = 0x1000,
+    DETAIL_BUCKLING_ECCENTRICITY = 0x2000,
+    DETAIL_BUCKLING_REDUCTION = 0x4000,
+    DETAIL_SHEAR_FORCES = 0x8000,
+    DETAIL_SHEAR_ECCENTRICITY = 0x10000,
+    DETAIL_SHEAR_SECTION = 0x20000,
+    DETAIL_MIN_LOAD_RATIO = 0x40000,           // too little normal force
+    DETAIL_MIN_LOAD_PRECONDITIONS = 0x80000,   // the check is not permitted
+    DETAIL_COMPRESSION = DETAIL_COMPRESSION_FORCES | DETAIL_COMPRESSION_ECCENTRICITY | DETAIL_COMPRESSION_REDUCTION,
+    DETAIL_PAD = DETAIL_PAD_FORCES | DETAIL_PAD_ECCENTRICITY | DETAIL_PAD_REDUCTION,
+    DETAIL_BUCKLING = DETAIL_BUCKLING_FORCES | DETAIL_BUCKLING_ECCENTRICITY | DETAIL_BUCKLING_REDUCTION,
+    DETAIL_SHEAR = DETAIL_SHEAR_FORCES | DETAIL_SHEAR_ECCENTRICITY | DETAIL_SHEAR_SECTION,
+    DETAIL_MIN_LOAD = DETAIL_MIN_LOAD_RATIO | DETAIL_MIN_LOAD_PRECONDITIONS,
+    DETAIL_FAULTS = DETAIL_COMPRESSION | DETAIL_PAD | DETAIL_BUCKLING | DETAIL_SHEAR | DETAIL_MIN_LOAD,
+};
+
 // Row-result records of the results block: what the calculation keeps of
 // each family of checks after the check engine has run, scaled to the
 // output basis (per metre or whole wall), and what the wall listing prints.
 // Each takes the engine's value groups (masonry/check_results.h) it keeps
-// and adds gamma_M of the run and a flag word: 0x1 the row fails; 0x80000 a
-// moment of the row was corrected at the slab-wall node; compression, pad,
-// buckling and shear rows also carry the design-situation bits 0x2 normal,
-// 0x4 accidental, 0x8 seismic, 0x10 design values.  Every table has room
+// and adds gamma_M of the run and a flag word of the ROW_... bits below: the
+// row fails; a moment of the row was corrected at the slab-wall node;
+// compression, pad, buckling and shear rows also carry the design-situation
+// bits (normal, accidental, seismic, design values; the last three are the
+// kind-mask bits of wall/load_factors.h).  Every table has room
 // for WALL_RESULT_ROWS records.
 enum {
     WALL_RESULT_ROWS = CHECK_ROWS,
@@ -338,8 +382,8 @@ struct Wall_Model {
     Print_Control_Block print_control;
 
     // --- Results, written by the calculation and cleared by the input check ---
-    uint32_t result_status;           // status bits of the checks
-    uint32_t result_detail;           // detail bits of the follow-up passes
+    uint32_t result_status;           // CHECK_... and RESULT_... bits
+    uint32_t result_detail;           // DETAIL_... bits of the follow-up passes
     Masonry_Material material;
     Extreme_Record sls_extremes;
     Extreme_Record sls2_extremes;
@@ -347,7 +391,7 @@ struct Wall_Model {
     Extreme_Set sls_set;
     Extreme_Set sls2_set;
     Extreme_Set uls_set;
-    uint32_t result_checks;           // requested-check bits
+    uint32_t result_checks;           // REQUEST_... bits of the checks that ran
     double res_height_used;           // m
     double res_length_used;           // m
     double res_thickness;             // cm

@@ -5,6 +5,7 @@
 
 #include "common/output.h"
 #include "platform/listing_words.h"
+#include "listing/listing_format.h"
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
 
@@ -15,24 +16,30 @@ const char *const Terrain_Names[WIND_TERRAIN_COUNT] = {
 };
 const char *const Surface_Names[3] = {"glatt", "rauh", "sehr rauh"};
 
+// The text setting (style) of the text items that follow.
+void Text_Setting(FILE *f, int setting) { File_Printf(f, " %d %d\n", RBL_ITEM_TEXT_SETTING, setting); }
+
 // Text item " 2 x y «text»" of the drawing block.
-void Item(FILE *f, double x, double y, const char *text) { File_Printf(f, " 2 %f %f «%s»\n", x, y, text); }
+void Item(FILE *f, double x, double y, const char *text)
+{
+    File_Printf(f, " %d %f %f «%s»\n", RBL_ITEM_TEXT, x, y, text);
+}
 
 void Basic_Data(FILE *f, const Wind_Sheet_Data &s, double q_ref)
 {
-    File_Printf(f, " 7 4\n");
+    Text_Setting(f, 4);
     Item(f, 0.05, 0.35, "Basisdaten");
     Item(f, 0.065, 0.35, "Basisdaten");
-    File_Printf(f, " 7 4\n");
-    File_Printf(f, " 2 %f %f «Windzone: %d»\n", 0.05, 1.0, s.wind_zone + 1);
-    File_Printf(f, " 2 %f %f «q    : %.2f kN/m²»\n", 0.05, 1.5, s.q_b);
-    File_Printf(f, " 2 %f %f «h+NN: %.0fm»\n", 0.05, 2.0, s.altitude);
-    File_Printf(f, " 2 %f %f «Faktor: %.3f»\n", 0.05, 2.5, s.altitude_factor);
-    File_Printf(f, " 2 %f %f «q    : %.2f kN/m²»\n", 0.05, 3.0, q_ref);
+    Text_Setting(f, 4);
+    File_Printf(f, " %d %f %f «Windzone: %d»\n", RBL_ITEM_TEXT, 0.05, 1.0, s.wind_zone + 1);
+    File_Printf(f, " %d %f %f «q    : %.2f kN/m²»\n", RBL_ITEM_TEXT, 0.05, 1.5, s.q_b);
+    File_Printf(f, " %d %f %f «h+NN: %.0fm»\n", RBL_ITEM_TEXT, 0.05, 2.0, s.altitude);
+    File_Printf(f, " %d %f %f «Faktor: %.3f»\n", RBL_ITEM_TEXT, 0.05, 2.5, s.altitude_factor);
+    File_Printf(f, " %d %f %f «q    : %.2f kN/m²»\n", RBL_ITEM_TEXT, 0.05, 3.0, q_ref);
     Item(f, 0.05, 3.6, "Bodenrauigkeitsprofil:");
     const int t = s.terrain >= 0 && s.terrain < WIND_TERRAIN_COUNT ? s.terrain : -1;
-    File_Printf(f, " 2 %f %f «\"%s\"»\n", 0.05, 4.0, t >= 0 ? Terrain_Names[t] : "");
-    File_Printf(f, " 7 3\n");
+    File_Printf(f, " %d %f %f «\"%s\"»\n", RBL_ITEM_TEXT, 0.05, 4.0, t >= 0 ? Terrain_Names[t] : "");
+    Text_Setting(f, 3);
     Item(f, 0.25, 1.6, "ref");
     Item(f, 0.25, 3.1, "ref");
     Item(f, 0.25, 1.4, "o");
@@ -44,7 +51,7 @@ void Free_Standing_Block(FILE *f, int side, double width, double height)
     const Wind_Tool_State &w = Wind_State;
     const double z = s.base_height + height;
     const double q = Peak_Velocity_Pressure(z);
-    File_Printf(f, " 7 4\n");
+    Text_Setting(f, 4);
     const char *type = side == 1 ? "Typ: freistehende Wand" : "Typ: freistehende Wand, Reibung";
     Item(f, 4.3, 0.35, type);
     Item(f, 4.315, 0.35, type);
@@ -57,37 +64,37 @@ void Free_Standing_Block(FILE *f, int side, double width, double height)
         Item(f, 4.3, 2.65, "nachzuweisender Bereich");
         Item(f, 4.3, 3.05, "cp,net");
     } else {
-        File_Printf(f, " 2 %f %f «Oberfläche: %s    ê    cfr »\n", 4.3, 2.65, Surface_Names[surface]);
+        File_Printf(f, " %d %f %f «Oberfläche: %s    ê    cfr »\n", RBL_ITEM_TEXT, 4.3, 2.65, Surface_Names[surface]);
         Item(f, 4.3, 3.05, "Aref");
     }
-    File_Printf(f, " 2 %f %f «q(h)  =  q(%.2f)  =»\n", 4.3, 3.45, z);
+    File_Printf(f, " %d %f %f «q(h)  =  q(%.2f)  =»\n", RBL_ITEM_TEXT, 4.3, 3.45, z);
     Item(f, 4.3, 3.95, side == 1 ? "q = q(h) * cp,net  = " : "q = q(h) * Aref * cfr / h = ");
-    File_Printf(f, " 7 7\n");
-    File_Printf(f, " 2 %f %f «%.2f m»\n", 10.0, 1.45, s.base_height);
-    File_Printf(f, " 2 %f %f «%.2f m»\n", 10.0, 1.85, height);
-    File_Printf(f, " 2 %f %f «%.2f m»\n", 10.0, 2.25, width);
+    Text_Setting(f, 7);
+    File_Printf(f, " %d %f %f «%.2f m»\n", RBL_ITEM_TEXT, 10.0, 1.45, s.base_height);
+    File_Printf(f, " %d %f %f «%.2f m»\n", RBL_ITEM_TEXT, 10.0, 1.85, height);
+    File_Printf(f, " %d %f %f «%.2f m»\n", RBL_ITEM_TEXT, 10.0, 2.25, width);
     if (side == 1) {
         // The chosen zone is 1-based; one outside the computed zones shows
         // the nearest one rather than values from beyond the table.
         const int zones = std::max(w.free_boundary_count - 1, 1);
         const int j = std::clamp(s.chosen_zone, 1, zones) - 1;
-        File_Printf(f, " 2 %f %f «%.2f < x < %.2f m»\n", 10.0, 2.65, w.free_boundary[j], w.free_boundary[j + 1]);
-        File_Printf(f, " 2 %f %f «%.2f»\n", 10.0, 3.05, w.free_cp_net[j]);
-        File_Printf(f, " 2 %f %f «± %.2f kN/m²»\n", 10.0, 3.45, q);
-        File_Printf(f, " 2 %f %f «± %.2f kN/m²»\n", 10.0, 3.95, w.free_transverse);
+        File_Printf(f, " %d %f %f «%.2f < x < %.2f m»\n", RBL_ITEM_TEXT, 10.0, 2.65, w.free_boundary[j], w.free_boundary[j + 1]);
+        File_Printf(f, " %d %f %f «%.2f»\n", RBL_ITEM_TEXT, 10.0, 3.05, w.free_cp_net[j]);
+        File_Printf(f, " %d %f %f «± %.2f kN/m²»\n", RBL_ITEM_TEXT, 10.0, 3.45, q);
+        File_Printf(f, " %d %f %f «± %.2f kN/m²»\n", RBL_ITEM_TEXT, 10.0, 3.95, w.free_transverse);
     } else {
-        File_Printf(f, " 2 %f %f «%.2f»\n", 10.0, 2.65, Wind_Friction_Coefficient(surface));
-        File_Printf(f, " 2 %f %f «%.2f m²»\n", 10.0, 3.05, 2.0 * height * width);
-        File_Printf(f, " 2 %f %f «± %.2f kN/m²»\n", 10.0, 3.45, q);
-        File_Printf(f, " 2 %f %f «± %.2f kN/m»\n", 10.0, 3.95, w.free_longitudinal);
+        File_Printf(f, " %d %f %f «%.2f»\n", RBL_ITEM_TEXT, 10.0, 2.65, Wind_Friction_Coefficient(surface));
+        File_Printf(f, " %d %f %f «%.2f m²»\n", RBL_ITEM_TEXT, 10.0, 3.05, 2.0 * height * width);
+        File_Printf(f, " %d %f %f «± %.2f kN/m²»\n", RBL_ITEM_TEXT, 10.0, 3.45, q);
+        File_Printf(f, " %d %f %f «± %.2f kN/m»\n", RBL_ITEM_TEXT, 10.0, 3.95, w.free_longitudinal);
     }
 }
 
 void Building_Block(FILE *f)
 {
     const Wind_Sheet_Data &s = Wind_Work_Set;
-    File_Printf(f, "27 %f %f %%FONT%%\\DoroZeru.ocm\n", 4.5, 0.1);
-    File_Printf(f, " 7 4\n");
+    File_Printf(f, "%d %f %f %%FONT%%\\DoroZeru.ocm\n", RBL_ITEM_PICTURE, 4.5, 0.1);
+    Text_Setting(f, 4);
     Item(f, 9.7, 0.35, "Geometrie");
     Item(f, 9.715, 0.35, "Geometrie");
     static const char *const Labels[7] = {"h   =", "b   =", "d   =", "h   =", "h   =", "b   =", "b   ="};
@@ -95,12 +102,12 @@ void Building_Block(FILE *f)
     static const double Ys[7] = {1.0, 1.4, 1.8, 2.5, 2.9, 3.5, 3.9};
     const double values[7] = {s.building_height, s.building_width, s.building_depth, s.area_bottom,
                               s.area_height, s.area_offset, s.area_length};
-    File_Printf(f, " 7 4\n");
+    Text_Setting(f, 4);
     for (int i = 0; i < 7; ++i) Item(f, 9.7, Ys[i], Labels[i]);
-    File_Printf(f, " 7 9\n");
+    Text_Setting(f, 9);
     for (int i = 0; i < 7; ++i) Item(f, 9.9, Ys[i] + 0.05, Subscripts[i]);
-    File_Printf(f, " 7 7\n");
-    for (int i = 0; i < 7; ++i) File_Printf(f, " 2 %f %f «%6.2f m»\n", 10.55, Ys[i], values[i]);
+    Text_Setting(f, 7);
+    for (int i = 0; i < 7; ++i) File_Printf(f, " %d %f %f «%6.2f m»\n", RBL_ITEM_TEXT, 10.55, Ys[i], values[i]);
 }
 
 double Overlap(double a0, double a1, double b0, double b1) { return std::max(0.0, std::min(a1, b1) - std::max(a0, b0)); }

@@ -5,8 +5,10 @@
 // screen sink and the event source of gui_internal.h), so sheets and
 // controls do not know which of the two they run on.
 //
-// The window shows the palette screen scaled by a whole factor (crisp
-// pixels, centred, never smaller than the screen).  Events become the
+// The window shows the palette screen as large as its proportions allow
+// (centred, black around, never smaller than the screen): at a whole factor
+// every screen pixel is a crisp square, between whole factors the picture is
+// smoothed rather than drawn with uneven pixels.  Events become the
 // layer's events with the key codes of the script: ASCII, code page 437 for
 // typed characters (German keyboard signs included), 256 + scan code for
 // function and cursor keys.  The desktop's close request is the `close`
@@ -181,7 +183,6 @@ struct Window_Backend final : Window_Module_Backend {
         }
         if (renderer) {
             SDL_RenderSetLogicalSize(renderer, w, h);
-            SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         }
         if (!texture) {
@@ -231,6 +232,12 @@ struct Window_Backend final : Window_Module_Backend {
             argb[i] = 0xFF000000u | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
         }
         SDL_UpdateTexture(texture, nullptr, argb.data(), shown.width * 4);
+        // The logical size scales by the smaller of the two ratios.
+        int ww = width, wh = height;
+        SDL_GetRendererOutputSize(renderer, &ww, &wh);
+        const bool by_width = static_cast<long long>(ww) * height <= static_cast<long long>(wh) * width;
+        const bool whole = by_width ? ww % width == 0 : wh % height == 0;
+        SDL_SetTextureScaleMode(texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -293,8 +300,16 @@ struct Window_Backend final : Window_Module_Backend {
             pending.push_back(e);
     }
 
+    // The mouse rests once it has not moved for this long after a move: the
+    // layer then shows the tooltip under it (the script's `rest`).
+    static constexpr Uint32 REST_MS = 600;
+    bool rest_due = false;
+    Uint32 moved_at = 0;
+
     void Mouse(int kind, int x, int y, int value)
     {
+        rest_due = kind == EVENT_MOUSE_MOVE;
+        moved_at = SDL_GetTicks();
         Script_Event e;
         e.kind = kind;
         e.x = std::clamp(x, 0, width - 1);
@@ -305,6 +320,7 @@ struct Window_Backend final : Window_Module_Backend {
 
     void Key(int code)
     {
+        rest_due = false;
         Script_Event e;
         e.kind = EVENT_KEY;
         e.value = code;
@@ -326,6 +342,7 @@ struct Window_Backend final : Window_Module_Backend {
             break;
         }
         case SDL_MOUSEWHEEL: {
+            rest_due = false;
             int steps = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
             if (steps) {
                 Script_Event e;
@@ -362,11 +379,27 @@ struct Window_Backend final : Window_Module_Backend {
         }
     }
 
+    // Milliseconds until the mouse counts as resting; 0 when it does now,
+    // -1 when no rest is due.
+    int Until_Rest() const
+    {
+        if (!rest_due)
+            return -1;
+        const Uint32 since = SDL_GetTicks() - moved_at;
+        return since >= REST_MS ? 0 : static_cast<int>(REST_MS - since);
+    }
+
     void Pump()
     {
         SDL_Event ev;
         while (SDL_PollEvent(&ev))
             Convert(ev);
+        if (pending.empty() && Until_Rest() == 0) {
+            rest_due = false;
+            Script_Event e;
+            e.kind = EVENT_REST;
+            pending.push_back(e);
+        }
     }
 
     bool Peek(Script_Event *event) override
@@ -396,9 +429,11 @@ struct Window_Backend final : Window_Module_Backend {
         Pump();
         if (!pending.empty())
             return true;
+        const int rest = Until_Rest();
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, std::max(timeout_ms, 1)))
+        if (SDL_WaitEventTimeout(&ev, std::max(rest >= 0 ? std::min(timeout_ms, rest) : timeout_ms, 1)))
             Convert(ev);
+        Pump();
         return true;
     }
 

@@ -59,8 +59,8 @@ TEST_F(Factor_Tables, DefaultsAreTheTablesOfTheCodes)
     Expect_Row(t.gamma[DIN18800_GAMMA_SUP1_NORM].value, {1.35, 1.5, 1.5, 1.5, 1.2, 0}, "DIN 18800 upper");
     Expect_Row(t.gamma[EUROCODE_GAMMA_INF_GEBRAUCH].value, {1, 0, 1, 0, 1, 0}, "EC serviceability lower");
     // EN 1990 Table A1.1: psi 1 of wind 0.2; DIN 1055-100: 0.5.
-    EXPECT_EQ(t.psi[EUROCODE_PSI_1].value[PSI_WIND], 0.2);
-    EXPECT_EQ(t.psi[DIN1045_PSI_1].value[PSI_WIND], 0.5);
+    EXPECT_EQ(t.psi[EUROCODE_PSI_1].value[PSI_COLUMN_WIND], 0.2);
+    EXPECT_EQ(t.psi[DIN1045_PSI_1].value[PSI_COLUMN_WIND], 0.5);
     Expect_Row(t.psi[EUROCODE_PSI_2QUAKE].value, {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.5, 0, 0, 1, 0.5}, "quake psi 2");
 
     // 31 gamma words and 14 psi words; the annex-only rows have none.
@@ -129,8 +129,8 @@ TEST_F(Factor_Tables, FactorFileReplacesTheNamedRows)
     const std::string out = testing::internal::GetCapturedStdout();
     const Factor_Tables_Record &t = Load_Factor_Tables;
     // Only the snow row: "DIN1045_psi_0:" does not take the line.
-    EXPECT_EQ(t.psi[DIN1045_PSI_0SNOW].value[PSI_SNOW], 0.9);
-    EXPECT_EQ(t.psi[DIN1045_PSI_0].value[PSI_SNOW], 0.5);
+    EXPECT_EQ(t.psi[DIN1045_PSI_0SNOW].value[PSI_COLUMN_SNOW], 0.9);
+    EXPECT_EQ(t.psi[DIN1045_PSI_0].value[PSI_COLUMN_SNOW], 0.5);
     // A word behind a blank is a comment.
     EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[0], 0.7);
     // Five numbers: the error, all six old values kept.
@@ -202,8 +202,8 @@ TEST_F(Factor_Tables, AnnexGroupFillsTheEurocodeRows)
     // Above NN + 1000 m the snow column comes from category 7.
     Global_Check_Settings.snow_altitude = 1;
     Apply_EC0_Group(&group);
-    EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[PSI_SNOW], 84);
-    EXPECT_EQ(t.psi[EUROCODE_PSI_2QUAKE].value[PSI_SNOW], 87);
+    EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[PSI_COLUMN_SNOW], 84);
+    EXPECT_EQ(t.psi[EUROCODE_PSI_2QUAKE].value[PSI_COLUMN_SNOW], 87);
 }
 
 TEST_F(Factor_Tables, SnowColumnWithStandardValuesAndWithoutGroup)
@@ -214,9 +214,9 @@ TEST_F(Factor_Tables, SnowColumnWithStandardValuesAndWithoutGroup)
     Global_Check_Settings.snow_altitude = 1;
     Apply_EC0_Group(&standard);
     const Factor_Tables_Record &t = Load_Factor_Tables;
-    EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[PSI_SNOW], 0.7);
-    EXPECT_EQ(t.psi[EUROCODE_PSI_1].value[PSI_SNOW], 0.5);
-    EXPECT_EQ(t.psi[EUROCODE_PSI_2].value[PSI_SNOW], 0.2);
+    EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[PSI_COLUMN_SNOW], 0.7);
+    EXPECT_EQ(t.psi[EUROCODE_PSI_1].value[PSI_COLUMN_SNOW], 0.5);
+    EXPECT_EQ(t.psi[EUROCODE_PSI_2].value[PSI_COLUMN_SNOW], 0.2);
     // The standard accidental rows: liquid pressure lower 0, accidental 1.
     Expect_Row(t.gamma[EUROCODE_GAMMA_INF1_SPEC].value, {1, 0, 0, 0, 1, 1}, "standard accidental lower");
 
@@ -226,10 +226,10 @@ TEST_F(Factor_Tables, SnowColumnWithStandardValuesAndWithoutGroup)
     for (int high : {0, 1}) {
         Global_Check_Settings.snow_altitude = high;
         Apply_EC0_Group(nullptr);
-        EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[PSI_SNOW], high ? 0.7 : 0.5);
-        EXPECT_EQ(t.psi[EUROCODE_PSI_1].value[PSI_SNOW], high ? 0.5 : 0.2);
-        EXPECT_EQ(t.psi[EUROCODE_PSI_2].value[PSI_SNOW], high ? 0.2 : 0.0);
-        EXPECT_EQ(t.psi[EUROCODE_PSI_2QUAKE].value[PSI_SNOW], 0.5);
+        EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[PSI_COLUMN_SNOW], high ? 0.7 : 0.5);
+        EXPECT_EQ(t.psi[EUROCODE_PSI_1].value[PSI_COLUMN_SNOW], high ? 0.5 : 0.2);
+        EXPECT_EQ(t.psi[EUROCODE_PSI_2].value[PSI_COLUMN_SNOW], high ? 0.2 : 0.0);
+        EXPECT_EQ(t.psi[EUROCODE_PSI_2QUAKE].value[PSI_COLUMN_SNOW], 0.5);
         EXPECT_EQ(t.psi[EUROCODE_PSI_0].value[0], 0.33);
         Expect_Row(t.gamma[EUROCODE_GAMMA_SUP1_NORM].value, {1.35, 1.5, 1.35, 1, 1, 0}, "gamma kept");
     }
@@ -252,8 +252,8 @@ TEST_F(Factor_Tables, ActiveAnnexReplacesTheFactorFileRows)
     // snow up to 1000 m 0.5, of wind 0.6; gamma 1.35 / 1.5, accidental 0.
     const Factor_Tables_Record &t = Load_Factor_Tables;
     EXPECT_DOUBLE_EQ(t.psi[EUROCODE_PSI_0].value[0], 0.7);
-    EXPECT_DOUBLE_EQ(t.psi[EUROCODE_PSI_0].value[PSI_SNOW], 0.5);
-    EXPECT_DOUBLE_EQ(t.psi[EUROCODE_PSI_0].value[PSI_WIND], 0.6);
+    EXPECT_DOUBLE_EQ(t.psi[EUROCODE_PSI_0].value[PSI_COLUMN_SNOW], 0.5);
+    EXPECT_DOUBLE_EQ(t.psi[EUROCODE_PSI_0].value[PSI_COLUMN_WIND], 0.6);
     EXPECT_DOUBLE_EQ(t.gamma[EUROCODE_GAMMA_SUP1_NORM].value[0], 1.35);
     EXPECT_DOUBLE_EQ(t.gamma[EUROCODE_GAMMA_SUP1_NORM].value[1], 1.5);
     EXPECT_DOUBLE_EQ(t.gamma[EUROCODE_GAMMA_SUP1_NORM].value[5], 0.0);

@@ -498,8 +498,11 @@ TEST_F(View_Events_Test, ShortKeysFollowTheUserSettings)
         {"ESC on", "QVS_UseSheetBreakShortKey", 27, true, 1, 101, 0, 0, 1},
         {"Enter on", "QVS_UseSheetOkShortKey", 13, true, 1, 0, 102, 0, 1},
         {"F1 on", "QVS_UseSheetHelpShortKey", 315, true, 1, 0, 0, 103, 1},
-        {"ESC off", nullptr, 27, true, 0, 0, 0, 0, 1},
-        {"Enter, only ESC on", "QVS_UseSheetBreakShortKey", 13, true, 0, 0, 0, 0, 1},
+        // Switched off, ESC and Enter end the tracking and stay for the
+        // sheet, which answers them with its break and OK buttons.
+        {"ESC off", nullptr, 27, true, 0, 0, 0, 0, 2},
+        {"Enter, only ESC on", "QVS_UseSheetBreakShortKey", 13, true, 0, 0, 0, 0, 2},
+        {"another key off", nullptr, 'a', true, 0, 0, 0, 0, 1},
         {"ESC on, no target", "QVS_UseSheetBreakShortKey", 27, false, 0, 0, 0, 0, 2},
     };
     for (const Case &c : cases) {

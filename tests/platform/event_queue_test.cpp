@@ -30,6 +30,8 @@ TEST(EventQueue, ParsesEveryLineKind)
         {"code 8", 1, EVENT_CODE, 0, 0, 8, ""},
         {"png shot one.png", 1, EVENT_SAVE_PNG, 0, 0, 0, "shot one.png"},
         {"string Wand 1", 1, EVENT_STRING, 0, 0, 0, "Wand 1"},
+        {"rest", 1, EVENT_REST, 0, 0, 0, ""},
+        {"rest 500", -1, 0, 0, 0, 0, ""},
         {"", 0, 0, 0, 0, 0, ""},
         {"  # comment", 0, 0, 0, 0, 0, ""},
         {"answer maybe", -1, 0, 0, 0, 0, ""},

@@ -10,6 +10,7 @@
 
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -172,9 +173,9 @@ TEST(ShortEdit, TextKeepsItsLengthAndEscapeRestores)
     Short_Edit_Text(0, 0, shorter, 10, 0);
     EXPECT_STREQ(shorter, "x         ");  // the first key replaces, blanks fill
     double v = 3.0;
-    for (int k : {int('x'), 13})
+    for (int k : {int('x'), 13, 27})  // refused: the edit goes on until ESC
         Key(k);
-    Short_Edit_Float(0, 0, "%5.2f", &v);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%5.2f", &v), 0);
     EXPECT_DOUBLE_EQ(v, 3.0);  // unreadable: the value stays
     Push(EVENT_MOUSE_DOWN, 5, 5, 1);
     EXPECT_EQ(Short_Edit_Float(0, 0, "%5.2f", &v), 0);  // a press ends it
@@ -288,6 +289,111 @@ TEST_F(Sheet, MovedSheetTakesItsElementsAlong)
     EXPECT_EQ(Edit_Prop_Sheet(), 3);
     EXPECT_EQ(dx, NPIXEL_X - 1 - 300);
     Undefine_Prop_Sheet();
+}
+
+// A rest of the mouse on a button with a comment shows the comment in a box
+// below the mouse until the next event puts the screen back; a picture taken
+// meanwhile holds it; a rest on a button without one draws nothing.
+TEST_F(Sheet, RestingMouseShowsTheButtonsTooltipUntilTheNextEvent)
+{
+    const int tipped = Add_Single_Button_to_PS(120, 300, 1, 4, 0, "Hilfe");
+    Set_Comment_to_Button_PS(tipped, "Bemessung durchf\x81hren\nErgebnisse einsehen");
+    Add_Single_Button_to_PS(400, 300, 1, 5, 0, "Ende");
+    Activate_Prop_Sheet();
+    const int face = Px_Screen_Pixel(126, 326), paper = Nearest_Color_Index(255, 255, 225);
+    ASSERT_NE(face, paper);
+
+    // The box from (125, 325): two lines of 14 pixels.
+    Push(EVENT_MOUSE_MOVE, 125, 305);
+    Push(EVENT_REST);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);   // the move
+    EXPECT_EQ(Px_Screen_Pixel(126, 326), face);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);   // the rest
+    EXPECT_EQ(Queue_Size(), 0);
+    EXPECT_EQ(Px_Screen_Pixel(126, 326), paper) << "no tooltip box";
+    EXPECT_EQ(Px_Screen_Pixel(125, 325), Nearest_Color_Index(0, 0, 0));  // its frame
+    int ink = 0;
+    for (int y = 328; y < 355; ++y)
+        for (int x = 128; x < 290; ++x)
+            ink += Px_Screen_Pixel(x, y) == Nearest_Color_Index(0, 0, 0);
+    EXPECT_GT(ink, 100) << "no text in the box";
+    Code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(Px_Screen_Pixel(126, 326), face);
+
+    // In a script: the picture after the rest shows the tip.
+    const std::string png = ::testing::TempDir() + "tooltip.png";
+    Push(EVENT_MOUSE_MOVE, 125, 305);
+    Push(EVENT_REST);
+    Push(EVENT_SAVE_PNG, 0, 0, 0, png.c_str());
+    Code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(png, &shot));
+    const long tip = shot.Pixel(126, 326);  // the pale yellow paper
+    EXPECT_TRUE(tip > 0 && (tip >> 16) > 240 && ((tip >> 8) & 0xFF) > 240 && (tip & 0xFF) < 230) << std::hex << tip;
+    std::remove(png.c_str());
+
+    // On the button without a comment: nothing.
+    Push(EVENT_MOUSE_MOVE, 405, 305);
+    Push(EVENT_REST);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0);
+    EXPECT_EQ(Px_Screen_Pixel(406, 326), face);
+}
+
+// A sheet that names no code for Enter or ESC answers them with its OK and
+// break buttons (inactive ones pass); without such buttons the keys pass.
+TEST_F(Sheet, EnterAndEscapeAnswerWithTheOkAndBreakButtons)
+{
+    Add_Single_Button_to_PS(120, 350, 1, 11, 0, &PS_BREAK_PICTURE);
+    const int ok = Add_Single_Button_to_PS(400, 350, 1, 12, 0, &PS_OK_PICTURE);
+    Activate_Prop_Sheet();
+    Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    Key(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    Change_Activity_PS(ok, 0);
+    Key(13);
+    Code(11);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    EXPECT_EQ(Queue_Size(), 0);
+    // A named code comes first.
+    Change_Activity_PS(ok, 1);
+    Set_ShortKeyOK_Returnvalue(30);
+    Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 30);
+
+    Define_Prop_Sheet(150, 150, 300, 300, 1, 0, "INNER", 20, 1);
+    Add_Single_Button_to_PS(160, 260, 1, 7, 0, "Weiter");
+    Activate_Prop_Sheet();
+    Key(13);
+    Key(27);
+    Code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Undefine_Prop_Sheet();
+}
+
+// Tab and Shift+Tab move between a sheet's fields in reading order: from
+// the field at the left of the first line to the one right of it, back, and
+// from the end of a line to the start of the next.
+TEST_F(Sheet, TabMovesBetweenTheFieldsInReadingOrder)
+{
+    double a = 0, b = 0, c = 0;
+    Add_Float_to_PS(120, 200, 6, "%6.1f", 0, 0, &c);   // second line, added first
+    Add_Float_to_PS(300, 150, 6, "%6.1f", 0, 0, &b);
+    Add_Float_to_PS(120, 150, 6, "%6.1f", 0, 0, &a);
+    Add_Single_Button_to_PS(400, 350, 1, 5, 0, "OK");
+    Activate_Prop_Sheet();
+    Click(125, 145);
+    for (int k : {int('1'), 9, int('2'), 271, int('3'), 9, 9, int('4'), 13})
+        Key(k);
+    Code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_DOUBLE_EQ(a, 3);
+    EXPECT_DOUBLE_EQ(b, 2);   // passed with Tab, as it was
+    EXPECT_DOUBLE_EQ(c, 4);
+    EXPECT_EQ(Queue_Size(), 0);
 }
 
 TEST_F(Sheet, WindowCloseAndShortKeysMapToCodes)
@@ -489,6 +595,7 @@ TEST(DryQueue, SheetWaitingForInputEndsTheRun)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
@@ -503,6 +610,7 @@ TEST(DryQueue, ButtonNeverReleasedEndsTheRun)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
@@ -518,6 +626,7 @@ TEST(DryQueue, CloseFunctionRunsWithQuestionsAnsweredYes)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             QVSSetCloseFct(Close_Handler);
@@ -526,11 +635,35 @@ TEST(DryQueue, CloseFunctionRunsWithQuestionsAnsweredYes)
         ::testing::ExitedWithCode(0), "getkey waits for input(.|\n)*close handler: closing=1 answer=1");
 }
 
+// A test whose scripted events run out must not pass for finished: the
+// test support turns the program's own exit code 0 into a failure, also
+// when the program's close function ends the run itself.
+TEST(DryQueue, ATestCutShortByADryQueueFails)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            getkey();
+        },
+        ::testing::ExitedWithCode(3), "getkey waits for input(.|\n)*test program was cut short");
+    EXPECT_EXIT(
+        {
+            Gui_Reset();
+            Queue_Reset();
+            QVSSetCloseFct([] { std::exit(0); });
+            getkey();
+        },
+        ::testing::ExitedWithCode(3), "test program was cut short");
+}
+
 TEST(DryQueue, PollingForeverEndsTheRun)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            test_support::Allow_Dry_Queue_Exit();
             Gui_Reset();
             Queue_Reset();
             Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);

@@ -7,6 +7,7 @@
 // the desktop's close does: through the program's close function.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -95,6 +96,32 @@ protected:
         return rc == 0 && x_display::Read_Png(png, screen);
     }
 
+    // The window resized as a person does, once the program shows its sheet
+    // and waits; false when it never showed the sheet or never took the size.
+    bool Resize_Shown_Window(const std::string &window, const Picture &screen, int w, int h)
+    {
+        Picture first;
+        bool drawn = false;
+        for (int i = 0; i < 300 && !drawn; ++i) {
+            drawn = Dump(window, &first) && first.width == 1024 &&
+                    first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
+            if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!drawn)
+            return false;
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        if (x_display::Run({"xdotool", "windowmove", window, "0", "0"}, Window_Env(), nullptr) != 0 ||
+            x_display::Run({"xdotool", "windowsize", window, std::to_string(w), std::to_string(h)}, Window_Env(),
+                           nullptr) != 0)
+            return false;
+        std::string geometry;
+        for (int i = 0; i < 300 && geometry.find(size) == std::string::npos; ++i) {
+            x_display::Run({"xdotool", "getwindowgeometry", window}, Window_Env(), &geometry);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return geometry.find(size) != std::string::npos;
+    }
+
     // Dumps the window until it shows the expected picture (30 s at most: a
     // sanitizer build on a busy machine takes its events slowly): "" then,
     // else where the last dump differs.
@@ -173,43 +200,84 @@ TEST_F(Window_Backend, ALargerWindowShowsTheScreenScaledByAWholeFactor)
     Picture screen;
     ASSERT_TRUE(Headless_Screen({"click 155 245", "close"}, &screen));
 
-    // The window made 2100 x 1600: twice the screen (2048 x 1536), centred
-    // with 26 and 32 black pixels around; a click lands where it shows.
+    // The window made 2048 x 1600: twice the screen (2048 x 1536), centred
+    // with 32 black rows above and below; a click lands where it shows.
     std::string window_log = dir_ + "/window.log";
     pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/window.png"}, Window_Env(), window_log);
     std::string window = Find_Window();
     ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(window_log);
-    // Resized as a person does: once the program shows its sheet and waits.
-    Picture first;
-    bool drawn = false;
-    for (int i = 0; i < 300 && !drawn; ++i) {
-        drawn = Dump(window, &first) && first.width == 1024 &&
-                first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
-        if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(drawn) << "the window never showed its sheet";
-    ASSERT_EQ(x_display::Run({"xdotool", "windowmove", window, "0", "0"}, Window_Env(), nullptr), 0);
-    ASSERT_EQ(x_display::Run({"xdotool", "windowsize", window, "2100", "1600"}, Window_Env(), nullptr), 0);
-    std::string geometry;
-    for (int i = 0; i < 300 && geometry.find("2100x1600") == std::string::npos; ++i) {
-        x_display::Run({"xdotool", "getwindowgeometry", window}, Window_Env(), &geometry);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_NE(geometry.find("2100x1600"), std::string::npos) << geometry;
-    ASSERT_EQ(x_display::Run({"xdotool", "mousemove", "--window", window, std::to_string(26 + 2 * 155 + 1),
+    ASSERT_TRUE(Resize_Shown_Window(window, screen, 2048, 1600)) << "the window was not resized";
+    ASSERT_EQ(x_display::Run({"xdotool", "mousemove", "--window", window, std::to_string(2 * 155 + 1),
                               std::to_string(32 + 2 * 245 + 1), "click", "1"},
                              Window_Env(), nullptr),
               0);
     Picture expected;
-    expected.width = 2100;
+    expected.width = 2048;
     expected.height = 1600;
-    expected.rgb.assign(static_cast<size_t>(2100) * 1600 * 3, 0);
+    expected.rgb.assign(static_cast<size_t>(2048) * 1600 * 3, 0);
     for (int y = 0; y < 1536; ++y)
         for (int x = 0; x < 2048; ++x)
             for (int c = 0; c < 3; ++c)
-                expected.rgb[(static_cast<size_t>(y + 32) * 2100 + x + 26) * 3 + c] =
+                expected.rgb[(static_cast<size_t>(y + 32) * 2048 + x) * 3 + c] =
                     screen.rgb[(static_cast<size_t>(y / 2) * screen.width + x / 2) * 3 + c];
     EXPECT_EQ(Wait_For_Picture(window, expected), "") << "the window is not the screen scaled by 2";
+    ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
+}
+
+TEST_F(Window_Backend, AWindowBetweenWholeFactorsIsFilledWithTheScreen)
+{
+    Picture screen;
+    ASSERT_TRUE(Headless_Screen({"close"}, &screen));
+
+    // 1536 x 1200: the screen one and a half times (1536 x 1152), 24 black
+    // rows above and below, no black column.
+    std::string window_log = dir_ + "/window.log";
+    pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/window.png"}, Window_Env(), window_log);
+    std::string window = Find_Window();
+    ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(window_log);
+    ASSERT_TRUE(Resize_Shown_Window(window, screen, 1536, 1200)) << "the window was not resized";
+    auto screen_at = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * screen.width + x) * 3;
+        return std::array<int, 3>{screen.rgb[i], screen.rgb[i + 1], screen.rgb[i + 2]};
+    };
+    // Points in the middle of large even faces of the screen, so smoothing
+    // does not touch them: the window's point is the screen's scaled by 1.5.
+    const std::pair<int, int> points[] = {{3, 3}, {1020, 764}, {512, 700}};
+    bool same = false;
+    Picture shown;
+    for (int i = 0; i < 300 && !same; ++i) {
+        same = Dump(window, &shown) && shown.width == 1536 && shown.height == 1200;
+        for (auto [x, y] : points) {
+            if (!same) break;
+            const size_t j = (static_cast<size_t>(24 + y * 3 / 2) * 1536 + x * 3 / 2) * 3;
+            same = std::array<int, 3>{shown.rgb[j], shown.rgb[j + 1], shown.rgb[j + 2]} == screen_at(x, y);
+        }
+        // Above the picture: black.
+        same = same && shown.rgb[(10 * 1536 + 700) * 3] == 0 && shown.rgb[(10 * 1536 + 700) * 3 + 1] == 0;
+        if (!same) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(same) << "the window does not show the screen scaled by 1.5";
+    ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
+}
+
+// The mouse left resting on the OK button: after a moment the window shows
+// its tooltip, as the headless layer draws it for the script's "rest".
+TEST_F(Window_Backend, AMouseRestingOnAButtonShowsItsTooltip)
+{
+    const std::string tip_png = dir_ + "/tip.png";
+    Picture ignored, expected;
+    ASSERT_TRUE(Headless_Screen({"move 610 505", "rest", "png " + tip_png, "close"}, &ignored));
+    ASSERT_TRUE(x_display::Read_Png(tip_png, &expected));
+    ASSERT_NE(x_display::First_Difference(ignored, expected), "") << "the script shows no tooltip";
+
+    std::string window_log = dir_ + "/window.log";
+    pid_t program = x_display::Start({BIN + "/window_sheet_program", dir_ + "/window.png"}, Window_Env(), window_log);
+    std::string window = Find_Window();
+    ASSERT_FALSE(window.empty()) << test_support::Read_Bytes(window_log);
+    ASSERT_EQ(x_display::Run({"xdotool", "mousemove", "--window", window, "610", "505"}, Window_Env(), nullptr), 0);
+    EXPECT_EQ(Wait_For_Picture(window, expected), "") << "no tooltip in the window";
     ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
     EXPECT_EQ(x_display::Wait_Exit(program, 20000), 0) << test_support::Read_Bytes(window_log);
 }

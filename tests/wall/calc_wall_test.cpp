@@ -553,9 +553,11 @@ TEST_F(CalcWall, StopsWithTheirLines)
         const char *line;
     } cases[] = {
         {"dimensions", [](Wall_Model &m) { m.wall_length = 0.05; },
-         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen\n"},
+         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen: Wandl\x84nge = 0.05 m "
+         "(mindestens 0.1 m)\n"},
         {"situation", [](Wall_Model &m) { m.situation = 9; },
-         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen\n"},
+         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen: Wandsituation 9 "
+         "unzul\x84ssig\n"},
         {"material", [](Wall_Model &m) { m.options->fk = 0.0; },
          " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"},
     };

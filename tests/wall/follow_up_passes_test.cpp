@@ -4,7 +4,8 @@
 // with every check on, per metre and for the whole wall; the governing
 // design situation with its rows; the buckling pass with and without the
 // unintended horizontal load; the load pad; the options of the check
-// record after the passes; the minimum load with the real extremization.
+// record after the passes; the minimum load with the real extremization;
+// what one pass row hands the engine.
 // Every expected number is worked out in the comment beside it.
 #include "wall/follow_up_passes.h"
 
@@ -805,3 +806,75 @@ TEST_F(FollowUpPasses, MaximumUtilisationIsTheLargestListed)
 }
 
 }  // namespace
+
+// --- one run as a pass row ---------------------------------------------------
+
+// What the engine sees when a pass row is handed over, and what the record
+// keeps afterwards: the row's thickness and foot eccentricity, its rows
+// with the other locations emptied, the pad's masonry for the run only.
+TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
+{
+    Wall(1, 2.7, 24, 1.0);
+    w.pad_fk = 50.0;
+    Clear_Masonry_Material(&w.material);
+    w.material.fk = 5.0;
+    w.material.fbk = 20.0;
+    // N at head 100, foot 200, mid 150 kN/m in every state.
+    const Extreme_Set set = Set_By_Location({100, 0, 0}, {200, 0, 0}, {150, 0, 0});
+    Masonry_Check_Record &r = The_Masonry_Check;
+    ASSERT_EQ(Init_Masonry_Check(&r), 0);
+    r.support_kind = 1;
+    Masonry_Design_Options &o = *r.options;
+    o.fk = 0.0;
+    o.e_modulus = 0.0;
+    o.fbk = 0.0;
+
+    struct Seen {
+        std::string name;
+        double thickness = 0.0, foot_eccentricity = 0.0, fk = 0.0, fbk = 0.0;
+        int rows = 0;
+        double n[6] = {};
+    } seen;
+    const auto engine = [&](const char *name) {
+        seen.name = name;
+        seen.thickness = r.wall_thickness;
+        seen.foot_eccentricity = r.foot_eccentricity;
+        seen.fk = r.options->fk;
+        seen.fbk = r.options->fbk;
+        seen.rows = r.uls_row_count;
+        for (int j = 0; j < 6; j++)
+            seen.n[j] = r.uls_rows[j].n;
+        return 7;
+    };
+
+    const Check_Pass foot = {"compression foot", 17.5, 1.25, PASS_ROWS_ULS, &set, LOCATION_FOOT,
+                             ROW_SITUATION_NORMAL, PASS_WALL_MASONRY};
+    EXPECT_EQ(Run_Check_Pass(foot, w, engine), 7);
+    EXPECT_EQ(seen.name, "compression foot");
+    EXPECT_EQ(seen.thickness, 17.5);
+    EXPECT_EQ(seen.foot_eccentricity, 1.25);
+    EXPECT_EQ(seen.rows, DESIGN_ROWS_ULS);
+    // Rows are compression negative; only the foot row of each triple keeps
+    // its force.
+    const double foot_only[6] = {0.0, -200.0, 0.0, 0.0, -200.0, 0.0};
+    for (int j = 0; j < 6; j++)
+        EXPECT_EQ(seen.n[j], foot_only[j]) << j;
+    EXPECT_EQ(seen.fk, 0.0);
+    // The section and the rows stay in the record for the pass to copy.
+    EXPECT_EQ(r.wall_thickness, 17.5);
+    EXPECT_EQ(r.uls_rows[1].n, -200.0);
+
+    // A run on the pad's masonry: f_k of the pad, f_bk of the wall's derived
+    // masonry where the options leave it open; both are back afterwards.
+    // PASS_ROWS_KEPT leaves the foot rows of the run before.
+    const Check_Pass pad = {"partial area", 24.0, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS,
+                            ROW_SITUATION_NORMAL, PASS_PAD_MASONRY};
+    Run_Check_Pass(pad, w, engine);
+    EXPECT_EQ(seen.fk, 50.0);
+    EXPECT_EQ(seen.fbk, 20.0);
+    EXPECT_EQ(seen.n[1], -200.0);
+    EXPECT_EQ(seen.n[0], 0.0);
+    EXPECT_EQ(o.fk, 0.0);
+    EXPECT_EQ(o.fbk, 0.0);
+    EXPECT_EQ(o.free_parameters, 0);
+}

@@ -55,10 +55,10 @@ protected:
     static void Type(const char *text) {
         for (const char *c = text; *c; c++) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
     }
-    // The q field of the first slab row (view x 5 + 345, row y 216 + 10).
+    // The q field of the first slab row (view x 5 + 377, row y 216 + 10).
     static void Edit_First_Q(const char *text) {
-        View_Click(360, 226);
-        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 360, VIEW_Y + 226, 0, ""});
+        View_Click(392, 226);
+        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 392, VIEW_Y + 226, 0, ""});
         Type(text);
     }
     static void Confirm() { Click(835, 674); }
@@ -125,6 +125,43 @@ TEST_F(LoadSheet, EditedAndCancelledChangesNothing) {
     EXPECT_STREQ(model.perpendicular_loads[0].name, before.perpendicular_loads[0].name);
     EXPECT_DOUBLE_EQ(model.perpendicular_loads[0].value_2, 2);
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+// A new slab row ("neu" below the last row, view 8..24 at y 216 + 22 + 6)
+// starts on the first level that acts on the wall: "Decke j" for a middle
+// storey, "Decke k" for the lower one, " Dach i" for the upper one.
+TEST_F(LoadSheet, NewSlabRowStartsOnALevelThatActs) {
+    const struct {
+        int situation, level;
+    } cases[] = {{0, 1}, {6, 2}, {2, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.situation);
+        model.slab_load_count = 1;
+        View_Click(19, 216 + 22 + 6);
+        Confirm();
+        ASSERT_EQ(Edit_Load_Sheet(&model, c.situation, 1), 1);
+        ASSERT_EQ(model.slab_load_count, 2);
+        EXPECT_EQ(model.slab_loads[1].level, c.level);
+        Reset();
+        Init_Grafik_Mode();
+        Init_Finish_Dialog();
+    }
+}
+
+// The slab width (view (475, 25)) refuses 1e9 (beyond the input check's
+// 1000 m) and a negative width: each Enter keeps the edit open on the old
+// width, ESC leaves it.
+TEST_F(LoadSheet, SlabWidthTakesOnlyAPlausibleNumber) {
+    for (const char *typed : {"1e9", "-2"}) {
+        View_Click(490, 21);
+        Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 490, VIEW_Y + 21, 0, ""});
+        Type(typed);
+        Type("\r\x1b");
+    }
+    View_Click(650, 480);
+    Confirm();
+    ASSERT_EQ(Edit_Load_Sheet(&model, 0, 1), 1);
+    EXPECT_DOUBLE_EQ(model.slab_width, 5);
 }
 
 TEST_F(LoadSheet, SlabTableStopsAtThirtyRows) {
@@ -459,7 +496,7 @@ namespace {
 // fields' face.  Row 1 on "Decke k" acts: its level in black, its span
 // "Kragarm" in the grey, its fields on white.  Rows from view y 216, 22
 // apart, the table at view x 5: the name at + 47, the level list at + 193,
-// the span list at + 269, the load at + 345.
+// the span list at + 285, the load at + 377.
 TEST_F(LoadSheet, SlabRowsThatDoNotActAreGreyed) {
     model.slab_load_count = 2;
     model.slab_loads[0].level = 1;
@@ -492,9 +529,9 @@ TEST_F(LoadSheet, SlabRowsThatDoNotActAreGreyed) {
     EXPECT_GT(count(5 + 193, row0, GREY), 10);     // "Decke j": greyed entry
     EXPECT_EQ(count(5 + 193, row0, BLACK), 0);
     EXPECT_GT(count(5 + 193, row1, BLACK), 10);    // "Decke k" acts
-    EXPECT_GT(count(5 + 269, row1, GREY), 10);     // "Kragarm"
-    EXPECT_EQ(count(5 + 269, row1, BLACK), 0);
-    for (int x : {5 + 47, 5 + 345}) {
+    EXPECT_GT(count(5 + 285, row1, GREY), 10);     // "Kragarm"
+    EXPECT_EQ(count(5 + 285, row1, BLACK), 0);
+    for (int x : {5 + 47, 5 + 377}) {
         EXPECT_GT(count(x, row0, BLACK), 10) << x;   // disabled: black on the face
         EXPECT_EQ(count(x, row0, WHITE), 0) << x;
         EXPECT_GT(count(x, row1, WHITE), 300) << x;  // acting: on white

@@ -378,6 +378,60 @@ TEST(MainScreen, LoadButtonOpensTheLoadSheet) {
     EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
 }
 
+// A field refuses what cannot be its value: 1e9, letters, an empty field and
+// a negative thickness each keep the old value and show a note with the
+// field's name beside it; a value within the range (a decimal comma) is
+// taken and saved.  Resting on the calculate button shows its tooltip.
+TEST(MainScreen, TypedValuesAreCheckedInTheField) {
+    const std::string job = test_support::Scratch_Dir("main_typed");
+    Run_Result r = Run_Interactive(job, "typed_input.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.wall_thickness[1][1], 24.0);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+
+    // The note's red frame right of the field's editor (from screen x 313 on,
+    // five characters), its pale paper inside; below the field nothing.
+    auto pale = [](long rgb) {
+        return rgb > 0 && (rgb >> 16) > 240 && ((rgb >> 8) & 0xFF) > 240 && (rgb & 0xFF) < 230;
+    };
+    for (const char *name : {"typed_1e9.png", "typed_letters.png", "typed_empty.png", "typed_negative.png"}) {
+        SCOPED_TRACE(name);
+        test_support::Rgb_Picture shot = Shot(job, name);
+        EXPECT_TRUE(Reddish(shot.Pixel(356, 285))) << std::hex << shot.Pixel(356, 285);
+        EXPECT_TRUE(pale(shot.Pixel(400, 272))) << std::hex << shot.Pixel(400, 272);
+    }
+    // The tooltip "Bemessung durchführen / Ergebnisse einsehen" below the
+    // mouse at (240, 22): two lines from y 42.
+    test_support::Rgb_Picture tip = Shot(job, "tooltip_calculate.png");
+    EXPECT_TRUE(pale(tip.Pixel(243, 45))) << std::hex << tip.Pixel(243, 45);
+    EXPECT_TRUE(pale(tip.Pixel(243, 70))) << std::hex << tip.Pixel(243, 70);
+}
+
+// Tab and Shift+Tab walk the main screen's fields in reading order; Enter
+// confirms the load sheet (its OK), ESC leaves the material sheet.
+TEST(MainScreen, KeyboardMovesBetweenFieldsAndAnswersSheets) {
+    const std::string job = test_support::Scratch_Dir("main_keyboard");
+    Run_Result r = Run_Interactive(job, "keyboard.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.storey_height[1], 2.8);
+    EXPECT_DOUBLE_EQ(saved.wall_thickness[1][0], 30.0);
+    EXPECT_DOUBLE_EQ(saved.slab_width, 6.25);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    // The material sheet's blue title bar, then the main screen again (the
+    // wall of situation 0 in red where the sheet was).
+    test_support::Rgb_Picture sheet = Shot(job, "keyboard_material.png");
+    test_support::Rgb_Picture back = Shot(job, "keyboard_back.png");
+    EXPECT_TRUE(Reddish(back.Pixel(349, 290))) << std::hex << back.Pixel(349, 290);
+    EXPECT_NE(sheet.Pixel(349, 290), back.Pixel(349, 290));
+}
+
 TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas) {
     const std::string job = test_support::Scratch_Dir("main_unsaved");
     Run_Result r = Run_Interactive(job, "unsaved.events");
@@ -538,86 +592,71 @@ TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob) {
 //   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 150.90/669.375 = 0.225.
 //   The shear table shows e = |M|/N as the compression table does: row 1
 //   1.19/128.37 = 0.92 cm in both (the engine keeps it as -0.92).
-// EC 6 with the German annex, outer wall d = 36.5 cm, h = 2.525 m:
+// EC 6 with the German annex, outer end wall d = 36.5 cm, h = 2.525 m,
+// l = 2.40 m (three-sided):
 //   head loads: 1.35 x 68 + 1.5 x 16 + 1.5 x 0.5 x 4 = 118.80 kN/m (the
-//   listing's "max N_o,m,u"); the slab's end support of the slab over two
-//   spans l1 = 4.50, l2 = 4.00 m with the cantilever lk = 1.50 m beyond the
-//   right line: g1 = 25 x 0.20 + 1.60 = 6.60 kN/m2 on Feld 1 (q 2.00),
-//   g2 = gk = 5.00 kN/m2 on Feld 2 and the cantilever.  Three-moment
-//   equation with M_A = 0 and the cantilever's M_C = -wk lk^2 / 2:
+//   listing's "max N_o,m,u"), least 68.00.  The slab's end support of the
+//   slab over two spans l1 = 4.50, l2 = 4.00 m with the cantilever lk =
+//   1.50 m beyond the right line: g1 = 25 x 0.20 + 1.60 = 6.60 kN/m2 on
+//   Feld 1 (q 2.00), g2 = gk = 5.00 kN/m2 on Feld 2 and the cantilever.
+//   Three-moment equation with M_A = 0 and the cantilever's M_C = -wk lk^2/2:
 //   M_B = -(w1 l1^3 + w2 l2^3) / (8 (l1 + l2)) + wk lk^2 l2 / (4 (l1 + l2)),
 //   R_A = w1 l1/2 + M_B/l1; the cantilever term is wk x 2.25 x 4 / 34.
-//   The rest of this paragraph works the earlier patterns (wk together
-//   with w2); the patterns and numbers the listing now shows follow below.
-//   max: w1 = 1.35 x 6.60 + 1.5 x 2.00 = 11.91, w2 = wk = 1.00 x 5.00:
-//   M_B = -(11.91 x 91.125 + 5 x 64)/68 + 1.32353 = -20.6662 + 1.32353 =
-//   -19.3427, R_A = 26.7975 - 4.2984 = 22.499 -> 22.50 kN/m (22.21 without
-//   the cantilever); min: w1 = 6.60, w2 = wk = 1.35 x 5.00: M_B =
-//   -(601.425 + 432)/68 + 1.78676 = -13.4106, R_A = 14.85 - 2.9801 = 11.87
-//   (11.47); rare: 8.60 / 5.00 / 5.00 gives 16.04 (15.74), 6.60 / 5.00 /
-//   5.00 gives 12.13 (11.84); snow leading, w1 = 1.35 x 6.60 + 1.5 x 0.7 x
-//   2.00 = 11.01: 20.74 (20.45).  Every changed slab value of the listing
-//   is one of these, and every changed normal force moved by one of their
-//   differences (0.29, 0.30, 0.40 +-0.01 of rounding).  With the slab's
-//   22.50 kN/m head N_Ed = 118.80 + 22.499 = 141.30 kN; foot + 1.35 x 16 x
-//   0.365 x 2.525 = + 19.907: 161.21 kN.
+//   The extreme load patterns at this end support (EN 1990 6.10 / DIN
+//   1055-100: each load where it is unfavourable): the cantilever lifts
+//   M_B and so raises R_A, as Feld 1 does and Feld 2 does not; the largest
+//   R_A takes w1 and wk at their maximum, w2 at its minimum, the least R_A
+//   the other way round:
+//   max: w1 = 1.35 x 6.60 + 1.5 x 2.00 = 11.91, w2 = 5.00, wk = 6.75: M_B =
+//     -(11.91 x 91.125 + 5 x 64)/68 + 6.75 x 9/34 = -20.6662 + 1.7868 =
+//     -18.8794, R_A = 26.7975 - 4.1954 = 22.602 -> 22.60;
+//   min: w1 = 6.60, w2 = 6.75, wk = 5.00: M_B = -15.1974 + 1.3235 =
+//     -13.8739, R_A = 14.85 - 3.0831 = 11.767 -> 11.77;
+//   all max (11.91, 6.75, 6.75) 22.236 -> 22.24; with snow or wind leading
+//     (Nutzlast at psi0 0.7: w1 = 8.91 + 2.10 = 11.01): 20.845 (max) and
+//     20.479 (all max); rare: 8.60 / 5.00 / 5.00 gives 16.04, 6.60 / 5.00 /
+//     5.00 gives 12.13 (permanent loads 1.0 / 1.0 there).
+//   Head moment, simplified frame (EN 1996-1-1 Annex C): E I of the wall
+//   per metre 7181.5 x 0.365^3/12 = 29.102; wall under design 3 E I/2.525
+//   = 34.576 (foot not restrained), wall above 4 E I/2.55 = 45.650, slab
+//   4 x 30000 x 0.20^3/12/4.50 = 17.778; k = 17.778/80.226 = 0.2216, the
+//   wall's term x (1 - k/4) = 32.661, D_o = 32.661/98.004 = 0.33326, M_o =
+//   D_o x w1 x 4.50^2/(4 x 3) = 0.56238 w1: -6.70 (11.91), -6.19 (11.01),
+//   -4.84 (rare 8.60), -3.71 (6.60).  Feld 1 alone gives the moment, so each
+//   moment goes with the reaction of the same Feld-1 load: the largest N
+//   with -6.70, the least N with -3.71.  The slab under the lower storey
+//   carries no load here: no foot moment, mid-height -3.35 / -1.86.
+//   Head: N_Ed = 118.80 + 22.602 = 141.40 kN, M_Ed = -6.70 kNm, e =
+//   6.70/141.40 = 4.738 cm, Phi = 1 - 2 x 4.738/36.5 = 0.7404, N_Rd =
+//   0.7404 x 1563.56 = 1157.7 kN, U = 141.40/1157.74 = 0.122; in the plane
+//   U = 141.40/1563.56 = 0.090.  Foot: 141.40 + 1.35 x 16 x 0.365 x 2.525
+//   (19.907) = 161.31 kN, e = 0.05 d, N_Rd = 0.9 x 1563.56 = 1407.20, U =
+//   0.115.
 //   f_k = 1.15 fb^0.585 with fb = 25 (class 20): 7.5595 MN/m2; f_d = 0.85
 //   f_k / 1.5 = 4.28371 MN/m2; N_Rd (Phi = 1) = 4.28371 x 365 = 1563.56 kN.
-//   head, across: e = 3.71/141.30 = 0.02626 m, Phi = 1 - 2 e/d = 0.8561,
-//   N_Rd = 0.8561 x 1563.56 = 1338.6 kN with the printed M (listed 1338.50:
-//   M = 3.71 is rounded), U = 141.30/1338.5 = 0.106; in the plane U =
-//   141.30/1563.56 = 0.090.
-//   The other changed rows of the listing were recomputed from their printed
-//   N and M by the same rules (compression e = max(|M|/N, 0.05 d), Phi = 1 -
-//   2 e/d; buckling with h_ef from rho2 = 0.75 + 0.25 (e_o,max - d/6)/(d/6)
-//   at e_o,max = 6.70/79.87 = 8.389 cm, rho3 = rho2/(1 + (rho2 h/(3 l))^2)
-//   = 0.77658, h_ef/d = 5.37, e_m = |M|/N + h_ef/450 >= 0.05 d, Phi_m =
-//   1.14 (1 - 2 e_m/d) - 0.024 h_ef/d; shear d_c = min(1.5 (d - 2 e), d),
-//   sigma_Dd = N/d_c, f_vd = (0.22 + 0.6 sigma_Dd)/1.5, V_Rd = f_vd d_c /
-//   1.5; planned eccentricity e_k = |M_k|/N_k, U = e_k/(d/3)): all 419
-//   changed numbers agree within the rounding of the printed inputs.
-//   mid-height buckling: lambda below the limit slenderness of
-//   calcium-silicate units under the German annex, lambda_c = 12 (Table
-//   NA.17, phi_inf 1.5): no creep eccentricity, "≤ 12 -> ohne Kriechen"
-//   (not DIN's 10).
-// The extreme load patterns at this end support (EN 1990 6.10 / DIN
-//   1055-100: each variable load where it is unfavourable).  The cantilever
-//   lifts M_B and so raises R_A, as Feld 1 does and Feld 2 does not: the
-//   largest R_A takes w1 and wk at their maximum, w2 at its minimum, the
-//   least R_A the other way round:
-//   max: w1 = 11.91, w2 = 5.00, wk = 6.75: M_B = -20.6662 + 6.75 x 9/34 =
-//     -18.8794, R_A = 26.7975 - 4.1954 = 22.602 -> 22.60 (22.50 with wk at
-//     5.00, 0.45 % low);
-//   min: w1 = 6.60, w2 = 6.75, wk = 5.00: M_B = -15.1974 + 1.3235 =
-//     -13.8739, R_A = 14.85 - 3.0831 = 11.767 -> 11.77 (11.87);
-//   all max 22.236 -> 22.24, all min 12.133; snow leading (w1 = 11.01):
-//     20.845 (max) and 20.479 (all max); the rare and frequent values do not
-//     change (permanent loads 1.0 / 1.0 there).
-//   The head moment of this end wall comes from Feld 1 alone (-6.70 kNm/m
-//   with w1 = 11.91, -3.71 with 6.60: 6.70/3.71 = 1.81 = 11.91/6.60), so
-//   each moment goes with the reaction of the same Feld-1 load: the largest
-//   N with -6.70, the least N with -3.71 (before, the largest N 141.30 went
-//   with the moment of w1 = 6.60, -3.71, and the most negative moment with
-//   the least N 79.87: a Feld-1 load at once at its maximum and at its
-//   minimum).  Head: N_Ed = 118.80 + 22.602 = 141.40 kN, M_Ed = -6.70 kNm,
-//   e = 6.70/141.40 = 4.738 cm, Phi = 1 - 2 x 4.738/36.5 = 0.7404, N_Rd =
-//   0.7404 x 1563.56 = 1157.7 kN, U = 141.40/1157.74 = 0.122 (0.106 before:
-//   15 % low); in the plane U = 141.40/1563.56 = 0.090.  Foot: 141.40 +
-//   19.907 = 161.31 kN.  The most negative head moment now has N = 68.00 +
-//   22.236 = 90.24 (all max), the rare one 68.00 + 16.04 = 84.04 kN (e_k =
-//   4.84/84.04 = 5.76 cm, U = 5.76/12.17 = 0.473).  Mid-height, largest N:
+//   The most negative head moment has N = 68.00 + 22.236 = 90.24 (all max),
+//   the rare one 68.00 + 16.04 = 84.04 kN (e_k = 4.84/84.04 = 5.76 cm, U =
+//   5.76/12.17 = 0.473).  Mid-height, largest N: 118.80 + 22.60 + 9.95 =
 //   151.36 kN with M = -3.35 (Feld 1 at 11.91) + 0.47 (wind pressure 0.65 x
-//   2.525^2/8 x 1.5 x 0.6) = -2.88: e = 1.903 cm, Phi = 0.896, N_Rd 1400.38,
-//   U 0.108.  Buckling length from the head's largest eccentricity e_o,max =
-//   6.70/90.24 = 7.425 cm: rho2 = 0.75 + 0.25 (7.425 - 6.083)/6.083 =
-//   0.80512, rho3 = 0.80512/(1 + (0.80512 x 2.525/7.2)^2) = 0.74568, h_ef =
-//   188.28 cm, h_ef/d = 5.16; mid-height e_m = 1.903 + 188.28/450 = 2.321
-//   cm, Phi_m = 1.14 (1 - 2 x 2.321/36.5) - 0.024 x 5.158 = 0.8712, N_Rd =
-//   1362.0 kN, U = 0.111.  All 565 changed numbers of the listing were
-//   recomputed the same way from their printed N and M (slab values one of
-//   the hand reactions above, each with the moment of its own Feld-1 load;
-//   every N moved by a difference of two of them; compression, buckling,
-//   shear and planned eccentricity by the rules above).
+//   2.525^2/8 x 1.5 x 0.6) = -2.88: e = 1.903 cm, Phi = 0.896, N_Rd
+//   1400.38, U 0.108.  Buckling length from the head's largest eccentricity
+//   e_o,max = 6.70/90.24 = 7.425 cm: rho2 = 0.75 + 0.25 (7.425 -
+//   6.083)/6.083 = 0.80512, rho3 = 0.80512/(1 + (0.80512 x 2.525/7.2)^2) =
+//   0.74568, h_ef = 188.28 cm, h_ef/d = 5.16; mid-height e_m = 1.903 +
+//   188.28/450 = 2.321 cm, Phi_m = 1.14 (1 - 2 x 2.321/36.5) - 0.024 x
+//   5.158 = 0.8712, N_Rd = 1362.0 kN, U = 0.111.  lambda lies below the
+//   limit slenderness of calcium-silicate units under the German annex,
+//   lambda_c = 12 (Table NA.17, phi_inf 1.5): no creep eccentricity,
+//   "≤ 12 -> ohne Kriechen" (not DIN's 10).
+//   The other rows of the listing were recomputed from their printed N and
+//   M by the same rules (slab values one of the hand reactions above, each
+//   with the moment of its own Feld-1 load; compression e = max(|M|/N, 0.05
+//   d), Phi = 1 - 2 e/d; buckling e_m = |M|/N + h_ef/450 >= 0.05 d, Phi_m =
+//   1.14 (1 - 2 e_m/d) - 0.024 h_ef/d <= 1 - 2 e_m/d; shear d_c = min(1.5
+//   (d - 2 e), d), sigma_Dd = N/d_c, f_vd = (0.22 + 0.6 sigma_Dd)/1.5, V_Rd
+//   = f_vd d_c / 1.5; planned eccentricity e_k = |M_k|/N_k, U = e_k/(d/3));
+//   tests/data/demo_listing/README.md works the rows 31-42 and 7-10 and
+//   the governing shear rows.
 //
 // The sections an engineer files besides (both walls list the conclusion,
 // the preconditions with the material table, the wall view and the

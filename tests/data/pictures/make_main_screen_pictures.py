@@ -4,9 +4,15 @@ data/private/bmp101 (4-bit BMP, 16 colours):
 
 - ktr_101_Coloured.bmp, 790 x 527: the screen's background, a light face
   with a darker frame;
-- ktr_101_buts.bmp, 425 x 43: the coloured faces behind the eight buttons
-  of the button bar (45 pixels apart from x 1), on the transparent grey
-  192, 192, 192;
+- ktr_101_buts.bmp, 425 x 43, 24-bit: the pictures of the eight buttons
+  of the button bar at the bar's first places (buttons at screen x 8, 53,
+  98, 143, 220, 265, 310, 355, y 4; the picture lies at (7, 3)), each on
+  the button's face (212, 208, 200) inside its frame, on the transparent
+  grey 192, 192, 192: courses of bricks (material), arrows down onto a
+  slab (loads), a small form (check parameters), a page with lines of text
+  (print control), a wall with a tick (calculate and view), a printer
+  (print), a question mark (help), a door with an arrow (end).  The main
+  screen draws the last three at the buttons' places on the right;
 - ktr0_101.bmp .. ktr8_101.bmp, 710 x 495: the section of three storeys by
   three wall lines with the slabs, the wall of the situation (table of the
   main screen: 3 2 5 / 1 0 4 / 6 7 8) in red;
@@ -122,17 +128,159 @@ def background(x, y):
     return FACE
 
 
-BUTTON_COLOURS = [(90, 160, 90), (220, 180, 60), (60, 150, 170), (120, 60, 150),
-                  (200, 40, 40), (40, 80, 200), (128, 128, 128), (100, 100, 100)]
+def write_bmp24(path, width, height, pixel):
+    """24-bit uncompressed BMP; pixel(x, y) gives (r, g, b), y = 0 on top."""
+    row = (width * 3 + 3) // 4 * 4
+    data = bytearray()
+    for y in range(height - 1, -1, -1):
+        line = bytearray()
+        for x in range(width):
+            r, g, b = pixel(x, y)
+            line += bytes((b, g, r))
+        data += line + bytes(row - len(line))
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, 'wb') as f:
+        f.write(header + info + data)
+
+
+# The buttons' places on the screen (x at y 4, 48 x 38 with their frame)
+# and the picture's place (7, 3).
+BUTTON_X = [8, 53, 98, 143, 220, 265, 310, 355]
+BUTTON_FACE = (212, 208, 200)
+BRICK, MORTAR, INK_BLUE, GREEN_TICK = (178, 70, 40), (225, 215, 195), (30, 70, 190), (20, 150, 40)
+PAPER_W, LINE_GREY, CONCRETE = (255, 255, 255), (110, 110, 110), (150, 150, 150)
+
+
+def icon_material(x, y):
+    """Three courses of bricks in running bond."""
+    if not (2 <= x < 38 and 4 <= y < 31):
+        return None
+    course, dy = divmod(y - 4, 9)
+    if dy == 8:
+        return MORTAR
+    shift = 0 if course % 2 == 0 else 6
+    return MORTAR if (x - 2 + shift) % 12 == 11 else BRICK
+
+
+def icon_loads(x, y):
+    """Three arrows down onto a slab."""
+    if 26 <= y < 32 and 2 <= x < 38:
+        return CONCRETE if y > 26 else BLACK
+    for cx in (9, 20, 31):
+        if abs(x - cx) <= 1 and 3 <= y < 18:
+            return INK_BLUE
+        if 18 <= y < 25 and abs(x - cx) <= 24 - y:
+            return INK_BLUE
+    return None
+
+
+def icon_form(x, y):
+    """A small form: labels and fields, a tick in the last one."""
+    if not (5 <= x < 35 and 2 <= y < 34):
+        return None
+    if x in (5, 34) or y in (2, 33):
+        return LINE_GREY
+    for top in (6, 14, 22):
+        if top <= y < top + 6:
+            if 8 <= x < 17 and y == top + 3:
+                return BLACK
+            if 20 <= x < 32:
+                if x in (20, 31) or y in (top, top + 5):
+                    return LINE_GREY
+                if top == 22 and (x - 22, y - top) in ((0, 2), (1, 3), (2, 4), (3, 3), (4, 2), (5, 1)):
+                    return GREEN_TICK
+                return PAPER_W
+    return PAPER_W
+
+
+def icon_page(x, y):
+    """A page with lines of text."""
+    if not (8 <= x < 32 and 1 <= y < 34):
+        return None
+    if x in (8, 31) or y in (1, 33):
+        return LINE_GREY
+    if y % 4 == 0 and 5 <= y <= 30 and 12 <= x < (28 if y % 8 else 22):
+        return BLACK
+    return PAPER_W
+
+
+def icon_calculate(x, y):
+    """A wall of bricks with a tick: design it and see the results."""
+    if 3 <= x < 15 and 2 <= y < 34:
+        return MORTAR if (y - 2) % 6 == 5 or ((x - 3 + (6 if (y - 2) // 6 % 2 else 0)) % 12 == 11) else BRICK
+    # the tick: a short stroke down, a long one up
+    for t in range(0, 8):
+        if abs(x - (18 + t)) <= 1 and abs(y - (20 + t)) <= 1:
+            return GREEN_TICK
+    for t in range(0, 14):
+        if abs(x - (25 + t)) <= 1 and abs(y - (27 - t * 1.6)) <= 1.2:
+            return GREEN_TICK
+    return None
+
+
+def icon_print(x, y):
+    """A printer with a sheet coming out."""
+    if 10 <= x < 30 and 2 <= y < 14:
+        return LINE_GREY if x in (10, 29) or y == 2 else PAPER_W
+    if 3 <= x < 37 and 14 <= y < 28:
+        if y == 14 or x in (3, 36) or y == 27:
+            return BLACK
+        return (34, 200, 34) if 30 <= x < 33 and 17 <= y < 19 else (90, 90, 90)
+    if 10 <= x < 30 and 24 <= y < 34:
+        if 27 <= y and (y % 3 == 0) and 13 <= x < 27:
+            return BLACK
+        return LINE_GREY if x in (10, 29) or y == 33 else PAPER_W
+    return None
+
+
+def icon_help(x, y):
+    """A question mark in a blue ring."""
+    cx, cy = 19.5, 17.5
+    d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+    if d > 16:
+        return None
+    if d > 14:
+        return INK_BLUE
+    # the mark: an arc, a stem and a dot
+    a = ((x - cx) ** 2 + (y - 12.5) ** 2) ** 0.5
+    if 3.5 <= a <= 6.5 and not (y > 12.5 and x < cx):
+        return INK_BLUE
+    if 18 <= y < 24 and 18 <= x < 22:
+        return INK_BLUE
+    if 26 <= y < 30 and 18 <= x < 22:
+        return INK_BLUE
+    return PAPER_W
+
+
+def icon_end(x, y):
+    """An open door with an arrow going out."""
+    if 4 <= x < 20 and 2 <= y < 34:
+        if x in (4, 19) or y == 2:
+            return (90, 60, 30)
+        return (150, 100, 50) if x > 6 else (90, 60, 30)
+    if 15 <= x < 17 and 17 <= y < 19:
+        return (230, 200, 60)   # the handle
+    if 22 <= x < 32 and 16 <= y < 20:
+        return (200, 30, 30)
+    if 32 <= x < 38 and abs(y - 17.5) <= 38 - x - 0.5:
+        return (200, 30, 30)
+    return None
+
+
+ICONS = [icon_material, icon_loads, icon_form, icon_page, icon_calculate, icon_print, icon_help, icon_end]
 
 
 def buttons(x, y):
-    k, dx = divmod(x - 1, 45)
-    if x < 1 or k > 7 or dx >= 40 or y < 1 or y > 41:
-        return GREY
-    if 12 <= dx < 28 and 14 <= y < 28:
-        return WHITE
-    return BUTTON_COLOURS[k]
+    """The eight buttons' pictures: each icon's 40 x 34 cell sits inside its
+    button's frame (screen x + 4, y 4 + 1) and above the work area's frame
+    at y 40, on the face colour."""
+    sx, sy = x + 7, y + 3
+    for k, bx in enumerate(BUTTON_X):
+        if bx + 4 <= sx < bx + 44 and 5 <= sy < 39:
+            colour = ICONS[k](sx - bx - 4, sy - 5)
+            return colour if colour is not None else BUTTON_FACE
+    return GREY
 
 
 def remark_button(x, y):
@@ -175,7 +323,7 @@ def main(folder):
     out = os.path.join(folder, 'bmp101')
     os.makedirs(out, exist_ok=True)
     write_bmp4(os.path.join(out, 'ktr_101_Coloured.bmp'), 790, 527, background)
-    write_bmp4(os.path.join(out, 'ktr_101_buts.bmp'), 425, 43, buttons)
+    write_bmp24(os.path.join(out, 'ktr_101_buts.bmp'), 425, 43, buttons)
     for s in range(9):
         write_bmp4(os.path.join(out, 'ktr%d_101.bmp' % s), 710, 495, section(s, False))
         write_bmp4(os.path.join(out, 'ktr%da101.bmp' % s), 710, 495, section(s, True))

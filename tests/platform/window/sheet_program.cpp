@@ -107,7 +107,8 @@ int main(int argc, char **argv)
     Draw_Funny_Area_to_PS(2, 150, 400, 300, 460, 0);
     Draw_Funny_Text_to_PS(160, 435, "Tasten hier", 0x1000, 0);
     Add_Escape_Area_to_PS(150, 400, 300, 460, 0, 30);
-    Add_Single_Button_to_PS(600, 500, 1, 2, 0, "OK");
+    const int ok_button = Add_Single_Button_to_PS(600, 500, 1, 2, 0, "OK");
+    Set_Comment_to_Button_PS(ok_button, "Wert \x81" "bernehmen");
     Set_MouseWheel_Activity(1);
     Activate_Prop_Sheet();
 
