@@ -141,10 +141,68 @@ TEST_F(Page_Viewer, ScrollsTurnsPagesZoomsAndGivesTheScreenBack)
             break;
         }
     EXPECT_NEAR(end.pixels_per_cm, next * (96.0 / 2.54) / 100.0, 1e-9);
+    // Down scrolls a step of 42 pixels, PgDn a view less a step: the view
+    // is the area from y 56 to 768 - 10 - 17 (686 pixels); "Nächste Seite"
+    // goes to the top of page 2, a page (29.7 cm at the fit zoom) and a gap
+    // of 12 pixels below page 1's top; "Vorige Seite" at a page's top goes
+    // to the page before.
+    const int view_h = (NPIXEL_Y - 10 - 17) - 56 + 1;
+    const int page_h = static_cast<int>(std::lround(29.7 * fit));
+    struct Case {
+        std::vector<Script_Event> events;
+        int scroll_y;
+    };
+    auto key = [](int k) { Script_Event e; e.kind = EVENT_KEY; e.value = k; return e; };
+    auto code = [](int c) { Script_Event e; e.kind = EVENT_CODE; e.value = c; return e; };
+    const Case cases[] = {
+        {{key(336)}, 42},
+        {{key(336), key(337)}, view_h},
+        {{code(4)}, page_h + 12},
+        {{code(4), code(4), code(3)}, page_h + 12},
+        {{code(4), code(4), key(336), code(3)}, 2 * (page_h + 12)},
+        {{key(335), key(327)}, 0},
+    };
+    for (const Case &c : cases) {
+        Push(EVENT_MOUSE_MOVE, 500, 400);
+        for (const Script_Event &e : c.events) Queue_Push(e);
+        Key(27);
+        ASSERT_EQ(gui::Show_In_Viewer(doc), 0);
+        EXPECT_EQ(gui::Last_Viewer_State().scroll_y, c.scroll_y) << c.events.size() << " events";
+        EXPECT_NEAR(gui::Last_Viewer_State().pixels_per_cm, fit, 1e-9);
+    }
     // Closed: the screen under the viewer is back.
     for (int y = 0; y < NPIXEL_Y; y += 37)
         for (int x = 0; x < NPIXEL_X; x += 41)
             ASSERT_EQ(Px_Screen_Pixel(x, y), 3) << x << ", " << y;
+}
+
+TEST_F(Page_Viewer, ThePrintButtonWritesThePdfBesideTheListingAndSaysWhere)
+{
+    const std::string dir = test_support::Scratch_Dir("page_viewer_print");
+    const std::string listing = dir + "/DEMO_01.RBL";
+    std::vector<unsigned char> bytes = Demo_Listing();
+    ASSERT_TRUE(test_support::Write_Bytes(listing, std::string(bytes.begin(), bytes.end())));
+    gui::Viewer_Document doc;
+    doc.title = "LISTING  DEMO_01.RBL";
+    doc.listing = bytes;
+    doc.listing_path = listing;
+    Message_Log_Clear();
+    Push(EVENT_CODE, 0, 0, 2);   // "Drucken (PDF)"
+    Key(27);
+    ASSERT_EQ(gui::Show_In_Viewer(doc), 0);
+    ASSERT_EQ(Message_Log().size(), 1u);
+    const Logged_Message &box = Message_Log()[0];
+    EXPECT_EQ(box.title, "Drucken");
+    ASSERT_GE(box.lines.size(), 2u);
+    EXPECT_EQ(box.lines[0], "Das Listing ist als PDF geschrieben:");
+    EXPECT_EQ(box.lines[1], dir + "/DEMO_01.pdf");
+    EXPECT_EQ(test_support::Read_Bytes(dir + "/DEMO_01.pdf").rfind("%PDF-", 0), 0u);
+
+    // A PDF that cannot be written is named as not written.
+    Message_Log_Clear();
+    EXPECT_EQ(gui::Print_Listing_And_Say((dir + "/no such folder/DEMO_01.RBL").c_str()), 1);
+    ASSERT_EQ(Message_Log().size(), 1u);
+    EXPECT_EQ(Message_Log()[0].lines[0], "Das PDF des Listings konnte nicht geschrieben werden:");
 }
 
 // Every help key the program and its libraries open (wall/, listing/,
