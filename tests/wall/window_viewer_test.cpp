@@ -5,6 +5,8 @@
 // main screen's help topic in the same viewer.  The three pictures are
 // saved in the build folder for a person to look at
 // (listing_viewer_page1.png, listing_viewer_scrolled.png, help_topic.png).
+// Without the PDF module the listing cannot be shown: one line says why and
+// a box names the listing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -165,6 +167,55 @@ TEST_F(Window_Viewer, ShowsTheListingAndTheHelpInTheProgramsOwnViewer)
     EXPECT_NE(said.find("help: topic global_ktr_101: Bemessung einer Mauerwerkswand: die Hauptmaske"),
               std::string::npos)
         << said;
+}
+
+// Waits up to 30 s for the log to hold the text.
+bool Log_Says(const std::string &log, const std::string &text)
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < until) {
+        if (test_support::Read_Bytes(log).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+TEST_F(Window_Viewer, WithoutThePdfModuleSaysWhyAndNamesTheListing)
+{
+    // The program with its window module but without the PDF module.
+    namespace fs = std::filesystem;
+    const std::string bare = test_support::Scratch_Dir("window_viewer_bare");
+    for (const char *file : {"wall", "wall_window.so"})
+        fs::copy_file(BIN + "/" + file, bare + "/" + file);
+    const std::string log = job_ + "/wall.log";
+    pid_t wall = x_display::Start({bare + "/wall", "DEMO", "2", "1", "1"}, env_, log, job_);
+    ASSERT_GT(wall, 0);
+    const std::string window = x_display::Find_Window("Position", env_, 30000);
+    if (window.empty()) {
+        x_display::Wait_Exit(wall, 1);
+        FAIL() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
+    }
+    x_display::Picture main_screen;
+    ASSERT_TRUE(Steady(window, &main_screen, [](const x_display::Picture &p) { return p.width == 1024; }));
+    Xdotool({"mousemove", "--window", window, "240", "19", "click", "1"});
+    EXPECT_TRUE(Log_Says(log, "pdf: no PDF can be written: the PDF module cannot be loaded (" + bare +
+                                  "/wall_pdf.so: cannot open shared object file: No such file or directory)\n"))
+        << test_support::Read_Bytes(log);
+    EXPECT_TRUE(Log_Says(log, "| Das Listing kann hier nicht gezeigt werden (das PDF-Modul fehlt). Es steht in\n| " +
+                                  job_ + "/DEMO_01.RBL\n"))
+        << test_support::Read_Bytes(log);
+    // The box's OK, then the close request answered yes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Xdotool({"key", "--window", window, "Return"});
+    x_display::Picture back;
+    ASSERT_TRUE(Steady(window, &back, [&](const x_display::Picture &p) {
+        return x_display::First_Difference(p, main_screen).empty();
+    }));
+    ASSERT_EQ(x_display::Run({client_, "close", window}, env_, nullptr), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    Xdotool({"key", "--window", window, "Return"});
+    EXPECT_EQ(x_display::Wait_Exit(wall, 20000), 0) << test_support::Read_Bytes(log);
 }
 
 }  // namespace
