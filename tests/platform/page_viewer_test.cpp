@@ -292,7 +292,19 @@ TEST_F(Help, FindsATopicByAnyKeyInTheFirstFileAndSaysWhenNoneHasIt)
     EXPECT_EQ(joined, words);
 }
 
-TEST_F(Help, HelpviewShowsTheTopicInTheViewerOfTheListing)
+TEST_F(Help, HeadlessHelpTakesNoEventsAndOpensNoSheet)
+{
+    Install_Help_Files();
+    Key(27);
+    Helpview("ktr101_last");
+    Helpview("no_such_topic");
+    EXPECT_STREQ(Last_Helpview_Key(), "no_such_topic");
+    EXPECT_EQ(Queue_Size(), 1);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    Queue_Reset();
+}
+
+TEST_F(Help, ATopicShowsInTheListingViewer)
 {
     Install_Help_Files();
     gui::Help_Topic topic = gui::Find_Help_Topic("global_ktr_101");
