@@ -78,6 +78,10 @@ protected:
         ASSERT_EQ(x_display::Run(argv, env_, nullptr), 0) << words[0];
     }
 
+    // The mouse on the bar between the buttons, where nothing has a
+    // tooltip, so that pictures of the main screen compare.
+    void Park_Mouse(const std::string &window) { Xdotool({"mousemove", "--window", window, "600", "20"}); }
+
     x_display::Server server_;
     std::string client_, job_;
     std::vector<std::string> env_;
@@ -123,6 +127,7 @@ TEST_F(Window_Viewer, ShowsTheListingAndTheHelpInTheProgramsOwnViewer)
         FAIL() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
     }
     x_display::Picture main_screen, page1, scrolled, help;
+    Park_Mouse(window);
     ASSERT_TRUE(Steady(window, &main_screen, [](const x_display::Picture &p) { return p.width == 1024; }));
 
     // "Bemessung durchführen" (the button at 220, 4 of the bar).
@@ -144,6 +149,7 @@ TEST_F(Window_Viewer, ShowsTheListingAndTheHelpInTheProgramsOwnViewer)
     // Esc closes the viewer: the main screen is back as it was.
     Xdotool({"key", "--window", window, "Escape"});
     x_display::Picture back;
+    Park_Mouse(window);
     ASSERT_TRUE(Steady(window, &back, [&](const x_display::Picture &p) {
         return x_display::First_Difference(p, main_screen).empty();
     })) << x_display::First_Difference(back, main_screen);
@@ -156,6 +162,7 @@ TEST_F(Window_Viewer, ShowsTheListingAndTheHelpInTheProgramsOwnViewer)
     Xdotool({"key", "--window", window, "Escape"});
 
     // The window manager's close request, answered yes: the run ends.
+    Park_Mouse(window);
     ASSERT_TRUE(Steady(window, &back, [&](const x_display::Picture &p) {
         return x_display::First_Difference(p, main_screen).empty();
     }));
@@ -197,6 +204,7 @@ TEST_F(Window_Viewer, WithoutThePdfModuleSaysWhyAndNamesTheListing)
         FAIL() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
     }
     x_display::Picture main_screen;
+    Park_Mouse(window);
     ASSERT_TRUE(Steady(window, &main_screen, [](const x_display::Picture &p) { return p.width == 1024; }));
     Xdotool({"mousemove", "--window", window, "240", "19", "click", "1"});
     EXPECT_TRUE(Log_Says(log, "pdf: no PDF can be written: the PDF module cannot be loaded (" + bare +
@@ -209,6 +217,7 @@ TEST_F(Window_Viewer, WithoutThePdfModuleSaysWhyAndNamesTheListing)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Xdotool({"key", "--window", window, "Return"});
     x_display::Picture back;
+    Park_Mouse(window);
     ASSERT_TRUE(Steady(window, &back, [&](const x_display::Picture &p) {
         return x_display::First_Difference(p, main_screen).empty();
     }));
