@@ -750,7 +750,10 @@ void QVSSetMinMaxSize(int min_x, int min_y, int max_x, int max_y);
 // length bytes (length < 0: the whole text).
 int QVSGetClipboardText(char *buffer, int size);
 void QVSSetClipboardText(const char *text, int length = -1);
-// Help: headless each call notes on standard error what would be shown.
+// Help: the help files (Init_Helpview: folder and file; Append_Helpfile: a
+// path) are searched in that order for the topic of Helpview(key); with a
+// window the topic is shown in the listing viewer, headless one line on
+// standard error names it (platform/README.md, "Help").
 void Init_Helpview(const char *folder, const char *file);
 void Append_Helpfile(const char *path);
 void Helpview(const char *key);
@@ -758,7 +761,9 @@ const char *Last_Helpview_Key();                        // tests; "" none
 // The listing viewer.  Quick_RBL_View shows the listing file at path (the
 // identifier names the job); Quick_RBL_Print prints it.  Both return 0 when
 // done and 1 when the file could not be shown or printed.  With a window
-// Quick_RBL_View shows it as Open_Listing_On_Desktop does.
+// Quick_RBL_View shows it in the layer's listing viewer, and Quick_RBL_Print
+// says in a box which PDF it wrote (and opens it in the desktop's viewer
+// when there is one).
 int Quick_RBL_View(const char *identifier, const char *path);
 int Quick_RBL_Print(const char *identifier, const char *path);
 // Writes the listing's PDF beside it and opens it with the desktop's viewer
