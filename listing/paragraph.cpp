@@ -11,6 +11,7 @@
 
 #include "common/job_path.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -442,7 +443,7 @@ int Paragraph_Printf(FILE *stream, const char *format, ...)
     char text[PARA_TEXT_MAX];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
+    const int n = Format_Vsnprintf(text, sizeof text, format, args);
     va_end(args);
     if (n < 0 || n >= PARA_TEXT_MAX)
         return -1;
@@ -712,7 +713,7 @@ const char *Format_Temp(const char *format, ...)
         return Temp_Buffer;
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(Temp_Buffer, sizeof Temp_Buffer, format, args);
+    const int n = Format_Vsnprintf(Temp_Buffer, sizeof Temp_Buffer, format, args);
     va_end(args);
     if (n < 0 || n >= static_cast<int>(sizeof Temp_Buffer))
         Temp_Buffer[0] = '\0';
