@@ -454,21 +454,22 @@ int Paragraph_Printf(FILE *stream, const char *format, ...)
         return 0;
 
     // Every text line starts with a blank; a line left open by the last call
-    // already has it.
+    // already has it.  The text is formatted already: its pieces go to the
+    // stream as they are.
     const char *p = text;
     while (*p) {
         const char *nl = std::strchr(p, '\n');
-        const int len = nl ? static_cast<int>(nl - p) : static_cast<int>(std::strlen(p));
+        const size_t len = nl ? static_cast<size_t>(nl - p) : std::strlen(p);
         if (W.state != STATE_LINE) {
-            if (File_Printf(stream, " ") < 0)
+            if (std::fputc(' ', stream) == EOF)
                 return -1;
             W.state = STATE_LINE;
         }
-        if (len > 0 && File_Printf(stream, "%.*s", len, p) < 0)
+        if (len > 0 && std::fwrite(p, 1, len, stream) != len)
             return -1;
         if (!nl)
             break;
-        if (File_Printf(stream, "\n") < 0)
+        if (std::fputc('\n', stream) == EOF)
             return -1;
         W.state = STATE_PARAGRAPH;
         p = nl + 1;
