@@ -183,15 +183,25 @@ bool Put_Fixed(Sink &out, const Spec &spec, double value)
     char text[48];
     char *const end = text + sizeof text;
     char *p = end;
+    // The listing's usual precisions divide by a constant, which the
+    // compiler turns into a multiplication.
+    uint64_t whole;
+    switch (precision) {
+    case 0: whole = scaled; break;
+    case 1: whole = scaled / 10; break;
+    case 2: whole = scaled / 100; break;
+    case 3: whole = scaled / 1000; break;
+    default: whole = scaled / POW10[precision]; break;
+    }
     if (precision > 0) {
-        uint64_t decimals = scaled % POW10[precision];
+        uint64_t decimals = scaled - whole * POW10[precision];
         for (int k = 0; k < precision; k++) {
             *--p = static_cast<char>('0' + decimals % 10);
             decimals /= 10;
         }
         *--p = '.';
     }
-    p = Decimal_Digits(scaled / POW10[precision], p);
+    p = Decimal_Digits(whole, p);
     Put_Padded(out, spec, Sign_Of(negative, spec), p, static_cast<size_t>(end - p), spec.zero);
     return true;
 }
@@ -235,8 +245,7 @@ bool Format_Into(Sink &out, const char *format, va_list args)
     while (*p) {
         if (*p != '%') {
             const char *run = p;
-            while (*p && *p != '%')
-                ++p;
+            p = strchrnul(p, '%');
             out.Put(run, static_cast<size_t>(p - run));
             continue;
         }
