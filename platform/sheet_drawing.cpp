@@ -178,6 +178,18 @@ void Draw_Element(Sheet &sheet, Element &e)
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-1));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
         break;
+    case K_LIST_STEP: {
+        // A raised box with a small triangle pointing up or down.
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
+        Bevel(e.x1, e.y1, e.x2, e.y2, true);
+        int cx = (e.x1 + e.x2) / 2, cy = (e.y1 + e.y2) / 2;
+        for (int i = 0; i < 4; ++i) {
+            int y = e.value < 0 ? cy - 2 + i : cy + 1 - i;
+            for (int x = cx - i; x <= cx + i; ++x)
+                Plot(x, y, text_colour);
+        }
+        break;
+    }
     default:
         break;
     }

@@ -26,6 +26,7 @@ int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;
 int short_edit_scroll = 0;
 long key_left_at = -1;      // taken count when a key was left for an area
 int pending_forced = 0;
+int pending_mark = 0;
 
 Sheet *Top() { return sheets.empty() ? nullptr : sheets.back().get(); }
 
@@ -80,6 +81,7 @@ void Sheets_Reset()
     base_x2 = base_y2 = -1;
     short_edit_scroll = 0;
     pending_forced = 0;
+    pending_mark = 0;
     key_left_at = -1;
 }
 
@@ -184,6 +186,8 @@ void Exit_Prop_Sheets()
 
 void Change_Activity_PS(int element, int activity)
 {
+    if (Table_Change_Activity(element, activity))
+        return;
     Element *e = Find(element);
     if (!e)
         return;
@@ -409,6 +413,31 @@ void Resize_Stringlist_of_PS(int list, int count)
     if (Element *e = Find(list))
         if (count >= 0 && static_cast<int>(e->items.size()) > count)
             e->items.resize(static_cast<size_t>(count));
+}
+
+int Add_SingleStep_to_Stringlist(int list)
+{
+    Element *l = Find(list);
+    if (!l || l->kind != K_STRINGLIST)
+        return 1;
+    int x = l->x2 + 1, y1 = l->y1, y2 = l->y2, mid = (y1 + y2) / 2;
+    for (int step : {-1, 1}) {
+        Element *e = Add(K_LIST_STEP);
+        if (!e)
+            return 1;
+        e->owner = list;
+        e->value = step;
+        e->x1 = x; e->x2 = x + 15;
+        e->y1 = step < 0 ? y1 : mid + 1;
+        e->y2 = step < 0 ? mid : y2;
+    }
+    return 0;
+}
+
+void Quick_Mark_Next_WinTextBuffer(int field)
+{
+    Element *e = Find(field);
+    pending_mark = e && e->kind == K_TEXT ? field : 0;
 }
 
 int Stringlist_Count_PS(int list)
