@@ -103,7 +103,9 @@ void Bind(Table &t)
                 e->activity = activity;
             } else if (row == t.length) {
                 e->dvalue = &c->typed;
-                e->format = "";   // the empty line shows nothing
+                // The empty line shows blanks as wide as the column, which
+                // is the length its editor takes.
+                e->format = std::string(static_cast<size_t>(c->width), ' ');
                 e->activity = activity;
             } else {
                 e->dvalue = nullptr;
