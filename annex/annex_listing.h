@@ -6,6 +6,11 @@
 
 #include <cstdio>
 
+// The start of every group's listing section: the standard listing flags
+// (RBL_FLAGS_STANDARD), with reset_margins nonzero the margins set back
+// (RBL_setMarginsCM 1, 0, 0), and 6 cm reserved for the title tables.
+void Begin_NAD_Section(FILE* listing, int reset_margins);
+
 // "Ausgewählte Bemessungsparameter des nationalen Anhangs" with the active
 // annex's name (Get_NAD_Listing_Name) as a title table, then the y position
 // moved 0.5 cm up.  The stream must be open.

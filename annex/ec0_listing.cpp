@@ -9,9 +9,11 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_listing.h"
 #include "annex/ec0_group.h"
 #include "annex/registry.h"
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -74,11 +76,10 @@ int Rail_Label_Width(int row) {
 }
 
 void Title_Table(FILE* listing, const char* title) {
-    File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
+    RBL_Write_Table_Start(listing, 1, 1, 0);
     File_Printf(listing, "%s", title);
     File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 }
 
@@ -86,7 +87,7 @@ void Title_Table(FILE* listing, const char* title) {
 // bridges).
 void Factor_Table(FILE* listing, const EC0_Record* g, const EC0_Factor_Table& t, bool bridge) {
     const int width = bridge ? 37 : 33;
-    File_Printf(listing, "#SHOWTABLE\n0 1 1\n");
+    RBL_Write_Table_Start(listing, 0, 1, 1);
     File_Printf(listing, " ╬HTeilsicherheitsfaktoren für Einwirkungen\n");
     File_Printf(listing, "%s", t.title);
     File_Printf(listing, bridge ? "1 0 -1 -1 2\n 38 44\n" : "1 0 -1 -1 2\n 34 40\n");
@@ -96,7 +97,7 @@ void Factor_Table(FILE* listing, const EC0_Record* g, const EC0_Factor_Table& t,
         const char* label = bridge ? EC0_Bridge_Label(*row) : EC0_Building_Label(*row);
         File_Printf(listing, " %-*s %5.2lf %5.2lf\n", width, label, g->value[at], g->value[at + 1]);
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void Left_Column(FILE* listing) {
@@ -129,13 +130,12 @@ void Factor_Tables(FILE* listing, const EC0_Record* g, const EC0_Factor_Table (&
 }
 
 void Building_Part(FILE* listing, const EC0_Record* g) {
-    RBL_setFlags(listing, 896);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     Title_Table(listing, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
     Factor_Tables(listing, g, kBuildingTables, false);
 
     RBL_reserveSpaceCM(listing, 8.0f);
-    File_Printf(listing, "#SHOWTABLE\n0 1 1\n");
+    RBL_Write_Table_Start(listing, 0, 1, 1);
     File_Printf(listing, " ╬HKombinationsbeiwerte\n");
     File_Printf(listing, " Die Werte in der ╕╬\\2E╬r-Spalte sind die ╕╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
     File_Printf(listing, "1 0 -1 -1 4\n 30 41 47 53\n");
@@ -146,19 +146,19 @@ void Building_Part(FILE* listing, const EC0_Record* g) {
         File_Printf(listing, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", EC0_Category_Label(c),
                     letters ? letters : "", g->value[at], g->value[at + 1], g->value[at + 2], g->value[at + 3]);
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    RBL_Write_Plain_Frame_Head(listing);
     File_Printf(listing, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
     File_Printf(listing, "            sind nicht Teil der EN 1990 (Eurocode).\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
     RBL_resetMaxMargin(listing);
 }
 
 // A combination table of road or foot bridges (psi 0, 1, 2).
 void Triple_Table(FILE* listing, const EC0_Record* g, const char* title, int first, int rows,
                   const char* (*label)(int), int width) {
-    File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+    RBL_Write_Table_Start(listing, 0, 1, 0);
     File_Printf(listing, "%s", title);
     File_Printf(listing, "1 0 -1 -1 3\n 34 40 46\n");
     File_Printf(listing, " %-33s   ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n", "Einwirkung");
@@ -166,11 +166,11 @@ void Triple_Table(FILE* listing, const EC0_Record* g, const char* title, int fir
         const double* psi = &g->value[first + 3 * r];
         File_Printf(listing, " %-*s %5.2lf %5.2lf %5.2lf\n", width, label(r), psi[0], psi[1], psi[2]);
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void Rail_Table(FILE* listing, const EC0_Record* g) {
-    File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+    RBL_Write_Table_Start(listing, 0, 1, 0);
     File_Printf(listing, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n");
     File_Printf(listing, "1 0 -1 -1 3\n 35 41 47\n");
     File_Printf(listing, " %-34s   ╕╬\\0╬r    ╕╬\\1╬r    ╕╬\\2╬r \n", "Einwirkung");
@@ -184,25 +184,23 @@ void Rail_Table(FILE* listing, const EC0_Record* g) {
         if (r == 8) File_Printf(listing, " %-34s\n", "Überschreitung der Verkehrslasten");
         if (r == 25) File_Printf(listing, " %-34s\n", "Instandhaltung für Dienstgehwege");
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 
     const double* a = &g->value[EC0_RAIL_A];
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    RBL_Write_Plain_Frame_Head(listing);
     File_Printf(listing, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n", a[0]);
     File_Printf(listing, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", a[1]);
     File_Printf(listing, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", a[2]);
     File_Printf(listing, "    belastet werden\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void Bridge_Part(FILE* listing, const EC0_Record* g) {
-    RBL_setFlags(listing, 896);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     if (Current_App_Entry() != 0) {
-        File_Printf(listing, "#SHOWTABLE\n1 0 0\n");
+        RBL_Write_Table_Start(listing, 1, 0, 0);
         File_Printf(listing, " Nationale Anhänge zu den Eurocodes\n");
-        File_Printf(listing, "0 0 -1 -1\n");
-        File_Printf(listing, "#END_OF_TEXT\n");
+        RBL_Write_Caption_Table_End(listing);
     }
     Title_Table(listing, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n");
     Factor_Tables(listing, g, kBridgeTables, true);

@@ -10,6 +10,7 @@
 #include "annex/annex_listing.h"
 #include "annex/ec2_rule_flags.h"
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -344,7 +345,7 @@ void List_EC2_Buildings(FILE* listing) {
     Fatigue_Cracks_Deflection(l, g);
     Detailing(l, g, national);
     Lightweight_And_Plain(l, g, national);
-    File_Printf(l, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(l);
 }
 
 void List_EC2_Fire(FILE* listing) {
@@ -374,7 +375,7 @@ void List_EC2_Fire(FILE* listing) {
                     g->km_fire);
         File_Printf(l, "                                                              bei Brandbeanspruchung in der Zugzone\n");
     }
-    File_Printf(l, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(l);
 }
 
 void List_EC2_Bridges(FILE* listing) {
@@ -410,13 +411,12 @@ void List_EC2_Bridges(FILE* listing) {
     }
     if (F(6))
         Column_Minimum(l, g->mode_as_min_columns_bridge, g->as_min_columns_bridge, g->as_min_columns_lower_bridge);
-    File_Printf(l, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(l);
 }
 
 void List_EC2_Params(FILE* listing) {
     if (!listing) return;
-    RBL_setFlags(listing, 896);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 0);
     List_NAD_Parameter_Title(listing);
     Set_EC2_Rule_Flags();
     List_EC2_Buildings(listing);

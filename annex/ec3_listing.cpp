@@ -8,6 +8,7 @@
 #include "annex/annex_listing.h"
 #include "annex/ec3_group.h"
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -96,13 +97,13 @@ void List_EC3_1_Params(FILE* listing) {
                         " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = %-5.3lf            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n",
                         p.kc);
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
     if (Flag(9)) {
         List_NAD_Table_Title(listing, CODE_1_2, 1);
         List_NAD_Value_Table_Head(listing);
         File_Printf(listing, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
         Value_Line(listing, Gamma_Label("M,fi"), p.gamma_M_fi, "mechanisches Versagen");
-        File_Printf(listing, "#END_OF_TEXT\n");
+        RBL_Write_Table_End(listing);
     }
 }
 
@@ -123,7 +124,7 @@ void List_EC3_Joints(FILE* listing) {
                 {M(5), p.gamma_M5, "Hohlprofile in Fachwerken"}};
     File_Printf(listing, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
     for (const auto& row : rows) Value_Line(listing, Gamma_Label(row.subscript), row.value, row.text);
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void List_EC3_Plate_Buckling(FILE* listing) {
@@ -134,7 +135,7 @@ void List_EC3_Plate_Buckling(FILE* listing) {
                 g->part8.shear_lag_note);
     File_Printf(listing, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
                 g->part8.eta);
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void List_EC3_Fatigue(FILE* listing) {
@@ -148,7 +149,7 @@ void List_EC3_Fatigue(FILE* listing) {
     File_Printf(listing,
                 "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Versagen ohne Vorankündigung\n",
                 f[1], f[3]);
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void List_EC3_Crane_Runways(FILE* listing) {
@@ -156,14 +157,12 @@ void List_EC3_Crane_Runways(FILE* listing) {
     if (!g) return;
     File_Printf(listing, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
                 g->part8.gamma_M_ser);
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 void List_EC3_Params(FILE* listing) {
     if (!listing || !Get_EC3_Params()) return;
-    RBL_setFlags(listing, 896);
-    RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 1);
     List_NAD_Parameter_Title(listing);
     List_EC3_1_Params(listing);
     List_EC3_Joints(listing);

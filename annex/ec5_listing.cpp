@@ -7,8 +7,10 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_listing.h"
 #include "annex/ec5_group.h"
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // Every block is closed by its own "#END_OF_TEXT": a block left open is cut
 // short by the directive behind it, which the listing reader reports as a
 // damaged listing.
-void Close_Block(FILE* listing) { File_Printf(listing, "#END_OF_TEXT\n"); }
+void Close_Block(FILE* listing) { RBL_Write_Table_End(listing); }
 
 // A switch of the clause table: its line format and the value texts for
 // the switch on and off (the texts fill the value column to its width).
@@ -113,7 +115,7 @@ const char* const kCrackValuesAnnex[] = {" k\xCE\\cr\xCEr = 2.0/fv,k   für Nade
                                          " k\xCE\\cr\xCEr = 1.0        sonst\n", nullptr};
 
 void Crack_Factor_Table(FILE* listing, const char* const* values) {
-    File_Printf(listing, "#SHOWTABLE\n0 1 2\n");
+    RBL_Write_Table_Start(listing, 0, 1, 2);
     File_Printf(listing, " Rissfaktor\n");
     File_Printf(listing, " Rissfaktor k\xCE\\cr\xCEr zur Festlegung der effektiven Querschnittsbreite\n");
     File_Printf(listing, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
@@ -123,7 +125,7 @@ void Crack_Factor_Table(FILE* listing, const char* const* values) {
 }
 
 void Clause_Table(FILE* listing, const EC5_Record* g, bool crack_table_written) {
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel      Wert                          Bedeutung\n");
     File_Printf(listing, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
@@ -166,14 +168,12 @@ void List_EC5_Params(FILE* listing) {
     if (!g) return;
     Set_EC5_Rule_Flags();
     const int* on = EC5_Rule_Flags;
-    RBL_setFlags(listing, 896);
-    RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    RBL_reserveSpaceCM(listing, 6.0f);
+    Begin_NAD_Section(listing, 1);
 
     bool any_of_first_eight = false;
     for (int i = 0; i < 8; ++i) any_of_first_eight = any_of_first_eight || on[i];
     if (any_of_first_eight) {
-        File_Printf(listing, "#SHOWTABLE\n1 3 0\n");
+        RBL_Write_Table_Start(listing, 1, 3, 0);
         File_Printf(listing, " Ausgewählte Nachweisparameter des nationalen Anhangs\n");
         File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
         File_Printf(listing, " \n");
@@ -184,7 +184,7 @@ void List_EC5_Params(FILE* listing) {
         if (on[0]) RBL_storeYPosition(listing, 4);
     }
     if (on[1]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+        RBL_Write_Table_Start(listing, 0, 1, 0);
         File_Printf(listing, " Materialsicherheitsbeiwerte\n");
         File_Printf(listing, "1 0 -1 -1 2\n 27 45\n");
         File_Printf(listing, " Bemessungssituation         Holzart            Wert\n");
@@ -201,7 +201,7 @@ void List_EC5_Params(FILE* listing) {
         }
     }
     if (on[2]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+        RBL_Write_Table_Start(listing, 0, 1, 0);
         File_Printf(listing, " Modifikationsbeiwerte\n");
         File_Printf(listing, "2 0 -1 -1 1\n 10\n");
         File_Printf(listing, "            Nutzungsklasse\n");
@@ -211,7 +211,7 @@ void List_EC5_Params(FILE* listing) {
         Close_Block(listing);
     }
     if (on[3]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 0\n");
+        RBL_Write_Table_Start(listing, 0, 1, 0);
         File_Printf(listing, " Verformungsbeiwerte\n");
         File_Printf(listing, "2 0 -1 -1 1\n 10\n");
         File_Printf(listing, "            Nutzungsklasse\n");
@@ -220,7 +220,7 @@ void List_EC5_Params(FILE* listing) {
         Close_Block(listing);
     }
     if (on[4]) {
-        File_Printf(listing, "#SHOWTABLE\n0 1 1\n");
+        RBL_Write_Table_Start(listing, 0, 1, 1);
         File_Printf(listing, " Verformungsgrenzwerte\n");
         File_Printf(listing, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n");
         File_Printf(listing, "1 0 -1 -1 1\n 10\n");
@@ -244,14 +244,14 @@ void List_EC5_Params(FILE* listing) {
         crack_table_written = true;
     }
     if (on[8]) {
-        File_Printf(listing, "#SHOWTABLE\n0 2 0\n");
+        RBL_Write_Table_Start(listing, 0, 2, 0);
         File_Printf(listing, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
         File_Printf(listing, " k\xCE\\shape\xCEr = 1 + %.2f h/b, jedoch maximal %.2f\n", g->kshape_factor, g->kshape_max);
         File_Printf(listing, "0 0 0 0 0\n");
         Close_Block(listing);
     }
     if (on[6]) {
-        File_Printf(listing, "#SHOWTABLE\n0 3 1\n");
+        RBL_Write_Table_Start(listing, 0, 3, 1);
         File_Printf(listing, " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
         File_Printf(listing, " w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\creep\xCEr - w\xCE\\c\xCEr   mit w\xCE\\inst\xCEr aus\n");
         if (g->wnet_combination == 1) {
@@ -265,7 +265,7 @@ void List_EC5_Params(FILE* listing) {
         Close_Block(listing);
     }
     if (on[0]) {
-        File_Printf(listing, "#SHOWTABLE\n0 2 0\n");
+        RBL_Write_Table_Start(listing, 0, 2, 0);
         File_Printf(listing,
                     " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
                     "Brettschichtholz):\n");

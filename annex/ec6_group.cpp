@@ -9,12 +9,14 @@
 
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
+#include "annex/annex_listing.h"
 #include "annex/registry.h"
 #include "annex/sheet_row.h"
 #include "annex/standards.h"
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -115,21 +117,11 @@ void List_EC6_Params(FILE* listing) {
     const EC6_Record* ec6 = Get_EC6_Params();
     if (!listing || !ec6) return;
     EC6_Rule_Flags();
-    RBL_setFlags(listing, 896);
-    RBL_reserveSpaceCM(listing, 6.0f);
-    File_Printf(listing, "#SHOWTABLE\n1 1 0\n");
-    File_Printf(listing, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    File_Printf(listing, " %s\n", Get_NAD_Listing_Name().c_str());
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
-    RBL_setYPositionCM(listing, 1, -0.5f);
-    File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
-    File_Printf(listing, " %s\n", Norm_Short_Name(22, 0, 0));
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
-    RBL_setYPositionCM(listing, 1, -0.5f);
+    Begin_NAD_Section(listing, 0);
+    List_NAD_Parameter_Title(listing);
+    List_NAD_Table_Title(listing, 22, 0);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel%sWert%sBedeutung\n", Blanks(6).c_str(), Blanks(26).c_str());
     if (Values_Rows) {
@@ -142,7 +134,7 @@ void List_EC6_Params(FILE* listing) {
         }
         Factor_Line(listing, " 2.4.4", ec6->gamma_M_serviceability, "im Grenzzustand der Gebrauchstauglichkeit");
     }
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/annex_listing.h"
 #include "annex/annex_page_sheet.h"
 #include "annex/annex_file.h"
 #include "annex/registry.h"
@@ -15,6 +16,7 @@
 #include "common/output.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -160,14 +162,9 @@ void List_EC9_Params(FILE* listing) {
     const EC9_Record* g = Get_EC9_Params();
     if (!g) return;
     Set_EC9_Rule_Flags();
-    RBL_setFlags(listing, 896);
-    RBL_reserveSpaceCM(listing, 6.0f);
-    File_Printf(listing, "#SHOWTABLE\n0 0 1\n");
-    File_Printf(listing, " %s\n", Norm_Short_Name(29, 0, 0));
-    File_Printf(listing, "0 0 -1 -1\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
-    RBL_setYPositionCM(listing, 1, -0.5f);
-    File_Printf(listing, "#SHOWTABLE\n0 0 0\n");
+    Begin_NAD_Section(listing, 0);
+    List_NAD_Table_Title(listing, 29, 0);
+    RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel      Wert                          Bedeutung\n");
     if (EC9_Rule_Flags[0]) {
@@ -183,7 +180,7 @@ void List_EC9_Params(FILE* listing) {
         for (const EC9_Factor_Row& row : kJointRows) Factor_Line(listing, g, row);
     }
     File_Printf(listing, "\n");
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
 }
 
 int EC9_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,

@@ -1,6 +1,6 @@
 // Error boxes, the job's error file and the position file; contracts in
 // common/errors.h.  The error file is a plain table block of the listing
-// format (listing/listing_format.h), so copying it into a listing only needs
+// format (platform/listing_words.h), so copying it into a listing only needs
 // the closing "#END_OF_TEXT".
 #include "common/errors.h"
 
@@ -10,7 +10,7 @@
 #include "common/job_path.h"
 #include "common/output.h"
 #include "common/text_file.h"
-#include "listing/listing_format.h"
+#include "platform/listing_words.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 #include "platform/widget_library.h"
@@ -245,7 +245,7 @@ FILE *Open_Job_Listing(const char *name, const char *pos, const char *title, int
         return nullptr;
     if (!continued)
         File_Printf(listing, "%s\n", RBL_NEWPAGE);
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_setLayout(listing, 4115);
     File_Printf(listing, "%s\n POS. %s: %s\n", RBL_CONTENTS, pos ? pos : "", title ? title : "");
     return listing;

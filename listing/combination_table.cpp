@@ -127,7 +127,7 @@ void Write_Combination_Table(FILE *stream, const Combination_List *list)
 {
     Texts.clear();
     if (!list) {
-        RBL_setFlags(stream, 896);
+        RBL_setFlags(stream, RBL_FLAGS_STANDARD);
         return;
     }
     const int m = std::min(list->combination_count, static_cast<int>(list->combinations.size()));
@@ -158,7 +158,7 @@ void Write_Combination_Table(FILE *stream, const Combination_List *list)
 
     if (stream && m > 0) {
         if (m > 10)
-            RBL_setFlags(stream, 640);
+            RBL_setFlags(stream, RBL_FLAGS_LONG_BLOCK);
         std::vector<Table_Column_Record> columns;
         Alloc_Table_Columns(COLUMN_RECORDS, &columns);
         const std::vector<char> name_slots = Slots(names, NAME_SLOT);
@@ -184,7 +184,7 @@ void Write_Combination_Table(FILE *stream, const Combination_List *list)
         RblTabelle(stream, k, m, columns.data(), nullptr, nullptr, 0, list->head_flag ? 9 : 1,
                    nullptr, nullptr, 0, nullptr);
     }
-    RBL_setFlags(stream, 896);
+    RBL_setFlags(stream, RBL_FLAGS_STANDARD);
 }
 
 const char *Combination_Text(int i)

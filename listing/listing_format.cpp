@@ -1,5 +1,5 @@
 // Small writers of the RBL listing format and the markup stripping of texts
-// that leave the listing.  The format itself is told in listing_format.h.
+// that leave the listing.  The format's words are in platform/listing_words.h.
 #include "listing/listing_format.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@
 
 int RBL_Alignment_Code(int horizontal, int vertical, int turned)
 {
-    return 200 + horizontal + vertical + (turned ? RBL_ALIGN_VERTICAL : 0);
+    return RBL_ALIGN_BASE + horizontal + vertical + (turned ? RBL_ALIGN_VERTICAL : 0);
 }
 
 int RBL_Unit_Code(unsigned unit_word)

@@ -28,7 +28,7 @@ FILE *Open_Listing(const char *listing_name, const char *position, const char *t
         return nullptr;
     if (!continued)
         File_Printf(stream, "%s\n", RBL_NEWPAGE);
-    RBL_setFlags(stream, 896);
+    RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     RBL_setLayout(stream, 4113);
     RBL_Write_Contents(stream, Clean(position).c_str(), Clean(title).c_str());
     return stream;
@@ -153,7 +153,7 @@ int Write_Page_Head(FILE *stream, const Page_Head *head)
     RBL_setYPositionCM(stream, 4, 0);
     RBL_setMarginsCM(stream, 1, 0, 0);
     RBL_reserveSpaceCM(stream, 6.0f);
-    RBL_setFlags(stream, 896);
+    RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     Write_Version_Line(stream);
 
     File_Printf(stream, "%s\n1 1 0\n %s\n %s\n0 0 -1 -1\n", RBL_SHOWTABLE,
@@ -175,9 +175,9 @@ int Write_Page_Head(FILE *stream, const Page_Head *head)
     if (head->section_2) {
         RBL_restoreYPosition(stream, 0);
         RBL_setMarginsChar(stream, 0x80001, 1.0f, 0, 0, 0);
-        RBL_setFlags(stream, 640);
+        RBL_setFlags(stream, RBL_FLAGS_LONG_BLOCK);
         Write_Framed_Section(stream, head->section_2, head->user_data);
-        RBL_setFlags(stream, 896);
+        RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     }
     RBL_setYPositionCM(stream, 4, 0);
     RBL_setMarginsCM(stream, 1, 0, 0);

@@ -1,5 +1,5 @@
 // The paragraph writer of the listing and its low-level block writers; see
-// listing/paragraph.h for the contracts and listing/listing_format.h for the
+// listing/paragraph.h for the contracts and platform/listing_words.h for the
 // block formats.  All output goes through File_Printf, so a write error is a
 // negative result that every writer passes on at once as -1.
 #include "listing/paragraph.h"

@@ -6,7 +6,7 @@
 // paragraph.  Besides: the low-level block writers for paragraphs built by
 // hand, picture graphic heads, embedded pictures, the picture-information
 // service, the comparison signs of check lines and a small formatting buffer.
-// The block formats are those of listing/listing_format.h.
+// The block formats are those of platform/listing_words.h.
 //
 // Module state owned here: the one writer state of the program (current and
 // last-written attributes, their change counters, the tab stops, the state

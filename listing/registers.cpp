@@ -126,7 +126,7 @@ void Write_Note_Entries(int c, int form, FILE *stream)
         }
     }
     if (form != 4)
-        File_Printf(stream, "#END_OF_TEXT\n");
+        RBL_Write_Table_End(stream);
     cat->open = 0;
 }
 
@@ -325,15 +325,13 @@ void List_Literature(FILE *stream)
         return;
     RBL_reserveSpaceCM(stream, static_cast<float>((n + 3) * 0.286));
     File_Printf(stream, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
-    File_Printf(stream, "0 0 -1 -1\n");
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.8f);
     RBL_setConvertionFlags(stream, 1);
     File_Printf(stream, "#SHOWTABLE\n 0 0 %d\n", n);
     for (int i = 0; i < n; i++)
         File_Printf(stream, "  [%d] %s\n", i + 1, R.literature[i].c_str());
-    File_Printf(stream, "0 0 -1 -1\n");
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(stream);
     RBL_setConvertionFlags(stream, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/job_path.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -67,7 +68,7 @@ int Read_Tables(FILE *stream)
 
 void Close_Text_And_Rewind(FILE *stream)
 {
-    std::fputs("#END_OF_TEXT\n", stream);
+    RBL_Write_Table_End(stream);
     std::fflush(stream);
     std::rewind(stream);
 }
@@ -177,7 +178,7 @@ FILE *Open_Result_Table(const char *name)
 {
     FILE *stream = Open_In_Base_Path(name, "w+");
     if (stream)
-        std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", stream);
+        RBL_Write_Plain_Frame_Head(stream);
     return stream;
 }
 

@@ -14,6 +14,7 @@
 #include "listing/layout_state.h"
 #include "listing/value_lines.h"
 #include "listing/writer_internal.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -806,7 +807,7 @@ void Write_Sum_Row(FILE *stream, const Table_Layout &t)
 // The block's end, then the footnotes the cells used and the free notes.
 void Write_Table_End(FILE *stream, int flags, int note_count, const char *const *notes)
 {
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(stream);
     if (!(flags & TABLE_NO_Y_MOVES))
         RBL_setYPositionCM(stream, 1, -0.4f);
     if (!Writer.footnotes.empty()) {
@@ -836,7 +837,7 @@ int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column
 {
     if (!stream || column_count <= 0 || row_count <= 0 || !columns) {
         if (flags & TABLE_LISTING_FLAGS)
-            RBL_setFlags(stream, 896);
+            RBL_setFlags(stream, RBL_FLAGS_STANDARD);
         return TABLE_WRITTEN;
     }
     if (column_count > Writer.column_capacity) {
@@ -847,9 +848,9 @@ int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column
         return TABLE_TOO_FEW_COLUMNS;
     }
     if (flags & TABLE_LISTING_FLAGS_896)
-        RBL_setFlags(stream, 896);
+        RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     else if ((flags & TABLE_LISTING_FLAGS) || row_count >= Writer.row_threshold)
-        RBL_setFlags(stream, 640);
+        RBL_setFlags(stream, RBL_FLAGS_LONG_BLOCK);
 
     const Table_Layout layout = Lay_Out_Table(columns, column_count, row_count, visibility, flags);
     Write_Table_Head(stream, layout, flags, caption_counts, caption_texts);
@@ -858,7 +859,7 @@ int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column
         Write_Sum_Row(stream, layout);
     Write_Table_End(stream, flags, note_count, notes);
     if (flags & TABLE_LISTING_FLAGS)
-        RBL_setFlags(stream, 896);
+        RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     return TABLE_WRITTEN;
 }
 
@@ -950,7 +951,7 @@ void Write_Compact_Table(FILE *stream, int item_count, int value_count,
             line += Rule(1, 1);
         File_Printf(stream, "%s\n", line.c_str());
     }
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.4f);
 }
 

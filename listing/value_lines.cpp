@@ -17,6 +17,7 @@
 #include "listing/paragraph.h"
 #include "listing/plot_state.h"
 #include "listing/writer_internal.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -96,7 +97,7 @@ void Write_Paragraph_Text(FILE *stream, const std::string &text)
     File_Printf(stream, " %s%s", text.c_str(), ends_line ? "" : "\n");
     if (underlined)
         File_Printf(stream, " \n");
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(stream);
     if (underlined)
         RBL_setYPositionCM(stream, 1, -0.38f);
     RBL_setYPositionCM(stream, 1, -0.6011333f);

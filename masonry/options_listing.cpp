@@ -15,6 +15,7 @@
 #include "material/masonry_material.h"
 #include "material/unit_catalogue.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 
 namespace {
 
@@ -344,7 +345,7 @@ int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design
     Rule_Set r{0, 0};
     if (group == 41 || group == 42)
         r = Rules_Of(NORM_EC6_NAD);
-    File_Printf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    RBL_Write_Plain_Frame_Head(stream);
     switch (group) {
     case 34:
     case 44:
@@ -418,7 +419,7 @@ int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design
     default:
         break;
     }
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(stream);
     return 1;
 }
 
@@ -440,5 +441,5 @@ void Print_Safety_Factor_Table(FILE *stream, double persistent, double accidenta
     File_Printf(stream, "\n");
     File_Printf(stream, "        %5.2lf            %5.2lf            %5.2lf     ", persistent, accidental, seismic);
     File_Printf(stream, "\n");
-    File_Printf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(stream);
 }

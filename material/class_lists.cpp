@@ -28,17 +28,32 @@ const char *const Free_Text = " frei";
 const char *const Same_Text = "wie L\x84ngsbew.";
 const char *const Filler_Text = " ???";
 
-const char *const B_Texts[5] = {" B15", " B25", " B35", " B45", " B55"};
-const char *const C_Texts[15] = {" C12/15", " C16/20", " C20/25", " C25/30", " C30/37",
-                                 " C35/45", " C40/50", " C45/55", " C50/60", " C55/67",
-                                 " C60/75", " C70/85", " C80/95", " C90/105", " C100/115"};
-const char *const LC_Texts[11] = {" LC12/13", " LC16/18", " LC20/22", " LC25/28", " LC30/33", " LC35/38",
-                                  " LC40/44", " LC45/50", " LC50/55", " LC55/60", " LC60/66"};
-const char *const Austrian_Texts[10] = {" Ö-B15",    " Ö-B20", " Ö-B25",    " Ö-B30", " Ö-C30/37",
-                                        " Ö-B40",    " Ö-C35/45", " Ö-B50", " Ö-C45/55", " Ö-B60"};
-
-// Concrete groups and the content of each list type.
+// Concrete groups: the four class groups, the separator and " frei".
 enum Concrete_Group { G_B, G_C, G_LC, G_AT, G_SEP, G_FREE };
+
+// The class groups offer the names of material/concrete.h, one row per
+// group: its colour and the table indexes it offers.  The LC group is the
+// C classes 5..15 with the lightweight flag (LC12/13 .. LC60/66): the list
+// offers neither LC70/77 nor LC80/88.
+struct Class_Group_Row {
+    Colour_Role colour;
+    int first, last; // concrete table indexes
+    bool lightweight;
+};
+const Class_Group_Row Class_Groups[] = {
+    /* G_B  */ {OLD_DIN, 0, 4, false},
+    /* G_C  */ {NEW_CODE, 5, 19, false},
+    /* G_LC */ {LIGHTWEIGHT, 5, 15, true},
+    /* G_AT */ {AUSTRIAN, 20, 29, false},
+};
+static_assert(sizeof Class_Groups / sizeof Class_Groups[0] == G_SEP, "one row per class group");
+
+const char *Class_Text(int index, bool lightweight)
+{
+    return lightweight ? Concrete_LC_Names[index - CONCRETE_B_COUNT] : Concrete_Names[index];
+}
+
+// The content of each list type.
 struct Concrete_Layout {
     std::initializer_list<Concrete_Group> groups;
 };
@@ -221,10 +236,15 @@ const Class_List_Entry *Build_Concrete_Class_List(int type, int *count)
     auto add = [&](Colour_Role role, const char *text) { slot.entries[n++] = {Colours[role], text}; };
     for (Concrete_Group group : Concrete_Layouts[Layout_Type(type)].groups) {
         switch (group) {
-        case G_B: for (const char *t : B_Texts) add(OLD_DIN, t); break;
-        case G_C: for (const char *t : C_Texts) add(NEW_CODE, t); break;
-        case G_LC: for (const char *t : LC_Texts) add(LIGHTWEIGHT, t); break;
-        case G_AT: for (const char *t : Austrian_Texts) add(AUSTRIAN, t); break;
+        case G_B:
+        case G_C:
+        case G_LC:
+        case G_AT: {
+            const Class_Group_Row &row = Class_Groups[group];
+            for (int index = row.first; index <= row.last; index++)
+                add(row.colour, Class_Text(index, row.lightweight));
+            break;
+        }
         case G_SEP: add(SEPARATOR, Separator_Text); break;
         case G_FREE:
             slot.special = n;

@@ -1,10 +1,14 @@
 // Concrete and reinforcing-steel values.  The class tables reproduce
-// DIN 1045-1 Tab. 9 / EN 1992-1-1 Tab. 3.1 (C and LC classes), ÖNORM B 4700
-// (Austrian classes, E moduli, tau_d) and DIN 1045 (7.88) (B classes); the
-// formulas are those of the codes as the norm code selects them.
+// DIN 1045-1 Tab. 9 and EN 1992-1-1 Tab. 3.1 (C classes), EN 1992-1-1
+// Tab. 11.3.1 (LC classes), ÖNORM B 4700 (Austrian classes, E moduli,
+// tau_d) and DIN 1045 (7.88) (B classes); the formulas are those of the
+// codes as the norm code selects them.  The rows are the one home of the
+// class and steel names: the name tables of material/concrete.h are made
+// from them.
 #include "material/concrete.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "annex/ec2_group.h"
@@ -13,14 +17,32 @@ namespace {
 
 bool In_Range(int index, int lo, int hi) { return index >= lo && index <= hi; }
 
+// DIN 1045 (7.88) B classes, table indexes 0..4: the nominal strength
+// beta_WN, the design strength beta_R and the modulus Eb of DIN 1045
+// (7.88), and the fck the new codes give them [N/mm²].
+struct B_Class_Row {
+    const char *name; // as the listings print it, with the leading blank
+    double beta_wn, beta_r, eb, new_fck;
+};
+constexpr B_Class_Row B_Class_Rows[CONCRETE_B_COUNT] = {
+    // class  beta_WN  beta_R  Eb      new fck
+    {" B15",  15,      10.5,   26000,  12},
+    {" B25",  25,      17.5,   30000,  20},
+    {" B35",  35,      23,     34000,  28},
+    {" B45",  45,      27,     37000,  33},
+    {" B55",  55,      30,     39000,  36},
+};
+
 // The C classes and the Austrian classes, table indexes 5..29, one row per
-// class: fck, fck,cube and fctm [N/mm²], the strains [per mille] and the
-// exponent n of DIN 1045-1 Tab. 9 / EN 1992-1-1 Tab. 3.1 (the Austrian
-// classes take the values of C <= 50), the E modulus of ÖNORM B 4700 [N/mm²]
-// and the design shear stress tau_d of ÖNORM B 4700 [N/mm²] (Austrian
-// classes only; 0 where a class has none).
+// class: fck, fck,cube and fctm [N/mm²] of DIN 1045-1 Tab. 9 (EN 1992-1-1
+// Tab. 3.1 gives the same up to C90/105), the strains [per mille] and the
+// exponent n of DIN 1045-1 Tab. 9 (the EN 1992-1-1 codes compute theirs
+// from the formulas of Tab. 3.1; the Austrian classes take the values of
+// C <= 50), the E modulus of ÖNORM B 4700 [N/mm²] and the design shear
+// stress tau_d of ÖNORM B 4700 [N/mm²] (Austrian classes only; 0 where a
+// class has none).
 struct Concrete_Class_Row {
-    const char *name;  // as Concrete_Names writes it, without the blank
+    const char *name; // as the listings print it, with the leading blank
     double fck, fck_cube, fctm;
     double e_onorm;
     double eps_c2, eps_c2u, eps_c3, eps_c1, eps_c1u;
@@ -28,73 +50,91 @@ struct Concrete_Class_Row {
     double tau_d;
 };
 
-const int CLASS_COUNT = 25;
-const Concrete_Class_Row Class_Rows[CLASS_COUNT] = {
-    // class      fck    cube  fctm  E Ö     eps_c2  c2u    eps_c3  eps_c1  c1u    n      tau_d
-    {"C12/15",    12,    15,   1.6,  21800,  -2.0,   -3.5,  -1.35,  -1.8,   -3.5,  2.0,   0},
-    {"C16/20",    16,    20,   1.9,  23400,  -2.0,   -3.5,  -1.35,  -1.9,   -3.5,  2.0,   0},
-    {"C20/25",    20,    25,   2.2,  24900,  -2.0,   -3.5,  -1.35,  -2.1,   -3.5,  2.0,   0},
-    {"C25/30",    25,    30,   2.6,  26700,  -2.0,   -3.5,  -1.35,  -2.2,   -3.5,  2.0,   0},
-    {"C30/37",    30,    37,   2.9,  28300,  -2.0,   -3.5,  -1.35,  -2.3,   -3.5,  2.0,   0},
-    {"C35/45",    35,    45,   3.2,  29900,  -2.0,   -3.5,  -1.35,  -2.4,   -3.5,  2.0,   0},
-    {"C40/50",    40,    50,   3.5,  31400,  -2.0,   -3.5,  -1.35,  -2.5,   -3.5,  2.0,   0},
-    {"C45/55",    45,    55,   3.8,  32800,  -2.0,   -3.5,  -1.35,  -2.55,  -3.5,  2.0,   0},
-    {"C50/60",    50,    60,   4.1,  34300,  -2.0,   -3.5,  -1.35,  -2.6,   -3.5,  2.0,   0},
-    {"C55/67",    55,    67,   4.2,  35700,  -2.03,  -3.1,  -1.35,  -2.65,  -3.4,  2.0,   0},
-    {"C60/75",    60,    75,   4.4,  37000,  -2.06,  -2.7,  -1.4,   -2.7,   -3.3,  1.9,   0},
-    {"C70/85",    70,    85,   4.6,  39700,  -2.1,   -2.5,  -1.5,   -2.8,   -3.2,  1.8,   0},
-    {"C80/95",    80,    95,   4.8,  42300,  -2.14,  -2.4,  -1.6,   -2.9,   -3.1,  1.7,   0},
-    {"C90/105",   90,    105,  5.0,  43800,  -2.17,  -2.3,  -1.65,  -2.95,  -3.0,  1.6,   0},
-    {"C100/115",  100,   115,  5.2,  45200,  -2.2,   -2.2,  -1.7,   -3.0,   -3.0,  1.55,  0},
-    {"Ö-B15",     11.3,  15,   1.6,  26000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.18},
-    {"Ö-B20",     15.0,  20,   1.9,  27500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.22},
-    {"Ö-B25",     18.8,  25,   2.2,  29000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.24},
-    {"Ö-B30",     22.5,  30,   2.6,  30500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.26},
-    {"Ö-C30/37",  27.8,  37,   2.9,  32000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.27},
-    {"Ö-B40",     30.0,  40,   3.0,  32500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.28},
-    {"Ö-C35/45",  33.8,  45,   3.3,  34000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.30},
-    {"Ö-B50",     37.5,  50,   3.5,  35000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.31},
-    {"Ö-C45/55",  41.3,  55,   3.8,  36000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.32},
-    {"Ö-B60",     45.0,  60,   4.1,  37000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.33},
+const int CLASS_COUNT = CONCRETE_TABLE_COUNT - CONCRETE_B_COUNT;
+constexpr Concrete_Class_Row Class_Rows[CLASS_COUNT] = {
+    // class       fck    cube  fctm  E Ö     eps_c2  c2u    eps_c3  eps_c1  c1u    n      tau_d
+    {" C12/15",   12,    15,   1.6,  21800,  -2.0,   -3.5,  -1.35,  -1.8,   -3.5,  2.0,   0},
+    {" C16/20",   16,    20,   1.9,  23400,  -2.0,   -3.5,  -1.35,  -1.9,   -3.5,  2.0,   0},
+    {" C20/25",   20,    25,   2.2,  24900,  -2.0,   -3.5,  -1.35,  -2.1,   -3.5,  2.0,   0},
+    {" C25/30",   25,    30,   2.6,  26700,  -2.0,   -3.5,  -1.35,  -2.2,   -3.5,  2.0,   0},
+    {" C30/37",   30,    37,   2.9,  28300,  -2.0,   -3.5,  -1.35,  -2.3,   -3.5,  2.0,   0},
+    {" C35/45",   35,    45,   3.2,  29900,  -2.0,   -3.5,  -1.35,  -2.4,   -3.5,  2.0,   0},
+    {" C40/50",   40,    50,   3.5,  31400,  -2.0,   -3.5,  -1.35,  -2.5,   -3.5,  2.0,   0},
+    {" C45/55",   45,    55,   3.8,  32800,  -2.0,   -3.5,  -1.35,  -2.55,  -3.5,  2.0,   0},
+    {" C50/60",   50,    60,   4.1,  34300,  -2.0,   -3.5,  -1.35,  -2.6,   -3.5,  2.0,   0},
+    {" C55/67",   55,    67,   4.2,  35700,  -2.03,  -3.1,  -1.35,  -2.65,  -3.4,  2.0,   0},
+    {" C60/75",   60,    75,   4.4,  37000,  -2.06,  -2.7,  -1.4,   -2.7,   -3.3,  1.9,   0},
+    {" C70/85",   70,    85,   4.6,  39700,  -2.1,   -2.5,  -1.5,   -2.8,   -3.2,  1.8,   0},
+    {" C80/95",   80,    95,   4.8,  42300,  -2.14,  -2.4,  -1.6,   -2.9,   -3.1,  1.7,   0},
+    {" C90/105",  90,    105,  5.0,  43800,  -2.17,  -2.3,  -1.65,  -2.95,  -3.0,  1.6,   0},
+    {" C100/115", 100,   115,  5.2,  45200,  -2.2,   -2.2,  -1.7,   -3.0,   -3.0,  1.55,  0},
+    {" Ö-B15",    11.3,  15,   1.6,  26000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.18},
+    {" Ö-B20",    15.0,  20,   1.9,  27500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.22},
+    {" Ö-B25",    18.8,  25,   2.2,  29000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.24},
+    {" Ö-B30",    22.5,  30,   2.6,  30500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.26},
+    {" Ö-C30/37", 27.8,  37,   2.9,  32000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.27},
+    {" Ö-B40",    30.0,  40,   3.0,  32500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.28},
+    {" Ö-C35/45", 33.8,  45,   3.3,  34000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.30},
+    {" Ö-B50",    37.5,  50,   3.5,  35000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.31},
+    {" Ö-C45/55", 41.3,  55,   3.8,  36000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.32},
+    {" Ö-B60",    45.0,  60,   4.1,  37000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.33},
 };
 
-// DIN 1045 (7.88) B classes, table indexes 0..4: the nominal strength
-// beta_WN and the fck the new codes give them [N/mm²].
-struct B_Class_Row {
+// EN 1992-1-1 Tab. 11.3.1: the LC classes LC12/13 .. LC80/88 with their
+// flck,cube [N/mm²]; with the lightweight flag the table indexes 5..15 name
+// the first eleven.
+struct LC_Class_Row {
     const char *name;
-    double beta_wn, new_fck;
+    double fck_cube;
 };
-const B_Class_Row B_Class_Rows[CONCRETE_B_COUNT] = {
-    {"B15", 15, 12},
-    {"B25", 25, 20},
-    {"B35", 35, 28},
-    {"B45", 45, 33},
-    {"B55", 55, 36},
+constexpr LC_Class_Row LC_Class_Rows[CONCRETE_LC_NAME_COUNT] = {
+    {" LC12/13", 13}, {" LC16/18", 18}, {" LC20/22", 22}, {" LC25/28", 28}, {" LC30/33", 33},
+    {" LC35/38", 38}, {" LC40/44", 44}, {" LC45/50", 50}, {" LC50/55", 55}, {" LC55/60", 60},
+    {" LC60/66", 66}, {" LC70/77", 77}, {" LC80/88", 88},
 };
 
-// The reinforcing steels, table indexes 0..12 as Steel_Names lists them:
-// fyk [N/mm²], ftk / fyk, eps_uk [per mille], Es [N/mm²] and whether the
-// steel counts as highly ductile.
+// The reinforcing steels, table indexes 0..12: the name as the listings
+// print it (the grades A and B padded to one width), fyk [N/mm²],
+// ftk / fyk, eps_uk [per mille], Es [N/mm²] and whether the steel counts as
+// highly ductile.
 struct Steel_Row {
     const char *name;
     double fyk, ftk_ratio, eps_uk, es;
     int ductile;
 };
-const Steel_Row Steel_Rows[STEEL_TABLE_COUNT] = {
-    {"BSt 220/340",   220,  1.0,   5,    210000,  0},
-    {"BSt 420",       420,  1.0,   5,    210000,  0},
-    {"BSt 500",       500,  1.0,   5,    210000,  0},
-    {"B500A",         500,  1.05,  25,   200000,  0},
-    {"B500B",         500,  1.08,  50,   200000,  1},
-    {"ComBAR GFK",    580,  1.0,   6.1,  60000,   0},
-    {"Gitterträger",  420,  1.0,   25,   200000,  0},
-    {"B550A",         550,  1.05,  25,   200000,  0},
-    {"B550B",         550,  1.08,  50,   200000,  1},
-    {"B600A",         600,  1.05,  25,   200000,  0},
-    {"B600B",         600,  1.08,  50,   200000,  1},
-    {"Ö-BSt 550",     550,  1.0,   20,   200000,  0},
-    {"Ö-BSt 600",     600,  1.0,   20,   200000,  0},
+constexpr Steel_Row Steel_Rows[STEEL_TABLE_COUNT] = {
+    // steel           fyk   ftk/fyk eps_uk  Es       ductile
+    {" BSt 220/340",   220,  1.0,   5,    210000,  0},
+    {" BSt 420",       420,  1.0,   5,    210000,  0},
+    {" BSt 500",       500,  1.0,   5,    210000,  0},
+    {" B500A    ",     500,  1.05,  25,   200000,  0},
+    {" B500B    ",     500,  1.08,  50,   200000,  1},
+    {" ComBAR GFK",    580,  1.0,   6.1,  60000,   0},
+    {" Gitterträger",  420,  1.0,   25,   200000,  0},
+    {" B550A    ",     550,  1.05,  25,   200000,  0},
+    {" B550B    ",     550,  1.08,  50,   200000,  1},
+    {" B600A    ",     600,  1.05,  25,   200000,  0},
+    {" B600B    ",     600,  1.08,  50,   200000,  1},
+    {" Ö-BSt 550",     550,  1.0,   20,   200000,  0},
+    {" Ö-BSt 600",     600,  1.0,   20,   200000,  0},
 };
+
+// The name tables of material/concrete.h, made from the rows at compile
+// time.
+template <typename Row, size_t N> constexpr std::array<const char *, N> Names_Of(const Row (&rows)[N])
+{
+    std::array<const char *, N> names{};
+    for (size_t i = 0; i < N; i++) names[i] = rows[i].name;
+    return names;
+}
+
+constexpr std::array<const char *, CONCRETE_TABLE_COUNT> Concrete_Name_Table()
+{
+    std::array<const char *, CONCRETE_TABLE_COUNT> names{};
+    for (int i = 0; i < CONCRETE_B_COUNT; i++) names[i] = B_Class_Rows[i].name;
+    for (int i = 0; i < CLASS_COUNT; i++) names[CONCRETE_B_COUNT + i] = Class_Rows[i].name;
+    return names;
+}
 
 bool Is_Lightweight(double density) { return density < 2001; }
 
@@ -136,23 +176,18 @@ int Table_Row(int index, double fck)
 
 }  // namespace
 
-const char *const Concrete_Names[CONCRETE_TABLE_COUNT] = {
-    " B15", " B25", " B35", " B45", " B55",
-    " C12/15", " C16/20", " C20/25", " C25/30", " C30/37", " C35/45", " C40/50", " C45/55", " C50/60",
-    " C55/67", " C60/75", " C70/85", " C80/95", " C90/105", " C100/115",
-    " Ö-B15", " Ö-B20", " Ö-B25", " Ö-B30", " Ö-C30/37", " Ö-B40", " Ö-C35/45", " Ö-B50", " Ö-C45/55", " Ö-B60",
-};
-const char *const Concrete_LC_Names[CONCRETE_LC_NAME_COUNT] = {
-    " LC12/13", " LC16/18", " LC20/22", " LC25/28", " LC30/33", " LC35/38", " LC40/44",
-    " LC45/50", " LC50/55", " LC55/60", " LC60/66", " LC70/77", " LC80/88",
-};
-const char *const Steel_Names[STEEL_TABLE_COUNT] = {
-    " BSt 220/340", " BSt 420", " BSt 500", " B500A    ", " B500B    ", " ComBAR GFK", " Gitterträger",
-    " B550A    ", " B550B    ", " B600A    ", " B600B    ", " Ö-BSt 550", " Ö-BSt 600",
-};
-const double Concrete_B_Beta_R[CONCRETE_B_COUNT] = {10.5, 17.5, 23, 27, 30};
-const double Concrete_B_Eb[CONCRETE_B_COUNT] = {26000, 30000, 34000, 37000, 39000};
-const double Concrete_LC_Fck_Cube[CONCRETE_LC_NAME_COUNT] = {13, 18, 22, 28, 33, 38, 44, 50, 55, 60, 66, 77, 88};
+constinit const std::array<const char *, CONCRETE_TABLE_COUNT> Concrete_Names = Concrete_Name_Table();
+constinit const std::array<const char *, CONCRETE_LC_NAME_COUNT> Concrete_LC_Names = Names_Of(LC_Class_Rows);
+constinit const std::array<const char *, STEEL_TABLE_COUNT> Steel_Names = Names_Of(Steel_Rows);
+
+double Concrete_B_Beta_R(int index) { return In_Range(index, 0, 4) ? B_Class_Rows[index].beta_r : 0; }
+
+double Concrete_B_Eb(int index) { return In_Range(index, 0, 4) ? B_Class_Rows[index].eb : 0; }
+
+double Concrete_LC_Fck_Cube(int lc_index)
+{
+    return In_Range(lc_index, 0, CONCRETE_LC_NAME_COUNT - 1) ? LC_Class_Rows[lc_index].fck_cube : 0;
+}
 
 double Concrete_Fck_Cube(int index) { return In_Range(index, 5, 29) ? Class_Rows[index - 5].fck_cube : 0; }
 
@@ -181,10 +216,10 @@ double Concrete_E_Modulus(int norm, int index, double fck, double density, doubl
     double e, tangent;
     const double fcm = Fcm_For_Modulus(fck);
     if (norm == NORM_DIN_1045) {
-        e = tangent = In_Range(index, 0, 4) ? Concrete_B_Eb[index] : 0;
+        e = tangent = Concrete_B_Eb(index);
     } else if (norm == NORM_ONORM_B4700) {
         if (In_Range(index, 0, 4))
-            e = Concrete_B_Eb[index];
+            e = Concrete_B_Eb(index);
         else if (In_Range(index, 5, 29))
             e = Class_Rows[index - 5].e_onorm;
         else

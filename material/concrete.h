@@ -8,6 +8,8 @@
 // in kg/m³ (below 2001 = lightweight concrete), unit weights in kN/m³.
 #pragma once
 
+#include <array>
+
 struct EC2_Record;
 
 // Norm codes that change results here (the standard codes of the standards
@@ -33,14 +35,19 @@ enum {
     STEEL_USER_DEFINED = 13,
 };
 
-// Name tables (leading blank as the listings print them).
-extern const char *const Concrete_Names[CONCRETE_TABLE_COUNT];      // " B15" .. " Ö-B60"
-extern const char *const Concrete_LC_Names[CONCRETE_LC_NAME_COUNT]; // " LC12/13" .. " LC80/88"
-extern const char *const Steel_Names[STEEL_TABLE_COUNT];            // " BSt 220/340" .. " Ö-BSt 600"
-// B classes: design strength beta_R and E modulus Eb; LC classes: fck,cube.
-extern const double Concrete_B_Beta_R[CONCRETE_B_COUNT];
-extern const double Concrete_B_Eb[CONCRETE_B_COUNT];
-extern const double Concrete_LC_Fck_Cube[CONCRETE_LC_NAME_COUNT];
+// Name tables (leading blank as the listings print them), made from the
+// class and steel rows of material/concrete.cpp; the class lists of
+// material/class_lists.h offer these same texts.
+extern const std::array<const char *, CONCRETE_TABLE_COUNT> Concrete_Names;      // " B15" .. " Ö-B60"
+extern const std::array<const char *, CONCRETE_LC_NAME_COUNT> Concrete_LC_Names; // " LC12/13" .. " LC80/88"
+extern const std::array<const char *, STEEL_TABLE_COUNT> Steel_Names;            // " BSt 220/340" .. " Ö-BSt 600"
+// B classes (index 0..4): design strength beta_R and E modulus Eb of DIN
+// 1045 (7.88); 0 outside.
+double Concrete_B_Beta_R(int index);
+double Concrete_B_Eb(int index);
+// fck,cube of the LC classes by their position 0..12 in Concrete_LC_Names;
+// 0 outside.
+double Concrete_LC_Fck_Cube(int lc_index);
 // fck,cube of table indexes 5..29 (entry index - 5); 0 outside.
 double Concrete_Fck_Cube(int index);
 

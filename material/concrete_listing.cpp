@@ -10,21 +10,20 @@
 #include "material/concrete.h"
 #include "material/concrete_set.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
 
-const char *const Eps = "\xBE";
-const char *const Per_Mille = "\x89";
-const char *const Gamma = "\xC0";
-const char *const Beta = "\xBB";
-const char *const Rho = "\xCB";
-const char *const Sigma = "\xCC";
-const char *const At_Least = "\xF2";
-const char *const Alpha = "\xBA";
-
-const char *const Table_End = "#END_OF_TEXT\n";
-const char *const Legend_End = "0 0 -1 -1\n";
+// The glyph slots of the viewer's fonts, as texts for the formats.
+const char Eps[] = {RBL_GLYPH_EPSILON, '\0'};
+const char Per_Mille[] = {RBL_GLYPH_PER_MILLE, '\0'};
+const char Gamma[] = {RBL_GLYPH_GAMMA, '\0'};
+const char Beta[] = {RBL_GLYPH_BETA, '\0'};
+const char Rho[] = {RBL_GLYPH_RHO, '\0'};
+const char Sigma[] = {RBL_GLYPH_SIGMA, '\0'};
+const char *const At_Least = "≥";
+const char Alpha[] = {RBL_GLYPH_ALPHA, '\0'};
 
 bool Has_Density_Column(const Concrete_Class_Entry &c)
 {
@@ -70,7 +69,7 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
     File_Printf(f, "%9.1lf%6.3lf\n", c.e, c.fctm);
 
     if (legends) {
-        File_Printf(f, "%s", Table_End);
+        RBL_Write_Table_End(f);
         RBL_setYPositionCM(f, 1, -0.5f);
         File_Printf(f, "#SHOWTABLE\n0 0 %d\n", set.onorm ? 5 : 4);
         if (nonlinear)
@@ -88,9 +87,9 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
                     Sigma, Eps, Eps, At_Least, Eps, Eps, Sigma, Eps, At_Least, Eps, Eps);
         File_Printf(f, " Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r");
         if (density) File_Printf(f, ", Rohdichte %s╬\\c╬r", Rho);
-        File_Printf(f, "\n%s", Legend_End);
+        File_Printf(f, "\n%s\n", RBL_EMPTY_HEAD_LINE);
     }
-    File_Printf(f, "%s", Table_End);
+    RBL_Write_Table_End(f);
 }
 
 void Old_Concrete_Table(FILE *f, const Concrete_Class_Entry &c, int legends)
@@ -103,7 +102,7 @@ void Old_Concrete_Table(FILE *f, const Concrete_Class_Entry &c, int legends)
         // The table is closed before its legend opens, as the other three
         // tables of the block do: a viewer takes a table cut by the next
         // "#SHOWTABLE" as incomplete.
-        File_Printf(f, "%s", Table_End);
+        RBL_Write_Table_End(f);
         File_Printf(f, "#SHOWTABLE\n0 0 3\n");
         File_Printf(f, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", Beta,
                     Beta);
@@ -112,9 +111,9 @@ void Old_Concrete_Table(FILE *f, const Concrete_Class_Entry &c, int legends)
                     "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für 0%s%s╬\\b╬r>%s╬\\b1╬r  "
                     "und  %s╬\\b╬r = %s╬\\R╬r für %s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n",
                     Sigma, Beta, Eps, Eps, At_Least, Eps, Eps, Sigma, Beta, Eps, At_Least, Eps, Eps);
-        File_Printf(f, "%s", Legend_End);
+        File_Printf(f, "%s\n", RBL_EMPTY_HEAD_LINE);
     }
-    File_Printf(f, "%s", Table_End);
+    RBL_Write_Table_End(f);
 }
 
 // One steel row of either table.
@@ -154,7 +153,9 @@ bool Set_Has_Steel(const Concrete_Material_Set &set, int index)
 void Steel_Note(FILE *f, const char *text)
 {
     RBL_setYPositionCM(f, 1, -0.6f);
-    File_Printf(f, "#SHOWTABLE\n0 0 1\n%s%s%s", text, Legend_End, Table_End);
+    RBL_Write_Table_Start(f, 0, 0, 1);
+    File_Printf(f, "%s", text);
+    RBL_Write_Caption_Table_End(f);
 }
 
 void Steel_Table(FILE *f, const Concrete_Material_Set &set, int extra_steel, int two_layers, int legends)
@@ -184,7 +185,7 @@ void Steel_Table(FILE *f, const Concrete_Material_Set &set, int extra_steel, int
             Steel_Row(f, false, Row_Of_Table(extra_steel));
     }
     if (legends) {
-        File_Printf(f, "%s", Table_End);
+        RBL_Write_Table_End(f);
         RBL_setYPositionCM(f, 1, -0.5f);
         if (new_codes) {
             File_Printf(f, "#SHOWTABLE\n0 0 3\n");
@@ -196,9 +197,9 @@ void Steel_Table(FILE *f, const Concrete_Material_Set &set, int extra_steel, int
             File_Printf(f, " Streckgrenze der Bewehrung %s╬\\S╬r\n", Beta);
             File_Printf(f, " Elastizitätsmodul E╬\\s╬r\n");
         }
-        File_Printf(f, "%s", Legend_End);
+        File_Printf(f, "%s\n", RBL_EMPTY_HEAD_LINE);
     }
-    File_Printf(f, "%s", Table_End);
+    RBL_Write_Table_End(f);
 
     const int combar = 5, lattice = 6;
     if (first.steel_index == combar || (second != nullptr && second->steel_index == combar))

@@ -136,13 +136,13 @@ void Fill_Old_Concrete(Concrete_Class_Entry *c)
     const int k = c->class_index;
     Set_Name(c->name, Concrete_Names[k]);
     c->fck = Concrete_Fck(0, k);
-    c->fcd = Concrete_B_Beta_R[k];
+    c->fcd = Concrete_B_Beta_R(k);
     c->eps_c2 = -2.0;
     c->eps_c2u = -3.5;
     c->n = 2.0;
     c->density = 2200;
     c->eta1 = 1.0;
-    c->e = Concrete_B_Eb[k];
+    c->e = Concrete_B_Eb(k);
     c->fcm = c->fck + 5;
     // DIN 1045 (7.88) has no fctm: 0.25 beta_WN^(2/3) serves as both values.
     c->fctm = c->fctk005 = 0.25 * pow(c->fck, 2.0 / 3);
@@ -161,7 +161,7 @@ void Fill_New_Concrete(const Concrete_Material_Set *set, int norm, Concrete_Clas
         c->density = 2200;
         c->lightweight = 0;  // density 2200: normal concrete
         c->eta1 = 1.0;
-        c->e = Concrete_B_Eb[k];
+        c->e = Concrete_B_Eb(k);
         c->fcm = c->fck + 8;
         c->fctm = Concrete_Fctm(norm, k, c->fck, 2200, 0);
     } else if (k <= 29) {

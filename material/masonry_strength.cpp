@@ -21,16 +21,17 @@
 
 namespace {
 
-// Normalised unit strength fb by strength class (EC 6 national annex).
+// German annex to EN 1996-1-1: the normalised unit strength fb (fst) of
+// each strength class and the mortar strength fm of each mortar group
+// [MN/m²] that the formula of 3.6.1.2 takes.
 const double Fb_Table[MASONRY_SFK_COUNT] = {2.5, 5, 7.5, 10, 12.5, 15, 20, 25, 35, 45, 60, 75};
-
-// Mortar strength fm by mortar group.
 const double Fm_Table[MASONRY_MORTAR_COUNT] = {0, 2.5, 5, 10, 20, 10, 5, 5};
 
 // DIN 1053-100, Tab. 4 (normal mortar) and Tab. 5 (thin-bed and lightweight
 // mortar): fk in MN/m², rows strength class 2 .. 60, columns mortar group
 // I II IIa III IIIa DM LM21 LM36; 0 = combination not allowed.
 const double Din_Fk[MASONRY_SFK_COUNT][MASONRY_MORTAR_COUNT] = {
+    // SFK     I    II   IIa  III  IIIa  DM   LM21 LM36
     /*  2 */ {0.9, 1.5, 1.5, 0, 0, 1.8, 1.2, 1.5},
     /*  4 */ {1.2, 2.2, 2.5, 2.8, 0, 3.4, 2.2, 2.5},
     /*  6 */ {1.5, 2.8, 3.1, 3.7, 0, 4.7, 2.2, 2.8},
@@ -66,15 +67,20 @@ enum Param_Kind {
     BY_CLASS2, // K and alpha by the (bounded) strength class; no fm
 };
 
-// K1 / K2 of a set pair by mortar group slot (II, IIa, III and IIIa).
+// K1 / K2 of a set pair, one row per mortar group slot: II, IIa, and III
+// with IIIa.
 typedef double K_Pair[3][2];
+
+struct K_Alpha {
+    double K, alpha;
+};
+struct Class_Params_Row;
 
 struct Params {
     Param_Kind kind;
     double K, alpha, beta;
     const K_Pair *pair;
-    const double *K_class;     // 12 values
-    const double *alpha_class; // 12 values
+    K_Alpha Class_Params_Row::*by_class; // the column of Class_Params
 };
 
 struct Bound {
@@ -132,29 +138,52 @@ enum {
     HBN = 0, VN = 3, VM = 4,                                                  // concrete
 };
 
-// Set pairs of the perforated clay and calcium-silicate units and of the
-// slotted lightweight-concrete blocks: K1 / K2 for II, IIa, III and IIIa.
-const K_Pair Pair_Clay = {{0.68, 0.69}, {0.68, 0.79}, {0.70, 0.79}};
-const K_Pair Pair_Clay_W = {{0.54, 0.55}, {0.54, 0.63}, {0.56, 0.63}};
+// Set pairs of the perforated clay and calcium-silicate units (HLzW and
+// HLzT apart) and of the slotted lightweight-concrete blocks: K1 (set 1)
+// and K2 (set 2) by mortar group slot.
+//                            II            IIa           III, IIIa
+const K_Pair Pair_Clay =    {{0.68, 0.69}, {0.68, 0.79}, {0.70, 0.79}};
+const K_Pair Pair_Clay_W =  {{0.54, 0.55}, {0.54, 0.63}, {0.56, 0.63}};
 const K_Pair Pair_Slotted = {{0.68, 0.79}, {0.68, 0.79}, {0.70, 0.79}};
 
-// K and alpha by strength class 2 .. 60 for the rows that vary them.
-const double K_LM21[12] = {0.74, 0.74, 0.81, 0.81, 0.81, 0.81, 0.81, 0.81, 0.81, 0.81, 0.81, 0.81};
-const double K_LM36[12] = {0.85, 1.00, 1.05, 1.05, 1.05, 1.05, 1.05, 1.05, 1.05, 1.05, 1.05, 1.05};
-const double Alpha_LM[12] = {0.459, 0.459, 0.459, 0.459, 0.459, 0.459,
-                             0.459, 0.459, 0.459, 0.459, 0.459, 0.459};
-// Plan units PHLzB / PHLzE with thin-bed mortar: fb is held to 7.5 .. 25,
-// so only classes 6 .. 20 are ever read.
-const double K_Plan_DM[12] = {0.75, 0.75, 0.75, 0.73, 0.71, 0.70, 0.68, 0.66, 0.66, 0.66, 0.66, 0.66};
-const double Alpha_Plan_DM[12] = {0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70};
-const double K_Aerated_DM[12] = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
-const double Alpha_Aerated_DM[12] = {0.76, 0.75, 0.75, 0.75, 0.75, 0.75,
-                                     0.75, 0.75, 0.75, 0.75, 0.75, 0.75};
+// alpha and beta of set 1 (class value fb below 10) and set 2.
+struct Set_Exponent_Row {
+    double alpha, beta;
+};
+const Set_Exponent_Row Set_Exponents[2] = {
+    /* set 1 */ {0.605, 0.189},
+    /* set 2 */ {0.585, 0.162},
+};
 
-constexpr Params Fixed3(double k, double a, double b) { return {FIXED3, k, a, b, nullptr, nullptr, nullptr}; }
-constexpr Params Fixed2(double k, double a) { return {FIXED2, k, a, 0, nullptr, nullptr, nullptr}; }
-constexpr Params Pair(const K_Pair *pair) { return {PAIR, 0, 0, 0, pair, nullptr, nullptr}; }
-constexpr Params By_Class(const double *k, const double *a) { return {BY_CLASS2, 0, 0, 0, nullptr, k, a}; }
+// K and alpha of the two-parameter rows whose parameters vary with the
+// strength class, one row per class 2 .. 60 (the class of the bounded fb):
+// lightweight mortar LM21 and LM36 on clay and calcium-silicate units, and
+// thin-bed mortar on the plan units PHLzB / PHLzE and on aerated units.
+// The plan units' fb is held to 7.5 .. 25, so only their classes 6 .. 20
+// are ever read.
+struct Class_Params_Row {
+    K_Alpha lm21, lm36, plan_dm, aerated_dm;
+};
+const Class_Params_Row Class_Params[MASONRY_SFK_COUNT] = {
+    //        LM21            LM36            PHLz DM         aerated DM
+    /*  2 */ {{0.74, 0.459}, {0.85, 0.459}, {0.75, 0.70}, {0.9, 0.76}},
+    /*  4 */ {{0.74, 0.459}, {1.00, 0.459}, {0.75, 0.70}, {0.9, 0.75}},
+    /*  6 */ {{0.81, 0.459}, {1.05, 0.459}, {0.75, 0.70}, {0.9, 0.75}},
+    /*  8 */ {{0.81, 0.459}, {1.05, 0.459}, {0.73, 0.70}, {0.9, 0.75}},
+    /* 10 */ {{0.81, 0.459}, {1.05, 0.459}, {0.71, 0.70}, {0.9, 0.75}},
+    /* 12 */ {{0.81, 0.459}, {1.05, 0.459}, {0.70, 0.70}, {0.9, 0.75}},
+    /* 16 */ {{0.81, 0.459}, {1.05, 0.459}, {0.68, 0.70}, {0.9, 0.75}},
+    /* 20 */ {{0.81, 0.459}, {1.05, 0.459}, {0.66, 0.70}, {0.9, 0.75}},
+    /* 28 */ {{0.81, 0.459}, {1.05, 0.459}, {0.66, 0.70}, {0.9, 0.75}},
+    /* 36 */ {{0.81, 0.459}, {1.05, 0.459}, {0.66, 0.70}, {0.9, 0.75}},
+    /* 48 */ {{0.81, 0.459}, {1.05, 0.459}, {0.66, 0.70}, {0.9, 0.75}},
+    /* 60 */ {{0.81, 0.459}, {1.05, 0.459}, {0.66, 0.70}, {0.9, 0.75}},
+};
+
+constexpr Params Fixed3(double k, double a, double b) { return {FIXED3, k, a, b, nullptr, nullptr}; }
+constexpr Params Fixed2(double k, double a) { return {FIXED2, k, a, 0, nullptr, nullptr}; }
+constexpr Params Pair(const K_Pair *pair) { return {PAIR, 0, 0, 0, pair, nullptr}; }
+constexpr Params By_Class(K_Alpha Class_Params_Row::*column) { return {BY_CLASS2, 0, 0, 0, nullptr, column}; }
 const Params No_Params = Fixed2(0, 0);
 
 // Bounds by class index (fb of the class).
@@ -172,9 +201,9 @@ const Fk_Rule Ec6_Fk_Rules[] = {
     // Clay ("Mauerziegel").
     {K(UNIT_CLAY), M(MORTAR_I), S(SORT_HOLLOW_BLOCK), {ANY, ANY}, DIN_TABLE, R1 | R2 | R6, No_Params, No_Bounds},
     {K(UNIT_CLAY), M(MORTAR_I), ALL_SORTS, {ANY, ANY}, DIN_TABLE, R1, No_Params, No_Bounds},
-    {K(UNIT_CLAY), M(MORTAR_LM21), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(K_LM21, Alpha_LM), Max_All(Fb_12)},
-    {K(UNIT_CLAY), M(MORTAR_LM36), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(K_LM36, Alpha_LM), Max_All(Fb_8)},
-    {K(UNIT_CLAY), M(MORTAR_DM), ALL_SORTS, {PHLZB, PHLZE}, FORMULA, 0, By_Class(K_Plan_DM, Alpha_Plan_DM),
+    {K(UNIT_CLAY), M(MORTAR_LM21), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(&Class_Params_Row::lm21), Max_All(Fb_12)},
+    {K(UNIT_CLAY), M(MORTAR_LM36), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(&Class_Params_Row::lm36), Max_All(Fb_8)},
+    {K(UNIT_CLAY), M(MORTAR_DM), ALL_SORTS, {PHLZB, PHLZE}, FORMULA, 0, By_Class(&Class_Params_Row::plan_dm),
      {Fb_6, {Fb_20, Fb_20, Fb_20}}},
     {K(UNIT_CLAY), M(MORTAR_DM), S(SORT_HOLLOW_BLOCK), {ANY, ANY}, AS_III, R2 | R4 | R6, No_Params, No_Bounds},
     {K(UNIT_CLAY), M(MORTAR_DM), ALL_SORTS, {ANY, ANY}, AS_III, R4 | R6, No_Params, No_Bounds},
@@ -197,9 +226,9 @@ const Fk_Rule Ec6_Fk_Rules[] = {
 
     // Calcium-silicate ("Kalksandstein").
     {K(UNIT_CALCIUM_SILICATE), M(MORTAR_I), ALL_SORTS, {ANY, ANY}, DIN_TABLE, R1, No_Params, No_Bounds},
-    {K(UNIT_CALCIUM_SILICATE), M(MORTAR_LM21), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(K_LM21, Alpha_LM),
+    {K(UNIT_CALCIUM_SILICATE), M(MORTAR_LM21), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(&Class_Params_Row::lm21),
      Max_All(Fb_12)},
-    {K(UNIT_CALCIUM_SILICATE), M(MORTAR_LM36), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(K_LM36, Alpha_LM),
+    {K(UNIT_CALCIUM_SILICATE), M(MORTAR_LM36), ALL_SORTS, {ANY, ANY}, FORMULA, 0, By_Class(&Class_Params_Row::lm36),
      Max_All(Fb_8)},
     {K(UNIT_CALCIUM_SILICATE), NORMAL, S(SORT_SOLID), {ANY, ANY}, FORMULA, 0, Fixed3(0.95, 0.585, 0.162),
      {NONE, {Fb_36, Fb_36, Fb_48}}},
@@ -234,7 +263,7 @@ const Fk_Rule Ec6_Fk_Rules[] = {
 
     // Autoclaved aerated concrete ("Porenbetonstein").
     {K(UNIT_AERATED), M(MORTAR_DM), S(SORT_SOLID), {ANY, ANY}, FORMULA, 0,
-     By_Class(K_Aerated_DM, Alpha_Aerated_DM), Max_All(Fb_8)},
+     By_Class(&Class_Params_Row::aerated_dm), Max_All(Fb_8)},
     {K(UNIT_AERATED), M(MORTAR_I), ALL_SORTS, {ANY, ANY}, DIN_TABLE, R1 | R6, No_Params, No_Bounds},
     {K(UNIT_AERATED), ALL_MORTARS, ALL_SORTS, {ANY, ANY}, DIN_TABLE, R6, No_Params, No_Bounds},
 };
@@ -347,13 +376,13 @@ double Evaluate_Formula(const Fk_Rule &rule, int sfk, int mortar, int original_m
     case FIXED2: three = false; break;
     case PAIR:
         K = (*p.pair)[slot][set];
-        alpha = set ? 0.585 : 0.605;
-        beta = set ? 0.162 : 0.189;
+        alpha = Set_Exponents[set].alpha;
+        beta = Set_Exponents[set].beta;
         break;
     case BY_CLASS2:
         assert(In_Range(fb_sfk, MASONRY_SFK_COUNT));
-        K = p.K_class[fb_sfk];
-        alpha = p.alpha_class[fb_sfk];
+        K = (Class_Params[fb_sfk].*p.by_class).K;
+        alpha = (Class_Params[fb_sfk].*p.by_class).alpha;
         three = false;
         break;
     }

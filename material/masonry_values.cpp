@@ -23,72 +23,126 @@ Rule_Case Current_Case()
     return Masonry_National_Rules() ? NATIONAL : RECOMMENDED;
 }
 
-// E / fk by unit kind: DIN 1053-100 and the German national annex to EC 6.
-const double Din_E_Factor[MASONRY_KIND_COUNT] = {1100, 950, 1600, 2400, 800};
-const double Ec6_E_Factor[MASONRY_KIND_COUNT] = {1100, 950, 950, 2400, 550};
-
-// Final creep coefficient by unit kind.
-const double Din_Creep[MASONRY_KIND_COUNT] = {1.0, 1.5, 2.0, 1.0, 1.5};
-const double Ec6_Creep[MASONRY_KIND_COUNT] = {1.0, 1.5, 2.0, 1.0, 0.5};
-// Slenderness up to which creep is neglected, national rules, by unit kind.
-const double National_Creep_Slenderness[MASONRY_KIND_COUNT] = {15, 12, 10, 15, 20};
-
-// Initial shear strength fvk0 by mortar group I II IIa III IIIa DM LM21 LM36.
-const double Din_Fvk0[MASONRY_MORTAR_COUNT] = {0.02, 0.08, 0.18, 0.22, 0.26, 0.22, 0.18, 0.18};
-const double Ec6_Fvk0[MASONRY_MORTAR_COUNT] = {0, 0.08, 0.18, 0.22, 0.26, 0.22, 0.18, 0.18};
-
-// Unit tensile strength / fbk by unit sort (hollow block, perforated, solid).
-const double Din_Tensile_Ratio[MASONRY_SORT_COUNT] = {0.025, 0.033, 0.04};
-const double Ec6_Tensile_Ratio[MASONRY_SORT_COUNT] = {0.020, 0.026, 0.032};
-
-// DIN 1053-100 partial factor gamma_M0 and long-term factor zeta by design
-// situation (persistent and transient, accidental, seismic).
-const double Din_Gamma_M[3] = {1.5, 1.3, 1.2};
-const double Zeta_Table[3] = {0.85, 1.0, 1.0};
-
-// EN 1996-1-1, recommended flexural strengths fxk1 / fxk2 [MN/m²], rows unit
-// kind, columns mortar group I II IIa III IIIa DM LM21 LM36.
-const double Fxk1_Table[MASONRY_KIND_COUNT][MASONRY_MORTAR_COUNT] = {
-    {0.10, 0.10, 0.10, 0.10, 0.10, 0.15, 0.10, 0.10},
-    {0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0, 0},
-    {0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0, 0},
-    {0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0, 0},
-    {0.05, 0.05, 0.05, 0.05, 0.05, 0.15, 0.10, 0.10},
+// One row per unit kind, in the order of material/masonry_material.h:
+//   E / fk          DIN 1053-100 Tab. 3 (deformation values) and the German
+//                   annex to EN 1996-1-1, Tab. NA.12 (K_E);
+//   phi_inf         final creep coefficient, DIN 1053-100 Tab. 3 and the
+//                   German annex Tab. NA.13 (EC 6 with the record flag 0
+//                   takes the same values);
+//   lambda_c        slenderness up to which the creep eccentricity is
+//                   neglected under the national rules, German annex
+//                   Tab. NA.17 (DIN 10 and the recommended 15 are the same
+//                   for every kind, see Masonry_Creep_Values);
+//   coefficient     the value of Masonry_Kind_Coefficient.
+struct Unit_Kind_Row {
+    double din_e_factor, ec6_e_factor;
+    double din_creep, ec6_creep;
+    double national_creep_slenderness;
+    double kind_coefficient;
 };
-const double Fxk2_Table[MASONRY_KIND_COUNT][MASONRY_MORTAR_COUNT] = {
-    {0.20, 0.20, 0.20, 0.20, 0.20, 0.15, 0.10, 0.10},
-    {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0, 0},
-    {0.20, 0.20, 0.20, 0.20, 0.20, 0.20, 0, 0.15},
-    {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0, 0},
-    {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0.10, 0.15},
+const Unit_Kind_Row Unit_Kind_Rows[MASONRY_KIND_COUNT] = {
+    //                       E/fk DIN  NA     phi_inf DIN  EC 6   lambda_c  coefficient
+    /* Mauerziegel      */ {1100,     1100,  1.0,         1.0,   15,       0.1},
+    /* Kalksandstein    */ {950,      950,   1.5,         1.5,   12,       0.1},
+    /* Leichtbetonstein */ {1600,     950,   2.0,         2.0,   10,       0.2},
+    /* Betonstein       */ {2400,     2400,  1.0,         1.0,   15,       0.2},
+    /* Porenbetonstein  */ {800,      550,   1.5,         0.5,   20,       0.25},
 };
 
-// Minimum vertical load of a basement wall [kN/m] (DIN 1053 basement-wall
-// table): rows wall thickness d [mm], columns backfill height h_e [m].
-const double Basement_Thickness[4] = {240, 300, 365, 490};
+// Initial shear strength fvk0 [MN/m²] by mortar group: DIN 1053-100 and the
+// German annex to EN 1996-1-1 to 3.6.2 (which does not provide for mortar
+// group I).
+struct Mortar_Row {
+    double din_fvk0, ec6_fvk0;
+};
+const Mortar_Row Mortar_Rows[MASONRY_MORTAR_COUNT] = {
+    //            DIN    EC 6
+    /* I    */ {0.02,  0},
+    /* II   */ {0.08,  0.08},
+    /* IIa  */ {0.18,  0.18},
+    /* III  */ {0.22,  0.22},
+    /* IIIa */ {0.26,  0.26},
+    /* DM   */ {0.22,  0.22},
+    /* LM21 */ {0.18,  0.18},
+    /* LM36 */ {0.18,  0.18},
+};
+
+// Calculated unit tensile strength fbt / fbk by unit sort: DIN 1053-100
+// and the German annex to EN 1996-1-1 (aerated units there by formula).
+struct Unit_Sort_Row {
+    double din_tensile_ratio, ec6_tensile_ratio;
+};
+const Unit_Sort_Row Unit_Sort_Rows[MASONRY_SORT_COUNT] = {
+    //                     DIN     EC 6
+    /* Hohlblockstein */ {0.025,  0.020},
+    /* Hochlochstein  */ {0.033,  0.026},
+    /* Vollstein      */ {0.04,   0.032},
+};
+
+// DIN 1053-100 partial factor gamma_M and the long-term factor zeta by
+// design situation.
+struct Situation_Row {
+    double din_gamma_m, zeta;
+};
+const Situation_Row Situation_Rows[3] = {
+    //                                  gamma_M  zeta
+    /* persistent and transient */ {1.5,     0.85},
+    /* accidental               */ {1.3,     1.0},
+    /* seismic                  */ {1.2,     1.0},
+};
+
+// EN 1996-1-1 3.6.3(3), recommended flexural strengths [MN/m²], one row
+// per unit kind: fxk1 (plane of failure parallel to the bed joints) and
+// fxk2 (perpendicular to them), each by mortar group I II IIa III IIIa DM
+// LM21 LM36; 0 = not used.
+struct Flexural_Row {
+    double fxk1[MASONRY_MORTAR_COUNT];
+    double fxk2[MASONRY_MORTAR_COUNT];
+};
+const Flexural_Row Flexural_Rows[MASONRY_KIND_COUNT] = {
+    //                     fxk1: I     II    IIa   III   IIIa  DM    LM21  LM36
+    //                     fxk2: I     II    IIa   III   IIIa  DM    LM21  LM36
+    /* Mauerziegel      */ {{0.10, 0.10, 0.10, 0.10, 0.10, 0.15, 0.10, 0.10},
+                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.15, 0.10, 0.10}},
+    /* Kalksandstein    */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0,    0},
+                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0,    0}},
+    /* Leichtbetonstein */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0,    0},
+                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.20, 0,    0.15}},
+    /* Betonstein       */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0,    0},
+                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0,    0}},
+    /* Porenbetonstein  */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.15, 0.10, 0.10},
+                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0.10, 0.15}},
+};
+
+// DIN 1053-100 Tab. 10: minimum vertical load [kN/m] of a basement wall,
+// one row per wall thickness d [mm], by backfill height h_e [m].
 const double Basement_Height[4] = {1.0, 1.5, 2.0, 2.5};
-const double Basement_Load[4][4] = {
-    {6, 20, 45, 75},
-    {3, 15, 30, 50},
-    {0, 10, 25, 40},
-    {0, 5, 15, 30},
+struct Basement_Row {
+    double thickness;
+    double load[4];
+};
+const Basement_Row Basement_Rows[4] = {
+    // d    h_e: 1.0  1.5  2.0  2.5
+    {240, {6,   20,  45,  75}},
+    {300, {3,   15,  30,  50}},
+    {365, {0,   10,  25,  40}},
+    {490, {0,   5,   15,  30}},
 };
 
 // fk [MN/m²] of the approved clay products (general building approvals),
 // rows catalogue slot 19..27, columns SFK 4, 6, 8, 10, 12; 0 = not approved.
 const double Approved_Clay_Fk[9][5] = {
+    //             SFK 4    6    8    10   12
     /* 19 Plan-T */ {2.3, 3.1, 3.7, 4.2, 4.7},
-    /* 20 T8/T9  */ {1.3, 1.8, 0, 0, 0},
-    /* 21 T10    */ {0, 1.4, 1.8, 2.2, 2.6},
+    /* 20 T8/T9  */ {1.3, 1.8, 0,   0,   0},
+    /* 21 T10    */ {0,   1.4, 1.8, 2.2, 2.6},
     /* 22 T12    */ {1.0, 1.8, 2.1, 2.6, 3.1},
     /* 23 T14    */ {1.8, 2.6, 3.1, 3.4, 3.9},
     /* 24 T16    */ {1.8, 2.6, 3.1, 3.4, 3.9},
-    /* 25 S9     */ {0, 2.6, 3.1, 3.6, 0},
-    /* 26 S10    */ {0, 2.6, 3.1, 3.6, 0},
-    /* 27 S11    */ {0, 0, 3.7, 4.2, 0},
+    /* 25 S9     */ {0,   2.6, 3.1, 3.6, 0},
+    /* 26 S10    */ {0,   2.6, 3.1, 3.6, 0},
+    /* 27 S11    */ {0,   0,   3.7, 4.2, 0},
 };
-
-const double Kind_Coefficient[MASONRY_KIND_COUNT] = {0.1, 0.1, 0.2, 0.2, 0.25};
 
 // Unit weight of masonry [kN/m³] by density class "0.4" .. "2.4" (DIN 1055-1).
 const double Unit_Weight[MASONRY_DENSITY_COUNT] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 16, 18, 20, 22, 24};
@@ -102,8 +156,8 @@ double Masonry_E_Modulus(double fk, int unit_kind)
 {
     if (!In_Range(unit_kind, MASONRY_KIND_COUNT)) return 0;
     switch (Current_Case()) {
-    case DIN: return fk * Din_E_Factor[unit_kind];
-    case NATIONAL: return fk * Ec6_E_Factor[unit_kind];
+    case DIN: return fk * Unit_Kind_Rows[unit_kind].din_e_factor;
+    case NATIONAL: return fk * Unit_Kind_Rows[unit_kind].ec6_e_factor;
     default: return 0;
     }
 }
@@ -128,10 +182,10 @@ double Masonry_Unit_Tensile_Strength(int unit_sort, double fbk, int unit_kind)
 {
     if (!In_Range(unit_sort, MASONRY_SORT_COUNT)) return 0;
     switch (Current_Case()) {
-    case DIN: return fbk * Din_Tensile_Ratio[unit_sort];
+    case DIN: return fbk * Unit_Sort_Rows[unit_sort].din_tensile_ratio;
     case NATIONAL:
         if (unit_kind == UNIT_AERATED) return fbk * 0.0656 / (sqrt(0.04 * std::max(fbk, 0.0)) + 0.7);
-        return fbk * Ec6_Tensile_Ratio[unit_sort];
+        return fbk * Unit_Sort_Rows[unit_sort].ec6_tensile_ratio;
     default: return 0;
     }
 }
@@ -140,8 +194,8 @@ double Masonry_Fvk0(int mortar)
 {
     if (!In_Range(mortar, MASONRY_MORTAR_COUNT)) return 0;
     switch (Current_Case()) {
-    case DIN: return Din_Fvk0[mortar];
-    case NATIONAL: return Ec6_Fvk0[mortar];
+    case DIN: return Mortar_Rows[mortar].din_fvk0;
+    case NATIONAL: return Mortar_Rows[mortar].ec6_fvk0;
     default: return 0;
     }
 }
@@ -155,12 +209,12 @@ static bool Tabled_Flexural(int unit_kind, int mortar)
 
 double Masonry_Fxk1(int unit_kind, int mortar)
 {
-    return Tabled_Flexural(unit_kind, mortar) ? Fxk1_Table[unit_kind][mortar] : 0;
+    return Tabled_Flexural(unit_kind, mortar) ? Flexural_Rows[unit_kind].fxk1[mortar] : 0;
 }
 
 double Masonry_Fxk2(int unit_kind, int mortar)
 {
-    return Tabled_Flexural(unit_kind, mortar) ? Fxk2_Table[unit_kind][mortar] : 0;
+    return Tabled_Flexural(unit_kind, mortar) ? Flexural_Rows[unit_kind].fxk2[mortar] : 0;
 }
 
 double Masonry_Creep_Values(int unit_kind, int mortar, double *lambda_c)
@@ -169,17 +223,17 @@ double Masonry_Creep_Values(int unit_kind, int mortar, double *lambda_c)
     double phi = 0;
     if (In_Range(unit_kind, MASONRY_KIND_COUNT)) {
         if (Masonry_Rule_Set() == nullptr) {
-            phi = Din_Creep[unit_kind];
+            phi = Unit_Kind_Rows[unit_kind].din_creep;
             slenderness = 10;
         } else if (!Masonry_Record_Flag()) {
-            phi = Ec6_Creep[unit_kind];
+            phi = Unit_Kind_Rows[unit_kind].ec6_creep;
             slenderness = 15;
         } else if (unit_kind == UNIT_CLAY && mortar > MORTAR_DM) {
             phi = 2.0; // clay with lightweight mortar
             slenderness = 10;
         } else {
-            phi = Ec6_Creep[unit_kind];
-            slenderness = National_Creep_Slenderness[unit_kind];
+            phi = Unit_Kind_Rows[unit_kind].ec6_creep;
+            slenderness = Unit_Kind_Rows[unit_kind].national_creep_slenderness;
         }
     }
     if (lambda_c != nullptr) *lambda_c = slenderness;
@@ -198,7 +252,7 @@ double Masonry_Gamma_M(int situation, double x)
     const EC6_Record *record = Masonry_Rule_Set();
     if (situation > 2) return x;
     if (situation < 0) return record == nullptr ? 1.0 : record->gamma_M_serviceability;
-    if (record == nullptr) return Din_Gamma_M[situation];
+    if (record == nullptr) return Situation_Rows[situation].din_gamma_m;
     const double by_situation[3] = {record->gamma_M_persistent, record->gamma_M_accidental,
                                     record->gamma_M_seismic};
     return by_situation[situation];
@@ -207,7 +261,7 @@ double Masonry_Gamma_M(int situation, double x)
 double Masonry_Long_Term_Factor(int situation, double x)
 {
     if (situation < 0 || situation > 2) return x;
-    if (Masonry_Rule_Set() == nullptr || Masonry_Record_Flag()) return Zeta_Table[situation];
+    if (Masonry_Rule_Set() == nullptr || Masonry_Record_Flag()) return Situation_Rows[situation].zeta;
     return 1.0;
 }
 
@@ -243,10 +297,10 @@ double Basement_Wall_Min_Load(double d, double h_e)
     }
     double load[2];
     for (int i = 0; i < 2; i++)
-        Interpolate_Linear(Basement_Height[column], Basement_Load[row + i][column], Basement_Height[column + 1],
-                           Basement_Load[row + i][column + 1], h_e, &load[i]);
+        Interpolate_Linear(Basement_Height[column], Basement_Rows[row + i].load[column], Basement_Height[column + 1],
+                           Basement_Rows[row + i].load[column + 1], h_e, &load[i]);
     double result;
-    Interpolate_Linear(Basement_Thickness[row], load[0], Basement_Thickness[row + 1], load[1], d, &result);
+    Interpolate_Linear(Basement_Rows[row].thickness, load[0], Basement_Rows[row + 1].thickness, load[1], d, &result);
     return result;
 }
 
@@ -258,7 +312,7 @@ double Masonry_Table_Strength(int clay_slot, int sfk)
 
 double Masonry_Kind_Coefficient(int unit_kind)
 {
-    return In_Range(unit_kind, MASONRY_KIND_COUNT) ? Kind_Coefficient[unit_kind] : 0;
+    return In_Range(unit_kind, MASONRY_KIND_COUNT) ? Unit_Kind_Rows[unit_kind].kind_coefficient : 0;
 }
 
 double Masonry_Unit_Weight(int density, int mortar)

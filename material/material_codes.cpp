@@ -4,6 +4,7 @@
 // the moduli and tensile strengths follow DIN 1045-1 9.1.
 #include "material/material_codes.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "annex/ec2_group.h"
 #include "common/rounding.h"
 #include "common/token_file.h"
+#include "material/concrete.h"
 
 namespace {
 
@@ -29,15 +31,14 @@ void Copy_Name(char (&name)[N], const char *text, size_t max = N - 1)
 // limits tau_011, tau_012, tau_02, the bond stress tau_1 in good and
 // moderate bond and the modulus Eb.
 struct DIN1045_Class_Row {
-    const char *name;
     double beta_wn, beta_r, tau_011, tau_012, tau_02, tau_1_good, tau_1_moderate, eb;
 };
 const DIN1045_Class_Row DIN1045_Classes[5] = {
-    {"B15", 15000, 10500, 250, 350, 1200, 1400, 700, 26000000},
-    {"B25", 25000, 17500, 350, 500, 1800, 1800, 900, 30000000},
-    {"B35", 35000, 23000, 400, 600, 2400, 2200, 1100, 34000000},
-    {"B45", 45000, 27000, 500, 700, 2700, 2600, 1300, 37000000},
-    {"B55", 55000, 30000, 550, 800, 3000, 3000, 1500, 39000000},
+    /* B15 */ {15000, 10500, 250, 350, 1200, 1400, 700, 26000000},
+    /* B25 */ {25000, 17500, 350, 500, 1800, 1800, 900, 30000000},
+    /* B35 */ {35000, 23000, 400, 600, 2400, 2200, 1100, 34000000},
+    /* B45 */ {45000, 27000, 500, 700, 2700, 2600, 1300, 37000000},
+    /* B55 */ {55000, 30000, 550, 800, 3000, 3000, 1500, 39000000},
 };
 
 // DIN 1045 (7.88) steels [kN/m²]: beta_S, the second strength of the
@@ -52,27 +53,27 @@ const DIN1045_Steel_Row DIN1045_Steels[3] = {
     {"BSt 500 S", 500000, 500000, 0.005, 1.4, 210000000},
 };
 
-// Grades 0..14 of DIN 1045-1 Tab. 9 [kN/m², plain strains].
+// Grades 0..14 of DIN 1045-1 Tab. 9 [kN/m², plain strains]; the light
+// grades of DIN 1045-1 end at LC60/66 (grade 10).
 struct Grade_Row {
-    const char *name, *lc_name;
     double fck, eps_c1, eps_c1u, eps_c2, eps_c2u, n;
 };
 const Grade_Row Grades[CONCRETE_GRADE_COUNT] = {
-    {"C12/15",   "LC12/13", 12000,  -0.0018,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C16/20",   "LC16/18", 16000,  -0.0019,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C20/25",   "LC20/22", 20000,  -0.0021,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C25/30",   "LC25/28", 25000,  -0.0022,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C30/37",   "LC30/33", 30000,  -0.0023,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C35/45",   "LC35/38", 35000,  -0.0024,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C40/50",   "LC40/44", 40000,  -0.0025,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C45/55",   "LC45/50", 45000,  -0.00255, -0.0035, -0.002,   -0.0035, 2.0},
-    {"C50/60",   "LC50/55", 50000,  -0.0026,  -0.0035, -0.002,   -0.0035, 2.0},
-    {"C55/67",   "LC55/60", 55000,  -0.00265, -0.0034, -0.00203, -0.0031, 2.0},
-    {"C60/75",   "LC60/66", 60000,  -0.0027,  -0.0033, -0.00206, -0.0027, 1.9},
-    {"C70/85",   "",        70000,  -0.0028,  -0.0032, -0.0021,  -0.0025, 1.8},
-    {"C80/95",   "",        80000,  -0.0029,  -0.0031, -0.00214, -0.0024, 1.7},
-    {"C90/105",  "",        90000,  -0.00295, -0.003,  -0.00217, -0.0023, 1.6},
-    {"C100/115", "",        100000, -0.003,   -0.003,  -0.0022,  -0.0022, 1.55},
+    /* C12/15   */ {12000,  -0.0018,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C16/20   */ {16000,  -0.0019,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C20/25   */ {20000,  -0.0021,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C25/30   */ {25000,  -0.0022,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C30/37   */ {30000,  -0.0023,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C35/45   */ {35000,  -0.0024,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C40/50   */ {40000,  -0.0025,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C45/55   */ {45000,  -0.00255, -0.0035, -0.002,   -0.0035, 2.0},
+    /* C50/60   */ {50000,  -0.0026,  -0.0035, -0.002,   -0.0035, 2.0},
+    /* C55/67   */ {55000,  -0.00265, -0.0034, -0.00203, -0.0031, 2.0},
+    /* C60/75   */ {60000,  -0.0027,  -0.0033, -0.00206, -0.0027, 1.9},
+    /* C70/85   */ {70000,  -0.0028,  -0.0032, -0.0021,  -0.0025, 1.8},
+    /* C80/95   */ {80000,  -0.0029,  -0.0031, -0.00214, -0.0024, 1.7},
+    /* C90/105  */ {90000,  -0.00295, -0.003,  -0.00217, -0.0023, 1.6},
+    /* C100/115 */ {100000, -0.003,   -0.003,  -0.0022,  -0.0022, 1.55},
 };
 
 // The two steel grades of the newer codes (DIN 1045-1 Tab. 11); both take
@@ -98,13 +99,23 @@ double Density_Factor(double density) { return (density / 2200) * (density / 220
 
 Annex_Factors Factors;
 
+// The class names are those of material/concrete.h, without the blank the
+// listings print before them: concrete table index 0..29, light grade
+// 0..10 (LC12/13 .. LC60/66; "" above).
+const char *Class_Name(int table_index)
+{
+    assert(Concrete_Names[table_index][0] == ' ');
+    return Concrete_Names[table_index] + 1;
+}
+const char *LC_Grade_Name(int grade) { return grade < LC_GRADE_COUNT ? Concrete_LC_Names[grade] + 1 : ""; }
+
 }  // namespace
 
 int Init_DIN1045_Concrete(DIN1045_Concrete_Record *record, int class_index)
 {
     const int k = Clamp(class_index, 0, 4);
     const DIN1045_Class_Row &r = DIN1045_Classes[k];
-    Copy_Name(record->name, r.name);
+    Copy_Name(record->name, Class_Name(k));
     record->beta_wn = r.beta_wn;
     record->beta_r = r.beta_r;
     record->tau_011 = r.tau_011;
@@ -153,7 +164,7 @@ void Init_Concrete_Grade(Concrete_Grade_Record *record, int grade, int lightweig
     record->density = lightweight ? density : 2200;
     if (grade < 0 || grade >= CONCRETE_GRADE_COUNT) return;
     const Grade_Row &r = Grades[grade];
-    Copy_Name(record->name, lightweight ? r.lc_name : r.name);
+    Copy_Name(record->name, lightweight ? LC_Grade_Name(grade) : Class_Name(CONCRETE_B_COUNT + grade));
     record->alpha = lightweight ? 0.8 : 0.85;
     record->fck = r.fck;
     if (!lightweight) {
@@ -206,8 +217,9 @@ void Interpolate_Nonlinear_Strains(double *eps_c1, double *eps_c1u, double fck)
 
 void Init_Old_Concrete_Grade(Concrete_Grade_Record *record, int class_index)
 {
-    const DIN1045_Class_Row &r = DIN1045_Classes[Clamp(class_index, 0, 4)];
-    std::snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", r.name);
+    const int k = Clamp(class_index, 0, 4);
+    const DIN1045_Class_Row &r = DIN1045_Classes[k];
+    std::snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", Class_Name(k));
     record->fck = 0.78125 * r.beta_wn;
     record->alpha = 0.85;
     Interpolate_Nonlinear_Strains(&record->eps_c1, &record->eps_c1u, record->fck);

@@ -27,6 +27,7 @@
 #include "platform/gui_internal.h"
 #include "platform/listing_model.h"
 #include "platform/listing_render.h"
+#include "platform/listing_words.h"
 
 namespace listing_view {
 namespace {
@@ -424,15 +425,16 @@ struct Pdf_Writer {
         Font(SANS, 0, size);
         cairo_text_extents_t e;
         cairo_text_extents(cr, text.c_str(), &e);
-        int a = align - 200;
+        int a = align - RBL_ALIGN_BASE;
         double dx = 0, dy = 0;
         if (a >= 0) {
-            if (a & 256) angle += 90, a -= 256;
-            int horizontal = a & 7, vertical = a & 24;
-            if (horizontal == 2) dx = -e.x_advance / 2;
-            if (horizontal == 4) dx = -e.x_advance;
-            if (vertical == 8) dy = size * 0.35;
-            if (vertical == 24) dy = size * 0.72;
+            if (a & RBL_ALIGN_VERTICAL) angle += 90, a -= RBL_ALIGN_VERTICAL;
+            int horizontal = a & (RBL_ALIGN_LEFT | RBL_ALIGN_CENTRE | RBL_ALIGN_RIGHT);
+            int vertical = a & RBL_ALIGN_TOP;
+            if (horizontal == RBL_ALIGN_CENTRE) dx = -e.x_advance / 2;
+            if (horizontal == RBL_ALIGN_RIGHT) dx = -e.x_advance;
+            if (vertical == RBL_ALIGN_MIDDLE) dy = size * 0.35;
+            if (vertical == RBL_ALIGN_TOP) dy = size * 0.72;
         }
         if (!text.empty())
             Piece(Listing_Box::DRAWING_TEXT, (f.X(x) + dx) / PT, (f.X(x) + dx + e.x_advance) / PT,
@@ -503,27 +505,29 @@ struct Pdf_Writer {
         for (size_t i = from; i < to; ++i) {
             const Graphic_Item &it = items[i];
             const std::vector<double> &n = it.numbers;
-            if (skipping && it.opcode != 60) continue;
+            if (skipping && it.opcode != RBL_ITEM_END_ALTERNATIVES) continue;
             switch (it.opcode) {
-            case 1:
+            case RBL_ITEM_LINE:
                 if (n.size() < 4) break;
                 Stroke_Style(p, f.scale);
                 cairo_move_to(cr, f.X(n[0]), f.Y(n[1]));
                 cairo_line_to(cr, f.X(n[2]), f.Y(n[3]));
                 cairo_stroke(cr);
                 break;
-            case 2: case 3:
-                if (n.size() >= 2) Graphic_Text(f, p, n[0], n[1], it.text, 201, it.opcode == 3 ? p.text_angle : 0);
+            case RBL_ITEM_TEXT: case RBL_ITEM_TEXT_ANGLED:
+                if (n.size() >= 2)
+                    Graphic_Text(f, p, n[0], n[1], it.text, RBL_ALIGN_BASE + RBL_ALIGN_LEFT + RBL_ALIGN_BOTTOM,
+                                 it.opcode == RBL_ITEM_TEXT_ANGLED ? p.text_angle : 0);
                 break;
-            case 9: case 10:
+            case RBL_ITEM_ANCHORED_TEXT: case RBL_ITEM_ANCHORED_TEXT_ANGLED:
                 if (n.size() >= 5)
                     Graphic_Text(f, p, n[0], n[1], it.text, static_cast<int>(std::clamp(n[4], 0.0, 1000.0)),
-                                 it.opcode == 10 ? p.text_angle : 0);
+                                 it.opcode == RBL_ITEM_ANCHORED_TEXT_ANGLED ? p.text_angle : 0);
                 break;
-            case 6: if (!n.empty()) p.width = std::clamp(n[0], 0.0, 1.0); break;
-            case 13: if (!n.empty()) p.text_height = std::clamp(n[0], 0.01, 10.0); break;
-            case 14: if (!n.empty()) p.text_angle = std::clamp(n[0], -3600.0, 3600.0); break;
-            case 18: {
+            case RBL_ITEM_SYMBOL_WIDTH: if (!n.empty()) p.width = std::clamp(n[0], 0.0, 1.0); break;
+            case RBL_ITEM_TEXT_HEIGHT: if (!n.empty()) p.text_height = std::clamp(n[0], 0.01, 10.0); break;
+            case RBL_ITEM_TEXT_ANGLE: if (!n.empty()) p.text_angle = std::clamp(n[0], -3600.0, 3600.0); break;
+            case RBL_ITEM_POLYGON: {
                 if (n.empty()) break;
                 size_t count = std::min<size_t>(static_cast<size_t>(std::clamp(n[0], 0.0, 1e6)), (n.size() - 1) / 2);
                 if (count < 3) break;
@@ -533,22 +537,22 @@ struct Pdf_Writer {
                 Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
             }
-            case 20: if (!n.empty()) p.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0)); break;
-            case 24:
+            case RBL_ITEM_FILL_PATTERN: if (!n.empty()) p.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0)); break;
+            case RBL_ITEM_RECTANGLE:
                 if (n.size() < 4) break;
                 cairo_rectangle(cr, f.X(n[0]), f.Y(n[1]), f.X(n[2]) - f.X(n[0]), f.Y(n[3]) - f.Y(n[1]));
                 Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
-            case 27:
+            case RBL_ITEM_PICTURE:
                 if (n.size() >= 2) Picture(f, n[0], n[1], 0, 0, it.text, {});
                 break;
-            case 75:
+            case RBL_ITEM_EMBEDDED_PICTURE:
                 if (n.size() >= 3) Picture(f, f.x_left, f.y_top, std::clamp(n[1], 0.0, 100.0),
                                            std::clamp(n[2], 0.0, 100.0), it.text, it.bytes);
                 break;
-            case 30: if (saved.size() < 1000) saved.push_back(p); break;
-            case 31: if (!saved.empty()) p = saved.back(), saved.pop_back(); break;
-            case 38: {
+            case RBL_ITEM_SAVE_STATE: if (saved.size() < 1000) saved.push_back(p); break;
+            case RBL_ITEM_RESTORE_STATE: if (!saved.empty()) p = saved.back(), saved.pop_back(); break;
+            case RBL_ITEM_DASH: {
                 p.dash.clear();
                 p.dash_offset = 0;
                 if (n.empty()) break;
@@ -566,18 +570,18 @@ struct Pdf_Writer {
                 if (n.size() > count + 1) p.dash_offset = std::clamp(n[count + 1], 0.0, 100.0);
                 break;
             }
-            case 50: case 51:
+            case RBL_ITEM_PEN_COLOUR: case RBL_ITEM_FILL_COLOUR:
                 if (n.size() >= 3) {
                     Rgb c{std::clamp(n[0], 0.0, 255.0) / 255, std::clamp(n[1], 0.0, 255.0) / 255,
                           std::clamp(n[2], 0.0, 255.0) / 255};
-                    (it.opcode == 50 ? p.pen : p.fill) = c;
+                    (it.opcode == RBL_ITEM_PEN_COLOUR ? p.pen : p.fill) = c;
                 }
                 break;
-            case 52: if (colours.size() < 1000) colours.push_back({p.pen, p.fill}); break;
-            case 53: if (!colours.empty()) p.pen = colours.back().first, p.fill = colours.back().second, colours.pop_back(); break;
-            case 59: skipping = true; break;     // the monochrome alternative: colour is drawn
-            case 60: skipping = false; break;
-            default: break;   // 4, 7, 8, 16, 23, 61, 62: settings without a look of their own
+            case RBL_ITEM_SAVE_COLOURS: if (colours.size() < 1000) colours.push_back({p.pen, p.fill}); break;
+            case RBL_ITEM_RESTORE_COLOURS: if (!colours.empty()) p.pen = colours.back().first, p.fill = colours.back().second, colours.pop_back(); break;
+            case RBL_ITEM_MONOCHROME_ALTERNATIVE: skipping = true; break;     // the monochrome alternative: colour is drawn
+            case RBL_ITEM_END_ALTERNATIVES: skipping = false; break;
+            default: break;   // class, text and chart settings, colour alternative, hatch colour: no look of their own
             }
         }
     }

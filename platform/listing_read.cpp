@@ -9,6 +9,7 @@
 
 #include "platform/listing_model.h"
 #include "platform/gui_internal.h"
+#include "platform/listing_words.h"
 
 namespace listing_view {
 
@@ -38,28 +39,33 @@ const char *const CP437[256] = {
 
 // The slots that the listing's fonts draw as technical signs.
 struct Glyph_Slot {
-    unsigned char byte;
+    char byte;
     const char *sign;
 };
 const Glyph_Slot GLYPH_SLOTS[] = {
-    {0xFA, U8(u8"³")}, {0xFD, U8(u8"²")}, {0x88, U8(u8"→")}, {0x89, U8(u8"‰")}, {0xA3, U8(u8"Δ")}, {0xB2, U8(u8"Σ")},
-    {0xBA, U8(u8"α")}, {0xBB, U8(u8"β")}, {0xC0, U8(u8"γ")}, {0xCB, U8(u8"ρ")}, {0xCC, U8(u8"σ")}, {0xC5, U8(u8"λ")},
-    {0xA5, U8(u8"Φ")}, {0xDA, U8(u8"φ")}, {0xB8, U8(u8"ψ")}, {0xBE, U8(u8"ε")}, {0x8C, U8(u8"⌀")}, {0xC1, U8(u8"η")},
-    {0xC6, U8(u8"μ")}, {0xC7, U8(u8"ν")}, {0xB0, U8(u8"θ")}, {0xBC, U8(u8"χ")},
+    {RBL_GLYPH_CUBED, U8(u8"³")},       {RBL_GLYPH_SQUARED, U8(u8"²")},
+    {RBL_GLYPH_ARROW, U8(u8"→")},       {RBL_GLYPH_PER_MILLE, U8(u8"‰")},
+    {RBL_GLYPH_DELTA, U8(u8"Δ")},       {RBL_GLYPH_SIGMA_CAPITAL, U8(u8"Σ")},
+    {RBL_GLYPH_ALPHA, U8(u8"α")},       {RBL_GLYPH_BETA, U8(u8"β")},
+    {RBL_GLYPH_GAMMA, U8(u8"γ")},       {RBL_GLYPH_RHO, U8(u8"ρ")},
+    {RBL_GLYPH_SIGMA, U8(u8"σ")},       {RBL_GLYPH_LAMBDA, U8(u8"λ")},
+    {RBL_GLYPH_PHI_CAPITAL, U8(u8"Φ")}, {RBL_GLYPH_PHI, U8(u8"φ")},
+    {RBL_GLYPH_PSI, U8(u8"ψ")},         {RBL_GLYPH_EPSILON, U8(u8"ε")},
+    {RBL_GLYPH_DIAMETER, U8(u8"⌀")},    {RBL_GLYPH_COEFFICIENT_1, U8(u8"η")},
+    {RBL_GLYPH_COEFFICIENT_2, U8(u8"μ")}, {RBL_GLYPH_NU, U8(u8"ν")},
+    {RBL_GLYPH_THETA, U8(u8"θ")},       {RBL_GLYPH_CHI, U8(u8"χ")},
 };
 
 struct Glyph_Table {
     const char *sign[256];
     Glyph_Table() {
         for (int i = 0; i < 256; ++i) sign[i] = CP437[i];
-        for (const Glyph_Slot &slot : GLYPH_SLOTS) sign[slot.byte] = slot.sign;
+        for (const Glyph_Slot &slot : GLYPH_SLOTS) sign[static_cast<unsigned char>(slot.byte)] = slot.sign;
     }
 };
 const Glyph_Table GLYPHS;
 
-const unsigned char MARKUP = 0xCE;
-const unsigned char QUOTE_OPEN = 0xAE;
-const unsigned char QUOTE_CLOSE = 0xAF;
+const unsigned char MARKUP = static_cast<unsigned char>(RBL_MARKUP);
 
 // Bounds on what one block may claim; a listing of this system stays far
 // below them, a damaged count above them is refused.
@@ -190,7 +196,7 @@ bool Inline_Object(char letter, std::string_view operands, Span &span) {
     // "R12}" and "R0xf00}" carry the number right after the letter.
     if (!Numbers(Trim(ops), v, 8)) return false;
     auto fraction = [](double f) { return std::clamp(f, 0.0, 1.0); };
-    if (letter == 'L') {
+    if (letter == RBL_OBJECT_RULE) {
         span.kind = Span::RULE;
         if (v.empty()) return true;
         if (v.size() != 5) return false;
@@ -200,19 +206,19 @@ bool Inline_Object(char letter, std::string_view operands, Span &span) {
         if (span.to <= span.from) span.from = 0.0, span.to = 1.0;
         return true;
     }
-    if (letter == 'R') {
+    if (letter == RBL_OBJECT_BOX) {
         span.kind = Span::BOX;
         if (v.empty()) return false;
         int n;
-        if (!Int_In(v[0], 0, 0xF00 + 64, n)) return false;
-        if (n >= 0xF00) {
-            span.coloured = true, n -= 0xF00;
-        } else if (n >= 0x100) {
+        if (!Int_In(v[0], 0, RBL_BOX_COLOURED + RBL_BOX_MAX_PATTERN, n)) return false;
+        if (n >= RBL_BOX_COLOURED) {
+            span.coloured = true, n -= RBL_BOX_COLOURED;
+        } else if (n >= RBL_BOX_EDGE_FIRST) {
             // A frame's edges (bits 0x100..0x800) over a pattern 0..64.
-            span.edges = static_cast<unsigned>(n) & 0xF00;
-            n &= 0xFF;
+            span.edges = static_cast<unsigned>(n) & RBL_BOX_EDGES;
+            n &= ~RBL_BOX_EDGES;
         }
-        if (n > 64) return false;
+        if (n > RBL_BOX_MAX_PATTERN) return false;
         span.pattern = n;
         if (v.size() == 5 && v[3] >= 0 && v[4] >= 0) {
             span.from = fraction(std::min(v[3], v[4]));
@@ -248,23 +254,23 @@ Line Decode(std::string_view raw, bool split, int &bad) {
             char code = raw[i + 1];
             i += 2;
             switch (code) {
-            case 'r': d.style = 0; break;
-            case '\\': d.style = (d.style & ~STYLE_SUP) | STYLE_SUB; break;
-            case '/': d.style = (d.style & ~STYLE_SUB) | STYLE_SUP; break;
-            case 'H': d.style |= STYLE_HEADING; break;
-            case 'N': d.style |= STYLE_HEADING; break;
-            case 'b': d.style |= STYLE_BOLD; break;
-            case '_': d.style |= STYLE_UNDERLINE; break;
-            case 'S': case 's': case 'T': d.style |= STYLE_SMALL; break;
-            case 'u': break;   // pairs around a bold column title; "b" makes it bold
-            case 't': {
+            case RBL_CODE_NORMAL: d.style = 0; break;
+            case RBL_CODE_SUBSCRIPT: d.style = (d.style & ~STYLE_SUP) | STYLE_SUB; break;
+            case RBL_CODE_SUPERSCRIPT: d.style = (d.style & ~STYLE_SUB) | STYLE_SUP; break;
+            case RBL_CODE_HEADING: d.style |= STYLE_HEADING; break;
+            case RBL_CODE_CHECK_HEADING: d.style |= STYLE_HEADING; break;
+            case RBL_CODE_BOLD: d.style |= STYLE_BOLD; break;
+            case RBL_CODE_UNDERLINE: d.style |= STYLE_UNDERLINE; break;
+            case RBL_CODE_CAPTION: case RBL_CODE_MARKER: case RBL_CODE_INDEX: d.style |= STYLE_SMALL; break;
+            case RBL_CODE_COLUMN_TITLE: break;   // pairs around a bold column title; "b" makes it bold
+            case RBL_CODE_TAB: {
                 Span tab;
                 tab.kind = Span::TAB;
                 d.Add(tab);
                 break;
             }
-            case '{': {
-                size_t close = raw.find('}', i);
+            case RBL_CODE_OBJECT: {
+                size_t close = raw.find(RBL_OBJECT_END, i);
                 if (close == std::string_view::npos) {
                     d.Bad("inline object without its closing brace");
                     i = raw.size();
@@ -388,7 +394,7 @@ struct Parser {
         if (r.At_End()) return;
         Reader::Mark m = r.Here();
         line = r.Next();
-        if (Directive_Name(line) != "#END_OF_TEXT") r.Back(m);
+        if (Directive_Name(line) != RBL_END_OF_TEXT) r.Back(m);
     }
     // Text lines up to "#END_OF_TEXT"; false (and a mark) when another
     // directive or the end of the file comes first.
@@ -401,7 +407,7 @@ struct Parser {
         }
         Reader::Mark m = r.Here();
         line = r.Next();
-        if (Directive_Name(line) == "#END_OF_TEXT") return true;
+        if (Directive_Name(line) == RBL_END_OF_TEXT) return true;
         r.Back(m);
         Mark(r.line_no + 1, std::string(block) + " block not closed before the next directive");
         return false;
@@ -556,11 +562,11 @@ struct Parser {
     // One graphic item line.
     bool Item(std::string_view line, Graphic_Item &item) {
         std::string_view t = Trim(line);
-        size_t quote = t.find(static_cast<char>(QUOTE_OPEN));
+        size_t quote = t.find(RBL_QUOTE_OPEN);
         std::string_view numbers_part = quote == std::string_view::npos ? t : t.substr(0, quote);
         std::string_view quoted;
         if (quote != std::string_view::npos) {
-            size_t close = t.rfind(static_cast<char>(QUOTE_CLOSE));
+            size_t close = t.rfind(RBL_QUOTE_CLOSE);
             if (close == std::string_view::npos || close < quote) return false;
             quoted = t.substr(quote + 1, close - quote - 1);
         }
@@ -570,7 +576,7 @@ struct Parser {
         double op;
         if (!Number(numbers_part.substr(0, sp), op) || !Int_In(op, -1000, 1000, item.opcode)) return false;
         std::string_view rest = sp == std::string_view::npos ? std::string_view() : numbers_part.substr(sp);
-        if (item.opcode == 27 && quote == std::string_view::npos) {
+        if (item.opcode == RBL_ITEM_PICTURE && quote == std::string_view::npos) {
             rest = Trim(rest);
             std::vector<double> xy;
             for (int k = 0; k < 2; ++k) {
@@ -582,10 +588,10 @@ struct Parser {
             }
             item.numbers = xy;
             quoted = rest;
-        } else if (!Numbers(rest, item.numbers, item.opcode == 18 ? 2 * MAX_POLYGON + 2 : 64)) {
+        } else if (!Numbers(rest, item.numbers, item.opcode == RBL_ITEM_POLYGON ? 2 * MAX_POLYGON + 2 : 64)) {
             return false;
         }
-        if (item.opcode == 27 || item.opcode == 75) {
+        if (item.opcode == RBL_ITEM_PICTURE || item.opcode == RBL_ITEM_EMBEDDED_PICTURE) {
             for (unsigned char c : quoted) item.text += GLYPHS.sign[c];
             return true;
         }
@@ -643,7 +649,7 @@ struct Parser {
                 Mark(r.line_no, "damaged graphic item: " + Show(t));
                 continue;
             }
-            if (item.opcode == 75 && t.size() && t.back() == '{') {
+            if (item.opcode == RBL_ITEM_EMBEDDED_PICTURE && t.size() && t.back() == '{') {
                 if (!Picture_Bytes(item.bytes)) {
                     Mark(r.line_no, "damaged embedded picture");
                     return false;
@@ -720,32 +726,32 @@ struct Parser {
         std::string_view args = line.substr(name.size());
         std::vector<double> v;
         auto numbers = [&](size_t n) { return Numbers(args, v, 8) && v.size() == n; };
-        if (name == "#RBL_setBookmark") {
+        if (name == RBL_LAYOUT_SET_BOOKMARK) {
             std::string_view t = Trim(args);
             size_t sp = t.find(' ');
             double kind;
             if (!Number(t.substr(0, sp), kind)) return Mark(line_no, "damaged bookmark line");
             Block &b = Add(Block::BOOKMARK, line_no);
             b.slot = static_cast<int>(std::clamp(kind, -1000.0, 1000.0));
-            size_t open = t.find(static_cast<char>(QUOTE_OPEN));
-            size_t close = t.rfind(static_cast<char>(QUOTE_CLOSE));
+            size_t open = t.find(RBL_QUOTE_OPEN);
+            size_t close = t.rfind(RBL_QUOTE_CLOSE);
             if (open != std::string_view::npos && close != std::string_view::npos && close > open)
                 for (unsigned char c : t.substr(open + 1, close - open - 1)) b.text += GLYPHS.sign[c];
             return;
         }
         struct Simple { const char *name; size_t n; Block::Kind kind; };
         static const Simple SIMPLE[] = {
-            {"#RBL_setFlags", 1, Block::MARK},   {"#RBL_setLayout", 1, Block::MARK},
-            {"#RBL_setConvertionFlags", 1, Block::MARK},
-            {"#RBL_setMarginsCM", 3, Block::MARGINS_CM},
-            {"#RBL_setMarginsChar", 5, Block::MARGINS_CHAR},
-            {"#RBL_setYPositionCM", 2, Block::MOVE_Y},
-            {"#RBL_reserveSpaceCM", 1, Block::RESERVE},
-            {"#RBL_storeYPosition", 1, Block::STORE_Y},
-            {"#RBL_restoreYPosition", 1, Block::RESTORE_Y},
-            {"#RBL_pushMargins", 0, Block::PUSH_MARGINS},
-            {"#RBL_popMargins", 1, Block::POP_MARGINS},
-            {"#RBL_resetMaxMargin", 0, Block::RESET_MARGIN},
+            {RBL_LAYOUT_SET_FLAGS, 1, Block::MARK},   {RBL_LAYOUT_SET_LAYOUT, 1, Block::MARK},
+            {RBL_LAYOUT_SET_CONVERTION_FLAGS, 1, Block::MARK},
+            {RBL_LAYOUT_SET_MARGINS_CM, 3, Block::MARGINS_CM},
+            {RBL_LAYOUT_SET_MARGINS_CHAR, 5, Block::MARGINS_CHAR},
+            {RBL_LAYOUT_SET_Y_POSITION_CM, 2, Block::MOVE_Y},
+            {RBL_LAYOUT_RESERVE_SPACE_CM, 1, Block::RESERVE},
+            {RBL_LAYOUT_STORE_Y_POSITION, 1, Block::STORE_Y},
+            {RBL_LAYOUT_RESTORE_Y_POSITION, 1, Block::RESTORE_Y},
+            {RBL_LAYOUT_PUSH_MARGINS, 0, Block::PUSH_MARGINS},
+            {RBL_LAYOUT_POP_MARGINS, 1, Block::POP_MARGINS},
+            {RBL_LAYOUT_RESET_MAX_MARGIN, 0, Block::RESET_MARGIN},
         };
         for (const Simple &s : SIMPLE) {
             if (name != s.name) continue;
@@ -788,24 +794,24 @@ struct Parser {
                 continue;
             }
             std::string_view name = Directive_Name(line);
-            if (name == "#NEWPAGE") {
+            if (name == RBL_NEWPAGE) {
                 Add(Block::NEWPAGE, line_no);
-            } else if (name == "#CONTENTS") {
+            } else if (name == RBL_CONTENTS) {
                 Block &b = Add(Block::CONTENTS, line_no);
                 std::string_view text;
                 if (Non_Directive(text)) doc.blocks.back().body.push_back(Text(text, false));
                 (void)b;
-            } else if (name == "#SHOWTABLE") {
+            } else if (name == RBL_SHOWTABLE) {
                 Table(line_no, false);
-            } else if (name == "#SHOWTEXT") {
+            } else if (name == RBL_SHOWTEXT) {
                 Table(line_no, true);
-            } else if (name == "#SHOWPARA") {
+            } else if (name == RBL_SHOWPARA) {
                 Paragraph(line_no);
-            } else if (name == "#SHOWGRAFIC") {
+            } else if (name == RBL_SHOWGRAFIC) {
                 Graphic(line_no, false);
-            } else if (name == "#STRIPEGRAFIC") {
+            } else if (name == RBL_STRIPEGRAFIC) {
                 Graphic(line_no, true);
-            } else if (name == "#SETYPOS") {
+            } else if (name == RBL_SETYPOS) {
                 std::vector<double> v;
                 if (!Number_Line(v, 2) || v.size() != 2) {
                     Mark(line_no, "damaged #SETYPOS directive");
@@ -814,12 +820,12 @@ struct Parser {
                 Block &b = Add(Block::MOVE_Y, line_no);
                 b.slot = static_cast<int>(std::clamp(v[0], -1e6, 1e6));
                 b.value = std::clamp(v[1], -100.0, 100.0);
-            } else if (name == "#SETFLAGS") {
+            } else if (name == RBL_SETFLAGS) {
                 std::vector<double> v;
                 if (!Number_Line(v, 1)) Mark(line_no, "damaged #SETFLAGS directive");
-            } else if (name.substr(0, 5) == "#RBL_") {
+            } else if (name.starts_with(RBL_LAYOUT_PREFIX)) {
                 Layout(line, line_no);
-            } else if (name == "#END_OF_TEXT") {
+            } else if (name == RBL_END_OF_TEXT) {
                 Mark(line_no, "#END_OF_TEXT outside any block");
             } else {
                 Mark(line_no, "unknown directive " + Show(line));

@@ -4,6 +4,7 @@
 
 #include "platform/listing_model.h"
 #include "platform/listing_render.h"
+#include "platform/listing_words.h"
 
 namespace listing_view {
 namespace {
@@ -187,9 +188,10 @@ struct Text_Writer {
             std::string picture;
             bool only_pictures = !b.items.empty();
             for (const Graphic_Item &item : b.items) {
-                if (item.opcode == 27 || item.opcode == 75) {
+                if (item.opcode == RBL_ITEM_PICTURE || item.opcode == RBL_ITEM_EMBEDDED_PICTURE) {
                     if (picture.empty()) picture = item.text;
-                } else if (item.opcode > 0 && item.opcode != 30 && item.opcode != 31) {
+                } else if (item.opcode > 0 && item.opcode != RBL_ITEM_SAVE_STATE &&
+                           item.opcode != RBL_ITEM_RESTORE_STATE) {
                     only_pictures = false;
                 }
             }

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/listing_words.h"
+
 namespace {
 
 const RBL_Table_Colours default_colours = {{15, 7, 0, 8, 7, 1, 4, 0}};
@@ -91,12 +93,12 @@ std::string Strip_Markup(const std::string &text)
     std::string out;
     for (size_t i = 0; i < text.size(); i++) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c != 0xCE) {
+        if (c != static_cast<unsigned char>(RBL_MARKUP)) {
             out += text[i];
             continue;
         }
-        if (i + 1 < text.size() && text[i + 1] == '{') {
-            size_t close = text.find('}', i + 2);
+        if (i + 1 < text.size() && text[i + 1] == RBL_CODE_OBJECT) {
+            size_t close = text.find(RBL_OBJECT_END, i + 2);
             i = close == std::string::npos ? text.size() : close;
         } else {
             i++;   // the code letter
@@ -109,70 +111,70 @@ std::string Strip_Markup(const std::string &text)
 
 int RBL_setFlags(FILE *stream, int flags)
 {
-    return Directive(stream, "#RBL_setFlags " + Hex(flags));
+    return Directive(stream, std::string(RBL_LAYOUT_SET_FLAGS) + " " + Hex(flags));
 }
 
 int RBL_setLayout(FILE *stream, int layout)
 {
-    return Directive(stream, "#RBL_setLayout " + Hex(layout));
+    return Directive(stream, std::string(RBL_LAYOUT_SET_LAYOUT) + " " + Hex(layout));
 }
 
 int RBL_setConvertionFlags(FILE *stream, int flags)
 {
-    return Directive(stream, "#RBL_setConvertionFlags " + Hex(flags));
+    return Directive(stream, std::string(RBL_LAYOUT_SET_CONVERTION_FLAGS) + " " + Hex(flags));
 }
 
 int RBL_setMarginsCM(FILE *stream, int mode, float left, float right)
 {
-    return Directive(stream, "#RBL_setMarginsCM " + Hex(mode) + " " + Cm(left) + " " + Cm(right));
+    return Directive(stream, std::string(RBL_LAYOUT_SET_MARGINS_CM) + " " + Hex(mode) + " " + Cm(left) + " " + Cm(right));
 }
 
 int RBL_setMarginsChar(FILE *stream, int mode, float factor, int left_columns, int spare,
                        int right_columns)
 {
-    return Directive(stream, "#RBL_setMarginsChar " + Hex(mode) + " " + Cm(factor) + " " +
+    return Directive(stream, std::string(RBL_LAYOUT_SET_MARGINS_CHAR) + " " + Hex(mode) + " " + Cm(factor) + " " +
                                  std::to_string(left_columns) + " " + std::to_string(spare) +
                                  " " + std::to_string(right_columns));
 }
 
 int RBL_setYPositionCM(FILE *stream, int mode, float cm)
 {
-    return Directive(stream, "#RBL_setYPositionCM " + std::to_string(mode) + " " + Cm(cm));
+    return Directive(stream, std::string(RBL_LAYOUT_SET_Y_POSITION_CM) + " " + std::to_string(mode) + " " + Cm(cm));
 }
 
 int RBL_reserveSpaceCM(FILE *stream, float cm)
 {
-    return Directive(stream, "#RBL_reserveSpaceCM " + Cm(cm));
+    return Directive(stream, std::string(RBL_LAYOUT_RESERVE_SPACE_CM) + " " + Cm(cm));
 }
 
 int RBL_storeYPosition(FILE *stream, int slot)
 {
-    return Directive(stream, "#RBL_storeYPosition " + std::to_string(slot));
+    return Directive(stream, std::string(RBL_LAYOUT_STORE_Y_POSITION) + " " + std::to_string(slot));
 }
 
 int RBL_restoreYPosition(FILE *stream, int slot)
 {
-    return Directive(stream, "#RBL_restoreYPosition " + std::to_string(slot));
+    return Directive(stream, std::string(RBL_LAYOUT_RESTORE_Y_POSITION) + " " + std::to_string(slot));
 }
 
 int RBL_pushMargins(FILE *stream)
 {
-    return Directive(stream, "#RBL_pushMargins");
+    return Directive(stream, RBL_LAYOUT_PUSH_MARGINS);
 }
 
 int RBL_popMargins(FILE *stream, int flags)
 {
-    return Directive(stream, "#RBL_popMargins " + Hex(flags));
+    return Directive(stream, std::string(RBL_LAYOUT_POP_MARGINS) + " " + Hex(flags));
 }
 
 int RBL_resetMaxMargin(FILE *stream)
 {
-    return Directive(stream, "#RBL_resetMaxMargin");
+    return Directive(stream, RBL_LAYOUT_RESET_MAX_MARGIN);
 }
 
 int RBL_setBookmark(FILE *stream, int kind, const char *text)
 {
-    std::string line = "#RBL_setBookmark " + std::to_string(kind);
+    std::string line = std::string(RBL_LAYOUT_SET_BOOKMARK) + " " + std::to_string(kind);
     if (text) {
         std::string t = text;
         for (char &c : t)
@@ -208,7 +210,7 @@ RBL_Table *readRBLTableFromFILE(FILE *stream)
         // Find the block.
         bool found = false;
         while (Read_Line(stream, &line))
-            if (Starts_With(line, "#SHOWTABLE")) {
+            if (Starts_With(line, RBL_SHOWTABLE)) {
                 found = true;
                 break;
             }
@@ -233,11 +235,11 @@ RBL_Table *readRBLTableFromFILE(FILE *stream)
                 cut = true;
                 return false;
             }
-            if (Starts_With(*l, "#END_OF_TEXT")) {
+            if (Starts_With(*l, RBL_END_OF_TEXT)) {
                 table->complete = 1;
                 return false;
             }
-            if (Starts_With(*l, "#SHOWTABLE")) {
+            if (Starts_With(*l, RBL_SHOWTABLE)) {
                 cut = true;
                 restart = here;
                 return false;
@@ -344,14 +346,14 @@ int MT_String_Length(const char *text)
         return 0;
     int n = 0;
     for (const char *p = text; *p; p++) {
-        if (*p != '\xCE') {
+        if (*p != RBL_MARKUP) {
             n++;
             continue;
         }
         if (!p[1])
             break;
-        if (p[1] == '{') {
-            const char *end = std::strchr(p + 2, '}');
+        if (p[1] == RBL_CODE_OBJECT) {
+            const char *end = std::strchr(p + 2, RBL_OBJECT_END);
             if (!end)
                 break;
             p = end;

@@ -20,6 +20,14 @@
 // layout state of its own.
 
 int RBL_setFlags(FILE *stream, int flags);
+// The two flag sets the listing writers hand to RBL_setFlags (the bits are
+// this library's business): the standard set that every listing opens with
+// and every block returns to, and the set for the blocks that may run long
+// (tables with a caption head or many rows, the page head's second section).
+enum RBL_Flag_Set {
+    RBL_FLAGS_STANDARD = 0x380,     // 896
+    RBL_FLAGS_LONG_BLOCK = 0x280,   // 640
+};
 int RBL_setLayout(FILE *stream, int layout);
 int RBL_setConvertionFlags(FILE *stream, int flags);
 int RBL_setMarginsCM(FILE *stream, int mode, float left, float right);

@@ -14,7 +14,7 @@
 #include "masonry/check_record.h"
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
-#include "tests/hand_forces.h"
+#include "tests/hand_rows.h"
 
 namespace test_support {
 

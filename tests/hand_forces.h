@@ -1,18 +1,14 @@
-// Hand-made internal forces and masonry for the tests of the check engine
-// and the calculation driver: an Extreme_Set whose every state at a
-// location holds that location's forces, the low-N states too (so every
-// triple of design rows is the same and each value can be worked out by hand), and a typed masonry
-// with round values.
+// Hand-made internal forces for the tests of the calculation driver: an
+// Extreme_Set whose every state at a location holds that location's forces,
+// the low-N states too (so every triple of design rows is the same and each
+// value can be worked out by hand).  The forces and the typed masonry are
+// those of tests/hand_rows.h.
 #pragma once
 
-#include "masonry/design_options.h"
+#include "tests/hand_rows.h"
 #include "wall/extremes.h"
 
 namespace test_support {
-
-struct Location_Forces {
-    double n, my, mx;   // the set's values: N compression positive
-};
 
 // Location of every state of an Extreme_Set: 0 head (the pad counts as the
 // head), 1 foot, 2 mid-height.
@@ -45,28 +41,6 @@ inline Extreme_Set Set_By_Location(Location_Forces head, Location_Forces foot, L
         set.low_n[FORCE_MX][k] = f.mx;
     }
     return set;
-}
-
-// Typed masonry f_k = 10 MN/m2, E = 10000 MN/m2 (fbk 20, fbz 0.5, fvk0 0.2),
-// the persistent situation, buckling height by the norm, compression and
-// buckling requested and every other check off.
-inline void Use_Typed_Masonry(Masonry_Design_Options *o)
-{
-    o->free_parameters = 1;
-    o->fk = 10.0;
-    o->e_modulus = 10000.0;
-    o->fbk = 20.0;
-    o->fbz = 0.5;
-    o->fvk0 = 0.2;
-    o->gamma_situation = 0;
-    o->buckling_value = 0.0;
-    o->buckling_input_mode = 0;
-    o->check_compression = 1;
-    o->check_buckling = 1;
-    o->combined_check = 0;
-    o->check_shear = o->check_flexural_tension = o->check_basement = o->check_partial_area = 0;
-    o->check_minimum_load = o->check_planned_eccentricity = o->check_edge_strain = 0;
-    o->check_unintended_horizontal = 0;
 }
 
 }  // namespace test_support

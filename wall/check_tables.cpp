@@ -3,36 +3,12 @@
 
 #include <cmath>
 
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
 
 namespace {
-
-void Table_Head(FILE *listing, const char *title, const char *tabs)
-{
-    RBL_setYPositionCM(listing, 1, -0.5f);
-    if (title)
-        std::fprintf(listing, "#SHOWTABLE\n0 0 1\n %s\n%s", title, tabs);
-    else
-        std::fprintf(listing, "#SHOWTABLE\n0 0 0\n%s", tabs);
-}
-
-void Legend_Head(FILE *listing, int lines)
-{
-    RBL_setYPositionCM(listing, 1, -0.5f);
-    std::fprintf(listing, "#SHOWTABLE\n0 0 %d\n", lines);
-}
-
-void Legend_End(FILE *listing) { std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing); }
-
-void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title)
-{
-    RBL_setFlags(listing, 640);
-    RBL_reserveSpaceCM(listing, 3.5f);
-    Caption_Head(listing, w.print_control.with_infos, 1, c);
-    std::fprintf(listing, "%s\n ", title);
-}
 
 // --- compression below the load pad ---------------------------------------
 
@@ -55,8 +31,9 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
     Check_Caption(listing, w, 2, "Drucknachweis unterhalb des Lastpolsters");
     Situation_Line(listing, w.pad_table[0].flags, w.pad_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('p' = unterhalb des Polsters)\n ", listing);
-    std::fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n0 0 -1 -1\n#END_OF_TEXT\n",
+    std::fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n",
                  w.pad_dispersion_width);
+    RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
     if (w.print_control.with_infos) {
         Legend_Head(listing, 2 + biaxial_table);
@@ -65,9 +42,9 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
         Reduction_Factors_Legend_Line(listing);
         if (biaxial_table)
             std::fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r", "p");
-        Legend_End(listing);
+        RBL_Write_Caption_Table_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- buckling ----------------------------------------------------------------
@@ -98,18 +75,18 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         return;
     Check_Caption(listing, w, 1, "Nachweis der Knicksicherheit");
     Situation_Line(listing, w.buckling_table[0].flags, w.buckling_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     if (w.result_status & 0x40) {
-        std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", listing);
+        RBL_Write_Plain_Frame_Head(listing);
         std::fputs(" ╬HSchlankheit ┼ überschritten  ê  Nachweis nicht zulässig\n", listing);
-        std::fputs("#END_OF_TEXT\n", listing);
-        RBL_setFlags(listing, 896);
+        RBL_Write_Table_End(listing);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
         return;
     }
     const char *label = held ? "m" : "u";
     if (perp) {
-        Table_Head(listing, "senkrecht zur Wandebene", "1 1 -1 -1 3\n3.5 21.5 48.5\n");
+        Check_Table_Head(listing, "senkrecht zur Wandebene", {3.5, 21.5, 48.5});
         std::fputs("  LF      N╬\\Ed╬r     M╬\\Ed╬r    e╬\\m╬r    Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", listing);
         std::fputs("          kN      kNm    cm            kN\n", listing);
         for (int k = 0; k < count; k++) {
@@ -119,10 +96,10 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
                              r.buck_m_perp, 100.0 * r.em_perp, r.phim_perp, r.buck_nrd_perp,
                              Utilisation_Text(r.buck_u_perp), r.buck_perp_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
     if (inplane) {
-        Table_Head(listing, "parallel zur Wandebene", "1 1 -1 -1 3\n3.5 21.5 48.5\n");
+        Check_Table_Head(listing, "parallel zur Wandebene", {3.5, 21.5, 48.5});
         std::fputs("  LF      N╬\\Ed╬r     M╬\\Ed╬r   e╬\\m╬r     Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", listing);
         std::fputs("          kN      kNm    m             kN\n", listing);
         for (int k = 0; k < count; k++) {
@@ -132,7 +109,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
                              r.buck_m_inplane, r.em_inplane, r.phim_inplane, r.buck_nrd_inplane,
                              Utilisation_Text(r.buck_u_inplane), r.buck_inplane_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
     if ((perp || inplane) && w.print_control.with_infos) {
         const bool cut = w.result_status & 0x80000;
@@ -165,10 +142,10 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
             std::fputs("  Aufgrund der Korrektur der Ausmitte an Wand-Decken-Knoten sind die mittigen Momente "
                        "anteilig angepasst.\n",
                        listing);
-        Legend_End(listing);
+        RBL_Write_Caption_Table_End(listing);
     }
     if (biaxial) {
-        Table_Head(listing, "Knicken in zwei Richtungen", "1 1 -1 -1 3\n3.5 13.5 34.5\n");
+        Check_Table_Head(listing, "Knicken in zwei Richtungen", {3.5, 13.5, 34.5});
         std::fputs("  LF      N╬\\Ed╬r    Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", listing);
         std::fputs("          kN             kN\n", listing);
         for (int k = 0; k < count; k++) {
@@ -177,14 +154,14 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
                 std::fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed, r.phim_biaxial,
                              r.buck_nrd_biaxial, Utilisation_Text(r.buck_u_biaxial), r.buck_biaxial_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
         if (w.print_control.with_infos) {
             Legend_Head(listing, 1);
             std::fprintf(listing, "  Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r\n", "s", "╬/.╬r", "p");
-            Legend_End(listing);
+            RBL_Write_Caption_Table_End(listing);
         }
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- combined bending and buckling ---------------------------------------------
@@ -199,9 +176,9 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
         return;
     Check_Caption(listing, w, 1, "Nachweis der kombinierten Beanspruchung aus Biegung und Knicken");
     Situation_Line(listing, w.buckling_table[0].flags, w.buckling_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
-    Table_Head(listing, nullptr, "1 1 -1 -1 3\n3.5 29.5 50.5\n");
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
+    Check_Table_Head(listing, nullptr, {3.5, 29.5, 50.5});
     std::fprintf(listing, "  LF      N╬\\Ed╬r    M╬\\%s,Ed╬r   M╬\\%s,Ed╬r   Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", "p",
                  "s");
     std::fputs("          kN      kNm     kNm            kN\n", listing);
@@ -212,13 +189,13 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
                          r.comb_m_inplane, r.comb_m_perp, r.comb_phi, r.comb_nrd, Utilisation_Text(r.comb_u),
                          r.comb_text);
     }
-    std::fputs("#END_OF_TEXT\n", listing);
+    RBL_Write_Table_End(listing);
     if (w.print_control.with_infos) {
         Legend_Head(listing, 1);
         std::fprintf(listing, "  Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r\n", "p", "╬/.╬r", "s");
-        Legend_End(listing);
+        RBL_Write_Caption_Table_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- partial-area pressure ---------------------------------------------------
@@ -234,7 +211,7 @@ void Area_Caption(FILE *listing, const Wall_Model &w, const char *title, double 
     Check_Caption(listing, w, 0, title);
     std::fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
                  Situation_Word(Governing_Situation_Bits(w)), gamma_m);
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_storeYPosition(listing, 6);
     RBL_pushMargins(listing);
     RBL_resetMaxMargin(listing);
@@ -246,19 +223,20 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
     const bool infos = w.print_control.with_infos;
     if (a.girder[0].sigma_1d > 0.001) {
         Area_Caption(listing, w, "Nachweis der Teilflächenpressung (vertikal)", a.gamma_m);
-        Table_Head(listing, nullptr, "1 1 -1 -1 2\n3.5 36.5\n");
+        Check_Table_Head(listing, nullptr, {3.5, 36.5});
         std::fputs("         F╬\\1d╬r   ╠╬\\1d╬r    ║    ╠╬\\Rd╬r   U    Bemerkung\n", listing);
         std::fputs("         kN    MN/m²       MN/m²\n", listing);
         Area_Row(listing, a.girder[0], a.text_1);
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
         if (w.beam_kind == 3) {
             RBL_restoreYPosition(listing, 6);
             RBL_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);
-            std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n3.5 36.5\n", listing);
+            RBL_Write_Table_Start(listing, 0, 0, 0);
+            RBL_Write_Tab_Head(listing, 1, 1, {3.5, 36.5});
             std::fputs("         F╬\\2d╬r   ╠╬\\2d╬r    ║╬\\2╬r   ╠╬\\2Rd╬r  U╬\\2╬r   Bemerkung\n", listing);
             std::fputs("         kN    MN/m²       MN/m²\n", listing);
             Area_Row(listing, a.girder[1], a.text_2);
-            std::fputs("#END_OF_TEXT\n", listing);
+            RBL_Write_Table_End(listing);
             RBL_popMargins(listing, 0);
             RBL_setYPositionCM(listing, 4, 0.0f);
         } else {
@@ -276,17 +254,17 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
                        listing);
             if (pad)
                 std::fputs("  Die Festigkeit des Lastpolsters ist maßgebend.\n", listing);
-            Legend_End(listing);
+            RBL_Write_Caption_Table_End(listing);
         }
-        RBL_setFlags(listing, 896);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     }
     if (a.perp.sigma_1d > 0.001) {
         Area_Caption(listing, w, "Nachweis der Teilflächenpressung (horizontal)", a.perp_gamma_m);
-        Table_Head(listing, nullptr, "1 1 -1 -1 2\n3.5 36.5\n");
+        Check_Table_Head(listing, nullptr, {3.5, 36.5});
         std::fputs("         F╬\\hd╬r   ╠╬\\hd╬r    ║    ╠╬\\Rd╬r   U    Bemerkung\n", listing);
         std::fputs("         kN    MN/m²       MN/m²\n", listing);
         Area_Row(listing, a.perp, a.perp_text);
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
         RBL_popMargins(listing, 0);
         if (infos) {
             Legend_Head(listing, 2);
@@ -296,9 +274,9 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
             std::fputs("  Vergrößerungsfaktor ║;  aufnehmbare Druckspannung ╠╬\\Rd╬r;  Ausnutzung U = "
                        "╠╬\\hd╬r/╠╬\\Rd╬r\n",
                        listing);
-            Legend_End(listing);
+            RBL_Write_Caption_Table_End(listing);
         }
-        RBL_setFlags(listing, 896);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     }
 }
 
@@ -322,13 +300,12 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
         return;
     Check_Caption(listing, w, 1, "Nachweis bei Schubbeanspruchung");
     Situation_Line(listing, w.shear_table[0].flags, w.shear_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n"
-               "0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     static const char head[] = "  LF      N╬\\Ed╬r     M╬\\Ed╬r     V╬\\Ed╬r    e    ║╬\\s╬r    ╠╬\\Dd╬r   f╬\\vd╬r     "
                                "V╬\\Rd╬r   U    Bemerkung\n";
     if (plate) {
-        Table_Head(listing, "senkrecht zur Wandebene (Plattenschub)", "1 1 -1 -1 3\n3.5 29.5 67.5\n");
+        Check_Table_Head(listing, "senkrecht zur Wandebene (Plattenschub)", {3.5, 29.5, 67.5});
         std::fputs(head, listing);
         std::fputs("          kN      kNm     kN     cm   cm   MN/m² MN/m²    kN\n", listing);
         for (int k = 0; k < count; k++) {
@@ -339,10 +316,10 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
                              100.0 * r.alpha_s_perp, r.sigma_perp, r.fvd_perp, r.vrd_perp,
                              Utilisation_Text(r.shear_u_perp), r.shear_perp_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
     if (wall_plane) {
-        Table_Head(listing, "parallel zur Wandebene (Scheibenschub)", "1 1 -1 -1 3\n3.5 29.5 67.5\n");
+        Check_Table_Head(listing, "parallel zur Wandebene (Scheibenschub)", {3.5, 29.5, 67.5});
         std::fputs(head, listing);
         std::fputs("          kN      kNm     kN     m    m    MN/m² MN/m²    kN\n", listing);
         for (int k = 0; k < count; k++) {
@@ -353,7 +330,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
                              r.shear_e_inplane, r.alpha_s_inplane, r.sigma_inplane, r.fvd_inplane, r.vrd_inplane,
                              Utilisation_Text(r.shear_u_inplane), r.shear_inplane_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
@@ -367,16 +344,16 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
                    "V╬\\Ed╬r/V╬\\Rd╬r\n",
                    listing);
         Load_Case_Legend(listing, planes, w.support_kind == 0, 0);
-        Legend_End(listing);
+        RBL_Write_Caption_Table_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 // --- planned eccentricity ------------------------------------------------------
 
 void Sls_Table(FILE *listing, const Wall_Model &w, bool perp)
 {
-    Table_Head(listing, perp ? "senkrecht zur Wandebene" : "parallel zur Wandebene", "1 1 -1 -1 3\n3.5 21.5 33.5\n");
+    Check_Table_Head(listing, perp ? "senkrecht zur Wandebene" : "parallel zur Wandebene", {3.5, 21.5, 33.5});
     std::fputs("  LF      N╬\\k╬r      M╬\\k╬r     e╬\\k╬r   U    Bemerkung\n", listing);
     std::fputs(perp ? "          kN      kNm    cm     \n" : "          kN      kNm    m      \n", listing);
     for (int k = 0; k < w.sls_table_count; k++) {
@@ -391,7 +368,7 @@ void Sls_Table(FILE *listing, const Wall_Model &w, bool perp)
             std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf%s %s\n", Row_Label(k), k + 1, n, m, r.e_inplane,
                          Utilisation_Text(r.u_inplane), r.inplane_text);
     }
-    std::fputs("#END_OF_TEXT\n", listing);
+    RBL_Write_Table_End(listing);
 }
 
 void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
@@ -420,8 +397,8 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
     std::fputs("im Grenzzustand der Gebrauchstauglichkeit für die seltene (charakteristische) "
                "Einwirkungskombination\n ",
                listing);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten)\n0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_storeYPosition(listing, 6);
     RBL_pushMargins(listing);
     RBL_resetMaxMargin(listing);
@@ -433,10 +410,10 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
         RBL_popMargins(listing, 0);
         RBL_setYPositionCM(listing, 4, 0.0f);
     } else {
-        RBL_setFlags(listing, 640);
+        RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
         Sls_Table(listing, w, perp);
         RBL_popMargins(listing, 0);
-        RBL_setFlags(listing, 896);
+        RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     }
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
@@ -450,9 +427,9 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
             std::fputs("  Die Ausmitte an Wand-Decken-Knoten darf korrigiert werden zu e╬\\k╬r ≤ d╬\\w╬r/3 bzw. "
                        "e╬\\k╬r ≤ l╬\\w╬r/3.\n",
                        listing);
-        Legend_End(listing);
+        RBL_Write_Caption_Table_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "annex/ec6_group.h"
+#include "platform/listing_words.h"
 #include "wall/check_summary.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
@@ -147,5 +148,5 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         }
     }
     std::fprintf(listing, " ╬{╬R%d}\n", 1792);
-    std::fputs("#END_OF_TEXT\n", listing);
+    RBL_Write_Table_End(listing);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "listing/paragraph.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/load_factors.h"
 #include "wall/load_groups.h"
@@ -133,14 +134,13 @@ void Write_Extremize_Protocol_Head(FILE *stream)
 {
     if (!stream)
         return;
-    std::fprintf(stream, "#SHOWTABLE\n1 0 3\n");
+    RBL_Write_Table_Start(stream, 1, 0, 3);
     std::fprintf(stream, " Protokoll der Schnittgrößenextremierung\n");
     std::fprintf(stream, " Die Lastanteile werden einzeln extremiert, diese Werte werden anschließend je "
                          "Einwirkungsblock aufsummiert.\n");
     std::fprintf(stream, " Schlussendlich werden die Summen für das Gesamtergebnis extremiert.\n");
     std::fprintf(stream, " Kräfte in kN/m, Momente in kNm/m, Druckkräfte positiv.\n");
-    std::fprintf(stream, "0 0 -1 -1\n");
-    std::fprintf(stream, "#END_OF_TEXT\n");
+    RBL_Write_Caption_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.5f);
 }
 

@@ -137,7 +137,7 @@ void List_Input_Data(FILE *f, intptr_t user)
     const Wall_Model &m = *mp;
     const Print_Control_Block &pc = m.print_control;
 
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_setMarginsCM(f, 1, 0.0f, 0.0f);
     RBL_setYPositionCM(f, 1, -0.6f);
     RBL_storeYPosition(f, 6);

@@ -11,7 +11,7 @@
 void Wall_New_Text_Block(FILE *listing)
 {
     if (!listing) return;
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.6f);
     RBL_storeYPosition(listing, 6);
     File_Printf(listing, "%s", RBL_PLAIN_FRAME_HEAD);
@@ -20,7 +20,7 @@ void Wall_New_Text_Block(FILE *listing)
 void Wall_Begin_Beside(FILE *listing)
 {
     if (!listing) return;
-    File_Printf(listing, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(listing);
     RBL_restoreYPosition(listing, 6);
     RBL_pushMargins(listing);
     RBL_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);

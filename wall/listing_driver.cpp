@@ -67,7 +67,7 @@ void List_Standards(FILE *listing, int norm_choice)
             std::fprintf(listing, " %s\n", lines[k]);
         std::fputs("\n", listing);
     }
-    std::fputs("#END_OF_TEXT\n", listing);
+    RBL_Write_Table_End(listing);
 }
 
 // The user's wind_protocol goes back into the model on every exit.
@@ -109,7 +109,7 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
         if (keep_error_file) {
             if (errors) {
                 std::fseek(errors, 0, SEEK_END);
-                std::fputs("#END_OF_TEXT\n", errors);
+                RBL_Write_Table_End(errors);
                 std::fclose(errors);
             }
             return LISTING_NONE;
@@ -169,7 +169,7 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
     } else {
         std::fputs(RBL_PLAIN_FRAME_HEAD, listing);
         std::fputs(" ╬H*** PROGRAMMABBRUCH ***╬r: Fehlerdatei nicht verfügbar\n", listing);
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
         result = LISTING_NO_ERROR_TABLE;
     }
 

@@ -4,6 +4,8 @@
 #include "annex/active_annex.h"
 #include "annex/ec6_group.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
+#include "platform/widget_library.h"
 #include "wall/wall_model.h"
 
 const char *Utilisation_Text(double u)
@@ -24,10 +26,36 @@ const char *Utilisation_Text(double u)
 
 void Caption_Head(FILE *listing, int infos, int b, int c)
 {
-    if (infos)
-        std::fprintf(listing, "#SHOWTABLE\n1 %d %d\n ", b, c);
-    else
-        std::fprintf(listing, "#SHOWTABLE\n0 %d %d\n ╬H", b + 1, c);
+    if (infos) {
+        RBL_Write_Table_Start(listing, 1, b, c);
+        std::fputs(" ", listing);
+    } else {
+        RBL_Write_Table_Start(listing, 0, b + 1, c);
+        std::fputs(" ╬H", listing);
+    }
+}
+
+void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title)
+{
+    RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
+    RBL_reserveSpaceCM(listing, 3.5f);
+    Caption_Head(listing, w.print_control.with_infos, 1, c);
+    std::fprintf(listing, "%s\n ", title);
+}
+
+void Check_Table_Head(FILE *listing, const char *subtitle, std::initializer_list<double> tabs)
+{
+    RBL_setYPositionCM(listing, 1, -0.5f);
+    RBL_Write_Table_Start(listing, 0, 0, subtitle ? 1 : 0);
+    if (subtitle)
+        std::fprintf(listing, " %s\n", subtitle);
+    RBL_Write_Tab_Head(listing, 1, 1, tabs);
+}
+
+void Legend_Head(FILE *listing, int lines)
+{
+    RBL_setYPositionCM(listing, 1, -0.5f);
+    RBL_Write_Table_Start(listing, 0, 0, lines);
 }
 
 const char *Situation_Word(uint32_t row_flags)

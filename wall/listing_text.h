@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include "masonry/design_options.h"
 
@@ -30,6 +31,24 @@ const char *Utilisation_Text(double u);
 // A caption head: "#SHOWTABLE\n1 b c\n " with the infos switch, else
 // "#SHOWTABLE\n0 b+1 c\n ╬H" (the first line then a heading).
 void Caption_Head(FILE *listing, int infos, int b, int c);
+
+// The caption of a check section: the long-block flag set
+// (RBL_FLAGS_LONG_BLOCK, set back by the section's end), 3.5 cm reserved,
+// the caption head with one heading and c sub-titles, the title and the
+// blank that opens the next caption line.
+void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title);
+
+// The head of a result table of the checks: the y position moved up by
+// 0.5 cm, "#SHOWTABLE" with the sub-title as its one caption of the third
+// kind (no caption when NULL), and a head of one column-title line and one
+// unit line on the tab positions.  The caller writes those two lines, the
+// rows and the end.
+void Check_Table_Head(FILE *listing, const char *subtitle, std::initializer_list<double> tabs);
+
+// The head of a legend below a table: the y position moved up by 0.5 cm
+// and "#SHOWTABLE" with the legend's lines as captions of the third kind.
+// The caller writes the lines and closes with RBL_Write_Caption_Table_End.
+void Legend_Head(FILE *listing, int lines);
 
 // "außergewöhnliche ", "Erdbeben-", "normale " or "" by the situation bits
 // 0x4, 0x8, 0x2 of a row's flags, in this order of precedence.

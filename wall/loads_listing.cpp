@@ -258,7 +258,7 @@ bool List_Wind(FILE *f, const Wall_Model &m)
     const int level = m.print_control.wind_protocol;
     const bool tool = m.wind_mode_transverse == 1 || m.wind_mode_longitudinal == 1;
     if (level > 0 && tool) {
-        File_Printf(f, "#END_OF_TEXT\n");
+        RBL_Write_Table_End(f);
         if (m.wind_mode_transverse == 1) List_Wind_Protocol(f, 1, level - 1, m.norm_choice);
         if (m.wind_mode_longitudinal == 1) List_Wind_Protocol(f, 0, level - 1, m.norm_choice);
         File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "listing/paragraph.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
@@ -20,13 +21,13 @@ const char *Ge(double a, double b) { return Relation_Sign_GE(static_cast<float>(
 
 void Block_Head(FILE *f, const char *title)
 {
-    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    RBL_Write_Plain_Frame_Head(f);
     std::fputs(title, f);
 }
 
 void Block_End(FILE *f)
 {
-    std::fputs("#END_OF_TEXT\n", f);
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.3f);
 }
 
@@ -608,7 +609,7 @@ void List_Checks_By_Location(FILE *f, const Wall_Model &w)
                            "anteilig angepasst.\n",
                            f);
         }
-        std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", f);
+        RBL_Write_Caption_Table_End(f);
         RBL_setYPositionCM(f, 1, -0.5f);
 
         if (comp)

@@ -8,6 +8,7 @@
 #include "listing/paragraph.h"
 #include "material/material_table.h"
 #include "material/unit_catalogue.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
@@ -40,10 +41,10 @@ uint32_t Material_Situation_Bits(const Wall_Model &w)
 void Material_Block(FILE *f, const Wall_Model &w)
 {
     const Masonry_Design_Options &o = *w.options;
-    std::fputs("#END_OF_TEXT\n", f);
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.5f);
     const bool unit = o.catalogue_unit >= 0;
-    std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", unit ? 1 : 0);
+    RBL_Write_Table_Start(f, 0, 1, unit ? 1 : 0);
     std::fprintf(f, " Materialparameter für die %sBemessungssituation\n", Situation_Word(Material_Situation_Bits(w)));
     if (unit) {
         const Unit_Catalogue_Entry *e = Get_Unit_Entry(o.block_kind, o.catalogue_unit);
@@ -52,11 +53,11 @@ void Material_Block(FILE *f, const Wall_Model &w)
             std::fputs(" (Einzelzulassung)", f);
         std::fputs("\n", f);
     }
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", f);
+    RBL_Write_Caption_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.5f);
     Print_Masonry_Material_Table(f, &w.material);
     RBL_setYPositionCM(f, 1, -0.5f);
-    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    RBL_Write_Plain_Frame_Head(f);
     if (w.pad_table_count > 0 && w.material.gamma_M > 0.0)
         std::fprintf(f, " Lastpolster: Bemessungsdruckfestigkeit f╬\\d╬r = %.2lf MN/m²\n",
                      w.material.zeta * w.pad_fk / w.material.gamma_M);

@@ -2,6 +2,7 @@
 #include "wall/results_listing.h"
 
 #include "masonry/design_options.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/check_tables.h"
 #include "wall/conclusion_listing.h"
@@ -34,7 +35,7 @@ const Psi_Line Psi_Lines[] = {
 void List_Factors(FILE *listing, const Wall_Model &w)
 {
     const Masonry_Design_Options &o = *w.options;
-    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", listing);
+    RBL_Write_Plain_Frame_Head(listing);
     std::fputs(" ╬HTeilsicherheitsbeiwerte:\n", listing);
     if (Factor_Use_Flags.permanent_used) {
         const double g_max = o.no_partial_factors ? 1.0 : 1.35;
@@ -65,7 +66,7 @@ void List_Factors(FILE *listing, const Wall_Model &w)
         if (lead && written > 1)
             std::fprintf(listing, "  Leiteinwirkung: %s\n", lead);
     }
-    std::fputs("#END_OF_TEXT\n", listing);
+    RBL_Write_Table_End(listing);
 }
 
 void List_Basis(FILE *listing, const Wall_Model &w)
@@ -80,23 +81,19 @@ void List_Basis(FILE *listing, const Wall_Model &w)
     std::fputs(" Es werden jeweils die längs der Wand am meisten beanspruchten Punkte an Kopf, Fuß und in Mitte der "
                "Wand nachgewiesen.\n",
                listing);
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 }
 
 void List_Minimum_Load(FILE *listing, const Wall_Model &w)
 {
     const Wall_Min_Load &m = w.min_load;
-    RBL_setFlags(listing, 640);
-    RBL_reserveSpaceCM(listing, 3.5f);
-    Caption_Head(listing, w.print_control.with_infos, 1, 0);
-    std::fputs("Nachweis der Mindestauflast bei windbeanspruchten Außenwänden\n", listing);
-    std::fprintf(listing,
-                 " im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
+    Check_Caption(listing, w, 0, "Nachweis der Mindestauflast bei windbeanspruchten Außenwänden");
+    std::fprintf(listing, "im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
                  m.gamma_m);
-    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
-    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", listing);
+    RBL_Write_Plain_Frame_Head(listing);
     if (m.wind_pressure < 0.001)
         std::fputs(" Bemessungslast der Windlast w╬\\Ed╬r = 0  ê  Nachweis entfällt\n", listing);
     else if (w.result_detail & 0x80000)
@@ -110,8 +107,8 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
         std::fputs(w.result_detail & 0x40000 ? " < 1  ê  ╬Hnicht erfüllt !!" : " ≥ 1  ê  ╬Hok", listing);
         std::fputs("\n", listing);
     }
-    std::fputs("#END_OF_TEXT\n", listing);
-    RBL_setFlags(listing, 896);
+    RBL_Write_Table_End(listing);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 }  // namespace
@@ -163,8 +160,7 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
                               bool biaxial_table)
 {
     if (choice.perp) {
-        RBL_setYPositionCM(listing, 1, -0.5f);
-        std::fputs("#SHOWTABLE\n0 0 1\n senkrecht zur Wandebene\n1 1 -1 -1 3\n3.5 21.5 48.5\n", listing);
+        Check_Table_Head(listing, "senkrecht zur Wandebene", {3.5, 21.5, 48.5});
         std::fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "s");
         std::fputs("          kN      kNm    cm            kN\n", listing);
         for (int i = 0; i < count; i++) {
@@ -175,11 +171,10 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
                          r.m_perp_ed, 100.0 * r.e_perp, r.phi_perp, r.nrd_perp, Utilisation_Text(r.u_perp));
             std::fprintf(listing, " %s\n", r.perp_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
     if (choice.inplane) {
-        RBL_setYPositionCM(listing, 1, -0.5f);
-        std::fputs("#SHOWTABLE\n0 0 1\n parallel zur Wandebene\n1 1 -1 -1 3\n3.5 21.5 48.5\n", listing);
+        Check_Table_Head(listing, "parallel zur Wandebene", {3.5, 21.5, 48.5});
         std::fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "p");
         std::fputs("          kN      kNm    m             kN\n", listing);
         for (int i = 0; i < count; i++) {
@@ -190,11 +185,10 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
                          r.m_inplane_ed, r.e_inplane, r.phi_inplane, r.nrd_inplane, Utilisation_Text(r.u_inplane));
             std::fprintf(listing, " %s\n", r.inplane_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
     if (biaxial_table) {
-        RBL_setYPositionCM(listing, 1, -0.5f);
-        std::fputs("#SHOWTABLE\n0 0 1\n Doppelbiegung\n1 1 -1 -1 3\n3.5 13.5 34.5\n", listing);
+        Check_Table_Head(listing, "Doppelbiegung", {3.5, 13.5, 34.5});
         std::fputs("  LF      N╬\\Ed╬r    Ñ       N╬\\Rd╬r   U    Bemerkung\n", listing);
         std::fputs("          kN             kN\n", listing);
         for (int i = 0; i < count; i++) {
@@ -204,7 +198,7 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
             std::fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", labels[i], numbers[i], r.n_ed,
                          r.phi_biaxial, r.nrd_biaxial, Utilisation_Text(r.u_biaxial), r.biaxial_text);
         }
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
 }
 
@@ -226,21 +220,16 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         return;
     const Masonry_Design_Options &o = *w.options;
     const bool biaxial_table = choice.biaxial && w.support_kind >= 1 && o.oblique_bending;
-    RBL_setFlags(listing, 640);
-    RBL_reserveSpaceCM(listing, 3.5f);
-    Caption_Head(listing, w.print_control.with_infos, 1, 1);
-    std::fputs("Nachweis bei zentrischer und exzentrischer Druckbeanspruchung\n ", listing);
+    Check_Caption(listing, w, 1, "Nachweis bei zentrischer und exzentrischer Druckbeanspruchung");
     Situation_Line(listing, w.compression_table[0].flags, w.compression_table[0].gamma_m);
-    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n"
-               "0 0 -1 -1\n#END_OF_TEXT\n",
-               listing);
+    std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n", listing);
+    RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
     if (w.print_control.with_infos) {
         const bool cut = w.result_status & 0x80000;
         const bool pad_governs = w.result_detail & 0x20;
         const int lines = 2 + biaxial_table + (cut || pad_governs) + Load_Case_Legend_Lines(o.load_planes, 0);
-        RBL_setYPositionCM(listing, 1, -0.5f);
-        std::fprintf(listing, "#SHOWTABLE\n0 0 %d\n", lines);
+        Legend_Head(listing, lines);
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r bzw. "
                    "l╬\\w╬r;\n",
                    listing);
@@ -258,9 +247,9 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         } else if (pad_governs) {
             std::fputs("  Am Wandkopf (oben) ist die Festigkeit des Lastpolsters maßgebend.\n", listing);
         }
-        std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", listing);
+        RBL_Write_Caption_Table_End(listing);
     }
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
 }
 
 void List_Design_Results(FILE *listing, Wall_Model *wall)
@@ -275,7 +264,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
 
     RBL_setYPositionCM(listing, 1, -0.5f);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_setLayout(listing, 4113);
 
     const bool compression = o.check_compression, buckling = o.check_buckling, shear = o.check_shear;
@@ -290,7 +279,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
                        "0 0 -1 -1\n",
                        listing);
             List_Internal_Forces(listing, w, w.uls_extremes, w.support_kind, o.node_moment_rule);
-            std::fputs("#END_OF_TEXT\n", listing);
+            RBL_Write_Table_End(listing);
         }
         if (eccentricity && w.sls_table_count > 0) {
             Caption_Head(listing, p.with_infos, 0, 2);
@@ -298,7 +287,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
                        "  Drucknormalkräfte werden positiv dargestellt\n0 0 -1 -1\n",
                        listing);
             List_Internal_Forces(listing, w, w.sls_extremes, w.support_kind, o.node_moment_rule);
-            std::fputs("#END_OF_TEXT\n", listing);
+            RBL_Write_Table_End(listing);
         }
         if ((compression || buckling || shear || partial || minimum) &&
             (Factor_Use_Flags.permanent_used || Factor_Use_Flags.variable_used))
@@ -308,7 +297,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
         Caption_Head(listing, p.with_infos, 0, 0);
         std::fputs("Voraussetzungen für die Bemessung\n0 0 -1 -1\n", listing);
         List_Preconditions(listing, w);
-        std::fputs("#END_OF_TEXT\n", listing);
+        RBL_Write_Table_End(listing);
     }
     if (compression || buckling || eccentricity || shear || minimum)
         List_Basis(listing, w);
@@ -329,7 +318,8 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
         std::fputs("Wandansicht\n", listing);
         if (w.pad_dispersion_width > 0.01)
             std::fprintf(listing, "  Minimale Polsterbreite b╬\\p╬r = %.1lf cm", w.pad_dispersion_width);
-        std::fputs("\n0 0 -1 -1\n#END_OF_TEXT\n", listing);
+        std::fputs("\n", listing);
+        RBL_Write_Caption_Table_End(listing);
         RBL_setYPositionCM(listing, 1, -0.9f);
         Plot_Wall_View(listing, w, p.view_scale);
     }

@@ -166,7 +166,7 @@ typedef void (*Sketch)(FILE *, const Wall_Model &, double);
 
 void Inline_Sketch(FILE *f, Sketch sketch, const Wall_Model &m, double scale)
 {
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.5f);
     sketch(f, m, scale);
     RBL_setYPositionCM(f, 1, -0.5f);
@@ -248,7 +248,7 @@ void Force_Model_Text(FILE *f, const Wall_Model &m, const Masonry_Design_Options
 
 void Main_Sketch(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o, double scale)
 {
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.6f);
     RBL_restoreYPosition(f, 6);
     RBL_pushMargins(f);
@@ -267,13 +267,13 @@ void Main_Sketch(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o, 
 
 void Detail_Picture(FILE *f, const char *caption, const char *picture)
 {
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_restoreYPosition(f, 6);
     RBL_pushMargins(f);
     RBL_setMarginsChar(f, 0x80001, 1.0f, 0, 0, 0);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
     File_Printf(f, "%s", caption);
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.6f);
     Wall_Picture_Block(f, 2.5, 2.5, picture);
     Wall_End_Beside(f);
@@ -307,7 +307,7 @@ void Parameter_Part(FILE *f, const Wall_Model &m, const Masonry_Design_Options &
 {
     const Masonry_Design_Options shown = Options_For_Listing(m, o, ec6);
     const bool pictures = m.print_control.graphic_notes != 0;
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_storeYPosition(f, 6);
     if (m.support_kind > 0 && std::fabs(shown.foot_eccentricity) > 0.01 && pictures) RBL_reserveSpaceCM(f, 3.0f);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
@@ -338,7 +338,7 @@ void List_Static_Systems(FILE *f, const Wall_Model &m)
     const Masonry_Design_Options &o = m.options ? *m.options : none;
     const Print_Control_Block &pc = m.print_control;
 
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 1, -0.6f);
     RBL_setYPositionCM(f, 1, -0.6f);
     RBL_storeYPosition(f, 6);
@@ -349,7 +349,7 @@ void List_Static_Systems(FILE *f, const Wall_Model &m)
         if (pc.graphic_notes) Main_Sketch(f, m, o, scale);
     }
     if (pc.check_parameters) Parameter_Part(f, m, o, ec6);
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 4, 0.0f);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
 }

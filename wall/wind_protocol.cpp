@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/output.h"
+#include "platform/listing_words.h"
 #include "wall/wall_model.h"
 #include "wall/wind_load.h"
 
@@ -140,7 +141,7 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
             File_Printf(f, "         ╬H%s╬r:  %6.2f ≤ x ≤%6.2f   %6.2f\n", w.zone_name[j], lo, w.zone_end[j],
                         w.zone_cpe[j]);
     }
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
 
     File_Printf(f, "#SHOWTABLE\n 0 1 2\n ╬HErmittlung der resultierenden Druckbeanspruchung╬r\n");
     File_Printf(f, " Wind von vorne,  z läuft von Geländeoberkante nach oben\n%s", Delta_Area_Sentence);
@@ -192,7 +193,7 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
         File_Printf(f, "\n");
     }
     if (zones == 1) File_Printf(f, " ╬{╬L}               ▓ =  %6.2f  %6.2f\n", sum_a, sum_r);
-    File_Printf(f, "#END_OF_TEXT\n");
+    RBL_Write_Table_End(f);
     // The sum line is a table block of its own: closed before the next
     // block begins, as every block of a listing is.
     if (zones >= 2)

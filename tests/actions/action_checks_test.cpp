@@ -41,7 +41,7 @@ protected:
         std::vector<Shown_Line> lines;
         for (View_Element *e = View_Record(view)->first; e; e = e->next)
             if (e->kind == VIEW_TEXT)
-                lines.push_back({e->x1, e->y1, e->text, e->font, e->x2 == 1});
+                lines.push_back({e->x1, e->y1, View_Element_Text(e), e->font, e->style == 1});
         return lines;
     }
     std::vector<std::string> Texts() const

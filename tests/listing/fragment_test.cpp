@@ -32,7 +32,7 @@ TEST(ListingFragment, StoppedCalculationMatchesTheReference)
     FILE *listing = Open_In_Base_Path("_01.RBL", "w");
     ASSERT_NE(listing, nullptr);
     RBL_Write_Contents(listing, "12", "Wand im EG");
-    RBL_setFlags(listing, 896);
+    RBL_setFlags(listing, RBL_FLAGS_STANDARD);
     RBL_setLayout(listing, 4113);
 
     Paragraph_Set_Font(5);

@@ -20,8 +20,7 @@
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
 #include "tests/check_record_support.h"
-#include "tests/hand_forces.h"
-#include "wall/extremes.h"
+#include "tests/hand_rows.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ using test_support::EC6_NATIONAL;
 using test_support::EC6_RECOMMENDED;
 
 using test_support::Location_Forces;
-using test_support::Set_By_Location;
+using test_support::Location_Set;
 
 class CheckEngine : public test_support::Check_Record_Test {
 protected:
@@ -39,10 +38,10 @@ protected:
     // and buckling requested, nothing else.
     void Wall(int support, double d_cm, double h, double l) { Typed_Wall(support, d_cm, h, l, 0, 1); }
 
-    void Rows(const Extreme_Set &set, int short_mode)
+    void Rows(const Location_Set &set, int short_mode)
     {
-        rec->uls_row_count =
-            Make_Design_Rows(rec->uls_rows, &set, rec->support_kind, short_mode, 0, 0, rec->options->load_planes);
+        rec->uls_row_count = test_support::Make_Hand_Rows(rec->uls_rows, set, rec->support_kind, short_mode,
+                                                          rec->options->load_planes);
     }
 
     const Check_Row_Result &Row(int i) const { return rec->results.row_results[i]; }
@@ -155,7 +154,7 @@ TEST_F(CheckEngine, HandWorkedWalls)
         Use_Norm(w.norm);
         Wall(w.support, w.d_cm, w.h, w.l);
         rec->head_foot_ratio = w.head_foot_ratio;
-        const Extreme_Set set = Set_By_Location(w.head, w.foot, w.mid);
+        const Location_Set set = {w.head, w.foot, w.mid};
 
         // Compression on the full rows (buckling off: it reads mid rows).
         rec->options->check_buckling = 0;
@@ -232,7 +231,7 @@ TEST_F(CheckEngine, SlenderWallOfTableMasonryUnderTheRecommendedValues)
     o->mortar_group = MORTAR_IIa;
     o->fk = o->e_modulus = 0.0;
     o->check_compression = 0;
-    const Extreme_Set set = Set_By_Location({50, 0, 0}, {50, 0, 0}, {50, 0, 0});
+    const Location_Set set = {{50, 0, 0}, {50, 0, 0}, {50, 0, 0}};
     Rows(set, 0);
     ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
     const Masonry_Check_Results &res = rec->results;
@@ -267,7 +266,7 @@ TEST_F(CheckEngine, CombinedBendingAndBuckling)
     Use_Norm(DIN);
     Wall(1, 24, 2.5, 1.0);
     rec->options->combined_check = 1;
-    Rows(Set_By_Location({100, 0, 20}, {100, 0, 20}, {100, 0, 20}), 0);
+    Rows({{100, 0, 20}, {100, 0, 20}, {100, 0, 20}}, 0);
     ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
     EXPECT_EQ(rec->results.requested, 0x2u | 0x4u | 0x100u);
     const Check_Row_Result &x = Row(2);
@@ -409,7 +408,7 @@ TEST_F(CheckEngine, RequestedChecksByNorm)
         rec->options->load_planes = c.load_planes;
         rec->options->combined_check = 1;
         rec->options->check_unintended_horizontal = 1;
-        Rows(Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0}), 0);
+        Rows({{100, 0, 0}, {100, 0, 0}, {100, 0, 0}}, 0);
         ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
         EXPECT_EQ(rec->results.requested, c.requested);
         if (!(c.requested & 0x4)) {
@@ -499,7 +498,7 @@ TEST_F(CheckEngine, SlendernessBeyondTheLimitStillEvaluates)
     Wall(1, 24, 2.5, 1.0);
     rec->options->buckling_value = 3.0;
     rec->options->check_compression = 0;
-    Rows(Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0}), 1);
+    Rows({{100, 0, 0}, {100, 0, 0}, {100, 0, 0}}, 1);
     ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
     EXPECT_EQ(rec->results.status & 0x41u, 0x41u);
     EXPECT_EQ(rec->results.status & 0x20u, 0u);   // not from the factor routine
@@ -512,7 +511,7 @@ TEST_F(CheckEngine, SlendernessBeyondTheLimitStillEvaluates)
 
     rec->options->check_compression = 1;
     rec->options->combined_check = 1;
-    Rows(Set_By_Location({10, 0, 4.15}, {10, 0, 4.15}, {10, 0, 4.15}), 0);
+    Rows({{10, 0, 4.15}, {10, 0, 4.15}, {10, 0, 4.15}}, 0);
     ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
     const Check_Row_Result &x = Row(2);
     EXPECT_NEAR(x.u_inplane, 0.043253, 1e-6);
@@ -560,7 +559,7 @@ TEST_F(CheckEngine, UnintendedHorizontalLoad)
         rec->options->fk = c.fk;
         rec->options->check_compression = rec->options->check_buckling = 0;
         rec->options->check_unintended_horizontal = 1;
-        Rows(Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0}), 0);
+        Rows({{100, 0, 0}, {100, 0, 0}, {100, 0, 0}}, 0);
         ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
         EXPECT_EQ(rec->results.status & 0x600u, c.bits);
         EXPECT_NEAR(rec->results.required_slenderness, c.erf, 1e-6);
@@ -653,7 +652,7 @@ TEST_F(CheckEngine, FreeStandingCentricBuckling)
     Wall(0, 24, 2.5, 1.0);
     rec->options->buckling_value = 1.92;
     rec->options->check_compression = 0;
-    Rows(Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0}), 1);
+    Rows({{100, 0, 0}, {100, 0, 0}, {100, 0, 0}}, 1);
     ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
     EXPECT_NEAR(rec->results.slenderness, 20.0, 1e-9);
     EXPECT_EQ(rec->results.e_init, 0.0);

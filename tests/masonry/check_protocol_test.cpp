@@ -15,9 +15,8 @@
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
 #include "tests/check_record_support.h"
-#include "tests/hand_forces.h"
+#include "tests/hand_rows.h"
 #include "tests/test_support.h"
-#include "wall/extremes.h"
 
 namespace {
 
@@ -482,8 +481,8 @@ TEST_F(CheckProtocol, AnnexGNamesTheModulusOfTheRecommendedValues)
     o->mortar_group = MORTAR_IIa;
     o->fk = o->e_modulus = 0.0;
     o->check_compression = 0;
-    const Extreme_Set set = test_support::Set_By_Location({50, 0, 0}, {50, 0, 0}, {50, 0, 0});
-    rec->uls_row_count = Make_Design_Rows(rec->uls_rows, &set, rec->support_kind, 1, 0, 0, o->load_planes);
+    const test_support::Location_Set set = {{50, 0, 0}, {50, 0, 0}, {50, 0, 0}};
+    rec->uls_row_count = test_support::Make_Hand_Rows(rec->uls_rows, set, rec->support_kind, 1, o->load_planes);
     const std::string p = Protocol();
     EXPECT_NE(p.find("(f╬\\k╬r/E)╬/0.5╬r = 0.62,  E = K╬\\E╬r╬/.╬rf╬\\k╬r = 1000╬/.╬rf╬\\k╬r = 5000.00 MN/m² (s. 3.7.2)\n"),
               std::string::npos)

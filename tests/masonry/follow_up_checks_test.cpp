@@ -17,7 +17,7 @@
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "tests/check_record_support.h"
-#include "tests/hand_forces.h"
+#include "tests/hand_rows.h"
 
 namespace {
 

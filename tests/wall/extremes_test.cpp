@@ -8,6 +8,8 @@
 #include <cmath>
 #include <set>
 
+#include "tests/hand_forces.h"
+
 namespace {
 
 const double max_start = -double(FLT_MAX);
@@ -309,6 +311,37 @@ TEST(DesignRows, ShortModeReadsOneLocation)
         for (int j = 6; j < DESIGN_ROW_TABLE; j++)
             EXPECT_EQ(rows[j].n, 0.0) << j;
     }
+}
+
+// The engine's tests (tests/masonry) make their rows by hand, without the
+// wall; on a set whose every state at a location holds that location's
+// forces those rows are exactly the rows built here, field by field, in
+// every mode the tests use.
+TEST(DesignRows, HandRowsOfTheEngineTestsAreTheWallsRows)
+{
+    const test_support::Location_Set at = {{100, 2.0, 20}, {55, -1.0, -4.15}, {52.5, 0.5, 3}};
+    const Extreme_Set set = test_support::Set_By_Location(at.head, at.foot, at.mid);
+    Design_Row wall_rows[DESIGN_ROW_TABLE], hand_rows[CHECK_ROW_TABLE];
+    static_assert(int(DESIGN_ROW_TABLE) == int(CHECK_ROW_TABLE), "one row table size");
+    for (int support : {0, 1, 2})
+        for (int short_mode : {0, 1})
+            for (int planes : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << "support " << support << " short " << short_mode << " planes "
+                                                << planes);
+                Fill_Garbage(wall_rows);
+                Fill_Garbage(hand_rows);
+                const int wall_count = Make_Design_Rows(wall_rows, &set, support, short_mode, 0, 0, planes);
+                EXPECT_EQ(test_support::Make_Hand_Rows(hand_rows, at, support, short_mode, planes), wall_count);
+                for (int j = 0; j < DESIGN_ROW_TABLE; j++) {
+                    SCOPED_TRACE(j);
+                    EXPECT_EQ(hand_rows[j].tag, wall_rows[j].tag);
+                    EXPECT_EQ(hand_rows[j].n, wall_rows[j].n);
+                    EXPECT_EQ(hand_rows[j].m_inplane, wall_rows[j].m_inplane);
+                    EXPECT_EQ(hand_rows[j].v_inplane, wall_rows[j].v_inplane);
+                    EXPECT_EQ(hand_rows[j].m_perp, wall_rows[j].m_perp);
+                    EXPECT_EQ(hand_rows[j].v_perp, wall_rows[j].v_perp);
+                }
+            }
 }
 
 // The ultimate rows: the 30 rows, then the low-N triples 30-41 in the
