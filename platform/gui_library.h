@@ -610,6 +610,9 @@ int Add_Connected_Text_to_Button_of_PS(int button, int x, int y,
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y,
                                                const char *text, int align,
                                                int style);
+// The text of a connected text element (redrawn when its sheet is shown);
+// nothing for any other element or NULL.
+void Set_Connected_Text_of_PS(int text_element, const char *text);
 // String list: rows visible lines of width characters at (x, y); a click on
 // a line sets *selection to its index and returns code.
 int Add_Stringlist_to_PS(int x, int y, int rows, int width, int code,

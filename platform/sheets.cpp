@@ -381,6 +381,20 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const c
     return Add_Connected_Text_to_Button_of_PS(button, x, y, text, style);
 }
 
+void Set_Connected_Text_of_PS(int text_element, const char *text)
+{
+    Element *e = Find(text_element);
+    if (!e || e->kind != K_CONNECTED || !text)
+        return;
+    Sheet *s = Owner_Sheet(text_element);
+    if (s && s->active && e->activity != 0)
+        Fill_Rect_Plain(e->x1, e->y1, e->x2, e->y2, GetQVSColor(-1));
+    e->text = text;
+    e->x2 = e->x1 + std::max(Text_Width(e->text.c_str(), -1, 0x1000), 1);
+    if (s && s->active)
+        Draw_Now(*e);
+}
+
 int Add_Stringlist_to_PS(int x, int y, int rows, int width, int code, int *selection)
 {
     Element *e = Add(K_STRINGLIST);

@@ -141,12 +141,12 @@ void Free_Records(TreeView_Node &node)
 
 bool Is_Open(const TreeView_Node &node)
 {
-    return node.record && (node.record->flags & TREE_ITEM_OPEN) != 0;
+    return node.record && (node.record->flags & TREEVIEW_ITEM_OPEN) != 0;
 }
 
 bool Has_Box(const TreeView_Node &node)
 {
-    return node.record && !(node.record->flags & TREE_ITEM_LEAF) && !node.children.empty();
+    return node.record && !(node.record->flags & TREEVIEW_ITEM_LEAF) && !node.children.empty();
 }
 
 struct Row {
@@ -399,7 +399,7 @@ int showTreeViewElement(TreeView *tree, TreeView_Item *item, int select)
     if (!node)
         return 1;
     for (TreeView_Node *p = node->parent; p && p->record; p = p->parent)
-        p->record->flags |= TREE_ITEM_OPEN;
+        p->record->flags |= TREEVIEW_ITEM_OPEN;
     if (select)
         tree->selection = item;
     Scroll_To(tree, Row_Index(Rows(tree), item));
@@ -540,7 +540,7 @@ int Default_TreeView_Check_Event_Fct(TreeView *tree, TreeView_Item *item, int ev
     if (events & TREE_EVENT_SELECT)
         tree->selection = item;
     if ((events & TREE_EVENT_TOGGLE) && Has_Box(*node))
-        item->flags ^= TREE_ITEM_OPEN;
+        item->flags ^= TREEVIEW_ITEM_OPEN;
     Redraw(tree);
     return 1;
 }

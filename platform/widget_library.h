@@ -224,8 +224,8 @@ enum {
 // shown) and leaf (never a box).  0x8000 and every other bit are kept as
 // given.
 enum {
-    TREE_ITEM_OPEN = 0x2,
-    TREE_ITEM_LEAF = 0x10,
+    TREEVIEW_ITEM_OPEN = 0x2,
+    TREEVIEW_ITEM_LEAF = 0x10,
 };
 
 // The record of one item.  addTreeViewItem takes it over: the record and

@@ -235,7 +235,7 @@ TEST_F(Tree_View, ShowsTheChildrenOfOpenItemsOnly)
     // Showing an item opens its ancestors and selects it.
     ASSERT_EQ(showTreeViewElement(tree, b1, 1), 0);
     EXPECT_EQ(getTreeViewSelection(tree), b1);
-    EXPECT_TRUE(b->flags & TREE_ITEM_OPEN);
+    EXPECT_TRUE(b->flags & TREEVIEW_ITEM_OPEN);
     EXPECT_EQ(b->flags & 0x8000, 0x8000);  // the caller's bits stay
     EXPECT_EQ(Row_Texts(), (std::vector<std::string>{"Gesamt", "A", "A1", "A2", "B", "B1", "C"}));
 }
@@ -281,7 +281,7 @@ TEST_F(Tree_View, ScriptedClicksAndKeysBecomeItemEvents)
     ASSERT_EQ(events_seen.size(), 1u);
     EXPECT_EQ(events_seen[0].item, b);
     EXPECT_EQ(events_seen[0].events, TREE_EVENT_TOGGLE);
-    EXPECT_TRUE(b->flags & TREE_ITEM_OPEN);
+    EXPECT_TRUE(b->flags & TREEVIEW_ITEM_OPEN);
     EXPECT_EQ(TreeView_Row_Count(tree), 7);
     Png("tree_view_opened.png");
     // The text of B1 selects it.
@@ -298,10 +298,10 @@ TEST_F(Tree_View, ScriptedClicksAndKeysBecomeItemEvents)
     EXPECT_EQ(Key_On_Tree(328), 11);
     EXPECT_EQ(getTreeViewSelection(tree), b);
     EXPECT_EQ(Key_On_Tree(331), 11);
-    EXPECT_FALSE(b->flags & TREE_ITEM_OPEN);
+    EXPECT_FALSE(b->flags & TREEVIEW_ITEM_OPEN);
     EXPECT_EQ(Key_On_Tree(331), 0);  // closed already
     EXPECT_EQ(Key_On_Tree(333), 11);
-    EXPECT_TRUE(b->flags & TREE_ITEM_OPEN);
+    EXPECT_TRUE(b->flags & TREEVIEW_ITEM_OPEN);
     // The box of a leaf and the space beside a row are no event; a press
     // below the last row neither.
     EXPECT_EQ(Press_On(c, 1), 0);
@@ -351,7 +351,7 @@ TEST_F(Tree_View, TheSelectionIsDrawnAndTheTreeMovesWithItsGeometry)
     EXPECT_EQ(x2, x + 5);
     EXPECT_EQ(y2, y + 7);
     EXPECT_EQ(Press_On(a, 1), 11);
-    EXPECT_FALSE(a->flags & TREE_ITEM_OPEN);
+    EXPECT_FALSE(a->flags & TREEVIEW_ITEM_OPEN);
 }
 
 TEST_F(Tree_View, AnItemShownIsScrolledIntoView)
