@@ -78,6 +78,17 @@ void Clear_Pane(int x, int y, int bottom)
     pxFgc(fg);
 }
 
+// A choice list: the layer's string lists have no drop-down, so a list
+// shows its chosen line alone and steps through the others with its step
+// buttons (lines: the drop-down's length, kept for the look elsewhere).
+int Choice_List(int x, int y, int width, int lines, int code, int *selection)
+{
+    (void)lines;
+    int list = Add_Stringlist_to_PS(x, y, 1, width, code, selection);
+    Add_SingleStep_to_Stringlist(list);
+    return Hidden(list);
+}
+
 int Help_Button(int x, int y, int code)
 {
     int h = Add_Single_Button_to_PS(x, y, 1, code, 0, &PS_HELP_PICTURE);
@@ -219,8 +230,7 @@ void Define_Action_Panel(int x, int y)
         p.duration_auto_box = Hidden(Add_Logical_Button_to_PS(x + 331, y + r, CHBOX_BUTTON_LAYOUT,
                                                               CODE_DURATION_AUTO, &p.duration_auto));
         Hidden(Add_Connected_Text_to_Button_of_PS(p.duration_auto_box, x + 350, y + r + 11, "auto", 0));
-        p.duration_list = Hidden(Add_Stringlist_to_PS(x + 384, y + r - 2, 5, 7, CODE_DURATION_CLASS,
-                                                      &p.duration_class));
+        p.duration_list = Choice_List(x + 384, y + r - 2, 7, 5, CODE_DURATION_CLASS, &p.duration_class);
         for (const char *text : DURATION_TEXTS)
             Fill_Stringlist_of_PS(p.duration_list, BLACK_CI, text);
         p.duration_help = Help_Button(x + 500, y + r - 1, CODE_DURATION_HELP);
@@ -237,12 +247,11 @@ void Define_Load_Case_Panel(int x, int y)
     p.number_field = Hidden(Add_Float_to_PS(x + 272, y + 101, 4, "%4.0f", 0, CODE_LOAD_CASE_NUMBER, &p.number));
     p.name_field = Hidden(Add_Text_to_PS(x + 328, y + 101, ACTION_NAME_WIDTH, p.name, sizeof p.name,
                                          CODE_LOAD_CASE_NAME));
-    p.action_list = Hidden(Add_Stringlist_to_PS(x + 272, y + 164, 10, 29, CODE_LOAD_CASE_ACTION, &p.action_choice));
+    p.action_list = Choice_List(x + 272, y + 164, 29, 10, CODE_LOAD_CASE_ACTION, &p.action_choice);
     p.no_action_box = Hidden(Add_Logical_Button_to_PS(x + 488, y + 145, CHBOX_BUTTON_LAYOUT,
                                                       CODE_LOAD_CASE_NO_ACTION, &p.no_action));
-    p.folder_list = Hidden(Add_Stringlist_to_PS(x + 272, y + 210, 10, 29, CODE_LOAD_CASE_FOLDER, &p.folder_choice));
-    p.group_mode_list = Hidden(Add_Stringlist_to_PS(x + 350, y + 257, 10, 10, CODE_LOAD_CASE_GROUP_MODE,
-                                                    &p.group_mode_choice));
+    p.folder_list = Choice_List(x + 272, y + 210, 29, 10, CODE_LOAD_CASE_FOLDER, &p.folder_choice);
+    p.group_mode_list = Choice_List(x + 350, y + 257, 10, 10, CODE_LOAD_CASE_GROUP_MODE, &p.group_mode_choice);
     p.group_mode_choice = -1;
     for (size_t i = 0; i < group_modes.size(); ++i) {
         Fill_Stringlist_of_PS(p.group_mode_list, BLACK_CI, Group_Mode_Text(group_modes[i]));
@@ -265,17 +274,16 @@ void Define_Folder_Panel(int x, int y)
     p = Folder_Panel_State{};
     p.name_field = Hidden(Add_Text_to_PS(x + 272, y + 101, FOLDER_NAME_WIDTH, p.name, sizeof p.name,
                                          CODE_FOLDER_NAME));
-    p.action_list = Hidden(Add_Stringlist_to_PS(x + 272, y + 164, 10, 29, CODE_FOLDER_ACTION, &p.action_choice));
-    p.parent_list = Hidden(Add_Stringlist_to_PS(x + 272, y + 210, 10, 29, CODE_FOLDER_PARENT, &p.parent_choice));
-    p.kind_list = Hidden(Add_Stringlist_to_PS(x + 272, y + 300, 10, 29, CODE_FOLDER_KIND, &p.kind_choice));
+    p.action_list = Choice_List(x + 272, y + 164, 29, 10, CODE_FOLDER_ACTION, &p.action_choice);
+    p.parent_list = Choice_List(x + 272, y + 210, 29, 10, CODE_FOLDER_PARENT, &p.parent_choice);
+    p.kind_list = Choice_List(x + 272, y + 300, 29, 10, CODE_FOLDER_KIND, &p.kind_choice);
     p.kind_choice = -1;
     for (size_t i = 0; i < folder_kinds.size(); ++i) {
         Fill_Stringlist_of_PS(p.kind_list, BLACK_CI, Folder_Kind_Choice_Text(folder_kinds[i]));
         if (folder_kinds[i] == Manager_Settings.last_folder_kind && p.kind_choice < 0)
             p.kind_choice = static_cast<int>(i);
     }
-    p.bridge_type_list = Hidden(Add_Stringlist_to_PS(x + 272, y + 350, 13, 29, CODE_FOLDER_BRIDGE_TYPE,
-                                                     &p.bridge_type));
+    p.bridge_type_list = Choice_List(x + 272, y + 350, 29, 13, CODE_FOLDER_BRIDGE_TYPE, &p.bridge_type);
     for (const char *text : Bridge_Type_Texts)
         Fill_Stringlist_of_PS(p.bridge_type_list, BLACK_CI, text);
     Clear_Pane(x, y, PANE_BOTTOM);

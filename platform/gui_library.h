@@ -624,7 +624,8 @@ int Stringlist_Count_PS(int list);                       // tests
 // Two step buttons right of the string list (16 pixels wide, the upper
 // half and the lower half of its height): a click moves the selection one
 // line up or down (kept within the lines, scrolled into view) and returns
-// the list's code.  0 done, 1 when list is no string list.
+// the list's code.  They are drawn and operated while the list is shown
+// and active.  0 done, 1 when list is no string list.
 int Add_SingleStep_to_Stringlist(int list);
 // The input focus on a text field: the next Edit_Prop_Sheet of its sheet
 // edits it at once (its text marked: the first character typed replaces

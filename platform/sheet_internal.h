@@ -52,7 +52,8 @@ struct Element {
     void *user = nullptr;
     int content_w = 0, content_h = 0, sx = 0, sy = 0;
     int frame_flag = 1;
-    bool stepped = false;     // a float field with a range (Add_SingleStep_to_Float)
+    bool stepped = false;     // a float field with a range (Add_SingleStep_to_Float),
+                              // a string list with step buttons
     double step_min = 0, step_max = 0, step = 0;
     int owner = 0;            // area of a slider, register of a member,
                               // button of a connected text

@@ -434,6 +434,7 @@ int Add_SingleStep_to_Stringlist(int list)
     Element *l = Find(list);
     if (!l || l->kind != K_STRINGLIST)
         return 1;
+    l->stepped = true;
     int x = l->x2 + 1, y1 = l->y1, y2 = l->y2, mid = (y1 + y2) / 2;
     for (int step : {-1, 1}) {
         Element *e = Add(K_LIST_STEP);
