@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "actions/action_tree.h"
 #include "actions/property_panels.h"
 #include "common/text_file.h"
 #include "common/text_screen.h"
@@ -92,23 +93,10 @@ int Allowed_Position(const std::vector<int> &allowed, int value, int *chosen)
     return 0;
 }
 
-// A tree picture is drawn in the pane as a small mark until the tree's
-// pictures exist: a framed square of the folder or action colours.
-void Tree_Picture(int picture, int x, int y)
+// A tree picture in the pane, centred on the point.
+void Draw_Pane_Picture(int picture, int x, int y)
 {
-    const int colour = picture == 5 ? Nearest_Color_Index(224, 192, 64)
-                       : picture == 8 ? Nearest_Color_Index(255, 255, 0)
-                                      : Nearest_Color_Index(0, 0, 255);
-    int fg = 0;
-    pxQFgc(&fg);
-    pxFgc(colour);
-    pxRect(X(x) - 6, Y(y) - 5, X(x) + 6, Y(y) + 5);
-    pxFgc(BLACK_CI);
-    pxLine(X(x) - 6, Y(y) - 5, X(x) + 6, Y(y) - 5);
-    pxLine(X(x) - 6, Y(y) + 5, X(x) + 6, Y(y) + 5);
-    pxLine(X(x) - 6, Y(y) - 5, X(x) - 6, Y(y) + 5);
-    pxLine(X(x) + 6, Y(y) - 5, X(x) + 6, Y(y) + 5);
-    pxFgc(fg);
+    Draw_TreeViewImage(Get_Action_Icon(picture), X(x), Y(y), nullptr);
 }
 
 }  // namespace
@@ -323,7 +311,7 @@ void Show_Load_Case_Panel(Load_Case_Record *load_case)
     if (has_action && in_folder) {
         Text(277, 268, "Lastfalltyp siehe Ordner");
         Text(307, 290, load_case->folder->name);
-        Tree_Picture(5, 292, 285);
+        Draw_Pane_Picture(5, 292, 285);
     } else if (norm == 5) {
         Text(277, 271, "Ein Lastfall, der keinem brückenbau-");
         Text(277, 288, "spezifischen Lastfallordner zugeordnet");
@@ -397,7 +385,7 @@ void Show_Folder_Panel(Load_Case_Folder_Record *folder)
     if (folder->parent) {
         Text(272, 456, "siehe");
         Text(337, 456, folder->parent->name);
-        Tree_Picture(5, 321, 451);
+        Draw_Pane_Picture(5, 321, 451);
     } else {
         Text(468, 435, "additiv");
         Text(469, 435, "additiv");
@@ -425,7 +413,7 @@ void Show_Unassigned_Folder_Info()
     Text(310, 145, "Dieser Ordner enthält Lastfälle");
     Text(310, 160, "ohne Einwirkungszuordnung. Diese");
     Text(310, 175, "werden von den Nachweisen ignoriert.");
-    Tree_Picture(8, 290, 145);
+    Draw_Pane_Picture(8, 290, 145);
     const char *const lines[] = {"Klicken Sie auf das Mülleimersymbol,", "um den Ordner mit all seinen Last-",
                                  "fällen zu löschen. Bedenken Sie, dass", "dabei gegebenenfalls auch die den",
                                  "Lastfällen zugeordneten Lastbilder", "verloren gehen."};
@@ -443,7 +431,7 @@ void Show_Manager_Hint()
     Text(325, 145, "Klicken Sie auf den nebenstehend");
     Text(325, 160, "dargestellten Button, um eine");
     Text(325, 175, "neue Einwirkung zu erzeugen.");
-    Tree_Picture(0, 305, 145);
+    Draw_Pane_Picture(0, 305, 145);
     int fg = 0;
     pxQFgc(&fg);
     pxFgc(BLACK_CI);
