@@ -34,6 +34,9 @@ void Clear_Pane(int bottom = PANE_BOTTOM)
     pxQFgc(&fg);
     pxFgc(GetQVSColor(-1));
     pxRect(X(PANE_LEFT), Y(PANE_TOP), X(PANE_RIGHT), Y(bottom));
+    // The layer's font is wider than the pane's texts were set for: what
+    // runs beyond the frame, up to the sheet's edge, goes too.
+    pxRect(X(PANE_RIGHT + 1), Y(PANE_TOP - 2), X(555), Y(ACTION_PANE_BOTTOM + 2));
     pxFgc(fg);
 }
 
