@@ -387,17 +387,7 @@ int Action_Tree_Callback(TreeView *tree, TreeView_Item *item, int events, void *
         case PICTURE_LOAD_CASE:
         case PICTURE_LOAD_CASE_WITHOUT_ACTION:
         case PICTURE_MARKED_LOAD_CASE: Show_Load_Case_Panel(static_cast<Load_Case_Record *>(item->object)); break;
-        case PICTURE_IMPERFECTION: {
-            // The imperfection's own panel belongs to the manager's field
-            // edits; until it shows, the imperfection becomes current.
-            Hide_Object_Sheets();
-            auto *m = static_cast<Imperfection_Record *>(item->object);
-            Current_Imperfection = m;
-            Set_Current_Action_Key(-1);
-            Set_Current_Load_Case_Key(-1);
-            Set_Current_Imperfection_Key(m->host_key);
-            break;
-        }
+        case PICTURE_IMPERFECTION: Show_Imperfection_Panel(static_cast<Imperfection_Record *>(item->object)); break;
         case PICTURE_FOLDER: Show_Folder_Panel(static_cast<Load_Case_Folder_Record *>(item->object)); break;
         default: break;
         }

@@ -187,8 +187,8 @@ Imperfection_Record *New_Imperfection_Command()
     Set_Current_Imperfection_Key(m->host_key);
     Refresh_Action_Tree(nullptr);
     Show_Item(m->tree_item);
-    Hide_Object_Sheets();
-    Current_Imperfection = m;
+    Show_Imperfection_Panel(m);
+    Focus(Imperfection_Panel.name_field);
     return m;
 }
 
@@ -399,12 +399,12 @@ void Delete_Current_Object()
         Remove_Tree_Items(0);
         Imperfection_Record *next = m->next ? m->next : m->previous;
         Delete_Imperfection(m);
-        Current_Imperfection = nullptr;
         Set_Current_Imperfection_Key(next ? next->host_key : -1);
         Refresh_Action_Tree(nullptr);
+        Hide_Imperfection_Panel();
         if (next) {
             Show_Item(next->tree_item);
-            Current_Imperfection = next;
+            Show_Imperfection_Panel(next);
         } else {
             Show_Manager_Hint();
         }

@@ -39,8 +39,7 @@ int Manager_Button_Activity(int code);
 
 // Each makes its object with the presets of the dialog, refreshes the tree
 // and shows the object's sheet (the name field marked); nothing when the
-// record cannot be made.  The imperfection's own panel belongs to the field
-// edits: the new imperfection becomes current and its item shown.
+// record cannot be made.
 Action_Record *New_Action_Command();
 Load_Case_Record *New_Load_Case_Command();
 Imperfection_Record *New_Imperfection_Command();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "actions/action_tree.h"
 #include "actions/property_panels.h"
@@ -16,7 +17,7 @@ Manager_Dialog_State Manager_Dialog = {Default_Manager_Args(), 72, 0, 0, 0};
 
 namespace {
 
-bool action_shown = false, load_case_shown = false, folder_shown = false;
+bool action_shown = false, load_case_shown = false, folder_shown = false, imperfection_shown = false;
 int names_centre_x = -1, names_centre_y = -1;
 
 int X(int x) { return Manager_Dialog.origin_x + x; }
@@ -107,7 +108,7 @@ void Draw_Pane_Picture(int picture, int x, int y)
 void Reset_Object_Sheets()
 {
     Manager_Dialog = {Default_Manager_Args(), 72, 0, 0, 0};
-    action_shown = load_case_shown = folder_shown = false;
+    action_shown = load_case_shown = folder_shown = imperfection_shown = false;
     names_centre_x = names_centre_y = -1;
 }
 
@@ -141,6 +142,8 @@ void Hide_Object_Sheets()
         Hide_Load_Case_Panel();
     if (folder_shown)
         Hide_Folder_Panel();
+    if (imperfection_shown)
+        Hide_Imperfection_Panel();
 }
 
 void Show_Action_Panel(Action_Record *action)
@@ -343,6 +346,80 @@ void Hide_Load_Case_Panel()
     Clear_Pane();
     load_case_shown = false;
     Current_Load_Case = nullptr;
+}
+
+void Show_Imperfection_Panel(Imperfection_Record *imperfection)
+{
+    Hide_Object_Sheets();
+    if (!imperfection)
+        return;
+    Imperfection_Panel_State &p = Imperfection_Panel;
+    p.number = imperfection->number;
+    std::snprintf(p.name, sizeof p.name, "%s", imperfection->name);
+    p.imperfection_type = imperfection->imperfection_type;
+    p.host_value = imperfection->host_value;
+    p.eigenmode = imperfection->eigenmode;
+    p.extra_eccentricity = imperfection->extra_eccentricity;
+    p.creep_coefficient = imperfection->creep_coefficient;
+    Clear_And_Frame();
+    imperfection_shown = true;
+    const bool eigen = imperfection->imperfection_type == IMPERFECTION_EIGENVALUE;
+    Set(p.number_field, 1);
+    Set(p.name_field, 1);
+    Set(p.manual_button, manager_flags & MANAGER_MANUAL_IMPERFECTIONS ? 1 : -1);
+    Set(p.eigenvalue_button, manager_flags & MANAGER_EIGENVALUE_IMPERFECTIONS ? 1 : -1);
+    for (int h : {p.eigenmode_field, p.eccentricity_field, p.creep_field})
+        Set(h, eigen ? 1 : -1);
+    Destroy_Tabel_Contents(p.rows_table);
+    const int n = imperfection->rows ? imperfection->row_count : 0;
+    std::vector<double> numbers, factors;
+    for (int i = 0; i < n; ++i) {
+        numbers.push_back(imperfection->rows[i].load_case_number);
+        factors.push_back(imperfection->rows[i].factor);
+    }
+    Fill_Doub_Column_of_Tabel(p.rows_table, p.number_column, numbers.data(), n);
+    Fill_Doub_Column_of_Tabel(p.rows_table, p.factor_column, factors.data(), n);
+    Re_Check_Tabel(p.rows_table);
+    Change_Activity_PS(p.rows_table, 1);
+    Set(p.number_column, eigen ? 1 : -1);
+    Set(p.factor_column, eigen ? 1 : -1);
+    Line(174);
+    Line(132);
+    Text(272, 92, "Imperfektion   (Nummer und Bezeichnung)");
+    Text(273, 92, "Imperfektion");
+    Text(272, 156, "Imperfektionstyp");
+    const int colour = eigen ? BLACK_CI : Panel_Grey();
+    const struct { int x, y; const char *text; } texts[] = {
+        {276, 199, "Knickform zur Berücksichtigung"},
+        {276, 213, "des Kriechens im Stahlbetonbau"},
+        {276, 243, "ausgewählte Eigenform  . . . . . . ."},
+        {276, 267, "zusätzliche Ausmitte für"},
+        {276, 280, "Knickfigur in m  . . . . . . . . . . . . . ."},
+        {276, 303, "Kriechzahl für Dauerlast . . . . . . ."},
+        {423, 337, "Lastfall"},
+        {485, 337, "Faktor"},
+        {276, 385, "Lastkollektiv, das"},
+        {276, 399, "die kriecherzeugende"},
+        {276, 413, "Dauerlast repräsentiert"},
+    };
+    for (const auto &t : texts)
+        Coloured_Text(t.x, t.y, t.text, colour);
+    Current_Imperfection = imperfection;
+    Set_Keys(-1, -1, imperfection->host_key);
+    Manager_Dialog.unassigned_selected = 0;
+    Manager_Dialog.delete_lock =
+        Flag(3) || imperfection->host_key == Manager_Dialog.args.protected_imperfection_key ? 1 : 0;
+}
+
+void Hide_Imperfection_Panel()
+{
+    Imperfection_Panel_State &p = Imperfection_Panel;
+    for (int h : {p.number_field, p.name_field, p.manual_button, p.eigenvalue_button, p.eigenmode_field,
+                  p.eccentricity_field, p.creep_field, p.number_column, p.factor_column})
+        Set(h, 0);
+    Clear_Pane();
+    imperfection_shown = false;
+    Current_Imperfection = nullptr;
 }
 
 void Show_Folder_Panel(Load_Case_Folder_Record *folder)

@@ -25,10 +25,11 @@ void Show_Action_Panel(Action_Record *action);
 void Hide_Action_Panel();
 void Show_Load_Case_Panel(Load_Case_Record *load_case);
 void Hide_Load_Case_Panel();
+void Show_Imperfection_Panel(Imperfection_Record *imperfection);
+void Hide_Imperfection_Panel();
 void Show_Folder_Panel(Load_Case_Folder_Record *folder);
 void Hide_Folder_Panel();
-// Hides the sheet of every kind that shows (the imperfection panel is the
-// manager's own and is hidden by it).
+// Hides the sheet of every kind that shows.
 void Hide_Object_Sheets();
 
 // The pane of the group of load cases without action, and the start hint.

@@ -14,6 +14,7 @@
 Action_Panel_State Action_Panel;
 Load_Case_Panel_State Load_Case_Panel;
 Folder_Panel_State Folder_Panel;
+Imperfection_Panel_State Imperfection_Panel;
 char Action_Choice_Texts[ACTION_CHOICE_COUNT][ACTION_CHOICE_TEXT_SIZE];
 
 namespace {
@@ -290,6 +291,30 @@ void Define_Folder_Panel(int x, int y)
     Current_Folder = nullptr;
 }
 
+void Define_Imperfection_Panel(int left, int top)
+{
+    Imperfection_Panel_State &p = Imperfection_Panel;
+    p = Imperfection_Panel_State{};
+    p.number_field = Hidden(Add_Float_to_PS(left + 344, top + 101, 4, "%4.0f", 0, 39, &p.number));
+    p.name_field = Hidden(Add_Text_to_PS(left + 400, top + 101, ACTION_NAME_WIDTH, p.name, sizeof p.name, 40));
+    p.manual_button = Hidden(Add_Alternativ_Button_to_PS(left + 455, top + 145, CHBOX_BUTTON_LAYOUT, 41, 5,
+                                                         IMPERFECTION_MANUAL, &p.imperfection_type));
+    Hidden(Add_Connected_Text_to_Button_of_PS(p.manual_button, left + 473, top + 156, "manuell", 0));
+    p.eigenvalue_button = Hidden(Add_Alternativ_Button_to_PS(left + 530, top + 145, CHBOX_BUTTON_LAYOUT, 41, 5,
+                                                             IMPERFECTION_EIGENVALUE, &p.imperfection_type));
+    Hidden(Add_Connected_Text_to_Button_of_PS(p.eigenvalue_button, left + 548, top + 156, "Eigenwert", 0));
+    p.eigenmode_field = Hidden(Add_Float_to_PS(left + 548, top + 230, 5, "%5.0f", 0, 44, &p.eigenmode));
+    p.eccentricity_field = Hidden(Add_Float_to_PS(left + 548, top + 260, 5, "%5.2f", 0, 45, &p.extra_eccentricity));
+    p.creep_field = Hidden(Add_Float_to_PS(left + 548, top + 290, 5, "%5.2f", 0, 46, &p.creep_coefficient));
+    p.rows_table = Add_Tabel_to_PS(0, 8, -1);
+    p.number_column = Add_Doub_Column_to_Tabel(p.rows_table, left + 492, top + 347, 4, "%4.0f", 0);
+    p.factor_column = Add_Doub_Column_to_Tabel(p.rows_table, left + 548, top + 347, 5, "%5.3f", 1);
+    Set_Tabel_Column_ReturnCode(p.rows_table, p.number_column, 47);
+    Set_Tabel_Column_ReturnCode(p.rows_table, p.factor_column, 47);
+    Change_Activity_PS(p.number_column, 0);
+    Change_Activity_PS(p.factor_column, 0);
+}
+
 void Fill_Folder_Choice(int list, const Load_Case_Folder_Record *excluded, const Action_Record *action)
 {
     Truncate_Stringlist_of_PS(list, nullptr, 10);
@@ -329,6 +354,7 @@ void Reset_Property_Panels()
     Action_Panel = Action_Panel_State{};
     Load_Case_Panel = Load_Case_Panel_State{};
     Folder_Panel = Folder_Panel_State{};
+    Imperfection_Panel = Imperfection_Panel_State{};
     std::memset(Action_Choice_Texts, 0, sizeof Action_Choice_Texts);
     grey = red = blue = green = -1;
     action_x0 = action_y0 = 0;

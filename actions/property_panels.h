@@ -72,6 +72,17 @@ struct Folder_Panel_State {
     char name[FOLDER_NAME_WIDTH + 1];
     int action_choice, parent_choice, kind_choice, bridge_type;
 };
+// The imperfection panel, defined by the manager with its field edits.
+struct Imperfection_Panel_State {
+    int number_field, name_field, manual_button, eigenvalue_button;
+    int eigenmode_field, eccentricity_field, creep_field;
+    int rows_table, number_column, factor_column;
+    double number;
+    char name[ACTION_NAME_WIDTH + 1];
+    int imperfection_type, host_value;
+    double eigenmode, extra_eccentricity, creep_coefficient;
+};
+extern Imperfection_Panel_State Imperfection_Panel;
 extern Action_Panel_State Action_Panel;
 extern Load_Case_Panel_State Load_Case_Panel;
 extern Folder_Panel_State Folder_Panel;
@@ -104,6 +115,9 @@ const std::vector<int> &Panel_Folder_Kinds();
 void Define_Action_Panel(int x, int y);
 void Define_Load_Case_Panel(int x, int y);
 void Define_Folder_Panel(int x, int y);
+// The imperfection widgets, at positions from the sheet's top-left corner
+// (left, top), every one hidden.
+void Define_Imperfection_Panel(int left, int top);
 
 // Rebuilds the choice texts for display_norm (a norm above 5 keeps them);
 // attach 1 also ties each text to its radio button, and a panel with texts
