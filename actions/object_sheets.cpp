@@ -367,7 +367,9 @@ void Show_Imperfection_Panel(Imperfection_Record *imperfection)
     Set(p.number_field, 1);
     Set(p.name_field, 1);
     Set(p.manual_button, manager_flags & MANAGER_MANUAL_IMPERFECTIONS ? 1 : -1);
+    Set(p.manual_text, manager_flags & MANAGER_MANUAL_IMPERFECTIONS ? 1 : -1);
     Set(p.eigenvalue_button, manager_flags & MANAGER_EIGENVALUE_IMPERFECTIONS ? 1 : -1);
+    Set(p.eigenvalue_text, manager_flags & MANAGER_EIGENVALUE_IMPERFECTIONS ? 1 : -1);
     for (int h : {p.eigenmode_field, p.eccentricity_field, p.creep_field})
         Set(h, eigen ? 1 : -1);
     Destroy_Tabel_Contents(p.rows_table);
@@ -414,7 +416,8 @@ void Show_Imperfection_Panel(Imperfection_Record *imperfection)
 void Hide_Imperfection_Panel()
 {
     Imperfection_Panel_State &p = Imperfection_Panel;
-    for (int h : {p.number_field, p.name_field, p.manual_button, p.eigenvalue_button, p.eigenmode_field,
+    for (int h : {p.number_field, p.name_field, p.manual_button, p.eigenvalue_button, p.manual_text,
+                  p.eigenvalue_text, p.eigenmode_field,
                   p.eccentricity_field, p.creep_field, p.number_column, p.factor_column})
         Set(h, 0);
     Clear_Pane();

@@ -299,10 +299,11 @@ void Define_Imperfection_Panel(int left, int top)
     p.name_field = Hidden(Add_Text_to_PS(left + 400, top + 101, ACTION_NAME_WIDTH, p.name, sizeof p.name, 40));
     p.manual_button = Hidden(Add_Alternativ_Button_to_PS(left + 455, top + 145, CHBOX_BUTTON_LAYOUT, 41, 5,
                                                          IMPERFECTION_MANUAL, &p.imperfection_type));
-    Hidden(Add_Connected_Text_to_Button_of_PS(p.manual_button, left + 473, top + 156, "manuell", 0));
+    p.manual_text = Hidden(Add_Connected_Text_to_Button_of_PS(p.manual_button, left + 473, top + 156, "manuell", 0));
     p.eigenvalue_button = Hidden(Add_Alternativ_Button_to_PS(left + 530, top + 145, CHBOX_BUTTON_LAYOUT, 41, 5,
                                                              IMPERFECTION_EIGENVALUE, &p.imperfection_type));
-    Hidden(Add_Connected_Text_to_Button_of_PS(p.eigenvalue_button, left + 548, top + 156, "Eigenwert", 0));
+    p.eigenvalue_text =
+        Hidden(Add_Connected_Text_to_Button_of_PS(p.eigenvalue_button, left + 548, top + 156, "Eigenwert", 0));
     p.eigenmode_field = Hidden(Add_Float_to_PS(left + 548, top + 230, 5, "%5.0f", 0, 44, &p.eigenmode));
     p.eccentricity_field = Hidden(Add_Float_to_PS(left + 548, top + 260, 5, "%5.2f", 0, 45, &p.extra_eccentricity));
     p.creep_field = Hidden(Add_Float_to_PS(left + 548, top + 290, 5, "%5.2f", 0, 46, &p.creep_coefficient));

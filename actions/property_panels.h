@@ -74,7 +74,7 @@ struct Folder_Panel_State {
 };
 // The imperfection panel, defined by the manager with its field edits.
 struct Imperfection_Panel_State {
-    int number_field, name_field, manual_button, eigenvalue_button;
+    int number_field, name_field, manual_button, eigenvalue_button, manual_text, eigenvalue_text;
     int eigenmode_field, eccentricity_field, creep_field;
     int rows_table, number_column, factor_column;
     double number;
