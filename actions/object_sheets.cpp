@@ -211,12 +211,14 @@ void Show_Action_Panel(Action_Record *action)
             Line(440);
         if (p.has_fatigue) {
             Set(p.fatigue_box, 1);
+            Set(p.fatigue_text, 1);
             Set(p.fatigue_help, 1);
         }
         if (p.has_duration) {
             const int r = p.has_fatigue ? 479 : 453;
             Text(282, r + 11, "KLED:");
             Set(p.duration_auto_box, 1);
+            Set(p.duration_auto_text, 1);
             Set(p.duration_list, p.duration_auto ? -1 : 1);
             Set(p.duration_help, 1);
         }
@@ -267,7 +269,8 @@ void Hide_Action_Panel()
         Set(h, 0);
     for (int h : p.choice_texts)
         Set(h, 0);
-    for (int h : {p.fatigue_box, p.fatigue_help, p.duration_auto_box, p.duration_list, p.duration_help})
+    for (int h : {p.fatigue_box, p.fatigue_help, p.fatigue_text, p.duration_auto_box, p.duration_auto_text,
+                  p.duration_list, p.duration_help})
         Set(h, 0);
     Clear_Pane(ACTION_PANE_BOTTOM);
     action_shown = false;

@@ -222,15 +222,16 @@ void Define_Action_Panel(int x, int y)
     if (p.has_fatigue) {
         p.fatigue_box = Hidden(Add_Logical_Button_to_PS(x + 281, y + 453, CHBOX_BUTTON_LAYOUT,
                                                         CODE_ACTION_FATIGUE, &p.fatigue_flag));
-        Hidden(Add_Connected_Text_to_Button_of_PS(p.fatigue_box, x + 300, y + 464,
-                                                  "Schwingungserzeugend nach EC2", 0));
+        p.fatigue_text = Hidden(Add_Connected_Text_to_Button_of_PS(p.fatigue_box, x + 300, y + 464,
+                                                                   "Schwingungserzeugend nach EC2", 0));
         p.fatigue_help = Help_Button(x + 500, y + 452, CODE_FATIGUE_HELP);
     }
     if (p.has_duration) {
         const int r = p.has_fatigue ? 479 : 453;
         p.duration_auto_box = Hidden(Add_Logical_Button_to_PS(x + 331, y + r, CHBOX_BUTTON_LAYOUT,
                                                               CODE_DURATION_AUTO, &p.duration_auto));
-        Hidden(Add_Connected_Text_to_Button_of_PS(p.duration_auto_box, x + 350, y + r + 11, "auto", 0));
+        p.duration_auto_text =
+            Hidden(Add_Connected_Text_to_Button_of_PS(p.duration_auto_box, x + 350, y + r + 11, "auto", 0));
         p.duration_list = Choice_List(x + 384, y + r - 2, 7, 5, CODE_DURATION_CLASS, &p.duration_class);
         for (const char *text : DURATION_TEXTS)
             Fill_Stringlist_of_PS(p.duration_list, BLACK_CI, text);

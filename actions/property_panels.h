@@ -52,8 +52,8 @@ struct Action_Panel_State {
     int type_buttons[7];       // type_code 1..7
     int category_buttons[11];  // psi_category 1..11
     int choice_texts[ACTION_CHOICE_COUNT];  // the connected texts, 0 until attached
-    int fatigue_box, fatigue_help;
-    int duration_auto_box, duration_list, duration_help;
+    int fatigue_box, fatigue_help, fatigue_text;
+    int duration_auto_box, duration_list, duration_help, duration_auto_text;
     int has_fatigue, has_duration;   // the settings when the panel was made
     double number;
     char name[ACTION_NAME_WIDTH + 1];
