@@ -10,6 +10,7 @@
 #include "actions/field_edits.h"
 #include "actions/folder_ops.h"
 #include "actions/host_hooks.h"
+#include "actions/load_schemes.h"
 #include "actions/manager_commands.h"
 #include "actions/object_sheets.h"
 #include "actions/panel_reactions.h"
@@ -265,6 +266,7 @@ int Manage_Actions(Action_Manager_Args *args)
             continue;
         }
         switch (code) {
+        case CODE_SCHEMES: Exchange_Load_Schemes(); break;
         case CODE_NEW_ACTION: New_Action_Command(); break;
         case CODE_NEW_LOAD_CASE: New_Load_Case_Command(); break;
         case CODE_NEW_IMPERFECTION: New_Imperfection_Command(); break;
@@ -319,7 +321,7 @@ int Manage_Actions(Action_Manager_Args *args)
             break;
         case CODE_VIEW_OPTIONS: Edit_View_Options(); break;
         case CODE_ANNOTATION: Annotate_Current_Object(); break;
-        default: break;   // 0, and the schemes' exchange, which this library does not hold yet
+        default: break;
         }
     }
     // Closing.
