@@ -24,33 +24,31 @@ namespace {
 int centre_x = -1, centre_y = -1;
 TreeView_Geometry geometry{};
 
-// The buttons' face: the picture of the strip lies under them, the button
-// only frames it (24 x 17 pixels and the frame make 32 x 25).
-const unsigned char NO_BITS[3 * 17] = {};
-const PS_Picture FACE = {24, 17, 3, NO_BITS};
-
+// The buttons: a short text each (the layer's buttons carry a text or a
+// one-bit picture; the strip's picture lies under them), greyed while
+// inactive.
 struct Button {
     int x, code;
-    const char *tooltip;
+    const char *label, *tooltip;
     int handle;
 };
 Button buttons[] = {
-    {11, CODE_SCHEMES, "speichern und laden", 0},
-    {47, CODE_NEW_ACTION, "eine neue\nEinwirkung\nhinzufügen", 0},
-    {83, CODE_NEW_FOLDER, "einen neuen\nLastfallordner\nhinzufügen", 0},
-    {119, CODE_NEW_LOAD_CASE, "einen neuen\nLastfall\nhinzufügen", 0},
-    {155, CODE_NEW_IMPERFECTION, "eine neue\nImperfektion\nhinzufügen", 0},
-    {202, CODE_ANNOTATION, "benutzerdefinierte\nAnmerkungen", 0},
-    {238, CODE_DELETE, "Objekt löschen", 0},
-    {284, CODE_VIEW_OPTIONS, "Darstellungseigenschaften\nder Einwirkungsattribute", 0},
-    {320, CODE_OVERVIEW, "aktuelle\nLastfalleigenschaften\nim Überblick", 0},
-    {356, CODE_RENUMBER, "Objekte neu\ndurchnumerieren", 0},
-    {392, CODE_GROUP_NAMES, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", 0},
-    {428, CODE_CHECK, "Zustand überprüfen", 0},
-    {476, CODE_CANCEL, "Bearbeitung\nabbrechen", 0},
-    {512, CODE_HELP, "Hilfe", 0},
-    {548, CODE_FINISH, "Bearbeitung\nbeenden", 0},
-    {585, CODE_IMPORT, "Lastfälle importieren", 0},
+    {11, CODE_SCHEMES, "S/L", "speichern und laden", 0},
+    {47, CODE_NEW_ACTION, "+E", "eine neue\nEinwirkung\nhinzufügen", 0},
+    {83, CODE_NEW_FOLDER, "+O", "einen neuen\nLastfallordner\nhinzufügen", 0},
+    {119, CODE_NEW_LOAD_CASE, "+L", "einen neuen\nLastfall\nhinzufügen", 0},
+    {155, CODE_NEW_IMPERFECTION, "+I", "eine neue\nImperfektion\nhinzufügen", 0},
+    {202, CODE_ANNOTATION, "Anm", "benutzerdefinierte\nAnmerkungen", 0},
+    {238, CODE_DELETE, "Del", "Objekt löschen", 0},
+    {284, CODE_VIEW_OPTIONS, "Dar", "Darstellungseigenschaften\nder Einwirkungsattribute", 0},
+    {320, CODE_OVERVIEW, "Lf", "aktuelle\nLastfalleigenschaften\nim Überblick", 0},
+    {356, CODE_RENUMBER, "123", "Objekte neu\ndurchnumerieren", 0},
+    {392, CODE_GROUP_NAMES, "A-J", "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", 0},
+    {428, CODE_CHECK, "ok?", "Zustand überprüfen", 0},
+    {476, CODE_CANCEL, "Esc", "Bearbeitung\nabbrechen", 0},
+    {512, CODE_HELP, "?", "Hilfe", 0},
+    {548, CODE_FINISH, "OK", "Bearbeitung\nbeenden", 0},
+    {585, CODE_IMPORT, "Imp", "Lastfälle importieren", 0},
 };
 
 bool Recomputed(int code)
@@ -203,7 +201,7 @@ int Manage_Actions(Action_Manager_Args *args)
         b.handle = 0;
         if (b.code == CODE_IMPORT && !import)
             continue;
-        b.handle = Add_Single_Button_to_PS(left + b.x, top + 38, 1, b.code, 0, &FACE);
+        b.handle = Add_Single_Button_to_PS(left + b.x, top + 38, 1, b.code, 0, b.label);
         Set_Button_Style(b.handle, 1, b.tooltip);
     }
     Set_Activities(true);

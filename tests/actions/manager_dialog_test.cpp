@@ -5,6 +5,7 @@
 // the changes; the notice when design checks exist.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,12 @@ protected:
         checks = 0;
         Install_Check_Manager_Hooks(No_Snow, Checks);
         dir = test_support::Scratch_Dir("manager_dialog");
+        setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
     }
     void TearDown() override
     {
         Install_Check_Manager_Hooks(nullptr, nullptr);
+        unsetenv("WALL_PRIVATE_DATA");
         Reset_Action_Tree();
         Reset_Property_Panels();
         Reset_Object_Sheets();
