@@ -189,7 +189,7 @@ TEST_F(Schemes, DamagedCataloguesAndBlocksLeaveTheStructureAsItWas)
         {"load cases without -1", "#1 7 \xAEX\xAF\n" + header + actions + " -1\n -1\n 1 1 1 1 0 0 \xAEL\xAF\n", 1},
         {"a huge row count", "#1 7 \xAEX\xAF\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n 1 1 1 99999999 1 1 0 0 \xAEI\xAF\n", 1},
         {"letters for numbers", "#1 7 \xAEX\xAF\n abc\n", 1},
-        {"a NUL byte", std::string("#1 7 \xAEX\xAF\n 1 1\0 0 0 0 0 0 0\n", 30), 1},
+        {"a NUL byte", std::string("#1 7 \xAEX\xAF\n 1 1") + '\0' + " 0 0 0 0 0 0\n", 1},
         {"empty file", "", 0},
     };
     for (const Case &c : cases) {
