@@ -200,4 +200,35 @@ TEST_F(Dialog, TreeClicksOpenSheetsAndCancelKeepsTheChanges)
     Keep_Pictures();
 }
 
+TEST_F(Dialog, TheButtonsOpenTheirDialogs)
+{
+    Build_Small_Structure();
+    // Each dialog is pictured once drawn, then closed: the checks and the
+    // overview with the window's close, the others with their break button.
+    Code(CODE_CHECK);
+    Png("manager_checks.png");
+    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+    Code(CODE_OVERVIEW);
+    Png("manager_overview.png");
+    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+    Code(CODE_RENUMBER);
+    Png("manager_renumber.png");
+    Code(2);
+    Code(CODE_VIEW_OPTIONS);
+    Png("manager_view_options.png");
+    Code(2);
+    Code(CODE_GROUP_NAMES);
+    Png("manager_group_names.png");
+    Code(2);
+    Code(CODE_SCHEMES);
+    Png("manager_schemes.png");
+    Code(500);
+    Code(CODE_FINISH);
+    EXPECT_EQ(Manage_Actions_Default(), 1);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    EXPECT_EQ(Queue_Size(), 0);
+    EXPECT_EQ(Actions.count, 2);
+    Keep_Pictures();
+}
+
 }  // namespace
