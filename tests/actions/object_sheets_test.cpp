@@ -325,4 +325,36 @@ TEST_F(Sheets, AllocationBoxesNameTheObject)
                                   "werden\nSorry\nImperfektion kann nicht erzeugt werden\n");
 }
 
+TEST_F(Sheets, ObjectsReadFromAFileWithValuesBeyondTheirListsShowWithoutHarm)
+{
+    // Display norm 7, a bridge folder of type 27 and a load case in letter
+    // group 11, as a block from a file holds them.
+    FILE *f = Open_Text("\nEINWIRK-2003 7\n 1 1 1 1 0 0 1 7\n"
+                        " 1 1 2 1 0 2 1 2 \xAE" "Verkehr\xAF\n -1\n"
+                        " 2 27 0 0 0 0 2 \xAE" "Spur\xAF\n -1\n"
+                        " 1 1 2 11 0 0 \xAE" "Feld\xAF\n -1\n -1\n -1\n -1\n");
+    Read_Actions_Block(f);
+    std::fclose(f);
+    ASSERT_EQ(display_norm, 7);
+    ASSERT_EQ(Load_Case_Folders.count, 1);
+    ASSERT_EQ(Load_Case_Folders.first->bridge_type, 27);
+    ASSERT_EQ(Load_Cases.first->letter_group, 11);
+    Open();
+    Show_Action_Panel(Actions.first);
+    EXPECT_EQ(Types(), (Acts{1, 1, -1, -1, -1, -1, -1}));
+    Show_Folder_Panel(Load_Case_Folders.first);
+    EXPECT_EQ(Folder_Panel.bridge_type, -1);
+    EXPECT_EQ(A(Folder_Panel.bridge_type_list), 1);   // kind 2 shows the list, nothing chosen
+    Png("read_bridge_type_27.png");
+    Show_Load_Case_Panel(Load_Cases.first);
+    EXPECT_EQ(Load_Case_Panel.letter_group, 11);
+    for (int h : Load_Case_Panel.letter_buttons)
+        EXPECT_EQ(A(h), 1);   // alternative mode: the radios offered, none chosen
+    Png("read_letter_group_11.png");
+    // The values stay as read until the user chooses.
+    EXPECT_EQ(Load_Case_Folders.first->bridge_type, 27);
+    EXPECT_EQ(Load_Cases.first->letter_group, 11);
+    EXPECT_EQ(display_norm, 7);
+}
+
 }  // namespace
