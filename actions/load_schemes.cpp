@@ -253,10 +253,10 @@ int Load_Load_Scheme(int index)
     Put_Structure(loaded);
     for (Imperfection_Record *m = Imperfections.first; m;) {
         Imperfection_Record *next = m->next;
-        const bool allowed = (m->imperfection_type == IMPERFECTION_MANUAL && (manager_flags & MANAGER_MANUAL_IMPERFECTIONS)) ||
-                             (m->imperfection_type == IMPERFECTION_EIGENVALUE &&
-                              (manager_flags & MANAGER_EIGENVALUE_IMPERFECTIONS));
-        if (!allowed)
+        const bool forbidden =
+            (m->imperfection_type == IMPERFECTION_MANUAL && !(manager_flags & MANAGER_MANUAL_IMPERFECTIONS)) ||
+            (m->imperfection_type == IMPERFECTION_EIGENVALUE && !(manager_flags & MANAGER_EIGENVALUE_IMPERFECTIONS));
+        if (forbidden)
             Delete_Imperfection(m);
         m = next;
     }
