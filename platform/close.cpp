@@ -1,6 +1,6 @@
 // Ending a run from the event side: the desktop's close request, the dry
 // queue (a blocking call waits for input the script does not give), the
-// frame title and the headless help.  A dry queue is met as a close request
+// frame title and the calls of the help (help.cpp shows it).  A dry queue is met as a close request
 // that the user confirms, so the program's own close handler runs its exit
 // path; nothing ever waits for input that cannot come.
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 
 namespace gui {
@@ -28,6 +29,7 @@ void Close_Reset()
     close_function = nullptr;
     frame_title.clear();
     last_help.clear();
+    Help_Reset();
     dry_closing = false;
     Queue_Set_Closing(false);
 }
@@ -66,20 +68,25 @@ void QVSSetMinMaxSize(int, int, int, int) {}
 
 void Init_Helpview(const char *folder, const char *file)
 {
-    std::fprintf(stderr, "help: %s/%s opened\n", folder ? folder : "", file ? file : "");
+    std::string path = std::string(folder ? folder : "") + "/" + (file ? file : "");
+    path = Platform_Path(path.c_str());
+    Help_Add_File(path);
+    std::fprintf(stderr, "help: %s opened\n", path.c_str());
 }
 
 // The help file is named as the program built it (a folder and "\\NAME"):
 // the note shows the file as this platform reaches it.
 void Append_Helpfile(const char *path)
 {
-    std::fprintf(stderr, "help: %s appended\n", path ? Platform_Path(path).c_str() : "");
+    std::string file = path ? Platform_Path(path) : "";
+    Help_Add_File(file);
+    std::fprintf(stderr, "help: %s appended\n", file.c_str());
 }
 
 void Helpview(const char *key)
 {
     last_help = key ? key : "";
-    std::fprintf(stderr, "help: topic %s would be shown\n", last_help.c_str());
+    Show_Help_Topic(last_help.c_str());
 }
 
 const char *Last_Helpview_Key() { return last_help.c_str(); }

@@ -215,9 +215,25 @@ struct Pdf_Writer {
         boxes->push_back(Listing_Box{page, x0, x1, y0, y1, kind == Listing_Box::DRAWING_TEXT, kind, std::move(text)});
     }
 
+    // Page mode (the listing viewer's screen): each page is kept as a
+    // recording of its own instead of a page of the PDF, so that it can be
+    // drawn at any zoom; NULL writes the PDF.
+    std::vector<cairo_surface_t *> *pages = nullptr;
+    void Start_Page_Recording() {
+        cairo_rectangle_t extent{0, 0, PAGE_W * PT, PAGE_H * PT};
+        surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent);
+        pages->push_back(surface);
+        cr = cairo_create(surface);
+    }
+
     // ---- pages ----
     void New_Page() {
-        cairo_show_page(cr);
+        if (pages && !trial && !measuring) {
+            cairo_destroy(cr);
+            Start_Page_Recording();
+        } else {
+            cairo_show_page(cr);
+        }
         ++page;
         y = MARGIN_TOP;
         floor_y = page_low = MARGIN_TOP;
@@ -679,7 +695,7 @@ struct Pdf_Writer {
         y += BLOCK_GAP;
     }
     void Bookmark(const Block &b) {
-        if (b.text.empty() || trial) return;
+        if (b.text.empty() || trial || pages) return;   // a recording has no outline
         int level = std::clamp(b.slot, 0, 6);
         int parent = level == 0 ? CAIRO_PDF_OUTLINE_ROOT : outline[level - 1];
         std::string link = "page=" + std::to_string(page) + " pos=[" + std::to_string(X0() * PT) + " " +
@@ -871,6 +887,45 @@ struct Pdf_Writer {
 }  // namespace
 }  // namespace listing_view
 
+namespace listing_view {
+namespace {
+
+// Page sets alive: the font caches of cairo and fontconfig stay while one
+// is, since its recordings hold their fonts.
+int live_page_sets = 0;
+
+void Let_Font_Caches_Go() {
+    if (live_page_sets > 0) return;
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+// The mono font's size that makes one sign CHAR_CM wide.
+void Set_Mono_Size(Pdf_Writer &w) {
+    cairo_select_font_face(w.cr, MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(w.cr, 10.0);
+    cairo_text_extents_t e;
+    cairo_text_extents(w.cr, "0", &e);
+    if (e.x_advance > 0) w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
+}
+
+void Lay_Out(const Document &doc, Pdf_Writer &w) {
+    Set_Mono_Size(w);
+    for (size_t i = 0; i < doc.blocks.size(); ++i) {
+        w.Keep_Pair_Together(doc.blocks, i);
+        w.Keep_Heading_With_Drawing(doc.blocks, i);
+        w.Block_Pdf(doc.blocks[i]);
+    }
+}
+
+}  // namespace
+}  // namespace listing_view
+
+// The pages of one listing as recordings (see listing_render.h).
+struct Listing_Pages {
+    std::vector<cairo_surface_t *> pages;
+};
+
 int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder) {
     return Render_Listing_Pdf_Layout(data, size, pdf_path, picture_folder, nullptr);
 }
@@ -890,17 +945,7 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
         return -1;
     }
     w.cr = cairo_create(w.surface);
-    // The mono font's size that makes one sign CHAR_CM wide.
-    cairo_select_font_face(w.cr, MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(w.cr, 10.0);
-    cairo_text_extents_t e;
-    cairo_text_extents(w.cr, "0", &e);
-    if (e.x_advance > 0) w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
-    for (size_t i = 0; i < doc.blocks.size(); ++i) {
-        w.Keep_Pair_Together(doc.blocks, i);
-        w.Keep_Heading_With_Drawing(doc.blocks, i);
-        w.Block_Pdf(doc.blocks[i]);
-    }
+    Lay_Out(doc, w);
     cairo_status_t drawn = cairo_status(w.cr);
     cairo_destroy(w.cr);
     cairo_surface_finish(w.surface);
@@ -908,8 +953,74 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
     cairo_surface_destroy(w.surface);
     // The font caches of cairo and fontconfig are let go after each PDF, so
     // a run keeps nothing of them (and leak checkers see nothing left).
-    cairo_debug_reset_static_data();
-    FcFini();
+    Let_Font_Caches_Go();
     if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) return -1;
     return doc.marks;
+}
+
+Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder,
+                                     int *marks) {
+    using namespace listing_view;
+    Document doc;
+    Read_Listing(data, size, doc);
+    Listing_Pages *set = new Listing_Pages;
+    ++live_page_sets;
+    Pdf_Writer w;
+    w.picture_folder = picture_folder ? picture_folder : "";
+    w.pages = &set->pages;
+    w.Start_Page_Recording();
+    Lay_Out(doc, w);
+    cairo_status_t drawn = cairo_status(w.cr);
+    cairo_destroy(w.cr);
+    for (cairo_surface_t *page : set->pages)
+        if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS) drawn = cairo_surface_status(page);
+    if (drawn != CAIRO_STATUS_SUCCESS) {
+        Release_Listing_Pages(set);
+        return nullptr;
+    }
+    if (marks) *marks = doc.marks;
+    return set;
+}
+
+int Listing_Page_Count(const Listing_Pages *set) { return set ? static_cast<int>(set->pages.size()) : 0; }
+
+bool Draw_Listing_Page(const Listing_Pages *set, int page, double pixels_per_cm, int width, int height,
+                       std::vector<uint32_t> *pixels) {
+    using namespace listing_view;
+    if (!set || !pixels || page < 1 || page > Listing_Page_Count(set) || width < 1 || height < 1 ||
+        width > 16384 || height > 16384 || !(pixels_per_cm > 0))
+        return false;
+    cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return false;
+    }
+    cairo_t *cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, pixels_per_cm / PT, pixels_per_cm / PT);
+    cairo_set_source_surface(cr, set->pages[static_cast<size_t>(page - 1)], 0, 0);
+    cairo_paint(cr);
+    bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    if (drawn) {
+        pixels->resize(static_cast<size_t>(width) * height);
+        const unsigned char *data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(pixels->data() + static_cast<size_t>(y) * width, data + static_cast<size_t>(y) * stride,
+                        static_cast<size_t>(width) * 4);
+    }
+    cairo_surface_destroy(image);
+    return drawn;
+}
+
+void Release_Listing_Pages(Listing_Pages *set) {
+    using namespace listing_view;
+    if (!set) return;
+    for (cairo_surface_t *page : set->pages) cairo_surface_destroy(page);
+    delete set;
+    --live_page_sets;
+    Let_Font_Caches_Go();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,25 @@ struct Listing_Box {
 // drawing it placed, in the order placed (boxes may be NULL).
 int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path,
                               const char *picture_folder, std::vector<Listing_Box> *boxes);
+
+// The pages of a listing laid out as the PDF lays them out, kept to be
+// drawn into the screen at any zoom (the listing viewer's window).  Made by
+// the PDF module like the PDF itself: NULL when the module cannot be loaded
+// (one line on standard error says why, as for a PDF) or the pages cannot
+// be recorded; *marks (may be NULL) gets the number of damage marks.
+// Release_Listing_Pages lets the set go (NULL is passed over).
+struct Listing_Pages;
+Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder,
+                                     int *marks);
+int Listing_Page_Count(const Listing_Pages *pages);
+// Draws page (from 1) at pixels_per_cm into a picture of width x height
+// pixels (white paper, the page's top left corner at 0, 0), each pixel
+// 0x00RRGGBB, rows top down; false (pixels unchanged) when it cannot.
+bool Draw_Listing_Page(const Listing_Pages *pages, int page, double pixels_per_cm, int width, int height,
+                       std::vector<uint32_t> *pixels);
+void Release_Listing_Pages(Listing_Pages *pages);
+// The paper's size, cm (A4).
+const double LISTING_PAGE_WIDTH_CM = 21.0, LISTING_PAGE_HEIGHT_CM = 29.7;
 
 // The PDF's name for a listing file: its name with ".pdf" in place of a
 // final ".RBL" (any case), else with ".pdf" added.
