@@ -108,6 +108,7 @@ const Program_Routine kProgramRoutines[] = {
     {"Clear_Literature", "between two literature registers of a listing"},
     {"Reset_Bounding_Box", "between two drawings of a listing"},
     {"Reset_Active_NAD", "loads the standard values into the active annex"},
+    {"Clear_And_Frame", "clears and frames the object pane of the manager dialog"},
 };
 
 const char *const kLibraryFolders[] = {
