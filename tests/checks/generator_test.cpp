@@ -1,0 +1,563 @@
+// The load-collective generator and its rules: generations worked by hand
+// from EN 1990 with the German annex (and DIN 1055-100, DIN 18800), the
+// odometer's order, groups, folders and imperfections, duplicate keys, the
+// limits and the memory budget, the key probe, and the rules' rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "checks/check_list.h"
+#include "checks/check_settings.h"
+#include "checks/factor_tables.h"
+#include "checks/generation_rules.h"
+#include "checks/generator.h"
+#include "checks/standard_factors.h"
+#include "checks/work_lists.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// Load-case numbers: g permanent, q imposed (category A), w wind.
+enum { LC_G = 1, LC_Q = 2, LC_W = 3 };
+
+class Generator_Test : public ::testing::Test {
+protected:
+    Check_Type_Record type{};
+    Design_Check_Record *check = nullptr;
+
+    void SetUp() override
+    {
+        Reset_Load_Factor_Tables();
+        Reset_Check_Settings();
+        Reset_Standard_Factors();
+        Reset_Generation_Rules_For_Tests();
+        Reset_Generator_For_Tests();
+        Message_Log_Clear();
+        type.type_id = 500;
+        type.std_kind = LIMIT_ULTIMATE;
+        type.std_rule = RULE_EUROCODE;
+        type.calc_mode = CALC_LINEAR;
+        type.characteristic_factor = 1.0;
+        check = New_Design_Check();
+        check->number = 1;
+        check->type = &type;
+        Generation_Settings = {};
+    }
+    void TearDown() override
+    {
+        Reset_Generation_Rules_For_Tests();
+        Reset_Generator_For_Tests();
+        Free_All_Checks();
+        Free_Work_Lists();
+        Reset_Load_Factor_Tables();
+        Reset_Check_Settings();
+        Reset_Standard_Factors();
+        Queue_Reset();
+    }
+
+    // Actions G (permanent), Q (imposed, category A), W (wind), one load
+    // case each, in the order g, q, w.
+    static void Building()
+    {
+        Init_Work_Actions(3);
+        Add_Work_Action(1, "Eigengewicht", WORK_PERMANENT, 10, 0, 0, 1);
+        Add_Work_Action(2, "Nutzlast", WORK_VARIABLE, 0, 0, 2, 1);
+        Add_Work_Action(3, "Wind", WORK_VARIABLE, 7, 0, 3, 1);
+        Init_Work_Groups(0);
+        Init_Work_Load_Cases(3);
+        Add_Work_Load_Case(LC_G, "g", 0, 0);
+        Add_Work_Load_Case(LC_Q, "q", 1, 0);
+        Add_Work_Load_Case(LC_W, "w", 2, 0);
+        Init_Work_Imperfections(0);
+        ASSERT_EQ(Finish_Work_Lists(), 1);
+    }
+    // n load cases of one variable action, each free.
+    static void Free_Load_Cases(int n, int imperfections = 0)
+    {
+        Init_Work_Actions(1);
+        Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+        Init_Work_Groups(0);
+        Init_Work_Load_Cases(n);
+        for (int i = 0; i < n; i++) Add_Work_Load_Case(i + 1, "lf", 0, 0);
+        Init_Work_Imperfections(imperfections);
+        for (int i = 0; i < imperfections; i++) Add_Work_Imperfection(i + 1, "imp");
+        ASSERT_EQ(Finish_Work_Lists(), 1);
+    }
+    // The calling order of a host: windows and flags, tables, factors.
+    void Prepare(int mode, int kind, int combination)
+    {
+        Generation_Settings.mode = mode;
+        Generation_Settings.check_kind = kind;
+        Generation_Settings.combination = combination;
+        Reset_Generated_Collectives();
+        Load_Generation_Rule(nullptr);
+        Build_Rule_Factor_Tables();
+        Factor_Definition.definition = DEFINITION_STANDARD;
+        Factor_Definition.situation = SITUATION_PERSISTENT;
+        Fill_Standard_Rule_Factors();
+    }
+    // User-defined factors by load case: each row {sup, inf}, dom = sub = 1.
+    static void User_Factors(const std::vector<std::pair<double, double>> &rows)
+    {
+        Reset_Generated_Collectives();
+        Load_Generation_Rule(nullptr);
+        Build_Rule_Factor_Tables();
+        Factor_Definition.definition = DEFINITION_USER;
+        Factor_Definition.basis = GENERATION_BY_LOAD_CASES;
+        for (size_t i = 0; i < rows.size(); i++) {
+            Work_Factor_Row &row = Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][i];
+            row.defined = 1;
+            row.dom = row.sub = 1.0;
+            row.sup = rows[i].first;
+            row.inf = rows[i].second;
+        }
+        for (int i = 0; i < Factor_Definition.counts[FACTOR_TABLE_IMPERFECTIONS]; i++) {
+            Work_Factor_Row &row = Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i];
+            row.defined = 1;
+            row.dom = row.sub = row.sup = row.inf = 1.0;
+        }
+    }
+    // Each kept collective as "n:psi*gamma n:psi*gamma ..." (two decimals).
+    static std::vector<std::string> Collectives()
+    {
+        std::vector<std::string> out;
+        for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next) {
+            std::string text;
+            char buffer[64];
+            for (int i = 0; i < c->member_count; i++) {
+                const Collective_Member &m = c->members[i];
+                EXPECT_NEAR(m.factor, m.psi * m.gamma, 1e-12);
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", i ? " " : "", m.load_case, m.psi, m.gamma);
+                text += buffer;
+            }
+            out.push_back(text);
+        }
+        return out;
+    }
+    static std::string Name(int n)
+    {
+        const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head;
+        for (int i = 1; c && i < n; i++) c = c->next;
+        return c ? std::string(c->name) : "";
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+// EN 1990 6.10 with DIN EN 1990/NA: gamma_G,sup 1.35, gamma_G,inf 1.00,
+// gamma_Q 1.50 (0 favourable); psi_0 category A 0.7, wind 0.6.  The
+// permanent action's psi is 1 in both roles.  Odometer g, q, w (g fastest);
+// only combinations with the leading action unfavourable (state 2) pass.
+//   q leads: (1,2,1) g 1.00, q 1.0*1.50, w 0 dropped
+//            (2,2,1) g 1.35, q 1.50
+//            (1,2,2) g 1.00, q 1.50, w 0.6*1.50 = 0.90
+//            (2,2,2) g 1.35, q 1.50, w 0.90
+//   w leads: (1,1,2) g 1.00, w 1.50; (2,1,2) g 1.35, w 1.50;
+//            (1,2,2) g 1.00, q 0.7*1.50 = 1.05, w 1.50; (2,2,2) g 1.35, ...
+TEST_F(Generator_Test, EurocodeUltimateWorkedByHand)
+{
+    Building();
+    Generation_Settings.leading_unfavourable = 1;
+    Prepare(MODE_EUROCODE, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{
+        "1:1.00*1.00 2:1.00*1.50",
+        "1:1.00*1.35 2:1.00*1.50",
+        "1:1.00*1.00 2:1.00*1.50 3:0.60*1.50",
+        "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50",
+        "1:1.00*1.00 3:1.00*1.50",
+        "1:1.00*1.35 3:1.00*1.50",
+        "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50",
+        "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50",
+    }));
+    EXPECT_EQ(Generated_Collective_Count(), 8);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, 8);
+    EXPECT_EQ(Name(1), "LK 1 (auto)                   ");
+    EXPECT_EQ(Name(8), "LK 8 (auto)                   ");
+    const Load_Collective_Record *first = Generated_Collectives_Check.collectives.head;
+    EXPECT_EQ(first->rule, RULE_EUROCODE);
+    EXPECT_EQ(first->leading, 1);  // the action Q, second in the list
+    EXPECT_EQ(first->kind, LIMIT_ULTIMATE);
+    EXPECT_EQ(first->combination, COMBINATION_RARE);
+    EXPECT_EQ(first->owner, &Generated_Collectives_Check);
+    EXPECT_EQ(first->members[0].unfavourable, 0);  // g at gamma_inf
+    EXPECT_EQ(first->members[1].unfavourable, 1);  // q at gamma_sup
+    EXPECT_EQ(first->next->members[0].unfavourable, 1);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.tail->leading, 2);
+    // Every action may lead after a run; Run_Generation_Rule keeps the flags.
+    for (int i = 0; i < Work_Actions.count; i++) EXPECT_EQ(Work_Actions.rows[i].selected, 1);
+    Load_Generation_Rule(nullptr);
+    Run_Generation_Rule();
+    EXPECT_EQ(Work_Actions.rows[0].selected, 0);
+    EXPECT_EQ(Work_Actions.rows[1].selected, 1);
+}
+
+// Serviceability, EN 1990 6.15b/6.16b, gamma 1.0 (G both ways, Q 1.0 / 0):
+// psi_1 category A 0.5, wind 0.2; psi_2 category A 0.3, wind 0.
+// Frequent: q leads -> {g 1, q 0.5}; the other three repeat it (g's product
+// is 1.0 in both states, w with psi_2 0 drops out).  w leads -> {g 1, w 0.2},
+// {g 1, q 0.3, w 0.2}.  Quasi-permanent (psi_2 in both roles): q leads ->
+// {g 1, q 0.3}; w leads -> {g 1} (w 0 drops), {g 1, q 0.3} repeats LK 1.
+TEST_F(Generator_Test, EurocodeServiceabilityWorkedByHand)
+{
+    Building();
+    Generation_Settings.leading_unfavourable = 1;
+    Prepare(MODE_EUROCODE, 1, 1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:0.50*1.00", "1:1.00*1.00 3:0.20*1.00",
+                                      "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->combination, COMBINATION_FREQUENT);
+    Prepare(MODE_EUROCODE, 1, 2);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:0.30*1.00", "1:1.00*1.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->kind, LIMIT_SERVICEABILITY);
+}
+
+// Mode 3 on two free load cases a {sup 2, inf 1}, b {sup 3, inf 0}, psi 1:
+// the order (1,1), (2,1), (1,2), (2,2); b at inf has product 0 and is left
+// out.  A third pass with a {1, 1}: (2,1) repeats (1,1), (2,2) repeats (1,2).
+TEST_F(Generator_Test, OdometerOrderAndZeroProducts)
+{
+    Free_Load_Cases(2);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({{2, 1}, {3, 0}});
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*2.00", "1:1.00*1.00 2:1.00*3.00", "1:1.00*2.00 2:1.00*3.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->rule, RULE_CHARACTERISTIC);
+    User_Factors({{1, 1}, {3, 0}});
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.00 2:1.00*3.00"}));
+    EXPECT_EQ(Name(2), "LK 2 (auto)                   ");
+}
+
+TEST_F(Generator_Test, EmptyStructureKeepsNothing)
+{
+    Free_Load_Cases(0);
+    Prepare(MODE_EUROCODE, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head, nullptr);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Last_Generation_Stats().cases, 1);  // the one empty combination
+}
+
+// Letter group A of three load cases 1..3 and a free load case 4 (mode 3,
+// factors {2, 1}): exactly one member acts, the first first; for each the
+// free load case and the member run (1,1), (2,1), (1,2), (2,2).
+TEST_F(Generator_Test, LetterGroupOfThree)
+{
+    Init_Work_Actions(1);
+    Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(4);
+    for (int i = 1; i <= 3; i++) Add_Work_Load_Case(i, "a", 0, 1);
+    Add_Work_Load_Case(4, "frei", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({{2, 1}, {2, 1}, {2, 1}, {2, 1}});
+    Do_Generate_Lkoms();
+    Strings want;
+    for (int member = 1; member <= 3; member++)
+        for (int free_state : {1, 2})
+            for (int member_state : {1, 2}) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%d:1.00*%.2f 4:1.00*%.2f", member, member_state * 1.0, free_state * 1.0);
+                want.push_back(text);
+            }
+    EXPECT_EQ(Collectives(), want);
+    EXPECT_EQ(Last_Generation_Stats().cases, 12);
+}
+
+// An alternative folder F with the additive folders F1 (load case 1) and
+// F2 (load cases 2, 3), and a load case 4 outside (mode 3, factors {2, 1}).
+// While F1 is chosen, 2 and 3 carry negative states: not acting, no digits.
+TEST_F(Generator_Test, AlternativeFolderGroup)
+{
+    Init_Work_Actions(1);
+    Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(3);
+    Add_Work_Group("F", 0, -1, 1, 1);
+    Add_Work_Group("F1", 0, 1, 0, 2);
+    Add_Work_Group("F2", 0, 1, 0, 3);
+    Init_Work_Load_Cases(4);
+    // group code -(ordinal + 1): F1 has ordinal 2, F2 ordinal 3.
+    Add_Work_Load_Case(1, "a", 0, -3);
+    Add_Work_Load_Case(2, "b", 0, -4);
+    Add_Work_Load_Case(3, "c", 0, -4);
+    Add_Work_Load_Case(4, "d", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    ASSERT_EQ(Highest_Alternative_Group, 11);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({{2, 1}, {2, 1}, {2, 1}, {2, 1}});
+    Do_Generate_Lkoms();
+    Strings got = Collectives();
+    // F1: 1 and 4 free -> 4 collectives; F2: 2, 3, 4 free -> 8.
+    ASSERT_EQ(got.size(), 12u);
+    EXPECT_EQ(got[0], "1:1.00*1.00 4:1.00*1.00");
+    EXPECT_EQ(got[3], "1:1.00*2.00 4:1.00*2.00");
+    EXPECT_EQ(got[4], "2:1.00*1.00 3:1.00*1.00 4:1.00*1.00");
+    EXPECT_EQ(got[11], "2:1.00*2.00 3:1.00*2.00 4:1.00*2.00");
+    EXPECT_EQ(Last_Generation_Stats().cases, 12);
+}
+
+// Imperfections A, B, C (numbers 1..3, members -1..-3) on a nonlinear type,
+// both signs and several at once, no load case: first none (kept only with
+// without_imperfections; here off, so not), then A+, A-, B+, B-, A+B+,
+// A-B+, A+B-, A-B-, C+, C-, A+C+, ...: every sign pattern of each subset once.
+TEST_F(Generator_Test, ImperfectionsWithBothSigns)
+{
+    type.calc_mode = CALC_NONLINEAR;
+    Free_Load_Cases(0, 3);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    Generation_Settings.both_signs = 1;
+    Generation_Settings.several_imperfections = 1;
+    User_Factors({});
+    Do_Generate_Lkoms();
+    Strings got = Collectives();
+    ASSERT_EQ(got.size(), 26u);  // 3^3 - 1 sign patterns
+    EXPECT_EQ(got[0], "-1:1.00*1.00");
+    EXPECT_EQ(got[1], "-1:1.00*-1.00");
+    EXPECT_EQ(got[2], "-2:1.00*1.00");
+    EXPECT_EQ(got[3], "-2:1.00*-1.00");
+    EXPECT_EQ(got[4], "-1:1.00*1.00 -2:1.00*1.00");
+    EXPECT_EQ(got[5], "-1:1.00*-1.00 -2:1.00*1.00");
+    EXPECT_EQ(got[6], "-1:1.00*1.00 -2:1.00*-1.00");
+    EXPECT_EQ(got[7], "-1:1.00*-1.00 -2:1.00*-1.00");
+    EXPECT_EQ(got[8], "-3:1.00*1.00");
+    EXPECT_EQ(got[25], "-1:1.00*-1.00 -2:1.00*-1.00 -3:1.00*-1.00");
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->members[0].unfavourable, 1);
+    // Without several imperfections: the six single ones.
+    Generation_Settings.several_imperfections = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives().size(), 6u);
+    // A linear type: imperfections never vary, nothing acts.
+    type.calc_mode = CALC_LINEAR;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Last_Generation_Stats().cases, 1);
+}
+
+// No leading candidate (every flag 0): each action leads in turn, the
+// permanent one too, and duplicates are removed across the passes.  With
+// leading_unfavourable off, the g-leading pass repeats collectives of the
+// q and w passes only where the psi agree: g leading gives q and w their
+// psi_0, as the q pass does for w and the w pass for q.
+TEST_F(Generator_Test, NoLeadingCandidateEveryActionLeads)
+{
+    Building();
+    Prepare(MODE_EUROCODE, 0, 0);
+    for (int i = 0; i < Work_Actions.count; i++) Work_Actions.rows[i].selected = 0;
+    Do_Generate_Lkoms();
+    Strings got = Collectives();
+    // g leads: g 1.00/1.35 x q {0, 1.05} x w {0, 0.90}: 8 distinct.
+    // q leads: q 1.50 adds 4 ({g, q}, {g, q, w 0.90}; with q at inf the
+    //   collectives equal those of g's pass).  w leads: w 1.50 adds 4.
+    EXPECT_EQ(got.size(), 16u);
+    EXPECT_EQ(got[0], "1:1.00*1.00");
+    EXPECT_EQ(got[8], "1:1.00*1.00 2:1.00*1.50");
+}
+
+// The key rounds each product to 0.001, half away from zero: 1.0000 and
+// 1.0004 are one key, 1.0004 and 1.0006 two; -0.0004 and 0.0004 are one
+// (both 0); an imperfection with product 0 is a member.
+TEST_F(Generator_Test, DuplicateKeysRoundProducts)
+{
+    struct Case {
+        double sup, inf;
+        size_t kept;
+    } cases[] = {{1.0004, 1.0000, 1}, {1.0006, 1.0004, 2}, {0.0004, -0.0004, 1}, {1.0005, 1.0, 2}};
+    for (const Case &c : cases) {
+        Free_Load_Cases(1);
+        Generation_Settings.mode = MODE_CHARACTERISTIC;
+        User_Factors({{c.sup, c.inf}});
+        Do_Generate_Lkoms();
+        EXPECT_EQ(Collectives().size(), c.kept) << c.sup << " / " << c.inf;
+    }
+    type.calc_mode = CALC_NONLINEAR;
+    Free_Load_Cases(0, 1);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({});
+    Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][0].sup = 0.0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"-1:1.00*0.00"}));
+}
+
+// Every action leads and most combinations repeat: 6 load cases of six
+// permanent-like actions with gamma 1 both ways and psi 1 give one key.
+TEST_F(Generator_Test, DuplicateHeavyStructure)
+{
+    Init_Work_Actions(6);
+    for (int a = 1; a <= 6; a++) Add_Work_Action(a, "v", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(6);
+    for (int a = 1; a <= 6; a++) Add_Work_Load_Case(a, "lf", a - 1, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.mode = MODE_EUROCODE;
+    User_Factors({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:1.00*1.00 3:1.00*1.00 4:1.00*1.00 5:1.00*1.00 6:1.00*1.00"}));
+    EXPECT_EQ(Last_Generation_Stats().cases, 6 * 64);
+}
+
+// Twelve free load cases with {2, 1}: 4096 distinct collectives.  The
+// limit 3000 ends the run after the 3001st; the stored count is -3001.
+TEST_F(Generator_Test, EnumerationLimitStopsAndIsStoredNegated)
+{
+    Free_Load_Cases(12);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(12, {2, 1}));
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generated_Collective_Count(), 3001);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, 3001);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ENUMERATION_LIMIT);
+    EXPECT_NE(out.find("(Aufz\x84hlungsgrenze \x81" "berschritten)"), std::string::npos) << out;
+    EXPECT_NE(out.find("3001 Lastkollektive behalten"), std::string::npos) << out;
+    Generation_Rule_Record *rule = Store_Generation_Rule(check, nullptr);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->found, -3001);
+    EXPECT_EQ(check->generation_rule_count, 1);
+    EXPECT_EQ(std::string(rule->name), "Generierungsvorschrift 1      ");
+    // A budget too small for the first collective: stopped with none, -1.
+    Set_Generation_Memory_Budget(100);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_MEMORY_BUDGET);
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_NE(out.find("(Speicherbudget erreicht)"), std::string::npos) << out;
+    EXPECT_EQ(Store_Generation_Rule(check, rule), rule);
+    EXPECT_EQ(rule->found, -1);
+    // A complete run stores its count as it is.
+    Set_Generation_Memory_Budget(0);
+    Set_Generation_Limits(3000, 5000, 2000, 100);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    Store_Generation_Rule(check, rule);
+    EXPECT_EQ(rule->found, 4096);
+}
+
+// Mode 2 with the main combinations: the limit passed in the main pass
+// ends the run before any per-action pass.
+TEST_F(Generator_Test, Din18800LimitInMainPass)
+{
+    Free_Load_Cases(4);
+    Generation_Settings.mode = MODE_DIN18800;
+    Generation_Settings.main_combinations = 1;
+    User_Factors(std::vector<std::pair<double, double>>(4, {2, 1}));
+    Set_Generation_Limits(3000, 10, 10, 10);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generated_Collective_Count(), 11);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ENUMERATION_LIMIT);
+    for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next)
+        EXPECT_EQ(c->leading, 0) << c->number;  // all of the main pass
+    EXPECT_EQ(Last_Generation_Stats().cases, 11);
+}
+
+// A run on 30 free load cases with the limit at its maximum and a budget of
+// 64 KiB stops with "memory budget" and its line, keeping what fitted.
+TEST_F(Generator_Test, MemoryBudgetStopsALargeRun)
+{
+    Free_Load_Cases(30);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(30, {2, 1}));
+    Set_Generation_Limits(3000, 2000000000, 2000, 100);
+    int enumeration = 0;
+    Get_Generation_Limits(nullptr, &enumeration, nullptr, nullptr);
+    EXPECT_EQ(enumeration, GENERATION_ENUMERATION_MAXIMUM);
+    Set_Generation_Memory_Budget(64 * 1024);
+    EXPECT_EQ(Get_Generation_Memory_Budget(), 64 * 1024);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_MEMORY_BUDGET);
+    EXPECT_GT(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, Generated_Collective_Count());
+    EXPECT_LE(Last_Generation_Stats().peak_bytes, 64 * 1024);
+    EXPECT_NE(out.find("nicht vollst\x84ndig (Speicherbudget erreicht): Nachweis"), std::string::npos) << out;
+}
+
+// The key probe: 2^20 + ... cases with the Esc poll on and no key queued
+// complete (hitkey would end the program after 1,000,000 idle polls); a
+// queued Esc stops a run with the display flag set.
+TEST_F(Generator_Test, KeyProbeNeitherStallsNorLosesEsc)
+{
+    Free_Load_Cases(20);
+    Generation_Settings.mode = MODE_EUROCODE;
+    User_Factors(std::vector<std::pair<double, double>>(20, {1, 1}));
+    Set_Generation_Escape_Poll(1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_GT(Last_Generation_Stats().cases, 1000000);
+    EXPECT_EQ(Generated_Collective_Count(), 1);
+    Set_Generation_Escape_Poll(0);
+    Script_Event esc;
+    esc.kind = EVENT_KEY;
+    esc.value = 27;
+    Queue_Push(esc);
+    Generator_Display_Flag = 1;
+    Do_Generate_Lkoms();
+    Generator_Display_Flag = 0;
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ESCAPE);
+    EXPECT_EQ(Last_Generation_Stats().cases, 1);
+}
+
+TEST_F(Generator_Test, CaseLimitBoundsARun)
+{
+    Free_Load_Cases(10);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(10, {2, 1}));
+    Set_Generation_Case_Limit(100);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_CASE_LIMIT);
+    EXPECT_EQ(Last_Generation_Stats().cases, 100);
+    EXPECT_EQ(Generated_Collective_Count(), 100);
+    Set_Generation_Case_Limit(1024);  // exactly the run's cases: complete
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+}
+
+TEST(Generation_Limits, Normalisation)
+{
+    Reset_Generation_Rules_For_Tests();
+    struct Case {
+        int in[4];
+        int out[4];  // stored-rule, enumeration, second, generate-now
+    } cases[] = {
+        {{0, 3000, 2000, 100}, {0, 3000, 2000, 100}},
+        {{50, 1000, 2000, 500}, {500, 1000, 1000, 500}},
+        {{5000, 3000, 2000, 100}, {5000, 3000, 2000, 100}},
+        {{-1, 2000000, 2000000, 2000000}, {-1, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM}},
+    };
+    for (const Case &c : cases) {
+        Set_Generation_Limits(c.in[0], c.in[1], c.in[2], c.in[3]);
+        int got[4];
+        Get_Generation_Limits(&got[0], &got[1], &got[2], &got[3]);
+        for (int i = 0; i < 4; i++) EXPECT_EQ(got[i], c.out[i]) << c.in[0] << " " << c.in[1] << " field " << i;
+    }
+    Get_Generation_Limits(nullptr, nullptr, nullptr, nullptr);
+    int d[5];
+    Get_Generation_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
+    EXPECT_EQ(std::vector<int>(d, d + 5), (std::vector<int>{0, 0, 0, 1, 1}));
+    Reset_Generation_Rules_For_Tests();
+}
+
+}  // namespace
