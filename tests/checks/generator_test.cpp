@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -558,6 +559,186 @@ TEST(Generation_Limits, Normalisation)
     Get_Generation_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
     EXPECT_EQ(std::vector<int>(d, d + 5), (std::vector<int>{0, 0, 0, 1, 1}));
     Reset_Generation_Rules_For_Tests();
+}
+
+}  // namespace
+
+namespace {
+
+// Rules: the standard rule of a check, loading a rule's members into the
+// windows, factors by rule, and the rows in the block.
+TEST_F(Generator_Test, StandardRuleTakesTheGammaChoice)
+{
+    Building();
+    type.std_rule = RULE_DIN1055;
+    type.std_kind = LIMIT_ULTIMATE;
+    Global_Check_Settings.gamma_g_choice = 2;
+    Generation_Rule_Record *rule = Make_Standard_Generation_Rule(check);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(std::string(rule->name), "Standardgenerierungsvorschrift");
+    EXPECT_EQ(rule->mode, MODE_DIN1055);
+    EXPECT_EQ(rule->kind, 0);
+    EXPECT_EQ(rule->variant, 1);
+    EXPECT_EQ(std::vector<int>(rule->settings, rule->settings + 5), (std::vector<int>{0, 0, 0, 1, 1}));
+    ASSERT_EQ(rule->member_count, 6);
+    EXPECT_EQ(rule->members[0].kind, 1);
+    EXPECT_EQ(rule->members[3].kind, 2);
+    EXPECT_EQ(rule->members[3].state, WINDOW_BOTH);
+    EXPECT_EQ(rule->definition, DEFINITION_STANDARD);
+    EXPECT_EQ(rule->situation, SITUATION_PERSISTENT);
+    EXPECT_EQ(check->generation_rule_count, 0);  // the caller counts
+    type.std_rule = RULE_EUROCODE;
+    type.std_kind = LIMIT_SERVICEABILITY;
+    type.std_combination = COMBINATION_QUASI_PERMANENT;
+    Generation_Rule_Record *service = Make_Standard_Generation_Rule(check);
+    EXPECT_EQ(service->mode, MODE_EUROCODE);
+    EXPECT_EQ(service->kind, 1);
+    EXPECT_EQ(service->variant, 2);
+}
+
+// A rule's members set windows, groups and leading flags; a member naming
+// no row is skipped; group members land in their group window, the rest in
+// the pool, and the state windows list groups first.
+TEST_F(Generator_Test, LoadingARuleFillsTheWindows)
+{
+    Building();
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    Generation_Member members[] = {{1, 2, 0, 0}, {2, LC_G, 2, 0}, {2, LC_Q, 1, 3}, {2, LC_W, 1, 3}, {2, 99, 1, 0}};
+    rule->members = static_cast<Generation_Member *>(std::malloc(sizeof members));
+    std::memcpy(rule->members, members, sizeof members);
+    rule->member_count = 5;
+    rule->mode = MODE_EUROCODE;
+    rule->settings[3] = 1;
+    Load_Generation_Rule(rule);
+    EXPECT_EQ(Work_Actions.rows[0].selected, 0);  // permanent: no candidate
+    EXPECT_EQ(Work_Actions.rows[1].selected, 0);  // set 0 by the rule
+    EXPECT_EQ(Work_Actions.rows[2].selected, 1);  // variable by default
+    EXPECT_EQ(Work_Load_Cases.rows[0].window_state, 2);
+    EXPECT_EQ(Assignment_Group[2].window_state, 1);
+    EXPECT_EQ(Group_Window[2][0].item, &Work_Load_Cases.rows[1]);
+    EXPECT_EQ(Group_Window[2][1].item, &Work_Load_Cases.rows[2]);
+    EXPECT_EQ(Pool_Window[0].item, &Work_Load_Cases.rows[0]);
+    EXPECT_EQ(Pool_Window[1].kind, ENTRY_EMPTY);
+    EXPECT_EQ(State_Window[0][0].kind, ENTRY_GROUP);
+    EXPECT_EQ(State_Window[1][0].item, &Work_Load_Cases.rows[0]);
+    EXPECT_EQ(State_Window[2][0].kind, ENTRY_EMPTY);
+    EXPECT_EQ(Generation_Settings.mode, MODE_EUROCODE);
+    EXPECT_EQ(Generation_Settings.leading_unfavourable, 1);
+    // Stored back: the group is the window's, the states the rows'.
+    Generation_Rule_Record *stored = Store_Generation_Rule(check, nullptr);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->number, 1);
+    ASSERT_EQ(stored->member_count, 6);
+    EXPECT_EQ(stored->members[4].group, 3);
+    EXPECT_EQ(stored->members[4].state, 1);
+    EXPECT_EQ(stored->members[3].group, 0);
+    // Sync: a group moved to state window 2 gives its members state 2.
+    State_Window[1][1] = State_Window[0][0];
+    State_Window[0][0] = {ENTRY_EMPTY, nullptr};
+    Sync_Window_States();
+    EXPECT_EQ(Assignment_Group[2].window_state, 2);
+    EXPECT_EQ(Work_Load_Cases.rows[1].window_state, 2);
+    EXPECT_EQ(Work_Load_Cases.rows[2].window_state, 2);
+}
+
+// The groups act together: q and w in one group of window 3 act only both
+// favourably or both unfavourably.  Eurocode, q or w leading unfavourable:
+// q leads -> (1,2,2) {g 1.00, q 1.50, w 0.90}, (2,2,2) {g 1.35, ...};
+// w leads -> {g 1.00, q 1.05, w 1.50}, {g 1.35, q 1.05, w 1.50}.
+TEST_F(Generator_Test, AssignmentGroupActsTogether)
+{
+    Building();
+    Generation_Settings.leading_unfavourable = 1;
+    Prepare(MODE_EUROCODE, 0, 0);
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    Generation_Member members[] = {{2, LC_Q, 3, 1}, {2, LC_W, 3, 1}};
+    rule->members = static_cast<Generation_Member *>(std::malloc(sizeof members));
+    std::memcpy(rule->members, members, sizeof members);
+    rule->member_count = 2;
+    rule->mode = MODE_EUROCODE;
+    rule->settings[3] = 1;
+    Load_Generation_Rule(rule);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:1.00*1.50 3:0.60*1.50", "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50",
+                                      "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50", "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50"}));
+}
+
+// Situation 1 without a special action falls back to 0; user rows naming a
+// load case that is gone are ignored, a new load case gets no factors.
+TEST_F(Generator_Test, RuleFactorsByRule)
+{
+    Building();
+    Reset_Generated_Collectives();
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    rule->definition = DEFINITION_STANDARD;
+    rule->situation = SITUATION_ACCIDENTAL;
+    Load_Generation_Rule(rule);
+    Build_Rule_Factor_Tables();
+    Quiet_Situation_Messages = 0;
+    Load_Rule_Factors(rule);
+    EXPECT_EQ(Factor_Definition.situation, SITUATION_PERSISTENT);
+    EXPECT_EQ(Quiet_Situation_Messages, 0);
+    EXPECT_TRUE(Message_Log().empty());
+    double dom, sub, sup, inf;
+    Get_Load_Case_Factors(1, &dom, &sub, &sup, &inf);  // q: 1.0 / 0.7 / 1.5 / 0
+    EXPECT_DOUBLE_EQ(dom, 1.0);
+    EXPECT_DOUBLE_EQ(sub, 0.7);
+    EXPECT_DOUBLE_EQ(sup, 1.5);
+    EXPECT_DOUBLE_EQ(inf, 0.0);
+    Get_Load_Case_Factors(3, &dom, &sub, &sup, &inf);
+    EXPECT_EQ(dom + sub + sup + inf, 0.0);
+    rule->definition = DEFINITION_USER;
+    rule->situation = GENERATION_BY_LOAD_CASES;
+    rule->tables[FACTOR_TABLE_LOAD_CASES] = static_cast<Rule_Factor_Row *>(std::malloc(2 * sizeof(Rule_Factor_Row)));
+    rule->tables[FACTOR_TABLE_LOAD_CASES][0] = {LC_Q, 1, 1, 1, 2, 0};
+    rule->tables[FACTOR_TABLE_LOAD_CASES][1] = {77, 1, 1, 1, 5, 0};
+    rule->table_count[FACTOR_TABLE_LOAD_CASES] = 2;
+    Load_Rule_Factors(rule);
+    EXPECT_EQ(Factor_Definition.basis, GENERATION_BY_LOAD_CASES);
+    EXPECT_EQ(Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][0].defined, 0);
+    EXPECT_EQ(Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][1].sup, 2.0);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"2:1.00*2.00"}));
+}
+
+TEST_F(Generator_Test, RuleRowsWrittenAndRead)
+{
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    rule->definition = DEFINITION_USER;
+    rule->situation = 2;
+    rule->tables[FACTOR_TABLE_ACTIONS] = static_cast<Rule_Factor_Row *>(std::malloc(sizeof(Rule_Factor_Row)));
+    rule->tables[FACTOR_TABLE_ACTIONS][0] = {4, 1, 1.0, 0.7, 1.5, 0.0};
+    rule->table_count[FACTOR_TABLE_ACTIONS] = 1;
+    rule->tables[FACTOR_TABLE_LOAD_CASES] = static_cast<Rule_Factor_Row *>(std::malloc(sizeof(Rule_Factor_Row)));
+    rule->tables[FACTOR_TABLE_LOAD_CASES][0] = {7, 0, 0.5, 0.25, 1.35, 1.0};
+    rule->table_count[FACTOR_TABLE_LOAD_CASES] = 1;
+    std::string text = test_support::Written_Bytes([rule](FILE *f) { Write_Generation_Rule(f, rule); });
+    EXPECT_EQ(text, "1 1 2 2 0\n 4 1 1.000000 0.700000 1.500000 0.000000\n 7 0 0.500000 0.250000 1.350000 1.000000\n");
+    struct Case {
+        const char *text;
+        int result, definition, situation, rows[3];
+    } cases[] = {
+        {text.c_str(), 1, 2, 2, {1, 1, 0}},
+        {"1 1 2 2\n", 0, 1, 1, {0, 0, 0}},                     // four numbers: standard, companion 1
+        {"-5 0 2 1 -1\n", 1, 2, 1, {0, 0, 0}},                 // negative counts read none
+        {"100001 0 2 1 0\n", 0, 2, 1, {0, 0, 0}},              // above the limit: damaged
+        {"2 0 2 1 0\n 1 1 1 1 1 1\n 2 1 x\n", 0, 2, 1, {0, 0, 0}},  // a row that does not read
+    };
+    for (const Case &c : cases) {
+        FILE *file = std::tmpfile();
+        std::fputs(c.text, file);
+        std::rewind(file);
+        Generation_Rule_Record *read = New_Generation_Rule(check);
+        EXPECT_EQ(Read_Generation_Rule(file, read), c.result) << c.text;
+        std::fclose(file);
+        EXPECT_EQ(read->definition, c.definition) << c.text;
+        EXPECT_EQ(read->situation, c.situation) << c.text;
+        for (int t = 0; t < 3; t++) EXPECT_EQ(read->table_count[t], c.rows[t]) << c.text << " table " << t;
+        if (c.result == 1 && c.rows[0] == 1) {
+            EXPECT_EQ(test_support::Written_Bytes([read](FILE *f) { Write_Generation_Rule(f, read); }), text);
+        }
+    }
 }
 
 }  // namespace
