@@ -215,6 +215,8 @@ bool Imperfection_Windows_Pass()
 bool Groups_Uniform(int only_action)
 {
     int slots = Window_Slots();
+    const Check_Type_Record *type = Generation_Check_Type();
+    bool imperfections = run ? run->uses_imperfections : type && type->calc_mode == CALC_NONLINEAR;
     for (int g = 0; g < ASSIGNMENT_GROUP_COUNT; g++) {
         const Window_Entry *window = Group_Window[g];
         int value = 0;
@@ -227,7 +229,7 @@ bool Groups_Uniform(int only_action)
                     continue;
                 contribution = row->current_state;
             } else if (window[i].kind == ENTRY_IMPERFECTION) {
-                if (!run || !run->uses_imperfections) continue;
+                if (!imperfections) continue;
                 contribution = static_cast<const Work_Imperfection_Row *>(window[i].item)->on_off;
             } else {
                 continue;

@@ -742,3 +742,241 @@ TEST_F(Generator_Test, RuleRowsWrittenAndRead)
 }
 
 }  // namespace
+
+namespace {
+
+// The plain enumeration of the generator as first described: every load
+// case that acts is a digit in both states, and the windows act only as
+// filters (a fixed load case in the other state is rejected).  Duplicates
+// by a walk over the kept ones with the same key.  Modes 0, 1, 3.
+Strings Reference_Enumeration(bool uses_imperfections)
+{
+    const int n = Work_Load_Cases.count, f = Work_Groups.count, m = Work_Imperfections.count;
+    const int groups = Highest_Alternative_Group;
+    std::vector<std::vector<std::pair<bool, int>>> members(static_cast<size_t>(groups) + 1);
+    for (int i = 0; i < n; i++)
+        if (int g = Work_Load_Cases.rows[i].alt_group; g >= 1 && g <= groups) members[g].push_back({false, i});
+    for (int i = 0; i < f; i++)
+        if (int g = Work_Groups.rows[i].group; g >= 1 && g <= groups) members[g].push_back({true, i});
+    std::vector<int> current(static_cast<size_t>(groups) + 1, 1), active(static_cast<size_t>(f), 1);
+    auto state = [](int i) -> int & { return Work_Load_Cases.rows[i].current_state; };
+    auto set = [&](std::pair<bool, int> member, bool on) {
+        if (member.first) active[member.second] = on;
+        else state(member.second) = on;
+    };
+    auto folder_pass = [&]() {
+        for (int i = 0; i < n; i++)
+            for (const Work_Group_Row *g = Work_Load_Cases.rows[i].folder_row; g; g = g->parent_row) {
+                int k = static_cast<int>(g - Work_Groups.rows);
+                if (Work_Groups.rows[k].group >= 1 && !active[k]) {
+                    state(i) = -state(i);
+                    break;
+                }
+            }
+    };
+    auto reset = [&]() {
+        for (int i = 0; i < n; i++) state(i) = 1;
+        for (int i = 0; i < f; i++) active[i] = 1;
+        for (int g = 1; g <= groups; g++) {
+            current[g] = 1;
+            for (size_t k = 0; k < members[g].size(); k++) set(members[g][k], k == 0);
+        }
+        folder_pass();
+    };
+    auto advance = [&]() {
+        for (int i = 0; i < n; i++)
+            if (state(i) == 1) {
+                state(i) = 2;
+                for (int k = 0; k < i; k++)
+                    if (state(k) == 2) state(k) = 1;
+                return true;
+            }
+        for (int i = 0; i < n; i++)
+            if (state(i) != 0) state(i) = 1;
+        for (int g = 1; g <= groups; g++) {
+            if (members[g].empty()) continue;
+            if (current[g] < static_cast<int>(members[g].size())) {
+                set(members[g][current[g] - 1], false);
+                set(members[g][current[g]], true);
+                current[g]++;
+                folder_pass();
+                return true;
+            }
+            for (size_t k = 0; k < members[g].size(); k++) set(members[g][k], k == 0);
+            current[g] = 1;
+        }
+        folder_pass();
+        if (!uses_imperfections) return false;
+        Work_Imperfection_Row *imp = Work_Imperfections.rows;
+        if (Generation_Settings.both_signs) {
+            for (int i = 0; i < m; i++)
+                if (imp[i].on_off == 2 && imp[i].sign == 1) {
+                    imp[i].sign = -1;
+                    for (int k = 0; k < i; k++)
+                        if (imp[k].on_off == 2) imp[k].sign = 1;
+                    reset();
+                    return true;
+                }
+            for (int i = 0; i < m; i++) imp[i].sign = 1;
+        }
+        for (int i = 0; i < m; i++)
+            if (imp[i].on_off == 1) {
+                imp[i].on_off = 2;
+                imp[i].sign = 1;
+                for (int k = 0; k < i; k++) imp[k].on_off = 1;
+                reset();
+                return true;
+            }
+        return false;
+    };
+    int without = Generation_Settings.without_imperfections || m == 0;
+    std::vector<int> leaders;
+    int mode = Generation_Settings.mode;
+    if (mode == MODE_CHARACTERISTIC) leaders.push_back(-1);
+    else {
+        for (int a = 0; a < Work_Actions.count; a++)
+            if (Work_Actions.rows[a].type != WORK_PERMANENT && Work_Actions.rows[a].selected) leaders.push_back(a);
+        if (leaders.empty())
+            for (int a = 0; a < Work_Actions.count; a++) leaders.push_back(a);
+    }
+    Strings kept;
+    std::vector<std::vector<std::pair<int, long long>>> keys;
+    for (int leading : leaders) {
+        for (int i = 0; i < m; i++) Work_Imperfections.rows[i].on_off = 1, Work_Imperfections.rows[i].sign = 1;
+        reset();
+        do {
+            const Work_Imperfection_Row *imp = Work_Imperfections.rows;
+            if (uses_imperfections) {
+                int on = 0;
+                for (int i = 0; i < m; i++) on += imp[i].on_off == 2;
+                if ((on == 0 && !without) || (on > 1 && !Generation_Settings.several_imperfections)) continue;
+            }
+            if (!Groups_Act_Together()) continue;
+            bool ok = true;
+            for (int i = 0; i < n; i++) {
+                int w = Work_Load_Cases.rows[i].window_state;
+                if (state(i) > 0 && (w == 1 || w == 2) && state(i) != w) ok = false;
+            }
+            for (int i = 0; i < m; i++)
+                if ((imp[i].window_state == 1 || imp[i].window_state == 2) && imp[i].window_state != imp[i].on_off) ok = false;
+            if (!ok) continue;
+            if (mode != MODE_CHARACTERISTIC && Generation_Settings.leading_unfavourable) {
+                bool unfavourable = false;
+                for (int i = 0; i < n; i++)
+                    unfavourable |= state(i) == 2 && Work_Load_Cases.rows[i].action_row->position == leading;
+                if (!unfavourable) continue;
+            }
+            std::string text;
+            std::vector<std::pair<int, long long>> key;
+            char buffer[64];
+            for (int i = 0; i < n; i++) {
+                if (state(i) != 1 && state(i) != 2) continue;
+                double dom, sub, sup, inf;
+                Get_Load_Case_Factors(i, &dom, &sub, &sup, &inf);
+                double gamma = state(i) == 2 ? sup : inf;
+                double psi = mode == MODE_CHARACTERISTIC ? 1.0
+                           : Work_Load_Cases.rows[i].action_row->position == leading ? dom : sub;
+                if (psi * gamma == 0.0) continue;
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ", Work_Load_Cases.rows[i].number, psi, gamma);
+                text += buffer;
+                key.push_back({Work_Load_Cases.rows[i].number, std::llround(1000 * psi * gamma)});
+            }
+            for (int i = 0; uses_imperfections && i < m; i++) {
+                if (imp[i].on_off != 2) continue;
+                double gamma = 1.0 * imp[i].sign;
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ", -imp[i].number, 1.0, gamma);
+                text += buffer;
+                key.push_back({-imp[i].number, std::llround(1000 * gamma)});
+            }
+            if (key.empty()) continue;
+            bool repeated = false;
+            for (const auto &k : keys) repeated |= k == key;
+            if (repeated) continue;
+            keys.push_back(key);
+            kept.push_back(text);
+        } while (advance());
+    }
+    return kept;
+}
+
+struct Small_Structure {
+    const char *what;
+    int mode;
+    bool nonlinear;
+    std::vector<int> action_of;   // per load case: action position (actions: 0 G, 1 Q, 2 W)
+    std::vector<int> group_code;  // per load case
+    std::vector<int> window;      // per load case
+    std::vector<int> assignment;  // per load case: assignment group 0..9
+    std::vector<int> imperfection_window;
+    int folders;                  // 0, or F (alternative) with F1, F2
+};
+
+// The pruned odometer keeps the collectives of the plain enumeration:
+// numbers, members, products and order.
+TEST_F(Generator_Test, WindowPruningChangesNothing)
+{
+    const Small_Structure structures[] = {
+        {"fixed windows", MODE_EUROCODE, false, {0, 1, 1, 2, 2}, {0, 0, 0, 0, 0}, {2, 1, 3, 2, 3}, {0, 0, 0, 0, 0}, {}, 0},
+        {"letter group with a fixed member", MODE_DIN1055, false, {0, 1, 1, 1, 2}, {0, 1, 1, 1, 0}, {3, 3, 2, 1, 3},
+         {0, 0, 0, 0, 0}, {}, 0},
+        {"assignment group with fixed members", MODE_EUROCODE, false, {0, 1, 2, 1, 2}, {0, 0, 0, 0, 0}, {3, 2, 2, 3, 3},
+         {0, 1, 1, 2, 2}, {}, 0},
+        {"folders and fixed load cases", MODE_CHARACTERISTIC, false, {0, 1, 1, 2, 2}, {0, -3, -4, -4, 0}, {2, 3, 1, 3, 3},
+         {0, 0, 0, 0, 0}, {}, 3},
+        {"imperfections with windows", MODE_EUROCODE, true, {0, 1, 2}, {0, 0, 0}, {2, 3, 3}, {0, 0, 0}, {3, 2, 3}, 0},
+        {"imperfections in a group", MODE_CHARACTERISTIC, true, {1, 1, 2}, {0, 0, 0}, {3, 3, 1}, {1, 0, 0}, {3, 3}, 0},
+    };
+    for (const Small_Structure &s : structures) {
+        type.calc_mode = s.nonlinear ? CALC_NONLINEAR : CALC_LINEAR;
+        Init_Work_Actions(3);
+        Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 1);
+        Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 2, 1);
+        Add_Work_Action(3, "W", WORK_VARIABLE, 7, 0, 3, 1);
+        Init_Work_Groups(s.folders);
+        if (s.folders) {
+            Add_Work_Group("F", 1, -1, 1, 1);
+            Add_Work_Group("F1", 1, 1, 0, 2);
+            Add_Work_Group("F2", 1, 1, 0, 3);
+        }
+        int n = static_cast<int>(s.action_of.size());
+        Init_Work_Load_Cases(n);
+        for (int i = 0; i < n; i++) Add_Work_Load_Case(10 + i, "lf", s.action_of[i], s.group_code[i]);
+        int m = static_cast<int>(s.imperfection_window.size());
+        Init_Work_Imperfections(m);
+        for (int i = 0; i < m; i++) Add_Work_Imperfection(i + 1, "imp");
+        ASSERT_EQ(Finish_Work_Lists(), 1) << s.what;
+        Generation_Settings = {};
+        Generation_Settings.leading_unfavourable = 1;
+        Generation_Settings.both_signs = 1;
+        Generation_Settings.several_imperfections = 1;
+        Generation_Settings.without_imperfections = 1;
+        Prepare(s.mode, 0, 0);
+        Generation_Rule_Record *rule = New_Generation_Rule(check);
+        rule->member_count = n + m;
+        rule->members = static_cast<Generation_Member *>(std::calloc(static_cast<size_t>(n + m), sizeof(Generation_Member)));
+        for (int i = 0; i < n; i++) rule->members[i] = {2, 10 + i, s.window[i], s.assignment[i]};
+        for (int i = 0; i < m; i++) rule->members[n + i] = {3, i + 1, s.imperfection_window[i], i == 0 && s.assignment[0] ? 1 : 0};
+        rule->mode = s.mode;
+        std::memcpy(rule->settings, &Generation_Settings.without_imperfections, 5 * sizeof(int));
+        Load_Generation_Rule(rule);
+        std::vector<int> leading(3);
+        for (int a = 0; a < 3; a++) leading[a] = Work_Actions.rows[a].selected;
+        Do_Generate_Lkoms();
+        Strings got = Collectives();
+        long long pruned_cases = Last_Generation_Stats().cases;
+        for (int a = 0; a < 3; a++) Work_Actions.rows[a].selected = leading[a];
+        Strings want = Reference_Enumeration(s.nonlinear);
+        EXPECT_EQ(got, want) << s.what;
+        EXPECT_FALSE(want.empty()) << s.what;
+        int number = 1;
+        for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next)
+            EXPECT_EQ(c->number, number++) << s.what;
+        EXPECT_GT(pruned_cases, 0) << s.what;
+        Free_All_Checks();
+        check = New_Design_Check();
+        check->number = 1;
+        check->type = &type;
+    }
+}
+
+}  // namespace
