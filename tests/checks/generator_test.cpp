@@ -980,3 +980,74 @@ TEST_F(Generator_Test, WindowPruningChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// DIN 1055-100 (Tab. A.3: gamma_G 1.35 / 1.00, 1.10 / 0.90, 1.05 / 0.95 by
+// the chosen variant; gamma_Q 1.50 / 0; Tab. A.2 psi_0: category A 0.7,
+// wind 0.6), leading action unfavourable.  As the Eurocode table with
+// gamma_G,inf / gamma_G,sup of the variant in place of 1.00 / 1.35.
+TEST_F(Generator_Test, Din1055UltimateEachGammaVariant)
+{
+    struct Variant {
+        int index;
+        const char *inf, *sup;
+    } variants[] = {{0, "1.00", "1.35"}, {1, "0.90", "1.10"}, {2, "0.95", "1.05"}};
+    for (const Variant &v : variants) {
+        Building();
+        Generation_Settings.leading_unfavourable = 1;
+        Prepare(MODE_DIN1055, 0, v.index);
+        Do_Generate_Lkoms();
+        std::string lo = std::string("1:1.00*") + v.inf, hi = std::string("1:1.00*") + v.sup;
+        EXPECT_EQ(Collectives(), (Strings{
+            lo + " 2:1.00*1.50", hi + " 2:1.00*1.50", lo + " 2:1.00*1.50 3:0.60*1.50", hi + " 2:1.00*1.50 3:0.60*1.50",
+            lo + " 3:1.00*1.50", hi + " 3:1.00*1.50", lo + " 2:0.70*1.50 3:1.00*1.50", hi + " 2:0.70*1.50 3:1.00*1.50",
+        })) << "variant " << v.index;
+        EXPECT_EQ(Generated_Collectives_Check.collectives.head->rule, RULE_DIN1055);
+        EXPECT_EQ(Generated_Collectives_Check.collectives.head->variant, v.index);
+    }
+}
+
+// DIN 18800-1 (7.2.2): gamma_F 1.35 / 1.00 for G, 1.50 / 0 for Q; the
+// main combination (Grundkombination 2) takes every variable action with
+// psi 0.9, the per-action pass one variable action with psi 1.0.
+// Main pass (psi sub): g {1.00, 1.35} x q {0, 0.9*1.5 = 1.35} x w {0, 1.35}:
+// 8 collectives.  Per-action passes (psi dom), only the pass's action may
+// be unfavourable: q -> {g, q 1.50} (2 new), w -> {g, w 1.50} (2 new).
+TEST_F(Generator_Test, Din18800MainAndPerActionPasses)
+{
+    Building();
+    Generation_Settings.main_combinations = 1;
+    Prepare(MODE_DIN18800, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{
+        "1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:0.90*1.50", "1:1.00*1.35 2:0.90*1.50",
+        "1:1.00*1.00 3:0.90*1.50", "1:1.00*1.35 3:0.90*1.50", "1:1.00*1.00 2:0.90*1.50 3:0.90*1.50",
+        "1:1.00*1.35 2:0.90*1.50 3:0.90*1.50",
+        "1:1.00*1.00 2:1.00*1.50", "1:1.00*1.35 2:1.00*1.50", "1:1.00*1.00 3:1.00*1.50", "1:1.00*1.35 3:1.00*1.50",
+    }));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->leading, 0);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.tail->leading, 1);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.tail->rule, RULE_DIN18800);
+    // Without the main combinations only the per-action passes run.
+    Generation_Settings.main_combinations = 0;
+    Prepare(MODE_DIN18800, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:1.00*1.50", "1:1.00*1.35 2:1.00*1.50",
+                                      "1:1.00*1.00 3:1.00*1.50", "1:1.00*1.35 3:1.00*1.50"}));
+}
+
+// Characteristic (EN 1990 6.14b with every factor 1.0 on the combination
+// side; gamma 1.0 for an acting load, G in both states, Q 1.0 / 0): psi
+// 1.0, so g, g + q, g + w, g + q + w.
+TEST_F(Generator_Test, CharacteristicWorkedByHand)
+{
+    Building();
+    Prepare(MODE_CHARACTERISTIC, 1, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.00 2:1.00*1.00", "1:1.00*1.00 3:1.00*1.00",
+                                      "1:1.00*1.00 2:1.00*1.00 3:1.00*1.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->leading, 0);
+}
+
+}  // namespace
