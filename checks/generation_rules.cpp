@@ -329,6 +329,8 @@ void Load_Generation_Rule(const Generation_Rule_Record *rule)
               Work_Imperfections.rows[i].window_state);
     Fill_State_Windows();
     Generation_Settings.check_index = Check_Index(rule->owner);
+    // The factors are filled for the rule's check before the run takes it.
+    if (const Design_Check_Record *check = Check_At(Generation_Settings.check_index)) generation_type = check->type;
     Generation_Settings.mode = rule->mode;
     Generation_Settings.check_kind = rule->kind;
     Generation_Settings.combination = rule->variant;
