@@ -508,15 +508,35 @@ TEST_F(Generator_Test, KeyProbeNeitherStallsNorLosesEsc)
     EXPECT_GT(Last_Generation_Stats().cases, 1000000);
     EXPECT_EQ(Generated_Collective_Count(), 1);
     Set_Generation_Escape_Poll(0);
-    Script_Event esc;
-    esc.kind = EVENT_KEY;
-    esc.value = 27;
-    Queue_Push(esc);
+    // With the manager's display: the progress text after each million.
     Generator_Display_Flag = 1;
     Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    // A queued Esc ends the run at its first case, in modes 0 and 1; the
+    // line goes into a box while the manager is shown.
+    for (int mode : {MODE_DIN1055, MODE_EUROCODE}) {
+        Generation_Settings.mode = mode;
+        Script_Event esc;
+        esc.kind = EVENT_KEY;
+        esc.value = 27;
+        Queue_Push(esc);
+        Message_Log_Clear();
+        Do_Generate_Lkoms();
+        EXPECT_EQ(Generation_Stop_Reason(), STOP_ESCAPE) << mode;
+        EXPECT_EQ(Last_Generation_Stats().cases, 1) << mode;
+        ASSERT_EQ(Message_Log().size(), 1u) << mode;
+        EXPECT_EQ(Message_Log()[0].title, "Lastkollektiv-Generierung");
+        EXPECT_NE(Message_Log_Text().find("(mit [Esc] abgebrochen)"), std::string::npos) << Message_Log_Text();
+    }
+    // Without the display and without a host's request no key is taken.
     Generator_Display_Flag = 0;
-    EXPECT_EQ(Generation_Stop_Reason(), STOP_ESCAPE);
-    EXPECT_EQ(Last_Generation_Stats().cases, 1);
+    Script_Event key;
+    key.kind = EVENT_KEY;
+    key.value = 27;
+    Queue_Push(key);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(hitkey(), 27);  // still queued for whoever asks next
 }
 
 TEST_F(Generator_Test, CaseLimitBoundsARun)

@@ -2,12 +2,12 @@
 // the design checks after their loads, factors or objects changed.
 #include <gtest/gtest.h>
 
-#include "annex/active_annex.h"
-
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "annex/active_annex.h"
 #include "checks/annex_factors.h"
 #include "checks/automatic_rules.h"
 #include "checks/check_list.h"
