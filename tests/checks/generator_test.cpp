@@ -18,6 +18,7 @@
 #include "checks/generator.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
+#include "common/memory.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "tests/test_support.h"
@@ -1068,6 +1069,33 @@ TEST_F(Generator_Test, CharacteristicWorkedByHand)
     EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.00 2:1.00*1.00", "1:1.00*1.00 3:1.00*1.00",
                                       "1:1.00*1.00 2:1.00*1.00 3:1.00*1.00"}));
     EXPECT_EQ(Generated_Collectives_Check.collectives.head->leading, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A collective that cannot be allocated ends the run after its box; the
+// found count is the number kept (not the number the failed one was to
+// get), and the stored count is negated.
+TEST_F(Generator_Test, AllocationFailureEndsTheRun)
+{
+    Free_Load_Cases(4);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(4, {2, 1}));
+    Fail_Allocations_After(3);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    std::string out = testing::internal::GetCapturedStdout();
+    Fail_Allocations_After(-1);
+    EXPECT_NE(out.find("(Speicherallokierungsfehler): Nachweis"), std::string::npos) << out;
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ALLOCATION);
+    EXPECT_EQ(Generated_Collective_Count(), 3);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, 3);
+    EXPECT_NE(Message_Log_Text().find("Lastkollektiv kann nicht erzeugt werden!"), std::string::npos);
+    Generation_Rule_Record *rule = Store_Generation_Rule(check, nullptr);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->found, -3);
 }
 
 }  // namespace
