@@ -423,6 +423,10 @@ extern int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
 int Get_Mouse_Event();
 // The next key code without taking it, -1 when the next event is no key.
 int hitkey();
+// The same for loops that poll between their own work: never counts as a
+// stall and never sleeps, so polling it any number of times neither ends
+// the run nor slows it.
+int Key_Waiting();
 // Takes and returns the next key; events before it (mouse) are taken on
 // the way.  A dry queue ends the run.
 int getkey();
