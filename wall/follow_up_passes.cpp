@@ -21,6 +21,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/print_format.h"
 #include "masonry/check_record.h"
 #include "masonry/design_options.h"
 #include "material/masonry_values.h"
@@ -57,12 +58,12 @@ void Concat(char *text, size_t size, const char *more)
 {
     const size_t used = strnlen(text, size);
     if (used + 1 < size)
-        std::snprintf(text + used, size - used, "%s", more);
+        Format_Snprintf(text + used, size - used, "%s", more);
 }
 
 template <size_t N> void Concat(char (&text)[N], const char *more) { Concat(text, N, more); }
 
-template <size_t N> void Copy_Text(char (&text)[N], const char *from) { std::snprintf(text, N, "%s", from); }
+template <size_t N> void Copy_Text(char (&text)[N], const char *from) { Format_Snprintf(text, N, "%s", from); }
 
 int Outside(double u) { return u < -0.1 || u > 1.001; }
 
