@@ -63,7 +63,15 @@ void Concat(char *text, size_t size, const char *more)
 
 template <size_t N> void Concat(char (&text)[N], const char *more) { Concat(text, N, more); }
 
-template <size_t N> void Copy_Text(char (&text)[N], const char *from) { Format_Snprintf(text, N, "%s", from); }
+// from cut to the field, as snprintf "%s" gives it; called for every row of
+// the tables in every pass, so a plain copy.
+template <size_t N> void Copy_Text(char (&text)[N], const char *from)
+{
+    static_assert(N > 0, "a text field holds its terminator");
+    const size_t n = strnlen(from, N - 1);
+    std::memmove(text, from, n);
+    text[n] = '\0';
+}
 
 int Outside(double u) { return u < -0.1 || u > 1.001; }
 
