@@ -61,8 +61,12 @@ struct Text_Bitmap {
 
 // The proportional face of a font code; none for the fixed font (code 0
 // without style bits).
+bool fixed_metrics = false;
+
 const Screen_Face *Face_Of(int f)
 {
+    if (fixed_metrics)
+        return nullptr;
     switch (f & 0xFFFF) {
     case RFONT_FIXED: return nullptr;
     case RFONT_HINT: return Screen_Faces[SCREEN_FACE_SMALL];
@@ -215,6 +219,7 @@ void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
 
 void Font_Reset()
 {
+    fixed_metrics = false;
     font = 0x1000;
     font_stack.clear();
     RFONT_HEIGHT = 14;
@@ -300,6 +305,12 @@ void pxBTxt(const int box[4], const char *text, int length, int code)
             }
             Plot(px, py, colour);
         }
+}
+
+void Gui_Fixed_Metrics_For_Tests(int on)
+{
+    fixed_metrics = on != 0;
+    RFONT_HEIGHT = Line_Height(font);
 }
 
 void pxOrnt(double angle, int) { g_angle = angle; }
