@@ -52,6 +52,7 @@ bool Glyph_Bit(unsigned char c, int row, int col)
 // The text as a bitmap of n * 8 x 13 pixels (bold widens by one).
 struct Text_Bitmap {
     int width = 0, height = ROWS;
+    int lead = 0;   // columns of ink left of the first pen position
     std::vector<uint8_t> bits;
     bool At(int x, int y) const
     {
@@ -59,10 +60,10 @@ struct Text_Bitmap {
     }
 };
 
+bool fixed_metrics = false;   // Gui_Fixed_Metrics_For_Tests
+
 // The proportional face of a font code; none for the fixed font (code 0
 // without style bits).
-bool fixed_metrics = false;
-
 const Screen_Face *Face_Of(int f)
 {
     if (fixed_metrics)
@@ -141,11 +142,14 @@ Text_Bitmap Render(const char *text, int n, int f, int *top)
         return Render_Fixed(text, n, bold);
     }
     *top = face->ascent;
+    // A first glyph that reaches left of the pen ("J") keeps its column.
+    const int lead = n > 0 ? std::max(0, -face->glyphs[static_cast<unsigned char>(text[0])].left) : 0;
     Text_Bitmap b;
-    b.width = Face_Width(*face, text, n, bold) + 2;
+    b.lead = lead;
+    b.width = lead + Face_Width(*face, text, n, bold) + 2;
     b.height = face->ascent + face->descent;
     b.bits.assign(static_cast<size_t>(b.width) * b.height, 0);
-    Face_Ink(*face, 0, face->ascent, text, n, bold, [&](int px, int py) {
+    Face_Ink(*face, lead, face->ascent, text, n, bold, [&](int px, int py) {
         if (px >= 0 && px < b.width && py >= 0 && py < b.height)
             b.bits[static_cast<size_t>(py) * b.width + px] = 1;
     });
@@ -287,7 +291,7 @@ void pxBTxt(const int box[4], const char *text, int length, int code)
     code &= ~0x700;
     int top = 0;
     Text_Bitmap b = Render(text, n, font, &top);
-    int w = Text_Width(text, length, font), h = b.height;
+    int w = Text_Width(text, length, font) + b.lead, h = b.height;
     bool quarter = rotation == 0x100 || rotation == 0x400;
     int x, y;
     Align(box, quarter ? h : w, quarter ? w : h, code, &x, &y);
