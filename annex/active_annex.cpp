@@ -12,6 +12,7 @@
 #include "annex/legacy_list.h"
 #include "annex/registry.h"
 #include "common/memory.h"
+#include "common/print_format.h"
 
 NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 
@@ -59,7 +60,7 @@ void Reset_Active_NAD() {
     Active_NAD.flag_index = 19;
     Active_NAD.user_flag = 0;
     Active_NAD.header_value = 0;
-    std::snprintf(Active_NAD.name, sizeof Active_NAD.name, "%s", "EC-Standard");
+    Format_Snprintf(Active_NAD.name, sizeof Active_NAD.name, "%s", "EC-Standard");
     for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&Active_NAD);
     Read_EC1_Standard_Values(&Active_NAD.ec1);
     EC1_Definitions_Pending = 0;
@@ -122,7 +123,7 @@ const char* Get_NAD_Display_Name() {
     if (std::strcmp(Active_Name, "Deutschland") == 0 || std::strcmp(Active_Name, "EC-Standardparameter") == 0)
         return Active_Name;
     // Titles stand in listings: the name as Get_NAD_Listing_Name gives it.
-    std::snprintf(Display_Buffer, sizeof Display_Buffer, "%s (benutzerdefiniert)", Get_NAD_Listing_Name().c_str());
+    Format_Snprintf(Display_Buffer, sizeof Display_Buffer, "%s (benutzerdefiniert)", Get_NAD_Listing_Name().c_str());
     return Display_Buffer;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/number_scan.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -87,7 +88,7 @@ int Save_Checked(const std::string& name, const NAD_Record* record) {
     const int reads = back != nullptr && Read_NAD_File_Checked(back, &scratch, &problem);
     if (back) std::fclose(back);
     if (!reads) {
-        std::fprintf(stderr, "annex file %s not saved: %s would not read back\n", name.c_str(),
+        Format_Fprintf(stderr, "annex file %s not saved: %s would not read back\n", name.c_str(),
                      problem ? problem : "the file");
         Platform_Remove(temp.c_str());
         return -1;
@@ -116,16 +117,16 @@ int Write_NAD_File(FILE* stream, const NAD_Record* record) {
     if (!stream || !record) return -1;
     // A write error may only show when the buffer is flushed, so the stream's
     // error flag is asked after each section as well as each result.
-    if (std::fprintf(stream, "NAD/Version 1\n\n") < 0) return -1;
+    if (Format_Fprintf(stream, "NAD/Version 1\n\n") < 0) return -1;
     // The name goes between « and » without a » of its own, so that the
     // header value behind it reads back whatever the user typed.
-    if (std::fprintf(stream, " %d ", record->flag_index) < 0 ||
+    if (Format_Fprintf(stream, " %d ", record->flag_index) < 0 ||
         Write_Delimited(stream, record->name, 0xAE, 0xAF) != 0 ||
-        std::fprintf(stream, " %d\n", record->header_value) < 0)
+        Format_Fprintf(stream, " %d\n", record->header_value) < 0)
         return -1;
     int r = 0;
     for (int i = 0; i < NAD_Group_Count; ++i) {
-        if (std::fprintf(stream, "\n\n%s\n", NAD_Groups[i].tag) < 0) return -1;
+        if (Format_Fprintf(stream, "\n\n%s\n", NAD_Groups[i].tag) < 0) return -1;
         r = NAD_Groups[i].write(stream, record);
         if (r < 0 || std::ferror(stream)) return -1;
     }
@@ -290,7 +291,7 @@ int Load_NAD(int n, const char* file_name, NAD_Record* record) {
     const std::string name = NAD_File_Name(n, file_name);
     FILE* f = name.empty() ? nullptr : Platform_Fopen(name.c_str(), "r");
     if (!f) {
-        std::fprintf(stderr, "Anhangdatei %s nicht lesbar\n", NAD_File_Label(n, file_name).c_str());
+        Format_Fprintf(stderr, "Anhangdatei %s nicht lesbar\n", NAD_File_Label(n, file_name).c_str());
         return 0;
     }
     const char* problem = nullptr;
@@ -299,7 +300,7 @@ int Load_NAD(int n, const char* file_name, NAD_Record* record) {
     std::fclose(f);
     if (!read) {
         // One line, so that a batch run's log says which file and where.
-        std::fprintf(stderr, "Anhangdatei %s beschädigt (%s), Anhang nicht übernommen\n", name.c_str(),
+        Format_Fprintf(stderr, "Anhangdatei %s beschädigt (%s), Anhang nicht übernommen\n", name.c_str(),
                      problem ? problem : "");
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/print_format.h"
 #include "annex/annex_file.h"
 
 namespace {
@@ -245,21 +246,21 @@ int Write_EC0_Params(FILE* stream, const EC0_Record* record) {
     const double* v = record->value;
     int r = 0;
     for (int i = EC0_BUILDING_PAIRS; i < EC0_CATEGORIES; i += 2)
-        if ((r = std::fprintf(stream, " %.2f %.2f\n", v[i], v[i + 1])) < 0) return r;
+        if ((r = Format_Fprintf(stream, " %.2f %.2f\n", v[i], v[i + 1])) < 0) return r;
     for (int c = 0; c < EC0_CATEGORY_COUNT; ++c)
-        if ((r = std::fprintf(stream, " %.2f %.2f %.2f\n", v[EC0_Category(c, 0)], v[EC0_Category(c, 1)],
+        if ((r = Format_Fprintf(stream, " %.2f %.2f %.2f\n", v[EC0_Category(c, 0)], v[EC0_Category(c, 1)],
                               v[EC0_Category(c, 2)])) < 0)
             return r;
-    if ((r = std::fprintf(stream, " %d\n", 5)) < 0) return r;
+    if ((r = Format_Fprintf(stream, " %d\n", 5)) < 0) return r;
     for (int i = EC0_BRIDGE_PAIRS; i < EC0_ROAD; i += 2)
-        if ((r = std::fprintf(stream, " %.2f %.2f\n", v[i], v[i + 1])) < 0) return r;
+        if ((r = Format_Fprintf(stream, " %.2f %.2f\n", v[i], v[i + 1])) < 0) return r;
     for (int i = EC0_ROAD; i < EC0_VALUE_COUNT; i += 3)
-        if ((r = std::fprintf(stream, " %.2f %.2f %.2f\n", v[i], v[i + 1], v[i + 2])) < 0) return r;
+        if ((r = Format_Fprintf(stream, " %.2f %.2f %.2f\n", v[i], v[i + 1], v[i + 2])) < 0) return r;
     for (int c = 0; c < EC0_CATEGORY_COUNT; ++c)
-        if ((r = std::fprintf(stream, " %.2f", v[EC0_Category(c, 3)])) < 0) return r;
+        if ((r = Format_Fprintf(stream, " %.2f", v[EC0_Category(c, 3)])) < 0) return r;
     // A line end after the last value, so that a body read alone is not
     // taken for one cut in its last number.
-    return std::fprintf(stream, "\n");
+    return Format_Fprintf(stream, "\n");
 }
 
 int Read_EC0_Params(FILE* stream, EC0_Record* record, int mode) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/print_format.h"
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
 #include "platform/gui_library.h"
@@ -106,7 +107,7 @@ int Read_EC1_Table_Defs(EC1_Table_Set* set) {
         EC1_Table* t = new EC1_Table;
         if (!Read_Definition(f, t)) {
             delete t;
-            std::fprintf(stderr, "Tabellendatei %s beschädigt (#TAB%d), weitere Tabellen nicht gelesen\n",
+            Format_Fprintf(stderr, "Tabellendatei %s beschädigt (#TAB%d), weitere Tabellen nicht gelesen\n",
                          path.c_str(), n);
             break;
         }
@@ -155,7 +156,7 @@ int Read_EC1_Values(FILE* stream, EC1_Table_Set* set) {
                 t->values_present = 1;
             } else {
                 Drop_Values(t);
-                std::fprintf(stderr, "EC 1-Werte der Tabelle %d unvollständig, nicht übernommen\n", n);
+                Format_Fprintf(stderr, "EC 1-Werte der Tabelle %d unvollständig, nicht übernommen\n", n);
             }
         }
     }
@@ -209,23 +210,23 @@ EC1_Table* Set_EC1_Variant(EC1_Table_Set* set, int header) {
 
 int Write_EC1_Values(FILE* stream, const EC1_Table_Set* set) {
     if (!stream || !set) return 0;
-    int r = std::fprintf(stream, "~DATA\n%d %d %d\n\n", 1, set->switch_a, set->switch_b);
+    int r = Format_Fprintf(stream, "~DATA\n%d %d %d\n\n", 1, set->switch_a, set->switch_b);
     if (r < 0) return r;
     for (int n = 1; n <= EC1_TABLE_COUNT; ++n) {
         const EC1_Table* t = set->tables[n - 1];
         if (!t || !t->values_present) continue;
-        if ((r = std::fprintf(stream, "~TAB%d\n%s\n", n, t->value_text.c_str())) < 0) return r;
+        if ((r = Format_Fprintf(stream, "~TAB%d\n%s\n", n, t->value_text.c_str())) < 0) return r;
         for (int row = 0; row < t->rows; ++row) {
             for (int col = 0; col < t->columns; ++col)
-                if ((r = std::fprintf(stream, " %6.3f", t->values[row * t->columns + col])) < 0) return r;
-            if ((r = std::fprintf(stream, "\n")) < 0) return r;
+                if ((r = Format_Fprintf(stream, " %6.3f", t->values[row * t->columns + col])) < 0) return r;
+            if ((r = Format_Fprintf(stream, "\n")) < 0) return r;
         }
-        if ((r = std::fprintf(stream, "\n")) < 0) return r;
+        if ((r = Format_Fprintf(stream, "\n")) < 0) return r;
     }
-    if ((r = std::fprintf(stream, "~TAB99\n %d 0", EC1_TABLE_COUNT)) < 0) return r;
+    if ((r = Format_Fprintf(stream, "~TAB99\n %d 0", EC1_TABLE_COUNT)) < 0) return r;
     for (int v : set->list)
-        if ((r = std::fprintf(stream, " %d", v)) < 0) return r;
-    return std::fprintf(stream, "\n\n");
+        if ((r = Format_Fprintf(stream, " %d", v)) < 0) return r;
+    return Format_Fprintf(stream, "\n\n");
 }
 
 int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
@@ -233,7 +234,7 @@ int Save_EC1_Values(int append, const char* name, const EC1_Table_Set* set) {
     const std::string path = Folder_File("DRAM", "\\TRVN-NADs.def");
     FILE* f = path.empty() ? nullptr : Platform_Fopen(path.c_str(), append ? "a" : "w");
     if (!f) return -1;
-    const bool written = std::fprintf(f, "#NAD\n%s\n%d\n\n", name, set->variant) >= 0 &&
+    const bool written = Format_Fprintf(f, "#NAD\n%s\n%d\n\n", name, set->variant) >= 0 &&
                          Write_EC1_Values(f, set) >= 0 && std::fflush(f) == 0;
     const bool closed = std::fclose(f) == 0;
     return written && closed ? 0 : -1;

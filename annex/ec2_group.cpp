@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/print_format.h"
 #include "annex/annex_file.h"
 #include "annex/standards.h"
 
@@ -32,10 +33,10 @@ void Set(double (&target)[N], std::initializer_list<double> values) {
 }
 
 void Set_Names(EC2_Record* g) {
-    for (int i = 0; i < 12; ++i) snprintf(g->exposure_names[i], sizeof g->exposure_names[i], "%s", kExposureNames[i]);
-    for (int i = 0; i < 4; ++i) snprintf(g->surface_names[i], sizeof g->surface_names[i], "%s", kSurfaceNames[i]);
+    for (int i = 0; i < 12; ++i) Format_Snprintf(g->exposure_names[i], sizeof g->exposure_names[i], "%s", kExposureNames[i]);
+    for (int i = 0; i < 4; ++i) Format_Snprintf(g->surface_names[i], sizeof g->surface_names[i], "%s", kSurfaceNames[i]);
     for (int i = 0; i < 4; ++i)
-        snprintf(g->situation_names[i], sizeof g->situation_names[i], "%s", kSituationNames[i]);
+        Format_Snprintf(g->situation_names[i], sizeof g->situation_names[i], "%s", kSituationNames[i]);
 }
 
 // The two built-in sets, one row per field in record order: its value in the
@@ -675,56 +676,56 @@ void Reset_Deutschland_EC2_Cache() {
 int Write_EC2_Params(FILE* f, const EC2_Record* g) {
     if (!f || !g) return 0;
     int r;
-    fprintf(f, " %d %d %d %d %d %d %d %d %d", g->mode_k2, g->mode_k4, g->mode_as_min_beams,
+    Format_Fprintf(f, " %d %d %d %d %d %d %d %d %d", g->mode_k2, g->mode_k4, g->mode_as_min_beams,
             g->mode_nu_min, g->mode_nu, g->mode_nul_min, g->mode_nu_l, g->mode_nu1, g->mode_rho_w_min);
-    fprintf(f, " %lf %lf %lf %lf %lf\n", g->delta_c_dev, g->delta_c_dur_st, g->delta_c_dur_add,
+    Format_Fprintf(f, " %lf %lf %lf %lf %lf\n", g->delta_c_dev, g->delta_c_dur_st, g->delta_c_dur_add,
             g->gamma_F_fat, g->alpha_ct);
-    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", g->as_min_beams, g->rho_w_min,
+    Format_Fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", g->as_min_beams, g->rho_w_min,
             g->cot_theta_f_tension, g->cot_theta_f_compression, g->k1, g->k2, g->k3, g->k4);
-    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->k5, g->k6, g->nu_t, g->c_rd_c,
+    Format_Fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->k5, g->k6, g->nu_t, g->c_rd_c,
             g->nu_min, g->k1_shear, g->nu, g->cl_rd_c, g->nul_min, g->kl1);
-    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->nu_l, g->cot_theta_min,
+    Format_Fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->nu_l, g->cot_theta_min,
             g->cot_theta_max, g->reserved2, g->nu1, g->alpha_cw, g->k_flange, g->k1_fatigue,
             g->k3_crack, g->k4_crack);
-    for (int i = 0; i < 4; ++i) fprintf(f, " %lf %lf", g->c_joint[i], g->mu_joint[i]);
-    fprintf(f, "\n");
-    for (int i = 0; i < 12; ++i) fprintf(f, " %lf", g->c_min_dur[i]);
-    fprintf(f, "\n");
-    for (int i = 0; i < 12; ++i) fprintf(f, " %lf", g->delta_c_dur_gamma[i]);
-    fprintf(f, "\n");
-    fprintf(f, " %d\n", 20);
-    fprintf(f, " %d %lf %lf\n", g->mode_nu1_l, g->nu1_l, g->reserved1);
-    fprintf(f, " %d %lf %d %lf\n", g->mode_as_min_columns, g->as_min_columns, g->mode_as_vmin_walls,
+    for (int i = 0; i < 4; ++i) Format_Fprintf(f, " %lf %lf", g->c_joint[i], g->mu_joint[i]);
+    Format_Fprintf(f, "\n");
+    for (int i = 0; i < 12; ++i) Format_Fprintf(f, " %lf", g->c_min_dur[i]);
+    Format_Fprintf(f, "\n");
+    for (int i = 0; i < 12; ++i) Format_Fprintf(f, " %lf", g->delta_c_dur_gamma[i]);
+    Format_Fprintf(f, "\n");
+    Format_Fprintf(f, " %d\n", 20);
+    Format_Fprintf(f, " %d %lf %lf\n", g->mode_nu1_l, g->nu1_l, g->reserved1);
+    Format_Fprintf(f, " %d %lf %d %lf\n", g->mode_as_min_columns, g->as_min_columns, g->mode_as_vmin_walls,
             g->as_vmin_walls);
-    fprintf(f, " %d %lf %d\n", g->mode_lambda_c, g->lambda_c_factor, g->fire_steel_class);
-    fprintf(f, " %lf %lf %lf %lf %lf\n", g->K_system[0], g->K_system[1], g->K_system[2],
+    Format_Fprintf(f, " %d %lf %d\n", g->mode_lambda_c, g->lambda_c_factor, g->fire_steel_class);
+    Format_Fprintf(f, " %lf %lf %lf %lf %lf\n", g->K_system[0], g->K_system[1], g->K_system[2],
             g->K_system[3], g->K_system[4]);
-    fprintf(f, " %lf %lf %lf\n", g->alpha_cc, g->alpha_cc_pl, g->alpha_ct_pl);
-    fprintf(f, " %lf\n", g->k_p);
-    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", g->beta1, g->nu_l_t, g->k1_bar_spacing, g->beta2,
+    Format_Fprintf(f, " %lf %lf %lf\n", g->alpha_cc, g->alpha_cc_pl, g->alpha_ct_pl);
+    Format_Fprintf(f, " %lf\n", g->k_p);
+    Format_Fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", g->beta1, g->nu_l_t, g->k1_bar_spacing, g->beta2,
             g->gamma_c_ser, g->gamma_s_ser, g->as_min_columns_lower, g->as_min_beams_lower);
-    for (int i = 0; i < 4; ++i) fprintf(f, " %lf %lf", g->gamma_c[i], g->gamma_s[i]);
-    fprintf(f, "\n");
-    fprintf(f, " %d %d\n", g->selector, g->header);
-    fprintf(f, " %lf %lf %lf %lf\n", g->nu_joint[0], g->nu_joint[1], g->nu_joint[2], g->nu_joint[3]);
-    fprintf(f, " %lf %lf\n", g->alpha_lcc, g->alpha_lct);
-    fprintf(f, " %d %lf\n", g->high_strength_class, g->k_fire);
-    fprintf(f, " %lf\n", g->gamma_cE);
-    fprintf(f, " %lf\n", g->km_fire);
-    fprintf(f, " %d %lf\n", g->mode_lambda_lim, g->lambda_lim);
-    fprintf(f, " %lf\n", g->further_factor);
-    fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->alpha_cc_bridge,
+    for (int i = 0; i < 4; ++i) Format_Fprintf(f, " %lf %lf", g->gamma_c[i], g->gamma_s[i]);
+    Format_Fprintf(f, "\n");
+    Format_Fprintf(f, " %d %d\n", g->selector, g->header);
+    Format_Fprintf(f, " %lf %lf %lf %lf\n", g->nu_joint[0], g->nu_joint[1], g->nu_joint[2], g->nu_joint[3]);
+    Format_Fprintf(f, " %lf %lf\n", g->alpha_lcc, g->alpha_lct);
+    Format_Fprintf(f, " %d %lf\n", g->high_strength_class, g->k_fire);
+    Format_Fprintf(f, " %lf\n", g->gamma_cE);
+    Format_Fprintf(f, " %lf\n", g->km_fire);
+    Format_Fprintf(f, " %d %lf\n", g->mode_lambda_lim, g->lambda_lim);
+    Format_Fprintf(f, " %lf\n", g->further_factor);
+    Format_Fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", g->alpha_cc_bridge,
             g->alpha_ct_bridge, g->c_rd_c_bridge, g->nu_min_bridge, g->k1_bridge,
             g->cot_theta_min_bridge, g->cot_theta_max_bridge, g->alpha_cw_bridge, g->nu1_bridge,
             g->k1_fatigue_bridge, g->as_min_columns_bridge, g->as_min_columns_lower_bridge);
-    fprintf(f, " %d %d %d\n", g->mode_as_min_columns_bridge, g->mode_nu_min_bridge, g->mode_nu1_bridge);
-    fprintf(f, " %lf  %lf  %lf  %lf %lf\n", g->k1_stress, g->k2_stress, g->k3_stress, g->k4_stress,
+    Format_Fprintf(f, " %d %d %d\n", g->mode_as_min_columns_bridge, g->mode_nu_min_bridge, g->mode_nu1_bridge);
+    Format_Fprintf(f, " %lf  %lf  %lf  %lf %lf\n", g->k1_stress, g->k2_stress, g->k3_stress, g->k4_stress,
             g->k5_stress);
-    for (int i = 0; i < 4; ++i) fprintf(f, " %lf %lf", g->gamma_c_bridge[i], g->gamma_s_bridge[i]);
-    fprintf(f, "\n");
-    fprintf(f, " %lf %lf %lf %lf\n", g->r_sup_immediate, g->r_inf_immediate, g->r_sup_bonded,
+    for (int i = 0; i < 4; ++i) Format_Fprintf(f, " %lf %lf", g->gamma_c_bridge[i], g->gamma_s_bridge[i]);
+    Format_Fprintf(f, "\n");
+    Format_Fprintf(f, " %lf %lf %lf %lf\n", g->r_sup_immediate, g->r_inf_immediate, g->r_sup_bonded,
             g->r_inf_bonded);
-    r = fprintf(f, " %lf %lf\n", g->theta0_denominator, g->gamma_M_fi);
+    r = Format_Fprintf(f, " %lf %lf\n", g->theta0_denominator, g->gamma_M_fi);
     // Any failed write above has set the stream's error flag.
     return std::ferror(f) ? -1 : r;
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/print_format.h"
 #include "annex/annex_page_sheet.h"
 #include "annex/ec2_group.h"
 #include "annex/ec2_rule_flags.h"
@@ -180,7 +181,7 @@ private:
     // Pixels of the field's text: the characters its format makes of 0.
     static int Field_Width(const char* format) {
         char shown[32];
-        const int n = std::snprintf(shown, sizeof shown, format, 0.0);
+        const int n = Format_Snprintf(shown, sizeof shown, format, 0.0);
         return 8 * std::max(n, 0) - 3;
     }
     static int Height(int lines, int texts) { return std::max(Line * lines, Text_Line * (texts - 1) + 16); }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/print_format.h"
 #include "annex/annex_file.h"
 
 namespace {
@@ -88,28 +89,28 @@ void Set_EC3_Header(EC3_Record* group, int value) {
 
 int Write_EC3_1_Params(FILE* stream, const EC3_1_Record* p) {
     if (!stream || !p) return 0;
-    int r = std::fprintf(stream, "%s\n %d %lf %lf %lf %lf %lf %lf %d %lf\n", kKey1, 5, p->gamma_M0, p->gamma_M1,
+    int r = Format_Fprintf(stream, "%s\n %d %lf %lf %lf %lf %lf %lf %d %lf\n", kKey1, 5, p->gamma_M0, p->gamma_M1,
                          p->gamma_M2, p->gamma_M0_acc, p->gamma_M1_acc, p->gamma_M2_acc, p->f_modification,
                          p->gamma_M_fi);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta, p->f_given, p->f,
+    r = Format_Fprintf(stream, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta, p->f_given, p->f,
                      p->kc_from_table, p->kc);
     if (r < 0) return r;
     for (double x : p->e0_elastic)
-        if ((r = std::fprintf(stream, " %lf", x)) < 0) return r;
+        if ((r = Format_Fprintf(stream, " %lf", x)) < 0) return r;
     for (double x : p->e0_plastic)
-        if ((r = std::fprintf(stream, " %lf", x)) < 0) return r;
-    return std::fprintf(stream, "\n");
+        if ((r = Format_Fprintf(stream, " %lf", x)) < 0) return r;
+    return Format_Fprintf(stream, "\n");
 }
 
 int Write_EC3_8_Params(FILE* stream, const EC3_8_Record* p) {
     if (!stream || !p) return 0;
-    int r = std::fprintf(stream, "%s\n %d %lf %lf %lf %lf %lf %lf\n %d %lf\n", kKey8, 4, p->gamma_M3, p->gamma_M4,
+    int r = Format_Fprintf(stream, "%s\n %d %lf %lf %lf %lf %lf %lf\n %d %lf\n", kKey8, 4, p->gamma_M3, p->gamma_M4,
                          p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser, p->shear_lag_note, p->eta);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %lf %lf %lf %lf\n", p->gamma_Mf[0], p->gamma_Mf[1], p->gamma_Mf[2], p->gamma_Mf[3]);
+    r = Format_Fprintf(stream, " %lf %lf %lf %lf\n", p->gamma_Mf[0], p->gamma_Mf[1], p->gamma_Mf[2], p->gamma_Mf[3]);
     if (r < 0) return r;
-    return std::fprintf(stream, " %lf\n", p->gamma_M_ser);
+    return Format_Fprintf(stream, " %lf\n", p->gamma_M_ser);
 }
 
 int Write_EC3_Params(FILE* stream, const EC3_Record* group) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/print_format.h"
 #include "annex/annex_file.h"
 
 namespace {
@@ -60,7 +61,7 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001 + 1e-12; }
 // carry it so, so that a body written from a body read is the same text.
 double Two_Decimals(double v) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f", v);
+    Format_Snprintf(text, sizeof text, "%.2f", v);
     return std::strtod(text, nullptr);
 }
 
@@ -199,38 +200,38 @@ void Set_EC5_Header(EC5_Record* group, int value) {
 
 int Write_EC5_Params(FILE* stream, const EC5_Record* g) {
     if (!stream || !g) return 0;
-    int r = std::fprintf(stream, " %d\n %d\n %d\n %d %lf %lf %lf\n %d\n", 17, g->header, g->na1_switch,
+    int r = Format_Fprintf(stream, " %d\n %d\n %d\n %d %lf %lf %lf\n %d\n", 17, g->header, g->na1_switch,
                          g->kcr_mode == 0 ? 1 : 0, Two_Decimals(g->kcr_solid), Two_Decimals(g->kcr_solid),
                          Two_Decimals(g->kcr_others), g->na11_switch);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %lf %lf %lf %lf %lf %lf\n %lf %lf %lf %lf %lf\n %lf %lf\n",
+    r = Format_Fprintf(stream, " %lf %lf %lf %lf %lf %lf\n %lf %lf %lf %lf %lf\n %lf %lf\n",
                      Two_Decimals(g->gamma_M_solid), Two_Decimals(g->gamma_M_glulam), g->gamma_M_lvl,
                      g->gamma_M_particle, g->gamma_M_hard, g->gamma_M_medium, g->gamma_M_mdf, g->gamma_M_soft,
                      g->gamma_M_connections, g->gamma_M_plates, Two_Decimals(g->gamma_M_accidental),
                      g->gamma_M_steel, g->gamma_M_gypsum);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %d\n %d\n %d\n %d %d\n %d %.2f %.2f %.2f\n", g->na4_switch, g->na15_switch,
+    r = Format_Fprintf(stream, " %d\n %d\n %d\n %d %d\n %d %.2f %.2f %.2f\n", g->na4_switch, g->na15_switch,
                      g->threaded_rods, g->ltb_by_annex, g->simplified_fasteners, g->na1_index_b, g->gamma_M_solid,
                      g->gamma_M_glulam, g->gamma_M_accidental);
     if (r < 0) return r;
     for (int s = 0; s < 3; ++s) {
         for (int d = 0; d < 5; ++d)
-            if ((r = std::fprintf(stream, " %.2f", g->kmod[d][s])) < 0) return r;
-        if ((r = std::fprintf(stream, "\n")) < 0) return r;
+            if ((r = Format_Fprintf(stream, " %.2f", g->kmod[d][s])) < 0) return r;
+        if ((r = Format_Fprintf(stream, "\n")) < 0) return r;
     }
-    r = std::fprintf(stream, " %.2f %.2f %.2f\n", g->kdef[0], g->kdef[1], g->kdef[2]);
+    r = Format_Fprintf(stream, " %.2f %.2f %.2f\n", g->kdef[0], g->kdef[1], g->kdef[2]);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %.0f %.0f %.0f %.0f %.0f %.0f %d %.2f %.2f %d %d %.2f\n", g->deflection[0][0],
+    r = Format_Fprintf(stream, " %.0f %.0f %.0f %.0f %.0f %.0f %d %.2f %.2f %d %d %.2f\n", g->deflection[0][0],
                      g->deflection[1][0], g->deflection[2][0], g->deflection[0][1], g->deflection[1][1],
                      g->deflection[2][1], g->kcr_mode, g->kcr_solid, g->kcr_others, g->wnet_combination,
                      g->fire_flag, g->gamma_M_fi);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %d  \n %d  \n %d  \n %d  \n", g->na21_switch, g->na20_switch, g->na816_switch,
+    r = Format_Fprintf(stream, " %d  \n %d  \n %d  \n %d  \n", g->na21_switch, g->na20_switch, g->na816_switch,
                      g->na86_switch);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %f %f %f\n", g->kshape_factor, g->kshape_max, g->ltb_factor);
+    r = Format_Fprintf(stream, " %f %f %f\n", g->kshape_factor, g->kshape_max, g->ltb_factor);
     if (r < 0) return r;
-    return std::fprintf(stream, " %lf \n", g->gamma_M_clt);
+    return Format_Fprintf(stream, " %lf \n", g->gamma_M_clt);
 }
 
 int Read_EC5_Params(FILE* stream, EC5_Record* group, int mode) {

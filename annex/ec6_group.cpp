@@ -14,6 +14,7 @@
 #include "annex/sheet_row.h"
 #include "annex/standards.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 #include "platform/listing_words.h"
@@ -71,11 +72,11 @@ void Set_EC6_Header(EC6_Record* record, int value) {
 
 int Write_EC6_Params(FILE* stream, const EC6_Record* record) {
     if (!stream || !record) return 0;
-    int r = fprintf(stream, " %d\n", 1);
+    int r = Format_Fprintf(stream, " %d\n", 1);
     if (r < 0) return r;
-    r = fprintf(stream, " %d\n", record->national_rules);
+    r = Format_Fprintf(stream, " %d\n", record->national_rules);
     if (r < 0) return r;
-    r = fprintf(stream, " %lf %lf %lf %lf\n", record->gamma_M_persistent, record->gamma_M_accidental,
+    r = Format_Fprintf(stream, " %lf %lf %lf %lf\n", record->gamma_M_persistent, record->gamma_M_accidental,
                 record->gamma_M_seismic, record->gamma_M_serviceability);
     return r;
 }

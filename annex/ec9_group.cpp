@@ -14,6 +14,7 @@
 #include "annex/sheet_row.h"
 #include "annex/standards.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 #include "platform/listing_words.h"
@@ -54,13 +55,13 @@ void Set_EC9_Header(EC9_Record* group, int value) {
 
 int Write_EC9_Params(FILE* stream, const EC9_Record* group) {
     if (!stream || !group) return 0;
-    int r = std::fprintf(stream, " %d\n %d\n", 4, group->header);
+    int r = Format_Fprintf(stream, " %d\n %d\n", 4, group->header);
     if (r < 0) return r;
-    r = std::fprintf(stream, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", group->gamma_M0, group->gamma_M1,
+    r = Format_Fprintf(stream, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", group->gamma_M0, group->gamma_M1,
                      group->gamma_M2, group->gamma_Mp, group->gamma_Mw, group->gamma_Ms_ser,
                      group->gamma_Ms_ult, group->gamma_Ma, group->gamma_Mp_ser);
     if (r < 0) return r;
-    return std::fprintf(stream, " %lf\n", group->C);
+    return Format_Fprintf(stream, " %lf\n", group->C);
 }
 
 int Read_EC9_Params(FILE* stream, EC9_Record* group) {

@@ -7,6 +7,7 @@
 #include "annex/active_annex.h"
 #include "annex/annex_list.h"
 #include "annex/nad_selection.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 
 namespace {
@@ -25,9 +26,9 @@ int Activate_Deutschland() {
 int Write_Active_NAD_Name(FILE* stream) {
     if (!stream) return 1;
     if (!Has_Active_NAD_Name()) Activate_Deutschland();
-    if (std::fprintf(stream, "\n\n%s\n", kKeyword) < 0) return 1;
+    if (Format_Fprintf(stream, "\n\n%s\n", kKeyword) < 0) return 1;
     if (Write_Quoted(stream, Get_NAD_Name())) return 1;
-    return std::fprintf(stream, "\n") < 0 ? 1 : 0;
+    return Format_Fprintf(stream, "\n") < 0 ? 1 : 0;
 }
 
 int Read_Active_NAD_Name(FILE* stream) {

@@ -9,6 +9,7 @@
 
 #include "annex/annex_file.h"
 #include "annex/ec0_group.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 #include "platform/paths.h"
 
@@ -60,7 +61,7 @@ int Read_Legacy_Active_Entry(FILE* model) {
     if (!e) return 1;
     e->flag_index = 17;
     e->user_flag = 2;
-    std::snprintf(e->name, sizeof e->name, "%s", "lokale Definitionen");
+    Format_Snprintf(e->name, sizeof e->name, "%s", "lokale Definitionen");
     Read_Groups(model, e);
     Read_Legacy_Load_Factors(model, &e->factors);
     for (Legacy_NAD_Entry* o = Head; o; o = o->next) {
@@ -92,7 +93,7 @@ Legacy_NAD_Entry* New_Legacy_NAD_Entry() {
     if (!e) return nullptr;
     e->flag_index = 19;
     e->user_flag = 1;
-    std::snprintf(e->name, sizeof e->name, "%s", "EC-Standardparameter");
+    Format_Snprintf(e->name, sizeof e->name, "%s", "EC-Standardparameter");
     Reset_EC2_Params(&e->ec2);
     Reset_EC3_Params(&e->ec3);
     Reset_EC5_Params(&e->ec5);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annex/annex_file.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -93,12 +94,12 @@ void Safeguard_Proper_Version() {
         // Without the folder the next start tries again, once the store is
         // repaired; nothing of it is lost meanwhile.
         Platform_Remove(folder.c_str());
-        std::fprintf(stderr, "Alter Anhangspeicher %s beschädigt, keine Anhänge übernommen\n", store.c_str());
+        Format_Fprintf(stderr, "Alter Anhangspeicher %s beschädigt, keine Anhänge übernommen\n", store.c_str());
         return;
     }
     for (size_t k = 0; k < entries.size(); ++k) {
         const std::string path = folder + "\\" + std::to_string(k + 1) + ".NAD";
         if (!Write_Through_Temp(path, entries[k]))
-            std::fprintf(stderr, "Anhangdatei %s nicht geschrieben\n", path.c_str());
+            Format_Fprintf(stderr, "Anhangdatei %s nicht geschrieben\n", path.c_str());
     }
 }

@@ -11,6 +11,7 @@
 #include "common/memory.h"
 #include "dialog/view.h"
 #include "dialog/view_events.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -242,7 +243,7 @@ int Edit_Display_Options() {
         char service[TEXT_MAX + 3];
         for (int i = 0; i < Count; ++i) {
             View_Add_Radio(upper, 50, 58 + 18 * i, Table[i].name, 0x1000, Text_Colour, i, &index, &found);
-            std::snprintf(service, sizeof service, "(%s)", Table[i].service);
+            Format_Snprintf(service, sizeof service, "(%s)", Table[i].service);
             View_Add_Text(upper, 120, 58 + 18 * i, service, 0x1002, Grey_Colour, 0);
         }
         View_Finish(upper);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/print_format.h"
 #include "annex/active_annex.h"
 #include "platform/paths.h"
 
@@ -229,7 +230,7 @@ const char* Norm_Short_Name(unsigned int code, int with_date, int short_form) {
         } else {
             text = short_form ? n.short_form : n.long_form;
         }
-        std::snprintf(Name_Buffer, sizeof Name_Buffer, "%s", text);
+        Format_Snprintf(Name_Buffer, sizeof Name_Buffer, "%s", text);
         break;
     }
     return Name_Buffer;
@@ -247,7 +248,7 @@ int Get_Literature_Lines(unsigned int code, const char** out) {
     int n = 0;
     for (const Citation& c : kCitations) {
         if (c.code != code || !Cited(c.when, national) || n >= LITERATURE_LINES_MAX) continue;
-        std::snprintf(Literature[n], LITERATURE_LINE_SIZE, "%s", c.text);
+        Format_Snprintf(Literature[n], LITERATURE_LINE_SIZE, "%s", c.text);
         if (out) out[n] = Literature[n];
         ++n;
     }
@@ -289,7 +290,7 @@ const char* Read_Program_Version(const char* folder) {
             // replaced as far as it goes.
             len = std::strlen(Version_Buffer);
             const size_t keep = len >= 2 ? len - 2 : 0;
-            std::snprintf(Version_Buffer + keep, sizeof Version_Buffer - keep, "%s", mark);
+            Format_Snprintf(Version_Buffer + keep, sizeof Version_Buffer - keep, "%s", mark);
         }
     }
     std::fclose(f);

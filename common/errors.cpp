@@ -57,14 +57,12 @@ int Data_Error_Box()
 
 FILE *Open_Error_File(const char *name)
 {
-    FILE *file = Open_In_Base_Path(name, "w+");
-    if (!file)
+    // Every run rewrites the file; cutting it to the head rather than
+    // emptying it spares the file system a freed block per run.
+    char path[BASE_PATH_MAX + 1];
+    if (!Join_Base_Path_To(path, name, sizeof path))
         return nullptr;
-    if (File_Printf(file, "%s", RBL_PLAIN_FRAME_HEAD) < 0) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
+    return Platform_Fopen_Holding(path, RBL_PLAIN_FRAME_HEAD);
 }
 
 int Error_File_Line(FILE *file, int code, const char *text)

@@ -42,9 +42,10 @@ void Show_Message_Line(const char *text);
 // Error file
 // ---------------------------------------------------------------------------
 
-// Opens name behind the base path "w+" (readable again for the copy) and
-// writes the table head "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"; NULL when it cannot
-// be opened (or the head cannot be written; the file is then closed).  The
+// Opens name behind the base path for writing and reading again (for the
+// copy), holding only the table head "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", as "w+"
+// and the head would (Platform_Fopen_Holding); NULL when it cannot be opened
+// (or the head cannot be written; the file is then closed).  The
 // listing driver passes the error-file name of the job ("_NN.ERR").
 FILE *Open_Error_File(const char *name);
 

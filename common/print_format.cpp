@@ -407,3 +407,21 @@ int Format_Vfprintf(FILE *stream, const char *format, va_list args)
         return -1;
     return n;
 }
+
+int Format_Snprintf(char *buffer, size_t size, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int n = Format_Vsnprintf(buffer, size, format, args);
+    va_end(args);
+    return n;
+}
+
+int Format_Fprintf(FILE *stream, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int n = Format_Vfprintf(stream, format, args);
+    va_end(args);
+    return n;
+}

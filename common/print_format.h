@@ -27,3 +27,9 @@ int Format_Vsnprintf(char *buffer, size_t size, const char *format, va_list args
 // written, or negative when the stream refuses them (its error flag is then
 // set).
 int Format_Vfprintf(FILE *stream, const char *format, va_list args);
+
+// snprintf and fprintf on the same terms, for the many call sites that
+// format a text or a listing line directly.  The format attribute keeps the
+// compiler's argument checks of the runtime library's routines.
+int Format_Snprintf(char *buffer, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
+int Format_Fprintf(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/memory.h"
+#include "common/print_format.h"
 
 Last_Extremes_Record Last_Extremes = {-1e100, 1e100, -1, -1};
 
@@ -137,11 +138,11 @@ double Round_To_Decimals(double x, int n)
     if (n > MAX_PRINTED_DECIMALS)
         n = MAX_PRINTED_DECIMALS;
     double bumped = x + std::pow(10.0, -(n + 6));
-    int length = std::snprintf(nullptr, 0, "%.*f", n, bumped);
+    int length = Format_Snprintf(nullptr, 0, "%.*f", n, bumped);
     if (length < 0)
         return x;
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", n, bumped);
+    Format_Snprintf(text.data(), text.size(), "%.*f", n, bumped);
     return std::strtod(text.c_str(), nullptr);
 }
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/print_format.h"
+
 namespace {
 
 const int QUOTE_OPEN = 0xAE;   // « in code page 437
@@ -212,7 +214,7 @@ int Write_Quoted(FILE *file, const char *text)
     if (!file)
         return 1;
     const std::string clean = Clean_Quoted_Text(text);
-    return std::fprintf(file, "«%s»", clean.c_str()) <= 0 ? 1 : 0;
+    return Format_Fprintf(file, "«%s»", clean.c_str()) <= 0 ? 1 : 0;
 }
 
 int Read_Delimited(FILE *file, char *buffer, int size, int opening, int closing)
@@ -239,7 +241,7 @@ int Write_Delimited(FILE *file, const char *text, int opening, int closing)
     if (!file)
         return 1;
     const std::string clean = Without(text, closing, closing, false);
-    return std::fprintf(file, "%c%s%c", opening, clean.c_str(), closing) <= 0 ? 1 : 0;
+    return Format_Fprintf(file, "%c%s%c", opening, clean.c_str(), closing) <= 0 ? 1 : 0;
 }
 
 int Next_Nonblank_Char(FILE *file)

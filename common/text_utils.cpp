@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/memory.h"
+#include "common/print_format.h"
 #include "common/rounding.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -146,7 +147,7 @@ const char *Count_Word(int n)
     static char digits[16];
     if (n >= 0 && n <= 9)
         return COUNT_WORDS[n];
-    std::snprintf(digits, sizeof digits, "%d", n);
+    Format_Snprintf(digits, sizeof digits, "%d", n);
     return digits;
 }
 

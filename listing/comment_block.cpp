@@ -23,10 +23,13 @@ void Open_Block(FILE *listing) {
     RBL_setFlags(listing, 512);
 }
 
-// The wrapped text as one paragraph in the listing font.
+// The wrapped text as one paragraph in the listing font.  The lines are
+// measured in the fixed font, the listing's columns: the screen's
+// proportional font would break a remark differently from the listing's
+// page.
 void Write_Text(FILE *listing, const char *text, int width) {
     Set_Comment_Wrap_Width(width);
-    Pop_RFont(4096);
+    Pop_RFont(RFONT_FIXED);
     Paragraph_Reset();
     Wrap_Comment_Text(listing, text, Paragraph_Line);
     Paragraph_Flag_Last_Block();

@@ -7,6 +7,7 @@
 
 #include "common/job_path.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 #include "listing/listing_format.h"
 #include "platform/gui_library.h"
@@ -204,7 +205,7 @@ static std::string Text_Of(const char *text) { return text ? text : ""; }
 static std::string Formatted(const char *format, const char *text, double value)
 {
     char buffer[255];
-    std::snprintf(buffer, sizeof buffer, format, text, value);
+    Format_Snprintf(buffer, sizeof buffer, format, text, value);
     return buffer;
 }
 

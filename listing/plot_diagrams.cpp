@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/print_format.h"
 #include "listing/plot_internal.h"
 #include "listing/plot_shapes.h"
 #include "listing/plot_text.h"
@@ -68,7 +69,7 @@ static bool Has_Text(const char *text) { return text && text[0]; }
 static void Tick_Number(double x, double y, int decimals, double v)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    Format_Snprintf(text, sizeof text, "%.*f", decimals, v);
     Plot_Text_Centred_Rotated(x, y, text);
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/geometry.h"
 #include "common/plane.h"
+#include "common/print_format.h"
 #include "common/rounding.h"
 #include "listing/plot_file.h"
 #include "listing/plot_internal.h"
@@ -142,11 +143,11 @@ bool Format_Dimension_Length(double metres, int style, std::string *text, std::s
     if (length >= 1.0 || (style & DIMENSION_ONE_UNIT)) {
         if (Round_To_Decimals(cm - 0.75 - static_cast<double>(n), 2) >= 0)
             n += 1;
-        std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(n) * 0.01);
+        Format_Snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(n) * 0.01);
     } else if (half) {
-        std::snprintf(buffer, sizeof buffer, "%ld", n);
+        Format_Snprintf(buffer, sizeof buffer, "%ld", n);
     } else {
-        std::snprintf(buffer, sizeof buffer, "%.0f", cm);
+        Format_Snprintf(buffer, sizeof buffer, "%.0f", cm);
     }
     *text = buffer;
     if (half)
@@ -189,16 +190,16 @@ double Plot_Dimension_Units(int position, double x1, double y1, double x2, doubl
     char raised[64] = "";
     double value = static_cast<double>(n);
     if (unit < 0)
-        std::snprintf(raised, sizeof raised, "%.0lf", 10 * f);
+        Format_Snprintf(raised, sizeof raised, "%.0lf", 10 * f);
     else if (f >= 0.74999)
         value = Round_To_Decimals(v, 0);
     else if (f >= 0.25)
-        std::snprintf(raised, sizeof raised, "5");
+        Format_Snprintf(raised, sizeof raised, "5");
     char text[64];
     if (value < 100 || (St().dimension_style & DIMENSION_ONE_UNIT))
-        std::snprintf(text, sizeof text, "%.0f", value);
+        Format_Snprintf(text, sizeof text, "%.0f", value);
     else
-        std::snprintf(text, sizeof text, "%.2f", value * 0.01);
+        Format_Snprintf(text, sizeof text, "%.2f", value * 0.01);
     const double w = 2 * h * static_cast<double>(std::strlen(text)) / (u * St().max_scale);
     double width;
     Resolve_Position(&position, &width, w, value, w * u);
@@ -220,9 +221,9 @@ double Plot_Dimension_Tenths(double x1, double y1, double x2, double y2, double 
     const double f = v - static_cast<double>(n);
     char raised[64] = " ";
     if (f >= 0.05)
-        std::snprintf(raised, sizeof raised, "%.0lf", 10 * f);
+        Format_Snprintf(raised, sizeof raised, "%.0lf", 10 * f);
     char text[64];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(n));
+    Format_Snprintf(text, sizeof text, "%.0f", static_cast<double>(n));
     const double w = 2 * h * static_cast<double>(std::strlen(text)) / St().max_scale;
     double width;
     Resolve_Position(&position, &width, w, static_cast<double>(n), w);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/plane.h"
+#include "common/print_format.h"
 #include "common/rounding.h"
 #include "listing/plot_internal.h"
 #include "listing/plot_shapes.h"
@@ -316,20 +317,20 @@ int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int gra
     Listing_Int(8, 6);
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2, nx = -sn, ny = c;
     char text[255];
-    std::snprintf(text, sizeof text, "%5.2f cm²", area);
+    Format_Snprintf(text, sizeof text, "%5.2f cm²", area);
     Plot_Text_Centred_Rotated(mx + 1.6 * h / sy * nx, my + 1.6 * h / sy * ny, text);
     const double bx = mx + 4.8 * h / sy * nx, by = my + 4.8 * h / sy * ny;
     Plot_Listing_Printf(" 27 %.1f %.1f %%FONT%%\\%s\n", bx * sx - 8.48 * h, by * sy + 1.3 * h,
                         "DURCHM.OCM");
-    std::snprintf(text, sizeof text, "   %d/%4.1f", Bar_Diameter_Table[diameter_index], spacing);
+    Format_Snprintf(text, sizeof text, "   %d/%4.1f", Bar_Diameter_Table[diameter_index], spacing);
     Plot_Text_Centred_Rotated(bx, by, text);
     Listing_Real(13, 1.8 * h);
-    std::snprintf(text, sizeof text, "C=%.0fcm V=%.0f", 100 * length_c, value_v);
+    Format_Snprintf(text, sizeof text, "C=%.0fcm V=%.0f", 100 * length_c, value_v);
     Plot_Text_Centred_Rotated(mx - 1.6 * h / sy * nx, my - 1.6 * h / sy * ny, text);
     if (number > 0)
-        std::snprintf(text, sizeof text, "%s Nr. %i", Bar_Steel_Grade_Texts[grade], number);
+        Format_Snprintf(text, sizeof text, "%s Nr. %i", Bar_Steel_Grade_Texts[grade], number);
     else
-        std::snprintf(text, sizeof text, "%s", Bar_Steel_Grade_Texts[grade]);
+        Format_Snprintf(text, sizeof text, "%s", Bar_Steel_Grade_Texts[grade]);
     Plot_Text_Centred_Rotated(mx - 4.0 * h / sy * nx, my - 4.0 * h / sy * ny, text);
     Plot_Pop();
     return Plot_Stream_Status();

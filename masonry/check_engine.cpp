@@ -13,6 +13,7 @@
 
 #include "annex/active_annex.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "masonry/buckling_height.h"
 #include "masonry/check_context.h"
 #include "masonry/check_protocol.h"
@@ -39,7 +40,7 @@ int Row_Is_Empty(const Design_Row &row) { return std::fabs(row.n) <= 0.001; }
 void Append_Result(char *text, int size, const char *word)
 {
     const size_t used = std::strlen(text);
-    std::snprintf(text + used, static_cast<size_t>(size) - used, "%s%s", used ? ", " : "", word);
+    Format_Snprintf(text + used, static_cast<size_t>(size) - used, "%s%s", used ? ", " : "", word);
 }
 
 double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, int size)
@@ -70,7 +71,7 @@ void Report_Material_Failure(FILE *error_file, const Masonry_Material *m, int ec
         Masonry_Fk(m->sfk, m->mortar, m->unit_kind, m->unit_sort, m->catalogue_slot, 0, m->bonded,
                    text, &fallback);
         if ((m->fk < 0.001 || fallback) && text[0])
-            std::fprintf(error_file, "%s\n", text);
+            Format_Fprintf(error_file, "%s\n", text);
     }
     std::fputs(" !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n", error_file);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/geometry.h"
+#include "common/print_format.h"
 #include "masonry/check_context.h"
 #include "masonry/check_record.h"
 #include "material/masonry_values.h"
@@ -45,7 +46,7 @@ void Compression_Direction(Check_Context &c, double n_ed, double span, double e,
 double Cut_Moment(Check_Context &c, double n_ed, double span, double moment, char *text)
 {
     char word[CHECK_TEXT];
-    std::snprintf(word, sizeof word, "e' = %.3lf m", span / 3.0);
+    Format_Snprintf(word, sizeof word, "e' = %.3lf m", span / 3.0);
     Append_Result(text, CHECK_TEXT, word);
     c.results->status |= CHECK_E_CUT;
     return n_ed * span / 3.0 * Sign_With_Tolerance(moment) / Row_Scale(c);

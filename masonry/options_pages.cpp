@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/print_format.h"
 #include "annex/active_annex.h"
 #include "annex/standards.h"
 #include "dialog/view.h"
@@ -199,7 +200,7 @@ const Page_Layout &Layout_Of(int application)
 std::string With_Norm(const char *text, int ec6)
 {
     char line[160];
-    std::snprintf(line, sizeof line, "%s (%s)", text,
+    Format_Snprintf(line, sizeof line, "%s (%s)", text,
                   Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
     return line;
 }
@@ -901,7 +902,7 @@ int Draw_Options_Page(int view)
     const int width = Get_Options_Page_Width();
     View_Add_Rectangle(view, 0, 0, width + 30, 30, Nearest_RGB_Color(26, 187, 196));
     char title[160];
-    std::snprintf(title, sizeof title, "Nachweise nach %s",
+    Format_Snprintf(title, sizeof title, "Nachweise nach %s",
                   Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
     View_Add_Text(view, 10, 20, title, Font_Title, WHITE_CI, 0);
     int x = 12, y = 45;

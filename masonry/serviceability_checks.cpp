@@ -10,6 +10,7 @@
 
 #include "annex/active_annex.h"
 #include "common/geometry.h"
+#include "common/print_format.h"
 #include "masonry/check_context.h"
 #include "masonry/check_record.h"
 
@@ -66,7 +67,7 @@ void Planned_Perpendicular(Check_Context &c, const Design_Row &row, Sls_Row_Resu
         x.u_perp = 3.0 * std::min(e, c.d / 3.0) / c.d;
     } else if (c.ec6 && c.record->allow_e_cut) {
         char word[CHECK_TEXT];
-        std::snprintf(word, sizeof word, "e╬\\k╬r' = %.2lf cm", 100.0 * c.d / 3.0);
+        Format_Snprintf(word, sizeof word, "e╬\\k╬r' = %.2lf cm", 100.0 * c.d / 3.0);
         Append_Result(x.perp_text, CHECK_TEXT, word);
         c.results->status |= CHECK_E_CUT;
         x.m_perp_used = n_k * c.d / 3.0 * Sign_With_Tolerance(row.m_perp) / scale;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/print_format.h"
 #include "masonry/check_context.h"
 #include "masonry/check_record.h"
 
@@ -130,12 +131,12 @@ void Further_Mode(Check_Context &c, Shear_Values &x, double v_rd, const char *wo
     char text[CHECK_TEXT];
     double stored = u;
     if (!plane_passed) {
-        std::snprintf(text, sizeof text, "%s", word);
+        Format_Snprintf(text, sizeof text, "%s", word);
     } else if (u > 1.001) {
-        std::snprintf(text, sizeof text, "%s: %s", word, fails);
+        Format_Snprintf(text, sizeof text, "%s: %s", word, fails);
         c.results->status |= CHECK_FAILED | CHECK_UTILISATION;
     } else {
-        std::snprintf(text, sizeof text, "%s: %s", word, CHECK_TEXT_OK);
+        Format_Snprintf(text, sizeof text, "%s: %s", word, CHECK_TEXT_OK);
         stored = std::min(u, 1.0);
     }
     Append_Result(x.shear_inplane_text, CHECK_TEXT, text);

@@ -11,6 +11,7 @@
 
 #include "checks/check_list.h"
 #include "common/memory.h"
+#include "common/print_format.h"
 #include "material/concrete.h"
 #include "platform/gui_library.h"
 
@@ -608,7 +609,7 @@ namespace {
 const char *Entry_Text(const List_Slot &slot, int position, char *buffer, size_t size)
 {
     if (position < 0 || position >= (int)slot.entries.size()) return "";
-    snprintf(buffer, size, "  %s", slot.entries[position].text);
+    Format_Snprintf(buffer, size, "  %s", slot.entries[position].text);
     return buffer;
 }
 

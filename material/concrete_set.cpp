@@ -13,6 +13,7 @@
 #include "annex/ec2_group.h"
 #include "annex/standards.h"
 #include "common/memory.h"
+#include "common/print_format.h"
 #include "material/concrete.h"
 
 namespace {
@@ -21,7 +22,7 @@ const char *const Source = "stbmat";
 
 void Set_Name(char (&name)[MATERIAL_NAME_SIZE], const char *text)
 {
-    std::snprintf(name, sizeof name, "%s", text);
+    Format_Snprintf(name, sizeof name, "%s", text);
 }
 
 bool Is_EN_Set(const Concrete_Material_Set *set) { return set->en_1992_1_1 || set->en_1992_2; }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/print_format.h"
 #include "annex/active_annex.h"
 #include "annex/ec6_group.h"
 #include "material/masonry_strength.h"
@@ -32,7 +33,7 @@ static_assert(sizeof("Leichtbetonstein") <= MASONRY_TEXT_SIZE, "unit-kind text t
 
 bool In_Range(int index, int count) { return index >= 0 && index < count; }
 
-void Set_Text(char *field, const char *text) { snprintf(field, MASONRY_TEXT_SIZE, "%s", text); }
+void Set_Text(char *field, const char *text) { Format_Snprintf(field, MASONRY_TEXT_SIZE, "%s", text); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/print_format.h"
 #include "annex/ec6_group.h"
 #include "material/masonry_material.h"
 
@@ -501,6 +502,6 @@ double Masonry_Fk(int sfk, int mortar, int unit_kind, int unit_sort, int catalog
                          fallback_out);
     }
     assert(explanation.size() < MASONRY_FK_TEXT_MIN);
-    if (text != nullptr) snprintf(text, MASONRY_FK_TEXT_MIN, "%s", explanation.c_str());
+    if (text != nullptr) Format_Snprintf(text, MASONRY_FK_TEXT_MIN, "%s", explanation.c_str());
     return fk;
 }

@@ -13,6 +13,7 @@
 
 #include "annex/active_annex.h"
 #include "annex/ec2_group.h"
+#include "common/print_format.h"
 #include "common/rounding.h"
 #include "common/token_file.h"
 #include "material/concrete.h"
@@ -24,7 +25,7 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 template <size_t N>
 void Copy_Name(char (&name)[N], const char *text, size_t max = N - 1)
 {
-    std::snprintf(name, N, "%.*s", static_cast<int>(max), text);
+    Format_Snprintf(name, N, "%.*s", static_cast<int>(max), text);
 }
 
 // DIN 1045 (7.88) B classes [kN/m²]: beta_WN, beta_R, the shear stress
@@ -219,7 +220,7 @@ void Init_Old_Concrete_Grade(Concrete_Grade_Record *record, int class_index)
 {
     const int k = Clamp(class_index, 0, 4);
     const DIN1045_Class_Row &r = DIN1045_Classes[k];
-    std::snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", Class_Name(k));
+    Format_Snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", Class_Name(k));
     record->fck = 0.78125 * r.beta_wn;
     record->alpha = 0.85;
     Interpolate_Nonlinear_Strains(&record->eps_c1, &record->eps_c1u, record->fck);
@@ -235,7 +236,7 @@ void Init_Old_Concrete_Grade(Concrete_Grade_Record *record, int class_index)
 void Init_Old_Steel_Grade(Steel_Grade_Record *record, int grade)
 {
     const DIN1045_Steel_Row &r = DIN1045_Steels[Clamp(grade, 0, 2)];
-    std::snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", r.name);
+    Format_Snprintf(record->name, sizeof record->name, "%s (nicht mehr genormt!)", r.name);
     record->fyk = r.beta_s;
     record->ftk = r.second;
     record->eps_uk = 0.005;

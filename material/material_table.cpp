@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/print_format.h"
 #include "material/masonry_material.h"
 #include "material/masonry_strength.h"
 #include "material/masonry_values.h"
@@ -50,20 +51,20 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
     if (flexural)
         std::fputs("MN/m² MN/m² ", listing);
     std::fputs("\n", listing);
-    std::fprintf(listing, " %4s %8s%s%6.2lf%6.3lf%s%s ", m.sfk_text, m.mortar_text, Strength_Text(m.fk).c_str(),
+    Format_Fprintf(listing, " %4s %8s%s%6.2lf%6.3lf%s%s ", m.sfk_text, m.mortar_text, Strength_Text(m.fk).c_str(),
                  m.zeta, m.gamma_M, Strength_Text(m.fd).c_str(), Modulus_Text(Masonry_Used_E_Modulus(m)).c_str());
-    std::fprintf(listing, "%s%s%s", Strength_Text(m.fbk).c_str(), Strength_Text(m.fvk0).c_str(),
+    Format_Fprintf(listing, "%s%s%s", Strength_Text(m.fbk).c_str(), Strength_Text(m.fvk0).c_str(),
                  Strength_Text(m.fbt).c_str());
     if (flexural)
-        std::fprintf(listing, "%s%s", Strength_Text(m.fxk1).c_str(), Strength_Text(m.fxk2).c_str());
+        Format_Fprintf(listing, "%s%s", Strength_Text(m.fxk1).c_str(), Strength_Text(m.fxk2).c_str());
     std::fputs("\n#END_OF_TEXT\n", listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 
-    std::fprintf(listing, "#SHOWTABLE\n0 0 %d\n", flexural ? 5 : 4);
+    Format_Fprintf(listing, "#SHOWTABLE\n0 0 %d\n", flexural ? 5 : 4);
     std::fputs("  SFK: Steinfestigkeitsklasse,  MG: Mörtelgruppe\n", listing);
     std::fputs("  charakteristische Druckfestigkeit von Mauerwerk mit Mörtel f╬\\k╬r,  Abminderungsbeiwert ┴\n",
                listing);
-    std::fprintf(listing,
+    Format_Fprintf(listing,
                  "  Materialsicherheit └╬\\M╬r = k╬\\0╬r%s└╬\\M0╬r,  Bemessungsdruckfestigkeit f╬\\d╬r = "
                  "┴%sf╬\\k╬r/└╬\\M╬r,  Elastizitätsmodul E╬\\M╬r\n",
                  "╬/.╬r", "╬/.╬r");
@@ -86,7 +87,7 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
         int fallback = 0;
         Masonry_Fk(m.sfk, m.mortar, m.unit_kind, m.unit_sort, m.catalogue_slot, 0, m.bonded, text, &fallback);
         if (m.fk < 0.001 || text[0] != '\0')
-            std::fprintf(listing, "%s", text);
+            Format_Fprintf(listing, "%s", text);
     }
-    return std::fprintf(listing, "#END_OF_TEXT\n");
+    return Format_Fprintf(listing, "#END_OF_TEXT\n");
 }

@@ -4,6 +4,7 @@
 // entry by entry.  Every text field is sized for the longest text of the
 // rows (checked at compile time), so each stored text keeps its terminator.
 #include "material/unit_catalogue.h"
+#include "common/print_format.h"
 
 #include <cassert>
 #include <cstdio>
@@ -119,7 +120,7 @@ Unit_Catalogue_Entry Handed_Out_Entry;
 void Copy_Field(char *field, size_t size, const char *text)
 {
     assert(strlen(text) < size);
-    snprintf(field, size, "%s", text);
+    Format_Snprintf(field, size, "%s", text);
 }
 
 void Fill_Unit_Tables()
@@ -204,15 +205,15 @@ void Fill_Masonry_Check_Names(int mode)
     static const int Din_Positions[3] = {31, 32, 34};
     static const int Ec6_Positions[3] = {41, 42, 44};
 
-    for (auto &name : Masonry_Check_Names) snprintf(name, sizeof name, "???");
+    for (auto &name : Masonry_Check_Names) Format_Snprintf(name, sizeof name, "???");
     const char *din_suffix = mode >= 1 ? " n. DIN 1053-100" : "";
     const char *ec6_suffix = mode >= 1 ? " n. DIN EN 1996-1-1" : "";
     const char *din_edition = mode >= 2 ? " (9.07)" : "";
     const char *ec6_edition = mode >= 2 ? " (2.13)" : "";
     for (int i = 0; i < 3; i++) {
-        snprintf(Masonry_Check_Names[Din_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i],
+        Format_Snprintf(Masonry_Check_Names[Din_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i],
                  din_suffix, din_edition);
-        snprintf(Masonry_Check_Names[Ec6_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i],
+        Format_Snprintf(Masonry_Check_Names[Ec6_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i],
                  ec6_suffix, ec6_edition);
     }
 }

@@ -1,10 +1,11 @@
-// Text of the gui layer: the layer's own bitmap font (platform/
-// font_glyphs.cpp, one 8 x 13 glyph per code-page-437 byte), the font
-// stack, text extents and aligned, rotated and scaled texts.  All fonts
-// share one set of metrics so that every layout comes out the same on every
-// machine: a character advances 8 pixels, n characters are 8n - 3 pixels of
-// ink (the bold style one more), the baseline is the text's y, glyphs reach
-// 10 pixels above it and 2 below.
+// Text of the gui layer: the font stack, text extents and aligned, rotated
+// and scaled texts in the layer's two bitmap fonts.  The fixed font
+// (platform/font_glyphs.cpp, one 8 x 13 glyph per code-page-437 byte) serves
+// font code 0, which the sheets choose for fixed columns, and the scaled
+// graphic texts; every other font code draws in the proportional screen font
+// (platform/screen_font_glyphs.cpp, DejaVu Sans rasterised at build time), so
+// that labels fit the sheets' coordinates.  Both are data compiled in: the
+// same pixels on every machine, and no font library loaded at run time.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/screen_font.h"
 #include "platform/screen_lock.h"
 
 extern const unsigned char Font_Glyphs[256][13];
@@ -50,6 +52,7 @@ bool Glyph_Bit(unsigned char c, int row, int col)
 // The text as a bitmap of n * 8 x 13 pixels (bold widens by one).
 struct Text_Bitmap {
     int width = 0, height = ROWS;
+    int lead = 0;   // columns of ink left of the first pen position
     std::vector<uint8_t> bits;
     bool At(int x, int y) const
     {
@@ -57,7 +60,58 @@ struct Text_Bitmap {
     }
 };
 
-Text_Bitmap Render(const char *text, int n, bool bold)
+bool fixed_metrics = false;   // Gui_Fixed_Metrics_For_Tests
+
+// The proportional face of a font code; none for the fixed font (code 0
+// without style bits).
+const Screen_Face *Face_Of(int f)
+{
+    if (fixed_metrics)
+        return nullptr;
+    switch (f & 0xFFFF) {
+    case RFONT_FIXED: return nullptr;
+    case RFONT_HINT: return Screen_Faces[SCREEN_FACE_SMALL];
+    case 0x1006: return Screen_Faces[SCREEN_FACE_SUBSCRIPT];
+    default: return Screen_Faces[SCREEN_FACE_NORMAL];
+    }
+}
+
+// Plots the text's ink in the face with (x, y) the left end of the baseline;
+// plot(px, py) per ink pixel.  Bold draws every glyph again one pixel right.
+template <class Plot_Pixel>
+void Face_Ink(const Screen_Face &face, int x, int y, const char *text, int n, bool bold, Plot_Pixel plot)
+{
+    int pen = x;
+    for (int i = 0; i < n; ++i) {
+        const Screen_Glyph &g = face.glyphs[static_cast<unsigned char>(text[i])];
+        for (int r = 0; r < SCREEN_FONT_ROWS; ++r) {
+            unsigned row = g.rows[r];
+            if (bold)
+                row |= row << 1;
+            for (int k = 0; row >> k; ++k)
+                if ((row >> k) & 1)
+                    plot(pen + g.left + k, y - SCREEN_FONT_TOP + r);
+        }
+        pen += g.advance;
+    }
+}
+
+// Ink width of a proportional text: the advances less the one blank column
+// that ends the last glyph's advance, so that the fixed font's rule (the
+// ink, not the cell) holds for both fonts.
+int Face_Width(const Screen_Face &face, const char *text, int n, bool bold)
+{
+    if (n == 0)
+        return 0;
+    int w = 0;
+    for (int i = 0; i < n; ++i)
+        w += face.glyphs[static_cast<unsigned char>(text[i])].advance;
+    return std::max(w - 1, 1) + (bold ? 1 : 0);
+}
+
+// The text in the fixed font as a bitmap of n * 8 x 13 pixels (bold widens
+// by one).
+Text_Bitmap Render_Fixed(const char *text, int n, bool bold)
 {
     Text_Bitmap b;
     b.width = n * ADVANCE + 1;
@@ -73,6 +127,32 @@ Text_Bitmap Render(const char *text, int n, bool bold)
                         b.bits[static_cast<size_t>(r) * b.width + x + 1] = 1;
                 }
     }
+    return b;
+}
+
+// The text in the font as a bitmap from *top rows above its baseline (the
+// fixed font's cell, or the face's ascent to its descent), as pxText would
+// draw it.
+Text_Bitmap Render(const char *text, int n, int f, int *top)
+{
+    const Screen_Face *face = Face_Of(f);
+    bool bold = (f & BOLD_BIT) != 0;
+    if (!face) {
+        *top = ASCENT;
+        return Render_Fixed(text, n, bold);
+    }
+    *top = face->ascent;
+    // A first glyph that reaches left of the pen ("J") keeps its column.
+    const int lead = n > 0 ? std::max(0, -face->glyphs[static_cast<unsigned char>(text[0])].left) : 0;
+    Text_Bitmap b;
+    b.lead = lead;
+    b.width = lead + Face_Width(*face, text, n, bold) + 2;
+    b.height = face->ascent + face->descent;
+    b.bits.assign(static_cast<size_t>(b.width) * b.height, 0);
+    Face_Ink(*face, lead, face->ascent, text, n, bold, [&](int px, int py) {
+        if (px >= 0 && px < b.width && py >= 0 && py < b.height)
+            b.bits[static_cast<size_t>(py) * b.width + px] = 1;
+    });
     return b;
 }
 
@@ -106,7 +186,15 @@ int Text_Width(const char *text, int length, int f)
     int n = Length(text, length);
     if (n == 0)
         return 0;
+    if (const Screen_Face *face = Face_Of(f))
+        return Face_Width(*face, text, n, (f & BOLD_BIT) != 0);
     return ADVANCE * n - 3 + ((f & BOLD_BIT) ? 1 : 0);
+}
+
+int Line_Height(int f)
+{
+    const Screen_Face *face = Face_Of(f);
+    return face ? face->line + 1 : 14;
 }
 
 void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
@@ -114,6 +202,10 @@ void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
     Screen_Guard guard;
     int n = Length(text, length);
     bool bold = (f & BOLD_BIT) != 0;
+    if (const Screen_Face *face = Face_Of(f)) {
+        Face_Ink(*face, x, y, text, n, bold, [&](int px, int py) { Plot(px, py, colour); });
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         for (int r = 0; r < ROWS; ++r) {
@@ -131,6 +223,7 @@ void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
 
 void Font_Reset()
 {
+    fixed_metrics = false;
     font = 0x1000;
     font_stack.clear();
     RFONT_HEIGHT = 14;
@@ -153,6 +246,7 @@ void Pop_RFont(int f)
     else
         font_stack.back() = font;
     font = f;
+    RFONT_HEIGHT = Line_Height(font);
 }
 
 void Push_RFont()
@@ -161,9 +255,14 @@ void Push_RFont()
         return;
     font = font_stack.back();
     font_stack.pop_back();
+    RFONT_HEIGHT = Line_Height(font);
 }
 
-void pxSFnt(int f) { font = f; }
+void pxSFnt(int f)
+{
+    font = f;
+    RFONT_HEIGHT = Line_Height(font);
+}
 
 void pxText(int x, int y, const char *text, int length)
 {
@@ -190,8 +289,9 @@ void pxBTxt(const int box[4], const char *text, int length, int code)
         code = 201;
     int rotation = code & 0x700;
     code &= ~0x700;
-    Text_Bitmap b = Render(text, n, (font & BOLD_BIT) != 0);
-    int w = Text_Width(text, length, font), h = ROWS;
+    int top = 0;
+    Text_Bitmap b = Render(text, n, font, &top);
+    int w = Text_Width(text, length, font) + b.lead, h = b.height;
     bool quarter = rotation == 0x100 || rotation == 0x400;
     int x, y;
     Align(box, quarter ? h : w, quarter ? w : h, code, &x, &y);
@@ -209,6 +309,12 @@ void pxBTxt(const int box[4], const char *text, int length, int code)
             }
             Plot(px, py, colour);
         }
+}
+
+void Gui_Fixed_Metrics_For_Tests(int on)
+{
+    fixed_metrics = on != 0;
+    RFONT_HEIGHT = Line_Height(font);
 }
 
 void pxOrnt(double angle, int) { g_angle = angle; }
@@ -239,7 +345,7 @@ void pxGBTt(int x1, int y1, int, int, const char *text, int length, int code)
     double advance = ADVANCE * cw + g_spacing * g_height;
     double w, h;
     pxQGTX(text, length, &w, &h);
-    Text_Bitmap b = Render(text, n, (font & BOLD_BIT) != 0);
+    Text_Bitmap b = Render_Fixed(text, n, (font & BOLD_BIT) != 0);
     // Anchor in text space (u right, v down from the top of the glyph cell).
     int c = (code < 200 ? 201 : code) % 100;
     double au = (c & 7) == 2 ? w / 2 : (c & 7) == 4 ? w : 0;

@@ -154,7 +154,11 @@ void Frame_Rect(int x1, int y1, int x2, int y2, int colour);       // clipped
 
 // The current font's settings.
 int Current_Font();
+// Ink width of a text in a font (font code 0: the fixed font, 8n - 3; any
+// other code the proportional screen font of its size); bold one more.
 int Text_Width(const char *text, int length, int font);
+// Line distance of a font (14 for the fixed font and the normal size).
+int Line_Height(int font);
 void Draw_Text(int x, int y, const char *text, int length, int font,
                int colour);
 

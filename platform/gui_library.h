@@ -357,14 +357,19 @@ int Save_Screen_PNG(const char *file);
 
 // ---- fonts and text -----------------------------------------------------------
 
-// The layer's own bitmap font, one glyph per code-page-437 byte, so text
-// metrics are the same everywhere.  Every font code has the same metrics:
-// a character advances 8 pixels, the ink of a text of n characters is
-// 8n - 3 pixels wide (0 for n = 0), the bold style (bit 0x10000, or font
-// code 0x11000) draws every glyph twice one pixel apart and is 8n - 2 wide.
-// A text's baseline is its y; glyphs reach 10 pixels above and 3 below.
-// Font codes: 0 fixed, 0x1000 normal, 0x1002 pale hint, 0x1003 text area;
-// other codes are drawn as 0x1000.
+// The layer's two bitmap fonts, compiled in so that text metrics are the
+// same everywhere and no font library is loaded.  Font code 0 is the fixed
+// font: a character advances 8 pixels, the ink of a text of n characters is
+// 8n - 3 pixels wide (0 for n = 0), glyphs reach 10 pixels above the
+// baseline and 3 below, a line is 14 pixels.  Every other code is the
+// proportional screen font (DejaVu Sans, platform/screen_font_glyphs.cpp):
+// 10 pixels for 0x1000 and the codes without a size of their own, 9 for the
+// pale hint 0x1002, 8 for the subscripts 0x1006; a text is as wide as its
+// glyphs' advances less one (a blank advances as far as a digit); glyphs
+// reach 10 pixels above the baseline and 3 below; a line is 13, 11 and 10
+// pixels.  The bold style (bit 0x10000, or font code 0x11000) draws every
+// glyph twice one pixel apart and is one pixel wider.  A text's baseline is
+// its y.
 enum {
     RFONT_FIXED = 0,
     RFONT_NORMAL = 0x1000,
@@ -378,8 +383,12 @@ void Init_RFont();
 void Pop_RFont(int font);
 void Push_RFont();
 void pxSFnt(int font);           // selects a font without remembering
-// Height of the current font's line (14 pixels), kept current.
+// Height of the current font's line (see above), kept current.
 extern int RFONT_HEIGHT;
+// Draws and measures every font code in the fixed font while on, for tests
+// whose expected positions are written in the fixed metrics (8n - 3); off
+// again with Init_RFont and the layer's reset.
+void Gui_Fixed_Metrics_For_Tests(int on);
 
 // Draws text at (x, y) = left end of the baseline in the current font and
 // foreground colour.  length < 0: the whole text; otherwise at most length
@@ -423,6 +432,10 @@ extern int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
 int Get_Mouse_Event();
 // The next key code without taking it, -1 when the next event is no key.
 int hitkey();
+// The same for loops that poll between their own work: never counts as a
+// stall and never sleeps, so polling it any number of times neither ends
+// the run nor slows it.
+int Key_Waiting();
 // Takes and returns the next key; events before it (mouse) are taken on
 // the way.  A dry queue ends the run.
 int getkey();

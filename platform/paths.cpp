@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -172,6 +174,32 @@ FILE *Platform_Fopen(const char *name, const char *mode)
         if (*c != 't')
             m += *c;
     return std::fopen(Platform_Path(name).c_str(), m.c_str());
+}
+
+FILE *Platform_Fopen_Holding(const char *name, const char *head)
+{
+    if (!name || !head)
+        return nullptr;
+    const std::string path = Platform_Path(name);
+    const size_t length = std::strlen(head);
+    FILE *file = nullptr;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0666);
+    if (fd >= 0) {
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, static_cast<off_t>(length)) == 0)
+            file = fdopen(fd, "r+");
+        if (!file)
+            close(fd);
+    }
+    if (!file)
+        file = std::fopen(path.c_str(), "w+");
+    if (!file)
+        return nullptr;
+    if (std::fwrite(head, 1, length, file) != length) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
 }
 
 int Platform_Remove(const char *name)

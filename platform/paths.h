@@ -25,6 +25,17 @@ std::string Platform_Path(const char *name);
 // NULL for a NULL name or mode, or when fopen fails.
 FILE *Platform_Fopen(const char *name, const char *mode);
 
+// Platform_Path(name) opened for reading and writing, holding exactly head
+// with the stream behind it: what fopen "w+" and writing head give.  An
+// existing file is cut to head's length instead of emptied, so its first
+// block is written over in place: emptying frees the block, which a file
+// system mounted with online discard answers with a synchronous discard, and
+// ext4 flushes an emptied-and-rewritten file on close.  A missing file is
+// created; a name that is no regular file (a device, a pipe) is opened "w+".
+// NULL for a NULL name or head, when it cannot be opened, or when head cannot
+// be written (the stream is then closed).
+FILE *Platform_Fopen_Holding(const char *name, const char *head);
+
 // remove of Platform_Path(name): 0 when done, -1 otherwise.
 int Platform_Remove(const char *name);
 

@@ -25,6 +25,7 @@
 
 #include "annex/active_annex.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "masonry/check_engine.h"
 #include "masonry/check_record.h"
 #include "masonry/design_options.h"
@@ -50,6 +51,10 @@ namespace {
 Calc_Wall_Outcome Outcome;
 Calc_Wall_Observer Observer = nullptr;
 Calc_Wall_Extremizer Extremizer = nullptr;
+// The results group before the persistent run and the governing run's, kept
+// for the process: a scratch copy, always written before it is read.
+std::vector<unsigned char> Start_State;
+std::vector<unsigned char> Governing_State;
 
 const char STOP[] = " ╬H*** PROGRAMMABBRUCH ***╬r: ";
 
@@ -144,7 +149,7 @@ std::string Failed_Dimension(const Wall_Model &w)
     for (const auto &d : dimensions)
         if (!(d.value >= 0.1)) {
             char text[160];
-            std::snprintf(text, sizeof text, "%s = %.3g %s (mindestens 0.1 %s)", d.name, d.value, d.unit, d.unit);
+            Format_Snprintf(text, sizeof text, "%s = %.3g %s (mindestens 0.1 %s)", d.name, d.value, d.unit, d.unit);
             return text;
         }
     return "";
@@ -362,7 +367,7 @@ void Append_Text(char *text, size_t size, const char *more)
 {
     const size_t used = std::strlen(text);
     if (used + 1 < size)
-        std::snprintf(text + used, size - used, "%s", more);
+        Format_Snprintf(text + used, size - used, "%s", more);
 }
 
 // Moves one corrected end moment into the set: the end state takes the
@@ -626,7 +631,7 @@ int Annex_Not_Loaded(const Call &c)
     if (!Active_NAD_Load_Failed(&file))
         return 0;
     char finding[600];
-    std::snprintf(finding, sizeof finding, "Nationaler Anhang \"%s\" nicht lesbar (%s)",
+    Format_Snprintf(finding, sizeof finding, "Nationaler Anhang \"%s\" nicht lesbar (%s)",
                   Get_NAD_Listing_Name().c_str(),
                   file ? file : "");
     Stop_Line(c, finding, finding);
@@ -686,15 +691,22 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     }
     Clear_Factor_Use_Flags();
 
-    // Each situation starts from the results group as it stands now.
+    // Each situation starts from the results group as it stands now.  Only a
+    // wall with an accidental or seismic run needs that state again after the
+    // persistent run; the extremization's kind mask is the loads' own (a test's
+    // extremizer may answer any mask, so with one the state is always kept).
     const size_t bytes = Wall_Results_Bytes(wall);
     unsigned char *block = reinterpret_cast<unsigned char *>(&wall->result_status);
-    const std::vector<unsigned char> start(block, block + bytes);
+    const bool extra_runs_possible =
+        Extremizer || (Load_Kind_Mask(wall, wall->situation) & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC));
+    if (extra_runs_possible)
+        Start_State.assign(block, block + bytes);
     Outcome = Calc_Wall_Outcome{};
 
     if (Run_Situation(c, CALC_RUN_PERSISTENT, COMBINATION_PERSISTENT))
         return 1;
     const int kind_mask = c.kind_mask;
+    assert(extra_runs_possible || !(kind_mask & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC)));
     Outcome.kind_mask = kind_mask;
     Outcome.governing = CALC_RUN_PERSISTENT;
     if (kind_mask & (KIND_MASK_ACCIDENTAL | KIND_MASK_SEISMIC)) {
@@ -710,8 +722,8 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
         Extra_Run extra[2] = {{CALC_RUN_EXTRA, COMBINATION_ACCIDENTAL}, {CALC_RUN_SEISMIC, COMBINATION_SEISMIC}};
         const int extra_count = Has_Separate_Seismic_Run(kind_mask) ? 2 : 1;
         for (int k = 0; k < extra_count; k++) {
-            const std::vector<unsigned char> governing(block, block + bytes);
-            std::memcpy(block, start.data(), bytes);
+            Governing_State.assign(block, block + bytes);
+            std::memcpy(block, Start_State.data(), bytes);
             if (Run_Situation(c, extra[k].run, extra[k].combination))
                 return 1;
             const Calc_Wall_Run &g = Outcome.runs[Outcome.governing], &a = Outcome.runs[extra[k].run];
@@ -722,7 +734,7 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
                 wall->min_load = persistent_min_load;
                 wall->min_load_row_count = persistent_min_rows;
             } else {
-                std::memcpy(block, governing.data(), bytes);
+                std::memcpy(block, Governing_State.data(), bytes);
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/print_format.h"
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing_text.h"
@@ -31,7 +32,7 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
     Check_Caption(listing, w, 2, "Drucknachweis unterhalb des Lastpolsters");
     Situation_Line(listing, w.pad_table[0].flags, w.pad_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('p' = unterhalb des Polsters)\n ", listing);
-    std::fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n",
+    Format_Fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n",
                  w.pad_dispersion_width);
     RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
@@ -41,7 +42,7 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
                    listing);
         Reduction_Factors_Legend_Line(listing);
         if (biaxial_table)
-            std::fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r", "p");
+            Format_Fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r", "p");
         RBL_Write_Caption_Table_End(listing);
     }
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
@@ -92,7 +93,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         for (int k = 0; k < count; k++) {
             const Wall_Buckling_Row &r = w.buckling_table[k];
             if (Present(r.buck_n_ed) || Present(r.buck_m_perp))
-                std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed,
+                Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed,
                              r.buck_m_perp, 100.0 * r.em_perp, r.phim_perp, r.buck_nrd_perp,
                              Utilisation_Text(r.buck_u_perp), r.buck_perp_text);
         }
@@ -105,7 +106,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         for (int k = 0; k < count; k++) {
             const Wall_Buckling_Row &r = w.buckling_table[k];
             if (Present(r.buck_n_ed) || Present(r.buck_m_inplane))
-                std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed,
+                Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed,
                              r.buck_m_inplane, r.em_inplane, r.phim_inplane, r.buck_nrd_inplane,
                              Utilisation_Text(r.buck_u_inplane), r.buck_inplane_text);
         }
@@ -121,22 +122,22 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         std::fputs("  Abminderungsfaktor Ñ╬\\m╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r\n",
                    listing);
         std::fputs(held ? "  alles mittig:" : "  alles unten:", listing);
-        std::fprintf(listing,
+        Format_Fprintf(listing,
                      "  LF 1: max M╬\\%s╬r + N,  LF 2: min M╬\\%s╬r + N,  LF 3: max N + M╬\\%s╬r,  LF 4: min N + "
                      "M╬\\%s╬r",
                      "s", "s", "s", "s");
         if (w.options->load_planes != 1)
-            std::fprintf(listing, ",  LF 5: max M╬\\%s╬r + N,  LF 6: min M╬\\%s╬r + N", "p", "p");
+            Format_Fprintf(listing, ",  LF 5: max M╬\\%s╬r + N,  LF 6: min M╬\\%s╬r + N", "p", "p");
         std::fputs("\n", listing);
         // The rows with the least normal force beside the moment.
         std::fputs(held ? "  mittig:" : "  unten:", listing);
         const char *sep = "";
         if (w.options->load_planes != 2) {
-            std::fprintf(listing, "  LF 7: max M╬\\%s╬r + min N,  LF 8: min M╬\\%s╬r + min N", "s", "s");
+            Format_Fprintf(listing, "  LF 7: max M╬\\%s╬r + min N,  LF 8: min M╬\\%s╬r + min N", "s", "s");
             sep = ",";
         }
         if (w.options->load_planes != 1)
-            std::fprintf(listing, "%s  LF 9: max M╬\\%s╬r + min N,  LF 10: min M╬\\%s╬r + min N", sep, "p", "p");
+            Format_Fprintf(listing, "%s  LF 9: max M╬\\%s╬r + min N,  LF 10: min M╬\\%s╬r + min N", sep, "p", "p");
         std::fputs("\n", listing);
         if (cut)
             std::fputs("  Aufgrund der Korrektur der Ausmitte an Wand-Decken-Knoten sind die mittigen Momente "
@@ -151,13 +152,13 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         for (int k = 0; k < count; k++) {
             const Wall_Buckling_Row &r = w.buckling_table[k];
             if (Present(r.buck_n_ed) || Present(r.buck_m_inplane) || Present(r.buck_m_perp))
-                std::fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed, r.phim_biaxial,
+                Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed, r.phim_biaxial,
                              r.buck_nrd_biaxial, Utilisation_Text(r.buck_u_biaxial), r.buck_biaxial_text);
         }
         RBL_Write_Table_End(listing);
         if (w.print_control.with_infos) {
             Legend_Head(listing, 1);
-            std::fprintf(listing, "  Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r\n", "s", "╬/.╬r", "p");
+            Format_Fprintf(listing, "  Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r\n", "s", "╬/.╬r", "p");
             RBL_Write_Caption_Table_End(listing);
         }
     }
@@ -179,20 +180,20 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n", listing);
     RBL_Write_Caption_Table_End(listing);
     Check_Table_Head(listing, nullptr, {3.5, 29.5, 50.5});
-    std::fprintf(listing, "  LF      N╬\\Ed╬r    M╬\\%s,Ed╬r   M╬\\%s,Ed╬r   Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", "p",
+    Format_Fprintf(listing, "  LF      N╬\\Ed╬r    M╬\\%s,Ed╬r   M╬\\%s,Ed╬r   Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", "p",
                  "s");
     std::fputs("          kN      kNm     kNm            kN\n", listing);
     for (int k = 0; k < count; k++) {
         const Wall_Combined_Row &r = w.combined_table[k];
         if (Present(r.comb_n_ed))
-            std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf %5.2lf%9.2lf%s %s\n", "m", k + 1, r.comb_n_ed,
+            Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf %5.2lf%9.2lf%s %s\n", "m", k + 1, r.comb_n_ed,
                          r.comb_m_inplane, r.comb_m_perp, r.comb_phi, r.comb_nrd, Utilisation_Text(r.comb_u),
                          r.comb_text);
     }
     RBL_Write_Table_End(listing);
     if (w.print_control.with_infos) {
         Legend_Head(listing, 1);
-        std::fprintf(listing, "  Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r\n", "p", "╬/.╬r", "s");
+        Format_Fprintf(listing, "  Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r\n", "p", "╬/.╬r", "s");
         RBL_Write_Caption_Table_End(listing);
     }
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
@@ -202,14 +203,14 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
 
 void Area_Row(FILE *listing, const Wall_Area_Values &v, const char *text)
 {
-    std::fprintf(listing, "  %2d %8.2lf%6.2lf%6.2lf%6.2lf%s %s\n", 1, v.bearing_load, v.sigma_1d, v.area_alpha,
+    Format_Fprintf(listing, "  %2d %8.2lf%6.2lf%6.2lf%6.2lf%s %s\n", 1, v.bearing_load, v.sigma_1d, v.area_alpha,
                  v.sigma_rd, Utilisation_Text(v.utilisation), text);
 }
 
 void Area_Caption(FILE *listing, const Wall_Model &w, const char *title, double gamma_m)
 {
     Check_Caption(listing, w, 0, title);
-    std::fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
+    Format_Fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
                  Situation_Word(Governing_Situation_Bits(w)), gamma_m);
     RBL_Write_Caption_Table_End(listing);
     RBL_storeYPosition(listing, 6);
@@ -311,7 +312,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
         for (int k = 0; k < count; k++) {
             const Wall_Shear_Row &r = w.shear_table[k];
             if (Present(r.shear_v_perp))
-                std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf%6.2lf%6.2lf%6.3lf%6.3lf%8.2lf%s %s\n",
+                Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf%6.2lf%6.2lf%6.3lf%6.3lf%8.2lf%s %s\n",
                              Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_perp, r.shear_v_perp, Shown_E_Perp(r),
                              100.0 * r.alpha_s_perp, r.sigma_perp, r.fvd_perp, r.vrd_perp,
                              Utilisation_Text(r.shear_u_perp), r.shear_perp_text);
@@ -325,7 +326,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
         for (int k = 0; k < count; k++) {
             const Wall_Shear_Row &r = w.shear_table[k];
             if (Present(r.shear_v_inplane))
-                std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf%6.3lf%6.3lf%6.3lf%6.3lf%8.2lf%s %s\n",
+                Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf%6.3lf%6.3lf%6.3lf%6.3lf%8.2lf%s %s\n",
                              Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_inplane, r.shear_v_inplane,
                              r.shear_e_inplane, r.alpha_s_inplane, r.sigma_inplane, r.fvd_inplane, r.vrd_inplane,
                              Utilisation_Text(r.shear_u_inplane), r.shear_inplane_text);
@@ -362,10 +363,10 @@ void Sls_Table(FILE *listing, const Wall_Model &w, bool perp)
         if (!Present(n) && !Present(m))
             continue;
         if (perp)
-            std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf%s %s\n", Row_Label(k), k + 1, n, m, 100.0 * r.e_perp,
+            Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf%s %s\n", Row_Label(k), k + 1, n, m, 100.0 * r.e_perp,
                          Utilisation_Text(r.u_perp), r.perp_text);
         else
-            std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf%s %s\n", Row_Label(k), k + 1, n, m, r.e_inplane,
+            Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf%s %s\n", Row_Label(k), k + 1, n, m, r.e_inplane,
                          Utilisation_Text(r.u_inplane), r.inplane_text);
     }
     RBL_Write_Table_End(listing);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/print_format.h"
 #include "annex/ec6_group.h"
 #include "platform/listing_words.h"
 #include "wall/check_summary.h"
@@ -43,7 +44,7 @@ const Fault_Group Fault_Groups[] = {
      {{DETAIL_MIN_LOAD_PRECONDITIONS, " - Voraussetzungen"}, {DETAIL_MIN_LOAD_RATIO, " - Mindestauflast"}, {0, ""}}},
 };
 
-void Box_Line(FILE *listing) { std::fprintf(listing, " ╬{╬R%d}", 1280); }
+void Box_Line(FILE *listing) { Format_Fprintf(listing, " ╬{╬R%d}", 1280); }
 
 }  // namespace
 
@@ -56,13 +57,13 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
     const double d = w.res_thickness;
 
     std::fputs(infos ? "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n" : "#SHOWTABLE\n0 1 0\n ╬HFazit\n0 0 -1 -1\n", listing);
-    std::fprintf(listing, " ╬{╬R%d}\n", 3328);
+    Format_Fprintf(listing, " ╬{╬R%d}\n", 3328);
     if (!(status & CHECK_FAILED)) {
         Box_Line(listing);
-        std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
+        Format_Fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
         if (w.result_checks & REQUEST_MINIMUM_LOAD) {
             Box_Line(listing);
-            std::fprintf(listing, " Nachweis der Mindestauflast erfüllt bei einer Auflagertiefe von a = %.1lf cm \n",
+            Format_Fprintf(listing, " Nachweis der Mindestauflast erfüllt bei einer Auflagertiefe von a = %.1lf cm \n",
                          100.0 * w.min_load.bearing);
         }
     } else {
@@ -71,13 +72,13 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         // Which check failed where, so that the engineer finds the row.
         for (const std::string &family : Failed_Check_Families(w)) {
             Box_Line(listing);
-            std::fprintf(listing, " %s nicht erfüllt \n", family.c_str());
+            Format_Fprintf(listing, " %s nicht erfüllt \n", family.c_str());
         }
         // A slenderness beyond the allowed one fails the design whatever the
         // utilisations: the reason stands beside the verdict.
         if (status & CHECK_SLENDERNESS) {
             Box_Line(listing);
-            std::fprintf(listing, " Schlankheit ┼ = %.2lf > %.0lf  ê  Knicksicherheitsnachweis nicht zulässig \n",
+            Format_Fprintf(listing, " Schlankheit ┼ = %.2lf > %.0lf  ê  Knicksicherheitsnachweis nicht zulässig \n",
                          w.res_slenderness, w.norm_choice == 1 && ec6 ? 27.0 : 25.0);
         }
         if (detail & DETAIL_FAULTS) {
@@ -97,9 +98,9 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         // by a rule other than its utilisation.
         Box_Line(listing);
         if (w.res_max_utilisation > 1.0)
-            std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf  >  1 \n", w.res_max_utilisation);
+            Format_Fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf  >  1 \n", w.res_max_utilisation);
         else
-            std::fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
+            Format_Fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
     }
 
     const bool full_bearing = o.slab_full_bearing != 0;
@@ -114,7 +115,7 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         std::fputs(" ╬HBeachte:\n", listing);
         if (status & CHECK_AREA_SMALL) {
             Box_Line(listing);
-            std::fprintf(listing,
+            Format_Fprintf(listing,
                          " Gesamtfläche des Querschnitts A = %.0lf cm² < 400 cm²  ê  ╬Hnicht tragende Wand !! \n",
                          w.res_area);
         }
@@ -122,10 +123,10 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
             const double a = d > 12.499 ? 2.0 / 3.0 * d : ec6 && national ? 10.0 : 8.5;
             Box_Line(listing);
             std::fputs(ec6 ? " Stahlbetondecke:" : " Flächig aufgelagerte Massivdecke:", listing);
-            std::fprintf(listing, " Mindestauflagertiefe zur Berechnung der Knicklänge a = %.1lf cm ! \n", a);
+            Format_Fprintf(listing, " Mindestauflagertiefe zur Berechnung der Knicklänge a = %.1lf cm ! \n", a);
         } else if (national && full_bearing) {
             Box_Line(listing);
-            std::fprintf(listing, " Stahlbetondecke: Mindestauflagertiefe a = %.1lf cm ! \n", d > 18.0 ? d / 3.0 + 4.0 : 10.0);
+            Format_Fprintf(listing, " Stahlbetondecke: Mindestauflagertiefe a = %.1lf cm ! \n", d > 18.0 ? d / 3.0 + 4.0 : 10.0);
         }
         if (node_limits) {
             Box_Line(listing);
@@ -158,6 +159,6 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
                        listing);
         }
     }
-    std::fprintf(listing, " ╬{╬R%d}\n", 1792);
+    Format_Fprintf(listing, " ╬{╬R%d}\n", 1792);
     RBL_Write_Table_End(listing);
 }

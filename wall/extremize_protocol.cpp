@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/print_format.h"
 #include "listing/paragraph.h"
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
@@ -135,11 +136,11 @@ void Write_Extremize_Protocol_Head(FILE *stream)
     if (!stream)
         return;
     RBL_Write_Table_Start(stream, 1, 0, 3);
-    std::fprintf(stream, " Protokoll der Schnittgrößenextremierung\n");
-    std::fprintf(stream, " Die Lastanteile werden einzeln extremiert, diese Werte werden anschließend je "
+    Format_Fprintf(stream, " Protokoll der Schnittgrößenextremierung\n");
+    Format_Fprintf(stream, " Die Lastanteile werden einzeln extremiert, diese Werte werden anschließend je "
                          "Einwirkungsblock aufsummiert.\n");
-    std::fprintf(stream, " Schlussendlich werden die Summen für das Gesamtergebnis extremiert.\n");
-    std::fprintf(stream, " Kräfte in kN/m, Momente in kNm/m, Druckkräfte positiv.\n");
+    Format_Fprintf(stream, " Schlussendlich werden die Summen für das Gesamtergebnis extremiert.\n");
+    Format_Fprintf(stream, " Kräfte in kN/m, Momente in kNm/m, Druckkräfte positiv.\n");
     RBL_Write_Caption_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.5f);
 }

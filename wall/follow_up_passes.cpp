@@ -21,6 +21,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/print_format.h"
 #include "masonry/check_record.h"
 #include "masonry/design_options.h"
 #include "material/masonry_values.h"
@@ -57,12 +58,20 @@ void Concat(char *text, size_t size, const char *more)
 {
     const size_t used = strnlen(text, size);
     if (used + 1 < size)
-        std::snprintf(text + used, size - used, "%s", more);
+        Format_Snprintf(text + used, size - used, "%s", more);
 }
 
 template <size_t N> void Concat(char (&text)[N], const char *more) { Concat(text, N, more); }
 
-template <size_t N> void Copy_Text(char (&text)[N], const char *from) { std::snprintf(text, N, "%s", from); }
+// from cut to the field, as snprintf "%s" gives it; called for every row of
+// the tables in every pass, so a plain copy.
+template <size_t N> void Copy_Text(char (&text)[N], const char *from)
+{
+    static_assert(N > 0, "a text field holds its terminator");
+    const size_t n = strnlen(from, N - 1);
+    std::memmove(text, from, n);
+    text[n] = '\0';
+}
 
 int Outside(double u) { return u < -0.1 || u > 1.001; }
 

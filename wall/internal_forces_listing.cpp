@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/print_format.h"
 #include "wall/extremes.h"
 #include "wall/listing_text.h"
 #include "wall/wall_model.h"
@@ -39,18 +40,18 @@ public:
     void Line(const char *format, int min_slot, int max_slot) const
     {
         if (Present(v_[min_slot]) || Present(v_[max_slot]))
-            std::fprintf(f_, format, v_[min_slot], v_[max_slot]);
+            Format_Fprintf(f_, format, v_[min_slot], v_[max_slot]);
     }
     // The same with the two subscript parts of a combined subscript.
     void Line_Parts(const char *format, const char *a, const char *b, int min_slot, int max_slot) const
     {
         if (Present(v_[min_slot]) || Present(v_[max_slot]))
-            std::fprintf(f_, format, a, b, v_[min_slot], a, b, v_[max_slot]);
+            Format_Fprintf(f_, format, a, b, v_[min_slot], a, b, v_[max_slot]);
     }
     void Line_Part(const char *format, const char *a, int min_slot, int max_slot) const
     {
         if (Present(v_[min_slot]) || Present(v_[max_slot]))
-            std::fprintf(f_, format, a, v_[min_slot], a, v_[max_slot]);
+            Format_Fprintf(f_, format, a, v_[min_slot], a, v_[max_slot]);
     }
     void Text(const char *text) const { std::fputs(text, f_); }
     FILE *File() const { return f_; }
@@ -88,23 +89,23 @@ void Slab_Restraint(const Writer &x, const Wall_Model &w, int support_forces)
     x.Text(Across);
     if (x.Any(0, 3) || Present(x[12]) || Present(x[13])) {
         if (support_forces == 1) {
-            std::fprintf(x.File(),
+            Format_Fprintf(x.File(),
                          "  min. / max. Auflagerkräfte oben  min A╬\\o╬r = %.2lf kN/m  /  max A╬\\o╬r = %.2lf kN/m\n",
                          x[1], x[0]);
-            std::fprintf(x.File(),
+            Format_Fprintf(x.File(),
                          "  min. / max. Auflagerkräfte unten min A╬\\u╬r = %.2lf kN/m  /  max A╬\\u╬r = %.2lf kN/m\n",
                          x[3], x[2]);
         } else {
-            std::fprintf(x.File(),
+            Format_Fprintf(x.File(),
                          "  min. / max. Normalkräfte         min N╬\\o,m,u╬r = %.2lf kN/m  /  max N╬\\o,m,u╬r = %.2lf "
                          "kN/m\n",
                          x[13], x[12]);
         }
     }
     if (x.Any(4, 7) || Present(x[20]) || Present(x[21])) {
-        std::fprintf(x.File(), Moment_Head, x[5], x[4]);
-        std::fprintf(x.File(), Moment_Mid, x[21], x[20]);
-        std::fprintf(x.File(), Moment_Foot, x[7], x[6]);
+        Format_Fprintf(x.File(), Moment_Head, x[5], x[4]);
+        Format_Fprintf(x.File(), Moment_Mid, x[21], x[20]);
+        Format_Fprintf(x.File(), Moment_Foot, x[7], x[6]);
     }
 }
 
@@ -128,9 +129,9 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
     }
     if (two) {
         if (Present(x[124]) || Present(x[125])) {
-            std::fprintf(x.File(), "  min. / max. Auflagerkräfte       min A╬\\1╬r = %.2lf kN  /  max A╬\\1╬r = %.2lf kN\n",
+            Format_Fprintf(x.File(), "  min. / max. Auflagerkräfte       min A╬\\1╬r = %.2lf kN  /  max A╬\\1╬r = %.2lf kN\n",
                          x[125], x[124]);
-            std::fprintf(x.File(), "                                   min A╬\\2╬r = %.2lf kN  /  max A╬\\2╬r = %.2lf kN\n",
+            Format_Fprintf(x.File(), "                                   min A╬\\2╬r = %.2lf kN  /  max A╬\\2╬r = %.2lf kN\n",
                          x[127], x[126]);
         }
     } else {
@@ -139,15 +140,15 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
     for (const Beam_Normal_Line &line : Beam_Normal_Lines) {
         if (!Present(x[line.min_slot]) && !Present(x[line.max_slot]))
             continue;
-        std::fprintf(x.File(), line.format, x[line.min_slot], x[line.max_slot]);
+        Format_Fprintf(x.File(), line.format, x[line.min_slot], x[line.max_slot]);
         if (two) {
             if (Present(x[line.length_1]) || Present(x[line.length_2]))
-                std::fprintf(x.File(), line.two_lengths, " ", x[line.length_1], x[line.length_2]);
+                Format_Fprintf(x.File(), line.two_lengths, " ", x[line.length_1], x[line.length_2]);
         } else if (x[line.length_1] > 0.001) {
             if (line.length_1 == 160 && w.beam_kind == 1)
-                std::fprintf(x.File(), "  (a╬\\o╬r = %.3lf m, Unterzug)", x[160]);
+                Format_Fprintf(x.File(), "  (a╬\\o╬r = %.3lf m, Unterzug)", x[160]);
             else
-                std::fprintf(x.File(), line.one_length, x[line.length_1]);
+                Format_Fprintf(x.File(), line.one_length, x[line.length_1]);
         }
         x.Text("\n");
     }
@@ -249,7 +250,7 @@ void List_Internal_Forces(FILE *listing, const Wall_Model &w, const Extreme_Reco
             x.Text(" ╬Haus Horizontallasten:\n");
             x.Text(Across);
             if (Present(x[194]))
-                std::fprintf(listing, "  max. Horizontalkräfte    max F╬\\h╬r = %.2lf kN/m\n", x[194]);
+                Format_Fprintf(listing, "  max. Horizontalkräfte    max F╬\\h╬r = %.2lf kN/m\n", x[194]);
             x.Line(Shear_Head, 189, 188);
             x.Line(Shear_Foot, 193, 192);
             x.Line(Moment_Mid, 187, 186);

@@ -1,5 +1,6 @@
 // The job's file names (see wall/job_files.h).
 #include "wall/job_files.h"
+#include "common/print_format.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,7 @@ Job_File_Set files = {};
 // range check.
 template <size_t N, typename... Args>
 bool Put(char (&name)[N], const char *pattern, Args... args) {
-  int n = std::snprintf(name, N, pattern, args...);
+  int n = Format_Snprintf(name, N, pattern, args...);
   return n >= 0 && static_cast<size_t>(n) < N;
 }
 

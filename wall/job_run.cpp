@@ -9,6 +9,7 @@
 
 #include "common/errors.h"
 #include "common/job_path.h"
+#include "common/print_format.h"
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/job_steps.h"
@@ -36,10 +37,10 @@ int Load_Wall_Model(const Job_File_Set &files) {
     if (file) std::fclose(file);
     if (failed) {
         if (Is_Batch_Run() && opened && Model_File_Damage_Line() > 0)
-            std::fprintf(stderr, "wall: the model file %s%s cannot be read (line %d): no listing written\n",
+            Format_Fprintf(stderr, "wall: the model file %s%s cannot be read (line %d): no listing written\n",
                          Get_Base_Path(), files.model_file, Model_File_Damage_Line());
         else if (Is_Batch_Run())
-            std::fprintf(stderr, "wall: the model file %s%s cannot be read: no listing written\n",
+            Format_Fprintf(stderr, "wall: the model file %s%s cannot be read: no listing written\n",
                          Get_Base_Path(), files.model_file);
         else
             Read_Error_Box();

@@ -9,6 +9,7 @@
 #include "annex/standards.h"
 #include "common/errors.h"
 #include "common/job_path.h"
+#include "common/print_format.h"
 #include "listing/listing_format.h"
 #include "listing/page_head.h"
 #include "listing/plot_palette.h"
@@ -44,12 +45,12 @@ const Standards_Group Standards_Groups[] = {
 void Build_Norm_Title(int norm_choice)
 {
     if (norm_choice == 0)
-        std::snprintf(Title_Text, sizeof Title_Text, "nach %s", Norm_Short_Name(NORM_DIN_1053_100, 1, 0));
+        Format_Snprintf(Title_Text, sizeof Title_Text, "nach %s", Norm_Short_Name(NORM_DIN_1053_100, 1, 0));
     else if (norm_choice == 1) {
         // Both names live in static buffers of their own modules.
         char norm[64];
-        std::snprintf(norm, sizeof norm, "%s", Norm_Short_Name(NORM_EC6_NAD, 1, 0));
-        std::snprintf(Title_Text, sizeof Title_Text, "nach %s, NA: %s", norm, Get_NAD_Display_Name());
+        Format_Snprintf(norm, sizeof norm, "%s", Norm_Short_Name(NORM_EC6_NAD, 1, 0));
+        Format_Snprintf(Title_Text, sizeof Title_Text, "nach %s, NA: %s", norm, Get_NAD_Display_Name());
     }
 }
 
@@ -64,7 +65,7 @@ void List_Standards(FILE *listing, int norm_choice)
         if (n <= 0)
             continue;
         for (int k = 0; k < n; k++)
-            std::fprintf(listing, " %s\n", lines[k]);
+            Format_Fprintf(listing, " %s\n", lines[k]);
         std::fputs("\n", listing);
     }
     RBL_Write_Table_End(listing);

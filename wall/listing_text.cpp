@@ -1,6 +1,7 @@
 // Shared pieces of the wall listing's section writers (wall/listing_text.h).
 #include "wall/listing_text.h"
 
+#include "common/print_format.h"
 #include "annex/active_annex.h"
 #include "annex/ec6_group.h"
 #include "platform/gui_library.h"
@@ -15,12 +16,12 @@ const char *Utilisation_Text(double u)
     char *text = ring[next];
     next = (next + 1) % 10;
     if (u < 0.001) {
-        std::snprintf(text, sizeof ring[0], "  --- ");
+        Format_Snprintf(text, sizeof ring[0], "  --- ");
         return text;
     }
     char buffer[64];
     formatNumber(u, 0, 6, 0, 3, buffer);
-    std::snprintf(text, sizeof ring[0], "%.6s", buffer);
+    Format_Snprintf(text, sizeof ring[0], "%.6s", buffer);
     return text;
 }
 
@@ -40,7 +41,7 @@ void Check_Caption(FILE *listing, const Wall_Model &w, int c, const char *title)
     RBL_setFlags(listing, RBL_FLAGS_LONG_BLOCK);
     RBL_reserveSpaceCM(listing, 3.5f);
     Caption_Head(listing, w.print_control.with_infos, 1, c);
-    std::fprintf(listing, "%s\n ", title);
+    Format_Fprintf(listing, "%s\n ", title);
 }
 
 void Check_Table_Head(FILE *listing, const char *subtitle, std::initializer_list<double> tabs)
@@ -48,7 +49,7 @@ void Check_Table_Head(FILE *listing, const char *subtitle, std::initializer_list
     RBL_setYPositionCM(listing, 1, -0.5f);
     RBL_Write_Table_Start(listing, 0, 0, subtitle ? 1 : 0);
     if (subtitle)
-        std::fprintf(listing, " %s\n", subtitle);
+        Format_Fprintf(listing, " %s\n", subtitle);
     RBL_Write_Tab_Head(listing, 1, 1, tabs);
 }
 
@@ -100,7 +101,7 @@ Listing_Options_View::~Listing_Options_View() { wall_.options = own_; }
 
 void Situation_Line(FILE *listing, uint32_t row_flags, double gamma_m)
 {
-    std::fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n ",
+    Format_Fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n ",
                  Situation_Word(row_flags), gamma_m);
 }
 
@@ -183,8 +184,8 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
         const Load_Case_Group &g = Load_Case_Groups[*p];
         char what[64];
         const char letter[2] = {g.letter, '\0'};
-        std::snprintf(what, sizeof what, g.what, letter);
-        std::fprintf(listing, "%s  LF %s: %s %s", first ? "" : ",", serviceability ? g.sls_numbers : g.numbers,
+        Format_Snprintf(what, sizeof what, g.what, letter);
+        Format_Fprintf(listing, "%s  LF %s: %s %s", first ? "" : ",", serviceability ? g.sls_numbers : g.numbers,
                      what, positions);
         first = false;
     }
@@ -193,7 +194,7 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
 
 void Reduction_Factors_Legend_Line(FILE *listing)
 {
-    std::fprintf(listing,
+    Format_Fprintf(listing,
                  "  Abminderungsfaktor Ñ╬\\%s╬r,Ñ╬\\%s╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = "
                  "N╬\\Ed╬r/N╬\\Rd╬r\n",
                  "s", "p");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/print_format.h"
 #include "dialog/row_table.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
@@ -225,7 +226,7 @@ int New_Table(int view, int top, int left, int right, int size, Row_Draw_Callbac
 }
 
 void Copy_Name(char *out, size_t size, const char *in) {
-    std::snprintf(out, size, "%s", in);
+    Format_Snprintf(out, size, "%s", in);
     if (std::strlen(out) <= 15) Pad_With_Blanks(out, 17);
 }
 void Copy_Name_Back(char *out, size_t size, const char *in) {

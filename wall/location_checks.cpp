@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/print_format.h"
 #include "listing/paragraph.h"
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
@@ -35,14 +36,14 @@ void Block_End(FILE *f)
 // block writes its tail with a blank of its own (" Bemessungssituation").
 void Situation(FILE *f, uint32_t flags, double gamma_m, bool centric_tail = false)
 {
-    std::fprintf(f, " im Grenzzustand der Tragfähigkeit für die %s%sBemessungssituation (└╬\\M╬r = %.2lf)\n",
+    Format_Fprintf(f, " im Grenzzustand der Tragfähigkeit für die %s%sBemessungssituation (└╬\\M╬r = %.2lf)\n",
                  Situation_Word(flags), centric_tail ? " " : "", gamma_m);
 }
 
 void Utilisation_Line(FILE *f, const char *head, double u, const char *name)
 {
-    std::fprintf(f, "%s = %.3lf", head, u);
-    std::fprintf(f, ", %s", name);
+    Format_Fprintf(f, "%s = %.3lf", head, u);
+    Format_Fprintf(f, ", %s", name);
     if (Out_Of_Range(u))
         std::fputs(", ╬HFehler !!╬r", f);
     std::fputs("\n", f);
@@ -71,7 +72,7 @@ void Failed_Row_Governs(int failed, int &perp, int &inplane)
 // " aufnehmbare Kraft N_Rd = ... ≥ N_Ed = ..." of the compression blocks.
 void Resistance_Line(FILE *f, double nrd, double ned)
 {
-    std::fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, ned), ned);
+    Format_Fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, ned), ned);
 }
 
 // The result section of a block whose two parts were both written: the
@@ -82,7 +83,7 @@ void Result_Section(FILE *f, bool failed, double u_max)
     if (failed)
         std::fputs(Not_Proven, f);
     else
-        std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
+        Format_Fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u_max);
 }
 
 // --- compression and load pad (4.1, 4.2) -----------------------------------
@@ -139,11 +140,11 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             const Compression_Values &r = *c.rows[row];
             Situation(f, c.flags[row], c.gamma[row], !pad);   // the pad block keeps the plain tail
             if (pad)
-                std::fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
-            std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = 0\n", r.n_ed);
-            std::fprintf(f, " minimale Lastausmitte e╬\\%s╬r = %.2lf cm", loc, 100.0 * r.e_perp);
+                Format_Fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
+            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = 0\n", r.n_ed);
+            Format_Fprintf(f, " minimale Lastausmitte e╬\\%s╬r = %.2lf cm", loc, 100.0 * r.e_perp);
             std::fputs("\n", f);
-            std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", loc, r.phi_perp);
+            Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", loc, r.phi_perp);
             Factor_Tail(f, r.phi_perp);
             Resistance_Line(f, r.nrd_perp, r.n_ed);
             Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_perp, r.perp_text);
@@ -155,7 +156,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
     const int sit = gp >= 0 ? gp : gs;
     Situation(f, c.flags[sit], c.gamma[sit]);
     if (pad)
-        std::fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
+        Format_Fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
     double u_max = 0.0;
     for (int part = 0; part < 2; part++) {
         const bool perp = part == 0;
@@ -170,32 +171,32 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         const Wall_Compression_Row *cr = c.corrected[g];
         const double before = cr ? (perp ? cr->corrected_m_perp : cr->corrected_m_inplane) : 0.0;
         if (pad) {
-            std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, m);
+            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, m);
             if (perp)
-                std::fprintf(f, " Lastausmitte e╬\\p╬r = %.2lf cm\n", 100.0 * e);
+                Format_Fprintf(f, " Lastausmitte e╬\\p╬r = %.2lf cm\n", 100.0 * e);
             else
-                std::fprintf(f, " Lastausmitte e╬\\p╬r = %.3lf m\n", e);
+                Format_Fprintf(f, " Lastausmitte e╬\\p╬r = %.3lf m\n", e);
         } else if ((c.flags[g] & ROW_NODE_CORRECTED) && Present(before)) {
-            std::fprintf(f, " Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, before);
+            Format_Fprintf(f, " Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, before);
             const double e_before = Present(r.n_ed) ? std::abs(before / r.n_ed) : 0.0;
             if (perp)
-                std::fprintf(f, " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.2lf cm  >  %.2lf cm (maßg.)  ê  "
+                Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.2lf cm  >  %.2lf cm (maßg.)  ê  "
                                 "M╬\\Ed╬r = %.2lf kNm",
                              loc, 100.0 * e_before, 100.0 * e, m);
             else
-                std::fprintf(f, " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.3lf m  >  %.3lf m (maßg.)  ê  "
+                Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.3lf m  >  %.3lf m (maßg.)  ê  "
                                 "M╬\\Ed╬r = %.2lf kNm",
                              loc, e_before, e, m);
             std::fputs("\n", f);
         } else {
-            std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, m);
+            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, m);
             if (perp)
-                std::fprintf(f, " Lastausmitte e╬\\%s╬r = %.2lf cm", loc, 100.0 * e);
+                Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = %.2lf cm", loc, 100.0 * e);
             else
-                std::fprintf(f, " Lastausmitte e╬\\%s╬r = %.3lf m", loc, e);
+                Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = %.3lf m", loc, e);
             std::fputs("\n", f);
         }
-        std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", pad ? "p" : loc, phi);
+        Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", pad ? "p" : loc, phi);
         Factor_Tail(f, phi);
         Resistance_Line(f, nrd, r.n_ed);
         Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", u, perp ? r.perp_text : r.inplane_text);
@@ -206,7 +207,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         const Compression_Values &r = *c.rows[gb];
         const char *l = pad ? "o" : loc;
         std::fputs(" ╬SDoppelbiegung\n", f);
-        std::fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = Ñ╬\\%s%s╬r%sÑ╬\\%s%s╬r = %.3lf", l, l, "s", "╬/.╬r", l, "p",
+        Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = Ñ╬\\%s%s╬r%sÑ╬\\%s%s╬r = %.3lf", l, l, "s", "╬/.╬r", l, "p",
                      r.phi_biaxial);
         Factor_Tail(f, r.phi_biaxial);
         Resistance_Line(f, r.nrd_biaxial, r.n_ed);
@@ -290,25 +291,25 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     const Wall_Buckling_Row &r = w.buckling_table[row];
     Situation(f, r.flags, r.gamma_m);
     std::fputs(" ╬Ssenkrecht zur Wandebene\n", f);
-    std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm", r.buck_n_ed,
+    Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm", r.buck_n_ed,
                  r.buck_m_perp);
     std::fputs("\n", f);
     if (w.res_slenderness > 0.001) {
-        std::fprintf(f, " Schlankheit ┼ = %.2lf", w.res_slenderness);
+        Format_Fprintf(f, " Schlankheit ┼ = %.2lf", w.res_slenderness);
         // The creep eccentricity counts beyond the limit slenderness lambda_c
         // of the code and masonry (DIN 10; the German annex by unit kind,
         // Table NA.17; the recommended values 15), as the check applied it.
         if (Slenderness_Exceeded(w))
-            std::fprintf(f, " > %.0lf  ê  ╬Hnicht zulässig !!", Slenderness_Limit(w));
+            Format_Fprintf(f, " > %.0lf  ê  ╬Hnicht zulässig !!", Slenderness_Limit(w));
         else if (w.res_creep_phi > 0.001 && w.res_slenderness <= w.res_creep_lambda_c + 0.0005)
-            std::fprintf(f, " ≤ %.0lf  %s  ohne Kriechen", w.res_creep_lambda_c, "ê");
+            Format_Fprintf(f, " ≤ %.0lf  %s  ohne Kriechen", w.res_creep_lambda_c, "ê");
         std::fputs("\n", f);
     } else {
         std::fputs(" Schlankheit ┼ = 0  ê  kein Knicknachweis\n", f);
     }
-    std::fprintf(f, " Gesamtausmitte e╬\\m╬r = %.2lf cm", 100.0 * r.em_perp);
+    Format_Fprintf(f, " Gesamtausmitte e╬\\m╬r = %.2lf cm", 100.0 * r.em_perp);
     std::fputs("\n", f);
-    std::fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = %.3lf", r.phim_perp);
+    Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = %.3lf", r.phim_perp);
     Factor_Tail(f, r.phim_perp);
     Resistance_Line(f, r.buck_nrd_perp, r.buck_n_ed);
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.buck_u_perp, r.buck_perp_text);
@@ -335,10 +336,10 @@ void Combined_Block(FILE *f, const Wall_Model &w)
     const Wall_Combined_Row &r = w.combined_table[row];
     Block_Head(f, " ╬HKombinierte Beanspruchung aus Biegung und Knicken\n");
     Situation(f, w.buckling_table[row].flags, w.buckling_table[row].gamma_m);
-    std::fprintf(f, " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
+    Format_Fprintf(f, " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
                  r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
     std::fputs("\n", f);
-    std::fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
+    Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
     Factor_Tail(f, r.comb_phi);
     Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
     Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
@@ -353,11 +354,11 @@ void Combined_Block(FILE *f, const Wall_Model &w)
 
 void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char *name, const char *fault)
 {
-    std::fprintf(f, " Pressungsfaktor ║ = %.1lf\n", v.area_alpha);
-    std::fprintf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = %.2lf N/mm²  %s  ╠╬\\%s╬r = %.2lf N/mm²\n", v.sigma_rd,
+    Format_Fprintf(f, " Pressungsfaktor ║ = %.1lf\n", v.area_alpha);
+    Format_Fprintf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = %.2lf N/mm²  %s  ╠╬\\%s╬r = %.2lf N/mm²\n", v.sigma_rd,
                  Ge(v.sigma_rd, v.sigma_1d), sub, v.sigma_1d);
-    std::fprintf(f, " Ausnutzung U = ╠╬\\%s╬r/╠╬\\Rd╬r = %.3lf", sub, v.utilisation);
-    std::fprintf(f, ", %s", name);
+    Format_Fprintf(f, " Ausnutzung U = ╠╬\\%s╬r/╠╬\\Rd╬r = %.3lf", sub, v.utilisation);
+    Format_Fprintf(f, ", %s", name);
     if (Out_Of_Range(v.utilisation))
         std::fputs(fault, f);
     std::fputs("\n", f);
@@ -365,7 +366,7 @@ void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char 
 
 void Fixed_Situation(FILE *f, const Wall_Model &w, double gamma_m)
 {
-    std::fprintf(f, " im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
+    Format_Fprintf(f, " im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
                  Situation_Word(Governing_Situation_Bits(w)), gamma_m);
 }
 
@@ -383,14 +384,14 @@ void Vertical_Area_Block(FILE *f, const Wall_Model &w)
     Fixed_Situation(f, w, a.gamma_m);
     if (two)
         std::fputs(" ╬STräger 1\n", f);
-    std::fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\1d╬r = %.2lf kN\n", b1.bearing_load);
-    std::fprintf(f, " Teilflächenpressung ╠╬\\1d╬r = %.2lf N/mm²\n", b1.sigma_1d);
+    Format_Fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\1d╬r = %.2lf kN\n", b1.bearing_load);
+    Format_Fprintf(f, " Teilflächenpressung ╠╬\\1d╬r = %.2lf N/mm²\n", b1.sigma_1d);
     if (b1.utilisation > 0.0)
         Area_Lines(f, b1, "1d", a.text_1, " ╬HFehler╬r");
     if (second) {
         std::fputs(" ╬STräger 2\n", f);
-        std::fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\2d╬r = %.2lf kN\n", b2.bearing_load);
-        std::fprintf(f, " Teilflächenpressung ╠╬\\2d╬r = %.2lf N/mm²\n", b2.sigma_1d);
+        Format_Fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\2d╬r = %.2lf kN\n", b2.bearing_load);
+        Format_Fprintf(f, " Teilflächenpressung ╠╬\\2d╬r = %.2lf N/mm²\n", b2.sigma_1d);
         if (b2.utilisation > 0.0)
             Area_Lines(f, b2, "2d", a.text_2, ", ╬HFehler !!╬r");
     }
@@ -409,7 +410,7 @@ void Vertical_Area_Block(FILE *f, const Wall_Model &w)
         if (a.flags & ROW_FAILED)
             std::fputs(Not_Proven, f);
         else
-            std::fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u);
+            Format_Fprintf(f, " Gesamtausnutzung U╬\\ges╬r = %.3lf\n", u);
     }
     Block_End(f);
 }
@@ -425,8 +426,8 @@ void Horizontal_Area_Block(FILE *f, const Wall_Model &w)
         return;
     }
     Fixed_Situation(f, w, a.perp_gamma_m);
-    std::fprintf(f, " Bemessungslast bezüglich der Wandlänge F╬\\hd╬r = %.2lf kN\n", v.bearing_load);
-    std::fprintf(f, " Teilflächenpressung ╠╬\\hd╬r = %.2lf N/mm²\n", v.sigma_1d);
+    Format_Fprintf(f, " Bemessungslast bezüglich der Wandlänge F╬\\hd╬r = %.2lf kN\n", v.bearing_load);
+    Format_Fprintf(f, " Teilflächenpressung ╠╬\\hd╬r = %.2lf N/mm²\n", v.sigma_1d);
     if (v.utilisation > 0.0)
         Area_Lines(f, v, "hd", a.perp_text, " ╬HFehler╬r");
     if (a.perp_flags & ROW_FAILED)
@@ -474,25 +475,25 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
         const double vrd = perp ? r.vrd_perp : r.vrd_inplane, u = perp ? r.shear_u_perp : r.shear_u_inplane;
         std::fputs(perp ? " ╬Ssenkrecht zur Wandebene (Plattenschub)\n" : " ╬Sparallel zur Wandebene (Scheibenschub)\n",
                    f);
-        std::fprintf(f, " maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN (N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm)",
+        Format_Fprintf(f, " maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN (N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm)",
                      v, r.shear_n_ed, m);
         std::fputs("\n", f);
         if (perp) {
             // As the compression block and the shear table show it: the
             // engine's sign belongs to its own axis, not to the moment above.
-            std::fprintf(f, " Lastausmitte e = %.2lf cm\n", 100.0 * std::fabs(r.shear_e_perp));
+            Format_Fprintf(f, " Lastausmitte e = %.2lf cm\n", 100.0 * std::fabs(r.shear_e_perp));
             std::fputs(ec6 ? " rechnerische Wanddicke ║╬\\s╬r = d╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r", f);
-            std::fprintf(f, " = %.2lf cm", 100.0 * r.alpha_s_perp);
+            Format_Fprintf(f, " = %.2lf cm", 100.0 * r.alpha_s_perp);
             Factor_Tail(f, r.alpha_s_perp);
         } else {
-            std::fprintf(f, " Lastausmitte e = %.3lf m\n", r.shear_e_inplane);
+            Format_Fprintf(f, " Lastausmitte e = %.3lf m\n", r.shear_e_inplane);
             std::fputs(ec6 ? " rechnerische Wandlänge ║╬\\s╬r = l╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r", f);
-            std::fprintf(f, " = %.3lf m", r.alpha_s_inplane);
+            Format_Fprintf(f, " = %.3lf m", r.alpha_s_inplane);
             Factor_Tail(f, r.alpha_s_inplane);
         }
-        std::fprintf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = %.3lf MN/m²\n", perp ? r.sigma_perp : r.sigma_inplane);
-        std::fprintf(f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = %.3lf MN/m╬/2╬r\n", perp ? r.fvd_perp : r.fvd_inplane);
-        std::fprintf(f, " aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n", vrd, Ge(vrd, v), v);
+        Format_Fprintf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = %.3lf MN/m²\n", perp ? r.sigma_perp : r.sigma_inplane);
+        Format_Fprintf(f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = %.3lf MN/m╬/2╬r\n", perp ? r.fvd_perp : r.fvd_inplane);
+        Format_Fprintf(f, " aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n", vrd, Ge(vrd, v), v);
         Utilisation_Line(f, " Ausnutzung U = V╬\\Ed╬r/V╬\\Rd╬r", u, perp ? r.shear_perp_text : r.shear_inplane_text);
         if (u > u_max)
             u_max = u;
@@ -533,7 +534,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
     if (gs < 0 && gp < 0) {
         if (centric >= 0) {
             const Wall_Sls_Row &r = w.sls_table[centric];
-            std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = 0\n",
+            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = 0\n",
                          r.n_k > r.n_inplane ? r.n_k : r.n_inplane);
             std::fputs(" keine Lastausmitte vorhanden  ê  Nachweis entfällt\n", f);
         } else if (moment_without_n) {
@@ -548,8 +549,8 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
     if (gs >= 0) {
         const Wall_Sls_Row &r = w.sls_table[gs];
         std::fputs(" ╬Ssenkrecht zur Wandebene\n", f);
-        std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_k, r.m_k);
-        std::fprintf(f, " Lastausmitte e╬\\k╬r = %.2lf cm  %s  e╬\\k,zul╬r = %.2lf cm\n", 100.0 * r.e_perp,
+        Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_k, r.m_k);
+        Format_Fprintf(f, " Lastausmitte e╬\\k╬r = %.2lf cm  %s  e╬\\k,zul╬r = %.2lf cm\n", 100.0 * r.e_perp,
                      Ge(r.e_perp, r.limit_perp / 100.0), r.limit_perp);
         Utilisation_Line(f, " Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r", r.u_perp, r.perp_text);
         u_max = r.u_perp;
@@ -557,9 +558,9 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
     if (gp >= 0) {
         const Wall_Sls_Row &r = w.sls_table[gp];
         std::fputs(" ╬Sparallel zur Wandebene\n", f);
-        std::fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_inplane,
+        Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_inplane,
                      r.m_inplane);
-        std::fprintf(f, " Lastausmitte e╬\\k╬r = %.3lf m  %s  e╬\\k,zul╬r = %.3lf m\n", r.e_inplane,
+        Format_Fprintf(f, " Lastausmitte e╬\\k╬r = %.3lf m  %s  e╬\\k,zul╬r = %.3lf m\n", r.e_inplane,
                      Ge(r.e_inplane, r.limit_inplane), r.limit_inplane);
         Utilisation_Line(f, " Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r", r.u_inplane, r.inplane_text);
         if (r.u_inplane > u_max)

@@ -14,6 +14,7 @@
 #include "annex/nad_selection.h"
 #include "annex/standards.h"
 #include "common/job_path.h"
+#include "common/print_format.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "masonry/design_options.h"
@@ -187,9 +188,9 @@ void Draw_Main_Screen(int view) {
     char name[40];
     if (m.support_kind == 0) {
         m.situation = 6;
-        std::snprintf(name, sizeof name, "bmp101\\ktr9_101.bmp");
+        Format_Snprintf(name, sizeof name, "bmp101\\ktr9_101.bmp");
     } else {
-        std::snprintf(name, sizeof name, Is_Ec6() ? "bmp101\\ktr%da101.bmp" : "bmp101\\ktr%d_101.bmp",
+        Format_Snprintf(name, sizeof name, Is_Ec6() ? "bmp101\\ktr%da101.bmp" : "bmp101\\ktr%d_101.bmp",
                       m.situation);
     }
     View_Add_Bitmap(view, Private_Picture_Path(name).c_str(), 40, 0, 750, 495, -1);

@@ -32,6 +32,7 @@
 #include "common/errors.h"
 #include "common/memory.h"
 #include "common/number_scan.h"
+#include "common/print_format.h"
 #include "masonry/design_options.h"
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
@@ -733,7 +734,7 @@ int Read_Wall_Model(FILE *file, Wall_Model *model)
     if (!Is_Batch_Run()) {
         if (damage_line > 0) {
             char where[48];
-            std::snprintf(where, sizeof where, "Modelldatei, Zeile %d", damage_line);
+            Format_Snprintf(where, sizeof where, "Modelldatei, Zeile %d", damage_line);
             Init_Message();
             Fill_Message("Lesefehler !!!");
             Fill_Message(where);

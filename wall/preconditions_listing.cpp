@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/print_format.h"
 #include "annex/ec6_group.h"
 #include "listing/paragraph.h"
 #include "material/material_table.h"
@@ -45,10 +46,10 @@ void Material_Block(FILE *f, const Wall_Model &w)
     RBL_setYPositionCM(f, 1, -0.5f);
     const bool unit = o.catalogue_unit >= 0;
     RBL_Write_Table_Start(f, 0, 1, unit ? 1 : 0);
-    std::fprintf(f, " Materialparameter für die %sBemessungssituation\n", Situation_Word(Material_Situation_Bits(w)));
+    Format_Fprintf(f, " Materialparameter für die %sBemessungssituation\n", Situation_Word(Material_Situation_Bits(w)));
     if (unit) {
         const Unit_Catalogue_Entry *e = Get_Unit_Entry(o.block_kind, o.catalogue_unit);
-        std::fprintf(f, " ╬S%s", e->name);
+        Format_Fprintf(f, " ╬S%s", e->name);
         if (e->approval_flag)
             std::fputs(" (Einzelzulassung)", f);
         std::fputs("\n", f);
@@ -59,7 +60,7 @@ void Material_Block(FILE *f, const Wall_Model &w)
     RBL_setYPositionCM(f, 1, -0.5f);
     RBL_Write_Plain_Frame_Head(f);
     if (w.pad_table_count > 0 && w.material.gamma_M > 0.0)
-        std::fprintf(f, " Lastpolster: Bemessungsdruckfestigkeit f╬\\d╬r = %.2lf MN/m²\n",
+        Format_Fprintf(f, " Lastpolster: Bemessungsdruckfestigkeit f╬\\d╬r = %.2lf MN/m²\n",
                      w.material.zeta * w.pad_fk / w.material.gamma_M);
 }
 
@@ -82,23 +83,23 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         Material_Block(f, w);
 
     if (status & CHECK_HEIGHT_LIMITED)
-        std::fprintf(f, " %s Wand mit h╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung mit h╬\\w╬r╬H = %.3lf m\n",
+        Format_Fprintf(f, " %s Wand mit h╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung mit h╬\\w╬r╬H = %.3lf m\n",
                      Support_Text(w.support_kind), d > 0.0 ? w.res_height_used / d * 100.0 : 0.0, Dot,
                      w.res_height_used);
     if (status & CHECK_TWO_SIDED_FALLBACK)
-        std::fprintf(f, " %s Wand mit l╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung einer %sn Wand mit l╬\\w╬r╬H = %.3lf m\n",
+        Format_Fprintf(f, " %s Wand mit l╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung einer %sn Wand mit l╬\\w╬r╬H = %.3lf m\n",
                      Support_Text(w.support_kind), w.support_kind == 2 ? 15.0 : 30.0, Dot,
                      Support_Text(w.res_support_used), w.res_length_used);
 
-    std::fprintf(f, " Gesamtfläche des Querschnitts (d╬\\w╬r = %.1lf cm) A = %.3lf m² = %.0lf cm²", d,
+    Format_Fprintf(f, " Gesamtfläche des Querschnitts (d╬\\w╬r = %.1lf cm) A = %.3lf m² = %.0lf cm²", d,
                  w.res_area * 0.0001, w.res_area);
     if (status & CHECK_AREA_SMALL)
         std::fputs(" < 400 cm²  ê  ╬Hnicht tragende Wand !!", f);
     else if (status & CHECK_AREA_SHORT) {
         std::fputs(" < 1000 cm²  ê  kurze Wand (k╬\\0╬r", f);
         if (en)
-            std::fprintf(f, " = 1/(0.7+3%sA)", Dot);
-        std::fprintf(f, " = %.2lf)", w.material.k0);
+            Format_Fprintf(f, " = 1/(0.7+3%sA)", Dot);
+        Format_Fprintf(f, " = %.2lf)", w.material.k0);
     }
     std::fputs("\n", f);
 
@@ -115,23 +116,23 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         std::fputs(":\n", f);
         if (o.check_buckling) {
             if (status & CHECK_BUCKLING_FACTOR) {
-                std::fprintf(f, " Knicklänge h╬\\k╬r = ╗╬\\k╬r%sh╬\\w╬r = %.3lf m", Dot, w.res_buckling_height);
-                std::fprintf(f, "  mit  ╗╬\\k╬r = %.3lf",
+                Format_Fprintf(f, " Knicklänge h╬\\k╬r = ╗╬\\k╬r%sh╬\\w╬r = %.3lf m", Dot, w.res_buckling_height);
+                Format_Fprintf(f, "  mit  ╗╬\\k╬r = %.3lf",
                              w.res_height_used > 0.0 ? w.res_buckling_height / w.res_height_used : 0.0);
                 if (w.res_support_used > 0 && o.slab_full_bearing)
                     std::fputs(en ? " (Stahlbetondecke)" : " (flächig aufgelagerte Massivdecke)", f);
             } else {
-                std::fprintf(f, " Knicklänge h╬\\k╬r = h╬\\w╬r = %.3lf m", w.res_buckling_height);
+                Format_Fprintf(f, " Knicklänge h╬\\k╬r = h╬\\w╬r = %.3lf m", w.res_buckling_height);
             }
             std::fputs("\n", f);
         }
         if ((buckling || (recommended && compression)) && 100.0 * w.res_e_init > 0.1)
-            std::fprintf(f, " ungewollte Ausmitte e╬\\init╬r = %.2lf cm\n", 100.0 * w.res_e_init);
-        std::fprintf(f, " Schlankheit ┼╬\\%s╬r = h╬\\k╬r/d╬\\w╬r = %.2lf", "s", w.res_slenderness);
+            Format_Fprintf(f, " ungewollte Ausmitte e╬\\init╬r = %.2lf cm\n", 100.0 * w.res_e_init);
+        Format_Fprintf(f, " Schlankheit ┼╬\\%s╬r = h╬\\k╬r/d╬\\w╬r = %.2lf", "s", w.res_slenderness);
         if (status & CHECK_SLENDERNESS)
-            std::fprintf(f, " > %.0lf  ê  ╬Hnicht zulässig !!", limit);
+            Format_Fprintf(f, " > %.0lf  ê  ╬Hnicht zulässig !!", limit);
         else
-            std::fprintf(f, " ≤ %.0lf, ok", limit);
+            Format_Fprintf(f, " ≤ %.0lf, ok", limit);
         std::fputs("\n", f);
         if (buckling) {
             const double creep = o.creep_coefficient;
@@ -142,8 +143,8 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
                                             : national        ? Creep_Reference{"s. Tabelle NA.13", "s. Tabelle NA.17"}
                                             : en              ? Creep_Reference{"s. 3.7.4(2)", "s. 6.1.2.2(2)"}
                                                               : Creep_Reference{"s. Tabelle 3", "s. 9.9.1.3"};
-                std::fprintf(f, " Endkriechzahl (%s) ┌╬\\∞╬r = %.1lf\n", ref.phi, w.res_creep_phi);
-                std::fprintf(f, " Grenzschlankheit (%s) ┼╬\\c╬r = %.0lf\n", ref.lambda, w.res_creep_lambda_c);
+                Format_Fprintf(f, " Endkriechzahl (%s) ┌╬\\∞╬r = %.1lf\n", ref.phi, w.res_creep_phi);
+                Format_Fprintf(f, " Grenzschlankheit (%s) ┼╬\\c╬r = %.0lf\n", ref.lambda, w.res_creep_lambda_c);
             }
         }
     }
@@ -159,9 +160,9 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         std::fputs("\n Anschütthöhe h╬\\A╬r", f);
         if (national) {
             if (o.backfill_height > 1.15 * w.res_height_used + 0.001)
-                std::fprintf(f, " > 1.15%sh╬\\w╬r  ê  ╬Hnicht zulässig !!", Dot);
+                Format_Fprintf(f, " > 1.15%sh╬\\w╬r  ê  ╬Hnicht zulässig !!", Dot);
             else
-                std::fprintf(f, " ≤ 1.15%sh╬\\w╬r, ok", Dot);
+                Format_Fprintf(f, " ≤ 1.15%sh╬\\w╬r, ok", Dot);
         } else {
             if (o.backfill_height > w.derived.clear_height + 0.001)
                 std::fputs(" > h╬\\w╬r  ê  ╬Hnicht zulässig !!", f);
@@ -183,25 +184,25 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
             std::fputs(" Nachweis wird nicht geführt.\n", f);
         } else if (w.beam_kind > 0) {
             if (w.beam_kind == 3) {
-                std::fprintf(f, " Querschnittsflächen der Auflager A╬\\1╬r = %.1lf cm²  A╬\\2╬r = %.1lf cm²\n",
+                Format_Fprintf(f, " Querschnittsflächen der Auflager A╬\\1╬r = %.1lf cm²  A╬\\2╬r = %.1lf cm²\n",
                              w.res_plate_area, w.res_plate_area_2);
             } else {
-                std::fprintf(f, " Querschnittsfläche des Auflagers A╬\\1╬r = b╬\\uz╬r%s", Dot);
+                Format_Fprintf(f, " Querschnittsfläche des Auflagers A╬\\1╬r = b╬\\uz╬r%s", Dot);
                 if (e_uz > 0.001)
-                    std::fprintf(f, "d╬\\uz╬r (d╬\\uz╬r = d╬\\w╬r - 2%s|e╬\\uz╬r|)", Dot);
+                    Format_Fprintf(f, "d╬\\uz╬r (d╬\\uz╬r = d╬\\w╬r - 2%s|e╬\\uz╬r|)", Dot);
                 else
                     std::fputs("d╬\\w╬r", f);
                 if (status & CHECK_NO_PLATE)
                     std::fputs(" ≤ 0  ê  A╬\\1╬r = d╬\\w╬r², e╬\\1╬r = 0, a╬\\1╬r = l╬\\w╬r/2", f);
                 else
-                    std::fprintf(f, " = %.1lf cm² > 0, ok", w.res_plate_area);
+                    Format_Fprintf(f, " = %.1lf cm² > 0, ok", w.res_plate_area);
                 std::fputs("\n", f);
             }
-            std::fprintf(f, " kleinster Abstand des %s vom Wandende a╬\\1,min╬r = %.1lf cm\n",
+            Format_Fprintf(f, " kleinster Abstand des %s vom Wandende a╬\\1,min╬r = %.1lf cm\n",
                          w.beam_kind == 1 ? "Unterzugs" : "Trägers", std::min(w.free_edge_length, w.beam_offset));
         }
         if (w.perpendicular_on && w.support_kind > 0)
-            std::fprintf(f, " Einleitungsfläche der horizontalen Linienlast A╬\\h╬r = l╬\\w╬r%sd╬\\w╬r = %.1lf cm²\n", Dot,
+            Format_Fprintf(f, " Einleitungsfläche der horizontalen Linienlast A╬\\h╬r = l╬\\w╬r%sd╬\\w╬r = %.1lf cm²\n", Dot,
                          w.res_plate_area_perp);
     }
 
@@ -212,9 +213,9 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
             std::fputs(" freistehende Wand  ê  ╬Hnicht zulässig !!\n", f);
         std::fputs(" Lichte Höhe der Außenwand h╬\\w╬r", f);
         if (w.res_height_used > height_limit + 0.001)
-            std::fprintf(f, " > %.2lf m  ê  ╬Hnicht zulässig !!", height_limit);
+            Format_Fprintf(f, " > %.2lf m  ê  ╬Hnicht zulässig !!", height_limit);
         else
-            std::fprintf(f, " ≤ %.2lf m, ok", height_limit);
+            Format_Fprintf(f, " ≤ %.2lf m, ok", height_limit);
         std::fputs("\n", f);
         if (!en || national) {
             std::fputs(" Wanddicke d╬\\w╬r", f);
@@ -229,24 +230,24 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         std::fputs(" ╬HVoraussetzungen für den Nachweis einer ungewollten Horizontallast als außergewöhnliche "
                    "Einwirkung:\n",
                    f);
-        std::fprintf(f, "  %s Wand", Support_Text(w.support_kind));
+        Format_Fprintf(f, "  %s Wand", Support_Text(w.support_kind));
         if (w.support_kind != 1)
             std::fputs("  ê  nicht zweiseitig gehalten !", f);
         std::fputs("\n", f);
-        std::fprintf(f, "  Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d * 10.0, Relation_Sign_LE(d, 17.5f));
-        std::fprintf(f, "  Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda, Relation_Sign_GE(lambda, 12.0f));
-        std::fprintf(f, "  Wandbreite l╬\\w╬r = %.3lf m  %s  2 m\n", l, Relation_Sign_LE(l, 2.0f));
+        Format_Fprintf(f, "  Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d * 10.0, Relation_Sign_LE(d, 17.5f));
+        Format_Fprintf(f, "  Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda, Relation_Sign_GE(lambda, 12.0f));
+        Format_Fprintf(f, "  Wandbreite l╬\\w╬r = %.3lf m  %s  2 m\n", l, Relation_Sign_LE(l, 2.0f));
         if (!(status & CHECK_ACCIDENTAL_MADE)) {
             std::fputs("  Voraussetzungen nicht erfüllt  ê  Nachweis nicht erforderlich\n", f);
             return;
         }
         std::fputs("  Voraussetzungen erfüllt  ê  Überprüfung:\n", f);
-        std::fprintf(f, "  erforderliche Schlankheit erf ┼ = %.1lf  %s  ┼ = %.1lf", w.res_required_slenderness,
+        Format_Fprintf(f, "  erforderliche Schlankheit erf ┼ = %.1lf  %s  ┼ = %.1lf", w.res_required_slenderness,
                      Relation_Sign_GE(w.res_required_slenderness, lambda), lambda);
         if (status & CHECK_ACCIDENTAL_REQUIRED) {
             std::fputs("  ê  ╬HNachweis erforderlich:\n", f);
             std::fputs("  horizontale Ersatzlast in Wandmitte H = 0.5 kN/m  (außergewöhnliche Einwirkung)\n", f);
-            std::fprintf(f, "   ê  Zusatzmoment M╬\\m╬r = %.2lf kNm/m\n", w.uls_extremes.value[RECORD_UNINTENDED_M]);
+            Format_Fprintf(f, "   ê  Zusatzmoment M╬\\m╬r = %.2lf kNm/m\n", w.uls_extremes.value[RECORD_UNINTENDED_M]);
         } else {
             std::fputs("  ê  ╬HNachweis darf entfallen\n", f);
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/memory.h"
+#include "common/print_format.h"
 #include "dialog/comment_editor.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
@@ -113,7 +114,7 @@ void Draw_Sheet(int view, const Print_Control_Block *block) {
     View_Set_Action_Tooltip(view, "Vorbemerkungen", Font_Label, BLACK_CI, 0);
     View_Set_Action_Cursor(view, 18);
     char count[40];
-    std::snprintf(count, sizeof count, "(%d Zeilen)", Remark_Line_Count(block->remarks));
+    Format_Snprintf(count, sizeof count, "(%d Zeilen)", Remark_Line_Count(block->remarks));
     View_Add_Text(view, 250, 20, count, Font_Label, BLACK_CI, 0);
 
     int y = FIRST_ROW_Y;

@@ -1,6 +1,7 @@
 // The results listing of the wall (wall/results_listing.h).
 #include "wall/results_listing.h"
 
+#include "common/print_format.h"
 #include "masonry/design_options.h"
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
@@ -39,10 +40,10 @@ void List_Factors(FILE *listing, const Wall_Model &w)
     std::fputs(" ╬HTeilsicherheitsbeiwerte:\n", listing);
     if (Factor_Use_Flags.permanent_used) {
         const double g_max = o.no_partial_factors ? 1.0 : 1.35;
-        std::fprintf(listing, "  für ständige Einwirkungen        └╬\\G,mx╬r = %.2lf  └╬\\G,mn╬r = %.2lf\n", g_max,
+        Format_Fprintf(listing, "  für ständige Einwirkungen        └╬\\G,mx╬r = %.2lf  └╬\\G,mn╬r = %.2lf\n", g_max,
                      1.0);
         if (w.slab_loads_reach_wall && o.permanent_unfavourable)
-            std::fprintf(listing, "      am Wand-Decken-Knoten        └╬\\G,mx╬r = └╬\\G,mn╬r = %.2lf\n", g_max);
+            Format_Fprintf(listing, "      am Wand-Decken-Knoten        └╬\\G,mx╬r = └╬\\G,mn╬r = %.2lf\n", g_max);
     }
     if (Factor_Use_Flags.variable_used) {
         double q_max = 1.5, q_min = 0.0;
@@ -50,21 +51,21 @@ void List_Factors(FILE *listing, const Wall_Model &w)
             q_max = 1.0, q_min = 0.0;
         else if (o.variable_unfavourable)
             q_min = 1.5;
-        std::fprintf(listing, "  für veränderliche Einwirkungen   └╬\\Q,mx╬r = %.2lf  └╬\\Q,mn╬r = %.2lf\n", q_max, q_min);
+        Format_Fprintf(listing, "  für veränderliche Einwirkungen   └╬\\Q,mx╬r = %.2lf  └╬\\Q,mn╬r = %.2lf\n", q_max, q_min);
         std::fputs(" ╬HKombinationsbeiwerte:\n", listing);
         int written = 0;
         const char *lead = nullptr;
         for (const Psi_Line &line : Psi_Lines) {
             if (!Factor_Use_Flags.category_used[line.category])
                 continue;
-            std::fprintf(listing, line.format, written == 0 ? "  für Kategorie " : "                ",
+            Format_Fprintf(listing, line.format, written == 0 ? "  für Kategorie " : "                ",
                          Psi_Tables[0][line.category], Psi_Tables[1][line.category], Psi_Tables[2][line.category]);
             written++;
             if (w.lead_action == line.category)
                 lead = line.lead_text;
         }
         if (lead && written > 1)
-            std::fprintf(listing, "  Leiteinwirkung: %s\n", lead);
+            Format_Fprintf(listing, "  Leiteinwirkung: %s\n", lead);
     }
     RBL_Write_Table_End(listing);
 }
@@ -76,7 +77,7 @@ void List_Basis(FILE *listing, const Wall_Model &w)
     if (w.print_control.per_metre)
         std::fputs("1 m Wandlänge", listing);
     else
-        std::fprintf(listing, "eine Wandlänge von %.3lf m", w.derived.calc_length);
+        Format_Fprintf(listing, "eine Wandlänge von %.3lf m", w.derived.calc_length);
     std::fputs(".\n", listing);
     std::fputs(" Es werden jeweils die längs der Wand am meisten beanspruchten Punkte an Kopf, Fuß und in Mitte der "
                "Wand nachgewiesen.\n",
@@ -89,7 +90,7 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
 {
     const Wall_Min_Load &m = w.min_load;
     Check_Caption(listing, w, 0, "Nachweis der Mindestauflast bei windbeanspruchten Außenwänden");
-    std::fprintf(listing, "im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
+    Format_Fprintf(listing, "im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
                  m.gamma_m);
     RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
@@ -99,11 +100,11 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
     else if (w.result_detail & DETAIL_MIN_LOAD_PRECONDITIONS)
         std::fputs(" Voraussetzungen nicht erfüllt  ê  ╬Hnicht zulässig !!\n", listing);
     else {
-        std::fprintf(listing, " Bemessungslast der Windlast w╬\\Ed╬r = %.2lf kN/m²\n", m.wind_pressure);
-        std::fprintf(listing, " maßgebende Deckenauflagertiefe a = %.1lf cm\n", 100.0 * m.bearing);
-        std::fprintf(listing, " minimale Wandnormalkraft N╬\\hm,Ed╬r = %.2lf kN\n", m.n);
-        std::fprintf(listing, " Grenzwert der Normalkraft N╬\\hm,Rd╬r = %.2lf kN\n", m.limit);
-        std::fprintf(listing, " Nachweis der Mindestauflast: N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = %.3lf", m.utilisation);
+        Format_Fprintf(listing, " Bemessungslast der Windlast w╬\\Ed╬r = %.2lf kN/m²\n", m.wind_pressure);
+        Format_Fprintf(listing, " maßgebende Deckenauflagertiefe a = %.1lf cm\n", 100.0 * m.bearing);
+        Format_Fprintf(listing, " minimale Wandnormalkraft N╬\\hm,Ed╬r = %.2lf kN\n", m.n);
+        Format_Fprintf(listing, " Grenzwert der Normalkraft N╬\\hm,Rd╬r = %.2lf kN\n", m.limit);
+        Format_Fprintf(listing, " Nachweis der Mindestauflast: N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = %.3lf", m.utilisation);
         std::fputs(w.result_detail & DETAIL_MIN_LOAD_RATIO ? " < 1  ê  ╬Hnicht erfüllt !!" : " ≥ 1  ê  ╬Hok", listing);
         std::fputs("\n", listing);
     }
@@ -161,29 +162,29 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
 {
     if (choice.perp) {
         Check_Table_Head(listing, "senkrecht zur Wandebene", {3.5, 21.5, 48.5});
-        std::fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "s");
+        Format_Fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "s");
         std::fputs("          kN      kNm    cm            kN\n", listing);
         for (int i = 0; i < count; i++) {
             const Compression_Values &r = *rows[i];
             if (!Present(r.n_ed) && !Present(r.m_perp_ed))
                 continue;
-            std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf %5.2lf%9.2lf%s", labels[i], numbers[i], r.n_ed,
+            Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf %5.2lf%9.2lf%s", labels[i], numbers[i], r.n_ed,
                          r.m_perp_ed, 100.0 * r.e_perp, r.phi_perp, r.nrd_perp, Utilisation_Text(r.u_perp));
-            std::fprintf(listing, " %s\n", r.perp_text);
+            Format_Fprintf(listing, " %s\n", r.perp_text);
         }
         RBL_Write_Table_End(listing);
     }
     if (choice.inplane) {
         Check_Table_Head(listing, "parallel zur Wandebene", {3.5, 21.5, 48.5});
-        std::fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "p");
+        Format_Fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "p");
         std::fputs("          kN      kNm    m             kN\n", listing);
         for (int i = 0; i < count; i++) {
             const Compression_Values &r = *rows[i];
             if (!Present(r.n_ed) && !Present(r.m_inplane_ed))
                 continue;
-            std::fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf %5.2lf%9.2lf%s", labels[i], numbers[i], r.n_ed,
+            Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf %5.2lf%9.2lf%s", labels[i], numbers[i], r.n_ed,
                          r.m_inplane_ed, r.e_inplane, r.phi_inplane, r.nrd_inplane, Utilisation_Text(r.u_inplane));
-            std::fprintf(listing, " %s\n", r.inplane_text);
+            Format_Fprintf(listing, " %s\n", r.inplane_text);
         }
         RBL_Write_Table_End(listing);
     }
@@ -195,7 +196,7 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
             const Compression_Values &r = *rows[i];
             if (!Present(r.n_ed) && !Present(r.m_inplane_ed) && !Present(r.m_perp_ed))
                 continue;
-            std::fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", labels[i], numbers[i], r.n_ed,
+            Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", labels[i], numbers[i], r.n_ed,
                          r.phi_biaxial, r.nrd_biaxial, Utilisation_Text(r.u_biaxial), r.biaxial_text);
         }
         RBL_Write_Table_End(listing);
@@ -235,7 +236,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
                    listing);
         Reduction_Factors_Legend_Line(listing);
         if (biaxial_table)
-            std::fprintf(listing,
+            Format_Fprintf(listing,
                          "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r, wenn Ñ╬\\%s╬r ≥ Ñ╬\\%s╬r\n",
                          "s", "╬/.╬r", "p", "s", "p");
         Load_Case_Legend(listing, o.load_planes, w.support_kind == 0, 0);
@@ -317,7 +318,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
         Caption_Head(listing, p.with_infos, 0, 1);
         std::fputs("Wandansicht\n", listing);
         if (w.pad_dispersion_width > 0.01)
-            std::fprintf(listing, "  Minimale Polsterbreite b╬\\p╬r = %.1lf cm", w.pad_dispersion_width);
+            Format_Fprintf(listing, "  Minimale Polsterbreite b╬\\p╬r = %.1lf cm", w.pad_dispersion_width);
         std::fputs("\n", listing);
         RBL_Write_Caption_Table_End(listing);
         RBL_setYPositionCM(listing, 1, -0.9f);

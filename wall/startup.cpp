@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/errors.h"
+#include "common/print_format.h"
 #include "common/signals.h"
 #include "common/stdio_table.h"
 #include "common/text_screen.h"
@@ -207,7 +208,7 @@ void Build_Button_Bar() {
 
 // A file of the private data folder: folder + name, NULL when too long.
 const char *Private_File(const char *name, char (&buffer)[300]) {
-    int n = std::snprintf(buffer, sizeof buffer, "%s%s", Main_State.private_data, name);
+    int n = Format_Snprintf(buffer, sizeof buffer, "%s%s", Main_State.private_data, name);
     return n >= 0 && static_cast<size_t>(n) < sizeof buffer ? buffer : nullptr;
 }
 
@@ -245,12 +246,12 @@ int Is_Refresh_Run(int argc, const char *const *argv) {
 
 int Read_Start_Arguments(int argc, const char *const *argv, FILE *out) {
     if (argc < 5) {
-        std::fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
+        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
                      argc > 0 && argv[0] ? argv[0] : "wall");
         return 1;
     }
     if (!Is_Valid_Identifier(argv[1])) {
-        std::fprintf(out, "Bauteilkennung nicht lesbar (max. %d Zeichen, ohne Pfad)\n",
+        Format_Fprintf(out, "Bauteilkennung nicht lesbar (max. %d Zeichen, ohne Pfad)\n",
                      static_cast<int>(JOB_IDENTIFIER_MAX));
         return 1;
     }
@@ -328,7 +329,7 @@ int Set_Up_Screen() {
 
     QVSSetCloseFct(Close_Request_Handler);
     char title[80];
-    std::snprintf(title, sizeof title, " Position %s:%s", Position_Info.pos, Position_Info.title);
+    Format_Snprintf(title, sizeof title, " Position %s:%s", Position_Info.pos, Position_Info.title);
     QVSSetFrameTitle(title);
 
     Define_Main_Sheet();
@@ -347,7 +348,7 @@ int Wall_Program(int argc, const char *const *argv) {
 
     if (Main_State.batch) {
         if (Main_State.nachweistyp == 1) return Run_Wall_Job();
-        std::fprintf(stderr,
+        Format_Fprintf(stderr,
                      "wall: a -refresh run recalculates only with Nachweistyp 1 (given: %d): "
                      "nothing done\n",
                      Main_State.nachweistyp);

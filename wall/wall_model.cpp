@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/memory.h"
+#include "common/print_format.h"
 #include "wall/input_check.h"
 #include "wall/load_factors.h"
 
@@ -26,7 +27,7 @@ void Release_Owned(Wall_Model *model)
 
 void Name_Row(char *name, int i)
 {
-    std::snprintf(name, WALL_ROW_NAME, "Last %d", i + 1);
+    Format_Snprintf(name, WALL_ROW_NAME, "Last %d", i + 1);
 }
 
 void Default_Print_Control(Print_Control_Block *p)

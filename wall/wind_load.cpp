@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/print_format.h"
 #include "wall/wall_model.h"
 
 namespace {
@@ -103,7 +104,7 @@ double Limited_Ratio(double num, double den, double lo, double hi)
 void Set_Zone(int k, const char *name, double cpe, double end)
 {
     assert(k >= 0 && k < WIND_MAX_ZONES);
-    std::snprintf(Wind_State.zone_name[k], sizeof Wind_State.zone_name[k], "%s", name);
+    Format_Snprintf(Wind_State.zone_name[k], sizeof Wind_State.zone_name[k], "%s", name);
     Wind_State.zone_cpe[k] = cpe;
     Wind_State.zone_end[k] = end;
 }

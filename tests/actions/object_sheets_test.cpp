@@ -286,6 +286,8 @@ TEST_F(Sheets, FolderWidgetsFollowTheKindAndTheNorm)
 
 TEST_F(Sheets, GroupNamesAreTrimmedCutAndKeptOnCancel)
 {
+    // The field's cut is worked out in the fixed font's 8 n - 3 pixels.
+    Gui_Fixed_Metrics_For_Tests(1);
     Set_Group_Name(1, "Alt");
     // The dialog: 386 x 236 around the screen centre, top-left (319, 266).
     const int x1 = 512 - 193, y1 = 384 - 118;

@@ -88,9 +88,11 @@ TEST_F(NadSelection, BreakKeepsTheAnnexOfTheOpening) {
 }
 
 TEST(NadNames, ShortenedToFitTheRow) {
-    // n signs are 8 n - 3 pixels: 22 fit 180, 23 do not; shortened, 19
-    // signs and "..." fit.
-    const std::string fits(22, 'W'), wide(23, 'W');
+    // In the screen font (0x1000, 10 pixels) a "W" advances 9 pixels and a
+    // "." 3, a text is its advances less one: n signs "W" are 9 n - 1
+    // pixels, 20 fit 180 (179), 21 do not (188); shortened, 19 signs and
+    // "..." (171 + 9 - 1 = 179) fit.
+    const std::string fits(20, 'W'), wide(21, 'W');
     EXPECT_EQ(std::string(Shortened_NAD_Name(fits.c_str())), fits);
     EXPECT_EQ(std::string(Shortened_NAD_Name(wide.c_str())), std::string(19, 'W') + "...");
     EXPECT_EQ(std::string(Shortened_NAD_Name("Deutschland")), "Deutschland");

@@ -27,7 +27,8 @@ protected:
     {
         Reset_Comment_Wrap();
         Init_RFont();
-        pxSFnt(0x1000);
+        // The listing measures its remarks in the fixed font (8n - 3).
+        pxSFnt(RFONT_FIXED);
     }
     void TearDown() override { Reset_Comment_Wrap(); }
 };

@@ -202,4 +202,35 @@ TEST(Print_Format, FileWritesTheSameBytesAndReportsAFullStream)
     std::fclose(full);
 }
 
+// The variadic fronts hand their arguments on unchanged: the same text and
+// count as snprintf/fprintf, also on the runtime library's path ("%g").
+TEST(Print_Format, VariadicFrontsAgreeWithSnprintfAndFprintf)
+{
+    char ours[32], theirs[32];
+    EXPECT_EQ(Format_Snprintf(ours, sizeof ours, "%s%s", "Knicken", ", ok"),
+              std::snprintf(theirs, sizeof theirs, "%s%s", "Knicken", ", ok"));
+    EXPECT_STREQ(ours, theirs);
+    volatile size_t cut = 8;   // the text does not fit: a size the compiler does not see
+    EXPECT_EQ(Format_Snprintf(ours, cut, "%6.2f|%d", -2.675, 17), std::snprintf(theirs, cut, "%6.2f|%d", -2.675, 17));
+    EXPECT_STREQ(ours, theirs);
+    EXPECT_EQ(Format_Snprintf(ours, sizeof ours, "%g %e", 0.1, 2.5), std::snprintf(theirs, sizeof theirs, "%g %e", 0.1, 2.5));
+    EXPECT_STREQ(ours, theirs);
+    EXPECT_EQ(Format_Snprintf(nullptr, 0, "%.*f", 3, 1.0005), std::snprintf(nullptr, 0, "%.*f", 3, 1.0005));
+
+    FILE *a = std::tmpfile(), *b = std::tmpfile();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(Format_Fprintf(a, " %-6s%8.3f %5.2f%%\n", "N_Ed", 123.4565, 99.995),
+              std::fprintf(b, " %-6s%8.3f %5.2f%%\n", "N_Ed", 123.4565, 99.995));
+    EXPECT_EQ(Format_Fprintf(a, "%g\n", 1e-5), std::fprintf(b, "%g\n", 1e-5));
+    const auto bytes = [](FILE *f) {
+        std::rewind(f);
+        std::string text(256, '\0');
+        text.resize(std::fread(text.data(), 1, text.size(), f));
+        return text;
+    };
+    EXPECT_EQ(bytes(a), bytes(b));
+    std::fclose(a);
+    std::fclose(b);
+}
+
 }  // namespace

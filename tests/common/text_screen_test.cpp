@@ -17,6 +17,9 @@ protected:
         Gui_Reset();
         Queue_Reset();
         Init_Grafik_Mode();
+        // Placements worked out by hand in the fixed metrics (8n - 3); the
+        // proportional font is checked in tests/platform/screen_test.cpp.
+        Gui_Fixed_Metrics_For_Tests(1);
     }
     void TearDown() override
     {

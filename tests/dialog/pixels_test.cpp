@@ -23,6 +23,9 @@ protected:
         Queue_Reset();
         QVSSetCloseFct(sheet_test::Dry_Queue_Fails);
         Init_Grafik_Mode();
+        // Placements worked out by hand in the fixed metrics (8n - 3); the
+        // proportional font is checked in tests/platform/screen_test.cpp.
+        Gui_Fixed_Metrics_For_Tests(1);
         Px_Reset_State();
         Px_Screen_Fill(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0);
         pxFgc(1);

@@ -80,6 +80,11 @@ protected:
         LAST_SHEET_EDIT_KEY = 0;
         QVSSetCloseFct(Dry_Queue_Fails);
         Init_Grafik_Mode();
+        // The toolkit's placements are worked out by hand in the fixed
+        // metrics (n characters 8n - 3 pixels); the proportional font's own
+        // widths are checked in tests/platform/screen_test.cpp and the
+        // sheets' fit in tests/wall/screen_layout_test.cpp.
+        Gui_Fixed_Metrics_For_Tests(1);
         blocks_before = Block_Count();
     }
 

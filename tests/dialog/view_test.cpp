@@ -70,6 +70,9 @@ protected:
         Queue_Reset();
         View_Reset_For_Tests();
         Init_Grafik_Mode();
+        // Placements worked out by hand in the fixed metrics (8n - 3); the
+        // proportional font is checked in tests/platform/screen_test.cpp.
+        Gui_Fixed_Metrics_For_Tests(1);
         // The views' default background gets an entry of its own, as the
         // program's palette gives it.
         pxSCR(250, 255, 251, 240);

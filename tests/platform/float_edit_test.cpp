@@ -43,6 +43,9 @@ protected:
         Gui_Reset();
         Queue_Reset();
         Init_Grafik_Mode();
+        // Placements worked out by hand in the fixed metrics (8n - 3); the
+        // proportional font is checked in tests/platform/screen_test.cpp.
+        Gui_Fixed_Metrics_For_Tests(1);
         test_support::Fail_On_Dry_Queue();  // an edit left waiting is a fault
     }
     void TearDown() override

@@ -164,13 +164,18 @@ TEST_F(Screen, PaletteAndNearestColour)
     EXPECT_EQ(r + g + b, 0);
 }
 
-TEST_F(Screen, TextExtentsHaveFixedMetrics)
+// Font 0 is the fixed font (8n - 3); the other codes measure in the screen
+// font, their glyphs' advances less one, the advances read from
+// platform/screen_font_glyphs.cpp: at 10 pixels (0x1000) W 9, a b d e g n ä
+// 6, c 5, l 2; at 9 pixels (0x1002) a b c 6; bold one more.
+TEST_F(Screen, TextExtentsFollowTheFont)
 {
     struct Case { const char *text; int length, font, width; };
     const Case cases[] = {
         {"", -1, 0, 0},          {"A", -1, 0, 5},          {"Wandlänge", -1, 0, 8 * 9 - 3},
-        {"0123456789", -1, 0, 77}, {"0123456789", 4, 0, 29}, {"abc", 10, 0x1000, 21},
-        {"abc", -1, 0x11000, 22}, {"abc", -1, 0x1002, 21},   {"abc", 0, 0x1000, 0},
+        {"0123456789", -1, 0, 77}, {"0123456789", 4, 0, 29}, {"abc", 10, 0x1000, 6 + 6 + 5 - 1},
+        {"abc", -1, 0x11000, 17}, {"abc", -1, 0x1002, 6 + 6 + 6 - 1},   {"abc", 0, 0x1000, 0},
+        {"Wandlänge", -1, 0x1000, 9 + 6 + 6 + 6 + 2 + 6 + 6 + 6 + 6 - 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -195,7 +200,7 @@ TEST_F(Screen, TextIsDrawnAroundItsBaselineWithinItsExtent)
             if (P(x, y) == 1) {
                 ++inked;
                 EXPECT_GE(x, 20);
-                EXPECT_LE(x, 20 + 13 - 1);  // 8n - 3 = 13 pixels
+                EXPECT_LE(x, 20 + 10 - 1);  // H 8 + I 3 - 1 = 10 pixels
                 EXPECT_GE(y, 50 - 10);
                 EXPECT_LE(y, 50 + 2);
             }
@@ -216,14 +221,16 @@ TEST_F(Screen, FontStackSelectsAndRestores)
     Pop_RFont(0);
     int r;
     pxQTxX("ab", -1, nullptr, &r);
-    EXPECT_EQ(r, 13);
+    EXPECT_EQ(r, 13);  // fixed: 8 * 2 - 3
+    EXPECT_EQ(RFONT_HEIGHT, 14);
     Push_RFont();
     pxQTxX("ab", -1, nullptr, &r);
-    EXPECT_EQ(r, 14);  // bold again
+    EXPECT_EQ(r, 12);  // bold again: 6 + 6 - 1 + 1
+    EXPECT_EQ(RFONT_HEIGHT, 13);  // the screen font's line at 10 pixels
     Push_RFont();
     Push_RFont();  // more pops than pushes: harmless
     pxQTxX("ab", -1, nullptr, &r);
-    EXPECT_EQ(r, 13);
+    EXPECT_EQ(r, 11);
 }
 
 // A 24-bit BMP of w x h pixels, bottom-up, from top-down RGB rows.

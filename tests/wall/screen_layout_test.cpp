@@ -1,0 +1,390 @@
+// Every label of the program's screens fits where the sheet put it: the main
+// screen, the load sheet with each of its tabs, material, check parameters,
+// print control, the wind tool and the annex selection, on both demo walls
+// (DIN 1053-100 and EC 6), each measured in the layer's fonts while the
+// sheet waits.  A text that runs into the next text, switch or field, past
+// the right edge of the rectangle or picture it starts in, or past the
+// view's right edge fails, named with the screen and both elements.  Each
+// screen is saved as a PNG (build folder, "pictures") for a person to look
+// at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../test_support.h"
+#include "annex/active_annex.h"
+#include "annex/nad_selection.h"
+#include "common/text_screen.h"
+#include "dialog/comment_editor.h"
+#include "dialog/row_table.h"
+#include "dialog/view.h"
+#include "dialog/view_internal.h"
+#include "listing/finish_dialog.h"
+#include "masonry/design_options.h"
+#include "masonry/options_pages.h"
+#include "masonry/options_sheet.h"
+#include "material/masonry_material.h"
+#include "platform/event_queue.h"
+#include "platform/gui_internal.h"
+#include "platform/gui_library.h"
+#include "wall/load_sheet.h"
+#include "wall/main_screen.h"
+#include "wall/model_file.h"
+#include "wall/option_sheets.h"
+#include "wall/print_control.h"
+#include "wall/run_mode.h"
+#include "wall/wall_model.h"
+#include "wall/wind_load.h"
+#include "wall/wind_sheet.h"
+
+namespace {
+
+// A rectangle of content pixels, both ends inside.
+struct Box {
+    int x1, y1, x2, y2;
+    bool Meets(const Box &b) const { return x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2; }
+};
+
+// What a laid-out element covers on the screen: its ink or frame, and what
+// it is called in a failure.
+struct Placed {
+    Box box;
+    std::string name;
+    bool text;           // a text or a switch's label (not a field)
+};
+
+int Width_In(const std::string &text, const View_Element *e) {
+    return Text_Width_In_Font(text.c_str(), e->font | (e->style == 1 ? 0x10000 : 0));
+}
+
+// A text's ink rows: the capitals' 8 rows above the baseline and the
+// descenders' 2 below it, so that texts on lines 11 pixels apart do not meet.
+Box Text_Box(int x, int y, int w) { return {x, y - 8, x + std::max(w, 1) - 1, y + 2}; }
+
+std::string Described(const View_Element *e, const std::string &text);
+
+// The pen's advance over a text's first characters.
+int Pen_After(const std::string &prefix, const View_Element *e) {
+    return prefix.empty() ? 0 : Width_In(prefix + "X", e) - Width_In("X", e);
+}
+
+// One box per word: the blanks of a label are where a sheet puts a lowered
+// index or a field, so only the words' ink counts.
+void Add_Words(std::vector<Placed> *placed, const View_Element *e, const std::string &text) {
+    size_t start = text.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const int x = e->x1 + Pen_After(text.substr(0, start), e);
+        placed->push_back({Text_Box(x, e->y1, Width_In(word, e)), Described(e, text), true});
+        start = text.find_first_not_of(' ', end);
+    }
+}
+
+std::string Described(const View_Element *e, const std::string &text) {
+    char where[64];
+    std::snprintf(where, sizeof where, " (kind %d at %d, %d)", e->kind, e->x1, e->y1);
+    return "\"" + text + "\"" + where;
+}
+
+// The texts, switches and fields of a view with what they cover, as the
+// painter draws them (fields: the dotted frame of Paint_Field).
+std::vector<Placed> Laid_Out(const View_Area &area) {
+    std::vector<Placed> placed;
+    for (const View_Element *e = area.first; e; e = e->next) {
+        switch (e->kind) {
+        case VIEW_TEXT:
+        case VIEW_CLICKABLE_TEXT: {
+            const char *t = View_Element_Text(e);
+            const std::string text = t ? t : "";
+            Add_Words(&placed, e, text);
+            break;
+        }
+        case VIEW_CHECKBOX:
+        case VIEW_RADIO: {
+            const char *t = View_Element_Text(e);
+            const std::string text = t ? t : "";
+            Box b = Text_Box(e->x1, e->y1, text.empty() ? 1 : Width_In(text, e));
+            b.x1 = e->x1 - 20;
+            b.y1 = std::min(b.y1, e->y1 - 10);
+            if (text.empty()) b.x2 = e->x1 - 8;
+            placed.push_back({b, Described(e, text), true});
+            break;
+        }
+        case VIEW_FLOAT_EDIT:
+        case VIEW_TEXT_EDIT:
+        case VIEW_LIST: {
+            int w = 0, reach = 6;
+            std::string shown;
+            if (e->kind == VIEW_FLOAT_EDIT) {
+                char value[512];
+                View_Format_Float(e, value, sizeof value);
+                shown = value;
+                w = Width_In(shown, e);
+            } else if (e->kind == VIEW_TEXT_EDIT) {
+                const auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
+                shown.assign(edit.caller_buffer,
+                             std::min<size_t>(std::strlen(edit.caller_buffer), std::max(edit.visible_length, 0)));
+                w = Width_In(shown, e);
+            } else {
+                w = std::get<View_List_Payload>(e->payload).width_pixels;
+                reach = 24;
+            }
+            w += w & 1;
+            placed.push_back({{e->x1 - 7, e->y1 - 13, e->x1 + w + reach + 1, e->y1 + 5}, Described(e, shown), false});
+            break;
+        }
+        case VIEW_PICTURE_LIST:
+        case VIEW_BITMAP_BUTTON:
+            placed.push_back({{e->x1, e->y1, e->x2, e->y2}, Described(e, "picture"), false});
+            break;
+        default: break;
+        }
+    }
+    return placed;
+}
+
+// The ways a view's labels do not fit, one line each.
+std::vector<std::string> Misfits(const View_Area &area) {
+    std::vector<std::string> misfits;
+    const std::vector<Placed> placed = Laid_Out(area);
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            if (!placed[i].text && !placed[j].text) continue;   // fields are the sheet's grid
+            if (placed[i].name == placed[j].name) continue;     // words of one text
+            if (placed[i].box.Meets(placed[j].box))
+                misfits.push_back(placed[i].name + " runs into " + placed[j].name);
+        }
+    // A text that starts on a rectangle or picture ends on it: a tab's
+    // heading on its picture, a caption in its box.
+    for (const View_Element *e = area.first; e; e = e->next) {
+        if (e->kind != VIEW_TEXT) continue;
+        const char *t = View_Element_Text(e);
+        if (!t || !*t) continue;
+        const int right = e->x1 + Width_In(t, e) - 1;
+        for (const View_Element *r = area.first; r; r = r->next) {
+            if (r->kind != VIEW_RECTANGLE && r->kind != VIEW_BITMAP) continue;
+            if (e->x1 >= r->x1 && e->x1 <= r->x2 && e->y1 > r->y1 && e->y1 <= r->y2 && right > r->x2)
+                misfits.push_back(Described(e, t) + " runs past the right edge of the rectangle from " +
+                                  std::to_string(r->x1) + " to " + std::to_string(r->x2));
+        }
+        if (area.hslider == 0 && right - area.scroll_x >= area.x2 - area.x1)
+            misfits.push_back(Described(e, t) + " runs past the view's right edge");
+    }
+    return misfits;
+}
+
+// Takes the scripted events; every "png" event that a sheet's wait takes
+// first measures every view on the screen under the picture's name.
+struct Measuring_Source : gui::Event_Source {
+    gui::Event_Source *queue = gui::Current_Event_Source();
+    std::vector<std::string> misfits;
+    std::vector<std::string> screens;
+    bool Peek(Script_Event *event) override { return queue->Peek(event); }
+    bool Pop(Script_Event *event) override {
+        const bool popped = queue->Pop(event);
+        if (popped && event->kind == EVENT_SAVE_PNG) {
+            const std::string name = event->text.substr(event->text.rfind('/') + 1);
+            screens.push_back(name);
+            for (const View_Area &area : View_Areas)
+                if (area.area != VIEW_SLOT_FREE && area.activity)
+                    for (const std::string &m : Misfits(area)) misfits.push_back(name + ": " + m);
+        }
+        return popped;
+    }
+};
+
+class ScreenLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
+        setenv("DATA", test_support::Install_Dir().c_str(), 1);
+        setenv("DRAM", test_support::Scratch_Dir("layout_dram").c_str(), 1);
+        test_support::Fail_On_Dry_Queue();
+    }
+    void TearDown() override {
+        gui::Set_Event_Source(nullptr);
+        Reset();
+        unsetenv("WALL_PRIVATE_DATA");
+        unsetenv("DATA");
+        unsetenv("DRAM");
+    }
+    static void Reset() {
+        Queue_Reset();
+        View_Reset_For_Tests();
+        Row_Table_Reset_For_Tests();
+        Prop_Sheets_Reset();
+        Gui_Reset();
+        Reset_Finish_Dialog_Settings();
+        Wind_Reset_For_Tests();
+        Wind_Sheet_Reset_For_Tests();
+        Load_Sheet_Reset_For_Tests();
+        Print_Control_Reset_For_Tests();
+        Comment_Editor_Reset_For_Tests();
+        Option_Sheets_Reset_For_Tests();
+        Reset_Options_Sheet_Module();
+        Reset_Options_Pages();
+        Reset_Masonry_Options_Module();
+        Reset_Masonry_Norm_Selection();
+        Reset_Annex_State_For_Tests();
+        NAD_Selection_Reset_For_Tests();
+        Reset_Run_Mode_For_Tests();
+        Reset_Wall_Model_Module();
+        Main_Screen_Reset_For_Tests();
+    }
+    static bool Open(const std::string &path) {
+        Reset();
+        Init_Grafik_Mode();
+        Init_Finish_Dialog();
+        FILE *file = std::fopen(path.c_str(), "r");
+        if (!file) return false;
+        const int failed = Read_Wall_Model(file, &The_Wall_Model);
+        std::fclose(file);
+        return failed == 0;
+    }
+};
+
+// Misfits of the sheets' own layout, there with the fixed font as well (and
+// more of them), not of the screen font: a field's frame over the unit set
+// 66 pixels right of it, the note band at half the sheet's width over a
+// long check-box label, the drop-down of 22 fixed-font characters over the
+// check box right of it, the two fields of the restraint row drawn over the
+// last letter of the word before them.  Listed so that any other misfit
+// fails; one that is mended fails too until it is taken off the list.
+const char *const KNOWN_SHEET_MISFITS[] = {
+    "din_check_parameters.png: \"   0.000\" (kind 10 at 155, 250) runs into \"·\" (kind 1 at 221, 250)",
+    "din_check_parameters.png: \"Vereinfachte Berechnung der Knotenmomente (5%-Regel)\" (kind 8 at 50, 384) runs into \"nicht EC 6\" (kind 1 at 280, 384)",
+    "din_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 608) runs into \"  0\" (kind 10 at 139, 608)",
+    "din_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 608) runs into \"  0\" (kind 10 at 285, 608)",
+    "din_material.png: \"\" (kind 16 at 220, 158) runs into \"Stoßfuge unvermörtelt\" (kind 7 at 410, 158)",
+    "ec6_check_parameters.png: \"     100\" (kind 10 at 155, 250) runs into \"mm\" (kind 1 at 221, 250)",
+    "ec6_check_parameters.png: \"     248\" (kind 10 at 155, 227) runs into \"mm\" (kind 1 at 221, 227)",
+    "ec6_check_parameters.png: \"     498\" (kind 10 at 155, 204) runs into \"mm\" (kind 1 at 221, 204)",
+    "ec6_check_parameters.png: \"   0.000\" (kind 10 at 155, 319) runs into \"·\" (kind 1 at 221, 319)",
+    "ec6_check_parameters.png: \"(└     = └      )\" (kind 1 at 273, 499) runs into \"nur NA-DE\" (kind 1 at 280, 499)",
+    "ec6_check_parameters.png: \"(└   > 0)\" (kind 1 at 296, 614) runs into \"nur NA-DE\" (kind 1 at 280, 614)",
+    "ec6_check_parameters.png: \"G,inf\" (kind 1 at 281, 502) runs into \"nur NA-DE\" (kind 1 at 280, 499)",
+    "ec6_check_parameters.png: \"G,sup\" (kind 1 at 330, 502) runs into \"nur NA-DE\" (kind 1 at 280, 499)",
+    "ec6_check_parameters.png: \"Q\" (kind 1 at 304, 617) runs into \"nur NA-DE\" (kind 1 at 280, 614)",
+    "ec6_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 679) runs into \"  0\" (kind 10 at 139, 679)",
+    "ec6_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 679) runs into \"  0\" (kind 10 at 285, 679)",
+    "ec6_material.png: \"\" (kind 16 at 220, 158) runs into \"Stoßfuge unvermörtelt\" (kind 7 at 410, 158)",
+    "ec6_material.png: \"\" (kind 16 at 220, 89) runs into \"Verbandsmauerwerk\" (kind 7 at 410, 89)",
+};
+
+void Png(const std::string &dir, const std::string &name) { Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, dir + "/" + name}); }
+void Away() { Queue_Push({EVENT_MOUSE_MOVE, 1000, 20, 0, ""}); }
+
+TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
+    const std::string dir = test_support::Scratch_Dir("screen_layout");
+    std::vector<std::string> screens;
+    std::set<std::string> misfits;
+    for (const char *norm : {"din", "ec6"}) {
+        SCOPED_TRACE(norm);
+        const std::string wall = std::string(WALL_SOURCE_DIR) + "/demo/" + norm + "/DEMO_01.INP";
+        const std::string n = norm;
+        struct Screen {
+            std::string name;
+            void (*events)(const std::string &dir, const std::string &png);
+            int (*run)();
+        };
+        const Screen list[] = {
+            {"main_screen",
+             [](const std::string &d, const std::string &png) {
+                 Away();
+                 Png(d, png);
+                 Queue_Push({EVENT_CODE, 0, 0, 8, ""});
+                 Queue_Push({EVENT_CODE, 0, 0, 2, ""});
+             },
+             []() -> int {
+                 Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
+                 Add_Single_Button_to_PS(355, 4, 1, 8, 0, "Ende");
+                 return Edit_Main_Screen() == 1;
+             }},
+            // The load sheet (146, 74): its four tabs 120 pixels wide from
+            // x 156 at y 126, OK at (835, 674).
+            {"load_sheet",
+             [](const std::string &d, const std::string &png) {
+                 for (int tab = 0; tab < 4; ++tab) {
+                     test_support::Push_Click(146 + 10 + 120 * tab + 60, 74 + 52);
+                     Away();
+                     Png(d, png + "_tab" + std::to_string(tab + 1) + ".png");
+                 }
+                 test_support::Push_Click(835, 674);
+             },
+             [] { return Edit_Load_Sheet(&The_Wall_Model, The_Wall_Model.situation, The_Wall_Model.support_kind); }},
+            {"print_control",
+             [](const std::string &d, const std::string &png) {
+                 Away();
+                 Png(d, png);
+                 test_support::Push_Click(730, 656);
+             },
+             [] { return Edit_Print_Control(&The_Wall_Model.print_control); }},
+            {"material",
+             [](const std::string &d, const std::string &png) {
+                 Away();
+                 Png(d, png);
+                 test_support::Push_Click(730, 656);
+             },
+             [] { return Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9); }},
+            {"check_parameters",
+             [](const std::string &d, const std::string &png) {
+                 Away();
+                 Png(d, png);
+                 test_support::Push_Click(755, 656);
+             },
+             [] { return Edit_Check_Parameters(The_Wall_Model.options); }},
+            {"annex_selection",
+             [](const std::string &d, const std::string &png) {
+                 Away();
+                 Png(d, png);
+                 test_support::Push_Click(625, 508);
+             },
+             [] { return Run_NAD_Selection(); }},
+            // The wind tool's view from (133, 158), 757 x 482: OK 40 left
+            // of its right edge, 33 above its lower edge.
+            {"wind_tool",
+             [](const std::string &d, const std::string &png) {
+                 Away();
+                 Png(d, png);
+                 test_support::Push_Click(133 + 757 - 40 + 15, 158 + 482 - 33 + 15);
+             },
+             []() -> int {
+                 double p = 0, s = 0;
+                 return Edit_Wind_Tool(1, &p, &s) >= 0;
+             }},
+        };
+        for (const Screen &screen : list) {
+            SCOPED_TRACE(screen.name);
+            ASSERT_TRUE(Open(wall));
+            Measuring_Source source;
+            gui::Set_Event_Source(&source);
+            const std::string png = n + "_" + screen.name + (screen.name == "load_sheet" ? "" : ".png");
+            screen.events(dir, png);
+            EXPECT_TRUE(screen.run());
+            EXPECT_EQ(Queue_Size(), 0);   // every event was taken: each picture was measured
+            gui::Set_Event_Source(nullptr);
+            misfits.insert(source.misfits.begin(), source.misfits.end());
+            for (const std::string &s : source.screens) {
+                test_support::Keep_Picture(dir + "/" + s, s);
+                screens.push_back(s);
+            }
+        }
+    }
+    for (const char *known : KNOWN_SHEET_MISFITS)
+        if (!misfits.erase(known)) ADD_FAILURE() << "mended, take it off the list: " << known;
+    for (const std::string &m : misfits) ADD_FAILURE() << m;
+    // Every screen was measured: the main screen, four tabs and five sheets
+    // of each norm.
+    EXPECT_EQ(screens.size(), 2u * 10u);
+}
+
+}  // namespace
