@@ -109,6 +109,7 @@ const Program_Routine kProgramRoutines[] = {
     {"Reset_Bounding_Box", "between two drawings of a listing"},
     {"Reset_Active_NAD", "loads the standard values into the active annex"},
     {"Clear_And_Frame", "clears and frames the object pane of the manager dialog"},
+    {"Reset_Load_Cases_And_Groups", "the generator's first combination of a run"},
 };
 
 const char *const kLibraryFolders[] = {
