@@ -45,12 +45,12 @@
 #include "platform/gui_library.h"
 #include "platform/listing_render.h"
 #include "platform/paths.h"
-#include "wall/input_check.h"
-#include "wall/model_file.h"
+#include "wall/forces/input_check.h"
+#include "wall/model/model_file.h"
 #include "wall/run_mode.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // load, the two design situations and the governing one, the working copy
 // of the options under EC 6 without national rules, and the stops.  Every
 // expected number is worked out in the comment beside it.
-#include "wall/calc_wall.h"
+#include "wall/forces/calc_wall.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@
 #include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
-#include "wall/extremize.h"
-#include "wall/input_check.h"
-#include "wall/preconditions_listing.h"
-#include "wall/wall_model.h"
+#include "wall/forces/extremize.h"
+#include "wall/forces/input_check.h"
+#include "wall/listing/preconditions_listing.h"
+#include "wall/model/wall_model.h"
 
 using test_support::Install_Dir;
 using test_support::Scratch_Dir;

@@ -16,11 +16,11 @@
 #include "material/class_lists.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/model_file.h"
+#include "wall/model/model_file.h"
 #include "wall/run_mode.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 

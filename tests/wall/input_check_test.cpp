@@ -1,7 +1,7 @@
 // The input check of a wall: input errors and how they stop the
 // calculation, the corrections it makes (girders, beams, slab loads, wind)
 // and the tables it writes.
-#include "wall/input_check.h"
+#include "wall/forces/input_check.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
 
 namespace {
 

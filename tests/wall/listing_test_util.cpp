@@ -14,14 +14,14 @@
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
 #include "tests/test_support.h"
-#include "wall/calc_wall.h"
-#include "wall/extremize.h"
-#include "wall/input_check.h"
+#include "wall/forces/calc_wall.h"
+#include "wall/forces/extremize.h"
+#include "wall/forces/input_check.h"
 #include "wall/job_files.h"
-#include "wall/listing_driver.h"
-#include "wall/load_factors.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
+#include "wall/listing/listing_driver.h"
+#include "wall/forces/load_factors.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
 
 namespace listing_test {
 

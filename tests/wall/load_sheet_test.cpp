@@ -1,7 +1,7 @@
 // The load sheet in scripted sessions: a slab row edited and confirmed,
 // edited and cancelled, a table filled to its row limit; the rows between
 // model and tables (padded names, normalised kinds, heights kept).
-#include "wall/load_sheet.h"
+#include "wall/sheets/load_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "listing/finish_dialog.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main screen's buttons for the check parameters (code 4) and the
 // material (code 2): each opens its sheet on the wall's design options, and
 // what is confirmed there is in the model afterwards.
-#include "wall/main_screen.h"
+#include "wall/sheets/main_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "masonry/options_sheet.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
-#include "wall/option_sheets.h"
-#include "wall/wall_model.h"
+#include "wall/sheets/option_sheets.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main screen in process: the slab material and bearing-depth rule,
 // the partial-bearing switch read from a model, and scripted passes of the
 // screen for a free-standing wall and an EC 6 wall with their pictures.
-#include "wall/main_screen.h"
+#include "wall/sheets/main_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "wall/startup.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // material whose compressive strength cannot be determined.
 #define WALL_TEST_RECORDS_OPTIONS
 #include "tests/test_records.h"
-#include "wall/option_sheets.h"
+#include "wall/sheets/option_sheets.h"
 
 #include <gtest/gtest.h>
 

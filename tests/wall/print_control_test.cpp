@@ -1,7 +1,7 @@
 // The print-control sheet in scripted sessions: switches edited and
 // confirmed, edited and cancelled, the wind protocol hidden with the loads
 // switch; the line count of the remark text.
-#include "wall/print_control.h"
+#include "wall/sheets/print_control.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "listing/finish_dialog.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 
