@@ -124,10 +124,22 @@ Rule_Situation Situation_Of(const Extremal_Rule_Record *rule)
     return SITUATION_PERSISTENT;
 }
 
-// The kmod cases of a rule in the persistent situation; returns the rows
-// in no case.
-template <class Kmod, class Parameters>
-int Write_Kmod_Cases(FILE *f, const Extremal_Rule_Record *rule, int flags, Kmod kmod_of, Parameters parameters)
+// The kmod groups of a rule's rows: group[i] 1..6, 0 in none; the
+// group's kmod in kmods.
+struct Kmod_Groups {
+    std::vector<int> group;
+    std::vector<double> kmods;
+    int Outside() const
+    {
+        int n = 0;
+        for (int g : group)
+            if (g == 0) n++;
+        return n;
+    }
+};
+
+template <class Kmod>
+Kmod_Groups Group_Rows(const Extremal_Rule_Record *rule, Kmod kmod_of)
 {
     const int n = Row_Count(rule);
     std::vector<double> kmod(static_cast<size_t>(n));
@@ -135,40 +147,76 @@ int Write_Kmod_Cases(FILE *f, const Extremal_Rule_Record *rule, int flags, Kmod 
         const Work_Action_Row *a = Row_Action(rule, rule->rows[i].number);
         kmod[i] = a ? kmod_of(a) : KMOD_NOT_FOUND;
     }
-    std::vector<int> group(static_cast<size_t>(n), 0);  // 0: in no group
-    std::vector<double> group_kmod;
+    Kmod_Groups g;
+    g.group.assign(static_cast<size_t>(n), 0);
     double bound = 0.0;
-    while (static_cast<int>(group_kmod.size()) < MAX_KMOD_CASES) {
+    while (static_cast<int>(g.kmods.size()) < MAX_KMOD_CASES) {
         int first = -1;
         for (int i = 0; i < n; i++)
             if (kmod[i] > bound && (first < 0 || kmod[i] < kmod[first])) first = i;
         if (first < 0) break;
         const double v = kmod[first];
-        group_kmod.push_back(v);
+        g.kmods.push_back(v);
         for (int i = 0; i < n; i++)
-            if (group[i] == 0 && std::abs(kmod[i] - v) < KMOD_TOLERANCE) group[i] = static_cast<int>(group_kmod.size());
+            if (g.group[i] == 0 && std::abs(kmod[i] - v) < KMOD_TOLERANCE) g.group[i] = static_cast<int>(g.kmods.size());
         bound = v + KMOD_TOLERANCE;
     }
-    const int cases = static_cast<int>(group_kmod.size());
-    Write_Head(f, rule, flags, n, " 2 /");
+    return g;
+}
+
+// The rows of groups 1..k, in row order.
+void Write_Group_Rows(FILE *f, const Extremal_Rule_Record *rule, const Kmod_Groups &g, int k)
+{
+    for (int i = 0; i < Row_Count(rule); i++)
+        if (g.group[i] >= 1 && g.group[i] <= k) {
+            const Factor_Row &r = rule->rows[i];
+            Write_Row_Short(f, r, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
+        }
+}
+
+double DIN_Row_Kmod(const Work_Action_Row *a) { return Timber_Kmod_Of_Class(a->duration_class); }
+
+// The kmod cases of a rule in the persistent situation; returns the rows
+// in no case.
+template <class Kmod, class Parameters>
+int Write_Kmod_Cases(FILE *f, const Extremal_Rule_Record *rule, int flags, Kmod kmod_of, Parameters parameters)
+{
+    const Kmod_Groups g = Group_Rows(rule, kmod_of);
+    const int cases = static_cast<int>(g.kmods.size());
+    Write_Head(f, rule, flags, Row_Count(rule), " 2 /");
     std::fprintf(f, "    %d / \n", cases);
     for (int k = 1; k <= cases; k++) {
         int rows = 0;
-        for (int i = 0; i < n; i++)
-            if (group[i] >= 1 && group[i] <= k) rows++;
-        std::fprintf(f, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", k, flags, rows, k, group_kmod[k - 1]);
-        parameters(group_kmod[k - 1]);
-        for (int i = 0; i < n; i++)
-            if (group[i] >= 1 && group[i] <= k) {
-                const Factor_Row &r = rule->rows[i];
-                Write_Row_Short(f, r, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
-            }
+        for (int gr : g.group)
+            if (gr >= 1 && gr <= k) rows++;
+        std::fprintf(f, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", k, flags, rows, k, g.kmods[k - 1]);
+        parameters(g.kmods[k - 1]);
+        Write_Group_Rows(f, rule, g, k);
     }
     Write_Closing_Rows(f, rule);
-    int outside = 0;
-    for (int g : group)
-        if (g == 0) outside++;
-    return outside;
+    return g.Outside();
+}
+
+template <class Kmod>
+int List_Groups(FILE *f, const Extremal_Rule_Record *rule, Kmod kmod_of)
+{
+    const Kmod_Groups g = Group_Rows(rule, kmod_of);
+    for (int k = 1; k <= static_cast<int>(g.kmods.size()); k++) {
+        std::fprintf(f, " ╬{╬R0xf00} ╬bGruppe %d: kmod = %.2f╬r\n", k, g.kmods[k - 1]);
+        Write_Group_Rows(f, rule, g, k);
+    }
+    return g.Outside();
+}
+
+// The column head of a rule's table; extra ends it.
+void Write_Column_Head(FILE *f, const Extremal_Rule_Record *rule, const char *extra)
+{
+    std::fprintf(f, "%s  ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r%s\n", rule->by_load_case ? "  LF  " : " Einw.", extra);
+}
+
+void Write_Rule_Title(FILE *f, const Extremal_Rule_Record *rule, const char *head, const char *after)
+{
+    std::fprintf(f, "#SHOWTABLE\n%s\n ╬H%d: %s╬r%s\n \n", head, rule->number, rule->name, after);
 }
 
 const EC5_Record &EC5() { return *Get_EC5_Params(); }
@@ -203,7 +251,7 @@ int Write_Timber_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Ext
     const Rule_Situation situation = Situation_Of(rule);
     if (situation == SITUATION_PERSISTENT)
         return Write_Kmod_Cases(
-            f, rule, flags, [](const Work_Action_Row *a) { return Timber_Kmod_Of_Class(a->duration_class); },
+            f, rule, flags, DIN_Row_Kmod,
             [&](double kmod) { std::fprintf(f, "    0 2 0 %f %f \n", s.gamma_m_persistent, kmod); });
     Write_Head(f, rule, flags, Row_Count(rule), " 1 /");
     if (situation == SITUATION_ACCIDENTAL)
@@ -379,4 +427,150 @@ void Write_EC5_Fixed_Collective_Calc_Input(FILE *f, const Design_Check_Record *,
 {
     if (!f || !k) return;
     Write_Collective(f, k, flags, Fixed_Parameters().c_str());
+}
+
+int List_Timber_Rule_Groups(FILE *f, const Extremal_Rule_Record *rule)
+{
+    return f && rule ? List_Groups(f, rule, DIN_Row_Kmod) : 0;
+}
+
+int List_EC5_Rule_Groups(FILE *f, const Extremal_Rule_Record *rule)
+{
+    return f && rule ? List_Groups(f, rule, EC5_Kmod_Of_Action) : 0;
+}
+
+void List_Deflection_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int check_number)
+{
+    if (!f || !rule) return;
+    const double k_def = Global_Check_Settings.k_def;
+    Write_Rule_Title(f, rule, "0 1 3", "");
+    std::fprintf(f, " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ≤ w╬TA,zul╬r\n",
+                 check_number);
+    std::fprintf(f, " mit w╬TQ,inst╬r = Durchbiegungen aus ╬_veränderlichen╬r Einwirkungen ╬_ohne╬r Kriecheinfluss\n");
+    std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
+    Write_Column_Head(f, rule, "");
+    for (int i = 0; i < Row_Count(rule); i++) {
+        const Factor_Row &r = rule->rows[i];
+        const Work_Action_Row *a = Row_Action(rule, r.number);
+        if (a && a->type == WORK_PERMANENT)
+            Write_Row_Short(f, r, 0, 0, 0, 0);
+        else
+            Write_Row_Short(f, r, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
+    }
+    std::fprintf(f, "#END_OF_TEXT\n\n");
+    std::fprintf(f, "#SHOWTABLE\n0 0 4\n");
+    std::fprintf(f, " ╬HB:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis B:╬r  w╬Tfin╬r - w╬TG,inst╬r ≤ w╬TB,zul╬r\n",
+                 check_number);
+    std::fprintf(f, " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem Verformungsbeiwert k╬Tdef╬r = %.2f berücksichtigt.\n",
+                 k_def);
+    std::fprintf(f, " Unter Anwendung der DIN 1052:2004-08 Abs. 8.3 Gleichungen (6), (7) und (8) ergeben sich hierdurch modifizierte Kombinationsbeiwerte:\n");
+    std::fprintf(f, " für ständige Einwirkungen: ╕╬Tdom╬r = ╕╬Tsub╬r = k╬Tdef╬r;   für veränderlich Einwirkungen: ╕╬Tdom╬r = 1 + ╕╬T2╬r k╬Tdef╬r  und  ╕╬Tsub╬r = ╕╬T0╬r + ╕╬T2╬r k╬Tdef╬r\n");
+    std::fprintf(f, "1 0 -1 -1 3\n6.0 18.5 31.5\n");
+    Write_Column_Head(f, rule, "    ╕╬T2╬r");
+    for (int i = 0; i < Row_Count(rule); i++) {
+        const Factor_Row &r = rule->rows[i];
+        const Work_Action_Row *a = Row_Action(rule, r.number);
+        const double psi2 = a ? Get_Psi2_DIN(a) : 1.0;
+        const double b = psi2 * k_def;
+        if (a && a->type == WORK_PERMANENT) {
+            std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f    -\n", r.number, b, b, r.gamma_sup, r.gamma_inf);
+        } else {
+            std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f  %5.2f\n", r.number, r.psi_dom + b, r.psi_sub + b,
+                         r.gamma_sup, r.gamma_inf, psi2);
+        }
+    }
+    std::fprintf(f, "#END_OF_TEXT\n\n");
+}
+
+void List_Creep_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int check_number)
+{
+    if (!f || !rule) return;
+    const double k_def = Global_Check_Settings.k_def;
+    Write_Rule_Title(f, rule, "0 1 4", "");
+    std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d: w╬Tfin╬r ≤ w╬Tzul╬r mit w╬Tfin╬r = Durchbiegung unter Berücksichtigung des Kriecheinflusses.\n",
+                 check_number);
+    std::fprintf(f, " Die zeitabhängigen Verformungen (Kriecheinfluss) werden durch Multiplikation der Teilsicherheitsfaktoren mit (1 + k╬Tdef╬r)\n");
+    std::fprintf(f, " berücksichtigt. (k╬Tdef╬r = %.2f)\n", k_def);
+    std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
+    Write_Column_Head(f, rule, "");
+    for (int i = 0; i < Row_Count(rule); i++) {
+        const Factor_Row &r = rule->rows[i];
+        Write_Row_Short(f, r, r.psi_dom, r.psi_sub, (1 + k_def) * r.gamma_sup, (1 + k_def) * r.gamma_inf);
+    }
+    std::fprintf(f, "#END_OF_TEXT\n\n");
+}
+
+void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int check_number, const int *options)
+{
+    if (!f || !rule || !options) return;
+    const EC5_Record &ec5 = EC5();
+    const double k_def = ec5.kdef[std::clamp(Global_Check_Settings.service_class, 0, 2)];
+    static const char *const kOrdinals[3] = {"(erste Teilkombination)", "(zweite Teilkombination)",
+                                             "(dritte Teilkombination)"};
+    int order = 0;
+    auto title = [&]() {
+        Write_Rule_Title(f, rule, "0 1 2", (std::string(" ") + kOrdinals[order++]).c_str());
+    };
+    // Rows with psi_2 (the last found for a row without action).
+    auto rows = [&](bool creep, bool with_psi2) {
+        double psi2 = 0.0;
+        for (int i = 0; i < Row_Count(rule); i++) {
+            const Factor_Row &r = rule->rows[i];
+            const Work_Action_Row *a = Row_Action(rule, r.number);
+            if (a) psi2 = Get_Psi2_Eurocode(a);
+            double dom, sub, sup = r.gamma_sup, inf = r.gamma_inf;
+            if (creep) {
+                const bool permanent = a && a->type == WORK_PERMANENT;
+                dom = permanent ? 1 + k_def : 1 + psi2 * k_def;
+                sub = permanent ? 1 + k_def : r.psi_sub + psi2 * k_def;
+            } else {
+                dom = sub = psi2;
+                sup = (1 + k_def) * r.gamma_sup;
+                inf = (1 + k_def) * r.gamma_inf;
+            }
+            if (with_psi2)
+                std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f  %5.2f\n", r.number, dom, sub, sup, inf, psi2);
+            else
+                Write_Row_Short(f, r, dom, sub, sup, inf);
+        }
+    };
+    if (options[1]) {
+        title();
+        std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tinst╬r (Durchbiegungen auf charakteristischem Niveau ohne Kriecheinfluss)\n",
+                     check_number);
+        std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
+        Write_Column_Head(f, rule, "");
+        for (int i = 0; i < Row_Count(rule); i++) {
+            const Factor_Row &r = rule->rows[i];
+            Write_Row_Short(f, r, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
+        }
+        std::fprintf(f, "#END_OF_TEXT\n\n");
+    }
+    const char *creep_layout = "1 0 -1 -1 3\n6.0 18.5 31.0\n";
+    if (options[2]) {
+        title();
+        std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tfin╬r (= w╬Tinst╬r + w╬Tcreep╬r = w╬Tinst╬r mit Kriecheinfluss); k╬Tdef╬r = %.2f\n",
+                     check_number, k_def);
+        std::fputs(creep_layout, f);
+        Write_Column_Head(f, rule, "   (╕╬T2╬r)");
+        rows(true, true);
+        std::fprintf(f, "#END_OF_TEXT\n\n");
+    }
+    if (options[3]) {
+        title();
+        if (ec5.wnet_combination == 1) {
+            std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r (charakteristische Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n",
+                         check_number, k_def);
+            std::fputs(creep_layout, f);
+            Write_Column_Head(f, rule, "   (╕╬T2╬r)");
+            rows(true, true);
+        } else {
+            std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r (quasiständige Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n",
+                         check_number, k_def);
+            std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
+            Write_Column_Head(f, rule, "");
+            rows(false, false);
+        }
+        std::fprintf(f, "#END_OF_TEXT\n\n");
+    }
 }

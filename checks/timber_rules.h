@@ -1,7 +1,8 @@
 // The timber combination rules of the check types: the kmod of a
 // load-duration class (DIN 1052, Global_Check_Settings) and of an action
-// (EC 5, the active annex's group), and the largest kmod of a load
-// collective, which the collective tables print.  No records of its own:
+// (EC 5, the active annex's group), the largest kmod of a load collective,
+// and what the timber types write for their extremal rules and collectives
+// into the calculation input and for their rules into the listing.  No records of its own:
 // it reads Global_Check_Settings (checks/check_settings.h), the EC 5 group
 // and the combination working lists.
 #pragma once
@@ -70,3 +71,20 @@ void Write_EC5_Collective_Calc_Input(FILE *file, const Design_Check_Record *chec
                                      const Load_Collective_Record *collective, int flags);
 void Write_EC5_Fixed_Collective_Calc_Input(FILE *file, const Design_Check_Record *check,
                                            const Load_Collective_Record *collective, int flags);
+
+// --- Listing of the timber rules ----------------------------------------------
+// Rows are written as "%4d   %5.2f %5.2f  %5.2f %5.2f" (number, psi_dom,
+// psi_sub, gamma_sup, gamma_inf) under the rule's head.
+
+// The kmod groups of a type 121 (DIN) / 221 (EC 5) rule in the persistent
+// situation, for the rule's table: per group its line and the rows of the
+// groups up to it.  Returns the rows in no group, as the input writers.
+int List_Timber_Rule_Groups(FILE *file, const Extremal_Rule_Record *rule);
+int List_EC5_Rule_Groups(FILE *file, const Extremal_Rule_Record *rule);
+// The whole tables of a type 122 and a type 123 rule.
+void List_Deflection_Rule_DIN(FILE *file, const Extremal_Rule_Record *rule, int check_number);
+void List_Creep_Rule_DIN(FILE *file, const Extremal_Rule_Record *rule, int check_number);
+// The tables of a type 222 rule: one per part chosen by option values 2
+// to 4 of the check.
+void List_EC5_Deflection_Rule(FILE *file, const Extremal_Rule_Record *rule, int check_number,
+                              const int *option_values);

@@ -292,4 +292,53 @@ TEST_F(Timber_Input_Test, CollectivesOfTheTimberTypes)
               std::string::npos);
 }
 
+// The listing of the same rules: the kmod groups (as the cases above),
+// the type 122 tables with psi_2 (dwellings 0.3; permanent "-"; not found
+// 1.00) and a type 222 rule with parts B and C numbered first and second.
+TEST_F(Timber_Input_Test, TimberRulesInTheListing)
+{
+    const Extremal_Rule_Record *r = Rule({kG, kQ, kW});
+    int outside = -1;
+    EXPECT_EQ(Output([&](FILE *f) { outside = List_Timber_Rule_Groups(f, r); }),
+              " ╬{╬R0xf00} ╬bGruppe 1: kmod = 0.60╬r\n   1    1.00  1.00   1.35  1.00\n"
+              " ╬{╬R0xf00} ╬bGruppe 2: kmod = 0.80╬r\n   1    1.00  1.00   1.35  1.00\n   2    1.00  0.70   1.50  0.00\n"
+              " ╬{╬R0xf00} ╬bGruppe 3: kmod = 0.90╬r\n   1    1.00  1.00   1.35  1.00\n   2    1.00  0.70   1.50  0.00\n"
+              "   3    1.00  0.60   1.50  0.00\n");
+    EXPECT_EQ(outside, 0);
+
+    const Extremal_Rule_Record *d = Rule({kG, kQ, {9, 1.0, 1.0, 1.0, 1.0}});
+    const std::string name = "Holz `A`" + std::string(22, ' ');
+    EXPECT_EQ(Output([&](FILE *f) { List_Deflection_Rule_DIN(f, d, 4); }),
+              "#SHOWTABLE\n0 1 3\n ╬H1: " + name + "╬r\n \n"
+              " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ≤ w╬TA,zul╬r\n"
+              " mit w╬TQ,inst╬r = Durchbiegungen aus ╬_veränderlichen╬r Einwirkungen ╬_ohne╬r Kriecheinfluss\n"
+              "1 0 -1 -1 2\n6.0 18.5\n Einw.  ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r\n"
+              "   1    0.00  0.00   0.00  0.00\n   2    1.00  0.70   1.50  0.00\n   9    1.00  1.00   1.00  1.00\n"
+              "#END_OF_TEXT\n\n"
+              "#SHOWTABLE\n0 0 4\n"
+              " ╬HB:╬r Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis B:╬r  w╬Tfin╬r - w╬TG,inst╬r ≤ w╬TB,zul╬r\n"
+              " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem Verformungsbeiwert k╬Tdef╬r = 0.60 berücksichtigt.\n"
+              " Unter Anwendung der DIN 1052:2004-08 Abs. 8.3 Gleichungen (6), (7) und (8) ergeben sich hierdurch modifizierte Kombinationsbeiwerte:\n"
+              " für ständige Einwirkungen: ╕╬Tdom╬r = ╕╬Tsub╬r = k╬Tdef╬r;   für veränderlich Einwirkungen: ╕╬Tdom╬r = 1 + ╕╬T2╬r k╬Tdef╬r  und  ╕╬Tsub╬r = ╕╬T0╬r + ╕╬T2╬r k╬Tdef╬r\n"
+              "1 0 -1 -1 3\n6.0 18.5 31.5\n Einw.  ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r    ╕╬T2╬r\n"
+              "   1    0.60  0.60   1.35  1.00    -\n   2    1.18  0.88   1.50  0.00   0.30\n"
+              "   9    1.60  1.60   1.00  1.00   1.00\n#END_OF_TEXT\n\n");
+
+    // Type 222, German annex (k_def 0.6, quasi-permanent net deflection),
+    // options 3 and 4 set: part B first (1 + 0.3 * 0.6 = 1.18, 0.7 + 0.18
+    // = 0.88), part C second (0.30 twice, 1.5 * 1.6 = 2.40).
+    Preset_EC5_National_Params(Get_EC5_Params());
+    const Extremal_Rule_Record *e = Rule({kQ}, 1);
+    const int options[4] = {0, 0, 1, 1};
+    const std::string t = Output([&](FILE *f) { List_EC5_Deflection_Rule(f, e, 4, options); });
+    EXPECT_NE(t.find("╬r (erste Teilkombination)\n \n Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis: w╬Tfin╬r"),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("  LF    ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r   (╕╬T2╬r)\n   2    1.18  0.88   1.50  0.00   0.30\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("╬r (zweite Teilkombination)\n \n Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis: w╬Tnet,fin╬r (quasiständige"),
+              std::string::npos);
+    EXPECT_NE(t.find("   2    0.30  0.30   2.40  0.00\n#END_OF_TEXT\n\n"), std::string::npos);
+    EXPECT_EQ(t.find("dritte"), std::string::npos);
+}
+
 }  // namespace
