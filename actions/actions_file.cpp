@@ -346,6 +346,8 @@ void Read_Annotations(FILE *f)
     }
 }
 
+bool block_whole = false;   // the last block read had all its lists
+
 void Read_Block_Body(FILE *f, int version)
 {
     int header[8] = {};
@@ -377,6 +379,7 @@ void Read_Block_Body(FILE *f, int version)
         return;
     if (!Read_Imperfection_List(f, imperfection_count) || !List_Closed(f))
         return;
+    block_whole = true;
     Read_Group_Names(f);
     if (version >= 7)
         Read_Annotations(f);
@@ -406,6 +409,8 @@ void Write_Annotations_Of(FILE *f, const List &list, int kind)
 int Stream_Fine(FILE *f) { return std::ferror(f) ? 0 : 1; }
 
 }  // namespace
+
+int Actions_Block_Read_Whole() { return block_whole ? 1 : 0; }
 
 void Set_Embedded_Actions_Mode(int flag, int version)
 {
@@ -471,6 +476,7 @@ int Write_Actions_Block(FILE *f)
 
 void Read_Actions_Block(FILE *f)
 {
+    block_whole = false;
     Free_All_Action_Objects();
     if (!f)
         return;

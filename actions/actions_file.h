@@ -44,6 +44,9 @@ int Write_Actions_Block(FILE *file);
 // their lists give none; a parent link that would close a cycle of folders is
 // dropped (one warning line for all of them).  Names are cut to their fields.
 void Read_Actions_Block(FILE *file);
+// 1 when the last Read_Actions_Block found all four lists closed by their
+// -1 (the group names and annotations behind them may still be cut).
+int Actions_Block_Read_Whole();
 
 namespace actions {
 

@@ -2,6 +2,8 @@
 // rows of the listing (actions/folder_ops.h).
 #include "actions/folder_ops.h"
 
+#include "actions/action_tree.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -144,6 +146,8 @@ void Folder_Rows(FILE *stream, const Load_Case_Folder_Record *folder, int x, int
 
 void Free_All_Action_Objects()
 {
+    // The tree's items point at the records: they go first.
+    Remove_Tree_Items(0);
     while (Load_Cases.first)
         Delete_Load_Case(Load_Cases.first);
     while (Imperfections.first)

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "common/memory.h"
+#include "common/print_format.h"
 #include "platform/gui_library.h"
 
 namespace {
@@ -53,7 +54,7 @@ int File_Printf(FILE *file, const char *format, ...)
         return 0;
     va_list args;
     va_start(args, format);
-    int n = std::vfprintf(file, format, args);
+    int n = Format_Vfprintf(file, format, args);
     va_end(args);
     return n;
 }

@@ -37,6 +37,7 @@
 #include "common/memory.h"
 #include "common/message_hook.h"
 #include "common/number_scan.h"
+#include "actions/load_schemes.h"
 #include "common/text_file.h"
 #include "common/token_file.h"
 #include "dialog/text_block.h"
@@ -1031,6 +1032,70 @@ void Actions_Block(const uint8_t *data, size_t size)
     Reset_Action_Module();
 }
 
+// The scheme catalogue and its blocks: whatever the file holds, the
+// catalogue stays within its limits, a scheme that cannot be read whole
+// leaves the structure as it was, and renaming an entry keeps every other.
+void Scheme_Catalogue_File(const uint8_t *data, size_t size)
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char name[] = "/tmp/wall_fuzz_schemes_XXXXXX";
+        if (!mkdtemp(name))
+            return;
+        folder = name;
+    }
+    setenv("DRAM", folder.c_str(), 1);
+    Fresh_Structure();
+    Reset_Load_Schemes();
+    const std::string path = folder + "/Einwirk.def";
+    FILE *out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return;
+    std::fwrite(data, 1, size, out);
+    std::fclose(out);
+    Action_Record *a = New_Action();
+    a->host_key = ++Action_Key_Counter;
+    a->number = 1;
+    Set_Padded_Name(a->name, ACTION_NAME_WIDTH, "Bestand");
+    const std::string before = Written_Actions();
+    const int count = Read_Scheme_Catalogue();
+    if (count < 0 || count > SCHEME_CATALOGUE_LIMIT)
+        Broken("the scheme catalogue outgrew its limit");
+    for (int i = 0; i < count; ++i) {
+        const Saved_Scheme_Entry &e = Scheme_Catalogue[i];
+        if (e.name[0] == '\0' || std::strlen(e.name) > SCHEME_NAME_WIDTH || e.position < 1 ||
+            static_cast<size_t>(e.position) > size)
+            Broken("a catalogue entry outgrew its fields");
+    }
+    for (int i = 0; i < count && i < 3; ++i) {
+        const int result = Load_Load_Scheme(i);
+        if (result == 1 && Written_Actions() != before)
+            Broken("a damaged scheme changed the current structure");
+        if (result == 0) {
+            Fresh_Structure();
+            a = New_Action();
+            a->host_key = ++Action_Key_Counter;
+            a->number = 1;
+            Set_Padded_Name(a->name, ACTION_NAME_WIDTH, "Bestand");
+        }
+    }
+    if (count >= 2) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back(Scheme_Catalogue[i].name);
+        if (Rename_Load_Scheme(0, "ein deutlich längerer neuer Name") == 0) {
+            if (Scheme_Count < 2)
+                Broken("renaming lost an entry of the catalogue");
+            for (int i = 1; i < Scheme_Count && i < count; ++i)
+                if (names[static_cast<size_t>(i)] != Scheme_Catalogue[i].name)
+                    Broken("renaming changed another entry");
+        }
+    }
+    Message_Log_Clear();
+    Reset_Action_Module();
+    unsetenv("DRAM");
+}
+
 std::string Written_Args(const Action_Manager_Args *args)
 {
     return Written_By([&](FILE *f) { return actions::Write_Manager_Args(f, args) == 1; }, "args block not written");
@@ -1276,6 +1341,7 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"component_choice", Component_Choice_File, "tests/data/fuzz/component_choice/*", nullptr},
     {"actions_block", Actions_Block, "tests/data/actions/v*.txt;tests/data/fuzz/actions_block/*", nullptr},
     {"manager_args", Manager_Args_Block, "tests/data/actions/args.txt;tests/data/fuzz/manager_args/*", nullptr},
+    {"scheme_catalogue", Scheme_Catalogue_File, "tests/data/fuzz/scheme_catalogue/*", nullptr},
     {"manager_state", Manager_State_Block, "tests/data/actions/state.txt;tests/data/fuzz/manager_state/*", nullptr},
     {"checks_block", Checks_Block, "tests/data/checks/checks_v*.txt;tests/data/fuzz/checks_block/*", nullptr},
     {"check_manager_args", Check_Manager_Args_Block, "tests/data/fuzz/check_manager_args/*", nullptr},

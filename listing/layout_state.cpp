@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/output.h"
+#include "common/print_format.h"
 #include "listing/writer_internal.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"
@@ -154,7 +155,7 @@ std::string Writer_Format_V(size_t max_chars, const char *format, va_list args)
     if (!format)
         return std::string();
     std::string buffer(max_chars + 1, '\0');
-    const int n = std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    const int n = Format_Vsnprintf(buffer.data(), buffer.size(), format, args);
     if (n < 0)
         return std::string();
     buffer.resize(std::min(static_cast<size_t>(n), max_chars));

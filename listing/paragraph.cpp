@@ -11,6 +11,7 @@
 
 #include "common/job_path.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -442,7 +443,7 @@ int Paragraph_Printf(FILE *stream, const char *format, ...)
     char text[PARA_TEXT_MAX];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
+    const int n = Format_Vsnprintf(text, sizeof text, format, args);
     va_end(args);
     if (n < 0 || n >= PARA_TEXT_MAX)
         return -1;
@@ -453,21 +454,22 @@ int Paragraph_Printf(FILE *stream, const char *format, ...)
         return 0;
 
     // Every text line starts with a blank; a line left open by the last call
-    // already has it.
+    // already has it.  The text is formatted already: its pieces go to the
+    // stream as they are.
     const char *p = text;
     while (*p) {
         const char *nl = std::strchr(p, '\n');
-        const int len = nl ? static_cast<int>(nl - p) : static_cast<int>(std::strlen(p));
+        const size_t len = nl ? static_cast<size_t>(nl - p) : std::strlen(p);
         if (W.state != STATE_LINE) {
-            if (File_Printf(stream, " ") < 0)
+            if (std::fputc(' ', stream) == EOF)
                 return -1;
             W.state = STATE_LINE;
         }
-        if (len > 0 && File_Printf(stream, "%.*s", len, p) < 0)
+        if (len > 0 && std::fwrite(p, 1, len, stream) != len)
             return -1;
         if (!nl)
             break;
-        if (File_Printf(stream, "\n") < 0)
+        if (std::fputc('\n', stream) == EOF)
             return -1;
         W.state = STATE_PARAGRAPH;
         p = nl + 1;
@@ -712,7 +714,7 @@ const char *Format_Temp(const char *format, ...)
         return Temp_Buffer;
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(Temp_Buffer, sizeof Temp_Buffer, format, args);
+    const int n = Format_Vsnprintf(Temp_Buffer, sizeof Temp_Buffer, format, args);
     va_end(args);
     if (n < 0 || n >= static_cast<int>(sizeof Temp_Buffer))
         Temp_Buffer[0] = '\0';

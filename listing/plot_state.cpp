@@ -11,6 +11,7 @@
 
 #include "common/colour.h"
 #include "common/output.h"
+#include "common/print_format.h"
 #include "common/plane.h"
 #include "common/rounding.h"
 #include "common/text_file.h"
@@ -65,7 +66,7 @@ int Plot_Listing_Printf(const char *format, ...)
         return 0;
     va_list args;
     va_start(args, format);
-    const int n = std::vfprintf(S.listing, format, args);
+    const int n = Format_Vfprintf(S.listing, format, args);
     va_end(args);
     return n;
 }
@@ -76,7 +77,7 @@ int Plot_File_Printf(const char *format, ...)
         return 0;
     va_list args;
     va_start(args, format);
-    const int n = std::vfprintf(S.plot, format, args);
+    const int n = Format_Vfprintf(S.plot, format, args);
     va_end(args);
     return n;
 }
@@ -108,7 +109,7 @@ std::string Plot_Clean_Text(const char *text)
 std::string Plot_Format_Bounded(const char *format, va_list args)
 {
     char buffer[255];
-    const int n = std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+    const int n = Format_Vsnprintf(buffer, sizeof buffer, format ? format : "", args);
     if (n < 0)
         buffer[0] = '\0';
     return buffer;

@@ -423,6 +423,10 @@ extern int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
 int Get_Mouse_Event();
 // The next key code without taking it, -1 when the next event is no key.
 int hitkey();
+// The same for loops that poll between their own work: never counts as a
+// stall and never sleeps, so polling it any number of times neither ends
+// the run nor slows it.
+int Key_Waiting();
 // Takes and returns the next key; events before it (mouse) are taken on
 // the way.  A dry queue ends the run.
 int getkey();
@@ -617,6 +621,9 @@ int Add_Connected_Text_to_Button_of_PS(int button, int x, int y,
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y,
                                                const char *text, int align,
                                                int style);
+// The text of a connected text element (redrawn when its sheet is shown);
+// nothing for any other element or NULL.
+void Set_Connected_Text_of_PS(int text_element, const char *text);
 // String list: rows visible lines of width characters at (x, y); a click on
 // a line sets *selection to its index and returns code.
 int Add_Stringlist_to_PS(int x, int y, int rows, int width, int code,
@@ -625,6 +632,16 @@ void Fill_Stringlist_of_PS(int list, int colour, const char *text);
 void Truncate_Stringlist_of_PS(int list, const char *unused, int count);
 void Resize_Stringlist_of_PS(int list, int count);
 int Stringlist_Count_PS(int list);                       // tests
+// Two step buttons right of the string list (16 pixels wide, the upper
+// half and the lower half of its height): a click moves the selection one
+// line up or down (kept within the lines, scrolled into view) and returns
+// the list's code.  They are drawn and operated while the list is shown
+// and active.  0 done, 1 when list is no string list.
+int Add_SingleStep_to_Stringlist(int list);
+// The input focus on a text field: the next Edit_Prop_Sheet of its sheet
+// edits it at once (its text marked: the first character typed replaces
+// it) and returns its code.  Anything but a text field clears the mark.
+void Quick_Mark_Next_WinTextBuffer(int field);
 // Register (tab control): the tab row from y1 to tab_bottom; members are
 // tabs from x1 to x2 that return their code on a click.
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom);
@@ -688,6 +705,52 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2,
                                 int a, int b, int c, int d);
 // Repaints an area through its callback (when active).
 void Redraw_Scrollable_Area_PS(int area);
+
+// ---- tables in sheets ------------------------------------------------------------
+
+// A table of number columns on the current sheet: rows lines are shown,
+// 20 pixels apart, each cell a float field (Add_Float_to_PS) of its column
+// at (x, y + 20 i).  The table holds its length of rows; the line below the
+// last row is empty, and a value typed into it adds a row (its other cells
+// take their columns' defaults).  A table whose length reaches the shown
+// lines scrolls so that the empty line stays in view.  Editing a cell
+// returns the column's return code (0: the sheet goes on waiting).  A
+// table's and a column's handle take Change_Activity_PS (1 active, -1
+// greyed, 0 hidden; a cell shows the lower of its table's and its column's
+// activity).  Every call takes the typed line into the rows first, so a
+// caller sees what the user typed.  Handles come from the sheet's count and
+// die with the sheet.
+//
+// after_element (the element the table follows in the tab order) is
+// accepted.  The table's handle, 0 without a sheet.
+int Add_Tabel_to_PS(int after_element, int rows, int activity);
+// A column at x with its first line's baseline at y, width characters,
+// each value written with format; default for the cells of added rows.  The
+// column's handle, 0 for an unknown table.
+int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char *format,
+                             double default_value);
+// Rows 0 .. count - 1 of the column := values (the table grows to count
+// rows when shorter; its other columns take their defaults).  0 done, 1
+// for an unknown table or column, NULL values or a negative count.
+int Fill_Doub_Column_of_Tabel(int table, int column, const double *values, int count);
+// Copies the column's first min(count, length) values; their number, -1 for
+// an unknown table or column.
+int Get_Doub_Column_of_Tabel(int table, int column, double *values, int count);
+// The number of rows (0 for an unknown table) and the first row shown.
+int Inquire_Tabel_Length(int table);
+int Inquire_Tabel_Scroll(int table);
+// Shows the rows from first on (kept within 0 .. length + 1 - lines shown).
+// 0 done, 1 for an unknown table.
+int Set_Tabel_Scroll(int table, int first);
+// Takes the typed line into the rows and draws the table anew.
+void Re_Check_Tabel(int table);
+// Removes every row (the length becomes 0, the first row shown 0).
+void Destroy_Tabel_Contents(int table);
+// The colour of the values of a greyed column (palette index; -1, the
+// start, the sheet's grey), drawn when the table draws its cells.
+void Set_Column_Deactiv_Color(int table, int column, int colour);
+// The code that an edit of a cell of the column returns.
+void Set_Tabel_Column_ReturnCode(int table, int column, int code);
 
 // ---- short editors and questions --------------------------------------------
 

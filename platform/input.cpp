@@ -310,6 +310,14 @@ int Get_Mouse_Event()
     return 0;
 }
 
+int Key_Waiting()
+{
+    Script_Event e;
+    if (Gui_Poll_Event(&e) && e.kind == EVENT_KEY)
+        return e.value;
+    return -1;
+}
+
 int hitkey()
 {
     Script_Event e;

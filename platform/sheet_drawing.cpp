@@ -129,6 +129,10 @@ void Draw_Element(Sheet &sheet, Element &e)
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, white);
         Bevel(e.x1, e.y1, e.x2, e.y2, false);
         int sel = e.ivalue ? *e.ivalue : -1;
+        // A list with step buttons keeps its selection in view.
+        if (e.stepped && sel >= 0 && sel < static_cast<int>(e.items.size()) &&
+            (sel < e.first_row || sel >= e.first_row + e.rows))
+            e.first_row = std::max(0, sel - e.rows + 1);
         for (int r = 0; r < e.rows; ++r) {
             int i = e.first_row + r;
             if (i >= static_cast<int>(e.items.size()))
@@ -142,6 +146,10 @@ void Draw_Element(Sheet &sheet, Element &e)
             Draw_Text(e.x1 + 4, top + 11, e.items[static_cast<size_t>(i)].second.c_str(), e.width, 0x1000,
                       grey ? Colour(160, 160, 160) : colour);
         }
+        if (e.stepped)  // the step buttons appear with their list
+            for (Element &step : sheet.elements)
+                if (step.kind == K_LIST_STEP && step.owner == e.handle)
+                    Draw_Element(sheet, step);
         break;
     }
     case K_REGISTER:
@@ -180,6 +188,22 @@ void Draw_Element(Sheet &sheet, Element &e)
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-1));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
         break;
+    case K_LIST_STEP: {
+        // A raised box with a small triangle pointing up or down, shown
+        // while its list is.
+        const Element *list = Find(e.owner);
+        if (!list || list->activity == 0)
+            break;
+        Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
+        Bevel(e.x1, e.y1, e.x2, e.y2, true);
+        int cx = (e.x1 + e.x2) / 2, cy = (e.y1 + e.y2) / 2;
+        for (int i = 0; i < 4; ++i) {
+            int y = e.value < 0 ? cy - 2 + i : cy + 1 - i;
+            for (int x = cx - i; x <= cx + i; ++x)
+                Plot(x, y, text_colour);
+        }
+        break;
+    }
     default:
         break;
     }

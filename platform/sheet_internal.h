@@ -25,6 +25,7 @@ enum Kind {
     K_BUTTON, K_HELP, K_ESCAPE, K_FLOAT, K_TEXT, K_LOGICAL, K_ALTERNATIV, K_CONNECTED,
     K_STRINGLIST, K_REGISTER, K_MEMBER, K_AREA, K_VSLIDER, K_HSLIDER, K_DRAW_AREA,
     K_DRAW_LINE, K_DRAW_TEXT, K_DRAW_BOX,
+    K_LIST_STEP,   // a step button of a string list: value -1 up, +1 down
 };
 
 const int ROW_H = 14;       // a line of a string list, a wheel step
@@ -51,7 +52,8 @@ struct Element {
     void *user = nullptr;
     int content_w = 0, content_h = 0, sx = 0, sy = 0;
     int frame_flag = 1;
-    bool stepped = false;     // a float field with a range (Add_SingleStep_to_Float)
+    bool stepped = false;     // a float field with a range (Add_SingleStep_to_Float),
+                              // a string list with step buttons
     double step_min = 0, step_max = 0, step = 0;
     int owner = 0;            // area of a slider, register of a member,
                               // button of a connected text
@@ -77,6 +79,7 @@ extern int base_x1, base_y1, base_x2, base_y2;
 extern int short_edit_scroll;
 extern long key_left_at;    // taken count when a key was left for an area
 extern int pending_forced;
+extern int pending_mark;     // text field whose editor the next wait opens
 
 // --- The stack (sheets.cpp) --------------------------------------------------
 
@@ -94,6 +97,12 @@ Element *Add(int kind);
 bool Inside(const Element &e, int x, int y);
 // The palette colour nearest to the RGB value.
 int Colour(int r, int g, int b);
+
+// --- Tables in sheets (sheet_tables.cpp) --------------------------------------
+
+// Change_Activity_PS of a table or of one of its columns (their handles are
+// not elements): true when the handle was a table's.
+bool Table_Change_Activity(int handle, int activity);
 
 // --- Drawing (sheet_drawing.cpp) ---------------------------------------------
 

@@ -66,7 +66,7 @@ Element *Hit(Sheet &s, int x, int y)
         switch (e.kind) {
         case K_BUTTON: case K_HELP: case K_ESCAPE: case K_FLOAT: case K_TEXT: case K_LOGICAL:
         case K_ALTERNATIV: case K_CONNECTED: case K_STRINGLIST: case K_MEMBER: case K_VSLIDER:
-        case K_HSLIDER:
+        case K_HSLIDER: case K_LIST_STEP:
             if (Inside(e, x, y))
                 return &e;
             break;
@@ -171,6 +171,20 @@ int Operate(Element &e, int row_y)
             *e.ivalue = i;
         Draw_Now(e);
         return e.code;
+    }
+    case K_LIST_STEP: {
+        // The list's selection one line up or down, kept within its lines.
+        Element *list = Find(e.owner);
+        if (!list || list->activity != 1 || !list->ivalue || list->items.empty())
+            return 0;
+        int last = static_cast<int>(list->items.size()) - 1;
+        *list->ivalue = std::clamp(*list->ivalue + e.value, 0, last);
+        if (*list->ivalue < list->first_row)
+            list->first_row = *list->ivalue;
+        else if (*list->ivalue >= list->first_row + list->rows)
+            list->first_row = *list->ivalue - list->rows + 1;
+        Draw_Now(*list);
+        return list->code;
     }
     case K_CONNECTED:
         if (Element *b = Find(e.owner))
@@ -404,6 +418,13 @@ int Edit_Prop_Sheet()
     if (Gui_Take_Pending_Close())
         if (int code = Window_Close(s))
             return code;
+    // A field marked for the input focus is edited before anything else.
+    if (pending_mark) {
+        Element *field = Find(pending_mark);
+        pending_mark = 0;
+        if (field && field->kind == K_TEXT && field->activity == 1 && Owner_Sheet(field->handle) == s)
+            return Operate(*field, -1);
+    }
     if (int steps = Gui_Take_Pending_Wheel())
         if (Element *a = Area_At(*s, M_XPOS, M_YPOS))
             Set_Scroll(*a, a->sx, a->sy - 3 * ROW_H * steps, true);

@@ -26,6 +26,7 @@ int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;
 int short_edit_scroll = 0;
 long key_left_at = -1;      // taken count when a key was left for an area
 int pending_forced = 0;
+int pending_mark = 0;
 
 Sheet *Top() { return sheets.empty() ? nullptr : sheets.back().get(); }
 
@@ -82,6 +83,7 @@ void Sheets_Reset()
     base_x2 = base_y2 = -1;
     short_edit_scroll = 0;
     pending_forced = 0;
+    pending_mark = 0;
     key_left_at = -1;
 }
 
@@ -186,6 +188,8 @@ void Exit_Prop_Sheets()
 
 void Change_Activity_PS(int element, int activity)
 {
+    if (Table_Change_Activity(element, activity))
+        return;
     Element *e = Find(element);
     if (!e)
         return;
@@ -379,6 +383,20 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const c
     return Add_Connected_Text_to_Button_of_PS(button, x, y, text, style);
 }
 
+void Set_Connected_Text_of_PS(int text_element, const char *text)
+{
+    Element *e = Find(text_element);
+    if (!e || e->kind != K_CONNECTED || !text)
+        return;
+    Sheet *s = Owner_Sheet(text_element);
+    if (s && s->active && e->activity != 0)
+        Fill_Rect_Plain(e->x1, e->y1, e->x2, e->y2, GetQVSColor(-1));
+    e->text = text;
+    e->x2 = e->x1 + std::max(Text_Width(e->text.c_str(), -1, 0x1000), 1);
+    if (s && s->active)
+        Draw_Now(*e);
+}
+
 int Add_Stringlist_to_PS(int x, int y, int rows, int width, int code, int *selection)
 {
     Element *e = Add(K_STRINGLIST);
@@ -411,6 +429,32 @@ void Resize_Stringlist_of_PS(int list, int count)
     if (Element *e = Find(list))
         if (count >= 0 && static_cast<int>(e->items.size()) > count)
             e->items.resize(static_cast<size_t>(count));
+}
+
+int Add_SingleStep_to_Stringlist(int list)
+{
+    Element *l = Find(list);
+    if (!l || l->kind != K_STRINGLIST)
+        return 1;
+    l->stepped = true;
+    int x = l->x2 + 1, y1 = l->y1, y2 = l->y2, mid = (y1 + y2) / 2;
+    for (int step : {-1, 1}) {
+        Element *e = Add(K_LIST_STEP);
+        if (!e)
+            return 1;
+        e->owner = list;
+        e->value = step;
+        e->x1 = x; e->x2 = x + 15;
+        e->y1 = step < 0 ? y1 : mid + 1;
+        e->y2 = step < 0 ? mid : y2;
+    }
+    return 0;
+}
+
+void Quick_Mark_Next_WinTextBuffer(int field)
+{
+    Element *e = Find(field);
+    pending_mark = e && e->kind == K_TEXT ? field : 0;
 }
 
 int Stringlist_Count_PS(int list)

@@ -332,9 +332,12 @@ std::string RBL_Table_Render(const RBL_Table *table)
     return out;
 }
 
+void Tree_View_Reset();   // platform/tree_view.cpp
+
 void Widget_Reset()
 {
     colours = default_colours;
+    Tree_View_Reset();
 }
 
 int MT_String_Length(const char *text)

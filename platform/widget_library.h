@@ -114,7 +114,8 @@ void deleteRBLTable(RBL_Table *table);
 // '\n'.  "" for NULL.
 std::string RBL_Table_Render(const RBL_Table *table);
 
-// Restores the viewer's default colours, for tests.
+// Restores the viewer's and the trees' default colours and lets every
+// tree and item be made again (TreeView_Fail_After), for tests.
 void Widget_Reset();
 
 // ---------------------------------------------------------------------------
@@ -188,6 +189,149 @@ struct TreeView_Image {
 // the current operation (XOR too), clipped to the viewport.  Returns 0;
 // 1 for a NULL image, a size of 0 or less or no pixels (nothing drawn).
 int Draw_TreeViewImage(const TreeView_Image *image, int x, int y, const int *colours);
+
+// ---------------------------------------------------------------------------
+// Tree views (platform/tree_view.cpp)
+// ---------------------------------------------------------------------------
+// A tree of items shown in a rectangle of the current property sheet, with
+// a vertical slider at its right edge.  Each shown row is 16 pixels high:
+// the first row's top is the rectangle's top + 2; an item of depth d (0 at
+// the top level) has its open/close box (9 x 9, when it has children)
+// from x = left + 4 + 16 d, its picture centred at left + 22 + 16 d and its
+// text from left + 32 + 16 d (baseline at the row's top + 12).  Rows are the
+// top-level items and, below an open item, its children, in the order they
+// were added.  TreeView_Item_Point gives the screen point of a shown row,
+// so that a script clicks on an item or on its box.
+//
+// Events: the tree lies under an escape area of the sheet with the code of
+// its geometry; a press there (or a key while the mouse is over it) makes
+// Edit_Prop_Sheet return that code, and the caller hands it to
+// updateTreeView, which turns it into an event of one item for the tree's
+// callback (or Default_TreeView_Check_Event_Fct when none is set):
+//   press on an item's text or picture   TREE_EVENT_SELECT
+//   press on an item's box                TREE_EVENT_TOGGLE (open / close)
+//   key Up / Down                         TREE_EVENT_SELECT of the row above
+//                                         / below the selection
+//   key Left / Right                      TREE_EVENT_TOGGLE of the selection
+//                                         when it is open / closed
+// A script opens, closes and selects items with clicks and keys.
+
+enum {
+    TREE_EVENT_SELECT = 0x1,
+    TREE_EVENT_TOGGLE = 0x2,
+};
+// Bits of an item's flag word that the tree reads: open (its children
+// shown) and leaf (never a box).  0x8000 and every other bit are kept as
+// given.
+enum {
+    TREEVIEW_ITEM_OPEN = 0x2,
+    TREEVIEW_ITEM_LEAF = 0x10,
+};
+
+// The record of one item.  addTreeViewItem takes it over: the record and
+// its text must come from malloc, and the tree frees both (with free) when
+// the item is removed or the tree deleted.  The record is the item's
+// handle; the callback gets it back.
+struct TreeView_Item {
+    char *text;          // the label (code page 437); NULL shows nothing
+    int flags;           // TREE_ITEM_* and the caller's own bits
+    void *object;        // the caller's
+    int picture;         // picture number (see setTreeViewImages)
+    int open_picture;    // picture number while the item is open
+    void *user;          // the caller's
+};
+
+struct TreeView;
+// The event function of a tree: the item, the TREE_EVENT_* bits and the
+// extra pointer of the geometry.  Its result is updateTreeView's.
+typedef int (*TreeView_Event_Fct)(TreeView *tree, TreeView_Item *item, int events, void *extra);
+
+// Where a tree is shown and how it reports: the rectangle (the slider
+// takes its right 17 pixels), its centre and a position (kept as given:
+// the caller's), the sheet code of its events (an escape area of the
+// sheet), the event function and its extra pointer.  The flag word is kept
+// as given (this layer reads no bit of it).
+struct TreeView_Geometry {
+    int flags;
+    int x1, y1, x2, y2;
+    int cx, cy;
+    int px, py;
+    int code;
+    TreeView_Event_Fct callback;
+    void *extra;
+    int spare[4];
+};
+
+// The colours of every tree (palette indexes).
+struct TreeView_Colours {
+    int background, text, selection, selection_text, lines, box;
+};
+// Fills *colours / makes *colours the trees' colours: 1 when done, 0 for
+// NULL.  The trees shown are not redrawn by it.
+int getTreeViewColours(TreeView_Colours *colours);
+int setTreeViewColours(const TreeView_Colours *colours);
+
+// A new empty tree; NULL when it cannot be made.
+TreeView *newTreeView();
+// Deletes the tree with all its items (their records and texts freed).  A
+// tree shown on a sheet leaves an empty rectangle.  NULL is allowed.
+void deleteTreeView(TreeView *tree);
+// Adds the item as the last child of parent (NULL: the top level) and
+// returns its handle (the record); NULL, and the record not taken, when
+// tree or record is NULL, the record is in a tree already or the parent is
+// not in this tree.
+TreeView_Item *addTreeViewItem(TreeView *tree, TreeView_Item *parent, TreeView_Item *record);
+// Removes the item with everything below it (records and texts freed);
+// the selection goes with it when it lay inside.  0 done, 1 unknown item.
+int removeTreeViewElement(TreeView *tree, TreeView_Item *item);
+// Opens the item's ancestors and scrolls it into view; select nonzero also
+// makes it the selection.  Redraws a shown tree.  0 done, 1 unknown item.
+int showTreeViewElement(TreeView *tree, TreeView_Item *item, int select);
+// The selection, NULL for none.
+TreeView_Item *getTreeViewSelection(TreeView *tree);
+// Makes the item the selection (0), 1 for an unknown item; redraws.
+int setTreeViewSelection(TreeView *tree, TreeView_Item *item);
+void clearTreeViewSelection(TreeView *tree);
+// The pictures of the tree: images[0 .. image_count - 1], and for each
+// picture number p < table_count the images of its four states: table[p][0]
+// normal, [1] selected, [2] open, [3] open and selected (an index outside
+// the images draws nothing).  The tree keeps copies of both lists (the
+// images' pixels and colour tables stay the caller's).  0 done, 1 for NULL.
+int setTreeViewImages(TreeView *tree, const TreeView_Image *images, int image_count,
+                      const int (*table)[4], int table_count);
+// Shows the tree on the current sheet at the geometry (kept by the tree):
+// its area, slider and escape area are added to the sheet.  0 done, 1
+// without a sheet or for NULL.
+int activateTreeView(TreeView *tree, const TreeView_Geometry *geometry);
+// 0 stops the tree from taking events (it stays shown), nonzero lets it.
+void setTreeViewActivity(TreeView *tree, int on);
+// Draws the shown tree anew / at the new geometry (the sheet's elements of
+// the tree are moved to it).  0 done, 1 when it is not shown.
+int redrawTreeView(TreeView *tree);
+int redrawTreeViewEx(TreeView *tree, const TreeView_Geometry *geometry);
+// Serves the sheet code of the tree (see above): the event function's
+// result, 0 when the code is not the tree's, the tree takes no events or
+// the event met no item.
+int updateTreeView(TreeView *tree, int code);
+// The tree's own answer to an event: TREE_EVENT_SELECT makes the item the
+// selection, TREE_EVENT_TOGGLE opens or closes it (an item without
+// children stays as it is); the shown tree is redrawn.  1 when the item is
+// in the tree, else 0.
+int Default_TreeView_Check_Event_Fct(TreeView *tree, TreeView_Item *item, int events, void *extra);
+// The shown row rows below (negative: above) the item's row; NULL beyond
+// the rows, for an item not shown or unknown.
+TreeView_Item *getTreeViewElementAtPosition(TreeView *tree, TreeView_Item *item, int rows);
+// For scripts and tests: the screen point of a shown item's text (part 0)
+// or box (part 1) at the current scroll.  0 done, 1 when the item is not
+// shown, the tree not on a sheet or the row scrolled out.
+int TreeView_Item_Point(TreeView *tree, TreeView_Item *item, int part, int *x, int *y);
+// For tests: the item shown on a row (0 the first), NULL beyond; the
+// number of shown rows.
+TreeView_Item *TreeView_Row_Item(TreeView *tree, int row);
+int TreeView_Row_Count(TreeView *tree);
+// For tests: the next count creations of a tree or an item succeed, the
+// ones after fail (-1: none fails, the start); Widget_Reset puts it back.
+void TreeView_Fail_After(int count);
 
 // ---------------------------------------------------------------------------
 // Text measure

@@ -1,0 +1,345 @@
+// The action manager dialog (actions/manager_dialog.h).
+#include "actions/manager_dialog.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actions/action_checks.h"
+#include "actions/action_tree.h"
+#include "actions/field_edits.h"
+#include "actions/folder_ops.h"
+#include "actions/host_hooks.h"
+#include "actions/load_schemes.h"
+#include "actions/manager_commands.h"
+#include "actions/object_sheets.h"
+#include "actions/panel_reactions.h"
+#include "actions/property_panels.h"
+#include "common/text_screen.h"
+#include "platform/gui_library.h"
+#include "platform/widget_library.h"
+
+namespace {
+
+int centre_x = -1, centre_y = -1;
+TreeView_Geometry geometry{};
+
+// The buttons: a short text each (the layer's buttons carry a text or a
+// one-bit picture; the strip's picture lies under them), greyed while
+// inactive.
+struct Button {
+    int x, code;
+    const char *label, *tooltip;
+    int handle;
+};
+Button buttons[] = {
+    {11, CODE_SCHEMES, "S/L", "speichern und laden", 0},
+    {47, CODE_NEW_ACTION, "+E", "eine neue\nEinwirkung\nhinzufügen", 0},
+    {83, CODE_NEW_FOLDER, "+O", "einen neuen\nLastfallordner\nhinzufügen", 0},
+    {119, CODE_NEW_LOAD_CASE, "+L", "einen neuen\nLastfall\nhinzufügen", 0},
+    {155, CODE_NEW_IMPERFECTION, "+I", "eine neue\nImperfektion\nhinzufügen", 0},
+    {202, CODE_ANNOTATION, "Anm", "benutzerdefinierte\nAnmerkungen", 0},
+    {238, CODE_DELETE, "Del", "Objekt löschen", 0},
+    {284, CODE_VIEW_OPTIONS, "Dar", "Darstellungseigenschaften\nder Einwirkungsattribute", 0},
+    {320, CODE_OVERVIEW, "Lf", "aktuelle\nLastfalleigenschaften\nim Überblick", 0},
+    {356, CODE_RENUMBER, "123", "Objekte neu\ndurchnumerieren", 0},
+    {392, CODE_GROUP_NAMES, "A-J", "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", 0},
+    {428, CODE_CHECK, "ok?", "Zustand überprüfen", 0},
+    {476, CODE_CANCEL, "Esc", "Bearbeitung\nabbrechen", 0},
+    {512, CODE_HELP, "?", "Hilfe", 0},
+    {548, CODE_FINISH, "OK", "Bearbeitung\nbeenden", 0},
+    {585, CODE_IMPORT, "Imp", "Lastfälle importieren", 0},
+};
+
+bool Recomputed(int code)
+{
+    switch (code) {
+    case CODE_NEW_LOAD_CASE: case CODE_DELETE: case CODE_RENUMBER: case CODE_NEW_FOLDER:
+    case CODE_OVERVIEW: case CODE_CHECK: case CODE_ANNOTATION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Set_Activities(bool all)
+{
+    for (Button &b : buttons)
+        if (b.handle && (all || Recomputed(b.code)))
+            Change_Activity_PS(b.handle, Manager_Button_Activity(b.code));
+}
+
+// The sheet of the tree's selection, by its picture.
+void Show_Selection()
+{
+    TreeView_Item *item = Action_Tree_View ? getTreeViewSelection(Action_Tree_View) : nullptr;
+    if (item)
+        showTreeViewElement(Action_Tree_View, item, 1);
+    if (!item) {
+        Show_Manager_Hint();
+        return;
+    }
+    switch (item->picture) {
+    case PICTURE_ACTION: Show_Action_Panel(static_cast<Action_Record *>(item->object)); break;
+    case PICTURE_LOAD_CASE:
+    case PICTURE_LOAD_CASE_WITHOUT_ACTION:
+    case PICTURE_MARKED_LOAD_CASE: Show_Load_Case_Panel(static_cast<Load_Case_Record *>(item->object)); break;
+    case PICTURE_IMPERFECTION: Show_Imperfection_Panel(static_cast<Imperfection_Record *>(item->object)); break;
+    case PICTURE_FOLDER: Show_Folder_Panel(static_cast<Load_Case_Folder_Record *>(item->object)); break;
+    case PICTURE_UNASSIGNED_GROUP: Show_Unassigned_Folder_Info(); break;
+    default: Show_Manager_Hint(); break;
+    }
+}
+
+std::string Private_Picture(const char *name)
+{
+    const char *folder = CurOb_Privat_Datapath();
+    return std::string(folder ? folder : ".") + "/" + name;
+}
+
+void Draw_Checks_Notice(int left, int top)
+{
+    pxDrawTransparentDIB(Private_Picture("infospot.bmp").c_str(), left + 532, top + 85, left + 513, top + 125, 201,
+                         -1, 0, 255, 255);
+    Draw_Funny_Text_to_PS(left + 364, top + 135, "Es sind bereits Nachweise definiert!", 0x1000, 2);
+    Draw_Funny_Text_to_PS(left + 365, top + 135, "Es sind bereits Nachweise definiert!", 0x1000, 2);
+    const char *const lines[] = {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche",
+                                 "Änderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
+                                 "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."};
+    for (int i = 0; i < 6; ++i)
+        Draw_Funny_Text_to_PS(left + 364, top + 155 + 15 * i, lines[i], 0x1000, 2);
+}
+
+// The element one row above or below the selection, shown with its sheet.
+void Step_Selection(int rows)
+{
+    if (!Action_Tree_View)
+        return;
+    TreeView_Item *at = getTreeViewSelection(Action_Tree_View);
+    TreeView_Item *to = at ? getTreeViewElementAtPosition(Action_Tree_View, at, rows) : nullptr;
+    if (!to)
+        return;
+    Action_Tree_Callback(Action_Tree_View, to, TREE_EVENT_SELECT, nullptr);
+    showTreeViewElement(Action_Tree_View, to, 1);
+}
+
+}  // namespace
+
+void Reset_Manager_Dialog() { centre_x = centre_y = -1; }
+
+int Manage_Actions_Default() { return Manage_Actions(nullptr); }
+
+int Manage_Actions(Action_Manager_Args *args)
+{
+    // 1. Centre and the tree colours kept for the end.
+    if (centre_x < 0) {
+        centre_x = NPIXEL_X / 2;
+        centre_y = NPIXEL_Y / 2;
+    }
+    TreeView_Colours saved_colours{};
+    getTreeViewColours(&saved_colours);
+    // 2. The args of this call, the keys, the lists or their defaults.
+    Manager_Dialog.args = args ? *args : Default_Manager_Args();
+    Action_Manager_Args &a = Manager_Dialog.args;
+    Set_Args_In_Force(&a);
+    Set_Current_Action_Key(a.current_action_key);
+    Set_Current_Load_Case_Key(a.current_load_case_key);
+    Set_Current_Imperfection_Key(a.current_imperfection_key);
+    if (!(a.flags & ARGS_PROTECTED_KEYS))
+        a.protected_action_key = a.protected_load_case_key = a.protected_imperfection_key = -1;
+    static int default_norms[6] = {0, 1, 2, 3, 4, 5};
+    static int default_modes[2] = {GROUP_ADDITIVE, GROUP_ALTERNATIVE};
+    static int default_kinds[3] = {FOLDER_ADDITIVE, FOLDER_ALTERNATIVE, FOLDER_BRIDGE};
+    if (!(a.flags & ARGS_DISPLAY_NORM_LIST) || !a.display_norms) {
+        a.display_norms = default_norms;
+        a.display_norm_count = 6;
+        a.flags |= ARGS_DISPLAY_NORM_LIST;
+    }
+    if (!(a.flags & ARGS_GROUP_MODE_LIST) || !a.group_modes) {
+        a.group_modes = default_modes;
+        a.group_mode_count = 2;
+    }
+    if (!(a.flags & ARGS_FOLDER_KIND_LIST) || !a.folder_kinds) {
+        a.folder_kinds = default_kinds;
+        a.folder_kind_count = 3;
+    }
+    Set_Panel_Choice_Lists(a.group_modes, std::max(a.group_mode_count, 0), a.folder_kinds,
+                           std::max(a.folder_kind_count, 0));
+    // 3. The display norm within the allowed list.
+    bool allowed = false;
+    for (int i = 0; i < a.display_norm_count; ++i)
+        allowed = allowed || a.display_norms[i] == display_norm;
+    if (!allowed)
+        display_norm = a.display_norm_count > 0 ? a.display_norms[0] : -1;
+    // 4.
+    Manager_Dialog.delete_lock = 0;
+    Manager_Dialog.unassigned_selected = 0;
+    // 5. The sheet.
+    int left, top, right, bottom;
+    const bool full = (a.flags & ARGS_FULL_SCREEN) != 0;
+    if (full) {
+        left = 0; top = 0; right = NPIXEL_X - 1; bottom = NPIXEL_Y - 1;
+        Define_Prop_Sheet(left, top, right, bottom, 0, 0, "Verwaltung der Einwirkungen", 130, -1);
+        pxFgc(MENUE_CI);
+        pxRect(left, top, right, bottom);
+        top -= 30;
+    } else {
+        left = centre_x - 315; top = centre_y - 265; right = centre_x + 314; bottom = centre_y + 264;
+        Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+        centre_x = left + 315;
+        centre_y = top + 265;
+        Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Verwaltung der Einwirkungen", 130, 1);
+    }
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    // 6. The frame of the right-hand area, the button strip, the buttons.
+    Draw_Funny_Area_to_PS(4, left + 333, top + 71, left + 619, top + 520, 0);
+    const bool import = Manager_Settings.import_callback != nullptr;
+    pxDrawTransparentDIB(Private_Picture("Einwbuts.bmp").c_str(), left + 10, top + 38,
+                         import ? right - 10 : left + 585, top + 70, 201, -1, 192, 192, 192);
+    for (Button &b : buttons) {
+        b.handle = 0;
+        if (b.code == CODE_IMPORT && !import)
+            continue;
+        b.handle = Add_Single_Button_to_PS(left + b.x, top + 38, 1, b.code, 0, b.label);
+        Set_Button_Style(b.handle, 1, b.tooltip);
+    }
+    Set_Activities(true);
+    // 7. The panels.
+    Manager_Dialog.origin_x = left + 72;
+    Manager_Dialog.origin_y = top;
+    Define_Action_Panel(left + 72, top);
+    Define_Folder_Panel(left + 72, top);
+    Define_Load_Case_Panel(left + 72, top);
+    Define_Imperfection_Panel(left, top);
+    // 8. The tree.
+    Build_Action_Tree(1);
+    geometry = TreeView_Geometry{};
+    geometry.flags = 0x4AC60 | 0x8000;
+    geometry.x1 = left + 11; geometry.y1 = top + 71; geometry.x2 = left + 324; geometry.y2 = bottom - 10;
+    geometry.cx = geometry.px = (geometry.x1 + geometry.x2) / 2;
+    geometry.cy = geometry.py = (geometry.y1 + geometry.y2) / 2;
+    geometry.code = 48;
+    geometry.callback = Action_Tree_Callback;
+    if (Action_Tree_View) {
+        TreeView_Colours colours = saved_colours;
+        colours.background = Nearest_Color_Index(255, 251, 240);
+        setTreeViewColours(&colours);
+        activateTreeView(Action_Tree_View, &geometry);
+        setTreeViewActivity(Action_Tree_View, 1);
+    }
+    // 9.
+    Refresh_Pattern_Counts();
+    // 10.
+    Set_Windows_Break_Button(CODE_CANCEL);
+    Set_MoveButton_ReturnCode(CODE_MOVED);
+    Set_KeyboardBreakEvent_to_PS(CODE_KEY);
+    Set_ShortKeyOK_Returnvalue(CODE_FINISH);
+    Activate_Prop_Sheet();
+    // 11.
+    if (Count_Checks() > 0)
+        Draw_Checks_Notice(left, top);
+    // 12.
+    Show_Selection();
+    // 13. The load-structuring wizard is not part of this library yet; the
+    // action choices follow the norm.
+    if (!Actions.first)
+        Set_Action_Choice_Texts(0);
+    // 14.
+    Derive_Duration_Classes();
+
+    int result = -1;
+    while (result < 0) {
+        Set_Activities(false);
+        const int code = Edit_Prop_Sheet();
+        Manager_Dialog.origin_x = left + 72 + dx;
+        Manager_Dialog.origin_y = top + dy;
+        if (code > 47) {
+            if (Action_Tree_View)
+                updateTreeView(Action_Tree_View, code);
+            continue;
+        }
+        if (code >= 19) {
+            Handle_Field_Edit(code);
+            continue;
+        }
+        switch (code) {
+        case CODE_SCHEMES: Exchange_Load_Schemes(); break;
+        case CODE_NEW_ACTION: New_Action_Command(); break;
+        case CODE_NEW_LOAD_CASE: New_Load_Case_Command(); break;
+        case CODE_NEW_IMPERFECTION: New_Imperfection_Command(); break;
+        case CODE_DELETE: Delete_Current_Object(); break;
+        case CODE_RENUMBER: Renumber_Objects(); break;
+        case CODE_NEW_FOLDER: New_Folder_Command(); break;
+        case CODE_OVERVIEW: Show_Load_Case_Overview(); break;
+        case CODE_CHECK: Check_Actions(); break;
+        case CODE_CANCEL: result = 0; break;
+        case CODE_HELP: Helpview(Manager_Settings.help_key); break;
+        case CODE_FINISH: result = 1; break;
+        case CODE_IMPORT:
+            if (Manager_Settings.import_callback) {
+                Manager_Settings.import_callback();
+                Remove_Tree_Items(0);
+                Build_Action_Tree(0);
+                if (Action_Tree_View)
+                    redrawTreeView(Action_Tree_View);
+            }
+            break;
+        case CODE_GROUP_NAMES: Edit_Group_Names(); break;
+        case CODE_MOVED: {
+            geometry.flags &= ~0x8000;
+            const int w = geometry.x2 - geometry.x1, h = geometry.y2 - geometry.y1;
+            geometry.x1 = left + dx + 11;
+            geometry.y1 = top + dy + 71;
+            geometry.x2 = geometry.x1 + w;
+            geometry.y2 = geometry.y1 + h;
+            geometry.cx = (geometry.x1 + geometry.x2) / 2;
+            geometry.cy = (geometry.y1 + geometry.y2) / 2;
+            if (geometry.flags & 1) {
+                geometry.px = std::clamp(geometry.px, geometry.x1, geometry.x2);
+                geometry.py = std::clamp(geometry.py, geometry.y1, geometry.y2);
+            } else {
+                geometry.px = geometry.cx;
+                geometry.py = geometry.cy;
+            }
+            if (Action_Tree_View)
+                redrawTreeViewEx(Action_Tree_View, &geometry);
+            break;
+        }
+        case CODE_KEY:
+            if (hitkey() >= 0) {
+                const int key = getkey();
+                if (key == 339)
+                    Delete_Current_Object();
+                else if (key == 328)
+                    Step_Selection(-1);
+                else if (key == 336)
+                    Step_Selection(1);
+            }
+            break;
+        case CODE_VIEW_OPTIONS: Edit_View_Options(); break;
+        case CODE_ANNOTATION: Annotate_Current_Object(); break;
+        default: break;
+        }
+    }
+    // Closing.
+    centre_x += dx;
+    centre_y += dy;
+    Warn_Load_Case_Limit();
+    Remove_Tree_Items(0);
+    Undefine_Prop_Sheet();
+    if (result == 1 && args) {
+        args->current_action_key = Current_Action_Key();
+        args->current_load_case_key = Current_Load_Case_Key();
+        args->current_imperfection_key = Current_Imperfection_Key();
+    }
+    Manager_Dialog.delete_lock = 0;
+    Manager_Dialog.args.flags &= ~ARGS_LOAD_CASE_NEEDS_CURRENT;
+    Manager_Dialog.args.protected_action_key = Manager_Dialog.args.protected_load_case_key =
+        Manager_Dialog.args.protected_imperfection_key = -1;
+    Manager_Dialog.args.display_norms = nullptr;
+    Manager_Dialog.args.group_modes = nullptr;
+    Manager_Dialog.args.folder_kinds = nullptr;
+    setTreeViewColours(&saved_colours);
+    return result;
+}

@@ -1,0 +1,156 @@
+// Generation rules of load collectives and the state the generator reads:
+// the generation settings, defaults and limits, the factor definition with
+// its three factor tables, the generation windows (state, group and pool
+// windows with the nine assignment groups), and the check that owns the
+// generated collectives.  A rule stores all of it so that a generation can
+// be repeated; this module loads a rule into the state, stores the state
+// back into a rule, reads and writes a rule's factor rows, makes a check's
+// standard rule and runs a rule (checks/generator.h does the enumeration).
+//
+// Owns Generation_Settings, the defaults, the limits, the factor definition
+// state and tables, the thirteen window arrays, Assignment_Groups and
+// Generated_Collectives_Check.
+#pragma once
+
+#include <cstdio>
+
+#include "checks/check_list.h"
+
+struct Work_Load_Case_Row;
+struct Work_Imperfection_Row;
+
+struct Generation_Settings_Record {
+    int mode;         // 0 DIN 1055-100, 1 Eurocode, 2 DIN 18800, 3 characteristic
+    int check_kind;   // 0 ultimate, 1 serviceability
+    int combination;  // 0..2: gamma_G variant (mode 0 ultimate) or rare/frequent/quasi-permanent
+    int without_imperfections, several_imperfections, both_signs, leading_unfavourable, main_combinations;
+    int check_index;  // position of the current design check in Check_List
+};
+extern Generation_Settings_Record Generation_Settings;
+
+enum Generation_Mode { MODE_DIN1055 = 0, MODE_EUROCODE = 1, MODE_DIN18800 = 2, MODE_CHARACTERISTIC = 3 };
+
+// --- Limits and defaults -----------------------------------------------------
+
+// The enumeration limit is taken up to this value and clamped above it: the
+// generator's hash table and collectives grow with the count it may reach.
+enum { GENERATION_ENUMERATION_MAXIMUM = 1000000 };
+
+// Enumeration := min(enumeration, GENERATION_ENUMERATION_MAXIMUM); second :=
+// min(second, enumeration); generate-now := min(generate_now, second);
+// stored-rule := itself when <= 0, else max(stored_rule, generate-now).
+void Set_Generation_Limits(int stored_rule, int enumeration, int second, int generate_now);
+// Fills each pointer that is not NULL.
+void Get_Generation_Limits(int *stored_rule, int *enumeration, int *second, int *generate_now);
+// The five option defaults in the order of Generation_Settings' options.
+void Set_Generation_Defaults(int d1, int d2, int d3, int d4, int d5);
+void Get_Generation_Defaults(int *d1, int *d2, int *d3, int *d4, int *d5);
+
+// --- Factor definition -------------------------------------------------------
+
+struct Work_Factor_Row {
+    int number;
+    int defined;     // 0: the row contributes nothing
+    char label[32];  // the working row's label, trimmed
+    double dom, sub, sup, inf;
+};
+enum Factor_Table_Index { FACTOR_TABLE_LOAD_CASES = 0, FACTOR_TABLE_ACTIONS = 1, FACTOR_TABLE_IMPERFECTIONS = 2 };
+// The generation's basis (the extremal rules count theirs from 0).
+enum Generation_Basis { GENERATION_BY_ACTIONS = 1, GENERATION_BY_LOAD_CASES = 2 };
+enum Design_Situation { SITUATION_PERSISTENT = 0, SITUATION_ACCIDENTAL = 1, SITUATION_EARTHQUAKE = 2 };
+
+struct Factor_Definition_State {
+    int definition;  // DEFINITION_STANDARD, else user-defined
+    int basis;       // GENERATION_BY_ACTIONS, else load cases
+    int situation;   // Design_Situation
+    int special_action, earthquake_action;  // the action list holds type 99 / 100
+    Work_Factor_Row *tables[3];             // Factor_Table_Index
+    int counts[3];
+};
+extern Factor_Definition_State Factor_Definition;
+
+// --- Generation windows ------------------------------------------------------
+
+enum Window_Entry_Kind { ENTRY_EMPTY = 0, ENTRY_GROUP = 1, ENTRY_LOAD_CASE = 2, ENTRY_IMPERFECTION = 3 };
+enum Window_State { WINDOW_FAVOURABLE = 1, WINDOW_UNFAVOURABLE = 2, WINDOW_BOTH = 3 };
+enum { ASSIGNMENT_GROUP_COUNT = 9 };
+
+struct Assignment_Group_Record {
+    int number;  // 0..8
+    int window_state;
+    const char *name;  // "Gruppierung 1" .. "Gruppierung 9"
+};
+struct Window_Entry {
+    int kind;  // Window_Entry_Kind; ENTRY_EMPTY ends a list
+    void *item;
+};
+// Each array has Window_Slots() entries (load cases + imperfections) or is
+// NULL before the first Init_Generation_Windows.
+extern Window_Entry *State_Window[3];  // window state 1, 2, 3
+extern Window_Entry *Group_Window[ASSIGNMENT_GROUP_COUNT];
+extern Window_Entry *Pool_Window;
+extern Assignment_Group_Record Assignment_Group[ASSIGNMENT_GROUP_COUNT];
+int Window_Slots();
+
+// Frees the arrays and makes them anew for the working lists: every load
+// case and imperfection in the pool and in state window 3 (window state 3),
+// every assignment group's state 3.
+void Init_Generation_Windows();
+void Free_Generation_Windows();
+// Turns the state windows into window states and rebuilds them; group
+// members take their group's state.
+void Sync_Window_States();
+
+// --- Generated collectives and rules -----------------------------------------
+
+// The owner of the generated collectives, "<automatisch generiert>".
+extern Design_Check_Record Generated_Collectives_Check;
+// Takes the current check's type; frees the generated collectives.
+void Reset_Generated_Collectives();
+// The check type the generator works for (NULL without checks).
+const Check_Type_Record *Generation_Check_Type();
+
+// Windows and leading-candidate flags by default, then by the rule's members
+// (members without a row are skipped); the settings from the rule.
+void Load_Generation_Rule(const Generation_Rule_Record *rule);
+// The names of the rule last loaded and its check (empty, numbers 0, after
+// loading none); the generator names them when a run stops early.
+struct Loaded_Rule_Names {
+    int check_number;
+    char check_name[CHECK_NAME_WIDTH + 1];
+    int rule_number;
+    char rule_name[RULE_NAME_WIDTH + 1];
+};
+const Loaded_Rule_Names &Loaded_Generation_Rule();
+// Three tables anew from the working lists, every row undefined.
+void Build_Rule_Factor_Tables();
+// The rule's definition; standard: situation (falling back to 0 without
+// its action) and Fill_Standard_Rule_Factors; user-defined: its rows.
+void Load_Rule_Factors(const Generation_Rule_Record *rule);
+// The standard rows of the current check into the action and load-case
+// tables (imperfections 1.0), with the situation messages quiet.
+void Fill_Standard_Rule_Factors();
+// The four factors of the load case at index; all 0 outside the table or
+// when neither its action's row nor its own row is defined.
+void Get_Load_Case_Factors(int index, double *dom, double *sub, double *sup, double *inf);
+
+// Stores the state into the rule (a new one on the check for NULL).  The
+// found count is stored negated for a run that stopped before it was
+// complete (-1 when it kept none).  The rule, or NULL on failure.
+Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Generation_Rule_Record *rule);
+void Store_Rule_Factor_Rows(Generation_Rule_Record *rule);
+// The factor rows inside the design-check block.  Reading: fewer than five
+// numbers leave the standard definition (companion 1, no rows); a negative
+// count reads none; a count above GENERATION_RULE_ROW_LIMIT, or a row that
+// does not read, refuses all the rule's rows as damaged (result 0).  1 when
+// the rows read whole.
+enum { GENERATION_RULE_ROW_LIMIT = 100000 };
+void Write_Generation_Rule(FILE *file, const Generation_Rule_Record *rule);
+int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule);
+// A new standard rule on the check (the caller counts it), or NULL.
+Generation_Rule_Record *Make_Standard_Generation_Rule(Design_Check_Record *check);
+// Do_Generate_Lkoms with every action's leading-candidate flag kept.
+void Run_Generation_Rule();
+
+// Every module state at its start value (tests).
+void Reset_Generation_Rules_For_Tests();

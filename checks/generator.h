@@ -1,0 +1,73 @@
+// The load-collective generator: enumerates the states of the load cases,
+// the members of the alternative groups and the imperfections of the
+// working lists like an odometer, filters each combination by the
+// generation settings and windows (checks/generation_rules.h), builds the
+// collective "LK n (auto)" of each accepted one and keeps it unless an
+// earlier one has the same key (member count, member numbers, products
+// rounded to 0.001).  The collectives hang on Generated_Collectives_Check.
+//
+// Cost: a load case whose window fixes its state is no digit of the
+// odometer; a rejected combination allocates nothing; filters cost
+// O(load cases + imperfections), keeping a collective O(members).  A run
+// stops, with its reason, at the enumeration limit, before its memory
+// would pass the budget, after the case limit, on Esc, or when a record
+// cannot be allocated; every stop that is not a complete run is reported.
+//
+// Owns the found count, the stop reason, the budget and case limit, the
+// key-poll switches and the counters of the last run.
+#pragma once
+
+#include <cstddef>
+
+enum Generation_Stop {
+    STOP_COMPLETE = 0,
+    STOP_ENUMERATION_LIMIT = 1,
+    STOP_MEMORY_BUDGET = 2,
+    STOP_CASE_LIMIT = 3,
+    STOP_ESCAPE = 4,
+    STOP_ALLOCATION = 5,
+};
+
+// Bytes the kept collectives and the duplicate table may hold: 256 MiB by
+// default.  The generator stops with STOP_MEMORY_BUDGET before a record or
+// a table growth would pass it.  0 or less restores the default.
+enum : long long { GENERATION_DEFAULT_MEMORY_BUDGET = 256LL * 1024 * 1024 };
+void Set_Generation_Memory_Budget(long long bytes);
+long long Get_Generation_Memory_Budget();
+// Cases examined after which a run stops (STOP_CASE_LIMIT); 0 or less: no
+// limit beyond the 2,000,000,000 millions of cases.
+void Set_Generation_Case_Limit(long long cases);
+long long Get_Generation_Case_Limit();
+
+// Nonzero while the design-check manager's dialog is open: the run draws
+// its progress and polls for Esc.
+extern int Generator_Display_Flag;
+// Nonzero: poll for Esc without the dialog (hosts that offer a break).
+void Set_Generation_Escape_Poll(int on);
+
+// The counters of the last run.
+struct Generation_Run_Stats {
+    long long cases;         // combinations examined
+    long long members;       // members held by the kept collectives
+    long long bytes;         // bytes held at the end
+    long long peak_bytes;    // the most held at any time
+};
+const Generation_Run_Stats &Last_Generation_Stats();
+
+// One generation for the current design check with the current settings,
+// factor tables and windows.  The kept collectives are on
+// Generated_Collectives_Check in the order found; the found count is their
+// number.  Every action's leading-candidate flag is 1 afterwards.
+void Do_Generate_Lkoms();
+// The number of collectives the last run kept.
+int Generated_Collective_Count();
+// Why the last run ended (Generation_Stop).
+int Generation_Stop_Reason();
+// "vollständig", "Aufzählungsgrenze", ... for a reason.
+const char *Generation_Stop_Text(int reason);
+
+// 1 when every assignment group acts uniformly in the current states.
+int Groups_Act_Together();
+
+// Zero the module state (tests).
+void Reset_Generator_For_Tests();

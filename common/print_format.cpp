@@ -1,0 +1,409 @@
+// printf-compatible formatting without multi-precision arithmetic on the
+// common path (see print_format.h).
+//
+// A double is m * 2^e with an integer m below 2^53.  Scaled by 10^p (p at
+// most 17, so below 2^57) the product m * 10^p stays below 2^110, and
+// shifting it by e gives the scaled value's integer part and the exact
+// remainder: the same digits the runtime library's exact conversion finds,
+// rounded the same way (half to even on the exact value, the default
+// rounding mode, which this program never changes).  Whatever falls outside
+// (a scaled value of 2^64 or more, an unhandled conversion or flag) is
+// handed, for the whole call, to the runtime library, so the caller always
+// gets its bytes.
+#include "common/print_format.h"
+
+#include <cassert>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const uint64_t POW10[] = {1ull,
+                          10ull,
+                          100ull,
+                          1000ull,
+                          10000ull,
+                          100000ull,
+                          1000000ull,
+                          10000000ull,
+                          100000000ull,
+                          1000000000ull,
+                          10000000000ull,
+                          100000000000ull,
+                          1000000000000ull,
+                          10000000000000ull,
+                          100000000000000ull,
+                          1000000000000000ull,
+                          10000000000000000ull,
+                          100000000000000000ull};
+const int MAX_PRECISION = 17;
+static_assert(sizeof POW10 / sizeof POW10[0] == MAX_PRECISION + 1, "one power per precision");
+
+// Longest width or precision taken here; longer ones go to the runtime
+// library (which refuses what does not fit an int).
+const int MAX_FIELD = 1 << 20;
+
+// The text so far: stored while it fits, counted always, as vsnprintf does.
+struct Sink {
+    char *buffer;
+    size_t size;
+    size_t length;
+
+    void Put(const char *text, size_t n)
+    {
+        if (length < size) {
+            const size_t room = size - length;
+            std::memcpy(buffer + length, text, n < room ? n : room);
+        }
+        length += n;
+    }
+    void Fill(char c, size_t n)
+    {
+        if (length < size) {
+            const size_t room = size - length;
+            std::memset(buffer + length, c, n < room ? n : room);
+        }
+        length += n;
+    }
+};
+
+enum Length_Modifier { LENGTH_NONE, LENGTH_HH, LENGTH_H, LENGTH_L, LENGTH_LL, LENGTH_Z, LENGTH_OTHER };
+
+struct Spec {
+    bool left = false;
+    bool plus = false;
+    bool space = false;
+    bool zero = false;
+    int width = 0;
+    int precision = -1;   // -1: none given
+    Length_Modifier length = LENGTH_NONE;
+};
+
+// Decimal digits of v written backwards ending at end; returns the first.
+char *Decimal_Digits(uint64_t v, char *end)
+{
+    char *p = end;
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    return p;
+}
+
+// A number's sign (0 for none), then its body, padded to the width the way
+// printf pads: spaces before the sign, zeros after it, or spaces after all.
+// zero_pad is false where printf ignores the 0 flag.
+void Put_Padded(Sink &out, const Spec &spec, char sign, const char *body, size_t body_length, bool zero_pad)
+{
+    const size_t total = body_length + (sign ? 1 : 0);
+    const size_t pad = static_cast<size_t>(spec.width) > total ? static_cast<size_t>(spec.width) - total : 0;
+    if (pad && !spec.left && !zero_pad)
+        out.Fill(' ', pad);
+    if (sign)
+        out.Put(&sign, 1);
+    if (pad && !spec.left && zero_pad)
+        out.Fill('0', pad);
+    out.Put(body, body_length);
+    if (pad && spec.left)
+        out.Fill(' ', pad);
+}
+
+char Sign_Of(bool negative, const Spec &spec)
+{
+    if (negative)
+        return '-';
+    if (spec.plus)
+        return '+';
+    return spec.space ? ' ' : 0;
+}
+
+// |value| * 10^precision rounded to an integer as the exact conversion
+// rounds it (half to even).  false when the result would reach 2^64.
+bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
+{
+    assert(precision >= 0 && precision <= MAX_PRECISION);
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t m = bits & ((uint64_t(1) << 52) - 1);
+    int e;
+    if (biased == 0) {
+        if (m == 0) {
+            scaled = 0;
+            return true;
+        }
+        e = -1074;   // subnormal
+    } else {
+        m |= uint64_t(1) << 52;
+        e = biased - 1075;
+    }
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * POW10[precision];
+    if (e >= 0) {
+        // An integer: exact, if it fits.
+        if (e >= 64 || (product >> (64 - e)) != 0)
+            return false;
+        scaled = static_cast<uint64_t>(product << e);
+        return true;
+    }
+    const int shift = -e;
+    if (shift >= 128) {
+        // product < 2^110 <= half a unit: rounds to zero, never a tie.
+        scaled = 0;
+        return true;
+    }
+    unsigned __int128 q = product >> shift;
+    const unsigned __int128 rest = product - (q << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1)))
+        ++q;
+    if (q >> 64)
+        return false;
+    scaled = static_cast<uint64_t>(q);
+    return true;
+}
+
+// "%f" with the spec's precision (6 when none).  false when the value is
+// not finite or out of the exact range.
+bool Put_Fixed(Sink &out, const Spec &spec, double value)
+{
+    const int precision = spec.precision < 0 ? 6 : spec.precision;
+    if (precision > MAX_PRECISION)
+        return false;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (((bits >> 52) & 0x7FF) == 0x7FF)
+        return false;   // infinity or NaN
+    const bool negative = (bits >> 63) != 0;   // -0.0 and -0.001 print "-0.00" too
+    uint64_t scaled;
+    if (!Scaled_Magnitude(negative ? -value : value, precision, scaled))
+        return false;
+    // Integer digits (at most 20), the point and the decimals.
+    char text[48];
+    char *const end = text + sizeof text;
+    char *p = end;
+    // The listing's usual precisions divide by a constant, which the
+    // compiler turns into a multiplication.
+    uint64_t whole;
+    switch (precision) {
+    case 0: whole = scaled; break;
+    case 1: whole = scaled / 10; break;
+    case 2: whole = scaled / 100; break;
+    case 3: whole = scaled / 1000; break;
+    default: whole = scaled / POW10[precision]; break;
+    }
+    if (precision > 0) {
+        uint64_t decimals = scaled - whole * POW10[precision];
+        for (int k = 0; k < precision; k++) {
+            *--p = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        *--p = '.';
+    }
+    p = Decimal_Digits(whole, p);
+    Put_Padded(out, spec, Sign_Of(negative, spec), p, static_cast<size_t>(end - p), spec.zero);
+    return true;
+}
+
+void Put_Signed(Sink &out, const Spec &spec, long long value)
+{
+    char text[24];
+    char *const end = text + sizeof text;
+    const bool negative = value < 0;
+    const uint64_t magnitude = negative ? uint64_t(0) - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const char *p = Decimal_Digits(magnitude, end);
+    Put_Padded(out, spec, Sign_Of(negative, spec), p, static_cast<size_t>(end - p), spec.zero);
+}
+
+void Put_Unsigned(Sink &out, const Spec &spec, unsigned long long value)
+{
+    char text[24];
+    char *const end = text + sizeof text;
+    const char *p = Decimal_Digits(value, end);
+    Put_Padded(out, spec, 0, p, static_cast<size_t>(end - p), spec.zero);
+}
+
+// Reads a width or precision of digits; false when it is beyond MAX_FIELD.
+bool Read_Field(const char *&p, int &field)
+{
+    field = 0;
+    while (*p >= '0' && *p <= '9') {
+        field = field * 10 + (*p - '0');
+        if (field > MAX_FIELD)
+            return false;
+        ++p;
+    }
+    return true;
+}
+
+// The whole format into out; false (out then holds part of it) when the
+// call needs the runtime library.
+bool Format_Into(Sink &out, const char *format, va_list args)
+{
+    const char *p = format;
+    while (*p) {
+        if (*p != '%') {
+            const char *run = p;
+            p = strchrnul(p, '%');
+            out.Put(run, static_cast<size_t>(p - run));
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            out.Put(p, 1);
+            ++p;
+            continue;
+        }
+        Spec spec;
+        for (bool flags = true; flags;) {
+            switch (*p) {
+            case '-': spec.left = true; ++p; break;
+            case '+': spec.plus = true; ++p; break;
+            case ' ': spec.space = true; ++p; break;
+            case '0': spec.zero = true; ++p; break;
+            default: flags = false; break;
+            }
+        }
+        if (*p == '*') {
+            const int width = va_arg(args, int);
+            if (width < -MAX_FIELD || width > MAX_FIELD)
+                return false;
+            if (width < 0)
+                spec.left = true;
+            spec.width = width < 0 ? -width : width;
+            ++p;
+        } else if (!Read_Field(p, spec.width)) {
+            return false;
+        }
+        if (*p == '.') {
+            ++p;
+            if (*p == '*') {
+                const int precision = va_arg(args, int);
+                if (precision > MAX_FIELD)
+                    return false;
+                spec.precision = precision < 0 ? -1 : precision;   // negative: as if none
+                ++p;
+            } else if (!Read_Field(p, spec.precision)) {
+                return false;
+            }
+        }
+        switch (*p) {
+        case 'h':
+            ++p;
+            spec.length = *p == 'h' ? (++p, LENGTH_HH) : LENGTH_H;
+            break;
+        case 'l':
+            ++p;
+            spec.length = *p == 'l' ? (++p, LENGTH_LL) : LENGTH_L;
+            break;
+        case 'z': ++p; spec.length = LENGTH_Z; break;
+        case 'j': case 't': case 'L': case 'q': ++p; spec.length = LENGTH_OTHER; break;
+        default: break;
+        }
+        if (spec.left)
+            spec.zero = false;
+        const char conversion = *p++;
+        switch (conversion) {
+        case 'd':
+        case 'i': {
+            if (spec.precision >= 0)
+                return false;
+            long long v;
+            switch (spec.length) {
+            case LENGTH_NONE: v = va_arg(args, int); break;
+            case LENGTH_HH: v = static_cast<signed char>(va_arg(args, int)); break;
+            case LENGTH_H: v = static_cast<short>(va_arg(args, int)); break;
+            case LENGTH_L: v = va_arg(args, long); break;
+            case LENGTH_LL: v = va_arg(args, long long); break;
+            case LENGTH_Z: v = static_cast<long long>(va_arg(args, size_t)); break;
+            default: return false;
+            }
+            Put_Signed(out, spec, v);
+            break;
+        }
+        case 'u': {
+            if (spec.precision >= 0)
+                return false;
+            unsigned long long v;
+            switch (spec.length) {
+            case LENGTH_NONE: v = va_arg(args, unsigned); break;
+            case LENGTH_HH: v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
+            case LENGTH_H: v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
+            case LENGTH_L: v = va_arg(args, unsigned long); break;
+            case LENGTH_LL: v = va_arg(args, unsigned long long); break;
+            case LENGTH_Z: v = va_arg(args, size_t); break;
+            default: return false;
+            }
+            Put_Unsigned(out, spec, v);
+            break;
+        }
+        case 'c': {
+            if (spec.length != LENGTH_NONE || spec.zero)
+                return false;
+            const char c = static_cast<char>(static_cast<unsigned char>(va_arg(args, int)));
+            Put_Padded(out, spec, 0, &c, 1, false);
+            break;
+        }
+        case 's': {
+            if (spec.length != LENGTH_NONE || spec.zero)
+                return false;
+            const char *s = va_arg(args, const char *);
+            if (!s)
+                return false;   // the runtime library's own text for a null pointer
+            const size_t n = spec.precision < 0 ? std::strlen(s) : strnlen(s, static_cast<size_t>(spec.precision));
+            Put_Padded(out, spec, 0, s, n, false);
+            break;
+        }
+        case 'f':
+        case 'F':
+            if (spec.length != LENGTH_NONE && spec.length != LENGTH_L)
+                return false;
+            if (!Put_Fixed(out, spec, va_arg(args, double)))
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int Format_Vsnprintf(char *buffer, size_t size, const char *format, va_list args)
+{
+    assert(format && (buffer || size == 0));
+    va_list own;
+    va_copy(own, args);
+    Sink out{buffer, size, 0};
+    const bool done = Format_Into(out, format, own);
+    va_end(own);
+    if (!done || out.length > static_cast<size_t>(INT_MAX))
+        return std::vsnprintf(buffer, size, format, args);
+    if (size > 0)
+        buffer[out.length < size ? out.length : size - 1] = '\0';
+    return static_cast<int>(out.length);
+}
+
+int Format_Vfprintf(FILE *stream, const char *format, va_list args)
+{
+    assert(stream && format);
+    char local[1024];
+    va_list own;
+    va_copy(own, args);
+    const int n = Format_Vsnprintf(local, sizeof local, format, own);
+    va_end(own);
+    if (n < 0)
+        return std::vfprintf(stream, format, args);   // its own error, as before
+    const char *text = local;
+    std::vector<char> large;
+    if (static_cast<size_t>(n) >= sizeof local) {
+        large.resize(static_cast<size_t>(n) + 1);
+        Format_Vsnprintf(large.data(), large.size(), format, args);
+        text = large.data();
+    }
+    if (std::fwrite(text, 1, static_cast<size_t>(n), stream) != static_cast<size_t>(n))
+        return -1;
+    return n;
+}

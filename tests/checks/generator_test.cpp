@@ -1,0 +1,1101 @@
+// The load-collective generator and its rules: generations worked by hand
+// from EN 1990 with the German annex (and DIN 1055-100, DIN 18800), the
+// odometer's order, groups, folders and imperfections, duplicate keys, the
+// limits and the memory budget, the key probe, and the rules' rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "checks/check_list.h"
+#include "checks/check_settings.h"
+#include "checks/factor_tables.h"
+#include "checks/generation_rules.h"
+#include "checks/generator.h"
+#include "checks/standard_factors.h"
+#include "checks/work_lists.h"
+#include "common/memory.h"
+#include "platform/event_queue.h"
+#include "platform/gui_library.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// Load-case numbers: g permanent, q imposed (category A), w wind.
+enum { LC_G = 1, LC_Q = 2, LC_W = 3 };
+
+class Generator_Test : public ::testing::Test {
+protected:
+    Check_Type_Record type{};
+    Design_Check_Record *check = nullptr;
+
+    void SetUp() override
+    {
+        Reset_Load_Factor_Tables();
+        Reset_Check_Settings();
+        Reset_Standard_Factors();
+        Reset_Generation_Rules_For_Tests();
+        Reset_Generator_For_Tests();
+        Message_Log_Clear();
+        type.type_id = 500;
+        type.std_kind = LIMIT_ULTIMATE;
+        type.std_rule = RULE_EUROCODE;
+        type.calc_mode = CALC_LINEAR;
+        type.characteristic_factor = 1.0;
+        check = New_Design_Check();
+        check->number = 1;
+        check->type = &type;
+        Generation_Settings = {};
+    }
+    void TearDown() override
+    {
+        Reset_Generation_Rules_For_Tests();
+        Reset_Generator_For_Tests();
+        Free_All_Checks();
+        Free_Work_Lists();
+        Reset_Load_Factor_Tables();
+        Reset_Check_Settings();
+        Reset_Standard_Factors();
+        Queue_Reset();
+    }
+
+    // Actions G (permanent), Q (imposed, category A), W (wind), one load
+    // case each, in the order g, q, w.
+    static void Building()
+    {
+        Init_Work_Actions(3);
+        Add_Work_Action(1, "Eigengewicht", WORK_PERMANENT, 10, 0, 0, 1);
+        Add_Work_Action(2, "Nutzlast", WORK_VARIABLE, 0, 0, 2, 1);
+        Add_Work_Action(3, "Wind", WORK_VARIABLE, 7, 0, 3, 1);
+        Init_Work_Groups(0);
+        Init_Work_Load_Cases(3);
+        Add_Work_Load_Case(LC_G, "g", 0, 0);
+        Add_Work_Load_Case(LC_Q, "q", 1, 0);
+        Add_Work_Load_Case(LC_W, "w", 2, 0);
+        Init_Work_Imperfections(0);
+        ASSERT_EQ(Finish_Work_Lists(), 1);
+    }
+    // n load cases of one variable action, each free.
+    static void Free_Load_Cases(int n, int imperfections = 0)
+    {
+        Init_Work_Actions(1);
+        Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+        Init_Work_Groups(0);
+        Init_Work_Load_Cases(n);
+        for (int i = 0; i < n; i++) Add_Work_Load_Case(i + 1, "lf", 0, 0);
+        Init_Work_Imperfections(imperfections);
+        for (int i = 0; i < imperfections; i++) Add_Work_Imperfection(i + 1, "imp");
+        ASSERT_EQ(Finish_Work_Lists(), 1);
+    }
+    // The calling order of a host: windows and flags, tables, factors.
+    void Prepare(int mode, int kind, int combination)
+    {
+        Generation_Settings.mode = mode;
+        Generation_Settings.check_kind = kind;
+        Generation_Settings.combination = combination;
+        Reset_Generated_Collectives();
+        Load_Generation_Rule(nullptr);
+        Build_Rule_Factor_Tables();
+        Factor_Definition.definition = DEFINITION_STANDARD;
+        Factor_Definition.situation = SITUATION_PERSISTENT;
+        Fill_Standard_Rule_Factors();
+    }
+    // User-defined factors by load case: each row {sup, inf}, dom = sub = 1.
+    static void User_Factors(const std::vector<std::pair<double, double>> &rows)
+    {
+        Reset_Generated_Collectives();
+        Load_Generation_Rule(nullptr);
+        Build_Rule_Factor_Tables();
+        Factor_Definition.definition = DEFINITION_USER;
+        Factor_Definition.basis = GENERATION_BY_LOAD_CASES;
+        for (size_t i = 0; i < rows.size(); i++) {
+            Work_Factor_Row &row = Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][i];
+            row.defined = 1;
+            row.dom = row.sub = 1.0;
+            row.sup = rows[i].first;
+            row.inf = rows[i].second;
+        }
+        for (int i = 0; i < Factor_Definition.counts[FACTOR_TABLE_IMPERFECTIONS]; i++) {
+            Work_Factor_Row &row = Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i];
+            row.defined = 1;
+            row.dom = row.sub = row.sup = row.inf = 1.0;
+        }
+    }
+    // Each kept collective as "n:psi*gamma n:psi*gamma ..." (two decimals).
+    static std::vector<std::string> Collectives()
+    {
+        std::vector<std::string> out;
+        for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next) {
+            std::string text;
+            char buffer[64];
+            for (int i = 0; i < c->member_count; i++) {
+                const Collective_Member &m = c->members[i];
+                EXPECT_NEAR(m.factor, m.psi * m.gamma, 1e-12);
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", i ? " " : "", m.load_case, m.psi, m.gamma);
+                text += buffer;
+            }
+            out.push_back(text);
+        }
+        return out;
+    }
+    static std::string Name(int n)
+    {
+        const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head;
+        for (int i = 1; c && i < n; i++) c = c->next;
+        return c ? std::string(c->name) : "";
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+// EN 1990 6.10 with DIN EN 1990/NA: gamma_G,sup 1.35, gamma_G,inf 1.00,
+// gamma_Q 1.50 (0 favourable); psi_0 category A 0.7, wind 0.6.  The
+// permanent action's psi is 1 in both roles.  Odometer g, q, w (g fastest);
+// only combinations with the leading action unfavourable (state 2) pass.
+//   q leads: (1,2,1) g 1.00, q 1.0*1.50, w 0 dropped
+//            (2,2,1) g 1.35, q 1.50
+//            (1,2,2) g 1.00, q 1.50, w 0.6*1.50 = 0.90
+//            (2,2,2) g 1.35, q 1.50, w 0.90
+//   w leads: (1,1,2) g 1.00, w 1.50; (2,1,2) g 1.35, w 1.50;
+//            (1,2,2) g 1.00, q 0.7*1.50 = 1.05, w 1.50; (2,2,2) g 1.35, ...
+TEST_F(Generator_Test, EurocodeUltimateWorkedByHand)
+{
+    Building();
+    Generation_Settings.leading_unfavourable = 1;
+    Prepare(MODE_EUROCODE, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{
+        "1:1.00*1.00 2:1.00*1.50",
+        "1:1.00*1.35 2:1.00*1.50",
+        "1:1.00*1.00 2:1.00*1.50 3:0.60*1.50",
+        "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50",
+        "1:1.00*1.00 3:1.00*1.50",
+        "1:1.00*1.35 3:1.00*1.50",
+        "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50",
+        "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50",
+    }));
+    EXPECT_EQ(Generated_Collective_Count(), 8);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, 8);
+    EXPECT_EQ(Name(1), "LK 1 (auto)                   ");
+    EXPECT_EQ(Name(8), "LK 8 (auto)                   ");
+    const Load_Collective_Record *first = Generated_Collectives_Check.collectives.head;
+    EXPECT_EQ(first->rule, RULE_EUROCODE);
+    EXPECT_EQ(first->leading, 1);  // the action Q, second in the list
+    EXPECT_EQ(first->kind, LIMIT_ULTIMATE);
+    EXPECT_EQ(first->combination, COMBINATION_RARE);
+    EXPECT_EQ(first->owner, &Generated_Collectives_Check);
+    EXPECT_EQ(first->members[0].unfavourable, 0);  // g at gamma_inf
+    EXPECT_EQ(first->members[1].unfavourable, 1);  // q at gamma_sup
+    EXPECT_EQ(first->next->members[0].unfavourable, 1);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.tail->leading, 2);
+    // Every action may lead after a run; Run_Generation_Rule keeps the flags.
+    for (int i = 0; i < Work_Actions.count; i++) EXPECT_EQ(Work_Actions.rows[i].selected, 1);
+    Load_Generation_Rule(nullptr);
+    Run_Generation_Rule();
+    EXPECT_EQ(Work_Actions.rows[0].selected, 0);
+    EXPECT_EQ(Work_Actions.rows[1].selected, 1);
+}
+
+// Serviceability, EN 1990 6.15b/6.16b, gamma 1.0 (G both ways, Q 1.0 / 0):
+// psi_1 category A 0.5, wind 0.2; psi_2 category A 0.3, wind 0.
+// Frequent: q leads -> {g 1, q 0.5}; the other three repeat it (g's product
+// is 1.0 in both states, w with psi_2 0 drops out).  w leads -> {g 1, w 0.2},
+// {g 1, q 0.3, w 0.2}.  Quasi-permanent (psi_2 in both roles): q leads ->
+// {g 1, q 0.3}; w leads -> {g 1} (w 0 drops), {g 1, q 0.3} repeats LK 1.
+TEST_F(Generator_Test, EurocodeServiceabilityWorkedByHand)
+{
+    Building();
+    Generation_Settings.leading_unfavourable = 1;
+    Prepare(MODE_EUROCODE, 1, 1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:0.50*1.00", "1:1.00*1.00 3:0.20*1.00",
+                                      "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->combination, COMBINATION_FREQUENT);
+    Prepare(MODE_EUROCODE, 1, 2);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:0.30*1.00", "1:1.00*1.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->kind, LIMIT_SERVICEABILITY);
+}
+
+// Mode 3 on two free load cases a {sup 2, inf 1}, b {sup 3, inf 0}, psi 1:
+// the order (1,1), (2,1), (1,2), (2,2); b at inf has product 0 and is left
+// out.  A third pass with a {1, 1}: (2,1) repeats (1,1), (2,2) repeats (1,2).
+TEST_F(Generator_Test, OdometerOrderAndZeroProducts)
+{
+    Free_Load_Cases(2);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({{2, 1}, {3, 0}});
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*2.00", "1:1.00*1.00 2:1.00*3.00", "1:1.00*2.00 2:1.00*3.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->rule, RULE_CHARACTERISTIC);
+    User_Factors({{1, 1}, {3, 0}});
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.00 2:1.00*3.00"}));
+    EXPECT_EQ(Name(2), "LK 2 (auto)                   ");
+}
+
+TEST_F(Generator_Test, EmptyStructureKeepsNothing)
+{
+    Free_Load_Cases(0);
+    Prepare(MODE_EUROCODE, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head, nullptr);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Last_Generation_Stats().cases, 1);  // the one empty combination
+}
+
+// Letter group A of three load cases 1..3 and a free load case 4 (mode 3,
+// factors {2, 1}): exactly one member acts, the first first; for each the
+// free load case and the member run (1,1), (2,1), (1,2), (2,2).
+TEST_F(Generator_Test, LetterGroupOfThree)
+{
+    Init_Work_Actions(1);
+    Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(4);
+    for (int i = 1; i <= 3; i++) Add_Work_Load_Case(i, "a", 0, 1);
+    Add_Work_Load_Case(4, "frei", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({{2, 1}, {2, 1}, {2, 1}, {2, 1}});
+    Do_Generate_Lkoms();
+    Strings want;
+    for (int member = 1; member <= 3; member++)
+        for (int free_state : {1, 2})
+            for (int member_state : {1, 2}) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%d:1.00*%.2f 4:1.00*%.2f", member, member_state * 1.0, free_state * 1.0);
+                want.push_back(text);
+            }
+    EXPECT_EQ(Collectives(), want);
+    EXPECT_EQ(Last_Generation_Stats().cases, 12);
+}
+
+// An alternative folder F with the additive folders F1 (load case 1) and
+// F2 (load cases 2, 3), and a load case 4 outside (mode 3, factors {2, 1}).
+// While F1 is chosen, 2 and 3 carry negative states: not acting, no digits.
+TEST_F(Generator_Test, AlternativeFolderGroup)
+{
+    Init_Work_Actions(1);
+    Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(3);
+    Add_Work_Group("F", 0, -1, 1, 1);
+    Add_Work_Group("F1", 0, 1, 0, 2);
+    Add_Work_Group("F2", 0, 1, 0, 3);
+    Init_Work_Load_Cases(4);
+    // group code -(ordinal + 1): F1 has ordinal 2, F2 ordinal 3.
+    Add_Work_Load_Case(1, "a", 0, -3);
+    Add_Work_Load_Case(2, "b", 0, -4);
+    Add_Work_Load_Case(3, "c", 0, -4);
+    Add_Work_Load_Case(4, "d", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    ASSERT_EQ(Highest_Alternative_Group, 11);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({{2, 1}, {2, 1}, {2, 1}, {2, 1}});
+    Do_Generate_Lkoms();
+    Strings got = Collectives();
+    // F1: 1 and 4 free -> 4 collectives; F2: 2, 3, 4 free -> 8.
+    ASSERT_EQ(got.size(), 12u);
+    EXPECT_EQ(got[0], "1:1.00*1.00 4:1.00*1.00");
+    EXPECT_EQ(got[3], "1:1.00*2.00 4:1.00*2.00");
+    EXPECT_EQ(got[4], "2:1.00*1.00 3:1.00*1.00 4:1.00*1.00");
+    EXPECT_EQ(got[11], "2:1.00*2.00 3:1.00*2.00 4:1.00*2.00");
+    EXPECT_EQ(Last_Generation_Stats().cases, 12);
+}
+
+// Imperfections A, B, C (numbers 1..3, members -1..-3) on a nonlinear type,
+// both signs and several at once, no load case: first none (kept only with
+// without_imperfections; here off, so not), then A+, A-, B+, B-, A+B+,
+// A-B+, A+B-, A-B-, C+, C-, A+C+, ...: every sign pattern of each subset once.
+TEST_F(Generator_Test, ImperfectionsWithBothSigns)
+{
+    type.calc_mode = CALC_NONLINEAR;
+    Free_Load_Cases(0, 3);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    Generation_Settings.both_signs = 1;
+    Generation_Settings.several_imperfections = 1;
+    User_Factors({});
+    Do_Generate_Lkoms();
+    Strings got = Collectives();
+    ASSERT_EQ(got.size(), 26u);  // 3^3 - 1 sign patterns
+    EXPECT_EQ(got[0], "-1:1.00*1.00");
+    EXPECT_EQ(got[1], "-1:1.00*-1.00");
+    EXPECT_EQ(got[2], "-2:1.00*1.00");
+    EXPECT_EQ(got[3], "-2:1.00*-1.00");
+    EXPECT_EQ(got[4], "-1:1.00*1.00 -2:1.00*1.00");
+    EXPECT_EQ(got[5], "-1:1.00*-1.00 -2:1.00*1.00");
+    EXPECT_EQ(got[6], "-1:1.00*1.00 -2:1.00*-1.00");
+    EXPECT_EQ(got[7], "-1:1.00*-1.00 -2:1.00*-1.00");
+    EXPECT_EQ(got[8], "-3:1.00*1.00");
+    EXPECT_EQ(got[25], "-1:1.00*-1.00 -2:1.00*-1.00 -3:1.00*-1.00");
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->members[0].unfavourable, 1);
+    // Without several imperfections: the six single ones.
+    Generation_Settings.several_imperfections = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives().size(), 6u);
+    // A linear type: imperfections never vary, nothing acts.
+    type.calc_mode = CALC_LINEAR;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Last_Generation_Stats().cases, 1);
+}
+
+// No leading candidate (every flag 0): each action leads in turn, the
+// permanent one too, and duplicates are removed across the passes.  With
+// leading_unfavourable off, the g-leading pass repeats collectives of the
+// q and w passes only where the psi agree: g leading gives q and w their
+// psi_0, as the q pass does for w and the w pass for q.
+TEST_F(Generator_Test, NoLeadingCandidateEveryActionLeads)
+{
+    Building();
+    Prepare(MODE_EUROCODE, 0, 0);
+    for (int i = 0; i < Work_Actions.count; i++) Work_Actions.rows[i].selected = 0;
+    Do_Generate_Lkoms();
+    Strings got = Collectives();
+    // g leads: g 1.00/1.35 x q {0, 1.05} x w {0, 0.90}: 8 distinct.
+    // q leads: q 1.50 adds 4 ({g, q}, {g, q, w 0.90}; with q at inf the
+    //   collectives equal those of g's pass).  w leads: w 1.50 adds 4.
+    EXPECT_EQ(got.size(), 16u);
+    EXPECT_EQ(got[0], "1:1.00*1.00");
+    EXPECT_EQ(got[8], "1:1.00*1.00 2:1.00*1.50");
+}
+
+// The key rounds each product to 0.001, half away from zero: 1.0000 and
+// 1.0004 are one key, 1.0004 and 1.0006 two; -0.0004 and 0.0004 are one
+// (both 0); an imperfection with product 0 is a member.
+TEST_F(Generator_Test, DuplicateKeysRoundProducts)
+{
+    struct Case {
+        double sup, inf;
+        size_t kept;
+    } cases[] = {{1.0004, 1.0000, 1}, {1.0006, 1.0004, 2}, {0.0004, -0.0004, 1}, {1.0005, 1.0, 2}};
+    for (const Case &c : cases) {
+        Free_Load_Cases(1);
+        Generation_Settings.mode = MODE_CHARACTERISTIC;
+        User_Factors({{c.sup, c.inf}});
+        Do_Generate_Lkoms();
+        EXPECT_EQ(Collectives().size(), c.kept) << c.sup << " / " << c.inf;
+    }
+    type.calc_mode = CALC_NONLINEAR;
+    Free_Load_Cases(0, 1);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors({});
+    Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][0].sup = 0.0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"-1:1.00*0.00"}));
+}
+
+// Every action leads and most combinations repeat: 6 load cases of six
+// permanent-like actions with gamma 1 both ways and psi 1 give one key.
+TEST_F(Generator_Test, DuplicateHeavyStructure)
+{
+    Init_Work_Actions(6);
+    for (int a = 1; a <= 6; a++) Add_Work_Action(a, "v", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(6);
+    for (int a = 1; a <= 6; a++) Add_Work_Load_Case(a, "lf", a - 1, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.mode = MODE_EUROCODE;
+    User_Factors({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:1.00*1.00 3:1.00*1.00 4:1.00*1.00 5:1.00*1.00 6:1.00*1.00"}));
+    EXPECT_EQ(Last_Generation_Stats().cases, 6 * 64);
+}
+
+// Twelve free load cases with {2, 1}: 4096 distinct collectives.  The
+// limit 3000 ends the run after the 3001st; the stored count is -3001.
+TEST_F(Generator_Test, EnumerationLimitStopsAndIsStoredNegated)
+{
+    Free_Load_Cases(12);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(12, {2, 1}));
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generated_Collective_Count(), 3001);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, 3001);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ENUMERATION_LIMIT);
+    EXPECT_NE(out.find("(Aufz\x84hlungsgrenze \x81" "berschritten)"), std::string::npos) << out;
+    EXPECT_NE(out.find("3001 Lastkollektive behalten"), std::string::npos) << out;
+    Generation_Rule_Record *rule = Store_Generation_Rule(check, nullptr);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->found, -3001);
+    EXPECT_EQ(check->generation_rule_count, 1);
+    EXPECT_EQ(std::string(rule->name), "Generierungsvorschrift 1      ");
+    // A budget too small for the first collective: stopped with none, -1.
+    Set_Generation_Memory_Budget(100);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_MEMORY_BUDGET);
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+    EXPECT_NE(out.find("(Speicherbudget erreicht)"), std::string::npos) << out;
+    EXPECT_EQ(Store_Generation_Rule(check, rule), rule);
+    EXPECT_EQ(rule->found, -1);
+    // A complete run stores its count as it is.
+    Set_Generation_Memory_Budget(0);
+    Set_Generation_Limits(3000, 5000, 2000, 100);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    Store_Generation_Rule(check, rule);
+    EXPECT_EQ(rule->found, 4096);
+}
+
+// Mode 2 with the main combinations: the limit passed in the main pass
+// ends the run before any per-action pass.
+TEST_F(Generator_Test, Din18800LimitInMainPass)
+{
+    Free_Load_Cases(4);
+    Generation_Settings.mode = MODE_DIN18800;
+    Generation_Settings.main_combinations = 1;
+    User_Factors(std::vector<std::pair<double, double>>(4, {2, 1}));
+    Set_Generation_Limits(3000, 10, 10, 10);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generated_Collective_Count(), 11);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ENUMERATION_LIMIT);
+    for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next)
+        EXPECT_EQ(c->leading, 0) << c->number;  // all of the main pass
+    EXPECT_EQ(Last_Generation_Stats().cases, 11);
+}
+
+// A run on 30 free load cases with the limit at its maximum and a budget of
+// 64 KiB stops with "memory budget" and its line, keeping what fitted.
+TEST_F(Generator_Test, MemoryBudgetStopsALargeRun)
+{
+    Free_Load_Cases(30);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(30, {2, 1}));
+    Set_Generation_Limits(3000, 2000000000, 2000, 100);
+    int enumeration = 0;
+    Get_Generation_Limits(nullptr, &enumeration, nullptr, nullptr);
+    EXPECT_EQ(enumeration, GENERATION_ENUMERATION_MAXIMUM);
+    Set_Generation_Memory_Budget(64 * 1024);
+    EXPECT_EQ(Get_Generation_Memory_Budget(), 64 * 1024);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_MEMORY_BUDGET);
+    EXPECT_GT(Generated_Collective_Count(), 0);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, Generated_Collective_Count());
+    EXPECT_LE(Last_Generation_Stats().peak_bytes, 64 * 1024);
+    EXPECT_NE(out.find("nicht vollst\x84ndig (Speicherbudget erreicht): Nachweis"), std::string::npos) << out;
+}
+
+// The key probe: 2^20 + ... cases with the Esc poll on and no key queued
+// complete (hitkey would end the program after 1,000,000 idle polls); a
+// queued Esc stops a run with the display flag set.
+TEST_F(Generator_Test, KeyProbeNeitherStallsNorLosesEsc)
+{
+    Free_Load_Cases(20);
+    Generation_Settings.mode = MODE_EUROCODE;
+    User_Factors(std::vector<std::pair<double, double>>(20, {1, 1}));
+    Set_Generation_Escape_Poll(1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_GT(Last_Generation_Stats().cases, 1000000);
+    EXPECT_EQ(Generated_Collective_Count(), 1);
+    Set_Generation_Escape_Poll(0);
+    // With the manager's display: the progress text after each million.
+    Generator_Display_Flag = 1;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    // A queued Esc ends the run at its first case, in modes 0 and 1; the
+    // line goes into a box while the manager is shown.
+    for (int mode : {MODE_DIN1055, MODE_EUROCODE}) {
+        Generation_Settings.mode = mode;
+        Script_Event esc;
+        esc.kind = EVENT_KEY;
+        esc.value = 27;
+        Queue_Push(esc);
+        Message_Log_Clear();
+        Do_Generate_Lkoms();
+        EXPECT_EQ(Generation_Stop_Reason(), STOP_ESCAPE) << mode;
+        EXPECT_EQ(Last_Generation_Stats().cases, 1) << mode;
+        ASSERT_EQ(Message_Log().size(), 1u) << mode;
+        EXPECT_EQ(Message_Log()[0].title, "Lastkollektiv-Generierung");
+        EXPECT_NE(Message_Log_Text().find("(mit [Esc] abgebrochen)"), std::string::npos) << Message_Log_Text();
+    }
+    // Without the display and without a host's request no key is taken.
+    Generator_Display_Flag = 0;
+    Script_Event key;
+    key.kind = EVENT_KEY;
+    key.value = 27;
+    Queue_Push(key);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(hitkey(), 27);  // still queued for whoever asks next
+}
+
+TEST_F(Generator_Test, CaseLimitBoundsARun)
+{
+    Free_Load_Cases(10);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(10, {2, 1}));
+    Set_Generation_Case_Limit(100);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_CASE_LIMIT);
+    EXPECT_EQ(Last_Generation_Stats().cases, 100);
+    EXPECT_EQ(Generated_Collective_Count(), 100);
+    Set_Generation_Case_Limit(1024);  // exactly the run's cases: complete
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+}
+
+TEST(Generation_Limits, Normalisation)
+{
+    Reset_Generation_Rules_For_Tests();
+    struct Case {
+        int in[4];
+        int out[4];  // stored-rule, enumeration, second, generate-now
+    } cases[] = {
+        {{0, 3000, 2000, 100}, {0, 3000, 2000, 100}},
+        {{50, 1000, 2000, 500}, {500, 1000, 1000, 500}},
+        {{5000, 3000, 2000, 100}, {5000, 3000, 2000, 100}},
+        {{-1, 2000000, 2000000, 2000000}, {-1, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM}},
+    };
+    for (const Case &c : cases) {
+        Set_Generation_Limits(c.in[0], c.in[1], c.in[2], c.in[3]);
+        int got[4];
+        Get_Generation_Limits(&got[0], &got[1], &got[2], &got[3]);
+        for (int i = 0; i < 4; i++) EXPECT_EQ(got[i], c.out[i]) << c.in[0] << " " << c.in[1] << " field " << i;
+    }
+    Get_Generation_Limits(nullptr, nullptr, nullptr, nullptr);
+    int d[5];
+    Get_Generation_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
+    EXPECT_EQ(std::vector<int>(d, d + 5), (std::vector<int>{0, 0, 0, 1, 1}));
+    Reset_Generation_Rules_For_Tests();
+}
+
+}  // namespace
+
+namespace {
+
+// Rules: the standard rule of a check, loading a rule's members into the
+// windows, factors by rule, and the rows in the block.
+TEST_F(Generator_Test, StandardRuleTakesTheGammaChoice)
+{
+    Building();
+    type.std_rule = RULE_DIN1055;
+    type.std_kind = LIMIT_ULTIMATE;
+    Global_Check_Settings.gamma_g_choice = 2;
+    Generation_Rule_Record *rule = Make_Standard_Generation_Rule(check);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(std::string(rule->name), "Standardgenerierungsvorschrift");
+    EXPECT_EQ(rule->mode, MODE_DIN1055);
+    EXPECT_EQ(rule->kind, 0);
+    EXPECT_EQ(rule->variant, 1);
+    EXPECT_EQ(std::vector<int>(rule->settings, rule->settings + 5), (std::vector<int>{0, 0, 0, 1, 1}));
+    ASSERT_EQ(rule->member_count, 6);
+    EXPECT_EQ(rule->members[0].kind, 1);
+    EXPECT_EQ(rule->members[3].kind, 2);
+    EXPECT_EQ(rule->members[3].state, WINDOW_BOTH);
+    EXPECT_EQ(rule->definition, DEFINITION_STANDARD);
+    EXPECT_EQ(rule->situation, SITUATION_PERSISTENT);
+    EXPECT_EQ(check->generation_rule_count, 0);  // the caller counts
+    type.std_rule = RULE_EUROCODE;
+    type.std_kind = LIMIT_SERVICEABILITY;
+    type.std_combination = COMBINATION_QUASI_PERMANENT;
+    Generation_Rule_Record *service = Make_Standard_Generation_Rule(check);
+    EXPECT_EQ(service->mode, MODE_EUROCODE);
+    EXPECT_EQ(service->kind, 1);
+    EXPECT_EQ(service->variant, 2);
+}
+
+// A rule's members set windows, groups and leading flags; a member naming
+// no row is skipped; group members land in their group window, the rest in
+// the pool, and the state windows list groups first.
+TEST_F(Generator_Test, LoadingARuleFillsTheWindows)
+{
+    Building();
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    Generation_Member members[] = {{1, 2, 0, 0}, {2, LC_G, 2, 0}, {2, LC_Q, 1, 3}, {2, LC_W, 1, 3}, {2, 99, 1, 0}};
+    rule->members = static_cast<Generation_Member *>(std::malloc(sizeof members));
+    std::memcpy(rule->members, members, sizeof members);
+    rule->member_count = 5;
+    rule->mode = MODE_EUROCODE;
+    rule->settings[3] = 1;
+    Load_Generation_Rule(rule);
+    EXPECT_EQ(Work_Actions.rows[0].selected, 0);  // permanent: no candidate
+    EXPECT_EQ(Work_Actions.rows[1].selected, 0);  // set 0 by the rule
+    EXPECT_EQ(Work_Actions.rows[2].selected, 1);  // variable by default
+    EXPECT_EQ(Work_Load_Cases.rows[0].window_state, 2);
+    EXPECT_EQ(Assignment_Group[2].window_state, 1);
+    EXPECT_EQ(Group_Window[2][0].item, &Work_Load_Cases.rows[1]);
+    EXPECT_EQ(Group_Window[2][1].item, &Work_Load_Cases.rows[2]);
+    EXPECT_EQ(Pool_Window[0].item, &Work_Load_Cases.rows[0]);
+    EXPECT_EQ(Pool_Window[1].kind, ENTRY_EMPTY);
+    EXPECT_EQ(State_Window[0][0].kind, ENTRY_GROUP);
+    EXPECT_EQ(State_Window[1][0].item, &Work_Load_Cases.rows[0]);
+    EXPECT_EQ(State_Window[2][0].kind, ENTRY_EMPTY);
+    EXPECT_EQ(Generation_Settings.mode, MODE_EUROCODE);
+    EXPECT_EQ(Generation_Settings.leading_unfavourable, 1);
+    // Stored back: the group is the window's, the states the rows'.
+    Generation_Rule_Record *stored = Store_Generation_Rule(check, nullptr);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->number, 1);
+    ASSERT_EQ(stored->member_count, 6);
+    EXPECT_EQ(stored->members[4].group, 3);
+    EXPECT_EQ(stored->members[4].state, 1);
+    EXPECT_EQ(stored->members[3].group, 0);
+    // Sync: a group moved to state window 2 gives its members state 2.
+    State_Window[1][1] = State_Window[0][0];
+    State_Window[0][0] = {ENTRY_EMPTY, nullptr};
+    Sync_Window_States();
+    EXPECT_EQ(Assignment_Group[2].window_state, 2);
+    EXPECT_EQ(Work_Load_Cases.rows[1].window_state, 2);
+    EXPECT_EQ(Work_Load_Cases.rows[2].window_state, 2);
+}
+
+// The groups act together: q and w in one group of window 3 act only both
+// favourably or both unfavourably.  Eurocode, q or w leading unfavourable:
+// q leads -> (1,2,2) {g 1.00, q 1.50, w 0.90}, (2,2,2) {g 1.35, ...};
+// w leads -> {g 1.00, q 1.05, w 1.50}, {g 1.35, q 1.05, w 1.50}.
+TEST_F(Generator_Test, AssignmentGroupActsTogether)
+{
+    Building();
+    Generation_Settings.leading_unfavourable = 1;
+    Prepare(MODE_EUROCODE, 0, 0);
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    Generation_Member members[] = {{2, LC_Q, 3, 1}, {2, LC_W, 3, 1}};
+    rule->members = static_cast<Generation_Member *>(std::malloc(sizeof members));
+    std::memcpy(rule->members, members, sizeof members);
+    rule->member_count = 2;
+    rule->mode = MODE_EUROCODE;
+    rule->settings[3] = 1;
+    Load_Generation_Rule(rule);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:1.00*1.50 3:0.60*1.50", "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50",
+                                      "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50", "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50"}));
+}
+
+// Situation 1 without a special action falls back to 0; user rows naming a
+// load case that is gone are ignored, a new load case gets no factors.
+TEST_F(Generator_Test, RuleFactorsByRule)
+{
+    Building();
+    Reset_Generated_Collectives();
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    rule->definition = DEFINITION_STANDARD;
+    rule->situation = SITUATION_ACCIDENTAL;
+    Load_Generation_Rule(rule);
+    Build_Rule_Factor_Tables();
+    Quiet_Situation_Messages = 0;
+    Load_Rule_Factors(rule);
+    EXPECT_EQ(Factor_Definition.situation, SITUATION_PERSISTENT);
+    EXPECT_EQ(Quiet_Situation_Messages, 0);
+    EXPECT_TRUE(Message_Log().empty());
+    double dom, sub, sup, inf;
+    Get_Load_Case_Factors(1, &dom, &sub, &sup, &inf);  // q: 1.0 / 0.7 / 1.5 / 0
+    EXPECT_DOUBLE_EQ(dom, 1.0);
+    EXPECT_DOUBLE_EQ(sub, 0.7);
+    EXPECT_DOUBLE_EQ(sup, 1.5);
+    EXPECT_DOUBLE_EQ(inf, 0.0);
+    Get_Load_Case_Factors(3, &dom, &sub, &sup, &inf);
+    EXPECT_EQ(dom + sub + sup + inf, 0.0);
+    rule->definition = DEFINITION_USER;
+    rule->situation = GENERATION_BY_LOAD_CASES;
+    rule->tables[FACTOR_TABLE_LOAD_CASES] = static_cast<Rule_Factor_Row *>(std::malloc(2 * sizeof(Rule_Factor_Row)));
+    rule->tables[FACTOR_TABLE_LOAD_CASES][0] = {LC_Q, 1, 1, 1, 2, 0};
+    rule->tables[FACTOR_TABLE_LOAD_CASES][1] = {77, 1, 1, 1, 5, 0};
+    rule->table_count[FACTOR_TABLE_LOAD_CASES] = 2;
+    Load_Rule_Factors(rule);
+    EXPECT_EQ(Factor_Definition.basis, GENERATION_BY_LOAD_CASES);
+    EXPECT_EQ(Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][0].defined, 0);
+    EXPECT_EQ(Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][1].sup, 2.0);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"2:1.00*2.00"}));
+}
+
+TEST_F(Generator_Test, RuleRowsWrittenAndRead)
+{
+    Generation_Rule_Record *rule = New_Generation_Rule(check);
+    rule->definition = DEFINITION_USER;
+    rule->situation = 2;
+    rule->tables[FACTOR_TABLE_ACTIONS] = static_cast<Rule_Factor_Row *>(std::malloc(sizeof(Rule_Factor_Row)));
+    rule->tables[FACTOR_TABLE_ACTIONS][0] = {4, 1, 1.0, 0.7, 1.5, 0.0};
+    rule->table_count[FACTOR_TABLE_ACTIONS] = 1;
+    rule->tables[FACTOR_TABLE_LOAD_CASES] = static_cast<Rule_Factor_Row *>(std::malloc(sizeof(Rule_Factor_Row)));
+    rule->tables[FACTOR_TABLE_LOAD_CASES][0] = {7, 0, 0.5, 0.25, 1.35, 1.0};
+    rule->table_count[FACTOR_TABLE_LOAD_CASES] = 1;
+    std::string text = test_support::Written_Bytes([rule](FILE *f) { Write_Generation_Rule(f, rule); });
+    EXPECT_EQ(text, "1 1 2 2 0\n 4 1 1.000000 0.700000 1.500000 0.000000\n 7 0 0.500000 0.250000 1.350000 1.000000\n");
+    struct Case {
+        const char *text;
+        int result, definition, situation, rows[3];
+    } cases[] = {
+        {text.c_str(), 1, 2, 2, {1, 1, 0}},
+        {"1 1 2 2\n", 0, 1, 1, {0, 0, 0}},                     // four numbers: standard, companion 1
+        {"-5 0 2 1 -1\n", 1, 2, 1, {0, 0, 0}},                 // negative counts read none
+        {"100001 0 2 1 0\n", 0, 2, 1, {0, 0, 0}},              // above the limit: damaged
+        {"2 0 2 1 0\n 1 1 1 1 1 1\n 2 1 x\n", 0, 2, 1, {0, 0, 0}},  // a row that does not read
+    };
+    for (const Case &c : cases) {
+        FILE *file = std::tmpfile();
+        std::fputs(c.text, file);
+        std::rewind(file);
+        Generation_Rule_Record *read = New_Generation_Rule(check);
+        EXPECT_EQ(Read_Generation_Rule(file, read), c.result) << c.text;
+        std::fclose(file);
+        EXPECT_EQ(read->definition, c.definition) << c.text;
+        EXPECT_EQ(read->situation, c.situation) << c.text;
+        for (int t = 0; t < 3; t++) EXPECT_EQ(read->table_count[t], c.rows[t]) << c.text << " table " << t;
+        if (c.result == 1 && c.rows[0] == 1) {
+            EXPECT_EQ(test_support::Written_Bytes([read](FILE *f) { Write_Generation_Rule(f, read); }), text);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The plain enumeration of the generator as first described: every load
+// case that acts is a digit in both states, and the windows act only as
+// filters (a fixed load case in the other state is rejected).  Duplicates
+// by a walk over the kept ones with the same key.  Modes 0, 1, 3.
+Strings Reference_Enumeration(bool uses_imperfections)
+{
+    const int n = Work_Load_Cases.count, f = Work_Groups.count, m = Work_Imperfections.count;
+    const int groups = Highest_Alternative_Group;
+    std::vector<std::vector<std::pair<bool, int>>> members(static_cast<size_t>(groups) + 1);
+    for (int i = 0; i < n; i++)
+        if (int g = Work_Load_Cases.rows[i].alt_group; g >= 1 && g <= groups) members[g].push_back({false, i});
+    for (int i = 0; i < f; i++)
+        if (int g = Work_Groups.rows[i].group; g >= 1 && g <= groups) members[g].push_back({true, i});
+    std::vector<int> current(static_cast<size_t>(groups) + 1, 1), active(static_cast<size_t>(f), 1);
+    auto state = [](int i) -> int & { return Work_Load_Cases.rows[i].current_state; };
+    auto set = [&](std::pair<bool, int> member, bool on) {
+        if (member.first) active[member.second] = on;
+        else state(member.second) = on;
+    };
+    auto folder_pass = [&]() {
+        for (int i = 0; i < n; i++)
+            for (const Work_Group_Row *g = Work_Load_Cases.rows[i].folder_row; g; g = g->parent_row) {
+                int k = static_cast<int>(g - Work_Groups.rows);
+                if (Work_Groups.rows[k].group >= 1 && !active[k]) {
+                    state(i) = -state(i);
+                    break;
+                }
+            }
+    };
+    auto reset = [&]() {
+        for (int i = 0; i < n; i++) state(i) = 1;
+        for (int i = 0; i < f; i++) active[i] = 1;
+        for (int g = 1; g <= groups; g++) {
+            current[g] = 1;
+            for (size_t k = 0; k < members[g].size(); k++) set(members[g][k], k == 0);
+        }
+        folder_pass();
+    };
+    auto advance = [&]() {
+        for (int i = 0; i < n; i++)
+            if (state(i) == 1) {
+                state(i) = 2;
+                for (int k = 0; k < i; k++)
+                    if (state(k) == 2) state(k) = 1;
+                return true;
+            }
+        for (int i = 0; i < n; i++)
+            if (state(i) != 0) state(i) = 1;
+        for (int g = 1; g <= groups; g++) {
+            if (members[g].empty()) continue;
+            if (current[g] < static_cast<int>(members[g].size())) {
+                set(members[g][current[g] - 1], false);
+                set(members[g][current[g]], true);
+                current[g]++;
+                folder_pass();
+                return true;
+            }
+            for (size_t k = 0; k < members[g].size(); k++) set(members[g][k], k == 0);
+            current[g] = 1;
+        }
+        folder_pass();
+        if (!uses_imperfections) return false;
+        Work_Imperfection_Row *imp = Work_Imperfections.rows;
+        if (Generation_Settings.both_signs) {
+            for (int i = 0; i < m; i++)
+                if (imp[i].on_off == 2 && imp[i].sign == 1) {
+                    imp[i].sign = -1;
+                    for (int k = 0; k < i; k++)
+                        if (imp[k].on_off == 2) imp[k].sign = 1;
+                    reset();
+                    return true;
+                }
+            for (int i = 0; i < m; i++) imp[i].sign = 1;
+        }
+        for (int i = 0; i < m; i++)
+            if (imp[i].on_off == 1) {
+                imp[i].on_off = 2;
+                imp[i].sign = 1;
+                for (int k = 0; k < i; k++) imp[k].on_off = 1;
+                reset();
+                return true;
+            }
+        return false;
+    };
+    int without = Generation_Settings.without_imperfections || m == 0;
+    std::vector<int> leaders;
+    int mode = Generation_Settings.mode;
+    if (mode == MODE_CHARACTERISTIC) leaders.push_back(-1);
+    else {
+        for (int a = 0; a < Work_Actions.count; a++)
+            if (Work_Actions.rows[a].type != WORK_PERMANENT && Work_Actions.rows[a].selected) leaders.push_back(a);
+        if (leaders.empty())
+            for (int a = 0; a < Work_Actions.count; a++) leaders.push_back(a);
+    }
+    Strings kept;
+    std::vector<std::vector<std::pair<int, long long>>> keys;
+    for (int leading : leaders) {
+        for (int i = 0; i < m; i++) Work_Imperfections.rows[i].on_off = 1, Work_Imperfections.rows[i].sign = 1;
+        reset();
+        do {
+            const Work_Imperfection_Row *imp = Work_Imperfections.rows;
+            if (uses_imperfections) {
+                int on = 0;
+                for (int i = 0; i < m; i++) on += imp[i].on_off == 2;
+                if ((on == 0 && !without) || (on > 1 && !Generation_Settings.several_imperfections)) continue;
+            }
+            if (!Groups_Act_Together()) continue;
+            bool ok = true;
+            for (int i = 0; i < n; i++) {
+                int w = Work_Load_Cases.rows[i].window_state;
+                if (state(i) > 0 && (w == 1 || w == 2) && state(i) != w) ok = false;
+            }
+            for (int i = 0; i < m; i++)
+                if ((imp[i].window_state == 1 || imp[i].window_state == 2) && imp[i].window_state != imp[i].on_off) ok = false;
+            if (!ok) continue;
+            if (mode != MODE_CHARACTERISTIC && Generation_Settings.leading_unfavourable) {
+                bool unfavourable = false;
+                for (int i = 0; i < n; i++)
+                    unfavourable |= state(i) == 2 && Work_Load_Cases.rows[i].action_row->position == leading;
+                if (!unfavourable) continue;
+            }
+            std::string text;
+            std::vector<std::pair<int, long long>> key;
+            char buffer[64];
+            for (int i = 0; i < n; i++) {
+                if (state(i) != 1 && state(i) != 2) continue;
+                double dom, sub, sup, inf;
+                Get_Load_Case_Factors(i, &dom, &sub, &sup, &inf);
+                double gamma = state(i) == 2 ? sup : inf;
+                double psi = mode == MODE_CHARACTERISTIC ? 1.0
+                           : Work_Load_Cases.rows[i].action_row->position == leading ? dom : sub;
+                if (psi * gamma == 0.0) continue;
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ", Work_Load_Cases.rows[i].number, psi, gamma);
+                text += buffer;
+                key.push_back({Work_Load_Cases.rows[i].number, std::llround(1000 * psi * gamma)});
+            }
+            for (int i = 0; uses_imperfections && i < m; i++) {
+                if (imp[i].on_off != 2) continue;
+                double gamma = 1.0 * imp[i].sign;
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ", -imp[i].number, 1.0, gamma);
+                text += buffer;
+                key.push_back({-imp[i].number, std::llround(1000 * gamma)});
+            }
+            if (key.empty()) continue;
+            bool repeated = false;
+            for (const auto &k : keys) repeated |= k == key;
+            if (repeated) continue;
+            keys.push_back(key);
+            kept.push_back(text);
+        } while (advance());
+    }
+    return kept;
+}
+
+struct Small_Structure {
+    const char *what;
+    int mode;
+    bool nonlinear;
+    std::vector<int> action_of;   // per load case: action position (actions: 0 G, 1 Q, 2 W)
+    std::vector<int> group_code;  // per load case
+    std::vector<int> window;      // per load case
+    std::vector<int> assignment;  // per load case: assignment group 0..9
+    std::vector<int> imperfection_window;
+    int folders;                  // 0, or F (alternative) with F1, F2
+};
+
+// The pruned odometer keeps the collectives of the plain enumeration:
+// numbers, members, products and order.
+TEST_F(Generator_Test, WindowPruningChangesNothing)
+{
+    const Small_Structure structures[] = {
+        {"fixed windows", MODE_EUROCODE, false, {0, 1, 1, 2, 2}, {0, 0, 0, 0, 0}, {2, 1, 3, 2, 3}, {0, 0, 0, 0, 0}, {}, 0},
+        {"letter group with a fixed member", MODE_DIN1055, false, {0, 1, 1, 1, 2}, {0, 1, 1, 1, 0}, {3, 3, 2, 1, 3},
+         {0, 0, 0, 0, 0}, {}, 0},
+        {"assignment group with fixed members", MODE_EUROCODE, false, {0, 1, 2, 1, 2}, {0, 0, 0, 0, 0}, {3, 2, 2, 3, 3},
+         {0, 1, 1, 2, 2}, {}, 0},
+        {"folders and fixed load cases", MODE_CHARACTERISTIC, false, {0, 1, 1, 2, 2}, {0, -3, -4, -4, 0}, {2, 3, 1, 3, 3},
+         {0, 0, 0, 0, 0}, {}, 3},
+        {"imperfections with windows", MODE_EUROCODE, true, {0, 1, 2}, {0, 0, 0}, {2, 3, 3}, {0, 0, 0}, {3, 2, 3}, 0},
+        {"imperfections in a group", MODE_CHARACTERISTIC, true, {1, 1, 2}, {0, 0, 0}, {3, 3, 1}, {1, 0, 0}, {3, 3}, 0},
+    };
+    for (const Small_Structure &s : structures) {
+        type.calc_mode = s.nonlinear ? CALC_NONLINEAR : CALC_LINEAR;
+        Init_Work_Actions(3);
+        Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 1);
+        Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 2, 1);
+        Add_Work_Action(3, "W", WORK_VARIABLE, 7, 0, 3, 1);
+        Init_Work_Groups(s.folders);
+        if (s.folders) {
+            Add_Work_Group("F", 1, -1, 1, 1);
+            Add_Work_Group("F1", 1, 1, 0, 2);
+            Add_Work_Group("F2", 1, 1, 0, 3);
+        }
+        int n = static_cast<int>(s.action_of.size());
+        Init_Work_Load_Cases(n);
+        for (int i = 0; i < n; i++) Add_Work_Load_Case(10 + i, "lf", s.action_of[i], s.group_code[i]);
+        int m = static_cast<int>(s.imperfection_window.size());
+        Init_Work_Imperfections(m);
+        for (int i = 0; i < m; i++) Add_Work_Imperfection(i + 1, "imp");
+        ASSERT_EQ(Finish_Work_Lists(), 1) << s.what;
+        Generation_Settings = {};
+        Generation_Settings.leading_unfavourable = 1;
+        Generation_Settings.both_signs = 1;
+        Generation_Settings.several_imperfections = 1;
+        Generation_Settings.without_imperfections = 1;
+        Prepare(s.mode, 0, 0);
+        Generation_Rule_Record *rule = New_Generation_Rule(check);
+        rule->member_count = n + m;
+        rule->members = static_cast<Generation_Member *>(std::calloc(static_cast<size_t>(n + m), sizeof(Generation_Member)));
+        for (int i = 0; i < n; i++) rule->members[i] = {2, 10 + i, s.window[i], s.assignment[i]};
+        for (int i = 0; i < m; i++) rule->members[n + i] = {3, i + 1, s.imperfection_window[i], i == 0 && s.assignment[0] ? 1 : 0};
+        rule->mode = s.mode;
+        std::memcpy(rule->settings, &Generation_Settings.without_imperfections, 5 * sizeof(int));
+        Load_Generation_Rule(rule);
+        std::vector<int> leading(3);
+        for (int a = 0; a < 3; a++) leading[a] = Work_Actions.rows[a].selected;
+        Do_Generate_Lkoms();
+        Strings got = Collectives();
+        long long pruned_cases = Last_Generation_Stats().cases;
+        for (int a = 0; a < 3; a++) Work_Actions.rows[a].selected = leading[a];
+        Strings want = Reference_Enumeration(s.nonlinear);
+        EXPECT_EQ(got, want) << s.what;
+        EXPECT_FALSE(want.empty()) << s.what;
+        int number = 1;
+        for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next)
+            EXPECT_EQ(c->number, number++) << s.what;
+        EXPECT_GT(pruned_cases, 0) << s.what;
+        Free_All_Checks();
+        check = New_Design_Check();
+        check->number = 1;
+        check->type = &type;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// DIN 1055-100 (Tab. A.3: gamma_G 1.35 / 1.00, 1.10 / 0.90, 1.05 / 0.95 by
+// the chosen variant; gamma_Q 1.50 / 0; Tab. A.2 psi_0: category A 0.7,
+// wind 0.6), leading action unfavourable.  As the Eurocode table with
+// gamma_G,inf / gamma_G,sup of the variant in place of 1.00 / 1.35.
+TEST_F(Generator_Test, Din1055UltimateEachGammaVariant)
+{
+    struct Variant {
+        int index;
+        const char *inf, *sup;
+    } variants[] = {{0, "1.00", "1.35"}, {1, "0.90", "1.10"}, {2, "0.95", "1.05"}};
+    for (const Variant &v : variants) {
+        Building();
+        Generation_Settings.leading_unfavourable = 1;
+        Prepare(MODE_DIN1055, 0, v.index);
+        Do_Generate_Lkoms();
+        std::string lo = std::string("1:1.00*") + v.inf, hi = std::string("1:1.00*") + v.sup;
+        EXPECT_EQ(Collectives(), (Strings{
+            lo + " 2:1.00*1.50", hi + " 2:1.00*1.50", lo + " 2:1.00*1.50 3:0.60*1.50", hi + " 2:1.00*1.50 3:0.60*1.50",
+            lo + " 3:1.00*1.50", hi + " 3:1.00*1.50", lo + " 2:0.70*1.50 3:1.00*1.50", hi + " 2:0.70*1.50 3:1.00*1.50",
+        })) << "variant " << v.index;
+        EXPECT_EQ(Generated_Collectives_Check.collectives.head->rule, RULE_DIN1055);
+        EXPECT_EQ(Generated_Collectives_Check.collectives.head->variant, v.index);
+    }
+}
+
+// DIN 18800-1 (7.2.2): gamma_F 1.35 / 1.00 for G, 1.50 / 0 for Q; the
+// main combination (Grundkombination 2) takes every variable action with
+// psi 0.9, the per-action pass one variable action with psi 1.0.
+// Main pass (psi sub): g {1.00, 1.35} x q {0, 0.9*1.5 = 1.35} x w {0, 1.35}:
+// 8 collectives.  Per-action passes (psi dom), only the pass's action may
+// be unfavourable: q -> {g, q 1.50} (2 new), w -> {g, w 1.50} (2 new).
+TEST_F(Generator_Test, Din18800MainAndPerActionPasses)
+{
+    Building();
+    Generation_Settings.main_combinations = 1;
+    Prepare(MODE_DIN18800, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{
+        "1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:0.90*1.50", "1:1.00*1.35 2:0.90*1.50",
+        "1:1.00*1.00 3:0.90*1.50", "1:1.00*1.35 3:0.90*1.50", "1:1.00*1.00 2:0.90*1.50 3:0.90*1.50",
+        "1:1.00*1.35 2:0.90*1.50 3:0.90*1.50",
+        "1:1.00*1.00 2:1.00*1.50", "1:1.00*1.35 2:1.00*1.50", "1:1.00*1.00 3:1.00*1.50", "1:1.00*1.35 3:1.00*1.50",
+    }));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->leading, 0);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.tail->leading, 1);
+    EXPECT_EQ(Generated_Collectives_Check.collectives.tail->rule, RULE_DIN18800);
+    // Without the main combinations only the per-action passes run.
+    Generation_Settings.main_combinations = 0;
+    Prepare(MODE_DIN18800, 0, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:1.00*1.50", "1:1.00*1.35 2:1.00*1.50",
+                                      "1:1.00*1.00 3:1.00*1.50", "1:1.00*1.35 3:1.00*1.50"}));
+}
+
+// Characteristic (EN 1990 6.14b with every factor 1.0 on the combination
+// side; gamma 1.0 for an acting load, G in both states, Q 1.0 / 0): psi
+// 1.0, so g, g + q, g + w, g + q + w.
+TEST_F(Generator_Test, CharacteristicWorkedByHand)
+{
+    Building();
+    Prepare(MODE_CHARACTERISTIC, 1, 0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.00 2:1.00*1.00", "1:1.00*1.00 3:1.00*1.00",
+                                      "1:1.00*1.00 2:1.00*1.00 3:1.00*1.00"}));
+    EXPECT_EQ(Generated_Collectives_Check.collectives.head->leading, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A collective that cannot be allocated ends the run after its box; the
+// found count is the number kept (not the number the failed one was to
+// get), and the stored count is negated.
+TEST_F(Generator_Test, AllocationFailureEndsTheRun)
+{
+    Free_Load_Cases(4);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(4, {2, 1}));
+    Fail_Allocations_After(3);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    std::string out = testing::internal::GetCapturedStdout();
+    Fail_Allocations_After(-1);
+    EXPECT_NE(out.find("(Speicherallokierungsfehler): Nachweis"), std::string::npos) << out;
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ALLOCATION);
+    EXPECT_EQ(Generated_Collective_Count(), 3);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, 3);
+    EXPECT_NE(Message_Log_Text().find("Lastkollektiv kann nicht erzeugt werden!"), std::string::npos);
+    Generation_Rule_Record *rule = Store_Generation_Rule(check, nullptr);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->found, -3);
+}
+
+}  // namespace

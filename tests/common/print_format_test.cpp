@@ -1,0 +1,205 @@
+// The listing writers' formatter against the runtime library's own printf:
+// the same bytes and the same return value for every value, flag, width and
+// precision the writers use, the rounding ties, negative zero, subnormals,
+// the edges of the exact range and the truncating buffer.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "common/print_format.h"
+
+namespace {
+
+// What both give for one call, text and return value, with a buffer of the
+// given size.
+struct Both {
+    std::string ours, theirs;
+    int ours_n, theirs_n;
+};
+
+Both Format_Both(size_t size, const char *format, ...)
+{
+    std::string a(size + 8, '#'), b(size + 8, '#');
+    va_list args, copy;
+    va_start(args, format);
+    va_copy(copy, args);
+    Both r;
+    r.ours_n = Format_Vsnprintf(size ? a.data() : nullptr, size, format, args);
+    r.theirs_n = std::vsnprintf(size ? b.data() : nullptr, size, format, copy);
+    va_end(copy);
+    va_end(args);
+    r.ours = a;
+    r.theirs = b;
+    return r;
+}
+
+#define EXPECT_SAME(size, format, ...)                                                      \
+    do {                                                                                    \
+        const Both both_ = Format_Both(size, format, __VA_ARGS__);                          \
+        EXPECT_EQ(both_.ours, both_.theirs) << "format \"" << format << "\"";             \
+        EXPECT_EQ(both_.ours_n, both_.theirs_n) << "format \"" << format << "\"";         \
+    } while (0)
+
+double From_Bits(uint64_t bits)
+{
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+const char *const FIXED_FORMATS[] = {
+    "%f",    "%lf",    "%.0f",    "%.0lf",  "%.1f",    "%.1lf",  "%.2f",  "%.2lf",  "%.3f",   "%.3lf",
+    "%.4f",  "%.5f",   "%.6f",    "%.7f",   "%.9f",    "%.12f",  "%.15f", "%.16f",  "%.17f",  "%.18f",
+    "%.20f", "%5.2f",  "%-5.2lf", "%6.2f",  "%5.3f",   "%9.2lf", "%+.2f", "% .2f",  "%08.2f", "%-08.3f",
+    "%+08.1f", "% 7.0f", "%3.0f",  "%F",    "%.2F",    "%40.17f", "%1.1f", "%+-9.2f", "%#.0f", "%Lf",
+};
+
+TEST(Print_Format, FixedPointAgreesWithTheRuntimeLibraryOnEdgesAndTies)
+{
+    // Ties of every kind: exactly representable halves at several
+    // precisions (round half to even on the exact value), values whose
+    // decimal looks like a tie but is not (0.045, 2.675, 1.005), negative
+    // zero and negatives that round to zero, carries through all digits,
+    // subnormals, the ends of the exact range, infinities and NaN.
+    const double values[] = {
+        0.0,     -0.0,     0.5,      1.5,      2.5,      -0.5,     -2.5,     0.125,    0.375,   -0.125,
+        0.0625,  1.0625,   0.045,    2.675,    1.005,    9.995,    -9.995,   0.999,    9.5,     99.5,
+        999.9999999, -0.001, -0.004, -0.005,   -0.0049999, 1e-300,  -1e-300,  DBL_MIN,  DBL_TRUE_MIN,
+        -DBL_TRUE_MIN, 1e15, 1e16,   1e17,     1.8e19,   1.8446744073709552e19, 1e20,   1e22,    1e300,
+        DBL_MAX, -DBL_MAX, 4503599627370496.5, 9007199254740993.0, 123456789.125, 0.1,  0.2,     0.3,
+        1.0 / 3, 2.0 / 3, 100.0,    1234.5678, -1234.5678, 0.05,    0.15,     0.25,     0.35,    1e-5,
+        5e-7,    4.9999999e-7, 5e-18,  INFINITY, -INFINITY, NAN,     -NAN,     std::nextafter(0.5, 0.0),
+        std::nextafter(0.5, 1.0), 18446744073709551615.0, 184467440737.09551615, 1844674407.3709551615,
+    };
+    for (const char *format : FIXED_FORMATS) {
+        for (double v : values) {
+            if (std::strcmp(format, "%Lf") == 0) {
+                EXPECT_SAME(64, format, static_cast<long double>(v));
+                continue;
+            }
+            EXPECT_SAME(512, format, v);
+        }
+    }
+}
+
+TEST(Print_Format, FixedPointAgreesOnRandomValuesAndRandomBitPatterns)
+{
+    std::mt19937_64 random(20261227);
+    std::uniform_int_distribution<int> pick(0, 19);
+    std::uniform_real_distribution<double> exponent(-12.0, 20.0);
+    char format[32];
+    for (int i = 0; i < 200000; i++) {
+        double v;
+        switch (i % 4) {
+        case 0: v = From_Bits(random()); break;                                          // anything
+        case 1: v = std::pow(10.0, exponent(random)) * (random() & 1 ? -1 : 1); break;   // listing-like
+        case 2: v = static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000) / 1000.0; break;
+        default: {
+            // Halves at the chosen precision, which the exact value may or
+            // may not hit.
+            const int p = pick(random) % 6;
+            v = (static_cast<double>(random() % 200000) + 0.5) / std::pow(10.0, p);
+            break;
+        }
+        }
+        const int precision = pick(random);
+        std::snprintf(format, sizeof format, "%%%s%d.%dlf", (i & 1) ? "-" : "", pick(random), precision);
+        EXPECT_SAME(128, format, v);
+        if (::testing::Test::HasFailure())
+            return;   // one case says it; thousands would drown it
+    }
+}
+
+TEST(Print_Format, IntegersStringsAndCharactersAgree)
+{
+    const long long numbers[] = {0, 1, -1, 7, -42, 99999, INT_MAX, INT_MIN, 1LL << 40, LLONG_MAX, LLONG_MIN};
+    const char *const int_formats[] = {"%d", "%2d", "%02d", "%-6d|", "%+d", "% d", "%+05d", "%i", "%-+8i|", "%*d", "%-*d"};
+    for (long long n : numbers) {
+        const int i = static_cast<int>(n);
+        for (const char *f : int_formats) {
+            if (std::strchr(f, '*')) {
+                EXPECT_SAME(64, f, 7, i);
+                EXPECT_SAME(64, f, -7, i);   // a negative width pads on the right
+            } else {
+                EXPECT_SAME(64, f, i);
+            }
+        }
+        EXPECT_SAME(64, "%ld %lld %5lu %llu", static_cast<long>(n), n, static_cast<unsigned long>(n),
+                    static_cast<unsigned long long>(n));
+        EXPECT_SAME(64, "%hd %hhd %hu %hhu %zu %u %3u", i, i, i, i, static_cast<size_t>(n), static_cast<unsigned>(n),
+                    static_cast<unsigned>(n));
+        // Handed on to the runtime library: a precision on an integer, other
+        // conversions.
+        EXPECT_SAME(64, "%.3d %x %#o %e %g %.6g", i, static_cast<unsigned>(n), static_cast<unsigned>(n),
+                    static_cast<double>(n), static_cast<double>(n), static_cast<double>(n) / 7);
+    }
+    const char cp437[] = "\x8E\x99\x9A \xE1 \xFD";
+    EXPECT_SAME(64, "%s|%-10s|%10s|%.2s|%.*s|%-*s|%.0s", "Wand", "ab", "cd", "efgh", 3, cp437, 6, "xy", "gone");
+    EXPECT_SAME(64, "%s", static_cast<const char *>(nullptr));
+    EXPECT_SAME(64, "%c%c%3c%-3c|%c", 'a', '\xE1', 'b', 'c', 0);
+    EXPECT_SAME(64, "100%% %5.1f%%", 12.25);
+    EXPECT_SAME(64, "%.*f %.*f %*.*f", 2, 1.005, -1, 2.5, 8, 3, -0.0005);
+    EXPECT_SAME(64, "%", 0);
+    EXPECT_SAME(64, "%33s.", "long enough to be padded");
+}
+
+TEST(Print_Format, TruncatesAndCountsAsVsnprintfDoes)
+{
+    for (size_t size : {0u, 1u, 2u, 5u, 9u, 10u, 11u, 40u}) {
+        EXPECT_SAME(size, "%s %8.3f|%-4d", "Last", -12.3456, 42);
+        EXPECT_SAME(size, "%.2lf", 1234567.891);
+    }
+}
+
+TEST(Print_Format, FileWritesTheSameBytesAndReportsAFullStream)
+{
+    char path[] = "/tmp/print_format_test.XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    FILE *f = fdopen(fd, "w+b");
+    ASSERT_TRUE(f);
+    auto write = [f](const char *format, ...) {
+        va_list args;
+        va_start(args, format);
+        const int n = Format_Vfprintf(f, format, args);
+        va_end(args);
+        return n;
+    };
+    const std::string big(3000, 'x');   // beyond the routine's own buffer
+    EXPECT_EQ(write("%s %.2f\n", "Wand", 1.125), 10);
+    EXPECT_EQ(write("%s|%5.1f", big.c_str(), -0.04), 3006);
+    EXPECT_EQ(write("%g", 0.1), 3);
+    std::rewind(f);
+    std::string got(4000, '\0');
+    got.resize(std::fread(got.data(), 1, got.size(), f));
+    EXPECT_EQ(got, "Wand 1.12\n" + big + "| -0.0" + "0.1");
+    std::fclose(f);
+    std::remove(path);
+
+    FILE *full = std::fopen("/dev/full", "wb");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full";
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    const char *format = "%8.3f";
+    auto write_full = [full](const char *fmt, ...) {
+        va_list args;
+        va_start(args, fmt);
+        const int n = Format_Vfprintf(full, fmt, args);
+        va_end(args);
+        return n;
+    };
+    EXPECT_LT(write_full(format, 1.5), 0);
+    EXPECT_TRUE(std::ferror(full));
+    std::fclose(full);
+}
+
+}  // namespace
