@@ -8,6 +8,7 @@
 #include "annex/ec5_group.h"
 #include "checks/annex_factors.h"
 #include "checks/check_list.h"
+#include "checks/check_objects.h"
 #include "checks/check_settings.h"
 #include "checks/collective_tables.h"
 #include "checks/host_interface.h"
@@ -266,6 +267,12 @@ void List_Objects(FILE *f, const Design_Check_Record *check)
             const int kind = t->object_kinds[slot].kind_code;
             Hook_List_Check_Object(f, id, check->number, check->option_value, kind, 0);
             const int *list = check->object_list[slot];
+            if (check->object_mode[slot] == OBJECTS_ALL) {
+                int count = 0;
+                const Check_Object_Row *rows = Check_Object_Rows(kind, &count);
+                for (int i = 0; rows && i < count; i++)
+                    Hook_List_Check_Object(f, id, check->number, check->option_value, kind, rows[i].number);
+            }
             if (check->object_mode[slot] == OBJECTS_LISTED && list)
                 for (int i = 1; i <= list[0]; i++)
                     Hook_List_Check_Object(f, id, check->number, check->option_value, kind, list[i]);

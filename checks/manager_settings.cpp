@@ -7,6 +7,11 @@
 #include <string>
 
 #include "checks/block_scan.h"
+#include "checks/check_catalogue.h"
+#include "checks/check_settings.h"
+#include "checks/factor_tables.h"
+#include "checks/generation_rules.h"
+#include "checks/host_interface.h"
 #include "common/text_file.h"
 
 namespace {
@@ -144,6 +149,48 @@ int Read_Check_Manager_State(FILE *f, Check_Manager_Settings *s)
     Read_Quoted_Field(f, s->help_key, sizeof s->help_key);
     if (!scan::Int(f, &s->collective_limit)) return 0;
     Read_Quoted_Field(f, s->program_name, sizeof s->program_name);
+    return 1;
+}
+
+int Get_Check_Manager_Settings(Check_Manager_Settings *s)
+{
+    if (!s) return 0;
+    s->feature_flags = Check_Feature_Flags;
+    Get_Generation_Limits(&s->stored_rule_limit, &s->enumeration_limit, &s->second_limit, &s->generate_now_limit);
+    s->annotations_enabled = annotation_switch;
+    Get_Generation_Defaults(&s->generation_defaults[0], &s->generation_defaults[1], &s->generation_defaults[2],
+                            &s->generation_defaults[3], &s->generation_defaults[4]);
+    s->standard_rule_for_new_checks = Get_New_Check_Generation_Rule();
+    Copy_Text_Fitted(Get_Catalogue_File_Name(), s->catalogue_file_name, sizeof s->catalogue_file_name, 0);
+    Copy_Text_Fitted(Get_Factor_File_Name(), s->factor_file_name, sizeof s->factor_file_name, 0);
+    s->linear_calculation = linear_calc;
+    Copy_Text_Fitted(help_key, s->help_key, sizeof s->help_key, 0);
+    s->collective_limit = Get_Collective_Limit();
+    Copy_Text_Fitted(Get_Limit_Program_Name(), s->program_name, sizeof s->program_name, 0);
+    return 1;
+}
+
+int Set_Check_Manager_Settings(const Check_Manager_Settings *s)
+{
+    if (!s) return 0;
+    Check_Feature_Flags = s->feature_flags;
+    Set_Generation_Limits(s->stored_rule_limit, s->enumeration_limit, s->second_limit, s->generate_now_limit);
+    annotation_switch = s->annotations_enabled;
+    Set_Generation_Defaults(s->generation_defaults[0], s->generation_defaults[1], s->generation_defaults[2],
+                            s->generation_defaults[3], s->generation_defaults[4]);
+    Set_New_Check_Generation_Rule(s->standard_rule_for_new_checks);
+    // Names from a model file reach the private data folder only as plain
+    // names; the live names keep 32 characters.
+    char name[CATALOGUE_FILE_NAME_MAX + 1];
+    Copy_Text_Fitted(Field(s->catalogue_file_name, sizeof s->catalogue_file_name).c_str(), name, sizeof name, 0);
+    if (!Set_Catalogue_File_Name(name))
+        std::printf("NACHWEISE-STATE: Katalogdatei \"%s\" nicht übernommen: kein einfacher Dateiname\n", name);
+    Copy_Text_Fitted(Field(s->factor_file_name, sizeof s->factor_file_name).c_str(), name, sizeof name, 0);
+    if (!Set_Factor_File_Name(name))
+        std::printf("NACHWEISE-STATE: Beiwertdatei \"%s\" nicht übernommen: kein einfacher Dateiname\n", name);
+    linear_calc = s->linear_calculation;
+    Copy_Text_Fitted(Field(s->help_key, sizeof s->help_key).c_str(), help_key, sizeof help_key, 0);
+    Set_Collective_Limit(s->collective_limit, Field(s->program_name, sizeof s->program_name).c_str());
     return 1;
 }
 

@@ -98,5 +98,15 @@ int Write_Check_Manager_State(FILE *file, const Check_Manager_Settings *settings
 // are cut to their fields.
 int Read_Check_Manager_State(FILE *file, Check_Manager_Settings *settings);
 
+// Fills the snapshot from the live values (texts cut to their fields): 1,
+// 0 for NULL.
+int Get_Check_Manager_Settings(Check_Manager_Settings *settings);
+// Applies a snapshot: the generation limits and defaults through their
+// setters (which normalise the limits), the file names cut to 32
+// characters, the help key to 49, the program name to 43.  A file name
+// that is not a plain name of the private data folder (a path, "..") keeps
+// the live name, with one line on standard output.  1, 0 for NULL.
+int Set_Check_Manager_Settings(const Check_Manager_Settings *settings);
+
 // The help key and the annotation switch at their start values (for tests).
 void Reset_Manager_Settings_For_Tests();

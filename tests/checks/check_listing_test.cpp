@@ -12,6 +12,7 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 #include "checks/check_listing.h"
+#include "checks/check_objects.h"
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
 #include "checks/host_interface.h"
@@ -147,7 +148,10 @@ TEST_F(Check_Listing_Test, OptionBoxesObjectsAndABookmarkedHeading)
     c->object_mode[0] = OBJECTS_LISTED;
     c->object_list[0] = static_cast<int *>(std::malloc(3 * sizeof(int)));
     c->object_list[0][0] = 2, c->object_list[0][1] = 11, c->object_list[0][2] = 12;
-    c->object_mode[1] = OBJECTS_NONE;
+    c->object_mode[1] = OBJECTS_ALL;  // every object of the host's list of kind 4
+    Init_Check_Object_List(4, 2);
+    Add_Check_Object(4, 41, "Wand");
+    Add_Check_Object(4, 42, "Decke");
     Set_List_Check_Object_Hook(Record_Hook);
     Set_Listing_Bookmarks(1, std::string(43, 'P').c_str());
     const std::string t = Listing();
@@ -163,9 +167,10 @@ TEST_F(Check_Listing_Test, OptionBoxesObjectsAndABookmarkedHeading)
     }
     const std::vector<std::string> expected = {"Okay_Box", "Empty_Box", "Empty_Box", "Okay_Box"};
     EXPECT_EQ(kinds, expected);
-    const std::vector<std::string> calls = {"101 9 3 0", "101 9 3 11", "101 9 3 12", "101 0 3 0", "101 9 4 0",
-                                            "101 0 4 0"};
+    const std::vector<std::string> calls = {"101 9 3 0", "101 9 3 11", "101 9 3 12", "101 0 3 0",
+                                            "101 9 4 0", "101 9 4 41", "101 9 4 42", "101 0 4 0"};
     EXPECT_EQ(hook_calls, calls);
+    Reset_Check_Objects_For_Tests();
 }
 
 }  // namespace

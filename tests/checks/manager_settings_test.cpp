@@ -9,6 +9,11 @@
 #include <cstring>
 #include <string>
 
+#include "checks/check_catalogue.h"
+#include "checks/check_settings.h"
+#include "checks/factor_tables.h"
+#include "checks/generation_rules.h"
+#include "checks/host_interface.h"
 #include "checks/manager_settings.h"
 #include "tests/test_support.h"
 
@@ -24,7 +29,15 @@ FILE *Open_Text(const std::string &bytes)
 
 class Manager_Settings_Test : public ::testing::Test {
 protected:
-    void TearDown() override { Reset_Manager_Settings_For_Tests(); }
+    void TearDown() override
+    {
+        Reset_Manager_Settings_For_Tests();
+        Reset_Generation_Rules_For_Tests();
+        Reset_Host_Interface_For_Tests();
+        Reset_Check_Settings();
+        Set_Catalogue_File_Name(nullptr);
+        Set_Factor_File_Name(nullptr);
+    }
 };
 
 TEST_F(Manager_Settings_Test, ArgsBlockOfTheDefaultsAndItsOneLineForm)
@@ -194,6 +207,56 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
         std::fclose(f);
         ASSERT_LE(strnlen(back.program_name, sizeof back.program_name), 45u) << length;
     }
+}
+
+// Applying a snapshot: limits normalised (50 raised to the generate-now
+// limit 100), a 45-character program name cut to 43, a 40-character factor
+// file name cut to 32, a catalogue name with a path refused with one line.
+TEST_F(Manager_Settings_Test, ApplyingASnapshotCutsAndRefusesAsTheLiveValuesAllow)
+{
+    Reset_Generation_Rules_For_Tests();
+    Check_Manager_Settings s = Start_Check_Manager_Settings();
+    Check_Manager_Settings live{};
+    ASSERT_EQ(Get_Check_Manager_Settings(&live), 1);
+    EXPECT_EQ(live.stored_rule_limit, 3000);
+    EXPECT_EQ(live.second_limit, 2000);
+    EXPECT_EQ(live.generation_defaults[3], 1);
+    EXPECT_STREQ(live.catalogue_file_name, "nachweis.def");
+    EXPECT_STREQ(live.help_key, "XNCHW_GLOBAL");
+    EXPECT_EQ(live.collective_limit, -1);
+
+    s.stored_rule_limit = 50;
+    s.feature_flags = 7;
+    s.generation_defaults[0] = 1;
+    s.linear_calculation = 0;
+    s.annotations_enabled = 1;
+    s.collective_limit = 300;
+    std::strcpy(s.program_name, std::string(45, 'P').c_str());
+    std::strcpy(s.factor_file_name, std::string(40, 'f').c_str());
+    std::strcpy(s.catalogue_file_name, "..\\andere\\nachweis.def");
+    std::strcpy(s.help_key, std::string(49, 'H').c_str());
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Set_Check_Manager_Settings(&s), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "NACHWEISE-STATE: Katalogdatei \"..\\andere\\nachweis.def\" nicht übernommen: kein einfacher Dateiname\n");
+    EXPECT_EQ(Set_Check_Manager_Settings(nullptr), 0);
+    EXPECT_EQ(Get_Check_Manager_Settings(nullptr), 0);
+
+    ASSERT_EQ(Get_Check_Manager_Settings(&live), 1);
+    EXPECT_EQ(live.stored_rule_limit, 100);
+    EXPECT_EQ(live.enumeration_limit, 3000);
+    EXPECT_EQ(live.second_limit, 2000);
+    EXPECT_EQ(live.generate_now_limit, 100);
+    EXPECT_EQ(live.feature_flags, 7);
+    EXPECT_EQ(Check_Feature_Flags, 7);
+    EXPECT_EQ(live.generation_defaults[0], 1);
+    EXPECT_EQ(linear_calc, 0);
+    EXPECT_EQ(Get_Annotation_Switch(), 1);
+    EXPECT_EQ(live.collective_limit, 300);
+    EXPECT_EQ(std::string(live.program_name), std::string(43, 'P'));
+    EXPECT_EQ(std::string(Get_Factor_File_Name()), std::string(32, 'f'));
+    EXPECT_STREQ(Get_Catalogue_File_Name(), "nachweis.def");  // kept
+    EXPECT_EQ(std::string(checks::Get_Manager_Help_Key()), std::string(49, 'H'));
 }
 
 }  // namespace
