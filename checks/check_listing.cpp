@@ -11,6 +11,8 @@
 #include "checks/check_objects.h"
 #include "checks/check_settings.h"
 #include "checks/collective_tables.h"
+#include "checks/generation_rules.h"
+#include "checks/generator.h"
 #include "checks/host_interface.h"
 #include "checks/standard_factors.h"
 #include "checks/timber_rules.h"
@@ -242,6 +244,27 @@ void List_Options(FILE *f, const Design_Check_Record *check)
     std::fprintf(f, "0\n");
 }
 
+// Runs the rule again and lists what it finds under the rule's number; a
+// run that stopped early says so under its collectives, since the list is
+// then not every combination the rule describes.
+void List_Generated_Collectives(FILE *f, const Design_Check_Record *check, const Generation_Rule_Record *g)
+{
+    Reset_Generated_Collectives();
+    Load_Generation_Rule(g);
+    Build_Rule_Factor_Tables();
+    Load_Rule_Factors(g);
+    Run_Generation_Rule();
+    Design_Check_Record view = Generated_Collectives_Check;  // read only: the collectives stay owned there
+    view.type = check->type;
+    view.number = check->number;
+    List_Collectives(&view, g, f);
+    const int reason = Generation_Stop_Reason();
+    if (reason != STOP_COMPLETE)
+        std::fprintf(f, "#SHOWTEXT\n ╬{╬R0xf00}Die Generierung wurde abgebrochen (%s): nur %d Lastkollektive aufgeführt.╬r\n#END_OF_TEXT\n\n",
+                     Generation_Stop_Text(reason), Generated_Collective_Count());
+    Reset_Generated_Collectives();
+}
+
 void List_Generation_Rules(FILE *f, const Design_Check_Record *check)
 {
     Bookmark(f, "Generierungsvorschriften");
@@ -253,6 +276,7 @@ void List_Generation_Rules(FILE *f, const Design_Check_Record *check)
                      Mode_Text(g->mode));
         if (id == 31) Write_Concrete_Line(f, SITUATION_PERSISTENT);
         std::fprintf(f, "0 0 0 0 0\n\n");
+        List_Generated_Collectives(f, check, g);
     }
 }
 

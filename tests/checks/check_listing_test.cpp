@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/action_records.h"
+#include "actions/folder_ops.h"
 #include "annex/active_annex.h"
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
@@ -15,6 +17,8 @@
 #include "checks/check_objects.h"
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
+#include "checks/generation_rules.h"
+#include "checks/generator.h"
 #include "checks/host_interface.h"
 #include "checks/work_lists.h"
 #include "tests/test_support.h"
@@ -171,6 +175,44 @@ TEST_F(Check_Listing_Test, OptionBoxesObjectsAndABookmarkedHeading)
                                             "101 9 4 0", "101 9 4 41", "101 9 4 42", "101 0 4 0"};
     EXPECT_EQ(hook_calls, calls);
     Reset_Check_Objects_For_Tests();
+}
+
+// A generation rule is run again for the listing: permanent load case 1
+// and imposed load case 2 (dwellings) under Eurocode, ultimate state.
+TEST_F(Check_Listing_Test, GenerationRulesListWhatTheyFindAndWhyTheyStopped)
+{
+    Free_All_Action_Objects();
+    Action_Record *g = New_Action();
+    g->number = 1, g->type_code = ACTION_PERMANENT;
+    Action_Record *q = New_Action();
+    q->number = 2, q->type_code = ACTION_VARIABLE, q->psi_category = PSI_DWELLINGS;
+    Load_Case_Record *l1 = New_Load_Case();
+    l1->number = 1, l1->action = g;
+    Load_Case_Record *l2 = New_Load_Case();
+    l2->number = 2, l2->action = q;
+    Design_Check_Record *c = New_Design_Check();
+    c->number = 9;
+    c->flags = CHECK_ACTIVE;
+    c->type = Find_Check_Type(101);
+    Generation_Rule_Record *r = New_Generation_Rule(c);
+    r->owner = c;
+    r->number = 1;
+    r->mode = 1;  // Eurocode
+    r->definition = DEFINITION_STANDARD;
+    r->situation = 0;
+    r->settings[3] = 1, r->settings[4] = 1;
+    Set_Record_Name(r->name, RULE_NAME_WIDTH, "Generierungsvorschrift 1");
+    c->generation_rule_count = 1;
+    std::string t = Listing();
+    EXPECT_NE(t.find(" ╬HLastkollektive der Generierungsvorschrift 1 zum Nachweis 9╬r\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("abgebrochen"), std::string::npos);
+    Set_Generation_Case_Limit(1);
+    t = Listing();
+    EXPECT_NE(t.find("Die Generierung wurde abgebrochen ("), std::string::npos) << t;
+    Set_Generation_Case_Limit(0);
+    Free_All_Action_Objects();
+    Reset_Generation_Rules_For_Tests();
+    Reset_Generator_For_Tests();
 }
 
 }  // namespace
