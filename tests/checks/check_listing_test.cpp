@@ -178,12 +178,13 @@ TEST_F(Check_Listing_Test, OptionBoxesObjectsAndABookmarkedHeading)
 }
 
 // A generation rule is run again for the listing: permanent load case 1
-// and imposed load case 2 (dwellings) under Eurocode, ultimate state.
+// (category other) and imposed load case 2 (dwellings) under Eurocode,
+// ultimate state.
 TEST_F(Check_Listing_Test, GenerationRulesListWhatTheyFindAndWhyTheyStopped)
 {
     Free_All_Action_Objects();
     Action_Record *g = New_Action();
-    g->number = 1, g->type_code = ACTION_PERMANENT;
+    g->number = 1, g->type_code = ACTION_PERMANENT, g->psi_category = PSI_OTHER;
     Action_Record *q = New_Action();
     q->number = 2, q->type_code = ACTION_VARIABLE, q->psi_category = PSI_DWELLINGS;
     Load_Case_Record *l1 = New_Load_Case();
@@ -204,7 +205,13 @@ TEST_F(Check_Listing_Test, GenerationRulesListWhatTheyFindAndWhyTheyStopped)
     Set_Record_Name(r->name, RULE_NAME_WIDTH, "Generierungsvorschrift 1");
     c->generation_rule_count = 1;
     std::string t = Listing();
-    EXPECT_NE(t.find(" ╬HLastkollektive der Generierungsvorschrift 1 zum Nachweis 9╬r\n"), std::string::npos) << t;
+    // EN 1990 (6.10), German annex: G favourable 1.00 or unfavourable 1.35,
+    // Q leading psi 1.0 * gamma_Q 1.5 = 1.50; two load cases: widths 6.0 and
+    // 2 * 5 + 6.7 = 16.7.
+    EXPECT_NE(t.find(" ╬HLastkollektive der Generierungsvorschrift 1 zum Nachweis 9╬r\n"
+                     " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
+                     "1 0 -1 -1 2\n6.0 16.7\n  LK     1    2 \n    1   1.00 1.50\n    2   1.35 1.50\n#END_OF_TEXT\n\n"),
+              std::string::npos) << t;
     EXPECT_EQ(t.find("abgebrochen"), std::string::npos);
     Set_Generation_Case_Limit(1);
     t = Listing();
