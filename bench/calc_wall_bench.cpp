@@ -10,8 +10,8 @@
 #include <string>
 
 #include "annex/active_annex.h"
-#include "wall/calc_wall.h"
-#include "wall/wall_model.h"
+#include "wall/forces/calc_wall.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "masonry/design_options.h"
-#include "wall/model_file.h"
-#include "wall/wall_model.h"
+#include "wall/model/model_file.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

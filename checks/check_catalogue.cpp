@@ -26,6 +26,7 @@ int Type_Tree_Valid = 0;
 namespace {
 
 const char kCatalogueFile[] = "nachweis.def";
+char catalogue_file_name[CATALOGUE_FILE_NAME_MAX + 1] = "nachweis.def";
 const int QUOTE_OPEN = 0xAE, QUOTE_CLOSE = 0xAF;
 const int LABEL_FONT = 0x1000;
 
@@ -324,7 +325,7 @@ int Read_Check_Catalogue()
 {
     if (Check_Type_List.loaded) return 1;
     const char *folder = CurOb_Privat_Datapath();
-    const std::string path = std::string(folder ? folder : "") + "\\" + kCatalogueFile;
+    const std::string path = std::string(folder ? folder : "") + "\\" + catalogue_file_name;
     FILE *file = Platform_Fopen(path.c_str(), "rt");
     if (!file) {
         Init_Message();
@@ -362,6 +363,16 @@ int Read_Check_Catalogue()
     Read_Factor_File();
     return 1;
 }
+
+int Set_Catalogue_File_Name(const char *name)
+{
+    if (!name) name = kCatalogueFile;
+    if (!*name || !Is_Plain_File_Name(name) || std::strcmp(name, ".") == 0) return 0;
+    Copy_Text_Fitted(name, catalogue_file_name, sizeof catalogue_file_name, 0);
+    return 1;
+}
+
+const char *Get_Catalogue_File_Name() { return catalogue_file_name; }
 
 const Check_Type_Record *Find_Check_Type(int type_id)
 {

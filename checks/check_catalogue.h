@@ -5,7 +5,7 @@
 // (Read_Factor_File, checks/factor_tables.h).
 //
 // Owns Check_Type_List, Catalogue_Colours, the tree (Type_Tree_Root) and its
-// valid flag.
+// valid flag, and the catalogue's file name.
 #pragma once
 
 #include <cstdio>
@@ -70,6 +70,17 @@ int Read_Catalogue_Tree(FILE *file);
 // characters and the five numbers around them.  NULL (nothing allocated)
 // when the node is damaged or memory is exhausted.
 Type_Tree_Node *Read_Catalogue_Node(FILE *file, int kind);
+
+// Longest catalogue file name kept.
+enum { CATALOGUE_FILE_NAME_MAX = 32 };
+
+// Sets the catalogue's file name in the private data folder, cut to 32
+// characters; NULL restores "nachweis.def".  A name that is not a plain
+// file name (empty, ".", with "..", '\\', '/' or ':') is refused with 0 and
+// the name stays; 1 when set.  A catalogue already read stays until it is
+// freed.
+int Set_Catalogue_File_Name(const char *name);
+const char *Get_Catalogue_File_Name();
 
 // The type of this id in Check_Type_List, or NULL.
 const Check_Type_Record *Find_Check_Type(int type_id);

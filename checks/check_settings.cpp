@@ -21,6 +21,8 @@ constexpr Check_Settings_Record kStartSettings = {
 Check_Settings_Record Global_Check_Settings = kStartSettings;
 int Check_Feature_Flags = 31;
 
+Check_Settings_Record Start_Check_Settings() { return kStartSettings; }
+
 void Reset_Check_Settings()
 {
     Global_Check_Settings = kStartSettings;

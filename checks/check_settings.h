@@ -30,5 +30,8 @@ extern Check_Settings_Record Global_Check_Settings;
 // Starts at 31.
 extern int Check_Feature_Flags;
 
+// The start values of the record alone (Check_Feature_Flags is the host's).
+Check_Settings_Record Start_Check_Settings();
+
 // The start values of both (for a new model in the same run, and tests).
 void Reset_Check_Settings();

@@ -27,6 +27,10 @@
 #include "annex/migration.h"
 #include "annex/registry.h"
 #include "checks/check_catalogue.h"
+#include "checks/check_list.h"
+#include "checks/check_settings.h"
+#include "checks/checks_block.h"
+#include "checks/manager_settings.h"
 #include "checks/factor_tables.h"
 #include "common/errors.h"
 #include "common/launchers.h"
@@ -45,12 +49,12 @@
 #include "platform/gui_library.h"
 #include "platform/listing_render.h"
 #include "platform/paths.h"
-#include "wall/input_check.h"
-#include "wall/model_file.h"
+#include "wall/forces/input_check.h"
+#include "wall/model/model_file.h"
 #include "wall/run_mode.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 
@@ -1148,6 +1152,166 @@ void Manager_State_Block(const uint8_t *data, size_t size)
         Broken_Round_Trip("a written state block reads back as other settings", first, second);
 }
 
+// The design-check block: read against a catalogue of two types (101 with
+// two options, 202 without); every list within what the block could hold,
+// every name padded and without an apostrophe; from the first write on the
+// block reads back and writes the same bytes.
+void Fresh_Checks()
+{
+    Fresh_Run();
+    Free_All_Checks();
+    Reset_Check_Settings();
+    if (Check_Type_List.loaded)
+        return;
+    const std::string folder = Scratch + "/checks_block";
+    std::filesystem::create_directories(folder);
+    const std::string catalogue = "«»\n"
+                                  "101 1 1 1 1 1 0 0 2 2 1 «Typ 101» «Beschreibung» «HILFE»\n1 2 3\n"
+                                  "1 L 1 # 10 «a»\n2 L 0 # 10 «b»\n-1\n1 2 0 «Stäbe»\n1.0\n"
+                                  "202 1 1 1 2 2 7 2 8 8 0 «Typ 202» «Beschreibung» «HILFE»\n1 2 3\n-1\n0\n1.0\n"
+                                  "#STRUCTURE\n+ 101 0 0 0 0 0\n#\n";
+    Write_File(folder + "/nachweis.def", reinterpret_cast<const uint8_t *>(catalogue.data()), catalogue.size());
+    setenv("WALL_PRIVATE_DATA", folder.c_str(), 1);
+    FILE *saved = stdout, *saved_errors = stderr;
+    FILE *quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        stdout = stderr = quiet;
+    Read_Check_Catalogue();
+    stdout = saved;
+    stderr = saved_errors;
+    if (quiet)
+        std::fclose(quiet);
+}
+
+void Read_Checks_Quietly(FILE *f)
+{
+    FILE *saved = stdout;
+    FILE *quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        stdout = quiet;  // the trailer's range lines
+    Read_Checks_Block(f);
+    stdout = saved;
+    if (quiet)
+        std::fclose(quiet);
+}
+
+void Check_Name(const char *name, size_t width)
+{
+    if (std::strlen(name) != width)
+        Broken("a name not padded to its field");
+    if (std::strchr(name, '\''))
+        Broken("an apostrophe in a name read from a block");
+}
+
+std::string Written_Checks()
+{
+    return Written_By([](FILE *f) { return Write_Checks_Block(f) == 1; }, "checks block not written");
+}
+
+void Checks_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Checks();
+    FILE *f = Open_Bytes(data, size);
+    Read_Checks_Quietly(f);
+    std::fclose(f);
+    int listed = 0;
+    for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
+        if (++listed > static_cast<int>(size))
+            Broken("more checks than the block has bytes");
+        if (!c->type)
+            Broken("a check without its type kept");
+        Check_Name(c->name, CHECK_NAME_WIDTH);
+        for (const int *list : c->object_list)
+            if (list && (list[0] <= 0 || list[0] > CHECKS_BLOCK_ENTRY_LIMIT))
+                Broken("an object list outside its limit");
+        int rules = 0;
+        for (const Extremal_Rule_Record *r = c->rules.head; r; r = r->next, rules++) {
+            Check_Name(r->name, RULE_NAME_WIDTH);
+            if (r->row_count < 0 || (r->row_count > 0) != (r->rows != nullptr))
+                Broken("rule rows and their count disagree");
+        }
+        int collectives = 0;
+        for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next, collectives++) {
+            Check_Name(k->name, RULE_NAME_WIDTH);
+            if (k->member_count < 0 || (k->member_count > 0) != (k->members != nullptr))
+                Broken("collective members and their count disagree");
+        }
+        int generation = 0;
+        for (const Generation_Rule_Record *g = c->generation_rules.head; g; g = g->next, generation++) {
+            Check_Name(g->name, RULE_NAME_WIDTH);
+            if (g->member_count < 0 || (g->member_count > 0) != (g->members != nullptr))
+                Broken("generation members and their count disagree");
+            for (int t = 0; t < 3; t++)
+                if (g->table_count[t] < 0 || (g->table_count[t] > 0) != (g->tables[t] != nullptr))
+                    Broken("factor rows and their count disagree");
+        }
+        if (rules != c->rule_count || collectives != c->collective_count || generation != c->generation_rule_count)
+            Broken("a check's counts disagree with its lists");
+    }
+    const std::string first = Written_Checks();
+    Fresh_Checks();
+    f = Open_Text(first);
+    Read_Checks_Quietly(f);
+    std::fclose(f);
+    const std::string second = Written_Checks();
+    if (second != first)
+        Broken_Round_Trip("a written checks block reads back as other checks", first, second);
+}
+
+void Check_Manager_Args_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    FILE *f = Open_Bytes(data, size);
+    Check_Manager_Args *args = checks::Read_Manager_Args(f);
+    std::fclose(f);
+    if (!args)
+        return;
+    if (args->type_filter)
+        Broken("a filter read from a file");
+    const std::string first =
+        Written_By([&](FILE *out) { return checks::Write_Manager_Args(out, args) == 1; }, "args block not written");
+    Free_If_Set(args);
+    f = Open_Text(first);
+    args = checks::Read_Manager_Args(f);
+    std::fclose(f);
+    if (!args)
+        Broken("a written args block does not read back");
+    const std::string second =
+        Written_By([&](FILE *out) { return checks::Write_Manager_Args(out, args) == 1; }, "args block not written");
+    Free_If_Set(args);
+    if (second != first)
+        Broken_Round_Trip("a written args block reads back as other args", first, second);
+}
+
+void Check_Manager_State_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    Check_Manager_Settings s = Start_Check_Manager_Settings();
+    FILE *f = Open_Bytes(data, size);
+    const int whole = Read_Check_Manager_State(f, &s);
+    std::fclose(f);
+    if (strnlen(s.catalogue_file_name, sizeof s.catalogue_file_name) > STATE_FILE_NAME_WIDTH ||
+        strnlen(s.factor_file_name, sizeof s.factor_file_name) > STATE_FILE_NAME_WIDTH ||
+        strnlen(s.help_key, sizeof s.help_key) > STATE_HELP_KEY_WIDTH ||
+        strnlen(s.program_name, sizeof s.program_name) > STATE_PROGRAM_NAME_WIDTH)
+        Broken("a state text outgrew its field");
+    if (!whole)
+        return;
+    auto written = [](const Check_Manager_Settings *settings) {
+        return Written_By([&](FILE *out) { return Write_Check_Manager_State(out, settings) == 1; },
+                          "state block not written");
+    };
+    const std::string first = written(&s);
+    Check_Manager_Settings back = Start_Check_Manager_Settings();
+    f = Open_Text(first);
+    if (!Read_Check_Manager_State(f, &back))
+        Broken("a written state block does not read back");
+    std::fclose(f);
+    const std::string second = written(&back);
+    if (second != first)
+        Broken_Round_Trip("a written state block reads back as other settings", first, second);
+}
+
 }  // namespace
 
 const Fuzz_Target Fuzz_Targets[] = {
@@ -1179,6 +1343,9 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"manager_args", Manager_Args_Block, "tests/data/actions/args.txt;tests/data/fuzz/manager_args/*", nullptr},
     {"scheme_catalogue", Scheme_Catalogue_File, "tests/data/fuzz/scheme_catalogue/*", nullptr},
     {"manager_state", Manager_State_Block, "tests/data/actions/state.txt;tests/data/fuzz/manager_state/*", nullptr},
+    {"checks_block", Checks_Block, "tests/data/checks/checks_v*.txt;tests/data/fuzz/checks_block/*", nullptr},
+    {"check_manager_args", Check_Manager_Args_Block, "tests/data/fuzz/check_manager_args/*", nullptr},
+    {"check_manager_state", Check_Manager_State_Block, "tests/data/fuzz/check_manager_state/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };

@@ -62,7 +62,7 @@ enum : uint32_t {
 
 // The row records are built from value groups, each defined once: the
 // check engine's records join the groups of their families, and the row
-// tables of the Wall_Model (wall/wall_model.h) take the groups they keep
+// tables of the Wall_Model (wall/model/wall_model.h) take the groups they keep
 // and add the model's own fields (gamma_M, flags), so that the model's copy
 // of a group is the engine's group and cannot drift from it.  Texts hold
 // short result words for the listing's tables ("ok", "╬HU>1╬r",

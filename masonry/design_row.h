@@ -1,6 +1,6 @@
 // The design row: one set of simultaneous design forces handed to the
 // masonry check engine.  Owns the record Design_Row.  The calculation builds
-// the rows from its extreme sets (Make_Design_Rows, wall/extremes.h); the
+// the rows from its extreme sets (Make_Design_Rows, wall/forces/extremes.h); the
 // check record holds three tables of them (masonry/check_record.h).  The
 // record lives here, below both, so that the engine needs nothing of the
 // wall.

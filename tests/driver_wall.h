@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tests/hand_forces.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 namespace test_support {
 

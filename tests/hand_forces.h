@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tests/hand_rows.h"
-#include "wall/extremes.h"
+#include "wall/forces/extremes.h"
 
 namespace test_support {
 

@@ -36,7 +36,7 @@ inline bool Same_Options(const Masonry_Design_Options &a, const Masonry_Design_O
 #endif
 
 #ifdef WALL_TEST_RECORDS_WIND
-#include "wall/wind_load.h"
+#include "wall/forces/wind_load.h"
 
 inline bool Same_Wind_Set(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b)
 {
@@ -55,7 +55,7 @@ inline bool Same_Wind_Set(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b)
 #ifdef WALL_TEST_RECORDS_MODEL
 #include <string>
 
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 // The input of two wall models field by field (the geometry, the loads with
 // their counted rows, the options record and the print control with its

@@ -13,11 +13,11 @@
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/job_steps.h"
-#include "wall/main_screen.h"
-#include "wall/model_file.h"
+#include "wall/sheets/main_screen.h"
+#include "wall/model/model_file.h"
 #include "wall/run_mode.h"
 #include "wall/startup.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

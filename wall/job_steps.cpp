@@ -2,8 +2,8 @@
 // wall/job_steps.h).
 #include "wall/job_steps.h"
 
-#include "wall/listing_driver.h"
-#include "wall/main_screen.h"
+#include "wall/listing/listing_driver.h"
+#include "wall/sheets/main_screen.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 // of the options under EC 6 without national rules, and the stops.  Every
 // expected number is worked out in the comment beside it.
 #include "platform/module_reset.h"
-#include "wall/calc_wall.h"
+#include "wall/forces/calc_wall.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@
 #include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
-#include "wall/extremize.h"
-#include "wall/input_check.h"
-#include "wall/preconditions_listing.h"
-#include "wall/wall_model.h"
+#include "wall/forces/extremize.h"
+#include "wall/forces/input_check.h"
+#include "wall/listing/preconditions_listing.h"
+#include "wall/model/wall_model.h"
 
 using test_support::Install_Dir;
 using test_support::Scratch_Dir;

@@ -17,11 +17,11 @@
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
 #include "platform/module_reset.h"
-#include "wall/model_file.h"
+#include "wall/model/model_file.h"
 #include "wall/run_mode.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 

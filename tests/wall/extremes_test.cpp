@@ -1,6 +1,6 @@
 // Extremes of the internal forces: the extreme sets and records, their
 // clean-up and sums, and the design rows in every plane mode.
-#include "wall/extremes.h"
+#include "wall/forces/extremes.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 //   wind across the wall, typed: pressure 1.0, suction -0.5 kN/m2, both
 //               restraints 0 (My mid = w h'^2/8 = 0.98 w, Vy = -+1.4 w).
 // "A/B" and "W" lead one pass each (0 then 7).
-#include "wall/extremize.h"
+#include "wall/forces/extremize.h"
 
 #include <gtest/gtest.h>
 

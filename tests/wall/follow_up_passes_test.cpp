@@ -7,7 +7,7 @@
 // record after the passes; the minimum load with the real extremization;
 // what one pass row hands the engine.
 // Every expected number is worked out in the comment beside it.
-#include "wall/follow_up_passes.h"
+#include "wall/forces/follow_up_passes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@
 #include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
-#include "wall/calc_wall.h"
-#include "wall/conclusion_listing.h"
-#include "wall/extremize.h"
-#include "wall/wall_model.h"
+#include "wall/forces/calc_wall.h"
+#include "wall/listing/conclusion_listing.h"
+#include "wall/forces/extremize.h"
+#include "wall/model/wall_model.h"
 
 using test_support::Install_Dir;
 using test_support::Location_Forces;

@@ -9,9 +9,9 @@
 
 #include "annex/active_annex.h"
 #include "material/masonry_material.h"
-#include "wall/extremize.h"
-#include "wall/input_check.h"
-#include "wall/wall_model.h"
+#include "wall/forces/extremize.h"
+#include "wall/forces/input_check.h"
+#include "wall/model/wall_model.h"
 
 namespace forces_test {
 

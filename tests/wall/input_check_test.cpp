@@ -2,7 +2,7 @@
 // calculation, the corrections it makes (girders, beams, slab loads, wind)
 // and the tables it writes.
 #include "platform/module_reset.h"
-#include "wall/input_check.h"
+#include "wall/forces/input_check.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
 
 namespace {
 

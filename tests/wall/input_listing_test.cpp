@@ -1,10 +1,10 @@
 // The input-data section: dimensions with the wall's kind and place, the
 // material heading, the support picture and the beam data with their
 // pictures, as whole section texts.
-#include "wall/input_listing.h"
+#include "wall/listing/input_listing.h"
 
 #include "tests/wall/listing_fixture.h"
-#include "wall/listing_blocks.h"
+#include "wall/listing/listing_blocks.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // calculation with the user's wind protocol kept in the model, a listing
 // that cannot be opened or written, the closing chapters, and the second
 // calculation run of the extremization protocol.
-#include "wall/listing_driver.h"
+#include "wall/listing/listing_driver.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -19,7 +19,7 @@
 #include "masonry/design_options.h"
 #include "tests/test_support.h"
 #include "tests/wall/listing_test_util.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 using listing_test::Count;
 

@@ -15,8 +15,8 @@
 #include "platform/module_reset.h"
 #include "tests/wall/listing_test_util.h"
 #include "masonry/design_options.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
 
 // Everything fn writes into a temporary stream.
 inline std::string Wall_Listing_Test_Capture(const std::function<void(FILE *)> &fn)

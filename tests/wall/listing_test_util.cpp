@@ -6,7 +6,14 @@
 #include "common/job_path.h"
 #include "platform/module_reset.h"
 #include "tests/test_support.h"
+#include "wall/forces/calc_wall.h"
+#include "wall/forces/extremize.h"
+#include "wall/forces/input_check.h"
 #include "wall/job_files.h"
+#include "wall/listing/listing_driver.h"
+#include "wall/forces/load_factors.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
 
 namespace listing_test {
 

@@ -5,7 +5,7 @@
 // in the accidental (EN 1990 6.11b, DIN 1055-100) and seismic (EN 1990
 // 6.12b) combinations, gamma_GA = 1.0 and no partial factor on variable
 // actions, written out per case.
-#include "wall/load_factors.h"
+#include "wall/forces/load_factors.h"
 
 #include <gtest/gtest.h>
 

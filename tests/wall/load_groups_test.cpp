@@ -4,12 +4,12 @@
 // group's copy of the node moments and the beams' record slots.  The wall:
 // storey 3.0 m, slabs 20 cm (h' = 2.8 m held, 3.0 m free-standing), wall
 // 24 cm, length 1 m.
-#include "wall/load_groups.h"
+#include "wall/forces/load_groups.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/wall/forces_fixture.h"
-#include "wall/node_moments.h"
+#include "wall/forces/node_moments.h"
 
 namespace {
 

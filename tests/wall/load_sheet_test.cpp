@@ -2,7 +2,7 @@
 // edited and cancelled, a table filled to its row limit; the rows between
 // model and tables (padded names, normalised kinds, heights kept).
 #include "platform/module_reset.h"
-#include "wall/load_sheet.h"
+#include "wall/sheets/load_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "listing/finish_dialog.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The loads section: the row form with its display names and kind texts,
 // the filters of the slab loads, the trapezoidal wall-head load with its
 // mean load and moment, the wind lines, and when the wind protocols follow.
-#include "wall/loads_listing.h"
+#include "wall/listing/loads_listing.h"
 
 #include "tests/wall/listing_fixture.h"
-#include "wall/listing_blocks.h"
+#include "wall/listing/listing_blocks.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // material (code 2): each opens its sheet on the wall's design options, and
 // what is confirmed there is in the model afterwards.
 #include "platform/module_reset.h"
-#include "wall/main_screen.h"
+#include "wall/sheets/main_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "masonry/options_sheet.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
-#include "wall/option_sheets.h"
-#include "wall/wall_model.h"
+#include "wall/sheets/option_sheets.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

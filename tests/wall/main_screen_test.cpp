@@ -2,7 +2,7 @@
 // the partial-bearing switch read from a model, and scripted passes of the
 // screen for a free-standing wall and an EC 6 wall with their pictures.
 #include "platform/module_reset.h"
-#include "wall/main_screen.h"
+#include "wall/sheets/main_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "wall/startup.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

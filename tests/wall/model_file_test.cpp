@@ -2,7 +2,7 @@
 // version with its defaults, numbers as scanf takes them, refused files and
 // every cut of a file.
 #include "platform/module_reset.h"
-#include "wall/model_file.h"
+#include "wall/model/model_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
 #include "tests/test_support.h"
-#include "wall/input_check.h"
+#include "wall/forces/input_check.h"
 #include "wall/run_mode.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 #define WALL_TEST_RECORDS_OPTIONS
 #include "tests/test_records.h"
 

@@ -9,7 +9,7 @@
 // E_M = 3000 MN/m2, slab E = 30000 MN/m2.  Loaded levels: 6 kN/m2 permanent
 // + 5 kN/m2 "A/B"; "A/B" leads in the persistent run: q_max = 6 x 1.35 +
 // 5 x 1.5 = 15.6, q_min = 6; a level with 6 permanent only: 8.1 and 6.
-#include "wall/node_moments.h"
+#include "wall/forces/node_moments.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 //
 // Stiffnesses (DIN): wall (3000/16) x 1 x 24^3 / 1.5 = 1.728e6, the same
 // for the walls above and below; slab 30000 x (1 x 20^3/12) / 5 = 4.0e6.
-#include "wall/node_moments.h"
+#include "wall/forces/node_moments.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #define WALL_TEST_RECORDS_OPTIONS
 #include "platform/module_reset.h"
 #include "tests/test_records.h"
-#include "wall/option_sheets.h"
+#include "wall/sheets/option_sheets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // confirmed, edited and cancelled, the wind protocol hidden with the loads
 // switch; the line count of the remark text.
 #include "platform/module_reset.h"
-#include "wall/print_control.h"
+#include "wall/sheets/print_control.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "listing/finish_dialog.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "../listing_layout_check.h"
 #include "../test_support.h"
-#include "wall/model_file.h"
-#include "wall/wall_model.h"
+#include "wall/model/model_file.h"
+#include "wall/model/wall_model.h"
 
 extern char **environ;
 

@@ -33,15 +33,15 @@
 #include "platform/event_queue.h"
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
-#include "wall/load_sheet.h"
-#include "wall/main_screen.h"
-#include "wall/model_file.h"
-#include "wall/option_sheets.h"
-#include "wall/print_control.h"
+#include "wall/sheets/load_sheet.h"
+#include "wall/sheets/main_screen.h"
+#include "wall/model/model_file.h"
+#include "wall/sheets/option_sheets.h"
+#include "wall/sheets/print_control.h"
 #include "wall/run_mode.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 

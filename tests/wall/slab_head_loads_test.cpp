@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "tests/wall/forces_fixture.h"
-#include "wall/head_loads.h"
-#include "wall/slab_loads.h"
+#include "wall/forces/head_loads.h"
+#include "wall/forces/slab_loads.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "tests/driver_wall.h"
 #include "tests/test_support.h"
 #include "tests/wall/listing_test_util.h"
-#include "wall/calc_wall.h"
-#include "wall/listing_driver.h"
-#include "wall/wall_model.h"
+#include "wall/forces/calc_wall.h"
+#include "wall/listing/listing_driver.h"
+#include "wall/model/wall_model.h"
 
 namespace {
 

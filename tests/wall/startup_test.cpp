@@ -22,10 +22,10 @@
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/job_run.h"
-#include "wall/main_screen.h"
+#include "wall/sheets/main_screen.h"
 #include "wall/run_mode.h"
-#include "wall/wall_model.h"
-#include "wall/wind_sheet.h"
+#include "wall/model/wall_model.h"
+#include "wall/sheets/wind_sheet.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The static-system sketches for a table of walls: window sizes worked out
 // from the paper units, and the symbols, arrows and labels each wall must
 // show (looked for as the fragment the primitive writes at that place).
-#include "wall/static_sketches.h"
+#include "wall/listing/static_sketches.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The static-systems and parameters part of the loads section: which
 // systems each wall gets, with their values, and the options record left as
 // it was.
-#include "wall/static_systems_listing.h"
+#include "wall/listing/static_systems_listing.h"
 
 #define WALL_TEST_RECORDS_OPTIONS
 #include "tests/test_records.h"

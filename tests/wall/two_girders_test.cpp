@@ -6,7 +6,7 @@
 // Both walls: b1 = 20 cm, b2 = 30 cm, load angle 60 degrees (c = cot 60 =
 // 0.577350), clear height 2.6 m, held on two sides, no eccentricity.  For
 // two girders the side limit r is 0: D(z, b) = min(b + z c, L).
-#include "wall/head_loads.h"
+#include "wall/forces/head_loads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The wall model: the defaults of a new wall and its input check, a failed
 // allocation, the free-standing query and the release of what a record owns.
 #include "platform/module_reset.h"
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/input_check.h"
-#include "wall/wind_load.h"
+#include "wall/forces/input_check.h"
+#include "wall/forces/wind_load.h"
 
 namespace {
 

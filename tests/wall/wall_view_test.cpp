@@ -1,7 +1,7 @@
 // The wall view: the arrow rows, the fitted scale with its caption, the
 // load arrows of free-standing walls, the row of beams along the wall head
 // and the girders at the wall ends, for a table of walls.
-#include "wall/wall_view.h"
+#include "wall/listing/wall_view.h"
 
 #include <cmath>
 

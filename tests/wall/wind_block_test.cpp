@@ -1,6 +1,6 @@
 // The "#WINDSHEET" block of the model file: the text of both side sets, the
 // round trip, and what older, cut, damaged and newer blocks leave behind.
-#include "wall/wind_sheet.h"
+#include "wall/sheets/wind_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/gui_library.h"
-#include "wall/wind_load.h"
+#include "wall/forces/wind_load.h"
 #define WALL_TEST_RECORDS_WIND
 #include "tests/test_records.h"
 

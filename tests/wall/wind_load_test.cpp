@@ -3,14 +3,14 @@
 // wall model.  Every expected value is worked out by hand from the profiles
 // and coefficient rules of the German national annex to EN 1991-1-4 as the
 // tool applies them.
-#include "wall/wind_load.h"
+#include "wall/forces/wind_load.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "wall/wall_model.h"
+#include "wall/model/wall_model.h"
 #define WALL_TEST_RECORDS_WIND
 #include "tests/test_records.h"
 

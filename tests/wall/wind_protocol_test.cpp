@@ -4,7 +4,7 @@
 // 0.616250 kN/m², suction -0.8 q_p(12) = -0.567415 kN/m², resultants
 // 9.24376 and -8.51122 kN over 5 x 3 = 15 m²; and q_p(18) = 0.663 * 1.8^0.37
 // = 0.824 kN/m², 0.8 of it 0.659.
-#include "wall/wind_protocol.h"
+#include "wall/listing/wind_protocol.h"
 
 #include "tests/wall/listing_fixture.h"
 

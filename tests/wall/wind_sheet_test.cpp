@@ -3,7 +3,7 @@
 // sibling wind and snow-load program when it is missing, installed or
 // already running.
 #include "platform/module_reset.h"
-#include "wall/wind_sheet.h"
+#include "wall/sheets/wind_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
-#include "wall/wall_model.h"
-#include "wall/wind_load.h"
+#include "wall/model/wall_model.h"
+#include "wall/forces/wind_load.h"
 #define WALL_TEST_RECORDS_WIND
 #include "tests/test_records.h"
 

@@ -1,0 +1,103 @@
+// The follow-up passes of the calculation driver: after its main pass the
+// check engine runs once per family of checks (planned eccentricity,
+// compression at head, foot and mid-height, the load pad, buckling, shear,
+// partial-area pressure, minimum load), each time with that family alone
+// switched on in the check record's copy of the options, and the engine's
+// texts, values and flags are copied into the row tables of the Wall_Model,
+// scaled to the output basis.  Owns no records and no module state; called
+// by Calc_Wall (wall/forces/calc_wall.cpp) once per design situation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "wall/forces/extremes.h"
+
+struct Wall_Model;
+
+// One run of the check engine, described whole: the driver's main passes
+// and every follow-up pass hand the engine such a row instead of writing
+// the check record's fields one by one before the call, so that "which
+// section and rows did this run check" is answered by its row.
+//
+// The thicknesses a row names, one meaning each (all in cm, of
+// Wall_Derived_Geometry):
+//   calc_thickness     the wall thickness d of the situation: the section
+//                      of the main pass, at mid-height and in shear, the
+//                      partial-area and minimum-load runs; the model keeps
+//                      the main pass's as res_thickness, which the
+//                      preconditions and the conclusion list;
+//   reduced_thickness  d less half an insulation strip: the pre-pass that
+//                      finds the node moments cut to a third;
+//   head_bearing,      the bearing depth of the slab at the head and the
+//   foot_bearing       foot: the end sections of the planned eccentricity
+//                      and the compression (and the foot of a
+//                      free-standing wall in buckling).
+enum Pass_Rows {
+    PASS_ROWS_KEPT,         // the design rows the record holds
+    PASS_ROWS_ULS,          // the ultimate rows of set (Make_Uls_Design_Rows)
+    PASS_ROWS_ULS_PAD_HEAD, // ... with the pad states at the head
+    PASS_ROWS_ULS_SHORT,    // ... in short mode
+    PASS_ROWS_ULS_SHEAR,    // ... with the shear forces
+    PASS_ROWS_PLAIN,        // the 48-state rows of set only (Make_Design_Rows)
+};
+
+// The masonry a run checks with: the wall's, or under the load pad the
+// pad's strength (the wall's derived values where the options leave them
+// open), put back after the run.
+enum Pass_Masonry { PASS_WALL_MASONRY, PASS_PAD_MASONRY };
+
+constexpr int PASS_ALL_LOCATIONS = -1;
+
+struct Check_Pass {
+    const char *name;            // names the run to the driver's observer
+    double thickness;            // the wall thickness d the section is checked with [cm]
+    double foot_eccentricity;    // cm, added to the perpendicular eccentricity
+    Pass_Rows rows;              // the ultimate rows the run hands over
+    const Extreme_Set *set;      // the set they are made of (not read for PASS_ROWS_KEPT)
+    int location;                // LOCATION_... whose rows are kept, or PASS_ALL_LOCATIONS
+    uint32_t situation_bits;     // ORed into the flags of the rows the pass copies
+    Pass_Masonry masonry;
+};
+
+// Runs the engine once on The_Masonry_Check for pass: writes its thickness
+// and foot eccentricity into the record, makes its rows into the record's
+// ultimate rows (the record's support kind and the options' load planes),
+// empties the rows of the other locations, takes the pad's masonry for the
+// run (and puts the wall's back after it), then calls run_engine(pass.name)
+// and returns its value.  The thickness and foot eccentricity stay in the
+// record.  wall gives the masonry of the pad.
+int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
+                   const std::function<int(const char *pass)> &run_engine);
+
+// What one design situation hands to its follow-up passes.
+struct Follow_Up_Situation {
+    Wall_Model *wall;
+    int interactive;            // message boxes allowed
+    int norm_code;              // 9 or 22
+    int cut_permission;         // may the engine cut an eccentricity to a third
+    double strip;               // insulation strip s [cm]
+    double f;                   // per-metre factor of the copied values
+    // The situation bits ORed into the row flags: the buckling rows carry
+    // situation_bits (with ROW_SITUATION_ACCIDENTAL added when the
+    // unintended horizontal load was applied), the compression, pad and
+    // shear rows bits_without_dm (the same bits without that addition).
+    uint32_t situation_bits;
+    uint32_t bits_without_dm;
+    // With the unintended horizontal load applied: the ultimate set before
+    // delta M was added; NULL otherwise.
+    const Extreme_Set *set_without_dm;
+    // Runs the engine on The_Masonry_Check (the driver's own call, which
+    // keeps the largest utilisation); the argument names the pass.  Its
+    // return value is the engine's.
+    std::function<int(const char *pass)> run_engine;
+};
+
+// Runs the passes in their fixed order on The_Masonry_Check and the wall.
+// Every option of the record's copy that a pass changes, and the copy's
+// gamma_situation, are back at their values before the pass when it ends;
+// the record's wall_thickness is d and its foot_eccentricity 0 afterwards.
+// A pass whose masonry cannot be derived (the load pad) marks its rows as
+// failed (ROW_FAILED, U = 10, "╬HU>1╬r") and result_status with
+// CHECK_FAILED.
+void Run_Follow_Up_Passes(const Follow_Up_Situation &s);

@@ -1,0 +1,255 @@
+// The preconditions section (wall/listing/preconditions_listing.h).
+#include "wall/listing/preconditions_listing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/print_format.h"
+#include "annex/ec6_group.h"
+#include "listing/paragraph.h"
+#include "material/material_table.h"
+#include "material/unit_catalogue.h"
+#include "platform/listing_words.h"
+#include "platform/widget_library.h"
+#include "wall/listing/listing_text.h"
+#include "wall/model/wall_model.h"
+
+namespace {
+
+const char *const Support_Texts[4] = {"freistehende", "zweiseitig gehaltene", "dreiseitig gehaltene",
+                                      "vierseitig gehaltene"};
+const char *Support_Text(int kind) { return Support_Texts[kind >= 0 && kind <= 3 ? kind : 0]; }
+
+const char *const Dot = "╬/.╬r";
+
+// The references of the creep coefficient and the limit slenderness.
+struct Creep_Reference {
+    const char *phi, *lambda;
+};
+
+// The design situation whose gamma_M and zeta the material table shows: the
+// one the options fix (1 accidental, 2 seismic), else the governing one of
+// the calculation, as its rows carry it.
+uint32_t Material_Situation_Bits(const Wall_Model &w)
+{
+    switch (w.options->gamma_situation) {
+    case 1: return ROW_SITUATION_ACCIDENTAL;
+    case 2: return ROW_SITUATION_SEISMIC;
+    default: return Governing_Situation_Bits(w);
+    }
+}
+
+void Material_Block(FILE *f, const Wall_Model &w)
+{
+    const Masonry_Design_Options &o = *w.options;
+    RBL_Write_Table_End(f);
+    RBL_setYPositionCM(f, 1, -0.5f);
+    const bool unit = o.catalogue_unit >= 0;
+    RBL_Write_Table_Start(f, 0, 1, unit ? 1 : 0);
+    Format_Fprintf(f, " Materialparameter für die %sBemessungssituation\n", Situation_Word(Material_Situation_Bits(w)));
+    if (unit) {
+        const Unit_Catalogue_Entry *e = Get_Unit_Entry(o.block_kind, o.catalogue_unit);
+        Format_Fprintf(f, " ╬S%s", e->name);
+        if (e->approval_flag)
+            std::fputs(" (Einzelzulassung)", f);
+        std::fputs("\n", f);
+    }
+    RBL_Write_Caption_Table_End(f);
+    RBL_setYPositionCM(f, 1, -0.5f);
+    Print_Masonry_Material_Table(f, &w.material);
+    RBL_setYPositionCM(f, 1, -0.5f);
+    RBL_Write_Plain_Frame_Head(f);
+    if (w.pad_table_count > 0 && w.material.gamma_M > 0.0)
+        Format_Fprintf(f, " Lastpolster: Bemessungsdruckfestigkeit f╬\\d╬r = %.2lf MN/m²\n",
+                     w.material.zeta * w.pad_fk / w.material.gamma_M);
+}
+
+}  // namespace
+
+void List_Preconditions(FILE *f, const Wall_Model &w)
+{
+    const EC6_Record *ec6 = Listing_EC6_Record(w);
+    if (f == nullptr)
+        return;
+    const Masonry_Design_Options &o = *w.options;
+    const uint32_t status = w.result_status, requested = w.result_checks;
+    const bool en = w.norm_choice == 1;
+    const bool recommended = en && ec6 && ec6->national_rules == 0;
+    const bool national = en && ec6 && ec6->national_rules != 0;
+    const double limit = en && ec6 ? 27.0 : 25.0;
+    const double d = w.res_thickness;
+
+    if (w.print_control.with_infos)
+        Material_Block(f, w);
+
+    if (status & CHECK_HEIGHT_LIMITED)
+        Format_Fprintf(f, " %s Wand mit h╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung mit h╬\\w╬r╬H = %.3lf m\n",
+                     Support_Text(w.support_kind), d > 0.0 ? w.res_height_used / d * 100.0 : 0.0, Dot,
+                     w.res_height_used);
+    if (status & CHECK_TWO_SIDED_FALLBACK)
+        Format_Fprintf(f, " %s Wand mit l╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung einer %sn Wand mit l╬\\w╬r╬H = %.3lf m\n",
+                     Support_Text(w.support_kind), w.support_kind == 2 ? 15.0 : 30.0, Dot,
+                     Support_Text(w.res_support_used), w.res_length_used);
+
+    Format_Fprintf(f, " Gesamtfläche des Querschnitts (d╬\\w╬r = %.1lf cm) A = %.3lf m² = %.0lf cm²", d,
+                 w.res_area * 0.0001, w.res_area);
+    if (status & CHECK_AREA_SMALL)
+        std::fputs(" < 400 cm²  ê  ╬Hnicht tragende Wand !!", f);
+    else if (status & CHECK_AREA_SHORT) {
+        std::fputs(" < 1000 cm²  ê  kurze Wand (k╬\\0╬r", f);
+        if (en)
+            Format_Fprintf(f, " = 1/(0.7+3%sA)", Dot);
+        Format_Fprintf(f, " = %.2lf)", w.material.k0);
+    }
+    std::fputs("\n", f);
+
+    const bool buckling = requested & REQUEST_BUCKLING, unintended = requested & REQUEST_UNINTENDED_HORIZONTAL,
+               compression = requested & REQUEST_COMPRESSION;
+    if (buckling) {
+        std::fputs(" ╬HNachweis der Knicksicherheit", f);
+        if (unintended)
+            std::fputs(" /", f);
+    }
+    if (unintended)
+        std::fputs(" ╬HNachweis für außergewöhnliche Einwirkungen", f);
+    if (buckling || unintended || (recommended && compression)) {
+        std::fputs(":\n", f);
+        if (o.check_buckling) {
+            if (status & CHECK_BUCKLING_FACTOR) {
+                Format_Fprintf(f, " Knicklänge h╬\\k╬r = ╗╬\\k╬r%sh╬\\w╬r = %.3lf m", Dot, w.res_buckling_height);
+                Format_Fprintf(f, "  mit  ╗╬\\k╬r = %.3lf",
+                             w.res_height_used > 0.0 ? w.res_buckling_height / w.res_height_used : 0.0);
+                if (w.res_support_used > 0 && o.slab_full_bearing)
+                    std::fputs(en ? " (Stahlbetondecke)" : " (flächig aufgelagerte Massivdecke)", f);
+            } else {
+                Format_Fprintf(f, " Knicklänge h╬\\k╬r = h╬\\w╬r = %.3lf m", w.res_buckling_height);
+            }
+            std::fputs("\n", f);
+        }
+        if ((buckling || (recommended && compression)) && 100.0 * w.res_e_init > 0.1)
+            Format_Fprintf(f, " ungewollte Ausmitte e╬\\init╬r = %.2lf cm\n", 100.0 * w.res_e_init);
+        Format_Fprintf(f, " Schlankheit ┼╬\\%s╬r = h╬\\k╬r/d╬\\w╬r = %.2lf", "s", w.res_slenderness);
+        if (status & CHECK_SLENDERNESS)
+            Format_Fprintf(f, " > %.0lf  ê  ╬Hnicht zulässig !!", limit);
+        else
+            Format_Fprintf(f, " ≤ %.0lf, ok", limit);
+        std::fputs("\n", f);
+        if (buckling) {
+            const double creep = o.creep_coefficient;
+            if (std::fabs(creep) < 0.001) {
+                std::fputs(" Knicken ohne Kriecheinfluss (┌╬\\∞╬r = 0)\n", f);
+            } else if (creep < -0.001) {
+                const Creep_Reference ref = o.free_parameters ? Creep_Reference{"Annahme", "Annahme"}
+                                            : national        ? Creep_Reference{"s. Tabelle NA.13", "s. Tabelle NA.17"}
+                                            : en              ? Creep_Reference{"s. 3.7.4(2)", "s. 6.1.2.2(2)"}
+                                                              : Creep_Reference{"s. Tabelle 3", "s. 9.9.1.3"};
+                Format_Fprintf(f, " Endkriechzahl (%s) ┌╬\\∞╬r = %.1lf\n", ref.phi, w.res_creep_phi);
+                Format_Fprintf(f, " Grenzschlankheit (%s) ┼╬\\c╬r = %.0lf\n", ref.lambda, w.res_creep_lambda_c);
+            }
+        }
+    }
+
+    if (requested & REQUEST_BASEMENT) {
+        std::fputs(" ╬HGrenzlastnachweis für Kellerwände:\n", f);
+        if (w.res_support_used <= 0)
+            std::fputs(" freistehende Wand  ê  ╬Hnicht zulässig !!\n", f);
+        std::fputs(" Lichte Höhe der Kellerwand h╬\\w╬r", f);
+        std::fputs(w.derived.clear_height > 2.601 ? " > 2.60 m  ê  ╬Hnicht zulässig !!" : " ≤ 2.60 m, ok", f);
+        std::fputs("\n Wanddicke d╬\\w╬r", f);
+        std::fputs(d < 23.999 ? " < 240 mm  ê  ╬Hnicht zulässig !!" : " ≥ 240 mm, ok", f);
+        std::fputs("\n Anschütthöhe h╬\\A╬r", f);
+        if (national) {
+            if (o.backfill_height > 1.15 * w.res_height_used + 0.001)
+                Format_Fprintf(f, " > 1.15%sh╬\\w╬r  ê  ╬Hnicht zulässig !!", Dot);
+            else
+                Format_Fprintf(f, " ≤ 1.15%sh╬\\w╬r, ok", Dot);
+        } else {
+            if (o.backfill_height > w.derived.clear_height + 0.001)
+                std::fputs(" > h╬\\w╬r  ê  ╬Hnicht zulässig !!", f);
+            else
+                std::fputs(" ≤ h╬\\w╬r, ok", f);
+        }
+        std::fputs("\n", f);
+    }
+
+    if (requested & REQUEST_PARTIAL_AREA) {
+        std::fputs(" ╬HNachweis der Teilflächenpressung:\n", f);
+        const double e_uz = o.plate_eccentricity;
+        if (w.result_detail & DETAIL_GIRDER_SPACING) {
+            std::fputs(" Abstand zweier Unterzüge a╬\\uz╬r < b╬\\uz╬r  ê  ╬Hnicht zulässig !! ", f);
+            std::fputs(" Nachweis wird nicht geführt.\n", f);
+        } else if (status & CHECK_PLATE_ECCENTRICITY) {
+            if (std::fabs(e_uz) > d / 2.0 + 0.001)
+                std::fputs(" Ausmitte der Lagerkraft |e╬\\uz╬r| > d╬\\w╬r/2  ê  ╬Hnicht zulässig !! ", f);
+            std::fputs(" Nachweis wird nicht geführt.\n", f);
+        } else if (w.beam_kind > 0) {
+            if (w.beam_kind == 3) {
+                Format_Fprintf(f, " Querschnittsflächen der Auflager A╬\\1╬r = %.1lf cm²  A╬\\2╬r = %.1lf cm²\n",
+                             w.res_plate_area, w.res_plate_area_2);
+            } else {
+                Format_Fprintf(f, " Querschnittsfläche des Auflagers A╬\\1╬r = b╬\\uz╬r%s", Dot);
+                if (e_uz > 0.001)
+                    Format_Fprintf(f, "d╬\\uz╬r (d╬\\uz╬r = d╬\\w╬r - 2%s|e╬\\uz╬r|)", Dot);
+                else
+                    std::fputs("d╬\\w╬r", f);
+                if (status & CHECK_NO_PLATE)
+                    std::fputs(" ≤ 0  ê  A╬\\1╬r = d╬\\w╬r², e╬\\1╬r = 0, a╬\\1╬r = l╬\\w╬r/2", f);
+                else
+                    Format_Fprintf(f, " = %.1lf cm² > 0, ok", w.res_plate_area);
+                std::fputs("\n", f);
+            }
+            Format_Fprintf(f, " kleinster Abstand des %s vom Wandende a╬\\1,min╬r = %.1lf cm\n",
+                         w.beam_kind == 1 ? "Unterzugs" : "Trägers", std::min(w.free_edge_length, w.beam_offset));
+        }
+        if (w.perpendicular_on && w.support_kind > 0)
+            Format_Fprintf(f, " Einleitungsfläche der horizontalen Linienlast A╬\\h╬r = l╬\\w╬r%sd╬\\w╬r = %.1lf cm²\n", Dot,
+                         w.res_plate_area_perp);
+    }
+
+    if (requested & REQUEST_MINIMUM_LOAD) {
+        const double height_limit = d >= 23.999 ? 0.12 * d : 2.75;
+        std::fputs(" ╬HNachweis der Mindestauflast für windbeanspruchte Außenwände:\n", f);
+        if (w.res_support_used <= 0)
+            std::fputs(" freistehende Wand  ê  ╬Hnicht zulässig !!\n", f);
+        std::fputs(" Lichte Höhe der Außenwand h╬\\w╬r", f);
+        if (w.res_height_used > height_limit + 0.001)
+            Format_Fprintf(f, " > %.2lf m  ê  ╬Hnicht zulässig !!", height_limit);
+        else
+            Format_Fprintf(f, " ≤ %.2lf m, ok", height_limit);
+        std::fputs("\n", f);
+        if (!en || national) {
+            std::fputs(" Wanddicke d╬\\w╬r", f);
+            std::fputs(d < 11.499 ? " < 115 mm  ê  ╬Hnicht zulässig !!" : " ≥ 115 mm, ok", f);
+            std::fputs("\n", f);
+        }
+    }
+
+    if (requested & REQUEST_UNINTENDED_HORIZONTAL) {
+        const double lambda = w.res_slenderness, l = w.res_length_used;
+        std::fputs("\n", f);
+        std::fputs(" ╬HVoraussetzungen für den Nachweis einer ungewollten Horizontallast als außergewöhnliche "
+                   "Einwirkung:\n",
+                   f);
+        Format_Fprintf(f, "  %s Wand", Support_Text(w.support_kind));
+        if (w.support_kind != 1)
+            std::fputs("  ê  nicht zweiseitig gehalten !", f);
+        std::fputs("\n", f);
+        Format_Fprintf(f, "  Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d * 10.0, Relation_Sign_LE(d, 17.5f));
+        Format_Fprintf(f, "  Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda, Relation_Sign_GE(lambda, 12.0f));
+        Format_Fprintf(f, "  Wandbreite l╬\\w╬r = %.3lf m  %s  2 m\n", l, Relation_Sign_LE(l, 2.0f));
+        if (!(status & CHECK_ACCIDENTAL_MADE)) {
+            std::fputs("  Voraussetzungen nicht erfüllt  ê  Nachweis nicht erforderlich\n", f);
+            return;
+        }
+        std::fputs("  Voraussetzungen erfüllt  ê  Überprüfung:\n", f);
+        Format_Fprintf(f, "  erforderliche Schlankheit erf ┼ = %.1lf  %s  ┼ = %.1lf", w.res_required_slenderness,
+                     Relation_Sign_GE(w.res_required_slenderness, lambda), lambda);
+        if (status & CHECK_ACCIDENTAL_REQUIRED) {
+            std::fputs("  ê  ╬HNachweis erforderlich:\n", f);
+            std::fputs("  horizontale Ersatzlast in Wandmitte H = 0.5 kN/m  (außergewöhnliche Einwirkung)\n", f);
+            Format_Fprintf(f, "   ê  Zusatzmoment M╬\\m╬r = %.2lf kNm/m\n", w.uls_extremes.value[RECORD_UNINTENDED_M]);
+        } else {
+            std::fputs("  ê  ╬HNachweis darf entfallen\n", f);
+        }
+    }
+}

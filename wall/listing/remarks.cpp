@@ -1,0 +1,28 @@
+// The remarks chapter of the wall listing (wall/listing/remarks.h).
+#include "wall/listing/remarks.h"
+
+#include "common/comment_wrap.h"
+#include "listing/paragraph.h"
+#include "platform/gui_library.h"
+
+namespace {
+
+int Paragraph_Line(FILE *stream, const char *line) { return Paragraph_Printf(stream, "%s", line); }
+
+}  // namespace
+
+void Print_Remarks(FILE *listing, const char *text)
+{
+    if (listing == nullptr || text == nullptr || *text == '\0')
+        return;
+    // The listing must not depend on the font the last sheet left selected.
+    const int width = Get_Comment_Wrap_Width();
+    Set_Comment_Wrap_Width(600);
+    Pop_RFont(RFONT_NORMAL);
+    Paragraph_Printf(listing, "%s", "╬HVorbemerkungen\n");
+    Wrap_Comment_Text(listing, text, Paragraph_Line);
+    Push_RFont();
+    Set_Comment_Wrap_Width(width);
+    Paragraph_Add_Space(0.3);
+    Paragraph_End(listing);
+}
