@@ -506,3 +506,6 @@ void Reset_Action_Checks()
     check_centre = Centre();
     overview_centre = Centre();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Action_Checks);

@@ -548,3 +548,6 @@ void Reset_Action_Module()
     Reset_Group_Names();
     Reset_Wizard_Schemes();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Action_Module);

@@ -469,3 +469,6 @@ void Reset_Action_Tree()
     pixels_ready = false;
     options_centre_x = options_centre_y = -1;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Action_Tree);

@@ -611,3 +611,8 @@ int Read_Manager_State(FILE *f, Action_Manager_Settings *s)
         return 0;
     return 1;
 }
+
+#include "platform/module_reset.h"
+// The block writer starts outside an embedded block.
+static void Reset_Actions_File_Module() { Set_Embedded_Actions_Mode(0, 0); }
+WALL_MODULE_RESET("actions", Reset_Actions_File_Module);

@@ -328,3 +328,6 @@ void Handle_Field_Edit(int code)
     default: break;
     }
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Field_Edits);

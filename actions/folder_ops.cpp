@@ -291,3 +291,12 @@ void Connector_Write(FILE *stream)
         if (connector_x[i] != 0)
             std::fprintf(stream, " 1 %d 0 %d 58\n", connector_x[i], connector_x[i]);
 }
+
+#include "platform/module_reset.h"
+// No load-pattern callback and no open connector.
+static void Reset_Folder_Ops_Module()
+{
+    Set_Load_Pattern_Callback(nullptr);
+    Connector_Clear();
+}
+WALL_MODULE_RESET("actions", Reset_Folder_Ops_Module);

@@ -71,3 +71,6 @@ void Reset_Host_Hooks()
     snow_variant_hook = nullptr;
     count_checks_hook = nullptr;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Host_Hooks);

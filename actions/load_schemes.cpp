@@ -505,3 +505,6 @@ void Exchange_Load_Schemes()
         Show_Manager_Hint();
     }
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Load_Schemes);

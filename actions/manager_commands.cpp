@@ -447,3 +447,6 @@ void Annotate_Current_Object()
     if (annotation)
         *annotation = Edit_User_Comment(*annotation, title);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Manager_Commands);

@@ -343,3 +343,6 @@ int Manage_Actions(Action_Manager_Args *args)
     setTreeViewColours(&saved_colours);
     return result;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Manager_Dialog);

@@ -590,3 +590,6 @@ void Edit_Group_Names()
     if (code == 1 && Current_Load_Case)
         Show_Load_Case_Panel(Current_Load_Case);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Object_Sheets);

@@ -208,3 +208,6 @@ void Renumber_Objects()
     Sort_Load_Cases();
     Refresh_Tree();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Panel_Reactions);

@@ -363,3 +363,6 @@ void Reset_Property_Panels()
     group_modes = {GROUP_ADDITIVE, GROUP_ALTERNATIVE};
     folder_kinds = {FOLDER_ADDITIVE, FOLDER_ALTERNATIVE, FOLDER_BRIDGE};
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Property_Panels);

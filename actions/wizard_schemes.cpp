@@ -52,3 +52,6 @@ void Reset_Wizard_Schemes()
     std::fill(enabled, enabled + WIZARD_SCHEME_COUNT, 0);
     Wizard_Choice = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("actions", Reset_Wizard_Schemes);

@@ -185,3 +185,6 @@ void Reset_Annex_State_For_Tests() {
     Reset_App_Registry_For_Tests();
     Reset_Deutschland_EC2_Cache();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_Annex_State_For_Tests);

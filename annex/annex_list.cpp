@@ -87,3 +87,6 @@ void Reset_NAD_List_For_Tests() {
     for (int i = 0; i < NAD_List.count; ++i) Mem_Release(&NAD_List.name[i]);
     NAD_List.count = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_NAD_List_For_Tests);

@@ -51,3 +51,6 @@ int Run_Annex_Page_Sheet(const char* title, Annex_Page_Builder build, void* work
 }
 
 void Reset_Annex_Page_Sheet_For_Tests() { Centre_Placed = false; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_Annex_Page_Sheet_For_Tests);

@@ -181,3 +181,6 @@ void Reset_EC0_Page_For_Tests() {
 int Edit_EC0_Group(EC0_Record* record, int editable) {
     return Edit_Annex_Group<EC0_Record, Build_EC0_Page, Copy_EC0_Params>("EN 1990 (Eurocode 0)", record, editable);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_EC0_Page_For_Tests);

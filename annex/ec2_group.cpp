@@ -806,3 +806,6 @@ int Check_EC2_Options(EC2_Record* group, int repair) {
     check(&group->selector, 0, 2, 1);
     return count;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_Deutschland_EC2_Cache);

@@ -574,3 +574,6 @@ void Reset_EC2_Page_For_Tests() {
 int Edit_EC2_Group(EC2_Record* group, int editable) {
     return Edit_Annex_Group<EC2_Record, Build_EC2_Page, Copy_EC2_Params>("EN 1992 (Eurocode 2)", group, editable);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_EC2_Page_For_Tests);

@@ -437,3 +437,6 @@ int Edit_EC3_Params_Sheet(EC3_Record* group, int editable) {
     return Edit_Annex_Group<EC3_Record, Build_EC3_Page, Copy_EC3_Params>("Eurocode 3 - Nationale Parameter", group,
                                                                           editable);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_EC3_Page_For_Tests);

@@ -371,3 +371,6 @@ int Edit_EC5_Params_Sheet(EC5_Record* group, int editable) {
     return Edit_Annex_Group<EC5_Record, Build_EC5_Page, Copy_EC5_Params>("Eurocode 5 - Nationale Parameter", group,
                                                                           editable);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_EC5_Page_For_Tests);

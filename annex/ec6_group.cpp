@@ -212,3 +212,6 @@ void Reset_EC6_Page_For_Tests() {
     Page_Section_Enable = 1;
     Page_Colours_Chosen = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_EC6_Page_For_Tests);

@@ -178,3 +178,6 @@ void Reset_Legacy_NAD_List_For_Tests() {
     Current = nullptr;
     Loaded = false;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_Legacy_NAD_List_For_Tests);

@@ -293,3 +293,6 @@ void NAD_Selection_Reset_For_Tests() {
     warning_placed = false;
     warning_x = warning_y = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", NAD_Selection_Reset_For_Tests);

@@ -285,3 +285,6 @@ int Edit_Display_Options() {
     All_Rules = !Found;
     return 1;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("annex", Reset_App_Registry_For_Tests);

@@ -793,3 +793,6 @@ void Reset_Bridge_Factors()
     std::fill(std::begin(Standard_Bridge_Gamma), std::end(Standard_Bridge_Gamma), 0.0);
     Standard_Bridge_Factors_Present = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Bridge_Factors);

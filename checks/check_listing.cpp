@@ -384,3 +384,6 @@ void List_Checks(FILE *f)
 }
 
 void Reset_Check_Listing_For_Tests() { object_hook = nullptr; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Check_Listing_For_Tests);

@@ -99,3 +99,6 @@ void Reset_Check_Objects_For_Tests()
     }
     kind_shown = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Check_Objects_For_Tests);

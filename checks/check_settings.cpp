@@ -28,3 +28,6 @@ void Reset_Check_Settings()
     Global_Check_Settings = kStartSettings;
     Check_Feature_Flags = 31;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Check_Settings);

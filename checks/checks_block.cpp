@@ -597,3 +597,6 @@ void Hook_Read_Checks_Block_Version0(FILE *f)
 }
 
 void Reset_Checks_Block_For_Tests() { version0_hook = nullptr; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Checks_Block_For_Tests);

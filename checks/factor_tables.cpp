@@ -439,3 +439,6 @@ void Apply_Annex_Psi_Choice(int basis, Factor_Row *rows, int count)
         if (choice == 2) rows[i].psi_dom = rows[i].psi_sub;
     }
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Load_Factor_Tables);

@@ -667,3 +667,6 @@ void Reset_Generation_Rules_For_Tests()
     generation_type = nullptr;
     loaded_rule = {};
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Generation_Rules_For_Tests);

@@ -667,3 +667,6 @@ void Reset_Generator_For_Tests()
     stats = {};
     Generator_Display_Flag = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Generator_For_Tests);

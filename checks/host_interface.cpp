@@ -261,3 +261,6 @@ void Reset_Host_Interface_For_Tests()
     new_check_generation_rule = 0;
     button_count = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Host_Interface_For_Tests);

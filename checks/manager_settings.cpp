@@ -199,3 +199,6 @@ void Reset_Manager_Settings_For_Tests()
     std::strcpy(help_key, START_HELP_KEY);
     annotation_switch = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Manager_Settings_For_Tests);

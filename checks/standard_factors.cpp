@@ -295,3 +295,6 @@ void Reset_Standard_Factors()
     Special_Situation_Kmod = Earthquake_Situation_Kmod = 0.01;
     Situation_Action_Row = nullptr;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Standard_Factors);

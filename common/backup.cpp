@@ -283,3 +283,6 @@ void Reset_Backup_State()
     job_destination.clear();
     job_source.clear();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Backup_State);

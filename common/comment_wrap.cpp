@@ -69,3 +69,6 @@ int Wrap_Comment_Text(FILE *stream, const char *text, Comment_Line_Writer writer
     }
     return result;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Comment_Wrap);

@@ -275,3 +275,6 @@ void Reset_Error_State()
     Sheet_Params_Set = 0;
     Error_Sheet_Params = RBL_Table_Sheet_Params();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Error_State);

@@ -269,3 +269,6 @@ void Reset_Job_Path_State()
     folder[0] = '\0';
     join_buffer[0] = '\0';
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Job_Path_State);

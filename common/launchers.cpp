@@ -319,3 +319,6 @@ void Reset_Launcher_State()
     viewer_process = -1;
     choice = Component_Choice{};
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Launcher_State);

@@ -164,3 +164,6 @@ void Reset_Output_State()
     stack_count = 0;
     stack_active = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Output_State);

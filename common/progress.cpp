@@ -264,3 +264,6 @@ void Reset_Progress_State()
     hourglass = Hourglass();
     deadline = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Progress_State);

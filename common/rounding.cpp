@@ -411,3 +411,6 @@ double Interpolate_In_Grid(const double *grid, int rows, int n, double x, double
     }
     return Combine_Two(key(j - 1), column_at(j - 1), key(j), column_at(j), y);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Reset_Last_Extremes);

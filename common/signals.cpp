@@ -224,3 +224,6 @@ void Signal_Reset_For_Tests()
     signal_code = 0;
     abort_routine = nullptr;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("common", Signal_Reset_For_Tests);

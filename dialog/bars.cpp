@@ -226,3 +226,6 @@ void Bar_Area_Sheet_Reset()
         c = 0.0;
     centre_x = centre_y = -1;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Bar_Area_Sheet_Reset);

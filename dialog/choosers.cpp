@@ -452,3 +452,6 @@ void Choosers_Reset_For_Tests()
     View_Text_Area_Painter = Paint_Contents;
     (void)painter_registered;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Choosers_Reset_For_Tests);

@@ -117,3 +117,6 @@ void Comment_Editor_Reset_For_Tests() {
     centre_x = centre_y = 0;
     colours_set = false;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Comment_Editor_Reset_For_Tests);

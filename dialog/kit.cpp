@@ -1002,3 +1002,6 @@ void Kit_Reset_For_Tests()
         f = false;
     hover_tables.rollovers_full_view = hover_tables.comments_full_view = -2;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Kit_Reset_For_Tests);

@@ -391,3 +391,6 @@ void Material_Choosers_Reset()
     free_definition_mode = 0;
     item_pool.clear();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Material_Choosers_Reset);

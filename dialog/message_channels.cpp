@@ -219,3 +219,6 @@ void Reset_Message_Channels()
     }
     current = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Reset_Message_Channels);

@@ -314,3 +314,6 @@ void Reset_Message_Progress()
     }
     wait_shown = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Reset_Message_Progress);

@@ -173,3 +173,6 @@ void Message_Window_Size(const Message_Window_Request &request, int *width, int 
     *height = LINE_STEP * lines + (with_box ? 70 : 50);
 }
 
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Reset_Message_Window_Cursor);

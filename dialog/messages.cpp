@@ -214,3 +214,6 @@ void Reset_Message_State()
     output_mode = MESSAGE_GUI;
     console_override = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Reset_Message_State);

@@ -99,3 +99,6 @@ void Add_Notices_Panel(int view, Notice_Flags *flags, int width)
 int *Notices_Reenable_Target() { return &reenable_target; }
 
 void Reset_Notices_Panel() { reenable_target = 0; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Reset_Notices_Panel);

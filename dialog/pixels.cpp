@@ -800,3 +800,6 @@ void Px_Bit_Row_Free(Px_Bit_Row *row)
     if (row && row->bits)
         Mem_Release(&row->bits);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Px_Reset_State);

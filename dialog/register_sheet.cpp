@@ -902,3 +902,6 @@ void Register_Sheets_Reset_For_Tests()
     cancel_request = confirm_request = redraw_request = 0;
     pointer_to_default = 1;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Register_Sheets_Reset_For_Tests);

@@ -790,3 +790,6 @@ void Row_Table_Reset_For_Tests()
         icon->ready = false;
     slots_ready = false;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Row_Table_Reset_For_Tests);

@@ -1088,3 +1088,6 @@ void View_Close_Sheet(int view, int *centre_x, int *centre_y)
     View_Destroy(view);
     Undefine_Prop_Sheet();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", View_Reset_For_Tests);

@@ -779,3 +779,6 @@ void View_Paint_Reset_For_Tests()
     grey_colour = black_colour = white_colour = -1;
     tooltip_shown = false;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", View_Paint_Reset_For_Tests);

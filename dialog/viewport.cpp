@@ -467,3 +467,6 @@ void Draw_Factor_Legend(int x, int y, int count, const Factor_Column *columns)
 }
 
 void Viewport_Reset_For_Tests() { vt = START; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("dialog", Viewport_Reset_For_Tests);

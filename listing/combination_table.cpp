@@ -193,3 +193,6 @@ const char *Combination_Text(int i)
 }
 
 void Reset_Combination_Table_For_Tests() { Texts.clear(); }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Combination_Table_For_Tests);

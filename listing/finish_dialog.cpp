@@ -125,3 +125,6 @@ void Reset_Finish_Dialog_Settings() {
     centre_placed = false;
     centre_x = centre_y = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Finish_Dialog_Settings);

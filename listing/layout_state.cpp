@@ -184,3 +184,6 @@ std::string Writer_Cut(const char *text, size_t max_chars)
         return std::string();
     return std::string(text, strnlen(text, max_chars));
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Listing_Writer_State_For_Tests);

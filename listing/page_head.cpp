@@ -261,3 +261,6 @@ void Make_Material_Lines(const Material_Design *design, int two_layers, int with
         *exposure = " " + std::string(design->exposure_names + 5 * design->exposure,
                                       strnlen(design->exposure_names + 5 * design->exposure, 5));
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Page_Head_For_Tests);

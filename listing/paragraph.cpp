@@ -733,3 +733,6 @@ int Paragraph_Writer_State()
 {
     return W.state;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Paragraph_Writer_Reset_For_Tests);

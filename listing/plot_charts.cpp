@@ -410,3 +410,6 @@ void Plot_Curve_Graphic(FILE *stream, int n, const double *xs, const double *ys,
         Plot_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
     Plot_Listing_Printf(" -1\n");
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Chart_State_For_Tests);

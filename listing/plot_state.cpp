@@ -467,3 +467,6 @@ void Reset_Plot_State_For_Tests()
     S = Start_State();
     Message_Hook = Default_Message_Hook;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Plot_State_For_Tests);

@@ -458,3 +458,6 @@ void Box_Markup_Default(FILE *stream, int coloured, int pattern)
 }
 
 void Reset_Registers_For_Tests() { R = Registers(); }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Registers_For_Tests);

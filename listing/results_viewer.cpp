@@ -342,3 +342,6 @@ void Set_Result_Search_Direction(int flags) { Search_Flags = flags & 0x2; }
 int Result_Search_Table() { return Hit_Table; }
 void Set_Result_Search_Text(const char *text) { setSearchButtonsText(Search_Bar(), text); }
 int Load_Result_Tables_For_Tests(FILE *stream) { return stream ? Read_Tables(stream) : 0; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Results_Viewer_For_Tests);

@@ -956,3 +956,6 @@ void Write_Compact_Table(FILE *stream, int item_count, int value_count,
 }
 
 void Reset_Table_Writer_For_Tests() { Writer = Table_Writer_State(); }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Table_Writer_For_Tests);

@@ -521,3 +521,6 @@ void Reset_Value_Lines_For_Tests()
     Comparison_Buffer.clear();
     Tabs = Tab_Line_State();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("listing", Reset_Value_Lines_For_Tests);

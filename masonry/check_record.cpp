@@ -51,3 +51,8 @@ int Check_Masonry_Input(Masonry_Check_Record *record)
     o->zeta = Masonry_Long_Term_Factor(o->gamma_situation, o->zeta);
     return 0;
 }
+
+#include "platform/module_reset.h"
+// The wall's check record starts without options.
+static void Reset_Check_Record_Module() { Free_Check_Options(&The_Masonry_Check); }
+WALL_MODULE_RESET("masonry", Reset_Check_Record_Module);

@@ -214,3 +214,6 @@ void Reset_Masonry_Options_Module()
     options_sheet_mode = 0;
     template_built = false;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("masonry", Reset_Masonry_Options_Module);

@@ -981,3 +981,6 @@ void Reset_Options_Pages()
     selected_tab = 1;
     kept_scroll_x = kept_scroll_y = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("masonry", Reset_Options_Pages);

@@ -510,3 +510,6 @@ void Reset_Options_Sheet_Module()
     loaded_record = Masonry_Design_Options{};
     loaded = false;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("masonry", Reset_Options_Sheet_Module);

@@ -696,3 +696,6 @@ void Reset_Class_Lists()
     State.mixed_norm_shown = false;
     for (int &c : Colours) c = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("material", Reset_Class_Lists);

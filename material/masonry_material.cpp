@@ -157,3 +157,6 @@ int Derive_Masonry_Material(Masonry_Material *material)
     m.fd = m.gamma_M > 0 ? m.zeta * m.fk / m.gamma_M : 0;
     return m.fk == 0 ? 1 : 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("material", Reset_Masonry_Norm_Selection);

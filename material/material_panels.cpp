@@ -332,3 +332,6 @@ void Material_Panels_Reset()
     edited_steel = nullptr;
     e_field_state = 1;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("material", Material_Panels_Reset);

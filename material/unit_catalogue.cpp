@@ -225,3 +225,6 @@ void Reset_Unit_Catalogue()
     Unit_Tables_Filled = 0;
     Handed_Out_Entry = Unit_Catalogue_Entry{};
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("material", Reset_Unit_Catalogue);

@@ -90,3 +90,6 @@ void Helpview(const char *key)
 }
 
 const char *Last_Helpview_Key() { return last_help.c_str(); }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Close_Reset);

@@ -267,3 +267,6 @@ void Desktop_Reset()
     call_sometimes = nullptr;
     Message_Log_Clear();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Desktop_Reset);

@@ -243,3 +243,6 @@ bool closing = false;
 bool Queue_Closing() { return closing; }
 
 void Queue_Set_Closing(bool value) { closing = value; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Queue_Reset);

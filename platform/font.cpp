@@ -378,3 +378,6 @@ void pxGBTt(int x1, int y1, int, int, const char *text, int length, int code)
                 Plot(px, py, colour);
         }
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Font_Reset);

@@ -109,3 +109,6 @@ void Gui_Screen_Settings_Reset() {
     settings = Unset_Settings();
     for (auto &p : HELP_MASK_PICTURE) p = nullptr;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Gui_Screen_Settings_Reset);

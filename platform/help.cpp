@@ -272,3 +272,8 @@ void Show_Help_Topic(const char *key)
 }
 
 }  // namespace gui
+
+#include "platform/module_reset.h"
+namespace gui {
+WALL_MODULE_RESET("platform", Help_Reset);
+}  // namespace gui

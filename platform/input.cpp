@@ -547,3 +547,6 @@ int Get_UserSelected_SpecialCharacter()
     }
     return -1;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Input_Reset);

@@ -148,3 +148,6 @@ void Message_Log_Clear()
     message_log.clear();
     pending = Logged_Message();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Message_Log_Clear);

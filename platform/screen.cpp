@@ -604,3 +604,6 @@ void pxStRc(const void *buffer)
         for (int x = head[0]; x <= head[2]; ++x)
             Plot_Raw(x, y, *p++);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Screen_Reset);

@@ -616,3 +616,7 @@ void Gui_Reset()
     Set_CurOb_Application_Number(101);
 }
 
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Prop_Sheets_Reset);
+WALL_MODULE_RESET("platform", Gui_Reset);

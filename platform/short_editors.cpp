@@ -230,3 +230,6 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
         *value = v;
     return result;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Clear_Float_Input_Ranges);

@@ -210,3 +210,6 @@ void Spawn_Reset()
     last_shown.clear();
     spawn_log.clear();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Spawn_Reset);

@@ -587,3 +587,6 @@ TreeView_Item *TreeView_Row_Item(TreeView *tree, int row)
 }
 
 int TreeView_Row_Count(TreeView *tree) { return Live(tree) ? static_cast<int>(Rows(tree).size()) : 0; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Tree_View_Reset);

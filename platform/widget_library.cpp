@@ -363,3 +363,6 @@ int MT_String_Length(const char *text)
     }
     return n;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Widget_Reset);

@@ -14,6 +14,7 @@
 #include "masonry/check_record.h"
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
+#include "platform/module_reset.h"
 #include "tests/hand_rows.h"
 
 namespace test_support {
@@ -26,16 +27,15 @@ protected:
 
     void SetUp() override
     {
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
+        for (const char *library : {"masonry", "material"})
+            Reset_Library(library);
         ASSERT_EQ(Init_Masonry_Check(rec.get()), 0);
     }
     void TearDown() override
     {
         Free_Check_Options(rec.get());
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
-        Reset_Masonry_Options_Module();
+        for (const char *library : {"masonry", "material", "annex"})
+            Reset_Library(library);
     }
 
     // The norm of the record and the rule set of the material library; the

@@ -1,6 +1,8 @@
 // Helpers shared by the test programs, and the one reset of every module's
 // state that runs before each test of every test program, so that no test
 // sees what another left behind (the suite passes shuffled and repeated).
+// Each module registers its own reset (platform/module_reset.h); a test
+// program runs those of the modules it links.
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 #ifdef WALL_TEST_MESSAGES
 #include "dialog/messages.h"
@@ -33,56 +36,7 @@ const bool memory_hook_installed = (Install_Message_Memory_Hook(), true);
 
 extern char **environ;
 
-// The modules' own resets.  Each test program links only the libraries of
-// its folder: a reset is declared weak, so that it is called where its
-// module is linked and skipped where it is not (a module that is not
-// linked has no state to leave behind).
-#define WALL_RESET(name) extern void name() __attribute__((weak))
-WALL_RESET(Reset_Calc_Wall_Module);
-WALL_RESET(Reset_Extremize_Module);
-WALL_RESET(Reset_Wall_Model_Module);
-WALL_RESET(Reset_Wall_Input_Check);
-WALL_RESET(Wind_Reset_For_Tests);
-WALL_RESET(Wind_Sheet_Reset_For_Tests);
-WALL_RESET(Reset_Run_Mode_For_Tests);
-WALL_RESET(Reset_Job_File_Set_For_Tests);
-WALL_RESET(Reset_Masonry_Options_Module);
-WALL_RESET(Reset_Masonry_Norm_Selection);
-WALL_RESET(Reset_Class_Lists);
-WALL_RESET(Reset_Unit_Catalogue);
-WALL_RESET(Reset_Annex_State_For_Tests);
-WALL_RESET(Reset_EC6_Page_For_Tests);
-WALL_RESET(Paragraph_Writer_Reset_For_Tests);
-WALL_RESET(View_Reset_For_Tests);
-WALL_RESET(Row_Table_Reset_For_Tests);
-WALL_RESET(Choosers_Reset_For_Tests);
-WALL_RESET(Reset_Message_State);
-WALL_RESET(Reset_Error_State);
-WALL_RESET(Reset_Output_State);
-WALL_RESET(Reset_Job_Path_State);
-WALL_RESET(Reset_Last_Extremes);
-WALL_RESET(Signal_Reset_For_Tests);
-WALL_RESET(Queue_Reset);
-WALL_RESET(Prop_Sheets_Reset);
-WALL_RESET(Spawn_Reset);
-WALL_RESET(Widget_Reset);
-WALL_RESET(Desktop_Reset);
-WALL_RESET(Gui_Reset);
-WALL_RESET(Message_Log_Clear);
-#undef WALL_RESET
-
 namespace {
-
-// Upper layers first: their resets may still call the layers below.
-void (*const kResets[])() = {
-    Reset_Calc_Wall_Module, Reset_Extremize_Module, Reset_Wall_Model_Module, Reset_Wall_Input_Check, Wind_Reset_For_Tests, Wind_Sheet_Reset_For_Tests,
-    Reset_Run_Mode_For_Tests, Reset_Job_File_Set_For_Tests, Reset_Masonry_Options_Module,
-    Reset_Masonry_Norm_Selection, Reset_Class_Lists, Reset_Unit_Catalogue, Reset_Annex_State_For_Tests,
-    Reset_EC6_Page_For_Tests, Paragraph_Writer_Reset_For_Tests, View_Reset_For_Tests,
-    Row_Table_Reset_For_Tests, Choosers_Reset_For_Tests, Reset_Message_State, Reset_Error_State,
-    Reset_Output_State, Reset_Job_Path_State, Reset_Last_Extremes, Signal_Reset_For_Tests, Queue_Reset,
-    Prop_Sheets_Reset, Spawn_Reset, Widget_Reset, Desktop_Reset, Gui_Reset, Message_Log_Clear,
-};
 
 std::map<std::string, std::string> Environment_Now()
 {
@@ -108,8 +62,7 @@ public:
         std::error_code ignored;
         std::filesystem::current_path(folder_, ignored);
         std::setlocale(LC_ALL, "C");
-        for (void (*reset)() : kResets)
-            if (reset) reset();
+        Reset_All_Libraries();
     }
 
 private:

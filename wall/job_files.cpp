@@ -40,3 +40,6 @@ int Build_Job_File_Set(const char *identifier, int nn, int pppp) {
 const Job_File_Set &Get_Job_File_Set() { return files; }
 
 void Reset_Job_File_Set_For_Tests() { files = Job_File_Set{}; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Reset_Job_File_Set_For_Tests);

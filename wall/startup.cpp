@@ -409,3 +409,6 @@ void Wipe_Screen_Diagonal() {
 void Show_Global_Help() { Helpview("GLOBAL_HELP"); }
 
 void Reset_Main_State() { Main_State = {}; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Reset_Main_State);

@@ -26,21 +26,11 @@ protected:
     void SetUp() override
     {
         Structure_Test::SetUp();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Reset_Action_Tree();
-        Gui_Reset();
-        Widget_Reset();
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
     }
     void TearDown() override
     {
-        Reset_Action_Tree();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Gui_Reset();
-        Widget_Reset();
         Structure_Test::TearDown();
     }
     static std::vector<std::string> Rows()

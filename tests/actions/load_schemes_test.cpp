@@ -25,10 +25,6 @@ protected:
     void SetUp() override
     {
         Structure_Test::SetUp();
-        Reset_Load_Schemes();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Gui_Reset();
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
         dir = test_support::Scratch_Dir("load_schemes");

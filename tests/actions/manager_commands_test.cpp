@@ -28,12 +28,6 @@ protected:
     void SetUp() override
     {
         Structure_Test::SetUp();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Reset_Action_Tree();
-        Reset_Manager_Commands();
-        Gui_Reset();
-        Widget_Reset();
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
         Define_Prop_Sheet(LEFT, TOP, LEFT + 629, BOTTOM, 1, 0, "Verwaltung der Einwirkungen", 130, 1);
@@ -52,11 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        Reset_Action_Tree();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Gui_Reset();
-        Widget_Reset();
         Structure_Test::TearDown();
     }
     void Png(const char *name)

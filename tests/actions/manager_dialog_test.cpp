@@ -40,14 +40,6 @@ protected:
     void SetUp() override
     {
         Structure_Test::SetUp();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Reset_Action_Tree();
-        Reset_Field_Edits();
-        Reset_Manager_Dialog();
-        Reset_Manager_Commands();
-        Gui_Reset();
-        Widget_Reset();
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
         checks = 0;
@@ -59,11 +51,6 @@ protected:
     {
         Install_Check_Manager_Hooks(nullptr, nullptr);
         unsetenv("WALL_PRIVATE_DATA");
-        Reset_Action_Tree();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Gui_Reset();
-        Widget_Reset();
         Structure_Test::TearDown();
     }
     // A picture of the screen at this point of the script, kept under name.

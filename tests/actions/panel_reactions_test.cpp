@@ -27,11 +27,6 @@ protected:
     void SetUp() override
     {
         Structure_Test::SetUp();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Reset_Action_Tree();
-        Reset_Panel_Reactions();
-        Gui_Reset();
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
         snow_variant = 0;
@@ -46,10 +41,6 @@ protected:
     void TearDown() override
     {
         Install_Check_Manager_Hooks(nullptr, nullptr);
-        Reset_Action_Tree();
-        Reset_Property_Panels();
-        Reset_Object_Sheets();
-        Gui_Reset();
         Structure_Test::TearDown();
     }
 };

@@ -25,6 +25,7 @@
 #include "actions/host_hooks.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 namespace actions_test {
 
@@ -120,13 +121,8 @@ inline Small_Structure Build_Small_Structure()
 // Everything at its start: lists, settings, hooks, boxes, sheets.
 inline void Reset_All()
 {
-    Reset_Action_Module();
-    Reset_Host_Hooks();
-    Set_Load_Pattern_Callback(nullptr);
-    Set_Embedded_Actions_Mode(0, 0);
-    Reset_Action_Checks();
-    Message_Log_Clear();
-    Queue_Reset();
+    for (const char *library : {"actions", "platform"})
+        Reset_Library(library);
 }
 
 class Structure_Test : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/test_support.h"
 #include "tests/annex/registry_file.h"
 
@@ -43,15 +44,10 @@ protected:
         Init_Grafik_Mode();
     }
     void TearDown() override { Reset(); }
+    // The annex's pages and state, the views and the sheets they stand on,
+    // each module by its registered reset.
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Annex_State_For_Tests();
-        Reset_EC0_Page_For_Tests();
-        Reset_EC2_Page_For_Tests();
-        Reset_Annex_Page_Sheet_For_Tests();
+        for (const char* library : {"annex", "dialog", "platform"}) Reset_Library(library);
     }
     // A registry file in a program folder of EXEC; the registry is read anew.
     void Registry(const std::string& file, const std::string& text) {

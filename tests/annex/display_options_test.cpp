@@ -10,6 +10,7 @@
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -26,20 +27,14 @@ protected:
         test_support::Write_Bytes(exec + "/R7-LIMES/APP0100.DEF", "#NADS 64\n");
         setenv("EXEC", exec.c_str(), 1);
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        Reset_App_Registry_For_Tests();
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        View_Reset_For_Tests();
+        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
         Init_Grafik_Mode();
         Read_App_Registry();
         ASSERT_EQ(App_Registry_Count(), 2);
         ASSERT_EQ(Current_App_Entry(), 101);
     }
     void TearDown() override {
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Queue_Reset();
-        Reset_App_Registry_For_Tests();
+        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
     }
     void Event(const std::string& line) {
         Script_Event e;

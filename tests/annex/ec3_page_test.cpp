@@ -13,6 +13,7 @@
 #include "annex/annex_page_sheet.h"
 #include "annex/registry.h"
 #include "dialog/view.h"
+#include "platform/module_reset.h"
 #include "tests/annex/registry_file.h"
 #include "dialog/view_events.h"
 #include "dialog/view_internal.h"
@@ -56,13 +57,7 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Annex_State_For_Tests();
-        Reset_EC3_Page_For_Tests();
-        Reset_Annex_Page_Sheet_For_Tests();
+        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
     }
     // The running program (101) gets the registry file text.
     void Registry(const std::string& text) { annex_tests::Write_Registry_File(exec, "APP0101.DEF", text); }

@@ -11,6 +11,7 @@
 #include "dialog/view_events.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -22,11 +23,7 @@ protected:
 
     void SetUp() override {
         setenv("EXEC", test_support::Scratch_Dir("ec6_page_exec").c_str(), 1);  // no registry entry
-        Reset_Annex_State_For_Tests();
-        Reset_EC6_Page_For_Tests();
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        View_Reset_For_Tests();
+        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
         Init_Grafik_Mode();
         Define_Prop_Sheet(100, 100, 600, 500, 1, 0, "EC 6", 0, 0);
         Add_Escape_Area_to_PS(110, 130, 490, 480, 0, 1);
@@ -35,10 +32,7 @@ protected:
         Reset_EC6_Params(&record);
     }
     void TearDown() override {
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Queue_Reset();
-        Reset_Annex_State_For_Tests();
+        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
     }
     void Event(const std::string& line) {
         Script_Event e;

@@ -17,6 +17,7 @@
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 namespace fs = std::filesystem;
 
@@ -43,12 +44,7 @@ protected:
         unsetenv("DRAM");
     }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Annex_State_For_Tests();
-        NAD_Selection_Reset_For_Tests();
+        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
     static void Ok() { Click(625, 508); }

@@ -18,6 +18,7 @@
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -37,11 +38,7 @@ protected:
 
     void SetUp() override
     {
-        Reset_Load_Factor_Tables();
-        Reset_Check_Settings();
-        Reset_Standard_Factors();
-        Reset_Bridge_Factors();
-        Message_Log_Clear();
+        for (const char *library : {"checks", "platform"}) Reset_Library(library);
         type.type_id = 500;
         type.rule_modes = 1;
         type.std_kind = LIMIT_ULTIMATE;
@@ -65,10 +62,7 @@ protected:
     void TearDown() override
     {
         Free_Work_Lists();
-        Reset_Load_Factor_Tables();
-        Reset_Check_Settings();
-        Reset_Standard_Factors();
-        Reset_Bridge_Factors();
+        for (const char *library : {"checks"}) Reset_Library(library);
     }
     static void Select(std::vector<int> numbers)
     {

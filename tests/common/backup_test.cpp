@@ -9,6 +9,7 @@
 #include "common/job_path.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -70,10 +71,7 @@ struct Backup_Fixture : ::testing::Test {
     }
     void TearDown() override
     {
-        Reset_Backup_State();
-        Message_Log_Clear();
-        Queue_Reset();
-        Prop_Sheets_Reset();
+        for (const char *library : {"common", "platform"}) Reset_Library(library);
     }
     std::string Path(const char *name) { return dir + name; }
     void Answer(bool yes)

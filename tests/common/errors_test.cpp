@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "common/job_path.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "platform/widget_library.h"
 #include "tests/test_support.h"
 
@@ -38,10 +39,7 @@ class Errors : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset_Error_State();
-        Reset_Job_Path_State();
-        Message_Log_Clear();
-        Widget_Reset();
+        for (const char *library : {"common", "platform"}) Reset_Library(library);
         dir = Scratch_Dir("errors");
     }
     void TearDown() override

@@ -12,6 +12,7 @@
 
 #include "common/launchers.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -65,10 +66,7 @@ struct Launcher_Fixture : ::testing::Test {
     }
     void TearDown() override
     {
-        Reset_Launcher_State();
-        Message_Log_Clear();
-        Spawn_Reset();
-        Gui_Reset();
+        for (const char *library : {"common", "platform"}) Reset_Library(library);
     }
 };
 

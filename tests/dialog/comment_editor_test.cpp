@@ -15,6 +15,7 @@
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ protected:
         unsetenv("WALL_PRIVATE_DATA");
     }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Comment_Editor_Reset_For_Tests();
+        for (const char *library : {"dialog", "platform"}) Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
     static void Type(const char *text) {

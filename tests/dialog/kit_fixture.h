@@ -28,10 +28,7 @@ class Kit_Sheet_Test : public sheet_test::Sheet_Test {
 protected:
     void SetUp() override
     {
-        Sheet_Test::SetUp();
-        Kit_Reset_For_Tests();
-        Reset_Message_State();
-        Message_Log_Clear();
+        Sheet_Test::SetUp();  // the kit and the messages at their start too
     }
 
     void TearDown() override

@@ -12,6 +12,7 @@
 #include "dialog/messages.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 namespace {
 
@@ -22,17 +23,11 @@ class Channels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset_Message_State();
-        Reset_Message_Channels();
-        Message_Log_Clear();
-        Queue_Reset();
+        for (const char *library : {"dialog", "platform"}) Reset_Library(library);
     }
     void TearDown() override
     {
-        Reset_Message_Channels();
-        Reset_Message_State();
-        Message_Log_Clear();
-        Queue_Reset();
+        for (const char *library : {"dialog", "platform"}) Reset_Library(library);
     }
     static std::vector<std::string> Lines(int channel)
     {

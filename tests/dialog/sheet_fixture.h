@@ -11,6 +11,7 @@
 #include "dialog/view_internal.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -74,11 +75,8 @@ protected:
         for (const char *name : {"QVS_UseSheetBreakShortKey", "QVS_UseSheetOkShortKey",
                                  "QVS_UseSheetHelpShortKey", "QVS_UseSheetJumpShortKey"})
             unsetenv(name);
-        Gui_Reset();
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Row_Table_Reset_For_Tests();
-        Choosers_Reset_For_Tests();
+        for (const char *library : {"dialog", "platform"})
+            Reset_Library(library);
         LAST_SHEET_EDIT_KEY = 0;
         QVSSetCloseFct(Dry_Queue_Fails);
         Init_Grafik_Mode();

@@ -14,6 +14,7 @@
 #include "dialog/view.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ protected:
         NPIXEL_Y = 768;
     }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
+        for (const char *library : {"listing", "dialog", "platform"}) Reset_Library(library);
     }
     static void Open(int width, int height) {
         NPIXEL_X = width;

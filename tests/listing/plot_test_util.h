@@ -10,6 +10,7 @@
 
 #include "listing/plot_state.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/listing/listing_test_util.h"
 
 namespace listing_test {
@@ -49,11 +50,11 @@ class Graphics : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset_Plot_State_For_Tests();
-        Gui_Reset();
+        for (const char *library : {"listing", "platform"})
+            Reset_Library(library);
     }
     // The state forgets the scratch streams before they are closed.
-    void TearDown() override { Reset_Plot_State_For_Tests(); }
+    void TearDown() override { Reset_Library("listing"); }
 
     // A block over 0..10 x 0..10 with the given scales and rotation; its
     // head is taken, so that Take() returns the items alone.

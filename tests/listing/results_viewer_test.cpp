@@ -12,6 +12,7 @@
 #include "common/job_path.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -31,11 +32,7 @@ protected:
     }
     static void Reset()
     {
-        Reset_Results_Viewer_For_Tests();
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Message_Log_Clear();
+        for (const char *library : {"listing", "platform"}) Reset_Library(library);
     }
     // A stream holding the tables, each with the given body lines.
     FILE *Tables(const std::vector<std::vector<std::string>> &bodies)

@@ -16,6 +16,7 @@
 #include "listing/registers.h"
 #include "listing/table_writer.h"
 #include "listing/value_lines.h"
+#include "platform/module_reset.h"
 #include "tests/listing/listing_test_util.h"
 
 namespace listing_test {
@@ -28,17 +29,8 @@ inline std::string Paragraph_Block(int font, const std::string &line)
            "\n#END_OF_TEXT\n0x0\n-1\n";
 }
 
-inline void Reset_Writer_Library()
-{
-    Reset_Listing_Writer_State_For_Tests();
-    Paragraph_Writer_Reset_For_Tests();
-    Reset_Plot_State_For_Tests();
-    Reset_Value_Lines_For_Tests();
-    Reset_Table_Writer_For_Tests();
-    Reset_Registers_For_Tests();
-    Reset_Combination_Table_For_Tests();
-    Reset_Page_Head_For_Tests();
-}
+// The listing library's modules, each by the reset it registered.
+inline void Reset_Writer_Library() { Reset_Library("listing"); }
 
 class Writer_Test : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "material/masonry_material.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 
 class Options_Pages_Fixture : public ::testing::Test {
 protected:
@@ -26,17 +27,12 @@ protected:
         Init_Masonry_Options(&record);
     }
     void TearDown() override { Reset(); }
+    // The options' pages and records, the norm, the annex, the finish
+    // dialog and the sheets and views below them (the application number
+    // back to 101 too), each module by its registered reset.
     static void Reset()
     {
-        Queue_Reset();
-        Prop_Sheets_Reset();
-        View_Reset_For_Tests();
-        Gui_Reset();   // the application number back to 101 too
-        Reset_Finish_Dialog_Settings();
-        Reset_Options_Sheet_Module();
-        Reset_Options_Pages();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
+        for (const char *library : {"masonry", "material", "annex", "listing", "dialog", "platform"})
+            Reset_Library(library);
     }
 };

@@ -3,6 +3,7 @@
 // update (catalogue slots, approved products, EC 6 without national rules,
 // the gamma cache), the page settings and the field validators.
 #define WALL_TEST_RECORDS_OPTIONS
+#include "platform/module_reset.h"
 #include "tests/test_records.h"
 #include "masonry/options_sheet.h"
 
@@ -23,11 +24,7 @@ protected:
     void TearDown() override { Reset_All(); }
     static void Reset_All()
     {
-        Reset_Options_Sheet_Module();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
-        Reset_Unit_Catalogue();
+        for (const char *library : {"masonry", "material", "annex"}) Reset_Library(library);
     }
     Masonry_Design_Options record{};
 };

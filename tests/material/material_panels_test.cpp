@@ -14,6 +14,7 @@
 #include "dialog/viewport.h"
 #include "material/material_codes.h"
 #include "material/material_panels.h"
+#include "platform/module_reset.h"
 #include "tests/dialog/kit_fixture.h"
 
 namespace {
@@ -25,10 +26,7 @@ protected:
     void SetUp() override
     {
         Kit_Sheet_Test::SetUp();
-        Material_Choosers_Reset();
-        Material_Panels_Reset();
-        Register_Sheets_Reset_For_Tests();
-        Viewport_Reset_For_Tests();
+        for (const char *library : {"material", "dialog"}) Reset_Library(library);
     }
     void TearDown() override
     {

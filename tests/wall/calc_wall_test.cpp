@@ -5,6 +5,7 @@
 // load, the two design situations and the governing one, the working copy
 // of the options under EC 6 without national rules, and the stops.  Every
 // expected number is worked out in the comment beside it.
+#include "platform/module_reset.h"
 #include "wall/forces/calc_wall.h"
 
 #include <gtest/gtest.h>
@@ -141,13 +142,7 @@ protected:
 
     static void Reset_All()
     {
-        Reset_Calc_Wall_Module();
-        Reset_Wall_Model_Module();
-        Reset_Wall_Input_Check();
-        Reset_Extremize_Module();
-        Reset_Masonry_Norm_Selection();
-        Reset_Masonry_Options_Module();
-        Reset_Annex_State_For_Tests();
+        for (const char *library : {"wall", "masonry", "material", "annex"}) Reset_Library(library);
         Free_Check_Options(&The_Masonry_Check);
     }
 

@@ -16,6 +16,7 @@
 #include "material/class_lists.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "wall/model/model_file.h"
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
@@ -143,11 +144,7 @@ struct DemoJob : ::testing::Test {
     // The wind tool's start values and the default design options go into
     // the model file: each test starts from the state of a fresh run.
     static void Fresh_Run() {
-        Reset_Run_Mode_For_Tests();
-        Wind_Sheet_Reset_For_Tests();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
+        for (const char *library : {"wall", "masonry", "material", "annex"}) Reset_Library(library);
     }
     void SetUp() override { Fresh_Run(); }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The input check of a wall: input errors and how they stop the
 // calculation, the corrections it makes (girders, beams, slab loads, wind)
 // and the tables it writes.
+#include "platform/module_reset.h"
 #include "wall/forces/input_check.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,7 @@ protected:
     }
     static void Reset()
     {
-        Reset_Wall_Model_Module();
-        Reset_Wall_Input_Check();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Wind_Reset_For_Tests();
-        Message_Log_Clear();
+        for (const char *library : {"wall", "masonry", "material", "platform"}) Reset_Library(library);
     }
     // What the error file holds so far; the file is emptied for the next case.
     std::string Take_Error_File()

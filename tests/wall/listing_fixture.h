@@ -12,6 +12,7 @@
 
 #include "common/output.h"
 #include "listing/plot_state.h"
+#include "platform/module_reset.h"
 #include "tests/wall/listing_test_util.h"
 #include "masonry/design_options.h"
 #include "wall/model/wall_model.h"
@@ -34,11 +35,11 @@ protected:
         Clear_Masonry_Options(m->options);
     }
     void TearDown() override { Reset(); }
+    // The wall's model and wind, and the listing's graphics state.
     static void Reset()
     {
-        Reset_Wall_Model_Module();
-        Reset_Plot_State_For_Tests();
-        Wind_Reset_For_Tests();
+        for (const char *library : {"wall", "listing"})
+            Reset_Library(library);
     }
 
     // Everything fn writes into a temporary stream.

@@ -3,16 +3,8 @@
 
 #include <cstdlib>
 
-#include "annex/active_annex.h"
-#include "common/comment_wrap.h"
-#include "common/errors.h"
 #include "common/job_path.h"
-#include "listing/page_head.h"
-#include "listing/paragraph.h"
-#include "listing/plot_state.h"
-#include "masonry/check_record.h"
-#include "masonry/design_options.h"
-#include "material/masonry_material.h"
+#include "platform/module_reset.h"
 #include "tests/test_support.h"
 #include "wall/forces/calc_wall.h"
 #include "wall/forces/extremize.h"
@@ -25,27 +17,10 @@
 
 namespace listing_test {
 
-void Reset_Modules()
-{
-    Reset_Calc_Wall_Module();
-    Reset_Wall_Model_Module();
-    Reset_Wall_Input_Check();
-    Reset_Extremize_Module();
-    Reset_Masonry_Norm_Selection();
-    Reset_Masonry_Options_Module();
-    Reset_Annex_State_For_Tests();
-    Free_Check_Options(&The_Masonry_Check);
-    Reset_Listing_Driver();
-    Reset_Page_Head_For_Tests();
-    Paragraph_Writer_Reset_For_Tests();
-    Reset_Plot_State_For_Tests();
-    Reset_Job_File_Set_For_Tests();
-    Reset_Job_Path_State();
-    Reset_Error_State();
-    Reset_Comment_Wrap();
-    Clear_Factor_Use_Flags();
-    Wind_Reset_For_Tests();
-}
+// Every linked library back to its start: the modules register their own
+// resets, so a module that keeps state for the listing is reset without a
+// line here.
+void Reset_Modules() { Reset_All_Libraries(); }
 
 std::string Set_Up_Job(const std::string &name)
 {

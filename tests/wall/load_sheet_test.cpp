@@ -1,6 +1,7 @@
 // The load sheet in scripted sessions: a slab row edited and confirmed,
 // edited and cancelled, a table filled to its row limit; the rows between
 // model and tables (padded names, normalised kinds, heights kept).
+#include "platform/module_reset.h"
 #include "wall/sheets/load_sheet.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +48,7 @@ protected:
         unsetenv("WALL_PRIVATE_DATA");
     }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Row_Table_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
-        Wind_Reset_For_Tests();
-        Wind_Sheet_Reset_For_Tests();
-        Load_Sheet_Reset_For_Tests();
+        for (const char *library : {"wall", "listing", "dialog", "platform"}) Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
     static void View_Click(int x, int y) { Click(VIEW_X + x, VIEW_Y + y); }

@@ -1,6 +1,7 @@
 // The main screen's buttons for the check parameters (code 4) and the
 // material (code 2): each opens its sheet on the wall's design options, and
 // what is confirmed there is in the model afterwards.
+#include "platform/module_reset.h"
 #include "wall/sheets/main_screen.h"
 
 #include <gtest/gtest.h>
@@ -42,16 +43,8 @@ protected:
     }
     static void Reset()
     {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
-        Reset_Wall_Model_Module();
-        Main_Screen_Reset_For_Tests();
-        Option_Sheets_Reset_For_Tests();
-        Reset_Options_Sheet_Module();
-        Reset_Options_Pages();
+        for (const char *library : {"wall", "masonry", "listing", "dialog", "platform"})
+            Reset_Library(library);
     }
     // The button's code, the clicks on its sheet, then "Ende" and OK.
     static void Run(int code, void (*on_sheet)())

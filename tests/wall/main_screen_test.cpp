@@ -1,6 +1,7 @@
 // The main screen in process: the slab material and bearing-depth rule,
 // the partial-bearing switch read from a model, and scripted passes of the
 // screen for a free-standing wall and an EC 6 wall with their pictures.
+#include "platform/module_reset.h"
 #include "wall/sheets/main_screen.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,7 @@ protected:
         unsetenv("WALL_PRIVATE_DATA");
     }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
-        Reset_Wall_Model_Module();
-        Main_Screen_Reset_For_Tests();
+        for (const char *library : {"wall", "listing", "dialog", "platform"}) Reset_Library(library);
     }
     // The screen on a sheet as the start-up defines it, with the "Ende"
     // button; the picture taken on the first pass; then "Ende" and OK.

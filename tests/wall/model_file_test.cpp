@@ -1,6 +1,7 @@
 // The model file: round trip and item order, write failures, every older
 // version with its defaults, numbers as scanf takes them, refused files and
 // every cut of a file.
+#include "platform/module_reset.h"
 #include "wall/model/model_file.h"
 
 #include <gtest/gtest.h>
@@ -58,13 +59,7 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset()
     {
-        Reset_Wall_Model_Module();
-        Reset_Wall_Input_Check();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Wind_Reset_For_Tests();
-        Reset_Run_Mode_For_Tests();
-        Message_Log_Clear();
+        for (const char *library : {"wall", "masonry", "material", "platform"}) Reset_Library(library);
     }
 
     // Reads the bytes as a model file into The_Wall_Model.

@@ -3,6 +3,7 @@
 // hidden consequences of the compression check, and the message after a
 // material whose compressive strength cannot be determined.
 #define WALL_TEST_RECORDS_OPTIONS
+#include "platform/module_reset.h"
 #include "tests/test_records.h"
 #include "wall/sheets/option_sheets.h"
 
@@ -54,17 +55,8 @@ protected:
     }
     static void Reset()
     {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
-        Option_Sheets_Reset_For_Tests();
-        Reset_Options_Sheet_Module();
-        Reset_Options_Pages();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Message_Log_Clear();
+        for (const char *library : {"wall", "masonry", "material", "listing", "dialog", "platform"})
+            Reset_Library(library);
     }
     // A check box or radio button drawn at view (x, y): its mark sits left
     // of x.

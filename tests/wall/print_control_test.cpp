@@ -1,6 +1,7 @@
 // The print-control sheet in scripted sessions: switches edited and
 // confirmed, edited and cancelled, the wind protocol hidden with the loads
 // switch; the line count of the remark text.
+#include "platform/module_reset.h"
 #include "wall/sheets/print_control.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,7 @@ protected:
         unsetenv("WALL_PRIVATE_DATA");
     }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
-        Print_Control_Reset_For_Tests();
-        Comment_Editor_Reset_For_Tests();
+        for (const char *library : {"wall", "listing", "dialog", "platform"}) Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
     // The check box of the row at view y (its mark left of x 130).

@@ -1,6 +1,7 @@
 // The program's start-up: the command line, the installation check, the
 // screen set-up with its palette, colours and settings from the
 // environment, and the job run's reading and new-wall steps.
+#include "platform/module_reset.h"
 #include "wall/startup.h"
 
 #include <gtest/gtest.h>
@@ -50,18 +51,7 @@ struct Startup : ::testing::Test {
         for (auto &[name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
     }
     static void Reset_All() {
-        Reset_Main_State();
-        Reset_Job_File_Set_For_Tests();
-        Reset_Run_Mode_For_Tests();
-        Reset_Finish_Dialog_Settings();
-        Gui_Screen_Settings_Reset();
-        Gui_Reset();
-        Message_Log_Clear();
-        Reset_Error_State();
-        Reset_Job_Path_State();
-        Reset_Wall_Model_Module();
-        Wind_Sheet_Reset_For_Tests();
-        Main_Screen_Reset_For_Tests();
+        for (const char *library : {"wall", "listing", "common", "platform"}) Reset_Library(library);
     }
     // Read_Start_Arguments with its output caught.
     static int Start(std::vector<const char *> args, std::string *out) {

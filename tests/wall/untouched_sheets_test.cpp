@@ -26,6 +26,7 @@
 #include "material/masonry_material.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "wall/sheets/load_sheet.h"
 #include "wall/model/model_file.h"
 #include "wall/sheets/option_sheets.h"
@@ -79,26 +80,8 @@ protected:
         unsetenv("DRAM");
     }
     static void Reset() {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Row_Table_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Reset_Finish_Dialog_Settings();
-        Wind_Reset_For_Tests();
-        Wind_Sheet_Reset_For_Tests();
-        Load_Sheet_Reset_For_Tests();
-        Print_Control_Reset_For_Tests();
-        Comment_Editor_Reset_For_Tests();
-        Option_Sheets_Reset_For_Tests();
-        Reset_Options_Sheet_Module();
-        Reset_Options_Pages();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Reset_Annex_State_For_Tests();
-        NAD_Selection_Reset_For_Tests();
-        Reset_Run_Mode_For_Tests();
-        Reset_Wall_Model_Module();
+        for (const char *library : {"wall", "masonry", "material", "annex", "listing", "dialog", "platform"})
+            Reset_Library(library);
     }
     // A fresh run with the stored wall read into The_Wall_Model.
     static bool Open(const std::string &path) {

@@ -1,5 +1,6 @@
 // The wall model: the defaults of a new wall and its input check, a failed
 // allocation, the free-standing query and the release of what a record owns.
+#include "platform/module_reset.h"
 #include "wall/model/wall_model.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset()
     {
-        Reset_Wall_Model_Module();
-        Reset_Wall_Input_Check();
-        Reset_Masonry_Options_Module();
-        Reset_Masonry_Norm_Selection();
-        Wind_Reset_For_Tests();
-        Message_Log_Clear();
+        for (const char *library : {"wall", "masonry", "material", "platform"}) Reset_Library(library);
     }
 };
 

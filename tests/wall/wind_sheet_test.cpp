@@ -2,6 +2,7 @@
 // confirmed; cancelling and confirming wrong dimensions; the launcher of the
 // sibling wind and snow-load program when it is missing, installed or
 // already running.
+#include "platform/module_reset.h"
 #include "wall/sheets/wind_sheet.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +48,7 @@ protected:
     }
     static void Reset()
     {
-        Queue_Reset();
-        View_Reset_For_Tests();
-        Prop_Sheets_Reset();
-        Gui_Reset();
-        Desktop_Reset();
-        Spawn_Reset();
-        Reset_Wall_Model_Module();
-        Wind_Reset_For_Tests();
-        Wind_Sheet_Reset_For_Tests();
+        for (const char *library : {"wall", "dialog", "platform"}) Reset_Library(library);
     }
     // A press at content point (x, y) of the view, and its release.
     static void Click(int x, int y)

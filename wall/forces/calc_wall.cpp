@@ -766,3 +766,6 @@ void Reset_Calc_Wall_Module()
     Observer = nullptr;
     Extremizer = nullptr;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Reset_Calc_Wall_Module);

@@ -199,3 +199,6 @@ void Reset_Extremize_Module()
     Work_Record = Extreme_Record{};
     Clear_Factor_Use_Flags();
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Reset_Extremize_Module);

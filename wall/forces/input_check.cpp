@@ -486,3 +486,6 @@ void Reset_Wall_Input_Check()
 {
     std::memset(Wall_Type_Table, 0, sizeof Wall_Type_Table);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Reset_Wall_Input_Check);

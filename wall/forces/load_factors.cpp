@@ -206,3 +206,6 @@ void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int
         break;
     }
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Clear_Factor_Use_Flags);

@@ -495,3 +495,6 @@ void Wind_Reset_For_Tests()
     Wind_State.loaded_width = 1.0;
     sheet_introduction_length = nullptr;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Wind_Reset_For_Tests);

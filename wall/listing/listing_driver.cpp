@@ -189,3 +189,6 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
     Remove_In_Base_Path(temporary.c_str());
     return LISTING_NONE;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Reset_Listing_Driver);

@@ -192,3 +192,6 @@ void Reset_Wall_Model_Module()
 {
     Free_Wall_Model(&The_Wall_Model);
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Reset_Wall_Model_Module);

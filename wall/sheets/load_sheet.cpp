@@ -920,3 +920,6 @@ void Load_Sheet_Reset_For_Tests() {
     for (int &t : tables) t = -1;
     model_now = nullptr;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Load_Sheet_Reset_For_Tests);

@@ -489,3 +489,6 @@ void Main_Screen_Reset_For_Tests() {
     annex_request = 0;
     partial_shown = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Main_Screen_Reset_For_Tests);

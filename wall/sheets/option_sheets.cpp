@@ -82,3 +82,6 @@ void Option_Sheets_Reset_For_Tests()
     checks_centre = Sheet_Centre{};
     material_centre = Sheet_Centre{};
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Option_Sheets_Reset_For_Tests);

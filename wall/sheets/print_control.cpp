@@ -214,3 +214,6 @@ void Print_Control_Reset_For_Tests() {
     centre = Sheet_Centre{};
     remark_request = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Print_Control_Reset_For_Tests);

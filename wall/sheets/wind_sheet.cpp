@@ -487,3 +487,6 @@ void Wind_Sheet_Reset_For_Tests()
     button_code = 0;
     launcher_hit = 0;
 }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("wall", Wind_Sheet_Reset_For_Tests);
