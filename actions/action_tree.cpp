@@ -8,6 +8,7 @@
 
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
+#include "actions/modal_sheet.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 
@@ -437,16 +438,7 @@ void Edit_View_Options()
     Add_Single_Button_to_PS(x1 + 214, y1 + 161, 1, 1, 0, &PS_OK_PICTURE);
     Set_Windows_Break_Button(2);
     msStCu(x1 + 24, y1 + 169);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    Activate_Prop_Sheet();
-    int code = 0;
-    do
-        code = Edit_Prop_Sheet();
-    while (code != 1 && code != 2);
-    options_centre_x += dx;
-    options_centre_y += dy;
-    Undefine_Prop_Sheet();
+    const int code = Run_Moved_Sheet(&options_centre_x, &options_centre_y);
     if (code != 1)
         return;
     display_norm = selection >= 0 && selection < static_cast<int>(norms.size())

@@ -9,6 +9,7 @@
 #include "actions/folder_ops.h"
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
+#include "actions/modal_sheet.h"
 #include "dialog/comment_editor.h"
 #include "platform/gui_library.h"
 
@@ -281,16 +282,7 @@ int Confirm_Delete_Load_Case()
     Add_Single_Button_to_PS(x1 + 86, y1 + 236, 1, 1, 0, &PS_BREAK_PICTURE);
     Add_Single_Button_to_PS(x1 + 128, y1 + 236, 1, 2, 0, "X");
     msStCu(x1 + 94, y1 + 244);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    Activate_Prop_Sheet();
-    int code = 0;
-    do
-        code = Edit_Prop_Sheet();
-    while (code != 1 && code != 2);
-    warning_x += dx;
-    warning_y += dy;
-    Undefine_Prop_Sheet();
+    const int code = Run_Moved_Sheet(&warning_x, &warning_y);
     return code - 1;
 }
 

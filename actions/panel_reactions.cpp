@@ -7,6 +7,7 @@
 #include "actions/folder_ops.h"
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
+#include "actions/modal_sheet.h"
 #include "platform/gui_library.h"
 
 namespace {
@@ -171,16 +172,7 @@ void Renumber_Objects()
     Add_Single_Button_to_PS(x1 + 274, y1 + 204, 1, 1, 0, &PS_OK_PICTURE);
     Set_Windows_Break_Button(2);
     msStCu(x1 + 282, y1 + 212);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    Activate_Prop_Sheet();
-    int code = 0;
-    do
-        code = Edit_Prop_Sheet();
-    while (code != 1 && code != 2);
-    centre_x += dx;
-    centre_y += dy;
-    Undefine_Prop_Sheet();
+    const int code = Run_Moved_Sheet(&centre_x, &centre_y);
     if (code != 1)
         return;
     int load_case_counter = 1, action_counter = 1;
