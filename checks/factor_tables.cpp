@@ -231,15 +231,15 @@ bool Check_Rows(const Check_Type_Record &t, Rows *r)
     switch (t.std_rule) {
     case RULE_DIN1055:
         if (t.std_kind == LIMIT_ULTIMATE) {
-            const Gamma_Row *spec_sup = Gamma(DIN1045_GAMMA_SUP1_LINEAR_SPEC);
-            const Gamma_Row *spec_inf = Gamma(DIN1045_GAMMA_INF1_LINEAR_SPEC);
+            const Gamma_Row *special_sup = Gamma(DIN1045_GAMMA_SUP1_LINEAR_SPEC);
+            const Gamma_Row *special_inf = Gamma(DIN1045_GAMMA_INF1_LINEAR_SPEC);
             if (id == 33) {
                 *r = {Psi(DIN1045_PSI_MUED), Psi(DIN1045_PSI_MUED), Gamma(DIN1045_GAMMA_SUP1_LINEAR_MUED),
                       Gamma(DIN1045_GAMMA_INF1_LINEAR_MUED)};
             } else if (id == 71 || id == 72 || id == 124) {
-                *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), spec_sup, spec_inf};
+                *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), special_sup, special_inf};
             } else if (id == 81 || id == 82) {
-                *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), spec_sup, spec_inf};
+                *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), special_sup, special_inf};
             } else {
                 // gamma_G "1.35 / 1.00", "1.10 / 0.90", "1.05 / 0.95".
                 static const int sup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1,

@@ -72,8 +72,8 @@ struct Rows {
 
 // DIN 1055-100 accidental and earthquake gamma rows, and its persistent
 // ones, by the variant 0..2.
-const int kSpecSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_SPEC, DIN1045_GAMMA_SUP1_LINEAR_SPE1, DIN1045_GAMMA_SUP1_LINEAR_SPE2};
-const int kSpecInf[3] = {DIN1045_GAMMA_INF1_LINEAR_SPEC, DIN1045_GAMMA_INF1_LINEAR_SPE1, DIN1045_GAMMA_INF1_LINEAR_SPE2};
+const int kSpecialSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_SPEC, DIN1045_GAMMA_SUP1_LINEAR_SPE1, DIN1045_GAMMA_SUP1_LINEAR_SPE2};
+const int kSpecialInf[3] = {DIN1045_GAMMA_INF1_LINEAR_SPEC, DIN1045_GAMMA_INF1_LINEAR_SPE1, DIN1045_GAMMA_INF1_LINEAR_SPE2};
 const int kNormSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1, DIN1045_GAMMA_SUP1_LINEAR_NOR2};
 const int kNormInf[3] = {DIN1045_GAMMA_INF1_LINEAR_NORM, DIN1045_GAMMA_INF1_LINEAR_NOR1, DIN1045_GAMMA_INF1_LINEAR_NOR2};
 
@@ -97,7 +97,7 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
                 if (nS > 0) Show(L(kMessageA), nS > 1 ? L(kBlockB1) : NO_BLOCK);
                 else Show(L(kMessageE), nE > 1 ? L(kBlockB2) : NO_BLOCK);
                 *r = {nS > 0 ? DIN_Psi(DIN1045_PSI_1) : DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2),
-                      Gamma(kSpecSup[variant]), Gamma(kSpecInf[variant])};
+                      Gamma(kSpecialSup[variant]), Gamma(kSpecialInf[variant])};
             } else if (id == 33) {
                 // The fatigue check (type 33, as the check's own rows take it):
                 // not every type whose standard combination is rare.

@@ -71,7 +71,7 @@ struct Sink {
 
 enum Length_Modifier { LENGTH_NONE, LENGTH_HH, LENGTH_H, LENGTH_L, LENGTH_LL, LENGTH_Z, LENGTH_OTHER };
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -95,28 +95,28 @@ char *Decimal_Digits(uint64_t v, char *end)
 // A number's sign (0 for none), then its body, padded to the width the way
 // printf pads: spaces before the sign, zeros after it, or spaces after all.
 // zero_pad is false where printf ignores the 0 flag.
-void Put_Padded(Sink &out, const Spec &spec, char sign, const char *body, size_t body_length, bool zero_pad)
+void Put_Padded(Sink &out, const Directive &directive, char sign, const char *body, size_t body_length, bool zero_pad)
 {
     const size_t total = body_length + (sign ? 1 : 0);
-    const size_t pad = static_cast<size_t>(spec.width) > total ? static_cast<size_t>(spec.width) - total : 0;
-    if (pad && !spec.left && !zero_pad)
+    const size_t pad = static_cast<size_t>(directive.width) > total ? static_cast<size_t>(directive.width) - total : 0;
+    if (pad && !directive.left && !zero_pad)
         out.Fill(' ', pad);
     if (sign)
         out.Put(&sign, 1);
-    if (pad && !spec.left && zero_pad)
+    if (pad && !directive.left && zero_pad)
         out.Fill('0', pad);
     out.Put(body, body_length);
-    if (pad && spec.left)
+    if (pad && directive.left)
         out.Fill(' ', pad);
 }
 
-char Sign_Of(bool negative, const Spec &spec)
+char Sign_Of(bool negative, const Directive &directive)
 {
     if (negative)
         return '-';
-    if (spec.plus)
+    if (directive.plus)
         return '+';
-    return spec.space ? ' ' : 0;
+    return directive.space ? ' ' : 0;
 }
 
 // |value| * 10^precision rounded to an integer as the exact conversion
@@ -164,11 +164,11 @@ bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
     return true;
 }
 
-// "%f" with the spec's precision (6 when none).  false when the value is
+// "%f" with the directive's precision (6 when none).  false when the value is
 // not finite or out of the exact range.
-bool Put_Fixed(Sink &out, const Spec &spec, double value)
+bool Put_Fixed(Sink &out, const Directive &directive, double value)
 {
-    const int precision = spec.precision < 0 ? 6 : spec.precision;
+    const int precision = directive.precision < 0 ? 6 : directive.precision;
     if (precision > MAX_PRECISION)
         return false;
     uint64_t bits;
@@ -202,26 +202,26 @@ bool Put_Fixed(Sink &out, const Spec &spec, double value)
         *--p = '.';
     }
     p = Decimal_Digits(whole, p);
-    Put_Padded(out, spec, Sign_Of(negative, spec), p, static_cast<size_t>(end - p), spec.zero);
+    Put_Padded(out, directive, Sign_Of(negative, directive), p, static_cast<size_t>(end - p), directive.zero);
     return true;
 }
 
-void Put_Signed(Sink &out, const Spec &spec, long long value)
+void Put_Signed(Sink &out, const Directive &directive, long long value)
 {
     char text[24];
     char *const end = text + sizeof text;
     const bool negative = value < 0;
     const uint64_t magnitude = negative ? uint64_t(0) - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     const char *p = Decimal_Digits(magnitude, end);
-    Put_Padded(out, spec, Sign_Of(negative, spec), p, static_cast<size_t>(end - p), spec.zero);
+    Put_Padded(out, directive, Sign_Of(negative, directive), p, static_cast<size_t>(end - p), directive.zero);
 }
 
-void Put_Unsigned(Sink &out, const Spec &spec, unsigned long long value)
+void Put_Unsigned(Sink &out, const Directive &directive, unsigned long long value)
 {
     char text[24];
     char *const end = text + sizeof text;
     const char *p = Decimal_Digits(value, end);
-    Put_Padded(out, spec, 0, p, static_cast<size_t>(end - p), spec.zero);
+    Put_Padded(out, directive, 0, p, static_cast<size_t>(end - p), directive.zero);
 }
 
 // Reads a width or precision of digits; false when it is beyond MAX_FIELD.
@@ -255,13 +255,13 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             ++p;
             continue;
         }
-        Spec spec;
+        Directive directive;
         for (bool flags = true; flags;) {
             switch (*p) {
-            case '-': spec.left = true; ++p; break;
-            case '+': spec.plus = true; ++p; break;
-            case ' ': spec.space = true; ++p; break;
-            case '0': spec.zero = true; ++p; break;
+            case '-': directive.left = true; ++p; break;
+            case '+': directive.plus = true; ++p; break;
+            case ' ': directive.space = true; ++p; break;
+            case '0': directive.zero = true; ++p; break;
             default: flags = false; break;
             }
         }
@@ -270,10 +270,10 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             if (width < -MAX_FIELD || width > MAX_FIELD)
                 return false;
             if (width < 0)
-                spec.left = true;
-            spec.width = width < 0 ? -width : width;
+                directive.left = true;
+            directive.width = width < 0 ? -width : width;
             ++p;
-        } else if (!Read_Field(p, spec.width)) {
+        } else if (!Read_Field(p, directive.width)) {
             return false;
         }
         if (*p == '.') {
@@ -282,35 +282,35 @@ bool Format_Into(Sink &out, const char *format, va_list args)
                 const int precision = va_arg(args, int);
                 if (precision > MAX_FIELD)
                     return false;
-                spec.precision = precision < 0 ? -1 : precision;   // negative: as if none
+                directive.precision = precision < 0 ? -1 : precision;   // negative: as if none
                 ++p;
-            } else if (!Read_Field(p, spec.precision)) {
+            } else if (!Read_Field(p, directive.precision)) {
                 return false;
             }
         }
         switch (*p) {
         case 'h':
             ++p;
-            spec.length = *p == 'h' ? (++p, LENGTH_HH) : LENGTH_H;
+            directive.length = *p == 'h' ? (++p, LENGTH_HH) : LENGTH_H;
             break;
         case 'l':
             ++p;
-            spec.length = *p == 'l' ? (++p, LENGTH_LL) : LENGTH_L;
+            directive.length = *p == 'l' ? (++p, LENGTH_LL) : LENGTH_L;
             break;
-        case 'z': ++p; spec.length = LENGTH_Z; break;
-        case 'j': case 't': case 'L': case 'q': ++p; spec.length = LENGTH_OTHER; break;
+        case 'z': ++p; directive.length = LENGTH_Z; break;
+        case 'j': case 't': case 'L': case 'q': ++p; directive.length = LENGTH_OTHER; break;
         default: break;
         }
-        if (spec.left)
-            spec.zero = false;
+        if (directive.left)
+            directive.zero = false;
         const char conversion = *p++;
         switch (conversion) {
         case 'd':
         case 'i': {
-            if (spec.precision >= 0)
+            if (directive.precision >= 0)
                 return false;
             long long v;
-            switch (spec.length) {
+            switch (directive.length) {
             case LENGTH_NONE: v = va_arg(args, int); break;
             case LENGTH_HH: v = static_cast<signed char>(va_arg(args, int)); break;
             case LENGTH_H: v = static_cast<short>(va_arg(args, int)); break;
@@ -319,14 +319,14 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             case LENGTH_Z: v = static_cast<long long>(va_arg(args, size_t)); break;
             default: return false;
             }
-            Put_Signed(out, spec, v);
+            Put_Signed(out, directive, v);
             break;
         }
         case 'u': {
-            if (spec.precision >= 0)
+            if (directive.precision >= 0)
                 return false;
             unsigned long long v;
-            switch (spec.length) {
+            switch (directive.length) {
             case LENGTH_NONE: v = va_arg(args, unsigned); break;
             case LENGTH_HH: v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
             case LENGTH_H: v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
@@ -335,31 +335,31 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             case LENGTH_Z: v = va_arg(args, size_t); break;
             default: return false;
             }
-            Put_Unsigned(out, spec, v);
+            Put_Unsigned(out, directive, v);
             break;
         }
         case 'c': {
-            if (spec.length != LENGTH_NONE || spec.zero)
+            if (directive.length != LENGTH_NONE || directive.zero)
                 return false;
             const char c = static_cast<char>(static_cast<unsigned char>(va_arg(args, int)));
-            Put_Padded(out, spec, 0, &c, 1, false);
+            Put_Padded(out, directive, 0, &c, 1, false);
             break;
         }
         case 's': {
-            if (spec.length != LENGTH_NONE || spec.zero)
+            if (directive.length != LENGTH_NONE || directive.zero)
                 return false;
             const char *s = va_arg(args, const char *);
             if (!s)
                 return false;   // the runtime library's own text for a null pointer
-            const size_t n = spec.precision < 0 ? std::strlen(s) : strnlen(s, static_cast<size_t>(spec.precision));
-            Put_Padded(out, spec, 0, s, n, false);
+            const size_t n = directive.precision < 0 ? std::strlen(s) : strnlen(s, static_cast<size_t>(directive.precision));
+            Put_Padded(out, directive, 0, s, n, false);
             break;
         }
         case 'f':
         case 'F':
-            if (spec.length != LENGTH_NONE && spec.length != LENGTH_L)
+            if (directive.length != LENGTH_NONE && directive.length != LENGTH_L)
                 return false;
-            if (!Put_Fixed(out, spec, va_arg(args, double)))
+            if (!Put_Fixed(out, directive, va_arg(args, double)))
                 return false;
             break;
         default:
