@@ -19,6 +19,7 @@
 #include "checks/work_lists.h"
 #include "common/text_file.h"
 #include "listing/comment_block.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -29,6 +30,7 @@ enum Bookmark_Level { BOOKMARK_SECTION = 0, BOOKMARK_CHECK = 16, BOOKMARK_CHECK_
 const float HEADING_SPACE_CM = 5.0f;
 const double OPTION_GAP_CM = 0.02368421052631579;  // one pixel of the options sheet
 const double OPTION_LINE_CM = 0.45;
+const double OPTION_BOX_CM = 0.3;
 
 enum Situation { SITUATION_PERSISTENT = 0, SITUATION_ACCIDENTAL = 1, SITUATION_EARTHQUAKE = 2 };
 
@@ -88,6 +90,7 @@ void Write_Explanations(FILE *f)
             std::fprintf(f, "  Der nationale Anhang \"%s (benutzerdefiniert)\" wird berücksichtigt.\n", annex);
     }
     std::fprintf(f, " 0 0 0 0 0\n");
+    RBL_Write_Table_End(f);
 }
 
 void Write_Concrete_Line(FILE *f, int situation)
@@ -202,6 +205,21 @@ void List_Collective(FILE *f, const Design_Check_Record *check, const Load_Colle
     std::fprintf(f, "#END_OF_TEXT\n\n");
 }
 
+// A check box of the options drawing, 0.3 cm wide with its lower left
+// corner at (x, y) (the drawing's y runs downward), drawn with the line
+// items the listing reader knows; ticked, a tick inside.
+void Option_Box(FILE *f, double x, double y, bool ticked)
+{
+    const double w = OPTION_BOX_CM;
+    const double edges[4][4] = {{x, y, x + w, y}, {x + w, y, x + w, y - w}, {x + w, y - w, x, y - w}, {x, y - w, x, y}};
+    for (const auto &e : edges)
+        std::fprintf(f, "%d  %f %f %f %f\n", RBL_ITEM_LINE, e[0], e[1], e[2], e[3]);
+    if (!ticked)
+        return;
+    std::fprintf(f, "%d  %f %f %f %f\n", RBL_ITEM_LINE, x + 0.05, y - 0.15, x + 0.12, y - 0.05);
+    std::fprintf(f, "%d  %f %f %f %f\n", RBL_ITEM_LINE, x + 0.12, y - 0.05, x + 0.27, y - 0.27);
+}
+
 void List_Options(FILE *f, const Design_Check_Record *check)
 {
     const Check_Type_Record *t = check->type;
@@ -234,14 +252,14 @@ void List_Options(FILE *f, const Design_Check_Record *check)
                     }
                 ticked = check->option_value[first] == o.value;
             }
-            std::fprintf(f, "34 %f %f %s\n", x + 0.1, y, ticked ? "Okay_Box" : "Empty_Box");
+            Option_Box(f, x + 0.1, y, ticked);
             std::fprintf(f, "2 %f %f «%s»\n", x + 0.7, y - 0.1, label.c_str());
         } else if (o.kind == OPTION_TEXT) {
             std::fprintf(f, "2 %f %f «%s»\n", x + 0.1, y - 0.1, label.c_str());
         }
         y += OPTION_LINE_CM;
     }
-    std::fprintf(f, "0\n");
+    std::fprintf(f, "-1\n");   // the end of the drawing's items
 }
 
 // Runs the rule again and lists what it finds under the rule's number; a
@@ -275,7 +293,9 @@ void List_Generation_Rules(FILE *f, const Design_Check_Record *check)
                      g->definition == DEFINITION_STANDARD ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                      Mode_Text(g->mode));
         if (id == 31) Write_Concrete_Line(f, SITUATION_PERSISTENT);
-        std::fprintf(f, "0 0 0 0 0\n\n");
+        std::fprintf(f, "0 0 0 0 0\n");
+        RBL_Write_Table_End(f);
+        std::fprintf(f, "\n");
         List_Generated_Collectives(f, check, g);
     }
 }
@@ -321,9 +341,12 @@ void List_Check(FILE *f, const Design_Check_Record *check, int *count)
     }
     std::fprintf(f, " \n");
     std::fprintf(f, " ╬H╬_%s:╬r %s\n 0 0 0 0 0\n", Trim_Blanks(t->name), t->description);
-    if (One_Of(t->type_id, kTimberTypes, std::size(kTimberTypes)))
+    RBL_Write_Table_End(f);
+    if (One_Of(t->type_id, kTimberTypes, std::size(kTimberTypes))) {
         std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n 0 0 0 0 0\n",
                      Global_Check_Settings.service_class + 1);
+        RBL_Write_Table_End(f);
+    }
     if (check->annotation) List_User_Comment(f, check->annotation);
     const int rules = linear_calc ? check->rule_count : 0;
     if (rules <= 0 && check->collective_count <= 0 && check->generation_rule_count <= 0) {
@@ -337,6 +360,7 @@ void List_Check(FILE *f, const Design_Check_Record *check, int *count)
     } else if (t->type_id == 33) {
         std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f\n 0 0 0 0 0\n",
                      Global_Check_Settings.gamma_c_fatigue, Global_Check_Settings.gamma_s_fatigue);
+        RBL_Write_Table_End(f);
     }
     if (sw.options_part && t->option_count > 0) List_Options(f, check);
     if (sw.rules_part && rules > 0) {

@@ -19,6 +19,7 @@
 #include <png.h>
 
 #include "platform/event_queue.h"
+#include "platform/listing_render.h"
 #include "platform/gui_library.h"
 #include "platform/module_reset.h"
 
@@ -201,6 +202,17 @@ namespace {
     std::abort();
 }
 }  // namespace
+
+std::string Listing_Damage_Marks(const std::string &listing)
+{
+    std::string text;
+    if (Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text) == 0)
+        return "";
+    std::string marks;
+    for (size_t at = text.find("[!]"); at != std::string::npos; at = text.find("[!]", at + 1))
+        marks += text.substr(at, text.find('\n', at) - at) + "\n";
+    return marks.empty() ? "marks without a [!] line" : marks;
+}
 
 void Fail_On_Dry_Queue() { QVSSetCloseFct(Abort_On_Dry_Queue); }
 

@@ -36,6 +36,10 @@ std::string Written_Bytes(F write)
                          &write);
 }
 
+// The damage marks the listing reader finds in a listing, one "[!]" line
+// each; empty for a listing that renders whole.
+std::string Listing_Damage_Marks(const std::string &listing);
+
 // Scripted sheets: a dry queue inside a sheet would end the test program
 // with code 0 and hide the failure, so the close function aborts instead.
 void Fail_On_Dry_Queue();

@@ -41,7 +41,9 @@ void Build_Listing_Structure()
 
 std::string Listing()
 {
-    return test_support::Written_Bytes([](FILE *f) { List_Load_Structure(f); });
+    const std::string listing = test_support::Written_Bytes([](FILE *f) { List_Load_Structure(f); });
+    EXPECT_EQ(test_support::Listing_Damage_Marks(listing), "");
+    return listing;
 }
 
 TEST_F(Structure_Test, TheListingMatchesItsFixture)

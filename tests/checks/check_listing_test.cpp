@@ -60,7 +60,9 @@ protected:
     }
     static std::string Listing()
     {
-        return test_support::Written_Bytes([](FILE *f) { List_Checks(f); });
+        const std::string listing = test_support::Written_Bytes([](FILE *f) { List_Checks(f); });
+        EXPECT_EQ(test_support::Listing_Damage_Marks(listing), "");
+        return listing;
     }
     static Design_Check_Record *Check(int number, int flags, const char *name)
     {
@@ -164,12 +166,23 @@ TEST_F(Check_Listing_Test, OptionBoxesObjectsAndABookmarkedHeading)
     const size_t graphic = t.find("#SHOWGRAFIC\n");
     ASSERT_NE(graphic, std::string::npos) << t;
     const std::string boxes = t.substr(graphic);
+    // Each box is drawn with line items before its label: its four edges,
+    // and two more for the tick of a ticked box.
     std::vector<std::string> kinds;
-    for (size_t at = boxes.find("34 "); at != std::string::npos; at = boxes.find("34 ", at + 1)) {
+    int lines = 0;
+    for (size_t at = 0; at < boxes.size();) {
         const size_t end = boxes.find('\n', at);
-        kinds.push_back(boxes.substr(boxes.rfind(' ', end) + 1, end - boxes.rfind(' ', end) - 1));
+        const std::string line = boxes.substr(at, end - at);
+        if (line.rfind("1  ", 0) == 0)
+            ++lines;
+        else if (line.rfind("2 ", 0) == 0 && lines > 0) {
+            kinds.push_back(lines == 6 ? "ticked" : lines == 4 ? "empty" : "?");
+            lines = 0;
+        } else if (line == "-1")
+            break;
+        at = end == std::string::npos ? boxes.size() : end + 1;
     }
-    const std::vector<std::string> expected = {"Okay_Box", "Empty_Box", "Empty_Box", "Okay_Box"};
+    const std::vector<std::string> expected = {"ticked", "empty", "empty", "ticked"};
     EXPECT_EQ(kinds, expected);
     const std::vector<std::string> calls = {"101 9 3 0", "101 9 3 11", "101 9 3 12", "101 0 3 0",
                                             "101 9 4 0", "101 9 4 41", "101 9 4 42", "101 0 4 0"};

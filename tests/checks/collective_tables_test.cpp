@@ -77,7 +77,10 @@ protected:
     }
     static std::string Table(const Design_Check_Record *check, const Generation_Rule_Record *rule = nullptr)
     {
-        return test_support::Written_Bytes([&](FILE *f) { EXPECT_EQ(List_Collectives(check, rule, f), 1); });
+        const std::string listing =
+            test_support::Written_Bytes([&](FILE *f) { EXPECT_EQ(List_Collectives(check, rule, f), 1); });
+        EXPECT_EQ(test_support::Listing_Damage_Marks(listing), "");
+        return listing;
     }
 };
 

@@ -871,15 +871,6 @@ void All_Switches_On(Print_Control_Block &p, int wind_protocol) {
 
 // The damaged places the listing viewer finds in a listing, as its "[!]"
 // lines; empty when there are none.
-std::string Damage_Marks(const std::string &listing) {
-    std::string text;
-    if (Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text) == 0)
-        return "";
-    std::string marks;
-    for (size_t at = text.find("[!]"); at != std::string::npos; at = text.find("[!]", at + 1))
-        marks += text.substr(at, text.find('\n', at) - at) + "\n";
-    return marks.empty() ? "marks without a [!] line" : marks;
-}
 
 }  // namespace
 
@@ -906,7 +897,7 @@ TEST(Program, EveryListingRendersWithoutADamageMark) {
         }
         for (const std::string &name : names) {
             SCOPED_TRACE(std::string(folder) + "/" + name);
-            EXPECT_EQ(Damage_Marks(test_support::Read_Bytes(dir + "/" + name)), "");
+            EXPECT_EQ(test_support::Listing_Damage_Marks(test_support::Read_Bytes(dir + "/" + name)), "");
             ++fixtures;
         }
     }
@@ -950,7 +941,7 @@ TEST(Program, EveryListingRendersWithoutADamageMark) {
         EXPECT_EQ(r.code, 1) << r.err;
         const std::string listing = test_support::Read_Bytes(job + "/WAND_01.RBL");
         ASSERT_FALSE(listing.empty());
-        EXPECT_EQ(Damage_Marks(listing), "");
+        EXPECT_EQ(test_support::Listing_Damage_Marks(listing), "");
         // The writers this test is for are there: the wind protocol of the
         // tool's sides, the annex section of the EC 6 wall.
         if (j.wind_protocol > 0 || j.no_model) {
@@ -968,5 +959,5 @@ TEST(Program, EveryListingRendersWithoutADamageMark) {
                                   {{"PATH", "/usr/bin:/bin"}});
     ASSERT_EQ(made.code, 0) << made.err;
     EXPECT_EQ(Run_Wall(job, {"HEAVY", "1", "1", "1", "-refresh"}, Installed(job)).code, 1);
-    EXPECT_EQ(Damage_Marks(test_support::Read_Bytes(job + "/HEAVY_01.RBL")), "");
+    EXPECT_EQ(test_support::Listing_Damage_Marks(test_support::Read_Bytes(job + "/HEAVY_01.RBL")), "");
 }
