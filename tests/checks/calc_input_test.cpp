@@ -177,6 +177,13 @@ TEST_F(Calc_Input_Test, ChecksThatAreNotCalculatedWriteNothing)
     EXPECT_EQ(Input(&result, nullptr, 0, 0), kEmptyBlock);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Write_Checks_Calc_Input(nullptr, 1, 1, nullptr), 0);
+    // A stream that refuses the bytes: not written, result 0.
+    const std::string path = test_support::Scratch_Dir("calc_input") + "/read_only.txt";
+    ASSERT_TRUE(test_support::Write_Bytes(path, ""));
+    FILE *read_only = std::fopen(path.c_str(), "r");
+    ASSERT_NE(read_only, nullptr);
+    EXPECT_EQ(Write_Checks_Calc_Input_Default(read_only, 1, 1), 0);
+    std::fclose(read_only);
 }
 
 // Check 3 of the linear type 201.  Its options (id kind value): 1 box 1;
