@@ -102,7 +102,7 @@ bool Prepare_Environment(const std::string &out)
 {
     const std::string source = WALL_SOURCE_DIR;
     const std::string private_data = out + "/private", exec = out + "/exec", dram = out + "/dram";
-    for (const std::string &folder : {private_data, exec, dram}) mkdir(folder.c_str(), 0755);
+    for (const std::string &folder : {out, private_data, exec, dram}) mkdir(folder.c_str(), 0755);
     const std::string catalogue = Read_File(source + "/tests/data/checks/host/nachweis.def");
     if (catalogue.empty() || !Write_File(private_data + "/nachweis.def", catalogue)) return false;
     setenv("WALL_PRIVATE_DATA", private_data.c_str(), 1);
