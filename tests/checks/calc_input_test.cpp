@@ -380,4 +380,35 @@ TEST_F(Calc_Input_Test, ATimberRowInNoKmodCaseIsReported)
               0u) << text;
 }
 
+// Seven distinct kmod values in service class 1 (EN 1995-1-1 Table 3.1,
+// solid timber, unchanged by the German annex): a row without action 0.01,
+// permanent 0.60, long 0.70, medium 0.80, short 0.90, the snow mean of
+// short and very short with Table NA.1 (b) (0.90 + 1.10) / 2 = 1.00, very
+// short 1.10.  The six cases take the six smallest; the very-short action
+// 7 lies in none.
+TEST_F(Calc_Input_Test, ASeventhKmodValueIsReported)
+{
+    Get_EC5_Params()->na1_index_b = 1;
+    const int classes[] = {DURATION_PERMANENT, DURATION_LONG, DURATION_MEDIUM, DURATION_SHORT};
+    for (int i = 0; i < 4; i++)
+        Load_Case(i + 1, Action(i + 1, i == 0 ? ACTION_PERMANENT : ACTION_VARIABLE, PSI_OTHER, classes[i]));
+    Action_Record *snow = Action(5, ACTION_VARIABLE, PSI_SNOW, DURATION_SHORT);
+    snow->duration_auto = 1;
+    Load_Case(5, snow);
+    Load_Case(7, Action(7, ACTION_VARIABLE, PSI_OTHER, DURATION_INSTANTANEOUS));
+    Rule(Check(6, 221, "Pfette"), 1, "sieben",
+         {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}, {3, 1.0, 0.7, 1.5, 0.0}, {4, 1.0, 0.7, 1.5, 0.0},
+          {5, 1.0, 0.5, 1.5, 0.0}, {7, 1.0, 0.7, 1.5, 0.0}, {9, 1.0, 0.7, 1.5, 0.0}});
+    int result = -1;
+    std::string out;
+    const std::string text = Input(&result, &out);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(out, "#NACHWEISE: Nachweis 6 \"Pfette\", Extremalbildungsvorschrift 1 \"sieben\": Einwirkung(en) 7 in "
+                   "keinem kmod-Fall, im Nachweis nicht berücksichtigt\n");
+    for (const char *kase : {"'Fall 1 (kmod=0.01)'", "'Fall 2 (kmod=0.60)'", "'Fall 3 (kmod=0.70)'",
+                             "'Fall 4 (kmod=0.80)'", "'Fall 5 (kmod=0.90)'", "'Fall 6 (kmod=1.00)'"})
+        EXPECT_NE(text.find(kase), std::string::npos) << kase << "\n" << text;
+    EXPECT_EQ(text.find("'Fall 7"), std::string::npos) << text;
+}
+
 }  // namespace
