@@ -539,12 +539,13 @@ void Run_Kernel(const std::string &input)
     for (const Kernel_Check &c : checks) {
         double largest = -1e30, smallest = 1e30, utilisation = 0;
         std::string governing;
+        Kernel_Collective governing_collective;
         for (const Kernel_Collective &k : c.collectives) {
             largest = std::max(largest, k.n_ed);
             smallest = std::min(smallest, k.n_ed);
             if (c.type == 221 && k.kmod > 0 && k.gamma_m > 0) {
                 const double eta = k.n_ed / (k.kmod * kTimberCharacteristic / k.gamma_m);
-                if (eta > utilisation) utilisation = eta, governing = k.name;
+                if (eta > utilisation) utilisation = eta, governing = k.name, governing_collective = k;
             }
         }
         std::printf("Nachweis %d (Typ %d): %zu Lastkollektive, max N_Ed = %.2f, min N_Ed = %.2f\n", c.number, c.type,
@@ -567,6 +568,9 @@ void Run_Kernel(const std::string &input)
             Expect(largest <= kServiceLimit, "check 2: within the limit 400");
         } else if (c.number == 3) {
             Expect_Near(utilisation, 457.5 * 1.3 / 800.0, "check 3: governing utilisation (G + Q, kmod 0.8)");
+            Expect_Near(governing_collective.n_ed, 457.5, "check 3: N_Ed of the governing collective");
+            Expect_Near(governing_collective.kmod, 0.8, "check 3: kmod of the governing collective");
+            Expect_Near(governing_collective.gamma_m, 1.3, "check 3: gamma_M of the governing collective");
             Expect_Near(largest, 498.0, "check 3: largest N_Ed");
             std::printf("  maßgebend: %s, Ausnutzung %.4f\n", governing.c_str(), utilisation);
         }
