@@ -34,6 +34,7 @@
 #include "actions/actions_file.h"
 #include "actions/folder_ops.h"
 #include "actions/structure_listing.h"
+#include "annex/active_annex.h"
 #include "checks/action_hooks.h"
 #include "checks/automatic_rules.h"
 #include "checks/calc_input.h"
@@ -115,7 +116,11 @@ bool Prepare_Environment(const std::string &out)
     Add_Check_Object(KIND_BARS, 12, "Stütze rechts");
     Init_Check_Object_List(KIND_PANELS, 1);
     Add_Check_Object(KIND_PANELS, 21, "Wandscheibe");
-    return Read_Check_Catalogue() == 1;
+    if (Read_Check_Catalogue() != 1) return false;
+    const char *annex = Get_NAD_Name();
+    Expect(annex && std::strcmp(annex, "Deutschland") == 0 && !Active_NAD_Load_Failed(nullptr),
+           "the German annex is active and read");
+    return true;
 }
 
 // --- 2. The load structure ----------------------------------------------------------
