@@ -148,6 +148,9 @@ void Describe_In_Sheet(int left, int top, Check_Type_Record *type)
 {
     const Check_Type_Texts t = Describe_Type_Texts(type);
     const int grey = Nearest_Color_Index(160, 160, 160);
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(left + 330, top + 40, left + 584, top + 350);
     int y = 53;
     auto label = [&](int at, const char *text) {
         Screen_Text(left + 336, top + at, text, 0x11000, BLACK_CI);
@@ -183,6 +186,7 @@ void Describe_In_Sheet(int left, int top, Check_Type_Record *type)
         y += 15;
         value(y, *values[k]);
     }
+    pxView(vx1, vy1, vx2, vy2);
 }
 
 }  // namespace
@@ -471,6 +475,8 @@ void Edit_Check_Options(const Check_Type_Record *type, int *values)
     int work[CHECK_OPTION_SLOTS] = {};
     for (int slot = 0; slot < n; ++slot)
         work[slot] = values[Radio_Group_Slot(type, slot)];
+    int initial[CHECK_OPTION_SLOTS];
+    std::memcpy(initial, work, sizeof work);
     std::vector<int> activity = Option_Activities(type, work);
 
     const int w = type->sheet_width > 200 ? type->sheet_width : 200;
@@ -522,8 +528,11 @@ void Edit_Check_Options(const Check_Type_Record *type, int *values)
     Undefine_Prop_Sheet();
     if (code != 999)
         return;
+    // Only what the user changed is written: a radio slot after the first of
+    // its group may hold a value of its own, which an unedited group keeps.
     for (int slot = 0; slot < n; ++slot)
-        if (type->options[slot].kind == OPTION_CHECK_BOX || type->options[slot].kind == OPTION_RADIO)
+        if ((type->options[slot].kind == OPTION_CHECK_BOX || type->options[slot].kind == OPTION_RADIO) &&
+            work[Radio_Group_Slot(type, slot)] != initial[slot])
             values[slot] = work[Radio_Group_Slot(type, slot)];
     if (Manager_Panels.type_view >= 0 && Current_Check && Current_Check->option_value == values) {
         View_Set_Activity(Manager_Panels.type_view, 0);
