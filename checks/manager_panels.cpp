@@ -36,7 +36,7 @@ const Button_Row COLLECTIVE_BUTTON_ROWS[COLLECTIVE_BUTTONS] = {
     {CODE_COLLECTIVE_NEXT, 556, 181, "\x19", "nächstes\nLastkollektiv\nbearbeiten"},
     {CODE_COLLECTIVE_PREVIOUS, 574, 181, "\x18", "vorangegangenes\nLastkollektiv\nbearbeiten"},
     {CODE_COLLECTIVE_DUPLICATE, 556, 204, "D", "Lastkollektiv duplizieren"},
-    {CODE_COLLECTIVE_OVERVIEW, 556, 233, "\xDC", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"},
+    {CODE_COLLECTIVE_OVERVIEW, 556, 233, "Ü", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"},
     {CODE_COLLECTIVE_GENERATE, 556, 275, "*", "Tabelleninhalt (neu) erzeugen"},
     {CODE_TABLE_NOT_EDITABLE, 556, 318, "-", "Tabelle nicht bearbeiten"},
     {CODE_TABLE_PSI_GAMMA, 556, 343, "\xB8", "╕/└-Spalten bearbeiten"},
@@ -253,8 +253,10 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
 
     Clear_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
-    Panel_Text(285, 173, "Lastf.");
-    Panel_Text(489, 173, "Faktor");
+    // The heads stand 8 pixels higher than laid out: the layer's cells reach
+    // 14 pixels above their baseline at 182.
+    Panel_Text(285, 165, "Lastf.");
+    Panel_Text(489, 165, "Faktor");
     Panel_Text(272, 92, "Lastkollektiv   (Nummer und Bezeichnung)");
     Panel_Text(273, 92, "Lastkollektiv");
     Panel_Line(275, 153, 588, 153);
@@ -262,9 +264,9 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
     const std::string owner = Owner_Name(collective->owner);
     Panel_Text(360, 141, owner.c_str());
     Panel_Text(361, 141, owner.c_str());
-    Panel_Text(344, 173, "\xB8");
-    Panel_Text(410, 173, "\xC0");
-    Panel_Text(418, 176, "F", 0x1002);
+    Panel_Text(344, 165, "\xB8");
+    Panel_Text(410, 165, "\xC0");
+    Panel_Text(418, 168, "F", 0x1002);
     // The picture behind the buttons (light grey shows the sheet).
     pxDrawTransparentDIB(Private_Picture_Path("nchwlkom.bmp").c_str(), X(557), Y(182), X(600), Y(430), 0, 0, 192, 192,
                          192);
@@ -300,10 +302,13 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
     Switch(p.collective_number, 1);
     Switch(p.collective_name, 1);
     Switch(p.collective_table, 1);
-    Switch(p.collective_columns[0], mode >= TABLE_PSI_GAMMA ? 1 : -1);
-    Switch(p.collective_columns[1], mode == TABLE_PSI_GAMMA ? 1 : -1);
-    Switch(p.collective_columns[2], mode == TABLE_PSI_GAMMA ? 1 : -1);
-    Switch(p.collective_columns[3], mode == TABLE_FACTOR_PSI || mode == TABLE_FACTOR_GAMMA ? 1 : -1);
+    const int column_activity[4] = {mode >= TABLE_PSI_GAMMA ? 1 : -1, mode == TABLE_PSI_GAMMA ? 1 : -1,
+                                    mode == TABLE_PSI_GAMMA ? 1 : -1,
+                                    mode == TABLE_FACTOR_PSI || mode == TABLE_FACTOR_GAMMA ? 1 : -1};
+    for (int k = 0; k < 4; ++k) {
+        Switch(p.collective_columns[k], column_activity[k]);
+        p.collective_column_activity[k] = column_activity[k];
+    }
 
     const bool on[COLLECTIVE_BUTTONS] = {collective->next != nullptr, collective->prev != nullptr, true, true, true,
                                          mode != TABLE_NOT_EDITABLE, mode != TABLE_PSI_GAMMA, mode != TABLE_FACTOR_PSI,

@@ -91,6 +91,7 @@ struct Check_Manager_Panels {
     // The collective table editor.
     int collective_number, collective_name, collective_table;
     int collective_columns[4];  // number, psi, gamma, factor
+    int collective_column_activity[4];  // as last switched (the layer keeps no query of a column)
     int collective_buttons[COLLECTIVE_BUTTONS];  // codes 33 .. 41
     // The generation-rule panel: codes 43 to 46.
     int generation_controls[4];

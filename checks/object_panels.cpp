@@ -171,7 +171,9 @@ Extremal_Rule_Record *Make_Rule(Design_Check_Record *check, int number, const ch
     rule->number = number;
     Set_Record_Name(rule->name, RULE_NAME_WIDTH, name);
     rule->definition = Global_Check_Settings.auto_rule_situations ? DEFINITION_USER : DEFINITION_STANDARD;
-    int count = 0, r = 0, by = 0, kind = 0, combination = 0;
+    // Without rows the pairs keep the type's standard values.
+    int count = 0, r = check->type->std_rule, by = 0, kind = check->type->std_kind,
+        combination = check->type->std_combination;
     rule->rows = Get_Check_Factor_Rows(check, &count, &r, &by, &kind, &combination);
     rule->row_count = rule->rows ? count : 0;
     rule->rule = rule->rule_std = r;
@@ -242,7 +244,8 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
     Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "für den Nachweis", 0x1000, 0);
     Add_Float_to_PS(x1 + 17, y1 + 80, 5, "%5.0f", 0, 4, &number);
     Add_Text_to_PS(x1 + 82, y1 + 80, 20, name, RULE_NAME_WIDTH + 1, 5);
-    const int list = Add_Stringlist_to_PS(x1 + 17, y1 + 116, 1, 28, 3, &chosen);
+    // Two lines shown: a refused check stands in red beside the chosen one.
+    const int list = Add_Stringlist_to_PS(x1 + 17, y1 + 116, 2, 28, 3, &chosen);
     Add_SingleStep_to_Stringlist(list);
     for (Design_Check_Record *c : checks) {
         const std::string line = std::to_string(c->number) + ": " + Name_Of(c->name, CHECK_NAME_WIDTH);

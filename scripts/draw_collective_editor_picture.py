@@ -5,8 +5,7 @@ grey (192, 192, 192) ground, the colour the editor draws transparent.  Its
 left 18 pixels stay ground where the buttons stand (their tops at 181, 204,
 233, 275, 318, 343, 368 and 393 of the panel, the strip's top at 182); to
 their right each button gets a short label, engraved lines part the groups
-(moving, overview, table content, table modes) and the mode group has the
-heading "Tab".  Texts in the gui layer's own bitmap font, as
+(moving, overview, table content, table modes).  Texts in the gui layer's own bitmap font, as
 scripts/draw_manager_pictures.py does.
 
 Only the standard library.  Usage: python3
@@ -33,12 +32,11 @@ def collective_strip():
     for y in SEPARATORS:
         p.line(1, y - TOP, 42, y - TOP, DARK)
         p.line(1, y - TOP + 1, 42, y - TOP + 1, WHITE)
-    p.text(1, 308 - TOP, 'Tab', DARK)
     for top, label, colour in LABELS:
         # The layer's font has no Greek letters: psi and gamma are the code
         # page's bytes 0xB8 and 0xC0, which the layer draws as psi and gamma.
         text = label.replace('\u03c8', '\u2555').replace('\u03b3', '\u2514')
-        p.text(20, top - TOP + 15, text, colour)
+        p.text(19, top - TOP + 15, text, colour)
     return p
 
 
