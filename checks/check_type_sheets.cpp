@@ -301,8 +301,22 @@ void Type_Sheet_Rectangle(int *x1, int *y1, int *x2, int *y2)
     *y2 = sheet_rect[3];
 }
 
+namespace {
+// Whether the node still hangs in the catalogue's tree (a catalogue read
+// anew leaves a kept selection pointing nowhere).
+bool In_Tree(const Type_Tree_Node *node, const Type_Tree_Node *under)
+{
+    for (const Type_Tree_Node *n = under; n; n = n->next_sibling)
+        if (n == node || In_Tree(node, n->first_child))
+            return true;
+    return false;
+}
+}  // namespace
+
 const Check_Type_Record *Choose_Check_Type()
 {
+    if (!Type_Tree_Root || !In_Tree(Selected_Type_Node, Type_Tree_Root->first_child))
+        Selected_Type_Node = nullptr;
     if (centre_x < 0) {
         centre_x = NPIXEL_X / 2;
         centre_y = NPIXEL_Y / 2;

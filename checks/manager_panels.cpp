@@ -63,7 +63,7 @@ void Copy_Name(const char *name, int width)
 
 // ---- drawing ---------------------------------------------------------------------
 
-void Clear_Panel_Area() { Panel_Box(PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, PANEL_BOTTOM, GetQVSColor(-1)); }
+void Fill_Panel_Area() { Panel_Box(PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, PANEL_BOTTOM, GetQVSColor(-1)); }
 
 void Panel_Text(int x, int y, const char *text, int font, int colour)
 {
@@ -198,7 +198,7 @@ void Hide_Check_Panel()
     }
     if (p.type_view >= 0)
         View_Set_Activity(p.type_view, 0);
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     p.shown_check = nullptr;
     Current_Check = nullptr;
 }
@@ -209,7 +209,7 @@ void Hide_Rule_Panel()
     for (int element : {p.rule_number, p.rule_name, p.rule_standard, p.rule_user, p.rule_labels[0], p.rule_labels[1],
                         p.rule_define, p.rule_table})
         Switch(element, 0);
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     p.shown_rule = nullptr;
     Current_Extremal_Rule = nullptr;
 }
@@ -221,7 +221,7 @@ void Hide_Collective_Panel()
         Switch(element, 0);
     for (int element : p.collective_buttons)
         Switch(element, 0);
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     p.shown_collective = nullptr;
     Current_Collective = nullptr;
 }
@@ -230,7 +230,7 @@ void Hide_Generation_Panel()
 {
     for (int element : Manager_Panels.generation_controls)
         Switch(element, 0);
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     Manager_Panels.shown_generation_rule = nullptr;
     Current_Generation_Rule = nullptr;
 }
@@ -251,7 +251,7 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
     p.number = collective->number;
     Copy_Name(collective->name, RULE_NAME_WIDTH);
 
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
     // The heads stand 8 pixels higher than laid out: the layer's cells reach
     // 14 pixels above their baseline at 182.
@@ -333,7 +333,7 @@ void Show_Instruction_Panel()
     Hide_Rule_Panel();
     Hide_Collective_Panel();
     Hide_Generation_Panel();
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     Panel_Text(340, 145, "Klicken Sie auf den nebenstehend");
     Panel_Text(340, 160, "dargestellten Button, um einen");
     Panel_Text(340, 175, "neuen Nachweis zu erzeugen.");

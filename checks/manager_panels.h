@@ -107,7 +107,7 @@ extern Check_Manager_Panels Manager_Panels;
 enum { PANEL_LEFT = 263, PANEL_TOP = 73, PANEL_RIGHT = 599, PANEL_BOTTOM = 424 };
 
 // Fills the panel area with the desktop background colour.
-void Clear_Panel_Area();
+void Fill_Panel_Area();
 // Panel drawings at panel coordinates (not kept by the sheet: each panel
 // draws itself anew when shown): a text in a font code and a colour
 // (-1 black), a line, a filled rectangle, a sunken frame.

@@ -344,7 +344,7 @@ void Show_Check_Panel(Design_Check_Record *check)
         Switch(p.object_mode_list[k], 0);
         Switch(p.object_select[k], 0);
     }
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
     Panel_Text(270, 96, "Nachweis   (Nummer und Bezeichnung)");
     Panel_Text(271, 96, "Nachweis");
@@ -406,7 +406,7 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
     Copy_Name(rule->name, RULE_NAME_WIDTH);
     p.definition = rule->definition;
 
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
     Panel_Text(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
     Panel_Text(271, 96, "Extremierungsvorschrift");
@@ -528,7 +528,7 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule)
     Hide_Others(3);
     p.number = rule->number;
     Copy_Name(rule->name, RULE_NAME_WIDTH);
-    Clear_Panel_Area();
+    Fill_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
     Panel_Text(272, 92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)");
     Panel_Text(273, 92, "Lastkollektiv-Generierungsvorschrift");
@@ -544,7 +544,7 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule)
     Get_Generation_Limits(&limit, nullptr, nullptr, nullptr);
     const int found = rule->found;
     if (limit > 0 && std::abs(found) > limit) {
-        Panel_Box(413, 259, 413 + 8 * 23 + 6, 275, RED_CI);
+        Panel_Box(413, 259, 598, 275, RED_CI);   // within the panel frame
         Panel_Text(417, 271, "zu viele Lastkollektive", 0x1000, WHITE_CI);
         Panel_Text(418, 271, "zu viele Lastkollektive", 0x1000, WHITE_CI);
     } else {

@@ -65,6 +65,14 @@ protected:
     {
         test_support::Push_Click(ADD_X1 + 17 + 40, ADD_Y1 + 116 + 14 * line + 8);
     }
+    // A click into a field at the point and the text typed with Enter.
+    static void Type_Into(int x, int y, const std::string &text)
+    {
+        test_support::Push_Click(x, y);
+        for (char ch : text)
+            Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
+        Queue_Push({EVENT_KEY, 0, 0, 13, ""});
+    }
     static std::vector<double> Column(int table, int column)
     {
         std::vector<double> v(static_cast<size_t>(Inquire_Tabel_Length(table)));
@@ -123,12 +131,17 @@ TEST_F(Object_Panels, AnExtremalRuleIsAddedSortedAndShown)
     EXPECT_EQ(Check_Tree_Selected[SELECTED_CHECK], 1);
     EXPECT_EQ(Check_Tree_Selected[SELECTED_RULE], 5);
     Png("rule_added.png");
-    // With an automatic-rule setting on, a new rule is user-defined.
+    // With an automatic-rule setting on, a new rule is user-defined.  The
+    // number and the name typed (the first key replaces the field's text):
+    // the rule is sorted in, its apostrophe stored as a backquote.
     Global_Check_Settings.auto_rule_situations = AUTO_PERSISTENT;
+    Type_Into(ADD_X1 + 27, ADD_Y1 + 75, "2");
+    Type_Into(ADD_X1 + 100, ADD_Y1 + 75, "Ost's Regel");
     Push_Code(1);
     Add_Extremal_Rule_Sheet();   // preselected: the owner of the current rule
-    EXPECT_EQ(Rule_List(c1).back(), "6 Extremierung 6");
-    EXPECT_EQ(c1->rules.tail->definition, DEFINITION_USER);
+    EXPECT_EQ(Rule_List(c1), (Strings{"1 eins", "2 Ost`s Regel", "4 vier", "5 Extremierung 5"}));
+    EXPECT_EQ(c1->rules.head->next->definition, DEFINITION_USER);
+    EXPECT_EQ(Selected_Text(), "2: Ost`s Regel");
     Undefine_Prop_Sheet();
 }
 
