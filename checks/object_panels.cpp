@@ -196,7 +196,7 @@ Load_Collective_Record *Make_Collective(Design_Check_Record *check, int number, 
     Set_Record_Name(collective->name, RULE_NAME_WIDTH, name);
     check->collective_count++;
     if (Edit_New_Collective_Table)
-        Edit_New_Collective_Table(collective);
+        Edit_New_Collective_Table(check->type, collective);
     return collective;
 }
 

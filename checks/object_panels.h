@@ -33,9 +33,10 @@ int Check_Takes_Rules(const Design_Check_Record *check);
 int Check_Takes_Collectives(const Design_Check_Record *check);
 
 // The editor that fills the members of a new collective: the collective
-// table dialog (Edit_Collective_Table of the collective-table module).
-// Until it is joined, NULL: a new collective keeps no members.
-typedef void (*Collective_Table_Editor)(Load_Collective_Record *collective);
+// table dialog, Edit_Collective_Table(check type, collective).  NULL (the
+// start) leaves a new collective without members until the program joins
+// the dialog here.
+typedef void (*Collective_Table_Editor)(const Check_Type_Record *type, Load_Collective_Record *collective);
 extern Collective_Table_Editor Edit_New_Collective_Table;
 
 // The screen rectangle of the add sheet while it is shown (scripts).

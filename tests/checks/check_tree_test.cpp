@@ -97,10 +97,8 @@ TEST_F(Check_Tree, TheSelectionIsFoundAgainByNumbers)
 {
     Open();
     Set_Check_Tree_Selection(2, 3, -1, -1);
-    void *old_handle = r23->tree_item;
-    Build_Checks_Tree(1);
-    EXPECT_NE(r23->tree_item, nullptr);
-    (void)old_handle;
+    Build_Checks_Tree(1);   // every item made anew
+    ASSERT_NE(r23->tree_item, nullptr);
     EXPECT_EQ(getTreeViewSelection(Check_Tree_View), r23->tree_item);
     EXPECT_EQ(Selected_Text(), "3: häufig");
     EXPECT_EQ(Check_Tree_Selected[SELECTED_CHECK], 2);

@@ -158,8 +158,10 @@ TEST_F(Object_Panels, ACollectiveGoesToACheckThatMayTakeIt)
     Collective(c1, 1, "eins");
     Generation_Rule_Record *g = Generation(c2, 1, "alle", 4);
     static Load_Collective_Record *edited = nullptr;
-    Edit_New_Collective_Table = [](Load_Collective_Record *l) {
+    static const Check_Type_Record *edited_type = nullptr;
+    Edit_New_Collective_Table = [](const Check_Type_Record *type, Load_Collective_Record *l) {
         edited = l;
+        edited_type = type;
         l->members = static_cast<Collective_Member *>(std::calloc(2, sizeof(Collective_Member)));
         l->members[0] = {11, 1, 1.0, 1.35, 1.35};
         l->members[1] = {12, 1, 0.7, 1.5, 1.05};
@@ -178,6 +180,7 @@ TEST_F(Object_Panels, ACollectiveGoesToACheckThatMayTakeIt)
     EXPECT_EQ(c1->collective_count, 3);
     EXPECT_EQ(Collective_List(c1), (Strings{"1 eins", "3 drei", "4 Lastkollektiv 4"}));
     ASSERT_EQ(edited, c1->collectives.tail);
+    EXPECT_EQ(edited_type, Type(101));
     EXPECT_EQ(edited->owner, c1);
     EXPECT_EQ(Manager_Panels.shown_collective, edited);
     EXPECT_EQ(Selected_Text(), "4: Lastkollektiv 4");
@@ -352,6 +355,42 @@ TEST_F(Object_Panels, TheCollectiveEditorsButtonsAndColumnsFollowTheMode)
     EXPECT_EQ(state(p.collective_buttons[8]), -1);   // 41
     EXPECT_EQ(Comment_of_Button_PS(p.collective_buttons[3]),
               std::string("Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"));
+    Undefine_Prop_Sheet();
+}
+
+// The check panel's controls: the options button only for a type with
+// options, the object-mode lists per object kind (none with the argument
+// flag 0x80), the selection button only for listed objects; hiding
+// switches them all off.
+TEST_F(Object_Panels, TheCheckPanelsControlsFollowTheType)
+{
+    c1 = Check(1, "Decke", Type(101));   // two object kinds: all bars, listed areas
+    c2 = Check(2, "Riss", Type(202));    // no options, no object kinds
+    Open();
+    const Check_Manager_Panels &p = Manager_Panels;
+    auto state = [](int element) { return ActivState_of_Button_PS(element); };
+    Show_Check_Panel(c1);
+    EXPECT_EQ(state(p.check_options), 1);
+    EXPECT_EQ(state(p.object_mode_list[0]), 1);
+    EXPECT_EQ(state(p.object_mode_list[1]), 1);
+    EXPECT_EQ(state(p.object_mode_list[2]), 0);
+    EXPECT_EQ(state(p.object_select[0]), -1);
+    EXPECT_EQ(state(p.object_select[1]), 1);
+    EXPECT_EQ(Stringlist_Count_PS(p.object_mode_list[1]), 3);
+    EXPECT_EQ(p.object_mode[1], OBJECTS_LISTED);
+    EXPECT_EQ(Check_Tree_Selected[SELECTED_CHECK], 1);
+    Show_Check_Panel(c2);
+    EXPECT_EQ(state(p.check_options), -1);
+    EXPECT_EQ(state(p.object_mode_list[0]), 0);
+    Manager_Panels.args_flags = MANAGER_ARGS_NO_OBJECT_KINDS;
+    Show_Check_Panel(c1);
+    EXPECT_EQ(state(p.object_mode_list[0]), 0);
+    EXPECT_EQ(state(p.check_number), 1);
+    Hide_Check_Panel();
+    for (int element : {p.check_number, p.check_name, p.check_active, p.check_options, p.check_annotation})
+        EXPECT_EQ(state(element), 0);
+    EXPECT_EQ(Current_Check, nullptr);
+    EXPECT_EQ(p.shown_check, nullptr);
     Undefine_Prop_Sheet();
 }
 
