@@ -319,6 +319,29 @@ TEST_F(Object_Panels, SwitchingToStandardRowsAsksOnlyWhenTheyDiffer)
     Undefine_Prop_Sheet();
 }
 
+// A characteristic rule: no psi heads, its psi columns crossed out in grey
+// (140, 140, 140); a DIN 18800 rule's psi heads carry NK and HK.
+TEST_F(Object_Panels, ACharacteristicRuleCrossesOutItsPsiColumns)
+{
+    c1 = Check(1, "Decke", Type(101));
+    Extremal_Rule_Record *r = Rule(c1, 1, "charakteristisch");
+    r->rule = RULE_CHARACTERISTIC;
+    r->by_load_case = 1;
+    r->rows = static_cast<Factor_Row *>(std::calloc(2, sizeof(Factor_Row)));
+    r->rows[0] = {11, 1.0, 1.0, 1.0, 1.0};
+    r->rows[1] = {12, 1.0, 1.0, 1.0, 0.0};
+    r->row_count = 2;
+    Open();
+    Show_Rule_Panel(r);
+    EXPECT_TRUE(Panel_Has_Colour(341, 267, 440, 267, Nearest_Color_Index(140, 140, 140)));
+    Png("rule_characteristic.png");
+    r->rule = RULE_DIN18800;
+    Show_Rule_Panel(r);
+    EXPECT_FALSE(Panel_Has_Colour(341, 267, 440, 267, Nearest_Color_Index(140, 140, 140)));
+    Png("rule_din18800.png");
+    Undefine_Prop_Sheet();
+}
+
 // The collective editor: buttons 33/34 by the neighbours, the columns by
 // the table mode (mode 0: only number and name).
 TEST_F(Object_Panels, TheCollectiveEditorsButtonsAndColumnsFollowTheMode)
