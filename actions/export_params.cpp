@@ -426,7 +426,7 @@ int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_coun
     }
     for (int i = 0; ok && i < in_file[1]; ++i) {
         double v = 0.0;
-        ok = Scan_Real_Token(file, &v) == 1;
+        ok = Scan_Finite_Real_Token(file, &v) == 1;
         if (ok && i < a->double_count)
             a->doubles[i] = v;
     }

@@ -112,10 +112,10 @@ int Set_Param_Values(Export_Param_Arrays *arrays, const int *ints, const int *in
 // file then holds none of that kind).  With flags bit 0 the arrays get the
 // counts read; otherwise the count arguments, and values beyond them are
 // read and dropped.  1 when all were read.  0 for NULL, a count read that
-// is negative or above EXPORT_PARAM_COUNT_LIMIT, a value that is missing or
-// no number, a text longer than EXPORT_TEXT_MAX or without its closing
-// quote (a missing opening quote gives the empty text); the record is then
-// freed and zeroed.
+// is negative or above EXPORT_PARAM_COUNT_LIMIT, a value that is missing,
+// no number or (a double) not finite, a text longer than EXPORT_TEXT_MAX or
+// without its closing quote (a missing opening quote gives the empty
+// text); the record is then freed and zeroed.
 int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_count,
                       Export_Param_Arrays *arrays, int flags);
 // The count line, the ints (" %d"), the doubles (" %.6e"), each text on a

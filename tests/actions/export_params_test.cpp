@@ -140,6 +140,7 @@ TEST(ExportParams, DamagedArraysAreRefusedWholeAndLeaveNothing)
         {"a word for a number", "1 0 0\n x\n", 1, 0},
         {"an int beyond 32 bits", "1 0 0\n 4294967296\n", 1, 0},
         {"a double that is no number", "0 1 0\n 1.5e+\n", 1, 0},
+        {"a double that is not finite", "0 2 0\n 1.0 nan\n", 1, 0},
         {"text without its closing quote", "0 0 1\n\xAE" "abc\n", 1, 0},
         {"text longer than 99", long_text, 1, 0},
         {"text of 99", longest, 1, 1},
