@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -365,11 +367,20 @@ int Import(const Component_Choice *component, int a, int b, int c, int d, int n,
     const std::string folder = Make_Import_Folder(temp);
     if (folder.empty())
         return 0;
+    // The folder's time as its file system stamps it, before anything is
+    // in it: the result file must be stamped no earlier.
+    std::error_code error;
+    const auto made = std::filesystem::last_write_time(folder, error);
     int result = 0;
     const std::string file = Component_File(*chosen, folder);
-    if (!file.empty() && Run_Force_Set_Tool(file.c_str(), a, b, c, d, versioned ? 0 : n,
-                                            versioned ? nullptr : extra, folder.c_str()))
-        result = Read_Force_Set_Result((folder + "/" + RESULT_FILE).c_str(), versioned ? 1 : 0, n);
+    const std::string result_file = folder + "/" + RESULT_FILE;
+    if (!error && !file.empty() &&
+        Run_Force_Set_Tool(file.c_str(), a, b, c, d, versioned ? 0 : n, versioned ? nullptr : extra,
+                           folder.c_str())) {
+        const auto written = std::filesystem::last_write_time(result_file, error);
+        if (!error && written >= made)
+            result = Read_Force_Set_Result(result_file.c_str(), versioned ? 1 : 0, n);
+    }
     Remove_Import_Folder(folder);
     return result;
 }
