@@ -162,6 +162,41 @@ TEST(ExportBlocks, DamagedObjectsAreRefusedWithoutACrash)
     }
 }
 
+TEST(ExportBlocks, AFailedAllocationGivesNoObjectAndLeavesNothing)
+{
+    Export_Object *bar = Bar_Object();
+    const std::string text = Written(bar);
+    Free_Export_Object(bar);
+    // Every allocation of the reader and of the constructors fails once in
+    // turn: the result is the whole object or none (the sanitizer build
+    // finds what a refused one left behind).
+    bool whole = false;
+    for (int k = 0; k < 40 && !whole; ++k) {
+        SCOPED_TRACE(k);
+        FILE *f = Stream_Of(text);
+        Fail_Allocations_After(k);
+        Export_Object *o = Read_Export_Object(f);
+        Export_Object *h = New_Export_Header_Object();
+        Export_Object *n = New_Export_Object(EXPORT_BAR_OBJECT, 1, 1, "n", EXPORT_PARAM_BODY, nullptr);
+        Fail_Allocations_After(-1);
+        std::fclose(f);
+        if (o) {
+            EXPECT_EQ(Written(o), text);
+        }
+        if (h) {
+            EXPECT_EQ(h->params.string_count, 6);
+        }
+        if (n) {
+            EXPECT_NE(n->body, nullptr);
+        }
+        whole = o && h && n;
+        Free_Export_Object(o);
+        Free_Export_Object(h);
+        Free_Export_Object(n);
+    }
+    EXPECT_TRUE(whole);
+}
+
 TEST(ExportBlocks, HeaderAndEndObjects)
 {
     Set_CurOb_Object_Id(4711);
