@@ -113,6 +113,7 @@ TEST_F(Force_Set_Test, MulticutSetsWithValuesNumbersAndTexts)
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], exec + "\\Selvix.exe");
     EXPECT_EQ(lines[1], std::string(c.component_path) + ".EX2");
+    EXPECT_NE(lines[1].find("force sets"), std::string::npos);  // blanks in the path arrive as they stand
     EXPECT_EQ(lines[2], "1");
     EXPECT_EQ(lines[5], "-4");
     EXPECT_EQ(lines[6], "2");
