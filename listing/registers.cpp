@@ -61,7 +61,7 @@ Note_Category *Category(int c)
 void Write_Picture_Head(FILE *stream, double width, double height)
 {
     File_Printf(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    File_Printf(stream, "-1\n");
+    File_Printf(stream, "%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     File_Printf(stream, "0 %.1lf 0 %.1lf\n", width, height);
 }
 
@@ -147,7 +147,7 @@ void List_Notes(FILE *stream, int c, double width, bool small)
     const int slot = Store_Y_Position(stream);
     Begin_Listing_Graphic_Uniform(stream, 0, 0, width, height, 1, 0, nullptr);
     Plot_Rectangle(0, 0, width, height);
-    File_Printf(stream, " -1\n");
+    File_Printf(stream, " %d\n", RBL_ITEMS_END);
     if (slot >= 0)
         Restore_Y_Position(stream, slot);
     RBL_setYPositionCM(stream, 1, 0.19f);
@@ -178,10 +178,9 @@ void Write_Picture(FILE *stream, double width, double height, const char *name)
     if (!stream)
         return;
     Write_Picture_Head(stream, width, height);
-    File_Printf(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", height,
-                RBL_Clean_Quoted_Text(R.picture_folder.c_str()).c_str(),
-                RBL_Clean_Quoted_Text(name).c_str());
-    File_Printf(stream, "-1\n");
+    File_Printf(stream, " %d 0 %.1lf %%FONT%%\\%s%s\n", RBL_ITEM_PICTURE, height,
+                RBL_Clean_Quoted_Text(R.picture_folder.c_str()).c_str(), RBL_Clean_Quoted_Text(name).c_str());
+    File_Printf(stream, "%d\n", RBL_ITEMS_END);
     RBL_setYPositionCM(stream, 1, -0.3f);
 }
 
@@ -190,12 +189,13 @@ void Write_Framed_Picture(FILE *stream, double width, double height, const char 
     if (!stream)
         return;
     Write_Picture_Head(stream, width, height);
-    File_Printf(stream, " 27 0 %.1lf %%FONT%%\\%s\n", height, RBL_Clean_Quoted_Text(name).c_str());
+    File_Printf(stream, " %d 0 %.1lf %%FONT%%\\%s\n", RBL_ITEM_PICTURE, height,
+                RBL_Clean_Quoted_Text(name).c_str());
     const double frame[4][4] = {{0, 0, 0, height}, {0, height, width, height},
                                 {width, height, width, 0}, {width, 0, 0, 0}};
     for (const auto &f : frame)
-        File_Printf(stream, " 1  %lf %lf %lf %lf\n", f[0], f[1], f[2], f[3]);
-    File_Printf(stream, "-1\n");
+        File_Printf(stream, " %d  %lf %lf %lf %lf\n", RBL_ITEM_LINE, f[0], f[1], f[2], f[3]);
+    File_Printf(stream, "%d\n", RBL_ITEMS_END);
     RBL_setYPositionCM(stream, 1, -0.3f);
 }
 

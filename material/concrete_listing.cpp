@@ -241,7 +241,7 @@ void List_Material_Set(FILE *stream, const Concrete_Material_Set *set, int extra
     if (set->steel_count <= 0 || set->steel[0].steel_index < 0) return;
     if (concrete) {
         RBL_restoreYPosition(stream, 8);
-        RBL_setMarginsChar(stream, 0x80001, 1.5f, 7, 0, 7);
+        RBL_setMarginsChar(stream, RBL_MARGINS_BESIDE, 1.5f, 7, 0, 7);
     }
     Steel_Table(stream, *set, extra_steel, two_layers, legends);
 }

@@ -23,7 +23,7 @@ void Wall_Begin_Beside(FILE *listing)
     RBL_Write_Table_End(listing);
     RBL_restoreYPosition(listing, 6);
     RBL_pushMargins(listing);
-    RBL_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);
+    RBL_setMarginsChar(listing, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
 }
 
 void Wall_End_Beside(FILE *listing)

@@ -266,7 +266,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
     RBL_setYPositionCM(listing, 1, -0.5f);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_setLayout(listing, 4113);
+    RBL_setLayout(listing, RBL_PAGE_LAYOUT_COMPONENT);
 
     const bool compression = o.check_compression, buckling = o.check_buckling, shear = o.check_shear;
     const bool partial = o.check_partial_area, minimum = o.check_minimum_load;

@@ -240,7 +240,7 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
     } else {
         Building_Block(f);
     }
-    int last = File_Printf(f, " -1\n");
+    int last = File_Printf(f, " %d\n", RBL_ITEMS_END);
     if (!free_standing) {
         double r_d = 0, r_s = 0;
         if (detailed) {
