@@ -129,7 +129,7 @@ void Render_Heading_Graphic(FILE *stream, int level, const std::string &text, in
         return;
     Set_Left_Margin(stream, 0);
     RBL_reserveSpaceCM(stream, 3.0f);
-    File_Printf(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    File_Printf(stream, "%s\n 0 0 0\n 0 0 0\n", RBL_SHOWGRAFIC);
     File_Printf(stream, "%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     File_Printf(stream, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, height);
     File_Printf(stream, " %d %d\n", RBL_ITEM_TEXT_SETTING, font);

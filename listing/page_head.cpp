@@ -126,8 +126,7 @@ static void Write_Material_Block(FILE *stream, const Page_Head *head)
     for (const Material_Line &line : lines)
         if (line.text)
             File_Printf(stream, " %s %s\n", line.label, Clean(line.text).c_str());
-    File_Printf(stream, "0 0 -1 -1\n");
-    Write_End_Of_Text(stream);
+    RBL_Write_Caption_Table_End(stream);
 }
 
 static void Write_Third_Part(FILE *stream, const Page_Head *head)

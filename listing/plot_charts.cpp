@@ -400,7 +400,7 @@ void Plot_Curve_Graphic(FILE *stream, int n, const double *xs, const double *ys,
         std::swap(wx0, wx1);
     if (y_side != 0)
         std::swap(wy0, wy1);
-    Plot_Listing_Printf("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    Plot_Listing_Printf("%s\n 0 0 0\n 0 0 0\n", RBL_SHOWGRAFIC);
     Plot_Listing_Printf("%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     Plot_Listing_Printf("%lf %lf %lf %lf\n", wx0, wx1, wy0, wy1);
 

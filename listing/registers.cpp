@@ -60,7 +60,7 @@ Note_Category *Category(int c)
 
 void Write_Picture_Head(FILE *stream, double width, double height)
 {
-    File_Printf(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    File_Printf(stream, "\n%s\n 0 0 0\n 0 0 0\n", RBL_SHOWGRAFIC);
     File_Printf(stream, "%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     File_Printf(stream, "0 %.1lf 0 %.1lf\n", width, height);
 }
@@ -93,7 +93,7 @@ void Write_Note_Entries(int c, int form, FILE *stream)
         return;
     }
     if (form != 4)
-        File_Printf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        File_Printf(stream, "%s\n 0 0 0\n 0 0 -1 -1\n", RBL_SHOWTABLE);
     for (size_t i = 0; i < cat->entries.size(); i++) {
         const std::string &e = cat->entries[i];
         const bool continuation = !e.empty() && e[0] == '+';
@@ -324,11 +324,11 @@ void List_Literature(FILE *stream)
     if (!stream || n == 0)
         return;
     RBL_reserveSpaceCM(stream, static_cast<float>((n + 3) * 0.286));
-    File_Printf(stream, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
+    File_Printf(stream, "%s\n 0 1 0\n Literatur und Normen:\n", RBL_SHOWTABLE);
     RBL_Write_Caption_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.8f);
     RBL_setConvertionFlags(stream, 1);
-    File_Printf(stream, "#SHOWTABLE\n 0 0 %d\n", n);
+    File_Printf(stream, "%s\n 0 0 %d\n", RBL_SHOWTABLE, n);
     for (int i = 0; i < n; i++)
         File_Printf(stream, "  [%d] %s\n", i + 1, R.literature[i].c_str());
     RBL_Write_Caption_Table_End(stream);

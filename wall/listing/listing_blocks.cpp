@@ -38,7 +38,8 @@ void Wall_End_Beside(FILE *listing)
 void Wall_Picture_Block(FILE *listing, double width, double height, const char *name)
 {
     if (!listing) return;
-    File_Printf(listing, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 %.1f 0.0 %.1f\n", width, height);
+    File_Printf(listing, "%s\n0 0 0\n0 0 0\n%d\n0.0 %.1f 0.0 %.1f\n", RBL_SHOWGRAFIC, RBL_GRAPHIC_WINDOW_ONLY, width,
+                height);
     File_Printf(listing, "%d 0.0 %.1f %%FONT%%\\%s\n-1\n", RBL_ITEM_PICTURE, height, name);
 }
 

@@ -276,9 +276,8 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
             (buckling && w.buckling_table_count > 0) || (shear && w.shear_table_count > 0) ||
             (minimum && w.min_load_row_count > 0)) {
             Caption_Head(listing, p.with_infos, 0, 1);
-            std::fputs("Extremale Bemessungsgrößen im GZT\n  Drucknormalkräfte werden positiv dargestellt\n"
-                       "0 0 -1 -1\n",
-                       listing);
+            std::fprintf(listing, "Extremale Bemessungsgrößen im GZT\n  Drucknormalkräfte werden positiv dargestellt\n%s\n",
+                         RBL_EMPTY_HEAD_LINE);
             List_Internal_Forces(listing, w, w.uls_extremes, w.support_kind, o.node_moment_rule);
             RBL_Write_Table_End(listing);
         }
