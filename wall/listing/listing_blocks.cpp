@@ -40,7 +40,7 @@ void Wall_Picture_Block(FILE *listing, double width, double height, const char *
     if (!listing) return;
     File_Printf(listing, "%s\n0 0 0\n0 0 0\n%d\n0.0 %.1f 0.0 %.1f\n", RBL_SHOWGRAFIC, RBL_GRAPHIC_WINDOW_ONLY, width,
                 height);
-    File_Printf(listing, "%d 0.0 %.1f %%FONT%%\\%s\n-1\n", RBL_ITEM_PICTURE, height, name);
+    File_Printf(listing, "%d 0.0 %.1f %%FONT%%\\%s\n%d\n", RBL_ITEM_PICTURE, height, name, RBL_ITEMS_END);
 }
 
 std::string Wall_Clean_Line_Text(const char *text)

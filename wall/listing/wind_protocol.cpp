@@ -231,7 +231,7 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
     File_Printf(f, "%s\n1 0 0\n", RBL_SHOWGRAFIC);
     File_Printf(f, "%s", side == 1 ? " Protokoll der Windlastermittlung für Querbelastung\n"
                                    : " Protokoll der Windlastermittlung für Längsbelastung\n");
-    File_Printf(f, "0 0 0\n-1\n0 %.2f %.2f 0\n", 15.0, 4.5);
+    File_Printf(f, "0 0 0\n%d\n0 %.2f %.2f 0\n", RBL_GRAPHIC_WINDOW_ONLY, 15.0, 4.5);
     Basic_Data(f, s, s.q_ref);
     const bool free_standing = Wind_State.free_standing != 0;
     if (free_standing) {
