@@ -67,16 +67,18 @@ void Bookmark(FILE *f, const char *text)
 
 void Write_Explanations(FILE *f)
 {
-    std::fprintf(f, "#SETFLAGS\n80\n\n");
-    std::fprintf(f, "\n#SHOWTABLE\n 0 1 0\n Bei Anwendung der Überlagerungsregeln nach Eurocode bedeuten:\n 0 0 -1 -1 0\n");
+    std::fprintf(f, "%s\n80\n\n", RBL_SETFLAGS);
+    std::fprintf(f, "\n%s\n 0 1 0\n Bei Anwendung der Überlagerungsregeln nach Eurocode bedeuten:\n 0 0 -1 -1 0\n",
+                 RBL_SHOWTABLE);
     std::fprintf(f, "  ╕╬H╬Tdom╬r   Kombinationsbeiwert für eine  führende       Verkehrslasteinwirkung    (Leiteinwirkung)\n");
     std::fprintf(f, "  ╕╬H╬Tsub╬r   Kombinationsbeiwert für eine  nichtführende  Verkehrslasteinwirkung    (Begleiteinwirkung)\n");
     std::fprintf(f, "  └╬H╬Tsup╬r   Teilsicherheitsbeiwert für    ungünstig      wirkende Laststellungen\n");
     std::fprintf(f, "  └╬H╬Tinf╬r   Teilsicherheitsbeiwert für    günstig        wirkende Laststellungen\n");
-    std::fprintf(f, "#END_OF_TEXT\n\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
     const char *annex = Get_NAD_Name();
     const bool named = annex && *annex;
-    std::fprintf(f, "\n#SHOWTABLE\n 0 %d 0\n", named ? 5 : 2);
+    std::fprintf(f, "\n%s\n 0 %d 0\n", RBL_SHOWTABLE, named ? 5 : 2);
     std::fprintf(f, "  Überlagerungsregeln Brückenbau und DIN 1055-100 verhalten sich wie Eurocode.\n");
     std::fprintf(f, "  Bei nichtlinearer Berechnung bleiben Extremalbildungsvorschriften unberücksichtigt\n");
     if (named) {
@@ -123,7 +125,8 @@ void List_Rule(FILE *f, const Design_Check_Record *check, const Extremal_Rule_Re
     if (id == 222) return List_EC5_Deflection_Rule(f, rule, check->number, check->option_value);
     const int situation = Rule_Situation(rule);
     const Check_Settings_Record &s = Global_Check_Settings;
-    std::fprintf(f, "#SHOWTABLE\n0 1 %d\n ╬H%d: %s╬r\n \n", id == 31 || id == 121 ? 3 : 2, rule->number, rule->name);
+    RBL_Write_Table_Start(f, 0, 1, id == 31 || id == 121 ? 3 : 2);
+    std::fprintf(f, " ╬H%d: %s╬r\n \n", rule->number, rule->name);
     std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d╬r, %s%s\n", check->number,
                  rule->definition == DEFINITION_STANDARD ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                  Rule_Text(rule->rule));
@@ -161,7 +164,8 @@ void List_Rule(FILE *f, const Design_Check_Record *check, const Extremal_Rule_Re
     // the calculation: the engineer must see that they are not checked.
     if (outside > 0)
         std::fprintf(f, " ╬{╬R0xf00} %d Zeile(n) ohne kmod-Gruppe: im Nachweis nicht berücksichtigt╬r\n", outside);
-    std::fprintf(f, "#END_OF_TEXT\n\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
 }
 
 void List_Collective(FILE *f, const Design_Check_Record *check, const Load_Collective_Record *k)
@@ -171,8 +175,8 @@ void List_Collective(FILE *f, const Design_Check_Record *check, const Load_Colle
     const int situation = Collective_Has_Special_Load(k)      ? SITUATION_ACCIDENTAL
                           : Collective_Has_Earthquake_Load(k) ? SITUATION_EARTHQUAKE
                                                               : SITUATION_PERSISTENT;
-    std::fprintf(f, "#SHOWTABLE\n0 1 %d\n ╬H%d: %s╬r \n", id == 121 || id == 125 || id == 31 ? 2 : 1, k->number,
-                 k->name);
+    RBL_Write_Table_Start(f, 0, 1, id == 121 || id == 125 || id == 31 ? 2 : 1);
+    std::fprintf(f, " ╬H%d: %s╬r \n", k->number, k->name);
     std::fprintf(f, " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n",
                  check->number);
     if (id == 31) Write_Concrete_Line(f, situation);
@@ -202,7 +206,8 @@ void List_Collective(FILE *f, const Design_Check_Record *check, const Load_Colle
         else
             std::fprintf(f, "%4d   %5.2f %5.2f %5.2f\n", m.load_case, m.psi, m.gamma, m.factor);
     }
-    std::fprintf(f, "#END_OF_TEXT\n\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
 }
 
 // A check box of the options drawing, 0.3 cm wide with its lower left
@@ -224,7 +229,7 @@ void List_Options(FILE *f, const Design_Check_Record *check)
 {
     const Check_Type_Record *t = check->type;
     const int n = std::min(t->option_count, static_cast<int>(CHECK_OPTION_SLOTS));
-    std::fprintf(f, "#SETFLAGS\n0\n");
+    std::fprintf(f, "%s\n0\n", RBL_SETFLAGS);
     Bookmark(f, "Nachweisoptionen");
     double run = 0.5, highest = 0.5;
     for (int i = 0; i < n; i++) {
@@ -232,8 +237,8 @@ void List_Options(FILE *f, const Design_Check_Record *check)
         highest = std::max(highest, run);
     }
     const double height = n > 0 ? highest - 0.25 : 0.25;
-    std::fprintf(f, "#SHOWGRAFIC\n 0 1 0\n ╬H╬_Nachweisoptionen zum Nachweis %d:╬r\n 0 0 0\n -1\n 0 16.3 %f 0\n 7 4\n",
-                 check->number, height);
+    std::fprintf(f, "%s\n 0 1 0\n ╬H╬_Nachweisoptionen zum Nachweis %d:╬r\n 0 0 0\n %d\n 0 16.3 %f 0\n %d %d\n",
+                 RBL_SHOWGRAFIC, check->number, RBL_GRAPHIC_WINDOW_ONLY, height, RBL_ITEM_TEXT_SETTING, 4);
     double y = 0.5;
     for (int i = 0; i < n; i++) {
         const Check_Option &o = t->options[i];
@@ -253,13 +258,13 @@ void List_Options(FILE *f, const Design_Check_Record *check)
                 ticked = check->option_value[first] == o.value;
             }
             Option_Box(f, x + 0.1, y, ticked);
-            std::fprintf(f, "2 %f %f «%s»\n", x + 0.7, y - 0.1, label.c_str());
+            std::fprintf(f, "%d %f %f «%s»\n", RBL_ITEM_TEXT, x + 0.7, y - 0.1, label.c_str());
         } else if (o.kind == OPTION_TEXT) {
-            std::fprintf(f, "2 %f %f «%s»\n", x + 0.1, y - 0.1, label.c_str());
+            std::fprintf(f, "%d %f %f «%s»\n", RBL_ITEM_TEXT, x + 0.1, y - 0.1, label.c_str());
         }
         y += OPTION_LINE_CM;
     }
-    std::fprintf(f, "-1\n");   // the end of the drawing's items
+    std::fprintf(f, "%d\n", RBL_ITEMS_END);
 }
 
 // Runs the rule again and lists what it finds under the rule's number; a
@@ -277,9 +282,12 @@ void List_Generated_Collectives(FILE *f, const Design_Check_Record *check, const
     view.number = check->number;
     List_Collectives(&view, g, f);
     const int reason = Generation_Stop_Reason();
-    if (reason != STOP_COMPLETE)
-        std::fprintf(f, "#SHOWTEXT\n ╬{╬R0xf00}Die Generierung wurde abgebrochen (%s): nur %d Lastkollektive aufgeführt.╬r\n#END_OF_TEXT\n\n",
-                     Generation_Stop_Text(reason), Generated_Collective_Count());
+    if (reason != STOP_COMPLETE) {
+        std::fprintf(f, "%s\n ╬{╬R0xf00}Die Generierung wurde abgebrochen (%s): nur %d Lastkollektive aufgeführt.╬r\n",
+                     RBL_SHOWTEXT, Generation_Stop_Text(reason), Generated_Collective_Count());
+        RBL_Write_Table_End(f);
+        std::fprintf(f, "\n");
+    }
     Reset_Generated_Collectives();
 }
 
@@ -288,7 +296,8 @@ void List_Generation_Rules(FILE *f, const Design_Check_Record *check)
     Bookmark(f, "Generierungsvorschriften");
     const int id = check->type->type_id;
     for (const Generation_Rule_Record *g = check->generation_rules.head; g; g = g->next) {
-        std::fprintf(f, "#SHOWTABLE\n0 1 %d\n ╬H%d: %s╬r\n \n", id == 31 ? 3 : 2, g->number, g->name);
+        RBL_Write_Table_Start(f, 0, 1, id == 31 ? 3 : 2);
+        std::fprintf(f, " ╬H%d: %s╬r\n \n", g->number, g->name);
         std::fprintf(f, " Generierungsvorschrift zum Nachweis %d╬r, %s%s\n", check->number,
                      g->definition == DEFINITION_STANDARD ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                      Mode_Text(g->mode));
@@ -335,31 +344,32 @@ void List_Check(FILE *f, const Design_Check_Record *check, int *count)
                                     std::to_string(check->number) + ": " + check->name + mark;
         RBL_reserveSpaceCM(f, HEADING_SPACE_CM);
         RBL_setBookmark(f, BOOKMARK_CHECK, heading.c_str());
-        std::fprintf(f, "#SHOWTABLE\n 1 2 0\n %s\n", heading.c_str());
+        std::fprintf(f, "%s\n 1 2 0\n %s\n", RBL_SHOWTABLE, heading.c_str());
     } else {
-        std::fprintf(f, "#SHOWTABLE\n 1 2 0\n Nachweis %d: %s%s\n", check->number, check->name, mark);
+        std::fprintf(f, "%s\n 1 2 0\n Nachweis %d: %s%s\n", RBL_SHOWTABLE, check->number, check->name, mark);
     }
     std::fprintf(f, " \n");
     std::fprintf(f, " ╬H╬_%s:╬r %s\n 0 0 0 0 0\n", Trim_Blanks(t->name), t->description);
     RBL_Write_Table_End(f);
     if (One_Of(t->type_id, kTimberTypes, std::size(kTimberTypes))) {
-        std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n 0 0 0 0 0\n",
-                     Global_Check_Settings.service_class + 1);
+        std::fprintf(f, "%s\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n 0 0 0 0 0\n",
+                     RBL_SHOWTABLE, Global_Check_Settings.service_class + 1);
         RBL_Write_Table_End(f);
     }
     if (check->annotation) List_User_Comment(f, check->annotation);
     const int rules = linear_calc ? check->rule_count : 0;
     if (rules <= 0 && check->collective_count <= 0 && check->generation_rule_count <= 0) {
-        std::fprintf(f, "#SHOWTEXT\n Bemerkung:\n");
+        std::fprintf(f, "%s\n Bemerkung:\n", RBL_SHOWTEXT);
         if (linear_calc)
             std::fprintf(f, " der Nachweis wird nicht geführt, da ihm weder Extremalbildungsvorschriften\n"
                             " noch Lastkollektive zugeordnet sind.\n");
         else
             std::fprintf(f, " der Nachweis wird nicht geführt, da ihm keine Lastkollektive zugeordnet sind.\n");
-        std::fprintf(f, "#END_OF_TEXT\n\n");
+        RBL_Write_Table_End(f);
+        std::fprintf(f, "\n");
     } else if (t->type_id == 33) {
-        std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f\n 0 0 0 0 0\n",
-                     Global_Check_Settings.gamma_c_fatigue, Global_Check_Settings.gamma_s_fatigue);
+        std::fprintf(f, "%s\n 0 1 0\n Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f\n 0 0 0 0 0\n",
+                     RBL_SHOWTABLE, Global_Check_Settings.gamma_c_fatigue, Global_Check_Settings.gamma_s_fatigue);
         RBL_Write_Table_End(f);
     }
     if (sw.options_part && t->option_count > 0) List_Options(f, check);

@@ -10,6 +10,7 @@
 #include "checks/check_settings.h"
 #include "checks/timber_rules.h"
 #include "checks/work_lists.h"
+#include "platform/listing_words.h"
 
 namespace {
 
@@ -139,8 +140,7 @@ int List_Collectives(const Design_Check_Record *check, const Generation_Rule_Rec
     else
         row_wise = fields > 25;
 
-    std::fprintf(f, "#SHOWTABLE\n");
-    std::fprintf(f, "0 1 %d\n", situation ? 2 : 1);
+    RBL_Write_Table_Start(f, 0, 1, situation ? 2 : 1);
     Write_Title(f, check, rule, situation);
     if (row_wise) {
         std::fprintf(f, "1 0 -1 -1 3\n0.0 4.0 10.0\n  LF  Fakt.\n");
@@ -152,7 +152,8 @@ int List_Collectives(const Design_Check_Record *check, const Generation_Rule_Rec
             for (int i = 0; k->members && i < k->member_count; i++)
                 std::fprintf(f, " %3d %5.2f\n", k->members[i].load_case, k->members[i].factor);
         }
-        std::fprintf(f, "#END_OF_TEXT\n\n");
+        RBL_Write_Table_End(f);
+        std::fprintf(f, "\n");
         return 1;
     }
 
@@ -186,7 +187,8 @@ int List_Collectives(const Design_Check_Record *check, const Generation_Rule_Rec
             std::fprintf(f, "  %.2f %.2f", Timber_Kmod(columns, k), EC5_Gamma_M(k));
         std::fprintf(f, "\n");
     }
-    std::fprintf(f, "#END_OF_TEXT\n\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
     return 1;
 }
 
@@ -198,7 +200,8 @@ int Write_Generated_Collective_Table(FILE *f)
     const int m = Work_Imperfections.count;
     const int w = n < 5 ? 24 : n * 5 + 1;
     const std::string filler(w - 5 * n > 0 ? static_cast<size_t>(w - 5 * n) : 0, ' ');
-    std::fprintf(f, "#SHOWTABLE\n0 1 0\n generierte Lastkollektive (zeilenweise)\n2 0 -1 -1 2\n");
+    RBL_Write_Table_Start(f, 0, 1, 0);
+    std::fprintf(f, " generierte Lastkollektive (zeilenweise)\n2 0 -1 -1 2\n");
     std::fprintf(f, "6.0 %f\n", n < 5 ? 30.0 : static_cast<double>(w + 6));
     std::fprintf(f, " Last-  Faktoren der Lastfälle  ");
     if (m > 0) {
@@ -232,6 +235,7 @@ int Write_Generated_Collective_Table(FILE *f)
         }
         std::fprintf(f, "\n");
     }
-    std::fprintf(f, "#END_OF_TEXT\n\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
     return 1;
 }

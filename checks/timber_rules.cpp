@@ -17,6 +17,7 @@
 #include "checks/factor_tables.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
+#include "platform/listing_words.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ void Write_Column_Head(FILE *f, const Extremal_Rule_Record *rule, const char *ex
 
 void Write_Rule_Title(FILE *f, const Extremal_Rule_Record *rule, const char *head, const char *after)
 {
-    std::fprintf(f, "#SHOWTABLE\n%s\n ╬H%d: %s╬r%s\n \n", head, rule->number, rule->name, after);
+    std::fprintf(f, "%s\n%s\n ╬H%d: %s╬r%s\n \n", RBL_SHOWTABLE, head, rule->number, rule->name, after);
 }
 
 const EC5_Record &EC5() { return *Get_EC5_Params(); }
@@ -468,8 +469,9 @@ void List_Deflection_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int che
         else
             Write_Row_Short(f, r, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
     }
-    std::fprintf(f, "#END_OF_TEXT\n\n");
-    std::fprintf(f, "#SHOWTABLE\n0 0 4\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
+    RBL_Write_Table_Start(f, 0, 0, 4);
     std::fprintf(f, " ╬HB:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis B:╬r  w╬Tfin╬r - w╬TG,inst╬r ≤ w╬TB,zul╬r\n",
                  check_number);
     std::fprintf(f, " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem Verformungsbeiwert k╬Tdef╬r = %.2f berücksichtigt.\n",
@@ -490,7 +492,8 @@ void List_Deflection_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int che
                          r.gamma_sup, r.gamma_inf, psi2);
         }
     }
-    std::fprintf(f, "#END_OF_TEXT\n\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
 }
 
 void List_Creep_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int check_number)
@@ -508,7 +511,8 @@ void List_Creep_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int check_nu
         const Factor_Row &r = rule->rows[i];
         Write_Row_Short(f, r, r.psi_dom, r.psi_sub, (1 + k_def) * r.gamma_sup, (1 + k_def) * r.gamma_inf);
     }
-    std::fprintf(f, "#END_OF_TEXT\n\n");
+    RBL_Write_Table_End(f);
+    std::fprintf(f, "\n");
 }
 
 void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int check_number, const int *options)
@@ -555,7 +559,8 @@ void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int che
             const Factor_Row &r = rule->rows[i];
             Write_Row_Short(f, r, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
         }
-        std::fprintf(f, "#END_OF_TEXT\n\n");
+        RBL_Write_Table_End(f);
+        std::fprintf(f, "\n");
     }
     const char *creep_layout = "1 0 -1 -1 3\n6.0 18.5 31.0\n";
     if (options[2]) {
@@ -565,7 +570,8 @@ void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int che
         std::fputs(creep_layout, f);
         Write_Column_Head(f, rule, "   (╕╬T2╬r)");
         rows(true, true);
-        std::fprintf(f, "#END_OF_TEXT\n\n");
+        RBL_Write_Table_End(f);
+        std::fprintf(f, "\n");
     }
     if (options[3]) {
         title();
@@ -582,6 +588,7 @@ void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int che
             Write_Column_Head(f, rule, "");
             rows(false, false);
         }
-        std::fprintf(f, "#END_OF_TEXT\n\n");
+        RBL_Write_Table_End(f);
+        std::fprintf(f, "\n");
     }
 }

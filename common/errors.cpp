@@ -244,7 +244,7 @@ FILE *Open_Job_Listing(const char *name, const char *pos, const char *title, int
     if (!continued)
         File_Printf(listing, "%s\n", RBL_NEWPAGE);
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_setLayout(listing, 4115);
+    RBL_setLayout(listing, RBL_PAGE_LAYOUT_JOB);
     File_Printf(listing, "%s\n POS. %s: %s\n", RBL_CONTENTS, pos ? pos : "", title ? title : "");
     return listing;
 }

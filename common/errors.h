@@ -110,7 +110,7 @@ int Read_Component_Position(const char *identifier, const char *suffix);
 // ---------------------------------------------------------------------------
 
 // Opens the listing name behind the base path "w" and writes its start:
-// "#NEWPAGE\n" unless continued, RBL_setFlags(RBL_FLAGS_STANDARD), RBL_setLayout(4115),
+// "#NEWPAGE\n" unless continued, RBL_setFlags(RBL_FLAGS_STANDARD), RBL_setLayout(RBL_PAGE_LAYOUT_JOB),
 // "#CONTENTS\n" and " POS. %s: %s\n" with pos and title.  NULL when it cannot
 // be opened.
 FILE *Open_Job_Listing(const char *name, const char *pos, const char *title, int continued);

@@ -6,6 +6,7 @@
 #include "common/comment_wrap.h"
 #include "listing/paragraph.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -43,9 +44,8 @@ void List_User_Comment(FILE *listing, const char *text) {
     if (!Has_Comment(listing, text)) return;
     Open_Block(listing);
     RBL_storeYPosition(listing, 1);
-    std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n"
-               "27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n",
-               listing);
+    std::fprintf(listing, "%s\n0 0 0\n0 0 0\n%d\n0.0 1.2 1.2 0.0\n%d 0.0 0.0 %sUserCommentLogo.ocm\n%d\n",
+                 RBL_SHOWGRAFIC, RBL_GRAPHIC_WINDOW_ONLY, RBL_ITEM_PICTURE, RBL_FONT_FOLDER, RBL_ITEMS_END);
     RBL_pushMargins(listing);
     RBL_setMarginsCM(listing, 1, 1.4f, 0);
     RBL_restoreYPosition(listing, 1);

@@ -110,7 +110,7 @@ void Graphic_Text(FILE *stream, double x, double y, double y2, bool bold, const 
     const double ys[] = {y, y2};
     for (int i = 0; i < (bold ? 2 : 1); i++) {
         for (int j = 0; j < (bold ? 2 : 1); j++) {
-            File_Printf(stream, " 2 %lf %lf ", xs[i], ys[j]);
+            File_Printf(stream, " %d %lf %lf ", RBL_ITEM_TEXT, xs[i], ys[j]);
             RBL_Write_Quoted(stream, text.c_str());
             File_Printf(stream, "\n");
         }
@@ -129,10 +129,10 @@ void Render_Heading_Graphic(FILE *stream, int level, const std::string &text, in
         return;
     Set_Left_Margin(stream, 0);
     RBL_reserveSpaceCM(stream, 3.0f);
-    File_Printf(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    File_Printf(stream, "%d\n", -1);
+    File_Printf(stream, "%s\n 0 0 0\n 0 0 0\n", RBL_SHOWGRAFIC);
+    File_Printf(stream, "%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     File_Printf(stream, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, height);
-    File_Printf(stream, " 7 %d\n", font);
+    File_Printf(stream, " %d %d\n", RBL_ITEM_TEXT_SETTING, font);
     const double indent = Heading_Indent(s);
     std::string last = text;
     if (s.numbers_off) {
@@ -147,7 +147,7 @@ void Render_Heading_Graphic(FILE *stream, int level, const std::string &text, in
                          std::to_string(s.heading_counters[j]) + ".");
         Graphic_Text(stream, indent, y, y2, bold, text);
     }
-    File_Printf(stream, " -1\n");
+    File_Printf(stream, " %d\n", RBL_ITEMS_END);
     if (bookmark && e <= s.bookmark_depth) {
         RBL_setBookmark(stream, kind, last.c_str());
         RBL_setBookmark(stream, BOOKMARK_OPEN_ENTRY, "");

@@ -30,7 +30,7 @@ FILE *Open_Listing(const char *listing_name, const char *position, const char *t
     if (!continued)
         File_Printf(stream, "%s\n", RBL_NEWPAGE);
     RBL_setFlags(stream, RBL_FLAGS_STANDARD);
-    RBL_setLayout(stream, 4113);
+    RBL_setLayout(stream, RBL_PAGE_LAYOUT_COMPONENT);
     RBL_Write_Contents(stream, Clean(position).c_str(), Clean(title).c_str());
     return stream;
 }
@@ -96,14 +96,14 @@ static void Write_Picture(FILE *stream, const Page_Head *head)
         return;
     }
     RBL_resetMaxMargin(stream);
-    File_Printf(stream, "%s\n0 0 0\n0 0 0\n-1\n0 %.1f 0 %.1f\n", RBL_SHOWGRAFIC,
+    File_Printf(stream, "%s\n0 0 0\n0 0 0\n%d\n0 %.1f 0 %.1f\n", RBL_SHOWGRAFIC, RBL_GRAPHIC_WINDOW_ONLY,
                 head->picture_width, head->picture_height);
-    File_Printf(stream, "27 0.0 %.1f %%FONT%%\\QLM_%03d.OCM\n", head->picture_height,
+    File_Printf(stream, "%d 0.0 %.1f %%FONT%%\\QLM_%03d.OCM\n", RBL_ITEM_PICTURE, head->picture_height,
                 head->picture_number);
     if (head->second_picture)
-        File_Printf(stream, "27 %.1f %.1f %%FONT%%\\%s.OCM\n", 0.75 * head->picture_width,
+        File_Printf(stream, "%d %.1f %.1f %%FONT%%\\%s.OCM\n", RBL_ITEM_PICTURE, 0.75 * head->picture_width,
                     head->picture_height, Clean(head->second_picture).c_str());
-    File_Printf(stream, "-1\n");
+    File_Printf(stream, "%d\n", RBL_ITEMS_END);
 }
 
 static void Write_Material_Block(FILE *stream, const Page_Head *head)
@@ -126,8 +126,7 @@ static void Write_Material_Block(FILE *stream, const Page_Head *head)
     for (const Material_Line &line : lines)
         if (line.text)
             File_Printf(stream, " %s %s\n", line.label, Clean(line.text).c_str());
-    File_Printf(stream, "0 0 -1 -1\n");
-    Write_End_Of_Text(stream);
+    RBL_Write_Caption_Table_End(stream);
 }
 
 static void Write_Third_Part(FILE *stream, const Page_Head *head)
@@ -168,14 +167,14 @@ int Write_Page_Head(FILE *stream, const Page_Head *head)
 
     if (head->section_1) {
         RBL_restoreYPosition(stream, 0);
-        RBL_setMarginsChar(stream, 0x80001, 1.0f, 0, 0, 0);
+        RBL_setMarginsChar(stream, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
         if (head->section_2)
             RBL_resetMaxMargin(stream);
         Write_Framed_Section(stream, head->section_1, head->user_data);
     }
     if (head->section_2) {
         RBL_restoreYPosition(stream, 0);
-        RBL_setMarginsChar(stream, 0x80001, 1.0f, 0, 0, 0);
+        RBL_setMarginsChar(stream, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
         RBL_setFlags(stream, RBL_FLAGS_LONG_BLOCK);
         Write_Framed_Section(stream, head->section_2, head->user_data);
         RBL_setFlags(stream, RBL_FLAGS_STANDARD);

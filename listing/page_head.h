@@ -48,7 +48,7 @@ struct Page_Head {
 
 // Opens listing_name (the job's "_%02d.RBL") behind the job's base path for
 // writing; NULL when it cannot be opened.  Unless continued, "#NEWPAGE";
-// then RBL_setFlags RBL_FLAGS_STANDARD, RBL_setLayout 4113 and the contents entry of
+// then RBL_setFlags RBL_FLAGS_STANDARD, RBL_setLayout RBL_PAGE_LAYOUT_COMPONENT and the contents entry of
 // position and title (either may be empty or NULL).
 FILE *Open_Listing(const char *listing_name, const char *position, const char *title,
                    int continued);

@@ -570,7 +570,7 @@ int Write_Embedded_Picture(FILE *stream, double width, double height, const char
     }
     int result = -1;
     do {
-        if (File_Printf(stream, "75 0x%x %lf %lf", o.flags, width, height) < 0)
+        if (File_Printf(stream, "%d 0x%x %lf %lf", RBL_ITEM_EMBEDDED_PICTURE, o.flags, width, height) < 0)
             break;
         if ((o.flags & 0x30) && File_Printf(stream, " %d", o.k) < 0)
             break;

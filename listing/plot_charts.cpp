@@ -101,7 +101,7 @@ static void Sign_Marker(double x, double y, double value)
     const double d = 0.25 / St().y_scale;
     Plot_Fill_Pattern(0);
     Plot_Filled_Circle(x, y, d);
-    Plot_Listing_Printf(" 4 %d\n", 1);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 1);
     Plot_Arc(x, y, d, 0.0, 360.0);
     Plot_Text_Format(x, y, 4, 4, "%s", value < 0 ? "-" : "+");
 }
@@ -145,7 +145,7 @@ void Plot_Member_Chart(const Chart_Record *r)
     Transform_To_World(px.data(), py.data(), n + 2, 0.0, 0.0, theta, 1.0);
 
     Plot_Dash_Style(0);
-    Plot_Listing_Printf(" 4 %d\n", 1);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 1);
     if (r->fill_pattern >= 0)
         Plot_Fill_Pattern(r->fill_pattern);
     Plot_Polygon_If_Fill(n + 2, px.data(), py.data());
@@ -167,13 +167,13 @@ void Plot_Member_Chart(const Chart_Record *r)
     }
 
     Plot_Dash_Style(0);
-    Plot_Listing_Printf(" 4 %d\n", 3);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 3);
     Plot_Line(r->x1, r->y1, r->x2, r->y2);
     if (r->fibre) {
         // The member's right is its local -y side.
         const double off = 0.1 / ys;
         const double dx = off * std::sin(theta), dy = -off * std::cos(theta);
-        Plot_Listing_Printf(" 4 %d\n", 1);
+        Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 1);
         Plot_Dash_Style(1);
         Plot_Line(r->x1 + dx, r->y1 + dy, r->x2 + dx, r->y2 + dy);
     }
@@ -257,7 +257,7 @@ static std::vector<double> Tick_Values(double step, double lo, double hi)
 // The dotted grid line of a tick.
 static void Grid_Line(double x1, double y1, double x2, double y2)
 {
-    Plot_Listing_Printf(" 4 %d\n", 1);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 1);
     Plot_Dash_Style(2);
     Plot_Line(x1, y1, x2, y2);
 }
@@ -301,8 +301,8 @@ int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
     Begin_Listing_Graphic(stream, x0, y0, x1, y1, sx, sy, 0.0, nullptr);
 
     const double tx = 0.1 / sx, ty = 0.1 / sy;
-    Plot_Listing_Printf(" 13 %lf\n", 0.25);
-    Plot_Listing_Printf(" 16 %lf\n", 2.0);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.25);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_CHART_SETTING, 2.0);
     Plot_Dash_Style(0);
 
     // x axis, arrowhead, caption, ticks.
@@ -313,13 +313,13 @@ int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
     if (r->x_step > 0) {
         const int decimals = Tick_Decimals(r->x_step);
         const X_Tick_Row &place = r->y_side == 0 ? X_Tick_Upward : X_Tick_Downward;
-        Plot_Listing_Printf(" 13 %lf\n", 0.2);
+        Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.2);
         for (double v : Tick_Values(r->x_step, r->xmin, r->xmax)) {
             const bool negative = v < 0;
             const double h = (negative ? place.negative_offset : place.positive_offset) * ty;
             const int edge = negative ? place.negative_edge : place.positive_edge;
             Plot_Text_Format_Rotated(v, h, edge, 4, "%.*f", decimals, v);
-            Plot_Listing_Printf(" 4 %d\n", 2);
+            Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 2);
             Plot_Dash_Style(0);
             Plot_Line(v, -ty, v, ty);
             if (r->grid)
@@ -328,8 +328,8 @@ int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
     }
 
     // y axis, arrowhead, caption, ticks.
-    Plot_Listing_Printf(" 4 %d\n", 2);
-    Plot_Listing_Printf(" 13 %lf\n", 0.25);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 2);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.25);
     Plot_Dash_Style(0);
     Plot_Line(0.0, r->ymin, 0.0, r->ymax);
     Plot_Triangle_If_Fill(0.0, r->ymax + 2 * ty, -tx, r->ymax, tx, r->ymax);
@@ -337,13 +337,13 @@ int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
                              Caption(r->y_caption).c_str());
     if (r->y_step > 0) {
         const int decimals = Tick_Decimals(r->y_step);
-        Plot_Listing_Printf(" 13 %lf\n", 0.2);
+        Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.2);
         for (double v : Tick_Values(r->y_step, r->ymin, r->ymax)) {
             if (r->x_side == 1)
                 Plot_Text_Format_Rotated(-1.5 * tx, v, 4, 1, "%.*f", decimals, v);
             else
                 Plot_Text_Format_Rotated(1.5 * tx, v, 4, 3, "%.*f", decimals, v);
-            Plot_Listing_Printf(" 4 %d\n", 2);
+            Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 2);
             Plot_Dash_Style(0);
             Plot_Line(-tx, v, tx, v);
             if (r->grid)
@@ -356,7 +356,7 @@ int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
 void End_Listing_Graphic()
 {
     if (Chart_Flag)
-        Plot_Listing_Printf(" -1\n");
+        Plot_Listing_Printf(" %d\n", RBL_ITEMS_END);
 }
 
 // ---------------------------------------------------------------------------
@@ -400,15 +400,15 @@ void Plot_Curve_Graphic(FILE *stream, int n, const double *xs, const double *ys,
         std::swap(wx0, wx1);
     if (y_side != 0)
         std::swap(wy0, wy1);
-    Plot_Listing_Printf("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    Plot_Listing_Printf("%d\n", -1);
+    Plot_Listing_Printf("%s\n 0 0 0\n 0 0 0\n", RBL_SHOWGRAFIC);
+    Plot_Listing_Printf("%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     Plot_Listing_Printf("%lf %lf %lf %lf\n", wx0, wx1, wy0, wy1);
 
     Plot_Line(xlo, 0.0, xhi, 0.0);
     Plot_Line(0.0, ylo, 0.0, yhi);
     for (int i = 0; i + 1 < n; ++i)
         Plot_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
-    Plot_Listing_Printf(" -1\n");
+    Plot_Listing_Printf(" %d\n", RBL_ITEMS_END);
 }
 
 #include "platform/module_reset.h"

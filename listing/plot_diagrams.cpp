@@ -113,7 +113,7 @@ static int Draw_Value_Diagram(Diagram_Input &in, Diagram_Variant variant)
     const double zero_x = mixed ? xb - sx * vmin : vmax > 0 ? xb : in.x1;
 
     Plot_Fill_Pattern(11);
-    Plot_Listing_Printf(" 6 %lf\n", 0.015);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.015);
     std::array<double, DIAGRAM_MAX_STATIONS + 2> px, py;
     px[0] = zero_x;
     py[0] = in.y[0];
@@ -133,7 +133,7 @@ static int Draw_Value_Diagram(Diagram_Input &in, Diagram_Variant variant)
     const double top_polygon = *std::max_element(py.begin(), py.begin() + n + 2);
     const double top = variant.even ? in.y1 : top_polygon;
 
-    Plot_Listing_Printf(" 6 %lf\n", 0.04);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.04);
     const double axis_x = vmin >= 0 ? left : negative ? right : xb - sx * vmin;
     if (variant.even) {
         Plot_Line(axis_x, in.y0, axis_x, in.y1);
@@ -143,14 +143,14 @@ static int Draw_Value_Diagram(Diagram_Input &in, Diagram_Variant variant)
         Plot_Line(left, top, left + full, top);
     }
 
-    Plot_Listing_Printf(" 6 %lf\n", 0.01);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.01);
     double step = 0.0;
     int decimals = 0;
     if (r > 2e-7) {
         Value_Diagram_Tick_Step(r, &step, &decimals);
         St().text_angle = 0.0;
-        Plot_Listing_Printf(" 8 %d\n", 6);
-        Plot_Listing_Printf(" 13 %lf\n", 0.8 * h);
+        Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_PRESETTING, 6);
+        Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.8 * h);
     }
     if (r > 1e-5 && step > 0) {
         const double number_y = top + 0.4 * h + 0.08;
@@ -175,9 +175,9 @@ static int Draw_Value_Diagram(Diagram_Input &in, Diagram_Variant variant)
         }
     }
 
-    Plot_Listing_Printf(" 7 %d\n", 7);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_SETTING, 7);
     Plot_Fill_Pattern(0);
-    Plot_Listing_Printf(" 23 %d %d\n", 1, 0);
+    Plot_Listing_Printf(" %d %d %d\n", RBL_ITEM_CHART_PAIR, 1, 0);
     const double caption_x = vmin >= 0 ? xb - 0.04 - 0.8 * h
                              : negative ? (variant.even ? in.x1 : right) + 0.04 + 0.8 * h
                                         : xb - 0.04 - sx * vmin - 0.8 * h;
@@ -185,7 +185,7 @@ static int Draw_Value_Diagram(Diagram_Input &in, Diagram_Variant variant)
     if (variant.even) {
         Plot_Text_Vertical(caption_x, (in.y0 + in.y1) / 2, caption);
     } else {
-        Plot_Listing_Printf(" 13 %lf\n", h);
+        Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, h);
         St().text_angle = St().text_sign * M_PI / 2;
         Plot_Text_Centred_Rotated(caption_x, (bottom + top) / 2, caption);
     }

@@ -51,7 +51,7 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
     if (!(length < 0.01)) {
         const double sx = s.x_scale, sy = s.y_scale;
         const int style = s.dimension_style;
-        Plot_Listing_Printf(" 4 %d\n", 1);
+        Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 1);
         if (s.plot)
             Set_Plot_Pen(1);
         Plot_Dash_Style(0);
@@ -82,8 +82,8 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
         if (s.plot)
             Set_Plot_Font(2);
         const double t = 2.1 * h;
-        Plot_Listing_Printf(" 13 %lf\n", t);
-        Plot_Listing_Printf(" 8 %d\n", 6);
+        Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, t);
+        Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_PRESETTING, 6);
 
         const std::string clean = Plot_Clean_Text(text);
         const double n = static_cast<double>(clean.size());
@@ -119,7 +119,7 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
         }
         Plot_Text_Centred_Rotated(cx, cy, clean.c_str());
         if (raised && *raised) {
-            Plot_Listing_Printf(" 13 %lf\n", 0.75 * t);
+            Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.75 * t);
             const double u = s.text_sign * 0.4 * n * t / sx, v = 0.25 * t / sy;
             Plot_Text_Rotated(cx + c * u - sn * v, cy + sn * u + c * v, raised);
         }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "listing/plot_state.h"
+#include "platform/listing_words.h"   // the graphic opcodes the writers write
 
 // Formatted write into the graphic block (nothing without a listing stream;
 // the result of File_Printf).

@@ -78,8 +78,8 @@ int Plot_Load_Arrow(double x, double y, double angle, double length, double head
     Plot_Push();
     double tx, ty;
     Arrow_Shape(x, y, angle, length, head_length, head_width, head_kind, &tx, &ty);
-    Plot_Listing_Printf(" 13 %lf\n", text_height);
-    Plot_Listing_Printf(" 8 %d\n", 6);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, text_height);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_PRESETTING, 6);
     St().text_angle = 0.0;
     int vertical = 4, horizontal = 1;   // 7 pi / 4 and above: left of the tail
     for (const Tail_Anchor_Row &row : Tail_Anchors)
@@ -118,7 +118,7 @@ int Plot_Moment_Arrow(double cx, double cy, double r, double a0, double a1, doub
 // the arrow-head pattern.
 static void Load_Settings()
 {
-    Plot_Listing_Printf(" 4 %d\n", 2);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 2);
     Plot_Dash_Style(0);
     Plot_Fill_Pattern(55);
 }
@@ -137,8 +137,8 @@ static int Point_Load(double x, double y, double d, const char *text, bool verti
         Plot_Line(x + l, y, x + d, y);
         Plot_Triangle_If_Fill(x, y, x + l, y + l / 2, x + l, y - l / 2);
     }
-    Plot_Listing_Printf(" 13 %lf\n", 0.22);
-    Plot_Listing_Printf(" 8 %d\n", 6);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.22);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_PRESETTING, 6);
     if (vertical)
         Plot_Text_Format_Rotated(x, y + d + 1.5 * l, 4, 4, "%s", text ? text : "");
     else
@@ -180,8 +180,8 @@ static void Block_Label(double cx, double cy, double text_height, const char *te
 static void Block_Settings(double text_height)
 {
     Load_Settings();
-    Plot_Listing_Printf(" 13 %lf\n", text_height);
-    Plot_Listing_Printf(" 8 %d\n", 6);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, text_height);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_PRESETTING, 6);
 }
 
 int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, double text_height,
@@ -343,7 +343,7 @@ static void Hexagon(double x, double y, double a, double b, double c, int fillin
 
 static void Thin_Solid(double width)
 {
-    Plot_Listing_Printf(" 6 %lf\n", width);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, width);
     Plot_Dash_Style(0);
 }
 
@@ -358,7 +358,7 @@ static void Side_View(double x, double y, double d, bool facing_plus)
     Quad(m ? 19 : 1, m ? 1 : 4, b, a, y + d / 4, y + d / 2);
     if (facing_plus)
         Quad(20, 3, b, b + 5, y - d / 2 + 0.16 * d, y + d / 2 - 0.16 * d);
-    Plot_Listing_Printf(" 6 %lf\n", 0.015);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.015);
     Plot_Dash_Style(3);
     if (St().plot)
         Set_Plot_Linetype(2);
@@ -395,7 +395,7 @@ int Plot_Fastener_Symbol(int unused, int kind, double d, double x, double y, dou
     (void)unused;
     const double s = St().mirror == 2 ? -1.0 : 1.0;
     Plot_Push();
-    Plot_Listing_Printf(" 6 %lf\n", 0.02);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.02);
     switch (kind) {
     case 0:
     case 1:

@@ -97,7 +97,7 @@ int Plot_Line(double x1, double y1, double x2, double y2)
     Plot_Turn(&x1, &y1);
     Plot_Turn(&x2, &y2);
     const Plot_State &s = St();
-    int last = Plot_Listing_Printf(" 1  %lf %lf %lf %lf\n", x1 * s.x_scale, y1 * s.y_scale,
+    int last = Plot_Listing_Printf(" %d  %lf %lf %lf %lf\n", RBL_ITEM_LINE, x1 * s.x_scale, y1 * s.y_scale,
                                    x2 * s.x_scale, y2 * s.y_scale);
     if (s.plot)
         last = Line_Entity(x1, y1, x2, y2);
@@ -112,9 +112,9 @@ int Plot_Line_Offset(double x1, double y1, double x2, double y2, double dx, doub
     Plot_Turn(&x2, &y2);
     Plot_Turn(&dx, &dy);
     const Plot_State &s = St();
-    return Plot_Write_Result(Plot_Listing_Printf(" 1  %lf %lf %lf %lf\n", (x1 + dx) * s.x_scale,
-                                                 (y1 + dy) * s.y_scale, (x2 + dx) * s.x_scale,
-                                                 (y2 + dy) * s.y_scale));
+    return Plot_Write_Result(Plot_Listing_Printf(" %d  %lf %lf %lf %lf\n", RBL_ITEM_LINE,
+                                                 (x1 + dx) * s.x_scale, (y1 + dy) * s.y_scale,
+                                                 (x2 + dx) * s.x_scale, (y2 + dy) * s.y_scale));
 }
 
 int Plot_Rectangle(double x1, double y1, double x2, double y2)
@@ -156,8 +156,8 @@ static Window_Box Turned_Box(double x1, double y1, double x2, double y2)
 static int Rectangle_Item(double left, double top, double right, double bottom)
 {
     const Plot_State &s = St();
-    return Plot_Listing_Printf(" 24  %lf %lf %lf %lf\n", left * s.x_scale, top * s.y_scale,
-                               right * s.x_scale, bottom * s.y_scale);
+    return Plot_Listing_Printf(" %d  %lf %lf %lf %lf\n", RBL_ITEM_RECTANGLE, left * s.x_scale,
+                               top * s.y_scale, right * s.x_scale, bottom * s.y_scale);
 }
 
 static int Rectangle_Contour(const Window_Box &b)
@@ -226,7 +226,7 @@ static int Polygon_Item(const std::vector<double> &xs, const std::vector<double>
                         const char *end)
 {
     const Plot_State &s = St();
-    Plot_Listing_Printf(" 18 %d", static_cast<int>(xs.size()));
+    Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, static_cast<int>(xs.size()));
     for (size_t k = 0; k < xs.size(); ++k)
         Plot_Listing_Printf(" %lf %lf", xs[k] * s.x_scale, ys[k] * s.y_scale);
     return Plot_Listing_Printf("%s", end);
@@ -424,7 +424,7 @@ static int Filled_Circle(double cx, double cy, double d, bool round)
     const Plot_State &s = St();
     const double r = d / 2;
     const double ry = round ? s.x_scale : s.y_scale;
-    Plot_Listing_Printf(" 18 %d", 32);
+    Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, 32);
     for (int k = 0; k < 32; ++k) {
         const double t = k * Pi / 16;
         Plot_Listing_Printf(" %lf %lf", (cx + r * std::cos(t)) * s.x_scale,
@@ -448,7 +448,7 @@ int Plot_Filled_Ring(double cx, double cy, double d_outer, double d_inner)
     Extend_By_Circle(cx, cy, d_outer);
     Plot_Turn(&cx, &cy);
     const Plot_State &s = St();
-    Plot_Listing_Printf(" 18 %d", 66);
+    Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, 66);
     for (const double r : {d_outer / 2, d_inner / 2})
         for (int k = 0; k <= 32; ++k) {
             const double t = k * Pi / 16;
@@ -608,13 +608,13 @@ int Plot_Labelled_Box(const char *text, double x, double y, double c, double d)
 
 int Plot_Labelled_Box_Height(double x, double y, double height, const char *text)
 {
-    Plot_Listing_Printf(" 13 %lf\n", height);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, height);
     return Plot_Labelled_Box(text, x, y, height, St().y_scale);
 }
 
 int Plot_Labelled_Box_Class2(double x, double y, double c, double d, const char *text)
 {
-    Plot_Listing_Printf(" 4 %d\n", 2);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 2);
     return Plot_Labelled_Box(text, x, y, c, d);
 }
 
@@ -629,7 +629,7 @@ int Plot_Circle_Label(double x, double y, double c, double d, const char *text)
     Plot_Push();
     Plot_Dash_Style(0);
     Plot_Fill_Pattern(0);
-    Plot_Listing_Printf(" 4 %d\n", 2);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 2);
     double diameter = (c / d) * 1.52 * static_cast<double>(clean.size());
     if (clean.size() < 2)
         diameter *= 1.5;
@@ -670,7 +670,7 @@ int Write_Fill_Pattern_Preview(FILE *stream)
             x += 2.5;
         }
     }
-    File_Printf(stream, " -1\n");
+    File_Printf(stream, " %d\n", RBL_ITEMS_END);
     return std::ferror(stream) ? -1 : 0;
 }
 

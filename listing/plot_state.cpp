@@ -176,7 +176,7 @@ int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double 
     Plot_Listing_Printf("%s\n", RBL_SHOWGRAFIC);
     Write_Caption_Group(captions, 0);
     Write_Caption_Group(captions, 3);
-    Plot_Listing_Printf("-1\n");
+    Plot_Listing_Printf("%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     const int last = Plot_Listing_Printf("%lf %lf %lf %lf\n", x0 * x_scale, x1 * x_scale,
                                          y0 * y_scale, y1 * y_scale);
     return std::ferror(stream) ? -1 : last;
@@ -254,9 +254,9 @@ double Get_Text_Angle() { return S.text_angle; }
 
 int Plot_Push()
 {
-    int last = Plot_Listing_Printf(" 30\n");
+    int last = Plot_Listing_Printf(" %d\n", RBL_ITEM_SAVE_STATE);
     if (S.colour_mode)
-        last = Plot_Listing_Printf(" 52\n");
+        last = Plot_Listing_Printf(" %d\n", RBL_ITEM_SAVE_COLOURS);
     if (S.plot) {
         S.saved_pen = S.pen;
         S.saved_filling = S.filling;
@@ -270,9 +270,9 @@ int Plot_Push()
 
 int Plot_Pop()
 {
-    int last = Plot_Listing_Printf(" 31\n");
+    int last = Plot_Listing_Printf(" %d\n", RBL_ITEM_RESTORE_STATE);
     if (S.colour_mode)
-        last = Plot_Listing_Printf(" 53\n");
+        last = Plot_Listing_Printf(" %d\n", RBL_ITEM_RESTORE_COLOURS);
     if (S.plot) {
         S.pen = S.saved_pen;
         S.filling = S.saved_filling;
@@ -327,7 +327,7 @@ int Get_Plot_Fill_Switch() { return S.fill_on; }
 
 int Plot_Fill_Pattern(int n)
 {
-    return Plot_Write_Result(Plot_Listing_Printf(" 20  %d\n", S.fill_on ? n : 0));
+    return Plot_Write_Result(Plot_Listing_Printf(" %d  %d\n", RBL_ITEM_FILL_PATTERN, S.fill_on ? n : 0));
 }
 
 static int Colour_Item(const char *item)
@@ -347,10 +347,11 @@ int Plot_Hatch_Colour(int n, int pattern)
         return n;
     S.hatch_colour = n;
     if (!S.fill_on)
-        return Plot_Write_Result(Plot_Listing_Printf("20 0\n"));
-    Plot_Listing_Printf("61\n62 %d\n59\n", n);
-    Plot_Listing_Printf(" 20  %d\n", pattern);
-    return Plot_Write_Result(Plot_Listing_Printf("60\n"));
+        return Plot_Write_Result(Plot_Listing_Printf("%d 0\n", RBL_ITEM_FILL_PATTERN));
+    Plot_Listing_Printf("%d\n%d %d\n%d\n", RBL_ITEM_COLOUR_ALTERNATIVE, RBL_ITEM_HATCH_COLOUR, n,
+                        RBL_ITEM_MONOCHROME_ALTERNATIVE);
+    Plot_Listing_Printf(" %d  %d\n", RBL_ITEM_FILL_PATTERN, pattern);
+    return Plot_Write_Result(Plot_Listing_Printf("%d\n", RBL_ITEM_END_ALTERNATIVES));
 }
 
 static int Clamp_Component(long c)
@@ -459,7 +460,7 @@ int Plot_Dash_Style(int style)
             count = row.count;
             pattern = row.pattern;
         }
-    return Plot_Write_Result(Plot_Listing_Printf(" 38 %d %s %d\n", count, pattern, 0));
+    return Plot_Write_Result(Plot_Listing_Printf(" %d %d %s %d\n", RBL_ITEM_DASH, count, pattern, 0));
 }
 
 void Reset_Plot_State_For_Tests()

@@ -116,8 +116,8 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double w, in
     double ox, oy;
     Hatched_Strip_Offset(x1, y1, x2, y2, w, side, &ox, &oy);
     Plot_Push();
-    Plot_Listing_Printf(" 6 %lf\n", 0.0);
-    Plot_Listing_Printf(" 38 %d %s %d\n", 2, "0.01 0.55", 0);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.0);
+    Plot_Listing_Printf(" %d %d %s %d\n", RBL_ITEM_DASH, 2, "0.01 0.55", 0);
     Plot_Fill_Pattern(45);
     Plot_State &st = St();
     if (st.plot) {
@@ -155,7 +155,7 @@ static std::string Label_Text(const char *format, va_list args)
 static void Label_Start()
 {
     Plot_Push();
-    Plot_Listing_Printf(" 4 %d\n", 1);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 1);
     Plot_Dash_Style(0);
 }
 
@@ -203,7 +203,7 @@ static void Marked_Label(double x0, double y0, double x1, double y1, int no_mark
     const double n = static_cast<double>(text.size());
     const double e = x1 + (n + 2) * 0.82 * h / ys;
     Label_Start();
-    Plot_Listing_Printf(" 13 %lf\n", h);
+    Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, h);
     Leader_And_Underline(x0, y0, x1, y1, e);
     const double v = st.y_down ? -h : h;
     const double y = y1 + 0.2 * v / ys;
@@ -211,7 +211,7 @@ static void Marked_Label(double x0, double y0, double x1, double y1, int no_mark
     Plot_Fill_Pattern(1);
     if (st.plot)
         Set_Plot_Filling(0);
-    Plot_Listing_Printf(" 4 %d\n", 2);
+    Plot_Listing_Printf(" %d %d\n", RBL_ITEM_CLASS, 2);
     if (!no_marker) {
         const double g = x1 + n * h * 0.96 / ys;
         const double xs[3] = {g, g + h / ys, g}, yv[3] = {y, y, y + v / ys};

@@ -49,7 +49,7 @@ int Plot_Support_Symbol(double x, double y, double angle, int fill, int hinge, i
     Transform_To_World(xs, ys, 5, x, y, angle * Clockwise_Degrees, 1.0);
     Plot_Fill_Pattern(fill);
     Plot_Triangle_If_Fill(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
-    Listing_Real(6, 0.015 * size);
+    Listing_Real(RBL_ITEM_SYMBOL_WIDTH, 0.015 * size);
     Plot_Polyline(3, xs, ys);
     if (roller)
         Plot_Line(xs[3], ys[3], xs[4], ys[4]);
@@ -71,9 +71,9 @@ int Plot_Clamp_Symbol(double x, double y, double angle, double size)
     double xs[5] = {0.0, px, px, -px, -px};
     double ys[5] = {0.0, 0.0, py, py, 0.0};
     Transform_To_World(xs, ys, 5, x, y, angle * Clockwise_Degrees, 1.0);
-    Listing_Real(6, 0.015 * size);
+    Listing_Real(RBL_ITEM_SYMBOL_WIDTH, 0.015 * size);
     Plot_Line(xs[1], ys[1], xs[4], ys[4]);
-    Listing_Int(4, 1);
+    Listing_Int(RBL_ITEM_CLASS, 1);
     const double dx = (xs[1] - xs[4]) / 6, dy = (ys[1] - ys[4]) / 6;
     double ax = xs[4], ay = ys[4], bx = xs[3], by = ys[3];
     for (int i = 0; i < 6; ++i) {
@@ -91,11 +91,11 @@ int Plot_Clamp_Symbol(double x, double y, double angle, double size)
 // settings of the axis cross and the direction arrow.
 static void Arrow_Symbol_Settings(double text_height)
 {
-    Listing_Int(4, 4);
+    Listing_Int(RBL_ITEM_CLASS, 4);
     Plot_Dash_Style(0);
     Plot_Fill_Pattern(55);
-    Listing_Real(13, text_height);
-    Listing_Int(8, 6);
+    Listing_Real(RBL_ITEM_TEXT_HEIGHT, text_height);
+    Listing_Int(RBL_ITEM_TEXT_PRESETTING, 6);
 }
 
 int Plot_Axis_Cross(double x, double y, const char *text1, const char *text2, double size,
@@ -162,7 +162,7 @@ static void Level_Text(double x, double y, double size, const char *text)
 {
     const Plot_State &s = St();
     const double X = Sign_X() * size, Y = Sign_Y() * size;
-    Listing_Real(13, 0.24 * size);
+    Listing_Real(RBL_ITEM_TEXT_HEIGHT, 0.24 * size);
     Set_Text_Angle(0.0);
     Plot_Text_Rotated(x - 0.14 * X / s.x_scale, y + 0.33 * Y / s.y_scale, text);
 }
@@ -173,7 +173,7 @@ int Plot_Level_Mark(double x, double y, double length, const char *text1, const 
     const Plot_State &s = St();
     const double X = Sign_X() * size, Y = Sign_Y() * size;
     Plot_Push();
-    Listing_Real(6, 0.035 * size);
+    Listing_Real(RBL_ITEM_SYMBOL_WIDTH, 0.035 * size);
     Plot_Fill_Pattern(fill);
     double xs[3], ys[3];
     Level_Triangle_Points(x, y, size, xs, ys);
@@ -181,10 +181,10 @@ int Plot_Level_Mark(double x, double y, double length, const char *text1, const 
     Plot_Triangle_If_Fill(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
     Plot_Line(x - 0.17 * X / s.x_scale, y, x + length * X / s.x_scale, y);
     Level_Text(x, y, size, text1);
-    Listing_Real(13, 0.2 * size);
-    Listing_Int(8, 0);
-    Listing_Real(6, 0.02 * size);
-    Listing_Real(16, 0.05 * size / s.x_scale);
+    Listing_Real(RBL_ITEM_TEXT_HEIGHT, 0.2 * size);
+    Listing_Int(RBL_ITEM_TEXT_PRESETTING, 0);
+    Listing_Real(RBL_ITEM_SYMBOL_WIDTH, 0.02 * size);
+    Listing_Real(RBL_ITEM_CHART_SETTING, 0.05 * size / s.x_scale);
     Plot_Text_Rotated(x + 0.25 * X / s.x_scale, y + 0.1 * Y / s.y_scale, text2);
     Plot_Pop();
     return Plot_Stream_Status();
@@ -223,7 +223,7 @@ int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *te
     Plot_State &s = St();
     const std::string t1 = Plot_Clean_Text(text1), t2 = Plot_Clean_Text(text2);
     Plot_Push();
-    Listing_Real(6, 0.017);
+    Listing_Real(RBL_ITEM_SYMBOL_WIDTH, 0.017);
     const double a = Segment_Angle(x1, y1, x2, y2), c = std::cos(a), sn = std::sin(a);
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const double g = t1.empty() ? static_cast<double>(t2.size()) * 0.0625 / s.max_scale : 0.0;
@@ -236,7 +236,7 @@ int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *te
         Plot_Line(x2 - vx, y2 - vy, x2, y2);
     }
     s.text_angle = Reduce_Text_Angle(a * s.text_sign);
-    Listing_Real(13, 0.25);
+    Listing_Real(RBL_ITEM_TEXT_HEIGHT, 0.25);
     const double ox = -sn * 0.2 / s.y_scale, oy = c * 0.2 / s.y_scale;
     Plot_Text_Centred_Rotated(mx + ox, my + oy, t1.c_str());
     if (!t1.empty())
@@ -252,8 +252,8 @@ int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, cons
 {
     const Plot_State &s = St();
     Plot_Push();
-    Listing_Real(6, 0.025);
-    Plot_Listing_Printf(" 38 %d %s %d\n", 4, "0.2 0.07 0.008 0.07", 0);
+    Listing_Real(RBL_ITEM_SYMBOL_WIDTH, 0.025);
+    Plot_Listing_Printf(" %d %d %s %d\n", RBL_ITEM_DASH, 4, "0.2 0.07 0.008 0.07", 0);
     const double a = Segment_Angle(x1, y1, x2, y2), c = std::cos(a), sn = std::sin(a);
     const double ax = x1 + 2 * t * -sn / s.x_scale, ay = y1 + 2 * t * c / s.y_scale;
     const double bx = x2 + 2 * t * -sn / s.x_scale, by = y2 + 2 * t * c / s.y_scale;
@@ -271,8 +271,8 @@ int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, cons
     if (text2)
         Plot_Triangle_If_Fill(bx, by, bx - r * std::cos(a - Pi / 3), by - r * std::sin(a - Pi / 3),
                         bx - r * std::cos(a - 2 * Pi / 3), by - r * std::sin(a - 2 * Pi / 3));
-    Listing_Real(13, 0.25);
-    Listing_Int(8, 6);
+    Listing_Real(RBL_ITEM_TEXT_HEIGHT, 0.25);
+    Listing_Int(RBL_ITEM_TEXT_PRESETTING, 6);
     for (int end = 0; end < 2; ++end) {
         const char *text = end ? text2 : text1;
         const std::string clean = Plot_Clean_Text(text);
@@ -299,7 +299,7 @@ int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int gra
     Plot_State &s = St();
     const double sx = s.x_scale, sy = s.y_scale;
     Plot_Push();
-    Listing_Int(4, 1);
+    Listing_Int(RBL_ITEM_CLASS, 1);
     Plot_Dash_Style(0);
     const double a = Segment_Angle(x1, y1, x2, y2), c = std::cos(a), sn = std::sin(a);
     Plot_Line(x1 - h * c / sx, y1 - h * sn / sy, x2 + h * c / sx, y2 + h * sn / sy);
@@ -313,18 +313,18 @@ int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int gra
     Plot_Line(x1 - tx, y1 - ty, x1 + tx, y1 + ty);
     Plot_Line(x2 - tx, y2 - ty, x2 + tx, y2 + ty);
     s.text_angle = Reduce_Text_Angle(a * s.text_sign);
-    Listing_Real(13, 2.1 * h);
-    Listing_Int(8, 6);
+    Listing_Real(RBL_ITEM_TEXT_HEIGHT, 2.1 * h);
+    Listing_Int(RBL_ITEM_TEXT_PRESETTING, 6);
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2, nx = -sn, ny = c;
     char text[255];
     Format_Snprintf(text, sizeof text, "%5.2f cm²", area);
     Plot_Text_Centred_Rotated(mx + 1.6 * h / sy * nx, my + 1.6 * h / sy * ny, text);
     const double bx = mx + 4.8 * h / sy * nx, by = my + 4.8 * h / sy * ny;
-    Plot_Listing_Printf(" 27 %.1f %.1f %%FONT%%\\%s\n", bx * sx - 8.48 * h, by * sy + 1.3 * h,
-                        "DURCHM.OCM");
+    Plot_Listing_Printf(" %d %.1f %.1f %%FONT%%\\%s\n", RBL_ITEM_PICTURE, bx * sx - 8.48 * h,
+                        by * sy + 1.3 * h, "DURCHM.OCM");
     Format_Snprintf(text, sizeof text, "   %d/%4.1f", Bar_Diameter_Table[diameter_index], spacing);
     Plot_Text_Centred_Rotated(bx, by, text);
-    Listing_Real(13, 1.8 * h);
+    Listing_Real(RBL_ITEM_TEXT_HEIGHT, 1.8 * h);
     Format_Snprintf(text, sizeof text, "C=%.0fcm V=%.0f", 100 * length_c, value_v);
     Plot_Text_Centred_Rotated(mx - 1.6 * h / sy * nx, my - 1.6 * h / sy * ny, text);
     if (number > 0)

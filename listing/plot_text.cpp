@@ -52,7 +52,7 @@ static int Write_Text(double x, double y, const Text_Placement &p, const char *t
     const std::string clean = Plot_Clean_Text(text);
     if (p.turn == TEXT_TURNED) {
         Plot_Turn(&x, &y);
-        Plot_Listing_Printf(" 14 %lf 0\n", (s.text_angle - s.rotation) * Degrees);
+        Plot_Listing_Printf(" %d %lf 0\n", RBL_ITEM_TEXT_ANGLE, (s.text_angle - s.rotation) * Degrees);
     }
     const double px = x * s.x_scale, py = y * s.y_scale;
     int last;

@@ -60,8 +60,8 @@ Note_Category *Category(int c)
 
 void Write_Picture_Head(FILE *stream, double width, double height)
 {
-    File_Printf(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    File_Printf(stream, "-1\n");
+    File_Printf(stream, "\n%s\n 0 0 0\n 0 0 0\n", RBL_SHOWGRAFIC);
+    File_Printf(stream, "%d\n", RBL_GRAPHIC_WINDOW_ONLY);
     File_Printf(stream, "0 %.1lf 0 %.1lf\n", width, height);
 }
 
@@ -93,7 +93,7 @@ void Write_Note_Entries(int c, int form, FILE *stream)
         return;
     }
     if (form != 4)
-        File_Printf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        File_Printf(stream, "%s\n 0 0 0\n 0 0 -1 -1\n", RBL_SHOWTABLE);
     for (size_t i = 0; i < cat->entries.size(); i++) {
         const std::string &e = cat->entries[i];
         const bool continuation = !e.empty() && e[0] == '+';
@@ -147,7 +147,7 @@ void List_Notes(FILE *stream, int c, double width, bool small)
     const int slot = Store_Y_Position(stream);
     Begin_Listing_Graphic_Uniform(stream, 0, 0, width, height, 1, 0, nullptr);
     Plot_Rectangle(0, 0, width, height);
-    File_Printf(stream, " -1\n");
+    File_Printf(stream, " %d\n", RBL_ITEMS_END);
     if (slot >= 0)
         Restore_Y_Position(stream, slot);
     RBL_setYPositionCM(stream, 1, 0.19f);
@@ -178,10 +178,9 @@ void Write_Picture(FILE *stream, double width, double height, const char *name)
     if (!stream)
         return;
     Write_Picture_Head(stream, width, height);
-    File_Printf(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", height,
-                RBL_Clean_Quoted_Text(R.picture_folder.c_str()).c_str(),
-                RBL_Clean_Quoted_Text(name).c_str());
-    File_Printf(stream, "-1\n");
+    File_Printf(stream, " %d 0 %.1lf %%FONT%%\\%s%s\n", RBL_ITEM_PICTURE, height,
+                RBL_Clean_Quoted_Text(R.picture_folder.c_str()).c_str(), RBL_Clean_Quoted_Text(name).c_str());
+    File_Printf(stream, "%d\n", RBL_ITEMS_END);
     RBL_setYPositionCM(stream, 1, -0.3f);
 }
 
@@ -190,12 +189,13 @@ void Write_Framed_Picture(FILE *stream, double width, double height, const char 
     if (!stream)
         return;
     Write_Picture_Head(stream, width, height);
-    File_Printf(stream, " 27 0 %.1lf %%FONT%%\\%s\n", height, RBL_Clean_Quoted_Text(name).c_str());
+    File_Printf(stream, " %d 0 %.1lf %%FONT%%\\%s\n", RBL_ITEM_PICTURE, height,
+                RBL_Clean_Quoted_Text(name).c_str());
     const double frame[4][4] = {{0, 0, 0, height}, {0, height, width, height},
                                 {width, height, width, 0}, {width, 0, 0, 0}};
     for (const auto &f : frame)
-        File_Printf(stream, " 1  %lf %lf %lf %lf\n", f[0], f[1], f[2], f[3]);
-    File_Printf(stream, "-1\n");
+        File_Printf(stream, " %d  %lf %lf %lf %lf\n", RBL_ITEM_LINE, f[0], f[1], f[2], f[3]);
+    File_Printf(stream, "%d\n", RBL_ITEMS_END);
     RBL_setYPositionCM(stream, 1, -0.3f);
 }
 
@@ -324,11 +324,11 @@ void List_Literature(FILE *stream)
     if (!stream || n == 0)
         return;
     RBL_reserveSpaceCM(stream, static_cast<float>((n + 3) * 0.286));
-    File_Printf(stream, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
+    File_Printf(stream, "%s\n 0 1 0\n Literatur und Normen:\n", RBL_SHOWTABLE);
     RBL_Write_Caption_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.8f);
     RBL_setConvertionFlags(stream, 1);
-    File_Printf(stream, "#SHOWTABLE\n 0 0 %d\n", n);
+    File_Printf(stream, "%s\n 0 0 %d\n", RBL_SHOWTABLE, n);
     for (int i = 0; i < n; i++)
         File_Printf(stream, "  [%d] %s\n", i + 1, R.literature[i].c_str());
     RBL_Write_Caption_Table_End(stream);

@@ -679,14 +679,14 @@ void Write_Table_Head(FILE *stream, const Table_Layout &t, int flags, const int 
     if (!(flags & TABLE_NO_Y_MOVES))
         RBL_setYPositionCM(stream, 1, 0.1f);
     if (caption_counts && caption_texts) {
-        File_Printf(stream, "#SHOWTABLE\n %d %d %d\n", caption_counts[0], caption_counts[1],
+        File_Printf(stream, "%s\n %d %d %d\n", RBL_SHOWTABLE, caption_counts[0], caption_counts[1],
                     caption_counts[2]);
         const int lines = std::max(caption_counts[0], 0) + std::max(caption_counts[1], 0) +
                           std::max(caption_counts[2], 0);
         for (int i = 0; i < lines; i++)
             File_Printf(stream, " %s\n", caption_texts[i] ? caption_texts[i] : "");
     } else {
-        File_Printf(stream, "#SHOWTABLE\n 0 0 0\n");
+        File_Printf(stream, "%s\n 0 0 0\n", RBL_SHOWTABLE);
     }
     int tab_count = 0;
     for (int k = 0; k + 1 < column_count; k++)
@@ -927,7 +927,7 @@ void Write_Compact_Table(FILE *stream, int item_count, int value_count,
             cell_width = std::max(cell_width, Printed_Width(Format_Table_Cell(it.kind, it.values, v, it.width, it.width, it.decimals, it.factor, 0, 0, nullptr).c_str()));
     }
     RBL_setYPositionCM(stream, 1, 0.1f);
-    File_Printf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", value_count + 1);
+    File_Printf(stream, "%s\n 0 0 0\n 0 0 -1 -1 %d\n", RBL_SHOWTABLE, value_count + 1);
     double position = name_width + 1;
     File_Printf(stream, " %f", position);
     position = name_width + kind_width + 3;

@@ -25,7 +25,7 @@ namespace {
 // Listings above this format version take paragraphs, older ones the text
 // form of the table block.
 const int PARAGRAPH_VERSION = 334;
-const char *const OLD_TEXT_HEAD = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";
+const char *const OLD_TEXT_HEAD = " 0 0 0\n 0 0 -1 -1\n";   // behind RBL_SHOWTABLE
 const char *const UNDERLINE_CODE = "\xCE_";
 const char *const MARKER = "╬b!!";
 
@@ -93,7 +93,7 @@ void Write_Paragraph_Text(FILE *stream, const std::string &text)
         Paragraph_End(stream);
         return;
     }
-    File_Printf(stream, "%s", OLD_TEXT_HEAD);
+    File_Printf(stream, "%s\n%s", RBL_SHOWTABLE, OLD_TEXT_HEAD);
     File_Printf(stream, " %s%s", text.c_str(), ends_line ? "" : "\n");
     if (underlined)
         File_Printf(stream, " \n");
@@ -114,7 +114,7 @@ int One_Line(FILE *stream, int font, const std::string &text)
         Paragraph_Printf(stream, "%s%s", text.c_str(), ends_line ? "" : "\n");
         Paragraph_End(stream);
     } else {
-        File_Printf(stream, "%s", font == 5 ? "#SHOWTABLE\n 1 0 0\n" : "#SHOWTABLE\n 0 0 1\n");
+        File_Printf(stream, "%s\n%s", RBL_SHOWTABLE, font == 5 ? " 1 0 0\n" : " 0 0 1\n");
         File_Printf(stream, " %s%s", text.c_str(), ends_line ? "" : "\n");
         File_Printf(stream, " 0 0 0 0\n");
         RBL_setYPositionCM(stream, 1, font == 5 ? -0.9f : -0.85f);

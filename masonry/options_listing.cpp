@@ -425,7 +425,7 @@ int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design
 
 void Print_Safety_Factor_Table(FILE *stream, double persistent, double accidental, double seismic)
 {
-    File_Printf(stream, "#SHOWTABLE\n");
+    File_Printf(stream, "%s\n", RBL_SHOWTABLE);
     File_Printf(stream, " 1 0 %d\n", 2);
     File_Printf(stream, " Materialsicherheitsbeiwerte für Mauerwerk\n");
     File_Printf(stream, " \n");

@@ -41,7 +41,7 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
                         int legends)
 {
     const bool density = Has_Density_Column(c);
-    File_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n");
+    File_Printf(f, "%s\n0 0 0\n1 1 -1 -1 1\n8.5\n", RBL_SHOWTABLE);
     if (nonlinear)
         File_Printf(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ", Eps, Eps);
     else
@@ -71,7 +71,7 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
     if (legends) {
         RBL_Write_Table_End(f);
         RBL_setYPositionCM(f, 1, -0.5f);
-        File_Printf(f, "#SHOWTABLE\n0 0 %d\n", set.onorm ? 5 : 4);
+        File_Printf(f, "%s\n0 0 %d\n", RBL_SHOWTABLE, set.onorm ? 5 : 4);
         if (nonlinear)
             File_Printf(f, " Charakteristische Druckfestigkeit f╬\\ck╬r, Mittelwert der Zylinderdruckfestigkeit "
                            "f╬\\cm╬r\n");
@@ -94,7 +94,7 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
 
 void Old_Concrete_Table(FILE *f, const Concrete_Class_Entry &c, int legends)
 {
-    File_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n");
+    File_Printf(f, "%s\n0 0 0\n1 1 -1 -1 1\n5.5\n", RBL_SHOWTABLE);
     File_Printf(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", Beta, Beta, Eps);
     File_Printf(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n", Per_Mille);
     File_Printf(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", c.name, c.fck, c.fcd, c.eps_c2, c.n, c.e);
@@ -103,7 +103,7 @@ void Old_Concrete_Table(FILE *f, const Concrete_Class_Entry &c, int legends)
         // tables of the block do: a viewer takes a table cut by the next
         // "#SHOWTABLE" as incomplete.
         RBL_Write_Table_End(f);
-        File_Printf(f, "#SHOWTABLE\n0 0 3\n");
+        File_Printf(f, "%s\n0 0 3\n", RBL_SHOWTABLE);
         File_Printf(f, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", Beta,
                     Beta);
         File_Printf(f, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n", Eps);
@@ -164,7 +164,7 @@ void Steel_Table(FILE *f, const Concrete_Material_Set &set, int extra_steel, int
     const Steel_Entry &first = set.steel[0];
     const Steel_Entry *second = set.steel_count > 1 && set.steel[1].steel_index >= 0 ? &set.steel[1] : nullptr;
 
-    File_Printf(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n");
+    File_Printf(f, "%s\n0 0 0\n1 1 -1 -1 1\n12.5\n", RBL_SHOWTABLE);
     if (new_codes) {
         File_Printf(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n", Eps);
         File_Printf(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n", Per_Mille);
@@ -188,12 +188,12 @@ void Steel_Table(FILE *f, const Concrete_Material_Set &set, int extra_steel, int
         RBL_Write_Table_End(f);
         RBL_setYPositionCM(f, 1, -0.5f);
         if (new_codes) {
-            File_Printf(f, "#SHOWTABLE\n0 0 3\n");
+            File_Printf(f, "%s\n0 0 3\n", RBL_SHOWTABLE);
             File_Printf(f, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n", Gamma);
             File_Printf(f, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n", Gamma);
             File_Printf(f, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n", Eps);
         } else {
-            File_Printf(f, "#SHOWTABLE\n0 0 2\n");
+            File_Printf(f, "%s\n0 0 2\n", RBL_SHOWTABLE);
             File_Printf(f, " Streckgrenze der Bewehrung %s╬\\S╬r\n", Beta);
             File_Printf(f, " Elastizitätsmodul E╬\\s╬r\n");
         }
@@ -241,7 +241,7 @@ void List_Material_Set(FILE *stream, const Concrete_Material_Set *set, int extra
     if (set->steel_count <= 0 || set->steel[0].steel_index < 0) return;
     if (concrete) {
         RBL_restoreYPosition(stream, 8);
-        RBL_setMarginsChar(stream, 0x80001, 1.5f, 7, 0, 7);
+        RBL_setMarginsChar(stream, RBL_MARGINS_BESIDE, 1.5f, 7, 0, 7);
     }
     Steel_Table(stream, *set, extra_steel, two_layers, legends);
 }

@@ -8,6 +8,7 @@
 #include "material/masonry_strength.h"
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/widget_library.h"
 
 namespace {
@@ -40,7 +41,8 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
     const bool ec6 = Masonry_Rule_Set() != nullptr;
     const bool flexural = m.fxk1 > 0.001 || m.fxk2 > 0.001;
 
-    std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n13.5\n", listing);
+    RBL_Write_Table_Start(listing, 0, 0, 0);
+    RBL_Write_Tab_Head(listing, 1, 1, {13.5});
     std::fputs("  SFK      MG    f╬\\k╬r    ┴    └╬\\M╬r     f╬\\d╬r       E╬\\M╬r     f╬\\bk╬r   f╬\\vk0╬r  ",
                listing);
     std::fputs(ec6 ? "f╬\\bt╬r  " : "f╬\\bz╬r  ", listing);
@@ -57,10 +59,11 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
                  Strength_Text(m.fbt).c_str());
     if (flexural)
         Format_Fprintf(listing, "%s%s", Strength_Text(m.fxk1).c_str(), Strength_Text(m.fxk2).c_str());
-    std::fputs("\n#END_OF_TEXT\n", listing);
+    std::fputs("\n", listing);
+    RBL_Write_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
 
-    Format_Fprintf(listing, "#SHOWTABLE\n0 0 %d\n", flexural ? 5 : 4);
+    Format_Fprintf(listing, "%s\n0 0 %d\n", RBL_SHOWTABLE, flexural ? 5 : 4);
     std::fputs("  SFK: Steinfestigkeitsklasse,  MG: Mörtelgruppe\n", listing);
     std::fputs("  charakteristische Druckfestigkeit von Mauerwerk mit Mörtel f╬\\k╬r,  Abminderungsbeiwert ┴\n",
                listing);
@@ -80,7 +83,7 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
         std::fputs("  charakteristische Biegezugfestigkeiten f╬\\xk1╬r parallel zur Lagerfuge, f╬\\xk2╬r "
                    "senkrecht zur Lagerfuge\n",
                    listing);
-    std::fputs("0 0 -1 -1\n", listing);
+    std::fprintf(listing, "%s\n", RBL_EMPTY_HEAD_LINE);
     if (ec6 && !m.user_defined) {
         char text[1000] = "";
         static_assert(sizeof(text) >= MASONRY_FK_TEXT_MIN, "the explanation buffer holds every text");
@@ -89,5 +92,5 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
         if (m.fk < 0.001 || text[0] != '\0')
             Format_Fprintf(listing, "%s", text);
     }
-    return Format_Fprintf(listing, "#END_OF_TEXT\n");
+    return Format_Fprintf(listing, "%s\n", RBL_END_OF_TEXT);
 }

@@ -20,6 +20,7 @@
 
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 #include "platform/page_viewer.h"
 #include "platform/paths.h"
 
@@ -33,7 +34,6 @@ const size_t HELP_FILE_MAX = 4u << 20;
 // The listing's text width in signs, less one for the blank every text
 // line of a listing begins with.
 const size_t WIDTH = 84;
-const unsigned char MARKUP = 0xCE;
 
 bool Read_Lines(const std::string &path, std::vector<std::string> *lines)
 {
@@ -237,16 +237,17 @@ std::string Help_Listing(const Help_Topic &topic)
 {
     // Markup signs of the help text are not taken as markup.
     auto plain = [](std::string text) {
-        std::replace(text.begin(), text.end(), static_cast<char>(MARKUP), ' ');
+        std::replace(text.begin(), text.end(), RBL_MARKUP, ' ');
         return text;
     };
     const std::string title = topic.found ? (topic.title.empty() ? topic.key : topic.title) : "Hilfe";
-    std::string out = "#SHOWTABLE\n1 0 0\n " + plain(title) + "\n0 0 -1 -1\n#END_OF_TEXT\n";
-    out += "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-    const std::string bold = {static_cast<char>(MARKUP), 'b'}, normal = {static_cast<char>(MARKUP), 'r'};
+    std::string out = std::string(RBL_SHOWTABLE) + "\n1 0 0\n " + plain(title) + "\n" + RBL_EMPTY_HEAD_LINE + "\n" +
+                      RBL_END_OF_TEXT + "\n";
+    out += RBL_PLAIN_FRAME_HEAD;
+    const std::string bold = {RBL_MARKUP, RBL_CODE_BOLD}, normal = {RBL_MARKUP, RBL_CODE_NORMAL};
     for (const Shown_Line &l : Format(topic))
         out += " " + (l.heading ? bold + plain(l.text) + normal : plain(l.text)) + "\n";
-    out += "#END_OF_TEXT\n";
+    out += std::string(RBL_END_OF_TEXT) + "\n";
     return out;
 }
 

@@ -149,7 +149,12 @@ enum RBL_Graphic_Opcode {
     RBL_ITEM_COLOUR_ALTERNATIVE = 61,
     RBL_ITEM_HATCH_COLOUR = 62,
     RBL_ITEM_EMBEDDED_PICTURE = 75,
+    RBL_ITEMS_END = -1,   // the line that closes the items
 };
+
+// The mode line of a graphic block's head that says one window line
+// "x0 x1 y0 y1" follows (the items' coordinates in cm).
+inline constexpr int RBL_GRAPHIC_WINDOW_ONLY = -1;
 
 // Parts of the alignment code of the anchored texts (items 9 and 10): the
 // code is RBL_ALIGN_BASE + horizontal + vertical (+ RBL_ALIGN_VERTICAL when

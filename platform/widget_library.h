@@ -28,9 +28,21 @@ enum RBL_Flag_Set {
     RBL_FLAGS_STANDARD = 0x380,     // 896
     RBL_FLAGS_LONG_BLOCK = 0x280,   // 640
 };
+// The page layouts the listings set with RBL_setLayout (the values are this
+// library's business): the component listings, and the job listing that
+// the error file opens.
+enum RBL_Page_Layout {
+    RBL_PAGE_LAYOUT_COMPONENT = 4113,
+    RBL_PAGE_LAYOUT_JOB = 4115,
+};
 int RBL_setLayout(FILE *stream, int layout);
 int RBL_setConvertionFlags(FILE *stream, int flags);
 int RBL_setMarginsCM(FILE *stream, int mode, float left, float right);
+// The margin mode of RBL_setMarginsChar for a block that stands to the right
+// of the blocks before it (the margin counts from their rightmost content).
+enum RBL_Margin_Mode {
+    RBL_MARGINS_BESIDE = 0x80001,
+};
 int RBL_setMarginsChar(FILE *stream, int mode, float factor, int left_columns,
                        int spare, int right_columns);
 int RBL_setYPositionCM(FILE *stream, int mode, float cm);

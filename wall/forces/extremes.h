@@ -140,18 +140,121 @@ void Form_Low_N_States(Extreme_Set *groups, int count);
 // 48 states and EXTREME_STATES + k the low-N state k.
 double &Extreme_State_Value(Extreme_Set &set, int c, int s);
 
-// Max/min pairs per load group; which position holds what is listed in
-// extremes.cpp beside the initialiser.  The positions that the checks and
-// their listing read by themselves (each a maximum, its minimum the next
-// position unless said otherwise):
+// Max/min pairs per load group, by the group that writes them and the
+// internal-forces listing reads them.  Each name is a pair's maximum, its
+// minimum the next position, unless said otherwise; which positions are
+// pairs, single values or left out by the initialiser is kept in the tables
+// of extremes.cpp.  Head, foot, mid-height and pad are the locations o, u, m
+// and p of the listing; "with" names the force that entered together with
+// another force's extreme.
 enum {
-    RECORD_BEARING_1 = 124,       // girder 1's bearing force A [kN]
-    RECORD_BEARING_2 = 126,       // girder 2's bearing force A_2 [kN]
-    RECORD_BEAM_N_HEAD = 128,     // the beams' normal force at the head
-    RECORD_BEAM_VY_MID = 144,     // the beams' shear at mid-height (not initialised)
-    RECORD_PAD_WIDTH = 158,       // the dispersion width a_p at the load pad [m], a single value
-    RECORD_UNINTENDED_M = 178,    // +-0.125 h of the unintended horizontal load (ultimate record)
-    RECORD_FH = 194,              // the horizontal force F_h perpendicular to the wall [kN/m]
+    // Slab clamping (the node moments' work record, of which the group
+    // keeps 0-7, 12-15, 20-23 and 28/29).
+    RECORD_SLAB_A_HEAD = 0,           // support force A_o
+    RECORD_SLAB_A_FOOT = 2,           // support force A_u
+    RECORD_SLAB_M_HEAD = 4,           // moment M_o
+    RECORD_SLAB_M_FOOT = 6,           // moment M_u
+    RECORD_SLAB_N_WITH_M_HEAD = 8,    // normal force with the head moment's extremes
+    RECORD_SLAB_N_WITH_M_FOOT = 10,
+    RECORD_SLAB_N_HEAD = 12,          // normal force N_o (listed as N_o,m,u)
+    RECORD_SLAB_N_FOOT = 14,
+    RECORD_SLAB_M_WITH_N_HEAD = 16,   // moment with the head normal force's extremes
+    RECORD_SLAB_M_WITH_N_FOOT = 18,
+    RECORD_SLAB_M_MID = 20,           // moment M_m
+    RECORD_SLAB_N_MID = 22,
+    RECORD_SLAB_N_WITH_M_MID = 24,
+    RECORD_SLAB_M_WITH_N_MID = 26,
+    RECORD_SLAB_V_WITH_M = 28,        // shear with the moments' extremes, head and foot summed
+    RECORD_SLAB_V_WITH_N_HEAD = 30,
+    RECORD_SLAB_V_WITH_N_FOOT = 32,
+    RECORD_SLAB_V_WITH_N_MID = 34,
+    // Wall-head loads.
+    RECORD_HEAD_LOAD_MY_HEAD = 36,
+    RECORD_HEAD_LOAD_MY_FOOT = 38,
+    RECORD_HEAD_LOAD_MY_MID = 40,
+    RECORD_HEAD_LOAD_VY = 42,         // over head, foot and mid-height
+    RECORD_HEAD_LOAD_MX_HEAD = 56,    // the in-plane moments: the minimum here, the maximum next
+    RECORD_HEAD_LOAD_MX_FOOT = 58,
+    RECORD_HEAD_LOAD_MX_MID = 60,
+    RECORD_HEAD_LOAD_N = 62,          // over head, foot and mid-height
+    RECORD_HEAD_LOAD_VX = 64,         // over head, foot and mid-height
+    // Wall self-weight.
+    RECORD_WEIGHT_N_MID = 66,
+    RECORD_WEIGHT_N_FOOT = 68,
+    RECORD_WEIGHT_MY_MID = 70,
+    RECORD_WEIGHT_MY_FOOT = 72,
+    RECORD_WEIGHT_VY = 74,
+    // Wind along the wall; the "with" pairs are the wind group's work record.
+    RECORD_WIND_VX_HEAD = 76,
+    RECORD_WIND_VX_FOOT = 78,
+    RECORD_WIND_VX_MID = 80,
+    RECORD_WIND_MX_HEAD = 82,
+    RECORD_WIND_MX_MID = 84,
+    RECORD_WIND_MX_FOOT = 86,
+    RECORD_WIND_VX_WITH_MX_HEAD = 88,
+    RECORD_WIND_VX_WITH_MX_FOOT = 90,
+    RECORD_WIND_VX_WITH_MX_MID = 92,
+    RECORD_WIND_MX_WITH_VX_HEAD = 94,
+    RECORD_WIND_MX_WITH_VX_MID = 96,
+    RECORD_WIND_MX_WITH_VX_FOOT = 98,
+    // Wind across the wall.
+    RECORD_WIND_VY_HEAD = 100,
+    RECORD_WIND_VY_FOOT = 102,
+    RECORD_WIND_VY_MID = 104,
+    RECORD_WIND_MY_HEAD = 106,
+    RECORD_WIND_MY_MID = 108,
+    RECORD_WIND_MY_FOOT = 110,
+    RECORD_WIND_VY_WITH_MY_HEAD = 112,
+    RECORD_WIND_VY_WITH_MY_FOOT = 114,
+    RECORD_WIND_VY_WITH_MY_MID = 116,
+    RECORD_WIND_MY_WITH_VY_HEAD = 118,
+    RECORD_WIND_MY_WITH_VY_MID = 120,
+    RECORD_WIND_MY_WITH_VY_FOOT = 122,
+    // Beams and girders.
+    RECORD_BEARING_1 = 124,           // girder 1's bearing force A [kN]
+    RECORD_BEARING_2 = 126,           // girder 2's bearing force A_2 [kN]
+    RECORD_BEAM_N_HEAD = 128,
+    RECORD_BEAM_N_MID = 130,
+    RECORD_BEAM_N_FOOT = 132,
+    RECORD_BEAM_MY_HEAD = 134,
+    RECORD_BEAM_MY_FOOT = 136,
+    RECORD_BEAM_MY_MID = 138,
+    RECORD_BEAM_VY_HEAD = 140,
+    RECORD_BEAM_VY_FOOT = 142,
+    RECORD_BEAM_VY_MID = 144,         // not initialised
+    RECORD_BEAM_MX = 146,             // the moment along the wall
+    RECORD_BEAM_N_PAD = 156,
+    // The beams' load-dispersion widths a [m], single values: girder 1 and
+    // girder 2 at the pad, head, mid-height and foot.
+    RECORD_WIDTH_PAD_1 = 158,
+    RECORD_WIDTH_PAD_2 = 159,
+    RECORD_WIDTH_HEAD_1 = 160,
+    RECORD_WIDTH_MID_1 = 161,
+    RECORD_WIDTH_FOOT_1 = 162,
+    RECORD_WIDTH_HEAD_2 = 163,
+    RECORD_WIDTH_MID_2 = 164,
+    RECORD_WIDTH_FOOT_2 = 165,
+    RECORD_WIDTHS_FIRST = RECORD_WIDTH_PAD_1,
+    RECORD_WIDTHS_LAST = RECORD_WIDTH_FOOT_2,
+    RECORD_PAD_WIDTH = RECORD_WIDTH_PAD_1,   // the dispersion width a_p at the load pad
+    // The unintended horizontal load: +-0.125 h (ultimate record, set by the
+    // driver).
+    RECORD_UNINTENDED_M = 178,
+    // Loads perpendicular to the wall: parapet loads of a free-standing wall,
+    // horizontal loads of a held one.
+    RECORD_PARAPET_MY_MID = 180,
+    RECORD_PARAPET_MY_FOOT = 182,
+    RECORD_PARAPET_VY = 184,
+    RECORD_PERP_MY_MID = 186,
+    RECORD_PERP_VY_HEAD = 188,
+    RECORD_PERP_VY_MID = 190,
+    RECORD_PERP_VY_FOOT = 192,
+    RECORD_FH = 194,                  // the horizontal force F_h perpendicular to the wall [kN/m]
+    // Loads parallel to the wall.
+    RECORD_PARALLEL_MX_MID = 196,
+    RECORD_PARALLEL_VX_MID = 198,
+    RECORD_PARALLEL_MX_FOOT = 200,
+    RECORD_PARALLEL_VX_FOOT = 202,
 };
 
 struct Extreme_Record {

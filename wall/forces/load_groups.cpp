@@ -208,25 +208,33 @@ void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
                 continue;
             }
             // The pad follows the head pair of its quantity.
-            const int head_max = p.quantity == FORCE_N ? 0 : p.quantity == FORCE_MY ? 8 : 22;
+            const int head_max = p.quantity == FORCE_N    ? STATE_N_MAX_HEAD
+                                 : p.quantity == FORCE_MY ? STATE_MY_MAX_HEAD
+                                                          : STATE_MX_MAX_HEAD;
             const State_Pair &hp = Pair_Of(head_max);
             Add_Chosen(set, p, v, Max_Variant(v[0].f[AT_HEAD][hp.quantity], v[1].f[AT_HEAD][hp.quantity]));
         }
     }
 
-    Merge_Set_Extremes(record, 62, 63, set, FORCE_N,
+    Merge_Set_Extremes(record, RECORD_HEAD_LOAD_N, RECORD_HEAD_LOAD_N + 1, set, FORCE_N,
                        {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_N_MAX_MID},
                        {STATE_N_MIN_HEAD, STATE_N_MIN_FOOT, STATE_N_MIN_MID});
-    Merge_State_Pair(record, 36, 37, set, FORCE_MY, STATE_MY_MAX_HEAD, STATE_MY_MIN_HEAD);
-    Merge_State_Pair(record, 38, 39, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
-    Merge_State_Pair(record, 40, 41, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
-    Merge_State_Pair(record, 57, 56, set, FORCE_MX, STATE_MX_MAX_HEAD, STATE_MX_MIN_HEAD);
-    Merge_State_Pair(record, 59, 58, set, FORCE_MX, STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
-    Merge_State_Pair(record, 61, 60, set, FORCE_MX, STATE_MX_MAX_MID, STATE_MX_MIN_MID);
-    Merge_Set_Extremes(record, 64, 65, set, FORCE_VX,
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_HEAD, RECORD_HEAD_LOAD_MY_HEAD + 1, set, FORCE_MY,
+                     STATE_MY_MAX_HEAD, STATE_MY_MIN_HEAD);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_FOOT, RECORD_HEAD_LOAD_MY_FOOT + 1, set, FORCE_MY,
+                     STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_MID, RECORD_HEAD_LOAD_MY_MID + 1, set, FORCE_MY,
+                     STATE_MY_MAX_MID, STATE_MY_MIN_MID);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_HEAD + 1, RECORD_HEAD_LOAD_MX_HEAD, set, FORCE_MX,
+                     STATE_MX_MAX_HEAD, STATE_MX_MIN_HEAD);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_FOOT + 1, RECORD_HEAD_LOAD_MX_FOOT, set, FORCE_MX,
+                     STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_MID + 1, RECORD_HEAD_LOAD_MX_MID, set, FORCE_MX,
+                     STATE_MX_MAX_MID, STATE_MX_MIN_MID);
+    Merge_Set_Extremes(record, RECORD_HEAD_LOAD_VX, RECORD_HEAD_LOAD_VX + 1, set, FORCE_VX,
                        {STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID},
                        {STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID});
-    Merge_Set_Extremes(record, 42, 43, set, FORCE_VY,
+    Merge_Set_Extremes(record, RECORD_HEAD_LOAD_VY, RECORD_HEAD_LOAD_VY + 1, set, FORCE_VY,
                        {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID},
                        {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID});
 }
@@ -236,8 +244,10 @@ void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
 namespace {
 
 // Where the twelve listing values of a beam row go in the record.
-const int beam_result_slots[BEAM_RESULTS] = {124, 125, 126, 127, 160, 163,
-                                             158, 159, 161, 164, 162, 165};
+const int beam_result_slots[BEAM_RESULTS] = {RECORD_BEARING_1,     RECORD_BEARING_1 + 1, RECORD_BEARING_2,
+                                             RECORD_BEARING_2 + 1, RECORD_WIDTH_HEAD_1,  RECORD_WIDTH_HEAD_2,
+                                             RECORD_WIDTH_PAD_1,   RECORD_WIDTH_PAD_2,   RECORD_WIDTH_MID_1,
+                                             RECORD_WIDTH_MID_2,   RECORD_WIDTH_FOOT_1,  RECORD_WIDTH_FOOT_2};
 
 }  // namespace
 
@@ -267,32 +277,42 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         for (int k = 0; k < BEAM_RESULTS; k++)
             work->value[beam_result_slots[k]] = results[k];
         // The dispersion widths: the widest of the rows.
-        for (int s = 158; s <= 165; s++)
+        for (int s = RECORD_WIDTHS_FIRST; s <= RECORD_WIDTHS_LAST; s++)
             record->value[s] = std::max(record->value[s], work->value[s]);
         for (int k = 0; k < 4; k++)
-            bearing_sums[k] += work->value[124 + k];
+            bearing_sums[k] += work->value[RECORD_BEARING_1 + k];
     }
     Init_Extreme_Record(work, 0);
 
-    Merge_Max(record, 124, bearing_sums[0]);
-    Merge_Min(record, 125, bearing_sums[1]);
-    Merge_Max(record, 126, bearing_sums[2]);
-    Merge_Min(record, 127, bearing_sums[3]);
-    Merge_State_Pair(record, 128, 129, set, FORCE_N, STATE_N_MAX_HEAD, STATE_N_MIN_HEAD);
-    Merge_State_Pair(record, 130, 131, set, FORCE_N, STATE_N_MAX_MID, STATE_N_MIN_MID);
-    Merge_State_Pair(record, 132, 133, set, FORCE_N, STATE_N_MAX_FOOT, STATE_N_MIN_FOOT);
-    Merge_State_Pair(record, 134, 135, set, FORCE_MY, STATE_MY_MAX_HEAD, STATE_MY_MIN_HEAD);
-    Merge_State_Pair(record, 136, 137, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
-    Merge_State_Pair(record, 138, 139, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
-    Merge_Set_Extremes(record, 146, 147, set, FORCE_MX,
+    Merge_Max(record, RECORD_BEARING_1, bearing_sums[0]);
+    Merge_Min(record, RECORD_BEARING_1 + 1, bearing_sums[1]);
+    Merge_Max(record, RECORD_BEARING_2, bearing_sums[2]);
+    Merge_Min(record, RECORD_BEARING_2 + 1, bearing_sums[3]);
+    Merge_State_Pair(record, RECORD_BEAM_N_HEAD, RECORD_BEAM_N_HEAD + 1, set, FORCE_N, STATE_N_MAX_HEAD,
+                     STATE_N_MIN_HEAD);
+    Merge_State_Pair(record, RECORD_BEAM_N_MID, RECORD_BEAM_N_MID + 1, set, FORCE_N, STATE_N_MAX_MID,
+                     STATE_N_MIN_MID);
+    Merge_State_Pair(record, RECORD_BEAM_N_FOOT, RECORD_BEAM_N_FOOT + 1, set, FORCE_N, STATE_N_MAX_FOOT,
+                     STATE_N_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_BEAM_MY_HEAD, RECORD_BEAM_MY_HEAD + 1, set, FORCE_MY, STATE_MY_MAX_HEAD,
+                     STATE_MY_MIN_HEAD);
+    Merge_State_Pair(record, RECORD_BEAM_MY_FOOT, RECORD_BEAM_MY_FOOT + 1, set, FORCE_MY, STATE_MY_MAX_FOOT,
+                     STATE_MY_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_BEAM_MY_MID, RECORD_BEAM_MY_MID + 1, set, FORCE_MY, STATE_MY_MAX_MID,
+                     STATE_MY_MIN_MID);
+    Merge_Set_Extremes(record, RECORD_BEAM_MX, RECORD_BEAM_MX + 1, set, FORCE_MX,
                        {STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID},
                        {STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID});
-    Merge_State_Pair(record, 156, 157, set, FORCE_N, STATE_N_MAX_PAD, STATE_N_MIN_PAD);
+    Merge_State_Pair(record, RECORD_BEAM_N_PAD, RECORD_BEAM_N_PAD + 1, set, FORCE_N, STATE_N_MAX_PAD,
+                     STATE_N_MIN_PAD);
     // The shears across the wall: the max from the max state, the min from
     // the min state of each location.
-    Merge_State_Pair(record, 140, 141, set, FORCE_VY, STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
-    Merge_State_Pair(record, 142, 143, set, FORCE_VY, STATE_VY_MAX_FOOT, STATE_VY_MIN_FOOT);
-    Merge_State_Pair(record, 144, 145, set, FORCE_VY, STATE_VY_MAX_MID, STATE_VY_MIN_MID);
+    Merge_State_Pair(record, RECORD_BEAM_VY_HEAD, RECORD_BEAM_VY_HEAD + 1, set, FORCE_VY, STATE_VY_MAX_HEAD,
+                     STATE_VY_MIN_HEAD);
+    Merge_State_Pair(record, RECORD_BEAM_VY_FOOT, RECORD_BEAM_VY_FOOT + 1, set, FORCE_VY, STATE_VY_MAX_FOOT,
+                     STATE_VY_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_BEAM_VY_MID, RECORD_BEAM_VY_MID + 1, set, FORCE_VY, STATE_VY_MAX_MID,
+                     STATE_VY_MIN_MID);
 }
 
 // --- Group 2: slabs ----------------------------------------------------------
@@ -306,23 +326,23 @@ struct Slab_Copy {
     bool pad;
 };
 const Slab_Copy slab_copies[] = {
-    {STATE_N_MAX_HEAD, 12, 16, 30, false},
-    {STATE_N_MAX_FOOT, 14, 18, 32, false},
-    {STATE_N_MAX_MID, 22, 26, 34, false},
-    {STATE_N_MAX_PAD, 12, 16, -1, true},
-    {STATE_MY_MAX_HEAD, 8, 4, 28, false},
-    {STATE_MY_MAX_FOOT, 10, 6, 28, false},
-    {STATE_MY_MAX_MID, 24, 20, 28, false},
-    {STATE_MY_MAX_PAD, 8, 4, -1, true},
-    {STATE_VY_MAX_HEAD, 8, 4, 28, false},
-    {STATE_VY_MAX_FOOT, 10, 6, 28, false},
-    {STATE_VY_MAX_MID, 24, 20, 28, false},
-    {STATE_MX_MAX_HEAD, 8, -1, -1, false},
-    {STATE_VX_MAX_HEAD, 8, -1, -1, false},
-    {STATE_MX_MAX_FOOT, 10, -1, -1, false},
-    {STATE_VX_MAX_FOOT, 10, -1, -1, false},
-    {STATE_MX_MAX_MID, 24, -1, -1, false},
-    {STATE_VX_MAX_MID, 24, -1, -1, false},
+    {STATE_N_MAX_HEAD, RECORD_SLAB_N_HEAD, RECORD_SLAB_M_WITH_N_HEAD, RECORD_SLAB_V_WITH_N_HEAD, false},
+    {STATE_N_MAX_FOOT, RECORD_SLAB_N_FOOT, RECORD_SLAB_M_WITH_N_FOOT, RECORD_SLAB_V_WITH_N_FOOT, false},
+    {STATE_N_MAX_MID, RECORD_SLAB_N_MID, RECORD_SLAB_M_WITH_N_MID, RECORD_SLAB_V_WITH_N_MID, false},
+    {STATE_N_MAX_PAD, RECORD_SLAB_N_HEAD, RECORD_SLAB_M_WITH_N_HEAD, -1, true},
+    {STATE_MY_MAX_HEAD, RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_M_HEAD, RECORD_SLAB_V_WITH_M, false},
+    {STATE_MY_MAX_FOOT, RECORD_SLAB_N_WITH_M_FOOT, RECORD_SLAB_M_FOOT, RECORD_SLAB_V_WITH_M, false},
+    {STATE_MY_MAX_MID, RECORD_SLAB_N_WITH_M_MID, RECORD_SLAB_M_MID, RECORD_SLAB_V_WITH_M, false},
+    {STATE_MY_MAX_PAD, RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_M_HEAD, -1, true},
+    {STATE_VY_MAX_HEAD, RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_M_HEAD, RECORD_SLAB_V_WITH_M, false},
+    {STATE_VY_MAX_FOOT, RECORD_SLAB_N_WITH_M_FOOT, RECORD_SLAB_M_FOOT, RECORD_SLAB_V_WITH_M, false},
+    {STATE_VY_MAX_MID, RECORD_SLAB_N_WITH_M_MID, RECORD_SLAB_M_MID, RECORD_SLAB_V_WITH_M, false},
+    {STATE_MX_MAX_HEAD, RECORD_SLAB_N_WITH_M_HEAD, -1, -1, false},
+    {STATE_VX_MAX_HEAD, RECORD_SLAB_N_WITH_M_HEAD, -1, -1, false},
+    {STATE_MX_MAX_FOOT, RECORD_SLAB_N_WITH_M_FOOT, -1, -1, false},
+    {STATE_VX_MAX_FOOT, RECORD_SLAB_N_WITH_M_FOOT, -1, -1, false},
+    {STATE_MX_MAX_MID, RECORD_SLAB_N_WITH_M_MID, -1, -1, false},
+    {STATE_VX_MAX_MID, RECORD_SLAB_N_WITH_M_MID, -1, -1, false},
 };
 
 // The min state that belongs to a max state of the set.
@@ -357,7 +377,9 @@ void Slab_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
             set->value[FORCE_VY][lo] = w[c.vy + 1];
         }
     }
-    for (int s : {0, 2, 4, 6, 12, 14, 20, 22, 28}) {
+    for (int s :
+         {RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT, RECORD_SLAB_M_HEAD, RECORD_SLAB_M_FOOT, RECORD_SLAB_N_HEAD,
+          RECORD_SLAB_N_FOOT, RECORD_SLAB_M_MID, RECORD_SLAB_N_MID, RECORD_SLAB_V_WITH_M}) {
         Merge_Max(record, s, w[s]);
         Merge_Min(record, s + 1, w[s + 1]);
     }
@@ -386,9 +408,14 @@ void Wind_Update(Extreme_Record *w, Wind_Slot s, double value, double concurrent
     }
 }
 
-const Wind_Slot vx_foot = {78, 98}, mx_foot = {86, 90};
-const Wind_Slot vy_head = {100, 118}, vy_foot = {102, 122}, vy_mid = {104, 120};
-const Wind_Slot my_head = {106, 112}, my_mid = {108, 116}, my_foot = {110, 114};
+const Wind_Slot vx_foot = {RECORD_WIND_VX_FOOT, RECORD_WIND_MX_WITH_VX_FOOT};
+const Wind_Slot mx_foot = {RECORD_WIND_MX_FOOT, RECORD_WIND_VX_WITH_MX_FOOT};
+const Wind_Slot vy_head = {RECORD_WIND_VY_HEAD, RECORD_WIND_MY_WITH_VY_HEAD};
+const Wind_Slot vy_foot = {RECORD_WIND_VY_FOOT, RECORD_WIND_MY_WITH_VY_FOOT};
+const Wind_Slot vy_mid = {RECORD_WIND_VY_MID, RECORD_WIND_MY_WITH_VY_MID};
+const Wind_Slot my_head = {RECORD_WIND_MY_HEAD, RECORD_WIND_VY_WITH_MY_HEAD};
+const Wind_Slot my_mid = {RECORD_WIND_MY_MID, RECORD_WIND_VY_WITH_MY_MID};
+const Wind_Slot my_foot = {RECORD_WIND_MY_FOOT, RECORD_WIND_VY_WITH_MY_FOOT};
 
 // The wall as a beam over h under the uniform load w.
 struct Beam_Values {
@@ -434,24 +461,39 @@ struct Wind_Copy {
     bool pad;
 };
 const Wind_Copy wind_copies[] = {
-    {STATE_N_MAX_HEAD, 106, 112, 82, 88, false},
-    {STATE_N_MAX_FOOT, 110, 114, 86, 90, false},
-    {STATE_N_MAX_MID, 108, 116, 84, 92, false},
-    {STATE_N_MAX_PAD, 106, -1, 82, -1, true},
-    {STATE_MY_MAX_HEAD, 106, 112, 94, 88, false},
-    {STATE_MY_MAX_FOOT, 110, 114, 98, 90, false},
-    {STATE_MY_MAX_MID, 108, 116, 96, 92, false},
-    {STATE_MY_MAX_PAD, 106, -1, 94, -1, true},
-    {STATE_MX_MAX_HEAD, 118, 112, 82, 88, false},
-    {STATE_MX_MAX_FOOT, 122, 114, 86, 90, false},
-    {STATE_MX_MAX_MID, 120, 116, 84, 92, false},
-    {STATE_MX_MAX_PAD, 118, -1, 82, -1, true},
-    {STATE_VX_MAX_HEAD, 118, 112, 94, 76, false},
-    {STATE_VX_MAX_FOOT, 122, 114, 98, 78, false},
-    {STATE_VX_MAX_MID, 120, 116, 96, 80, false},
-    {STATE_VY_MAX_HEAD, 118, 100, 94, 88, false},
-    {STATE_VY_MAX_FOOT, 122, 102, 98, 90, false},
-    {STATE_VY_MAX_MID, 120, 104, 96, 92, false},
+    {STATE_N_MAX_HEAD, RECORD_WIND_MY_HEAD, RECORD_WIND_VY_WITH_MY_HEAD, RECORD_WIND_MX_HEAD,
+     RECORD_WIND_VX_WITH_MX_HEAD, false},
+    {STATE_N_MAX_FOOT, RECORD_WIND_MY_FOOT, RECORD_WIND_VY_WITH_MY_FOOT, RECORD_WIND_MX_FOOT,
+     RECORD_WIND_VX_WITH_MX_FOOT, false},
+    {STATE_N_MAX_MID, RECORD_WIND_MY_MID, RECORD_WIND_VY_WITH_MY_MID, RECORD_WIND_MX_MID,
+     RECORD_WIND_VX_WITH_MX_MID, false},
+    {STATE_N_MAX_PAD, RECORD_WIND_MY_HEAD, -1, RECORD_WIND_MX_HEAD, -1, true},
+    {STATE_MY_MAX_HEAD, RECORD_WIND_MY_HEAD, RECORD_WIND_VY_WITH_MY_HEAD, RECORD_WIND_MX_WITH_VX_HEAD,
+     RECORD_WIND_VX_WITH_MX_HEAD, false},
+    {STATE_MY_MAX_FOOT, RECORD_WIND_MY_FOOT, RECORD_WIND_VY_WITH_MY_FOOT, RECORD_WIND_MX_WITH_VX_FOOT,
+     RECORD_WIND_VX_WITH_MX_FOOT, false},
+    {STATE_MY_MAX_MID, RECORD_WIND_MY_MID, RECORD_WIND_VY_WITH_MY_MID, RECORD_WIND_MX_WITH_VX_MID,
+     RECORD_WIND_VX_WITH_MX_MID, false},
+    {STATE_MY_MAX_PAD, RECORD_WIND_MY_HEAD, -1, RECORD_WIND_MX_WITH_VX_HEAD, -1, true},
+    {STATE_MX_MAX_HEAD, RECORD_WIND_MY_WITH_VY_HEAD, RECORD_WIND_VY_WITH_MY_HEAD, RECORD_WIND_MX_HEAD,
+     RECORD_WIND_VX_WITH_MX_HEAD, false},
+    {STATE_MX_MAX_FOOT, RECORD_WIND_MY_WITH_VY_FOOT, RECORD_WIND_VY_WITH_MY_FOOT, RECORD_WIND_MX_FOOT,
+     RECORD_WIND_VX_WITH_MX_FOOT, false},
+    {STATE_MX_MAX_MID, RECORD_WIND_MY_WITH_VY_MID, RECORD_WIND_VY_WITH_MY_MID, RECORD_WIND_MX_MID,
+     RECORD_WIND_VX_WITH_MX_MID, false},
+    {STATE_MX_MAX_PAD, RECORD_WIND_MY_WITH_VY_HEAD, -1, RECORD_WIND_MX_HEAD, -1, true},
+    {STATE_VX_MAX_HEAD, RECORD_WIND_MY_WITH_VY_HEAD, RECORD_WIND_VY_WITH_MY_HEAD, RECORD_WIND_MX_WITH_VX_HEAD,
+     RECORD_WIND_VX_HEAD, false},
+    {STATE_VX_MAX_FOOT, RECORD_WIND_MY_WITH_VY_FOOT, RECORD_WIND_VY_WITH_MY_FOOT, RECORD_WIND_MX_WITH_VX_FOOT,
+     RECORD_WIND_VX_FOOT, false},
+    {STATE_VX_MAX_MID, RECORD_WIND_MY_WITH_VY_MID, RECORD_WIND_VY_WITH_MY_MID, RECORD_WIND_MX_WITH_VX_MID,
+     RECORD_WIND_VX_MID, false},
+    {STATE_VY_MAX_HEAD, RECORD_WIND_MY_WITH_VY_HEAD, RECORD_WIND_VY_HEAD, RECORD_WIND_MX_WITH_VX_HEAD,
+     RECORD_WIND_VX_WITH_MX_HEAD, false},
+    {STATE_VY_MAX_FOOT, RECORD_WIND_MY_WITH_VY_FOOT, RECORD_WIND_VY_FOOT, RECORD_WIND_MX_WITH_VX_FOOT,
+     RECORD_WIND_VX_WITH_MX_FOOT, false},
+    {STATE_VY_MAX_MID, RECORD_WIND_MY_WITH_VY_MID, RECORD_WIND_VY_MID, RECORD_WIND_MX_WITH_VX_MID,
+     RECORD_WIND_VX_WITH_MX_MID, false},
 };
 
 }  // namespace
@@ -475,9 +517,9 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     Init_Extreme_Record(work, 1);
     // The concurrent slots are not initialised with the record: clear them,
     // so that no earlier pass or wall shows through a case that is absent.
-    for (int s = 88; s <= 99; s++)
+    for (int s = RECORD_WIND_VX_WITH_MX_HEAD; s <= RECORD_WIND_MX_WITH_VX_FOOT + 1; s++)
         work->value[s] = 0.0;
-    for (int s = 112; s <= 123; s++)
+    for (int s = RECORD_WIND_VY_WITH_MY_HEAD; s <= RECORD_WIND_MY_WITH_VY_FOOT + 1; s++)
         work->value[s] = 0.0;
 
     double up, low, psi;
@@ -533,11 +575,11 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
             set->value[part.component][lo] = f * w[part.slot + 1];
         }
     }
-    for (int s = 76; s <= 86; s += 2) {
+    for (int s = RECORD_WIND_VX_HEAD; s <= RECORD_WIND_MX_FOOT; s += 2) {
         Merge_Max(record, s, w[s]);
         Merge_Min(record, s + 1, w[s + 1]);
     }
-    for (int s = 100; s <= 110; s += 2) {
+    for (int s = RECORD_WIND_VY_HEAD; s <= RECORD_WIND_MY_FOOT; s += 2) {
         Merge_Max(record, s, w[s]);
         Merge_Min(record, s + 1, w[s + 1]);
     }
@@ -585,7 +627,7 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
             // their own values, the mid pair with its moment.
             const int by_mid = Max_Variant(v[0].f[AT_MID][FORCE_MY], v[1].f[AT_MID][FORCE_MY]);
             for (const State_Pair &p : every_pair) {
-                if (p.max > 15)
+                if (p.max > STATE_MY_MIN_PAD)
                     continue;
                 for (int k = 0; k < 2; k++) {
                     const int src = k == 0 ? by_mid : 1 - by_mid;
@@ -621,15 +663,21 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
     }
 
     if (held) {
-        Merge_State_Pair(record, 186, 187, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
-        Merge_State_Pair(record, 188, 189, set, FORCE_VY, STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
-        Merge_State_Pair(record, 190, 191, set, FORCE_VY, STATE_VY_MAX_MID, STATE_VY_MIN_MID);
-        Merge_State_Pair(record, 192, 193, set, FORCE_VY, STATE_VY_MAX_FOOT, STATE_VY_MIN_FOOT);
-        Merge_Max(record, 194, sum_larger);
-        Merge_Min(record, 195, sum_smaller);
+        Merge_State_Pair(record, RECORD_PERP_MY_MID, RECORD_PERP_MY_MID + 1, set, FORCE_MY, STATE_MY_MAX_MID,
+                         STATE_MY_MIN_MID);
+        Merge_State_Pair(record, RECORD_PERP_VY_HEAD, RECORD_PERP_VY_HEAD + 1, set, FORCE_VY,
+                         STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
+        Merge_State_Pair(record, RECORD_PERP_VY_MID, RECORD_PERP_VY_MID + 1, set, FORCE_VY, STATE_VY_MAX_MID,
+                         STATE_VY_MIN_MID);
+        Merge_State_Pair(record, RECORD_PERP_VY_FOOT, RECORD_PERP_VY_FOOT + 1, set, FORCE_VY,
+                         STATE_VY_MAX_FOOT, STATE_VY_MIN_FOOT);
+        Merge_Max(record, RECORD_FH, sum_larger);
+        Merge_Min(record, RECORD_FH + 1, sum_smaller);
     } else {
-        Merge_State_Pair(record, 182, 183, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
-        Merge_State_Pair(record, 184, 185, set, FORCE_VY, STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
+        Merge_State_Pair(record, RECORD_PARAPET_MY_FOOT, RECORD_PARAPET_MY_FOOT + 1, set, FORCE_MY,
+                         STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+        Merge_State_Pair(record, RECORD_PARAPET_VY, RECORD_PARAPET_VY + 1, set, FORCE_VY, STATE_VY_MAX_HEAD,
+                         STATE_VY_MIN_HEAD);
     }
 }
 
@@ -702,11 +750,15 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
     for (const State_Pair &p : every_pair)
         Add_By_Own(set, p, v);
 
-    Merge_State_Pair(record, 66, 67, set, FORCE_N, STATE_N_MAX_MID, STATE_N_MIN_MID);
-    Merge_State_Pair(record, 68, 69, set, FORCE_N, STATE_N_MAX_FOOT, STATE_N_MIN_FOOT);
-    Merge_State_Pair(record, 70, 71, set, FORCE_MY, STATE_MY_MAX_MID, STATE_MY_MIN_MID);
-    Merge_State_Pair(record, 72, 73, set, FORCE_MY, STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
-    Merge_Set_Extremes(record, 74, 75, set, FORCE_VY,
+    Merge_State_Pair(record, RECORD_WEIGHT_N_MID, RECORD_WEIGHT_N_MID + 1, set, FORCE_N, STATE_N_MAX_MID,
+                     STATE_N_MIN_MID);
+    Merge_State_Pair(record, RECORD_WEIGHT_N_FOOT, RECORD_WEIGHT_N_FOOT + 1, set, FORCE_N, STATE_N_MAX_FOOT,
+                     STATE_N_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_WEIGHT_MY_MID, RECORD_WEIGHT_MY_MID + 1, set, FORCE_MY, STATE_MY_MAX_MID,
+                     STATE_MY_MIN_MID);
+    Merge_State_Pair(record, RECORD_WEIGHT_MY_FOOT, RECORD_WEIGHT_MY_FOOT + 1, set, FORCE_MY,
+                     STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+    Merge_Set_Extremes(record, RECORD_WEIGHT_VY, RECORD_WEIGHT_VY + 1, set, FORCE_VY,
                        {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID},
                        {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID});
 }
@@ -745,8 +797,12 @@ void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead
             for (int s : {STATE_N_MAX_MID, STATE_MX_MAX_MID, STATE_VX_MAX_MID})
                 Add_By_Own(set, Pair_Of(s), v);
     }
-    Merge_State_Pair(record, 196, 197, set, FORCE_MX, STATE_MX_MAX_MID, STATE_MX_MIN_MID);
-    Merge_State_Pair(record, 198, 199, set, FORCE_VX, STATE_VX_MAX_MID, STATE_VX_MIN_MID);
-    Merge_State_Pair(record, 200, 201, set, FORCE_MX, STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
-    Merge_State_Pair(record, 202, 203, set, FORCE_VX, STATE_VX_MAX_FOOT, STATE_VX_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_PARALLEL_MX_MID, RECORD_PARALLEL_MX_MID + 1, set, FORCE_MX,
+                     STATE_MX_MAX_MID, STATE_MX_MIN_MID);
+    Merge_State_Pair(record, RECORD_PARALLEL_VX_MID, RECORD_PARALLEL_VX_MID + 1, set, FORCE_VX,
+                     STATE_VX_MAX_MID, STATE_VX_MIN_MID);
+    Merge_State_Pair(record, RECORD_PARALLEL_MX_FOOT, RECORD_PARALLEL_MX_FOOT + 1, set, FORCE_MX,
+                     STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_PARALLEL_VX_FOOT, RECORD_PARALLEL_VX_FOOT + 1, set, FORCE_VX,
+                     STATE_VX_MAX_FOOT, STATE_VX_MIN_FOOT);
 }

@@ -50,9 +50,11 @@ struct Node_Slots {
     int m_max, m_min, n_of_m_max, n_of_m_min;
     int n_max, n_min, m_of_n_max, m_of_n_min;
 };
-extern const Node_Slots HEAD_SLOTS;   // 4/5 with 8/9, 12/13 with 16/17
-extern const Node_Slots FOOT_SLOTS;   // 6/7 with 10/11, 14/15 with 18/19
-extern const Node_Slots MID_SLOTS;    // 20/21 with 24/25, 22/23 with 26/27
+// The pairs are the record's RECORD_SLAB_M_<node> with RECORD_SLAB_N_WITH_M_<node>
+// and RECORD_SLAB_N_<node> with RECORD_SLAB_M_WITH_N_<node> (wall/forces/extremes.h).
+extern const Node_Slots HEAD_SLOTS;
+extern const Node_Slots FOOT_SLOTS;
+extern const Node_Slots MID_SLOTS;
 
 // The shears that belong to the four extreme states of a node.
 struct Node_Shears {
@@ -74,7 +76,8 @@ void Merge_Node_Combinations(Extreme_Record *work, const double m_head[4], const
                              const double m_foot[4], const double v_foot[4], const double r[4],
                              double clear_height, int no_vertical_slab_transfer);
 
-// The shears of slots 28 to 35 from the head, foot and mid-height shears,
+// The shears RECORD_SLAB_V_WITH_M and RECORD_SLAB_V_WITH_N_<node> from the
+// head, foot and mid-height shears,
 // the zeroed normal forces of no_vertical_slab_transfer and the clean-up.
 void Finish_Node_Record(Extreme_Record *work, const Node_Shears &head, const Node_Shears &foot,
                         const Node_Shears &mid, int no_vertical_slab_transfer);

@@ -26,9 +26,15 @@ const Wall_Place situation_places[9] = {
 
 }  // namespace
 
-const Node_Slots HEAD_SLOTS = {4, 5, 8, 9, 12, 13, 16, 17};
-const Node_Slots FOOT_SLOTS = {6, 7, 10, 11, 14, 15, 18, 19};
-const Node_Slots MID_SLOTS = {20, 21, 24, 25, 22, 23, 26, 27};
+const Node_Slots HEAD_SLOTS = {
+    RECORD_SLAB_M_HEAD, RECORD_SLAB_M_HEAD + 1, RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_N_WITH_M_HEAD + 1,
+    RECORD_SLAB_N_HEAD, RECORD_SLAB_N_HEAD + 1, RECORD_SLAB_M_WITH_N_HEAD, RECORD_SLAB_M_WITH_N_HEAD + 1};
+const Node_Slots FOOT_SLOTS = {
+    RECORD_SLAB_M_FOOT, RECORD_SLAB_M_FOOT + 1, RECORD_SLAB_N_WITH_M_FOOT, RECORD_SLAB_N_WITH_M_FOOT + 1,
+    RECORD_SLAB_N_FOOT, RECORD_SLAB_N_FOOT + 1, RECORD_SLAB_M_WITH_N_FOOT, RECORD_SLAB_M_WITH_N_FOOT + 1};
+const Node_Slots MID_SLOTS = {
+    RECORD_SLAB_M_MID, RECORD_SLAB_M_MID + 1, RECORD_SLAB_N_WITH_M_MID, RECORD_SLAB_N_WITH_M_MID + 1,
+    RECORD_SLAB_N_MID, RECORD_SLAB_N_MID + 1, RECORD_SLAB_M_WITH_N_MID, RECORD_SLAB_M_WITH_N_MID + 1};
 
 bool Place_Of_Situation(int situation, Wall_Place *out)
 {
@@ -170,16 +176,18 @@ void Finish_Node_Record(Extreme_Record *work, const Node_Shears &o, const Node_S
                         const Node_Shears &mid, int no_vertical_slab_transfer)
 {
     double *w = work->value;
-    w[28] = o.m_max + u.m_max;
-    w[29] = o.m_min + u.m_min;
-    w[30] = w[32] = o.n_max + u.n_max;
-    w[31] = w[33] = o.n_min + u.n_min;
-    w[34] = mid.n_max + (o.n_max + u.n_max) / 2;
-    w[35] = mid.n_min + (o.n_min + u.n_min) / 2;
+    w[RECORD_SLAB_V_WITH_M] = o.m_max + u.m_max;
+    w[RECORD_SLAB_V_WITH_M + 1] = o.m_min + u.m_min;
+    w[RECORD_SLAB_V_WITH_N_HEAD] = w[RECORD_SLAB_V_WITH_N_FOOT] = o.n_max + u.n_max;
+    w[RECORD_SLAB_V_WITH_N_HEAD + 1] = w[RECORD_SLAB_V_WITH_N_FOOT + 1] = o.n_min + u.n_min;
+    w[RECORD_SLAB_V_WITH_N_MID] = mid.n_max + (o.n_max + u.n_max) / 2;
+    w[RECORD_SLAB_V_WITH_N_MID + 1] = mid.n_min + (o.n_min + u.n_min) / 2;
     if (no_vertical_slab_transfer) {
         // The slab bears without passing vertical load: the moments stay.
-        for (int i : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23, 24, 25})
-            w[i] = 0.0;
+        for (int i :
+             {RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT, RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_N_WITH_M_FOOT,
+              RECORD_SLAB_N_HEAD, RECORD_SLAB_N_FOOT, RECORD_SLAB_N_MID, RECORD_SLAB_N_WITH_M_MID})
+            w[i] = w[i + 1] = 0.0;
     }
     Clean_Extreme_Record(work);
 }
@@ -353,20 +361,23 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
         Level_Reactions(m, i, foot, u);
         const double u_max = *std::max_element(u, u + 4);
         const double u_min = *std::min_element(u, u + 4);
-        w[0] = r_max;
-        w[1] = r_min;
-        w[8] = w[12] = w[10] = w[14] = r_max;
-        w[9] = w[13] = w[11] = w[15] = r_min;
-        w[4] = w[16] = e_o * r_max;
-        w[5] = w[17] = e_o * r_min;
-        w[2] = u_max;
-        w[3] = u_min;
+        w[RECORD_SLAB_A_HEAD] = r_max;
+        w[RECORD_SLAB_A_HEAD + 1] = r_min;
+        for (int n :
+             {RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_N_HEAD, RECORD_SLAB_N_WITH_M_FOOT, RECORD_SLAB_N_FOOT}) {
+            w[n] = r_max;
+            w[n + 1] = r_min;
+        }
+        w[RECORD_SLAB_M_HEAD] = w[RECORD_SLAB_M_WITH_N_HEAD] = e_o * r_max;
+        w[RECORD_SLAB_M_HEAD + 1] = w[RECORD_SLAB_M_WITH_N_HEAD + 1] = e_o * r_min;
+        w[RECORD_SLAB_A_FOOT] = u_max;
+        w[RECORD_SLAB_A_FOOT + 1] = u_min;
         // e_u is negative: the larger foot moment comes from the smaller
         // reaction, so the pair is ordered after the product.
-        w[6] = std::max(e_u * u_max, e_u * u_min);
-        w[7] = std::min(e_u * u_max, e_u * u_min);
-        w[18] = e_u * u_max;
-        w[19] = e_u * u_min;
+        w[RECORD_SLAB_M_FOOT] = std::max(e_u * u_max, e_u * u_min);
+        w[RECORD_SLAB_M_FOOT + 1] = std::min(e_u * u_max, e_u * u_min);
+        w[RECORD_SLAB_M_WITH_N_FOOT] = e_u * u_max;
+        w[RECORD_SLAB_M_WITH_N_FOOT + 1] = e_u * u_min;
         Node_Shears none{}, v_mid{};
         for (int c = 0; c < 4; c++) {
             const double m_mid = (e_o * r[c] + e_u * u[c]) / 2;
@@ -377,7 +388,8 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     }
 
     // The frame formula.
-    w[0] = w[1] = w[2] = w[3] = 0.0;
+    w[RECORD_SLAB_A_HEAD] = w[RECORD_SLAB_A_HEAD + 1] = 0.0;
+    w[RECORD_SLAB_A_FOOT] = w[RECORD_SLAB_A_FOOT + 1] = 0.0;
     const double s_l = l_left * l_left * (hinged_left ? 1.5 : 1.0);
     const double s_r = l_right * l_right * (hinged_right ? 1.5 : 1.0);
     double x[4], y[4];

@@ -231,7 +231,7 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
         RBL_Write_Table_End(listing);
         if (w.beam_kind == 3) {
             RBL_restoreYPosition(listing, 6);
-            RBL_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);
+            RBL_setMarginsChar(listing, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
             RBL_Write_Table_Start(listing, 0, 0, 0);
             RBL_Write_Tab_Head(listing, 1, 1, {3.5, 36.5});
             std::fputs("         F╬\\2d╬r   ╠╬\\2d╬r    ║╬\\2╬r   ╠╬\\2Rd╬r  U╬\\2╬r   Bemerkung\n", listing);
@@ -406,7 +406,7 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
     if (perp && inplane) {
         Sls_Table(listing, w, true);
         RBL_restoreYPosition(listing, 6);
-        RBL_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);
+        RBL_setMarginsChar(listing, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
         Sls_Table(listing, w, false);
         RBL_popMargins(listing, 0);
         RBL_setYPositionCM(listing, 4, 0.0f);

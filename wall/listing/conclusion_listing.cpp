@@ -56,7 +56,8 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
     const uint32_t status = w.result_status, detail = w.result_detail;
     const double d = w.res_thickness;
 
-    std::fputs(infos ? "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n" : "#SHOWTABLE\n0 1 0\n ╬HFazit\n0 0 -1 -1\n", listing);
+    RBL_Write_Table_Start(listing, infos ? 1 : 0, infos ? 0 : 1, 0);
+    std::fprintf(listing, "%s\n%s\n", infos ? " Fazit" : " ╬HFazit", RBL_EMPTY_HEAD_LINE);
     Format_Fprintf(listing, " ╬{╬R%d}\n", 3328);
     if (!(status & CHECK_FAILED)) {
         Box_Line(listing);

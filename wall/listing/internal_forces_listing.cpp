@@ -70,14 +70,18 @@ struct Beam_Normal_Line {
     const char *two_lengths;  // %33s, %.3lf, %.3lf
 };
 const Beam_Normal_Line Beam_Normal_Lines[] = {
-    {"  min. / max. Normalkräfte oben    min N╬\\o╬r = %.2lf kN/m  /  max N╬\\o╬r = %.2lf kN/m", 129, 128,
-     "  (a╬\\o╬r = %.3lf m)", 160, 163, "\n  %33s(a╬\\o1╬r = %.3lf m  a╬\\o2╬r = %.3lf m)"},
-    {"  min. / max. Normalkräfte Polster min N╬\\p╬r = %.2lf kN/m  /  max N╬\\p╬r = %.2lf kN/m", 157, 156,
-     "  (a╬\\p╬r = %.3lf m)", 158, 159, "\n  %33s(a╬\\p1╬r = %.3lf m  a╬\\p2╬r = %.3lf m)"},
-    {"  min. / max. Normalkräfte mittig  min N╬\\m╬r = %.2lf kN/m  /  max N╬\\m╬r = %.2lf kN/m", 131, 130,
-     "  (a╬\\m╬r = %.3lf m)", 161, 164, "\n  %33s(a╬\\m1╬r = %.3lf m  a╬\\m2╬r = %.3lf m)"},
-    {"  min. / max. Normalkräfte unten   min N╬\\u╬r = %.2lf kN/m  /  max N╬\\u╬r = %.2lf kN/m", 133, 132,
-     "  (a╬\\u╬r = %.3lf m)", 162, 165, "\n  %33s(a╬\\u1╬r = %.3lf m  a╬\\u2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte oben    min N╬\\o╬r = %.2lf kN/m  /  max N╬\\o╬r = %.2lf kN/m",
+     RECORD_BEAM_N_HEAD + 1, RECORD_BEAM_N_HEAD, "  (a╬\\o╬r = %.3lf m)", RECORD_WIDTH_HEAD_1,
+     RECORD_WIDTH_HEAD_2, "\n  %33s(a╬\\o1╬r = %.3lf m  a╬\\o2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte Polster min N╬\\p╬r = %.2lf kN/m  /  max N╬\\p╬r = %.2lf kN/m",
+     RECORD_BEAM_N_PAD + 1, RECORD_BEAM_N_PAD, "  (a╬\\p╬r = %.3lf m)", RECORD_WIDTH_PAD_1,
+     RECORD_WIDTH_PAD_2, "\n  %33s(a╬\\p1╬r = %.3lf m  a╬\\p2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte mittig  min N╬\\m╬r = %.2lf kN/m  /  max N╬\\m╬r = %.2lf kN/m",
+     RECORD_BEAM_N_MID + 1, RECORD_BEAM_N_MID, "  (a╬\\m╬r = %.3lf m)", RECORD_WIDTH_MID_1,
+     RECORD_WIDTH_MID_2, "\n  %33s(a╬\\m1╬r = %.3lf m  a╬\\m2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte unten   min N╬\\u╬r = %.2lf kN/m  /  max N╬\\u╬r = %.2lf kN/m",
+     RECORD_BEAM_N_FOOT + 1, RECORD_BEAM_N_FOOT, "  (a╬\\u╬r = %.3lf m)", RECORD_WIDTH_FOOT_1,
+     RECORD_WIDTH_FOOT_2, "\n  %33s(a╬\\u1╬r = %.3lf m  a╬\\u2╬r = %.3lf m)"},
 };
 
 void Slab_Restraint(const Writer &x, const Wall_Model &w, int support_forces)
@@ -87,25 +91,30 @@ void Slab_Restraint(const Writer &x, const Wall_Model &w, int support_forces)
         x.Text(" (einschl. Deckeneigengewicht)");
     x.Text(":\n");
     x.Text(Across);
-    if (x.Any(0, 3) || Present(x[12]) || Present(x[13])) {
+    if (x.Any(RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT + 1) || Present(x[RECORD_SLAB_N_HEAD]) ||
+        Present(x[RECORD_SLAB_N_HEAD + 1])) {
         if (support_forces == 1) {
-            Format_Fprintf(x.File(),
-                         "  min. / max. Auflagerkräfte oben  min A╬\\o╬r = %.2lf kN/m  /  max A╬\\o╬r = %.2lf kN/m\n",
-                         x[1], x[0]);
-            Format_Fprintf(x.File(),
-                         "  min. / max. Auflagerkräfte unten min A╬\\u╬r = %.2lf kN/m  /  max A╬\\u╬r = %.2lf kN/m\n",
-                         x[3], x[2]);
+            Format_Fprintf(
+                x.File(),
+                "  min. / max. Auflagerkräfte oben  min A╬\\o╬r = %.2lf kN/m  /  max A╬\\o╬r = %.2lf kN/m\n",
+                x[RECORD_SLAB_A_HEAD + 1], x[RECORD_SLAB_A_HEAD]);
+            Format_Fprintf(
+                x.File(),
+                "  min. / max. Auflagerkräfte unten min A╬\\u╬r = %.2lf kN/m  /  max A╬\\u╬r = %.2lf kN/m\n",
+                x[RECORD_SLAB_A_FOOT + 1], x[RECORD_SLAB_A_FOOT]);
         } else {
-            Format_Fprintf(x.File(),
-                         "  min. / max. Normalkräfte         min N╬\\o,m,u╬r = %.2lf kN/m  /  max N╬\\o,m,u╬r = %.2lf "
-                         "kN/m\n",
-                         x[13], x[12]);
+            Format_Fprintf(
+                x.File(),
+                "  min. / max. Normalkräfte         min N╬\\o,m,u╬r = %.2lf kN/m  /  max N╬\\o,m,u╬r = %.2lf "
+                "kN/m\n",
+                x[RECORD_SLAB_N_HEAD + 1], x[RECORD_SLAB_N_HEAD]);
         }
     }
-    if (x.Any(4, 7) || Present(x[20]) || Present(x[21])) {
-        Format_Fprintf(x.File(), Moment_Head, x[5], x[4]);
-        Format_Fprintf(x.File(), Moment_Mid, x[21], x[20]);
-        Format_Fprintf(x.File(), Moment_Foot, x[7], x[6]);
+    if (x.Any(RECORD_SLAB_M_HEAD, RECORD_SLAB_M_FOOT + 1) || Present(x[RECORD_SLAB_M_MID]) ||
+        Present(x[RECORD_SLAB_M_MID + 1])) {
+        Format_Fprintf(x.File(), Moment_Head, x[RECORD_SLAB_M_HEAD + 1], x[RECORD_SLAB_M_HEAD]);
+        Format_Fprintf(x.File(), Moment_Mid, x[RECORD_SLAB_M_MID + 1], x[RECORD_SLAB_M_MID]);
+        Format_Fprintf(x.File(), Moment_Foot, x[RECORD_SLAB_M_FOOT + 1], x[RECORD_SLAB_M_FOOT]);
     }
 }
 
@@ -115,27 +124,32 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
                                             " ╬Haus zwei Trägern parallel zur Wand:\n"};
     const bool two = w.beam_kind == 3;
     x.Text(headings[w.beam_kind >= 1 && w.beam_kind <= 3 ? w.beam_kind : 2]);
-    if (x.Any(158, 165)) {
+    if (x.Any(RECORD_WIDTHS_FIRST, RECORD_WIDTHS_LAST)) {
         x.Text("  ╬SAusbreitungsmaß der Teilflächenlast");
-        if (Present(x[160]) || Present(x[163]))
+        if (Present(x[RECORD_WIDTH_HEAD_1]) || Present(x[RECORD_WIDTH_HEAD_2]))
             x.Text("  a╬\\o╬r╬S");
-        if (Present(x[158]) || Present(x[159]))
+        if (Present(x[RECORD_WIDTH_PAD_1]) || Present(x[RECORD_WIDTH_PAD_2]))
             x.Text("  a╬\\p╬r╬S");
-        if (Present(x[161]) || Present(x[164]))
+        if (Present(x[RECORD_WIDTH_MID_1]) || Present(x[RECORD_WIDTH_MID_2]))
             x.Text("  a╬\\m╬r╬S");
-        if (Present(x[162]) || Present(x[165]))
+        if (Present(x[RECORD_WIDTH_FOOT_1]) || Present(x[RECORD_WIDTH_FOOT_2]))
             x.Text("  a╬\\u╬r╬S");
         x.Text("\n");
     }
     if (two) {
-        if (Present(x[124]) || Present(x[125])) {
-            Format_Fprintf(x.File(), "  min. / max. Auflagerkräfte       min A╬\\1╬r = %.2lf kN  /  max A╬\\1╬r = %.2lf kN\n",
-                         x[125], x[124]);
-            Format_Fprintf(x.File(), "                                   min A╬\\2╬r = %.2lf kN  /  max A╬\\2╬r = %.2lf kN\n",
-                         x[127], x[126]);
+        if (Present(x[RECORD_BEARING_1]) || Present(x[RECORD_BEARING_1 + 1])) {
+            Format_Fprintf(
+                x.File(),
+                "  min. / max. Auflagerkräfte       min A╬\\1╬r = %.2lf kN  /  max A╬\\1╬r = %.2lf kN\n",
+                x[RECORD_BEARING_1 + 1], x[RECORD_BEARING_1]);
+            Format_Fprintf(
+                x.File(),
+                "                                   min A╬\\2╬r = %.2lf kN  /  max A╬\\2╬r = %.2lf kN\n",
+                x[RECORD_BEARING_2 + 1], x[RECORD_BEARING_2]);
         }
     } else {
-        x.Line("  min. / max. Auflagerkräfte       min A╬\\ ╬r = %.2lf kN  /  max A╬\\ ╬r = %.2lf kN\n", 125, 124);
+        x.Line("  min. / max. Auflagerkräfte       min A╬\\ ╬r = %.2lf kN  /  max A╬\\ ╬r = %.2lf kN\n",
+               RECORD_BEARING_1 + 1, RECORD_BEARING_1);
     }
     for (const Beam_Normal_Line &line : Beam_Normal_Lines) {
         if (!Present(x[line.min_slot]) && !Present(x[line.max_slot]))
@@ -145,59 +159,66 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
             if (Present(x[line.length_1]) || Present(x[line.length_2]))
                 Format_Fprintf(x.File(), line.two_lengths, " ", x[line.length_1], x[line.length_2]);
         } else if (x[line.length_1] > 0.001) {
-            if (line.length_1 == 160 && w.beam_kind == 1)
-                Format_Fprintf(x.File(), "  (a╬\\o╬r = %.3lf m, Unterzug)", x[160]);
+            if (line.length_1 == RECORD_WIDTH_HEAD_1 && w.beam_kind == 1)
+                Format_Fprintf(x.File(), "  (a╬\\o╬r = %.3lf m, Unterzug)", x[RECORD_WIDTH_HEAD_1]);
             else
                 Format_Fprintf(x.File(), line.one_length, x[line.length_1]);
         }
         x.Text("\n");
     }
-    if (x.Any(134, 143)) {
+    if (x.Any(RECORD_BEAM_MY_HEAD, RECORD_BEAM_VY_FOOT + 1)) {
         x.Text(Across);
-        if (std::fabs(x[135] - x[137]) < 0.001 && std::fabs(x[134] - x[136]) < 0.001) {
-            x.Line_Parts("  min. / max. Momente              min M╬\\%s%su╬r = %.2lf kNm/m  /  max M╬\\%s%su╬r = %.2lf "
+        if (std::fabs(x[RECORD_BEAM_MY_HEAD + 1] - x[RECORD_BEAM_MY_FOOT + 1]) < 0.001 &&
+            std::fabs(x[RECORD_BEAM_MY_HEAD] - x[RECORD_BEAM_MY_FOOT]) < 0.001) {
+            x.Line_Parts("  min. / max. Momente              min M╬\\%s%su╬r = %.2lf kNm/m  /  max "
+                         "M╬\\%s%su╬r = %.2lf "
                          "kNm/m\n",
-                         o_part, m_part, 135, 134);
+                         o_part, m_part, RECORD_BEAM_MY_HEAD + 1, RECORD_BEAM_MY_HEAD);
         } else {
-            x.Line(Shear_Head, 141, 140);
-            x.Line(Shear_Foot, 143, 142);
-            x.Line(Moment_Head, 135, 134);
-            x.Line(Moment_Mid, 139, 138);
-            x.Line(Moment_Foot, 137, 136);
+            x.Line(Shear_Head, RECORD_BEAM_VY_HEAD + 1, RECORD_BEAM_VY_HEAD);
+            x.Line(Shear_Foot, RECORD_BEAM_VY_FOOT + 1, RECORD_BEAM_VY_FOOT);
+            x.Line(Moment_Head, RECORD_BEAM_MY_HEAD + 1, RECORD_BEAM_MY_HEAD);
+            x.Line(Moment_Mid, RECORD_BEAM_MY_MID + 1, RECORD_BEAM_MY_MID);
+            x.Line(Moment_Foot, RECORD_BEAM_MY_FOOT + 1, RECORD_BEAM_MY_FOOT);
         }
     }
-    if (Present(x[146]) || Present(x[147])) {
+    if (Present(x[RECORD_BEAM_MX]) || Present(x[RECORD_BEAM_MX + 1])) {
         x.Text("  in Wandlängsrichtung: ╬S(Annahme: ungestörte Lastausbreitung)╬r\n");
-        x.Line_Parts("  min. / max. Momente              min M╬\\%s%su╬r = %.2lf kNm/m  /  max M╬\\%s%su╬r = %.2lf kNm/m\n",
-                     o_part, m_part, 147, 146);
+        x.Line_Parts("  min. / max. Momente              min M╬\\%s%su╬r = %.2lf kNm/m  /  max M╬\\%s%su╬r = "
+                     "%.2lf kNm/m\n",
+                     o_part, m_part, RECORD_BEAM_MX + 1, RECORD_BEAM_MX);
     }
 }
 
 void Head_Loads(const Writer &x, const char *m_part)
 {
     x.Text(" ╬Haus Wandkopflasten:\n");
-    x.Line_Part("  min. / max. Normalkräfte         min N╬\\o,%su╬r = %.2lf kN/m  /  max N╬\\o,%su╬r = %.2lf kN/m\n", m_part,
-                63, 62);
-    if (x.Any(36, 43)) {
+    x.Line_Part(
+        "  min. / max. Normalkräfte         min N╬\\o,%su╬r = %.2lf kN/m  /  max N╬\\o,%su╬r = %.2lf kN/m\n",
+        m_part, RECORD_HEAD_LOAD_N + 1, RECORD_HEAD_LOAD_N);
+    if (x.Any(RECORD_HEAD_LOAD_MY_HEAD, RECORD_HEAD_LOAD_VY + 1)) {
         x.Text(Across);
-        if (std::fabs(x[37] - x[39]) < 0.001 && std::fabs(x[36] - x[38]) < 0.001) {
-            x.Line_Part("  min. / max. Momente              min M╬\\o,%su╬r = %.2lf kNm/m  /  max M╬\\o,%su╬r = %.2lf kNm/m\n",
-                        m_part, 37, 36);
+        if (std::fabs(x[RECORD_HEAD_LOAD_MY_HEAD + 1] - x[RECORD_HEAD_LOAD_MY_FOOT + 1]) < 0.001 &&
+            std::fabs(x[RECORD_HEAD_LOAD_MY_HEAD] - x[RECORD_HEAD_LOAD_MY_FOOT]) < 0.001) {
+            x.Line_Part("  min. / max. Momente              min M╬\\o,%su╬r = %.2lf kNm/m  /  max "
+                        "M╬\\o,%su╬r = %.2lf kNm/m\n",
+                        m_part, RECORD_HEAD_LOAD_MY_HEAD + 1, RECORD_HEAD_LOAD_MY_HEAD);
         } else {
-            x.Line(Shear_Both, 43, 42);
-            x.Line(Moment_Head, 37, 36);
-            x.Line(Moment_Mid, 41, 40);
-            x.Line(Moment_Foot, 39, 38);
+            x.Line(Shear_Both, RECORD_HEAD_LOAD_VY + 1, RECORD_HEAD_LOAD_VY);
+            x.Line(Moment_Head, RECORD_HEAD_LOAD_MY_HEAD + 1, RECORD_HEAD_LOAD_MY_HEAD);
+            x.Line(Moment_Mid, RECORD_HEAD_LOAD_MY_MID + 1, RECORD_HEAD_LOAD_MY_MID);
+            x.Line(Moment_Foot, RECORD_HEAD_LOAD_MY_FOOT + 1, RECORD_HEAD_LOAD_MY_FOOT);
         }
     }
-    if (x.Any(56, 61) || Present(x[64]) || Present(x[65])) {
+    if (x.Any(RECORD_HEAD_LOAD_MX_HEAD, RECORD_HEAD_LOAD_MX_MID + 1) || Present(x[RECORD_HEAD_LOAD_VX]) ||
+        Present(x[RECORD_HEAD_LOAD_VX + 1])) {
         x.Text(Along);
-        x.Line(Shear_Both, 65, 64);
+        x.Line(Shear_Both, RECORD_HEAD_LOAD_VX + 1, RECORD_HEAD_LOAD_VX);
         // The in-plane moments of the head loads keep their minimum in the
         // even slot.
-        x.Line(Moment_Head, 56, 57);
-        x.Line(Moment_Mid, 60, 61);
-        x.Line(Moment_Foot, 58, 59);
+        x.Line(Moment_Head, RECORD_HEAD_LOAD_MX_HEAD, RECORD_HEAD_LOAD_MX_HEAD + 1);
+        x.Line(Moment_Mid, RECORD_HEAD_LOAD_MX_MID, RECORD_HEAD_LOAD_MX_MID + 1);
+        x.Line(Moment_Foot, RECORD_HEAD_LOAD_MX_FOOT, RECORD_HEAD_LOAD_MX_FOOT + 1);
     }
 }
 
@@ -218,55 +239,62 @@ void List_Internal_Forces(FILE *listing, const Wall_Model &w, const Extreme_Reco
         Head_Loads(x, m_part);
     if (w.wall_weight_on) {
         x.Text(" ╬Haus Wandeigengewicht:\n");
-        x.Line("  min. / max. Normalkräfte mittig  min N╬\\m╬r = %.2lf kN/m  /  max N╬\\m╬r = %.2lf kN/m\n", 67, 66);
-        x.Line("  min. / max. Normalkräfte unten   min N╬\\u╬r = %.2lf kN/m  /  max N╬\\u╬r = %.2lf kN/m\n", 69, 68);
-        if (x.Any(70, 75)) {
+        x.Line("  min. / max. Normalkräfte mittig  min N╬\\m╬r = %.2lf kN/m  /  max N╬\\m╬r = %.2lf kN/m\n",
+               RECORD_WEIGHT_N_MID + 1, RECORD_WEIGHT_N_MID);
+        x.Line("  min. / max. Normalkräfte unten   min N╬\\u╬r = %.2lf kN/m  /  max N╬\\u╬r = %.2lf kN/m\n",
+               RECORD_WEIGHT_N_FOOT + 1, RECORD_WEIGHT_N_FOOT);
+        if (x.Any(RECORD_WEIGHT_MY_MID, RECORD_WEIGHT_VY + 1)) {
             x.Text(Across);
-            x.Line(Shear_Both, 75, 74);
-            x.Line(Moment_Mid, 71, 70);
-            x.Line(Moment_Foot, 73, 72);
+            x.Line(Shear_Both, RECORD_WEIGHT_VY + 1, RECORD_WEIGHT_VY);
+            x.Line(Moment_Mid, RECORD_WEIGHT_MY_MID + 1, RECORD_WEIGHT_MY_MID);
+            x.Line(Moment_Foot, RECORD_WEIGHT_MY_FOOT + 1, RECORD_WEIGHT_MY_FOOT);
         }
     }
     if (w.wind_on) {
         x.Text(" ╬Haus Wind:\n");
         if (w.wind_mode_transverse > 0) {
             x.Text(Across);
-            x.Line(Shear_Head, 101, 100);
-            x.Line(Shear_Foot, 103, 102);
-            x.Line(Moment_Head, 107, 106);
-            x.Line(Moment_Mid, 109, 108);
-            x.Line(Moment_Foot, 111, 110);
+            x.Line(Shear_Head, RECORD_WIND_VY_HEAD + 1, RECORD_WIND_VY_HEAD);
+            x.Line(Shear_Foot, RECORD_WIND_VY_FOOT + 1, RECORD_WIND_VY_FOOT);
+            x.Line(Moment_Head, RECORD_WIND_MY_HEAD + 1, RECORD_WIND_MY_HEAD);
+            x.Line(Moment_Mid, RECORD_WIND_MY_MID + 1, RECORD_WIND_MY_MID);
+            x.Line(Moment_Foot, RECORD_WIND_MY_FOOT + 1, RECORD_WIND_MY_FOOT);
         }
         if (w.wind_mode_longitudinal > 0) {
             x.Text(Along);
-            x.Line(Shear_Head, 77, 76);
-            x.Line(Shear_Foot, 79, 78);
-            x.Line(Moment_Mid, 85, 84);
-            x.Line(Moment_Foot, 87, 86);
+            x.Line(Shear_Head, RECORD_WIND_VX_HEAD + 1, RECORD_WIND_VX_HEAD);
+            x.Line(Shear_Foot, RECORD_WIND_VX_FOOT + 1, RECORD_WIND_VX_FOOT);
+            x.Line(Moment_Mid, RECORD_WIND_MX_MID + 1, RECORD_WIND_MX_MID);
+            x.Line(Moment_Foot, RECORD_WIND_MX_FOOT + 1, RECORD_WIND_MX_FOOT);
         }
     }
     if (w.perpendicular_on) {
         if (held > 0) {
             x.Text(" ╬Haus Horizontallasten:\n");
             x.Text(Across);
-            if (Present(x[194]))
-                Format_Fprintf(listing, "  max. Horizontalkräfte    max F╬\\h╬r = %.2lf kN/m\n", x[194]);
-            x.Line(Shear_Head, 189, 188);
-            x.Line(Shear_Foot, 193, 192);
-            x.Line(Moment_Mid, 187, 186);
+            if (Present(x[RECORD_FH]))
+                Format_Fprintf(listing, "  max. Horizontalkräfte    max F╬\\h╬r = %.2lf kN/m\n",
+                               x[RECORD_FH]);
+            x.Line(Shear_Head, RECORD_PERP_VY_HEAD + 1, RECORD_PERP_VY_HEAD);
+            x.Line(Shear_Foot, RECORD_PERP_VY_FOOT + 1, RECORD_PERP_VY_FOOT);
+            x.Line(Moment_Mid, RECORD_PERP_MY_MID + 1, RECORD_PERP_MY_MID);
         } else {
             x.Text(" ╬Haus Brüstungslasten:\n");
             x.Text(Across);
-            x.Line(Shear_Both, 185, 184);
-            x.Line("  min. / max. Momente              min M╬\\m╬r = %.2lf kNm/m  /  max M╬\\m╬r = %.2lf kNm/m\n", 181, 180);
-            x.Line("  min. / max. Momente              min M╬\\u╬r = %.2lf kNm/m  /  max M╬\\u╬r = %.2lf kNm/m\n", 183, 182);
+            x.Line(Shear_Both, RECORD_PARAPET_VY + 1, RECORD_PARAPET_VY);
+            x.Line("  min. / max. Momente              min M╬\\m╬r = %.2lf kNm/m  /  max M╬\\m╬r = %.2lf "
+                   "kNm/m\n",
+                   RECORD_PARAPET_MY_MID + 1, RECORD_PARAPET_MY_MID);
+            x.Line("  min. / max. Momente              min M╬\\u╬r = %.2lf kNm/m  /  max M╬\\u╬r = %.2lf "
+                   "kNm/m\n",
+                   RECORD_PARAPET_MY_FOOT + 1, RECORD_PARAPET_MY_FOOT);
         }
     }
     if (w.parallel_on) {
         x.Text(" ╬Haus Horizontallasten:\n");
         x.Text(Along);
-        x.Line(Shear_Foot, 203, 202);
-        x.Line(Moment_Mid, 197, 196);
-        x.Line(Moment_Foot, 201, 200);
+        x.Line(Shear_Foot, RECORD_PARALLEL_VX_FOOT + 1, RECORD_PARALLEL_VX_FOOT);
+        x.Line(Moment_Mid, RECORD_PARALLEL_MX_MID + 1, RECORD_PARALLEL_MX_MID);
+        x.Line(Moment_Foot, RECORD_PARALLEL_MX_FOOT + 1, RECORD_PARALLEL_MX_FOOT);
     }
 }

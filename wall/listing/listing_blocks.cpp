@@ -23,7 +23,7 @@ void Wall_Begin_Beside(FILE *listing)
     RBL_Write_Table_End(listing);
     RBL_restoreYPosition(listing, 6);
     RBL_pushMargins(listing);
-    RBL_setMarginsChar(listing, 0x80001, 1.0f, 0, 0, 0);
+    RBL_setMarginsChar(listing, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
 }
 
 void Wall_End_Beside(FILE *listing)
@@ -38,8 +38,9 @@ void Wall_End_Beside(FILE *listing)
 void Wall_Picture_Block(FILE *listing, double width, double height, const char *name)
 {
     if (!listing) return;
-    File_Printf(listing, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 %.1f 0.0 %.1f\n", width, height);
-    File_Printf(listing, "%d 0.0 %.1f %%FONT%%\\%s\n-1\n", RBL_ITEM_PICTURE, height, name);
+    File_Printf(listing, "%s\n0 0 0\n0 0 0\n%d\n0.0 %.1f 0.0 %.1f\n", RBL_SHOWGRAFIC, RBL_GRAPHIC_WINDOW_ONLY, width,
+                height);
+    File_Printf(listing, "%d 0.0 %.1f %%FONT%%\\%s\n%d\n", RBL_ITEM_PICTURE, height, name, RBL_ITEMS_END);
 }
 
 std::string Wall_Clean_Line_Text(const char *text)

@@ -15,7 +15,7 @@
 void Wall_New_Text_Block(FILE *listing);
 
 // "#END_OF_TEXT", back to the height of slot 6, margins saved and set by
-// characters (0x80001, 1.0): what follows stands to the right of the block
+// characters (RBL_MARGINS_BESIDE, 1.0): what follows stands to the right of the block
 // that started at that height.
 void Wall_Begin_Beside(FILE *listing);
 

@@ -58,7 +58,8 @@ void List_Standards(FILE *listing, int norm_choice)
 {
     const Standards_Group &group = norm_choice == 1 ? Standards_Groups[0] : Standards_Groups[1];
     RBL_setBookmark(listing, 0, "Vorschriften");
-    std::fputs("#SHOWTABLE\n1 0 0\n Vorschriften\n0 0 -1 -1\n", listing);
+    RBL_Write_Table_Start(listing, 1, 0, 0);
+    std::fprintf(listing, " Vorschriften\n%s\n", RBL_EMPTY_HEAD_LINE);
     for (int i = 0; i < group.count; i++) {
         const char *lines[LITERATURE_LINES_MAX] = {};
         const int n = Get_Literature_Lines(group.codes[i], lines);

@@ -598,12 +598,13 @@ void List_Checks_By_Location(FILE *f, const Wall_Model &w)
             continue;
         if (location < 2) {
             RBL_reserveSpaceCM(f, 3.0f);
-            std::fputs(p.with_infos ? "#SHOWTABLE\n1 0 0\n " : "#SHOWTABLE\n0 1 0\n ╬H", f);
+            RBL_Write_Table_Start(f, p.with_infos ? 1 : 0, p.with_infos ? 0 : 1, 0);
+            std::fputs(p.with_infos ? " " : " ╬H", f);
             std::fputs(location == 0 ? "Nachweise am Wandkopf\n" : "Nachweise am Wandfuß\n", f);
         } else {
             const bool cut = w.result_status & RESULT_NODE_CORRECTED;
-            std::fputs(p.with_infos ? (cut ? "#SHOWTABLE\n1 0 1\n " : "#SHOWTABLE\n1 0 0\n ") : "#SHOWTABLE\n0 1 0\n ╬H",
-                       f);
+            RBL_Write_Table_Start(f, p.with_infos ? 1 : 0, p.with_infos ? 0 : 1, p.with_infos && cut ? 1 : 0);
+            std::fputs(p.with_infos ? " " : " ╬H", f);
             std::fputs("Nachweise in Wandmitte\n", f);
             if (p.with_infos && cut)
                 std::fputs(" Aufgrund der Korrektur der Ausmitte an Wand-Decken-Knoten sind die mittigen Momente "

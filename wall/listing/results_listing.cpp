@@ -266,7 +266,7 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
     RBL_setYPositionCM(listing, 1, -0.5f);
     RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
-    RBL_setLayout(listing, 4113);
+    RBL_setLayout(listing, RBL_PAGE_LAYOUT_COMPONENT);
 
     const bool compression = o.check_compression, buckling = o.check_buckling, shear = o.check_shear;
     const bool partial = o.check_partial_area, minimum = o.check_minimum_load;
@@ -276,9 +276,8 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
             (buckling && w.buckling_table_count > 0) || (shear && w.shear_table_count > 0) ||
             (minimum && w.min_load_row_count > 0)) {
             Caption_Head(listing, p.with_infos, 0, 1);
-            std::fputs("Extremale Bemessungsgrößen im GZT\n  Drucknormalkräfte werden positiv dargestellt\n"
-                       "0 0 -1 -1\n",
-                       listing);
+            std::fprintf(listing, "Extremale Bemessungsgrößen im GZT\n  Drucknormalkräfte werden positiv dargestellt\n%s\n",
+                         RBL_EMPTY_HEAD_LINE);
             List_Internal_Forces(listing, w, w.uls_extremes, w.support_kind, o.node_moment_rule);
             RBL_Write_Table_End(listing);
         }

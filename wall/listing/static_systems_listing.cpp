@@ -252,7 +252,7 @@ void Main_Sketch(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o, 
     RBL_setYPositionCM(f, 1, -0.6f);
     RBL_restoreYPosition(f, 6);
     RBL_pushMargins(f);
-    RBL_setMarginsChar(f, 0x80001, 1.0f, 0, 0, 0);
+    RBL_setMarginsChar(f, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
     if (!m.slab_loads_reach_wall || m.support_kind <= 0)
         Plot_Basic_System(f, m, scale);
     else if (o.node_moment_rule != 0)
@@ -270,7 +270,7 @@ void Detail_Picture(FILE *f, const char *caption, const char *picture)
     RBL_Write_Table_End(f);
     RBL_restoreYPosition(f, 6);
     RBL_pushMargins(f);
-    RBL_setMarginsChar(f, 0x80001, 1.0f, 0, 0, 0);
+    RBL_setMarginsChar(f, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
     File_Printf(f, "%s", caption);
     RBL_Write_Table_End(f);

@@ -23,7 +23,7 @@ void Wall_Begin_Drawing(FILE *f, double w, double h, double scale)
 void Wall_End_Drawing(FILE *f)
 {
     Plot_Pop();
-    File_Printf(f, " -1\n");
+    File_Printf(f, " %d\n", RBL_ITEMS_END);
 }
 
 void Wall_Line_Class(int n) { File_Printf(Get_Plot_State().listing, " %d %d\n", RBL_ITEM_CLASS, n); }

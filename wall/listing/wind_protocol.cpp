@@ -122,7 +122,7 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
     const Wind_Tool_State &w = Wind_State;
     const double a_lo = s.area_offset, a_hi = s.area_offset + s.area_length;
     const double z_lo = s.area_bottom, z_hi = s.area_bottom + s.area_height;
-    File_Printf(f, "#SHOWTABLE\n 0 1 1\n ╬HBereiche nach%s╬r\n",
+    File_Printf(f, "%s\n 0 1 1\n ╬HBereiche nach%s╬r\n", RBL_SHOWTABLE,
                 norm_choice == 1 ? " DIN EN 1991-1-4, 7.2.2 (Bild 7.5)" : " DIN 1055-4, 12.1.2 (Bild 4)");
     const bool right = s.area_offset > s.building_width - (s.area_offset + s.area_length);
     const char *side_name = right ? "rechts" : "links";
@@ -150,7 +150,7 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
     }
     RBL_Write_Table_End(f);
 
-    File_Printf(f, "#SHOWTABLE\n 0 1 2\n ╬HErmittlung der resultierenden Druckbeanspruchung╬r\n");
+    File_Printf(f, "%s\n 0 1 2\n ╬HErmittlung der resultierenden Druckbeanspruchung╬r\n", RBL_SHOWTABLE);
     File_Printf(f, " Wind von vorne,  z läuft von Geländeoberkante nach oben\n%s", Delta_Area_Sentence);
     File_Printf(f, " 1 1 -1 -1 1\n10\n      z       q(D)     úA      úR\n      m      kN/m²     m²      kN\n");
     double sum_a = 0, sum_r = 0;
@@ -166,10 +166,10 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
         File_Printf(f, "%7.3f  %6.2f  %6.2f\n", pressure[i], da, pressure[i] * da);
         sum_a += da, sum_r += pressure[i] * da;
     }
-    File_Printf(f, " ╬{╬L}              ▓ =  %6.2f  %6.2f\n#END_OF_TEXT\n", sum_a, sum_r);
+    File_Printf(f, " ╬{╬L}              ▓ =  %6.2f  %6.2f\n%s\n", sum_a, sum_r, RBL_END_OF_TEXT);
     *r_d = sum_r;
 
-    File_Printf(f, "#SHOWTABLE\n 0 1 2\n ╬HErmittlung der resultierenden Sogbeanspruchung╬r\n");
+    File_Printf(f, "%s\n 0 1 2\n ╬HErmittlung der resultierenden Sogbeanspruchung╬r\n", RBL_SHOWTABLE);
     File_Printf(f, " Wind von %s,  z läuft von Geländeoberkante nach oben\n%s", side_name, Delta_Area_Sentence);
     const char *n0 = w.zone_name[0], *n1 = w.zone_name[zones > 1 ? 1 : 0], *n2 = w.zone_name[zones > 2 ? 2 : 0];
     if (zones == 3) {
@@ -204,9 +204,9 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
     // The sum line is a table block of its own: closed before the next
     // block begins, as every block of a listing is.
     if (zones >= 2)
-        File_Printf(f, "#SETYPOS\n257 -0.500\n#SHOWTABLE\n0 1 0\n A = ▓ úA = %.2f m²;   R = ▓ úR = %.2f kN\n0 0 0 0 0\n"
-                       "#END_OF_TEXT\n",
-                    sum_a, sum_r);
+        File_Printf(f, "%s\n257 -0.500\n%s\n0 1 0\n A = ▓ úA = %.2f m²;   R = ▓ úR = %.2f kN\n0 0 0 0 0\n"
+                       "%s\n", RBL_SETYPOS, RBL_SHOWTABLE,
+                    sum_a, sum_r, RBL_END_OF_TEXT);
     *r_s = sum_r;
 }
 
@@ -228,10 +228,10 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
     (void)Peak_Velocity_Pressure(0.0);
     const Wind_Sheet_Data &s = Wind_Work_Set;
 
-    File_Printf(f, "#SHOWGRAFIC\n1 0 0\n");
+    File_Printf(f, "%s\n1 0 0\n", RBL_SHOWGRAFIC);
     File_Printf(f, "%s", side == 1 ? " Protokoll der Windlastermittlung für Querbelastung\n"
                                    : " Protokoll der Windlastermittlung für Längsbelastung\n");
-    File_Printf(f, "0 0 0\n-1\n0 %.2f %.2f 0\n", 15.0, 4.5);
+    File_Printf(f, "0 0 0\n%d\n0 %.2f %.2f 0\n", RBL_GRAPHIC_WINDOW_ONLY, 15.0, 4.5);
     Basic_Data(f, s, s.q_ref);
     const bool free_standing = Wind_State.free_standing != 0;
     if (free_standing) {
@@ -240,7 +240,7 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
     } else {
         Building_Block(f);
     }
-    int last = File_Printf(f, " -1\n");
+    int last = File_Printf(f, " %d\n", RBL_ITEMS_END);
     if (!free_standing) {
         double r_d = 0, r_s = 0;
         if (detailed) {
@@ -248,23 +248,23 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
         } else {
             Calc_Wind_Resultants();
             r_d = Wind_State.pressure_resultant, r_s = Wind_State.suction_resultant;
-            File_Printf(f, "#SETYPOS\n257 -0.500\n#SHOWTABLE\n0 2 0\n Nach%s ergeben sich auf der Teilfläche die "
-                           "resultierenden Windkräfte:\n",
+            File_Printf(f, "%s\n257 -0.500\n%s\n0 2 0\n Nach%s ergeben sich auf der Teilfläche die "
+                           "resultierenden Windkräfte:\n", RBL_SETYPOS, RBL_SHOWTABLE,
                         norm_choice == 1 ? " DIN EN 1991-1-4, 7.2.2" : " DIN 1055-4, 12.1.2");
-            File_Printf(f, " ╬bDruck:╬r %.2f kN,  ╬bSog:╬r %.2f kN\n0 0 0 0 0\n#END_OF_TEXT\n#SETYPOS\n257 -0.500\n", r_d, r_s);
+            File_Printf(f, " ╬bDruck:╬r %.2f kN,  ╬bSog:╬r %.2f kN\n0 0 0 0 0\n%s\n%s\n257 -0.500\n", r_d, r_s, RBL_END_OF_TEXT, RBL_SETYPOS);
         }
         if (side == 1) {
-            File_Printf(f, "#SHOWTABLE\n 0 1 0\n ╬bQuerbelastung der Wand╬r\n 0 0 -1 -1 0\n");
+            File_Printf(f, "%s\n 0 1 0\n ╬bQuerbelastung der Wand╬r\n 0 0 -1 -1 0\n", RBL_SHOWTABLE);
             File_Printf(f, " ╬HDruck:╬r  q╬\\D╬r = %7.2f / (%6.2f *%6.2f) = ╬H%7.2f kN/m²╬r\n", r_d, width, height,
                         r_d / (width * height));
             File_Printf(f, " ╬HSog:╬r    q╬\\S╬r = %7.2f / (%6.2f *%6.2f) = ╬H%7.2f kN/m²╬r\n", r_s, width, height,
                         r_s / (width * height));
         } else {
-            File_Printf(f, "#SHOWTABLE\n 0 1 0\n ╬bLängsbelastung der Wand╬r\n 0 0 -1 -1 0\n");
+            File_Printf(f, "%s\n 0 1 0\n ╬bLängsbelastung der Wand╬r\n 0 0 -1 -1 0\n", RBL_SHOWTABLE);
             File_Printf(f, " ╬HDruck:╬r  q╬\\D╬r = %7.2f /%6.2f = ╬H%7.2f kN/m╬r\n", r_d, height, r_d / height);
             File_Printf(f, " ╬HSog:╬r    q╬\\S╬r = %7.2f /%6.2f = ╬H%7.2f kN/m╬r\n", r_s, height, r_s / height);
         }
-        last = File_Printf(f, "#END_OF_TEXT\n");
+        last = File_Printf(f, "%s\n", RBL_END_OF_TEXT);
     }
     Wind_Work_Set = saved_work;
     Wind_State = saved_state;
