@@ -83,7 +83,11 @@ struct Page {
     // where a long label reaches into the band.
     void Note(const char *text)
     {
-        note_x = std::max(Note_X(), x + row_right + NOTE_GAP);
+        // A note too long for the band from half the width starts further
+        // left, as far as the row's labels leave room (the view ends at
+        // width, the band runs on past it).
+        const int room = width - 2 * NOTE_GAP - Text_Width_In_Font(text, Font_Label);
+        note_x = std::max(std::min(Note_X(), room), x + row_right + NOTE_GAP);
         View_Add_Rectangle(view, note_x, y - 15, x + width, y + 6,
                            Nearest_RGB_Color(234, 244, 215));
         View_Add_Text(view, note_x + 4, y, text, Font_Label, BLACK_CI, 0);
@@ -109,11 +113,14 @@ struct Page {
         View_Add_Text(view, x + dx, y + 3, index, Font_Label_2, colour, 0);
         Reach(dx, index, Font_Label_2);
     }
-    // A symbol with its lowered index.
+    // A symbol with its lowered index; a long index moves both left, clear
+    // of the frame of the field at EDIT_X.
     void Symbol(const char *symbol, const char *index)
     {
-        Text(SYMBOL_X, symbol);
-        if (index) Index(INDEX_X, index);
+        const int end = index ? INDEX_X + Text_Width_In_Font(index, Font_Label_2) : 0;
+        const int shift = std::max(0, end - (EDIT_X - 7 - 2));
+        Text(SYMBOL_X - shift, symbol);
+        if (index) Index(INDEX_X - shift, index);
     }
     void Edit(int dx, double *value, const char *format, View_Change_Callback check,
               int *enabled = &always_on, int edit_colour = -1)
@@ -121,6 +128,11 @@ struct Page {
         View_Add_Float_Edit(view, x + dx, y, value, format, 0,
                             edit_colour < 0 ? colour : edit_colour, enabled);
         if (check) View_Set_Change_Callback(view, check);
+        // The field's frame reaches 8 pixels past its digits (font 0).
+        char shown[64];
+        std::snprintf(shown, sizeof shown, format, *value);
+        Reach(dx, shown, 0);
+        row_right += 8;
     }
     // A check box followed by a text with lowered indices, each placed
     // after the given count of the text's characters.
@@ -755,14 +767,16 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         for (int i = 0; i < count; i++) codes.push_back(Get_Unit_Entry(s.block_kind, i)->code);
         catalogue.clear();
         for (const std::string &c : codes) catalogue.push_back({BLACK_CI, c.c_str()});
-        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 22, MASONRY_KIND_COUNT,
+        // Widths in characters of font 0 that hold the entries in the
+        // labels' font, so that the row with its check box fits the page.
+        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 14, MASONRY_KIND_COUNT,
                       &s.block_kind, &always_on);
-        View_Add_List(view, pg.x + 220, pg.y, catalogue.data(), Font_Label, 10, count,
+        View_Add_List(view, pg.x + 176, pg.y, catalogue.data(), Font_Label, 8, count,
                       &s.catalogue_slot, &always_on);
-        pg.Text(320, "SFK");
-        View_Add_List(view, pg.x + 350, pg.y, classes.data(), Font_Label, 4, MASONRY_SFK_COUNT,
+        pg.Text(271, "SFK");
+        View_Add_List(view, pg.x + 300, pg.y, classes.data(), Font_Label, 2, MASONRY_SFK_COUNT,
                       &s.strength_class, &always_on);
-        if (ec6) pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
+        if (ec6) pg.Box(365, "Verbandsmauerwerk", &s.bonded_masonry);
         pg.Next(21);
         const Unit_Catalogue_Entry *entry = Get_Unit_Entry(s.block_kind, s.catalogue_slot);
         approved = entry->approval_flag != 0;
@@ -783,11 +797,11 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
                           Font_Label, blue, 0);
             pg.Next();
         } else {
-            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 18, 3,
+            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 14, 3,
                           &s.mortar_kind, &always_on);
-            View_Add_List(view, pg.x + 200, pg.y, mortar_subs.data(), Font_Label, 5,
+            View_Add_List(view, pg.x + 176, pg.y, mortar_subs.data(), Font_Label, 5,
                           Mortar_Sub_Counts[mk], &s.mortar_sub_index, &always_on);
-            pg.Box(280, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
+            pg.Box(265, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
             pg.Next();
             View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
                           Font_Label, blue, 0);
@@ -897,8 +911,12 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
             pg.Next();
             pg.Symbol("\xC1", nullptr);
             pg.Edit(EDIT_X, &s.zeta, "%8.3f", Cb_Zeta);
-            pg.Note(ec6 ? "Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)   nur NA-DE"
-                        : "Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
+            pg.Note("Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
+            if (ec6) {
+                // The material page is too narrow for both on one line.
+                pg.Next(17);
+                pg.Note("nur NA-DE");
+            }
             pg.Next();
         }
     }

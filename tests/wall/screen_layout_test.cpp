@@ -110,13 +110,11 @@ std::vector<Placed> Laid_Out(const View_Area &area, std::vector<std::string> *cu
         }
         case VIEW_CHECKBOX:
         case VIEW_RADIO: {
+            // The mark left of the label, then the label's words.
             const char *t = View_Element_Text(e);
             const std::string text = t ? t : "";
-            Box b = Text_Box(e->x1, e->y1, text.empty() ? 1 : Width_In(text, e));
-            b.x1 = e->x1 - 20;
-            b.y1 = std::min(b.y1, e->y1 - 10);
-            if (text.empty()) b.x2 = e->x1 - 8;
-            placed.push_back({b, Described(e, text), true});
+            placed.push_back({{e->x1 - 20, e->y1 - 10, e->x1 - 8, e->y1 + 2}, Described(e, text), true});
+            Add_Words(&placed, e, text);
             break;
         }
         case VIEW_FLOAT_EDIT:
@@ -382,6 +380,69 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
     // Every screen was measured: the main screen, four tabs, five sheets and
     // the check parameters' end of each norm.
     EXPECT_EQ(screens.size(), 2u * 11u);
+}
+
+// The rows of the wall program's option sheets that the demo walls leave
+// hidden: every check on and every switch that opens a row (creep,
+// restraint, eccentric foot, share of the head loads, pressure factor,
+// insulation strip, typed safety factor, hinged bearings), the material
+// page with typed masonry, a catalogue unit and free parameters.
+TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn) {
+    const std::string dir = test_support::Scratch_Dir("screen_layout_options");
+    std::set<std::string> misfits;
+    int measured = 0;
+    struct Variant {
+        const char *name;
+        int catalogue_unit, free_parameters;
+    } variants[] = {
+        {"all", -1, 0},
+        {"catalogue", 0, 0},
+        {"free", -1, 1},
+    };
+    for (const char *norm : {"din", "ec6"})
+        for (const Variant &v : variants) {
+            SCOPED_TRACE(std::string(norm) + " " + v.name);
+            for (int page = 0; page < 2; ++page) {
+                ASSERT_TRUE(Open(std::string(WALL_SOURCE_DIR) + "/demo/" + norm + "/DEMO_01.INP"));
+                Masonry_Design_Options &o = *The_Wall_Model.options;
+                for (int32_t *check : {&o.check_compression, &o.check_flexural_tension, &o.check_shear,
+                                       &o.check_buckling, &o.check_basement, &o.check_partial_area,
+                                       &o.check_minimum_load, &o.check_planned_eccentricity,
+                                       &o.check_edge_strain, &o.check_unintended_horizontal,
+                                       &o.oblique_bending, &o.combined_check, &o.gable_wall,
+                                       &o.element_masonry, &o.ignore_fvk0, &o.hinged_outer_bearing})
+                    *check = 1;
+                o.node_moment_rule = 0;
+                o.creep_coefficient = 2.0;
+                o.limit_slenderness = 15;
+                o.wind_restraint_top = 50;
+                o.wind_restraint_bottom = 50;
+                o.foot_eccentricity = 1.5;
+                o.head_load_foot_share = 0.5;
+                o.pressure_factor = 1.2;
+                o.insulation_strip_width = 5;
+                o.gamma_situation = 3;
+                o.catalogue_unit = v.catalogue_unit;
+                o.free_parameters = v.free_parameters;
+                Measuring_Source source;
+                gui::Set_Event_Source(&source);
+                const std::string png = std::string(norm) + "_" + v.name + (page ? "_material.png" : "_check_parameters.png");
+                Away();
+                Png(dir, png);
+                test_support::Push_Click(page ? 730 : 755, 656);
+                EXPECT_TRUE(page ? Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9)
+                                 : Edit_Check_Parameters(The_Wall_Model.options));
+                EXPECT_EQ(Queue_Size(), 0);
+                gui::Set_Event_Source(nullptr);
+                misfits.insert(source.misfits.begin(), source.misfits.end());
+                for (const std::string &s : source.screens) {
+                    test_support::Keep_Picture(dir + "/" + s, s);
+                    ++measured;
+                }
+            }
+        }
+    for (const std::string &m : misfits) ADD_FAILURE() << m;
+    EXPECT_EQ(measured, 2 * 3 * 2);
 }
 
 }  // namespace
