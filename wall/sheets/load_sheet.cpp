@@ -820,7 +820,9 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     head_templ.kind = 2;
     head_templ.same_end_load = 1;
     Copy_Name(head_templ.name, sizeof head_templ.name, "");
-    tables[T_HEAD] = New_Table(view, 194, 5, 680, sizeof(Head_Table_Row), Paint_Head_Row, &head_templ);
+    // Wide enough for the category list's frame (x 629 + 5, 24 pixels and
+    // its arrow).
+    tables[T_HEAD] = New_Table(view, 194, 5, 688, sizeof(Head_Table_Row), Paint_Head_Row, &head_templ);
     for (int i = 0; i < model->head_load_count && i < WALL_LOAD_ROWS; i++) {
         Head_Table_Row r;
         Head_Row_From_Model(model->head_loads[i], &r);
