@@ -1,7 +1,9 @@
 // The checks page of the design options (see masonry/options_pages.h).
 // Rows stand 23 pixels apart; check boxes start 40 pixels right of the
 // page's left edge, symbols at +120 with their lowered index at +128, edit
-// fields at +145, notes on a light band from half the page width.
+// fields at +145 with their unit at +217 (clear of the field's frame), notes
+// on a light band from half the page width, or further right on a row whose
+// labels reach past that.
 #include "masonry/options_pages.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "common/print_format.h"
+#include "common/text_screen.h"
 #include "annex/active_annex.h"
 #include "annex/standards.h"
 #include "dialog/view.h"
@@ -31,7 +34,9 @@ enum {
     SYMBOL_X = 120,
     INDEX_X = 128,
     EDIT_X = 145,
+    UNIT_X = EDIT_X + 72,   // an eight-digit field's frame ends 69 pixels right of it
     INDENT = 20,
+    NOTE_GAP = 4,           // between a row's last label and a note moved right of it
 };
 
 int always_on = 1;
@@ -51,7 +56,16 @@ struct Page {
     int colour;          // labels and texts
     bool bands;          // coloured bands behind headings
 
+    int row_right = 0;   // right end of the current row's labels, from x
+    int note_x = 0;      // where the current row's note stands
+
     int Note_X() const { return x + (width < 451 ? 225 : width / 2); }
+    // The labels of a row end here (relative to x): a note of the row
+    // keeps clear of them.
+    void Reach(int dx, const char *text, int font)
+    {
+        if (text && *text) row_right = std::max(row_right, dx + Text_Width_In_Font(text, font));
+    }
 
     void Heading(const char *text, bool main_heading)
     {
@@ -62,31 +76,51 @@ struct Page {
         }
         View_Add_Text(view, x + 10, y, text, Font_Title, colour, 0);
         y += ROW;
+        row_right = 0;
     }
-    // A note at the right of the current row (notes are always black).
+    // A note at the right of the current row (notes are always black):
+    // on the band from half the page width, or right of the row's labels
+    // where a long label reaches into the band.
     void Note(const char *text)
     {
-        View_Add_Rectangle(view, Note_X(), y - 15, x + width, y + 6,
+        // A note too long for the band from half the width starts further
+        // left, as far as the row's labels leave room (the view ends at
+        // width, the band runs on past it).
+        const int room = width - 2 * NOTE_GAP - Text_Width_In_Font(text, Font_Label);
+        note_x = std::max(std::min(Note_X(), room), x + row_right + NOTE_GAP);
+        View_Add_Rectangle(view, note_x, y - 15, x + width, y + 6,
                            Nearest_RGB_Color(234, 244, 215));
-        View_Add_Text(view, Note_X() + 4, y, text, Font_Label, BLACK_CI, 0);
+        View_Add_Text(view, note_x + 4, y, text, Font_Label, BLACK_CI, 0);
     }
     void Box(int dx, const char *label, int *value, int *enabled = &always_on)
     {
         View_Add_Checkbox(view, x + dx, y, label, Font_Label, colour, value, enabled);
+        Reach(dx, label, Font_Label);
     }
     void Radio(int dx, const char *label, int own, int *variable)
     {
         View_Add_Radio(view, x + dx, y, label, Font_Label, colour, own, variable, &always_on);
+        Reach(dx, label, Font_Label);
     }
     void Text(int dx, const char *text, int font = 0)
     {
         View_Add_Text(view, x + dx, y, text, font ? font : Font_Label, colour, 0);
+        Reach(dx, text, font ? font : Font_Label);
     }
-    // A symbol with its lowered index.
+    // A lowered index at dx, a little below the row's line.
+    void Index(int dx, const char *index)
+    {
+        View_Add_Text(view, x + dx, y + 3, index, Font_Label_2, colour, 0);
+        Reach(dx, index, Font_Label_2);
+    }
+    // A symbol with its lowered index; a long index moves both left, clear
+    // of the frame of the field at EDIT_X.
     void Symbol(const char *symbol, const char *index)
     {
-        Text(SYMBOL_X, symbol);
-        if (index) View_Add_Text(view, x + INDEX_X, y + 3, index, Font_Label_2, colour, 0);
+        const int end = index ? INDEX_X + Text_Width_In_Font(index, Font_Label_2) : 0;
+        const int shift = std::max(0, end - (EDIT_X - 7 - 2));
+        Text(SYMBOL_X - shift, symbol);
+        if (index) Index(INDEX_X - shift, index);
     }
     void Edit(int dx, double *value, const char *format, View_Change_Callback check,
               int *enabled = &always_on, int edit_colour = -1)
@@ -94,6 +128,11 @@ struct Page {
         View_Add_Float_Edit(view, x + dx, y, value, format, 0,
                             edit_colour < 0 ? colour : edit_colour, enabled);
         if (check) View_Set_Change_Callback(view, check);
+        // The field's frame reaches 8 pixels past its digits (font 0).
+        char shown[64];
+        std::snprintf(shown, sizeof shown, format, *value);
+        Reach(dx, shown, 0);
+        row_right += 8;
     }
     // A check box followed by a text with lowered indices, each placed
     // after the given count of the text's characters.
@@ -105,8 +144,7 @@ struct Page {
         const int tx = dx + 20 + Text_Prefix_Width(label, static_cast<int>(std::strlen(label))) + 8;
         Text(tx, tail);
         for (const Index_Mark &m : marks)
-            View_Add_Text(view, x + tx + Text_Prefix_Width(tail, m.after), y + 3, m.index,
-                          Font_Label_2, colour, 0);
+            Index(tx + Text_Prefix_Width(tail, m.after), m.index);
     }
     // On the next row: the radios 1, 2 and 3 of a switch whose check box
     // stands at dx.
@@ -137,25 +175,31 @@ struct Page {
     {
         const int tx = dx + 20 + Text_Prefix_Width(label, static_cast<int>(std::strlen(label))) + 8;
         View_Add_Text(view, x + tx, y, hint, Font_Label_2, colour, 0);
+        Reach(tx, hint, Font_Label_2);
     }
     // A lowered index in the label of the check box at dx (the label
     // starts at dx, the box left of it), after its first n characters.
     void Box_Index(int dx, const char *label, int n, const char *index)
     {
-        View_Add_Text(view, x + dx + Text_Prefix_Width(label, n), y + 3, index, Font_Label_2,
-                      colour, 0);
+        Index(dx + Text_Prefix_Width(label, n), index);
     }
     // A note with lowered indices, each after the given count of characters.
     void Note_With_Indices(const char *text, std::initializer_list<Index_Mark> marks)
     {
         Note(text);
         for (const Index_Mark &m : marks)
-            View_Add_Text(view, Note_X() + 4 + Text_Prefix_Width(text, m.after), y + 3, m.index,
+            View_Add_Text(view, note_x + 4 + Text_Prefix_Width(text, m.after), y + 3, m.index,
                           Font_Label_2, BLACK_CI, 0);
     }
-    // x of the gap after the first n characters of a text drawn at dx.
+    // x of the gap after the first n characters of a text drawn at dx.  A
+    // field goes two blanks after the word before it: its frame reaches 7
+    // pixels left of it.
     int Gap(int dx, const char *text, int n) const { return dx + Text_Prefix_Width(text, n); }
-    void Next(int step = ROW) { y += step; }
+    void Next(int step = ROW)
+    {
+        y += step;
+        row_right = 0;
+    }
 };
 
 // Which of the shared widgets a product's pages show.  The products of
@@ -379,7 +423,7 @@ void Draw_Unit_Sizes(Page &pg, Options_Page_State &s, const Checks_Page_Context 
     for (const auto &r : rows) {
         pg.Symbol(r.symbol, r.index);
         pg.Edit(EDIT_X, r.value, "%8.0f", Cb_Non_Negative);
-        pg.Text(EDIT_X + 66, "mm");
+        pg.Text(UNIT_X, "mm");
         pg.Note(r.note);
         pg.Next();
     }
@@ -401,9 +445,9 @@ void Draw_Buckling_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
         pg.Radio(BOX_X, "Knicklänge", 0, &s.buckling_mode);
         pg.Symbol("h", "k");
         pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode0_on);
-        pg.Text(EDIT_X + 66, "\xFA");   // raised dot
-        View_Add_Text(pg.view, pg.x + EDIT_X + 72, pg.y, "h", Font_Label, pg.colour, 0);
-        View_Add_Text(pg.view, pg.x + EDIT_X + 80, pg.y + 3, "w", Font_Label_2, pg.colour, 0);
+        pg.Text(UNIT_X, "\xFA");   // raised dot
+        pg.Text(UNIT_X + 6, "h");
+        pg.Index(UNIT_X + 14, "w");
         pg.Note("Knicklänge (h  = 0  ê  h   nach Norm)");
         pg.Next(21);
         pg.Radio(BOX_X, "Knickbeiwert", 1, &s.buckling_mode);
@@ -452,7 +496,7 @@ void Draw_Partial_Area_Rows(Page &pg, Options_Page_State &s, const Checks_Page_C
     for (const auto &r : rows) {
         pg.Symbol(r.symbol, "1");
         pg.Edit(EDIT_X, r.value, r.format, Cb_Non_Negative);
-        pg.Text(EDIT_X + 66, r.unit);
+        pg.Text(UNIT_X, r.unit);
         pg.Note(r.note);
         pg.Next();
     }
@@ -491,12 +535,12 @@ void Draw_Minimum_Load_Rows(Page &pg, Options_Page_State &s, const Checks_Page_C
     pg.Heading("Nachweis der Mindestauflast", false);
     pg.Symbol("q", "w,Ed");
     pg.Edit(EDIT_X, &s.wind_pressure, "%8.2f", nullptr);
-    pg.Text(EDIT_X + 66, "kN/m²");
+    pg.Text(UNIT_X, "kN/m²");
     pg.Note("Windeinwirkung");
     pg.Next();
     pg.Symbol("a", nullptr);
     pg.Edit(EDIT_X, &s.bearing_depth, "%8.1f", nullptr);
-    pg.Text(EDIT_X + 66, "cm");
+    pg.Text(UNIT_X, "cm");
     pg.Note("Deckenauflagertiefe (a = 0: Mindestwert)");
     pg.Next();
 }
@@ -508,13 +552,13 @@ void Draw_Basement_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
     pg.Heading("Grenzlastnachweis", false);
     pg.Symbol("h", "A");
     pg.Edit(EDIT_X, &s.backfill_height, "%8.3f", Cb_Non_Negative);
-    pg.Text(EDIT_X + 66, "m");
+    pg.Text(UNIT_X, "m");
     pg.Note_With_Indices("Höhe der Anschüttung (h  = 0  ê  h  = h       )",
                          {{23, "A"}, {34, "A"}, {39, "A,max"}});
     pg.Next();
     pg.Symbol("\xC0", "A");
     pg.Edit(EDIT_X, &s.soil_weight, "%8.1f", Cb_Non_Negative);
-    pg.Text(EDIT_X + 66, "kg/m\xFA");
+    pg.Text(UNIT_X, "kg/m\xFA");
     if (c.ec6) {
         pg.Note("Bodenwichte");
         pg.Next();
@@ -523,9 +567,9 @@ void Draw_Basement_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
         pg.Note("Erddruckbeiwert   nur NA-DE");
     } else {
         pg.Note_With_Indices("Bodenwichte (└  = 0  ê                          )", {{14, "A"}});
-        View_Add_Text(pg.view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
+        View_Add_Text(pg.view, pg.note_x + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
                       pg.y - 3, "Nachweis unterhalb", Font_Label_2, BLACK_CI, 0);
-        View_Add_Text(pg.view, pg.Note_X() + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
+        View_Add_Text(pg.view, pg.note_x + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
                       pg.y + 5, "der Kellerdecke", Font_Label_2, BLACK_CI, 0);
     }
     pg.Next();
@@ -603,9 +647,9 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
         const int tx = BOX_X + 60;
         pg.Text(tx, text);
         const int field_colour = s.restraint_on ? pg.colour : DGREY_CI;
-        pg.Edit(pg.Gap(tx, text, 5), &s.restraint_top, "%3.0lf", Cb_Non_Negative, &s.restraint_on,
+        pg.Edit(pg.Gap(tx, text, 6), &s.restraint_top, "%3.0lf", Cb_Non_Negative, &s.restraint_on,
                 field_colour);
-        pg.Edit(pg.Gap(tx, text, 29), &s.restraint_bottom, "%3.0lf", Cb_Non_Negative,
+        pg.Edit(pg.Gap(tx, text, 30), &s.restraint_bottom, "%3.0lf", Cb_Non_Negative,
                 &s.restraint_on, field_colour);
     }
     pg.Next();
@@ -615,7 +659,7 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
             const char *text = ", Breite                cm";
             const int tx = BOX_X + 20 + Text_Prefix_Width("Außenwand: Dämmstreifen wandinnenseitig", 39) + 8;
             pg.Text(tx, text);
-            pg.Edit(pg.Gap(tx, text, 9), &s.insulation_width, "%5.1lf", Cb_Non_Negative);
+            pg.Edit(pg.Gap(tx, text, 10), &s.insulation_width, "%5.1lf", Cb_Non_Negative);
         }
         pg.Next();
     }
@@ -624,7 +668,7 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
         const char *text = "um                cm";
         const int tx = BOX_X + 20 + Text_Prefix_Width("Wandfuß exzentrisch lagern", 26) + 8;
         pg.Text(tx, text);
-        pg.Edit(pg.Gap(tx, text, 3), &s.foot_eccentricity, "%5.1lf", nullptr);
+        pg.Edit(pg.Gap(tx, text, 4), &s.foot_eccentricity, "%5.1lf", nullptr);
     }
     pg.Next();
     pg.Box(BOX_X, "Wandkopflasten: Exzentrische Lasten wirken auch am Wandfuß", &s.head_share_on);
@@ -632,7 +676,7 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
         pg.Next(21);
         const char *text = "zu                %";
         pg.Text(BOX_X + 20, text);
-        pg.Edit(pg.Gap(BOX_X + 20, text, 3), &s.head_share, "%5.0lf", nullptr);
+        pg.Edit(pg.Gap(BOX_X + 20, text, 4), &s.head_share, "%5.0lf", nullptr);
     }
     pg.Next();
     pg.Box(BOX_X, "Knotenmomente nicht reduzieren", &s.node_moments_unreduced);
@@ -723,14 +767,16 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         for (int i = 0; i < count; i++) codes.push_back(Get_Unit_Entry(s.block_kind, i)->code);
         catalogue.clear();
         for (const std::string &c : codes) catalogue.push_back({BLACK_CI, c.c_str()});
-        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 22, MASONRY_KIND_COUNT,
+        // Widths in characters of font 0 that hold the entries in the
+        // labels' font, so that the row with its check box fits the page.
+        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 14, MASONRY_KIND_COUNT,
                       &s.block_kind, &always_on);
-        View_Add_List(view, pg.x + 220, pg.y, catalogue.data(), Font_Label, 10, count,
+        View_Add_List(view, pg.x + 176, pg.y, catalogue.data(), Font_Label, 8, count,
                       &s.catalogue_slot, &always_on);
-        pg.Text(320, "SFK");
-        View_Add_List(view, pg.x + 350, pg.y, classes.data(), Font_Label, 4, MASONRY_SFK_COUNT,
+        pg.Text(271, "SFK");
+        View_Add_List(view, pg.x + 300, pg.y, classes.data(), Font_Label, 2, MASONRY_SFK_COUNT,
                       &s.strength_class, &always_on);
-        if (ec6) pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
+        if (ec6) pg.Box(365, "Verbandsmauerwerk", &s.bonded_masonry);
         pg.Next(21);
         const Unit_Catalogue_Entry *entry = Get_Unit_Entry(s.block_kind, s.catalogue_slot);
         approved = entry->approval_flag != 0;
@@ -751,11 +797,11 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
                           Font_Label, blue, 0);
             pg.Next();
         } else {
-            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 18, 3,
+            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 14, 3,
                           &s.mortar_kind, &always_on);
-            View_Add_List(view, pg.x + 200, pg.y, mortar_subs.data(), Font_Label, 5,
+            View_Add_List(view, pg.x + 176, pg.y, mortar_subs.data(), Font_Label, 5,
                           Mortar_Sub_Counts[mk], &s.mortar_sub_index, &always_on);
-            pg.Box(280, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
+            pg.Box(265, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
             pg.Next();
             View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
                           Font_Label, blue, 0);
@@ -774,7 +820,9 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         };
         for (const auto &r : rows) {
             pg.Text(30, r.label);
-            View_Add_List(view, pg.x + 210, pg.y, r.items->data(), Font_Label, 22, r.count, r.value,
+            // 16 characters of font 0 hold the longest name in the labels'
+            // font and leave room for the check box at 400.
+            View_Add_List(view, pg.x + 210, pg.y, r.items->data(), Font_Label, 16, r.count, r.value,
                           &always_on);
             if (r.value == &s.block_kind && ec6) pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
             if (r.value == &s.mortar_group) pg.Box(400, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
@@ -863,8 +911,12 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
             pg.Next();
             pg.Symbol("\xC1", nullptr);
             pg.Edit(EDIT_X, &s.zeta, "%8.3f", Cb_Zeta);
-            pg.Note(ec6 ? "Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)   nur NA-DE"
-                        : "Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
+            pg.Note("Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
+            if (ec6) {
+                // The material page is too narrow for both on one line.
+                pg.Next(17);
+                pg.Note("nur NA-DE");
+            }
             pg.Next();
         }
     }

@@ -733,8 +733,12 @@ void Redraw_Scrollable_Area_PS(int area);
 // at (x, y + 20 i).  The table holds its length of rows; the line below the
 // last row is empty, and a value typed into it adds a row (its other cells
 // take their columns' defaults).  A table whose length reaches the shown
-// lines scrolls so that the empty line stays in view.  Editing a cell
-// returns the column's return code (0: the sheet goes on waiting).  A
+// lines scrolls so that the empty line stays in view.  A cell of a row
+// typed empty (its text removed, then Enter or Tab) deletes the row: the
+// rows below move up with their values, the table scrolls back when it
+// shows more than its rows and the empty line; an emptied cell left by a
+// press or ESC keeps the row.  Editing a cell returns the column's return
+// code (0: the sheet goes on waiting), also when it deleted its row.  A
 // table's and a column's handle take Change_Activity_PS (1 active, -1
 // greyed, 0 hidden; a cell shows the lower of its table's and its column's
 // activity).  Every call takes the typed line into the rows first, so a

@@ -55,6 +55,7 @@ struct Element {
     bool stepped = false;     // a float field with a range (Add_SingleStep_to_Float),
                               // a string list with step buttons
     double step_min = 0, step_max = 0, step = 0;
+    bool table_cell = false;  // a float field of a table: typed empty, it deletes its row
     int owner = 0;            // area of a slider, register of a member,
                               // button of a connected text
 };
@@ -103,6 +104,17 @@ int Colour(int r, int g, int b);
 // Change_Activity_PS of a table or of one of its columns (their handles are
 // not elements): true when the handle was a table's.
 bool Table_Change_Activity(int handle, int activity);
+// The table cell (a float field's handle) was typed empty: the row bound to
+// it is taken out of every column, the rows below move up and the table is
+// bound and drawn again.  False when the cell is no table's or shows no row
+// (the empty line, a hidden line).
+bool Table_Cell_Emptied(int cell);
+
+// --- Short editors (short_editors.cpp) ----------------------------------------
+
+// Short_Edit_Float, except that an edit ended with Enter or Tab on an empty
+// text is taken (no note): true then, the value unchanged.
+bool Short_Edit_Float_Or_Empty(int x, int y, const char *format, double *value);
 
 // --- Drawing (sheet_drawing.cpp) ---------------------------------------------
 

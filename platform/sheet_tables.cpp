@@ -3,7 +3,9 @@
 // The sheet edits a cell as any float field; the table only binds, grows
 // and draws.  The empty line below the rows is bound to a value per column
 // that starts as NaN, so a number typed into it tells itself apart, and the
-// next call of the table takes it into a new row.
+// next call of the table takes it into a new row.  The other way round, a
+// cell of a row typed empty (Enter or Tab on an emptied cell) takes the row
+// out: the rows below move up, the other rows keep their values.
 #include "platform/sheet_internal.h"
 
 #include <algorithm>
@@ -194,6 +196,31 @@ bool Table_Change_Activity(int handle, int activity)
     return false;
 }
 
+bool Table_Cell_Emptied(int cell)
+{
+    for (auto &t : tables) {
+        if (!Sheet_Lives(t->sheet))
+            continue;
+        for (auto &c : t->columns) {
+            const auto at = std::find(c->cells.begin(), c->cells.end(), cell);
+            if (at == c->cells.end())
+                continue;
+            // The row is the one the cell showed, counted before a number
+            // typed into the empty line becomes a row after the others.
+            const int row = t->first + static_cast<int>(at - c->cells.begin());
+            if (row >= t->length)
+                return false;
+            Take_Typed(*t);
+            for (auto &other : t->columns)
+                other->values.erase(other->values.begin() + row);
+            --t->length;
+            Bind(*t);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace gui::ps
 
 using namespace gui;
@@ -229,8 +256,11 @@ int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char *for
     c->format = format ? format : "%g";
     c->default_value = default_value;
     c->values.assign(static_cast<size_t>(t->length), default_value);
-    for (int i = 0; i < t->lines; ++i)
+    for (int i = 0; i < t->lines; ++i) {
         c->cells.push_back(Add_Float_to_PS(x, y + LINE * i, c->width, c->format.c_str(), 0, 0, nullptr));
+        if (Element *e = Find(c->cells.back()))
+            e->table_cell = true;
+    }
     t->columns.push_back(std::move(c));
     Bind(*t);
     return t->columns.back()->handle;

@@ -150,7 +150,10 @@ int Operate(Element &e, int row_y)
         return e.code;
     case K_FLOAT:
         LAST_SHEET_EDIT_KEY = 0;
-        if (e.dvalue) {
+        if (e.dvalue && e.table_cell) {
+            if (Short_Edit_Float_Or_Empty(e.x1, e.y1, e.format.c_str(), e.dvalue))
+                Table_Cell_Emptied(e.handle);
+        } else if (e.dvalue) {
             Short_Edit_Float(e.x1, e.y1, e.format.c_str(), e.dvalue);
             if (e.stepped)
                 *e.dvalue = std::clamp(*e.dvalue, e.step_min, e.step_max);

@@ -180,8 +180,14 @@ void Set_Float_Input_Range(double *value, const char *name, double min, double m
 
 void Clear_Float_Input_Ranges() { float_ranges.clear(); }
 
-int Short_Edit_Float(int x, int y, const char *format, double *value)
+namespace {
+
+// Short_Edit_Float; with empty_ends, Enter or Tab on an empty text ends the
+// edit and *emptied says so (the value stays: the caller decides).
+int Edit_Float(int x, int y, const char *format, double *value, bool empty_ends, bool *emptied)
 {
+    if (emptied)
+        *emptied = false;
     if (!value)
         return 0;
     char buf[128];
@@ -192,9 +198,10 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     const std::string shown = text;
     const auto found = float_ranges.find(value);
     const Float_Range *range = found != float_ranges.end() ? &found->second : nullptr;
+    auto blank = [](const std::string &t) { return t.find_first_not_of(' ') == std::string::npos; };
     // What the note says: the field, what was typed and what it takes.
     auto check = [&](const std::string &typed, std::vector<std::string> *note) {
-        if (typed == shown)
+        if (typed == shown || (empty_ends && blank(typed)))
             return true;
         double v = 0;
         const bool number = Read_Typed_Number(typed, &v);
@@ -222,6 +229,13 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     // the value: read back, the shown text would round it to the format.
     if (text == shown)
         return result;
+    // Emptied and ended with Enter or Tab (a press that ends the edit on an
+    // empty text keeps the value, as ever).
+    if (empty_ends && blank(text) && result == 1) {
+        if (emptied)
+            *emptied = true;
+        return result;
+    }
     // A press ended the edit on a text the check would refuse: the value
     // stays.  A NaN or an infinity stored in a field would make every later
     // comparison of a check false.
@@ -229,6 +243,20 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     if (Read_Typed_Number(text, &v) && (!range || (v >= range->min && v <= range->max)))
         *value = v;
     return result;
+}
+
+}  // namespace
+
+bool gui::ps::Short_Edit_Float_Or_Empty(int x, int y, const char *format, double *value)
+{
+    bool emptied = false;
+    Edit_Float(x, y, format, value, true, &emptied);
+    return emptied;
+}
+
+int Short_Edit_Float(int x, int y, const char *format, double *value)
+{
+    return Edit_Float(x, y, format, value, false, nullptr);
 }
 
 #include "platform/module_reset.h"

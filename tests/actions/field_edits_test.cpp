@@ -2,7 +2,8 @@
 // refused at 0 or below, the lists sorted; names with backquotes; folders
 // and load cases moved between actions and folders; the group mode beyond
 // the allowed list; the hint on "Eigenwert" once per run; the rows table
-// typed into by a script; a folder switched to splitting.
+// typed into by a script (a row added, one deleted); a folder switched to
+// splitting.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -188,6 +189,19 @@ TEST_F(Edits, TheImperfectionPanelAndItsRowsTable)
     EXPECT_EQ(s.i1->rows[2].load_case_number, 6);
     EXPECT_EQ(s.i1->rows[2].factor, 1.0);
     EXPECT_EQ(s.i1->rows[1].factor, 0.5);
+    // The middle row (4 / 0.5, line 1) deleted by typing its number empty:
+    // the imperfection keeps 1 / 1.0 and 6 / 1.0, in that order.
+    test_support::Push_Click(x, y - 20);
+    Queue_Push({EVENT_MOUSE_MOVE, x, y - 20, 0, ""});
+    Queue_Push({EVENT_KEY, 0, 0, 8, ""});
+    Queue_Push({EVENT_KEY, 0, 0, 13, ""});
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    Handle_Field_Edit(47);
+    ASSERT_EQ(s.i1->row_count, 2);
+    EXPECT_EQ(s.i1->rows[0].load_case_number, 1);
+    EXPECT_EQ(s.i1->rows[0].factor, 1.0);
+    EXPECT_EQ(s.i1->rows[1].load_case_number, 6);
+    EXPECT_EQ(s.i1->rows[1].factor, 1.0);
     // Emptied: no rows.
     Destroy_Tabel_Contents(Imperfection_Panel.rows_table);
     Handle_Field_Edit(47);

@@ -1,6 +1,7 @@
 // Tables of number columns in sheets, driven by scripted clicks and keys:
 // filling, reading back, typing into a cell and into the empty line below
-// the rows, scrolling, activity of tables and columns; the step buttons of
+// the rows, deleting a row by typing a cell of it empty, scrolling,
+// activity of tables and columns; the step buttons of
 // string lists and the input focus on a text field.
 #include <gtest/gtest.h>
 
@@ -61,6 +62,22 @@ protected:
         Queue_Push({EVENT_MOUSE_MOVE, x + 5, 150 + 20 * line - 5, 0, ""});
         Type(text);
         return Edit_Prop_Sheet();
+    }
+    // Clicks on the cell, clears its text (Backspace as the first key of an
+    // edit clears it all) and ends the edit with the key.
+    int Empty_Cell(int x, int line, int end_key = 13)
+    {
+        test_support::Push_Click(x + 5, 150 + 20 * line - 5);
+        Queue_Push({EVENT_MOUSE_MOVE, x + 5, 150 + 20 * line - 5, 0, ""});
+        Key(8);
+        Key(end_key);
+        return Edit_Prop_Sheet();
+    }
+    void Fill(const std::vector<double> &n, const std::vector<double> &f)
+    {
+        Destroy_Tabel_Contents(table);
+        Fill_Doub_Column_of_Tabel(table, numbers, n.data(), static_cast<int>(n.size()));
+        Fill_Doub_Column_of_Tabel(table, factors, f.data(), static_cast<int>(f.size()));
     }
     void Png(const char *name)
     {
@@ -127,6 +144,74 @@ TEST_F(Sheet_Table, TypingEditsACellAndTheEmptyLineAddsARow)
     EXPECT_EQ(Inquire_Tabel_Scroll(table), 1);
     Set_Tabel_Scroll(table, -4);
     EXPECT_EQ(Inquire_Tabel_Scroll(table), 0);
+}
+
+// A cell of a row typed empty deletes the row from every column; the other
+// rows keep their values and order.  Three lines are shown: rows from the
+// scroll position on, then the empty line.
+TEST_F(Sheet_Table, ACellTypedEmptyDeletesItsRow)
+{
+    struct Case {
+        const char *what;
+        std::vector<double> numbers, factors;
+        int scroll, column_x, line;             // the emptied cell: shown line of a column
+        std::vector<double> numbers_after, factors_after;
+        int scroll_after;
+    } cases[] = {
+        {"from the middle", {5, 7, 9}, {0.5, 1, 2}, 0, 260, 1, {5, 9}, {0.5, 2}, 0},
+        {"the last row", {5, 7}, {0.5, 1}, 0, 200, 1, {5}, {0.5}, 0},
+        {"the only row", {5}, {0.5}, 0, 200, 0, {}, {}, 0},
+        {"the empty line of an empty table", {}, {}, 0, 200, 0, {}, {}, 0},
+        {"the empty line stays empty", {5}, {0.5}, 0, 260, 1, {5}, {0.5}, 0},
+        // Rows 3 and 4 and the empty line shown: row 3 goes, and the table
+        // scrolls back one row so that it shows rows 2, 3 and the empty line
+        // (first at most length + 1 - lines = 5 + 1 - 3 = 3 ... 4 rows: 2).
+        {"scrolled", {1, 2, 3, 4, 5}, {0.1, 0.2, 0.3, 0.4, 0.5}, 3, 200, 0,
+         {1, 2, 3, 5}, {0.1, 0.2, 0.3, 0.5}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill(c.numbers, c.factors);
+        Set_Tabel_Scroll(table, c.scroll);
+        ASSERT_EQ(Inquire_Tabel_Scroll(table), c.scroll);
+        EXPECT_EQ(Empty_Cell(c.column_x, c.line), 47);   // the column's code: the caller reads back
+        EXPECT_EQ(Column(numbers), c.numbers_after);
+        EXPECT_EQ(Column(factors), c.factors_after);
+        EXPECT_EQ(Inquire_Tabel_Length(table), static_cast<int>(c.numbers_after.size()));
+        EXPECT_EQ(Inquire_Tabel_Scroll(table), c.scroll_after);
+    }
+}
+
+TEST_F(Sheet_Table, DeletedRowsLeaveTheScreenAndEmptiedCellsLeftOtherwiseKeepTheirRow)
+{
+    Fill({5, 7, 9}, {0.5, 1, 2});
+    // ESC after emptying keeps the row; so does a press that ends the edit.
+    EXPECT_EQ(Empty_Cell(200, 1, 27), 47);
+    test_support::Push_Click(205, 165);
+    Queue_Push({EVENT_MOUSE_MOVE, 205, 165, 0, ""});
+    Key(8);
+    test_support::Push_Click(405, 345);   // the OK button
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    EXPECT_EQ(Column(numbers), (std::vector<double>{5, 7, 9}));
+    EXPECT_EQ(Empty_Cell(200, 0), 47);
+    EXPECT_EQ(Column(numbers), (std::vector<double>{7, 9}));
+    EXPECT_EQ(Column(factors), (std::vector<double>{1, 2}));
+    // Two rows and the empty line shown: deleting both rows leaves the
+    // empty line on line 0 and blank cells below, the "9" gone from line 1.
+    EXPECT_EQ(Empty_Cell(260, 1), 47);
+    EXPECT_EQ(Empty_Cell(260, 0), 47);
+    EXPECT_EQ(Inquire_Tabel_Length(table), 0);
+    for (int x = 200; x < 300; ++x)
+        for (int y = 158; y < 168; ++y)
+            ASSERT_NE(Px_Screen_Pixel(x, y), BLACK_CI) << x << ", " << y;
+    Png("sheet_table_deleted.png");
+    // A number typed into the empty line is a row again.
+    EXPECT_EQ(Edit_Cell(200, 0, "3"), 47);
+    EXPECT_EQ(Column(numbers), (std::vector<double>{3}));
+    EXPECT_EQ(Column(factors), (std::vector<double>{1}));
+    // Tab ends the emptying edit as Enter does.
+    EXPECT_EQ(Empty_Cell(200, 0, 9), 47);
+    EXPECT_EQ(Inquire_Tabel_Length(table), 0);
 }
 
 TEST_F(Sheet_Table, GreyedOrHiddenColumnsAndTablesTakeNoEdits)

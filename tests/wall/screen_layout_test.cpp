@@ -4,8 +4,8 @@
 // (DIN 1053-100 and EC 6), each measured in the layer's fonts while the
 // sheet waits.  A text that runs into the next text, switch or field, past
 // the right edge of the rectangle or picture it starts in, or past the
-// view's right edge fails, named with the screen and both elements.  Each
-// screen is saved as a PNG (build folder, "pictures") for a person to look
+// view's right edge fails, named with the screen and both elements, and so
+// does a drop-down too narrow for one of its entries.  Each screen is saved as a PNG (build folder, "pictures") for a person to look
 // at.
 #include <gtest/gtest.h>
 
@@ -95,8 +95,9 @@ std::string Described(const View_Element *e, const std::string &text) {
 }
 
 // The texts, switches and fields of a view with what they cover, as the
-// painter draws them (fields: the dotted frame of Paint_Field).
-std::vector<Placed> Laid_Out(const View_Area &area) {
+// painter draws them (fields: the dotted frame of Paint_Field); the list
+// entries too wide for their field are added to cut.
+std::vector<Placed> Laid_Out(const View_Area &area, std::vector<std::string> *cut) {
     std::vector<Placed> placed;
     for (const View_Element *e = area.first; e; e = e->next) {
         switch (e->kind) {
@@ -109,13 +110,11 @@ std::vector<Placed> Laid_Out(const View_Area &area) {
         }
         case VIEW_CHECKBOX:
         case VIEW_RADIO: {
+            // The mark left of the label, then the label's words.
             const char *t = View_Element_Text(e);
             const std::string text = t ? t : "";
-            Box b = Text_Box(e->x1, e->y1, text.empty() ? 1 : Width_In(text, e));
-            b.x1 = e->x1 - 20;
-            b.y1 = std::min(b.y1, e->y1 - 10);
-            if (text.empty()) b.x2 = e->x1 - 8;
-            placed.push_back({b, Described(e, text), true});
+            placed.push_back({{e->x1 - 20, e->y1 - 10, e->x1 - 8, e->y1 + 2}, Described(e, text), true});
+            Add_Words(&placed, e, text);
             break;
         }
         case VIEW_FLOAT_EDIT:
@@ -134,8 +133,18 @@ std::vector<Placed> Laid_Out(const View_Area &area) {
                              std::min<size_t>(std::strlen(edit.caller_buffer), std::max(edit.visible_length, 0)));
                 w = Width_In(shown, e);
             } else {
-                w = std::get<View_List_Payload>(e->payload).width_pixels;
+                const auto &list = std::get<View_List_Payload>(e->payload);
+                w = list.width_pixels;
                 reach = 24;
+                // The field shows its chosen entry cut to its width: every
+                // entry must fit whole (its trailing blanks show nothing).
+                for (int i = 0; list.items && i < list.count; ++i) {
+                    std::string entry = list.items[i].text ? list.items[i].text : "";
+                    entry.erase(entry.find_last_not_of(' ') + 1);
+                    if (Width_In(entry, e) > w)
+                        cut->push_back("entry \"" + entry + "\" of the list" +
+                                       Described(e, "").substr(2) + " is cut to its width");
+                }
             }
             w += w & 1;
             placed.push_back({{e->x1 - 7, e->y1 - 13, e->x1 + w + reach + 1, e->y1 + 5}, Described(e, shown), false});
@@ -151,10 +160,11 @@ std::vector<Placed> Laid_Out(const View_Area &area) {
     return placed;
 }
 
-// The ways a view's labels do not fit, one line each.
-std::vector<std::string> Misfits(const View_Area &area) {
+// The ways a view's labels do not fit, one line each; the texts measured
+// against the rectangle they start on are added to framed.
+std::vector<std::string> Misfits(const View_Area &area, std::vector<std::string> *framed) {
     std::vector<std::string> misfits;
-    const std::vector<Placed> placed = Laid_Out(area);
+    const std::vector<Placed> placed = Laid_Out(area, &misfits);
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
             if (!placed[i].text && !placed[j].text) continue;   // fields are the sheet's grid
@@ -171,7 +181,9 @@ std::vector<std::string> Misfits(const View_Area &area) {
         const int right = e->x1 + Width_In(t, e) - 1;
         for (const View_Element *r = area.first; r; r = r->next) {
             if (r->kind != VIEW_RECTANGLE && r->kind != VIEW_BITMAP) continue;
-            if (e->x1 >= r->x1 && e->x1 <= r->x2 && e->y1 > r->y1 && e->y1 <= r->y2 && right > r->x2)
+            if (!(e->x1 >= r->x1 && e->x1 <= r->x2 && e->y1 > r->y1 && e->y1 <= r->y2)) continue;
+            if (r->kind == VIEW_RECTANGLE) framed->push_back(t);
+            if (right > r->x2)
                 misfits.push_back(Described(e, t) + " runs past the right edge of the rectangle from " +
                                   std::to_string(r->x1) + " to " + std::to_string(r->x2));
         }
@@ -187,6 +199,7 @@ struct Measuring_Source : gui::Event_Source {
     gui::Event_Source *queue = gui::Current_Event_Source();
     std::vector<std::string> misfits;
     std::vector<std::string> screens;
+    std::set<std::string> framed;   // "screen: text" of the texts measured in their rectangle
     bool Peek(Script_Event *event) override { return queue->Peek(event); }
     bool Pop(Script_Event *event) override {
         const bool popped = queue->Pop(event);
@@ -194,8 +207,11 @@ struct Measuring_Source : gui::Event_Source {
             const std::string name = event->text.substr(event->text.rfind('/') + 1);
             screens.push_back(name);
             for (const View_Area &area : View_Areas)
-                if (area.area != VIEW_SLOT_FREE && area.activity)
-                    for (const std::string &m : Misfits(area)) misfits.push_back(name + ": " + m);
+                if (area.area != VIEW_SLOT_FREE && area.activity) {
+                    std::vector<std::string> in_frame;
+                    for (const std::string &m : Misfits(area, &in_frame)) misfits.push_back(name + ": " + m);
+                    for (const std::string &t : in_frame) framed.insert(name + ": " + t);
+                }
         }
         return popped;
     }
@@ -252,41 +268,13 @@ protected:
     }
 };
 
-// Misfits of the sheets' own layout, there with the fixed font as well (and
-// more of them), not of the screen font: a field's frame over the unit set
-// 66 pixels right of it, the note band at half the sheet's width over a
-// long check-box label, the drop-down of 22 fixed-font characters over the
-// check box right of it, the two fields of the restraint row drawn over the
-// last letter of the word before them.  Listed so that any other misfit
-// fails; one that is mended fails too until it is taken off the list.
-const char *const KNOWN_SHEET_MISFITS[] = {
-    "din_check_parameters.png: \"   0.000\" (kind 10 at 155, 250) runs into \"·\" (kind 1 at 221, 250)",
-    "din_check_parameters.png: \"Vereinfachte Berechnung der Knotenmomente (5%-Regel)\" (kind 8 at 50, 384) runs into \"nicht EC 6\" (kind 1 at 280, 384)",
-    "din_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 608) runs into \"  0\" (kind 10 at 139, 608)",
-    "din_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 608) runs into \"  0\" (kind 10 at 285, 608)",
-    "din_material.png: \"\" (kind 16 at 220, 158) runs into \"Stoßfuge unvermörtelt\" (kind 7 at 410, 158)",
-    "ec6_check_parameters.png: \"     100\" (kind 10 at 155, 250) runs into \"mm\" (kind 1 at 221, 250)",
-    "ec6_check_parameters.png: \"     248\" (kind 10 at 155, 227) runs into \"mm\" (kind 1 at 221, 227)",
-    "ec6_check_parameters.png: \"     498\" (kind 10 at 155, 204) runs into \"mm\" (kind 1 at 221, 204)",
-    "ec6_check_parameters.png: \"   0.000\" (kind 10 at 155, 319) runs into \"·\" (kind 1 at 221, 319)",
-    "ec6_check_parameters.png: \"(└     = └      )\" (kind 1 at 273, 499) runs into \"nur NA-DE\" (kind 1 at 280, 499)",
-    "ec6_check_parameters.png: \"(└   > 0)\" (kind 1 at 296, 614) runs into \"nur NA-DE\" (kind 1 at 280, 614)",
-    "ec6_check_parameters.png: \"G,inf\" (kind 1 at 281, 502) runs into \"nur NA-DE\" (kind 1 at 280, 499)",
-    "ec6_check_parameters.png: \"G,sup\" (kind 1 at 330, 502) runs into \"nur NA-DE\" (kind 1 at 280, 499)",
-    "ec6_check_parameters.png: \"Q\" (kind 1 at 304, 617) runs into \"nur NA-DE\" (kind 1 at 280, 614)",
-    "ec6_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 679) runs into \"  0\" (kind 10 at 139, 679)",
-    "ec6_check_parameters.png: \"oben            %      unten            %  eingespannt\" (kind 1 at 110, 679) runs into \"  0\" (kind 10 at 285, 679)",
-    "ec6_material.png: \"\" (kind 16 at 220, 158) runs into \"Stoßfuge unvermörtelt\" (kind 7 at 410, 158)",
-    "ec6_material.png: \"\" (kind 16 at 220, 89) runs into \"Verbandsmauerwerk\" (kind 7 at 410, 89)",
-};
-
 void Png(const std::string &dir, const std::string &name) { Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, dir + "/" + name}); }
 void Away() { Queue_Push({EVENT_MOUSE_MOVE, 1000, 20, 0, ""}); }
 
 TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
     const std::string dir = test_support::Scratch_Dir("screen_layout");
     std::vector<std::string> screens;
-    std::set<std::string> misfits;
+    std::set<std::string> misfits, framed;
     for (const char *norm : {"din", "ec6"}) {
         SCOPED_TRACE(norm);
         const std::string wall = std::string(WALL_SOURCE_DIR) + "/demo/" + norm + "/DEMO_01.INP";
@@ -339,6 +327,10 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
              [](const std::string &d, const std::string &png) {
                  Away();
                  Png(d, png);
+                 // The page's end, with the restraint row, for the eye.
+                 for (int page = 0; page < 4; ++page) test_support::Push_Click(779, 620);   // the slider's track
+                 Away();
+                 Png(d, png.substr(0, png.size() - 4) + "_end.png");
                  test_support::Push_Click(755, 656);
              },
              [] { return Edit_Check_Parameters(The_Wall_Model.options); }},
@@ -373,18 +365,84 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
             EXPECT_EQ(Queue_Size(), 0);   // every event was taken: each picture was measured
             gui::Set_Event_Source(nullptr);
             misfits.insert(source.misfits.begin(), source.misfits.end());
+            framed.insert(source.framed.begin(), source.framed.end());
             for (const std::string &s : source.screens) {
                 test_support::Keep_Picture(dir + "/" + s, s);
                 screens.push_back(s);
             }
         }
     }
-    for (const char *known : KNOWN_SHEET_MISFITS)
-        if (!misfits.erase(known)) ADD_FAILURE() << "mended, take it off the list: " << known;
     for (const std::string &m : misfits) ADD_FAILURE() << m;
-    // Every screen was measured: the main screen, four tabs and five sheets
-    // of each norm.
-    EXPECT_EQ(screens.size(), 2u * 10u);
+    // The wind tool's framed launcher title was measured against its frame
+    // on both walls (so that it fits, not merely goes unseen).
+    for (const char *norm : {"din", "ec6"})
+        EXPECT_TRUE(framed.count(std::string(norm) + "_wind_tool.png: R7-TRVN: Wind/Schnee")) << norm;
+    // Every screen was measured: the main screen, four tabs, five sheets and
+    // the check parameters' end of each norm.
+    EXPECT_EQ(screens.size(), 2u * 11u);
+}
+
+// The rows of the wall program's option sheets that the demo walls leave
+// hidden: every check on and every switch that opens a row (creep,
+// restraint, eccentric foot, share of the head loads, pressure factor,
+// insulation strip, typed safety factor, hinged bearings), the material
+// page with typed masonry, a catalogue unit and free parameters.
+TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn) {
+    const std::string dir = test_support::Scratch_Dir("screen_layout_options");
+    std::set<std::string> misfits;
+    int measured = 0;
+    struct Variant {
+        const char *name;
+        int catalogue_unit, free_parameters;
+    } variants[] = {
+        {"all", -1, 0},
+        {"catalogue", 0, 0},
+        {"free", -1, 1},
+    };
+    for (const char *norm : {"din", "ec6"})
+        for (const Variant &v : variants) {
+            SCOPED_TRACE(std::string(norm) + " " + v.name);
+            for (int page = 0; page < 2; ++page) {
+                ASSERT_TRUE(Open(std::string(WALL_SOURCE_DIR) + "/demo/" + norm + "/DEMO_01.INP"));
+                Masonry_Design_Options &o = *The_Wall_Model.options;
+                for (int32_t *check : {&o.check_compression, &o.check_flexural_tension, &o.check_shear,
+                                       &o.check_buckling, &o.check_basement, &o.check_partial_area,
+                                       &o.check_minimum_load, &o.check_planned_eccentricity,
+                                       &o.check_edge_strain, &o.check_unintended_horizontal,
+                                       &o.oblique_bending, &o.combined_check, &o.gable_wall,
+                                       &o.element_masonry, &o.ignore_fvk0, &o.hinged_outer_bearing})
+                    *check = 1;
+                o.node_moment_rule = 0;
+                o.creep_coefficient = 2.0;
+                o.limit_slenderness = 15;
+                o.wind_restraint_top = 50;
+                o.wind_restraint_bottom = 50;
+                o.foot_eccentricity = 1.5;
+                o.head_load_foot_share = 0.5;
+                o.pressure_factor = 1.2;
+                o.insulation_strip_width = 5;
+                o.gamma_situation = 3;
+                o.catalogue_unit = v.catalogue_unit;
+                o.free_parameters = v.free_parameters;
+                Measuring_Source source;
+                gui::Set_Event_Source(&source);
+                const std::string png = std::string(norm) + "_" + v.name + (page ? "_material.png" : "_check_parameters.png");
+                Away();
+                Png(dir, png);
+                test_support::Push_Click(page ? 730 : 755, 656);
+                EXPECT_TRUE(page ? Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9)
+                                 : Edit_Check_Parameters(The_Wall_Model.options));
+                EXPECT_EQ(Queue_Size(), 0);
+                gui::Set_Event_Source(nullptr);
+                misfits.insert(source.misfits.begin(), source.misfits.end());
+                for (const std::string &s : source.screens) {
+                    test_support::Keep_Picture(dir + "/" + s, s);
+                    ++measured;
+                }
+            }
+        }
+    for (const std::string &m : misfits) ADD_FAILURE() << m;
+    EXPECT_EQ(measured, 2 * 3 * 2);
 }
 
 }  // namespace

@@ -137,9 +137,11 @@ void Picture(int view, const char *name, int x1, int y1, int x2, int y2) {
 int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 
 // The kind list and, for a variable action, the category list right of it.
+// The category list is three characters of font 0 wide: "C/D" is wider than
+// two in the labels' font.
 void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled) {
     View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, 4), kind, enabled);
-    if (*kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 2, 8, category, enabled);
+    if (*kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 3, 8, category, enabled);
 }
 
 int Paint_Slab_Row(int, int view, int x, int y, void *record) {
@@ -163,7 +165,7 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
     View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
     View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
-    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 2, 8, &r->category, enabled);
+    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 3, 8, &r->category, enabled);
     return 1;
 }
 
@@ -184,7 +186,7 @@ int Paint_Head_Row(int, int view, int x, int y, void *record) {
     View_Add_Float_Edit(view, x + 405, y, &r->e_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_Float_Edit(view, x + 471, y, &r->l_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
-    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 2, 8, &r->category, &always_on);
+    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 3, 8, &r->category, &always_on);
     return 1;
 }
 
@@ -818,7 +820,9 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     head_templ.kind = 2;
     head_templ.same_end_load = 1;
     Copy_Name(head_templ.name, sizeof head_templ.name, "");
-    tables[T_HEAD] = New_Table(view, 194, 5, 680, sizeof(Head_Table_Row), Paint_Head_Row, &head_templ);
+    // Wide enough for the category list's frame (x 629 + 5, 24 pixels and
+    // its arrow).
+    tables[T_HEAD] = New_Table(view, 194, 5, 688, sizeof(Head_Table_Row), Paint_Head_Row, &head_templ);
     for (int i = 0; i < model->head_load_count && i < WALL_LOAD_ROWS; i++) {
         Head_Table_Row r;
         Head_Row_From_Model(model->head_loads[i], &r);

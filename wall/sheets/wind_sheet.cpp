@@ -204,6 +204,7 @@ const View_List_Item TERRAIN_LIST[WIND_TERRAIN_COUNT] = {
     {0, "Nordseeinsel"},        {0, "küstennah"},           {0, "Geländekategorie II"},
     {0, "Binnenland"},          {0, "Geländekategorie III"}, {0, "Geländekategorie IV"},
 };
+const char *const LAUNCHER_TITLE = "R7-TRVN: Wind/Schnee";
 const View_List_Item SURFACE_LIST[3] = {{0, "glatt"}, {0, "rauh"}, {0, "sehr rauh"}};
 
 // Fonts of the sheet's elements (GUI font codes with their style bits).
@@ -373,6 +374,11 @@ void Draw_Wind_Sheet(int view, int side)
         Launch_Wind_Program();
     launcher_hit = 0;
     View_Add_Action_Area(view, 43, 10, 193, 32, 1, &launcher_hit);
+    // The launcher's title on its framed field of the picture: drawn here,
+    // in the labels' font, so that it is measured where it is drawn; the
+    // field's inside is laid over the picture's as a rectangle of its grey.
+    View_Add_Rectangle(view, 44, 11, 192, 31, Nearest_RGB_Color(228, 228, 228));
+    View_Add_Text(view, 51, 25, LAUNCHER_TITLE, FONT_LABEL, Nearest_RGB_Color(0, 51, 153), 0);
 
     q_b_editable = !w.qb_from_zone;
     factor_editable = !w.factor_from_altitude;
