@@ -8,6 +8,7 @@
 #include "annex/active_annex.h"
 #include "annex/ec5_group.h"
 #include "checks/check_settings.h"
+#include "checks/collective_factors.h"
 #include "checks/timber_rules.h"
 #include "checks/work_lists.h"
 
@@ -234,4 +235,10 @@ int Write_Generated_Collective_Table(FILE *f)
     }
     std::fprintf(f, "#END_OF_TEXT\n\n");
     return 1;
+}
+
+Collective_Member *Forward_User_Collective(const Check_Type_Record *type, int *count, int lead)
+{
+    if (!Collective_Table_Check) return nullptr;
+    return Build_Bridge_Collective_Members(type, count, lead);
 }

@@ -257,6 +257,11 @@ bool Move_Sheet(Sheet &s)
 int Serve_Press(Sheet &s, int button)
 {
     if (button == 2) {
+        const bool on_sheet = M_XPOS >= s.x1 && M_XPOS <= s.x2 && M_YPOS >= s.y1 && M_YPOS <= s.y2;
+        if (s.menu && on_sheet) {
+            Menue_Manager(s.menu);
+            return 0;
+        }
         Element *area = Escape_At(s, M_XPOS, M_YPOS, false);
         return area ? area->code : 0;
     }

@@ -495,6 +495,7 @@ void Set_KeyboardBreakEvent_to_PS(int code) { if (Sheet *s = Top()) s->keyboard_
 void Set_ShortKeyOK_Returnvalue(int code) { if (Sheet *s = Top()) s->ok_key = code; }
 void Set_ClickOutsideEvent_to_PS(int code) { if (Sheet *s = Top()) s->click_outside = code; }
 void Set_MoveButton_ReturnCode(int code) { if (Sheet *s = Top()) s->move_code = code; }
+void Connect_Menue_to_Property_Sheet(Menue *menu) { if (Sheet *s = Top()) s->menu = menu; }
 
 // ---- scrollable areas -----------------------------------------------------------
 

@@ -567,8 +567,8 @@ TEST(Menu, CodeOrClickChoosesAnEntry)
     static int chosen;
     chosen = 0;
     auto handler = [](const char *id) { chosen = id[0]; return 7; };
-    Menue_Entry entries[2] = {{"Spalte sortieren", "s", handler, nullptr, 1},
-                              {"Sonderzeichen", "_SPEC", handler, nullptr, 1}};
+    Menue_Entry entries[2] = {{"Spalte sortieren", "s", handler, nullptr, 1, nullptr},
+                              {"Sonderzeichen", "_SPEC", handler, nullptr, 1, nullptr}};
     Menue menu = {2, 16, entries};
     Code(2);
     EXPECT_EQ(Menue_Manager(&menu), 7);
