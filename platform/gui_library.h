@@ -575,7 +575,8 @@ int Quick_Check_Prop_Sheet();
 void Set_Forced_Next_Event_to_Prop_Sheet(int code);
 
 // Element activity: 1 active, -1 inactive (drawn grey, never operated),
-// 0 hidden.  Works on every element handle (buttons, areas, fields,
+// 0 hidden; -2 (shown, not changeable) counts as -1, -3 (hidden in place)
+// as 0.  Works on every element handle (buttons, areas, fields,
 // scrollable areas and their sliders); an area made active is repainted.
 void Change_Activity_PS(int element, int activity);
 int ActivState_of_Button_PS(int element);

@@ -193,7 +193,10 @@ void Change_Activity_PS(int element, int activity)
     Element *e = Find(element);
     if (!e)
         return;
-    e->activity = activity > 0 ? 1 : activity < 0 ? -1 : 0;
+    // -3 (hidden in place, another element may take the place) is hidden
+    // here: every element has its own fixed place anyway.  -2 (shown, not
+    // changeable) is drawn and served as greyed.
+    e->activity = activity == -3 ? 0 : activity > 0 ? 1 : activity < 0 ? -1 : 0;
     if (e->kind == K_AREA) {
         if (e->activity == 1) {
             Draw_Area(*e);
