@@ -297,14 +297,14 @@ TEST_F(Collective_Table_Test, Overview)
     type.calc_mode = CALC_NONLINEAR;
     Current_Collective = second;
     Png_Event("collective_overview.png");
-    Code(1);
+    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});  // the window's close control: code 1
     Show_Collective_Overview();
     Keep_Pngs();
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
 
     check->number = 0;  // the generator's own list: the other title
     Png_Event("collective_overview_generated.png");
-    Code(1);
+    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
     Show_Collective_Overview();
     Keep_Pngs();
     Current_Collective = nullptr;
