@@ -243,6 +243,24 @@ TEST_F(Collective_Factors_Test, RulesSituationsAndMessagesByHand)
     }
 }
 
+// DIN 1055-100 ultimate: the fatigue rows ("mued") belong to the fatigue
+// check (type 33), not to every type whose standard combination is rare.
+// Type 500 with std_combination 1: persistent rows, G 1.35, A leading 1.5,
+// snow psi0 0.5 x 1.5 = 0.75.  Type 33: gamma mued G 1 / Q 1, psi mued A 1,
+// snow 0 (zero warning).
+TEST_F(Collective_Factors_Test, FatigueRowsOnlyForTheFatigueCheck)
+{
+    Select({G1, QA, SNOW});
+    type.std_combination = COMBINATION_RARE;
+    int count = -1;
+    Collective_Member *m = Get_Collective_Factor_Table(&type, &count, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0);
+    Expect_Members(m, count, {{G1, 1, 1, 1.35, 1.35}, {QA, 1, 1, 1.5, 1.5}, {SNOW, 1, 0.5, 1.5, 0.75}}, "type 500");
+    type.type_id = 33;
+    m = Get_Collective_Factor_Table(&type, &count, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0);
+    Expect_Members(m, count, {{G1, 1, 1, 1, 1}, {QA, 1, 1, 1, 1}, {SNOW, 1, 0, 1, 0}}, "type 33");
+    EXPECT_EQ(Box(0), kZeroWarning);
+}
+
 TEST_F(Collective_Factors_Test, CasesWithoutMembers)
 {
     int count = -1;
