@@ -316,6 +316,34 @@ TEST_F(Selection_List_Test, ScriptedClicksDragAndMenuOnASheet)
     Undefine_Prop_Sheet();
 }
 
+// A list wider than its area: 60 load cases make five columns, the content
+// is 5 x column_width + 195 = 570 pixels wide (the area 380); scrolled by one column width, the paint
+// callback remembers the offset and a click at the first column's place
+// toggles load case 15, the first of the second column.
+TEST_F(Selection_List_Test, ScrolledListHitsTheShownColumn)
+{
+    Build(60, 0);
+    Settings(SELECTION_LIST_MODE_LOAD_CASES, 0);
+    const int ax1 = 300, ay1 = 200, ax2 = ax1 + 379, ay2 = ay1 + 241;
+    Define_Prop_Sheet(ax1 - 193, ay1 - 68, ax1 + 398, ay1 + 275, 1, 0, "Auswahl", 40, 1);
+    const int area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 0, 0, Paint_Selection_List, nullptr, 0);
+    Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2, 0, 5);
+    const int width = Selection_List_Column_Width();
+    EXPECT_EQ(width, (8 * 6 - 3) + 30);  // "10: LF", 6 characters, without symbols
+    Selection_List_Settings.column_width = width;
+    Resize_Origin_of_Scrollable_Area_PS(area, 5 * width + 195, 241, 0, 0);
+    Activate_Prop_Sheet();
+    Set_Scrollable_Area_PS(area, width, 0);
+    EXPECT_EQ(Selection_List_Settings.scroll_x, width);
+    test_support::Push_Click(ax1 + 30 + 3, ay1 + 21 - 3);
+    ASSERT_EQ(Edit_Prop_Sheet(), 5);
+    Selection_List_Mouse(ax1, ay1, ax2, ay2);
+    EXPECT_EQ(Selected_Cases(), std::vector<int>{15});
+    Png("selection_list_scrolled.png");
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Selection_List_Test, MenuEntriesAndTheNote)
 {
     ASSERT_EQ(Selection_List_Menu.count, 3);
