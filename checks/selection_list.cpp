@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "checks/check_tree.h"
 #include "checks/work_lists.h"
 #include "common/text_file.h"
 #include "common/text_screen.h"
@@ -21,13 +22,13 @@ enum { TEXT_X = 30, FIRST_BASELINE = 21, ROW_PITCH = 16, BOX_DX = 12, BOX_DY = 4
 // The list's font.
 enum { LIST_FONT = 0x1000 };
 
+// The pictures take the selection-list palettes A to D of the check tree
+// (checks/check_tree.h): ticked box black and yellow, empty box light grey,
+// unfavourable black, blue and white, favourable red and white.
 struct Colours {
     bool made = false;
     int background = 0, selected = 0, unselected = 0, legend = 0;
-    int box_ticked[2] = {0, 0};      // black, yellow
-    int box_empty[1] = {0};          // light grey
-    int unfavourable[3] = {0, 0, 0}; // black, blue, white
-    int favourable[2] = {0, 0};      // red, white
+    const int *box_ticked = nullptr, *box_empty = nullptr, *unfavourable = nullptr, *favourable = nullptr;
 };
 Colours colours;
 
@@ -39,15 +40,10 @@ void Make_Colours()
     colours.selected = Nearest_Color_Index(160, 224, 128);
     colours.unselected = Nearest_Color_Index(144, 144, 144);
     colours.legend = Nearest_Color_Index(90, 130, 170);
-    const int black = Nearest_Color_Index(0, 0, 0), white = Nearest_Color_Index(255, 255, 255);
-    colours.box_ticked[0] = black;
-    colours.box_ticked[1] = Nearest_Color_Index(255, 255, 0);
-    colours.box_empty[0] = Nearest_Color_Index(192, 192, 192);
-    colours.unfavourable[0] = black;
-    colours.unfavourable[1] = Nearest_Color_Index(0, 0, 255);
-    colours.unfavourable[2] = white;
-    colours.favourable[0] = Nearest_Color_Index(255, 0, 0);
-    colours.favourable[1] = white;
+    colours.box_ticked = Get_Selection_List_Palette_A();
+    colours.box_empty = Get_Selection_List_Palette_B();
+    colours.unfavourable = Get_Selection_List_Palette_C();
+    colours.favourable = Get_Selection_List_Palette_D();
 }
 
 // The four 11 x 11 pictures; a digit indexes the picture's colours, '.' is
