@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "checks/check_list.h"
 #include "checks/collective_table_dialog.h"
 #include "checks/factor_dialog_parts.h"
+#include "checks/object_panels.h"
 #include "checks/selection_list.h"
 #include "checks/work_lists.h"
 #include "common/text_screen.h"
@@ -23,6 +25,10 @@
 #include "tests/test_support.h"
 
 namespace {
+
+// The add sheet of the manager's panels fills a new collective through
+// this seam; the dialog fits it.
+static_assert(std::is_same_v<decltype(&Edit_Collective_Table), Collective_Table_Editor>);
 
 int X0() { return NPIXEL_X / 2 - 296; }
 int Y0() { return NPIXEL_Y / 2 - 172; }
