@@ -20,6 +20,20 @@ namespace {
 enum { LABEL_FONT = 0x11000, TEXT_FONT = 0x1000 };
 }
 
+namespace {
+
+// The picture nchwexud.bmp (185 x 101) from the area's top-left corner, on
+// the sheet's face.
+void Paint_Picture(int, int, int, int x1, int y1, int x2, int y2, void *)
+{
+    pxFgc(GetQVSColor(-1));
+    pxRect(x1, y1, x2, y2);
+    pxDrawTransparentDIB(Private_Picture_Path("nchwexud.bmp").c_str(), x1, y1, x1 + 184, y1 + 100, 201, -1, 192, 192,
+                         192);
+}
+
+}  // namespace
+
 int Rule_Position(int rule)
 {
     for (int n = 1; n < FACTOR_RULE_COUNT; n++)
@@ -90,13 +104,13 @@ void Size_Factor_Selection_Area(int area, int columns)
 
 void Add_Factor_Footer(int x0, int y0, const char *first, const char *build_tooltip)
 {
-    // The picture lies behind the buttons; it is cut at the sheet's foot.
-    int vx1, vy1, vx2, vy2;
-    pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    pxView(x0, y0, x0 + FACTOR_SHEET_WIDTH - 1, y0 + FACTOR_SHEET_HEIGHT - 1);
-    pxDrawTransparentDIB(Private_Picture_Path("nchwexud.bmp").c_str(), x0 + 16, y0 + 250, x0 + 200, y0 + 350, 201, -1,
-                         192, 192, 192);
-    pxView(vx1, vy1, vx2, vy2);
+    // The picture lies behind the texts and buttons; it is cut at the
+    // sheet's foot and before the selection area's frame (x0 + 191), which
+    // its rectangle would reach.  It is painted by an area of the sheet, so
+    // that the sheet draws it again wherever the user moves it, before the
+    // elements added after it.
+    Add_Scrollable_Area_to_PS(x0 + 16, y0 + 250, x0 + 189, y0 + FACTOR_SHEET_HEIGHT - 2, 0, 0, 0, 0, Paint_Picture,
+                              nullptr, 0);
     Draw_Funny_Text_to_PS(x0 + 19, y0 + 260, first, TEXT_FONT, 0);
     Draw_Funny_Text_to_PS(x0 + 19, y0 + 275, "auf Standard setzen", TEXT_FONT, 0);
     // "Standard" drawn a second time one pixel to the right stands out; its

@@ -271,4 +271,37 @@ TEST_F(Extremal_Rule_Dialog_Test, QuasiPermanentStoresCombination4)
     EXPECT_DOUBLE_EQ(rule.rows[0].gamma_inf, 0.0);
 }
 
+// The sheet moved by its title bar: the selection list follows the
+// displacement (the move returns code 6, only the origin changes), and the
+// dialog opens again around the moved centre.  Built the second time:
+// actions 2 (from the rule's rows) and 3 (clicked), Eurocode persistent
+// (psi X 1 / psi0: A 0.7, snow 0.5; gamma_Q 1.5 / 0).
+TEST_F(Extremal_Rule_Dialog_Test, MovedSheetKeepsItsCentre)
+{
+    const int mx = 40, my = 30;
+    Queue_Push({EVENT_MOUSE_DOWN, X0() + 200, Y0() + 8, 1, ""});
+    Queue_Push({EVENT_MOUSE_MOVE, X0() + 200 + mx, Y0() + 8 + my, 0, ""});
+    Queue_Push({EVENT_MOUSE_UP, X0() + 200 + mx, Y0() + 8 + my, 1, ""});
+    test_support::Push_Click(X0() + mx + 193 + 30 + 3, Y0() + my + 68 + 21 - 3);  // action 1
+    Png_Event("extremal_rule_dialog_moved.png");
+    Code(FACTOR_CODE_CANCEL);
+    EXPECT_EQ(Edit_Extremal_Rule_Factors(&check, &rule), 0);
+    Keep_Pngs();
+    EXPECT_EQ(Work_Actions.rows[0].selected, 1);
+    ASSERT_EQ(rule.row_count, 1);
+
+    test_support::Push_Click(X0() + mx + 193 + 30 + 3, Y0() + my + 68 + 21 + 32 - 3);  // action 3
+    Code(FACTOR_CODE_BUILD);
+    EXPECT_EQ(Edit_Extremal_Rule_Factors(&check, &rule), 0);
+    ASSERT_EQ(rule.row_count, 2);
+    EXPECT_EQ(rule.rows[0].number, 2);
+    EXPECT_DOUBLE_EQ(rule.rows[0].psi_sub, 0.7);
+    EXPECT_DOUBLE_EQ(rule.rows[0].gamma_sup, 1.5);
+    EXPECT_EQ(rule.rows[1].number, 3);
+    EXPECT_DOUBLE_EQ(rule.rows[1].psi_dom, 1.0);
+    EXPECT_DOUBLE_EQ(rule.rows[1].psi_sub, 0.5);
+    EXPECT_DOUBLE_EQ(rule.rows[1].gamma_sup, 1.5);
+    EXPECT_DOUBLE_EQ(rule.rows[1].gamma_inf, 0.0);
+}
+
 }  // namespace
