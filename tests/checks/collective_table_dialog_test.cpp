@@ -249,8 +249,12 @@ TEST_F(Collective_Table_Test, ResetKeepsTheLoadCasesAndRedRulesAreRefused)
 TEST_F(Collective_Table_Test, CancelKeepsTheMembers)
 {
     Click_Entry(5);
+    Code(FACTOR_CODE_HELP);
     Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+    testing::internal::CaptureStderr();  // headless, the help names its topic there
     Edit_Collective_Table(&type, collective);
+    testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(Last_Helpview_Key(), "XNCHW_UDEFLKOM");
     Expect_Members({{1, 1, 1, 1.35, 1.35}, {2, 1, 1, 1.5, 1.5}}, "cancelled");
     EXPECT_EQ(Selected_Cases(), (std::vector<int>{1, 2, 5}));
 }

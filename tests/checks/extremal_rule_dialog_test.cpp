@@ -179,8 +179,12 @@ TEST_F(Extremal_Rule_Dialog_Test, DIN18800RuleOpensWithTheListsHidden)
 {
     rule.rule = RULE_DIN18800;
     type.rule |= RULE_BRIDGES;
+    Code(FACTOR_CODE_HELP);
     Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+    testing::internal::CaptureStderr();  // headless, the help names its topic there
     EXPECT_EQ(Edit_Extremal_Rule_Factors(&check, &rule), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(Last_Helpview_Key(), "XNCHW_UDEFEXTR");
     ASSERT_GE(seen.size(), 1u);
     EXPECT_EQ(seen[0], (Activities{0, 0, 0, -1}));
     EXPECT_EQ(rule.rule, RULE_DIN18800);
