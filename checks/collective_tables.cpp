@@ -8,6 +8,7 @@
 #include "annex/active_annex.h"
 #include "annex/ec5_group.h"
 #include "checks/check_settings.h"
+#include "checks/collective_factors.h"
 #include "checks/timber_rules.h"
 #include "checks/work_lists.h"
 #include "platform/listing_words.h"
@@ -238,4 +239,10 @@ int Write_Generated_Collective_Table(FILE *f)
     RBL_Write_Table_End(f);
     std::fprintf(f, "\n");
     return 1;
+}
+
+Collective_Member *Forward_User_Collective(const Check_Type_Record *type, int *count, int lead)
+{
+    if (!Collective_Table_Check) return nullptr;
+    return Build_Bridge_Collective_Members(type, count, lead);
 }

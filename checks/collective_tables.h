@@ -34,3 +34,12 @@ int List_Collectives(const Design_Check_Record *check, const Generation_Rule_Rec
 // Current_Collective, numbered from 1.  0 (nothing written) without a
 // current collective or its owner, or for a NULL stream; else 1.
 int Write_Generated_Collective_Table(FILE *stream);
+
+struct Check_Type_Record;
+
+// The guarded entry to the bridge members of a user-defined collective:
+// while the collective-table dialog has set its check
+// (Collective_Table_Check, checks/collective_factors.h), the three arguments
+// go unchanged to Build_Bridge_Collective_Members and its result comes
+// back; otherwise NULL and *count untouched.
+Collective_Member *Forward_User_Collective(const Check_Type_Record *type, int *count, int lead);

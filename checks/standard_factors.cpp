@@ -281,6 +281,15 @@ Factor_Row *Build_Bridge_Factor_Rows(const Design_Check_Record *check, int *coun
     return rows;
 }
 
+void Show_Situation_Message(int message, int block)
+{
+    static const Lines messages[] = {L(kMessageA), L(kMessageA4), L(kMessageE), L(kMessageW1), L(kMessageW2), L(kMessageW3)};
+    static const Lines blocks[] = {NO_BLOCK, L(kBlockB1), L(kBlockB2), L(kBlockB3)};
+    if (message < SITUATION_MESSAGE_A || message > SITUATION_MESSAGE_W3) return;
+    const Lines b = block >= SITUATION_BLOCK_NONE && block <= SITUATION_BLOCK_B3 ? blocks[block] : NO_BLOCK;
+    Show(messages[message], b, message >= SITUATION_MESSAGE_W1 ? "Warnung" : nullptr);
+}
+
 int Rule_Has_Special_Load(const Extremal_Rule_Record *rule) { return Rule_Has(rule, WORK_SPECIAL, &Special_Situation_Kmod); }
 
 int Rule_Has_Earthquake_Load(const Extremal_Rule_Record *rule)

@@ -50,5 +50,21 @@ Factor_Row *Build_Bridge_Factor_Rows(const Design_Check_Record *check, int *coun
 int Rule_Has_Special_Load(const Extremal_Rule_Record *rule);
 int Rule_Has_Earthquake_Load(const Extremal_Rule_Record *rule);
 
+// The situation messages that the standard tables and the factors of
+// user-defined collectives share: message and block (block B1 "mehrere
+// Sonderlastfälle", B2 "mehrere Erdbebenlastfälle", B3 "mehr als eine
+// Sonderlasteinwirkung"); the W messages carry the title "Warnung".  Shown
+// unless Quiet_Situation_Messages is set.
+enum Situation_Message {
+    SITUATION_MESSAGE_A,   // special load: accidental design situation
+    SITUATION_MESSAGE_A4,  // special load: accidental combination (DIN 18800)
+    SITUATION_MESSAGE_E,   // earthquake design situation
+    SITUATION_MESSAGE_W1,  // special loads in a serviceability check
+    SITUATION_MESSAGE_W2,  // special and earthquake loads in a serviceability check
+    SITUATION_MESSAGE_W3,  // special and earthquake loads in a fatigue check
+};
+enum Situation_Block { SITUATION_BLOCK_NONE, SITUATION_BLOCK_B1, SITUATION_BLOCK_B2, SITUATION_BLOCK_B3 };
+void Show_Situation_Message(int message, int block);
+
 // The flags and remembered values at their start values (tests).
 void Reset_Standard_Factors();

@@ -296,13 +296,13 @@ int Fill_Entry(const char *) { return Fill_Table_Column(); }
 void Column_Menu(Row_Table_Slot *t, Row_Table_Column *column)
 {
     Menue_Entry sort_entries[2] = {
-        {"aufsteigend", " ", Ascending_Entry, nullptr, 1},
-        {"absteigend", " ", Descending_Entry, nullptr, 1},
+        {"aufsteigend", " ", Ascending_Entry, nullptr, 1, nullptr},
+        {"absteigend", " ", Descending_Entry, nullptr, 1, nullptr},
     };
     Menue sort_menu{2, 11, sort_entries};
     Menue_Entry entries[2] = {
-        {"Spalte sortieren", " ", nullptr, &sort_menu, column->sortable ? 1 : 0},
-        {"Spalte belegen", " ", Fill_Entry, nullptr, column->fillable ? 1 : 0},
+        {"Spalte sortieren", " ", nullptr, &sort_menu, column->sortable ? 1 : 0, nullptr},
+        {"Spalte belegen", " ", Fill_Entry, nullptr, column->fillable ? 1 : 0, nullptr},
     };
     Menue menu{2, 16, entries};
     current_table = t;

@@ -361,7 +361,7 @@ void Press_Inside(Text_Area_State *state)
 
 void Context_Menu()
 {
-    Menue_Entry entry{"Sonderzeichen", "_SPEC", Special_Character_Handler, nullptr, 1};
+    Menue_Entry entry{"Sonderzeichen", "_SPEC", Special_Character_Handler, nullptr, 1, nullptr};
     Menue menu{1, 14, &entry};
     Menue_Manager(&menu);
 }

@@ -91,9 +91,9 @@ int Menu_Close(const char *)
 }
 
 Menue_Entry Viewer_Menu_Entries[] = {
-    {"suchen", "suchen", Menu_Search, nullptr, 1},
-    {"Hilfe", "Hilfe", Menu_Help, nullptr, 1},
-    {"Ende", "Ende", Menu_Close, nullptr, 1},
+    {"suchen", "suchen", Menu_Search, nullptr, 1, nullptr},
+    {"Hilfe", "Hilfe", Menu_Help, nullptr, 1, nullptr},
+    {"Ende", "Ende", Menu_Close, nullptr, 1, nullptr},
 };
 Menue Viewer_Menu = {3, 8, Viewer_Menu_Entries};
 

@@ -586,7 +586,8 @@ int Quick_Check_Prop_Sheet();
 void Set_Forced_Next_Event_to_Prop_Sheet(int code);
 
 // Element activity: 1 active, -1 inactive (drawn grey, never operated),
-// 0 hidden.  Works on every element handle (buttons, areas, fields,
+// 0 hidden; -2 (shown, not changeable) counts as -1, -3 (hidden in place)
+// as 0.  Works on every element handle (buttons, areas, fields,
 // scrollable areas and their sliders); an area made active is repainted.
 void Change_Activity_PS(int element, int activity);
 int ActivState_of_Button_PS(int element);
@@ -864,6 +865,8 @@ void Put_Signal_Response_to_Event_Loop(volatile int *flag,
 
 // A popup menu: entries with a text, an identifier and a handler called with
 // the identifier when chosen; a sub-menu instead of a handler opens it.
+// The hint (NULL: none) is drawn in a line under the menu while the mouse
+// rests on its entry.
 struct Menue;
 struct Menue_Entry {
     const char *text;
@@ -871,6 +874,7 @@ struct Menue_Entry {
     int (*handler)(const char *id);
     Menue *sub;
     int active;                   // 0 greyed (not chosen)
+    const char *hint;
 };
 struct Menue {
     int count;
@@ -883,6 +887,13 @@ struct Menue {
 // taken, other events stay queued).  Returns the handler's result, or -1
 // when nothing was chosen.
 int Menue_Manager(Menue *menu);
+// The hint the open menu shows now ("" none; tests).
+const char *Menue_Shown_Hint();
+// Connects a popup menu to the current sheet (NULL disconnects): a right
+// press anywhere on the sheet opens it at the mouse (Menue_Manager takes
+// the events that follow), and the sheet goes on waiting.  The menu must
+// live as long as the sheet; nothing without a sheet.
+void Connect_Menue_to_Property_Sheet(Menue *menu);
 // The special-character chooser: the next key event gives the character
 // (taken); any other event gives -1 (left queued).
 int Get_UserSelected_SpecialCharacter();

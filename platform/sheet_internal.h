@@ -71,6 +71,7 @@ struct Sheet {
     int windows_break = 0, windows_ok = 0, keyboard_break = 0, ok_key = 0;
     int click_outside = 0, move_code = 0, forced = 0;
     int tab_next = 0;             // the field a Tab moved to, edited next
+    Menue *menu = nullptr;        // opened by a right press (Connect_Menue_to_Property_Sheet)
     bool active = false;
 };
 

@@ -63,6 +63,13 @@ Element *Hit(Sheet &s, int x, int y)
         Element &e = *it;
         if (e.activity != 1)
             continue;
+        // The step buttons of a hidden list leave the place to what shares
+        // it (another list in the same place).
+        if (e.kind == K_LIST_STEP) {
+            const Element *list = Find(e.owner);
+            if (!list || list->activity != 1)
+                continue;
+        }
         switch (e.kind) {
         case K_BUTTON: case K_HELP: case K_ESCAPE: case K_FLOAT: case K_TEXT: case K_LOGICAL:
         case K_ALTERNATIV: case K_CONNECTED: case K_STRINGLIST: case K_MEMBER: case K_VSLIDER:
@@ -260,6 +267,11 @@ bool Move_Sheet(Sheet &s)
 int Serve_Press(Sheet &s, int button)
 {
     if (button == 2) {
+        const bool on_sheet = M_XPOS >= s.x1 && M_XPOS <= s.x2 && M_YPOS >= s.y1 && M_YPOS <= s.y2;
+        if (s.menu && on_sheet) {
+            Menue_Manager(s.menu);
+            return 0;
+        }
         Element *area = Escape_At(s, M_XPOS, M_YPOS, false);
         return area ? area->code : 0;
     }

@@ -193,7 +193,10 @@ void Change_Activity_PS(int element, int activity)
     Element *e = Find(element);
     if (!e)
         return;
-    e->activity = activity > 0 ? 1 : activity < 0 ? -1 : 0;
+    // -3 (hidden in place, another element may take the place) is hidden
+    // here: every element has its own fixed place anyway.  -2 (shown, not
+    // changeable) is drawn and served as greyed.
+    e->activity = activity == -3 ? 0 : activity > 0 ? 1 : activity < 0 ? -1 : 0;
     if (e->kind == K_AREA) {
         if (e->activity == 1) {
             Draw_Area(*e);
@@ -495,6 +498,7 @@ void Set_KeyboardBreakEvent_to_PS(int code) { if (Sheet *s = Top()) s->keyboard_
 void Set_ShortKeyOK_Returnvalue(int code) { if (Sheet *s = Top()) s->ok_key = code; }
 void Set_ClickOutsideEvent_to_PS(int code) { if (Sheet *s = Top()) s->click_outside = code; }
 void Set_MoveButton_ReturnCode(int code) { if (Sheet *s = Top()) s->move_code = code; }
+void Connect_Menue_to_Property_Sheet(Menue *menu) { if (Sheet *s = Top()) s->menu = menu; }
 
 // ---- scrollable areas -----------------------------------------------------------
 

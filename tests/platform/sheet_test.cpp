@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/event_queue.h"
@@ -567,8 +568,8 @@ TEST(Menu, CodeOrClickChoosesAnEntry)
     static int chosen;
     chosen = 0;
     auto handler = [](const char *id) { chosen = id[0]; return 7; };
-    Menue_Entry entries[2] = {{"Spalte sortieren", "s", handler, nullptr, 1},
-                              {"Sonderzeichen", "_SPEC", handler, nullptr, 1}};
+    Menue_Entry entries[2] = {{"Spalte sortieren", "s", handler, nullptr, 1, nullptr},
+                              {"Sonderzeichen", "_SPEC", handler, nullptr, 1, nullptr}};
     Menue menu = {2, 16, entries};
     Code(2);
     EXPECT_EQ(Menue_Manager(&menu), 7);
@@ -579,6 +580,83 @@ TEST(Menu, CodeOrClickChoosesAnEntry)
     EXPECT_EQ(chosen, 's');
     Key(27);
     EXPECT_EQ(Menue_Manager(&menu), -1);
+}
+
+// A menu connected to a sheet opens on a right press anywhere on the sheet
+// (also over an escape area, which the right press would answer otherwise),
+// shows the hint of the entry under the mouse in a line under its entries,
+// and the sheet goes on waiting after the choice.
+TEST(Menu, ConnectedToASheetWithHints)
+{
+    Gui_Reset();
+    Queue_Reset();
+    Init_Grafik_Mode();
+    static int chosen;
+    static std::vector<std::string> hints;
+    chosen = 0;
+    hints.clear();
+    auto handler = [](const char *id) { chosen = id[0]; return 0; };
+    Menue_Entry entries[2] = {{"alle", "a", handler, nullptr, 1, "alle Zeilen"},
+                              {"keine", "k", handler, nullptr, 1, " "}};
+    Menue menu = {2, 10, entries};
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "TEST", 20, 1);
+    Add_Escape_Area_to_PS(150, 150, 300, 300, 0, 5);
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, "OK");
+    Connect_Menue_to_Property_Sheet(&menu);
+    Activate_Prop_Sheet();
+    Define_Call_Allways_Function([] {
+        if (hints.empty() || hints.back() != Menue_Shown_Hint()) hints.push_back(Menue_Shown_Hint());
+    });
+    Activate_Call_Allways_Function(1);
+    Push(EVENT_MOUSE_DOWN, 200, 200, 2);
+    Push(EVENT_MOUSE_UP, 200, 200, 2);
+    Push(EVENT_MOUSE_MOVE, 210, 200 + 3 + 5);  // over "alle"
+    Push(EVENT_MOUSE_MOVE, 210, 200 + 3 + 14 + 5);  // over "keine"
+    Click(210, 200 + 3 + 5);
+    Code(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(chosen, 'a');
+    EXPECT_EQ(hints, (std::vector<std::string>{"", "alle Zeilen", " ", ""}));
+    Activate_Call_Allways_Function(0);
+    // Disconnected: the right press goes to the escape area again.
+    Connect_Menue_to_Property_Sheet(nullptr);
+    Push(EVENT_MOUSE_DOWN, 200, 200, 2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    Gui_Reset();
+    Queue_Reset();
+}
+
+// Activities -2 and -3 of the convention: -2 counts as greyed, -3 as hidden.
+// The step buttons of a hidden list give way to a list in the same place.
+TEST(Sheet_Activity, HiddenInPlaceAndSharedPlaces)
+{
+    Gui_Reset();
+    Queue_Reset();
+    Init_Grafik_Mode();
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "TEST", 20, 1);
+    int first = 0, second = 0;
+    const int a = Add_Stringlist_to_PS(120, 150, 1, 10, 3, &first);
+    Fill_Stringlist_of_PS(a, BLACK_CI, "a0");
+    Fill_Stringlist_of_PS(a, BLACK_CI, "a1");
+    Add_SingleStep_to_Stringlist(a);
+    const int b = Add_Stringlist_to_PS(120, 150, 1, 10, 4, &second);
+    Fill_Stringlist_of_PS(b, BLACK_CI, "b0");
+    Fill_Stringlist_of_PS(b, BLACK_CI, "b1");
+    Add_SingleStep_to_Stringlist(b);
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, "OK");
+    Change_Activity_PS(b, -3);
+    EXPECT_EQ(ActivState_of_Button_PS(b), 0);
+    Change_Activity_PS(a, -2);
+    EXPECT_EQ(ActivState_of_Button_PS(a), -1);
+    Change_Activity_PS(a, 1);
+    Activate_Prop_Sheet();
+    const int step_x = 120 + 8 * 10 + 8 + 8, down_y = 150 + 13;
+    Click(step_x, down_y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);  // the shown list's step, not the hidden one's
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    Gui_Reset();
+    Queue_Reset();
 }
 
 // ---- runs whose script ends -----------------------------------------------
