@@ -25,6 +25,7 @@ struct Rgb { int r, g, b; };
 const Rgb NONE = {-1, -1, -1};
 
 // The colour tables, in the order of their entries (NONE: transparent).
+// clang-format off
 const std::vector<Rgb> TABLES[TREE_PICTURE_COUNT] = {
     {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {128, 128, 64}, {192, 160, 64}, {224, 192, 64}, {176, 176, 176}, NONE},
     {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {176, 176, 176}, NONE},
@@ -40,6 +41,7 @@ const std::vector<Rgb> TABLES[TREE_PICTURE_COUNT] = {
     {{0, 0, 0}, {255, 255, 255}, {0, 128, 0}, {160, 192, 128}, {200, 200, 170}, {208, 208, 208}, {240, 240, 240},
      {176, 176, 176}, {224, 224, 224}, {235, 245, 225}, NONE},
 };
+// clang-format on
 
 bool tables_ready[TREE_PICTURE_COUNT] = {};
 int palette_tables[TREE_PICTURE_COUNT][12];

@@ -12,14 +12,18 @@ namespace {
 
 // EN 1993-1-1 6.1(1), 6.3.2.3, 5.3.2 Table 5.1; EN 1993-1-2 2.3(1):
 // recommended values.
+// clang-format off
 const EC3_1_Record kStandard1 = {5,   1.0, 1.0, 1.25, 1.0, 1.0, 1.25, 0,   1.0,
                                  0.4, 0.75, 0, 1.0, 1, 1.0, {350, 300, 250, 200, 150},
                                  {300, 250, 200, 150, 100}};
+// clang-format on
 // German annex to EN 1993-1-1: gamma_M1 1.1, accidental gamma_M2 1.15, f
 // applied, bow imperfections of NA Table NA.1 (one set for both analyses).
+// clang-format off
 const EC3_1_Record kNational1 = {5,   1.0, 1.1, 1.25, 1.0, 1.0, 1.15, 1,   1.0,
                                  0.4, 0.75, 0, 1.0, 1, 1.0, {600, 550, 350, 250, 150},
                                  {600, 550, 350, 250, 150}};
+// clang-format on
 // EN 1993-1-8 2.2(2) Table 2.1, EN 1993-1-5 3.3(1), 5.1(2), EN 1993-1-9
 // Table 3.1, EN 1993-6 7.5(1): recommended values (the German annex keeps them).
 const EC3_8_Record kStandard8 = {4, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1, 3, 1.2, {1.0, 1.15, 1.15, 1.35}, 1.0};

@@ -43,6 +43,7 @@ namespace {
 struct EC5_Picture_Cell {
     int width, height, top;
 };
+// clang-format off
 const EC5_Picture_Cell kCells[10] = {
     {0, 0, 0},
     {368, 130, 0},    // 1 kmod, Table 3.1
@@ -55,6 +56,7 @@ const EC5_Picture_Cell kCells[10] = {
     {376, 112, 832},  // 8 material factor in fire
     {376, 109, 940},  // 9 torsion
 };
+// clang-format on
 // The cell numbers the picture elements point at.
 const int kCellNumbers[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 

@@ -20,6 +20,7 @@ namespace {
 // serviceability situations; NROAD, NFOOT, NRAIL: its combination factors
 // of road, foot and railway bridges; RAIL_A: the railway factor a of the
 // loaded tracks; R1SUP..R2INF: prestress variation factors).
+// clang-format off
 const Bridge_Rule_Row kRuleSet_531[] = {
     {"efg", KINDS_ALL, {T(1), T(1), T(NP(PAIR_G, SUP)), T(NP(PAIR_G, INF))}},
     {"h", KINDS_ALL, {T(1), T(1), T(NP(PAIR_VAR, SUP)), T(NP(PAIR_VAR, INF))}},
@@ -541,6 +542,7 @@ const Bridge_Rule_Row kRuleSet_572_5[] = {
     {"~", KINDS_ALL, {T(1), T(1), T(NS(PAIR_P_LIN, SUP), R1SUP), T(NS(PAIR_P_LIN, INF), R1INF)}},
     {"\x7f", KINDS_ALL, {T(1), T(1), T(NS(PAIR_P_LIN, SUP)), T(NS(PAIR_P_LIN, INF))}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 constexpr Check_Settings_Record kStartSettings = {
     0, 4, 1,                                  // snow altitude, DIN 18800 rule, gamma_G choice
     1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15,  // DIN 1045-1 gamma_c, gamma_s per situation
@@ -15,6 +16,7 @@ constexpr Check_Settings_Record kStartSettings = {
     {300, 150, 200, 100, 200, 100},           // deflection limits l / n
     0,
 };
+// clang-format on
 
 }  // namespace
 

@@ -111,6 +111,7 @@ static void Strip_Markup_In_Place(char *text)
 // characters and 0xF2 become '_'; the hard blank 0xFF a blank.  The two
 // letters without an ISO 8859-1 form, 0x9F (f with hook) and 0xD5 (dotless i),
 // become their plain letters.
+// clang-format off
 static const unsigned char CP850_To_Latin1[128] = {
     // 0x80
     0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7, 0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,
@@ -129,6 +130,7 @@ static const unsigned char CP850_To_Latin1[128] = {
     // 0xF0
     0xAD, 0xB1, '_', 0xBE, 0xB6, 0xA7, 0xF7, 0xB8, 0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, '_', ' ',
 };
+// clang-format on
 
 unsigned char RBL_Transcode_Byte(unsigned char byte)
 {

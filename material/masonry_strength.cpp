@@ -132,12 +132,14 @@ const unsigned HOLED = S(SORT_HOLLOW_BLOCK) | S(SORT_PERFORATED);
 const unsigned BLOCKS = K(UNIT_LIGHTWEIGHT) | K(UNIT_CONCRETE);
 
 // Catalogue slots the rules name.
+// clang-format off
 enum {
     HLZA = 2, HLZB = 3, HLZE = 4, HLZW = 5, HLZT = 6, PHLZB = 15, PHLZE = 16, // clay
     KS_R_P = 5, KS_L_R_P = 6, KS_XL = 7,                                      // calcium-silicate
     HBL = 0, V = 1, VBL = 2, VBL_S = 3, VBL_SW = 4,                           // lightweight concrete
     HBN = 0, VN = 3, VM = 4,                                                  // concrete
 };
+// clang-format on
 
 // Set pairs of the perforated clay and calcium-silicate units (HLzW and
 // HLzT apart) and of the slotted lightweight-concrete blocks: K1 (set 1)
@@ -198,6 +200,7 @@ const Bound Fb_4 = B(1, 5), Fb_6 = B(2, 7.5), Fb_8 = B(3, 10), Fb_12 = B(5, 15),
 const Fb_Bounds Blocks_Normal = {NONE, {Fb_6, Fb_12, {-1, 30, 1}}};
 
 // EC 6 national rules for fk, by unit kind; first matching row decides.
+// clang-format off
 const Fk_Rule Ec6_Fk_Rules[] = {
     // Clay ("Mauerziegel").
     {K(UNIT_CLAY), M(MORTAR_I), S(SORT_HOLLOW_BLOCK), {ANY, ANY}, DIN_TABLE, R1 | R2 | R6, No_Params, No_Bounds},
@@ -268,6 +271,7 @@ const Fk_Rule Ec6_Fk_Rules[] = {
     {K(UNIT_AERATED), M(MORTAR_I), ALL_SORTS, {ANY, ANY}, DIN_TABLE, R1 | R6, No_Params, No_Bounds},
     {K(UNIT_AERATED), ALL_MORTARS, ALL_SORTS, {ANY, ANY}, DIN_TABLE, R6, No_Params, No_Bounds},
 };
+// clang-format on
 
 const Fk_Rule *Find_Rule(int kind, int mortar, int sort, int slot)
 {

@@ -42,8 +42,8 @@ const char *const SANS = "DejaVu Sans";
 // Space after a table or a drawing; the writers pull the next block up
 // with a negative y move where they want it closer.
 const double BLOCK_GAP = 0.5;
-const double PICTURE_DPI = 150.0;
-const double DRAWING_OVERHANG = 1.0;           // cm of the right margin a drawing may take              // pictures without a size of their own
+const double PICTURE_DPI = 150.0;              // pictures without a size of their own
+const double DRAWING_OVERHANG = 1.0;           // cm of the right margin a drawing may take
 
 struct Rgb {
     double r, g, b;

@@ -18,6 +18,7 @@ namespace {
 // ---- characters ---------------------------------------------------------------
 
 // Code page 437, the whole table.
+// clang-format off
 const char *const CP437[256] = {
     "\xEF\xBF\xBD", U8(u8"☺"), U8(u8"☻"), U8(u8"♥"), U8(u8"♦"), U8(u8"♣"), U8(u8"♠"), U8(u8"•"), U8(u8"◘"), " ", U8(u8"◙"), U8(u8"♂"), U8(u8"♀"), U8(u8"♪"), U8(u8"♫"), U8(u8"☼"),
     U8(u8"►"), U8(u8"◄"), U8(u8"↕"), U8(u8"‼"), U8(u8"¶"), U8(u8"§"), U8(u8"▬"), U8(u8"↨"), U8(u8"↑"), U8(u8"↓"), U8(u8"→"), U8(u8"←"), U8(u8"∟"), U8(u8"↔"), U8(u8"▲"), U8(u8"▼"),
@@ -36,6 +37,7 @@ const char *const CP437[256] = {
     U8(u8"α"), U8(u8"ß"), U8(u8"Γ"), U8(u8"π"), U8(u8"Σ"), U8(u8"σ"), U8(u8"µ"), U8(u8"τ"), U8(u8"Φ"), U8(u8"Θ"), U8(u8"Ω"), U8(u8"δ"), U8(u8"∞"), U8(u8"φ"), U8(u8"ε"), U8(u8"∩"),
     U8(u8"≡"), U8(u8"±"), U8(u8"≥"), U8(u8"≤"), U8(u8"⌠"), U8(u8"⌡"), U8(u8"÷"), U8(u8"≈"), U8(u8"°"), U8(u8"∙"), U8(u8"·"), U8(u8"√"), U8(u8"ⁿ"), U8(u8"²"), U8(u8"■"), "\xC2\xA0",
 };
+// clang-format on
 
 // The slots that the listing's fonts draw as technical signs.
 struct Glyph_Slot {

@@ -7,6 +7,7 @@
 // k-th ink column from the left.
 #include "platform/screen_font.h"
 
+// clang-format off
 namespace gui {
 
 // 10 pixels: texts, labels, lists, headings (0x1000 and the other codes).
@@ -795,3 +796,4 @@ static const Screen_Face Face_Subscript = {
 const Screen_Face *const Screen_Faces[SCREEN_FACE_COUNT] = {&Face_Normal, &Face_Small, &Face_Subscript};
 
 }  // namespace gui
+// clang-format on

@@ -169,6 +169,7 @@ def main():
         '// k-th ink column from the left.',
         '#include "platform/screen_font.h"',
         '',
+        '// clang-format off',
         'namespace gui {',
         '',
     ]
@@ -192,6 +193,7 @@ def main():
         '&' + n for n in names))
     lines.append('')
     lines.append('}  // namespace gui')
+    lines.append('// clang-format on')
     with open(out, 'w', encoding='utf-8', newline='\n') as f:
         f.write('\n'.join(lines) + '\n')
 

@@ -17,6 +17,8 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || need+=(fonts-dejavu-core)
 command -v pdftotext >/dev/null || need+=(poppler-utils)
 command -v make >/dev/null || need+=(make)
+# The format check names its formatter's version: the tree is laid out by 19.
+command -v clang-format-19 >/dev/null || need+=(clang-format-19)
 # The window of the interactive program, and its test under an X server of
 # its own: xdotool drives it, xwd dumps it, a small X client closes it.
 [ -f /usr/include/SDL2/SDL.h ] || need+=(libsdl2-dev)

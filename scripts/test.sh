@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the normal configuration (optimised, RelWithDebInfo) and the
+# Checks the layout of the C++ sources (scripts/format_check.sh), builds
+# the normal configuration (optimised, RelWithDebInfo) and the
 # sanitizer configuration (address and undefined, Debug) and runs the tests
 # of each, the replay of the fuzz corpora included; then runs every test
 # program of the normal configuration three times in shuffled order, so
@@ -8,6 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 4)
 status=0
+echo "== format check (clang-format-19)"
+if ! bash scripts/format_check.sh; then
+  status=1
+fi
 for cfg in normal sanitize; do
   dir=build/$cfg
   if [ "$cfg" = sanitize ]; then san=ON; type=Debug; else san=OFF; type=RelWithDebInfo; fi

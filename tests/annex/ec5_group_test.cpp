@@ -109,6 +109,7 @@ TEST(EC5Group, DamagedBodiesAreRefused) {
     Reset_EC5_Params(&s);
     const std::string good = Written(s);
     auto with = [&](const char* from, const char* to) { return body_text::Replaced(good, from, to); };
+    // clang-format off
     const std::string bodies[] = {
         "",
         " 17\n",
@@ -129,6 +130,7 @@ TEST(EC5Group, DamagedBodiesAreRefused) {
         with(" 300 200 300", " 300.5 200 300"),                    // a limit of no decimals
         with(" 1.300000 \n", " 1.3000001 \n"),                     // gamma_M CLT of six decimals
     };
+    // clang-format on
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body);
         EC5_Record g;

@@ -940,6 +940,7 @@ struct Small_Structure {
 // numbers, members, products and order.
 TEST_F(Generator_Test, WindowPruningChangesNothing)
 {
+    // clang-format off
     const Small_Structure structures[] = {
         {"fixed windows", MODE_EUROCODE, false, {0, 1, 1, 2, 2}, {0, 0, 0, 0, 0}, {2, 1, 3, 2, 3}, {0, 0, 0, 0, 0}, {}, 0},
         {"letter group with a fixed member", MODE_DIN1055, false, {0, 1, 1, 1, 2}, {0, 1, 1, 1, 0}, {3, 3, 2, 1, 3},
@@ -951,6 +952,7 @@ TEST_F(Generator_Test, WindowPruningChangesNothing)
         {"imperfections with windows", MODE_EUROCODE, true, {0, 1, 2}, {0, 0, 0}, {2, 3, 3}, {0, 0, 0}, {3, 2, 3}, 0},
         {"imperfections in a group", MODE_CHARACTERISTIC, true, {1, 1, 2}, {0, 0, 0}, {3, 3, 1}, {1, 0, 0}, {3, 3}, 0},
     };
+    // clang-format on
     for (const Small_Structure &s : structures) {
         type.calc_mode = s.nonlinear ? CALC_NONLINEAR : CALC_LINEAR;
         Init_Work_Actions(3);

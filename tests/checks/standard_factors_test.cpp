@@ -299,6 +299,7 @@ TEST_F(Standard_Table_Test, EurocodeWithTheGermanAnnex)
     const std::vector<std::string> E = {"Einwirkungen vom Typ \"Erdbeben\" bewirken", "eine \"Erdbeben-Bemessungssituation\"!"};
     const std::vector<std::string> W2 = {"Sonder- und Erdbebenlasten werden", "beim Gebrauchstauglichkeitsnachweis",
                                          "i.d.R. nicht angesetzt!"};
+    // clang-format off
     const Case cases[] = {
         // Persistent: the leading action psi 1 (psi_dom), the others psi0.
         {"persistent, up to 1000 m", 0, LIMIT_ULTIMATE, 0, building,
@@ -334,6 +335,7 @@ TEST_F(Standard_Table_Test, EurocodeWithTheGermanAnnex)
         {"rare with a special action", 0, LIMIT_SERVICEABILITY, COMBINATION_RARE, {G, SPECIAL},
          {{G, 1, 1, 1.0, 1.0}, {SPECIAL, 1, 1, 0, 0}}, W2},
     };
+    // clang-format on
     for (const Case &c : cases) {
         Annex(c.snow_altitude);
         Select(c.selected);

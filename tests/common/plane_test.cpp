@@ -91,6 +91,7 @@ TEST(Angles, BisectorInDegreesAndRadians)
 {
     struct {
         double a, b, expected;
+    // clang-format off
     } cases[] = {
         {350, 10, 0},    // m = 180, more than 180 apart -> 0
         {0, 270, 315},   // m = 135 - 180 = -45 -> 315
@@ -98,6 +99,7 @@ TEST(Angles, BisectorInDegreesAndRadians)
         {-90, 90, 180},  // -90 -> 270; exactly 180 apart: not turned
         {400, 20, 30},   // 400 is not reduced: m = 210, 380 apart -> 30
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Bisector_Angle_Deg(c.a, c.b), c.expected) << c.a << ", " << c.b;
     EXPECT_DOUBLE_EQ(Bisector_Angle_Rad(PI / 2, PI), 3 * PI / 4);

@@ -20,6 +20,7 @@ TEST(ToolPolygon, PointTestTolerances)
     struct {
         double px, py;
         int expected;
+    // clang-format off
     } cases[] = {
         {0.5, 0.5, 1},   {1, 0.5, 1},     {1.5, 0.5, 0},
         {0.5, 1.005, 1},  // within 0.01 of the top edge
@@ -28,6 +29,7 @@ TEST(ToolPolygon, PointTestTolerances)
         {0, 0, 1},        {1.005, 1.005, 1},  // a vertex within 0.01
         {-0.5, 0.5, 0},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(ctools::Point_In_Polygon(4, SQ_X, SQ_Y, c.px, c.py), c.expected)
             << "(" << c.px << ", " << c.py << ")";

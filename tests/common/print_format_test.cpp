@@ -70,6 +70,7 @@ TEST(Print_Format, FixedPointAgreesWithTheRuntimeLibraryOnEdgesAndTies)
     // decimal looks like a tie but is not (0.045, 2.675, 1.005), negative
     // zero and negatives that round to zero, carries through all digits,
     // subnormals, the ends of the exact range, infinities and NaN.
+    // clang-format off
     const double values[] = {
         0.0,     -0.0,     0.5,      1.5,      2.5,      -0.5,     -2.5,     0.125,    0.375,   -0.125,
         0.0625,  1.0625,   0.045,    2.675,    1.005,    9.995,    -9.995,   0.999,    9.5,     99.5,
@@ -80,6 +81,7 @@ TEST(Print_Format, FixedPointAgreesWithTheRuntimeLibraryOnEdgesAndTies)
         5e-7,    4.9999999e-7, 5e-18,  INFINITY, -INFINITY, NAN,     -NAN,     std::nextafter(0.5, 0.0),
         std::nextafter(0.5, 1.0), 18446744073709551615.0, 184467440737.09551615, 1844674407.3709551615,
     };
+    // clang-format on
     for (const char *format : FIXED_FORMATS) {
         for (double v : values) {
             if (std::strcmp(format, "%Lf") == 0) {

@@ -21,6 +21,7 @@ struct Round_Case {
 
 TEST(RoundToDecimals, HalvesGoUpAndStoredValuesDecide)
 {
+    // clang-format off
     const Round_Case cases[] = {
         {0.125, 2, 0.13},   // 12.5 + 0.5 = 13 -> 0.13 (0.125 is exact in binary)
         {2.5, 0, 3.0},      // floor(3.0)
@@ -33,6 +34,7 @@ TEST(RoundToDecimals, HalvesGoUpAndStoredValuesDecide)
         {123.456, 15, 123.456},
         {2.4, -1, 2.0},     // a negative count acts as 0
     };
+    // clang-format on
     for (const Round_Case &c : cases)
         EXPECT_DOUBLE_EQ(Round_To_Decimals(c.x, c.n), c.expected) << c.x << " at " << c.n;
 }
@@ -238,6 +240,7 @@ TEST(InterpolateInColumn, EndsWithAndWithoutExtrapolation)
     // Rows of three doubles: key, unused, value.  Keys 1, 2, 4 -> 10, 20, 40.
     const double up[] = {1, -7, 10, 2, -7, 20, 4, -7, 40};
     const double down[] = {4, -7, 40, 2, -7, 20, 1, -7, 10};
+    // clang-format off
     const Column_Case cases[] = {
         {0.5, 0, 10.0},  // before the first key: first row alone
         {0.5, 1, 5.0},   // line through (1, 10), (2, 20) at 0.5
@@ -247,6 +250,7 @@ TEST(InterpolateInColumn, EndsWithAndWithoutExtrapolation)
         {1.0, 0, 10.0},  // exactly at the ends
         {4.0, 0, 40.0},
     };
+    // clang-format on
     for (const Column_Case &c : cases) {
         EXPECT_DOUBLE_EQ(Interpolate_In_Column(up, 3, 3, c.x, 0, 2, c.extrapolate), c.expected)
             << "ascending x " << c.x << " extrapolate " << c.extrapolate;

@@ -18,6 +18,7 @@ struct Section_Case {
 };
 
 // Moments about the axes through the origin; every value worked out below.
+// clang-format off
 const Section_Case CASES[] = {
     // Rectangle 4 x 2 from the origin: A = 8, Qx = A * 1 = 8, Qy = A * 2 =
     // 16, Ix = b h^3 / 3 = 4 * 8 / 3, Iy = h b^3 / 3 = 2 * 64 / 3,
@@ -41,6 +42,7 @@ const Section_Case CASES[] = {
     {"triangle", {0, 3, 0}, {0, 0, 3}, 4.5, 6 + 3 * std::sqrt(2.0), 1, 1, 4.5, 4.5, 6.75, 6.75,
      3.375},
 };
+// clang-format on
 
 TEST(SectionProperties, HandWorkedCasesInBothOrientations)
 {

@@ -167,6 +167,7 @@ TEST_F(Pixels, LengthDimensionTexts)
         int drawn;
         const char *main, *raised;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {0.005, 0, "", ""},
         {0.875, 1, "87", "5"},    // 87.5 cm: whole centimetres and a raised half
@@ -176,6 +177,7 @@ TEST_F(Pixels, LengthDimensionTexts)
         {1.238, 1, "1.24", ""},   // 123.8 cm: .8 >= .75 goes up
         {2.0, 1, "2.00", ""},
     };
+    // clang-format on
     for (const Case &c : cases) {
         char main[16], raised[2];
         EXPECT_EQ(Px_Length_Texts(c.length, main, raised), c.drawn) << c.length;

@@ -24,6 +24,7 @@ TEST(DimensionText, BuildingNotation)
         double metres;
         const char *text, *raised;
     };
+    // clang-format off
     const Case cases[] = {
         {1.24, "1.24", ""},    // 124 cm, rest 0
         {1.245, "1.24", "5"},  // 124.5 cm: 1.24 and a raised 5
@@ -40,6 +41,7 @@ TEST(DimensionText, BuildingNotation)
         {0.995, "99", "5"},
         {0.01, "1", ""},       // exactly 1 cm
     };
+    // clang-format on
     for (const Case &c : cases) {
         std::string text, raised;
         ASSERT_TRUE(Format_Dimension_Length(c.metres, 0, &text, &raised)) << c.metres;

@@ -56,6 +56,7 @@ TEST_F(Strips, SideOfTheStripByCodeAndDirection)
         int side;
         double ox, oy;
     };
+    // clang-format off
     const Case cases[] = {
         {4, 0, 0, 0, -1},  {4, 0, 1, 0, 1},   {4, 0, 2, 0, -1},  {4, 0, 3, 0, 1},
         {0, 4, 0, -1, 0},  {0, 4, 1, 1, 0},   {0, 4, 2, 1, 0},   {0, 4, 3, -1, 0},
@@ -68,6 +69,7 @@ TEST_F(Strips, SideOfTheStripByCodeAndDirection)
         {4, 3, 0, 0.6, -0.8}, {4, 3, 1, -0.6, 0.8},
         {4, 0, 4, 0, 0},   {4, 0, -1, 0, 0},  // invalid codes: zero width
     };
+    // clang-format on
     for (const Case &c : cases) {
         double ox, oy;
         Hatched_Strip_Offset(0, 0, c.x2, c.y2, 1, c.side, &ox, &oy);

@@ -41,12 +41,14 @@ TEST(PlotTextCodes, AlignmentAndAnchorTable)
     struct Case {
         int vertical, horizontal, alignment, anchor;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 3, 201, 1}, {0, 4, 202, 2}, {0, 1, 204, 3}, {4, 3, 209, 4}, {4, 4, 210, 5},
         {4, 1, 212, 6}, {2, 3, 225, 7}, {2, 4, 226, 8}, {2, 1, 228, 9},
         {7, 9, 225, 5},  // other codes: top, left; anchor 5
         {0, 0, 201, 5},
     };
+    // clang-format on
     for (const Case &c : cases) {
         EXPECT_EQ(Plot_Text_Alignment(c.vertical, c.horizontal), c.alignment);
         EXPECT_EQ(Plot_Text_Anchor(c.vertical, c.horizontal), c.anchor);

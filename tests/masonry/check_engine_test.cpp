@@ -72,6 +72,7 @@ struct Wall_Case {
 // f_d = zeta f_k / gamma_M = 0.85 x 10 / 1.5 = 5.666667 MN/m2 (DIN and the
 // German annex), 1.0 x 10 / 1.5 = 6.666667 with the recommended values.
 // N_Rd = Phi f_d A x 0.1 kN, A in cm2; N_Ed = N x 1 m.
+// clang-format off
 const Wall_Case Wall_Cases[] = {
     // Interior wall, d = 24 cm, h = 2.5 m, l = 1 m, centric 100 kN/m.
     // A = 24 x 100 = 2400 cm2.  Head e = 0 < d/6: rho2 = 0.75, h_k = 1.875 m,
@@ -145,6 +146,7 @@ const Wall_Case Wall_Cases[] = {
      {{1, 0.06, 0.5, 680.0, 0.029412}, {2, 0.03, 0.75, 1020.0, 0.009804}, {4, 0.06, 0.5, 680.0, 0.029412}},
      {0, 0.06, 0.339060, 461.121, 0.043373}},
 };
+// clang-format on
 
 TEST_F(CheckEngine, HandWorkedWalls)
 {
@@ -344,6 +346,7 @@ TEST_F(CheckEngine, GeometryBitsAndTheTwoSidedFallback)
         uint32_t bits;
         int support_used;
         double length_used;
+    // clang-format off
     } cases[] = {
         {2, 0, 1, 24, 3.72, 0x800, 1, 3.6},      // l = 15.5 d: 15 d = 3.6 m
         {2, 0, 0, 24, 3.72, 0, 2, 3.72},         // no fallback allowed
@@ -354,6 +357,7 @@ TEST_F(CheckEngine, GeometryBitsAndTheTwoSidedFallback)
         {1, 0, 1, 20, 0.195, 0x8, 1, 0.195},     // 0.039 m2
         {1, 0, 1, 10, 1.0, 0, 1, 1.0},           // 0.1 m2: neither
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.support << " " << c.whole << " " << c.l);
         Wall(c.support, c.d_cm, 2.5, c.l);

@@ -381,6 +381,7 @@ TEST_F(Class_Lists_Test, NormOfTheDefinedChecks)
     struct Case {
         std::initializer_list<int> ids;
         int norm, list_type;
+    // clang-format off
     } cases[] = {
         {{41}, 4, 1}, {{99}, 21, 4}, {{37}, 1, 1}, {{61}, 2, 4}, {{7}, 0, 0},
         {{42}, 4, 1}, {{94}, 21, 4}, {{3}, 0, 0},  {{50}, -1, 1},
@@ -388,6 +389,7 @@ TEST_F(Class_Lists_Test, NormOfTheDefinedChecks)
         {{1, 92}, 0, 0},    // the second set only counts without any first-set check
         {{32, 91}, 21, 4},
     };
+    // clang-format on
     for (const Case &c : cases) {
         Check_Fixture f;
         for (int id : c.ids) f.Add(id);

@@ -13,6 +13,7 @@
 TEST(FormatNumber, RightAlignsAndKeepsTheColumn)
 {
     struct Case { double value; int flags, width, spare, decimals; const char *text; };
+    // clang-format off
     const Case cases[] = {
         {0.4567, 0, 6, 0, 3, " 0.457"},       // utilisation column
         {1.5, 0, 6, 2, 2, "  1.50"},
@@ -28,6 +29,7 @@ TEST(FormatNumber, RightAlignsAndKeepsTheColumn)
         {2.0, 882, 20, 5, 2, "2"},
         {3.14159, 0, 0, 0, 2, "3.14"},        // width 0: as long as needed
     };
+    // clang-format on
     for (const Case &c : cases) {
         char buffer[64];
         EXPECT_STREQ(formatNumber(c.value, c.flags, c.width, c.spare, c.decimals, buffer),

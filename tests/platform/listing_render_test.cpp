@@ -187,6 +187,7 @@ TEST(ListingText, GlyphSlotsAndCodePage437) {
         const char *byte;
         const char8_t *sign;
     };
+    // clang-format off
     const Case cases[] = {
         {"\xFA", u8"³"}, {"\xFD", u8"²"}, {"\x88", u8"→"}, {"\x89", u8"‰"}, {"\xA3", u8"Δ"},
         {"\xB2", u8"Σ"}, {"\xBA", u8"α"}, {"\xBB", u8"β"}, {"\xC0", u8"γ"}, {"\xCB", u8"ρ"},
@@ -197,6 +198,7 @@ TEST(ListingText, GlyphSlotsAndCodePage437) {
         {"\x81", u8"ü"}, {"\x94", u8"ö"}, {"\xE1", u8"ß"}, {"\xF3", u8"≤"}, {"\xF8", u8"°"},
         {"\xAE", u8"«"}, {"\xC4", u8"─"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         std::string listing = std::string("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n x") + c.byte + "y\n#END_OF_TEXT\n";
         EXPECT_EQ(Text(listing), "x" + U8(c.sign) + "y\n") << static_cast<int>(static_cast<unsigned char>(c.byte[0]));

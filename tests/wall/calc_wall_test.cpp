@@ -170,6 +170,7 @@ struct Driver_Case {
 };
 
 // f_d = 0.85 x 10 / 1.5 = 5.666667 MN/m2; N_Rd = Phi f_d A x 0.1 kN.
+// clang-format off
 const Driver_Case Driver_Cases[] = {
     // Interior wall (situation 0: middle storey, middle line), d = 24 cm,
     // storey 2.7 m: h' = 2.7 - (20 + 20) x 0.005 = 2.5 m, l = 1 m, centric
@@ -210,6 +211,7 @@ const Driver_Case Driver_Cases[] = {
     {"free-standing EC 6 national", 1, 7, 0, 2.0, 24, 0, {0, 0, 0}, {20, 1.2, 0}, {10, 0.3, 0}, 0x20, 2.0,
      2.309401, 9.622504, 0.0, -1.0, 2400, 0.043373},
 };
+// clang-format on
 
 TEST_F(CalcWall, HandWorkedWallsToTheMainPass)
 {

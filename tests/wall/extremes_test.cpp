@@ -88,6 +88,7 @@ TEST(ExtremeRecord, PairsSingleValuesAndUntouchedPositions)
     Init_Extreme_Record(&r, 1);
     // Every max / min pair by load group, the head loads' in-plane moments
     // with the max odd; a pair the wrong way round would never be replaced.
+    // clang-format off
     const int pairs[][2] = {
         {0, 1},     {2, 3},     {12, 13},   {4, 5},     {20, 21},   {6, 7},       // slab
         {62, 63},   {36, 37},   {38, 39},   {40, 41},   {42, 43},   {64, 65},     // head
@@ -103,6 +104,7 @@ TEST(ExtremeRecord, PairsSingleValuesAndUntouchedPositions)
         {178, 179},                                                               // unintended load
         {14, 15},   {22, 23},   {28, 29},   {80, 81},   {82, 83},   {104, 105},   // not listed
         {190, 191}, {198, 199}};
+    // clang-format on
     for (const auto &p : pairs) {
         EXPECT_EQ(r.value[p[0]], max_start) << p[0];
         EXPECT_EQ(r.value[p[1]], min_start) << p[1];

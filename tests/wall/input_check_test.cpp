@@ -78,6 +78,7 @@ TEST_F(InputCheck, MissingSpansAreInputErrors)
         int situation, support_kind;
         double span[3];
         const char *finding;   // nullptr: the spans pass
+    // clang-format off
     } cases[] = {
         {4, 2, {4.2, 0.0, 0.0}, kragarm},     // right line: only the Kragarm line
         {5, 2, {4.2, 0.0, 2.3}, feld2},
@@ -93,6 +94,7 @@ TEST_F(InputCheck, MissingSpansAreInputErrors)
         {6, 0, {0.0, 0.0, 0.0}, nullptr},     // left line, free-standing
         {0, 2, {0.001, 0.001, 0.0}, nullptr}, // exactly 0.001 is given
     };
+    // clang-format on
     m.wind_on = 0;     // keep the wind tool and the beams out of the boxes
     m.beam_kind = 0;
     for (const Case &c : cases) {
@@ -308,6 +310,7 @@ TEST_F(InputCheck, HasSlabLoads)
 {
     struct Case {
         int support_kind, slab_weight_on, situation, level, field, want;
+    // clang-format off
     } cases[] = {
         {0, 1, 0, 1, 0, 0},    // free-standing: never
         {-1, 1, 0, 1, 0, 0},
@@ -323,6 +326,7 @@ TEST_F(InputCheck, HasSlabLoads)
         {3, 0, 9, 1, 0, 0},    // no such situation
         {3, 0, -1, 1, 0, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "support " << c.support_kind << " weight "
                                         << c.slab_weight_on << " situation " << c.situation

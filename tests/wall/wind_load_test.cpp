@@ -115,6 +115,7 @@ TEST_F(WindLoad, BasicPressureAltitudeFactorAndReference)
     struct Case {
         int zone;
         double altitude, q_b, factor;
+    // clang-format off
     } cases[] = {
         {0, 60, 0.32, 1.0},
         {1, 800, 0.39, 1.0},    // exactly 800 m: no increase
@@ -122,6 +123,7 @@ TEST_F(WindLoad, BasicPressureAltitudeFactorAndReference)
         {3, 1000, 0.56, 1.2},   // 0.2 + 1000 / 1000
         {4, 60, 0.0, 1.0},      // no such zone
     };
+    // clang-format on
     for (const Case &c : cases) {
         Wind_Work_Set.wind_zone = c.zone;
         Wind_Work_Set.altitude = c.altitude;
