@@ -96,7 +96,7 @@ void Setup_Automatic_Rules(Design_Check_Record *check)
         rule->kind = rule->kind_std = LIMIT_ULTIMATE;
         rule->combination = rule->combination_std = 0;
         rule->variant = rule->variant_std = 0;
-        rule->tree_item = 0;
+        rule->tree_item = nullptr;
         int count = 0;
         if (k.kind == AUTO_NORTH_GERMAN_PLAIN) Force_Accidental_Situation = 1;
         rule->rows = Get_Standard_Factor_Table(check, &count, RULE_EUROCODE, 0, LIMIT_ULTIMATE, 0, 0);

@@ -162,37 +162,51 @@ void Free_Generation_Rule(Generation_Rule_Record *rule)
     std::free(rule);
 }
 
+namespace {
+
+// Frees what the check owns and the check itself (not unlinked).
+void Free_Check_Record(Design_Check_Record *check)
+{
+    for (Extremal_Rule_Record *rule = check->rules.head; rule;) {
+        Extremal_Rule_Record *next = rule->next;
+        if (!rule->owner) std::printf("Free_Extr: keine Nachweiszuordnung\n");
+        if (Current_Extremal_Rule == rule) Current_Extremal_Rule = nullptr;
+        std::free(rule->rows);
+        std::free(rule);
+        rule = next;
+    }
+    for (Load_Collective_Record *c = check->collectives.head; c;) {
+        Load_Collective_Record *next = c->next;
+        if (Current_Collective == c) Current_Collective = nullptr;
+        std::free(c->members);
+        std::free(c);
+        c = next;
+    }
+    for (Generation_Rule_Record *g = check->generation_rules.head; g;) {
+        Generation_Rule_Record *next = g->next;
+        if (Current_Generation_Rule == g) Current_Generation_Rule = nullptr;
+        std::free(g->members);
+        Free_Rule_Tables(g);
+        std::free(g);
+        g = next;
+    }
+    for (int *&list : check->object_list) {
+        std::free(list);
+        list = nullptr;
+    }
+    std::free(check->annotation);
+    if (Current_Check == check) Current_Check = nullptr;
+    std::free(check);
+}
+
+}  // namespace
+
 void Free_All_Checks()
 {
     Design_Check_Record *check = Check_List.head;
     while (check) {
         Design_Check_Record *next_check = check->next;
-        for (Extremal_Rule_Record *rule = check->rules.head; rule;) {
-            Extremal_Rule_Record *next = rule->next;
-            if (!rule->owner) std::printf("Free_Extr: keine Nachweiszuordnung\n");
-            std::free(rule->rows);
-            std::free(rule);
-            rule = next;
-        }
-        for (Load_Collective_Record *c = check->collectives.head; c;) {
-            Load_Collective_Record *next = c->next;
-            std::free(c->members);
-            std::free(c);
-            c = next;
-        }
-        for (Generation_Rule_Record *g = check->generation_rules.head; g;) {
-            Generation_Rule_Record *next = g->next;
-            std::free(g->members);
-            Free_Rule_Tables(g);
-            std::free(g);
-            g = next;
-        }
-        for (int *&list : check->object_list) {
-            std::free(list);
-            list = nullptr;
-        }
-        std::free(check->annotation);
-        std::free(check);
+        Free_Check_Record(check);
         check = next_check;
     }
     Check_List = {nullptr, nullptr};
@@ -200,6 +214,31 @@ void Free_All_Checks()
     Current_Extremal_Rule = nullptr;
     Current_Collective = nullptr;
     Current_Generation_Rule = nullptr;
+}
+
+void Free_Extremal_Rule(Extremal_Rule_Record *rule)
+{
+    if (!rule) return;
+    if (Design_Check_Record *owner = rule->owner) {
+        Unlink(owner->rules, rule);
+        owner->rule_count--;
+    } else {
+        std::printf("Free_Extr: keine Nachweiszuordnung\n");
+    }
+    if (Current_Extremal_Rule == rule) Current_Extremal_Rule = nullptr;
+    std::free(rule->rows);
+    std::free(rule);
+}
+
+void Free_Design_Check(Design_Check_Record *check)
+{
+    if (!check) return;
+    for (Design_Check_Record *c = Check_List.head; c; c = c->next)
+        if (c == check) {
+            Unlink(Check_List, check);
+            break;
+        }
+    Free_Check_Record(check);
 }
 
 int checks::Count_Checks()

@@ -152,7 +152,7 @@ struct Extremal_Rule_Record {
     int variant, variant_std;            // DIN 1055-100 gamma_G pair 0..2
     Design_Check_Record *owner;
     Factor_Row *rows;
-    int tree_item;
+    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
     Extremal_Rule_Record *prev, *next;
 };
 
@@ -168,7 +168,7 @@ struct Load_Collective_Record {
     int variant, variant_std;
     Design_Check_Record *owner;
     Collective_Member *members;
-    int tree_item;
+    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
     Load_Collective_Record *prev, *next;
 };
 
@@ -188,7 +188,7 @@ struct Generation_Rule_Record {
     Generation_Member *members;
     Rule_Factor_Row *tables[3];
     Design_Check_Record *owner;
-    int tree_item;
+    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
     Generation_Rule_Record *prev, *next;
 };
 
@@ -213,7 +213,7 @@ struct Design_Check_Record {
     struct { Extremal_Rule_Record *head, *tail; } rules;
     struct { Load_Collective_Record *head, *tail; } collectives;
     struct { Generation_Rule_Record *head, *tail; } generation_rules;
-    int tree_item;
+    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
     Design_Check_Record *prev, *next;
 };
 
@@ -255,6 +255,13 @@ void Free_Generation_Rule(Generation_Rule_Record *rule);
 // current-object pointers.  A rule without owner is reported on standard
 // output ("Free_Extr: keine Nachweiszuordnung") and freed all the same.
 void Free_All_Checks();
+// Unlinks the rule from its owner (rule_count - 1) and frees it with its
+// rows; a rule without owner is reported as Free_All_Checks does and freed.
+// A current pointer to it becomes NULL.  NULL is allowed.
+void Free_Extremal_Rule(Extremal_Rule_Record *rule);
+// Unlinks the check from Check_List (when it is there) and frees it with
+// all it owns; current pointers to any of it become NULL.  NULL is allowed.
+void Free_Design_Check(Design_Check_Record *check);
 
 // --- Queries and sorts ---------------------------------------------------------
 

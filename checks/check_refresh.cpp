@@ -3,9 +3,9 @@
 // Every check is brought up to date in list order: automatic rules made
 // anew, standard extremal rules given the rows of the current factor
 // tables, generation rules run again and stored, and the selections of
-// listed objects cleaned against the host's lists.  The manager's tree and
-// extremal-rule panel are not part of the framework yet, so there is no
-// tree to rebuild and never a panel to redraw.
+// listed objects cleaned against the host's lists.  The extremal-rule
+// panel of the manager, when it shows a rule, is drawn again from the
+// rule's new rows.
 #include "checks/check_refresh.h"
 
 #include <cstdlib>
@@ -18,6 +18,8 @@
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
+#include "checks/manager_panels.h"
+#include "checks/object_panels.h"
 #include "checks/work_lists.h"
 
 namespace {
@@ -107,4 +109,18 @@ int Refresh_Checks()
 
 int Refresh_Checks_Entry() { return Refresh_Checks(); }
 
-void Redraw_Current_Extremal_Rule() {}
+void Redraw_Current_Extremal_Rule()
+{
+    Extremal_Rule_Record *shown = Manager_Panels.shown_rule;
+    if (!shown)
+        return;
+    // A refresh may have made the automatic rules anew: the shown rule is
+    // drawn only while a check still owns it.
+    for (Design_Check_Record *c = Check_List.head; c; c = c->next)
+        for (Extremal_Rule_Record *r = c->rules.head; r; r = r->next)
+            if (r == shown) {
+                Show_Rule_Panel(shown);
+                return;
+            }
+    Hide_Rule_Panel();
+}

@@ -11,6 +11,7 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
+#include "checks/generation_rules.h"
 #include "common/text_file.h"
 #include "dialog/text_block.h"
 #include "platform/gui_library.h"
@@ -46,28 +47,6 @@ void Write_Object_List(FILE *f, const int *list)
         if (i % OBJECT_NUMBERS_PER_LINE == 0 && i < count) std::fprintf(f, "\n      ");
     }
     std::fprintf(f, "\n");
-}
-
-// The factor rows of a generation rule: the counts, the definition and its
-// companion field, then the action rows, the load-case rows and the
-// imperfection rows.
-enum { TABLE_LOAD_CASES = 0, TABLE_ACTIONS = 1, TABLE_IMPERFECTIONS = 2 };
-const int TABLE_FILE_ORDER[3] = {TABLE_ACTIONS, TABLE_LOAD_CASES, TABLE_IMPERFECTIONS};
-
-int Table_Count(const Generation_Rule_Record *rule, int table)
-{
-    return rule->tables[table] && rule->table_count[table] > 0 ? rule->table_count[table] : 0;
-}
-
-void Write_Rule_Factor_Rows(FILE *f, const Generation_Rule_Record *rule)
-{
-    std::fprintf(f, "%d %d %d %d %d\n", Table_Count(rule, TABLE_LOAD_CASES), Table_Count(rule, TABLE_ACTIONS),
-                 rule->definition, rule->situation, Table_Count(rule, TABLE_IMPERFECTIONS));
-    for (int table : TABLE_FILE_ORDER)
-        for (int i = 0; i < Table_Count(rule, table); i++) {
-            const Rule_Factor_Row &r = rule->tables[table][i];
-            std::fprintf(f, " %d %d %f %f %f %f\n", r.number, r.defined, r.dom, r.sub, r.sup, r.inf);
-        }
 }
 
 void Write_Check(FILE *f, const Design_Check_Record *check)
@@ -112,7 +91,7 @@ void Write_Check(FILE *f, const Design_Check_Record *check)
         for (int i = 0; i < members; i++)
             std::fprintf(f, "          %d %d %d %d\n", g->members[i].kind, g->members[i].number, g->members[i].state,
                          g->members[i].group);
-        Write_Rule_Factor_Rows(f, g);
+        Write_Generation_Rule(f, g);
     }
     Write_Text_Block(f, check->annotation);
 }
@@ -143,6 +122,9 @@ enum Step { STEP_OK, STEP_NEXT_KIND, STEP_TRAILER, STEP_STOP };
 // A count of entries to read: none for a negative one, damage above the
 // limit.
 bool Count_Acceptable(int count) { return count <= CHECKS_BLOCK_ENTRY_LIMIT; }
+// The factor rows of the generation rules are read by their module with
+// the same limit.
+static_assert(int(GENERATION_RULE_ROW_LIMIT) == int(CHECKS_BLOCK_ENTRY_LIMIT));
 
 // Reads count entries one by one into a heap array (malloc, for the
 // records' free); NULL with *ok false when one is missing.
@@ -307,44 +289,6 @@ Step Read_Collectives(FILE *f, Design_Check_Record *check, int stored)
     return STEP_OK;
 }
 
-// The factor rows of a rule; false for damage in the rows (the rule then
-// keeps the defaults: standard, no rows).  Fewer than five header numbers
-// give the defaults, as a writer without the rows leaves them.
-bool Read_Rule_Factor_Rows(FILE *f, Generation_Rule_Record *g)
-{
-    for (int t = 0; t < 3; t++) {
-        std::free(g->tables[t]);
-        g->tables[t] = nullptr;
-        g->table_count[t] = 0;
-    }
-    g->definition = DEFINITION_STANDARD;
-    g->situation = 1;
-    int head[5];
-    if (!scan::Ints(f, head, 5)) return true;
-    const int counts[3] = {head[0], head[1], head[4]};  // load cases, actions, imperfections
-    for (int t = 0; t < 3; t++)
-        if (!Count_Acceptable(counts[t])) return false;
-    Rule_Factor_Row *tables[3] = {};
-    for (int table : TABLE_FILE_ORDER) {
-        bool ok;
-        tables[table] = Read_Entries<Rule_Factor_Row>(counts[table], &ok, [f](Rule_Factor_Row *r) {
-            return scan::Int(f, &r->number) && scan::Int(f, &r->defined) && scan::Double(f, &r->dom) &&
-                   scan::Double(f, &r->sub) && scan::Double(f, &r->sup) && scan::Double(f, &r->inf);
-        });
-        if (!ok) {
-            for (Rule_Factor_Row *t : tables) std::free(t);
-            return false;
-        }
-    }
-    for (int t = 0; t < 3; t++) {
-        g->tables[t] = tables[t];
-        g->table_count[t] = tables[t] ? counts[t] : 0;
-    }
-    g->definition = head[2];
-    g->situation = head[3];
-    return true;
-}
-
 Step Read_Generation_Rules(FILE *f, Design_Check_Record *check, int stored, int version)
 {
     for (int k = 0; k < stored; k++) {
@@ -378,7 +322,7 @@ Step Read_Generation_Rules(FILE *f, Design_Check_Record *check, int stored, int 
         });
         g->member_count = g->members ? members : 0;
         if (!ok) return STEP_STOP;
-        if (version >= 3 && !Read_Rule_Factor_Rows(f, g)) return STEP_STOP;
+        if (version >= 3 && !Read_Generation_Rule(f, g)) return STEP_STOP;
     }
     return STEP_OK;
 }

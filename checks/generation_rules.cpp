@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "checks/block_scan.h"
 #include "checks/check_settings.h"
 #include "checks/generator.h"
 #include "checks/standard_factors.h"
@@ -561,14 +562,28 @@ void Store_Rule_Factor_Rows(Generation_Rule_Record *rule)
     }
 }
 
+namespace {
+
+// The file's order of the tables: actions, load cases, imperfections.
+const int TABLE_FILE_ORDER[3] = {FACTOR_TABLE_ACTIONS, FACTOR_TABLE_LOAD_CASES, FACTOR_TABLE_IMPERFECTIONS};
+
+// The rows a table really holds: a NULL table has none, whatever its count
+// says, so that no reader takes the lines behind for its rows.
+int Table_Count(const Generation_Rule_Record *rule, int table)
+{
+    return rule->tables[table] && rule->table_count[table] > 0 ? rule->table_count[table] : 0;
+}
+
+}  // namespace
+
 void Write_Generation_Rule(FILE *file, const Generation_Rule_Record *rule)
 {
-    std::fprintf(file, "%d %d %d %d %d\n", rule->table_count[FACTOR_TABLE_LOAD_CASES],
-                 rule->table_count[FACTOR_TABLE_ACTIONS], rule->definition, rule->situation,
-                 rule->table_count[FACTOR_TABLE_IMPERFECTIONS]);
-    for (int t : {FACTOR_TABLE_ACTIONS, FACTOR_TABLE_LOAD_CASES, FACTOR_TABLE_IMPERFECTIONS})
-        for (int i = 0; rule->tables[t] && i < rule->table_count[t]; i++) {
-            const Rule_Factor_Row &row = rule->tables[t][i];
+    std::fprintf(file, "%d %d %d %d %d\n", Table_Count(rule, FACTOR_TABLE_LOAD_CASES),
+                 Table_Count(rule, FACTOR_TABLE_ACTIONS), rule->definition, rule->situation,
+                 Table_Count(rule, FACTOR_TABLE_IMPERFECTIONS));
+    for (int table : TABLE_FILE_ORDER)
+        for (int i = 0; i < Table_Count(rule, table); i++) {
+            const Rule_Factor_Row &row = rule->tables[table][i];
             std::fprintf(file, " %d %d %f %f %f %f\n", row.number, row.defined, row.dom, row.sub, row.sup, row.inf);
         }
 }
@@ -582,30 +597,38 @@ int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule)
     }
     rule->definition = DEFINITION_STANDARD;
     rule->situation = 1;
-    int counts[3] = {}, definition = 0, companion = 0;
-    if (std::fscanf(file, "%d%d%d%d%d", &counts[FACTOR_TABLE_LOAD_CASES], &counts[FACTOR_TABLE_ACTIONS], &definition,
-                    &companion, &counts[FACTOR_TABLE_IMPERFECTIONS]) != 5)
-        return 0;
-    rule->definition = definition;
-    rule->situation = companion;
-    for (int t = 0; t < 3; t++)
-        if (counts[t] > GENERATION_RULE_ROW_LIMIT) return 0;
+    int head[5];
+    if (!checks_scan::Ints(file, head, 5)) return 1;  // no section: a writer without the rows
+    const int counts[3] = {head[0], head[1], head[4]};  // load cases, actions, imperfections
+    for (int count : counts)
+        if (count > GENERATION_RULE_ROW_LIMIT) return 0;
     // Rows one by one into growing arrays: the counts come from the file.
     std::vector<Rule_Factor_Row> rows[3];
-    for (int t : {FACTOR_TABLE_ACTIONS, FACTOR_TABLE_LOAD_CASES, FACTOR_TABLE_IMPERFECTIONS})
-        for (int i = 0; i < counts[t]; i++) {
+    for (int table : TABLE_FILE_ORDER)
+        for (int i = 0; i < counts[table]; i++) {
             Rule_Factor_Row row{};
-            if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &row.number, &row.defined, &row.dom, &row.sub, &row.sup, &row.inf) != 6)
+            if (!checks_scan::Int(file, &row.number) || !checks_scan::Int(file, &row.defined) ||
+                !checks_scan::Double(file, &row.dom) || !checks_scan::Double(file, &row.sub) ||
+                !checks_scan::Double(file, &row.sup) || !checks_scan::Double(file, &row.inf))
                 return 0;
-            rows[t].push_back(row);
+            rows[table].push_back(row);
         }
+    Rule_Factor_Row *tables[3] = {};
     for (int t = 0; t < 3; t++) {
         if (rows[t].empty()) continue;
-        rule->tables[t] = static_cast<Rule_Factor_Row *>(std::malloc(rows[t].size() * sizeof(Rule_Factor_Row)));
-        if (!rule->tables[t]) return 0;
-        std::memcpy(rule->tables[t], rows[t].data(), rows[t].size() * sizeof(Rule_Factor_Row));
+        tables[t] = static_cast<Rule_Factor_Row *>(std::malloc(rows[t].size() * sizeof(Rule_Factor_Row)));
+        if (!tables[t]) {
+            for (Rule_Factor_Row *table : tables) std::free(table);
+            return 0;
+        }
+        std::memcpy(tables[t], rows[t].data(), rows[t].size() * sizeof(Rule_Factor_Row));
+    }
+    for (int t = 0; t < 3; t++) {
+        rule->tables[t] = tables[t];
         rule->table_count[t] = static_cast<int>(rows[t].size());
     }
+    rule->definition = head[2];
+    rule->situation = head[3];
     return 1;
 }
 

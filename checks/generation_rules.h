@@ -139,12 +139,20 @@ void Get_Load_Case_Factors(int index, double *dom, double *sub, double *sup, dou
 // complete (-1 when it kept none).  The rule, or NULL on failure.
 Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Generation_Rule_Record *rule);
 void Store_Rule_Factor_Rows(Generation_Rule_Record *rule);
-// The factor rows inside the design-check block.  Reading: fewer than five
-// numbers leave the standard definition (companion 1, no rows); a negative
-// count reads none; a count above GENERATION_RULE_ROW_LIMIT, or a row that
-// does not read, refuses all the rule's rows as damaged (result 0).  1 when
+// The factor rows inside the design-check block (checks/checks_block.h):
+// the counts of the load-case and action tables, the definition, its
+// companion field (situation or basis) and the count of the imperfection
+// table, then the action, load-case and imperfection rows.  A table
+// without rows (NULL) is written with count 0.
+//
+// Reading: the rule starts from the standard definition (companion 1, no
+// rows).  Fewer than five numbers leave it so and return 1 (a section that
+// is not there; the numbers that were there are consumed).  A negative
+// count reads none; a count above GENERATION_RULE_ROW_LIMIT or a row that
+// does not read (a number missing or beyond the range of an int) is damage:
+// the rule keeps the standard definition without rows, result 0.  1 when
 // the rows read whole.
-enum { GENERATION_RULE_ROW_LIMIT = 100000 };
+enum { GENERATION_RULE_ROW_LIMIT = 1000000 };  // the block's entry limit
 void Write_Generation_Rule(FILE *file, const Generation_Rule_Record *rule);
 int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule);
 // A new standard rule on the check (the caller counts it), or NULL.

@@ -412,7 +412,7 @@ int Keep_Combination(int leading, int pass)
     collective->variant = c;
     collective->variant_std = 0;
     collective->owner = &Generated_Collectives_Check;
-    collective->tree_item = 0;
+    collective->tree_item = nullptr;
     for (size_t i = 0; i < count; i++) {
         const Scratch_Member &m = run->scratch[i];
         members[i] = {m.number, m.unfavourable, m.psi, m.gamma, m.product};

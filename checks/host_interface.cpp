@@ -7,13 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "checks/calc_input.h"
 #include "checks/check_catalogue.h"
 #include "checks/check_settings.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
-
-int linear_calc = 1;
 
 namespace {
 

@@ -8,16 +8,14 @@
 // catalogue's by Set_Catalogue_File_Name (checks/check_catalogue.h),
 // Count_Checks_Of_Type lives with the list (checks/check_list.h).
 //
-// Module state owned here: linear_calc, the listing switches, the
+// Module state owned here: the listing switches, the
 // collective limit with its program name, the new-check generation-rule
 // switch and the manager buttons.
 #pragma once
 
+#include "checks/calc_input.h"  // linear_calc
 #include "checks/check_list.h"
 
-// 1: linear calculation, the extremal rules are used; 0: nonlinear, only
-// load collectives.  Starts at 1.
-extern int linear_calc;
 
 // What the listing of the design checks prints.
 struct Check_Listing_Switches {

@@ -429,6 +429,17 @@ void Write_EC5_Fixed_Collective_Calc_Input(FILE *f, const Design_Check_Record *,
     Write_Collective(f, k, flags, Fixed_Parameters().c_str());
 }
 
+std::vector<int> Rows_Outside_Kmod_Cases(const Design_Check_Record *check, const Extremal_Rule_Record *rule)
+{
+    std::vector<int> numbers;
+    const int id = check && check->type ? check->type->type_id : 0;
+    if (!rule || (id != 121 && id != 221) || Situation_Of(rule) != SITUATION_PERSISTENT) return numbers;
+    const Kmod_Groups g = id == 121 ? Group_Rows(rule, DIN_Row_Kmod) : Group_Rows(rule, EC5_Kmod_Of_Action);
+    for (int i = 0; i < Row_Count(rule); i++)
+        if (g.group[static_cast<size_t>(i)] == 0) numbers.push_back(rule->rows[i].number);
+    return numbers;
+}
+
 int List_Timber_Rule_Groups(FILE *f, const Extremal_Rule_Record *rule)
 {
     return f && rule ? List_Groups(f, rule, DIN_Row_Kmod) : 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "checks/check_list.h"
 
@@ -71,6 +72,11 @@ void Write_EC5_Collective_Calc_Input(FILE *file, const Design_Check_Record *chec
                                      const Load_Collective_Record *collective, int flags);
 void Write_EC5_Fixed_Collective_Calc_Input(FILE *file, const Design_Check_Record *check,
                                            const Load_Collective_Record *collective, int flags);
+
+// The row numbers (actions, or load cases for a rule by load case) of a
+// type 121 / 221 rule in the persistent situation that its input puts in
+// no kmod case, in row order; empty for other types and situations.
+std::vector<int> Rows_Outside_Kmod_Cases(const Design_Check_Record *check, const Extremal_Rule_Record *rule);
 
 // --- Listing of the timber rules ----------------------------------------------
 // Rows are written as "%4d   %5.2f %5.2f  %5.2f %5.2f" (number, psi_dom,

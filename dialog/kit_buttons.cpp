@@ -11,6 +11,7 @@
 #include "common/text_screen.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
+#include "platform/windows_runtime.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -86,7 +87,9 @@ int Force_Set_Tool_Installed()
     if (path.back() != '\\' && path.back() != '/')
         path += '\\';
     path += "Selvix.exe";
-    return Platform_Exists(path.c_str()) && !Platform_Is_Directory(path.c_str()) ? 1 : 0;
+    return Platform_Exists(path.c_str()) && !Platform_Is_Directory(path.c_str()) && _access(path.c_str(), 1) == 0
+               ? 1
+               : 0;
 }
 
 int Kit_Add_Picture_Action(int view, double x, double y, double height, double width,

@@ -18,7 +18,7 @@
 struct Rollover_Button_Record;
 
 // 1 when the desktop variable EXEC is set and the force-set selection tool
-// "Selvix.exe" exists in that folder, else 0.
+// "Selvix.exe" in that folder is a file that may be executed, else 0.
 int Force_Set_Tool_Installed();
 
 // A picture acting as an action area: active, the picture (when given) with

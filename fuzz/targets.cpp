@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,8 @@
 
 #include "actions/action_records.h"
 #include "actions/actions_file.h"
+#include "actions/export_blocks.h"
+#include "actions/force_sets.h"
 #include "actions/host_hooks.h"
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
@@ -1312,6 +1315,133 @@ void Check_Manager_State_Block(const uint8_t *data, size_t size)
         Broken_Round_Trip("a written state block reads back as other settings", first, second);
 }
 
+// --- Export blocks and the force-set result file ------------------------------
+
+// Every count, name and text of what a reader took stays within its limit.
+void Check_Arrays(const Export_Param_Arrays &a)
+{
+    if (a.int_count < 0 || a.int_count > EXPORT_PARAM_COUNT_LIMIT || a.double_count < 0 ||
+        a.double_count > EXPORT_PARAM_COUNT_LIMIT || a.string_count < 0 ||
+        a.string_count > EXPORT_PARAM_COUNT_LIMIT || (a.int_count > 0 && !a.ints) ||
+        (a.double_count > 0 && !a.doubles) || (a.string_count > 0 && !a.strings))
+        Broken("parameter arrays outgrew their counts");
+    for (int i = 0; i < a.string_count; ++i)
+        if (a.strings[i] && std::strlen(a.strings[i]) > EXPORT_TEXT_MAX)
+            Broken("a parameter text outgrew its limit");
+    for (int i = 0; i < a.double_count; ++i)
+        if (!std::isfinite(a.doubles[i]))
+            Broken("a parameter double that is not finite was read");
+}
+
+void Check_Object(const Export_Object *o)
+{
+    if (o->header.name && std::strlen(o->header.name) > EXPORT_NAME_MAX)
+        Broken("an object name outgrew its limit");
+    Check_Arrays(o->params);
+    if (o->body_type && o->body)
+        Check_Arrays(static_cast<const Param_Body *>(o->body)->params);
+}
+
+// The objects in a row from the start of f, and the "<KBF" records of f;
+// written, both as one text.  *objects and *records receive their numbers.
+std::string Read_Export_Text(FILE *f, int *objects, int *records)
+{
+    std::string text;
+    *objects = *records = 0;
+    for (int n = 0; n < 64; ++n) {
+        Export_Object *o = Read_Export_Object(f);
+        // Behind a refused object (or a section's tag line) the next line
+        // of the format's own, "#KBF_...", may start the next objects.
+        if (!o) {
+            if (Find_Line_Prefix(f, "#KBF_", 0))
+                continue;
+            break;
+        }
+        Check_Object(o);
+        text += Written_By([&](FILE *g) { return Write_Export_Object(g, o) == 1; }, "object not written");
+        Free_Export_Object(o);
+        ++*objects;
+    }
+    std::rewind(f);
+    Export_Record r;
+    Init_Export_Record(&r);
+    for (int n = 0; n < 64 && Read_Export_Record(f, nullptr, &r); ++n) {
+        Check_Arrays(r.params);
+        text += Written_By([&](FILE *g) { return Write_Export_Record(g, &r) == 1; }, "record not written");
+        ++*records;
+    }
+    Free_Record_Params(&r);
+    return text;
+}
+
+// What the readers take from the bytes writes a text that reads back as
+// the same objects and records.
+void Export_Block(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    Reset_Export_Blocks();
+    FILE *f = Open_Bytes(data, size);
+    int objects = 0, records = 0;
+    const std::string first = Read_Export_Text(f, &objects, &records);
+    std::fclose(f);
+    f = Open_Text(first);
+    int objects_back = 0, records_back = 0;
+    const std::string second = Read_Export_Text(f, &objects_back, &records_back);
+    std::fclose(f);
+    if (objects_back != objects || records_back != records)
+        Broken("written objects or records do not read back");
+    f = Open_Text(second);
+    int objects_third = 0, records_third = 0;
+    const std::string third = Read_Export_Text(f, &objects_third, &records_third);
+    std::fclose(f);
+    if (third != second)
+        Broken_Round_Trip("written objects read back as others", second, third);
+}
+
+// The result file in both forms: the sets read stay within their limits,
+// the accessors answer for every set and refuse a short buffer, and no
+// MULTICUT result keeps more than its ten objects.
+void Force_Set_Result_File(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    const std::string path = Scratch + "/Selvix.res";
+    Write_File(path, data, size);
+    // The MULTICUT count the file names, so that its objects are read.
+    int n = 0;
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    const size_t at = text.find("MULTICUT");
+    if (at != std::string::npos) {
+        const size_t line = text.find('\n', at);
+        if (line != std::string::npos) {
+            const long count = std::strtol(text.c_str() + line + 1, nullptr, 10);
+            n = static_cast<int>(std::clamp(count, -1L, static_cast<long>(MULTICUT_OBJECT_LIMIT) + 1));
+        }
+    }
+    for (int versioned = 0; versioned <= 1; ++versioned) {
+        const int total = Read_Force_Set_Result(path.c_str(), versioned, n);
+        if (total != Get_Force_Set_Total() || total < 0 || total > FORCE_SET_LIMIT)
+            Broken("a force-set total outside its limit");
+        const int values = Get_Force_Set_Value_Count();
+        if (total > 0 && (values <= 0 || values > FORCE_SET_VALUE_LIMIT))
+            Broken("values per set outside their limit");
+        std::vector<float> buffer(static_cast<size_t>(values) + 1);
+        for (int i = 0; i < total; ++i) {
+            if (Get_Force_Set_Values(i, buffer.data(), values) != 1 ||
+                Get_Force_Set_Values(i, buffer.data(), values - 1) != 0)
+                Broken("a set's values not given to a buffer of their size alone");
+            for (const char *t : {Get_Force_Set_Text1(i), Get_Force_Set_Text2(i), Get_Force_Set_Info1(i),
+                                  Get_Force_Set_Info5(i)})
+                if (t && (!*t || std::strlen(t) > FORCE_SET_TEXT_MAX))
+                    Broken("a set's text empty or beyond its limit");
+        }
+        if (Get_Force_Set_Object(MULTICUT_OBJECT_LIMIT) != nullptr)
+            Broken("more than ten MULTICUT objects kept");
+        for (int i = 0; Get_Force_Set_Object(i); ++i)
+            Check_Object(Get_Force_Set_Object(i));
+    }
+    Free_Force_Set_Import();
+}
+
 }  // namespace
 
 const Fuzz_Target Fuzz_Targets[] = {
@@ -1346,6 +1476,8 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"checks_block", Checks_Block, "tests/data/checks/checks_v*.txt;tests/data/fuzz/checks_block/*", nullptr},
     {"check_manager_args", Check_Manager_Args_Block, "tests/data/fuzz/check_manager_args/*", nullptr},
     {"check_manager_state", Check_Manager_State_Block, "tests/data/fuzz/check_manager_state/*", nullptr},
+    {"export_block", Export_Block, "tests/data/fuzz/export_block/*", nullptr},
+    {"force_set_result", Force_Set_Result_File, "tests/data/fuzz/force_set_result/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };

@@ -194,6 +194,17 @@ const char *CurOb_Privat_Datapath()
 
 namespace {
 int application_number = 101;
+int object_id = 0;
+}
+
+int CurOb_Object_Id()
+{
+    return object_id;
+}
+
+void Set_CurOb_Object_Id(int id)
+{
+    object_id = id;
 }
 
 int CurOb_Application_Number()
@@ -265,6 +276,7 @@ void Desktop_Reset()
     stdio_table = nullptr;
     mouse_wheel = 0;
     call_sometimes = nullptr;
+    object_id = 0;
     Message_Log_Clear();
 }
 

@@ -146,6 +146,12 @@ int CurOb_Application_Number();
 // shared masonry pages can be exercised for it (tests); Gui_Reset brings
 // back 101.
 void Set_CurOb_Application_Number(int number);
+// The ID of the current object, as the desktop names the component it
+// started the program for: 0 headless, where the desktop hands over none.
+int CurOb_Object_Id();
+// Makes CurOb_Object_Id return another ID (tests); Desktop_Reset brings
+// back 0.
+void Set_CurOb_Object_Id(int id);
 
 // The function that the event loop calls now and then while a sheet waits
 // for input; NULL for none.  The layer only keeps it; the gui layer's event
@@ -189,6 +195,11 @@ int ShowQVSWindow(QVS_Window window, int mode);
 // callers do not wait for it themselves).  A program file that is missing
 // or not executable is not installed: -1, nothing started.
 long QVSSpawnv(int mode, const char *program, const char *const *argv);
+// As QVSSpawnv, the program getting the environment envp (NULL-terminated
+// "NAME=value" entries) instead of this program's: so one start can hand a
+// tool its own TEMP folder without changing TEMP for the rest of the run.
+// A NULL envp passes this program's environment.  Noted in QVS_Spawn_Log.
+long QVSSpawnve(int mode, const char *program, const char *const *argv, const char *const *envp);
 // 0 while the program started without waiting under that process number
 // runs; 1 when it has ended or was never started here (then no window of it
 // is to be shown).

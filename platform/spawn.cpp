@@ -129,6 +129,11 @@ int ShowQVSWindow(QVS_Window window, int)
 
 long QVSSpawnv(int mode, const char *program, const char *const *argv)
 {
+    return QVSSpawnve(mode, program, argv, nullptr);
+}
+
+long QVSSpawnve(int mode, const char *program, const char *const *argv, const char *const *envp)
+{
     gui::Spawn_Reap_Finished();
     if (!program)
         return -1;
@@ -138,8 +143,9 @@ long QVSSpawnv(int mode, const char *program, const char *const *argv)
         return -1;
 
     std::vector<char *> args = Argument_List(program, argv);
+    char *const *environment = envp ? const_cast<char *const *>(envp) : environ;
     pid_t pid;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0)
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environment) != 0)
         return -1;
     if (mode != 0) {
         unwaited.push_back(pid);

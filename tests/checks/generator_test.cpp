@@ -736,15 +736,19 @@ TEST_F(Generator_Test, RuleRowsWrittenAndRead)
     rule->table_count[FACTOR_TABLE_LOAD_CASES] = 1;
     std::string text = test_support::Written_Bytes([rule](FILE *f) { Write_Generation_Rule(f, rule); });
     EXPECT_EQ(text, "1 1 2 2 0\n 4 1 1.000000 0.700000 1.500000 0.000000\n 7 0 0.500000 0.250000 1.350000 1.000000\n");
+    // A count without its table is written as 0: no reader takes the next lines for rows.
+    rule->table_count[FACTOR_TABLE_IMPERFECTIONS] = 3;
+    EXPECT_EQ(test_support::Written_Bytes([rule](FILE *f) { Write_Generation_Rule(f, rule); }), text);
     struct Case {
         const char *text;
         int result, definition, situation, rows[3];
     } cases[] = {
         {text.c_str(), 1, 2, 2, {1, 1, 0}},
-        {"1 1 2 2\n", 0, 1, 1, {0, 0, 0}},                     // four numbers: standard, companion 1
+        {"1 1 2 2\n", 1, 1, 1, {0, 0, 0}},                     // four numbers: no section, standard, companion 1
         {"-5 0 2 1 -1\n", 1, 2, 1, {0, 0, 0}},                 // negative counts read none
-        {"100001 0 2 1 0\n", 0, 2, 1, {0, 0, 0}},              // above the limit: damaged
-        {"2 0 2 1 0\n 1 1 1 1 1 1\n 2 1 x\n", 0, 2, 1, {0, 0, 0}},  // a row that does not read
+        {"1000001 0 2 1 0\n", 0, 1, 1, {0, 0, 0}},             // above the limit: damaged, standard kept
+        {"2 0 2 1 0\n 1 1 1 1 1 1\n 2 1 x\n", 0, 1, 1, {0, 0, 0}},  // a row that does not read
+        {"1 0 2 1 0\n 2147483648 1 1 1 1 1\n", 0, 1, 1, {0, 0, 0}},  // a number beyond int in a row
     };
     for (const Case &c : cases) {
         FILE *file = std::tmpfile();

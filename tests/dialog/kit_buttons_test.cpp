@@ -5,6 +5,7 @@
 #include "tests/test_support.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,8 @@ TEST_F(Kit_Buttons_Test, Member_Import_Needs_The_Force_Set_Tool)
     const std::string folder = test_support::Scratch_Dir("kit_exec");
     ASSERT_TRUE(test_support::Write_Bytes(folder + "/Selvix.exe", "MZ"));
     setenv("EXEC", folder.c_str(), 1);
+    EXPECT_EQ(Force_Set_Tool_Installed(), 0);  // there, but it may not be run
+    ASSERT_EQ(chmod((folder + "/Selvix.exe").c_str(), 0755), 0);
     EXPECT_EQ(Force_Set_Tool_Installed(), 1);
     Clear_View();
     Add_Member_Import_Button(10, 50, "Aus", 9, &target, &on);

@@ -50,6 +50,23 @@ TEST_F(Spawn, MissingOrNotExecutableIsNotInstalled)
     EXPECT_EQ(QVSSpawnv(1, nullptr, nullptr), -1);
 }
 
+TEST_F(Spawn, WithAnEnvironmentOfItsOwn)
+{
+    const std::string dir = test_support::Scratch_Dir("spawn");
+    // Exits 4 only when TEMP is the one handed over and HOME is not there.
+    const std::string file =
+        Program(dir, "#!/bin/sh\n[ \"$TEMP\" = '/x y/z' ] && [ -z \"$HOME\" ] && exit 4\nexit 9\n", 0755);
+    const char *argv[] = {file.c_str(), nullptr};
+    const char *envp[] = {"TEMP=/x y/z", "PATH=/usr/bin:/bin", nullptr};
+    EXPECT_EQ(QVSSpawnve(0, file.c_str(), argv, envp), 4);
+    ASSERT_EQ(QVS_Spawn_Log().size(), 1u);
+    EXPECT_EQ(QVS_Spawn_Log()[0], file);
+    // Without a list the program gets this program's environment.
+    EXPECT_EQ(QVSSpawnve(0, file.c_str(), argv, nullptr), 9);
+    EXPECT_EQ(QVSSpawnve(1, (dir + "/NONE.EXE").c_str(), argv, envp), -1);
+    EXPECT_EQ(QVS_Spawn_Log().size(), 3u);
+}
+
 TEST_F(Spawn, AnnouncedWindowsAreFoundByTheirTitlesStart)
 {
     EXPECT_EQ(FindQVSWindow("Wind- und Schneelasten", 22), nullptr);
