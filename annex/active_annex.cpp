@@ -1,6 +1,7 @@
 // The active annex record and its accessors (see annex/active_annex.h).
 // The first accessor call of a run reads the application registry, builds
-// the annex list and activates "Deutschland"; later calls read no file.
+// the annex list and activates "Deutschland" (its file is read by the first
+// call that needs the record's values); later calls read no file.
 #include "annex/active_annex.h"
 
 #include <cstdio>
@@ -27,25 +28,41 @@ int EC1_Definitions_Pending = 1;
 // empty when the activation read its file.
 std::string Failed_File;
 
+// The first use's activation of "Deutschland" when only its name has been
+// asked for so far: its file is read when a value of the record is first
+// needed, or before anything changes the name or the record, so that every
+// caller sees the record as if it had been loaded at once.  A run that only
+// names the annex (a DIN wall's listing) reads no annex file.
+bool Activation_Pending = false;
+
 void Ensure_Active_NAD() {
     Read_App_Registry();
     if (!Active_Name) {
         Build_NAD_List();
         Set_Active_NAD_Name("Deutschland");
-        Activate_NAD();
+        Activation_Pending = true;
     }
+}
+
+void Ensure_Loaded() {
+    Ensure_Active_NAD();
+    if (Activation_Pending) Activate_NAD();
 }
 
 // Steps of the group accessors: the record is filled even when the name was
 // set by another way than Activate_NAD.
 void Ensure_Filled() {
-    Ensure_Active_NAD();
+    Ensure_Loaded();
     if (Active_NAD.flag_index < 0) Reset_Active_NAD();
 }
 
 }  // namespace
 
+void Load_Active_NAD() { Ensure_Loaded(); }
+
 void Set_Active_NAD_Name(const char* name) {
+    // The pending first activation belongs to the name before this one.
+    if (Activation_Pending) Activate_NAD();
     // Copy before freeing: name may be the active name itself (a caller
     // re-selecting what Get_NAD_Name gave it).
     char* copy = name ? Counted_String_Copy(name) : nullptr;
@@ -56,6 +73,7 @@ void Set_Active_NAD_Name(const char* name) {
 int Has_Active_NAD_Name() { return Active_Name != nullptr; }
 
 void Reset_Active_NAD() {
+    if (Activation_Pending) Activate_NAD();
     if (EC1_Definitions_Pending) Read_EC1_Table_Defs(&Active_NAD.ec1);
     Active_NAD.flag_index = 19;
     Active_NAD.user_flag = 0;
@@ -67,6 +85,7 @@ void Reset_Active_NAD() {
 }
 
 int Activate_NAD() {
+    Activation_Pending = false;
     int entry = -1;
     for (int i = 0; Active_Name && i < NAD_List.count; ++i) {
         if (std::strcmp(NAD_List.name[i], Active_Name) == 0) {
@@ -128,7 +147,7 @@ const char* Get_NAD_Display_Name() {
 }
 
 int Get_NAD_Flag_Index() {
-    Ensure_Active_NAD();
+    Ensure_Loaded();
     return Active_Flag_Index;
 }
 
@@ -173,6 +192,7 @@ int Get_NAD_Header_Value() {
 }
 
 void Reset_Annex_State_For_Tests() {
+    Activation_Pending = false;
     Set_Active_NAD_Name(nullptr);
     Free_EC1_Tables(&Active_NAD.ec1);
     Active_NAD = NAD_Record{};

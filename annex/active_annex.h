@@ -36,8 +36,15 @@ struct NAD_Record {
 // The active annex.  -1 in the first three fields until first filled.
 extern NAD_Record Active_NAD;
 
-// Name of the active annex (heap copy owned by this module).
+// Name of the active annex (heap copy owned by this module).  On the first
+// use of a run the name is "Deutschland" and its file is read later, by the
+// first call that needs the record (the group accessors, the flag index,
+// Load_Active_NAD, any change of the name or the record).
 const char* Get_NAD_Name();
+
+// Makes sure an annex is active and its values are in Active_NAD: for a
+// caller that reads or writes the record itself.
+void Load_Active_NAD();
 
 // The active annex name as a listing line shows it: Get_NAD_Name without
 // the bytes that would act inside a listing (the markup byte 0xCE and the

@@ -348,7 +348,7 @@ int Export_Active_NAD(const char* path) {
     // -1, not 0, when nothing could be written: closing a written file
     // gives 0, and a failed export must not look like a done one.
     if (!path) return -1;
-    if (!Has_Active_NAD_Name()) Get_NAD_Name();  // activates "Deutschland"
+    Load_Active_NAD();  // activates "Deutschland" when no annex is active
     const std::string name = std::string(path) + "_EC2.NAD";
     return Save_Checked(name, &Active_NAD);
 }

@@ -280,7 +280,7 @@ void Copy_EC1_Values(EC1_Table_Set* target, const EC1_Table_Set* source) {
 }
 
 void Load_DIN1055_EC1_Values() {
-    Get_NAD_Name();  // an annex is active
+    Load_Active_NAD();  // an annex is active, its values loaded
     const std::string path = Folder_File("DATA", "\\NAD\\TRVN-Tabs.val");
     if (!path.empty()) Read_EC1_Value_File(path.c_str(), "DIN 1055-(4+5)", &Active_NAD.ec1);
 }

@@ -81,14 +81,52 @@ struct Directive {
     Length_Modifier length = LENGTH_NONE;
 };
 
+// "00" "01" ... "99": two digits per division, half the dependent steps of
+// one digit at a time.
+struct Digit_Pairs {
+    char text[200];
+    constexpr Digit_Pairs() : text()
+    {
+        for (int i = 0; i < 100; i++) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr Digit_Pairs DIGIT_PAIRS;
+
 // Decimal digits of v written backwards ending at end; returns the first.
 char *Decimal_Digits(uint64_t v, char *end)
 {
     char *p = end;
-    do {
+    while (v >= 100) {
+        const size_t pair = static_cast<size_t>(v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        std::memcpy(p, DIGIT_PAIRS.text + pair, 2);
+    }
+    if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, DIGIT_PAIRS.text + v * 2, 2);
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    return p;
+}
+
+// The count lowest decimal digits of v, leading zeros included, written
+// backwards ending at end; returns the first.
+char *Fixed_Digits(uint64_t v, int count, char *end)
+{
+    char *p = end;
+    for (; count >= 2; count -= 2) {
+        const size_t pair = static_cast<size_t>(v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        std::memcpy(p, DIGIT_PAIRS.text + pair, 2);
+    }
+    if (count)
         *--p = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v);
     return p;
 }
 
@@ -191,14 +229,11 @@ bool Put_Fixed(Sink &out, const Directive &directive, double value)
     case 1: whole = scaled / 10; break;
     case 2: whole = scaled / 100; break;
     case 3: whole = scaled / 1000; break;
+    case 6: whole = scaled / 1000000; break;   // %f, %lf: the drawings' coordinates
     default: whole = scaled / POW10[precision]; break;
     }
     if (precision > 0) {
-        uint64_t decimals = scaled - whole * POW10[precision];
-        for (int k = 0; k < precision; k++) {
-            *--p = static_cast<char>('0' + decimals % 10);
-            decimals /= 10;
-        }
+        p = Fixed_Digits(scaled - whole * POW10[precision], precision, p);
         *--p = '.';
     }
     p = Decimal_Digits(whole, p);

@@ -100,6 +100,56 @@ TEST_F(ActiveAnnex, MissingAnnexFileGivesStandardValuesAndOneLine) {
     EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << err;
 }
 
+// The name alone reads no annex file: a run that only names the annex (a
+// DIN wall's listing heads) neither reads nor reports it.  Whatever comes
+// next sees the record as if "Deutschland" had been loaded with the name:
+// the first value read, a name change, a reset, an export.
+TEST_F(ActiveAnnex, NameAloneReadsNoAnnexFile) {
+    fs::remove(data + "/NAD/Deutschland.NAD");
+    testing::internal::CaptureStderr();
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_STREQ(Get_NAD_Display_Name(), "Deutschland");
+    EXPECT_EQ(Get_NAD_Listing_Name(), "Deutschland");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Active_NAD.flag_index, -1);  // not filled yet
+
+    testing::internal::CaptureStderr();
+    Expect_EC6(Get_EC6_Params(), 0, 1.5, 1.5, 1.5, 1.0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << err;
+}
+
+TEST_F(ActiveAnnex, WhatFollowsTheNameSeesDeutschlandLoaded) {
+    // A new name: the record keeps Deutschland's values, loaded first.
+    Get_NAD_Name();
+    Set_Active_NAD_Name("Nord");
+    EXPECT_STREQ(Get_NAD_Name(), "Nord");
+    EXPECT_EQ(Get_NAD_Flag_Index(), 18);
+    Expect_EC6(Get_EC6_Params(), 1, 1.5, 1.3, 1.2, 1.0);
+
+    // A reset: the standard values, not a later load over them.
+    Reset_Annex_State_For_Tests();
+    Get_NAD_Name();
+    Reset_Active_NAD();
+    EXPECT_EQ(Active_NAD.flag_index, 19);
+    Expect_EC6(Get_EC6_Params(), 0, 1.5, 1.5, 1.5, 1.0);
+    EXPECT_EQ(Get_NAD_Header_Value(), 0);
+
+    // An export writes the loaded annex.
+    Reset_Annex_State_For_Tests();
+    Get_NAD_Name();
+    const std::string path = temp + "/named";
+    EXPECT_EQ(Export_Active_NAD(path.c_str()), 0);
+    EXPECT_EQ(Read_Bytes(path + "_EC2.NAD").rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n", 0), 0u);
+
+    // The flag index of the first activation.
+    Reset_Annex_State_For_Tests();
+    Get_NAD_Name();
+    EXPECT_EQ(Get_NAD_Flag_Index(), 18);
+    EXPECT_EQ(Active_NAD.flag_index, 18);
+}
+
 TEST_F(ActiveAnnex, DisplayNames) {
     EXPECT_STREQ(Get_NAD_Display_Name(), "Deutschland");
     Set_Active_NAD_Name("EC-Standardparameter");

@@ -291,18 +291,26 @@ std::string Value_Text(double value, bool fixed)
 }
 
 // Checks the fields against their bounds; every value outside gives one
-// input-error line naming the field, its value and the bound.
+// input-error line naming the field, its value and the bound.  A field's
+// name is a text or something that makes it (a numbered row's name): it is
+// made only for a value beyond its bound, not for every value of every run.
 struct Bounds_Check {
     FILE *error_file;
     int interactive;
     int result = 0;
 
-    void Value(const std::string &field, double value, const Input_Bound &bound)
+    void Value(const char *field, double value, const Input_Bound &bound)
+    {
+        Value([field] { return std::string(field); }, value, bound);
+    }
+
+    template <class Name, class = decltype(std::declval<const Name &>()())>
+    void Value(const Name &field, double value, const Input_Bound &bound)
     {
         if (std::fabs(value) <= bound.limit)
             return;
         Input_Error(error_file, interactive,
-                    field + " = " + Value_Text(value, false) + " " + bound.unit +
+                    field() + " = " + Value_Text(value, false) + " " + bound.unit +
                         " unzulässig (Betrag ≤ " + Value_Text(bound.limit, true) + " " +
                         bound.unit + ")");
         result = 1;
@@ -321,16 +329,18 @@ int Check_Bounds(const Wall_Model *m, FILE *error_file, int interactive)
 {
     Bounds_Check b{error_file, interactive};
     for (int s = 0; s < 3; s++) {
-        const std::string storey = "Geschoss " + std::to_string(s + 1);
-        b.Value("Geschosshöhe (" + storey + ")", m->storey_height[s], INPUT_HEIGHT_BOUND);
+        const auto storey = [s] { return "Geschoss " + std::to_string(s + 1); };
+        b.Value([&] { return "Geschosshöhe (" + storey() + ")"; }, m->storey_height[s], INPUT_HEIGHT_BOUND);
         for (int line = 0; line < 3; line++)
-            b.Value("Wanddicke (" + storey + ", Wandachse " + std::to_string(line + 1) + ")",
+            b.Value([&] { return "Wanddicke (" + storey() + ", Wandachse " + std::to_string(line + 1) + ")"; },
                     m->wall_thickness[s][line], INPUT_THICKNESS_BOUND);
-        b.Value("Auflagertiefe am Kopf (" + storey + ")", m->bearing_depth[s][0], INPUT_THICKNESS_BOUND);
-        b.Value("Auflagertiefe am Fuß (" + storey + ")", m->bearing_depth[s][1], INPUT_THICKNESS_BOUND);
+        b.Value([&] { return "Auflagertiefe am Kopf (" + storey() + ")"; }, m->bearing_depth[s][0],
+                INPUT_THICKNESS_BOUND);
+        b.Value([&] { return "Auflagertiefe am Fuß (" + storey() + ")"; }, m->bearing_depth[s][1],
+                INPUT_THICKNESS_BOUND);
     }
     for (int level = 0; level < 4; level++)
-        b.Value(Numbered("Deckendicke", level + 1), m->slab_thickness[level], INPUT_THICKNESS_BOUND);
+        b.Value([&] { return Numbered("Deckendicke", level + 1); }, m->slab_thickness[level], INPUT_THICKNESS_BOUND);
     b.Value("Feldlänge 1", m->span[0], INPUT_SPAN_BOUND);
     b.Value("Feldlänge 2", m->span[1], INPUT_SPAN_BOUND);
     b.Value("Kragarmlänge", m->span[2], INPUT_SPAN_BOUND);
@@ -338,30 +348,30 @@ int Check_Bounds(const Wall_Model *m, FILE *error_file, int interactive)
         b.Value(f.field, m->*f.value, *f.bound);
 
     for (int i = 0; i < Rows_In_Use(m->slab_load_count); i++)
-        b.Value(Numbered("Deckenlast", i + 1) + ": q", m->slab_loads[i].q, INPUT_AREA_LOAD_BOUND);
+        b.Value([&] { return Numbered("Deckenlast", i + 1) + ": q"; }, m->slab_loads[i].q, INPUT_AREA_LOAD_BOUND);
     for (int i = 0; i < Rows_In_Use(m->head_load_count); i++) {
         const Head_Load_Row &r = m->head_loads[i];
-        const std::string row = Numbered("Wandkopflast", i + 1);
-        b.Value(row + ": p_x", r.p_x, INPUT_LINE_LOAD_BOUND);
-        b.Value(row + ": p_za", r.p_za, INPUT_LINE_LOAD_BOUND);
-        b.Value(row + ": p_ze", r.p_ze, INPUT_LINE_LOAD_BOUND);
-        b.Value(row + ": e_z", r.e_z, INPUT_LENGTH_BOUND);
-        b.Value(row + ": l_z", r.l_z, INPUT_LENGTH_BOUND);
+        const auto row = [i] { return Numbered("Wandkopflast", i + 1); };
+        b.Value([&] { return row() + ": p_x"; }, r.p_x, INPUT_LINE_LOAD_BOUND);
+        b.Value([&] { return row() + ": p_za"; }, r.p_za, INPUT_LINE_LOAD_BOUND);
+        b.Value([&] { return row() + ": p_ze"; }, r.p_ze, INPUT_LINE_LOAD_BOUND);
+        b.Value([&] { return row() + ": e_z"; }, r.e_z, INPUT_LENGTH_BOUND);
+        b.Value([&] { return row() + ": l_z"; }, r.l_z, INPUT_LENGTH_BOUND);
     }
     for (int i = 0; i < Rows_In_Use(m->beam_load_count); i++) {
-        const std::string row = Numbered("Trägerlast", i + 1);
-        b.Value(row + ": F_z1", m->beam_loads[i].value, INPUT_POINT_LOAD_BOUND);
-        b.Value(row + ": F_z2", m->beam_loads[i].value_2, INPUT_POINT_LOAD_BOUND);
+        const auto row = [i] { return Numbered("Trägerlast", i + 1); };
+        b.Value([&] { return row() + ": F_z1"; }, m->beam_loads[i].value, INPUT_POINT_LOAD_BOUND);
+        b.Value([&] { return row() + ": F_z2"; }, m->beam_loads[i].value_2, INPUT_POINT_LOAD_BOUND);
     }
     for (int i = 0; i < Rows_In_Use(m->perpendicular_count); i++) {
-        const std::string row = Numbered("Horizontallast senkrecht zur Wand", i + 1);
-        b.Value(row + ": p_y", m->perpendicular_loads[i].value, INPUT_LINE_LOAD_BOUND);
-        b.Value(row + ": h", m->perpendicular_loads[i].value_2, INPUT_LENGTH_BOUND);
+        const auto row = [i] { return Numbered("Horizontallast senkrecht zur Wand", i + 1); };
+        b.Value([&] { return row() + ": p_y"; }, m->perpendicular_loads[i].value, INPUT_LINE_LOAD_BOUND);
+        b.Value([&] { return row() + ": h"; }, m->perpendicular_loads[i].value_2, INPUT_LENGTH_BOUND);
     }
     for (int i = 0; i < Rows_In_Use(m->parallel_count); i++) {
-        const std::string row = Numbered("Horizontallast parallel zur Wand", i + 1);
-        b.Value(row + ": F_x", m->parallel_loads[i].value, INPUT_POINT_LOAD_BOUND);
-        b.Value(row + ": h", m->parallel_loads[i].value_2, INPUT_LENGTH_BOUND);
+        const auto row = [i] { return Numbered("Horizontallast parallel zur Wand", i + 1); };
+        b.Value([&] { return row() + ": F_x"; }, m->parallel_loads[i].value, INPUT_POINT_LOAD_BOUND);
+        b.Value([&] { return row() + ": h"; }, m->parallel_loads[i].value_2, INPUT_LENGTH_BOUND);
     }
     // The wind values of a side that takes part, typed or from the wind tool.
     if (m->wind_on && m->wind_mode_longitudinal != 0) {
