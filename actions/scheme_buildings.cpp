@@ -52,8 +52,10 @@ void Add_Page(int view)
     auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
     auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
-    text(7, 25, "Bitte geben Sie die Anzahl der Lastfälle für die", NORMAL, black);
-    text(121, 25, "Anzahl der Lastfälle", HEADING, black);
+    // "Anzahl der Lastfälle" once more over itself in the heading font.
+    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
+    text(7, 25, intro, NORMAL, black);
+    text(7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, black);
     text(7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, black);
     text(60, 66, "ständige Lasten", HEADING, black);
     field(66, &in.count[BUILDING_PERMANENT]);
@@ -77,7 +79,8 @@ void Add_Page(int view)
     const int y160 = 202 + 18 * lanes30;
     text(60, y160, "Fahrzeuge bis 160 kN", NORMAL, blue);
     text(223, y160, "Spuren", NORMAL, blue);
-    View_Add_Float_Edit(view, 200, y160, &in.lanes160, "%1.0f", NORMAL, black, &always);
+    // Two digits: the twelve lanes of the table must show.
+    View_Add_Float_Edit(view, 200, y160, &in.lanes160, "%2.0f", NORMAL, black, &always);
     for (int l = 1; l <= lanes160; ++l) {
         const int y = y160 + 18 * l;
         field(y, &in.lane160[l]);

@@ -49,15 +49,18 @@ void Add_Page(int view)
     auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
     auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
-    text(7, 25, "Bitte geben Sie die Anzahl der Lastfälle für die", NORMAL, black);
-    text(121, 25, "Anzahl der Lastfälle", HEADING, black);
+    // "Anzahl der Lastfälle" once more over itself in the heading font.
+    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
+    text(7, 25, intro, NORMAL, black);
+    text(7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, black);
     text(7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, black);
     text(60, 66, "ständige Lasten", HEADING, black);
     field(66, &in.permanent);
     text(60, 89, "allgemeine additive Verkehrslasten", HEADING, blue);
     field(89, &in.traffic);
     text(16, 112, "Anzahl unabhängiger Krahnbahnen", NORMAL, blue);
-    View_Add_Float_Edit(view, 230, 112, &in.runways, "%1.0f", NORMAL, black, &always);
+    // Two digits: the twelve runways of the table must show.
+    View_Add_Float_Edit(view, 230, 112, &in.runways, "%2.0f", NORMAL, black, &always);
     const int runways = static_cast<int>(in.runways);
     for (int r = 1; r <= runways; ++r) {
         const int y = 133 + 18 * (r - 1);

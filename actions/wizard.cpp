@@ -55,6 +55,8 @@ void Register(int entry)
     s.builder = registrations[entry - 1].builder;
 }
 
+enum { CODE_CANCEL = 1, CODE_NEXT = 2, CODE_BACK = 3, CODE_VIEW = 4, CODE_CHOICE = 10 };
+
 int current_scheme = -1;
 int centre_x = -1, centre_y = -1;
 
@@ -79,7 +81,7 @@ void Sheet_Rectangle(int *x1, int *y1, int *x2, int *y2)
 
 int Cancel_Button(int x, int y)
 {
-    const int b = Add_Single_Button_to_PS(x, y, 1, 1, 0, "abbrechen");
+    const int b = Add_Single_Button_to_PS(x, y, 1, CODE_CANCEL, 0, "abbrechen");
     Set_TextStyle_of_Button_PS(b, 1, 1, Nearest_Color_Index(255, 0, 0), GetQVSColor(-5));
     return b;
 }
@@ -149,20 +151,23 @@ int First_Page()
     };
     for (const auto &t : intro)
         Draw_Funny_Text_to_PS(x1 + t.x, y1 + t.y, t.text, 0x1000, 2);
-    const int list = Add_Stringlist_to_PS(x1 + 45, y1 + 187, 1, 3, 26, &Wizard_Choice);
-    // The further values of the list (5 lines, 10) are the closed library's.
+    // The layer's lists do not drop down: the chosen line of 26 characters
+    // with step buttons, so the description below stays free.  A step ends
+    // the wait with the list's code, so the description follows the choice.
+    const int list = Add_Stringlist_to_PS(x1 + 45, y1 + 187, 1, 26, CODE_CHOICE, &Wizard_Choice);
+    Add_SingleStep_to_Stringlist(list);
     for (int i = 0; i < WIZARD_SCHEME_COUNT; ++i)
         if (Wizard_Scheme_Offered(i))
             Fill_Stringlist_of_PS(list, BLACK_CI, Wizard_Schemes[i].name);
     Cancel_Button(x1 + 44, y1 + 371);
-    const int next = Add_Single_Button_to_PS(x1 + 196, y1 + 371, 1, 2, 0, "weiter   ");
+    const int next = Add_Single_Button_to_PS(x1 + 196, y1 + 371, 1, CODE_NEXT, 0, "weiter   ");
     Set_TextStyle_of_Button_PS(next, 1, 1, GetQVSColor(-7), GetQVSColor(-5));
     Activate_Prop_Sheet();
     pxBuff(saved);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     int code = 0;
-    while (code != 1 && code != 2) {
+    while (code != CODE_CANCEL && code != CODE_NEXT) {
         Draw_Description(x1 + dx, y1 + dy, Offered_At(Wizard_Choice));
         code = Edit_Prop_Sheet();
     }
@@ -181,13 +186,13 @@ int Second_Page()
     int x1, y1, x2, y2;
     Sheet_Rectangle(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
-    Add_Escape_Area_to_PS(x1 + 24, y1 + 53, x1 + 300, y1 + 363, 1, 4);
+    Add_Escape_Area_to_PS(x1 + 24, y1 + 53, x1 + 300, y1 + 363, 1, CODE_VIEW);
     const int view = View_Create(x1 + 24, y1 + 53, x1 + 320, y1 + 363, 0, 1);
     scheme.page(view, 1);
     Cancel_Button(x1 + 23, y1 + 378);
-    const int done = Add_Single_Button_to_PS(x1 + 217, y1 + 378, 1, 2, 0, "fertig   ");
+    const int done = Add_Single_Button_to_PS(x1 + 217, y1 + 378, 1, CODE_NEXT, 0, "fertig   ");
     Set_TextStyle_of_Button_PS(done, 1, 1, GetQVSColor(-7), GetQVSColor(-5));
-    const int back = Add_Single_Button_to_PS(x1 + 120, y1 + 378, 1, 3, 0, "zurück   ");
+    const int back = Add_Single_Button_to_PS(x1 + 120, y1 + 378, 1, CODE_BACK, 0, "zurück   ");
     Set_TextStyle_of_Button_PS(back, 1, 1, Nearest_Color_Index(0, 131, 255), GetQVSColor(-5));
     Activate_Prop_Sheet();
     View_Finish(view);
@@ -195,9 +200,9 @@ int Second_Page()
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     int code = 0;
-    while (code < 1 || code > 3) {
+    while (code != CODE_CANCEL && code != CODE_NEXT && code != CODE_BACK) {
         code = Edit_Prop_Sheet();
-        if (code == 4) {
+        if (code == CODE_VIEW) {
             View_Handle_Events(view);
             scheme.page(view, 0);
         }
@@ -249,16 +254,16 @@ void Run_Load_Structure_Wizard()
         const int chosen = Offered_At(Wizard_Choice);
         if (chosen >= 0)
             current_scheme = chosen;
-        if (first == 1)
+        if (first == CODE_CANCEL)
             return;
         // A choice outside the list with no scheme chosen before: the
         // first page comes again rather than a page of no scheme.
         if (current_scheme < 0)
             continue;
         const int second = Second_Page();
-        if (second == 1)
+        if (second == CODE_CANCEL)
             return;
-        if (second == 2) {
+        if (second == CODE_NEXT) {
             if (Wizard_Schemes[current_scheme].builder)
                 Wizard_Schemes[current_scheme].builder();
             Rebuild_Action_Tree(0);
@@ -371,6 +376,14 @@ Imperfection_Record *Wizard_New_Imperfection(const char *name)
 }
 
 void Wizard_Build_End(int display_rule) { display_norm = display_rule; }
+
+int Wizard_Text_Width(const char *text, int n)
+{
+    Pop_RFont(RFONT_NORMAL);
+    const int width = Text_Prefix_Width(text, n);
+    Push_RFont();
+    return width;
+}
 
 int Wizard_Count(double *typed, int limit)
 {

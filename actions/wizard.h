@@ -110,6 +110,10 @@ Imperfection_Record *Wizard_New_Imperfection(const char *name);
 // Sets the display rule of the scheme (0 buildings, 2 DIN 18800, 5 bridges).
 void Wizard_Build_End(int display_rule);
 
+// The width of the first n characters of the text in the pages' normal
+// font, so that a word drawn once more in the heading font lands on itself.
+int Wizard_Text_Width(const char *text, int n);
+
 // Counts typed on the pages.  Counts that index a table of the scheme are
 // clamped to the table; every other count to WIZARD_COUNT_LIMIT, far above
 // any real structure, so that a typed 1e6 cannot build a million load
