@@ -28,7 +28,11 @@ void Set_Wizard_Schemes(const int *flags, int selected, int count)
     const int n = std::min(count, static_cast<int>(WIZARD_SCHEME_COUNT));
     for (int i = 0; i < n; ++i)
         Wizard_Schemes[i].enabled = flags[i];
-    if (selected >= 0 && selected < n)
+    // With no scheme enabled there is no line to choose: the choice stays,
+    // so that setting back what Get_Wizard_Schemes reported in the start
+    // state (choice 0, nothing offered) keeps it and a model file written
+    // then reads and writes back the same.
+    if (selected >= 0 && selected < n && Position(WIZARD_SCHEME_COUNT - 1) >= 0)
         Wizard_Choice = Position(selected);
 }
 

@@ -217,6 +217,20 @@ TEST_F(Wizard_Test, HostFlagsMapToPositionsAmongEnabledSchemes)
     }
 }
 
+// The start state (nothing offered, choice 0) survives a round trip
+// through the settings record: reported 0, set back 0, reported 0 again.
+TEST_F(Wizard_Test, StartStateRoundTripKeepsTheChoice)
+{
+    Reset_Wizard_Schemes();
+    for (int round = 0; round < 2; ++round) {
+        int out[20] = {}, selected = -7, size = 0;
+        Get_Wizard_Schemes(out, &selected, &size, 20);
+        EXPECT_EQ(selected, 0) << round;
+        Set_Wizard_Schemes(out, selected, size);
+        EXPECT_EQ(Wizard_Choice, 0) << round;
+    }
+}
+
 TEST_F(Wizard_Test, NothingOfferedShowsNothing)
 {
     Run_Load_Structure_Wizard();  // a dry queue in a sheet would abort
