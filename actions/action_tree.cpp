@@ -244,6 +244,13 @@ const char *Display_Norm_Text(int norm)
     return norm >= 0 && norm <= 5 ? TEXTS[norm] : "?????";
 }
 
+void Rebuild_Action_Tree(int rebuild)
+{
+    if (Action_Tree_View && !rebuild)
+        Remove_Tree_Items(0);
+    Build_Action_Tree(rebuild);
+}
+
 TreeView_Item *Add_Folder_Tree_Items(TreeView *tree, TreeView_Item *parent, Load_Case_Folder_Record *folder)
 {
     if (!tree || !folder)

@@ -45,6 +45,9 @@ const TreeView_Image *Get_Action_Icon(int picture);
 // action's item cannot be made: "Can't create EINWTREEROOT\n" on the
 // standard output and no tree.
 void Build_Action_Tree(int rebuild);
+// The tree made when there is none (rebuild nonzero: made anew) and its
+// items removed and refilled from the lists, so that no object shows twice.
+void Rebuild_Action_Tree(int rebuild);
 // Adds the folder's item under parent, then its sub-folders', then its load
 // cases'; the last item added (NULL when the folder's own failed).
 TreeView_Item *Add_Folder_Tree_Items(TreeView *tree, TreeView_Item *parent, Load_Case_Folder_Record *folder);

@@ -15,6 +15,7 @@
 #include "actions/object_sheets.h"
 #include "actions/panel_reactions.h"
 #include "actions/property_panels.h"
+#include "actions/wizard.h"
 #include "common/text_screen.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"
@@ -241,10 +242,13 @@ int Manage_Actions(Action_Manager_Args *args)
         Draw_Checks_Notice(left, top);
     // 12.
     Show_Selection();
-    // 13. The load-structuring wizard is not part of this library yet; the
-    // action choices follow the norm.
-    if (!Actions.first)
+    // 13. An empty structure gets its first shape from the wizard; the
+    // action choices follow the norm it leaves.
+    if (!Actions.first) {
+        Run_Load_Structure_Wizard();
         Set_Action_Choice_Texts(0);
+        Show_Selection();
+    }
     // 14.
     Derive_Duration_Classes();
 

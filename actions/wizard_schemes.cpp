@@ -1,13 +1,13 @@
 // The wizard's scheme flags (actions/wizard_schemes.h).
 #include "actions/wizard_schemes.h"
 
+#include "actions/wizard.h"
+
 #include <algorithm>
 
 int Wizard_Choice = 0;
 
 namespace {
-
-int enabled[WIZARD_SCHEME_COUNT] = {};
 
 // The line of scheme i in the wizard's choice list: the enabled schemes up to
 // i, less one; a disabled scheme shares the line of the enabled one before it.
@@ -15,7 +15,7 @@ int Position(int i)
 {
     int n = 0;
     for (int k = 0; k <= i; ++k)
-        n += enabled[k] != 0;
+        n += Wizard_Schemes[k].enabled != 0;
     return n - 1;
 }
 
@@ -27,7 +27,7 @@ void Set_Wizard_Schemes(const int *flags, int selected, int count)
         return;
     const int n = std::min(count, static_cast<int>(WIZARD_SCHEME_COUNT));
     for (int i = 0; i < n; ++i)
-        enabled[i] = flags[i];
+        Wizard_Schemes[i].enabled = flags[i];
     if (selected >= 0 && selected < n)
         Wizard_Choice = Position(selected);
 }
@@ -39,7 +39,7 @@ void Get_Wizard_Schemes(int *flags, int *selected, int *count, int room)
     const int n = std::min(room, static_cast<int>(WIZARD_SCHEME_COUNT));
     for (int i = 0; i < n; ++i) {
         if (flags)
-            flags[i] = enabled[i];
+            flags[i] = Wizard_Schemes[i].enabled;
         if (selected && Position(i) == Wizard_Choice)
             *selected = i;
     }
@@ -49,7 +49,8 @@ void Get_Wizard_Schemes(int *flags, int *selected, int *count, int room)
 
 void Reset_Wizard_Schemes()
 {
-    std::fill(enabled, enabled + WIZARD_SCHEME_COUNT, 0);
+    for (Wizard_Scheme &s : Wizard_Schemes)
+        s.enabled = 0;
     Wizard_Choice = 0;
 }
 

@@ -1,9 +1,8 @@
-// The enable flags of the load-structuring wizard's ten load schemes and its
-// chosen position, as far as the manager's settings record carries them; the
-// wizard's pages and builders come with the wizard.
+// The host's side of the load-structuring wizard: the enable flags of its
+// ten load schemes (kept in the scheme table of actions/wizard.h) and the
+// chosen position, as the manager's settings record carries them.
 //
-// Module state owned here: the ten enable flags (0 at start) and the chosen
-// position Wizard_Choice (0 at start).
+// Module state owned here: the chosen position Wizard_Choice (0 at start).
 #pragma once
 
 enum { WIZARD_SCHEME_COUNT = 10 };
