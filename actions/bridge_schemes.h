@@ -56,20 +56,20 @@ extern Bridge_Scheme_Inputs Road_Bridge_Din1072_Inputs, Rail_Bridge_Din1072_Inpu
 extern Bridge_Scheme_Inputs Footbridge_Din1072_Inputs, Footbridge_EC_Inputs;
 
 // "Straßenbrücken (EC1/FB101)" and "Eisenbahnbrücken (EC1/FB101)".
-int Page_Scheme_Road_Bridges_EC(int view, int first);
-int Page_Scheme_Rail_Bridges_EC(int view, int first);
+void Page_Scheme_Road_Bridges_EC(int view, int first);
+void Page_Scheme_Rail_Bridges_EC(int view, int first);
 void Build_Scheme_Road_Bridges_EC();
 void Build_Scheme_Rail_Bridges_EC();
 
 // "Straßenbrücken (DIN 1072)" and "Eisenbahnbrücken (DIN 1072)".
-int Page_Scheme_Road_Bridges_Din1072(int view, int first);
-int Page_Scheme_Rail_Bridges_Din1072(int view, int first);
+void Page_Scheme_Road_Bridges_Din1072(int view, int first);
+void Page_Scheme_Rail_Bridges_Din1072(int view, int first);
 void Build_Scheme_Road_Bridges_Din1072();
 void Build_Scheme_Rail_Bridges_Din1072();
 
 // "Gehwegbrücken (DIN 1072)" and "Gehwegbrücken (EC1/FB101)".
-int Page_Scheme_Footbridges_Din1072(int view, int first);
-int Page_Scheme_Footbridges_EC(int view, int first);
+void Page_Scheme_Footbridges_Din1072(int view, int first);
+void Page_Scheme_Footbridges_EC(int view, int first);
 void Build_Scheme_Footbridges_Din1072();
 void Build_Scheme_Footbridges_EC();
 

@@ -120,23 +120,22 @@ void Build_Footway(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Recor
 
 }  // namespace
 
-int Page_Scheme_Road_Bridges_Din1072(int view, int first)
+void Page_Scheme_Road_Bridges_Din1072(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Road_Bridge_Din1072_Inputs;
-    if (!Page_Start(view, first, in, Road_Page)) return 0;
+    if (!Page_Start(view, first, in, Road_Page)) return;
     Page_Basics(view, in, "Anzahl Spuren");
     const int rows = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= rows; i++)
         Page_Count_Row(view, 122 + 18 * (i - 1), Format_Name("Anzahl SLW-Stellungen in Spur %d", i).c_str(), 235,
                        &in.positions_a[i - 1], "%3.0f");
     Page_Load_Kinds(view, first, in, Road_Page, 333 + 18 * rows);
-    return 0;
 }
 
-int Page_Scheme_Rail_Bridges_Din1072(int view, int first)
+void Page_Scheme_Rail_Bridges_Din1072(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Rail_Bridge_Din1072_Inputs;
-    if (!Page_Start(view, first, in, Rail_Page)) return 0;
+    if (!Page_Start(view, first, in, Rail_Page)) return;
     Page_Basics(view, in, "Anzahl Gleise");
     const int n = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= n; i++) {
@@ -148,7 +147,6 @@ int Page_Scheme_Rail_Bridges_Din1072(int view, int first)
                        235, &in.positions_c[i - 1], "%3.0f");
     }
     Page_Load_Kinds(view, first, in, Rail_Page, 353 + 54 * n);
-    return 0;
 }
 
 void Build_Scheme_Road_Bridges_Din1072()

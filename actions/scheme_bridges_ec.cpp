@@ -47,11 +47,11 @@ struct Position_Rows {
     double *counts;
 };
 
-int Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rail)
+void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rail)
 {
     Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && in.lanes == state.lanes && shown == state.prestress_shown) return 0;
+    if (!first && in.lanes == state.lanes && shown == state.prestress_shown) return;
     if (!first) View_Clear(view);
     state.lanes = static_cast<int>(in.lanes);
     state.prestress_shown = shown;
@@ -112,7 +112,6 @@ int Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool 
     Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
     Page_Count_Row(view, y + 18, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
     if (!first) View_Finish(view);
-    return 0;
 }
 
 void Build_Road_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int lanes, int spans)
@@ -187,8 +186,8 @@ void Build(Bridge_Scheme_Inputs &in, bool rail)
 
 }  // namespace
 
-int Page_Scheme_Road_Bridges_EC(int view, int first) { return Page(view, first, Road_Bridge_EC_Inputs, Road_Page, false); }
-int Page_Scheme_Rail_Bridges_EC(int view, int first) { return Page(view, first, Rail_Bridge_EC_Inputs, Rail_Page, true); }
+void Page_Scheme_Road_Bridges_EC(int view, int first) { Page(view, first, Road_Bridge_EC_Inputs, Road_Page, false); }
+void Page_Scheme_Rail_Bridges_EC(int view, int first) { Page(view, first, Rail_Bridge_EC_Inputs, Rail_Page, true); }
 void Build_Scheme_Road_Bridges_EC() { Build(Road_Bridge_EC_Inputs, false); }
 void Build_Scheme_Rail_Bridges_EC() { Build(Rail_Bridge_EC_Inputs, true); }
 

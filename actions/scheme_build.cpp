@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "actions/wizard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 
@@ -26,14 +27,14 @@ int Items_Rounded_Up(double n)
 {
     if (!Is_Number(n) || n <= 0) return 0;
     // Held counts are small; the guard keeps an unheld one from overflowing.
-    if (n > BRIDGE_SCHEME_MAX_POSITIONS) n = BRIDGE_SCHEME_MAX_POSITIONS;
+    if (n > static_cast<double>(BRIDGE_SCHEME_MAX_POSITIONS)) n = BRIDGE_SCHEME_MAX_POSITIONS;
     return static_cast<int>(std::ceil(n));
 }
 
 int Items_Whole(double n)
 {
     if (!Is_Number(n) || n < 1) return 0;
-    if (n > BRIDGE_SCHEME_MAX_POSITIONS) n = BRIDGE_SCHEME_MAX_POSITIONS;
+    if (n > static_cast<double>(BRIDGE_SCHEME_MAX_POSITIONS)) n = BRIDGE_SCHEME_MAX_POSITIONS;
     return static_cast<int>(std::floor(n));
 }
 
@@ -58,26 +59,13 @@ std::string Format_Name(const char *format, int a, int b)
     return text;
 }
 
-Scheme_Build::Scheme_Build()
-{
-    Action_Key_Counter = 0;
-    Load_Case_Key_Counter = 0;
-}
+Scheme_Build::Scheme_Build() { Wizard_Build_Start(); }
 
 Action_Record *Scheme_Build::Action(const char *name, int type_code, int category)
 {
     if (failed) return nullptr;
-    Action_Record *a = New_Action();
-    if (!a) {
-        failed = true;
-        return nullptr;
-    }
-    a->host_key = a->number = ++Action_Key_Counter;
-    a->type_code = type_code;
-    a->psi_category = category;
-    a->tree_flags = TREE_ITEM_OPEN;
-    a->tree_item = nullptr;
-    Set_Padded_Name(a->name, ACTION_NAME_WIDTH, name);
+    Action_Record *a = Wizard_New_Action(name, type_code, category);
+    failed = !a;
     return a;
 }
 
@@ -85,19 +73,8 @@ Load_Case_Folder_Record *Scheme_Build::Folder(const char *name, int bridge_type,
                                               Load_Case_Folder_Record *parent)
 {
     if (failed) return nullptr;
-    Load_Case_Folder_Record *f = New_Load_Case_Folder();
-    if (!f) {
-        failed = true;
-        return nullptr;
-    }
-    f->kind = FOLDER_BRIDGE;
-    f->bridge_type = bridge_type;
-    f->action = action;
-    f->parent = parent;
-    f->ordinal = Load_Case_Folders.count;
-    f->tree_flags = TREE_ITEM_OPEN;
-    f->tree_item = nullptr;
-    Set_Padded_Name(f->name, FOLDER_NAME_WIDTH, name);
+    Load_Case_Folder_Record *f = Wizard_New_Folder(action, name, FOLDER_BRIDGE, bridge_type, parent);
+    failed = !f;
     return f;
 }
 
@@ -105,18 +82,10 @@ Load_Case_Record *Scheme_Build::Load_Case(const char *name, Action_Record *actio
                                           int group_mode)
 {
     if (failed) return nullptr;
-    Load_Case_Record *c = New_Load_Case();
-    if (!c) {
-        failed = true;
-        return nullptr;
-    }
-    c->host_key = c->number = ++Load_Case_Key_Counter;
-    c->action = action;
-    c->folder = folder;
-    c->group_mode = group_mode;
-    c->letter_group = 1;
-    c->tree_item = nullptr;
-    Set_Padded_Name(c->name, ACTION_NAME_WIDTH, name);
+    // Letter 1 puts the load case into group A in group mode 2; inside a
+    // folder the group does not count.
+    Load_Case_Record *c = Wizard_New_Load_Case(action, folder, name, group_mode == GROUP_ALTERNATIVE ? 1 : 0);
+    failed = !c;
     return c;
 }
 
@@ -239,7 +208,7 @@ void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials)
     }
 }
 
-void Finish_Build() { display_norm = BRIDGE_DISPLAY_NORM; }
+void Finish_Build() { Wizard_Build_End(BRIDGE_DISPLAY_NORM); }
 
 }  // namespace bridge_schemes
 

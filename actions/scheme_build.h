@@ -59,8 +59,8 @@ int Items_Whole(double n);
 // below 0 stay as typed.
 void Hold_Counts(Bridge_Scheme_Inputs &inputs);
 
-// One build.  The constructor restarts the action and load-case key counters
-// at 0.  Each creation appends one record; once a constructor of the action
+// One build on the wizard's shared steps (actions/wizard.h).  The
+// constructor restarts the action and load-case key counters at 0.  Each creation appends one record; once a constructor of the action
 // manager failed (it has shown its box) the build creates nothing more, so
 // that no load case lands in a folder that is missing.
 class Scheme_Build {

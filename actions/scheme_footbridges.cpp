@@ -83,12 +83,12 @@ void Build_Footway_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 
 }  // namespace
 
-int Page_Scheme_Footbridges_Din1072(int view, int first)
+void Page_Scheme_Footbridges_Din1072(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Footbridge_Din1072_Inputs;
     Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && shown == Din1072_Prestress_Shown) return 0;
+    if (!first && shown == Din1072_Prestress_Shown) return;
     if (!first) View_Clear(view);
     Din1072_Prestress_Shown = shown;
     const Box boxes[] = {
@@ -105,17 +105,16 @@ int Page_Scheme_Footbridges_Din1072(int view, int first)
         {"Gehwegflächenlasten", &in.footway},
     };
     Page(view, first, in, Din1072_Prestress_Shown, boxes, static_cast<int>(std::size(boxes)), 339, false);
-    return 0;
 }
 
-int Page_Scheme_Footbridges_EC(int view, int first)
+void Page_Scheme_Footbridges_EC(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Footbridge_EC_Inputs;
     Hold_Counts(in);
     // The count row follows the bonded switches only: unbonded and external
     // prestress use the count too, but do not show it.
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && shown == EC_Prestress_Shown && !EC_Page_Fresh) return 0;
+    if (!first && shown == EC_Prestress_Shown && !EC_Page_Fresh) return;
     if (!first) {
         EC_Page_Fresh = 0;
         View_Clear(view);
@@ -138,7 +137,6 @@ int Page_Scheme_Footbridges_EC(int view, int first)
         {"Gehwegflächenlasten", &in.footway},
     };
     Page(view, first, in, EC_Prestress_Shown, boxes, static_cast<int>(std::size(boxes)), 393, true);
-    return 0;
 }
 
 void Build_Scheme_Footbridges_Din1072()
