@@ -45,9 +45,9 @@ Bridge_Scheme_Inputs Default_Inputs()
 // visibility changed, and then after clearing the view.  Remembers both.
 bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
 {
-    Hold_Counts(in);
+    const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && in.lanes == state.lanes && shown == state.prestress_shown) return false;
+    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown) return false;
     if (!first) View_Clear(view);
     state.lanes = static_cast<int>(in.lanes);
     state.prestress_shown = shown;

@@ -49,9 +49,9 @@ struct Position_Rows {
 
 void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rail)
 {
-    Hold_Counts(in);
+    const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && in.lanes == state.lanes && shown == state.prestress_shown) return;
+    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown) return;
     if (!first) View_Clear(view);
     state.lanes = static_cast<int>(in.lanes);
     state.prestress_shown = shown;

@@ -15,10 +15,13 @@ namespace {
 
 bool Is_Number(double n) { return !std::isnan(n); }
 
-void Hold(double &n, double maximum)
+// 1 when the count had to be changed.
+int Hold(double &n, double maximum)
 {
     if (!Is_Number(n)) n = 0;
     else if (n > maximum) n = maximum;
+    else return 0;
+    return 1;
 }
 
 }  // namespace
@@ -38,18 +41,16 @@ int Items_Whole(double n)
     return static_cast<int>(std::floor(n));
 }
 
-void Hold_Counts(Bridge_Scheme_Inputs &in)
+bool Hold_Counts(Bridge_Scheme_Inputs &in)
 {
-    Hold(in.girders, BRIDGE_SCHEME_MAX_COUNT);
-    Hold(in.axes, BRIDGE_SCHEME_MAX_COUNT);
-    Hold(in.spans, BRIDGE_SCHEME_MAX_COUNT);
-    Hold(in.lanes, BRIDGE_SCHEME_MAX_LANES);
-    for (double &n : in.positions_a) Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
-    for (double &n : in.positions_b) Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
-    for (double &n : in.positions_c) Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
-    Hold(in.prestress_count, BRIDGE_SCHEME_MAX_COUNT);
-    Hold(in.earthquake_count, BRIDGE_SCHEME_MAX_COUNT);
-    Hold(in.special_count, BRIDGE_SCHEME_MAX_COUNT);
+    int held = Hold(in.girders, BRIDGE_SCHEME_MAX_COUNT) + Hold(in.axes, BRIDGE_SCHEME_MAX_COUNT) +
+               Hold(in.spans, BRIDGE_SCHEME_MAX_COUNT) + Hold(in.lanes, BRIDGE_SCHEME_MAX_LANES);
+    for (double &n : in.positions_a) held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
+    for (double &n : in.positions_b) held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
+    for (double &n : in.positions_c) held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
+    held += Hold(in.prestress_count, BRIDGE_SCHEME_MAX_COUNT) + Hold(in.earthquake_count, BRIDGE_SCHEME_MAX_COUNT) +
+            Hold(in.special_count, BRIDGE_SCHEME_MAX_COUNT);
+    return held > 0;
 }
 
 std::string Format_Name(const char *format, int a, int b)

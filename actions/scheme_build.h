@@ -56,8 +56,9 @@ int Items_Whole(double n);
 
 // Holds every count of the inputs at its maximum (lanes at
 // BRIDGE_SCHEME_MAX_LANES); a count that is no number becomes 0.  Counts
-// below 0 stay as typed.
-void Hold_Counts(Bridge_Scheme_Inputs &inputs);
+// below 0 stay as typed.  True when a count was changed: a page then builds
+// itself again, so that its fields show the held values.
+bool Hold_Counts(Bridge_Scheme_Inputs &inputs);
 
 // One build on the wizard's shared steps (actions/wizard.h).  The
 // constructor restarts the action and load-case key counters at 0.  Each creation appends one record; once a constructor of the action

@@ -86,9 +86,9 @@ void Build_Footway_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 void Page_Scheme_Footbridges_Din1072(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Footbridge_Din1072_Inputs;
-    Hold_Counts(in);
+    const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && shown == Din1072_Prestress_Shown) return;
+    if (!first && !held && shown == Din1072_Prestress_Shown) return;
     if (!first) View_Clear(view);
     Din1072_Prestress_Shown = shown;
     const Box boxes[] = {
@@ -110,11 +110,11 @@ void Page_Scheme_Footbridges_Din1072(int view, int first)
 void Page_Scheme_Footbridges_EC(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Footbridge_EC_Inputs;
-    Hold_Counts(in);
+    const bool held = Hold_Counts(in);
     // The count row follows the bonded switches only: unbonded and external
     // prestress use the count too, but do not show it.
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && shown == EC_Prestress_Shown && !EC_Page_Fresh) return;
+    if (!first && !held && shown == EC_Prestress_Shown && !EC_Page_Fresh) return;
     if (!first) {
         EC_Page_Fresh = 0;
         View_Clear(view);

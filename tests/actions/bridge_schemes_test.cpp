@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,6 +219,13 @@ protected:
         for (char ch : value) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
         Queue_Push({EVENT_KEY, 0, 0, 13, ""});
     }
+    // A click on the page's empty top right corner ends the field's editing,
+    // so that the page has been called back before the next event.
+    void Leave_Field()
+    {
+        test_support::Push_Click(x1 + 24 + 260, y1 + 53 + 8);
+        Queue_Push({EVENT_MOUSE_MOVE, x1 + 24 + 260, y1 + 53 + 8, 0, ""});
+    }
     std::string dir;
     std::vector<std::string> pictures;
     int x1 = 0, y1 = 0;
@@ -332,6 +340,160 @@ TEST_F(Bridge_Schemes_Test, RailwayBridgeAfterDin1072WithItsDefaults)
                   Count_Load_Cases_Of_Category(101 + 24),
               120);
     EXPECT_EQ(Count_Load_Cases_Of_Category('z'), 0);
+    Keep_Pictures();
+}
+
+// Changed counts, built without the page (the builders hold the counts
+// themselves).  Each case gives the records expected, worked from the
+// schemes' tables, and the categories (bridge type + 101) whose load cases
+// or folders it counts.
+TEST_F(Bridge_Schemes_Test, ChangedCountsAsATableOfCases)
+{
+    enum Scheme { ROAD_EC, RAIL_EC, ROAD_DIN, RAIL_DIN, FOOT_DIN, FOOT_EC };
+    struct Case {
+        const char *what;
+        Scheme scheme;
+        std::function<void(Bridge_Scheme_Inputs &)> change;
+        int actions, folders, load_cases;
+        std::vector<std::pair<int, int>> cases_of;    // category, load cases in its folders
+        std::vector<std::pair<int, int>> folders_of;  // category, folders
+        std::function<void(const Bridge_Scheme_Inputs &)> after;
+    };
+    const int lane = 101 + 15, tandem = 101 + 17, lm3 = 101 + 20, area = 101 + 12, track = 101 + 21;
+    const int uic = 101 + 22, sw0 = 101 + 23, sw2 = 101 + 24;
+    const Case cases[] = {
+        // 12 lanes are the 9 rows of the position tables: 19 load cases before
+        // the lanes, then 9 x (2 overloads + 20 tandem + 20 LM3) = 378.
+        {"road EC, 12 lanes", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.lanes = 12; }, 5, 8 + 1 + 9 * 4, 19 + 378,
+         {{tandem, 180}, {lm3, 180}}, {{lane, 9}},
+         [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, 9.0); }},
+        // Girders typed as 1e6 are 99: 99 x 2 spans x 2 sides = 396 area
+        // load cases instead of the default 4.
+        {"road EC, 1e6 girders", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.girders = 1e6; }, 5, 17, 103 - 4 + 396,
+         {{area, 396}}, {}, [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.girders, 99.0); }},
+        // 1e6 tandem positions in lane 1 are 999.
+        {"road EC, 1e6 tandem positions", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.positions_a[0] = 1e6; }, 5, 17,
+         103 - 20 + 999, {{tandem, 999 + 20}}, {},
+         [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.positions_a[0], 999.0); }},
+        // A negative lane count stays as typed and makes no lane; the folder
+        // "alternative Spuren" is made empty.
+        {"road EC, -3 lanes", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.lanes = -3; }, 5, 9, 19, {{101 + 14, 0}},
+         {{lane, 0}, {101 + 14, 1}}, [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, -3.0); }},
+        // Only unbonded prestress: its count row is hidden, yet 3 load cases.
+        {"road EC, unbonded only", ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.post_tensioned = 0, in.unbonded = 1, in.prestress_count = 3; }, 5, 17, 105,
+         {{101 + 25, 3}, {101 + 5, 0}}, {}, nullptr},
+        // Earthquake 2, special 1 and a prestress count of 1e9 (99).
+        {"road EC, accidental", ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.earthquake_count = 2, in.special_count = 1, in.prestress_count = 1e9; }, 6,
+         19, 103 + 98 + 3, {{101 + 18, 2}, {101 + 19, 1}, {101 + 5, 99}}, {}, nullptr},
+        // One track: UIC71 0 (no folder), SW/0 -2 (empty folder), SW/2 5.
+        {"rail EC, one track", RAIL_EC,
+         [](Bridge_Scheme_Inputs &in) {
+             in.lanes = 1, in.positions_a[0] = 0, in.positions_b[0] = -2, in.positions_c[0] = 5;
+         },
+         5, 8 + 1 + 2, 19 + 5, {{sw0, 0}, {sw2, 5}}, {{track, 1}, {uic, 0}, {sw0, 1}, {sw2, 1}}, nullptr},
+        // Girders and spans 0: the area folder stays empty, the footway too.
+        {"rail EC, no girders, no spans", RAIL_EC, [](Bridge_Scheme_Inputs &in) { in.girders = 0, in.spans = 0; }, 5, 16,
+         139 - 8, {{area, 0}, {101 + 13, 0}}, {{area, 1}}, nullptr},
+        // Tracks typed as 1e6 are 9, each with its 3 x 20 positions.
+        {"rail EC, 1e6 tracks", RAIL_EC, [](Bridge_Scheme_Inputs &in) { in.lanes = 1e6; }, 5, 8 + 9 * 4, 19 + 540,
+         {{uic, 180}, {sw0, 180}, {sw2, 180}}, {{track, 9}},
+         [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, 9.0); }},
+        // 1.5 lanes make two (counts round up after DIN 1072): 2 lane folders.
+        {"road DIN 1072, 1.5 lanes", ROAD_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 1.5; }, 5, 14, 59, {{tandem, 40}},
+         {{lane, 2}}, nullptr},
+        // 0 lanes: "alternative Spuren" empty; 0 girders: G1 empty, no area
+        // load cases, the area folder stays.
+        {"road DIN 1072, no lanes, no girders", ROAD_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 0, in.girders = 0; },
+         5, 8, 11 - 1, {{101, 0}, {area, 0}}, {{101, 1}, {area, 1}, {lane, 0}}, nullptr},
+        // 12 lanes: 9 lane folders of 2 overloads and 20 positions.
+        {"road DIN 1072, 12 lanes", ROAD_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 12; }, 5, 8 + 27, 15 + 9 * 22,
+         {{tandem, 180}}, {{lane, 9}}, [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, 9.0); }},
+        // Both prestress switches off: no "Vorspannung"; axes 1e6 are 99.
+        {"road DIN 1072, no prestress, 1e6 axes", ROAD_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.post_tensioned = 0, in.axes = 1e6; }, 4, 13, 59 - 1 - 3 + 99,
+         {{101 + 6, 99}}, {{101 + 5, 0}}, nullptr},
+        // Three tracks, track 1 without UIC 71: its folder holds SW/0 and
+        // SW/2 only; positions 20 each.
+        {"rail DIN 1072, three tracks", RAIL_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 3, in.positions_a[0] = 0; }, 5,
+         7 + 3 + 8, 15 + 8 * 20, {{uic, 40}, {sw0, 60}, {sw2, 60}}, {{track, 3}, {uic, 2}}, nullptr},
+        // No tracks: no "Gleis" folders; a negative SW/0 count makes no
+        // folder after DIN 1072 (only counts above 0 do).
+        {"rail DIN 1072, no tracks", RAIL_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 0; }, 5, 7, 15, {}, {{track, 0}},
+         nullptr},
+        {"rail DIN 1072, SW/0 -1", RAIL_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 1, in.positions_b[0] = -1; }, 5,
+         7 + 3, 15 + 40, {{sw0, 0}}, {{sw0, 0}}, nullptr},
+        // Footway loads off: "Verkehrslasten" without folders.
+        {"footbridge DIN 1072, no footway", FOOT_DIN, [](Bridge_Scheme_Inputs &in) { in.footway = 0; }, 5, 6, 11, {},
+         {{101 + 13, 0}}, nullptr},
+        // Spans 0 with footway loads: the footway folder without load cases.
+        {"footbridge DIN 1072, no spans", FOOT_DIN, [](Bridge_Scheme_Inputs &in) { in.spans = 0; }, 5, 7, 11,
+         {{101 + 13, 0}}, {{101 + 13, 1}}, nullptr},
+        // Earthquake 1, special 0: the accidental action holds only the
+        // earthquake folder; 3 girders give 3 x 2 x 2 footway cases, G1 one.
+        {"footbridge EC, one earthquake", FOOT_EC,
+         [](Bridge_Scheme_Inputs &in) { in.earthquake_count = 1, in.girders = 3; }, 6, 8, 11 + 12 + 1,
+         {{101 + 18, 1}, {101, 1}, {101 + 13, 12}}, {{101 + 19, 0}}, nullptr},
+        // External prestress with the count of 2 and earth pressure.
+        {"footbridge EC, external and earth", FOOT_EC,
+         [](Bridge_Scheme_Inputs &in) { in.external = 1, in.earth = 1, in.prestress_count = 2; }, 5, 9, 15 + 1 + 1 + 2,
+         {{101 + 26, 2}, {101 + 3, 1}, {101 + 5, 2}}, {}, nullptr},
+    };
+    struct Entry {
+        Bridge_Scheme_Inputs *inputs;
+        void (*build)();
+    } const entries[] = {
+        {&Road_Bridge_EC_Inputs, Build_Scheme_Road_Bridges_EC},
+        {&Rail_Bridge_EC_Inputs, Build_Scheme_Rail_Bridges_EC},
+        {&Road_Bridge_Din1072_Inputs, Build_Scheme_Road_Bridges_Din1072},
+        {&Rail_Bridge_Din1072_Inputs, Build_Scheme_Rail_Bridges_Din1072},
+        {&Footbridge_Din1072_Inputs, Build_Scheme_Footbridges_Din1072},
+        {&Footbridge_EC_Inputs, Build_Scheme_Footbridges_EC},
+    };
+    for (const Case &c : cases) {
+        Free_All_Action_Objects();
+        Reset_Bridge_Schemes_EC();
+        Reset_Bridge_Schemes_Din1072();
+        Reset_Footbridge_Schemes();
+        const Entry &e = entries[c.scheme];
+        c.change(*e.inputs);
+        e.build();
+        EXPECT_EQ(Actions.count, c.actions) << c.what;
+        EXPECT_EQ(Load_Case_Folders.count, c.folders) << c.what;
+        EXPECT_EQ(Load_Cases.count, c.load_cases) << c.what;
+        if (Load_Cases.last) {
+            EXPECT_EQ(Load_Cases.last->number, c.load_cases) << c.what;
+        }
+        for (auto [category, n] : c.cases_of) EXPECT_EQ(Count_Load_Cases_Of_Category(category), n) << c.what << " " << category;
+        for (auto [category, n] : c.folders_of) EXPECT_EQ(Count_Folders_Of_Category(category), n) << c.what << " " << category;
+        if (c.after) c.after(*e.inputs);
+        EXPECT_EQ(display_norm, 5) << c.what;
+        Dump();  // keys equal numbers, every folder a bridge folder
+    }
+}
+
+// A lane count typed as 12 is shown as 9 with 9 position rows; 1e6 tandem
+// positions typed into lane 1 are shown as 999; the build makes 9 lanes.
+TEST_F(Bridge_Schemes_Test, ALaneCountTypedAboveTheTableIsShownClamped)
+{
+    std::vector<int> flags(WIZARD_SCHEME_COUNT, 0);
+    flags[1] = 1;
+    Set_Wizard_Schemes(flags.data(), 1, WIZARD_SCHEME_COUNT);
+    Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
+    Type_Field(140, 100, "12");
+    Leave_Field();
+    Png("wizard_road_ec_lanes_clamped.png");
+    Type_Field(235, 122, "1e6");
+    Leave_Field();
+    Png("wizard_road_ec_positions_limited.png");
+    Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
+    Run_Load_Structure_Wizard();
+    EXPECT_EQ(Road_Bridge_EC_Inputs.lanes, 9.0);
+    EXPECT_EQ(Road_Bridge_EC_Inputs.positions_a[0], 999.0);
+    EXPECT_EQ(Count_Folders_Of_Category(101 + 15), 9);
+    EXPECT_EQ(Count_Load_Cases_Of_Category(101 + 17), 999 + 8 * 20);
+    EXPECT_EQ(Queue_Size(), 0);
     Keep_Pictures();
 }
 
