@@ -497,4 +497,27 @@ TEST_F(Bridge_Schemes_Test, ALaneCountTypedAboveTheTableIsShownClamped)
     Keep_Pictures();
 }
 
+// The lower rows of two pages, scrolled into sight: the road scheme after
+// DIN 1072 without prestress (no prestress count row, the special count
+// right below the boxes) and the railway scheme after EC1/FB101 with the
+// prestress count, the earthquake and the special count.
+TEST_F(Bridge_Schemes_Test, TheLowerRowsOfThePages)
+{
+    Road_Bridge_Din1072_Inputs.post_tensioned = 0;
+    for (int entry : {5, 4}) {
+        std::vector<int> flags(WIZARD_SCHEME_COUNT, 0);
+        flags[entry - 1] = 1;
+        Set_Wizard_Schemes(flags.data(), entry - 1, WIZARD_SCHEME_COUNT);
+        Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
+        // Clicks on the slider's track below its thumb page down.
+        for (int i = 0; i < 6; i++) test_support::Push_Click(x1 + 311, y1 + 352);
+        Png(entry == 5 ? "wizard_road_din1072_lower_rows.png" : "wizard_rail_ec_lower_rows.png");
+        Queue_Push({EVENT_CODE, 0, 0, WIZARD_CANCEL, ""});
+        Run_Load_Structure_Wizard();
+        EXPECT_EQ(Actions.count, 0);
+    }
+    EXPECT_EQ(Queue_Size(), 0);
+    Keep_Pictures();
+}
+
 }  // namespace
