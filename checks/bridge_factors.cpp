@@ -5,6 +5,7 @@
 #include "checks/bridge_factors.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,10 @@
 #include "annex/ec0_group.h"
 #include "checks/bridge_annex_factors.h"
 #include "checks/bridge_rule_sets.h"
+#include "checks/check_list.h"
+#include "checks/load_case_factors.h"
+#include "checks/work_lists.h"
+#include "dialog/view.h"
 #include "platform/gui_library.h"
 
 using namespace bridge_terms;
@@ -777,11 +782,90 @@ void Get_Bridge_Category_Factors(int check_type, int category, const int *option
 int Set_Standard_Bridge_Factors(int count, const double *psi, const double *gamma)
 {
     Standard_Bridge_Factors_Present = 1;
-    if (count <= 0 || !psi || !gamma) return count <= 0 ? count : 0;
-    const int n = std::min(count, static_cast<int>(BRIDGE_STANDARD_FACTOR_COUNT));
-    std::copy(psi, psi + n, Standard_Bridge_Psi);
-    std::copy(gamma, gamma + n, Standard_Bridge_Gamma);
-    return n * static_cast<int>(sizeof(double) / 4);
+    int words = count <= 0 ? count : 0;
+    if (count > 0 && psi && gamma) {
+        const int n = std::min(count, static_cast<int>(BRIDGE_STANDARD_FACTOR_COUNT));
+        std::copy(psi, psi + n, Standard_Bridge_Psi);
+        std::copy(gamma, gamma + n, Standard_Bridge_Gamma);
+        words = n * static_cast<int>(sizeof(double) / 4);
+    }
+    Standard_Factors_Available = 1;
+    return words;
+}
+
+Load_Case_Factor_Record *Make_Standard_Bridge_Factors()
+{
+    if (!Standard_Bridge_Factors_Present)
+        return nullptr;
+    Fill_Work_Lists(0);
+    Rebuild_Load_Case_Factors(nullptr);
+    // The alternatives among which one load case of the category acts; its
+    // partial factor is shared among them.
+    const int main_lanes = std::max(Count_Folders_Of_Category('t'), 1);
+    const int tandem = std::max(Count_Load_Cases_Of_Category('v'), 1);
+    const int uic = std::max(Count_Load_Cases_Of_Category('{'), 1);
+    const int sw0 = std::max(Count_Load_Cases_Of_Category('|'), 1);
+    const int sw2 = std::max(Count_Load_Cases_Of_Category('}'), 1);
+    const int n = std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
+    for (int i = 0; i < n; ++i) {
+        Work_Load_Case_Row &w = Work_Load_Cases.rows[i];
+        if (!w.folder_row)
+            continue;
+        const int c = w.folder_row->kind;
+        if (c < FOLDER_BRIDGE_CODE_BASE || c >= FOLDER_BRIDGE_CODE_BASE + static_cast<int>(BRIDGE_STANDARD_FACTOR_COUNT))
+            continue;
+        const double psi = Standard_Bridge_Psi[c - FOLDER_BRIDGE_CODE_BASE];
+        double gamma = Standard_Bridge_Gamma[c - FOLDER_BRIDGE_CODE_BASE];
+        switch (c) {
+        case 'u': gamma /= main_lanes; break;
+        case 'v': gamma /= tandem; break;
+        case '{': gamma /= uic; break;
+        case '|': gamma /= sw0; break;
+        case '}': gamma /= sw2; break;
+        default: break;
+        }
+        Active_Factor_Rows[static_cast<size_t>(i)] = Load_Case_Factor_Row{w.number, psi, gamma, psi * gamma};
+        w.selected = psi * gamma > 0.0;
+    }
+    Load_Case_Factor_Record *record = Copy_Load_Case_Factors(nullptr);
+    if (record)
+        record->type = FACTOR_SET_STANDARD;
+    return record;
+}
+
+namespace {
+
+bool Any_Check_Of(std::initializer_list<int> types)
+{
+    for (int t : types)
+        if (Count_Checks_Of_Type(t) > 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int List_Bridge_Factor_Notes(int view, int y)
+{
+    const int colour = Nearest_Color_Index(100, 160, 180);
+    auto line = [&](const char *text) {
+        View_Add_Text(view, 15, y, text, 0x1002, colour, 0);
+        y += 11;
+    };
+    // The areal traffic loads alone, without tandems and span-wise loads,
+    // where only the older bridge checks are in the structure.
+    const bool newer = Any_Check_Of({531, 532, 533, 536, 537, 538, 541});
+    const bool older = Any_Check_Of({331, 332, 333, 336, 337, 338, 341});
+    const bool older_annex = Any_Check_Of({342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371, 372, 373, 380});
+    const bool newer_annex = Any_Check_Of({542, 543, 550, 551, 560, 561, 562, 564, 571, 572});
+    if (!newer && (older || (older_annex && !newer_annex))) {
+        line("Gemäß Stellungnahme Nr. 102.021.150104 des BAST sind die Verkehrslasten");
+        line("ohne die Tandemlasten und nicht unter Ansatz feldweiser Verkehrslasten");
+        line("zu berücksichtigen. D.h. es sind nur die Flächenlasten anzusetzen.");
+    }
+    line("Da die Hauptspurlasten alternativ sind, werden die Teilsicherheitsbeiwerte");
+    line("der Hauptspurüberlasten durch die Anzahl der alternativen Spuren dividiert.");
+    return y;
 }
 
 void Reset_Bridge_Factors()

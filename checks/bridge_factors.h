@@ -99,9 +99,24 @@ extern double Standard_Bridge_Psi[BRIDGE_STANDARD_FACTOR_COUNT];
 extern double Standard_Bridge_Gamma[BRIDGE_STANDARD_FACTOR_COUNT];
 extern int Standard_Bridge_Factors_Present;
 // Marks the standard factors present, then copies min(count, 30) values of
-// each array (none for a count of 0 or below, or NULL arrays).  Returns the
-// 32-bit words copied per array (2 per value), or count when it is 0 or below.
+// each array (none for a count of 0 or below, or NULL arrays), then makes
+// the per-load-case factor sets offer the type "standard"
+// (Standard_Factors_Available).  Returns the 32-bit words copied per array
+// (2 per value), or count when it is 0 or below.
 int Set_Standard_Bridge_Factors(int count, const double *psi, const double *gamma);
+
+// The standard per-load-case factor set of the structure: the working
+// lists refilled, every load case in a bridge folder given the standard psi
+// and gamma of its category, gamma divided by the number of alternatives
+// of 'u' (main lanes), 'v' (tandem positions), '{' (UIC 71), '|' (SW/0)
+// and '}' (SW/2); the rows with a positive product activated.  A new record
+// of type 1, or NULL while no standard factors are present.
+struct Load_Case_Factor_Record;
+Load_Case_Factor_Record *Make_Standard_Bridge_Factors();
+
+// The notes on traffic loads of the standard factor page, in the view from
+// y on (x 15, font 0x1002, 11 pixels a line); returns the y below them.
+int List_Bridge_Factor_Notes(int view, int y);
 
 // Everything of this file at its start values (tests).
 void Reset_Bridge_Factors();

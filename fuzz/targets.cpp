@@ -35,6 +35,7 @@
 #include "checks/checks_block.h"
 #include "checks/manager_settings.h"
 #include "checks/factor_tables.h"
+#include "checks/load_case_factors.h"
 #include "common/errors.h"
 #include "common/launchers.h"
 #include "common/memory.h"
@@ -1286,6 +1287,54 @@ void Check_Manager_Args_Block(const uint8_t *data, size_t size)
         Broken_Round_Trip("a written args block reads back as other args", first, second);
 }
 
+// The factor rows of a per-load-case factor set as a host's model file
+// holds them: a record read is within its limit, holds the rows it counts
+// (no more than the bytes could give), its products are psi x gamma, and it
+// writes and reads back as itself.
+void Load_Case_Factor_Rows(const uint8_t *data, size_t size)
+{
+    Fresh_Run();
+    FILE *f = Open_Bytes(data, size);
+    Load_Case_Factor_Record *r = Read_Load_Case_Factors(f, nullptr);
+    std::fclose(f);
+    if (!r)
+        return;
+    if (r->count < 0 || r->count > LOAD_CASE_FACTOR_ROW_LIMIT || (r->count > 0) != (r->rows != nullptr))
+        Broken("factor rows and their count disagree");
+    if (static_cast<size_t>(r->count) > size / 3)
+        Broken("more factor rows than the bytes hold");
+    for (int k = 0; k < r->count; ++k) {
+        const Load_Case_Factor_Row &row = r->rows[k];
+        if (!std::isfinite(row.psi) || !std::isfinite(row.gamma))
+            Broken("a factor that is no number kept");
+        if (!(row.product == row.psi * row.gamma))
+            Broken("a product not computed from its factors");
+    }
+    auto written = [](const Load_Case_Factor_Record *record) {
+        return Written_By(
+            [&](FILE *out) {
+                Write_Load_Case_Factors(out, record);
+                return std::ferror(out) == 0;
+            },
+            "factor rows not written");
+    };
+    // The first write rounds to two decimals; from there on the rows stay.
+    const std::string first = written(r);
+    f = Open_Text(first);
+    r = Read_Load_Case_Factors(f, r);
+    std::fclose(f);
+    if (!r)
+        Broken("written factor rows do not read back");
+    const std::string second = written(r);
+    f = Open_Text(second);
+    r = Read_Load_Case_Factors(f, r);
+    std::fclose(f);
+    const std::string third = written(r);
+    Free_Load_Case_Factors(r);
+    if (third != second)
+        Broken_Round_Trip("written factor rows read back as other rows", second, third);
+}
+
 void Check_Manager_State_Block(const uint8_t *data, size_t size)
 {
     Fresh_Run();
@@ -1478,6 +1527,7 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"check_manager_state", Check_Manager_State_Block, "tests/data/fuzz/check_manager_state/*", nullptr},
     {"export_block", Export_Block, "tests/data/fuzz/export_block/*", nullptr},
     {"force_set_result", Force_Set_Result_File, "tests/data/fuzz/force_set_result/*", nullptr},
+    {"load_case_factors", Load_Case_Factor_Rows, "tests/data/fuzz/load_case_factors/*", nullptr},
     {"listing_render", Listing_Render,
      "tests/data/listing/*.rbl;tests/data/annex/*.rbl;tests/data/fuzz/listing_render/*", nullptr},
 };

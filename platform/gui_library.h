@@ -608,6 +608,11 @@ int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2,
                             const PS_Picture *picture, int flag3 = 0);
 int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2,
                             const char *text, int flag3 = 0);
+// A button in the style of a link or a menu-bar label: the rectangle
+// (either corner order) returns code on the release of a click on it, as a
+// button does, but draws nothing of its own, so the text the sheet drew
+// under it shows as it is.  flag is accepted.  Returns the handle.
+int Add_HTMLStyle_Button_to_PS(int x1, int y1, int x2, int y2, int flag, int code);
 // The help button: a click opens Helpview(key) and the sheet goes on.
 int Add_Help_to_PS(int x, int y, const char *key);
 // Escape area: an invisible rectangle that returns code on a press in it

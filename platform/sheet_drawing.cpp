@@ -88,6 +88,8 @@ void Draw_Element(Sheet &sheet, Element &e)
     switch (e.kind) {
     case K_BUTTON:
     case K_HELP:
+        if (e.style == BUTTON_STYLE_HTML)
+            break;
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
         if (e.picture)

@@ -28,6 +28,10 @@ enum Kind {
     K_LIST_STEP,   // a step button of a string list: value -1 up, +1 down
 };
 
+// The style of a button that draws nothing of its own
+// (Add_HTMLStyle_Button_to_PS).
+enum { BUTTON_STYLE_HTML = 1 };
+
 const int ROW_H = 14;       // a line of a string list, a wheel step
 const int SLIDER_W = 17;
 

@@ -273,6 +273,18 @@ int Add_Single_Button_to_PS(int x, int y, int, int code, int, const char *text, 
     return e->handle;
 }
 
+int Add_HTMLStyle_Button_to_PS(int x1, int y1, int x2, int y2, int, int code)
+{
+    Element *e = Add(K_BUTTON);
+    if (!e)
+        return 0;
+    e->code = code;
+    e->style = BUTTON_STYLE_HTML;
+    e->x1 = std::min(x1, x2); e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2); e->y2 = std::max(y1, y2);
+    return e->handle;
+}
+
 int Add_Help_to_PS(int x, int y, const char *key)
 {
     Element *e = Add(K_HELP);
