@@ -24,9 +24,8 @@ Wizard_Scheme Wizard_Schemes[WIZARD_SCHEME_COUNT] = {
 
 namespace {
 
-// The framework's eight schemes, entry by entry.  A scheme whose page is not
-// part of this library yet keeps its name without callbacks, so it is never
-// offered.
+// The framework's eight schemes, entry by entry (the bridge schemes'
+// pages and builders: actions/bridge_schemes.h).
 struct Registration {
     const char *name;
     Wizard_Page_Callback page;
