@@ -68,10 +68,12 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
     const Position_Rows rail_rows[] = {{"Anzahl UIC71-Stellungen in Spur %d", in.positions_a},
                                        {"Anzahl SW/0-Stellungen in Spur %d", in.positions_b},
                                        {"Anzahl SW/2-Stellungen in Spur %d", in.positions_c}};
-    // Each group of rows starts 28 below the last row of the one before.
+    const std::span<const Position_Rows> groups =
+        rail ? std::span<const Position_Rows>(rail_rows) : std::span<const Position_Rows>(road_rows);
+    // Each group of rows starts 28 below the last row of the one before; L is
+    // the last row's y (114 + 36 n for roads, 124 + 54 n for railways).
     int last = 122 - 28;
-    for (const Position_Rows &group : rail ? std::span<const Position_Rows>(rail_rows) : std::span<const Position_Rows>(road_rows)) {
-        if (n <= 0) break;
+    for (const Position_Rows &group : n > 0 ? groups : groups.first(0)) {
         int y = last + 28;
         for (int l = 1; l <= n; l++, y += 18)
             Page_Count_Row(view, y, Format_Name(group.label, l).c_str(), 235, &group.counts[l - 1], "%3.0f");

@@ -15,6 +15,8 @@
 
 #include "actions/bridge_schemes.h"
 #include "actions/wizard.h"
+#include "dialog/view.h"
+#include "dialog/view_internal.h"
 #include "structure_fixture.h"
 #include "tests/test_support.h"
 
@@ -518,6 +520,61 @@ TEST_F(Bridge_Schemes_Test, TheLowerRowsOfThePages)
     }
     EXPECT_EQ(Queue_Size(), 0);
     Keep_Pictures();
+}
+
+// The y of the page's texts as the page callback places them (first 1, into
+// a view without a sheet): the load-kind heading and the special count's
+// label by lane or track count n (12 typed is 9), and the number of
+// position rows.  Worked from the layout rules:
+//   EC road:   heading 114 + 36n + 28, special 114 + 36n + 311 + 18 + 18
+//   EC rail:   heading 124 + 54n + 28, special 124 + 54n + 347
+//   DIN road:  d = 333 + 18n, heading d - 201, special d + 18 (prestress row at d)
+//   DIN rail:  e = 353 + 54n, heading e - 201, special e + 18
+//   footbridges: heading 110; special 339 + 18 (DIN), 393 + 18 + 18 (EC)
+TEST_F(Bridge_Schemes_Test, PageLayoutByLaneCount)
+{
+    struct Case {
+        const char *what;
+        void (*page)(int, int);
+        Bridge_Scheme_Inputs *inputs;
+        double lanes;
+        int heading_y, special_y, position_rows;
+    } const cases[] = {
+        {"EC road, 0 lanes", Page_Scheme_Road_Bridges_EC, &Road_Bridge_EC_Inputs, 0, 142, 461, 0},
+        {"EC road, 2 lanes", Page_Scheme_Road_Bridges_EC, &Road_Bridge_EC_Inputs, 2, 214, 533, 4},
+        {"EC road, 12 lanes", Page_Scheme_Road_Bridges_EC, &Road_Bridge_EC_Inputs, 12, 466, 785, 18},
+        {"EC rail, 0 tracks", Page_Scheme_Rail_Bridges_EC, &Rail_Bridge_EC_Inputs, 0, 152, 471, 0},
+        {"EC rail, 2 tracks", Page_Scheme_Rail_Bridges_EC, &Rail_Bridge_EC_Inputs, 2, 260, 579, 6},
+        {"EC rail, -1 tracks", Page_Scheme_Rail_Bridges_EC, &Rail_Bridge_EC_Inputs, -1, 152, 471, 0},
+        {"DIN road, 0 lanes", Page_Scheme_Road_Bridges_Din1072, &Road_Bridge_Din1072_Inputs, 0, 132, 351, 0},
+        {"DIN road, 1.5 lanes", Page_Scheme_Road_Bridges_Din1072, &Road_Bridge_Din1072_Inputs, 1.5, 168, 387, 2},
+        {"DIN road, 12 lanes", Page_Scheme_Road_Bridges_Din1072, &Road_Bridge_Din1072_Inputs, 12, 294, 513, 9},
+        {"DIN rail, 0 tracks", Page_Scheme_Rail_Bridges_Din1072, &Rail_Bridge_Din1072_Inputs, 0, 152, 371, 0},
+        {"DIN rail, 2 tracks", Page_Scheme_Rail_Bridges_Din1072, &Rail_Bridge_Din1072_Inputs, 2, 260, 479, 6},
+        {"DIN footbridge", Page_Scheme_Footbridges_Din1072, &Footbridge_Din1072_Inputs, 0, 110, 357, 0},
+        {"EC footbridge", Page_Scheme_Footbridges_EC, &Footbridge_EC_Inputs, 0, 110, 429, 0},
+    };
+    for (const Case &c : cases) {
+        Reset_Bridge_Schemes_EC();
+        Reset_Bridge_Schemes_Din1072();
+        Reset_Footbridge_Schemes();
+        c.inputs->lanes = c.lanes;
+        const int view = View_Reserve();
+        ASSERT_GE(view, 0);
+        c.page(view, 1);
+        int heading_y = -1, special_y = -1, rows = 0;
+        for (const View_Element *e = View_Record(view)->first; e; e = e->next) {
+            if (e->kind != VIEW_TEXT) continue;
+            const std::string text = View_Element_Text(e);
+            if (text == "Folgende Lastarten werden berücksichtigt") heading_y = e->y1;
+            if (text == "Anzahl Sonderlastfälle") special_y = e->y1;
+            if (text.find("-Stellungen in Spur") != std::string::npos) rows++;
+        }
+        EXPECT_EQ(heading_y, c.heading_y) << c.what;
+        EXPECT_EQ(special_y, c.special_y) << c.what;
+        EXPECT_EQ(rows, c.position_rows) << c.what;
+        View_Destroy(view);
+    }
 }
 
 }  // namespace
