@@ -127,8 +127,13 @@ Load_Case_Factor_Record *Copy_Load_Case_Factors(Load_Case_Factor_Record *record)
 Load_Case_Factor_Record *Refresh_Load_Case_Factor_Set(Load_Case_Factor_Record *record)
 {
     Fill_Work_Lists(0);
-    if (!record && !Standard_Factors_Available)
+    // No set yet: an empty user-defined one, so that no rows of the set
+    // edited before stay in the table.
+    if (!record && !Standard_Factors_Available) {
+        Rebuild_Load_Case_Factors(nullptr);
+        Factor_Set_Type = FACTOR_SET_USER;
         return nullptr;
+    }
     const int type = record ? record->type : Standard_Factors_Available;
     if (type == FACTOR_SET_USER) {
         Rebuild_Load_Case_Factors(record);
@@ -272,8 +277,10 @@ void Draw_Load_Case_Factor_Table(int view)
     View_Add_Line(view, 15, y + 21, 420, y + 21, black);
     int row_y = y + 40;
     const int n = std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
-    int *factors_on = Factor_Edit_Mode == EDIT_FACTORS ? &enabled : &disabled;
-    int *product_on = Factor_Edit_Mode == EDIT_PRODUCTS ? &enabled : &disabled;
+    // The standard factors are not editable, and their fields say so.
+    const bool user = Factor_Set_Type == FACTOR_SET_USER;
+    int *factors_on = user && Factor_Edit_Mode == EDIT_FACTORS ? &enabled : &disabled;
+    int *product_on = user && Factor_Edit_Mode == EDIT_PRODUCTS ? &enabled : &disabled;
     for (int i = 0; i < n; ++i) {
         Work_Load_Case_Row &w = Work_Load_Cases.rows[i];
         Load_Case_Factor_Row &r = Active_Factor_Rows[static_cast<size_t>(i)];

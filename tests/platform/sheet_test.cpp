@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
@@ -66,6 +67,37 @@ TEST_F(Sheet, ReturnsTheCodeOfTheOperatedButton)
     Code(1);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
     EXPECT_EQ(Queue_Size(), 0);
+}
+
+// A link-style button draws nothing of its own: the text drawn under it
+// stays, and a click on its rectangle (corners in either order) returns its
+// code as a button's does.
+TEST_F(Sheet, HtmlStyleButtonKeepsTheTextUnderItAndReturnsItsCode)
+{
+    Draw_Funny_Text_to_PS(112, 150, "Typ   Ansicht", 0x1000, 2);
+    Add_Single_Button_to_PS(400, 350, 1, 3, 0, "OK");
+    Activate_Prop_Sheet();
+    std::vector<int> before;
+    for (int y = 136; y <= 152; ++y)
+        for (int x = 110; x <= 200; ++x)
+            before.push_back(Px_Screen_Pixel(x, y));
+    const int type = Add_HTMLStyle_Button_to_PS(110, 136, 140, 152, 1, 14);
+    Add_HTMLStyle_Button_to_PS(197, 152, 145, 136, 1, 11);
+    EXPECT_GT(type, 0);
+    Activate_Prop_Sheet();
+    std::vector<int> after;
+    for (int y = 136; y <= 152; ++y)
+        for (int x = 110; x <= 200; ++x)
+            after.push_back(Px_Screen_Pixel(x, y));
+    EXPECT_EQ(after, before);
+    Click(120, 144);
+    EXPECT_EQ(Edit_Prop_Sheet(), 14);
+    Click(190, 140);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    Change_Activity_PS(type, -1);
+    Click(120, 144);
+    Code(3);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
 }
 
 TEST_F(Sheet, InactiveControlsAreNotOperated)
