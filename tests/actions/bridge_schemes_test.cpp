@@ -4,7 +4,8 @@
 // again with changed counts as a table of cases (lane and track counts
 // clamped to the 9 rows of the position tables, counts typed far above
 // their documented maxima limited, fractions, 0 and negative counts); and a
-// lane count typed on the page that the page shows clamped.
+// lane count typed on the page that the page shows clamped; the pages'
+// layout by lane count and when they build themselves again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -531,6 +532,8 @@ TEST_F(Bridge_Schemes_Test, TheLowerRowsOfThePages)
 //   DIN road:  d = 333 + 18n, heading d - 201, special d + 18 (prestress row at d)
 //   DIN rail:  e = 353 + 54n, heading e - 201, special e + 18
 //   footbridges: heading 110; special 339 + 18 (DIN), 393 + 18 + 18 (EC)
+// Without prestress the count row is left out and the special count moves
+// up by 18.
 TEST_F(Bridge_Schemes_Test, PageLayoutByLaneCount)
 {
     struct Case {
@@ -539,6 +542,7 @@ TEST_F(Bridge_Schemes_Test, PageLayoutByLaneCount)
         Bridge_Scheme_Inputs *inputs;
         double lanes;
         int heading_y, special_y, position_rows;
+        bool without_prestress = false;  // both bonded switches off: no prestress count row
     } const cases[] = {
         {"EC road, 0 lanes", Page_Scheme_Road_Bridges_EC, &Road_Bridge_EC_Inputs, 0, 142, 461, 0},
         {"EC road, 2 lanes", Page_Scheme_Road_Bridges_EC, &Road_Bridge_EC_Inputs, 2, 214, 533, 4},
@@ -553,12 +557,16 @@ TEST_F(Bridge_Schemes_Test, PageLayoutByLaneCount)
         {"DIN rail, 2 tracks", Page_Scheme_Rail_Bridges_Din1072, &Rail_Bridge_Din1072_Inputs, 2, 260, 479, 6},
         {"DIN footbridge", Page_Scheme_Footbridges_Din1072, &Footbridge_Din1072_Inputs, 0, 110, 357, 0},
         {"EC footbridge", Page_Scheme_Footbridges_EC, &Footbridge_EC_Inputs, 0, 110, 429, 0},
+        {"EC rail, no prestress", Page_Scheme_Rail_Bridges_EC, &Rail_Bridge_EC_Inputs, 2, 260, 561, 6, true},
+        {"DIN road, no prestress", Page_Scheme_Road_Bridges_Din1072, &Road_Bridge_Din1072_Inputs, 2, 168, 369, 2, true},
+        {"EC footbridge, no prestress", Page_Scheme_Footbridges_EC, &Footbridge_EC_Inputs, 0, 110, 411, 0, true},
     };
     for (const Case &c : cases) {
         Reset_Bridge_Schemes_EC();
         Reset_Bridge_Schemes_Din1072();
         Reset_Footbridge_Schemes();
         c.inputs->lanes = c.lanes;
+        if (c.without_prestress) c.inputs->post_tensioned = 0;
         const int view = View_Reserve();
         ASSERT_GE(view, 0);
         c.page(view, 1);
@@ -575,6 +583,53 @@ TEST_F(Bridge_Schemes_Test, PageLayoutByLaneCount)
         EXPECT_EQ(rows, c.position_rows) << c.what;
         View_Destroy(view);
     }
+}
+
+// The page callbacks with first 0: nothing changed, nothing is built again
+// (the view keeps its very elements); a changed track count or bonded
+// switch builds the page again; the EC footbridge page builds itself once
+// at its first event step whatever changed.
+TEST_F(Bridge_Schemes_Test, PagesBuildAgainOnlyWhenTheirShapeChanged)
+{
+    auto texts_with = [](int view, const std::string &part) {
+        int n = 0;
+        for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+            if (e->kind == VIEW_TEXT && std::string(View_Element_Text(e)).find(part) != std::string::npos) n++;
+        return n;
+    };
+    // A probe text added behind the page survives only when the page is not
+    // built again (a rebuild clears the view first).
+    auto built_again = [&](int view, void (*page)(int, int)) {
+        View_Add_Text(view, 0, 0, "probe", 0x1000, 0, 0);
+        page(view, 0);
+        return texts_with(view, "probe") == 0;
+    };
+    const int view = View_Reserve();
+    ASSERT_GE(view, 0);
+    Page_Scheme_Rail_Bridges_Din1072(view, 1);
+    EXPECT_FALSE(built_again(view, Page_Scheme_Rail_Bridges_Din1072)) << "nothing changed";
+    Rail_Bridge_Din1072_Inputs.spans = 5;  // no change of shape
+    EXPECT_FALSE(built_again(view, Page_Scheme_Rail_Bridges_Din1072)) << "spans";
+    Rail_Bridge_Din1072_Inputs.lanes = 3;
+    EXPECT_TRUE(built_again(view, Page_Scheme_Rail_Bridges_Din1072)) << "three tracks";
+    EXPECT_EQ(texts_with(view, "-Stellungen in Spur"), 9);
+    EXPECT_EQ(texts_with(view, "Vorspannungslastf"), 1);
+    Rail_Bridge_Din1072_Inputs.post_tensioned = 0;
+    EXPECT_TRUE(built_again(view, Page_Scheme_Rail_Bridges_Din1072)) << "no bonded prestress";
+    EXPECT_EQ(texts_with(view, "Vorspannungslastf"), 0);
+    Rail_Bridge_Din1072_Inputs.positions_a[0] = 5e6;  // held at 999: shown again
+    EXPECT_TRUE(built_again(view, Page_Scheme_Rail_Bridges_Din1072)) << "held count";
+    EXPECT_EQ(Rail_Bridge_Din1072_Inputs.positions_a[0], 999.0);
+    View_Destroy(view);
+
+    const int foot = View_Reserve();
+    ASSERT_GE(foot, 0);
+    Page_Scheme_Footbridges_EC(foot, 1);
+    EXPECT_TRUE(built_again(foot, Page_Scheme_Footbridges_EC)) << "first event step";
+    EXPECT_FALSE(built_again(foot, Page_Scheme_Footbridges_EC)) << "second event step";
+    Footbridge_EC_Inputs.bonded = 1;  // still shown: same shape
+    EXPECT_FALSE(built_again(foot, Page_Scheme_Footbridges_EC)) << "bonded too";
+    View_Destroy(foot);
 }
 
 }  // namespace
