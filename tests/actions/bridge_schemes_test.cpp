@@ -16,6 +16,7 @@
 
 #include "actions/bridge_schemes.h"
 #include "actions/wizard.h"
+#include "common/memory.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"
 #include "structure_fixture.h"
@@ -630,6 +631,31 @@ TEST_F(Bridge_Schemes_Test, PagesBuildAgainOnlyWhenTheirShapeChanged)
     Footbridge_EC_Inputs.bonded = 1;  // still shown: same shape
     EXPECT_FALSE(built_again(foot, Page_Scheme_Footbridges_EC)) << "bonded too";
     View_Destroy(foot);
+}
+
+// Memory running out part way: the record that could not be made is
+// reported once (the action manager's own box), and the build stops there,
+// so no load case is left without its folder or action and no folder
+// without its action.
+TEST_F(Bridge_Schemes_Test, ABuildStopsAtTheFirstRecordThatCouldNotBeMade)
+{
+    for (int allowed : {0, 1, 2, 5, 17, 60, 150}) {
+        Free_All_Action_Objects();
+        Message_Log_Clear();
+        Fail_Allocations_After(allowed);
+        Build_Scheme_Rail_Bridges_Din1072();
+        Fail_Allocations_After(-1);
+        const int made = Actions.count + Load_Case_Folders.count + Load_Cases.count;
+        EXPECT_LE(made, allowed) << allowed;
+        ASSERT_EQ(Message_Log().size(), 1u) << allowed;
+        EXPECT_EQ(Message_Log()[0].title, "Speicherallokierungsfehler") << allowed;
+        for (Load_Case_Record *c = Load_Cases.first; c; c = c->next) {
+            EXPECT_NE(c->folder, nullptr) << allowed << " " << c->name;
+            EXPECT_NE(c->action, nullptr) << allowed << " " << c->name;
+        }
+        for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next)
+            EXPECT_NE(f->action, nullptr) << allowed << " " << f->name;
+    }
 }
 
 }  // namespace
