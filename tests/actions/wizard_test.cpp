@@ -310,7 +310,7 @@ TEST_F(Wizard_Test, ALaneCountRebuildsThePageAndTheLanesAreBuilt)
     Png("wizard_buildings_lane_typed.png");
     Code(NEXT);
     Run_Load_Structure_Wizard();
-    // Part example: the action, an alternative folder "Spur 1" with three
+    // The action, an alternative folder "Spur 1" with three
     // load cases (1/1)..(1/3), an empty alternative folder "Spur 2".
     EXPECT_EQ(Dump(),
               "A1 Verkehr 30 kN Fahrzeuge t2 c4\n"
@@ -367,7 +367,8 @@ TEST_F(Wizard_Test, TheManagerOffersTheWizardForAnEmptyStructure)
 }
 
 // The building scheme's table: each case sets some inputs on the start
-// values and lists the records expected (by hand from the scheme's table).
+// values and lists the records expected, written by hand from the builder's
+// rows (name, type, category and name format per kind of load).
 TEST_F(Wizard_Test, BuildingSchemeStructuresAsATableOfCases)
 {
     struct Case {

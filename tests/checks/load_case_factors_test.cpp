@@ -344,6 +344,7 @@ TEST_F(Factor_Set_Test, TheNotesNameTheAreaLoadsOnlyForTheOlderChecks)
     EXPECT_EQ(y, 32);
     View_Destroy(view);
     Undefine_Prop_Sheet();
+    Free_All_Checks();
 }
 
 class Factor_Dialog_Test : public Factor_Set_Test {
