@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "actions/bridge_schemes.h"
 #include "actions/scheme_buildings.h"
 #include "actions/scheme_steel.h"
 #include "common/text_file.h"
@@ -23,9 +24,8 @@ Wizard_Scheme Wizard_Schemes[WIZARD_SCHEME_COUNT] = {
 
 namespace {
 
-// The framework's eight schemes, entry by entry.  A scheme whose page is not
-// part of this library yet keeps its name without callbacks, so it is never
-// offered.
+// The framework's eight schemes, entry by entry (the bridge schemes'
+// pages and builders: actions/bridge_schemes.h).
 struct Registration {
     const char *name;
     Wizard_Page_Callback page;
@@ -33,13 +33,13 @@ struct Registration {
 };
 const Registration registrations[8] = {
     {"DIN 1055-100 / Eurocode", Page_Scheme_Buildings, Build_Scheme_Buildings},
-    {"Straßenbrücken (EC1/FB101)", nullptr, nullptr},
+    {"Straßenbrücken (EC1/FB101)", Page_Scheme_Road_Bridges_EC, Build_Scheme_Road_Bridges_EC},
     {"Stahlbau nach DIN 18800", Page_Scheme_Steel_DIN18800, Build_Scheme_Steel_DIN18800},
-    {"Eisenbahnbrücken (EC1/FB101)", nullptr, nullptr},
-    {"Straßenbrücken (DIN 1072)", nullptr, nullptr},
-    {"Gehwegbrücken (DIN 1072)", nullptr, nullptr},
-    {"Gehwegbrücken (EC1/FB101)", nullptr, nullptr},
-    {"Eisenbahnbrücken (DIN 1072)", nullptr, nullptr},
+    {"Eisenbahnbrücken (EC1/FB101)", Page_Scheme_Rail_Bridges_EC, Build_Scheme_Rail_Bridges_EC},
+    {"Straßenbrücken (DIN 1072)", Page_Scheme_Road_Bridges_Din1072, Build_Scheme_Road_Bridges_Din1072},
+    {"Gehwegbrücken (DIN 1072)", Page_Scheme_Footbridges_Din1072, Build_Scheme_Footbridges_Din1072},
+    {"Gehwegbrücken (EC1/FB101)", Page_Scheme_Footbridges_EC, Build_Scheme_Footbridges_EC},
+    {"Eisenbahnbrücken (DIN 1072)", Page_Scheme_Rail_Bridges_Din1072, Build_Scheme_Rail_Bridges_Din1072},
 };
 bool registered[8] = {};
 
