@@ -281,6 +281,9 @@ int Test_Check_Objects(int view, int *y)
         for (int s = 0; s < slots; s++) {
             if (c->object_mode[s] != OBJECTS_LISTED || !c->object_list[s]) continue;
             const Object_Kind_Slot &slot = c->type->object_kinds[s];
+            // A kind whose list the host never made cannot be looked up:
+            // every number would read as missing.
+            if (!Check_Object_List_Initialised(slot.kind_code)) continue;
             const int *list = c->object_list[s];
             for (int i = 1; i <= list[0]; i++)
                 if (!Find_Check_Object(list[i], slot.kind_code)) {

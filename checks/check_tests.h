@@ -22,6 +22,7 @@ int Test_Extremal_Rules(int view, int *y);
 // Also warns on every stored generation rule whose last run was stopped
 // (negative found count).
 int Test_Collectives(int view, int *y);
+// Object numbers are looked up only for kinds whose list the host made.
 int Test_Check_Objects(int view, int *y);
 
 // The four tests into the host's view from *y on (advanced), then the

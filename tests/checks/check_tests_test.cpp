@@ -304,17 +304,21 @@ TEST_F(Check_Tests, CollectivesTheirMembersGroupsAndStoppedRules)
 
 TEST_F(Check_Tests, ObjectNumbersThatDoNotExist)
 {
-    Init_Check_Object_List(3, 2);
-    Add_Check_Object(3, 1, "Stütze");
-    Add_Check_Object(3, 2, "Riegel");
     Design_Check_Record *c = Check(&one_slot, 4);
     c->object_mode[0] = OBJECTS_LISTED;
     c->object_list[0] = Object_List({2, 8, 1, 9});
+    // Before the host made the list of the kind nothing can be looked up.
+    int y = 105;
+    EXPECT_EQ(Test_Check_Objects(view, &y), 0);
+    Clear();
+    Init_Check_Object_List(3, 2);
+    Add_Check_Object(3, 1, "Stütze");
+    Add_Check_Object(3, 2, "Riegel");
     // A slot that is not listed is not examined, whatever its list holds.
     Design_Check_Record *d = Check(&one_slot, 5);
     d->object_mode[0] = OBJECTS_ALL;
     d->object_list[0] = Object_List({77});
-    int y = 105;
+    y = 105;
     EXPECT_EQ(Test_Check_Objects(view, &y), 2);
     EXPECT_EQ(Texts(), (Texts_Of{"Nachweis 4: Objektnr. 8 (Typ:Stäbe) existiert nicht.",
                                  "Nachweis 4: Objektnr. 9 (Typ:Stäbe) existiert nicht."}));
