@@ -31,6 +31,18 @@ struct Check_Sheet_Hooks {
     // After the settings changed: the open extremal-rule panel and the
     // current check's type panel redrawn.
     void (*settings_changed)();
+
+    // The manager's flags (its args, Check_Manager_Flag).
+    unsigned manager_flags;
+    // The generation dialog's list of the actions that may lead: its draw
+    // callback and its press handler over the list's screen rectangle.
+    void (*draw_action_list)(int area, int sx, int sy, int left, int top, int right, int bottom, void *user);
+    void (*press_action_list)(int x1, int y1, int x2, int y2);
+    // The overview of the generated collectives.
+    void (*show_collective_overview)();
+    // After a generation was adopted or stored: the tree rebuilt with the
+    // rule (or else the check) in view and its panel open.
+    void (*refresh_after_generation)(Design_Check_Record *check, Generation_Rule_Record *rule);
 };
 extern Check_Sheet_Hooks Manager_Sheet_Hooks;
 
