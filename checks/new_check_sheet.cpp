@@ -24,7 +24,7 @@ const int FONT_NORMAL = 0x1000;
 // Blanks of the proposed name.
 const int PROPOSED_NAME_BLANKS = 30;
 // Characters of the name field shown: it ends left of the button that
-// takes the type's name.
+// takes the type's name; its editor scrolls over the whole name.
 const int NAME_FIELD_SHOWN = 26;
 
 struct Centre {
@@ -212,7 +212,8 @@ void Add_New_Check()
                                   Trim_Blanks(t->name));
     Draw_Funny_Text_to_PS(x0 + 17, y0 + 109, "Nummer und Bezeichung des neuen Nachweises", FONT_NORMAL, 0);
     Add_Float_to_PS(x0 + 18, y0 + 116 + 14, 4, "%4.0f", 0, 0, &number);
-    Add_Text_to_PS(x0 + 74, y0 + 116 + 14, NAME_FIELD_SHOWN, name, sizeof name, 0);
+    const int name_field = Add_Text_to_PS(x0 + 74, y0 + 116 + 14, NAME_FIELD_SHOWN, name, sizeof name, 0);
+    Set_Text_Button_to_ScrollMode(name_field, PROPOSED_NAME_BLANKS);
     const int take = Add_Single_Button_to_PS(x0 + 299, y0 + 99 + 14, 1, CODE_TAKE_TYPE_NAME, 0, &take_name_picture);
     Set_Comment_to_Button_PS(take, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen");
     Add_Single_Button_to_PS(x0 + 10, y2 - 32, 1, CODE_CANCEL, 0, &PS_BREAK_PICTURE);
