@@ -311,16 +311,45 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
 
+    const std::string picture = Private_Picture_Path("nchwgene.bmp");
+    pxDrawPartialTransparentDIB(picture.c_str(), 0, 0, -1, -1, left + 26, top + 132, left + 98, top + 333, 201, -1, 192,
+                                192, 192);
     int code = ADOPT_CHOICE;
     for (;;) {
+        const int l = left + dx, t = top + dy;
         if (code == ADOPT_CHOICE && choice == 0 && !j.now_allowed) {
             Message({"Es ergeben sich zu viele", "Lastkollektive für die", "ausgewählte Methode!"});
             choice = j.store_offered ? 1 : 2;
+            Change_Activity_PS(list, choice == 2 ? -1 : 1);
         } else if (code == ADOPT_CHOICE && choice == 0 && v.editing) {
             Message({"Die Lastkollektive ergeben sich aus einer bereits",
                      "definierten Lastkollektiv-Generierungsvorschrift.",
                      "Wenn Sie \"Generierung jetzt durchführen\" wählen,", "werden die Lastkollektive erzeugt und die",
                      "Generierungsvorschrift aufgegeben."});
+        }
+        if (code == ADOPT_CHOICE) {
+            // The symbol and the explanation of the mode chosen.
+            Px_Screen_Fill(l + 26, t + 132, l + 98, t + 234, GetQVSColor(-1));
+            if (choice != 2) Px_Screen_Fill(l + 117, t + 154, l + 424, t + 234, GetQVSColor(-1));
+            static const char *const lines[2][5] = {
+                {"Alle sich ergebenden Lastkollektive werden jetzt", "erzeugt und erscheinen sofort im Objektfenster",
+                 "der Nachweisverwaltung.", "Vorteil:  Lastkollektive können einzeln augewählt,",
+                 "nachbearbeitet oder gelöscht werden."},
+                {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
+                 "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem",
+                 "späteren Zeitpunkt geändert werden."}};
+            if (choice == 0 || choice == 1) {
+                pxDrawPartialTransparentDIB(picture.c_str(), choice == 0 ? 0 : 70, 0, choice == 0 ? 80 : 150, 100,
+                                            l + 26, t + 132, l + 98, t + 233, 201, -1, 192, 192, 192);
+                pxFgc(BLACK_CI);
+                Pop_RFont(FONT_NORMAL);
+                const int ys[5] = {166, 181, 196, 216, 231};
+                for (int i = 0; i < 5; i++) {
+                    const char *line = lines[choice][i];
+                    pxText(l + (i == 4 ? 167 : 118), t + ys[i], line, static_cast<int>(std::strlen(line)));
+                }
+                Push_RFont();
+            }
         }
         code = Edit_Prop_Sheet();
         if (code == ADOPT_OVERVIEW) {

@@ -175,6 +175,8 @@ protected:
     void SetUp() override
     {
         Generation_Dialog::SetUp();
+        // The catalogue is read: the pictures come from the installation.
+        setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
         Init_Grafik_Mode();
     }
