@@ -91,6 +91,15 @@ int *Get_Selected_Object_Numbers()
     return numbers;
 }
 
+Check_Object_Row *Show_Check_Object_Kind(int kind, int *count)
+{
+    *count = 0;
+    if (!Valid_Kind(kind)) return nullptr;
+    kind_shown = kind;
+    *count = lists[kind].count;
+    return lists[kind].rows;
+}
+
 void Reset_Check_Objects_For_Tests()
 {
     for (Object_List &list : lists) {

@@ -202,6 +202,9 @@ bool Imperfections_Pass()
 
 bool Imperfection_Windows_Pass()
 {
+    // A type without imperfections never switches one on: the window of an
+    // imperfection that plays no part must not reject every combination.
+    if (!run->uses_imperfections) return true;
     for (int i = 0; i < run->imperfections; i++) {
         const Work_Imperfection_Row &row = Work_Imperfections.rows[i];
         if ((row.window_state == WINDOW_FAVOURABLE || row.window_state == WINDOW_UNFAVOURABLE) && row.window_state != row.on_off)

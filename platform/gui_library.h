@@ -634,6 +634,12 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 // shown; a click edits it (Short_Edit_Text) and returns code.
 int Add_Text_to_PS(int x, int y, int length, char *buffer, int capacity,
                    int code);
+// Scroll mode of a text field whose text is longer than the characters it
+// shows: its editor keeps the field's width and scrolls the text with the
+// caret (length: the editable length, as for Set_Short_Edit_Text_Scrollmode;
+// the buffer's own length still bounds what is written).  0 switches it off;
+// nothing for any other element.
+void Set_Text_Button_to_ScrollMode(int field, int length);
 // Check box: a click toggles *value between 0 and 1 and returns code.
 int Add_Logical_Button_to_PS(int x, int y, int layout, int code, int *value);
 enum { CHBOX_BUTTON_LAYOUT = 1, RADIO_BUTTON_LAYOUT = 2 };

@@ -170,8 +170,11 @@ int Operate(Element &e, int row_y)
         return e.code;
     case K_TEXT:
         LAST_SHEET_EDIT_KEY = 0;
-        if (e.buffer)
+        if (e.buffer) {
+            if (e.scroll_length > 0)
+                Set_Short_Edit_Text_Scrollmode(e.scroll_length);
             Short_Edit_Text(e.x1, e.y1, e.buffer, e.width, 0);
+        }
         Draw_Now(e);
         Note_Tab(e);
         return e.code;

@@ -231,6 +231,13 @@ void Change_Action_State_PS(int, void *) {}
 void Reset_Button_Frame(int) {}
 void Snap_Colored_Layout_of_Single_Button(int) {}
 
+void Set_Text_Button_to_ScrollMode(int field, int length)
+{
+    Element *e = Find(field);
+    if (e && e->kind == K_TEXT)
+        e->scroll_length = std::max(length, 0);
+}
+
 void Set_Comment_to_Button_PS(int element, const char *comment)
 {
     if (Element *e = Find(element))

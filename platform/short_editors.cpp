@@ -26,7 +26,9 @@ using Edit_Check = std::function<bool(const std::string &text, std::vector<std::
 // A text that the check refuses on Enter or Tab is not taken: the old text
 // comes back, the note is shown beside the box (until the next event) and
 // the edit goes on.
-int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &check = nullptr)
+// visible > 0: the box shows that many characters and scrolls the text so
+// that the caret stays in view.
+int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &check = nullptr, size_t visible = 0)
 {
     std::string old = *text;
     size_t caret = text->size();
@@ -35,10 +37,13 @@ int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &che
     auto show = [&]() {
         Saved_State st = Save_State();
         Whole_Screen();
-        int w = 8 * static_cast<int>(std::max(max, text->size())) + 6;
+        const size_t shown = visible > 0 ? visible : std::max(max, text->size());
+        int w = 8 * static_cast<int>(shown) + 6;
         Fill_Rect_Plain(x, y, x + w, y + 18, white);
         Frame_Rect(x, y, x + w, y + 18, black);
-        Draw_Text(x + 3, y + 14, text->c_str(), -1, 0x1000, black);
+        const size_t first = visible > 0 && caret > visible ? caret - visible : 0;
+        const std::string part = text->substr(std::min(first, text->size()), shown);
+        Draw_Text(x + 3, y + 14, part.c_str(), -1, 0x1000, black);
         Restore_State(st);
     };
     show();
@@ -115,11 +120,13 @@ int Short_Edit_Text(int x, int y, char *buffer, int length, int)
     // blanks); never more is written, so the buffer cannot overflow.
     size_t original = std::strlen(buffer);
     size_t max = original > 0 ? original : static_cast<size_t>(std::max(length, 0));
+    // In scroll mode the box keeps the field's length and the text scrolls.
+    const size_t visible = short_edit_scroll > 0 && length > 0 ? static_cast<size_t>(length) : 0;
     short_edit_scroll = 0;
     std::string text(buffer);
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
-    int result = Edit_Line(x, y, &text, max);
+    int result = Edit_Line(x, y, &text, max, nullptr, visible);
     if (text.size() > max)
         text.resize(max);
     if (original > 0)

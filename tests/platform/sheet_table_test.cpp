@@ -288,4 +288,27 @@ TEST_F(Sheet_Table, TheMarkedTextFieldIsEditedFirst)
     EXPECT_EQ(Edit_Prop_Sheet(), 2);
 }
 
+TEST_F(Sheet_Table, AScrollingTextFieldKeepsItsWidthWhileEdited)
+{
+    // A field of 5 characters over a name of 12: typed in full, while the
+    // editor's box stays 5 characters (8 pixels each, + 6) wide.
+    char name[13] = "            ";
+    int field = Add_Text_to_PS(120, 300, 5, name, sizeof name, 22);
+    Set_Text_Button_to_ScrollMode(field, 12);
+    Activate_Prop_Sheet();
+    test_support::Push_Click(125, 295);
+    for (char ch : std::string("ABCDEFGHIJ")) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
+    const std::string png = test_support::Scratch_Dir("sheet_table") + "/text_scroll.png";
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+    Queue_Push({EVENT_KEY, 0, 0, 13, ""});
+    EXPECT_EQ(Edit_Prop_Sheet(), 22);
+    EXPECT_STREQ(name, "ABCDEFGHIJ  ");
+    test_support::Rgb_Picture shot;
+    ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "text_scroll.png"), &shot));
+    // The editor box starts 3 left of the text's anchor; 60 pixels to its
+    // right lies beyond the 46 of its box: the sheet's face, not the white.
+    EXPECT_NE(shot.Pixel(117 + 60, 288), 0xFFFFFF);
+    EXPECT_EQ(shot.Pixel(117 + 20, 288), 0xFFFFFF) << "inside the box";
+}
+
 }  // namespace

@@ -1,0 +1,701 @@
+// The collective generation dialog and its adoption sheet
+// (checks/generation_dialog.h).
+#include "checks/generation_dialog.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "checks/check_settings.h"
+#include "checks/check_sheets.h"
+#include "checks/factor_tables.h"
+#include "checks/generation_rules.h"
+#include "checks/generation_windows.h"
+#include "checks/generator.h"
+#include "checks/manager_settings.h"
+#include "checks/work_lists.h"
+#include "common/text_file.h"
+#include "dialog/view.h"
+#include "platform/gui_library.h"
+
+namespace {
+
+enum {
+    CODE_OK = 2,
+    CODE_BREAK = 3,
+    CODE_CHECK = 101,
+    CODE_RULE = 102,
+    CODE_KIND = 103,
+    CODE_COMBINATION = 104,
+    CODE_ACTION_LIST = 120,
+    CODE_STATE_WINDOW = 201,  // 201..203
+    CODE_GROUP_WINDOW = 301,  // 301..303
+    CODE_FACTOR_PAGE = 401,
+    CODE_PAGE_GENERAL = 1001,
+    CODE_PAGE_GROUPS = 1002,
+    CODE_PAGE_STATES = 1003,
+    CODE_PAGE_FACTORS = 1004,
+};
+enum { ADOPT_CHOICE = 1, ADOPT_OVERVIEW = 2, ADOPT_OK = 10, ADOPT_BREAK = 11 };
+const int FONT_NORMAL = 0x1000;
+const int TYPES_WITHOUT_LEADING_UNFAVOURABLE[2] = {121, 125};
+
+struct Centre {
+    bool placed = false;
+    int x = 0, y = 0;
+    void Place()
+    {
+        if (placed) return;
+        x = NPIXEL_X / 2;
+        y = NPIXEL_Y / 2;
+        placed = true;
+    }
+};
+Centre main_centre, adoption_centre;
+
+bool Permits_Mode(const Check_Type_Record *t)
+{
+    return t && Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((t->collective_modes >> Current_Calc_Mode) & 1);
+}
+
+// Code 1, 2, 4, 8 as a position 0..3 (0 for another code).
+int Position_Of_Code(int code)
+{
+    for (int i = 0; i < 4; i++)
+        if (code == 1 << i) return i;
+    return 0;
+}
+
+void Message(std::initializer_list<const char *> lines)
+{
+    Init_Message();
+    for (const char *l : lines) Fill_Message(l);
+    Draw_Message();
+}
+
+// The values the dialog edits.
+struct Dialog_Values {
+    int check_position = 0;
+    int rule = 0, kind = 0, combination = 0;
+    int without_imperfections = 1, both_signs = 0, several_imperfections = 0, leading_unfavourable = 1,
+        main_combinations = 1;
+    int editing = 0;
+};
+
+const Check_Type_Record *Type_At(int position)
+{
+    int i = 0;
+    for (const Design_Check_Record *c = Check_List.head; c; c = c->next, i++)
+        if (i == position) return c->type;
+    return nullptr;
+}
+
+Design_Check_Record *Check_At_Position(int position)
+{
+    int i = 0;
+    for (Design_Check_Record *c = Check_List.head; c; c = c->next, i++)
+        if (i == position) return c;
+    return nullptr;
+}
+
+bool Gamma_Pairs(const Dialog_Values &v) { return v.rule == MODE_DIN1055 && v.kind == 0; }
+
+void Type_Defaults(Dialog_Values &v, const Check_Type_Record *t)
+{
+    v.rule = Position_Of_Code(t->std_rule);
+    v.kind = t->std_kind == LIMIT_SERVICEABILITY ? 1 : 0;
+    if (Gamma_Pairs(v))
+        v.combination = t->std_combination == COMBINATION_RARE ? 0 : Global_Check_Settings.gamma_g_choice - 1;
+    else
+        v.combination = Position_Of_Code(t->std_combination);
+    if (v.combination < 0 || v.combination > 2) v.combination = 0;
+}
+
+struct Main_Sheet {
+    int left = 0, top = 0;
+    int dx = 0, dy = 0;
+    int check_list = 0, rule_list = 0, kind_list = 0, combination_list = 0;
+    int boxes[5] = {};
+    int action_area = 0, action_escape = 0;
+    int windows[3] = {}, window_escapes[3] = {};
+    int scroller = 0, scroller_slider = 0;
+    int factor_escape = 0, factor_view = -1;
+    std::vector<int> page_elements[5];
+    int page = 0;
+};
+
+void Fill_Lists(Main_Sheet &s, Dialog_Values &v)
+{
+    const Check_Type_Record *t = Type_At(v.check_position);
+    static const char *const rules[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch"};
+    static const char *const kinds[2] = {"Tragfähigkeit", "Gebrauchstauglichkeit"};
+    Truncate_Stringlist_of_PS(s.rule_list, nullptr, 0);
+    for (int i = 0; i < 4; i++) Fill_Stringlist_of_PS(s.rule_list, t && (t->rule & (1 << i)) ? BLACK_CI : RED_CI, rules[i]);
+    Truncate_Stringlist_of_PS(s.kind_list, nullptr, 0);
+    for (int i = 0; i < 2; i++)
+        Fill_Stringlist_of_PS(s.kind_list, t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI, kinds[i]);
+    Truncate_Stringlist_of_PS(s.combination_list, nullptr, 0);
+    if (Gamma_Pairs(v)) {
+        if (t && t->std_combination == COMBINATION_RARE) {
+            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 1.00 / 1.00");
+        } else {
+            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 1.00 / 1.35");
+            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 0.90 / 1.10");
+            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 0.95 / 1.05");
+        }
+    } else {
+        static const char *const combinations[3] = {"selten", "häufig", "quasiständig"};
+        for (int i = 0; i < 3; i++)
+            Fill_Stringlist_of_PS(s.combination_list, t && (t->combination & (1 << i)) ? BLACK_CI : RED_CI,
+                                  combinations[i]);
+    }
+}
+
+void Text(const Main_Sheet &s, int x, int y, const char *text, int colour = BLACK_CI)
+{
+    pxFgc(colour);
+    Pop_RFont(FONT_NORMAL);
+    pxText(s.left + s.dx + x, s.top + s.dy + y, text, static_cast<int>(std::strlen(text)));
+    Push_RFont();
+}
+
+void Draw_Page(Main_Sheet &s, Dialog_Values &v, int page)
+{
+    for (int p = 1; p <= 4; p++)
+        for (int e : s.page_elements[p]) Change_Activity_PS(e, 0);
+    View_Set_Activity(s.factor_view, page == 4 ? 1 : 0);
+    for (int e : s.page_elements[page]) Change_Activity_PS(e, 1);
+    const int imperfections = Work_Imperfections.count;
+    if (page == 1) {
+        Change_Activity_PS(s.check_list, v.editing ? -1 : 1);
+        Change_Activity_PS(s.kind_list, v.rule <= MODE_EUROCODE ? 1 : -3);
+        Change_Activity_PS(s.combination_list, v.rule == MODE_DIN1055 || (v.rule == MODE_EUROCODE && v.kind == 1) ? 1 : -3);
+        Change_Activity_PS(s.boxes[0], imperfections >= 1 ? 1 : -1);
+        Change_Activity_PS(s.boxes[1], imperfections >= 2 ? 1 : -1);
+        Change_Activity_PS(s.boxes[4], imperfections >= 1 ? 1 : -1);
+        const bool characteristic = v.rule == MODE_CHARACTERISTIC, din18800 = v.rule == MODE_DIN18800;
+        Change_Activity_PS(s.boxes[2], characteristic || din18800 ? 0 : 1);
+        Change_Activity_PS(s.boxes[3], din18800 ? 1 : 0);
+        Change_Activity_PS(s.action_area, characteristic ? 0 : 1);
+        Change_Activity_PS(s.action_escape, characteristic ? 0 : 1);
+    }
+    // The texts of the page before are drawn over the sheet, not kept by it.
+    Px_Screen_Fill(s.left + s.dx + 14, s.top + s.dy + 96, s.left + s.dx + 500, s.top + s.dy + 360, GetQVSColor(-1));
+    Activate_Prop_Sheet();
+    // The register draws its tabs without texts.
+    Text(s, 26, 86, "allgemein");
+    Text(s, 107, 86, "Faktorisierung");
+    Text(s, 216, 86, "Lastfallgruppierungen");
+    Text(s, 367, 86, "Die Lastfälle wirken ...");
+    switch (page) {
+    case 1:
+        Text(s, 30, 122, "für den Nachweis");
+        Text(s, 30, 169, "Überl.-Regel");
+        Text(s, 30, 195, "Nachweistyp");
+        Text(s, 30, 222, "Kombi-typ");
+        Text(s, 63, 249, "Lastkollektive auch ohne");
+        Text(s, 63, 264, "Imperfektionen generieren");
+        Text(s, 63, 282, "Imperfektionen (+/-) ansetzen");
+        Text(s, 63, 301, "unterschiedliche Imperfektionen");
+        Text(s, 63, 316, "können auch gleichzeitig wirken");
+        if (v.rule == MODE_DIN18800)
+            Text(s, 63, 334, "Hauptkombinationen generieren");
+        else if (v.rule != MODE_CHARACTERISTIC)
+            Text(s, 63, 334, "mindestens ein Lastfall der führenden");
+        if (v.rule != MODE_CHARACTERISTIC) Text(s, 294, 160, v.rule == MODE_DIN18800 ? "Einwirkungen" : "führende Einwirkungen");
+        break;
+    case 2:
+        Text(s, 25, 124, "unabhängig, einzeln");
+        Text(s, 181, 124, "treten gleichwirkend nur gemeinsam auf");
+        Text(s, 26, 348, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)");
+        break;
+    case 3:
+        Text(s, 25, 124, "günstig und ungünstig");
+        Text(s, 181, 124, "... immer ungünstig");
+        Text(s, 337, 124, "... immer günstig");
+        Text(s, 26, 348, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)");
+        break;
+    default:
+        break;
+    }
+    s.page = page;
+}
+
+void Place_Windows(Main_Sheet &s)
+{
+    for (int p = 0; p < 3; p++) {
+        Window_Geometry.left[p] = s.left + s.dx + 28 + 156 * p;
+        Window_Geometry.top[p] = s.top + s.dy + 133;
+    }
+    Window_Geometry.width = 128;
+    Window_Geometry.height = 194;
+}
+
+void Into_Settings(const Dialog_Values &v)
+{
+    Generation_Settings.check_index = v.check_position;
+    Generation_Settings.mode = v.rule;
+    Generation_Settings.check_kind = v.kind;
+    Generation_Settings.combination = v.combination;
+    Generation_Settings.without_imperfections = v.without_imperfections;
+    Generation_Settings.several_imperfections = v.several_imperfections;
+    Generation_Settings.leading_unfavourable = v.leading_unfavourable;
+    Generation_Settings.main_combinations = v.main_combinations;
+    Generation_Settings.both_signs = v.both_signs;
+}
+
+// The adoption sheet: the choice, or -1 for break.
+int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *delete_first)
+{
+    int stored_limit = 0, enumeration = 0, now_limit = 0;
+    Get_Generation_Limits(&stored_limit, &enumeration, nullptr, &now_limit);
+    const int found = Generated_Collective_Count();
+    const int reason = Generation_Stop_Reason();
+    const int rules_permitted = !(Manager_Sheet_Hooks.manager_flags & MANAGER_NO_GENERATION_RULES);
+    const Found_Count_Judgement j = Judge_Found_Count(found, reason == STOP_COMPLETE, v.editing, rules_permitted);
+
+    adoption_centre.Place();
+    int left = adoption_centre.x - 214, top = adoption_centre.y - 190;
+    int right = adoption_centre.x + 214, bottom = adoption_centre.y + 190;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Übernahmemodus", 7, 1);
+    Draw_Funny_Text_to_PS(left + 117, top + 117, "Wählen Sie eine der folgenden Möglichkeiten", FONT_NORMAL, 2);
+    Draw_Funny_Line_to_PS(1, left + 1, top + 281, left + 427, top + 281);
+    Draw_Funny_Text_to_PS(left + 82, top + 308, "Klicken Sie auf das nebenstehende Symbol, um die", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 82, top + 325, "sich aktuell ergebenden Lastkollektive einzusehen.", FONT_NORMAL, 2);
+    Draw_Funny_Area_to_PS(1, left + 28, top + 45, left + 398, top + 92, 0);
+    Draw_Funny_Text_to_PS(left + 36, top + 64, "Unter Berücksichtigung der aktuell definierten", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 36, top + 81, "Einschränkungen ergeben sich", FONT_NORMAL, 2);
+    char count[80];
+    if (j.over_stop)
+        std::snprintf(count, sizeof count, "über %d Lastkollektive.", enumeration);
+    else
+        std::snprintf(count, sizeof count, "%d Lastkollektive.", found);
+    Draw_Funny_Text_to_PS(left + 217, top + 81, count, FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 218, top + 81, count, FONT_NORMAL, 2);
+    if (reason != STOP_COMPLETE) {
+        // Why the run ended early, and what it had found by then.
+        char stop[120];
+        std::snprintf(stop, sizeof stop, "Generierung abgebrochen (%s) nach %d Lastkollektiven", Generation_Stop_Text(reason),
+                      found);
+        Draw_Funny_Text_to_PS(left + 36, top + 106, stop, 0x1002, 2);
+    }
+    int choice = j.choice;
+    *delete_first = 0;
+    const int box = Add_Logical_Button_to_PS(left + 39, top + 248, CHBOX_BUTTON_LAYOUT, 0, delete_first);
+    Add_Aligned_Connected_Text_to_Button_of_PS(box, left + 60, top + 259, "bestehende Lastkollektive zum Nachweis vorher löschen", 0, 0);
+    Change_Activity_PS(box, check->collectives.head ? 1 : -1);
+    const int ok = Add_Single_Button_to_PS(left + 380, top + 352, 1, ADOPT_OK, 0, &PS_OK_PICTURE);
+    Add_Single_Button_to_PS(left + 24, top + 352, 1, ADOPT_BREAK, 0, &PS_BREAK_PICTURE);
+    Add_Help_to_PS(left + 202, top + 352, "");
+    const int list = Add_Stringlist_to_PS(left + 118, top + 125, 1, 28, ADOPT_CHOICE, &choice);
+    Add_SingleStep_to_Stringlist(list);
+    Fill_Stringlist_of_PS(list, j.now_allowed ? BLACK_CI : RED_CI, "Generierung jetzt durchführen");
+    if (j.store_offered) Fill_Stringlist_of_PS(list, j.store_allowed ? BLACK_CI : RED_CI, "Generierungsvorschrift speichern");
+    if (choice == 2) {
+        Change_Activity_PS(list, -1);
+        Change_Activity_PS(ok, -1);
+        Change_Activity_PS(box, -1);
+        Fill_Stringlist_of_PS(list, BLACK_CI, " ");
+        Draw_Funny_Text_to_PS(left + 118, top + 166, "Es existiert im aktuell bearbeiteten Modul", FONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 181, "keine Methode, die so viele Lastkollektive", FONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 196, "verwalten kann.", FONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", FONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 119, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", FONT_NORMAL, 2);
+    }
+    Add_Single_Button_to_PS(left + 27, top + 294, 1, ADOPT_OVERVIEW, 0, "Übersicht");
+    Set_Windows_Break_Button(ADOPT_BREAK);
+    msStCu(left + 32, top + 360);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+
+    const std::string picture = Private_Picture_Path("nchwgene.bmp");
+    pxDrawPartialTransparentDIB(picture.c_str(), 0, 0, -1, -1, left + 26, top + 132, left + 98, top + 333, 201, -1, 192,
+                                192, 192);
+    int code = ADOPT_CHOICE;
+    for (;;) {
+        const int l = left + dx, t = top + dy;
+        if (code == ADOPT_CHOICE && choice == 0 && !j.now_allowed) {
+            Message({"Es ergeben sich zu viele", "Lastkollektive für die", "ausgewählte Methode!"});
+            choice = j.store_offered ? 1 : 2;
+            Change_Activity_PS(list, choice == 2 ? -1 : 1);
+        } else if (code == ADOPT_CHOICE && choice == 0 && v.editing) {
+            Message({"Die Lastkollektive ergeben sich aus einer bereits",
+                     "definierten Lastkollektiv-Generierungsvorschrift.",
+                     "Wenn Sie \"Generierung jetzt durchführen\" wählen,", "werden die Lastkollektive erzeugt und die",
+                     "Generierungsvorschrift aufgegeben."});
+        }
+        if (code == ADOPT_CHOICE) {
+            // The symbol and the explanation of the mode chosen.
+            Px_Screen_Fill(l + 26, t + 132, l + 98, t + 234, GetQVSColor(-1));
+            if (choice != 2) Px_Screen_Fill(l + 117, t + 154, l + 424, t + 234, GetQVSColor(-1));
+            static const char *const lines[2][5] = {
+                {"Alle sich ergebenden Lastkollektive werden jetzt", "erzeugt und erscheinen sofort im Objektfenster",
+                 "der Nachweisverwaltung.", "Vorteil:  Lastkollektive können einzeln augewählt,",
+                 "nachbearbeitet oder gelöscht werden."},
+                {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
+                 "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem",
+                 "späteren Zeitpunkt geändert werden."}};
+            if (choice == 0 || choice == 1) {
+                pxDrawPartialTransparentDIB(picture.c_str(), choice == 0 ? 0 : 70, 0, choice == 0 ? 80 : 150, 100,
+                                            l + 26, t + 132, l + 98, t + 233, 201, -1, 192, 192, 192);
+                pxFgc(BLACK_CI);
+                Pop_RFont(FONT_NORMAL);
+                const int ys[5] = {166, 181, 196, 216, 231};
+                for (int i = 0; i < 5; i++) {
+                    const char *line = lines[choice][i];
+                    pxText(l + (i == 4 ? 167 : 118), t + ys[i], line, static_cast<int>(std::strlen(line)));
+                }
+                Push_RFont();
+            }
+        }
+        code = Edit_Prop_Sheet();
+        if (code == ADOPT_OVERVIEW) {
+            Current_Collective = Generated_Collectives_Check.collectives.head;
+            if (Manager_Sheet_Hooks.show_collective_overview) Manager_Sheet_Hooks.show_collective_overview();
+            Current_Collective = nullptr;
+        } else if (code == ADOPT_OK || code == ADOPT_BREAK) {
+            break;
+        }
+    }
+    adoption_centre.x = left + dx + 214;
+    adoption_centre.y = top + dy + 190;
+    Undefine_Prop_Sheet();
+    if (code == ADOPT_BREAK) return -1;
+    return choice;
+}
+
+void Close_Main_Sheet(Main_Sheet &s)
+{
+    main_centre.x = s.left + s.dx + 258;
+    main_centre.y = s.top + s.dy + 202;
+    View_Destroy(s.factor_view);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
+
+Found_Count_Judgement Judge_Found_Count(int found, int complete, int editing, int rules_permitted)
+{
+    int stored_limit = 0, enumeration = 0, now_limit = 0;
+    Get_Generation_Limits(&stored_limit, &enumeration, nullptr, &now_limit);
+    Found_Count_Judgement j{};
+    j.over_stop = found > enumeration;
+    j.now_allowed = complete && found <= now_limit;
+    j.store_offered = stored_limit > 0 && rules_permitted;
+    j.store_allowed = j.store_offered && found <= stored_limit;
+    j.choice = editing || (found <= stored_limit && j.store_offered) ? 1 : 0;
+    if (!j.now_allowed) j.choice = j.store_allowed ? 1 : 2;
+    if (j.choice == 1 && !j.store_offered) j.choice = 0;
+    return j;
+}
+
+Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_Rule_Record *rule, int choice,
+                                         int delete_first)
+{
+    if (delete_first) {
+        while (check->collectives.head) Free_Load_Collective(check->collectives.head);
+        check->collective_count = 0;
+    }
+    Generation_Rule_Record *stored = nullptr;
+    Design_Check_Record &generated = Generated_Collectives_Check;
+    if (choice == 0 && generated.collectives.head) {
+        if (rule) Free_Generation_Rule(rule);
+        Load_Collective_Record *first = generated.collectives.head;
+        if (check->collectives.tail) {
+            check->collectives.tail->next = first;
+            first->prev = check->collectives.tail;
+        } else {
+            check->collectives.head = first;
+        }
+        check->collectives.tail = generated.collectives.tail;
+        check->collective_count += generated.collective_count;
+        int number = 1;
+        for (Load_Collective_Record *k = check->collectives.head; k; k = k->next) {
+            k->owner = check;
+            k->number = number++;
+        }
+        generated.collectives = {nullptr, nullptr};
+        generated.collective_count = 0;
+    } else if (choice == 1) {
+        Reset_Generated_Collectives();
+        stored = Store_Generation_Rule(check, rule);
+    } else {
+        Reset_Generated_Collectives();
+    }
+    Free_Generation_Windows();
+    if (Manager_Sheet_Hooks.refresh_after_generation)
+        Manager_Sheet_Hooks.refresh_after_generation(check, choice == 1 ? stored : (choice == 0 ? nullptr : rule));
+    return stored;
+}
+
+void Edit_Collective_Generation(Generation_Rule_Record *rule)
+{
+    // 1. The check.
+    Design_Check_Record *check = rule ? rule->owner : nullptr;
+    if (!check) {
+        Design_Check_Record *first_permitted = nullptr;
+        for (Design_Check_Record *c = Check_List.head; c && !first_permitted; c = c->next)
+            if (Permits_Mode(c->type)) first_permitted = c;
+        if (!first_permitted) {
+            Message({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+                     "Lastkollektiv zugeordnet werden kann."});
+            return;
+        }
+        Design_Check_Record *candidate = Current_Check                  ? Current_Check
+                                         : Current_Extremal_Rule        ? Current_Extremal_Rule->owner
+                                         : Current_Collective           ? Current_Collective->owner
+                                                                        : Check_List.head;
+        check = candidate && Permits_Mode(candidate->type) ? candidate : first_permitted;
+    }
+    // 2.
+    Init_Generation_Windows();
+    Dialog_Values v;
+    v.check_position = Check_Index(check);
+    Current_Check = check;
+    int d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0;
+    Get_Generation_Defaults(&d1, &d2, &d3, &d4, &d5);
+    if (rule) {
+        v.editing = 1;
+        v.rule = rule->mode;
+        v.kind = rule->kind;
+        v.combination = rule->variant;
+        v.without_imperfections = rule->settings[0];
+        v.several_imperfections = rule->settings[1];
+        v.both_signs = rule->settings[2];
+        v.leading_unfavourable = rule->settings[3];
+        v.main_combinations = rule->settings[4];
+    } else {
+        Type_Defaults(v, check->type);
+        v.without_imperfections = Work_Imperfections.count > 0 ? d1 : 1;
+        v.several_imperfections = d2;
+        v.both_signs = d3;
+        v.leading_unfavourable = d4;
+        for (int id : TYPES_WITHOUT_LEADING_UNFAVOURABLE)
+            if (check->type && check->type->type_id == id) v.leading_unfavourable = 0;
+        v.main_combinations = d5;
+    }
+
+    // 3. to 10. The sheet and its pages.
+    Main_Sheet s;
+    main_centre.Place();
+    s.left = main_centre.x - 258;
+    s.top = main_centre.y - 202;
+    int right = main_centre.x + 258, bottom = main_centre.y + 201;
+    Check_Prop_Sheet_Frames(&s.left, &s.top, &right, &bottom);
+    main_centre.x = s.left + 258;
+    main_centre.y = s.top + 202;
+    const int L = s.left, T = s.top;
+    Define_Prop_Sheet(L, T, right, bottom, 1, 1, "Generierung von Lastkollektiven", 99, 1);
+    Draw_Funny_Text_to_PS(L + 17, T + 57, "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive",
+                          FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(L + 18, T + 57, "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive",
+                          FONT_NORMAL, 2);
+    const int reg = Add_Register_to_PS(L + 13, T + 71, L + 501, T + 361, T + 95);
+    Add_Member_to_Register(reg, L + 13, L + 92, CODE_PAGE_GENERAL, 1);
+    Add_Member_to_Register(reg, L + 94, L + 203, CODE_PAGE_FACTORS, 1);
+    Add_Member_to_Register(reg, L + 204, L + 353, CODE_PAGE_GROUPS, 1);
+    Add_Member_to_Register(reg, L + 354, L + 503, CODE_PAGE_STATES, 1);
+    const int ok = Add_Single_Button_to_PS(L + 477, T + 375, 1, CODE_OK, 0, &PS_OK_PICTURE);
+    const int cancel = Add_Single_Button_to_PS(L + 15, T + 375, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
+    const int help = Add_Help_to_PS(L + 246, T + 375, "LKOM_GENERATION");
+    Set_Windows_Break_Button(CODE_BREAK);
+    // 6. The actions that may lead: the variable and constraint actions.
+    for (int i = 0; i < Work_Actions.count; i++) {
+        const int type = Work_Actions.rows[i].type;
+        Work_Actions.rows[i].selected = type == WORK_VARIABLE || type == WORK_CONSTRAINT ? 1 : 0;
+    }
+    // 7. Page "allgemein" (the layer's lists show one line with steps).
+    s.check_list = Add_Stringlist_to_PS(L + 29, T + 130, 1, 26, CODE_CHECK, &v.check_position);
+    Add_SingleStep_to_Stringlist(s.check_list);
+    for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
+        Fill_Stringlist_of_PS(s.check_list, Permits_Mode(c->type) ? BLACK_CI : RED_CI, Trim_Blanks(c->name));
+    s.rule_list = Add_Stringlist_to_PS(L + 117, T + 156, 1, 15, CODE_RULE, &v.rule);
+    s.kind_list = Add_Stringlist_to_PS(L + 117, T + 182, 1, 15, CODE_KIND, &v.kind);
+    s.combination_list = Add_Stringlist_to_PS(L + 117, T + 209, 1, 15, CODE_COMBINATION, &v.combination);
+    for (int list : {s.rule_list, s.kind_list, s.combination_list}) Add_SingleStep_to_Stringlist(list);
+    Fill_Lists(s, v);
+    int *box_values[5] = {&v.without_imperfections, &v.several_imperfections, &v.leading_unfavourable,
+                          &v.main_combinations, &v.both_signs};
+    const int box_y[5] = {239, 291, 324, 324, 272};
+    for (int b = 0; b < 5; b++) s.boxes[b] = Add_Logical_Button_to_PS(L + 40, T + box_y[b], CHBOX_BUTTON_LAYOUT, 0, box_values[b]);
+    s.action_escape = Add_Escape_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, CODE_ACTION_LIST);
+    s.action_area = Add_Scrollable_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, 0, 0, 0,
+                                              Manager_Sheet_Hooks.draw_action_list, nullptr, 0);
+    Resize_Origin_of_Scrollable_Area_PS(s.action_area, 184, 16 * Work_Actions.count + 30, 0, 0);
+    s.page_elements[1] = {s.check_list, s.rule_list, s.kind_list, s.combination_list, s.boxes[0], s.boxes[1],
+                          s.boxes[2], s.boxes[3], s.boxes[4], s.action_area, s.action_escape};
+    // 8., 9. The windows of pages 2 and 3.
+    static int numbers[6] = {WINDOW_POOL, WINDOW_GROUP_LEFT, WINDOW_GROUP_RIGHT, WINDOW_STATE_BOTH,
+                             WINDOW_STATE_UNFAVOURABLE, WINDOW_STATE_FAVOURABLE};
+    const int content = 16 * Window_Slots() + 12;
+    for (int p = 0; p < 6; p++) {
+        const int x = L + 28 + 156 * (p % 3);
+        const int code = p < 3 ? CODE_GROUP_WINDOW + p : CODE_STATE_WINDOW + p - 3;
+        const int escape = Add_Escape_Area_to_PS(x, T + 133, x + 128, T + 327, 0, code);
+        const int area = Add_Scrollable_Area_to_PS(x, T + 133, x + 128, T + 327, 0, 0, 0, 0, Generation_Window_Callback,
+                                                   &numbers[p], 0);
+        const int slider = Add_VSlider_to_Scrollable_Area(area, 5, 1, 1, 0);
+        Resize_Origin_of_Scrollable_Area_PS(area, 128, content, 0, 0);
+        s.page_elements[p < 3 ? 2 : 3].insert(s.page_elements[p < 3 ? 2 : 3].end(), {escape, area, slider});
+    }
+    s.scroller = Add_Scrollable_Area_to_PS(L + 171, T + 327, L + 481, T + 337, 0, 0, 0, 0, Group_Scroller_Callback, nullptr, 0);
+    s.scroller_slider = Add_HSlider_to_Scrollable_Area(s.scroller, 5, 537, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(s.scroller, 4000, 10, 0, 0);
+    s.page_elements[2].insert(s.page_elements[2].end(), {s.scroller, s.scroller_slider});
+    Place_Windows(s);
+    Window_Geometry.pair = 0;
+    // 10. The factor page.
+    s.factor_escape = Add_Escape_Area_to_PS(L + 28, T + 125, L + 465, T + 345, 0, CODE_FACTOR_PAGE);
+    s.factor_view = View_Create(L + 28, T + 125, L + 485, T + 345, 0, 1);
+    s.page_elements[4] = {s.factor_escape};
+    // 11.
+    if (rule) {
+        Load_Generation_Rule(rule);
+        Build_Rule_Factor_Tables();
+        Load_Rule_Factors(rule);
+    } else {
+        Build_Rule_Factor_Tables();
+        Factor_Definition.definition = DEFINITION_STANDARD;
+        Factor_Definition.situation = SITUATION_PERSISTENT;
+    }
+    Into_Settings(v);
+    Factor_Page_Check = check;
+    // 12.
+    msStCu(L + 23, T + 383);
+    Prop_Sheet_Displacement(&s.dx, &s.dy);
+    int wanted = 1;
+
+    for (;;) {
+        if (wanted != s.page) {
+            if (wanted == 3) Sync_Window_States();
+            Draw_Page(s, v, wanted);
+            if (wanted == 4) Build_Factor_Page(s.factor_view);
+        }
+        const int code = Edit_Prop_Sheet();
+        Place_Windows(s);
+        const Check_Type_Record *t = check->type;
+        switch (code) {
+        case CODE_PAGE_GENERAL: wanted = 1; break;
+        case CODE_PAGE_GROUPS: wanted = 2; break;
+        case CODE_PAGE_STATES: wanted = 3; break;
+        case CODE_PAGE_FACTORS:
+            if (s.page != 4) {
+                Into_Settings(v);
+                Factor_Page_Check = check;
+                if (Factor_Definition.definition == DEFINITION_STANDARD) Fill_Standard_Rule_Factors();
+                wanted = 4;
+            }
+            break;
+        case CODE_CHECK: {
+            Design_Check_Record *chosen = Check_At_Position(v.check_position);
+            if (!chosen || !Permits_Mode(chosen->type)) {
+                Message({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                         "kein Lastkollektiv zugeordnet werden!"});
+                v.check_position = Check_Index(check);
+                chosen = check;
+            } else if (chosen == check) {
+                break;
+            }
+            check = chosen;
+            Current_Check = check;
+            Type_Defaults(v, check->type);
+            Fill_Lists(s, v);
+            s.page = 0;
+            break;
+        }
+        case CODE_RULE:
+        case CODE_KIND:
+        case CODE_COMBINATION: {
+            const int bits = code == CODE_RULE ? t->rule : code == CODE_KIND ? t->check_kind : t->combination;
+            int &value = code == CODE_RULE ? v.rule : code == CODE_KIND ? v.kind : v.combination;
+            const bool permitted = (code == CODE_COMBINATION && Gamma_Pairs(v)) || (bits & (1 << value));
+            if (!permitted) {
+                Message({"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis", Trim_Blanks(t->name),
+                         "nicht erlaubt!"});
+                Dialog_Values defaults = v;
+                Type_Defaults(defaults, t);
+                value = code == CODE_RULE ? defaults.rule : code == CODE_KIND ? defaults.kind : defaults.combination;
+            }
+            if (code != CODE_COMBINATION) {
+                Dialog_Values defaults = v;
+                Type_Defaults(defaults, t);
+                v.combination = Gamma_Pairs(v) ? 0 : defaults.combination;
+                Fill_Lists(s, v);
+            }
+            s.page = 0;
+            break;
+        }
+        case CODE_ACTION_LIST:
+            if (Manager_Sheet_Hooks.press_action_list)
+                Manager_Sheet_Hooks.press_action_list(L + s.dx + 294, T + s.dy + 165, L + s.dx + 478, T + s.dy + 349);
+            break;
+        case CODE_STATE_WINDOW:
+        case CODE_STATE_WINDOW + 1:
+        case CODE_STATE_WINDOW + 2: Drag_Window_Entry(WINDOW_STATE_BOTH + code - CODE_STATE_WINDOW); break;
+        case CODE_GROUP_WINDOW:
+        case CODE_GROUP_WINDOW + 1:
+        case CODE_GROUP_WINDOW + 2: Drag_Window_Entry(WINDOW_POOL + code - CODE_GROUP_WINDOW); break;
+        case CODE_FACTOR_PAGE: {
+            const int definition = Factor_Definition.definition, situation = Factor_Definition.situation;
+            View_Handle_Events(s.factor_view);
+            if (Factor_Definition.definition == DEFINITION_STANDARD && definition != DEFINITION_STANDARD) {
+                Init_Message();
+                Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
+                if (Answer_is_Yes(1)) {
+                    Factor_Definition.situation = SITUATION_PERSISTENT;
+                    Fill_Standard_Rule_Factors();
+                } else {
+                    Factor_Definition.definition = definition;
+                }
+            } else if (Factor_Definition.situation != situation) {
+                Fill_Standard_Rule_Factors();
+            }
+            Build_Factor_Page(s.factor_view);
+            break;
+        }
+        case CODE_OK: {
+            Into_Settings(v);
+            if (Factor_Definition.definition == DEFINITION_STANDARD) Fill_Standard_Rule_Factors();
+            Sync_Window_States();
+            for (int b : {ok, cancel, help}) Change_Activity_PS(b, 0);
+            // The run draws its progress and polls the key probe for Esc;
+            // every action's leading-candidate flag is kept.
+            const int display = Generator_Display_Flag;
+            Generator_Display_Flag = 1;
+            Run_Generation_Rule();
+            Generator_Display_Flag = display;
+            for (int b : {ok, cancel, help}) Change_Activity_PS(b, 1);
+            int delete_first = 0;
+            const int choice = Run_Adoption_Sheet(v, check, &delete_first);
+            if (choice < 0) {
+                s.page = 0;  // the page is drawn again under the removed sheet
+                break;
+            }
+            Close_Main_Sheet(s);
+            Factor_Page_Check = nullptr;
+            Adopt_Generation(check, rule, choice, delete_first);
+            return;
+        }
+        case CODE_BREAK:
+            Close_Main_Sheet(s);
+            Factor_Page_Check = nullptr;
+            Reset_Generated_Collectives();
+            Free_Generation_Windows();
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+void Reset_Generation_Dialog()
+{
+    main_centre = Centre();
+    adoption_centre = Centre();
+}
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Generation_Dialog);
