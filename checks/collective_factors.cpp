@@ -2,7 +2,6 @@
 #include "checks/collective_factors.h"
 
 #include <cstdlib>
-#include <initializer_list>
 
 #include "annex/active_annex.h"
 #include "annex/ec1_tables.h"
@@ -10,6 +9,7 @@
 #include "checks/check_list.h"
 #include "checks/factor_tables.h"
 #include "checks/selection_list.h"
+#include "checks/situation_rows.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
 #include "platform/gui_library.h"
@@ -18,9 +18,7 @@ const Design_Check_Record *Collective_Table_Check = nullptr;
 
 namespace {
 
-const Gamma_Row *Gamma(int row) { return &Load_Factor_Tables.gamma[row]; }
-const Psi_Row *Psi(int row) { return &Load_Factor_Tables.psi[row]; }
-const Psi_Row *DIN_Psi(int row) { return DIN_Psi_Row(row); }
+using namespace situation_rows;
 
 struct Rows {
     const Psi_Row *dom, *sub;
@@ -28,20 +26,9 @@ struct Rows {
     double multiplier;
 };
 
-// DIN 1055-100 gamma rows by the variant 0..2: accidental and earthquake,
-// persistent (linear and nonlinear upper rows).
-const int kSpecialSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_SPEC, DIN1045_GAMMA_SUP1_LINEAR_SPE1, DIN1045_GAMMA_SUP1_LINEAR_SPE2};
-const int kSpecialInf[3] = {DIN1045_GAMMA_INF1_LINEAR_SPEC, DIN1045_GAMMA_INF1_LINEAR_SPE1, DIN1045_GAMMA_INF1_LINEAR_SPE2};
-const int kNormSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1, DIN1045_GAMMA_SUP1_LINEAR_NOR2};
+// DIN 1055-100 persistent upper gamma rows of the nonlinear calculation by
+// the variant 0..2 (the linear ones: checks/situation_rows.h).
 const int kNonlinSup[3] = {DIN1045_GAMMA_SUP1_NONLIN_NORM, DIN1045_GAMMA_SUP1_NONLIN_NOR1, DIN1045_GAMMA_SUP1_NONLIN_NOR2};
-const int kNormInf[3] = {DIN1045_GAMMA_INF1_LINEAR_NORM, DIN1045_GAMMA_INF1_LINEAR_NOR1, DIN1045_GAMMA_INF1_LINEAR_NOR2};
-
-bool Is_One_Of(int id, std::initializer_list<int> ids)
-{
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
 
 int Block_For(int n, int block) { return n >= 2 ? block : SITUATION_BLOCK_NONE; }
 
