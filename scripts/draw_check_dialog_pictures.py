@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_manager_pictures import GREY, Picture  # noqa: E402
+from bmp_pictures import GREY, Picture  # noqa: E402
 
 FRAME = (112, 128, 160)
 FIELD = (224, 228, 236)

@@ -15,7 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_manager_pictures import GREY, INK, BLUE, WHITE, Picture  # noqa: E402
+from bmp_pictures import GREY, INK, WHITE, Picture  # noqa: E402
+from draw_manager_pictures import BLUE  # noqa: E402
 
 DARK = (128, 128, 128)
 TOP = 182  # the strip's top in panel pixels
