@@ -3,13 +3,15 @@
 platform/font_glyphs.cpp (code page 437), a bottom-up 24-bit BMP of any
 picture, a bottom-up 4-bit BMP of a picture of few colours, and Picture,
 a grid of (r, g, b) pixels on a ground with clipped points, fills, frames,
-lines and texts in the layer's font.
+lines and texts in the layer's font; and the folder a script writes into
+(its argument or its default below the source tree).
 
 Only the standard library.  Imported by the scripts; runs nothing itself.
 """
 import os
 import re
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -26,6 +28,15 @@ def glyphs():
 
 
 GLYPHS = glyphs()
+
+
+def output_folder(*default):
+    """The folder a script writes into: its first argument, else the folder
+    default below the source tree (as parts, from the tree's top); made
+    when missing."""
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', *default)
+    os.makedirs(out, exist_ok=True)
+    return out
 
 
 def _headers(width, height, bits, data_size, offset, colours):

@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bmp_pictures import GREY, INK, WHITE, Picture  # noqa: E402,F401
+from bmp_pictures import GREY, INK, WHITE, Picture, output_folder  # noqa: E402,F401
 
 RED = (255, 0, 0)
 CYAN = (0, 255, 255)
@@ -81,8 +81,7 @@ def tab_labels():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private')
-    os.makedirs(out, exist_ok=True)
+    out = output_folder('data', 'private')
     strip().write(os.path.join(out, 'Einwbuts.bmp'))
     deleted_pattern().write(os.path.join(out, 'del_lpic.bmp'))
     info_spot().write(os.path.join(out, 'infospot.bmp'))

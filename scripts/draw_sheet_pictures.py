@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bmp_pictures import GLYPHS, INK, WHITE, Picture, bmp, bmp4  # noqa: E402,F401
+from bmp_pictures import GLYPHS, INK, WHITE, Picture, bmp, bmp4, output_folder  # noqa: E402,F401
 
 RULE = (160, 160, 160)
 
@@ -97,8 +97,7 @@ def wind_picture():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private', 'bmp101')
-    os.makedirs(out, exist_ok=True)
+    out = output_folder('data', 'private', 'bmp101')
     with open(os.path.join(out, 'OnOff.bmp'), 'wb') as f:
         f.write(bmp(14, 20, on_off))
     for name, w, h, baseline, headings in TAB_PICTURES:
