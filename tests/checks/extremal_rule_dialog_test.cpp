@@ -126,6 +126,24 @@ protected:
         for (auto &p : pngs) EXPECT_NE(test_support::Keep_Picture(p.first, p.second), "") << p.second;
     }
     std::vector<std::pair<std::string, std::string>> pngs;
+
+    // A factor row worked out by hand: psi_dom, psi_sub, gamma_sup, gamma_inf.
+    struct Row {
+        int number;
+        double dom, sub, sup, inf;
+    };
+    // The rule's rows are the rows, in their order.
+    void Expect_Rows(const std::vector<Row> &want) const
+    {
+        ASSERT_EQ(rule.row_count, static_cast<int>(want.size()));
+        for (int i = 0; i < rule.row_count; i++) {
+            EXPECT_EQ(rule.rows[i].number, want[i].number);
+            EXPECT_DOUBLE_EQ(rule.rows[i].psi_dom, want[i].dom) << want[i].number;
+            EXPECT_DOUBLE_EQ(rule.rows[i].psi_sub, want[i].sub) << want[i].number;
+            EXPECT_DOUBLE_EQ(rule.rows[i].gamma_sup, want[i].sup) << want[i].number;
+            EXPECT_DOUBLE_EQ(rule.rows[i].gamma_inf, want[i].inf) << want[i].number;
+        }
+    }
 };
 
 // Eurocode, rows of action 2 (its load case 2 comes preselected).  The user
@@ -153,18 +171,7 @@ TEST_F(Extremal_Rule_Dialog_Test, RuleGeneratedForAChosenBasisAndKind)
     EXPECT_EQ(rule.kind, LIMIT_SERVICEABILITY);
     EXPECT_EQ(rule.combination, COMBINATION_FREQUENT);
     EXPECT_EQ(rule.variant, 0);
-    struct Row {
-        int number;
-        double dom, sub, sup, inf;
-    } want[] = {{1, 1, 1, 1, 1}, {2, 0.5, 0.3, 1, 0}, {3, 0.2, 0, 1, 0}};
-    ASSERT_EQ(rule.row_count, 3);
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(rule.rows[i].number, want[i].number);
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_dom, want[i].dom) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_sub, want[i].sub) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_sup, want[i].sup) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_inf, want[i].inf) << want[i].number;
-    }
+    ASSERT_NO_FATAL_FAILURE(Expect_Rows({{1, 1, 1, 1, 1}, {2, 0.5, 0.3, 1, 0}, {3, 0.2, 0, 1, 0}}));
     // Opened: kind list shown, combination and gamma_G hidden (Eurocode,
     // ultimate); after serviceability the combination list is shown.
     ASSERT_GE(seen.size(), 2u);
@@ -243,18 +250,7 @@ TEST_F(Extremal_Rule_Dialog_Test, ResetToTheStandardAndBuild)
     EXPECT_EQ(rule.variant, 0);
     EXPECT_EQ(rule.kind, LIMIT_ULTIMATE);
     for (int i = 0; i < 5; i++) EXPECT_EQ(Work_Actions.rows[i].selected, i < 3 ? 1 : 0) << i;
-    struct Row {
-        int number;
-        double dom, sub, sup, inf;
-    } want[] = {{1, 1, 1, 1.35, 1.0}, {2, 1, 0.7, 1.5, 0}, {3, 1, 0.5, 1.5, 0}};
-    ASSERT_EQ(rule.row_count, 3);
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(rule.rows[i].number, want[i].number);
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_dom, want[i].dom) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_sub, want[i].sub) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_sup, want[i].sup) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_inf, want[i].inf) << want[i].number;
-    }
+    ASSERT_NO_FATAL_FAILURE(Expect_Rows({{1, 1, 1, 1.35, 1.0}, {2, 1, 0.7, 1.5, 0}, {3, 1, 0.5, 1.5, 0}}));
 }
 
 // "quasiständig" stores combination 4 and kind 2.
@@ -267,12 +263,7 @@ TEST_F(Extremal_Rule_Dialog_Test, QuasiPermanentStoresCombination4)
     EXPECT_EQ(rule.kind, LIMIT_SERVICEABILITY);
     EXPECT_EQ(rule.combination, COMBINATION_QUASI_PERMANENT);
     // Basis actions, action 2 only: psi2 0.3 / 0.3, gamma 1 / 0.
-    ASSERT_EQ(rule.row_count, 1);
-    EXPECT_EQ(rule.rows[0].number, 2);
-    EXPECT_DOUBLE_EQ(rule.rows[0].psi_dom, 0.3);
-    EXPECT_DOUBLE_EQ(rule.rows[0].psi_sub, 0.3);
-    EXPECT_DOUBLE_EQ(rule.rows[0].gamma_sup, 1.0);
-    EXPECT_DOUBLE_EQ(rule.rows[0].gamma_inf, 0.0);
+    Expect_Rows({{2, 0.3, 0.3, 1.0, 0.0}});
 }
 
 // The sheet moved by its title bar: the selection list follows the
