@@ -32,18 +32,6 @@ const int kNonlinSup[3] = {DIN1045_GAMMA_SUP1_NONLIN_NORM, DIN1045_GAMMA_SUP1_NO
 
 int Block_For(int n, int block) { return n >= 2 ? block : SITUATION_BLOCK_NONE; }
 
-// The serviceability psi rows by the combination; false for another.
-bool Service_Psi(int combination, const Psi_Row *x, const Psi_Row *p0, const Psi_Row *p1, const Psi_Row *p2,
-                 Rows *r)
-{
-    switch (combination) {
-    case COMBINATION_RARE: r->dom = x, r->sub = p0; return true;
-    case COMBINATION_FREQUENT: r->dom = p1, r->sub = p2; return true;
-    case COMBINATION_QUASI_PERMANENT: r->dom = p2, r->sub = p2; return true;
-    }
-    return false;
-}
-
 // The rows, the multiplier and the messages of the collective table; false:
 // no members.  nS, nE: 0, 1 or 2 special-load / earthquake load cases.
 bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int variant, int nS, int nE, Rows *r)
@@ -83,7 +71,7 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             if (!Service_Psi(combination, Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), DIN_Psi(DIN1045_PSI_1),
-                             DIN_Psi(DIN1045_PSI_2), r))
+                             DIN_Psi(DIN1045_PSI_2), &r->dom, &r->sub))
                 return false;
             if (nS > 0) Show_Situation_Message(SITUATION_MESSAGE_W1, SITUATION_BLOCK_NONE);
             r->sup = Gamma(GAMMA_SUP_GEBRAUCH_ALLWAYS), r->inf = Gamma(GAMMA_INF_GEBRAUCH_ALLWAYS);
@@ -115,7 +103,7 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             if (!Service_Psi(combination, Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Psi(EUROCODE_PSI_1),
-                             Psi(EUROCODE_PSI_2), r))
+                             Psi(EUROCODE_PSI_2), &r->dom, &r->sub))
                 return false;
             if (nS > 0) Show_Situation_Message(SITUATION_MESSAGE_W1, SITUATION_BLOCK_NONE);
             r->sup = Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH), r->inf = Gamma(EUROCODE_GAMMA_INF_GEBRAUCH);

@@ -101,12 +101,9 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             const Psi_Row *dom, *sub;
-            switch (combination) {
-            case COMBINATION_RARE: dom = Psi(DIN1045_PSI_X), sub = DIN_Psi(DIN1045_PSI_0); break;
-            case COMBINATION_FREQUENT: dom = DIN_Psi(DIN1045_PSI_1), sub = DIN_Psi(DIN1045_PSI_2); break;
-            case COMBINATION_QUASI_PERMANENT: dom = DIN_Psi(DIN1045_PSI_2), sub = DIN_Psi(DIN1045_PSI_2); break;
-            default: return false;
-            }
+            if (!Service_Psi(combination, Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), DIN_Psi(DIN1045_PSI_1),
+                             DIN_Psi(DIN1045_PSI_2), &dom, &sub))
+                return false;
             if (nS > 0) Show(L(kMessageW1), NO_BLOCK, "Warnung");
             *r = {dom, sub, Gamma(GAMMA_SUP_GEBRAUCH_ALLWAYS), Gamma(GAMMA_INF_GEBRAUCH_ALLWAYS)};
             return true;
@@ -134,12 +131,9 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             const Psi_Row *dom, *sub;
-            switch (combination) {
-            case COMBINATION_RARE: dom = Psi(EUROCODE_PSI_X), sub = Psi(EUROCODE_PSI_0); break;
-            case COMBINATION_FREQUENT: dom = Psi(EUROCODE_PSI_1), sub = Psi(EUROCODE_PSI_2); break;
-            case COMBINATION_QUASI_PERMANENT: dom = Psi(EUROCODE_PSI_2), sub = Psi(EUROCODE_PSI_2); break;
-            default: return false;
-            }
+            if (!Service_Psi(combination, Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Psi(EUROCODE_PSI_1),
+                             Psi(EUROCODE_PSI_2), &dom, &sub))
+                return false;
             if (nS + nE > 0) Show(L(kMessageW2), NO_BLOCK, "Warnung");
             *r = {dom, sub, Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH), Gamma(EUROCODE_GAMMA_INF_GEBRAUCH)};
             return true;
