@@ -18,30 +18,14 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "platform/module_reset.h"
+#include "tests/checks/factor_dialog_driver.h"
 #include "tests/test_support.h"
 
 namespace {
 
-// The sheet lies around the screen's centre: 592 x 344 pixels.
-int X0() { return NPIXEL_X / 2 - 296; }
-int Y0() { return NPIXEL_Y / 2 - 172; }
+using namespace factor_dialog_driver;
 
-// The step buttons of a choice list whose label stands at label_y: the list
-// at (x0 + 17, y0 + label_y + 7), 16 characters (136 pixels) wide and one
-// line (17 pixels) high; up in its upper half, down in its lower half.
-void Step(int label_y, int steps)
-{
-    const int x = X0() + 17 + 8 * 16 + 8 + 8, y = Y0() + label_y + 7;
-    for (int i = 0; i < std::abs(steps); i++) test_support::Push_Click(x, steps > 0 ? y + 13 : y + 4);
-}
 enum { RULE_LABEL = 59, BASIS_LABEL = 108, KIND_LABEL = 157, COMBINATION_LABEL = 206 };
-
-// A click on entry k (from 1, first column) of the selection list.
-void Click_Entry(int k)
-{
-    test_support::Push_Click(X0() + 193 + 30 + 3, Y0() + 68 + 21 + 16 * (k - 1) - 3);
-}
-void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
 
 struct Activities {
     int kind, combination, gamma, basis;
@@ -60,8 +44,9 @@ void Sample()
     if (seen.empty() || !(seen.back() == a)) seen.push_back(a);
 }
 
-class Extremal_Rule_Dialog_Test : public ::testing::Test {
+class Extremal_Rule_Dialog_Test : public Picture_Test {
 protected:
+    Extremal_Rule_Dialog_Test() : Picture_Test("extremal_dialog") {}
     Check_Type_Record type{};
     Design_Check_Record check{};
     Extremal_Rule_Record rule{};
@@ -115,18 +100,6 @@ protected:
         Gui_Reset();
         for (const char *library : {"checks", "platform"}) Reset_Library(library);
     }
-    void Png_Event(const char *name)
-    {
-        const std::string png = test_support::Scratch_Dir("extremal_dialog") + "/" + name;
-        pngs.push_back({png, name});
-        Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    }
-    void Keep_Pngs()
-    {
-        for (auto &p : pngs) EXPECT_NE(test_support::Keep_Picture(p.first, p.second), "") << p.second;
-    }
-    std::vector<std::pair<std::string, std::string>> pngs;
-
     // A factor row worked out by hand: psi_dom, psi_sub, gamma_sup, gamma_inf.
     struct Row {
         int number;
