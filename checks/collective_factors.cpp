@@ -2,7 +2,6 @@
 #include "checks/collective_factors.h"
 
 #include <cstdlib>
-#include <initializer_list>
 
 #include "annex/active_annex.h"
 #include "annex/ec1_tables.h"
@@ -10,6 +9,7 @@
 #include "checks/check_list.h"
 #include "checks/factor_tables.h"
 #include "checks/selection_list.h"
+#include "checks/situation_rows.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
 #include "platform/gui_library.h"
@@ -18,9 +18,7 @@ const Design_Check_Record *Collective_Table_Check = nullptr;
 
 namespace {
 
-const Gamma_Row *Gamma(int row) { return &Load_Factor_Tables.gamma[row]; }
-const Psi_Row *Psi(int row) { return &Load_Factor_Tables.psi[row]; }
-const Psi_Row *DIN_Psi(int row) { return DIN_Psi_Row(row); }
+using namespace situation_rows;
 
 struct Rows {
     const Psi_Row *dom, *sub;
@@ -28,34 +26,11 @@ struct Rows {
     double multiplier;
 };
 
-// DIN 1055-100 gamma rows by the variant 0..2: accidental and earthquake,
-// persistent (linear and nonlinear upper rows).
-const int kSpecialSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_SPEC, DIN1045_GAMMA_SUP1_LINEAR_SPE1, DIN1045_GAMMA_SUP1_LINEAR_SPE2};
-const int kSpecialInf[3] = {DIN1045_GAMMA_INF1_LINEAR_SPEC, DIN1045_GAMMA_INF1_LINEAR_SPE1, DIN1045_GAMMA_INF1_LINEAR_SPE2};
-const int kNormSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1, DIN1045_GAMMA_SUP1_LINEAR_NOR2};
+// DIN 1055-100 persistent upper gamma rows of the nonlinear calculation by
+// the variant 0..2 (the linear ones: checks/situation_rows.h).
 const int kNonlinSup[3] = {DIN1045_GAMMA_SUP1_NONLIN_NORM, DIN1045_GAMMA_SUP1_NONLIN_NOR1, DIN1045_GAMMA_SUP1_NONLIN_NOR2};
-const int kNormInf[3] = {DIN1045_GAMMA_INF1_LINEAR_NORM, DIN1045_GAMMA_INF1_LINEAR_NOR1, DIN1045_GAMMA_INF1_LINEAR_NOR2};
-
-bool Is_One_Of(int id, std::initializer_list<int> ids)
-{
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
 
 int Block_For(int n, int block) { return n >= 2 ? block : SITUATION_BLOCK_NONE; }
-
-// The serviceability psi rows by the combination; false for another.
-bool Service_Psi(int combination, const Psi_Row *x, const Psi_Row *p0, const Psi_Row *p1, const Psi_Row *p2,
-                 Rows *r)
-{
-    switch (combination) {
-    case COMBINATION_RARE: r->dom = x, r->sub = p0; return true;
-    case COMBINATION_FREQUENT: r->dom = p1, r->sub = p2; return true;
-    case COMBINATION_QUASI_PERMANENT: r->dom = p2, r->sub = p2; return true;
-    }
-    return false;
-}
 
 // The rows, the multiplier and the messages of the collective table; false:
 // no members.  nS, nE: 0, 1 or 2 special-load / earthquake load cases.
@@ -96,7 +71,7 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             if (!Service_Psi(combination, Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), DIN_Psi(DIN1045_PSI_1),
-                             DIN_Psi(DIN1045_PSI_2), r))
+                             DIN_Psi(DIN1045_PSI_2), &r->dom, &r->sub))
                 return false;
             if (nS > 0) Show_Situation_Message(SITUATION_MESSAGE_W1, SITUATION_BLOCK_NONE);
             r->sup = Gamma(GAMMA_SUP_GEBRAUCH_ALLWAYS), r->inf = Gamma(GAMMA_INF_GEBRAUCH_ALLWAYS);
@@ -128,7 +103,7 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             if (!Service_Psi(combination, Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Psi(EUROCODE_PSI_1),
-                             Psi(EUROCODE_PSI_2), r))
+                             Psi(EUROCODE_PSI_2), &r->dom, &r->sub))
                 return false;
             if (nS > 0) Show_Situation_Message(SITUATION_MESSAGE_W1, SITUATION_BLOCK_NONE);
             r->sup = Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH), r->inf = Gamma(EUROCODE_GAMMA_INF_GEBRAUCH);

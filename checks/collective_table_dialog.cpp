@@ -20,15 +20,7 @@
 
 namespace {
 
-struct Centre {
-    bool set = false;
-    int x = 0, y = 0;
-    void Ensure()
-    {
-        if (!set) x = NPIXEL_X / 2, y = NPIXEL_Y / 2, set = true;
-    }
-};
-Centre table_centre, overview_centre;
+Factor_Sheet_Centre table_centre, overview_centre;
 
 const char *const kDin18800Texts[2] = {"Hauptkombination", "Nebenkombination"};
 
@@ -112,8 +104,6 @@ int Action_Position_Of_Lead(int lead)
     return 0;
 }
 
-int Ceiling_14(int n) { return (n + 13) / 14; }
-
 void Preselect(const Load_Collective_Record &c, bool imperfections)
 {
     for (int i = 0; i < Work_Load_Cases.count; i++) {
@@ -130,20 +120,12 @@ void Preselect(const Load_Collective_Record &c, bool imperfections)
     }
 }
 
-void Redraw_List(int x0, int y0)
-{
-    int x1, y1, x2, y2;
-    Factor_Selection_Rectangle(x0, y0, &x1, &y1, &x2, &y2);
-    Redraw_Selection_List(x1, y1, x2, y2);
-}
-
 }  // namespace
 
 void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective_Record *collective)
 {
     if (!type_record || !collective) return;
     const Check_Type_Record &type = *type_record;
-    table_centre.Ensure();
     Dialog d;
     // 1. The collective's settings.
     d.rule = Rule_Position(collective->rule);
@@ -157,30 +139,17 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
     }
 
     int x0, y0;
-    Define_Factor_Sheet(&table_centre.x, &table_centre.y, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", &x0,
-                        &y0);
-    const int base_x = x0, base_y = y0;
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    Selection_List_Settings.dialog_x = x0, Selection_List_Settings.dialog_y = y0;
-
-    bool red[FACTOR_RULE_COUNT];
-    for (int i = 0; i < FACTOR_RULE_COUNT; i++) red[i] = !Type_Allows_Rule(type, i);
-    d.rule_list = Add_Factor_Choice_List(x0, y0, 59, "Überlagerungsregel:", 6, 16, FACTOR_CODE_RULE, &d.rule,
-                                         Factor_Rule_Texts, FACTOR_RULE_COUNT, red);
+    Factor_Sheet_Place place;
+    Open_Factor_Sheet(&table_centre, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", &place, &x0, &y0);
+    d.rule_list = Add_Factor_Rule_List(x0, y0, type, 6, &d.rule);
     std::vector<const char *> leads;
     for (int i = 0; i < Work_Actions.count; i++)
         if (Work_Actions.rows[i].type > WORK_PERMANENT) leads.push_back(Work_Actions.rows[i].label);
     if (d.lead >= static_cast<int>(leads.size())) d.lead = 0;
     d.lead_list = Add_Factor_Choice_List(x0, y0, 108, "führende Einwirkung:", 8, 16, 0, &d.lead, leads.data(),
                                          static_cast<int>(leads.size()), nullptr);
-    for (int i = 0; i < 2; i++) red[i] = !Type_Allows_Kind(type, i);
-    d.kind_list = Add_Factor_Choice_List(x0, y0, 157, "Nachweistyp:", 4, 16, FACTOR_CODE_KIND, &d.kind,
-                                         Factor_Kind_Texts, 2, red);
-    for (int i = 0; i < 3; i++) red[i] = !Type_Allows_Combination(type, i);
-    d.combination_list = Add_Factor_Choice_List(x0, y0, 206, "Kombinationstyp:", 4, 16, FACTOR_CODE_COMBINATION,
-                                                &d.combination, Factor_Combination_Texts, 3, red);
-    d.gamma_list = Add_Factor_Choice_List(x0, y0, 206, nullptr, 4, 16, 0, &d.variant, Factor_Gamma_Texts, 3, nullptr);
+    Add_Factor_Kind_Lists(x0, y0, type, &d.kind, &d.combination, &d.variant, &d.kind_list, &d.combination_list,
+                          &d.gamma_list);
     d.din_list = Add_Factor_Choice_List(x0, y0, 206, nullptr, 4, 16, 0, &d.din, kDin18800Texts, 2, nullptr);
     Factor_Dialog_Handles = {d.rule_list, 0, d.kind_list, d.combination_list, d.gamma_list, d.lead_list, d.din_list};
     int title = 0;
@@ -190,67 +159,39 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
 
     // 2. The selection list.
     const bool nonlinear = type.calc_mode == CALC_NONLINEAR;
-    Selection_List_Settings.list_mode = SELECTION_LIST_MODE_LOAD_CASES;
-    Selection_List_Settings.symbol_mode = nonlinear ? SYMBOLS_AND_IMPERFECTIONS : SYMBOLS_PERMANENT;
-    Selection_List_Settings.rule_choice = d.rule;
-    Selection_List_Settings.variable_only = 0;
-    Selection_List_Settings.rows_per_column = 14;
-    Selection_List_Settings.scroll_x = 0;
-    Selection_List_Settings.column_width = Selection_List_Column_Width();
-    int columns = Ceiling_14(std::max(Work_Load_Cases.count, Work_Actions.count));
-    if (nonlinear) columns += Ceiling_14(Work_Imperfections.count);
+    Set_Factor_Selection_List(SELECTION_LIST_MODE_LOAD_CASES, nonlinear ? SYMBOLS_AND_IMPERFECTIONS : SYMBOLS_PERMANENT,
+                              d.rule);
+    int columns = Factor_Selection_Columns(std::max(Work_Load_Cases.count, Work_Actions.count));
+    if (nonlinear) columns += Factor_Selection_Columns(Work_Imperfections.count);
     Size_Factor_Selection_Area(area, columns);
     // 3. The members' load cases chosen.
     Preselect(*collective, nonlinear);
     // 4.
-    Set_MoveButton_ReturnCode(FACTOR_CODE_MOVED);
-    Set_Windows_Break_Button(FACTOR_CODE_CANCEL);
-    Connect_Menue_to_Property_Sheet(&Selection_List_Menu);
-    Activate_Prop_Sheet();
+    Activate_Factor_Sheet();
 
     int previous_rule = d.rule, previous_kind = d.kind, previous_combination = d.combination;
     for (;;) {
         const int code = Edit_Prop_Sheet();
-        x0 = base_x + dx, y0 = base_y + dy;
-        Selection_List_Settings.dialog_x = x0, Selection_List_Settings.dialog_y = y0;
+        Follow_Factor_Sheet(place, &x0, &y0);
         switch (code) {
         case FACTOR_CODE_RULE:
-            if (Type_Allows_Rule(type, d.rule)) {
+            if (Accept_Factor_Choice(type, Type_Allows_Rule(type, d.rule), d.rule_list, &d.rule, &previous_rule)) {
                 d.Set_For_Rule();
-                previous_rule = d.rule;
                 Selection_List_Settings.rule_choice = d.rule;
-                Redraw_List(x0, y0);
-            } else {
-                Show_Not_Allowed_Note(type.name);
-                d.rule = previous_rule;
-                Change_Activity_PS(d.rule_list, 1);
+                Redraw_Factor_Selection(x0, y0);
             }
             break;
         case FACTOR_CODE_KIND:
-            if (Type_Allows_Kind(type, d.kind)) {
+            if (Accept_Factor_Choice(type, Type_Allows_Kind(type, d.kind), d.kind_list, &d.kind, &previous_kind))
                 d.Set_Combination_Or_Gamma();
-                previous_kind = d.kind;
-            } else {
-                Show_Not_Allowed_Note(type.name);
-                d.kind = previous_kind;
-                Change_Activity_PS(d.kind_list, 1);
-            }
             break;
         case FACTOR_CODE_COMBINATION:
-            if (Type_Allows_Combination(type, d.combination)) {
-                previous_combination = d.combination;
-            } else {
-                Show_Not_Allowed_Note(type.name);
-                d.combination = previous_combination;
-                Change_Activity_PS(d.combination_list, 1);
-            }
+            Accept_Factor_Choice(type, Type_Allows_Combination(type, d.combination), d.combination_list, &d.combination,
+                                 &previous_combination);
             break;
-        case FACTOR_CODE_SELECTION: {
-            int x1, y1, x2, y2;
-            Factor_Selection_Rectangle(x0, y0, &x1, &y1, &x2, &y2);
-            Selection_List_Mouse(x1, y1, x2, y2);
+        case FACTOR_CODE_SELECTION:
+            Factor_Selection_Mouse(x0, y0);
             break;
-        }
         case FACTOR_CODE_STANDARD:
             d.rule = previous_rule = Rule_Position(collective->rule);
             d.kind = previous_kind = std::clamp(collective->kind_std / 2, 0, 1);
@@ -259,20 +200,16 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
             d.Set_For_Standard();
             Change_Activity_PS(d.gamma_list, ActivState_of_Button_PS(d.gamma_list));  // shows variant 0
             Selection_List_Settings.rule_choice = d.rule;
-            Redraw_List(x0, y0);
+            Redraw_Factor_Selection(x0, y0);
             break;
         case FACTOR_CODE_CANCEL:
-            table_centre.x += dx, table_centre.y += dy;
-            Undefine_Prop_Sheet();
-            Factor_Dialog_Handles = {};
+            Close_Factor_Sheet(&table_centre, place);
             return;
         case FACTOR_CODE_HELP:
             Helpview("XNCHW_UDEFLKOM");
             break;
         case FACTOR_CODE_BUILD: {
-            table_centre.x += dx, table_centre.y += dy;
-            Undefine_Prop_Sheet();
-            Factor_Dialog_Handles = {};
+            Close_Factor_Sheet(&table_centre, place);
             collective->rule = Rule_Of_Position(d.rule);
             collective->kind = d.kind == 0 ? 1 : 2 * d.kind;
             collective->combination = d.combination == 0 ? 1 : 2 * d.combination;
@@ -431,8 +368,8 @@ void Show_Collective_Overview()
 
 void Reset_Collective_Table_Dialog()
 {
-    table_centre = Centre{};
-    overview_centre = Centre{};
+    table_centre = Factor_Sheet_Centre{};
+    overview_centre = Factor_Sheet_Centre{};
     overview_colours = Overview_Colours{};
 }
 

@@ -14,8 +14,7 @@
 
 namespace {
 
-bool centre_set = false;
-int centre_x = 0, centre_y = 0;
+Factor_Sheet_Centre centre;
 
 const char *const kBasisTexts[2] = {"Einwirkungen", "Lastfälle"};
 
@@ -46,15 +45,9 @@ struct Dialog {
         Selection_List_Settings.list_mode = basis ? SELECTION_LIST_MODE_LOAD_CASES : SELECTION_LIST_MODE_ACTIONS;
         Selection_List_Settings.column_width = Selection_List_Column_Width();
         Size_Factor_Selection_Area(area, Columns());
-        int x1, y1, x2, y2;
-        Factor_Selection_Rectangle(x0, y0, &x1, &y1, &x2, &y2);
-        Redraw_Selection_List(x1, y1, x2, y2);
+        Redraw_Factor_Selection(x0, y0);
     }
-    static int Columns()
-    {
-        const int longer = std::max(Work_Actions.count, Work_Load_Cases.count);
-        return (longer + 13) / 14;
-    }
+    static int Columns() { return Factor_Selection_Columns(std::max(Work_Actions.count, Work_Load_Cases.count)); }
 };
 
 bool Is_Row_Number(const Extremal_Rule_Record &rule, int number)
@@ -87,7 +80,6 @@ void Preselect(const Extremal_Rule_Record &rule)
 int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record *rule)
 {
     if (!check || !check->type || !rule) return 0;
-    if (!centre_set) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2, centre_set = true;
     const Check_Type_Record &type = *check->type;
     Dialog d;
     d.type = &type;
@@ -99,26 +91,14 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
     d.variant = std::clamp(rule->variant, 0, 2);
 
     int x0, y0;
-    Define_Factor_Sheet(&centre_x, &centre_y, "Generierung benutzerdefinierter Extremierungsvorschriften", &x0, &y0);
-    const int base_x = x0, base_y = y0;
+    Factor_Sheet_Place place;
+    Open_Factor_Sheet(&centre, "Generierung benutzerdefinierter Extremierungsvorschriften", &place, &x0, &y0);
     d.x0 = x0, d.y0 = y0;
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    Selection_List_Settings.dialog_x = x0, Selection_List_Settings.dialog_y = y0;
-
-    bool red[FACTOR_RULE_COUNT];
-    for (int i = 0; i < FACTOR_RULE_COUNT; i++) red[i] = !Type_Allows_Rule(type, i);
-    d.rule_list = Add_Factor_Choice_List(x0, y0, 59, "Überlagerungsregel:", 8, 16, FACTOR_CODE_RULE, &d.rule,
-                                         Factor_Rule_Texts, FACTOR_RULE_COUNT, red);
+    d.rule_list = Add_Factor_Rule_List(x0, y0, type, 8, &d.rule);
     d.basis_list = Add_Factor_Choice_List(x0, y0, 108, "Überlagerungsbasis:", 4, 16, FACTOR_CODE_BASIS, &d.basis,
                                           kBasisTexts, 2, nullptr);
-    for (int i = 0; i < 2; i++) red[i] = !Type_Allows_Kind(type, i);
-    d.kind_list = Add_Factor_Choice_List(x0, y0, 157, "Nachweistyp:", 4, 16, FACTOR_CODE_KIND, &d.kind,
-                                         Factor_Kind_Texts, 2, red);
-    for (int i = 0; i < 3; i++) red[i] = !Type_Allows_Combination(type, i);
-    d.combination_list = Add_Factor_Choice_List(x0, y0, 206, "Kombinationstyp:", 4, 16, FACTOR_CODE_COMBINATION,
-                                                &d.combination, Factor_Combination_Texts, 3, red);
-    d.gamma_list = Add_Factor_Choice_List(x0, y0, 206, nullptr, 4, 16, 0, &d.variant, Factor_Gamma_Texts, 3, nullptr);
+    Add_Factor_Kind_Lists(x0, y0, type, &d.kind, &d.combination, &d.variant, &d.kind_list, &d.combination_list,
+                          &d.gamma_list);
     Factor_Dialog_Handles = {d.rule_list, d.basis_list, d.kind_list, d.combination_list, d.gamma_list, 0, 0};
     d.area = Add_Factor_Selection_Area(x0, y0, Selection_Title(d.basis), &d.title);
     Add_Factor_Footer(x0, y0, "alle Einstellungen",
@@ -127,67 +107,39 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
     d.Set_Activities();
 
     // 2. The selection list.
-    Selection_List_Settings.list_mode = d.basis ? SELECTION_LIST_MODE_LOAD_CASES : SELECTION_LIST_MODE_ACTIONS;
-    Selection_List_Settings.symbol_mode = SYMBOLS_NONE;
-    Selection_List_Settings.rule_choice = d.rule;
-    Selection_List_Settings.variable_only = 0;
-    Selection_List_Settings.rows_per_column = 14;
-    Selection_List_Settings.scroll_x = 0;
-    Selection_List_Settings.column_width = Selection_List_Column_Width();
+    Set_Factor_Selection_List(d.basis ? SELECTION_LIST_MODE_LOAD_CASES : SELECTION_LIST_MODE_ACTIONS, SYMBOLS_NONE,
+                              d.rule);
     Size_Factor_Selection_Area(d.area, Dialog::Columns());
     // 3. The selection from the rows.
     Preselect(*rule);
-    Set_Windows_Break_Button(FACTOR_CODE_CANCEL);
-    Set_MoveButton_ReturnCode(FACTOR_CODE_MOVED);
-    Connect_Menue_to_Property_Sheet(&Selection_List_Menu);
     // 4.
-    Activate_Prop_Sheet();
+    Activate_Factor_Sheet();
 
     int previous_rule = d.rule, previous_kind = d.kind, previous_combination = d.combination;
     for (;;) {
         const int code = Edit_Prop_Sheet();
-        d.x0 = base_x + dx, d.y0 = base_y + dy;
-        Selection_List_Settings.dialog_x = d.x0, Selection_List_Settings.dialog_y = d.y0;
+        Follow_Factor_Sheet(place, &d.x0, &d.y0);
         switch (code) {
         case FACTOR_CODE_RULE:
-            if (Type_Allows_Rule(type, d.rule)) {
-                previous_rule = d.rule;
+            if (Accept_Factor_Choice(type, Type_Allows_Rule(type, d.rule), d.rule_list, &d.rule, &previous_rule)) {
                 Selection_List_Settings.rule_choice = d.rule;
                 d.Set_Activities();
-            } else {
-                Show_Not_Allowed_Note(type.name);
-                d.rule = previous_rule;
-                Change_Activity_PS(d.rule_list, 1);
             }
             break;
         case FACTOR_CODE_KIND:
-            if (Type_Allows_Kind(type, d.kind)) {
-                previous_kind = d.kind;
+            if (Accept_Factor_Choice(type, Type_Allows_Kind(type, d.kind), d.kind_list, &d.kind, &previous_kind))
                 d.Set_Activities();
-            } else {
-                Show_Not_Allowed_Note(type.name);
-                d.kind = previous_kind;
-                Change_Activity_PS(d.kind_list, 1);
-            }
             break;
         case FACTOR_CODE_COMBINATION:
-            if (Type_Allows_Combination(type, d.combination)) {
-                previous_combination = d.combination;
-            } else {
-                Show_Not_Allowed_Note(type.name);
-                d.combination = previous_combination;
-                Change_Activity_PS(d.combination_list, 1);
-            }
+            Accept_Factor_Choice(type, Type_Allows_Combination(type, d.combination), d.combination_list, &d.combination,
+                                 &previous_combination);
             break;
         case FACTOR_CODE_BASIS:
             d.Show_Basis();
             break;
-        case FACTOR_CODE_SELECTION: {
-            int x1, y1, x2, y2;
-            Factor_Selection_Rectangle(d.x0, d.y0, &x1, &y1, &x2, &y2);
-            Selection_List_Mouse(x1, y1, x2, y2);
+        case FACTOR_CODE_SELECTION:
+            Factor_Selection_Mouse(d.x0, d.y0);
             break;
-        }
         case FACTOR_CODE_STANDARD:
             d.rule = previous_rule = Rule_Position(rule->rule_std);
             d.basis = rule->by_load_case_std ? 1 : 0;
@@ -204,17 +156,13 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
             d.Show_Basis();
             break;
         case FACTOR_CODE_CANCEL:
-            centre_x += dx, centre_y += dy;
-            Undefine_Prop_Sheet();
-            Factor_Dialog_Handles = {};
+            Close_Factor_Sheet(&centre, place);
             return 0;
         case FACTOR_CODE_HELP:
             Helpview("XNCHW_UDEFEXTR");
             break;
         case FACTOR_CODE_BUILD: {
-            centre_x += dx, centre_y += dy;
-            Undefine_Prop_Sheet();
-            Factor_Dialog_Handles = {};
+            Close_Factor_Sheet(&centre, place);
             rule->rule = Rule_Of_Position(d.rule);
             rule->by_load_case = d.basis;
             rule->kind = d.kind + 1;
@@ -235,7 +183,7 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
     }
 }
 
-void Reset_Extremal_Rule_Dialog() { centre_set = false, centre_x = centre_y = 0; }
+void Reset_Extremal_Rule_Dialog() { centre = Factor_Sheet_Centre{}; }
 
 #include "platform/module_reset.h"
 WALL_MODULE_RESET("checks", Reset_Extremal_Rule_Dialog);

@@ -69,6 +69,42 @@ void Define_Factor_Sheet(int *centre_x, int *centre_y, const char *title, int *x
     *x0 = x1, *y0 = y1;
 }
 
+void Factor_Sheet_Centre::Ensure()
+{
+    if (!set) x = NPIXEL_X / 2, y = NPIXEL_Y / 2, set = true;
+}
+
+void Open_Factor_Sheet(Factor_Sheet_Centre *centre, const char *title, Factor_Sheet_Place *place, int *x0, int *y0)
+{
+    centre->Ensure();
+    Define_Factor_Sheet(&centre->x, &centre->y, title, x0, y0);
+    place->base_x = *x0, place->base_y = *y0;
+    place->dx = place->dy = 0;
+    Prop_Sheet_Displacement(&place->dx, &place->dy);
+    Selection_List_Settings.dialog_x = *x0, Selection_List_Settings.dialog_y = *y0;
+}
+
+void Follow_Factor_Sheet(const Factor_Sheet_Place &place, int *x0, int *y0)
+{
+    *x0 = place.base_x + place.dx, *y0 = place.base_y + place.dy;
+    Selection_List_Settings.dialog_x = *x0, Selection_List_Settings.dialog_y = *y0;
+}
+
+void Close_Factor_Sheet(Factor_Sheet_Centre *centre, const Factor_Sheet_Place &place)
+{
+    centre->x += place.dx, centre->y += place.dy;
+    Undefine_Prop_Sheet();
+    Factor_Dialog_Handles = {};
+}
+
+void Activate_Factor_Sheet()
+{
+    Set_MoveButton_ReturnCode(FACTOR_CODE_MOVED);
+    Set_Windows_Break_Button(FACTOR_CODE_CANCEL);
+    Connect_Menue_to_Property_Sheet(&Selection_List_Menu);
+    Activate_Prop_Sheet();
+}
+
 int Add_Factor_Choice_List(int x0, int y0, int label_y, const char *label, int lines, int width, int code,
                            int *selection, const char *const *texts, int count, const bool *red)
 {
@@ -81,6 +117,64 @@ int Add_Factor_Choice_List(int x0, int y0, int label_y, const char *label, int l
     for (int i = 0; i < count; i++) Fill_Stringlist_of_PS(list, red && red[i] ? RED_CI : BLACK_CI, texts[i]);
     Add_SingleStep_to_Stringlist(list);
     return list;
+}
+
+int Add_Factor_Rule_List(int x0, int y0, const Check_Type_Record &type, int lines, int *rule)
+{
+    bool red[FACTOR_RULE_COUNT];
+    for (int i = 0; i < FACTOR_RULE_COUNT; i++) red[i] = !Type_Allows_Rule(type, i);
+    return Add_Factor_Choice_List(x0, y0, 59, "Überlagerungsregel:", lines, 16, FACTOR_CODE_RULE, rule,
+                                  Factor_Rule_Texts, FACTOR_RULE_COUNT, red);
+}
+
+void Add_Factor_Kind_Lists(int x0, int y0, const Check_Type_Record &type, int *kind, int *combination, int *variant,
+                           int *kind_list, int *combination_list, int *gamma_list)
+{
+    bool red[3];
+    for (int i = 0; i < 2; i++) red[i] = !Type_Allows_Kind(type, i);
+    *kind_list = Add_Factor_Choice_List(x0, y0, 157, "Nachweistyp:", 4, 16, FACTOR_CODE_KIND, kind, Factor_Kind_Texts,
+                                        2, red);
+    for (int i = 0; i < 3; i++) red[i] = !Type_Allows_Combination(type, i);
+    *combination_list = Add_Factor_Choice_List(x0, y0, 206, "Kombinationstyp:", 4, 16, FACTOR_CODE_COMBINATION,
+                                               combination, Factor_Combination_Texts, 3, red);
+    *gamma_list = Add_Factor_Choice_List(x0, y0, 206, nullptr, 4, 16, 0, variant, Factor_Gamma_Texts, 3, nullptr);
+}
+
+bool Accept_Factor_Choice(const Check_Type_Record &type, bool allowed, int list, int *position, int *previous)
+{
+    if (allowed) {
+        *previous = *position;
+        return true;
+    }
+    Show_Not_Allowed_Note(type.name);
+    *position = *previous;
+    Change_Activity_PS(list, 1);
+    return false;
+}
+
+void Set_Factor_Selection_List(int list_mode, int symbol_mode, int rule_position)
+{
+    Selection_List_Settings.list_mode = list_mode;
+    Selection_List_Settings.symbol_mode = symbol_mode;
+    Selection_List_Settings.rule_choice = rule_position;
+    Selection_List_Settings.variable_only = 0;
+    Selection_List_Settings.rows_per_column = 14;
+    Selection_List_Settings.scroll_x = 0;
+    Selection_List_Settings.column_width = Selection_List_Column_Width();
+}
+
+void Redraw_Factor_Selection(int x0, int y0)
+{
+    int x1, y1, x2, y2;
+    Factor_Selection_Rectangle(x0, y0, &x1, &y1, &x2, &y2);
+    Redraw_Selection_List(x1, y1, x2, y2);
+}
+
+void Factor_Selection_Mouse(int x0, int y0)
+{
+    int x1, y1, x2, y2;
+    Factor_Selection_Rectangle(x0, y0, &x1, &y1, &x2, &y2);
+    Selection_List_Mouse(x1, y1, x2, y2);
 }
 
 int Add_Factor_Selection_Area(int x0, int y0, const char *title, int *title_element)

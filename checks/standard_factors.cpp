@@ -3,12 +3,12 @@
 #include "checks/standard_factors.h"
 
 #include <cstdlib>
-#include <initializer_list>
 
 #include "checks/bridge_factors.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
+#include "checks/situation_rows.h"
 #include "checks/timber_rules.h"
 #include "checks/work_lists.h"
 #include "platform/gui_library.h"
@@ -61,28 +61,12 @@ void Show(Lines message, Lines block = NO_BLOCK, const char *title = nullptr, bo
     Draw_Message();
 }
 
-const Gamma_Row *Gamma(int row) { return &Load_Factor_Tables.gamma[row]; }
-const Psi_Row *Psi(int row) { return &Load_Factor_Tables.psi[row]; }
-const Psi_Row *DIN_Psi(int row) { return DIN_Psi_Row(row); }
+using namespace situation_rows;
 
 struct Rows {
     const Psi_Row *dom, *sub;
     const Gamma_Row *sup, *inf;
 };
-
-// DIN 1055-100 accidental and earthquake gamma rows, and its persistent
-// ones, by the variant 0..2.
-const int kSpecialSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_SPEC, DIN1045_GAMMA_SUP1_LINEAR_SPE1, DIN1045_GAMMA_SUP1_LINEAR_SPE2};
-const int kSpecialInf[3] = {DIN1045_GAMMA_INF1_LINEAR_SPEC, DIN1045_GAMMA_INF1_LINEAR_SPE1, DIN1045_GAMMA_INF1_LINEAR_SPE2};
-const int kNormSup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1, DIN1045_GAMMA_SUP1_LINEAR_NOR2};
-const int kNormInf[3] = {DIN1045_GAMMA_INF1_LINEAR_NORM, DIN1045_GAMMA_INF1_LINEAR_NOR1, DIN1045_GAMMA_INF1_LINEAR_NOR2};
-
-bool Is_One_Of(int id, std::initializer_list<int> ids)
-{
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
 
 // The rows of the table and its messages; false: no rows.
 bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int variant, int nS, int nE, Rows *r)
@@ -117,12 +101,9 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             const Psi_Row *dom, *sub;
-            switch (combination) {
-            case COMBINATION_RARE: dom = Psi(DIN1045_PSI_X), sub = DIN_Psi(DIN1045_PSI_0); break;
-            case COMBINATION_FREQUENT: dom = DIN_Psi(DIN1045_PSI_1), sub = DIN_Psi(DIN1045_PSI_2); break;
-            case COMBINATION_QUASI_PERMANENT: dom = DIN_Psi(DIN1045_PSI_2), sub = DIN_Psi(DIN1045_PSI_2); break;
-            default: return false;
-            }
+            if (!Service_Psi(combination, Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), DIN_Psi(DIN1045_PSI_1),
+                             DIN_Psi(DIN1045_PSI_2), &dom, &sub))
+                return false;
             if (nS > 0) Show(L(kMessageW1), NO_BLOCK, "Warnung");
             *r = {dom, sub, Gamma(GAMMA_SUP_GEBRAUCH_ALLWAYS), Gamma(GAMMA_INF_GEBRAUCH_ALLWAYS)};
             return true;
@@ -150,12 +131,9 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
         }
         if (kind == LIMIT_SERVICEABILITY) {
             const Psi_Row *dom, *sub;
-            switch (combination) {
-            case COMBINATION_RARE: dom = Psi(EUROCODE_PSI_X), sub = Psi(EUROCODE_PSI_0); break;
-            case COMBINATION_FREQUENT: dom = Psi(EUROCODE_PSI_1), sub = Psi(EUROCODE_PSI_2); break;
-            case COMBINATION_QUASI_PERMANENT: dom = Psi(EUROCODE_PSI_2), sub = Psi(EUROCODE_PSI_2); break;
-            default: return false;
-            }
+            if (!Service_Psi(combination, Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Psi(EUROCODE_PSI_1),
+                             Psi(EUROCODE_PSI_2), &dom, &sub))
+                return false;
             if (nS + nE > 0) Show(L(kMessageW2), NO_BLOCK, "Warnung");
             *r = {dom, sub, Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH), Gamma(EUROCODE_GAMMA_INF_GEBRAUCH)};
             return true;

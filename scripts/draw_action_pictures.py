@@ -10,10 +10,10 @@ transparent.
 Usage: python3 scripts/draw_action_pictures.py [private data folder]
 """
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bmp_pictures import bmp  # noqa: E402
 from draw_listing_pictures import Canvas, BLACK, LOAD  # noqa: E402
 
 FOLDER = (224, 192, 64)
@@ -119,20 +119,6 @@ def check_picture():
     return w, h, px
 
 
-def bmp(w, h, px):
-    row_bytes = (3 * w + 3) // 4 * 4
-    data = bytearray()
-    for y in range(h - 1, -1, -1):
-        row = bytearray()
-        for r, g, b in px[y]:
-            row += bytes((b, g, r))
-        row += bytes(row_bytes - len(row))
-        data += row
-    header = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return header + info + bytes(data)
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     private = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data', 'private')
@@ -144,7 +130,8 @@ def main():
         with open(os.path.join(font, name), 'wb') as f:
             f.write(canvas.png())
     with open(os.path.join(private, 'checkpic.bmp'), 'wb') as f:
-        f.write(bmp(*check_picture()))
+        w, h, px = check_picture()
+        f.write(bmp(w, h, lambda x, y: px[y][x]))
 
 
 if __name__ == '__main__':

@@ -28,6 +28,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bmp_pictures import output_folder  # noqa: E402
 from draw_sheet_pictures import Canvas, INK, RULE  # noqa: E402
 
 TRANSPARENT = (255, 251, 240)
@@ -90,8 +91,7 @@ def strip():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'NAD')
-    os.makedirs(out, exist_ok=True)
+    out = output_folder('data', 'NAD')
     with open(os.path.join(out, 'EC5FarnoNads.bmp'), 'wb') as f:
         f.write(strip())
 

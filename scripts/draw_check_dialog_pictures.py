@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_manager_pictures import GREY, Picture  # noqa: E402
+from bmp_pictures import GREY, Picture, output_folder  # noqa: E402
 
 FRAME = (112, 128, 160)
 FIELD = (224, 228, 236)
@@ -39,8 +39,7 @@ def factor_dialog_ground():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private')
-    os.makedirs(out, exist_ok=True)
+    out = output_folder('data', 'private')
     factor_dialog_ground().write(os.path.join(out, 'nchwexud.bmp'))
 
 

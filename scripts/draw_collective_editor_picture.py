@@ -15,7 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_manager_pictures import GREY, INK, BLUE, WHITE, Picture  # noqa: E402
+from bmp_pictures import GREY, INK, WHITE, Picture, output_folder  # noqa: E402
+from draw_manager_pictures import BLUE  # noqa: E402
 
 DARK = (128, 128, 128)
 TOP = 182  # the strip's top in panel pixels
@@ -41,8 +42,7 @@ def collective_strip():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private')
-    os.makedirs(out, exist_ok=True)
+    out = output_folder('data', 'private')
     collective_strip().write(os.path.join(out, 'nchwlkom.bmp'))
 
 

@@ -18,56 +18,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_sheet_pictures import GLYPHS, bmp  # noqa: E402
+from bmp_pictures import GREY, INK, WHITE, Picture, output_folder  # noqa: E402,F401
 
-GREY = (192, 192, 192)
 RED = (255, 0, 0)
 CYAN = (0, 255, 255)
-INK = (0, 0, 0)
 BLUE = (0, 0, 200)
 GOLD = (224, 192, 64)
-WHITE = (255, 255, 255)
 DARK_RED = (200, 0, 0)
-
-
-class Picture:
-    def __init__(self, w, h, ground):
-        self.w, self.h = w, h
-        self.px = [[ground] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def fill(self, x0, y0, x1, y1, c):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.set(x, y, c)
-
-    def frame(self, x0, y0, x1, y1, c):
-        for x in range(x0, x1 + 1):
-            self.set(x, y0, c)
-            self.set(x, y1, c)
-        for y in range(y0, y1 + 1):
-            self.set(x0, y, c)
-            self.set(x1, y, c)
-
-    def text(self, x, y, s, c=INK):
-        """Text with its baseline at y, 8 pixels a character."""
-        for i, ch in enumerate(s.encode('cp437')):
-            for r, bits in enumerate(GLYPHS[ch]):
-                for col in range(8):
-                    if (bits >> (7 - col)) & 1:
-                        self.set(x + 8 * i + col, y - 10 + r, c)
-
-    def line(self, x0, y0, x1, y1, c):
-        n = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for k in range(n + 1):
-            self.set(round(x0 + (x1 - x0) * k / n), round(y0 + (y1 - y0) * k / n), c)
-
-    def write(self, path):
-        with open(path, 'wb') as f:
-            f.write(bmp(self.w, self.h, lambda x, y: self.px[y][x]))
 
 
 # The buttons: x from the sheet's left edge (the strip starts at 10) and
@@ -124,8 +81,7 @@ def tab_labels():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private')
-    os.makedirs(out, exist_ok=True)
+    out = output_folder('data', 'private')
     strip().write(os.path.join(out, 'Einwbuts.bmp'))
     deleted_pattern().write(os.path.join(out, 'del_lpic.bmp'))
     info_spot().write(os.path.join(out, 'infospot.bmp'))

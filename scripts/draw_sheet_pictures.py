@@ -12,42 +12,19 @@ Only the standard library.  Usage: python3 scripts/draw_sheet_pictures.py
 [output folder]
 """
 import os
-import re
-import struct
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-WHITE = (255, 255, 255)
-INK = (0, 0, 0)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bmp_pictures import GLYPHS, INK, WHITE, Picture, bmp, bmp4, output_folder  # noqa: E402,F401
+
 RULE = (160, 160, 160)
 
 
-def glyphs():
-    text = open(os.path.join(HERE, '..', 'platform', 'font_glyphs.cpp'), encoding='utf-8').read()
-    rows = re.findall(r'\{((?:0x[0-9A-Fa-f]{2},\s*){12}0x[0-9A-Fa-f]{2})\}', text)
-    assert len(rows) == 256, len(rows)
-    return [[int(v, 16) for v in r.split(',')] for r in rows]
+class Canvas(Picture):
+    """A white picture with ruled lines, written as a 4-bit BMP."""
 
-
-GLYPHS = glyphs()
-
-
-class Canvas:
     def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[WHITE] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def text(self, x, y, s):
-        """Text with its baseline at y, 8 pixels a character."""
-        for i, ch in enumerate(s.encode('cp437')):
-            for r, bits in enumerate(GLYPHS[ch]):
-                for col in range(8):
-                    if (bits >> (7 - col)) & 1:
-                        self.set(x + 8 * i + col, y - 10 + r, INK)
+        super().__init__(w, h, WHITE)
 
     def rule(self, y):
         for x in range(self.w):
@@ -56,40 +33,12 @@ class Canvas:
     def bmp(self, palette=None):
         """A bottom-up 4-bit BMP of the canvas's few colours (at most 16;
         by default white, ink and rule)."""
-        palette = palette or [WHITE, INK, RULE]
-        row_size = ((self.w + 1) // 2 + 3) // 4 * 4
-        rows = []
-        for y in reversed(range(self.h)):
-            idx = [palette.index(c) for c in self.px[y]] + [0]
-            row = bytes((idx[x] << 4) | idx[x + 1] for x in range(0, self.w, 2))
-            rows.append(row + b'\x00' * (row_size - len(row)))
-        data = b''.join(rows)
-        table = b''.join(bytes((b, g, r, 0)) for r, g, b in palette + [(0, 0, 0)] * (16 - len(palette)))
-        offset = 54 + len(table)
-        header = struct.pack('<2sIHHI', b'BM', offset + len(data), 0, 0, offset)
-        info = struct.pack('<IiiHHIIiiII', 40, self.w, self.h, 1, 4, 0, len(data), 2835, 2835, 16, 0)
-        return header + info + table + data
+        return bmp4(self.w, self.h, self.px, palette or [WHITE, INK, RULE])
+
 
 FACE = (233, 231, 227)   # the sheet's face; the table paints it behind
 TRACK = (120, 120, 120)
 KNOB = (40, 110, 200)
-
-
-def bmp(width, height, pixel):
-    """A bottom-up 24-bit BMP; pixel(x, y) gives (r, g, b), y from the top."""
-    row_size = (width * 3 + 3) // 4 * 4
-    rows = []
-    for y in reversed(range(height)):
-        row = bytearray()
-        for x in range(width):
-            r, g, b = pixel(x, y)
-            row += bytes((b, g, r))
-        row += b'\x00' * (row_size - len(row))
-        rows.append(bytes(row))
-    data = b''.join(rows)
-    header = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return header + info + data
 
 
 def on_off(x, y):
@@ -148,8 +97,7 @@ def wind_picture():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private', 'bmp101')
-    os.makedirs(out, exist_ok=True)
+    out = output_folder('data', 'private', 'bmp101')
     with open(os.path.join(out, 'OnOff.bmp'), 'wb') as f:
         f.write(bmp(14, 20, on_off))
     for name, w, h, baseline, headings in TAB_PICTURES:

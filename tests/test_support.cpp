@@ -140,6 +140,16 @@ bool Running_Under_CI()
     return ci && std::strcmp(ci, "true") == 0;
 }
 
+FILE *Stream_Of(const std::string &bytes)
+{
+    FILE *f = std::tmpfile();
+    if (f == nullptr)
+        return nullptr;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
 std::string Written_Bytes(void (*write)(FILE *stream, const void *context), const void *context)
 {
     FILE *f = std::tmpfile();

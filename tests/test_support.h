@@ -27,6 +27,10 @@ std::string Read_Stream(FILE *stream);
 // Writes the bytes, replacing the file; false when it cannot be written.
 bool Write_Bytes(const std::string &path, const std::string &bytes);
 
+// A fresh temporary stream holding the bytes, at its start, for a reader
+// under test; the caller closes it.  NULL when no temporary file can be made.
+FILE *Stream_Of(const std::string &bytes);
+
 // What write(stream) wrote into a fresh temporary stream, as bytes.
 std::string Written_Bytes(void (*write)(FILE *stream, const void *context), const void *context);
 template <typename F>

@@ -16,13 +16,7 @@
 
 namespace {
 
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
+using test_support::Stream_Of;
 
 std::string Written(const Export_Object *object)
 {

@@ -12,14 +12,7 @@
 
 namespace {
 
-// A stream holding the bytes, at its start.
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
+using test_support::Stream_Of;
 
 std::string Written(const Export_Param_Arrays &a, int *result = nullptr)
 {

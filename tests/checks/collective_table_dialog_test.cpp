@@ -22,6 +22,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "platform/module_reset.h"
+#include "tests/checks/factor_dialog_driver.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -30,19 +31,9 @@ namespace {
 // this seam; the dialog fits it.
 static_assert(std::is_same_v<decltype(&Edit_Collective_Table), Collective_Table_Editor>);
 
-int X0() { return NPIXEL_X / 2 - 296; }
-int Y0() { return NPIXEL_Y / 2 - 172; }
-enum { RULE_LABEL = 59, LEAD_LABEL = 108, KIND_LABEL = 157, COMBINATION_LABEL = 206 };
+using namespace factor_dialog_driver;
 
-void Step(int label_y, int steps)
-{
-    const int x = X0() + 17 + 8 * 16 + 8 + 8, y = Y0() + label_y + 7;
-    for (int i = 0; i < std::abs(steps); i++) test_support::Push_Click(x, steps > 0 ? y + 13 : y + 4);
-}
-int Entry_X() { return X0() + 193 + 30; }
-int Entry_Y(int k) { return Y0() + 68 + 21 + 16 * (k - 1); }
-void Click_Entry(int k) { test_support::Push_Click(Entry_X() + 3, Entry_Y(k) - 3); }
-void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
+enum { RULE_LABEL = 59, LEAD_LABEL = 108, KIND_LABEL = 157, COMBINATION_LABEL = 206 };
 
 struct Activities {
     int lead, kind, combination, gamma, din;
@@ -67,12 +58,12 @@ struct Member {
     double psi, gamma, factor;
 };
 
-class Collective_Table_Test : public ::testing::Test {
+class Collective_Table_Test : public Picture_Test {
 protected:
+    Collective_Table_Test() : Picture_Test("collective_dialog") {}
     Check_Type_Record type{};
     Design_Check_Record *check = nullptr;
     Load_Collective_Record *collective = nullptr;
-    std::vector<std::pair<std::string, std::string>> pngs;
 
     void SetUp() override
     {
@@ -132,17 +123,6 @@ protected:
         unsetenv("WALL_PRIVATE_DATA");
         Gui_Reset();
         for (const char *library : {"checks", "platform", "dialog"}) Reset_Library(library);
-    }
-    void Png_Event(const char *name)
-    {
-        const std::string png = test_support::Scratch_Dir("collective_dialog") + "/" + name;
-        pngs.push_back({png, name});
-        Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
-    }
-    void Keep_Pngs()
-    {
-        for (auto &p : pngs) EXPECT_NE(test_support::Keep_Picture(p.first, p.second), "") << p.second;
-        pngs.clear();
     }
     void Expect_Members(const std::vector<Member> &want, const std::string &what)
     {

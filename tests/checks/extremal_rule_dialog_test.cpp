@@ -18,30 +18,14 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "platform/module_reset.h"
+#include "tests/checks/factor_dialog_driver.h"
 #include "tests/test_support.h"
 
 namespace {
 
-// The sheet lies around the screen's centre: 592 x 344 pixels.
-int X0() { return NPIXEL_X / 2 - 296; }
-int Y0() { return NPIXEL_Y / 2 - 172; }
+using namespace factor_dialog_driver;
 
-// The step buttons of a choice list whose label stands at label_y: the list
-// at (x0 + 17, y0 + label_y + 7), 16 characters (136 pixels) wide and one
-// line (17 pixels) high; up in its upper half, down in its lower half.
-void Step(int label_y, int steps)
-{
-    const int x = X0() + 17 + 8 * 16 + 8 + 8, y = Y0() + label_y + 7;
-    for (int i = 0; i < std::abs(steps); i++) test_support::Push_Click(x, steps > 0 ? y + 13 : y + 4);
-}
 enum { RULE_LABEL = 59, BASIS_LABEL = 108, KIND_LABEL = 157, COMBINATION_LABEL = 206 };
-
-// A click on entry k (from 1, first column) of the selection list.
-void Click_Entry(int k)
-{
-    test_support::Push_Click(X0() + 193 + 30 + 3, Y0() + 68 + 21 + 16 * (k - 1) - 3);
-}
-void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
 
 struct Activities {
     int kind, combination, gamma, basis;
@@ -60,8 +44,9 @@ void Sample()
     if (seen.empty() || !(seen.back() == a)) seen.push_back(a);
 }
 
-class Extremal_Rule_Dialog_Test : public ::testing::Test {
+class Extremal_Rule_Dialog_Test : public Picture_Test {
 protected:
+    Extremal_Rule_Dialog_Test() : Picture_Test("extremal_dialog") {}
     Check_Type_Record type{};
     Design_Check_Record check{};
     Extremal_Rule_Record rule{};
@@ -115,17 +100,23 @@ protected:
         Gui_Reset();
         for (const char *library : {"checks", "platform"}) Reset_Library(library);
     }
-    void Png_Event(const char *name)
+    // A factor row worked out by hand: psi_dom, psi_sub, gamma_sup, gamma_inf.
+    struct Row {
+        int number;
+        double dom, sub, sup, inf;
+    };
+    // The rule's rows are the rows, in their order.
+    void Expect_Rows(const std::vector<Row> &want) const
     {
-        const std::string png = test_support::Scratch_Dir("extremal_dialog") + "/" + name;
-        pngs.push_back({png, name});
-        Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
+        ASSERT_EQ(rule.row_count, static_cast<int>(want.size()));
+        for (int i = 0; i < rule.row_count; i++) {
+            EXPECT_EQ(rule.rows[i].number, want[i].number);
+            EXPECT_DOUBLE_EQ(rule.rows[i].psi_dom, want[i].dom) << want[i].number;
+            EXPECT_DOUBLE_EQ(rule.rows[i].psi_sub, want[i].sub) << want[i].number;
+            EXPECT_DOUBLE_EQ(rule.rows[i].gamma_sup, want[i].sup) << want[i].number;
+            EXPECT_DOUBLE_EQ(rule.rows[i].gamma_inf, want[i].inf) << want[i].number;
+        }
     }
-    void Keep_Pngs()
-    {
-        for (auto &p : pngs) EXPECT_NE(test_support::Keep_Picture(p.first, p.second), "") << p.second;
-    }
-    std::vector<std::pair<std::string, std::string>> pngs;
 };
 
 // Eurocode, rows of action 2 (its load case 2 comes preselected).  The user
@@ -153,18 +144,7 @@ TEST_F(Extremal_Rule_Dialog_Test, RuleGeneratedForAChosenBasisAndKind)
     EXPECT_EQ(rule.kind, LIMIT_SERVICEABILITY);
     EXPECT_EQ(rule.combination, COMBINATION_FREQUENT);
     EXPECT_EQ(rule.variant, 0);
-    struct Row {
-        int number;
-        double dom, sub, sup, inf;
-    } want[] = {{1, 1, 1, 1, 1}, {2, 0.5, 0.3, 1, 0}, {3, 0.2, 0, 1, 0}};
-    ASSERT_EQ(rule.row_count, 3);
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(rule.rows[i].number, want[i].number);
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_dom, want[i].dom) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_sub, want[i].sub) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_sup, want[i].sup) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_inf, want[i].inf) << want[i].number;
-    }
+    ASSERT_NO_FATAL_FAILURE(Expect_Rows({{1, 1, 1, 1, 1}, {2, 0.5, 0.3, 1, 0}, {3, 0.2, 0, 1, 0}}));
     // Opened: kind list shown, combination and gamma_G hidden (Eurocode,
     // ultimate); after serviceability the combination list is shown.
     ASSERT_GE(seen.size(), 2u);
@@ -243,18 +223,7 @@ TEST_F(Extremal_Rule_Dialog_Test, ResetToTheStandardAndBuild)
     EXPECT_EQ(rule.variant, 0);
     EXPECT_EQ(rule.kind, LIMIT_ULTIMATE);
     for (int i = 0; i < 5; i++) EXPECT_EQ(Work_Actions.rows[i].selected, i < 3 ? 1 : 0) << i;
-    struct Row {
-        int number;
-        double dom, sub, sup, inf;
-    } want[] = {{1, 1, 1, 1.35, 1.0}, {2, 1, 0.7, 1.5, 0}, {3, 1, 0.5, 1.5, 0}};
-    ASSERT_EQ(rule.row_count, 3);
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(rule.rows[i].number, want[i].number);
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_dom, want[i].dom) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].psi_sub, want[i].sub) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_sup, want[i].sup) << want[i].number;
-        EXPECT_DOUBLE_EQ(rule.rows[i].gamma_inf, want[i].inf) << want[i].number;
-    }
+    ASSERT_NO_FATAL_FAILURE(Expect_Rows({{1, 1, 1, 1.35, 1.0}, {2, 1, 0.7, 1.5, 0}, {3, 1, 0.5, 1.5, 0}}));
 }
 
 // "quasiständig" stores combination 4 and kind 2.
@@ -267,12 +236,7 @@ TEST_F(Extremal_Rule_Dialog_Test, QuasiPermanentStoresCombination4)
     EXPECT_EQ(rule.kind, LIMIT_SERVICEABILITY);
     EXPECT_EQ(rule.combination, COMBINATION_QUASI_PERMANENT);
     // Basis actions, action 2 only: psi2 0.3 / 0.3, gamma 1 / 0.
-    ASSERT_EQ(rule.row_count, 1);
-    EXPECT_EQ(rule.rows[0].number, 2);
-    EXPECT_DOUBLE_EQ(rule.rows[0].psi_dom, 0.3);
-    EXPECT_DOUBLE_EQ(rule.rows[0].psi_sub, 0.3);
-    EXPECT_DOUBLE_EQ(rule.rows[0].gamma_sup, 1.0);
-    EXPECT_DOUBLE_EQ(rule.rows[0].gamma_inf, 0.0);
+    Expect_Rows({{2, 0.3, 0.3, 1.0, 0.0}});
 }
 
 // The sheet moved by its title bar: the selection list follows the

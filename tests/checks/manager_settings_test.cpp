@@ -19,14 +19,6 @@
 
 namespace {
 
-FILE *Open_Text(const std::string &bytes)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
 class Manager_Settings_Test : public ::testing::Test {
 protected:
     void TearDown() override
@@ -46,7 +38,7 @@ TEST_F(Manager_Settings_Test, ArgsBlockOfTheDefaultsAndItsOneLineForm)
     EXPECT_EQ(text, "\nNACHWEISE-ARGS 0\n0\n-1 -1 -1 -1\n-1 -1 -1 -1\n");
     EXPECT_EQ(checks::Write_Manager_Args(nullptr, nullptr), 0);
     for (const std::string &block : {text, std::string("NACHWEISE-ARGS 0\n0 -1 -1 -1 -1 -1 -1 -1 -1\n")}) {
-        FILE *f = Open_Text(block);
+        FILE *f = test_support::Stream_Of(block);
         Check_Manager_Args *args = checks::Read_Manager_Args(f);
         std::fclose(f);
         ASSERT_NE(args, nullptr);
@@ -67,7 +59,7 @@ TEST_F(Manager_Settings_Test, ArgsRoundTripWithoutTheFilterAndDamagedBlocksGiveN
     Check_Manager_Args args = {MANAGER_NO_NEW_CHECK | MANAGER_NO_GENERATION_RULES, 3, 1, 2, 4, {5, 6, 7, 8}, Filter};
     const std::string text = test_support::Written_Bytes([&](FILE *f) { checks::Write_Manager_Args(f, &args); });
     EXPECT_EQ(text, "\nNACHWEISE-ARGS 0\n2050\n3 1 2 4\n5 6 7 8\n");
-    FILE *f = Open_Text(text);
+    FILE *f = test_support::Stream_Of(text);
     Check_Manager_Args *back = checks::Read_Manager_Args(f);
     std::fclose(f);
     ASSERT_NE(back, nullptr);
@@ -80,13 +72,13 @@ TEST_F(Manager_Settings_Test, ArgsRoundTripWithoutTheFilterAndDamagedBlocksGiveN
     for (const char *damaged : {"", "NACHWEISE-STATE 0\n0 1 2 3 4 5 6 7 8\n", "NACHWEISE-ARGS 0\n0 1 2 3\n",
                                 "NACHWEISE-ARGS 0\n0 1 2 3 x 5 6 7 8\n", "NACHWEISE-ARGS 0\n0 1 2 3 4 5 6 7 99999999999\n"}) {
         SCOPED_TRACE(damaged);
-        f = Open_Text(damaged);
+        f = test_support::Stream_Of(damaged);
         EXPECT_EQ(checks::Read_Manager_Args(f), nullptr);
         std::fclose(f);
     }
     EXPECT_EQ(checks::Read_Manager_Args(nullptr), nullptr);
     for (size_t length = 0; length < text.size(); length++) {
-        f = Open_Text(text.substr(0, length));
+        f = test_support::Stream_Of(text.substr(0, length));
         Check_Manager_Args *cut = checks::Read_Manager_Args(f);
         std::fclose(f);
         // The last number may be cut short and still read (it is "8" whole
@@ -120,7 +112,7 @@ TEST_F(Manager_Settings_Test, StateBlockOfTheStartValuesReadsBack)
     const std::string text = test_support::Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Check_Manager_State(f, &start), 1); });
     EXPECT_EQ(text, kStartState);
     EXPECT_EQ(Write_Check_Manager_State(nullptr, &start), 0);
-    FILE *f = Open_Text(text);
+    FILE *f = test_support::Stream_Of(text);
     EXPECT_EQ(Write_Check_Manager_State(f, nullptr), 0);
     Check_Manager_Settings back{};
     EXPECT_EQ(Read_Check_Manager_State(f, &back), 1);
@@ -153,7 +145,7 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
     s.collective_limit = 250;
     s.generation_defaults[0] = 1;
     const std::string text = test_support::Written_Bytes([&](FILE *f) { Write_Check_Manager_State(f, &s); });
-    FILE *f = Open_Text(text);
+    FILE *f = test_support::Stream_Of(text);
     Check_Manager_Settings back = Start_Check_Manager_Settings();
     ASSERT_EQ(Read_Check_Manager_State(f, &back), 1);
     std::fclose(f);
@@ -165,7 +157,7 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
     // A help key of 60 characters in a file keeps 49.
     std::string long_key = std::string(kStartState);
     long_key.replace(long_key.find("XNCHW_GLOBAL"), 12, std::string(60, 'H'));
-    f = Open_Text(long_key);
+    f = test_support::Stream_Of(long_key);
     back = Start_Check_Manager_Settings();
     EXPECT_EQ(Read_Check_Manager_State(f, &back), 1);
     std::fclose(f);
@@ -175,7 +167,7 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
     // A text without its opening byte: that byte consumed, the field kept.
     std::string unquoted = std::string(kStartState);
     unquoted.replace(unquoted.find("«nachweis.def»"), 14, "x");
-    f = Open_Text(unquoted);
+    f = test_support::Stream_Of(unquoted);
     std::strcpy(back.catalogue_file_name, "eigene.def");
     EXPECT_EQ(Read_Check_Manager_State(f, &back), 1);
     std::fclose(f);
@@ -184,7 +176,7 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
 
     // Cut after the linear-calculation switch: 0, the values up to it read.
     const std::string start = kStartState;
-    f = Open_Text(start.substr(0, start.find("«XNCHW")));
+    f = test_support::Stream_Of(start.substr(0, start.find("«XNCHW")));
     back = {};
     EXPECT_EQ(Read_Check_Manager_State(f, &back), 0);
     std::fclose(f);
@@ -193,7 +185,7 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
     EXPECT_EQ(back.collective_limit, 0);
 
     // A missing number.
-    f = Open_Text("\nNACHWEISE-STATE 0\n31\n3000 x 2000 100\n");
+    f = test_support::Stream_Of("\nNACHWEISE-STATE 0\n31\n3000 x 2000 100\n");
     back = {};
     EXPECT_EQ(Read_Check_Manager_State(f, &back), 0);
     std::fclose(f);
@@ -201,7 +193,7 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
     EXPECT_EQ(back.enumeration_limit, 0);
 
     for (size_t length = 0; length < text.size(); length++) {
-        f = Open_Text(text.substr(0, length));
+        f = test_support::Stream_Of(text.substr(0, length));
         back = Start_Check_Manager_Settings();
         Read_Check_Manager_State(f, &back);
         std::fclose(f);
