@@ -629,6 +629,11 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 // shown; a click edits it (Short_Edit_Text) and returns code.
 int Add_Text_to_PS(int x, int y, int length, char *buffer, int capacity,
                    int code);
+// Scroll mode of a text field: it edits up to length characters of its
+// buffer (within the buffer's text) while it shows its own width; the edit
+// box keeps that width and shows the end of the text.  1 for a text field,
+// 0 otherwise.
+int Set_Text_Button_to_ScrollMode(int field, int length);
 // Check box: a click toggles *value between 0 and 1 and returns code.
 int Add_Logical_Button_to_PS(int x, int y, int layout, int code, int *value);
 enum { CHBOX_BUTTON_LAYOUT = 1, RADIO_BUTTON_LAYOUT = 2 };
@@ -788,7 +793,8 @@ void Set_Tabel_Column_ReturnCode(int table, int column, int code);
 // press ends with 0 keeping the edit (the press stays queued).  flag is
 // accepted.  Returns 1 to move on to the next field, else 0.
 int Short_Edit_Text(int x, int y, char *buffer, int length, int flag);
-// Editable length for the next Short_Edit_Text when longer than shown.
+// Editable length for the next Short_Edit_Text when longer than shown: its
+// box keeps the shown length and shows the end of the text.
 void Set_Short_Edit_Text_Scrollmode(int length);
 // As Short_Edit_Text on the value written with format.  The edited text
 // must be a number: blanks around, a sign, digits, a comma or a point as the

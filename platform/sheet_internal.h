@@ -44,6 +44,7 @@ struct Element {
     int width = 0, style = 0, font = 0;
     char *buffer = nullptr;
     int capacity = 0;
+    int scroll_length = 0;    // a text field in scroll mode: characters edited
     int *ivalue = nullptr;
     int group = 0, value = 0;
     std::vector<std::pair<int, std::string>> items;

@@ -170,8 +170,12 @@ int Operate(Element &e, int row_y)
         return e.code;
     case K_TEXT:
         LAST_SHEET_EDIT_KEY = 0;
-        if (e.buffer)
+        if (e.buffer && e.scroll_length > 0) {
+            Set_Short_Edit_Text_Scrollmode(std::min(e.scroll_length, std::max(e.capacity - 1, 0)));
             Short_Edit_Text(e.x1, e.y1, e.buffer, e.width, 0);
+        } else if (e.buffer) {
+            Short_Edit_Text(e.x1, e.y1, e.buffer, e.width, 0);
+        }
         Draw_Now(e);
         Note_Tab(e);
         return e.code;

@@ -342,6 +342,15 @@ int Add_Text_to_PS(int x, int y, int length, char *buffer, int capacity, int cod
     return e->handle;
 }
 
+int Set_Text_Button_to_ScrollMode(int field, int length)
+{
+    Element *e = Find(field);
+    if (!e || e->kind != K_TEXT || length <= 0)
+        return 0;
+    e->scroll_length = length;
+    return 1;
+}
+
 int Add_Logical_Button_to_PS(int x, int y, int, int code, int *value)
 {
     Element *e = Add(K_LOGICAL);

@@ -26,8 +26,14 @@ using Edit_Check = std::function<bool(const std::string &text, std::vector<std::
 // A text that the check refuses on Enter or Tab is not taken: the old text
 // comes back, the note is shown beside the box (until the next event) and
 // the edit goes on.
+// The characters the next edit box shows (0: the whole editable length);
+// the box then shows the end of the text, which scrolls as it grows.
+size_t edit_line_window = 0;
+
 int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &check = nullptr)
 {
+    const size_t window = edit_line_window;
+    edit_line_window = 0;
     std::string old = *text;
     size_t caret = text->size();
     bool fresh = true;  // the first character typed replaces the text
@@ -35,10 +41,12 @@ int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &che
     auto show = [&]() {
         Saved_State st = Save_State();
         Whole_Screen();
-        int w = 8 * static_cast<int>(std::max(max, text->size())) + 6;
+        const size_t shown = window > 0 ? window : std::max(max, text->size());
+        int w = 8 * static_cast<int>(shown) + 6;
         Fill_Rect_Plain(x, y, x + w, y + 18, white);
         Frame_Rect(x, y, x + w, y + 18, black);
-        Draw_Text(x + 3, y + 14, text->c_str(), -1, 0x1000, black);
+        const size_t first = text->size() > shown ? text->size() - shown : 0;
+        Draw_Text(x + 3, y + 14, text->c_str() + first, -1, 0x1000, black);
         Restore_State(st);
     };
     show();
@@ -115,6 +123,13 @@ int Short_Edit_Text(int x, int y, char *buffer, int length, int)
     // blanks); never more is written, so the buffer cannot overflow.
     size_t original = std::strlen(buffer);
     size_t max = original > 0 ? original : static_cast<size_t>(std::max(length, 0));
+    if (short_edit_scroll > 0 && short_edit_scroll > length) {
+        // Scrolling: the box keeps the shown length and shows the end of the
+        // text; up to the scroll length is edited (within the buffer's text).
+        edit_line_window = static_cast<size_t>(std::max(length, 1));
+        const size_t scroll = static_cast<size_t>(short_edit_scroll);
+        max = original > 0 ? std::min(original, scroll) : scroll;
+    }
     short_edit_scroll = 0;
     std::string text(buffer);
     while (!text.empty() && text.back() == ' ')
