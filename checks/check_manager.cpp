@@ -223,8 +223,9 @@ void Read_Back_Collective_Table(Load_Collective_Record *collective)
     const int scroll = Inquire_Tabel_Scroll(table);
     Collective_Member *fresh = nullptr;
     if (rows > 0) {
-        fresh = Take_Allocation() ? static_cast<Collective_Member *>(std::calloc(static_cast<size_t>(rows), sizeof *fresh))
-                                  : nullptr;
+        fresh = Take_Allocation()
+                    ? static_cast<Collective_Member *>(std::calloc(static_cast<size_t>(rows), sizeof *fresh))
+                    : nullptr;
         if (!fresh) {
             Table_Alloc_Message();
             Show_Collective_Panel(collective);
@@ -319,8 +320,9 @@ void Duplicate_Collective(Load_Collective_Record *source)
     const int n = source->members ? source->member_count : 0;
     Collective_Member *members = nullptr;
     if (n > 0) {
-        members = Take_Allocation() ? static_cast<Collective_Member *>(std::calloc(static_cast<size_t>(n), sizeof *members))
-                                    : nullptr;
+        members = Take_Allocation()
+                      ? static_cast<Collective_Member *>(std::calloc(static_cast<size_t>(n), sizeof *members))
+                      : nullptr;
         if (!members) {
             Collective_Alloc_Message();
             return;
@@ -422,7 +424,8 @@ void Object_Kind_Code(Design_Check_Record *check, int code)
     }
     const Object_Kind_Slot &slot = check->type->object_kinds[k];
     const std::string name = Trimmed(slot.name, sizeof slot.name - 1);
-    check->object_list[k] = Check_Manager_Hooks.select_check_objects(slot.kind_code, name.c_str(), check->object_list[k]);
+    check->object_list[k] =
+        Check_Manager_Hooks.select_check_objects(slot.kind_code, name.c_str(), check->object_list[k]);
 }
 
 void Annotate(Design_Check_Record *check)
@@ -441,8 +444,8 @@ void Set_Pass_Activities()
     int del = 1;
     if (Current_Extremal_Rule && Current_Extremal_Rule->auto_kind)
         del = -1;
-    else if (no_current_object || (!Current_Check && !Current_Extremal_Rule && !Current_Collective &&
-                                   !Current_Generation_Rule))
+    else if (no_current_object ||
+             (!Current_Check && !Current_Extremal_Rule && !Current_Collective && !Current_Generation_Rule))
         del = -1;
     else if (Current_Generation_Rule && (manager_args.flags & MANAGER_NO_GENERATION_RULES))
         del = -1;
@@ -454,14 +457,11 @@ void Draw_Information(int x0, int y0)
 {
     pxDrawTransparentDIB(Private_Picture_Path("infospot.bmp").c_str(), x0 + 353, y0 + 85, x0 + 372, y0 + 125, 201, -1,
                          0, 255, 255);
-    const char *const lines[] = {"Da den einzelnen Nachweisen Extremierungen",
-                                 "und Lastkollektive zugeordnet werden müssen,",
-                                 "die auf bestehende Einwirkungen und Lastfälle",
-                                 "Bezug nehmen, ist es unbedingt sinnvoll,",
-                                 "zunächst Einwirkungen und Lastfälle komplett",
-                                 "zu beschreiben.",
-                                 "Weitere Informationen zu diesem Themenbereich:",
-                                 "siehe Online-Hilfe"};
+    const char *const lines[] = {
+        "Da den einzelnen Nachweisen Extremierungen",     "und Lastkollektive zugeordnet werden müssen,",
+        "die auf bestehende Einwirkungen und Lastfälle",  "Bezug nehmen, ist es unbedingt sinnvoll,",
+        "zunächst Einwirkungen und Lastfälle komplett",   "zu beschreiben.",
+        "Weitere Informationen zu diesem Themenbereich:", "siehe Online-Hilfe"};
     for (int i = 0; i < 8; ++i)
         Draw_Funny_Text_to_PS(x0 + 355, y0 + 145 + 15 * i, lines[i], 0x1000, i >= 6 ? 2 : -1);
 }
@@ -552,20 +552,28 @@ int Manage_Checks(Check_Manager_Args *args)
     int x0, y0, x1, y1;
     const bool full = (flags & MANAGER_FULL_SCREEN) != 0;
     if (full) {
-        x0 = 0; y0 = 0; x1 = NPIXEL_X - 1; y1 = NPIXEL_Y - 1;
+        x0 = 0;
+        y0 = 0;
+        x1 = NPIXEL_X - 1;
+        y1 = NPIXEL_Y - 1;
         Define_Prop_Sheet(x0, y0, x1, y1, 0, 0, "Verwaltung der Nachweise", 130, -1);
         pxFgc(MENUE_CI);
         pxRect(x0, y0, x1, y1);
         y0 -= 30;
     } else {
-        x0 = centre_x - SHEET_HALF_W; y0 = centre_y - SHEET_HALF_H;
-        x1 = centre_x + SHEET_HALF_W; y1 = centre_y + SHEET_HALF_H - 1;
+        x0 = centre_x - SHEET_HALF_W;
+        y0 = centre_y - SHEET_HALF_H;
+        x1 = centre_x + SHEET_HALF_W;
+        y1 = centre_y + SHEET_HALF_H - 1;
         Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
         centre_x = x0 + SHEET_HALF_W;
         centre_y = y0 + SHEET_HALF_H;
         Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Verwaltung der Nachweise", 130, 1);
     }
-    sheet_rect[0] = x0; sheet_rect[1] = y0; sheet_rect[2] = x1; sheet_rect[3] = y1;
+    sheet_rect[0] = x0;
+    sheet_rect[1] = y0;
+    sheet_rect[2] = x1;
+    sheet_rect[3] = y1;
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Draw_Funny_Area_to_PS(4, x0 + 341, y0 + 71, x0 + 681, y0 + 426, 0);
@@ -612,7 +620,10 @@ int Manage_Checks(Check_Manager_Args *args)
     Check_Tree_Enabled = 1;
     Build_Checks_Tree(1);
     geometry = TreeView_Geometry{};
-    geometry.x1 = x0 + 11; geometry.y1 = y0 + 71; geometry.x2 = x0 + 332; geometry.y2 = y0 + 427;
+    geometry.x1 = x0 + 11;
+    geometry.y1 = y0 + 71;
+    geometry.x2 = x0 + 332;
+    geometry.y2 = y0 + 427;
     geometry.cx = geometry.px = (geometry.x1 + geometry.x2) / 2;
     geometry.cy = geometry.py = (geometry.y1 + geometry.y2) / 2;
     geometry.code = CODE_CHECK_TREE;
@@ -664,8 +675,8 @@ int Manage_Checks(Check_Manager_Args *args)
         if (code > 50) {
             if (Check_Tree_View)
                 updateTreeView(Check_Tree_View, code);
-            no_current_object = !Current_Check && !Current_Extremal_Rule && !Current_Collective &&
-                                !Current_Generation_Rule;
+            no_current_object =
+                !Current_Check && !Current_Extremal_Rule && !Current_Collective && !Current_Generation_Rule;
             continue;
         }
         Design_Check_Record *check = Current_Check;
@@ -752,8 +763,12 @@ int Manage_Checks(Check_Manager_Args *args)
             if (check && check->type && check->type->option_count > 0)
                 Edit_Check_Options(check->type, check->option_value);
             break;
-        case CODE_OBJECT_MODE_1: case CODE_OBJECT_SELECT_1: case CODE_OBJECT_MODE_1 + 2: case CODE_OBJECT_SELECT_1 + 2:
-        case CODE_OBJECT_MODE_1 + 4: case CODE_OBJECT_SELECT_1 + 4:
+        case CODE_OBJECT_MODE_1:
+        case CODE_OBJECT_SELECT_1:
+        case CODE_OBJECT_MODE_1 + 2:
+        case CODE_OBJECT_SELECT_1 + 2:
+        case CODE_OBJECT_MODE_1 + 4:
+        case CODE_OBJECT_SELECT_1 + 4:
             if (check)
                 Object_Kind_Code(check, code);
             break;
@@ -822,7 +837,10 @@ int Manage_Checks(Check_Manager_Args *args)
             if (collective)
                 Show_Collective_Overview();
             break;
-        case CODE_TABLE_NOT_EDITABLE: case CODE_TABLE_PSI_GAMMA: case CODE_TABLE_FACTOR_PSI: case CODE_TABLE_FACTOR_GAMMA:
+        case CODE_TABLE_NOT_EDITABLE:
+        case CODE_TABLE_PSI_GAMMA:
+        case CODE_TABLE_FACTOR_PSI:
+        case CODE_TABLE_FACTOR_GAMMA:
             if (collective) {
                 Collective_Table_Mode = code == CODE_TABLE_NOT_EDITABLE ? TABLE_NOT_EDITABLE
                                         : code == CODE_TABLE_PSI_GAMMA  ? TABLE_PSI_GAMMA
@@ -867,7 +885,10 @@ int Manage_Checks(Check_Manager_Args *args)
             if (generation)
                 List_Generated_Collectives(generation);
             break;
-        case CODE_HOST_BUTTON_1: case CODE_HOST_BUTTON_1 + 1: case CODE_HOST_BUTTON_1 + 2: case CODE_HOST_BUTTON_1 + 3: {
+        case CODE_HOST_BUTTON_1:
+        case CODE_HOST_BUTTON_1 + 1:
+        case CODE_HOST_BUTTON_1 + 2:
+        case CODE_HOST_BUTTON_1 + 3: {
             const Manager_Button *h = Get_Manager_Button(code - CODE_HOST_BUTTON_1);
             if (h && h->callback)
                 h->callback();

@@ -1,7 +1,7 @@
 // Scripted runs of the design-check manager with a PNG per state: opening
-// on the host's selection, tree clicks showing each panel, the buttons'
-// activity by the host's flags and the shown object, a rule and a
-// collective added and deleted through the panels, a collective
+// on the host's selection, tree clicks and the Up/Down keys showing each
+// panel, the buttons' activity by the host's flags and the shown object, a
+// rule and a collective added and deleted through the panels, a collective
 // duplicated, the collective table edited and read back (the unfavourable
 // flags kept for the members that stay, set by their load case's state for
 // new ones), a failed allocation in the read-back of both tables keeping
@@ -166,8 +166,9 @@ protected:
 Check_Manager *Check_Manager::self = nullptr;
 
 // Opening on the host's selection (collective 1 of check 1); clicks on the
-// tree show the panels of a check, a generation rule and a rule; cancel
-// returns 0 and leaves the host's record as it was.
+// tree show the panels of a check, a generation rule and a rule, Down and
+// Up step from the root and back; cancel returns 0 and leaves the host's
+// record as it was.
 TEST_F(Check_Manager, OpensOnTheSelectionAndShowsThePanelOfEachClickedItem)
 {
     Two_Checks();
@@ -210,6 +211,19 @@ TEST_F(Check_Manager, OpensOnTheSelectionAndShowsThePanelOfEachClickedItem)
                                 EXPECT_EQ(Current_Check, nullptr);
                                 EXPECT_EQ(Current_Extremal_Rule, nullptr);
                                 Png("manager_root_hint.png");
+                                // Down over the tree: the next element, its panel.
+                                Queue_Push({EVENT_KEY, 0, 0, 336, ""});
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Current_Check, c1);
+                                EXPECT_EQ(Selected_Text(), "1: Decke");
+                                Queue_Push({EVENT_KEY, 0, 0, 328, ""});   // Up: the root again
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Current_Check, nullptr);
+                                EXPECT_EQ(Selected_Text(), "Nachweise");
                                 Push_Code(CODE_CANCEL_CHECKS);
                             }},
                            &args);
@@ -232,20 +246,20 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
         int code, activity;
     };
     const Case cases[] = {
-        {0, CODE_NEW_CHECK, 1},           {MANAGER_NO_NEW_CHECK, CODE_NEW_CHECK, -1},
-        {0, CODE_NEW_RULE, 1},            {MANAGER_NO_NEW_RULE, CODE_NEW_RULE, -1},
-        {0, CODE_NEW_COLLECTIVE, 1},      {MANAGER_NO_NEW_COLLECTIVE, CODE_NEW_COLLECTIVE, -1},
-        {0, CODE_GENERATE, 1},            {MANAGER_NO_GENERATION, CODE_GENERATE, -1},
-        {0, CODE_TEST_CHECKS, 1},         {0, CODE_CANCEL_CHECKS, 1},
-        {0, CODE_END_CHECKS, 1},          {0, CODE_CHECKS_HELP, 1},
+        {0, CODE_NEW_CHECK, 1},      {MANAGER_NO_NEW_CHECK, CODE_NEW_CHECK, -1},
+        {0, CODE_NEW_RULE, 1},       {MANAGER_NO_NEW_RULE, CODE_NEW_RULE, -1},
+        {0, CODE_NEW_COLLECTIVE, 1}, {MANAGER_NO_NEW_COLLECTIVE, CODE_NEW_COLLECTIVE, -1},
+        {0, CODE_GENERATE, 1},       {MANAGER_NO_GENERATION, CODE_GENERATE, -1},
+        {0, CODE_TEST_CHECKS, 1},    {0, CODE_CANCEL_CHECKS, 1},
+        {0, CODE_END_CHECKS, 1},     {0, CODE_CHECKS_HELP, 1},
     };
     for (const Case &k : cases) {
         Check_Manager_Args args = Default_Check_Manager_Args();
         args.flags = k.flags;
         Run({[&] {
-                 EXPECT_EQ(Check_Manager_Button_Activity(k.code), k.activity) << k.flags << " code " << k.code;
-                 Push_Code(CODE_CANCEL_CHECKS);
-             }},
+                EXPECT_EQ(Check_Manager_Button_Activity(k.code), k.activity) << k.flags << " code " << k.code;
+                Push_Code(CODE_CANCEL_CHECKS);
+            }},
             &args);
     }
 
@@ -289,9 +303,9 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
     Set_Annotation_Switch(0);
     Check_Feature_Flags = 2;
     Run({[&] {
-             EXPECT_EQ(Check_Manager_Button_Activity(CODE_GLOBAL_SETTINGS), 1);
-             Push_Code(CODE_CANCEL_CHECKS);
-         }});
+        EXPECT_EQ(Check_Manager_Button_Activity(CODE_GLOBAL_SETTINGS), 1);
+        Push_Code(CODE_CANCEL_CHECKS);
+    }});
 }
 
 // Through the panels: a rule added (its sheet confirmed) and deleted, a
