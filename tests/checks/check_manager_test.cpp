@@ -519,6 +519,11 @@ TEST_F(Check_Manager, CancelKeepsTheEditsAndEndWritesTheSelectionBack)
                             [&] {
                                 EXPECT_EQ(Name(c2->name), "Ost`s Wand");
                                 EXPECT_EQ(Selected_Text(), "7: Ost`s Wand");
+                                Push_Code(CODE_CHECK_ACTIVE);   // the box: deactivated
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(c2->flags & CHECK_ACTIVE, 0);
                                 Png("manager_check_edited.png");
                                 Push_Code(CODE_CANCEL_CHECKS);
                             }},
@@ -527,6 +532,7 @@ TEST_F(Check_Manager, CancelKeepsTheEditsAndEndWritesTheSelectionBack)
     EXPECT_EQ(args.check, 2);
     EXPECT_EQ(c2->number, 7);
     EXPECT_EQ(Name(c2->name), "Ost`s Wand");
+    EXPECT_EQ(c2->flags & CHECK_ACTIVE, 0);
 
     const int ended = Run({[&] {
                                Click_Item(c1->collectives.head->tree_item);
@@ -662,6 +668,29 @@ TEST_F(Check_Manager, ObjectSelectionReplacesTheChecksList)
              Push_Code(CODE_END_CHECKS);
          }},
         &args);
+}
+
+// Without any check the settings sheet opens before the first pass; the
+// host's flag 0x40 keeps the feature flags 2, 4, 8 and 16 only and sets
+// the snow-altitude choice back to 0.
+TEST_F(Check_Manager, WithoutChecksTheSettingsSheetOpensFirst)
+{
+    static int settings = 0;
+    settings = 0;
+    Check_Manager_Hooks.settings_sheet = [] { ++settings; };
+    Check_Feature_Flags = 0x3F;
+    Global_Check_Settings.snow_altitude = 1;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.flags = MANAGER_MASK_FEATURES;
+    Run({[&] {
+            EXPECT_EQ(settings, 1);
+            EXPECT_EQ(Check_Feature_Flags, 0x1E);
+            EXPECT_EQ(Global_Check_Settings.snow_altitude, 0);
+            Png("manager_no_checks.png");
+            Push_Code(CODE_END_CHECKS);
+        }},
+        &args);
+    EXPECT_EQ(settings, 1);
 }
 
 // Without actions (or without load cases) the box, result 0, no loop.
