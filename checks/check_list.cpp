@@ -296,6 +296,11 @@ void Sort_Collectives_By_Number(Design_Check_Record *check)
     if (check) Sort_By_Number(check->collectives);
 }
 
+void Sort_Generation_Rules_By_Number(Design_Check_Record *check)
+{
+    if (check) Sort_By_Number(check->generation_rules);
+}
+
 void Set_Record_Name(char *field, int width, const char *text)
 {
     if (!text) text = "";

@@ -286,6 +286,7 @@ int Count_Checks_Of_Type(int type_id);
 void Sort_Checks_By_Number();
 void Sort_Extremal_Rules_By_Number(Design_Check_Record *check);
 void Sort_Collectives_By_Number(Design_Check_Record *check);
+void Sort_Generation_Rules_By_Number(Design_Check_Record *check);
 
 // Stores text into a name field of width characters: cut to width, padded
 // with blanks to exactly width, every apostrophe a backquote (names stand

@@ -311,4 +311,23 @@ TEST_F(Sheet_Table, AScrollingTextFieldKeepsItsWidthWhileEdited)
     EXPECT_EQ(shot.Pixel(117 + 20, 288), 0xFFFFFF) << "inside the box";
 }
 
+// A text field in scroll mode edits up to its scroll length while it shows
+// ten characters; without it an empty field takes only what it shows.
+TEST_F(Sheet_Table, AScrollingTextFieldEditsMoreThanItShows)
+{
+    char scrolling[31] = "", plain[31] = "";
+    int field = Add_Text_to_PS(120, 300, 10, scrolling, sizeof scrolling, 22);
+    int other = Add_Text_to_PS(120, 330, 10, plain, sizeof plain, 23);
+    Set_Text_Button_to_ScrollMode(field, 30);
+    Activate_Prop_Sheet();
+    Quick_Mark_Next_WinTextBuffer(field);
+    Type("Aussenwand Nord-Ost");
+    EXPECT_EQ(Edit_Prop_Sheet(), 22);
+    EXPECT_STREQ(scrolling, "Aussenwand Nord-Ost");
+    Quick_Mark_Next_WinTextBuffer(other);
+    Type("Aussenwand Nord-Ost");
+    EXPECT_EQ(Edit_Prop_Sheet(), 23);
+    EXPECT_STREQ(plain, "Aussenwand");
+}
+
 }  // namespace

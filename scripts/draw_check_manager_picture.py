@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Draws nchwbuts.bmp under data/private/: the bar behind the eleven buttons
+of the design-check manager, 429 x 61 pixels on a grey (192, 192, 192)
+ground, the colour the manager draws transparent.  The picture's left edge
+stands 12 pixels right of the sheet's, its top 40 pixels below; the buttons
+stand at 38, left to right at 10, 47, 84, 121, 163, 200, 242, 279, 321, 358
+and 395 of the sheet.  Each group of buttons (making objects, the current
+object, settings and test, leaving) gets an engraved line below it and an
+engraved separator from the next group; the tree of the
+checks covers the picture from 71 of the sheet down, so only the strip
+above it shows.  Uses the Picture helper of scripts/draw_manager_pictures.py.
+
+Only the standard library.  Usage: python3
+scripts/draw_check_manager_picture.py [private data folder]
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_manager_pictures import GREY, WHITE, Picture  # noqa: E402
+
+DARK = (128, 128, 128)
+LEFT, TOP = 12, 40          # the picture's place on the sheet
+BUTTON_W = 34  # a button's width (three characters)
+# The groups: the sheet x of their first and last button.
+GROUPS = [(10, 121), (163, 200), (242, 279), (321, 395)]
+
+
+def button_bar():
+    p = Picture(429, 61, GREY)
+    # The buttons reach from 38 to 59 of the sheet: an engraved line under
+    # each group and an engraved separator between neighbouring groups.
+    bottom = 59 - TOP + 3
+    for first, last in GROUPS:
+        x0 = first - LEFT
+        x1 = last - LEFT + BUTTON_W - 1
+        p.line(x0, bottom, x1, bottom, DARK)
+        p.line(x0 + 1, bottom + 1, x1 + 1, bottom + 1, WHITE)
+    for (_, last), (first, _) in zip(GROUPS, GROUPS[1:]):
+        x = (last + BUTTON_W + first) // 2 - LEFT
+        p.line(x, 0, x, bottom, DARK)
+        p.line(x + 1, 0, x + 1, bottom, WHITE)
+    return p
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private')
+    os.makedirs(out, exist_ok=True)
+    button_bar().write(os.path.join(out, 'nchwbuts.bmp'))
+
+
+if __name__ == '__main__':
+    main()

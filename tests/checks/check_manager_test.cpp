@@ -1,0 +1,719 @@
+// Scripted runs of the design-check manager with a PNG per state: opening
+// on the host's selection, tree clicks and the Up/Down keys showing each
+// panel, the buttons' activity by the host's flags and the shown object, a
+// rule and a collective added and deleted through the panels, a collective
+// duplicated, the collective table edited and read back (the unfavourable
+// flags kept for the members that stay, set by their load case's state for
+// new ones), a failed allocation in the read-back of both tables keeping
+// the old rows, the cancel button keeping the edits, the missing
+// neighbouring dialogs refused with a box, and no actions.
+//
+// The script runs inside the manager's loop through a host button: each
+// press runs the next step of the test (assertions, PNGs, the events of the
+// next state) and the step queues the press of the following one.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checks/check_manager.h"
+#include "checks/check_settings.h"
+#include "checks/factor_tables.h"
+#include "checks/host_interface.h"
+#include "checks/object_panels.h"
+#include "checks/work_lists.h"
+#include "manager_fixture.h"
+
+namespace {
+
+using namespace manager_test;
+using Strings = std::vector<std::string>;
+
+const int HOST_STEP = CODE_HOST_BUTTON_1;
+
+class Check_Manager : public Manager_Test {
+protected:
+    static Check_Manager *self;
+    std::vector<std::function<void()>> steps;
+    size_t next_step = 0;
+    Design_Check_Record *c1 = nullptr, *c2 = nullptr;
+
+    void SetUp() override
+    {
+        Manager_Test::SetUp();
+        Read_Catalogue();
+        const char *folder = std::getenv("WALL_PRIVATE_DATA");
+        ASSERT_NE(folder, nullptr);
+        for (const char *picture : {"nchwbuts.bmp", "infospot.bmp"})
+            ASSERT_TRUE(test_support::Write_Bytes(
+                std::string(folder) + "/" + picture,
+                test_support::Read_Bytes(test_support::Install_Dir() + "/private/" + picture)));
+        Current_Calc_Mode = 0;
+        Work_Lists();
+        self = this;
+        ASSERT_EQ(Add_Manager_Button("", "Schritt", Run_Step), 1);
+    }
+    void TearDown() override
+    {
+        self = nullptr;
+        Manager_Test::TearDown();
+    }
+    static void Run_Step()
+    {
+        ASSERT_LT(self->next_step, self->steps.size());
+        self->steps[self->next_step++]();
+    }
+    // Runs the manager over the steps; the last step queues the leaving code.
+    int Run(std::vector<std::function<void()>> script, Check_Manager_Args *args = nullptr)
+    {
+        steps = std::move(script);
+        next_step = 0;
+        Push_Code(HOST_STEP);
+        const int result = Manage_Checks(args);
+        EXPECT_EQ(next_step, steps.size()) << "steps run";
+        return result;
+    }
+    static void Next() { Push_Code(HOST_STEP); }
+
+    // Actions G (permanent) and Q (variable) with the load cases 11, 12 of
+    // G and 13, 14 of Q; 11 and 14 unfavourable, 12 and 13 favourable.
+    static void Work_Lists()
+    {
+        Init_Work_Actions(2);
+        Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 2, 1);
+        Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 2, 1);
+        Init_Work_Groups(0);
+        Init_Work_Load_Cases(4);
+        Add_Work_Load_Case(11, "g1", 0, 0);
+        Add_Work_Load_Case(12, "g2", 0, 0);
+        Add_Work_Load_Case(13, "q1", 1, 0);
+        Add_Work_Load_Case(14, "q2", 1, 0);
+        Init_Work_Imperfections(0);
+        ASSERT_EQ(Finish_Work_Lists(), 1);
+        const int state[4][2] = {{11, 1}, {12, 0}, {13, 0}, {14, 1}};
+        for (const auto &s : state)
+            Find_Work_Load_Case(s[0])->unfavourable = s[1];
+    }
+    // Two checks: "Decke" (101) with a rule and a collective, "Wand" (202)
+    // with a generation rule.
+    void Two_Checks()
+    {
+        c1 = Check(1, "Decke", Type(101));
+        c2 = Check(2, "Wand", Type(202));
+        Rule(c1, 1, "eins");
+        Collective(c1, 1, "Wind", {{11, 0, 1.0, 1.35, 1.35}, {12, 1, 0.7, 1.5, 1.05}});
+        Generation(c2, 1, "alle", 4);
+    }
+    static int OX()
+    {
+        int x1, y1, x2, y2;
+        Check_Manager_Rectangle(&x1, &y1, &x2, &y2);
+        return x1 + 80;
+    }
+    static int OY()
+    {
+        int x1, y1, x2, y2;
+        Check_Manager_Rectangle(&x1, &y1, &x2, &y2);
+        return y1;
+    }
+    static void Click_Item(void *item)
+    {
+        int x = 0, y = 0;
+        ASSERT_EQ(TreeView_Item_Point(Check_Tree_View, static_cast<TreeView_Item *>(item), 0, &x, &y), 0);
+        test_support::Push_Click(x, y);
+    }
+    // A click into a field at panel coordinates (its baseline) and the text
+    // typed with Enter.
+    static void Type_At(int x, int y, const std::string &text)
+    {
+        test_support::Push_Click(OX() + x + 4, OY() + y - 5);
+        for (char ch : text)
+            Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
+        Queue_Push({EVENT_KEY, 0, 0, 13, ""});
+    }
+    // Cells of the collective editor: columns number, psi, gamma, factor.
+    static void Type_Collective_Cell(int row, int column, const std::string &text)
+    {
+        const int xs[4] = {280, 334, 401, 480};
+        Type_At(xs[column], 182 + 20 * row, text);
+    }
+    static void Type_Rule_Cell(int row, int column, const std::string &text)
+    {
+        const int xs[5] = {291, 341, 395, 449, 503};
+        Type_At(xs[column], 271 + 20 * row, text);
+    }
+    static std::string Members(const Load_Collective_Record *l)
+    {
+        std::string s;
+        char buf[96];
+        for (int i = 0; i < l->member_count; ++i) {
+            const Collective_Member &m = l->members[i];
+            std::snprintf(buf, sizeof buf, "%d u%d %.3f*%.3f=%.3f; ", m.load_case, m.unfavourable, m.psi, m.gamma,
+                          m.factor);
+            s += buf;
+        }
+        return s;
+    }
+    static std::string Name(const char *field)
+    {
+        std::string s = field;
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    }
+};
+Check_Manager *Check_Manager::self = nullptr;
+
+// Opening on the host's selection (collective 1 of check 1); clicks on the
+// tree show the panels of a check, a generation rule and a rule, Down and
+// Up step from the root and back; cancel returns 0 and leaves the host's
+// record as it was.
+TEST_F(Check_Manager, OpensOnTheSelectionAndShowsThePanelOfEachClickedItem)
+{
+    Two_Checks();
+    Load_Collective_Record *l1 = c1->collectives.head;
+    Generation_Rule_Record *g = c2->generation_rules.head;
+    Extremal_Rule_Record *r1 = c1->rules.head;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    args.collective = 1;
+    const int result = Run({[&] {
+                                EXPECT_EQ(Current_Collective, l1);
+                                EXPECT_EQ(Manager_Panels.shown_collective, l1);
+                                EXPECT_EQ(Selected_Text(), "1: Wind");
+                                Png("manager_open_collective.png");
+                                Click_Item(c2->tree_item);
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Current_Check, c2);
+                                EXPECT_EQ(Selected_Text(), "2: Wand");
+                                Png("manager_check_panel.png");
+                                Click_Item(g->tree_item);
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Current_Generation_Rule, g);
+                                Png("manager_generation_panel.png");
+                                Click_Item(r1->tree_item);
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Current_Extremal_Rule, r1);
+                                EXPECT_EQ(Manager_Panels.shown_rule, r1);
+                                Png("manager_rule_panel.png");
+                                Click_Item(Check_Tree_Root);
+                                Next();
+                            },
+                            [&] {
+                                // The root: the hint panel, no current object.
+                                EXPECT_EQ(Current_Check, nullptr);
+                                EXPECT_EQ(Current_Extremal_Rule, nullptr);
+                                Png("manager_root_hint.png");
+                                // Down over the tree: the next element, its panel.
+                                Queue_Push({EVENT_KEY, 0, 0, 336, ""});
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Current_Check, c1);
+                                EXPECT_EQ(Selected_Text(), "1: Decke");
+                                Queue_Push({EVENT_KEY, 0, 0, 328, ""});   // Up: the root again
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Current_Check, nullptr);
+                                EXPECT_EQ(Selected_Text(), "Nachweise");
+                                Push_Code(CODE_CANCEL_CHECKS);
+                            }},
+                           &args);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(args.check, 1);
+    EXPECT_EQ(args.rule, -1);
+    EXPECT_EQ(args.collective, 1);
+    EXPECT_EQ(Check_Tree_View == nullptr || !Check_Tree_Enabled, true);
+}
+
+// The buttons' activity: the host's flags grey the buttons that make
+// objects; the settings button follows the feature flags; the delete
+// button is greyed for an automatic rule, for a generation rule when rules
+// may not be deleted, and on the hint panel; the annotation button needs a
+// check and the annotation switch.
+TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
+{
+    struct Case {
+        unsigned flags;
+        int code, activity;
+    };
+    const Case cases[] = {
+        {0, CODE_NEW_CHECK, 1},      {MANAGER_NO_NEW_CHECK, CODE_NEW_CHECK, -1},
+        {0, CODE_NEW_RULE, 1},       {MANAGER_NO_NEW_RULE, CODE_NEW_RULE, -1},
+        {0, CODE_NEW_COLLECTIVE, 1}, {MANAGER_NO_NEW_COLLECTIVE, CODE_NEW_COLLECTIVE, -1},
+        {0, CODE_GENERATE, 1},       {MANAGER_NO_GENERATION, CODE_GENERATE, -1},
+        {0, CODE_TEST_CHECKS, 1},    {0, CODE_CANCEL_CHECKS, 1},
+        {0, CODE_END_CHECKS, 1},     {0, CODE_CHECKS_HELP, 1},
+    };
+    for (const Case &k : cases) {
+        Check_Manager_Args args = Default_Check_Manager_Args();
+        args.flags = k.flags;
+        Run({[&] {
+                EXPECT_EQ(Check_Manager_Button_Activity(k.code), k.activity) << k.flags << " code " << k.code;
+                Push_Code(CODE_CANCEL_CHECKS);
+            }},
+            &args);
+    }
+
+    Two_Checks();
+    Extremal_Rule_Record *automatic = Rule(c1, 2, "auto");
+    automatic->auto_kind = AUTO_PERSISTENT;
+    Global_Check_Settings.auto_rule_situations = AUTO_PERSISTENT;   // the panel keeps the kind
+    Generation_Rule_Record *g = c2->generation_rules.head;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.flags = MANAGER_NO_GENERATION_RULES;
+    Check_Feature_Flags = 0;
+    Set_Annotation_Switch(1);
+    Run({[&] {
+             // The hint panel (no selection): nothing to delete.
+             EXPECT_EQ(Check_Manager_Button_Activity(CODE_DELETE_OBJECT), -1);
+             EXPECT_EQ(Check_Manager_Button_Activity(CODE_ANNOTATION_BUTTON), -1);
+             EXPECT_EQ(Check_Manager_Button_Activity(CODE_GLOBAL_SETTINGS), -1);   // feature flags 0
+             Click_Item(automatic->tree_item);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Current_Extremal_Rule, automatic);
+             EXPECT_EQ(Check_Manager_Button_Activity(CODE_DELETE_OBJECT), -1);
+             Png("manager_automatic_rule.png");
+             Click_Item(g->tree_item);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Check_Manager_Button_Activity(CODE_DELETE_OBJECT), -1);   // flag 0x800
+             Click_Item(c1->tree_item);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Check_Manager_Button_Activity(CODE_DELETE_OBJECT), 1);
+             EXPECT_EQ(Check_Manager_Button_Activity(CODE_ANNOTATION_BUTTON), 1);
+             Png("manager_buttons_check.png");
+             Push_Code(CODE_CANCEL_CHECKS);
+         }},
+        &args);
+    Global_Check_Settings.auto_rule_situations = 0;
+    Set_Annotation_Switch(0);
+    Check_Feature_Flags = 2;
+    Run({[&] {
+        EXPECT_EQ(Check_Manager_Button_Activity(CODE_GLOBAL_SETTINGS), 1);
+        Push_Code(CODE_CANCEL_CHECKS);
+    }});
+}
+
+// Through the panels: a rule added (its sheet confirmed) and deleted, a
+// collective added with the collective-table stand-in and duplicated, the
+// duplicate deleted.
+TEST_F(Check_Manager, ObjectsAreAddedDuplicatedAndDeletedThroughThePanels)
+{
+    c1 = Check(1, "Decke", Type(101));
+    Collective(c1, 4, "vier", {{11, 0, 1.0, 1.35, 1.35}, {13, 1, 0.7, 1.5, 1.05}});
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    Run({[&] {
+             EXPECT_EQ(Current_Check, c1);
+             Push_Code(CODE_NEW_RULE);
+             Push_Code(1);   // the add sheet's OK
+             Next();
+         },
+         [&] {
+             ASSERT_EQ(c1->rule_count, 1);
+             EXPECT_EQ(Current_Extremal_Rule, c1->rules.head);
+             EXPECT_EQ(Selected_Text(), "1: Extremierung 1");
+             Png("manager_rule_added.png");
+             Push_Code(CODE_DELETE_OBJECT);
+             Push_Answer(1);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(c1->rule_count, 0);
+             EXPECT_EQ(c1->rules.head, nullptr);
+             EXPECT_EQ(Current_Check, c1);   // the owner shown after its last rule went
+             Png("manager_rule_deleted.png");
+             Click_Item(c1->collectives.head->tree_item);
+             Next();
+         },
+         [&] {
+             // Duplicating the only collective, numbered 4: number 5, the
+             // default name padded to 30 characters, the members copied.
+             Push_Code(CODE_COLLECTIVE_DUPLICATE);
+             Next();
+         },
+         [&] {
+             ASSERT_EQ(c1->collective_count, 2);
+             Load_Collective_Record *copy = c1->collectives.tail;
+             EXPECT_EQ(copy->number, 5);
+             EXPECT_EQ(std::string(copy->name), "Lastkollektiv 5" + std::string(15, ' '));
+             EXPECT_EQ(Members(copy), Members(c1->collectives.head));
+             EXPECT_NE(copy->members, c1->collectives.head->members);
+             EXPECT_EQ(Current_Collective, copy);
+             EXPECT_EQ(Selected_Text(), "5: Lastkollektiv 5");
+             Png("manager_collective_duplicated.png");
+             Push_Code(CODE_DELETE_OBJECT);
+             Push_Answer(1);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(c1->collective_count, 1);
+             Png("manager_collective_deleted.png");
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+}
+
+// The collective table edited in mode 1 (psi and gamma) and read back:
+// the members that stay keep their unfavourable flags (11 keeps 0 although
+// its load case is unfavourable, 12 keeps 1 although favourable); new
+// members take their load case's state (13 favourable 0, 14 unfavourable
+// 1).  Mode 2 with gamma 0 stores gamma 1 and psi = factor.
+TEST_F(Check_Manager, TheCollectiveTableIsReadBackWithTheUnfavourableFlags)
+{
+    Two_Checks();
+    Load_Collective_Record *l1 = c1->collectives.head;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    args.collective = 1;
+    Run({[&] {
+             Push_Code(CODE_TABLE_PSI_GAMMA);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Collective_Table_Mode, TABLE_PSI_GAMMA);
+             Png("manager_collective_mode1.png");
+             Type_Collective_Cell(0, 1, "0.9");   // psi of load case 11
+             Type_Collective_Cell(2, 0, "13");    // the empty line: a new member
+             Next();
+         },
+         [&] {
+             // 11: 0.9 * 1.35 = 1.215 (factor recomputed); 12 as it was;
+             // 13 new with the table's defaults 1 * 1 = 1.
+             EXPECT_EQ(Members(l1), "11 u0 0.900*1.350=1.215; 12 u1 0.700*1.500=1.050; 13 u0 1.000*1.000=1.000; ");
+             Type_Collective_Cell(3, 0, "14");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.900*1.350=1.215; 12 u1 0.700*1.500=1.050; 13 u0 1.000*1.000=1.000; "
+                                    "14 u1 1.000*1.000=1.000; ");
+             Png("manager_collective_read_back.png");
+             // Row 13's gamma set to 0, then mode 2: factor 0.8 gives gamma 1
+             // and psi 0.8.
+             Type_Collective_Cell(2, 2, "0");
+             Push_Code(CODE_TABLE_FACTOR_PSI);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.900*1.350=1.215; 12 u1 0.700*1.500=1.050; 13 u0 1.000*0.000=0.000; "
+                                    "14 u1 1.000*1.000=1.000; ");
+             Type_Collective_Cell(2, 3, "0.8");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.900*1.350=1.215; 12 u1 0.700*1.500=1.050; 13 u0 0.800*1.000=0.800; "
+                                    "14 u1 1.000*1.000=1.000; ");
+             Png("manager_collective_mode2.png");
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+}
+
+// An allocation failure in the read-back of either table: the box, and the
+// object keeps its old rows (the table shows them again); the next edit is
+// read back.
+TEST_F(Check_Manager, AFailedReadBackKeepsTheOldRows)
+{
+    Two_Checks();
+    Load_Collective_Record *l1 = c1->collectives.head;
+    Extremal_Rule_Record *r1 = c1->rules.head;
+    r1->rows = static_cast<Factor_Row *>(std::calloc(2, sizeof(Factor_Row)));
+    r1->rows[0] = {1, 1.0, 0.7, 1.35, 1.0};
+    r1->rows[1] = {2, 1.0, 0.7, 1.5, 0.0};
+    r1->row_count = 2;
+    const std::string old_members = Members(l1);
+    const Collective_Member *old_array = l1->members;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    args.collective = 1;
+    Run({[&] {
+             Push_Code(CODE_TABLE_PSI_GAMMA);
+             Next();
+         },
+         [&] {
+             Fail_Next_Table_Read_Back();
+             Message_Log_Clear();
+             Type_Collective_Cell(0, 1, "0.5");
+             Next();
+         },
+         [&] {
+             EXPECT_NE(Message_Log_Text().find("Die Tabelle kann nicht übernommen werden!"), std::string::npos);
+             ASSERT_FALSE(Message_Log().empty());
+             EXPECT_EQ(Message_Log().back().title, "Speicherallokierungsfehler");
+             EXPECT_EQ(l1->members, old_array);
+             EXPECT_EQ(Members(l1), old_members);
+             std::vector<double> psi(2);
+             Get_Doub_Column_of_Tabel(Manager_Panels.collective_table, Manager_Panels.collective_columns[1], psi.data(),
+                                      2);
+             EXPECT_EQ(psi, (std::vector<double>{1.0, 0.7}));   // the table shows the kept rows
+             Png("manager_collective_alloc_failed.png");
+             Click_Item(r1->tree_item);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Current_Extremal_Rule, r1);
+             Fail_Next_Table_Read_Back();
+             Message_Log_Clear();
+             Type_Rule_Cell(1, 3, "1.6");
+             Next();
+         },
+         [&] {
+             EXPECT_NE(Message_Log_Text().find("Die Tabelle kann nicht übernommen werden!"), std::string::npos);
+             ASSERT_EQ(r1->row_count, 2);
+             EXPECT_EQ(r1->rows[1].gamma_sup, 1.5);
+             Png("manager_rule_alloc_failed.png");
+             Type_Rule_Cell(1, 3, "1.6");
+             Next();
+         },
+         [&] {
+             ASSERT_EQ(r1->row_count, 2);
+             EXPECT_EQ(r1->rows[0].gamma_sup, 1.35);
+             EXPECT_EQ(r1->rows[1].number, 2);
+             EXPECT_EQ(r1->rows[1].gamma_sup, 1.6);
+             EXPECT_EQ(r1->rows[1].psi_sub, 0.7);
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+}
+
+// "Nachweisbearbeitung abbrechen" keeps what was edited: the number (0
+// typed is stored as 1, 7.9 as 7) and the name with its apostrophe as a
+// backquote; the result is 0 and the host's record unchanged.  "Ende
+// Nachweise" returns 1 and writes the selection back.
+TEST_F(Check_Manager, CancelKeepsTheEditsAndEndWritesTheSelectionBack)
+{
+    Two_Checks();
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 2;
+    const int result = Run({[&] {
+                                EXPECT_EQ(Current_Check, c2);
+                                Type_At(273, 105 + PANEL_FIELD_DROP, "0");
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(c2->number, 1);
+                                EXPECT_EQ(Manager_Panels.number, 1);
+                                Type_At(273, 105 + PANEL_FIELD_DROP, "7.9");
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(c2->number, 7);
+                                EXPECT_EQ(Check_List.tail, c2);   // sorted after check 1
+                                Type_At(329, 105 + PANEL_FIELD_DROP, "Ost's Wand");
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(Name(c2->name), "Ost`s Wand");
+                                EXPECT_EQ(Selected_Text(), "7: Ost`s Wand");
+                                Push_Code(CODE_CHECK_ACTIVE);   // the box: deactivated
+                                Next();
+                            },
+                            [&] {
+                                EXPECT_EQ(c2->flags & CHECK_ACTIVE, 0);
+                                Png("manager_check_edited.png");
+                                Push_Code(CODE_CANCEL_CHECKS);
+                            }},
+                           &args);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(args.check, 2);
+    EXPECT_EQ(c2->number, 7);
+    EXPECT_EQ(Name(c2->name), "Ost`s Wand");
+    EXPECT_EQ(c2->flags & CHECK_ACTIVE, 0);
+
+    const int ended = Run({[&] {
+                               Click_Item(c1->collectives.head->tree_item);
+                               Next();
+                           },
+                           [&] { Push_Code(CODE_END_CHECKS); }},
+                          &args);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(args.check, 1);
+    EXPECT_EQ(args.rule, -1);
+    EXPECT_EQ(args.collective, 1);
+}
+
+// Without the neighbouring dialogs joined, their buttons say so and change
+// nothing; joined, each is called with its argument and a new check made
+// by the new-check sheet is shown.
+TEST_F(Check_Manager, NeighbouringDialogsAreCalledThroughTheirHooks)
+{
+    Two_Checks();
+    Generation_Rule_Record *g = c2->generation_rules.head;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 2;
+    Check_Feature_Flags = 2;
+    Message_Log_Clear();
+    Run({[&] {
+             for (int code : {CODE_NEW_CHECK, CODE_GLOBAL_SETTINGS, CODE_GENERATE, CODE_TEST_CHECKS})
+                 Push_Code(code);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Message_Log().size(), 4u);
+             for (const Logged_Message &m : Message_Log()) {
+                 ASSERT_EQ(m.lines.size(), 2u);
+                 EXPECT_EQ(m.lines[1], "ist in diesem Programm nicht verfügbar.");
+             }
+             Png("manager_not_available.png");
+             Push_Code(CODE_CANCEL_CHECKS);
+         }},
+        &args);
+    int count = 0;
+    for (Design_Check_Record *c = Check_List.head; c; c = c->next)
+        ++count;
+    EXPECT_EQ(count, 2);
+
+    static std::vector<std::string> calls;
+    static Generation_Rule_Record *given = nullptr;
+    calls.clear();
+    Check_Manager_Hooks.new_check_sheet = [] {
+        calls.push_back("new");
+        Design_Check_Record *c = Check(3, "Neu", Type(303));
+        Current_Check = c;
+    };
+    Check_Manager_Hooks.settings_sheet = [] { calls.push_back("settings"); };
+    Check_Manager_Hooks.check_tests = [] { calls.push_back("tests"); };
+    Check_Manager_Hooks.generation_dialog = [](Generation_Rule_Record *rule) {
+        calls.push_back("generation");
+        given = rule;
+    };
+    Run({[&] {
+             Push_Code(CODE_GENERATE);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(given, nullptr);
+             Click_Item(g->tree_item);
+             Next();
+         },
+         [&] {
+             Push_Code(CODE_GENERATION_EDIT);
+             Push_Code(CODE_GLOBAL_SETTINGS);
+             Push_Code(CODE_TEST_CHECKS);
+             Push_Code(CODE_NEW_CHECK);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(given, g);
+             ASSERT_NE(Current_Check, nullptr);
+             EXPECT_EQ(Current_Check->number, 3);
+             EXPECT_EQ(Selected_Text(), "3: Neu");
+             Png("manager_new_check_hook.png");
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+    EXPECT_EQ(calls, (Strings{"generation", "generation", "settings", "tests", "new"}));
+}
+
+// The selection button of an object kind calls the selection with the
+// check's list and stores what it returns; with the host's flag 0x80 the
+// codes of the object kinds do nothing.
+TEST_F(Check_Manager, ObjectSelectionReplacesTheChecksList)
+{
+    Check_Type_Record *type = Type(101);
+    ASSERT_GT(type->object_kind_count, 0);
+    c1 = Check(1, "Decke", type);
+    c1->object_mode[0] = OBJECTS_LISTED;
+    static int *given = nullptr;
+    static int kind = -1;
+    Check_Manager_Hooks.select_check_objects = [](int k, const char *, int *selection) -> int * {
+        given = selection;
+        kind = k;
+        std::free(selection);
+        int *list = static_cast<int *>(std::calloc(3, sizeof(int)));
+        list[0] = 2;
+        list[1] = 5;
+        list[2] = 9;
+        return list;
+    };
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    Run({[&] {
+             Push_Code(CODE_OBJECT_SELECT_1);
+             Next();
+         },
+         [&] {
+             ASSERT_NE(c1->object_list[0], nullptr);
+             EXPECT_EQ(c1->object_list[0][0], 2);
+             EXPECT_EQ(c1->object_list[0][2], 9);
+             EXPECT_EQ(kind, type->object_kinds[0].kind_code);
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+    int *kept = c1->object_list[0];
+    args.flags = MANAGER_ARGS_NO_OBJECT_KINDS;
+    given = nullptr;
+    Run({[&] {
+             // The list-mode and selection codes of the kinds do nothing.
+             Queue_Push({EVENT_CODE, 0, 0, CODE_OBJECT_SELECT_1, ""});
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(given, nullptr);
+             EXPECT_EQ(c1->object_list[0], kept);
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+}
+
+// Without any check the settings sheet opens before the first pass; the
+// host's flag 0x40 keeps the feature flags 2, 4, 8 and 16 only and sets
+// the snow-altitude choice back to 0.
+TEST_F(Check_Manager, WithoutChecksTheSettingsSheetOpensFirst)
+{
+    static int settings = 0;
+    settings = 0;
+    Check_Manager_Hooks.settings_sheet = [] { ++settings; };
+    Check_Feature_Flags = 0x3F;
+    Global_Check_Settings.snow_altitude = 1;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.flags = MANAGER_MASK_FEATURES;
+    Run({[&] {
+            EXPECT_EQ(settings, 1);
+            EXPECT_EQ(Check_Feature_Flags, 0x1E);
+            EXPECT_EQ(Global_Check_Settings.snow_altitude, 0);
+            Png("manager_no_checks.png");
+            Push_Code(CODE_END_CHECKS);
+        }},
+        &args);
+    EXPECT_EQ(settings, 1);
+}
+
+// Without actions (or without load cases) the box, result 0, no loop.
+TEST_F(Check_Manager, NoActionsOrLoadCasesEndAtOnce)
+{
+    Message_Log_Clear();
+    Init_Work_Actions(0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(0);
+    Init_Work_Imperfections(0);
+    Finish_Work_Lists();
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    EXPECT_EQ(Manage_Checks(&args), 0);
+    EXPECT_EQ(Message_Log_Text(), "Es sind aktuell\n(noch) keine\nEinwirkungen\ndefiniert!\n");
+    Message_Log_Clear();
+    Init_Work_Actions(1);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 2, 1);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(0);
+    Init_Work_Imperfections(0);
+    Finish_Work_Lists();
+    EXPECT_EQ(Manage_Checks(&args), 0);
+    EXPECT_EQ(Message_Log_Text(), "Es sind aktuell\n(noch) keine\nLastfälle\ndefiniert!\n");
+}
+
+}  // namespace
