@@ -537,6 +537,9 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule)
     Panel_Text(386, 141, owner.c_str());
     Panel_Text(387, 141, owner.c_str());
     Panel_Line(275, 153, 588, 153);
+    // The band behind the panel's two buttons (light grey shows the sheet).
+    pxDrawTransparentDIB(Private_Picture_Path("nchwrule.bmp").c_str(), X(290), Y(165), X(580), Y(205), 0, 0, 192, 192,
+                         192);
     Panel_Text(324, 231, "Entsprechend der aktuellen optionalen");
     Panel_Text(317, 251, "Einstellungen der Generierungsvorschrift");
     Panel_Text(339, 271, "ergeben sich");

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws nchwbuts.bmp under data/private/: the bar behind the eleven buttons
+"""Draws nchwbuts.bmp and nchwrule.bmp under data/private/.
+
+nchwbuts.bmp: the bar behind the eleven buttons
 of the design-check manager, 429 x 61 pixels on a grey (192, 192, 192)
 ground, the colour the manager draws transparent.  The picture's left edge
 stands 12 pixels right of the sheet's, its top 40 pixels below; the buttons
@@ -8,7 +10,14 @@ and 395 of the sheet.  Each group of buttons (making objects, the current
 object, settings and test, leaving) gets an engraved line below it and an
 engraved separator from the next group; the tree of the
 checks covers the picture from 71 of the sheet down, so only the strip
-above it shows.  Uses the Picture helper of scripts/draw_manager_pictures.py.
+above it shows.
+
+nchwrule.bmp: the band behind the two buttons of the generation-rule panel,
+291 x 41 pixels on the same grey, drawn into the panel's rectangle (290,
+165)-(580, 205): an engraved frame round the buttons (at 300 and 420, 175 of
+the panel), so the two read as one group apart from the rule's texts.
+
+Uses the Picture helper of scripts/draw_manager_pictures.py.
 
 Only the standard library.  Usage: python3
 scripts/draw_check_manager_picture.py [private data folder]
@@ -43,10 +52,26 @@ def button_bar():
     return p
 
 
+def rule_band():
+    p = Picture(291, 41, GREY)
+    # An engraved frame: dark outside line, light inside line.
+    w, h = 291, 41
+    p.line(0, 0, w - 2, 0, DARK)
+    p.line(0, 0, 0, h - 2, DARK)
+    p.line(1, 1, w - 3, 1, WHITE)
+    p.line(1, 1, 1, h - 3, WHITE)
+    p.line(0, h - 2, w - 2, h - 2, DARK)
+    p.line(w - 2, 0, w - 2, h - 2, DARK)
+    p.line(0, h - 1, w - 1, h - 1, WHITE)
+    p.line(w - 1, 0, w - 1, h - 1, WHITE)
+    return p
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data', 'private')
     os.makedirs(out, exist_ok=True)
     button_bar().write(os.path.join(out, 'nchwbuts.bmp'))
+    rule_band().write(os.path.join(out, 'nchwrule.bmp'))
 
 
 if __name__ == '__main__':

@@ -46,7 +46,7 @@ protected:
         Read_Catalogue();
         const char *folder = std::getenv("WALL_PRIVATE_DATA");
         ASSERT_NE(folder, nullptr);
-        for (const char *picture : {"nchwbuts.bmp", "infospot.bmp"})
+        for (const char *picture : {"nchwbuts.bmp", "nchwrule.bmp", "infospot.bmp"})
             ASSERT_TRUE(test_support::Write_Bytes(
                 std::string(folder) + "/" + picture,
                 test_support::Read_Bytes(test_support::Install_Dir() + "/private/" + picture)));

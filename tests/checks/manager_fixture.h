@@ -41,8 +41,9 @@ protected:
         const std::string folder = test_support::Scratch_Dir("manager_catalogue");
         ASSERT_TRUE(test_support::Write_Bytes(folder + "/nachweis.def",
                                               test_support::Read_Bytes(test_support::Data_Dir() + "/checks/nachweis.def")));
-        ASSERT_TRUE(test_support::Write_Bytes(
-            folder + "/nchwlkom.bmp", test_support::Read_Bytes(test_support::Install_Dir() + "/private/nchwlkom.bmp")));
+        for (const char *picture : {"nchwlkom.bmp", "nchwrule.bmp"})
+            ASSERT_TRUE(test_support::Write_Bytes(folder + "/" + picture, test_support::Read_Bytes(
+                                                                           test_support::Install_Dir() + "/private/" + picture)));
         setenv("WALL_PRIVATE_DATA", folder.c_str(), 1);
         testing::internal::CaptureStdout();
         ASSERT_EQ(Read_Check_Catalogue(), 1);
