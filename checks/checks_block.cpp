@@ -1,6 +1,7 @@
 // The design-check block of the model file (checks/checks_block.h).
 #include "checks/checks_block.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -426,8 +427,10 @@ void Check_Trailer_Ranges()
             s.kmod[i] = start.kmod[i];
             Out_Of_Range(("kmod[" + std::to_string(i) + "]").c_str());
         }
+    // The limits are denominators n of l / n, written as whole numbers: a
+    // fraction would be rounded at the next save (0.5 to 0, then refused).
     for (int i = 0; i < 6; i++)
-        if (!(s.deflection_limits[i] > 0)) {
+        if (!(s.deflection_limits[i] >= 1) || s.deflection_limits[i] != std::floor(s.deflection_limits[i])) {
             s.deflection_limits[i] = start.deflection_limits[i];
             Out_Of_Range(("deflection_limits[" + std::to_string(i) + "]").c_str());
         }
