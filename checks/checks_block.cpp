@@ -417,13 +417,16 @@ void Check_Trailer_Ranges()
         {"gamma_m_earthquake", &Check_Settings_Record::gamma_m_earthquake},
         {"gamma_m_accidental", &Check_Settings_Record::gamma_m_accidental},
     };
+    // The factors are written with two decimals: one below 0.005 would be
+    // saved as 0.00 and refused at the next reading.
+    const double least = 0.005;
     for (const Positive_Field &p : factors)
-        if (!(s.*p.field > 0)) {
+        if (!(s.*p.field >= least)) {
             s.*p.field = start.*p.field;
             Out_Of_Range(p.name);
         }
     for (int i = 0; i < 5; i++)
-        if (!(s.kmod[i] > 0)) {
+        if (!(s.kmod[i] >= least)) {
             s.kmod[i] = start.kmod[i];
             Out_Of_Range(("kmod[" + std::to_string(i) + "]").c_str());
         }
