@@ -168,7 +168,9 @@ int Read_Scheme_Catalogue()
                 break;
             size_t close = line.find(static_cast<char>(CLOSE), open + 1);
             std::string name = line.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-            if (name.empty())
+            // A NUL would cut the name short (or leave it empty) in its field:
+            // damage, as an empty name is.
+            if (name.empty() || name.find('\0') != std::string::npos)
                 break;
             Saved_Scheme_Entry &e = Scheme_Catalogue[Scheme_Count++];
             e.number = number;

@@ -1,6 +1,7 @@
 // The design-check block of the model file (checks/checks_block.h).
 #include "checks/checks_block.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -416,18 +417,23 @@ void Check_Trailer_Ranges()
         {"gamma_m_earthquake", &Check_Settings_Record::gamma_m_earthquake},
         {"gamma_m_accidental", &Check_Settings_Record::gamma_m_accidental},
     };
+    // The factors are written with two decimals: one below 0.005 would be
+    // saved as 0.00 and refused at the next reading.
+    const double least = 0.005;
     for (const Positive_Field &p : factors)
-        if (!(s.*p.field > 0)) {
+        if (!(s.*p.field >= least)) {
             s.*p.field = start.*p.field;
             Out_Of_Range(p.name);
         }
     for (int i = 0; i < 5; i++)
-        if (!(s.kmod[i] > 0)) {
+        if (!(s.kmod[i] >= least)) {
             s.kmod[i] = start.kmod[i];
             Out_Of_Range(("kmod[" + std::to_string(i) + "]").c_str());
         }
+    // The limits are denominators n of l / n, written as whole numbers: a
+    // fraction would be rounded at the next save (0.5 to 0, then refused).
     for (int i = 0; i < 6; i++)
-        if (!(s.deflection_limits[i] > 0)) {
+        if (!(s.deflection_limits[i] >= 1) || s.deflection_limits[i] != std::floor(s.deflection_limits[i])) {
             s.deflection_limits[i] = start.deflection_limits[i];
             Out_Of_Range(("deflection_limits[" + std::to_string(i) + "]").c_str());
         }

@@ -42,6 +42,7 @@ SIGN_SLOTS = {
     0xCC: '\u03c3', 0xB0: '\u03b8', 0xBA: '\u03b1', 0xBB: '\u03b2', 0xBC: '\u03c7',
     0xBE: '\u03b5', 0xB8: '\u03c8', 0xDA: '\u03c6', 0xA3: '\u0394', 0xA5: '\u03a6',
     0xB2: '\u03a3', 0x88: '\u2192', 0x89: '\u2030', 0xFD: '\u00b2', 0xFA: '\u00b3',
+    0xC1: '\u03b7', 0x8C: '\u2300',
 }
 
 
@@ -185,8 +186,11 @@ def main():
         lines.append('static const Screen_Face %s = {' % var)
         lines.append('    %d, %d, %d, %d, {' % (size, ascent, descent, line))
         for byte, (left, advance, width, rows) in enumerate(glyphs):
-            lines.append('        {%d, %d, %d, {%s}},  // 0x%02X' % (
-                left, advance, width, ', '.join('0x%04X' % r for r in rows), byte))
+            # A sign slot names its sign, so that a reader sees which letter
+            # was drawn there and not the code page's sign.
+            named = ' ' + SIGN_SLOTS[byte] if byte in SIGN_SLOTS else ''
+            lines.append('        {%d, %d, %d, {%s}},  // 0x%02X%s' % (
+                left, advance, width, ', '.join('0x%04X' % r for r in rows), byte, named))
         lines.append('    }};')
         lines.append('')
     lines.append('const Screen_Face *const Screen_Faces[SCREEN_FACE_COUNT] = {%s};' % ', '.join(

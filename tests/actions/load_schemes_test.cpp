@@ -178,6 +178,9 @@ TEST_F(Schemes, DamagedCataloguesAndBlocksLeaveTheStructureAsItWas)
         {"no number", "#\xAEX\xAF\n", 0},
         {"no name", "#1 7\n" + header, 0},
         {"empty name", "#1 7 \xAE\xAF\n", 0},
+        // A NUL in the name would cut it in its field ("al" for "al\0x").
+        {"a NUL in the name", std::string("#1 7 \xAE" "al") + '\0' + "x\xAF\n", 0},
+        {"a name of a NUL behind an entry", "#1 7 \xAEX\xAF\n abc\n#2 7 \xAE" + std::string(1, '\0') + "\xAF\n", 1},
         {"name not closed", "#1 7 \xAEX", 1},
         {"cut after the header", "#1 7 \xAEX\xAF\n" + header, 1},
         {"cut inside the actions", "#1 7 \xAEX\xAF\n" + header + " 1 1 1 11 0", 1},

@@ -498,6 +498,19 @@ TEST_F(Checks_Block_Test, TrailerLinesMissingOrOutOfRangeTakeStartValues)
     Read_Text(Replaced(v5, "more: 0 250", "more: 0 0"), &out);
     EXPECT_DOUBLE_EQ(Global_Check_Settings.deflection_limits[0], 300);
     EXPECT_NE(out.find("deflection_limits[0]"), std::string::npos);
+    // A limit is the whole denominator n of l / n, as it is written ("%.0f"):
+    // 0.5 would be saved as 0 and 250.4 as 250, so a fraction takes the
+    // start value (300) as 0 does.
+    // The factors keep two decimals: kmod 0.004 would be saved as 0.00, so
+    // it takes the start value 0.6 as 0 does.
+    Read_Text(Replaced(v5, "Holz: 1 0 0 1 1.25 1.20 1.05 0.80 0.50", "Holz: 1 0 0 1 1.25 1.20 1.05 0.80 0.004"), &out);
+    EXPECT_DOUBLE_EQ(Global_Check_Settings.kmod[0], 0.6);
+    EXPECT_NE(out.find("kmod[0]"), std::string::npos);
+    for (const char *limit : {"0.5", "250.4"}) {
+        Read_Text(Replaced(v5, "more: 0 250", std::string("more: 0 ") + limit), &out);
+        EXPECT_DOUBLE_EQ(Global_Check_Settings.deflection_limits[0], 300) << limit;
+        EXPECT_NE(out.find("deflection_limits[0]"), std::string::npos) << limit;
+    }
 }
 
 TEST_F(Checks_Block_Test, EveryCutOfEveryFixtureReads)

@@ -6,12 +6,19 @@
 #include <filesystem>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/event_queue.h"
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
+#include "platform/listing_model.h"
+#include "platform/listing_words.h"
+#include "platform/screen_font.h"
 #include "tests/test_support.h"
+
+extern const unsigned char Font_Glyphs[256][13];
 
 namespace {
 
@@ -386,3 +393,116 @@ TEST_F(Screen, BackendSeamsReplaceQueueAndSink)
 }
 
 }  // namespace
+
+// Every slot the listing draws as a Greek letter or sign is drawn as that
+// sign by both screen fonts, not as the code page's box sign or letter: the
+// option and material pages write the listing's bytes (0xC1 for the
+// reduction factor eta, 0x8C for a diameter), and the screen must show what
+// the listing shows.
+//   - The table is the listing's own list: each row's sign is the listing
+//     reader's, and no byte the listing reads otherwise than code page 437
+//     is missing from it.
+//   - Fixed font, slots of box and shade signs: no ink in the cell's top row
+//     nor in its two right columns, where every box and shade sign of the
+//     font reaches to join its neighbour (letters are 5 columns wide).
+//   - Fixed font, slots of accented letters: the glyph is not the letter as
+//     the font composes it elsewhere (the accent rows 0..5 of a letter with
+//     the same accent over the rows 6..12 of one with the same base).
+//   - Generated font: each face's row of the slot names the listing's sign
+//     (the generator writes the sign it drew), and where code page 437 holds
+//     the same sign in a slot of its own (0xE0 alpha, ...) both draw alike.
+TEST(ScreenFonts, GlyphSlotsDrawTheListingsSigns)
+{
+    enum Kind { BOX, ACCENTED, OTHER };
+    struct Slot {
+        char byte;
+        const char8_t *sign;
+        Kind kind;
+        unsigned char accent_from, body_from;   // ACCENTED: ê from â and é
+        unsigned char twin;                     // 0: none in code page 437
+    } slots[] = {
+        {RBL_GLYPH_CUBED, u8"³", OTHER, 0, 0, 0},            // ·
+        {RBL_GLYPH_SQUARED, u8"²", OTHER, 0, 0, 0},          // ² itself
+        {RBL_GLYPH_ARROW, u8"→", ACCENTED, 0x83, 0x82, 0},   // ê
+        {RBL_GLYPH_PER_MILLE, u8"‰", ACCENTED, 0x84, 0x82, 0},  // ë
+        {RBL_GLYPH_DELTA, u8"Δ", ACCENTED, 0xA0, 0x97, 0},   // ú
+        {RBL_GLYPH_SIGMA_CAPITAL, u8"Σ", BOX, 0, 0, 0xE4},   // ▓
+        {RBL_GLYPH_ALPHA, u8"α", BOX, 0, 0, 0xE0},           // ║
+        {RBL_GLYPH_BETA, u8"β", BOX, 0, 0, 0},               // ╗
+        {RBL_GLYPH_GAMMA, u8"γ", BOX, 0, 0, 0},              // └
+        {RBL_GLYPH_RHO, u8"ρ", BOX, 0, 0, 0},                // ╦
+        {RBL_GLYPH_SIGMA, u8"σ", BOX, 0, 0, 0xE5},           // ╠
+        {RBL_GLYPH_LAMBDA, u8"λ", BOX, 0, 0, 0},             // ┼
+        {RBL_GLYPH_PHI_CAPITAL, u8"Φ", OTHER, 0, 0, 0xE8},   // Ñ
+        {RBL_GLYPH_PHI, u8"φ", BOX, 0, 0, 0xED},             // ┌
+        {RBL_GLYPH_PSI, u8"ψ", BOX, 0, 0, 0},                // ╕
+        {RBL_GLYPH_EPSILON, u8"ε", BOX, 0, 0, 0xEE},         // ╛
+        {RBL_GLYPH_DIAMETER, u8"⌀", ACCENTED, 0x83, 0x8B, 0},  // î
+        {RBL_GLYPH_COEFFICIENT_1, u8"η", BOX, 0, 0, 0},      // ┴
+        {RBL_GLYPH_COEFFICIENT_2, u8"μ", BOX, 0, 0, 0},      // ╞ (µ 0xE6 is the micro sign)
+        {RBL_GLYPH_NU, u8"ν", BOX, 0, 0, 0},                 // ╟
+        {RBL_GLYPH_THETA, u8"θ", BOX, 0, 0, 0},              // ░ (0xE9 is the capital)
+        {RBL_GLYPH_CHI, u8"χ", BOX, 0, 0, 0},                // ╝
+    };
+    bool in_table[256] = {};
+    for (const Slot &slot : slots)
+        in_table[static_cast<unsigned char>(slot.byte)] = true;
+    for (int b = 0; b < 256; ++b) {
+        if (std::strcmp(listing_view::Listing_Glyph(static_cast<unsigned char>(b)),
+                        gui::Cp437_Utf8(static_cast<unsigned char>(b))) != 0) {
+            EXPECT_TRUE(in_table[b]) << "the listing draws slot 0x" << std::hex << b << " as a sign of its own";
+        }
+    }
+
+    const std::string generated =
+        test_support::Read_Bytes(test_support::Data_Dir() + "/../../platform/screen_font_glyphs.cpp");
+    ASSERT_FALSE(generated.empty());
+    for (const Slot &slot : slots) {
+        const unsigned char b = static_cast<unsigned char>(slot.byte);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", b);
+        SCOPED_TRACE(hex);
+        EXPECT_STREQ(listing_view::Listing_Glyph(b), listing_view::U8(slot.sign));
+
+        const unsigned char *g = Font_Glyphs[b];
+        int ink = 0;
+        for (int r = 0; r < 13; ++r)
+            ink += g[r] != 0;
+        EXPECT_GT(ink, 0);
+        if (slot.kind == BOX) {
+            EXPECT_EQ(g[0], 0) << "fixed font: ink in the top row, as a box or shade sign";
+            for (int r = 0; r < 13; ++r)
+                EXPECT_EQ(g[r] & 0x03, 0) << "fixed font: ink at the right edge in row " << r;
+        }
+        if (slot.kind == ACCENTED) {
+            bool same = true;
+            for (int r = 0; r < 13; ++r)
+                same = same && g[r] == (r < 6 ? Font_Glyphs[slot.accent_from][r] : Font_Glyphs[slot.body_from][r]);
+            EXPECT_FALSE(same) << "fixed font: the code page's accented letter";
+        }
+
+        // "// 0xC1 η" once per face, and no row of the slot without it.
+        const std::string named = std::string("// ") + hex + " " + listing_view::U8(slot.sign) + "\n";
+        const std::string bare = std::string("// ") + hex + "\n";
+        int faces = 0;
+        for (size_t at = generated.find(named); at != std::string::npos; at = generated.find(named, at + 1))
+            ++faces;
+        EXPECT_EQ(faces, gui::SCREEN_FACE_COUNT) << "generated font: rows naming " << listing_view::U8(slot.sign);
+        EXPECT_EQ(generated.find(bare), std::string::npos) << "generated font: a row drawn as the code page's sign";
+
+        for (int f = 0; f < gui::SCREEN_FACE_COUNT; ++f) {
+            const gui::Screen_Glyph &s = gui::Screen_Faces[f]->glyphs[b];
+            int rows = 0;
+            for (uint16_t row : s.rows)
+                rows += row != 0;
+            EXPECT_GT(rows, 0) << "face " << f;
+            if (slot.twin) {
+                const gui::Screen_Glyph &t = gui::Screen_Faces[f]->glyphs[slot.twin];
+                EXPECT_EQ(s.left, t.left) << "face " << f;
+                EXPECT_EQ(s.advance, t.advance) << "face " << f;
+                EXPECT_EQ(s.width, t.width) << "face " << f;
+                EXPECT_EQ(std::memcmp(s.rows, t.rows, sizeof s.rows), 0) << "face " << f;
+            }
+        }
+    }
+}
