@@ -32,10 +32,6 @@ struct Check_Sheet_Hooks {
 
     // The manager's flags (its args, Check_Manager_Flag).
     unsigned manager_flags;
-    // The generation dialog's list of the actions that may lead: its draw
-    // callback and its press handler over the list's screen rectangle.
-    void (*draw_action_list)(int area, int sx, int sy, int left, int top, int right, int bottom, void *user);
-    void (*press_action_list)(int x1, int y1, int x2, int y2);
     // The overview of the generated collectives.
     void (*show_collective_overview)();
     // After a generation was adopted or stored: the tree rebuilt with the

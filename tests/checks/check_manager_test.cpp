@@ -253,6 +253,8 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
         {0, CODE_TEST_CHECKS, 1},    {0, CODE_CANCEL_CHECKS, 1},
         {0, CODE_END_CHECKS, 1},     {0, CODE_CHECKS_HELP, 1},
     };
+    // A check, so that the settings sheet does not open at the start.
+    Two_Checks();
     for (const Case &k : cases) {
         Check_Manager_Args args = Default_Check_Manager_Args();
         args.flags = k.flags;
@@ -263,7 +265,6 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
             &args);
     }
 
-    Two_Checks();
     Extremal_Rule_Record *automatic = Rule(c1, 2, "auto");
     automatic->auto_kind = AUTO_PERSISTENT;
     Global_Check_Settings.auto_rule_situations = AUTO_PERSISTENT;   // the panel keeps the kind
@@ -546,9 +547,10 @@ TEST_F(Check_Manager, CancelKeepsTheEditsAndEndWritesTheSelectionBack)
     EXPECT_EQ(args.collective, 1);
 }
 
-// Without the neighbouring dialogs joined, their buttons say so and change
-// nothing; joined, each is called with its argument and a new check made
-// by the new-check sheet is shown.
+// With a host that takes the neighbouring dialogs out (hooks NULL), their
+// buttons say so and change nothing; with other routines hooked in, each is
+// called with its argument and a new check made by the new-check routine is
+// shown.
 TEST_F(Check_Manager, NeighbouringDialogsAreCalledThroughTheirHooks)
 {
     Two_Checks();
@@ -557,6 +559,7 @@ TEST_F(Check_Manager, NeighbouringDialogsAreCalledThroughTheirHooks)
     args.check = 2;
     Check_Feature_Flags = 2;
     Message_Log_Clear();
+    Check_Manager_Hooks = Manage_Checks_Hooks{};
     Run({[&] {
              for (int code : {CODE_NEW_CHECK, CODE_GLOBAL_SETTINGS, CODE_GENERATE, CODE_TEST_CHECKS})
                  Push_Code(code);
