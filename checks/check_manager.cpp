@@ -523,13 +523,12 @@ void Describe_Type(const Check_Type_Record *type, int x1, int y1, int x2, int y2
 
 void Detach_Tree() { Clear_Check_Tree_Items(0); }
 
+// The sheet has turned buffered drawing off around it.
 void Show_New_Check(Design_Check_Record *check)
 {
-    const int buffer_mode = pxBuff(0);
     Set_Check_Tree_Selection(check->number, -1, -1, -1);
-    Build_Checks_Tree(0);
+    Refresh_Check_Tree();
     Show_Check_Tree_Item(check->tree_item);
-    pxBuff(buffer_mode);
     Show_Check_Panel(check);
     no_current_object = 0;
 }
@@ -758,13 +757,9 @@ int Manage_Checks(Check_Manager_Args *args)
         Generation_Rule_Record *generation = Current_Generation_Rule;
         switch (code) {
         case CODE_NEW_CHECK:
+            // The sheet shows the check it made (Manager_Sheet_Hooks).
             if (Check_Manager_Hooks.new_check_sheet) {
                 Check_Manager_Hooks.new_check_sheet();
-                if (Current_Check) {
-                    Rebuild();
-                    Show_Check_Panel(Current_Check);
-                    no_current_object = 0;
-                }
             } else {
                 Not_Available("Das Erzeugen eines neuen Nachweises");
             }
