@@ -5,8 +5,9 @@
 // sections the host chooses by Check_Feature_Flags.
 //
 // The manager's tree, its panels and the catalogue's type sheets are the
-// manager's: these sheets reach them through Check_Sheet_Hooks, which the
-// manager installs; without a hook the step is left out.
+// manager's: these sheets reach them through Check_Sheet_Hooks, which
+// Manage_Checks fills while it runs; without a hook (a sheet opened outside
+// the manager) the step is left out.
 //
 // Module state owned here: the hooks, the new-check sheet's centre and the
 // open state of the settings sheet's sections (both live for the run).
