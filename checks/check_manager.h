@@ -52,7 +52,9 @@ enum {
 // The routines of the neighbouring dialogs the manager opens (at the start
 // and after Reset_Check_Manager: the real ones, named beside each hook).
 struct Manage_Checks_Hooks {
-    void (*new_check_sheet)();      // Add_New_Check(): the new check becomes Current_Check
+    // Add_New_Check(): the new check becomes Current_Check and is shown
+    // through Manager_Sheet_Hooks.show_new_check.
+    void (*new_check_sheet)();
     void (*settings_sheet)();       // Edit_Global_Check_Settings()
     void (*check_tests)();          // Check_Checks(): the consistency dialog
     // Select_Check_Objects(kind, kind name, selection): the selection list
