@@ -277,6 +277,10 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
     Check_Feature_Flags = 0;
     Set_Annotation_Switch(1);
     Run({[&] {
+             // The sheets see the manager's flags (no stored generation
+             // rules) while it runs.
+             EXPECT_EQ(Manager_Sheet_Hooks.manager_flags, MANAGER_NO_GENERATION_RULES);
+             EXPECT_NE(Manager_Sheet_Hooks.show_new_check, nullptr);
              // The hint panel (no selection): nothing to delete.
              EXPECT_EQ(Check_Manager_Button_Activity(CODE_DELETE_OBJECT), -1);
              EXPECT_EQ(Check_Manager_Button_Activity(CODE_ANNOTATION_BUTTON), -1);
@@ -303,6 +307,9 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
              Push_Code(CODE_CANCEL_CHECKS);
          }},
         &args);
+    // Afterwards the sheets are on their own again.
+    EXPECT_EQ(Manager_Sheet_Hooks.manager_flags, 0u);
+    EXPECT_EQ(Manager_Sheet_Hooks.show_new_check, nullptr);
     Global_Check_Settings.auto_rule_situations = 0;
     Set_Annotation_Switch(0);
     Check_Feature_Flags = 2;
