@@ -5,8 +5,12 @@
 // duplicated, the collective table edited and read back (the unfavourable
 // flags kept for the members that stay, set by their load case's state for
 // new ones), a failed allocation in the read-back of both tables keeping
-// the old rows, the cancel button keeping the edits, the missing
-// neighbouring dialogs refused with a box, and no actions.
+// the old rows, the cancel button keeping the edits, neighbouring dialogs
+// taken out by the host refused with a box, and no actions; and the real
+// sheets run from the buttons: new checks with their standard or automatic
+// rules, the settings sheet cancelled and confirmed, a generation adopted
+// and stored as a rule, the object selection confirmed and broken off, the
+// consistency test.
 //
 // The script runs inside the manager's loop through a host button: each
 // press runs the next step of the test (assertions, PNGs, the events of the
