@@ -12,11 +12,16 @@
 #include "checks/annex_factors.h"
 #include "checks/automatic_rules.h"
 #include "checks/check_catalogue.h"
+#include "checks/check_objects.h"
+#include "checks/check_refresh.h"
 #include "checks/check_settings.h"
+#include "checks/check_sheets.h"
+#include "checks/check_tests.h"
 #include "checks/check_tree.h"
 #include "checks/check_type_sheets.h"
 #include "checks/collective_table_dialog.h"
 #include "checks/extremal_rule_dialog.h"
+#include "checks/generation_dialog.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
@@ -29,7 +34,12 @@
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"
 
-Manage_Checks_Hooks Check_Manager_Hooks = {};
+namespace {
+constexpr Manage_Checks_Hooks REAL_DIALOGS = {Add_New_Check, Edit_Global_Check_Settings, Check_Checks,
+                                              Select_Check_Objects, Edit_Collective_Generation};
+}  // namespace
+
+Manage_Checks_Hooks Check_Manager_Hooks = REAL_DIALOGS;
 
 namespace {
 
@@ -497,6 +507,66 @@ void Move_Tree(int dx, int dy, int x0, int y0)
         redrawTreeViewEx(Check_Tree_View, &geometry);
 }
 
+// What the new-check, settings and generation sheets ask of the manager
+// while it runs (Manager_Sheet_Hooks).
+
+// The type's place among the types the host's filter accepts, the index
+// the description takes.
+void Describe_Type(const Check_Type_Record *type, int x1, int y1, int x2, int y2)
+{
+    int index = 0;
+    for (const Check_Type_Record *t = Check_Type_List.head; t && t != type; t = t->next)
+        if (Check_Type_Accepted(t->type_id))
+            ++index;
+    Describe_Check_Type(x1, y1, x2, y2, index);
+}
+
+void Detach_Tree() { Clear_Check_Tree_Items(0); }
+
+// The sheet has turned buffered drawing off around it.
+void Show_New_Check(Design_Check_Record *check)
+{
+    Set_Check_Tree_Selection(check->number, -1, -1, -1);
+    Refresh_Check_Tree();
+    Show_Check_Tree_Item(check->tree_item);
+    Show_Check_Panel(check);
+    no_current_object = 0;
+}
+
+void Settings_Changed()
+{
+    Redraw_Current_Extremal_Rule();
+    Show_Check_Type_Panel();
+}
+
+void Refresh_After_Generation(Design_Check_Record *check, Generation_Rule_Record *rule)
+{
+    const int buffer_mode = pxBuff(0);
+    Set_Check_Tree_Selection(check->number, -1, -1, rule ? rule->number : -1);
+    Refresh_Check_Tree();
+    Show_Check_Tree_Item(rule ? rule->tree_item : check->tree_item);
+    pxBuff(buffer_mode);
+    if (rule)
+        Show_Generation_Rule_Panel(rule);
+    else
+        Show_Check_Panel(check);
+    no_current_object = 0;
+}
+
+Check_Sheet_Hooks Manager_Sheet_Routines(unsigned flags)
+{
+    Check_Sheet_Hooks h{};
+    h.choose_type = Choose_Check_Type;
+    h.describe_type = Describe_Type;
+    h.detach_tree = Detach_Tree;
+    h.show_new_check = Show_New_Check;
+    h.settings_changed = Settings_Changed;
+    h.manager_flags = flags;
+    h.show_collective_overview = Show_Collective_Overview;
+    h.refresh_after_generation = Refresh_After_Generation;
+    return h;
+}
+
 }  // namespace
 
 void Check_Manager_Rectangle(int *x1, int *y1, int *x2, int *y2)
@@ -518,7 +588,7 @@ int Check_Manager_Button_Activity(int code)
 void Reset_Check_Manager()
 {
     centre_x = centre_y = -1;
-    Check_Manager_Hooks = {};
+    Check_Manager_Hooks = REAL_DIALOGS;
     fail_next_read_back = false;
     no_current_object = 0;
     manager_args = Default_Check_Manager_Args();
@@ -542,6 +612,8 @@ int Manage_Checks(Check_Manager_Args *args)
     // 4.
     manager_args = args ? *args : Default_Check_Manager_Args();
     const unsigned flags = manager_args.flags;
+    const Check_Sheet_Hooks outer_sheet_hooks = Manager_Sheet_Hooks;
+    Manager_Sheet_Hooks = Manager_Sheet_Routines(flags);
     Set_Check_Tree_Selection(manager_args.check, manager_args.rule, manager_args.collective,
                              manager_args.generation_rule);
     Check_Type_Filter = manager_args.type_filter;
@@ -685,13 +757,9 @@ int Manage_Checks(Check_Manager_Args *args)
         Generation_Rule_Record *generation = Current_Generation_Rule;
         switch (code) {
         case CODE_NEW_CHECK:
+            // The sheet shows the check it made (Manager_Sheet_Hooks).
             if (Check_Manager_Hooks.new_check_sheet) {
                 Check_Manager_Hooks.new_check_sheet();
-                if (Current_Check) {
-                    Rebuild();
-                    Show_Check_Panel(Current_Check);
-                    no_current_object = 0;
-                }
             } else {
                 Not_Available("Das Erzeugen eines neuen Nachweises");
             }
@@ -931,6 +999,7 @@ int Manage_Checks(Check_Manager_Args *args)
     Manager_Panels.args_flags = 0;
     no_current_object = 0;
     Check_Type_Filter = nullptr;
+    Manager_Sheet_Hooks = outer_sheet_hooks;
     sheet_rect[0] = sheet_rect[1] = sheet_rect[2] = sheet_rect[3] = 0;
     return result;
 }

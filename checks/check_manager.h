@@ -6,9 +6,13 @@
 // with the cancel button keeps them (it only returns 0).
 //
 // The new-check sheet, the settings sheet, the consistency dialog, the
-// object selection and the generation dialog are joined through
-// Manage_Checks_Hooks; while a hook is NULL its button answers with a box
-// saying that the function is not available and changes nothing.
+// object selection and the generation dialog are reached through
+// Manage_Checks_Hooks, which hold those routines from the start; a host
+// that takes one out sets its hook NULL, and its button then answers with
+// a box saying that the function is not available and changes nothing.
+// While it runs, the manager gives the sheets its tree, panels and flags
+// through Manager_Sheet_Hooks (checks/check_sheets.h) and puts the
+// caller's hooks back when it ends.
 //
 // Module state owned here: the kept centre of the sheet, the hooks, the
 // manager's copy of the host's arguments and the test switch that makes
@@ -45,9 +49,12 @@ enum {
     MANAGER_FULL_SCREEN = 0x1000,
 };
 
-// The routines of the neighbouring dialogs the manager opens.
+// The routines of the neighbouring dialogs the manager opens (at the start
+// and after Reset_Check_Manager: the real ones, named beside each hook).
 struct Manage_Checks_Hooks {
-    void (*new_check_sheet)();      // Add_New_Check(): the new check becomes Current_Check
+    // Add_New_Check(): the new check becomes Current_Check and is shown
+    // through Manager_Sheet_Hooks.show_new_check.
+    void (*new_check_sheet)();
     void (*settings_sheet)();       // Edit_Global_Check_Settings()
     void (*check_tests)();          // Check_Checks(): the consistency dialog
     // Select_Check_Objects(kind, kind name, selection): the selection list

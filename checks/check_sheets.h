@@ -5,8 +5,9 @@
 // sections the host chooses by Check_Feature_Flags.
 //
 // The manager's tree, its panels and the catalogue's type sheets are the
-// manager's: these sheets reach them through Check_Sheet_Hooks, which the
-// manager installs; without a hook the step is left out.
+// manager's: these sheets reach them through Check_Sheet_Hooks, which
+// Manage_Checks fills while it runs; without a hook (a sheet opened outside
+// the manager) the step is left out.
 //
 // Module state owned here: the hooks, the new-check sheet's centre and the
 // open state of the settings sheet's sections (both live for the run).
@@ -32,10 +33,6 @@ struct Check_Sheet_Hooks {
 
     // The manager's flags (its args, Check_Manager_Flag).
     unsigned manager_flags;
-    // The generation dialog's list of the actions that may lead: its draw
-    // callback and its press handler over the list's screen rectangle.
-    void (*draw_action_list)(int area, int sx, int sy, int left, int top, int right, int bottom, void *user);
-    void (*press_action_list)(int x1, int y1, int x2, int y2);
     // The overview of the generated collectives.
     void (*show_collective_overview)();
     // After a generation was adopted or stored: the tree rebuilt with the

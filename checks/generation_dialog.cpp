@@ -14,6 +14,7 @@
 #include "checks/generation_windows.h"
 #include "checks/generator.h"
 #include "checks/manager_settings.h"
+#include "checks/selection_list.h"
 #include "checks/work_lists.h"
 #include "common/text_file.h"
 #include "dialog/view.h"
@@ -367,8 +368,13 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     return choice;
 }
 
+// The selection list's settings of the dialog that was showing it; they
+// come back when this dialog ends, which also clears variable_only.
+Selection_List_Settings_Record outer_list_settings{};
+
 void Close_Main_Sheet(Main_Sheet &s)
 {
+    Selection_List_Settings = outer_list_settings;
     main_centre.x = s.left + s.dx + 258;
     main_centre.y = s.top + s.dy + 202;
     View_Destroy(s.factor_view);
@@ -507,6 +513,16 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         const int type = Work_Actions.rows[i].type;
         Work_Actions.rows[i].selected = type == WORK_VARIABLE || type == WORK_CONSTRAINT ? 1 : 0;
     }
+    // The list shows the variable kinds of actions in one column.
+    outer_list_settings = Selection_List_Settings;
+    Selection_List_Settings.list_mode = SELECTION_LIST_MODE_ACTIONS;
+    Selection_List_Settings.symbol_mode = SYMBOLS_NONE;
+    Selection_List_Settings.variable_only = 1;
+    Selection_List_Settings.rows_per_column = 99999;
+    Selection_List_Settings.scroll_x = 0;
+    Selection_List_Settings.dialog_x = L;
+    Selection_List_Settings.dialog_y = T;
+    Selection_List_Settings.column_width = Selection_List_Column_Width();
     // 7. Page "allgemein" (the layer's lists show one line with steps).
     s.check_list = Add_Stringlist_to_PS(L + 29, T + 130, 1, 26, CODE_CHECK, &v.check_position);
     Add_SingleStep_to_Stringlist(s.check_list);
@@ -523,7 +539,7 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     for (int b = 0; b < 5; b++) s.boxes[b] = Add_Logical_Button_to_PS(L + 40, T + box_y[b], CHBOX_BUTTON_LAYOUT, 0, box_values[b]);
     s.action_escape = Add_Escape_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, CODE_ACTION_LIST);
     s.action_area = Add_Scrollable_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, 0, 0, 0,
-                                              Manager_Sheet_Hooks.draw_action_list, nullptr, 0);
+                                              Paint_Selection_List, nullptr, 0);
     Resize_Origin_of_Scrollable_Area_PS(s.action_area, 184, 16 * Work_Actions.count + 30, 0, 0);
     s.page_elements[1] = {s.check_list, s.rule_list, s.kind_list, s.combination_list, s.boxes[0], s.boxes[1],
                           s.boxes[2], s.boxes[3], s.boxes[4], s.action_area, s.action_escape};
@@ -629,8 +645,7 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
             break;
         }
         case CODE_ACTION_LIST:
-            if (Manager_Sheet_Hooks.press_action_list)
-                Manager_Sheet_Hooks.press_action_list(L + s.dx + 294, T + s.dy + 165, L + s.dx + 478, T + s.dy + 349);
+            Selection_List_Mouse(L + s.dx + 294, T + s.dy + 165, L + s.dx + 478, T + s.dy + 349);
             break;
         case CODE_STATE_WINDOW:
         case CODE_STATE_WINDOW + 1:

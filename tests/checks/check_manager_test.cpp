@@ -5,8 +5,12 @@
 // duplicated, the collective table edited and read back (the unfavourable
 // flags kept for the members that stay, set by their load case's state for
 // new ones), a failed allocation in the read-back of both tables keeping
-// the old rows, the cancel button keeping the edits, the missing
-// neighbouring dialogs refused with a box, and no actions.
+// the old rows, the cancel button keeping the edits, neighbouring dialogs
+// taken out by the host refused with a box, and no actions; and the real
+// sheets run from the buttons: new checks with their standard or automatic
+// rules, the settings sheet cancelled and confirmed, a generation adopted
+// and stored as a rule, the object selection confirmed and broken off, the
+// consistency test.
 //
 // The script runs inside the manager's loop through a host button: each
 // press runs the next step of the test (assertions, PNGs, the events of the
@@ -18,8 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "checks/check_catalogue.h"
 #include "checks/check_manager.h"
+#include "checks/check_objects.h"
 #include "checks/check_settings.h"
+#include "checks/check_sheets.h"
 #include "checks/factor_tables.h"
 #include "checks/host_interface.h"
 #include "checks/object_panels.h"
@@ -253,6 +260,8 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
         {0, CODE_TEST_CHECKS, 1},    {0, CODE_CANCEL_CHECKS, 1},
         {0, CODE_END_CHECKS, 1},     {0, CODE_CHECKS_HELP, 1},
     };
+    // A check, so that the settings sheet does not open at the start.
+    Two_Checks();
     for (const Case &k : cases) {
         Check_Manager_Args args = Default_Check_Manager_Args();
         args.flags = k.flags;
@@ -263,7 +272,6 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
             &args);
     }
 
-    Two_Checks();
     Extremal_Rule_Record *automatic = Rule(c1, 2, "auto");
     automatic->auto_kind = AUTO_PERSISTENT;
     Global_Check_Settings.auto_rule_situations = AUTO_PERSISTENT;   // the panel keeps the kind
@@ -273,6 +281,10 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
     Check_Feature_Flags = 0;
     Set_Annotation_Switch(1);
     Run({[&] {
+             // The sheets see the manager's flags (no stored generation
+             // rules) while it runs.
+             EXPECT_EQ(Manager_Sheet_Hooks.manager_flags, MANAGER_NO_GENERATION_RULES);
+             EXPECT_NE(Manager_Sheet_Hooks.show_new_check, nullptr);
              // The hint panel (no selection): nothing to delete.
              EXPECT_EQ(Check_Manager_Button_Activity(CODE_DELETE_OBJECT), -1);
              EXPECT_EQ(Check_Manager_Button_Activity(CODE_ANNOTATION_BUTTON), -1);
@@ -299,6 +311,9 @@ TEST_F(Check_Manager, ButtonsFollowTheFlagsAndTheShownObject)
              Push_Code(CODE_CANCEL_CHECKS);
          }},
         &args);
+    // Afterwards the sheets are on their own again.
+    EXPECT_EQ(Manager_Sheet_Hooks.manager_flags, 0u);
+    EXPECT_EQ(Manager_Sheet_Hooks.show_new_check, nullptr);
     Global_Check_Settings.auto_rule_situations = 0;
     Set_Annotation_Switch(0);
     Check_Feature_Flags = 2;
@@ -546,9 +561,10 @@ TEST_F(Check_Manager, CancelKeepsTheEditsAndEndWritesTheSelectionBack)
     EXPECT_EQ(args.collective, 1);
 }
 
-// Without the neighbouring dialogs joined, their buttons say so and change
-// nothing; joined, each is called with its argument and a new check made
-// by the new-check sheet is shown.
+// With a host that takes the neighbouring dialogs out (hooks NULL), their
+// buttons say so and change nothing; with other routines hooked in, each is
+// called with its argument and a new check made by the new-check routine is
+// shown.
 TEST_F(Check_Manager, NeighbouringDialogsAreCalledThroughTheirHooks)
 {
     Two_Checks();
@@ -557,6 +573,7 @@ TEST_F(Check_Manager, NeighbouringDialogsAreCalledThroughTheirHooks)
     args.check = 2;
     Check_Feature_Flags = 2;
     Message_Log_Clear();
+    Check_Manager_Hooks = Manage_Checks_Hooks{};
     Run({[&] {
              for (int code : {CODE_NEW_CHECK, CODE_GLOBAL_SETTINGS, CODE_GENERATE, CODE_TEST_CHECKS})
                  Push_Code(code);
@@ -584,6 +601,7 @@ TEST_F(Check_Manager, NeighbouringDialogsAreCalledThroughTheirHooks)
         calls.push_back("new");
         Design_Check_Record *c = Check(3, "Neu", Type(303));
         Current_Check = c;
+        Manager_Sheet_Hooks.show_new_check(c);
     };
     Check_Manager_Hooks.settings_sheet = [] { calls.push_back("settings"); };
     Check_Manager_Hooks.check_tests = [] { calls.push_back("tests"); };
@@ -691,6 +709,313 @@ TEST_F(Check_Manager, WithoutChecksTheSettingsSheetOpensFirst)
         }},
         &args);
     EXPECT_EQ(settings, 1);
+}
+
+// --- The sheets of the buttons, run from the manager ------------------------
+
+// A click on the painted row of the catalogue's type tree sheet (centred;
+// row i's text at content y 43 + 14 i).
+void Click_Type_Row(int row)
+{
+    const int x1 = NPIXEL_X / 2 - 295, y1 = NPIXEL_Y / 2 - 193;
+    test_support::Push_Click(x1 + 8 + 120, y1 + 39 + 43 + 14 * row - 4);
+}
+
+// The button makes a check through the catalogue's type tree: type 101
+// allows rules in calculation mode 0, so it gets the standard rule; the
+// tree shows it selected with its panel open.  With the automatic Eurocode
+// rules switched on (feature 32, the persistent situation) the next check,
+// made through the type list (the catalogue's tree taken away), gets those
+// instead.
+TEST_F(Check_Manager, NewChecksThroughTheButtonGetTheirFirstRules)
+{
+    Two_Checks();
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    std::string tree_sheet, list_sheet;
+    ASSERT_TRUE(Type_Tree_Valid);
+    Run({[&] {
+             Push_Code(CODE_NEW_CHECK);
+             Click_Type_Row(0);   // "Stahlbeton" opened
+             Click_Type_Row(1);   // type 101
+             tree_sheet = Queue_Png("manager_new_check_tree_sheet.png");
+             Push_Code(1);
+             Next();
+         },
+         [&] {
+             Design_Check_Record *c = Current_Check;
+             ASSERT_NE(c, nullptr);
+             EXPECT_NE(c, c1);
+             EXPECT_EQ(c->number, 3);
+             EXPECT_EQ(c->type->type_id, 101);
+             EXPECT_EQ(Name(c->name), Name(c->type->name).substr(0, CHECK_NAME_WIDTH));
+             ASSERT_EQ(c->rule_count, 1);
+             EXPECT_EQ(Name(c->rules.head->name), "Standardkombination");
+             EXPECT_EQ(c->rules.head->auto_kind, 0);
+             EXPECT_EQ(c->rules.head->definition, DEFINITION_STANDARD);
+             EXPECT_EQ(Manager_Panels.shown_check, c);
+             EXPECT_EQ(Selected_Text(), "3: " + Name(c->name));
+             EXPECT_EQ(Check_List.tail, c) << "sorted by number";
+             Png("manager_new_check_standard_rule.png");
+             Check_Feature_Flags = 31 | 32;
+             Global_Check_Settings.auto_rule_situations = AUTO_PERSISTENT;
+             Type_Tree_Valid = 0;
+             Push_Code(CODE_NEW_CHECK);
+             list_sheet = Queue_Png("manager_new_check_list_sheet.png");   // type 101 and its description
+             Push_Code(11);
+             Next();
+         },
+         [&] {
+             Type_Tree_Valid = 1;
+             Design_Check_Record *c = Current_Check;
+             ASSERT_NE(c, nullptr);
+             EXPECT_EQ(c->number, 4);
+             EXPECT_EQ(c->type->type_id, 101);
+             ASSERT_GE(c->rule_count, 1);
+             for (const Extremal_Rule_Record *r = c->rules.head; r; r = r->next)
+                 EXPECT_NE(r->auto_kind, 0) << Name(r->name);
+             EXPECT_EQ(Manager_Panels.shown_check, c);
+             EXPECT_EQ(Selected_Text(), "4: " + Name(c->name));
+             Png("manager_new_check_automatic_rules.png");
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+    Keep(tree_sheet, "manager_new_check_tree_sheet.png");
+    Keep(list_sheet, "manager_new_check_list_sheet.png");
+    Global_Check_Settings.auto_rule_situations = 0;
+}
+
+// The settings sheet from the manager's button, over the open rule panel:
+// cancel leaves the live values as they were (the altitude -1 and the
+// kinds with it); OK stores the altitude 0 and keeps the kinds of a model
+// with checks, and the rule panel stays shown.
+TEST_F(Check_Manager, SettingsSheetFromTheButtonWithCancelAndOk)
+{
+    Two_Checks();
+    Extremal_Rule_Record *r1 = c1->rules.head;
+    Check_Feature_Flags = 63;
+    Global_Check_Settings.snow_altitude = -1;
+    Global_Check_Settings.auto_rule_situations = AUTO_PERSISTENT;
+    const Check_Settings_Record before = Global_Check_Settings;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    args.rule = 1;
+    std::string sheet;
+    Run({[&] {
+             EXPECT_EQ(Manager_Panels.shown_rule, r1);
+             Push_Code(CODE_GLOBAL_SETTINGS);
+             sheet = Queue_Png("manager_settings_sheet.png");
+             Push_Code(2);   // cancel
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Global_Check_Settings.snow_altitude, -1);
+             EXPECT_EQ(Global_Check_Settings.auto_rule_situations, AUTO_PERSISTENT);
+             EXPECT_EQ(Global_Check_Settings.din18800_rule, before.din18800_rule);
+             EXPECT_EQ(Global_Check_Settings.gamma_c_persistent, before.gamma_c_persistent);
+             Push_Code(CODE_GLOBAL_SETTINGS);
+             Push_Code(1);   // OK
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Global_Check_Settings.snow_altitude, 0);
+             EXPECT_EQ(Global_Check_Settings.auto_rule_situations, AUTO_PERSISTENT);
+             EXPECT_EQ(Global_Check_Settings.din18800_rule, before.din18800_rule);
+             EXPECT_EQ(Manager_Panels.shown_rule, r1);
+             EXPECT_EQ(Current_Extremal_Rule, r1);
+             Png("manager_settings_ok.png");
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+    Keep(sheet, "manager_settings_sheet.png");
+    Global_Check_Settings.auto_rule_situations = 0;
+}
+
+// The generation dialog from the manager, for a check of a nonlinear type
+// (so that the imperfection takes part): load cases 13 and 14 of Q in one
+// assignment group, load case 11 always unfavourable, the imperfection
+// always on; run and adopted "jetzt": the collective is the check's, the
+// tree shows it under the check, whose panel is open.  The same set-up
+// without the step to "jetzt" is stored as a rule, which the tree then
+// shows selected with its panel.
+TEST_F(Check_Manager, GenerationSetUpRunAndAdoptedOrStored)
+{
+    Init_Work_Actions(2);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 0, 0, 0, 0);
+    Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 0, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(3);
+    Add_Work_Load_Case(11, "Eigengewicht", 0, 0);
+    Add_Work_Load_Case(13, "Feld 1", 1, 0);
+    Add_Work_Load_Case(14, "Feld 2", 1, 0);
+    Init_Work_Imperfections(1);
+    Add_Work_Imperfection(1, "Schiefstellung");
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Check_Type_Record nonlinear = *Type(101);
+    nonlinear.calc_mode = CALC_NONLINEAR;
+    c1 = Check(1, "Decke", &nonlinear);
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    // The dialog's sheet (254, 182) to (770, 585) and its adoption sheet
+    // from (298, 194) on 1024 x 768.
+    const int L = NPIXEL_X / 2 - 258, T = NPIXEL_Y / 2 - 202;
+    const int AL = NPIXEL_X / 2 - 214, AT = NPIXEL_Y / 2 - 190;
+    // Entry i of the window at position p dropped into the window at q.
+    auto drag = [&](int p, int i, int q) {
+        const int x = L + 28 + 156 * p + 30, y = T + 133 + 17 + 16 * i - 4;
+        const int to_x = L + 28 + 156 * q + 60, to_y = T + 133 + 150;
+        Queue_Push({EVENT_MOUSE_DOWN, x, y, 1, ""});
+        Queue_Push({EVENT_MOUSE_MOVE, to_x, to_y, 0, ""});
+        Queue_Push({EVENT_MOUSE_UP, to_x, to_y, 1, ""});
+    };
+    std::vector<std::pair<std::string, std::string>> queued;
+    auto png = [&](const std::string &name) { queued.push_back({Queue_Png(name.c_str()), name}); };
+    auto set_up_and_run = [&](const std::string &prefix) {
+        Push_Code(CODE_GENERATE);
+        png(prefix + "_general.png");   // the leading actions: Q only
+        Push_Code(1002);
+        drag(0, 1, 1);   // pool 11, 13, 14, imperfection: 13 into group 1
+        drag(0, 1, 1);   // and 14
+        png(prefix + "_groups.png");
+        Push_Code(1003);
+        drag(0, 1, 1);   // 11 to "... immer ungünstig"
+        drag(0, 1, 1);   // the imperfection as well
+        png(prefix + "_states.png");
+        Push_Code(2);
+        Queue_Push({EVENT_MOUSE_MOVE, AL + 30, AT + 360, 0, ""});
+        png(prefix + "_adoption.png");
+    };
+    Run({[&] {
+             EXPECT_EQ(Current_Check, c1);
+             set_up_and_run("manager_generation");
+             test_support::Push_Click(AL + 118 + 232 + 8, AT + 128);   // "jetzt"
+             Push_Code(10);
+             Next();
+         },
+         [&] {
+             // By hand (EN 1990 6.10, Table A1.2(B)): G only unfavourable,
+             // 1.35; Q leads and acts with both load cases of its group,
+             // 1.5 each (psi 1 as leading action); the imperfection on:
+             // one collective 1.35 G(11) + 1.5 Q(13) + 1.5 Q(14) + imp 1.
+             ASSERT_EQ(c1->collective_count, 1);
+             const Load_Collective_Record *k = c1->collectives.head;
+             ASSERT_NE(k, nullptr);
+             ASSERT_EQ(k->member_count, 4);
+             const int cases[3] = {11, 13, 14};
+             const double factors[3] = {1.35, 1.5, 1.5};
+             for (int m = 0; m < 3; ++m) {
+                 EXPECT_EQ(k->members[m].load_case, cases[m]);
+                 EXPECT_EQ(k->members[m].unfavourable, 1);
+                 EXPECT_DOUBLE_EQ(k->members[m].factor, factors[m]) << m;
+             }
+             EXPECT_EQ(k->members[3].load_case, -1) << "the imperfection";
+             EXPECT_EQ(c1->generation_rule_count, 0);
+             EXPECT_NE(k->tree_item, nullptr) << "the tree shows the collective";
+             EXPECT_EQ(Manager_Panels.shown_check, c1);
+             EXPECT_EQ(Selected_Text(), "1: Decke");
+             Png("manager_generation_adopted.png");
+             set_up_and_run("manager_generation_rule");
+             Push_Code(10);   // the proposal: store as a rule
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(c1->collective_count, 1);
+             ASSERT_EQ(c1->generation_rule_count, 1);
+             Generation_Rule_Record *g = c1->generation_rules.head;
+             ASSERT_NE(g, nullptr);
+             EXPECT_EQ(g->found, 1);
+             EXPECT_NE(g->tree_item, nullptr);
+             EXPECT_EQ(Current_Generation_Rule, g);
+             EXPECT_EQ(Manager_Panels.shown_generation_rule, g);
+             EXPECT_EQ(Selected_Text(), "1: " + Name(g->name));
+             Png("manager_generation_stored.png");
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+    for (const auto &q : queued)
+        Keep(q.first, q.second.c_str());
+    Free_All_Checks();   // before the local type goes
+}
+
+// The selection button of the check's first object kind ("Stäbe", kind 3)
+// opens the selection over the host's five bars: object 4 added and
+// confirmed replaces the check's list; a click broken off keeps it.
+TEST_F(Check_Manager, ObjectSelectionConfirmedAndBrokenOff)
+{
+    const int kind = 3;
+    Init_Check_Object_List(kind, 5);
+    for (int i = 1; i <= 5; ++i)
+        Add_Check_Object(kind, i, ("Stab " + std::to_string(i)).c_str());
+    c1 = Check(1, "Decke", Type(101));
+    ASSERT_EQ(c1->type->object_kinds[0].kind_code, kind);
+    c1->object_mode[0] = OBJECTS_LISTED;
+    c1->object_list[0] = static_cast<int *>(std::malloc(2 * sizeof(int)));
+    c1->object_list[0][0] = 1;
+    c1->object_list[0][1] = 2;
+    // The selection sheet (209, 169) to (815, 598) on 1024 x 768: object i
+    // of the first column at x 250, baseline 256 + 16 i.
+    const int AREA_X = NPIXEL_X / 2 - 303 + 11, AREA_Y = NPIXEL_Y / 2 - 215 + 71;
+    auto click_object = [&](int i) { test_support::Push_Click(AREA_X + 30 + 4, AREA_Y + 16 + 16 * i - 4); };
+    auto numbers = [](const int *list) {
+        std::vector<int> v;
+        if (list)
+            for (int i = 1; i <= list[0]; ++i)
+                v.push_back(list[i]);
+        return v;
+    };
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    std::string confirmed, broken;
+    Run({[&] {
+             Push_Code(CODE_OBJECT_SELECT_1);
+             click_object(3);
+             confirmed = Queue_Png("manager_objects_selected.png");
+             Push_Code(1);   // OK
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(numbers(c1->object_list[0]), (std::vector<int>{2, 4}));
+             Png("manager_objects_confirmed.png");
+             Push_Code(CODE_OBJECT_SELECT_1);
+             click_object(0);
+             broken = Queue_Png("manager_objects_broken_off.png");
+             Push_Code(2);   // break
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(numbers(c1->object_list[0]), (std::vector<int>{2, 4}));
+             EXPECT_EQ(Current_Check, c1);
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+    Keep(confirmed, "manager_objects_selected.png");
+    Keep(broken, "manager_objects_broken_off.png");
+}
+
+// The consistency test from the manager's button: its dialog shows the
+// findings of the two checks (the rule "eins" has no rows) and closes back
+// into the manager, which changes nothing.
+TEST_F(Check_Manager, ConsistencyTestFromTheButton)
+{
+    Two_Checks();
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    std::string dialog;
+    Run({[&] {
+             Push_Code(CODE_TEST_CHECKS);
+             dialog = Queue_Png("manager_check_tests.png");
+             Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Prop_Sheet_Depth(), 1) << "only the manager's sheet";
+             EXPECT_EQ(Current_Check, c1);
+             EXPECT_EQ(c1->rule_count, 1);
+             EXPECT_EQ(c1->collective_count, 1);
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+    Keep(dialog, "manager_check_tests.png");
 }
 
 // Without actions (or without load cases) the box, result 0, no loop.
