@@ -36,6 +36,7 @@ TEST(Found_Count, JudgedAgainstTheLimits)
         int found, complete, editing, permitted;
         int now_allowed, store_offered, store_allowed, choice, over_stop;
     };
+    // clang-format off
     const Case cases[] = {
         {50, 1, 0, 1, 1, 1, 1, 1, 0},    // both ways open: storing is proposed
         {100, 1, 0, 1, 1, 1, 1, 1, 0},   // at the generate-now limit
@@ -49,6 +50,7 @@ TEST(Found_Count, JudgedAgainstTheLimits)
         {50, 1, 1, 1, 1, 1, 1, 1, 0},    // an edited rule: storing proposed
         {0, 1, 0, 1, 1, 1, 1, 1, 0},
     };
+    // clang-format on
     for (const Case &c : cases) {
         const Found_Count_Judgement j = Judge_Found_Count(c.found, c.complete, c.editing, c.permitted);
         const std::string at = std::to_string(c.found) + "/" + std::to_string(c.complete) + "/" +
