@@ -551,9 +551,8 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         shown_actions += type == WORK_VARIABLE || type == WORK_LIQUID_OR_MACHINE || type == WORK_CONSTRAINT;
     }
     Resize_Origin_of_Scrollable_Area_PS(s.action_area, 184, 16 * shown_actions + 30, 0, 0);
-    s.page_elements[1] = {s.check_list,    s.rule_list,   s.kind_list,    s.combination_list,
-                          s.boxes[0],      s.boxes[1],    s.boxes[2],     s.boxes[3],
-                          s.boxes[4],      s.action_area, s.action_escape, s.action_slider};
+    s.page_elements[1] = {s.check_list, s.rule_list, s.kind_list, s.combination_list, s.boxes[0],      s.boxes[1],
+                          s.boxes[2],   s.boxes[3],  s.boxes[4],  s.action_area,      s.action_escape, s.action_slider};
     // 8., 9. The windows of pages 2 and 3.
     static int numbers[6] = {WINDOW_POOL, WINDOW_GROUP_LEFT, WINDOW_GROUP_RIGHT, WINDOW_STATE_BOTH,
                              WINDOW_STATE_UNFAVOURABLE, WINDOW_STATE_FAVOURABLE};
