@@ -1,12 +1,15 @@
 // The check-type sheets (checks/check_type_sheets.h).
 #include "checks/check_type_sheets.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
 #include "checks/check_tree.h"
 #include "checks/factor_tables.h"
 #include "checks/manager_panels.h"
+#include "common/text_screen.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 
@@ -243,37 +246,53 @@ Check_Type_Record *Filtered_Check_Type(int index)
     return first ? first : Check_Type_List.head;
 }
 
+Type_Description_Layout Lay_Out_Type_Description(Check_Type_Record *type)
+{
+    assert(type);
+    const Check_Type_Texts t = Describe_Type_Texts(type);
+    Type_Description_Layout layout{75, {}};
+    auto line = [&](int dy, const char *label, const std::string &value, int value_font = 0x1000) {
+        layout.lines.push_back({dy, label, value, value_font});
+    };
+    line(15, "BEZEICHNUNG:", Field(type->name, CHECK_NAME_WIDTH));
+    line(27, nullptr, Field(type->description, sizeof type->description - 1), 0x11000);
+    char number[40];
+    std::snprintf(number, sizeof number, "interne Nummer = %d", type->type_id);
+    line(39, nullptr, number);
+    line(57, "MATERIAL:", t.material);
+    line(75, "KOMBI-TYPEN:", t.extremal);
+    line(89, nullptr, t.collective);
+    line(107, "NACHWEISTYP:", t.kind);
+    int y = 125;
+    if (type->check_kind == LIMIT_SERVICEABILITY) {
+        line(121, "KOMBINATION:", t.combination);
+        y = 139;
+    }
+    line(y, "KOMBI-REGEL:", t.rule);
+    line(y + 18, "OPTIONEN:", t.options);
+    line(y + 36, "RECHENMODUS:", t.calc_mode);
+    // The layer's bold font is wider than the 75 pixels leave room for:
+    // the values move right as one column, the lines going on below a
+    // label with them.
+    for (const Type_Description_Line &l : layout.lines)
+        if (l.label)
+            layout.value_x = std::max(layout.value_x, Text_Width_In_Font(l.label, TYPE_LABEL_FONT) + TYPE_LABEL_GAP);
+    return layout;
+}
+
 void Describe_Check_Type(int x1, int y1, int x2, int y2, int index)
 {
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(x1, y1, x2, y2);
     Screen_Box(x1, y1, x2, y2, GetQVSColor(-1));
-    Check_Type_Record *type = Filtered_Check_Type(index);
-    if (type) {
-        const Check_Type_Texts t = Describe_Type_Texts(type);
-        auto row = [&](int dy, const char *label, const std::string &value, int value_font = 0x1000) {
-            if (label)
-                Screen_Text(x1, y1 + dy, label, 0x11000, BLACK_CI);
-            Screen_Text(x1 + 75, y1 + dy, value.c_str(), value_font, BLACK_CI);
-        };
-        row(15, "BEZEICHNUNG:", Field(type->name, CHECK_NAME_WIDTH));
-        row(27, nullptr, Field(type->description, sizeof type->description - 1), 0x11000);
-        char number[40];
-        std::snprintf(number, sizeof number, "interne Nummer = %d", type->type_id);
-        row(39, nullptr, number);
-        row(57, "MATERIAL:", t.material);
-        row(75, "KOMBI-TYPEN:", t.extremal);
-        row(89, nullptr, t.collective);
-        row(107, "NACHWEISTYP:", t.kind);
-        int y = 125;
-        if (type->check_kind == LIMIT_SERVICEABILITY) {
-            row(121, "KOMBINATION:", t.combination);
-            y = 139;
+    if (Check_Type_Record *type = Filtered_Check_Type(index)) {
+        const Type_Description_Layout layout = Lay_Out_Type_Description(type);
+        for (const Type_Description_Line &l : layout.lines) {
+            if (l.label)
+                Screen_Text(x1, y1 + l.dy, l.label, TYPE_LABEL_FONT, BLACK_CI);
+            Screen_Text(x1 + layout.value_x, y1 + l.dy, l.value.c_str(), l.value_font, BLACK_CI);
         }
-        row(y, "KOMBI-REGEL:", t.rule);
-        row(y + 18, "OPTIONEN:", t.options);
-        row(y + 36, "RECHENMODUS:", t.calc_mode);
     }
     pxView(vx1, vy1, vx2, vy2);
 }

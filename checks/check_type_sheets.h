@@ -29,6 +29,26 @@ Check_Type_Texts Describe_Type_Texts(Check_Type_Record *type);
 // accepts (checks/check_tree.h); past the end the first; NULL without types.
 Check_Type_Record *Filtered_Check_Type(int index);
 
+// The lines of a type's description as Describe_Check_Type draws them,
+// relative to its rectangle's corner: a bold label (NULL on a line that
+// goes on with the value above) at x 0, its value at value_x in the value's
+// font.  value_x is 75, or further right where the widest bold label drawn
+// needs it, so that no label runs into its value.  Normalises the type as
+// Describe_Type_Texts does.
+struct Type_Description_Line {
+    int dy;
+    const char *label;
+    std::string value;
+    int value_font;
+};
+struct Type_Description_Layout {
+    int value_x;
+    std::vector<Type_Description_Line> lines;
+};
+// The labels' font and the least gap between a label's ink and its value.
+enum { TYPE_LABEL_FONT = 0x11000, TYPE_LABEL_GAP = 6 };
+Type_Description_Layout Lay_Out_Type_Description(Check_Type_Record *type);
+
 // Draws the description of the index-th accepted type into the screen
 // rectangle, filled with the background colour first; clipped to it.
 void Describe_Check_Type(int x1, int y1, int x2, int y2, int index);

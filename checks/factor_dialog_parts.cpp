@@ -160,6 +160,7 @@ void Set_Factor_Selection_List(int list_mode, int symbol_mode, int rule_position
     Selection_List_Settings.variable_only = 0;
     Selection_List_Settings.rows_per_column = 14;
     Selection_List_Settings.scroll_x = 0;
+    Selection_List_Settings.scroll_y = 0;
     Selection_List_Settings.column_width = Selection_List_Column_Width();
 }
 

@@ -118,7 +118,7 @@ struct Main_Sheet {
     int dx = 0, dy = 0;
     int check_list = 0, rule_list = 0, kind_list = 0, combination_list = 0;
     int boxes[5] = {};
-    int action_area = 0, action_escape = 0;
+    int action_area = 0, action_escape = 0, action_slider = 0;
     int windows[3] = {}, window_escapes[3] = {};
     int scroller = 0, scroller_slider = 0;
     int factor_escape = 0, factor_view = -1;
@@ -180,6 +180,7 @@ void Draw_Page(Main_Sheet &s, Dialog_Values &v, int page)
         Change_Activity_PS(s.boxes[3], din18800 ? 1 : 0);
         Change_Activity_PS(s.action_area, characteristic ? 0 : 1);
         Change_Activity_PS(s.action_escape, characteristic ? 0 : 1);
+        Change_Activity_PS(s.action_slider, characteristic ? 0 : 1);
     }
     // The texts of the page before are drawn over the sheet, not kept by it.
     Px_Screen_Fill(s.left + s.dx + 14, s.top + s.dy + 96, s.left + s.dx + 500, s.top + s.dy + 360, GetQVSColor(-1));
@@ -520,6 +521,7 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     Selection_List_Settings.variable_only = 1;
     Selection_List_Settings.rows_per_column = 99999;
     Selection_List_Settings.scroll_x = 0;
+    Selection_List_Settings.scroll_y = 0;
     Selection_List_Settings.dialog_x = L;
     Selection_List_Settings.dialog_y = T;
     Selection_List_Settings.column_width = Selection_List_Column_Width();
@@ -540,9 +542,17 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     s.action_escape = Add_Escape_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, CODE_ACTION_LIST);
     s.action_area = Add_Scrollable_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, 0, 0, 0,
                                               Paint_Selection_List, nullptr, 0);
-    Resize_Origin_of_Scrollable_Area_PS(s.action_area, 184, 16 * Work_Actions.count + 30, 0, 0);
-    s.page_elements[1] = {s.check_list, s.rule_list, s.kind_list, s.combination_list, s.boxes[0], s.boxes[1],
-                          s.boxes[2], s.boxes[3], s.boxes[4], s.action_area, s.action_escape};
+    // More variable actions than the area's 11 rows are reached by its
+    // vertical slider; the content is as high as the rows the list shows.
+    s.action_slider = Add_VSlider_to_Scrollable_Area(s.action_area, 5, 1, 1, 0);
+    int shown_actions = 0;
+    for (int i = 0; i < Work_Actions.count; i++) {
+        const int type = Work_Actions.rows[i].type;
+        shown_actions += type == WORK_VARIABLE || type == WORK_LIQUID_OR_MACHINE || type == WORK_CONSTRAINT;
+    }
+    Resize_Origin_of_Scrollable_Area_PS(s.action_area, 184, 16 * shown_actions + 30, 0, 0);
+    s.page_elements[1] = {s.check_list, s.rule_list, s.kind_list, s.combination_list, s.boxes[0],      s.boxes[1],
+                          s.boxes[2],   s.boxes[3],  s.boxes[4],  s.action_area,      s.action_escape, s.action_slider};
     // 8., 9. The windows of pages 2 and 3.
     static int numbers[6] = {WINDOW_POOL, WINDOW_GROUP_LEFT, WINDOW_GROUP_RIGHT, WINDOW_STATE_BOTH,
                              WINDOW_STATE_UNFAVOURABLE, WINDOW_STATE_FAVOURABLE};

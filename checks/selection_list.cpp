@@ -253,14 +253,14 @@ void Draw_Imperfections(Cursor &at, int hx1, int hy1, int hx2, int hy2)
     }
 }
 
-void Draw_In(int x1, int y1, int x2, int y2, int origin_x)
+void Draw_In(int x1, int y1, int x2, int y2, int origin_x, int origin_y)
 {
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(x1, y1, x2, y2);
     pxFgc(colours.background);
     pxRect(x1, y1, x2, y2);
-    Draw_Selection_List(origin_x, y1, -1, -1, -1, -1);
+    Draw_Selection_List(origin_x, origin_y, -1, -1, -1, -1);
     pxView(vx1, vy1, vx2, vy2);
 }
 
@@ -307,11 +307,12 @@ void Draw_Selection_List(int x0, int y0, int hx1, int hy1, int hx2, int hy2)
     Push_RFont();
 }
 
-void Paint_Selection_List(int, int sx, int, int x1, int y1, int x2, int y2, void *)
+void Paint_Selection_List(int, int sx, int sy, int x1, int y1, int x2, int y2, void *)
 {
     Make_Colours();
-    Draw_In(x1, y1, x2, y2, x1 - sx);
+    Draw_In(x1, y1, x2, y2, x1 - sx, y1 - sy);
     Selection_List_Settings.scroll_x = sx;
+    Selection_List_Settings.scroll_y = sy;
 }
 
 int Selection_List_Column_Width()
@@ -325,7 +326,7 @@ void Redraw_Selection_List(int x1, int y1, int x2, int y2)
 {
     Make_Colours();
     Selection_List_Settings.column_width = Selection_List_Column_Width();
-    Draw_In(x1, y1, x2, y2, x1 - Selection_List_Settings.scroll_x);
+    Draw_In(x1, y1, x2, y2, x1 - Selection_List_Settings.scroll_x, y1 - Selection_List_Settings.scroll_y);
 }
 
 void Selection_List_Mouse(int x1, int y1, int x2, int y2)
@@ -351,11 +352,11 @@ void Selection_List_Mouse(int x1, int y1, int x2, int y2)
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(x1, y1, x2, y2);
-    const int origin = x1 - Selection_List_Settings.scroll_x;
+    const int ox = x1 - Selection_List_Settings.scroll_x, oy = y1 - Selection_List_Settings.scroll_y;
     if (dragged)
-        Draw_Selection_List(origin, y1, std::min(px, ex), std::min(py, ey), std::max(px, ex), std::max(py, ey));
+        Draw_Selection_List(ox, oy, std::min(px, ex), std::min(py, ey), std::max(px, ex), std::max(py, ey));
     else
-        Draw_Selection_List(origin, y1, px, py, px, py);
+        Draw_Selection_List(ox, oy, px, py, px, py);
     pxView(vx1, vy1, vx2, vy2);
 }
 

@@ -23,6 +23,7 @@ struct Selection_List_Settings_Record {
     int rows_per_column;
     int column_width;     // pixels; set by Redraw_Selection_List
     int scroll_x;         // remembered by the paint callback
+    int scroll_y;         // likewise; 0 where the list fits the area's height
     int dialog_x, dialog_y;  // origin of the dialog that shows the list
 };
 extern Selection_List_Settings_Record Selection_List_Settings;
@@ -40,18 +41,19 @@ void Draw_Selection_List(int x0, int y0, int hit_x1, int hit_y1, int hit_x2, int
 
 // The paint callback of the list's scrollable area (PS_Scroll_Draw_Fct):
 // fills the area with the list's background and draws the list scrolled by
-// sx; remembers sx in scroll_x.
+// sx and sy; remembers them in scroll_x and scroll_y.
 void Paint_Selection_List(int area, int sx, int sy, int x1, int y1, int x2, int y2, void *user);
 
 // Sets column_width from the widest labels and draws the list into the
-// rectangle with the remembered scroll_x.
+// rectangle with the remembered scroll_x and scroll_y.
 void Redraw_Selection_List(int x1, int y1, int x2, int y2);
 
 // The column width the list's mode needs: the widest load-case label + 40
 // with symbols, + 30 without; the widest action label + 30 in action mode.
 int Selection_List_Column_Width();
 
-// The press in the area rectangle (the mouse variables hold it): a click
+// The press in the area rectangle (the mouse variables hold it), the list
+// shifted by the remembered scroll_x and scroll_y: a click
 // toggles the entry under it, a drag of more than 8 pixels toggles every
 // entry in the rubber band.
 void Selection_List_Mouse(int x1, int y1, int x2, int y2);

@@ -110,6 +110,42 @@ TEST_F(Type_Sheets, DescribeByIndexAmongTheFilteredTypes)
     Undefine_Prop_Sheet();
 }
 
+// Every type of the catalogue: each bold label, measured by the layer,
+// ends left of the value column, and on the screen the gap between them
+// is background; the column stays at 75 or right of it.
+TEST_F(Type_Sheets, LabelsEndLeftOfTheirValues)
+{
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Beschreibung", 10, 1);
+    Activate_Prop_Sheet();
+    const int x1 = 120, y1 = 120, background = GetQVSColor(-1);
+    int index = 0, serviceability = 0;
+    for (const Check_Type_Record *t = Check_Type_List.head; t; t = t->next, index++) {
+        Check_Type_Record *type = Filtered_Check_Type(index);
+        ASSERT_EQ(type, t);
+        const Type_Description_Layout layout = Lay_Out_Type_Description(type);
+        EXPECT_GE(layout.value_x, 75);
+        serviceability += type->check_kind == LIMIT_SERVICEABILITY;
+        Describe_Check_Type(x1, y1, 480, 380, index);
+        int labels = 0;
+        for (const Type_Description_Line &l : layout.lines) {
+            if (!l.label) continue;
+            labels++;
+            int right = 0;
+            Pop_RFont(TYPE_LABEL_FONT);
+            pxQTxX(l.label, -1, nullptr, &right);
+            Push_RFont();
+            EXPECT_LT(right, layout.value_x) << t->type_id << " " << l.label;
+            for (int x = x1 + right + 1; x < x1 + layout.value_x; x++)
+                for (int y = y1 + l.dy - 11; y <= y1 + l.dy + 3; y++)
+                    ASSERT_EQ(Px_Screen_Pixel(x, y), background) << t->type_id << " " << l.label << " at " << x - x1;
+        }
+        EXPECT_EQ(labels, type->check_kind == LIMIT_SERVICEABILITY ? 8 : 7) << t->type_id;
+    }
+    EXPECT_GE(index, 3);
+    EXPECT_GE(serviceability, 1);   // the KOMBINATION line is among them
+    Undefine_Prop_Sheet();
+}
+
 // The selection tree: a folder opens and closes on each click and never
 // enables OK; a type shows its description; OK gives the chosen type.
 TEST_F(Type_Sheets, TheSelectionTreeOpensAFolderAndChoosesAType)

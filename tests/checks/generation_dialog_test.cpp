@@ -21,6 +21,7 @@
 #include "checks/generation_windows.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
+#include "checks/selection_list.h"
 #include "checks/work_lists.h"
 #include "dialog/view.h"
 #include "platform/event_queue.h"
@@ -313,6 +314,41 @@ TEST_F(Generation_Dialog_On_Screen, BreakChangesNothing)
     Edit_Collective_Generation(nullptr);
     ASSERT_FALSE(Message_Log().empty());
     EXPECT_EQ(Message_Log().back().lines[0], "Es existiert zur Zeit kein Nachweis,");
+}
+
+// Twenty variable actions need 16 x 20 + 30 = 350 pixels, the list's area
+// 184: the slider pressed at its bottom scrolls by 350 - 184 = 166, and the
+// last action's baseline (21 + 19 x 16 = 325 below the list's top) comes to
+// 325 - 166 = 159 below the area's top, where a click deselects it.
+TEST_F(Generation_Dialog_On_Screen, LongActionListScrollsToItsLastAction)
+{
+    Free_Work_Lists();
+    Init_Work_Actions(21);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 0, 0, 0, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(21);
+    Add_Work_Load_Case(1, "Eigengewicht", 0, 0);
+    for (int a = 2; a <= 21; a++) {
+        const std::string name = "Q" + std::to_string(a);
+        Add_Work_Action(a, name.c_str(), WORK_VARIABLE, 0, 0, 0, 0);
+        Add_Work_Load_Case(a, ("Feld " + std::to_string(a)).c_str(), a - 1, 0);
+    }
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    const int x1 = L + 294, y1 = T + 165, y2 = T + 349;
+    test_support::Push_Click(x1 + 184 + 8, y2);  // the slider's bottom end
+    Png("generation_actions_scrolled.png");
+    test_support::Push_Click(x1 + 30 + 3, y1 + 159 - 3);
+    Png("generation_actions_last_clicked.png");
+    Code(3);
+    Edit_Collective_Generation(nullptr);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    EXPECT_EQ(Work_Actions.rows[0].selected, 0);
+    for (int a = 1; a < 20; a++) EXPECT_EQ(Work_Actions.rows[a].selected, 1) << a;
+    EXPECT_EQ(Work_Actions.rows[20].selected, 0);
+    // The dialog gives the outer list its settings back.
+    EXPECT_EQ(Selection_List_Settings.scroll_y, 0);
+    Keep_Pictures();
 }
 
 }  // namespace
