@@ -113,10 +113,10 @@ void Folder_Rows(FILE *stream, const Load_Case_Folder_Record *folder, int x, int
     drawn->push_back(folder);
     const void *last_child = Last_Child(folder);
     std::fprintf(stream, "58 58\n27 %d 53 %%FONT%%\\LCSEFOLDER.OCM\n7 4\n", x);
-    std::fprintf(stream, " 2 %d 16 \xAE%s\xAF\n", x + 90, folder->name);
-    std::fprintf(stream, " 2 %d 16 \xAE%s\xAF\n", x + 91, folder->name);
-    std::fprintf(stream, " 2 900 16 \xAE%s\xAF\n", Folder_Kind_Text(folder->parent));
-    std::fprintf(stream, " 2 901 16 \xAE%s\xAF\n", Folder_Kind_Text(folder->parent));
+    std::fprintf(stream, " 2 %d 16 «%s»\n", x + 90, folder->name);
+    std::fprintf(stream, " 2 %d 16 «%s»\n", x + 91, folder->name);
+    std::fprintf(stream, " 2 900 16 «%s»\n", Folder_Kind_Text(folder->parent));
+    std::fprintf(stream, " 2 901 16 «%s»\n", Folder_Kind_Text(folder->parent));
     Connector_Write(stream);
     Write_Branch(stream, x - 20, last != 0);
     std::fprintf(stream, " 1 %d 30 %d 30\n0\n", x - 20, x);
@@ -134,8 +134,8 @@ void Folder_Rows(FILE *stream, const Load_Case_Folder_Record *folder, int x, int
     for (Load_Case_Record *c = Load_Cases.first; c; c = c->next)
         if (c->folder == folder) {
             std::fprintf(stream, "58 58\n27 %d 53 %%FONT%%\\LOADCASE.OCM\n7 4\n", x + 45);
-            std::fprintf(stream, " 2 %d 16 \xAE%d: %s\xAF\n", x + 135, c->number, c->name);
-            std::fprintf(stream, " 2 900 16 \xAE%s\xAF\n", Folder_Kind_Text(folder));
+            std::fprintf(stream, " 2 %d 16 «%d: %s»\n", x + 135, c->number, c->name);
+            std::fprintf(stream, " 2 900 16 «%s»\n", Folder_Kind_Text(folder));
             Connector_Write(stream);
             Write_Branch(stream, x + 25, c == last_child);
             std::fprintf(stream, " 1 %d 30 %d 30\n0\n", x + 25, x + 45);

@@ -163,8 +163,8 @@ void Build_Settlement_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, int
         int type;
         const char *load_case;
     } kinds[] = {
-        {in.probable, "wahrsch. Stützensenkung", BRIDGE_PROBABLE_SETTLEMENT, "wahrsch. \xA3s (Achse %d)"},
-        {in.possible, "mögliche Stützensenkung", BRIDGE_POSSIBLE_SETTLEMENT, "mögliche \xA3s (Achse %d)"},
+        {in.probable, "wahrsch. Stützensenkung", BRIDGE_PROBABLE_SETTLEMENT, "wahrsch. ús (Achse %d)"},
+        {in.possible, "mögliche Stützensenkung", BRIDGE_POSSIBLE_SETTLEMENT, "mögliche ús (Achse %d)"},
         {in.bearing_change, "Lagerwechsel", BRIDGE_BEARING_CHANGE, "Lagerwechsel (Achse %d)"},
     };
     for (const Kind &k : kinds) {
@@ -182,8 +182,8 @@ void Build_Temperature_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
     b.Load_Case("Temperatur T+", a, f, GROUP_ALTERNATIVE);
     b.Load_Case("Temperatur T-", a, f, GROUP_ALTERNATIVE);
     f = b.Folder("ungleichmäßige Temperatur", BRIDGE_NONUNIFORM_TEMPERATURE, a);
-    b.Load_Case("Temperatur \xA3T+", a, f, GROUP_ALTERNATIVE);
-    b.Load_Case("Temperatur \xA3T-", a, f, GROUP_ALTERNATIVE);
+    b.Load_Case("Temperatur úT+", a, f, GROUP_ALTERNATIVE);
+    b.Load_Case("Temperatur úT-", a, f, GROUP_ALTERNATIVE);
 }
 
 void Build_Wind_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in)

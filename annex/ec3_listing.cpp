@@ -17,7 +17,7 @@ namespace {
 enum { CODE_1_1 = 12, CODE_1_2 = 31, CODE_1_8 = 13, CODE_1_5 = 24, CODE_1_9 = 26, CODE_6 = 27 };
 
 // gamma glyph, subscript markup, the subscript, reset markup.
-std::string Gamma_Label(const std::string& subscript) { return "\xC0\xCE\\" + subscript + "\xCEr"; }
+std::string Gamma_Label(const std::string& subscript) { return "└╬\\" + subscript + "╬r"; }
 std::string M(int n, const char* tail = "") { return "M" + std::to_string(n) + tail; }
 
 void Value_Line(FILE* listing, const std::string& label, double value, const char* text) {
@@ -52,7 +52,7 @@ void List_EC3_1_Params(FILE* listing) {
     if (Flag(10)) {
         File_Printf(listing, " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n");
         for (int i = 0; i < 5; ++i)
-            File_Printf(listing, "              e\xCE\\0\xCEr/L = 1/%-3.0lf  e\xCE\\0\xCEr/L = 1/%-3.0lf    %-40s\n",
+            File_Printf(listing, "              e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf    %-40s\n",
                         p.e0_elastic[i], p.e0_plastic[i], kCurves[i]);
     }
     if (Flag(0)) {
@@ -79,22 +79,22 @@ void List_EC3_1_Params(FILE* listing) {
     if (Flag(5)) {
         File_Printf(listing, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
         if (p.f_modification)
-            File_Printf(listing, "              von \xBC\xCE\\LT\xCEr ansetzen              Allgemeiner Fall\n");
+            File_Printf(listing, "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n");
         else
-            File_Printf(listing, "              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n");
-        File_Printf(listing, " 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
+            File_Printf(listing, "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n");
+        File_Printf(listing, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
                     p.lambda_LT0);
-        File_Printf(listing, "              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", p.beta);
+        File_Printf(listing, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", p.beta);
         if (p.f_given)
             File_Printf(listing,
-                        " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n",
+                        " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n",
                         p.f);
         else if (p.kc_from_table)
             File_Printf(listing,
-                        " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n");
+                        " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n");
         else
             File_Printf(listing,
-                        " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = %-5.3lf            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n",
+                        " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n",
                         p.kc);
     }
     RBL_Write_Table_End(listing);
@@ -133,7 +133,7 @@ void List_EC3_Plate_Buckling(FILE* listing) {
     // The note on shear lag belongs to EN 1993-1-5 3.3(1), as on the page.
     File_Printf(listing, " 3.3(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
                 g->part8.shear_lag_note);
-    File_Printf(listing, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
+    File_Printf(listing, " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
                 g->part8.eta);
     RBL_Write_Table_End(listing);
 }
@@ -144,10 +144,10 @@ void List_EC3_Fatigue(FILE* listing) {
     const double* f = g->part8.gamma_Mf;  // damage tolerant low, safe life low, damage tolerant high, safe life high
     File_Printf(listing, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n");
     File_Printf(listing, "              niedrig        hoch           \n");
-    File_Printf(listing, "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Schadenstoleranz\n", f[0],
+    File_Printf(listing, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n", f[0],
                 f[2]);
     File_Printf(listing,
-                "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Versagen ohne Vorankündigung\n",
+                "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n",
                 f[1], f[3]);
     RBL_Write_Table_End(listing);
 }
@@ -155,7 +155,7 @@ void List_EC3_Fatigue(FILE* listing) {
 void List_EC3_Crane_Runways(FILE* listing) {
     const EC3_Record* g = Open_Table(listing, CODE_6, {8});
     if (!g) return;
-    File_Printf(listing, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+    File_Printf(listing, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
                 g->part8.gamma_M_ser);
     RBL_Write_Table_End(listing);
 }

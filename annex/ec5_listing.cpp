@@ -34,7 +34,7 @@ struct EC5_Switch_Line {
 const EC5_Switch_Line kNationalSwitches[] = {
     {" 3.1.3        %s Modifikationsbeiwerte\n", &EC5_Record::na4_switch, "Tabelle NA.4 anwenden        ",
      "Tabelle NA.4 nicht anwenden  "},
-    {" 8.3.2        %s f\xCE\\ax\xCEr, f\xCE\\head\xCEr für profilierte Nägel\n", &EC5_Record::na15_switch,
+    {" 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n", &EC5_Record::na15_switch,
      "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden "},
     {" 8.3.1.2      %s Einschlagtiefen > 4 d\n", &EC5_Record::na11_switch, "NA.11 anwenden               ",
      "NA.11 nicht anwenden         "},
@@ -91,7 +91,7 @@ const EC5_Gamma_Line kNationalGammas[] = {
 };
 
 void Gamma_Line(FILE* listing, double value, const char* material) {
-    File_Printf(listing, "              \xC0\xCE\\M\xCEr = %.2lf                     %s\n", value, material);
+    File_Printf(listing, "              └╬\\M╬r = %.2lf                     %s\n", value, material);
 }
 
 // kmod rows by load-duration class (EN 1995-1-1 Table 3.1).
@@ -105,19 +105,19 @@ const char* const kLoadDurationRows[5] = {
 // kcr mode 1 the table shows the values of EN 1995-1-1 6.1.7(2) (its lines
 // without the leading blank); behind the clause table of a group without
 // national rows the same values with it; otherwise the German annex's rule.
-const char* const kCrackValuesMode1[] = {"k\xCE\\cr\xCEr = 0.67   für Voll- und Brettschichtholz\n",
-                                         "k\xCE\\cr\xCEr = 1.00   sonst                         \n", nullptr};
-const char* const kCrackValuesStandard[] = {" k\xCE\\cr\xCEr = 0.67   für Voll- und Brettschichtholz\n",
-                                            " k\xCE\\cr\xCEr = 1.00   sonst                         \n", nullptr};
-const char* const kCrackValuesAnnex[] = {" k\xCE\\cr\xCEr = 2.0/fv,k   für Nadelholz\n",
-                                         " k\xCE\\cr\xCEr = 0.67       für Laubholz\n",
-                                         " k\xCE\\cr\xCEr = 2.5/fv,k   für Brettschichtholz\n",
-                                         " k\xCE\\cr\xCEr = 1.0        sonst\n", nullptr};
+const char* const kCrackValuesMode1[] = {"k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n",
+                                         "k╬\\cr╬r = 1.00   sonst                         \n", nullptr};
+const char* const kCrackValuesStandard[] = {" k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n",
+                                            " k╬\\cr╬r = 1.00   sonst                         \n", nullptr};
+const char* const kCrackValuesAnnex[] = {" k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n",
+                                         " k╬\\cr╬r = 0.67       für Laubholz\n",
+                                         " k╬\\cr╬r = 2.5/fv,k   für Brettschichtholz\n",
+                                         " k╬\\cr╬r = 1.0        sonst\n", nullptr};
 
 void Crack_Factor_Table(FILE* listing, const char* const* values) {
     RBL_Write_Table_Start(listing, 0, 1, 2);
     File_Printf(listing, " Rissfaktor\n");
-    File_Printf(listing, " Rissfaktor k\xCE\\cr\xCEr zur Festlegung der effektiven Querschnittsbreite\n");
+    File_Printf(listing, " Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite\n");
     File_Printf(listing, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
     File_Printf(listing, "0 0 -1 -1 0\n");
     for (const char* const* line = values; *line; ++line) File_Printf(listing, "%s", *line);
@@ -132,7 +132,7 @@ void Clause_Table(FILE* listing, const EC5_Record* g, bool crack_table_written) 
                 g->na1_switch ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
     File_Printf(listing, "\n");
     File_Printf(listing, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
-    File_Printf(listing, " Tab. 2.3     \xC0\xCE\\M\xCEr = %.2lf                     Vollholz\n", g->gamma_M_solid);
+    File_Printf(listing, " Tab. 2.3     └╬\\M╬r = %.2lf                     Vollholz\n", g->gamma_M_solid);
     for (const EC5_Gamma_Line& row : kTable23) Gamma_Line(listing, g->*row.field, row.material);
     if (g->header != 0) {
         for (const EC5_Gamma_Line& row : kNationalGammas) Gamma_Line(listing, g->*row.field, row.material);
@@ -216,7 +216,7 @@ void List_EC5_Params(FILE* listing) {
         File_Printf(listing, "2 0 -1 -1 1\n 10\n");
         File_Printf(listing, "            Nutzungsklasse\n");
         File_Printf(listing, " KLED        1     2     3\n");
-        File_Printf(listing, " k\xCE\\def\xCEr =     %.2f  %.2f  %.2f\n", g->kdef[0], g->kdef[1], g->kdef[2]);
+        File_Printf(listing, " k╬\\def╬r =     %.2f  %.2f  %.2f\n", g->kdef[0], g->kdef[1], g->kdef[2]);
         Close_Block(listing);
     }
     if (on[4]) {
@@ -225,9 +225,9 @@ void List_EC5_Params(FILE* listing) {
         File_Printf(listing, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n");
         File_Printf(listing, "1 0 -1 -1 1\n 10\n");
         File_Printf(listing, " Nachweis     normal    Kragarm\n");
-        File_Printf(listing, " w\xCE\\inst\xCEr         l/%3.0f    l/%3.0f\n", g->deflection[0][0], g->deflection[0][1]);
-        File_Printf(listing, " w\xCE\\fin\xCEr          l/%3.0f    l/%3.0f\n", g->deflection[1][0], g->deflection[1][1]);
-        File_Printf(listing, " w\xCE\\net,fin\xCEr      l/%3.0f    l/%3.0f\n", g->deflection[2][0], g->deflection[2][1]);
+        File_Printf(listing, " w╬\\inst╬r         l/%3.0f    l/%3.0f\n", g->deflection[0][0], g->deflection[0][1]);
+        File_Printf(listing, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n", g->deflection[1][0], g->deflection[1][1]);
+        File_Printf(listing, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n", g->deflection[2][0], g->deflection[2][1]);
         Close_Block(listing);
         if (on[0]) {
             RBL_setMarginsCM(listing, 1, 0.0f, 0.0f);
@@ -246,14 +246,14 @@ void List_EC5_Params(FILE* listing) {
     if (on[8]) {
         RBL_Write_Table_Start(listing, 0, 2, 0);
         File_Printf(listing, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
-        File_Printf(listing, " k\xCE\\shape\xCEr = 1 + %.2f h/b, jedoch maximal %.2f\n", g->kshape_factor, g->kshape_max);
+        File_Printf(listing, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n", g->kshape_factor, g->kshape_max);
         File_Printf(listing, "0 0 0 0 0\n");
         Close_Block(listing);
     }
     if (on[6]) {
         RBL_Write_Table_Start(listing, 0, 3, 1);
         File_Printf(listing, " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
-        File_Printf(listing, " w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\creep\xCEr - w\xCE\\c\xCEr   mit w\xCE\\inst\xCEr aus\n");
+        File_Printf(listing, " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n");
         if (g->wnet_combination == 1) {
             File_Printf(listing, " charakteristischer Kombination\n");
             File_Printf(listing, " gemäß EC5 (7.2) (2.2)...(2.5)\n");

@@ -270,7 +270,7 @@ int Clause_Row(int view, int y, const EC5_Clause_Row& row, EC5_Record* g) {
         View_Add_Checkbox(view, 62, y, "", Text_Font, Black_Colour, &(g->*row.flag), &Values_Enabled);
         break;
     case ROW_GAMMA:
-        Symbol(view, y, "\xC0", "M");
+        Symbol(view, y, "└", "M");
         Edit(view, 136, y, &(g->*row.value), "%5.2f");
         break;
     case ROW_KCR:

@@ -52,7 +52,7 @@ std::string Blanks(int n) { return std::string(n, ' '); }
 // One factor line: 14 columns of chapter, gamma_M with its subscript
 // (0xC0 is the listing font's gamma, 0xCE the markup byte), the meaning.
 void Factor_Line(FILE* listing, const char* chapter, double value, const char* meaning) {
-    File_Printf(listing, "%-14s\xC0\xCE\\M\xCEr = %-5.2lf%s%s\n", chapter, value, Blanks(20).c_str(), meaning);
+    File_Printf(listing, "%-14s└╬\\M╬r = %-5.2lf%s%s\n", chapter, value, Blanks(20).c_str(), meaning);
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ int Build_EC6_Page(int view, EC6_Record* record, int editable) {
             View_Add_Text(view, 206, 75, "Materialsicherheitsbeiwerte", Small_Font, Black_Colour, 0);
             View_Add_Text(view, 206, 86, "im Grenzzustand der Tragfähigkeit", Small_Font, Black_Colour, 0);
             y = EC6_Sheet_Row(view, y, 24, "(1)", "", "", Normal_Font);
-            View_Add_Text(view, 127, 103, "\xC0", Normal_Font, Black_Colour, 0);
+            View_Add_Text(view, 127, 103, "└", Normal_Font, Black_Colour, 0);
             View_Add_Text(view, 135, 105, "M", Small_Font, Black_Colour, 0);
             View_Add_Text(view, 206, 109, "Bemessungssituation:", Small_Font, Black_Colour, 0);
             View_Add_Line(view, 67, 110, 186, 110, Grey_Colour);

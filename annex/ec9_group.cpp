@@ -136,7 +136,7 @@ const EC9_Factor_Row kJointRows[] = {
 };
 
 // gamma glyph, subscript markup, the subscript, reset markup.
-std::string Symbol_Label(const char* subscript) { return std::string("\xC0\xCE\\") + subscript + "\xCEr"; }
+std::string Symbol_Label(const char* subscript) { return std::string("└╬\\") + subscript + "╬r"; }
 
 void Factor_Line(FILE* listing, const EC9_Record* g, const EC9_Factor_Row& row) {
     File_Printf(listing, "              %-11.11s = %-5.2lf               %-40s\n", Symbol_Label(row.subscript).c_str(),
@@ -150,7 +150,7 @@ int Edits_Enabled = 0;
 // A value row of the page: gamma with its subscript, the edit, the text.
 int Value_Row(int view, int y, EC9_Record* g, const EC9_Factor_Row& row) {
     EC9_Sheet_Row(view, y, 18, "", "", row.meaning, Small_Font);
-    View_Add_Text(view, 67, y, "\xC0", Normal_Font, Black_Colour, 0);
+    View_Add_Text(view, 67, y, "└", Normal_Font, Black_Colour, 0);
     View_Add_Text(view, 75, y + 2, row.subscript, Small_Font, Black_Colour, 0);
     View_Add_Float_Edit(view, 136, y, &(g->*row.field), "%5.2f", Normal_Font, Black_Colour, &Edits_Enabled);
     return y + 18;

@@ -557,10 +557,10 @@ const char *Source_Text(Bridge_Source s)
     switch (s) {
     case SRC_GP: return "GP";
     case SRC_GA: return "GA";
-    case SRC_PSI0: return "\xB8" "0";
-    case SRC_PSI1: return "\xB8" "1";
-    case SRC_PSI2: return "\xB8" "2";
-    case SRC_PSI1I: return "\xB8" "1'";
+    case SRC_PSI0: return "╕0";
+    case SRC_PSI1: return "╕1";
+    case SRC_PSI2: return "╕2";
+    case SRC_PSI1I: return "╕1'";
     default: return "";
     }
 }
@@ -579,8 +579,8 @@ std::string Factor_Text(const Bridge_Factor &f)
     case SRC_GP: case SRC_GA: case SRC_PSI0: case SRC_PSI1: case SRC_PSI2: case SRC_PSI1I:
         std::snprintf(text, sizeof text, "%s[%d]", Source_Text(f.source), f.index);
         return text;
-    case SRC_PSIT: return "\xB8T";
-    case SRC_PSIT2: return "\xB8T2";
+    case SRC_PSIT: return "╕T";
+    case SRC_PSIT2: return "╕T2";
     case SRC_FS: return "fS";
     case SRC_FT: return "fT";
     case SRC_R: {
@@ -604,7 +604,7 @@ std::string Factor_Text(const Bridge_Factor &f)
         else
             name = "Nrail." + row_name({{RAIL_LM71, "LM71"}, {RAIL_SW0, "SW0"}, {RAIL_SW2, "SW2"},
                                         {RAIL_WALKWAYS, "Walkways"}, {RAIL_FWK, "Fwk"}, {RAIL_TK, "Tk"}}, f.index / 3);
-        return name + ".\xB8" + std::to_string(f.index % 3);
+        return name + ".╕" + std::to_string(f.index % 3);
     }
     default: return "";
     }
@@ -616,9 +616,9 @@ std::string Term_Text(const Bridge_Term &t)
     char number[32];
     std::snprintf(number, sizeof number, "%g", t.coef);
     if (t.a.source == SRC_ONE) return number;
-    if (t.coef != 1.0) text = std::string(number) + "\xFA";
+    if (t.coef != 1.0) text = std::string(number) + "·";
     text += Factor_Text(t.a);
-    if (t.b.source != SRC_ONE) text += "\xFA" + Factor_Text(t.b);
+    if (t.b.source != SRC_ONE) text += "·" + Factor_Text(t.b);
     return text;
 }
 

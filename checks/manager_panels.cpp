@@ -39,7 +39,7 @@ const Button_Row COLLECTIVE_BUTTON_ROWS[COLLECTIVE_BUTTONS] = {
     {CODE_COLLECTIVE_OVERVIEW, 556, 233, "Ü", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"},
     {CODE_COLLECTIVE_GENERATE, 556, 275, "*", "Tabelleninhalt (neu) erzeugen"},
     {CODE_TABLE_NOT_EDITABLE, 556, 318, "-", "Tabelle nicht bearbeiten"},
-    {CODE_TABLE_PSI_GAMMA, 556, 343, "\xB8", "╕/└-Spalten bearbeiten"},
+    {CODE_TABLE_PSI_GAMMA, 556, 343, "╕", "╕/└-Spalten bearbeiten"},
     {CODE_TABLE_FACTOR_PSI, 556, 368, "F", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf ╕)"},
     {CODE_TABLE_FACTOR_GAMMA, 556, 393, "f", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf └)"},
 };
@@ -264,8 +264,8 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
     const std::string owner = Owner_Name(collective->owner);
     Panel_Text(360, 141, owner.c_str());
     Panel_Text(361, 141, owner.c_str());
-    Panel_Text(344, 165, "\xB8");
-    Panel_Text(410, 165, "\xC0");
+    Panel_Text(344, 165, "╕");
+    Panel_Text(410, 165, "└");
     Panel_Text(418, 168, "F", 0x1002);
     // The picture behind the buttons (light grey shows the sheet).
     pxDrawTransparentDIB(Private_Picture_Path("nchwlkom.bmp").c_str(), X(557), Y(182), X(600), Y(430), 0, 0, 192, 192,

@@ -427,15 +427,15 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
     Panel_Text(rule->by_load_case ? 305 : 296, 250, rule->by_load_case ? "Lf." : "Einw.");
     if (!characteristic) {
         const bool din18800 = rule->rule == RULE_DIN18800;
-        Panel_Text(351, 250, "\xB8");
-        Panel_Text(402, 250, "\xB8");
+        Panel_Text(351, 250, "╕");
+        Panel_Text(402, 250, "╕");
         Panel_Text(360, 255, din18800 ? "NK" : "dom", 0x11000);
         Panel_Text(411, 255, din18800 ? "HK" : "sub", 0x11000);
     }
-    Panel_Text(458, 250, "\xC0");
+    Panel_Text(458, 250, "└");
     Panel_Text(466, 250, "F");
     Panel_Text(474, 255, "sup", 0x1002);
-    Panel_Text(509, 250, "\xC0");
+    Panel_Text(509, 250, "└");
     Panel_Text(517, 250, "F");
     Panel_Text(526, 255, "inf", 0x1002);
 

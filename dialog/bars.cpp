@@ -35,8 +35,8 @@ enum { SHEET_ROWS = 9 };
 double counts[SHEET_ROWS] = {};
 int centre_x = -1, centre_y = -1;
 
-const char *const ROW_LABELS[SHEET_ROWS] = {"\x8C  6 =", "\x8C  8 =", "\x8C 10 =", "\x8C 12 =", "\x8C 14 =",
-                                             "\x8C 16 =", "\x8C 20 =", "\x8C 25 =", "\x8C 28 ="};
+const char *const ROW_LABELS[SHEET_ROWS] = {"î  6 =", "î  8 =", "î 10 =", "î 12 =", "î 14 =",
+                                             "î 16 =", "î 20 =", "î 25 =", "î 28 ="};
 
 void Show_Area(int x, int y, double area)
 {
@@ -50,7 +50,7 @@ void Show_Area(int x, int y, double area)
 
 void Bar_Area_Text(double area, char (&text)[32])
 {
-    std::snprintf(text, sizeof text, "%6.2f cm\xFD", area * 10000.0);
+    std::snprintf(text, sizeof text, "%6.2f cm²", area * 10000.0);
 }
 
 double Next_Smaller_Bar_Diameter(double x)
@@ -177,11 +177,11 @@ double Bar_Area_Sheet()
     centre_x = (left + right + 1) / 2;
     centre_y = (top + bottom + 1) / 2;
     const int buffering = pxBuff(-1);
-    Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Bew.fl\x84" "che Stabstahl", 29, 1);
+    Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Bew.fläche Stabstahl", 29, 1);
     for (int i = 0; i < SHEET_ROWS; ++i)
         Draw_Funny_Text_to_PS(left + 68, top + 54 + 25 * i, ROW_LABELS[i], 0, 2);
     Draw_Funny_Line_to_PS(4, left + 80, top + 264, left + 203, top + 264);
-    Draw_Funny_Text_to_PS(left + 91, top + 283, "\xB2 =", 0, 2);
+    Draw_Funny_Text_to_PS(left + 91, top + 283, "▓ =", 0, 2);
     for (int i = 0; i < SHEET_ROWS; ++i) {
         const int field = Add_Float_to_PS(left + 13, top + 42 + 25 * i, 2, "%2.0f", 1, 10, &counts[i]);
         Add_SingleStep_to_Float(field, 0, 1, 99);
@@ -189,7 +189,7 @@ double Bar_Area_Sheet()
     const int cancel = Add_Single_Button_to_PS(left + 12, top + 301, 1, 1, 0, &PS_BREAK_PICTURE, 0);
     Set_Comment_to_Button_PS(cancel, "abbrechen");
     const int ok = Add_Single_Button_to_PS(left + 179, top + 302, 1, 2, 0, &PS_OK_PICTURE, 0);
-    Set_Comment_to_Button_PS(ok, "\x81" "bernehmen");
+    Set_Comment_to_Button_PS(ok, "übernehmen");
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();

@@ -125,7 +125,7 @@ void Report_Full(int table, const char *what)
     if (full_reported[table])
         return;
     full_reported[table] = true;
-    Print_Message("Widget-Kit: die Tabelle %s ist voll (%d Eintr\x84ge); der Wert wird nicht gebunden",
+    Print_Message("Widget-Kit: die Tabelle %s ist voll (%d Einträge); der Wert wird nicht gebunden",
                   what, static_cast<int>(KIT_BINDING_CAPACITY));
 }
 
@@ -380,7 +380,7 @@ Rollover_Button_Record *Kit_Next_Rollover()
 {
     if (hover_tables.rollover_count >= KIT_ROLLOVERS) {
         if (Kit_Report_Full_View(&hover_tables.rollovers_full_view))
-            Print_Message("Widget-Kit: mehr als %d Roll-over-Kn\x94pfe in einer Ansicht; der Knopf wird ohne Roll-over gezeigt",
+            Print_Message("Widget-Kit: mehr als %d Roll-over-Knöpfe in einer Ansicht; der Knopf wird ohne Roll-over gezeigt",
                       static_cast<int>(KIT_ROLLOVERS));
         return nullptr;
     }
@@ -760,7 +760,7 @@ int Kit_Sheet_Level() { return sheet_level; }
 int Kit_Push_Sheet_Level()
 {
     if (sheet_level >= KIT_MAX_SHEET_LEVELS) {
-        Print_Message("Widget-Kit: es sind schon %d Bl\x84tter ineinander ge\x94\x66\x66net; ein weiteres wird nicht ge\x94\x66\x66net",
+        Print_Message("Widget-Kit: es sind schon %d Blätter ineinander geöffnet; ein weiteres wird nicht geöffnet",
                       static_cast<int>(KIT_MAX_SHEET_LEVELS));
         return -1;
     }

@@ -365,7 +365,7 @@ int Kit_Add_Bounded_Field(int x, int y, double *value, double factor, int w, int
             char limit[64];
             std::snprintf(limit, sizeof limit, "%.*f", decimals, above ? maximum : minimum);
             if (above)
-                Print_Hint_Message_Mode(0, "%s darf den Wert %s nicht \x81" "berschreiten", name, limit);
+                Print_Hint_Message_Mode(0, "%s darf den Wert %s nicht überschreiten", name, limit);
             else
                 Print_Hint_Message_Mode(0, "%s darf den Wert %s nicht unterschreiten", name, limit);
         }

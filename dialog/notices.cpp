@@ -36,8 +36,8 @@ void Centred_Line(int width, int y, const char *text)
 const char *const EXPLANATION[4] = {
     "Programmhinweise machen den Anwender darauf aufmerksam, dass die",
     "aktuellen Einstellungen entweder den Anwendungsvoraussetzungen nicht",
-    "entsprechen oder zu ung\x81ltigen bzw. au\xE1" "ergew\x94hnlichen Ergebnissen",
-    "f\x81hren.",
+    "entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen",
+    "führen.",
 };
 
 }  // namespace
@@ -58,7 +58,7 @@ void Add_Notices_Panel(int view, Notice_Flags *flags, int width)
             off += f == 0;
 
     char line[160];
-    std::snprintf(line, sizeof line, "Von insgesamt %s m\x94glichen Programmhinweisen %s", Count_Word(4),
+    std::snprintf(line, sizeof line, "Von insgesamt %s möglichen Programmhinweisen %s", Count_Word(4),
                   off < 2 ? "ist" : "sind");
     Centred_Line(width, 50, line);
 

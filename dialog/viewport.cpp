@@ -373,7 +373,7 @@ Factor_Column *Factor_Header_Add(Factor_Header *header, const char *heading, con
                                  int gap)
 {
     if (header->columns == nullptr || header->count >= header->capacity) {
-        Print_Message("Faktorentabelle: kein Platz f\x81r eine weitere Spalte (%d Spalten)", header->capacity);
+        Print_Message("Faktorentabelle: kein Platz für eine weitere Spalte (%d Spalten)", header->capacity);
         return nullptr;
     }
     const int x = Factor_Header_Width(header);

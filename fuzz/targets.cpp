@@ -615,7 +615,7 @@ void Text_Blocks(const uint8_t *data, size_t size)
     for (const std::string &t : texts) {
         if (t.empty() || t.size() > TEXT_BLOCK_MAX)
             Broken("a text block outgrew its limit or came back empty");
-        if (t.find('\xAF') != std::string::npos || t.find('\x01') != std::string::npos)
+        if (t.find('»') != std::string::npos || t.find('\x01') != std::string::npos)
             Broken("a text block kept a byte of its chunk format");
         FILE *g = std::tmpfile();
         Write_Text_Block(g, t.c_str());

@@ -80,7 +80,7 @@ void Render_Heading_Text(FILE *stream, int level, const std::string &text, int b
     std::string heading = text, mark = text;
     if (!s.numbers_off) {
         const std::string number = "\xCE\x40" + Number_Text(s, e);
-        heading = number + (s.no_indent ? " " : "\xCEt") + text;
+        heading = number + (s.no_indent ? " " : "╬t") + text;
         mark = number + " " + text;
     }
     if (bookmark && e <= s.bookmark_depth)

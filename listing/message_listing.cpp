@@ -19,7 +19,7 @@ void Copy_Messages_To_Listing(FILE *listing)
         size_t at = 0;
         while (at + 1 < line.size() && line[at] == '^')
             at += 2;
-        Add_Note(MESSAGE_NOTE_CATEGORY, "\xCE" "b%s", line.c_str() + at);
+        Add_Note(MESSAGE_NOTE_CATEGORY, "╬b%s", line.c_str() + at);
     }
     List_Note_Category(listing, MESSAGE_NOTE_CATEGORY, -1.0);
 }

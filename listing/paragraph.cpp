@@ -693,7 +693,7 @@ const char *Relation_Sign_LE(float a, float b)
         return "<";
     if (a > b)
         return ">";
-    return "\xF3";
+    return "≤";
 }
 
 const char *Relation_Sign_GE(float a, float b)
@@ -702,7 +702,7 @@ const char *Relation_Sign_GE(float a, float b)
         return ">";
     if (a < b)
         return "<";
-    return "\xF2";
+    return "≥";
 }
 
 static char Temp_Buffer[100];

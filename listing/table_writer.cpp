@@ -48,8 +48,8 @@ struct Special_Value {
     bool pad;
 };
 const Special_Value SPECIAL_VALUES[] = {
-    {TABLE_MINUS_INFINITY, "-\xEC ", true},
-    {TABLE_PLUS_INFINITY, " \xEC ", true},
+    {TABLE_MINUS_INFINITY, "-∞ ", true},
+    {TABLE_PLUS_INFINITY, " ∞ ", true},
     {TABLE_NOT_DETERMINED, "n.e.", true},
     {TABLE_BLANK, " ", true},
     {TABLE_AUTO, "auto", false},
@@ -375,7 +375,7 @@ int Printed_Width(const char *text)
         return 0;
     int scripted = 0;
     for (const char *p = text; *p; p++) {
-        if (*p == '\xCE') {
+        if (*p == '╬') {
             if (!p[1])
                 break;
             p++;
@@ -475,8 +475,8 @@ std::string Format_Table_Cell(const char *kind, const void *values, int row, int
             const double d = Table_Bar_Diameter(r.diameter_index);
             const std::string text =
                 r.bundle >= 2 ? Writer_Format(120, " ╬b%s%d %s %.0f %der Bnd.╬r", "╬u", r.count,
-                                              "\x8C", d, r.bundle)
-                              : Writer_Format(120, " ╬b%s%d %s %.0f╬r", "╬u", r.count, "\x8C", d);
+                                              "î", d, r.bundle)
+                              : Writer_Format(120, " ╬b%s%d %s %.0f╬r", "╬u", r.count, "î", d);
             cell = Blanks(c - MT_String_Length(text.c_str()) + 1) + text;
         }
         break;
@@ -795,7 +795,7 @@ void Write_Sum_Row(FILE *stream, const Table_Layout &t)
         } else {
             cell = Blanks(w);
             if (!sigma_written) {
-                cell[d.kind == KIND_ROW_NUMBER ? w - 1 : std::min(1, w - 1)] = '\xB2';
+                cell[d.kind == KIND_ROW_NUMBER ? w - 1 : std::min(1, w - 1)] = '▓';
                 sigma_written = true;
             }
         }

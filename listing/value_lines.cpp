@@ -26,7 +26,7 @@ namespace {
 // form of the table block.
 const int PARAGRAPH_VERSION = 334;
 const char *const OLD_TEXT_HEAD = " 0 0 0\n 0 0 -1 -1\n";   // behind RBL_SHOWTABLE
-const char *const UNDERLINE_CODE = "\xCE_";
+const char *const UNDERLINE_CODE = "╬_";
 const char *const MARKER = "╬b!!";
 
 std::string Comparison_Buffer;
@@ -76,8 +76,8 @@ std::string Paragraph_Text(std::string text)
         Trim_Zeros(text);
     std::vector<char> buffer(text.size() + 20, '\0');
     std::memcpy(buffer.data(), text.data(), text.size());
-    Replace_Keeping_Markup(buffer.data(), "\xFD", "╬/2╬r", buffer.size());
-    Replace_Keeping_Markup(buffer.data(), "\xFA", "╬/3╬r", buffer.size());
+    Replace_Keeping_Markup(buffer.data(), "²", "╬/2╬r", buffer.size());
+    Replace_Keeping_Markup(buffer.data(), "·", "╬/3╬r", buffer.size());
     return std::string(buffer.data());
 }
 
@@ -244,7 +244,7 @@ const char *Comparison_Text(double a, double b, int decimals, double tolerance, 
     default: append = d < 0; break;
     }
     if (append)
-        Comparison_Buffer += Writer_Format(WRITER_FORMAT_MAX, "  \x88 %s = %.*f %s", name, decimals,
+        Comparison_Buffer += Writer_Format(WRITER_FORMAT_MAX, "  ê %s = %.*f %s", name, decimals,
                                            governing, Text_Or_Empty(unit));
     return Comparison_Buffer.c_str();
 }
@@ -257,21 +257,21 @@ int Inside_Markup_Span(const char *text, const char *code, const char *position)
     const size_t open = before.rfind(code);
     if (open == std::string::npos)
         return 0;
-    return before.find("\xCEr", open) == std::string::npos ? 1 : 0;
+    return before.find("╬r", open) == std::string::npos ? 1 : 0;
 }
 
-int Inside_Subscript(const char *text, const char *position) { return Inside_Markup_Span(text, "\xCE\\", position); }
-int Inside_Superscript(const char *text, const char *position) { return Inside_Markup_Span(text, "\xCE/", position); }
-int Inside_Underline(const char *text, const char *position) { return Inside_Markup_Span(text, "\xCE_", position); }
-int Inside_Bold(const char *text, const char *position) { return Inside_Markup_Span(text, "\xCE" "b", position); }
-int Inside_Small(const char *text, const char *position) { return Inside_Markup_Span(text, "\xCEs", position); }
+int Inside_Subscript(const char *text, const char *position) { return Inside_Markup_Span(text, "╬\\", position); }
+int Inside_Superscript(const char *text, const char *position) { return Inside_Markup_Span(text, "╬/", position); }
+int Inside_Underline(const char *text, const char *position) { return Inside_Markup_Span(text, "╬_", position); }
+int Inside_Bold(const char *text, const char *position) { return Inside_Markup_Span(text, "╬b", position); }
+int Inside_Small(const char *text, const char *position) { return Inside_Markup_Span(text, "╬s", position); }
 
 void Replace_Keeping_Markup(char *text, const char *pattern, const char *replacement, size_t size)
 {
     if (!text || !pattern || !*pattern || !replacement || size < 2)
         return;
     // The spans opened again after a replacement, in this order.
-    static const char *const REOPENED[] = {"\xCE\\", "\xCE/", "\xCE_", "\xCEu", "\xCE" "b", "\xCEs"};
+    static const char *const REOPENED[] = {"╬\\", "╬/", "╬_", "╬u", "╬b", "╬s"};
     const size_t length = strnlen(text, size);
     const std::string original(text, length);
     const size_t pattern_length = std::strlen(pattern);
@@ -389,7 +389,7 @@ char *Requirement_Text(const char *name, double value, const char *requirement, 
         return out;
     std::string text = Value_Comparison(value, limit, decimals);
     if (Requirement_Missed(requirement, Round_To_Decimals(value - limit, decimals)))
-        text += Writer_Format(WRITER_FORMAT_MAX, "  \x88  %s = %.*f", Text_Or_Empty(name),
+        text += Writer_Format(WRITER_FORMAT_MAX, "  ê  %s = %.*f", Text_Or_Empty(name),
                               decimals, limit);
     Copy_Text_Bounded(out, text.c_str(), size);
     return out;

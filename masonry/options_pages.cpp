@@ -445,24 +445,24 @@ void Draw_Buckling_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
         pg.Radio(BOX_X, "Knicklänge", 0, &s.buckling_mode);
         pg.Symbol("h", "k");
         pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode0_on);
-        pg.Text(UNIT_X, "\xFA");   // raised dot
+        pg.Text(UNIT_X, "·");   // raised dot
         pg.Text(UNIT_X + 6, "h");
         pg.Index(UNIT_X + 14, "w");
         pg.Note("Knicklänge (h  = 0  ê  h   nach Norm)");
         pg.Next(21);
         pg.Radio(BOX_X, "Knickbeiwert", 1, &s.buckling_mode);
-        pg.Symbol("\xBB", nullptr);
+        pg.Symbol("╗", nullptr);
         pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode1_on);
         pg.Note("Knickbeiwert (╗  = 0  ê  ╗  nach Norm)");
         pg.Next();
     }
     pg.Box(BOX_X, "Kriechen", &s.creep_on);
     if (s.creep_on) {
-        pg.Symbol("\xDA", "\xEC");
+        pg.Symbol("┌", "∞");
         pg.Edit(EDIT_X, &s.creep_value, "%8.3f", Cb_Non_Negative);
         pg.Note("Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
         pg.Next(21);
-        pg.Symbol("\xC5", "c");
+        pg.Symbol("┼", "c");
         pg.Edit(EDIT_X, &s.limit_slenderness, "%8.0f", Cb_Slenderness, &creep_value_on);
         pg.Note(!creep_value_on ? "Grenzschlankheit (┼   nach Norm)"
                                 : "Grenzschlankheit (┼   ≥ 10)");
@@ -478,7 +478,7 @@ void Draw_Partial_Area_Rows(Page &pg, Options_Page_State &s, const Checks_Page_C
     pg.Heading("Teilflächenpressung", false);
     pg.Box(BOX_X, "Pressungsfaktor", &s.pressure_factor_on);
     if (s.pressure_factor_on) {
-        pg.Symbol("\xBA", nullptr);
+        pg.Symbol("║", nullptr);
         pg.Edit(EDIT_X, &s.pressure_factor, "%8.3f", Cb_Pressure);
         pg.Note("Pressungsfaktor ≥ 1");
     } else {
@@ -556,9 +556,9 @@ void Draw_Basement_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
     pg.Note_With_Indices("Höhe der Anschüttung (h  = 0  ê  h  = h       )",
                          {{23, "A"}, {34, "A"}, {39, "A,max"}});
     pg.Next();
-    pg.Symbol("\xC0", "A");
+    pg.Symbol("└", "A");
     pg.Edit(EDIT_X, &s.soil_weight, "%8.1f", Cb_Non_Negative);
-    pg.Text(UNIT_X, "kg/m\xFA");
+    pg.Text(UNIT_X, "kg/m·");
     if (c.ec6) {
         pg.Note("Bodenwichte");
         pg.Next();
@@ -900,16 +900,16 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
     pg.Next();
     if (s.gamma_situation == 3) {
         if (ec6 && national == 0) {
-            pg.Symbol("\xC0", "M");
+            pg.Symbol("└", "M");
             pg.Edit(EDIT_X, &s.gamma, "%8.2f", nullptr);
             pg.Note("Sicherheitsbeiwert");
             pg.Next();
         } else {
-            pg.Symbol("\xC0", "M0");
+            pg.Symbol("└", "M0");
             pg.Edit(EDIT_X, &s.gamma, "%8.2f", nullptr);
             pg.Note("Sicherheitsbeiwert (Grundwert)");
             pg.Next();
-            pg.Symbol("\xC1", nullptr);
+            pg.Symbol("┴", nullptr);
             pg.Edit(EDIT_X, &s.zeta, "%8.3f", Cb_Zeta);
             pg.Note("Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
             if (ec6) {

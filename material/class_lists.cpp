@@ -26,7 +26,7 @@ int Colours[ROLE_COUNT];
 
 const char *const Separator_Text = " ------------";
 const char *const Free_Text = " frei";
-const char *const Same_Text = "wie L\x84ngsbew.";
+const char *const Same_Text = "wie Längsbew.";
 const char *const Filler_Text = " ???";
 
 // Concrete groups: the four class groups, the separator and " frei".
@@ -87,7 +87,7 @@ const Steel_Item_Row Steel_Items[] = {
     {" B500        ", NEW_CODE, 3}, {" B500A       ", NEW_CODE, 3}, {" B500B       ", NEW_CODE, 4},
     {" Ö-BSt 550   ", AUSTRIAN, 11}, {" Ö-BSt 600    ", AUSTRIAN, 12}, {" B550A       ", AUSTRIAN, 7},
     {" B550B        ", AUSTRIAN, 8}, {" B600A       ", AUSTRIAN, 9}, {" B600B        ", AUSTRIAN, 10},
-    {" B550        ", AUSTRIAN, 7}, {" B600         ", AUSTRIAN, 9}, {"Gittertr\x84ger ", LIGHTWEIGHT, 6},
+    {" B550        ", AUSTRIAN, 7}, {" B600         ", AUSTRIAN, 9}, {"Gitterträger ", LIGHTWEIGHT, 6},
     {Separator_Text, SEPARATOR, -1}, {Free_Text, SPECIAL, STEEL_USER_DEFINED}, {Same_Text, SPECIAL, -1},
 };
 

@@ -46,7 +46,7 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
         File_Printf(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ", Eps, Eps);
     else
         File_Printf(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r ",
-                    set.onorm ? "\xD6╬\\d╬r" : "\xBA ", Eps, Eps);
+                    set.onorm ? "╓╬\\d╬r" : "║ ", Eps, Eps);
     if (density) File_Printf(f, "  %s╬\\c╬r ", Rho);
     File_Printf(f, "    E╬\\cm╬r   f╬\\ctm╬r \n");
 
@@ -77,8 +77,8 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
                            "f╬\\cm╬r\n");
         else
             File_Printf(f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n",
-                        set.onorm ? "" : "\xBA╬\\c╬r ", Gamma);
-        if (set.onorm) File_Printf(f, "  Rechenwert der Schubspannungen \xD6╬\\d╬r\n");
+                        set.onorm ? "" : "║╬\\c╬r ", Gamma);
+        if (set.onorm) File_Printf(f, "  Rechenwert der Schubspannungen ╓╬\\d╬r\n");
         File_Printf(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", Eps,
                     Eps);
         File_Printf(f,

@@ -25,8 +25,8 @@ int concrete_link = 0, steel_link = 0;
 #define ALPHA "\xBA"
 #define EPSILON "\xBE"
 #define PER_MILLE "\x89"
-#define MN_M2 "MN/m\xFD"
-#define KG_M3 "kg/m\xFA"
+#define MN_M2 "MN/m²"
+#define KG_M3 "kg/m·"
 
 struct Free_Sheet {
     Sheet_Descriptor descriptor;
@@ -124,7 +124,7 @@ int Add_Concrete_Grade_Chooser(int, int x, int y, Concrete_Grade_Record *, const
                                int *selection)
 {
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
-    Heading(x, y, "Betong\x81te", &panel_state);
+    Heading(x, y, "Betongüte", &panel_state);
     Kit_Add_Grade_Chooser(x + 75, y, list, selection, &panel_state);
     return 0;
 }
@@ -132,7 +132,7 @@ int Add_Concrete_Grade_Chooser(int, int x, int y, Concrete_Grade_Record *, const
 int Add_Steel_Grade_Chooser(int, int x, int y, Steel_Grade_Record *, const Grade_List *list, int *selection)
 {
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
-    Heading(x, y, "Stahlg\x81te", &panel_state);
+    Heading(x, y, "Stahlgüte", &panel_state);
     Kit_Add_Grade_Chooser(x + 75, y, list, selection, &panel_state);
     return 0;
 }
@@ -178,7 +178,7 @@ int Add_Concrete_Grade_Panel_Labelled(int view, int x, int y, Concrete_Grade_Rec
                                       const Grade_List *list, int *selection)
 {
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
-    Heading(x, y, "Betong\x81te", &panel_state);
+    Heading(x, y, "Betongüte", &panel_state);
     return Add_Concrete_Grade_Panel(view, x + 75, y, record, list, selection);
 }
 
@@ -190,7 +190,7 @@ int Add_Steel_Grade_Panel(int view, int x, int y, Steel_Grade_Record *record, co
     steel_link = 0;
     const int black = Nearest_Color_Index(0, 0, 0);
     Kit_Set_Text_Colour(black);
-    Heading(x, y, "Stahlg\x81te", &panel_state);
+    Heading(x, y, "Stahlgüte", &panel_state);
     if (!list || !selection || !record)
         return 0;
     Kit_Add_Grade_Chooser(x + 75, y, list, selection, &panel_state);

@@ -277,17 +277,17 @@ int Show_In_Viewer(const Viewer_Document &document)
     };
     if (!document.listing_path.empty())
         button("Drucken (PDF)", CODE_PRINT, "Das Listing als PDF schreiben");
-    button("Vorige Seite", CODE_PAGE_BACK, "Zum Anfang der Seite, oder eine Seite zur\x81" "ck (Bild auf)");
-    button("N\x84" "chste Seite", CODE_PAGE_ON, "Eine Seite weiter (Bild ab)");
+    button("Vorige Seite", CODE_PAGE_BACK, "Zum Anfang der Seite, oder eine Seite zurück (Bild auf)");
+    button("Nächste Seite", CODE_PAGE_ON, "Eine Seite weiter (Bild ab)");
     button(" - ", CODE_SMALLER, "Kleiner (Taste -)");
-    button(" + ", CODE_LARGER, "Gr\x94\xE1" "er (Taste +)");
+    button(" + ", CODE_LARGER, "Größer (Taste +)");
     v.status_x = x + 10;
     v.status_y = y + 15;
-    const char *close_text = "Schlie\xE1" "en";
+    const char *close_text = "Schließen";
     const int close_x = w - 10 - (8 * 9 + 10);
     v.status_x2 = close_x - 8;
     int close = Add_Single_Button_to_PS(close_x, y, 1, CODE_CLOSE, 0, close_text);
-    Set_Comment_to_Button_PS(close, "Den Betrachter schlie\xE1" "en (Esc)");
+    Set_Comment_to_Button_PS(close, "Den Betrachter schließen (Esc)");
     Set_Windows_Break_Button(CODE_CLOSE);
     Set_KeyboardBreakEvent_to_PS(CODE_CLOSE);
     Set_ShortKeyOK_Returnvalue(CODE_CLOSE);

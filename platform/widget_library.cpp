@@ -180,7 +180,7 @@ int RBL_setBookmark(FILE *stream, int kind, const char *text)
         for (char &c : t)
             if (c == '\n' || c == '\r')
                 c = ' ';
-        line += " \xAE" + t + "\xAF";
+        line += " «" + t + "»";
     }
     return Directive(stream, line);
 }

@@ -257,7 +257,7 @@ TEST_F(Checks, ActionTypeTexts)
         {0, 2, 1, "veränderliche Nutzlasten in Wohn-, Büroräumen"},
         {0, 2, 11, "sonstige veränderliche Einwirkungen"},
         {0, 2, 0, "????????"},
-        {0, 3, 1, "Flüssigkeitsdruck/Maschinenlasten (\xC0=1.35)"},
+        {0, 3, 1, "Flüssigkeitsdruck/Maschinenlasten (└=1.35)"},
         {0, 4, 9, "Zwang aus Temperatur"},
         {0, 4, 10, "Zwang aus Baugrundsetzungen"},
         {0, 4, 11, "Zwang aus sonstigen Einwirkungen"},

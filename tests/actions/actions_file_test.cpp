@@ -61,11 +61,11 @@ TEST_F(Structure_Test, TheStructureWrittenReadsBackEqual)
     const std::string first = Written_Block();
     // Folders by ordinal, actions by position: F2 lies in F1 (ordinal 1) under
     // action position 1; L5 in folder 2; the imperfection's two rows.
-    EXPECT_NE(first.find(" 0 0 0 0 1 1 0 \xAESpur 1                         \xAF\n"), std::string::npos) << first;
-    EXPECT_NE(first.find(" 5 5 1 1 1 2 \xAESpur rechts             \xAF\n"), std::string::npos);
-    EXPECT_NE(first.find(" 6 6 1 1 -1 0 \xAEMontage"), std::string::npos);
+    EXPECT_NE(first.find(" 0 0 0 0 1 1 0 «Spur 1                         »\n"), std::string::npos) << first;
+    EXPECT_NE(first.find(" 5 5 1 1 1 2 «Spur rechts             »\n"), std::string::npos);
+    EXPECT_NE(first.find(" 6 6 1 1 -1 0 «Montage"), std::string::npos);
     EXPECT_NE(first.find("     4 0.500000\n"), std::string::npos);
-    EXPECT_NE(first.find(" 3 \xAEKran\xAF\n -1\n"), std::string::npos);
+    EXPECT_NE(first.find(" 3 «Kran»\n -1\n"), std::string::npos);
 
     Read_Block_Text(first);
     EXPECT_EQ(Written_Block(), first);
@@ -170,7 +170,7 @@ TEST_F(Structure_Test, AFileWithoutBlockCallsTheHookOnce)
     EXPECT_EQ(Actions.count + Load_Cases.count + Load_Case_Folders.count + Imperfections.count, 0);
     // Embedded, the version is given and no keyword is looked for.
     Set_Embedded_Actions_Mode(1, 7);
-    Read_Block_Text(" 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 0 2 \xAE" "E\xAF\n -1\n -1\n -1\n -1\n -1\n -1\n");
+    Read_Block_Text(" 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 0 2 «E»\n -1\n -1\n -1\n -1\n -1\n -1\n");
     EXPECT_EQ(Actions.count, 1);
     EXPECT_EQ(hook_calls, 1);
 }
@@ -200,9 +200,9 @@ size_t List_End(const std::string &text, int n)
 }
 
 const char TWO_FOLDERS[] =
-    "\nEINWIRK-2003 7\n 1 1 1 1 0 0 2 0\n 1 1 2 1 1 2 0 0 \xAE" "A\xAF\n -1\n"
-    " 1 0 0 0 %d 0 0 \xAE" "F1\xAF\n 0 0 0 0 %d 0 0 \xAE" "F2\xAF\n -1\n"
-    " 1 1 1 1 %d %d \xAE" "L\xAF\n -1\n -1\n -1\n -1\n";
+    "\nEINWIRK-2003 7\n 1 1 1 1 0 0 2 0\n 1 1 2 1 1 2 0 0 «A»\n -1\n"
+    " 1 0 0 0 %d 0 0 «F1»\n 0 0 0 0 %d 0 0 «F2»\n -1\n"
+    " 1 1 1 1 %d %d «L»\n -1\n -1\n -1\n -1\n";
 
 std::string Two_Folders(int parent1, int parent2, int action = 0, int folder = 2)
 {
@@ -305,13 +305,13 @@ TEST_F(Structure_Test, DamagedBlocksKeepWhatWasReadBefore)
              EXPECT_EQ(Load_Cases.last->annotation, nullptr);
          }},
         {"an over-long name",
-         [](const std::string &t) { return Replaced(t, "\xAE" "Eigenlast ", "\xAE" + std::string(40, 'x')); },
+         [](const std::string &t) { return Replaced(t, "«Eigenlast ", "«" + std::string(40, 'x')); },
          [] {
              EXPECT_EQ(std::string(Actions.first->name), std::string(24, 'x'));
              Expect_Counts(2, 1, 2, 1);
          }},
         {"a name holding a line end and an opening byte",
-         [](const std::string &t) { return Replaced(t, "\xAE" "Eigenlast ", "\xAE" "Eigen\nlast\xAE "); },
+         [](const std::string &t) { return Replaced(t, "«Eigenlast ", "«Eigen\nlast« "); },
          [] { EXPECT_STREQ(Actions.first->name, "Eigenlast               "); }},
         {"display norm -1", [](const std::string &t) { return Replaced(t, " 1 1 1 1\n", " 1 1 1 -1\n"); },
          [] {
@@ -323,7 +323,7 @@ TEST_F(Structure_Test, DamagedBlocksKeepWhatWasReadBefore)
              EXPECT_EQ(display_norm, 7);
              EXPECT_STREQ(Action_Type_Text(ACTION_VARIABLE, PSI_WIND), "veränderliche Windlasten");
          }},
-        {"a group index of 12", [](const std::string &t) { return Replaced(t, " 2 \xAESchnee\xAF", " 12 \xAESchnee\xAF"); },
+        {"a group index of 12", [](const std::string &t) { return Replaced(t, " 2 «Schnee»", " 12 «Schnee»"); },
          [] {
              EXPECT_STREQ(Group_Name_Text(2), "");
              EXPECT_EQ(Actions.first->annotation, nullptr);  // the annotations follow no more

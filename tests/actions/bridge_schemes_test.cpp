@@ -119,14 +119,14 @@ void Default_Blocks(Expected &e, const std::vector<std::string> &g1)
     e.L("Vorsp.m.ntr.Verbund 1");
     e.A("Stützensenkung", 2, 10);
     e.F("wahrsch. Stützensenkung", 6);
-    for (int k = 1; k <= 3; k++) e.L(Num("wahrsch. \xA3s (Achse %d)", k));
+    for (int k = 1; k <= 3; k++) e.L(Num("wahrsch. ús (Achse %d)", k));
     e.A("Temperaturlasten", 2, 9);
     e.F("gleichmäßige Temperatur", 9);
     e.L("Temperatur T+", true);
     e.L("Temperatur T-", true);
     e.F("ungleichmäßige Temperatur", 10);
-    e.L("Temperatur \xA3T+", true);
-    e.L("Temperatur \xA3T-", true);
+    e.L("Temperatur úT+", true);
+    e.L("Temperatur úT-", true);
 }
 
 // Road traffic after EC1/FB101 for lanes with tandem and LM3 counts.

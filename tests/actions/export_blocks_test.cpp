@@ -42,12 +42,12 @@ TEST(ExportBlocks, ObjectLayoutAndRoundTrip)
 {
     // Code 0 and no comment: no "#KBF_OBJECT_EOD" line.
     Export_Object *plain = New_Export_Object(7, 1, 2, "P", 0, nullptr);
-    EXPECT_EQ(Written(plain), "\n0x7 1 \xAEP\xAF 2 0\n0\n0 0 0\n");
+    EXPECT_EQ(Written(plain), "\n0x7 1 «P» 2 0\n0\n0 0 0\n");
     Free_Export_Object(plain);
 
     Export_Object *o = Bar_Object();
     const std::string text = Written(o);
-    const std::string head = "\n0x3 3 \xAEStab 3\xAF 42 0\n268435457\n";  // body type 1 + 0x10000000
+    const std::string head = "\n0x3 3 «Stab 3» 42 0\n268435457\n";  // body type 1 + 0x10000000
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_NE(text.find("#KBF_OBJECT_EOC\n1\n5 8 1\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 17), "\n#KBF_OBJECT_EOD\n");
@@ -86,7 +86,7 @@ TEST(ExportBlocks, ForeignBodyTypeIsPassedOver)
 {
     // Body type 7 of another program, with a comment: header, arrays and
     // comment are read, its body lines skipped, and the object has no body.
-    const std::string text = "\n0x3 1 \xAEX\xAF 9 0\n268435463\n1 0 0\n 5\nTXB3\n\xAE" "abc\xAF\n#KBF_OBJECT_EOC\n"
+    const std::string text = "\n0x3 1 «X» 9 0\n268435463\n1 0 0\n 5\nTXB3\n«abc»\n#KBF_OBJECT_EOC\n"
                              "foreign body line\n1 2 3\n#KBF_OBJECT_EOD\n0x1 2";
     FILE *f = Stream_Of(text);
     Export_Object *o = Read_Export_Object(f);
@@ -117,17 +117,17 @@ TEST(ExportBlocks, DamagedObjectsAreRefusedWithoutACrash)
         const char *what;
         std::string bytes;
     } cases[] = {
-        {"huge count", "\n0x3 1 \xAEX\xAF 1 0\n0\n2147483647 0 0\n 1\n"},
-        {"negative count", "\n0x3 1 \xAEX\xAF 1 0\n0\n0 -4 0\n"},
-        {"over-long name", "\n0x3 1 \xAE" + name + "\xAF 1 0\n0\n0 0 0\n"},
-        {"text without closing quote", "\n0x3 1 \xAEX\xAF 1 0\n0\n0 0 1\n\xAE" "abc\n"},
-        {"name without closing quote", "\n0x3 1 \xAEX 1 0\n0\n0 0 0\n"},
-        {"body type missing", "\n0x3 1 \xAEX\xAF 1 0\n"},
-        {"body arrays with a huge count", "\n0x3 1 \xAEX\xAF 1 0\n1\n0 0 0\n1\n0 999999999 0\n#KBF_OBJECT_EOD\n"},
-        {"body flags missing", "\n0x3 1 \xAEX\xAF 1 0\n1\n0 0 0\n"},
-        {"no #KBF_OBJECT_EOD", "\n0x3 1 \xAEX\xAF 1 0\n1\n0 0 0\n0\n"},
-        {"comment without #KBF_OBJECT_EOC", "\n0x3 1 \xAEX\xAF 1 0\n268435456\n0 0 0\nTXB1\n\xAEx\xAF\n"},
-        {"damaged comment", "\n0x3 1 \xAEX\xAF 1 0\n268435456\n0 0 0\nTXB5\n\xAE" "ab\xAF\n#KBF_OBJECT_EOC\n"},
+        {"huge count", "\n0x3 1 «X» 1 0\n0\n2147483647 0 0\n 1\n"},
+        {"negative count", "\n0x3 1 «X» 1 0\n0\n0 -4 0\n"},
+        {"over-long name", "\n0x3 1 «" + name + "» 1 0\n0\n0 0 0\n"},
+        {"text without closing quote", "\n0x3 1 «X» 1 0\n0\n0 0 1\n«abc\n"},
+        {"name without closing quote", "\n0x3 1 «X 1 0\n0\n0 0 0\n"},
+        {"body type missing", "\n0x3 1 «X» 1 0\n"},
+        {"body arrays with a huge count", "\n0x3 1 «X» 1 0\n1\n0 0 0\n1\n0 999999999 0\n#KBF_OBJECT_EOD\n"},
+        {"body flags missing", "\n0x3 1 «X» 1 0\n1\n0 0 0\n"},
+        {"no #KBF_OBJECT_EOD", "\n0x3 1 «X» 1 0\n1\n0 0 0\n0\n"},
+        {"comment without #KBF_OBJECT_EOC", "\n0x3 1 «X» 1 0\n268435456\n0 0 0\nTXB1\n«x»\n"},
+        {"damaged comment", "\n0x3 1 «X» 1 0\n268435456\n0 0 0\nTXB5\n«ab»\n#KBF_OBJECT_EOC\n"},
         {"empty", ""},
     };
     for (const Case &c : cases) {
@@ -198,8 +198,8 @@ TEST(ExportBlocks, HeaderAndEndObjects)
     ASSERT_NE(h, nullptr);
     // The layer gives the application number 101 and the object ID; the
     // six texts of the current object it does not supply go out as «».
-    EXPECT_EQ(Written(h), "\n0x2 1 \xAEQVSExportObject_Header\xAF 0 0\n0\n3 0 6\n 1 101 4711\n"
-                          "\xAE\xAF\n\xAE\xAF\n\xAE\xAF\n\xAE\xAF\n\xAE\xAF\n\xAE\xAF\n");
+    EXPECT_EQ(Written(h), "\n0x2 1 «QVSExportObject_Header» 0 0\n0\n3 0 6\n 1 101 4711\n"
+                          "«»\n«»\n«»\n«»\n«»\n«»\n");
     FILE *f = Stream_Of(Written(h));
     Export_Object *back = Read_Export_Header_Object(f);
     std::fclose(f);
@@ -210,10 +210,10 @@ TEST(ExportBlocks, HeaderAndEndObjects)
 
     // An object of another type is no header object; a header object with
     // other entries is sized to its 3 ints, 0 doubles and 6 texts.
-    f = Stream_Of("\n0x3 1 \xAEX\xAF 0 0\n0\n3 0 6\n 1 2 3\n");
+    f = Stream_Of("\n0x3 1 «X» 0 0\n0\n3 0 6\n 1 2 3\n");
     EXPECT_EQ(Read_Export_Header_Object(f), nullptr);
     std::fclose(f);
-    f = Stream_Of("\n0x2 1 \xAEX\xAF 0 0\n0\n4 1 0\n 1 2 3 4\n 2.0\n");
+    f = Stream_Of("\n0x2 1 «X» 0 0\n0\n4 1 0\n 1 2 3 4\n 2.0\n");
     back = Read_Export_Header_Object(f);
     std::fclose(f);
     ASSERT_NE(back, nullptr);
@@ -226,8 +226,8 @@ TEST(ExportBlocks, HeaderAndEndObjects)
                   Write_Export_End_Object(g, 5);
                   Write_Export_End_Object(g, 6);
               }),
-              "\n0x1 5 \xAE" "End_Of_QVSExportBlock\xAF -1 0\n0\n0 0 0\n"
-              "\n0x1 6 \xAE" "End_Of_QVSExportBlock\xAF -1 0\n0\n0 0 0\n");
+              "\n0x1 5 «End_Of_QVSExportBlock» -1 0\n0\n0 0 0\n"
+              "\n0x1 6 «End_Of_QVSExportBlock» -1 0\n0\n0 0 0\n");
 }
 
 TEST(ExportBlocks, RecordKeysFiltersAndComponents)
@@ -301,9 +301,9 @@ TEST(ExportBlocks, RecordKeysFiltersAndComponents)
     ASSERT_NE(row, nullptr);
     EXPECT_STREQ(row->name, "APr");
     EXPECT_EQ(Component_Index(Component_Table_Of_Kind(1), 18), 6);
-    EXPECT_STREQ(Component_Row(Component_Table_Of_Kind(2), 7)->name, "V\xC1");
-    EXPECT_STREQ(Component_Row(Component_Table_Of_Kind(0), 11)->name, "M\xD3");
-    EXPECT_STREQ(Component_Row(Component_Table_Of_Kind(0), 3)->unit, "\x89");
+    EXPECT_STREQ(Component_Row(Component_Table_Of_Kind(2), 7)->name, "V┴");
+    EXPECT_STREQ(Component_Row(Component_Table_Of_Kind(0), 11)->name, "M╙");
+    EXPECT_STREQ(Component_Row(Component_Table_Of_Kind(0), 3)->unit, "ë");
     EXPECT_EQ(Component_Row(Component_Table_Of_Kind(0), 12), nullptr);
     Free_Export_Record(rec);
     Free_Record_Params(&r);

@@ -41,7 +41,7 @@ TEST(ExportParams, WritesTheCountLineTheValuesAndTheQuotedTexts)
     EXPECT_EQ(Written(empty), "0 0 0\n");
 
     Export_Param_Arrays a = Arrays({7, 8}, {0.5}, {"abc"});
-    EXPECT_EQ(Written(a), "2 1 1\n 7 8\n 5.000000e-01\n\xAE" "abc\xAF\n");
+    EXPECT_EQ(Written(a), "2 1 1\n 7 8\n 5.000000e-01\n«abc»\n");
     Free_Param_Arrays(&a);
 
     // A NULL text is written as «»; a text the reader could not take whole
@@ -51,7 +51,7 @@ TEST(ExportParams, WritesTheCountLineTheValuesAndTheQuotedTexts)
     Written(b, &result);
     EXPECT_EQ(result, 0);
     Resize_Param_Arrays(&b, 0, 0, 1);
-    EXPECT_EQ(Written(b), "0 0 1\n\xAE\xAF\n");
+    EXPECT_EQ(Written(b), "0 0 1\n«»\n");
     Free_Param_Arrays(&b);
 }
 
@@ -78,7 +78,7 @@ TEST(ExportParams, ReadsSizesFromTheFileOrFromTheArguments)
     Free_Param_Arrays(&a);
 
     // A negative count argument: that count is not in the file.
-    f = Stream_Of("2 1\n 1 2\n\xAEz\xAF\n");
+    f = Stream_Of("2 1\n 1 2\n«z»\n");
     ASSERT_EQ(Read_Param_Arrays(f, 0, -1, 0, &a, 1), 1);
     EXPECT_EQ(a.int_count, 2);
     EXPECT_EQ(a.double_count, 0);
@@ -96,7 +96,7 @@ TEST(ExportParams, ReadsSizesFromTheFileOrFromTheArguments)
 
 TEST(ExportParams, WrittenArraysReadBackEqual)
 {
-    Export_Param_Arrays a = Arrays({-3, 0, 2147483647}, {1.25, -1e-300, 6.5e12}, {"Stütze \xC1", nullptr, ""});
+    Export_Param_Arrays a = Arrays({-3, 0, 2147483647}, {1.25, -1e-300, 6.5e12}, {"Stütze ┴", nullptr, ""});
     const std::string text = Written(a);
     Export_Param_Arrays b{};
     FILE *f = Stream_Of(text);
@@ -107,7 +107,7 @@ TEST(ExportParams, WrittenArraysReadBackEqual)
         EXPECT_EQ(Get_Param_Int(&b, i), Get_Param_Int(&a, i));
         EXPECT_DOUBLE_EQ(Get_Param_Double(&b, i), Get_Param_Double(&a, i));
     }
-    EXPECT_STREQ(Get_Param_String(&b, 0), "Stütze \xC1");
+    EXPECT_STREQ(Get_Param_String(&b, 0), "Stütze ┴");
     EXPECT_STREQ(Get_Param_String(&b, 1), "");  // NULL went out as «»
     Free_Param_Arrays(&a);
     Free_Param_Arrays(&b);
@@ -115,8 +115,8 @@ TEST(ExportParams, WrittenArraysReadBackEqual)
 
 TEST(ExportParams, DamagedArraysAreRefusedWholeAndLeaveNothing)
 {
-    const std::string long_text = "0 0 1\n\xAE" + std::string(100, 'x') + "\xAF\n";
-    const std::string longest = "0 0 1\n\xAE" + std::string(99, 'x') + "\xAF\n";
+    const std::string long_text = "0 0 1\n«" + std::string(100, 'x') + "»\n";
+    const std::string longest = "0 0 1\n«" + std::string(99, 'x') + "»\n";
     struct Case {
         const char *what;
         std::string bytes;
@@ -134,10 +134,10 @@ TEST(ExportParams, DamagedArraysAreRefusedWholeAndLeaveNothing)
         {"an int beyond 32 bits", "1 0 0\n 4294967296\n", 1, 0},
         {"a double that is no number", "0 1 0\n 1.5e+\n", 1, 0},
         {"a double that is not finite", "0 2 0\n 1.0 nan\n", 1, 0},
-        {"text without its closing quote", "0 0 1\n\xAE" "abc\n", 1, 0},
+        {"text without its closing quote", "0 0 1\n«abc\n", 1, 0},
         {"text longer than 99", long_text, 1, 0},
         {"text of 99", longest, 1, 1},
-        {"texts missing at the end", "0 0 2\n\xAE" "a\xAF\n", 1, 0},
+        {"texts missing at the end", "0 0 2\n«a»\n", 1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,10 +248,10 @@ TEST(ExportParams, HeaderLineWithCommentReadsBack)
     Export_Object_Header h{};
     ASSERT_EQ(Set_Export_Header(0x1f, 12, -7, "Träger 1", &h), 1);
     EXPECT_EQ(test_support::Written_Bytes([&](FILE *f) { Write_Export_Header(f, &h); }),
-              "0x1f 12 \xAETräger 1\xAF -7 0\n");
+              "0x1f 12 «Träger 1» -7 0\n");
     Set_Export_Header_Comment(Tagged_Strdup(__FILE__, __LINE__, "test", "zwei\nZeilen"), &h);
     const std::string text = test_support::Written_Bytes([&](FILE *f) { Write_Export_Header(f, &h); });
-    EXPECT_EQ(text.substr(0, 27), "0x1f 12 \xAETräger 1\xAF -7 1\nTXB");
+    EXPECT_EQ(text.substr(0, 27), "0x1f 12 «Träger 1» -7 1\nTXB");
     EXPECT_EQ(text.substr(text.size() - 5), "#EOC\n");
 
     Export_Object_Header back{};
@@ -269,7 +269,7 @@ TEST(ExportParams, HeaderLineWithCommentReadsBack)
     Free_Export_Header(&back);
 
     // A decimal type, the ID and flag missing; a negative type comes back.
-    f = Stream_Of("3 4 \xAEn\xAF\n");
+    f = Stream_Of("3 4 «n»\n");
     ASSERT_EQ(Read_Export_Header(f, &back), 1);
     EXPECT_EQ(back.type, 3);
     EXPECT_EQ(back.id, 0);
@@ -294,15 +294,15 @@ TEST(ExportParams, DamagedHeadersAreRefused)
         std::string bytes;
         int result;
     } cases[] = {
-        {"name of 199", "0x3 1 \xAE" + name_199 + "\xAF 5 0\n", 1},
-        {"over-long name", "0x3 1 \xAE" + name_200 + "\xAF 5 0\n", 0},
-        {"name without its closing quote", "0x3 1 \xAE" "Stab 5 0\n", 0},
+        {"name of 199", "0x3 1 «" + name_199 + "» 5 0\n", 1},
+        {"over-long name", "0x3 1 «" + name_200 + "» 5 0\n", 0},
+        {"name without its closing quote", "0x3 1 «Stab 5 0\n", 0},
         {"no name", "0x3 1\n", 0},
-        {"type beyond 32 bits", "0x1ffffffff 1 \xAEn\xAF\n", 0},
-        {"number missing", "0x3 \xAEn\xAF\n", 0},
-        {"comment flag, no block", "0x3 1 \xAEn\xAF 5 1\n#EOC\n", 0},
-        {"comment without #EOC", "0x3 1 \xAEn\xAF 5 1\nTXB1\n\xAEx\xAF\n", 0},
-        {"damaged comment block", "0x3 1 \xAEn\xAF 5 1\nTXB9\n\xAEx\xAF\n#EOC\n", 0},
+        {"type beyond 32 bits", "0x1ffffffff 1 «n»\n", 0},
+        {"number missing", "0x3 «n»\n", 0},
+        {"comment flag, no block", "0x3 1 «n» 5 1\n#EOC\n", 0},
+        {"comment without #EOC", "0x3 1 «n» 5 1\nTXB1\n«x»\n", 0},
+        {"damaged comment block", "0x3 1 «n» 5 1\nTXB9\n«x»\n#EOC\n", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

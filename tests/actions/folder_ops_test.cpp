@@ -125,7 +125,7 @@ TEST_F(Structure_Test, AHostMadeCycleEndsEveryWalk)
     EXPECT_EQ(c->number, 1);
     EXPECT_EQ(counter, 2);
     const std::string rows = test_support::Written_Bytes([&](FILE *f) { List_Folder_Rows(f, f1, 45, 1); });
-    EXPECT_NE(rows.find("\xAE" "F2"), std::string::npos);
+    EXPECT_NE(rows.find("«F2"), std::string::npos);
     Propagate_Folder_Action(f1);
     Delete_Folder_Contents(f1);
     EXPECT_EQ(f1->parent, nullptr);  // F2 is gone, and with it the link to it

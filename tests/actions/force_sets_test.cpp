@@ -135,13 +135,13 @@ TEST_F(Force_Set_Test, MulticutCountsAsTheFileGivesThem)
 {
     // n = 2 with 3 and 1 sets: 4 sets of 12 values; «» texts are none.
     std::string file = "copy\nMULTICUT rest of line\n2\n"
-                       "\n0x3 1 \xAE" "a\xAF 1 0\n0\n0 0 0\n"
-                       "\n0x3 2 \xAE" "b\xAF 2 0\n0\n0 0 0\n"
+                       "\n0x3 1 «a» 1 0\n0\n0 0 0\n"
+                       "\n0x3 2 «b» 2 0\n0\n0 0 0\n"
                        "RESULTS\n 3 1\n";
     for (int s = 0; s < 4; ++s) {
         for (int k = 0; k < 12; ++k)
             file += " " + std::to_string(k);
-        file += "\n" + std::to_string(s) + " 0.5 \xAE\xAF \xAEq\xAF\n";
+        file += "\n" + std::to_string(s) + " 0.5 «» «q»\n";
     }
     Component_Choice c = Component(file);
     ASSERT_EQ(Import_BeamCutMultiResults0(&c, 0, 0, 0, 0, 2, nullptr), 4);
@@ -206,7 +206,7 @@ TEST_F(Force_Set_Test, AStaleResultFileIsNeverRead)
 {
     // A result file left in TEMP by an earlier run, and one the tool does
     // not replace: the import has no result.
-    const std::string stale = "V:1\n3 1\n 1\n1 1 \xAE\xAF \xAE\xAF\n 2\n2 2 \xAE\xAF \xAE\xAF\n 3\n3 3 \xAE\xAF \xAE\xAF\n";
+    const std::string stale = "V:1\n3 1\n 1\n1 1 «» «»\n 2\n2 2 «» «»\n 3\n3 3 «» «»\n";
     ASSERT_TRUE(test_support::Write_Bytes(temp + "/Selvix.res", stale));
     Component_Choice c = Component("none\n");
     EXPECT_EQ(Import_Force_Sets_Versioned(&c, 0, 0, 0, 0), 0);
@@ -282,7 +282,7 @@ TEST_F(Force_Set_Test, TheRememberedComponentIsOfferedAgain)
     Queue_Push(Script_Event{EVENT_ANSWER, 0, 0, 1, ""});
     EXPECT_EQ(Import_Force_Sets_With_Info(0, 0, 0, 0), 1);
     ASSERT_EQ(Message_Log().size(), 1u);
-    EXPECT_EQ(Message_Log()[0].lines, (std::vector<std::string>{"Gleiches Bauteil", "(Tr\x84ger)", "wie zuvor?"}));
+    EXPECT_EQ(Message_Log()[0].lines, (std::vector<std::string>{"Gleiches Bauteil", "(Träger)", "wie zuvor?"}));
     // No: the component selection tool, which is not installed here.
     Queue_Push(Script_Event{EVENT_ANSWER, 0, 0, 0, ""});
     EXPECT_EQ(Import_Force_Sets_With_Info(0, 0, 0, 0), 0);
@@ -299,8 +299,8 @@ int Read_Result(const std::string &root, const std::string &bytes, int versioned
 
 TEST_F(Force_Set_Test, DamagedResultFilesAreRefusedWithoutACrash)
 {
-    const std::string set = " 1 2\n5 1.0 \xAE\xAF \xAE\xAF\n";
-    const std::string object = "\n0x3 1 \xAE" "a\xAF 1 0\n0\n0 0 0\n";
+    const std::string set = " 1 2\n5 1.0 «» «»\n";
+    const std::string object = "\n0x3 1 «a» 1 0\n0\n0 0 0\n";
     struct Case {
         const char *what;
         std::string bytes;
@@ -312,14 +312,14 @@ TEST_F(Force_Set_Test, DamagedResultFilesAreRefusedWithoutACrash)
         {"negative total", "V:1\n-1 2\n" + set, 1, 0},
         {"no version", "1 2\n" + set, 1, 0},
         {"fewer sets than counted", "V:1\n2 2\n" + set, 1, 0},
-        {"text without its closing quote", "V:1\n1 2\n 1 2\n5 1.0 \xAE" "abc \xAE\xAF\n", 1, 0},
-        {"text of 256", "V:1\n1 2\n 1 2\n5 1.0 \xAE" + std::string(256, 't') + "\xAF \xAE\xAF\n", 1, 0},
-        {"text without its opening quote", "V:1\n1 2\n 1 2\n5 1.0 abc \xAE\xAF\n", 1, 0},
-        {"value beyond a float", "V:1\n1 2\n 1e39 2\n5 1.0 \xAE\xAF \xAE\xAF\n", 1, 0},
+        {"text without its closing quote", "V:1\n1 2\n 1 2\n5 1.0 «abc «»\n", 1, 0},
+        {"text of 256", "V:1\n1 2\n 1 2\n5 1.0 «" + std::string(256, 't') + "» «»\n", 1, 0},
+        {"text without its opening quote", "V:1\n1 2\n 1 2\n5 1.0 abc «»\n", 1, 0},
+        {"value beyond a float", "V:1\n1 2\n 1e39 2\n5 1.0 «» «»\n", 1, 0},
         {"no MULTICUT", "1\n" + object + "RESULTS\n 1\n" + set, 0, 1},
         {"negative set count", "MULTICUT\n1\n" + object + "RESULTS\n -3\n" + set, 0, 1},
         {"huge set count", "MULTICUT\n1\n" + object + "RESULTS\n 2000000000\n" + set, 0, 1},
-        {"damaged object", "MULTICUT\n1\n\n0x3 1 \xAE" "a\xAF 1 0\n0\n0 -1 0\nRESULTS\n 1\n" + set, 0, 1},
+        {"damaged object", "MULTICUT\n1\n\n0x3 1 «a» 1 0\n0\n0 -1 0\nRESULTS\n 1\n" + set, 0, 1},
         {"no RESULTS", "MULTICUT\n1\n" + object + set, 0, 1},
         {"eleven objects", "MULTICUT\n11\n", 0, 11},
         {"no objects", "MULTICUT\n0\nRESULTS\n", 0, 0},

@@ -56,7 +56,7 @@ TEST_F(Schemes, SavingIntoAMissingCatalogueMakesIt)
     const std::string block = Embedded_Block();
     EXPECT_EQ(Read_Scheme_Catalogue(), 0);
     ASSERT_EQ(Save_Load_Scheme("  Haus  "), 0);
-    EXPECT_EQ(test_support::Read_Bytes(file), "\n#0 7 \xAEHaus\xAF\n" + block);
+    EXPECT_EQ(test_support::Read_Bytes(file), "\n#0 7 «Haus»\n" + block);
     ASSERT_EQ(Read_Scheme_Catalogue(), 1);
     EXPECT_EQ(Scheme_Catalogue[0].number, 0);
     EXPECT_EQ(Scheme_Catalogue[0].version, 7);
@@ -137,7 +137,7 @@ TEST_F(Schemes, FortyEntriesShowThirtyThreeAndTheNextIsNumbered33)
 {
     std::string text = "Kopfzeile\n";
     for (int i = 0; i < 40; ++i)
-        text += "#" + std::to_string(i) + " 7 \xAE" "S" + std::to_string(i) + "\xAF\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n";
+        text += "#" + std::to_string(i) + " 7 «S" + std::to_string(i) + "»\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n";
     ASSERT_TRUE(test_support::Write_Bytes(file, text));
     ASSERT_EQ(Read_Scheme_Catalogue(), 33);
     EXPECT_STREQ(Scheme_Catalogue[32].name, "S32");
@@ -145,7 +145,7 @@ TEST_F(Schemes, FortyEntriesShowThirtyThreeAndTheNextIsNumbered33)
     ASSERT_EQ(Save_Load_Scheme("neu"), 0);
     const std::string bytes = test_support::Read_Bytes(file);
     EXPECT_EQ(bytes.compare(0, text.size(), text), 0);  // the old text kept before it
-    EXPECT_NE(bytes.find("\n#33 7 \xAEneu\xAF\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\n#33 7 «neu»\n"), std::string::npos);
     // Deleting entry 32 takes its lines up to the "#" of entry 33, which the
     // catalogue does not list.
     ASSERT_EQ(Read_Scheme_Catalogue(), 33);
@@ -157,7 +157,7 @@ TEST_F(Schemes, FortyEntriesShowThirtyThreeAndTheNextIsNumbered33)
 TEST_F(Schemes, ALineWithoutVersionIsAVersionOneBlock)
 {
     // Version 1: a header of six numbers, actions of five, no folder list.
-    ASSERT_TRUE(test_support::Write_Bytes(file, "#5 \xAE" "alt\xAF\n 1 1 0 0 0 0\n 1 3 1 11 2 \xAE" "G\xAF\n -1\n -1\n -1\n -1\n"));
+    ASSERT_TRUE(test_support::Write_Bytes(file, "#5 «alt»\n 1 1 0 0 0 0\n 1 3 1 11 2 «G»\n -1\n -1\n -1\n -1\n"));
     ASSERT_EQ(Read_Scheme_Catalogue(), 1);
     EXPECT_EQ(Scheme_Catalogue[0].version, 1);
     EXPECT_EQ(Scheme_Catalogue[0].number, 5);
@@ -169,26 +169,26 @@ TEST_F(Schemes, ALineWithoutVersionIsAVersionOneBlock)
 TEST_F(Schemes, DamagedCataloguesAndBlocksLeaveTheStructureAsItWas)
 {
     const std::string header = " 2 2 1 1 0 0 0 0\n";
-    const std::string actions = " 1 1 1 11 0 0 1 2 \xAE" "G\xAF\n 2 2 2 1 0 2 1 2 \xAEQ\xAF\n";
+    const std::string actions = " 1 1 1 11 0 0 1 2 «G»\n 2 2 2 1 0 2 1 2 «Q»\n";
     struct Case {
         const char *what;
         std::string text;
         int entries;
     } cases[] = {
-        {"no number", "#\xAEX\xAF\n", 0},
+        {"no number", "#«X»\n", 0},
         {"no name", "#1 7\n" + header, 0},
-        {"empty name", "#1 7 \xAE\xAF\n", 0},
+        {"empty name", "#1 7 «»\n", 0},
         // A NUL in the name would cut it in its field ("al" for "al\0x").
-        {"a NUL in the name", std::string("#1 7 \xAE" "al") + '\0' + "x\xAF\n", 0},
-        {"a name of a NUL behind an entry", "#1 7 \xAEX\xAF\n abc\n#2 7 \xAE" + std::string(1, '\0') + "\xAF\n", 1},
-        {"name not closed", "#1 7 \xAEX", 1},
-        {"cut after the header", "#1 7 \xAEX\xAF\n" + header, 1},
-        {"cut inside the actions", "#1 7 \xAEX\xAF\n" + header + " 1 1 1 11 0", 1},
-        {"actions without -1", "#1 7 \xAEX\xAF\n" + header + actions, 1},
-        {"load cases without -1", "#1 7 \xAEX\xAF\n" + header + actions + " -1\n -1\n 1 1 1 1 0 0 \xAEL\xAF\n", 1},
-        {"a huge row count", "#1 7 \xAEX\xAF\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n 1 1 1 99999999 1 1 0 0 \xAEI\xAF\n", 1},
-        {"letters for numbers", "#1 7 \xAEX\xAF\n abc\n", 1},
-        {"a NUL byte", std::string("#1 7 \xAEX\xAF\n 1 1") + '\0' + " 0 0 0 0 0 0\n", 1},
+        {"a NUL in the name", std::string("#1 7 «al") + '\0' + "x»\n", 0},
+        {"a name of a NUL behind an entry", "#1 7 «X»\n abc\n#2 7 «" + std::string(1, '\0') + "»\n", 1},
+        {"name not closed", "#1 7 «X", 1},
+        {"cut after the header", "#1 7 «X»\n" + header, 1},
+        {"cut inside the actions", "#1 7 «X»\n" + header + " 1 1 1 11 0", 1},
+        {"actions without -1", "#1 7 «X»\n" + header + actions, 1},
+        {"load cases without -1", "#1 7 «X»\n" + header + actions + " -1\n -1\n 1 1 1 1 0 0 «L»\n", 1},
+        {"a huge row count", "#1 7 «X»\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n 1 1 1 99999999 1 1 0 0 «I»\n", 1},
+        {"letters for numbers", "#1 7 «X»\n abc\n", 1},
+        {"a NUL byte", std::string("#1 7 «X»\n 1 1") + '\0' + " 0 0 0 0 0 0\n", 1},
         {"empty file", "", 0},
     };
     for (const Case &c : cases) {

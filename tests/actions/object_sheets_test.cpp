@@ -332,9 +332,9 @@ TEST_F(Sheets, ObjectsReadFromAFileWithValuesBeyondTheirListsShowWithoutHarm)
     // Display norm 7, a bridge folder of type 27 and a load case in letter
     // group 11, as a block from a file holds them.
     FILE *f = Open_Text("\nEINWIRK-2003 7\n 1 1 1 1 0 0 1 7\n"
-                        " 1 1 2 1 0 2 1 2 \xAE" "Verkehr\xAF\n -1\n"
-                        " 2 27 0 0 0 0 2 \xAE" "Spur\xAF\n -1\n"
-                        " 1 1 2 11 0 0 \xAE" "Feld\xAF\n -1\n -1\n -1\n -1\n");
+                        " 1 1 2 1 0 2 1 2 «Verkehr»\n -1\n"
+                        " 2 27 0 0 0 0 2 «Spur»\n -1\n"
+                        " 1 1 2 11 0 0 «Feld»\n -1\n -1\n -1\n -1\n");
     Read_Actions_Block(f);
     std::fclose(f);
     ASSERT_EQ(display_norm, 7);

@@ -76,7 +76,7 @@ TEST_F(Structure_Test, ListingEdgeCases)
     Load_Case_Folder_Record *f2 = Add_Folder("F2", FOLDER_ADDITIVE, a, nullptr);
     Add_Load_Case(1, "L", a, GROUP_ADDITIVE, 1, f2);
     text = Listing();
-    const size_t last_folder = text.find("\xAE" "F2");
+    const size_t last_folder = text.find("«F2");
     ASSERT_NE(last_folder, std::string::npos);
     const std::string tail = text.substr(last_folder);
     EXPECT_NE(tail.find(" 1 25 30 25 58\n"), std::string::npos);
@@ -87,7 +87,7 @@ TEST_F(Structure_Test, ListingEdgeCases)
     // Letter group 3 is C; the names keep their padding.
     Add_Load_Case(2, "Kran", a, GROUP_ALTERNATIVE, 3, nullptr);
     text = Listing();
-    EXPECT_NE(text.find(" 2 135 16 \xAE" "2: Kran                    \xAF\n2 900 16 \xAE" "alternativ in Gruppe C\xAF\n"),
+    EXPECT_NE(text.find(" 2 135 16 «2: Kran                    »\n2 900 16 «alternativ in Gruppe C»\n"),
               std::string::npos);
 }
 

@@ -141,7 +141,7 @@ TEST_F(ActiveAnnex, WhatFollowsTheNameSeesDeutschlandLoaded) {
     Get_NAD_Name();
     const std::string path = temp + "/named";
     EXPECT_EQ(Export_Active_NAD(path.c_str()), 0);
-    EXPECT_EQ(Read_Bytes(path + "_EC2.NAD").rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n", 0), 0u);
+    EXPECT_EQ(Read_Bytes(path + "_EC2.NAD").rfind("NAD/Version 1\n\n 18 «Deutschland» 1\n", 0), 0u);
 
     // The flag index of the first activation.
     Reset_Annex_State_For_Tests();
@@ -157,7 +157,7 @@ TEST_F(ActiveAnnex, DisplayNames) {
     Set_Active_NAD_Name("Nord");
     EXPECT_STREQ(Get_NAD_Display_Name(), "Nord (benutzerdefiniert)");
     // A user's name reaches listing titles without its line ends and markup bytes.
-    Set_Active_NAD_Name("Nord\n#END\xCE" "b");
+    Set_Active_NAD_Name("Nord\n#END╬b");
     EXPECT_STREQ(Get_NAD_Display_Name(), "Nord#ENDb (benutzerdefiniert)");
 }
 
@@ -203,7 +203,7 @@ TEST_F(ActiveAnnex, UserAnnexesAfterAGapAreListed) {
     }
     EXPECT_EQ(Save_NAD_File(3, nullptr), 0);  // the user deletes annex 3
     EXPECT_FALSE(fs::exists(dram + "/NADS/3.NAD"));
-    for (const char* stray : {"05.NAD", "x.NAD", "4.NAD.tmp"}) ASSERT_TRUE(Write_Bytes(dram + "/NADS/" + stray, "NAD/Version 1\n\n 3 \xAEStray\xAF 0\n"));
+    for (const char* stray : {"05.NAD", "x.NAD", "4.NAD.tmp"}) ASSERT_TRUE(Write_Bytes(dram + "/NADS/" + stray, "NAD/Version 1\n\n 3 «Stray» 0\n"));
     Build_NAD_List();
     ASSERT_EQ(NAD_List.count, 5);
     const int numbers[] = {1, 2, 4};
@@ -237,7 +237,7 @@ TEST_F(ActiveAnnex, SaveWithoutDramFails) {
 // Header line with a 200-character name: cut to 27, header value still read.
 TEST_F(ActiveAnnex, OverlongNameIsCut) {
     const std::string name(200, 'N');
-    Write_User_Annex(1, "NAD/Version 1\n\n 5 \xAE" + name + "\xAF 1\n\n\n#EC6\n 1\n 0\n 1.6 1.4 1.3 1.1\n");
+    Write_User_Annex(1, "NAD/Version 1\n\n 5 «" + name + "» 1\n\n\n#EC6\n 1\n 0\n 1.6 1.4 1.3 1.1\n");
     Build_NAD_List();
     ASSERT_EQ(NAD_List.count, 3);
     EXPECT_EQ(std::string(NAD_List.name[2]), name.substr(0, 27));
@@ -313,9 +313,9 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
         const char* problem;  // NULL: the file is taken
     } cases[] = {
         {"written by Save_NAD_File", good, nullptr},
-        {"header line only", "NAD/Version 1\n\n 4 \xAEKurz\xAF 1\n", nullptr},
+        {"header line only", "NAD/Version 1\n\n 4 «Kurz» 1\n", nullptr},
         {"sections in any order",
-         "NAD/Version 7\n\n 4 \xAE" "Um\xAF 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n\n\n" +
+         "NAD/Version 7\n\n 4 «Um» 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n\n\n" +
              good.substr(good.find("#EC2\n"), good.find("\n\n\n#EC6") - good.find("#EC2\n") + 1),
          nullptr},
         {"a line missing in the EC 6 body", without(ec6 + 2), "#EC6"},
@@ -344,7 +344,7 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
         {"EC 9 gamma_M0 of 0.5", replaced(ec9 + 3, " 0.5 1.1 1.25 1.25 1.25 1.1 1.25 3.0 1.0"), "#EC9"},
         {"EC 9 with an item more", replaced(ec9 + 4, " 1.200000 7"), "#EC9"},
         {"EC 9 version negative", replaced(ec9 + 1, " -1"), "#EC9"},
-        {"header value missing", replaced(2, " 18 \xAE" "Nord\xAF"), "Kopfzeile"},
+        {"header value missing", replaced(2, " 18 «Nord»"), "Kopfzeile"},
         {"no annex file", "Version 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n", "Kopfzeile"},
     };
     for (const Case& c : cases) {
@@ -384,10 +384,10 @@ TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
     Expect_Same_Record(back, source);
 
     // A » typed into the name is left out, so the header value still reads.
-    std::snprintf(source.name, sizeof source.name, "%s", "Nord\xAFS\xFC" "d");
+    std::snprintf(source.name, sizeof source.name, "%s", "Nord»Sⁿd");
     ASSERT_EQ(Save_NAD_File(2, &source), 0);
     ASSERT_EQ(Load_NAD(2, nullptr, &back), 1);
-    EXPECT_STREQ(back.name, "NordS\xFC" "d");
+    EXPECT_STREQ(back.name, "NordSⁿd");
     EXPECT_EQ(back.header_value, source.header_value);
 }
 
@@ -451,7 +451,7 @@ TEST_F(ActiveAnnex, WriteErrorsAreReported) {
     fs::create_directories(dram + "/NADS");
     // A file is written beside its place and renamed into it: a write
     // error on the way leaves the previous file as it was.
-    const std::string old_text = "NAD/Version 1\n\n 7 \xAE" "Alt\xAF 1\n";
+    const std::string old_text = "NAD/Version 1\n\n 7 «Alt» 1\n";
     Write_User_Annex(1, old_text);
     fs::create_symlink("/dev/full", dram + "/NADS/1.NAD.tmp");
     EXPECT_EQ(Save_NAD_File(1, &Active_NAD), -1);
@@ -498,7 +498,7 @@ TEST_F(ActiveAnnex, FailedLoadIsReported) {
     EXPECT_EQ(Active_NAD_Load_Failed(&file), 0);  // "Deutschland" read
     EXPECT_STREQ(file, "unchanged");
 
-    Write_User_Annex(1, "NAD/Version 1\n\n 7 \xAE" "Nord\xAF 1\n\n\n#EC6\n 1\n 1\n 1.5 0 1.2 1.0\n");
+    Write_User_Annex(1, "NAD/Version 1\n\n 7 «Nord» 1\n\n\n#EC6\n 1\n 1\n 1.5 0 1.2 1.0\n");
     Build_NAD_List();
     Set_Active_NAD_Name("Nord");
     testing::internal::CaptureStderr();
@@ -520,7 +520,7 @@ TEST_F(ActiveAnnex, FailedLoadIsReported) {
     EXPECT_EQ(Active_NAD_Load_Failed(&file), 0);
 
     // Repaired: read again, the failure is gone.
-    Write_User_Annex(1, "NAD/Version 1\n\n 7 \xAE" "Nord\xAF 1\n\n\n#EC6\n 1\n 1\n 1.5 1.4 1.2 1.0\n");
+    Write_User_Annex(1, "NAD/Version 1\n\n 7 «Nord» 1\n\n\n#EC6\n 1\n 1\n 1.5 1.4 1.2 1.0\n");
     Set_Active_NAD_Name("Nord");
     EXPECT_EQ(Activate_NAD(), 1);
     EXPECT_EQ(Active_NAD_Load_Failed(&file), 0);
@@ -547,7 +547,7 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     const std::string path = temp + "/copy";
     EXPECT_EQ(Export_Active_NAD(path.c_str()), 0);
     const std::string text = Read_Bytes(path + "_EC2.NAD");
-    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC0\n", 0), 0u);
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 «Deutschland» 1\n\n\n#EC0\n", 0), 0u);
     EXPECT_NE(text.find("\n\n\n#EC6\n 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n"), std::string::npos);
     FILE* f = std::fopen((path + "_EC2.NAD").c_str(), "r");
     ASSERT_NE(f, nullptr);

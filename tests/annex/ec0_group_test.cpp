@@ -65,7 +65,7 @@ TEST(EC0Group, StandardRows) {
     EXPECT_EQ(EC0_Category_Letters(6), nullptr);
     EXPECT_EQ(EC0_Bridge_Label(13), nullptr);
     EXPECT_STREQ(EC0_Rail_Label(0), "LM 71");
-    EXPECT_STREQ(EC0_Foot_Label(1), "Q\xCE\\fwk\xCEr");
+    EXPECT_STREQ(EC0_Foot_Label(1), "Q╬\\fwk╬r");
     EXPECT_EQ(EC0_Road_Label(14), nullptr);
 }
 

@@ -60,10 +60,10 @@ TEST_F(EC0Listing, DeutschlandWithoutRegistryEntry) {
     ASSERT_FALSE(expected.empty());
     expected = Replaced(expected, " EC-Standardparameter\n", " Deutschland\n");
     expected = Replaced(expected, " EC-Standardparameter\n", " Deutschland\n");
-    expected = Replaced(expected, " Stra\xE1" "enverkehr                         1.50  0.00\n",
-                        " Stra\xE1" "enverkehr                         1.35  0.00\n");
-    expected = Replaced(expected, " Fu\xE1g\x84ngerverkehr                       1.50  0.00\n",
-                        " Fu\xE1g\x84ngerverkehr                       1.35  0.00\n");
+    expected = Replaced(expected, " Straßenverkehr                         1.50  0.00\n",
+                        " Straßenverkehr                         1.35  0.00\n");
+    expected = Replaced(expected, " Fußgängerverkehr                       1.50  0.00\n",
+                        " Fußgängerverkehr                       1.35  0.00\n");
     EXPECT_EQ(Listing(), expected);
 }
 
@@ -94,9 +94,9 @@ TEST_F(EC0Listing, PartsByRegistry) {
             Reset_Annex_State_For_Tests();
         const std::string text = Listing();
         EXPECT_EQ(text.find("Lastfaktoren (Hochbau)") != std::string::npos, c.building);
-        EXPECT_EQ(text.find("Lastfaktoren (Br\x81" "ckenbau)") != std::string::npos, c.bridge);
-        EXPECT_EQ(text.find("Nationale Anh\x84nge zu den Eurocodes") != std::string::npos, c.heading);
-        EXPECT_EQ(text.find("Kombinationsbeiwerte Eisenbahnbr\x81" "cken") != std::string::npos, c.bridge);
+        EXPECT_EQ(text.find("Lastfaktoren (Brückenbau)") != std::string::npos, c.bridge);
+        EXPECT_EQ(text.find("Nationale Anhänge zu den Eurocodes") != std::string::npos, c.heading);
+        EXPECT_EQ(text.find("Kombinationsbeiwerte Eisenbahnbrücken") != std::string::npos, c.bridge);
         if (c.heading) {  // the heading table opens the bridge part
             EXPECT_LT(text.find("Nationale Anh"), text.find("Lastfaktoren (Br"));
         }
@@ -110,7 +110,7 @@ TEST_F(EC0Listing, PartsByRegistry) {
 // would steer the listing, so they are left out of the name's line.
 TEST_F(EC0Listing, AnnexNameCleanedOfControlBytes) {
     Get_NAD_Name();
-    Set_Active_NAD_Name("Nord\xCEH\r\n#END_OF_TEXT\n\tX");
+    Set_Active_NAD_Name("Nord╬H\r\n#END_OF_TEXT\n\tX");
     const std::string text = Listing();
     EXPECT_NE(text.find("\n Nord" "H#END_OF_TEXTX\n0 0 -1 -1\n"), std::string::npos) << text.substr(0, 300);
     EXPECT_EQ(List_EC0_Params(nullptr), 0);

@@ -151,8 +151,8 @@ TEST_F(EC0Page, SectionsByRegistry) {
         EXPECT_EQ(pictures.count("NAD\\NAD-Kbws.bmp"), c.building ? 1u : 0u);
         EXPECT_EQ(pictures.count("NAD\\NAD_bridge_bahn_psi.bmp"), c.bridge ? 1u : 0u);
         EXPECT_EQ(pictures.size(), (c.building ? 1u : 0u) + (c.bridge ? 7u : 0u));
-        EXPECT_EQ(texts.find("Faktoren f\x81r den Hochbau") != std::string::npos, c.building);
-        EXPECT_EQ(texts.find("Faktoren f\x81r den Br\x81" "ckenbau") != std::string::npos, c.bridge);
+        EXPECT_EQ(texts.find("Faktoren für den Hochbau") != std::string::npos, c.building);
+        EXPECT_EQ(texts.find("Faktoren für den Brückenbau") != std::string::npos, c.bridge);
         if (c.bridge) {
             // Not on the page: the unlisted construction row 11 of every
             // situation, row 13 but in the accidental, row 14 but in the

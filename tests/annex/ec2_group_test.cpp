@@ -159,7 +159,7 @@ TEST(EC2Group, EnCodesGetTheStandardSet) {
     EXPECT_EQ(reset.header, 0);
     EXPECT_STREQ(reset.exposure_names[1], "X0 ");
     EXPECT_STREQ(reset.surface_names[3], "sehr glatt");
-    EXPECT_STREQ(reset.situation_names[3], "au\xE1" "ergew\x94hnlich");
+    EXPECT_STREQ(reset.situation_names[3], "außergewöhnlich");
     EXPECT_DOUBLE_EQ(reset.gamma_c[EC2_SIT_ACCIDENTAL], 1.2);
     EXPECT_DOUBLE_EQ(reset.alpha_cc, 1.0);
 }

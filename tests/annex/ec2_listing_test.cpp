@@ -69,10 +69,10 @@ TEST_F(EC2Listing, PartialFactorsOnly) {
     std::string text = Listing();
     const std::string table =
         "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
-        " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte f\x81r Beton und Betonstahl\n"
-        "              \xC0\xCE\\c\xCEr = 1.50   \xC0\xCE\\s\xCEr = 1.15         st\x84ndige und vor\x81"
+        " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"
+        "              └╬\\c╬r = 1.50   └╬\\s╬r = 1.15         ständige und vorü"
         "bergehende Bemessungssituation\n"
-        " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = 1.00   \xC0\xCE\\s\xCEr = 1.00         Grenzzustand der "
+        " 2.4.2.4(2)   └╬\\c╬r = 1.00   └╬\\s╬r = 1.00         Grenzzustand der "
         "Gebrauchstauglichkeit\n#END_OF_TEXT\n";
     ASSERT_GE(text.size(), table.size());
     EXPECT_EQ(text.substr(text.size() - table.size()), table);
@@ -82,9 +82,9 @@ TEST_F(EC2Listing, PartialFactorsOnly) {
     Rule_Positions({0, 31});
     Get_EC2_Params()->gamma_c_bridge[0] = 1.45;
     text = Listing();
-    EXPECT_TRUE(Has(text, "\xC0\xCE\\c\xCEr = 1.45   \xC0\xCE\\s\xCEr = 1.15         st\x84ndige"));
+    EXPECT_TRUE(Has(text, "└╬\\c╬r = 1.45   └╬\\s╬r = 1.15         ständige"));
     EXPECT_TRUE(Has(text, " 5.10.9(1)P "));
-    EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 0 1\n EN 1992-2 (EC 2, Betonbr\x81" "cken)\n"));
+    EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 0 1\n EN 1992-2 (EC 2, Betonbrücken)\n"));
     EXPECT_FALSE(Has(text, "EN 1992-1-2"));
 }
 
@@ -95,17 +95,17 @@ TEST_F(EC2Listing, GermanAnnexRowsByValueMode) {
     EC2_Record* g = Get_EC2_Params();
     ASSERT_NE(g->header, 0);
     std::string text = Listing();
-    for (const char* row : {" 5.8.3.1(1)   \xC5\xCE\\lim\xCEr s. NA-DE", " 9.2.1.1(1)   A\xCE\\s,min\xCEr s. NA-DE",
-                            " 9.2.2(5)     \xCB\xCE\\w,min\xCEr s. NA-DE", " 9.6.2(1)     A\xCE\\s,vmin\xCEr s. NA-DE",
-                            " 12.6.3(2)    k\xCE\\p\xCEr s. NA-DE"})
+    for (const char* row : {" 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE", " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE",
+                            " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE", " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE",
+                            " 12.6.3(2)    k╬\\p╬r s. NA-DE"})
         EXPECT_TRUE(Has(text, row)) << row;
     g->mode_lambda_lim = g->mode_as_min_beams = g->mode_rho_w_min = g->mode_as_vmin_walls = 1;
     text = Listing();
-    EXPECT_TRUE(Has(text, " 5.8.3.1(1)   \xC5\xCE\\lim\xCEr = 16.00                  Grenzwert"));
-    EXPECT_TRUE(Has(text, " 9.2.1.1(1)   A\xCE\\s,min\xCEr = 1.00  cm\xFD            Mindestbewehrung"));
-    EXPECT_TRUE(Has(text, " 9.2.2(5)     \xCB\xCE\\w,min\xCEr = 0.160                Mindestbewehrungsgrad"));
-    EXPECT_TRUE(Has(text, " 9.6.2(1)     A\xCE\\s,vmin\xCEr = 0.00                Vertikale"));
-    EXPECT_TRUE(Has(text, " 12.6.3(2)    k\xCE\\p\xCEr s. NA-DE"));
+    EXPECT_TRUE(Has(text, " 5.8.3.1(1)   ┼╬\\lim╬r = 16.00                  Grenzwert"));
+    EXPECT_TRUE(Has(text, " 9.2.1.1(1)   A╬\\s,min╬r = 1.00  cm²            Mindestbewehrung"));
+    EXPECT_TRUE(Has(text, " 9.2.2(5)     ╦╬\\w,min╬r = 0.160                Mindestbewehrungsgrad"));
+    EXPECT_TRUE(Has(text, " 9.6.2(1)     A╬\\s,vmin╬r = 0.00                Vertikale"));
+    EXPECT_TRUE(Has(text, " 12.6.3(2)    k╬\\p╬r s. NA-DE"));
 }
 
 TEST_F(EC2Listing, LowerBoundsAndFireClasses) {
@@ -115,12 +115,12 @@ TEST_F(EC2Listing, LowerBoundsAndFireClasses) {
     g->as_min_columns_lower = 0.0001;
     g->as_min_columns_lower_bridge = 0.00011;
     std::string text = Listing();
-    const std::string column = " 9.5.2(2)     A\xCE\\s,min\xCEr = 0.100 N\xCE\\Ed\xCEr/f\xCE\\yd\xCEr";
-    EXPECT_TRUE(Has(text, column + "        Mindestbewehrung f\x81r St\x81tzen [cm\xFD]\n"));
-    EXPECT_TRUE(Has(text, column + "\n                     \xF2 0.000 A\xCE\\c\xCEr             Mindestbewehrung"));
+    const std::string column = " 9.5.2(2)     A╬\\s,min╬r = 0.100 N╬\\Ed╬r/f╬\\yd╬r";
+    EXPECT_TRUE(Has(text, column + "        Mindestbewehrung für Stützen [cm²]\n"));
+    EXPECT_TRUE(Has(text, column + "\n                     ≥ 0.000 A╬\\c╬r             Mindestbewehrung"));
     // 9.2.1.1(1): the group's own lower bound of the beams.
     g->as_min_beams_lower = 0.0015;
-    EXPECT_TRUE(Has(Listing(), "\n                     \xF2 0.0015 b\xCE\\t\xCEr d          Mindestbewehrung f\x81r Balken"));
+    EXPECT_TRUE(Has(Listing(), "\n                     ≥ 0.0015 b╬\\t╬r d          Mindestbewehrung für Balken"));
     // EN 1992-1-2: class X of the steel, the high-strength class with one
     // digit, lambda_c interpolated.
     g->fire_steel_class = 1;
@@ -130,9 +130,9 @@ TEST_F(EC2Listing, LowerBoundsAndFireClasses) {
     text = Listing();
     EXPECT_TRUE(Has(text, " 3.2.3(5)     Klasse X (Tabelle 3.2b)       Betonstahl-Klasse"));
     EXPECT_TRUE(Has(text, " 6.1(5)       Klasse 3 (Tabelle 6.1N)       hochfester Beton"));
-    EXPECT_TRUE(Has(text, " 3.3.3(1)     \xC5\xCE\\c\xCEr = \xC5\xCE\\cu\xCEr + 0.250 (\xC5\xCE\\co\xCEr-\xC5\xCE\\cu\xCEr)    "
-                          "thermische Leitf\x84higkeit des Betons\n"
-                          "                                            \xC5\xCE\\co\xCEr oberer Grenzwert"));
+    EXPECT_TRUE(Has(text, " 3.3.3(1)     ┼╬\\c╬r = ┼╬\\cu╬r + 0.250 (┼╬\\co╬r-┼╬\\cu╬r)    "
+                          "thermische Leitfähigkeit des Betons\n"
+                          "                                            ┼╬\\co╬r oberer Grenzwert"));
     g->fire_steel_class = 2;  // any value but 1 is class N
     EXPECT_TRUE(Has(Listing(), "Klasse N (Tabelle 3.2a)"));
 }

@@ -99,7 +99,7 @@ TEST_F(EC2Page, RuleFlagsByRegistry) {
 // Application 114 (chosen on the display-options sheet: the program runs
 // as 101) has the bridge family and no buildings-only rows.
 TEST_F(EC2Page, ApplicationNumberChosenOnTheDisplayOptions) {
-    Registry("APP0114.DEF", "#NADS 4\n#NAME\n\xAE" "Br\x81" "cke\xAF\n");
+    Registry("APP0114.DEF", "#NADS 4\n#NAME\n«Brücke»\n");
     Read_App_Registry();
     ASSERT_EQ(App_Registry_Count(), 1);
     // The sheet of one entry: 320 x 148 from (352, 310); upper view from
@@ -113,7 +113,7 @@ TEST_F(EC2Page, ApplicationNumberChosenOnTheDisplayOptions) {
 
     Page_View();
     Build_EC2_Page(view, &group, 1);
-    EXPECT_TRUE(Has_Text("EN 1992-2 (Eurocode 2, Betonbr\x81" "cken)"));
+    EXPECT_TRUE(Has_Text("EN 1992-2 (Eurocode 2, Betonbrücken)"));
     EXPECT_FALSE(Has_Text("EN 1992-1-2 (Eurocode 2, Brandfall)"));
     // None of the buildings-only rows of EN 1992-1-1.
     EXPECT_EQ(Edit_Of(&group.alpha_cc), nullptr);
@@ -132,7 +132,7 @@ TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
     Build_EC2_Page(view, &group, 1);
     EXPECT_TRUE(Has_Text("EN 1992-1-1 (Eurocode 2, Hochbau)"));
     EXPECT_TRUE(Has_Text("EN 1992-1-2 (Eurocode 2, Brandfall)"));
-    EXPECT_TRUE(Has_Text("EN 1992-2 (Eurocode 2, Betonbr\x81" "cken)"));
+    EXPECT_TRUE(Has_Text("EN 1992-2 (Eurocode 2, Betonbrücken)"));
     // EN 1992-1-2 is folded at first: none of its rows.
     EXPECT_FALSE(Has_Text("3.2.3"));
     EXPECT_EQ(Edit_Of(&group.k_fire), nullptr);
@@ -190,7 +190,7 @@ TEST_F(EC2Page, PlainMaskShowsTheCoreRows) {
     Page_View();
     Build_EC2_Page(view, &group, 1);
     EXPECT_FALSE(Has_Text("EN 1992-1-2 (Eurocode 2, Brandfall)"));
-    EXPECT_FALSE(Has_Text("EN 1992-2 (Eurocode 2, Betonbr\x81" "cken)"));
+    EXPECT_FALSE(Has_Text("EN 1992-2 (Eurocode 2, Betonbrücken)"));
     EXPECT_NE(Edit_Of(&group.gamma_c[EC2_SIT_PERSISTENT]), nullptr);
     EXPECT_NE(Edit_Of(&group.gamma_s_ser), nullptr);
     EXPECT_EQ(Edit_Of(&group.gamma_c[EC2_SIT_FATIGUE]), nullptr);
@@ -218,7 +218,7 @@ TEST_F(EC2Page, ValueModesChooseTheInput) {
     // Followed by "/gamma_c" on its line.
     bool over_gamma = false;
     for (const View_Element* t = e->next; t && !over_gamma; t = t->next)
-        over_gamma = t->kind == VIEW_TEXT && std::string(View_Element_Text(t)) == "/\xC0" && t->y1 == e->y1 && t->x1 > e->x1;
+        over_gamma = t->kind == VIEW_TEXT && std::string(View_Element_Text(t)) == "/└" && t->y1 == e->y1 && t->x1 > e->x1;
     EXPECT_TRUE(over_gamma);
 
     // nu of 6.2.2(6) governs nu_T of 6.3.2(4), which cannot be changed there.
@@ -257,7 +257,7 @@ TEST_F(EC2Page, GermanAnnexRows) {
 TEST_F(EC2Page, ReadOnlyPageShowsTheTableNotesAndTakesNoInput) {
     Page_View();
     Build_EC2_Page(view, &group, 0);
-    EXPECT_TRUE(Has_Text("f\x81r die Anforderungsklasse S4"));
+    EXPECT_TRUE(Has_Text("für die Anforderungsklasse S4"));
     EXPECT_TRUE(Has_Text("(vgl. Tabelle 4.4N)"));
     EXPECT_TRUE(Has_Text("(vgl. Tabelle 7.4N)"));
     for (const View_Element* e = View_Record(view)->first; e; e = e->next)

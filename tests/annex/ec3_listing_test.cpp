@@ -69,7 +69,7 @@ TEST_F(EC3Listing, TablesAndRowsByRuleWord) {
         auto has = [&t](const char* s) { return t.find(s) != std::string::npos; };
         EXPECT_EQ(has(" 5.3.2(3)b)"), c.imperfections);
         EXPECT_EQ(has("ständige/vorüberg. Situation"), c.situation);
-        EXPECT_EQ(has("\\M2\xCEr"), c.gamma_M2);
+        EXPECT_EQ(has("\\M2╬r"), c.gamma_M2);
         EXPECT_EQ(has("bzw. Beanspruchbarkeit von Schrauben,"), c.bolts);
         EXPECT_EQ(has("außergewöhnliche Situation"), c.accidental);
         EXPECT_EQ(has(" 6.3.2.2(2)"), c.buckling);
@@ -89,17 +89,17 @@ TEST_F(EC3Listing, FactorFAndKc) {
     p.f_given = 1;
     p.f = 0.957;
     EXPECT_NE(Listing().find(" 6.3.2.3(2)   Faktor f = 0.96               Berechnung des Abminderungsfaktors "
-                             "\xBC\xCE\\LT\xCEr\n"),
+                             "╝╬\\LT╬r\n"),
               std::string::npos);
     p.f_given = 0;
     p.kc_from_table = 0;
     p.kc = 0.94;
     p.f_modification = 0;
     const std::string t = Listing();
-    EXPECT_NE(t.find(" 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = 0.940            Berechnung des Abminderungsfaktor "
-                     "\xBC\xCE\\LT\xCEr\n"),
+    EXPECT_NE(t.find(" 6.3.2.3(2)   Beiwert k╬\\c╬r = 0.940            Berechnung des Abminderungsfaktor "
+                     "╝╬\\LT╬r\n"),
               std::string::npos);
-    EXPECT_NE(t.find("              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n"), std::string::npos);
+    EXPECT_NE(t.find("              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"), std::string::npos);
 }
 
 // A name from a user's annex file: the markup byte and line ends would act
@@ -107,7 +107,7 @@ TEST_F(EC3Listing, FactorFAndKc) {
 TEST_F(EC3Listing, AnnexNameCleanedOfListingControlBytes) {
     Rule_Word("00");
     Get_NAD_Name();
-    Set_Active_NAD_Name("Nord\xCEH\r\n#END_OF_TEXT");
+    Set_Active_NAD_Name("Nord╬H\r\n#END_OF_TEXT");
     EXPECT_EQ(Get_NAD_Listing_Name(), "NordH#END_OF_TEXT");
     const std::string t = Listing();
     EXPECT_NE(t.find("\n NordH#END_OF_TEXT\n0 0 -1 -1\n"), std::string::npos);

@@ -118,9 +118,9 @@ TEST_F(EC5Listing, TablesByApplication) {
 
 // The crack-factor tables around the clause table.
 TEST_F(EC5Listing, CrackFactorTables) {
-    const std::string annex_line = " k\xCE\\cr\xCEr = 2.0/fv,k   für Nadelholz\n";
-    const std::string standard_line = " k\xCE\\cr\xCEr = 0.67   für Voll- und Brettschichtholz\n";
-    const std::string mode1_line = "k\xCE\\cr\xCEr = 0.67   für Voll- und Brettschichtholz\n";
+    const std::string annex_line = " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n";
+    const std::string standard_line = " k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n";
+    const std::string mode1_line = "k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n";
 
     // German annex (header 1): with position 5 the table comes once, ...
     EXPECT_EQ(Count(Listing(), " Rissfaktor\n"), 1);
@@ -166,8 +166,8 @@ TEST_F(EC5Listing, ValuesInTheirFormats) {
     g->na20_switch = 0;
     const std::string text = Listing();
     EXPECT_NE(text.find(" mittel     0.80  0.85  0.65\n"), std::string::npos);
-    EXPECT_NE(text.find(" w\xCE\\fin\xCEr          l/200    l/125\n"), std::string::npos);
-    EXPECT_NE(text.find("              \xC0\xCE\\M\xCEr = 1.10                     Stahl in Verbindungen\n"),
+    EXPECT_NE(text.find(" w╬\\fin╬r          l/200    l/125\n"), std::string::npos);
+    EXPECT_NE(text.find("              └╬\\M╬r = 1.10                     Stahl in Verbindungen\n"),
               std::string::npos);
     EXPECT_NE(text.find(" charakteristischer Kombination\n gemäß EC5 (7.2) (2.2)...(2.5)\n"), std::string::npos);
     EXPECT_NE(text.find(" 8.5.3 (2)    keine Gewindestangen          Gewindestangen zulassen\n"),
@@ -178,7 +178,7 @@ TEST_F(EC5Listing, ValuesInTheirFormats) {
 // The annex name comes from a user's file: it is printed without markup
 // bytes and line ends.
 TEST_F(EC5Listing, AnnexNameCleaned) {
-    Set_Active_NAD_Name("Mein\xCE" "H Anhang\n#END_OF_TEXT");
+    Set_Active_NAD_Name("Mein╬H Anhang\n#END_OF_TEXT");
     const std::string text = Listing();
     EXPECT_NE(text.find("\n MeinH Anhang#END_OF_TEXT\n \n"), std::string::npos) << text.substr(0, 300);
     EXPECT_EQ(Marks(text), 0);

@@ -45,7 +45,7 @@ protected:
     int Factor_Lines() {
         const std::string text = Listing();
         int n = 0;
-        for (char c : text) n += c == '\xC0';
+        for (char c : text) n += c == '└';
         return n;
     }
 };
@@ -64,7 +64,7 @@ TEST_F(EC6Listing, NullStreamWritesNothing) {
 
 // A user's annex name is printed without markup bytes and line ends.
 TEST_F(EC6Listing, AnnexNameCleaned) {
-    Set_Active_NAD_Name("Mein\xCE" "H Anhang\n#END_OF_TEXT");
+    Set_Active_NAD_Name("Mein╬H Anhang\n#END_OF_TEXT");
     EXPECT_NE(Listing().find(" Anhangs\n MeinH Anhang#END_OF_TEXT\n0 0 -1 -1\n"), std::string::npos);
 }
 

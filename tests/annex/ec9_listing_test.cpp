@@ -46,7 +46,7 @@ protected:
 
 // The label of gamma_M with a subscript as the listing font draws it.
 std::string Row(const std::string& sub, const char* value, const char* text) {
-    std::string label = "\xC0\xCE\\" + sub + "\xCEr";
+    std::string label = "└╬\\" + sub + "╬r";
     label.resize(11, ' ');
     std::string meaning = text;
     if (meaning.size() < 40) meaning.resize(40, ' ');
@@ -62,13 +62,13 @@ TEST_F(EC9Listing, DeutschlandWithoutRegistryEntry) {
     const std::string expected =
         "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
         " Kapitel      Wert                          Bedeutung\n"
-        " 6.1.3(1)     Teilsicherheitsbeiwerte f\x81r   Querschnitte / Bauteile \n" +
-        Row("M0", "1.10 ", "Querschnittsversagen") + Row("M1", "1.10 ", "Stabilit\x84tsversagen") +
+        " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n" +
+        Row("M0", "1.10 ", "Querschnittsversagen") + Row("M1", "1.10 ", "Stabilitätsversagen") +
         Row("M2", "1.25 ", "Bruchversagen infolge Zug") +
         " 6.2.1(5)     Beanspruchbark. d. Querschn.\n"
         "              C       = 1.20                Konstante, ANMERKUNG 2                  \n"
-        " 8.1.1(2)     Teilsicherheitsbeiwerte f\x81r   Anschl\x81sse\n" +
-        Row("Mp", "1.25 ", "Bolzenverbindungen") + Row("Mw", "1.25 ", "Schwei\xE1verbindungen") +
+        " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n" +
+        Row("Mp", "1.25 ", "Bolzenverbindungen") + Row("Mw", "1.25 ", "Schweißverbindungen") +
         Row("Ms,ser", "1.10 ", "Gleitwiderstand im GZ d. Gebrauchst.") +
         Row("Ms,ult", "1.25 ", "Gleitwiderstand im GZ d. Tragf.") + Row("Ma", "3.00 ", "Geklebte Verbindungen") +
         Row("Mp,ser", "1.00 ", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";

@@ -38,12 +38,12 @@ TEST_F(HostServices, WritesTheActiveName) {
     // No name yet: "Deutschland" is activated and written.
     EXPECT_FALSE(Has_Active_NAD_Name());
     std::string text = test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(Write_Active_NAD_Name(f), 0); });
-    EXPECT_EQ(text, "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+    EXPECT_EQ(text, "\n\nACTIV_NADNAME\n«Deutschland»\n");
     EXPECT_EQ(Get_EC6_Params()->national_rules, 1);  // its file was loaded
 
     Select_NAD_By_Name("EC-Standardparameter");
     text = test_support::Written_Bytes([](FILE* f) { Write_Active_NAD_Name(f); });
-    EXPECT_EQ(text, "\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n");
+    EXPECT_EQ(text, "\n\nACTIV_NADNAME\n«EC-Standardparameter»\n");
     EXPECT_EQ(Write_Active_NAD_Name(nullptr), 1);
 }
 
@@ -66,8 +66,8 @@ TEST_F(HostServices, ReadsTheNameBack) {
 // definitions select it as well, without the warning sheet (no events: a
 // sheet would end the test).
 TEST_F(HostServices, MissingEmptyOrLocalNameSelectsDeutschland) {
-    const char* files[] = {"", "#WALL 17\n", "ACTIV_NADNAME\n\xAE\xAF\n", "ACTIV_NADNAME\n",
-                           "ACTIV_NADNAME\n\xAElokale Definitionen\xAF\n"};
+    const char* files[] = {"", "#WALL 17\n", "ACTIV_NADNAME\n«»\n", "ACTIV_NADNAME\n",
+                           "ACTIV_NADNAME\n«lokale Definitionen»\n"};
     for (const char* text : files) {
         SCOPED_TRACE(text);
         Reset_Annex_State_For_Tests();
@@ -88,7 +88,7 @@ TEST_F(HostServices, MissingEmptyOrLocalNameSelectsDeutschland) {
 // place.
 TEST_F(HostServices, UnknownNameIsWarnedAbout) {
     Queue_Push({EVENT_CODE, 0, 0, 2, ""});  // the sheet's ok
-    FILE* f = Model("ACTIV_NADNAME\n\xAE" "Atlantis\xAF\n");
+    FILE* f = Model("ACTIV_NADNAME\n«Atlantis»\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 0);
     std::fclose(f);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
@@ -98,11 +98,11 @@ TEST_F(HostServices, UnknownNameIsWarnedAbout) {
 // A name with quote bytes or a line end cannot break the block: it is
 // written without them and read back as written.
 TEST_F(HostServices, NameWithQuotesStaysInItsBlock) {
-    Set_Active_NAD_Name("Mein \xAF" "Anhang\n2");
+    Set_Active_NAD_Name("Mein »Anhang\n2");
     FILE* f = std::tmpfile();
     Write_Active_NAD_Name(f);
     std::rewind(f);
-    EXPECT_EQ(test_support::Read_Stream(f), "\n\nACTIV_NADNAME\n\xAEMein Anhang2\xAF\n");
+    EXPECT_EQ(test_support::Read_Stream(f), "\n\nACTIV_NADNAME\n«Mein Anhang2»\n");
     std::rewind(f);
     Queue_Push({EVENT_CODE, 0, 0, 2, ""});  // not in the list: the warning
     Read_Active_NAD_Name(f);

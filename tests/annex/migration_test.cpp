@@ -54,7 +54,7 @@ TEST_F(Migration, ThreeEntriesBecomeThreeAnnexFiles) {
     ASSERT_EQ(NAD_List.count, 5);
     EXPECT_STREQ(NAD_List.name[2], "Alt Deutschland");
     EXPECT_STREQ(NAD_List.name[3], "Nord");
-    EXPECT_STREQ(NAD_List.name[4], "S\x81" "d mit einem sehr langen N");  // cut to 27 characters
+    EXPECT_STREQ(NAD_List.name[4], "Süd mit einem sehr langen N");  // cut to 27 characters
     EXPECT_EQ(Read_Bytes(dram + "/NADs-EC2.DEF"), store);  // the store is never changed
     EXPECT_FALSE(fs::exists(dram + "/NADS/1.NAD.tmp"));
 

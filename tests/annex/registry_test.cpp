@@ -42,7 +42,7 @@ TEST_F(Registry, WithoutEntryEveryRuleIsShown) {
 
 // Words 1 0 111 1 0 1 10 0 0 1: mask 1 + 4 + 8 + 32 + 64 + 512 = 621.
 TEST_F(Registry, RuleWordsGiveMaskAndTexts) {
-    Write("R7-KTR01", "APP0101.DEF", "#NAME\n\xAEWand\xAF\n#NADS -1\n1 0 111 1 0 1 10 0 0 1\n");
+    Write("R7-KTR01", "APP0101.DEF", "#NAME\n«Wand»\n#NADS -1\n1 0 111 1 0 1 10 0 0 1\n");
     Write("R7-LIMES", "APP0100.DEF", "#NADS 623\n");
     Read_App_Registry();
     ASSERT_EQ(App_Registry_Count(), 2);
@@ -66,13 +66,13 @@ TEST_F(Registry, RuleWordsGiveMaskAndTexts) {
 }
 
 TEST_F(Registry, PlainMaskAndFolderName) {
-    Write("R7-KTR01", "APP0101.DEF", "#NADS 64\n#GROUP\nx\n\xAEW\x84nde\xAF\n");
+    Write("R7-KTR01", "APP0101.DEF", "#NADS 64\n#GROUP\nx\n«Wände»\n");
     Write("R7-KTR01", "APPX.DEF", "#NADS 1\n");      // no number: ignored
-    Write("R7-KTR01", "APP0102.DEF", "#NAME \xAEN\xAF\n");  // no #NADS: ignored
+    Write("R7-KTR01", "APP0102.DEF", "#NAME «N»\n");  // no #NADS: ignored
     Read_App_Registry();
     ASSERT_EQ(App_Registry_Count(), 1);
     EXPECT_STREQ(App_Registry_At(0)->name, "R7-KTR01");
-    EXPECT_STREQ(App_Registry_At(0)->service, "W\x84nde");
+    EXPECT_STREQ(App_Registry_At(0)->service, "Wände");
     EXPECT_EQ(App_Rules_Given(), 0);
     EXPECT_EQ(App_All_Rules(), 0);
     EXPECT_EQ(Rule_Visible(6, 1), 1);
@@ -82,7 +82,7 @@ TEST_F(Registry, OverlongWordsAndTextsAreCut) {
     const std::string long_word = "1" + std::string(300, '0');
     const std::string long_name(200, 'n');
     Write("R7-KTR01", "APP0101.DEF",
-          "#NAME\n\xAE" + long_name + "\xAF\n#SERVICE\n\xAE" + std::string(100, 's') + "\xAF\n#NADS -1\n" +
+          "#NAME\n«" + long_name + "»\n#SERVICE\n«" + std::string(100, 's') + "»\n#NADS -1\n" +
               long_word + " 0 0 0 0 0 10 0 0 0\n");
     Read_App_Registry();
     ASSERT_EQ(App_Registry_Count(), 1);

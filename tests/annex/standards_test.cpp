@@ -22,8 +22,8 @@ TEST(Standards, NormNames) {
         {22, 0, 1, "EC 6"},
         {9, 1, 0, "DIN 1053-100 (9.07)"},
         {9, 1, 1, "DIN 1053-100 (9.07)"},
-        {3, 0, 1, "\x99N B 4700"},
-        {13, 0, 0, "EN 1993-1-8 (EC 3, Anschl\x81sse)"},
+        {3, 0, 1, "ÖN B 4700"},
+        {13, 0, 0, "EN 1993-1-8 (EC 3, Anschlüsse)"},
         {14, 1, 1, ""},
         {30, 0, 0, ""},
         {34, 1, 0, ""},
@@ -59,7 +59,7 @@ TEST_F(Literature, WallCodesWithDeutschland) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Lines(8), (V{"DIN 1055-100 Einwirkungen auf Tragwerke - Teil 100:",
                            "  Grundlagen der Tragwerksplanung, Sicherheitskonzept und Bemessungsregeln, "
-                           "Ausgabe M\x84rz 2001"}));
+                           "Ausgabe März 2001"}));
     EXPECT_EQ(Lines(9), (V{"DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen "
                            "Sicherheitskonzepts,",
                            "  Ausgabe September 2007"}));
@@ -67,7 +67,7 @@ TEST_F(Literature, WallCodesWithDeutschland) {
                             "  Deutsche Fassung EN 1990:2002 + A1:2005 + A1:2005/AC:2010, Ausgabe Dezember 2010",
                             "EN 1990/NA, Nationaler Anhang zur EN 1990, Ausgabe Dezember 2010"}));
     EXPECT_EQ(Lines(22), (V{"EN 1996-1-1, Eurocode 6: Bemessung und Konstruktion von Mauerwerksbauten -",
-                            "  Teil 1-1: Allgemeine Regeln f\x81r bewehrtes und unbewehrtes Mauerwerk;",
+                            "  Teil 1-1: Allgemeine Regeln für bewehrtes und unbewehrtes Mauerwerk;",
                             "  Deutsche Fassung EN 1996-1-1:2005 + A1:2012, Ausgabe Februar 2013",
                             "EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1, Ausgabe Dezember 2019"}));
     EXPECT_EQ(Lines(23), (V{"EN 1991, Eurocode 1: Einwirkungen auf Tragwerke;",

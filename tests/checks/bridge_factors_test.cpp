@@ -24,7 +24,7 @@ namespace {
 // The file's UTF-8 psi and middle dot as the program's code page 437 bytes.
 std::string As_CP437(std::string text)
 {
-    for (auto [from, to] : {std::pair<std::string, std::string>{"\xCF\x88", "\xB8"}, {"\xC2\xB7", "\xFA"}}) {
+    for (auto [from, to] : {std::pair<std::string, std::string>{"\xCF\x88", "╕"}, {"\xC2\xB7", "·"}}) {
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
     }

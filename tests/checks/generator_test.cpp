@@ -427,7 +427,7 @@ TEST_F(Generator_Test, EnumerationLimitStopsAndIsStoredNegated)
     EXPECT_EQ(Generated_Collective_Count(), 3001);
     EXPECT_EQ(Generated_Collectives_Check.collective_count, 3001);
     EXPECT_EQ(Generation_Stop_Reason(), STOP_ENUMERATION_LIMIT);
-    EXPECT_NE(out.find("(Aufz\x84hlungsgrenze \x81" "berschritten)"), std::string::npos) << out;
+    EXPECT_NE(out.find("(Aufzählungsgrenze überschritten)"), std::string::npos) << out;
     EXPECT_NE(out.find("3001 Lastkollektive behalten"), std::string::npos) << out;
     Generation_Rule_Record *rule = Store_Generation_Rule(check, nullptr);
     ASSERT_NE(rule, nullptr);
@@ -492,7 +492,7 @@ TEST_F(Generator_Test, MemoryBudgetStopsALargeRun)
     EXPECT_GT(Generated_Collective_Count(), 0);
     EXPECT_EQ(Generated_Collectives_Check.collective_count, Generated_Collective_Count());
     EXPECT_LE(Last_Generation_Stats().peak_bytes, 64 * 1024);
-    EXPECT_NE(out.find("nicht vollst\x84ndig (Speicherbudget erreicht): Nachweis"), std::string::npos) << out;
+    EXPECT_NE(out.find("nicht vollständig (Speicherbudget erreicht): Nachweis"), std::string::npos) << out;
 }
 
 // The key probe: 2^20 + ... cases with the Esc poll on and no key queued

@@ -212,9 +212,9 @@ TEST_F(Backup_Fixture, RecoveryQuestionAnswered)
         EXPECT_EQ(question.question, 1);
         EXPECT_EQ(question.symbol, 3);
         ASSERT_EQ(question.lines.size(), 6u);
-        EXPECT_EQ(question.lines[0], "Es existiert noch eine tempor\x84re Sicherung, die w\x84hrend");
+        EXPECT_EQ(question.lines[0], "Es existiert noch eine temporäre Sicherung, die während");
         EXPECT_EQ(question.lines[3], "");
-        bool error = Message_Log_Text().find("Datensatz der tempor\x84ren Sicherung nicht lesbar!") !=
+        bool error = Message_Log_Text().find("Datensatz der temporären Sicherung nicht lesbar!") !=
                      std::string::npos;
         EXPECT_EQ(error, c.error_shown);
         EXPECT_FALSE(File_Exists(Path("pos.bak").c_str()));

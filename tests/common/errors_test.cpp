@@ -133,13 +133,13 @@ TEST_F(Errors, OverlongPositionLinesAreCutNotSpilled)
 // back as one text.
 TEST_F(Errors, TitleWithQuoteByteIsKeptAndCleanedWhenQuoted)
 {
-    EXPECT_EQ(Read_Position("12:Wand \xAF" "EG\n"), 0);
-    EXPECT_STREQ(Position_Info.title, "Wand \xAF" "EG");
+    EXPECT_EQ(Read_Position("12:Wand »EG\n"), 0);
+    EXPECT_STREQ(Position_Info.title, "Wand »EG");
 
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Write_Quoted_Line(f, Position_Info.title), 0);
-    EXPECT_EQ(Stream_Bytes(f), "\xAEWand EG\xAF\n");
+    EXPECT_EQ(Stream_Bytes(f), "«Wand EG»\n");
     std::rewind(f);
     char back[101];
     EXPECT_EQ(Scan_Quoted_Text(f, back), 0);
@@ -202,13 +202,13 @@ TEST_F(Errors, ErrorFileCopiedWithNote)
     Set_Base_Path((dir + "/W1").c_str());
     FILE *err = Open_Error_File("_01.ERR");
     ASSERT_NE(err, nullptr);
-    Error_File_Line(err, 1, "\xCEH*** EINGABEFEHLER ***\xCEr: Wanddicke");
+    Error_File_Line(err, 1, "╬H*** EINGABEFEHLER ***╬r: Wanddicke");
     FILE *listing = std::tmpfile();
     EXPECT_EQ(Copy_Error_File_With_Note(listing, err), 0);
-    const std::string note = " \xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr\n#END_OF_TEXT\n";
+    const std::string note = " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n";
     EXPECT_EQ(Stream_Bytes(listing), note +
                                          "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
-                                         " \xCEH*** EINGABEFEHLER ***\xCEr: Wanddicke\n"
+                                         " ╬H*** EINGABEFEHLER ***╬r: Wanddicke\n"
                                          "#END_OF_TEXT\n");
     std::fclose(listing);
 
@@ -290,7 +290,7 @@ TEST_F(Errors, ScanQuotedTextIsBounded)
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     const std::string fits(100, 'a'), too_long(101, 'b');
-    std::fputs(("  \xAE" + fits + "\xAF \xAE" "\xAF \xAE" + too_long + "\xAF").c_str(), f);
+    std::fputs(("  «" + fits + "» «» «" + too_long + "»").c_str(), f);
     std::rewind(f);
     char buffer[101];
     EXPECT_EQ(Scan_Quoted_Text(f, buffer), 0);
@@ -299,7 +299,7 @@ TEST_F(Errors, ScanQuotedTextIsBounded)
     std::fclose(f);
 
     f = std::tmpfile();
-    std::fputs(("\xAE" + too_long + "\xAF").c_str(), f);
+    std::fputs(("«" + too_long + "»").c_str(), f);
     std::rewind(f);
     EXPECT_EQ(Scan_Quoted_Text(f, buffer), 0);  // cut to 100, the rest unread
     EXPECT_EQ(std::string(buffer), std::string(100, 'b'));

@@ -73,7 +73,7 @@ struct Launcher_Fixture : ::testing::Test {
 // Result bytes: two numbers, six texts in « », the flag, the archive.
 std::string Result(const std::string &name, int archived)
 {
-    std::string q = "\xAE", e = "\xAF";
+    std::string q = "«", e = "»";
     std::string r = "3 7\n" + q + name + e + " " + q + "t2" + e + q + "t3" + e + "\t" + q +
                     "C:\\bt\\wand" + e + " " + q + "t5" + e + " " + q + "t6" + e + " " +
                     std::to_string(archived);
@@ -108,7 +108,7 @@ TEST(ComponentChoice, ParseTable)
 
     // A file that ends early keeps the rest; the flag and archive are cleared.
     Component_Choice e = c;
-    bytes = "5 6 \xAE" "Neu\xAF";
+    bytes = "5 6 «Neu»";
     Parse_Component_Choice(bytes.data(), bytes.size(), &e);
     EXPECT_EQ(e.first_number, 5);
     EXPECT_STREQ(e.component_name, "Neu");
@@ -121,7 +121,7 @@ TEST(ComponentChoice, ParseTable)
     bytes = "1 2 x";
     Parse_Component_Choice(bytes.data(), bytes.size(), &f);
     EXPECT_STREQ(f.component_name, "Wand");
-    bytes = "1 2 \xAE" "offen";
+    bytes = "1 2 «offen";
     Parse_Component_Choice(bytes.data(), bytes.size(), &f);
     EXPECT_STREQ(f.component_name, "offen");
     Parse_Component_Choice("", 0, &f);

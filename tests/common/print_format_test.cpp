@@ -144,10 +144,10 @@ TEST(Print_Format, IntegersStringsAndCharactersAgree)
         EXPECT_SAME(64, "%.3d %x %#o %e %g %.6g", i, static_cast<unsigned>(n), static_cast<unsigned>(n),
                     static_cast<double>(n), static_cast<double>(n), static_cast<double>(n) / 7);
     }
-    const char cp437[] = "\x8E\x99\x9A \xE1 \xFD";
+    const char cp437[] = "ÄÖÜ ß ²";
     EXPECT_SAME(64, "%s|%-10s|%10s|%.2s|%.*s|%-*s|%.0s", "Wand", "ab", "cd", "efgh", 3, cp437, 6, "xy", "gone");
     EXPECT_SAME(64, "%s", static_cast<const char *>(nullptr));
-    EXPECT_SAME(64, "%c%c%3c%-3c|%c", 'a', '\xE1', 'b', 'c', 0);
+    EXPECT_SAME(64, "%c%c%3c%-3c|%c", 'a', 'ß', 'b', 'c', 0);
     EXPECT_SAME(64, "100%% %5.1f%%", 12.25);
     EXPECT_SAME(64, "%.*f %.*f %*.*f", 2, 1.005, -1, 2.5, 8, 3, -0.0005);
     EXPECT_SAME(64, "%", 0);

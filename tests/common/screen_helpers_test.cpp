@@ -35,17 +35,17 @@ TEST(ScreenHelpers, NearSegment)
 TEST(ScreenHelpers, Conversions)
 {
     // "Grüße" in code page 437: ü 0x81, ß 0xE1.
-    EXPECT_STREQ(Cp437_To_Html("Gr\x81\xE1" "e"), "Gr&uuml;&szlig;e");
-    EXPECT_STREQ(Cp437_To_Html("\x8E\x99\x9A\x84\x94"), "&Auml;&Ouml;&Uuml;&auml;&ouml;");
+    EXPECT_STREQ(Cp437_To_Html("Grüße"), "Gr&uuml;&szlig;e");
+    EXPECT_STREQ(Cp437_To_Html("ÄÖÜäö"), "&Auml;&Ouml;&Uuml;&auml;&ouml;");
     const char latin1[] = "\xC4\xD6\xDC\xDF\xE4\xF6\xFC x";
-    EXPECT_STREQ(Latin1_To_Cp437(latin1), "\x8E\x99\x9A\xE1\x84\x94\x81 x");
+    EXPECT_STREQ(Latin1_To_Cp437(latin1), "ÄÖÜßäöü x");
     EXPECT_STREQ(Cp437_To_Latin1(Latin1_To_Cp437(latin1)), latin1);
     std::string long_text(600, '\xFC');
-    EXPECT_EQ(std::string(Latin1_To_Cp437(long_text.c_str())), std::string(511, '\x81'));
+    EXPECT_EQ(std::string(Latin1_To_Cp437(long_text.c_str())), std::string(511, 'ü'));
     // Each ü becomes 6 bytes: copying stops once the copy exceeds 503 bytes.
-    std::string html = Cp437_To_Html(std::string(200, '\x81').c_str());
+    std::string html = Cp437_To_Html(std::string(200, 'ü').c_str());
     EXPECT_EQ(html.size(), 504u);  // 84 entities
-    EXPECT_STREQ(Apostrophes_To_Acute("it's"), "it\xB4s");
+    EXPECT_STREQ(Apostrophes_To_Acute("it's"), "it┤s");
     char text[] = "a b c";
     EXPECT_EQ(Blanks_To_Question_Marks(text), 5);
     EXPECT_STREQ(text, "a?b?c");
@@ -70,8 +70,8 @@ TEST(ScreenHelpers, FileNames)
     Check_File_Name("..", 1);
     Check_File_Name("a|b", 1);
     ASSERT_EQ(Message_Log().size(), 2u);
-    EXPECT_EQ(Message_Log()[0].lines[0], "Eine Datei darf weder '.' noch '..' hei\xE1" "en!");
-    EXPECT_EQ(Message_Log()[1].lines[0], "Unzul\x84ssige Zeichen (\\/:*?\"<>|) im Dateinamen!");
+    EXPECT_EQ(Message_Log()[0].lines[0], "Eine Datei darf weder '.' noch '..' heißen!");
+    EXPECT_EQ(Message_Log()[1].lines[0], "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!");
     Message_Log_Clear();
 }
 

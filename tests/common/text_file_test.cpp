@@ -175,12 +175,12 @@ TEST(Quoted, WrittenTextsReadBack)
 TEST(Quoted, ClosingBytesInsideAWrittenTextAreLeftOut)
 {
     FILE *f = std::tmpfile();
-    EXPECT_EQ(Write_Quoted(f, "Wand \xAF" "EG\n\xAE" "2"), 0);
+    EXPECT_EQ(Write_Quoted(f, "Wand »EG\n«2"), 0);
     EXPECT_EQ(Write_Quoted(f, "zweites"), 0);
     EXPECT_EQ(Write_Delimited(f, "a)b", '(', ')'), 0);
     EXPECT_EQ(Write_Delimited(f, "x", '(', ')'), 0);
     rewind(f);
-    EXPECT_EQ(Rest_Of_Line(f), "\xAEWand EG2\xAF\xAEzweites\xAF(ab)(x)");
+    EXPECT_EQ(Rest_Of_Line(f), "«Wand EG2»«zweites»(ab)(x)");
     rewind(f);
     std::vector<char> buffer(100);
     EXPECT_EQ(Read_Quoted(f, buffer.data()), 8);

@@ -52,14 +52,14 @@ TEST(NumberWords, TableOfValues)
     EXPECT_STREQ(Tens_Word(100), "-Fehler-");
     EXPECT_STREQ(Tens_Word(15), "-Fehler-");
     // Code page 437: ü is 0x81, ö is 0x94.
-    EXPECT_EQ(std::string(Number_Word(5, 0)), "f\x81nf");
-    EXPECT_EQ(std::string(Number_Word(12, 0)), "zw\x94lf");
+    EXPECT_EQ(std::string(Number_Word(5, 0)), "fünf");
+    EXPECT_EQ(std::string(Number_Word(12, 0)), "zwölf");
 }
 
 TEST(NumberWords, CountWords)
 {
     const char *expected[] = {"keiner", "einer", "zwei", "drei", "vier",
-                              "f\x81nf", "sechs", "sieben", "acht", "neun"};
+                              "fünf", "sechs", "sieben", "acht", "neun"};
     for (int n = 0; n < 10; ++n)
         EXPECT_STREQ(Count_Word(n), expected[n]) << n;
     EXPECT_STREQ(Count_Word(12), "12");

@@ -158,9 +158,9 @@ TEST(TokenFile, TextItemsAndMarkers)
         0);
     // " 1.000000  # Datenversionsnummer\n", then the three items.
     EXPECT_EQ(bytes, " 1.000000  # Datenversionsnummer\n"
-                     " Nord\x8CWand "
+                     " NordîWand "
                      " \x21\xA7\x24\x25\x26\x2F\x28\x29\x3D\x3F "
-                     " \x8C ");
+                     " î ");
     FILE *f = Open_Bytes(bytes);
     ASSERT_EQ(Read_Data_Version(f, 1), 0);
     char text[32];
@@ -172,7 +172,7 @@ TEST(TokenFile, TextItemsAndMarkers)
     std::fclose(f);
     char own[8] = "";
     EXPECT_EQ(Blanks_To_Markers(own), 1);
-    EXPECT_STREQ(own, "\x8C");
+    EXPECT_STREQ(own, "î");
     EXPECT_EQ(Markers_To_Blanks(own), 1);
     EXPECT_STREQ(own, "");
     // A t item is cut to 254 characters.
@@ -281,7 +281,7 @@ TEST(TokenFile, WriterRefusesItemsItCouldNotReadBack)
                                 Write_Versioned_Item("#x", 's') + Write_Versioned_Item("a\tb", 't') +
                                 Write_Versioned_Item("#x", 't') + Write_Versioned_Item("a", 'q') +
                                 // would read back as "a b" and as the empty text
-                                Write_Versioned_Item("a\x8C" "b", 't') +
+                                Write_Versioned_Item("aîb", 't') +
                                 Write_Versioned_Item("\x21\xA7\x24\x25\x26\x2F\x28\x29\x3D\x3F", 't');
             EXPECT_EQ(refused, 10);
             return Write_Placeholder_Item('c') | Write_Placeholder_Item('d') |
@@ -305,7 +305,7 @@ TEST(TokenFile, DamagedFilesAreRefused)
     std::string long_word = good;
     long_word.replace(long_word.find("Wort"), 4, std::string(40, 'W'));  // buffer of 16
     std::string long_text = good;
-    long_text.replace(long_text.find("Nord\x8CWand"), 9, std::string(100, 'T'));  // buffer of 64
+    long_text.replace(long_text.find("NordîWand"), 9, std::string(100, 'T'));  // buffer of 64
     std::string wrong_kind = good;
     wrong_kind.replace(wrong_kind.find(" 42 "), 4, " 4x2 ");
     std::string huge_int = good;

@@ -193,11 +193,11 @@ TEST_F(Bar_Sheet, TotalOfEnteredBars)
     // What the sheet shows of these areas.
     char text[32];
     Bar_Area_Text(Bars_Area(3, 0.012), text);
-    EXPECT_STREQ(text, "  3.39 cm\xFD");
+    EXPECT_STREQ(text, "  3.39 cm²");
     Bar_Area_Text(Bars_Area(2, 0.016), text);
-    EXPECT_STREQ(text, "  4.02 cm\xFD");
+    EXPECT_STREQ(text, "  4.02 cm²");
     Bar_Area_Text(Bars_Area(3, 0.012) + Bars_Area(2, 0.016), text);
-    EXPECT_STREQ(text, "  7.41 cm\xFD");
+    EXPECT_STREQ(text, "  7.41 cm²");
 
     Enter_Count(3, "3");
     Enter_Count(5, "2");

@@ -95,7 +95,7 @@ TEST_F(Text_Area_Test, EditingByKeysMouseAndClipboard)
              Code(1);    // "Sonderzeichen"
              Key(0x84);  // the character picked
          },
-         "\x84" "abc\n", nullptr},
+         "äabc\n", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,16 +24,16 @@ TEST_F(Kit_Test, Label_Markup_Widths_Count_Only_The_Shown_Parts)
         int width;
     } cases[] = {
         {"abcd", W(4)},
-        {"ab\xCE" "Bfett\xCErcd", W(2) + W(4) + W(2)},       // bold part counts
-        {"ab\xCE" "brot\xCErcd", W(2) + W(3) + W(2)},        // the letter in any case
-        {"ab\xCE" "Crot fett\xCErcd", W(2) + W(4) + W(2)},   // colour word not measured
-        {"ab\xCE" "Crot f\xCErcd", W(2) + W(2)},             // one character after the blank
-        {"ab\xCE" "Xfett\xCErcd", W(2) + W(2)},              // other codes count nothing
-        {"ab\xCE" "Bf\xCErcd", W(2) + W(2)},                 // a one-character part
-        {"ab\xCE" "Bfett\xCEr", W(2) + W(4)},                // nothing after the closing letter
-        {"ab\xCE" "Bfett\xCE", W(2) + W(4)},                 // no closing letter at all
-        {"ab\xCE" "Bfett\xCErX", W(2) + W(4) + W(1)},        // continues after the letter
-        {"ab\xCE", W(2)},
+        {"ab╬Bfett╬rcd", W(2) + W(4) + W(2)},       // bold part counts
+        {"ab╬brot╬rcd", W(2) + W(3) + W(2)},        // the letter in any case
+        {"ab╬Crot fett╬rcd", W(2) + W(4) + W(2)},   // colour word not measured
+        {"ab╬Crot f╬rcd", W(2) + W(2)},             // one character after the blank
+        {"ab╬Xfett╬rcd", W(2) + W(2)},              // other codes count nothing
+        {"ab╬Bf╬rcd", W(2) + W(2)},                 // a one-character part
+        {"ab╬Bfett╬r", W(2) + W(4)},                // nothing after the closing letter
+        {"ab╬Bfett╬", W(2) + W(4)},                 // no closing letter at all
+        {"ab╬Bfett╬rX", W(2) + W(4) + W(1)},        // continues after the letter
+        {"ab╬", W(2)},
         {"", 0},
     };
     for (const Case &c : cases)
@@ -302,7 +302,7 @@ TEST_F(Kit_Test, Full_Binding_Tables_Refuse_With_A_Message)
     EXPECT_EQ(Kit_Scaled_Count(), KIT_BINDING_CAPACITY);
     EXPECT_EQ(Kit_Range_Count(), KIT_BINDING_CAPACITY);
     ASSERT_EQ(Message_Log().size(), 3u);
-    EXPECT_NE(Message_Log_Text().find("voll (99 Eintr\x84ge)"), std::string::npos);
+    EXPECT_NE(Message_Log_Text().find("voll (99 Einträge)"), std::string::npos);
     Kit_Int_Mirror(&extra);  // the next pass of the sheet: told once only
     Kit_Register_Scaled_Value(&v, 2);
     EXPECT_EQ(Message_Log().size(), 3u);

@@ -198,7 +198,7 @@ TEST_F(Material_Fields, BoundedField)
     EXPECT_DOUBLE_EQ(v, 3.45);
     ASSERT_EQ(Message_Log().size(), 1u);
     EXPECT_EQ(Message_Log()[0].lines,
-              (std::vector<std::string>{"^bHINWEIS: Wert darf den Wert 3.45 nicht \x81" "berschreiten."}));
+              (std::vector<std::string>{"^bHINWEIS: Wert darf den Wert 3.45 nicht überschreiten."}));
     v = -1.0;
     Kit_Add_Bounded_Field(20, 40, &v, 1.0, 8, 1, 0.5, 3.0, "Dicke", &one);
     EXPECT_DOUBLE_EQ(v, 0.5);

@@ -46,7 +46,7 @@ TEST_F(Progress, PanelLinesAndBars)
     Init_Progress_Record(&record, 3);
     EXPECT_EQ(record.width, -1);
     std::snprintf(record.title, sizeof record.title, "Berechnung");
-    std::snprintf(record.entries[0].label, sizeof record.entries[0].label, "Lastf\x84lle");
+    std::snprintf(record.entries[0].label, sizeof record.entries[0].label, "Lastfälle");
     record.entries[0].maximum = 10;
     std::snprintf(record.entries[1].label, sizeof record.entries[1].label, "Nachweise");
     record.entries[1].maximum = 4;
@@ -72,7 +72,7 @@ TEST_F(Progress, PanelLinesAndBars)
     EXPECT_EQ(Progress_Fill_Length(1, 136), 68);
     EXPECT_EQ(Progress_Fill_Length(2, 136), 0);
     const auto texts = Texts(Progress_Panel_View());
-    const std::vector<std::string> expected = {"Lastf\x84lle", "Lastfall 3", "3 von 10", "Nachweise",
+    const std::vector<std::string> expected = {"Lastfälle", "Lastfall 3", "3 von 10", "Nachweise",
                                                "2 von maximal 4", "Ausgabe"};
     EXPECT_EQ(texts, expected);
 

@@ -71,7 +71,7 @@ TEST_F(Message_Window, LineCodesMoveTheCursor)
     Print_Message("^b^2Kopf");
     Message_Window_Cursor(&x, &y);
     EXPECT_EQ(y, 28);
-    Print_Message("Zeile mit \xCE" "Bfett\xCE" "r und \xCE" "C4 rot\xCE" "r, \xCE" "Hweg\xCE" "r.\n");
+    Print_Message("Zeile mit ╬Bfett╬r und ╬C4 rot╬r, ╬Hweg╬r.\n");
     Message_Window_Cursor(&x, &y);
     EXPECT_EQ(y, 44);
     const auto texts = Elements(VIEW_TEXT);
@@ -128,7 +128,7 @@ TEST_F(Message_Window, SizeRules)
 // (x1 + 8, y1 + 41).
 TEST_F(Message_Window, WindowWithCheckbox)
 {
-    const int c = Collect({"^bWARNUNG: Die Wand ist schlank!", "Zweite Zeile mit \xCE" "Bfettem\xCE" "r Wort"});
+    const int c = Collect({"^bWARNUNG: Die Wand ist schlank!", "Zweite Zeile mit ╬Bfettem╬r Wort"});
     const std::string dir = test_support::Scratch_Dir("message_window");
     const std::string png = dir + "/window.png";
     Push_Png(png);

@@ -59,11 +59,11 @@ TEST_F(Notices, CountsAndButton)
         int enabled;
     };
     const std::vector<Case> cases = {
-        {{{1, 1, 1, 1}}, "Von insgesamt vier m\x94glichen Programmhinweisen ist", "keiner",
+        {{{1, 1, 1, 1}}, "Von insgesamt vier möglichen Programmhinweisen ist", "keiner",
          "0 Hinweis wieder aktivieren", 0},
-        {{{1, 0, 1, 1}}, "Von insgesamt vier m\x94glichen Programmhinweisen ist", "einer",
+        {{{1, 0, 1, 1}}, "Von insgesamt vier möglichen Programmhinweisen ist", "einer",
          "1 Hinweis wieder aktivieren", 1},
-        {{{0, 0, 1, 0}}, "Von insgesamt vier m\x94glichen Programmhinweisen sind", "drei",
+        {{{0, 0, 1, 0}}, "Von insgesamt vier möglichen Programmhinweisen sind", "drei",
          "3 Hinweise wieder aktivieren", 1},
     };
     Open_Kit_Sheet();
@@ -75,7 +75,7 @@ TEST_F(Notices, CountsAndButton)
         EXPECT_TRUE(Has(texts, c.count)) << c.count;
         EXPECT_TRUE(Has(texts, "deaktiviert."));
         EXPECT_TRUE(Has(texts, "Programmhinweise"));
-        EXPECT_TRUE(Has(texts, "f\x81hren."));
+        EXPECT_TRUE(Has(texts, "führen."));
         const View_Element *b = Button();
         ASSERT_NE(b, nullptr);
         const auto &tooltip = std::get<View_Bitmap_Button_Payload>(b->payload).tooltip;

@@ -102,7 +102,7 @@ void Draw_First(int view, int)
     Kit_Add_Padded_Text_Field(110, 50, name_text, 12, &on);
     Kit_Set_Comment("Name der Wand\nim Ausdruck", 1, 0);
     Kit_Add_Radio(10, 80, "Innenwand", 1, &kind, &on);
-    Kit_Add_Radio(130, 80, "Au\xE1" "enwand", 2, &kind, &on);
+    Kit_Add_Radio(130, 80, "Außenwand", 2, &kind, &on);
 }
 
 void Draw_Second(int, int)

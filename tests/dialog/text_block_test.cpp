@@ -39,7 +39,7 @@ Read_Result Read_From(const std::string &bytes)
     return result;
 }
 
-std::string Chunk(const std::string &inside) { return "\xAE" + inside + "\xAF\n"; }
+std::string Chunk(const std::string &inside) { return "«" + inside + "»\n"; }
 
 TEST(TextBlock, WrittenBytes)
 {
@@ -53,7 +53,7 @@ TEST(TextBlock, WrittenBytes)
               "TXB250\n" + Chunk(std::string(100, 'a')) + Chunk(std::string(100, 'b')) +
                   Chunk(std::string(50, 'c')));
     // 0xAF would close its chunk early: it is left out and not counted.
-    EXPECT_EQ(Written("a\xAF" "b"), "TXB2\n" + Chunk("ab"));
+    EXPECT_EQ(Written("a»b"), "TXB2\n" + Chunk("ab"));
 }
 
 TEST(TextBlock, RoundTrip)
@@ -66,7 +66,7 @@ TEST(TextBlock, RoundTrip)
         std::string(250, 's'),
         "ends with a break\n",
         "\n\n",
-        "\xAE opens like a chunk but is data",
+        "« opens like a chunk but is data",
         std::string(99, 'k') + "\n" + std::string(5, 'm'),
     };
     for (const std::string &text : texts) {
@@ -118,7 +118,7 @@ TEST(TextBlock, DamagedBlocksAreRefused)
         {"fewer bytes than declared, end of file", "TXB10\n" + Chunk("abc")},
         {"fewer bytes than declared, other item", "TXB10\n" + Chunk("abc") + "12 34\n"},
         {"empty chunk", "TXB2\n" + Chunk("") + Chunk("ab")},
-        {"chunk not closed", "TXB5\n\xAE" "abc"},
+        {"chunk not closed", "TXB5\n«abc"},
         {"no chunk at all", "TXB5\n"},
         {"NUL in a chunk", "TXB3\n" + Chunk(std::string("a\0b", 3))},
         {"NUL as a whole chunk", "TXB2\n" + Chunk(std::string("\0\0", 2))},

@@ -36,12 +36,12 @@ TEST(ListingFormat, ContentsEntry)
 
 TEST(ListingFormat, QuotedTextsAreCleaned)
 {
-    EXPECT_EQ(RBL_Clean_Quoted_Text("a\xAE" "b\xAF" "c\nd\re"), "abcde");
+    EXPECT_EQ(RBL_Clean_Quoted_Text("a«b»c\nd\re"), "abcde");
     EXPECT_EQ(RBL_Clean_Quoted_Text(nullptr), "");
     Temp_Stream out;
-    EXPECT_EQ(RBL_Write_Quoted(out.f, "Wand \xAF" "EG\n"), 0);
+    EXPECT_EQ(RBL_Write_Quoted(out.f, "Wand »EG\n"), 0);
     EXPECT_EQ(RBL_Write_Quoted(out.f, nullptr), 0);
-    EXPECT_EQ(out.Bytes(), "\xAEWand EG\xAF\xAE\xAF");
+    EXPECT_EQ(out.Bytes(), "«Wand EG»«»");
     EXPECT_EQ(RBL_Write_Quoted(nullptr, "x"), -1);
 }
 
@@ -92,12 +92,12 @@ TEST(ListingFormat, TranscodeToLatin1)
 {
     // ü ß ² ° ø ®, then box drawing, shading, 0xF2, the hard blank, and the
     // three low bytes that are signs in the DOS code pages.
-    std::string text = "\x81\xE1\xFD\xF8\x9B\xA9|\xDA\xC4\xB3\xCE\xCD\xBA|\xB0\xDB\xF2\xFF|\x0F\x14\x15|Az";
+    std::string text = "üß²°¢⌐|┌─│╬═║|░█≥\xFF|\x0F\x14\x15|Az";
     Strip_Listing_Markup(text.data(), 0, 1);
     EXPECT_EQ(text, "\xFC\xDF\xB2\xB0\xF8\xAE|+-\xA6+-\xA6|___ |\xA4\xB6\xA7|Az");
 
     // Stripping first, then transcoding: the markup byte never reaches the table.
-    std::string both = "\x84╬bfett╬r";
+    std::string both = "ä╬bfett╬r";
     Strip_Listing_Markup(both.data(), 1, 1);
     EXPECT_EQ(std::string(both.c_str()), "\xE4" "fett");
 }

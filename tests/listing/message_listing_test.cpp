@@ -47,8 +47,8 @@ TEST_F(Message_Listing, ChannelAsNoteBox)
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(written, expected);
     EXPECT_EQ(Note_Count(MESSAGE_NOTE_CATEGORY), 3);
-    EXPECT_STREQ(Note_Text(MESSAGE_NOTE_CATEGORY, 1), "\xCE" "bPos. 3: Auflast unter 100 %");
-    EXPECT_STREQ(Note_Text(MESSAGE_NOTE_CATEGORY, 0), "\xCE" "bWARNUNG: Die Wand ist schlank!");
+    EXPECT_STREQ(Note_Text(MESSAGE_NOTE_CATEGORY, 1), "╬bPos. 3: Auflast unter 100 %");
+    EXPECT_STREQ(Note_Text(MESSAGE_NOTE_CATEGORY, 0), "╬bWARNUNG: Die Wand ist schlank!");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(PageHead, OpenContinuedListing)
     EXPECT_EQ(test_support::Read_Bytes(dir + "/W1_01.RBL"),
               "#NEWPAGE\n#RBL_setFlags 0x380\n#RBL_setLayout 0x1011\n#CONTENTS\n \n");
     // The title comes from the position file: it cannot break the line.
-    listing = Open_Listing("_01.RBL", "", "Wand\n#NEWPAGE\xAE", 1);
+    listing = Open_Listing("_01.RBL", "", "Wand\n#NEWPAGE«", 1);
     ASSERT_NE(listing, nullptr);
     std::fclose(listing);
     EXPECT_EQ(test_support::Read_Bytes(dir + "/W1_01.RBL"),
@@ -103,7 +103,7 @@ TEST_F(PageHead, EcSubtitleAndNoVersion)
               std::string::npos);
     // Without a version reader the version line is left out.
     EXPECT_EQ(text.find("#RBL_storeYPosition 1\n"), std::string::npos);
-    EXPECT_EQ(text.find('\xCE'), std::string::npos);
+    EXPECT_EQ(text.find('╬'), std::string::npos);
 }
 
 TEST(PageHeadCodes, ProductByApplicationNumber)
@@ -152,7 +152,7 @@ TEST_F(PageHead, PicturesMaterialsAndBothSections)
     head.picture_number = 7;
     head.picture_width = 4;
     head.picture_height = 3;
-    head.second_picture = "WAND\xAE";
+    head.second_picture = "WAND«";
     head.concrete = "C20/25";
     head.exposure_class = "XC1";
     head.section_1 = Input_Data;

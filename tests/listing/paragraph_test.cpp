@@ -274,15 +274,15 @@ TEST_F(Paragraph, SettersAndGetters)
 
 TEST_F(Paragraph, RelationSignsAndFormatTemp)
 {
-    EXPECT_STREQ(Relation_Sign_LE(1, 1), "\xF3");
+    EXPECT_STREQ(Relation_Sign_LE(1, 1), "≤");
     EXPECT_STREQ(Relation_Sign_LE(1, 2), "<");
     EXPECT_STREQ(Relation_Sign_LE(2, 1), ">");
     EXPECT_STREQ(Relation_Sign_GE(2, 1), ">");
     EXPECT_STREQ(Relation_Sign_GE(1, 2), "<");
-    EXPECT_STREQ(Relation_Sign_GE(1, 1), "\xF2");
+    EXPECT_STREQ(Relation_Sign_GE(1, 1), "≥");
     // Equal in single precision counts as equal.
-    EXPECT_STREQ(Relation_Sign_GE(1.0 + 1e-12, 1.0), "\xF2");
-    EXPECT_STREQ(Relation_Sign_LE(0.1 + 0.2, 0.3), "\xF3");
+    EXPECT_STREQ(Relation_Sign_GE(1.0 + 1e-12, 1.0), "≥");
+    EXPECT_STREQ(Relation_Sign_LE(0.1 + 0.2, 0.3), "≤");
 
     EXPECT_STREQ(Format_Temp("%d-%s", 7, "a"), "7-a");
     EXPECT_STREQ(Format_Temp("%s", std::string(99, 'n').c_str()), std::string(99, 'n').c_str());
@@ -312,8 +312,8 @@ TEST_F(Paragraph, EmbeddedPicture)
     test_support::Write_Bytes(dir + "/bild.bmp", bytes);
 
     Embedded_Picture_Options o = Embedded_Picture_Defaults();
-    EXPECT_EQ(Write_Embedded_Picture(out.f, 4, 3, (dir + "/bi\xAF" "ld.bmp").c_str(), &o), 0);
-    EXPECT_EQ(out.Take(), "75 0x0 4.000000 3.000000 \xAE" + dir + "/bild.bmp\xAF\n");
+    EXPECT_EQ(Write_Embedded_Picture(out.f, 4, 3, (dir + "/bi»ld.bmp").c_str(), &o), 0);
+    EXPECT_EQ(out.Take(), "75 0x0 4.000000 3.000000 «" + dir + "/bild.bmp»\n");
 
     o.flags = 0x1000 | 0x10 | 0x1 | 0x4;
     o.k = 2;
@@ -330,7 +330,7 @@ TEST_F(Paragraph, EmbeddedPicture)
         if (i == 63)
             hex += "\n";
     }
-    EXPECT_EQ(out.Take(), "75 0x1015 4.000000 3.000000 2 1.000000 2.000000 3.000000 4.000000 \xAE.bmp\xAF {\n" +
+    EXPECT_EQ(out.Take(), "75 0x1015 4.000000 3.000000 2 1.000000 2.000000 3.000000 4.000000 «.bmp» {\n" +
                               hex + "\n}\n");
     EXPECT_EQ(Write_Embedded_Picture(out.f, 4, 3, (dir + "/none.bmp").c_str(), &o), -1);
     EXPECT_EQ(out.Take(), "");
@@ -339,14 +339,14 @@ TEST_F(Paragraph, EmbeddedPicture)
 TEST_F(Paragraph, PictureInfoRoundTripAndDamagedInput)
 {
     Picture_Info info = Picture_Info_Defaults();
-    std::snprintf(info.name, sizeof info.name, "%s", "wand\xAE.bmp");
+    std::snprintf(info.name, sizeof info.name, "%s", "wand«.bmp");
     info.width = 640;
     info.height = 480;
     info.resolution = 96;
     info.value_1 = 16.9333;
     info.value_2 = 12.7;
     EXPECT_NE(Write_Picture_Info(out.f, &info), 0);
-    EXPECT_EQ(out.Take(), "RBL_GRAPHIC_Picture_Info\n\xAEwand.bmp\xAF\n640 480\n96\n16.9333 12.7000\n");
+    EXPECT_EQ(out.Take(), "RBL_GRAPHIC_Picture_Info\n«wand.bmp»\n640 480\n96\n16.9333 12.7000\n");
     std::rewind(out.f);
     Picture_Info back;
     EXPECT_EQ(Read_Picture_Info(out.f, &back), 1);
@@ -361,12 +361,12 @@ TEST_F(Paragraph, PictureInfoRoundTripAndDamagedInput)
         int result;
         const char *name;
     } cases[] = {
-        {"long name cut to 20", "RBL_GRAPHIC_Picture_Info \xAE" + std::string(30, 'n') + "\xAF 1 2 3 4 5", 1,
+        {"long name cut to 20", "RBL_GRAPHIC_Picture_Info «" + std::string(30, 'n') + "» 1 2 3 4 5", 1,
          "nnnnnnnnnnnnnnnnnnnn"},
-        {"wrong word", "RBL_GRAPHIC_Picture \xAEx\xAF 1 2 3 4 5", 0, "???"},
-        {"overlong word", std::string(500, 'R') + " \xAEx\xAF 1 2 3 4 5", 0, "???"},
+        {"wrong word", "RBL_GRAPHIC_Picture «x» 1 2 3 4 5", 0, "???"},
+        {"overlong word", std::string(500, 'R') + " «x» 1 2 3 4 5", 0, "???"},
         {"name missing", "RBL_GRAPHIC_Picture_Info 1 2 3 4 5", 0, "???"},
-        {"numbers missing", "RBL_GRAPHIC_Picture_Info \xAEx\xAF 1 2 3", 0, "x"},
+        {"numbers missing", "RBL_GRAPHIC_Picture_Info «x» 1 2 3", 0, "x"},
         {"empty", "", 0, "???"},
     };
     for (const auto &c : cases) {

@@ -70,7 +70,7 @@ TEST_F(Graphics, RotationTurnsTheWindowAndTinyRotationsDoNot)
 TEST_F(Graphics, CaptionsAreWrittenWhenPresentAndCleaned)
 {
     Graphic_Captions captions{};
-    std::strcpy(captions.line[0], "Wand \xAE" "A\xAF\nB");
+    std::strcpy(captions.line[0], "Wand «A»\nB");
     std::strcpy(captions.line[4], "Lasten");
     std::memset(captions.line[5], 'x', sizeof captions.line[5]);  // no terminator
     Begin_Listing_Graphic(out.f, 0, 0, 1, 1, 1, 1, 0, &captions);

@@ -41,8 +41,8 @@ inline std::vector<std::vector<double>> Item_Numbers(const std::string &text, in
 inline std::string Item_Texts(const std::string &items)
 {
     std::string texts;
-    for (size_t p = items.find('\xAE'); p != std::string::npos; p = items.find('\xAE', p + 1))
-        texts += items.substr(p + 1, items.find('\xAF', p) - p - 1) + "|";
+    for (size_t p = items.find('«'); p != std::string::npos; p = items.find('«', p + 1))
+        texts += items.substr(p + 1, items.find('»', p) - p - 1) + "|";
     return texts;
 }
 

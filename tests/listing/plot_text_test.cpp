@@ -104,7 +104,7 @@ TEST_F(Graphics, MirroredWindowMirrorsThePlotYButNotForCentreBottom)
 TEST_F(Graphics, TextsAreCleanedAndFormattedTextsCut)
 {
     Open();
-    Plot_Text(0, 0, "a\xAF" "9 0 0\nb\xAE");
+    Plot_Text(0, 0, "a»9 0 0\nb«");
     EXPECT_EQ(Take(), " 2 0.000000 0.000000 «a9 0 0b»\n");
     const std::string long_text(400, 'x');
     Plot_Text_Format_Rotated(0, 0, 4, 4, "%s", long_text.c_str());

@@ -159,7 +159,7 @@ TEST_F(ResultsViewer, ScriptedRunWithRelayoutAndMenu)
 
 TEST_F(ResultsViewer, SearchGoesOnThroughTheTables)
 {
-    FILE *f = Tables({{" Wand 1", " Decke"}, {" St\x81tze"}, {" Wand 2"}});
+    FILE *f = Tables({{" Wand 1", " Decke"}, {" Stütze"}, {" Wand 2"}});
     ASSERT_EQ(Load_Result_Tables_For_Tests(f), 3);
     Set_Result_Search_Text("Wand");
     EXPECT_EQ(Search_Result_Table(), 1);

@@ -82,7 +82,7 @@ TEST_F(Table_Writer, ForcesWithUnitsMarksSumsAndFootnote)
         "  1  Kopf  ╬b 12.50╬r      1.5\n"
         "  2  Mitte ╬u -3.25╬r  n.e. ╬/1)╬r\n"
         "  3  Fuß     7.00      0.0\n"
-        "  \xB2         16.25    n.e. " + SUM_RULE + "\n"
+        "  ▓         16.25    n.e. " + SUM_RULE + "\n"
         "#END_OF_TEXT\n"
         "#RBL_setYPositionCM 1 -0.4000\n"
         "#RBL_reserveSpaceCM 0.2860\n"
@@ -160,7 +160,7 @@ TEST_F(Table_Writer, SpecialValuesAndTextsAsTheyAre)
 {
     const double v[] = {TABLE_MINUS_INFINITY, TABLE_PLUS_INFINITY, TABLE_NOT_DETERMINED, TABLE_AUTO,
                         TABLE_BLANK, TABLE_DASHES};
-    const char *cells[] = {"-\xEC ", " \xEC ", "n.e.", "auto", "", "---"};
+    const char *cells[] = {"-∞ ", " ∞ ", "n.e.", "auto", "", "---"};
     for (int row = 0; row < 6; row++) {
         const std::string cell =
             Format_Table_Cell("kN", v, row, 6, 6, 2, 1.0, 0, row == 0, nullptr);
@@ -186,9 +186,9 @@ TEST_F(Table_Writer, ChosenBarsWithTheirDiameters)
     // 10 mm is index 2 of the table writer's own list; the text of 7
     // printed characters gets 10 - 7 + 1 blanks before it.
     EXPECT_EQ(Format_Table_Cell("GEW", bars, 0, 10, 10, 0, 1.0, 0, 0, nullptr),
-              std::string(4, ' ') + " ╬b╬u4 \x8C 10╬r");
+              std::string(4, ' ') + " ╬b╬u4 î 10╬r");
     EXPECT_EQ(Format_Table_Cell("GEW", bars, 1, 16, 16, 0, 1.0, 0, 0, nullptr),
-              "  ╬b╬u2 \x8C 25 2er Bnd.╬r");   // 16 - 16 + 1 blanks before
+              "  ╬b╬u2 î 25 2er Bnd.╬r");   // 16 - 16 + 1 blanks before
     EXPECT_EQ(Format_Table_Cell("GEW", bars, 2, 8, 8, 0, 1.0, 0, 0, nullptr), "---  ");
     EXPECT_EQ(Format_Table_Cell("GEW", bars, 3, 8, 8, 0, 1.0, 0, 0, nullptr), "");
     const double diameters[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};

@@ -41,25 +41,25 @@ TEST(Relation_Signs, ByTheRoundedDifference)
 TEST(Comparison_Texts, GoverningValueByType)
 {
     EXPECT_STREQ(Comparison_Text(12.5, 15, 2, 0, 1, "N", "kN"),
-                 "12.50 kN < 15.00 kN  \x88 N = 12.50 kN");
+                 "12.50 kN < 15.00 kN  ê N = 12.50 kN");
     // Type 1 appends nothing when a > b; type 2 appends a then.
     EXPECT_STREQ(Comparison_Text(16, 15, 1, 0, 1, "N", "kN"), "16.0 kN > 15.0 kN");
-    EXPECT_STREQ(Comparison_Text(16, 15, 1, 0, 2, "N", "kN"), "16.0 kN > 15.0 kN  \x88 N = 16.0 kN");
-    EXPECT_STREQ(Comparison_Text(14, 15, 1, 0, 3, "R", nullptr), "14.0 < 15.0  \x88 R = 15.0 ");
-    EXPECT_STREQ(Comparison_Text(16, 15, 0, 0, 4, "R", "%s"), "16 %s > 15 %s  \x88 R = 15 %s");
+    EXPECT_STREQ(Comparison_Text(16, 15, 1, 0, 2, "N", "kN"), "16.0 kN > 15.0 kN  ê N = 16.0 kN");
+    EXPECT_STREQ(Comparison_Text(14, 15, 1, 0, 3, "R", nullptr), "14.0 < 15.0  ê R = 15.0 ");
+    EXPECT_STREQ(Comparison_Text(16, 15, 0, 0, 4, "R", "%s"), "16 %s > 15 %s  ê R = 15 %s");
     // The approximate sign as its byte.
-    EXPECT_STREQ(Comparison_Text(0.98, 1.0, 2, 0.05, 1, nullptr, nullptr), "0.98 \xF7 1.00");
+    EXPECT_STREQ(Comparison_Text(0.98, 1.0, 2, 0.05, 1, nullptr, nullptr), "0.98 ≈ 1.00");
 }
 
 TEST(Requirement_Texts, MissedRequirementsAppendTheLimit)
 {
     char out[80];
     EXPECT_STREQ(Requirement_Text("e", 1.2, "<=", 1.0, 2, out, sizeof out),
-                 "1.20 > 1.00  \x88  e = 1.00");
+                 "1.20 > 1.00  ê  e = 1.00");
     EXPECT_STREQ(Requirement_Text("e", 1.0, "<=", 1.0, 2, out, sizeof out), "1.00 = 1.00");
     EXPECT_STREQ(Requirement_Text("e", 1.0, "<", 1.0, 2, out, sizeof out),
-                 "1.00 = 1.00  \x88  e = 1.00");
-    EXPECT_STREQ(Requirement_Text("e", 0.5, "=>", 1.0, 1, out, sizeof out), "0.5 < 1.0  \x88  e = 1.0");
+                 "1.00 = 1.00  ê  e = 1.00");
+    EXPECT_STREQ(Requirement_Text("e", 0.5, "=>", 1.0, 1, out, sizeof out), "0.5 < 1.0  ê  e = 1.0");
     EXPECT_STREQ(Requirement_Text("e", 0.5, "?", 1.0, 1, out, sizeof out), "0.5 < 1.0");
     // A short buffer is filled, never written past.
     char small[6];
@@ -88,11 +88,11 @@ TEST_F(Value_Lines, MissedRequirementIsBoldWithTheMarker)
 TEST_F(Value_Lines, ParagraphTrimsZerosAndRaisesSquares)
 {
     Set_Zero_Trimming(1);
-    Write_Listing_Paragraph(out.f, "N = %.3f kN, A = 2.50 m\xFD, 3.00 x 1.05 3. Abs.5 ╬bfett\xFDx╬r", 2.5);
+    Write_Listing_Paragraph(out.f, "N = %.3f kN, A = 2.50 m², 3.00 x 1.05 3. Abs.5 ╬bfett²x╬r", 2.5);
     EXPECT_EQ(out.Take(),
               Font7_Paragraph("N = 2.5 kN, A = 2.5 m╬/2╬r, 3 x 1.05 3 Abs.5 ╬bfett╬/2╬r╬bx╬r"));
     Set_Zero_Trimming(0);
-    Write_Listing_Paragraph(out.f, "%s", "2.50 m\xFA 100%");
+    Write_Listing_Paragraph(out.f, "%s", "2.50 m· 100%");
     EXPECT_EQ(out.Take(), Font7_Paragraph("2.50 m╬/3╬r 100%"));
     Write_Listing_Paragraph(nullptr, "nichts");
     EXPECT_EQ(out.Take(), "");
@@ -116,8 +116,8 @@ TEST(Markup_Spans, OpenUntilReset)
     EXPECT_EQ(Inside_Superscript(text, std::strstr(text, " c")), 1);
     EXPECT_EQ(Inside_Subscript(text, text + 1), 0);
     // The result is cut to the buffer: at most size - 2 = 6 characters.
-    char buffer[8] = "x\xFDx\xFD";
-    Replace_Keeping_Markup(buffer, "\xFD", "╬/2╬r", sizeof buffer);
+    char buffer[8] = "x²x²";
+    Replace_Keeping_Markup(buffer, "²", "╬/2╬r", sizeof buffer);
     EXPECT_STREQ(buffer, "x╬/2╬r");
 }
 

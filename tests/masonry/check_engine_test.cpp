@@ -438,7 +438,7 @@ TEST_F(CheckEngine, UtilisationRuleAndTensionRows)
     EXPECT_EQ(Row(0).u_perp, 1.0);
     EXPECT_STREQ(Row(0).perp_text, "ok");
     EXPECT_NEAR(Row(1).u_perp, 1.0015, 1e-9);
-    EXPECT_STREQ(Row(1).perp_text, "\xCEHU>1\xCEr");
+    EXPECT_STREQ(Row(1).perp_text, "╬HU>1╬r");
     EXPECT_EQ(rec->results.status & 0x40003u, 0x40003u);
     EXPECT_STREQ(Row(2).perp_text, "Zugkraft");
     EXPECT_STREQ(Row(2).inplane_text, "Zugkraft");
@@ -466,7 +466,7 @@ TEST_F(CheckEngine, EccentricityBeyondAThird)
     ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
     EXPECT_NEAR(Row(0).phi_perp, 0.2, 1e-9);
     EXPECT_NEAR(Row(0).u_perp, 0.367647, 1e-6);
-    EXPECT_STREQ(Row(1).perp_text, "\xA5\xF3" "0");
+    EXPECT_STREQ(Row(1).perp_text, "Ñ≤0");
     EXPECT_TRUE((rec->results.status & 0x10001u) == 0x10001u);
     EXPECT_EQ(Row(0).cut_perp, 0);
     EXPECT_DOUBLE_EQ(Row(0).m_perp_used, 9.6);

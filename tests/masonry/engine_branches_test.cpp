@@ -157,13 +157,13 @@ TEST_F(EngineBranches, InPlaneAndBiaxialBucklingOfAPier)
         EXPECT_EQ(Res().status & 0x1u, 0u);
         // The biaxial block of the protocol carries the same numbers.
         char line[200];
-        std::snprintf(line, sizeof line, " Abminderungsfaktor \xA5\xCE\\m\xCEr = \xA5\xCE\\mp\xCEr\xCE/.\xCEr\xA5\xCE\\ms\xCEr = %.2f\n",
+        std::snprintf(line, sizeof line, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\mp╬r╬/.╬rÑ╬\\ms╬r = %.2f\n",
                       p.phim_biaxial);
         EXPECT_NE(text.find(line), std::string::npos) << line;
-        std::snprintf(line, sizeof line, " Querschnittsausnutzung U = N\xCE\\Ed\xCEr/N\xCE\\Rd\xCEr = %.3f \xF3 1  \x88  \xCEHok\n",
+        std::snprintf(line, sizeof line, " Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = %.3f ≤ 1  ê  ╬Hok\n",
                       p.u_biaxial);
         EXPECT_NE(text.find(line), std::string::npos) << line;
-        EXPECT_NE(text.find(" \xCEHKnicken um die z-Achse:\n"), std::string::npos);
+        EXPECT_NE(text.find(" ╬HKnicken um die z-Achse:\n"), std::string::npos);
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(EngineBranches, InPlaneCutAndBucklingFactorBelowZero)
     EXPECT_STREQ(Row(0).inplane_text, "e' = 0.167 m, ok");
     EXPECT_TRUE(Res().status & 0x80000);
     EXPECT_NEAR(Row(1).phim_perp, -0.0370833, 1e-6);
-    EXPECT_STREQ(Row(1).buck_perp_text, "\xA5\xCE\\m\xCEr\xF3" "0");
+    EXPECT_STREQ(Row(1).buck_perp_text, "Ñ╬\\m╬r≤0");
     EXPECT_EQ(Row(1).buck_u_perp, 0.0);
     EXPECT_EQ(Res().status & 0x10001u, 0x10001u);
 }
@@ -222,12 +222,12 @@ TEST_F(EngineBranches, CombinedCheckOfASquarePierAndItsTensionRow)
     EXPECT_EQ(Row(1).comb_u, -1.0);
     EXPECT_NEAR(Row(1).comb_n_ed, -1.2, 1e-12);
     EXPECT_EQ(Res().status & 0x40001u, 0x40001u);
-    EXPECT_NE(text.find(" Abminderungsfaktor kombiniert  \xA5\xCE\\m\xCEr = min(\xA5\xCE\\kp\xCEr\xCE/.\xCEr\xA5\xCE\\bs\xCEr, "
-                        "\xA5\xCE\\bp\xCEr\xCE/.\xCEr\xA5\xCE\\ks\xCEr) = 0.76\n"),
+    EXPECT_NE(text.find(" Abminderungsfaktor kombiniert  Ñ╬\\m╬r = min(Ñ╬\\kp╬r╬/.╬rÑ╬\\bs╬r, "
+                        "Ñ╬\\bp╬r╬/.╬rÑ╬\\ks╬r) = 0.76\n"),
               std::string::npos);
-    EXPECT_NE(text.find(" Querschnittsausnutzung U = N\xCE\\Ed\xCEr/N\xCE\\Rd\xCEr = 0.097 \xF3 1  \x88  \xCEHok\n"),
+    EXPECT_NE(text.find(" Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.097 ≤ 1  ê  ╬Hok\n"),
               std::string::npos);
-    EXPECT_NE(text.find(" n\xCE\\Ed\xCEr = 5.00 kN/m  \xF2  0 ?? \n"), std::string::npos);
+    EXPECT_NE(text.find(" n╬\\Ed╬r = 5.00 kN/m  ≥  0 ?? \n"), std::string::npos);
 }
 
 // Case B (compression perpendicular with buckling in the plane) needs the
@@ -309,7 +309,7 @@ TEST_F(EngineBranches, WallPlaneShearGapingOfTheBedJoints)
     EXPECT_NEAR(Row(1).shear_u_inplane, 1.03125, 1e-9);
     EXPECT_STREQ(Row(1).shear_inplane_text, "ok, Klaffen: U > 1");
     EXPECT_NEAR(Row(2).shear_u_inplane, 1.125, 1e-9);
-    EXPECT_STREQ(Row(2).shear_inplane_text, "\xCEHU>1\xCEr, Klaffen");
+    EXPECT_STREQ(Row(2).shear_inplane_text, "╬HU>1╬r, Klaffen");
     // A head row does not gape: the wall-plane shear alone, 27.5 / 28.444.
     EXPECT_NEAR(Row(3).shear_u_inplane, 0.9667969, 1e-6);
     EXPECT_NEAR(Row(3).fvd_inplane, 0.1777778, 1e-6);
@@ -360,9 +360,9 @@ TEST_F(EngineBranches, WallPlaneShearCompressionAtTheFoot)
     EXPECT_NEAR(Row(0).vrd_inplane, 24.0, 1e-9);
     EXPECT_STREQ(Row(0).shear_inplane_text, "ok, Schubdruck: ok");
     EXPECT_NEAR(Row(1).shear_u_inplane, 1.25, 1e-9);
-    EXPECT_STREQ(Row(1).shear_inplane_text, "ok, Schubdruck: \xCEHU>1\xCEr");
+    EXPECT_STREQ(Row(1).shear_inplane_text, "ok, Schubdruck: ╬HU>1╬r");
     EXPECT_NEAR(Row(2).shear_u_inplane, 10.0, 1e-9);
-    EXPECT_STREQ(Row(2).shear_inplane_text, "ok, Schubdruck: \xCEHU>1\xCEr");
+    EXPECT_STREQ(Row(2).shear_inplane_text, "ok, Schubdruck: ╬HU>1╬r");
     // A mid-height row is not checked for shear-compression.
     EXPECT_NEAR(Row(3).shear_u_inplane, 0.3920313, 1e-6);
     EXPECT_NEAR(Row(3).vrd_inplane, 76.524506, 1e-5);
@@ -420,14 +420,14 @@ TEST_F(EngineBranches, PlateBendingWithArching)
     EXPECT_NEAR(r.u_bz, 0.0638276, 1e-6);
     EXPECT_STREQ(r.tension_text, "ok");
     EXPECT_EQ(r.status & 0x3u, 0u);
-    EXPECT_NE(text.find(" Voraussetzungen erf\x81llt  \x88  Bogentragwirkung kann sich einstellen\n"),
+    EXPECT_NE(text.find(" Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n"),
               std::string::npos);
-    EXPECT_NE(text.find(" Bemessungswert der horizontalen Festigkeit q\xCE\\lat,d\xCEr = f\xCE\\d\xCEr\xCE/.\xCEr"
-                        "(d\xCE\\w\xCEr/h\xCE\\w\xCEr)\xFD = 0.052 N/mm\xFD\n"),
+    EXPECT_NE(text.find(" Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r╬/.╬r"
+                        "(d╬\\w╬r/h╬\\w╬r)² = 0.052 N/mm²\n"),
               std::string::npos);
-    EXPECT_NE(text.find(" Querschnittsausnutzung U\xCE\\b\xCEr = m\xCE\\xEd\xCEr/m\xCE\\bRd\xCEr = 0.598 \xF3 1  \x88  \xCEHok\n"),
+    EXPECT_NE(text.find(" Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = 0.598 ≤ 1  ê  ╬Hok\n"),
               std::string::npos);
-    EXPECT_NE(text.find(" Querschnittsausnutzung U\xCE\\b\xCEr = m\xCE\\zEd\xCEr/m\xCE\\bRd\xCEr = 0.064 \xF3 1  \x88  \xCEHok\n"),
+    EXPECT_NE(text.find(" Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = 0.064 ≤ 1  ê  ╬Hok\n"),
               std::string::npos);
 }
 
@@ -445,8 +445,8 @@ TEST_F(EngineBranches, PlateBendingArchingPrerequisites)
         double fx1d, u_bx;
         const char *text;
     } cases[] = {
-        {5.0, -50, -1, 0.2722222, 10.0, "U\xCE\\b\xCEr>1"},
-        {2.5, -20, -1, (0.2 + 0.0833333) / 1.5, 10.0, "U\xCE\\b\xCEr>1"},
+        {5.0, -50, -1, 0.2722222, 10.0, "U╬\\b╬r>1"},
+        {2.5, -20, -1, (0.2 + 0.0833333) / 1.5, 10.0, "U╬\\b╬r>1"},
         {2.5, -22.08, -1, (0.2 + 0.092) / 1.5, 0.5983839, "ok"},
         {2.5, -50, 19, 0.1333333, 0.5983839, "ok"},
     };
@@ -486,7 +486,7 @@ TEST_F(EngineBranches, PlateBendingTensileForceDin)
     EXPECT_NEAR(Res().nzrd, 48.0, 1e-9);
     EXPECT_NEAR(Res().u_n, 0.1041667, 1e-6);
     EXPECT_EQ(Res().u_mx, 10.0);
-    EXPECT_STREQ(Res().tension_text, "U\xCE\\mx\xCEr>1");
+    EXPECT_STREQ(Res().tension_text, "U╬\\mx╬r>1");
     EXPECT_EQ(Res().status & 0x3u, 0x3u);
 }
 

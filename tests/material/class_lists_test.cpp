@@ -86,13 +86,13 @@ TEST_F(Class_Lists_Test, ConcreteListContents)
               " C70/85| C80/95| C90/105| C100/115| ------------| frei|");
     list = Build_Concrete_Class_List(3, &count);
     EXPECT_STREQ(list[15].text, " ------------");
-    EXPECT_STREQ(list[16].text, " \x99-B15");
-    EXPECT_STREQ(list[20].text, " \x99-C30/37");
+    EXPECT_STREQ(list[16].text, " Ö-B15");
+    EXPECT_STREQ(list[20].text, " Ö-C30/37");
     EXPECT_STREQ(list[26].text, " ------------");
     list = Build_Concrete_Class_List(10, &count);
     EXPECT_STREQ(list[22].text, " LC12/13");
     EXPECT_STREQ(list[32].text, " LC60/66");
-    EXPECT_STREQ(list[34].text, " \x99-B15");
+    EXPECT_STREQ(list[34].text, " Ö-B15");
     EXPECT_STREQ(list[44].text, " ------------");
 }
 
@@ -182,18 +182,18 @@ TEST_F(Class_Lists_Test, SteelListsByType)
     } cases[] = {
         {0, 1, " BSt 220/340 | BSt 420     | BSt 500     |", " BSt 220/340 | BSt 420     | BSt 500     |"},
         {1, 0, " BSt 220/340 | BSt 420     | B500        | ------------| frei|",
-         " BSt 220/340 | BSt 420     | B500        | ------------|wie L\x84ngsbew.|"},
+         " BSt 220/340 | BSt 420     | B500        | ------------|wie Längsbew.|"},
         {2, 1,
          " BSt 220/340 | BSt 420     | BSt 500     | ------------| B500A       | B500B       | ------------| frei|"
-         " ------------|Gittertr\x84ger |",
+         " ------------|Gitterträger |",
          " BSt 220/340 | BSt 420     | BSt 500     | ------------| B500A       | B500B       | ------------|"
-         "wie L\x84ngsbew.| ------------|Gittertr\x84ger |"},
-        {3, 1, " B500        | ------------| \x99-BSt 550   | \x99-BSt 600    | ------------| frei|",
-         " B500        | ------------| \x99-BSt 550   | \x99-BSt 600    | ------------|wie L\x84ngsbew.|"},
-        {5, 1, " B500        |", " B500        | ------------|wie L\x84ngsbew.| ------------|Gittertr\x84ger |"},
-        {6, 0, " B500        | ------------| frei|", " B500        | ------------|wie L\x84ngsbew.|"},
+         "wie Längsbew.| ------------|Gitterträger |"},
+        {3, 1, " B500        | ------------| Ö-BSt 550   | Ö-BSt 600    | ------------| frei|",
+         " B500        | ------------| Ö-BSt 550   | Ö-BSt 600    | ------------|wie Längsbew.|"},
+        {5, 1, " B500        |", " B500        | ------------|wie Längsbew.| ------------|Gitterträger |"},
+        {6, 0, " B500        | ------------| frei|", " B500        | ------------|wie Längsbew.|"},
         {7, 0, " BSt 220/340 | BSt 420     | B500        |",
-         " BSt 220/340 | BSt 420     | B500        | ------------|wie L\x84ngsbew.|"},
+         " BSt 220/340 | BSt 420     | B500        | ------------|wie Längsbew.|"},
     };
     for (const Case &c : cases) {
         int count;
@@ -309,10 +309,10 @@ TEST_F(Class_Lists_Test, EntryTexts)
     EXPECT_STREQ(Concrete_Class_Entry_Text(-1, 6), "");
     EXPECT_STREQ(Concrete_Class_Entry_Text(0, 0), "   B15"); // rebuilt for the other type
     EXPECT_STREQ(Concrete_Class_Entry_Text_For_Checks(6), "   C12/15"); // no checks: type 1
-    EXPECT_STREQ(Steel_Entry_Text(6, 1, 1), "  Gittertr\x84ger ");
+    EXPECT_STREQ(Steel_Entry_Text(6, 1, 1), "  Gitterträger ");
     EXPECT_STREQ(Steel_Entry_Text(6, 1, 0), "   ???");
     EXPECT_STREQ(Steel_Entry_Text(20, 1, 0), "");
-    EXPECT_STREQ(Transverse_Steel_Entry_Text(4, 1, 0), "  wie L\x84ngsbew.");
+    EXPECT_STREQ(Transverse_Steel_Entry_Text(4, 1, 0), "  wie Längsbew.");
     EXPECT_STREQ(Transverse_Steel_Entry_Text(-2, 1, 0), "");
 }
 
@@ -426,9 +426,9 @@ TEST_F(Class_Lists_Test, MixedNormWarningOncePerRun)
     EXPECT_EQ(box.title, "Stahlbetonbauteile *** E-Modul");
     const std::vector<std::string> lines = {
         "Sie haben Nachweise nach mehreren Normen definiert.",
-        "Es kann bei der Schnittgr\x94\xE1""enermittlung der Stahlbeton-",
+        "Es kann bei der Schnittgrößenermittlung der Stahlbeton-",
         "bauteile jedoch nur ein einheitlicher E-Modul",
-        "je Fl\x84""chen- bzw. Stabposition verwendet werden.",
+        "je Flächen- bzw. Stabposition verwendet werden.",
         "Den Zahlenwert kontrollieren Sie bitte im",
         "Protokoll der Rechenkennwerte (Druckliste).",
     };

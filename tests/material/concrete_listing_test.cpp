@@ -82,8 +82,8 @@ TEST_F(Concrete_Listing_Test, SteelsAloneStandAtTheLeftMargin)
     EXPECT_EQ(s.find("Beton"), std::string::npos);
     EXPECT_EQ(s, "#RBL_setMarginsChar 0x1 0.5000 2 0 2\n#RBL_resetMaxMargin\n#RBL_reserveSpaceCM 3.5000\n"
                  "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n"
-                 " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   \xBE╬\\su╬r     E╬\\s╬r\n"
-                 "              MN/m╬/2╬r  MN/m╬/2╬r   \x89     MN/m╬/2╬r\n"
+                 " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   ╛╬\\su╬r     E╬\\s╬r\n"
+                 "              MN/m╬/2╬r  MN/m╬/2╬r   ë     MN/m╬/2╬r\n"
                  " B500A        500.0  525.0 25.00 200000.0\n"
                  "#END_OF_TEXT\n");
     // Neither table: only the layout.
@@ -142,18 +142,18 @@ TEST_F(Concrete_Listing_Test, OnormAndNonlinearColumns)
     set.steel[0].steel_index = 11;
     Fill_Material_Set(&set, 0);
     std::string s = Listed(-1, 0, 0, 1);
-    EXPECT_NE(s.find(" Beton     f╬\\ck╬r   \xD6╬\\d╬r   \xBE╬\\c2╬r"), std::string::npos);
-    EXPECT_NE(s.find("          MN/m╬/2╬r MN/m╬/2╬r  \x89"), std::string::npos);
+    EXPECT_NE(s.find(" Beton     f╬\\ck╬r   ╓╬\\d╬r   ╛╬\\c2╬r"), std::string::npos);
+    EXPECT_NE(s.find("          MN/m╬/2╬r MN/m╬/2╬r  ë"), std::string::npos);
     EXPECT_NE(s.find(" Ö-B60    45.0 0.330 -2.00 -3.50  2.00  37000.0 4.100\n"), std::string::npos) << s;
     EXPECT_NE(s.find("#SHOWTABLE\n0 0 5\n Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = f╬\\ck╬r / "
-                     "\xC0╬\\c╬r\n  Rechenwert der Schubspannungen \xD6╬\\d╬r\n"),
+                     "└╬\\c╬r\n  Rechenwert der Schubspannungen ╓╬\\d╬r\n"),
               std::string::npos);
 
     // Nonlinear columns: fck, fcm and the curve's strains (here the set's
     // strain fields of C30/37: -2.00, -3.50; fcm 38.0).
     Make(1, 9, 2200, 3, 3);
     s = Listed(-1, 0, 1, 1);
-    EXPECT_NE(s.find(" Beton     f╬\\ck╬r   f╬\\cm╬r  \xBE╬\\c1╬r   \xBE╬\\c1u╬r   n╬\\c╬r     E╬\\cm╬r"),
+    EXPECT_NE(s.find(" Beton     f╬\\ck╬r   f╬\\cm╬r  ╛╬\\c1╬r   ╛╬\\c1u╬r   n╬\\c╬r     E╬\\cm╬r"),
               std::string::npos);
     EXPECT_NE(s.find(" C30/37   30.0  38.0 -2.00 -3.50  2.00  28309.4 2.896\n"), std::string::npos) << s;
     EXPECT_NE(s.find("#SHOWTABLE\n0 0 4\n Charakteristische Druckfestigkeit f╬\\ck╬r"), std::string::npos);

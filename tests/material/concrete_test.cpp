@@ -289,13 +289,13 @@ TEST(Concrete, Names)
 {
     EXPECT_STREQ(Concrete_Class_Name(0), " B15");
     EXPECT_STREQ(Concrete_Class_Name(19), " C100/115");
-    EXPECT_STREQ(Concrete_Class_Name(24), " \x99-C30/37");
+    EXPECT_STREQ(Concrete_Class_Name(24), " Ö-C30/37");
     EXPECT_STREQ(Concrete_Class_Name(30), "frei");
     EXPECT_STREQ(Concrete_Class_Name(31), "");
     EXPECT_STREQ(Concrete_LC_Names[12], " LC80/88");
     EXPECT_STREQ(Steel_Name(3, 0), " B500A    ");
-    EXPECT_STREQ(Steel_Name(6, 0), " Gittertr\x84ger");
-    EXPECT_STREQ(Steel_Name(12, 0), " \x99-BSt 600");
+    EXPECT_STREQ(Steel_Name(6, 0), " Gitterträger");
+    EXPECT_STREQ(Steel_Name(12, 0), " Ö-BSt 600");
     EXPECT_STREQ(Steel_Name(13, 1), "Biegebemessung");
     EXPECT_STREQ(Steel_Name(13, 0), "frei");
     EXPECT_STREQ(Steel_Name(14, 1), "");

@@ -185,8 +185,8 @@ TEST_F(Masonry_Fk_Test, NationalFormula)
         EXPECT_TRUE(Has(c.K_text)) << c.why << ": " << text;
         EXPECT_EQ(Has(" Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"), c.header)
             << c.why;
-        EXPECT_EQ(Has(" Es werden \x84hnliche Festigkeiten verwendet.\n"), c.header) << c.why;
-        EXPECT_TRUE(Has(" Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit M\x94rtel:\n")) << c.why;
+        EXPECT_EQ(Has(" Es werden ähnliche Festigkeiten verwendet.\n"), c.header) << c.why;
+        EXPECT_TRUE(Has(" Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n")) << c.why;
     }
 }
 
@@ -194,10 +194,10 @@ TEST_F(Masonry_Fk_Test, BoundLines)
 {
     Use_Masonry_Rule_Set(&National);
     Fk(5, DM, AAC, SOLID);
-    EXPECT_TRUE(Has(" Hinweis: f\xCE\\bk\xCEr(SFK 12) = 15.00 MN/m\xFD > max f\xCE\\bk\xCEr(SFK 8) = 10.00 MN/m\xFD\n"))
+    EXPECT_TRUE(Has(" Hinweis: f╬\\bk╬r(SFK 12) = 15.00 MN/m² > max f╬\\bk╬r(SFK 8) = 10.00 MN/m²\n"))
         << text;
     Fk(0, II, CLAY, PERFORATED, 5);
-    EXPECT_TRUE(Has(" Achtung: f\xCE\\bk\xCEr(SFK 2) = 2.50 MN/m\xFD < min f\xCE\\bk\xCEr(SFK 4) = 5.00 MN/m\xFD !!\n"))
+    EXPECT_TRUE(Has(" Achtung: f╬\\bk╬r(SFK 2) = 2.50 MN/m² < min f╬\\bk╬r(SFK 4) = 5.00 MN/m² !!\n"))
         << text;
     // The silent bound of normal mortar on concrete blocks writes no line.
     Fk(11, III, LB, SOLID, 1);
@@ -211,23 +211,23 @@ TEST_F(Masonry_Fk_Test, FormulaTextsInBothModes)
     Use_Masonry_Rule_Set(&National);
     Fk(0, II, CLAY, PERFORATED, 5);
     EXPECT_STREQ(text,
-                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit M\x94rtel:\n"
-                 " f\xCE\\k\xCEr = K\xCE/.\xCErf\xCE\\bk\xCEr\xCE/\xBA\xCEr\xCE/.\xCErf\xCE\\m\xCEr\xCE/\xBB\xCEr"
-                 " = 1.70 MN/m\xFD, K = 0.54, \xBA = 0.605, f\xCE\\bk\xCEr = 5.00 MN/m\xFD, \xBB = 0.189,"
-                 " f\xCE\\m\xCEr = 2.50 MN/m\xFD\n"
-                 " Achtung: f\xCE\\bk\xCEr(SFK 2) = 2.50 MN/m\xFD < min f\xCE\\bk\xCEr(SFK 4) = 5.00 MN/m\xFD !!\n");
+                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
+                 " f╬\\k╬r = K╬/.╬rf╬\\bk╬r╬/║╬r╬/.╬rf╬\\m╬r╬/╗╬r"
+                 " = 1.70 MN/m², K = 0.54, ║ = 0.605, f╬\\bk╬r = 5.00 MN/m², ╗ = 0.189,"
+                 " f╬\\m╬r = 2.50 MN/m²\n"
+                 " Achtung: f╬\\bk╬r(SFK 2) = 2.50 MN/m² < min f╬\\bk╬r(SFK 4) = 5.00 MN/m² !!\n");
     Set_Masonry_Plain_Text(1);
     Fk(0, II, CLAY, PERFORATED, 5);
     EXPECT_STREQ(text,
-                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit M\x94rtel:\n"
-                 " fk = K*fbk^\xBA*fm^\xBB = 1.70 MN/m\xFD, K = 0.54, \xBA = 0.605, fbk = 5.00 MN/m\xFD,"
-                 " \xBB = 0.189, fm = 2.50 MN/m\xFD\n"
-                 " Achtung: fbk(SFK 2) = 2.50 MN/m\xFD < min fbk(SFK 4) = 5.00 MN/m\xFD !!\n");
+                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
+                 " fk = K*fbk^║*fm^╗ = 1.70 MN/m², K = 0.54, ║ = 0.605, fbk = 5.00 MN/m²,"
+                 " ╗ = 0.189, fm = 2.50 MN/m²\n"
+                 " Achtung: fbk(SFK 2) = 2.50 MN/m² < min fbk(SFK 4) = 5.00 MN/m² !!\n");
     Fk(5, DM, AAC, SOLID);
     EXPECT_STREQ(text,
-                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit M\x94rtel:\n"
-                 " fk = K*fbk^\xBA = 5.06 MN/m\xFD, K = 0.90, \xBA = 0.750, fbk = 10.00 MN/m\xFD\n"
-                 " Hinweis: fbk(SFK 12) = 15.00 MN/m\xFD > max fbk(SFK 8) = 10.00 MN/m\xFD\n");
+                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
+                 " fk = K*fbk^║ = 5.06 MN/m², K = 0.90, ║ = 0.750, fbk = 10.00 MN/m²\n"
+                 " Hinweis: fbk(SFK 12) = 15.00 MN/m² > max fbk(SFK 8) = 10.00 MN/m²\n");
 }
 
 const char *const Header = " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n";
@@ -242,21 +242,21 @@ TEST_F(Masonry_Fk_Test, NationalFallbacksToTheDinTable)
         const char *reasons; // the lines between header and " nicht vorgesehen ist."
         const char *why;
     } cases[] = {
-        {9, I, CLAY, PERFORATED, 0, " ** M\x94rtelgruppe I ** \n", "SFK 36 I: table 0, no DIN sentence"},
-        {5, I, KS, SOLID, 2.5, " ** M\x94rtelgruppe I ** \n", "SFK 12 I = 2.5"},
+        {9, I, CLAY, PERFORATED, 0, " ** Mörtelgruppe I ** \n", "SFK 36 I: table 0, no DIN sentence"},
+        {5, I, KS, SOLID, 2.5, " ** Mörtelgruppe I ** \n", "SFK 12 I = 2.5"},
         {5, I, CLAY, HOLLOW, 2.5,
-         " ** M\x94rtelgruppe I ** \n ** Mauerziegel als Hohlblockstein ** \n"
-         " ** diese Kombination aus Stein und M\x94rtel ** \n",
+         " ** Mörtelgruppe I ** \n ** Mauerziegel als Hohlblockstein ** \n"
+         " ** diese Kombination aus Stein und Mörtel ** \n",
          "clay hollow block with I"},
         // DM on perforated lightweight concrete: column III, SFK 12 = 5.6
         {5, DM, LB, PERFORATED, 5.6,
          " ** Leichtbeton- und Betonstein als Hochlochstein ** \n"
-         " ** Leichtbeton- und Betonstein mit D\x81nnbettm\x94rtel ** \n"
-         " ** diese Kombination aus Stein und M\x94rtel ** \n",
+         " ** Leichtbeton- und Betonstein mit Dünnbettmörtel ** \n"
+         " ** diese Kombination aus Stein und Mörtel ** \n",
          "LB Hochlochstein DM"},
-        {1, II, AAC, SOLID, 2.2, " ** diese Kombination aus Stein und M\x94rtel ** \n", "AAC II SFK 4"},
+        {1, II, AAC, SOLID, 2.2, " ** diese Kombination aus Stein und Mörtel ** \n", "AAC II SFK 4"},
         // DM on perforated aerated units: DIN stand-in, column III of SFK 36 = 11.0
-        {9, DM, AAC, PERFORATED, 11.0, " ** diese Kombination aus Stein und M\x94rtel ** \n",
+        {9, DM, AAC, PERFORATED, 11.0, " ** diese Kombination aus Stein und Mörtel ** \n",
          "AAC perforated DM SFK 36: rule on the 0 cell gives III = 11.0"},
     };
     for (const Case &c : cases) {

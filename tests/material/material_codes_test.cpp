@@ -298,8 +298,8 @@ TEST_F(Material_Codes_Test, RecordsRoundTrip)
     });
     // The blank of a name is written as the byte 0x8C, the empty name as the
     // marker.
-    EXPECT_NE(file.find(" Beton\x8Cnach\x8CZulassung "), std::string::npos);
-    EXPECT_NE(file.find(" !\xA7$%&/()=? "), std::string::npos);
+    EXPECT_NE(file.find(" BetonînachîZulassung "), std::string::npos);
+    EXPECT_NE(file.find(" !º$%&/()=? "), std::string::npos);
     const std::string start = " 1.000000  # Datenversionsnummer\n 1.200000 # Strukturversionsnummer\n C12/15 ";
     EXPECT_EQ(file.substr(0, start.size()), start);
 

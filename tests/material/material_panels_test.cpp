@@ -87,7 +87,7 @@ TEST_F(Material_Panels, ConcreteChosen)
     // A lightweight grade: the density row and the alpha row, 23 each.
     EXPECT_EQ(height, 46);
     EXPECT_TRUE(Has_Text("Rohdichte"));
-    EXPECT_TRUE(Has_Text("kg/m\xFA"));
+    EXPECT_TRUE(Has_Text("kg/m·"));
 
     // A separator chosen moves up to the grade above it.
     selection = 5;
@@ -130,7 +130,7 @@ TEST_F(Material_Panels, SteelChosen)
     Grade_List_Get(list, selection, &id, nullptr);
     EXPECT_EQ(id, 4);
     EXPECT_EQ(height, 0);
-    EXPECT_TRUE(Has_Text("Stahlg\x81te"));
+    EXPECT_TRUE(Has_Text("Stahlgüte"));
     // "frei" inline: the four parameter rows, 107 pixels; values keep
     // their units outside a sheet of the kit.
     selection = 7;

@@ -17,18 +17,18 @@ TEST(Unit_Catalogue, Entries)
     } cases[] = {
         {0, 0, "Vollziegel", "Mz", "EN 771-1", 2, 0},
         {0, 4, "Hochlochziegel mit Lochung E", "HLzE", "DIN 20000-401", 1, 0},
-        {0, 11, "H\x94henausgleichsziegel", "HA", "EN 771-1", 2, 0},
+        {0, 11, "Höhenausgleichsziegel", "HA", "EN 771-1", 2, 0},
         {0, 19, "Poroton-Planhochlochziegel-T", "Plan-T", "Z-17.1-678", 1, 1},
         // 20 characters: the field keeps it whole, with its terminator
         {0, 20, "Poroton-T8-/T9-Planziegel", "T8/T9", "Z-17.1-982/Z-17.1-67", 1, 1},
         {0, 27, "Poroton-S11-0,9", "S11", "Z-17.1-812", 1, 1},
-        {1, 0, "KS-Vollsteine (h \xF3 123 mm)", "KS", "EN 771-2", 2, 0},
-        {1, 4, "KS-R-Hohlblocksteine (123 mm < h \xF3 238 mm)", "KS L-R", "EN 771-2", 0, 0},
+        {1, 0, "KS-Vollsteine (h ≤ 123 mm)", "KS", "EN 771-2", 2, 0},
+        {1, 4, "KS-R-Hohlblocksteine (123 mm < h ≤ 238 mm)", "KS L-R", "EN 771-2", 0, 0},
         {1, 6, "KS-R-Plansteine (Lochsteine)", "KS L-R P", "EN 771-2", 1, 0},
         {1, 15, "KS-Bauplatten", "KS-BP", "EN 771-2", 2, 0},
-        {2, 4, "Vollbl\x94""cke aus Leichtbeton mit Schlitzen und W\x84rmed\x84mmung", "Vbl SW", "EN 771-3", 2, 0},
-        {3, 1, "T-Hohlbl\x94""cke aus Beton (T-f\x94rmig)", "Tbn", "EN 771-3", 0, 0},
-        {3, 5, "Vormauerbl\x94""cke aus Beton", "Vmb", "EN 771-3", 2, 0},
+        {2, 4, "Vollblöcke aus Leichtbeton mit Schlitzen und Wärmedämmung", "Vbl SW", "EN 771-3", 2, 0},
+        {3, 1, "T-Hohlblöcke aus Beton (T-förmig)", "Tbn", "EN 771-3", 0, 0},
+        {3, 5, "Vormauerblöcke aus Beton", "Vmb", "EN 771-3", 2, 0},
         {4, 6, "Porenbeton-Systemwandelemente", "PPSW", "EN 771-4", 2, 0},
     };
     for (const Case &c : cases) {
@@ -111,7 +111,7 @@ TEST(Unit_Catalogue, CheckNames)
     EXPECT_STREQ(Masonry_Check_Names[0], "???");
     EXPECT_STREQ(Masonry_Check_Names[31], "Standsicherheitsnachweise");
     EXPECT_STREQ(Masonry_Check_Names[33], "???");
-    EXPECT_STREQ(Masonry_Check_Names[44], "Nachweis der planm\x84\xE1igen Exzentrizit\x84t");
+    EXPECT_STREQ(Masonry_Check_Names[44], "Nachweis der planmäßigen Exzentrizität");
     Fill_Masonry_Check_Names(1);
     EXPECT_STREQ(Masonry_Check_Names[32], "Grenzlastnachweis n. DIN 1053-100");
     EXPECT_STREQ(Masonry_Check_Names[42], "Grenzlastnachweis n. DIN EN 1996-1-1");

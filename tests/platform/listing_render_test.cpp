@@ -39,7 +39,7 @@ const std::string SAMPLE =
     "#RBL_setLayout 0x1011\n"
     "#CONTENTS\n"
     " POS. 12: Wand im EG \n"
-    "#RBL_setBookmark 0 \xAEVorschriften\xAF\n"
+    "#RBL_setBookmark 0 «Vorschriften»\n"
     "#SHOWTABLE\n"
     "1 0 0\n"
     " Fazit\n"
@@ -95,10 +95,10 @@ const std::string SAMPLE =
     " 24  1.000000 7.000000 4.000000 5.000000\n"
     " 18 3 5.0 1.0 7.0 1.0 6.0 3.0\n"
     " 13 0.3\n"
-    " 2 1.000000 1.000000 \xAEN╬\\Ed╬r\xAF\n"
-    " 9 6.0 4.0 6.0 4.0 210 \xAEMitte\xAF\n"
+    " 2 1.000000 1.000000 «N╬\\Ed╬r»\n"
+    " 9 6.0 4.0 6.0 4.0 210 «Mitte»\n"
     " 14 90.0 0\n"
-    " 10 8.0 4.0 8.0 4.0 466 \xAEsenkrecht\xAF\n"
+    " 10 8.0 4.0 8.0 4.0 466 «senkrecht»\n"
     "30\n"
     "61\n"
     "51 0 200 0\n"
@@ -130,7 +130,7 @@ const std::string SAMPLE =
     "0 0 0\n"
     "-2\n"
     "1.5\n"
-    "2 0.5 0.5 \xAELastfall 1\xAF\n"
+    "2 0.5 0.5 «Lastfall 1»\n"
     "1 0.0 0.0 5.0 0.0\n"
     "0\n"
     "-1\n"
@@ -260,7 +260,7 @@ TEST(ListingText, DamagedListingsAreMarkedAndTheRestRendered) {
          "without its closing brace"},
         {"stray end", "#END_OF_TEXT\n" + after, "#END_OF_TEXT outside any block"},
         {"stray numbers", "0x0\n" + after, "line outside any block"},
-        {"damaged picture bytes", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 0x1000 1 1 \xAE.png\xAF {\nzz\n}\n-1\n" + after,
+        {"damaged picture bytes", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 0x1000 1 1 «.png» {\nzz\n}\n-1\n" + after,
          "damaged embedded picture"},
     };
     for (const Case &c : cases) {
@@ -292,7 +292,7 @@ TEST(ListingText, EveryCutAndFlippedByteIsRendered) {
     }
     EXPECT_EQ(Render_Listing_Text(nullptr, 0, out), 0);
     EXPECT_EQ(out, "");
-    const std::string binary("\x00\xFF\xCE\n#\n\xCE{\n", 9);
+    const std::string binary("\x00\xFF╬\n#\n╬{\n", 9);
     Render_Listing_Text(reinterpret_cast<const unsigned char *>(binary.data()), binary.size(), out);
 }
 
@@ -348,7 +348,7 @@ TEST(ListingPdf, DamagedListingStillGivesAPdf) {
     if (!Have_Tool("pdftotext")) GTEST_SKIP() << "poppler-utils missing: run scripts/install_deps.sh";
     const std::string dir = test_support::Scratch_Dir("listing_pdf_damaged");
     const std::string listing = "#SHOWFOO\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n 38 2 -1 0 0\n"
-                                " 1  1e300 0 0 1\n 13 0\n 2 0 0 \xAEx\xAF\n-1\n"
+                                " 1  1e300 0 0 1\n 13 0\n 2 0 0 «x»\n-1\n"
                                 "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Danach\n#END_OF_TEXT\n";
     const std::string pdf = dir + "/damaged.pdf";
     EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(),
@@ -467,7 +467,7 @@ TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap) {
     const std::string listing =
         "#RBL_storeYPosition 1\n"
         "#RBL_setMarginsCM 0x1 13.0000 0.0000\n"
-        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESV 1.0\n#END_OF_TEXT\n"
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SV 1.0\n#END_OF_TEXT\n"
         "#RBL_restoreYPosition 1\n"
         "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
         "#SHOWTABLE\n1 1 0\n Titel der Wand\n Untertitel\n0 0 -1 -1\n#END_OF_TEXT\n"
@@ -485,13 +485,13 @@ TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap) {
         "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter dem Bild\n#END_OF_TEXT\n"
         "#RBL_setYPositionCM 1 -0.5000\n"
         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.0 6.0 0.0 2.0\n"
-        " 13 0.3\n 9 0.2 2.0 0.2 2.0 201 \xAESkizze\xAF\n 1 0.0 1.0 6.0 1.0\n -1\n"
+        " 13 0.3\n 9 0.2 2.0 0.2 2.0 201 «Skizze»\n 1 0.0 1.0 6.0 1.0\n -1\n"
         "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter der Skizze\n#END_OF_TEXT\n";
     // A picture of 16 x 9 cm at 150 dpi, twice the window's size.
     const std::string dir = test_support::Scratch_Dir("listing_layout_pictures");
     const int w = 945, h = 531;
     // An uncompressed PNG is too long to spell here: the BMP form is simple.
-    std::string bmp(54 + static_cast<size_t>(((w * 3 + 3) / 4) * 4) * h, '\x80');
+    std::string bmp(54 + static_cast<size_t>(((w * 3 + 3) / 4) * 4) * h, 'Ç');
     auto put32 = [&](size_t at, uint32_t v) {
         for (int k = 0; k < 4; ++k) bmp[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
     };
@@ -550,11 +550,11 @@ TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
 // a mark, drawn as a frame: box signs in the text, frame lines in the PDF
 // around the lines (the lines' boxes stay inside the frame's width).
 TEST(ListingText, BoxedTextIsFramed) {
-    const std::string listing = "#SHOWTABLE\n0 1 0\n \xCEHFazit\n0 0 -1 -1\n"
-                                " \xCE{\xCER3328}\n"
-                                " \xCE{\xCER1280} Maximale Ausnutzung U\xCE\\max\xCEr = 0.300 \n"
-                                " \xCE{\xCER1280} \xCEHBeachte:\n"
-                                " \xCE{\xCER1792}\n#END_OF_TEXT\n";
+    const std::string listing = "#SHOWTABLE\n0 1 0\n ╬HFazit\n0 0 -1 -1\n"
+                                " ╬{╬R3328}\n"
+                                " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.300 \n"
+                                " ╬{╬R1280} ╬HBeachte:\n"
+                                " ╬{╬R1792}\n#END_OF_TEXT\n";
     int marks = -1;
     const std::string text = Text(listing, &marks);
     EXPECT_EQ(marks, 0) << text;
@@ -591,8 +591,8 @@ const Listing_Box *Find(const std::vector<Listing_Box> &boxes, Listing_Box::Piec
 // 0.05 lower stands below its letter.  The same items in an upward window
 // stand the other way up.
 TEST(ListingPdfLayout, DownwardWindowKeepsItsDirection) {
-    const std::string items = " 13 0.3\n 2 0.05 0.35 \xAE" "Basisdaten\xAF\n 2 0.05 4.0 \xAE" "Bodenprofil\xAF\n"
-                              " 2 9.7 1.0 \xAEh   =\xAF\n 13 0.2\n 2 9.9 1.05 \xAEg\xAF\n -1\n";
+    const std::string items = " 13 0.3\n 2 0.05 0.35 «Basisdaten»\n 2 0.05 4.0 «Bodenprofil»\n"
+                              " 2 9.7 1.0 «h   =»\n 13 0.2\n 2 9.9 1.05 «g»\n -1\n";
     for (bool downward : {true, false}) {
         SCOPED_TRACE(downward ? "downward" : "upward");
         const std::string listing = std::string("#SHOWGRAFIC\n1 0 0\n Protokoll\n0 0 0\n-1\n") +
@@ -745,11 +745,11 @@ TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn) {
 // A hint longer than the frame's box widens the whole frame in the text
 // rendering: the top, every framed line and the bottom end in one column.
 TEST(ListingText, LongHintKeepsTheFramesRightEdgeInLine) {
-    const std::string hint = " Die Berechnung wurde senkrecht zur Wandebene durchgef\x81hrt, die Tragf\x84higkeit parallel "
-                             "zur Wand ist ggf. zu pr\x81" "fen ! ";
-    const std::string listing = "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n \xCE{\xCER3328}\n"
-                                " \xCE{\xCER1280} Maximale Ausnutzung U\xCE\\max\xCEr = 0.300 \n"
-                                " \xCE{\xCER1280}" + hint + "\n \xCE{\xCER1792}\n#END_OF_TEXT\n";
+    const std::string hint = " Die Berechnung wurde senkrecht zur Wandebene durchgeführt, die Tragfähigkeit parallel "
+                             "zur Wand ist ggf. zu prüfen ! ";
+    const std::string listing = "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n ╬{╬R3328}\n"
+                                " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.300 \n"
+                                " ╬{╬R1280}" + hint + "\n ╬{╬R1792}\n#END_OF_TEXT\n";
     int marks = -1;
     const std::string text = Text(listing, &marks);
     EXPECT_EQ(marks, 0) << text;

@@ -332,7 +332,7 @@ TEST(Desktop, EnvironmentFilesAndCurrentObject)
     unsetenv("WALL_TEST_DRAM");
     EXPECT_EQ(QVSGetEnv("WALL_TEST_DRAM"), nullptr);
 
-    std::string bytes("a\0\xCE\xFF\n", 5);
+    std::string bytes("a\0╬\xFF\n", 5);
     ASSERT_TRUE(Write_Bytes(root + "/W1_01.INP", bytes));
     EXPECT_EQ(QVSCopyFile((root + "\\w1_01.inp").c_str(), (root + "\\W1_01.BAK").c_str(), 0), 0);
     EXPECT_EQ(Read_Bytes(root + "/W1_01.BAK"), bytes);

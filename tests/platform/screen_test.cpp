@@ -214,7 +214,7 @@ TEST_F(Screen, TextIsDrawnAroundItsBaselineWithinItsExtent)
     EXPECT_GT(inked, 20);
     // The Greek signs of the listing font are drawn, not left empty.
     pxFgc(2);
-    pxText(100, 50, "\xC0\xBA\xFD", -1);
+    pxText(100, 50, "└║²", -1);
     int greek = 0;
     for (int y = 40; y <= 52; ++y)
         for (int x = 100; x < 124; ++x)

@@ -330,7 +330,7 @@ TEST_F(Sheet, MovedSheetTakesItsElementsAlong)
 TEST_F(Sheet, RestingMouseShowsTheButtonsTooltipUntilTheNextEvent)
 {
     const int tipped = Add_Single_Button_to_PS(120, 300, 1, 4, 0, "Hilfe");
-    Set_Comment_to_Button_PS(tipped, "Bemessung durchf\x81hren\nErgebnisse einsehen");
+    Set_Comment_to_Button_PS(tipped, "Bemessung durchführen\nErgebnisse einsehen");
     Add_Single_Button_to_PS(400, 300, 1, 5, 0, "Ende");
     Activate_Prop_Sheet();
     const int face = Px_Screen_Pixel(126, 326), paper = Nearest_Color_Index(255, 255, 225);

@@ -72,10 +72,10 @@ TEST(LayoutLines, EachCallWritesItsOwnLineInCallOrder)
               "#RBL_reserveSpaceCM 3.5000\n"
               "#RBL_resetMaxMargin\n"
               "#RBL_setConvertionFlags 0x1\n"
-              "#RBL_setBookmark 0 \xAEParameter des nationalen Anhangs\xAF\n"
+              "#RBL_setBookmark 0 «Parameter des nationalen Anhangs»\n"
               "#RBL_setBookmark 17\n"
-              "#RBL_setBookmark 15 \xAE\xAF\n"
-              "#RBL_setBookmark 16 \xAEzwei Zeilen\xAF\n");
+              "#RBL_setBookmark 15 «»\n"
+              "#RBL_setBookmark 16 «zwei Zeilen»\n");
     std::fclose(f);
     EXPECT_EQ(RBL_setFlags(nullptr, 896), -1);
     EXPECT_EQ(RBL_setBookmark(nullptr, 0, "x"), -1);
@@ -87,17 +87,17 @@ TEST(TableReader, ReadsCaptionsHeadTabsAndBody)
         " Vorspann\n"
         "#SHOWTABLE\n"
         " 0 1 2\n"
-        " \xCEHErmittlung\xCEr\n"
+        " ╬HErmittlung╬r\n"
         " Wind von links\n"
         " Zone A\n"
         " 1 1 -1 -1 3\n"
         "3.5 21.5 48.5\n"
         "      z     q\r\n"
-        "      m     kN/m\xFD\n"
+        "      m     kN/m²\n"
         "   1.00  0.50\n"
-        "   2.00  0.65 \xCE{\xCEL}\n"
+        "   2.00  0.65 ╬{╬L}\n"
         "#END_OF_TEXT\n"
-        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCE" "bFehler\xCEr eins\n#END_OF_TEXT\n");
+        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬bFehler╬r eins\n#END_OF_TEXT\n");
     RBL_Table *t = readRBLTableFromFILE(f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption_counts[0], 0);
@@ -107,12 +107,12 @@ TEST(TableReader, ReadsCaptionsHeadTabsAndBody)
     EXPECT_EQ(t->head_lines, 1);
     EXPECT_EQ(t->unit_lines, 1);
     EXPECT_EQ(t->tabs, (std::vector<double>{3.5, 21.5, 48.5}));
-    EXPECT_EQ(t->head, (std::vector<std::string>{"      z     q", "      m     kN/m\xFD"}));
+    EXPECT_EQ(t->head, (std::vector<std::string>{"      z     q", "      m     kN/m²"}));
     ASSERT_EQ(t->body.size(), 2u);
     EXPECT_EQ(t->complete, 1);
     EXPECT_EQ(RBL_Table_Render(t),
               " Ermittlung\n Wind von links\n Zone A\n"
-              "      z     q\n      m     kN/m\xFD\n"
+              "      z     q\n      m     kN/m²\n"
               "-----------------\n"
               "   1.00  0.50\n   2.00  0.65 \n");
     deleteRBLTable(t);
@@ -121,7 +121,7 @@ TEST(TableReader, ReadsCaptionsHeadTabsAndBody)
     t = readRBLTableFromFILE(f);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->captions.empty());
-    EXPECT_EQ(t->body, std::vector<std::string>{" \xCE" "bFehler\xCEr eins"});
+    EXPECT_EQ(t->body, std::vector<std::string>{" ╬bFehler╬r eins"});
     RBL_Table_Sheet_Params params;
     params.flags = 512;
     EXPECT_EQ(RBLTablePropSheet("Fehlermeldungen", 0, t, &params), 0);

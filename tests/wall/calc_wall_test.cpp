@@ -555,11 +555,11 @@ TEST_F(CalcWall, StopsWithTheirLines)
         const char *line;
     } cases[] = {
         {"dimensions", [](Wall_Model &m) { m.wall_length = 0.05; },
-         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen: Wandl\x84nge = 0.05 m "
+         " ╬H*** PROGRAMMABBRUCH ***╬r: Wandabmessungen überprüfen: Wandlänge = 0.05 m "
          "(mindestens 0.1 m)\n"},
         {"situation", [](Wall_Model &m) { m.situation = 9; },
-         " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Wandabmessungen \x81" "berpr\x81" "fen: Wandsituation 9 "
-         "unzul\x84ssig\n"},
+         " ╬H*** PROGRAMMABBRUCH ***╬r: Wandabmessungen überprüfen: Wandsituation 9 "
+         "unzulässig\n"},
         {"material", [](Wall_Model &m) { m.options->fk = 0.0; },
          " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"},
     };
@@ -585,7 +585,7 @@ TEST_F(CalcWall, FailedExtremizationStops)
     FILE *err = std::tmpfile();
     ASSERT_NE(err, nullptr);
     EXPECT_EQ(Calc_Wall(&w, err, nullptr, 0), 1);
-    EXPECT_EQ(Read_All(err), " \xCEH*** PROGRAMMABBRUCH ***\xCEr: Schnittgr\x94\xE1" "en nicht ermittelbar\n");
+    EXPECT_EQ(Read_All(err), " ╬H*** PROGRAMMABBRUCH ***╬r: Schnittgrößen nicht ermittelbar\n");
     std::fclose(err);
     EXPECT_TRUE(Engine_Calls.empty());
 }
@@ -606,7 +606,7 @@ TEST_F(CalcWall, UnreadableAnnexStopsEcSix)
     testing::internal::GetCapturedStderr();
     const std::string text = Read_All(err);
     std::fclose(err);
-    EXPECT_EQ(text.rfind(" \xCEH*** PROGRAMMABBRUCH ***\xCEr: Nationaler Anhang \"Deutschland\" nicht lesbar (", 0),
+    EXPECT_EQ(text.rfind(" ╬H*** PROGRAMMABBRUCH ***╬r: Nationaler Anhang \"Deutschland\" nicht lesbar (", 0),
               0u)
         << text;
     EXPECT_NE(text.find("Deutschland.NAD)\n"), std::string::npos) << text;

@@ -23,7 +23,7 @@ namespace {
 // (0xCE is the markup byte) and the finding.
 std::string Error_Line(const std::string &finding)
 {
-    return " \xCEH*** EINGABEFEHLER ***\xCEr: " + finding + "\n";
+    return " ╬H*** EINGABEFEHLER ***╬r: " + finding + "\n";
 }
 
 class InputCheck : public ::testing::Test {
@@ -70,10 +70,10 @@ protected:
 
 TEST_F(InputCheck, MissingSpansAreInputErrors)
 {
-    const char *kragarm = "Kragarml\x84nge muss angegeben werden";
-    const char *feld1 = "Feldl\x84nge 1 muss angegeben werden";
-    const char *feld2 = "Feldl\x84nge 2 muss angegeben werden";
-    const char *both = "Feldl\x84ngen m\x81ssen angegeben werden";
+    const char *kragarm = "Kragarmlänge muss angegeben werden";
+    const char *feld1 = "Feldlänge 1 muss angegeben werden";
+    const char *feld2 = "Feldlänge 2 muss angegeben werden";
+    const char *both = "Feldlängen müssen angegeben werden";
     struct Case {
         int situation, support_kind;
         double span[3];
@@ -135,24 +135,24 @@ TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
         const char *finding;   // nullptr: the value passes
     } cases[] = {
         {"wall thickness 1e9 cm", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 1e9,
-         "Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzul\x84ssig (Betrag \xF3 200 cm)"},
+         "Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzulässig (Betrag ≤ 200 cm)"},
         {"wall thickness at its bound", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 200.0,
          nullptr},
         {"wall thickness just beyond", [](Wall_Model &m, double v) { m.wall_thickness[2][0] = v; }, 200.5,
-         "Wanddicke (Geschoss 3, Wandachse 1) = 200.5 cm unzul\x84ssig (Betrag \xF3 200 cm)"},
+         "Wanddicke (Geschoss 3, Wandachse 1) = 200.5 cm unzulässig (Betrag ≤ 200 cm)"},
         {"storey height", [](Wall_Model &m, double v) { m.storey_height[0] = v; }, 31.0,
-         "Geschossh\x94he (Geschoss 1) = 31 m unzul\x84ssig (Betrag \xF3 30 m)"},
+         "Geschosshöhe (Geschoss 1) = 31 m unzulässig (Betrag ≤ 30 m)"},
         {"slab load 1e308", [](Wall_Model &m, double v) { m.slab_loads[0].q = v; }, 1e308,
-         "Deckenlast 1: q = 1e+308 kN/m\xFD unzul\x84ssig (Betrag \xF3 100000 kN/m\xFD)"},
+         "Deckenlast 1: q = 1e+308 kN/m² unzulässig (Betrag ≤ 100000 kN/m²)"},
         {"head load below -1e5", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, -2e5,
-         "Wandkopflast 1: p_za = -2e+05 kN/m unzul\x84ssig (Betrag \xF3 100000 kN/m)"},
+         "Wandkopflast 1: p_za = -2e+05 kN/m unzulässig (Betrag ≤ 100000 kN/m)"},
         {"head load at -1e5", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, -1e5, nullptr},
         // A value that is not a number is refused the same way (the model
         // reader refuses the words already; this is the check behind it).
         {"span not a number", [](Wall_Model &m, double v) { m.span[1] = v; }, std::nan(""),
-         "Feldl\x84nge 2 = nan m unzul\x84ssig (Betrag \xF3 100 m)"},
+         "Feldlänge 2 = nan m unzulässig (Betrag ≤ 100 m)"},
         {"infinite wall length", [](Wall_Model &m, double v) { m.wall_length = v; }, HUGE_VAL,
-         "Wandl\x84nge = inf m unzul\x84ssig (Betrag \xF3 1000 m)"},
+         "Wandlänge = inf m unzulässig (Betrag ≤ 1000 m)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,8 +242,8 @@ TEST_F(InputCheck, CountOutsideItsTableIsAnInputError)
             Message_Log_Clear();
             EXPECT_EQ(Check_Wall_Input(&m, error_file, 1), 1);
             EXPECT_EQ(m.*t.count, bad < 0 ? 0 : 30);
-            EXPECT_EQ(Take_Error_File(), Error_Line("Anzahl der Lastzeilen unzul\x84ssig"));
-            EXPECT_EQ(Message_Log_Text(), "Fehler:\nAnzahl der Lastzeilen unzul\x84ssig\n");
+            EXPECT_EQ(Take_Error_File(), Error_Line("Anzahl der Lastzeilen unzulässig"));
+            EXPECT_EQ(Message_Log_Text(), "Fehler:\nAnzahl der Lastzeilen unzulässig\n");
             // Brought into range, the wall checks clean again.
             EXPECT_EQ(Check_Wall_Input(&m, error_file, 0), 0);
             EXPECT_EQ(Take_Error_File(), "");
@@ -416,22 +416,22 @@ TEST_F(InputCheck, GirderCorrections)
         std::string boxes;
     } cases[] = {
         {"parallel girders, b1 zero", 2, 3, 0, 30, 3, 30, 0, true, false,
-         "Zwei Tr\x84ger parallel zur Wand:\nBreite des Lagers 1 ist Null\n"
-         "\x88  Lagerbreite und Lasten werden getauscht\n"},
+         "Zwei Träger parallel zur Wand:\nBreite des Lagers 1 ist Null\n"
+         "ê  Lagerbreite und Lasten werden getauscht\n"},
         {"parallel girders, both zero", 2, 3, 0.0005, -2, 0, 0, 0, false, false,
-         "Zwei Tr\x84ger parallel zur Wand:\nLagerbreiten sind Null\n\x88  Last wird deaktiviert\n"},
+         "Zwei Träger parallel zur Wand:\nLagerbreiten sind Null\nê  Last wird deaktiviert\n"},
         {"parallel girders overlapping", 2, 3, 300, 300, 2, 300, 300, false, true,
-         "Zwei Tr\x84ger parallel zur Wand:\nLagerbreiten \x81" "berschneiden sich!\n"
-         "\x88  nur ein Tr\x84ger wird ber\x81" "cksichtigt (wird ge\x84ndert)\n"},
+         "Zwei Träger parallel zur Wand:\nLagerbreiten überschneiden sich!\n"
+         "ê  nur ein Träger wird berücksichtigt (wird geändert)\n"},
         {"free-standing with beams", 0, 1, 24, 24, 2, 24, 24, false, false,
-         "Freistehende Wand mit Unterz\x81gen?\n"
-         "\x88  freistehende Wand mit aufliegenden Tr\x84gern (wird ge\x84ndert)\n"},
+         "Freistehende Wand mit Unterzügen?\n"
+         "ê  freistehende Wand mit aufliegenden Trägern (wird geändert)\n"},
         {"free-standing with beams, no bearing", 0, 1, 0, 24, 0, 0, 24, false, false,
-         "Freistehende Wand mit Unterz\x81gen?\n"
-         "\x88  freistehende Wand mit aufliegenden Tr\x84gern (wird ge\x84ndert)\n"
-         "Tr\x84ger/Unterz\x81ge:\nLagerbreite ist Null\n\x88  Last wird deaktiviert\n"},
+         "Freistehende Wand mit Unterzügen?\n"
+         "ê  freistehende Wand mit aufliegenden Trägern (wird geändert)\n"
+         "Träger/Unterzüge:\nLagerbreite ist Null\nê  Last wird deaktiviert\n"},
         {"girder without bearing", 2, 2, -3, 24, 0, 0, 24, false, false,
-         "Tr\x84ger/Unterz\x81ge:\nLagerbreite ist Null\n\x88  Last wird deaktiviert\n"},
+         "Träger/Unterzüge:\nLagerbreite ist Null\nê  Last wird deaktiviert\n"},
         {"beams on a held wall", 2, 1, 24, 24, 1, 24, 24, false, false, ""},
     };
     for (const Case &c : cases)
@@ -578,7 +578,7 @@ TEST_F(InputCheck, WindToolFailureOnTheLongitudinalSideAndOnBoth)
     EXPECT_EQ(Take_Error_File(), "");
     EXPECT_EQ(Message_Log_Text(),
               "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-              "Windlast in L\x84ngsrichtung wird ignoriert\n");
+              "Windlast in Längsrichtung wird ignoriert\n");
     EXPECT_EQ(m.wind_mode_longitudinal, 0);
     EXPECT_EQ(m.wind_pressure_longitudinal, 0.0);
     EXPECT_EQ(m.wind_suction_longitudinal, 0.0);
@@ -598,7 +598,7 @@ TEST_F(InputCheck, WindToolFailureOnTheLongitudinalSideAndOnBoth)
               "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
               "Windlast in Querrichtung wird ignoriert\n"
               "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-              "Windlast in L\x84ngsrichtung wird ignoriert\n");
+              "Windlast in Längsrichtung wird ignoriert\n");
     EXPECT_EQ(m.wind_mode_transverse, 0);
     EXPECT_EQ(m.wind_mode_longitudinal, 0);
     EXPECT_EQ(m.wind_on, 0);

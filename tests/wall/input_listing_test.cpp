@@ -113,7 +113,7 @@ TEST_F(InputListing, SingleDownStandBeam)
     ASSERT_GE(s.size(), beams.size());
     EXPECT_EQ(s.substr(s.size() - beams.size()), beams);
     // The infinity sign is the code-page-437 byte.
-    EXPECT_NE(s.find("= \xEC (nur"), std::string::npos);
+    EXPECT_NE(s.find("= ∞ (nur"), std::string::npos);
 }
 
 TEST_F(InputListing, GirdersWithPadAndEccentricity)

@@ -35,7 +35,7 @@ TEST(ListingPictures, EachPictureHasThePaperSizeOfItsFrame)
         SCOPED_TRACE(f.name);
         const std::string png = test_support::Read_Bytes(test_support::Install_Dir() + "/private/font/" + f.name);
         ASSERT_GT(png.size(), 8u + 25u + 21u);
-        EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        EXPECT_EQ(png.substr(0, 8), std::string("ëPNG\r\n\x1a\n", 8));
         ASSERT_EQ(png.substr(12, 4), "IHDR");
         const uint32_t w = Be32(png, 16), h = Be32(png, 20);
         const size_t phys = png.find("pHYs");

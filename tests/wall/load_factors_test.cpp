@@ -274,8 +274,8 @@ TEST_F(Load_Factors, Names)
 {
     EXPECT_STREQ(Wall_Action_Category_Names[7], "W");
     EXPECT_STREQ(Wall_Action_Category_Names[3], "--");
-    EXPECT_STREQ(Wall_Load_Kind_Names[2], "st\x84ndig");          // ä is 0x84 in code page 437
-    EXPECT_STREQ(Wall_Load_Kind_Names[4], "au\xE1" "ergew\x94hnl");  // ß 0xE1, ö 0x94
+    EXPECT_STREQ(Wall_Load_Kind_Names[2], "ständig");          // ä is 0x84 in code page 437
+    EXPECT_STREQ(Wall_Load_Kind_Names[4], "außergewöhnl");  // ß 0xE1, ö 0x94
 }
 
 }  // namespace

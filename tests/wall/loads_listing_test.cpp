@@ -49,7 +49,7 @@ TEST_F(LoadsListing, DisplayNames)
         {"Schnee__", "Schnee          "},
         {"Auflast_aus_Dach_A", "Auflast aus Dach"},   // 18 characters cut to 16
         {"          ", "                "},
-        {"Last\xCE" "H\r\n1", "LastH1          "},   // markup and line ends dropped
+        {"Last╬H\r\n1", "LastH1          "},   // markup and line ends dropped
     };
     for (const Case &c : cases) {
         char name[WALL_ROW_NAME];
@@ -169,7 +169,7 @@ TEST_F(LoadsListing, SelfWeightOfWallAndSlab)
     EXPECT_EQ(Tables(), " ╬HEigengewicht:╬r ╬tder Wand:  ╬tWichte  └╬\\w╬r = 12.00 kN/m·   Designlast (ständig)\n"
                         "               ╬tder Decke: ╬tWichte  └╬\\p╬r = 25.00 kN/m·   ständige Einwirkung\n\n");
     // The superscript 3 is the code-page-437 byte 0xFA.
-    EXPECT_NE(Tables().find("kN/m\xFA"), std::string::npos);
+    EXPECT_NE(Tables().find("kN/m·"), std::string::npos);
 }
 
 TEST_F(LoadsListing, TrapezoidalHeadLoad)

@@ -177,7 +177,7 @@ TEST_F(OptionSheets, MaterialWithoutStrengthIsReported)
     ASSERT_EQ(Din_Fk_Table(options->strength_class, options->mortar_group), 0.0);
     test_support::Push_Click(MATERIAL.ok_x, BUTTON_Y);
     ASSERT_EQ(Edit_Material(options, NORM_DIN_1053_100), 1);
-    EXPECT_NE(Message_Log_Text().find("Die Druckfestigkeit von Mauerwerk mit M\x94rtel kann nicht bestimmt werden!"),
+    EXPECT_NE(Message_Log_Text().find("Die Druckfestigkeit von Mauerwerk mit Mörtel kann nicht bestimmt werden!"),
               std::string::npos) << Message_Log_Text();
 }
 

@@ -46,7 +46,7 @@ TEST(WallPageHead, VersionOfTheInstallation)
         unsetenv("EXEC");
     // The installation's version file of R7-KTR01 says 1.00.00.
     EXPECT_EQ(bytes, test_support::Read_Bytes(test_support::Data_Dir() + "/listing/page_head_din.rbl"));
-    EXPECT_NE(bytes.find(" \xCES1.00.00\n"), std::string::npos);
+    EXPECT_NE(bytes.find(" ╬S1.00.00\n"), std::string::npos);
 }
 
 }  // namespace

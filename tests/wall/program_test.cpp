@@ -201,11 +201,11 @@ TEST(Program, DamagedAndImplausibleNumbersAreRefused) {
         {"-inf", head_load, " -inf", nullptr},
         {"-nan, as printf writes it", head_load, " -nan", nullptr},
         {"1e308", head_load, " 1e308",
-         " \xCEH*** EINGABEFEHLER ***\xCEr: Wandkopflast 1: p_za = 1e+308 kN/m unzul\x84ssig "
-         "(Betrag \xF3 100000 kN/m)\n"},
+         " ╬H*** EINGABEFEHLER ***╬r: Wandkopflast 1: p_za = 1e+308 kN/m unzulässig "
+         "(Betrag ≤ 100000 kN/m)\n"},
         {"a thickness of 1e9 cm", thickness, " 36.500000 17.500000 24.000000 36.500000 1e9",
-         " \xCEH*** EINGABEFEHLER ***\xCEr: Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzul\x84ssig "
-         "(Betrag \xF3 200 cm)\n"},
+         " ╬H*** EINGABEFEHLER ***╬r: Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzulässig "
+         "(Betrag ≤ 200 cm)\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -759,7 +759,7 @@ TEST(Program, FirstDifferenceNamesTheLineOfBothFiles) {
     EXPECT_EQ(First_Difference("a\nb\nc\n", "a\nb\nc\n"), "");
     EXPECT_EQ(First_Difference("a\nbX\nc\n", "a\nbY\nc\n"), "line 2\n  fixture: bY\n  listing: bX");
     EXPECT_EQ(First_Difference("a\n", "a\nmore\n"), "line 2\n  fixture: more\n  listing: (end of file)");
-    EXPECT_EQ(First_Difference(" \xCE" "Hx\n", " \xCE" "bx\n"), "line 1\n  fixture:  \\xCEbx\n  listing:  \\xCEHx");
+    EXPECT_EQ(First_Difference(" ╬Hx\n", " ╬bx\n"), "line 1\n  fixture:  \\xCEbx\n  listing:  \\xCEHx");
 }
 
 bool Have_Tool(const char *tool) {
@@ -842,7 +842,7 @@ TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps) {
     EXPECT_EQ(r.code, 1) << r.err;
     const std::string listing = test_support::Read_Bytes(job + "/HEAVY_01.RBL");
     ASSERT_FALSE(listing.empty());
-    EXPECT_TRUE(Has(listing, " \xCE{\xCER3328}\n")) << "no boxed conclusion";
+    EXPECT_TRUE(Has(listing, " ╬{╬R3328}\n")) << "no boxed conclusion";
     std::string text;
     EXPECT_EQ(Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text), 0);
     std::vector<Listing_Box> boxes;

@@ -93,7 +93,7 @@ TEST_F(StaticSketches, SupportSystemOfTheRightLine)
     m->span[2] = 1.5;
     m->derived.span_left = 3.6;
     m->derived.span_cantilever = 1.5;
-    std::strcpy(m->slab_load_label[3], "q1,\xCE" "H\xAEq2\n");
+    std::strcpy(m->slab_load_label[3], "q1,╬H«q2\n");
     std::strcpy(m->slab_load_label[4], "");
     const std::string s = Draw(Plot_Support_System, 1.0);
     EXPECT_EQ(Window(s), "0.000000 8.800000 0.000000 2.200000");

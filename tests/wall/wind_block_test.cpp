@@ -152,8 +152,8 @@ TEST_F(WindBlock, NewerBlockWarnsOnceAndKeepsWhatWasRead)
     EXPECT_EQ(Message_Log()[0].title, "Versionskonflikt");
     EXPECT_EQ(Message_Log_Text(),
               "Der eingelesene Datensatz wurde mit einer neueren\n"
-              "Programmversion erzeugt. Bitte \x81" "berpr\x81" "fen Sie die\n"
-              "Eingabedaten gr\x81ndlich!\n");
+              "Programmversion erzeugt. Bitte überprüfen Sie die\n"
+              "Eingabedaten gründlich!\n");
     EXPECT_EQ(Wind_Transverse_Set.surface, 1);
     EXPECT_EQ(Wind_Longitudinal_Set.chosen_zone, 1);
     EXPECT_EQ(Rest(), "\n 7 8 9\n");

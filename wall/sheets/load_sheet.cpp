@@ -470,10 +470,10 @@ void Draw_Other_Tab(int view) {
     for (Weight &g : weights) {
         if (!*g.on) continue;
         if (*g.kind == LOAD_KIND_SEPARATOR) *g.kind = LOAD_KIND_PERMANENT;
-        View_Add_Text(view, 190, g.y, "\xC0", Font_Label, BLACK_CI, 0);
+        View_Add_Text(view, 190, g.y, "└", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 198, g.y + 2, g.sub, Font_Label_2, BLACK_CI, 0);
         View_Add_Float_Edit(view, 220, g.y, g.value, "%6.2lf", 0, BLACK_CI, &always_on);
-        View_Add_Text(view, 282, g.y, "kN/m\xFA", Font_Label, BLACK_CI, 0);
+        View_Add_Text(view, 282, g.y, "kN/m·", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 340, g.y, "Einwirkungsart", Font_Title, BLACK_CI, 0);
         View_Add_List(view, 445, g.y, KINDS, Font_Label, 7, Kinds_Offered(*g.kind, 3), g.kind, &always_on);
     }
@@ -511,7 +511,7 @@ void Draw_Other_Tab(int view) {
             }
         }
         View_Add_Text(view, 125, y, "Lastausbreitung", Font_Label, BLACK_CI, 0);
-        View_Add_Text(view, 250, y, "\xBA", Font_Label, BLACK_CI, 0);
+        View_Add_Text(view, 250, y, "║", Font_Label, BLACK_CI, 0);
         View_Add_Float_Edit(view, 272, y, &w.spread_angle, "%2.0lf", 0, BLACK_CI, &always_on);
         View_Add_Text(view, 302, y, "°", Font_Label, BLACK_CI, 0);
         y += 22;

@@ -26,9 +26,9 @@ void Write_Set(FILE *out, int s, int values)
         std::fprintf(out, " %g", s * 100 + k + 0.5);
     std::fprintf(out, "\n%d %g\n", 10 + s, s + 0.25);
     if (s == 0)
-        std::fprintf(out, "\xAE\xAF \xAE\xAF\n");
+        std::fprintf(out, "«» «»\n");
     else
-        std::fprintf(out, "\xAES%d\xAF \xAET%d\xAF\n", s, s);
+        std::fprintf(out, "«S%d» «T%d»\n", s, s);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
         std::fprintf(out, "MULTICUT from the stub\n%d\n", first);
         int sets = 0;
         for (int i = 0; i < first; ++i) {
-            std::fprintf(out, "\n0x3 %d \xAE" "Stab %d\xAF %d 0\n0\n2 1 1\n %d %d\n 1.500000e+00\n\xAE" "bar\xAF\n",
+            std::fprintf(out, "\n0x3 %d «Stab %d» %d 0\n0\n2 1 1\n %d %d\n 1.500000e+00\n«bar»\n",
                          i + 1, i + 1, 100 + i, i, 7);
             sets += i + 1;
         }
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         if (std::strcmp(mode, "versioned") == 0) {
             std::fprintf(out, "%d Info\n", first);
             for (int s = 0; s < first; ++s)
-                std::fprintf(out, "\xAEI1-%d\xAF \xAE\xAF \xAEI3\xAF \xAEI4\xAF \xAEI5-%d\xAF\n", s, s);
+                std::fprintf(out, "«I1-%d» «» «I3» «I4» «I5-%d»\n", s, s);
         }
     }
     std::fclose(out);

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     }
     Init_Prop_Sheets();
     QVSSetCloseFct(Save_And_End);
-    QVSSetFrameTitle("wall window test \x84\x94\x81");  // ä ö ü
+    QVSSetFrameTitle("wall window test äöü");  // ä ö ü
     pxBgc(DGREY_CI);
     pxCls();
 
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     Draw_Funny_Text_to_PS(160, 435, "Tasten hier", 0x1000, 0);
     Add_Escape_Area_to_PS(150, 400, 300, 460, 0, 30);
     const int ok_button = Add_Single_Button_to_PS(600, 500, 1, 2, 0, "OK");
-    Set_Comment_to_Button_PS(ok_button, "Wert \x81" "bernehmen");
+    Set_Comment_to_Button_PS(ok_button, "Wert übernehmen");
     Set_MouseWheel_Activity(1);
     Activate_Prop_Sheet();
 
