@@ -45,8 +45,7 @@ void Line(int view, int *y, Check_Line_Class kind, const char *text)
         *y += 20;
         break;
     }
-    case CHECK_HINT:
-        break;
+    case CHECK_HINT: break;
     }
 }
 
@@ -124,8 +123,7 @@ void Show_Display_Sheet(Centre *centre, int view)
     Activate_Prop_Sheet();
     View_Finish(view);
     pxBuff(buffer_mode);
-    while (Edit_Prop_Sheet() != CODE_BREAK) {
-    }
+    while (Edit_Prop_Sheet() != CODE_BREAK) {}
     View_Close_Sheet(view, &centre->x, &centre->y);
 }
 
@@ -146,7 +144,8 @@ int Check_Object_Numbering(int view, int *y)
 {
     int count = 0;
     if (!Numbered_From_One(Actions)) {
-        Line(view, y, CHECK_MESSAGE, "Die Einwirkungsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
+        Line(view, y, CHECK_MESSAGE,
+             "Die Einwirkungsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
         ++count;
     }
     if (!Numbered_From_One(Load_Cases)) {
@@ -176,8 +175,8 @@ int Check_Actions_Without_Load_Cases(int view, int *y)
         for (Load_Case_Record *c = Load_Cases.first; c && !used; c = c->next)
             used = c->action == a;
         if (!used) {
-            Line_Format(view, y, CHECK_MESSAGE, "Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet.",
-                        a->number, Trim_Blanks(a->name));
+            Line_Format(view, y, CHECK_MESSAGE, "Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet.", a->number,
+                        Trim_Blanks(a->name));
             ++count;
         }
     }
@@ -195,8 +194,8 @@ int Check_Load_Cases_Without_Action(int view, int *y)
     int count = 0;
     for (Load_Case_Record *c = Load_Cases.first; c; c = c->next)
         if (!c->action) {
-            Line_Format(view, y, CHECK_MESSAGE, "Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.",
-                        c->number, Trim_Blanks(c->name));
+            Line_Format(view, y, CHECK_MESSAGE, "Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.", c->number,
+                        Trim_Blanks(c->name));
             ++count;
         }
     if (count > 0)
@@ -262,14 +261,15 @@ int Check_Alternative_Groups(int view, int *y)
         if (mixed[g]) {
             char line[120];
             std::snprintf(line, sizeof line,
-                          "Lastfälle der alternativen Lastgruppe %c gehören zu unterschiedlichen Einwirkungen.", 'A' + g);
+                          "Lastfälle der alternativen Lastgruppe %c gehören zu unterschiedlichen Einwirkungen.",
+                          'A' + g);
             Line(view, y, CHECK_WARNING, line);
             ++mixed_count;
         }
     if (mixed_count > 0)
-        Hints(view, y,
-              {"Lastfälle derselben alternativen Lastgruppe müssen immer",
-               "auch derselben Einwirkung zugeordnet sein."});
+        Hints(
+            view, y,
+            {"Lastfälle derselben alternativen Lastgruppe müssen immer", "auch derselben Einwirkung zugeordnet sein."});
     count += single + mixed_count;
     if (count == 0)
         Line(view, y, CHECK_STATUS, "alternative Lastfallgruppen  %c");
@@ -331,7 +331,8 @@ void Warn_Load_Case_Limit()
     Init_Message();
     Set_Message_Title("Warnung");
     Set_Message_Symbol(2, 1, 10, 20);
-    std::snprintf(line, sizeof line, "Das Programm %s beschränkt die mögliche Anzahl der", Manager_Settings.program_name);
+    std::snprintf(line, sizeof line, "Das Programm %s beschränkt die mögliche Anzahl der",
+                  Manager_Settings.program_name);
     Fill_Message(line);
     std::snprintf(line, sizeof line, "Lastfälle auf maximal %d. Es sind aktuell %d Lastfälle definiert.", limit,
                   Load_Cases.count);
@@ -354,8 +355,8 @@ void Check_Actions()
                   BLACK_CI, 0);
     View_Add_Text(view, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", FONT_NORMAL,
                   status_colour, 0);
-    View_Add_Text(view, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)", FONT_HINT,
-                  hint_colour, 0);
+    View_Add_Text(view, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
+                  FONT_HINT, hint_colour, 0);
     View_Add_Line(view, 10, 73, 510, 73, BLACK_CI);
     int y = 105;
     int sum = Check_Object_Numbering(view, &y);
@@ -477,13 +478,13 @@ const char *Action_Type_Text(int type_code, int category)
             t = accidental;
         break;
     case 2:
-        t = type_code == ACTION_PERMANENT                                        ? permanent
+        t = type_code == ACTION_PERMANENT                                   ? permanent
             : type_code >= ACTION_VARIABLE && type_code <= ACTION_PRESTRESS ? variable
-            : type_code == ACTION_ACCIDENTAL                                 ? accidental
-                                                                             : nullptr;
+            : type_code == ACTION_ACCIDENTAL                                ? accidental
+                                                                            : nullptr;
         break;
     case 3:
-        t = type_code == ACTION_PERMANENT     ? permanent
+        t = type_code == ACTION_PERMANENT    ? permanent
             : type_code == ACTION_CONSTRAINT ? "Zwangslasten"
             : type_code == ACTION_VARIABLE || type_code == ACTION_LIQUID_OR_MACHINE || type_code == ACTION_PRESTRESS ||
                     type_code == ACTION_ACCIDENTAL
@@ -491,9 +492,9 @@ const char *Action_Type_Text(int type_code, int category)
                 : nullptr;
         break;
     case 4:
-        t = type_code == ACTION_PERMANENT                                         ? permanent
+        t = type_code == ACTION_PERMANENT                                    ? permanent
             : type_code >= ACTION_VARIABLE && type_code <= ACTION_ACCIDENTAL ? variable
-                                                                              : nullptr;
+                                                                             : nullptr;
         break;
     }
     std::snprintf(text, sizeof text, "%s", t ? t : "????????");

@@ -34,8 +34,8 @@ namespace {
 int args_flags_in_force = 0;
 
 const Manager_Module_Settings kStartSettings = {
-    "XEINW_GLOBAL", 0, 0, 0, 0, 0, 0, -1, "", nullptr, -1, -1, -1, -1, -1, -1,
-    GROUP_ADDITIVE, 1, FOLDER_ADDITIVE, PSI_OTHER,
+    "XEINW_GLOBAL",  0,         0, 0, 0, 0, 0, -1, "", nullptr, -1, -1, -1, -1, -1, -1, GROUP_ADDITIVE, 1,
+    FOLDER_ADDITIVE, PSI_OTHER,
 };
 
 void Reset_Group_Names()
@@ -451,7 +451,8 @@ int Set_Manager_Settings(const Action_Manager_Settings *r)
         return 0;
     display_norm = r->display_norm;
     manager_flags = r->manager_flags;
-    Set_Wizard_Schemes(r->scheme_flags, r->selected_scheme, std::min(r->scheme_count, static_cast<int>(SCHEME_FLAG_ROOM)));
+    Set_Wizard_Schemes(r->scheme_flags, r->selected_scheme,
+                       std::min(r->scheme_count, static_cast<int>(SCHEME_FLAG_ROOM)));
     Set_Annotation_Permissions(r->annotate_actions, r->annotate_folders, r->annotate_load_cases,
                                r->annotate_imperfections);
     Manager_Settings.show_fatigue = r->show_fatigue;
@@ -471,10 +472,7 @@ int Set_Manager_Settings(const Action_Manager_Settings *r)
 
 int Set_Current_Action_Key(int key) { return std::exchange(Manager_Settings.current_action_key, key); }
 int Set_Current_Load_Case_Key(int key) { return std::exchange(Manager_Settings.current_load_case_key, key); }
-int Set_Current_Imperfection_Key(int key)
-{
-    return std::exchange(Manager_Settings.current_imperfection_key, key);
-}
+int Set_Current_Imperfection_Key(int key) { return std::exchange(Manager_Settings.current_imperfection_key, key); }
 int Current_Action_Key() { return Manager_Settings.current_action_key; }
 int Current_Load_Case_Key() { return Manager_Settings.current_load_case_key; }
 int Current_Imperfection_Key() { return Manager_Settings.current_imperfection_key; }
@@ -486,8 +484,7 @@ int Default_Duration_Class(int type_code, int category)
     switch (type_code) {
     case ACTION_PERMANENT:
     case ACTION_LIQUID_OR_MACHINE:
-    case ACTION_PRESTRESS:
-        return DURATION_PERMANENT;
+    case ACTION_PRESTRESS: return DURATION_PERMANENT;
     case ACTION_VARIABLE:
         switch (category) {
         case PSI_STORAGE: return DURATION_LONG;
@@ -497,13 +494,10 @@ int Default_Duration_Class(int type_code, int category)
         case PSI_SETTLEMENT: return DURATION_PERMANENT;
         default: return DURATION_MEDIUM;
         }
-    case ACTION_CONSTRAINT:
-        return category == PSI_SETTLEMENT ? DURATION_PERMANENT : DURATION_MEDIUM;
+    case ACTION_CONSTRAINT: return category == PSI_SETTLEMENT ? DURATION_PERMANENT : DURATION_MEDIUM;
     case ACTION_ACCIDENTAL:
-    case ACTION_EARTHQUAKE:
-        return DURATION_INSTANTANEOUS;
-    default:
-        return DURATION_MEDIUM;
+    case ACTION_EARTHQUAKE: return DURATION_INSTANTANEOUS;
+    default: return DURATION_MEDIUM;
     }
 }
 
@@ -521,10 +515,7 @@ void Replace_Apostrophes(char *text)
             *text = '`';
 }
 
-void Set_Padded_Name(char *field, int width, const char *text)
-{
-    Copy_Text_Fitted(text, field, width + 1, 4);
-}
+void Set_Padded_Name(char *field, int width, const char *text) { Copy_Text_Fitted(text, field, width + 1, 4); }
 
 void Reset_Action_Module()
 {

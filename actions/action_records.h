@@ -157,10 +157,22 @@ struct Imperfection_Record {
     Imperfection_Record *previous, *next;
 };
 
-struct Action_List { Action_Record *first, *last; int count; };
-struct Folder_List { Load_Case_Folder_Record *first, *last; int count; };
-struct Load_Case_List { Load_Case_Record *first, *last; int count; };
-struct Imperfection_List { Imperfection_Record *first, *last; int count; };
+struct Action_List {
+    Action_Record *first, *last;
+    int count;
+};
+struct Folder_List {
+    Load_Case_Folder_Record *first, *last;
+    int count;
+};
+struct Load_Case_List {
+    Load_Case_Record *first, *last;
+    int count;
+};
+struct Imperfection_List {
+    Imperfection_Record *first, *last;
+    int count;
+};
 
 extern Action_List Actions;
 extern Folder_List Load_Case_Folders;
@@ -339,7 +351,7 @@ void Set_Args_In_Force(const Action_Manager_Args *args);
 namespace actions {
 // At most 49 characters; NULL leaves the key.
 void Set_Manager_Help_Key(const char *text);
-}
+}  // namespace actions
 // Nonzero allows annotations on that kind; the values are kept as given.
 void Set_Annotation_Permissions(int actions, int folders, int load_cases, int imperfections);
 void Set_Show_Fatigue(int on);

@@ -21,7 +21,9 @@ int options_centre_x = -1, options_centre_y = -1;
 
 // ---- pictures ------------------------------------------------------------------
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+    int r, g, b;
+};
 const Rgb NONE = {-1, -1, -1};
 
 // The colour tables, in the order of their entries (NONE: transparent).
@@ -104,14 +106,20 @@ void Make_Pixels()
         unsigned char *p = pixels[i];
         std::memset(p, Clear_Index(i), sizeof pixels[i]);
         switch (i) {
-        case PICTURE_ACTION: Crate(p, 0, 5, 4); Fill(p, 7, 7, 8, 11, 2); break;
+        case PICTURE_ACTION:
+            Crate(p, 0, 5, 4);
+            Fill(p, 7, 7, 8, 11, 2);
+            break;
         case PICTURE_LOAD_CASE: Sheet(p, 0, 1, 2); break;
         case PICTURE_IMPERFECTION:
             Sheet(p, 0, 1, 3);
             for (int k = 0; k < 8; ++k)
                 p[(12 - k) * TREE_PICTURE_SIZE + 5 + k / 2] = 2;
             break;
-        case PICTURE_ROOT: Crate(p, 0, 4, 3); Fill(p, 5, 8, 10, 10, 2); break;
+        case PICTURE_ROOT:
+            Crate(p, 0, 4, 3);
+            Fill(p, 5, 8, 10, 10, 2);
+            break;
         case PICTURE_LOAD_CASE_WITHOUT_ACTION:
             Sheet(p, 0, 1, 4);
             for (int k = 0; k < 6; ++k) {
@@ -121,13 +129,21 @@ void Make_Pixels()
             break;
         case PICTURE_FOLDER: Folder(p, 0, 5, 4); break;
         case PICTURE_SPARE: Folder(p, 0, 5, 6); break;
-        case PICTURE_IMPERFECTION_GROUP: Folder(p, 0, 5, 4); Fill(p, 4, 8, 11, 10, 2); break;
-        case PICTURE_UNASSIGNED_GROUP: Folder(p, 0, 2, 4); Fill(p, 4, 8, 11, 10, 6); break;
-        case PICTURE_MARKED_LOAD_CASE: Sheet(p, 0, 9, 2); Fill(p, 9, 10, 13, 14, 3); break;
+        case PICTURE_IMPERFECTION_GROUP:
+            Folder(p, 0, 5, 4);
+            Fill(p, 4, 8, 11, 10, 2);
+            break;
+        case PICTURE_UNASSIGNED_GROUP:
+            Folder(p, 0, 2, 4);
+            Fill(p, 4, 8, 11, 10, 6);
+            break;
+        case PICTURE_MARKED_LOAD_CASE:
+            Sheet(p, 0, 9, 2);
+            Fill(p, 9, 10, 13, 14, 3);
+            break;
         default: break;
         }
-        images[i] = {TREE_PICTURE_SIZE, TREE_PICTURE_SIZE, p, palette_tables[i],
-                     static_cast<int>(TABLES[i].size())};
+        images[i] = {TREE_PICTURE_SIZE, TREE_PICTURE_SIZE, p, palette_tables[i], static_cast<int>(TABLES[i].size())};
     }
     pixels_ready = true;
 }
@@ -178,8 +194,8 @@ TreeView_Item *Add_Folder_Items(TreeView *tree, TreeView_Item *parent, Load_Case
         if (d == folder)
             return nullptr;
     done->push_back(folder);
-    TreeView_Item *item = Add(tree, parent, folder->name, folder->tree_flags | TREE_OWN_PICTURES, folder,
-                              PICTURE_FOLDER);
+    TreeView_Item *item =
+        Add(tree, parent, folder->name, folder->tree_flags | TREE_OWN_PICTURES, folder, PICTURE_FOLDER);
     folder->tree_item = item;
     if (!item)
         return nullptr;
@@ -241,8 +257,9 @@ const TreeView_Image *Get_Action_Icon(int picture)
 
 const char *Display_Norm_Text(int norm)
 {
-    static const char *const TEXTS[6] = {"DIN 1055-100 bzw. Eurocode", "Eurocode", "DIN 18800",
-                                         "DIN 1045 (1988)", "DIN 1052 (1988)", "DIN 1072 bzw. Brückenbau"};
+    static const char *const TEXTS[6] = {
+        "DIN 1055-100 bzw. Eurocode", "Eurocode", "DIN 18800", "DIN 1045 (1988)", "DIN 1052 (1988)",
+        "DIN 1072 bzw. Brückenbau"};
     return norm >= 0 && norm <= 5 ? TEXTS[norm] : "?????";
 }
 
@@ -286,8 +303,8 @@ void Build_Action_Tree(int rebuild)
     TreeView *tree = Action_Tree_View;
     TreeView_Item *show = nullptr;
     for (Action_Record *a = Actions.first; a; a = a->next) {
-        a->tree_item = Add(tree, root_item, Numbered(a->number, a->name).c_str(), a->tree_flags | TREE_OWN_PICTURES,
-                           a, PICTURE_ACTION);
+        a->tree_item = Add(tree, root_item, Numbered(a->number, a->name).c_str(), a->tree_flags | TREE_OWN_PICTURES, a,
+                           PICTURE_ACTION);
         if (!a->tree_item) {
             Tree_Failed();
             return;
@@ -303,9 +320,9 @@ void Build_Action_Tree(int rebuild)
             if (c->action != a)
                 continue;
             if (!c->folder)
-                c->tree_item = Add(tree, static_cast<TreeView_Item *>(a->tree_item),
-                                   Numbered(c->number, c->name).c_str(), TREE_LEAF_FLAGS, c,
-                                   c->host_mark ? PICTURE_MARKED_LOAD_CASE : PICTURE_LOAD_CASE);
+                c->tree_item =
+                    Add(tree, static_cast<TreeView_Item *>(a->tree_item), Numbered(c->number, c->name).c_str(),
+                        TREE_LEAF_FLAGS, c, c->host_mark ? PICTURE_MARKED_LOAD_CASE : PICTURE_LOAD_CASE);
             if (c->host_key == load_case_key) {
                 Set_Current_Load_Case_Key(load_case_key);
                 Set_Current_Action_Key(a->host_key);
@@ -316,8 +333,8 @@ void Build_Action_Tree(int rebuild)
     }
     for (Imperfection_Record *m = Imperfections.first; m; m = m->next) {
         if (!imperfection_group)
-            imperfection_group = Add(tree, root_item, "Imperfektionen", TREE_GROUP_FLAGS, nullptr,
-                                     PICTURE_IMPERFECTION_GROUP);
+            imperfection_group =
+                Add(tree, root_item, "Imperfektionen", TREE_GROUP_FLAGS, nullptr, PICTURE_IMPERFECTION_GROUP);
         m->tree_item = imperfection_group ? Add(tree, imperfection_group, Numbered(m->number, m->name).c_str(),
                                                 TREE_LEAF_FLAGS, m, PICTURE_IMPERFECTION)
                                           : nullptr;
@@ -332,8 +349,8 @@ void Build_Action_Tree(int rebuild)
         if (c->action)
             continue;
         if (!unassigned_group)
-            unassigned_group = Add(tree, root_item, "Lastfälle ohne Nachweis", TREE_GROUP_FLAGS, nullptr,
-                                   PICTURE_UNASSIGNED_GROUP);
+            unassigned_group =
+                Add(tree, root_item, "Lastfälle ohne Nachweis", TREE_GROUP_FLAGS, nullptr, PICTURE_UNASSIGNED_GROUP);
         c->tree_item = unassigned_group ? Add(tree, unassigned_group, Numbered(c->number, c->name).c_str(),
                                               TREE_LEAF_FLAGS, c, PICTURE_LOAD_CASE_WITHOUT_ACTION)
                                         : nullptr;
@@ -450,9 +467,8 @@ void Edit_View_Options()
     const int code = Run_Moved_Sheet(&options_centre_x, &options_centre_y);
     if (code != 1)
         return;
-    display_norm = selection >= 0 && selection < static_cast<int>(norms.size())
-                       ? norms[static_cast<size_t>(selection)]
-                       : 0;
+    display_norm =
+        selection >= 0 && selection < static_cast<int>(norms.size()) ? norms[static_cast<size_t>(selection)] : 0;
     Set_Action_Choice_Texts(0);
     if (Action_Record *a = Current_Action) {
         Hide_Action_Panel();

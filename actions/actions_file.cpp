@@ -270,8 +270,7 @@ bool Read_Imperfection_List(FILE *f, int count)
         int v[6];
         double d[2];
         char name[ACTION_NAME_WIDTH + 1];
-        if (!Scan_Ints(f, v, 6) || !Scan_Double(f, &d[0]) || !Scan_Double(f, &d[1]) ||
-            !Scan_Text(f, name, sizeof name))
+        if (!Scan_Ints(f, v, 6) || !Scan_Double(f, &d[0]) || !Scan_Double(f, &d[1]) || !Scan_Text(f, name, sizeof name))
             return true;
         Imperfection_Record *m = New_Imperfection();
         if (!m)
@@ -453,8 +452,8 @@ int Write_Actions_Block(FILE *f)
         // Rows that do not exist are not announced: the count would take the
         // lines behind it for rows.
         const int rows = m->rows && m->row_count > 0 ? m->row_count : 0;
-        std::fprintf(f, " %d %d %d %d %d %d %f %f ", m->host_key, m->number, m->imperfection_type, rows,
-                     m->host_value, m->eigenmode, m->extra_eccentricity, m->creep_coefficient);
+        std::fprintf(f, " %d %d %d %d %d %d %f %f ", m->host_key, m->number, m->imperfection_type, rows, m->host_value,
+                     m->eigenmode, m->extra_eccentricity, m->creep_coefficient);
         Write_Name(f, m->name, "\n");
         for (int i = 0; i < rows; ++i)
             std::fprintf(f, "     %d %f\n", m->rows[i].load_case_number, m->rows[i].factor);

@@ -30,15 +30,35 @@ const Body_Type_Entry BODY_TYPE_TABLE[] = {
 // node's axes, then the timber modification factor.
 const Result_Component_Table BAR_COMPONENTS = {
     RESULT_COMPONENT_COUNT,
-    {{"ul", "mm", 0}, {"um", "mm", 1}, {"un", "mm", 2}, {"vl", "ë", 3}, {"vm", "ë", 4},
-     {"vn", "ë", 5}, {"N", "kN", 6}, {"V┴", "kN", 7}, {"V╙", "kN", 8}, {"T", "kN/m", 9},
-     {"M┴", "kN/m", 10}, {"M╙", "kN/m", 11}, {"kmod", "-", 24}},
+    {{"ul", "mm", 0},
+     {"um", "mm", 1},
+     {"un", "mm", 2},
+     {"vl", "ë", 3},
+     {"vm", "ë", 4},
+     {"vn", "ë", 5},
+     {"N", "kN", 6},
+     {"V┴", "kN", 7},
+     {"V╙", "kN", 8},
+     {"T", "kN/m", 9},
+     {"M┴", "kN/m", 10},
+     {"M╙", "kN/m", 11},
+     {"kmod", "-", 24}},
 };
 const Result_Component_Table NODE_COMPONENTS = {
     RESULT_COMPONENT_COUNT,
-    {{"ur", "mm", 12}, {"us", "mm", 13}, {"ut", "mm", 14}, {"vr", "ë", 15}, {"vs", "ë", 16},
-     {"vt", "ë", 17}, {"APr", "kN", 18}, {"APs", "kN", 19}, {"APt", "kN", 20}, {"AMr", "kN/m", 21},
-     {"AMs", "kN/m", 22}, {"AMt", "kN/m", 23}, {"kmod", "-", 24}},
+    {{"ur", "mm", 12},
+     {"us", "mm", 13},
+     {"ut", "mm", 14},
+     {"vr", "ë", 15},
+     {"vs", "ë", 16},
+     {"vt", "ë", 17},
+     {"APr", "kN", 18},
+     {"APs", "kN", 19},
+     {"APt", "kN", 20},
+     {"AMr", "kN/m", 21},
+     {"AMs", "kN/m", 22},
+     {"AMt", "kN/m", 23},
+     {"kmod", "-", 24}},
 };
 
 Export_Object *end_object = nullptr;
@@ -117,8 +137,7 @@ void *Read_Param_Body(FILE *file, Export_Object *object)
     if (!body)
         return nullptr;
     int32_t flags = 0;
-    if (Scan_Int_Token(file, &flags) != 1 ||
-        ((flags & 1) && !Read_Param_Arrays(file, 0, 0, 0, &body->params, 1))) {
+    if (Scan_Int_Token(file, &flags) != 1 || ((flags & 1) && !Read_Param_Arrays(file, 0, 0, 0, &body->params, 1))) {
         Free_Param_Body(body, nullptr);
         return nullptr;
     }
@@ -238,8 +257,8 @@ Export_Object *New_Export_Header_Object()
     // base and suffix names, program name, text and version); they stay
     // NULL and are written as «».
     const int ints[3] = {1, CurOb_Application_Number(), CurOb_Object_Id()};
-    if (!Set_Param_Values(&object->params, ints, nullptr, 3, nullptr, nullptr, nullptr, 0, nullptr,
-                          nullptr, nullptr, 0, nullptr) ||
+    if (!Set_Param_Values(&object->params, ints, nullptr, 3, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0,
+                          nullptr) ||
         !Resize_Param_Arrays(&object->params, 3, 0, 6)) {
         Free_Export_Object(object);
         return nullptr;
@@ -291,10 +310,7 @@ int Set_Export_Object_Comment(Export_Object *object, const char *text)
     return 1;
 }
 
-const char *Get_Export_Object_Comment(const Export_Object *object)
-{
-    return object ? object->comment : nullptr;
-}
+const char *Get_Export_Object_Comment(const Export_Object *object) { return object ? object->comment : nullptr; }
 
 int Match_Param_Object(const void *item, const void *key)
 {
@@ -416,8 +432,8 @@ int Set_Bar_Body_Data(Export_Object *object, const Bar_Body_Data *data)
     static const Bar_Body_Data ZERO = {};
     const Bar_Body_Data &d = data ? *data : ZERO;
     const char *texts[1] = {data ? data->text : nullptr};
-    if (!Set_Param_Values(&body->params, d.ints, nullptr, 5, nullptr, d.doubles, nullptr, 8, nullptr, texts,
-                          nullptr, 1, nullptr))
+    if (!Set_Param_Values(&body->params, d.ints, nullptr, 5, nullptr, d.doubles, nullptr, 8, nullptr, texts, nullptr, 1,
+                          nullptr))
         return 0;
     body->flags = data ? body->flags | 1 : body->flags & ~1;
     return 1;

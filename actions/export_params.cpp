@@ -33,8 +33,8 @@ bool Scan_C_Int(FILE *file, int *value)
     char token[24];
     size_t n = 0;
     while (c != EOF && n + 1 < sizeof token &&
-           ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x' ||
-            c == 'X' || ((c == '-' || c == '+') && n == 0))) {
+           ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x' || c == 'X' ||
+            ((c == '-' || c == '+') && n == 0))) {
         token[n++] = static_cast<char>(c);
         c = std::fgetc(file);
     }
@@ -201,8 +201,7 @@ int Resize_Param_Arrays(Export_Param_Arrays *a, int ints, int doubles, int strin
     ints = ints < 0 ? 0 : ints;
     doubles = doubles < 0 ? 0 : doubles;
     strings = strings < 0 ? 0 : strings;
-    if (ints > EXPORT_PARAM_COUNT_LIMIT || doubles > EXPORT_PARAM_COUNT_LIMIT ||
-        strings > EXPORT_PARAM_COUNT_LIMIT)
+    if (ints > EXPORT_PARAM_COUNT_LIMIT || doubles > EXPORT_PARAM_COUNT_LIMIT || strings > EXPORT_PARAM_COUNT_LIMIT)
         return 0;
     int ok = 1;
     if (Resize_Array(&a->ints, a->int_count, ints))
@@ -264,8 +263,7 @@ int Copy_Param_Arrays(Export_Param_Arrays *target, const Export_Param_Arrays *so
         Free_Param_Arrays(target);
         return 1;
     }
-    if (!Resize_Param_Arrays(target, source->ints ? source->int_count : 0,
-                             source->doubles ? source->double_count : 0,
+    if (!Resize_Param_Arrays(target, source->ints ? source->int_count : 0, source->doubles ? source->double_count : 0,
                              source->strings ? source->string_count : 0))
         return 0;
     for (int i = 0; i < target->int_count; ++i)
@@ -314,21 +312,17 @@ const char *Get_Param_String(const Export_Param_Arrays *a, int index)
 }
 
 int Get_Param_Values(const Export_Param_Arrays *a, int *int_out, const int *int_defaults, int int_count,
-                     double *double_out, const double *double_defaults, int double_count,
-                     const char **text_out, const char *const *text_defaults, int text_count)
+                     double *double_out, const double *double_defaults, int double_count, const char **text_out,
+                     const char *const *text_defaults, int text_count)
 {
     if (!a)
         return 0;
     for (int i = 0; int_out && i < int_count; ++i)
         int_out[i] = a->ints && i < a->int_count ? a->ints[i] : int_defaults ? int_defaults[i] : 0;
     for (int i = 0; double_out && i < double_count; ++i)
-        double_out[i] = a->doubles && i < a->double_count ? a->doubles[i]
-                        : double_defaults                 ? double_defaults[i]
-                                                          : 0.0;
+        double_out[i] = a->doubles && i < a->double_count ? a->doubles[i] : double_defaults ? double_defaults[i] : 0.0;
     for (int i = 0; text_out && i < text_count; ++i)
-        text_out[i] = a->strings && i < a->string_count ? a->strings[i]
-                      : text_defaults                   ? text_defaults[i]
-                                                        : EMPTY_TEXT;
+        text_out[i] = a->strings && i < a->string_count ? a->strings[i] : text_defaults ? text_defaults[i] : EMPTY_TEXT;
     return 1;
 }
 
@@ -357,9 +351,9 @@ int Larger(int a, int b) { return a > b ? a : b; }
 }  // namespace
 
 int Set_Param_Values(Export_Param_Arrays *a, const int *ints, const int *int_source, int int_count,
-                     const int *int_target, const double *doubles, const int *double_source,
-                     int double_count, const int *double_target, const char *const *texts,
-                     const int *text_source, int text_count, const int *text_target)
+                     const int *int_target, const double *doubles, const int *double_source, int double_count,
+                     const int *double_target, const char *const *texts, const int *text_source, int text_count,
+                     const int *text_target)
 {
     if (!a)
         return 0;
@@ -396,8 +390,7 @@ int Set_Param_Values(Export_Param_Arrays *a, const int *ints, const int *int_sou
     return ok;
 }
 
-int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_count,
-                      Export_Param_Arrays *a, int flags)
+int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_count, Export_Param_Arrays *a, int flags)
 {
     if (!file || !a)
         return 0;

@@ -96,17 +96,17 @@ const char *Get_Param_String(const Export_Param_Arrays *arrays, int index);
 // min(count, stored) values from the arrays, the rest from the defaults
 // (when given) or 0, 0.0, the static empty text.  0 for a NULL record.
 int Get_Param_Values(const Export_Param_Arrays *arrays, int *int_out, const int *int_defaults, int int_count,
-                     double *double_out, const double *double_defaults, int double_count,
-                     const char **text_out, const char *const *text_defaults, int text_count);
+                     double *double_out, const double *double_defaults, int double_count, const char **text_out,
+                     const char *const *text_defaults, int text_count);
 // For each kind with values: grows the array (never shrinks it) to the count
 // or, with a target map, to its largest index + 1, then stores entry i of
 // the values (or source map[i]) at i (or target map[i]); negative indexes
 // skip the entry; texts are stored as copies (a NULL text leaves NULL).
 // 0 for a NULL record, a failed sizing or text copy.
 int Set_Param_Values(Export_Param_Arrays *arrays, const int *ints, const int *int_source, int int_count,
-                     const int *int_target, const double *doubles, const int *double_source,
-                     int double_count, const int *double_target, const char *const *texts,
-                     const int *text_source, int text_count, const int *text_target);
+                     const int *int_target, const double *doubles, const int *double_source, int double_count,
+                     const int *double_target, const char *const *texts, const int *text_source, int text_count,
+                     const int *text_target);
 // Reads the arrays into an empty record.  The three counts are read from
 // the file, except that a negative count argument skips that count (the
 // file then holds none of that kind).  With flags bit 0 the arrays get the
@@ -116,8 +116,8 @@ int Set_Param_Values(Export_Param_Arrays *arrays, const int *ints, const int *in
 // no number or (a double) not finite, a text longer than EXPORT_TEXT_MAX or
 // without its closing quote (a missing opening quote gives the empty
 // text); the record is then freed and zeroed.
-int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_count,
-                      Export_Param_Arrays *arrays, int flags);
+int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_count, Export_Param_Arrays *arrays,
+                      int flags);
 // The count line, the ints (" %d"), the doubles (" %.6e"), each text on a
 // line of its own between « and ».  1 when written; 0 for a NULL file, a
 // text longer than EXPORT_TEXT_MAX or a failed write.

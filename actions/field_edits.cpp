@@ -256,16 +256,15 @@ void Edit_Imperfection(int code)
         Show_Imperfection_Panel(m);
         if (p.imperfection_type == IMPERFECTION_EIGENVALUE && !eigenvalue_hint_shown) {
             Init_Message();
-            for (const char *line :
-                 {"Hinweis zum Imperfektionstyp \"Eigenwert\" bei Stahlbetonnachweisen:", " ",
-                  "Beim Imperfektionstyp \"Eigenwert\" wird eine Vorverformung ermittelt,",
-                  "mit der die Auswirkung des Kriechens beim Knicknachweis berücksichtigt",
-                  "werden kann. Wir empfehlen stattdessen, Kriechen über die Modifikation",
-                  "der Spannungs-Dehnungslinie (entspr. EC 2, 3.1.4) zu berücksichtigen.", " ",
-                  "Zur Aktivierung siehe Stabbezogene Bemessungsoptionen, Register Eurocode 2,",
-                  "Schalttafel \"Kriechen und Schwinden\". Diese gilt dann auch für die",
-                  "Gebrauchtstauglichkeitsnachweise und berücksichtigt zudem den Schwindeinfluss.", " ",
-                  "Auf keinen Fall sollten beide Ansätze gleichzeitig verwendet werden!"})
+            for (const char *line : {"Hinweis zum Imperfektionstyp \"Eigenwert\" bei Stahlbetonnachweisen:", " ",
+                                     "Beim Imperfektionstyp \"Eigenwert\" wird eine Vorverformung ermittelt,",
+                                     "mit der die Auswirkung des Kriechens beim Knicknachweis berücksichtigt",
+                                     "werden kann. Wir empfehlen stattdessen, Kriechen über die Modifikation",
+                                     "der Spannungs-Dehnungslinie (entspr. EC 2, 3.1.4) zu berücksichtigen.", " ",
+                                     "Zur Aktivierung siehe Stabbezogene Bemessungsoptionen, Register Eurocode 2,",
+                                     "Schalttafel \"Kriechen und Schwinden\". Diese gilt dann auch für die",
+                                     "Gebrauchtstauglichkeitsnachweise und berücksichtigt zudem den Schwindeinfluss.",
+                                     " ", "Auf keinen Fall sollten beide Ansätze gleichzeitig verwendet werden!"})
                 Fill_Message(line);
             Draw_Message();
             eigenvalue_hint_shown = true;
@@ -307,24 +306,35 @@ void Reset_Field_Edits() { eigenvalue_hint_shown = false; }
 void Handle_Field_Edit(int code)
 {
     switch (code) {
-    case CODE_ACTION_NUMBER: case CODE_ACTION_NAME: case CODE_ACTION_TYPE: case CODE_ACTION_CATEGORY:
-    case CODE_ACTION_FATIGUE: case CODE_DURATION_CLASS: case CODE_DURATION_AUTO:
-        Edit_Action(code);
-        break;
+    case CODE_ACTION_NUMBER:
+    case CODE_ACTION_NAME:
+    case CODE_ACTION_TYPE:
+    case CODE_ACTION_CATEGORY:
+    case CODE_ACTION_FATIGUE:
+    case CODE_DURATION_CLASS:
+    case CODE_DURATION_AUTO: Edit_Action(code); break;
     case CODE_FATIGUE_HELP: Show_Fatigue_Help(); break;
     case CODE_DURATION_HELP: Show_Duration_Class_Help(); break;
-    case CODE_FOLDER_NAME: case CODE_FOLDER_ACTION: case CODE_FOLDER_KIND: case CODE_FOLDER_PARENT:
-    case CODE_FOLDER_BRIDGE_TYPE:
-        Edit_Folder(code);
-        break;
-    case CODE_LOAD_CASE_NUMBER: case CODE_LOAD_CASE_NAME: case CODE_LOAD_CASE_ACTION:
-    case CODE_LOAD_CASE_NO_ACTION: case CODE_LOAD_CASE_GROUP_MODE: case CODE_LOAD_CASE_LETTER:
-    case CODE_LOAD_CASE_FOLDER:
-        Edit_Load_Case(code);
-        break;
-    case 39: case 40: case 41: case 43: case 44: case 45: case 46: case 47:
-        Edit_Imperfection(code);
-        break;
+    case CODE_FOLDER_NAME:
+    case CODE_FOLDER_ACTION:
+    case CODE_FOLDER_KIND:
+    case CODE_FOLDER_PARENT:
+    case CODE_FOLDER_BRIDGE_TYPE: Edit_Folder(code); break;
+    case CODE_LOAD_CASE_NUMBER:
+    case CODE_LOAD_CASE_NAME:
+    case CODE_LOAD_CASE_ACTION:
+    case CODE_LOAD_CASE_NO_ACTION:
+    case CODE_LOAD_CASE_GROUP_MODE:
+    case CODE_LOAD_CASE_LETTER:
+    case CODE_LOAD_CASE_FOLDER: Edit_Load_Case(code); break;
+    case 39:
+    case 40:
+    case 41:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 47: Edit_Imperfection(code); break;
     default: break;
     }
 }

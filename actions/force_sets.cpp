@@ -211,8 +211,8 @@ int Read_Versioned(FILE *file)
     int32_t version = 0, count = 0, values = 0;
     if (std::fgetc(file) != 'V' || std::fgetc(file) != ':' || Scan_Int_Token(file, &version) != 1)
         return 0;
-    if (Scan_Int_Token(file, &count) != 1 || Scan_Int_Token(file, &values) != 1 || count <= 0 ||
-        values <= 0 || count > FORCE_SET_LIMIT || values > FORCE_SET_VALUE_LIMIT)
+    if (Scan_Int_Token(file, &count) != 1 || Scan_Int_Token(file, &values) != 1 || count <= 0 || values <= 0 ||
+        count > FORCE_SET_LIMIT || values > FORCE_SET_VALUE_LIMIT)
         return 0;
     total = count;
     values_per_set = values;
@@ -375,8 +375,7 @@ int Import(const Component_Choice *component, int a, int b, int c, int d, int n,
     const std::string file = Component_File(*chosen, folder);
     const std::string result_file = folder + "/" + RESULT_FILE;
     if (!error && !file.empty() &&
-        Run_Force_Set_Tool(file.c_str(), a, b, c, d, versioned ? 0 : n, versioned ? nullptr : extra,
-                           folder.c_str())) {
+        Run_Force_Set_Tool(file.c_str(), a, b, c, d, versioned ? 0 : n, versioned ? nullptr : extra, folder.c_str())) {
         const auto written = std::filesystem::last_write_time(result_file, error);
         if (!error && written >= made)
             result = Read_Force_Set_Result(result_file.c_str(), versioned ? 1 : 0, n);
@@ -403,10 +402,7 @@ int Import_Force_Sets_Versioned(const Component_Choice *component, int a, int b,
     return Import(component, a, b, c, d, 0, nullptr, true);
 }
 
-int Import_Force_Sets_With_Info(int a, int b, int c, int d)
-{
-    return Import(nullptr, a, b, c, d, 0, nullptr, true);
-}
+int Import_Force_Sets_With_Info(int a, int b, int c, int d) { return Import(nullptr, a, b, c, d, 0, nullptr, true); }
 
 int Read_Force_Set_Result(const char *path, int versioned, int n)
 {
@@ -423,8 +419,8 @@ int Read_Force_Set_Result(const char *path, int versioned, int n)
     return result;
 }
 
-int Run_Force_Set_Tool(const char *component_file, int a, int b, int c, int d, int n,
-                       const char *const *extra, const char *tool_temp)
+int Run_Force_Set_Tool(const char *component_file, int a, int b, int c, int d, int n, const char *const *extra,
+                       const char *tool_temp)
 {
     if (!component_file)
         return 0;
@@ -451,8 +447,8 @@ int Run_Force_Set_Tool(const char *component_file, int a, int b, int c, int d, i
         _access(program.c_str(), 1) != 0)
         return 0;
 
-    std::vector<std::string> words = {program, component_file, std::to_string(a), std::to_string(b),
-                                      std::to_string(c), std::to_string(d)};
+    std::vector<std::string> words = {program,           component_file,    std::to_string(a),
+                                      std::to_string(b), std::to_string(c), std::to_string(d)};
     if (n != 0) {
         words.push_back(std::to_string(n));
         for (int i = 0; extra && i < n; ++i)
@@ -539,20 +535,11 @@ const char *Get_Force_Set_Info3(int index) { return Info(index, 2); }
 const char *Get_Force_Set_Info4(int index) { return Info(index, 3); }
 const char *Get_Force_Set_Info5(int index) { return Info(index, 4); }
 
-Export_Object *Get_Force_Set_Object(int i)
-{
-    return i >= 0 && i < object_count ? objects[i] : nullptr;
-}
+Export_Object *Get_Force_Set_Object(int i) { return i >= 0 && i < object_count ? objects[i] : nullptr; }
 
-int Get_Force_Set_Object_Count(int i)
-{
-    return i >= 0 && i < object_count ? object_sets[i] : 0;
-}
+int Get_Force_Set_Object_Count(int i) { return i >= 0 && i < object_count ? object_sets[i] : 0; }
 
-const char *Get_Force_Set_Component_Path()
-{
-    return has_remembered ? remembered.component_path : nullptr;
-}
+const char *Get_Force_Set_Component_Path() { return has_remembered ? remembered.component_path : nullptr; }
 
 void Free_Force_Sets()
 {

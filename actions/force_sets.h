@@ -63,8 +63,8 @@ int Import_Force_Sets_With_Info(int a, int b, int c, int d);
 // the waiting box until its process has ended.  1 when it ran; 0 when the
 // tool started before still runs (told in a message box), EXEC is missing,
 // EXEC\Selvix.exe is no regular executable file, or it cannot be started.
-int Run_Force_Set_Tool(const char *component_file, int a, int b, int c, int d, int n,
-                       const char *const *extra, const char *tool_temp);
+int Run_Force_Set_Tool(const char *component_file, int a, int b, int c, int d, int n, const char *const *extra,
+                       const char *tool_temp);
 
 // Accessors: 0, 0.0 or NULL unless the last import read all its sets and
 // index lies in 0 .. total - 1.

@@ -43,10 +43,7 @@ void Set_Imperfection_Data_Hooks(Host_Data_Hook make, Free_Data_Hook release)
 void Call_No_Block_Hook(FILE *file) { (no_block_hook ? no_block_hook : Hook_Nothing)(file); }
 void *Call_Load_Case_Data_Hook() { return (load_case_data_hook ? load_case_data_hook : Hook_No_Data)(); }
 void Call_Load_Case_Free_Hook(void *data) { (load_case_free_hook ? load_case_free_hook : Hook_Free_Data)(data); }
-void *Call_Imperfection_Data_Hook()
-{
-    return (imperfection_data_hook ? imperfection_data_hook : Hook_No_Data_2)();
-}
+void *Call_Imperfection_Data_Hook() { return (imperfection_data_hook ? imperfection_data_hook : Hook_No_Data_2)(); }
 void Call_Imperfection_Free_Hook(void *data)
 {
     (imperfection_free_hook ? imperfection_free_hook : Hook_Free_Data_2)(data);

@@ -93,8 +93,15 @@ struct Kept_Structure {
 
 Kept_Structure Take_Structure()
 {
-    Kept_Structure k{Actions, Load_Case_Folders, Load_Cases, Imperfections, Action_Key_Counter,
-                     Load_Case_Key_Counter, Imperfection_Key_Counter, {}, display_norm};
+    Kept_Structure k{Actions,
+                     Load_Case_Folders,
+                     Load_Cases,
+                     Imperfections,
+                     Action_Key_Counter,
+                     Load_Case_Key_Counter,
+                     Imperfection_Key_Counter,
+                     {},
+                     display_norm};
     std::memcpy(k.group_names, Alternative_Group_Names, sizeof k.group_names);
     Actions = {};
     Load_Case_Folders = {};
@@ -227,8 +234,7 @@ int Load_Load_Scheme(int index)
         std::fclose(f);
         return 2;
     }
-    for (int c; (c = std::fgetc(f)) != EOF && c != '\n';) {
-    }
+    for (int c; (c = std::fgetc(f)) != EOF && c != '\n';) {}
     // The current structure waits aside until the scheme was read whole.
     Remove_Tree_Items(0);
     Hide_Object_Sheets();
@@ -280,8 +286,8 @@ int Rename_Load_Scheme(int index, const char *name)
     size_t end = bytes.find('\n', static_cast<size_t>(e.position));
     if (end == std::string::npos)
         end = bytes.size();
-    const std::string rewritten = bytes.substr(0, static_cast<size_t>(e.position)) +
-                                  Entry_Line(e.number, e.version, clean) + bytes.substr(end);
+    const std::string rewritten =
+        bytes.substr(0, static_cast<size_t>(e.position)) + Entry_Line(e.number, e.version, clean) + bytes.substr(end);
     if (!Replace_Catalogue(rewritten))
         return 2;
     std::snprintf(Scheme_Catalogue[index].name, sizeof Scheme_Catalogue[index].name, "%s", clean.c_str());
@@ -337,8 +343,8 @@ void Fill_Lists(Exchange_Widgets &w)
 void Show_Tab(const Exchange_Widgets &w, int tab, int left, int top)
 {
     const int entries = Scheme_Count > 0 ? 1 : -1;
-    for (int h : {w.save_field, w.save_button, w.load_list, w.load_button, w.rename_list, w.rename_field,
-                  w.delete_list, w.delete_button})
+    for (int h : {w.save_field, w.save_button, w.load_list, w.load_button, w.rename_list, w.rename_field, w.delete_list,
+                  w.delete_button})
         Change_Activity_PS(h, 0);
     int fg = 0;
     pxQFgc(&fg);
@@ -399,11 +405,16 @@ void Exchange_Load_Schemes()
     Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Import / Export", 20, 1);
     const char *folder = CurOb_Privat_Datapath();
     const std::string picture = std::string(folder ? folder : ".") + "/copysave.bmp";
-    pxDrawPartialTransparentDIB(picture.c_str(), 0, 0, -1, -1, left + 13, top + 47, left + 266, top + 70, 201, -1,
-                                192, 192, 192);
+    pxDrawPartialTransparentDIB(picture.c_str(), 0, 0, -1, -1, left + 13, top + 47, left + 266, top + 70, 201, -1, 192,
+                                192, 192);
     const int reg = Add_Register_to_PS(left + 9, top + 43, left + 299, top + 245, top + 75);
-    const struct { int x1, x2, code; const char *comment; } tabs[] = {
-        {9, 66, 10001, "sichern"}, {67, 130, 10002, "laden"}, {131, 197, 10003, "umbenennen"}, {198, 277, 10004, "löschen"}};
+    const struct {
+        int x1, x2, code;
+        const char *comment;
+    } tabs[] = {{9, 66, 10001, "sichern"},
+                {67, 130, 10002, "laden"},
+                {131, 197, 10003, "umbenennen"},
+                {198, 277, 10004, "löschen"}};
     for (const auto &t : tabs)
         Set_Comment_to_Button_PS(Add_Member_to_Register(reg, left + t.x1, left + t.x2, t.code, 1), t.comment);
     Exchange_Widgets w{};
@@ -449,12 +460,11 @@ void Exchange_Load_Schemes()
                 Init_Message();
                 Set_Message_Title("Warnung");
                 Set_Message_Symbol(2, 1, 5, 5);
-                for (const char *line : {"Es sind bereits Einwirkungen und/oder Lastfälle",
-                                         "definiert! Das gespeicherte Belastungsschema",
-                                         "wird die aktuellen Definitionen überschreiben!", " ",
-                                         "Wenn bereits Lastbilder definiert sind, werden",
-                                         "diese entweder gelöscht oder falsch zugeordnet.", " ",
-                                         "Wollen Sie das wirklich?"})
+                for (const char *line :
+                     {"Es sind bereits Einwirkungen und/oder Lastfälle", "definiert! Das gespeicherte Belastungsschema",
+                      "wird die aktuellen Definitionen überschreiben!", " ",
+                      "Wenn bereits Lastbilder definiert sind, werden",
+                      "diese entweder gelöscht oder falsch zugeordnet.", " ", "Wollen Sie das wirklich?"})
                     Fill_Message(line);
                 if (!Answer_is_Yes(1))
                     continue;
@@ -476,8 +486,7 @@ void Exchange_Load_Schemes()
             Fill_Lists(w);
             Change_Activity_PS(w.rename_list, 1);
             if (w.rename_choice >= 0)
-                std::snprintf(w.rename_name, sizeof w.rename_name, "%-28.28s",
-                              Scheme_Catalogue[w.rename_choice].name);
+                std::snprintf(w.rename_name, sizeof w.rename_name, "%-28.28s", Scheme_Catalogue[w.rename_choice].name);
             Change_Activity_PS(w.rename_field, 1);
             continue;
         }

@@ -54,9 +54,10 @@ void Show_Item(void *item)
 bool Annotations(int kind)
 {
     const Manager_Module_Settings &s = Manager_Settings;
-    return (kind == 0 ? s.annotate_actions : kind == 1 ? s.annotate_folders
-                                             : kind == 2 ? s.annotate_load_cases
-                                                         : s.annotate_imperfections) != 0;
+    return (kind == 0   ? s.annotate_actions
+            : kind == 1 ? s.annotate_folders
+            : kind == 2 ? s.annotate_load_cases
+                        : s.annotate_imperfections) != 0;
 }
 
 }  // namespace
@@ -271,8 +272,10 @@ int Confirm_Delete_Load_Case()
         std::snprintf(patterns, sizeof patterns, "ist noch ein Lastbild");
     else
         std::snprintf(patterns, sizeof patterns, "sind %d Lastbilder", c->pattern_count);
-    const struct { int x, y; const char *text; } bold[] = {
-        {65, 133, "Dem Lastfall"}, {65, 150, patterns}, {65, 166, "zugeordnet!"}};
+    const struct {
+        int x, y;
+        const char *text;
+    } bold[] = {{65, 133, "Dem Lastfall"}, {65, 150, patterns}, {65, 166, "zugeordnet!"}};
     for (const auto &b : bold)
         for (int dx : {0, 1})
             Draw_Funny_Text_to_PS(x1 + b.x + dx, y1 + b.y, b.text, 0x1000, 0);

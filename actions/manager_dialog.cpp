@@ -55,11 +55,14 @@ Button buttons[] = {
 bool Recomputed(int code)
 {
     switch (code) {
-    case CODE_NEW_LOAD_CASE: case CODE_DELETE: case CODE_RENUMBER: case CODE_NEW_FOLDER:
-    case CODE_OVERVIEW: case CODE_CHECK: case CODE_ANNOTATION:
-        return true;
-    default:
-        return false;
+    case CODE_NEW_LOAD_CASE:
+    case CODE_DELETE:
+    case CODE_RENUMBER:
+    case CODE_NEW_FOLDER:
+    case CODE_OVERVIEW:
+    case CODE_CHECK:
+    case CODE_ANNOTATION: return true;
+    default: return false;
     }
 }
 
@@ -100,12 +103,12 @@ std::string Private_Picture(const char *name)
 
 void Draw_Checks_Notice(int left, int top)
 {
-    pxDrawTransparentDIB(Private_Picture("infospot.bmp").c_str(), left + 532, top + 85, left + 513, top + 125, 201,
-                         -1, 0, 255, 255);
+    pxDrawTransparentDIB(Private_Picture("infospot.bmp").c_str(), left + 532, top + 85, left + 513, top + 125, 201, -1,
+                         0, 255, 255);
     Draw_Funny_Text_to_PS(left + 364, top + 135, "Es sind bereits Nachweise definiert!", 0x1000, 2);
     Draw_Funny_Text_to_PS(left + 365, top + 135, "Es sind bereits Nachweise definiert!", 0x1000, 2);
-    const char *const lines[] = {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche",
-                                 "Änderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
+    const char *const lines[] = {"Wenn Sie bei den Einwirkungen und",        "Lastfällen strukturelle oder inhaltliche",
+                                 "Änderungen vornehmen, sollten Sie die",    "Extremalbildungsvorschriften und",
                                  "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."};
     for (int i = 0; i < 6; ++i)
         Draw_Funny_Text_to_PS(left + 364, top + 155 + 15 * i, lines[i], 0x1000, 2);
@@ -179,13 +182,19 @@ int Manage_Actions(Action_Manager_Args *args)
     int left, top, right, bottom;
     const bool full = (a.flags & ARGS_FULL_SCREEN) != 0;
     if (full) {
-        left = 0; top = 0; right = NPIXEL_X - 1; bottom = NPIXEL_Y - 1;
+        left = 0;
+        top = 0;
+        right = NPIXEL_X - 1;
+        bottom = NPIXEL_Y - 1;
         Define_Prop_Sheet(left, top, right, bottom, 0, 0, "Verwaltung der Einwirkungen", 130, -1);
         pxFgc(MENUE_CI);
         pxRect(left, top, right, bottom);
         top -= 30;
     } else {
-        left = centre_x - 315; top = centre_y - 265; right = centre_x + 314; bottom = centre_y + 264;
+        left = centre_x - 315;
+        top = centre_y - 265;
+        right = centre_x + 314;
+        bottom = centre_y + 264;
         Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
         centre_x = left + 315;
         centre_y = top + 265;
@@ -196,8 +205,8 @@ int Manage_Actions(Action_Manager_Args *args)
     // 6. The frame of the right-hand area, the button strip, the buttons.
     Draw_Funny_Area_to_PS(4, left + 333, top + 71, left + 619, top + 520, 0);
     const bool import = Manager_Settings.import_callback != nullptr;
-    pxDrawTransparentDIB(Private_Picture("Einwbuts.bmp").c_str(), left + 10, top + 38,
-                         import ? right - 10 : left + 585, top + 70, 201, -1, 192, 192, 192);
+    pxDrawTransparentDIB(Private_Picture("Einwbuts.bmp").c_str(), left + 10, top + 38, import ? right - 10 : left + 585,
+                         top + 70, 201, -1, 192, 192, 192);
     for (Button &b : buttons) {
         b.handle = 0;
         if (b.code == CODE_IMPORT && !import)
@@ -217,7 +226,10 @@ int Manage_Actions(Action_Manager_Args *args)
     Build_Action_Tree(1);
     geometry = TreeView_Geometry{};
     geometry.flags = 0x4AC60 | 0x8000;
-    geometry.x1 = left + 11; geometry.y1 = top + 71; geometry.x2 = left + 324; geometry.y2 = bottom - 10;
+    geometry.x1 = left + 11;
+    geometry.y1 = top + 71;
+    geometry.x2 = left + 324;
+    geometry.y2 = bottom - 10;
     geometry.cx = geometry.px = (geometry.x1 + geometry.x2) / 2;
     geometry.cy = geometry.py = (geometry.y1 + geometry.y2) / 2;
     geometry.code = 48;

@@ -98,10 +98,7 @@ int Allowed_Position(const std::vector<int> &allowed, int value, int *chosen)
 }
 
 // A tree picture in the pane, centred on the point.
-void Draw_Pane_Picture(int picture, int x, int y)
-{
-    Draw_TreeViewImage(Get_Action_Icon(picture), X(x), Y(y), nullptr);
-}
+void Draw_Pane_Picture(int picture, int x, int y) { Draw_TreeViewImage(Get_Action_Icon(picture), X(x), Y(y), nullptr); }
 
 }  // namespace
 
@@ -116,10 +113,7 @@ void Report_Action_Alloc_Failure() { Allocation_Box("Einwirkung kann nicht erzeu
 void Report_Folder_Alloc_Failure() { Allocation_Box("Ordner kann nicht erzeugt werden"); }
 void Report_Imperfection_Alloc_Failure() { Allocation_Box("Imperfektion kann nicht erzeugt werden"); }
 
-int Action_Choice_Position(const Action_Record *action)
-{
-    return action ? Action_Position(action) : 0;
-}
+int Action_Choice_Position(const Action_Record *action) { return action ? Action_Position(action) : 0; }
 
 void Fill_Action_Choice(int list)
 {
@@ -158,9 +152,8 @@ void Show_Action_Panel(Action_Record *action)
     p.psi_category = action->psi_category;
     p.fatigue_flag = action->fatigue_flag;
     p.duration_auto = action->duration_auto;
-    p.duration_class = action->duration_class >= 0 && action->duration_class < DURATION_CLASS_COUNT
-                           ? action->duration_class
-                           : -1;
+    p.duration_class =
+        action->duration_class >= 0 && action->duration_class < DURATION_CLASS_COUNT ? action->duration_class : -1;
     Clear_And_Frame();
     action_shown = true;
     Set(p.number_field, 1);
@@ -243,8 +236,9 @@ void Show_Action_Panel(Action_Record *action)
             Coloured_Text(417, 226, "wie veränderliche Lasten!", BLACK_CI, 0x1002);
         }
         if (norm >= 2 && norm <= 4) {
-            const char *first = norm == 2 ? "nach DIN 18800 ist" : norm == 3 ? "nach DIN 1045 ('88) ist"
-                                                                             : "nach DIN 1052 ('88) ist";
+            const char *first = norm == 2   ? "nach DIN 18800 ist"
+                                : norm == 3 ? "nach DIN 1045 ('88) ist"
+                                            : "nach DIN 1052 ('88) ist";
             Coloured_Text(350, 340, first, BLACK_CI, 0x1002);
             Coloured_Text(350, 351, "eine Klassifizierung ", BLACK_CI, 0x1002);
             Coloured_Text(350, 362, "veränderlicher Lasten", BLACK_CI, 0x1002);
@@ -254,8 +248,7 @@ void Show_Action_Panel(Action_Record *action)
     Current_Action = action;
     Set_Keys(action->host_key, -1, -1);
     Manager_Dialog.unassigned_selected = 0;
-    Manager_Dialog.delete_lock =
-        Flag(1) || action->host_key == Manager_Dialog.args.protected_action_key ? 1 : 0;
+    Manager_Dialog.delete_lock = Flag(1) || action->host_key == Manager_Dialog.args.protected_action_key ? 1 : 0;
 }
 
 void Hide_Action_Panel()
@@ -333,8 +326,7 @@ void Show_Load_Case_Panel(Load_Case_Record *load_case)
     Current_Load_Case = load_case;
     Set_Keys(load_case->action ? load_case->action->host_key : -1, load_case->host_key, -1);
     Manager_Dialog.unassigned_selected = 0;
-    Manager_Dialog.delete_lock =
-        Flag(2) || load_case->host_key == Manager_Dialog.args.protected_load_case_key ? 1 : 0;
+    Manager_Dialog.delete_lock = Flag(2) || load_case->host_key == Manager_Dialog.args.protected_load_case_key ? 1 : 0;
 }
 
 void Hide_Load_Case_Panel()
@@ -394,7 +386,10 @@ void Show_Imperfection_Panel(Imperfection_Record *imperfection)
     Text(273, 92, "Imperfektion");
     Text(272, 156, "Imperfektionstyp");
     const int colour = eigen ? BLACK_CI : Panel_Grey();
-    const struct { int x, y; const char *text; } texts[] = {
+    const struct {
+        int x, y;
+        const char *text;
+    } texts[] = {
         {276, 199, "Knickform zur Berücksichtigung"},
         {276, 213, "des Kriechens im Stahlbetonbau"},
         {276, 243, "ausgewählte Eigenform  . . . . . . ."},
@@ -419,9 +414,8 @@ void Show_Imperfection_Panel(Imperfection_Record *imperfection)
 void Hide_Imperfection_Panel()
 {
     Imperfection_Panel_State &p = Imperfection_Panel;
-    for (int h : {p.number_field, p.name_field, p.manual_button, p.eigenvalue_button, p.manual_text,
-                  p.eigenvalue_text, p.eigenmode_field,
-                  p.eccentricity_field, p.creep_field, p.number_column, p.factor_column})
+    for (int h : {p.number_field, p.name_field, p.manual_button, p.eigenvalue_button, p.manual_text, p.eigenvalue_text,
+                  p.eigenmode_field, p.eccentricity_field, p.creep_field, p.number_column, p.factor_column})
         Set(h, 0);
     Clear_Pane();
     imperfection_shown = false;
@@ -500,9 +494,9 @@ void Show_Unassigned_Folder_Info()
     Text(310, 160, "ohne Einwirkungszuordnung. Diese");
     Text(310, 175, "werden von den Nachweisen ignoriert.");
     Draw_Pane_Picture(8, 290, 145);
-    const char *const lines[] = {"Klicken Sie auf das Mülleimersymbol,", "um den Ordner mit all seinen Last-",
+    const char *const lines[] = {"Klicken Sie auf das Mülleimersymbol,",  "um den Ordner mit all seinen Last-",
                                  "fällen zu löschen. Bedenken Sie, dass", "dabei gegebenenfalls auch die den",
-                                 "Lastfällen zugeordneten Lastbilder", "verloren gehen."};
+                                 "Lastfällen zugeordneten Lastbilder",    "verloren gehen."};
     for (int i = 0; i < 6; ++i)
         Text(310, 220 + 15 * i, lines[i]);
     Set_Keys(-1, -1, -1);

@@ -136,9 +136,8 @@ void Show_Fatigue_Help()
 void Show_Duration_Class_Help()
 {
     Box("Klasse der Lasteinwirkungsdauer",
-        {"Die Festlegung ist nur für den Tragfähigkeitsnachweis",
-         "nach EC5 bzw. DIN 1052:2008-12 (Holzbau) relevant!", " ",
-         "Ordnen Sie der aktuell ausgewählten Einwirkung die", "Klasse der Lasteinwirkungsdauer (KLED) zu."},
+        {"Die Festlegung ist nur für den Tragfähigkeitsnachweis", "nach EC5 bzw. DIN 1052:2008-12 (Holzbau) relevant!",
+         " ", "Ordnen Sie der aktuell ausgewählten Einwirkung die", "Klasse der Lasteinwirkungsdauer (KLED) zu."},
         false);
 }
 

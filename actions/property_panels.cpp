@@ -35,8 +35,7 @@ int action_x0 = 0, action_y0 = 0;   // the action panel's origin
 // The texts per norm 0..5, row by row as the choices; NULL stands for the
 // blank of a choice that does not apply.
 const char *const CHOICE_TABLE[ACTION_CHOICE_COUNT][6] = {
-    {"ständige Lasten", "ständige Lasten", "ständige Lasten", "ständige Lasten", "ständige Lasten",
-     "ständige Lasten"},
+    {"ständige Lasten", "ständige Lasten", "ständige Lasten", "ständige Lasten", "ständige Lasten", "ständige Lasten"},
     {"veränderliche Lasten", "veränderliche Lasten", "veränderliche Lasten", "veränderliche Lasten",
      "veränderliche Lasten", "veränderliche Lasten"},
     {"Flüssigkeitsdruck/Maschinenlasten", nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -45,8 +44,7 @@ const char *const CHOICE_TABLE[ACTION_CHOICE_COUNT][6] = {
     {"Sonderlast", "Sonderlast", "Sonderlast", nullptr, nullptr, "Sonderlast"},
     {"Erdbeben", nullptr, nullptr, nullptr, nullptr, nullptr},
     {"Nutzlast: Wohn-, Büroräume", "- Wohn-, Büroräume", nullptr, nullptr, nullptr, nullptr},
-    {"Nutzlast: Versammlungs-, Verkaufsräume", "- Versammlungs-, Verkaufsräume", nullptr, nullptr, nullptr,
-     nullptr},
+    {"Nutzlast: Versammlungs-, Verkaufsräume", "- Versammlungs-, Verkaufsräume", nullptr, nullptr, nullptr, nullptr},
     {"Nutzlast: Lagerräume", "- Lagerräume", nullptr, nullptr, nullptr, nullptr},
     {"Verkehrslast: Fahrzeug bis 30 kN", nullptr, nullptr, nullptr, nullptr, nullptr},
     {"Verkehrslast: Fahrzeug bis 160 kN", nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -211,25 +209,24 @@ void Define_Action_Panel(int x, int y)
     p.has_fatigue = Manager_Settings.show_fatigue != 0;
     p.has_duration = Manager_Settings.show_duration_class != 0;
     p.number_field = Hidden(Add_Float_to_PS(x + 271, y + 101, 3, "%3.0f", 0, CODE_ACTION_NUMBER, &p.number));
-    p.name_field = Hidden(Add_Text_to_PS(x + 329, y + 101, ACTION_NAME_WIDTH, p.name, sizeof p.name,
-                                         CODE_ACTION_NAME));
+    p.name_field = Hidden(Add_Text_to_PS(x + 329, y + 101, ACTION_NAME_WIDTH, p.name, sizeof p.name, CODE_ACTION_NAME));
     for (int t = 0; t < 7; ++t)
         p.type_buttons[t] = Hidden(Add_Alternativ_Button_to_PS(x + 281, y + TYPE_Y[t], RADIO_BUTTON_LAYOUT,
                                                                CODE_ACTION_TYPE, 1, t + 1, &p.type_code));
     for (int c = 0; c < 11; ++c)
-        p.category_buttons[c] = Hidden(Add_Alternativ_Button_to_PS(
-            x + 281, y + CATEGORY_Y[c], RADIO_BUTTON_LAYOUT, CODE_ACTION_CATEGORY, 2, c + 1, &p.psi_category));
+        p.category_buttons[c] = Hidden(Add_Alternativ_Button_to_PS(x + 281, y + CATEGORY_Y[c], RADIO_BUTTON_LAYOUT,
+                                                                   CODE_ACTION_CATEGORY, 2, c + 1, &p.psi_category));
     if (p.has_fatigue) {
-        p.fatigue_box = Hidden(Add_Logical_Button_to_PS(x + 281, y + 453, CHBOX_BUTTON_LAYOUT,
-                                                        CODE_ACTION_FATIGUE, &p.fatigue_flag));
-        p.fatigue_text = Hidden(Add_Connected_Text_to_Button_of_PS(p.fatigue_box, x + 300, y + 464,
-                                                                   "Schwingungserzeugend nach EC2", 0));
+        p.fatigue_box = Hidden(
+            Add_Logical_Button_to_PS(x + 281, y + 453, CHBOX_BUTTON_LAYOUT, CODE_ACTION_FATIGUE, &p.fatigue_flag));
+        p.fatigue_text = Hidden(
+            Add_Connected_Text_to_Button_of_PS(p.fatigue_box, x + 300, y + 464, "Schwingungserzeugend nach EC2", 0));
         p.fatigue_help = Help_Button(x + 500, y + 452, CODE_FATIGUE_HELP);
     }
     if (p.has_duration) {
         const int r = p.has_fatigue ? 479 : 453;
-        p.duration_auto_box = Hidden(Add_Logical_Button_to_PS(x + 331, y + r, CHBOX_BUTTON_LAYOUT,
-                                                              CODE_DURATION_AUTO, &p.duration_auto));
+        p.duration_auto_box =
+            Hidden(Add_Logical_Button_to_PS(x + 331, y + r, CHBOX_BUTTON_LAYOUT, CODE_DURATION_AUTO, &p.duration_auto));
         p.duration_auto_text =
             Hidden(Add_Connected_Text_to_Button_of_PS(p.duration_auto_box, x + 350, y + r + 11, "auto", 0));
         p.duration_list = Choice_List(x + 384, y + r - 2, 7, 5, CODE_DURATION_CLASS, &p.duration_class);
@@ -247,11 +244,11 @@ void Define_Load_Case_Panel(int x, int y)
     Load_Case_Panel_State &p = Load_Case_Panel;
     p = Load_Case_Panel_State{};
     p.number_field = Hidden(Add_Float_to_PS(x + 272, y + 101, 4, "%4.0f", 0, CODE_LOAD_CASE_NUMBER, &p.number));
-    p.name_field = Hidden(Add_Text_to_PS(x + 328, y + 101, ACTION_NAME_WIDTH, p.name, sizeof p.name,
-                                         CODE_LOAD_CASE_NAME));
+    p.name_field =
+        Hidden(Add_Text_to_PS(x + 328, y + 101, ACTION_NAME_WIDTH, p.name, sizeof p.name, CODE_LOAD_CASE_NAME));
     p.action_list = Choice_List(x + 272, y + 164, 29, 10, CODE_LOAD_CASE_ACTION, &p.action_choice);
-    p.no_action_box = Hidden(Add_Logical_Button_to_PS(x + 488, y + 145, CHBOX_BUTTON_LAYOUT,
-                                                      CODE_LOAD_CASE_NO_ACTION, &p.no_action));
+    p.no_action_box =
+        Hidden(Add_Logical_Button_to_PS(x + 488, y + 145, CHBOX_BUTTON_LAYOUT, CODE_LOAD_CASE_NO_ACTION, &p.no_action));
     p.folder_list = Choice_List(x + 272, y + 210, 29, 10, CODE_LOAD_CASE_FOLDER, &p.folder_choice);
     p.group_mode_list = Choice_List(x + 350, y + 257, 10, 10, CODE_LOAD_CASE_GROUP_MODE, &p.group_mode_choice);
     p.group_mode_choice = -1;
@@ -263,8 +260,7 @@ void Define_Load_Case_Panel(int x, int y)
     for (int i = 0; i < GROUP_COUNT; ++i) {
         p.letter_buttons[i] = Hidden(Add_Alternativ_Button_to_PS(x + 276, y + 308 + 16 * i, RADIO_BUTTON_LAYOUT,
                                                                  CODE_LOAD_CASE_LETTER, 4, i + 1, &p.letter_group));
-        p.letter_texts[i] = Hidden(Add_Connected_Text_to_Button_of_PS(p.letter_buttons[i], x + 294,
-                                                                      y + 319 + 16 * i,
+        p.letter_texts[i] = Hidden(Add_Connected_Text_to_Button_of_PS(p.letter_buttons[i], x + 294, y + 319 + 16 * i,
                                                                       Alternative_Group_Names[i], 0));
         Set_TextStyle_of_Button_PS(p.letter_texts[i], 0x1000, 0, BLACK_CI, Panel_Grey());
     }
@@ -274,8 +270,7 @@ void Define_Folder_Panel(int x, int y)
 {
     Folder_Panel_State &p = Folder_Panel;
     p = Folder_Panel_State{};
-    p.name_field = Hidden(Add_Text_to_PS(x + 272, y + 101, FOLDER_NAME_WIDTH, p.name, sizeof p.name,
-                                         CODE_FOLDER_NAME));
+    p.name_field = Hidden(Add_Text_to_PS(x + 272, y + 101, FOLDER_NAME_WIDTH, p.name, sizeof p.name, CODE_FOLDER_NAME));
     p.action_list = Choice_List(x + 272, y + 164, 29, 10, CODE_FOLDER_ACTION, &p.action_choice);
     p.parent_list = Choice_List(x + 272, y + 210, 29, 10, CODE_FOLDER_PARENT, &p.parent_choice);
     p.kind_list = Choice_List(x + 272, y + 300, 29, 10, CODE_FOLDER_KIND, &p.kind_choice);

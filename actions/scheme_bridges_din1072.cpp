@@ -47,8 +47,10 @@ bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state
 {
     const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown) return false;
-    if (!first) View_Clear(view);
+    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+        return false;
+    if (!first)
+        View_Clear(view);
     state.lanes = static_cast<int>(in.lanes);
     state.prestress_shown = shown;
     return true;
@@ -89,11 +91,13 @@ void Page_Load_Kinds(int view, int first, Bridge_Scheme_Inputs &in, Page_State &
         y += 18;
     }
     if (state.prestress_shown) {
-        Page_Count_Row(view, d, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", &state.prestress_shown);
+        Page_Count_Row(view, d, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f",
+                       &state.prestress_shown);
         d += 18;
     }
     Page_Count_Row(view, d, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first) View_Finish(view);
+    if (!first)
+        View_Finish(view);
 }
 
 // The blocks before the traffic: permanent loads with the G1 load cases of
@@ -110,7 +114,8 @@ void Build_Common_Blocks(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const 
 
 void Build_Footway(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans)
 {
-    if (!in.footway) return;
+    if (!in.footway)
+        return;
     Load_Case_Folder_Record *f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
     for (int s = 1; s <= spans; s++) {
         b.Load_Case_Format("Gehweg (Feld %d, links)", s, 0, traffic, f);
@@ -123,7 +128,8 @@ void Build_Footway(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Recor
 void Page_Scheme_Road_Bridges_Din1072(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Road_Bridge_Din1072_Inputs;
-    if (!Page_Start(view, first, in, Road_Page)) return;
+    if (!Page_Start(view, first, in, Road_Page))
+        return;
     Page_Basics(view, in, "Anzahl Spuren");
     const int rows = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= rows; i++)
@@ -135,7 +141,8 @@ void Page_Scheme_Road_Bridges_Din1072(int view, int first)
 void Page_Scheme_Rail_Bridges_Din1072(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Rail_Bridge_Din1072_Inputs;
-    if (!Page_Start(view, first, in, Rail_Page)) return;
+    if (!Page_Start(view, first, in, Rail_Page))
+        return;
     Page_Basics(view, in, "Anzahl Gleise");
     const int n = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= n; i++) {
@@ -168,9 +175,11 @@ void Build_Scheme_Road_Bridges_Din1072()
     Build_Footway(b, in, traffic, spans);
     Load_Case_Folder_Record *alternatives = b.Folder("alternative Spuren", BRIDGE_ALTERNATIVE_LANES, traffic);
     for (int l = 1; l <= lanes; l++) {
-        Load_Case_Folder_Record *lane = b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
+        Load_Case_Folder_Record *lane =
+            b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
         f = b.Folder(Format_Name("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
-        for (int s = 1; s <= spans; s++) b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
+        for (int s = 1; s <= spans; s++)
+            b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
         f = b.Folder(Format_Name("SLW-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
         for (int k = 1, n = Items_Rounded_Up(in.positions_a[l - 1]); k <= n; k++)
             b.Load_Case_Format("HS%d (SLW %d)", l, k, traffic, f);
@@ -208,9 +217,11 @@ void Build_Scheme_Rail_Bridges_Din1072()
         Load_Case_Folder_Record *track = b.Folder(Format_Name("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
         for (const Model &m : models) {
             const int n = Items_Rounded_Up(m.counts[t - 1]);
-            if (n <= 0) continue;
+            if (n <= 0)
+                continue;
             f = b.Folder(Format_Name(m.folder, t).c_str(), m.type, traffic, track);
-            for (int k = 1; k <= n; k++) b.Load_Case_Format(m.load_case, t, k, traffic, f);
+            for (int k = 1; k <= n; k++)
+                b.Load_Case_Format(m.load_case, t, k, traffic, f);
         }
     }
     Build_Accidental_Block(b, 0, Items_Rounded_Up(in.special_count));

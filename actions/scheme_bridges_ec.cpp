@@ -51,8 +51,10 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
 {
     const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown) return;
-    if (!first) View_Clear(view);
+    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+        return;
+    if (!first)
+        View_Clear(view);
     state.lanes = static_cast<int>(in.lanes);
     state.prestress_shown = shown;
 
@@ -108,25 +110,32 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
     }
     y = L + 311;
     if (state.prestress_shown) {
-        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", &state.prestress_shown);
+        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f",
+                       &state.prestress_shown);
         y += 18;
     }
     Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
     Page_Count_Row(view, y + 18, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first) View_Finish(view);
+    if (!first)
+        View_Finish(view);
 }
 
 void Build_Road_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int lanes, int spans)
 {
     Load_Case_Folder_Record *alternatives = b.Folder("alternative Spuren", BRIDGE_ALTERNATIVE_LANES, traffic);
     for (int l = 1; l <= lanes; l++) {
-        Load_Case_Folder_Record *lane = b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
-        Load_Case_Folder_Record *f = b.Folder(Format_Name("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
-        for (int s = 1; s <= spans; s++) b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
+        Load_Case_Folder_Record *lane =
+            b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
+        Load_Case_Folder_Record *f =
+            b.Folder(Format_Name("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
+        for (int s = 1; s <= spans; s++)
+            b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
         f = b.Folder(Format_Name("Tandem-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
-        for (int k = 1, n = Items_Whole(in.positions_a[l - 1]); k <= n; k++) b.Load_Case_Format("HS%d (Tandem %d)", l, k, traffic, f);
+        for (int k = 1, n = Items_Whole(in.positions_a[l - 1]); k <= n; k++)
+            b.Load_Case_Format("HS%d (Tandem %d)", l, k, traffic, f);
         f = b.Folder(Format_Name("LM3-Laststellungen HS%d", l).c_str(), BRIDGE_LM3, traffic, lane);
-        for (int k = 1, n = Items_Whole(in.positions_b[l - 1]); k <= n; k++) b.Load_Case_Format("HS%d (LM3 %d)", l, k, traffic, f);
+        for (int k = 1, n = Items_Whole(in.positions_b[l - 1]); k <= n; k++)
+            b.Load_Case_Format("HS%d (LM3 %d)", l, k, traffic, f);
     }
 }
 
@@ -146,9 +155,11 @@ void Build_Rail_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_
         Load_Case_Folder_Record *track = b.Folder(Format_Name("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
         for (const Model &m : models) {
             // A count of 0 makes no folder; a negative one an empty folder.
-            if (m.counts[t - 1] == 0) continue;
+            if (m.counts[t - 1] == 0)
+                continue;
             Load_Case_Folder_Record *f = b.Folder(Format_Name(m.folder, t).c_str(), m.type, traffic, track);
-            for (int k = 1, n = Items_Whole(m.counts[t - 1]); k <= n; k++) b.Load_Case_Format(m.load_case, t, k, traffic, f);
+            for (int k = 1, n = Items_Whole(m.counts[t - 1]); k <= n; k++)
+                b.Load_Case_Format(m.load_case, t, k, traffic, f);
         }
     }
 }
@@ -165,8 +176,8 @@ void Build(Bridge_Scheme_Inputs &in, bool rail)
 
     Action_Record *traffic = b.Action("Verkehrslasten", ACTION_VARIABLE, PSI_VEHICLES_160);
     const int girders = Items_Whole(in.girders), spans = Items_Whole(in.spans), lanes = Items_Whole(in.lanes);
-    Load_Case_Folder_Record *f =
-        b.Folder(rail ? "Restflächenlasten (3.0 kN/m2)" : "Restflächenlasten (2.5 kN/m2)", BRIDGE_REMAINING_AREA, traffic);
+    Load_Case_Folder_Record *f = b.Folder(rail ? "Restflächenlasten (3.0 kN/m2)" : "Restflächenlasten (2.5 kN/m2)",
+                                          BRIDGE_REMAINING_AREA, traffic);
     for (int h = 1; h <= girders; h++)
         for (int s = 1; s <= spans; s++) {
             b.Load_Case_Format("p=2.5 HT%d, Feld%d, links", h, s, traffic, f);
@@ -179,8 +190,10 @@ void Build(Bridge_Scheme_Inputs &in, bool rail)
             b.Load_Case_Format("Gehweg (Feld %d, rechts)", s, 0, traffic, f);
         }
     }
-    if (rail) Build_Rail_Traffic(b, in, traffic, lanes);
-    else Build_Road_Traffic(b, in, traffic, lanes, spans);
+    if (rail)
+        Build_Rail_Traffic(b, in, traffic, lanes);
+    else
+        Build_Road_Traffic(b, in, traffic, lanes, spans);
 
     Build_Accidental_Block(b, Items_Whole(in.earthquake_count), Items_Whole(in.special_count));
     Finish_Build();

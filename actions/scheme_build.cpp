@@ -18,9 +18,12 @@ bool Is_Number(double n) { return !std::isnan(n); }
 // 1 when the count had to be changed.
 int Hold(double &n, double maximum)
 {
-    if (!Is_Number(n)) n = 0;
-    else if (n > maximum) n = maximum;
-    else return 0;
+    if (!Is_Number(n))
+        n = 0;
+    else if (n > maximum)
+        n = maximum;
+    else
+        return 0;
     return 1;
 }
 
@@ -28,16 +31,20 @@ int Hold(double &n, double maximum)
 
 int Items_Rounded_Up(double n)
 {
-    if (!Is_Number(n) || n <= 0) return 0;
+    if (!Is_Number(n) || n <= 0)
+        return 0;
     // Held counts are small; the guard keeps an unheld one from overflowing.
-    if (n > static_cast<double>(BRIDGE_SCHEME_MAX_POSITIONS)) n = BRIDGE_SCHEME_MAX_POSITIONS;
+    if (n > static_cast<double>(BRIDGE_SCHEME_MAX_POSITIONS))
+        n = BRIDGE_SCHEME_MAX_POSITIONS;
     return static_cast<int>(std::ceil(n));
 }
 
 int Items_Whole(double n)
 {
-    if (!Is_Number(n) || n < 1) return 0;
-    if (n > static_cast<double>(BRIDGE_SCHEME_MAX_POSITIONS)) n = BRIDGE_SCHEME_MAX_POSITIONS;
+    if (!Is_Number(n) || n < 1)
+        return 0;
+    if (n > static_cast<double>(BRIDGE_SCHEME_MAX_POSITIONS))
+        n = BRIDGE_SCHEME_MAX_POSITIONS;
     return static_cast<int>(std::floor(n));
 }
 
@@ -45,9 +52,12 @@ bool Hold_Counts(Bridge_Scheme_Inputs &in)
 {
     int held = Hold(in.girders, BRIDGE_SCHEME_MAX_COUNT) + Hold(in.axes, BRIDGE_SCHEME_MAX_COUNT) +
                Hold(in.spans, BRIDGE_SCHEME_MAX_COUNT) + Hold(in.lanes, BRIDGE_SCHEME_MAX_LANES);
-    for (double &n : in.positions_a) held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
-    for (double &n : in.positions_b) held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
-    for (double &n : in.positions_c) held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
+    for (double &n : in.positions_a)
+        held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
+    for (double &n : in.positions_b)
+        held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
+    for (double &n : in.positions_c)
+        held += Hold(n, BRIDGE_SCHEME_MAX_POSITIONS);
     held += Hold(in.prestress_count, BRIDGE_SCHEME_MAX_COUNT) + Hold(in.earthquake_count, BRIDGE_SCHEME_MAX_COUNT) +
             Hold(in.special_count, BRIDGE_SCHEME_MAX_COUNT);
     return held > 0;
@@ -64,7 +74,8 @@ Scheme_Build::Scheme_Build() { Wizard_Build_Start(); }
 
 Action_Record *Scheme_Build::Action(const char *name, int type_code, int category)
 {
-    if (failed) return nullptr;
+    if (failed)
+        return nullptr;
     Action_Record *a = Wizard_New_Action(name, type_code, category);
     failed = !a;
     return a;
@@ -73,7 +84,8 @@ Action_Record *Scheme_Build::Action(const char *name, int type_code, int categor
 Load_Case_Folder_Record *Scheme_Build::Folder(const char *name, int bridge_type, Action_Record *action,
                                               Load_Case_Folder_Record *parent)
 {
-    if (failed) return nullptr;
+    if (failed)
+        return nullptr;
     Load_Case_Folder_Record *f = Wizard_New_Folder(action, name, FOLDER_BRIDGE, bridge_type, parent);
     failed = !f;
     return f;
@@ -82,7 +94,8 @@ Load_Case_Folder_Record *Scheme_Build::Folder(const char *name, int bridge_type,
 Load_Case_Record *Scheme_Build::Load_Case(const char *name, Action_Record *action, Load_Case_Folder_Record *folder,
                                           int group_mode)
 {
-    if (failed) return nullptr;
+    if (failed)
+        return nullptr;
     // Letter 1 puts the load case into group A in group mode 2; inside a
     // folder the group does not count.
     Load_Case_Record *c = Wizard_New_Load_Case(action, folder, name, group_mode == GROUP_ALTERNATIVE ? 1 : 0);
@@ -96,15 +109,17 @@ Load_Case_Record *Scheme_Build::Load_Case_Format(const char *format, int a, int 
     return Load_Case(Format_Name(format, a, b).c_str(), action, folder);
 }
 
-void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const char *girder_format,
-                           int girders, const char *single_name)
+void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const char *girder_format, int girders,
+                           const char *single_name)
 {
-    if (!(in.g1 || in.g2 || in.g3 || in.earth)) return;
+    if (!(in.g1 || in.g2 || in.g3 || in.earth))
+        return;
     Action_Record *a = b.Action("ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS);
     if (in.g1) {
         Load_Case_Folder_Record *f = b.Folder(Format_Name("G%d", 1).c_str(), BRIDGE_G1, a);
         if (girder_format)
-            for (int h = 1; h <= girders; h++) b.Load_Case_Format(girder_format, h, 0, a, f);
+            for (int h = 1; h <= girders; h++)
+                b.Load_Case_Format(girder_format, h, 0, a, f);
         else
             b.Load_Case(single_name, a, f);
     }
@@ -123,8 +138,7 @@ void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, cons
     }
 }
 
-void Build_Prestress_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Block_Variant variant,
-                           int prestress_items)
+void Build_Prestress_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Block_Variant variant, int prestress_items)
 {
     struct Kind {
         int Bridge_Scheme_Inputs::*on;
@@ -134,7 +148,8 @@ void Build_Prestress_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Bloc
         bool ec_only;
     };
     static const Kind kinds[] = {
-        {&Bridge_Scheme_Inputs::bonded, "mit sofortigem Verbund", BRIDGE_PRESTRESS_IMMEDIATE, "Vorsp.m.sof.Verbund %d", false},
+        {&Bridge_Scheme_Inputs::bonded, "mit sofortigem Verbund", BRIDGE_PRESTRESS_IMMEDIATE, "Vorsp.m.sof.Verbund %d",
+         false},
         {&Bridge_Scheme_Inputs::post_tensioned, "mit nachträglichem Verbund", BRIDGE_PRESTRESS_SUBSEQUENT,
          "Vorsp.m.ntr.Verbund %d", false},
         {&Bridge_Scheme_Inputs::unbonded, "ohne Verbund", BRIDGE_PRESTRESS_UNBONDED, "Vorsp. ohne Verbund %d", true},
@@ -142,19 +157,24 @@ void Build_Prestress_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Bloc
     };
     bool any = false;
     for (const Kind &k : kinds)
-        if (in.*k.on && (variant == BLOCK_EC || !k.ec_only)) any = true;
-    if (!any) return;
+        if (in.*k.on && (variant == BLOCK_EC || !k.ec_only))
+            any = true;
+    if (!any)
+        return;
     Action_Record *a = b.Action("Vorspannung", ACTION_PRESTRESS, PSI_SETTLEMENT);
     for (const Kind &k : kinds) {
-        if (!(in.*k.on) || (variant != BLOCK_EC && k.ec_only)) continue;
+        if (!(in.*k.on) || (variant != BLOCK_EC && k.ec_only))
+            continue;
         Load_Case_Folder_Record *f = b.Folder(k.folder, k.type, a);
-        for (int i = 1; i <= prestress_items; i++) b.Load_Case_Format(k.load_case, i, 0, a, f);
+        for (int i = 1; i <= prestress_items; i++)
+            b.Load_Case_Format(k.load_case, i, 0, a, f);
     }
 }
 
 void Build_Settlement_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, int axes)
 {
-    if (!(in.probable || in.possible || in.bearing_change)) return;
+    if (!(in.probable || in.possible || in.bearing_change))
+        return;
     Action_Record *a = b.Action("Stützensenkung", ACTION_VARIABLE, PSI_SETTLEMENT);
     // The byte 0xA3 before "s" is the program fonts' sign of a difference.
     struct Kind {
@@ -168,15 +188,18 @@ void Build_Settlement_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, int
         {in.bearing_change, "Lagerwechsel", BRIDGE_BEARING_CHANGE, "Lagerwechsel (Achse %d)"},
     };
     for (const Kind &k : kinds) {
-        if (!k.on) continue;
+        if (!k.on)
+            continue;
         Load_Case_Folder_Record *f = b.Folder(k.folder, k.type, a);
-        for (int i = 1; i <= axes; i++) b.Load_Case_Format(k.load_case, i, 0, a, f);
+        for (int i = 1; i <= axes; i++)
+            b.Load_Case_Format(k.load_case, i, 0, a, f);
     }
 }
 
 void Build_Temperature_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 {
-    if (!in.temperature) return;
+    if (!in.temperature)
+        return;
     Action_Record *a = b.Action("Temperaturlasten", ACTION_VARIABLE, PSI_TEMPERATURE);
     Load_Case_Folder_Record *f = b.Folder("gleichmäßige Temperatur", BRIDGE_UNIFORM_TEMPERATURE, a);
     b.Load_Case("Temperatur T+", a, f, GROUP_ALTERNATIVE);
@@ -188,7 +211,8 @@ void Build_Temperature_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 
 void Build_Wind_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 {
-    if (!in.wind) return;
+    if (!in.wind)
+        return;
     Action_Record *a = b.Action("Windlasten", ACTION_VARIABLE, PSI_WIND);
     Load_Case_Folder_Record *f = b.Folder("alternative Windlasten", BRIDGE_WIND, a);
     b.Load_Case("Wind von links", a, f, GROUP_ALTERNATIVE);
@@ -197,15 +221,18 @@ void Build_Wind_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 
 void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials)
 {
-    if (earthquakes <= 0 && specials <= 0) return;
+    if (earthquakes <= 0 && specials <= 0)
+        return;
     Action_Record *a = b.Action("außergewöhnliche Lasten", ACTION_ACCIDENTAL, PSI_OTHER);
     if (earthquakes > 0) {
         Load_Case_Folder_Record *f = b.Folder("Lasten aus Erdbeben", BRIDGE_EARTHQUAKE, a);
-        for (int i = 1; i <= earthquakes; i++) b.Load_Case_Format("Erdbeben (%d)", i, 0, a, f);
+        for (int i = 1; i <= earthquakes; i++)
+            b.Load_Case_Format("Erdbeben (%d)", i, 0, a, f);
     }
     if (specials > 0) {
         Load_Case_Folder_Record *f = b.Folder("Sonderlasten", BRIDGE_SPECIAL, a);
-        for (int i = 1; i <= specials; i++) b.Load_Case_Format("Sonderlast (%d)", i, 0, a, f);
+        for (int i = 1; i <= specials; i++)
+            b.Load_Case_Format("Sonderlast (%d)", i, 0, a, f);
     }
 }
 
@@ -221,7 +248,10 @@ enum { FONT_NORMAL = 0x1000, FONT_HEADING = 0x11000 };
 
 int Always_Enabled = 1;
 
-void Page_Heading(int view, int x, int y, const char *text) { View_Add_Text(view, x, y, text, FONT_HEADING, BLACK_CI, 0); }
+void Page_Heading(int view, int x, int y, const char *text)
+{
+    View_Add_Text(view, x, y, text, FONT_HEADING, BLACK_CI, 0);
+}
 
 void Page_Label(int view, int x, int y, const char *text) { View_Add_Text(view, x, y, text, FONT_NORMAL, BLACK_CI, 0); }
 

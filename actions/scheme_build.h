@@ -91,18 +91,17 @@ std::string Format_Name(const char *format, int a, int b = 0);
 // Which scheme the shared blocks build for.
 enum Block_Variant {
     BLOCK_DIN1072,  // prestress only with immediate and subsequent bond
-    BLOCK_EC,       // also unbonded and external prestress
+    BLOCK_EC,  // also unbonded and external prestress
 };
 
 // "ständige Lasten" when any of G1, G2, G3 or earth pressure: G1 holds the
 // girder load cases "Eg (HT %d)" for 1 ... girders when girder_format is
 // set, else the single load case single_name.
-void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const char *girder_format,
-                           int girders, const char *single_name);
+void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const char *girder_format, int girders,
+                           const char *single_name);
 // "Vorspannung": a folder per prestress switch with prestress_items load
 // cases.
-void Build_Prestress_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Block_Variant variant,
-                           int prestress_items);
+void Build_Prestress_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Block_Variant variant, int prestress_items);
 // "Stützensenkung" per bearing axis, "Temperaturlasten", "Windlasten".
 void Build_Settlement_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, int axes);
 void Build_Temperature_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in);

@@ -17,8 +17,18 @@ int always = 1;
 
 enum { HEADING = 0x11000, NORMAL = 0x1000 };
 
-std::string Format(const char *format, int a) { char b[64]; std::snprintf(b, sizeof b, format, a); return b; }
-std::string Format(const char *format, int a, int b2) { char b[64]; std::snprintf(b, sizeof b, format, a, b2); return b; }
+std::string Format(const char *format, int a)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, format, a);
+    return b;
+}
+std::string Format(const char *format, int a, int b2)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, format, a, b2);
+    return b;
+}
 
 // Every count clamped to what it indexes; true when one of them changed.
 bool Clamp_Inputs()
@@ -48,7 +58,9 @@ void Add_Page(int view)
     const int blue = Nearest_Color_Index(0, 0, 220);
     const int green = Nearest_Color_Index(0, 170, 0);
     const int red = Nearest_Color_Index(220, 0, 0);
-    auto text = [&](int x, int y, const char *t, int font, int colour) { View_Add_Text(view, x, y, t, font, colour, 0); };
+    auto text = [&](int x, int y, const char *t, int font, int colour) {
+        View_Add_Text(view, x, y, t, font, colour, 0);
+    };
     auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
     auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
@@ -88,7 +100,15 @@ void Add_Page(int view)
         box(140, y, &in.alt160[l]);
     }
     const int b = y160 + 18 + 18 * lanes160;
-    struct Row { int dy; const char *label; int font; int colour; int count; int box_x; int *box; };
+    struct Row {
+        int dy;
+        const char *label;
+        int font;
+        int colour;
+        int count;
+        int box_x;
+        int *box;
+    };
     const Row rows[] = {
         {3, "Dachlasten", NORMAL, blue, BUILDING_ROOF, 155, &in.altRoof},
         {26, "Schneelasten", HEADING, blue, BUILDING_SNOW, 170, &in.altSnow},
@@ -131,15 +151,14 @@ void Plain_Step(int n, const char *action, int type, int category, const char *f
 }
 
 // A vehicle action with a folder per lane and the lane's positions.
-void Lane_Step(int lanes, const double *lane, const int *alt, const char *action, int category,
-               const char *format)
+void Lane_Step(int lanes, const double *lane, const int *alt, const char *action, int category, const char *format)
 {
     if (lanes <= 0)
         return;
     Action_Record *a = Wizard_New_Action(action, ACTION_VARIABLE, category);
     for (int l = 1; l <= lanes; ++l) {
-        Load_Case_Folder_Record *f = Wizard_New_Folder(
-            a, Format("Spur %d", l).c_str(), alt[l] ? FOLDER_ALTERNATIVE : FOLDER_ADDITIVE, 0, nullptr);
+        Load_Case_Folder_Record *f = Wizard_New_Folder(a, Format("Spur %d", l).c_str(),
+                                                       alt[l] ? FOLDER_ALTERNATIVE : FOLDER_ADDITIVE, 0, nullptr);
         const int n = static_cast<int>(lane[l]);
         for (int k = 1; k <= n; ++k)
             Wizard_New_Load_Case(a, f, Format(format, l, k).c_str(), 0);
@@ -190,9 +209,7 @@ void Build_Scheme_Buildings()
               "160 kN Fahrzeug (%d/%d)");
     // A kind of load that acts alternatively opens its letter group only when
     // it has load cases.
-    auto group = [&](int count, int flag, const char *name) {
-        return count > 0 && flag ? Wizard_Open_Group(name) : 0;
-    };
+    auto group = [&](int count, int flag, const char *name) { return count > 0 && flag ? Wizard_Open_Group(name) : 0; };
     int letter = group(n(BUILDING_ROOF), in.altRoof, "Dachlast-Stellungen");
     Plain_Step(n(BUILDING_ROOF), "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
     letter = group(n(BUILDING_SNOW), in.altSnow, "unterschiedliche Schneefelder");
@@ -208,8 +225,8 @@ void Build_Scheme_Buildings()
                "Temperatur* (%d)", 0);
     Plain_Step(n(BUILDING_CONSTRAINT_SETTLEMENT), "Setzungen (Zwang)", ACTION_CONSTRAINT, PSI_SETTLEMENT,
                "Setzung* (%d)", 0);
-    Plain_Step(n(BUILDING_CONSTRAINT_OTHER), "Sonstige Zwangslasten", ACTION_CONSTRAINT, PSI_OTHER,
-               "Sonstige* (%d)", 0);
+    Plain_Step(n(BUILDING_CONSTRAINT_OTHER), "Sonstige Zwangslasten", ACTION_CONSTRAINT, PSI_OTHER, "Sonstige* (%d)",
+               0);
     Plain_Step(n(BUILDING_PRESTRESS), "Vorspannung", ACTION_PRESTRESS, PSI_DWELLINGS, "Vorspannung (%d)", 0);
     letter = group(n(BUILDING_ACCIDENTAL), 1, "unterschiedliche Sonderlasten");
     Plain_Step(n(BUILDING_ACCIDENTAL), "Sonderlasten", ACTION_ACCIDENTAL, PSI_DWELLINGS, "Sonderlast (%d)", letter);
@@ -230,8 +247,10 @@ void Reset_Scheme_Buildings()
 }
 
 namespace {
-struct Start_Values { Start_Values() { Reset_Scheme_Buildings(); } } start_values;
-}
+struct Start_Values {
+    Start_Values() { Reset_Scheme_Buildings(); }
+} start_values;
+}  // namespace
 
 #include "platform/module_reset.h"
 WALL_MODULE_RESET("actions", Reset_Scheme_Buildings);

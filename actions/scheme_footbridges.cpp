@@ -52,7 +52,8 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, c
     Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
     Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
     Page_Heading(view, 10, 110, "Folgende Lastarten werden berücksichtigt");
-    for (int i = 0; i < box_count; i++) Page_Box(view, 131 + 18 * i, boxes[i].label, boxes[i].value);
+    for (int i = 0; i < box_count; i++)
+        Page_Box(view, 131 + 18 * i, boxes[i].label, boxes[i].value);
     int y = count_y;
     if (prestress_shown) {
         Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", &prestress_shown);
@@ -63,7 +64,8 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, c
         y += 18;
     }
     Page_Count_Row(view, y, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first) View_Finish(view);
+    if (!first)
+        View_Finish(view);
 }
 
 // "Verkehrslasten", also without folders; the footway load cases per
@@ -71,7 +73,8 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, c
 void Build_Footway_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 {
     Action_Record *traffic = b.Action("Verkehrslasten", ACTION_VARIABLE, PSI_VEHICLES_160);
-    if (!in.footway) return;
+    if (!in.footway)
+        return;
     Load_Case_Folder_Record *f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
     const int girders = Items_Rounded_Up(in.girders), spans = Items_Rounded_Up(in.spans);
     for (int h = 1; h <= girders; h++)
@@ -88,8 +91,10 @@ void Page_Scheme_Footbridges_Din1072(int view, int first)
     Bridge_Scheme_Inputs &in = Footbridge_Din1072_Inputs;
     const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && shown == Din1072_Prestress_Shown) return;
-    if (!first) View_Clear(view);
+    if (!first && !held && shown == Din1072_Prestress_Shown)
+        return;
+    if (!first)
+        View_Clear(view);
     Din1072_Prestress_Shown = shown;
     const Box boxes[] = {
         {"Eigengewicht G1", &in.g1},
@@ -114,7 +119,8 @@ void Page_Scheme_Footbridges_EC(int view, int first)
     // The count row follows the bonded switches only: unbonded and external
     // prestress use the count too, but do not show it.
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && shown == EC_Prestress_Shown && !EC_Page_Fresh) return;
+    if (!first && !held && shown == EC_Prestress_Shown && !EC_Page_Fresh)
+        return;
     if (!first) {
         EC_Page_Fresh = 0;
         View_Clear(view);

@@ -17,8 +17,18 @@ int always = 1;
 
 enum { HEADING = 0x11000, NORMAL = 0x1000 };
 
-std::string Format(const char *format, int a) { char b[64]; std::snprintf(b, sizeof b, format, a); return b; }
-std::string Format(const char *format, int a, int b2) { char b[64]; std::snprintf(b, sizeof b, format, a, b2); return b; }
+std::string Format(const char *format, int a)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, format, a);
+    return b;
+}
+std::string Format(const char *format, int a, int b2)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, format, a, b2);
+    return b;
+}
 
 // Every count clamped to what it indexes; true when one of them changed.
 bool Clamp_Inputs()
@@ -30,8 +40,8 @@ bool Clamp_Inputs()
         Wizard_Count(v, limit);
         changed |= !(before == *v);
     };
-    for (double *v : {&in.permanent, &in.traffic, &in.roof, &in.snow, &in.wind, &in.temperature,
-                      &in.settlement, &in.special, &in.imperfections})
+    for (double *v : {&in.permanent, &in.traffic, &in.roof, &in.snow, &in.wind, &in.temperature, &in.settlement,
+                      &in.special, &in.imperfections})
         clamp(v, WIZARD_COUNT_LIMIT);
     clamp(&in.runways, STEEL_RUNWAYS);
     for (int r = 1; r <= STEEL_RUNWAYS; ++r)
@@ -45,7 +55,9 @@ void Add_Page(int view)
     const int black = BLACK_CI;
     const int blue = Nearest_Color_Index(0, 0, 220);
     const int red = Nearest_Color_Index(220, 0, 0);
-    auto text = [&](int x, int y, const char *t, int font, int colour) { View_Add_Text(view, x, y, t, font, colour, 0); };
+    auto text = [&](int x, int y, const char *t, int font, int colour) {
+        View_Add_Text(view, x, y, t, font, colour, 0);
+    };
     auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
     auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
@@ -68,7 +80,14 @@ void Add_Page(int view)
         text(60, y, Format("alternative Stellungen Kranbahn %d", r).c_str(), HEADING, blue);
     }
     const int lr = 115 + 18 * runways;
-    struct Row { int dy; const char *label; int colour; double *count; int box_x; int *box; };
+    struct Row {
+        int dy;
+        const char *label;
+        int colour;
+        double *count;
+        int box_x;
+        int *box;
+    };
     const Row rows[] = {
         {21, "Dachlasten", blue, &in.roof, 155, &in.altRoof},
         {39, "Schneelasten", blue, &in.snow, 170, &in.altSnow},
@@ -122,8 +141,8 @@ void Build_Scheme_Steel_DIN18800()
     Steel_Scheme_Inputs &in = Steel_Inputs;
     Clamp_Inputs();
     Wizard_Build_Start();
-    const int groups = (in.roof > 0 && in.altRoof) + (in.snow > 0 && in.altSnow) + (in.wind > 0 && in.altWind) +
-                       (in.special > 0);
+    const int groups =
+        (in.roof > 0 && in.altRoof) + (in.snow > 0 && in.altSnow) + (in.wind > 0 && in.altWind) + (in.special > 0);
     if (!Wizard_Groups_Fit(groups))
         return;
     Plain_Step(in.permanent, "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS, "Eigengewicht (%d)", 0);
@@ -167,8 +186,10 @@ void Reset_Scheme_Steel()
 }
 
 namespace {
-struct Start_Values { Start_Values() { Reset_Scheme_Steel(); } } start_values;
-}
+struct Start_Values {
+    Start_Values() { Reset_Scheme_Steel(); }
+} start_values;
+}  // namespace
 
 #include "platform/module_reset.h"
 WALL_MODULE_RESET("actions", Reset_Scheme_Steel);

@@ -18,8 +18,7 @@ void Text_Item(FILE *stream, int x, int y, const char *text)
 
 void Numbered_Text_Item(FILE *stream, int x, int y, int number, const char *name)
 {
-    std::fprintf(stream, " %d %d %d %c%d: %s%c\n", RBL_ITEM_TEXT, x, y, RBL_QUOTE_OPEN, number, name,
-                 RBL_QUOTE_CLOSE);
+    std::fprintf(stream, " %d %d %d %c%d: %s%c\n", RBL_ITEM_TEXT, x, y, RBL_QUOTE_OPEN, number, name, RBL_QUOTE_CLOSE);
 }
 
 void Group_Table(FILE *stream)
@@ -29,8 +28,9 @@ void Group_Table(FILE *stream)
         named = named || Group_Name_Text(g)[0] != '\0';
     if (!named)
         return;
-    std::fprintf(stream, "%s\n 0 1 0\n Bezeichnungen der alternativen Gruppen\n 1 0 -1 -1 1\n 7\n"
-                         " Gruppe  Bezeichnung\n",
+    std::fprintf(stream,
+                 "%s\n 0 1 0\n Bezeichnungen der alternativen Gruppen\n 1 0 -1 -1 1\n 7\n"
+                 " Gruppe  Bezeichnung\n",
                  RBL_SHOWTABLE);
     for (int g = 0; g < GROUP_COUNT; ++g)
         if (Group_Name_Text(g)[0] != '\0')

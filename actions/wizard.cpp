@@ -16,10 +16,9 @@
 #include "platform/widget_library.h"
 
 Wizard_Scheme Wizard_Schemes[WIZARD_SCHEME_COUNT] = {
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
-    {0, " ", nullptr, nullptr},
+    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
 };
 
 namespace {
@@ -89,10 +88,8 @@ int Cancel_Button(int x, int y)
 void Draw_Description(int x1, int y1, int scheme)
 {
     static const char *const buildings[] = {
-        "Für Stahlbetonbauten oder gemischte Systeme",
-        "mit Stahlbetonanteilen, die nach DIN 1055-100",
-        "oder Eurocode überlagert werden müssen. Auch",
-        "für Stahlbaukonstruktionen gemäß DIN 18800,",
+        "Für Stahlbetonbauten oder gemischte Systeme",     "mit Stahlbetonanteilen, die nach DIN 1055-100",
+        "oder Eurocode überlagert werden müssen. Auch",    "für Stahlbaukonstruktionen gemäß DIN 18800,",
         "die nach DIN 1055-100 überlagert werden sollen.",
     };
     static const char *const steel[] = {
@@ -140,7 +137,10 @@ int First_Page()
     int x1, y1, x2, y2;
     Sheet_Rectangle(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
-    static const struct { int x, y; const char *text; } intro[] = {
+    static const struct {
+        int x, y;
+        const char *text;
+    } intro[] = {
         {45, 66, "Es sind zur Zeit weder Einwirkungen noch"},
         {51, 82, "Lastfälle definiert. Dieser Assistent will"},
         {45, 98, "Ihnen dabei helfen, aus wenigen Angaben"},
@@ -323,8 +323,8 @@ Action_Record *Wizard_New_Action(const char *name, int type_code, int category)
     return a;
 }
 
-Load_Case_Folder_Record *Wizard_New_Folder(Action_Record *action, const char *name, int kind,
-                                           int bridge_type, Load_Case_Folder_Record *parent)
+Load_Case_Folder_Record *Wizard_New_Folder(Action_Record *action, const char *name, int kind, int bridge_type,
+                                           Load_Case_Folder_Record *parent)
 {
     Load_Case_Folder_Record *f = New_Load_Case_Folder();
     if (!f)
@@ -339,8 +339,8 @@ Load_Case_Folder_Record *Wizard_New_Folder(Action_Record *action, const char *na
     return f;
 }
 
-Load_Case_Record *Wizard_New_Load_Case(Action_Record *action, Load_Case_Folder_Record *folder,
-                                       const char *name, int letter)
+Load_Case_Record *Wizard_New_Load_Case(Action_Record *action, Load_Case_Folder_Record *folder, const char *name,
+                                       int letter)
 {
     Load_Case_Record *c = New_Load_Case();
     if (!c)

@@ -93,14 +93,14 @@ Action_Record *Wizard_New_Action(const char *name, int type_code, int category);
 
 // A folder of the kind (and bridge type for kind 2) owned by the action,
 // under the parent (NULL: none), its name padded to 31, tree flags 2.
-Load_Case_Folder_Record *Wizard_New_Folder(Action_Record *action, const char *name, int kind,
-                                           int bridge_type, Load_Case_Folder_Record *parent);
+Load_Case_Folder_Record *Wizard_New_Folder(Action_Record *action, const char *name, int kind, int bridge_type,
+                                           Load_Case_Folder_Record *parent);
 
 // A load case keyed and numbered by the next load-case number, its name
 // padded to 24, of the action, in the folder (NULL: none); letter 0 gives
 // group mode 1 and group 1, letter 1..10 group mode 2 in that group.
-Load_Case_Record *Wizard_New_Load_Case(Action_Record *action, Load_Case_Folder_Record *folder,
-                                       const char *name, int letter);
+Load_Case_Record *Wizard_New_Load_Case(Action_Record *action, Load_Case_Folder_Record *folder, const char *name,
+                                       int letter);
 
 // An imperfection numbered by the builder's next imperfection number, keyed
 // by the next imperfection key: type 1, no rows, eigenmode and the further

@@ -19,7 +19,7 @@ NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 
 namespace {
 
-char* Active_Name = nullptr;   // heap copy, owned here
+char *Active_Name = nullptr;   // heap copy, owned here
 int Active_Flag_Index = 18;    // every run starts with "Deutschland"
 char Display_Buffer[64];
 // The EC 1 table definitions are read at the first reset of a run.
@@ -35,7 +35,8 @@ std::string Failed_File;
 // names the annex (a DIN wall's listing) reads no annex file.
 bool Activation_Pending = false;
 
-void Ensure_Active_NAD() {
+void Ensure_Active_NAD()
+{
     Read_App_Registry();
     if (!Active_Name) {
         Build_NAD_List();
@@ -44,47 +45,59 @@ void Ensure_Active_NAD() {
     }
 }
 
-void Ensure_Loaded() {
+void Ensure_Loaded()
+{
     Ensure_Active_NAD();
-    if (Activation_Pending) Activate_NAD();
+    if (Activation_Pending)
+        Activate_NAD();
 }
 
 // Steps of the group accessors: the record is filled even when the name was
 // set by another way than Activate_NAD.
-void Ensure_Filled() {
+void Ensure_Filled()
+{
     Ensure_Loaded();
-    if (Active_NAD.flag_index < 0) Reset_Active_NAD();
+    if (Active_NAD.flag_index < 0)
+        Reset_Active_NAD();
 }
 
 }  // namespace
 
 void Load_Active_NAD() { Ensure_Loaded(); }
 
-void Set_Active_NAD_Name(const char* name) {
+void Set_Active_NAD_Name(const char *name)
+{
     // The pending first activation belongs to the name before this one.
-    if (Activation_Pending) Activate_NAD();
+    if (Activation_Pending)
+        Activate_NAD();
     // Copy before freeing: name may be the active name itself (a caller
     // re-selecting what Get_NAD_Name gave it).
-    char* copy = name ? Counted_String_Copy(name) : nullptr;
-    if (Active_Name) Mem_Release(&Active_Name);
+    char *copy = name ? Counted_String_Copy(name) : nullptr;
+    if (Active_Name)
+        Mem_Release(&Active_Name);
     Active_Name = copy;
 }
 
 int Has_Active_NAD_Name() { return Active_Name != nullptr; }
 
-void Reset_Active_NAD() {
-    if (Activation_Pending) Activate_NAD();
-    if (EC1_Definitions_Pending) Read_EC1_Table_Defs(&Active_NAD.ec1);
+void Reset_Active_NAD()
+{
+    if (Activation_Pending)
+        Activate_NAD();
+    if (EC1_Definitions_Pending)
+        Read_EC1_Table_Defs(&Active_NAD.ec1);
     Active_NAD.flag_index = 19;
     Active_NAD.user_flag = 0;
     Active_NAD.header_value = 0;
     Format_Snprintf(Active_NAD.name, sizeof Active_NAD.name, "%s", "EC-Standard");
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&Active_NAD);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].reset(&Active_NAD);
     Read_EC1_Standard_Values(&Active_NAD.ec1);
     EC1_Definitions_Pending = 0;
 }
 
-int Activate_NAD() {
+int Activate_NAD()
+{
     Activation_Pending = false;
     int entry = -1;
     for (int i = 0; Active_Name && i < NAD_List.count; ++i) {
@@ -104,7 +117,7 @@ int Activate_NAD() {
         Active_Flag_Index = NAD_List.flag_index[entry];
         file_number = NAD_List.file_number[entry];
     }
-    const char* file_name = entry == 0 ? "Standard" : "Deutschland";
+    const char *file_name = entry == 0 ? "Standard" : "Deutschland";
     Reset_Active_NAD();
     // Load_NAD leaves the record at the standard values and names the file
     // on stderr when it fails; the calculation asks Active_NAD_Load_Failed
@@ -116,28 +129,35 @@ int Activate_NAD() {
     return loaded;
 }
 
-int Active_NAD_Load_Failed(const char** file) {
+int Active_NAD_Load_Failed(const char **file)
+{
     Ensure_Filled();
-    if (Failed_File.empty()) return 0;
-    if (file) *file = Failed_File.c_str();
+    if (Failed_File.empty())
+        return 0;
+    if (file)
+        *file = Failed_File.c_str();
     return 1;
 }
 
-const char* Get_NAD_Name() {
+const char *Get_NAD_Name()
+{
     Ensure_Active_NAD();
     return Active_Name;
 }
 
-std::string Get_NAD_Listing_Name() {
+std::string Get_NAD_Listing_Name()
+{
     std::string name;
-    for (const char* c = Get_NAD_Name(); c && *c; ++c) {
+    for (const char *c = Get_NAD_Name(); c && *c; ++c) {
         const unsigned char b = static_cast<unsigned char>(*c);
-        if (b >= 0x20 && b != 0x7F && b != 0xCE) name += *c;
+        if (b >= 0x20 && b != 0x7F && b != 0xCE)
+            name += *c;
     }
     return name;
 }
 
-const char* Get_NAD_Display_Name() {
+const char *Get_NAD_Display_Name()
+{
     Ensure_Active_NAD();
     if (std::strcmp(Active_Name, "Deutschland") == 0 || std::strcmp(Active_Name, "EC-Standardparameter") == 0)
         return Active_Name;
@@ -146,52 +166,62 @@ const char* Get_NAD_Display_Name() {
     return Display_Buffer;
 }
 
-int Get_NAD_Flag_Index() {
+int Get_NAD_Flag_Index()
+{
     Ensure_Loaded();
     return Active_Flag_Index;
 }
 
-EC0_Record* Get_EC0_Params() {
+EC0_Record *Get_EC0_Params()
+{
     Ensure_Filled();
     return &Active_NAD.ec0;
 }
 
-EC1_Table_Set* Get_EC1_Tables() {
+EC1_Table_Set *Get_EC1_Tables()
+{
     Ensure_Filled();
     return &Active_NAD.ec1;
 }
 
-EC2_Record* Get_EC2_Params() {
+EC2_Record *Get_EC2_Params()
+{
     Ensure_Filled();
     return &Active_NAD.ec2;
 }
 
-EC3_Record* Get_EC3_Params() {
+EC3_Record *Get_EC3_Params()
+{
     Ensure_Filled();
     return &Active_NAD.ec3;
 }
 
-EC5_Record* Get_EC5_Params() {
+EC5_Record *Get_EC5_Params()
+{
     Ensure_Filled();
     return &Active_NAD.ec5;
 }
 
-EC9_Record* Get_EC9_Params() {
+EC9_Record *Get_EC9_Params()
+{
     Ensure_Filled();
     return &Active_NAD.ec9;
 }
 
-EC6_Record* Get_EC6_Params() {
+EC6_Record *Get_EC6_Params()
+{
     Ensure_Filled();
     return &Active_NAD.ec6;
 }
 
-int Get_NAD_Header_Value() {
+int Get_NAD_Header_Value()
+{
     Ensure_Filled();
     return Active_NAD.header_value;
 }
 
-void Reset_Annex_State_For_Tests() {
+void Reset_Annex_State_For_Tests()
+{
     Activation_Pending = false;
     Set_Active_NAD_Name(nullptr);
     Free_EC1_Tables(&Active_NAD.ec1);

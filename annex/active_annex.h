@@ -40,7 +40,7 @@ extern NAD_Record Active_NAD;
 // use of a run the name is "Deutschland" and its file is read later, by the
 // first call that needs the record (the group accessors, the flag index,
 // Load_Active_NAD, any change of the name or the record).
-const char* Get_NAD_Name();
+const char *Get_NAD_Name();
 
 // Makes sure an annex is active and its values are in Active_NAD: for a
 // caller that reads or writes the record itself.
@@ -55,25 +55,25 @@ std::string Get_NAD_Listing_Name();
 // Name for titles: "Deutschland" and "EC-Standardparameter" unchanged, any
 // other name followed by " (benutzerdefiniert)" (static buffer, overwritten
 // by the next call).
-const char* Get_NAD_Display_Name();
+const char *Get_NAD_Display_Name();
 
 // Flag index of the list entry found by the last activation.
 int Get_NAD_Flag_Index();
 
 // The groups of the active annex; never NULL.  The pointers stay valid for
 // the run; their contents change when another annex is activated.
-EC0_Record* Get_EC0_Params();
-EC1_Table_Set* Get_EC1_Tables();
-EC2_Record* Get_EC2_Params();
-EC3_Record* Get_EC3_Params();
-EC5_Record* Get_EC5_Params();
-EC9_Record* Get_EC9_Params();
+EC0_Record *Get_EC0_Params();
+EC1_Table_Set *Get_EC1_Tables();
+EC2_Record *Get_EC2_Params();
+EC3_Record *Get_EC3_Params();
+EC5_Record *Get_EC5_Params();
+EC9_Record *Get_EC9_Params();
 
 // The EC 6 group of the active annex; never NULL.  The pointer stays valid
 // for the run; its contents change when another annex is activated.  When
 // the active annex's file could not be read or was refused, the group holds
 // the standard values, not the annex's: Active_NAD_Load_Failed tells.
-EC6_Record* Get_EC6_Params();
+EC6_Record *Get_EC6_Params();
 
 // 1 when the active annex's file could not be read or was refused, so its values are not those of the annex it names; *file (when file is not NULL) then points to that file's path, valid until the next load. 0 otherwise (also for the built-in standard set).
 int Active_NAD_Load_Failed(const char **file);
@@ -86,7 +86,7 @@ int Get_NAD_Header_Value();
 void Reset_Active_NAD();
 
 // Replaces the active name by a copy of name (NULL: no active name).
-void Set_Active_NAD_Name(const char* name);
+void Set_Active_NAD_Name(const char *name);
 
 // True when an active name is set.
 int Has_Active_NAD_Name();

@@ -9,7 +9,7 @@ enum { NAD_LIST_MAX = 300 };  // entries kept; further user files are not listed
 struct NAD_List_Table {
     int file_number[NAD_LIST_MAX];  // 0 built-in, n user annex file n
     int flag_index[NAD_LIST_MAX];   // row of the flag strip
-    char* name[NAD_LIST_MAX];       // owned by the list, at most 27 characters
+    char *name[NAD_LIST_MAX];       // owned by the list, at most 27 characters
     int count;                      // 0 before the first build
 };
 

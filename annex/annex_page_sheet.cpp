@@ -14,8 +14,10 @@ int Centre_X = 0, Centre_Y = 0;
 
 }  // namespace
 
-int Run_Annex_Page_Sheet(const char* title, Annex_Page_Builder build, void* working, int editable) {
-    if (!build || !working) return 0;
+int Run_Annex_Page_Sheet(const char *title, Annex_Page_Builder build, void *working, int editable)
+{
+    if (!build || !working)
+        return 0;
     if (!Centre_Placed) {
         Centre_X = NPIXEL_X / 2;
         Centre_Y = NPIXEL_Y / 2;
@@ -40,7 +42,8 @@ int Run_Annex_Page_Sheet(const char* title, Annex_Page_Builder build, void* work
     int code = 0;
     do {
         code = Edit_Prop_Sheet();
-        if (code == CODE_VIEW && View_Handle_Events(view)) build(view, working, editable);
+        if (code == CODE_VIEW && View_Handle_Events(view))
+            build(view, working, editable);
     } while (code != CODE_OK && code != CODE_BREAK);
     // (x1 + x2 + 1) / 2 gives back the centre the frame was made from.
     Centre_X = (x1 + x2 + 1) / 2 + dx;

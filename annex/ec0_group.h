@@ -49,22 +49,22 @@ inline bool EC0_Rail_Psi1_Is_A(int row) { return row == 0 || row == 1 || row == 
 // Listing label of a building row, a category (with its letters, NULL
 // for none), a bridge row (NULL for the unlisted rows 13, 14) and the
 // combination rows of road, foot and railway bridges; NULL out of range.
-const char* EC0_Building_Label(int row);
-const char* EC0_Category_Label(int category);
-const char* EC0_Category_Letters(int category);
-const char* EC0_Bridge_Label(int row);
-const char* EC0_Road_Label(int row);
-const char* EC0_Foot_Label(int row);
-const char* EC0_Rail_Label(int row);
+const char *EC0_Building_Label(int row);
+const char *EC0_Category_Label(int category);
+const char *EC0_Category_Letters(int category);
+const char *EC0_Bridge_Label(int row);
+const char *EC0_Road_Label(int row);
+const char *EC0_Foot_Label(int row);
+const char *EC0_Rail_Label(int row);
 
 // Version 0 and the standard values (EN 1990 Annex A1 and A2 as the
 // tables of annex/ec0_group.cpp give them).  Nothing for NULL.
-void Reset_EC0_Params(EC0_Record* record);
+void Reset_EC0_Params(EC0_Record *record);
 
 // Writes the "#EC0" section body (version 5, every value with two
 // decimals).  The result of the last write, negative as soon as one failed;
 // 0 for a NULL argument.
-int Write_EC0_Params(FILE* stream, const EC0_Record* record);
+int Write_EC0_Params(FILE *stream, const EC0_Record *record);
 
 // Ranges of a body's values (data/README.md): partial factors 0 .. 3,
 // psi 0 .. 1, psi of railway bridges -1 .. 1 (a negative psi 1 marks
@@ -81,20 +81,20 @@ constexpr double EC0_GAMMA_HIGH = 3.0;
 // the persistent building rows); an entry without it keeps the standard
 // values, which is no damage.  1 and record filled when read; 0 with
 // record unchanged for a damaged body and a NULL argument.
-int Read_EC0_Params(FILE* stream, EC0_Record* record, int mode);
+int Read_EC0_Params(FILE *stream, EC0_Record *record, int mode);
 
 // 1 when any of the 383 values differs by more than 0.0001 (the version is
 // not compared), else 0; 1 when either is NULL.
-int Compare_EC0_Params(const EC0_Record* a, const EC0_Record* b);
+int Compare_EC0_Params(const EC0_Record *a, const EC0_Record *b);
 
 // Copies the 383 values, not the version; nothing when either is NULL.
-void Copy_EC0_Params(EC0_Record* target, const EC0_Record* source);
+void Copy_EC0_Params(EC0_Record *target, const EC0_Record *source);
 
 // Writes the listing section of the active annex's EC 0 group: the building
 // part when rule 0 of group 0 is visible for the running application, the
 // bridge part when rule 1 is (annex/registry.h); nothing for a NULL stream.
 // Returns 0 (the result is not used).
-int List_EC0_Params(FILE* listing);
+int List_EC0_Params(FILE *listing);
 
 // Fills a view area with the EC 0 page of an annex editor sheet: a foldable
 // section for buildings and one for bridges (as the listing shows them),
@@ -102,7 +102,7 @@ int List_EC0_Params(FILE* listing);
 // edits bound to the record's values and enabled when editable is nonzero.
 // The record must stay valid until the view is cleared; NULL shows the heads
 // only.  Returns the result of View_Finish.
-int Build_EC0_Page(int view, EC0_Record* record, int editable);
+int Build_EC0_Page(int view, EC0_Record *record, int editable);
 
 // For tests: both sections open again, the colours chosen anew.
 void Reset_EC0_Page_For_Tests();
@@ -110,4 +110,4 @@ void Reset_EC0_Page_For_Tests();
 // The EC 0 page on its own sheet, over a working copy of record: 1 and the
 // values stored into record when the user confirms, 0 with record as it was
 // after break (or for NULL).
-int Edit_EC0_Group(EC0_Record* record, int editable);
+int Edit_EC0_Group(EC0_Record *record, int editable);

@@ -44,7 +44,7 @@ const int Building_Lines[4][7] = {
 
 // Bridge pictures: each is 382 wide, its first value line 72 below its top.
 struct Bridge_Picture {
-    const char* file;
+    const char *file;
     int height;
 };
 const int Bridge_First = 72, Bridge_Gap = 8;
@@ -70,15 +70,18 @@ const Bridge_Picture Rail_Picture = {"NAD\\NAD_bridge_bahn_psi.bmp", 897};
 const int Rail_A_First = 827;
 
 
-void Pair_Edit(int view, int x, int y, double* value) {
+void Pair_Edit(int view, int x, int y, double *value)
+{
     View_Add_Float_Edit(view, x, y, value, "%5.2f", 0x1000, Black_Colour, &Edits_Enabled);
 }
-void Psi_Edit(int view, int x, int y, double* value) {
+void Psi_Edit(int view, int x, int y, double *value)
+{
     View_Add_Float_Edit(view, x, y, value, "%4.2f", 0x1000, Black_Colour, &Edits_Enabled);
 }
 
 // The head band of a section with its fold box; returns the y below it.
-int Section_Head(int view, int y, int section, const char* title) {
+int Section_Head(int view, int y, int section, const char *title)
+{
     View_Add_Rectangle(view, 10, y, 350, y + 19, Head_Colour);
     View_Add_Checkbox(view, 30, y + 14, "                         ", Head_Font, Black_Colour, &Section_Open[section],
                       &Section_Enable);
@@ -86,37 +89,43 @@ int Section_Head(int view, int y, int section, const char* title) {
     return y + 25;
 }
 
-void Building_Tables(int view, EC0_Record* g) {
+void Building_Tables(int view, EC0_Record *g)
+{
     View_Add_Bitmap(view, "NAD\\NAD-Kbws.bmp", 0, Building_Top, 519, Building_Bottom, -1);
     for (int s = 0; s < 4; ++s)
         for (int line = 0; line < 7; ++line) {
             const int row = Building_Lines[s][line];
-            if (row < 0) continue;
+            if (row < 0)
+                continue;
             const int y = Building_First[s] + Line * line;
-            double* pair = &g->value[EC0_Building(s, row)];
+            double *pair = &g->value[EC0_Building(s, row)];
             Pair_Edit(view, Pair_X[0], y, &pair[0]);
             Pair_Edit(view, Pair_X[1], y, &pair[1]);
         }
     for (int c = 0, line = 0; c < EC0_CATEGORY_COUNT; ++c, ++line) {
         const int y = Category_First + Line * line;
-        for (int j = 0; j < 4; ++j) Psi_Edit(view, Psi_X[j], y, &g->value[EC0_Category(c, j)]);
-        if (c == 2 || c == 5) ++line;  // the empty line between the groups of categories
+        for (int j = 0; j < 4; ++j)
+            Psi_Edit(view, Psi_X[j], y, &g->value[EC0_Category(c, j)]);
+        if (c == 2 || c == 5)
+            ++line;  // the empty line between the groups of categories
     }
 }
 
 // Draws the picture at y and returns the y below it.
-int Bridge_Bitmap(int view, int y, const Bridge_Picture& picture) {
+int Bridge_Bitmap(int view, int y, const Bridge_Picture &picture)
+{
     View_Add_Bitmap(view, picture.file, 0, y, 381, y + picture.height - 1, -1);
     return y + picture.height + Bridge_Gap;
 }
 
 // The pictures come first: an element added later is painted over them.
-int Bridge_Tables(int view, int y, EC0_Record* g) {
+int Bridge_Tables(int view, int y, EC0_Record *g)
+{
     for (int s = 0; s < 4; ++s) {
         const int top = y;
         y = Bridge_Bitmap(view, y, Bridge_Pair_Pictures[s]);
         for (int line = 0; Bridge_Lines[s][line] >= 0; ++line) {
-            double* pair = &g->value[EC0_Bridge(s, Bridge_Lines[s][line])];
+            double *pair = &g->value[EC0_Bridge(s, Bridge_Lines[s][line])];
             Pair_Edit(view, Pair_X[0], top + Bridge_First + Line * line, &pair[0]);
             Pair_Edit(view, Pair_X[1], top + Bridge_First + Line * line, &pair[1]);
         }
@@ -137,15 +146,18 @@ int Bridge_Tables(int view, int y, EC0_Record* g) {
         for (int j = 0; j < 3; ++j)
             if (j != 1 || !EC0_Rail_Psi1_Is_A(r))
                 Psi_Edit(view, Psi_X[j], top + Bridge_First + Line * line, &g->value[EC0_RAIL + 3 * r + j]);
-        if (r == 8 || r == 25) ++line;  // the label's continuation line
+        if (r == 8 || r == 25)
+            ++line;  // the label's continuation line
     }
-    for (int k = 0; k < 3; ++k) Psi_Edit(view, Psi_X[1], top + Rail_A_First + Line * k, &g->value[EC0_RAIL_A + k]);
+    for (int k = 0; k < 3; ++k)
+        Psi_Edit(view, Psi_X[1], top + Rail_A_First + Line * k, &g->value[EC0_RAIL_A + k]);
     return y;
 }
 
 }  // namespace
 
-int Build_EC0_Page(int view, EC0_Record* record, int editable) {
+int Build_EC0_Page(int view, EC0_Record *record, int editable)
+{
     Read_App_Registry();  // a page may be built before any accessor ran
     if (!Colours_Chosen) {
         Head_Colour = Nearest_RGB_Color(83, 217, 190);
@@ -167,18 +179,21 @@ int Build_EC0_Page(int view, EC0_Record* record, int editable) {
     }
     if (Rule_Visible(0, 1)) {
         y = Section_Head(view, y, 1, "Faktoren für den Brückenbau");
-        if (Section_Open[1] && record) y = Bridge_Tables(view, y, record);
+        if (Section_Open[1] && record)
+            y = Bridge_Tables(view, y, record);
     }
     return View_Finish(view);
 }
 
-void Reset_EC0_Page_For_Tests() {
+void Reset_EC0_Page_For_Tests()
+{
     Section_Open[0] = Section_Open[1] = 1;
     Section_Enable = 1;
     Colours_Chosen = 0;
 }
 
-int Edit_EC0_Group(EC0_Record* record, int editable) {
+int Edit_EC0_Group(EC0_Record *record, int editable)
+{
     return Edit_Annex_Group<EC0_Record, Build_EC0_Page, Copy_EC0_Params>("EN 1990 (Eurocode 0)", record, editable);
 }
 

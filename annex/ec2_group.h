@@ -145,31 +145,31 @@ struct EC2_Record {
 };
 
 // Standard set, header 0, version 20.  NULL: nothing.
-void Reset_EC2_Params(EC2_Record* group);
+void Reset_EC2_Params(EC2_Record *group);
 
 // Norm codes 4 and 21: the standard set; every other code: the set of the
 // older concrete codes (the joint table after the edition switch).  Header 0,
 // version 20.  NULL: nothing.
-void Init_EC2_Params(unsigned int norm_code, EC2_Record* group);
+void Init_EC2_Params(unsigned int norm_code, EC2_Record *group);
 
 // The EC 2 values of the built-in annex "Deutschland"; its file is read at
 // most once per run (without it: the standard set).  NULL: nothing.
-void Get_Deutschland_EC2_Params(EC2_Record* group);
+void Get_Deutschland_EC2_Params(EC2_Record *group);
 
 // Stores the annex header value.  NULL: nothing.
-void Set_EC2_Header(EC2_Record* group, int value);
+void Set_EC2_Header(EC2_Record *group, int value);
 
 // Copies every field but the version and the two reserved reals.
-void Copy_EC2_Params(EC2_Record* destination, const EC2_Record* source);
+void Copy_EC2_Params(EC2_Record *destination, const EC2_Record *source);
 
 // 1 when the groups differ (absent group: 1), else 0.  Reals within 0.0001
 // count as equal; a group of version below 1 equals every group.
-int Compare_EC2_Params(const EC2_Record* a, const EC2_Record* b);
+int Compare_EC2_Params(const EC2_Record *a, const EC2_Record *b);
 
 // Writes the "#EC2" section body (version 20).  Returns the result of the
 // last formatted write, -1 when any write failed (the stream's error flag);
 // nothing (0) for an absent stream or group.
-int Write_EC2_Params(FILE* stream, const EC2_Record* group);
+int Write_EC2_Params(FILE *stream, const EC2_Record *group);
 
 // Reads a body of any version from the current stream position.  Items an
 // older version lacks get their supplied or standard values.  1 and group
@@ -179,16 +179,16 @@ int Write_EC2_Params(FILE* stream, const EC2_Record* group);
 // range (EC2_Values_In_Range).  0 with group unchanged otherwise and for a
 // NULL argument.  The free-text token of line 4 is read bounded to 511
 // characters.
-int Read_EC2_Params(FILE* stream, EC2_Record* group);
+int Read_EC2_Params(FILE *stream, EC2_Record *group);
 
 // As Read_EC2_Params for a body of the old annex store, where the next
 // group's body follows at once: the body is read as far as its version
 // holds, nothing behind it is looked at.
-int Read_EC2_Store_Params(FILE* stream, EC2_Record* group);
+int Read_EC2_Store_Params(FILE *stream, EC2_Record *group);
 
 // The range of one real field (an array field: of each element).
 struct EC2_Range {
-    const char* name;  // the field's name in EC2_Record
+    const char *name;  // the field's name in EC2_Record
     size_t offset;     // offsetof the field
     int count;         // 1, or the array's length
     double low, high;  // inclusive bounds
@@ -202,11 +202,11 @@ extern const int EC2_Range_Count;
 // 1 when every real of group lies in its range (finite) and both strut-angle
 // ranges (cot theta min .. max, also for bridges) are not empty; else 0 and
 // *field (when given) names the first field found outside.  0 for NULL.
-int EC2_Values_In_Range(const EC2_Record* group, const char** field);
+int EC2_Values_In_Range(const EC2_Record *group, const char **field);
 
 // Settles the fixed fire values and counts the choice fields out of range;
 // with repair nonzero they get their fallbacks.  0 for an absent group.
-int Check_EC2_Options(EC2_Record* group, int repair);
+int Check_EC2_Options(EC2_Record *group, int repair);
 
 // Test hook: forgets the cached "Deutschland" values.
 void Reset_Deutschland_EC2_Cache();
@@ -215,8 +215,8 @@ void Reset_Deutschland_EC2_Cache();
 
 // One row of the EC 2 page (annex/sheet_row.h) in the page's shading and
 // black; returns y + height.
-int EC2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                  const char* explanation, int font);
+int EC2_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                  int font);
 
 // Fills the view with the EC 2 page for group: sections EN 1992-1-1,
 // EN 1992-1-2 (flag 4, folded at first) and EN 1992-2 (flag 0), the rows by
@@ -225,7 +225,7 @@ int EC2_Sheet_Row(int view, int y, int height, const char* chapter, const char* 
 // (header not 0) gets k and km of the fire part set to 1.0.  The group must
 // stay valid until the view is cleared; NULL shows nothing.  Returns the
 // result of View_Finish.
-int Build_EC2_Page(int view, EC2_Record* group, int editable);
+int Build_EC2_Page(int view, EC2_Record *group, int editable);
 
 // For tests: the folds as at the start, the colours chosen anew.
 void Reset_EC2_Page_For_Tests();
@@ -233,4 +233,4 @@ void Reset_EC2_Page_For_Tests();
 // The EC 2 page on its own sheet, over a working copy of group: 1 and the
 // copy stored into group when the user confirms, 0 with group as it was
 // after break (or for NULL).
-int Edit_EC2_Group(EC2_Record* group, int editable);
+int Edit_EC2_Group(EC2_Record *group, int editable);

@@ -8,14 +8,14 @@
 
 // The whole block: title table, EN 1992-1-1 and, by the row flags, EN
 // 1992-1-2 (flag 4) and EN 1992-2 (flag 0).  Nothing for a NULL stream.
-void List_EC2_Params(FILE* listing);
+void List_EC2_Params(FILE *listing);
 
 // The EN 1992-1-1 table; computes the row flags itself.  Nothing without a
 // stream or an EC 2 group.
-void List_EC2_Buildings(FILE* listing);
+void List_EC2_Buildings(FILE *listing);
 
 // The EN 1992-1-2 and the EN 1992-2 table, by the row flags as they stand
 // (the caller computed them); nothing without a stream or an EC 2 group, or
 // when flag 4 (fire) or flag 0 (bridges) is not set.
-void List_EC2_Fire(FILE* listing);
-void List_EC2_Bridges(FILE* listing);
+void List_EC2_Fire(FILE *listing);
+void List_EC2_Bridges(FILE *listing);

@@ -44,73 +44,84 @@ enum Mode_Label { LONG_LABEL, SHORT_LABEL, LIMIT_LABEL };
 // Rows of the page written top down into one view.
 class EC2_Page {
 public:
-    EC2_Page(int view, EC2_Record* g, int editable) : view_(view), g_(g), editable_(editable) {}
+    EC2_Page(int view, EC2_Record *g, int editable) : view_(view), g_(g), editable_(editable) {}
     int y = 0;
 
     // A section band with its fold box; true when the section is open.
-    bool Section(int top, const char* title, int* fold) {
+    bool Section(int top, const char *title, int *fold)
+    {
         View_Add_Rectangle(view_, 4, top, 382, top + 19, Band_Colour);
         View_Add_Checkbox(view_, 26, top + 13, title, Title_Font, Black_Colour, fold, &Fold_Enable);
         y = top + 32;
-        if (!*fold) return false;
+        if (!*fold)
+            return false;
         y = EC2_Sheet_Row(view_, y, 11, "", "", "", Normal_Font);
         y = EC2_Sheet_Row(view_, y, 24, "Kapitel", "Parameter", "Erläuterung", Title_Font);
         View_Add_Line(view_, 4, y - 18, 382, y - 18, Black_Colour);
         return true;
     }
     // A chapter line: the number, its heading in the explanation column.
-    void Chapter(const char* number, std::initializer_list<const char*> heading) {
+    void Chapter(const char *number, std::initializer_list<const char *> heading)
+    {
         const int top = y;
         y = EC2_Sheet_Row(view_, y, Height(1, static_cast<int>(heading.size())), number, "", "", Normal_Font);
         Texts(top, heading);
     }
     // A paragraph with lines content lines (inputs and symbols drawn by the
     // caller at Top() + 18 i) and its explanation; returns its top.
-    int Paragraph(const char* number, std::initializer_list<const char*> explanation, int lines = 1) {
+    int Paragraph(const char *number, std::initializer_list<const char *> explanation, int lines = 1)
+    {
         const int top = y;
-        y = EC2_Sheet_Row(view_, y, Height(lines, static_cast<int>(explanation.size())), number, "", "",
-                          Small_Font);
+        y = EC2_Sheet_Row(view_, y, Height(lines, static_cast<int>(explanation.size())), number, "", "", Small_Font);
         Texts(top, explanation);
         return top;
     }
     // One 18-pixel line with a text in the explanation column; its top.
-    int Row(const char* text = "") {
+    int Row(const char *text = "")
+    {
         const int top = y;
         y = EC2_Sheet_Row(view_, y, Line, "", "", text, Small_Font);
         return top;
     }
-    void Note(int at, const char* text) { View_Add_Text(view_, 206, at, text, Small_Font, Black_Colour, 0); }
+    void Note(int at, const char *text) { View_Add_Text(view_, 206, at, text, Small_Font, Black_Colour, 0); }
 
     // A symbol with its subscript; returns the x behind it.
-    int Symbol(int x, int at, const char* main, const char* sub = "") {
+    int Symbol(int x, int at, const char *main, const char *sub = "")
+    {
         View_Add_Text(view_, x, at, main, Normal_Font, Black_Colour, 0);
         x += 8 * static_cast<int>(std::strlen(main));
-        if (*sub) View_Add_Text(view_, x, at + 2, sub, Small_Font, Black_Colour, 0);
+        if (*sub)
+            View_Add_Text(view_, x, at + 2, sub, Small_Font, Black_Colour, 0);
         return x + 8 * static_cast<int>(std::strlen(sub));
     }
-    void Text(int x, int at, const char* text, int font = Normal_Font) {
+    void Text(int x, int at, const char *text, int font = Normal_Font)
+    {
         View_Add_Text(view_, x, at, text, font, Black_Colour, 0);
     }
     // A float edit, followed by "/γc" when over_gamma_c.
-    void Input(int x, int at, double* value, const char* format, int* enable = &Edit_Switch,
-               bool over_gamma_c = false) {
+    void Input(int x, int at, double *value, const char *format, int *enable = &Edit_Switch, bool over_gamma_c = false)
+    {
         View_Add_Float_Edit(view_, x, at, value, format, Normal_Font, Black_Colour, enable);
-        if (over_gamma_c) Symbol(x + Field_Width(format) + 8, at, "/└", "c");
+        if (over_gamma_c)
+            Symbol(x + Field_Width(format) + 8, at, "/└", "c");
     }
     // A paragraph of one value: number, symbol, input, explanation.
-    void Value(const char* number, const char* main, const char* sub, double* value, const char* format,
-               std::initializer_list<const char*> explanation, int* enable = &Edit_Switch) {
+    void Value(const char *number, const char *main, const char *sub, double *value, const char *format,
+               std::initializer_list<const char *> explanation, int *enable = &Edit_Switch)
+    {
         const int top = Paragraph(number, explanation);
         Symbol(67, top, main, sub);
         Input(X_One, top, value, format, enable);
     }
     // Symbols over the pair columns, a grey rule under them.
-    void Pair_Symbols(int at, const char* main1, const char* sub1, const char* main2, const char* sub2) {
+    void Pair_Symbols(int at, const char *main1, const char *sub1, const char *main2, const char *sub2)
+    {
         Symbol(X_Pair[0] + 8, at, main1, sub1);
         Symbol(X_Pair[1] + 8, at, main2, sub2);
         View_Add_Line(view_, 67, at + 5, 190, at + 5, Grey_Colour);
     }
-    void Pair(int at, double* a, double* b, const char* format = "%5.2f") {
+    void Pair(int at, double *a, double *b, const char *format = "%5.2f")
+    {
         Input(X_Pair[0], at, a, format);
         Input(X_Pair[1], at, b, format);
     }
@@ -120,33 +131,35 @@ public:
     // the picture) on the lower.  The picture stands in the explanation
     // column below the explanation lines; the note of mode 1 below both.
     struct Mode_Row {
-        const char* number;
-        const char* main;
-        const char* sub;
-        double* value;
-        int* mode;
-        const char* format1;
-        const char* format2;
+        const char *number;
+        const char *main;
+        const char *sub;
+        double *value;
+        int *mode;
+        const char *format1;
+        const char *format2;
         Mode_Label label;
-        const char* picture;                       // NULL: none
-        std::initializer_list<const char*> explanation;
-        int* enable = &Edit_Switch;
+        const char *picture;                       // NULL: none
+        std::initializer_list<const char *> explanation;
+        int *enable = &Edit_Switch;
         bool over_gamma_c = false;                 // mode 2 input followed by "/γc"
         bool national_fixed = false;               // national group, mode 2: "s. NA-DE"
     };
-    void Mode(const Mode_Row& r) {
+    void Mode(const Mode_Row &r)
+    {
         // The mode-2 label of the upper line reaches into the explanation
         // column, so the explanation and the picture start a line lower; a
         // lower line that ends in "/γc" reaches in too.
         const int top = y, n = static_cast<int>(r.explanation.size());
         const int texts = top + (r.over_gamma_c ? 2 : 1) * Line;
         const int picture_top = texts - 10 + Text_Line * n + (n ? 2 : 0), picture_bottom = picture_top + 33;
-        const int note = std::max({top + 2 * Line, n ? texts + Text_Line * (n - 1) + 14 : 0,
-                                   r.picture ? picture_bottom + 12 : 0});
+        const int note =
+            std::max({top + 2 * Line, n ? texts + Text_Line * (n - 1) + 14 : 0, r.picture ? picture_bottom + 12 : 0});
         const int height = note + 16 - top;  // the next row's texts clear of the note
         y = EC2_Sheet_Row(view_, y, height, r.number, "", "", Small_Font);
         Texts(texts, r.explanation);
-        if (r.picture) View_Add_Bitmap(view_, r.picture, 206, picture_top, 381, picture_bottom, -1);
+        if (r.picture)
+            View_Add_Bitmap(view_, r.picture, 206, picture_top, 381, picture_bottom, -1);
         View_Add_Radio(view_, 55, top, "", Normal_Font, Black_Colour, EC2_MODE_CONSTANT, r.mode, r.enable);
         View_Add_Radio(view_, 55, top + Line, "", Normal_Font, Black_Colour, EC2_MODE_FUNCTION, r.mode, r.enable);
         if (*r.mode != EC2_MODE_FUNCTION) {
@@ -175,27 +188,31 @@ public:
 
 private:
     int view_;
-    EC2_Record* g_;
+    EC2_Record *g_;
     int editable_;
 
     // Pixels of the field's text: the characters its format makes of 0.
-    static int Field_Width(const char* format) {
+    static int Field_Width(const char *format)
+    {
         char shown[32];
         const int n = Format_Snprintf(shown, sizeof shown, format, 0.0);
         return 8 * std::max(n, 0) - 3;
     }
     static int Height(int lines, int texts) { return std::max(Line * lines, Text_Line * (texts - 1) + 16); }
-    void Texts(int top, std::initializer_list<const char*> texts) {
+    void Texts(int top, std::initializer_list<const char *> texts)
+    {
         int at = top;
-        for (const char* t : texts) {
-            if (*t) View_Add_Text(view_, 206, at, t, Small_Font, Black_Colour, 0);
+        for (const char *t : texts) {
+            if (*t)
+                View_Add_Text(view_, 206, at, t, Small_Font, Black_Colour, 0);
             at += Text_Line;
         }
     }
 };
 
 // 2.4.2.4: the partial factors of concrete and steel per design situation.
-void Partial_Factors(EC2_Page& p, double* gamma_c, double* gamma_s, const char* second_heading) {
+void Partial_Factors(EC2_Page &p, double *gamma_c, double *gamma_s, const char *second_heading)
+{
     p.Chapter("2.4.2.4", {"Teilsicherheitsbeiwerte für", second_heading});
     const int top = p.Paragraph("(1)", {"im Grenzzustand der Tragfähigkeit", "Bemessungssituation:"});
     p.Pair_Symbols(top, "└", "c", "└", "s");
@@ -207,16 +224,28 @@ void Partial_Factors(EC2_Page& p, double* gamma_c, double* gamma_s, const char* 
     }
 }
 
-void Strength_Factors(EC2_Page& p, double* alpha_cc, double* alpha_ct, const char* cc, const char* ct) {
+void Strength_Factors(EC2_Page &p, double *alpha_cc, double *alpha_ct, const char *cc, const char *ct)
+{
     p.Chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-    if (Flag(30)) p.Value(cc, "α", "cc", alpha_cc, "%5.2f", {"Abminderungsbeiwert für die", "Betondruckfestigkeit"});
-    if (Flag(29)) p.Value(ct, "α", "ct", alpha_ct, "%5.2f", {"Abminderungsbeiwert für die", "Betonzugfestigkeit"});
+    if (Flag(30))
+        p.Value(cc, "α", "cc", alpha_cc, "%5.2f", {"Abminderungsbeiwert für die", "Betondruckfestigkeit"});
+    if (Flag(29))
+        p.Value(ct, "α", "ct", alpha_ct, "%5.2f", {"Abminderungsbeiwert für die", "Betonzugfestigkeit"});
 }
 
 // 9.5.2(2): the minimum reinforcement of columns with its lower bound.
-void Column_Reinforcement(EC2_Page& p, double* value, int* mode, double* lower) {
+void Column_Reinforcement(EC2_Page &p, double *value, int *mode, double *lower)
+{
     p.Chapter("9.5.2", {});
-    p.Mode({"(2)", "A", "s,min", value, mode, "%5.3f", "%5.3f", SHORT_LABEL, "NAD\\NAD_Func3a.bmp",
+    p.Mode({"(2)",
+            "A",
+            "s,min",
+            value,
+            mode,
+            "%5.3f",
+            "%5.3f",
+            SHORT_LABEL,
+            "NAD\\NAD_Func3a.bmp",
             {"Mindestbewehrung für Stützen [cm²]"}});
     p.Symbol(67, p.Row(), "   min A", "s,min");
     const int at = p.Row();
@@ -225,30 +254,43 @@ void Column_Reinforcement(EC2_Page& p, double* value, int* mode, double* lower) 
 }
 
 // The shear group of 6.2.2: C_Rd,c, nu_min and k1 of one family.
-void Shear_Without_Links(EC2_Page& p, const char* number, double* c_rd_c, double* nu_min, int* mode_nu_min,
-                         double* k1) {
+void Shear_Without_Links(EC2_Page &p, const char *number, double *c_rd_c, double *nu_min, int *mode_nu_min, double *k1)
+{
     const int top = p.Paragraph(number, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
     p.Symbol(67, top, "C", "Rd,c");
     p.Input(X_Over_Gamma, top, c_rd_c, "%5.2f", &Edit_Switch, true);
-    p.Mode({"", "╟", "min", nu_min, mode_nu_min, "%5.3f", "%6.4f", SHORT_LABEL, "NAD\\NAD_Func2a.bmp", {},
-            &Edit_Switch, true});
+    p.Mode({"",
+            "╟",
+            "min",
+            nu_min,
+            mode_nu_min,
+            "%5.3f",
+            "%6.4f",
+            SHORT_LABEL,
+            "NAD\\NAD_Func2a.bmp",
+            {},
+            &Edit_Switch,
+            true});
     p.Value("", "k", "1", k1, "%5.2f", {});
 }
 
-void Strut_Limits(EC2_Page& p, double* low, double* high) {
+void Strut_Limits(EC2_Page &p, double *low, double *high)
+{
     const int top = p.Paragraph("(2)", {"Grenzen für die Druckstrebenneigung"});
     p.Symbol(67, top, "cot ░");
     p.Input(X_One, p.Row("untere Grenze"), low, "%5.2f");
     p.Input(X_One, p.Row("obere Grenze"), high, "%5.2f");
 }
 
-void Buildings_Section(EC2_Page& p, EC2_Record* g) {
+void Buildings_Section(EC2_Page &p, EC2_Record *g)
+{
     if (Flag(32)) {
         Partial_Factors(p, g->gamma_c, g->gamma_s, "Beton und Betonstahl");
         const int top = p.Paragraph("(2)", {"im Grenzzustand der", "Gebrauchstauglichkeit"});
         p.Pair(top, &g->gamma_c_ser, &g->gamma_s_ser);
     }
-    if (Flag(1) && (Flag(30) || Flag(29))) Strength_Factors(p, &g->alpha_cc, &g->alpha_ct, "(1)P", "(2)P");
+    if (Flag(1) && (Flag(30) || Flag(29)))
+        Strength_Factors(p, &g->alpha_cc, &g->alpha_ct, "(1)P", "(2)P");
     if (Flag(28)) {
         p.Chapter("11.3.5", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
         p.Value("(1)", "α", "lcc", &g->alpha_lcc, "%5.2f",
@@ -265,11 +307,11 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(26)) {
         p.Chapter("4.4.1.2", {"Mindestbetondeckung"});
-        const int top = p.Read_Only() ? p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-",
-                                                            "keit von der Expositionsklasse [cm]",
-                                                            "für die Anforderungsklasse S4", "(vgl. Tabelle 4.4N)"})
-                                      : p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-",
-                                                            "keit von der Expositionsklasse [cm]"});
+        const int top =
+            p.Read_Only()
+                ? p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]",
+                                      "für die Anforderungsklasse S4", "(vgl. Tabelle 4.4N)"})
+                : p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]"});
         // The symbols are wider than their columns: one a line.
         p.Text(58, top, "Exp.", Small_Font);
         p.Symbol(X_Pair[0] - 6, top, "C", "min,dur");
@@ -297,11 +339,12 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(24)) {
         p.Chapter("5.5", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"});
-        const int top = p.Paragraph("(4)", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung: Beiwerte",
-                                            "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses"},
+        const int top = p.Paragraph("(4)",
+                                    {"Linear-elastische Berechnung mit", "begrenzter Umlagerung: Beiwerte",
+                                     "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses"},
                                     4);
-        double* values[4] = {&g->k1, &g->k3, &g->k5, &g->k6};
-        const char* subs[4] = {"1", "3", "5", "6"};
+        double *values[4] = {&g->k1, &g->k3, &g->k5, &g->k6};
+        const char *subs[4] = {"1", "3", "5", "6"};
         for (int i = 0; i < 4; ++i) {
             p.Symbol(67, top + Line * i, "k", subs[i]);
             p.Input(X_One, top + Line * i, values[i], "%5.2f");
@@ -316,8 +359,16 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
             const int x = p.Symbol(67, top, "┼", "lim");
             p.Text(x + 6, top, "s. NA-DE");
         } else {
-            p.Mode({"(1)", "┼", "lim", &g->lambda_lim, &g->mode_lambda_lim, "%5.2f", "%5.2f", LONG_LABEL,
-                    "NAD\\NAD_Func8.bmp", {"Grenzwerte der Schlankheit für", "Einzeldruckglieder"}});
+            p.Mode({"(1)",
+                    "┼",
+                    "lim",
+                    &g->lambda_lim,
+                    &g->mode_lambda_lim,
+                    "%5.2f",
+                    "%5.2f",
+                    LONG_LABEL,
+                    "NAD\\NAD_Func8.bmp",
+                    {"Grenzwerte der Schlankheit für", "Einzeldruckglieder"}});
         }
     }
     if (Flag(22)) {
@@ -327,27 +378,72 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(21)) {
         p.Chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        if (Flag(1)) Shear_Without_Links(p, "(1)", &g->c_rd_c, &g->nu_min, &g->mode_nu_min, &g->k1_shear);
-        p.Mode({"(6)", "╟", "", &g->nu, &g->mode_nu, "%5.3f", "%5.3f", LONG_LABEL, "NAD\\NAD_Func2b.bmp",
+        if (Flag(1))
+            Shear_Without_Links(p, "(1)", &g->c_rd_c, &g->nu_min, &g->mode_nu_min, &g->k1_shear);
+        p.Mode({"(6)",
+                "╟",
+                "",
+                &g->nu,
+                &g->mode_nu,
+                "%5.3f",
+                "%5.3f",
+                LONG_LABEL,
+                "NAD\\NAD_Func2b.bmp",
                 {"Festigkeitsabminderungsbeiwert", "für Querkraft"}});
         if (Flag(20)) {
             p.Chapter("6.3.2(4)", {});
-            p.Mode({"", "╟", "T", &g->nu_t, &g->mode_nu, "%5.3f", "%5.3f", LONG_LABEL, "NAD\\NAD_Func2b.bmp",
-                    {"Festigkeitsabminderungsbeiwert", "für Torsion"}, &Fixed_Switch});
+            p.Mode({"",
+                    "╟",
+                    "T",
+                    &g->nu_t,
+                    &g->mode_nu,
+                    "%5.3f",
+                    "%5.3f",
+                    LONG_LABEL,
+                    "NAD\\NAD_Func2b.bmp",
+                    {"Festigkeitsabminderungsbeiwert", "für Torsion"},
+                    &Fixed_Switch});
         }
         if (Flag(17)) {
             p.Chapter("11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-            const int top = p.Paragraph("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
+            const int top =
+                p.Paragraph("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
             p.Symbol(67, top, "C", "lRd,c");
             p.Input(X_Over_Gamma, top, &g->cl_rd_c, "%5.2f", &Edit_Switch, true);
-            p.Mode({"", "╟", "l,min", &g->nul_min, &g->mode_nul_min, "%5.3f", "%6.4f", SHORT_LABEL,
-                    "NAD\\NAD_Func2c.bmp", {}, &Edit_Switch, true});
+            p.Mode({"",
+                    "╟",
+                    "l,min",
+                    &g->nul_min,
+                    &g->mode_nul_min,
+                    "%5.3f",
+                    "%6.4f",
+                    SHORT_LABEL,
+                    "NAD\\NAD_Func2c.bmp",
+                    {},
+                    &Edit_Switch,
+                    true});
             p.Value("", "k", "l1", &g->kl1, "%5.2f", {});
-            p.Mode({"(2)", "╟", "l", &g->nu_l, &g->mode_nu_l, "%5.3f", "%5.3f", LONG_LABEL, "NAD\\NAD_Func2d.bmp",
+            p.Mode({"(2)",
+                    "╟",
+                    "l",
+                    &g->nu_l,
+                    &g->mode_nu_l,
+                    "%5.3f",
+                    "%5.3f",
+                    LONG_LABEL,
+                    "NAD\\NAD_Func2d.bmp",
                     {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"}});
             if (Flag(19))
-                p.Mode({"", "╟", "l,T", &g->nu_l_t, &g->mode_nu_l, "%5.3f", "%5.3f", LONG_LABEL,
-                        "NAD\\NAD_Func2d.bmp", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"},
+                p.Mode({"",
+                        "╟",
+                        "l,T",
+                        &g->nu_l_t,
+                        &g->mode_nu_l,
+                        "%5.3f",
+                        "%5.3f",
+                        LONG_LABEL,
+                        "NAD\\NAD_Func2d.bmp",
+                        {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"},
                         &Fixed_Switch});
         }
         if (Flag(18)) {
@@ -366,12 +462,28 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
             p.Value("(3)", "α", "cw", &g->alpha_cw, "%5.2f",
                     {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit",
                      "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
-            p.Mode({"", "╟", "1", &g->nu1, &g->mode_nu1, "%5.3f", "%5.3f", LONG_LABEL, "NAD\\NAD_Func7a.bmp",
+            p.Mode({"",
+                    "╟",
+                    "1",
+                    &g->nu1,
+                    &g->mode_nu1,
+                    "%5.3f",
+                    "%5.3f",
+                    LONG_LABEL,
+                    "NAD\\NAD_Func7a.bmp",
                     {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"}});
         }
         if (Flag(17)) {
             p.Chapter("11.6.2", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-            p.Mode({"(1)", "╟", "1l", &g->nu1_l, &g->mode_nu1_l, "%5.3f", "%5.3f", LONG_LABEL, "NAD\\NAD_Func7b.bmp",
+            p.Mode({"(1)",
+                    "╟",
+                    "1l",
+                    &g->nu1_l,
+                    &g->mode_nu1_l,
+                    "%5.3f",
+                    "%5.3f",
+                    LONG_LABEL,
+                    "NAD\\NAD_Func7b.bmp",
                     {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"}});
         }
         if (Flag(16)) {
@@ -383,8 +495,8 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
         }
         if (Flag(15)) {
             p.Chapter("6.2.5", {"Schubkraftübertragung in Fugen"});
-            const int top = p.Paragraph("(1)", {"Rauhigkeitsbeiwerte c, ╞ und ╟", "in Abhängigkeit von der",
-                                                "Oberflächenkategorie"});
+            const int top = p.Paragraph(
+                "(1)", {"Rauhigkeitsbeiwerte c, ╞ und ╟", "in Abhängigkeit von der", "Oberflächenkategorie"});
             const int x[3] = {62, 104, 146};
             p.Symbol(x[0] + 8, top, "c");
             p.Symbol(x[1] + 8, top, "╞");
@@ -409,9 +521,8 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(13)) {
         p.Chapter("7.3.4", {"Berechnung der Rissbreite"});
-        const int top = p.Paragraph("(3)", {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem",
-                                            "Rissbild"},
-                                    2);
+        const int top = p.Paragraph(
+            "(3)", {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"}, 2);
         p.Symbol(67, top, "k", "3");
         p.Input(X_One, top, &g->k3_crack, "%5.2f");
         p.Symbol(67, top + Line, "k", "4");
@@ -419,13 +530,15 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(12)) {
         p.Chapter("7.4.2", {"Begrenzung der Verformungen", "ohne direkte Berechnung"});
-        const int top = p.Read_Only() ? p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des",
-                                                            "statischen Systems", "(vgl. Tabelle 7.4N)"})
-                                      : p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des",
-                                                            "statischen Systems"});
+        const int top =
+            p.Read_Only()
+                ? p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems",
+                                      "(vgl. Tabelle 7.4N)"})
+                : p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems"});
         p.Symbol(67, top, "K");
-        const char* systems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
-        for (int i = 0; i < 5; ++i) p.Input(X_One, p.Row(systems[i]), &g->K_system[i], "%5.2f");
+        const char *systems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
+        for (int i = 0; i < 5; ++i)
+            p.Input(X_One, p.Row(systems[i]), &g->K_system[i], "%5.2f");
     }
     if (Flag(11)) {
         p.Chapter("8.2", {"Stababstände von Betonstählen"});
@@ -434,8 +547,19 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(10)) {
         p.Chapter("9.2.1.1", {});
-        p.Mode({"(1)", "A", "s,min", &g->as_min_beams, &g->mode_as_min_beams, "%5.2f", "%5.2f", SHORT_LABEL,
-                "NAD\\NAD_Func5.bmp", {"Mindestbewehrung für Balken [cm²]"}, &Edit_Switch, false, p.National()});
+        p.Mode({"(1)",
+                "A",
+                "s,min",
+                &g->as_min_beams,
+                &g->mode_as_min_beams,
+                "%5.2f",
+                "%5.2f",
+                SHORT_LABEL,
+                "NAD\\NAD_Func5.bmp",
+                {"Mindestbewehrung für Balken [cm²]"},
+                &Edit_Switch,
+                false,
+                p.National()});
     }
     if (Flag(9)) {
         p.Chapter("9.2.1.2", {"Mindeststützmomente", "an gelenkigen Endauflagern"});
@@ -447,22 +571,43 @@ void Buildings_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(7)) {
         p.Chapter("9.2.2", {"Querkraftbewehrung"});
-        p.Mode({"(5)", "╦", "w,min", &g->rho_w_min, &g->mode_rho_w_min, "%5.3f", "%5.3f", SHORT_LABEL,
-                "NAD\\NAD_Func6.bmp", {"Mindestbewehrungsgrad der", "Querkraftbewehrung"}, &Edit_Switch, false,
+        p.Mode({"(5)",
+                "╦",
+                "w,min",
+                &g->rho_w_min,
+                &g->mode_rho_w_min,
+                "%5.3f",
+                "%5.3f",
+                SHORT_LABEL,
+                "NAD\\NAD_Func6.bmp",
+                {"Mindestbewehrungsgrad der", "Querkraftbewehrung"},
+                &Edit_Switch,
+                false,
                 p.National()});
     }
     if (Flag(6) && Flag(1))
         Column_Reinforcement(p, &g->as_min_columns, &g->mode_as_min_columns, &g->as_min_columns_lower);
     if (Flag(5)) {
         p.Chapter("9.6.2", {});
-        p.Mode({"(1)", "A", "s,vmin", &g->as_vmin_walls, &g->mode_as_vmin_walls, "%5.3f", "%5.3f", SHORT_LABEL,
-                "NAD\\NAD_Func3b.bmp", {"Vertikale Mindestbewehrung", "für Wände [cm²]"}, &Edit_Switch, false,
+        p.Mode({"(1)",
+                "A",
+                "s,vmin",
+                &g->as_vmin_walls,
+                &g->mode_as_vmin_walls,
+                "%5.3f",
+                "%5.3f",
+                SHORT_LABEL,
+                "NAD\\NAD_Func3b.bmp",
+                {"Vertikale Mindestbewehrung", "für Wände [cm²]"},
+                &Edit_Switch,
+                false,
                 p.National()});
     }
 }
 
-void Fire_Section(EC2_Page& p, EC2_Record* g) {
-    int* fire_fixed = p.National() ? &Fixed_Switch : &Edit_Switch;
+void Fire_Section(EC2_Page &p, EC2_Record *g)
+{
+    int *fire_fixed = p.National() ? &Fixed_Switch : &Edit_Switch;
     p.Chapter("2.3", {"Bemessungswerte der", "Materialeigenschaften"});
     p.Value("(2)", "└", "M,fi", &g->gamma_M_fi, "%5.2f", {"Materialsicherheitsbeiwert"}, &Fixed_Switch);
     p.Chapter("3.2.3", {"Betonstahl"});
@@ -471,12 +616,20 @@ void Fire_Section(EC2_Page& p, EC2_Record* g) {
     View_Add_Radio(p.view(), 87, top + Line, "N", Normal_Font, Black_Colour, 0, &g->fire_steel_class, &Edit_Switch);
     View_Add_Radio(p.view(), 127, top + Line, "X", Normal_Font, Black_Colour, 1, &g->fire_steel_class, &Edit_Switch);
     p.Chapter("3.3.3", {});
-    p.Mode({"(1)", "┼", "c", &g->lambda_c_factor, &g->mode_lambda_c, "%5.3f", "%5.3f", LIMIT_LABEL,
-            "NAD\\NAD_Func4.bmp", {"thermische Leitfähigkeit des Betons"}});
+    p.Mode({"(1)",
+            "┼",
+            "c",
+            &g->lambda_c_factor,
+            &g->mode_lambda_c,
+            "%5.3f",
+            "%5.3f",
+            LIMIT_LABEL,
+            "NAD\\NAD_Func4.bmp",
+            {"thermische Leitfähigkeit des Betons"}});
     p.Chapter("6.1", {"Hochfester Beton"});
     top = p.Paragraph("(5)", {"Beton-Klasse für hochfesten Beton"}, 2);
     p.Text(67, top, "Klasse");
-    const char* classes[3] = {"1", "2", "3"};
+    const char *classes[3] = {"1", "2", "3"};
     for (int k = 0; k < 3; ++k)
         View_Add_Radio(p.view(), 87 + 40 * k, top + Line, classes[k], Normal_Font, Black_Colour, k + 1,
                        &g->high_strength_class, &Edit_Switch);
@@ -487,30 +640,41 @@ void Fire_Section(EC2_Page& p, EC2_Record* g) {
     }
     if (Flag(2)) {
         p.Chapter("6.4.2.2", {"Balken und Platten"});
-        p.Value("(2)", "k", "m", &g->km_fire, "%5.3f", {"Beiwert für die Momententragfähigkeit", "bei hochfestem Beton"},
-                fire_fixed);
+        p.Value("(2)", "k", "m", &g->km_fire, "%5.3f",
+                {"Beiwert für die Momententragfähigkeit", "bei hochfestem Beton"}, fire_fixed);
     }
 }
 
-void Bridge_Section(EC2_Page& p, EC2_Record* g) {
+void Bridge_Section(EC2_Page &p, EC2_Record *g)
+{
     if (Flag(32)) {
         Partial_Factors(p, g->gamma_c_bridge, g->gamma_s_bridge, "Beton und Betonstahl nach Tab. 2.1DE");
         p.Chapter("5.10.9", {"Streuung der Vorspannkraft", "im Grenzz. d. Gebrauchstauglichkeit"});
         const int top = p.Paragraph("(1)P", {"und der Ermüdung"});
         p.Pair_Symbols(top, "r", "sup", "r", "inf");
         p.Pair(p.Row("sofortiger oder ohne Verbund"), &g->r_sup_immediate, &g->r_inf_immediate);
-        if (Flag(31)) p.Pair(p.Row("Nachträglicher Verbund"), &g->r_sup_bonded, &g->r_inf_bonded);
+        if (Flag(31))
+            p.Pair(p.Row("Nachträglicher Verbund"), &g->r_sup_bonded, &g->r_inf_bonded);
     }
-    if (Flag(30) || Flag(29)) Strength_Factors(p, &g->alpha_cc_bridge, &g->alpha_ct_bridge, "(101)P", "(102)P");
+    if (Flag(30) || Flag(29))
+        Strength_Factors(p, &g->alpha_cc_bridge, &g->alpha_ct_bridge, "(101)P", "(102)P");
     if (Flag(21)) {
         p.Chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
         Shear_Without_Links(p, "(101)", &g->c_rd_c_bridge, &g->nu_min_bridge, &g->mode_nu_min_bridge, &g->k1_bridge);
         p.Chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
         Strut_Limits(p, &g->cot_theta_min_bridge, &g->cot_theta_max_bridge);
         p.Value("(103)", "α", "cw", &g->alpha_cw_bridge, "%5.2f",
-                {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit",
-                 "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
-        p.Mode({"", "╟", "1", &g->nu1_bridge, &g->mode_nu1_bridge, "%5.3f", "%5.3f", LONG_LABEL, nullptr,
+                {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit", "Beiwert zur Berücksichtigung des",
+                 "Spannungszustands im Druckgurt"});
+        p.Mode({"",
+                "╟",
+                "1",
+                &g->nu1_bridge,
+                &g->mode_nu1_bridge,
+                "%5.3f",
+                "%5.3f",
+                LONG_LABEL,
+                nullptr,
                 {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"}});
     }
     if (Flag(14)) {
@@ -533,12 +697,14 @@ void Bridge_Section(EC2_Page& p, EC2_Record* g) {
 
 }  // namespace
 
-int EC2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                  const char* explanation, int font) {
+int EC2_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                  int font)
+{
     return Annex_Sheet_Row(view, y, height, chapter, parameter, explanation, font, Shade_Colour, Black_Colour);
 }
 
-int Build_EC2_Page(int view, EC2_Record* group, int editable) {
+int Build_EC2_Page(int view, EC2_Record *group, int editable)
+{
     Set_EC2_Rule_Flags();
     if (!Chosen) {
         Shade_Colour = Nearest_RGB_Color(234, 255, 251);
@@ -552,18 +718,21 @@ int Build_EC2_Page(int view, EC2_Record* group, int editable) {
     View_Clear(view);
     if (group) {
         EC2_Page p(view, group, editable);
-        if (p.Section(7, "EN 1992-1-1 (Eurocode 2, Hochbau)", &EC2_Page_Fold[0])) Buildings_Section(p, group);
+        if (p.Section(7, "EN 1992-1-1 (Eurocode 2, Hochbau)", &EC2_Page_Fold[0]))
+            Buildings_Section(p, group);
         if (Flag(4) && p.Section(p.y + 8, "EN 1992-1-2 (Eurocode 2, Brandfall)", &EC2_Page_Fold[1]))
             Fire_Section(p, group);
         if (Flag(0) && p.Section(p.y + 8, "EN 1992-2 (Eurocode 2, Betonbrücken)", &EC2_Page_Fold[2]))
             Bridge_Section(p, group);
         // The German annex fixes both fire factors of high-strength concrete.
-        if (group->header != 0) group->k_fire = group->km_fire = 1.0;
+        if (group->header != 0)
+            group->k_fire = group->km_fire = 1.0;
     }
     return View_Finish(view);
 }
 
-void Reset_EC2_Page_For_Tests() {
+void Reset_EC2_Page_For_Tests()
+{
     EC2_Page_Fold[0] = 1;
     EC2_Page_Fold[1] = 0;
     EC2_Page_Fold[2] = 1;
@@ -571,7 +740,8 @@ void Reset_EC2_Page_For_Tests() {
     Chosen = 0;
 }
 
-int Edit_EC2_Group(EC2_Record* group, int editable) {
+int Edit_EC2_Group(EC2_Record *group, int editable)
+{
     return Edit_Annex_Group<EC2_Record, Build_EC2_Page, Copy_EC2_Params>("EN 1992 (Eurocode 2)", group, editable);
 }
 

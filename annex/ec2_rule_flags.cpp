@@ -42,22 +42,29 @@ const EC2_App_Flags kAppFlags[] = {
 
 }  // namespace
 
-void Set_EC2_Rule_Flags() {
+void Set_EC2_Rule_Flags()
+{
     Read_App_Registry();  // a page may be built before any accessor ran
-    for (int& f : EC2_Rule_Flags) f = 0;
+    for (int &f : EC2_Rule_Flags)
+        f = 0;
     if (App_Rules_Given() == 1) {
-        for (int f = 0; f < EC2_RULE_FLAGS; ++f) EC2_Rule_Flags[f] = Rule_Visible(2, kRulePosition[f]) != 0;
-        if (!EC2_Rule_Flags[0] && !EC2_Rule_Flags[1]) EC2_Rule_Flags[1] = 1;
+        for (int f = 0; f < EC2_RULE_FLAGS; ++f)
+            EC2_Rule_Flags[f] = Rule_Visible(2, kRulePosition[f]) != 0;
+        if (!EC2_Rule_Flags[0] && !EC2_Rule_Flags[1])
+            EC2_Rule_Flags[1] = 1;
         return;
     }
     EC2_Rule_Flags[1] = EC2_Rule_Flags[30] = EC2_Rule_Flags[32] = 1;
     const int app = Current_App_Entry();
-    for (const EC2_App_Flags& row : kAppFlags) {
-        if (row.app_number != app) continue;
+    for (const EC2_App_Flags &row : kAppFlags) {
+        if (row.app_number != app)
+            continue;
         for (int f : row.flags) {
-            if (f < 0) break;
+            if (f < 0)
+                break;
             EC2_Rule_Flags[f] = 1;
         }
-        if (row.clears_buildings) EC2_Rule_Flags[1] = 0;
+        if (row.clears_buildings)
+            EC2_Rule_Flags[1] = 0;
     }
 }

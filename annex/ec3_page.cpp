@@ -25,26 +25,31 @@ struct EC3_App_Rules {
     int positions[4];  // -1 ends the list
 };
 const EC3_App_Rules kAppRules[] = {
-    {34, {4, 0, -1, -1}},  {242, {4, 0, -1, -1}}, {150, {3, 2, 1, 0}}, {151, {5, 4, 1, 0}},
-    {152, {2, 1, 0, -1}},  {153, {2, 1, 0, -1}},  {154, {6, 2, 1, 0}},
+    {34, {4, 0, -1, -1}}, {242, {4, 0, -1, -1}}, {150, {3, 2, 1, 0}}, {151, {5, 4, 1, 0}},
+    {152, {2, 1, 0, -1}}, {153, {2, 1, 0, -1}},  {154, {6, 2, 1, 0}},
 };
 
 }  // namespace
 
-void Set_EC3_Rule_Flags() {
+void Set_EC3_Rule_Flags()
+{
     Read_App_Registry();  // a page may be built before any accessor ran
-    for (int& f : EC3_Rule_Flags) f = 0;
+    for (int &f : EC3_Rule_Flags)
+        f = 0;
     if (App_Rules_Given() == 1) {
-        for (int i = 0; i < EC3_RULE_POSITIONS; ++i) EC3_Rule_Flags[i] = Rule_Visible(3, i) != 0;
+        for (int i = 0; i < EC3_RULE_POSITIONS; ++i)
+            EC3_Rule_Flags[i] = Rule_Visible(3, i) != 0;
         return;
     }
     const int app = Current_App_Entry();
-    for (const EC3_App_Rules& row : kAppRules)
+    for (const EC3_App_Rules &row : kAppRules)
         if (row.app_number == app)
             for (int p : row.positions)
-                if (p >= 0) EC3_Rule_Flags[p] = 1;
+                if (p >= 0)
+                    EC3_Rule_Flags[p] = 1;
     if (app == 0)
-        for (int& f : EC3_Rule_Flags) f = 1;
+        for (int &f : EC3_Rule_Flags)
+            f = 1;
 }
 
 namespace {
@@ -71,8 +76,10 @@ const char kGamma[] = "\xC0", kLambda[] = "\xC5", kBeta[] = "\xBB", kChi[] = "\x
 // explanations stand 11 px apart.
 const int Chapter_Row = 23, Clause_Row = 18, Line_Step = 11;
 
-void Choose_Colours() {
-    if (Colours_Chosen) return;
+void Choose_Colours()
+{
+    if (Colours_Chosen)
+        return;
     Shade_Colour = Nearest_RGB_Color(234, 255, 251);
     Band_Colour = Nearest_RGB_Color(205, 254, 244);
     Grey_Colour = Nearest_RGB_Color(192, 192, 192);
@@ -82,9 +89,11 @@ void Choose_Colours() {
 
 // The shaded cells reach 10 px above the baseline (8 px for a row of small
 // texts in the EN 1993-1-1 rows, whose letters are lower).
-int Row(int view, int y, int height, const char* chapter, const char* parameter, const char* explanation,
-        int font, int top) {
-    if (height == 1) height = 2;
+int Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation, int font,
+        int top)
+{
+    if (height == 1)
+        height = 2;
     if (height != 0) {
         View_Add_Rectangle(view, 4, y - top, 56, y + height, Shade_Colour);
         View_Add_Rectangle(view, 200, y - top, 382, y + height, Shade_Colour);
@@ -93,37 +102,43 @@ int Row(int view, int y, int height, const char* chapter, const char* parameter,
     return y + height;
 }
 
-void Small(int view, int x, int y, const char* text, int colour = -1) {
+void Small(int view, int x, int y, const char *text, int colour = -1)
+{
     View_Add_Text(view, x, y, text, Small_Font, colour < 0 ? Black_Colour : colour, 0);
 }
 
 // Explanation lines at x 206, 11 px apart.
-void Explain(int view, int y, const char* first, const char* second = nullptr, const char* third = nullptr) {
-    const char* lines[] = {first, second, third};
-    for (const char* line : lines) {
-        if (line && *line) Small(view, 206, y, line);
+void Explain(int view, int y, const char *first, const char *second = nullptr, const char *third = nullptr)
+{
+    const char *lines[] = {first, second, third};
+    for (const char *line : lines) {
+        if (line && *line)
+            Small(view, 206, y, line);
         y += Line_Step;
     }
 }
 
 // A symbol of the symbol font with its subscript 8 px right and 2 px lower.
-void Symbol(int view, int x, int y, const char* glyph, const std::string& subscript) {
+void Symbol(int view, int x, int y, const char *glyph, const std::string &subscript)
+{
     View_Add_Text(view, x, y, glyph, Normal_Font, Black_Colour, 0);
-    if (!subscript.empty()) Small(view, x + 8, y + 2, subscript.c_str());
+    if (!subscript.empty())
+        Small(view, x + 8, y + 2, subscript.c_str());
 }
 
-std::string M(int n, const char* tail = "") { return "M" + std::to_string(n) + tail; }
+std::string M(int n, const char *tail = "") { return "M" + std::to_string(n) + tail; }
 
-void Edit(int view, int x, int y, double* value, const char* format, int* enabled) {
+void Edit(int view, int x, int y, double *value, const char *format, int *enabled)
+{
     View_Add_Float_Edit(view, x, y, value, format, Normal_Font, Black_Colour, enabled);
 }
 
 // A value row: the clause (when given), the symbol at x 67, the edit at
 // x 136, the explanation.  The cells reach 10 px above the baseline in the
 // EC3-8 sections and in a clause row, else 8 px.
-int Value_Row(int view, int y, const char* glyph, const std::string& subscript, double* value,
-              const char* format, const char* explanation, int lines = 1, const char* clause = "",
-              bool part8 = false) {
+int Value_Row(int view, int y, const char *glyph, const std::string &subscript, double *value, const char *format,
+              const char *explanation, int lines = 1, const char *clause = "", bool part8 = false)
+{
     Row(view, y, Clause_Row + Line_Step * (lines - 1), clause, "", "", *clause ? Normal_Font : Small_Font,
         *clause || part8 ? 10 : 8);
     Symbol(view, 67, y, glyph, subscript);
@@ -133,15 +148,16 @@ int Value_Row(int view, int y, const char* glyph, const std::string& subscript, 
 }
 
 // A chapter row of the chapter font with a heading of one or two lines.
-int Chapter(int view, int y, const char* chapter, const char* first, const char* second = nullptr,
-            int top = 10) {
+int Chapter(int view, int y, const char *chapter, const char *first, const char *second = nullptr, int top = 10)
+{
     Row(view, y, Chapter_Row, chapter, "", "", Normal_Font, top);
     Explain(view, y, first, second);
     return y + Chapter_Row;
 }
 
 // A clause row ("(1)") whose texts take the given number of lines.
-int Clause(int view, int y, const char* clause, int lines, int top = 10) {
+int Clause(int view, int y, const char *clause, int lines, int top = 10)
+{
     const int height = Clause_Row + Line_Step * (lines - 1);
     Row(view, y, height, clause, "", "", Normal_Font, top);
     return y + height;
@@ -149,10 +165,12 @@ int Clause(int view, int y, const char* clause, int lines, int top = 10) {
 
 // Band and check box of a section at y; when it is open, the shaded head
 // row, the column titles and their line.  Returns where the rows start.
-int Section_Head(int view, int y, const char* title, int section, bool first) {
+int Section_Head(int view, int y, const char *title, int section, bool first)
+{
     View_Add_Rectangle(view, 4, y - 13, 382, y + 6, Band_Colour);
     View_Add_Checkbox(view, 26, y, title, Title_Font, Black_Colour, &Section_Open[section], &Always_On);
-    if (!Section_Open[section]) return y + 30;
+    if (!Section_Open[section])
+        return y + 30;
     if (first)
         Row(view, y + 24, 6, "", "", "", Normal_Font, 10);
     else
@@ -162,13 +180,13 @@ int Section_Head(int view, int y, const char* title, int section, bool first) {
     return y + 60;
 }
 
-const char* const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
-                                "Knicklinie d"};
+const char *const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c", "Knicklinie d"};
 
 // EN 1993-1-1 5.3.2(3)b): the bow imperfections e0/L = 1/n.  The field
 // edits n; "1/" stands in front of it, so that a typed "1/300" cannot be
 // read as the number 1.
-int Imperfection_Rows(int view, int y, EC3_1_Record* p) {
+int Imperfection_Rows(int view, int y, EC3_1_Record *p)
+{
     y = Chapter(view, y, "5.3.2", "Imperfektionen für die", "Tragwerksberechnung", 8);
     // The screen font is 8 px a sign: each column word stands over its
     // column, and the explanation goes on the lines below, beside the heads.
@@ -196,7 +214,8 @@ int Imperfection_Rows(int view, int y, EC3_1_Record* p) {
 }
 
 // EN 1993-1-1 6.1(1): persistent and, with position 4, accidental factors.
-int Factor_Rows(int view, int y, EC3_1_Record* p) {
+int Factor_Rows(int view, int y, EC3_1_Record *p)
+{
     const bool bolts = EC3_Rule_Flags[2], tension = EC3_Rule_Flags[1];
     Row(view, y, Clause_Row + Line_Step, "(1)", "", "", Normal_Font, 10);
     if (!bolts) {  // starts left of the column so that it ends before the explanation
@@ -210,7 +229,8 @@ int Factor_Rows(int view, int y, EC3_1_Record* p) {
     if (tension) {
         const int at = y;
         y = Value_Row(view, y, kGamma, M(2), &p->gamma_M2, "%5.2f", "Bruchversagen infolge Zug", bolts ? 3 : 1);
-        if (bolts) Explain(view, at + Line_Step, "Beanspruchbarkeit von Schraube,", "Schweißnaht, Blech auf Lochleibung");
+        if (bolts)
+            Explain(view, at + Line_Step, "Beanspruchbarkeit von Schraube,", "Schweißnaht, Blech auf Lochleibung");
     }
     if (EC3_Rule_Flags[4]) {
         Row(view, y, Clause_Row + Line_Step, "", "", "", Small_Font, 8);
@@ -219,23 +239,27 @@ int Factor_Rows(int view, int y, EC3_1_Record* p) {
         y += Clause_Row + Line_Step;
         y = Value_Row(view, y, kGamma, M(0), &p->gamma_M0_acc, "%5.2f", "Querschnittsversagen");
         y = Value_Row(view, y, kGamma, M(1), &p->gamma_M1_acc, "%5.2f", "Stabilitätsversagen");
-        if (tension) y = Value_Row(view, y, kGamma, M(2), &p->gamma_M2_acc, "%5.2f", "Bruchversagen infolge Zug");
+        if (tension)
+            y = Value_Row(view, y, kGamma, M(2), &p->gamma_M2_acc, "%5.2f", "Bruchversagen infolge Zug");
     }
     return y;
 }
 
 // A text with a symbol and its subscript behind it ("von χ LT ansetzen").
-void Text_With_Symbol(int view, int x, int y, const char* before, const char* glyph, const char* subscript,
-                      const char* after, int colour) {
+void Text_With_Symbol(int view, int x, int y, const char *before, const char *glyph, const char *subscript,
+                      const char *after, int colour)
+{
     Small(view, x, y, before, colour);
     const int gx = x + Text_Width_In_Font(before, Small_Font);
     View_Add_Text(view, gx, y, glyph, Normal_Font, colour, 0);
     Small(view, gx + 8, y + 2, subscript, colour);
-    if (after) Small(view, gx + 8 + Text_Width_In_Font(subscript, Small_Font) + 8, y, after, colour);
+    if (after)
+        Small(view, gx + 8 + Text_Width_In_Font(subscript, Small_Font) + 8, y, after, colour);
 }
 
 // EN 1993-1-1 6.3.2.2 and 6.3.2.3: lateral-torsional buckling.
-int Buckling_Rows(int view, int y, EC3_1_Record* p) {
+int Buckling_Rows(int view, int y, EC3_1_Record *p)
+{
     y = Chapter(view, y, "6.3.2.2", "Biegedrillknicken");
     Row(view, y, Clause_Row + Line_Step, "(2)", "", "", Normal_Font, 10);
     View_Add_Checkbox(view, 80, y, "Faktor f zur Modifizierung", Small_Font, Black_Colour, &p->f_modification,
@@ -273,7 +297,8 @@ int Buckling_Rows(int view, int y, EC3_1_Record* p) {
     return y + Clause_Row;
 }
 
-void Set_Switches(int editable, const EC3_1_Record* p) {
+void Set_Switches(int editable, const EC3_1_Record *p)
+{
     Choose_Colours();
     Edits_On = editable != 0;
     const bool f_given = p && p->f_given != 0;
@@ -284,28 +309,35 @@ void Set_Switches(int editable, const EC3_1_Record* p) {
 
 }  // namespace
 
-int EC3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                  const char* explanation, int font) {
+int EC3_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                  int font)
+{
     Choose_Colours();
     return Row(view, y, height, chapter, parameter, explanation, font, font == Small_Font ? 8 : 10);
 }
 
-int EC3_8_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                    const char* explanation, int font) {
+int EC3_8_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                    int font)
+{
     Choose_Colours();
     return Row(view, y, height, chapter, parameter, explanation, font, 10);
 }
 
-void Build_EC3_1_Rows(int view, int* y, EC3_1_Record* part, int editable) {
+void Build_EC3_1_Rows(int view, int *y, EC3_1_Record *part, int editable)
+{
     Set_EC3_Rule_Flags();
     Set_Switches(editable, part);
     int at = *y;
     int rows = Section_Head(view, at, "EN 1993-1-1 (Eurocode 3, Grundnorm)", SEC_1_1, true);
     if (Section_Open[SEC_1_1] && part) {
-        if (EC3_Rule_Flags[10]) rows = Imperfection_Rows(view, rows, part);
-        if (EC3_Rule_Flags[0] || EC3_Rule_Flags[5]) rows = Chapter(view, rows, "6.1", "Allgemeines");
-        if (EC3_Rule_Flags[0]) rows = Factor_Rows(view, rows, part);
-        if (EC3_Rule_Flags[5]) rows = Buckling_Rows(view, rows, part);
+        if (EC3_Rule_Flags[10])
+            rows = Imperfection_Rows(view, rows, part);
+        if (EC3_Rule_Flags[0] || EC3_Rule_Flags[5])
+            rows = Chapter(view, rows, "6.1", "Allgemeines");
+        if (EC3_Rule_Flags[0])
+            rows = Factor_Rows(view, rows, part);
+        if (EC3_Rule_Flags[5])
+            rows = Buckling_Rows(view, rows, part);
     }
     at = Section_Open[SEC_1_1] ? rows + 30 : rows;
     if (EC3_Rule_Flags[9]) {
@@ -326,9 +358,10 @@ namespace {
 struct Joint_Row {
     std::string subscript;
     double EC3_8_Record::*field;
-    const char* text;
+    const char *text;
 };
-std::vector<Joint_Row> Joint_Rows() {
+std::vector<Joint_Row> Joint_Rows()
+{
     return {{M(3), &EC3_8_Record::gamma_M3, "Gleitfestigkeit (Kat.C, GZT)"},
             {"M3,ser", &EC3_8_Record::gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)"},
             {M(4), &EC3_8_Record::gamma_M4, "Injektionsschrauben"},
@@ -337,16 +370,18 @@ std::vector<Joint_Row> Joint_Rows() {
             {M(5), &EC3_8_Record::gamma_M5, "Hohlprofile in Fachwerken"}};
 }
 
-int Joint_Section(int view, int y, EC3_8_Record* p) {
+int Joint_Section(int view, int y, EC3_8_Record *p)
+{
     y = Chapter(view, y, "2.2", "Allgemeine Anforderungen");
     y = Clause(view, y, "(2)", 2);
     Explain(view, y - Clause_Row - Line_Step, "Teilsicherheitsbeiwerte für", "Anschlüsse");
-    for (const Joint_Row& row : Joint_Rows())
+    for (const Joint_Row &row : Joint_Rows())
         y = Value_Row(view, y, kGamma, row.subscript, &(p->*row.field), "%5.2f", row.text, 1, "", true);
     return y;
 }
 
-int Plate_Section(int view, int y, EC3_8_Record* p) {
+int Plate_Section(int view, int y, EC3_8_Record *p)
+{
     y = Chapter(view, y, "3.3", "Schubverzerrungen");
     EC3_8_Sheet_Row(view, y, Clause_Row, "(1)", "", "", Normal_Font);
     Small(view, 67, y, "Anmerk.");
@@ -358,7 +393,8 @@ int Plate_Section(int view, int y, EC3_8_Record* p) {
     return Value_Row(view, y, kEta, "", &p->eta, "%5.2f", "Beiwert", 1, "(2)");
 }
 
-int Fatigue_Section(int view, int y, EC3_8_Record* p) {
+int Fatigue_Section(int view, int y, EC3_8_Record *p)
+{
     y = Chapter(view, y, "3", "Bemessungskonzepte");
     EC3_8_Sheet_Row(view, y, Clause_Row + Line_Step, "(7)", "", "", Normal_Font);
     // The column heads over the two columns of edits (x 67 and 136).
@@ -371,10 +407,10 @@ int Fatigue_Section(int view, int y, EC3_8_Record* p) {
     // high, safe life high.
     const struct {
         int low, high;
-        const char* text;
+        const char *text;
     } rows[] = {{0, 2, "Schadenstoleranz"}, {1, 3, "Versagen ohne Vorankündigung"}};
     const int first = y;
-    for (const auto& r : rows) {
+    for (const auto &r : rows) {
         EC3_8_Sheet_Row(view, y, Clause_Row, "", "", "", Small_Font);
         Edit(view, 67, y, &p->gamma_Mf[r.low], "%5.2f", &Edits_On);
         Edit(view, 136, y, &p->gamma_Mf[r.high], "%5.2f", &Edits_On);
@@ -385,42 +421,47 @@ int Fatigue_Section(int view, int y, EC3_8_Record* p) {
     return y;
 }
 
-int Crane_Section(int view, int y, EC3_8_Record* p) {
+int Crane_Section(int view, int y, EC3_8_Record *p)
+{
     y = Chapter(view, y, "7.5", "Elastisches Verhalten");
     return Value_Row(view, y, kGamma, "M,ser", &p->gamma_M_ser, "%5.2f", "Materialsicherheit (GZG)", 1, "(1)");
 }
 
 }  // namespace
 
-void Build_EC3_8_Rows(int view, int* y, EC3_8_Record* part, int editable) {
+void Build_EC3_8_Rows(int view, int *y, EC3_8_Record *part, int editable)
+{
     Set_EC3_Rule_Flags();
     Choose_Colours();
     Edits_On = editable != 0;
     const struct {
         bool shown;
         int section;
-        const char* title;
-        int (*rows)(int, int, EC3_8_Record*);
+        const char *title;
+        int (*rows)(int, int, EC3_8_Record *);
     } sections[] = {
-        {EC3_Rule_Flags[0] && EC3_Rule_Flags[2] && EC3_Rule_Flags[3], SEC_1_8,
-         "EN 1993-1-8 (Eurocode 3, Anschlüsse)", Joint_Section},
+        {EC3_Rule_Flags[0] && EC3_Rule_Flags[2] && EC3_Rule_Flags[3], SEC_1_8, "EN 1993-1-8 (Eurocode 3, Anschlüsse)",
+         Joint_Section},
         {EC3_Rule_Flags[6] != 0, SEC_1_5, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", Plate_Section},
         {EC3_Rule_Flags[7] != 0, SEC_1_9, "EN 1993-1-9 (Eurocode 3, Ermüdung)", Fatigue_Section},
         {EC3_Rule_Flags[8] != 0, SEC_6, "EN 1993-6 (Eurocode 3, Kranbahnen)", Crane_Section},
     };
     int at = *y;
     bool first = true;
-    for (const auto& s : sections) {
-        if (!s.shown) continue;
+    for (const auto &s : sections) {
+        if (!s.shown)
+            continue;
         int rows = Section_Head(view, at, s.title, s.section, first);
         first = false;
-        if (Section_Open[s.section] && part) rows = s.rows(view, rows, part);
+        if (Section_Open[s.section] && part)
+            rows = s.rows(view, rows, part);
         at = Section_Open[s.section] ? rows + 30 : rows;
     }
     *y = at;
 }
 
-int Build_EC3_Page(int view, EC3_Record* group, int editable) {
+int Build_EC3_Page(int view, EC3_Record *group, int editable)
+{
     View_Clear(view);
     int y = 20;
     Build_EC3_1_Rows(view, &y, group ? &group->part1 : nullptr, editable);
@@ -428,14 +469,17 @@ int Build_EC3_Page(int view, EC3_Record* group, int editable) {
     return View_Finish(view);
 }
 
-void Reset_EC3_Page_For_Tests() {
-    for (int i = 0; i < SECTION_COUNT; ++i) Section_Open[i] = kOpenAtStart[i];
+void Reset_EC3_Page_For_Tests()
+{
+    for (int i = 0; i < SECTION_COUNT; ++i)
+        Section_Open[i] = kOpenAtStart[i];
     Colours_Chosen = 0;
 }
 
-int Edit_EC3_Params_Sheet(EC3_Record* group, int editable) {
+int Edit_EC3_Params_Sheet(EC3_Record *group, int editable)
+{
     return Edit_Annex_Group<EC3_Record, Build_EC3_Page, Copy_EC3_Params>("Eurocode 3 - Nationale Parameter", group,
-                                                                          editable);
+                                                                         editable);
 }
 
 #include "platform/module_reset.h"

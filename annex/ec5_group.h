@@ -52,20 +52,20 @@ struct EC5_Record {
 
 // Every field its standard value (EN 1995-1-1 recommended values, the
 // German switches off), header 0, version 17.  Nothing for NULL.
-void Reset_EC5_Params(EC5_Record* group);
+void Reset_EC5_Params(EC5_Record *group);
 
 // The German national values: header 1 and the German switches on
 // (Tables NA.1, NA.4, NA.11, NA.15, threaded rods, NA.20, NA.21, NA.8.1.6,
 // NA.8.6), kcr by the German rule, w_net,fin from the quasi-permanent
 // combination, kshape 1 + 0.05 h/b up to 1.3 (data/README.md).
-void Preset_EC5_National_Params(EC5_Record* group);
+void Preset_EC5_National_Params(EC5_Record *group);
 
 // Stores the annex header value.
-void Set_EC5_Header(EC5_Record* group, int value);
+void Set_EC5_Header(EC5_Record *group, int value);
 
 // Writes the "#EC5" section body (version 17, 24 lines).  The result of the
 // last write, negative as soon as one failed; 0 for a NULL argument.
-int Write_EC5_Params(FILE* stream, const EC5_Record* group);
+int Write_EC5_Params(FILE *stream, const EC5_Record *group);
 
 // Reads the group.  Mode 1, the annex file's "#EC5" section: the body at
 // the stream position, every item its version holds, in range
@@ -76,14 +76,14 @@ int Write_EC5_Params(FILE* stream, const EC5_Record* group);
 // kshape a version lacks follow the header read (1 and 0.05/1.3 for a
 // national annex).  1 and group filled when read; 0 with group unchanged
 // for a damaged body and a NULL argument.
-int Read_EC5_Params(FILE* stream, EC5_Record* group, int mode);
+int Read_EC5_Params(FILE *stream, EC5_Record *group, int mode);
 
 // 1 when the groups differ (header and every field but version, fire flag
 // and gamma_M,fi; reals within 0.0001); 0 when either version is 9 or less.
-int Compare_EC5_Params(const EC5_Record* a, const EC5_Record* b);
+int Compare_EC5_Params(const EC5_Record *a, const EC5_Record *b);
 
 // Copies every field but the version; nothing for NULL.
-void Copy_EC5_Params(EC5_Record* dst, const EC5_Record* src);
+void Copy_EC5_Params(EC5_Record *dst, const EC5_Record *src);
 
 // --- Page of the parameter editor and listing (annex/ec5_page.cpp,
 // annex/ec5_listing.cpp) ---------------------------------------------------
@@ -109,25 +109,25 @@ void Set_EC5_Rule_Flags();
 // until the view is cleared) and enabled only when editable is nonzero;
 // the section switches always work.  NULL group: the section heads only.
 // Returns the result of View_Finish.
-int Build_EC5_Page(int view, EC5_Record* group, int editable);
+int Build_EC5_Page(int view, EC5_Record *group, int editable);
 
 // One row of the clause table: with a height above 0 (1 counts as 2) the
 // shaded chapter (x 4 .. 56) and explanation (x 200 .. 382) cells from
 // y - 10 to y + height; each non-empty text at x 10, 67, 206 in font.
 // Returns y + height.
-int EC5_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                  const char* explanation, int font);
+int EC5_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                  int font);
 
 // Draw callback of the page's picture elements: user points at the cell
 // number 1 to 9 of the strip; the cell is drawn at its own size with its
 // top-left corner at (x, y), the strip's colour 255, 251, 240 transparent.
 // x2 and y2 are ignored; any other cell number, or none, draws nothing.
-void Draw_EC5_Picture(int x, int y, int x2, int y2, void* user);
+void Draw_EC5_Picture(int x, int y, int x2, int y2, void *user);
 
 // Change callback of the clause table's box "cr nach NA-DE anwenden": the
 // group of the latest Build_EC5_Page gets kcr mode 2 when the box is now
 // ticked (value nonzero), 1 when not.  Nothing before the first page.
-int EC5_Kcr_Changed(void* value);
+int EC5_Kcr_Changed(void *value);
 
 // For tests: every section open again, colours chosen anew, no group.
 void Reset_EC5_Page_For_Tests();
@@ -136,9 +136,9 @@ void Reset_EC5_Page_For_Tests();
 // group: the page edits a working copy, which only "ok" copies into group
 // (break and the window's close leave group as it was).  With editable 0
 // the values are shown only.  1 when confirmed, 0 otherwise and for NULL.
-int Edit_EC5_Params_Sheet(EC5_Record* group, int editable);
+int Edit_EC5_Params_Sheet(EC5_Record *group, int editable);
 
 // Writes the EC 5 block of the active annex into a listing (title table,
 // the topic tables, the clause table) as far as the rule flags show them;
 // nothing for a NULL stream.
-void List_EC5_Params(FILE* listing);
+void List_EC5_Params(FILE *listing);

@@ -18,15 +18,15 @@ namespace {
 // Every block is closed by its own "#END_OF_TEXT": a block left open is cut
 // short by the directive behind it, which the listing reader reports as a
 // damaged listing.
-void Close_Block(FILE* listing) { RBL_Write_Table_End(listing); }
+void Close_Block(FILE *listing) { RBL_Write_Table_End(listing); }
 
 // A switch of the clause table: its line format and the value texts for
 // the switch on and off (the texts fill the value column to its width).
 struct EC5_Switch_Line {
-    const char* format;
+    const char *format;
     int EC5_Record::*field;
-    const char* on;
-    const char* off;
+    const char *on;
+    const char *off;
 };
 
 // Rows of the German annex, EN 1995-1-1 with DIN EN 1995-1-1/NA; each is
@@ -49,11 +49,11 @@ const EC5_Switch_Line kNationalSwitches[] = {
 // Rules of the German annex written as a clause line and the annex
 // reference under it in the chapter column.
 struct EC5_Rule_Line {
-    const char* chapter;
+    const char *chapter;
     int EC5_Record::*field;
-    const char* on;
-    const char* off;
-    const char* reference;
+    const char *on;
+    const char *off;
+    const char *reference;
 };
 const EC5_Rule_Line kNationalRules[] = {
     {" 9.2.4.2      %s\n", &EC5_Record::na20_switch, "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln",
@@ -71,31 +71,27 @@ const EC5_Rule_Line kNationalRules[] = {
 // of the clause table.
 struct EC5_Gamma_Line {
     double EC5_Record::*field;
-    const char* material;
+    const char *material;
 };
 const EC5_Gamma_Line kTable23[] = {
-    {&EC5_Record::gamma_M_glulam, "Brettschichtholz"},
-    {&EC5_Record::gamma_M_clt, "Brettsperrholz"},
-    {&EC5_Record::gamma_M_lvl, "LVL, Sperrholz, OSB"},
-    {&EC5_Record::gamma_M_particle, "Spanplatten"},
-    {&EC5_Record::gamma_M_hard, "Harte Faserplatten"},
-    {&EC5_Record::gamma_M_medium, "Mittelharte Faserplatten"},
-    {&EC5_Record::gamma_M_mdf, "MDF-Faserplatten"},
-    {&EC5_Record::gamma_M_soft, "Weiche Faserplatten"},
-    {&EC5_Record::gamma_M_connections, "Verbindungen"},
-    {&EC5_Record::gamma_M_plates, "Nagelplatten"},
+    {&EC5_Record::gamma_M_glulam, "Brettschichtholz"},  {&EC5_Record::gamma_M_clt, "Brettsperrholz"},
+    {&EC5_Record::gamma_M_lvl, "LVL, Sperrholz, OSB"},  {&EC5_Record::gamma_M_particle, "Spanplatten"},
+    {&EC5_Record::gamma_M_hard, "Harte Faserplatten"},  {&EC5_Record::gamma_M_medium, "Mittelharte Faserplatten"},
+    {&EC5_Record::gamma_M_mdf, "MDF-Faserplatten"},     {&EC5_Record::gamma_M_soft, "Weiche Faserplatten"},
+    {&EC5_Record::gamma_M_connections, "Verbindungen"}, {&EC5_Record::gamma_M_plates, "Nagelplatten"},
 };
 const EC5_Gamma_Line kNationalGammas[] = {
     {&EC5_Record::gamma_M_steel, "Stahl in Verbindungen"},
     {&EC5_Record::gamma_M_gypsum, "Gipskarton, etc."},
 };
 
-void Gamma_Line(FILE* listing, double value, const char* material) {
+void Gamma_Line(FILE *listing, double value, const char *material)
+{
     File_Printf(listing, "              └╬\\M╬r = %.2lf                     %s\n", value, material);
 }
 
 // kmod rows by load-duration class (EN 1995-1-1 Table 3.1).
-const char* const kLoadDurationRows[5] = {
+const char *const kLoadDurationRows[5] = {
     " ständig    %.2f  %.2f  %.2f\n", " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
     " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n",
 };
@@ -105,26 +101,28 @@ const char* const kLoadDurationRows[5] = {
 // kcr mode 1 the table shows the values of EN 1995-1-1 6.1.7(2) (its lines
 // without the leading blank); behind the clause table of a group without
 // national rows the same values with it; otherwise the German annex's rule.
-const char* const kCrackValuesMode1[] = {"k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n",
+const char *const kCrackValuesMode1[] = {"k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n",
                                          "k╬\\cr╬r = 1.00   sonst                         \n", nullptr};
-const char* const kCrackValuesStandard[] = {" k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n",
+const char *const kCrackValuesStandard[] = {" k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n",
                                             " k╬\\cr╬r = 1.00   sonst                         \n", nullptr};
-const char* const kCrackValuesAnnex[] = {" k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n",
-                                         " k╬\\cr╬r = 0.67       für Laubholz\n",
-                                         " k╬\\cr╬r = 2.5/fv,k   für Brettschichtholz\n",
-                                         " k╬\\cr╬r = 1.0        sonst\n", nullptr};
+const char *const kCrackValuesAnnex[] = {
+    " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n", " k╬\\cr╬r = 0.67       für Laubholz\n",
+    " k╬\\cr╬r = 2.5/fv,k   für Brettschichtholz\n", " k╬\\cr╬r = 1.0        sonst\n", nullptr};
 
-void Crack_Factor_Table(FILE* listing, const char* const* values) {
+void Crack_Factor_Table(FILE *listing, const char *const *values)
+{
     RBL_Write_Table_Start(listing, 0, 1, 2);
     File_Printf(listing, " Rissfaktor\n");
     File_Printf(listing, " Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite\n");
     File_Printf(listing, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
     File_Printf(listing, "0 0 -1 -1 0\n");
-    for (const char* const* line = values; *line; ++line) File_Printf(listing, "%s", *line);
+    for (const char *const *line = values; *line; ++line)
+        File_Printf(listing, "%s", *line);
     Close_Block(listing);
 }
 
-void Clause_Table(FILE* listing, const EC5_Record* g, bool crack_table_written) {
+void Clause_Table(FILE *listing, const EC5_Record *g, bool crack_table_written)
+{
     RBL_Write_Table_Start(listing, 0, 0, 0);
     File_Printf(listing, "1 0 -1 -1 2\n 12 42\n");
     File_Printf(listing, " Kapitel      Wert                          Bedeutung\n");
@@ -133,21 +131,24 @@ void Clause_Table(FILE* listing, const EC5_Record* g, bool crack_table_written) 
     File_Printf(listing, "\n");
     File_Printf(listing, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     File_Printf(listing, " Tab. 2.3     └╬\\M╬r = %.2lf                     Vollholz\n", g->gamma_M_solid);
-    for (const EC5_Gamma_Line& row : kTable23) Gamma_Line(listing, g->*row.field, row.material);
+    for (const EC5_Gamma_Line &row : kTable23)
+        Gamma_Line(listing, g->*row.field, row.material);
     if (g->header != 0) {
-        for (const EC5_Gamma_Line& row : kNationalGammas) Gamma_Line(listing, g->*row.field, row.material);
+        for (const EC5_Gamma_Line &row : kNationalGammas)
+            Gamma_Line(listing, g->*row.field, row.material);
         File_Printf(listing, "\n");
-        for (const EC5_Switch_Line& row : kNationalSwitches) {
+        for (const EC5_Switch_Line &row : kNationalSwitches) {
             File_Printf(listing, row.format, g->*row.field ? row.on : row.off);
             File_Printf(listing, "\n");
         }
-        for (const EC5_Rule_Line& row : kNationalRules) {
+        for (const EC5_Rule_Line &row : kNationalRules) {
             File_Printf(listing, row.chapter, g->*row.field ? row.on : row.off);
             File_Printf(listing, "%s", row.reference);
         }
         File_Printf(listing, "\n");
         Close_Block(listing);
-        if (!crack_table_written) Crack_Factor_Table(listing, kCrackValuesAnnex);
+        if (!crack_table_written)
+            Crack_Factor_Table(listing, kCrackValuesAnnex);
         File_Printf(listing, "\n");
     } else {
         File_Printf(listing, "\n");
@@ -162,16 +163,20 @@ void Clause_Table(FILE* listing, const EC5_Record* g, bool crack_table_written) 
 
 }  // namespace
 
-void List_EC5_Params(FILE* listing) {
-    if (!listing) return;
-    const EC5_Record* g = Get_EC5_Params();
-    if (!g) return;
+void List_EC5_Params(FILE *listing)
+{
+    if (!listing)
+        return;
+    const EC5_Record *g = Get_EC5_Params();
+    if (!g)
+        return;
     Set_EC5_Rule_Flags();
-    const int* on = EC5_Rule_Flags;
+    const int *on = EC5_Rule_Flags;
     Begin_NAD_Section(listing, 1);
 
     bool any_of_first_eight = false;
-    for (int i = 0; i < 8; ++i) any_of_first_eight = any_of_first_eight || on[i];
+    for (int i = 0; i < 8; ++i)
+        any_of_first_eight = any_of_first_eight || on[i];
     if (any_of_first_eight) {
         RBL_Write_Table_Start(listing, 1, 3, 0);
         File_Printf(listing, " Ausgewählte Nachweisparameter des nationalen Anhangs\n");
@@ -181,7 +186,8 @@ void List_EC5_Params(FILE* listing) {
         File_Printf(listing, "0 0 0 0 0\n");
         Close_Block(listing);
         RBL_setYPositionCM(listing, 1, -0.5f);
-        if (on[0]) RBL_storeYPosition(listing, 4);
+        if (on[0])
+            RBL_storeYPosition(listing, 4);
     }
     if (on[1]) {
         RBL_Write_Table_Start(listing, 0, 1, 0);
@@ -266,12 +272,12 @@ void List_EC5_Params(FILE* listing) {
     }
     if (on[0]) {
         RBL_Write_Table_Start(listing, 0, 2, 0);
-        File_Printf(listing,
-                    " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
-                    "Brettschichtholz):\n");
+        File_Printf(listing, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
+                             "Brettschichtholz):\n");
         File_Printf(listing, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n", g->ltb_factor);
         File_Printf(listing, "0 0 0 0 0\n");
         Close_Block(listing);
     }
-    if (on[7]) Clause_Table(listing, g, crack_table_written);
+    if (on[7])
+        Clause_Table(listing, g, crack_table_written);
 }

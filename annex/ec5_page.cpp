@@ -17,11 +17,14 @@
 
 int EC5_Rule_Flags[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-void Set_EC5_Rule_Flags() {
+void Set_EC5_Rule_Flags()
+{
     Read_App_Registry();  // a page may be built before any accessor ran
-    for (int& flag : EC5_Rule_Flags) flag = 1;
+    for (int &flag : EC5_Rule_Flags)
+        flag = 1;
     if (App_Rules_Given() == 1) {
-        for (int i = 0; i < 9; ++i) EC5_Rule_Flags[i] = Rule_Visible(5, i) != 0;
+        for (int i = 0; i < 9; ++i)
+            EC5_Rule_Flags[i] = Rule_Visible(5, i) != 0;
         return;
     }
     const int app = Current_App_Entry();
@@ -31,7 +34,8 @@ void Set_EC5_Rule_Flags() {
         EC5_Rule_Flags[8] = app == 242;
     } else if (app >= 73 && app <= 76) {
         // Connection programs: the clause table alone.
-        for (int& flag : EC5_Rule_Flags) flag = 0;
+        for (int &flag : EC5_Rule_Flags)
+            flag = 0;
         EC5_Rule_Flags[7] = 1;
     }
 }
@@ -68,37 +72,40 @@ int Section_Open[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};  // by rule position
 int Always_On = 1;
 int Colours_Chosen = 0;
 int Shade_Colour = 0, Band_Colour = 0, Black_Colour = 0;
-EC5_Record* Edited_Group = nullptr;
+EC5_Record *Edited_Group = nullptr;
 int Values_Enabled = 0;
 int Kcr_Edits_Enabled = 0;
 int Kcr_Mirror = 0;  // the clause table's box: kcr by the German rule
 
-std::string Strip_Path() {
-    const char* data = QVSGetEnv("DATA");
+std::string Strip_Path()
+{
+    const char *data = QVSGetEnv("DATA");
     return data ? std::string(data) + "\\NAD\\EC5FarnoNads.bmp" : std::string();
 }
 
-void Picture(int view, int top, int bottom, int cell) {
-    View_Add_Custom(view, 16, top, 410, bottom, const_cast<int*>(&kCellNumbers[cell]), Draw_EC5_Picture);
+void Picture(int view, int top, int bottom, int cell)
+{
+    View_Add_Custom(view, 16, top, 410, bottom, const_cast<int *>(&kCellNumbers[cell]), Draw_EC5_Picture);
 }
 
-void Edit(int view, int x, int y, double* value, const char* format = "%4.2f", int* enabled = &Values_Enabled) {
+void Edit(int view, int x, int y, double *value, const char *format = "%4.2f", int *enabled = &Values_Enabled)
+{
     View_Add_Float_Edit(view, x, y, value, format, Chapter_Font, Black_Colour, enabled);
 }
 
-void Source_Line(int view, int y, const char* text) {
-    View_Add_Text(view, 16, y, text, Source_Font, Black_Colour, 0);
-}
+void Source_Line(int view, int y, const char *text) { View_Add_Text(view, 16, y, text, Source_Font, Black_Colour, 0); }
 
 // The band and switch of a section; returns its open flag.
-bool Section_Head(int view, int y, int position, const char* title) {
+bool Section_Head(int view, int y, int position, const char *title)
+{
     View_Add_Rectangle(view, 4, y - 13, 382, y + 6, Band_Colour);
     View_Add_Checkbox(view, 26, y, title, Section_Font, Black_Colour, &Section_Open[position], &Always_On);
     return Section_Open[position] != 0;
 }
 
 // The contents of the topic sections, y relative to the section's line.
-void Material_Factors(int view, int y, EC5_Record* g) {
+void Material_Factors(int view, int y, EC5_Record *g)
+{
     Picture(view, y + 13, y + 153, 5);
     Edit(view, 201, y + 49, &g->gamma_M_solid);
     Edit(view, 201, y + 71, &g->gamma_M_glulam);
@@ -107,24 +114,29 @@ void Material_Factors(int view, int y, EC5_Record* g) {
     Edit(view, 201, y + 183, &g->gamma_M_fi);
 }
 
-void Modification_Factors(int view, int y, EC5_Record* g) {
+void Modification_Factors(int view, int y, EC5_Record *g)
+{
     Source_Line(view, y + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
     Picture(view, y + 35, y + 175, 1);
     for (int d = 0; d < 5; ++d)
-        for (int s = 0; s < 3; ++s) Edit(view, 94 + 54 * s, y + 86 + 18 * d, &g->kmod[d][s]);
+        for (int s = 0; s < 3; ++s)
+            Edit(view, 94 + 54 * s, y + 86 + 18 * d, &g->kmod[d][s]);
     Source_Line(view, y + 185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
     Picture(view, y + 195, y + 285, 2);
     View_Add_Checkbox(view, 38, y + 208, std::string(35, ' ').c_str(), Text_Font, Black_Colour, &g->na1_index_b,
                       &Values_Enabled);
 }
 
-void Deformation_Factors(int view, int y, EC5_Record* g) {
+void Deformation_Factors(int view, int y, EC5_Record *g)
+{
     Source_Line(view, y + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):");
     Picture(view, y + 35, y + 175, 3);
-    for (int s = 0; s < 3; ++s) Edit(view, 92 + 54 * s, y + 87, &g->kdef[s]);
+    for (int s = 0; s < 3; ++s)
+        Edit(view, 92 + 54 * s, y + 87, &g->kdef[s]);
 }
 
-void Deflection_Limits(int view, int y, EC5_Record* g) {
+void Deflection_Limits(int view, int y, EC5_Record *g)
+{
     Source_Line(view, y + 25, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:");
     Picture(view, y + 35, y + 140, 4);
     const int rows[3] = {90, 111, 132};  // winst, wfin, wnet,fin
@@ -134,7 +146,8 @@ void Deflection_Limits(int view, int y, EC5_Record* g) {
     }
 }
 
-void Crack_Factor(int view, int y, EC5_Record* g) {
+void Crack_Factor(int view, int y, EC5_Record *g)
+{
     Picture(view, y + 10, y + 170, 6);
     View_Add_Radio(view, 114, y + 73, std::string(8, ' ').c_str(), Text_Font, Black_Colour, 1, &g->kcr_mode,
                    &Values_Enabled);
@@ -144,34 +157,36 @@ void Crack_Factor(int view, int y, EC5_Record* g) {
     Edit(view, 187, y + 90, &g->kcr_others, "%4.2f", &Kcr_Edits_Enabled);
 }
 
-void Torsion(int view, int y, EC5_Record* g) {
+void Torsion(int view, int y, EC5_Record *g)
+{
     Picture(view, y + 10, y + 170, 9);
     Edit(view, 290, y + 90, &g->kshape_factor);
     Edit(view, 290, y + 108, &g->kshape_max);
 }
 
-void Third_Serviceability_Check(int view, int y, EC5_Record* g) {
+void Third_Serviceability_Check(int view, int y, EC5_Record *g)
+{
     Picture(view, y + 10, y + 140, 7);
-    View_Add_Radio(view, 160, y + 94, std::string(18, ' ').c_str(), Text_Font, Black_Colour, 1,
-                   &g->wnet_combination, &Values_Enabled);
-    View_Add_Radio(view, 160, y + 115, std::string(18, ' ').c_str(), Text_Font, Black_Colour, 2,
-                   &g->wnet_combination, &Values_Enabled);
+    View_Add_Radio(view, 160, y + 94, std::string(18, ' ').c_str(), Text_Font, Black_Colour, 1, &g->wnet_combination,
+                   &Values_Enabled);
+    View_Add_Radio(view, 160, y + 115, std::string(18, ' ').c_str(), Text_Font, Black_Colour, 2, &g->wnet_combination,
+                   &Values_Enabled);
 }
 
-void Lateral_Torsional_Buckling(int view, int y, EC5_Record* g) {
+void Lateral_Torsional_Buckling(int view, int y, EC5_Record *g)
+{
     View_Add_Text(view, 16, y + 25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)", Text_Font,
                   Black_Colour, 0);
-    View_Add_Text(view, 16, y + 45, "Faktor                   (nur für Brettschichtholz)", Text_Font,
-                  Black_Colour, 0);
+    View_Add_Text(view, 16, y + 45, "Faktor                   (nur für Brettschichtholz)", Text_Font, Black_Colour, 0);
     Edit(view, 76, y + 45, &g->ltb_factor);
 }
 
 // The topic sections in the order of the page.
 struct EC5_Section {
     int position;
-    const char* title;
+    const char *title;
     int height;  // expanded
-    void (*content)(int view, int y, EC5_Record* g);
+    void (*content)(int view, int y, EC5_Record *g);
 };
 const EC5_Section kSections[] = {
     {1, "Materialsicherheitsbeiwerte", 263, Material_Factors},
@@ -198,9 +213,9 @@ enum EC5_Row_Shown { SHOWN_ALWAYS, SHOWN_NATIONAL, SHOWN_STANDARD };  // header 
 struct EC5_Clause_Row {
     EC5_Row_Shown shown;
     EC5_Row_Kind kind;
-    const char* chapter;
-    const char* parameter;
-    const char* explanation;
+    const char *chapter;
+    const char *parameter;
+    const char *explanation;
     int EC5_Record::*flag;
     double EC5_Record::*value;
 };
@@ -228,8 +243,7 @@ const EC5_Clause_Row kClauseRows[] = {
     {SHOWN_NATIONAL, ROW_CHAPTER, "8.3.2", "", "fax, fhead für profilierte Nägel", nullptr, nullptr},
     {SHOWN_NATIONAL, ROW_SWITCH, "", "Tabelle NA.15 anwenden", "", &EC5_Record::na15_switch, nullptr},
     {SHOWN_NATIONAL, ROW_CHAPTER, "8.3.1.2", "", "Holz-Holz-Nagelverbindungen", nullptr, nullptr},
-    {SHOWN_NATIONAL, ROW_SWITCH, "(2)P", "NA.11 anwenden", "Einschlagtiefen > 4 d", &EC5_Record::na11_switch,
-     nullptr},
+    {SHOWN_NATIONAL, ROW_SWITCH, "(2)P", "NA.11 anwenden", "Einschlagtiefen > 4 d", &EC5_Record::na11_switch, nullptr},
     {SHOWN_NATIONAL, ROW_CHAPTER, "6.1.7", "", "GZT: Schub", nullptr, nullptr},
     {SHOWN_NATIONAL, ROW_KCR_ANNEX, "(2)", "k", "", nullptr, nullptr},
     {SHOWN_NATIONAL, ROW_CHAPTER, "8.5.3", "", "Gewindestangen zulassen", nullptr, nullptr},
@@ -237,29 +251,29 @@ const EC5_Clause_Row kClauseRows[] = {
     {SHOWN_NATIONAL, ROW_CHAPTER, "6.3.3", "", "Biegedrillknicknachweis", nullptr, nullptr},
     {SHOWN_NATIONAL, ROW_SWITCH, "(7)", "Biegedrillknicken nach NA-DE", "", &EC5_Record::ltb_by_annex, nullptr},
     {SHOWN_NATIONAL, ROW_CHAPTER, "8.2.4", "", "Verbindungsmittel", nullptr, nullptr},
-    {SHOWN_NATIONAL, ROW_SWITCH, "(1)", "Vereinfachtes Verfahren nach NA-DE", "",
-     &EC5_Record::simplified_fasteners, nullptr},
+    {SHOWN_NATIONAL, ROW_SWITCH, "(1)", "Vereinfachtes Verfahren nach NA-DE", "", &EC5_Record::simplified_fasteners,
+     nullptr},
     {SHOWN_NATIONAL, ROW_CHAPTER, "9.2.4.2", "", "Wandscheiben Verfahren A", nullptr, nullptr},
     {SHOWN_NATIONAL, ROW_SWITCH, "", "NA.20 anwenden", "Abminderung d. Tragfähigkeit", &EC5_Record::na20_switch,
      nullptr},
-    {SHOWN_NATIONAL, ROW_SWITCH, "", "NA.21 anwenden", "Erhöhung d. Tragfähigkeit", &EC5_Record::na21_switch,
-     nullptr},
+    {SHOWN_NATIONAL, ROW_SWITCH, "", "NA.21 anwenden", "Erhöhung d. Tragfähigkeit", &EC5_Record::na21_switch, nullptr},
     {SHOWN_NATIONAL, ROW_SWITCH, "", "NA.8.1.6 anwenden", "Zugverbindungen", &EC5_Record::na816_switch, nullptr},
-    {SHOWN_NATIONAL, ROW_SWITCH, "", "NA.8.6 (NA.7) anwenden", "Bohrloch Stahlteil", &EC5_Record::na86_switch,
-     nullptr},
+    {SHOWN_NATIONAL, ROW_SWITCH, "", "NA.8.6 (NA.7) anwenden", "Bohrloch Stahlteil", &EC5_Record::na86_switch, nullptr},
     {SHOWN_STANDARD, ROW_CHAPTER, "6.1.7", "", "GZT: Schub", nullptr, nullptr},
     {SHOWN_STANDARD, ROW_KCR, "(2)", "", "Voll- und Brettschichtholz", nullptr, &EC5_Record::kcr_solid},
     {SHOWN_STANDARD, ROW_KCR, "", "", "Andere", nullptr, &EC5_Record::kcr_others},
 };
 
 // A symbol at x 67 with its subscript at x 75 two pixels lower.
-void Symbol(int view, int y, const char* symbol, const char* subscript) {
+void Symbol(int view, int y, const char *symbol, const char *subscript)
+{
     View_Add_Text(view, 67, y, symbol, Chapter_Font, Black_Colour, 0);
     View_Add_Text(view, 75, y + 2, subscript, Text_Font, Black_Colour, 0);
 }
 
 // One clause row at y; returns the y of the next.
-int Clause_Row(int view, int y, const EC5_Clause_Row& row, EC5_Record* g) {
+int Clause_Row(int view, int y, const EC5_Clause_Row &row, EC5_Record *g)
+{
     const int height = row.kind == ROW_CHAPTER ? 23 : 18;
     EC5_Sheet_Row(view, y, height, row.chapter, "", "", Chapter_Font);
     const bool text_parameter = row.kind == ROW_SWITCH || row.kind == ROW_KCR_ANNEX;
@@ -286,26 +300,31 @@ int Clause_Row(int view, int y, const EC5_Clause_Row& row, EC5_Record* g) {
     return y + height;
 }
 
-void Clause_Table(int view, int y, EC5_Record* g) {
+void Clause_Table(int view, int y, EC5_Record *g)
+{
     View_Add_Rectangle(view, 4, y + 2, 382, y + 21, Band_Colour);
     View_Add_Checkbox(view, 26, y + 15, "EN 1995-1-1 (Eurocode 5, Grundnorm)", Section_Font, Black_Colour,
                       &Section_Open[7], &Always_On);
-    if (!Section_Open[7] || !g) return;
+    if (!Section_Open[7] || !g)
+        return;
     EC5_Sheet_Row(view, y + 34, 11, "", "", "", Chapter_Font);
     EC5_Sheet_Row(view, y + 45, 30, "Kapitel", "Parameter", "Erläuterung", Section_Font);
     View_Add_Line(view, 4, y + 51, 382, y + 51, Black_Colour);
     int row_y = y + 75;
-    for (const EC5_Clause_Row& row : kClauseRows) {
-        if (row.shown == SHOWN_NATIONAL && g->header == 0) continue;
-        if (row.shown == SHOWN_STANDARD && g->header != 0) continue;
+    for (const EC5_Clause_Row &row : kClauseRows) {
+        if (row.shown == SHOWN_NATIONAL && g->header == 0)
+            continue;
+        if (row.shown == SHOWN_STANDARD && g->header != 0)
+            continue;
         row_y = Clause_Row(view, row_y, row, g);
     }
 }
 
 }  // namespace
 
-int EC5_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                  const char* explanation, int font) {
+int EC5_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                  int font)
+{
     if (height > 0) {
         const int bottom = y + (height == 1 ? 2 : height);
         View_Add_Rectangle(view, 4, y - 10, 56, bottom, Shade_Colour);
@@ -316,23 +335,30 @@ int EC5_Sheet_Row(int view, int y, int height, const char* chapter, const char* 
     return y + height;
 }
 
-void Draw_EC5_Picture(int x, int y, int, int, void* user) {
-    if (!user) return;
-    const int cell = *static_cast<const int*>(user);
-    if (cell < 1 || cell > 9) return;
+void Draw_EC5_Picture(int x, int y, int, int, void *user)
+{
+    if (!user)
+        return;
+    const int cell = *static_cast<const int *>(user);
+    if (cell < 1 || cell > 9)
+        return;
     const std::string strip = Strip_Path();
-    if (strip.empty()) return;
-    const EC5_Picture_Cell& c = kCells[cell];
-    pxDrawPartialTransparentDIB(strip.c_str(), 0, c.top, c.width - 1, c.top + c.height - 1, x, y,
-                                x + c.width - 1, y + c.height - 1, 201, -1, 255, 251, 240);
+    if (strip.empty())
+        return;
+    const EC5_Picture_Cell &c = kCells[cell];
+    pxDrawPartialTransparentDIB(strip.c_str(), 0, c.top, c.width - 1, c.top + c.height - 1, x, y, x + c.width - 1,
+                                y + c.height - 1, 201, -1, 255, 251, 240);
 }
 
-int EC5_Kcr_Changed(void* value) {
-    if (Edited_Group) Edited_Group->kcr_mode = reinterpret_cast<std::intptr_t>(value) ? 2 : 1;
+int EC5_Kcr_Changed(void *value)
+{
+    if (Edited_Group)
+        Edited_Group->kcr_mode = reinterpret_cast<std::intptr_t>(value) ? 2 : 1;
     return 0;
 }
 
-int Build_EC5_Page(int view, EC5_Record* group, int editable) {
+int Build_EC5_Page(int view, EC5_Record *group, int editable)
+{
     if (!Colours_Chosen) {
         Shade_Colour = Nearest_RGB_Color(234, 255, 251);
         Band_Colour = Nearest_RGB_Color(205, 254, 244);
@@ -352,26 +378,32 @@ int Build_EC5_Page(int view, EC5_Record* group, int editable) {
         Kcr_Edits_Enabled = Values_Enabled && group->kcr_mode == 1;
         Kcr_Mirror = group->kcr_mode == 2;
     }
-    for (const EC5_Section& s : kSections) {
-        if (!EC5_Rule_Flags[s.position]) continue;
+    for (const EC5_Section &s : kSections) {
+        if (!EC5_Rule_Flags[s.position])
+            continue;
         const bool open = Section_Head(view, y, s.position, s.title) && group;
-        if (open) s.content(view, y, group);
+        if (open)
+            s.content(view, y, group);
         y += open ? s.height : COLLAPSED_HEIGHT;
     }
-    if (EC5_Rule_Flags[7]) Clause_Table(view, y, group);
+    if (EC5_Rule_Flags[7])
+        Clause_Table(view, y, group);
     return View_Finish(view);
 }
 
-void Reset_EC5_Page_For_Tests() {
-    for (int& open : Section_Open) open = 1;
+void Reset_EC5_Page_For_Tests()
+{
+    for (int &open : Section_Open)
+        open = 1;
     Colours_Chosen = 0;
     Edited_Group = nullptr;
     Kcr_Mirror = 0;
 }
 
-int Edit_EC5_Params_Sheet(EC5_Record* group, int editable) {
+int Edit_EC5_Params_Sheet(EC5_Record *group, int editable)
+{
     return Edit_Annex_Group<EC5_Record, Build_EC5_Page, Copy_EC5_Params>("Eurocode 5 - Nationale Parameter", group,
-                                                                          editable);
+                                                                         editable);
 }
 
 #include "platform/module_reset.h"

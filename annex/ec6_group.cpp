@@ -35,7 +35,8 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001 + 1e-12; }
 int Values_Rows = 1;
 int Accidental_Rows = 1;
 
-void EC6_Rule_Flags() {
+void EC6_Rule_Flags()
+{
     Read_App_Registry();  // a page may be built before any accessor ran
     if (App_Rules_Given() == 1) {
         Values_Rows = Rule_Visible(6, 0);
@@ -51,72 +52,94 @@ std::string Blanks(int n) { return std::string(n, ' '); }
 
 // One factor line: 14 columns of chapter, gamma_M with its subscript
 // (0xC0 is the listing font's gamma, 0xCE the markup byte), the meaning.
-void Factor_Line(FILE* listing, const char* chapter, double value, const char* meaning) {
+void Factor_Line(FILE *listing, const char *chapter, double value, const char *meaning)
+{
     File_Printf(listing, "%-14s└╬\\M╬r = %-5.2lf%s%s\n", chapter, value, Blanks(20).c_str(), meaning);
 }
 
 }  // namespace
 
-void Reset_EC6_Params(EC6_Record* record) {
-    if (record) *record = kStandard;
+void Reset_EC6_Params(EC6_Record *record)
+{
+    if (record)
+        *record = kStandard;
 }
 
-EC6_Record* Preset_EC6_National_Params(EC6_Record* record) {
-    if (record) *record = kNational;
+EC6_Record *Preset_EC6_National_Params(EC6_Record *record)
+{
+    if (record)
+        *record = kNational;
     return record;
 }
 
-void Set_EC6_Header(EC6_Record* record, int value) {
-    if (record) record->national_rules = value;
+void Set_EC6_Header(EC6_Record *record, int value)
+{
+    if (record)
+        record->national_rules = value;
 }
 
-int Write_EC6_Params(FILE* stream, const EC6_Record* record) {
-    if (!stream || !record) return 0;
+int Write_EC6_Params(FILE *stream, const EC6_Record *record)
+{
+    if (!stream || !record)
+        return 0;
     int r = Format_Fprintf(stream, " %d\n", 1);
-    if (r < 0) return r;
+    if (r < 0)
+        return r;
     r = Format_Fprintf(stream, " %d\n", record->national_rules);
-    if (r < 0) return r;
+    if (r < 0)
+        return r;
     r = Format_Fprintf(stream, " %lf %lf %lf %lf\n", record->gamma_M_persistent, record->gamma_M_accidental,
-                record->gamma_M_seismic, record->gamma_M_serviceability);
+                       record->gamma_M_seismic, record->gamma_M_serviceability);
     return r;
 }
 
-int Read_EC6_Params(FILE* stream, EC6_Record* record) {
-    if (!stream || !record) return 0;
+int Read_EC6_Params(FILE *stream, EC6_Record *record)
+{
+    if (!stream || !record)
+        return 0;
     // Start from the standard values, not from zero: a version-0 body holds
     // no factor, and a factor of 0 would divide the design strength by zero.
     EC6_Record work = kStandard;
     int version = 0;
-    if (!Scan_NAD_Int(stream, &version) || version < 0) return 0;
-    if (!Scan_NAD_Int(stream, &work.national_rules)) return 0;
+    if (!Scan_NAD_Int(stream, &version) || version < 0)
+        return 0;
+    if (!Scan_NAD_Int(stream, &work.national_rules))
+        return 0;
     if (version >= 1) {
-        double* factors[] = {&work.gamma_M_persistent, &work.gamma_M_accidental, &work.gamma_M_seismic,
+        double *factors[] = {&work.gamma_M_persistent, &work.gamma_M_accidental, &work.gamma_M_seismic,
                              &work.gamma_M_serviceability};
-        for (double* f : factors)
-            if (!Scan_NAD_Real(stream, f) || !(*f >= EC6_GAMMA_M_LOW && *f <= EC6_GAMMA_M_HIGH)) return 0;
+        for (double *f : factors)
+            if (!Scan_NAD_Real(stream, f) || !(*f >= EC6_GAMMA_M_LOW && *f <= EC6_GAMMA_M_HIGH))
+                return 0;
     }
     // A newer body may carry more behind the factors; the version written
     // here ends with them.
-    if (version <= 1 && !NAD_Section_Rest_Blank(stream)) return 0;
+    if (version <= 1 && !NAD_Section_Rest_Blank(stream))
+        return 0;
     *record = work;
     return 1;
 }
 
-int Equal_EC6_Params(const EC6_Record* a, const EC6_Record* b) {
-    if (!a || !b) return 0;
+int Equal_EC6_Params(const EC6_Record *a, const EC6_Record *b)
+{
+    if (!a || !b)
+        return 0;
     return a->national_rules == b->national_rules && Near(a->gamma_M_persistent, b->gamma_M_persistent) &&
-           Near(a->gamma_M_accidental, b->gamma_M_accidental) &&
-           Near(a->gamma_M_seismic, b->gamma_M_seismic) &&
+           Near(a->gamma_M_accidental, b->gamma_M_accidental) && Near(a->gamma_M_seismic, b->gamma_M_seismic) &&
            Near(a->gamma_M_serviceability, b->gamma_M_serviceability);
 }
 
-void Copy_EC6_Params(EC6_Record* target, const EC6_Record* source) {
-    if (target && source) *target = *source;
+void Copy_EC6_Params(EC6_Record *target, const EC6_Record *source)
+{
+    if (target && source)
+        *target = *source;
 }
 
-void List_EC6_Params(FILE* listing) {
-    const EC6_Record* ec6 = Get_EC6_Params();
-    if (!listing || !ec6) return;
+void List_EC6_Params(FILE *listing)
+{
+    const EC6_Record *ec6 = Get_EC6_Params();
+    if (!listing || !ec6)
+        return;
     EC6_Rule_Flags();
     Begin_NAD_Section(listing, 0);
     List_NAD_Parameter_Title(listing);
@@ -150,18 +173,21 @@ const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
 
 // One row of the page: shaded chapter and explanation cells (when the row
 // has a height), the non-empty texts at their columns; returns the next y.
-int EC6_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                  const char* explanation, int font) {
+int EC6_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                  int font)
+{
     return Annex_Sheet_Row(view, y, height, chapter, parameter, explanation, font, Light_Colour, Black_Colour);
 }
 
-void Factor_Edit(int view, int y, double* value) {
+void Factor_Edit(int view, int y, double *value)
+{
     View_Add_Float_Edit(view, 106, y, value, "%5.2f", Normal_Font, Black_Colour, &Page_Edits_Enabled);
 }
 
 }  // namespace
 
-int Build_EC6_Page(int view, EC6_Record* record, int editable) {
+int Build_EC6_Page(int view, EC6_Record *record, int editable)
+{
     EC6_Rule_Flags();
     if (!Page_Colours_Chosen) {
         Light_Colour = Nearest_RGB_Color(234, 255, 251);
@@ -207,7 +233,8 @@ int Build_EC6_Page(int view, EC6_Record* record, int editable) {
     return View_Finish(view);
 }
 
-void Reset_EC6_Page_For_Tests() {
+void Reset_EC6_Page_For_Tests()
+{
     Page_Section_Open = 1;
     Page_Section_Enable = 1;
     Page_Colours_Chosen = 0;

@@ -29,94 +29,120 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001 + 1e-12; }
 
 // The ten values in record order; the five joint factors of version 2
 // start at kJoints.
-double EC9_Record::* const kValues[10] = {
-    &EC9_Record::gamma_M0, &EC9_Record::gamma_M1,     &EC9_Record::gamma_M2,
-    &EC9_Record::gamma_Mp, &EC9_Record::gamma_Mw,     &EC9_Record::gamma_Ms_ser,
-    &EC9_Record::gamma_Ms_ult, &EC9_Record::gamma_Ma, &EC9_Record::gamma_Mp_ser,
-    &EC9_Record::C};
+double EC9_Record::*const kValues[10] = {&EC9_Record::gamma_M0,     &EC9_Record::gamma_M1,
+                                         &EC9_Record::gamma_M2,     &EC9_Record::gamma_Mp,
+                                         &EC9_Record::gamma_Mw,     &EC9_Record::gamma_Ms_ser,
+                                         &EC9_Record::gamma_Ms_ult, &EC9_Record::gamma_Ma,
+                                         &EC9_Record::gamma_Mp_ser, &EC9_Record::C};
 const int kJoints = 4;
 
 }  // namespace
 
-void Reset_EC9_Params(EC9_Record* group) {
-    if (group) *group = kStandard;
+void Reset_EC9_Params(EC9_Record *group)
+{
+    if (group)
+        *group = kStandard;
 }
 
-EC9_Record* Preset_EC9_National_Params(EC9_Record* group) {
-    if (!group) return nullptr;
+EC9_Record *Preset_EC9_National_Params(EC9_Record *group)
+{
+    if (!group)
+        return nullptr;
     *group = kStandard;
     group->header = 1;
     return group;
 }
 
-void Set_EC9_Header(EC9_Record* group, int value) {
-    if (group) group->header = value;
+void Set_EC9_Header(EC9_Record *group, int value)
+{
+    if (group)
+        group->header = value;
 }
 
-int Write_EC9_Params(FILE* stream, const EC9_Record* group) {
-    if (!stream || !group) return 0;
+int Write_EC9_Params(FILE *stream, const EC9_Record *group)
+{
+    if (!stream || !group)
+        return 0;
     int r = Format_Fprintf(stream, " %d\n %d\n", 4, group->header);
-    if (r < 0) return r;
+    if (r < 0)
+        return r;
     r = Format_Fprintf(stream, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", group->gamma_M0, group->gamma_M1,
-                     group->gamma_M2, group->gamma_Mp, group->gamma_Mw, group->gamma_Ms_ser,
-                     group->gamma_Ms_ult, group->gamma_Ma, group->gamma_Mp_ser);
-    if (r < 0) return r;
+                       group->gamma_M2, group->gamma_Mp, group->gamma_Mw, group->gamma_Ms_ser, group->gamma_Ms_ult,
+                       group->gamma_Ma, group->gamma_Mp_ser);
+    if (r < 0)
+        return r;
     return Format_Fprintf(stream, " %lf\n", group->C);
 }
 
-int Read_EC9_Params(FILE* stream, EC9_Record* group) {
-    if (!stream || !group) return 0;
+int Read_EC9_Params(FILE *stream, EC9_Record *group)
+{
+    if (!stream || !group)
+        return 0;
     EC9_Record w = kStandard;
     int v = 0;
-    if (!Scan_NAD_Int_In(stream, &v, 0, 1000000) || !Scan_NAD_Int(stream, &w.header)) return 0;
+    if (!Scan_NAD_Int_In(stream, &v, 0, 1000000) || !Scan_NAD_Int(stream, &w.header))
+        return 0;
     w.version = v;
-    auto gamma = [stream](double* x) { return Scan_NAD_Real_In(stream, x, EC9_GAMMA_LOW, EC9_GAMMA_HIGH); };
+    auto gamma = [stream](double *x) { return Scan_NAD_Real_In(stream, x, EC9_GAMMA_LOW, EC9_GAMMA_HIGH); };
     if (v > 0) {
         if (v < 4) {
-            if (!gamma(&w.gamma_M0) || !gamma(&w.gamma_M2)) return 0;
+            if (!gamma(&w.gamma_M0) || !gamma(&w.gamma_M2))
+                return 0;
             w.gamma_M1 = w.gamma_M0;
         } else if (!gamma(&w.gamma_M0) || !gamma(&w.gamma_M1) || !gamma(&w.gamma_M2)) {
             return 0;
         }
-        if (!gamma(&w.gamma_Mp)) return 0;
+        if (!gamma(&w.gamma_Mp))
+            return 0;
         for (int i = kJoints; v >= 2 && i < kJoints + 5; ++i)
-            if (!gamma(&(w.*kValues[i]))) return 0;
-        if (v >= 3 && !Scan_NAD_Real_In(stream, &w.C, EC9_C_LOW, EC9_C_HIGH)) return 0;
+            if (!gamma(&(w.*kValues[i])))
+                return 0;
+        if (v >= 3 && !Scan_NAD_Real_In(stream, &w.C, EC9_C_LOW, EC9_C_HIGH))
+            return 0;
     }
     // A newer body may carry more behind C.
-    if (v <= 4 && !NAD_Section_Rest_Blank(stream)) return 0;
+    if (v <= 4 && !NAD_Section_Rest_Blank(stream))
+        return 0;
     *group = w;
     return 1;
 }
 
-int Equal_EC9_Params(const EC9_Record* a, const EC9_Record* b) {
-    if (!a || !b || a->header != b->header) return 0;
+int Equal_EC9_Params(const EC9_Record *a, const EC9_Record *b)
+{
+    if (!a || !b || a->header != b->header)
+        return 0;
     for (double EC9_Record::*field : kValues)
-        if (!Near(a->*field, b->*field)) return 0;
+        if (!Near(a->*field, b->*field))
+            return 0;
     return 1;
 }
 
-void Copy_EC9_Params(EC9_Record* target, const EC9_Record* source) {
-    if (!target || !source) return;
+void Copy_EC9_Params(EC9_Record *target, const EC9_Record *source)
+{
+    if (!target || !source)
+        return;
     target->header = source->header;
-    for (double EC9_Record::*field : kValues) target->*field = source->*field;
+    for (double EC9_Record::*field : kValues)
+        target->*field = source->*field;
 }
 
 int EC9_Rule_Flags[3] = {0, 0, 0};
 
-void Set_EC9_Rule_Flags() {
+void Set_EC9_Rule_Flags()
+{
     Read_App_Registry();  // a page may be built before any accessor ran
     const bool given = App_Rules_Given() == 1;
-    for (int i = 0; i < 3; ++i) EC9_Rule_Flags[i] = given ? Rule_Visible(9, i) != 0 : 1;
+    for (int i = 0; i < 3; ++i)
+        EC9_Rule_Flags[i] = given ? Rule_Visible(9, i) != 0 : 1;
 }
 
 namespace {
 
 // One factor of the page and the listing: its subscript, field and meaning.
 struct EC9_Factor_Row {
-    const char* subscript;
+    const char *subscript;
     double EC9_Record::*field;
-    const char* meaning;
+    const char *meaning;
 };
 
 // EN 1999-1-1 6.1.3(1).
@@ -136,9 +162,10 @@ const EC9_Factor_Row kJointRows[] = {
 };
 
 // gamma glyph, subscript markup, the subscript, reset markup.
-std::string Symbol_Label(const char* subscript) { return std::string("└╬\\") + subscript + "╬r"; }
+std::string Symbol_Label(const char *subscript) { return std::string("└╬\\") + subscript + "╬r"; }
 
-void Factor_Line(FILE* listing, const EC9_Record* g, const EC9_Factor_Row& row) {
+void Factor_Line(FILE *listing, const EC9_Record *g, const EC9_Factor_Row &row)
+{
     File_Printf(listing, "              %-11.11s = %-5.2lf               %-40s\n", Symbol_Label(row.subscript).c_str(),
                 g->*row.field, row.meaning);
 }
@@ -148,7 +175,8 @@ int Shade_Colour = 0, Black_Colour = 0, Colours_Chosen = 0;
 int Edits_Enabled = 0;
 
 // A value row of the page: gamma with its subscript, the edit, the text.
-int Value_Row(int view, int y, EC9_Record* g, const EC9_Factor_Row& row) {
+int Value_Row(int view, int y, EC9_Record *g, const EC9_Factor_Row &row)
+{
     EC9_Sheet_Row(view, y, 18, "", "", row.meaning, Small_Font);
     View_Add_Text(view, 67, y, "└", Normal_Font, Black_Colour, 0);
     View_Add_Text(view, 75, y + 2, row.subscript, Small_Font, Black_Colour, 0);
@@ -158,10 +186,13 @@ int Value_Row(int view, int y, EC9_Record* g, const EC9_Factor_Row& row) {
 
 }  // namespace
 
-void List_EC9_Params(FILE* listing) {
-    if (!listing) return;
-    const EC9_Record* g = Get_EC9_Params();
-    if (!g) return;
+void List_EC9_Params(FILE *listing)
+{
+    if (!listing)
+        return;
+    const EC9_Record *g = Get_EC9_Params();
+    if (!g)
+        return;
     Set_EC9_Rule_Flags();
     Begin_NAD_Section(listing, 0);
     List_NAD_Table_Title(listing, 29, 0);
@@ -172,24 +203,28 @@ void List_EC9_Params(FILE* listing) {
         File_Printf(listing, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
         Factor_Line(listing, g, kSectionRows[0]);
         Factor_Line(listing, g, kSectionRows[1]);
-        if (EC9_Rule_Flags[1]) Factor_Line(listing, g, kSectionRows[2]);
+        if (EC9_Rule_Flags[1])
+            Factor_Line(listing, g, kSectionRows[2]);
     }
     File_Printf(listing, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
     File_Printf(listing, "              %-7.7s = %-5.2lf               %-40s\n", "C", g->C, "Konstante, ANMERKUNG 2");
     if (EC9_Rule_Flags[0] && EC9_Rule_Flags[2]) {
         File_Printf(listing, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
-        for (const EC9_Factor_Row& row : kJointRows) Factor_Line(listing, g, row);
+        for (const EC9_Factor_Row &row : kJointRows)
+            Factor_Line(listing, g, row);
     }
     File_Printf(listing, "\n");
     RBL_Write_Table_End(listing);
 }
 
-int EC9_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                  const char* explanation, int font) {
+int EC9_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
+                  int font)
+{
     return Annex_Sheet_Row(view, y, height, chapter, parameter, explanation, font, Shade_Colour, Black_Colour);
 }
 
-int Build_EC9_Page(int view, EC9_Record* group, int editable) {
+int Build_EC9_Page(int view, EC9_Record *group, int editable)
+{
     Set_EC9_Rule_Flags();
     if (!Colours_Chosen) {
         Shade_Colour = Nearest_RGB_Color(234, 255, 251);
@@ -208,7 +243,8 @@ int Build_EC9_Page(int view, EC9_Record* group, int editable) {
         y = 112;
         y = Value_Row(view, y, group, kSectionRows[0]);
         y = Value_Row(view, y, group, kSectionRows[1]);
-        if (EC9_Rule_Flags[1]) y = Value_Row(view, y, group, kSectionRows[2]);
+        if (EC9_Rule_Flags[1])
+            y = Value_Row(view, y, group, kSectionRows[2]);
     }
     y = EC9_Sheet_Row(view, y, 18, "6.2", "", "Beanspruchbarkeit der Querschnitte", Normal_Font);
     if (group) {
@@ -222,12 +258,14 @@ int Build_EC9_Page(int view, EC9_Record* group, int editable) {
         EC9_Sheet_Row(view, y, 34, "(2)", "", "Teilsicherheitsbeiwerte für", Small_Font);
         View_Add_Text(view, 206, y + 12, "Anschlüsse", Small_Font, Black_Colour, 0);
         y += 34;
-        for (const EC9_Factor_Row& row : kJointRows) y = Value_Row(view, y, group, row);
+        for (const EC9_Factor_Row &row : kJointRows)
+            y = Value_Row(view, y, group, row);
     }
     return View_Finish(view);
 }
 
-int Edit_EC9_Params_Sheet(EC9_Record* group, int editable) {
+int Edit_EC9_Params_Sheet(EC9_Record *group, int editable)
+{
     return Edit_Annex_Group<EC9_Record, Build_EC9_Page, Copy_EC9_Params>("Eurocode 9 - Nationale Parameter", group,
-                                                                          editable);
+                                                                         editable);
 }

@@ -13,7 +13,7 @@
 // activated first.  The name is written without the quote bytes and line
 // ends, so that the reader gets it back whole.  0 when written; 1 for a
 // NULL stream or a failed write.
-int Write_Active_NAD_Name(FILE* stream);
+int Write_Active_NAD_Name(FILE *stream);
 // Finds the keyword line "ACTIV_NADNAME" anywhere in the model file and
 // reads the «quoted» name behind it (at most 99 characters; a longer one is
 // cut, a name without its closing quote ends at the end of the file).  With
@@ -22,4 +22,4 @@ int Write_Active_NAD_Name(FILE* stream);
 // "Deutschland" without one).  A file without the block, with an empty
 // name, or a NULL stream: the annex list is built and "Deutschland"
 // activated; the result of Activate_NAD.
-int Read_Active_NAD_Name(FILE* stream);
+int Read_Active_NAD_Name(FILE *stream);

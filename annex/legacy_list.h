@@ -26,8 +26,8 @@ struct Legacy_NAD_Entry {
     EC3_Record ec3;
     EC5_Record ec5;
     Legacy_Factor_Table factors;
-    Legacy_NAD_Entry* previous;
-    Legacy_NAD_Entry* next;
+    Legacy_NAD_Entry *previous;
+    Legacy_NAD_Entry *next;
 };
 
 // Builds the list from the old store in DRAM (once per run): the standard
@@ -39,24 +39,24 @@ void Load_Legacy_NAD_List();
 // Appends an entry with the standard values (flag index 19, user flag 1,
 // "EC-Standardparameter"); it becomes the current entry.  NULL when memory
 // runs out.
-Legacy_NAD_Entry* New_Legacy_NAD_Entry();
+Legacy_NAD_Entry *New_Legacy_NAD_Entry();
 
 // Reads an old EC 0 factor block ("Lastfaktoren", version, 7 or 28 pairs,
 // 12 triples) into table; 1 when read whole (table changed), else 0 with
 // table unchanged.  Partial factors 0 .. 3, psi 0 .. 1 (data/README.md).
-int Read_Legacy_Load_Factors(FILE* stream, Legacy_Factor_Table* table);
+int Read_Legacy_Load_Factors(FILE *stream, Legacy_Factor_Table *table);
 
 // Loads the list when needed; when the model stream has a line starting
 // "ACTIV_NAD_EC2", reads the set behind it (an equal entry of the list
 // becomes current, else the set is kept as a new current entry "lokale
 // Definitionen") and returns 1; else 0.  The second function serves the
 // second host entry with the same behaviour.
-int Read_Legacy_Active_NAD(FILE* model);
-int Read_Legacy_Active_NAD_2(FILE* model);
+int Read_Legacy_Active_NAD(FILE *model);
+int Read_Legacy_Active_NAD_2(FILE *model);
 
 // The name of the current entry (list loaded when needed), or
 // "*** unbekannt ***" when there is none.
-const char* Legacy_NAD_Name();
+const char *Legacy_NAD_Name();
 
 // Number of entries of the list (0 before it was loaded).
 int Legacy_NAD_Count();

@@ -22,18 +22,22 @@ const char kStore[] = "NADs-EC2.DEF";
 void Report_Error(int code) { std::printf("Safeguard_Proper_Version: ERROR %d\n", code); }
 
 // Reads every entry of the store; false when one cannot be read whole.
-bool Read_Store(FILE* f, std::vector<NAD_Record>* entries) {
+bool Read_Store(FILE *f, std::vector<NAD_Record> *entries)
+{
     char line[300];
     // A longer line comes in pieces; only a piece at a line's start counts.
     bool line_start = true;
     while (std::fgets(line, sizeof line, f)) {
         const bool at_start = line_start;
         line_start = std::strchr(line, '\n') != nullptr;
-        if (!(at_start && std::strncmp(line, "#NAD", 4) == 0)) continue;
+        if (!(at_start && std::strncmp(line, "#NAD", 4) == 0))
+            continue;
         line_start = false;  // the entry's reader stops inside a line
         NAD_Record work{};
-        for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&work);
-        if (!Read_Old_Store_Entry(f, &work)) return false;
+        for (int i = 0; i < NAD_Group_Count; ++i)
+            NAD_Groups[i].reset(&work);
+        if (!Read_Old_Store_Entry(f, &work))
+            return false;
         work.header_value = 0;
         work.user_flag = 1;
         entries->push_back(work);
@@ -42,24 +46,30 @@ bool Read_Store(FILE* f, std::vector<NAD_Record>* entries) {
 }
 
 // Writes record as file path through path + ".tmp"; true when done.
-bool Write_Through_Temp(const std::string& path, const NAD_Record& record) {
+bool Write_Through_Temp(const std::string &path, const NAD_Record &record)
+{
     const std::string temp = path + ".tmp";
-    FILE* f = Platform_Fopen(temp.c_str(), "w");
-    if (!f) return false;
+    FILE *f = Platform_Fopen(temp.c_str(), "w");
+    if (!f)
+        return false;
     const bool written = Write_NAD_File(f, &record) >= 0 && std::fflush(f) == 0;
     const bool closed = std::fclose(f) == 0;
-    if (written && closed && Platform_Rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (written && closed && Platform_Rename(temp.c_str(), path.c_str()) == 0)
+        return true;
     Platform_Remove(temp.c_str());
     return false;
 }
 
 }  // namespace
 
-int Read_Old_Store_Entry(FILE* stream, NAD_Record* record) {
+int Read_Old_Store_Entry(FILE *stream, NAD_Record *record)
+{
     int flag_index = 0;
-    if (!Scan_NAD_Int(stream, &flag_index)) return 0;
+    if (!Scan_NAD_Int(stream, &flag_index))
+        return 0;
     char name[NAD_NAME_MAX + 1];
-    if (Read_Delimited(stream, name, sizeof name, 0xAE, 0xAF) < 0) return 0;
+    if (Read_Delimited(stream, name, sizeof name, 0xAE, 0xAF) < 0)
+        return 0;
     if (!Read_EC2_Store_Params(stream, &record->ec2) || !Read_EC3_Params(stream, &record->ec3, 0) ||
         !Read_EC5_Params(stream, &record->ec5, 0) || !Read_EC0_Params(stream, &record->ec0, 0))
         return 0;
@@ -68,14 +78,16 @@ int Read_Old_Store_Entry(FILE* stream, NAD_Record* record) {
     return 1;
 }
 
-void Safeguard_Proper_Version() {
-    const char* dram = QVSGetEnv("DRAM");
+void Safeguard_Proper_Version()
+{
+    const char *dram = QVSGetEnv("DRAM");
     if (!dram) {
         Report_Error(1);
         return;
     }
     const std::string folder = std::string(dram) + "\\NADS";
-    if (_access(folder.c_str(), 0) == 0) return;  // converted before
+    if (_access(folder.c_str(), 0) == 0)
+        return;  // converted before
     if (_mkdir(folder.c_str()) != 0) {
         Report_Error(2);
         return;
@@ -85,8 +97,9 @@ void Safeguard_Proper_Version() {
         return;
     }
     const std::string store = std::string(dram) + "\\" + kStore;
-    FILE* f = Platform_Fopen(store.c_str(), "r");
-    if (!f) return;  // a new user has no old store
+    FILE *f = Platform_Fopen(store.c_str(), "r");
+    if (!f)
+        return;  // a new user has no old store
     std::vector<NAD_Record> entries;
     const bool whole = Read_Store(f, &entries);
     std::fclose(f);

@@ -25,4 +25,4 @@ void Safeguard_Proper_Version();
 // line into record (which the caller has reset): flag index, name (cut to
 // NAD_NAME_MAX characters), EC 2, EC 3, EC 5 and EC 0.  1 when read whole,
 // 0 when damaged (record then partly filled).
-int Read_Old_Store_Entry(FILE* stream, NAD_Record* record);
+int Read_Old_Store_Entry(FILE *stream, NAD_Record *record);

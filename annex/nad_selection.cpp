@@ -26,46 +26,50 @@ const int LAST_FLAG = 19;
 const int OVERFLOW_FLAG = 17;
 const int NAME_WIDTH = 180;
 
-std::string Data_Picture(const char *name) {
+std::string Data_Picture(const char *name)
+{
     const char *data = QVSGetEnv("DATA");
     return data ? std::string(data) + "\\" + name : std::string();
 }
 
-void Draw_Cell(const std::string &strip, int index, int x, int y, int style) {
-    if (strip.empty()) return;
-    pxDrawPartialTransparentDIB(strip.c_str(), 0, FLAG_CELL_HEIGHT * index, 25,
-                                FLAG_CELL_HEIGHT * index + 18, x, y, x + 24, y + 18, style, -1,
-                                255, 251, 240);
+void Draw_Cell(const std::string &strip, int index, int x, int y, int style)
+{
+    if (strip.empty())
+        return;
+    pxDrawPartialTransparentDIB(strip.c_str(), 0, FLAG_CELL_HEIGHT * index, 25, FLAG_CELL_HEIGHT * index + 18, x, y,
+                                x + 24, y + 18, style, -1, 255, 251, 240);
 }
 
 int Row_Count() { return NAD_List.count < NAD_LIST_MAX ? NAD_List.count : NAD_LIST_MAX; }
 
 }  // namespace
 
-void Draw_NAD_Flag(int x, int y) {
-    Draw_Cell(Data_Picture("NAD\\EuroFlags.bmp"), Get_NAD_Flag_Index(), x, y, 201);
-}
+void Draw_NAD_Flag(int x, int y) { Draw_Cell(Data_Picture("NAD\\EuroFlags.bmp"), Get_NAD_Flag_Index(), x, y, 201); }
 
 void NAD_Flag_Draw_Callback(int x1, int y1, int, int, void *) { Draw_NAD_Flag(x1, y1); }
 
-void NAD_List_Flag_Callback(int x1, int y1, int, int, void *user) {
-    if (user == nullptr) return;
+void NAD_List_Flag_Callback(int x1, int y1, int, int, void *user)
+{
+    if (user == nullptr)
+        return;
     Draw_Cell(Data_Picture("NAD\\EuroFlags.bmp"), *static_cast<const int *>(user), x1, y1, 201);
 }
 
-void Draw_Flag_Cell(int x1, int y1, int x2, int y2, int style, int flag_index) {
+void Draw_Flag_Cell(int x1, int y1, int x2, int y2, int style, int flag_index)
+{
     const int index = flag_index > LAST_FLAG ? OVERFLOW_FLAG : flag_index;
-    pxDrawPartialTransparentDIB("NAD\\EuroFlags.bmp", 0, FLAG_CELL_HEIGHT * index, 25,
-                                FLAG_CELL_HEIGHT * index + 18, x1, y1, x2, y2, style, -1, 255, 251,
-                                240);
+    pxDrawPartialTransparentDIB("NAD\\EuroFlags.bmp", 0, FLAG_CELL_HEIGHT * index, 25, FLAG_CELL_HEIGHT * index + 18,
+                                x1, y1, x2, y2, style, -1, 255, 251, 240);
 }
 
-const char *Shortened_NAD_Name(const char *name) {
+const char *Shortened_NAD_Name(const char *name)
+{
     static std::string row;
     row = name ? name : "";
     Pop_RFont(0x1000);
     const std::string full = row;
-    for (size_t keep = full.size(); keep > 0 && Text_Prefix_Width(row.c_str(), static_cast<int>(row.size())) > NAME_WIDTH;) {
+    for (size_t keep = full.size();
+         keep > 0 && Text_Prefix_Width(row.c_str(), static_cast<int>(row.size())) > NAME_WIDTH;) {
         keep--;
         row = full.substr(0, keep) + "...";
     }
@@ -73,7 +77,8 @@ const char *Shortened_NAD_Name(const char *name) {
     return row.c_str();
 }
 
-void Draw_NAD_List(int view) {
+void Draw_NAD_List(int view)
+{
     if (!colours_set) {
         white_colour = Nearest_RGB_Color(255, 255, 255);
         blue_colour = Nearest_RGB_Color(0, 100, 150);
@@ -111,7 +116,8 @@ void Draw_NAD_List(int view) {
 namespace {
 
 // A box naming the editor that could not be started and why.
-void Editor_Not_Started(const char *program, const char *reason) {
+void Editor_Not_Started(const char *program, const char *reason)
+{
     Init_Message();
     Set_Message_Title("Anwendungsdokumente bearbeiten");
     Fill_Message("Das Programm zur Bearbeitung der Anwendungsdokumente");
@@ -123,7 +129,8 @@ void Editor_Not_Started(const char *program, const char *reason) {
 
 }  // namespace
 
-int Start_Annex_Editor() {
+int Start_Annex_Editor()
+{
     const char *exec = QVSGetEnv("EXEC");
     if (exec == nullptr || *exec == 0) {
         Editor_Not_Started("%EXEC%\\Vardex", "Die Umgebungsvariable EXEC ist nicht gesetzt.");
@@ -135,13 +142,15 @@ int Start_Annex_Editor() {
     const std::string name = Get_NAD_Name() ? Get_NAD_Name() : "";
     const char *argv[] = {program.c_str(), name.c_str(), nullptr};
     const long code = QVSSpawnv(0, program.c_str(), argv);
-    if (code == -1) Editor_Not_Started(program.c_str(), "Das Programm ist nicht installiert oder nicht ausführbar.");
+    if (code == -1)
+        Editor_Not_Started(program.c_str(), "Das Programm ist nicht installiert oder nicht ausführbar.");
     // Rebuilt even after a failure: the editor may have written files.
     Build_NAD_List();
     return code == -1 ? -1 : 0;
 }
 
-int Edit_NAD_Selection() {
+int Edit_NAD_Selection()
+{
     if (!centre_placed) {
         centre_x = NPIXEL_X / 2;
         centre_y = NPIXEL_Y / 2;
@@ -173,8 +182,8 @@ int Edit_NAD_Selection() {
     const std::string buttons = Data_Picture("NAD\\Buttons.bmp");
     int never_on = 0;
     View_Add_Bitmap_Button(head, 206, 6, 42, 8, buttons.c_str(), 577, -1, 0, nullptr, 0, &start, &never_on);
-    View_Add_Bitmap_Button(head, 251, 7, 9, 7, buttons.c_str(), 587, -1, 0,
-                           "Anwendungs-\ndokumente\nbearbeiten", 1, &start, &always_on);
+    View_Add_Bitmap_Button(head, 251, 7, 9, 7, buttons.c_str(), 587, -1, 0, "Anwendungs-\ndokumente\nbearbeiten", 1,
+                           &start, &always_on);
 
     clicked_row = 0;
     Draw_NAD_List(list);
@@ -189,7 +198,8 @@ int Edit_NAD_Selection() {
         const int code = Edit_Prop_Sheet();
         if (code == CODE_LIST) {
             if (View_Handle_Events(list)) {
-                if (clicked_row > 0 && clicked_row <= Row_Count()) pending = NAD_List.name[clicked_row - 1];
+                if (clicked_row > 0 && clicked_row <= Row_Count())
+                    pending = NAD_List.name[clicked_row - 1];
                 clicked_row = 0;
                 Draw_NAD_List(list);
             }
@@ -205,7 +215,8 @@ int Edit_NAD_Selection() {
             View_Destroy(list);
             View_Destroy(head);
             Undefine_Prop_Sheet();
-            if (code == CODE_BREAK) Set_Active_NAD_Name(at_opening.c_str());
+            if (code == CODE_BREAK)
+                Set_Active_NAD_Name(at_opening.c_str());
             break;
         }
     }
@@ -221,7 +232,8 @@ int warning_x = 0, warning_y = 0;
 
 // The sheet "Warnung": the asked name was not found, the active one took
 // its place.  1 when the user asked to choose another annex.
-int Show_Annex_Warning(const char *asked, const char *active) {
+int Show_Annex_Warning(const char *asked, const char *active)
+{
     if (!warning_placed) {
         warning_x = NPIXEL_X / 2;
         warning_y = NPIXEL_Y / 2;
@@ -251,14 +263,15 @@ int Show_Annex_Warning(const char *asked, const char *active) {
     View_Add_Text(view, 10, 147, "nicht wünschen, wählen Sie", font, BLACK_CI, 0);
     View_Add_Text(view, 10, 163, "bitte ein anderes NAD aus.", font, BLACK_CI, 0);
     View_Add_Bitmap_Button(view, 173, 124, 40, 41, Data_Picture("NAD\\Buttons.bmp").c_str(), 598,
-                           View_Get_Background(view), 0, "Anwendungs-\ndokument\nauswählen", 1,
-                           &choose, &always_on);
+                           View_Get_Background(view), 0, "Anwendungs-\ndokument\nauswählen", 1, &choose, &always_on);
     Activate_Prop_Sheet();
     View_Finish(view);
     for (;;) {
         const int code = Edit_Prop_Sheet();
-        if (code == 2) break;
-        if (code == 1 && View_Handle_Events(view) && choose) break;
+        if (code == 2)
+            break;
+        if (code == 1 && View_Handle_Events(view) && choose)
+            break;
     }
     View_Destroy(view);
     Undefine_Prop_Sheet();
@@ -267,7 +280,8 @@ int Show_Annex_Warning(const char *asked, const char *active) {
 
 }  // namespace
 
-int Select_NAD_By_Name(const char *name) {
+int Select_NAD_By_Name(const char *name)
+{
     static const char LOCAL[] = "lokale Definitionen";
     Build_NAD_List();
     Set_Active_NAD_Name(nullptr);
@@ -279,12 +293,14 @@ int Select_NAD_By_Name(const char *name) {
     Set_Active_NAD_Name(local ? "Deutschland" : name);
     Activate_NAD();
     const char *active = Get_NAD_Name();
-    if (local || (active && std::strcmp(active, name) == 0)) return 0;
+    if (local || (active && std::strcmp(active, name) == 0))
+        return 0;
     const std::string now = active ? active : "";
     return Show_Annex_Warning(name, now.c_str()) ? Edit_NAD_Selection() : 0;
 }
 
-void NAD_Selection_Reset_For_Tests() {
+void NAD_Selection_Reset_For_Tests()
+{
     centre_placed = false;
     centre_x = centre_y = 0;
     colours_set = false;

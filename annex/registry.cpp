@@ -32,7 +32,8 @@ int Read_Done = 0;
 
 // A file name from the folder variable and parts, or "" when it would be
 // longer than the subsystem's limit.
-std::string Join(const std::string& a, const std::string& b) {
+std::string Join(const std::string &a, const std::string &b)
+{
     std::string s = a + "\\" + b;
     return s.size() <= NAME_LIMIT ? s : std::string();
 }
@@ -40,14 +41,18 @@ std::string Join(const std::string& a, const std::string& b) {
 // One blank-separated word, at most WORD_MAX characters kept; the rest of a
 // longer word is read and dropped so that the next word stays in its place.
 // false at the end of the file before any character.
-bool Read_Word(FILE* f, char* word) {
+bool Read_Word(FILE *f, char *word)
+{
     int c;
-    do c = std::fgetc(f);
+    do
+        c = std::fgetc(f);
     while (c != EOF && std::isspace(c));
-    if (c == EOF) return false;
+    if (c == EOF)
+        return false;
     int n = 0;
     while (c != EOF && !std::isspace(c)) {
-        if (n < WORD_MAX) word[n++] = static_cast<char>(c);
+        if (n < WORD_MAX)
+            word[n++] = static_cast<char>(c);
         c = std::fgetc(f);
     }
     word[n] = 0;
@@ -55,19 +60,25 @@ bool Read_Word(FILE* f, char* word) {
 }
 
 // The «quoted» text behind the keyword line, or fallback without the line.
-std::string Keyword_Text(FILE* f, const char* keyword, int skip_line, const char* fallback) {
-    if (!Keyword_Line(keyword, f, nullptr)) return fallback;
-    if (skip_line) Skip_Line(f);
+std::string Keyword_Text(FILE *f, const char *keyword, int skip_line, const char *fallback)
+{
+    if (!Keyword_Line(keyword, f, nullptr))
+        return fallback;
+    if (skip_line)
+        Skip_Line(f);
     char text[TEXT_MAX + 1];
-    if (Read_Delimited(f, text, sizeof text, 0xAE, 0xAF) < 0) text[0] = 0;
+    if (Read_Delimited(f, text, sizeof text, 0xAE, 0xAF) < 0)
+        text[0] = 0;
     return text;
 }
 
-void Read_Registry_File(FILE* f, const char* folder, int number) {
+void Read_Registry_File(FILE *f, const char *folder, int number)
+{
     int n = 0;
     Keyword_Line("#NADS", f, &n);
-    if (n == 0 || Count >= APP_REGISTRY_MAX) return;
-    App_Registry_Entry& e = Table[Count];
+    if (n == 0 || Count >= APP_REGISTRY_MAX)
+        return;
+    App_Registry_Entry &e = Table[Count];
     e = App_Registry_Entry{};
     if (n < 0) {
         e.group_mask = 0;
@@ -84,30 +95,38 @@ void Read_Registry_File(FILE* f, const char* folder, int number) {
         e.rules_given = 0;
     }
     std::string name = Keyword_Text(f, "#NAME", 0, folder);
-    if (name.size() > TEXT_MAX) name.resize(TEXT_MAX);
+    if (name.size() > TEXT_MAX)
+        name.resize(TEXT_MAX);
     std::string service = Keyword_Text(f, "#SERVICE", 0, "Bauteil");
-    if (Keyword_Line("#GROUP", f, nullptr)) service = Keyword_Text(f, "#GROUP", 1, "");
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (Keyword_Line("#GROUP", f, nullptr))
+        service = Keyword_Text(f, "#GROUP", 1, "");
+    for (char &c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     e.name = Counted_String_Copy(name.c_str());
     e.service = Counted_String_Copy(service.c_str());
     e.app_number = number;
     ++Count;
 }
 
-void Scan_Folder(const std::string& exec, const char* folder) {
+void Scan_Folder(const std::string &exec, const char *folder)
+{
     const std::string folder_path = Join(exec, folder);
-    if (folder_path.empty()) return;
+    if (folder_path.empty())
+        return;
     const std::string pattern = Join(folder_path, "APP*.DEF");
-    if (pattern.empty()) return;
+    if (pattern.empty())
+        return;
     DOS_Find_Data file;
     for (int r = DOSFindFirstFile(pattern.c_str(), &file); r == 0; r = DOSFindNext(&file)) {
         int number = 0;
         if (std::strlen(file.name) < 4 || std::sscanf(file.name + 3, "%4d", &number) != 1 || number <= 0)
             continue;
         const std::string path = Join(folder_path, file.name);
-        if (path.empty()) continue;
-        FILE* f = Platform_Fopen(path.c_str(), "r");
-        if (!f) continue;
+        if (path.empty())
+            continue;
+        FILE *f = Platform_Fopen(path.c_str(), "r");
+        if (!f)
+            continue;
         Read_Registry_File(f, folder, number);
         std::fclose(f);
     }
@@ -116,15 +135,21 @@ void Scan_Folder(const std::string& exec, const char* folder) {
 
 }  // namespace
 
-void Read_App_Registry() {
-    if (Read_Done) return;
-    const char* exec = QVSGetEnv("EXEC");
-    if (!exec) return;
+void Read_App_Registry()
+{
+    if (Read_Done)
+        return;
+    const char *exec = QVSGetEnv("EXEC");
+    if (!exec)
+        return;
     const std::string pattern = Join(exec, "*.*");
-    if (pattern.empty()) return;
+    if (pattern.empty())
+        return;
     DOS_Find_Data dir;
-    if (DOSFindFirstDirectory(pattern.c_str(), &dir) != 0) return;
-    do Scan_Folder(exec, dir.name);
+    if (DOSFindFirstDirectory(pattern.c_str(), &dir) != 0)
+        return;
+    do
+        Scan_Folder(exec, dir.name);
     while (DOSFindNext(&dir) == 0);
     DOSFindClose(&dir);
     Cached_Number = -1;
@@ -132,8 +157,10 @@ void Read_App_Registry() {
     Read_Done = 1;
 }
 
-int Current_App_Entry() {
-    if (Cached_Number >= 0) return Cached_Number;
+int Current_App_Entry()
+{
+    if (Cached_Number >= 0)
+        return Cached_Number;
     const int n = CurOb_Application_Number();
     if (n != 0) {
         for (int i = 0; i < Count; ++i) {
@@ -155,10 +182,13 @@ int Current_App_Entry() {
     return 0;
 }
 
-int Rule_Visible(int group, int position) {
-    if (!Found || group > 9 || group < 0) return 1;
-    const char* text = Table[Current_Index].rule_texts[group];
-    if (!text) return 1;
+int Rule_Visible(int group, int position)
+{
+    if (!Found || group > 9 || group < 0)
+        return 1;
+    const char *text = Table[Current_Index].rule_texts[group];
+    if (!text)
+        return 1;
     return position >= 0 && static_cast<int>(std::strlen(text)) > position && text[position] != '0';
 }
 
@@ -170,9 +200,7 @@ int App_Current_Group_Mask() { return Current_Mask; }
 
 int App_Registry_Count() { return Count; }
 
-const App_Registry_Entry* App_Registry_At(int index) {
-    return index >= 0 && index < Count ? &Table[index] : nullptr;
-}
+const App_Registry_Entry *App_Registry_At(int index) { return index >= 0 && index < Count ? &Table[index] : nullptr; }
 
 namespace {
 
@@ -183,11 +211,13 @@ int Grey_Colour = 0, Cream_Colour = 0, Text_Colour = 0;
 
 }  // namespace
 
-void Reset_App_Registry_For_Tests() {
+void Reset_App_Registry_For_Tests()
+{
     for (int i = 0; i < Count; ++i) {
         Mem_Release(&Table[i].name);
         Mem_Release(&Table[i].service);
-        for (char*& t : Table[i].rule_texts) Mem_Release(&t);
+        for (char *&t : Table[i].rule_texts)
+            Mem_Release(&t);
         Table[i] = App_Registry_Entry{};
     }
     Count = 0;
@@ -201,7 +231,8 @@ void Reset_App_Registry_For_Tests() {
     Sheet_Colours_Chosen = 0;
 }
 
-int Edit_Display_Options() {
+int Edit_Display_Options()
+{
     if (Sheet_Centre_X < 0) {
         Sheet_Centre_X = NPIXEL_X / 2;
         Sheet_Centre_Y = NPIXEL_Y / 2;
@@ -213,7 +244,8 @@ int Edit_Display_Options() {
         Sheet_Colours_Chosen = 1;
     }
     int height = 130 + 18 * Count;
-    if (height >= NPIXEL_Y - 59) height = NPIXEL_Y;
+    if (height >= NPIXEL_Y - 59)
+        height = NPIXEL_Y;
     const int width = 320;
     int x1 = Sheet_Centre_X - width / 2, y1 = Sheet_Centre_Y - height / 2;
     int x2 = x1 + width - 1, y2 = y1 + height - 1;
@@ -248,10 +280,10 @@ int Edit_Display_Options() {
         }
         View_Finish(upper);
         View_Clear(lower);
-        View_Add_Bitmap_Button(lower, 0, 0, 60, 20, "NAD\\Buttons.bmp", 0, Cream_Colour, 0, "abbrechen", 1,
-                               &result, &always);
-        View_Add_Bitmap_Button(lower, 200, 0, 60, 20, "NAD\\Buttons.bmp", 20, Cream_Colour, 0, "ok", 2,
-                               &result, &always);
+        View_Add_Bitmap_Button(lower, 0, 0, 60, 20, "NAD\\Buttons.bmp", 0, Cream_Colour, 0, "abbrechen", 1, &result,
+                               &always);
+        View_Add_Bitmap_Button(lower, 200, 0, 60, 20, "NAD\\Buttons.bmp", 20, Cream_Colour, 0, "ok", 2, &result,
+                               &always);
         View_Finish(lower);
         switch (Edit_Prop_Sheet()) {
         case 1: View_Handle_Events(upper); break;
@@ -271,7 +303,8 @@ int Edit_Display_Options() {
     View_Destroy(upper);
     View_Destroy(lower);
     Undefine_Prop_Sheet();
-    if (result != 2) return 0;
+    if (result != 2)
+        return 0;
     Found = found;
     if (Found && index >= 0 && index < Count) {
         Current_Index = index;

@@ -11,9 +11,9 @@ enum {
 };
 
 struct App_Registry_Entry {
-    char* name;           // display name, upper case (at most 54 characters)
-    char* service;        // service or group text (at most 54 characters)
-    char* rule_texts[10]; // per group EC 0..EC 9; NULL = every rule shown
+    char *name;           // display name, upper case (at most 54 characters)
+    char *service;        // service or group text (at most 54 characters)
+    char *rule_texts[10]; // per group EC 0..EC 9; NULL = every rule shown
     int group_mask;       // bit g set = group ECg used
     int app_number;       // from the file name APPnnnn.DEF
     int rules_given;      // 1 when the file carried rule words
@@ -45,7 +45,7 @@ int App_Current_Group_Mask();
 
 // The registry table (read by the display-options sheet).
 int App_Registry_Count();
-const App_Registry_Entry* App_Registry_At(int index);
+const App_Registry_Entry *App_Registry_At(int index);
 
 // The sheet "Darstellungsoptionen": show all rules, or optimise the display
 // for one registered application.  Works on copies of the choice; only "ok"

@@ -14,7 +14,7 @@
 namespace {
 
 int Edition_Switch = 1;
-const void* Fire_Prestandard = nullptr;
+const void *Fire_Prestandard = nullptr;
 
 char Name_Buffer[64];
 char Literature[LITERATURE_LINES_MAX][LITERATURE_LINE_SIZE];
@@ -24,23 +24,22 @@ char Version_Buffer[256];
 // forms of the edition switch 0 where they differ (else NULL).
 struct Norm_Name {
     unsigned int code;
-    const char* long_form;
-    const char* short_form;
-    const char* long_dated;
-    const char* short_dated;
-    const char* long_dated_switch0;
-    const char* short_dated_switch0;
+    const char *long_form;
+    const char *short_form;
+    const char *long_dated;
+    const char *short_dated;
+    const char *long_dated_switch0;
+    const char *short_dated_switch0;
 };
 
 const Norm_Name kNames[] = {
     {0, "DIN 1045", "DIN 1045", "DIN 1045 (7.88)", "DIN 1045 (7.88)", nullptr, nullptr},
-    {1, "DIN 1045-1", "DIN 1045-1", "DIN 1045-1 (7.01) mit Ber.2 (6.05)", "DIN 1045-1 (7.01)",
-     "DIN 1045-1 (8.08)", "DIN 1045-1 (8.08)"},
+    {1, "DIN 1045-1", "DIN 1045-1", "DIN 1045-1 (7.01) mit Ber.2 (6.05)", "DIN 1045-1 (7.01)", "DIN 1045-1 (8.08)",
+     "DIN 1045-1 (8.08)"},
     {2, "DIN-Fachbericht 102", "DIN-Fb 102", "DIN-Fachbericht 102 (3.03)", "DIN-Fb 102 (3.03)",
      "DIN-Fachbericht 102 (3.09)", "DIN-Fb 102 (3.09)"},
     {3, "ÖNORM B 4700", "ÖN B 4700", "ÖNORM B 4700 (6.01)", "ÖN B 4700 (6.01)", nullptr, nullptr},
-    {4, "EN 1992-1-1 (EC 2, Hochbau)", "EC 2", "EN 1992-1-1 (EC 2, Hochbau, 1.11)", "EC 2 (1.11)",
-     nullptr, nullptr},
+    {4, "EN 1992-1-1 (EC 2, Hochbau)", "EC 2", "EN 1992-1-1 (EC 2, Hochbau, 1.11)", "EC 2 (1.11)", nullptr, nullptr},
     {5, "DIN-Fachbericht 101", "DIN-Fb 101", "DIN-Fachbericht 101 (3.03)", "DIN-Fb 101 (3.03)",
      "DIN-Fachbericht 101 (3.09)", "DIN-Fb 101 (3.09)"},
     {6, "DIN-Fachbericht 103", "DIN-Fb 103", "DIN-Fachbericht 103 (3.03)", "DIN-Fb 103 (3.03)",
@@ -49,30 +48,30 @@ const Norm_Name kNames[] = {
      "DIN-Fachbericht 104 (3.09)", "DIN-Fb 104 (3.09)"},
     {8, "DIN 1055-100", "DIN 1055-100", "DIN 1055-100 (3.01)", "DIN 1055-100 (3.01)", nullptr, nullptr},
     {9, "DIN 1053-100", "DIN 1053-100", "DIN 1053-100 (9.07)", "DIN 1053-100 (9.07)", nullptr, nullptr},
-    {10, "EN 1992-1-2 (EC 2, Brandfall)", "EC 2-1-2", "EN 1992-1-2 (EC 2, Brandfall, 12.10)",
-     "EC 2-1-2 (12.10)", nullptr, nullptr},
+    {10, "EN 1992-1-2 (EC 2, Brandfall)", "EC 2-1-2", "EN 1992-1-2 (EC 2, Brandfall, 12.10)", "EC 2-1-2 (12.10)",
+     nullptr, nullptr},
     {11, "EN 1990 (EC 0)", "EC 0", "EN 1990 (EC 0, 12.10)", "EC 0 (12.10)", nullptr, nullptr},
-    {12, "EN 1993-1-1 (EC 3, Hochbau)", "EC 3-1-1", "EN 1993-1-1 (EC 3, Hochbau, 12.10)",
-     "EC 3-1-1 (12.10)", nullptr, nullptr},
-    {13, "EN 1993-1-8 (EC 3, Anschlüsse)", "EC 3-1-8", "EN 1993-1-8 (EC 3, Anschlüsse, 12.10)",
-     "EC 3-1-8 (12.10)", nullptr, nullptr},
+    {12, "EN 1993-1-1 (EC 3, Hochbau)", "EC 3-1-1", "EN 1993-1-1 (EC 3, Hochbau, 12.10)", "EC 3-1-1 (12.10)", nullptr,
+     nullptr},
+    {13, "EN 1993-1-8 (EC 3, Anschlüsse)", "EC 3-1-8", "EN 1993-1-8 (EC 3, Anschlüsse, 12.10)", "EC 3-1-8 (12.10)",
+     nullptr, nullptr},
     {16, "DIN 18800", "DIN 18800", "DIN 18800 (11.08)", "DIN 18800 (11.08)", nullptr, nullptr},
-    {21, "EN 1992-2 (EC 2, Betonbrücken)", "EC 2-2", "EN 1992-2 (EC 2, Betonbrücken, 12.10)",
-     "EC 2-2 (12.10)", nullptr, nullptr},
+    {21, "EN 1992-2 (EC 2, Betonbrücken)", "EC 2-2", "EN 1992-2 (EC 2, Betonbrücken, 12.10)", "EC 2-2 (12.10)", nullptr,
+     nullptr},
     {22, "EN 1996-1-1 (EC 6)", "EC 6", "EN 1996-1-1 (EC 6, 2.13)", "EC 6 (2.13)", nullptr, nullptr},
     {23, "EN 1991 (EC 1)", "EC 1", "EN 1991 (EC 1, 12.10)", "EC 1 (12.10)", nullptr, nullptr},
     {24, "EN 1993-1-5 (EC 3, Plattenbeulen)", "EC 3-1-5", "EN 1993-1-5 (EC 3, Plattenbeulen, 10.19)",
      "EC 3-1-5 (10.19)", nullptr, nullptr},
     {25, "DIN 18800", "DIN 18800", "DIN 18800 (11.08)", "DIN 18800 (11.08)", nullptr, nullptr},
-    {26, "EN 1993-1-9 (EC 3, Ermüdung)", "EC 3-1-9", "EN 1993-1-9 (EC 3, Ermüdung, 12.10)",
-     "EC 3-1-9 (12.10)", nullptr, nullptr},
-    {27, "EN 1993-6 (EC 3, Kranbahnen)", "EC 3-6", "EN 1993-6 (EC 3, Kranbahnen, 12.10)",
-     "EC 3-6 (12.10)", nullptr, nullptr},
+    {26, "EN 1993-1-9 (EC 3, Ermüdung)", "EC 3-1-9", "EN 1993-1-9 (EC 3, Ermüdung, 12.10)", "EC 3-1-9 (12.10)", nullptr,
+     nullptr},
+    {27, "EN 1993-6 (EC 3, Kranbahnen)", "EC 3-6", "EN 1993-6 (EC 3, Kranbahnen, 12.10)", "EC 3-6 (12.10)", nullptr,
+     nullptr},
     {29, "EN 1999-1-1 (EC 9)", "EC 9-1-1", "EN 1999-1-1 (EC 9, 3.14)", "EC 9-1-1 (3.14)", nullptr, nullptr},
-    {31, "EN 1993-1-2 (EC 3, Brandfall)", "EC 3-1-2", "EN 1993-1-2 (EC 3, Brandfall, 12.10)",
-     "EC 3-1-2 (12.10)", nullptr, nullptr},
-    {32, "EN 1991-1-2 (EC 1, Brandfall)", "EC 1-1-2", "EN 1991-1-2 (EC 1, Brandfall, 12.10)",
-     "EC 1-1-2 (12.10)", nullptr, nullptr},
+    {31, "EN 1993-1-2 (EC 3, Brandfall)", "EC 3-1-2", "EN 1993-1-2 (EC 3, Brandfall, 12.10)", "EC 3-1-2 (12.10)",
+     nullptr, nullptr},
+    {32, "EN 1991-1-2 (EC 1, Brandfall)", "EC 1-1-2", "EN 1991-1-2 (EC 1, Brandfall, 12.10)", "EC 1-1-2 (12.10)",
+     nullptr, nullptr},
     {33, "prEN 1993-1-14 (EC 3, FE-Methoden)", "prEC 3-1-14", "prEN 1993-1-14 (EC 3, FE-Methoden, 9.23)",
      "prEC 3-1-14 (9.23)", nullptr, nullptr},
 };
@@ -92,7 +91,7 @@ enum Cite_When {
 struct Citation {
     unsigned int code;
     Cite_When when;
-    const char* text;
+    const char *text;
 };
 
 // The citations by norm code, in the order they are listed.
@@ -141,7 +140,8 @@ const Citation kCitations[] = {
     {14, ALWAYS, "DIN 4085, Baugrund - Berechnung des Erddrucks, August 2017"},
     {15, ALWAYS, "DIN 1054, Baugrund - Sicherheitsnachweise im Erd- und Grundbau, April 2021"},
     {16, ALWAYS, "DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008"},
-    {16, ALWAYS, "DIN 18800-2: Stahlbauten - Teil 2: Stabilitätsfälle, Knicken von Stäben und Stabwerken, Ausgabe Nov. 2008"},
+    {16, ALWAYS,
+     "DIN 18800-2: Stahlbauten - Teil 2: Stabilitätsfälle, Knicken von Stäben und Stabwerken, Ausgabe Nov. 2008"},
     {16, ALWAYS, "DIN 18800-3: Stahlbauten - Teil 3: Stabilitätsfälle - Plattenbeulen, Ausgabe November 2008"},
     {16, ALWAYS, "DIN 18800-4: Stahlbauten - Teil 4: Stabilitätsfälle - Schalenbeulen, Ausgabe November 2008"},
     {17, ALWAYS, "DIN 1052 Teil 1: Holzbauwerke - Berechnung und Ausführung, Ausgabe April 1988"},
@@ -169,7 +169,8 @@ const Citation kCitations[] = {
     {23, ALWAYS, "EN 1991, Eurocode 1: Einwirkungen auf Tragwerke;"},
     {23, ALWAYS, "  Deutsche Fassung EN 1991:2010, Ausgabe Dezember 2010"},
     {23, NATIONAL, "EN 1991/NA, Nationaler Anhang zur EN 1991, Ausgabe Dezember 2010"},
-    {24, ALWAYS, "EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: Plattenförmige Bauteile;"},
+    {24, ALWAYS,
+     "EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: Plattenförmige Bauteile;"},
     {24, ALWAYS, "  Deutsche Fassung EN 1993-1-5:2006 + AC:2009 + A1:2017 + A2:2019, Ausgabe Oktober 2019"},
     {24, NATIONAL, "EN 1993-1-5/NA, Nationaler Anhang zur EN 1993-1-5, Ausgabe Oktober 2016"},
     {25, ALWAYS, "DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008"},
@@ -191,17 +192,20 @@ const Citation kCitations[] = {
     {30, ALWAYS, "DAfStb-Richtlinie: Betonbau beim Umgang mit wassergefährdenden Stoffen (WU-Richtlinie)"},
     {30, ALWAYS, "  Ausgabe März 2011"},
     {31, ALWAYS, "EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: Allgemeine Regeln -"},
-    {31, ALWAYS, "  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2:2005 + AC:2009, Ausgabe Dezember 2010"},
+    {31, ALWAYS,
+     "  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2:2005 + AC:2009, Ausgabe Dezember 2010"},
     {31, NATIONAL, "EN 1993-1-2/NA, Nationaler Anhang zur EN 1993-1-2, Ausgabe Dezember 2010"},
     {32, ALWAYS, "EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -"},
-    {32, ALWAYS, "  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2:2002 + AC:2009, Ausgabe Dezember 2010"},
+    {32, ALWAYS,
+     "  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2:2002 + AC:2009, Ausgabe Dezember 2010"},
     {32, NATIONAL, "EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe Dezember 2010"},
     {33, ALWAYS, "prEN 1993-1-14, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -"},
     {33, ALWAYS, "  Teil 1-14: Bemessung mit Hilfe der Finite-Elemente-Methode;"},
     {33, ALWAYS, "  Deutsche Fassung prEN 1993-1-14:2023, Ausgabe September 2023"},
 };
 
-bool Cited(Cite_When when, bool national) {
+bool Cited(Cite_When when, bool national)
+{
     const bool prestd = Fire_Prestandard != nullptr;
     switch (when) {
     case ALWAYS: return true;
@@ -218,11 +222,13 @@ bool Cited(Cite_When when, bool national) {
 
 }  // namespace
 
-const char* Norm_Short_Name(unsigned int code, int with_date, int short_form) {
+const char *Norm_Short_Name(unsigned int code, int with_date, int short_form)
+{
     Name_Buffer[0] = 0;
-    for (const Norm_Name& n : kNames) {
-        if (n.code != code) continue;
-        const char* text;
+    for (const Norm_Name &n : kNames) {
+        if (n.code != code)
+            continue;
+        const char *text;
         if (with_date) {
             const bool switch0 = Edition_Switch == 0 && n.long_dated_switch0;
             text = short_form ? (switch0 ? n.short_dated_switch0 : n.short_dated)
@@ -236,20 +242,26 @@ const char* Norm_Short_Name(unsigned int code, int with_date, int short_form) {
     return Name_Buffer;
 }
 
-int Get_Literature_Lines(unsigned int code, const char** out) {
-    const char* active = Get_NAD_Name();
+int Get_Literature_Lines(unsigned int code, const char **out)
+{
+    const char *active = Get_NAD_Name();
     const bool national = active && std::strcmp(active, "Deutschland") == 0;
-    for (auto& line : Literature) line[0] = 0;
-    if (code == 6 || code == 7) return 0;
+    for (auto &line : Literature)
+        line[0] = 0;
+    if (code == 6 || code == 7)
+        return 0;
     if (code > 33) {
-        if (out) out[0] = Literature[0];
+        if (out)
+            out[0] = Literature[0];
         return 1;
     }
     int n = 0;
-    for (const Citation& c : kCitations) {
-        if (c.code != code || !Cited(c.when, national) || n >= LITERATURE_LINES_MAX) continue;
+    for (const Citation &c : kCitations) {
+        if (c.code != code || !Cited(c.when, national) || n >= LITERATURE_LINES_MAX)
+            continue;
         Format_Snprintf(Literature[n], LITERATURE_LINE_SIZE, "%s", c.text);
-        if (out) out[n] = Literature[n];
+        if (out)
+            out[n] = Literature[n];
         ++n;
     }
     return n;
@@ -258,16 +270,20 @@ int Get_Literature_Lines(unsigned int code, const char** out) {
 void Set_Concrete_Norm_Edition(int value) { Edition_Switch = value; }
 int Get_Concrete_Norm_Edition() { return Edition_Switch; }
 
-void Set_Fire_Prestandard(const void* pointer) { Fire_Prestandard = pointer; }
-const void* Get_Fire_Prestandard() { return Fire_Prestandard; }
+void Set_Fire_Prestandard(const void *pointer) { Fire_Prestandard = pointer; }
+const void *Get_Fire_Prestandard() { return Fire_Prestandard; }
 
-const char* Read_Program_Version(const char* folder) {
-    const char* exec = std::getenv("EXEC");
-    if (!exec || !folder) return nullptr;
+const char *Read_Program_Version(const char *folder)
+{
+    const char *exec = std::getenv("EXEC");
+    if (!exec || !folder)
+        return nullptr;
     const std::string path = std::string(exec) + "\\" + folder + "\\VERSION";
-    if (path.size() > 259) return nullptr;
-    FILE* f = Platform_Fopen(path.c_str(), "r");
-    if (!f) return nullptr;
+    if (path.size() > 259)
+        return nullptr;
+    FILE *f = Platform_Fopen(path.c_str(), "r");
+    if (!f)
+        return nullptr;
     if (!std::fgets(Version_Buffer, sizeof Version_Buffer, f)) {
         std::fclose(f);
         return nullptr;
@@ -279,7 +295,7 @@ const char* Read_Program_Version(const char* folder) {
         Version_Buffer[--len] = 0;
     char line[256];
     while (std::fgets(line, sizeof line, f)) {
-        for (const char* p = std::strchr(line, '<'); p; p = std::strchr(p + 1, '<')) {
+        for (const char *p = std::strchr(line, '<'); p; p = std::strchr(p + 1, '<')) {
             char mark[3] = {0, 0, 0};
             int m = 0;
             while (m < 2 && p[1 + m] && p[1 + m] != '\n' && p[1 + m] != '\r') {

@@ -23,8 +23,7 @@ void Make_Wall(Bench_Wall kind)
     Default_Wall_Model(&w);
     w.wind_mode_transverse = w.wind_mode_longitudinal = 2;   // typed, no wind tool
     switch (kind) {
-    case INTERIOR:
-        break;
+    case INTERIOR: break;
     case END_WALL_EC6:
         w.norm_choice = 1;
         w.situation = 1;

@@ -44,21 +44,27 @@ void Build(const Shape &s)
     check->number = 1;
     check->type = &bench_type;
     Init_Work_Actions(s.leaders);
-    for (int a = 0; a < s.leaders; a++) Add_Work_Action(a + 1, "Q", WORK_VARIABLE, 0, 0, 2, 1);
+    for (int a = 0; a < s.leaders; a++)
+        Add_Work_Action(a + 1, "Q", WORK_VARIABLE, 0, 0, 2, 1);
     int folder_rows = s.folders ? s.folders + 1 : 0;
     Init_Work_Groups(folder_rows);
     if (s.folders) {
         Add_Work_Group("Alternativen", 0, -1, 1, 1);
-        for (int f = 0; f < s.folders; f++) Add_Work_Group("F", 0, 1, 0, f + 2);
+        for (int f = 0; f < s.folders; f++)
+            Add_Work_Group("F", 0, 1, 0, f + 2);
     }
     int total = s.free_cases + s.fixed_cases + s.letter_members + s.folders;
     Init_Work_Load_Cases(total);
     int number = 1;
-    for (int i = 0; i < s.free_cases + s.fixed_cases; i++) Add_Work_Load_Case(number++, "lf", i % s.leaders, 0);
-    for (int i = 0; i < s.letter_members; i++) Add_Work_Load_Case(number++, "a", i % s.leaders, 1);
-    for (int f = 0; f < s.folders; f++) Add_Work_Load_Case(number++, "f", f % s.leaders, -(f + 3));
+    for (int i = 0; i < s.free_cases + s.fixed_cases; i++)
+        Add_Work_Load_Case(number++, "lf", i % s.leaders, 0);
+    for (int i = 0; i < s.letter_members; i++)
+        Add_Work_Load_Case(number++, "a", i % s.leaders, 1);
+    for (int f = 0; f < s.folders; f++)
+        Add_Work_Load_Case(number++, "f", f % s.leaders, -(f + 3));
     Init_Work_Imperfections(s.imperfections);
-    for (int i = 0; i < s.imperfections; i++) Add_Work_Imperfection(i + 1, "imp");
+    for (int i = 0; i < s.imperfections; i++)
+        Add_Work_Imperfection(i + 1, "imp");
     Finish_Work_Lists();
     Generation_Settings = {};
     Generation_Settings.mode = MODE_EUROCODE;
@@ -67,7 +73,8 @@ void Build(const Shape &s)
     Generation_Settings.without_imperfections = 1;
     Reset_Generated_Collectives();
     Load_Generation_Rule(nullptr);
-    for (int i = s.free_cases; i < s.free_cases + s.fixed_cases; i++) Work_Load_Cases.rows[i].window_state = WINDOW_UNFAVOURABLE;
+    for (int i = s.free_cases; i < s.free_cases + s.fixed_cases; i++)
+        Work_Load_Cases.rows[i].window_state = WINDOW_UNFAVOURABLE;
     Build_Rule_Factor_Tables();
     Factor_Definition.definition = DEFINITION_USER;
     Factor_Definition.basis = GENERATION_BY_LOAD_CASES;
@@ -100,8 +107,10 @@ double Baseline_Ns_Per_Case(long long cases, int digits)
     for (long long c = 0; c < cases; c++) {
         counted++;
         size_t d = 0;
-        while (d < state.size() && state[d] == 2) state[d++] = 1;
-        if (d < state.size()) state[d] = 2;
+        while (d < state.size() && state[d] == 2)
+            state[d++] = 1;
+        if (d < state.size())
+            state[d] = 2;
     }
     sink = counted;
     double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
@@ -139,18 +148,12 @@ void Repeating(benchmark::State &state)
 {
     Run(state, {static_cast<int>(state.range(0)), 0, static_cast<int>(state.range(1)), 0, 0, 0, true});
 }
-void Letter_Group(benchmark::State &state)
-{
-    Run(state, {12, 0, 3, static_cast<int>(state.range(0)), 0, 0, false});
-}
+void Letter_Group(benchmark::State &state) { Run(state, {12, 0, 3, static_cast<int>(state.range(0)), 0, 0, false}); }
 void Alternative_Folders(benchmark::State &state)
 {
     Run(state, {12, 0, 3, 0, static_cast<int>(state.range(0)), 0, false});
 }
-void Imperfections(benchmark::State &state)
-{
-    Run(state, {12, 0, 3, 0, 0, static_cast<int>(state.range(0)), false});
-}
+void Imperfections(benchmark::State &state) { Run(state, {12, 0, 3, 0, 0, static_cast<int>(state.range(0)), false}); }
 void Half_Fixed(benchmark::State &state)
 {
     int n = static_cast<int>(state.range(0));

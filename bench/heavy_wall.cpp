@@ -18,12 +18,14 @@ namespace {
 
 enum { PERMANENT = 2, VARIABLE = 3 };
 
-void Name(char (&name)[WALL_ROW_NAME], const char *stem, int i) {
+void Name(char (&name)[WALL_ROW_NAME], const char *stem, int i)
+{
     std::snprintf(name, sizeof name, "%s%d", stem, i + 1);
 }
 
 // Thirty small horizontal loads at heights from 1 m up.
-void Horizontal_Rows(Load_Row (&rows)[WALL_LOAD_ROWS], const char *stem) {
+void Horizontal_Rows(Load_Row (&rows)[WALL_LOAD_ROWS], const char *stem)
+{
     for (int i = 0; i < WALL_LOAD_ROWS; ++i) {
         Load_Row &r = rows[i];
         Name(r.name, stem, i);
@@ -34,7 +36,8 @@ void Horizontal_Rows(Load_Row (&rows)[WALL_LOAD_ROWS], const char *stem) {
 
 // Thirty rows in every table, alternating permanent and variable actions
 // of category A/B, small enough that the wall still carries them.
-void Fill_Tables(Wall_Model *m) {
+void Fill_Tables(Wall_Model *m)
+{
     m->slab_load_count = WALL_LOAD_ROWS;
     for (int i = 0; i < WALL_LOAD_ROWS; ++i) {
         Load_Row &r = m->slab_loads[i];
@@ -62,27 +65,46 @@ void Fill_Tables(Wall_Model *m) {
     Horizontal_Rows(m->parallel_loads, "Laengs");
 }
 
-void All_Sections_On(Print_Control_Block &p) {
-    int32_t *const flags[] = {&p.dimensions, &p.material, &p.force_model, &p.check_parameters, &p.loads,
-                              &p.graphic_notes, &p.with_infos, &p.extreme_design_values,
-                              &p.extremization_protocol, &p.check_tables, &p.extreme_check_results,
-                              &p.preconditions, &p.conclusion, &p.wall_view, &p.at_head, &p.at_foot,
-                              &p.at_mid_height, &p.annex_parameters, &p.standards};
-    for (int32_t *f : flags) *f = 1;
+void All_Sections_On(Print_Control_Block &p)
+{
+    int32_t *const flags[] = {&p.dimensions,
+                              &p.material,
+                              &p.force_model,
+                              &p.check_parameters,
+                              &p.loads,
+                              &p.graphic_notes,
+                              &p.with_infos,
+                              &p.extreme_design_values,
+                              &p.extremization_protocol,
+                              &p.check_tables,
+                              &p.extreme_check_results,
+                              &p.preconditions,
+                              &p.conclusion,
+                              &p.wall_view,
+                              &p.at_head,
+                              &p.at_foot,
+                              &p.at_mid_height,
+                              &p.annex_parameters,
+                              &p.standards};
+    for (int32_t *f : flags)
+        *f = 1;
     p.wind_protocol = 2;
 }
 
-void All_Checks_On(Masonry_Design_Options &o) {
-    int32_t *const checks[] = {&o.check_compression, &o.check_flexural_tension, &o.check_shear,
-                               &o.check_buckling, &o.check_basement, &o.check_partial_area,
-                               &o.check_minimum_load, &o.check_planned_eccentricity, &o.check_edge_strain,
-                               &o.check_unintended_horizontal, &o.oblique_bending, &o.combined_check};
-    for (int32_t *c : checks) *c = 1;
+void All_Checks_On(Masonry_Design_Options &o)
+{
+    int32_t *const checks[] = {
+        &o.check_compression, &o.check_flexural_tension,      &o.check_shear,        &o.check_buckling,
+        &o.check_basement,    &o.check_partial_area,          &o.check_minimum_load, &o.check_planned_eccentricity,
+        &o.check_edge_strain, &o.check_unintended_horizontal, &o.oblique_bending,    &o.combined_check};
+    for (int32_t *c : checks)
+        *c = 1;
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: bench_heavy_wall DEMO_01.INP HEAVY_01.INP\n");
         return 2;
@@ -91,16 +113,19 @@ int main(int argc, char **argv) {
     FILE *in = std::fopen(argv[1], "r");
     if (!in || Read_Wall_Model(in, &m) != 0) {
         std::fprintf(stderr, "bench_heavy_wall: %s cannot be read\n", argv[1]);
-        if (in) std::fclose(in);
+        if (in)
+            std::fclose(in);
         return 2;
     }
     std::fclose(in);
     Fill_Tables(&m);
     All_Sections_On(m.print_control);
-    if (m.options) All_Checks_On(*m.options);
+    if (m.options)
+        All_Checks_On(*m.options);
     FILE *out = std::fopen(argv[2], "w");
     int written = out ? Write_Wall_Model(out, &m) : -1;
-    if (out && std::fclose(out) != 0) written = -1;
+    if (out && std::fclose(out) != 0)
+        written = -1;
     Free_Wall_Model(&m);
     if (written != 0) {
         std::fprintf(stderr, "bench_heavy_wall: %s cannot be written\n", argv[2]);

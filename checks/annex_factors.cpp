@@ -40,8 +40,10 @@ const Psi_Source kPsiRows[] = {
 // altitude), then wind, temperature, settlements and other actions.
 int Category_Of_Column(int column, bool high_site)
 {
-    if (column < PSI_COLUMN_SNOW) return column;
-    if (column == PSI_COLUMN_SNOW) return high_site ? 7 : 6;
+    if (column < PSI_COLUMN_SNOW)
+        return column;
+    if (column == PSI_COLUMN_SNOW)
+        return high_site ? 7 : 6;
     return column + 1;
 }
 

@@ -32,23 +32,32 @@ const Automatic_Kind kinds[] = {
 bool Has_Action(bool (*test)(const Work_Action_Row &))
 {
     for (int i = 0; i < Work_Actions.count; i++)
-        if (test(Work_Actions.rows[i])) return true;
+        if (test(Work_Actions.rows[i]))
+            return true;
     return false;
 }
 
-bool Is_Lowland_Snow(const Work_Action_Row &row) { return row.type == WORK_VARIABLE && row.psi_category == PSI_CATEGORY_SNOW; }
+bool Is_Lowland_Snow(const Work_Action_Row &row)
+{
+    return row.type == WORK_VARIABLE && row.psi_category == PSI_CATEGORY_SNOW;
+}
 
 void Remove_Standard_Rules(Design_Check_Record *check)
 {
     for (Extremal_Rule_Record *rule = check->rules.head; rule;) {
         Extremal_Rule_Record *next = rule->next;
         if (rule->definition == DEFINITION_STANDARD) {
-            if (rule->prev) rule->prev->next = rule->next;
-            else check->rules.head = rule->next;
-            if (rule->next) rule->next->prev = rule->prev;
-            else check->rules.tail = rule->prev;
+            if (rule->prev)
+                rule->prev->next = rule->next;
+            else
+                check->rules.head = rule->next;
+            if (rule->next)
+                rule->next->prev = rule->prev;
+            else
+                check->rules.tail = rule->prev;
             check->rule_count--;
-            if (Current_Extremal_Rule == rule) Current_Extremal_Rule = nullptr;
+            if (Current_Extremal_Rule == rule)
+                Current_Extremal_Rule = nullptr;
             std::free(rule->rows);
             std::free(rule);
         }
@@ -60,7 +69,8 @@ void Remove_Standard_Rules(Design_Check_Record *check)
 
 int Automatic_Rules_Apply(const Design_Check_Record *check)
 {
-    if (!(Check_Feature_Flags & 32) || !check || !check->type) return 0;
+    if (!(Check_Feature_Flags & 32) || !check || !check->type)
+        return 0;
     const Check_Type_Record *type = check->type;
     int id = type->type_id;
     return type->check_kind == LIMIT_ULTIMATE && type->rule == RULE_EUROCODE && (type->calc_mode & CALC_LINEAR) &&
@@ -69,24 +79,31 @@ int Automatic_Rules_Apply(const Design_Check_Record *check)
 
 void Setup_Automatic_Rules(Design_Check_Record *check)
 {
-    if (!check) return;
+    if (!check)
+        return;
     Remove_Standard_Rules(check);
     int quiet = Quiet_Situation_Messages;
     Quiet_Situation_Messages = 1;
     for (const Automatic_Kind &k : kinds) {
-        if (!(Global_Check_Settings.auto_rule_situations & k.kind)) continue;
+        if (!(Global_Check_Settings.auto_rule_situations & k.kind))
+            continue;
         for (int i = 0; i < Work_Actions.count; i++) {
             Work_Action_Row &row = Work_Actions.rows[i];
             row.selected = (row.type >= WORK_PERMANENT && row.type <= WORK_PRESTRESS) ||
-                           (k.with_special && row.type == WORK_SPECIAL) || (k.with_earthquake && row.type == WORK_EARTHQUAKE);
+                           (k.with_special && row.type == WORK_SPECIAL) ||
+                           (k.with_earthquake && row.type == WORK_EARTHQUAKE);
         }
         bool made_when = k.kind == AUTO_PERSISTENT ||
-                         (k.kind == AUTO_ACCIDENTAL && Has_Action([](const Work_Action_Row &r) { return r.type == WORK_SPECIAL; })) ||
+                         (k.kind == AUTO_ACCIDENTAL &&
+                          Has_Action([](const Work_Action_Row &r) { return r.type == WORK_SPECIAL; })) ||
                          (k.kind == AUTO_NORTH_GERMAN_PLAIN && Has_Action(Is_Lowland_Snow)) ||
-                         (k.kind == AUTO_EARTHQUAKE && Has_Action([](const Work_Action_Row &r) { return r.type == WORK_EARTHQUAKE; }));
-        if (!made_when) continue;
+                         (k.kind == AUTO_EARTHQUAKE &&
+                          Has_Action([](const Work_Action_Row &r) { return r.type == WORK_EARTHQUAKE; }));
+        if (!made_when)
+            continue;
         Extremal_Rule_Record *rule = Prepend_Extremal_Rule(check);
-        if (!rule) continue;
+        if (!rule)
+            continue;
         check->rule_count++;
         Set_Record_Name(rule->name, RULE_NAME_WIDTH, k.name);
         rule->definition = DEFINITION_STANDARD;
@@ -98,7 +115,8 @@ void Setup_Automatic_Rules(Design_Check_Record *check)
         rule->variant = rule->variant_std = 0;
         rule->tree_item = nullptr;
         int count = 0;
-        if (k.kind == AUTO_NORTH_GERMAN_PLAIN) Force_Accidental_Situation = 1;
+        if (k.kind == AUTO_NORTH_GERMAN_PLAIN)
+            Force_Accidental_Situation = 1;
         rule->rows = Get_Standard_Factor_Table(check, &count, RULE_EUROCODE, 0, LIMIT_ULTIMATE, 0, 0);
         Force_Accidental_Situation = 0;
         rule->row_count = rule->rows ? count : 0;
@@ -107,7 +125,8 @@ void Setup_Automatic_Rules(Design_Check_Record *check)
             // the lowland takes the accidental load, not only the last one.
             for (int r = 0; r < rule->row_count; r++) {
                 const Work_Action_Row *action = Find_Work_Action(rule->rows[r].number);
-                if (!action || !Is_Lowland_Snow(*action)) continue;
+                if (!action || !Is_Lowland_Snow(*action))
+                    continue;
                 rule->rows[r].psi_dom = rule->rows[r].psi_sub = 1.0;
                 rule->rows[r].gamma_sup = LOWLAND_SNOW_GAMMA;
                 rule->rows[r].gamma_inf = 0.0;
@@ -116,5 +135,6 @@ void Setup_Automatic_Rules(Design_Check_Record *check)
     }
     Quiet_Situation_Messages = quiet;
     int number = 1;
-    for (Extremal_Rule_Record *rule = check->rules.head; rule; rule = rule->next) rule->number = number++;
+    for (Extremal_Rule_Record *rule = check->rules.head; rule; rule = rule->next)
+        rule->number = number++;
 }

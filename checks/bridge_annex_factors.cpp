@@ -576,7 +576,8 @@ namespace {
 const Bridge_Rule_Set *Set_Named(const char *name)
 {
     for (const Bridge_Rule_Set &s : kAnnexRuleSets)
-        if (std::strcmp(s.name, name) == 0) return &s;
+        if (std::strcmp(s.name, name) == 0)
+            return &s;
     return nullptr;
 }
 
@@ -589,14 +590,12 @@ struct Type_Set {
     Refresh refresh;
 };
 const Type_Set kTypeSets[] = {
-    {531, "531", EC0_ONLY}, {536, "531", EC0_ONLY}, {532, "532", EC0_ONLY}, {537, "532", EC0_ONLY},
-    {533, "533", EC0_ONLY}, {538, "533", EC0_ONLY},
-    {64, "64", FULL_REFRESH}, {341, "64", FULL_REFRESH}, {361, "64", FULL_REFRESH}, {363, "64", FULL_REFRESH},
-    {541, "64", FULL_REFRESH},
-    {352, "352", FULL_REFRESH},
-    {92, "92", FULL_REFRESH}, {551, "92", FULL_REFRESH}, {93, "93", EC0_ONLY},
-    {94, "94", FULL_REFRESH}, {550, "94", FULL_REFRESH},
-    {542, "542", FULL_REFRESH}, {561, "561", FULL_REFRESH}, {562, "562", FULL_REFRESH}, {564, "564", FULL_REFRESH},
+    {531, "531", EC0_ONLY},     {536, "531", EC0_ONLY},     {532, "532", EC0_ONLY},     {537, "532", EC0_ONLY},
+    {533, "533", EC0_ONLY},     {538, "533", EC0_ONLY},     {64, "64", FULL_REFRESH},   {341, "64", FULL_REFRESH},
+    {361, "64", FULL_REFRESH},  {363, "64", FULL_REFRESH},  {541, "64", FULL_REFRESH},  {352, "352", FULL_REFRESH},
+    {92, "92", FULL_REFRESH},   {551, "92", FULL_REFRESH},  {93, "93", EC0_ONLY},       {94, "94", FULL_REFRESH},
+    {550, "94", FULL_REFRESH},  {542, "542", FULL_REFRESH}, {561, "561", FULL_REFRESH}, {562, "562", FULL_REFRESH},
+    {564, "564", FULL_REFRESH},
 };
 
 // Check types 571 and 572 by their first option value.
@@ -604,8 +603,10 @@ const char *Option_Table(int check_type, int first)
 {
     static const char *const t571[] = {nullptr, "571/1", "571/2", "94", "571/4"};
     static const char *const t572[] = {nullptr, "572/1", "572/2", "572/3", "94", "572/5"};
-    if (check_type == 571 && first >= 1 && first <= 4) return t571[first];
-    if (check_type == 572 && first >= 1 && first <= 5) return t572[first];
+    if (check_type == 571 && first >= 1 && first <= 4)
+        return t571[first];
+    if (check_type == 572 && first >= 1 && first <= 5)
+        return t572[first];
     return nullptr;
 }
 
@@ -634,16 +635,22 @@ int Annex_Bridge_Rule_Set(int check_type, const int *option_values, const Bridge
         name = first == 2 ? "371b" : "352";
     } else if (check_type == 571 || check_type == 572) {
         name = Option_Table(check_type, first);
-        if (!name) return -1;
+        if (!name)
+            return -1;
     } else {
         for (const Type_Set &t : kTypeSets)
-            if (t.check_type == check_type) name = t.rule_set, refresh = t.refresh;
-        if (!name) return 0;
+            if (t.check_type == check_type)
+                name = t.rule_set, refresh = t.refresh;
+        if (!name)
+            return 0;
     }
-    if (refresh == FULL_REFRESH) Load_Bridge_Annex_Values_EC();
-    else Bridge_State.ec0 = Get_EC0_Params();
+    if (refresh == FULL_REFRESH)
+        Load_Bridge_Annex_Values_EC();
+    else
+        Bridge_State.ec0 = Get_EC0_Params();
     // Rule set 542 has a second table for an EC 2 group with a header value.
-    if (std::strcmp(name, "542") == 0 && Get_EC2_Params()->header != 0) name = "542h";
+    if (std::strcmp(name, "542") == 0 && Get_EC2_Params()->header != 0)
+        name = "542h";
     *set = Set_Named(name);
     return *set ? 1 : 0;
 }

@@ -59,7 +59,8 @@ Bridge_Factor_Parameters_Record Default_Bridge_Factor_Parameters()
                           {0.8, 0.8, 0.8, 0, 0.8, 0.5, 0.8, 0.5, 0.8, 0.7, 0.6, 0.5, 0.6},
                           {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
                           {1.0, 1.0, 1.0, 0, 1.0, 0.8, 1.0, 1.0, 1.0, 1.0, 1.0, 0.6, 0.8}};
-    for (int k = 0; k < BRIDGE_KINDS; k++) r.temp_psi_sub[k] = 0.8, r.temp_psi_sub_2[k] = 0.0;
+    for (int k = 0; k < BRIDGE_KINDS; k++)
+        r.temp_psi_sub[k] = 0.8, r.temp_psi_sub_2[k] = 0.0;
     r.carried_track_int = 1;
     r.track_factor[0] = 0.8, r.track_factor[1] = 0.7, r.track_factor[2] = 0.6;
     r.prestress_variation[0] = 1.05, r.prestress_variation[1] = 1.10;
@@ -99,30 +100,19 @@ const Bridge_Rule_Row kRuleSet_1[] = {
     {"\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_301[] = {
-    {"efgh", KINDS_ALL, {T(1), T(1), T(1.75), T(1)}},
-    {"ij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
-    {"k", KINDS_ALL, {T(1), T(1), T(FS), T(0)}},
-    {"l", KINDS_ALL, {T(1), T(1), T(FS), T(0)}},
-    {"m", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"no", KINDS_ALL, {T(1), T(1), T(FT), T(0)}},
-    {"p", KINDS_ALL, {T(1), T(1), T(1.75), T(0)}},
-    {"q", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(1.75), T(0)}},
-    {"r", KINDS_ALL, {T(1), T(1), T(1.75), T(0)}},
-    {"stuv", KIND_ROAD, {T(1), T(1), T(1.75), T(0)}},
-    {"w", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"x", KINDS_ALL, {T(1), T(1), T(1.75), T(0)}},
-    {"z{|}", KIND_RAIL, {T(1), T(1), T(1.75), T(0)}},
-    {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
+    {"efgh", KINDS_ALL, {T(1), T(1), T(1.75), T(1)}}, {"ij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
+    {"k", KINDS_ALL, {T(1), T(1), T(FS), T(0)}},      {"l", KINDS_ALL, {T(1), T(1), T(FS), T(0)}},
+    {"m", KINDS_ALL, {T(1), T(1), T(0), T(0)}},       {"no", KINDS_ALL, {T(1), T(1), T(FT), T(0)}},
+    {"p", KINDS_ALL, {T(1), T(1), T(1.75), T(0)}},    {"q", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(1.75), T(0)}},
+    {"r", KINDS_ALL, {T(1), T(1), T(1.75), T(0)}},    {"stuv", KIND_ROAD, {T(1), T(1), T(1.75), T(0)}},
+    {"w", KINDS_ALL, {T(1), T(1), T(1), T(0)}},       {"x", KINDS_ALL, {T(1), T(1), T(1.75), T(0)}},
+    {"z{|}", KIND_RAIL, {T(1), T(1), T(1.75), T(0)}}, {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_312[] = {
-    {"efgh", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"ij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
-    {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"lm", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"p", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"q", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(0), T(0)}},
-    {"r", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
+    {"efgh", KINDS_ALL, {T(1), T(1), T(0), T(0)}}, {"ij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
+    {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},    {"lm", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
+    {"p", KINDS_ALL, {T(1), T(1), T(0), T(0)}},    {"q", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(0), T(0)}},
+    {"r", KINDS_ALL, {T(1), T(1), T(0), T(0)}},    {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_316[] = {
     {"efghij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
@@ -173,16 +163,11 @@ const Bridge_Rule_Row kRuleSet_323[] = {
     {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_324[] = {
-    {"efghij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
-    {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"l", KINDS_ALL, {T(1), T(1), T(0.4), T(0)}},
-    {"n", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"op", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"q", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(1), T(0)}},
-    {"r", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"stuv", KIND_ROAD, {T(1), T(1), T(1), T(0)}},
-    {"x", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"z{|}", KIND_RAIL, {T(1), T(1), T(1), T(0)}},
+    {"efghij", KINDS_ALL, {T(1), T(1), T(1), T(1)}}, {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
+    {"l", KINDS_ALL, {T(1), T(1), T(0.4), T(0)}},    {"n", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
+    {"op", KINDS_ALL, {T(1), T(1), T(1), T(0)}},     {"q", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(1), T(0)}},
+    {"r", KINDS_ALL, {T(1), T(1), T(1), T(0)}},      {"stuv", KIND_ROAD, {T(1), T(1), T(1), T(0)}},
+    {"x", KINDS_ALL, {T(1), T(1), T(1), T(0)}},      {"z{|}", KIND_RAIL, {T(1), T(1), T(1), T(0)}},
     {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_999[] = {
@@ -340,20 +325,13 @@ const Bridge_Rule_Row kRuleSet_373b[] = {
     {"\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_362[] = {
-    {"efghij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
-    {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"no", KINDS_ALL, {T(PSI2(12)), T(PSI2(12)), T(1), T(0)}},
-    {"p", KINDS_ALL, {T(PSI2(11)), T(PSI2(11)), T(1), T(0)}},
-    {"q", KIND_ROAD, {T(PSI2(1)), T(PSI2(1)), T(1), T(0)}},
-    {"r", KIND_ROAD, {T(PSI2(1)), T(PSI2(1)), T(0.5), T(0)}},
-    {"r", KIND_FOOT, {T(PSI2(0)), T(PSI2(0)), T(1), T(0)}},
-    {"r", KIND_RAIL, {T(PSI2(5)), T(PSI2(5)), T(1), T(0)}},
-    {"stu", KIND_ROAD, {T(PSI2(1)), T(PSI2(1)), T(1), T(0)}},
-    {"v", KIND_ROAD, {T(PSI2(0)), T(PSI2(0)), T(1), T(0)}},
-    {"{", KIND_RAIL, {T(PSI2(0)), T(PSI2(0)), T(1), T(0)}},
-    {"|", KIND_RAIL, {T(PSI2(1)), T(PSI2(1)), T(1), T(0)}},
-    {"}", KIND_RAIL, {T(PSI2(2)), T(PSI2(2)), T(1), T(0)}},
-    {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
+    {"efghij", KINDS_ALL, {T(1), T(1), T(1), T(1)}},           {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
+    {"no", KINDS_ALL, {T(PSI2(12)), T(PSI2(12)), T(1), T(0)}}, {"p", KINDS_ALL, {T(PSI2(11)), T(PSI2(11)), T(1), T(0)}},
+    {"q", KIND_ROAD, {T(PSI2(1)), T(PSI2(1)), T(1), T(0)}},    {"r", KIND_ROAD, {T(PSI2(1)), T(PSI2(1)), T(0.5), T(0)}},
+    {"r", KIND_FOOT, {T(PSI2(0)), T(PSI2(0)), T(1), T(0)}},    {"r", KIND_RAIL, {T(PSI2(5)), T(PSI2(5)), T(1), T(0)}},
+    {"stu", KIND_ROAD, {T(PSI2(1)), T(PSI2(1)), T(1), T(0)}},  {"v", KIND_ROAD, {T(PSI2(0)), T(PSI2(0)), T(1), T(0)}},
+    {"{", KIND_RAIL, {T(PSI2(0)), T(PSI2(0)), T(1), T(0)}},    {"|", KIND_RAIL, {T(PSI2(1)), T(PSI2(1)), T(1), T(0)}},
+    {"}", KIND_RAIL, {T(PSI2(2)), T(PSI2(2)), T(1), T(0)}},    {"~\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_63[] = {
     {"efgh", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(1), T(1)}},
@@ -384,24 +362,15 @@ const Bridge_Rule_Row kRuleSet_342[] = {
     {"\x7f", KIND_ROAD | KIND_RAIL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_350[] = {
-    {"efgh", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
-    {"i", KINDS_ALL, {T(1), T(1), T(R1SUP), T(R1INF)}},
-    {"j", KINDS_ALL, {T(1), T(1), T(R2SUP), T(R2INF)}},
-    {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
-    {"m", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"no", KINDS_ALL, {T(1), T(PSIT2), T(1), T(0)}},
-    {"p", KINDS_ALL, {T(1), T(PSI0(11)), T(1), T(0)}},
-    {"q", KIND_ROAD, {T(1), T(PSI0(1)), T(1), T(0)}},
-    {"r", KIND_ROAD, {T(1), T(PSI0(1)), T(0.5), T(0)}},
-    {"r", KIND_FOOT, {T(1), T(PSI0(0)), T(1), T(0)}},
-    {"r", KIND_RAIL, {T(1), T(PSI0(5)), T(1), T(0)}},
-    {"stu", KIND_ROAD, {T(1), T(PSI0(1)), T(1), T(0)}},
-    {"v", KIND_ROAD, {T(1), T(PSI0(0)), T(1), T(0)}},
-    {"w", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
-    {"{", KIND_RAIL, {T(1), T(PSI0(0)), T(1), T(0)}},
-    {"|", KIND_RAIL, {T(1), T(PSI0(1)), T(1), T(0)}},
-    {"}", KIND_RAIL, {T(1), T(PSI0(2)), T(1), T(0)}},
-    {"~", KINDS_ALL, {T(1), T(1), T(R1SUP), T(R1INF)}},
+    {"efgh", KINDS_ALL, {T(1), T(1), T(1), T(1)}},      {"i", KINDS_ALL, {T(1), T(1), T(R1SUP), T(R1INF)}},
+    {"j", KINDS_ALL, {T(1), T(1), T(R2SUP), T(R2INF)}}, {"k", KINDS_ALL, {T(1), T(1), T(1), T(0)}},
+    {"m", KINDS_ALL, {T(1), T(1), T(0), T(0)}},         {"no", KINDS_ALL, {T(1), T(PSIT2), T(1), T(0)}},
+    {"p", KINDS_ALL, {T(1), T(PSI0(11)), T(1), T(0)}},  {"q", KIND_ROAD, {T(1), T(PSI0(1)), T(1), T(0)}},
+    {"r", KIND_ROAD, {T(1), T(PSI0(1)), T(0.5), T(0)}}, {"r", KIND_FOOT, {T(1), T(PSI0(0)), T(1), T(0)}},
+    {"r", KIND_RAIL, {T(1), T(PSI0(5)), T(1), T(0)}},   {"stu", KIND_ROAD, {T(1), T(PSI0(1)), T(1), T(0)}},
+    {"v", KIND_ROAD, {T(1), T(PSI0(0)), T(1), T(0)}},   {"w", KINDS_ALL, {T(1), T(1), T(0), T(0)}},
+    {"{", KIND_RAIL, {T(1), T(PSI0(0)), T(1), T(0)}},   {"|", KIND_RAIL, {T(1), T(PSI0(1)), T(1), T(0)}},
+    {"}", KIND_RAIL, {T(1), T(PSI0(2)), T(1), T(0)}},   {"~", KINDS_ALL, {T(1), T(1), T(R1SUP), T(R1INF)}},
     {"\x7f", KINDS_ALL, {T(1), T(1), T(1), T(1)}},
 };
 const Bridge_Rule_Row kRuleSet_360[] = {
@@ -466,20 +435,17 @@ const struct {
     int check_type;
     const char *rule_set;
 } kTypeRuleSets[] = {
-    {1, "1"}, {2, "1"}, {3, "1"}, {311, "1"},
-    {301, "301"}, {317, "301"},
-    {312, "312"}, {316, "316"}, {321, "321"}, {322, "322"}, {323, "323"}, {324, "324"}, {999, "999"},
-    {331, "331"}, {336, "331"}, {332, "332"}, {337, "332"}, {333, "333"}, {338, "333"},
-    {62, "62"}, {353, "62"},
-    {380, "380"}, {355, "355"}, {362, "362"},
-    {63, "63"}, {343, "63"}, {543, "63"},
-    {342, "342"}, {350, "350"}, {351, "350"}, {360, "360"}, {364, "364"},
+    {1, "1"},     {2, "1"},     {3, "1"},     {311, "1"},   {301, "301"}, {317, "301"}, {312, "312"}, {316, "316"},
+    {321, "321"}, {322, "322"}, {323, "323"}, {324, "324"}, {999, "999"}, {331, "331"}, {336, "331"}, {332, "332"},
+    {337, "332"}, {333, "333"}, {338, "333"}, {62, "62"},   {353, "62"},  {380, "380"}, {355, "355"}, {362, "362"},
+    {63, "63"},   {343, "63"},  {543, "63"},  {342, "342"}, {350, "350"}, {351, "350"}, {360, "360"}, {364, "364"},
 };
 
 const Bridge_Rule_Set *Set_Named(const char *name)
 {
     for (const Bridge_Rule_Set &s : kBuiltRuleSets)
-        if (std::strcmp(s.name, name) == 0) return &s;
+        if (std::strcmp(s.name, name) == 0)
+            return &s;
     return nullptr;
 }
 
@@ -488,15 +454,13 @@ const Bridge_Rule_Set *Built_Rule_Set(int check_type, const int *options)
 {
     const int first = options ? options[0] : 0;
     switch (check_type) {
-    case 61:
-        return Set_Named(Bridge_Table_Variant == 1 ? "332" : Bridge_Table_Variant == 2 ? "333" : "331");
-    case 372:
-        return Set_Named(first == 2 ? "372b" : "62");
-    case 373:
-        return Set_Named(first == 2 ? "373b" : "355");
+    case 61: return Set_Named(Bridge_Table_Variant == 1 ? "332" : Bridge_Table_Variant == 2 ? "333" : "331");
+    case 372: return Set_Named(first == 2 ? "372b" : "62");
+    case 373: return Set_Named(first == 2 ? "373b" : "355");
     }
     for (const auto &t : kTypeRuleSets)
-        if (t.check_type == check_type) return Set_Named(t.rule_set);
+        if (t.check_type == check_type)
+            return Set_Named(t.rule_set);
     return nullptr;
 }
 
@@ -505,7 +469,8 @@ const Bridge_Rule_Set *Built_Rule_Set(int check_type, const int *options)
 bool Settlement_Rule(const char *name)
 {
     for (const char *n : {"331", "332", "333", "301", "531", "532", "533"})
-        if (std::strcmp(n, name) == 0) return true;
+        if (std::strcmp(n, name) == 0)
+            return true;
     return false;
 }
 
@@ -535,7 +500,8 @@ double Factor_Value(const Bridge_Factor &f)
     case SRC_RAIL_A: return Bridge_Rail_A();
     default: break;
     }
-    if (!s.ec0) return 0.0;
+    if (!s.ec0)
+        return 0.0;
     const double *v = s.ec0->value;
     switch (f.source) {
     case SRC_NP: return v[EC0_Bridge(EC0_PERSISTENT, 0) + f.index];
@@ -546,7 +512,8 @@ double Factor_Value(const Bridge_Factor &f)
     case SRC_NFOOT: return v[EC0_FOOT + f.index];
     case SRC_NRAIL:
         // The annex stores a mark, not a value, where psi 1 is the factor a.
-        if (f.index % 3 == 1 && EC0_Rail_Psi1_Is_A(f.index / 3)) return Bridge_Rail_A();
+        if (f.index % 3 == 1 && EC0_Rail_Psi1_Is_A(f.index / 3))
+            return Bridge_Rail_A();
         return v[EC0_RAIL + f.index];
     default: return 0.0;
     }
@@ -567,18 +534,22 @@ const char *Source_Text(Bridge_Source s)
 
 std::string Factor_Text(const Bridge_Factor &f)
 {
-    static const char *const pair_rows[15] = {"G", "P_lin", "", "", "S_lin", "", "Road", "Foot", "Rail11-31",
-                                              "", "Var", "", "Temp", "Acc", "Eq"};
+    static const char *const pair_rows[15] = {"G",         "P_lin", "",    "", "S_lin", "",    "Road", "Foot",
+                                              "Rail11-31", "",      "Var", "", "Temp",  "Acc", "Eq"};
     auto row_name = [](const std::vector<std::pair<int, const char *>> &rows, int row) -> std::string {
         for (const auto &r : rows)
-            if (r.first == row) return r.second;
+            if (r.first == row)
+                return r.second;
         return "?";
     };
     char text[64];
     switch (f.source) {
-    case SRC_GP: case SRC_GA: case SRC_PSI0: case SRC_PSI1: case SRC_PSI2: case SRC_PSI1I:
-        std::snprintf(text, sizeof text, "%s[%d]", Source_Text(f.source), f.index);
-        return text;
+    case SRC_GP:
+    case SRC_GA:
+    case SRC_PSI0:
+    case SRC_PSI1:
+    case SRC_PSI2:
+    case SRC_PSI1I: std::snprintf(text, sizeof text, "%s[%d]", Source_Text(f.source), f.index); return text;
     case SRC_PSIT: return "╕T";
     case SRC_PSIT2: return "╕T2";
     case SRC_FS: return "fS";
@@ -588,22 +559,35 @@ std::string Factor_Text(const Bridge_Factor &f)
         return r[f.index & 3];
     }
     case SRC_RAIL_A: return "a3";
-    case SRC_NP: case SRC_NA: case SRC_NE: case SRC_NS: {
+    case SRC_NP:
+    case SRC_NA:
+    case SRC_NE:
+    case SRC_NS: {
         const char situation = "PAES"[f.source - SRC_NP];
         std::snprintf(text, sizeof text, "N%c.%s.%s", situation, pair_rows[(f.index / 2) % 15],
                       f.index % 2 ? "inf" : "sup");
         return text;
     }
-    case SRC_NROAD: case SRC_NFOOT: case SRC_NRAIL: {
+    case SRC_NROAD:
+    case SRC_NFOOT:
+    case SRC_NRAIL: {
         std::string name;
         if (f.source == SRC_NROAD)
-            name = "Nroad." + row_name({{ROAD_TS, "TS"}, {ROAD_UDL, "UDL"}, {ROAD_FOOT, "Foot"}, {ROAD_WIND, "Wind"},
-                                        {ROAD_TEMP, "Temp"}}, f.index / 3);
+            name =
+                "Nroad." +
+                row_name(
+                    {{ROAD_TS, "TS"}, {ROAD_UDL, "UDL"}, {ROAD_FOOT, "Foot"}, {ROAD_WIND, "Wind"}, {ROAD_TEMP, "Temp"}},
+                    f.index / 3);
         else if (f.source == SRC_NFOOT)
             name = "Nfoot." + row_name({{FOOT_GR1, "gr1"}, {FOOT_FWK, "Fwk"}, {FOOT_TK, "Tk"}}, f.index / 3);
         else
-            name = "Nrail." + row_name({{RAIL_LM71, "LM71"}, {RAIL_SW0, "SW0"}, {RAIL_SW2, "SW2"},
-                                        {RAIL_WALKWAYS, "Walkways"}, {RAIL_FWK, "Fwk"}, {RAIL_TK, "Tk"}}, f.index / 3);
+            name = "Nrail." + row_name({{RAIL_LM71, "LM71"},
+                                        {RAIL_SW0, "SW0"},
+                                        {RAIL_SW2, "SW2"},
+                                        {RAIL_WALKWAYS, "Walkways"},
+                                        {RAIL_FWK, "Fwk"},
+                                        {RAIL_TK, "Tk"}},
+                                       f.index / 3);
         return name + ".╕" + std::to_string(f.index % 3);
     }
     default: return "";
@@ -615,10 +599,13 @@ std::string Term_Text(const Bridge_Term &t)
     std::string text;
     char number[32];
     std::snprintf(number, sizeof number, "%g", t.coef);
-    if (t.a.source == SRC_ONE) return number;
-    if (t.coef != 1.0) text = std::string(number) + "·";
+    if (t.a.source == SRC_ONE)
+        return number;
+    if (t.coef != 1.0)
+        text = std::string(number) + "·";
     text += Factor_Text(t.a);
-    if (t.b.source != SRC_ONE) text += "·" + Factor_Text(t.b);
+    if (t.b.source != SRC_ONE)
+        text += "·" + Factor_Text(t.b);
     return text;
 }
 
@@ -628,7 +615,8 @@ double Bridge_Term_Value(const Bridge_Term &term) { return term.coef * Factor_Va
 
 double Bridge_Rail_A()
 {
-    if (!Bridge_State.ec0) return 0.0;
+    if (!Bridge_State.ec0)
+        return 0.0;
     const int tracks = Bridge_State.track_count;
     const int i = tracks == 1 ? 0 : tracks == 2 ? 1 : 2;
     return Bridge_State.ec0->value[EC0_RAIL_A + i];
@@ -636,10 +624,12 @@ double Bridge_Rail_A()
 
 const Bridge_Rule_Row *Find_Bridge_Rule_Row(const Bridge_Rule_Set &set, int category, int bridge_kind)
 {
-    if (bridge_kind < 0 || bridge_kind >= BRIDGE_KINDS || category <= 0 || category > 255) return nullptr;
+    if (bridge_kind < 0 || bridge_kind >= BRIDGE_KINDS || category <= 0 || category > 255)
+        return nullptr;
     for (int i = 0; i < set.row_count; i++) {
         const Bridge_Rule_Row &row = set.rows[i];
-        if ((row.kinds & (1 << bridge_kind)) && std::strchr(row.categories, category) != nullptr) return &row;
+        if ((row.kinds & (1 << bridge_kind)) && std::strchr(row.categories, category) != nullptr)
+            return &row;
     }
     return nullptr;
 }
@@ -648,14 +638,17 @@ void Apply_Bridge_Rule_Row(const Bridge_Rule_Row *row, double *psi_dom, double *
                            double *gamma_inf)
 {
     double *out[4] = {psi_dom, psi_sub, gamma_sup, gamma_inf};
-    for (int i = 0; i < 4; i++) *out[i] = row ? Bridge_Term_Value(row->terms[i]) : 0.0;
+    for (int i = 0; i < 4; i++)
+        *out[i] = row ? Bridge_Term_Value(row->terms[i]) : 0.0;
 }
 
 const Bridge_Rule_Set *Find_Bridge_Rule_Set(const char *name)
 {
-    if (const Bridge_Rule_Set *s = Set_Named(name)) return s;
+    if (const Bridge_Rule_Set *s = Set_Named(name))
+        return s;
     for (int i = 0; i < kAnnexRuleSetCount; i++)
-        if (std::strcmp(kAnnexRuleSets[i].name, name) == 0) return &kAnnexRuleSets[i];
+        if (std::strcmp(kAnnexRuleSets[i].name, name) == 0)
+            return &kAnnexRuleSets[i];
     return nullptr;
 }
 
@@ -671,20 +664,26 @@ std::string Render_Bridge_Rule_Row(const Bridge_Rule_Row &row)
     std::string text = "|";
     for (const char *c = row.categories; *c; c++) {
         const unsigned char code = static_cast<unsigned char>(*c);
-        if (code == 127) text += " 127";
-        else if (code == '|') text += " '\\|'";
-        else text += std::string(" '") + static_cast<char>(code) + "'";
+        if (code == 127)
+            text += " 127";
+        else if (code == '|')
+            text += " '\\|'";
+        else
+            text += std::string(" '") + static_cast<char>(code) + "'";
     }
     text += " | ";
     if (row.kinds == KINDS_ALL) {
         text += "all";
     } else {
         std::string kinds;
-        for (auto k : {std::make_pair(KIND_ROAD, "road"), std::make_pair(KIND_FOOT, "foot"), std::make_pair(KIND_RAIL, "rail")})
-            if (row.kinds & k.first) kinds += (kinds.empty() ? "" : ", ") + std::string(k.second);
+        for (auto k :
+             {std::make_pair(KIND_ROAD, "road"), std::make_pair(KIND_FOOT, "foot"), std::make_pair(KIND_RAIL, "rail")})
+            if (row.kinds & k.first)
+                kinds += (kinds.empty() ? "" : ", ") + std::string(k.second);
         text += kinds;
     }
-    for (const Bridge_Term &t : row.terms) text += " | " + Term_Text(t);
+    for (const Bridge_Term &t : row.terms)
+        text += " | " + Term_Text(t);
     return text + " |";
 }
 
@@ -693,13 +692,20 @@ void Set_Bridge_Factor_Parameters(Bridge_Factor_Parameters_Record record) { Brid
 void Set_Bridge_Table_Variant(int situation)
 {
     const int application = CurOb_Application_Number();
-    if (application == 114 || application == 115) Bridge_Table_Variant = situation;
+    if (application == 114 || application == 115)
+        Bridge_Table_Variant = situation;
 }
 
 int Is_Alternative_Bridge_Category(int category)
 {
     switch (category) {
-    case 110: case 111: case 115: case 118: case 119: case 120: case 121: return 1;
+    case 110:
+    case 111:
+    case 115:
+    case 118:
+    case 119:
+    case 120:
+    case 121: return 1;
     default: return 0;
     }
 }
@@ -762,7 +768,8 @@ void Get_Bridge_Category_Factors(int check_type, int category, const int *option
     const Bridge_Rule_Set *set = Built_Rule_Set(check_type, option_values);
     if (!set) {
         const int annex = Annex_Bridge_Rule_Set(check_type, option_values, &set);
-        if (annex < 0) return;  // no factor written
+        if (annex < 0)
+            return;  // no factor written
         if (annex == 0) {
             *psi_dom = 1.0, *psi_sub = 1.0, *gamma_sup = 1.0, *gamma_inf = 0.0;
             return;
@@ -806,13 +813,15 @@ Load_Case_Factor_Record *Make_Standard_Bridge_Factors()
     const int uic = std::max(Count_Load_Cases_Of_Category('{'), 1);
     const int sw0 = std::max(Count_Load_Cases_Of_Category('|'), 1);
     const int sw2 = std::max(Count_Load_Cases_Of_Category('}'), 1);
-    const int n = std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
+    const int n =
+        std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
     for (int i = 0; i < n; ++i) {
         Work_Load_Case_Row &w = Work_Load_Cases.rows[i];
         if (!w.folder_row)
             continue;
         const int c = w.folder_row->kind;
-        if (c < FOLDER_BRIDGE_CODE_BASE || c >= FOLDER_BRIDGE_CODE_BASE + static_cast<int>(BRIDGE_STANDARD_FACTOR_COUNT))
+        if (c < FOLDER_BRIDGE_CODE_BASE ||
+            c >= FOLDER_BRIDGE_CODE_BASE + static_cast<int>(BRIDGE_STANDARD_FACTOR_COUNT))
             continue;
         const double psi = Standard_Bridge_Psi[c - FOLDER_BRIDGE_CODE_BASE];
         double gamma = Standard_Bridge_Gamma[c - FOLDER_BRIDGE_CODE_BASE];

@@ -63,8 +63,16 @@ struct Bridge_Rule_Set {
 
 // Rows of the annex's bridge partial-factor tables (EC0_Bridge) and their sides.
 enum {
-    PAIR_G = 0, PAIR_P_LIN = 1, PAIR_S_LIN = 4, PAIR_ROAD = 6, PAIR_FOOT = 7, PAIR_RAIL_11_31 = 8,
-    PAIR_VAR = 10, PAIR_TEMP = 12, PAIR_ACC = 13, PAIR_EQ = 14,
+    PAIR_G = 0,
+    PAIR_P_LIN = 1,
+    PAIR_S_LIN = 4,
+    PAIR_ROAD = 6,
+    PAIR_FOOT = 7,
+    PAIR_RAIL_11_31 = 8,
+    PAIR_VAR = 10,
+    PAIR_TEMP = 12,
+    PAIR_ACC = 13,
+    PAIR_EQ = 14,
 };
 enum { SUP = 0, INF = 1 };
 // Rows of the annex's combination tables of road, foot and railway bridges.

@@ -49,17 +49,22 @@ template <class Record>
 int List_Length(const Record *head)
 {
     int n = 0;
-    for (const Record *r = head; r; r = r->next) n++;
+    for (const Record *r = head; r; r = r->next)
+        n++;
     return n;
 }
 
 int Rule_Flags(const Extremal_Rule_Record *rule)
 {
     int flags = 0;
-    if (!rule->by_load_case) flags |= CALC_INPUT_ROWS_ARE_ACTIONS;
-    if (rule->rule == RULE_DIN18800) flags |= CALC_INPUT_RULE_DIN18800;
-    if (Rule_Has_Special_Load(rule)) flags |= CALC_INPUT_SPECIAL_LOAD;
-    if (Rule_Has_Earthquake_Load(rule)) flags |= CALC_INPUT_EARTHQUAKE_LOAD;
+    if (!rule->by_load_case)
+        flags |= CALC_INPUT_ROWS_ARE_ACTIONS;
+    if (rule->rule == RULE_DIN18800)
+        flags |= CALC_INPUT_RULE_DIN18800;
+    if (Rule_Has_Special_Load(rule))
+        flags |= CALC_INPUT_SPECIAL_LOAD;
+    if (Rule_Has_Earthquake_Load(rule))
+        flags |= CALC_INPUT_EARTHQUAKE_LOAD;
     Situation_Action_Row = nullptr;  // the queries leave it for the timber writers, who set it again
     return flags;
 }
@@ -67,8 +72,10 @@ int Rule_Flags(const Extremal_Rule_Record *rule)
 int Collective_Flags(const Load_Collective_Record *collective)
 {
     int flags = 0;
-    if (Collective_Has_Special_Load(collective)) flags |= CALC_INPUT_SPECIAL_LOAD;
-    if (Collective_Has_Earthquake_Load(collective)) flags |= CALC_INPUT_EARTHQUAKE_LOAD;
+    if (Collective_Has_Special_Load(collective))
+        flags |= CALC_INPUT_SPECIAL_LOAD;
+    if (Collective_Has_Earthquake_Load(collective))
+        flags |= CALC_INPUT_EARTHQUAKE_LOAD;
     return flags;
 }
 
@@ -81,10 +88,12 @@ std::vector<int> Slot_Objects(const Design_Check_Record *check, int slot)
     if (check->object_mode[slot] == OBJECTS_ALL) {
         int count = 0;
         const Check_Object_Row *rows = Check_Object_Rows(kind, &count);
-        for (int i = 0; rows && i < count; i++) numbers.push_back(rows[i].number);
+        for (int i = 0; rows && i < count; i++)
+            numbers.push_back(rows[i].number);
     } else if (check->object_mode[slot] == OBJECTS_LISTED && check->object_list[slot]) {
         const int *list = check->object_list[slot];
-        for (int i = 1; i <= list[0]; i++) numbers.push_back(list[i]);
+        for (int i = 1; i <= list[0]; i++)
+            numbers.push_back(list[i]);
     }
     return numbers;
 }
@@ -94,13 +103,15 @@ int Slot_Count(const Check_Type_Record *type) { return std::clamp(type->object_k
 void Note_Rows_Outside_Kmod_Cases(const Design_Check_Record *check, const Extremal_Rule_Record *rule)
 {
     const std::vector<int> rows = Rows_Outside_Kmod_Cases(check, rule);
-    if (rows.empty() || !incomplete) return;
+    if (rows.empty() || !incomplete)
+        return;
     std::string list;
-    for (int n : rows) list += (list.empty() ? "" : ", ") + std::to_string(n);
-    incomplete->push_back("#NACHWEISE: Nachweis " + std::to_string(check->number) + " \"" +
-                          Message_Name(check->name) + "\", Extremalbildungsvorschrift " +
-                          std::to_string(rule->number) + " \"" + Message_Name(rule->name) + "\": " +
-                          (rule->by_load_case ? "Lastfall/Lastfälle " : "Einwirkung(en) ") + list +
+    for (int n : rows)
+        list += (list.empty() ? "" : ", ") + std::to_string(n);
+    incomplete->push_back("#NACHWEISE: Nachweis " + std::to_string(check->number) + " \"" + Message_Name(check->name) +
+                          "\", Extremalbildungsvorschrift " + std::to_string(rule->number) + " \"" +
+                          Message_Name(rule->name) +
+                          "\": " + (rule->by_load_case ? "Lastfall/Lastfälle " : "Einwirkung(en) ") + list +
                           " in keinem kmod-Fall, im Nachweis nicht berücksichtigt");
 }
 
@@ -108,21 +119,23 @@ bool Write_Check(FILE *f, const Design_Check_Record *check, int for_linear, int 
                  const Calc_Input_Handlers &handlers)
 {
     const Check_Type_Record *type = check->type;
-    if (!(check->flags & CHECK_ACTIVE) || !type) return false;
+    if (!(check->flags & CHECK_ACTIVE) || !type)
+        return false;
     if ((type->calc_mode == CALC_LINEAR && !for_linear) || (type->calc_mode == CALC_NONLINEAR && !for_nonlinear))
         return false;
     const int rules = linear_calc ? List_Length(check->rules.head) : 0;
     const int collectives = List_Length(check->collectives.head);
     const int generations = List_Length(check->generation_rules.head);
-    if (rules <= 0 && collectives <= 0 && generations <= 0) return false;
+    if (rules <= 0 && collectives <= 0 && generations <= 0)
+        return false;
     std::vector<int> objects[OBJECT_KIND_SLOTS];
     size_t object_count = 0;
     for (int slot = 0; slot < Slot_Count(type); slot++) {
         objects[slot] = Slot_Objects(check, slot);
         object_count += objects[slot].size();
     }
-    std::fprintf(f, " %d %d %d %d %zu '%s' %d /\n /\n", check->number, type->type_id, rules, collectives,
-                 object_count, Input_Name(check->name).c_str(), generations);
+    std::fprintf(f, " %d %d %d %d %zu '%s' %d /\n /\n", check->number, type->type_id, rules, collectives, object_count,
+                 Input_Name(check->name).c_str(), generations);
     Write_Check_Options_Calc_Input(check, f);
     for (const Extremal_Rule_Record *r = rules ? check->rules.head : nullptr; r; r = r->next) {
         handlers.rule(f, check, r, Rule_Flags(r));
@@ -130,9 +143,11 @@ bool Write_Check(FILE *f, const Design_Check_Record *check, int for_linear, int 
     }
     for (const Load_Collective_Record *k = check->collectives.head; k; k = k->next)
         handlers.collective(f, check, k, Collective_Flags(k));
-    for (Generation_Rule_Record *g = check->generation_rules.head; g; g = g->next) handlers.generation(f, check, g, 0);
+    for (Generation_Rule_Record *g = check->generation_rules.head; g; g = g->next)
+        handlers.generation(f, check, g, 0);
     for (int slot = 0; slot < Slot_Count(type); slot++)
-        for (int number : objects[slot]) std::fprintf(f, "    %d %d /\n", number, type->object_kinds[slot].kind_code);
+        for (int number : objects[slot])
+            std::fprintf(f, "    %d %d /\n", number, type->object_kinds[slot].kind_code);
     return true;
 }
 
@@ -140,7 +155,8 @@ bool Write_Check(FILE *f, const Design_Check_Record *check, int for_linear, int 
 
 int Write_Checks_Calc_Input(FILE *file, int for_linear, int for_nonlinear, const Calc_Input_Handlers *handlers)
 {
-    if (!file) return 0;
+    if (!file)
+        return 0;
     const Calc_Input_Handlers &h = handlers ? *handlers : Default_Calc_Input_Handlers;
     Apply_EC0_Factors();
     Fill_Work_Lists(0);
@@ -151,7 +167,8 @@ int Write_Checks_Calc_Input(FILE *file, int for_linear, int for_nonlinear, const
         Write_Check(file, check, for_linear, for_nonlinear, h);
     std::fprintf(file, " 0 /\n");
     incomplete = nullptr;
-    for (const std::string &line : lines) std::printf("%s\n", line.c_str());
+    for (const std::string &line : lines)
+        std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     return lines.empty() && !std::ferror(file) ? 1 : 0;
 }
@@ -163,7 +180,8 @@ int Write_Checks_Calc_Input_Default(FILE *file, int for_linear, int for_nonlinea
 
 void Write_Check_Options_Calc_Input(const Design_Check_Record *check, FILE *file)
 {
-    if (!file) return;
+    if (!file)
+        return;
     int value[OPTION_POSITIONS + 1] = {};
     bool radio_set[OPTION_POSITIONS + 1] = {};
     int highest = 0;
@@ -171,7 +189,8 @@ void Write_Check_Options_Calc_Input(const Design_Check_Record *check, FILE *file
     const int count = type ? std::clamp(type->option_count, 0, int(CHECK_OPTION_LIMIT)) : 0;
     for (int i = 0; i < count; i++) {
         const Check_Option &o = type->options[i];
-        if (o.id < 1 || o.id > OPTION_POSITIONS) continue;
+        if (o.id < 1 || o.id > OPTION_POSITIONS)
+            continue;
         if (o.kind == OPTION_CHECK_BOX) {
             value[o.id] = check->option_value[i];
         } else if (o.kind == OPTION_RADIO && !radio_set[o.id]) {
@@ -182,13 +201,15 @@ void Write_Check_Options_Calc_Input(const Design_Check_Record *check, FILE *file
         }
         highest = std::max(highest, o.id);
     }
-    for (int p = 1; p <= highest; p++) std::fprintf(file, " %d", value[p]);
+    for (int p = 1; p <= highest; p++)
+        std::fprintf(file, " %d", value[p]);
     std::fprintf(file, " /\n");
 }
 
 int Write_Rule_Calc_Input(FILE *f, const Design_Check_Record *check, const Extremal_Rule_Record *rule, int flags)
 {
-    if (!f || !check || !rule) return 0;
+    if (!f || !check || !rule)
+        return 0;
     switch (check->type ? check->type->type_id : 0) {
     case 121: Write_Timber_Rule_Calc_Input(f, check, rule, flags); return 1;
     case 122: Write_Deflection_Rule_Calc_Input(f, check, rule, flags); return 1;
@@ -207,10 +228,10 @@ int Write_Rule_Calc_Input(FILE *f, const Design_Check_Record *check, const Extre
     return 1;
 }
 
-int Write_Collective_Calc_Input(FILE *f, const Design_Check_Record *check, const Load_Collective_Record *k,
-                                int flags)
+int Write_Collective_Calc_Input(FILE *f, const Design_Check_Record *check, const Load_Collective_Record *k, int flags)
 {
-    if (!f || !check || !k) return 0;
+    if (!f || !check || !k)
+        return 0;
     switch (check->type ? check->type->type_id : 0) {
     case 121:
     case 125: Write_Timber_Collective_Calc_Input(f, check, k, flags); return 1;
@@ -228,7 +249,8 @@ int Write_Collective_Calc_Input(FILE *f, const Design_Check_Record *check, const
 
 int Write_Generation_Calc_Input(FILE *f, const Design_Check_Record *check, Generation_Rule_Record *rule, int flags)
 {
-    if (!f || !check || !rule) return 0;
+    if (!f || !check || !rule)
+        return 0;
     std::fprintf(f, "    %d %d %d '%s' /\n", rule->number, flags, 0, Input_Name(rule->name).c_str());
     Write_Generated_Collectives(check, rule, f);
     return 1;
@@ -236,7 +258,8 @@ int Write_Generation_Calc_Input(FILE *f, const Design_Check_Record *check, Gener
 
 int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rule_Record *rule, FILE *file)
 {
-    if (!check || !rule || !file) return 0;
+    if (!check || !rule || !file)
+        return 0;
     Reset_Generated_Collectives();
     Load_Generation_Rule(rule);
     Build_Rule_Factor_Tables();
@@ -247,11 +270,12 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
     rule->found = reason == STOP_COMPLETE ? kept : kept > 0 ? -kept : -1;
     if (reason != STOP_COMPLETE && incomplete)
         incomplete->push_back("#NACHWEISE: Nachweis " + std::to_string(check->number) + " \"" +
-                              Message_Name(check->name) + "\", Generierungsvorschrift " +
-                              std::to_string(rule->number) + " \"" + Message_Name(rule->name) +
-                              "\": Generierung abgebrochen (" + Generation_Stop_Text(reason) + "), nur " +
-                              std::to_string(kept) + " Lastkollektive übergeben");
-    if (kept <= 0) return 0;
+                              Message_Name(check->name) + "\", Generierungsvorschrift " + std::to_string(rule->number) +
+                              " \"" + Message_Name(rule->name) + "\": Generierung abgebrochen (" +
+                              Generation_Stop_Text(reason) + "), nur " + std::to_string(kept) +
+                              " Lastkollektive übergeben");
+    if (kept <= 0)
+        return 0;
     std::fprintf(file, " %d /\n", kept);
     for (const Load_Collective_Record *k = Generated_Collectives_Check.collectives.head; k; k = k->next)
         Write_Collective_Calc_Input(file, check, k, Collective_Flags(k));
@@ -261,11 +285,16 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
 
 void Write_Generated_Collectives_At(int check_position, int rule_position, FILE *file)
 {
-    if (check_position < 0 || rule_position < 0 || !file) return;
+    if (check_position < 0 || rule_position < 0 || !file)
+        return;
     Design_Check_Record *check = Check_List.head;
-    for (int i = 0; check && i < check_position; i++) check = check->next;
-    if (!check) return;
+    for (int i = 0; check && i < check_position; i++)
+        check = check->next;
+    if (!check)
+        return;
     Generation_Rule_Record *rule = check->generation_rules.head;
-    for (int i = 0; rule && i < rule_position; i++) rule = rule->next;
-    if (rule) Write_Generated_Collectives(check, rule, file);
+    for (int i = 0; rule && i < rule_position; i++)
+        rule = rule->next;
+    if (rule)
+        Write_Generated_Collectives(check, rule, file);
 }

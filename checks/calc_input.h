@@ -65,10 +65,9 @@ void Write_Check_Options_Calc_Input(const Design_Check_Record *check, FILE *file
 
 // The default handlers; each returns 1 (0 for a NULL file, check or record).
 int Write_Rule_Calc_Input(FILE *file, const Design_Check_Record *check, const Extremal_Rule_Record *rule, int flags);
-int Write_Collective_Calc_Input(FILE *file, const Design_Check_Record *check,
-                                const Load_Collective_Record *collective, int flags);
-int Write_Generation_Calc_Input(FILE *file, const Design_Check_Record *check, Generation_Rule_Record *rule,
+int Write_Collective_Calc_Input(FILE *file, const Design_Check_Record *check, const Load_Collective_Record *collective,
                                 int flags);
+int Write_Generation_Calc_Input(FILE *file, const Design_Check_Record *check, Generation_Rule_Record *rule, int flags);
 
 // Runs the rule's generation (the rule's owner must be in Check_List) and
 // writes " %d /" with the number of collectives kept and each of them as

@@ -40,7 +40,8 @@ bool Read_Text(FILE *file, char *field, int size)
         c = std::fgetc(file);
     while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
     if (c != QUOTE_OPEN) {
-        if (c != EOF) std::ungetc(c, file);
+        if (c != EOF)
+            std::ungetc(c, file);
         return false;
     }
     std::ungetc(c, file);
@@ -60,9 +61,12 @@ bool Is_Plain_File_Name(const char *name)
 bool Read_Enabling(FILE *file, Check_Option *option)
 {
     const int c = Next_Nonblank_Char(file);
-    if (c == EOF) return false;
-    if (c != '(') return true;
-    if (!Read_Int(file, &option->enabled_by) || !Read_Int(file, &option->enabled_by_extra)) return false;
+    if (c == EOF)
+        return false;
+    if (c != '(')
+        return true;
+    if (!Read_Int(file, &option->enabled_by) || !Read_Int(file, &option->enabled_by_extra))
+        return false;
     std::fgetc(file);  // the closing bracket, whatever it is
     return true;
 }
@@ -79,11 +83,11 @@ bool Read_Option(FILE *file, int id, Check_Option *option, bool *spacing)
     option->gap = gap;
     const int letter = Next_Nonblank_Char(file);
     switch (letter) {
-    case EOF:
-        return false;
+    case EOF: return false;
     case 'L':
         option->kind = OPTION_CHECK_BOX;
-        if (!Read_Int(file, &option->default_value) || !Read_Enabling(file, option)) return false;
+        if (!Read_Int(file, &option->default_value) || !Read_Enabling(file, option))
+            return false;
         break;
     case 'A':
         option->kind = OPTION_RADIO;
@@ -94,20 +98,20 @@ bool Read_Option(FILE *file, int id, Check_Option *option, bool *spacing)
     case 'T': {
         option->kind = OPTION_TEXT;
         int own_gap = 0;
-        if (!Read_Int(file, &own_gap) || !Read_Int(file, &option->value)) return false;
+        if (!Read_Int(file, &own_gap) || !Read_Int(file, &option->value))
+            return false;
         option->gap += own_gap;
         break;
     }
     case 'Y': {
         int own_gap = 0;
-        if (!Read_Int(file, &own_gap)) return false;
+        if (!Read_Int(file, &own_gap))
+            return false;
         option->gap += own_gap;
         *spacing = true;
         return true;
     }
-    default:
-        option->kind = OPTION_NONE;
-        break;
+    default: option->kind = OPTION_NONE; break;
     }
     return Read_Int(file, &option->x) && Read_Text(file, option->label, sizeof option->label);
 }
@@ -115,12 +119,14 @@ bool Read_Option(FILE *file, int id, Check_Option *option, bool *spacing)
 // Height and width of the type's options sheet.
 void Place_Options(Check_Type_Record *type)
 {
-    if (type->option_count == 0) return;
+    if (type->option_count == 0)
+        return;
     int height = 90, width = 170;
     for (int i = 0; i < type->option_count; i++) {
         const Check_Option &o = type->options[i];
         height += 19;
-        if (o.kind < OPTION_CHECK_BOX || o.kind > OPTION_TEXT) continue;
+        if (o.kind < OPTION_CHECK_BOX || o.kind > OPTION_TEXT)
+            continue;
         height += o.gap;
         const int lead = o.kind == OPTION_TEXT ? 30 : 50;
         width = std::max(width, o.x + lead + Text_Width_In_Font(Trim_Blanks(o.label), LABEL_FONT) + 20);
@@ -133,28 +139,34 @@ void Place_Options(Check_Type_Record *type)
 bool Read_Type_Entry(FILE *file, Check_Type_Record *type)
 {
     *type = Check_Type_Record{};
-    int *numbers[11] = {&type->type_id,   &type->material,       &type->rule_modes,      &type->collective_modes,
-                        &type->check_kind, &type->std_kind,      &type->combination,     &type->std_combination,
-                        &type->rule,      &type->std_rule,       &type->calc_mode};
+    int *numbers[11] = {&type->type_id,    &type->material, &type->rule_modes,  &type->collective_modes,
+                        &type->check_kind, &type->std_kind, &type->combination, &type->std_combination,
+                        &type->rule,       &type->std_rule, &type->calc_mode};
     for (int *n : numbers)
-        if (!Read_Int(file, n)) return false;
+        if (!Read_Int(file, n))
+            return false;
     if (!Read_Text(file, type->name, sizeof type->name) ||
         !Read_Text(file, type->description, sizeof type->description) ||
         !Read_Text(file, type->help_key, sizeof type->help_key))
         return false;
     // The name blank-padded to its 50 characters.
-    for (size_t n = std::strlen(type->name); n < CHECK_NAME_WIDTH; n++) type->name[n] = ' ';
+    for (size_t n = std::strlen(type->name); n < CHECK_NAME_WIDTH; n++)
+        type->name[n] = ' ';
     type->name[CHECK_NAME_WIDTH] = '\0';
     for (int &c : type->list_colour)
-        if (!Read_Int(file, &c)) return false;
+        if (!Read_Int(file, &c))
+            return false;
 
     for (;;) {
         int id;
-        if (!Read_Int(file, &id) || id < 0) break;
+        if (!Read_Int(file, &id) || id < 0)
+            break;
         const int slot = std::min(type->option_count, CHECK_OPTION_SLOTS - 1);
         bool spacing = false;
-        if (!Read_Option(file, id, &type->options[slot], &spacing)) return false;
-        if (spacing) continue;
+        if (!Read_Option(file, id, &type->options[slot], &spacing))
+            return false;
+        if (spacing)
+            continue;
         if (type->option_count < CHECK_OPTION_LIMIT) {
             type->option_count++;
         } else {
@@ -168,7 +180,8 @@ bool Read_Type_Entry(FILE *file, Check_Type_Record *type)
     Place_Options(type);
 
     int kinds = 0;
-    if (!Read_Int(file, &kinds)) return false;
+    if (!Read_Int(file, &kinds))
+        return false;
     for (int i = 0; i < kinds; i++) {
         // Slots beyond the third are read and dropped.
         Object_Kind_Slot spare{};
@@ -178,7 +191,8 @@ bool Read_Type_Entry(FILE *file, Check_Type_Record *type)
             slot = Object_Kind_Slot{};
             break;
         }
-        if (i < OBJECT_KIND_SLOTS) type->object_kind_count = i + 1;
+        if (i < OBJECT_KIND_SLOTS)
+            type->object_kind_count = i + 1;
     }
     return std::fscanf(file, " %lf", &type->characteristic_factor) == 1;
 }
@@ -188,12 +202,15 @@ bool Read_Type_Entry(FILE *file, Check_Type_Record *type)
 void Free_Tree(Type_Tree_Node *node)
 {
     std::vector<Type_Tree_Node *> pending;
-    if (node) pending.push_back(node);
+    if (node)
+        pending.push_back(node);
     while (!pending.empty()) {
         Type_Tree_Node *n = pending.back();
         pending.pop_back();
-        if (n->next_sibling) pending.push_back(n->next_sibling);
-        if (n->first_child) pending.push_back(n->first_child);
+        if (n->next_sibling)
+            pending.push_back(n->next_sibling);
+        if (n->first_child)
+            pending.push_back(n->first_child);
         std::free(n);
     }
 }
@@ -209,25 +226,26 @@ void Read_Colours(FILE *file)
     char line[200];
     while (std::fgets(line, sizeof line, file)) {
         int index, r, g, b;
-        if (std::sscanf(line, "%i %i %i %i", &index, &r, &g, &b) != 4 || index < 0) return;
-        if (index < CATALOGUE_COLOUR_COUNT) Catalogue_Colours[index] = Nearest_RGB_Color(r, g, b);
+        if (std::sscanf(line, "%i %i %i %i", &index, &r, &g, &b) != 4 || index < 0)
+            return;
+        if (index < CATALOGUE_COLOUR_COUNT)
+            Catalogue_Colours[index] = Nearest_RGB_Color(r, g, b);
     }
 }
 
-void Structure_Error(const char *what)
-{
-    std::printf("Formatfehler in Nachweis.def (Kap. STRUCTURE); %s\n", what);
-}
+void Structure_Error(const char *what) { std::printf("Formatfehler in Nachweis.def (Kap. STRUCTURE); %s\n", what); }
 
 }  // namespace
 
 Type_Tree_Node *Read_Catalogue_Node(FILE *file, int kind)
 {
-    if (!file) return nullptr;
+    if (!file)
+        return nullptr;
     char name[50] = "";
     int type_id = 0;
     if (kind == TREE_FOLDER) {
-        if (!Read_Text(file, name, sizeof name)) return nullptr;
+        if (!Read_Text(file, name, sizeof name))
+            return nullptr;
     } else if (!Read_Int(file, &type_id) || type_id <= 0) {
         Structure_Error("Nachweis-Id?");
         return nullptr;
@@ -235,10 +253,12 @@ Type_Tree_Node *Read_Catalogue_Node(FILE *file, int kind)
     int values[5];
     std::fgetc(file);  // separator, whatever it is
     for (int &v : values)
-        if (!Read_Int(file, &v)) return nullptr;
+        if (!Read_Int(file, &v))
+            return nullptr;
     std::fgetc(file);
     auto *node = static_cast<Type_Tree_Node *>(Tagged_Calloc(__FILE__, __LINE__, "checks", 1, sizeof(Type_Tree_Node)));
-    if (!node) return nullptr;
+    if (!node)
+        return nullptr;
     node->type_id = type_id;
     node->font = values[0] ? TREE_FONT_BOLD : TREE_FONT_NORMAL;
     node->text_colour = Colour_Or(values[1], BLACK_CI);
@@ -259,18 +279,23 @@ int Read_Catalogue_Tree(FILE *file)
     Free_Tree(Type_Tree_Root);
     Type_Tree_Root = nullptr;
     Type_Tree_Valid = 0;
-    if (!file) return 0;
-    Type_Tree_Root = static_cast<Type_Tree_Node *>(Tagged_Calloc(__FILE__, __LINE__, "checks", 1, sizeof(Type_Tree_Node)));
-    if (!Type_Tree_Root) return 0;
+    if (!file)
+        return 0;
+    Type_Tree_Root =
+        static_cast<Type_Tree_Node *>(Tagged_Calloc(__FILE__, __LINE__, "checks", 1, sizeof(Type_Tree_Node)));
+    if (!Type_Tree_Root)
+        return 0;
     std::strcpy(Type_Tree_Root->text, "ROOT");
     Type_Tree_Root->open = 1;
     Type_Tree_Root->font = TREE_FONT_NORMAL;
     Type_Tree_Root->text_colour = Type_Tree_Root->marker_colour = Type_Tree_Root->selected_back_colour = BLACK_CI;
     Type_Tree_Root->back_colour = WHITE_CI;
 
-    if (!Keyword_Line("#COLORS", file, nullptr)) return 0;
+    if (!Keyword_Line("#COLORS", file, nullptr))
+        return 0;
     Read_Colours(file);
-    if (!Keyword_Line("#STRUCTURE", file, nullptr)) return 0;
+    if (!Keyword_Line("#STRUCTURE", file, nullptr))
+        return 0;
 
     Type_Tree_Node *last = nullptr;      // the node read last
     bool child_next = false;             // a '{' stands before the next node
@@ -301,7 +326,8 @@ int Read_Catalogue_Tree(FILE *file)
             child_next = false;
         } else if (c == '*' || c == '+') {
             Type_Tree_Node *node = Read_Catalogue_Node(file, c == '*' ? TREE_FOLDER : TREE_TYPE);
-            if (!node) return 0;
+            if (!node)
+                return 0;
             if (!last) {
                 node->parent = Type_Tree_Root;
                 Type_Tree_Root->first_child = node;
@@ -323,7 +349,8 @@ int Read_Catalogue_Tree(FILE *file)
 
 int Read_Check_Catalogue()
 {
-    if (Check_Type_List.loaded) return 1;
+    if (Check_Type_List.loaded)
+        return 1;
     const char *folder = CurOb_Privat_Datapath();
     const std::string path = std::string(folder ? folder : "") + "\\" + catalogue_file_name;
     FILE *file = Platform_Fopen(path.c_str(), "rt");
@@ -344,15 +371,19 @@ int Read_Check_Catalogue()
     }
 
     for (;;) {
-        auto *type = static_cast<Check_Type_Record *>(Tagged_Calloc(__FILE__, __LINE__, "checks", 1, sizeof(Check_Type_Record)));
-        if (!type) break;
+        auto *type =
+            static_cast<Check_Type_Record *>(Tagged_Calloc(__FILE__, __LINE__, "checks", 1, sizeof(Check_Type_Record)));
+        if (!type)
+            break;
         if (!Read_Type_Entry(file, type)) {
             std::free(type);
             break;
         }
         type->next = nullptr;
-        if (Check_Type_List.tail) Check_Type_List.tail->next = type;
-        else Check_Type_List.head = type;
+        if (Check_Type_List.tail)
+            Check_Type_List.tail->next = type;
+        else
+            Check_Type_List.head = type;
         Check_Type_List.tail = type;
         Check_Type_List.count++;
     }
@@ -366,8 +397,10 @@ int Read_Check_Catalogue()
 
 int Set_Catalogue_File_Name(const char *name)
 {
-    if (!name) name = kCatalogueFile;
-    if (!*name || !Is_Plain_File_Name(name) || std::strcmp(name, ".") == 0) return 0;
+    if (!name)
+        name = kCatalogueFile;
+    if (!*name || !Is_Plain_File_Name(name) || std::strcmp(name, ".") == 0)
+        return 0;
     Copy_Text_Fitted(name, catalogue_file_name, sizeof catalogue_file_name, 0);
     return 1;
 }
@@ -377,23 +410,29 @@ const char *Get_Catalogue_File_Name() { return catalogue_file_name; }
 const Check_Type_Record *Find_Check_Type(int type_id)
 {
     for (const Check_Type_Record *t = Check_Type_List.head; t; t = t->next)
-        if (t->type_id == type_id) return t;
+        if (t->type_id == type_id)
+            return t;
     return nullptr;
 }
 
 int Check_Option_Enabled(const Check_Type_Record *type, const int *option_value, int slot)
 {
-    if (!type || slot < 0 || slot >= type->option_count) return 1;
+    if (!type || slot < 0 || slot >= type->option_count)
+        return 1;
     const int n = type->option_count;
     int current = slot;
     for (int step = 0; step <= n; step++) {
         const int by = type->options[current].enabled_by;
-        if (by == 0) return 1;
+        if (by == 0)
+            return 1;
         int enabler = -1;
         for (int i = 0; i < n && enabler < 0; i++)
-            if (type->options[i].id == by) enabler = i;
-        if (enabler < 0) return 1;  // names no option: enabled
-        if (!option_value || option_value[enabler] == 0) return 0;
+            if (type->options[i].id == by)
+                enabler = i;
+        if (enabler < 0)
+            return 1;  // names no option: enabled
+        if (!option_value || option_value[enabler] == 0)
+            return 0;
         current = enabler;
     }
     return 0;  // the chain came back to an option

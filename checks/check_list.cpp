@@ -40,8 +40,10 @@ void Link_Last(List &list, Record *record)
 {
     record->next = nullptr;
     record->prev = list.tail;
-    if (list.tail) list.tail->next = record;
-    else list.head = record;
+    if (list.tail)
+        list.tail->next = record;
+    else
+        list.head = record;
     list.tail = record;
 }
 
@@ -50,18 +52,24 @@ void Link_First(List &list, Record *record)
 {
     record->prev = nullptr;
     record->next = list.head;
-    if (list.head) list.head->prev = record;
-    else list.tail = record;
+    if (list.head)
+        list.head->prev = record;
+    else
+        list.tail = record;
     list.head = record;
 }
 
 template <class List, class Record>
 void Unlink(List &list, Record *record)
 {
-    if (record->prev) record->prev->next = record->next;
-    else if (list.head == record) list.head = record->next;
-    if (record->next) record->next->prev = record->prev;
-    else if (list.tail == record) list.tail = record->prev;
+    if (record->prev)
+        record->prev->next = record->next;
+    else if (list.head == record)
+        list.head = record->next;
+    if (record->next)
+        record->next->prev = record->prev;
+    else if (list.tail == record)
+        list.tail = record->prev;
     record->prev = record->next = nullptr;
 }
 
@@ -72,12 +80,15 @@ void Sort_By_Number(List &list)
 {
     using Record = std::remove_pointer_t<decltype(list.head)>;
     std::vector<Record *> nodes;
-    for (Record *r = list.head; r; r = r->next) nodes.push_back(r);
-    if (nodes.size() < 2) return;
+    for (Record *r = list.head; r; r = r->next)
+        nodes.push_back(r);
+    if (nodes.size() < 2)
+        return;
     std::stable_sort(nodes.begin(), nodes.end(),
                      [](const Record *a, const Record *b) { return a->number < b->number; });
     list.head = list.tail = nullptr;
-    for (Record *r : nodes) Link_Last(list, r);
+    for (Record *r : nodes)
+        Link_Last(list, r);
 }
 
 void Free_Rule_Tables(Generation_Rule_Record *rule)
@@ -94,15 +105,18 @@ void Free_Rule_Tables(Generation_Rule_Record *rule)
 Design_Check_Record *New_Design_Check()
 {
     auto *check = Allocate<Design_Check_Record>("Nachweis kann nicht erzeugt werden!");
-    if (check) Link_Last(Check_List, check);
+    if (check)
+        Link_Last(Check_List, check);
     return check;
 }
 
 Extremal_Rule_Record *Append_Extremal_Rule(Design_Check_Record *check)
 {
-    if (!check) return nullptr;
+    if (!check)
+        return nullptr;
     auto *rule = Allocate<Extremal_Rule_Record>("Extremierung kann nicht erzeugt werden!");
-    if (!rule) return nullptr;
+    if (!rule)
+        return nullptr;
     rule->owner = check;
     Link_Last(check->rules, rule);
     return rule;
@@ -110,9 +124,11 @@ Extremal_Rule_Record *Append_Extremal_Rule(Design_Check_Record *check)
 
 Extremal_Rule_Record *Prepend_Extremal_Rule(Design_Check_Record *check)
 {
-    if (!check) return nullptr;
+    if (!check)
+        return nullptr;
     auto *rule = Allocate<Extremal_Rule_Record>("Extremierung kann nicht erzeugt werden!");
-    if (!rule) return nullptr;
+    if (!rule)
+        return nullptr;
     rule->owner = check;
     Link_First(check->rules, rule);
     return rule;
@@ -120,17 +136,21 @@ Extremal_Rule_Record *Prepend_Extremal_Rule(Design_Check_Record *check)
 
 Load_Collective_Record *New_Load_Collective(Design_Check_Record *check)
 {
-    if (!check) return nullptr;
+    if (!check)
+        return nullptr;
     auto *collective = Allocate<Load_Collective_Record>("Lastkollektiv kann nicht erzeugt werden!");
-    if (collective) Link_Last(check->collectives, collective);
+    if (collective)
+        Link_Last(check->collectives, collective);
     return collective;
 }
 
 Generation_Rule_Record *New_Generation_Rule(Design_Check_Record *check)
 {
-    if (!check) return nullptr;
+    if (!check)
+        return nullptr;
     auto *rule = Allocate<Generation_Rule_Record>("Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
-    if (!rule) return nullptr;
+    if (!rule)
+        return nullptr;
     rule->definition = DEFINITION_STANDARD;
     rule->situation = 1;
     Link_Last(check->generation_rules, rule);
@@ -139,26 +159,30 @@ Generation_Rule_Record *New_Generation_Rule(Design_Check_Record *check)
 
 void Free_Load_Collective(Load_Collective_Record *collective)
 {
-    if (!collective) return;
+    if (!collective)
+        return;
     std::free(collective->members);
     if (Design_Check_Record *owner = collective->owner) {
         Unlink(owner->collectives, collective);
         owner->collective_count--;
     }
-    if (Current_Collective == collective) Current_Collective = nullptr;
+    if (Current_Collective == collective)
+        Current_Collective = nullptr;
     std::free(collective);
 }
 
 void Free_Generation_Rule(Generation_Rule_Record *rule)
 {
-    if (!rule) return;
+    if (!rule)
+        return;
     std::free(rule->members);
     Free_Rule_Tables(rule);
     if (Design_Check_Record *owner = rule->owner) {
         Unlink(owner->generation_rules, rule);
         owner->generation_rule_count--;
     }
-    if (Current_Generation_Rule == rule) Current_Generation_Rule = nullptr;
+    if (Current_Generation_Rule == rule)
+        Current_Generation_Rule = nullptr;
     std::free(rule);
 }
 
@@ -169,22 +193,26 @@ void Free_Check_Record(Design_Check_Record *check)
 {
     for (Extremal_Rule_Record *rule = check->rules.head; rule;) {
         Extremal_Rule_Record *next = rule->next;
-        if (!rule->owner) std::printf("Free_Extr: keine Nachweiszuordnung\n");
-        if (Current_Extremal_Rule == rule) Current_Extremal_Rule = nullptr;
+        if (!rule->owner)
+            std::printf("Free_Extr: keine Nachweiszuordnung\n");
+        if (Current_Extremal_Rule == rule)
+            Current_Extremal_Rule = nullptr;
         std::free(rule->rows);
         std::free(rule);
         rule = next;
     }
     for (Load_Collective_Record *c = check->collectives.head; c;) {
         Load_Collective_Record *next = c->next;
-        if (Current_Collective == c) Current_Collective = nullptr;
+        if (Current_Collective == c)
+            Current_Collective = nullptr;
         std::free(c->members);
         std::free(c);
         c = next;
     }
     for (Generation_Rule_Record *g = check->generation_rules.head; g;) {
         Generation_Rule_Record *next = g->next;
-        if (Current_Generation_Rule == g) Current_Generation_Rule = nullptr;
+        if (Current_Generation_Rule == g)
+            Current_Generation_Rule = nullptr;
         std::free(g->members);
         Free_Rule_Tables(g);
         std::free(g);
@@ -195,7 +223,8 @@ void Free_Check_Record(Design_Check_Record *check)
         list = nullptr;
     }
     std::free(check->annotation);
-    if (Current_Check == check) Current_Check = nullptr;
+    if (Current_Check == check)
+        Current_Check = nullptr;
     std::free(check);
 }
 
@@ -218,21 +247,24 @@ void Free_All_Checks()
 
 void Free_Extremal_Rule(Extremal_Rule_Record *rule)
 {
-    if (!rule) return;
+    if (!rule)
+        return;
     if (Design_Check_Record *owner = rule->owner) {
         Unlink(owner->rules, rule);
         owner->rule_count--;
     } else {
         std::printf("Free_Extr: keine Nachweiszuordnung\n");
     }
-    if (Current_Extremal_Rule == rule) Current_Extremal_Rule = nullptr;
+    if (Current_Extremal_Rule == rule)
+        Current_Extremal_Rule = nullptr;
     std::free(rule->rows);
     std::free(rule);
 }
 
 void Free_Design_Check(Design_Check_Record *check)
 {
-    if (!check) return;
+    if (!check)
+        return;
     for (Design_Check_Record *c = Check_List.head; c; c = c->next)
         if (c == check) {
             Unlink(Check_List, check);
@@ -244,7 +276,8 @@ void Free_Design_Check(Design_Check_Record *check)
 int checks::Count_Checks()
 {
     int n = 0;
-    for (const Design_Check_Record *c = Check_List.head; c; c = c->next) n++;
+    for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
+        n++;
     return n;
 }
 
@@ -252,7 +285,8 @@ int Count_Active_Checks()
 {
     int n = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
-        if (c->flags & CHECK_ACTIVE) n++;
+        if (c->flags & CHECK_ACTIVE)
+            n++;
     return n;
 }
 
@@ -260,17 +294,20 @@ int Check_Index(const Design_Check_Record *check)
 {
     int index = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next, index++)
-        if (c == check) return index;
+        if (c == check)
+            return index;
     return 0;
 }
 
 int Highest_Generation_Rule_Number(const Design_Check_Record *check)
 {
-    if (!check) return 0;
+    if (!check)
+        return 0;
     int highest = 0;
     bool any = false;
     for (const Generation_Rule_Record *g = check->generation_rules.head; g; g = g->next) {
-        if (!any || g->number > highest) highest = g->number;
+        if (!any || g->number > highest)
+            highest = g->number;
         any = true;
     }
     return highest;
@@ -280,7 +317,8 @@ int Count_Checks_Of_Type(int type_id)
 {
     int count = 0;
     for (const Design_Check_Record *check = Check_List.head; check != nullptr; check = check->next)
-        if (check->flags != 0 && check->type != nullptr && check->type->type_id == type_id) count++;
+        if (check->flags != 0 && check->type != nullptr && check->type->type_id == type_id)
+            count++;
     return count;
 }
 
@@ -288,24 +326,30 @@ void Sort_Checks_By_Number() { Sort_By_Number(Check_List); }
 
 void Sort_Extremal_Rules_By_Number(Design_Check_Record *check)
 {
-    if (check) Sort_By_Number(check->rules);
+    if (check)
+        Sort_By_Number(check->rules);
 }
 
 void Sort_Collectives_By_Number(Design_Check_Record *check)
 {
-    if (check) Sort_By_Number(check->collectives);
+    if (check)
+        Sort_By_Number(check->collectives);
 }
 
 void Sort_Generation_Rules_By_Number(Design_Check_Record *check)
 {
-    if (check) Sort_By_Number(check->generation_rules);
+    if (check)
+        Sort_By_Number(check->generation_rules);
 }
 
 void Set_Record_Name(char *field, int width, const char *text)
 {
-    if (!text) text = "";
+    if (!text)
+        text = "";
     int n = 0;
-    for (; n < width && text[n]; n++) field[n] = text[n] == '\'' ? '`' : text[n];
-    for (; n < width; n++) field[n] = ' ';
+    for (; n < width && text[n]; n++)
+        field[n] = text[n] == '\'' ? '`' : text[n];
+    for (; n < width; n++)
+        field[n] = ' ';
     field[width] = '\0';
 }

@@ -210,9 +210,15 @@ struct Design_Check_Record {
     int rule_count, collective_count, generation_rule_count;
     int tree_flags;
     const Check_Type_Record *type; // never NULL in a complete list
-    struct { Extremal_Rule_Record *head, *tail; } rules;
-    struct { Load_Collective_Record *head, *tail; } collectives;
-    struct { Generation_Rule_Record *head, *tail; } generation_rules;
+    struct {
+        Extremal_Rule_Record *head, *tail;
+    } rules;
+    struct {
+        Load_Collective_Record *head, *tail;
+    } collectives;
+    struct {
+        Generation_Rule_Record *head, *tail;
+    } generation_rules;
     void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
     Design_Check_Record *prev, *next;
 };

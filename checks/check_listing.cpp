@@ -55,14 +55,15 @@ const char *Rule_Text(int code)
 // Generation modes 0..5 name the same texts as the rule codes 1..32.
 const char *Mode_Text(int mode)
 {
-    static const int kCodes[6] = {RULE_DIN1055, RULE_EUROCODE, RULE_DIN18800, RULE_CHARACTERISTIC, RULE_DIN1072,
-                                  RULE_BRIDGES};
+    static const int kCodes[6] = {RULE_DIN1055,        RULE_EUROCODE, RULE_DIN18800,
+                                  RULE_CHARACTERISTIC, RULE_DIN1072,  RULE_BRIDGES};
     return Rule_Text(mode >= 0 && mode < 6 ? kCodes[mode] : 0);
 }
 
 void Bookmark(FILE *f, const char *text)
 {
-    if (Get_Check_Listing_Switches().bookmarks) RBL_setBookmark(f, BOOKMARK_SECTION, text);
+    if (Get_Check_Listing_Switches().bookmarks)
+        RBL_setBookmark(f, BOOKMARK_SECTION, text);
 }
 
 void Write_Explanations(FILE *f)
@@ -70,8 +71,11 @@ void Write_Explanations(FILE *f)
     std::fprintf(f, "%s\n80\n\n", RBL_SETFLAGS);
     std::fprintf(f, "\n%s\n 0 1 0\n Bei Anwendung der Überlagerungsregeln nach Eurocode bedeuten:\n 0 0 -1 -1 0\n",
                  RBL_SHOWTABLE);
-    std::fprintf(f, "  ╕╬H╬Tdom╬r   Kombinationsbeiwert für eine  führende       Verkehrslasteinwirkung    (Leiteinwirkung)\n");
-    std::fprintf(f, "  ╕╬H╬Tsub╬r   Kombinationsbeiwert für eine  nichtführende  Verkehrslasteinwirkung    (Begleiteinwirkung)\n");
+    std::fprintf(
+        f, "  ╕╬H╬Tdom╬r   Kombinationsbeiwert für eine  führende       Verkehrslasteinwirkung    (Leiteinwirkung)\n");
+    std::fprintf(
+        f,
+        "  ╕╬H╬Tsub╬r   Kombinationsbeiwert für eine  nichtführende  Verkehrslasteinwirkung    (Begleiteinwirkung)\n");
     std::fprintf(f, "  └╬H╬Tsup╬r   Teilsicherheitsbeiwert für    ungünstig      wirkende Laststellungen\n");
     std::fprintf(f, "  └╬H╬Tinf╬r   Teilsicherheitsbeiwert für    günstig        wirkende Laststellungen\n");
     RBL_Write_Table_End(f);
@@ -99,8 +103,9 @@ void Write_Concrete_Line(FILE *f, int situation)
 {
     const Check_Settings_Record &s = Global_Check_Settings;
     if (situation == SITUATION_ACCIDENTAL)
-        std::fprintf(f, " Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f (außergewöhnliche Bemessungssituation)\n",
-                     s.gamma_c_accidental, s.gamma_s_accidental);
+        std::fprintf(
+            f, " Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f (außergewöhnliche Bemessungssituation)\n",
+            s.gamma_c_accidental, s.gamma_s_accidental);
     else if (situation == SITUATION_EARTHQUAKE)
         std::fprintf(f, " Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f (Erdbeben-Bemessungssituation)\n",
                      s.gamma_c_earthquake, s.gamma_s_earthquake);
@@ -112,17 +117,22 @@ void Write_Concrete_Line(FILE *f, int situation)
 int Rule_Situation(const Extremal_Rule_Record *rule)
 {
     Situation_Action_Row = nullptr;
-    if (Rule_Has_Special_Load(rule)) return SITUATION_ACCIDENTAL;
-    if (Rule_Has_Earthquake_Load(rule)) return SITUATION_EARTHQUAKE;
+    if (Rule_Has_Special_Load(rule))
+        return SITUATION_ACCIDENTAL;
+    if (Rule_Has_Earthquake_Load(rule))
+        return SITUATION_EARTHQUAKE;
     return SITUATION_PERSISTENT;
 }
 
 void List_Rule(FILE *f, const Design_Check_Record *check, const Extremal_Rule_Record *rule)
 {
     const int id = check->type->type_id;
-    if (id == 122) return List_Deflection_Rule_DIN(f, rule, check->number);
-    if (id == 123) return List_Creep_Rule_DIN(f, rule, check->number);
-    if (id == 222) return List_EC5_Deflection_Rule(f, rule, check->number, check->option_value);
+    if (id == 122)
+        return List_Deflection_Rule_DIN(f, rule, check->number);
+    if (id == 123)
+        return List_Creep_Rule_DIN(f, rule, check->number);
+    if (id == 222)
+        return List_EC5_Deflection_Rule(f, rule, check->number, check->option_value);
     const int situation = Rule_Situation(rule);
     const Check_Settings_Record &s = Global_Check_Settings;
     RBL_Write_Table_Start(f, 0, 1, id == 31 || id == 121 ? 3 : 2);
@@ -130,17 +140,21 @@ void List_Rule(FILE *f, const Design_Check_Record *check, const Extremal_Rule_Re
     std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d╬r, %s%s\n", check->number,
                  rule->definition == DEFINITION_STANDARD ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                  Rule_Text(rule->rule));
-    if (id == 31) Write_Concrete_Line(f, situation);
+    if (id == 31)
+        Write_Concrete_Line(f, situation);
     if (id == 121) {
         if (situation == SITUATION_ACCIDENTAL)
-            std::fprintf(f, " Materialsicherheitsbeiwert: └╬\\M╬r = %.2f, kmod = %.2f (außergewöhnliche Bemessungssituation)\n",
-                         s.gamma_m_accidental, Special_Situation_Kmod);
+            std::fprintf(
+                f, " Materialsicherheitsbeiwert: └╬\\M╬r = %.2f, kmod = %.2f (außergewöhnliche Bemessungssituation)\n",
+                s.gamma_m_accidental, Special_Situation_Kmod);
         else if (situation == SITUATION_EARTHQUAKE)
             std::fprintf(f, " Materialsicherheitsbeiwert: └╬\\M╬r = %.2f, kmod = %.2f (Erdbeben-Bemessungssituation)\n",
                          s.gamma_m_earthquake, Earthquake_Situation_Kmod);
         else
-            std::fprintf(f, " Materialsicherheitsbeiwert: └╬\\M╬r = %.2f - Die aufgeführten Gruppen werden einzeln extremiert und mit dem zugeordneten k╬\\mod╬r-Wert nachgewiesen.\n",
-                         s.gamma_m_persistent);
+            std::fprintf(
+                f,
+                " Materialsicherheitsbeiwert: └╬\\M╬r = %.2f - Die aufgeführten Gruppen werden einzeln extremiert und mit dem zugeordneten k╬\\mod╬r-Wert nachgewiesen.\n",
+                s.gamma_m_persistent);
     }
     const bool characteristic = rule->rule == RULE_CHARACTERISTIC;
     std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n%s%s\n", rule->by_load_case ? "  LF  " : " Einw.",
@@ -179,7 +193,8 @@ void List_Collective(FILE *f, const Design_Check_Record *check, const Load_Colle
     std::fprintf(f, " ╬H%d: %s╬r \n", k->number, k->name);
     std::fprintf(f, " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n",
                  check->number);
-    if (id == 31) Write_Concrete_Line(f, situation);
+    if (id == 31)
+        Write_Concrete_Line(f, situation);
     if (id == 121 || id == 221) {
         const bool din = id == 121;
         const EC5_Record *ec5 = Get_EC5_Params();
@@ -301,7 +316,8 @@ void List_Generation_Rules(FILE *f, const Design_Check_Record *check)
         std::fprintf(f, " Generierungsvorschrift zum Nachweis %d╬r, %s%s\n", check->number,
                      g->definition == DEFINITION_STANDARD ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                      Mode_Text(g->mode));
-        if (id == 31) Write_Concrete_Line(f, SITUATION_PERSISTENT);
+        if (id == 31)
+            Write_Concrete_Line(f, SITUATION_PERSISTENT);
         std::fprintf(f, "0 0 0 0 0\n");
         RBL_Write_Table_End(f);
         std::fprintf(f, "\n");
@@ -356,7 +372,8 @@ void List_Check(FILE *f, const Design_Check_Record *check, int *count)
                      RBL_SHOWTABLE, Global_Check_Settings.service_class + 1);
         RBL_Write_Table_End(f);
     }
-    if (check->annotation) List_User_Comment(f, check->annotation);
+    if (check->annotation)
+        List_User_Comment(f, check->annotation);
     const int rules = linear_calc ? check->rule_count : 0;
     if (rules <= 0 && check->collective_count <= 0 && check->generation_rule_count <= 0) {
         std::fprintf(f, "%s\n Bemerkung:\n", RBL_SHOWTEXT);
@@ -372,7 +389,8 @@ void List_Check(FILE *f, const Design_Check_Record *check, int *count)
                      RBL_SHOWTABLE, Global_Check_Settings.gamma_c_fatigue, Global_Check_Settings.gamma_s_fatigue);
         RBL_Write_Table_End(f);
     }
-    if (sw.options_part && t->option_count > 0) List_Options(f, check);
+    if (sw.options_part && t->option_count > 0)
+        List_Options(f, check);
     if (sw.rules_part && rules > 0) {
         Bookmark(f, "Extremalbildungsvorschriften");
         int listed = 0;
@@ -389,9 +407,12 @@ void List_Check(FILE *f, const Design_Check_Record *check, int *count)
                 List_Collective(f, check, k);
         }
     }
-    if (sw.rules_part && check->generation_rule_count > 0) List_Generation_Rules(f, check);
-    if (sw.objects_part && t->object_kind_count > 0) List_Objects(f, check);
-    if (sw.bookmarks) RBL_setBookmark(f, BOOKMARK_CHECK_END, nullptr);
+    if (sw.rules_part && check->generation_rule_count > 0)
+        List_Generation_Rules(f, check);
+    if (sw.objects_part && t->object_kind_count > 0)
+        List_Objects(f, check);
+    if (sw.bookmarks)
+        RBL_setBookmark(f, BOOKMARK_CHECK_END, nullptr);
 }
 
 }  // namespace
@@ -401,20 +422,23 @@ void Set_List_Check_Object_Hook(List_Check_Object_Hook hook) { object_hook = hoo
 void Hook_List_Check_Object(FILE *f, int type_id, int check_number, const int *option_values, int object_kind,
                             int object_number)
 {
-    if (object_hook) object_hook(f, type_id, check_number, option_values, object_kind, object_number);
+    if (object_hook)
+        object_hook(f, type_id, check_number, option_values, object_kind, object_number);
 }
 
 void List_Checks(FILE *f)
 {
     const Check_Listing_Switches &sw = Get_Check_Listing_Switches();
-    if (!f || !Check_List.head || (!sw.options_part && !sw.rules_part && !sw.objects_part)) return;
+    if (!f || !Check_List.head || (!sw.options_part && !sw.rules_part && !sw.objects_part))
+        return;
     Apply_EC0_Factors();
     Fill_Work_Lists(0);
     Bookmark(f, "Erläuterungen");
     Write_Explanations(f);
     int count = 0;
     for (const Design_Check_Record *check = Check_List.head; check; check = check->next)
-        if (check->flags != 0 && check->type) List_Check(f, check, &count);
+        if (check->flags != 0 && check->type)
+            List_Check(f, check, &count);
 }
 
 void Reset_Check_Listing_For_Tests() { object_hook = nullptr; }

@@ -17,8 +17,8 @@ typedef void (*List_Check_Object_Hook)(FILE *file, int type_id, int check_number
                                        int object_kind, int object_number);
 // NULL: the framework's hook, which does nothing.
 void Set_List_Check_Object_Hook(List_Check_Object_Hook hook);
-void Hook_List_Check_Object(FILE *file, int type_id, int check_number, const int *option_values,
-                            int object_kind, int object_number);
+void Hook_List_Check_Object(FILE *file, int type_id, int check_number, const int *option_values, int object_kind,
+                            int object_number);
 
 // Writes the listing (the working lists filled from the load structure
 // first).  Nothing without checks or with all three parts switched off.

@@ -23,20 +23,25 @@ bool Valid_Kind(int kind) { return kind >= 0 && kind < CHECK_OBJECT_KINDS; }
 
 void Init_Check_Object_List(int kind, int capacity)
 {
-    if (!Valid_Kind(kind)) return;
+    if (!Valid_Kind(kind))
+        return;
     Object_List &list = lists[kind];
     std::free(list.rows);
     list = {};
-    if (capacity > 0) list.rows = static_cast<Check_Object_Row *>(std::calloc(static_cast<size_t>(capacity), sizeof(Check_Object_Row)));
+    if (capacity > 0)
+        list.rows =
+            static_cast<Check_Object_Row *>(std::calloc(static_cast<size_t>(capacity), sizeof(Check_Object_Row)));
     list.capacity = list.rows ? capacity : 0;
     list.initialised = true;
 }
 
 void Add_Check_Object(int kind, int number, const char *name)
 {
-    if (!Valid_Kind(kind)) return;
+    if (!Valid_Kind(kind))
+        return;
     Object_List &list = lists[kind];
-    if (!list.rows || list.count >= list.capacity) return;
+    if (!list.rows || list.count >= list.capacity)
+        return;
     Check_Object_Row &row = list.rows[list.count++];
     row.number = number;
     row.selected = 0;
@@ -45,9 +50,11 @@ void Add_Check_Object(int kind, int number, const char *name)
 
 int Find_Check_Object(int number, int kind)
 {
-    if (!Valid_Kind(kind)) return 0;
+    if (!Valid_Kind(kind))
+        return 0;
     for (int i = 0; i < lists[kind].count; i++)
-        if (lists[kind].rows[i].number == number) return 1;
+        if (lists[kind].rows[i].number == number)
+            return 1;
     return 0;
 }
 
@@ -67,11 +74,13 @@ int *Get_Check_Object_Selection(int *selection, int kind)
     }
     kind_shown = kind;
     Object_List &list = lists[kind];
-    for (int i = 0; i < list.count; i++) list.rows[i].selected = 0;
+    for (int i = 0; i < list.count; i++)
+        list.rows[i].selected = 0;
     int n = selection && selection[0] > 0 ? selection[0] : 0;
     for (int k = 1; k <= n; k++)
         for (int i = 0; i < list.count; i++)
-            if (list.rows[i].number == selection[k]) list.rows[i].selected = 1;
+            if (list.rows[i].number == selection[k])
+                list.rows[i].selected = 1;
     std::free(selection);
     return Get_Selected_Object_Numbers();
 }
@@ -80,21 +89,26 @@ int *Get_Selected_Object_Numbers()
 {
     const Object_List &list = lists[kind_shown];
     int n = 0;
-    for (int i = 0; i < list.count; i++) n += list.rows[i].selected != 0;
-    if (n == 0) return nullptr;
+    for (int i = 0; i < list.count; i++)
+        n += list.rows[i].selected != 0;
+    if (n == 0)
+        return nullptr;
     int *numbers = static_cast<int *>(std::malloc(static_cast<size_t>(n + 1) * sizeof(int)));
-    if (!numbers) return nullptr;
+    if (!numbers)
+        return nullptr;
     numbers[0] = n;
     int k = 1;
     for (int i = 0; i < list.count; i++)
-        if (list.rows[i].selected) numbers[k++] = list.rows[i].number;
+        if (list.rows[i].selected)
+            numbers[k++] = list.rows[i].number;
     return numbers;
 }
 
 Check_Object_Row *Show_Check_Object_Kind(int kind, int *count)
 {
     *count = 0;
-    if (!Valid_Kind(kind)) return nullptr;
+    if (!Valid_Kind(kind))
+        return nullptr;
     kind_shown = kind;
     *count = lists[kind].count;
     return lists[kind].rows;

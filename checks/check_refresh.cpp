@@ -34,7 +34,8 @@ std::vector<Rule_Rows> Standard_Rule_Rows(const Design_Check_Record *check)
     std::vector<Rule_Rows> out;
     for (const Extremal_Rule_Record *rule = check->rules.head; rule; rule = rule->next)
         if (rule->definition == DEFINITION_STANDARD)
-            out.push_back({rule->auto_kind, std::vector<Factor_Row>(rule->rows, rule->rows + (rule->rows ? rule->row_count : 0))});
+            out.push_back({rule->auto_kind,
+                           std::vector<Factor_Row>(rule->rows, rule->rows + (rule->rows ? rule->row_count : 0))});
     return out;
 }
 
@@ -42,7 +43,8 @@ std::vector<Rule_Rows> Standard_Rule_Rows(const Design_Check_Record *check)
 // factors they were made from is a change of the calculation input.
 bool Automatic_Rules_Changed(const std::vector<Rule_Rows> &before, const std::vector<Rule_Rows> &after)
 {
-    if (before.size() != after.size()) return true;
+    if (before.size() != after.size())
+        return true;
     for (size_t i = 0; i < before.size(); i++)
         if (before[i].auto_kind != after[i].auto_kind ||
             Factor_Rows_Differ(before[i].rows.data(), static_cast<int>(before[i].rows.size()), after[i].rows.data(),
@@ -54,11 +56,13 @@ bool Automatic_Rules_Changed(const std::vector<Rule_Rows> &before, const std::ve
 int Refresh_Standard_Rules(Design_Check_Record *check, int result)
 {
     for (Extremal_Rule_Record *rule = check->rules.head; rule; rule = rule->next) {
-        if (rule->definition != DEFINITION_STANDARD) continue;
+        if (rule->definition != DEFINITION_STANDARD)
+            continue;
         int count = 0, superposition = rule->rule, per_load_case = rule->by_load_case, kind = rule->kind,
             combination = rule->combination;
         Factor_Row *rows = Get_Check_Factor_Rows(check, &count, &superposition, &per_load_case, &kind, &combination);
-        if (!result && Factor_Rows_Differ(rule->rows, rule->rows ? rule->row_count : 0, rows, rows ? count : 0)) result = 1;
+        if (!result && Factor_Rows_Differ(rule->rows, rule->rows ? rule->row_count : 0, rows, rows ? count : 0))
+            result = 1;
         std::free(rule->rows);
         rule->rows = rows;
         rule->row_count = rows ? count : 0;
@@ -70,11 +74,13 @@ int Refresh_Standard_Rules(Design_Check_Record *check, int result)
 void Clean_Object_Selections(Design_Check_Record *check)
 {
     const Check_Type_Record *type = check->type;
-    if (!type) return;
+    if (!type)
+        return;
     for (int slot = 0; slot < type->object_kind_count && slot < OBJECT_KIND_SLOTS; slot++) {
         int kind = type->object_kinds[slot].kind_code;
         // A kind whose list the host never made keeps the check's selection.
-        if (check->object_mode[slot] != OBJECTS_LISTED || !Check_Object_List_Initialised(kind)) continue;
+        if (check->object_mode[slot] != OBJECTS_LISTED || !Check_Object_List_Initialised(kind))
+            continue;
         check->object_list[slot] = Get_Check_Object_Selection(check->object_list[slot], kind);
     }
 }
@@ -83,13 +89,15 @@ void Clean_Object_Selections(Design_Check_Record *check)
 
 int Refresh_Checks()
 {
-    if (Work_Load_Cases.count == 0) return 0;
+    if (Work_Load_Cases.count == 0)
+        return 0;
     int result = 0;
     for (Design_Check_Record *check = Check_List.head; check; check = check->next) {
         if (Automatic_Rules_Apply(check)) {
             std::vector<Rule_Rows> before = Standard_Rule_Rows(check);
             Setup_Automatic_Rules(check);
-            if (Automatic_Rules_Changed(before, Standard_Rule_Rows(check))) result = 1;
+            if (Automatic_Rules_Changed(before, Standard_Rule_Rows(check)))
+                result = 1;
         } else {
             result = Refresh_Standard_Rules(check, result);
         }

@@ -82,7 +82,8 @@ int Close_Test(int view, int *y, int count, const char *status_format)
 
 int Slot_Count(const Design_Check_Record *check)
 {
-    if (!check->type) return 0;
+    if (!check->type)
+        return 0;
     return std::clamp(check->type->object_kind_count, 0, static_cast<int>(OBJECT_KIND_SLOTS));
 }
 
@@ -95,8 +96,10 @@ bool Has_Object_List(const Design_Check_Record *check, int slot)
 // group, the label of the folder whose load cases make up a folder group.
 std::string Group_Name(int g, const std::string &folder_label)
 {
-    if (g <= LETTER_GROUP_COUNT) return std::string(1, static_cast<char>('A' + g - 1));
-    if (!folder_label.empty()) return folder_label;
+    if (g <= LETTER_GROUP_COUNT)
+        return std::string(1, static_cast<char>('A' + g - 1));
+    if (!folder_label.empty())
+        return folder_label;
     return std::to_string(g);
 }
 
@@ -104,19 +107,22 @@ std::string Group_Name(int g, const std::string &folder_label)
 
 int Test_Checks(int view, int *y)
 {
-    if (!colours_known) Compute_Colours();
+    if (!colours_known)
+        Compute_Colours();
     int count = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
         if (!(c->flags & CHECK_ACTIVE)) {
             Finding_Line(view, y, MESSAGE, "Der Nachweis %d ist deaktiviert.", c->number);
-            if (view >= 0) ++count;
+            if (view >= 0)
+                ++count;
             continue;
         }
         const bool combines = c->collectives.head || c->generation_rules.head;
         if (c->rules.head) {
             if (linear_calc == 0 && !combines) {
                 Finding_Line(view, y, WARNING, "Dem Nachweis %d sind keine Lastkollektive zugeordnet.", c->number);
-                Hint_Line(view, y, "Das Rechenprogramm zeigt aktuell die Notwendigkeit einer nichtlinearen Berechnung an");
+                Hint_Line(view, y,
+                          "Das Rechenprogramm zeigt aktuell die Notwendigkeit einer nichtlinearen Berechnung an");
                 ++count;
             }
         } else if (!combines) {
@@ -147,7 +153,8 @@ int Test_Checks(int view, int *y)
 
 int Test_Extremal_Rules(int view, int *y)
 {
-    if (!colours_known) Compute_Colours();
+    if (!colours_known)
+        Compute_Colours();
     int count = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
         for (const Extremal_Rule_Record *r = c->rules.head; r; r = r->next) {
@@ -157,7 +164,8 @@ int Test_Extremal_Rules(int view, int *y)
                 ++count;
                 continue;
             }
-            if (r->definition != DEFINITION_USER) continue;
+            if (r->definition != DEFINITION_USER)
+                continue;
             for (int i = 0; i < r->row_count; i++) {
                 const int number = r->rows[i].number;
                 if (r->by_load_case && !Find_Work_Load_Case(number)) {
@@ -165,19 +173,20 @@ int Test_Extremal_Rules(int view, int *y)
                                  c->number, r->number, number);
                     ++count;
                 } else if (!r->by_load_case && !Find_Work_Action(number)) {
-                    Finding_Line(view, y, WARNING,
-                                 "Nachweis %d - Extremierung %d: Die Einwirkung %d existiert nicht.", c->number,
-                                 r->number, number);
+                    Finding_Line(view, y, WARNING, "Nachweis %d - Extremierung %d: Die Einwirkung %d existiert nicht.",
+                                 c->number, r->number, number);
                     ++count;
                 }
             }
             int standard_count = 0, rule = 0, per_load_case = 0, kind = 0, combination = 0;
-            Factor_Row *standard = Get_Check_Factor_Rows(c, &standard_count, &rule, &per_load_case, &kind, &combination);
+            Factor_Row *standard =
+                Get_Check_Factor_Rows(c, &standard_count, &rule, &per_load_case, &kind, &combination);
             if (Factor_Rows_Differ(r->rows, r->row_count, standard, standard_count)) {
                 Finding_Line(view, y, MESSAGE,
                              "Nachweis %d - Extremierung %d: Der Tabelleninhalt entspricht nicht dem Standard.",
                              c->number, r->number);
-                if (view >= 0) ++count;
+                if (view >= 0)
+                    ++count;
             }
             std::free(standard);
         }
@@ -186,12 +195,14 @@ int Test_Extremal_Rules(int view, int *y)
 
 int Test_Collectives(int view, int *y)
 {
-    if (!colours_known) Compute_Colours();
+    if (!colours_known)
+        Compute_Colours();
     int count = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
         const bool needs_permanent = !c->type || c->type->type_id != TYPE_WITHOUT_PERMANENT_LOADS;
         for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next) {
-            for (int i = 0; i < Work_Load_Cases.count; i++) Work_Load_Cases.rows[i].use_count = 0;
+            for (int i = 0; i < Work_Load_Cases.count; i++)
+                Work_Load_Cases.rows[i].use_count = 0;
             int imperfections = 0;
             int group_members[ALTERNATIVE_GROUPS + 1] = {};
             std::string group_label[ALTERNATIVE_GROUPS + 1];
@@ -242,19 +253,22 @@ int Test_Collectives(int view, int *y)
                 }
                 const int g = row.alt_group;
                 if (row.use_count >= 1 && g >= 1 && g <= ALTERNATIVE_GROUPS) {
-                    if (group_members[g]++ == 0 && row.folder_row) group_label[g] = row.folder_row->label;
+                    if (group_members[g]++ == 0 && row.folder_row)
+                        group_label[g] = row.folder_row->label;
                 }
             }
             for (int g = 1; g <= ALTERNATIVE_GROUPS; g++)
                 if (group_members[g] > 1) {
-                    Finding_Line(view, y, MESSAGE,
-                                 "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Lastfälle der alt. Gruppe %s aufgeführt.",
-                                 c->number, k->number, Group_Name(g, group_label[g]).c_str());
+                    Finding_Line(
+                        view, y, MESSAGE,
+                        "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Lastfälle der alt. Gruppe %s aufgeführt.",
+                        c->number, k->number, Group_Name(g, group_label[g]).c_str());
                     ++count;
                 }
             if (imperfections > 1) {
-                Finding_Line(view, y, MESSAGE, "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Imperfektionen aufgeführt.",
-                             c->number, k->number);
+                Finding_Line(view, y, MESSAGE,
+                             "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Imperfektionen aufgeführt.", c->number,
+                             k->number);
                 ++count;
             }
         }
@@ -263,9 +277,10 @@ int Test_Collectives(int view, int *y)
         // calculation would otherwise not tell.
         for (const Generation_Rule_Record *g = c->generation_rules.head; g; g = g->next)
             if (g->found < 0) {
-                Finding_Line(view, y, WARNING,
-                             "Nachweis %d - Generierungsvorschrift %d: die Generierung wurde abgebrochen (%d Lastkollektive).",
-                             c->number, g->number, -g->found);
+                Finding_Line(
+                    view, y, WARNING,
+                    "Nachweis %d - Generierungsvorschrift %d: die Generierung wurde abgebrochen (%d Lastkollektive).",
+                    c->number, g->number, -g->found);
                 ++count;
             }
     }
@@ -274,16 +289,19 @@ int Test_Collectives(int view, int *y)
 
 int Test_Check_Objects(int view, int *y)
 {
-    if (!colours_known) Compute_Colours();
+    if (!colours_known)
+        Compute_Colours();
     int count = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
         const int slots = Slot_Count(c);
         for (int s = 0; s < slots; s++) {
-            if (c->object_mode[s] != OBJECTS_LISTED || !c->object_list[s]) continue;
+            if (c->object_mode[s] != OBJECTS_LISTED || !c->object_list[s])
+                continue;
             const Object_Kind_Slot &slot = c->type->object_kinds[s];
             // A kind whose list the host never made cannot be looked up:
             // every number would read as missing.
-            if (!Check_Object_List_Initialised(slot.kind_code)) continue;
+            if (!Check_Object_List_Initialised(slot.kind_code))
+                continue;
             const int *list = c->object_list[s];
             for (int i = 1; i <= list[0]; i++)
                 if (!Find_Check_Object(list[i], slot.kind_code)) {
@@ -347,8 +365,7 @@ void Check_Checks()
     Activate_Prop_Sheet();
     View_Finish(view);
     pxBuff(buffer_mode);
-    while (Edit_Prop_Sheet() != CODE_BREAK) {
-    }
+    while (Edit_Prop_Sheet() != CODE_BREAK) {}
     View_Close_Sheet(view, &dialog_centre.x, &dialog_centre.y);
 }
 

@@ -20,7 +20,9 @@ namespace {
 
 // ---- colour tables -------------------------------------------------------------
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+    int r, g, b;
+};
 const Rgb CLEAR = {-1, -1, -1};
 const Rgb BLACK = {0, 0, 0}, WHITE = {255, 255, 255}, GREY = {128, 128, 128}, LIGHT_GREY = {192, 192, 192},
           RED = {255, 0, 0};
@@ -235,8 +237,8 @@ void Build_Checks_Tree(int rebuild)
     }
     if (rebuild || !Check_Tree_View) {
         Check_Tree_View = newTreeView();
-        Check_Tree_Root = Check_Tree_View ? Add(nullptr, "Nachweise", CHECK_TREE_ROOT_FLAGS, TREE_KIND_CHECK, nullptr)
-                                          : nullptr;
+        Check_Tree_Root =
+            Check_Tree_View ? Add(nullptr, "Nachweise", CHECK_TREE_ROOT_FLAGS, TREE_KIND_CHECK, nullptr) : nullptr;
         if (!Check_Tree_Root) {
             Tree_Failed();
             return;
@@ -348,7 +350,8 @@ int Check_Tree_Event(TreeView *tree, TreeView_Item *item, int events, void *extr
     if (!(events & TREE_EVENT_TOGGLE))
         return 0;
     if (item->open_picture == TREE_KIND_CHECK && item->user)
-        static_cast<Design_Check_Record *>(item->user)->tree_flags = item->flags & TREEVIEW_ITEM_OPEN ? 0 : CHECK_ITEM_OPEN;
+        static_cast<Design_Check_Record *>(item->user)->tree_flags =
+            item->flags & TREEVIEW_ITEM_OPEN ? 0 : CHECK_ITEM_OPEN;
     return Default_TreeView_Check_Event_Fct(tree, item, events, extra);
 }
 

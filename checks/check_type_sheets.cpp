@@ -26,22 +26,38 @@ struct Coded_Text {
     const char *text;
 };
 const Coded_Text MATERIALS[] = {
-    {1, "Stahlbeton"}, {2, "Stahl"}, {3, "Stahlbeton und Stahl"}, {4, "Holz"}, {5, "Stahlbeton und Holz"},
-    {6, "Stahl und Holz"}, {7, "Stahlbeton, Stahl und Holz"}, {8, "benutzerdefinierte Materialien"},
-    {16, "Stahlbeton (Brückenbau)"}, {32, "Aluminium"},
+    {1, "Stahlbeton"},
+    {2, "Stahl"},
+    {3, "Stahlbeton und Stahl"},
+    {4, "Holz"},
+    {5, "Stahlbeton und Holz"},
+    {6, "Stahl und Holz"},
+    {7, "Stahlbeton, Stahl und Holz"},
+    {8, "benutzerdefinierte Materialien"},
+    {16, "Stahlbeton (Brückenbau)"},
+    {32, "Aluminium"},
 };
 const Coded_Text KINDS[] = {{1, "Tragfähigkeitsnachweis"}, {2, "Gebrauchstauglichkeitsnachweis"}, {3, "frei wählbar"}};
 const Coded_Text COMBINATIONS[] = {
-    {1, "selten"}, {2, "häufig"}, {3, "selten oder häufig"}, {4, "quasiständig"}, {5, "selten oder quasiständig"},
-    {6, "häufig oder quasiständig"}, {8, "nicht-häufig"},
+    {1, "selten"},
+    {2, "häufig"},
+    {3, "selten oder häufig"},
+    {4, "quasiständig"},
+    {5, "selten oder quasiständig"},
+    {6, "häufig oder quasiständig"},
+    {8, "nicht-häufig"},
 };
-const Coded_Text RULES[] = {{1, "DIN1055-100"}, {2, "Eurocode"}, {4, "DIN 18800"}, {8, "charakteristisch"},
-                            {16, "DIN 1072"}, {32, "Brückenbau"}};
+const Coded_Text RULES[] = {{1, "DIN1055-100"},      {2, "Eurocode"},  {4, "DIN 18800"},
+                            {8, "charakteristisch"}, {16, "DIN 1072"}, {32, "Brückenbau"}};
 // The panel's wording of a serviceability check's combination.
 const Coded_Text PANEL_COMBINATIONS[] = {
-    {1, "für seltene Kombinationen"}, {2, "für häufige Kombinationen"}, {3, "für seltene oder häufige Kombinationen"},
-    {4, "für quasiständige Kombinationen"}, {5, "für seltene oder quasiständige Kombinationen"},
-    {6, "für häufige oder quasiständige Kombinationen"}, {8, "für nicht-häufige Kombinationen"},
+    {1, "für seltene Kombinationen"},
+    {2, "für häufige Kombinationen"},
+    {3, "für seltene oder häufige Kombinationen"},
+    {4, "für quasiständige Kombinationen"},
+    {5, "für seltene oder quasiständige Kombinationen"},
+    {6, "für häufige oder quasiständige Kombinationen"},
+    {8, "für nicht-häufige Kombinationen"},
 };
 
 template <size_t N>
@@ -108,8 +124,8 @@ const unsigned char RING[22] = {0x1F, 0x00, 0x60, 0xC0, 0x40, 0x40, 0x80, 0x20, 
                                 0x20, 0x80, 0x20, 0x80, 0x20, 0x40, 0x40, 0x60, 0xC0, 0x1F, 0x00};
 const unsigned char RING_DOT[22] = {0x1F, 0x00, 0x60, 0xC0, 0x40, 0x40, 0x8E, 0x20, 0x9F, 0x20, 0x9F,
                                     0x20, 0x9F, 0x20, 0x8E, 0x20, 0x40, 0x40, 0x60, 0xC0, 0x1F, 0x00};
-const unsigned char MARKER[18] = {0x00, 0x00, 0x30, 0x00, 0x3C, 0x00, 0x3F, 0x00, 0x3F, 0x80,
-                                  0x3F, 0x00, 0x3C, 0x00, 0x30, 0x00, 0x00, 0x00};
+const unsigned char MARKER[18] = {0x00, 0x00, 0x30, 0x00, 0x3C, 0x00, 0x3F, 0x00, 0x3F,
+                                  0x80, 0x3F, 0x00, 0x3C, 0x00, 0x30, 0x00, 0x00, 0x00};
 const unsigned char FOLDER_BOX[18] = {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
                                       0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0xFF, 0x80};
 const unsigned char MINUS[18] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3E,
@@ -206,10 +222,12 @@ Check_Type_Texts Describe_Type_Texts(Check_Type_Record *type)
     }
     t.material = material;
     const bool rules = Mode_Bit(type->rule_modes), collectives = Mode_Bit(type->collective_modes);
-    t.extremal = !rules ? "Extremierungen nicht möglich"
-                        : collectives ? "Extremierungen erlaubt" : "Extremierungen erforderlich";
+    t.extremal = !rules        ? "Extremierungen nicht möglich"
+                 : collectives ? "Extremierungen erlaubt"
+                               : "Extremierungen erforderlich";
     t.collective = !collectives ? "Lastkollektive nicht möglich"
-                                : rules ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
+                   : rules      ? "Lastkollektive erlaubt"
+                                : "Lastkollektive erforderlich";
     if (const char *kind = Lookup(KINDS, type->check_kind))
         t.kind = kind;
     else
@@ -527,11 +545,13 @@ void Edit_Check_Options(const Check_Type_Record *type, int *values)
             control[static_cast<size_t>(slot)] = Add_Alternativ_Button_to_PS(
                 x, y, RADIO_BUTTON_LAYOUT, slot + 1, o.group, o.value, &work[Radio_Group_Slot(type, slot)]);
         else if (o.kind == OPTION_CHECK_BOX)
-            control[static_cast<size_t>(slot)] = Add_Logical_Button_to_PS(x, y, CHBOX_BUTTON_LAYOUT, slot + 1, &work[slot]);
+            control[static_cast<size_t>(slot)] =
+                Add_Logical_Button_to_PS(x, y, CHBOX_BUTTON_LAYOUT, slot + 1, &work[slot]);
         else if (o.kind == OPTION_TEXT)
             Draw_Funny_Text_to_PS(x, y + 10, o.label, o.value | 0x1000, 0);
         if (control[static_cast<size_t>(slot)]) {
-            Add_Aligned_Connected_Text_to_Button_of_PS(control[static_cast<size_t>(slot)], x + 20, y + 10, o.label, 0, 0);
+            Add_Aligned_Connected_Text_to_Button_of_PS(control[static_cast<size_t>(slot)], x + 20, y + 10, o.label, 0,
+                                                       0);
             Change_Activity_PS(control[static_cast<size_t>(slot)], activity[static_cast<size_t>(slot)]);
         }
         y += 19;
@@ -554,7 +574,8 @@ void Edit_Check_Options(const Check_Type_Record *type, int *values)
             work[slot] = work[Radio_Group_Slot(type, slot)];
         const std::vector<int> now = Option_Activities(type, work);
         for (int slot = 0; slot < n; ++slot)
-            if (now[static_cast<size_t>(slot)] != activity[static_cast<size_t>(slot)] && control[static_cast<size_t>(slot)])
+            if (now[static_cast<size_t>(slot)] != activity[static_cast<size_t>(slot)] &&
+                control[static_cast<size_t>(slot)])
                 Change_Activity_PS(control[static_cast<size_t>(slot)], now[static_cast<size_t>(slot)]);
         activity = now;
     }

@@ -33,7 +33,8 @@ template <class List>
 int Length(const List &list)
 {
     int n = 0;
-    for (auto *r = list.head; r; r = r->next) n++;
+    for (auto *r = list.head; r; r = r->next)
+        n++;
     return n;
 }
 
@@ -45,7 +46,8 @@ void Write_Object_List(FILE *f, const int *list)
     std::fprintf(f, "%6d", count);
     for (int i = 1; i <= count; i++) {
         std::fprintf(f, " %d", list[i]);
-        if (i % OBJECT_NUMBERS_PER_LINE == 0 && i < count) std::fprintf(f, "\n      ");
+        if (i % OBJECT_NUMBERS_PER_LINE == 0 && i < count)
+            std::fprintf(f, "\n      ");
     }
     std::fprintf(f, "\n");
 }
@@ -53,14 +55,16 @@ void Write_Object_List(FILE *f, const int *list)
 void Write_Check(FILE *f, const Design_Check_Record *check)
 {
     const int rules = Length(check->rules);
-    std::fprintf(f, " %d %d %d %d %d %d %d %d %d ", check->number, check->type ? check->type->type_id : 0,
-                 check->flags, rules, Length(check->collectives), Length(check->generation_rules),
-                 check->object_mode[0], check->object_mode[1], check->object_mode[2]);
+    std::fprintf(f, " %d %d %d %d %d %d %d %d %d ", check->number, check->type ? check->type->type_id : 0, check->flags,
+                 rules, Length(check->collectives), Length(check->generation_rules), check->object_mode[0],
+                 check->object_mode[1], check->object_mode[2]);
     Write_Name(f, check->name);
-    for (int slot = 0; slot < OBJECT_KIND_SLOTS; slot++) Write_Object_List(f, check->object_list[slot]);
+    for (int slot = 0; slot < OBJECT_KIND_SLOTS; slot++)
+        Write_Object_List(f, check->object_list[slot]);
     const int options = check->type ? check->type->option_count : 0;
     std::fprintf(f, "%6d", options);
-    for (int i = 0; i < options && i < CHECK_OPTION_SLOTS; i++) std::fprintf(f, " %d", check->option_value[i]);
+    for (int i = 0; i < options && i < CHECK_OPTION_SLOTS; i++)
+        std::fprintf(f, " %d", check->option_value[i]);
     std::fprintf(f, "\n");
 
     for (const Extremal_Rule_Record *r = check->rules.head; r; r = r->next) {
@@ -76,8 +80,8 @@ void Write_Check(FILE *f, const Design_Check_Record *check)
     for (const Load_Collective_Record *c = check->collectives.head; c; c = c->next) {
         const int members = c->members && c->member_count > 0 ? c->member_count : 0;
         std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d %d ", c->number, members, c->rule, c->rule_std,
-                     c->leading, c->leading_std, c->kind, c->kind_std, c->combination, c->combination_std,
-                     c->variant, c->variant_std);
+                     c->leading, c->leading_std, c->kind, c->kind_std, c->combination, c->combination_std, c->variant,
+                     c->variant_std);
         Write_Name(f, c->name);
         for (int i = 0; i < members; i++)
             std::fprintf(f, "          %d %d %f %f\n", c->members[i].load_case, c->members[i].unfavourable,
@@ -107,10 +111,12 @@ void Write_Trailer(FILE *f)
     std::fprintf(f, "Holz: %d %d %d %d %.2f %.2f %.2f %.2f", s.service_class, s.timber_gamma_m_standard,
                  s.timber_kmod_standard, s.timber_reserve, s.gamma_m_persistent, s.gamma_m_earthquake,
                  s.gamma_m_accidental, s.k_def);
-    for (double k : s.kmod) std::fprintf(f, " %.2f", k);
+    for (double k : s.kmod)
+        std::fprintf(f, " %.2f", k);
     std::fprintf(f, "\n");
     std::fprintf(f, "more: %d", s.deflection_standard);
-    for (double n : s.deflection_limits) std::fprintf(f, " %.0f", n);
+    for (double n : s.deflection_limits)
+        std::fprintf(f, " %.0f", n);
     std::fprintf(f, "\n");
     std::fprintf(f, "rest: %d 0\n", s.auto_rule_situations);
 }
@@ -142,7 +148,8 @@ Entry *Read_Entries(int count, bool *ok, Read read)
         }
         entries.push_back(e);
     }
-    if (entries.empty()) return nullptr;
+    if (entries.empty())
+        return nullptr;
     auto *array = static_cast<Entry *>(std::malloc(entries.size() * sizeof(Entry)));
     if (!array) {
         *ok = false;
@@ -160,37 +167,49 @@ void Remove_Check(Design_Check_Record *check)
         std::free(r);
         r = next;
     }
-    while (check->collectives.head) Free_Load_Collective(check->collectives.head);
-    while (check->generation_rules.head) Free_Generation_Rule(check->generation_rules.head);
-    for (int *list : check->object_list) std::free(list);
+    while (check->collectives.head)
+        Free_Load_Collective(check->collectives.head);
+    while (check->generation_rules.head)
+        Free_Generation_Rule(check->generation_rules.head);
+    for (int *list : check->object_list)
+        std::free(list);
     std::free(check->annotation);
-    if (check->prev) check->prev->next = check->next;
-    else Check_List.head = check->next;
-    if (check->next) check->next->prev = check->prev;
-    else Check_List.tail = check->prev;
+    if (check->prev)
+        check->prev->next = check->next;
+    else
+        Check_List.head = check->next;
+    if (check->next)
+        check->next->prev = check->prev;
+    else
+        Check_List.tail = check->prev;
     std::free(check);
 }
 
 // A negative value read for a pair field takes the type's value.
 void Type_Default(int *field, int type_value, const Check_Type_Record *type)
 {
-    if (*field < 0 && type) *field = type_value;
+    if (*field < 0 && type)
+        *field = type_value;
 }
 
 Step Read_Object_Lists(FILE *f, Design_Check_Record *check)
 {
     for (int slot = 0; slot < OBJECT_KIND_SLOTS; slot++) {
         int count;
-        if (!scan::Int(f, &count) || !Count_Acceptable(count)) return STEP_STOP;
-        if (count <= 0) continue;
+        if (!scan::Int(f, &count) || !Count_Acceptable(count))
+            return STEP_STOP;
+        if (count <= 0)
+            continue;
         std::vector<int> numbers(1, count);
         for (int i = 0; i < count; i++) {
             int n;
-            if (!scan::Int(f, &n)) return STEP_STOP;
+            if (!scan::Int(f, &n))
+                return STEP_STOP;
             numbers.push_back(n);
         }
         auto *list = static_cast<int *>(std::malloc(numbers.size() * sizeof(int)));
-        if (!list) return STEP_STOP;
+        if (!list)
+            return STEP_STOP;
         std::memcpy(list, numbers.data(), numbers.size() * sizeof(int));
         check->object_list[slot] = list;
     }
@@ -200,11 +219,14 @@ Step Read_Object_Lists(FILE *f, Design_Check_Record *check)
 Step Read_Options(FILE *f, Design_Check_Record *check)
 {
     int count;
-    if (!scan::Int(f, &count)) return STEP_STOP;
+    if (!scan::Int(f, &count))
+        return STEP_STOP;
     for (int i = 0; i < count; i++) {
         int value;
-        if (!scan::Int(f, &value)) return STEP_STOP;
-        if (i < CHECK_OPTION_SLOTS) check->option_value[i] = value;
+        if (!scan::Int(f, &value))
+            return STEP_STOP;
+        if (i < CHECK_OPTION_SLOTS)
+            check->option_value[i] = value;
     }
     return STEP_OK;
 }
@@ -215,9 +237,11 @@ Step Read_Extremal_Rules(FILE *f, Design_Check_Record *check, int stored)
     for (int k = 0; k < stored; k++) {
         int v[13];
         char name[RULE_NAME_WIDTH + 1];
-        if (!scan::Ints(f, v, 13) || !scan::Text(f, name, sizeof name)) return STEP_NEXT_KIND;
+        if (!scan::Ints(f, v, 13) || !scan::Text(f, name, sizeof name))
+            return STEP_NEXT_KIND;
         Extremal_Rule_Record *r = Append_Extremal_Rule(check);
-        if (!r) return STEP_STOP;
+        if (!r)
+            return STEP_STOP;
         check->rule_count++;
         r->number = v[0];
         r->definition = v[2];
@@ -236,14 +260,16 @@ Step Read_Extremal_Rules(FILE *f, Design_Check_Record *check, int stored)
         }
         Set_Record_Name(r->name, RULE_NAME_WIDTH, name);
         const int rows = v[1];
-        if (!Count_Acceptable(rows)) return STEP_STOP;
+        if (!Count_Acceptable(rows))
+            return STEP_STOP;
         bool ok;
         r->rows = Read_Entries<Factor_Row>(rows, &ok, [f](Factor_Row *row) {
             return scan::Int(f, &row->number) && scan::Double(f, &row->psi_dom) && scan::Double(f, &row->psi_sub) &&
                    scan::Double(f, &row->gamma_sup) && scan::Double(f, &row->gamma_inf);
         });
         r->row_count = r->rows ? rows : 0;
-        if (!ok) return STEP_STOP;
+        if (!ok)
+            return STEP_STOP;
     }
     return STEP_OK;
 }
@@ -254,9 +280,11 @@ Step Read_Collectives(FILE *f, Design_Check_Record *check, int stored)
     for (int k = 0; k < stored; k++) {
         int v[12];
         char name[RULE_NAME_WIDTH + 1];
-        if (!scan::Ints(f, v, 12) || !scan::Text(f, name, sizeof name)) return STEP_NEXT_KIND;
+        if (!scan::Ints(f, v, 12) || !scan::Text(f, name, sizeof name))
+            return STEP_NEXT_KIND;
         Load_Collective_Record *c = New_Load_Collective(check);
-        if (!c) return STEP_STOP;
+        if (!c)
+            return STEP_STOP;
         c->owner = check;
         check->collective_count++;
         c->number = v[0];
@@ -275,7 +303,8 @@ Step Read_Collectives(FILE *f, Design_Check_Record *check, int stored)
         }
         Set_Record_Name(c->name, RULE_NAME_WIDTH, name);
         const int members = v[1];
-        if (!Count_Acceptable(members)) return STEP_STOP;
+        if (!Count_Acceptable(members))
+            return STEP_STOP;
         bool ok;
         c->members = Read_Entries<Collective_Member>(members, &ok, [f](Collective_Member *m) {
             if (!scan::Int(f, &m->load_case) || !scan::Int(f, &m->unfavourable) || !scan::Double(f, &m->psi) ||
@@ -285,7 +314,8 @@ Step Read_Collectives(FILE *f, Design_Check_Record *check, int stored)
             return true;
         });
         c->member_count = c->members ? members : 0;
-        if (!ok) return STEP_STOP;
+        if (!ok)
+            return STEP_STOP;
     }
     return STEP_OK;
 }
@@ -296,11 +326,15 @@ Step Read_Generation_Rules(FILE *f, Design_Check_Record *check, int stored, int 
         int v[10];
         int both_signs = 0;
         char name[RULE_NAME_WIDTH + 1];
-        if (!scan::Ints(f, v, 10)) return STEP_NEXT_KIND;
-        if (version >= 4 && !scan::Int(f, &both_signs)) return STEP_NEXT_KIND;
-        if (!scan::Text(f, name, sizeof name)) return STEP_NEXT_KIND;
+        if (!scan::Ints(f, v, 10))
+            return STEP_NEXT_KIND;
+        if (version >= 4 && !scan::Int(f, &both_signs))
+            return STEP_NEXT_KIND;
+        if (!scan::Text(f, name, sizeof name))
+            return STEP_NEXT_KIND;
         Generation_Rule_Record *g = New_Generation_Rule(check);
-        if (!g) return STEP_STOP;
+        if (!g)
+            return STEP_STOP;
         g->owner = check;
         check->generation_rule_count++;
         g->number = v[0];
@@ -315,15 +349,18 @@ Step Read_Generation_Rules(FILE *f, Design_Check_Record *check, int stored, int 
         g->settings[2] = both_signs;
         Set_Record_Name(g->name, RULE_NAME_WIDTH, name);
         const int members = v[2];
-        if (!Count_Acceptable(members)) return STEP_STOP;
+        if (!Count_Acceptable(members))
+            return STEP_STOP;
         bool ok;
         g->members = Read_Entries<Generation_Member>(members, &ok, [f](Generation_Member *m) {
             return scan::Int(f, &m->kind) && scan::Int(f, &m->number) && scan::Int(f, &m->state) &&
                    scan::Int(f, &m->group);
         });
         g->member_count = g->members ? members : 0;
-        if (!ok) return STEP_STOP;
-        if (version >= 3 && !Read_Generation_Rule(f, g)) return STEP_STOP;
+        if (!ok)
+            return STEP_STOP;
+        if (version >= 3 && !Read_Generation_Rule(f, g))
+            return STEP_STOP;
     }
     return STEP_OK;
 }
@@ -334,29 +371,38 @@ Step Read_Check(FILE *f, int version)
 {
     int v[9] = {};
     const int numbers = version == 1 ? 8 : 9;
-    if (!scan::Ints(f, v, numbers)) return STEP_STOP;
+    if (!scan::Ints(f, v, numbers))
+        return STEP_STOP;
     if (version == 1) {  // no generation rules: the object modes follow the collective count
         v[8] = v[7], v[7] = v[6], v[6] = v[5];
         v[5] = 0;
     }
     char name[CHECK_NAME_WIDTH + 1];
-    if (!scan::Text(f, name, sizeof name)) return STEP_TRAILER;
+    if (!scan::Text(f, name, sizeof name))
+        return STEP_TRAILER;
     Design_Check_Record *check = New_Design_Check();
-    if (!check) return STEP_STOP;
+    if (!check)
+        return STEP_STOP;
     check->number = v[0];
     check->flags = v[2];
-    for (int slot = 0; slot < OBJECT_KIND_SLOTS; slot++) check->object_mode[slot] = v[6 + slot];
+    for (int slot = 0; slot < OBJECT_KIND_SLOTS; slot++)
+        check->object_mode[slot] = v[6 + slot];
     check->type = Find_Check_Type(v[1]);
     Set_Record_Name(check->name, CHECK_NAME_WIDTH, name);
     check->tree_flags = 2;
     if (check->type)
-        for (int i = 0; i < CHECK_OPTION_SLOTS; i++) check->option_value[i] = check->type->options[i].default_value;
+        for (int i = 0; i < CHECK_OPTION_SLOTS; i++)
+            check->option_value[i] = check->type->options[i].default_value;
 
     Step step = Read_Object_Lists(f, check);
-    if (step == STEP_OK) step = Read_Options(f, check);
-    if (step == STEP_OK && Read_Extremal_Rules(f, check, v[3]) == STEP_STOP) step = STEP_STOP;
-    if (step == STEP_OK && Read_Collectives(f, check, v[4]) == STEP_STOP) step = STEP_STOP;
-    if (step == STEP_OK && Read_Generation_Rules(f, check, v[5], version) == STEP_STOP) step = STEP_STOP;
+    if (step == STEP_OK)
+        step = Read_Options(f, check);
+    if (step == STEP_OK && Read_Extremal_Rules(f, check, v[3]) == STEP_STOP)
+        step = STEP_STOP;
+    if (step == STEP_OK && Read_Collectives(f, check, v[4]) == STEP_STOP)
+        step = STEP_STOP;
+    if (step == STEP_OK && Read_Generation_Rules(f, check, v[5], version) == STEP_STOP)
+        step = STEP_STOP;
     if (step == STEP_OK && version >= 5) {
         int damaged = 0;
         char *text = Read_Text_Block(f, &damaged);
@@ -369,7 +415,8 @@ Step Read_Check(FILE *f, int version)
             check->annotation = text;
         }
     }
-    if (!check->type) Remove_Check(check);
+    if (!check->type)
+        Remove_Check(check);
     return step;
 }
 
@@ -444,13 +491,15 @@ void Read_Trailer(FILE *f)
 {
     Check_Settings_Record &s = Global_Check_Settings;
     if (scan::Word(f, "Snow:")) {
-        if (!scan::Int(f, &s.snow_altitude) || s.snow_altitude < 0) s.snow_altitude = 0;
+        if (!scan::Int(f, &s.snow_altitude) || s.snow_altitude < 0)
+            s.snow_altitude = 0;
     }
     if (scan::Word(f, "Para:") && scan::Int(f, &s.din18800_rule) && scan::Int(f, &s.gamma_g_choice)) {
         double *six[] = {&s.gamma_c_persistent, &s.gamma_s_persistent, &s.gamma_c_accidental,
                          &s.gamma_s_accidental, &s.gamma_c_fatigue,    &s.gamma_s_fatigue};
         bool ok = true;
-        for (double *d : six) ok = ok && scan::Double(f, d);
+        for (double *d : six)
+            ok = ok && scan::Double(f, d);
         if (ok) {
             double c, st;
             if (scan::Double(f, &c) && scan::Double(f, &st)) {
@@ -468,14 +517,23 @@ void Read_Trailer(FILE *f)
         s.timber_gamma_m_standard = holz[1];
         s.timber_kmod_standard = holz[2];
         s.timber_reserve = holz[3];
-        double *doubles[] = {&s.gamma_m_persistent, &s.gamma_m_earthquake, &s.gamma_m_accidental, &s.k_def,
-                             &s.kmod[0], &s.kmod[1], &s.kmod[2], &s.kmod[3], &s.kmod[4]};
+        double *doubles[] = {&s.gamma_m_persistent,
+                             &s.gamma_m_earthquake,
+                             &s.gamma_m_accidental,
+                             &s.k_def,
+                             &s.kmod[0],
+                             &s.kmod[1],
+                             &s.kmod[2],
+                             &s.kmod[3],
+                             &s.kmod[4]};
         for (double *d : doubles)
-            if (!scan::Double(f, d)) break;
+            if (!scan::Double(f, d))
+                break;
     }
     if (scan::Word(f, "more:") && scan::Int(f, &s.deflection_standard)) {
         for (double &d : s.deflection_limits)
-            if (!scan::Double(f, &d)) break;
+            if (!scan::Double(f, &d))
+                break;
     }
     int ignored;
     if (scan::Word(f, "rest:") && scan::Int(f, &s.auto_rule_situations)) {
@@ -501,26 +559,31 @@ void Show_Newer_Version_Warning()
 
 int Write_Checks_Block(FILE *f)
 {
-    if (!f) return 0;
+    if (!f)
+        return 0;
     Apply_EC0_Factors();
     std::fprintf(f, "\n%s %d\n", KEYWORD_CHECKS, checks::Count_Checks());
     std::fprintf(f, "%d\n", CHECKS_BLOCK_VERSION);
-    for (const Design_Check_Record *check = Check_List.head; check; check = check->next) Write_Check(f, check);
+    for (const Design_Check_Record *check = Check_List.head; check; check = check->next)
+        Write_Check(f, check);
     Write_Trailer(f);
     return std::ferror(f) ? 0 : 1;
 }
 
 void Read_Checks_Block(FILE *f)
 {
-    if (!f || !Read_Check_Catalogue()) return;
+    if (!f || !Read_Check_Catalogue())
+        return;
     Free_All_Checks();
     int count = 0;
     int version = 0;
     if (Keyword_Line(KEYWORD_CHECKS, f, &count)) {
-        if (!scan::Int(f, &version)) version = 0;
+        if (!scan::Int(f, &version))
+            version = 0;
     } else {
         count = 0;
-        if (Keyword_Line(KEYWORD_CHECKS_OLD, f, &count)) version = 1;
+        if (Keyword_Line(KEYWORD_CHECKS_OLD, f, &count))
+            version = 1;
     }
     if (version <= 0) {
         Hook_Read_Checks_Block_Version0(f);
@@ -533,8 +596,10 @@ void Read_Checks_Block(FILE *f)
     Global_Check_Settings = Start_Check_Settings();
     for (int i = 0; i < count; i++) {
         const Step step = Read_Check(f, version);
-        if (step == STEP_STOP) return;
-        if (step == STEP_TRAILER) break;
+        if (step == STEP_STOP)
+            return;
+        if (step == STEP_TRAILER)
+            break;
     }
     Read_Trailer(f);
 }
@@ -543,7 +608,8 @@ void Set_Read_Checks_Block_Version0_Hook(void (*hook)(FILE *)) { version0_hook =
 
 void Hook_Read_Checks_Block_Version0(FILE *f)
 {
-    if (version0_hook) version0_hook(f);
+    if (version0_hook)
+        version0_hook(f);
 }
 
 void Reset_Checks_Block_For_Tests() { version0_hook = nullptr; }

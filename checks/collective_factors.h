@@ -31,8 +31,8 @@ extern const Design_Check_Record *Collective_Table_Check;
 // collectives in Current_Calc_Mode, a rule, limit state, combination or
 // variant outside the tables, nothing selected, a bridge rule without
 // Collective_Table_Check, or memory exhausted.
-Collective_Member *Get_Collective_Factor_Table(const Check_Type_Record *type, int *count, int rule, int lead,
-                                               int kind, int combination, int variant);
+Collective_Member *Get_Collective_Factor_Table(const Check_Type_Record *type, int *count, int rule, int lead, int kind,
+                                               int combination, int variant);
 
 // The members of the selected load cases (and, with the selection list's
 // symbol mode 2, imperfections) for the given rows; gamma holds the partial

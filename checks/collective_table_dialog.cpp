@@ -49,7 +49,8 @@ struct Dialog {
         Change_Activity_PS(lead_list, rule == 2 || rule == 3 ? -3 : 1);
         Change_Activity_PS(din_list, 0);
         Set_Combination_Or_Gamma();
-        if (rule == 2) Change_Activity_PS(din_list, 1);
+        if (rule == 2)
+            Change_Activity_PS(din_list, 1);
     }
     // The reset's activities (code 20).
     void Set_For_Standard() const
@@ -90,7 +91,8 @@ bool Leading_Is_Combination(int rule_position) { return rule_position == 2 || ru
 int Lead_List_Position(int action_position)
 {
     int n = 0;
-    for (int i = 0; i < Work_Actions.count && i < action_position; i++) n += Work_Actions.rows[i].type > WORK_PERMANENT;
+    for (int i = 0; i < Work_Actions.count && i < action_position; i++)
+        n += Work_Actions.rows[i].type > WORK_PERMANENT;
     return n;
 }
 
@@ -98,8 +100,10 @@ int Lead_List_Position(int action_position)
 int Action_Position_Of_Lead(int lead)
 {
     for (int i = 0, n = 0; i < Work_Actions.count; i++) {
-        if (Work_Actions.rows[i].type <= WORK_PERMANENT) continue;
-        if (n++ == lead) return i;
+        if (Work_Actions.rows[i].type <= WORK_PERMANENT)
+            continue;
+        if (n++ == lead)
+            return i;
     }
     return 0;
 }
@@ -110,13 +114,16 @@ void Preselect(const Load_Collective_Record &c, bool imperfections)
         Work_Load_Case_Row &row = Work_Load_Cases.rows[i];
         row.selected = 0, row.unfavourable = 1;
         for (int m = 0; m < c.member_count && c.members; m++)
-            if (c.members[m].load_case == row.number) row.selected = 1, row.unfavourable = c.members[m].unfavourable;
+            if (c.members[m].load_case == row.number)
+                row.selected = 1, row.unfavourable = c.members[m].unfavourable;
     }
-    if (!imperfections) return;
+    if (!imperfections)
+        return;
     for (int i = 0; i < Work_Imperfections.count; i++) {
         Work_Imperfection_Row &row = Work_Imperfections.rows[i];
         row.selected = 0;
-        for (int m = 0; m < c.member_count && c.members; m++) row.selected |= c.members[m].load_case == -row.number;
+        for (int m = 0; m < c.member_count && c.members; m++)
+            row.selected |= c.members[m].load_case == -row.number;
     }
 }
 
@@ -124,7 +131,8 @@ void Preselect(const Load_Collective_Record &c, bool imperfections)
 
 void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective_Record *collective)
 {
-    if (!type_record || !collective) return;
+    if (!type_record || !collective)
+        return;
     const Check_Type_Record &type = *type_record;
     Dialog d;
     // 1. The collective's settings.
@@ -144,8 +152,10 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
     d.rule_list = Add_Factor_Rule_List(x0, y0, type, 6, &d.rule);
     std::vector<const char *> leads;
     for (int i = 0; i < Work_Actions.count; i++)
-        if (Work_Actions.rows[i].type > WORK_PERMANENT) leads.push_back(Work_Actions.rows[i].label);
-    if (d.lead >= static_cast<int>(leads.size())) d.lead = 0;
+        if (Work_Actions.rows[i].type > WORK_PERMANENT)
+            leads.push_back(Work_Actions.rows[i].label);
+    if (d.lead >= static_cast<int>(leads.size()))
+        d.lead = 0;
     d.lead_list = Add_Factor_Choice_List(x0, y0, 108, "führende Einwirkung:", 8, 16, 0, &d.lead, leads.data(),
                                          static_cast<int>(leads.size()), nullptr);
     Add_Factor_Kind_Lists(x0, y0, type, &d.kind, &d.combination, &d.variant, &d.kind_list, &d.combination_list,
@@ -154,7 +164,8 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
     Factor_Dialog_Handles = {d.rule_list, 0, d.kind_list, d.combination_list, d.gamma_list, d.lead_list, d.din_list};
     int title = 0;
     const int area = Add_Factor_Selection_Area(x0, y0, "Auswahl der am Lastkollektiv beteiligten Lastfälle", &title);
-    Add_Factor_Footer(x0, y0, "Grundeinstellungen", "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen");
+    Add_Factor_Footer(x0, y0, "Grundeinstellungen",
+                      "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen");
     d.Set_For_Rule();
 
     // 2. The selection list.
@@ -162,7 +173,8 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
     Set_Factor_Selection_List(SELECTION_LIST_MODE_LOAD_CASES, nonlinear ? SYMBOLS_AND_IMPERFECTIONS : SYMBOLS_PERMANENT,
                               d.rule);
     int columns = Factor_Selection_Columns(std::max(Work_Load_Cases.count, Work_Actions.count));
-    if (nonlinear) columns += Factor_Selection_Columns(Work_Imperfections.count);
+    if (nonlinear)
+        columns += Factor_Selection_Columns(Work_Imperfections.count);
     Size_Factor_Selection_Area(area, columns);
     // 3. The members' load cases chosen.
     Preselect(*collective, nonlinear);
@@ -189,9 +201,7 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
             Accept_Factor_Choice(type, Type_Allows_Combination(type, d.combination), d.combination_list, &d.combination,
                                  &previous_combination);
             break;
-        case FACTOR_CODE_SELECTION:
-            Factor_Selection_Mouse(x0, y0);
-            break;
+        case FACTOR_CODE_SELECTION: Factor_Selection_Mouse(x0, y0); break;
         case FACTOR_CODE_STANDARD:
             d.rule = previous_rule = Rule_Position(collective->rule);
             d.kind = previous_kind = std::clamp(collective->kind_std / 2, 0, 1);
@@ -202,19 +212,17 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
             Selection_List_Settings.rule_choice = d.rule;
             Redraw_Factor_Selection(x0, y0);
             break;
-        case FACTOR_CODE_CANCEL:
-            Close_Factor_Sheet(&table_centre, place);
-            return;
-        case FACTOR_CODE_HELP:
-            Helpview("XNCHW_UDEFLKOM");
-            break;
+        case FACTOR_CODE_CANCEL: Close_Factor_Sheet(&table_centre, place); return;
+        case FACTOR_CODE_HELP: Helpview("XNCHW_UDEFLKOM"); break;
         case FACTOR_CODE_BUILD: {
             Close_Factor_Sheet(&table_centre, place);
             collective->rule = Rule_Of_Position(d.rule);
             collective->kind = d.kind == 0 ? 1 : 2 * d.kind;
             collective->combination = d.combination == 0 ? 1 : 2 * d.combination;
             collective->variant = d.variant;
-            collective->leading = Leading_Is_Combination(d.rule) ? d.din : leads.empty() ? 0 : Action_Position_Of_Lead(d.lead);
+            collective->leading = Leading_Is_Combination(d.rule) ? d.din
+                                  : leads.empty()                ? 0
+                                                                 : Action_Position_Of_Lead(d.lead);
             std::free(collective->members);
             collective->members = nullptr;
             collective->member_count = 0;
@@ -228,8 +236,7 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
             collective->member_count = members ? count : 0;
             return;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -244,13 +251,21 @@ struct Overview_Colours {
 };
 Overview_Colours overview_colours;
 
-enum { COLUMN_W = 35, ROW_H = 18, FIRST_BASELINE = 59, HEAD_TOP = 25, HEAD_FOOT = 44, VALUE_FONT = 0x1000,
-       NAME_FONT = 0x11000 };
+enum {
+    COLUMN_W = 35,
+    ROW_H = 18,
+    FIRST_BASELINE = 59,
+    HEAD_TOP = 25,
+    HEAD_FOOT = 44,
+    VALUE_FONT = 0x1000,
+    NAME_FONT = 0x11000
+};
 
 const Collective_Member *Member_Of(const Load_Collective_Record &c, int number)
 {
     for (int i = 0; i < c.member_count && c.members; i++)
-        if (c.members[i].load_case == number) return &c.members[i];
+        if (c.members[i].load_case == number)
+            return &c.members[i];
     return nullptr;
 }
 
@@ -282,19 +297,22 @@ void Add_Column(int view, const Design_Check_Record &check, int x, int number, i
 
 }  // namespace
 
-void Collective_Overview_Size(int load_cases, int imperfections, int nonlinear, int widest_label,
-                              int collectives, int *width, int *height)
+void Collective_Overview_Size(int load_cases, int imperfections, int nonlinear, int widest_label, int collectives,
+                              int *width, int *height)
 {
     *width = COLUMN_W * load_cases + 150;
-    if (*width <= 449) *width = 550;
-    if (nonlinear) *width += COLUMN_W * imperfections;
+    if (*width <= 449)
+        *width = 550;
+    if (nonlinear)
+        *width += COLUMN_W * imperfections;
     *height = widest_label + ROW_H * collectives + 135;
 }
 
 void Show_Collective_Overview()
 {
     const Load_Collective_Record *current = Current_Collective;
-    if (!current || !current->owner || !current->owner->type) return;
+    if (!current || !current->owner || !current->owner->type)
+        return;
     const Design_Check_Record &check = *current->owner;
     const Check_Type_Record &type = *check.type;
     if (!overview_colours.made) {
@@ -307,7 +325,8 @@ void Show_Collective_Overview()
     const bool nonlinear = type.calc_mode == CALC_NONLINEAR;
     const int imperfections = nonlinear ? Work_Imperfections.count : 0;
     int collectives = 0;
-    for (const Load_Collective_Record *c = check.collectives.head; c; c = c->next) collectives++;
+    for (const Load_Collective_Record *c = check.collectives.head; c; c = c->next)
+        collectives++;
     int w, h;
     Collective_Overview_Size(Work_Load_Cases.count, Work_Imperfections.count, nonlinear, Work_Load_Cases.widest_label,
                              collectives, &w, &h);
@@ -337,32 +356,35 @@ void Show_Collective_Overview()
     int row = 0;
     for (const Load_Collective_Record *c = check.collectives.head; c; c = c->next, row++) {
         View_Add_Text(view, 10, FIRST_BASELINE + ROW_H * row, Trim_Blanks(c->name), NAME_FONT, BLACK_CI, 0);
-        if (row > 0) View_Add_Line(view, 0, HEAD_FOOT + ROW_H * row, right, HEAD_FOOT + ROW_H * row, overview_colours.empty);
+        if (row > 0)
+            View_Add_Line(view, 0, HEAD_FOOT + ROW_H * row, right, HEAD_FOOT + ROW_H * row, overview_colours.empty);
     }
     const int grey = Selection_List_Unselected_Text();
-    if (Work_Load_Cases.count > 2) View_Add_Text(view, left + 4, 19, "Lastfälle ....", NAME_FONT, grey, 0);
+    if (Work_Load_Cases.count > 2)
+        View_Add_Text(view, left + 4, 19, "Lastfälle ....", NAME_FONT, grey, 0);
     int x = left;
     for (int i = 0; i < Work_Load_Cases.count; i++, x += COLUMN_W) {
         const Work_Load_Case_Row &c = Work_Load_Cases.rows[i];
         Add_Column(view, check, x, c.number, c.number, BLACK_CI, c.label, foot);
     }
     if (imperfections > 0) {
-        if (Work_Load_Cases.count > 2) View_Add_Text(view, x + 4, 19, "Imperfektionen ....", NAME_FONT, grey, 0);
+        if (Work_Load_Cases.count > 2)
+            View_Add_Text(view, x + 4, 19, "Imperfektionen ....", NAME_FONT, grey, 0);
         for (int i = 0; i < imperfections; i++, x += COLUMN_W) {
             const Work_Imperfection_Row &m = Work_Imperfections.rows[i];
             Add_Column(view, check, x, -m.number, -m.number, overview_colours.imperfections, m.label, foot);
         }
     }
     // The frame: the head's lines, the foot, the column borders.
-    for (int y : {int(HEAD_TOP), HEAD_FOOT - 1, int(HEAD_FOOT), foot}) View_Add_Line(view, 0, y, right, y, BLACK_CI);
+    for (int y : {int(HEAD_TOP), HEAD_FOOT - 1, int(HEAD_FOOT), foot})
+        View_Add_Line(view, 0, y, right, y, BLACK_CI);
     View_Add_Line(view, 0, HEAD_TOP, 0, foot, BLACK_CI);
     View_Add_Line(view, left, HEAD_TOP, left, foot, BLACK_CI);
     View_Add_Line(view, right, HEAD_TOP, right, foot, BLACK_CI);
 
     Activate_Prop_Sheet();
     View_Finish(view);
-    while (Edit_Prop_Sheet() != 1) {
-    }
+    while (Edit_Prop_Sheet() != 1) {}
     View_Close_Sheet(view, &overview_centre.x, &overview_centre.y);
 }
 

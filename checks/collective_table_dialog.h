@@ -33,8 +33,8 @@ void Show_Collective_Overview();
 
 // The overview's sheet size for the check's counts (tests): width and height
 // before they are cut to the screen.
-void Collective_Overview_Size(int load_cases, int imperfections, int nonlinear, int widest_label,
-                              int collectives, int *width, int *height);
+void Collective_Overview_Size(int load_cases, int imperfections, int nonlinear, int widest_label, int collectives,
+                              int *width, int *height);
 
 // The kept centres back to the screen's centre, the colours to be made
 // again (tests, the host's reset).

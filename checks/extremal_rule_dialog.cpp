@@ -53,7 +53,8 @@ struct Dialog {
 bool Is_Row_Number(const Extremal_Rule_Record &rule, int number)
 {
     for (int i = 0; i < rule.row_count && rule.rows; i++)
-        if (rule.rows[i].number == number) return true;
+        if (rule.rows[i].number == number)
+            return true;
     return false;
 }
 
@@ -68,7 +69,8 @@ void Preselect(const Extremal_Rule_Record &rule)
         Work_Load_Case_Row &c = Work_Load_Cases.rows[i];
         if (rule.by_load_case) {
             c.selected = Is_Row_Number(rule, c.number);
-            if (c.selected && c.action_row) c.action_row->selected = 1;
+            if (c.selected && c.action_row)
+                c.action_row->selected = 1;
         } else {
             c.selected = c.action_row && Is_Row_Number(rule, c.action_row->number);
         }
@@ -79,7 +81,8 @@ void Preselect(const Extremal_Rule_Record &rule)
 
 int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record *rule)
 {
-    if (!check || !check->type || !rule) return 0;
+    if (!check || !check->type || !rule)
+        return 0;
     const Check_Type_Record &type = *check->type;
     Dialog d;
     d.type = &type;
@@ -134,12 +137,8 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
             Accept_Factor_Choice(type, Type_Allows_Combination(type, d.combination), d.combination_list, &d.combination,
                                  &previous_combination);
             break;
-        case FACTOR_CODE_BASIS:
-            d.Show_Basis();
-            break;
-        case FACTOR_CODE_SELECTION:
-            Factor_Selection_Mouse(d.x0, d.y0);
-            break;
+        case FACTOR_CODE_BASIS: d.Show_Basis(); break;
+        case FACTOR_CODE_SELECTION: Factor_Selection_Mouse(d.x0, d.y0); break;
         case FACTOR_CODE_STANDARD:
             d.rule = previous_rule = Rule_Position(rule->rule_std);
             d.basis = rule->by_load_case_std ? 1 : 0;
@@ -155,12 +154,8 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
                 Work_Actions.rows[i].selected = Work_Actions.rows[i].type < WORK_SPECIAL;
             d.Show_Basis();
             break;
-        case FACTOR_CODE_CANCEL:
-            Close_Factor_Sheet(&centre, place);
-            return 0;
-        case FACTOR_CODE_HELP:
-            Helpview("XNCHW_UDEFEXTR");
-            break;
+        case FACTOR_CODE_CANCEL: Close_Factor_Sheet(&centre, place); return 0;
+        case FACTOR_CODE_HELP: Helpview("XNCHW_UDEFEXTR"); break;
         case FACTOR_CODE_BUILD: {
             Close_Factor_Sheet(&centre, place);
             rule->rule = Rule_Of_Position(d.rule);
@@ -177,8 +172,7 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
             rule->row_count = rule->rows ? count : 0;
             return 0;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -37,7 +37,8 @@ void Paint_Picture(int, int, int, int x1, int y1, int x2, int y2, void *)
 int Rule_Position(int rule)
 {
     for (int n = 1; n < FACTOR_RULE_COUNT; n++)
-        if (rule == 1 << n) return n;
+        if (rule == 1 << n)
+            return n;
     return 0;
 }
 
@@ -71,7 +72,8 @@ void Define_Factor_Sheet(int *centre_x, int *centre_y, const char *title, int *x
 
 void Factor_Sheet_Centre::Ensure()
 {
-    if (!set) x = NPIXEL_X / 2, y = NPIXEL_Y / 2, set = true;
+    if (!set)
+        x = NPIXEL_X / 2, y = NPIXEL_Y / 2, set = true;
 }
 
 void Open_Factor_Sheet(Factor_Sheet_Centre *centre, const char *title, Factor_Sheet_Place *place, int *x0, int *y0)
@@ -108,13 +110,15 @@ void Activate_Factor_Sheet()
 int Add_Factor_Choice_List(int x0, int y0, int label_y, const char *label, int lines, int width, int code,
                            int *selection, const char *const *texts, int count, const bool *red)
 {
-    if (label) Draw_Funny_Text_to_PS(x0 + 17, y0 + label_y, label, LABEL_FONT, 0);
+    if (label)
+        Draw_Funny_Text_to_PS(x0 + 17, y0 + label_y, label, LABEL_FONT, 0);
     // The layer's string lists do not drop down: a choice list shows its
     // chosen line with two step buttons ("lines" is the length the list
     // would drop down to).
     (void)lines;
     const int list = Add_Stringlist_to_PS(x0 + 17, y0 + label_y + 7, 1, width, code, selection);
-    for (int i = 0; i < count; i++) Fill_Stringlist_of_PS(list, red && red[i] ? RED_CI : BLACK_CI, texts[i]);
+    for (int i = 0; i < count; i++)
+        Fill_Stringlist_of_PS(list, red && red[i] ? RED_CI : BLACK_CI, texts[i]);
     Add_SingleStep_to_Stringlist(list);
     return list;
 }
@@ -122,7 +126,8 @@ int Add_Factor_Choice_List(int x0, int y0, int label_y, const char *label, int l
 int Add_Factor_Rule_List(int x0, int y0, const Check_Type_Record &type, int lines, int *rule)
 {
     bool red[FACTOR_RULE_COUNT];
-    for (int i = 0; i < FACTOR_RULE_COUNT; i++) red[i] = !Type_Allows_Rule(type, i);
+    for (int i = 0; i < FACTOR_RULE_COUNT; i++)
+        red[i] = !Type_Allows_Rule(type, i);
     return Add_Factor_Choice_List(x0, y0, 59, "Überlagerungsregel:", lines, 16, FACTOR_CODE_RULE, rule,
                                   Factor_Rule_Texts, FACTOR_RULE_COUNT, red);
 }
@@ -131,10 +136,12 @@ void Add_Factor_Kind_Lists(int x0, int y0, const Check_Type_Record &type, int *k
                            int *kind_list, int *combination_list, int *gamma_list)
 {
     bool red[3];
-    for (int i = 0; i < 2; i++) red[i] = !Type_Allows_Kind(type, i);
-    *kind_list = Add_Factor_Choice_List(x0, y0, 157, "Nachweistyp:", 4, 16, FACTOR_CODE_KIND, kind, Factor_Kind_Texts,
-                                        2, red);
-    for (int i = 0; i < 3; i++) red[i] = !Type_Allows_Combination(type, i);
+    for (int i = 0; i < 2; i++)
+        red[i] = !Type_Allows_Kind(type, i);
+    *kind_list =
+        Add_Factor_Choice_List(x0, y0, 157, "Nachweistyp:", 4, 16, FACTOR_CODE_KIND, kind, Factor_Kind_Texts, 2, red);
+    for (int i = 0; i < 3; i++)
+        red[i] = !Type_Allows_Combination(type, i);
     *combination_list = Add_Factor_Choice_List(x0, y0, 206, "Kombinationstyp:", 4, 16, FACTOR_CODE_COMBINATION,
                                                combination, Factor_Combination_Texts, 3, red);
     *gamma_list = Add_Factor_Choice_List(x0, y0, 206, nullptr, 4, 16, 0, variant, Factor_Gamma_Texts, 3, nullptr);

@@ -108,16 +108,20 @@ char factor_file_name[FACTOR_FILE_NAME_MAX + 1] = "nachweis.val";
 bool Read_Reals(const char *text, double *values, int n)
 {
     const size_t length = std::strlen(text);
-    if (length == 0) return false;
+    if (length == 0)
+        return false;
     FILE *stream = fmemopen(const_cast<char *>(text), length, "r");
-    if (stream == nullptr) return false;
+    if (stream == nullptr)
+        return false;
     static_assert(int{PSI_COLUMNS} >= int{GAMMA_COLUMNS});
     double read[PSI_COLUMNS];
     bool whole = true;
-    for (int i = 0; i < n && whole; i++) whole = Scan_Real_Token(stream, &read[i]) == 1;
+    for (int i = 0; i < n && whole; i++)
+        whole = Scan_Real_Token(stream, &read[i]) == 1;
     std::fclose(stream);
     if (whole)
-        for (int i = 0; i < n; i++) values[i] = read[i];
+        for (int i = 0; i < n; i++)
+            values[i] = read[i];
     return whole;
 }
 
@@ -132,15 +136,9 @@ void Report_Format_Error(const char *word)
 Factor_Tables_Record Load_Factor_Tables = Defaults();
 int Current_Calc_Mode = 0;
 
-const char *Gamma_Row_Word(int row)
-{
-    return row >= 0 && row < GAMMA_ROW_COUNT ? kGammaDefaults[row].word : nullptr;
-}
+const char *Gamma_Row_Word(int row) { return row >= 0 && row < GAMMA_ROW_COUNT ? kGammaDefaults[row].word : nullptr; }
 
-const char *Psi_Row_Word(int row)
-{
-    return row >= 0 && row < PSI_ROW_COUNT ? kPsiDefaults[row].word : nullptr;
-}
+const char *Psi_Row_Word(int row) { return row >= 0 && row < PSI_ROW_COUNT ? kPsiDefaults[row].word : nullptr; }
 
 void Reset_Load_Factor_Tables() { Load_Factor_Tables = Defaults(); }
 
@@ -148,10 +146,13 @@ const char *Get_Factor_File_Name() { return factor_file_name; }
 
 int Set_Factor_File_Name(const char *name)
 {
-    if (name == nullptr) name = kDefaultFactorFile;
+    if (name == nullptr)
+        name = kDefaultFactorFile;
     const size_t length = std::strlen(name);
-    if (length == 0 || length > FACTOR_FILE_NAME_MAX || std::strpbrk(name, "\\/:") != nullptr) return 0;
-    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return 0;  // folders, not files
+    if (length == 0 || length > FACTOR_FILE_NAME_MAX || std::strpbrk(name, "\\/:") != nullptr)
+        return 0;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+        return 0;  // folders, not files
     std::memcpy(factor_file_name, name, length + 1);
     return 1;
 }
@@ -159,7 +160,8 @@ int Set_Factor_File_Name(const char *name)
 int Parse_Psi_Line(const char *line, const char *word, double *values, int n)
 {
     const size_t length = std::strlen(word);
-    if (std::strncmp(line, word, length) != 0) return 0;
+    if (std::strncmp(line, word, length) != 0)
+        return 0;
     if ((n != GAMMA_COLUMNS && n != PSI_COLUMNS) || !Read_Reals(line + length, values, n))
         Report_Format_Error(word);
     return 1;
@@ -173,10 +175,12 @@ int Parse_Gamma_Line(const char *line, const char *word, Gamma_Row *row)
 void Read_Factor_File()
 {
     const char *folder = CurOb_Privat_Datapath();
-    if (folder == nullptr) return;  // no private data folder: no factor file either
+    if (folder == nullptr)
+        return;  // no private data folder: no factor file either
     const std::string path = std::string(folder) + "\\" + factor_file_name;
     FILE *file = Platform_Fopen(path.c_str(), "rt");
-    if (file == nullptr) return;
+    if (file == nullptr)
+        return;
     char line[299];
     while (std::fgets(line, sizeof line, file) != nullptr) {
         // The first word with which the line begins takes it.
@@ -186,8 +190,7 @@ void Read_Factor_File()
                 taken = Parse_Gamma_Line(line, kGammaDefaults[i].word, &Load_Factor_Tables.gamma[i]);
         for (int i = 0; i < PSI_ROW_COUNT && !taken; i++)
             if (kPsiDefaults[i].word != nullptr)
-                taken = Parse_Psi_Line(line, kPsiDefaults[i].word, Load_Factor_Tables.psi[i].value,
-                                       PSI_COLUMNS);
+                taken = Parse_Psi_Line(line, kPsiDefaults[i].word, Load_Factor_Tables.psi[i].value, PSI_COLUMNS);
     }
     std::fclose(file);
 }
@@ -257,7 +260,9 @@ bool Check_Rows(const Check_Type_Record &t, Rows *r)
             switch (t.std_combination) {
             case COMBINATION_RARE: *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), sup, inf}; return true;
             case COMBINATION_FREQUENT: *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), sup, inf}; return true;
-            case COMBINATION_QUASI_PERMANENT: *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), sup, inf}; return true;
+            case COMBINATION_QUASI_PERMANENT:
+                *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), sup, inf};
+                return true;
             }
         }
         return false;
@@ -281,10 +286,12 @@ bool Check_Rows(const Check_Type_Record &t, Rows *r)
         }
         return false;
     case RULE_DIN18800:
-        *r = {Psi(DIN18800_PSI_N), Psi(DIN18800_PSI_H), Gamma(DIN18800_GAMMA_SUP1_NORM), Gamma(DIN18800_GAMMA_INF1_NORM)};
+        *r = {Psi(DIN18800_PSI_N), Psi(DIN18800_PSI_H), Gamma(DIN18800_GAMMA_SUP1_NORM),
+              Gamma(DIN18800_GAMMA_INF1_NORM)};
         return true;
     case RULE_CHARACTERISTIC:
-        *r = {Psi(DIN1045_PSI_X), Psi(DIN1045_PSI_X), Gamma(Characteristic_Upper_Row(id)), Gamma(GAMMA_ALTENORM_ALLWAYS_INF)};
+        *r = {Psi(DIN1045_PSI_X), Psi(DIN1045_PSI_X), Gamma(Characteristic_Upper_Row(id)),
+              Gamma(GAMMA_ALTENORM_ALLWAYS_INF)};
         return true;
     }
     return false;
@@ -298,11 +305,15 @@ void Select_Actions(bool specials_too)
 
 double Psi_Lookup(const Work_Action_Row *action, const Psi_Row *row)
 {
-    if (!action) return 1.0;
+    if (!action)
+        return 1.0;
     const int c = action->psi_category;
-    if (c < 0 || c >= PSI_COLUMNS) return 1.0;
-    if (action->type == WORK_VARIABLE) return row->value[c];
-    if (action->type == WORK_CONSTRAINT) return c <= PSI_COLUMN_WIND ? 1.0 : row->value[c];
+    if (c < 0 || c >= PSI_COLUMNS)
+        return 1.0;
+    if (action->type == WORK_VARIABLE)
+        return row->value[c];
+    if (action->type == WORK_CONSTRAINT)
+        return c <= PSI_COLUMN_WIND ? 1.0 : row->value[c];
     return 1.0;
 }
 
@@ -311,23 +322,29 @@ double Psi_Lookup(const Work_Action_Row *action, const Psi_Row *row)
 const Psi_Row *DIN_Psi_Row(int row)
 {
     if (Global_Check_Settings.snow_altitude == 1) {
-        if (row == DIN1045_PSI_0) row = DIN1045_PSI_0SNOW;
-        else if (row == DIN1045_PSI_1) row = DIN1045_PSI_1SNOW;
-        else if (row == DIN1045_PSI_2) row = DIN1045_PSI_2SNOW;
+        if (row == DIN1045_PSI_0)
+            row = DIN1045_PSI_0SNOW;
+        else if (row == DIN1045_PSI_1)
+            row = DIN1045_PSI_1SNOW;
+        else if (row == DIN1045_PSI_2)
+            row = DIN1045_PSI_2SNOW;
     }
     return &Load_Factor_Tables.psi[row];
 }
 
 const Work_Action_Row *Factor_Row_Action(int basis, int number)
 {
-    if (basis == BASIS_ACTIONS) return Find_Work_Action(number);
+    if (basis == BASIS_ACTIONS)
+        return Find_Work_Action(number);
     const Work_Load_Case_Row *c = Find_Work_Load_Case(number);
     return c ? c->action_row : nullptr;
 }
 
 int Characteristic_Upper_Row(int type_id)
 {
-    return type_id == 1 ? GAMMA_ALTENORM_NCHW001_SUP : type_id == 2 ? GAMMA_ALTENORM_NCHW002_SUP : GAMMA_ALTENORM_ALLWAYS_SUP;
+    return type_id == 1   ? GAMMA_ALTENORM_NCHW001_SUP
+           : type_id == 2 ? GAMMA_ALTENORM_NCHW002_SUP
+                          : GAMMA_ALTENORM_ALLWAYS_SUP;
 }
 
 Factor_Row *Build_Factor_Rows(int basis, const Gamma_Row *gamma_inf, const Gamma_Row *gamma_sup, const Psi_Row *psi_dom,
@@ -341,23 +358,28 @@ Factor_Row *Build_Factor_Rows(int basis, const Gamma_Row *gamma_inf, const Gamma
         const Work_Action_Row *action;
         selected += Selected_Item(basis, i, &number, &action) ? 1 : 0;
     }
-    if (selected == 0) return nullptr;
+    if (selected == 0)
+        return nullptr;
     auto *rows = static_cast<Factor_Row *>(std::malloc(sizeof(Factor_Row) * selected));
-    if (!rows) return nullptr;
+    if (!rows)
+        return nullptr;
     int n = 0;
     for (int i = 0; i < items; i++) {
         int number;
         const Work_Action_Row *action;
-        if (!Selected_Item(basis, i, &number, &action) || !action) continue;
+        if (!Selected_Item(basis, i, &number, &action) || !action)
+            continue;
         const int t = action->type, c = action->psi_category;
-        if (c < 0 || c >= PSI_COLUMNS) continue;
+        if (c < 0 || c >= PSI_COLUMNS)
+            continue;
         Factor_Row row{number, 1.0, 1.0, 0.0, 0.0};
         if (t >= FIRST_SPECIAL_TYPE) {
             row.gamma_sup = gamma_sup->value[COLUMN_SPECIAL];
             row.gamma_inf = gamma_inf->value[COLUMN_SPECIAL];
         } else {
             const int j = t - 1;
-            if (j < 0 || j > COLUMN_SPECIAL) continue;
+            if (j < 0 || j > COLUMN_SPECIAL)
+                continue;
             row.gamma_sup = gamma_sup->value[j];
             row.gamma_inf = gamma_inf->value[j];
             if (t == WORK_VARIABLE || t == WORK_CONSTRAINT) {
@@ -370,22 +392,26 @@ Factor_Row *Build_Factor_Rows(int basis, const Gamma_Row *gamma_inf, const Gamma
             const bool psi = row.psi_dom > 0 || row.psi_sub > 0;
             counts = psi && (basis == BASIS_ACTIONS ? row.gamma_sup > 0 : row.gamma_sup > 0 || row.gamma_inf > 0);
         }
-        if (counts) rows[n++] = row;
+        if (counts)
+            rows[n++] = row;
     }
     *count = n;
     return rows;
 }
 
-Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, int *rule, int *per_load_case, int *kind,
-                                  int *combination)
+Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, int *rule, int *per_load_case,
+                                  int *kind, int *combination)
 {
     *count = 0;
-    if (!check || !check->type) return nullptr;
+    if (!check || !check->type)
+        return nullptr;
     const Check_Type_Record &t = *check->type;
-    if (Current_Calc_Mode < 0 || Current_Calc_Mode > 30 || !((t.rule_modes >> Current_Calc_Mode) & 1)) return nullptr;
+    if (Current_Calc_Mode < 0 || Current_Calc_Mode > 30 || !((t.rule_modes >> Current_Calc_Mode) & 1))
+        return nullptr;
 
     if (t.std_rule == RULE_DIN1072 || t.std_rule == RULE_BRIDGES) {
-        for (int i = 0; i < Work_Load_Cases.count; i++) Work_Load_Cases.rows[i].selected = 1;
+        for (int i = 0; i < Work_Load_Cases.count; i++)
+            Work_Load_Cases.rows[i].selected = 1;
         Factor_Row *rows = Build_Bridge_Factor_Rows(check, count, 0);
         *rule = t.std_rule, *per_load_case = 1, *kind = t.std_kind, *combination = t.std_combination;
         return rows;
@@ -397,14 +423,17 @@ Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, 
         Select_Actions(false);
         rows = Build_Factor_Rows(BASIS_ACTIONS, Gamma(EUROCODE_GAMMA_INF_GEBRAUCH), Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH),
                                  Psi(EUROCODE_PSI_1), Psi(EUROCODE_PSI_2), count, 1);
-        if (!rows) return nullptr;
+        if (!rows)
+            return nullptr;
         for (int i = 0; i < *count; i++) {
             const Work_Action_Row *a = Find_Work_Action(rows[i].number);
-            if (a && a->fatigue_relevant) rows[i].psi_dom = rows[i].psi_sub = 1.0;
+            if (a && a->fatigue_relevant)
+                rows[i].psi_dom = rows[i].psi_sub = 1.0;
         }
     } else {
         Rows r;
-        if (!Check_Rows(t, &r)) return nullptr;
+        if (!Check_Rows(t, &r))
+            return nullptr;
         Select_Actions(t.std_rule == RULE_CHARACTERISTIC);
         rows = Build_Factor_Rows(BASIS_ACTIONS, r.inf, r.sup, r.dom, r.sub, count, 0);
         if (t.type_id == 224 || t.type_id == 214 || t.type_id == 81 || t.type_id == 82)
@@ -416,7 +445,8 @@ Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, 
 
 int Factor_Rows_Differ(const Factor_Row *a, int count_a, const Factor_Row *b, int count_b)
 {
-    if (count_a != count_b) return 1;
+    if (count_a != count_b)
+        return 1;
     for (int i = 0; i < count_a; i++)
         if (a[i].number != b[i].number || a[i].gamma_sup != b[i].gamma_sup || a[i].gamma_inf != b[i].gamma_inf ||
             a[i].psi_dom != b[i].psi_dom || a[i].psi_sub != b[i].psi_sub)
@@ -431,12 +461,15 @@ double Get_Psi1_Eurocode(const Work_Action_Row *action) { return Psi_Lookup(acti
 void Apply_Annex_Psi_Choice(int basis, Factor_Row *rows, int count)
 {
     const EC1_Table_Set *tables = Get_EC1_Tables();
-    if (!tables || !rows) return;
+    if (!tables || !rows)
+        return;
     for (int i = 0; i < count; i++) {
         const Work_Action_Row *a = Factor_Row_Action(basis, rows[i].number);
-        if (!a || (a->type != WORK_VARIABLE && a->type != WORK_CONSTRAINT)) continue;
+        if (!a || (a->type != WORK_VARIABLE && a->type != WORK_CONSTRAINT))
+            continue;
         const int choice = a->psi_category == PSI_COLUMN_WIND ? tables->switch_b : tables->switch_a;
-        if (choice == 2) rows[i].psi_dom = rows[i].psi_sub;
+        if (choice == 2)
+            rows[i].psi_dom = rows[i].psi_sub;
     }
 }
 

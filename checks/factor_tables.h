@@ -171,8 +171,8 @@ Factor_Row *Build_Factor_Rows(int basis, const Gamma_Row *gamma_inf, const Gamma
 // cases), std_kind and std_combination; a type that does not allow
 // Current_Calc_Mode, or a rule, limit state or combination outside the
 // tables gives NULL, *count 0 and the outputs unchanged.
-Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, int *rule, int *per_load_case, int *kind,
-                                  int *combination);
+Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, int *rule, int *per_load_case,
+                                  int *kind, int *combination);
 
 // The DIN 1055-100 psi row (psi 0, 1, 2), or its snow row while the site
 // lies above NN + 1000 m (Global_Check_Settings.snow_altitude 1).

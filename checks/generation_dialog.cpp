@@ -47,7 +47,8 @@ struct Centre {
     int x = 0, y = 0;
     void Place()
     {
-        if (placed) return;
+        if (placed)
+            return;
         x = NPIXEL_X / 2;
         y = NPIXEL_Y / 2;
         placed = true;
@@ -64,14 +65,16 @@ bool Permits_Mode(const Check_Type_Record *t)
 int Position_Of_Code(int code)
 {
     for (int i = 0; i < 4; i++)
-        if (code == 1 << i) return i;
+        if (code == 1 << i)
+            return i;
     return 0;
 }
 
 void Message(std::initializer_list<const char *> lines)
 {
     Init_Message();
-    for (const char *l : lines) Fill_Message(l);
+    for (const char *l : lines)
+        Fill_Message(l);
     Draw_Message();
 }
 
@@ -88,7 +91,8 @@ const Check_Type_Record *Type_At(int position)
 {
     int i = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next, i++)
-        if (i == position) return c->type;
+        if (i == position)
+            return c->type;
     return nullptr;
 }
 
@@ -96,7 +100,8 @@ Design_Check_Record *Check_At_Position(int position)
 {
     int i = 0;
     for (Design_Check_Record *c = Check_List.head; c; c = c->next, i++)
-        if (i == position) return c;
+        if (i == position)
+            return c;
     return nullptr;
 }
 
@@ -110,7 +115,8 @@ void Type_Defaults(Dialog_Values &v, const Check_Type_Record *t)
         v.combination = t->std_combination == COMBINATION_RARE ? 0 : Global_Check_Settings.gamma_g_choice - 1;
     else
         v.combination = Position_Of_Code(t->std_combination);
-    if (v.combination < 0 || v.combination > 2) v.combination = 0;
+    if (v.combination < 0 || v.combination > 2)
+        v.combination = 0;
 }
 
 struct Main_Sheet {
@@ -132,7 +138,8 @@ void Fill_Lists(Main_Sheet &s, Dialog_Values &v)
     static const char *const rules[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch"};
     static const char *const kinds[2] = {"Tragfähigkeit", "Gebrauchstauglichkeit"};
     Truncate_Stringlist_of_PS(s.rule_list, nullptr, 0);
-    for (int i = 0; i < 4; i++) Fill_Stringlist_of_PS(s.rule_list, t && (t->rule & (1 << i)) ? BLACK_CI : RED_CI, rules[i]);
+    for (int i = 0; i < 4; i++)
+        Fill_Stringlist_of_PS(s.rule_list, t && (t->rule & (1 << i)) ? BLACK_CI : RED_CI, rules[i]);
     Truncate_Stringlist_of_PS(s.kind_list, nullptr, 0);
     for (int i = 0; i < 2; i++)
         Fill_Stringlist_of_PS(s.kind_list, t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI, kinds[i]);
@@ -164,14 +171,17 @@ void Text(const Main_Sheet &s, int x, int y, const char *text, int colour = BLAC
 void Draw_Page(Main_Sheet &s, Dialog_Values &v, int page)
 {
     for (int p = 1; p <= 4; p++)
-        for (int e : s.page_elements[p]) Change_Activity_PS(e, 0);
+        for (int e : s.page_elements[p])
+            Change_Activity_PS(e, 0);
     View_Set_Activity(s.factor_view, page == 4 ? 1 : 0);
-    for (int e : s.page_elements[page]) Change_Activity_PS(e, 1);
+    for (int e : s.page_elements[page])
+        Change_Activity_PS(e, 1);
     const int imperfections = Work_Imperfections.count;
     if (page == 1) {
         Change_Activity_PS(s.check_list, v.editing ? -1 : 1);
         Change_Activity_PS(s.kind_list, v.rule <= MODE_EUROCODE ? 1 : -3);
-        Change_Activity_PS(s.combination_list, v.rule == MODE_DIN1055 || (v.rule == MODE_EUROCODE && v.kind == 1) ? 1 : -3);
+        Change_Activity_PS(s.combination_list,
+                           v.rule == MODE_DIN1055 || (v.rule == MODE_EUROCODE && v.kind == 1) ? 1 : -3);
         Change_Activity_PS(s.boxes[0], imperfections >= 1 ? 1 : -1);
         Change_Activity_PS(s.boxes[1], imperfections >= 2 ? 1 : -1);
         Change_Activity_PS(s.boxes[4], imperfections >= 1 ? 1 : -1);
@@ -205,7 +215,8 @@ void Draw_Page(Main_Sheet &s, Dialog_Values &v, int page)
             Text(s, 63, 334, "Hauptkombinationen generieren");
         else if (v.rule != MODE_CHARACTERISTIC)
             Text(s, 63, 334, "mindestens ein Lastfall der führenden");
-        if (v.rule != MODE_CHARACTERISTIC) Text(s, 294, 160, v.rule == MODE_DIN18800 ? "Einwirkungen" : "führende Einwirkungen");
+        if (v.rule != MODE_CHARACTERISTIC)
+            Text(s, 294, 160, v.rule == MODE_DIN18800 ? "Einwirkungen" : "führende Einwirkungen");
         break;
     case 2:
         Text(s, 25, 124, "unabhängig, einzeln");
@@ -218,8 +229,7 @@ void Draw_Page(Main_Sheet &s, Dialog_Values &v, int page)
         Text(s, 337, 124, "... immer günstig");
         Text(s, 26, 348, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)");
         break;
-    default:
-        break;
+    default: break;
     }
     s.page = page;
 }
@@ -279,14 +289,15 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     if (reason != STOP_COMPLETE) {
         // Why the run ended early, and what it had found by then.
         char stop[120];
-        std::snprintf(stop, sizeof stop, "Generierung abgebrochen (%s) nach %d Lastkollektiven", Generation_Stop_Text(reason),
-                      found);
+        std::snprintf(stop, sizeof stop, "Generierung abgebrochen (%s) nach %d Lastkollektiven",
+                      Generation_Stop_Text(reason), found);
         Draw_Funny_Text_to_PS(left + 36, top + 106, stop, 0x1002, 2);
     }
     int choice = j.choice;
     *delete_first = 0;
     const int box = Add_Logical_Button_to_PS(left + 39, top + 248, CHBOX_BUTTON_LAYOUT, 0, delete_first);
-    Add_Aligned_Connected_Text_to_Button_of_PS(box, left + 60, top + 259, "bestehende Lastkollektive zum Nachweis vorher löschen", 0, 0);
+    Add_Aligned_Connected_Text_to_Button_of_PS(box, left + 60, top + 259,
+                                               "bestehende Lastkollektive zum Nachweis vorher löschen", 0, 0);
     Change_Activity_PS(box, check->collectives.head ? 1 : -1);
     const int ok = Add_Single_Button_to_PS(left + 380, top + 352, 1, ADOPT_OK, 0, &PS_OK_PICTURE);
     Add_Single_Button_to_PS(left + 24, top + 352, 1, ADOPT_BREAK, 0, &PS_BREAK_PICTURE);
@@ -294,7 +305,8 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     const int list = Add_Stringlist_to_PS(left + 118, top + 125, 1, 28, ADOPT_CHOICE, &choice);
     Add_SingleStep_to_Stringlist(list);
     Fill_Stringlist_of_PS(list, j.now_allowed ? BLACK_CI : RED_CI, "Generierung jetzt durchführen");
-    if (j.store_offered) Fill_Stringlist_of_PS(list, j.store_allowed ? BLACK_CI : RED_CI, "Generierungsvorschrift speichern");
+    if (j.store_offered)
+        Fill_Stringlist_of_PS(list, j.store_allowed ? BLACK_CI : RED_CI, "Generierungsvorschrift speichern");
     if (choice == 2) {
         Change_Activity_PS(list, -1);
         Change_Activity_PS(ok, -1);
@@ -332,14 +344,15 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
         if (code == ADOPT_CHOICE) {
             // The symbol and the explanation of the mode chosen.
             Px_Screen_Fill(l + 26, t + 132, l + 98, t + 234, GetQVSColor(-1));
-            if (choice != 2) Px_Screen_Fill(l + 117, t + 154, l + 424, t + 234, GetQVSColor(-1));
+            if (choice != 2)
+                Px_Screen_Fill(l + 117, t + 154, l + 424, t + 234, GetQVSColor(-1));
             static const char *const lines[2][5] = {
                 {"Alle sich ergebenden Lastkollektive werden jetzt", "erzeugt und erscheinen sofort im Objektfenster",
                  "der Nachweisverwaltung.", "Vorteil:  Lastkollektive können einzeln augewählt,",
                  "nachbearbeitet oder gelöscht werden."},
                 {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
-                 "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem",
-                 "späteren Zeitpunkt geändert werden."}};
+                 "Generierungsvorschrift erfolgt im Rechenprogramm.",
+                 "Vorteil:  Die Generierungsvorschrift kann zu einem", "späteren Zeitpunkt geändert werden."}};
             if (choice == 0 || choice == 1) {
                 pxDrawPartialTransparentDIB(picture.c_str(), choice == 0 ? 0 : 70, 0, choice == 0 ? 80 : 150, 100,
                                             l + 26, t + 132, l + 98, t + 233, 201, -1, 192, 192, 192);
@@ -356,7 +369,8 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
         code = Edit_Prop_Sheet();
         if (code == ADOPT_OVERVIEW) {
             Current_Collective = Generated_Collectives_Check.collectives.head;
-            if (Manager_Sheet_Hooks.show_collective_overview) Manager_Sheet_Hooks.show_collective_overview();
+            if (Manager_Sheet_Hooks.show_collective_overview)
+                Manager_Sheet_Hooks.show_collective_overview();
             Current_Collective = nullptr;
         } else if (code == ADOPT_OK || code == ADOPT_BREAK) {
             break;
@@ -365,7 +379,8 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     adoption_centre.x = left + dx + 214;
     adoption_centre.y = top + dy + 190;
     Undefine_Prop_Sheet();
-    if (code == ADOPT_BREAK) return -1;
+    if (code == ADOPT_BREAK)
+        return -1;
     return choice;
 }
 
@@ -394,8 +409,10 @@ Found_Count_Judgement Judge_Found_Count(int found, int complete, int editing, in
     j.store_offered = stored_limit > 0 && rules_permitted;
     j.store_allowed = j.store_offered && found <= stored_limit;
     j.choice = editing || (found <= stored_limit && j.store_offered) ? 1 : 0;
-    if (!j.now_allowed) j.choice = j.store_allowed ? 1 : 2;
-    if (j.choice == 1 && !j.store_offered) j.choice = 0;
+    if (!j.now_allowed)
+        j.choice = j.store_allowed ? 1 : 2;
+    if (j.choice == 1 && !j.store_offered)
+        j.choice = 0;
     return j;
 }
 
@@ -403,13 +420,15 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
                                          int delete_first)
 {
     if (delete_first) {
-        while (check->collectives.head) Free_Load_Collective(check->collectives.head);
+        while (check->collectives.head)
+            Free_Load_Collective(check->collectives.head);
         check->collective_count = 0;
     }
     Generation_Rule_Record *stored = nullptr;
     Design_Check_Record &generated = Generated_Collectives_Check;
     if (choice == 0 && generated.collectives.head) {
-        if (rule) Free_Generation_Rule(rule);
+        if (rule)
+            Free_Generation_Rule(rule);
         Load_Collective_Record *first = generated.collectives.head;
         if (check->collectives.tail) {
             check->collectives.tail->next = first;
@@ -445,16 +464,17 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     if (!check) {
         Design_Check_Record *first_permitted = nullptr;
         for (Design_Check_Record *c = Check_List.head; c && !first_permitted; c = c->next)
-            if (Permits_Mode(c->type)) first_permitted = c;
+            if (Permits_Mode(c->type))
+                first_permitted = c;
         if (!first_permitted) {
             Message({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
                      "Lastkollektiv zugeordnet werden kann."});
             return;
         }
-        Design_Check_Record *candidate = Current_Check                  ? Current_Check
-                                         : Current_Extremal_Rule        ? Current_Extremal_Rule->owner
-                                         : Current_Collective           ? Current_Collective->owner
-                                                                        : Check_List.head;
+        Design_Check_Record *candidate = Current_Check           ? Current_Check
+                                         : Current_Extremal_Rule ? Current_Extremal_Rule->owner
+                                         : Current_Collective    ? Current_Collective->owner
+                                                                 : Check_List.head;
         check = candidate && Permits_Mode(candidate->type) ? candidate : first_permitted;
     }
     // 2.
@@ -481,7 +501,8 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         v.both_signs = d3;
         v.leading_unfavourable = d4;
         for (int id : TYPES_WITHOUT_LEADING_UNFAVOURABLE)
-            if (check->type && check->type->type_id == id) v.leading_unfavourable = 0;
+            if (check->type && check->type->type_id == id)
+                v.leading_unfavourable = 0;
         v.main_combinations = d5;
     }
 
@@ -533,15 +554,17 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     s.rule_list = Add_Stringlist_to_PS(L + 117, T + 156, 1, 15, CODE_RULE, &v.rule);
     s.kind_list = Add_Stringlist_to_PS(L + 117, T + 182, 1, 15, CODE_KIND, &v.kind);
     s.combination_list = Add_Stringlist_to_PS(L + 117, T + 209, 1, 15, CODE_COMBINATION, &v.combination);
-    for (int list : {s.rule_list, s.kind_list, s.combination_list}) Add_SingleStep_to_Stringlist(list);
+    for (int list : {s.rule_list, s.kind_list, s.combination_list})
+        Add_SingleStep_to_Stringlist(list);
     Fill_Lists(s, v);
     int *box_values[5] = {&v.without_imperfections, &v.several_imperfections, &v.leading_unfavourable,
                           &v.main_combinations, &v.both_signs};
     const int box_y[5] = {239, 291, 324, 324, 272};
-    for (int b = 0; b < 5; b++) s.boxes[b] = Add_Logical_Button_to_PS(L + 40, T + box_y[b], CHBOX_BUTTON_LAYOUT, 0, box_values[b]);
+    for (int b = 0; b < 5; b++)
+        s.boxes[b] = Add_Logical_Button_to_PS(L + 40, T + box_y[b], CHBOX_BUTTON_LAYOUT, 0, box_values[b]);
     s.action_escape = Add_Escape_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, CODE_ACTION_LIST);
-    s.action_area = Add_Scrollable_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, 0, 0, 0,
-                                              Paint_Selection_List, nullptr, 0);
+    s.action_area =
+        Add_Scrollable_Area_to_PS(L + 294, T + 165, L + 478, T + 349, 0, 0, 0, 0, Paint_Selection_List, nullptr, 0);
     // More variable actions than the area's 11 rows are reached by its
     // vertical slider; the content is as high as the rows the list shows.
     s.action_slider = Add_VSlider_to_Scrollable_Area(s.action_area, 5, 1, 1, 0);
@@ -554,8 +577,8 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     s.page_elements[1] = {s.check_list, s.rule_list, s.kind_list, s.combination_list, s.boxes[0],      s.boxes[1],
                           s.boxes[2],   s.boxes[3],  s.boxes[4],  s.action_area,      s.action_escape, s.action_slider};
     // 8., 9. The windows of pages 2 and 3.
-    static int numbers[6] = {WINDOW_POOL, WINDOW_GROUP_LEFT, WINDOW_GROUP_RIGHT, WINDOW_STATE_BOTH,
-                             WINDOW_STATE_UNFAVOURABLE, WINDOW_STATE_FAVOURABLE};
+    static int numbers[6] = {WINDOW_POOL,       WINDOW_GROUP_LEFT,         WINDOW_GROUP_RIGHT,
+                             WINDOW_STATE_BOTH, WINDOW_STATE_UNFAVOURABLE, WINDOW_STATE_FAVOURABLE};
     const int content = 16 * Window_Slots() + 12;
     for (int p = 0; p < 6; p++) {
         const int x = L + 28 + 156 * (p % 3);
@@ -567,7 +590,8 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         Resize_Origin_of_Scrollable_Area_PS(area, 128, content, 0, 0);
         s.page_elements[p < 3 ? 2 : 3].insert(s.page_elements[p < 3 ? 2 : 3].end(), {escape, area, slider});
     }
-    s.scroller = Add_Scrollable_Area_to_PS(L + 171, T + 327, L + 481, T + 337, 0, 0, 0, 0, Group_Scroller_Callback, nullptr, 0);
+    s.scroller =
+        Add_Scrollable_Area_to_PS(L + 171, T + 327, L + 481, T + 337, 0, 0, 0, 0, Group_Scroller_Callback, nullptr, 0);
     s.scroller_slider = Add_HSlider_to_Scrollable_Area(s.scroller, 5, 537, 0, 0);
     Resize_Origin_of_Scrollable_Area_PS(s.scroller, 4000, 10, 0, 0);
     s.page_elements[2].insert(s.page_elements[2].end(), {s.scroller, s.scroller_slider});
@@ -596,9 +620,11 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
 
     for (;;) {
         if (wanted != s.page) {
-            if (wanted == 3) Sync_Window_States();
+            if (wanted == 3)
+                Sync_Window_States();
             Draw_Page(s, v, wanted);
-            if (wanted == 4) Build_Factor_Page(s.factor_view);
+            if (wanted == 4)
+                Build_Factor_Page(s.factor_view);
         }
         const int code = Edit_Prop_Sheet();
         Place_Windows(s);
@@ -611,7 +637,8 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
             if (s.page != 4) {
                 Into_Settings(v);
                 Factor_Page_Check = check;
-                if (Factor_Definition.definition == DEFINITION_STANDARD) Fill_Standard_Rule_Factors();
+                if (Factor_Definition.definition == DEFINITION_STANDARD)
+                    Fill_Standard_Rule_Factors();
                 wanted = 4;
             }
             break;
@@ -683,16 +710,19 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         }
         case CODE_OK: {
             Into_Settings(v);
-            if (Factor_Definition.definition == DEFINITION_STANDARD) Fill_Standard_Rule_Factors();
+            if (Factor_Definition.definition == DEFINITION_STANDARD)
+                Fill_Standard_Rule_Factors();
             Sync_Window_States();
-            for (int b : {ok, cancel, help}) Change_Activity_PS(b, 0);
+            for (int b : {ok, cancel, help})
+                Change_Activity_PS(b, 0);
             // The run draws its progress and polls the key probe for Esc;
             // every action's leading-candidate flag is kept.
             const int display = Generator_Display_Flag;
             Generator_Display_Flag = 1;
             Run_Generation_Rule();
             Generator_Display_Flag = display;
-            for (int b : {ok, cancel, help}) Change_Activity_PS(b, 1);
+            for (int b : {ok, cancel, help})
+                Change_Activity_PS(b, 1);
             int delete_first = 0;
             const int choice = Run_Adoption_Sheet(v, check, &delete_first);
             if (choice < 0) {
@@ -710,8 +740,7 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
             Reset_Generated_Collectives();
             Free_Generation_Windows();
             return;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -13,7 +13,8 @@
 #include "checks/work_lists.h"
 
 Generation_Settings_Record Generation_Settings = {};
-Factor_Definition_State Factor_Definition = {DEFINITION_STANDARD, GENERATION_BY_ACTIONS, SITUATION_PERSISTENT, 0, 0, {}, {}};
+Factor_Definition_State Factor_Definition = {
+    DEFINITION_STANDARD, GENERATION_BY_ACTIONS, SITUATION_PERSISTENT, 0, 0, {}, {}};
 Window_Entry *State_Window[3] = {};
 Window_Entry *Group_Window[ASSIGNMENT_GROUP_COUNT] = {};
 Window_Entry *Pool_Window = nullptr;
@@ -46,12 +47,16 @@ int Rule_Code_Of_Mode(int mode)
     }
 }
 
-int Combination_Code(int index) { return index == 1 ? COMBINATION_FREQUENT : index == 2 ? COMBINATION_QUASI_PERMANENT : COMBINATION_RARE; }
+int Combination_Code(int index)
+{
+    return index == 1 ? COMBINATION_FREQUENT : index == 2 ? COMBINATION_QUASI_PERMANENT : COMBINATION_RARE;
+}
 
 Design_Check_Record *Check_At(int index)
 {
     Design_Check_Record *check = Check_List.head;
-    for (int i = 0; check && i < index; i++) check = check->next;
+    for (int i = 0; check && i < index; i++)
+        check = check->next;
     return check ? check : Check_List.head;
 }
 
@@ -67,7 +72,8 @@ void Free_Factor_Tables()
 // Appends entry at the first empty slot of window (a full window takes none).
 void Append_Entry(Window_Entry *window, int kind, void *item)
 {
-    if (!window) return;
+    if (!window)
+        return;
     for (int i = 0; i < window_slots; i++)
         if (window[i].kind == ENTRY_EMPTY) {
             window[i] = {kind, item};
@@ -78,7 +84,8 @@ void Append_Entry(Window_Entry *window, int kind, void *item)
 void Clear_Window(Window_Entry *window)
 {
     if (window)
-        for (int i = 0; i < window_slots; i++) window[i] = {ENTRY_EMPTY, nullptr};
+        for (int i = 0; i < window_slots; i++)
+            window[i] = {ENTRY_EMPTY, nullptr};
 }
 
 bool Window_Empty(const Window_Entry *window) { return !window || window_slots == 0 || window[0].kind == ENTRY_EMPTY; }
@@ -96,9 +103,11 @@ int Entry_State(const Window_Entry &entry)
 // The state windows: non-empty groups first (1..9), then the pool in order.
 void Fill_State_Windows()
 {
-    for (Window_Entry *window : State_Window) Clear_Window(window);
+    for (Window_Entry *window : State_Window)
+        Clear_Window(window);
     auto place = [](int kind, void *item, int state) {
-        if (state >= 1 && state <= 3) Append_Entry(State_Window[state - 1], kind, item);
+        if (state >= 1 && state <= 3)
+            Append_Entry(State_Window[state - 1], kind, item);
     };
     for (int g = 0; g < ASSIGNMENT_GROUP_COUNT; g++)
         if (!Window_Empty(Group_Window[g]))
@@ -112,7 +121,8 @@ int Group_Of(const void *item)
 {
     for (int g = 0; g < ASSIGNMENT_GROUP_COUNT; g++)
         for (int i = 0; Group_Window[g] && i < window_slots && Group_Window[g][i].kind != ENTRY_EMPTY; i++)
-            if (Group_Window[g][i].item == item) return g + 1;
+            if (Group_Window[g][i].item == item)
+                return g + 1;
     return 0;
 }
 
@@ -125,8 +135,10 @@ bool Fill_Members(Generation_Rule_Record *rule, bool from_windows)
     rule->members = nullptr;
     rule->member_count = 0;
     if (count > 0) {
-        rule->members = static_cast<Generation_Member *>(std::calloc(static_cast<size_t>(count), sizeof(Generation_Member)));
-        if (!rule->members) return false;
+        rule->members =
+            static_cast<Generation_Member *>(std::calloc(static_cast<size_t>(count), sizeof(Generation_Member)));
+        if (!rule->members)
+            return false;
     }
     int n = 0;
     for (int i = 0; i < Work_Actions.count; i++)
@@ -149,7 +161,8 @@ void Discard_Rule(Generation_Rule_Record *rule)
 {
     // Not yet counted by its check: unlink without lowering the count.
     Design_Check_Record *check = rule->owner;
-    if (check) check->generation_rule_count++;
+    if (check)
+        check->generation_rule_count++;
     Free_Generation_Rule(rule);
 }
 
@@ -162,15 +175,20 @@ void Set_Generation_Limits(int stored_rule, int enumeration, int second, int gen
     limits.enumeration = enumeration > GENERATION_ENUMERATION_MAXIMUM ? GENERATION_ENUMERATION_MAXIMUM : enumeration;
     limits.second = second < limits.enumeration ? second : limits.enumeration;
     limits.generate_now = generate_now < limits.second ? generate_now : limits.second;
-    limits.stored_rule = stored_rule <= 0 ? stored_rule : (stored_rule > limits.generate_now ? stored_rule : limits.generate_now);
+    limits.stored_rule =
+        stored_rule <= 0 ? stored_rule : (stored_rule > limits.generate_now ? stored_rule : limits.generate_now);
 }
 
 void Get_Generation_Limits(int *stored_rule, int *enumeration, int *second, int *generate_now)
 {
-    if (stored_rule) *stored_rule = limits.stored_rule;
-    if (enumeration) *enumeration = limits.enumeration;
-    if (second) *second = limits.second;
-    if (generate_now) *generate_now = limits.generate_now;
+    if (stored_rule)
+        *stored_rule = limits.stored_rule;
+    if (enumeration)
+        *enumeration = limits.enumeration;
+    if (second)
+        *second = limits.second;
+    if (generate_now)
+        *generate_now = limits.generate_now;
 }
 
 void Set_Generation_Defaults(int d1, int d2, int d3, int d4, int d5)
@@ -183,7 +201,8 @@ void Get_Generation_Defaults(int *d1, int *d2, int *d3, int *d4, int *d5)
 {
     int *out[5] = {d1, d2, d3, d4, d5};
     for (int i = 0; i < 5; i++)
-        if (out[i]) *out[i] = defaults[i];
+        if (out[i])
+            *out[i] = defaults[i];
 }
 
 // --- Windows -----------------------------------------------------------------
@@ -192,8 +211,14 @@ int Window_Slots() { return window_slots; }
 
 void Free_Generation_Windows()
 {
-    for (Window_Entry *&window : State_Window) { std::free(window); window = nullptr; }
-    for (Window_Entry *&window : Group_Window) { std::free(window); window = nullptr; }
+    for (Window_Entry *&window : State_Window) {
+        std::free(window);
+        window = nullptr;
+    }
+    for (Window_Entry *&window : Group_Window) {
+        std::free(window);
+        window = nullptr;
+    }
     std::free(Pool_Window);
     Pool_Window = nullptr;
     window_slots = 0;
@@ -205,8 +230,10 @@ void Init_Generation_Windows()
     window_slots = Work_Load_Cases.count + Work_Imperfections.count;
     size_t size = static_cast<size_t>(window_slots > 0 ? window_slots : 1);
     auto make = [size]() { return static_cast<Window_Entry *>(std::calloc(size, sizeof(Window_Entry))); };
-    for (Window_Entry *&window : State_Window) window = make();
-    for (Window_Entry *&window : Group_Window) window = make();
+    for (Window_Entry *&window : State_Window)
+        window = make();
+    for (Window_Entry *&window : Group_Window)
+        window = make();
     Pool_Window = make();
     for (int i = 0; i < Work_Load_Cases.count; i++) {
         Work_Load_Case_Row *row = &Work_Load_Cases.rows[i];
@@ -220,7 +247,8 @@ void Init_Generation_Windows()
         Append_Entry(Pool_Window, ENTRY_IMPERFECTION, row);
         Append_Entry(State_Window[2], ENTRY_IMPERFECTION, row);
     }
-    for (Assignment_Group_Record &group : Assignment_Group) group.window_state = WINDOW_BOTH;
+    for (Assignment_Group_Record &group : Assignment_Group)
+        group.window_state = WINDOW_BOTH;
 }
 
 void Sync_Window_States()
@@ -295,7 +323,8 @@ void Load_Generation_Rule(const Generation_Rule_Record *rule)
         Work_Imperfections.rows[i].window_state = WINDOW_BOTH;
         Work_Imperfections.rows[i].assignment_group = 0;
     }
-    if (!rule) return;
+    if (!rule)
+        return;
     for (int m = 0; m < rule->member_count && rule->members; m++) {
         const Generation_Member &member = rule->members[m];
         if (member.kind == ENTRY_LOAD_CASE) {
@@ -309,7 +338,8 @@ void Load_Generation_Rule(const Generation_Rule_Record *rule)
                 row->assignment_group = member.group;
             }
         } else if (member.kind == ENTRY_GROUP) {
-            if (Work_Action_Row *row = Find_Work_Action(member.number)) row->selected = member.state;
+            if (Work_Action_Row *row = Find_Work_Action(member.number))
+                row->selected = member.state;
         }
     }
     Clear_Window(Pool_Window);
@@ -331,7 +361,8 @@ void Load_Generation_Rule(const Generation_Rule_Record *rule)
     Fill_State_Windows();
     Generation_Settings.check_index = Check_Index(rule->owner);
     // The factors are filled for the rule's check before the run takes it.
-    if (const Design_Check_Record *check = Check_At(Generation_Settings.check_index)) generation_type = check->type;
+    if (const Design_Check_Record *check = Check_At(Generation_Settings.check_index))
+        generation_type = check->type;
     Generation_Settings.mode = rule->mode;
     Generation_Settings.check_kind = rule->kind;
     Generation_Settings.combination = rule->variant;
@@ -365,8 +396,10 @@ void Build_Rule_Factor_Tables()
     if (Work_Factor_Row *rows = make(FACTOR_TABLE_ACTIONS, Work_Actions.count))
         for (int i = 0; i < Work_Actions.count; i++) {
             fill(rows[i], Work_Actions.rows[i].number, Work_Actions.rows[i].label);
-            if (Work_Actions.rows[i].type == WORK_SPECIAL) Factor_Definition.special_action = 1;
-            if (Work_Actions.rows[i].type == WORK_EARTHQUAKE) Factor_Definition.earthquake_action = 1;
+            if (Work_Actions.rows[i].type == WORK_SPECIAL)
+                Factor_Definition.special_action = 1;
+            if (Work_Actions.rows[i].type == WORK_EARTHQUAKE)
+                Factor_Definition.earthquake_action = 1;
         }
     if (Work_Factor_Row *rows = make(FACTOR_TABLE_IMPERFECTIONS, Work_Imperfections.count))
         for (int i = 0; i < Work_Imperfections.count; i++)
@@ -375,7 +408,8 @@ void Build_Rule_Factor_Tables()
 
 void Load_Rule_Factors(const Generation_Rule_Record *rule)
 {
-    if (!rule) return;
+    if (!rule)
+        return;
     Factor_Definition.definition = rule->definition;
     if (rule->definition == DEFINITION_STANDARD) {
         int situation = rule->situation;
@@ -433,7 +467,7 @@ void Fill_Standard_Rule_Factors()
     int quiet = Quiet_Situation_Messages;
     Quiet_Situation_Messages = 1;
     Factor_Row *rows = check ? Get_Standard_Factor_Table(check, &count, rule_code, 0, kind_code, combination_code,
-                                                        Generation_Settings.combination)
+                                                         Generation_Settings.combination)
                              : nullptr;
     Quiet_Situation_Messages = quiet;
     if (Generation_Settings.mode == MODE_DIN1055 && Generation_Settings.check_kind == 0 &&
@@ -441,8 +475,10 @@ void Fill_Standard_Rule_Factors()
         // Constraints of a nonlinear ultimate check under DIN 1055-100 act with 1.5.
         int n = 0;
         for (int i = 0; i < Work_Actions.count; i++) {
-            if (!Work_Actions.rows[i].selected) continue;
-            if (Work_Actions.rows[i].type == WORK_CONSTRAINT && n < count) rows[n].gamma_sup = 1.5;
+            if (!Work_Actions.rows[i].selected)
+                continue;
+            if (Work_Actions.rows[i].type == WORK_CONSTRAINT && n < count)
+                rows[n].gamma_sup = 1.5;
             n++;
         }
     }
@@ -461,14 +497,16 @@ void Fill_Standard_Rule_Factors()
                 break;
             }
     }
-    for (int i = action_rows; i < Work_Actions.count; i++) Work_Actions.rows[i].selected = saved[static_cast<size_t>(i)];
+    for (int i = action_rows; i < Work_Actions.count; i++)
+        Work_Actions.rows[i].selected = saved[static_cast<size_t>(i)];
     std::free(rows);
     for (int i = 0; i < Factor_Definition.counts[FACTOR_TABLE_LOAD_CASES] && i < Work_Load_Cases.count; i++) {
         Work_Factor_Row &row = Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][i];
         const Work_Action_Row *action = Work_Load_Cases.rows[i].action_row;
         int position = action ? action->position : -1;
         Work_Factor_Row source{};
-        if (position >= 0 && position < action_rows) source = actions[position];
+        if (position >= 0 && position < action_rows)
+            source = actions[position];
         row.defined = source.defined;
         row.dom = source.dom, row.sub = source.sub, row.sup = source.sup, row.inf = source.inf;
     }
@@ -483,7 +521,8 @@ void Fill_Standard_Rule_Factors()
 void Get_Load_Case_Factors(int index, double *dom, double *sub, double *sup, double *inf)
 {
     *dom = *sub = *sup = *inf = 0;
-    if (index < 0 || index >= Factor_Definition.counts[FACTOR_TABLE_LOAD_CASES] || index >= Work_Load_Cases.count) return;
+    if (index < 0 || index >= Factor_Definition.counts[FACTOR_TABLE_LOAD_CASES] || index >= Work_Load_Cases.count)
+        return;
     const Work_Factor_Row *row = nullptr;
     if (Factor_Definition.basis == GENERATION_BY_ACTIONS) {
         const Work_Action_Row *action = Work_Load_Cases.rows[index].action_row;
@@ -494,7 +533,8 @@ void Get_Load_Case_Factors(int index, double *dom, double *sub, double *sup, dou
     }
     if (!row && Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][index].defined)
         row = &Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][index];
-    if (!row) return;
+    if (!row)
+        return;
     *dom = row->dom, *sub = row->sub, *sup = row->sup, *inf = row->inf;
 }
 
@@ -508,7 +548,8 @@ Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Genera
     } else {
         int number = Highest_Generation_Rule_Number(check) + 1;
         rule = New_Generation_Rule(check);
-        if (!rule) return nullptr;
+        if (!rule)
+            return nullptr;
         created = true;
         rule->number = number;
         char name[64];
@@ -516,7 +557,8 @@ Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Genera
         Set_Record_Name(rule->name, RULE_NAME_WIDTH, name);
     }
     int found = Generated_Collective_Count();
-    if (Generation_Stop_Reason() != STOP_COMPLETE) found = found > 0 ? -found : -1;
+    if (Generation_Stop_Reason() != STOP_COMPLETE)
+        found = found > 0 ? -found : -1;
     rule->found = found;
     rule->mode = Generation_Settings.mode;
     rule->kind = Generation_Settings.check_kind;
@@ -528,11 +570,13 @@ Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Genera
     rule->settings[4] = Generation_Settings.main_combinations;
     rule->owner = check;
     if (!Fill_Members(rule, true)) {
-        if (created) Discard_Rule(rule);
+        if (created)
+            Discard_Rule(rule);
         return nullptr;
     }
     Store_Rule_Factor_Rows(rule);
-    if (created && check) check->generation_rule_count++;
+    if (created && check)
+        check->generation_rule_count++;
     return rule;
 }
 
@@ -551,9 +595,12 @@ void Store_Rule_Factor_Rows(Generation_Rule_Record *rule)
     rule->situation = Factor_Definition.basis;
     for (int t = 0; t < 3; t++) {
         int count = Factor_Definition.counts[t];
-        if (count <= 0) continue;
-        rule->tables[t] = static_cast<Rule_Factor_Row *>(std::calloc(static_cast<size_t>(count), sizeof(Rule_Factor_Row)));
-        if (!rule->tables[t]) continue;
+        if (count <= 0)
+            continue;
+        rule->tables[t] =
+            static_cast<Rule_Factor_Row *>(std::calloc(static_cast<size_t>(count), sizeof(Rule_Factor_Row)));
+        if (!rule->tables[t])
+            continue;
         rule->table_count[t] = count;
         for (int i = 0; i < count; i++) {
             const Work_Factor_Row &row = Factor_Definition.tables[t][i];
@@ -598,10 +645,12 @@ int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule)
     rule->definition = DEFINITION_STANDARD;
     rule->situation = 1;
     int head[5];
-    if (!checks_scan::Ints(file, head, 5)) return 1;  // no section: a writer without the rows
+    if (!checks_scan::Ints(file, head, 5))
+        return 1;  // no section: a writer without the rows
     const int counts[3] = {head[0], head[1], head[4]};  // load cases, actions, imperfections
     for (int count : counts)
-        if (count > GENERATION_RULE_ROW_LIMIT) return 0;
+        if (count > GENERATION_RULE_ROW_LIMIT)
+            return 0;
     // Rows one by one into growing arrays: the counts come from the file.
     std::vector<Rule_Factor_Row> rows[3];
     for (int table : TABLE_FILE_ORDER)
@@ -615,10 +664,12 @@ int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule)
         }
     Rule_Factor_Row *tables[3] = {};
     for (int t = 0; t < 3; t++) {
-        if (rows[t].empty()) continue;
+        if (rows[t].empty())
+            continue;
         tables[t] = static_cast<Rule_Factor_Row *>(std::malloc(rows[t].size() * sizeof(Rule_Factor_Row)));
         if (!tables[t]) {
-            for (Rule_Factor_Row *table : tables) std::free(table);
+            for (Rule_Factor_Row *table : tables)
+                std::free(table);
             return 0;
         }
         std::memcpy(tables[t], rows[t].data(), rows[t].size() * sizeof(Rule_Factor_Row));
@@ -635,16 +686,17 @@ int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule)
 Generation_Rule_Record *Make_Standard_Generation_Rule(Design_Check_Record *check)
 {
     Generation_Rule_Record *rule = New_Generation_Rule(check);
-    if (!rule) return nullptr;
+    if (!rule)
+        return nullptr;
     rule->number = 1;
     Set_Record_Name(rule->name, RULE_NAME_WIDTH, "Standardgenerierungsvorschrift");
     rule->found = 0;
     const Check_Type_Record *type = check ? check->type : nullptr;
     int std_rule = type ? type->std_rule : 0;
-    rule->mode = std_rule == RULE_EUROCODE ? MODE_EUROCODE
-               : std_rule == RULE_DIN18800 ? MODE_DIN18800
-               : std_rule == RULE_CHARACTERISTIC ? MODE_CHARACTERISTIC
-                                                 : MODE_DIN1055;
+    rule->mode = std_rule == RULE_EUROCODE         ? MODE_EUROCODE
+                 : std_rule == RULE_DIN18800       ? MODE_DIN18800
+                 : std_rule == RULE_CHARACTERISTIC ? MODE_CHARACTERISTIC
+                                                   : MODE_DIN1055;
     rule->kind = type && type->std_kind == LIMIT_SERVICEABILITY ? 1 : 0;
     if (rule->mode == MODE_DIN1055 && rule->kind == 0) {
         rule->variant = Global_Check_Settings.gamma_g_choice - 1;
@@ -652,7 +704,8 @@ Generation_Rule_Record *Make_Standard_Generation_Rule(Design_Check_Record *check
         int combination = type ? type->std_combination : 0;
         rule->variant = combination == COMBINATION_FREQUENT ? 1 : combination == COMBINATION_QUASI_PERMANENT ? 2 : 0;
     }
-    Get_Generation_Defaults(&rule->settings[0], &rule->settings[1], &rule->settings[2], &rule->settings[3], &rule->settings[4]);
+    Get_Generation_Defaults(&rule->settings[0], &rule->settings[1], &rule->settings[2], &rule->settings[3],
+                            &rule->settings[4]);
     rule->owner = check;
     if (!Fill_Members(rule, false)) {
         Discard_Rule(rule);
@@ -667,7 +720,8 @@ void Run_Generation_Rule()
 {
     // Every action's flag, however long the list (the generator sets all to 1).
     std::vector<int> saved(static_cast<size_t>(Work_Actions.count));
-    for (int i = 0; i < Work_Actions.count; i++) saved[static_cast<size_t>(i)] = Work_Actions.rows[i].selected;
+    for (int i = 0; i < Work_Actions.count; i++)
+        saved[static_cast<size_t>(i)] = Work_Actions.rows[i].selected;
     Do_Generate_Lkoms();
     for (int i = 0; i < Work_Actions.count && i < static_cast<int>(saved.size()); i++)
         Work_Actions.rows[i].selected = saved[static_cast<size_t>(i)];
@@ -684,8 +738,10 @@ void Reset_Generation_Rules_For_Tests()
     Factor_Definition.situation = SITUATION_PERSISTENT;
     Factor_Definition.special_action = Factor_Definition.earthquake_action = 0;
     Free_Generation_Windows();
-    for (Assignment_Group_Record &group : Assignment_Group) group.window_state = WINDOW_BOTH;
-    if (generated_check_ready) Reset_Generated_Collectives();
+    for (Assignment_Group_Record &group : Assignment_Group)
+        group.window_state = WINDOW_BOTH;
+    if (generated_check_ready)
+        Reset_Generated_Collectives();
     generated_check_ready = false;
     generation_type = nullptr;
     loaded_rule = {};

@@ -30,37 +30,19 @@ int background = -1;
 // 9 x 9 marks of the three entry kinds; byte 0 transparent, 1..3 the
 // kind's colours.
 const unsigned char load_case_pixels[81] = {
-    2, 2, 2, 2, 2, 2, 2, 2, 2,
-    2, 1, 1, 1, 1, 1, 1, 1, 2,
-    2, 1, 3, 3, 3, 3, 3, 1, 2,
-    2, 1, 1, 1, 1, 1, 1, 1, 2,
-    2, 1, 3, 3, 3, 3, 3, 1, 2,
-    2, 1, 1, 1, 1, 1, 1, 1, 2,
-    2, 1, 3, 3, 3, 1, 1, 1, 2,
-    2, 1, 1, 1, 1, 1, 1, 1, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2,
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 3, 3, 3, 3, 3, 1, 2,
+    2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 3, 3, 3, 3, 3, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2,
+    2, 1, 3, 3, 3, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
 };
 const unsigned char imperfection_pixels[81] = {
-    0, 0, 0, 1, 1, 1, 0, 0, 0,
-    0, 0, 1, 2, 2, 2, 1, 0, 0,
-    0, 1, 2, 2, 1, 2, 2, 1, 0,
-    1, 2, 2, 1, 0, 1, 2, 2, 1,
-    1, 2, 1, 0, 0, 0, 1, 2, 1,
-    1, 2, 2, 1, 0, 1, 2, 2, 1,
-    0, 1, 2, 2, 1, 2, 2, 1, 0,
-    0, 0, 1, 2, 2, 2, 1, 0, 0,
-    0, 0, 0, 1, 1, 1, 0, 0, 0,
+    0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 2, 2, 2, 1, 0, 0, 0, 1, 2, 2, 1, 2, 2, 1, 0,
+    1, 2, 2, 1, 0, 1, 2, 2, 1, 1, 2, 1, 0, 0, 0, 1, 2, 1, 1, 2, 2, 1, 0, 1, 2, 2, 1,
+    0, 1, 2, 2, 1, 2, 2, 1, 0, 0, 0, 1, 2, 2, 2, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0,
 };
 const unsigned char group_pixels[81] = {
-    1, 1, 1, 1, 0, 0, 0, 0, 0,
-    1, 2, 2, 1, 1, 1, 1, 1, 1,
-    1, 2, 2, 2, 2, 2, 2, 2, 1,
-    1, 2, 2, 2, 2, 2, 2, 2, 1,
-    1, 2, 2, 2, 2, 2, 2, 2, 1,
-    1, 2, 2, 2, 2, 2, 2, 2, 1,
-    1, 2, 2, 2, 2, 2, 2, 2, 1,
-    1, 2, 2, 2, 2, 2, 2, 2, 1,
-    1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1,
+    1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1,
+    1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 };
 
 struct Icon_Colours {
@@ -73,7 +55,8 @@ Icon_Colours icons;
 
 void Look_Up_Icon_Colours()
 {
-    if (icons.known) return;
+    if (icons.known)
+        return;
     icons.load_case[1] = Nearest_Color_Index(255, 255, 255);
     icons.load_case[2] = Nearest_Color_Index(0, 0, 255);
     icons.load_case[3] = Nearest_Color_Index(128, 128, 128);
@@ -87,10 +70,12 @@ void Look_Up_Icon_Colours()
 void Draw_Icon(int kind, int x, int y)
 {
     Look_Up_Icon_Colours();
-    const unsigned char *pixels = kind == ENTRY_GROUP ? group_pixels
+    const unsigned char *pixels = kind == ENTRY_GROUP       ? group_pixels
                                   : kind == ENTRY_LOAD_CASE ? load_case_pixels
                                                             : imperfection_pixels;
-    const int *table = kind == ENTRY_GROUP ? icons.group : kind == ENTRY_LOAD_CASE ? icons.load_case : icons.imperfection;
+    const int *table = kind == ENTRY_GROUP       ? icons.group
+                       : kind == ENTRY_LOAD_CASE ? icons.load_case
+                                                 : icons.imperfection;
     const TreeView_Image image = {9, 9, pixels, table, 4};
     Draw_TreeViewImage(&image, x, y, nullptr);
 }
@@ -121,8 +106,10 @@ int Scroll_Index(int number) { return State_Page(number) ? Position_Of(number) :
 // The group number (1..9) a group window shows, 0 for the others.
 int Group_Of(int number)
 {
-    if (number == WINDOW_GROUP_LEFT) return Window_Geometry.pair + 1;
-    if (number == WINDOW_GROUP_RIGHT) return Window_Geometry.pair + 2;
+    if (number == WINDOW_GROUP_LEFT)
+        return Window_Geometry.pair + 1;
+    if (number == WINDOW_GROUP_RIGHT)
+        return Window_Geometry.pair + 2;
     return 0;
 }
 
@@ -146,7 +133,8 @@ int Used_Count(const Window_Entry *entries)
 {
     const int n = Window_Slots();
     int i = 0;
-    while (i < n && Entry_Used(entries[i])) i++;
+    while (i < n && Entry_Used(entries[i]))
+        i++;
     return i;
 }
 
@@ -189,14 +177,16 @@ void Draw_Entry_Picture(int kind, const char *text, int text_x, int y)
 
 int Generation_Window_Background()
 {
-    if (background < 0) background = Nearest_Color_Index(255, 251, 240);
+    if (background < 0)
+        background = Nearest_Color_Index(255, 251, 240);
     return background;
 }
 
 void Draw_Generation_Window(int number, int text_left, int rows_top, int left, int top, int right, int bottom)
 {
     const Window_Entry *entries = Window_Array(number);
-    if (!Known_Window(number) || !entries) return;
+    if (!Known_Window(number) || !entries)
+        return;
     Viewport saved;
     pxView(left, top, right, bottom);
     Pop_RFont(WINDOW_FONT);
@@ -216,9 +206,11 @@ void Draw_Generation_Window(int number, int text_left, int rows_top, int left, i
 
 void Generation_Window_Callback(int, int, int sy, int left, int top, int right, int bottom, void *user)
 {
-    if (!user) return;
+    if (!user)
+        return;
     const int number = *static_cast<const int *>(user);
-    if (!Known_Window(number)) return;
+    if (!Known_Window(number))
+        return;
     Look_Up_Icon_Colours();
     Draw_Generation_Window(number, left, top - sy, left, top, right, bottom);
     Window_Geometry.scroll[Scroll_Index(number)] = sy;
@@ -229,7 +221,8 @@ int Group_Pair_At(int position) { return position >= 3850 ? 7 : (position + 150)
 void Group_Scroller_Callback(int, int sx, int, int, int, int, int, void *)
 {
     const int pair = Group_Pair_At(sx < 0 ? 0 : sx);
-    if (pair == Window_Geometry.pair) return;
+    if (pair == Window_Geometry.pair)
+        return;
     Window_Geometry.pair = pair;
     Redraw_Window(WINDOW_GROUP_LEFT);
     Redraw_Window(WINDOW_GROUP_RIGHT);
@@ -238,7 +231,8 @@ void Group_Scroller_Callback(int, int sx, int, int, int, int, int, void *)
 void Drag_Window_Entry(int number)
 {
     Window_Entry *source = Window_Array(number);
-    if (!Known_Window(number) || !source) return;
+    if (!Known_Window(number) || !source)
+        return;
     const int p = Position_Of(number);
     const int left = Window_Geometry.left[p], top = Window_Geometry.top[p];
     const int right = left + Window_Geometry.width, bottom = top + Window_Geometry.height;
@@ -252,7 +246,8 @@ void Drag_Window_Entry(int number)
         const int n = Used_Count(source);
         for (int i = 0; i < n && hit < 0; i++) {
             const int yi = top - scroll + 17 + ROW_STEP * i;
-            if (yi < top) continue;  // scrolled above the window
+            if (yi < top)
+                continue;  // scrolled above the window
             const int wi = Text_Width(Entry_Text(source[i]));
             if (M_XPOS >= left + 6 && M_XPOS <= left + 24 + wi + 19 && M_YPOS >= yi - 10 && M_YPOS <= yi + 2) {
                 hit = i;
@@ -278,7 +273,8 @@ void Drag_Window_Entry(int number)
     int mx = M_XPOS, my = M_YPOS;
     while (M_LEFT) {
         Get_Mouse_Event();
-        if (M_XPOS == mx && M_YPOS == my) continue;
+        if (M_XPOS == mx && M_YPOS == my)
+            continue;
         mx = M_XPOS;
         my = M_YPOS;
         Restore_Screen_Rectangle();
@@ -297,7 +293,8 @@ void Drag_Window_Entry(int number)
     for (int t = first; t < first + 3 && !target; t++) {
         const int q = Position_Of(t);
         const int l = Window_Geometry.left[q], tp = Window_Geometry.top[q];
-        if (mx > l && mx < l + Window_Geometry.width && my > tp && my < tp + Window_Geometry.height) target = t;
+        if (mx > l && mx < l + Window_Geometry.width && my > tp && my < tp + Window_Geometry.height)
+            target = t;
     }
     Window_Entry *destination = target ? Window_Array(target) : nullptr;
     if (!destination || target == number) {
@@ -308,7 +305,8 @@ void Drag_Window_Entry(int number)
     assert(used < Window_Slots());  // an entry in the source is not in the target, so it has room
     destination[used] = moving;
     const int source_used = Used_Count(source);
-    for (int i = hit; i + 1 < source_used; i++) source[i] = source[i + 1];
+    for (int i = hit; i + 1 < source_used; i++)
+        source[i] = source[i + 1];
     source[source_used - 1] = {ENTRY_EMPTY, nullptr};
     Sort_Window(destination);
     Redraw_Window(number);
@@ -344,14 +342,16 @@ void Build_Factor_Page(int view)
     View_Clear(view);
     View_Add_Rectangle(view, 10, 10, 425, 33, beige);
     View_Add_Text(view, 15, 25, "Definition:", FONT_NORMAL, BLACK_CI, 0);
-    if (!Factor_Page_Check) d.definition = DEFINITION_USER;
+    if (!Factor_Page_Check)
+        d.definition = DEFINITION_USER;
     View_Add_Radio(view, 115, 25, "standard", FONT_NORMAL, BLACK_CI, DEFINITION_STANDARD, &d.definition, &always);
     View_Add_Radio(view, 230, 25, "benutzerdefiniert", FONT_NORMAL, BLACK_CI, DEFINITION_USER, &d.definition, &always);
 
     const bool standard = d.definition == DEFINITION_STANDARD;
     const bool characteristic = g.mode == MODE_CHARACTERISTIC;
     const bool situation_band =
-        standard && (((g.mode == MODE_DIN1055 || g.mode == MODE_EUROCODE) && g.check_kind == 0) || g.mode == MODE_DIN18800);
+        standard &&
+        (((g.mode == MODE_DIN1055 || g.mode == MODE_EUROCODE) && g.check_kind == 0) || g.mode == MODE_DIN18800);
     int head = 0;
     if (standard) {
         d.basis = GENERATION_BY_ACTIONS;
@@ -366,7 +366,8 @@ void Build_Factor_Page(int view)
             } else {
                 situation_enabled[0] = 1;
                 situation_enabled[1] = d.special_action ? 1 : 0;
-                situation_enabled[2] = d.earthquake_action && (g.mode == MODE_DIN1055 || g.mode == MODE_EUROCODE) ? 1 : 0;
+                situation_enabled[2] =
+                    d.earthquake_action && (g.mode == MODE_DIN1055 || g.mode == MODE_EUROCODE) ? 1 : 0;
             }
             static const char *const situations[3] = {"ständige und vorübergehende Bemessungssituation",
                                                       "außergewöhnliche Bemessungssituation",
@@ -419,7 +420,8 @@ void Build_Factor_Page(int view)
         int *enabled = r.defined ? (by_actions ? &action_edit_enabled : &always) : &never;
         double *values[4] = {&r.dom, &r.sub, &r.sup, &r.inf};
         if (!r.defined)
-            for (double *&v : values) v = &disabled_zero;
+            for (double *&v : values)
+                v = &disabled_zero;
         if (!characteristic) {
             View_Add_Float_Edit(view, 192, y, values[0], "%4.2f", 0, BLACK_CI, enabled);
             View_Add_Float_Edit(view, 252, y, values[1], "%4.2f", 0, BLACK_CI, enabled);
@@ -428,8 +430,8 @@ void Build_Factor_Page(int view)
         View_Add_Float_Edit(view, 372, y, values[3], "%4.2f", 0, BLACK_CI, enabled);
     }
 
-    const bool uses_imperfections = Factor_Page_Check && Factor_Page_Check->type &&
-                                    Factor_Page_Check->type->calc_mode == CALC_NONLINEAR;
+    const bool uses_imperfections =
+        Factor_Page_Check && Factor_Page_Check->type && Factor_Page_Check->type->calc_mode == CALC_NONLINEAR;
     Work_Factor_Row *imperfections = d.tables[FACTOR_TABLE_IMPERFECTIONS];
     const int imperfection_count = imperfections ? d.counts[FACTOR_TABLE_IMPERFECTIONS] : 0;
     if (uses_imperfections && Work_Imperfections.count > 0 && imperfection_count > 0) {

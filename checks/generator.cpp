@@ -82,8 +82,10 @@ int &State(int row) { return Work_Load_Cases.rows[row].current_state; }
 
 void Set_Member(const Group_Member &member, bool on)
 {
-    if (member.folder) run->folder_active[member.index] = on;
-    else State(member.index) = on ? run->base_state[member.index] : 0;
+    if (member.folder)
+        run->folder_active[member.index] = on;
+    else
+        State(member.index) = on ? run->base_state[member.index] : 0;
 }
 
 // Load cases below a folder that is an unchosen group member do not act.
@@ -106,12 +108,14 @@ void Collect_Digits()
 {
     run->digits.clear();
     for (int i = 0; i < run->load_cases; i++)
-        if (State(i) > 0 && Work_Load_Cases.rows[i].window_state == WINDOW_BOTH) run->digits.push_back(i);
+        if (State(i) > 0 && Work_Load_Cases.rows[i].window_state == WINDOW_BOTH)
+            run->digits.push_back(i);
 }
 
 void Reset_Load_Cases_And_Groups()
 {
-    for (int g = 1; g <= run->groups; g++) run->current[g] = 1;
+    for (int g = 1; g <= run->groups; g++)
+        run->current[g] = 1;
     for (int i = 0; i < run->load_cases; i++) {
         int g = run->group_of_load_case[i];
         State(i) = (g == 0 || (run->members[g][0].index == i && !run->members[g][0].folder)) ? run->base_state[i] : 0;
@@ -140,15 +144,18 @@ bool Advance()
         int row = run->digits[d];
         if (State(row) == 1) {
             State(row) = 2;
-            for (size_t e = 0; e < d; e++) State(run->digits[e]) = 1;
+            for (size_t e = 0; e < d; e++)
+                State(run->digits[e]) = 1;
             return true;
         }
     }
     for (int i = 0; i < run->load_cases; i++)
-        if (State(i) != 0) State(i) = run->base_state[i];
+        if (State(i) != 0)
+            State(i) = run->base_state[i];
     for (int g = 1; g <= run->groups; g++) {
         std::vector<Group_Member> &list = run->members[g];
-        if (list.empty()) continue;
+        if (list.empty())
+            continue;
         int &index = run->current[g];
         if (index < static_cast<int>(list.size())) {
             Set_Member(list[static_cast<size_t>(index - 1)], false);
@@ -158,29 +165,34 @@ bool Advance()
             Collect_Digits();
             return true;
         }
-        for (size_t k = 0; k < list.size(); k++) Set_Member(list[k], k == 0);
+        for (size_t k = 0; k < list.size(); k++)
+            Set_Member(list[k], k == 0);
         index = 1;
     }
     Folder_Pass();
     Collect_Digits();
-    if (!run->uses_imperfections) return false;
+    if (!run->uses_imperfections)
+        return false;
     Work_Imperfection_Row *rows = Work_Imperfections.rows;
     if (Generation_Settings.both_signs) {
         for (int i = 0; i < run->imperfections; i++)
             if (rows[i].on_off == 2 && rows[i].sign == 1) {
                 rows[i].sign = -1;
                 for (int k = 0; k < i; k++)
-                    if (rows[k].on_off == 2) rows[k].sign = 1;
+                    if (rows[k].on_off == 2)
+                        rows[k].sign = 1;
                 Reset_Load_Cases_And_Groups();
                 return true;
             }
-        for (int i = 0; i < run->imperfections; i++) rows[i].sign = 1;
+        for (int i = 0; i < run->imperfections; i++)
+            rows[i].sign = 1;
     }
     for (int i = 0; i < run->imperfections; i++)
         if (rows[i].on_off == 1) {
             rows[i].on_off = 2;
             rows[i].sign = 1;
-            for (int k = 0; k < i; k++) rows[k].on_off = 1;
+            for (int k = 0; k < i; k++)
+                rows[k].on_off = 1;
             Reset_Load_Cases_And_Groups();
             return true;
         }
@@ -191,12 +203,16 @@ bool Advance()
 
 bool Imperfections_Pass()
 {
-    if (!run->uses_imperfections) return true;
+    if (!run->uses_imperfections)
+        return true;
     int on = 0;
     for (int i = 0; i < run->imperfections; i++)
-        if (Work_Imperfections.rows[i].on_off == 2 && run->imperfection_defined[static_cast<size_t>(i)]) on++;
-    if (on == 0 && !Generation_Settings.without_imperfections) return false;
-    if (on > 1 && !Generation_Settings.several_imperfections) return false;
+        if (Work_Imperfections.rows[i].on_off == 2 && run->imperfection_defined[static_cast<size_t>(i)])
+            on++;
+    if (on == 0 && !Generation_Settings.without_imperfections)
+        return false;
+    if (on > 1 && !Generation_Settings.several_imperfections)
+        return false;
     return true;
 }
 
@@ -204,10 +220,12 @@ bool Imperfection_Windows_Pass()
 {
     // A type without imperfections never switches one on: the window of an
     // imperfection that plays no part must not reject every combination.
-    if (!run->uses_imperfections) return true;
+    if (!run->uses_imperfections)
+        return true;
     for (int i = 0; i < run->imperfections; i++) {
         const Work_Imperfection_Row &row = Work_Imperfections.rows[i];
-        if ((row.window_state == WINDOW_FAVOURABLE || row.window_state == WINDOW_UNFAVOURABLE) && row.window_state != row.on_off)
+        if ((row.window_state == WINDOW_FAVOURABLE || row.window_state == WINDOW_UNFAVOURABLE) &&
+            row.window_state != row.on_off)
             return false;
     }
     return true;
@@ -227,18 +245,23 @@ bool Groups_Uniform(int only_action)
             int contribution = 0;
             if (window[i].kind == ENTRY_LOAD_CASE) {
                 const auto *row = static_cast<const Work_Load_Case_Row *>(window[i].item);
-                if (row->current_state <= 0) continue;
-                if (only_action >= 0 && row->action_row->position != only_action && row->action_row->type != WORK_PERMANENT)
+                if (row->current_state <= 0)
+                    continue;
+                if (only_action >= 0 && row->action_row->position != only_action &&
+                    row->action_row->type != WORK_PERMANENT)
                     continue;
                 contribution = row->current_state;
             } else if (window[i].kind == ENTRY_IMPERFECTION) {
-                if (!imperfections) continue;
+                if (!imperfections)
+                    continue;
                 contribution = static_cast<const Work_Imperfection_Row *>(window[i].item)->on_off;
             } else {
                 continue;
             }
-            if (value == 0) value = contribution;
-            else if (value != contribution) return false;
+            if (value == 0)
+                value = contribution;
+            else if (value != contribution)
+                return false;
         }
     }
     return true;
@@ -247,7 +270,8 @@ bool Groups_Uniform(int only_action)
 bool Leading_Acts_Unfavourably(int leading)
 {
     for (int i = 0; i < run->load_cases; i++)
-        if (State(i) == 2 && Work_Load_Cases.rows[i].action_row->position == leading) return true;
+        if (State(i) == 2 && Work_Load_Cases.rows[i].action_row->position == leading)
+            return true;
     return false;
 }
 
@@ -255,7 +279,8 @@ bool Other_Variable_Unfavourable(int action)
 {
     for (int i = 0; i < run->load_cases; i++) {
         const Work_Action_Row *row = Work_Load_Cases.rows[i].action_row;
-        if (State(i) == 2 && row->position != action && row->type > WORK_PERMANENT) return true;
+        if (State(i) == 2 && row->position != action && row->type > WORK_PERMANENT)
+            return true;
     }
     return false;
 }
@@ -282,7 +307,8 @@ uint64_t Key_Hash(const std::vector<Scratch_Member> &members)
 
 bool Same_Key(const Load_Collective_Record *kept, const std::vector<Scratch_Member> &members)
 {
-    if (kept->member_count != static_cast<int>(members.size())) return false;
+    if (kept->member_count != static_cast<int>(members.size()))
+        return false;
     for (int i = 0; i < kept->member_count; i++)
         if (kept->members[i].load_case != members[static_cast<size_t>(i)].number ||
             Round_Product(kept->members[i].factor) != Round_Product(members[static_cast<size_t>(i)].product))
@@ -293,7 +319,8 @@ bool Same_Key(const Load_Collective_Record *kept, const std::vector<Scratch_Memb
 void Hold(long long bytes)
 {
     stats.bytes += bytes;
-    if (stats.bytes > stats.peak_bytes) stats.peak_bytes = stats.bytes;
+    if (stats.bytes > stats.peak_bytes)
+        stats.peak_bytes = stats.bytes;
 }
 
 void Stop(int reason)
@@ -308,7 +335,8 @@ void Gather_Members(int leading, int pass)
     run->scratch.clear();
     for (int i = 0; i < run->load_cases; i++) {
         int state = State(i);
-        if (state != 1 && state != 2) continue;
+        if (state != 1 && state != 2)
+            continue;
         size_t k = static_cast<size_t>(i);
         double gamma = state == 2 ? run->sup[k] : run->inf[k];
         double psi;
@@ -319,13 +347,16 @@ void Gather_Members(int leading, int pass)
         else
             psi = 1.0;
         double product = psi * gamma;
-        if (product == 0.0) continue;
+        if (product == 0.0)
+            continue;
         run->scratch.push_back({Work_Load_Cases.rows[i].number, state == 2, psi, gamma, product});
     }
-    if (!run->uses_imperfections) return;
+    if (!run->uses_imperfections)
+        return;
     for (int i = 0; i < run->imperfections; i++) {
         const Work_Imperfection_Row &row = Work_Imperfections.rows[i];
-        if (row.on_off != 2 || !run->imperfection_defined[static_cast<size_t>(i)]) continue;
+        if (row.on_off != 2 || !run->imperfection_defined[static_cast<size_t>(i)])
+            continue;
         double gamma = run->imperfection_sup[static_cast<size_t>(i)] * row.sign;
         run->scratch.push_back({-row.number, 1, 1.0, gamma, gamma});
     }
@@ -333,10 +364,12 @@ void Gather_Members(int leading, int pass)
 
 bool Grow_Table(long long kept)
 {
-    if (static_cast<size_t>(2 * (kept + 1)) <= run->table.size()) return true;
+    if (static_cast<size_t>(2 * (kept + 1)) <= run->table.size())
+        return true;
     size_t capacity = run->table.empty() ? 1024 : 2 * run->table.size();
     long long bytes = static_cast<long long>(capacity * (sizeof(Load_Collective_Record *) + sizeof(uint64_t)));
-    long long old_bytes = static_cast<long long>(run->table.size() * (sizeof(Load_Collective_Record *) + sizeof(uint64_t)));
+    long long old_bytes =
+        static_cast<long long>(run->table.size() * (sizeof(Load_Collective_Record *) + sizeof(uint64_t)));
     if (stats.bytes - old_bytes + bytes > memory_budget) {
         Stop(STOP_MEMORY_BUDGET);
         return false;
@@ -351,9 +384,11 @@ bool Grow_Table(long long kept)
         return false;
     }
     for (size_t i = 0; i < run->table.size(); i++) {
-        if (!run->table[i]) continue;
+        if (!run->table[i])
+            continue;
         size_t slot = run->hashes[i] & (capacity - 1);
-        while (table[slot]) slot = (slot + 1) & (capacity - 1);
+        while (table[slot])
+            slot = (slot + 1) & (capacity - 1);
         table[slot] = run->table[i];
         hashes[slot] = run->hashes[i];
     }
@@ -368,13 +403,16 @@ bool Grow_Table(long long kept)
 int Keep_Combination(int leading, int pass)
 {
     Gather_Members(leading, pass);
-    if (run->scratch.empty()) return 0;
+    if (run->scratch.empty())
+        return 0;
     uint64_t hash = Key_Hash(run->scratch);
-    if (!Grow_Table(found_count)) return 0;
+    if (!Grow_Table(found_count))
+        return 0;
     size_t mask = run->table.size() - 1;
     size_t slot = hash & mask;
     for (; run->table[slot]; slot = (slot + 1) & mask)
-        if (run->hashes[slot] == hash && Same_Key(run->table[slot], run->scratch)) return 0;
+        if (run->hashes[slot] == hash && Same_Key(run->table[slot], run->scratch))
+            return 0;
     size_t count = run->scratch.size();
     long long bytes = static_cast<long long>(sizeof(Load_Collective_Record) + count * sizeof(Collective_Member));
     if (stats.bytes + bytes > memory_budget) {
@@ -401,11 +439,14 @@ int Keep_Combination(int leading, int pass)
     collective->number = number;
     collective->member_count = static_cast<int>(count);
     collective->members = members;
-    collective->rule = run->mode == MODE_DIN1055 ? RULE_DIN1055 : run->mode == MODE_EUROCODE ? RULE_EUROCODE
-                     : run->mode == MODE_DIN18800 ? RULE_DIN18800 : RULE_CHARACTERISTIC;
+    collective->rule = run->mode == MODE_DIN1055    ? RULE_DIN1055
+                       : run->mode == MODE_EUROCODE ? RULE_EUROCODE
+                       : run->mode == MODE_DIN18800 ? RULE_DIN18800
+                                                    : RULE_CHARACTERISTIC;
     collective->rule_std = type ? type->std_rule : 0;
     collective->leading = run->mode == MODE_DIN1055 || run->mode == MODE_EUROCODE ? leading
-                        : run->mode == MODE_DIN18800 ? pass : 0;
+                          : run->mode == MODE_DIN18800                            ? pass
+                                                                                  : 0;
     collective->leading_std = 0;
     collective->kind = Generation_Settings.check_kind == 0 ? LIMIT_ULTIMATE : LIMIT_SERVICEABILITY;
     collective->kind_std = type ? type->std_kind : 0;
@@ -428,7 +469,8 @@ int Keep_Combination(int leading, int pass)
     found_count++;
     if (Generator_Display_Flag && run->progress_slot >= 0)
         Progress_Set(run->progress_slot, static_cast<double>(found_count) / (run->limit > 0 ? run->limit : 1));
-    if (found_count > run->limit) Stop(STOP_ENUMERATION_LIMIT);
+    if (found_count > run->limit)
+        Stop(STOP_ENUMERATION_LIMIT);
     return 1;
 }
 
@@ -437,7 +479,8 @@ int Keep_Combination(int leading, int pass)
 void Draw_Progress_Text(bool erase)
 {
     const Progress_Bar_Slot *slot = Progress_Slot(run->progress_slot);
-    if (!slot) return;
+    if (!slot)
+        return;
     if (!erase)
         std::snprintf(run->last_text, sizeof run->last_text,
                       "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]", run->millions,
@@ -461,7 +504,8 @@ bool Count_Case(bool poll)
         run->in_million = 0;
         run->millions++;
         if (Generator_Display_Flag) {
-            if (run->progress_text) Draw_Progress_Text(true);
+            if (run->progress_text)
+                Draw_Progress_Text(true);
             Draw_Progress_Text(false);
             run->progress_text = true;
         }
@@ -483,19 +527,25 @@ void Enumerate_With_Leading_Actions()
 {
     std::vector<int> leaders;
     for (int i = 0; i < Work_Actions.count; i++)
-        if (Work_Actions.rows[i].type != WORK_PERMANENT && Work_Actions.rows[i].selected) leaders.push_back(i);
+        if (Work_Actions.rows[i].type != WORK_PERMANENT && Work_Actions.rows[i].selected)
+            leaders.push_back(i);
     if (leaders.empty())
-        for (int i = 0; i < Work_Actions.count; i++) leaders.push_back(i);
+        for (int i = 0; i < Work_Actions.count; i++)
+            leaders.push_back(i);
     for (int leading : leaders) {
         Init_Odometer();
         bool more = true;
         for (; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(true)) break;
-            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass()) continue;
-            if (Generation_Settings.leading_unfavourable && !Leading_Acts_Unfavourably(leading)) continue;
+            if (!Count_Case(true))
+                break;
+            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
+                continue;
+            if (Generation_Settings.leading_unfavourable && !Leading_Acts_Unfavourably(leading))
+                continue;
             Keep_Combination(leading, 0);
         }
-        if (run->stopped) return;
+        if (run->stopped)
+            return;
     }
 }
 
@@ -504,23 +554,29 @@ void Enumerate_Din18800()
     if (Generation_Settings.main_combinations) {
         Init_Odometer();
         for (bool more = true; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(false)) break;
-            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass()) continue;
+            if (!Count_Case(false))
+                break;
+            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
+                continue;
             Keep_Combination(0, 0);
         }
-        if (run->stopped) return;
+        if (run->stopped)
+            return;
     }
     for (int action = 0; action < Work_Actions.count; action++) {
-        if (!Work_Actions.rows[action].selected) continue;
+        if (!Work_Actions.rows[action].selected)
+            continue;
         Init_Odometer();
         for (bool more = true; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(false)) break;
+            if (!Count_Case(false))
+                break;
             if (!Imperfections_Pass() || !Imperfection_Windows_Pass() || Other_Variable_Unfavourable(action) ||
                 !Groups_Uniform(action))
                 continue;
             Keep_Combination(0, 1);
         }
-        if (run->stopped) return;
+        if (run->stopped)
+            return;
     }
 }
 
@@ -528,8 +584,10 @@ void Enumerate_Characteristic()
 {
     Init_Odometer();
     for (bool more = true; more && !run->stopped; more = Advance()) {
-        if (!Count_Case(false)) break;
-        if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass()) continue;
+        if (!Count_Case(false))
+            break;
+        if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
+            continue;
         Keep_Combination(0, 0);
     }
 }
@@ -556,7 +614,8 @@ void Prepare_Run(Run &r)
     r.imperfection_defined.assign(static_cast<size_t>(r.imperfections), 0);
     r.imperfection_sup.assign(static_cast<size_t>(r.imperfections), 0.0);
     for (int i = 0; i < r.imperfections && i < Factor_Definition.counts[FACTOR_TABLE_IMPERFECTIONS]; i++) {
-        r.imperfection_defined[static_cast<size_t>(i)] = Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i].defined;
+        r.imperfection_defined[static_cast<size_t>(i)] =
+            Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i].defined;
         r.imperfection_sup[static_cast<size_t>(i)] = Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i].sup;
     }
     r.members.assign(static_cast<size_t>(r.groups) + 1, {});
@@ -592,8 +651,8 @@ void Report_Stop()
     std::snprintf(line, sizeof line,
                   "Lastkollektiv-Generierung nicht vollständig (%s): Nachweis %d \"%s\", Vorschrift %d \"%s\", "
                   "%d Lastkollektive behalten",
-                  Generation_Stop_Text(stop_reason), names.check_number, check_name, names.rule_number,
-                  rule_name, found_count);
+                  Generation_Stop_Text(stop_reason), names.check_number, check_name, names.rule_number, rule_name,
+                  found_count);
     if (Generator_Display_Flag) {
         Init_Message();
         Set_Message_Title("Lastkollektiv-Generierung");
@@ -607,7 +666,10 @@ void Report_Stop()
 
 }  // namespace
 
-void Set_Generation_Memory_Budget(long long bytes) { memory_budget = bytes > 0 ? bytes : GENERATION_DEFAULT_MEMORY_BUDGET; }
+void Set_Generation_Memory_Budget(long long bytes)
+{
+    memory_budget = bytes > 0 ? bytes : GENERATION_DEFAULT_MEMORY_BUDGET;
+}
 long long Get_Generation_Memory_Budget() { return memory_budget; }
 void Set_Generation_Case_Limit(long long cases) { case_limit = cases > 0 ? cases : 0; }
 long long Get_Generation_Case_Limit() { return case_limit; }
@@ -641,22 +703,30 @@ void Do_Generate_Lkoms()
     stats = {};
     Prepare_Run(r);
     int without = Generation_Settings.without_imperfections;
-    if (r.imperfections == 0) Generation_Settings.without_imperfections = 1;
+    if (r.imperfections == 0)
+        Generation_Settings.without_imperfections = 1;
     if (Generator_Display_Flag) {
         // The generation dialog's own place is not built yet: centred.
         r.progress_slot = Progress_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
     }
     setMouseCursor(6);
-    if (r.mode == MODE_DIN18800) Enumerate_Din18800();
-    else if (r.mode == MODE_CHARACTERISTIC) Enumerate_Characteristic();
-    else Enumerate_With_Leading_Actions();
+    if (r.mode == MODE_DIN18800)
+        Enumerate_Din18800();
+    else if (r.mode == MODE_CHARACTERISTIC)
+        Enumerate_Characteristic();
+    else
+        Enumerate_With_Leading_Actions();
     setMouseCursor(0);
-    if (r.progress_text) Draw_Progress_Text(true);
-    for (int i = 0; i < Work_Actions.count; i++) Work_Actions.rows[i].selected = 1;
+    if (r.progress_text)
+        Draw_Progress_Text(true);
+    for (int i = 0; i < Work_Actions.count; i++)
+        Work_Actions.rows[i].selected = 1;
     Generation_Settings.without_imperfections = without;
-    if (r.progress_slot >= 0) Progress_Close(r.progress_slot);
+    if (r.progress_slot >= 0)
+        Progress_Close(r.progress_slot);
     Current_Collective = nullptr;
-    if (stop_reason != STOP_COMPLETE) Report_Stop();
+    if (stop_reason != STOP_COMPLETE)
+        Report_Stop();
     run = nullptr;
 }
 

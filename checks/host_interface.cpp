@@ -36,14 +36,16 @@ int Option_Of_Id(const Check_Type_Record *type, int m, int id)
 {
     for (int j = 0; j < m; j++) {
         const Check_Option &o = type->options[j];
-        if (o.id == id && (o.kind == OPTION_CHECK_BOX || o.kind == OPTION_RADIO)) return j;
+        if (o.id == id && (o.kind == OPTION_CHECK_BOX || o.kind == OPTION_RADIO))
+            return j;
     }
     return -1;
 }
 
 const Check_Type_Record *Catalogue_Type(int type_id)
 {
-    if (!Read_Check_Catalogue()) return nullptr;
+    if (!Read_Check_Catalogue())
+        return nullptr;
     return Find_Check_Type(type_id);
 }
 
@@ -83,7 +85,8 @@ int Get_New_Check_Generation_Rule() { return new_check_generation_rule; }
 
 int Add_Manager_Button(const char *picture, const char *tooltip, void (*callback)())
 {
-    if (button_count >= MANAGER_BUTTON_LIMIT) return 0;
+    if (button_count >= MANAGER_BUTTON_LIMIT)
+        return 0;
     Manager_Button &b = buttons[button_count++];
     Copy_Text_Fitted(picture, b.picture, sizeof b.picture, 0);
     Copy_Text_Fitted(tooltip, b.tooltip, sizeof b.tooltip, 0);
@@ -100,68 +103,89 @@ const Manager_Button *Get_Manager_Button(int index)
 
 void Get_Timber_Gamma_M(double *persistent, double *earthquake, double *accidental)
 {
-    if (persistent) *persistent = Global_Check_Settings.gamma_m_persistent;
-    if (earthquake) *earthquake = Global_Check_Settings.gamma_m_earthquake;
-    if (accidental) *accidental = Global_Check_Settings.gamma_m_accidental;
+    if (persistent)
+        *persistent = Global_Check_Settings.gamma_m_persistent;
+    if (earthquake)
+        *earthquake = Global_Check_Settings.gamma_m_earthquake;
+    if (accidental)
+        *accidental = Global_Check_Settings.gamma_m_accidental;
 }
 
-void Get_Timber_Settings(int **service_class, int **gamma_m_standard, int **kmod_standard,
-                         int **deflection_standard, double **gamma_m_persistent, double **gamma_m_earthquake,
-                         double **gamma_m_accidental, double **kmod, double **k_def, double **deflection_0,
-                         double **deflection_1, double **deflection_2, double **deflection_3,
-                         double **deflection_4, double **deflection_5)
+void Get_Timber_Settings(int **service_class, int **gamma_m_standard, int **kmod_standard, int **deflection_standard,
+                         double **gamma_m_persistent, double **gamma_m_earthquake, double **gamma_m_accidental,
+                         double **kmod, double **k_def, double **deflection_0, double **deflection_1,
+                         double **deflection_2, double **deflection_3, double **deflection_4, double **deflection_5)
 {
     Check_Settings_Record &s = Global_Check_Settings;
     int **ints[] = {service_class, gamma_m_standard, kmod_standard, deflection_standard};
-    int *int_places[] = {&s.service_class, &s.timber_gamma_m_standard, &s.timber_kmod_standard,
-                         &s.deflection_standard};
+    int *int_places[] = {&s.service_class, &s.timber_gamma_m_standard, &s.timber_kmod_standard, &s.deflection_standard};
     for (int i = 0; i < 4; i++)
-        if (ints[i]) *ints[i] = int_places[i];
-    double **doubles[] = {gamma_m_persistent, gamma_m_earthquake, gamma_m_accidental, kmod, k_def,
-                          deflection_0, deflection_1, deflection_2, deflection_3, deflection_4, deflection_5};
-    double *double_places[] = {&s.gamma_m_persistent,   &s.gamma_m_earthquake,   &s.gamma_m_accidental,
-                               s.kmod,                  &s.k_def,                &s.deflection_limits[0],
-                               &s.deflection_limits[1], &s.deflection_limits[2], &s.deflection_limits[3],
-                               &s.deflection_limits[4], &s.deflection_limits[5]};
+        if (ints[i])
+            *ints[i] = int_places[i];
+    double **doubles[] = {gamma_m_persistent, gamma_m_earthquake, gamma_m_accidental, kmod,         k_def,
+                          deflection_0,       deflection_1,       deflection_2,       deflection_3, deflection_4,
+                          deflection_5};
+    double *double_places[] = {&s.gamma_m_persistent,
+                               &s.gamma_m_earthquake,
+                               &s.gamma_m_accidental,
+                               s.kmod,
+                               &s.k_def,
+                               &s.deflection_limits[0],
+                               &s.deflection_limits[1],
+                               &s.deflection_limits[2],
+                               &s.deflection_limits[3],
+                               &s.deflection_limits[4],
+                               &s.deflection_limits[5]};
     for (int i = 0; i < 11; i++)
-        if (doubles[i]) *doubles[i] = double_places[i];
+        if (doubles[i])
+            *doubles[i] = double_places[i];
 }
 
 void Count_Check_Kinds(int *linear, int *nonlinear)
 {
     int l = 0, n = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
-        if (!c->type) continue;
+        if (!c->type)
+            continue;
         const int mode = c->type->calc_mode;
-        if (mode == CALC_LINEAR || mode == (CALC_LINEAR | CALC_NONLINEAR)) l++;
-        if (mode == CALC_NONLINEAR || mode == (CALC_LINEAR | CALC_NONLINEAR)) n++;
+        if (mode == CALC_LINEAR || mode == (CALC_LINEAR | CALC_NONLINEAR))
+            l++;
+        if (mode == CALC_NONLINEAR || mode == (CALC_LINEAR | CALC_NONLINEAR))
+            n++;
     }
-    if (linear) *linear = l;
-    if (nonlinear) *nonlinear = n;
+    if (linear)
+        *linear = l;
+    if (nonlinear)
+        *nonlinear = n;
 }
 
 int Auto_Rules_Apply(const Design_Check_Record *check)
 {
-    if (!check || !check->type) return 0;
+    if (!check || !check->type)
+        return 0;
     const Check_Type_Record *t = check->type;
     if (!(Check_Feature_Flags & FEATURE_AUTO_RULES) || t->check_kind != LIMIT_ULTIMATE || t->rule != RULE_EUROCODE ||
         !(t->calc_mode & CALC_LINEAR) || Global_Check_Settings.auto_rule_situations == 0)
         return 0;
     for (int id : kNoAutoRuleTypes)
-        if (t->type_id == id) return 0;
+        if (t->type_id == id)
+            return 0;
     return 1;
 }
 
 int Option_Values_To_Positions(int type_id, const int *values, int value_count, int *out, int out_count)
 {
-    for (int i = 0; out && i < out_count; i++) out[i] = 0;
+    for (int i = 0; out && i < out_count; i++)
+        out[i] = 0;
     const Check_Type_Record *type = Catalogue_Type(type_id);
-    if (!type || !values || !out) return 0;
+    if (!type || !values || !out)
+        return 0;
     const int m = std::min(type->option_count, value_count);
     int last = 0;
     for (int p = 1; p <= out_count; p++) {
         const int j = Option_Of_Id(type, m, p);
-        if (j < 0) continue;
+        if (j < 0)
+            continue;
         out[p - 1] = values[j];
         last = p;
     }
@@ -170,13 +194,16 @@ int Option_Values_To_Positions(int type_id, const int *values, int value_count, 
 
 int Positions_To_Option_Values(int type_id, const int *positions, int position_count, int *out, int out_count)
 {
-    for (int i = 0; out && i < out_count; i++) out[i] = 0;
+    for (int i = 0; out && i < out_count; i++)
+        out[i] = 0;
     const Check_Type_Record *type = Catalogue_Type(type_id);
-    if (!type || !out) return 0;
+    if (!type || !out)
+        return 0;
     const int m = std::min(type->option_count, out_count);
     for (int p = 1; positions && p <= position_count; p++) {
         const int j = Option_Of_Id(type, m, p);
-        if (j >= 0) out[j] = positions[p - 1];
+        if (j >= 0)
+            out[j] = positions[p - 1];
     }
     return m;
 }
@@ -186,9 +213,10 @@ void Renumber_Check_Objects(int old_number, int new_number, int finish, int obje
     for (Design_Check_Record *c = Check_List.head; c; c = c->next)
         for (int slot = 0; slot < OBJECT_KIND_SLOTS; slot++) {
             int *list = c->object_list[slot];
-            if (!list || c->object_mode[slot] != OBJECTS_LISTED) continue;
-            if (object_kind >= 0 &&
-                (!c->type || slot >= c->type->object_kind_count || c->type->object_kinds[slot].kind_code != object_kind))
+            if (!list || c->object_mode[slot] != OBJECTS_LISTED)
+                continue;
+            if (object_kind >= 0 && (!c->type || slot >= c->type->object_kind_count ||
+                                     c->type->object_kinds[slot].kind_code != object_kind))
                 continue;
             for (int i = 1; i <= list[0]; i++) {
                 if (finish)
@@ -201,10 +229,12 @@ void Renumber_Check_Objects(int old_number, int new_number, int finish, int obje
 
 int Check_Collective_Limit()
 {
-    if (collective_limit < 0 || !Check_List.head) return 0;
+    if (collective_limit < 0 || !Check_List.head)
+        return 0;
     long long count = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
-        for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next) count++;
+        for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next)
+            count++;
         for (const Generation_Rule_Record *g = c->generation_rules.head; g; g = g->next)
             count += std::llabs(static_cast<long long>(g->found));
         count++;
@@ -230,16 +260,18 @@ int Check_Collective_Limit()
 
 int Write_Concrete_Factor_File(const char *name)
 {
-    if (!(Check_Feature_Flags & FEATURE_CONCRETE) || !name) return 0;
+    if (!(Check_Feature_Flags & FEATURE_CONCRETE) || !name)
+        return 0;
     const std::string file_name = std::string(name, strnlen(name, 4)) + "_KVO" + ".EIN";
     FILE *f = Platform_Fopen(file_name.c_str(), "w");
-    if (!f) return 0;
+    if (!f)
+        return 0;
     const Check_Settings_Record &s = Global_Check_Settings;
-    const double factors[8] = {s.gamma_c_persistent, s.gamma_s_persistent, s.gamma_c_accidental,
-                               s.gamma_s_accidental, s.gamma_c_fatigue,    s.gamma_s_fatigue,
-                               s.gamma_c_earthquake, s.gamma_s_earthquake};
+    const double factors[8] = {s.gamma_c_persistent, s.gamma_s_persistent, s.gamma_c_accidental, s.gamma_s_accidental,
+                               s.gamma_c_fatigue,    s.gamma_s_fatigue,    s.gamma_c_earthquake, s.gamma_s_earthquake};
     std::fprintf(f, "V%d\n", 2);
-    for (int i = 0; i < 7; i++) std::fprintf(f, " %.2f ", factors[i]);
+    for (int i = 0; i < 7; i++)
+        std::fprintf(f, " %.2f ", factors[i]);
     std::fprintf(f, " %.2f\n", factors[7]);
     const bool fine = !std::ferror(f);
     return std::fclose(f) == 0 && fine ? 1 : 0;

@@ -66,11 +66,10 @@ void Get_Timber_Gamma_M(double *persistent, double *earthquake, double *accident
 // standard switches of gamma_M, kmod and the deflection limits, gamma_M
 // persistent, earthquake, accidental, kmod (five values), k_def and the
 // six deflection limits.
-void Get_Timber_Settings(int **service_class, int **gamma_m_standard, int **kmod_standard,
-                         int **deflection_standard, double **gamma_m_persistent, double **gamma_m_earthquake,
-                         double **gamma_m_accidental, double **kmod, double **k_def, double **deflection_0,
-                         double **deflection_1, double **deflection_2, double **deflection_3,
-                         double **deflection_4, double **deflection_5);
+void Get_Timber_Settings(int **service_class, int **gamma_m_standard, int **kmod_standard, int **deflection_standard,
+                         double **gamma_m_persistent, double **gamma_m_earthquake, double **gamma_m_accidental,
+                         double **kmod, double **k_def, double **deflection_0, double **deflection_1,
+                         double **deflection_2, double **deflection_3, double **deflection_4, double **deflection_5);
 
 // Over all checks by their type's calc_mode: 1 counts linear, 2 nonlinear,
 // 3 both, others (and checks without type) none.

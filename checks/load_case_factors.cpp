@@ -152,7 +152,8 @@ Load_Case_Factor_Record *Refresh_Load_Case_Factor_Set(Load_Case_Factor_Record *r
 
 void Recompute_Load_Case_Factors()
 {
-    const int n = std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
+    const int n =
+        std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
     for (int i = 0; i < n; ++i) {
         if (!Activated(i))
             continue;
@@ -276,7 +277,8 @@ void Draw_Load_Case_Factor_Table(int view)
     View_Add_Line(view, 15, y + 20, 420, y + 20, black);
     View_Add_Line(view, 15, y + 21, 420, y + 21, black);
     int row_y = y + 40;
-    const int n = std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
+    const int n =
+        std::min(static_cast<int>(Active_Factor_Rows.size()), Work_Load_Cases.rows ? Work_Load_Cases.count : 0);
     // The standard factors are not editable, and their fields say so.
     const bool user = Factor_Set_Type == FACTOR_SET_USER;
     int *factors_on = user && Factor_Edit_Mode == EDIT_FACTORS ? &enabled : &disabled;
@@ -288,9 +290,11 @@ void Draw_Load_Case_Factor_Table(int view)
         if (!on && Factor_View_Filter == 1)
             continue;
         View_Add_Checkbox(view, 35, row_y, w.label, 0x1000, on ? black : grey, &w.selected, &enabled);
-        View_Add_Float_Edit(view, 232, row_y, on ? &r.psi : &dummy, "%4.2f", 0x1000, black, on ? factors_on : &disabled);
+        View_Add_Float_Edit(view, 232, row_y, on ? &r.psi : &dummy, "%4.2f", 0x1000, black,
+                            on ? factors_on : &disabled);
         View_Add_Text(view, 276, row_y - 2, "x", 0x1002, black, 0);
-        View_Add_Float_Edit(view, 292, row_y, on ? &r.gamma : &dummy, "%4.2f", 0x1000, black, on ? factors_on : &disabled);
+        View_Add_Float_Edit(view, 292, row_y, on ? &r.gamma : &dummy, "%4.2f", 0x1000, black,
+                            on ? factors_on : &disabled);
         View_Add_Text(view, 335, row_y, "=", 0x1000, black, 0);
         View_Add_Float_Edit(view, 352, row_y, on ? &r.product : &dummy, "%4.2f", 0x1000, black,
                             on ? product_on : &disabled);

@@ -115,7 +115,8 @@ void Build_Check_Panel(int panel_x, int panel_y)
     p.check_annotation = Add_Single_Button_to_PS(X(560), Y(136), 1, CODE_CHECK_ANNOTATION, 0, "A");
     p.check_options = Add_Single_Button_to_PS(X(530), Y(168), 1, CODE_CHECK_OPTIONS, 0, "...");
     for (int k = 0; k < OBJECT_KIND_SLOTS; ++k) {
-        p.object_mode_list[k] = Add_Stringlist_to_PS(X(275), Y(0), 1, 28, CODE_OBJECT_MODE_1 + 2 * k, &p.object_mode[k]);
+        p.object_mode_list[k] =
+            Add_Stringlist_to_PS(X(275), Y(0), 1, 28, CODE_OBJECT_MODE_1 + 2 * k, &p.object_mode[k]);
         Add_SingleStep_to_Stringlist(p.object_mode_list[k]);
         p.object_select[k] = Add_Single_Button_to_PS(X(540), Y(0), 1, CODE_OBJECT_SELECT_1 + 2 * k, 0, "...");
     }
@@ -130,12 +131,13 @@ void Build_Rule_Panel(int panel_x, int panel_y)
     p.origin_y = panel_y;
     p.rule_number = Add_Float_to_PS(X(273), Y(105 + PANEL_FIELD_DROP), 4, "%4.0f", 0, CODE_RULE_NUMBER, &p.number);
     p.rule_name = Add_Text_to_PS(X(329), Y(105 + PANEL_FIELD_DROP), 30, p.name, RULE_NAME_WIDTH + 1, CODE_RULE_NAME);
-    p.rule_standard =
-        Add_Alternativ_Button_to_PS(X(327), Y(169), RADIO_BUTTON_LAYOUT, CODE_RULE_STANDARD, 1, DEFINITION_STANDARD, &p.definition);
+    p.rule_standard = Add_Alternativ_Button_to_PS(X(327), Y(169), RADIO_BUTTON_LAYOUT, CODE_RULE_STANDARD, 1,
+                                                  DEFINITION_STANDARD, &p.definition);
     p.rule_labels[0] = Add_Aligned_Connected_Text_to_Button_of_PS(p.rule_standard, X(344), Y(180), "standard", 0, 0);
-    p.rule_user =
-        Add_Alternativ_Button_to_PS(X(406), Y(169), RADIO_BUTTON_LAYOUT, CODE_RULE_USER, 1, DEFINITION_USER, &p.definition);
-    p.rule_labels[1] = Add_Aligned_Connected_Text_to_Button_of_PS(p.rule_user, X(423), Y(180), "benutzerdefiniert", 0, 0);
+    p.rule_user = Add_Alternativ_Button_to_PS(X(406), Y(169), RADIO_BUTTON_LAYOUT, CODE_RULE_USER, 1, DEFINITION_USER,
+                                              &p.definition);
+    p.rule_labels[1] =
+        Add_Aligned_Connected_Text_to_Button_of_PS(p.rule_user, X(423), Y(180), "benutzerdefiniert", 0, 0);
     p.rule_define = Add_Single_Button_to_PS(X(531), Y(165), 1, CODE_RULE_DEFINE, 0, "...");
     // The layer's tables draw a row every 20 pixels: seven rows fit the panel.
     p.rule_table = Add_Tabel_to_PS(p.rule_define, RULE_TABLE_ROWS, 1);
@@ -155,13 +157,16 @@ void Build_Collective_Panel(int panel_x, int panel_y)
     Check_Manager_Panels &p = Manager_Panels;
     p.origin_x = panel_x;
     p.origin_y = panel_y;
-    p.collective_number = Add_Float_to_PS(X(273), Y(101 + PANEL_FIELD_DROP), 3, "%3.0f", 0, CODE_COLLECTIVE_NUMBER, &p.number);
-    p.collective_name = Add_Text_to_PS(X(331), Y(101 + PANEL_FIELD_DROP), 30, p.name, RULE_NAME_WIDTH + 1, CODE_COLLECTIVE_NAME);
+    p.collective_number =
+        Add_Float_to_PS(X(273), Y(101 + PANEL_FIELD_DROP), 3, "%3.0f", 0, CODE_COLLECTIVE_NUMBER, &p.number);
+    p.collective_name =
+        Add_Text_to_PS(X(331), Y(101 + PANEL_FIELD_DROP), 30, p.name, RULE_NAME_WIDTH + 1, CODE_COLLECTIVE_NAME);
     p.collective_table = Add_Tabel_to_PS(p.collective_name, COLLECTIVE_TABLE_ROWS, 1);
     const int xs[4] = {280, 334, 401, 480};
     for (int k = 0; k < 4; ++k) {
-        p.collective_columns[k] = k == 0 ? Add_Doub_Column_to_Tabel(p.collective_table, X(xs[k]), Y(182), 3, "%3.0f", 0.0)
-                                         : Add_Doub_Column_to_Tabel(p.collective_table, X(xs[k]), Y(182), 5, "%5.3f", 1.0);
+        p.collective_columns[k] = k == 0
+                                      ? Add_Doub_Column_to_Tabel(p.collective_table, X(xs[k]), Y(182), 3, "%3.0f", 0.0)
+                                      : Add_Doub_Column_to_Tabel(p.collective_table, X(xs[k]), Y(182), 5, "%5.3f", 1.0);
         Set_Tabel_Column_ReturnCode(p.collective_table, p.collective_columns[k], CODE_COLLECTIVE_TABLE);
     }
     Set_Column_Deactiv_Color(p.collective_table, p.collective_columns[0], BLACK_CI);
@@ -178,8 +183,10 @@ void Build_Generation_Panel(int panel_x, int panel_y)
     Check_Manager_Panels &p = Manager_Panels;
     p.origin_x = panel_x;
     p.origin_y = panel_y;
-    p.generation_controls[0] = Add_Float_to_PS(X(275), Y(101 + PANEL_FIELD_DROP), 4, "%4.0f", 0, CODE_GENERATION_NUMBER, &p.number);
-    p.generation_controls[1] = Add_Text_to_PS(X(331), Y(101 + PANEL_FIELD_DROP), 30, p.name, RULE_NAME_WIDTH + 1, CODE_GENERATION_NAME);
+    p.generation_controls[0] =
+        Add_Float_to_PS(X(275), Y(101 + PANEL_FIELD_DROP), 4, "%4.0f", 0, CODE_GENERATION_NUMBER, &p.number);
+    p.generation_controls[1] =
+        Add_Text_to_PS(X(331), Y(101 + PANEL_FIELD_DROP), 30, p.name, RULE_NAME_WIDTH + 1, CODE_GENERATION_NAME);
     p.generation_controls[2] = Add_Single_Button_to_PS(X(300), Y(175), 1, CODE_GENERATION_EDIT, 0, "bearbeiten");
     p.generation_controls[3] = Add_Single_Button_to_PS(X(420), Y(175), 1, CODE_GENERATION_RUN, 0, "generieren");
     Hide_Generation_Panel();
@@ -296,8 +303,10 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
 
     const int mode = Collective_Table_Mode;
     const int desktop = GetQVSColor(-1);
-    Set_Column_Deactiv_Color(p.collective_table, p.collective_columns[1], mode == TABLE_FACTOR_PSI ? desktop : BLACK_CI);
-    Set_Column_Deactiv_Color(p.collective_table, p.collective_columns[2], mode == TABLE_FACTOR_GAMMA ? desktop : BLACK_CI);
+    Set_Column_Deactiv_Color(p.collective_table, p.collective_columns[1],
+                             mode == TABLE_FACTOR_PSI ? desktop : BLACK_CI);
+    Set_Column_Deactiv_Color(p.collective_table, p.collective_columns[2],
+                             mode == TABLE_FACTOR_GAMMA ? desktop : BLACK_CI);
     Set_Column_Deactiv_Color(p.collective_table, p.collective_columns[3], mode == TABLE_PSI_GAMMA ? desktop : BLACK_CI);
     Switch(p.collective_number, 1);
     Switch(p.collective_name, 1);
@@ -310,8 +319,14 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
         p.collective_column_activity[k] = column_activity[k];
     }
 
-    const bool on[COLLECTIVE_BUTTONS] = {collective->next != nullptr, collective->prev != nullptr, true, true, true,
-                                         mode != TABLE_NOT_EDITABLE, mode != TABLE_PSI_GAMMA, mode != TABLE_FACTOR_PSI,
+    const bool on[COLLECTIVE_BUTTONS] = {collective->next != nullptr,
+                                         collective->prev != nullptr,
+                                         true,
+                                         true,
+                                         true,
+                                         mode != TABLE_NOT_EDITABLE,
+                                         mode != TABLE_PSI_GAMMA,
+                                         mode != TABLE_FACTOR_PSI,
                                          mode != TABLE_FACTOR_GAMMA};
     for (int k = 0; k < COLLECTIVE_BUTTONS; ++k)
         Switch(p.collective_buttons[k], on[k] ? 1 : -1);

@@ -55,9 +55,11 @@ Check_Manager_Args Default_Check_Manager_Args()
 Check_Manager_Args *checks::Read_Manager_Args(FILE *f)
 {
     int version = 0;
-    if (!f || !Keyword_Line(KEYWORD_ARGS, f, &version)) return nullptr;
+    if (!f || !Keyword_Line(KEYWORD_ARGS, f, &version))
+        return nullptr;
     auto *args = static_cast<Check_Manager_Args *>(std::malloc(sizeof(Check_Manager_Args)));
-    if (!args) return nullptr;
+    if (!args)
+        return nullptr;
     *args = Default_Check_Manager_Args();
     int words[9];
     if (!scan::Ints(f, words, 9)) {
@@ -66,15 +68,18 @@ Check_Manager_Args *checks::Read_Manager_Args(FILE *f)
     }
     args->flags = static_cast<unsigned>(words[0]);
     args->check = words[1], args->rule = words[2], args->collective = words[3], args->generation_rule = words[4];
-    for (int i = 0; i < 4; i++) args->reserved[i] = words[5 + i];
+    for (int i = 0; i < 4; i++)
+        args->reserved[i] = words[5 + i];
     return args;
 }
 
 int checks::Write_Manager_Args(FILE *f, const Check_Manager_Args *args)
 {
-    if (!f) return 0;
+    if (!f)
+        return 0;
     const Check_Manager_Args defaults = Default_Check_Manager_Args();
-    if (!args) args = &defaults;
+    if (!args)
+        args = &defaults;
     std::fprintf(f, "\n%s %d\n", KEYWORD_ARGS, MANAGER_ARGS_BLOCK_VERSION);
     std::fprintf(f, "%d\n", static_cast<int>(args->flags));
     std::fprintf(f, "%d %d %d %d\n", args->check, args->rule, args->collective, args->generation_rule);
@@ -84,7 +89,8 @@ int checks::Write_Manager_Args(FILE *f, const Check_Manager_Args *args)
 
 const char *checks::Set_Manager_Help_Key(const char *text)
 {
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     Copy_Text_Fitted(text, help_key, sizeof help_key, 0);
     return help_key;
 }
@@ -96,7 +102,8 @@ int Get_Annotation_Switch() { return annotation_switch; }
 
 void Free_If_Set(void *pointer)
 {
-    if (pointer) std::free(pointer);
+    if (pointer)
+        std::free(pointer);
 }
 
 Check_Manager_Settings Start_Check_Manager_Settings()
@@ -115,14 +122,15 @@ Check_Manager_Settings Start_Check_Manager_Settings()
 
 int Write_Check_Manager_State(FILE *f, const Check_Manager_Settings *s)
 {
-    if (!f || !s) return 0;
+    if (!f || !s)
+        return 0;
     std::fprintf(f, "\n%s %d\n", KEYWORD_STATE, MANAGER_STATE_BLOCK_VERSION);
     std::fprintf(f, "%d\n", s->feature_flags);
     std::fprintf(f, "%d %d %d %d\n", s->stored_rule_limit, s->enumeration_limit, s->second_limit,
                  s->generate_now_limit);
     std::fprintf(f, "%d\n", s->annotations_enabled);
-    std::fprintf(f, "%d %d %d %d %d\n", s->generation_defaults[0], s->generation_defaults[1],
-                 s->generation_defaults[2], s->generation_defaults[3], s->generation_defaults[4]);
+    std::fprintf(f, "%d %d %d %d %d\n", s->generation_defaults[0], s->generation_defaults[1], s->generation_defaults[2],
+                 s->generation_defaults[3], s->generation_defaults[4]);
     std::fprintf(f, "%d\n", s->standard_rule_for_new_checks);
     Write_Quoted_Field(f, s->catalogue_file_name, sizeof s->catalogue_file_name);
     Write_Quoted_Field(f, s->factor_file_name, sizeof s->factor_file_name);
@@ -136,25 +144,30 @@ int Write_Check_Manager_State(FILE *f, const Check_Manager_Settings *s)
 int Read_Check_Manager_State(FILE *f, Check_Manager_Settings *s)
 {
     int version = 0;
-    if (!f || !s || !Keyword_Line(KEYWORD_STATE, f, &version)) return 0;
+    if (!f || !s || !Keyword_Line(KEYWORD_STATE, f, &version))
+        return 0;
     int *before_texts[] = {&s->feature_flags,          &s->stored_rule_limit,      &s->enumeration_limit,
                            &s->second_limit,           &s->generate_now_limit,     &s->annotations_enabled,
                            &s->generation_defaults[0], &s->generation_defaults[1], &s->generation_defaults[2],
                            &s->generation_defaults[3], &s->generation_defaults[4], &s->standard_rule_for_new_checks};
     for (int *field : before_texts)
-        if (!scan::Int(f, field)) return 0;
+        if (!scan::Int(f, field))
+            return 0;
     Read_Quoted_Field(f, s->catalogue_file_name, sizeof s->catalogue_file_name);
     Read_Quoted_Field(f, s->factor_file_name, sizeof s->factor_file_name);
-    if (!scan::Int(f, &s->linear_calculation)) return 0;
+    if (!scan::Int(f, &s->linear_calculation))
+        return 0;
     Read_Quoted_Field(f, s->help_key, sizeof s->help_key);
-    if (!scan::Int(f, &s->collective_limit)) return 0;
+    if (!scan::Int(f, &s->collective_limit))
+        return 0;
     Read_Quoted_Field(f, s->program_name, sizeof s->program_name);
     return 1;
 }
 
 int Get_Check_Manager_Settings(Check_Manager_Settings *s)
 {
-    if (!s) return 0;
+    if (!s)
+        return 0;
     s->feature_flags = Check_Feature_Flags;
     Get_Generation_Limits(&s->stored_rule_limit, &s->enumeration_limit, &s->second_limit, &s->generate_now_limit);
     s->annotations_enabled = annotation_switch;
@@ -172,7 +185,8 @@ int Get_Check_Manager_Settings(Check_Manager_Settings *s)
 
 int Set_Check_Manager_Settings(const Check_Manager_Settings *s)
 {
-    if (!s) return 0;
+    if (!s)
+        return 0;
     Check_Feature_Flags = s->feature_flags;
     Set_Generation_Limits(s->stored_rule_limit, s->enumeration_limit, s->second_limit, s->generate_now_limit);
     annotation_switch = s->annotations_enabled;

@@ -16,9 +16,11 @@ const int kEC5Types[] = {221, 222, 224, 225, 0};
 const int kEC9Types[] = {261, 262, 0};
 const int kSpecialTypes[] = {988, 989, 998, 999, 0};
 
-int Count_Of_Types(const int* types) {
+int Count_Of_Types(const int *types)
+{
     int count = 0;
-    for (const int* t = types; *t; ++t) count += Count_Checks_Of_Type(*t);
+    for (const int *t = types; *t; ++t)
+        count += Count_Checks_Of_Type(*t);
     return count;
 }
 
@@ -31,25 +33,25 @@ int EC6_Checks_Used() { return 0; }
 int EC9_Checks_Used() { return Count_Of_Types(kEC9Types); }
 int Count_Special_Checks() { return Count_Of_Types(kSpecialTypes); }
 
-int List_EC0_If_Used(FILE* listing) {
+int List_EC0_If_Used(FILE *listing)
+{
     if (EC2_Checks_Used() || EC3_Checks_Used() || EC5_Checks_Used() || EC6_Checks_Used() || EC9_Checks_Used())
         return List_EC0_Params(listing);
     return 0;
 }
 
-void List_Used_NAD_Groups(FILE* listing) {
+void List_Used_NAD_Groups(FILE *listing)
+{
     // One row per group, in the order of the listing.
     struct Group_Listing {
         int (*used)();
-        void (*write)(FILE*);
+        void (*write)(FILE *);
     };
     static const Group_Listing kGroups[] = {
-        {EC2_Checks_Used, List_EC2_Params},
-        {EC3_Checks_Used, List_EC3_Params},
-        {EC5_Checks_Used, List_EC5_Params},
-        {EC6_Checks_Used, List_EC6_Params},
-        {EC9_Checks_Used, List_EC9_Params},
+        {EC2_Checks_Used, List_EC2_Params}, {EC3_Checks_Used, List_EC3_Params}, {EC5_Checks_Used, List_EC5_Params},
+        {EC6_Checks_Used, List_EC6_Params}, {EC9_Checks_Used, List_EC9_Params},
     };
-    for (const Group_Listing& g : kGroups)
-        if (g.used()) g.write(listing);
+    for (const Group_Listing &g : kGroups)
+        if (g.used())
+            g.write(listing);
 }

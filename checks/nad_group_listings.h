@@ -19,8 +19,8 @@ int Count_Special_Checks();
 
 // When any of the five group counts is nonzero, List_EC0_Params and its
 // result; else 0 and nothing written.
-int List_EC0_If_Used(FILE* listing);
+int List_EC0_If_Used(FILE *listing);
 
 // For every group whose count is nonzero, in the order EC 2, EC 3, EC 5,
 // EC 6, EC 9, the group's listing (EC 6: never, its count being 0).
-void List_Used_NAD_Groups(FILE* listing);
+void List_Used_NAD_Groups(FILE *listing);

@@ -42,16 +42,15 @@ const unsigned char take_name_bits[] = {
 };
 const PS_Picture take_name_picture = {16, 16, 2, take_name_bits};
 
-bool Passes_Filter(const Check_Type_Record *type)
-{
-    return Check_Type_Accepted(type->type_id) != 0;
-}
+bool Passes_Filter(const Check_Type_Record *type) { return Check_Type_Accepted(type->type_id) != 0; }
 
 bool Only_Blanks(const char *text)
 {
-    if (!text) return true;
+    if (!text)
+        return true;
     for (; *text; text++)
-        if (*text != ' ') return false;
+        if (*text != ' ')
+            return false;
     return true;
 }
 
@@ -64,7 +63,8 @@ void Describe_Type(const Check_Type_Record *type, int x1, int y1, int x2, int y2
         return;
     }
     Px_Screen_Fill(x1, y1, x2, y2, GetQVSColor(-1));
-    if (!type) return;
+    if (!type)
+        return;
     pxFgc(BLACK_CI);
     Pop_RFont(FONT_NORMAL);
     const std::string name = Trim_Blanks(type->name);
@@ -105,7 +105,8 @@ void Append_Standard_Rule(Design_Check_Record *check)
 void Add_Standard_Generation_Rule(Design_Check_Record *check)
 {
     Generation_Rule_Record *rule = Make_Standard_Generation_Rule(check);
-    if (!rule) return;
+    if (!rule)
+        return;
     check->generation_rule_count++;
     Load_Generation_Rule(rule);
     Build_Rule_Factor_Tables();
@@ -122,15 +123,18 @@ int Proposed_Check_Number()
 {
     int highest = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
-        if (c->number > highest) highest = c->number;
+        if (c->number > highest)
+            highest = c->number;
     return highest + 1;
 }
 
 Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number, const char *name)
 {
-    if (!type) return nullptr;
+    if (!type)
+        return nullptr;
     Design_Check_Record *check = New_Design_Check();
-    if (!check) return nullptr;
+    if (!check)
+        return nullptr;
     Set_Record_Name(check->name, CHECK_NAME_WIDTH, Only_Blanks(name) ? type->name : name);
     // Numbers far beyond an int are as wrong as those below 1.
     int n = number >= 1.0 && number < 2147483647.0 ? static_cast<int>(std::trunc(number)) : 0;
@@ -143,7 +147,8 @@ Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number
     }
     check->number = n;
     check->type = type;
-    for (int i = 0; i < CHECK_OPTION_SLOTS; i++) check->option_value[i] = type->options[i].default_value;
+    for (int i = 0; i < CHECK_OPTION_SLOTS; i++)
+        check->option_value[i] = type->options[i].default_value;
     for (int s = 0; s < OBJECT_KIND_SLOTS; s++) {
         check->object_mode[s] = type->object_kinds[s].default_mode;
         check->object_list[s] = nullptr;
@@ -154,7 +159,8 @@ Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number
     check->tree_item = 0;
 
     const int buffer_mode = pxBuff(0);
-    if (Manager_Sheet_Hooks.detach_tree) Manager_Sheet_Hooks.detach_tree();
+    if (Manager_Sheet_Hooks.detach_tree)
+        Manager_Sheet_Hooks.detach_tree();
     Sort_Checks_By_Number();
     Current_Check = check;
     if (Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((type->rule_modes >> Current_Calc_Mode) & 1)) {
@@ -165,14 +171,16 @@ Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number
     } else if (Get_New_Check_Generation_Rule()) {
         Add_Standard_Generation_Rule(check);
     }
-    if (Manager_Sheet_Hooks.show_new_check) Manager_Sheet_Hooks.show_new_check(check);
+    if (Manager_Sheet_Hooks.show_new_check)
+        Manager_Sheet_Hooks.show_new_check(check);
     pxBuff(buffer_mode);
     return check;
 }
 
 void Add_New_Check()
 {
-    if (!Check_Type_List.head) return;
+    if (!Check_Type_List.head)
+        return;
     double number = Proposed_Check_Number();
     char name[CHECK_NAME_WIDTH + 1];
     std::memset(name, ' ', PROPOSED_NAME_BLANKS);
@@ -180,7 +188,8 @@ void Add_New_Check()
 
     if (Type_Tree_Valid && Type_Tree_Root && Manager_Sheet_Hooks.choose_type) {
         const Check_Type_Record *type = Manager_Sheet_Hooks.choose_type();
-        if (type) Make_New_Check(type, number, name);
+        if (type)
+            Make_New_Check(type, number, name);
         return;
     }
 
@@ -233,7 +242,8 @@ void Add_New_Check()
     sheet_centre.x += dx;
     sheet_centre.y += dy;
     Undefine_Prop_Sheet();
-    if (code == CODE_OK) Make_New_Check(Filtered_Check_Type(selection), number, name);
+    if (code == CODE_OK)
+        Make_New_Check(Filtered_Check_Type(selection), number, name);
 }
 
 void Reset_New_Check_Sheet()

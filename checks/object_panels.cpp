@@ -142,12 +142,16 @@ struct Add_Kind {
 const Add_Kind ADD_RULE = {Check_Takes_Rules,
                            {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus eine",
                             "Extremierung zugeordnet werden kann."},
-                           "eine neue Extremierung hinzufügen", "Extremierung %.0f", "XNCHW_NEWEXTR",
+                           "eine neue Extremierung hinzufügen",
+                           "Extremierung %.0f",
+                           "XNCHW_NEWEXTR",
                            "keine Extremalbildungsvorschrift"};
 const Add_Kind ADD_COLLECTIVE = {Check_Takes_Collectives,
                                  {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
                                   "Lastkollektiv zugeordnet werden kann."},
-                                 "ein neues Lastkollektiv hinzufügen", "Lastkollektiv %.0f", "XNCHW_NEWLKOM",
+                                 "ein neues Lastkollektiv hinzufügen",
+                                 "Lastkollektiv %.0f",
+                                 "XNCHW_NEWLKOM",
                                  nullptr};
 
 int Highest(const Design_Check_Record *check, bool rules)
@@ -267,7 +271,8 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
             break;
         if (code != 3)
             continue;
-        if (chosen < 0 || chosen >= static_cast<int>(checks.size()) || !kind.takes(checks[static_cast<size_t>(chosen)])) {
+        if (chosen < 0 || chosen >= static_cast<int>(checks.size()) ||
+            !kind.takes(checks[static_cast<size_t>(chosen)])) {
             if (rules)
                 Message({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus", kind.refused_last,
                          "zugeordnet werden!"});

@@ -44,31 +44,20 @@ int shown_count = 0;
 // The marks of a selected (ticked box) and an unselected (empty box)
 // object: 9 x 9, byte 1 the frame, 2 the tick, 3 the fill.
 const unsigned char selected_pixels[81] = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 3, 3, 3, 3, 3, 3, 2, 1,
-    1, 3, 3, 3, 3, 3, 2, 2, 1,
-    1, 2, 3, 3, 3, 2, 2, 3, 1,
-    1, 2, 2, 3, 2, 2, 3, 3, 1,
-    1, 3, 2, 2, 2, 3, 3, 3, 1,
-    1, 3, 3, 2, 3, 3, 3, 3, 1,
-    1, 3, 3, 3, 3, 3, 3, 3, 1,
-    1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 2, 1, 1, 3, 3, 3, 3, 3, 2, 2, 1,
+    1, 2, 3, 3, 3, 2, 2, 3, 1, 1, 2, 2, 3, 2, 2, 3, 3, 1, 1, 3, 2, 2, 2, 3, 3, 3, 1,
+    1, 3, 3, 2, 3, 3, 3, 3, 1, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 };
 const unsigned char unselected_pixels[81] = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 };
 
 void Look_Up_Colours()
 {
-    if (colours.known) return;
+    if (colours.known)
+        return;
     colours.selected_fill = Nearest_Color_Index(160, 224, 128);
     colours.background = Nearest_Color_Index(255, 251, 240);
     colours.unselected_text = Nearest_Color_Index(144, 144, 144);
@@ -103,7 +92,8 @@ void Draw_Check_Objects(int left, int top, int x1, int y1, int x2, int y2)
         const int x = left + 30 + (i / ROWS_PER_COLUMN) * column_width;
         const int y = top + 16 + 16 * (i % ROWS_PER_COLUMN);
         const int w = Text_Width(r[i].label);
-        if (x1 <= x + w && x - 18 <= x2 && y1 <= y && y - 10 <= y2) r[i].selected = !r[i].selected;
+        if (x1 <= x + w && x - 18 <= x2 && y1 <= y && y - 10 <= y2)
+            r[i].selected = !r[i].selected;
         pxFgc(r[i].selected ? colours.selected_fill : colours.background);
         pxRect(x - 19, y - 11, x + w + 7, y + 3);
         Draw_Mark(r[i].selected != 0, x - 12, y - 4);
@@ -146,7 +136,8 @@ void Press_In_Area(int left, int top, int right, int bottom)
         QVS_Message message;
         InitQVSMessage(&message);
         GetQVSMessage(QVS_MSG_MOVE | QVS_MSG_LEFT_UP, &message);
-        if (!M_LEFT) break;
+        if (!M_LEFT)
+            break;
         if (std::abs(M_XPOS - sx) > DRAG_THRESHOLD || std::abs(M_YPOS - sy) > DRAG_THRESHOLD) {
             Pop_Mouse_Move_Restriction(left, top, right, bottom);
             Drag_Rubber_Band(sx, sy, &ex, &ey);
@@ -161,7 +152,8 @@ void Press_In_Area(int left, int top, int right, int bottom)
 
 int *Select_Check_Objects(int kind, const char *kind_name, int *selection)
 {
-    if (kind < 0 || kind >= CHECK_OBJECT_KINDS) return selection;
+    if (kind < 0 || kind >= CHECK_OBJECT_KINDS)
+        return selection;
     int count = 0;
     Check_Object_Row *rows = Show_Check_Object_Kind(kind, &count);
     if (count == 0) {
@@ -174,12 +166,14 @@ int *Select_Check_Objects(int kind, const char *kind_name, int *selection)
     }
     const int columns = (count + ROWS_PER_COLUMN - 1) / ROWS_PER_COLUMN;
     int widest = 0;
-    for (int i = 0; i < count; i++) widest = std::max(widest, Text_Width_In_Font(rows[i].label, OBJECT_FONT));
+    for (int i = 0; i < count; i++)
+        widest = std::max(widest, Text_Width_In_Font(rows[i].label, OBJECT_FONT));
     column_width = widest + 30;
     scroll_x = 0;
     shown_rows = rows;
     shown_count = count;
-    for (int i = 0; i < count; i++) rows[i].selected = 0;
+    for (int i = 0; i < count; i++)
+        rows[i].selected = 0;
     const int n = selection && selection[0] > 0 ? selection[0] : 0;
     for (int k = 1; k <= n; k++)
         for (int i = 0; i < count; i++)
@@ -204,7 +198,7 @@ int *Select_Check_Objects(int kind, const char *kind_name, int *selection)
     Draw_Funny_Area_to_PS(4, left + 9, top + 69, left + 597, top + 401, 0);
     Add_Escape_Area_to_PS(left + 11, top + 71, left + 595, top + 399, 0, CODE_AREA);
     const int area = Add_Scrollable_Area_to_PS(left + 11, top + 71, left + 595, top + 399, 0, 0, 0, 0,
-                                                Check_Object_Area_Callback, nullptr, 0);
+                                               Check_Object_Area_Callback, nullptr, 0);
     Add_HSlider_to_Scrollable_Area(area, 5, 1, 1, 0);
     Resize_Origin_of_Scrollable_Area_PS(area, columns * column_width + 15, 10, 0, 0);
     Add_Single_Button_to_PS(left + 9, top + 39, 1, CODE_ALL, 0, "alle auswählen");
@@ -230,7 +224,8 @@ int *Select_Check_Objects(int kind, const char *kind_name, int *selection)
             Undefine_Prop_Sheet();
             shown_rows = nullptr;
             shown_count = 0;
-            if (code == CODE_BREAK) return selection;
+            if (code == CODE_BREAK)
+                return selection;
             std::free(selection);
             return Get_Selected_Object_Numbers();
         }
@@ -241,11 +236,8 @@ int *Select_Check_Objects(int kind, const char *kind_name, int *selection)
                 rows[i].selected = code == CODE_ALL ? 1 : code == CODE_NONE ? 0 : !rows[i].selected;
             Redraw_Scrollable_Area_PS(area);
             break;
-        case CODE_AREA:
-            Press_In_Area(l + 11, t + 71, l + 595, t + 399);
-            break;
-        default:
-            break;
+        case CODE_AREA: Press_In_Area(l + 11, t + 71, l + 595, t + 399); break;
+        default: break;
         }
     }
 }

@@ -34,7 +34,8 @@ Colours colours;
 
 void Make_Colours()
 {
-    if (colours.made) return;
+    if (colours.made)
+        return;
     colours.made = true;
     colours.background = Nearest_Color_Index(255, 251, 240);
     colours.selected = Nearest_Color_Index(160, 224, 128);
@@ -103,7 +104,8 @@ struct Picture {
 Picture Make_Picture(const char *rows, const int *table, int count)
 {
     Picture p{};
-    for (int i = 0; i < 121; i++) p.pixels[i] = rows[i] == '.' ? 0xFF : static_cast<unsigned char>(rows[i] - '0');
+    for (int i = 0; i < 121; i++)
+        p.pixels[i] = rows[i] == '.' ? 0xFF : static_cast<unsigned char>(rows[i] - '0');
     p.image = {11, 11, nullptr, table, count};
     return p;
 }
@@ -138,13 +140,16 @@ struct Cursor {
     void After(int k)
     {
         const int per = std::max(Selection_List_Settings.rows_per_column, 1);
-        if (k % per == 0) Next_Column();
-        else row++;
+        if (k % per == 0)
+            Next_Column();
+        else
+            row++;
     }
     // Row by row, wrapping after the column's last row.
     void Next_Row()
     {
-        if (++row >= std::max(Selection_List_Settings.rows_per_column, 1)) Next_Column();
+        if (++row >= std::max(Selection_List_Settings.rows_per_column, 1))
+            Next_Column();
     }
 };
 
@@ -158,8 +163,10 @@ void Draw_Entry(int x, int y, const char *label, int selected, int symbol, int t
         pxFgc(colours.selected);
         pxRect(x - 19, y - 11, x + w + (symbol >= 0 ? 20 : 7), y + 3);
         Draw_Picture(kTicked, colours.box_ticked, 2, x - BOX_DX, y - BOX_DY);
-        if (symbol == 1) Draw_Picture(kUnfavourable, colours.unfavourable, 3, x + w + 11, y - BOX_DY);
-        else if (symbol == 0) Draw_Picture(kFavourable, colours.favourable, 2, x + w + 11, y - BOX_DY);
+        if (symbol == 1)
+            Draw_Picture(kUnfavourable, colours.unfavourable, 3, x + w + 11, y - BOX_DY);
+        else if (symbol == 0)
+            Draw_Picture(kFavourable, colours.favourable, 2, x + w + 11, y - BOX_DY);
         pxFgc(BLACK_CI);
     } else {
         pxFgc(colours.background);
@@ -181,8 +188,10 @@ void Draw_Legend(const Cursor &at)
 {
     const Selection_List_Settings_Record &s = Selection_List_Settings;
     int x = at.x(), y = at.y();
-    if (s.rows_per_column - at.row <= 9) x += s.column_width, y = at.y0 + FIRST_BASELINE;
-    else y += ROW_PITCH;
+    if (s.rows_per_column - at.row <= 9)
+        x += s.column_width, y = at.y0 + FIRST_BASELINE;
+    else
+        y += ROW_PITCH;
     Draw_Picture(kUnfavourable, colours.unfavourable, 3, x + 6, y + 44);
     Draw_Picture(kFavourable, colours.favourable, 2, x + 6, y + 58);
     pxFgc(BLACK_CI);
@@ -205,9 +214,11 @@ void Draw_Actions(Cursor &at, int hx1, int hy1, int hx2, int hy2)
         Work_Action_Row &a = Work_Actions.rows[i];
         const bool shown = !Selection_List_Settings.variable_only || a.type == WORK_VARIABLE ||
                            a.type == WORK_LIQUID_OR_MACHINE || a.type == WORK_CONSTRAINT;
-        if (!shown) continue;  // advances the count, takes no row, breaks no column
+        if (!shown)
+            continue;  // advances the count, takes no row, breaks no column
         const int x = at.x(), y = at.y();
-        if (Touched(x, y, Label_Width(a.label), hx1, hy1, hx2, hy2)) a.selected = !a.selected;
+        if (Touched(x, y, Label_Width(a.label), hx1, hy1, hx2, hy2))
+            a.selected = !a.selected;
         Draw_Entry(x, y, a.label, a.selected, -1, 7);
         at.After(i + 1);
     }
@@ -222,8 +233,10 @@ bool Draw_Load_Cases(Cursor &at, int hx1, int hy1, int hx2, int hy2)
         const int x = at.x(), y = at.y(), w = Label_Width(c.label);
         const bool symbol = Shows_Symbol(c);
         if (y - 10 <= hy2 && hy1 <= y && x - 18 <= hx2) {
-            if (hx1 <= x + w + 1) c.selected = !c.selected;
-            else if (symbol && x + w + 4 < hx1 && hx1 <= x + w + 16) c.unfavourable = !c.unfavourable;
+            if (hx1 <= x + w + 1)
+                c.selected = !c.selected;
+            else if (symbol && x + w + 4 < hx1 && hx1 <= x + w + 16)
+                c.unfavourable = !c.unfavourable;
         }
         const int shown_symbol = symbol && c.selected ? (c.unfavourable ? 1 : 0) : -1;
         symbol_drawn = symbol_drawn || shown_symbol >= 0;
@@ -237,8 +250,10 @@ void Draw_Imperfections(Cursor &at, int hx1, int hy1, int hx2, int hy2)
 {
     const int per = std::max(Selection_List_Settings.rows_per_column, 1);
     const int h = Work_Load_Cases.count % per;
-    if (h > 9) at.Next_Column();
-    else if (h != 0) at.Next_Row();  // one empty row
+    if (h > 9)
+        at.Next_Column();
+    else if (h != 0)
+        at.Next_Row();  // one empty row
     const int hx = at.x(), hy = at.y();
     pxFgc(BLACK_CI);
     pxText(hx - 20, hy, "Imperfektionen:", -1);
@@ -247,7 +262,8 @@ void Draw_Imperfections(Cursor &at, int hx1, int hy1, int hx2, int hy2)
     for (int i = 0; i < Work_Imperfections.count; i++) {
         Work_Imperfection_Row &m = Work_Imperfections.rows[i];
         const int x = at.x(), y = at.y();
-        if (Touched(x, y, Label_Width(m.label), hx1, hy1, hx2, hy2)) m.selected = !m.selected;
+        if (Touched(x, y, Label_Width(m.label), hx1, hy1, hx2, hy2))
+            m.selected = !m.selected;
         Draw_Entry(x, y, m.label, m.selected, -1, 7);
         at.Next_Row();
     }
@@ -268,10 +284,13 @@ void Set_All(int how)
 {
     auto apply = [how](int &flag) { flag = how == 2 ? !flag : how; };
     if (Selection_List_Settings.list_mode == SELECTION_LIST_MODE_LOAD_CASES) {
-        for (int i = 0; i < Work_Load_Cases.count; i++) apply(Work_Load_Cases.rows[i].selected);
-        for (int i = 0; i < Work_Imperfections.count; i++) apply(Work_Imperfections.rows[i].selected);
+        for (int i = 0; i < Work_Load_Cases.count; i++)
+            apply(Work_Load_Cases.rows[i].selected);
+        for (int i = 0; i < Work_Imperfections.count; i++)
+            apply(Work_Imperfections.rows[i].selected);
     } else {
-        for (int i = 0; i < Work_Actions.count; i++) apply(Work_Actions.rows[i].selected);
+        for (int i = 0; i < Work_Actions.count; i++)
+            apply(Work_Actions.rows[i].selected);
     }
     const int x = Selection_List_Settings.dialog_x, y = Selection_List_Settings.dialog_y;
     Redraw_Selection_List(x + 193, y + 68, x + 572, y + 309);
@@ -302,7 +321,8 @@ void Draw_Selection_List(int x0, int y0, int hx1, int hy1, int hx2, int hy2)
         const bool symbols = Draw_Load_Cases(at, hx1, hy1, hx2, hy2);
         if (Selection_List_Settings.symbol_mode == SYMBOLS_AND_IMPERFECTIONS && Work_Imperfections.count > 0)
             Draw_Imperfections(at, hx1, hy1, hx2, hy2);
-        if (symbols) Draw_Legend(at);
+        if (symbols)
+            Draw_Legend(at);
     }
     Push_RFont();
 }
@@ -318,7 +338,8 @@ void Paint_Selection_List(int, int sx, int sy, int x1, int y1, int x2, int y2, v
 int Selection_List_Column_Width()
 {
     const Selection_List_Settings_Record &s = Selection_List_Settings;
-    if (s.list_mode == SELECTION_LIST_MODE_ACTIONS) return Work_Actions.widest_label + 30;
+    if (s.list_mode == SELECTION_LIST_MODE_ACTIONS)
+        return Work_Actions.widest_label + 30;
     return Work_Load_Cases.widest_label + (s.symbol_mode > 0 ? 40 : 30);
 }
 
@@ -341,7 +362,8 @@ void Selection_List_Mouse(int x1, int y1, int x2, int y2)
     // asked for, and the loop has to see the button come up.
     while (M_LEFT) {
         GetQVSMessage(QVS_MSG_MOVE | QVS_MSG_LEFT_UP | QVS_MSG_DESKTOP, &message);
-        if (!M_LEFT || dragged) continue;
+        if (!M_LEFT || dragged)
+            continue;
         if (std::abs(M_XPOS - px) > DRAG_SLOP || std::abs(M_YPOS - py) > DRAG_SLOP) {
             Pop_Mouse_Move_Restriction(x1, y1, x2, y2);
             Drag_Rubber_Band(px, py, &ex, &ey);

@@ -103,7 +103,8 @@ bool Concrete_Is_Standard(Check_Settings_Record &s)
 {
     for (int r = 0; r < 4; r++)
         for (int c = 0; c < 2; c++)
-            if (*Concrete_Value(s, r, c) != CONCRETE_STANDARD[r][c]) return false;
+            if (*Concrete_Value(s, r, c) != CONCRETE_STANDARD[r][c])
+                return false;
     return true;
 }
 
@@ -113,7 +114,8 @@ void Force_Standard_Values(Sheet_Work &w)
     Check_Settings_Record &s = w.s;
     if (w.concrete_standard)
         for (int r = 0; r < 4; r++)
-            for (int c = 0; c < 2; c++) *Concrete_Value(s, r, c) = CONCRETE_STANDARD[r][c];
+            for (int c = 0; c < 2; c++)
+                *Concrete_Value(s, r, c) = CONCRETE_STANDARD[r][c];
     if (s.timber_gamma_m_standard) {
         s.gamma_m_persistent = TIMBER_GAMMA_M[0];
         s.gamma_m_earthquake = TIMBER_GAMMA_M[1];
@@ -121,11 +123,13 @@ void Force_Standard_Values(Sheet_Work &w)
     }
     if (s.timber_kmod_standard && s.service_class >= 0 && s.service_class <= 2) {
         const double *kmod = TIMBER_KMOD[s.service_class == 2 ? 1 : 0];
-        for (int i = 0; i < 5; i++) s.kmod[i] = kmod[i];
+        for (int i = 0; i < 5; i++)
+            s.kmod[i] = kmod[i];
         s.k_def = TIMBER_KDEF[s.service_class];
     }
     if (s.deflection_standard)
-        for (int i = 0; i < 6; i++) s.deflection_limits[i] = DEFLECTION_LIMITS[i];
+        for (int i = 0; i < 6; i++)
+            s.deflection_limits[i] = DEFLECTION_LIMITS[i];
 }
 
 // Ranges of the numbers typed: partial factors of materials are at least 1;
@@ -137,13 +141,16 @@ void Set_Ranges(Check_Settings_Record &s)
                                               {"gamma_c Ermüdung", "gamma_s Ermüdung"},
                                               {"gamma_c Erdbeben", "gamma_s Erdbeben"}};
     for (int r = 0; r < 4; r++)
-        for (int c = 0; c < 2; c++) Set_Float_Input_Range(Concrete_Value(s, r, c), concrete_names[r][c], 1.0, 10.0, "");
+        for (int c = 0; c < 2; c++)
+            Set_Float_Input_Range(Concrete_Value(s, r, c), concrete_names[r][c], 1.0, 10.0, "");
     Set_Float_Input_Range(&s.gamma_m_persistent, "gamma_M ständig", 1.0, 10.0, "");
     Set_Float_Input_Range(&s.gamma_m_earthquake, "gamma_M Erdbeben", 1.0, 10.0, "");
     Set_Float_Input_Range(&s.gamma_m_accidental, "gamma_M außergewöhnlich", 1.0, 10.0, "");
-    for (double &k : s.kmod) Set_Float_Input_Range(&k, "k_mod", 0.01, 10.0, "");
+    for (double &k : s.kmod)
+        Set_Float_Input_Range(&k, "k_mod", 0.01, 10.0, "");
     Set_Float_Input_Range(&s.k_def, "k_def", 0.0, 10.0, "");
-    for (double &d : s.deflection_limits) Set_Float_Input_Range(&d, "Grenzwert l /", 1.0, 100000.0, "");
+    for (double &d : s.deflection_limits)
+        Set_Float_Input_Range(&d, "Grenzwert l /", 1.0, 100000.0, "");
 }
 
 // --- Drawing the sections ------------------------------------------------------
@@ -180,8 +187,10 @@ void Float_Row(Painter &p, const char *label, double *a, double *b, const char *
                int xb = 260)
 {
     View_Add_Text(p.view, 20, p.y, label, FONT_NORMAL, BLACK_CI, 0);
-    if (a) View_Add_Float_Edit(p.view, xa, p.y, a, format, 0, BLACK_CI, enabled);
-    if (b) View_Add_Float_Edit(p.view, xb, p.y, b, format, 0, BLACK_CI, enabled);
+    if (a)
+        View_Add_Float_Edit(p.view, xa, p.y, a, format, 0, BLACK_CI, enabled);
+    if (b)
+        View_Add_Float_Edit(p.view, xb, p.y, b, format, 0, BLACK_CI, enabled);
     p.y += 20;
 }
 
@@ -193,7 +202,8 @@ void Eurocode_Section(Painter &p, Sheet_Work &w)
         View_Add_Checkbox(p.view, 30, p.y, automatic_boxes[i].label, FONT_NORMAL, BLACK_CI, &w.automatic[i], p.enabled);
         p.y += 14;
         for (const char *text : automatic_boxes[i].lines)
-            if (text) Line(p, 30, text, p.grey, 12);
+            if (text)
+                Line(p, 30, text, p.grey, 12);
         p.y += 10;
     }
 }
@@ -241,7 +251,8 @@ void Din1045_Section(Painter &p, Sheet_Work &w, int *free_values)
     View_Add_Text(p.view, 268, p.y, "└s", FONT_NORMAL, BLACK_CI, 0);
     p.y += 20;
     static const int row_order[4] = {0, 2, 3, 1};  // persistent, fatigue, earthquake, accidental
-    static const char *const labels[4] = {"ständig u. vorübergehend", "außergewöhnlich", "Ermüdungsnachweis", "Erdbeben"};
+    static const char *const labels[4] = {"ständig u. vorübergehend", "außergewöhnlich", "Ermüdungsnachweis",
+                                          "Erdbeben"};
     for (int r : row_order)
         Float_Row(p, labels[r], Concrete_Value(w.s, r, 0), Concrete_Value(w.s, r, 1), "%5.2f", free_values);
     p.y += 4;
@@ -262,7 +273,8 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
     p.y += 20;
     Line(p, 20, "Lasteinwirkungsdauer", p.blue, 18);
     static const char *const durations[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
-    for (int i = 0; i < 5; i++) Float_Row(p, durations[i], &s.kmod[i], nullptr, "%5.2f", free_kmod);
+    for (int i = 0; i < 5; i++)
+        Float_Row(p, durations[i], &s.kmod[i], nullptr, "%5.2f", free_kmod);
     Float_Row(p, "Verform.-beiwert:", &s.k_def, nullptr, "%5.2f", free_kmod);
     p.y += 6;
     Line(p, 10, "Grenzwerte für Gebrauchstauglichkeitsnachweise:", p.blue, 18);
@@ -277,7 +289,8 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
                                         {nullptr, "w_fin - w_G,inst"},
                                         {"für quasiständige Bemessungssituation:", "w_fin - w_0"}};
     for (int i = 0; i < 3; i++) {
-        if (limits[i].heading) Line(p, 10, limits[i].heading, p.blue, 18);
+        if (limits[i].heading)
+            Line(p, 10, limits[i].heading, p.blue, 18);
         View_Add_Text(p.view, 20, p.y, limits[i].label, FONT_NORMAL, BLACK_CI, 0);
         View_Add_Text(p.view, 138, p.y, "l /", FONT_NORMAL, BLACK_CI, 0);
         View_Add_Float_Edit(p.view, 162, p.y, &s.deflection_limits[2 * i], "%3.0f", 0, BLACK_CI, free_limits);
@@ -291,7 +304,8 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
 void Din1055_Section(Painter &p, Sheet_Work &w)
 {
     View_Add_Text(p.view, 10, p.y, "Teilsicherheitsbeiwerte └", FONT_NORMAL, p.blue, 0);
-    View_Add_Text(p.view, 10 + Text_Prefix_Width("Teilsicherheitsbeiwerte └", 25) + 1, p.y + 3, "G", FONT_NOTE, p.blue, 0);
+    View_Add_Text(p.view, 10 + Text_Prefix_Width("Teilsicherheitsbeiwerte └", 25) + 1, p.y + 3, "G", FONT_NOTE, p.blue,
+                  0);
     p.y += 15;
     Line(p, 10, "für die Standardkombination nach DIN 1055-100", p.blue, 20);
     Line(p, 30, "└G,sup / └G,inf", BLACK_CI, 18);
@@ -306,12 +320,18 @@ void Din1055_Section(Painter &p, Sheet_Work &w)
 void Build_View(int view, Sheet_Work &w, int *enabled, int *free_concrete, int *free_gamma, int *free_kmod,
                 int *free_limits)
 {
-    Painter p{view, 4, Nearest_Color_Index(0, 128, 255), Nearest_Color_Index(100, 100, 100),
-              Nearest_Color_Index(0, 128, 255), enabled};
+    Painter p{view,
+              4,
+              Nearest_Color_Index(0, 128, 255),
+              Nearest_Color_Index(100, 100, 100),
+              Nearest_Color_Index(0, 128, 255),
+              enabled};
     for (int section = 0; section < SECTION_COUNT; section++) {
-        if (!(Check_Feature_Flags & section_rows[section].feature)) continue;
+        if (!(Check_Feature_Flags & section_rows[section].feature))
+            continue;
         Header(p, w, section);
-        if (!section_open[section]) continue;
+        if (!section_open[section])
+            continue;
         switch (section) {
         case SECTION_EUROCODE: Eurocode_Section(p, w); break;
         case SECTION_SNOW: Snow_Section(p, w); break;
@@ -328,7 +348,8 @@ void Build_View(int view, Sheet_Work &w, int *enabled, int *free_concrete, int *
 
 void Edit_Global_Check_Settings()
 {
-    if (Check_Feature_Flags == 0) return;
+    if (Check_Feature_Flags == 0)
+        return;
     int x1 = NPIXEL_X / 2 - 180, y1 = NPIXEL_Y / 2 - 250;
     int x2 = NPIXEL_X / 2 + 179, y2 = NPIXEL_Y / 2 + 249;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
@@ -344,10 +365,12 @@ void Edit_Global_Check_Settings()
     // kinds of a model without checks) reaches the live values only with OK.
     Sheet_Work w{};
     w.s = Global_Check_Settings;
-    if (w.s.snow_altitude == -1) w.s.snow_altitude = 0;
+    if (w.s.snow_altitude == -1)
+        w.s.snow_altitude = 0;
     if ((Check_Feature_Flags & FEATURE_AUTOMATIC_RULES) && !Check_List.head)
         w.s.auto_rule_situations = AUTO_PERSISTENT | AUTO_ACCIDENTAL | AUTO_EARTHQUAKE;
-    for (int i = 0; i < 4; i++) w.automatic[i] = (w.s.auto_rule_situations & automatic_boxes[i].kind) ? 1 : 0;
+    for (int i = 0; i < 4; i++)
+        w.automatic[i] = (w.s.auto_rule_situations & automatic_boxes[i].kind) ? 1 : 0;
     w.concrete_standard = Concrete_Is_Standard(w.s) ? 1 : 0;
     Set_Ranges(w.s);
 
@@ -356,7 +379,8 @@ void Edit_Global_Check_Settings()
     bool first = true;
     for (;;) {
         View_Clear(view);
-        if (w.clicked >= 1 && w.clicked <= SECTION_COUNT) section_open[w.clicked - 1] ^= 1;
+        if (w.clicked >= 1 && w.clicked <= SECTION_COUNT)
+            section_open[w.clicked - 1] ^= 1;
         w.clicked = 0;
         Force_Standard_Values(w);
         free_concrete = !w.concrete_standard;
@@ -370,28 +394,34 @@ void Edit_Global_Check_Settings()
         }
         View_Finish(view);
         code = Edit_Prop_Sheet();
-        if (code == CODE_CANCEL || code == CODE_OK) break;
-        if (code == CODE_VIEW) View_Handle_Events(view);
+        if (code == CODE_CANCEL || code == CODE_OK)
+            break;
+        if (code == CODE_VIEW)
+            View_Handle_Events(view);
     }
     View_Destroy(view);
     Undefine_Prop_Sheet();
     Clear_Float_Input_Ranges();
-    if (code != CODE_OK) return;
+    if (code != CODE_OK)
+        return;
 
     Force_Standard_Values(w);
     int kinds = 0;
     if (Check_Feature_Flags & FEATURE_AUTOMATIC_RULES)
         for (int i = 0; i < 4; i++)
-            if (w.automatic[i]) kinds |= automatic_boxes[i].kind;
+            if (w.automatic[i])
+                kinds |= automatic_boxes[i].kind;
     w.s.auto_rule_situations = kinds;
     Global_Check_Settings = w.s;
     Refresh_Checks();
-    if (Manager_Sheet_Hooks.settings_changed) Manager_Sheet_Hooks.settings_changed();
+    if (Manager_Sheet_Hooks.settings_changed)
+        Manager_Sheet_Hooks.settings_changed();
 }
 
 void Reset_Settings_Sheet()
 {
-    for (int i = 0; i < SECTION_COUNT; i++) section_open[i] = start_open[i];
+    for (int i = 0; i < SECTION_COUNT; i++)
+        section_open[i] = start_open[i];
 }
 
 #include "platform/module_reset.h"

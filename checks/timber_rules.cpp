@@ -29,7 +29,8 @@ double Max_Kmod(int member_count, const Collective_Member *members, Kmod kmod)
     double largest = 0.0;
     for (int i = 0; members && i < member_count; i++) {
         const Work_Load_Case_Row *lc = Find_Work_Load_Case(members[i].load_case);
-        if (!lc || !lc->action_row) continue;
+        if (!lc || !lc->action_row)
+            continue;
         largest = std::max(largest, kmod(lc->action_row));
     }
     return largest;
@@ -40,16 +41,19 @@ double Max_Kmod(int member_count, const Collective_Member *members, Kmod kmod)
 double Timber_Kmod_Of_Class(int duration_class)
 {
     constexpr int classes = sizeof Global_Check_Settings.kmod / sizeof Global_Check_Settings.kmod[0];
-    if (duration_class < 0 || duration_class >= classes) return 0.0;
+    if (duration_class < 0 || duration_class >= classes)
+        return 0.0;
     return Global_Check_Settings.kmod[duration_class];
 }
 
 double EC5_Kmod_Of_Action(const Work_Action_Row *action)
 {
     const EC5_Record *ec5 = Get_EC5_Params();
-    if (!action || !ec5) return 0.0;
+    if (!action || !ec5)
+        return 0.0;
     const int c = action->duration_class;
-    if (c < 0 || c > DURATION_VERY_SHORT) return 0.0;
+    if (c < 0 || c > DURATION_VERY_SHORT)
+        return 0.0;
     const int service = std::clamp(Global_Check_Settings.service_class, 0, 2);
     if (action->duration_auto && ec5->na1_index_b && action->type == WORK_VARIABLE &&
         action->psi_category == PSI_COLUMN_SNOW)
@@ -81,13 +85,15 @@ std::string Input_Name(const char *name)
 {
     std::string text = name ? name : "";
     for (char &c : text)
-        if (c == '\'') c = '`';
+        if (c == '\'')
+            c = '`';
     return text;
 }
 
 const Work_Action_Row *Row_Action(const Extremal_Rule_Record *rule, int number)
 {
-    if (!rule->by_load_case) return Find_Work_Action(number);
+    if (!rule->by_load_case)
+        return Find_Work_Action(number);
     const Work_Load_Case_Row *lc = Find_Work_Load_Case(number);
     return lc ? lc->action_row : nullptr;
 }
@@ -120,8 +126,10 @@ enum Rule_Situation { SITUATION_PERSISTENT, SITUATION_ACCIDENTAL, SITUATION_EART
 Rule_Situation Situation_Of(const Extremal_Rule_Record *rule)
 {
     Situation_Action_Row = nullptr;
-    if (Rule_Has_Special_Load(rule)) return SITUATION_ACCIDENTAL;
-    if (Rule_Has_Earthquake_Load(rule)) return SITUATION_EARTHQUAKE;
+    if (Rule_Has_Special_Load(rule))
+        return SITUATION_ACCIDENTAL;
+    if (Rule_Has_Earthquake_Load(rule))
+        return SITUATION_EARTHQUAKE;
     return SITUATION_PERSISTENT;
 }
 
@@ -134,7 +142,8 @@ struct Kmod_Groups {
     {
         int n = 0;
         for (int g : group)
-            if (g == 0) n++;
+            if (g == 0)
+                n++;
         return n;
     }
 };
@@ -154,12 +163,15 @@ Kmod_Groups Group_Rows(const Extremal_Rule_Record *rule, Kmod kmod_of)
     while (static_cast<int>(g.kmods.size()) < MAX_KMOD_CASES) {
         int first = -1;
         for (int i = 0; i < n; i++)
-            if (kmod[i] > bound && (first < 0 || kmod[i] < kmod[first])) first = i;
-        if (first < 0) break;
+            if (kmod[i] > bound && (first < 0 || kmod[i] < kmod[first]))
+                first = i;
+        if (first < 0)
+            break;
         const double v = kmod[first];
         g.kmods.push_back(v);
         for (int i = 0; i < n; i++)
-            if (g.group[i] == 0 && std::abs(kmod[i] - v) < KMOD_TOLERANCE) g.group[i] = static_cast<int>(g.kmods.size());
+            if (g.group[i] == 0 && std::abs(kmod[i] - v) < KMOD_TOLERANCE)
+                g.group[i] = static_cast<int>(g.kmods.size());
         bound = v + KMOD_TOLERANCE;
     }
     return g;
@@ -189,7 +201,8 @@ int Write_Kmod_Cases(FILE *f, const Extremal_Rule_Record *rule, int flags, Kmod 
     for (int k = 1; k <= cases; k++) {
         int rows = 0;
         for (int gr : g.group)
-            if (gr >= 1 && gr <= k) rows++;
+            if (gr >= 1 && gr <= k)
+                rows++;
         std::fprintf(f, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", k, flags, rows, k, g.kmods[k - 1]);
         parameters(g.kmods[k - 1]);
         Write_Group_Rows(f, rule, g, k);
@@ -247,13 +260,14 @@ std::string Fixed_Parameters()
 
 int Write_Timber_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extremal_Rule_Record *rule, int flags)
 {
-    if (!f || !rule) return 0;
+    if (!f || !rule)
+        return 0;
     const Check_Settings_Record &s = Global_Check_Settings;
     const Rule_Situation situation = Situation_Of(rule);
     if (situation == SITUATION_PERSISTENT)
-        return Write_Kmod_Cases(
-            f, rule, flags, DIN_Row_Kmod,
-            [&](double kmod) { std::fprintf(f, "    0 2 0 %f %f \n", s.gamma_m_persistent, kmod); });
+        return Write_Kmod_Cases(f, rule, flags, DIN_Row_Kmod, [&](double kmod) {
+            std::fprintf(f, "    0 2 0 %f %f \n", s.gamma_m_persistent, kmod);
+        });
     Write_Head(f, rule, flags, Row_Count(rule), " 1 /");
     if (situation == SITUATION_ACCIDENTAL)
         std::fprintf(f, "    0 2 0 %f %f \n", s.gamma_m_accidental, Special_Situation_Kmod);
@@ -265,7 +279,8 @@ int Write_Timber_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Ext
 
 int Write_EC5_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extremal_Rule_Record *rule, int flags)
 {
-    if (!f || !rule) return 0;
+    if (!f || !rule)
+        return 0;
     const EC5_Record &ec5 = EC5();
     const Rule_Situation situation = Situation_Of(rule);
     if (situation == SITUATION_PERSISTENT) {
@@ -273,9 +288,8 @@ int Write_EC5_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extrem
         const bool plain = rule->auto_kind == AUTO_NORTH_GERMAN_PLAIN;
         const double solid = plain ? ec5.gamma_M_accidental : ec5.gamma_M_solid;
         const double glulam = plain ? ec5.gamma_M_accidental : ec5.gamma_M_glulam;
-        return Write_Kmod_Cases(f, rule, flags, EC5_Kmod_Of_Action, [&](double kmod) {
-            std::fprintf(f, "    0 3 0 %f %f %f \n", solid, kmod, glulam);
-        });
+        return Write_Kmod_Cases(f, rule, flags, EC5_Kmod_Of_Action,
+                                [&](double kmod) { std::fprintf(f, "    0 3 0 %f %f %f \n", solid, kmod, glulam); });
     }
     Write_Head(f, rule, flags, Row_Count(rule), " 1 /");
     const double kmod = Situation_Action_Row ? EC5_Kmod_Of_Action(Situation_Action_Row) : 0.0;
@@ -287,10 +301,10 @@ int Write_EC5_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extrem
     return 0;
 }
 
-int Write_Deflection_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extremal_Rule_Record *rule,
-                                     int flags)
+int Write_Deflection_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extremal_Rule_Record *rule, int flags)
 {
-    if (!f || !rule) return 0;
+    if (!f || !rule)
+        return 0;
     const int n = Row_Count(rule);
     const double k_def = Global_Check_Settings.k_def;
     Write_Head(f, rule, flags, n, " 2 /");
@@ -322,7 +336,8 @@ int Write_Deflection_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const
 
 int Write_Creep_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extremal_Rule_Record *rule, int flags)
 {
-    if (!f || !rule) return 0;
+    if (!f || !rule)
+        return 0;
     const double creep = 1 + Global_Check_Settings.k_def;
     Write_Head(f, rule, flags, Row_Count(rule), " /");
     for (int i = 0; i < Row_Count(rule); i++) {
@@ -336,7 +351,8 @@ int Write_Creep_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extr
 int Write_EC5_Deflection_Rule_Calc_Input(FILE *f, const Design_Check_Record *check, const Extremal_Rule_Record *rule,
                                          int flags)
 {
-    if (!f || !rule || !check) return 0;
+    if (!f || !rule || !check)
+        return 0;
     const EC5_Record &ec5 = EC5();
     const double k_def = ec5.kdef[std::clamp(Global_Check_Settings.service_class, 0, 2)];
     const int n = Row_Count(rule);
@@ -352,7 +368,8 @@ int Write_EC5_Deflection_Rule_Calc_Input(FILE *f, const Design_Check_Record *che
         for (int i = 0; i < n; i++) {
             const Factor_Row &r = rule->rows[i];
             const Work_Action_Row *a = Row_Action(rule, r.number);
-            if (a) psi2 = Get_Psi2_Eurocode(a);
+            if (a)
+                psi2 = Get_Psi2_Eurocode(a);
             write(r, a, psi2);
         }
     };
@@ -391,7 +408,8 @@ int Write_EC5_Deflection_Rule_Calc_Input(FILE *f, const Design_Check_Record *che
 
 int Write_EC5_Fixed_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extremal_Rule_Record *rule, int flags)
 {
-    if (!f || !rule) return 0;
+    if (!f || !rule)
+        return 0;
     Write_Head(f, rule, flags, Row_Count(rule), " 1 /");
     std::fputs(Fixed_Parameters().c_str(), f);
     Write_Closing_Rows(f, rule);
@@ -401,7 +419,8 @@ int Write_EC5_Fixed_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const 
 void Write_Timber_Collective_Calc_Input(FILE *f, const Design_Check_Record *, const Load_Collective_Record *k,
                                         int flags)
 {
-    if (!f || !k) return;
+    if (!f || !k)
+        return;
     const Check_Settings_Record &s = Global_Check_Settings;
     const double gamma = Collective_Has_Special_Load(k)      ? s.gamma_m_accidental
                          : Collective_Has_Earthquake_Load(k) ? s.gamma_m_earthquake
@@ -413,7 +432,8 @@ void Write_Timber_Collective_Calc_Input(FILE *f, const Design_Check_Record *, co
 
 void Write_EC5_Collective_Calc_Input(FILE *f, const Design_Check_Record *, const Load_Collective_Record *k, int flags)
 {
-    if (!f || !k) return;
+    if (!f || !k)
+        return;
     const EC5_Record &ec5 = EC5();
     const bool special = Collective_Has_Special_Load(k);
     char line[120];
@@ -426,7 +446,8 @@ void Write_EC5_Collective_Calc_Input(FILE *f, const Design_Check_Record *, const
 void Write_EC5_Fixed_Collective_Calc_Input(FILE *f, const Design_Check_Record *, const Load_Collective_Record *k,
                                            int flags)
 {
-    if (!f || !k) return;
+    if (!f || !k)
+        return;
     Write_Collective(f, k, flags, Fixed_Parameters().c_str());
 }
 
@@ -434,10 +455,12 @@ std::vector<int> Rows_Outside_Kmod_Cases(const Design_Check_Record *check, const
 {
     std::vector<int> numbers;
     const int id = check && check->type ? check->type->type_id : 0;
-    if (!rule || (id != 121 && id != 221) || Situation_Of(rule) != SITUATION_PERSISTENT) return numbers;
+    if (!rule || (id != 121 && id != 221) || Situation_Of(rule) != SITUATION_PERSISTENT)
+        return numbers;
     const Kmod_Groups g = id == 121 ? Group_Rows(rule, DIN_Row_Kmod) : Group_Rows(rule, EC5_Kmod_Of_Action);
     for (int i = 0; i < Row_Count(rule); i++)
-        if (g.group[static_cast<size_t>(i)] == 0) numbers.push_back(rule->rows[i].number);
+        if (g.group[static_cast<size_t>(i)] == 0)
+            numbers.push_back(rule->rows[i].number);
     return numbers;
 }
 
@@ -453,10 +476,12 @@ int List_EC5_Rule_Groups(FILE *f, const Extremal_Rule_Record *rule)
 
 void List_Deflection_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int check_number)
 {
-    if (!f || !rule) return;
+    if (!f || !rule)
+        return;
     const double k_def = Global_Check_Settings.k_def;
     Write_Rule_Title(f, rule, "0 1 3", "");
-    std::fprintf(f, " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ≤ w╬TA,zul╬r\n",
+    std::fprintf(f,
+                 " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ≤ w╬TA,zul╬r\n",
                  check_number);
     std::fprintf(f, " mit w╬TQ,inst╬r = Durchbiegungen aus ╬_veränderlichen╬r Einwirkungen ╬_ohne╬r Kriecheinfluss\n");
     std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
@@ -472,12 +497,20 @@ void List_Deflection_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int che
     RBL_Write_Table_End(f);
     std::fprintf(f, "\n");
     RBL_Write_Table_Start(f, 0, 0, 4);
-    std::fprintf(f, " ╬HB:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis B:╬r  w╬Tfin╬r - w╬TG,inst╬r ≤ w╬TB,zul╬r\n",
-                 check_number);
-    std::fprintf(f, " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem Verformungsbeiwert k╬Tdef╬r = %.2f berücksichtigt.\n",
-                 k_def);
-    std::fprintf(f, " Unter Anwendung der DIN 1052:2004-08 Abs. 8.3 Gleichungen (6), (7) und (8) ergeben sich hierdurch modifizierte Kombinationsbeiwerte:\n");
-    std::fprintf(f, " für ständige Einwirkungen: ╕╬Tdom╬r = ╕╬Tsub╬r = k╬Tdef╬r;   für veränderlich Einwirkungen: ╕╬Tdom╬r = 1 + ╕╬T2╬r k╬Tdef╬r  und  ╕╬Tsub╬r = ╕╬T0╬r + ╕╬T2╬r k╬Tdef╬r\n");
+    std::fprintf(
+        f,
+        " ╬HB:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis B:╬r  w╬Tfin╬r - w╬TG,inst╬r ≤ w╬TB,zul╬r\n",
+        check_number);
+    std::fprintf(
+        f,
+        " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem Verformungsbeiwert k╬Tdef╬r = %.2f berücksichtigt.\n",
+        k_def);
+    std::fprintf(
+        f,
+        " Unter Anwendung der DIN 1052:2004-08 Abs. 8.3 Gleichungen (6), (7) und (8) ergeben sich hierdurch modifizierte Kombinationsbeiwerte:\n");
+    std::fprintf(
+        f,
+        " für ständige Einwirkungen: ╕╬Tdom╬r = ╕╬Tsub╬r = k╬Tdef╬r;   für veränderlich Einwirkungen: ╕╬Tdom╬r = 1 + ╕╬T2╬r k╬Tdef╬r  und  ╕╬Tsub╬r = ╕╬T0╬r + ╕╬T2╬r k╬Tdef╬r\n");
     std::fprintf(f, "1 0 -1 -1 3\n6.0 18.5 31.5\n");
     Write_Column_Head(f, rule, "    ╕╬T2╬r");
     for (int i = 0; i < Row_Count(rule); i++) {
@@ -498,12 +531,17 @@ void List_Deflection_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int che
 
 void List_Creep_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int check_number)
 {
-    if (!f || !rule) return;
+    if (!f || !rule)
+        return;
     const double k_def = Global_Check_Settings.k_def;
     Write_Rule_Title(f, rule, "0 1 4", "");
-    std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d: w╬Tfin╬r ≤ w╬Tzul╬r mit w╬Tfin╬r = Durchbiegung unter Berücksichtigung des Kriecheinflusses.\n",
-                 check_number);
-    std::fprintf(f, " Die zeitabhängigen Verformungen (Kriecheinfluss) werden durch Multiplikation der Teilsicherheitsfaktoren mit (1 + k╬Tdef╬r)\n");
+    std::fprintf(
+        f,
+        " Extremalbildungsvorschrift zum Nachweis %d: w╬Tfin╬r ≤ w╬Tzul╬r mit w╬Tfin╬r = Durchbiegung unter Berücksichtigung des Kriecheinflusses.\n",
+        check_number);
+    std::fprintf(
+        f,
+        " Die zeitabhängigen Verformungen (Kriecheinfluss) werden durch Multiplikation der Teilsicherheitsfaktoren mit (1 + k╬Tdef╬r)\n");
     std::fprintf(f, " berücksichtigt. (k╬Tdef╬r = %.2f)\n", k_def);
     std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
     Write_Column_Head(f, rule, "");
@@ -517,22 +555,22 @@ void List_Creep_Rule_DIN(FILE *f, const Extremal_Rule_Record *rule, int check_nu
 
 void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int check_number, const int *options)
 {
-    if (!f || !rule || !options) return;
+    if (!f || !rule || !options)
+        return;
     const EC5_Record &ec5 = EC5();
     const double k_def = ec5.kdef[std::clamp(Global_Check_Settings.service_class, 0, 2)];
     static const char *const kOrdinals[3] = {"(erste Teilkombination)", "(zweite Teilkombination)",
                                              "(dritte Teilkombination)"};
     int order = 0;
-    auto title = [&]() {
-        Write_Rule_Title(f, rule, "0 1 2", (std::string(" ") + kOrdinals[order++]).c_str());
-    };
+    auto title = [&]() { Write_Rule_Title(f, rule, "0 1 2", (std::string(" ") + kOrdinals[order++]).c_str()); };
     // Rows with psi_2 (the last found for a row without action).
     auto rows = [&](bool creep, bool with_psi2) {
         double psi2 = 0.0;
         for (int i = 0; i < Row_Count(rule); i++) {
             const Factor_Row &r = rule->rows[i];
             const Work_Action_Row *a = Row_Action(rule, r.number);
-            if (a) psi2 = Get_Psi2_Eurocode(a);
+            if (a)
+                psi2 = Get_Psi2_Eurocode(a);
             double dom, sub, sup = r.gamma_sup, inf = r.gamma_inf;
             if (creep) {
                 const bool permanent = a && a->type == WORK_PERMANENT;
@@ -551,8 +589,10 @@ void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int che
     };
     if (options[1]) {
         title();
-        std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tinst╬r (Durchbiegungen auf charakteristischem Niveau ohne Kriecheinfluss)\n",
-                     check_number);
+        std::fprintf(
+            f,
+            " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tinst╬r (Durchbiegungen auf charakteristischem Niveau ohne Kriecheinfluss)\n",
+            check_number);
         std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
         Write_Column_Head(f, rule, "");
         for (int i = 0; i < Row_Count(rule); i++) {
@@ -565,8 +605,10 @@ void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int che
     const char *creep_layout = "1 0 -1 -1 3\n6.0 18.5 31.0\n";
     if (options[2]) {
         title();
-        std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tfin╬r (= w╬Tinst╬r + w╬Tcreep╬r = w╬Tinst╬r mit Kriecheinfluss); k╬Tdef╬r = %.2f\n",
-                     check_number, k_def);
+        std::fprintf(
+            f,
+            " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tfin╬r (= w╬Tinst╬r + w╬Tcreep╬r = w╬Tinst╬r mit Kriecheinfluss); k╬Tdef╬r = %.2f\n",
+            check_number, k_def);
         std::fputs(creep_layout, f);
         Write_Column_Head(f, rule, "   (╕╬T2╬r)");
         rows(true, true);
@@ -576,14 +618,18 @@ void List_EC5_Deflection_Rule(FILE *f, const Extremal_Rule_Record *rule, int che
     if (options[3]) {
         title();
         if (ec5.wnet_combination == 1) {
-            std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r (charakteristische Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n",
-                         check_number, k_def);
+            std::fprintf(
+                f,
+                " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r (charakteristische Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n",
+                check_number, k_def);
             std::fputs(creep_layout, f);
             Write_Column_Head(f, rule, "   (╕╬T2╬r)");
             rows(true, true);
         } else {
-            std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r (quasiständige Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n",
-                         check_number, k_def);
+            std::fprintf(
+                f,
+                " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r (quasiständige Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n",
+                check_number, k_def);
             std::fprintf(f, "1 0 -1 -1 2\n6.0 18.5\n");
             Write_Column_Head(f, rule, "");
             rows(false, false);

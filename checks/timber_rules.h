@@ -53,14 +53,14 @@ int Write_Timber_Rule_Calc_Input(FILE *file, const Design_Check_Record *check, c
 int Write_EC5_Rule_Calc_Input(FILE *file, const Design_Check_Record *check, const Extremal_Rule_Record *rule,
                               int flags);
 // Type 122 (DIN 1052, deflection parts A and B).
-int Write_Deflection_Rule_Calc_Input(FILE *file, const Design_Check_Record *check,
-                                     const Extremal_Rule_Record *rule, int flags);
+int Write_Deflection_Rule_Calc_Input(FILE *file, const Design_Check_Record *check, const Extremal_Rule_Record *rule,
+                                     int flags);
 // Type 123 (DIN 1052, deflection with creep).
 int Write_Creep_Rule_Calc_Input(FILE *file, const Design_Check_Record *check, const Extremal_Rule_Record *rule,
                                 int flags);
 // Type 222 (EC 5, deflection parts A, B, C chosen by option values 2 to 4).
-int Write_EC5_Deflection_Rule_Calc_Input(FILE *file, const Design_Check_Record *check,
-                                         const Extremal_Rule_Record *rule, int flags);
+int Write_EC5_Deflection_Rule_Calc_Input(FILE *file, const Design_Check_Record *check, const Extremal_Rule_Record *rule,
+                                         int flags);
 // Type 224 (EC 5, the fixed factor gamma_M,steel of the annex).
 int Write_EC5_Fixed_Rule_Calc_Input(FILE *file, const Design_Check_Record *check, const Extremal_Rule_Record *rule,
                                     int flags);
@@ -92,5 +92,4 @@ void List_Deflection_Rule_DIN(FILE *file, const Extremal_Rule_Record *rule, int 
 void List_Creep_Rule_DIN(FILE *file, const Extremal_Rule_Record *rule, int check_number);
 // The tables of a type 222 rule: one per part chosen by option values 2
 // to 4 of the check.
-void List_EC5_Deflection_Rule(FILE *file, const Extremal_Rule_Record *rule, int check_number,
-                              const int *option_values);
+void List_EC5_Deflection_Rule(FILE *file, const Extremal_Rule_Record *rule, int check_number, const int *option_values);

@@ -35,7 +35,8 @@ void Init(Work_List<Row> &list, int capacity)
     list.widest_label = 0;
     if (capacity > 0)
         list.rows = static_cast<Row *>(Tagged_Calloc(__FILE__, __LINE__, "checks", capacity, sizeof(Row)));
-    if (!list.rows) list.capacity = 0;
+    if (!list.rows)
+        list.capacity = 0;
 }
 
 // The next row, or NULL (the entry counted as refused).
@@ -55,7 +56,8 @@ std::string Trimmed(const char *name)
 {
     std::string s = name ? name : "";
     const size_t first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
+    if (first == std::string::npos)
+        return "";
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
@@ -70,7 +72,8 @@ void Set_Label(char (&label)[N], int number, const char *name)
 void Widen(int &widest, const char *label)
 {
     const int width = Text_Width_In_Font(label, LABEL_FONT);
-    if (width > widest) widest = width;
+    if (width > widest)
+        widest = width;
 }
 
 bool Is_Action_Position(int position) { return position >= 0 && position < Work_Actions.count; }
@@ -79,7 +82,8 @@ template <class Row>
 Row *Find(Work_List<Row> &list, int number)
 {
     for (int i = 0; i < list.count; i++)
-        if (list.rows[i].number == number) return &list.rows[i];
+        if (list.rows[i].number == number)
+            return &list.rows[i];
     return nullptr;
 }
 
@@ -107,11 +111,12 @@ void Init_Work_Imperfections(int capacity)
     }
 }
 
-void Add_Work_Action(int number, const char *name, int type, int psi_category, int fatigue_relevant,
-                     int duration_class, int duration_auto)
+void Add_Work_Action(int number, const char *name, int type, int psi_category, int fatigue_relevant, int duration_class,
+                     int duration_auto)
 {
     Work_Action_Row *row = Next_Row(Work_Actions);
-    if (!row) return;
+    if (!row)
+        return;
     row->position = Work_Actions.count;
     row->number = number;
     Set_Label(row->label, number, name);
@@ -120,7 +125,8 @@ void Add_Work_Action(int number, const char *name, int type, int psi_category, i
     row->fatigue_relevant = fatigue_relevant;
     row->duration_class = duration_class;
     row->duration_auto = duration_auto;
-    if (type > WORK_PERMANENT) Nonpermanent_Action_Count++;
+    if (type > WORK_PERMANENT)
+        Nonpermanent_Action_Count++;
     Widen(Work_Actions.widest_label, row->label);
     Work_Actions.count++;
 }
@@ -132,7 +138,8 @@ void Add_Work_Group(const char *name, int action_position, int parent_ordinal, i
         return;
     }
     Work_Group_Row *row = Next_Row(Work_Groups);
-    if (!row) return;
+    if (!row)
+        return;
     row->kind = kind;
     row->ordinal = ordinal;
     row->parent = parent_ordinal;
@@ -149,14 +156,16 @@ void Add_Work_Load_Case(int number, const char *name, int action_position, int g
         return;
     }
     Work_Load_Case_Row *row = Next_Row(Work_Load_Cases);
-    if (!row) return;
+    if (!row)
+        return;
     row->number = number;
     row->unfavourable = 1;
     Set_Label(row->label, number, name);
     row->action_row = &Work_Actions.rows[action_position];
     if (group_code < 0) {
         for (int i = 0; i < Work_Groups.count && !row->folder_row; i++)
-            if (Work_Groups.rows[i].ordinal == -group_code - 1) row->folder_row = &Work_Groups.rows[i];
+            if (Work_Groups.rows[i].ordinal == -group_code - 1)
+                row->folder_row = &Work_Groups.rows[i];
     } else {
         row->alt_group = group_code;
     }
@@ -167,7 +176,8 @@ void Add_Work_Load_Case(int number, const char *name, int action_position, int g
 void Add_Work_Imperfection(int number, const char *name)
 {
     Work_Imperfection_Row *row = Next_Row(Work_Imperfections);
-    if (!row) return;
+    if (!row)
+        return;
     row->number = number;
     Set_Label(row->label, -number, name);
     Work_Imperfections.count++;
@@ -179,15 +189,19 @@ int Finish_Work_Lists()
     const int n = Work_Groups.count;
     // 1. Parents: the first other row of the parent's ordinal, unless the
     // link would close a cycle (then the folder stays at top level).
-    for (int i = 0; i < n; i++) groups[i].parent_row = nullptr;
+    for (int i = 0; i < n; i++)
+        groups[i].parent_row = nullptr;
     for (int i = 0; i < n; i++) {
-        if (groups[i].parent < 0) continue;
+        if (groups[i].parent < 0)
+            continue;
         Work_Group_Row *parent = nullptr;
         for (int j = 0; j < n && !parent; j++)
-            if (j != i && groups[j].ordinal == groups[i].parent) parent = &groups[j];
+            if (j != i && groups[j].ordinal == groups[i].parent)
+                parent = &groups[j];
         int steps = 0;
         for (const Work_Group_Row *up = parent; up && steps <= n; up = up->parent_row, steps++)
-            if (up == &groups[i]) parent = nullptr;
+            if (up == &groups[i])
+                parent = nullptr;
         groups[i].parent_row = parent;
     }
     // 2., 3. The alternative folders are groups 11, 12, ... in list order.
@@ -200,11 +214,14 @@ int Finish_Work_Lists()
     Highest_Alternative_Group = next - 1;
     // 4. A load case in a folder belongs to the folder's own group.
     for (int i = 0; i < Work_Load_Cases.count; i++)
-        if (Work_Load_Cases.rows[i].folder_row) Work_Load_Cases.rows[i].alt_group = Work_Load_Cases.rows[i].folder_row->group;
+        if (Work_Load_Cases.rows[i].folder_row)
+            Work_Load_Cases.rows[i].alt_group = Work_Load_Cases.rows[i].folder_row->group;
     // 5. A folder is one alternative of its parent's group: all parents are
     // read before any group is rewritten, so the list order does not matter.
-    for (int i = 0; i < n; i++) groups[i].parent = groups[i].parent_row ? groups[i].parent_row->group : 0;
-    for (int i = 0; i < n; i++) groups[i].group = groups[i].parent;
+    for (int i = 0; i < n; i++)
+        groups[i].parent = groups[i].parent_row ? groups[i].parent_row->group : 0;
+    for (int i = 0; i < n; i++)
+        groups[i].group = groups[i].parent;
     return refused == 0 ? 1 : 0;
 }
 
@@ -214,11 +231,12 @@ Work_Imperfection_Row *Find_Work_Imperfection(int number) { return Find(Work_Imp
 
 int Fill_Work_Lists(int filter)
 {
-    if (Get_Load_Pattern_Callback()) Refresh_Pattern_Counts();
+    if (Get_Load_Pattern_Callback())
+        Refresh_Pattern_Counts();
 
     Init_Work_Actions(Actions.count);
     for (const Action_Record *a = Actions.first; a; a = a->next) {
-        const int type = a->type_code == ACTION_ACCIDENTAL ? WORK_SPECIAL
+        const int type = a->type_code == ACTION_ACCIDENTAL   ? WORK_SPECIAL
                          : a->type_code >= ACTION_EARTHQUAKE ? WORK_EARTHQUAKE
                                                              : a->type_code;
         Add_Work_Action(a->number, a->name, type, a->psi_category - 1, a->fatigue_flag, a->duration_class,
@@ -226,7 +244,8 @@ int Fill_Work_Lists(int filter)
     }
 
     int ordinal = 0;
-    for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next) f->ordinal = ++ordinal;
+    for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next)
+        f->ordinal = ++ordinal;
     Init_Work_Groups(Load_Case_Folders.count);
     for (const Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next)
         Add_Work_Group(f->name, Action_Position(f->action), f->parent ? f->parent->ordinal - 1 : -1,
@@ -234,7 +253,8 @@ int Fill_Work_Lists(int filter)
 
     Init_Work_Load_Cases(Load_Cases.count);
     for (const Load_Case_Record *c = Load_Cases.first; c; c = c->next) {
-        if (!c->action || (filter && c->pattern_count == 0)) continue;
+        if (!c->action || (filter && c->pattern_count == 0))
+            continue;
         int group = 0;
         if (c->folder)
             group = -c->folder->ordinal;
@@ -244,7 +264,8 @@ int Fill_Work_Lists(int filter)
     }
 
     Init_Work_Imperfections(Imperfections.count);
-    for (const Imperfection_Record *m = Imperfections.first; m; m = m->next) Add_Work_Imperfection(m->number, m->name);
+    for (const Imperfection_Record *m = Imperfections.first; m; m = m->next)
+        Add_Work_Imperfection(m->number, m->name);
 
     return Finish_Work_Lists();
 }

@@ -96,8 +96,8 @@ void Init_Work_Imperfections(int capacity);
 // Each appends one row; an entry is refused (not added, and Finish_Work_Lists
 // then answers 0) when the list has no array or is full, for groups and
 // load cases also when the action position is not a row of the action list.
-void Add_Work_Action(int number, const char *name, int type, int psi_category, int fatigue_relevant,
-                     int duration_class, int duration_auto);
+void Add_Work_Action(int number, const char *name, int type, int psi_category, int fatigue_relevant, int duration_class,
+                     int duration_auto);
 void Add_Work_Group(const char *name, int action_position, int parent_ordinal, int kind, int ordinal);
 // group_code: -(ordinal + 1) of its folder, else its letter group 1..10 or 0.
 void Add_Work_Load_Case(int number, const char *name, int action_position, int group_code);

@@ -60,15 +60,14 @@ int Read_With(Backup_Reader callback, const std::string &path)
 
 }  // namespace
 
-int Set_Backup_Files(Backup_Reader r, Backup_Writer w, const char *folder, const char *name,
-                     const char *data, const char *calc)
+int Set_Backup_Files(Backup_Reader r, Backup_Writer w, const char *folder, const char *name, const char *data,
+                     const char *calc)
 {
-    return Store_Paths(r, w, std::string(Or_Empty(folder)) + Or_Empty(name), Or_Empty(data),
-                       Or_Empty(calc));
+    return Store_Paths(r, w, std::string(Or_Empty(folder)) + Or_Empty(name), Or_Empty(data), Or_Empty(calc));
 }
 
-int Set_Backup_Files_In(Backup_Reader r, Backup_Writer w, const char *folder, const char *name,
-                        const char *data_name, const char *calc_name)
+int Set_Backup_Files_In(Backup_Reader r, Backup_Writer w, const char *folder, const char *name, const char *data_name,
+                        const char *calc_name)
 {
     std::string base = Or_Empty(folder);
     return Store_Paths(r, w, base + Or_Empty(name), data_name ? base + data_name : "",
@@ -207,11 +206,11 @@ int Recover_Temp_Backup()
         Activate_Prop_Sheet();
         Undefine_Prop_Sheet();
         Init_Message();
-        for (const char *line : {"Es existiert noch eine temporäre Sicherung, die während",
-                                 "der letzten Bearbeitung der Position angelegt wurde.",
-                                 "Dies läßt auf einen irregulären Abbruch schließen.", "",
-                                 "Soll die temporäre Sicherung anstelle der",
-                                 "älteren regulären Sicherung geladen werden?"})
+        for (const char *line :
+             {"Es existiert noch eine temporäre Sicherung, die während",
+              "der letzten Bearbeitung der Position angelegt wurde.",
+              "Dies läßt auf einen irregulären Abbruch schließen.", "", "Soll die temporäre Sicherung anstelle der",
+              "älteren regulären Sicherung geladen werden?"})
             Fill_Message(line);
         Set_Message_Symbol(3, 1, 0, 0);
         if (Answer_is_Yes(1)) {

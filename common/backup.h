@@ -33,11 +33,11 @@ enum { BACKUP_PATH_MAX = 287 };
 // the regular data and calculation file paths are stored as given (empty for
 // NULL).  0 done; 1 when a path would be longer than 287 characters: then
 // every path is empty and every file operation fails.
-int Set_Backup_Files(Backup_Reader reader, Backup_Writer writer, const char *folder,
-                     const char *name, const char *data_file, const char *calc_file);
+int Set_Backup_Files(Backup_Reader reader, Backup_Writer writer, const char *folder, const char *name,
+                     const char *data_file, const char *calc_file);
 // The same with the regular files given as names inside folder.
-int Set_Backup_Files_In(Backup_Reader reader, Backup_Writer writer, const char *folder,
-                        const char *name, const char *data_name, const char *calc_name);
+int Set_Backup_Files_In(Backup_Reader reader, Backup_Writer writer, const char *folder, const char *name,
+                        const char *data_name, const char *calc_name);
 // Switches the service off for the rest of the run.  Two entry points.
 void Disable_Backup();
 void Disable_Backup_Alias();

@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-static long Round_Half_Away_Colour(double v)
-{
-    return static_cast<long>(v < 0 ? v - 0.5 : v + 0.5);
-}
+static long Round_Half_Away_Colour(double v) { return static_cast<long>(v < 0 ? v - 0.5 : v + 0.5); }
 
 static double Clamp01(double v)
 {
@@ -60,19 +57,40 @@ static void Hsl_To_Rgb(double h, double sl, double l, double *r, double *g, doub
     const double vsf = v * sv * fract;
     const double mid1 = m + vsf, mid2 = v - vsf;
     switch (sextant) {
-    case 0: *r = v; *g = mid1; *b = m; break;
-    case 1: *r = mid2; *g = v; *b = m; break;
-    case 2: *r = m; *g = v; *b = mid1; break;
-    case 3: *r = m; *g = mid2; *b = v; break;
-    case 4: *r = mid1; *g = m; *b = v; break;
-    default: *r = v; *g = m; *b = mid2; break;
+    case 0:
+        *r = v;
+        *g = mid1;
+        *b = m;
+        break;
+    case 1:
+        *r = mid2;
+        *g = v;
+        *b = m;
+        break;
+    case 2:
+        *r = m;
+        *g = v;
+        *b = mid1;
+        break;
+    case 3:
+        *r = m;
+        *g = mid2;
+        *b = v;
+        break;
+    case 4:
+        *r = mid1;
+        *g = m;
+        *b = v;
+        break;
+    default:
+        *r = v;
+        *g = m;
+        *b = mid2;
+        break;
     }
 }
 
-static int Clamp_Component(long c)
-{
-    return c < 0 ? 0 : c > 255 ? 255 : static_cast<int>(c);
-}
+static int Clamp_Component(long c) { return c < 0 ? 0 : c > 255 ? 255 : static_cast<int>(c); }
 
 void Change_Lightness(const int rgb[3], double p, int out[3])
 {
@@ -82,8 +100,8 @@ void Change_Lightness(const int rgb[3], double p, int out[3])
         return;
     }
     double h, s, l;
-    Rgb_To_Hsl(Clamp_Component(rgb[0]) / 255.0, Clamp_Component(rgb[1]) / 255.0,
-               Clamp_Component(rgb[2]) / 255.0, &h, &s, &l);
+    Rgb_To_Hsl(Clamp_Component(rgb[0]) / 255.0, Clamp_Component(rgb[1]) / 255.0, Clamp_Component(rgb[2]) / 255.0, &h,
+               &s, &l);
     l = Clamp01(l * (1.0 + p * 0.01));
     double r, g, b;
     Hsl_To_Rgb(h, s, l, &r, &g, &b);
@@ -91,4 +109,3 @@ void Change_Lightness(const int rgb[3], double p, int out[3])
     out[1] = Clamp_Component(Round_Half_Away_Colour(Clamp01(g) * 255.0));
     out[2] = Clamp_Component(Round_Half_Away_Colour(Clamp01(b) * 255.0));
 }
-

@@ -9,10 +9,7 @@ namespace {
 
 int Wrap_Width = 600;
 
-int Prefix_Width(const char *start, size_t n)
-{
-    return Text_Width(std::string(start, n).c_str());
-}
+int Prefix_Width(const char *start, size_t n) { return Text_Width(std::string(start, n).c_str()); }
 
 int Plain_Writer(FILE *stream, const char *line) { return std::fputs(line, stream) < 0 ? -1 : 0; }
 

@@ -70,9 +70,9 @@ int Interpolate_Linear_Copy(double x1, double y1, double x2, double y2, double x
     return Interpolate_Linear(x1, y1, x2, y2, x, y);
 }
 
-int Interpolate_Between_Lines(double p1, double l1_x1, double l1_x2, double l1_y1, double l1_y2,
-                              double p2, double l2_x1, double l2_x2, double l2_y1, double l2_y2,
-                              double p, double *y, double *x, int mode)
+int Interpolate_Between_Lines(double p1, double l1_x1, double l1_x2, double l1_y1, double l1_y2, double p2,
+                              double l2_x1, double l2_x2, double l2_y1, double l2_y2, double p, double *y, double *x,
+                              int mode)
 {
     assert(x != nullptr && y != nullptr);
     double v1, v2;
@@ -123,8 +123,7 @@ void Swap_Values(double &a, double &b)
 }
 
 // The count is kept as a double so that a huge drawing cannot overflow an int.
-double Choose_Plot_Scale(double width, double height, double paper_width, double paper_height,
-                         int exact)
+double Choose_Plot_Scale(double width, double height, double paper_width, double paper_height, int exact)
 {
     double e = paper_width > 0.999 ? width / paper_width * 100.0 : 0.0;
     double f = paper_height > 0.999 ? height / paper_height * 100.0 : 0.0;
@@ -186,8 +185,7 @@ double Simpson_Integral(double a, double b, int n, const double *values)
     return sum;
 }
 
-int Is_Point_On_Line(double x1, double y1, double x2, double y2, double px, double py,
-                     double tol)
+int Is_Point_On_Line(double x1, double y1, double x2, double y2, double px, double py, double tol)
 {
     double dx = x2 - x1;
     double dy = y2 - y1;
@@ -198,8 +196,7 @@ int Is_Point_On_Line(double x1, double y1, double x2, double y2, double px, doub
     return std::fabs((px - x1) / dx - (py - y1) / dy) < 0.01 * tol ? 1 : 0;
 }
 
-int Is_Point_Inside_Segment(double x1, double y1, double x2, double y2, double px, double py,
-                            double tol)
+int Is_Point_Inside_Segment(double x1, double y1, double x2, double y2, double px, double py, double tol)
 {
     double length = Distance(x1, y1, x2, y2);
     double from_start = Distance(x1, y1, px, py);
@@ -227,8 +224,8 @@ int Is_Point_Inside_Segment(double x1, double y1, double x2, double y2, double p
     return (lo >= PARAM_LOW && hi < PARAM_HIGH) ? 1 : 0;
 }
 
-int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                    double y4, double *x, double *y)
+int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double *x,
+                    double *y)
 {
     double d1x = x2 - x1, d1y = y2 - y1;
     double d2x = x4 - x3, d2y = y4 - y3;
@@ -246,8 +243,8 @@ int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, doubl
 
 // Both parameters come from the same linear solve, so a vertical or
 // horizontal segment needs no special test.
-int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4, double *x, double *y)
+int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       double *x, double *y)
 {
     double d1x = x2 - x1, d1y = y2 - y1;
     double d2x = x4 - x3, d2y = y4 - y3;
@@ -284,8 +281,7 @@ double Point_Segment_Distance(double x1, double y1, double x2, double y2, double
     return nearer_end;
 }
 
-int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side,
-                      double *x, double *y)
+int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side, double *x, double *y)
 {
     if (x != nullptr)
         *x = (x2 - x1) / 2.0;
@@ -315,14 +311,12 @@ int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, dou
     return 0;
 }
 
-int Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                   double y4)
+int Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 {
     // Each range must reach at least ZERO past the start of the other; a
     // vertical or horizontal segment has a range of one value and still passes.
     auto reaches = [](double a1, double a2, double b1, double b2) {
-        return std::max(a1, a2) - std::min(b1, b2) >= ZERO &&
-               std::max(b1, b2) - std::min(a1, a2) >= ZERO;
+        return std::max(a1, a2) - std::min(b1, b2) >= ZERO && std::max(b1, b2) - std::min(a1, a2) >= ZERO;
     };
     if (!reaches(x1, x2, x3, x4) || !reaches(y1, y2, y3, y4))
         return 0;

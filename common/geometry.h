@@ -30,9 +30,9 @@ int Interpolate_Linear_Copy(double x1, double y1, double x2, double y2, double x
 // y_1 + (p - p1) when y_1 and y_2 agree within 1e-6, else 0 with result 0.
 // Any other mode: the same with x and y exchanged (y given in *y, x written
 // to *x).  Result 1 when p lies between p1 and p2 by the between-test, else 0.
-int Interpolate_Between_Lines(double p1, double l1_x1, double l1_x2, double l1_y1, double l1_y2,
-                              double p2, double l2_x1, double l2_x2, double l2_y1, double l2_y2,
-                              double p, double *y, double *x, int mode);
+int Interpolate_Between_Lines(double p1, double l1_x1, double l1_x2, double l1_y1, double l1_y2, double p2,
+                              double l2_x1, double l2_x2, double l2_y1, double l2_y2, double p, double *y, double *x,
+                              int mode);
 
 // -1 below -1e-6, 1 above 1e-6, else 0.
 double Sign_With_Tolerance(double x);
@@ -58,8 +58,7 @@ void Swap_Values(double &a, double &b);
 // 0.999.  exact nonzero: 100 / n (n below 1 acts as 1).  Otherwise 100 / the
 // denominator: 1 for n up to 1; 2, 3, 4, 5; then 10, 15, 20, 25, 30 for n up
 // to them; above 30 the first multiple of 5 from 35 that is not below n.
-double Choose_Plot_Scale(double width, double height, double paper_width, double paper_height,
-                         int exact);
+double Choose_Plot_Scale(double width, double height, double paper_width, double paper_height, int exact);
 
 // Roots of x^2 + a x + b: x1 = -a/2 + sqrt(a^2/4 - b), x2 = -a/2 - sqrt(..)
 // and result 0; without real roots both are 0 and the result is 1.
@@ -76,29 +75,27 @@ double Simpson_Integral(double a, double b, int n, const double *values);
 // tol and the line is not a point (abs(dy) >= tol); a nearly horizontal one
 // when abs(py - y1) < tol; otherwise the parameters by x and by y must agree
 // within 0.01 tol.
-int Is_Point_On_Line(double x1, double y1, double x2, double y2, double px, double py,
-                     double tol);
+int Is_Point_On_Line(double x1, double y1, double x2, double y2, double px, double py, double tol);
 
 // 1 when (px, py) lies on the segment and more than tol from both ends: its
 // distance from point 1 lies in (tol, length - tol) and its parameters by x
 // and by y agree within 0.01 tol inside -1e-6 .. 1.000001 (a vertical segment
 // tests by y with abs(px - x1) < tol, a horizontal one by x with
 // abs(py - y1) < tol).
-int Is_Point_Inside_Segment(double x1, double y1, double x2, double y2, double px, double py,
-                            double tol);
+int Is_Point_Inside_Segment(double x1, double y1, double x2, double y2, double px, double py, double tol);
 
 // Crossing of the infinite lines 1-2 and 3-4 into *x, *y, result 0; when
 // the determinant of the directions is below 1e-6 in magnitude both are 0
 // and the result is 1.
-int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                    double y4, double *x, double *y);
+int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double *x,
+                    double *y);
 
 // Crossing of the segments 1-2 and 3-4: 0 with the point written when it
 // lies on both (parameters -1e-6 .. 1.000001); -1 with both outputs 0 when
 // the lines meet outside a segment; 1 with both outputs 0 when the segments
 // are parallel or one is a point (determinant below 1e-6 in magnitude).
-int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4, double *x, double *y);
+int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       double *x, double *y);
 
 // Distance of P from the segment 1-2: the perpendicular distance when the
 // foot lies on the segment more than 0.001 from both ends, else the distance
@@ -111,12 +108,10 @@ double Point_Segment_Distance(double x1, double y1, double x2, double y2, double
 // minus it for side 0; touching circles give the foot point.  Result 1 when
 // the centres coincide within 1e-6 or the circles do not meet.  Either output
 // may be NULL; both first receive (x2 - x1) / 2 and (y2 - y1) / 2.
-int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side,
-                      double *x, double *y);
+int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side, double *x, double *y);
 
 // 1 when the segments 1-2 and 3-4 cross properly (away from their ends), else
 // 0.  Quick rejection when in x or in y one segment's range does not reach at
 // least 1e-6 into the other's; then the crossing's numerators must lie
 // strictly between 1e-6 and the (positive) determinant.
-int Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                   double y4);
+int Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);

@@ -64,8 +64,8 @@ int Edge_Count(int n, int closed)
 int Edge_End(int n, int i) { return i + 1 == n ? 0 : i + 1; }
 
 // Every hit of the segment with the polyline's edges, in edge order.
-Point_List Segment_Hits(int n, const double *x, const double *y, int closed, double sx1,
-                        double sy1, double sx2, double sy2, int limit)
+Point_List Segment_Hits(int n, const double *x, const double *y, int closed, double sx1, double sy1, double sx2,
+                        double sy2, int limit)
 {
     Point_List hits;
     for (int i = 0; i < Edge_Count(n, closed) && hits.Count() < limit; ++i) {
@@ -79,8 +79,8 @@ Point_List Segment_Hits(int n, const double *x, const double *y, int closed, dou
 
 // The crossings of the line with the polyline's edges; a crossing equal to
 // the previously kept one at `decimals` is kept once.
-Point_List Line_Hits(int n, const double *x, const double *y, int closed, const double LX[2],
-                     const double LY[2], int decimals, int limit)
+Point_List Line_Hits(int n, const double *x, const double *y, int closed, const double LX[2], const double LY[2],
+                     int decimals, int limit)
 {
     Point_List hits;
     for (int i = 0; i < Edge_Count(n, closed) && hits.Count() < limit; ++i) {
@@ -90,8 +90,7 @@ Point_List Line_Hits(int n, const double *x, const double *y, int closed, const 
         if (Line_Segment_Intersection(&px, &py, LX, LY, SX, SY) != 1)
             continue;
         int last = hits.Count() - 1;
-        if (last >= 0 && Rounded_Equal(px, hits.x[last], decimals) &&
-            Rounded_Equal(py, hits.y[last], decimals))
+        if (last >= 0 && Rounded_Equal(px, hits.x[last], decimals) && Rounded_Equal(py, hits.y[last], decimals))
             continue;
         hits.Add(px, py);
     }
@@ -100,8 +99,7 @@ Point_List Line_Hits(int n, const double *x, const double *y, int closed, const 
 
 // Circle crossings of the open polyline's edges; stops once `limit` is
 // reached after an edge.
-Point_List Circle_Hits(int n, const double *x, const double *y, double cx, double cy, double r,
-                       int limit)
+Point_List Circle_Hits(int n, const double *x, const double *y, double cx, double cy, double r, int limit)
 {
     Point_List hits;
     for (int i = 0; i + 1 < n && hits.Count() < limit; ++i) {
@@ -160,8 +158,8 @@ int Point_On_Line(double x1, double y1, double x2, double y2, double x, double y
     return Round_To_Decimals(std::fabs(yl - y), k) == 0 ? 1 : 0;
 }
 
-int Parallel_Overlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                     double y4, double *xlo, double *ylo, double *xhi, double *yhi)
+int Parallel_Overlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                     double *xlo, double *ylo, double *xhi, double *yhi)
 {
     if (x2 < x1)
         Swap_Doubles(x1, x2);
@@ -194,8 +192,8 @@ int Parallel_Overlap(double x1, double y1, double x2, double y2, double x3, doub
     return 1;
 }
 
-int Line_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
-                      double x4, double y4, double *x, double *y)
+int Line_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double *x,
+                      double *y)
 {
     Slope_Line a = Slope_Form(x1, y1, x2, y2);
     double dx2 = x3 - x4;
@@ -224,28 +222,24 @@ int Line_Intersection(double x1, double y1, double x2, double y2, double x3, dou
     return 1;
 }
 
-int Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
-                         double x4, double y4, double *x, double *y)
+int Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                         double *x, double *y)
 {
     if (Line_Intersection(x1, y1, x2, y2, x3, y3, x4, y4, x, y) != 0)
         return 0;
-    return Rounded_On_Segment(*x, *y, x1, y1, x2, y2, 5) &&
-                   Rounded_On_Segment(*x, *y, x3, y3, x4, y4, 5)
-               ? 1
-               : 0;
+    return Rounded_On_Segment(*x, *y, x1, y1, x2, y2, 5) && Rounded_On_Segment(*x, *y, x3, y3, x4, y4, 5) ? 1 : 0;
 }
 
-int Ray_Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
-                             double x4, double y4, double *x, double *y)
+int Ray_Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                             double *x, double *y)
 {
     double far_x, far_y;
-    Point_Beyond_End(x1, y1, x2, y2, Far_Distance({x1, y1, x2, y2, x3, y3, x4, y4}), 0, far_x,
-                     far_y);
+    Point_Beyond_End(x1, y1, x2, y2, Far_Distance({x1, y1, x2, y2, x3, y3, x4, y4}), 0, far_x, far_y);
     return Segment_Intersection(x1, y1, far_x, far_y, x3, y3, x4, y4, x, y);
 }
 
-int Line_Segment_Intersection(double *x, double *y, const double LX[2], const double LY[2],
-                              const double SX[2], const double SY[2])
+int Line_Segment_Intersection(double *x, double *y, const double LX[2], const double LY[2], const double SX[2],
+                              const double SY[2])
 {
     if (Line_Intersection(LX[0], LY[0], LX[1], LY[1], SX[0], SY[0], SX[1], SY[1], x, y) == 0)
         return Rounded_On_Segment(*x, *y, SX[0], SY[0], SX[1], SY[1], 8) ? 1 : 0;
@@ -316,8 +310,8 @@ int Circle_Overlap(double r1, double r2, double d, double *area, double *depth, 
     return 1;
 }
 
-int Circle_Line_Intersection(double cx, double cy, double r, const double LX[2],
-                             const double LY[2], double X[2], double Y[2])
+int Circle_Line_Intersection(double cx, double cy, double r, const double LX[2], const double LY[2], double X[2],
+                             double Y[2])
 {
     double theta = Segment_Angle(LX[0], LY[0], LX[1], LY[1]);
     double u = cx, v = cy;
@@ -344,8 +338,8 @@ int Circle_Line_Intersection(double cx, double cy, double r, const double LX[2],
     return found;
 }
 
-int Circle_Segment_Intersection(double cx, double cy, double r, const double SX[2],
-                                const double SY[2], int touch, double X[2], double Y[2])
+int Circle_Segment_Intersection(double cx, double cy, double r, const double SX[2], const double SY[2], int touch,
+                                double X[2], double Y[2])
 {
     X[0] = X[1] = Y[0] = Y[1] = 0;
     double PX[2], PY[2];
@@ -354,8 +348,7 @@ int Circle_Segment_Intersection(double cx, double cy, double r, const double SX[
     auto differs = [](double px, double py, double qx, double qy) {
         return !Rounded_Equal(px, qx, 5) || !Rounded_Equal(py, qy, 5);
     };
-    bool allowed = touch != 0 ||
-                   (differs(PX[0], PY[0], SX[0], SY[0]) && differs(PX[1], PY[1], SX[1], SY[1]));
+    bool allowed = touch != 0 || (differs(PX[0], PY[0], SX[0], SY[0]) && differs(PX[1], PY[1], SX[1], SY[1]));
     int found = 0;
     for (int k = 0; k < 2; ++k)
         if (allowed && Rounded_On_Segment(PX[k], PY[k], SX[0], SY[0], SX[1], SY[1], 5)) {
@@ -366,49 +359,47 @@ int Circle_Segment_Intersection(double cx, double cy, double r, const double SX[
     return found;
 }
 
-int Circle_Segment_Points(double cx, double cy, double r, const double SX[2], const double SY[2],
-                          double X[2], double Y[2])
+int Circle_Segment_Points(double cx, double cy, double r, const double SX[2], const double SY[2], double X[2],
+                          double Y[2])
 {
     return Circle_Segment_Intersection(cx, cy, r, SX, SY, 1, X, Y);
 }
 
-int Circle_Ray_Intersection(double cx, double cy, double r, const double SX[2],
-                            const double SY[2], double X[2], double Y[2])
+int Circle_Ray_Intersection(double cx, double cy, double r, const double SX[2], const double SY[2], double X[2],
+                            double Y[2])
 {
     double far_x, far_y;
-    Point_Beyond_End(SX[0], SY[0], SX[1], SY[1], Far_Distance({SX[0], SY[0], SX[1], SY[1]}), 0,
-                     far_x, far_y);
+    Point_Beyond_End(SX[0], SY[0], SX[1], SY[1], Far_Distance({SX[0], SY[0], SX[1], SY[1]}), 0, far_x, far_y);
     const double RX[2] = {SX[0], far_x}, RY[2] = {SY[0], far_y};
     return Circle_Segment_Intersection(cx, cy, r, RX, RY, 1, X, Y);
 }
 
-int Circle_Polyline_Intersections(int n, const double *x, const double *y, int, double cx,
-                                  double cy, double r, double **X, double **Y)
+int Circle_Polyline_Intersections(int n, const double *x, const double *y, int, double cx, double cy, double r,
+                                  double **X, double **Y)
 {
     return Circle_Hits(n, x, y, cx, cy, r, 2 * n + 2).Store(X, Y);
 }
 
-int Circle_Polyline_Points(int n, const double *x, const double *y, int, double cx, double cy,
-                           double r, double *X, double *Y)
+int Circle_Polyline_Points(int n, const double *x, const double *y, int, double cx, double cy, double r, double *X,
+                           double *Y)
 {
     return Copy_Out(Circle_Hits(n, x, y, cx, cy, r, 10), X, Y);
 }
 
-int Line_Polyline_Intersections(int n, const double *x, const double *y, int closed,
-                                const double LX[2], const double LY[2], double **X, double **Y)
+int Line_Polyline_Intersections(int n, const double *x, const double *y, int closed, const double LX[2],
+                                const double LY[2], double **X, double **Y)
 {
     return Line_Hits(n, x, y, closed, LX, LY, 6, n + 1).Store(X, Y);
 }
 
-int Line_Polyline_Points(int n, const double *x, const double *y, int closed, const double LX[2],
-                         const double LY[2], double *X, double *Y)
+int Line_Polyline_Points(int n, const double *x, const double *y, int closed, const double LX[2], const double LY[2],
+                         double *X, double *Y)
 {
     return Copy_Out(Line_Hits(n, x, y, closed, LX, LY, 5, 10), X, Y);
 }
 
-int Segment_Polyline_Intersections(int n, const double *x, const double *y, int closed,
-                                   double sx1, double sy1, double sx2, double sy2, double **X,
-                                   double **Y)
+int Segment_Polyline_Intersections(int n, const double *x, const double *y, int closed, double sx1, double sy1,
+                                   double sx2, double sy2, double **X, double **Y)
 {
     Point_List hits = Segment_Hits(n, x, y, closed, sx1, sy1, sx2, sy2, n + 1);
     int k = hits.Count();
@@ -419,22 +410,20 @@ int Segment_Polyline_Intersections(int n, const double *x, const double *y, int 
     return hits.Store(X, Y);
 }
 
-int Segment_Polyline_Points(int n, const double *x, const double *y, int closed, double sx1,
-                            double sy1, double sx2, double sy2, double *X, double *Y)
+int Segment_Polyline_Points(int n, const double *x, const double *y, int closed, double sx1, double sy1, double sx2,
+                            double sy2, double *X, double *Y)
 {
     return Copy_Out(Segment_Hits(n, x, y, closed, sx1, sy1, sx2, sy2, 10), X, Y);
 }
 
-int Polyline_Intersections(int na, const double *xa, const double *ya, int closeda, int nb,
-                           const double *xb, const double *yb, int closedb, double **X,
-                           double **Y)
+int Polyline_Intersections(int na, const double *xa, const double *ya, int closeda, int nb, const double *xb,
+                           const double *yb, int closedb, double **X, double **Y)
 {
     Point_List all;
     double *ex = nullptr, *ey = nullptr;
     for (int i = 0; i < Edge_Count(na, closeda); ++i) {
         int j = Edge_End(na, i);
-        int found = Segment_Polyline_Intersections(nb, xb, yb, closedb, xa[i], ya[i], xa[j], ya[j],
-                                                   &ex, &ey);
+        int found = Segment_Polyline_Intersections(nb, xb, yb, closedb, xa[i], ya[i], xa[j], ya[j], &ex, &ey);
         for (int k = 0; k < found; ++k) {
             int last = all.Count() - 1;
             if (k == 0 && last >= 0 && ex[0] == all.x[last] && ey[0] == all.y[last])

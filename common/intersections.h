@@ -26,25 +26,25 @@ int Point_On_Line(double x1, double y1, double x2, double y2, double x, double y
 // 1 with the common x and y ranges when the boxes' slopes agree within 1e-5
 // and the ranges overlap, else 0.  Horizontal boxes overlap in y only at
 // exactly equal heights.
-int Parallel_Overlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                     double y4, double *xlo, double *ylo, double *xhi, double *yhi);
+int Parallel_Overlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                     double *xlo, double *ylo, double *xhi, double *yhi);
 // Crossing of the infinite lines 1-2 and 3-4: 0 with the point; 1 and (0, 0)
 // when they are parallel.
-int Line_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
-                      double x4, double y4, double *x, double *y);
+int Line_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double *x,
+                      double *y);
 // The lines' crossing; 1 when it lies on both segments at 5 decimals, else 0
 // (parallel: (0, 0) and 0).
-int Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
-                         double x4, double y4, double *x, double *y);
+int Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                         double *x, double *y);
 // Segment_Intersection with the half-line from point 1 through point 2 in
 // place of the first segment.
-int Ray_Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3,
-                             double x4, double y4, double *x, double *y);
+int Ray_Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                             double *x, double *y);
 // Crossing of the infinite line L with the segment S: 1 when it lies on S at
 // 8 decimals, else 0; parallel: (0, 0), and 2 when S's first point lies on L
 // at 8 decimals, else 0.
-int Line_Segment_Intersection(double *x, double *y, const double LX[2], const double LY[2],
-                              const double SX[2], const double SY[2]);
+int Line_Segment_Intersection(double *x, double *y, const double LX[2], const double LY[2], const double SX[2],
+                              const double SY[2]);
 // Area common to two circles of radii r1, r2 at centre distance d (the whole
 // smaller circle when it lies inside the other).
 double Circle_Overlap_Area(double r1, double r2, double d);
@@ -54,49 +54,47 @@ double Circle_Overlap_Area(double r1, double r2, double d);
 int Circle_Overlap(double r1, double r2, double d, double *area, double *depth, double *chord);
 // Points of the circle on the infinite line L0 -> L1: 0 (outputs untouched),
 // 1 (tangent, both outputs the touching point) or 2 ordered along L0 -> L1.
-int Circle_Line_Intersection(double cx, double cy, double r, const double LX[2],
-                             const double LY[2], double X[2], double Y[2]);
+int Circle_Line_Intersection(double cx, double cy, double r, const double LX[2], const double LY[2], double X[2],
+                             double Y[2]);
 // The crossings that lie on the segment (outputs zeroed first, a tangent is
 // not reported).  With touch 0 neither point counts when the first is the
 // segment's start or the second its end.
-int Circle_Segment_Intersection(double cx, double cy, double r, const double SX[2],
-                                const double SY[2], int touch, double X[2], double Y[2]);
+int Circle_Segment_Intersection(double cx, double cy, double r, const double SX[2], const double SY[2], int touch,
+                                double X[2], double Y[2]);
 // Circle_Segment_Intersection with touch 1.
-int Circle_Segment_Points(double cx, double cy, double r, const double SX[2], const double SY[2],
-                          double X[2], double Y[2]);
+int Circle_Segment_Points(double cx, double cy, double r, const double SX[2], const double SY[2], double X[2],
+                          double Y[2]);
 // Crossings with the half-line from S0 through S1 (touch 1).
-int Circle_Ray_Intersection(double cx, double cy, double r, const double SX[2],
-                            const double SY[2], double X[2], double Y[2]);
+int Circle_Ray_Intersection(double cx, double cy, double r, const double SX[2], const double SY[2], double X[2],
+                            double Y[2]);
 // Crossings of the circle with the open polyline, in edge order, into *X, *Y.
 // The fourth argument is accepted and ignored.
-int Circle_Polyline_Intersections(int n, const double *x, const double *y, int ignored,
-                                  double cx, double cy, double r, double **X, double **Y);
+int Circle_Polyline_Intersections(int n, const double *x, const double *y, int ignored, double cx, double cy, double r,
+                                  double **X, double **Y);
 // The same into caller arrays of at least 11 points; stops after the edge
 // that brings the count to 10 or more.
-int Circle_Polyline_Points(int n, const double *x, const double *y, int ignored, double cx,
-                           double cy, double r, double *X, double *Y);
+int Circle_Polyline_Points(int n, const double *x, const double *y, int ignored, double cx, double cy, double r,
+                           double *X, double *Y);
 // Crossings of the infinite line with the polyline (closed nonzero adds the
 // edge n-1 -> 0); a crossing equal to the one kept before (6 decimals) is
 // kept once.
-int Line_Polyline_Intersections(int n, const double *x, const double *y, int closed,
-                                const double LX[2], const double LY[2], double **X, double **Y);
+int Line_Polyline_Intersections(int n, const double *x, const double *y, int closed, const double LX[2],
+                                const double LY[2], double **X, double **Y);
 // The same into caller arrays of at least 10 points (duplicates at 5
 // decimals); at most 10.
-int Line_Polyline_Points(int n, const double *x, const double *y, int closed, const double LX[2],
-                         const double LY[2], double *X, double *Y);
+int Line_Polyline_Points(int n, const double *x, const double *y, int closed, const double LX[2], const double LY[2],
+                         double *X, double *Y);
 // Crossings of the segment with the polyline, every hit; a closed polyline
 // drops its last hit when it equals the first exactly.
-int Segment_Polyline_Intersections(int n, const double *x, const double *y, int closed,
-                                   double sx1, double sy1, double sx2, double sy2, double **X,
-                                   double **Y);
+int Segment_Polyline_Intersections(int n, const double *x, const double *y, int closed, double sx1, double sy1,
+                                   double sx2, double sy2, double **X, double **Y);
 // The same into caller arrays of at least 10 points; at most 10.
-int Segment_Polyline_Points(int n, const double *x, const double *y, int closed, double sx1,
-                            double sy1, double sx2, double sy2, double *X, double *Y);
+int Segment_Polyline_Points(int n, const double *x, const double *y, int closed, double sx1, double sy1, double sx2,
+                            double sy2, double *X, double *Y);
 // Crossings of two polylines (each edge of the first against the second); an
 // edge's first hit equal to the last stored point is not stored again.
-int Polyline_Intersections(int na, const double *xa, const double *ya, int closeda, int nb,
-                           const double *xb, const double *yb, int closedb, double **X,
-                           double **Y);
+int Polyline_Intersections(int na, const double *xa, const double *ya, int closeda, int nb, const double *xb,
+                           const double *yb, int closedb, double **X, double **Y);
 // 2 on the circle, 1 inside, 0 outside (5 decimals).
 int Point_Circle_Position(double x, double y, double r, double cx, double cy);
 

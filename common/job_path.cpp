@@ -54,10 +54,7 @@ bool Join_Into(char *buffer, size_t size, const char *name)
 
 // prefix + name into a path buffer of BASE_PATH_MAX + 1 bytes; false when it
 // would be longer than BASE_PATH_MAX characters.
-bool Join_Path(char (&buffer)[BASE_PATH_MAX + 1], const char *name)
-{
-    return Join_Into(buffer, sizeof buffer, name);
-}
+bool Join_Path(char (&buffer)[BASE_PATH_MAX + 1], const char *name) { return Join_Into(buffer, sizeof buffer, name); }
 
 // Creates a new empty file with a unique name and returns its descriptor
 // (name into buffer), or -1.  First in the TEMP folder with the prefix "QVS",

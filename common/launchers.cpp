@@ -101,8 +101,8 @@ void Wait_For_Tool(const char *title, int title_length, long process, Busy_Indic
 
 // Shows the indicator with the busy cursor until the tool has ended, then
 // puts the screen back.
-void Wait_With_Indicator(const char *title, int title_length, long process, const char *text,
-                         int text_length, int text_dx)
+void Wait_With_Indicator(const char *title, int title_length, long process, const char *text, int text_length,
+                         int text_dx)
 {
     Busy_Indicator indicator;
     indicator.Open(text, text_length, indicator.cx + text_dx);
@@ -203,16 +203,14 @@ void Parse_Component_Choice(const char *text, unsigned long length, Component_Ch
     size_t at = 0;
     c->archived = 0;
     c->archive_path[0] = '\0';
-    if (!Take_Number(bytes, length, &at, &c->first_number) ||
-        !Take_Number(bytes, length, &at, &c->second_number))
+    if (!Take_Number(bytes, length, &at, &c->first_number) || !Take_Number(bytes, length, &at, &c->second_number))
         return;
     struct {
         char *field;
         size_t size;
     } texts[] = {
-        {c->component_name, sizeof c->component_name}, {c->text2, sizeof c->text2},
-        {c->text3, sizeof c->text3}, {c->component_path, sizeof c->component_path},
-        {c->text5, sizeof c->text5}, {c->text6, sizeof c->text6},
+        {c->component_name, sizeof c->component_name}, {c->text2, sizeof c->text2}, {c->text3, sizeof c->text3},
+        {c->component_path, sizeof c->component_path}, {c->text5, sizeof c->text5}, {c->text6, sizeof c->text6},
     };
     for (const auto &t : texts)
         Take_Quoted(bytes, length, &at, t.field, t.size);
@@ -230,8 +228,7 @@ Component_Choice *Select_Component(int number)
     const auto launched = std::filesystem::file_time_type::clock::now();
     std::string number_text = std::to_string(number);
     long process = Launch_Tool(title, 20,
-                               {"Das QVS-Werkzeug zur Auswahl von Bauteilen",
-                                "ist bereits aktiv. Bitte schließen Sie",
+                               {"Das QVS-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie",
                                 "das Fenster und versuchen es erneut."},
                                "\\Pickora.exe", {number_text.c_str()});
     if (process < 0)
@@ -273,8 +270,7 @@ int Edit_Plan(const char *first, const char *second)
     if (second)
         arguments.push_back(second);
     long process = Launch_Tool(title, 21,
-                               {"Das QVS-Werkzeug zur Planbearbeitung",
-                                "ist bereits aktiv. Bitte schließen Sie",
+                               {"Das QVS-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie",
                                 "das Fenster und versuchen es erneut."},
                                "\\DrawPage.exe", arguments);
     if (process < 0)
@@ -289,8 +285,8 @@ int Extract_From_Archive(const char *archive, const char *member, const char *fo
 {
     // The archiver takes a member with a path part as a place outside the
     // folder, and a word starting with '-' as an option.
-    if (!archive || !member || !folder || !*member || std::strstr(member, "..") ||
-        std::strpbrk(member, "/\\") || member[0] == '-' || archive[0] == '-')
+    if (!archive || !member || !folder || !*member || std::strstr(member, "..") || std::strpbrk(member, "/\\") ||
+        member[0] == '-' || archive[0] == '-')
         return 6;
     if (_access(archive, 4) != 0)
         return 1;
@@ -307,8 +303,7 @@ int Extract_From_Archive(const char *archive, const char *member, const char *fo
     std::string program = std::string(exec) + "\\7za";
     std::string output_option = std::string("-o") + folder;
     std::string protocol = std::string(temp) + "\\7zprot.txt";
-    const char *argv[] = {program.c_str(), "e", archive, member, output_option.c_str(), "-y",
-                          nullptr};
+    const char *argv[] = {program.c_str(), "e", archive, member, output_option.c_str(), "-y", nullptr};
     long code = QVSSpawnv_Output_To(program.c_str(), argv, protocol.c_str());
     setMouseCursor(cursor);
     return code == 0 ? 0 : 5;

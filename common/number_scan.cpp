@@ -16,10 +16,7 @@ namespace {
 // "inf", "infinity", "nan" and a sign fit; a longer word is refused anyway.
 const size_t WORD_CHARS = 10;
 
-bool Is_Space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
 

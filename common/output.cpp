@@ -115,8 +115,8 @@ void Push_Call_Sometimes(Call_Sometimes_Func f)
 {
     if (stack_count == stack_capacity) {
         stack_capacity += 10;
-        stack = static_cast<Call_Sometimes_Func *>(
-            Mem_Resize(stack, stack_capacity * static_cast<int>(sizeof *stack), 0));
+        stack =
+            static_cast<Call_Sometimes_Func *>(Mem_Resize(stack, stack_capacity * static_cast<int>(sizeof *stack), 0));
     }
     assert(stack_count < stack_capacity);
     stack[stack_count++] = f;

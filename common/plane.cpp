@@ -69,8 +69,7 @@ int Round_To_Pixel(double v)
 
 }  // namespace
 
-void Transform_To_Local(double *x, double *y, int n, double x0, double y0, double angle,
-                        double scale)
+void Transform_To_Local(double *x, double *y, int n, double x0, double y0, double angle, double scale)
 {
     if (n < 1)
         return;
@@ -82,8 +81,7 @@ void Transform_To_Local(double *x, double *y, int n, double x0, double y0, doubl
     }
 }
 
-void Transform_To_World(double *x, double *y, int n, double x0, double y0, double angle,
-                        double scale)
+void Transform_To_World(double *x, double *y, int n, double x0, double y0, double angle, double scale)
 {
     if (n < 1)
         return;
@@ -96,8 +94,8 @@ void Transform_To_World(double *x, double *y, int n, double x0, double y0, doubl
     }
 }
 
-void Transform_To_Pixels(double *x, double *y, int n, double x0, double y0, double angle,
-                         double scale, int *ix, int *iy)
+void Transform_To_Pixels(double *x, double *y, int n, double x0, double y0, double angle, double scale, int *ix,
+                         int *iy)
 {
     if (n < 1)
         return;
@@ -128,8 +126,7 @@ double Segment_Angle_Normalized(double x1, double y1, double x2, double y2)
     return a < 0.0 ? a + TWO_PI : a;
 }
 
-double Angle_Between_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4)
+double Angle_Between_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 {
     double dx1 = x2 - x1, dy1 = y2 - y1;
     double dx2 = x4 - x3, dy2 = y4 - y3;
@@ -163,8 +160,7 @@ double Normalize_Angle(double a) { return Raise_By_Turns(a, TWO_PI, 4); }
 
 double Mirror_Value(double a, double b) { return 2.0 * b - a; }
 
-void Point_Beyond_End(double x1, double y1, double x2, double y2, double d, int mode, double &px,
-                      double &py)
+void Point_Beyond_End(double x1, double y1, double x2, double y2, double d, int mode, double &px, double &py)
 {
     Segment_Frame f = Frame_Of(x1, y1, x2, y2);
     double v = f.V(x1, y1);
@@ -172,8 +168,7 @@ void Point_Beyond_End(double x1, double y1, double x2, double y2, double d, int 
     f.To_Plane(u, v, px, py);
 }
 
-int Point_Along_Segment(double x1, double y1, double x2, double y2, double d, double &px,
-                        double &py)
+int Point_Along_Segment(double x1, double y1, double x2, double y2, double d, double &px, double &py)
 {
     Segment_Frame f = Frame_Of(x1, y1, x2, y2);
     double v = f.V(x1, y1);
@@ -192,8 +187,7 @@ void Offset_Segment(double &x1, double &y1, double &x2, double &y2, double d)
     f.To_Plane(u2, v2, x2, y2);
 }
 
-void Transform_To_Segment(int n, double *x, double *y, double x1, double y1, double x2,
-                          double y2)
+void Transform_To_Segment(int n, double *x, double *y, double x1, double y1, double x2, double y2)
 {
     if (n < 1)
         return;

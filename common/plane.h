@@ -16,20 +16,18 @@
 // Moves the n points into the system with origin (x0, y0) turned by angle and
 // scaled: dx = x - x0, dy = y - y0; x' = scale (dx cos + dy sin),
 // y' = scale (dy cos - dx sin).  Nothing for n below 1.
-void Transform_To_Local(double *x, double *y, int n, double x0, double y0, double angle,
-                        double scale);
+void Transform_To_Local(double *x, double *y, int n, double x0, double y0, double angle, double scale);
 
 // The inverse of Transform_To_Local with the same arguments: X = x / scale,
 // Y = y / scale (one reciprocal), x' = x0 + X cos - Y sin,
 // y' = y0 + X sin + Y cos.  A scale of 0 gives infinities.
-void Transform_To_World(double *x, double *y, int n, double x0, double y0, double angle,
-                        double scale);
+void Transform_To_World(double *x, double *y, int n, double x0, double y0, double angle, double scale);
 
 // Transform_To_Local on x[] and y[] (in place), then each result rounded half
 // away from zero into ix[] and iy[]; values beyond the int range are clamped
 // to it and NaN gives 0.
-void Transform_To_Pixels(double *x, double *y, int n, double x0, double y0, double angle,
-                         double scale, int *ix, int *iy);
+void Transform_To_Pixels(double *x, double *y, int n, double x0, double y0, double angle, double scale, int *ix,
+                         int *iy);
 
 // Direction angle of the segment 1 -> 2 in (-pi/2, 3pi/2): vertical segments
 // pi/2 when y2 > y1, else 3pi/2; otherwise atan(dy / dx), plus pi when
@@ -44,8 +42,7 @@ double Segment_Angle_Normalized(double x1, double y1, double x2, double y2);
 // Unsigned angle in [0, pi] between the directions 1 -> 2 and 3 -> 4.  The
 // cosine is clamped to [-1, 1], so parallel directions give exactly 0 or pi;
 // a zero-length segment gives NaN.
-double Angle_Between_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4);
+double Angle_Between_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 
 // Bisector direction of the directions a and b, in degrees: both brought to
 // 0 or above (at 3 decimals) by adding 360, m = the middle of the two, turned
@@ -67,14 +64,12 @@ double Mirror_Value(double a, double b);
 
 // The point on the line of the segment at signed distance d beyond point 1
 // (mode 0) or point 2 (mode nonzero), measured in the direction 1 -> 2.
-void Point_Beyond_End(double x1, double y1, double x2, double y2, double d, int mode, double &px,
-                      double &py);
+void Point_Beyond_End(double x1, double y1, double x2, double y2, double d, int mode, double &px, double &py);
 
 // d > 0: the point d from point 1 towards point 2; d <= 0: the point -d from
 // point 2 back towards point 1.  Returns 1 when the segment is shorter than
 // abs(d) (the point lies beyond it), else 0.
-int Point_Along_Segment(double x1, double y1, double x2, double y2, double d, double &px,
-                        double &py);
+int Point_Along_Segment(double x1, double y1, double x2, double y2, double d, double &px, double &py);
 
 // Moves both ends by d along the left normal of 1 -> 2 (positive d to the
 // left), in place.
@@ -82,8 +77,7 @@ void Offset_Segment(double &x1, double &y1, double &x2, double &y2, double d);
 
 // Projects each of the n points perpendicularly onto the infinite line
 // through points 1 and 2, in place.  Nothing for n below 1.
-void Transform_To_Segment(int n, double *x, double *y, double x1, double y1, double x2,
-                          double y2);
+void Transform_To_Segment(int n, double *x, double *y, double x1, double y1, double x2, double y2);
 
 // Unsigned perpendicular distance of (x, y) from the line through points 1
 // and 2.

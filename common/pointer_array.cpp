@@ -18,8 +18,8 @@ int (*sort_compare)(const void *, const void *) = nullptr;
 bool Resize_Storage(Pointer_Array *array, int capacity)
 {
     assert(capacity > 0);
-    void **items = static_cast<void **>(Tagged_Realloc(
-        __FILE__, __LINE__, MODULE, array->items, sizeof(void *) * static_cast<size_t>(capacity)));
+    void **items = static_cast<void **>(
+        Tagged_Realloc(__FILE__, __LINE__, MODULE, array->items, sizeof(void *) * static_cast<size_t>(capacity)));
     if (!items)
         return false;
     for (int i = array->capacity; i < capacity; ++i)
@@ -55,8 +55,7 @@ int Compare_Items(const void *a, const void *b)
 
 Pointer_Array *Pointer_Array_Create(int capacity)
 {
-    Pointer_Array *array =
-        static_cast<Pointer_Array *>(Tagged_Malloc(__FILE__, __LINE__, MODULE, sizeof *array));
+    Pointer_Array *array = static_cast<Pointer_Array *>(Tagged_Malloc(__FILE__, __LINE__, MODULE, sizeof *array));
     if (!array)
         return nullptr;
     if (!Pointer_Array_Init(array, capacity)) {
@@ -139,8 +138,7 @@ void *Pointer_Array_Insert(Pointer_Array *array, int i, void *p)
     }
     if (!Reserve_Slot(array, array->count))
         return nullptr;
-    std::memmove(array->items + i + 1, array->items + i,
-                 sizeof(void *) * static_cast<size_t>(array->count - i));
+    std::memmove(array->items + i + 1, array->items + i, sizeof(void *) * static_cast<size_t>(array->count - i));
     array->items[i] = p;
     ++array->count;
     return p;
@@ -151,8 +149,7 @@ void *Pointer_Array_Remove(Pointer_Array *array, int i)
     if (i < 0 || i >= array->count)
         return nullptr;
     void *item = array->items[i];
-    std::memmove(array->items + i, array->items + i + 1,
-                 sizeof(void *) * static_cast<size_t>(array->count - i - 1));
+    std::memmove(array->items + i, array->items + i + 1, sizeof(void *) * static_cast<size_t>(array->count - i - 1));
     --array->count;
     array->items[array->count] = nullptr;
     return item;
@@ -167,8 +164,8 @@ void Pointer_Array_Sort(Pointer_Array *array, int (*compare)(const void *, const
     sort_compare = nullptr;
 }
 
-void *Pointer_Array_Find(const Pointer_Array *array, const void *key,
-                         int (*match)(const void *, const void *), int *pos)
+void *Pointer_Array_Find(const Pointer_Array *array, const void *key, int (*match)(const void *, const void *),
+                         int *pos)
 {
     for (int i = 0; i < array->count; ++i)
         if (match(array->items[i], key)) {
@@ -181,8 +178,7 @@ void *Pointer_Array_Find(const Pointer_Array *array, const void *key,
     return nullptr;
 }
 
-void *Pointer_Array_Search(const Pointer_Array *array, void *key,
-                           int (*callback)(const void *, const void *), int *pos)
+void *Pointer_Array_Search(const Pointer_Array *array, void *key, int (*callback)(const void *, const void *), int *pos)
 {
     for (int i = 0; i < array->count; ++i) {
         void *item = array->items[i];
@@ -197,8 +193,8 @@ void *Pointer_Array_Search(const Pointer_Array *array, void *key,
     return nullptr;
 }
 
-void *Pointer_Array_Sorted_Search(const Pointer_Array *array, void *key,
-                                  int (*callback)(const void *, const void *), int *pos)
+void *Pointer_Array_Sorted_Search(const Pointer_Array *array, void *key, int (*callback)(const void *, const void *),
+                                  int *pos)
 {
     int where = 0;
     void *found = nullptr;

@@ -49,17 +49,14 @@ void *Pointer_Array_Remove(Pointer_Array *array, int i);
 void Pointer_Array_Sort(Pointer_Array *array, int (*compare)(const void *a, const void *b));
 // The first item for which match(item, key) is not 0, *pos its position;
 // none: NULL with *pos = count.  pos may be NULL.
-void *Pointer_Array_Find(const Pointer_Array *array, const void *key,
-                         int (*match)(const void *item, const void *key), int *pos);
+void *Pointer_Array_Find(const Pointer_Array *array, const void *key, int (*match)(const void *item, const void *key),
+                         int *pos);
 // The first item for which callback(&item, &key) is 0 (both copies), *pos
 // its position; none: NULL with *pos = count.
 void *Pointer_Array_Search(const Pointer_Array *array, void *key,
-                           int (*callback)(const void *item_address, const void *key_address),
-                           int *pos);
+                           int (*callback)(const void *item_address, const void *key_address), int *pos);
 // Bisection in an array sorted ascending by the three-way callback (item
 // against key, called as callback(&item, &key)): the item equal to the key
 // with *pos its position, or NULL with *pos the insert position.
 void *Pointer_Array_Sorted_Search(const Pointer_Array *array, void *key,
-                                  int (*callback)(const void *item_address,
-                                                  const void *key_address),
-                                  int *pos);
+                                  int (*callback)(const void *item_address, const void *key_address), int *pos);

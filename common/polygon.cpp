@@ -79,8 +79,7 @@ int Point_In_Polygon(int n, const double *x, const double *y, double px, double 
     return Point_In_Polygon_Tol(n, x, y, px, py, 0.01);
 }
 
-int Point_In_Polygon_Tol(int n, const double *x, const double *y, double px, double py,
-                         double t)
+int Point_In_Polygon_Tol(int n, const double *x, const double *y, double px, double py, double t)
 {
     if (n < 1)
         return 0;
@@ -90,8 +89,8 @@ int Point_In_Polygon_Tol(int n, const double *x, const double *y, double px, dou
     return where;
 }
 
-void Polygon_Properties(int n, const double *x, const double *y, double *xc, double *yc,
-                        double *area, double *perimeter)
+void Polygon_Properties(int n, const double *x, const double *y, double *xc, double *yc, double *area,
+                        double *perimeter)
 {
     std::vector<double> cx(n > 0 ? n : 0), cy(n > 0 ? n : 0);
     if (n > 0)
@@ -126,9 +125,7 @@ int Offset_Polygon(int n, double *x, double *y, double d)
     double signed_area = Signed_Area(n, x, y);
     if (std::fabs(signed_area) <= AREA_EPSILON)
         return 1;
-    auto same = [&](int a, int b) {
-        return std::fabs(x[a] - x[b]) <= 1e-6 && std::fabs(y[a] - y[b]) <= 1e-6;
-    };
+    auto same = [&](int a, int b) { return std::fabs(x[a] - x[b]) <= 1e-6 && std::fabs(y[a] - y[b]) <= 1e-6; };
     bool all_equal = true;
     for (int i = 1; i < n && all_equal; ++i)
         all_equal = same(0, i);
@@ -181,9 +178,8 @@ int Offset_Polygon(int n, double *x, double *y, double d)
     return 0;
 }
 
-void Intersect_Polygons(const double *xa, const double *ya, int na, const double *xb,
-                        const double *yb, int nb, double *out_x, double *out_y, int *count,
-                        int capacity)
+void Intersect_Polygons(const double *xa, const double *ya, int na, const double *xb, const double *yb, int nb,
+                        double *out_x, double *out_y, int *count, int capacity)
 {
     if (na < 1 || nb < 1 || capacity < 1) {
         for (int i = 0; i < capacity; ++i)
@@ -192,10 +188,8 @@ void Intersect_Polygons(const double *xa, const double *ya, int na, const double
         return;
     }
     const size_t work = static_cast<size_t>(std::max(na + nb, capacity));
-    double *block = static_cast<double *>(
-        Tagged_Calloc(__FILE__, __LINE__, MODULE, 6 * work, sizeof(double)));
-    int *marks = static_cast<int *>(
-        Tagged_Calloc(__FILE__, __LINE__, MODULE, work, sizeof(int)));
+    double *block = static_cast<double *>(Tagged_Calloc(__FILE__, __LINE__, MODULE, 6 * work, sizeof(double)));
+    int *marks = static_cast<int *>(Tagged_Calloc(__FILE__, __LINE__, MODULE, work, sizeof(int)));
     if (!block || !marks) {
         Tagged_Free(__FILE__, __LINE__, MODULE, block);
         Tagged_Free(__FILE__, __LINE__, MODULE, marks);
@@ -254,8 +248,8 @@ void Intersect_Polygons(const double *xa, const double *ya, int na, const double
             for (int step = 1; step <= m && hit < 0; ++step) {
                 int j = ((last_edge[other] + step) % m + m) % m;
                 int j2 = (j + 1) % m;
-                if (Intersect_Segments(cur_x, cur_y, vx, vy, px[other][j], py[other][j],
-                                       px[other][j2], py[other][j2], &hx, &hy) == 0)
+                if (Intersect_Segments(cur_x, cur_y, vx, vy, px[other][j], py[other][j], px[other][j2], py[other][j2],
+                                       &hx, &hy) == 0)
                     hit = j;
             }
             if (hit < 0)

@@ -17,12 +17,11 @@ namespace ctools {
 int Point_In_Polygon(int n, const double *x, const double *y, double px, double py);
 // As Point_In_Polygon with the tolerance t; a point found on the boundary
 // answers 1 only when t is above -1e-6.
-int Point_In_Polygon_Tol(int n, const double *x, const double *y, double px, double py,
-                         double t);
+int Point_In_Polygon_Tol(int n, const double *x, const double *y, double px, double py, double t);
 // Centroid, area and perimeter; each output may be NULL.  A polygon of area
 // 1e-6 or less has the centroid (0, 0).
-void Polygon_Properties(int n, const double *x, const double *y, double *xc, double *yc,
-                        double *area, double *perimeter);
+void Polygon_Properties(int n, const double *x, const double *y, double *xc, double *yc, double *area,
+                        double *perimeter);
 // Moves every vertex by d outwards (either orientation), in place: 0 done
 // (also for n above 50, with nothing changed); 1 for a degenerate polygon
 // (n below 1, zero area, all vertices equal, or a corner without a usable
@@ -33,8 +32,7 @@ int Offset_Polygon(int n, double *x, double *y, double d);
 // first) and *count.  A wholly inside B (or B inside A) gives that polygon in
 // clockwise order, at most capacity vertices.  No vertex of one inside the
 // other gives 0 points.  An allocation failure writes nothing.
-void Intersect_Polygons(const double *xa, const double *ya, int na, const double *xb,
-                        const double *yb, int nb, double *out_x, double *out_y, int *count,
-                        int capacity);
+void Intersect_Polygons(const double *xa, const double *ya, int na, const double *xb, const double *yb, int nb,
+                        double *out_x, double *out_y, int *count, int capacity);
 
 }  // namespace ctools

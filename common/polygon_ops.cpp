@@ -47,8 +47,7 @@ void Store_Points(const std::vector<double> &values, double **block)
         Mem_Release(block);
         return;
     }
-    *block = static_cast<double *>(
-        Mem_Resize(*block, static_cast<int>(values.size() * sizeof(double)), 0));
+    *block = static_cast<double *>(Mem_Resize(*block, static_cast<int>(values.size() * sizeof(double)), 0));
     std::memcpy(*block, values.data(), values.size() * sizeof(double));
 }
 
@@ -58,8 +57,7 @@ const int MAX_RAY_TURNS = 60;
 
 // One pass of the ray count.  Returns 0/1 (parity), 2 on the boundary, or -1
 // when the ray meets a corner other than P (the caller turns the ray).
-int Ray_Count(int n, const double *x, const double *y, double px, double py, double rx,
-              double ry, bool accept_corners)
+int Ray_Count(int n, const double *x, const double *y, double px, double py, double rx, double ry, bool accept_corners)
 {
     bool vertical_ray = std::fabs(px - rx) < TOLERANCE;
     Slope_Line ray = Slope_Form(px, py, rx, ry);
@@ -147,8 +145,7 @@ int Point_In_Polygon(int n, const double *x, const double *y, double px, double 
     }
 }
 
-int Bounding_Box(int n, const double *x, const double *y, double *xmin, double *ymin,
-                 double *xmax, double *ymax)
+int Bounding_Box(int n, const double *x, const double *y, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     *xmin = *ymin = 1e100;
     *xmax = *ymax = -1e100;
@@ -194,8 +191,8 @@ double Extent_Along_Direction(int n, const double *x, const double *y, double an
     return hi - lo;
 }
 
-int Clip_Polygon_By_Line(int n, const double *x, const double *y, const double LX[2],
-                         const double LY[2], int *count, double **X, double **Y)
+int Clip_Polygon_By_Line(int n, const double *x, const double *y, const double LX[2], const double LY[2], int *count,
+                         double **X, double **Y)
 {
     double theta = Segment_Angle(LX[0], LY[0], LX[1], LY[1]);
     double c = std::cos(theta), s = std::sin(theta);
@@ -396,8 +393,7 @@ int Count_Self_Intersections(int n, const double *x, const double *y, int closed
     return count;
 }
 
-double Boundary_Length_Inside(int na, const double *xa, const double *ya, int nb,
-                              const double *xb, const double *yb)
+double Boundary_Length_Inside(int na, const double *xa, const double *ya, int nb, const double *xb, const double *yb)
 {
     double length = 0;
     for (int i = 0; i < na; ++i) {
@@ -414,15 +410,11 @@ double Boundary_Length_Inside(int na, const double *xa, const double *ya, int nb
             if (Segment_Intersection(Px, Py, Qx, Qy, xb[b], yb[b], xb[k], yb[k], &cx, &cy) == 1)
                 hits.emplace_back(cx, cy);
         }
-        auto from_p = [&](const std::pair<double, double> &h) {
-            return std::hypot(h.first - Px, h.second - Py);
-        };
-        std::stable_sort(hits.begin(), hits.end(),
-                         [&](const auto &a, const auto &b) { return from_p(a) < from_p(b); });
+        auto from_p = [&](const std::pair<double, double> &h) { return std::hypot(h.first - Px, h.second - Py); };
+        std::stable_sort(hits.begin(), hits.end(), [&](const auto &a, const auto &b) { return from_p(a) < from_p(b); });
         hits.erase(std::unique(hits.begin(), hits.end(),
                                [](const auto &a, const auto &b) {
-                                   return Rounded_Equal(a.first, b.first, 5) &&
-                                          Rounded_Equal(a.second, b.second, 5);
+                                   return Rounded_Equal(a.first, b.first, 5) && Rounded_Equal(a.second, b.second, 5);
                                }),
                    hits.end());
         if (hits.empty()) {
@@ -434,16 +426,15 @@ double Boundary_Length_Inside(int na, const double *xa, const double *ya, int nb
             length += from_p(hits[0]);
         for (size_t k = 1; k < hits.size(); ++k)
             if ((k % 2 == 0) == p_inside)
-                length += std::hypot(hits[k].first - hits[k - 1].first,
-                                     hits[k].second - hits[k - 1].second);
+                length += std::hypot(hits[k].first - hits[k - 1].first, hits[k].second - hits[k - 1].second);
         if (q_inside)
             length += std::hypot(Qx - hits.back().first, Qy - hits.back().second);
     }
     return length;
 }
 
-int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, const double *xb,
-                         const double *yb, double *area, double *width, double *height)
+int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, const double *xb, const double *yb,
+                         double *area, double *width, double *height)
 {
     *area = 0;
     *width = *height = -2e100;
@@ -479,8 +470,8 @@ int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, con
     return *area > 0 ? 1 : 0;
 }
 
-double Polygon_Overlap_Area_Value(int na, const double *xa, const double *ya, int nb,
-                                  const double *xb, const double *yb)
+double Polygon_Overlap_Area_Value(int na, const double *xa, const double *ya, int nb, const double *xb,
+                                  const double *yb)
 {
     double area, width, height;
     return Polygon_Overlap_Area(na, xa, ya, nb, xb, yb, &area, &width, &height) ? area : 0;

@@ -25,8 +25,7 @@ void Mirror_And_Orient(int n, const double *x, const double *y, double h, double
 // corner is turned and the count started again).
 int Point_In_Polygon(int n, const double *x, const double *y, double px, double py);
 // Smallest and largest coordinates; 1e100 and -1e100 for no points.  0.
-int Bounding_Box(int n, const double *x, const double *y, double *xmin, double *ymin,
-                 double *xmax, double *ymax);
+int Bounding_Box(int n, const double *x, const double *y, double *xmin, double *ymin, double *xmax, double *ymax);
 // The corners of the w x h rectangle centred at (cx, cy), counter-clockwise
 // from the lower left.
 void Rectangle_Corners(double w, double h, double cx, double cy, double X[4], double Y[4]);
@@ -38,8 +37,8 @@ double Extent_Along_Direction(int n, const double *x, const double *y, double an
 // The corners strictly left of the directed line L0 -> L1 (at 4 decimals)
 // interleaved with the edges' crossings with the line, into *count, *X, *Y.
 // 1 when a crossing was found, else 0.
-int Clip_Polygon_By_Line(int n, const double *x, const double *y, const double LX[2],
-                         const double LY[2], int *count, double **X, double **Y);
+int Clip_Polygon_By_Line(int n, const double *x, const double *y, const double LX[2], const double LY[2], int *count,
+                         double **X, double **Y);
 // Every corner to c + f (p - c), c the centroid.  0.
 int Scale_Polygon(int n, double *x, double *y, double f);
 // Every corner moved away from the centroid by dx in x and dy in y on the
@@ -63,14 +62,13 @@ int Drop_Duplicate_Vertices(int n, double *x, double *y);
 int Count_Self_Intersections(int n, const double *x, const double *y, int closed);
 // Length of polygon A's boundary inside polygon B (its boundary counts as
 // inside).
-double Boundary_Length_Inside(int na, const double *xa, const double *ya, int nb,
-                              const double *xb, const double *yb);
+double Boundary_Length_Inside(int na, const double *xa, const double *ya, int nb, const double *xb, const double *yb);
 // Common area of A and B by sampling a grid over their joint box (100 cells
 // on the shorter side, at most 200 on the longer), with the width and height
 // of the sampled common part (-2e100 when none).  1 when the area is above 0;
 // polygons without extent give 0 without sampling.
-int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, const double *xb,
-                         const double *yb, double *area, double *width, double *height);
+int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, const double *xb, const double *yb,
+                         double *area, double *width, double *height);
 // The area of Polygon_Overlap_Area, 0 when it reports none.
-double Polygon_Overlap_Area_Value(int na, const double *xa, const double *ya, int nb,
-                                  const double *xb, const double *yb);
+double Polygon_Overlap_Area_Value(int na, const double *xa, const double *ya, int nb, const double *xb,
+                                  const double *yb);

@@ -293,10 +293,22 @@ bool Format_Into(Sink &out, const char *format, va_list args)
         Directive directive;
         for (bool flags = true; flags;) {
             switch (*p) {
-            case '-': directive.left = true; ++p; break;
-            case '+': directive.plus = true; ++p; break;
-            case ' ': directive.space = true; ++p; break;
-            case '0': directive.zero = true; ++p; break;
+            case '-':
+                directive.left = true;
+                ++p;
+                break;
+            case '+':
+                directive.plus = true;
+                ++p;
+                break;
+            case ' ':
+                directive.space = true;
+                ++p;
+                break;
+            case '0':
+                directive.zero = true;
+                ++p;
+                break;
             default: flags = false; break;
             }
         }
@@ -332,8 +344,17 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             ++p;
             directive.length = *p == 'l' ? (++p, LENGTH_LL) : LENGTH_L;
             break;
-        case 'z': ++p; directive.length = LENGTH_Z; break;
-        case 'j': case 't': case 'L': case 'q': ++p; directive.length = LENGTH_OTHER; break;
+        case 'z':
+            ++p;
+            directive.length = LENGTH_Z;
+            break;
+        case 'j':
+        case 't':
+        case 'L':
+        case 'q':
+            ++p;
+            directive.length = LENGTH_OTHER;
+            break;
         default: break;
         }
         if (directive.left)
@@ -386,7 +407,8 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             const char *s = va_arg(args, const char *);
             if (!s)
                 return false;   // the runtime library's own text for a null pointer
-            const size_t n = directive.precision < 0 ? std::strlen(s) : strnlen(s, static_cast<size_t>(directive.precision));
+            const size_t n =
+                directive.precision < 0 ? std::strlen(s) : strnlen(s, static_cast<size_t>(directive.precision));
             Put_Padded(out, directive, 0, s, n, false);
             break;
         }
@@ -397,8 +419,7 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             if (!Put_Fixed(out, directive, va_arg(args, double)))
                 return false;
             break;
-        default:
-            return false;
+        default: return false;
         }
     }
     return true;

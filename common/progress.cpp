@@ -93,8 +93,8 @@ void Animation_Thread(int x, int y)
             pxStRc(under.data());
             pxSvRc(x, y, x2, y2, under.data());
             int offset = 1 + (ANIMATION_SIZE + 1) * k;
-            pxDrawPartialTransparentDIB(ANIMATION_PICTURE, offset, 1, offset + ANIMATION_SIZE - 1,
-                                        ANIMATION_SIZE, x, y, x2, y2, 0, 0, 255, 255, 0);
+            pxDrawPartialTransparentDIB(ANIMATION_PICTURE, offset, 1, offset + ANIMATION_SIZE - 1, ANIMATION_SIZE, x, y,
+                                        x2, y2, 0, 0, 255, 255, 0);
             pxBuff(buffer_mode);
             pxFlsh();
         }
@@ -188,10 +188,7 @@ void Progress_Close(int slot)
     slots[slot].active = 0;
 }
 
-const Progress_Bar_Slot *Progress_Slot(int slot)
-{
-    return slot >= 0 && slot < PROGRESS_SLOTS ? &slots[slot] : nullptr;
-}
+const Progress_Bar_Slot *Progress_Slot(int slot) { return slot >= 0 && slot < PROGRESS_SLOTS ? &slots[slot] : nullptr; }
 
 void Set_Deadline(double seconds) { deadline = Now() + seconds; }
 
@@ -216,8 +213,7 @@ void Hourglass_Step()
         pxFgc(hourglass.background);
         pxRect(x, y, x + 31, y + 61);
     }
-    pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * f, 0, -1, -1, x, y, x + 31, y + 61, 201,
-                                -1, 192, 192, 192);
+    pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * f, 0, -1, -1, x, y, x + 31, y + 61, 201, -1, 192, 192, 192);
     pxFlsh();
     hourglass.frame = (f + 1) % 12;
     Set_Deadline(0.05);

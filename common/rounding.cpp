@@ -206,19 +206,15 @@ double Bisect_Root(double (*f)(double), double a, double b, double tolerance)
 
 // --- Sorts ---------------------------------------------------------------------
 
-void Sort_Index_By_Value(const double *values, int *index, int n)
-{
-    Sort_Index_By_Value_Dir(n, values, index, 1);
-}
+void Sort_Index_By_Value(const double *values, int *index, int n) { Sort_Index_By_Value_Dir(n, values, index, 1); }
 
 void Sort_Index_By_Value_Dir(int n, const double *values, int *index, int ascending)
 {
     if (n <= 0)
         return;
     Fill_Identity(index, n);
-    Tolerant_Sort(index, n, [values, ascending](int a, int b) {
-        return Double_Precedes(values[a], values[b], ascending);
-    });
+    Tolerant_Sort(index, n,
+                  [values, ascending](int a, int b) { return Double_Precedes(values[a], values[b], ascending); });
 }
 
 void Sort_Index_By_Int_Dir(int n, const int *values, int *index, int ascending)
@@ -235,8 +231,7 @@ void Sort_Doubles_Dir(int n, double *values, int ascending)
 {
     if (n <= 0)
         return;
-    Tolerant_Sort(values, n,
-                  [ascending](double a, double b) { return Double_Precedes(a, b, ascending); });
+    Tolerant_Sort(values, n, [ascending](double a, double b) { return Double_Precedes(a, b, ascending); });
 }
 
 int Sort_Unique_Doubles(int n, double *values, int ascending, int k)
@@ -273,13 +268,11 @@ void Sort_Value_Pairs(int n, double *primary, int ascending, double *secondary, 
         int start = 0;
         while (start < n) {
             int end = start;
-            while (end + 1 < n &&
-                   Round_To_Decimals(std::fabs(p[index[end + 1]] - p[index[end]]), k) == 0.0)
+            while (end + 1 < n && Round_To_Decimals(std::fabs(p[index[end + 1]] - p[index[end]]), k) == 0.0)
                 ++end;
             if (end > start) {
-                Tolerant_Sort(index + start, end - start + 1, [s](int a, int b) {
-                    return Double_Precedes(s[a], s[b], 1);
-                });
+                Tolerant_Sort(index + start, end - start + 1,
+                              [s](int a, int b) { return Double_Precedes(s[a], s[b], 1); });
             }
             start = end + 1;
         }
@@ -365,8 +358,8 @@ int Index_Of_Min(int n, const double *values)
 
 // --- Interpolation -----------------------------------------------------------
 
-double Interpolate_In_Column(const double *table, int rows, int stride, double x, int key_col,
-                             int value_col, int extrapolate)
+double Interpolate_In_Column(const double *table, int rows, int stride, double x, int key_col, int value_col,
+                             int extrapolate)
 {
     if (rows <= 0)
         return 0.0;
@@ -386,16 +379,13 @@ double Interpolate_In_Column(const double *table, int rows, int stride, double x
     return Combine_Two(key(r - 1), value(r - 1), key(r), value(r), x);
 }
 
-double Interpolate_In_Grid(const double *grid, int rows, int n, double x, double y,
-                           int extrapolate)
+double Interpolate_In_Grid(const double *grid, int rows, int n, double x, double y, int extrapolate)
 {
     if (rows <= 0 || n <= 0)
         return 0.0;
     const int stride = n + 1;
     const double *body = grid + stride;
-    auto column_at = [=](int j) {
-        return Interpolate_In_Column(body, rows, stride, x, 0, j, extrapolate);
-    };
+    auto column_at = [=](int j) { return Interpolate_In_Column(body, rows, stride, x, 0, j, extrapolate); };
     if (n == 1)
         return column_at(1);
     auto key = [=](int j) { return grid[j]; };

@@ -127,8 +127,8 @@ void Reset_Last_Extremes();
 // different values give 1e100 for x >= 0 and -1e100 otherwise; else the
 // straight line through the two rows.  One row gives its value; rows of 0 or
 // below give 0.
-double Interpolate_In_Column(const double *table, int rows, int stride, double x, int key_col,
-                             int value_col, int extrapolate);
+double Interpolate_In_Column(const double *table, int rows, int stride, double x, int key_col, int value_col,
+                             int extrapolate);
 
 // Value at (x, y) in a grid of rows + 1 rows of n + 1 doubles: row 0 holds
 // the column keys y_1 .. y_n in positions 1 .. n; rows 1 .. rows hold the
@@ -137,5 +137,4 @@ double Interpolate_In_Column(const double *table, int rows, int stride, double x
 // each column is interpolated at x over the rows, and the two results are
 // combined in y by the same rules.  One column interpolates in x only; rows
 // or n of 0 or below give 0.
-double Interpolate_In_Grid(const double *grid, int rows, int n, double x, double y,
-                           int extrapolate);
+double Interpolate_In_Grid(const double *grid, int rows, int n, double x, double y, int extrapolate);

@@ -22,9 +22,8 @@ const struct {
     unsigned char latin1, cp437;
     const char *html;
 } LETTERS[] = {
-    {0xC4, 0x8E, "&Auml;"}, {0xD6, 0x99, "&Ouml;"}, {0xDC, 0x9A, "&Uuml;"},
-    {0xDF, 0xE1, "&szlig;"}, {0xE4, 0x84, "&auml;"}, {0xF6, 0x94, "&ouml;"},
-    {0xFC, 0x81, "&uuml;"},
+    {0xC4, 0x8E, "&Auml;"}, {0xD6, 0x99, "&Ouml;"}, {0xDC, 0x9A, "&Uuml;"}, {0xDF, 0xE1, "&szlig;"},
+    {0xE4, 0x84, "&auml;"}, {0xF6, 0x94, "&ouml;"}, {0xFC, 0x81, "&uuml;"},
 };
 
 // The letter in the other code page (to code page 437 from Latin-1, or
@@ -168,8 +167,7 @@ const char *Cp437_To_Html(const char *text)
 const char *Apostrophes_To_Acute(const char *text)
 {
     static char buffer[CONVERSION_BUFFER];
-    return Convert_Copy(buffer, text,
-                        [](unsigned char c) { return c == '\'' ? static_cast<unsigned char>(0xB4) : c; });
+    return Convert_Copy(buffer, text, [](unsigned char c) { return c == '\'' ? static_cast<unsigned char>(0xB4) : c; });
 }
 
 int Check_File_Name(const char *name, int show)
@@ -206,7 +204,6 @@ void Show_Picture_Sheet(const char *title, const char *picture, int width, int h
     Move_Mouse_Cursor_to_Button_of_PS(button, 10, 5);
     pxBuff(buffer_mode);
     Activate_Prop_Sheet();
-    while (Edit_Prop_Sheet() != 1) {
-    }
+    while (Edit_Prop_Sheet() != 1) {}
     Undefine_Prop_Sheet();
 }

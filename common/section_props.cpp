@@ -70,40 +70,41 @@ double Polygon_Perimeter(int n, const double *x, const double *y)
 
 double Polygon_First_Moment_X(int n, const double *x, const double *y)
 {
-    return static_cast<double>(
-        Edge_Sum(n, x, y, [&](int i, int j) { return (long double)y[i] + y[j]; }) * SIXTH);
+    return static_cast<double>(Edge_Sum(n, x, y, [&](int i, int j) { return (long double)y[i] + y[j]; }) * SIXTH);
 }
 
 double Polygon_First_Moment_Y(int n, const double *x, const double *y)
 {
-    return static_cast<double>(
-        Edge_Sum(n, x, y, [&](int i, int j) { return (long double)x[i] + x[j]; }) * SIXTH);
+    return static_cast<double>(Edge_Sum(n, x, y, [&](int i, int j) { return (long double)x[i] + x[j]; }) * SIXTH);
 }
 
 double Polygon_Second_Moment_X(int n, const double *x, const double *y)
 {
-    return static_cast<double>(Edge_Sum(n, x, y, [&](int i, int j) {
-                                   long double a = y[i], b = y[j];
-                                   return a * a + a * b + b * b;
-                               }) *
+    return static_cast<double>(Edge_Sum(n, x, y,
+                                        [&](int i, int j) {
+                                            long double a = y[i], b = y[j];
+                                            return a * a + a * b + b * b;
+                                        }) *
                                TWELFTH);
 }
 
 double Polygon_Second_Moment_Y(int n, const double *x, const double *y)
 {
-    return static_cast<double>(Edge_Sum(n, x, y, [&](int i, int j) {
-                                   long double a = x[i], b = x[j];
-                                   return a * a + a * b + b * b;
-                               }) *
+    return static_cast<double>(Edge_Sum(n, x, y,
+                                        [&](int i, int j) {
+                                            long double a = x[i], b = x[j];
+                                            return a * a + a * b + b * b;
+                                        }) *
                                TWELFTH);
 }
 
 double Polygon_Product_Moment(int n, const double *x, const double *y)
 {
-    return static_cast<double>(Edge_Sum(n, x, y, [&](int i, int j) {
-                                   long double xi = x[i], yi = y[i], xj = x[j], yj = y[j];
-                                   return 2 * xi * yi + xi * yj + xj * yi + 2 * xj * yj;
-                               }) *
+    return static_cast<double>(Edge_Sum(n, x, y,
+                                        [&](int i, int j) {
+                                            long double xi = x[i], yi = y[i], xj = x[j], yj = y[j];
+                                            return 2 * xi * yi + xi * yj + xj * yi + 2 * xj * yj;
+                                        }) *
                                TWENTY_FOURTH);
 }
 

@@ -51,17 +51,15 @@ struct Code_Row {
     int code;
 };
 const Code_Row FLOAT_CODES[] = {
-    {FPE_INTDIV, FLOAT_ZERODIVIDE}, {FPE_FLTDIV, FLOAT_ZERODIVIDE},
-    {FPE_FLTOVF, FLOAT_OVERFLOW},   {FPE_FLTUND, FLOAT_UNDERFLOW},
-    {FPE_FLTRES, FLOAT_INEXACT},    {FPE_FLTINV, FLOAT_INVALID},
+    {FPE_INTDIV, FLOAT_ZERODIVIDE}, {FPE_FLTDIV, FLOAT_ZERODIVIDE}, {FPE_FLTOVF, FLOAT_OVERFLOW},
+    {FPE_FLTUND, FLOAT_UNDERFLOW},  {FPE_FLTRES, FLOAT_INEXACT},    {FPE_FLTINV, FLOAT_INVALID},
 };
 
 // A SIGFPE the processor raised for the instruction that faulted: returning
 // from the handler would run that instruction again, endlessly.
 bool Fault_Cannot_Resume(int posix_signal, const siginfo_t *info)
 {
-    return posix_signal == SIGFPE && info != nullptr && info->si_code > 0 &&
-           info->si_code < SI_KERNEL;
+    return posix_signal == SIGFPE && info != nullptr && info->si_code > 0 && info->si_code < SI_KERNEL;
 }
 
 void End_Through_Abort_Routine()
@@ -73,8 +71,7 @@ void End_Through_Abort_Routine()
 
 void Posix_Handler(int posix_signal, siginfo_t *info, void *)
 {
-    int code = posix_signal == SIGFPE ? Float_Code_From_Posix(info != nullptr ? info->si_code : 0)
-                                      : 0;
+    int code = posix_signal == SIGFPE ? Float_Code_From_Posix(info != nullptr ? info->si_code : 0) : 0;
     On_Signal(Signal_From_Posix(posix_signal), code);
     if (Fault_Cannot_Resume(posix_signal, info)) {
         // The event loop never gets control again: ask here, and end the run
@@ -129,10 +126,7 @@ int Float_Code_From_Posix(int si_code)
     return 0;
 }
 
-int Float_Reset_Hook()
-{
-    return 0;
-}
+int Float_Reset_Hook() { return 0; }
 
 void On_Signal(int signal, int code)
 {
@@ -171,21 +165,19 @@ void Signal_Sheet()
     Draw_Funny_Area_to_PS(2, cx - 102, cy + 52, cx + 104, cy + 83, 0);
     Draw_Funny_Text_to_PS(cx - 93, cy + 71, "Signal ignorieren:", 0x1000, 0);
     static const int QUESTION_MARKS[][2] = {
-        {104, -60}, {120, -55}, {129, -65}, {115, -71}, {-108, -53},
-        {-105, -73}, {-128, -55}, {-119, -65}, {-133, -71},
+        {104, -60}, {120, -55}, {129, -65}, {115, -71}, {-108, -53}, {-105, -73}, {-128, -55}, {-119, -65}, {-133, -71},
     };
     for (const auto &mark : QUESTION_MARKS)
         Draw_Funny_Text_to_PS(cx + mark[0], cy + mark[1], "?", 0x1000, 0);
     Draw_Funny_Line_to_PS(0, cx - 148, cy - 43, cx + 147, cy - 43);
     static const char *const EXPLANATION[] = {
-        "Wenn die aktuelle Sitzung", "abgebrochen werden soll,", "klicken Sie auf den neben-",
+        "Wenn die aktuelle Sitzung",       "abgebrochen werden soll,", "klicken Sie auf den neben-",
         "stehenden Button oder betätigen", "Sie die ESC-Taste.",
     };
     for (int i = 0; i < 5; ++i)
         Draw_Funny_Text_to_PS(cx - 134, cy - 21 + 15 * i, EXPLANATION[i], 0x1000, 0);
     Draw_Funny_Text_to_PS(cx - 85, cy - 53, "TYP:", 0x1000, 0);
-    Draw_Funny_Text_to_PS(cx - 84, cy - 52, Signal_Type_Text(signal_number, signal_code), 0x1000,
-                          0);
+    Draw_Funny_Text_to_PS(cx - 84, cy - 52, Signal_Type_Text(signal_number, signal_code), 0x1000, 0);
     Add_Single_Button_to_PS(cx + 72, cy + 56, 0, 1, 0, &PS_OK_PICTURE);
     int abort_button = Add_Single_Button_to_PS(cx + 88, cy - 30, 0, 2, 0, &ABORT_PICTURE);
     Set_Button_Style(abort_button, 0, nullptr);

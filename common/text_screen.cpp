@@ -26,10 +26,14 @@ int Text_Width_In_Font(const char *text, int font)
 static void Xor_Frame(int x0, int y0, int x1, int y1)
 {
     if (x0 > x1) {
-        int t = x0; x0 = x1; x1 = t;
+        int t = x0;
+        x0 = x1;
+        x1 = t;
     }
     if (y0 > y1) {
-        int t = y0; y0 = y1; y1 = t;
+        int t = y0;
+        y0 = y1;
+        y1 = t;
     }
     pxLine(x0, y0, x1, y0);
     if (y1 == y0)

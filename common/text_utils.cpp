@@ -20,15 +20,13 @@ const char *const ERROR_WORD = "-Fehler-";
 
 // Words for 1..19; row 0 is "ein" as it stands before a further word.
 const char *const UNIT_WORDS[20] = {
-    nullptr,    "ein",      "zwei",     "drei",       "vier",     "fünf",    "sechs",
-    "sieben",   "acht",     "neun",     "zehn",       "elf",      "zwölf",   "dreizehn",
-    "vierzehn", "fünfzehn", "sechszehn", "siebzehn",  "achtzehn", "neunzehn",
+    nullptr, "ein", "zwei",  "drei",     "vier",     "fünf",     "sechs",     "sieben",   "acht",     "neun",
+    "zehn",  "elf", "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechszehn", "siebzehn", "achtzehn", "neunzehn",
 };
 
 // Tens for n / 10 = 2..9.
 const char *const TENS_WORDS[10] = {
-    nullptr, nullptr, "zwanzig", "dreissig", "vierzig", "fünfzig", "sechzig", "siebzig", "achtzig",
-    "neunzig",
+    nullptr, nullptr, "zwanzig", "dreissig", "vierzig", "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig",
 };
 
 // Declined count words for 0..9.
@@ -99,15 +97,13 @@ namespace {
 // The words of n counted in units of `unit`: "eine<one>" for one unit, else
 // the count's words (below(count, 0)) + many; then the rest below the unit
 // in the words of rest_words.
-std::string Counted_Words(unsigned n, unsigned unit, const char *one,
-                          const char *(*below)(int, int), const char *many,
+std::string Counted_Words(unsigned n, unsigned unit, const char *one, const char *(*below)(int, int), const char *many,
                           const char *(*rest_words)(unsigned))
 {
     std::string words;
     if (n >= unit) {
         unsigned count = n / unit;
-        words = count == 1 ? std::string("eine") + one
-                           : std::string(below(static_cast<int>(count), 0)) + many;
+        words = count == 1 ? std::string("eine") + one : std::string(below(static_cast<int>(count), 0)) + many;
     }
     return words + rest_words(n % unit);
 }
@@ -117,15 +113,13 @@ std::string Counted_Words(unsigned n, unsigned unit, const char *one,
 const char *Words_Below_Billion(unsigned n)
 {
     static std::string result;
-    return Keep(result, Counted_Words(n, 1000000, "million", Words_Below_1000, "millionen",
-                                      Words_Below_Million));
+    return Keep(result, Counted_Words(n, 1000000, "million", Words_Below_1000, "millionen", Words_Below_Million));
 }
 
 const char *Words_Full(unsigned n)
 {
     static std::string result;
-    return Keep(result, Counted_Words(n, 1000000000, "milliarde", Words_Below_100, "milliarden",
-                                      Words_Below_Billion));
+    return Keep(result, Counted_Words(n, 1000000000, "milliarde", Words_Below_100, "milliarden", Words_Below_Billion));
 }
 
 const char *Number_To_Words(unsigned n)
@@ -260,8 +254,7 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *text
     // one folder and never moves the file elsewhere.
     std::string name = path;
     size_t cut = name.find_last_of("\\/");
-    std::string temp = cut == std::string::npos ? "_" + name
-                                                : name.substr(0, cut + 1) + "_" + name.substr(cut + 1);
+    std::string temp = cut == std::string::npos ? "_" + name : name.substr(0, cut + 1) + "_" + name.substr(cut + 1);
     FILE *out = Platform_Fopen(temp.c_str(), "w");
     if (!out) {
         std::fclose(in);
@@ -279,8 +272,7 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *text
             if (c == '\n')
                 break;
         }
-        for (size_t at = line.find(pattern); at != std::string::npos;
-             at = line.find(pattern, at + text_length)) {
+        for (size_t at = line.find(pattern); at != std::string::npos; at = line.find(pattern, at + text_length)) {
             line.replace(at, pattern_length, text);
             ++count;
         }

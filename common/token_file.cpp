@@ -45,8 +45,7 @@ bool Skip_To_Token()
         if (!Is_Token_Byte(c))
             continue;
         if (c == '#') {
-            while ((c = std::fgetc(input)) != EOF && c != '\n') {
-            }
+            while ((c = std::fgetc(input)) != EOF && c != '\n') {}
             continue;
         }
         std::ungetc(c, input);
@@ -132,10 +131,8 @@ bool Read_Item(void *destination, size_t size, char type)
         *static_cast<char *>(destination) = static_cast<char>(std::fgetc(input));
         return true;
     }
-    case 'd':
-        return Read_Double(static_cast<double *>(destination));
-    case 'i':
-        return Read_Int(static_cast<int *>(destination));
+    case 'd': return Read_Double(static_cast<double *>(destination));
+    case 'i': return Read_Int(static_cast<int *>(destination));
     case 's': {
         std::string token;
         if (size == 0 || !Read_Token(token, size - 1))
@@ -143,8 +140,7 @@ bool Read_Item(void *destination, size_t size, char type)
         std::memcpy(destination, token.c_str(), token.size() + 1);
         return true;
     }
-    case 't':
-        return Read_Text_Item(static_cast<char *>(destination), size);
+    case 't': return Read_Text_Item(static_cast<char *>(destination), size);
     }
     return false;
 }
@@ -220,19 +216,14 @@ double Current_Structure_Version() { return version_stack[top]; }
 
 void Set_Current_Structure_Version(double v) { version_stack[top] = v; }
 
-int Read_Versioned_Item(void *destination, size_t size, char type, double since,
-                        double default_value)
+int Read_Versioned_Item(void *destination, size_t size, char type, double since, double default_value)
 {
     if (!Known_Type(type) || !destination)
         return 1;
     if (since > Current_Structure_Version()) {
         switch (type) {
-        case 'd':
-            *static_cast<double *>(destination) = default_value;
-            break;
-        case 'i':
-            *static_cast<int *>(destination) = Round_Half_Away(default_value);
-            break;
+        case 'd': *static_cast<double *>(destination) = default_value; break;
+        case 'i': *static_cast<int *>(destination) = Round_Half_Away(default_value); break;
         default:
             if (size > 0)
                 *static_cast<char *>(destination) = '\0';
@@ -289,13 +280,11 @@ int Read_Versioned_Long_Text(char **text, double since, const char *default_text
         return 1;
     if (n == 0)
         return 0;
-    char *block = static_cast<char *>(
-        Tagged_Malloc(__FILE__, __LINE__, MODULE, static_cast<size_t>(n) + 1));
+    char *block = static_cast<char *>(Tagged_Malloc(__FILE__, __LINE__, MODULE, static_cast<size_t>(n) + 1));
     if (!block)
         return 1;
     // The bytes start behind the blank that ends the length item.
-    if (std::fgetc(input) == EOF ||
-        std::fread(block, 1, static_cast<size_t>(n), input) != static_cast<size_t>(n)) {
+    if (std::fgetc(input) == EOF || std::fread(block, 1, static_cast<size_t>(n), input) != static_cast<size_t>(n)) {
         Tagged_Free(__FILE__, __LINE__, MODULE, block);
         return 1;
     }
@@ -378,10 +367,8 @@ int Write_Versioned_Item(const void *value, char type)
             return 1;
         return Put(" %c ", c);
     }
-    case 'd':
-        return Put(" %s ", C_Number(*static_cast<const double *>(value), std::chars_format::scientific).c_str());
-    case 'i':
-        return Put(" %d ", *static_cast<const int *>(value));
+    case 'd': return Put(" %s ", C_Number(*static_cast<const double *>(value), std::chars_format::scientific).c_str());
+    case 'i': return Put(" %d ", *static_cast<const int *>(value));
     case 's': {
         const char *word = static_cast<const char *>(value);
         if (!Readable_Word(word))
@@ -414,15 +401,11 @@ int Write_Versioned_Item(const void *value, char type)
 int Write_Placeholder_Item(char type)
 {
     switch (type) {
-    case 'c':
-        return Put(" %c ", '*');
-    case 'd':
-        return Put(" %s ", C_Number(-1.0, std::chars_format::scientific).c_str());
-    case 'i':
-        return Put(" %d ", 0);
+    case 'c': return Put(" %c ", '*');
+    case 'd': return Put(" %s ", C_Number(-1.0, std::chars_format::scientific).c_str());
+    case 'i': return Put(" %d ", 0);
     case 's':
-    case 't':
-        return Put(" %s ", "***");
+    case 't': return Put(" %s ", "***");
     }
     return 1;
 }

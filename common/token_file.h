@@ -52,8 +52,7 @@ void Set_Current_Structure_Version(double v);
 // away from zero).  0 done; 1 for another letter, a token that cannot be
 // read or does not fit.  A c item reads the next byte of 0x21 and above
 // (a '#' there starts a comment).
-int Read_Versioned_Item(void *destination, size_t size, char type, double since,
-                        double default_value);
+int Read_Versioned_Item(void *destination, size_t size, char type, double since, double default_value);
 // Reads one item and discards it; nothing when since is greater than the
 // current version.  1 for another letter or a token that cannot be read.
 int Skip_Versioned_Item(char type, double since);

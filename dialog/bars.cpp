@@ -12,8 +12,7 @@
 #include "platform/gui_library.h"
 
 // The standard bar diameters, metres.
-const double Bar_Diameters[BAR_DIAMETER_COUNT] = {0.006, 0.008, 0.010, 0.012, 0.014,
-                                                  0.016, 0.020, 0.025, 0.028, 0.032};
+const double Bar_Diameters[BAR_DIAMETER_COUNT] = {0.006, 0.008, 0.010, 0.012, 0.014, 0.016, 0.020, 0.025, 0.028, 0.032};
 
 namespace {
 
@@ -35,8 +34,8 @@ enum { SHEET_ROWS = 9 };
 double counts[SHEET_ROWS] = {};
 int centre_x = -1, centre_y = -1;
 
-const char *const ROW_LABELS[SHEET_ROWS] = {"î  6 =", "î  8 =", "î 10 =", "î 12 =", "î 14 =",
-                                             "î 16 =", "î 20 =", "î 25 =", "î 28 ="};
+const char *const ROW_LABELS[SHEET_ROWS] = {
+    "î  6 =", "î  8 =", "î 10 =", "î 12 =", "î 14 =", "î 16 =", "î 20 =", "î 25 =", "î 28 ="};
 
 void Show_Area(int x, int y, double area)
 {
@@ -48,10 +47,7 @@ void Show_Area(int x, int y, double area)
 
 }  // namespace
 
-void Bar_Area_Text(double area, char (&text)[32])
-{
-    std::snprintf(text, sizeof text, "%6.2f cm²", area * 10000.0);
-}
+void Bar_Area_Text(double area, char (&text)[32]) { std::snprintf(text, sizeof text, "%6.2f cm²", area * 10000.0); }
 
 double Next_Smaller_Bar_Diameter(double x)
 {
@@ -69,10 +65,7 @@ double Bar_Axis_Distance(double cover, double stirrup, int layers, double d)
     return static_cast<unsigned>(layers) < 2u ? cover + stirrup + d / 2 : cover + stirrup + d;
 }
 
-int Bar_Count_For_Area(double area, double d)
-{
-    return To_Count(std::ceil(area * 4.0 / M_PI / (d * d)));
-}
+int Bar_Count_For_Area(double area, double d) { return To_Count(std::ceil(area * 4.0 / M_PI / (d * d))); }
 
 int Bar_Count_For_Area_Rest(double area, double d, double k, double area0)
 {
@@ -105,8 +98,7 @@ int Smallest_Bar_Diameter_Index(double area, int n, double k)
     return -1;
 }
 
-int Find_Bar_Count_And_Diameter(double area, int n, int i_first, int i_last, double k, int *n_out,
-                                int *i_out)
+int Find_Bar_Count_And_Diameter(double area, int n, int i_first, int i_last, double k, int *n_out, int *i_out)
 {
     if (i_first < 0 || i_last >= BAR_DIAMETER_COUNT || i_first > i_last || !std::isfinite(area) ||
         (!(k > 0) && area > 0))

@@ -42,8 +42,7 @@ int Smallest_Bar_Diameter_Index(double area, int n, double k);
 // reach A: indexes out of order or outside 0..9, A not finite, k not
 // positive while A is, or a count above BAR_COUNT_MAX needed (a finite but
 // huge A, a tiny k), so that the search always ends.
-int Find_Bar_Count_And_Diameter(double area, int n, int i_first, int i_last, double k, int *n_out,
-                                int *i_out);
+int Find_Bar_Count_And_Diameter(double area, int n, int i_first, int i_last, double k, int *n_out, int *i_out);
 // n bars: round6(n pi / 4 d²).
 double Bars_Area(int n, double d);
 // n bundles of m bars: n pi / 4 (d sqrt m)², at least 0.

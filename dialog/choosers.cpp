@@ -106,8 +106,7 @@ struct Popup {
     {
         if (count <= rows)
             return 0;
-        return static_cast<int>(
-            std::lround(static_cast<double>(track - thumb) / (count - rows) * first));
+        return static_cast<int>(std::lround(static_cast<double>(track - thumb) / (count - rows) * first));
     }
 };
 
@@ -184,9 +183,8 @@ void Draw_Picture_Popup(const Popup &p)
             Solid_Box(p.x1 + 1, y, p.Rows_Right() - 1, y + p.row_height - 1);
             Solid_Box(p.x1 + 2, y + 1, p.Rows_Right() - 2, y + p.row_height - 2);
         }
-        pxDrawPartialTransparentDIB(list.strip.c_str(), 0, item * ch, cw - 1, item * ch + ch - 1,
-                                    p.x1 + 3, y + 2, p.x1 + 3 + cw - 1, y + 2 + ch - 1, 201, -1,
-                                    255, 255, 255);
+        pxDrawPartialTransparentDIB(list.strip.c_str(), 0, item * ch, cw - 1, item * ch + ch - 1, p.x1 + 3, y + 2,
+                                    p.x1 + 3 + cw - 1, y + 2 + ch - 1, 201, -1, 255, 255, 255);
     }
 }
 
@@ -212,10 +210,7 @@ void Draw_Popup(const Popup &p)
     Solid_Box(left + 2, thumb_top, p.x2 - 2, thumb_top + p.thumb - 1);
 }
 
-bool In_Box(const Popup &p, int x, int y)
-{
-    return x >= p.x1 && x <= p.x2 && y >= p.top && y <= p.bottom;
-}
+bool In_Box(const Popup &p, int x, int y) { return x >= p.x1 && x <= p.x2 && y >= p.top && y <= p.bottom; }
 
 // The item under the pointer, -1 when it is not over a row.
 int Row_At(const Popup &p, int x, int y)
@@ -259,8 +254,7 @@ void Popup_Scroll_Press(Popup &p)
             GetQVSMessage(QVS_MSG_MOVE | QVS_MSG_LEFT_UP, nullptr);
             if (p.track - p.thumb <= 0)
                 continue;
-            double at = static_cast<double>(M_YPOS - grab - p.Track_Top()) * (p.count - p.rows) /
-                        (p.track - p.thumb);
+            double at = static_cast<double>(M_YPOS - grab - p.Track_Top()) * (p.count - p.rows) / (p.track - p.thumb);
             Popup_Scroll_To(p, static_cast<int>(std::lround(at)));
             Draw_Popup(p);
         }
@@ -278,16 +272,14 @@ int Run_Popup(Popup &p)
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Save_Screen_Rectangle(p.x1, p.top, p.x2, p.bottom);
     Pop_Mouse_Move_Restriction(p.x1, p.top, p.x2, p.bottom);
-    msStCu((p.x1 + p.Rows_Right()) / 2,
-           p.Rows_Top() + (p.highlight - p.first) * p.row_height + p.row_height / 2);
+    msStCu((p.x1 + p.Rows_Right()) / 2, p.Rows_Top() + (p.highlight - p.first) * p.row_height + p.row_height / 2);
     Draw_Popup(p);
 
     int result = 0;
     for (bool open = true; open;) {
         QVS_Message message;
         InitQVSMessage(&message);
-        int bit = GetQVSMessage(QVS_MSG_KEY | QVS_MSG_WHEEL | QVS_MSG_MOVE | QVS_MSG_LEFT_DOWN,
-                                &message);
+        int bit = GetQVSMessage(QVS_MSG_KEY | QVS_MSG_WHEEL | QVS_MSG_MOVE | QVS_MSG_LEFT_DOWN, &message);
         if (bit & QVS_MSG_KEY) {
             int key = getkey();
             if (key == 328 || key == 336) {

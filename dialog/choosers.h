@@ -23,8 +23,7 @@ int View_Text_List_Popup(int ex, int ey, View_Element *element);
 // The popup of a picture list (VIEW_PICTURE_LIST) whose field lies at (ex, ey),
 // placed within the view's vertical extent view_top..view_bottom (screen).
 // Results as View_Text_List_Popup.
-int View_Picture_List_Popup(int view_top, int view_bottom, int ex, int ey,
-                            View_Element *element);
+int View_Picture_List_Popup(int view_top, int view_bottom, int ex, int ey, View_Element *element);
 
 // --- Text areas ----------------------------------------------------------------
 

@@ -29,7 +29,8 @@ const size_t MIN_BUFFER = 5000;
 
 }  // namespace
 
-char *Edit_User_Comment(char *text, const char *title) {
+char *Edit_User_Comment(char *text, const char *title)
+{
     if (!colours_set) {
         paper_colour = Nearest_RGB_Color(255, 251, 240);
         white_colour = Nearest_RGB_Color(255, 255, 255);
@@ -41,7 +42,8 @@ char *Edit_User_Comment(char *text, const char *title) {
         centre_placed = true;
     }
     int width = NPIXEL_X < 650 ? NPIXEL_X - 50 : 600;
-    if (width >= NPIXEL_Y - 49) width = NPIXEL_Y - 50;
+    if (width >= NPIXEL_Y - 49)
+        width = NPIXEL_Y - 50;
     int x1 = centre_x - width / 2, y1 = centre_y - 200;
     int x2 = x1 + width - 1, y2 = centre_y + 199;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
@@ -57,7 +59,8 @@ char *Edit_User_Comment(char *text, const char *title) {
     const size_t n = std::max(MIN_BUFFER, 4 * length);
     // An empty text starts as one empty line, the form the text area edits.
     char *buffer = New_Text_Buffer(text && *text ? text : nullptr, static_cast<int>(n));
-    if (buffer == nullptr) Out_Of_Memory_Stop();
+    if (buffer == nullptr)
+        Out_Of_Memory_Stop();
     Activate_Prop_Sheet();
 
     int w = 0, h = 0;
@@ -71,27 +74,30 @@ char *Edit_User_Comment(char *text, const char *title) {
     View_Add_Text(view, 85, 50, "in der Druckliste ausgegeben.", 0x41003, BLACK_CI, 0);
     const char *tips[3] = {"abbrechen", "Hilfe", "bestätigen"};
     for (int k = 0; k < 3; k++)
-        View_Add_Bitmap_Button(view, w - 120 + 40 * k, 15, 36, 36, Private_Picture_Path("Glory3.bmp").c_str(),
-                               36 * k, -1, 0, tips[k], k + 1, &button, &always_on);
-    View_Add_Text_Area(view, 5, 60, w - 5, h - 5, buffer, static_cast<int>(n), BLACK_CI,
-                       white_colour, 1, &always_on);
+        View_Add_Bitmap_Button(view, w - 120 + 40 * k, 15, 36, 36, Private_Picture_Path("Glory3.bmp").c_str(), 36 * k,
+                               -1, 0, tips[k], k + 1, &button, &always_on);
+    View_Add_Text_Area(view, 5, 60, w - 5, h - 5, buffer, static_cast<int>(n), BLACK_CI, white_colour, 1, &always_on);
     View_Finish(view);
 
     char *result = text;
     for (;;) {
         const int code = Edit_Prop_Sheet();
-        if (code == CODE_CLOSE) break;
-        if (!View_Handle_Events(view)) continue;
-        if (button == BUTTON_HELP) Helpview("USER_COMMENT");
+        if (code == CODE_CLOSE)
+            break;
+        if (!View_Handle_Events(view))
+            continue;
+        if (button == BUTTON_HELP)
+            Helpview("USER_COMMENT");
         if (button == BUTTON_CONFIRM) {
             // The one empty line the area shows for no text is no text.
-            result = Tagged_Strdup(__FILE__, __LINE__, "comment",
-                                   std::strcmp(buffer, "\n") == 0 ? "" : buffer);
-            if (result == nullptr) Out_Of_Memory_Stop();
+            result = Tagged_Strdup(__FILE__, __LINE__, "comment", std::strcmp(buffer, "\n") == 0 ? "" : buffer);
+            if (result == nullptr)
+                Out_Of_Memory_Stop();
             Tagged_Free(__FILE__, __LINE__, "comment", text);
             break;
         }
-        if (button == BUTTON_CANCEL) break;
+        if (button == BUTTON_CANCEL)
+            break;
         button = 0;
     }
     Mem_Release(&buffer);
@@ -100,19 +106,22 @@ char *Edit_User_Comment(char *text, const char *title) {
     return result;
 }
 
-void Draw_Wrapped_Text(int view, int x, int width, int *y, const char *text, int font,
-                       int colour, int step) {
-    if (text == nullptr || *text == '\0' || y == nullptr) return;
+void Draw_Wrapped_Text(int view, int x, int width, int *y, const char *text, int font, int colour, int step)
+{
+    if (text == nullptr || *text == '\0' || y == nullptr)
+        return;
     Pop_RFont(font);
     const std::vector<std::string> lines = Wrap_Comment_Lines(text, width);
     for (const std::string &line : lines) {
-        if (!line.empty()) View_Add_Text(view, x, *y, line.c_str(), font, colour, 0);
+        if (!line.empty())
+            View_Add_Text(view, x, *y, line.c_str(), font, colour, 0);
         *y += step;
     }
     Push_RFont();
 }
 
-void Comment_Editor_Reset_For_Tests() {
+void Comment_Editor_Reset_For_Tests()
+{
     centre_placed = false;
     centre_x = centre_y = 0;
     colours_set = false;

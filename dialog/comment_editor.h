@@ -15,8 +15,7 @@ char *Edit_User_Comment(char *text, const char *title);
 // Adds the text wrapped at width pixels in the font as text elements of the
 // view: each non-empty line at (x, *y); *y grows by step after every line,
 // empty ones included.  Nothing for a NULL or empty text.
-void Draw_Wrapped_Text(int view, int x, int width, int *y, const char *text, int font,
-                       int colour, int step);
+void Draw_Wrapped_Text(int view, int x, int width, int *y, const char *text, int font, int colour, int step);
 
 // For tests: the centre and the colours forgotten.
 void Comment_Editor_Reset_For_Tests();

@@ -125,8 +125,8 @@ void Report_Full(int table, const char *what)
     if (full_reported[table])
         return;
     full_reported[table] = true;
-    Print_Message("Widget-Kit: die Tabelle %s ist voll (%d Einträge); der Wert wird nicht gebunden",
-                  what, static_cast<int>(KIT_BINDING_CAPACITY));
+    Print_Message("Widget-Kit: die Tabelle %s ist voll (%d Einträge); der Wert wird nicht gebunden", what,
+                  static_cast<int>(KIT_BINDING_CAPACITY));
 }
 
 double Round_Half_Away(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
@@ -173,8 +173,7 @@ int Baseline(int y, int vertical)
 }
 
 // Symbol and subscript at (x, y); the width of Kit_Add_Symbol_Label.
-int Symbol_With_Subscript(int x, int y, const char *symbol, const char *subscript,
-                          const int *state, bool bold)
+int Symbol_With_Subscript(int x, int y, const char *symbol, const char *subscript, const int *state, bool bold)
 {
     const int symbol_font = bold ? 0x11000 : 0x1000;
     const int sub_font = bold ? 0x11002 : 0x1002;
@@ -189,8 +188,8 @@ int Symbol_With_Subscript(int x, int y, const char *symbol, const char *subscrip
     return w;
 }
 
-int Anchored_Symbol(int x, int y, const char *symbol, const char *subscript, int vertical,
-                    int horizontal, const int *state)
+int Anchored_Symbol(int x, int y, const char *symbol, const char *subscript, int vertical, int horizontal,
+                    const int *state)
 {
     const int style = Style_Bits(kit.font);
     const int symbol_font = 0x1000 | style, sub_font = 0x1002 | style;
@@ -239,7 +238,10 @@ int rollover_under = -1;  // index of the roll-over record last hit
 
 void Save_Under(Shown_Box &box, int x1, int y1, int x2, int y2)
 {
-    box.x1 = x1; box.y1 = y1; box.x2 = x2; box.y2 = y2;
+    box.x1 = x1;
+    box.y1 = y1;
+    box.x2 = x2;
+    box.y2 = y2;
     box.saved.assign(static_cast<size_t>(pxQSvR(x1, y1, x2, y2)), 0);
     pxSvRc(x1, y1, x2, y2, box.saved.data());
 }
@@ -315,8 +317,7 @@ void Show_Rollover(const Rollover_Button_Record &r)
     if (r.rollover_picture != nullptr) {
         int red, green, blue;
         Transparent_Rgb(r.transparent, &red, &green, &blue);
-        pxDrawPartialTransparentDIB(r.rollover_picture, 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, red,
-                                    green, blue);
+        pxDrawPartialTransparentDIB(r.rollover_picture, 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, red, green, blue);
     }
     if (r.caption != nullptr) {
         int cx, cy, fg;
@@ -340,12 +341,13 @@ void Hide_Rollover()
     const Rollover_Button_Record *r =
         rollover_under >= 0 && rollover_under < KIT_ROLLOVERS ? &hover_tables.rollovers[rollover_under] : nullptr;
     int red, green, blue;
-    if (r != nullptr) Transparent_Rgb(r->transparent, &red, &green, &blue);
+    if (r != nullptr)
+        Transparent_Rgb(r->transparent, &red, &green, &blue);
     // A normal picture that cannot be drawn would leave the roll-over look
     // on the screen: the saved screen goes back instead.
     if (r != nullptr && r->normal_picture != nullptr &&
-        pxDrawPartialTransparentDIB(r->normal_picture, 0, 0, -1, -1, rollover_box.x1, rollover_box.y1,
-                                    rollover_box.x2, rollover_box.y2, 201, -1, red, green, blue) == 0)
+        pxDrawPartialTransparentDIB(r->normal_picture, 0, 0, -1, -1, rollover_box.x1, rollover_box.y1, rollover_box.x2,
+                                    rollover_box.y2, 201, -1, red, green, blue) == 0)
         rollover_box.shown = 0;
     else
         Restore(rollover_box);
@@ -380,8 +382,9 @@ Rollover_Button_Record *Kit_Next_Rollover()
 {
     if (hover_tables.rollover_count >= KIT_ROLLOVERS) {
         if (Kit_Report_Full_View(&hover_tables.rollovers_full_view))
-            Print_Message("Widget-Kit: mehr als %d Roll-over-Knöpfe in einer Ansicht; der Knopf wird ohne Roll-over gezeigt",
-                      static_cast<int>(KIT_ROLLOVERS));
+            Print_Message(
+                "Widget-Kit: mehr als %d Roll-over-Knöpfe in einer Ansicht; der Knopf wird ohne Roll-over gezeigt",
+                static_cast<int>(KIT_ROLLOVERS));
         return nullptr;
     }
     Rollover_Button_Record &r = hover_tables.rollovers[hover_tables.rollover_count];
@@ -497,8 +500,7 @@ int Label_Text_Width(const char *text)
             return sum;  // a markup byte at the very end opens nothing
         const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(s[open + 1])));
         const size_t close = s.find(MARK, open + 2);
-        const std::string part =
-            s.substr(open + 2, close == std::string::npos ? std::string::npos : close - open - 2);
+        const std::string part = s.substr(open + 2, close == std::string::npos ? std::string::npos : close - open - 2);
         if (code == 'C') {
             const size_t blank = part.find(' ');
             if (blank != std::string::npos && part.size() - blank - 1 >= 2)
@@ -555,14 +557,12 @@ int Kit_Add_Label_Centred(int centre_x, int y, const char *text, const int *stat
     return w;
 }
 
-int Kit_Add_Label_Aligned(int x, int y, const char *text, int vertical, int horizontal,
-                          const int *state)
+int Kit_Add_Label_Aligned(int x, int y, const char *text, int vertical, int horizontal, const int *state)
 {
     if (!Has_View())
         return 0;
     const int w = Kit_Label_Width(text, kit.font);
-    Add_Text(x - Horizontal_Shift(w, horizontal), Baseline(y, vertical), text, kit.font,
-             Kit_State_Colour(state));
+    Add_Text(x - Horizontal_Shift(w, horizontal), Baseline(y, vertical), text, kit.font, Kit_State_Colour(state));
     return w;
 }
 
@@ -645,38 +645,36 @@ int Kit_Add_Symbol_Label(int x, int y, const char *symbol, const char *subscript
     return Symbol_With_Subscript(x, y, symbol, subscript, state, (kit.font & KIT_STYLE_BOLD) != 0);
 }
 
-int Kit_Add_Symbol_Label_If_View(int x, int y, const char *symbol, const char *subscript,
-                                 const int *state)
+int Kit_Add_Symbol_Label_If_View(int x, int y, const char *symbol, const char *subscript, const int *state)
 {
     if (!Has_View())
         return 0;
     return Kit_Add_Symbol_Label(x, y, symbol, subscript, state);
 }
 
-int Kit_Add_Symbol_Label_Bold(int x, int y, const char *symbol, const char *subscript,
-                              const int *state)
+int Kit_Add_Symbol_Label_Bold(int x, int y, const char *symbol, const char *subscript, const int *state)
 {
     if (!Has_View())
         return 0;
     return Symbol_With_Subscript(x, y, symbol, subscript, state, true);
 }
 
-int Kit_Add_Symbol_Label_Anchored(int x, int y, const char *symbol, const char *subscript,
-                                  int vertical, int horizontal, const int *state)
+int Kit_Add_Symbol_Label_Anchored(int x, int y, const char *symbol, const char *subscript, int vertical, int horizontal,
+                                  const int *state)
 {
     return Anchored_Symbol(x, y, symbol, subscript, vertical, horizontal, state);
 }
 
-int Kit_Add_Symbol_Label_Anchored_If_View(int x, int y, const char *symbol, const char *subscript,
-                                          int vertical, int horizontal, const int *state)
+int Kit_Add_Symbol_Label_Anchored_If_View(int x, int y, const char *symbol, const char *subscript, int vertical,
+                                          int horizontal, const int *state)
 {
     if (!Has_View())
         return 0;
     return Anchored_Symbol(x, y, symbol, subscript, vertical, horizontal, state);
 }
 
-int Kit_Add_Symbol_Label_Sub_Sup(int x, int y, const char *symbol, const char *subscript,
-                                 const char *exponent, const int *state)
+int Kit_Add_Symbol_Label_Sub_Sup(int x, int y, const char *symbol, const char *subscript, const char *exponent,
+                                 const int *state)
 {
     if (!Has_View())
         return 0;
@@ -686,8 +684,7 @@ int Kit_Add_Symbol_Label_Sub_Sup(int x, int y, const char *symbol, const char *s
     if (exponent != nullptr && exponent[0] != '\0') {
         const int sub_font = bold ? 0x11002 : 0x1002;
         const int symbol_width = Plain_Width(symbol, bold ? 0x11000 : 0x1000);
-        Add_Text(x + symbol_width + 1 - (has_sub ? 1 : 0), y - 5, exponent, sub_font,
-                 Kit_State_Colour(state));
+        Add_Text(x + symbol_width + 1 - (has_sub ? 1 : 0), y - 5, exponent, sub_font, Kit_State_Colour(state));
         w += Kit_Label_Width(exponent, sub_font) - (has_sub ? 1 : 0);
     }
     return w;
@@ -723,8 +720,7 @@ int Kit_Add_Padded_Text_Field(int x, int y, char *buffer, int n, const int *stat
     return Kit_Add_Text_Field(x, y, buffer, n, state);
 }
 
-int Kit_Add_Text_Field_Visible(int x, int y, char *buffer, int length, int visible,
-                               const int *state)
+int Kit_Add_Text_Field_Visible(int x, int y, char *buffer, int length, int visible, const int *state)
 {
     if (!Has_View())
         return 0;
@@ -741,8 +737,7 @@ int Kit_Add_Radio(int x, int y, const char *label, int own_value, int *variable,
         return 0;
     const bool on = variable != nullptr && *variable == own_value && State_Of(state) != 0;
     const int font = on ? kit.font | KIT_STYLE_BOLD : kit.font;
-    View_Add_Radio(kit.view, x + 20, y, label, font, Kit_State_Colour(state), own_value, variable,
-                   Enabled_For(state));
+    View_Add_Radio(kit.view, x + 20, y, label, font, Kit_State_Colour(state), own_value, variable, Enabled_For(state));
     int w = 13;
     if (label != nullptr) {
         const int extra = Style_Bits(font) ? 2 : 0;
@@ -895,14 +890,16 @@ int Kit_Scaled_Count() { return scaled_count; }
 
 // --- Drawing and hover ------------------------------------------------------------------
 
-void Draw_Framed_Text_Field(int x1, int y1, int x2, int y2, const char *text, int alignment,
-                            int frame_style, int font, int text_colour, int ground_colour)
+void Draw_Framed_Text_Field(int x1, int y1, int x2, int y2, const char *text, int alignment, int frame_style, int font,
+                            int text_colour, int ground_colour)
 {
     int fg, vx1, vy1, vx2, vy2;
     pxQFgc(&fg);
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
     pxView(x1, y1, x2, y2);
     int inset = 0;
     if (frame_style > 0) {

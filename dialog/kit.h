@@ -119,8 +119,7 @@ int Kit_Add_Label_If_View(int x, int y, const char *text, const int *state);  //
 int Kit_Add_Label_Centred(int centre_x, int y, const char *text, const int *state);
 // Horizontal anchor 1: x is the right end, 4: the centre, else the left
 // end; vertical anchor 0: baseline y + 9, 4: y + 5, else y.  Needs a view.
-int Kit_Add_Label_Aligned(int x, int y, const char *text, int vertical, int horizontal,
-                          const int *state);
+int Kit_Add_Label_Aligned(int x, int y, const char *text, int vertical, int horizontal, const int *state);
 // Centred on the middle of the current view's hover rectangle (its width
 // from View_Size when the view has no hover entry).  Needs a view.
 int Kit_Add_Label_View_Centred(int y, const char *text, const int *state);
@@ -130,8 +129,7 @@ int Kit_Printf_Label(int x, int y, const char *format, ...) __attribute__((forma
 // Heading in the shadowed style: width in the font without style bits + 5,
 // 2 without text.  Needs a view.
 int Kit_Add_Heading_Label(int x, int y, const char *text, const int *state);
-int Kit_Printf_Heading_Label(int x, int y, const char *format, ...)
-    __attribute__((format(printf, 3, 4)));
+int Kit_Printf_Heading_Label(int x, int y, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // Small variant of the current font (bit 2).  Needs a view.
 int Kit_Add_Small_Text(int x, int y, const char *text, const int *state);
 // Small bold heading (bits 0x10002): small width + 5, 2 without text.
@@ -143,23 +141,22 @@ int Kit_Add_Link_If_View(int x, int y, const char *text, int value, int *target,
                          const int *state);  // needs a view
 // Symbol in 0x1000 (bold 0x11000 with a bold current font) and subscript in
 // 0x1002 (0x11002) one pixel lower right after it.
-int Kit_Add_Symbol_Label(int x, int y, const char *symbol, const char *subscript,
-                         const int *state);
+int Kit_Add_Symbol_Label(int x, int y, const char *symbol, const char *subscript, const int *state);
 int Kit_Add_Symbol_Label_If_View(int x, int y, const char *symbol, const char *subscript,
                                  const int *state);  // needs a view
 int Kit_Add_Symbol_Label_Bold(int x, int y, const char *symbol, const char *subscript,
                               const int *state);  // needs a view
 // Symbol and subscript with the current style bits, anchored as
 // Kit_Add_Label_Aligned on their total width.
-int Kit_Add_Symbol_Label_Anchored(int x, int y, const char *symbol, const char *subscript,
-                                  int vertical, int horizontal, const int *state);
-int Kit_Add_Symbol_Label_Anchored_If_View(int x, int y, const char *symbol,
-                                          const char *subscript, int vertical, int horizontal,
+int Kit_Add_Symbol_Label_Anchored(int x, int y, const char *symbol, const char *subscript, int vertical, int horizontal,
+                                  const int *state);
+int Kit_Add_Symbol_Label_Anchored_If_View(int x, int y, const char *symbol, const char *subscript, int vertical,
+                                          int horizontal,
                                           const int *state);  // needs a view
 // Symbol, subscript and an exponent 5 pixels higher right after the symbol.
 // Needs a view.
-int Kit_Add_Symbol_Label_Sub_Sup(int x, int y, const char *symbol, const char *subscript,
-                                 const char *exponent, const int *state);
+int Kit_Add_Symbol_Label_Sub_Sup(int x, int y, const char *symbol, const char *subscript, const char *exponent,
+                                 const int *state);
 // A text edit on the caller's buffer at (x + 7, y) in font 0, editable only
 // for state 1; sets Last_Field_Rect.  Width: text width + 16, 13 without
 // text.  Needs a view.
@@ -169,12 +166,10 @@ int Kit_Add_Text_Field(int x, int y, char *buffer, int unused, const int *state)
 int Kit_Add_Padded_Text_Field(int x, int y, char *buffer, int n, const int *state);
 // Padded to max(length, visible) characters, visible characters wide;
 // returns visible * 8 + 19.  The buffer must hold that many + 1 bytes.
-int Kit_Add_Text_Field_Visible(int x, int y, char *buffer, int length, int visible,
-                               const int *state);
+int Kit_Add_Text_Field_Visible(int x, int y, char *buffer, int length, int visible, const int *state);
 // A radio button at (x + 20, y), its label bold while on and enabled; sets
 // Last_Field_Rect.  Needs a view.
-int Kit_Add_Radio(int x, int y, const char *label, int own_value, int *variable,
-                  const int *state);
+int Kit_Add_Radio(int x, int y, const char *label, int own_value, int *variable, const int *state);
 
 // --- Sheet levels and value bindings -------------------------------------------
 // Bindings belong to the sheet level they were registered on (0 outside any
@@ -245,8 +240,8 @@ int Kit_Scaled_Count();
 // frame (inset 1 for styles 1 and 2, else 2), ground colour -10000 none,
 // text colour -10000 no text, font -1 keeps the current one; alignment as
 // pxBTxt.  The sheets draw their status line with style 1, alignment 209.
-void Draw_Framed_Text_Field(int x1, int y1, int x2, int y2, const char *text, int alignment,
-                            int frame_style, int font, int text_colour, int ground_colour);
+void Draw_Framed_Text_Field(int x1, int y1, int x2, int y2, const char *text, int alignment, int frame_style, int font,
+                            int text_colour, int ground_colour);
 
 // The always-called function while hover views are registered: shows the
 // comment of the field under the mouse and the roll-over picture of the

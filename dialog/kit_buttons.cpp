@@ -87,14 +87,12 @@ int Force_Set_Tool_Installed()
     if (path.back() != '\\' && path.back() != '/')
         path += '\\';
     path += "Selvix.exe";
-    return Platform_Exists(path.c_str()) && !Platform_Is_Directory(path.c_str()) && _access(path.c_str(), 1) == 0
-               ? 1
-               : 0;
+    return Platform_Exists(path.c_str()) && !Platform_Is_Directory(path.c_str()) && _access(path.c_str(), 1) == 0 ? 1
+                                                                                                                  : 0;
 }
 
-int Kit_Add_Picture_Action(int view, double x, double y, double height, double width,
-                           int vertical, int horizontal, const char *picture,
-                           const char *inactive_picture, int colour, int value, int *target,
+int Kit_Add_Picture_Action(int view, double x, double y, double height, double width, int vertical, int horizontal,
+                           const char *picture, const char *inactive_picture, int colour, int value, int *target,
                            int active)
 {
     const Box b = Anchored_Box(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
@@ -110,46 +108,36 @@ int Kit_Add_Picture_Action(int view, double x, double y, double height, double w
     return b.x2 - b.x1;
 }
 
-int Kit_Add_Picture_Radio(int view, int x, int y, int own_value, int *variable,
-                          const char *on_picture, const char *off_picture,
-                          const char *on_disabled, const char *off_disabled, int *enabled)
+int Kit_Add_Picture_Radio(int view, int x, int y, int own_value, int *variable, const char *on_picture,
+                          const char *off_picture, const char *on_disabled, const char *off_disabled, int *enabled)
 {
     const int on_state = enabled != nullptr ? *enabled : 1;
-    View_Add_Radio(view, x + 20, y, "", Kit_Get_Font(), Kit_Get_Text_Colour(), own_value, variable,
-                   enabled);
+    View_Add_Radio(view, x + 20, y, "", Kit_Get_Font(), Kit_Get_Text_Colour(), own_value, variable, enabled);
     const bool on = variable != nullptr && *variable == own_value;
     Add_Square_Picture(view, x, y,
-                       Choose_Picture(on, on_state != 0, on_picture, off_picture, on_disabled,
-                                      off_disabled),
-                       on_state);
+                       Choose_Picture(on, on_state != 0, on_picture, off_picture, on_disabled, off_disabled), on_state);
     return on_state;
 }
 
-int Kit_Add_Picture_Checkbox(int view, int x, int y, int *value, const char *on_picture,
-                             const char *off_picture, const char *on_disabled,
-                             const char *off_disabled, int *enabled)
+int Kit_Add_Picture_Checkbox(int view, int x, int y, int *value, const char *on_picture, const char *off_picture,
+                             const char *on_disabled, const char *off_disabled, int *enabled)
 {
     const int on_state = enabled != nullptr ? *enabled : 1;
     View_Add_Checkbox(view, x + 20, y, "", Kit_Get_Font(), Kit_Get_Text_Colour(), value, enabled);
     const bool on = value != nullptr && *value != 0;
     Add_Square_Picture(view, x, y,
-                       Choose_Picture(on, on_state != 0, on_picture, off_picture, on_disabled,
-                                      off_disabled),
-                       on_state);
+                       Choose_Picture(on, on_state != 0, on_picture, off_picture, on_disabled, off_disabled), on_state);
     return on_state;
 }
 
-int Add_Delete_Collectives_Button(int x, int y, const char *tooltip, int code, int *target,
-                                  int *enabled)
+int Add_Delete_Collectives_Button(int x, int y, const char *tooltip, int code, int *target, int *enabled)
 {
     const int view = Kit_Get_View();
-    const int button = View_Add_Bitmap_Button(view, x, y, 51, 36, Kit_Picture("ZivGrImportButton.bmp").c_str(),
-                                              36, Nearest_RGB_Color(198, 222, 228), 18, tooltip, code,
-                                              target, enabled);
+    const int button = View_Add_Bitmap_Button(view, x, y, 51, 36, Kit_Picture("ZivGrImportButton.bmp").c_str(), 36,
+                                              Nearest_RGB_Color(198, 222, 228), 18, tooltip, code, target, enabled);
     if (view < 0)
         return button;
-    return Kit_Add_Label(x + 51, y + 12, ".... alle Lastkollektive löschen",
-                         enabled != nullptr ? *enabled : 1);
+    return Kit_Add_Label(x + 51, y + 12, ".... alle Lastkollektive löschen", enabled != nullptr ? *enabled : 1);
 }
 
 int Add_Member_Import_Button(int x, int y, const char *text, int code, int *target, int *enabled)
@@ -171,37 +159,32 @@ int Add_Member_Import_Button(int x, int y, const char *text, int code, int *targ
     } else {
         w = 21;
     }
-    View_Add_Bitmap_Button(Kit_Get_View(), x + w + 3, y - 23, 51, 33,
-                           Kit_Picture("ZivGrImportButton.bmp").c_str(), 0, White(), 18,
-                           "Werte aus QVS-Bauteil\nimportieren", code, target, &member_button_flag);
+    View_Add_Bitmap_Button(Kit_Get_View(), x + w + 3, y - 23, 51, 33, Kit_Picture("ZivGrImportButton.bmp").c_str(), 0,
+                           White(), 18, "Werte aus QVS-Bauteil\nimportieren", code, target, &member_button_flag);
     return w + 54;
 }
 
-int Add_Text_File_Import_Button(int x, int y, const char *text, int code, int *target,
-                                int *enabled)
+int Add_Text_File_Import_Button(int x, int y, const char *text, int code, int *target, int *enabled)
 {
     text_file_button_flag = enabled != nullptr ? *enabled : 1;
     char label[256];
-    std::snprintf(label, sizeof label, "%s Datei ...",
-                  text != nullptr ? text : "Lastkollektive importieren aus");
+    std::snprintf(label, sizeof label, "%s Datei ...", text != nullptr ? text : "Lastkollektive importieren aus");
     const int w = Flagged_Label(x, y, label, text_file_button_flag);
-    View_Add_Bitmap_Button(Kit_Get_View(), x + w + 3, y - 16, 51, 36,
-                           Kit_Picture("ZivGrImportButton.bmp").c_str(), 76, White(), 18,
-                           "Werte aus ASCII-Datei\nimportieren", code, target, &text_file_button_flag);
+    View_Add_Bitmap_Button(Kit_Get_View(), x + w + 3, y - 16, 51, 36, Kit_Picture("ZivGrImportButton.bmp").c_str(), 76,
+                           White(), 18, "Werte aus ASCII-Datei\nimportieren", code, target, &text_file_button_flag);
     return w + 54;
 }
 
 int Add_Explorer_Button(int x, int y, int code, int *target, int *enabled)
 {
     return View_Add_Bitmap_Button(Kit_Get_View(), x, y, 38, 38, Kit_Picture("deskbuts.bmp").c_str(), 250,
-                                  Nearest_RGB_Color(255, 251, 240), 18,
-                                  "Aufruf Eplorer um Datei zu finden", code, target, enabled);
+                                  Nearest_RGB_Color(255, 251, 240), 18, "Aufruf Eplorer um Datei zu finden", code,
+                                  target, enabled);
 }
 
 // --- Hover registration --------------------------------------------------------------
 
-int Kit_Register_Hover_View(int owner, int view, int x1, int y1, int x2, int y2, int *sheet_dx,
-                            int *sheet_dy)
+int Kit_Register_Hover_View(int owner, int view, int x1, int y1, int x2, int y2, int *sheet_dx, int *sheet_dy)
 {
     Kit_Hover_Tables &h = Kit_Hover();
     if (h.view_count >= KIT_HOVER_VIEWS) {
@@ -239,13 +222,11 @@ int Kit_Hover_View_Count() { return Kit_Hover().view_count; }
 
 // --- Roll-over buttons and comments ------------------------------------------------------
 
-Rollover_Button_Record *Kit_Add_Rollover_Picture(int view, double x, double y, double height,
-                                                 double width, int vertical, int horizontal,
-                                                 const char *picture,
-                                                 const char *inactive_picture,
-                                                 const char *rollover_picture,
-                                                 const char *inactive_rollover, int colour,
-                                                 int value, int *target, int active)
+Rollover_Button_Record *Kit_Add_Rollover_Picture(int view, double x, double y, double height, double width,
+                                                 int vertical, int horizontal, const char *picture,
+                                                 const char *inactive_picture, const char *rollover_picture,
+                                                 const char *inactive_rollover, int colour, int value, int *target,
+                                                 int active)
 {
     Kit_Hover_Tables &h = Kit_Hover();
     if (!h.hover_active)
@@ -261,7 +242,10 @@ Rollover_Button_Record *Kit_Add_Rollover_Picture(int view, double x, double y, d
         Add_Action(view, b, value, target);
     if (r == nullptr)
         return nullptr;
-    r->x1 = b.x1; r->y1 = b.y1; r->x2 = b.x2; r->y2 = b.y2;
+    r->x1 = b.x1;
+    r->y1 = b.y1;
+    r->x2 = b.x2;
+    r->y2 = b.y2;
     r->caption_colour = Nearest_RGB_Color(0, 0, 0);
     r->normal_picture = Duplicate(shown);
     r->rollover_picture = Duplicate(active ? rollover_picture : inactive_rollover);
@@ -278,9 +262,9 @@ struct Text_Button_Look {
     int caption_colour, frame_colour;
 };
 
-Rollover_Button_Record *Text_Button(int view, int x, int y, int width, int vertical,
-                                    int horizontal, const char *caption, int value, int *target,
-                                    int active, const Text_Button_Look &look)
+Rollover_Button_Record *Text_Button(int view, int x, int y, int width, int vertical, int horizontal,
+                                    const char *caption, int value, int *target, int active,
+                                    const Text_Button_Look &look)
 {
     Kit_Hover_Tables &h = Kit_Hover();
     if (!h.hover_active)
@@ -296,9 +280,8 @@ Rollover_Button_Record *Text_Button(int view, int x, int y, int width, int verti
         y1 = y - 9;
     const int x2 = x1 + width - 1, y2 = y1 + 18;
     if (look.pictures)
-        View_Add_Bitmap(view,
-                        Kit_Picture(active ? "textbuttonbg.bmp" : "TextButtonBgInaktive.bmp").c_str(),
-                        x1, y1, x2, y2, White());
+        View_Add_Bitmap(view, Kit_Picture(active ? "textbuttonbg.bmp" : "TextButtonBgInaktive.bmp").c_str(), x1, y1, x2,
+                        y2, White());
     Rollover_Button_Record *r = Kit_Next_Rollover();
     int caption_colour = look.caption_colour, frame_colour = look.frame_colour, font = 0;
     if (active) {
@@ -320,7 +303,10 @@ Rollover_Button_Record *Text_Button(int view, int x, int y, int width, int verti
     View_Add_Text(view, cx, cy, caption != nullptr ? caption : "", 0, caption_colour, 0);
     if (r == nullptr)
         return nullptr;
-    r->x1 = x1; r->y1 = y1; r->x2 = x2; r->y2 = y2;
+    r->x1 = x1;
+    r->y1 = y1;
+    r->x2 = x2;
+    r->y2 = y2;
     r->transparent = White();
     r->caption = has_caption ? Duplicate(caption) : nullptr;
     r->caption_font = font;
@@ -339,19 +325,16 @@ Rollover_Button_Record *Text_Button(int view, int x, int y, int width, int verti
 
 }  // namespace
 
-Rollover_Button_Record *Kit_Add_Framed_Text_Button(int view, int x, int y, int width,
-                                                   int vertical, int horizontal,
-                                                   int caption_colour, int frame_colour, int,
-                                                   const char *caption, int value, int *target,
-                                                   int active)
+Rollover_Button_Record *Kit_Add_Framed_Text_Button(int view, int x, int y, int width, int vertical, int horizontal,
+                                                   int caption_colour, int frame_colour, int, const char *caption,
+                                                   int value, int *target, int active)
 {
     return Text_Button(view, x, y, width, vertical, horizontal, caption, value, target, active,
                        {false, caption_colour, frame_colour});
 }
 
-Rollover_Button_Record *Kit_Add_Text_Button(int view, int x, int y, int width, int vertical,
-                                            int horizontal, const char *caption, int value,
-                                            int *target, int active)
+Rollover_Button_Record *Kit_Add_Text_Button(int view, int x, int y, int width, int vertical, int horizontal,
+                                            const char *caption, int value, int *target, int active)
 {
     return Text_Button(view, x, y, width, vertical, horizontal, caption, value, target, active,
                        {true, Nearest_RGB_Color(0, 0, 0), Nearest_RGB_Color(144, 144, 144)});
@@ -366,7 +349,7 @@ void Kit_Set_Comment(const char *text, int below, int side)
     if (h.comment_count >= KIT_COMMENTS) {
         if (Kit_Report_Full_View(&h.comments_full_view))
             Print_Message("Widget-Kit: mehr als %d Hinweise in einer Ansicht; der Hinweis wird nicht gezeigt",
-                      static_cast<int>(KIT_COMMENTS));
+                          static_cast<int>(KIT_COMMENTS));
         return;
     }
     Field_Comment_Record &c = h.comments[h.comment_count];
@@ -397,7 +380,10 @@ void Kit_Set_Comment(const char *text, int below, int side)
     c.box_width = widest + 6;
     c.box_height = lines * 12 + 6;
     c.owner = Kit_Current().page_area;
-    c.x1 = field.x1; c.y1 = field.y1; c.x2 = field.x2; c.y2 = field.y2;
+    c.x1 = field.x1;
+    c.y1 = field.y1;
+    c.x2 = field.x2;
+    c.y2 = field.y2;
     c.below = below;
     c.side = side;
     ++h.comment_count;

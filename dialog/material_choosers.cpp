@@ -44,11 +44,10 @@ const Grade_Row OLD_CONCRETE[] = {
 };
 // Normal concrete of DIN 1045-1 / EN 1992-1-1: indexes 5..19.
 const Grade_Row CONCRETE[] = {
-    {"C12/15", 0, 0, 0, 0, 5},   {"C16/20", 0, 0, 0, 0, 6},   {"C20/25", 0, 0, 0, 0, 7},
-    {"C25/30", 0, 0, 0, 0, 8},   {"C30/37", 0, 0, 0, 0, 9},   {"C35/45", 0, 0, 0, 0, 10},
-    {"C40/50", 0, 0, 0, 0, 11},  {"C45/55", 0, 0, 0, 0, 12},  {"C50/60", 0, 0, 0, 0, 13},
-    {"C55/67", 0, 0, 0, 0, 14},  {"C60/75", 0, 0, 0, 0, 15},  {"C70/85", 0, 0, 0, 0, 16},
-    {"C80/95", 0, 0, 0, 0, 17},  {"C90/105", 0, 0, 0, 0, 18}, {"C100/115", 0, 0, 0, 0, 19},
+    {"C12/15", 0, 0, 0, 0, 5},  {"C16/20", 0, 0, 0, 0, 6},   {"C20/25", 0, 0, 0, 0, 7},    {"C25/30", 0, 0, 0, 0, 8},
+    {"C30/37", 0, 0, 0, 0, 9},  {"C35/45", 0, 0, 0, 0, 10},  {"C40/50", 0, 0, 0, 0, 11},   {"C45/55", 0, 0, 0, 0, 12},
+    {"C50/60", 0, 0, 0, 0, 13}, {"C55/67", 0, 0, 0, 0, 14},  {"C60/75", 0, 0, 0, 0, 15},   {"C70/85", 0, 0, 0, 0, 16},
+    {"C80/95", 0, 0, 0, 0, 17}, {"C90/105", 0, 0, 0, 0, 18}, {"C100/115", 0, 0, 0, 0, 19},
 };
 // Lightweight concrete: the ids of the normal grades of the same strength,
 // told apart by their flag.
@@ -234,8 +233,8 @@ void Field_State_Ground(const int *state, int x1, int y1, int x2, int y2)
 
 // ---- choosers ---------------------------------------------------------------------
 
-int Kit_Add_Chooser(int x, int y, const char *texts, const int *colours, int step, int count,
-                    int *selection, const int *state)
+int Kit_Add_Chooser(int x, int y, const char *texts, const int *colours, int step, int count, int *selection,
+                    const int *state)
 {
     if (Kit_Get_View() < 0 || count < 1 || step < 2 || !texts)
         return 0;
@@ -255,8 +254,7 @@ int Kit_Add_Chooser(int x, int y, const char *texts, const int *colours, int ste
     }
     const int g = widest / 8;
     Field_State_Ground(state, x, y - 13, x + g * 8 + 32, y + 5);
-    View_Add_List(Kit_Get_View(), x + 7, y, items.data(), font, g, count, selection,
-                  Field_State_Enable(state));
+    View_Add_List(Kit_Get_View(), x + 7, y, items.data(), font, g, count, selection, Field_State_Enable(state));
     Set_Last_Field_Rect(x, y - 13, x + g * 8 + 33, y + 5, state ? *state : 1);
     return g * 8 + 33;
 }
@@ -268,14 +266,12 @@ int Kit_Add_Grade_Chooser(int x, int y, const Grade_List *list, int *selection, 
     if (selection)
         while (*selection > 0 && *selection < list->count && Is_Separator(list, *selection))
             --*selection;
-    return Kit_Add_Chooser(x, y, list->texts, list->colours, list->text_width, list->count, selection,
-                           state);
+    return Kit_Add_Chooser(x, y, list->texts, list->colours, list->text_width, list->count, selection, state);
 }
 
 // ---- fields -----------------------------------------------------------------------
 
-int Kit_Add_Scaled_Field(int x, int y, double *value, double factor, int w, int decimals,
-                         const int *state)
+int Kit_Add_Scaled_Field(int x, int y, double *value, double factor, int w, int decimals, const int *state)
 {
     if (Kit_Get_View() < 0 || w <= 0 || !value)
         return 0;
@@ -290,8 +286,7 @@ int Kit_Add_Float_Field(int x, int y, double *value, int w, int decimals, const 
     return Kit_Add_Scaled_Field(x, y, value, 1.0, w, decimals, state);
 }
 
-int Kit_Add_Float_Field_Coloured(int x, int y, double *value, int w, int decimals, int colour,
-                                 const int *state)
+int Kit_Add_Float_Field_Coloured(int x, int y, double *value, int w, int decimals, int colour, const int *state)
 {
     if (Kit_Get_View() < 0 || w <= 0 || !value)
         return 0;
@@ -304,8 +299,7 @@ int Kit_Add_Int_Field(int x, int y, int *value, int w, const int *state)
     return Kit_Add_Int_Field_Clamped(x, y, value, w, INT32_MIN, INT32_MAX, state);
 }
 
-int Kit_Add_Int_Field_Clamped(int x, int y, int *value, int w, int minimum, int maximum,
-                              const int *state)
+int Kit_Add_Int_Field_Clamped(int x, int y, int *value, int w, int minimum, int maximum, const int *state)
 {
     if (Kit_Get_View() < 0 || w <= 0 || !value)
         return 0;
@@ -319,8 +313,8 @@ int Kit_Add_Int_Field_Clamped(int x, int y, int *value, int w, int minimum, int 
     return static_cast<int>(Box_Width(w));
 }
 
-int Kit_Add_Labelled_Field(int x, int y, const char *label, double *value, int w, int decimals,
-                           const char *unit, const int *state)
+int Kit_Add_Labelled_Field(int x, int y, const char *label, double *value, int w, int decimals, const char *unit,
+                           const int *state)
 {
     if (Kit_Get_View() < 0 || w <= 0)
         return 0;
@@ -332,8 +326,8 @@ int Kit_Add_Labelled_Field(int x, int y, const char *label, double *value, int w
     return at - x;
 }
 
-int Kit_Add_Symbol_Field(int x, int y, const char *symbol, const char *subscript, double *value,
-                         double factor, int w, int decimals, const char *unit, const int *state)
+int Kit_Add_Symbol_Field(int x, int y, const char *symbol, const char *subscript, double *value, double factor, int w,
+                         int decimals, const char *unit, const int *state)
 {
     if (Kit_Get_View() < 0 || w <= 0)
         return 0;
@@ -344,8 +338,8 @@ int Kit_Add_Symbol_Field(int x, int y, const char *symbol, const char *subscript
     return at - x;
 }
 
-int Kit_Add_Bounded_Field(int x, int y, double *value, double factor, int w, int decimals,
-                          double minimum, double maximum, const char *name, const int *state)
+int Kit_Add_Bounded_Field(int x, int y, double *value, double factor, int w, int decimals, double minimum,
+                          double maximum, const char *name, const int *state)
 {
     if (!value)
         return 0;

@@ -78,8 +78,8 @@ int Free_Definition_Mode();
 // NULL for the state colour) at x; sets Last_Field_Rect.  Returns its width
 // g 8 + 33 (g the widest entry in characters); 0 and nothing without a
 // view, for a count below 1 or a step below 2.
-int Kit_Add_Chooser(int x, int y, const char *texts, const int *colours, int step, int count,
-                    int *selection, const int *state);
+int Kit_Add_Chooser(int x, int y, const char *texts, const int *colours, int step, int count, int *selection,
+                    const int *state);
 // The chooser of a grade list; first moves the selection up off separators.
 int Kit_Add_Grade_Chooser(int x, int y, const Grade_List *list, int *selection, const int *state);
 
@@ -88,32 +88,29 @@ int Kit_Add_Grade_Chooser(int x, int y, const Grade_List *list, int *selection, 
 // Without a view or for w <= 0 nothing is added and 0 returned.
 // A factor other than 1 shows the value scaled for the rest of the sheet
 // level (Kit_Register_Scaled_Value).
-int Kit_Add_Scaled_Field(int x, int y, double *value, double factor, int w, int decimals,
-                         const int *state);
+int Kit_Add_Scaled_Field(int x, int y, double *value, double factor, int w, int decimals, const int *state);
 int Kit_Add_Float_Field(int x, int y, double *value, int w, int decimals, const int *state);
 // The colour replaces the kit's text colour for this field.
-int Kit_Add_Float_Field_Coloured(int x, int y, double *value, int w, int decimals, int colour,
-                                 const int *state);
+int Kit_Add_Float_Field_Coloured(int x, int y, double *value, int w, int decimals, int colour, const int *state);
 // An int edited through its mirror cell (Kit_Int_Mirror), the rounded cell
 // written back into the int at once; the clamped form holds the cell in
 // minimum .. maximum first.
 int Kit_Add_Int_Field(int x, int y, int *value, int w, const int *state);
-int Kit_Add_Int_Field_Clamped(int x, int y, int *value, int w, int minimum, int maximum,
-                              const int *state);
+int Kit_Add_Int_Field_Clamped(int x, int y, int *value, int w, int minimum, int maximum, const int *state);
 // A label before the field and a unit 3 pixels after it; the total width.
-int Kit_Add_Labelled_Field(int x, int y, const char *label, double *value, int w, int decimals,
-                           const char *unit, const int *state);
+int Kit_Add_Labelled_Field(int x, int y, const char *label, double *value, int w, int decimals, const char *unit,
+                           const int *state);
 // A symbol with subscript before the scaled field and a unit after it.
-int Kit_Add_Symbol_Field(int x, int y, const char *symbol, const char *subscript, double *value,
-                         double factor, int w, int decimals, const char *unit, const int *state);
+int Kit_Add_Symbol_Field(int x, int y, const char *symbol, const char *subscript, double *value, double factor, int w,
+                         int decimals, const char *unit, const int *state);
 // A scaled field whose value (in display units) is held in minimum ..
 // maximum: with a name, a value beyond a limit (compared at the decimals)
 // gives the notice "<name> darf den Wert <limit> nicht überschreiten" (or
 // "unterschreiten") through Print_Hint_Message_Mode(0, ...); then the value
 // is clamped.  Tests and clamps without a view too; returns the width, 0
 // when nothing was shown.
-int Kit_Add_Bounded_Field(int x, int y, double *value, double factor, int w, int decimals,
-                          double minimum, double maximum, const char *name, const int *state);
+int Kit_Add_Bounded_Field(int x, int y, double *value, double factor, int w, int decimals, double minimum,
+                          double maximum, const char *name, const int *state);
 // A heading label on a ground of the kit's fill colour (x - 3 .. x + text
 // width + 3, y - 12 .. y + 5); label width + 6, 0 without a view.
 int Kit_Add_Framed_Label(int x, int y, const char *text, const int *state);

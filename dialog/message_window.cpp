@@ -70,9 +70,7 @@ int Draw_Marked_Text(int x, int y, const char *text)
         const char *end = std::strchr(p, static_cast<char>(MARK));
         std::string part = end ? std::string(p, end) : std::string(p);
         switch (code) {
-        case 0:
-            x = Draw_Part(x, y, part);
-            break;
+        case 0: x = Draw_Part(x, y, part); break;
         case 'B':
         case 'b':
             Kit_Set_Font(font | KIT_STYLE_BOLD);
@@ -149,8 +147,7 @@ int Message_Window_Checkbox_Width(const Message_Window_Request &request)
     return width;
 }
 
-void Message_Window_Size(const Message_Window_Request &request, int *width, int *height,
-                         int *horizontal_slider)
+void Message_Window_Size(const Message_Window_Request &request, int *width, int *height, int *horizontal_slider)
 {
     const Message_Channel *c = request.channel;
     const int lines = c ? c->line_count : 0;

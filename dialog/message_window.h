@@ -54,5 +54,4 @@ int Message_Window_Checkbox_Width(const Message_Window_Request &request);
 // line + 40 (40 without lines), at least the check box + 40, at most 800
 // (a wider one gets a horizontal slider); 16 pixels a line + 50, + 70 with
 // a check box.
-void Message_Window_Size(const Message_Window_Request &request, int *width, int *height,
-                         int *horizontal_slider);
+void Message_Window_Size(const Message_Window_Request &request, int *width, int *height, int *horizontal_slider);

@@ -36,17 +36,10 @@ void Output_Text(const char *text)
         std::fprintf(stdout, "%s\n", text);
         std::fflush(stdout);
         break;
-    case MESSAGE_COLLECT:
-        Collect_Message_Text(text);
-        break;
-    case MESSAGE_DISCARD:
-        break;
-    case MESSAGE_WINDOW:
-        Draw_Message_Window_Line(text);
-        break;
-    default:
-        PrintMessage("%s", text);
-        break;
+    case MESSAGE_COLLECT: Collect_Message_Text(text); break;
+    case MESSAGE_DISCARD: break;
+    case MESSAGE_WINDOW: Draw_Message_Window_Line(text); break;
+    default: PrintMessage("%s", text); break;
     }
 }
 
@@ -93,9 +86,10 @@ int Tell_Common_Error(const char *text) { return Print_Error_Message("%s", text)
 
 }  // namespace
 
-void Install_Message_Memory_Hook() {
-  Set_Memory_Stop_Hook(Tell_Memory_Stop);
-  Set_Common_Message_Hooks(Tell_Common_Message, Tell_Common_Error);
+void Install_Message_Memory_Hook()
+{
+    Set_Memory_Stop_Hook(Tell_Memory_Stop);
+    Set_Common_Message_Hooks(Tell_Common_Message, Tell_Common_Error);
 }
 
 void Set_Message_Mode(int mode)

@@ -48,8 +48,7 @@ int Print_Hint_Message(const char *format, ...) __attribute__((format(printf, 1,
 // The three in the given mode for this one call (a negative mode: the
 // current one); the previous mode is restored.
 int Print_Error_Message_Mode(int mode, const char *format, ...) __attribute__((format(printf, 2, 3)));
-int Print_Warning_Message_Mode(int mode, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+int Print_Warning_Message_Mode(int mode, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int Print_Hint_Message_Mode(int mode, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 // While on is nonzero, output in modes 0 and 4 goes to the console instead and

@@ -20,10 +20,7 @@ int always_off = 0;
 
 const int FONT = 4096;
 
-int Centred_X(int width, int text_width)
-{
-    return static_cast<int>(std::lround((width - (text_width + 3)) / 2.0));
-}
+int Centred_X(int width, int text_width) { return static_cast<int>(std::lround((width - (text_width + 3)) / 2.0)); }
 
 // One black line centred over the width.
 void Centred_Line(int width, int y, const char *text)
@@ -74,8 +71,8 @@ void Add_Notices_Panel(int view, Notice_Flags *flags, int width)
     char button[64];
     std::snprintf(button, sizeof button, "%d %s wieder aktivieren", off, off < 2 ? "Hinweis" : "Hinweise");
     View_Add_Bitmap_Button(view, static_cast<int>(std::lround((width - 212) / 2.0)), 130, 212, 21,
-                           "but_hinweise_reaktivieren.bmp", 0, Nearest_Color_Index(255, 251, 240), 18,
-                           button, 1, &reenable_target, off >= 1 ? &always_on : &always_off);
+                           "but_hinweise_reaktivieren.bmp", 0, Nearest_Color_Index(255, 251, 240), 18, button, 1,
+                           &reenable_target, off >= 1 ? &always_on : &always_off);
 
     const int x0 = static_cast<int>(std::lround((width - 365) / 2.0));
     Kit_Set_Fill_Colour(Nearest_Color_Index(240, 240, 240));

@@ -297,8 +297,7 @@ void Px_Polygon_Fill(int n, const double xs[], const double ys[])
     pxFill(n, X.data(), Y.data());
 }
 
-void Px_Arrow(double x1, double y1, double x2, double y2, double head_length, double head_width,
-              int filled)
+void Px_Arrow(double x1, double y1, double x2, double y2, double head_length, double head_width, int filled)
 {
     const double L = std::hypot(x2 - x1, y2 - y1);
     Px_Line(x1, y1, x2, y2);
@@ -324,8 +323,8 @@ void Px_Arrow(double x1, double y1, double x2, double y2, double head_length, do
     }
 }
 
-void Px_Axis_Cross(double x0, double y0, const char *x_label, const char *y_label, double x_length,
-                   double y_length, double angle, double scale)
+void Px_Axis_Cross(double x0, double y0, const char *x_label, const char *y_label, double x_length, double y_length,
+                   double angle, double scale)
 {
     const double u = 1.0 / scale;
     double px[2] = {0.0, x_length * u}, py[2] = {0.0, y_length * u};
@@ -346,8 +345,8 @@ void Px_Axis_Cross(double x0, double y0, const char *x_label, const char *y_labe
         Text_In_Font(X, Y, x_label, 0x1000);
 }
 
-void Px_Axis_Cross_Ext(double x0, double y0, const char *x_label, const char *y_label, int, int,
-                       double x_length, double y_length, double angle, double scale)
+void Px_Axis_Cross_Ext(double x0, double y0, const char *x_label, const char *y_label, int, int, double x_length,
+                       double y_length, double angle, double scale)
 {
     Px_Axis_Cross(x0, y0, x_label, y_label, x_length, y_length, angle, scale);
 }
@@ -384,9 +383,7 @@ void Px_Dimension_Line(int mode, double x1, double y1, double x2, double y2, con
         *x = X * c + Y * s;
         *y = Y * c - X * s;
     };
-    auto from_frame = [&](double x, double y, int *X, int *Y) {
-        To_Pixels(x * c - y * s, y * c + x * s, X, Y);
-    };
+    auto from_frame = [&](double x, double y, int *X, int *Y) { To_Pixels(x * c - y * s, y * c + x * s, X, Y); };
     to_frame(&x1, &y1);
     to_frame(&x2, &y2);
     const double t = 5.0 / std::fabs(S.sx), e = extension / std::fabs(S.sy);
@@ -671,8 +668,7 @@ int Run_Popup(const Picture_Popup &p, Popup_Layout l, Popup_Cursor &cursor)
         return 99;
     const int width = l.x2 - l.x1, height = l.y2 - l.y1;
     Check_Prop_Sheet_Frames(&l.x1, &l.y1, &l.x2, &l.y2);
-    Px_Zoom_Rectangle(p.anchor_x, p.anchor_y, p.anchor_x + width / 2, p.anchor_y + height / 2, l.x1,
-                      l.y1, l.x2, l.y2);
+    Px_Zoom_Rectangle(p.anchor_x, p.anchor_y, p.anchor_x + width / 2, p.anchor_y + height / 2, l.x1, l.y1, l.x2, l.y2);
     Define_Prop_Sheet(l.x1, l.y1, l.x2, l.y2, 0, 0, "", p.count, 0);
     // Presses on the popup beside its buttons and outside it choose
     // nothing (99); the area goes first so that the buttons lie above it.
@@ -725,26 +721,12 @@ int Run_Popup(const Picture_Popup &p, Popup_Layout l, Popup_Cursor &cursor)
 
 // The eye of the "optische Kontrolle" button, 35 x 20, highest bit first.
 const unsigned char EYE_BITS[20 * 5] = {
-    0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x40, 0x00, 0x00,
-    0x00, 0x0F, 0xFE, 0x00, 0x00,
-    0x00, 0x38, 0x03, 0x80, 0x00,
-    0x00, 0xC0, 0x00, 0x60, 0x00,
-    0x01, 0x00, 0x00, 0x10, 0x00,
-    0x06, 0x01, 0xF0, 0x0C, 0x00,
-    0x0C, 0x02, 0x78, 0x06, 0x00,
-    0x10, 0x02, 0x78, 0x01, 0x00,
-    0x20, 0x07, 0xFC, 0x00, 0x80,
-    0x20, 0x07, 0xFC, 0x00, 0x80,
-    0x10, 0x03, 0xF8, 0x01, 0x00,
-    0x0C, 0x03, 0xF8, 0x06, 0x00,
-    0x06, 0x01, 0xF0, 0x0C, 0x00,
-    0x01, 0x00, 0x00, 0x10, 0x00,
-    0x00, 0xC0, 0x00, 0x60, 0x00,
-    0x00, 0x38, 0x03, 0x80, 0x00,
-    0x00, 0x0F, 0xFE, 0x00, 0x00,
-    0x00, 0x00, 0x40, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x0F, 0xFE, 0x00, 0x00, 0x00, 0x38,
+    0x03, 0x80, 0x00, 0x00, 0xC0, 0x00, 0x60, 0x00, 0x01, 0x00, 0x00, 0x10, 0x00, 0x06, 0x01, 0xF0, 0x0C,
+    0x00, 0x0C, 0x02, 0x78, 0x06, 0x00, 0x10, 0x02, 0x78, 0x01, 0x00, 0x20, 0x07, 0xFC, 0x00, 0x80, 0x20,
+    0x07, 0xFC, 0x00, 0x80, 0x10, 0x03, 0xF8, 0x01, 0x00, 0x0C, 0x03, 0xF8, 0x06, 0x00, 0x06, 0x01, 0xF0,
+    0x0C, 0x00, 0x01, 0x00, 0x00, 0x10, 0x00, 0x00, 0xC0, 0x00, 0x60, 0x00, 0x00, 0x38, 0x03, 0x80, 0x00,
+    0x00, 0x0F, 0xFE, 0x00, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 const PS_Picture EYE_PICTURE = {35, 20, 5, EYE_BITS};
 
@@ -752,10 +734,7 @@ const PS_Picture EYE_PICTURE = {35, 20, 5, EYE_BITS};
 
 int Px_Picture_Popup_Row(Picture_Popup popup) { return Run_Popup(popup, Row_Layout(popup), row_cursor); }
 
-int Px_Picture_Popup_Column(Picture_Popup popup)
-{
-    return Run_Popup(popup, Column_Layout(popup), column_cursor);
-}
+int Px_Picture_Popup_Column(Picture_Popup popup) { return Run_Popup(popup, Column_Layout(popup), column_cursor); }
 
 int Add_Visual_Check_Button(int X, int Y, int code)
 {

@@ -62,14 +62,13 @@ void Px_Polygon_Fill(int n, const double xs[], const double ys[]);
 // Shaft from 1 to 2 and a head at 2: head length at most the segment's,
 // head width at most the head length; filled 1 a filled triangle, else two
 // strokes.
-void Px_Arrow(double x1, double y1, double x2, double y2, double head_length, double head_width,
-              int filled);
+void Px_Arrow(double x1, double y1, double x2, double y2, double head_length, double head_width, int filled);
 // Two filled arrows along the turned axes from (x0, y0), of x length and y
 // length pixels at the scale, with their labels.
-void Px_Axis_Cross(double x0, double y0, const char *x_label, const char *y_label, double x_length,
-                   double y_length, double angle, double scale);
-void Px_Axis_Cross_Ext(double x0, double y0, const char *x_label, const char *y_label, int unused1,
-                       int unused2, double x_length, double y_length, double angle, double scale);
+void Px_Axis_Cross(double x0, double y0, const char *x_label, const char *y_label, double x_length, double y_length,
+                   double angle, double scale);
+void Px_Axis_Cross_Ext(double x0, double y0, const char *x_label, const char *y_label, int unused1, int unused2,
+                       double x_length, double y_length, double angle, double scale);
 // A dimension line with its two extension lines (extension pixels long) and
 // the main and raised texts over its middle, running along the line and
 // never upside down.  Mode 0: y1, y2 are pixels;

@@ -53,10 +53,7 @@ const Layout_Type LAYOUT_TYPES[10] = {
     {1, 27, 0, 1, 1, 0, 29, DEFAULT_OK, 0, 1},       // 9
 };
 
-const Layout_Type &Type_Row(int type)
-{
-    return LAYOUT_TYPES[(type >= 0 && type <= 9) ? type : 0];
-}
+const Layout_Type &Type_Row(int type) { return LAYOUT_TYPES[(type >= 0 && type <= 9) ? type : 0]; }
 
 struct Page_Slot {
     int member = 0;
@@ -165,8 +162,8 @@ void Draw_Status(const Sheet_Level &L)
     std::memset(buffer, 0, sizeof buffer);
     L.status_text(buffer);
     buffer[SHEET_STATUS_SIZE - 1] = '\0';
-    Draw_Framed_Text_Field(L.status_x1 + L.dx, L.y2 - 26 + L.dy, L.status_x2 + L.dx, L.y2 - 9 + L.dy,
-                           buffer, 209, 1, 0x1000, BLACK_CI, BUTTON_CI);
+    Draw_Framed_Text_Field(L.status_x1 + L.dx, L.y2 - 26 + L.dy, L.status_x2 + L.dx, L.y2 - 9 + L.dy, buffer, 209, 1,
+                           0x1000, BLACK_CI, BUTTON_CI);
 }
 
 // The view rectangle of a page inside the page area.
@@ -192,13 +189,12 @@ void Build_Page_View(Sheet_Level &L, int page, int ax1, int ay1, int ax2, int ay
     s.view = View_Create(x1, y1, x2, y2, p.horizontal_slider, p.vertical_slider);
     if (s.view < 0)
         return;
-    s.area = Add_Escape_Area_to_PS(x1, y1, x2 - (p.vertical_slider ? 17 : 0),
-                                   y2 - (p.horizontal_slider ? 17 : 0), 0, SHEET_CODE_PAGE + page);
+    s.area = Add_Escape_Area_to_PS(x1, y1, x2 - (p.vertical_slider ? 17 : 0), y2 - (p.horizontal_slider ? 17 : 0), 0,
+                                   SHEET_CODE_PAGE + page);
     Set_Escape_Area_to_MouseMoveEvent(s.area, 1);
     if (hover)
         s.hover = Kit_Register_Hover_View(s.area, s.view, x1, y1, x2, y2, &L.dx, &L.dy) > 0;
-    const int right = p.table_width > 0 ? p.table_x + p.table_width
-                                        : (x2 - x1) - (p.vertical_slider ? 17 : 0) - 10;
+    const int right = p.table_width > 0 ? p.table_x + p.table_width : (x2 - x1) - (p.vertical_slider ? 17 : 0) - 10;
     s.table = Row_Table_Create(s.view, p.table_y, p.table_x, right, 20, p.record_size, p.row_draw);
 }
 
@@ -328,8 +324,8 @@ int First_Visible(const Sheet_Page *pages, int count)
 }
 
 // The tab row: register and members, the texts kept with the sheet.
-void Add_Tab_Row(Sheet_Level &L, int left, int right, int register_bottom, int tab_width,
-                 bool width_given, bool kept_texts)
+void Add_Tab_Row(Sheet_Level &L, int left, int right, int register_bottom, int tab_width, bool width_given,
+                 bool kept_texts)
 {
     const int reg = Add_Register_to_PS(left, L.tab_top, right, register_bottom, L.tab_bottom);
     int k = 0;
@@ -436,8 +432,7 @@ struct Sheet_Sizes {
     int title, buttons, tab_h, tab_block, pad, W, H, tw;
 };
 
-Sheet_Sizes Size_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, int count,
-                       const Sheet_Page *pages, bool tabs)
+Sheet_Sizes Size_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, int count, const Sheet_Page *pages, bool tabs)
 {
     Sheet_Sizes z{};
     z.title = lt.framed ? 33 : 0;
@@ -446,8 +441,8 @@ Sheet_Sizes Size_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, int cou
     z.tab_block = tabs ? z.tab_h + 10 : 0;
     z.pad = tabs ? 10 : 0;
     z.W = std::min(d.page_width, NPIXEL_X - 2 * z.pad - d.left_margin - d.right_margin - 15);
-    z.H = std::min(d.page_height, NPIXEL_Y - 2 * z.pad - z.tab_h - z.title - d.top_margin -
-                                      d.bottom_margin - z.buttons - 30);
+    z.H = std::min(d.page_height,
+                   NPIXEL_Y - 2 * z.pad - z.tab_h - z.title - d.top_margin - d.bottom_margin - z.buttons - 30);
     int visible = 0;
     for (int i = 0; i < count; i++)
         visible += pages[i].state != -2;
@@ -458,8 +453,8 @@ Sheet_Sizes Size_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, int cou
 
 // Defines the sheet, framed around the remembered centre or over the whole
 // screen, and gives its rectangle.
-void Define_Descriptor_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, const Sheet_Sizes &z,
-                             int count, int *x1, int *y1, int *x2, int *y2)
+void Define_Descriptor_Sheet(const Sheet_Descriptor &d, const Layout_Type &lt, const Sheet_Sizes &z, int count, int *x1,
+                             int *y1, int *x2, int *y2)
 {
     const int capacity = 5 * count + d.extra_items + 100;
     Remember_Centre(&register_centre_x, &register_centre_y);
@@ -495,8 +490,8 @@ void Add_Type_Buttons(Sheet_Level &L, const Layout_Type &lt)
     const int mid = (L.x1 + L.x2) / 2, line = L.y2 - lt.next_line;
     int break_button = 0, ok_button = 0, next_button = 0;
     if (lt.break_button) {
-        break_button = Add_Button(L.x1 + d.left_margin - 3, line, SHEET_CODE_CANCEL, &PS_BREAK_PICTURE,
-                                  nullptr, "abbrechen");
+        break_button =
+            Add_Button(L.x1 + d.left_margin - 3, line, SHEET_CODE_CANCEL, &PS_BREAK_PICTURE, nullptr, "abbrechen");
         Set_Windows_Break_Button(SHEET_CODE_CANCEL);
     }
     if (lt.help_button && d.help_topic[0] != '\0') {
@@ -504,22 +499,21 @@ void Add_Type_Buttons(Sheet_Level &L, const Layout_Type &lt)
         Set_Comment_to_Button_PS(Add_Help_to_PS(hx, line, d.help_topic), "Hilfe");
     }
     if (lt.ok_button)
-        ok_button = Add_Button(L.x2 - d.right_margin - 23, line, SHEET_CODE_OK, &PS_OK_PICTURE, nullptr,
-                               "bestätigen");
+        ok_button = Add_Button(L.x2 - d.right_margin - 23, line, SHEET_CODE_OK, &PS_OK_PICTURE, nullptr, "bestätigen");
     if (lt.next_code != 0) {
         next_button = Add_Button(mid - 50, line, lt.next_code, nullptr, "Weiter      ", nullptr);
         if (lt.next_code == SHEET_CODE_CANCEL)
             Set_Windows_Break_Button(SHEET_CODE_CANCEL);
     }
-    L.default_button = lt.default_button == DEFAULT_BREAK ? break_button
-                       : lt.default_button == DEFAULT_OK  ? ok_button
+    L.default_button = lt.default_button == DEFAULT_BREAK  ? break_button
+                       : lt.default_button == DEFAULT_OK   ? ok_button
                        : lt.default_button == DEFAULT_NEXT ? next_button
                                                            : 0;
 }
 
 // Builds the whole sheet of a descriptor and pushes its level.
-Sheet_Level &Build_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages,
-                                    bool one_page_form, int kit_level, int buffering)
+Sheet_Level &Build_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *pages, bool one_page_form,
+                                    int kit_level, int buffering)
 {
     const Layout_Type &lt = Type_Row(d->type);
     const bool tabs = count > 1 && !one_page_form;
@@ -529,7 +523,10 @@ Sheet_Level &Build_Descriptor_Sheet(Sheet_Descriptor *d, int count, Sheet_Page *
     const int left = x1 + d->left_margin, right = x2 - d->right_margin;
 
     Sheet_Level &L = Push_Level(d, count, pages, kit_level);
-    L.x1 = x1; L.y1 = y1; L.x2 = x2; L.y2 = y2;
+    L.x1 = x1;
+    L.y1 = y1;
+    L.x2 = x2;
+    L.y2 = y2;
     L.type = d->type;
     L.tabs = tabs;
     L.tab_picture = tabs && d->tab_picture[0] != '\0';
@@ -686,17 +683,16 @@ namespace {
 
 // Builds the simple sheet: its fixed sizes for one page or several, the
 // tab row, a view for every page, the buttons 1 and 2.
-Sheet_Level &Build_Simple_Sheet(int page_height, int page_width, const char *title, int count,
-                                Sheet_Page *pages, void (*status_text)(char *buffer),
-                                const char *help_topic, int kit_level)
+Sheet_Level &Build_Simple_Sheet(int page_height, int page_width, const char *title, int count, Sheet_Page *pages,
+                                void (*status_text)(char *buffer), const char *help_topic, int kit_level)
 {
     const bool several = count > 1;
     const int e = several ? 10 : 7, side = several ? 20 : 14, tab_row = several ? 30 : 0;
     const int title_h = several ? 40 : 35, bottom_h = several ? 35 : 30, top_h = several ? 40 : 7;
     const int W = std::min(page_width, NPIXEL_X - side - 30);
     const int width = W + 4 * e;
-    const int height = std::min(page_height, NPIXEL_Y - title_h - bottom_h - tab_row - 45) + top_h + e +
-                       title_h + bottom_h;
+    const int height =
+        std::min(page_height, NPIXEL_Y - title_h - bottom_h - tab_row - 45) + top_h + e + title_h + bottom_h;
     const int tw = (W + 2 * e - (count - 1)) / count;
     Remember_Centre(&simple_centre_x, &simple_centre_y);
     int x1 = simple_centre_x - width / 2, y1 = simple_centre_y - height / 2;
@@ -708,7 +704,10 @@ Sheet_Level &Build_Simple_Sheet(int page_height, int page_width, const char *tit
     const int mid = (x1 + x2) / 2;
 
     Sheet_Level &L = Push_Level(nullptr, count, pages, kit_level);
-    L.x1 = x1; L.y1 = y1; L.x2 = x2; L.y2 = y2;
+    L.x1 = x1;
+    L.y1 = y1;
+    L.x2 = x2;
+    L.y2 = y2;
     L.tabs = several;
     L.status_text = status_text;
     L.status_x1 = x1 + e + 60;
@@ -770,9 +769,8 @@ void Draw_Simple_Pass(Sheet_Level &L)
 
 }  // namespace
 
-int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title, int count,
-                              Sheet_Page *pages, void (*status_text)(char *buffer),
-                              const char *help_topic)
+int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title, int count, Sheet_Page *pages,
+                              void (*status_text)(char *buffer), const char *help_topic)
 {
     Kit_Hover_Function();
     if (pages == nullptr || count < 1)
@@ -780,8 +778,8 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title
     const int kit_level = Kit_Push_Sheet_Level();
     if (kit_level < 0)
         return 0;
-    Sheet_Level &L = Build_Simple_Sheet(page_height, page_width, title, count, pages, status_text,
-                                        help_topic, kit_level);
+    Sheet_Level &L =
+        Build_Simple_Sheet(page_height, page_width, title, count, pages, status_text, help_topic, kit_level);
     int result = 0;
     for (;;) {
         Draw_Simple_Pass(L);

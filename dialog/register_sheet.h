@@ -85,9 +85,8 @@ void Init_Sheet_Pages(int count, Sheet_Page *pages);
 int Run_Register_Sheet(Sheet_Descriptor *descriptor, int count, Sheet_Page *pages);
 // The simple sheet: fixed layout, buttons 1 (cancel) and 2 (OK), a status
 // callback (or NULL) and a help topic (or NULL / empty).
-int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title, int count,
-                              Sheet_Page *pages, void (*status_text)(char *buffer),
-                              const char *help_topic);
+int Run_Simple_Register_Sheet(int page_height, int page_width, const char *title, int count, Sheet_Page *pages,
+                              void (*status_text)(char *buffer), const char *help_topic);
 // The one-page sheet without tabs (dialog/paged_sheet.cpp): 1 after OK, 0
 // after cancel.
 int Run_Paged_Sheet(Sheet_Descriptor *descriptor, Sheet_Page *page);

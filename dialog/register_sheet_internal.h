@@ -9,5 +9,4 @@ struct Sheet_Page;
 // Runs a descriptor sheet: with one_page_form nonzero the sheet never has a
 // tab row (whatever the count) and a hidden page gets no view.  1 after OK,
 // 0 after cancel or when it cannot open.
-int Run_Descriptor_Sheet(Sheet_Descriptor *descriptor, int count, Sheet_Page *pages,
-                         int one_page_form);
+int Run_Descriptor_Sheet(Sheet_Descriptor *descriptor, int count, Sheet_Page *pages, int one_page_form);

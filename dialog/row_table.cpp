@@ -39,18 +39,15 @@ struct Icon {
 };
 
 const char *const DELETE_ROWS[16] = {
-    "....000000....", "...01111110...", ".000000000000.", ".011111111110.",
-    ".000000000000.", "..0222323220..", "..0232323230..", "..0232323230..",
-    "..0232323230..", "..0232323230..", "..0232323230..", "..0232323230..",
+    "....000000....", "...01111110...", ".000000000000.", ".011111111110.", ".000000000000.", "..0222323220..",
+    "..0232323230..", "..0232323230..", "..0232323230..", "..0232323230..", "..0232323230..", "..0232323230..",
     "..0232323230..", "..0243434340..", "..0444444440..", "...00000000...",
 };
 const char *const DUPLICATE_ROWS[16] = {
-    "000000000000......", "011111111110......", "044444444410......",
-    "011111111110......", "000000000000......", "......2...........",
-    "......2...........", "......2...........", "....22222.........",
-    ".....222..........", "......2...........", "555555555555555555",
-    "533333333333333335", "511111111111111115", "533333333333333335",
-    "555555555555555555",
+    "000000000000......", "011111111110......", "044444444410......", "011111111110......",
+    "000000000000......", "......2...........", "......2...........", "......2...........",
+    "....22222.........", ".....222..........", "......2...........", "555555555555555555",
+    "533333333333333335", "511111111111111115", "533333333333333335", "555555555555555555",
 };
 const char *const APPEND_ROWS[16] = {
     "222222222222222222222222............", "211111111111111111111112............",
@@ -63,33 +60,41 @@ const char *const APPEND_ROWS[16] = {
     "211111111111111111111112............", "222222222222222222222222............",
 };
 const char *const COLUMN_ROWS[16] = {
-    "............................", ".0000000000000..............",
-    ".0555555555550..............", ".0555555555550..............",
-    ".0333333333550..............", ".0222222555550.0000000000000",
-    ".0555555555550..06666666660.", ".0333333333550...066666660..",
-    ".0222222555550....0666660...", ".0555555555550.....06660....",
-    ".0333333333550......060.....", ".0222222555550.......0......",
-    ".0555555555550..............", ".0555555555550..............",
-    ".0000000000000..............", "............................",
+    "............................", ".0000000000000..............", ".0555555555550..............",
+    ".0555555555550..............", ".0333333333550..............", ".0222222555550.0000000000000",
+    ".0555555555550..06666666660.", ".0333333333550...066666660..", ".0222222555550....0666660...",
+    ".0555555555550.....06660....", ".0333333333550......060.....", ".0222222555550.......0......",
+    ".0555555555550..............", ".0555555555550..............", ".0000000000000..............",
+    "............................",
 };
 
-Icon delete_icon{14, 16, DELETE_ROWS, 5,
-                 {{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {239, 195, 0}, {224, 160, 64}},
+Icon delete_icon{14, 16,   DELETE_ROWS, 5, {{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {239, 195, 0}, {224, 160, 64}},
                  {}, false};
-Icon duplicate_icon{18, 16, DUPLICATE_ROWS, 6,
-                    {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {255, 138, 138}, {187, 187, 187},
-                     {255, 0, 0}},
-                    {}, false};
+Icon duplicate_icon{18,
+                    16,
+                    DUPLICATE_ROWS,
+                    6,
+                    {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {255, 138, 138}, {187, 187, 187}, {255, 0, 0}},
+                    {},
+                    false};
 // The same picture in pale colours; its red frame takes the palest grey.
-Icon inactive_icon{18, 16, DUPLICATE_ROWS, 6,
-                   {{208, 208, 208}, {240, 240, 240}, {64, 160, 192}, {128, 192, 192},
-                    {176, 176, 176}, {176, 176, 176}},
-                   {}, false};
+Icon inactive_icon{
+    18,
+    16,
+    DUPLICATE_ROWS,
+    6,
+    {{208, 208, 208}, {240, 240, 240}, {64, 160, 192}, {128, 192, 192}, {176, 176, 176}, {176, 176, 176}},
+    {},
+    false};
 Icon append_icon{36, 16, APPEND_ROWS, 3, {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}}, {}, false};
-Icon column_icon{28, 16, COLUMN_ROWS, 7,
-                 {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {0, 128, 128}, {128, 128, 128},
-                  {200, 200, 170}, {0, 160, 192}},
-                 {}, false};
+Icon column_icon{
+    28,
+    16,
+    COLUMN_ROWS,
+    7,
+    {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {0, 128, 128}, {128, 128, 128}, {200, 200, 170}, {0, 160, 192}},
+    {},
+    false};
 
 void Resolve(Icon *icon)
 {
@@ -154,15 +159,9 @@ Row_Table_Slot *Slot(int table)
     return &slots[table];
 }
 
-void *Raw_Alloc(int size)
-{
-    return Tagged_Malloc(__FILE__, __LINE__, "row table", static_cast<size_t>(size));
-}
+void *Raw_Alloc(int size) { return Tagged_Malloc(__FILE__, __LINE__, "row table", static_cast<size_t>(size)); }
 
-void Raw_Free(void *block)
-{
-    Tagged_Free(__FILE__, __LINE__, "row table", block);
-}
+void Raw_Free(void *block) { Tagged_Free(__FILE__, __LINE__, "row table", block); }
 
 // A node holding a copy of record_size bytes; none when memory is short.
 Row_Node *New_Node(const Row_Table_Slot *t, const void *record)
@@ -254,8 +253,7 @@ void Free_Rows(Row_Table_Slot *t)
 double Key_Of(const Row_Node *node, const Row_Table_Column *column)
 {
     double key;
-    std::memcpy(&key, static_cast<const char *>(node->record) + column->value_offset,
-                sizeof key);
+    std::memcpy(&key, static_cast<const char *>(node->record) + column->value_offset, sizeof key);
     return key;
 }
 
@@ -315,8 +313,8 @@ void Column_Menu(Row_Table_Slot *t, Row_Table_Column *column)
 // --- Fill dialog ---------------------------------------------------------------------
 
 // Writes start + k * increment into the column of the rows chosen.
-void Fill_Rows(Row_Table_Slot *t, Row_Table_Column *column, int choice, double start,
-               double increment, double first_row, double last_row)
+void Fill_Rows(Row_Table_Slot *t, Row_Table_Column *column, int choice, double start, double increment,
+               double first_row, double last_row)
 {
     int k = 0;
     if (choice == 1) {
@@ -340,8 +338,8 @@ void Fill_Rows(Row_Table_Slot *t, Row_Table_Column *column, int choice, double s
 
 // --- Exported ---------------------------------------------------------------------------
 
-int Row_Table_Create(int view, int top_y, int left_x, int right_x, int row_height,
-                     int record_size, Row_Draw_Callback draw_row)
+int Row_Table_Create(int view, int top_y, int left_x, int right_x, int row_height, int record_size,
+                     Row_Draw_Callback draw_row)
 {
     Ensure_Slots();
     for (int i = 0; i < ROW_TABLE_MAX_SLOTS; ++i) {
@@ -368,9 +366,9 @@ void Row_Table_Set_Button(int table, int kind, int x_offset, int y_offset)
     if (t == nullptr)
         return;
     Row_Table_Button *button = kind == ROW_BUTTON_DELETE      ? &t->delete_button
-                             : kind == ROW_BUTTON_DUPLICATE   ? &t->duplicate_button
-                             : kind == ROW_BUTTON_APPEND      ? &t->append_button
-                             : kind == ROW_BUTTON_NUMBER      ? &t->row_number_label
+                               : kind == ROW_BUTTON_DUPLICATE ? &t->duplicate_button
+                               : kind == ROW_BUTTON_APPEND    ? &t->append_button
+                               : kind == ROW_BUTTON_NUMBER    ? &t->row_number_label
                                                               : nullptr;
     if (button == nullptr)
         return;
@@ -398,19 +396,16 @@ void Row_Table_Set_Max_Rows(int table, int n)
         t->max_rows = n > 0 ? n : 0;
 }
 
-void Row_Table_Add_Column(int table, int x, int y, int spare, int flags, const char *format,
-                          int value_offset)
+void Row_Table_Add_Column(int table, int x, int y, int spare, int flags, const char *format, int value_offset)
 {
     Row_Table_Slot *t = Slot(table);
-    if (t == nullptr || value_offset < 0 ||
-        value_offset + static_cast<int>(sizeof(double)) > t->record_size)
+    if (t == nullptr || value_offset < 0 || value_offset + static_cast<int>(sizeof(double)) > t->record_size)
         return;
     auto *column = static_cast<Row_Table_Column *>(Raw_Alloc(sizeof(Row_Table_Column)));
     if (column == nullptr)
         return;
     *column = Row_Table_Column{};
-    std::snprintf(column->format, sizeof column->format, "%s",
-                  format != nullptr ? format : "%14.8f");
+    std::snprintf(column->format, sizeof column->format, "%s", format != nullptr ? format : "%14.8f");
     column->x = x;
     column->y = y;
     column->spare = spare;
@@ -445,8 +440,7 @@ void Row_Table_Draw(int table)
     int y = t->top_y;
     int n = 1;
     for (Row_Node *node = t->first_row; node != nullptr; node = node->next, ++n) {
-        View_Add_Rectangle(view, t->left_x, node == t->first_row ? y - 6 : y, t->right_x,
-                           y + t->row_height, light);
+        View_Add_Rectangle(view, t->left_x, node == t->first_row ? y - 6 : y, t->right_x, y + t->row_height, light);
         if (t->draw_row != nullptr)
             t->draw_row(1, view, t->left_x, y, node->record);
         if (t->delete_button.enabled) {
@@ -471,8 +465,8 @@ void Row_Table_Draw(int table)
         if (t->row_number_label.enabled) {
             char label[16];
             std::snprintf(label, sizeof label, "%d:", n);
-            View_Add_Text(view, t->left_x + t->row_number_label.x_offset,
-                          y + t->row_number_label.y_offset, label, 0x1000, grey, 1);
+            View_Add_Text(view, t->left_x + t->row_number_label.x_offset, y + t->row_number_label.y_offset, label,
+                          0x1000, grey, 1);
         }
         y += t->row_height;
     }
@@ -485,12 +479,9 @@ void Row_Table_Draw(int table)
         View_Set_Action_Tooltip(view, "neue Zeile anfügen", 0x41006, BLACK_CI, 0);
     }
     n = 1;
-    for (Row_Table_Column *column = t->first_column; column != nullptr;
-         column = column->next, ++n) {
-        Add_Icon(view, &column_icon, column->x - 14, column->y - 8, column->x + 14,
-                 column->y + 8);
-        View_Add_Action_Area(view, column->x - 14, column->y - 8, column->x + 14, column->y + 8,
-                             n, &t->clicked_column);
+    for (Row_Table_Column *column = t->first_column; column != nullptr; column = column->next, ++n) {
+        Add_Icon(view, &column_icon, column->x - 14, column->y - 8, column->x + 14, column->y + 8);
+        View_Add_Action_Area(view, column->x - 14, column->y - 8, column->x + 14, column->y + 8, n, &t->clicked_column);
         View_Set_Action_Cursor(view, 18);
     }
 }
@@ -514,8 +505,7 @@ int Row_Table_Event(int table)
         View_Get_Scroll_Position(view, &sx, &sy);
         const int c = t->first_column != nullptr ? 25 : 0;
         const int a = t->append_button.enabled ? 1 : 0;
-        if (M_XPOS < ox + t->left_x - sx || M_XPOS > ox + t->right_x - sx ||
-            M_YPOS < oy - sy + t->top_y - c ||
+        if (M_XPOS < ox + t->left_x - sx || M_XPOS > ox + t->right_x - sx || M_YPOS < oy - sy + t->top_y - c ||
             M_YPOS > oy - sy + t->top_y + (t->row_count + a) * t->row_height)
             return 0;
 
@@ -552,8 +542,7 @@ int Row_Table_Event(int table)
         }
         if (t->append_button.enabled && t->append_request) {
             t->append_request = 0;
-            Row_Node *row = New_Node(t, t->template_row != nullptr ? t->template_row->record
-                                                                  : nullptr);
+            Row_Node *row = New_Node(t, t->template_row != nullptr ? t->template_row->record : nullptr);
             if (row == nullptr)
                 return 1;
             Link_After(t, t->last_row, row);
@@ -715,11 +704,9 @@ int Fill_Table_Column()
     const int width = static_cast<int>(std::strlen(sample));
 
     Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", 0x1000, 2);
-    int radio1 = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, RADIO_BUTTON_LAYOUT, 3, 1, 1,
-                                             &choice);
+    int radio1 = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, RADIO_BUTTON_LAYOUT, 3, 1, 1, &choice);
     Add_Connected_Text_to_Button_of_PS(radio1, x1 + 128, y1 + 61, "gesamte Spalte", 2);
-    int radio2 = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, RADIO_BUTTON_LAYOUT, 3, 1, 2,
-                                             &choice);
+    int radio2 = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, RADIO_BUTTON_LAYOUT, 3, 1, 2, &choice);
     Add_Connected_Text_to_Button_of_PS(radio2, x1 + 128, y1 + 78, "Zeilenausschnitt", 2);
     Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", 0x1000, 2);
     int first_field = Add_Float_to_PS(x1 + 90, y1 + 91, 5, "%5.0f", 0, 4, &first_row);
@@ -772,10 +759,7 @@ int Fill_Table_Column()
     return 0;
 }
 
-const Row_Table_Slot *Row_Table_Record(int table)
-{
-    return Slot(table);
-}
+const Row_Table_Slot *Row_Table_Record(int table) { return Slot(table); }
 
 void Row_Table_Reset_For_Tests()
 {

@@ -97,8 +97,8 @@ struct Row_Table_Slot {
 // top_y and span left_x..right_x, each row_height high, records of
 // record_size bytes.  All buttons off, no limit, no rows, columns or
 // template.  Returns the handle 0..54, or -1 when every slot is taken.
-int Row_Table_Create(int view, int top_y, int left_x, int right_x, int row_height,
-                     int record_size, Row_Draw_Callback draw_row);
+int Row_Table_Create(int view, int top_y, int left_x, int right_x, int row_height, int record_size,
+                     Row_Draw_Callback draw_row);
 
 // Enables a button (ROW_BUTTON_...) with its offsets; other kinds change
 // nothing.
@@ -114,8 +114,7 @@ void Row_Table_Set_Max_Rows(int table, int n);
 // Appends a column header; format NULL means "%14.8f" (a longer format than
 // 35 characters is cut).  The value_offset must leave room for a double
 // inside the record; a header that does not is refused.
-void Row_Table_Add_Column(int table, int x, int y, int spare, int flags, const char *format,
-                          int value_offset);
+void Row_Table_Add_Column(int table, int x, int y, int spare, int flags, const char *format, int value_offset);
 
 // Appends a copy of the record as the last row (max_rows does not limit it).
 void Row_Table_Append(int table, const void *record);

@@ -36,25 +36,13 @@ int Extent(const Text_Area_State *state, const char *text, int n)
 }
 
 // Pixel column of the boundary before character i of a line, from x1 + 7.
-int Column(const Text_Area_State *state, const char *line, int i)
-{
-    return i <= 0 ? 0 : Extent(state, line, i) + 2;
-}
+int Column(const Text_Area_State *state, const char *line, int i) { return i <= 0 ? 0 : Extent(state, line, i) + 2; }
 
-int Visual_Lines(const Text_Area_State *state)
-{
-    return std::max(state->line_count - 1, 0);
-}
+int Visual_Lines(const Text_Area_State *state) { return std::max(state->line_count - 1, 0); }
 
-char *Last_Char(Text_Area_State *state)
-{
-    return state->length > 0 ? state->text + state->length - 1 : state->text;
-}
+char *Last_Char(Text_Area_State *state) { return state->length > 0 ? state->text + state->length - 1 : state->text; }
 
-void Clear_Selection(Text_Area_State *state)
-{
-    state->selection_start = state->selection_end = nullptr;
-}
+void Clear_Selection(Text_Area_State *state) { state->selection_start = state->selection_end = nullptr; }
 
 bool Has_Selection(const Text_Area_State *state)
 {
@@ -73,8 +61,8 @@ void Add_Line(Text_Area_State *state, char *start)
 {
     if (state->line_count >= state->line_capacity) {
         state->line_capacity *= 4;
-        state->line_table = static_cast<char **>(Mem_Resize(
-            state->line_table, state->line_capacity * static_cast<int>(sizeof(char *)), 0));
+        state->line_table = static_cast<char **>(
+            Mem_Resize(state->line_table, state->line_capacity * static_cast<int>(sizeof(char *)), 0));
     }
     state->line_table[state->line_count++] = start;
 }
@@ -152,8 +140,8 @@ void Draw_Lines(Text_Area_State *state)
             int a = static_cast<int>(std::max(s0, static_cast<const char *>(start)) - start);
             int b = static_cast<int>(std::min(s1, static_cast<const char *>(stop)) - start);
             pxFgc(c.selection);
-            pxRect(state->x1 + 6 + Column(state, start, a), baseline - 10,
-                   state->x1 + 7 + Column(state, start, b), baseline + 2);
+            pxRect(state->x1 + 6 + Column(state, start, a), baseline - 10, state->x1 + 7 + Column(state, start, b),
+                   baseline + 2);
         }
         pxFgc(state->text_colour);
         pxText(state->x1 + 7, baseline, start, shown);
@@ -255,16 +243,12 @@ void Handle_Key(Text_Area_State *state, int key)
         if (!Has_Selection(state))
             Clear_Selection(state);
         break;
-    case 3:
-        Copy_Selection(state);
-        break;
+    case 3: Copy_Selection(state); break;
     case 24:
         Copy_Selection(state);
         Text_Area_Delete_Selection(state);
         break;
-    case 22:
-        Paste(state);
-        break;
+    case 22: Paste(state); break;
     case 8:
         if (Has_Selection(state))
             Text_Area_Delete_Selection(state);
@@ -400,10 +384,7 @@ char *New_Text_Buffer(const char *text, int n)
     return buffer;
 }
 
-int Text_Area_Extent(const char *text, int n)
-{
-    return Extent(active_area, text, n);
-}
+int Text_Area_Extent(const char *text, int n) { return Extent(active_area, text, n); }
 
 void Text_Area_Layout(Text_Area_State *state)
 {
@@ -415,8 +396,7 @@ void Text_Area_Draw_Caret(Text_Area_State *state)
 {
     if (state->caret_drawn_x != 0) {
         pxFgc(state->background);
-        pxLine(state->caret_drawn_x, state->caret_drawn_y - 10, state->caret_drawn_x,
-               state->caret_drawn_y + 4);
+        pxLine(state->caret_drawn_x, state->caret_drawn_y - 10, state->caret_drawn_x, state->caret_drawn_y + 4);
         state->caret_drawn_x = 0;
     }
     if (Visual_Lines(state) == 0) {
@@ -538,8 +518,7 @@ void Text_Area_Draw_Indicators(Text_Area_State *state)
         long bar = static_cast<long>(state->x2 - state->x1 - 7) * state->length / state->capacity;
         if (bar > 0) {
             pxFgc(c.fill_bar);
-            pxRect(state->x1 + 2, state->y2 - 3, state->x1 + 2 + static_cast<int>(bar) - 1,
-                   state->y2 - 2);
+            pxRect(state->x1 + 2, state->y2 - 3, state->x1 + 2 + static_cast<int>(bar) - 1, state->y2 - 2);
         }
     }
     const int lines = Visual_Lines(state);
@@ -547,8 +526,7 @@ void Text_Area_Draw_Indicators(Text_Area_State *state)
         const int height = state->y2 - state->y1 - 4;
         const int scale = state->line_count - 1;
         int top = state->y1 + 2 + height * state->first_line / scale;
-        int bottom = state->y1 + 2 +
-                     height * std::min(state->first_line + state->visible_lines + 1, scale) / scale;
+        int bottom = state->y1 + 2 + height * std::min(state->first_line + state->visible_lines + 1, scale) / scale;
         pxFgc(c.line_bar);
         pxRect(state->x2 - 3, top, state->x2 - 2, bottom);
     }
@@ -578,8 +556,8 @@ void Text_Area_Edit(View_Area *area, View_Element *element)
 
     int old_x1, old_y1, old_x2, old_y2;
     pxQVwp(&old_x1, &old_y1, &old_x2, &old_y2);
-    pxView(std::max(left, state->x1 + 1), std::max(top, state->y1 + 1),
-           std::min(right, state->x2 - 1), std::min(bottom, state->y2 - 1));
+    pxView(std::max(left, state->x1 + 1), std::max(top, state->y1 + 1), std::min(right, state->x2 - 1),
+           std::min(bottom, state->y2 - 1));
     Text_Area_State *previous = active_area;
     active_area = state;
     Pop_RFont(state->font);
@@ -592,8 +570,7 @@ void Text_Area_Edit(View_Area *area, View_Element *element)
     for (;;) {
         QVS_Message message;
         InitQVSMessage(&message);
-        int bit = GetQVSMessage(QVS_MSG_KEY | QVS_MSG_WHEEL | QVS_MSG_RIGHT_DOWN | QVS_MSG_LEFT_DOWN |
-                                    QVS_MSG_OTHER,
+        int bit = GetQVSMessage(QVS_MSG_KEY | QVS_MSG_WHEEL | QVS_MSG_RIGHT_DOWN | QVS_MSG_LEFT_DOWN | QVS_MSG_OTHER,
                                 &message);
         // A close request (or a code) ends the edit; it stays queued for
         // the sheet.

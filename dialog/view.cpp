@@ -64,10 +64,7 @@ void Run_Setup()
     View_Jump_Key_Switch = Read_Switch("UseSheetJumpShortKey");
 }
 
-bool Has_Gui_Area(const View_Area *area)
-{
-    return area->area != VIEW_SLOT_FREE && area->area != VIEW_SLOT_RESERVED;
-}
+bool Has_Gui_Area(const View_Area *area) { return area->area != VIEW_SLOT_FREE && area->area != VIEW_SLOT_RESERVED; }
 
 // A slot made ready for use: everything off, the default background.
 void Fill_Slot(View_Area *area, int handle)
@@ -96,8 +93,7 @@ void Create_Gui_Area(View_Area *area, int x1, int y1, int x2, int y2, int hslide
     area->y1 = y1;
     area->x2 = x2;
     area->y2 = y2;
-    area->area = Add_Scrollable_Area_to_PS(x1, y1, x2, y2, 1, 0, 10, 10, View_Area_Draw_Callback,
-                                           area, 1);
+    area->area = Add_Scrollable_Area_to_PS(x1, y1, x2, y2, 1, 0, 10, 10, View_Area_Draw_Callback, area, 1);
     area->vslider = 0;
     area->hslider = 0;
     if (vslider) {
@@ -175,8 +171,7 @@ Added Add_Element(int view, int kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2
     return {area, e};
 }
 
-View_Element *Last_Of_Kind(int view, int kind1, int kind2 = 0, int kind3 = 0, int kind4 = 0,
-                           int kind5 = 0)
+View_Element *Last_Of_Kind(int view, int kind1, int kind2 = 0, int kind3 = 0, int kind4 = 0, int kind5 = 0)
 {
     View_Area *area = View_Record(view);
     if (area == nullptr || area->last == nullptr)
@@ -282,14 +277,10 @@ void View_Update_Slider_Activity(View_Area *area)
 const char *View_Element_Text(const View_Element *e)
 {
     switch (e->kind) {
-    case VIEW_TEXT:
-        return std::get<View_Text_Payload>(e->payload).text.c_str();
-    case VIEW_ROTATED_TEXT:
-        return std::get<View_Rotated_Text_Payload>(e->payload).text.c_str();
-    case VIEW_CLICKABLE_TEXT:
-        return std::get<View_Clickable_Text_Payload>(e->payload).text.c_str();
-    case VIEW_BITMAP:
-        return std::get<View_Bitmap_Payload>(e->payload).file.c_str();
+    case VIEW_TEXT: return std::get<View_Text_Payload>(e->payload).text.c_str();
+    case VIEW_ROTATED_TEXT: return std::get<View_Rotated_Text_Payload>(e->payload).text.c_str();
+    case VIEW_CLICKABLE_TEXT: return std::get<View_Clickable_Text_Payload>(e->payload).text.c_str();
+    case VIEW_BITMAP: return std::get<View_Bitmap_Payload>(e->payload).file.c_str();
     case VIEW_CHECKBOX:
     case VIEW_RADIO: {
         const auto &label = std::get<View_Choice_Payload>(e->payload).label;
@@ -299,20 +290,13 @@ const char *View_Element_Text(const View_Element *e)
         const auto &tooltip = std::get<View_Action_Area_Payload>(e->payload).tooltip;
         return tooltip ? tooltip->c_str() : nullptr;
     }
-    case VIEW_FLOAT_EDIT:
-        return std::get<View_Float_Edit_Payload>(e->payload).format.c_str();
-    case VIEW_TEXT_EDIT:
-        return std::get<View_Text_Edit_Payload>(e->payload).caller_buffer;
-    case VIEW_LIST:
-        return nullptr;
-    case VIEW_PICTURE_LIST:
-        return std::get<View_Picture_List_Payload>(e->payload).strip.c_str();
-    case VIEW_BITMAP_BUTTON:
-        return std::get<View_Bitmap_Button_Payload>(e->payload).strip.c_str();
-    case VIEW_TEXT_AREA:
-        return std::get<View_Text_Area_Payload>(e->payload).caller_buffer;
-    default:
-        return nullptr;
+    case VIEW_FLOAT_EDIT: return std::get<View_Float_Edit_Payload>(e->payload).format.c_str();
+    case VIEW_TEXT_EDIT: return std::get<View_Text_Edit_Payload>(e->payload).caller_buffer;
+    case VIEW_LIST: return nullptr;
+    case VIEW_PICTURE_LIST: return std::get<View_Picture_List_Payload>(e->payload).strip.c_str();
+    case VIEW_BITMAP_BUTTON: return std::get<View_Bitmap_Button_Payload>(e->payload).strip.c_str();
+    case VIEW_TEXT_AREA: return std::get<View_Text_Area_Payload>(e->payload).caller_buffer;
+    default: return nullptr;
     }
 }
 
@@ -407,8 +391,8 @@ int View_Finish(int view)
     View_Area *area = View_Record(view);
     if (area == nullptr || !Has_Gui_Area(area))
         return 0;
-    Resize_Origin_of_Scrollable_Area_PS(area->area, area->content_width, area->content_height,
-                                        area->scroll_x, area->scroll_y);
+    Resize_Origin_of_Scrollable_Area_PS(area->area, area->content_width, area->content_height, area->scroll_x,
+                                        area->scroll_y);
     Inquire_Scrollable_Area_PS(area->area, &area->scroll_x, &area->scroll_y);
     View_Update_Slider_Activity(area);
     Change_Activity_PS(area->area, 1);
@@ -530,8 +514,8 @@ void View_Set_Hover_Region(int view, int x1, int y1, int x2, int y2)
 // and ending there when align is 1; the area grows to hold it.  Returns the
 // payload, NULL for a bad handle.
 template <class P>
-static P *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y,
-                          const char *text, int font, int colour, int align)
+static P *Add_Placed_Text(int view, int kind, bool keep_emphasis, int x, int y, const char *text, int font, int colour,
+                          int align)
 {
     auto [area, e] = Add_Styled(view, kind, x, y, font, keep_emphasis);
     if (e == nullptr)
@@ -551,8 +535,7 @@ void View_Add_Text(int view, int x, int y, const char *text, int font, int colou
     Add_Placed_Text<View_Text_Payload>(view, VIEW_TEXT, true, x, y, text, font, colour, align);
 }
 
-void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour,
-                           int angle)
+void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour, int angle)
 {
     auto [area, e] = Add_Styled(view, VIEW_ROTATED_TEXT, x, y, font);
     if (e == nullptr)
@@ -560,8 +543,10 @@ void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, i
     e->colour = colour;
     auto &rotated = e->payload.emplace<View_Rotated_Text_Payload>();
     rotated.text = text != nullptr ? text : "";
-    rotated.rotation = angle == 90 ? VIEW_ROTATE_90 : angle == 180 ? VIEW_ROTATE_180
-                     : angle == 270 ? VIEW_ROTATE_270 : 0;
+    rotated.rotation = angle == 90    ? VIEW_ROTATE_90
+                       : angle == 180 ? VIEW_ROTATE_180
+                       : angle == 270 ? VIEW_ROTATE_270
+                                      : 0;
     int width = Text_Width_In_Font(rotated.text.c_str(), e->font);
     Grow(area, rotated.rotation == 0 ? x + width + 10 : x + 10,
          rotated.rotation == VIEW_ROTATE_270 ? y + width + 10 : y + 10);
@@ -630,15 +615,14 @@ void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int c
     Grow(area, std::max(x + 10, x + width + 9), std::max(y + 10, y + height + 9));
 }
 
-void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user,
-                     View_Draw_Callback draw)
+void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user, View_Draw_Callback draw)
 {
     if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2))
         e->payload = View_Custom_Payload{user, draw, nullptr};
 }
 
-void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
-                           View_Draw_Callback draw, void (*release)(void *user))
+void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user, View_Draw_Callback draw,
+                           void (*release)(void *user))
 {
     if (View_Element *e = Add_Boxed(view, VIEW_CUSTOM, x1, y1, x2, y2))
         e->payload = View_Custom_Payload{user, draw, release};
@@ -649,8 +633,8 @@ void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
 
 namespace {
 
-View_Choice_Payload *Add_Choice(int view, int kind, int x, int y, const char *label, int font,
-                                int colour, int *variable, int *enabled)
+View_Choice_Payload *Add_Choice(int view, int kind, int x, int y, const char *label, int font, int colour,
+                                int *variable, int *enabled)
 {
     auto [area, e] = Add_Styled(view, kind, x, y, font);
     if (e == nullptr)
@@ -670,17 +654,15 @@ View_Choice_Payload *Add_Choice(int view, int kind, int x, int y, const char *la
 
 }  // namespace
 
-void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int colour,
-                       int *value, int *enabled)
+void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int colour, int *value, int *enabled)
 {
     Add_Choice(view, VIEW_CHECKBOX, x, y, label, font, colour, value, enabled);
 }
 
-void View_Add_Radio(int view, int x, int y, const char *label, int font, int colour,
-                    int own_value, int *variable, int *enabled)
+void View_Add_Radio(int view, int x, int y, const char *label, int font, int colour, int own_value, int *variable,
+                    int *enabled)
 {
-    if (View_Choice_Payload *radio =
-            Add_Choice(view, VIEW_RADIO, x, y, label, font, colour, variable, enabled))
+    if (View_Choice_Payload *radio = Add_Choice(view, VIEW_RADIO, x, y, label, font, colour, variable, enabled))
         radio->own_value = own_value;
 }
 
@@ -693,11 +675,11 @@ void View_Set_Choice_Images(int view, const void *checked, const void *unchecked
     }
 }
 
-void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font, int colour,
-                             int align, int highlight, int value, int *target)
+void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font, int colour, int align, int highlight,
+                             int value, int *target)
 {
-    auto *clickable = Add_Placed_Text<View_Clickable_Text_Payload>(
-        view, VIEW_CLICKABLE_TEXT, false, x, y, text, font, colour, align);
+    auto *clickable =
+        Add_Placed_Text<View_Clickable_Text_Payload>(view, VIEW_CLICKABLE_TEXT, false, x, y, text, font, colour, align);
     if (clickable == nullptr)
         return;
     clickable->highlight = highlight;
@@ -734,8 +716,7 @@ void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, i
     action.tooltip_style = style + (flag == 1 ? 16 : 0);
 }
 
-void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font,
-                         int colour, int *enabled)
+void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font, int colour, int *enabled)
 {
     auto [area, e] = Add_Edit_Field(view, VIEW_FLOAT_EDIT, x, y, font, colour, enabled);
     if (e == nullptr)
@@ -773,8 +754,8 @@ void View_Set_Text_Edit_Width(int view, int chars)
     }
 }
 
-void View_Add_List(int view, int x, int y, const View_List_Item *items, int font,
-                   int width_chars, int count, int *selection, int *enabled)
+void View_Add_List(int view, int x, int y, const View_List_Item *items, int font, int width_chars, int count,
+                   int *selection, int *enabled)
 {
     auto [area, e] = Add_Styled(view, VIEW_LIST, x, y, font);
     if (e == nullptr)
@@ -790,8 +771,8 @@ void View_Add_List(int view, int x, int y, const View_List_Item *items, int font
     Grow(area, x + list.width_pixels + 10, y + 10);
 }
 
-void View_Add_Picture_List(int view, int x, int y, const char *strip, int cell_width,
-                           int cell_height, int count, int option, int *selection, int *enabled)
+void View_Add_Picture_List(int view, int x, int y, const char *strip, int cell_width, int cell_height, int count,
+                           int option, int *selection, int *enabled)
 {
     auto [area, e] = Add_Element(view, VIEW_PICTURE_LIST, x, y);
     if (e == nullptr)
@@ -822,14 +803,12 @@ void View_Set_Disabled_Text(int view, const char *text)
 
 void View_Set_Change_Callback(int view, View_Change_Callback callback)
 {
-    if (View_Element *e = Last_Of_Kind(view, VIEW_CHECKBOX, VIEW_RADIO, VIEW_FLOAT_EDIT,
-                                       VIEW_LIST, VIEW_PICTURE_LIST))
+    if (View_Element *e = Last_Of_Kind(view, VIEW_CHECKBOX, VIEW_RADIO, VIEW_FLOAT_EDIT, VIEW_LIST, VIEW_PICTURE_LIST))
         e->change = callback;
 }
 
-int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *strip, int strip_y,
-                           int transparent, int cursor, const char *tooltip, int code,
-                           int *target, int *enabled)
+int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *strip, int strip_y, int transparent,
+                           int cursor, const char *tooltip, int code, int *target, int *enabled)
 {
     auto [area, e] = Add_Element(view, VIEW_BITMAP_BUTTON, x, y, x + w, y + h);
     if (e == nullptr)
@@ -873,8 +852,8 @@ void View_Cut_At_Marker(int view, std::intptr_t key)
     }
 }
 
-void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, int capacity,
-                        int colour, int background, int frame, int *enabled)
+void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, int capacity, int colour,
+                        int background, int frame, int *enabled)
 {
     if (buffer == nullptr)
         return;
@@ -890,8 +869,7 @@ void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, 
     auto *state = static_cast<Text_Area_State *>(Mem_Resize(nullptr, sizeof(Text_Area_State), 1));
     text_area.state.reset(state);
     state->line_capacity = 50;
-    state->line_table =
-        static_cast<char **>(Mem_Resize(nullptr, state->line_capacity * sizeof(char *), 1));
+    state->line_table = static_cast<char **>(Mem_Resize(nullptr, state->line_capacity * sizeof(char *), 1));
     state->length = static_cast<int>(std::strlen(buffer));
     state->capacity = capacity;
     state->font = 0x1003;

@@ -135,8 +135,7 @@ void View_Set_Hover_Region(int view, int x1, int y1, int x2, int y2);
 void View_Add_Text(int view, int x, int y, const char *text, int font, int colour, int align);
 
 // A text rotated by 90, 180 or 270 degrees (any other angle: not rotated).
-void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour,
-                           int angle);
+void View_Add_Rotated_Text(int view, int x, int y, const char *text, int font, int colour, int angle);
 
 void View_Add_Line(int view, int x1, int y1, int x2, int y2, int colour);
 
@@ -145,8 +144,7 @@ void View_Add_Rectangle(int view, int x1, int y1, int x2, int y2, int colour);
 
 // A picture file (name relative to the program's data folder) drawn into the
 // rectangle with one colour transparent.
-void View_Add_Bitmap(int view, const char *file, int x1, int y1, int x2, int y2,
-                     int transparent);
+void View_Add_Bitmap(int view, const char *file, int x1, int y1, int x2, int y2, int transparent);
 
 // The last bitmap stays at its place in the view while the content scrolls.
 void View_Pin_Last_Bitmap(int view);
@@ -160,24 +158,22 @@ void View_Add_Image(int view, const void *image, int x1, int y1, int x2, int y2,
 void View_Add_Picture(int view, int x, int y, const View_Picture *picture, int colour);
 
 // A rectangle painted by the callback on every repaint.
-void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user,
-                     View_Draw_Callback draw);
+void View_Add_Custom(int view, int x1, int y1, int x2, int y2, void *user, View_Draw_Callback draw);
 
 // As View_Add_Custom, with user data the element owns: release(user) runs
 // once when the element is freed (View_Clear, View_Cut_At_Marker,
 // View_Destroy), so that each element keeps its own data for its repaints.
-void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user,
-                           View_Draw_Callback draw, void (*release)(void *user));
+void View_Add_Custom_Owned(int view, int x1, int y1, int x2, int y2, void *user, View_Draw_Callback draw,
+                           void (*release)(void *user));
 
 // A check box (label may be none) toggling *value between 0 and 1 while
 // *enabled is nonzero.
-void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int colour,
-                       int *value, int *enabled);
+void View_Add_Checkbox(int view, int x, int y, const char *label, int font, int colour, int *value, int *enabled);
 
 // A radio button writing own_value into *variable while *enabled is nonzero;
 // shown on while *variable equals own_value.
-void View_Add_Radio(int view, int x, int y, const char *label, int font, int colour,
-                    int own_value, int *variable, int *enabled);
+void View_Add_Radio(int view, int x, int y, const char *label, int font, int colour, int own_value, int *variable,
+                    int *enabled);
 
 // Tree-view images (TreeView_Image, not copied) drawn centred at (x - 13,
 // y - 3) in place of the built-in marks of the last check box or radio
@@ -186,8 +182,8 @@ void View_Set_Choice_Images(int view, const void *checked, const void *unchecked
 
 // A text that writes value into *target when clicked; highlighted while
 // *target equals value.  The event step resets the target at its next click.
-void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font, int colour,
-                             int align, int highlight, int value, int *target);
+void View_Add_Clickable_Text(int view, int x, int y, const char *text, int font, int colour, int align, int highlight,
+                             int value, int *target);
 
 // An invisible area that writes value into *target when clicked.
 void View_Add_Action_Area(int view, int x1, int y1, int x2, int y2, int value, int *target);
@@ -196,25 +192,23 @@ void View_Set_Action_Tooltip(int view, const char *text, int font, int colour, i
 
 // An edit field showing *number with the printf format; the field holds as
 // many characters as the format makes of 0.0.  Font 0 is the default font.
-void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font,
-                         int colour, int *enabled);
+void View_Add_Float_Edit(int view, int x, int y, double *number, const char *format, int font, int colour,
+                         int *enabled);
 
 // An edit field working in the caller's buffer; the editable length is the
 // buffer's string length now (callers pad it with blanks).
-void View_Add_Text_Edit(int view, int x, int y, char *buffer, int font, int colour,
-                        int *enabled);
+void View_Add_Text_Edit(int view, int x, int y, char *buffer, int font, int colour, int *enabled);
 void View_Set_Text_Edit_Width(int view, int chars);
 
 // A drop-down choice of count items shown in a field of width_chars
 // characters; a selection outside 0..count-1 is set to 0.
-void View_Add_List(int view, int x, int y, const View_List_Item *items, int font,
-                   int width_chars, int count, int *selection, int *enabled);
+void View_Add_List(int view, int x, int y, const View_List_Item *items, int font, int width_chars, int count,
+                   int *selection, int *enabled);
 
 // A drop-down choice of picture cells cut from a strip file (items stacked,
 // column 0 enabled look, column 1 disabled look).
-void View_Add_Picture_List(int view, int x, int y, const char *strip, int cell_width,
-                           int cell_height, int count, int option, int *selection,
-                           int *enabled);
+void View_Add_Picture_List(int view, int x, int y, const char *strip, int cell_width, int cell_height, int count,
+                           int option, int *selection, int *enabled);
 
 // The text shown instead of the value of the last float or text edit while
 // it is disabled.
@@ -228,9 +222,8 @@ void View_Set_Change_Callback(int view, View_Change_Callback callback);
 // hovered, pressed) starting at row strip_y of the strip file; a click
 // writes code into *target while *enabled is nonzero.  cursor is the mouse
 // shape shown over it (0 none).  Returns 0, or -1 when there is no view.
-int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *strip, int strip_y,
-                           int transparent, int cursor, const char *tooltip, int code,
-                           int *target, int *enabled);
+int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char *strip, int strip_y, int transparent,
+                           int cursor, const char *tooltip, int code, int *target, int *enabled);
 
 // A marker element, and the cut that removes the first marker with the key
 // and everything added after it (nothing when no marker has the key).
@@ -238,8 +231,8 @@ void View_Add_Marker(int view, std::intptr_t key);
 void View_Cut_At_Marker(int view, std::intptr_t key);
 
 // A multi-line text area editing the caller's buffer of capacity + 1 bytes.
-void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, int capacity,
-                        int colour, int background, int frame, int *enabled);
+void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, int capacity, int colour,
+                        int background, int frame, int *enabled);
 void View_Set_Text_Area_Font(int view, int font);
 
 // A zeroed heap buffer of n + 1 bytes (counted, release with Mem_Release)

@@ -16,22 +16,13 @@
 
 namespace {
 
-bool Has_Gui_Area(const View_Area *area)
-{
-    return area->area != VIEW_SLOT_FREE && area->area != VIEW_SLOT_RESERVED;
-}
+bool Has_Gui_Area(const View_Area *area) { return area->area != VIEW_SLOT_FREE && area->area != VIEW_SLOT_RESERVED; }
 
-bool Is_Enabled(const View_Element *e)
-{
-    return e->enabled == nullptr || *e->enabled != 0;
-}
+bool Is_Enabled(const View_Element *e) { return e->enabled == nullptr || *e->enabled != 0; }
 
 // A field that Enter and Tab move to: a number or a text edit.  Lists are
 // passed over: moving on must not open a popup that the next click answers.
-bool Is_Edit_Field(const View_Element *e)
-{
-    return e->kind == VIEW_FLOAT_EDIT || e->kind == VIEW_TEXT_EDIT;
-}
+bool Is_Edit_Field(const View_Element *e) { return e->kind == VIEW_FLOAT_EDIT || e->kind == VIEW_TEXT_EDIT; }
 
 // The view's place on the screen and its scroll position as the GUI area
 // has it now.
@@ -73,40 +64,28 @@ void Call_Change(const View_Element *e, void *value)
         e->change(value);
 }
 
-void *As_Pointer(int value)
-{
-    return reinterpret_cast<void *>(static_cast<std::intptr_t>(value));
-}
+void *As_Pointer(int value) { return reinterpret_cast<void *>(static_cast<std::intptr_t>(value)); }
 
 int Text_Edit_Width(const View_Element *e)
 {
-    return std::get<View_Text_Edit_Payload>(e->payload).visible_length *
-           (Text_Width_In_Font("X", e->font) + 1);
+    return std::get<View_Text_Edit_Payload>(e->payload).visible_length * (Text_Width_In_Font("X", e->font) + 1);
 }
 
-int List_Width(const View_Element *e)
-{
-    return std::get<View_List_Payload>(e->payload).width_pixels;
-}
+int List_Width(const View_Element *e) { return std::get<View_List_Payload>(e->payload).width_pixels; }
 
-int Cell_Width(const View_Element *e)
-{
-    return std::get<View_Picture_List_Payload>(e->payload).cell_width;
-}
+int Cell_Width(const View_Element *e) { return std::get<View_Picture_List_Payload>(e->payload).cell_width; }
 
 // The index a list or picture list has chosen, as its change callback gets it.
 void *Selection_Of(const View_Element *e)
 {
-    const int *selection = e->kind == VIEW_LIST
-                               ? std::get<View_List_Payload>(e->payload).selection
-                               : std::get<View_Picture_List_Payload>(e->payload).selection;
+    const int *selection = e->kind == VIEW_LIST ? std::get<View_List_Payload>(e->payload).selection
+                                                : std::get<View_Picture_List_Payload>(e->payload).selection;
     return As_Pointer(selection != nullptr ? *selection : 0);
 }
 
 bool Inside(int x, int y, int x1, int y1, int x2, int y2)
 {
-    return x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) &&
-           y <= std::max(y1, y2);
+    return x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) && y <= std::max(y1, y2);
 }
 
 // Whether the element takes a click at (mx, my).
@@ -123,8 +102,7 @@ bool Hit(const Geometry &g, const View_Element *e, int mx, int my)
         return mx >= ex - 20 && mx <= ex + w && my >= ey - 10 && my <= ey + 2;
     }
     case VIEW_CLICKABLE_TEXT: {
-        int w = Text_Width_In_Font(
-            std::get<View_Clickable_Text_Payload>(e->payload).text.c_str(), e->font);
+        int w = Text_Width_In_Font(std::get<View_Clickable_Text_Payload>(e->payload).text.c_str(), e->font);
         return mx >= ex - 2 && mx <= ex + w + 2 && my >= ey - 9 && my <= ey + 2;
     }
     case VIEW_FLOAT_EDIT:
@@ -134,9 +112,9 @@ bool Hit(const Geometry &g, const View_Element *e, int mx, int my)
         // scrolls first.
         if (!Is_Enabled(e) || e->y1 - g.sy < 12 || ey + 2 >= g.bottom)
             return false;
-        int w = e->kind == VIEW_FLOAT_EDIT ? View_Float_Edit_Width(e)
-              : e->kind == VIEW_TEXT_EDIT  ? Text_Edit_Width(e)
-                                           : List_Width(e) + 18;
+        int w = e->kind == VIEW_FLOAT_EDIT  ? View_Float_Edit_Width(e)
+                : e->kind == VIEW_TEXT_EDIT ? Text_Edit_Width(e)
+                                            : List_Width(e) + 18;
         return mx >= ex - 6 && mx <= ex + w + 6 && my >= ey - 13 && my <= ey + 5;
     }
     case VIEW_PICTURE_LIST: {
@@ -145,12 +123,9 @@ bool Hit(const Geometry &g, const View_Element *e, int mx, int my)
                my <= ey + list.cell_height + 5;
     }
     case VIEW_ACTION_AREA:
-    case VIEW_TEXT_AREA:
-        return Inside(mx, my, ex, ey, g.X(e->x2), g.Y(e->y2));
-    case VIEW_BITMAP_BUTTON:
-        return Is_Enabled(e) && Inside(mx, my, ex, ey, g.X(e->x2), g.Y(e->y2));
-    default:
-        return false;
+    case VIEW_TEXT_AREA: return Inside(mx, my, ex, ey, g.X(e->x2), g.Y(e->y2));
+    case VIEW_BITMAP_BUTTON: return Is_Enabled(e) && Inside(mx, my, ex, ey, g.X(e->x2), g.Y(e->y2));
+    default: return false;
     }
 }
 
@@ -162,10 +137,8 @@ int Field_Width(const View_Element *e)
         int w = View_Float_Edit_Width(e);
         return w + (w & 1) + 2;
     }
-    case VIEW_TEXT_EDIT:
-        return Text_Edit_Width(e);
-    case VIEW_LIST:
-        return List_Width(e) + 18;
+    case VIEW_TEXT_EDIT: return Text_Edit_Width(e);
+    case VIEW_LIST: return List_Width(e) + 18;
     default:  // VIEW_PICTURE_LIST, the last kind of field
         return Cell_Width(e) + 20;
     }
@@ -235,8 +208,7 @@ int Edit_Field(View_Area *area, View_Element *e)
         result = View_Picture_List_Popup(g.top, g.bottom, ex, ey, e);
         Call_Change(e, Selection_Of(e));
         break;
-    default:
-        break;
+    default: break;
     }
     // The pointer counts as resting on the field.
     M_XPOS = ex;
@@ -343,8 +315,7 @@ int Mouse_Step(View_Area *area)
             View_Draw_Button_Cell(area, e, 3);
             Wait_Left_Release();
             View_Draw_Button_Cell(area, e, 1);
-            if (const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload);
-                button.target != nullptr)
+            if (const auto &button = std::get<View_Bitmap_Button_Payload>(e->payload); button.target != nullptr)
                 *button.target = button.code;
             break;
         case VIEW_TEXT_AREA:
@@ -373,8 +344,7 @@ int Mouse_Step(View_Area *area)
 // key is taken only when it writes a code.
 int Short_Keys(View_Area *area)
 {
-    if (!View_Break_Key_Switch && !View_OK_Key_Switch && !View_Help_Key_Switch &&
-        !View_Jump_Key_Switch)
+    if (!View_Break_Key_Switch && !View_OK_Key_Switch && !View_Help_Key_Switch && !View_Jump_Key_Switch)
         return 0;
     int key = hitkey();
     int code = 0;
@@ -436,8 +406,7 @@ void View_Scroll_Into(int view, int x1, int y1, int x2, int y2)
     for (int k = 1; k <= 10; ++k) {
         int px = sx + (k * (tx - sx)) / 10;
         int py = sy + (k * (ty - sy)) / 10;
-        Resize_Origin_of_Scrollable_Area_PS(area->area, area->content_width,
-                                            area->content_height, px, py);
+        Resize_Origin_of_Scrollable_Area_PS(area->area, area->content_width, area->content_height, px, py);
         Inquire_Scrollable_Area_PS(area->area, &area->scroll_x, &area->scroll_y);
         View_Update_Slider_Activity(area);
         Change_Activity_PS(area->area, 1);

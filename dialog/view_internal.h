@@ -241,12 +241,11 @@ struct View_Text_Area_Payload {
 
 // Lines and filled rectangles hold nothing beyond the common fields.
 using View_Payload =
-    std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload,
-                 View_Clickable_Text_Payload, View_Bitmap_Payload, View_Custom_Payload,
-                 View_Picture_Payload, View_Image_Payload, View_Marker_Payload,
-                 View_Choice_Payload, View_Action_Area_Payload, View_Float_Edit_Payload,
-                 View_Text_Edit_Payload, View_List_Payload, View_Picture_List_Payload,
-                 View_Bitmap_Button_Payload, View_Text_Area_Payload>;
+    std::variant<std::monostate, View_Text_Payload, View_Rotated_Text_Payload, View_Clickable_Text_Payload,
+                 View_Bitmap_Payload, View_Custom_Payload, View_Picture_Payload, View_Image_Payload,
+                 View_Marker_Payload, View_Choice_Payload, View_Action_Area_Payload, View_Float_Edit_Payload,
+                 View_Text_Edit_Payload, View_List_Payload, View_Picture_List_Payload, View_Bitmap_Button_Payload,
+                 View_Text_Area_Payload>;
 
 // One element of a display list.  Fields a kind does not use are zero.
 // Elements live in counted blocks (common/memory.h), built in place by the
@@ -287,15 +286,13 @@ extern int View_Jump_Key_Switch;
 
 // The repaint callback registered with every GUI area: paints the view
 // (the user pointer) when its activity is 1.
-void View_Area_Draw_Callback(int area, int sx, int sy, int left, int top, int right, int bottom,
-                             void *user);
+void View_Area_Draw_Callback(int area, int sx, int sy, int left, int top, int right, int bottom, void *user);
 
 // Paints the record as View_Paint does.
 void View_Paint_Area(View_Area *area, int sx, int sy, int left, int top, int right, int bottom);
 
 // Screen rectangle of the view: sheet displacement plus x1, y1, x2, y2.
-void View_Screen_Rectangle(const View_Area *area, int *left, int *top, int *right,
-                           int *bottom);
+void View_Screen_Rectangle(const View_Area *area, int *left, int *top, int *right, int *bottom);
 
 // Sets each slider active (1) when the content is larger than the view in its
 // direction, else inactive (-1).

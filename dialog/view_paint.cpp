@@ -61,14 +61,12 @@ constexpr const char *BOX_ON[13] = {
     "#....#......#", "#...........#", "#############",
 };
 constexpr const char *CIRCLE_OFF[12] = {
-    "....####....", "..##....##..", ".#........#.", ".#........#.", "#..........#",
-    "#..........#", "#..........#", "#..........#", ".#........#.", ".#........#.",
-    "..##....##..", "....####....",
+    "....####....", "..##....##..", ".#........#.", ".#........#.", "#..........#", "#..........#",
+    "#..........#", "#..........#", ".#........#.", ".#........#.", "..##....##..", "....####....",
 };
 constexpr const char *CIRCLE_ON[12] = {
-    "....####....", "..##....##..", ".#........#.", ".#..####..#.", "#..######..#",
-    "#..######..#", "#..######..#", "#..######..#", ".#..####..#.", ".#........#.",
-    "..##....##..", "....####....",
+    "....####....", "..##....##..", ".#........#.", ".#..####..#.", "#..######..#", "#..######..#",
+    "#..######..#", "#..######..#", ".#..####..#.", ".#........#.", "..##....##..", "....####....",
 };
 constexpr const char *ARROW_BOX[13] = {
     "#############", "#...........#", "#...........#", "#...........#", "#..#######..#",
@@ -82,20 +80,14 @@ constexpr Mark RADIO_OFF_MARK = Make_Mark(CIRCLE_OFF, 12, 12);
 constexpr Mark RADIO_ON_MARK = Make_Mark(CIRCLE_ON, 12, 12);
 constexpr Mark ARROW_MARK = Make_Mark(ARROW_BOX, 13, 13);
 
-void Draw_Mark(const Mark &mark, int x, int y)
-{
-    pxMask(x, y, x + mark.width - 1, y + mark.height - 1, mark.bits, 2);
-}
+void Draw_Mark(const Mark &mark, int x, int y) { pxMask(x, y, x + mark.width - 1, y + mark.height - 1, mark.bits, 2); }
 
 // --- Small drawing helpers ------------------------------------------------------
 
 int Even_Up(int n) { return n + (n & 1); }
 int Odd_Up(int n) { return n | 1; }
 
-bool Is_Enabled(const View_Element *e)
-{
-    return e->enabled == nullptr || *e->enabled != 0;
-}
+bool Is_Enabled(const View_Element *e) { return e->enabled == nullptr || *e->enabled != 0; }
 
 void Transparent_Rgb(int colour, int *r, int *g, int *b)
 {
@@ -116,15 +108,13 @@ int Shadow_Colour(int background, int text_colour, int style)
     int br, bg, bb, tr, tg, tb;
     pxQCR(background, &br, &bg, &bb);
     pxQCR(text_colour, &tr, &tg, &tb);
-    return Nearest_RGB_Color(static_cast<int>(f * br + weight * tr),
-                             static_cast<int>(f * bg + weight * tg),
+    return Nearest_RGB_Color(static_cast<int>(f * br + weight * tr), static_cast<int>(f * bg + weight * tg),
                              static_cast<int>(f * bb + weight * tb));
 }
 
 // A text in the current font with its style: 1 bold by a second drawing one
 // pixel to the right, 2 and 3 a shadow one pixel to the right first.
-void Styled_Text(int x, int y, const char *text, int length, int style, int colour,
-                 int background)
+void Styled_Text(int x, int y, const char *text, int length, int style, int colour, int background)
 {
     if (style == 2 || style == 3) {
         pxFgc(Shadow_Colour(background, colour, style));
@@ -211,8 +201,8 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
             disabled_text = &*edit.disabled_text;
     } else if (e->kind == VIEW_TEXT_EDIT) {
         const auto &edit = std::get<View_Text_Edit_Payload>(e->payload);
-        value.assign(edit.caller_buffer, std::min<size_t>(std::strlen(edit.caller_buffer),
-                                                          std::max(edit.visible_length, 0)));
+        value.assign(edit.caller_buffer,
+                     std::min<size_t>(std::strlen(edit.caller_buffer), std::max(edit.visible_length, 0)));
         if (edit.disabled_text)
             disabled_text = &*edit.disabled_text;
     } else {
@@ -258,9 +248,8 @@ void Paint_Choice(const Paint_Frame &p, const View_Element *e)
         Styled_Text(ex, ey, choice.label->c_str(), -1, e->style, colour, p.area->background);
         Push_RFont();
     }
-    bool on = choice.variable != nullptr && (e->kind == VIEW_CHECKBOX
-                                                 ? *choice.variable != 0
-                                                 : *choice.variable == choice.own_value);
+    bool on = choice.variable != nullptr &&
+              (e->kind == VIEW_CHECKBOX ? *choice.variable != 0 : *choice.variable == choice.own_value);
     pxFgc(colour);
     // Images of View_Set_Choice_Images stand in for the built-in marks; a
     // state whose image was left out keeps its mark.
@@ -288,9 +277,9 @@ void Paint_Picture_List(const Paint_Frame &p, const View_Element *e)
     Draw_Mark(ARROW_MARK, ex + bw - 15, ey + (bh - 13) / 2);
     int selection = list.selection != nullptr ? *list.selection : 0;
     int column = enabled ? 0 : 1;
-    pxDrawPartialTransparentDIB(list.strip.c_str(), column * cw, selection * ch,
-                                column * cw + cw - 1, selection * ch + ch - 1, ex + 3, ey + 3,
-                                ex + 3 + cw - 1, ey + 3 + ch - 1, 201, -1, 255, 255, 255);
+    pxDrawPartialTransparentDIB(list.strip.c_str(), column * cw, selection * ch, column * cw + cw - 1,
+                                selection * ch + ch - 1, ex + 3, ey + 3, ex + 3 + cw - 1, ey + 3 + ch - 1, 201, -1, 255,
+                                255, 255);
 }
 
 void Draw_Cell(const View_Element *e, int cell, int X1, int Y1)
@@ -300,8 +289,7 @@ void Draw_Cell(const View_Element *e, int cell, int X1, int Y1)
     int r, g, b;
     Transparent_Rgb(button.transparent, &r, &g, &b);
     pxDrawPartialTransparentDIB(button.strip.c_str(), cell * w, button.strip_y, cell * w + w - 1,
-                                button.strip_y + h - 1, X1, Y1, X1 + w - 1, Y1 + h - 1, 201, -1,
-                                r, g, b);
+                                button.strip_y + h - 1, X1, Y1, X1 + w - 1, Y1 + h - 1, 201, -1, r, g, b);
 }
 
 // The simple look of a text area's contents while no editor draws it: the
@@ -335,8 +323,7 @@ void Paint_Text_Area(const Paint_Frame &p, const View_Element *e)
     state->y2 = Y2;
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    pxView(std::max(vx1, X1 + 1), std::max(vy1, Y1 + 1), std::min(vx2, X2 - 1),
-           std::min(vy2, Y2 - 1));
+    pxView(std::max(vx1, X1 + 1), std::max(vy1, Y1 + 1), std::min(vx2, X2 - 1), std::min(vy2, Y2 - 1));
     if (View_Text_Area_Painter != nullptr)
         View_Text_Area_Painter(state);
     else
@@ -361,8 +348,8 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         if (ey < p.top || ey > p.bottom + 12 || ex > p.right)
             return;
         Pop_RFont(e->font);
-        Styled_Text(ex, ey, std::get<View_Text_Payload>(e->payload).text.c_str(), -1, e->style,
-                    e->colour, p.area->background);
+        Styled_Text(ex, ey, std::get<View_Text_Payload>(e->payload).text.c_str(), -1, e->style, e->colour,
+                    p.area->background);
         Push_RFont();
         return;
     case VIEW_LINE:
@@ -374,11 +361,10 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         int r, g, b;
         Transparent_Rgb(bitmap.transparent, &r, &g, &b);
         if (bitmap.pinned)
-            pxDrawTransparentDIB(bitmap.file.c_str(), p.left + e->x1, p.top + e->y1,
-                                 p.left + e->x2, p.top + e->y2, 201, -1, r, g, b);
+            pxDrawTransparentDIB(bitmap.file.c_str(), p.left + e->x1, p.top + e->y1, p.left + e->x2, p.top + e->y2, 201,
+                                 -1, r, g, b);
         else
-            pxDrawTransparentDIB(bitmap.file.c_str(), ex, ey, p.X(e->x2), p.Y(e->y2), 201, -1,
-                                 r, g, b);
+            pxDrawTransparentDIB(bitmap.file.c_str(), ex, ey, p.X(e->x2), p.Y(e->y2), 201, -1, r, g, b);
         return;
     }
     case VIEW_CUSTOM: {
@@ -389,8 +375,7 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
     }
     case VIEW_PICTURE: {
         const View_Picture *picture = std::get<View_Picture_Payload>(e->payload).picture;
-        if (picture == nullptr || picture->width <= 0 || picture->height <= 0 ||
-            Outside(p, e->x1, e->y1, e->x2, e->y2))
+        if (picture == nullptr || picture->width <= 0 || picture->height <= 0 || Outside(p, e->x1, e->y1, e->x2, e->y2))
             return;
         pxFgc(e->colour);
         pxMask(ex, ey, p.X(e->x2), p.Y(e->y2), picture->mask, picture->bytes_per_row);
@@ -418,9 +403,7 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         return;
     }
     case VIEW_CHECKBOX:
-    case VIEW_RADIO:
-        Paint_Choice(p, e);
-        return;
+    case VIEW_RADIO: Paint_Choice(p, e); return;
     case VIEW_CLICKABLE_TEXT: {
         const auto &clickable = std::get<View_Clickable_Text_Payload>(e->payload);
         const char *text = clickable.text.c_str();
@@ -435,9 +418,7 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
     }
     case VIEW_FLOAT_EDIT:
     case VIEW_TEXT_EDIT:
-    case VIEW_LIST:
-        Paint_Edit_Field(p, e);
-        return;
+    case VIEW_LIST: Paint_Edit_Field(p, e); return;
     case VIEW_RECTANGLE:
         if (Outside(p, e->x1, e->y1, e->x2, e->y2))
             return;
@@ -448,24 +429,18 @@ void Paint_Element(const Paint_Frame &p, View_Element *e)
         if (Outside(p, e->x1, e->y1, e->x2, e->y2))
             return;
         pxFgc(e->colour);
-        Draw_TreeViewImage(
-            static_cast<const TreeView_Image *>(std::get<View_Image_Payload>(e->payload).image),
-            (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
+        Draw_TreeViewImage(static_cast<const TreeView_Image *>(std::get<View_Image_Payload>(e->payload).image),
+                           (ex + p.X(e->x2)) / 2, (ey + p.Y(e->y2)) / 2, nullptr);
         return;
     case VIEW_PICTURE_LIST: {
         const auto &list = std::get<View_Picture_List_Payload>(e->payload);
-        if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(list.cell_width) + 20,
-                    e->y1 + Odd_Up(list.cell_height) + 5))
+        if (Outside(p, e->x1, e->y1, e->x1 + Even_Up(list.cell_width) + 20, e->y1 + Odd_Up(list.cell_height) + 5))
             return;
         Paint_Picture_List(p, e);
         return;
     }
-    case VIEW_BITMAP_BUTTON:
-        Draw_Cell(e, Is_Enabled(e) ? 1 : 0, ex, ey);
-        return;
-    case VIEW_TEXT_AREA:
-        Paint_Text_Area(p, e);
-        return;
+    case VIEW_BITMAP_BUTTON: Draw_Cell(e, Is_Enabled(e) ? 1 : 0, ex, ey); return;
+    case VIEW_TEXT_AREA: Paint_Text_Area(p, e); return;
     default:  // action areas and markers are not drawn
         return;
     }
@@ -495,8 +470,7 @@ int View_White_Colour()
     return white_colour;
 }
 
-void View_Area_Draw_Callback(int, int sx, int sy, int left, int top, int right, int bottom,
-                             void *user)
+void View_Area_Draw_Callback(int, int sx, int sy, int left, int top, int right, int bottom, void *user)
 {
     auto *area = static_cast<View_Area *>(user);
     if (area != nullptr && area->activity == 1)
@@ -622,16 +596,12 @@ struct Hover_Context {
 
 bool Inside(int x, int y, int x1, int y1, int x2, int y2)
 {
-    return x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) &&
-           y <= std::max(y1, y2);
+    return x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) && y <= std::max(y1, y2);
 }
 
 // Enter and ESC always end the tracking and stay queued: they belong to the
 // sheet (its OK and its break), whatever the view's short keys say.
-bool Short_Key_Waiting(int key)
-{
-    return key == 27 || key == 13 || (key == 315 && View_Help_Key_Switch);
-}
+bool Short_Key_Waiting(int key) { return key == 27 || key == 13 || (key == 315 && View_Help_Key_Switch); }
 
 // The stop conditions of the hover loop after a wait.  A key that stops
 // nothing is taken, as a key outside the wait's mask would be; any other
@@ -697,8 +667,7 @@ bool Hovered(const Hover_Context &h, const View_Element *e, int sx, int sy)
     } else if (Hover_Look look = Look_Of(e); look.cursor == 0 && look.tooltip == nullptr) {
         return false;
     }
-    return Inside(M_XPOS, M_YPOS, h.left + e->x1 - sx, h.top + e->y1 - sy, h.left + e->x2 - sx,
-                  h.top + e->y2 - sy);
+    return Inside(M_XPOS, M_YPOS, h.left + e->x1 - sx, h.top + e->y1 - sy, h.left + e->x2 - sx, h.top + e->y2 - sy);
 }
 
 }  // namespace
@@ -769,10 +738,7 @@ void View_Hover(int view)
     }
 }
 
-void View_Track_Hover(int view)
-{
-    View_Hover(view);
-}
+void View_Track_Hover(int view) { View_Hover(view); }
 
 void View_Paint_Reset_For_Tests()
 {

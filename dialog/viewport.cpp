@@ -115,8 +115,8 @@ void Header_Fields(Factor_Header *header)
 Factor_Column *New_Columns(Factor_Column *old, int capacity)
 {
     const int n = std::max(capacity, 0);
-    auto *columns = static_cast<Factor_Column *>(
-        Mem_Resize(old, std::max(n, 1) * static_cast<int>(sizeof(Factor_Column)), 0));
+    auto *columns =
+        static_cast<Factor_Column *>(Mem_Resize(old, std::max(n, 1) * static_cast<int>(sizeof(Factor_Column)), 0));
     Factor_Defaults(columns, n);
     return columns;
 }
@@ -200,8 +200,7 @@ void Viewport_Circle(double cx, double cy, double r)
 {
     for (int i = 0; i < 72; i++) {
         const double a = FIVE_DEGREES * i, b = FIVE_DEGREES * ((i + 1) % 72);
-        Viewport_Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b),
-                      cy + r * std::sin(b));
+        Viewport_Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b), cy + r * std::sin(b));
     }
 }
 
@@ -236,8 +235,7 @@ void Viewport_Disc(double cx, double cy, double r)
         const double t = step * k;
         if (!(t < M_PI / 2))
             break;
-        Viewport_Fill_Rect(cx + r * std::sin(t), cy + r * std::cos(t), cx - r * std::sin(t),
-                           cy - r * std::cos(t));
+        Viewport_Fill_Rect(cx + r * std::sin(t), cy + r * std::cos(t), cx - r * std::sin(t), cy - r * std::cos(t));
     }
 }
 
@@ -315,8 +313,7 @@ int Kit_Add_Checkbox(int x, int y, const char *label, int *value, const int *sta
         Kit_Set_Fill_Colour(Nearest_Color_Index(255, 255, 255));
         Viewport_Fill_Rect(x, y, x + 10, y - 10);
     }
-    const int font = (value != nullptr && *value != 0 && st != 0) ? Kit_Get_Font() | KIT_STYLE_BOLD
-                                                                  : Kit_Get_Font();
+    const int font = (value != nullptr && *value != 0 && st != 0) ? Kit_Get_Font() | KIT_STYLE_BOLD : Kit_Get_Font();
     View_Add_Checkbox(view, x + 20, y, label, font, colour, value, st == 1 ? &enabled_one : &enabled_zero);
     if (st == -1 && label != nullptr)
         View_Add_Text(view, x + 20, y, label, font, colour, 0);
@@ -368,9 +365,8 @@ int Factor_Header_Width(const Factor_Header *header)
     return w;
 }
 
-Factor_Column *Factor_Header_Add(Factor_Header *header, const char *heading, const char *symbol,
-                                 const char *subscript, const char *unit, int spare, int width,
-                                 int gap)
+Factor_Column *Factor_Header_Add(Factor_Header *header, const char *heading, const char *symbol, const char *subscript,
+                                 const char *unit, int spare, int width, int gap)
 {
     if (header->columns == nullptr || header->count >= header->capacity) {
         Print_Message("Faktorentabelle: kein Platz für eine weitere Spalte (%d Spalten)", header->capacity);
@@ -402,8 +398,7 @@ void Draw_Factor_Columns(int x, int y, int, int count, const Factor_Column *colu
     Kit_Set_Font(0x1000);
     Kit_Set_Text_Colour(Nearest_Color_Index(160, 160, 164));
     for (int i = 0; i < count; i++)
-        Kit_Add_Label_Centred(x + columns[i].x + Round_Half(columns[i].width / 2.0), y - 15,
-                              columns[i].unit, &enabled);
+        Kit_Add_Label_Centred(x + columns[i].x + Round_Half(columns[i].width / 2.0), y - 15, columns[i].unit, &enabled);
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     Viewport_Set_Lines(1);
     const Factor_Column &last = columns[count - 1];
@@ -422,14 +417,13 @@ void Draw_Factor_Header(int x, int y, const Factor_Header *header)
     Kit_Set_Font(0x11000);
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     for (int i = 0; i < count; i++)
-        Column_Symbol(columns[i], x + columns[i].x + Round_Half(columns[i].width / 2.0) - 4,
-                      units ? y - 31 : y - 16);
+        Column_Symbol(columns[i], x + columns[i].x + Round_Half(columns[i].width / 2.0) - 4, units ? y - 31 : y - 16);
     if (units) {
         Kit_Set_Font(0x1000);
         Kit_Set_Text_Colour(Nearest_Color_Index(160, 160, 164));
         for (int i = 0; i < count; i++)
-            Kit_Add_Label_Centred(x + columns[i].x + Round_Half(columns[i].width / 2.0) - 4, y - 15,
-                                  columns[i].unit, &enabled);
+            Kit_Add_Label_Centred(x + columns[i].x + Round_Half(columns[i].width / 2.0) - 4, y - 15, columns[i].unit,
+                                  &enabled);
     }
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     Viewport_Set_Lines(1);

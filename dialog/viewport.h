@@ -58,8 +58,7 @@ void Viewport_Fill_Polygon(int count, const double *xs, const double *ys);
 // (0 the two y values, 1 the two x values, 3 all four, else none).  A single
 // pixel coordinate is converted as unrotated ((X + x0) / s); all four go
 // through the full inverse transform.
-void Viewport_Dimension_Line(int mode, double x1, double y1, double x2, double y2,
-                             double length);
+void Viewport_Dimension_Line(int mode, double x1, double y1, double x2, double y2, double length);
 
 // Labels of the kit in view pixels (0 and nothing without a view).
 // Underlined: text width + 9 (6 without width), less 2 without style bits.
@@ -106,9 +105,8 @@ int Factor_Header_Width(const Factor_Header *header);
 // Fills the next column (texts cut to 99, 49, 9 and 19 characters) at x =
 // Factor_Header_Width before the call.  NULL (and a message) when the
 // header's array is full or missing.
-Factor_Column *Factor_Header_Add(Factor_Header *header, const char *heading, const char *symbol,
-                                 const char *subscript, const char *unit, int spare, int width,
-                                 int gap);
+Factor_Column *Factor_Header_Add(Factor_Header *header, const char *heading, const char *symbol, const char *subscript,
+                                 const char *unit, int spare, int width, int gap);
 // Heads of count columns at (x, y): symbols 31 pixels above y, units 15
 // above, the underline at y - 9.
 void Draw_Factor_Columns(int x, int y, int unused, int count, const Factor_Column *columns);

@@ -277,8 +277,8 @@ void Annex_File(const uint8_t *data, size_t size)
         Broken_Round_Trip("a written annex file reads back as another annex", first, second);
 }
 
-template <typename Record, int (*Read)(FILE *, Record *), int (*Write)(FILE *, const Record *),
-          void (*Reset)(Record *), int (*Compare)(const Record *, const Record *) = nullptr>
+template <typename Record, int (*Read)(FILE *, Record *), int (*Write)(FILE *, const Record *), void (*Reset)(Record *),
+          int (*Compare)(const Record *, const Record *) = nullptr>
 void Group_Body(const uint8_t *data, size_t size)
 {
     auto written = [](const Record &r) {
@@ -310,7 +310,8 @@ void Group_Body(const uint8_t *data, size_t size)
     // a value the reader took with more decimals than its place keeps would
     // come back changed.
     if (Compare && Compare(&r, &back) != 0)
-        Broken_Round_Trip("a body read changes at its first write", std::string(reinterpret_cast<const char *>(data), size), first);
+        Broken_Round_Trip("a body read changes at its first write",
+                          std::string(reinterpret_cast<const char *>(data), size), first);
 }
 
 // --- Files opened by name ---------------------------------------------------
@@ -433,20 +434,27 @@ bool Spelled_As_Read(const std::string &line, const Script_Event &ev)
     for (std::string w; in >> w;)
         words.push_back(w);
     const std::string x = std::to_string(ev.x), y = std::to_string(ev.y), v = std::to_string(ev.value);
-    if (verb == "answer") return words == std::vector<std::string>{ev.value ? "yes" : "no"};
-    if (verb == "move") return words == std::vector<std::string>{x, y};
+    if (verb == "answer")
+        return words == std::vector<std::string>{ev.value ? "yes" : "no"};
+    if (verb == "move")
+        return words == std::vector<std::string>{x, y};
     if (verb == "press" || verb == "release" || verb == "click") {
-        if (words.size() == 2) return words[0] == x && words[1] == y && ev.value == 1;
+        if (words.size() == 2)
+            return words[0] == x && words[1] == y && ev.value == 1;
         return words == std::vector<std::string>{x, y, ev.value == 2 ? "right" : "left"};
     }
-    if (verb == "scroll" || verb == "code") return words == std::vector<std::string>{v};
+    if (verb == "scroll" || verb == "code")
+        return words == std::vector<std::string>{v};
     if (verb == "key") {
-        if (words.size() != 1) return false;
+        if (words.size() != 1)
+            return false;
         const std::string &k = words[0];
-        if (k.size() == 3 && k[0] == '\'' && k[2] == '\'') return static_cast<unsigned char>(k[1]) == ev.value;
+        if (k.size() == 3 && k[0] == '\'' && k[2] == '\'')
+            return static_cast<unsigned char>(k[1]) == ev.value;
         return k == v || (!k.empty() && std::isalpha(static_cast<unsigned char>(k[0])));
     }
-    if (verb == "close") return words.empty();
+    if (verb == "close")
+        return words.empty();
     return false;
 }
 
@@ -508,8 +516,8 @@ void Error_File_Copy(const uint8_t *data, size_t size)
 {
     Fresh_Run();
     FILE *error_file = Open_Bytes(data, size);
-    const std::string copied = Written_By(
-        [&](FILE *listing) { return Copy_Error_File(listing, error_file) == 0; }, "the copy refused two open files");
+    const std::string copied = Written_By([&](FILE *listing) { return Copy_Error_File(listing, error_file) == 0; },
+                                          "the copy refused two open files");
     std::fclose(error_file);
     const std::string input(reinterpret_cast<const char *>(data), size);
     if (input.find('\0') == std::string::npos && copied != input + "#END_OF_TEXT\n")
@@ -734,8 +742,7 @@ void Path_Mapping(const uint8_t *data, size_t size)
     (void)Platform_Wildcard_Match(name.c_str(), other.c_str());
     if (!Platform_Wildcard_Match("*", other.c_str()) && other.find('\0') == std::string::npos)
         Broken("'*' did not match a name");
-    if (Platform_Wildcard_Match(other.c_str(), other.c_str()) == 0 &&
-        other.find_first_of("*?") == std::string::npos)
+    if (Platform_Wildcard_Match(other.c_str(), other.c_str()) == 0 && other.find_first_of("*?") == std::string::npos)
         Broken("a name without wildcards did not match itself");
 }
 
@@ -769,8 +776,7 @@ std::vector<std::string> Options_Blocks(const std::string &file)
     const size_t wind = file.find("#WINDSHEET");
     if (wind == std::string::npos)
         return seeds;
-    for (size_t at = file.find('\n', wind); at != std::string::npos && seeds.size() < 40;
-         at = file.find('\n', at + 1))
+    for (size_t at = file.find('\n', wind); at != std::string::npos && seeds.size() < 40; at = file.find('\n', at + 1))
         seeds.push_back(file.substr(at + 1));
     return seeds;
 }
@@ -847,11 +853,9 @@ void Token_File(const uint8_t *data, size_t size)
             Read_Versioned_Item(&i, 0, 'i', 2, 2.5);
             std::memset(word, 'x', sizeof word);
             std::memset(text, 'x', sizeof text);
-            if (Read_Versioned_Item(word, sizeof word, 's', 2, 0) == 0 &&
-                !std::memchr(word, '\0', sizeof word))
+            if (Read_Versioned_Item(word, sizeof word, 's', 2, 0) == 0 && !std::memchr(word, '\0', sizeof word))
                 Broken("a word outgrew its buffer");
-            if (Read_Versioned_Text(text, sizeof text, 3, "Vorgabe") == 0 &&
-                !std::memchr(text, '\0', sizeof text))
+            if (Read_Versioned_Text(text, sizeof text, 3, "Vorgabe") == 0 && !std::memchr(text, '\0', sizeof text))
                 Broken("a text outgrew its buffer");
             if (Read_Versioned_Long_Text(&long_text, 4, nullptr) != 0 && long_text)
                 Broken("a failed long text was left behind");
@@ -888,12 +892,11 @@ void Component_Choice_File(const uint8_t *data, size_t size)
 {
     Component_Choice choice;
     std::memset(&choice, 'x', sizeof choice);
-    choice.component_name[0] = choice.text2[0] = choice.text3[0] = choice.component_path[0] =
-        choice.text5[0] = choice.text6[0] = '\0';
+    choice.component_name[0] = choice.text2[0] = choice.text3[0] = choice.component_path[0] = choice.text5[0] =
+        choice.text6[0] = '\0';
     Parse_Component_Choice(reinterpret_cast<const char *>(data), size, &choice);
-    const char *fields[] = {choice.component_name, choice.text2, choice.text3,
-                            choice.component_path, choice.text5, choice.text6,
-                            choice.archive_path};
+    const char *fields[] = {choice.component_name, choice.text2, choice.text3,       choice.component_path,
+                            choice.text5,          choice.text6, choice.archive_path};
     const size_t sizes[] = {40, 40, 40, 260, 40, 40, 256};
     for (int k = 0; k < 7; ++k)
         if (!std::memchr(fields[k], '\0', sizes[k]))
@@ -956,8 +959,8 @@ void EC1_Values(const uint8_t *data, size_t size)
     FILE *f = Open_Bytes(data, size);
     Read_EC1_Values(f, &read);
     std::fclose(f);
-    const std::string first = Written_By([&](FILE *g) { return Write_EC1_Values(g, &read) >= 0; },
-                                         "EC 1 values not written");
+    const std::string first =
+        Written_By([&](FILE *g) { return Write_EC1_Values(g, &read) >= 0; }, "EC 1 values not written");
     f = Open_Text(first);
     Read_EC1_Values(f, &back);
     std::fclose(f);
@@ -966,9 +969,10 @@ void EC1_Values(const uint8_t *data, size_t size)
         std::fclose(quiet);
     for (int i = 0; i < EC1_TABLE_COUNT; ++i) {
         const EC1_Table &a = *read.tables[i], &b = *back.tables[i];
-        if (a.values_present != b.values_present || (a.values_present && (a.values != b.values ||
-                                                                           a.value_text != b.value_text)))
-            Broken_Round_Trip("EC 1 values read back differently", std::string(reinterpret_cast<const char *>(data), size), first);
+        if (a.values_present != b.values_present ||
+            (a.values_present && (a.values != b.values || a.value_text != b.value_text)))
+            Broken_Round_Trip("EC 1 values read back differently",
+                              std::string(reinterpret_cast<const char *>(data), size), first);
     }
     Free_EC1_Tables(&read);
     Free_EC1_Tables(&back);
@@ -1370,9 +1374,8 @@ void Check_Manager_State_Block(const uint8_t *data, size_t size)
 void Check_Arrays(const Export_Param_Arrays &a)
 {
     if (a.int_count < 0 || a.int_count > EXPORT_PARAM_COUNT_LIMIT || a.double_count < 0 ||
-        a.double_count > EXPORT_PARAM_COUNT_LIMIT || a.string_count < 0 ||
-        a.string_count > EXPORT_PARAM_COUNT_LIMIT || (a.int_count > 0 && !a.ints) ||
-        (a.double_count > 0 && !a.doubles) || (a.string_count > 0 && !a.strings))
+        a.double_count > EXPORT_PARAM_COUNT_LIMIT || a.string_count < 0 || a.string_count > EXPORT_PARAM_COUNT_LIMIT ||
+        (a.int_count > 0 && !a.ints) || (a.double_count > 0 && !a.doubles) || (a.string_count > 0 && !a.strings))
         Broken("parameter arrays outgrew their counts");
     for (int i = 0; i < a.string_count; ++i)
         if (a.strings[i] && std::strlen(a.strings[i]) > EXPORT_TEXT_MAX)
@@ -1478,8 +1481,8 @@ void Force_Set_Result_File(const uint8_t *data, size_t size)
             if (Get_Force_Set_Values(i, buffer.data(), values) != 1 ||
                 Get_Force_Set_Values(i, buffer.data(), values - 1) != 0)
                 Broken("a set's values not given to a buffer of their size alone");
-            for (const char *t : {Get_Force_Set_Text1(i), Get_Force_Set_Text2(i), Get_Force_Set_Info1(i),
-                                  Get_Force_Set_Info5(i)})
+            for (const char *t :
+                 {Get_Force_Set_Text1(i), Get_Force_Set_Text2(i), Get_Force_Set_Info1(i), Get_Force_Set_Info5(i)})
                 if (t && (!*t || std::strlen(t) > FORCE_SET_TEXT_MAX))
                     Broken("a set's text empty or beyond its limit");
         }
@@ -1499,11 +1502,15 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"wind_block", Wind_Block, "tests/data/model_file/*.inp", nullptr},
     {"annex_file", Annex_File, "data/NAD/*.NAD", nullptr},
     {"ec1_values", EC1_Values, "data/NAD/TRVN-Tabs.val", EC1_Blocks},
-    {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2, Compare_EC2_Params>, "data/NAD/*.NAD", EC2_Bodies},
+    {"ec2_body", Group_Body<EC2_Record, Read_EC2, Write_EC2, Reset_EC2, Compare_EC2_Params>, "data/NAD/*.NAD",
+     EC2_Bodies},
     {"ec6_body", Group_Body<EC6_Record, Read_EC6, Write_EC6, Reset_EC6>, "data/NAD/*.NAD", EC6_Bodies},
-    {"ec0_body", Group_Body<EC0_Record, Read_EC0, Write_EC0, Reset_EC0, Compare_EC0_Params>, "data/NAD/*.NAD", EC0_Bodies},
-    {"ec3_body", Group_Body<EC3_Record, Read_EC3, Write_EC3, Reset_EC3, Compare_EC3_Params>, "data/NAD/*.NAD", EC3_Bodies},
-    {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5, Compare_EC5_Params>, "data/NAD/*.NAD", EC5_Bodies},
+    {"ec0_body", Group_Body<EC0_Record, Read_EC0, Write_EC0, Reset_EC0, Compare_EC0_Params>, "data/NAD/*.NAD",
+     EC0_Bodies},
+    {"ec3_body", Group_Body<EC3_Record, Read_EC3, Write_EC3, Reset_EC3, Compare_EC3_Params>, "data/NAD/*.NAD",
+     EC3_Bodies},
+    {"ec5_body", Group_Body<EC5_Record, Read_EC5, Write_EC5, Reset_EC5, Compare_EC5_Params>, "data/NAD/*.NAD",
+     EC5_Bodies},
     {"ec9_body", Group_Body<EC9_Record, Read_EC9, Write_EC9, Reset_EC9>, "data/NAD/*.NAD", EC9_Bodies},
     {"old_store_entry", Old_Store_Entry, "tests/data/annex/*.DEF", Store_Entries},
     {"check_catalogue", Check_Catalogue, "tests/data/checks/*.def;tests/data/fuzz/check_catalogue/*", nullptr},
@@ -1511,8 +1518,7 @@ const Fuzz_Target Fuzz_Targets[] = {
     {"event_script", Event_Script, "tests/data/fuzz/event_script/*", nullptr},
     {"position_file", Position_File, "tests/data/fuzz/position_file/*", nullptr},
     {"error_file_copy", Error_File_Copy, "tests/data/listing/*.rbl;tests/data/annex/*.rbl", nullptr},
-    {"text_helpers", Text_Helpers, "tests/data/model_file/*.inp;data/NAD/*.NAD;data/exec/R7-KTR01/*.DEF",
-     nullptr},
+    {"text_helpers", Text_Helpers, "tests/data/model_file/*.inp;data/NAD/*.NAD;data/exec/R7-KTR01/*.DEF", nullptr},
     {"path_mapping", Path_Mapping, "tests/data/fuzz/path_mapping/*", nullptr},
     {"material_codes", Material_Codes, "tests/data/fuzz/material_codes/*", nullptr},
     {"token_file", Token_File, "tests/data/fuzz/token_file/*", nullptr},

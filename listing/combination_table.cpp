@@ -38,9 +38,7 @@ std::string Factorisation(const Combination_List &list, const Combination_Entry 
 {
     const int n = list.case_count;
     std::vector<bool> written(n, false);
-    auto factor = [](const std::vector<double> &f, int i) {
-        return i < static_cast<int>(f.size()) ? f[i] : 1.0;
-    };
+    auto factor = [](const std::vector<double> &f, int i) { return i < static_cast<int>(f.size()) ? f[i] : 1.0; };
     std::string text;
     for (int i = 0; i < n; i++) {
         const double f1 = factor(c.first_factors, i), f2 = factor(c.second_factors, i);
@@ -167,8 +165,7 @@ void Write_Combination_Table(FILE *stream, const Combination_List *list)
         int k = 0;
         Set_Table_Column_Texts(&columns[k], nullptr, "LK", "ZZ");
         columns[k++].width = 3;
-        auto text_column = [&](const char *title, const std::vector<char> &values, int size,
-                               int column_width) {
+        auto text_column = [&](const char *title, const std::vector<char> &values, int size, int column_width) {
             Set_Table_Column_Texts(&columns[k], nullptr, title, "TXT");
             columns[k].values = values.data();
             columns[k].decimals = size;
@@ -178,19 +175,15 @@ void Write_Combination_Table(FILE *stream, const Combination_List *list)
         if (!list->hide_names)
             text_column("Bezeichnung", name_slots, NAME_SLOT, Longest_Printed(names, NAME_SLOT));
         if (!list->hide_situations)
-            text_column("Bemessungssit.", situation_slots, NAME_SLOT,
-                        Longest_Printed(situations, NAME_SLOT));
+            text_column("Bemessungssit.", situation_slots, NAME_SLOT, Longest_Printed(situations, NAME_SLOT));
         text_column("Faktorisierung", text_slots, slot, width);
-        RblTabelle(stream, k, m, columns.data(), nullptr, nullptr, 0, list->head_flag ? 9 : 1,
-                   nullptr, nullptr, 0, nullptr);
+        RblTabelle(stream, k, m, columns.data(), nullptr, nullptr, 0, list->head_flag ? 9 : 1, nullptr, nullptr, 0,
+                   nullptr);
     }
     RBL_setFlags(stream, RBL_FLAGS_STANDARD);
 }
 
-const char *Combination_Text(int i)
-{
-    return i >= 0 && i < static_cast<int>(Texts.size()) ? Texts[i].c_str() : "???";
-}
+const char *Combination_Text(int i) { return i >= 0 && i < static_cast<int>(Texts.size()) ? Texts[i].c_str() : "???"; }
 
 void Reset_Combination_Table_For_Tests() { Texts.clear(); }
 

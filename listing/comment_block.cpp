@@ -13,12 +13,14 @@ namespace {
 
 int Paragraph_Line(FILE *stream, const char *line) { return Paragraph_Printf(stream, "%s", line); }
 
-bool Has_Comment(FILE *listing, const char *text) {
+bool Has_Comment(FILE *listing, const char *text)
+{
     return listing != nullptr && text != nullptr && *text != '\0' && std::strcmp(text, " ") != 0 &&
            std::strcmp(text, "\n") != 0;
 }
 
-void Open_Block(FILE *listing) {
+void Open_Block(FILE *listing)
+{
     RBL_setFlags(listing, 0x1000000);
     RBL_setFlags(listing, 0x8000000);
     RBL_setFlags(listing, 512);
@@ -28,7 +30,8 @@ void Open_Block(FILE *listing) {
 // measured in the fixed font, the listing's columns: the screen's
 // proportional font would break a remark differently from the listing's
 // page.
-void Write_Text(FILE *listing, const char *text, int width) {
+void Write_Text(FILE *listing, const char *text, int width)
+{
     Set_Comment_Wrap_Width(width);
     Pop_RFont(RFONT_FIXED);
     Paragraph_Reset();
@@ -40,8 +43,10 @@ void Write_Text(FILE *listing, const char *text, int width) {
 
 }  // namespace
 
-void List_User_Comment(FILE *listing, const char *text) {
-    if (!Has_Comment(listing, text)) return;
+void List_User_Comment(FILE *listing, const char *text)
+{
+    if (!Has_Comment(listing, text))
+        return;
     Open_Block(listing);
     RBL_storeYPosition(listing, 1);
     std::fprintf(listing, "%s\n0 0 0\n0 0 0\n%d\n0.0 1.2 1.2 0.0\n%d 0.0 0.0 %sUserCommentLogo.ocm\n%d\n",
@@ -55,8 +60,10 @@ void List_User_Comment(FILE *listing, const char *text) {
     RBL_setFlags(listing, 0x2000000);
 }
 
-void List_Comment_Wide(FILE *listing, const char *text) {
-    if (!Has_Comment(listing, text)) return;
+void List_Comment_Wide(FILE *listing, const char *text)
+{
+    if (!Has_Comment(listing, text))
+        return;
     Open_Block(listing);
     Write_Text(listing, text, 675);
     RBL_setFlags(listing, 0x2000000);

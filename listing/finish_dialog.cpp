@@ -32,7 +32,8 @@ const int COMPACT_SCREEN_HEIGHT = 174;
 
 }  // namespace
 
-void Init_Finish_Dialog() {
+void Init_Finish_Dialog()
+{
     Font_Title = 0x11000;
     Font_Label = 4096;
     Font_Label_2 = 4098;
@@ -41,7 +42,8 @@ void Init_Finish_Dialog() {
     Colour_Index_Grey = Nearest_RGB_Color(130, 130, 130);
 }
 
-int Finish_Dialog() {
+int Finish_Dialog()
+{
     if (!centre_placed) {
         centre_x = NPIXEL_X / 2;
         centre_y = NPIXEL_Y / 2;
@@ -98,10 +100,9 @@ int Finish_Dialog() {
     for (;;) {
         View_Clear(view);
         View_Add_Text(view, 20, 20, "Bearbeitungszustand", Font_Title, Colour_Index_Black, 0);
-        View_Add_Radio(view, 40, 38, "speichern und beenden", Font_Label, Colour_Index_Black, 1,
-                       &choice, &always_on);
-        View_Add_Radio(view, 40, 56, "beenden ohne zu speichern", Font_Label,
-                       Colour_Index_Black, 0, &choice, &always_on);
+        View_Add_Radio(view, 40, 38, "speichern und beenden", Font_Label, Colour_Index_Black, 1, &choice, &always_on);
+        View_Add_Radio(view, 40, 56, "beenden ohne zu speichern", Font_Label, Colour_Index_Black, 0, &choice,
+                       &always_on);
         View_Finish(view);
         const int code = Edit_Prop_Sheet();
         if (code == CODE_OK) {
@@ -112,14 +113,16 @@ int Finish_Dialog() {
             result = -1;
             break;
         }
-        if (code == CODE_VIEW) View_Handle_Events(view);
+        if (code == CODE_VIEW)
+            View_Handle_Events(view);
     }
 
     View_Close_Sheet(view, &centre_x, &centre_y);
     return result;
 }
 
-void Reset_Finish_Dialog_Settings() {
+void Reset_Finish_Dialog_Settings()
+{
     Font_Title = Font_Label = Font_Label_2 = 0;
     Colour_Index_Black = Colour_Index_White = Colour_Index_Grey = 0;
     centre_placed = false;

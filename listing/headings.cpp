@@ -143,8 +143,7 @@ void Render_Heading_Graphic(FILE *stream, int level, const std::string &text, in
     } else {
         Number_Text(s, e);
         for (int j = 0; j < e; j++)
-            Graphic_Text(stream, j * s.number_widths[j], y, y2, bold,
-                         std::to_string(s.heading_counters[j]) + ".");
+            Graphic_Text(stream, j * s.number_widths[j], y, y2, bold, std::to_string(s.heading_counters[j]) + ".");
         Graphic_Text(stream, indent, y, y2, bold, text);
     }
     File_Printf(stream, " %d\n", RBL_ITEMS_END);
@@ -234,18 +233,12 @@ void Heading_Numbering_On() { Get_Listing_Writer_State().numbers_off = 0; }
 void Set_Bookmark_Depth(int n) { Get_Listing_Writer_State().bookmark_depth = n; }
 void Set_Bookmark_Group_Depth(int n) { Get_Listing_Writer_State().bookmark_group_depth = n; }
 
-int Get_Heading_Counter(int level)
-{
-    return Get_Listing_Writer_State().heading_counters[Clamp_Level(level) - 1];
-}
+int Get_Heading_Counter(int level) { return Get_Listing_Writer_State().heading_counters[Clamp_Level(level) - 1]; }
 void Set_Heading_Counter(int level, int value)
 {
     Get_Listing_Writer_State().heading_counters[Clamp_Level(level) - 1] = value;
 }
-void Increment_Heading_Counter(int level)
-{
-    Get_Listing_Writer_State().heading_counters[Clamp_Level(level) - 1]++;
-}
+void Increment_Heading_Counter(int level) { Get_Listing_Writer_State().heading_counters[Clamp_Level(level) - 1]++; }
 
 const char *Last_Heading_Number()
 {

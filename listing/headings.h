@@ -30,15 +30,12 @@ const char *Last_Heading_Number();
 // format is a program constant, the text is cut at 255 characters.  Opens
 // and closes bookmark groups by the bookmark depths.  Returns 0.  Without a
 // stream or with a negative level nothing happens.
-int Write_Heading(FILE *stream, int level, const char *format, ...)
-    __attribute__((format(printf, 3, 4)));
+int Write_Heading(FILE *stream, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // Advances the counters and sets the bookmarks of the heading without
 // writing its paragraph; the text is formatted once only.
-int Count_Heading(FILE *stream, int level, const char *format, ...)
-    __attribute__((format(printf, 3, 4)));
+int Count_Heading(FILE *stream, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // As Write_Heading without a bookmark and without group bookkeeping.
-int Write_Heading_No_Bookmark(FILE *stream, int level, const char *format, ...)
-    __attribute__((format(printf, 3, 4)));
+int Write_Heading_No_Bookmark(FILE *stream, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // As Write_Heading with the given bookmark kind and no group bookkeeping.
 int Write_Heading_Bookmark_Kind(FILE *stream, int level, int kind, const char *format, ...)
     __attribute__((format(printf, 4, 5)));

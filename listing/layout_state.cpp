@@ -62,9 +62,8 @@ double Get_Right_Margin() { return State.right_margin; }
 
 int Chars_Per_Line(int font)
 {
-    const int n = font >= 0 && font < static_cast<int>(std::size(FONT_LINE_CHARS))
-                      ? FONT_LINE_CHARS[font]
-                      : OTHER_FONT_LINE_CHARS;
+    const int n = font >= 0 && font < static_cast<int>(std::size(FONT_LINE_CHARS)) ? FONT_LINE_CHARS[font]
+                                                                                   : OTHER_FONT_LINE_CHARS;
     if (State.page_width == 0)
         return n;
     return static_cast<int>(std::lround(n * (State.page_width - State.left_margin) / State.page_width));

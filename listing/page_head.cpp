@@ -21,8 +21,7 @@ void Reset_Page_Head_For_Tests() { Version_Reader = nullptr; }
 
 static std::string Clean(const char *text) { return Clean_Quoted_Text(text); }
 
-FILE *Open_Listing(const char *listing_name, const char *position, const char *title,
-                   int continued)
+FILE *Open_Listing(const char *listing_name, const char *position, const char *title, int continued)
 {
     FILE *stream = Open_In_Base_Path(listing_name, "w");
     if (!stream)
@@ -76,9 +75,7 @@ static void Write_Framed_Section(FILE *stream, Page_Head_Section section, intptr
 
 static void Write_Version_Line(FILE *stream)
 {
-    const char *version =
-        Version_Reader ? Version_Reader(Page_Head_Product_Code(CurOb_Application_Number()))
-                       : nullptr;
+    const char *version = Version_Reader ? Version_Reader(Page_Head_Product_Code(CurOb_Application_Number())) : nullptr;
     if (!version)
         return;
     RBL_storeYPosition(stream, 1);
@@ -133,8 +130,7 @@ static void Write_Third_Part(FILE *stream, const Page_Head *head)
 {
     if (head->extra_heading) {
         RBL_reserveSpaceCM(stream, 3.5f);
-        File_Printf(stream, "%s\n1 0 0\n %s\n0 0 -1 -1\n", RBL_SHOWTABLE,
-                    Clean(head->extra_heading).c_str());
+        File_Printf(stream, "%s\n1 0 0\n %s\n0 0 -1 -1\n", RBL_SHOWTABLE, Clean(head->extra_heading).c_str());
     } else if (head->section_3) {
         File_Printf(stream, "%s", RBL_PLAIN_FRAME_HEAD);
     } else {
@@ -156,8 +152,8 @@ int Write_Page_Head(FILE *stream, const Page_Head *head)
     RBL_setFlags(stream, RBL_FLAGS_STANDARD);
     Write_Version_Line(stream);
 
-    File_Printf(stream, "%s\n1 1 0\n %s\n %s\n0 0 -1 -1\n", RBL_SHOWTABLE,
-                Clean(head->title).c_str(), Clean(head->subtitle).c_str());
+    File_Printf(stream, "%s\n1 1 0\n %s\n %s\n0 0 -1 -1\n", RBL_SHOWTABLE, Clean(head->title).c_str(),
+                Clean(head->subtitle).c_str());
     Write_End_Of_Text(stream);
     RBL_setYPositionCM(stream, 1, static_cast<float>(head->y_offset));
     RBL_storeYPosition(stream, 0);
@@ -208,9 +204,8 @@ static std::string Formatted(const char *format, const char *text, double value)
     return buffer;
 }
 
-void Make_Material_Lines(const Material_Design *design, int two_layers, int with_alpha,
-                         int with_factors, std::string *concrete,
-                         std::string *reinforcement_below, std::string *reinforcement_above,
+void Make_Material_Lines(const Material_Design *design, int two_layers, int with_alpha, int with_factors,
+                         std::string *concrete, std::string *reinforcement_below, std::string *reinforcement_above,
                          std::string *safety, std::string *exposure)
 {
     for (std::string *text : {concrete, reinforcement_below, reinforcement_above, safety, exposure})
@@ -228,8 +223,7 @@ void Make_Material_Lines(const Material_Design *design, int two_layers, int with
             if (design->concrete_kind == 30)
                 *concrete += User_Values;
         }
-        const bool excluded = design->alpha_excluded[0] || design->alpha_excluded[1] ||
-                              design->alpha_excluded[2];
+        const bool excluded = design->alpha_excluded[0] || design->alpha_excluded[1] || design->alpha_excluded[2];
         if (with_alpha && with_concrete && !excluded)
             *concrete += Formatted(", %s = %.2lf", "║", design->alpha);
     }

@@ -50,8 +50,7 @@ struct Page_Head {
 // writing; NULL when it cannot be opened.  Unless continued, "#NEWPAGE";
 // then RBL_setFlags RBL_FLAGS_STANDARD, RBL_setLayout RBL_PAGE_LAYOUT_COMPONENT and the contents entry of
 // position and title (either may be empty or NULL).
-FILE *Open_Listing(const char *listing_name, const char *position, const char *title,
-                   int continued);
+FILE *Open_Listing(const char *listing_name, const char *position, const char *title, int continued);
 
 // Every field as after initialisation: texts and sections NULL, picture
 // number -1, sizes 0, third_part 1.  Returns the record.
@@ -94,9 +93,8 @@ struct Material_Design {
 };
 
 // Fills the texts that are given (each may be NULL; each is emptied first).
-void Make_Material_Lines(const Material_Design *design, int two_layers, int with_alpha,
-                         int with_factors, std::string *concrete,
-                         std::string *reinforcement_below, std::string *reinforcement_above,
+void Make_Material_Lines(const Material_Design *design, int two_layers, int with_alpha, int with_factors,
+                         std::string *concrete, std::string *reinforcement_below, std::string *reinforcement_above,
                          std::string *safety, std::string *exposure);
 
 // For tests: no version reader.

@@ -17,9 +17,8 @@
 #include "platform/paths.h"
 
 // Flag bits that Write_Para_Attributes computes from the record's contents.
-static constexpr uint32_t COMPUTED_FLAGS = PARA_LINE_WRITER_1 | PARA_LINE_WRITER_2 | PARA_SPACE_BEFORE |
-                                           PARA_PAIR | PARA_TABS | PARA_INT_PAIR | PARA_LINE_SPACING |
-                                           PARA_EXTRA_VALUE;
+static constexpr uint32_t COMPUTED_FLAGS = PARA_LINE_WRITER_1 | PARA_LINE_WRITER_2 | PARA_SPACE_BEFORE | PARA_PAIR |
+                                           PARA_TABS | PARA_INT_PAIR | PARA_LINE_SPACING | PARA_EXTRA_VALUE;
 
 enum Writer_State {
     STATE_UNUSED = 0,
@@ -67,7 +66,8 @@ static void Ensure_Initialised()
 
 // Field by field and byte by byte: padding must not count as a change, but a
 // double that changed only in its bits (0.0 and -0.0) does.
-template <typename T> static bool Same_Bytes(const T &a, const T &b)
+template <typename T>
+static bool Same_Bytes(const T &a, const T &b)
 {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
@@ -276,8 +276,7 @@ int Write_Para_Attributes(FILE *stream, const Paragraph_Attributes *attributes, 
         return -1;
     if (File_Printf(stream, "%d\n", a.font) < 0)
         return -1;
-    if ((f & PARA_SPACE_BEFORE) &&
-        File_Printf(stream, "%d %.6g\n", RBL_Unit_Code(a.space_unit), a.space_before) < 0)
+    if ((f & PARA_SPACE_BEFORE) && File_Printf(stream, "%d %.6g\n", RBL_Unit_Code(a.space_unit), a.space_before) < 0)
         return -1;
     if ((f & PARA_PAIR) && File_Printf(stream, "%d %.6g %d %.6g\n", RBL_Unit_Code(a.pair_unit_1), a.pair_value_1,
                                        RBL_Unit_Code(a.pair_unit_2), a.pair_value_2) < 0)
@@ -286,8 +285,7 @@ int Write_Para_Attributes(FILE *stream, const Paragraph_Attributes *attributes, 
         return -1;
     if ((f & PARA_LINE_SPACING) && File_Printf(stream, "%.6g\n", a.line_spacing) < 0)
         return -1;
-    if ((f & PARA_EXTRA_VALUE) &&
-        File_Printf(stream, "%d %.6g\n", RBL_Unit_Code(a.extra_unit), a.extra_value) < 0)
+    if ((f & PARA_EXTRA_VALUE) && File_Printf(stream, "%d %.6g\n", RBL_Unit_Code(a.extra_unit), a.extra_value) < 0)
         return -1;
     if ((f & PARA_INT_PAIR) && File_Printf(stream, "%d %d\n", a.int_pair[0], a.int_pair[1]) < 0)
         return -1;
@@ -329,10 +327,7 @@ int Write_Para_Continue(FILE *stream, const Para_Break *brk, const Paragraph_Att
     return Write_Para_Attributes(stream, attributes, 0);
 }
 
-int Write_Para_End(FILE *stream, const Para_Break *brk)
-{
-    return Write_Para_Break(stream, brk, 1);
-}
+int Write_Para_End(FILE *stream, const Para_Break *brk) { return Write_Para_Break(stream, brk, 1); }
 
 int Write_Minus_One(FILE *stream)
 {
@@ -401,9 +396,7 @@ static Para_Break Make_Break(double space)
 static int Prepare_Paragraph(FILE *stream)
 {
     switch (W.state) {
-    case STATE_UNUSED:
-        Ensure_Initialised();
-        [[fallthrough]];
+    case STATE_UNUSED: Ensure_Initialised(); [[fallthrough]];
     case STATE_READY:
         if (Write_Para_Attributes(stream, &W.current, 1) < 0 || Write_Minus_One(stream) < 0)
             return -1;
@@ -431,8 +424,7 @@ static int Prepare_Paragraph(FILE *stream)
         W.counter_at_write = W.change_counter;
         return 0;
     }
-    default:
-        return -1;
+    default: return -1;
     }
 }
 
@@ -546,10 +538,7 @@ int Write_Picture_Graphic_Head(FILE *stream, const Picture_Graphic *picture)
 
 static Embedded_Picture_Options Embedded_Defaults;
 
-Embedded_Picture_Options Embedded_Picture_Defaults()
-{
-    return Embedded_Defaults;
-}
+Embedded_Picture_Options Embedded_Picture_Defaults() { return Embedded_Defaults; }
 
 int Write_Embedded_Picture(FILE *stream, double width, double height, const char *path,
                            const Embedded_Picture_Options *options)
@@ -650,7 +639,8 @@ int Read_Picture_Info(FILE *file, Picture_Info *info)
     if (Read_Delimited(file, info->name, sizeof info->name, static_cast<unsigned char>(RBL_QUOTE_OPEN),
                        static_cast<unsigned char>(RBL_QUOTE_CLOSE)) < 0)
         return 0;
-    if (std::fscanf(file, "%d %d", &info->width, &info->height) != 2 || std::fscanf(file, "%d", &info->resolution) != 1 ||
+    if (std::fscanf(file, "%d %d", &info->width, &info->height) != 2 ||
+        std::fscanf(file, "%d", &info->resolution) != 1 ||
         std::fscanf(file, "%lf %lf", &info->value_1, &info->value_2) != 2)
         return 0;
     return 1;
@@ -729,10 +719,7 @@ void Paragraph_Writer_Reset_For_Tests()
     Temp_Buffer[0] = '\0';
 }
 
-int Paragraph_Writer_State()
-{
-    return W.state;
-}
+int Paragraph_Writer_State() { return W.state; }
 
 #include "platform/module_reset.h"
 WALL_MODULE_RESET("listing", Paragraph_Writer_Reset_For_Tests);

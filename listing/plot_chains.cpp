@@ -17,8 +17,7 @@ int Add_Chain_Point(Pointer_Array *array, double x, double y)
 {
     if (!array)
         return 0;
-    auto *p = static_cast<Chain_Point *>(
-        Tagged_Malloc(__FILE__, __LINE__, "chain", sizeof(Chain_Point)));
+    auto *p = static_cast<Chain_Point *>(Tagged_Malloc(__FILE__, __LINE__, "chain", sizeof(Chain_Point)));
     if (!p)
         return 0;
     p->x = x;
@@ -42,29 +41,17 @@ static int Compare_Values(double u, double v, bool ascending)
 
 static const Chain_Point &Point(const void *p) { return *static_cast<const Chain_Point *>(p); }
 
-int Compare_Chain_X_Desc(const void *a, const void *b)
-{
-    return Compare_Values(Point(a).x, Point(b).x, false);
-}
+int Compare_Chain_X_Desc(const void *a, const void *b) { return Compare_Values(Point(a).x, Point(b).x, false); }
 
-int Compare_Chain_X_Asc(const void *a, const void *b)
-{
-    return Compare_Values(Point(a).x, Point(b).x, true);
-}
+int Compare_Chain_X_Asc(const void *a, const void *b) { return Compare_Values(Point(a).x, Point(b).x, true); }
 
-int Compare_Chain_Y_Desc(const void *a, const void *b)
-{
-    return Compare_Values(Point(a).y, Point(b).y, false);
-}
+int Compare_Chain_Y_Desc(const void *a, const void *b) { return Compare_Values(Point(a).y, Point(b).y, false); }
 
-int Compare_Chain_Y_Asc(const void *a, const void *b)
-{
-    return Compare_Values(Point(a).y, Point(b).y, true);
-}
+int Compare_Chain_Y_Asc(const void *a, const void *b) { return Compare_Values(Point(a).y, Point(b).y, true); }
 
 // One dimension from p to q with the writer the unit string names.
-static double Chain_Dimension(const char *unit_string, const Chain_Point &p,
-                              const Chain_Point &q, double h, double unit, int position)
+static double Chain_Dimension(const char *unit_string, const Chain_Point &p, const Chain_Point &q, double h,
+                              double unit, int position)
 {
     if (unit_string && std::strcmp(unit_string, "cm") == 0)
         return Plot_Dimension_Units_Guarded(p.x, p.y, q.x, q.y, h, unit, position);
@@ -82,14 +69,10 @@ static void Free_Chain(Pointer_Array *array)
     Pointer_Array_Clear(array);
 }
 
-static bool Has_Chain(const Pointer_Array *array)
-{
-    return array && Pointer_Array_Count(array) >= 2;
-}
+static bool Has_Chain(const Pointer_Array *array) { return array && Pointer_Array_Count(array) >= 2; }
 
-double Plot_Dimension_Chain_Inclined(Pointer_Array *array, const char *unit_string, double x0,
-                                     double y0, double angle, double h, double unit,
-                                     int position)
+double Plot_Dimension_Chain_Inclined(Pointer_Array *array, const char *unit_string, double x0, double y0, double angle,
+                                     double h, double unit, int position)
 {
     if (!Has_Chain(array))
         return 0.0;
@@ -110,12 +93,11 @@ double Plot_Dimension_Chain_Inclined(Pointer_Array *array, const char *unit_stri
         Transform_To_World(&lx, &ly, 1, 0.0, 0.0, angle, 1.0);
         along.push_back({local_x, Chain_Point{lx, ly}});
     }
-    std::stable_sort(along.begin(), along.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(along.begin(), along.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     double result = 0.0;
     for (size_t i = 0; i + 1 < along.size(); ++i)
-        result = std::max(result, Chain_Dimension(unit_string, along[i].second,
-                                                  along[i + 1].second, h, unit, position));
+        result =
+            std::max(result, Chain_Dimension(unit_string, along[i].second, along[i + 1].second, h, unit, position));
     Free_Chain(array);
     return result;
 }
@@ -132,8 +114,8 @@ static const Axis_Chain_Row Axis_Chain_Table[4] = {
     {Compare_Chain_Y_Asc, false},   // 3: bottom to top
 };
 
-double Plot_Dimension_Chain_Axis(Pointer_Array *array, const char *unit_string, int kind,
-                                 double coordinate, double h, double unit, int position)
+double Plot_Dimension_Chain_Axis(Pointer_Array *array, const char *unit_string, int kind, double coordinate, double h,
+                                 double unit, int position)
 {
     if (!Has_Chain(array) || kind < 0 || kind > 3)
         return 0.0;

@@ -43,14 +43,13 @@ int Compare_Chain_Y_Asc(const void *a, const void *b);
 // the points are projected perpendicularly onto it and dimensioned in the
 // order of their coordinate along the line's direction, so a vertical line
 // is in order as well as any other.
-double Plot_Dimension_Chain_Inclined(Pointer_Array *array, const char *unit_string, double x0,
-                                     double y0, double angle, double h, double unit,
-                                     int position);
+double Plot_Dimension_Chain_Inclined(Pointer_Array *array, const char *unit_string, double x0, double y0, double angle,
+                                     double h, double unit, int position);
 
 // Chain on a line parallel to an axis: kind 0 horizontal from right to
 // left, 1 vertical from top to bottom, 2 horizontal from left to right, 3
 // vertical from bottom to top; coordinate is the line's y (kinds 0, 2) or
 // x (kinds 1, 3).  Neighbours closer than 1e-5 along the chain get no
 // dimension.  A kind outside 0..3 returns 0 and leaves the array.
-double Plot_Dimension_Chain_Axis(Pointer_Array *array, const char *unit_string, int kind,
-                                 double coordinate, double h, double unit, int position);
+double Plot_Dimension_Chain_Axis(Pointer_Array *array, const char *unit_string, int kind, double coordinate, double h,
+                                 double unit, int position);

@@ -276,8 +276,7 @@ static const X_Tick_Row X_Tick_Downward = {1.5, 0, -1.5, 2};  // other y_side
 int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
 {
     Chart_Flag = 1;
-    if (!r || !(Round_To_Decimals(r->xmax - r->xmin, 3) > 0) ||
-        !(Round_To_Decimals(r->ymax - r->ymin, 3) > 0)) {
+    if (!r || !(Round_To_Decimals(r->xmax - r->xmin, 3) > 0) || !(Round_To_Decimals(r->ymax - r->ymin, 3) > 0)) {
         Chart_Flag = 0;
         return 1;
     }
@@ -308,8 +307,7 @@ int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
     // x axis, arrowhead, caption, ticks.
     Plot_Line(r->xmin, 0.0, r->xmax, 0.0);
     Plot_Triangle_If_Fill(r->xmax + 2 * tx, 0.0, r->xmax, -ty, r->xmax, ty);
-    Plot_Text_Format_Rotated(r->xmax + 3 * tx, 0.0, 4, r->x_side == 3 ? 1 : 3, "%s",
-                             Caption(r->x_caption).c_str());
+    Plot_Text_Format_Rotated(r->xmax + 3 * tx, 0.0, 4, r->x_side == 3 ? 1 : 3, "%s", Caption(r->x_caption).c_str());
     if (r->x_step > 0) {
         const int decimals = Tick_Decimals(r->x_step);
         const X_Tick_Row &place = r->y_side == 0 ? X_Tick_Upward : X_Tick_Downward;
@@ -333,8 +331,7 @@ int Plot_Axis_Chart(FILE *stream, const Axis_Chart_Record *r)
     Plot_Dash_Style(0);
     Plot_Line(0.0, r->ymin, 0.0, r->ymax);
     Plot_Triangle_If_Fill(0.0, r->ymax + 2 * ty, -tx, r->ymax, tx, r->ymax);
-    Plot_Text_Format_Rotated(0.0, r->ymax + 2.5 * ty, r->y_side == 2 ? 0 : 2, 4, "%s",
-                             Caption(r->y_caption).c_str());
+    Plot_Text_Format_Rotated(0.0, r->ymax + 2.5 * ty, r->y_side == 2 ? 0 : 2, 4, "%s", Caption(r->y_caption).c_str());
     if (r->y_step > 0) {
         const int decimals = Tick_Decimals(r->y_step);
         Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_TEXT_HEIGHT, 0.2);
@@ -373,8 +370,8 @@ static void Range_With_Zero(int n, const double *v, double *lo, double *hi)
         *hi = *lo + 1.0;
 }
 
-void Plot_Curve_Graphic(FILE *stream, int n, const double *xs, const double *ys, int x_side,
-                        int y_side, double width, double height)
+void Plot_Curve_Graphic(FILE *stream, int n, const double *xs, const double *ys, int x_side, int y_side, double width,
+                        double height)
 {
     if (!Chart_Flag || n < 1 || !xs || !ys)
         return;

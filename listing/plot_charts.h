@@ -69,8 +69,7 @@ struct Axis_Chart_Record {
 // The defaults above, empty captions; returns the record.
 Axis_Chart_Record *Init_Axis_Chart(Axis_Chart_Record *record);
 // Both captions, each cut to 99 characters (NULL leaves a caption as it is).
-void Set_Axis_Captions(Axis_Chart_Record *record, const char *x_caption,
-                       const char *y_caption);
+void Set_Axis_Captions(Axis_Chart_Record *record, const char *x_caption, const char *y_caption);
 // Opens a graphic block on stream for the record's ranges and margins and
 // draws the axes with arrowheads, captions, ticks and grid.  0 when opened
 // (the block stays open for the caller; End_Listing_Graphic ends it), 1 and
@@ -85,8 +84,8 @@ void End_Listing_Graphic();
 // The ranges always include 0; an empty range (all x, or all y, are 0)
 // counts as a range of 1.  Nothing while chart_flag is 0, for n < 1 or
 // without points.
-void Plot_Curve_Graphic(FILE *stream, int n, const double *xs, const double *ys, int x_side,
-                        int y_side, double width, double height);
+void Plot_Curve_Graphic(FILE *stream, int n, const double *xs, const double *ys, int x_side, int y_side, double width,
+                        double height);
 
 // For tests: chart_flag := 1.
 void Reset_Chart_State_For_Tests();

@@ -178,7 +178,7 @@ static int Draw_Value_Diagram(Diagram_Input &in, Diagram_Variant variant)
     Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_SETTING, 7);
     Plot_Fill_Pattern(0);
     Plot_Listing_Printf(" %d %d %d\n", RBL_ITEM_CHART_PAIR, 1, 0);
-    const double caption_x = vmin >= 0 ? xb - 0.04 - 0.8 * h
+    const double caption_x = vmin >= 0  ? xb - 0.04 - 0.8 * h
                              : negative ? (variant.even ? in.x1 : right) + 0.04 + 0.8 * h
                                         : xb - 0.04 - sx * vmin - 0.8 * h;
     const char *caption = in.caption ? in.caption : "";
@@ -202,9 +202,8 @@ static int Draw_Value_Diagram(Diagram_Input &in, Diagram_Variant variant)
 
 // The box with the title's room and the common refusals (box too narrow
 // or too low, station count); false when refused.
-static bool Diagram_Box(Diagram_Input &in, double x0, double y0, double x1, double y1,
-                        const double *values, int n, const char *caption, const char *title,
-                        double h)
+static bool Diagram_Box(Diagram_Input &in, double x0, double y0, double x1, double y1, const double *values, int n,
+                        const char *caption, const char *title, double h)
 {
     if (!values || n < 2 || n > DIAGRAM_MAX_STATIONS)
         return false;
@@ -222,9 +221,8 @@ static bool Diagram_Box(Diagram_Input &in, double x0, double y0, double x1, doub
     return true;
 }
 
-int Plot_Value_Diagram(double x0, double y0, double x1, double y1, const double *positions,
-                       const double *values, int n, const char *caption, const char *title,
-                       double h)
+int Plot_Value_Diagram(double x0, double y0, double x1, double y1, const double *positions, const double *values, int n,
+                       const char *caption, const char *title, double h)
 {
     Diagram_Input in;
     if (!positions || !Diagram_Box(in, x0, y0, x1, y1, values, n, caption, title, h))
@@ -239,9 +237,8 @@ int Plot_Value_Diagram(double x0, double y0, double x1, double y1, const double 
     return Draw_Value_Diagram(in, {false});
 }
 
-int Plot_Value_Diagram_Even(double x0, double y0, double x1, double y1, double s0, double s1,
-                            const double *values, int n, const char *caption, const char *title,
-                            double h)
+int Plot_Value_Diagram_Even(double x0, double y0, double x1, double y1, double s0, double s1, const double *values,
+                            int n, const char *caption, const char *title, double h)
 {
     Diagram_Input in;
     if (s1 - s0 < 0.1 || !Diagram_Box(in, x0, y0, x1, y1, values, n, caption, title, h))

@@ -20,11 +20,9 @@ void Value_Diagram_Tick_Step(double r, double *step, int *decimals);
 // value axis starts h - 0.04 inside the box); 1 when drawn.  When all
 // values are equal the first and the last station are drawn on the zero
 // line.
-int Plot_Value_Diagram(double x0, double y0, double x1, double y1, const double *positions,
-                       const double *values, int n, const char *caption, const char *title,
-                       double h);
+int Plot_Value_Diagram(double x0, double y0, double x1, double y1, const double *positions, const double *values, int n,
+                       const char *caption, const char *title, double h);
 // The same with n stations spaced evenly from Y0 to Y1; s0..s1 is the
 // stations' position range, used only for the refusal test.
-int Plot_Value_Diagram_Even(double x0, double y0, double x1, double y1, double s0, double s1,
-                            const double *values, int n, const char *caption, const char *title,
-                            double h);
+int Plot_Value_Diagram_Even(double x0, double y0, double x1, double y1, double s0, double s1, const double *values,
+                            int n, const char *caption, const char *title, double h);

@@ -20,10 +20,7 @@ static const double Pi = M_PI;
 
 static Plot_State &St() { return Get_Plot_State(); }
 
-static double Dimension_Result(double result)
-{
-    return Plot_Write_Result(0) < 0 ? -1.0 : result;
-}
+static double Dimension_Result(double result) { return Plot_Write_Result(0) < 0 ? -1.0 : result; }
 
 // An end mark at (x, y): a dot of radius 0.075 cm, or a tick along the
 // half vector (tx, ty).
@@ -37,9 +34,8 @@ static void End_Mark(double x, double y, bool dots, double tx, double ty)
     }
 }
 
-double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
-                           const char *text, const char *raised, double text_width,
-                           int position)
+double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h, const char *text, const char *raised,
+                           double text_width, int position)
 {
     Plot_State &s = St();
     Plot_Push();
@@ -62,11 +58,9 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
         Plot_Line(x1 - c * h / sx, y1 - sn * h / sy, x2 + c * h / sx, y2 + sn * h / sy);
         const bool at_start = !(style & DIMENSION_NO_START), at_end = !(style & DIMENSION_NO_END);
         if (at_start)
-            Plot_Line(x1 - 4 * sn * h / sx, y1 + 4 * c * h / sy, x1 + 2 * sn * h / sx,
-                      y1 - 2 * c * h / sy);
+            Plot_Line(x1 - 4 * sn * h / sx, y1 + 4 * c * h / sy, x1 + 2 * sn * h / sx, y1 - 2 * c * h / sy);
         if (at_end)
-            Plot_Line(x2 - 4 * sn * h / sx, y2 + 4 * c * h / sy, x2 + 2 * sn * h / sx,
-                      y2 - 2 * c * h / sy);
+            Plot_Line(x2 - 4 * sn * h / sx, y2 + 4 * c * h / sy, x2 + 2 * sn * h / sx, y2 - 2 * c * h / sy);
         const bool dots = (style & DIMENSION_DOTS) != 0;
         const double d = 1.5 * 0.4 * std::sqrt(2.0) * h;
         const double tx = std::cos(a + Pi / 4) * d / sx;
@@ -180,8 +174,7 @@ static void Resolve_Position(int *position, double *width, double w, double valu
     }
 }
 
-double Plot_Dimension_Units(int position, double x1, double y1, double x2, double y2, double h,
-                            double unit)
+double Plot_Dimension_Units(int position, double x1, double y1, double x2, double y2, double h, double unit)
 {
     const double u = std::fabs(unit);
     const double v = Round_To_Decimals(Distance(x1, y1, x2, y2) / u, 1);
@@ -206,8 +199,7 @@ double Plot_Dimension_Units(int position, double x1, double y1, double x2, doubl
     return Plot_Dimension_Line(x1, y1, x2, y2, h, text, raised, width, position);
 }
 
-double Plot_Dimension_Units_Guarded(double x1, double y1, double x2, double y2, double h,
-                                    double unit, int position)
+double Plot_Dimension_Units_Guarded(double x1, double y1, double x2, double y2, double h, double unit, int position)
 {
     if (unit > -1e-5 && unit < 1e-5)
         return 0.0;
@@ -230,8 +222,7 @@ double Plot_Dimension_Tenths(double x1, double y1, double x2, double y2, double 
     return Plot_Dimension_Line(x1, y1, x2, y2, h, text, raised, width, position);
 }
 
-double Plot_Dimension_Tenths_Offset(double x1, double y1, double x2, double y2, double offset,
-                                    double h, int position)
+double Plot_Dimension_Tenths_Offset(double x1, double y1, double x2, double y2, double offset, double h, int position)
 {
     const double a = std::atan2(y2 - y1, x2 - x1);
     const double dx = -std::sin(a) * offset, dy = std::cos(a) * offset;
@@ -240,8 +231,8 @@ double Plot_Dimension_Tenths_Offset(double x1, double y1, double x2, double y2, 
 
 static std::vector<double> Chain_Xs, Chain_Ys;
 
-void Plot_Dimension_Chain(int n, const double *xs, const double *ys, double ax, double ay,
-                          double bx, double by, double h)
+void Plot_Dimension_Chain(int n, const double *xs, const double *ys, double ax, double ay, double bx, double by,
+                          double h)
 {
     if (n < 2 || !xs || !ys)
         return;

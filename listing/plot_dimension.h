@@ -29,9 +29,8 @@ enum Dimension_Style_Bit {
 // a centred text wider than the line (text_width in world units, used with
 // position 0 only) is moved off the line, alternately by 2.8 h and 4.0 h
 // while the dimension switch is on.  raised may be "" (no raised text).
-double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
-                           const char *text, const char *raised, double text_width,
-                           int position);
+double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h, const char *text, const char *raised,
+                           double text_width, int position);
 
 // The text of a length in metres in building notation: from 1 m (or with
 // DIMENSION_ONE_UNIT) metres with two decimals ("1.45"), below it whole
@@ -46,18 +45,15 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double h);
 // as "%.2f" of a hundredth), a raised "5" for halves; a negative unit writes
 // the first decimal raised.  position -2 and 2 put a text that does not fit
 // before the start or after the end.
-double Plot_Dimension_Units(int position, double x1, double y1, double x2, double y2, double h,
-                            double unit);
+double Plot_Dimension_Units(int position, double x1, double y1, double x2, double y2, double h, double unit);
 // 0 without drawing for a unit within 1e-5 of zero.
-double Plot_Dimension_Units_Guarded(double x1, double y1, double x2, double y2, double h,
-                                    double unit, int position);
+double Plot_Dimension_Units_Guarded(double x1, double y1, double x2, double y2, double h, double unit, int position);
 // The length in whole units with the first decimal raised (a blank below
 // 0.05).
 double Plot_Dimension_Tenths(double x1, double y1, double x2, double y2, double h, int position);
 // The same on the line moved sideways by offset (world units, to the left).
-double Plot_Dimension_Tenths_Offset(double x1, double y1, double x2, double y2, double offset,
-                                    double h, int position);
+double Plot_Dimension_Tenths_Offset(double x1, double y1, double x2, double y2, double offset, double h, int position);
 // The n points projected onto the line A-B and dimensioned in their order
 // from A to B (nothing for n below 2).
-void Plot_Dimension_Chain(int n, const double *xs, const double *ys, double ax, double ay,
-                          double bx, double by, double h);
+void Plot_Dimension_Chain(int n, const double *xs, const double *ys, double ax, double ay, double bx, double by,
+                          double h);

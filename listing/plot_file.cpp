@@ -26,21 +26,18 @@ struct Plot_Font_Row {
     double slant;
 };
 static const Plot_Font_Row Plot_Fonts[12] = {
-    {"« 0.18  normal  »", 0, 1.8, 0.0},  {"« 0.18  kursiv  »", 0, 1.8, 15.0},
-    {"« 0.20  normal  »", 0, 2.0, 0.0},  {"« 0.20  kursiv  »", 0, 2.0, 15.0},
-    {"« 0.35  normal  »", 1, 3.5, 0.0},  {"« 0.35  kursiv  »", 1, 3.5, 15.0},
-    {"« 0.50  normal  »", 0, 5.0, 0.0},  {"« 0.50  kursiv  »", 0, 5.0, 15.0},
-    {"« 0.70  normal  »", 1, 7.0, 0.0},  {"« 0.70  kursiv  »", 1, 7.0, 15.0},
-    {"« 1.0   normal  »", 1, 10.0, 0.0}, {"« 1.0   kursiv  »", 1, 10.0, 15.0},
+    {"« 0.18  normal  »", 0, 1.8, 0.0},  {"« 0.18  kursiv  »", 0, 1.8, 15.0}, {"« 0.20  normal  »", 0, 2.0, 0.0},
+    {"« 0.20  kursiv  »", 0, 2.0, 15.0}, {"« 0.35  normal  »", 1, 3.5, 0.0},  {"« 0.35  kursiv  »", 1, 3.5, 15.0},
+    {"« 0.50  normal  »", 0, 5.0, 0.0},  {"« 0.50  kursiv  »", 0, 5.0, 15.0}, {"« 0.70  normal  »", 1, 7.0, 0.0},
+    {"« 0.70  kursiv  »", 1, 7.0, 15.0}, {"« 1.0   normal  »", 1, 10.0, 0.0}, {"« 1.0   kursiv  »", 1, 10.0, 15.0},
 };
 
-static const char *const Plot_Layers =
-    "-layers 5\n"
-    " 0 «Folie 1» 1 1 «Schnitt»\n"
-    " 1 «Folie 2» 1 1 «Bewehrung»\n"
-    " 2 «Folie 3» 1 1 «Vermaßung»\n"
-    " 3 «Folie 4» 1 1 «Schraffur»\n"
-    " 4 «Folie 5» 1 1 «Texte»\n";
+static const char *const Plot_Layers = "-layers 5\n"
+                                       " 0 «Folie 1» 1 1 «Schnitt»\n"
+                                       " 1 «Folie 2» 1 1 «Bewehrung»\n"
+                                       " 2 «Folie 3» 1 1 «Vermaßung»\n"
+                                       " 3 «Folie 4» 1 1 «Schraffur»\n"
+                                       " 4 «Folie 5» 1 1 «Texte»\n";
 
 static void Write_Head_Lines(FILE *stream, const char *title, double width, double height)
 {
@@ -63,8 +60,8 @@ static int Write_Tail_Lines(FILE *stream, double x_offset, double y_offset)
 {
     const Plot_State &s = Get_Plot_State();
     const double u = s.plot_unit;
-    File_Printf(stream, "-coordinates 1\n 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n",
-                100.0 / u, 100.0 / u, x_offset * u, y_offset * u);
+    File_Printf(stream, "-coordinates 1\n 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / u, 100.0 / u,
+                x_offset * u, y_offset * u);
     File_Printf(stream, "%s", Plot_Layers);
     return File_Printf(stream, "*EOT\n\n");
 }
@@ -76,15 +73,16 @@ static int Header_Result(FILE *stream, int last)
     return std::ferror(stream) || last < 0 ? -1 : last;
 }
 
-int Write_Plot_Header(FILE *stream, const char *title, double x_offset, double y_offset,
-                      double width, double height)
+int Write_Plot_Header(FILE *stream, const char *title, double x_offset, double y_offset, double width, double height)
 {
     if (!stream)
         return -1;
     const int n = Get_Plot_State().plot_colours;
     Write_Head_Lines(stream, title, width, height);
-    File_Printf(stream, "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n"
-                        " 4  255 101 255\n 5  255 255 0\n", n);
+    File_Printf(stream,
+                "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n"
+                " 4  255 101 255\n 5  255 255 0\n",
+                n);
     for (int i = 6; i <= n; ++i)
         File_Printf(stream, "%d  %d %d %d\n", i, 20 * (i - 5), 20 * (i - 5), 20 * (i - 5));
     File_Printf(stream, "-pens %d\n", 7 * n + 7);
@@ -92,20 +90,19 @@ int Write_Plot_Header(FILE *stream, const char *title, double x_offset, double y
     File_Printf(stream, "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n"
                         " 3 1 0 1.0 2.0\n-fonts 12\n");
     for (int f = 0; f < 12; ++f)
-        File_Printf(stream, " %d %s 0 %d %f 0.700000 3.000000 %f 1\n", f, Plot_Fonts[f].name,
-                    Plot_Fonts[f].bold, Plot_Fonts[f].height, Plot_Fonts[f].slant);
+        File_Printf(stream, " %d %s 0 %d %f 0.700000 3.000000 %f 1\n", f, Plot_Fonts[f].name, Plot_Fonts[f].bold,
+                    Plot_Fonts[f].height, Plot_Fonts[f].slant);
     File_Printf(stream, "-fillings %d\n", 3 * n + 3);
     for (int i = 0; i <= n; ++i) {
         File_Printf(stream, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * i, 7 * i + 6);
-        File_Printf(stream, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n",
-                    3 * i + 1, 7 * i + 6, 7 * i + 6);
+        File_Printf(stream, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * i + 1, 7 * i + 6, 7 * i + 6);
         File_Printf(stream, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * i + 2, 7 * i);
     }
     return Header_Result(stream, Write_Tail_Lines(stream, x_offset, y_offset));
 }
 
-int Write_Plot_Header_Grey(FILE *stream, const char *title, double x_offset, double y_offset,
-                           double width, double height)
+int Write_Plot_Header_Grey(FILE *stream, const char *title, double x_offset, double y_offset, double width,
+                           double height)
 {
     if (!stream)
         return -1;
@@ -122,9 +119,9 @@ int Write_Plot_Header_Grey(FILE *stream, const char *title, double x_offset, dou
                         "3 1 0 1.0 2.0\n4 1 0 0.1 20.0\n-fonts 12\n");
     for (int f = 0; f < 12; ++f) {
         const char *name = f == 11 ? "« 1.00  kursiv  »" : Plot_Fonts[f].name;
-        File_Printf(stream, "%s%d %s 0 %d %s%f 0.700000 3.000000 %f 1\n", f < 10 ? "  " : " ",
-                    f, name, Plot_Fonts[f].bold, Plot_Fonts[f].height < 10.0 ? " " : "",
-                    Plot_Fonts[f].height, Plot_Fonts[f].slant);
+        File_Printf(stream, "%s%d %s 0 %d %s%f 0.700000 3.000000 %f 1\n", f < 10 ? "  " : " ", f, name,
+                    Plot_Fonts[f].bold, Plot_Fonts[f].height < 10.0 ? " " : "", Plot_Fonts[f].height,
+                    Plot_Fonts[f].slant);
     }
     File_Printf(stream, "-fillings %d\n", n + 3);
     for (int j = 0; j <= n; ++j)
@@ -134,8 +131,8 @@ int Write_Plot_Header_Grey(FILE *stream, const char *title, double x_offset, dou
     return Header_Result(stream, Write_Tail_Lines(stream, x_offset, y_offset));
 }
 
-int Begin_Plot_Entities(FILE *stream, double x0, double y0, double x1, double y1, double unit,
-                        double rotation, const char *title, Plot_Header_Writer header)
+int Begin_Plot_Entities(FILE *stream, double x0, double y0, double x1, double y1, double unit, double rotation,
+                        const char *title, Plot_Header_Writer header)
 {
     Plot_State &s = Get_Plot_State();
     s.plot = stream;
@@ -149,41 +146,36 @@ int Begin_Plot_Entities(FILE *stream, double x0, double y0, double x1, double y1
     const double ymin = *std::min_element(ys, ys + 4), ymax = *std::max_element(ys, ys + 4);
     // + 0.0: an origin at 0 is written as 0, not as -0.
     if (header)
-        header(stream, title, -xmin + 0.0, -ymin + 0.0, (xmax - xmin) * unit,
-               (ymax - ymin) * unit);
+        header(stream, title, -xmin + 0.0, -ymin + 0.0, (xmax - xmin) * unit, (ymax - ymin) * unit);
     File_Printf(stream, "*ENTITIES\n-setcoorsys 0\n-setlayer %d\n", 0);
     s.pen = s.filling = s.line_type = s.font = 0;
     return std::ferror(stream) ? -1 : 0;
 }
 
-static int Begin_Formatted(FILE *stream, double x0, double y0, double x1, double y1, double unit,
-                           double rotation, Plot_Header_Writer header, const char *format,
-                           va_list args)
+static int Begin_Formatted(FILE *stream, double x0, double y0, double x1, double y1, double unit, double rotation,
+                           Plot_Header_Writer header, const char *format, va_list args)
 {
     const std::string title = Plot_Format_Bounded(format, args);
-    const int result = Begin_Plot_Entities(stream, x0, y0, x1, y1, unit, rotation, title.c_str(),
-                                           header);
+    const int result = Begin_Plot_Entities(stream, x0, y0, x1, y1, unit, rotation, title.c_str(), header);
     return stream ? result : static_cast<int>(title.size());
 }
 
-int Begin_Plot_Entities_Colour(FILE *stream, double x0, double y0, double x1, double y1,
-                               double unit, double rotation, const char *format, ...)
+int Begin_Plot_Entities_Colour(FILE *stream, double x0, double y0, double x1, double y1, double unit, double rotation,
+                               const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    const int r = Begin_Formatted(stream, x0, y0, x1, y1, unit, rotation, Write_Plot_Header,
-                                  format, args);
+    const int r = Begin_Formatted(stream, x0, y0, x1, y1, unit, rotation, Write_Plot_Header, format, args);
     va_end(args);
     return r;
 }
 
-int Begin_Plot_Entities_Grey(FILE *stream, double x0, double y0, double x1, double y1,
-                             double unit, double rotation, const char *format, ...)
+int Begin_Plot_Entities_Grey(FILE *stream, double x0, double y0, double x1, double y1, double unit, double rotation,
+                             const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    const int r = Begin_Formatted(stream, x0, y0, x1, y1, unit, rotation, Write_Plot_Header_Grey,
-                                  format, args);
+    const int r = Begin_Formatted(stream, x0, y0, x1, y1, unit, rotation, Write_Plot_Header_Grey, format, args);
     va_end(args);
     return r;
 }

@@ -20,30 +20,27 @@ FILE *Open_Plot_File(const char *name);
 // offset (times the unit) in the coordinate line; point and line numbers
 // := 1.  Result of the last write, -1 when the stream is NULL or its error
 // indicator is set.
-int Write_Plot_Header(FILE *stream, const char *title, double x_offset, double y_offset,
-                      double width, double height);
-int Write_Plot_Header_Grey(FILE *stream, const char *title, double x_offset, double y_offset,
-                           double width, double height);
+int Write_Plot_Header(FILE *stream, const char *title, double x_offset, double y_offset, double width, double height);
+int Write_Plot_Header_Grey(FILE *stream, const char *title, double x_offset, double y_offset, double width,
+                           double height);
 
-typedef int (*Plot_Header_Writer)(FILE *stream, const char *title, double x_offset,
-                                  double y_offset, double width, double height);
+typedef int (*Plot_Header_Writer)(FILE *stream, const char *title, double x_offset, double y_offset, double width,
+                                  double height);
 
 // Plot stream := stream, unit := unit; without a stream nothing else (0).
 // Otherwise the header writer with the box of the window's four corners
 // turned by the rotation, "*ENTITIES", "-setcoorsys 0", "-setlayer 0", and
 // pen, filling, line type and font := 0.  0, or -1 when the stream's error
 // indicator is set.
-int Begin_Plot_Entities(FILE *stream, double x0, double y0, double x1, double y1, double unit,
-                        double rotation, const char *title, Plot_Header_Writer header);
+int Begin_Plot_Entities(FILE *stream, double x0, double y0, double x1, double y1, double unit, double rotation,
+                        const char *title, Plot_Header_Writer header);
 // The same with a title formatted into 255 bytes (a longer title is cut)
 // and the colour or the grey header.  Without a stream the formatted length
 // (of the text kept); else 0, or -1 on a stream error.
-int Begin_Plot_Entities_Colour(FILE *stream, double x0, double y0, double x1, double y1,
-                               double unit, double rotation, const char *format, ...)
-    __attribute__((format(printf, 8, 9)));
-int Begin_Plot_Entities_Grey(FILE *stream, double x0, double y0, double x1, double y1,
-                             double unit, double rotation, const char *format, ...)
-    __attribute__((format(printf, 8, 9)));
+int Begin_Plot_Entities_Colour(FILE *stream, double x0, double y0, double x1, double y1, double unit, double rotation,
+                               const char *format, ...) __attribute__((format(printf, 8, 9)));
+int Begin_Plot_Entities_Grey(FILE *stream, double x0, double y0, double x1, double y1, double unit, double rotation,
+                             const char *format, ...) __attribute__((format(printf, 8, 9)));
 
 // The attribute setters; each returns the value it set.  Pen: negative 0,
 // at most 7N + 6.  Filling: negative -1 (areas are then not written), at

@@ -18,8 +18,8 @@ static Plot_State &St() { return Get_Plot_State(); }
 
 // The arrow without its bracket: points P0..P4 of the arrow frame, turned by
 // angle and moved to the tip.  The text point P5 comes back in *tx, *ty.
-static void Arrow_Shape(double x, double y, double angle, double length, double hl, double hw,
-                        int kind, double *tx = nullptr, double *ty = nullptr)
+static void Arrow_Shape(double x, double y, double angle, double length, double hl, double hw, int kind,
+                        double *tx = nullptr, double *ty = nullptr)
 {
     double xs[6] = {0.0, -hl, -hl, -length, -hl, -(length + hw)};
     double ys[6] = {0.0, -hw / 2, hw / 2, 0.0, 0.0, 0.0};
@@ -43,13 +43,11 @@ static void Arrow_Shape(double x, double y, double angle, double length, double 
         Plot_Line(xs[4], ys[4], xs[3], ys[3]);
         Plot_Triangle_If_Fill(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-int Plot_Arrow(double x, double y, double angle, double length, double head_length,
-               double head_width, int head_kind)
+int Plot_Arrow(double x, double y, double angle, double length, double head_length, double head_width, int head_kind)
 {
     Plot_Push();
     Arrow_Shape(x, y, angle, length, head_length, head_width, head_kind);
@@ -70,8 +68,8 @@ static const Tail_Anchor_Row Tail_Anchors[] = {
     {1.75, 0, 4},  // above the tail
 };
 
-int Plot_Load_Arrow(double x, double y, double angle, double length, double head_length,
-                    double head_width, int head_kind, double text_height, const char *text)
+int Plot_Load_Arrow(double x, double y, double angle, double length, double head_length, double head_width,
+                    int head_kind, double text_height, const char *text)
 {
     while (angle < 0)
         angle += 2 * Pi;
@@ -93,23 +91,22 @@ int Plot_Load_Arrow(double x, double y, double angle, double length, double head
     return Plot_Stream_Status();
 }
 
-int Plot_Arrow_Between(double x1, double y1, double x2, double y2, double head_length,
-                       double head_width, int head_kind)
+int Plot_Arrow_Between(double x1, double y1, double x2, double y2, double head_length, double head_width, int head_kind)
 {
     const double length = Distance(x1, y1, x2, y2);
     const double angle = std::atan2(y2 - y1, x2 - x1) + Pi;
     return Plot_Arrow(x1, y1, angle, length, head_length, head_width, head_kind);
 }
 
-int Plot_Moment_Arrow(double cx, double cy, double r, double a0, double a1, double head_length,
-                      double head_width, int head_kind, double text_height, const char *text)
+int Plot_Moment_Arrow(double cx, double cy, double r, double a0, double a1, double head_length, double head_width,
+                      int head_kind, double text_height, const char *text)
 {
     Plot_Push();
     Plot_Arc(cx, cy, 2 * std::fabs(r), a0 * 180.0 / Pi, (a1 - a0) * 180.0 / Pi);
     const double ex = cx + r * std::cos(a1), ey = cy + r * std::sin(a1);
     const double t = a1 + Pi / 2;
-    Plot_Load_Arrow(ex + head_length * std::cos(t), ey + head_length * std::sin(t), t,
-                    head_length, head_length, head_width, head_kind, text_height, text);
+    Plot_Load_Arrow(ex + head_length * std::cos(t), ey + head_length * std::sin(t), t, head_length, head_length,
+                    head_width, head_kind, text_height, text);
     Plot_Pop();
     return Plot_Stream_Status();
 }
@@ -147,10 +144,7 @@ static int Point_Load(double x, double y, double d, const char *text, bool verti
     return Plot_Stream_Status();
 }
 
-int Plot_Point_Load_Vertical(double x, double y, double d, const char *text)
-{
-    return Point_Load(x, y, d, text, true);
-}
+int Plot_Point_Load_Vertical(double x, double y, double d, const char *text) { return Point_Load(x, y, d, text, true); }
 
 int Plot_Point_Load_Horizontal(double x, double y, double d, const char *text)
 {
@@ -184,8 +178,7 @@ static void Block_Settings(double text_height)
     Plot_Listing_Printf(" %d %d\n", RBL_ITEM_TEXT_PRESETTING, 6);
 }
 
-int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, double text_height,
-                      const char *text)
+int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, double text_height, const char *text)
 {
     if (std::fabs(x2 - x1) < 1e-5)
         return 0;
@@ -194,8 +187,7 @@ int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, doub
     Plot_Push();
     Block_Settings(text_height);
     for (int i = 0; i <= n; ++i)
-        Plot_Load_Arrow(x1 + i * dx, y1 + i * dy, -Pi / 2, e, 0.15 * e, 0.15 * e, 2, text_height,
-                        "");
+        Plot_Load_Arrow(x1 + i * dx, y1 + i * dy, -Pi / 2, e, 0.15 * e, 0.15 * e, 2, text_height, "");
     Plot_Line(x1, y1, x2, y2);
     Plot_Line(x1, y1 + e, x2, y2 + e);
     Block_Label((x1 + x2) / 2, (y1 + y2 + e) / 2, text_height, text);
@@ -203,8 +195,8 @@ int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, doub
     return Plot_Stream_Status();
 }
 
-int Plot_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, double q2,
-                        double text_height, const char *text)
+int Plot_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, double q2, double text_height,
+                        const char *text)
 {
     if (std::fabs(x2 - x1) < 1e-5)
         return 0;
@@ -272,8 +264,8 @@ int Plot_Member_Load_Along(double x1, double y1, double x2, double y2, double q1
 
 // The three diagrams with a load line: the arrow tails stand off the member
 // by q times the offset direction (ox, oy).
-static int Member_Load(double x1, double y1, double x2, double y2, double q1, double q2,
-                       double ox, double oy, bool normal, double width_factor)
+static int Member_Load(double x1, double y1, double x2, double y2, double q1, double q2, double ox, double oy,
+                       bool normal, double width_factor)
 {
     const Member m = Member_Of(x1, y1, x2, y2, 0.005);
     if (normal) {
@@ -284,8 +276,8 @@ static int Member_Load(double x1, double y1, double x2, double y2, double q1, do
     Plot_Line(x1 + q1 * ox, y1 + q1 * oy, x2 + q2 * ox, y2 + q2 * oy);
     for (int i = 0; i <= m.n; ++i) {
         const double q = Value_At(q1, q2, i, m.n);
-        Plot_Arrow_Line(m.Cx(i), m.Cy(i), m.Cx(i) + q * ox, m.Cy(i) + q * oy,
-                        std::fabs(0.35 * q), std::fabs(width_factor * m.step));
+        Plot_Arrow_Line(m.Cx(i), m.Cy(i), m.Cx(i) + q * ox, m.Cy(i) + q * oy, std::fabs(0.35 * q),
+                        std::fabs(width_factor * m.step));
     }
     return Plot_Stream_Status();
 }
@@ -398,13 +390,9 @@ int Plot_Fastener_Symbol(int unused, int kind, double d, double x, double y, dou
     Plot_Listing_Printf(" %d %lf\n", RBL_ITEM_SYMBOL_WIDTH, 0.02);
     switch (kind) {
     case 0:
-    case 1:
-        Side_View(x, y, d, kind == 1);
-        break;
+    case 1: Side_View(x, y, d, kind == 1); break;
     case 2:
-    case 3:
-        Axial_View(x, y, d, kind == 3);
-        break;
+    case 3: Axial_View(x, y, d, kind == 3); break;
     case 4:
     case 5: {
         Pen_3_Solid();
@@ -432,8 +420,7 @@ int Plot_Fastener_Symbol(int unused, int kind, double d, double x, double y, dou
             Plot_Line(x + 0.426 * d, y + s * 0.426 * d, x + 0.546 * d, y + s * 0.246 * d);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     Plot_Pop();
     return Plot_Stream_Status();

@@ -12,29 +12,27 @@
 // its end.  No state of its own.
 #pragma once
 
-int Plot_Arrow(double x, double y, double angle, double length, double head_length,
-               double head_width, int head_kind);
+int Plot_Arrow(double x, double y, double angle, double length, double head_length, double head_width, int head_kind);
 // Plot_Arrow and the text (cleaned) head_width beyond the tail, anchored by
 // the arrow's direction; a negative angle counts from 2 pi.
-int Plot_Load_Arrow(double x, double y, double angle, double length, double head_length,
-                    double head_width, int head_kind, double text_height, const char *text);
+int Plot_Load_Arrow(double x, double y, double angle, double length, double head_length, double head_width,
+                    int head_kind, double text_height, const char *text);
 // Tip at (x1, y1), tail at (x2, y2).
-int Plot_Arrow_Between(double x1, double y1, double x2, double y2, double head_length,
-                       double head_width, int head_kind);
+int Plot_Arrow_Between(double x1, double y1, double x2, double y2, double head_length, double head_width,
+                       int head_kind);
 // Arc about (cx, cy) from a0 to a1 with the head at its end, turning with
 // increasing angle; the arrow sits on the signed radius.
-int Plot_Moment_Arrow(double cx, double cy, double r, double a0, double a1, double head_length,
-                      double head_width, int head_kind, double text_height, const char *text);
+int Plot_Moment_Arrow(double cx, double cy, double r, double a0, double a1, double head_length, double head_width,
+                      int head_kind, double text_height, const char *text);
 int Plot_Point_Load_Vertical(double x, double y, double d, const char *text);
 int Plot_Point_Load_Horizontal(double x, double y, double d, const char *text);
 // Downward arrows of length e, one per 0.2 cm of paper (at least 3), with
 // the label in a blank box; nothing for |x2 - x1| below 1e-5.
-int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, double text_height,
-                      const char *text);
+int Plot_Uniform_Load(double x1, double y1, double x2, double y2, double e, double text_height, const char *text);
 // Downward arrows from q1 to q2 over the base (x1, -y1) .. (x2, -y2), one
 // per 2 cm of paper (at least 3); the label centred between base and top.
-int Plot_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, double q2,
-                        double text_height, const char *text);
+int Plot_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, double q2, double text_height,
+                        const char *text);
 // Member line with arrows along it, their direction by the sign of the value
 // (the arrows span the member, none beyond its end).
 int Plot_Member_Load_Along(double x1, double y1, double x2, double y2, double q1, double q2);

@@ -12,14 +12,13 @@ struct Palette_Row {
 
 int Plot_Palette[PLOT_PALETTE_SIZE][3];
 
-int Colour_Black, Colour_White, Colour_Grey, Colour_Light_Red, Colour_Red, Colour_Light_Blue,
-    Colour_Blue, Colour_Dark_Blue, Colour_Light_Green, Colour_Deep_Green, Colour_Green,
-    Colour_Dark_Green, Colour_Light_Yellow, Colour_Yellow, Colour_Orange, Colour_Grey_Green,
-    Colour_Medium_Blue, Colour_Strong_Blue, Colour_Brown, Colour_Olive, Colour_Light_Grey,
-    Colour_Silver, Colour_Mid_Grey, Colour_Dark_Grey, Colour_Pale_Grey, Colour_Sky_Blue,
+int Colour_Black, Colour_White, Colour_Grey, Colour_Light_Red, Colour_Red, Colour_Light_Blue, Colour_Blue,
+    Colour_Dark_Blue, Colour_Light_Green, Colour_Deep_Green, Colour_Green, Colour_Dark_Green, Colour_Light_Yellow,
+    Colour_Yellow, Colour_Orange, Colour_Grey_Green, Colour_Medium_Blue, Colour_Strong_Blue, Colour_Brown, Colour_Olive,
+    Colour_Light_Grey, Colour_Silver, Colour_Mid_Grey, Colour_Dark_Grey, Colour_Pale_Grey, Colour_Sky_Blue,
     Colour_Steel_Blue, Colour_Navy, Colour_Ochre, Colour_Cream;
-int Colour_Screen_Accent, Colour_Screen_Paper, Colour_Screen_Frame_1, Colour_Screen_Frame_2,
-    Colour_Screen_Frame_3, Colour_Screen_Frame_4, Colour_Screen_Frame_5;
+int Colour_Screen_Accent, Colour_Screen_Paper, Colour_Screen_Frame_1, Colour_Screen_Frame_2, Colour_Screen_Frame_3,
+    Colour_Screen_Frame_4, Colour_Screen_Frame_5;
 
 static const Palette_Row Palette_Table[PLOT_PALETTE_SIZE] = {
     {&Colour_Black, {0, 0, 0}},
@@ -59,7 +58,7 @@ struct Screen_Colour_Row {
     int value;
 };
 static const Screen_Colour_Row Screen_Colour_Table[] = {
-    {&Colour_Screen_Accent, 26}, {&Colour_Screen_Paper, 29},   {&Colour_Screen_Frame_1, 34},
+    {&Colour_Screen_Accent, 26},  {&Colour_Screen_Paper, 29},   {&Colour_Screen_Frame_1, 34},
     {&Colour_Screen_Frame_2, 43}, {&Colour_Screen_Frame_3, 59}, {&Colour_Screen_Frame_4, 43},
     {&Colour_Screen_Frame_5, 34},
 };

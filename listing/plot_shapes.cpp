@@ -34,8 +34,8 @@ static int Line_Entity(double x1, double y1, double x2, double y2)
     if (!s.plot)
         return 0;
     const int p = s.next_point_id;
-    Plot_File_Printf("-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.next_line_id, p, x1,
-                     Plot_File_Y(y1), p + 1, s.pen, s.line_type);
+    Plot_File_Printf("-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.next_line_id, p, x1, Plot_File_Y(y1), p + 1,
+                     s.pen, s.line_type);
     const int last = Plot_File_Printf("-point @%d %lf %lf\n", p + 1, x2, Plot_File_Y(y2));
     s.next_point_id += 2;
     s.next_line_id += 1;
@@ -48,8 +48,7 @@ enum Edge_Tail { EDGE_PLAIN, EDGE_POLYGON, EDGE_RADIUS };
 // One contour of an area: " n" and n edges from the turned points; the last
 // edge points back to the contour's first point.  close_4f writes the
 // closing edge's coordinates with four decimals.
-static int Area_Contour(const double *xs, const double *ys, int n, Edge_Tail tail, double radius,
-                        bool close_4f)
+static int Area_Contour(const double *xs, const double *ys, int n, Edge_Tail tail, double radius, bool close_4f)
 {
     assert(n > 0 && xs && ys);
     Plot_State &s = St();
@@ -59,8 +58,8 @@ static int Area_Contour(const double *xs, const double *ys, int n, Edge_Tail tai
     for (int k = 0; k < n; ++k) {
         const int point = s.next_point_id;
         const int next = k + 1 < n ? point + 1 : first;
-        const char *coords = close_4f && k + 1 == n ? " 0 ( @%d ( @%d %.4f %.4f ) #%d %d "
-                                                    : " 0 ( @%d ( @%d %lf %lf ) #%d %d ";
+        const char *coords =
+            close_4f && k + 1 == n ? " 0 ( @%d ( @%d %.4f %.4f ) #%d %d " : " 0 ( @%d ( @%d %lf %lf ) #%d %d ";
         Plot_File_Printf(coords, s.next_line_id, point, xs[k], Plot_File_Y(ys[k]), next, s.pen);
         if (tail == EDGE_RADIUS)
             last = Plot_File_Printf("0 0 %lf )\n", radius);
@@ -74,10 +73,7 @@ static int Area_Contour(const double *xs, const double *ys, int n, Edge_Tail tai
 
 static bool Area_Wanted() { return St().plot && St().filling >= 0; }
 
-static int Area_Head(int holes)
-{
-    return Plot_File_Printf("-area / %d %d\n", holes, St().filling);
-}
+static int Area_Head(int holes) { return Plot_File_Printf("-area / %d %d\n", holes, St().filling); }
 
 // A circle contour of two half-circle edges, the centre already turned.
 static int Circle_Contour(double cx, double cy, double r)
@@ -112,9 +108,8 @@ int Plot_Line_Offset(double x1, double y1, double x2, double y2, double dx, doub
     Plot_Turn(&x2, &y2);
     Plot_Turn(&dx, &dy);
     const Plot_State &s = St();
-    return Plot_Write_Result(Plot_Listing_Printf(" %d  %lf %lf %lf %lf\n", RBL_ITEM_LINE,
-                                                 (x1 + dx) * s.x_scale, (y1 + dy) * s.y_scale,
-                                                 (x2 + dx) * s.x_scale, (y2 + dy) * s.y_scale));
+    return Plot_Write_Result(Plot_Listing_Printf(" %d  %lf %lf %lf %lf\n", RBL_ITEM_LINE, (x1 + dx) * s.x_scale,
+                                                 (y1 + dy) * s.y_scale, (x2 + dx) * s.x_scale, (y2 + dy) * s.y_scale));
 }
 
 int Plot_Rectangle(double x1, double y1, double x2, double y2)
@@ -156,8 +151,8 @@ static Window_Box Turned_Box(double x1, double y1, double x2, double y2)
 static int Rectangle_Item(double left, double top, double right, double bottom)
 {
     const Plot_State &s = St();
-    return Plot_Listing_Printf(" %d  %lf %lf %lf %lf\n", RBL_ITEM_RECTANGLE, left * s.x_scale,
-                               top * s.y_scale, right * s.x_scale, bottom * s.y_scale);
+    return Plot_Listing_Printf(" %d  %lf %lf %lf %lf\n", RBL_ITEM_RECTANGLE, left * s.x_scale, top * s.y_scale,
+                               right * s.x_scale, bottom * s.y_scale);
 }
 
 static int Rectangle_Contour(const Window_Box &b)
@@ -185,8 +180,8 @@ int Plot_Filled_Rectangle_Centred(double cx, double cy, double w, double h)
     return Plot_Filled_Rectangle(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2);
 }
 
-int Plot_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double x3,
-                                    double y3, double x4, double y4)
+int Plot_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                    double y4)
 {
     Extend_Bounding_Box(x1, y1);
     Extend_Bounding_Box(x2, y2);
@@ -222,8 +217,7 @@ static void Extend_By_Corners(int n, const double *xs, const double *ys)
 }
 
 // " 18 n" and the n paper points of the turned corners, ending as given.
-static int Polygon_Item(const std::vector<double> &xs, const std::vector<double> &ys,
-                        const char *end)
+static int Polygon_Item(const std::vector<double> &xs, const std::vector<double> &ys, const char *end)
 {
     const Plot_State &s = St();
     Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, static_cast<int>(xs.size()));
@@ -301,8 +295,7 @@ int Plot_Strip(double x1, double y1, double x2, double y2, double width, int out
     return Plot_Write_Result(last);
 }
 
-int Plot_Arrow_Line(double x1, double y1, double x2, double y2, double head_length,
-                    double head_width)
+int Plot_Arrow_Line(double x1, double y1, double x2, double y2, double head_length, double head_width)
 {
     Plot_Push();
     const double length = Distance(x1, y1, x2, y2);
@@ -407,8 +400,7 @@ int Plot_Filled_Sector(double cx, double cy, double d, double start, double swee
         Plot_File_Printf("-opengroup\n");
         if (St().filling >= 0) {
             Area_Head(0);
-            Area_Contour(xs.data(), ys.data(), static_cast<int>(xs.size()), EDGE_POLYGON, 0.0,
-                         false);
+            Area_Contour(xs.data(), ys.data(), static_cast<int>(xs.size()), EDGE_POLYGON, 0.0, false);
         }
         last = Plot_File_Printf("-closegroup\n");
     }
@@ -427,8 +419,7 @@ static int Filled_Circle(double cx, double cy, double d, bool round)
     Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, 32);
     for (int k = 0; k < 32; ++k) {
         const double t = k * Pi / 16;
-        Plot_Listing_Printf(" %lf %lf", (cx + r * std::cos(t)) * s.x_scale,
-                            cy * s.y_scale + r * std::sin(t) * ry);
+        Plot_Listing_Printf(" %lf %lf", (cx + r * std::cos(t)) * s.x_scale, cy * s.y_scale + r * std::sin(t) * ry);
     }
     int last = Plot_Listing_Printf("\n");
     if (Area_Wanted()) {
@@ -452,8 +443,7 @@ int Plot_Filled_Ring(double cx, double cy, double d_outer, double d_inner)
     for (const double r : {d_outer / 2, d_inner / 2})
         for (int k = 0; k <= 32; ++k) {
             const double t = k * Pi / 16;
-            Plot_Listing_Printf(" %lf %lf", (cx + r * std::cos(t)) * s.x_scale,
-                                (cy + r * std::sin(t)) * s.y_scale);
+            Plot_Listing_Printf(" %lf %lf", (cx + r * std::cos(t)) * s.x_scale, (cy + r * std::sin(t)) * s.y_scale);
         }
     int last = Plot_Listing_Printf("\n");
     if (Area_Wanted()) {
@@ -492,14 +482,14 @@ int Plot_Slot(double cx, double cy, double w, double h)
         const double a = e.start + end * Pi;
         for (int k = 0; k < 16; ++k) {
             const double t0 = a + k * Pi / 16, t1 = a + (k + 1) * Pi / 16;
-            last = Plot_Line(ex + e.r * std::cos(t0), ey + e.r * std::sin(t0),
-                             ex + e.r * std::cos(t1), ey + e.r * std::sin(t1));
+            last = Plot_Line(ex + e.r * std::cos(t0), ey + e.r * std::sin(t0), ex + e.r * std::cos(t1),
+                             ey + e.r * std::sin(t1));
         }
         // The straight edge from the end of this half turn to the other end.
         const double ox = end ? e.x1 : e.x2, oy = end ? e.y1 : e.y2;
         const double t = a + Pi;
-        last = Plot_Line(ex + e.r * std::cos(t), ey + e.r * std::sin(t), ox + e.r * std::cos(t),
-                         oy + e.r * std::sin(t));
+        last =
+            Plot_Line(ex + e.r * std::cos(t), ey + e.r * std::sin(t), ox + e.r * std::cos(t), oy + e.r * std::sin(t));
     }
     return last;
 }
@@ -526,8 +516,7 @@ int Plot_Filled_Slot(double cx, double cy, double w, double h)
 // Area with holes
 // ---------------------------------------------------------------------------
 
-static void Circle_Points(double cx, double cy, double r, std::vector<double> &xs,
-                          std::vector<double> &ys)
+static void Circle_Points(double cx, double cy, double r, std::vector<double> &xs, std::vector<double> &ys)
 {
     for (int k = 0; k < 32; ++k) {
         xs.push_back(cx + r * std::cos(k * Pi / 16));
@@ -535,10 +524,9 @@ static void Circle_Points(double cx, double cy, double r, std::vector<double> &x
     }
 }
 
-int Plot_Area_With_Holes(int n, const double *xs, const double *ys, int inner_count,
-                         const int *inner_sizes, const double *inner_xs, const double *inner_ys,
-                         int circles, const double *circle_xs, const double *circle_ys,
-                         const double *circle_areas)
+int Plot_Area_With_Holes(int n, const double *xs, const double *ys, int inner_count, const int *inner_sizes,
+                         const double *inner_xs, const double *inner_ys, int circles, const double *circle_xs,
+                         const double *circle_ys, const double *circle_areas)
 {
     if (n < 1 || !xs || !ys)
         return 0;

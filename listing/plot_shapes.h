@@ -27,8 +27,8 @@ int Plot_Filled_Rectangle(double x1, double y1, double x2, double y2);
 int Plot_Filled_Rectangle_Centred(double cx, double cy, double w, double h);
 // The outer rectangle filled, then the blank pattern and the inner one (when
 // it lies strictly inside), which the plot area carries as its hole.
-int Plot_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double x3,
-                                    double y3, double x4, double y4);
+int Plot_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                    double y4);
 // " 18 n x y ... " for n corners (nothing for n below 1); a plot area.
 int Plot_Polygon_Filled(int n, const double *xs, const double *ys);
 int Plot_Triangle_Filled(const double *xs, const double *ys);
@@ -44,8 +44,7 @@ int Plot_Polyline(int n, const double *xs, const double *ys);
 int Plot_Strip(double x1, double y1, double x2, double y2, double width, int outline);
 // Arrow with its tip at (x1, y1) and its tail at (x2, y2), bracketed by
 // Plot_Push and Plot_Pop.
-int Plot_Arrow_Line(double x1, double y1, double x2, double y2, double head_length,
-                    double head_width);
+int Plot_Arrow_Line(double x1, double y1, double x2, double y2, double head_length, double head_width);
 // Arc of diameter d from the start angle over the sweep (degrees), as chords
 // on the grid of pi/32 (pi/16 for sweeps above 180); a plot group.
 int Plot_Arc(double cx, double cy, double d, double start, double sweep);
@@ -67,10 +66,9 @@ int Plot_Filled_Slot(double cx, double cy, double w, double h);
 // Filled outer polygon with inner_count polygonal holes (inner_sizes[i]
 // corners each, one after another in inner_xs, inner_ys) and circles
 // circular holes (centres and areas); every hole is drawn blank.
-int Plot_Area_With_Holes(int n, const double *xs, const double *ys, int inner_count,
-                         const int *inner_sizes, const double *inner_xs, const double *inner_ys,
-                         int circles, const double *circle_xs, const double *circle_ys,
-                         const double *circle_areas);
+int Plot_Area_With_Holes(int n, const double *xs, const double *ys, int inner_count, const int *inner_sizes,
+                         const double *inner_xs, const double *inner_ys, int circles, const double *circle_xs,
+                         const double *circle_ys, const double *circle_areas);
 // The text centred in a blank box of half height (c / d) 0.8; the box is as
 // wide as high for one character, 0.8 times the text length for more.
 int Plot_Labelled_Box(const char *text, double x, double y, double c, double d);

@@ -43,14 +43,10 @@ static Plot_State Start_State()
 
 static Plot_State S = Start_State();
 
-const char *const Plot_Scale_Message =
-    "Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
-    "  -> Geometriedaten überprüfen und korrigieren.";
+const char *const Plot_Scale_Message = "Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
+                                       "  -> Geometriedaten überprüfen und korrigieren.";
 
-static void Default_Message_Hook(const char *text)
-{
-    PrintMessage("%s", text);
-}
+static void Default_Message_Hook(const char *text) { PrintMessage("%s", text); }
 
 static Plot_Message_Hook Message_Hook = Default_Message_Hook;
 
@@ -91,20 +87,11 @@ int Plot_Write_Result(int last)
 
 int Plot_Stream_Status() { return Plot_Write_Result(0) < 0 ? -1 : 0; }
 
-void Plot_Turn(double *x, double *y)
-{
-    Transform_To_Local(x, y, 1, 0.0, 0.0, S.rotation, 1.0);
-}
+void Plot_Turn(double *x, double *y) { Transform_To_Local(x, y, 1, 0.0, 0.0, S.rotation, 1.0); }
 
-double Plot_File_Y(double y)
-{
-    return S.mirror == 2 ? S.y_sum - y : y;
-}
+double Plot_File_Y(double y) { return S.mirror == 2 ? S.y_sum - y : y; }
 
-std::string Plot_Clean_Text(const char *text)
-{
-    return Clean_Quoted_Text(text);
-}
+std::string Plot_Clean_Text(const char *text) { return Clean_Quoted_Text(text); }
 
 std::string Plot_Format_Bounded(const char *format, va_list args)
 {
@@ -139,8 +126,8 @@ static int Write_Caption_Group(const Graphic_Captions *captions, int first)
     return last;
 }
 
-int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double y1, double x_scale,
-                          double y_scale, double rotation, const Graphic_Captions *captions)
+int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double y1, double x_scale, double y_scale,
+                          double rotation, const Graphic_Captions *captions)
 {
     S.dimension_started = 0;
     S.listing = stream;
@@ -177,13 +164,12 @@ int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double 
     Write_Caption_Group(captions, 0);
     Write_Caption_Group(captions, 3);
     Plot_Listing_Printf("%d\n", RBL_GRAPHIC_WINDOW_ONLY);
-    const int last = Plot_Listing_Printf("%lf %lf %lf %lf\n", x0 * x_scale, x1 * x_scale,
-                                         y0 * y_scale, y1 * y_scale);
+    const int last = Plot_Listing_Printf("%lf %lf %lf %lf\n", x0 * x_scale, x1 * x_scale, y0 * y_scale, y1 * y_scale);
     return std::ferror(stream) ? -1 : last;
 }
 
-int Begin_Listing_Graphic_Uniform(FILE *stream, double x0, double y0, double x1, double y1,
-                                  double scale, double rotation, const Graphic_Captions *captions)
+int Begin_Listing_Graphic_Uniform(FILE *stream, double x0, double y0, double x1, double y1, double scale,
+                                  double rotation, const Graphic_Captions *captions)
 {
     return Begin_Listing_Graphic(stream, x0, y0, x1, y1, scale, scale, rotation, captions);
 }
@@ -199,10 +185,7 @@ int Fit_Plot_Scale(double paper_width, double paper_height, double width, double
     return -1;
 }
 
-void Set_Plot_Message_Hook(Plot_Message_Hook hook)
-{
-    Message_Hook = hook ? hook : Default_Message_Hook;
-}
+void Set_Plot_Message_Hook(Plot_Message_Hook hook) { Message_Hook = hook ? hook : Default_Message_Hook; }
 
 void World_To_Paper(double x, double y, double *px, double *py)
 {
@@ -354,10 +337,7 @@ int Plot_Hatch_Colour(int n, int pattern)
     return Plot_Write_Result(Plot_Listing_Printf("%d\n", RBL_ITEM_END_ALTERNATIVES));
 }
 
-static int Clamp_Component(long c)
-{
-    return c < 0 ? 0 : c > 255 ? 255 : static_cast<int>(c);
-}
+static int Clamp_Component(long c) { return c < 0 ? 0 : c > 255 ? 255 : static_cast<int>(c); }
 
 static int Write_Colour(const char *opcode, const int rgb[3], double lightness)
 {
@@ -411,10 +391,7 @@ int Plot_Pen_From_Fill(double p)
     return Write_Colour("50", S.pen_rgb, S.pen_lightness);
 }
 
-int Pack_RGB(int r, int g, int b)
-{
-    return Clamp_Component(r) + 256 * Clamp_Component(g) + 65536 * Clamp_Component(b);
-}
+int Pack_RGB(int r, int g, int b) { return Clamp_Component(r) + 256 * Clamp_Component(g) + 65536 * Clamp_Component(b); }
 
 void Unpack_RGB(int c, int *r, int *g, int *b)
 {

@@ -76,11 +76,11 @@ struct Graphic_Captions {
 // line ends and quote bytes.  Returns the result of the last write, -1 when
 // the stream's error indicator is set; a NULL stream sets the state, writes
 // nothing and gives 0.
-int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double y1, double x_scale,
-                          double y_scale, double rotation, const Graphic_Captions *captions);
+int Begin_Listing_Graphic(FILE *stream, double x0, double y0, double x1, double y1, double x_scale, double y_scale,
+                          double rotation, const Graphic_Captions *captions);
 // The same with one scale for both axes.
-int Begin_Listing_Graphic_Uniform(FILE *stream, double x0, double y0, double x1, double y1,
-                                  double scale, double rotation, const Graphic_Captions *captions);
+int Begin_Listing_Graphic_Uniform(FILE *stream, double x0, double y0, double x1, double y1, double scale,
+                                  double rotation, const Graphic_Captions *captions);
 
 // Index of the first of the n scales 1:denominators[i] with
 // min(paper_height / height, paper_width / width) > 1 / denominators[i].

@@ -39,8 +39,7 @@ static const Strip_Side_Row Strip_Sides[4] = {
 static const int Strip_Slants[4] = {-1, -1, +1, -1};
 
 // Segment direction (c, s) and the strip's side; false for an invalid code.
-static bool Strip_Frame(double x1, double y1, double x2, double y2, int side, double *c,
-                        double *s, int *sign)
+static bool Strip_Frame(double x1, double y1, double x2, double y2, int side, double *c, double *s, int *sign)
 {
     const double theta = Segment_Angle(x1, y1, x2, y2);
     *c = std::cos(theta);
@@ -52,8 +51,7 @@ static bool Strip_Frame(double x1, double y1, double x2, double y2, int side, do
     return true;
 }
 
-void Hatched_Strip_Offset(double x1, double y1, double x2, double y2, double w, int side,
-                          double *ox, double *oy)
+void Hatched_Strip_Offset(double x1, double y1, double x2, double y2, double w, int side, double *ox, double *oy)
 {
     double c, s;
     int sign;
@@ -102,8 +100,8 @@ static void Hatch_Strokes(double x1, double y1, double x2, double y2, double w, 
         Plot_Turn(&fx, &fy);
         Plot_Turn(&ex, &ey);
         const int p = st.next_point_id;
-        Plot_File_Printf("-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", st.next_line_id, p, fx,
-                         Plot_File_Y(fy), p + 1, st.pen, st.line_type);
+        Plot_File_Printf("-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", st.next_line_id, p, fx, Plot_File_Y(fy), p + 1,
+                         st.pen, st.line_type);
         Plot_File_Printf("-point @%d %lf %lf\n", p + 1, ex, Plot_File_Y(ey));
         st.next_point_id += 2;
         st.next_line_id += 1;
@@ -171,8 +169,7 @@ static bool Leader_And_Underline(double x0, double y0, double x1, double y1, dou
 
 // The plain label: the underline one character of h longer than the text,
 // the text on it at the end the leader went to.
-static void Plain_Label(double x0, double y0, double x1, double y1, double h,
-                        const std::string &text)
+static void Plain_Label(double x0, double y0, double x1, double y1, double h, const std::string &text)
 {
     Plot_State &st = St();
     const double ys = st.y_scale;
@@ -195,8 +192,7 @@ static void Plain_Label(double x0, double y0, double x1, double y1, double h,
 
 // The marked label: a longer underline, the text height h, the text at the
 // start and the triangle behind it unless no_marker is set.
-static void Marked_Label(double x0, double y0, double x1, double y1, int no_marker, double h,
-                         const std::string &text)
+static void Marked_Label(double x0, double y0, double x1, double y1, int no_marker, double h, const std::string &text)
 {
     Plot_State &st = St();
     const double ys = st.y_scale;
@@ -222,8 +218,7 @@ static void Marked_Label(double x0, double y0, double x1, double y1, int no_mark
     Plot_Pop();
 }
 
-void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, const char *format,
-                       ...)
+void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, const char *format, ...)
 {
     va_list args;
     va_start(args, format);
@@ -232,8 +227,8 @@ void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, con
     Plain_Label(x0, y0, x1, y1, h, text);
 }
 
-void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no_marker,
-                              double h, const char *format, ...)
+void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no_marker, double h, const char *format,
+                              ...)
 {
     va_list args;
     va_start(args, format);

@@ -22,18 +22,16 @@
 void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double w, int side);
 
 // The far-side offset of the strip (zero for an invalid code), world units.
-void Hatched_Strip_Offset(double x1, double y1, double x2, double y2, double w, int side,
-                          double *ox, double *oy);
+void Hatched_Strip_Offset(double x1, double y1, double x2, double y2, double w, int side, double *ox, double *oy);
 
 // Leader from (x0, y0) to the nearer end of an underline that starts at
 // (x1, y1) and is as long as the text (trailing blanks dropped) plus one
 // character of h (paper cm); the text stands on it, right-anchored when the
 // leader goes to its far end.  The format is a program constant; the text
 // is cut at 254 characters.
-void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, const char *format,
-                       ...) __attribute__((format(printf, 6, 7)));
+void Plot_Leader_Label(double x0, double y0, double x1, double y1, double h, const char *format, ...)
+    __attribute__((format(printf, 6, 7)));
 // The same with a longer underline, the text height h written, and a
 // triangle marker behind the text unless no_marker is non-zero.
-void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no_marker,
-                              double h, const char *format, ...)
-    __attribute__((format(printf, 7, 8)));
+void Plot_Leader_Label_Marked(double x0, double y0, double x1, double y1, int no_marker, double h, const char *format,
+                              ...) __attribute__((format(printf, 7, 8)));

@@ -29,15 +29,11 @@ static double Sign_Y() { return St().mirror == 0 ? 1.0 : -1.0; }
 // True when |v| rounds to 0 at four decimals.
 static bool Round_Abs_4(double v) { return Round_To_Decimals(std::fabs(v), 4) == 0; }
 
-static void Listing_Real(int opcode, double value)
-{
-    Plot_Listing_Printf(" %d %lf\n", opcode, value);
-}
+static void Listing_Real(int opcode, double value) { Plot_Listing_Printf(" %d %lf\n", opcode, value); }
 
 static void Listing_Int(int opcode, int value) { Plot_Listing_Printf(" %d %d\n", opcode, value); }
 
-int Plot_Support_Symbol(double x, double y, double angle, int fill, int hinge, int roller,
-                        double size)
+int Plot_Support_Symbol(double x, double y, double angle, int fill, int hinge, int roller, double size)
 {
     const Plot_State &s = St();
     Plot_Push();
@@ -98,17 +94,14 @@ static void Arrow_Symbol_Settings(double text_height)
     Listing_Int(RBL_ITEM_TEXT_PRESETTING, 6);
 }
 
-int Plot_Axis_Cross(double x, double y, const char *text1, const char *text2, double size,
-                    double angle)
+int Plot_Axis_Cross(double x, double y, const char *text1, const char *text2, double size, double angle)
 {
     Plot_Push();
     Arrow_Symbol_Settings(std::max(0.25 * size, 0.1875));
     const double k = size / St().max_scale;
     // Per axis: shaft end, head tip and corners, label point, origin.
-    double xs[12] = {0.9 * k, k, 0.8 * k, 0.8 * k, k, 0.0,
-                     0.0, 0.0, -0.1 * k, 0.1 * k, -0.3 * k, 0.0};
-    double ys[12] = {0.0, 0.0, 0.1 * k, -0.1 * k, -0.3 * k, 0.0,
-                     0.9 * k, k, 0.8 * k, 0.8 * k, k, 0.0};
+    double xs[12] = {0.9 * k, k, 0.8 * k, 0.8 * k, k, 0.0, 0.0, 0.0, -0.1 * k, 0.1 * k, -0.3 * k, 0.0};
+    double ys[12] = {0.0, 0.0, 0.1 * k, -0.1 * k, -0.3 * k, 0.0, 0.9 * k, k, 0.8 * k, 0.8 * k, k, 0.0};
     Transform_To_World(xs, ys, 12, x, y, angle, 1.0);
     for (int axis = 0; axis < 2; ++axis) {
         const int o = 6 * axis;
@@ -167,8 +160,7 @@ static void Level_Text(double x, double y, double size, const char *text)
     Plot_Text_Rotated(x - 0.14 * X / s.x_scale, y + 0.33 * Y / s.y_scale, text);
 }
 
-int Plot_Level_Mark(double x, double y, double length, const char *text1, const char *text2,
-                    int fill, double size)
+int Plot_Level_Mark(double x, double y, double length, const char *text1, const char *text2, int fill, double size)
 {
     const Plot_State &s = St();
     const double X = Sign_X() * size, Y = Sign_Y() * size;
@@ -209,16 +201,13 @@ int Plot_Water_Level_Mark(double x, double y, const char *text, double size)
     const double X = Sign_X() * size, Y = Sign_Y() * size;
     Plot_Push();
     Plot_Level_Triangle(x, y, text, 1, size);
-    Plot_Line(x - 0.16 * X / s.x_scale, y - 0.08 * Y / s.y_scale, x + 0.16 * X / s.x_scale,
-         y - 0.08 * Y / s.y_scale);
-    Plot_Line(x - 0.1 * X / s.x_scale, y - 0.16 * Y / s.y_scale, x + 0.1 * X / s.x_scale,
-         y - 0.16 * Y / s.y_scale);
+    Plot_Line(x - 0.16 * X / s.x_scale, y - 0.08 * Y / s.y_scale, x + 0.16 * X / s.x_scale, y - 0.08 * Y / s.y_scale);
+    Plot_Line(x - 0.1 * X / s.x_scale, y - 0.16 * Y / s.y_scale, x + 0.1 * X / s.x_scale, y - 0.16 * Y / s.y_scale);
     Plot_Pop();
     return Plot_Stream_Status();
 }
 
-int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *text1,
-                      const char *text2)
+int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *text1, const char *text2)
 {
     Plot_State &s = St();
     const std::string t1 = Plot_Clean_Text(text1), t2 = Plot_Clean_Text(text2);
@@ -247,8 +236,7 @@ int Plot_Length_Arrow(double x1, double y1, double x2, double y2, const char *te
     return Plot_Stream_Status();
 }
 
-int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, const char *text1,
-                      const char *text2)
+int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, const char *text1, const char *text2)
 {
     const Plot_State &s = St();
     Plot_Push();
@@ -267,10 +255,10 @@ int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, cons
     Plot_Dash_Style(0);
     if (text1)
         Plot_Triangle_If_Fill(ax, ay, ax + r * std::cos(a + 2 * Pi / 3), ay + r * std::sin(a + 2 * Pi / 3),
-                        ax + r * std::cos(a + Pi / 3), ay + r * std::sin(a + Pi / 3));
+                              ax + r * std::cos(a + Pi / 3), ay + r * std::sin(a + Pi / 3));
     if (text2)
         Plot_Triangle_If_Fill(bx, by, bx - r * std::cos(a - Pi / 3), by - r * std::sin(a - Pi / 3),
-                        bx - r * std::cos(a - 2 * Pi / 3), by - r * std::sin(a - 2 * Pi / 3));
+                              bx - r * std::cos(a - 2 * Pi / 3), by - r * std::sin(a - 2 * Pi / 3));
     Listing_Real(RBL_ITEM_TEXT_HEIGHT, 0.25);
     Listing_Int(RBL_ITEM_TEXT_PRESETTING, 6);
     for (int end = 0; end < 2; ++end) {
@@ -281,16 +269,14 @@ int Plot_Section_Line(double x1, double y1, double x2, double y2, double t, cons
         double k = (static_cast<double>(clean.size()) + 0.5) * 0.25 / 2.7 / s.x_scale;
         if (t < 0)
             k = -k;
-        Plot_Text_Centred_Rotated((end ? bx : ax) - k * sn, (end ? by : ay) + k * c,
-                                  clean.c_str());
+        Plot_Text_Centred_Rotated((end ? bx : ax) - k * sn, (end ? by : ay) + k * c, clean.c_str());
     }
     Plot_Pop();
     return Plot_Stream_Status();
 }
 
-int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int grade,
-                   int diameter_index, double spacing, double area, double length_c,
-                   double value_v, int number)
+int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int grade, int diameter_index, double spacing,
+                   double area, double length_c, double value_v, int number)
 {
     if (grade < 0 || grade > 2 || diameter_index < 0 || diameter_index > 11)
         return 0;
@@ -307,8 +293,7 @@ int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int gra
     const double tx = std::cos(a + Pi / 4) * d / sx, ty = std::sin(a + Pi / 4) * d / sy;
     for (int end = 0; end < 2; ++end) {
         const double px = end ? x2 : x1, py = end ? y2 : y1;
-        Plot_Line(px - 6 * sn * h / sx, py + 6 * c * h / sy, px + 4.4 * sn * h / sx,
-             py - 4.4 * c * h / sy);
+        Plot_Line(px - 6 * sn * h / sx, py + 6 * c * h / sy, px + 4.4 * sn * h / sx, py - 4.4 * c * h / sy);
     }
     Plot_Line(x1 - tx, y1 - ty, x1 + tx, y1 + ty);
     Plot_Line(x2 - tx, y2 - ty, x2 + tx, y2 + ty);
@@ -320,8 +305,8 @@ int Plot_Bar_Label(double x1, double y1, double x2, double y2, double h, int gra
     Format_Snprintf(text, sizeof text, "%5.2f cm²", area);
     Plot_Text_Centred_Rotated(mx + 1.6 * h / sy * nx, my + 1.6 * h / sy * ny, text);
     const double bx = mx + 4.8 * h / sy * nx, by = my + 4.8 * h / sy * ny;
-    Plot_Listing_Printf(" %d %.1f %.1f %%FONT%%\\%s\n", RBL_ITEM_PICTURE, bx * sx - 8.48 * h,
-                        by * sy + 1.3 * h, "DURCHM.OCM");
+    Plot_Listing_Printf(" %d %.1f %.1f %%FONT%%\\%s\n", RBL_ITEM_PICTURE, bx * sx - 8.48 * h, by * sy + 1.3 * h,
+                        "DURCHM.OCM");
     Format_Snprintf(text, sizeof text, "   %d/%4.1f", Bar_Diameter_Table[diameter_index], spacing);
     Plot_Text_Centred_Rotated(bx, by, text);
     Listing_Real(RBL_ITEM_TEXT_HEIGHT, 1.8 * h);

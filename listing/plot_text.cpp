@@ -27,8 +27,7 @@ struct Anchor_Row {
     int vertical, horizontal, anchor;
 };
 static const Anchor_Row Anchor_Table[] = {
-    {0, 3, 1}, {0, 4, 2}, {0, 1, 3}, {4, 3, 4}, {4, 4, 5},
-    {4, 1, 6}, {2, 3, 7}, {2, 4, 8}, {2, 1, 9},
+    {0, 3, 1}, {0, 4, 2}, {0, 1, 3}, {4, 3, 4}, {4, 4, 5}, {4, 1, 6}, {2, 3, 7}, {2, 4, 8}, {2, 1, 9},
 };
 
 int Plot_Text_Alignment(int vertical, int horizontal)
@@ -57,19 +56,18 @@ static int Write_Text(double x, double y, const Text_Placement &p, const char *t
     const double px = x * s.x_scale, py = y * s.y_scale;
     int last;
     if (p.item == 9 || p.item == 10)
-        last = Plot_Listing_Printf(" %d %lf %lf %lf %lf %d «%s»\n", p.item, px, py, px, py,
-                                   p.alignment, clean.c_str());
+        last = Plot_Listing_Printf(" %d %lf %lf %lf %lf %d «%s»\n", p.item, px, py, px, py, p.alignment, clean.c_str());
     else
         last = Plot_Listing_Printf(" %d %lf %lf «%s»\n", p.item, px, py, clean.c_str());
     if (s.plot) {
         const double plot_y = p.mirror_y ? Plot_File_Y(y) : y;
         const int length = static_cast<int>(clean.size()) + 1;
         if (p.angle)
-            Plot_File_Printf("-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", length, s.font,
-                             p.anchor, x, plot_y, p.angle);
+            Plot_File_Printf("-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", length, s.font, p.anchor, x, plot_y,
+                             p.angle);
         else
-            Plot_File_Printf("-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, s.font,
-                             p.anchor, x, plot_y, (s.rotation + s.text_angle) * Degrees);
+            Plot_File_Printf("-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, s.font, p.anchor, x, plot_y,
+                             (s.rotation + s.text_angle) * Degrees);
         last = Plot_File_Printf("    «%s»\n", clean.c_str());
     }
     return Plot_Write_Result(last);
@@ -86,8 +84,8 @@ int Plot_Text_Centred_Rotated(double x, double y, const char *text)
 }
 
 // A formatted text (cut to 254 bytes) aligned by the two codes.
-static int Write_Formatted(double x, double y, Text_Turn turn, int vertical, int horizontal,
-                           const char *format, va_list args)
+static int Write_Formatted(double x, double y, Text_Turn turn, int vertical, int horizontal, const char *format,
+                           va_list args)
 {
     const std::string text = Plot_Format_Bounded(format, args);
     return Write_Text(x, y,
@@ -96,8 +94,7 @@ static int Write_Formatted(double x, double y, Text_Turn turn, int vertical, int
                       text.c_str());
 }
 
-int Plot_Text_Format_Rotated(double x, double y, int vertical, int horizontal,
-                             const char *format, ...)
+int Plot_Text_Format_Rotated(double x, double y, int vertical, int horizontal, const char *format, ...)
 {
     va_list args;
     va_start(args, format);

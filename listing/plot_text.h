@@ -18,8 +18,8 @@ int Plot_Text_Rotated(double x, double y, const char *text);
 int Plot_Text_Centred_Rotated(double x, double y, const char *text);
 // Point turned, " 14", " 10" aligned by the codes (vertical 0 bottom, 4
 // middle, 2 top; horizontal 3 left, 4 centre, 1 right).
-int Plot_Text_Format_Rotated(double x, double y, int vertical, int horizontal,
-                             const char *format, ...) __attribute__((format(printf, 5, 6)));
+int Plot_Text_Format_Rotated(double x, double y, int vertical, int horizontal, const char *format, ...)
+    __attribute__((format(printf, 5, 6)));
 // Not turned: " 2 x y «text»"; plot anchor 7, angle 0.
 int Plot_Text(double x, double y, const char *text);
 // Not turned, item 9 with 212; plot anchor 6.

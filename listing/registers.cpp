@@ -53,10 +53,7 @@ struct Registers {
 };
 Registers R;
 
-Note_Category *Category(int c)
-{
-    return c >= 0 && c < NOTE_CATEGORIES ? &R.notes[c] : nullptr;
-}
+Note_Category *Category(int c) { return c >= 0 && c < NOTE_CATEGORIES ? &R.notes[c] : nullptr; }
 
 void Write_Picture_Head(FILE *stream, double width, double height)
 {
@@ -65,10 +62,7 @@ void Write_Picture_Head(FILE *stream, double width, double height)
     File_Printf(stream, "0 %.1lf 0 %.1lf\n", width, height);
 }
 
-bool Blank_Only(const std::string &text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
+bool Blank_Only(const std::string &text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // The entries of the category in one of the five forms, then closed.
 void Write_Note_Entries(int c, int form, FILE *stream)
@@ -108,21 +102,15 @@ void Write_Note_Entries(int c, int form, FILE *stream)
             continue;
         }
         switch (form) {
-        case 1:
-            File_Printf(stream, continuation ? "   %s\n" : " ╬/o╬r %s\n", text);
-            break;
+        case 1: File_Printf(stream, continuation ? "   %s\n" : " ╬/o╬r %s\n", text); break;
         case 2:
             if (continuation)
                 File_Printf(stream, "    %s\n", text);
             else
                 File_Printf(stream, " %2d %s\n", static_cast<int>(i), text);
             break;
-        case 3:
-            File_Printf(stream, continuation ? "     %s !\n" : " >>> %s !\n", text);
-            break;
-        default:
-            File_Printf(stream, " %s\n", text);
-            break;
+        case 3: File_Printf(stream, continuation ? "     %s !\n" : " >>> %s !\n", text); break;
+        default: File_Printf(stream, " %s\n", text); break;
         }
     }
     if (form != 4)
@@ -157,10 +145,7 @@ void List_Notes(FILE *stream, int c, double width, bool small)
     Set_Left_Margin(stream, left);
 }
 
-std::string Rule_Pair(double f1, double f2)
-{
-    return Writer_Format(80, " ╬{╬L 0 -1 -1 %f %f }", f1, f2);
-}
+std::string Rule_Pair(double f1, double f2) { return Writer_Format(80, " ╬{╬L 0 -1 -1 %f %f }", f1, f2); }
 
 int Box_Pattern(int coloured, int pattern)
 {
@@ -189,10 +174,9 @@ void Write_Framed_Picture(FILE *stream, double width, double height, const char 
     if (!stream)
         return;
     Write_Picture_Head(stream, width, height);
-    File_Printf(stream, " %d 0 %.1lf %%FONT%%\\%s\n", RBL_ITEM_PICTURE, height,
-                RBL_Clean_Quoted_Text(name).c_str());
-    const double frame[4][4] = {{0, 0, 0, height}, {0, height, width, height},
-                                {width, height, width, 0}, {width, 0, 0, 0}};
+    File_Printf(stream, " %d 0 %.1lf %%FONT%%\\%s\n", RBL_ITEM_PICTURE, height, RBL_Clean_Quoted_Text(name).c_str());
+    const double frame[4][4] = {
+        {0, 0, 0, height}, {0, height, width, height}, {width, height, width, 0}, {width, 0, 0, 0}};
     for (const auto &f : frame)
         File_Printf(stream, " %d  %lf %lf %lf %lf\n", RBL_ITEM_LINE, f[0], f[1], f[2], f[3]);
     File_Printf(stream, "%d\n", RBL_ITEMS_END);
@@ -240,8 +224,7 @@ int Add_Legend_Reference(const char *symbol, const char *reference_format, const
     return Add_Legend(symbol, Writer_Format(MEANING_MAX, reference_format, number).c_str());
 }
 
-int Add_Legend_Int_Reference(const char *symbol_format, const char *reference_format, int value,
-                             const char *literature)
+int Add_Legend_Int_Reference(const char *symbol_format, const char *reference_format, int value, const char *literature)
 {
     const int number = Literature_Number(literature);
     return Add_Legend(Writer_Format(SYMBOL_MAX, symbol_format, value).c_str(),
@@ -254,10 +237,7 @@ void Drop_Legend_Entries(int n)
     R.legend.resize(count);
 }
 
-const char *Legend_Line(int i)
-{
-    return i >= 0 && i < Legend_Count() ? R.legend[i].line.c_str() : "";
-}
+const char *Legend_Line(int i) { return i >= 0 && i < Legend_Count() ? R.legend[i].line.c_str() : ""; }
 
 void List_Legend(FILE *stream, int mode)
 {
@@ -390,8 +370,7 @@ const char *Note_Text(int c, int k)
 void Add_Note(int c, const char *format, ...)
 {
     Note_Category *cat = Category(c);
-    if (!R.notes_created || !cat || !cat->open ||
-        cat->entries.size() >= static_cast<size_t>(NOTES_PER_CATEGORY))
+    if (!R.notes_created || !cat || !cat->open || cat->entries.size() >= static_cast<size_t>(NOTES_PER_CATEGORY))
         return;
     if (!format || Blank_Only(Writer_Cut(format, 99))) {
         cat->width++;
@@ -448,8 +427,8 @@ void Double_Rule_Markup(FILE *stream, double f)
 void Box_Markup(FILE *stream, int coloured, int pattern, double a, double b, double f1, double f2)
 {
     const double c1 = RBL_Clamp_Fraction(f1), c2 = RBL_Clamp_Fraction(f2);
-    File_Printf(stream, " ╬{╬R %d %f %f %f %f } ", Box_Pattern(coloured, pattern), a, b,
-                std::min(c1, c2), std::max(c1, c2));
+    File_Printf(stream, " ╬{╬R %d %f %f %f %f } ", Box_Pattern(coloured, pattern), a, b, std::min(c1, c2),
+                std::max(c1, c2));
 }
 
 void Box_Markup_Default(FILE *stream, int coloured, int pattern)

@@ -43,8 +43,7 @@ int Add_Legend(const char *symbol, const char *meaning);
 int Add_Legend_Int(const char *symbol_format, const char *meaning, int value);
 // The meaning made of a program format and the literature number of the
 // text (which is registered when new); the symbol written as it is.
-int Add_Legend_Reference(const char *symbol, const char *reference_format,
-                         const char *literature);
+int Add_Legend_Reference(const char *symbol, const char *reference_format, const char *literature);
 // Both: the symbol from its format and the int, the meaning from its format
 // and the literature number.
 int Add_Legend_Int_Reference(const char *symbol_format, const char *reference_format, int value,

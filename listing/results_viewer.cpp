@@ -73,10 +73,7 @@ void Close_Text_And_Rewind(FILE *stream)
     std::rewind(stream);
 }
 
-int Menu_Search(const char *)
-{
-    return Table_Count > 0 ? Search_Result_Table() : 0;
-}
+int Menu_Search(const char *) { return Table_Count > 0 ? Search_Result_Table() : 0; }
 
 int Menu_Help(const char *)
 {
@@ -139,9 +136,7 @@ void Serve_Code(int code)
     const int n = code - RESULT_SEARCH_FIRST_CODE;
     if (n >= 0 && n <= 6) {
         switch (n) {
-        case 0:
-            Exit_Flags |= EXIT_CLOSE;
-            break;
+        case 0: Exit_Flags |= EXIT_CLOSE; break;
         case 3:
             Search_Flags &= ~0x2;
             Search_Result_Table();
@@ -158,8 +153,7 @@ void Serve_Code(int code)
             Settings &= ~SETTING_COMPACT;
             Exit_Flags |= EXIT_RELAYOUT | EXIT_SIZE;
             break;
-        default:
-            break;  // the text field is edited in place
+        default: break;  // the text field is edited in place
         }
         updateSearchButtons(Search);
         return;
@@ -198,9 +192,8 @@ int Show_Result_Table(FILE *stream)
     return 0;
 }
 
-Result_Tables_Layout Layout_Result_Tables(const std::vector<Result_Table_Size> &sizes,
-                                          int min_width, int max_height, int bar_width,
-                                          int bar_height, int screen_width, int screen_height)
+Result_Tables_Layout Layout_Result_Tables(const std::vector<Result_Table_Size> &sizes, int min_width, int max_height,
+                                          int bar_width, int bar_height, int screen_width, int screen_height)
 {
     const int n = static_cast<int>(sizes.size());
     const int max_body = std::max(0, max_height);
@@ -227,8 +220,7 @@ Result_Tables_Layout Layout_Result_Tables(const std::vector<Result_Table_Size> &
     int y = layout.bar_y + bar_height + 4;
     for (const Result_Table_Size &s : sizes) {
         const int part = std::min(s.body_height, max_body);
-        const int shown =
-            squeeze ? part + static_cast<int>((s.body_height - part) * share) : s.body_height;
+        const int shown = squeeze ? part + static_cast<int>((s.body_height - part) * share) : s.body_height;
         const int bottom = y + s.head_height + shown;
         layout.tables.push_back({layout.x1 + 8, y, layout.x2 - 9, bottom, shown});
         y = bottom + 4;
@@ -271,8 +263,8 @@ int Show_Result_Tables(FILE *stream, int min_width, int max_height, int flag)
             }
             sizes.push_back({info.head_height, info.width, info.body_height});
         }
-        const Result_Tables_Layout layout = Layout_Result_Tables(
-            sizes, min_width, max_height, bar_width, bar_height, NPIXEL_X, NPIXEL_Y);
+        const Result_Tables_Layout layout =
+            Layout_Result_Tables(sizes, min_width, max_height, bar_width, bar_height, NPIXEL_X, NPIXEL_Y);
         Build_Sheet(layout);
         Exit_Flags = 0;
         while (!Exit_Flags) {

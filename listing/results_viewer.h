@@ -58,9 +58,8 @@ struct Result_Table_Size {
 // least min_width and the bar, at most the screen less 29) plus 16,
 // centred; the tables stand 4 pixels apart from 8 pixels inside its left
 // edge to 9 inside its right edge.
-Result_Tables_Layout Layout_Result_Tables(const std::vector<Result_Table_Size> &sizes,
-                                          int min_width, int max_height, int bar_width,
-                                          int bar_height, int screen_width, int screen_height);
+Result_Tables_Layout Layout_Result_Tables(const std::vector<Result_Table_Size> &sizes, int min_width, int max_height,
+                                          int bar_width, int bar_height, int screen_width, int screen_height);
 
 // The full-screen viewer of up to ten tables of the stream (appends
 // "#END_OF_TEXT" and rewinds it): search bar, tables, the menu "suchen",

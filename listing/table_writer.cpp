@@ -48,12 +48,9 @@ struct Special_Value {
     bool pad;
 };
 const Special_Value SPECIAL_VALUES[] = {
-    {TABLE_MINUS_INFINITY, "-∞ ", true},
-    {TABLE_PLUS_INFINITY, " ∞ ", true},
-    {TABLE_NOT_DETERMINED, "n.e.", true},
-    {TABLE_BLANK, " ", true},
-    {TABLE_AUTO, "auto", false},
-    {TABLE_DASHES, "---", false},
+    {TABLE_MINUS_INFINITY, "-∞ ", true},  {TABLE_PLUS_INFINITY, " ∞ ", true},
+    {TABLE_NOT_DETERMINED, "n.e.", true}, {TABLE_BLANK, " ", true},
+    {TABLE_AUTO, "auto", false},          {TABLE_DASHES, "---", false},
 };
 
 const Special_Value *Special_Of(double v)
@@ -159,8 +156,7 @@ Column_Data Gather(const Table_Column_Record &c, int rows)
         if (c.values)
             for (int i = 0; i < rows; i++) {
                 const char *t = reinterpret_cast<const char *>(Row_Address(c, i, d.slot));
-                std::memcpy(&d.texts[static_cast<size_t>(i) * d.slot], t,
-                            strnlen(t, d.slot - 1));
+                std::memcpy(&d.texts[static_cast<size_t>(i) * d.slot], t, strnlen(t, d.slot - 1));
             }
         d.values = d.texts.data();
         break;
@@ -175,12 +171,10 @@ Column_Data Gather(const Table_Column_Record &c, int rows)
         d.bars.assign(rows, Chosen_Bars_Record{0, 0, 0});
         if (c.values)
             for (int i = 0; i < rows; i++)
-                std::memcpy(&d.bars[i], Row_Address(c, i, sizeof(Chosen_Bars_Record)),
-                            sizeof(Chosen_Bars_Record));
+                std::memcpy(&d.bars[i], Row_Address(c, i, sizeof(Chosen_Bars_Record)), sizeof(Chosen_Bars_Record));
         d.values = d.bars.data();
         break;
-    case KIND_ROW_NUMBER:
-        break;
+    case KIND_ROW_NUMBER: break;
     }
     return d;
 }
@@ -199,15 +193,11 @@ std::vector<int> Marked_Rows(int code, const Column_Data &d, const std::vector<i
     }
     std::vector<int> rows;
     for (int mode : modes)
-        rows.push_back(Extreme_Row(mode, static_cast<int>(d.numbers.size()), d.numbers.data(),
-                                   selected.data()));
+        rows.push_back(Extreme_Row(mode, static_cast<int>(d.numbers.size()), d.numbers.data(), selected.data()));
     return rows;
 }
 
-bool Contains(const std::vector<int> &rows, int row)
-{
-    return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
+bool Contains(const std::vector<int> &rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
 
 int Sign_At(double v, int decimals)
 {
@@ -216,15 +206,14 @@ int Sign_At(double v, int decimals)
 }
 
 // Step 3 of the table: the rows shown (one mark per row).
-std::vector<int> Select_Rows(const Table_Column_Record *columns, const std::vector<Column_Data> &data,
-                             int rows, const int *visibility, int flags)
+std::vector<int> Select_Rows(const Table_Column_Record *columns, const std::vector<Column_Data> &data, int rows,
+                             const int *visibility, int flags)
 {
     std::vector<int> selected(rows, 1);
     if (flags & (TABLE_CHARACTERISTIC_ROWS | TABLE_EXTREME_ROWS)) {
         selected.assign(rows, 0);
         const int key = Writer.key_column;
-        const bool key_numeric = key >= 0 && key < static_cast<int>(data.size()) &&
-                                 data[key].kind == KIND_NUMBER;
+        const bool key_numeric = key >= 0 && key < static_cast<int>(data.size()) && data[key].kind == KIND_NUMBER;
         for (size_t k = 0; k < data.size(); k++) {
             const Column_Data &d = data[k];
             if (d.kind != KIND_NUMBER)
@@ -251,8 +240,7 @@ std::vector<int> Select_Rows(const Table_Column_Record *columns, const std::vect
                     selected[m] = selected[m + 1] = 1;
                 if (key_numeric && static_cast<int>(k) != key) {
                     const std::vector<double> &kv = data[key].numbers;
-                    if (Sign_At(kv[m + 1] - kv[m], columns[key].decimals) == 0 &&
-                        Sign_At(v[m + 1] - v[m], dec) != 0)
+                    if (Sign_At(kv[m + 1] - kv[m], columns[key].decimals) == 0 && Sign_At(v[m + 1] - v[m], dec) != 0)
                         selected[m] = selected[m + 1] = 1;
                 }
             }
@@ -291,9 +279,8 @@ struct Table_Extreme {
     int column = -1, row = -1;
 };
 
-void Find_Table_Extremes(int code, int columns, const std::vector<Column_Data> &data,
-                         const std::vector<int> &selected, Table_Extreme *largest,
-                         Table_Extreme *smallest)
+void Find_Table_Extremes(int code, int columns, const std::vector<Column_Data> &data, const std::vector<int> &selected,
+                         Table_Extreme *largest, Table_Extreme *smallest)
 {
     const bool want_max = code > columns || code == 999 || code == 9999 || code == 999999;
     const bool want_min = code < -columns || code == -999 || code == 9999 || code == 999999;
@@ -333,8 +320,7 @@ Table_Column_Record Table_Column_Defaults()
     return c;
 }
 
-void Set_Table_Column_Texts(Table_Column_Record *column, const char *caption, const char *title,
-                            const char *kind)
+void Set_Table_Column_Texts(Table_Column_Record *column, const char *caption, const char *title, const char *kind)
 {
     if (!column)
         return;
@@ -434,9 +420,8 @@ int Extreme_Row(int mode, int n, const double *values, const int *visibility)
     return row;
 }
 
-std::string Format_Table_Cell(const char *kind, const void *values, int row, int cell_width,
-                              int column_width, int decimals, double factor, int underline,
-                              int bold, const int *footnote)
+std::string Format_Table_Cell(const char *kind, const void *values, int row, int cell_width, int column_width,
+                              int decimals, double factor, int underline, int bold, const int *footnote)
 {
     const int c = std::max(cell_width, 1), a = column_width, b = decimals;
     const Column_Kind k = Kind_Of(kind);
@@ -452,8 +437,8 @@ std::string Format_Table_Cell(const char *kind, const void *values, int row, int
         cell = "  " + text.substr(0, e);
         if (static_cast<int>(text.size()) < e)
             cell.append(e - text.size(), ' ');
-        const int hidden = static_cast<int>(std::min<size_t>(text.size(), e)) -
-                           MT_String_Length(text.substr(0, e).c_str());
+        const int hidden =
+            static_cast<int>(std::min<size_t>(text.size(), e)) - MT_String_Length(text.substr(0, e).c_str());
         cell.append(std::max(hidden, 0), ' ');
         if (b > a && b > c)
             cell.erase(cell.size() - std::min<size_t>(cell.size(), b - c));
@@ -474,8 +459,7 @@ std::string Format_Table_Cell(const char *kind, const void *values, int row, int
         } else if (r.count > 0) {
             const double d = Table_Bar_Diameter(r.diameter_index);
             const std::string text =
-                r.bundle >= 2 ? Writer_Format(120, " ╬b%s%d %s %.0f %der Bnd.╬r", "╬u", r.count,
-                                              "î", d, r.bundle)
+                r.bundle >= 2 ? Writer_Format(120, " ╬b%s%d %s %.0f %der Bnd.╬r", "╬u", r.count, "î", d, r.bundle)
                               : Writer_Format(120, " ╬b%s%d %s %.0f╬r", "╬u", r.count, "î", d);
             cell = Blanks(c - MT_String_Length(text.c_str()) + 1) + text;
         }
@@ -551,8 +535,7 @@ void Mark_And_Sum(Table_Layout *t, int row_count, int flags)
         if (flags & TABLE_WIDTH_OF_LARGEST) {
             const int r = Extreme_Row(2, row_count, d.numbers.data(), t->selected.data());
             if (r >= 0)
-                d.width = MT_String_Length(
-                              Writer_Number(d.numbers[r] * c.factor, 0, 0, c.decimals).c_str()) + 1;
+                d.width = MT_String_Length(Writer_Number(d.numbers[r] * c.factor, 0, 0, c.decimals).c_str()) + 1;
         }
         if (c.sum) {
             t->any_sum = true;
@@ -648,16 +631,15 @@ void Build_Title_Lines(Table_Layout *t)
         const Column_Data &d = t->data[k];
         const bool numeric = d.kind == KIND_NUMBER;
         t->titles += "╬r" + Place_Title(t->work[k].title, w[k], t->work[k].decimals, numeric);
-        t->units += d.unit.empty() ? Blanks(w[k] + 1)
-                                   : Place_Title(d.unit.c_str(), w[k], t->work[k].decimals, numeric);
+        t->units += d.unit.empty() ? Blanks(w[k] + 1) : Place_Title(d.unit.c_str(), w[k], t->work[k].decimals, numeric);
     }
     for (std::string *line : {&t->captions, &t->titles, &t->units})
         if (line->size() > LINE_MAX)
             line->resize(LINE_MAX);
 }
 
-Table_Layout Lay_Out_Table(const Table_Column_Record *columns, int column_count, int row_count,
-                           const int *visibility, int flags)
+Table_Layout Lay_Out_Table(const Table_Column_Record *columns, int column_count, int row_count, const int *visibility,
+                           int flags)
 {
     Table_Layout t;
     t.work.assign(columns, columns + column_count);
@@ -679,10 +661,9 @@ void Write_Table_Head(FILE *stream, const Table_Layout &t, int flags, const int 
     if (!(flags & TABLE_NO_Y_MOVES))
         RBL_setYPositionCM(stream, 1, 0.1f);
     if (caption_counts && caption_texts) {
-        File_Printf(stream, "%s\n %d %d %d\n", RBL_SHOWTABLE, caption_counts[0], caption_counts[1],
-                    caption_counts[2]);
-        const int lines = std::max(caption_counts[0], 0) + std::max(caption_counts[1], 0) +
-                          std::max(caption_counts[2], 0);
+        File_Printf(stream, "%s\n %d %d %d\n", RBL_SHOWTABLE, caption_counts[0], caption_counts[1], caption_counts[2]);
+        const int lines =
+            std::max(caption_counts[0], 0) + std::max(caption_counts[1], 0) + std::max(caption_counts[2], 0);
         for (int i = 0; i < lines; i++)
             File_Printf(stream, " %s\n", caption_texts[i] ? caption_texts[i] : "");
     } else {
@@ -692,8 +673,8 @@ void Write_Table_Head(FILE *stream, const Table_Layout &t, int flags, const int 
     for (int k = 0; k + 1 < column_count; k++)
         if (t.work[k].tab_after)
             tab_count++;
-    File_Printf(stream, (flags & TABLE_NO_UNIT_LINE) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
-                t.any_caption ? 2 : 1, tab_count);
+    File_Printf(stream, (flags & TABLE_NO_UNIT_LINE) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", t.any_caption ? 2 : 1,
+                tab_count);
     if (flags & TABLE_EXTRA_HEAD)
         File_Printf(stream, " 0 0 0 0 0 0 0 %d", 2);
     File_Printf(stream, "\n");
@@ -716,8 +697,8 @@ void Write_Table_Head(FILE *stream, const Table_Layout &t, int flags, const int 
 
 // One line per shown row, with the marks, the table-wide extremes of the
 // marking code and the rules.
-void Write_Table_Rows(FILE *stream, const Table_Layout &t, int row_count, const int *rule_after,
-                      int marking_code, int flags)
+void Write_Table_Rows(FILE *stream, const Table_Layout &t, int row_count, const int *rule_after, int marking_code,
+                      int flags)
 {
     const int column_count = static_cast<int>(t.work.size());
     Table_Extreme largest, smallest;
@@ -755,8 +736,8 @@ void Write_Table_Rows(FILE *stream, const Table_Layout &t, int row_count, const 
             if (d.kind == KIND_NUMBER || d.kind == KIND_ROW_NUMBER) {
                 underline = Contains(d.underline_rows, row);
                 bold = Contains(d.bold_rows, row) || (c.row_bold_flags && c.row_bold_flags[row]);
-                const bool extreme = (largest.column == k && largest.row == row) ||
-                                     (smallest.column == k && smallest.row == row);
+                const bool extreme =
+                    (largest.column == k && largest.row == row) || (smallest.column == k && smallest.row == row);
                 if (extreme) {
                     if (extreme_bold)
                         bold = 1;
@@ -765,12 +746,11 @@ void Write_Table_Rows(FILE *stream, const Table_Layout &t, int row_count, const 
                 }
             }
             const int *footnote = c.footnote_numbers ? &c.footnote_numbers[row] : nullptr;
-            line += Format_Table_Cell(c.kind, d.values, row, t.widths[k], c.width, c.decimals, c.factor,
-                                      underline, bold, footnote);
+            line += Format_Table_Cell(c.kind, d.values, row, t.widths[k], c.width, c.decimals, c.factor, underline,
+                                      bold, footnote);
         }
         File_Printf(stream, "%s", line.c_str());
-        if (Writer.half_rule && step < static_cast<int>(Writer.half_rule->size()) &&
-            (*Writer.half_rule)[step])
+        if (Writer.half_rule && step < static_cast<int>(Writer.half_rule->size()) && (*Writer.half_rule)[step])
             File_Printf(stream, "\n%s", Rule(0.5, 0.5).c_str());
         if (rule_after && rule_after[row] && row != written.back())
             File_Printf(stream, "%s", Rule(1, 1).c_str());
@@ -830,10 +810,9 @@ void Write_Table_End(FILE *stream, int flags, int note_count, const char *const 
 
 }  // namespace
 
-int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns,
-               const int *visibility, const int *rule_after, int marking_code, int flags,
-               const int *caption_counts, const char *const *caption_texts, int note_count,
-               const char *const *notes)
+int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns, const int *visibility,
+               const int *rule_after, int marking_code, int flags, const int *caption_counts,
+               const char *const *caption_texts, int note_count, const char *const *notes)
 {
     if (!stream || column_count <= 0 || row_count <= 0 || !columns) {
         if (flags & TABLE_LISTING_FLAGS)
@@ -895,9 +874,9 @@ int Write_Table(FILE *stream, int row_count, int column_count, const Table_Colum
         notes.push_back(n.c_str());
     Writer.half_rule = options->half_rule.empty() ? nullptr : &options->half_rule;
     Writer.key_column = options->key_column;
-    const int result = RblTabelle(stream, column_count, row_count, columns, visibility.data(),
-                                  rules.empty() ? nullptr : rules.data(), 0, options->flags, nullptr,
-                                  nullptr, static_cast<int>(notes.size()), notes.data());
+    const int result =
+        RblTabelle(stream, column_count, row_count, columns, visibility.data(), rules.empty() ? nullptr : rules.data(),
+                   0, options->flags, nullptr, nullptr, static_cast<int>(notes.size()), notes.data());
     Writer.half_rule = nullptr;
     Writer.key_column = -1;
     return result;
@@ -913,8 +892,7 @@ void Set_Compact_Item_Texts(Compact_Table_Item *item, const char *name, const ch
         Copy_Text_Bounded(item->kind, kind, sizeof item->kind);
 }
 
-void Write_Compact_Table(FILE *stream, int item_count, int value_count,
-                         const Compact_Table_Item *items)
+void Write_Compact_Table(FILE *stream, int item_count, int value_count, const Compact_Table_Item *items)
 {
     if (!stream || !items || item_count <= 0 || value_count <= 0)
         return;
@@ -924,7 +902,9 @@ void Write_Compact_Table(FILE *stream, int item_count, int value_count,
         name_width = std::max(name_width, Printed_Width(it.name));
         kind_width = std::max(kind_width, Printed_Width(it.kind));
         for (int v = 0; v < value_count; v++)
-            cell_width = std::max(cell_width, Printed_Width(Format_Table_Cell(it.kind, it.values, v, it.width, it.width, it.decimals, it.factor, 0, 0, nullptr).c_str()));
+            cell_width = std::max(cell_width, Printed_Width(Format_Table_Cell(it.kind, it.values, v, it.width, it.width,
+                                                                              it.decimals, it.factor, 0, 0, nullptr)
+                                                                .c_str()));
     }
     RBL_setYPositionCM(stream, 1, 0.1f);
     File_Printf(stream, "%s\n 0 0 0\n 0 0 -1 -1 %d\n", RBL_SHOWTABLE, value_count + 1);
@@ -940,13 +920,12 @@ void Write_Compact_Table(FILE *stream, int item_count, int value_count,
     for (int i = 0; i < item_count; i++) {
         const Compact_Table_Item &it = items[i];
         const bool bars = Kind_Of(it.kind) == KIND_BARS;
-        const std::string name = bars ? Writer_Format(80, "╬u╬b%s╬r╬u", it.name)
-                                      : Writer_Format(80, "╬b%s╬r", it.name);
+        const std::string name = bars ? Writer_Format(80, "╬u╬b%s╬r╬u", it.name) : Writer_Format(80, "╬b%s╬r", it.name);
         const std::string kind = bars ? std::string() : Writer_Format(40, "%s╬r", it.kind);
         std::string line = " " + Pad_To(name, name_width) + " " + " " + Pad_To(kind, kind_width);
         for (int v = 0; v < value_count; v++)
-            line += Format_Table_Cell(it.kind, it.values, v, cell_width, it.width, it.decimals,
-                                      it.factor, bars ? 1 : 0, 0, nullptr);
+            line += Format_Table_Cell(it.kind, it.values, v, cell_width, it.width, it.decimals, it.factor, bars ? 1 : 0,
+                                      0, nullptr);
         if (i + 1 < item_count)
             line += Rule(1, 1);
         File_Printf(stream, "%s\n", line.c_str());

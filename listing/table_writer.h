@@ -68,8 +68,7 @@ struct Table_Column_Record {
 // The defaults of one column record.
 Table_Column_Record Table_Column_Defaults();
 // Caption, title and kind, each cut to its field (NULL leaves a field).
-void Set_Table_Column_Texts(Table_Column_Record *column, const char *caption, const char *title,
-                            const char *kind);
+void Set_Table_Column_Texts(Table_Column_Record *column, const char *caption, const char *title, const char *kind);
 
 // A row of a "GEW" column.
 struct Chosen_Bars_Record {
@@ -112,9 +111,8 @@ int Extreme_Row(int mode, int n, const double *values, const int *visibility);
 // The text of one cell: kind, the column's values (contiguous), the row, the
 // cell width, the column width and decimals (or slot size), the factor, the
 // marks and the cell's footnote number (NULL or 0: none).
-std::string Format_Table_Cell(const char *kind, const void *values, int row, int cell_width,
-                              int column_width, int decimals, double factor, int underline,
-                              int bold, const int *footnote);
+std::string Format_Table_Cell(const char *kind, const void *values, int row, int cell_width, int column_width,
+                              int decimals, double factor, int underline, int bold, const int *footnote);
 
 // What RblTabelle and Write_Table hand back.
 enum Table_Write_Result {
@@ -127,10 +125,9 @@ enum Table_Write_Result {
 // stream, columns or rows.  More columns than the capacity is a program
 // error of the caller: the message is shown, nothing is written and
 // TABLE_TOO_FEW_COLUMNS comes back for the caller to report.
-int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns,
-               const int *visibility, const int *rule_after, int marking_code, int flags,
-               const int *caption_counts, const char *const *caption_texts, int note_count,
-               const char *const *notes);
+int RblTabelle(FILE *stream, int column_count, int row_count, const Table_Column_Record *columns, const int *visibility,
+               const int *rule_after, int marking_code, int flags, const int *caption_counts,
+               const char *const *caption_texts, int note_count, const char *const *notes);
 
 struct Table_Options {
     int flags = 0;
@@ -160,8 +157,7 @@ struct Compact_Table_Item {
 // Name and kind cut to their fields.
 void Set_Compact_Item_Texts(Compact_Table_Item *item, const char *name, const char *kind);
 // One row per item: name, kind, value_count cells.
-void Write_Compact_Table(FILE *stream, int item_count, int value_count,
-                         const Compact_Table_Item *items);
+void Write_Compact_Table(FILE *stream, int item_count, int value_count, const Compact_Table_Item *items);
 
 // For tests: capacity 0, threshold 100, register empty.
 void Reset_Table_Writer_For_Tests();

@@ -152,8 +152,8 @@ bool Is_Known_Requirement(const char *requirement)
 
 std::string Value_Comparison(double value, double limit, int decimals)
 {
-    return Writer_Format(WRITER_FORMAT_MAX, "%.*f %c %.*f", decimals, value,
-                         Relation_Sign(value, limit, decimals), decimals, limit);
+    return Writer_Format(WRITER_FORMAT_MAX, "%.*f %c %.*f", decimals, value, Relation_Sign(value, limit, decimals),
+                         decimals, limit);
 }
 
 const char *Text_Or_Empty(const char *text) { return text ? text : ""; }
@@ -222,16 +222,15 @@ int Relation_Sign(double a, double b, int decimals)
     return Round_To_Decimals(a - b, decimals) > 0 ? '>' : '<';
 }
 
-const char *Comparison_Text(double a, double b, int decimals, double tolerance, int type,
-                            const char *name, const char *unit)
+const char *Comparison_Text(double a, double b, int decimals, double tolerance, int type, const char *name,
+                            const char *unit)
 {
     const char sign = Sign_Byte(Relation_Sign_Tolerant(a, b, decimals, tolerance));
     if (unit)
-        Comparison_Buffer = Writer_Format(WRITER_FORMAT_MAX, "%.*f %s %c %.*f %s", decimals, a,
-                                          unit, sign, decimals, b, unit);
-    else
         Comparison_Buffer =
-            Writer_Format(WRITER_FORMAT_MAX, "%.*f %c %.*f", decimals, a, sign, decimals, b);
+            Writer_Format(WRITER_FORMAT_MAX, "%.*f %s %c %.*f %s", decimals, a, unit, sign, decimals, b, unit);
+    else
+        Comparison_Buffer = Writer_Format(WRITER_FORMAT_MAX, "%.*f %c %.*f", decimals, a, sign, decimals, b);
     if (!name)
         return Comparison_Buffer.c_str();
     const double d = Round_To_Decimals(a - b, decimals);
@@ -239,13 +238,19 @@ const char *Comparison_Text(double a, double b, int decimals, double tolerance, 
     double governing = a;
     switch (type) {
     case 2: append = d > 0; break;
-    case 3: append = d < 0; governing = b; break;
-    case 4: append = d > 0; governing = b; break;
+    case 3:
+        append = d < 0;
+        governing = b;
+        break;
+    case 4:
+        append = d > 0;
+        governing = b;
+        break;
     default: append = d < 0; break;
     }
     if (append)
-        Comparison_Buffer += Writer_Format(WRITER_FORMAT_MAX, "  ê %s = %.*f %s", name, decimals,
-                                           governing, Text_Or_Empty(unit));
+        Comparison_Buffer +=
+            Writer_Format(WRITER_FORMAT_MAX, "  ê %s = %.*f %s", name, decimals, governing, Text_Or_Empty(unit));
     return Comparison_Buffer.c_str();
 }
 
@@ -277,8 +282,7 @@ void Replace_Keeping_Markup(char *text, const char *pattern, const char *replace
     const size_t pattern_length = std::strlen(pattern);
     std::string result;
     size_t from = 0;
-    for (size_t at; (at = original.find(pattern, from)) != std::string::npos;
-         from = at + pattern_length) {
+    for (size_t at; (at = original.find(pattern, from)) != std::string::npos; from = at + pattern_length) {
         result.append(original, from, at - from);
         result += replacement;
         for (const char *code : REOPENED)
@@ -382,31 +386,28 @@ void Write_Program_Version_Line(FILE *stream, const char *program_name)
     Set_Left_Margin(stream, left);
 }
 
-char *Requirement_Text(const char *name, double value, const char *requirement, double limit,
-                       int decimals, char *out, size_t size)
+char *Requirement_Text(const char *name, double value, const char *requirement, double limit, int decimals, char *out,
+                       size_t size)
 {
     if (!out || size == 0)
         return out;
     std::string text = Value_Comparison(value, limit, decimals);
     if (Requirement_Missed(requirement, Round_To_Decimals(value - limit, decimals)))
-        text += Writer_Format(WRITER_FORMAT_MAX, "  ê  %s = %.*f", Text_Or_Empty(name),
-                              decimals, limit);
+        text += Writer_Format(WRITER_FORMAT_MAX, "  ê  %s = %.*f", Text_Or_Empty(name), decimals, limit);
     Copy_Text_Bounded(out, text.c_str(), size);
     return out;
 }
 
-int Write_Requirement_Line(FILE *stream, const char *left, double value, const char *requirement,
-                           double limit, int decimals, const char *unit, const char *met_text,
-                           const char *not_met_text)
+int Write_Requirement_Line(FILE *stream, const char *left, double value, const char *requirement, double limit,
+                           int decimals, const char *unit, const char *met_text, const char *not_met_text)
 {
     const std::string comparison = Value_Comparison(value, limit, decimals);
     const bool met = !Is_Known_Requirement(requirement) ||
                      !Requirement_Missed(requirement, Round_To_Decimals(value - limit, decimals));
     const char *style = met ? "" : "╬b";
     const char *tail = met ? Text_Or_Empty(met_text) : Text_Or_Empty(not_met_text);
-    const std::string line = Writer_Format(4 * WRITER_FORMAT_MAX, "%s %s%s╬r %s %s%s",
-                                           Text_Or_Empty(left), style, comparison.c_str(),
-                                           Text_Or_Empty(unit), style, tail);
+    const std::string line = Writer_Format(4 * WRITER_FORMAT_MAX, "%s %s%s╬r %s %s%s", Text_Or_Empty(left), style,
+                                           comparison.c_str(), Text_Or_Empty(unit), style, tail);
     const bool marker = !met && not_met_text && *not_met_text;
     Write_Marked_Paragraph(stream, line.c_str(), marker ? 0 : 1);
     return met ? 1 : 0;
@@ -475,30 +476,28 @@ int Tab_Row_3(FILE *stream, const char *text1, const char *text2, const char *fo
     return Tab_Cell(stream, third);
 }
 
-void Tab_Comparison_Row(FILE *stream, const char *text1, const char *text2, const char *format_a,
-                        double a, int sign, const char *format_b, double b)
+void Tab_Comparison_Row(FILE *stream, const char *text1, const char *text2, const char *format_a, double a, int sign,
+                        const char *format_b, double b)
 {
-    const std::string cell = Writer_Cut(
-        (Writer_Format(WRITER_FORMAT_MAX, format_a, a) + " " + Sign_Byte(sign) + " " +
-         Writer_Format(WRITER_FORMAT_MAX, format_b, b))
-            .c_str(),
-        199);
+    const std::string cell = Writer_Cut((Writer_Format(WRITER_FORMAT_MAX, format_a, a) + " " + Sign_Byte(sign) + " " +
+                                         Writer_Format(WRITER_FORMAT_MAX, format_b, b))
+                                            .c_str(),
+                                        199);
     Tab_Row_3(stream, text1, text2, "%s", cell.c_str());
 }
 
-void Tab_Comparison_Row_Marked(FILE *stream, const char *text1, const char *text2,
-                               const char *format_a, double a, int sign, const char *format_b,
-                               double b, int fulfilled, const char *note)
+void Tab_Comparison_Row_Marked(FILE *stream, const char *text1, const char *text2, const char *format_a, double a,
+                               int sign, const char *format_b, double b, int fulfilled, const char *note)
 {
     if (fulfilled) {
         Tab_Comparison_Row(stream, text1, text2, format_a, a, sign, format_b, b);
         return;
     }
-    const std::string cell = Writer_Cut(
-        ("╬b" + Writer_Format(WRITER_FORMAT_MAX, format_a, a) + "╬b " + Sign_Byte(sign) + " ╬b" +
-         Writer_Format(WRITER_FORMAT_MAX, format_b, b) + "╬b  " + Text_Or_Empty(note))
-            .c_str(),
-        199);
+    const std::string cell =
+        Writer_Cut(("╬b" + Writer_Format(WRITER_FORMAT_MAX, format_a, a) + "╬b " + Sign_Byte(sign) + " ╬b" +
+                    Writer_Format(WRITER_FORMAT_MAX, format_b, b) + "╬b  " + Text_Or_Empty(note))
+                       .c_str(),
+                   199);
     Tab_Row_3(stream, text1, text2, "%s", cell.c_str());
     Paragraph_Add_Space(-0.38);
     const double former = Paragraph_Get_Pair_First();

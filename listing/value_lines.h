@@ -32,8 +32,8 @@ int Relation_Sign(double a, double b, int decimals);
 // of the type holds (type 2: a > b gives a; 3: a < b gives b; 4: a > b gives
 // b; other types: a < b gives a).  Returns the module's comparison buffer,
 // which the next call overwrites.  Name and unit are written as data.
-const char *Comparison_Text(double a, double b, int decimals, double tolerance, int type,
-                            const char *name, const char *unit);
+const char *Comparison_Text(double a, double b, int decimals, double tolerance, int type, const char *name,
+                            const char *unit);
 
 // Trimmed_Length (the length without trailing blanks) is common's
 // (common/text_file.h).
@@ -55,21 +55,18 @@ void Replace_Keeping_Markup(char *text, const char *pattern, const char *replace
 
 // A paragraph in the text font: zero trimming when switched on, ² and ³ as
 // superscripts.  Without a stream nothing is written.
-void Write_Listing_Paragraph(FILE *stream, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+void Write_Listing_Paragraph(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // The text after one tab stop at the position (cm).  The result of
 // Paragraph_End.
 int Write_Tabbed_Text(FILE *stream, double position, const char *text);
-int Write_Tabbed_Printf(FILE *stream, double position, const char *format, ...)
-    __attribute__((format(printf, 3, 4)));
+int Write_Tabbed_Printf(FILE *stream, double position, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // The text as a paragraph kept with the next line; with no_marker 0 a bold
 // "!!" at the right page edge beside it.
 void Write_Marked_Paragraph(FILE *stream, const char *text, int no_marker);
 // One line in the small font (3) or the large font (5).  Return the length
 // of the formatted text.
 int Write_Small_Text(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
-int Write_Small_Text_Always(FILE *stream, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+int Write_Small_Text_Always(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int Write_Large_Text(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // The version line of the program at the right page edge, in the small
 // font: the version text of the installed reader (page_head.h), else
@@ -79,15 +76,14 @@ void Write_Program_Version_Line(FILE *stream, const char *program_name);
 // "value sign limit" at the decimals into out (size bytes, always
 // terminated); when the requirement ("<=", "=<", ">=", "=>", "<", ">") is
 // missed "  -> name = limit" is appended.  Returns out.
-char *Requirement_Text(const char *name, double value, const char *requirement, double limit,
-                       int decimals, char *out, size_t size);
+char *Requirement_Text(const char *name, double value, const char *requirement, double limit, int decimals, char *out,
+                       size_t size);
 // The line "left comparison unit text": met, the text when met; missed, the
 // comparison and the not-met text in bold with the "!!" marker when a
 // not-met text is given.  1 when the requirement is met, else 0.  Absent
 // texts count as empty.
-int Write_Requirement_Line(FILE *stream, const char *left, double value, const char *requirement,
-                           double limit, int decimals, const char *unit, const char *met_text,
-                           const char *not_met_text);
+int Write_Requirement_Line(FILE *stream, const char *left, double value, const char *requirement, double limit,
+                           int decimals, const char *unit, const char *met_text, const char *not_met_text);
 
 // Tabulated lines: Begin_Tab_Lines sets the column layout (positions in cm;
 // a first position of 0 puts the first column at the margin), each
@@ -106,13 +102,12 @@ int Tab_Row_3(FILE *stream, const char *text1, const char *text2, const char *fo
     __attribute__((format(printf, 4, 5)));
 // Third cell: a by format_a, " sign ", b by format_b (at most 199
 // characters); each format a program constant taking one double.
-void Tab_Comparison_Row(FILE *stream, const char *text1, const char *text2, const char *format_a,
-                        double a, int sign, const char *format_b, double b);
+void Tab_Comparison_Row(FILE *stream, const char *text1, const char *text2, const char *format_a, double a, int sign,
+                        const char *format_b, double b);
 // The same; not fulfilled: the comparison in bold, the note after it and
 // the "!!" marker at the right page edge.
-void Tab_Comparison_Row_Marked(FILE *stream, const char *text1, const char *text2,
-                               const char *format_a, double a, int sign, const char *format_b,
-                               double b, int fulfilled, const char *note);
+void Tab_Comparison_Row_Marked(FILE *stream, const char *text1, const char *text2, const char *format_a, double a,
+                               int sign, const char *format_b, double b, int fulfilled, const char *note);
 // Paragraph_Add_Space(0.38 n).
 void Add_Line_Space(double n);
 // Paragraph_End and the tab-line state cleared; the result of Paragraph_End.

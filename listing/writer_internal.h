@@ -14,8 +14,7 @@ enum { WRITER_FORMAT_MAX = 255 };
 // printf of a program format into at most max_chars characters: a longer
 // text is cut; a NULL format gives "".
 std::string Writer_Format_V(size_t max_chars, const char *format, va_list args);
-std::string Writer_Format(size_t max_chars, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+std::string Writer_Format(size_t max_chars, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 // The GUI library's formatNumber as a string (the buffer sized for the width).
 std::string Writer_Number(double value, int flags, int width, int decimals);

@@ -78,8 +78,7 @@ double Buckling_Height_Of(int support_kind, double d, double h, double l, double
     s->rho2 = rho2;
     if (!ec6) {
         switch (support_kind) {
-        case 1:
-            return rho2 * h;
+        case 1: return rho2 * h;
         case 2: {
             const double hk = rho2 * h / (1.0 + Square(rho2 * h / (3.0 * l)));
             return hk < 0.3 * h ? 0.3 * h : hk;
@@ -88,8 +87,7 @@ double Buckling_Height_Of(int support_kind, double d, double h, double l, double
             if (l < h)
                 return 0.5 * l;
             return rho2 * h / (1.0 + Square(rho2 * h / l));
-        default:
-            return 0.0;
+        default: return 0.0;
         }
     }
 
@@ -98,8 +96,7 @@ double Buckling_Height_Of(int support_kind, double d, double h, double l, double
     s->alpha3 = alpha3;
     s->alpha4 = alpha4;
     switch (support_kind) {
-    case 1:
-        return rho2 * h;
+    case 1: return rho2 * h;
     case 2: {
         double rho3 = rho2 / (1.0 + Square(alpha3 * rho2 * h / (3.0 * l)));
         s->rho_raw = rho3;
@@ -108,12 +105,11 @@ double Buckling_Height_Of(int support_kind, double d, double h, double l, double
         return rho3 * h;
     }
     case 3: {
-        const double rho4 = alpha4 * h / l > 1.0 ? 0.5 * l / (alpha4 * h)
-                                                 : rho2 / (1.0 + Square(alpha4 * rho2 * h / l));
+        const double rho4 =
+            alpha4 * h / l > 1.0 ? 0.5 * l / (alpha4 * h) : rho2 / (1.0 + Square(alpha4 * rho2 * h / l));
         return rho4 * h;
     }
-    default:
-        return 0.0;
+    default: return 0.0;
     }
 }
 

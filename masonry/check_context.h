@@ -30,8 +30,8 @@ struct Check_Context {
     double foot_e;      // m, added to perpendicular eccentricities
     int whole_wall;     // row forces are whole-wall values
     // The eleven switches as left on for this call.
-    int compression, flexural_tension, shear, buckling, basement, partial_area, minimum_load,
-        planned_eccentricity, edge_strain, unintended_horizontal, combined;
+    int compression, flexural_tension, shear, buckling, basement, partial_area, minimum_load, planned_eccentricity,
+        edge_strain, unintended_horizontal, combined;
 };
 
 // The texts the checks write.

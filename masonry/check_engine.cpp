@@ -68,8 +68,7 @@ void Report_Material_Failure(FILE *error_file, const Masonry_Material *m, int ec
     if (ec6 && !m->user_defined) {
         char text[MASONRY_FK_TEXT_MIN] = "";
         int fallback = 0;
-        Masonry_Fk(m->sfk, m->mortar, m->unit_kind, m->unit_sort, m->catalogue_slot, 0, m->bonded,
-                   text, &fallback);
+        Masonry_Fk(m->sfk, m->mortar, m->unit_kind, m->unit_sort, m->catalogue_slot, 0, m->bonded, text, &fallback);
         if ((m->fk < 0.001 || fallback) && text[0])
             Format_Fprintf(error_file, "%s\n", text);
     }
@@ -99,8 +98,7 @@ void Take_Switches(Check_Context &c)
 void Requested_Checks(Check_Context &c)
 {
     if (c.record->whole_wall_forces)
-        c.minimum_load = c.partial_area = c.basement = c.unintended_horizontal = c.edge_strain =
-            c.flexural_tension = 0;
+        c.minimum_load = c.partial_area = c.basement = c.unintended_horizontal = c.edge_strain = c.flexural_tension = 0;
     uint32_t &requested = c.results->requested;
     const int load_planes = c.options->load_planes;
     if (c.ec6)
@@ -248,8 +246,8 @@ double Largest_Utilisation(const Check_Context &c)
         u = std::max({u, res.sls_results[i].u_inplane, res.sls_results[i].u_perp});
     for (int i = 0; i < r.uls_row_count && i < CHECK_ROWS; i++) {
         const Check_Row_Result &x = res.row_results[i];
-        u = std::max({u, x.u_perp, x.u_inplane, x.u_biaxial, x.buck_u_inplane, x.buck_u_perp,
-                      x.buck_u_biaxial, x.comb_u, x.shear_u_perp, x.shear_u_inplane});
+        u = std::max({u, x.u_perp, x.u_inplane, x.u_biaxial, x.buck_u_inplane, x.buck_u_perp, x.buck_u_biaxial,
+                      x.comb_u, x.shear_u_perp, x.shear_u_inplane});
     }
     return std::max({u, res.area_utilisation, res.area_utilisation2, res.u_n, res.u_mz, res.basement_u});
 }
@@ -302,8 +300,7 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
     }
 
     if (!(c.compression || c.flexural_tension || c.shear || c.buckling || c.basement || c.partial_area ||
-          c.minimum_load || c.planned_eccentricity || c.edge_strain || c.unintended_horizontal ||
-          c.combined)) {
+          c.minimum_load || c.planned_eccentricity || c.edge_strain || c.unintended_horizontal || c.combined)) {
         res.status |= CHECK_NO_LOADS;
         return 0;
     }

@@ -240,8 +240,7 @@ void Din_Phi_Lines(const Check_Context &c, double phi0, double slenderness, doub
         File_Printf(f, "  ê  Ñ╬\\m╬r = %.2lf", phim);
     if (phim < 0.001) {
         File_Printf(f, "\n  ê  Fehler");
-        File_Printf(f, ", da e╬\\m╬r > 0.5%s(1-┼%s0.024/1.14)%s%s = %.2lf cm", DOT, DOT, DOT,
-                    span_name,
+        File_Printf(f, ", da e╬\\m╬r > 0.5%s(1-┼%s0.024/1.14)%s%s = %.2lf cm", DOT, DOT, DOT, span_name,
                     0.5 * (1.0 - slenderness * 0.024 / 1.14) * span_cm);
     }
     File_Printf(f, "\n");
@@ -354,8 +353,8 @@ void Buckling_In_Plane(const Check_Context &c, const Design_Row &row, const Chec
     } else {
         Annex_G_E_Source source = E_OF_TABLE_NA12;
         const double e_mod = c.national ? 700.0 * res.material.fk : Recommended_E(res.material, &source);
-        Annex_G_Lines(c, 1.0 - 2.0 * x.em_inplane / l, x.phim_inplane, slenderness, x.em_inplane, l, e_mod,
-                      source, "  mit A╬\\1╬r = 1-2%se╬\\mk╬r/l╬\\w╬r = %.2lf,",
+        Annex_G_Lines(c, 1.0 - 2.0 * x.em_inplane / l, x.phim_inplane, slenderness, x.em_inplane, l, e_mod, source,
+                      "  mit A╬\\1╬r = 1-2%se╬\\mk╬r/l╬\\w╬r = %.2lf,",
                       "  u = (┼-0.063)/(0.73-1.17%se╬\\mk╬r/l╬\\w╬r) = %.2lf\n");
     }
     Buckling_Result(c, x.phim_inplane, x.buck_nrd_inplane, x.buck_n_ed, "s");
@@ -403,7 +402,8 @@ void Shear_Strength_Lines(const Check_Context &c, double sigma, double fvd)
                 o->head_joint_unmortared ? "un" : "");
     const double c0 = o->head_joint_unmortared ? (c.national ? 2.0 / 3.0 : 0.5) : 1.0;
     const double raw = c0 * fvk0 + k * sigma;
-    File_Printf(f, " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+╞%s╠╬\\Dd╬r = %.2lf N/mm²  mit  ╞ = %.1lf\n",
+    File_Printf(f,
+                " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+╞%s╠╬\\Dd╬r = %.2lf N/mm²  mit  ╞ = %.1lf\n",
                 DOT, raw, k);
     const double fvk = Shear_Strength_Used(c, sigma);
     if (recommended && fvk < raw)
@@ -485,12 +485,15 @@ void Plate_Shear_Lines(const Check_Context &c, const Design_Row &row, const Chec
     Shear_Strength_Lines(c, x.sigma_perp, x.fvd_perp);
     Factor_C_Line(c, Shear_Factor_C_Used(c, 0), 0);
     if (compressed_length)
-        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\c╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
-                        x.vrd_perp, x.shear_v_perp);
+        Resistance_Line(
+            c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\c╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+            x.vrd_perp, x.shear_v_perp);
     else
-        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\w╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
-                        x.vrd_perp, x.shear_v_perp);
-    Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "p", x.shear_v_perp, x.vrd_perp);
+        Resistance_Line(
+            c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sl╬\\w╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+            x.vrd_perp, x.shear_v_perp);
+    Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "p", x.shear_v_perp,
+                     x.vrd_perp);
 }
 
 // The wall-plane shear; returns the wall-plane U before a further failure
@@ -531,7 +534,8 @@ double Wall_Plane_Lines(const Check_Context &c, const Design_Row &row, const Che
             File_Printf(f, " rechnerische Wandlänge ║╬\\s╬r");
             File_Printf(f, " = l╬\\c╬r = %.3lf m\n", x.alpha_s_inplane);
         }
-        File_Printf(f, " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r%sd╬\\w╬r = %.3lf m²\n", DOT, x.ac_inplane);
+        File_Printf(f, " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r%sd╬\\w╬r = %.3lf m²\n", DOT,
+                    x.ac_inplane);
         File_Printf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n", sigma);
         const int unmortared = o->head_joint_unmortared;
         const double fvk0 = Fvk0_Of(c) * (unmortared ? 0.5 : 1.0);
@@ -539,26 +543,33 @@ double Wall_Plane_Lines(const Check_Context &c, const Design_Row &row, const Che
         const double aerated = o->block_kind == 4 && !unmortared ? 1.2 : 1.0;
         File_Printf(f, " Haftscherfestigkeit f╬\\vk0╬r = %.2lf N/mm² (Stoßfugen %svermörtelt)\n", fvk0,
                     unmortared ? "un" : "");
-        File_Printf(f, " charakteristische Schubfestigkeit f╬\\vk1╬r = f╬\\vk0╬r+╞%s╠╬\\Dd╬r = %.2lf N/mm²  mit  ╞ = %.1lf\n",
-                    DOT, fvk1, 0.4);
+        File_Printf(
+            f, " charakteristische Schubfestigkeit f╬\\vk1╬r = f╬\\vk0╬r+╞%s╠╬\\Dd╬r = %.2lf N/mm²  mit  ╞ = %.1lf\n",
+            DOT, fvk1, 0.4);
         double fvk2;
         if (!recommended) {
             fvk2 = 0.45 * std::sqrt(m.fbt * m.fbt + m.fbt * sigma) * aerated;
-            File_Printf(f, "                                   f╬\\vk2╬r = 0.45%sf╬\\bt╬r%ssqrt(1+╠╬\\Dd╬r/f╬\\bt╬r) = %.2lf N/mm²\n",
-                        DOT, DOT, fvk2);
+            File_Printf(
+                f,
+                "                                   f╬\\vk2╬r = 0.45%sf╬\\bt╬r%ssqrt(1+╠╬\\Dd╬r/f╬\\bt╬r) = %.2lf N/mm²\n",
+                DOT, DOT, fvk2);
         } else {
             const double share = unmortared ? 0.045 : 0.065 * aerated;
             fvk2 = share * m.fbt;
-            File_Printf(f, "                                   f╬\\vk2╬r = %.3lf%sf╬\\bt╬r = %.2lf N/mm²  mit  f╬\\bt╬r = %.2lf N/mm²\n",
-                        share, DOT, fvk2, m.fbt);
+            File_Printf(
+                f,
+                "                                   f╬\\vk2╬r = %.3lf%sf╬\\bt╬r = %.2lf N/mm²  mit  f╬\\bt╬r = %.2lf N/mm²\n",
+                share, DOT, fvk2, m.fbt);
         }
         fvd = std::min(fvk1, fvk2) / m.gamma_M;
-        File_Printf(f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = min(f╬\\vk1╬r,f╬\\vk2╬r)/└╬\\M╬r = %.2lf N/mm²\n", fvd);
+        File_Printf(
+            f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = min(f╬\\vk1╬r,f╬\\vk2╬r)/└╬\\M╬r = %.2lf N/mm²\n", fvd);
         *factor = Shear_Factor_C_Used(c, 1);
         Factor_C_Line(c, *factor, 1);
         vrd = x.alpha_s_inplane * d * fvd / *factor * 1000.0;
-        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r / c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
-                        vrd, x.shear_v_inplane);
+        Resistance_Line(
+            c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r / c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+            vrd, x.shear_v_inplane);
     } else {
         if (!recommended && o->shear_alpha >= 0.001) {
             File_Printf(f, " rechnerische Wandlänge (Eingabewert) ║╬\\s╬r");
@@ -570,15 +581,17 @@ double Wall_Plane_Lines(const Check_Context &c, const Design_Row &row, const Che
             File_Printf(f, " rechnerische Wandlänge ║╬\\s╬r");
             File_Printf(f, " = l╬\\c╬r = %.3lf m\n", x.alpha_s_inplane);
         }
-        File_Printf(f, " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r%sd╬\\w╬r = %.3lf m²\n", DOT, x.ac_inplane);
+        File_Printf(f, " Fläche des überdrückten Querschnitts A╬\\c╬r = l╬\\c╬r%sd╬\\w╬r = %.3lf m²\n", DOT,
+                    x.ac_inplane);
         File_Printf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n", sigma);
         fvd = Shear_Strength_Used(c, sigma) / m.gamma_M;
         Shear_Strength_Lines(c, sigma, fvd);
         *factor = Shear_Factor_C_Used(c, 0);
         Factor_C_Line(c, *factor, 0);
         vrd = x.alpha_s_inplane * fvd * d / *factor * 1000.0;
-        Resistance_Line(c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
-                        vrd, x.shear_v_inplane);
+        Resistance_Line(
+            c, " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r%sf╬\\vd╬r%sd╬\\w╬r/c = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
+            vrd, x.shear_v_inplane);
     }
     Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane, vrd);
     return vrd > 0.0 ? x.shear_v_inplane / vrd : 10.0;
@@ -608,7 +621,8 @@ void Further_Mode_Lines(const Check_Context &c, const Design_Row &row, const Che
                         " aufnehmbare Querkraft V╬\\Rd╬r = (f╬\\k╬r%sd╬\\w╬r%sl╬\\c╬r-└╬\\M╬r%sN╬\\Ed╬r)%s(ü/h╬\\St╬r)/"
                         "(└╬\\M╬r%sc) = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n",
                         DOT, DOT, DOT, DOT, DOT, v_rd, Relation_Sign_GE(v_rd, x.shear_v_inplane), x.shear_v_inplane);
-            Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane, v_rd);
+            Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane,
+                             v_rd);
         }
     }
     if ((row.tag == ROW_TAG_NONE || row.tag == ROW_TAG_MID) && o->head_joint_unmortared && o->element_masonry &&
@@ -616,11 +630,13 @@ void Further_Mode_Lines(const Check_Context &c, const Design_Row &row, const Che
         const double l_st = o->block_length, h_st = o->block_height;
         const double v_rd = 2.0 / 3.0 * (l_st / h_st + l_st * 0.001 / c.h) * x.shear_n_ed / gamma_m;
         File_Printf(f, " ╬_Fugenversagen durch Klaffen der Lagerfugen in Wandmitte╬r (h╬\\St╬r > l╬\\St╬r):\n");
-        File_Printf(f,
-                    " aufnehmbare Querkraft V╬\\Rd╬r = 2/3%s(l╬\\St╬r/h╬\\St╬r+l╬\\St╬r/h╬\\w╬r)%sN╬\\Ed╬r/└╬\\M╬r = %.2lf kN"
-                    "  %s  V╬\\Ed╬r = %.2lf kN\n",
-                    DOT, DOT, v_rd, Relation_Sign_GE(v_rd, x.shear_v_inplane), x.shear_v_inplane);
-        Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane, v_rd);
+        File_Printf(
+            f,
+            " aufnehmbare Querkraft V╬\\Rd╬r = 2/3%s(l╬\\St╬r/h╬\\St╬r+l╬\\St╬r/h╬\\w╬r)%sN╬\\Ed╬r/└╬\\M╬r = %.2lf kN"
+            "  %s  V╬\\Ed╬r = %.2lf kN\n",
+            DOT, DOT, v_rd, Relation_Sign_GE(v_rd, x.shear_v_inplane), x.shear_v_inplane);
+        Utilisation_Line(c, " Querschnittsausnutzung U╬\\%s╬r = V╬\\Ed╬r/V╬\\Rd╬r = %.3lf", "s", x.shear_v_inplane,
+                         v_rd);
     }
 }
 
@@ -646,12 +662,15 @@ void Combined_Row(const Check_Context &c, const Check_Row_Result &x)
         File_Printf(f, " Abminderungsfaktoren aus Druck, Knicken Ñ╬\\b%s╬r = %.2lf,  Ñ╬\\k%s╬r = %.2lf\n", "p",
                     x.phi_perp, "s", x.phim_inplane);
     if (std::fabs(c.l - c.d) < 0.001)
-        File_Printf(f, " Abminderungsfaktor kombiniert  Ñ╬\\m╬r = min(Ñ╬\\k%s╬r%sÑ╬\\b%s╬r, Ñ╬\\b%s╬r%sÑ╬\\k%s╬r) = %.2lf\n", "p",
-                    DOT, "s", "p", DOT, "s", x.comb_phi);
+        File_Printf(
+            f, " Abminderungsfaktor kombiniert  Ñ╬\\m╬r = min(Ñ╬\\k%s╬r%sÑ╬\\b%s╬r, Ñ╬\\b%s╬r%sÑ╬\\k%s╬r) = %.2lf\n",
+            "p", DOT, "s", "p", DOT, "s", x.comb_phi);
     else if (took_a)
-        File_Printf(f, " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\k%s╬r%sÑ╬\\b%s╬r = %.2lf\n", "p", DOT, "s", x.comb_phi);
+        File_Printf(f, " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\k%s╬r%sÑ╬\\b%s╬r = %.2lf\n", "p", DOT, "s",
+                    x.comb_phi);
     else
-        File_Printf(f, " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\b%s╬r%sÑ╬\\k%s╬r = %.2lf\n", "p", DOT, "s", x.comb_phi);
+        File_Printf(f, " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\b%s╬r%sÑ╬\\k%s╬r = %.2lf\n", "p", DOT, "s",
+                    x.comb_phi);
     Resistance_Line(c, " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r%sA%sf╬\\d╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n",
                     x.comb_nrd, x.comb_n_ed);
     Utilisation_Line(c, " Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = %.3lf", nullptr, x.comb_n_ed, x.comb_nrd);
@@ -685,7 +704,8 @@ void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, double a1, dou
                         2.0 * d * d, d / 6.0 * 100.0);
             File_Printf(f, "  Pressungsfaktor ║ = 1+0.1%sa╬\\1╬r/l╬\\1╬r ≤ 1.5  ê  ║ = %.3lf\n", DOT, res.area_alpha);
         } else {
-            File_Printf(f, ", jedoch\n  A╬\\1╬r ≥ 2%sd╬\\w╬r² = %.3lf m² oder e╬\\1╬r ≥ d╬\\w╬r/6 = %.1lf cm gilt:", DOT,
+            File_Printf(f,
+                        ", jedoch\n  A╬\\1╬r ≥ 2%sd╬\\w╬r² = %.3lf m² oder e╬\\1╬r ≥ d╬\\w╬r/6 = %.1lf cm gilt:", DOT,
                         2.0 * d * d, d / 6.0 * 100.0);
             File_Printf(f, " Pressungsfaktor ║ = %.0lf\n", res.area_alpha);
         }
@@ -700,10 +720,12 @@ void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, double a1, dou
     const double r = a_ef > 0.0 ? std::min(a1_m2 / a_ef, 0.45) : 0.45;
     const double beta = (1.0 + 0.3 * a1 / h_c) * (1.5 - 1.1 * r);
     File_Printf(f, " Höhe der Wand bis zur Ebene der Lasteintragung h╬\\c╬r = %.3lf m\n", c.h);
-    File_Printf(f, " wirksame Lastausbreitungslänge in halber Wandhöhe bei 60° Lastausbreitung l╬\\efm╬r = %.3lf m\n", l_efm);
+    File_Printf(f, " wirksame Lastausbreitungslänge in halber Wandhöhe bei 60° Lastausbreitung l╬\\efm╬r = %.3lf m\n",
+                l_efm);
     File_Printf(f, " wirksame Wandfläche A╬\\ef╬r = l╬\\efm╬r%sd╬\\w╬r = %.3lf m²\n", DOT, a_ef);
     File_Printf(f, " Bedingung: A╬\\1╬r/A╬\\ef╬r = %.3lf ≤ 0.45\n", r);
-    File_Printf(f, " Pressungsfaktor ║ = (1+0.3%sa╬\\1╬r/h╬\\c╬r)%s(1.5-1.1%sA╬\\1╬r/A╬\\ef╬r) = %.3lf", DOT, DOT, DOT, beta);
+    File_Printf(f, " Pressungsfaktor ║ = (1+0.3%sa╬\\1╬r/h╬\\c╬r)%s(1.5-1.1%sA╬\\1╬r/A╬\\ef╬r) = %.3lf", DOT, DOT, DOT,
+                beta);
     const double beta_max = std::min(1.25 + a1 / (2.0 * h_c), 1.5);
     if (beta < 1.0) {
         File_Printf(f, " < 1  ê  ║ = %.0lf\n", res.area_alpha);
@@ -741,8 +763,10 @@ void Arching_Lines(const Check_Context &c, const char *slenderness_format, const
     const double q = c.fd * (c.d / span) * (c.d / span);
     const double m_brd = q * c.d * c.d / 6.0 * 1000.0;
     File_Printf(f, q_format, DOT, q);
-    File_Printf(f, " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
-                DOT, m_brd, Relation_Sign_GE(m_brd, m_ed));
+    File_Printf(
+        f,
+        " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
+        DOT, m_brd, Relation_Sign_GE(m_brd, m_ed));
     Utilisation_Line(c, u_format, nullptr, m_ed, m_brd);
 }
 
@@ -759,10 +783,7 @@ void Protocol_Compression_Heading(Check_Context &c)
     File_Printf(c.listing, " ╬Sim Grenzzustand der Tragfähigkeit\n");
 }
 
-void Protocol_Buckling_Heading(Check_Context &c)
-{
-    File_Printf(c.listing, " ╬H╬NNachweis der Knicksicherheit╬r\n");
-}
+void Protocol_Buckling_Heading(Check_Context &c) { File_Printf(c.listing, " ╬H╬NNachweis der Knicksicherheit╬r\n"); }
 
 void Protocol_Compression_Rows(Check_Context &c)
 {
@@ -798,7 +819,8 @@ void Protocol_Buckling_Rows(Check_Context &c)
     if (r.uls_row_count == 0)
         return;
     if (res.slenderness > c.lambda_limit + 0.001)
-        File_Printf(c.listing, " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n", c.lambda_limit);
+        File_Printf(c.listing, " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n",
+                    c.lambda_limit);
     if (r.whole_wall_forces && res.slenderness_length > c.lambda_limit + 0.001)
         File_Printf(c.listing, "             ┼ = h╬\\k╬r/l╬\\w╬r > %.0lf  ê  Nachweis nicht zulässig \n",
                     c.lambda_limit);
@@ -862,8 +884,8 @@ void Protocol_Buckling_Length(FILE *f, const Masonry_Design_Options *o, const Bu
     if (s.support_kind < 1) {
         File_Printf(f, "\n");
         File_Printf(f, " für freistehende Wände:\n");
-        File_Printf(f, " ╗╬\\k╬r = 2%ssqrt(1 + 2%sN╬\\od╬r/N╬\\ud╬r) / 3 = %.3lf  mit  N╬\\od╬r/N╬\\ud╬r ≈ %.1lf\n", DOT, DOT,
-                    s.hk / s.h, s.r);
+        File_Printf(f, " ╗╬\\k╬r = 2%ssqrt(1 + 2%sN╬\\od╬r/N╬\\ud╬r) / 3 = %.3lf  mit  N╬\\od╬r/N╬\\ud╬r ≈ %.1lf\n",
+                    DOT, DOT, s.hk / s.h, s.r);
         return;
     }
     // The slab support.
@@ -875,14 +897,16 @@ void Protocol_Buckling_Length(FILE *f, const Masonry_Design_Options *o, const Bu
     } else if (!s.ec6 || s.national) {
         File_Printf(f, " einer flächig aufgelagerten Massivdecke\n");
         if (e < d / 6 + 0.0005) {
-            File_Printf(f, " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm ≤ d╬\\w╬r/6 = %.2lf cm", s.rho2, e * 100.0, d / 6 * 100.0);
+            File_Printf(f, " ╦╬\\2╬r = %.2lf für e╬\\d╬r = %.2lf cm ≤ d╬\\w╬r/6 = %.2lf cm", s.rho2, e * 100.0,
+                        d / 6 * 100.0);
             File_Printf(f, " mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n");
         } else if (e > d / 3 - 0.0005) {
-            File_Printf(f, " ╦╬\\2╬r = %.1lf für e╬\\d╬r = %.2lf cm ≥ d╬\\w╬r/3 = %.2lf cm", s.rho2, e * 100.0, d / 3 * 100.0);
+            File_Printf(f, " ╦╬\\2╬r = %.1lf für e╬\\d╬r = %.2lf cm ≥ d╬\\w╬r/3 = %.2lf cm", s.rho2, e * 100.0,
+                        d / 3 * 100.0);
             File_Printf(f, " mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n");
         } else {
-            File_Printf(f, " ╦╬\\2╬r = %.3lf für d╬\\w╬r/6 = %.2lf cm ≤ e╬\\d╬r = %.2lf cm ≤ %.3lf m = d╬\\w╬r/3\n", s.rho2,
-                        d / 6 * 100.0, e * 100.0, d / 3);
+            File_Printf(f, " ╦╬\\2╬r = %.3lf für d╬\\w╬r/6 = %.2lf cm ≤ e╬\\d╬r = %.2lf cm ≤ %.3lf m = d╬\\w╬r/3\n",
+                        s.rho2, d / 6 * 100.0, e * 100.0, d / 3);
         }
     } else {
         File_Printf(f, " einer Stahlbetondecke\n");
@@ -906,8 +930,10 @@ void Protocol_Buckling_Length(FILE *f, const Masonry_Design_Options *o, const Bu
         if (!s.ec6) {
             File_Printf(f, " ╗╬\\k╬r = ╗╬\\k1╬r / (1 + sq(╗╬\\k1╬r h╬\\w╬r / (3 l╬\\w╬r))) ≥ 0.3 = %.3lf\n", beta);
         } else {
-            File_Printf(f, " ╗╬\\k╬r = ╦╬\\2╬r / (1 + (║╬\\3╬r%s╦╬\\2╬r%sh╬\\w╬r/(3%sl╬\\w╬r))²) = %.3lf  mit  ║╬\\3╬r = %.2lf\n",
-                        DOT, DOT, DOT, s.rho_raw, s.alpha3);
+            File_Printf(
+                f,
+                " ╗╬\\k╬r = ╦╬\\2╬r / (1 + (║╬\\3╬r%s╦╬\\2╬r%sh╬\\w╬r/(3%sl╬\\w╬r))²) = %.3lf  mit  ║╬\\3╬r = %.2lf\n",
+                DOT, DOT, DOT, s.rho_raw, s.alpha3);
             if (s.rho_raw < 0.3)
                 File_Printf(f, " ╗╬\\k╬r < 0.3  ê  ╗╬\\k╬r = 0.3\n");
         }
@@ -922,12 +948,12 @@ void Protocol_Buckling_Length(FILE *f, const Masonry_Design_Options *o, const Bu
                         s.alpha4);
         } else {
             File_Printf(f, ":");
-            File_Printf(f, " ╗╬\\k╬r = ╦╬\\2╬r / (1 + (║╬\\4╬r%s╦╬\\2╬r%sh╬\\w╬r/l╬\\w╬r)²) = %.3lf  mit  ║╬\\4╬r = %.2lf\n",
-                        DOT, DOT, beta, s.ec6 ? s.alpha4 : 1.0);
+            File_Printf(
+                f, " ╗╬\\k╬r = ╦╬\\2╬r / (1 + (║╬\\4╬r%s╦╬\\2╬r%sh╬\\w╬r/l╬\\w╬r)²) = %.3lf  mit  ║╬\\4╬r = %.2lf\n",
+                DOT, DOT, beta, s.ec6 ? s.alpha4 : 1.0);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -987,7 +1013,8 @@ void Protocol_Partial_Area_Lines(Check_Context &c)
     File_Printf(f, " Teilflächenpressung ╠╬\\1d╬r = F╬\\1d╬r/A╬\\1╬r = %.2lf N/mm²\n", res.sigma_1d);
     Pressure_Factor_Lines(c, no_plate, a1, l1, e1, res.plate_area * 0.0001);
     File_Printf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = ║%sf╬\\d╬r = %.2lf N/mm²\n", DOT, res.sigma_rd);
-    Utilisation_Line(c, " Querschnittsausnutzung U╬\\1%s╬r = ╠╬\\1d╬r/╠╬\\Rd╬r = %.3lf", "", res.sigma_1d, res.sigma_rd);
+    Utilisation_Line(c, " Querschnittsausnutzung U╬\\1%s╬r = ╠╬\\1d╬r/╠╬\\Rd╬r = %.3lf", "", res.sigma_1d,
+                     res.sigma_rd);
 }
 
 void Protocol_Unintended_Horizontal(Check_Context &c)
@@ -999,10 +1026,11 @@ void Protocol_Unintended_Horizontal(Check_Context &c)
     const double lambda = res.slenderness, d_mm = c.record->wall_thickness * 10.0;
     File_Printf(f, " ╬H╬NAußergewöhnliche Einwirkungen auf Wände╬r\n");
     File_Printf(f, " Voraussetzungen:\n");
-    File_Printf(f, " %s Wand", res.support_used == 0   ? "freistehende"
-                                 : res.support_used == 1 ? "zweiseitig gehaltene"
-                                 : res.support_used == 2 ? "dreiseitig gehaltene"
-                                                         : "vierseitig gehaltene");
+    File_Printf(f, " %s Wand",
+                res.support_used == 0   ? "freistehende"
+                : res.support_used == 1 ? "zweiseitig gehaltene"
+                : res.support_used == 2 ? "dreiseitig gehaltene"
+                                        : "vierseitig gehaltene");
     if (res.support_used != 1)
         File_Printf(f, "  ê  nicht zweiseitig gehalten !");
     File_Printf(f, "\n");
@@ -1018,7 +1046,9 @@ void Protocol_Unintended_Horizontal(Check_Context &c)
     File_Printf(f, " erforderliche Schlankheit erf ┼ = 20 - 1000 H / (A f╬\\k╬r) = %.1lf\n", res.required_slenderness);
     File_Printf(f, " ┼  %s  erf ┼", Relation_Sign_LE(lambda, res.required_slenderness));
     if (res.status & CHECK_ACCIDENTAL_REQUIRED)
-        File_Printf(f, "\n  ê  ╬HNachweis einer ungewollten Horizontallast als außergewöhnliche Bemessungssituation erforderlich !!\n");
+        File_Printf(
+            f,
+            "\n  ê  ╬HNachweis einer ungewollten Horizontallast als außergewöhnliche Bemessungssituation erforderlich !!\n");
     else
         File_Printf(f, "  ê  ╬HNachweis darf entfallen\n");
 }
@@ -1048,7 +1078,8 @@ void Protocol_Minimum_Load_Lines(Check_Context &c)
     if (c.whole_wall)
         File_Printf(f, " minimale Wandnormalkraft N╬\\hm,Ed╬r = %.2lf kN \n", res.min_load_n);
     else
-        File_Printf(f, " minimale Wandnormalkraft N╬\\hm,Ed╬r = -n╬\\hm,Ed╬r%sl╬\\w╬r = %.2lf kN \n", DOT, res.min_load_n);
+        File_Printf(f, " minimale Wandnormalkraft N╬\\hm,Ed╬r = -n╬\\hm,Ed╬r%sl╬\\w╬r = %.2lf kN \n", DOT,
+                    res.min_load_n);
     File_Printf(f, " minimale Deckenauflagertiefe a╬\\min╬r =");
     const double given = c.options->min_load_bearing_depth;
     if (std::fabs(c.d - 0.365) < 0.001)
@@ -1056,15 +1087,16 @@ void Protocol_Minimum_Load_Lines(Check_Context &c)
     else
         File_Printf(f, " max(d╬\\w╬r/2, 10 cm) =");
     const double a_min = std::fabs(c.d - 0.365) < 0.001 ? 0.45 * c.d : d_w <= 20.0 ? 0.10 : c.d / 2.0;
-    File_Printf(f, " %.1lf cm  %s  a╬\\vorh╬r  ê  a = %.1lf cm\n", a_min * 100.0, Relation_Sign_GE(a_min * 100.0, given),
-                res.min_load_bearing * 100.0);
+    File_Printf(f, " %.1lf cm  %s  a╬\\vorh╬r  ê  a = %.1lf cm\n", a_min * 100.0,
+                Relation_Sign_GE(a_min * 100.0, given), res.min_load_bearing * 100.0);
     File_Printf(f, " Nachweis:");
     File_Printf(f, " Grenzwert der Normalkraft N╬\\hm,Rd╬r =");
     File_Printf(f, " (3%sq╬\\Ewd╬r%sh╬\\w╬r²%sl╬\\w╬r)/(16%s(a-h╬\\w╬r/300)) =", DOT, DOT, DOT, DOT);
     File_Printf(f, " %.2lf kN\n", res.min_load_limit);
     File_Printf(f, " Nachweis der Mindestauflast: N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = %.3lf", res.min_load_utilisation);
-    File_Printf(f, "%s\n", res.min_load_utilisation < 0.999 || res.min_load_limit == 0.0 ? " < 1  ê  ╬HFehler !!"
-                                                                                        : " ≥ 1  ê  ╬Hok");
+    File_Printf(f, "%s\n",
+                res.min_load_utilisation < 0.999 || res.min_load_limit == 0.0 ? " < 1  ê  ╬HFehler !!"
+                                                                              : " ≥ 1  ê  ╬Hok");
 }
 
 void Protocol_Planned_Eccentricity(Check_Context &c)
@@ -1098,16 +1130,18 @@ void Protocol_Planned_Eccentricity(Check_Context &c)
             if (c.whole_wall)
                 File_Printf(f, " N╬\\k╬r = %.2lf kN  M╬\\k╬r = %.2lf kNm \n", x.n_k, x.m_k);
             else
-                File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT, x.n_k,
-                            DOT, x.m_k);
-            File_Printf(f, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.2lf cm  %s  d╬\\w╬r/3 = %.2lf cm", x.e_perp * 100.0,
-                        Relation_Sign_LE(x.e_perp, d / 3.0), d / 3.0 * 100.0);
+                File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n",
+                            DOT, x.n_k, DOT, x.m_k);
+            File_Printf(f, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.2lf cm  %s  d╬\\w╬r/3 = %.2lf cm",
+                        x.e_perp * 100.0, Relation_Sign_LE(x.e_perp, d / 3.0), d / 3.0 * 100.0);
             if (x.e_perp <= d / 3.0 + 0.0005) {
                 File_Printf(f, "  ê  ╬Hok\n");
             } else if (x.cut_perp) {
                 File_Printf(f, "\n");
-                File_Printf(f, " Ausmitte korrigiert zu e╬\\k╬r' = d╬\\w╬r/3 = %.2lf cm ê M╬\\k╬r' = N╬\\k╬r%se╬\\k╬r = %.2lf kNm\n",
-                            d / 3.0 * 100.0, DOT, x.m_perp_used * Row_Scale(c));
+                File_Printf(
+                    f,
+                    " Ausmitte korrigiert zu e╬\\k╬r' = d╬\\w╬r/3 = %.2lf cm ê M╬\\k╬r' = N╬\\k╬r%se╬\\k╬r = %.2lf kNm\n",
+                    d / 3.0 * 100.0, DOT, x.m_perp_used * Row_Scale(c));
                 continue;
             } else {
                 File_Printf(f, "  ê  ╬HFehler !!\n");
@@ -1137,8 +1171,8 @@ void Protocol_Planned_Eccentricity(Check_Context &c)
             Tension_Line(c, row);
             continue;
         }
-        File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT, x.n_inplane,
-                    DOT, x.m_inplane);
+        File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT,
+                    x.n_inplane, DOT, x.m_inplane);
         File_Printf(f, " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = %.3lf m  %s  l╬\\w╬r/3 = %.3lf m", x.e_inplane,
                     Relation_Sign_LE(x.e_inplane, l / 3.0), l / 3.0);
         File_Printf(f, "%s", x.e_inplane <= l / 3.0 + 0.0005 ? "  ê  ╬Hok\n" : "  ê  ╬HFehler !!\n");
@@ -1182,36 +1216,44 @@ void Protocol_Plate_Bending(Check_Context &c)
         if (r.rows_are_totals)
             File_Printf(f, " N╬\\Ed╬r = -N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm  ê ", res.tension_n, res.tension_m);
         else
-            File_Printf(f, " N╬\\Ed╬r = -n╬\\Ed╬r%sl╬\\w╬r = %.2lf kN  M╬\\Ed╬r = m╬\\Ed╬r%sl╬\\w╬r = %.2lf kNm  ê ", DOT,
-                        res.tension_n, DOT, res.tension_m);
+            File_Printf(f, " N╬\\Ed╬r = -n╬\\Ed╬r%sl╬\\w╬r = %.2lf kN  M╬\\Ed╬r = m╬\\Ed╬r%sl╬\\w╬r = %.2lf kNm  ê ",
+                        DOT, res.tension_n, DOT, res.tension_m);
         File_Printf(f, " e = M╬\\Ed╬r/N╬\\Ed╬r = %.1lf mm", res.tension_e * 1000.0);
         File_Printf(f, "\n");
         const double d_c = std::min(1.5 * (c.d - 2.0 * res.tension_e), c.d);
-        File_Printf(f, " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se) ≤ d╬\\w╬r  ê  d╬\\c╬r = %.1lf cm\n",
-                    DOT, DOT, d_c * 100.0);
+        File_Printf(
+            f, " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se) ≤ d╬\\w╬r  ê  d╬\\c╬r = %.1lf cm\n",
+            DOT, DOT, d_c * 100.0);
         sigma = res.tension_n > 0.001 && d_c > 0.001 ? res.tension_n * 0.001 / (c.l * d_c) : 0.0;
     }
-    File_Printf(f, c.ec6 ? " ╬_Nachweis der Biegezugbeanspruchung╬r\n" : " ╬_Nachweis der Zug- und Biegezugbeanspruchung╬r\n");
+    File_Printf(f, c.ec6 ? " ╬_Nachweis der Biegezugbeanspruchung╬r\n"
+                         : " ╬_Nachweis der Zug- und Biegezugbeanspruchung╬r\n");
     if (m_x > 0.001) {
         File_Printf(f, " ╬SBruchebene parallel zur Lagerfuge╬r\n");
         File_Printf(f, " Biegemoment aus Horizontallast m╬\\xEd╬r = %.2lf kNm/m\n", m_x);
         if (m.fxk1 > 0.001) {
-            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = (f╬\\xk1╬r+╠╬\\Dd╬r)/└╬\\M╬r = %.3lf N/mm²\n", res.fx1d);
+            File_Printf(
+                f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = (f╬\\xk1╬r+╠╬\\Dd╬r)/└╬\\M╬r = %.3lf N/mm²\n",
+                res.fx1d);
         } else if (res.fx1d > 0.0) {
             File_Printf(f, " Wand aus Planelementen, Last rechtwinklig zur Oberfläche nur zeitweise wirkend:\n");
-            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = f╬\\xk1╬r/└╬\\M╬r = %.3lf N/mm²\n", res.fx1d);
+            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = f╬\\xk1╬r/└╬\\M╬r = %.3lf N/mm²\n",
+                        res.fx1d);
         } else {
             File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = 0\n");
         }
-        Resistance_Against(c, " Bemessungswert des aufnehmbaren Biegemoments m╬\\xRd╬r = f╬\\x1d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\xEd╬r\n",
-                           res.mxrd, m_x);
+        Resistance_Against(
+            c,
+            " Bemessungswert des aufnehmbaren Biegemoments m╬\\xRd╬r = f╬\\x1d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\xEd╬r\n",
+            res.mxrd, m_x);
         Utilisation_Line(c, " Querschnittsausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r = %.3lf", nullptr, m_x, res.mxrd);
         if (c.ec6) {
             File_Printf(f, " ╬_Nachweis der vertikalen Bogentragwirkung╬r\n");
-            Arching_Lines(c, " Schlankheit ┼ = h╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
-                          " Bemessungswert der Druckspannung aus Vertikallast ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
-                          " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/h╬\\w╬r)² = %.3lf N/mm²\n",
-                          " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", c.h, sigma, m_x);
+            Arching_Lines(
+                c, " Schlankheit ┼ = h╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
+                " Bemessungswert der Druckspannung aus Vertikallast ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
+                " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/h╬\\w╬r)² = %.3lf N/mm²\n",
+                " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", c.h, sigma, m_x);
         }
     }
     if (n_z > 0.001 || m_z > 0.001) {
@@ -1223,37 +1265,50 @@ void Protocol_Plate_Bending(Check_Context &c)
         if (m_z > 0.001)
             File_Printf(f, " Biegemoment aus Horizontallast m╬\\zEd╬r = %.2lf kNm/m\n", m_z);
         if (m.fxk2 > 0.001) {
-            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = f╬\\xk2╬r/└╬\\M╬r = %.3lf N/mm²\n", res.fx2d);
+            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = f╬\\xk2╬r/└╬\\M╬r = %.3lf N/mm²\n",
+                        res.fx2d);
         } else {
             const double c1 = o->head_joint_unmortared ? 0.5 : 1.0;
             const double u_h = o->block_height > 0.0 ? o->bond_overlap / o->block_height : 0.0;
             File_Printf(f, " charakteristische Haftscherfestigkeit f╬\\vk0╬r = %.2lf N/mm²\n", m.fvk0);
             File_Printf(f, " Überbindemaß/Steinhöhe ü╬\\St╬r/h╬\\St╬r = %.2lf\n", u_h);
-            File_Printf(f,
-                        " charakteristische Biegezugfestigkeit f╬\\xk2,1╬r = (║%sf╬\\vk0╬r+0.6%s╠╬\\Dd╬r)%sü╬\\St╬r/h╬\\St╬r = %.3lf N/mm²,  ║ = %.1lf\n",
-                        DOT, DOT, DOT, (c1 * m.fvk0 + 0.6 * res.tension_sigma) * u_h, c1);
-            File_Printf(f,
-                        c.ec6 ? "                                      f╬\\xk2,2╬r = 0.5%sf╬\\bt╬r ≤ 0.70 N/mm  ê  f╬\\xk2,2╬r = %.3lf N/mm²\n"
-                              : "                                      f╬\\xk2,2╬r = 0.5%sf╬\\bz╬r ≤ 0.70 N/mm  ê  f╬\\xk2,2╬r = %.3lf N/mm²\n",
-                        DOT, std::min(0.5 * m.fbt, 0.70));
-            File_Printf(f, " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = min(f╬\\xk2,1╬r,f╬\\xk2,2╬r)/└╬\\M╬r = %.3lf N/mm²\n",
-                        res.fx2d);
+            File_Printf(
+                f,
+                " charakteristische Biegezugfestigkeit f╬\\xk2,1╬r = (║%sf╬\\vk0╬r+0.6%s╠╬\\Dd╬r)%sü╬\\St╬r/h╬\\St╬r = %.3lf N/mm²,  ║ = %.1lf\n",
+                DOT, DOT, DOT, (c1 * m.fvk0 + 0.6 * res.tension_sigma) * u_h, c1);
+            File_Printf(
+                f,
+                c.ec6
+                    ? "                                      f╬\\xk2,2╬r = 0.5%sf╬\\bt╬r ≤ 0.70 N/mm  ê  f╬\\xk2,2╬r = %.3lf N/mm²\n"
+                    : "                                      f╬\\xk2,2╬r = 0.5%sf╬\\bz╬r ≤ 0.70 N/mm  ê  f╬\\xk2,2╬r = %.3lf N/mm²\n",
+                DOT, std::min(0.5 * m.fbt, 0.70));
+            File_Printf(
+                f,
+                " Bemessungswert der Biegezugfestigkeit f╬\\x2d╬r = min(f╬\\xk2,1╬r,f╬\\xk2,2╬r)/└╬\\M╬r = %.3lf N/mm²\n",
+                res.fx2d);
         }
         if (n_z > 0.001) {
-            Resistance_Against(c, " Bemessungswert der aufnehmbaren Zugkraft n╬\\zRd╬r = d╬\\w╬r%sf╬\\x2d╬r = %.2lf kN/m  %s  n╬\\zEd╬r\n",
-                               res.nzrd, n_z);
-            Utilisation_Line(c, " Querschnittsausnutzung U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = %.3lf", nullptr, n_z, res.nzrd);
+            Resistance_Against(
+                c,
+                " Bemessungswert der aufnehmbaren Zugkraft n╬\\zRd╬r = d╬\\w╬r%sf╬\\x2d╬r = %.2lf kN/m  %s  n╬\\zEd╬r\n",
+                res.nzrd, n_z);
+            Utilisation_Line(c, " Querschnittsausnutzung U╬\\n╬r = n╬\\zEd╬r/n╬\\zRd╬r = %.3lf", nullptr, n_z,
+                             res.nzrd);
         }
         if (m_z > 0.001) {
-            Resistance_Against(c, " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
-                               res.mzrd, m_z);
-            Utilisation_Line(c, " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = %.3lf", nullptr, m_z, res.mzrd);
+            Resistance_Against(
+                c,
+                " Bemessungswert des aufnehmbaren Biegemoments m╬\\zRd╬r = f╬\\x2d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
+                res.mzrd, m_z);
+            Utilisation_Line(c, " Querschnittsausnutzung U╬\\mz╬r = m╬\\zEd╬r/m╬\\zRd╬r = %.3lf", nullptr, m_z,
+                             res.mzrd);
             if (c.ec6) {
                 File_Printf(f, " ╬_Nachweis der horizontalen Bogentragwirkung╬r\n");
-                Arching_Lines(c, " Schlankheit in Längsrichtung ┼ = l╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
-                              " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
-                              " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/l╬\\w╬r)² = %.3lf N/mm²\n",
-                              " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", c.l, sigma, m_z);
+                Arching_Lines(
+                    c, " Schlankheit in Längsrichtung ┼ = l╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
+                    " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
+                    " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/l╬\\w╬r)² = %.3lf N/mm²\n",
+                    " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", c.l, sigma, m_z);
             }
         }
     }
@@ -1278,7 +1333,8 @@ void Protocol_Basement(Check_Context &c)
         else if (recommended && d_w < 19.999)
             File_Printf(f, " Wanddicke d╬\\w╬r < 200 mm  ê  Nachweis nicht zulässig \n");
         else if (c.national)
-            File_Printf(f, " Anschütthöhe h╬\\A╬r > 1.15%sh╬\\w╬r = %.2lf m  ê  Nachweis nicht zulässig \n", DOT, 1.15 * c.h);
+            File_Printf(f, " Anschütthöhe h╬\\A╬r > 1.15%sh╬\\w╬r = %.2lf m  ê  Nachweis nicht zulässig \n", DOT,
+                        1.15 * c.h);
         else
             File_Printf(f, " Anschütthöhe h╬\\A╬r > h╬\\w╬r  ê  Nachweis nicht zulässig \n");
         return;
@@ -1292,8 +1348,9 @@ void Protocol_Basement(Check_Context &c)
     if (c.whole_wall) {
         File_Printf(f, " unterer Bemessungswert der Wandnormalkraft N╬\\Ed,inf╬r = %.2lf kN \n", res.basement_n_inf);
     } else {
-        File_Printf(f, " unterer Bemessungswert der Wandnormalkraft N╬\\Ed,inf╬r = -n╬\\Ed,inf╬r%sl╬\\w╬r = %.2lf kN \n", DOT,
-                    res.basement_n_inf);
+        File_Printf(f,
+                    " unterer Bemessungswert der Wandnormalkraft N╬\\Ed,inf╬r = -n╬\\Ed,inf╬r%sl╬\\w╬r = %.2lf kN \n",
+                    DOT, res.basement_n_inf);
     }
     File_Printf(f, " Ausmitte e╬\\inf╬r = M╬\\Ed,inf╬r/N╬\\Ed,inf╬r = %.1lf mm", res.basement_e_inf * 1000.0);
     if (res.basement_e_inf > c.d / 3.0 + 0.0005)
@@ -1302,8 +1359,8 @@ void Protocol_Basement(Check_Context &c)
     if (c.whole_wall)
         File_Printf(f, " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = %.2lf kN \n", res.basement_n_sup);
     else
-        File_Printf(f, " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = -n╬\\Ed,sup╬r%sl╬\\w╬r = %.2lf kN \n", DOT,
-                    res.basement_n_sup);
+        File_Printf(f, " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = -n╬\\Ed,sup╬r%sl╬\\w╬r = %.2lf kN \n",
+                    DOT, res.basement_n_sup);
     File_Printf(f, " Ausmitte e╬\\sup╬r = M╬\\Ed,sup╬r/N╬\\Ed,sup╬r = %.1lf mm", res.basement_e_sup * 1000.0);
     if (res.basement_e_sup > c.d / 3.0 + 0.0005)
         File_Printf(f, " > d╬\\w╬r/3 = %.1lf mm", c.d / 3.0 * 1000.0);
@@ -1312,18 +1369,20 @@ void Protocol_Basement(Check_Context &c)
     if (recommended) {
         File_Printf(f, " Nachweis");
         File_Printf(f, " ╬S(i.A. in halber Anschütthöhe)╬r:\n");
-        const double beta = res.basement_n_lim > 0.0 ? gamma_a * c.h * h_a * h_a * c.l / (res.basement_n_lim * c.d) : 0.0;
+        const double beta =
+            res.basement_n_lim > 0.0 ? gamma_a * c.h * h_a * h_a * c.l / (res.basement_n_lim * c.d) : 0.0;
         File_Printf(f, " Grenzwert der Normalkraft N╬\\Rd,min╬r =");
         File_Printf(f, " (└╬\\A╬r%sh╬\\w╬r%sl╬\\w╬r%sh╬\\A╬r╬/2╬r)/(%.1lf%sd╬\\w╬r) =", DOT, DOT, DOT, beta, DOT);
         File_Printf(f, " %.2lf kN \n", res.basement_n_lim);
         File_Printf(f, " Querschnittsausnutzung t╬\\inf╬r = N╬\\Ed,inf╬r/N╬\\Rd,min╬r = %.3lf", res.basement_t);
-        File_Printf(f, "%s\n", res.basement_t < 0.999 || res.basement_n_lim == 0.0 ? " < 1  ê  ╬HFehler !!" : " ≥ 1  ê  ╬Hok");
+        File_Printf(f, "%s\n",
+                    res.basement_t < 0.999 || res.basement_n_lim == 0.0 ? " < 1  ê  ╬HFehler !!" : " ≥ 1  ê  ╬Hok");
         if (res.basement_n_rd <= 0.0)
             return;
         File_Printf(f, " Grenzwert der Normalkraft N╬\\Rd,max╬r = f╬\\d╬r%sd╬\\w╬r%sl╬\\w╬r/3 = %.2lf kN \n", DOT, DOT,
                     res.basement_n_rd);
-        Utilisation_Line(c, " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\Rd,max╬r = %.3lf", nullptr, res.basement_n_sup,
-                         res.basement_n_rd);
+        Utilisation_Line(c, " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\Rd,max╬r = %.3lf", nullptr,
+                         res.basement_n_sup, res.basement_n_rd);
         return;
     }
     if (gamma_a <= 0.001) {
@@ -1354,12 +1413,14 @@ void Protocol_Basement(Check_Context &c)
             File_Printf(f, " K╬\\gh╬r = %.3lf, ", o->earth_pressure_coefficient);
         File_Printf(f, " └╬\\A╬r = %.2lf kg/m·,  h╬\\A╬r = %.2lf m\n", gamma_a, h_a);
     }
-    File_Printf(f, " Voraussetzung für die Gültigkeit des Bogenmodells: N╬\\Ed,inf╬r/N╬\\1,lim,d╬r = %.3lf", res.basement_t);
-    File_Printf(f, "%s\n", res.basement_t < 0.999 || res.basement_n_lim == 0.0 ? " < 1  ê  ╬HFehler !!" : " ≥ 1  ê  ╬Hok");
+    File_Printf(f, " Voraussetzung für die Gültigkeit des Bogenmodells: N╬\\Ed,inf╬r/N╬\\1,lim,d╬r = %.3lf",
+                res.basement_t);
+    File_Printf(f, "%s\n",
+                res.basement_t < 0.999 || res.basement_n_lim == 0.0 ? " < 1  ê  ╬HFehler !!" : " ≥ 1  ê  ╬Hok");
     if (res.basement_n_rd <= 0.0)
         return;
-    File_Printf(f, " Bemessungswert des Tragwiderstands N╬\\1,Rd╬r = 0.33%sf╬\\d╬r%sd╬\\w╬r%sl╬\\w╬r = %.2lf kN \n", DOT, DOT, DOT,
-                res.basement_n_rd);
+    File_Printf(f, " Bemessungswert des Tragwiderstands N╬\\1,Rd╬r = 0.33%sf╬\\d╬r%sd╬\\w╬r%sl╬\\w╬r = %.2lf kN \n",
+                DOT, DOT, DOT, res.basement_n_rd);
     Utilisation_Line(c, " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\1,Rd╬r = %.3lf", nullptr, res.basement_n_sup,
                      res.basement_n_rd);
 }
@@ -1368,8 +1429,8 @@ namespace {
 
 // One direction of the edge strain: the eccentricity against span/6 and
 // span/3, the compressed part, edge compression, shortening and strain.
-void Strain_Direction(const Check_Context &c, double span, double e, double sigma, double eps_d,
-                      double eps_z, bool perpendicular)
+void Strain_Direction(const Check_Context &c, double span, double e, double sigma, double eps_d, double eps_z,
+                      bool perpendicular)
 {
     FILE *f = c.listing;
     File_Printf(f, " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = %.3lf m", e);
@@ -1379,8 +1440,9 @@ void Strain_Direction(const Check_Context &c, double span, double e, double sigm
         return;
     }
     if (e < span / 6.0 + 0.0005) {
-        File_Printf(f, perpendicular ? " ≤ d╬\\w╬r/6 = %.3lf m  ê  Nachweis nicht erforderlich"
-                                     : " ≤ l╬\\w╬r/6 = %.3lf m  ê  Nachweis nicht erforderlich",
+        File_Printf(f,
+                    perpendicular ? " ≤ d╬\\w╬r/6 = %.3lf m  ê  Nachweis nicht erforderlich"
+                                  : " ≤ l╬\\w╬r/6 = %.3lf m  ê  Nachweis nicht erforderlich",
                     span / 6.0);
         File_Printf(f, "\n");
         return;
@@ -1389,17 +1451,20 @@ void Strain_Direction(const Check_Context &c, double span, double e, double sigm
     File_Printf(f, "\n");
     const double compressed = std::min(1.5 * (span - 2.0 * e), span);
     if (perpendicular)
-        File_Printf(f, " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se) ≤ d╬\\w╬r  ê  d╬\\c╬r = %.3lf m\n", DOT,
-                    DOT, compressed);
+        File_Printf(
+            f, " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5%s(d╬\\w╬r-2%se) ≤ d╬\\w╬r  ê  d╬\\c╬r = %.3lf m\n",
+            DOT, DOT, compressed);
     else
-        File_Printf(f, " Länge des überdrückten Querschnitts l╬\\c╬r = 1.5%s(l╬\\w╬r-2%se) ≤ l╬\\w╬r  ê  l╬\\c╬r = %.3lf m\n", DOT,
-                    DOT, compressed);
+        File_Printf(
+            f, " Länge des überdrückten Querschnitts l╬\\c╬r = 1.5%s(l╬\\w╬r-2%se) ≤ l╬\\w╬r  ê  l╬\\c╬r = %.3lf m\n",
+            DOT, DOT, compressed);
     File_Printf(f, " Randdruckspannung ╠╬\\D╬r = 2%sN╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²\n", DOT, sigma);
-    File_Printf(f, " Randstauchung ╛╬\\D╬r = ╠╬\\D╬r/E╬\\M╬r = %.3lfë  mit  E╬\\M╬r = %.0lf%sf╬\\k╬r = %.1lf N/mm²\n", eps_d * 1000.0,
-                1000.0, DOT, 1000.0 * c.results->material.fk);
+    File_Printf(f, " Randstauchung ╛╬\\D╬r = ╠╬\\D╬r/E╬\\M╬r = %.3lfë  mit  E╬\\M╬r = %.0lf%sf╬\\k╬r = %.1lf N/mm²\n",
+                eps_d * 1000.0, 1000.0, DOT, 1000.0 * c.results->material.fk);
     File_Printf(f,
-                perpendicular ? " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r%s(l╬\\c╬r-d╬\\w╬r)/l╬\\c╬r = %.3lfë  %s  ╛╬\\Z╬r = %.3lfë"
-                              : " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r%s(l╬\\c╬r-l╬\\w╬r)/l╬\\c╬r = %.3lfë  %s  ╛╬\\Z╬r = %.3lfë",
+                perpendicular
+                    ? " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r%s(l╬\\c╬r-d╬\\w╬r)/l╬\\c╬r = %.3lfë  %s  ╛╬\\Z╬r = %.3lfë"
+                    : " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r%s(l╬\\c╬r-l╬\\w╬r)/l╬\\c╬r = %.3lfë  %s  ╛╬\\Z╬r = %.3lfë",
                 DOT, eps_z * 1000.0, Relation_Sign_LE(eps_z, 1e-4), 0.1);
     if (eps_z > 1e-4) {
         File_Printf(f, "  ê  ╬HFehler");
@@ -1407,7 +1472,8 @@ void Strain_Direction(const Check_Context &c, double span, double e, double sigm
         File_Printf(f, "\n");
         File_Printf(f, " ╬HAbhilfe:\n");
         if (c.options->strain_combination != 1)
-            File_Printf(f, "  ê  Nachweis der zulässigen Randdehnung für die häufige Einwirkungskombination führen und\n");
+            File_Printf(f,
+                        "  ê  Nachweis der zulässigen Randdehnung für die häufige Einwirkungskombination führen und\n");
         File_Printf(f, "  ê  auf den Ansatz der Haftscherfestigkeit f╬\\vk0╬r verzichten");
         File_Printf(f, "\n");
     } else {
@@ -1429,7 +1495,8 @@ void Protocol_Edge_Strain(Check_Context &c)
     const int count = frequent ? r.sls2_row_count : r.sls_row_count;
     File_Printf(f, " ╬H╬NNachweis der zulässigen Randdehnung╬r\n");
     File_Printf(f, " ╬Sim Grenzzustand der Gebrauchstauglichkeit");
-    File_Printf(f, frequent ? " für die häufige Einwirkungskombination" : " für die seltene (charakteristische) Einwirkungskombination");
+    File_Printf(f, frequent ? " für die häufige Einwirkungskombination"
+                            : " für die seltene (charakteristische) Einwirkungskombination");
     File_Printf(f, "\n");
     if (count == 0) {
         File_Printf(f, " keine Lasten vorhanden ?? \n");
@@ -1446,8 +1513,8 @@ void Protocol_Edge_Strain(Check_Context &c)
             Tension_Line(c, row);
             continue;
         }
-        File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT, x.n_k, DOT,
-                    x.m_perp);
+        File_Printf(f, " N╬\\k╬r = -n╬\\k╬r%sl╬\\w╬r = %.2lf kN  M╬\\k╬r = m╬\\k╬r%sl╬\\w╬r = %.2lf kNm \n", DOT, x.n_k,
+                    DOT, x.m_perp);
         if (planes != 2)
             Strain_Direction(c, c.d, x.e_perp, x.sigma_perp, x.eps_d_perp, x.eps_z_perp, true);
         if (planes != 1) {

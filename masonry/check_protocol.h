@@ -26,8 +26,7 @@ struct Buckling_Length_Steps {
 
 // The lines of Get_Buckling_Height: heading, slab-support factor rho2 with
 // its case, the formula of the support kind.
-void Protocol_Buckling_Length(FILE *listing, const Masonry_Design_Options *options,
-                              const Buckling_Length_Steps &s);
+void Protocol_Buckling_Length(FILE *listing, const Masonry_Design_Options *options, const Buckling_Length_Steps &s);
 
 // The family heading, before the family runs (so that a line of the family
 // itself, such as the one of a check without rows, follows it).

@@ -45,8 +45,8 @@ void Free_Check_Options(Masonry_Check_Record *record)
 
 int Check_Masonry_Input(Masonry_Check_Record *record)
 {
-    if (record->wall_thickness < 0.001 || record->wall_length < 0.001 ||
-        record->clear_height < 0.001 || !record->options)
+    if (record->wall_thickness < 0.001 || record->wall_length < 0.001 || record->clear_height < 0.001 ||
+        !record->options)
         return 1;
     Masonry_Design_Options *o = record->options;
     o->gamma_m = Masonry_Gamma_M(o->gamma_situation, o->gamma_m);

@@ -168,9 +168,13 @@ struct Shear_Values {
 };
 
 // The results of the row checks for one ULS design row, group by group.
-struct Check_Row_Result : Compression_Values, Compression_Cut,
-                          Buckling_Values, Buckling_Phi0, Buckling_Resistances,
-                          Combined_Values, Shear_Values {};
+struct Check_Row_Result : Compression_Values,
+                          Compression_Cut,
+                          Buckling_Values,
+                          Buckling_Phi0,
+                          Buckling_Resistances,
+                          Combined_Values,
+                          Shear_Values {};
 
 // Planned eccentricity of one serviceability row, in three groups.
 struct Sls_Values {

@@ -26,8 +26,8 @@ void Mark_Tension(Check_Context &c) { c.results->status |= CHECK_FAILED | CHECK_
 
 // One direction of the compression check.  span is d (perpendicular) or l
 // (in the plane); e the eccentricity before a cut.  Writes phi, N_Rd, U.
-void Compression_Direction(Check_Context &c, double n_ed, double span, double e, double *phi_out,
-                           double *nrd_out, double *u_out, char *text)
+void Compression_Direction(Check_Context &c, double n_ed, double span, double e, double *phi_out, double *nrd_out,
+                           double *u_out, char *text)
 {
     const double phi = 1.0 - 2.0 * e / span;
     *phi_out = phi;
@@ -63,8 +63,7 @@ void Compress_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x)
     if (load_planes != 2) {
         x.n_ed = n_ed;
         x.m_perp_ed = row.m_perp * scale;
-        double e = std::fabs(row.m_perp / row.n) + (c.ec6 && !c.national ? c.results->e_init : 0.0) +
-                   c.foot_e;
+        double e = std::fabs(row.m_perp / row.n) + (c.ec6 && !c.national ? c.results->e_init : 0.0) + c.foot_e;
         if (held && e < 0.05 * c.d)
             e = 0.05 * c.d;
         x.e_perp = e;
@@ -90,8 +89,7 @@ void Compress_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x)
             x.cut_inplane = 1;
             e = c.l / 3;
         }
-        Compression_Direction(c, n_ed, c.l, e, &x.phi_inplane, &x.nrd_inplane, &x.u_inplane,
-                              x.inplane_text);
+        Compression_Direction(c, n_ed, c.l, e, &x.phi_inplane, &x.nrd_inplane, &x.u_inplane, x.inplane_text);
     }
 
     if (load_planes == 0 && c.options->oblique_bending && x.u_inplane > 0.001 && x.u_perp > 0.001) {
@@ -128,8 +126,7 @@ double Buckling_Utilisation(Check_Context &c, double n_ed, double nrd, char *tex
 
 // The result of one buckling direction: "Phi_m <= 0" and CHECK_ZERO_REDUCTION for a
 // factor below 0.001, else N_Rd and U by the utilisation rule.
-void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, double *nrd, double *u,
-                    bool not_permitted)
+void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, double *nrd, double *u, bool not_permitted)
 {
     if (phi < 0.001) {
         Append_Result(text, CHECK_TEXT, TEXT_PHI_M_ZERO);
@@ -277,8 +274,7 @@ void Run_Buckling_Check(Check_Context &c)
             } else {
                 x.phim_biaxial = x.phim_perp * x.phim_inplane;
                 x.buck_nrd_biaxial = Resistance(c, x.phim_biaxial);
-                x.buck_u_biaxial = Buckling_Utilisation(c, n_ed, x.buck_nrd_biaxial, x.buck_biaxial_text,
-                                                        CHECK_TEXT,
+                x.buck_u_biaxial = Buckling_Utilisation(c, n_ed, x.buck_nrd_biaxial, x.buck_biaxial_text, CHECK_TEXT,
                                                         Perpendicular_Not_Permitted(c) || In_Plane_Not_Permitted(c));
             }
         }
@@ -312,10 +308,8 @@ void Run_Combined_Check(Check_Context &c)
         // B: compression perpendicular with buckling in the plane.
         const double a = x.phi_inplane * x.phim_perp;
         const double b = x.phi_perp * x.phim_inplane;
-        const int a_valid = x.buck_u_perp > 0.001 && std::fabs(x.m_inplane_ed) > 0.001 &&
-                            x.u_inplane > x.buck_u_perp;
-        const int b_valid = x.buck_u_inplane > 0.001 && std::fabs(x.m_perp_ed) > 0.001 &&
-                            x.u_perp > x.buck_u_inplane;
+        const int a_valid = x.buck_u_perp > 0.001 && std::fabs(x.m_inplane_ed) > 0.001 && x.u_inplane > x.buck_u_perp;
+        const int b_valid = x.buck_u_inplane > 0.001 && std::fabs(x.m_perp_ed) > 0.001 && x.u_perp > x.buck_u_inplane;
         int take_a = 0, take_b = 0;
         if (std::fabs(c.l - c.d) < 0.001) {
             if (a_valid && a >= 0.001 && !(b_valid && a > b))

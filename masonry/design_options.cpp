@@ -76,18 +76,12 @@ struct Forced_Flag {
 };
 const Forced_Flag Forced_Flags[] = {
     //                                       101  94   100  56   other
-    {&Options::check_edge_strain,           {0,   0,   K,   K,   K}},
-    {&Options::check_unintended_horizontal, {K,   0,   K,   0,   0}},
-    {&Options::check_partial_area,          {K,   0,   K,   K,   K}},
-    {&Options::check_flexural_tension,      {0,   0,   K,   0,   K}},
-    {&Options::check_basement,              {0,   0,   K,   K,   0}},
-    {&Options::check_minimum_load,          {K,   0,   K,   0,   0}},
-    {&Options::combined_check,              {1,   1,   K,   0,   0}},
-    {&Options::oblique_bending,             {1,   0,   K,   0,   0}},
-    {&Options::buckling_input_mode,         {K,   K,   K,   0,   K}},
-    {&Options::no_partial_factors,          {0,   0,   0,   0,   0}},
-    {&Options::foot_restrained,             {0,   0,   0,   0,   0}},
-    {&Options::load_planes,                 {K,   K,   K,   1,   1}},
+    {&Options::check_edge_strain, {0, 0, K, K, K}},   {&Options::check_unintended_horizontal, {K, 0, K, 0, 0}},
+    {&Options::check_partial_area, {K, 0, K, K, K}},  {&Options::check_flexural_tension, {0, 0, K, 0, K}},
+    {&Options::check_basement, {0, 0, K, K, 0}},      {&Options::check_minimum_load, {K, 0, K, 0, 0}},
+    {&Options::combined_check, {1, 1, K, 0, 0}},      {&Options::oblique_bending, {1, 0, K, 0, 0}},
+    {&Options::buckling_input_mode, {K, K, K, 0, K}}, {&Options::no_partial_factors, {0, 0, 0, 0, 0}},
+    {&Options::foot_restrained, {0, 0, 0, 0, 0}},     {&Options::load_planes, {K, K, K, 1, 1}},
 };
 
 constexpr double KEEP = std::numeric_limits<double>::quiet_NaN();  // keep the real
@@ -97,11 +91,11 @@ struct Forced_Real {
 };
 const Forced_Real Forced_Reals[] = {
     //                           101   94    100   56    other
-    {&Options::k0,              {KEEP, KEEP, KEEP, 1.0,  KEEP}},
-    {&Options::buckling_value,  {KEEP, KEEP, KEEP, 0.0,  KEEP}},
-    {&Options::pressure_factor, {KEEP, KEEP, KEEP, 0.0,  KEEP}},
-    {&Options::shear_alpha,     {KEEP, KEEP, KEEP, 0.0,  KEEP}},
-    {&Options::shear_factor_c,  {KEEP, KEEP, KEEP, -1.0, KEEP}},
+    {&Options::k0, {KEEP, KEEP, KEEP, 1.0, KEEP}},
+    {&Options::buckling_value, {KEEP, KEEP, KEEP, 0.0, KEEP}},
+    {&Options::pressure_factor, {KEEP, KEEP, KEEP, 0.0, KEEP}},
+    {&Options::shear_alpha, {KEEP, KEEP, KEEP, 0.0, KEEP}},
+    {&Options::shear_factor_c, {KEEP, KEEP, KEEP, -1.0, KEEP}},
 };
 
 void Build_Template()
@@ -150,10 +144,14 @@ int Normalize_Masonry_Options(Masonry_Design_Options *p)
 {
     if (!p)
         return 0;
-    if (p->block_length < 0.001) p->block_length = 240;
-    if (p->block_width < 0.001) p->block_width = 115;
-    if (p->block_height < 0.001) p->block_height = 113;
-    if (p->bond_overlap < 0.001) p->bond_overlap = 0.4 * p->block_height;
+    if (p->block_length < 0.001)
+        p->block_length = 240;
+    if (p->block_width < 0.001)
+        p->block_width = 115;
+    if (p->block_height < 0.001)
+        p->block_height = 113;
+    if (p->bond_overlap < 0.001)
+        p->bond_overlap = 0.4 * p->block_height;
 
     if (p->free_parameters || options_norm_code != NORM_EC6_NAD || p->mortar_group > 4)
         p->bonded_masonry = 0;
@@ -192,8 +190,7 @@ void Copy_Masonry_Options(const Masonry_Design_Options *source, Masonry_Design_O
         *target = *source;
 }
 
-Masonry_Design_Options *Dup_Masonry_Options(const Masonry_Design_Options *source,
-                                            Masonry_Design_Options *target)
+Masonry_Design_Options *Dup_Masonry_Options(const Masonry_Design_Options *source, Masonry_Design_Options *target)
 {
     if (!source) {
         Free_Masonry_Options(target);

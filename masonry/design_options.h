@@ -130,8 +130,7 @@ void Copy_Masonry_Options(const Masonry_Design_Options *source, Masonry_Design_O
 // With a NULL source frees the target (when there) and returns NULL.  With a
 // NULL target allocates one defaulted from the template (NULL on failure).
 // Then copies the source into it and returns it.
-Masonry_Design_Options *Dup_Masonry_Options(const Masonry_Design_Options *source,
-                                            Masonry_Design_Options *target);
+Masonry_Design_Options *Dup_Masonry_Options(const Masonry_Design_Options *source, Masonry_Design_Options *target);
 
 // Stores the layout mode of the option pages; the wall program passes 0.
 void Set_Options_Sheet_Mode(int mode);

@@ -22,8 +22,7 @@ namespace {
 const char RAISED_DOT[] = "╬/.╬r";
 
 // The design situations of the masonry partial factor (gamma_situation).
-const char *const Situation_Names[] = {"normale", "außergewöhnliche", "Erdbeben-",
-                                       "benutzerdefinierte"};
+const char *const Situation_Names[] = {"normale", "außergewöhnliche", "Erdbeben-", "benutzerdefinierte"};
 
 const char *Situation_Name(int s) { return s >= 0 && s <= 3 ? Situation_Names[s] : "normale"; }
 
@@ -124,11 +123,10 @@ void Print_Calc_Control(FILE *stream, const Masonry_Design_Options *p, const Rul
     const int n = p->check_compression || p->check_buckling ? 1 : p->check_planned_eccentricity;
     const bool node_rule = n == 1 && (p->node_moment_rule == 0 || p->node_moment_rule == 1);
     const Calc_Switches s = Switches_Of(p, r);
-    const bool node_lines =
-        node_rule && (s.half_live || s.permanent_unfav || s.centred || s.no_vertical || s.unreduced ||
-                      s.hinged || s.foot);
-    const bool design_lines = s.variable_unfav || s.no_factors || s.partial_bearing || s.foot_e ||
-                              s.foot_share || s.wind || s.insulation;
+    const bool node_lines = node_rule && (s.half_live || s.permanent_unfav || s.centred || s.no_vertical ||
+                                          s.unreduced || s.hinged || s.foot);
+    const bool design_lines =
+        s.variable_unfav || s.no_factors || s.partial_bearing || s.foot_e || s.foot_share || s.wind || s.insulation;
     if (!node_lines && !design_lines)
         return;
 
@@ -148,7 +146,9 @@ void Print_Calc_Control(FILE *stream, const Masonry_Design_Options *p, const Rul
             File_Printf(stream, " Wand-Decken-Knoten: ständige Last stets belastend (└╬\\G,inf╬r= └╬\\G,sup╬r)\n");
         if (s.centred)
             File_Printf(stream, " Wand-Decken-Knoten: zentrierte Deckenauflagerung%s\n",
-                        p->centred_bearing == 2 ? " (oben)" : p->centred_bearing == 3 ? " (unten)" : "");
+                        p->centred_bearing == 2   ? " (oben)"
+                        : p->centred_bearing == 3 ? " (unten)"
+                                                  : "");
         if (s.no_vertical)
             File_Printf(stream, " Wand-Decken-Knoten: kein vertikaler Abtrag der Deckenlasten\n");
         if (s.hinged)
@@ -176,8 +176,8 @@ void Print_Calc_Control(FILE *stream, const Masonry_Design_Options *p, const Rul
         File_Printf(stream, " Wandkopflasten: Exzentrische Lasten wirken zu %.0lf%% auch am Wandfuß\n",
                     p->head_load_foot_share * 100.0);
     if (s.wind)
-        File_Printf(stream, " Windlastumlagerung w╬\\y╬r: Einspannung oben %d%%, unten %d%%\n",
-                    p->wind_restraint_top, p->wind_restraint_bottom);
+        File_Printf(stream, " Windlastumlagerung w╬\\y╬r: Einspannung oben %d%%, unten %d%%\n", p->wind_restraint_top,
+                    p->wind_restraint_bottom);
 }
 
 void Print_Unit_Sizes(FILE *stream, const Masonry_Design_Options *p)
@@ -189,8 +189,7 @@ void Print_Unit_Sizes(FILE *stream, const Masonry_Design_Options *p)
 }
 
 // The lines other hosts than the wall program add to the parameters.
-void Print_Other_Host_Options(FILE *stream, const Masonry_Design_Options *p, const Rule_Set &r,
-                              int application)
+void Print_Other_Host_Options(FILE *stream, const Masonry_Design_Options *p, const Rule_Set &r, int application)
 {
     if (p->oblique_bending && p->check_compression)
         File_Printf(stream, " schiefe Biegung berücksichtigen\n");
@@ -294,15 +293,13 @@ void Print_Masonry_Safety(FILE *stream, const Masonry_Design_Options *p, int nor
     }
 }
 
-void Print_Masonry_Calc_Options(FILE *stream, const Masonry_Design_Options *p, int norm_code,
-                                int short_form)
+void Print_Masonry_Calc_Options(FILE *stream, const Masonry_Design_Options *p, int norm_code, int short_form)
 {
     const Rule_Set r = Rules_Of(norm_code);
     const int application = CurOb_Application_Number();
     if (r.ec6 && r.national && (p->check_shear || p->check_buckling))
         Print_Unit_Sizes(stream, p);
-    if (p->check_buckling &&
-        (p->buckling_value > 0.001 || p->slab_full_bearing || p->creep_coefficient > 0.001)) {
+    if (p->check_buckling && (p->buckling_value > 0.001 || p->slab_full_bearing || p->creep_coefficient > 0.001)) {
         File_Printf(stream, " ╬HKnicknachweis:\n");
         if (p->buckling_value > 0.001) {
             if (p->buckling_input_mode == 1)
@@ -362,10 +359,15 @@ int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design
                         " Voraussetzungen: lichte Höhe der Kellerwand h ≤ 2.60 m, Wanddicke d ≥ %s cm, "
                         "Anschütthöhe h╬\\c╬r ≤ %s\n",
                         thickness, r.ec6 && r.national ? backfill.c_str() : "h");
-            File_Printf(stream, "                  Kellerdecke wirkt als Scheibe und kann die Erddruckkräfte aufnehmen\n");
-            File_Printf(stream, "                  charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r ≤ 5 kN/m╬/2╬r, keine Böschung\n");
+            File_Printf(stream,
+                        "                  Kellerdecke wirkt als Scheibe und kann die Erddruckkräfte aufnehmen\n");
+            File_Printf(
+                stream,
+                "                  charakteristische Verkehrslast auf Geländeoberfläche q╬\\A╬r ≤ 5 kN/m╬/2╬r, keine Böschung\n");
             if (r.ec6 && !r.national)
-                File_Printf(stream, "                  keine Einzellast ≥ 15 kN im Abstand ≤ 1.5 m zur Wand, kein hydrostatischer Druck\n");
+                File_Printf(
+                    stream,
+                    "                  keine Einzellast ≥ 15 kN im Abstand ≤ 1.5 m zur Wand, kein hydrostatischer Druck\n");
         }
         if (p->check_minimum_load) {
             File_Printf(stream, " Nachweis der Mindestauflast für windbeanspruchte Außenwände\n");
@@ -416,8 +418,7 @@ int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design
         if (p->no_partial_factors)
             File_Printf(stream, " Einwirkungskombinationen ohne Teilsicherheitsbeiwerte bilden\n");
         break;
-    default:
-        break;
+    default: break;
     }
     RBL_Write_Table_End(stream);
     return 1;

@@ -28,16 +28,13 @@ void Print_Masonry_Safety(FILE *stream, const Masonry_Design_Options *p, int nor
 // the design (half live load as permanent, permanent and variable load
 // always unfavourable) are neither listed nor open the section: that rule
 // set does not apply them.  stream must be open.
-void Print_Masonry_Calc_Options(FILE *stream, const Masonry_Design_Options *p, int norm_code,
-                                int short_form);
+void Print_Masonry_Calc_Options(FILE *stream, const Masonry_Design_Options *p, int norm_code, int short_form);
 
 // The selected checks of one group as a table block.  A NULL p returns the
 // application number and writes nothing; design_on 0 returns 0 and writes
 // nothing; otherwise returns 1.  unused is ignored.
-int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design_Options *p,
-                          int group);
+int Print_Selected_Checks(FILE *stream, const void *unused, const Masonry_Design_Options *p, int group);
 
 // The table of the masonry safety factors of the persistent, accidental and
 // seismic design situations.
-void Print_Safety_Factor_Table(FILE *stream, double persistent, double accidental,
-                               double seismic);
+void Print_Safety_Factor_Table(FILE *stream, double persistent, double accidental, double seismic);

@@ -45,11 +45,31 @@ int buckling_mode1_on = 0;
 int creep_value_on = 0;
 
 // The validators as change callbacks of the field added last.
-int Cb_Non_Negative(void *v) { Clamp_Non_Negative(static_cast<double *>(v)); return 0; }
-int Cb_Pressure(void *v) { Clamp_Pressure_Factor(static_cast<double *>(v)); return 0; }
-int Cb_Zeta(void *v) { Clamp_Zeta(static_cast<double *>(v)); return 0; }
-int Cb_K0(void *v) { Clamp_K0(static_cast<double *>(v)); return 0; }
-int Cb_Slenderness(void *v) { Clamp_Limit_Slenderness(static_cast<double *>(v)); return 0; }
+int Cb_Non_Negative(void *v)
+{
+    Clamp_Non_Negative(static_cast<double *>(v));
+    return 0;
+}
+int Cb_Pressure(void *v)
+{
+    Clamp_Pressure_Factor(static_cast<double *>(v));
+    return 0;
+}
+int Cb_Zeta(void *v)
+{
+    Clamp_Zeta(static_cast<double *>(v));
+    return 0;
+}
+int Cb_K0(void *v)
+{
+    Clamp_K0(static_cast<double *>(v));
+    return 0;
+}
+int Cb_Slenderness(void *v)
+{
+    Clamp_Limit_Slenderness(static_cast<double *>(v));
+    return 0;
+}
 
 struct Page {
     int view, x, y, width;
@@ -64,14 +84,14 @@ struct Page {
     // keeps clear of them.
     void Reach(int dx, const char *text, int font)
     {
-        if (text && *text) row_right = std::max(row_right, dx + Text_Width_In_Font(text, font));
+        if (text && *text)
+            row_right = std::max(row_right, dx + Text_Width_In_Font(text, font));
     }
 
     void Heading(const char *text, bool main_heading)
     {
         if (bands) {
-            const int c = main_heading ? Nearest_RGB_Color(26, 187, 196)
-                                       : Nearest_RGB_Color(203, 248, 235);
+            const int c = main_heading ? Nearest_RGB_Color(26, 187, 196) : Nearest_RGB_Color(203, 248, 235);
             View_Add_Rectangle(view, x, y - 15, x + width, y + 6, c);
         }
         View_Add_Text(view, x + 10, y, text, Font_Title, colour, 0);
@@ -88,8 +108,7 @@ struct Page {
         // width, the band runs on past it).
         const int room = width - 2 * NOTE_GAP - Text_Width_In_Font(text, Font_Label);
         note_x = std::max(std::min(Note_X(), room), x + row_right + NOTE_GAP);
-        View_Add_Rectangle(view, note_x, y - 15, x + width, y + 6,
-                           Nearest_RGB_Color(234, 244, 215));
+        View_Add_Rectangle(view, note_x, y - 15, x + width, y + 6, Nearest_RGB_Color(234, 244, 215));
         View_Add_Text(view, note_x + 4, y, text, Font_Label, BLACK_CI, 0);
     }
     void Box(int dx, const char *label, int *value, int *enabled = &always_on)
@@ -120,14 +139,15 @@ struct Page {
         const int end = index ? INDEX_X + Text_Width_In_Font(index, Font_Label_2) : 0;
         const int shift = std::max(0, end - (EDIT_X - 7 - 2));
         Text(SYMBOL_X - shift, symbol);
-        if (index) Index(INDEX_X - shift, index);
+        if (index)
+            Index(INDEX_X - shift, index);
     }
-    void Edit(int dx, double *value, const char *format, View_Change_Callback check,
-              int *enabled = &always_on, int edit_colour = -1)
+    void Edit(int dx, double *value, const char *format, View_Change_Callback check, int *enabled = &always_on,
+              int edit_colour = -1)
     {
-        View_Add_Float_Edit(view, x + dx, y, value, format, 0,
-                            edit_colour < 0 ? colour : edit_colour, enabled);
-        if (check) View_Set_Change_Callback(view, check);
+        View_Add_Float_Edit(view, x + dx, y, value, format, 0, edit_colour < 0 ? colour : edit_colour, enabled);
+        if (check)
+            View_Set_Change_Callback(view, check);
         // The field's frame reaches 8 pixels past its digits (font 0).
         char shown[64];
         std::snprintf(shown, sizeof shown, format, *value);
@@ -136,9 +156,11 @@ struct Page {
     }
     // A check box followed by a text with lowered indices, each placed
     // after the given count of the text's characters.
-    struct Index_Mark { int after; const char *index; };
-    void Box_With_Tail(int dx, const char *label, int *value, const char *tail,
-                       std::initializer_list<Index_Mark> marks)
+    struct Index_Mark {
+        int after;
+        const char *index;
+    };
+    void Box_With_Tail(int dx, const char *label, int *value, const char *tail, std::initializer_list<Index_Mark> marks)
     {
         Box(dx, label, value);
         const int tx = dx + 20 + Text_Prefix_Width(label, static_cast<int>(std::strlen(label))) + 8;
@@ -188,8 +210,8 @@ struct Page {
     {
         Note(text);
         for (const Index_Mark &m : marks)
-            View_Add_Text(view, note_x + 4 + Text_Prefix_Width(text, m.after), y + 3, m.index,
-                          Font_Label_2, BLACK_CI, 0);
+            View_Add_Text(view, note_x + 4 + Text_Prefix_Width(text, m.after), y + 3, m.index, Font_Label_2, BLACK_CI,
+                          0);
     }
     // x of the gap after the first n characters of a text drawn at dx.  A
     // field goes two blanks after the word before it: its frame reaches 7
@@ -225,18 +247,19 @@ struct Page_Layout {
 };
 const Page_Layout Page_Layouts[] = {
     // app  unint  bend   part   flex   base   minl   mdat   strn   loc    shr    buckling            plate  k0     situ
-    {101,   true,  false, true,  false, false, true,  false, false, false, false, ALL_BUCKLING_ROWS,  false, false, false},
-    {94,    false, false, false, false, false, false, false, false, true,  true,  NO_BUCKLING_ROWS,   true,  true,  false},
-    {100,   true,  true,  true,  true,  true,  true,  true,  true,  false, false, ALL_BUCKLING_ROWS,  true,  true,  true},
-    {56,    false, false, true,  false, true,  false, false, false, false, false, CREEP_ROWS_ONLY,    true,  false, false},
-    {0,     false, false, true,  false, false, false, false, false, false, false, ALL_BUCKLING_ROWS,  true,  true,  false},
+    {101, true, false, true, false, false, true, false, false, false, false, ALL_BUCKLING_ROWS, false, false, false},
+    {94, false, false, false, false, false, false, false, false, true, true, NO_BUCKLING_ROWS, true, true, false},
+    {100, true, true, true, true, true, true, true, true, false, false, ALL_BUCKLING_ROWS, true, true, true},
+    {56, false, false, true, false, true, false, false, false, false, false, CREEP_ROWS_ONLY, true, false, false},
+    {0, false, false, true, false, false, false, false, false, false, false, ALL_BUCKLING_ROWS, true, true, false},
 };
 
 const Page_Layout &Layout_Of(int application)
 {
     const int n = sizeof Page_Layouts / sizeof Page_Layouts[0];
     for (int i = 0; i < n - 1; i++)
-        if (Page_Layouts[i].application == application) return Page_Layouts[i];
+        if (Page_Layouts[i].application == application)
+            return Page_Layouts[i];
     return Page_Layouts[n - 1];
 }
 
@@ -244,12 +267,11 @@ const Page_Layout &Layout_Of(int application)
 std::string With_Norm(const char *text, int ec6)
 {
     char line[160];
-    Format_Snprintf(line, sizeof line, "%s (%s)", text,
-                  Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
+    Format_Snprintf(line, sizeof line, "%s (%s)", text, Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
     return line;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -259,7 +281,7 @@ struct Checks_Page_Context {
     int national;
     int mode;
     Page_Layout app;
-    bool explain;         // the texts that say where each check is made
+    bool explain;  // the texts that say where each check is made
     bool location_note;
 };
 
@@ -331,11 +353,13 @@ void Draw_Check_Boxes(Page &pg, Options_Page_State &s, const Checks_Page_Context
     pg.Next();
     if (c.explain) {
         if (c.location_note)
-            pg.Explain({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in der vertikalen",
-                        "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
+            pg.Explain(
+                {"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in der vertikalen",
+                 "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
         else
-            pg.Explain({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in allen",
-                        "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
+            pg.Explain(
+                {"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in allen",
+                 "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
     }
     if (!c.ec6 && c.mode == 0 && c.app.unintended_horizontal) {
         pg.Box(BOX_X + INDENT, "einer ungewollten Horizontallast", &s.check_unintended_horizontal,
@@ -364,7 +388,8 @@ void Draw_Check_Boxes(Page &pg, Options_Page_State &s, const Checks_Page_Context
     const char *load_hint = "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')";
     if (c.mode == 0 && c.app.partial_area) {
         pg.Box(BOX_X, "der Teilflächenpressung", &s.check_partial_area);
-        if (c.app.bending_boxes && s.check_partial_area) pg.Box_Hint(BOX_X, "der Teilflächenpressung", load_hint);
+        if (c.app.bending_boxes && s.check_partial_area)
+            pg.Box_Hint(BOX_X, "der Teilflächenpressung", load_hint);
         pg.Next();
     }
     pg.Box(BOX_X, "bei Schubbeanspruchung", &s.check_shear);
@@ -390,12 +415,14 @@ void Draw_Check_Boxes(Page &pg, Options_Page_State &s, const Checks_Page_Context
     }
     if (c.mode == 0) {
         pg.Box(BOX_X, "der planmäßigen Exzentrizitäten (GZG)", &s.check_planned_eccentricity);
-        if (c.ec6) pg.Note("nur NA-DE");
+        if (c.ec6)
+            pg.Note("nur NA-DE");
         pg.Next();
         if (c.explain)
-            pg.Explain({"Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
-                        c.ec6 ? "für die häufige Bemessungssituation geführt."
-                              : "für die seltene (charakteristische) Einwirkungskombination geführt."});
+            pg.Explain(
+                {"Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
+                 c.ec6 ? "für die häufige Bemessungssituation geführt."
+                       : "für die seltene (charakteristische) Einwirkungskombination geführt."});
     }
     if (c.mode == 0 && c.app.edge_strain) {
         pg.Box(BOX_X, "der zulässigen Randdehnungen (GZG)", &s.check_edge_strain);
@@ -415,7 +442,11 @@ void Draw_Unit_Sizes(Page &pg, Options_Page_State &s, const Checks_Page_Context 
           (!c.ec6 && c.app.flexural_tension && s.check_flexural_tension)))
         return;
     pg.Heading("Abmessungen der Mauersteine", false);
-    struct { const char *symbol, *index; double *value; const char *note; } rows[] = {
+    struct {
+        const char *symbol, *index;
+        double *value;
+        const char *note;
+    } rows[] = {
         {"l", "St", &s.block_length, "Steinlänge (lst = 0  ê  lst für 2DF)"},
         {"h", "St", &s.block_height, "Steinhöhe (hst = 0  ê  hst für 2DF)"},
         {"ü", "St", &s.bond_overlap, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)"},
@@ -437,15 +468,15 @@ void Draw_Buckling_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
     pg.Heading("Knicksicherheitsnachweis", false);
     if (c.app.buckling_rows == ALL_BUCKLING_ROWS) {
         if (s.buckling_value < 0.001 && !s.centred_bearing) {
-            pg.Box(BOX_X, c.ec6 ? "flächig aufgelagerte Massivdecke/Stahlbetondecke"
-                                : "flächig aufgelagerte Massivdecke",
+            pg.Box(BOX_X,
+                   c.ec6 ? "flächig aufgelagerte Massivdecke/Stahlbetondecke" : "flächig aufgelagerte Massivdecke",
                    &s.slab_full_bearing);
             pg.Next();
         }
         pg.Radio(BOX_X, "Knicklänge", 0, &s.buckling_mode);
         pg.Symbol("h", "k");
         pg.Edit(EDIT_X, &s.buckling_value, "%8.3f", Cb_Non_Negative, &buckling_mode0_on);
-        pg.Text(UNIT_X, "·");   // raised dot
+        pg.Text(UNIT_X, "·");  // raised dot
         pg.Text(UNIT_X + 6, "h");
         pg.Index(UNIT_X + 14, "w");
         pg.Note("Knicklänge (h  = 0  ê  h   nach Norm)");
@@ -464,8 +495,7 @@ void Draw_Buckling_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
         pg.Next(21);
         pg.Symbol("┼", "c");
         pg.Edit(EDIT_X, &s.limit_slenderness, "%8.0f", Cb_Slenderness, &creep_value_on);
-        pg.Note(!creep_value_on ? "Grenzschlankheit (┼   nach Norm)"
-                                : "Grenzschlankheit (┼   ≥ 10)");
+        pg.Note(!creep_value_on ? "Grenzschlankheit (┼   nach Norm)" : "Grenzschlankheit (┼   ≥ 10)");
     }
     pg.Next();
 }
@@ -487,7 +517,11 @@ void Draw_Partial_Area_Rows(Page &pg, Options_Page_State &s, const Checks_Page_C
     pg.Next();
     if (!c.app.bearing_plate)
         return;
-    struct { const char *symbol, *unit; double *value; const char *format, *note; } rows[] = {
+    struct {
+        const char *symbol, *unit;
+        double *value;
+        const char *format, *note;
+    } rows[] = {
         {"a", "m", &s.plate_a1, "%8.3f", "Abstand Lagerplattenrand vom Wandende"},
         {"l", "mm", &s.plate_l1, "%8.1f", "Länge der Lagerplatte"},
         {"d", "mm", &s.plate_d1, "%8.1f", "Breite der Lagerplatte"},
@@ -524,7 +558,8 @@ void Draw_Shear_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Context 
         pg.Next();
         pg.Box(BOX_X, "Wandscheibe unter Windbelastung", &s.wind_shear_wall);
         pg.Next();
-        pg.Explain({"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
+        pg.Explain(
+            {"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
     }
 }
 
@@ -553,8 +588,7 @@ void Draw_Basement_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
     pg.Symbol("h", "A");
     pg.Edit(EDIT_X, &s.backfill_height, "%8.3f", Cb_Non_Negative);
     pg.Text(UNIT_X, "m");
-    pg.Note_With_Indices("Höhe der Anschüttung (h  = 0  ê  h  = h       )",
-                         {{23, "A"}, {34, "A"}, {39, "A,max"}});
+    pg.Note_With_Indices("Höhe der Anschüttung (h  = 0  ê  h  = h       )", {{23, "A"}, {34, "A"}, {39, "A,max"}});
     pg.Next();
     pg.Symbol("└", "A");
     pg.Edit(EDIT_X, &s.soil_weight, "%8.1f", Cb_Non_Negative);
@@ -567,10 +601,10 @@ void Draw_Basement_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Conte
         pg.Note("Erddruckbeiwert   nur NA-DE");
     } else {
         pg.Note_With_Indices("Bodenwichte (└  = 0  ê                          )", {{14, "A"}});
-        View_Add_Text(pg.view, pg.note_x + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
-                      pg.y - 3, "Nachweis unterhalb", Font_Label_2, BLACK_CI, 0);
-        View_Add_Text(pg.view, pg.note_x + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24),
-                      pg.y + 5, "der Kellerdecke", Font_Label_2, BLACK_CI, 0);
+        View_Add_Text(pg.view, pg.note_x + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24), pg.y - 3,
+                      "Nachweis unterhalb", Font_Label_2, BLACK_CI, 0);
+        View_Add_Text(pg.view, pg.note_x + 4 + Text_Prefix_Width("Bodenwichte (└  = 0  ê  ", 24), pg.y + 5,
+                      "der Kellerdecke", Font_Label_2, BLACK_CI, 0);
     }
     pg.Next();
 }
@@ -582,8 +616,7 @@ void Draw_Edge_Strain_Rows(Page &pg, Options_Page_State &s, const Checks_Page_Co
     pg.Heading("Dehnungsnachweis", false);
     if (c.ec6)
         return;
-    pg.Radio(BOX_X, "für die seltene (charakteristische) Einwirkungskombination", 0,
-             &s.strain_combination);
+    pg.Radio(BOX_X, "für die seltene (charakteristische) Einwirkungskombination", 0, &s.strain_combination);
     pg.Note("nicht EC 6");
     pg.Next(21);
     pg.Radio(BOX_X, "für die häufige Einwirkungskombination", 1, &s.strain_combination);
@@ -602,28 +635,27 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
     pg.Next();
     int box = BOX_X;
     if (!c.ec6) {
-        pg.Radio(BOX_X, "Vereinfachte Berechnung der Knotenmomente (5%-Regel)", 1,
-                 &s.node_moment_rule);
+        pg.Radio(BOX_X, "Vereinfachte Berechnung der Knotenmomente (5%-Regel)", 1, &s.node_moment_rule);
         pg.Note("nicht EC 6");
         pg.Next(21);
-        pg.Radio(BOX_X, "Genauere Berechnung der Knotenmomente aus Deckenbelastung", 0,
-                 &s.node_moment_rule);
+        pg.Radio(BOX_X, "Genauere Berechnung der Knotenmomente aus Deckenbelastung", 0, &s.node_moment_rule);
         pg.Next();
         box += INDENT;
     }
-    pg.Box_With_Tail(box, "Ständige Last stets belastend wirkend", &s.permanent_unfavourable,
-                     "(└     = └      )", {{2, "G,inf"}, {10, "G,sup"}});
-    if (c.ec6) pg.Note("nur NA-DE");
+    pg.Box_With_Tail(box, "Ständige Last stets belastend wirkend", &s.permanent_unfavourable, "(└     = └      )",
+                     {{2, "G,inf"}, {10, "G,sup"}});
+    if (c.ec6)
+        pg.Note("nur NA-DE");
     pg.Next();
     pg.Box(box, "Halbe Nutzlast wie ständige Last ansetzen", &s.half_live_load_permanent);
-    if (c.ec6) pg.Note("nur NA-DE");
+    if (c.ec6)
+        pg.Note("nur NA-DE");
     pg.Next();
     pg.Box(box, "Deckenauflagerung zentrieren (keine Knotenmomente)", &s.centred_bearing);
     if (s.centred_bearing)
         pg.Three_Radios(box, {"oben und unten", "oben", "unten"}, &s.centred_bearing);
     pg.Next();
-    pg.Box(box, "Kein vertikaler Abtrag der Deckenlasten (keine Lagerkräfte)",
-           &s.no_vertical_slab_transfer);
+    pg.Box(box, "Kein vertikaler Abtrag der Deckenlasten (keine Lagerkräfte)", &s.no_vertical_slab_transfer);
     pg.Next();
     if (s.node_moment_rule == 0) {
         pg.Box(box, "Gelenkige Deckenlagerung außen", &s.hinged_outer_bearing);
@@ -632,9 +664,10 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
         }
         pg.Next();
     }
-    pg.Box_With_Tail(box, "Veränderliche Last stets belastend wirkend", &s.variable_unfavourable,
-                     "(└   > 0)", {{2, "Q"}});
-    if (c.ec6) pg.Note("nur NA-DE");
+    pg.Box_With_Tail(box, "Veränderliche Last stets belastend wirkend", &s.variable_unfavourable, "(└   > 0)",
+                     {{2, "Q"}});
+    if (c.ec6)
+        pg.Note("nur NA-DE");
     pg.Next();
 
     pg.Text(BOX_X, "Umlagerung der Windlasten senkrecht auf die oben und unten gelagerte Wand");
@@ -647,10 +680,8 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
         const int tx = BOX_X + 60;
         pg.Text(tx, text);
         const int field_colour = s.restraint_on ? pg.colour : DGREY_CI;
-        pg.Edit(pg.Gap(tx, text, 6), &s.restraint_top, "%3.0lf", Cb_Non_Negative, &s.restraint_on,
-                field_colour);
-        pg.Edit(pg.Gap(tx, text, 30), &s.restraint_bottom, "%3.0lf", Cb_Non_Negative,
-                &s.restraint_on, field_colour);
+        pg.Edit(pg.Gap(tx, text, 6), &s.restraint_top, "%3.0lf", Cb_Non_Negative, &s.restraint_on, field_colour);
+        pg.Edit(pg.Gap(tx, text, 30), &s.restraint_bottom, "%3.0lf", Cb_Non_Negative, &s.restraint_on, field_colour);
     }
     pg.Next();
     if (c.ec6) {
@@ -683,7 +714,7 @@ void Draw_Internal_Force_Options(Page &pg, Options_Page_State &s, const Checks_P
     pg.Next();
 }
 
-} // namespace
+}  // namespace
 
 // The page settles the options it depends on first, then draws; drawing
 // changes no option.
@@ -692,8 +723,7 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
     Options_Page_State &s = *Options_State();
     const Checks_Page_Context c = Checks_Page_Context_Now();
     Settle_Checks_Page(s, c);
-    Page pg{view, *x, *y, width, Get_Options_Text_Colour(),
-            Get_Options_Text_Colour() == BLACK_CI};
+    Page pg{view, *x, *y, width, Get_Options_Text_Colour(), Get_Options_Text_Colour() == BLACK_CI};
     Draw_Check_Boxes(pg, s, c);
     Draw_Unit_Sizes(pg, s, c);
     Draw_Buckling_Rows(pg, s, c);
@@ -711,19 +741,19 @@ void Draw_Checks_Page(int view, int *x, int *y, int width)
 
 namespace {
 
-int material_values_on = 0;   // the material fields are typed only with free parameters
+int material_values_on = 0;  // the material fields are typed only with free parameters
 
 const char *const Mortar_Kinds[3] = {"Normalmauermörtel", "Leichtmauermörtel", "Dünnbettmörtel   "};
 // The mortar sub-lists by mortar kind (normal, lightweight, thin-bed).
-const char *const Mortar_Subs[3][5] = {
-    {"I", "II", "IIa", "III", "IIIa"}, {"LM21", "LM36"}, {"DM"}};
+const char *const Mortar_Subs[3][5] = {{"I", "II", "IIa", "III", "IIIa"}, {"LM21", "LM36"}, {"DM"}};
 const int Mortar_Sub_Counts[3] = {5, 2, 1};
 
 // The entries of a name list, all black but for the grey index given.
 std::vector<View_List_Item> Name_List(const char *(*name)(int), int count, int grey = -1)
 {
     std::vector<View_List_Item> items;
-    for (int i = 0; i < count; i++) items.push_back({i == grey ? DGREY_CI : BLACK_CI, name(i)});
+    for (int i = 0; i < count; i++)
+        items.push_back({i == grey ? DGREY_CI : BLACK_CI, name(i)});
     return items;
 }
 
@@ -731,7 +761,7 @@ std::vector<View_List_Item> Name_List(const char *(*name)(int), int count, int g
 // the next build.
 std::vector<View_List_Item> kinds, sorts, classes, mortars, catalogue, mortar_kinds, mortar_subs;
 
-} // namespace
+}  // namespace
 
 void Draw_Material_Page(int view, int *x, int *y, int width)
 {
@@ -739,8 +769,7 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
     Options_Page_State &s = *Options_State();
     const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
     const int national = ec6 ? Get_EC6_Params()->national_rules : 0;
-    Page pg{view, *x, *y, width, Get_Options_Text_Colour(),
-            Get_Options_Text_Colour() == BLACK_CI};
+    Page pg{view, *x, *y, width, Get_Options_Text_Colour(), Get_Options_Text_Colour() == BLACK_CI};
     const int blue = BLUE_CI;
 
     kinds = Name_List(Masonry_Kind_Name, MASONRY_KIND_COUNT);
@@ -748,35 +777,39 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
     classes = Name_List(Masonry_Sfk_Name, MASONRY_SFK_COUNT);
     mortars = Name_List(Masonry_Mortar_Name, MASONRY_MORTAR_COUNT, MORTAR_I);
     mortar_kinds.clear();
-    for (const char *k : Mortar_Kinds) mortar_kinds.push_back({BLACK_CI, k});
+    for (const char *k : Mortar_Kinds)
+        mortar_kinds.push_back({BLACK_CI, k});
     const int mk = s.mortar_kind >= 0 && s.mortar_kind < 3 ? s.mortar_kind : 0;
     mortar_subs.clear();
-    for (int i = 0; i < Mortar_Sub_Counts[mk]; i++) mortar_subs.push_back({BLACK_CI, Mortar_Subs[mk][i]});
+    for (int i = 0; i < Mortar_Sub_Counts[mk]; i++)
+        mortar_subs.push_back({BLACK_CI, Mortar_Subs[mk][i]});
 
     pg.Heading(With_Norm("Baustoff", ec6).c_str(), true);
     bool approved = false;
     pg.Radio(10, "spezifiziertes Mauerwerk", 1, &s.masonry_mode);
-    if (ec6 && s.masonry_mode == 1) pg.Note("nur für deutsche Normen verfügbar");
+    if (ec6 && s.masonry_mode == 1)
+        pg.Note("nur für deutsche Normen verfügbar");
     pg.Next();
     if (s.masonry_mode == 1) {
-        const int count = s.block_kind >= 0 && s.block_kind < UNIT_KIND_COUNT
-                              ? Unit_Catalogue_Slots[s.block_kind] : 0;
+        const int count = s.block_kind >= 0 && s.block_kind < UNIT_KIND_COUNT ? Unit_Catalogue_Slots[s.block_kind] : 0;
         // The entry texts are copied: Get_Unit_Entry hands out one record.
         static std::vector<std::string> codes;
         codes.clear();
-        for (int i = 0; i < count; i++) codes.push_back(Get_Unit_Entry(s.block_kind, i)->code);
+        for (int i = 0; i < count; i++)
+            codes.push_back(Get_Unit_Entry(s.block_kind, i)->code);
         catalogue.clear();
-        for (const std::string &c : codes) catalogue.push_back({BLACK_CI, c.c_str()});
+        for (const std::string &c : codes)
+            catalogue.push_back({BLACK_CI, c.c_str()});
         // Widths in characters of font 0 that hold the entries in the
         // labels' font, so that the row with its check box fits the page.
-        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 14, MASONRY_KIND_COUNT,
-                      &s.block_kind, &always_on);
-        View_Add_List(view, pg.x + 176, pg.y, catalogue.data(), Font_Label, 8, count,
-                      &s.catalogue_slot, &always_on);
+        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 14, MASONRY_KIND_COUNT, &s.block_kind,
+                      &always_on);
+        View_Add_List(view, pg.x + 176, pg.y, catalogue.data(), Font_Label, 8, count, &s.catalogue_slot, &always_on);
         pg.Text(271, "SFK");
-        View_Add_List(view, pg.x + 300, pg.y, classes.data(), Font_Label, 2, MASONRY_SFK_COUNT,
-                      &s.strength_class, &always_on);
-        if (ec6) pg.Box(365, "Verbandsmauerwerk", &s.bonded_masonry);
+        View_Add_List(view, pg.x + 300, pg.y, classes.data(), Font_Label, 2, MASONRY_SFK_COUNT, &s.strength_class,
+                      &always_on);
+        if (ec6)
+            pg.Box(365, "Verbandsmauerwerk", &s.bonded_masonry);
         pg.Next(21);
         const Unit_Catalogue_Entry *entry = Get_Unit_Entry(s.block_kind, s.catalogue_slot);
         approved = entry->approval_flag != 0;
@@ -790,17 +823,16 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         if (approved) {
             View_Add_Rectangle(view, pg.x + 30, pg.y - 15, pg.x + width - 10, pg.y + 27,
                                Nearest_RGB_Color(255, 255, 160));
-            View_Add_Text(view, pg.x + 34, pg.y, "Mauerwerk nach allgemeiner bauaufsichtlicher Zulassung",
-                          Font_Label, blue, 0);
+            View_Add_Text(view, pg.x + 34, pg.y, "Mauerwerk nach allgemeiner bauaufsichtlicher Zulassung", Font_Label,
+                          blue, 0);
             pg.Next(21);
-            View_Add_Text(view, pg.x + 34, pg.y, "Bitte überprüfen Sie die vorgeschlagenen Parameter !",
-                          Font_Label, blue, 0);
+            View_Add_Text(view, pg.x + 34, pg.y, "Bitte überprüfen Sie die vorgeschlagenen Parameter !", Font_Label,
+                          blue, 0);
             pg.Next();
         } else {
-            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 14, 3,
-                          &s.mortar_kind, &always_on);
-            View_Add_List(view, pg.x + 176, pg.y, mortar_subs.data(), Font_Label, 5,
-                          Mortar_Sub_Counts[mk], &s.mortar_sub_index, &always_on);
+            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 14, 3, &s.mortar_kind, &always_on);
+            View_Add_List(view, pg.x + 176, pg.y, mortar_subs.data(), Font_Label, 5, Mortar_Sub_Counts[mk],
+                          &s.mortar_sub_index, &always_on);
             pg.Box(265, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
             pg.Next();
             View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
@@ -809,10 +841,15 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         }
     }
     pg.Radio(10, "typisiertes Mauerwerk", 0, &s.masonry_mode);
-    if (ec6 && s.masonry_mode == 0) pg.Note("nur für deutsche Normen verfügbar");
+    if (ec6 && s.masonry_mode == 0)
+        pg.Note("nur für deutsche Normen verfügbar");
     pg.Next();
     if (s.masonry_mode == 0) {
-        struct { const char *label; std::vector<View_List_Item> *items; int count, *value; } rows[] = {
+        struct {
+            const char *label;
+            std::vector<View_List_Item> *items;
+            int count, *value;
+        } rows[] = {
             {"Steinsorte", &kinds, MASONRY_KIND_COUNT, &s.block_kind},
             {"Steinart", &sorts, MASONRY_SORT_COUNT, &s.block_sort},
             {"Steinfestigkeitsklasse", &classes, MASONRY_SFK_COUNT, &s.strength_class},
@@ -822,15 +859,17 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
             pg.Text(30, r.label);
             // 16 characters of font 0 hold the longest name in the labels'
             // font and leave room for the check box at 400.
-            View_Add_List(view, pg.x + 210, pg.y, r.items->data(), Font_Label, 16, r.count, r.value,
-                          &always_on);
-            if (r.value == &s.block_kind && ec6) pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
-            if (r.value == &s.mortar_group) pg.Box(400, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
+            View_Add_List(view, pg.x + 210, pg.y, r.items->data(), Font_Label, 16, r.count, r.value, &always_on);
+            if (r.value == &s.block_kind && ec6)
+                pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
+            if (r.value == &s.mortar_group)
+                pg.Box(400, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
             pg.Next();
         }
-        if (ec6) s.block_group_index = 0;
-        View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
-                      Font_Label, blue, 0);
+        if (ec6)
+            s.block_group_index = 0;
+        View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte", Font_Label,
+                      blue, 0);
         pg.Next();
     }
     pg.Radio(10, "freie Parameter", 2, &s.masonry_mode);
@@ -840,15 +879,16 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
 
     material_values_on = s.masonry_mode == 2;
     const int value_colour = approved ? blue : pg.colour;
-    struct { const char *label, *symbol, *index; double *value; const char *format; } values[] = {
-        {"Mauerwerksdruckfestigkeit", "f", "k", &s.fk, "%8.2f"},
-        {"Elastizitätsmodul", "E", "M", &s.e_modulus, "%8.1f"},
-        {"Steindruckfestigkeit", "f", "bk", &s.fbk, "%8.2f"},
-        {"Steinzugfestigkeit", "f", "bz", &s.fbz, "%8.2f"},
+    struct {
+        const char *label, *symbol, *index;
+        double *value;
+        const char *format;
+    } values[] = {
+        {"Mauerwerksdruckfestigkeit", "f", "k", &s.fk, "%8.2f"}, {"Elastizitätsmodul", "E", "M", &s.e_modulus, "%8.1f"},
+        {"Steindruckfestigkeit", "f", "bk", &s.fbk, "%8.2f"},    {"Steinzugfestigkeit", "f", "bz", &s.fbz, "%8.2f"},
         {"Haftscherfestigkeit", "f", "vk0", &s.fvk0, "%8.2f"},
     };
-    auto value_row = [&](const char *label, const char *symbol, const char *index, double *value,
-                         const char *format) {
+    auto value_row = [&](const char *label, const char *symbol, const char *index, double *value, const char *format) {
         View_Add_Text(view, pg.x + 30, pg.y, label, Font_Label, value_colour, 0);
         View_Add_Text(view, pg.x + 250, pg.y, symbol, Font_Label, value_colour, 0);
         View_Add_Text(view, pg.x + 258, pg.y + 3, index, Font_Label_2, value_colour, 0);
@@ -941,21 +981,22 @@ enum { SA_OK = 1, SA_BREAK = 2, SA_STORE_CLOSE = 3, SA_VIEW = 100, SA_TAB_BASE =
 
 bool sheet_placed = false;
 int sheet_centre_x = 0, sheet_centre_y = 0;
-int selected_tab = 1;                 // kept for the run
+int selected_tab = 1;  // kept for the run
 int kept_scroll_x = 0, kept_scroll_y = 0;
 
-} // namespace
+}  // namespace
 
 int Draw_Options_Page(int view)
 {
     View_Clear(view);
-    if (!Options_State()->design_on) return 0;
+    if (!Options_State()->design_on)
+        return 0;
     const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
     const int width = Get_Options_Page_Width();
     View_Add_Rectangle(view, 0, 0, width + 30, 30, Nearest_RGB_Color(26, 187, 196));
     char title[160];
     Format_Snprintf(title, sizeof title, "Nachweise nach %s",
-                  Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
+                    Norm_Short_Name(ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0, 1));
     View_Add_Text(view, 10, 20, title, Font_Title, WHITE_CI, 0);
     int x = 12, y = 45;
     Draw_Material_Page(view, &x, &y, width + 15);
@@ -994,7 +1035,7 @@ int Edit_Masonry_Options(Masonry_Design_Options *p)
     const int view = View_Create(vx1, vy1, vx2, vy2, 0, 1);
     Activate_Prop_Sheet();
 
-    selected_tab = 1;   // the one tab there is
+    selected_tab = 1;  // the one tab there is
     Draw_Options_Page(view);
     if (kept_scroll_x > 0 || kept_scroll_y > 0) {
         View_Set_Scroll_Fraction(view, 0.0, 0.0);
@@ -1014,7 +1055,8 @@ int Edit_Masonry_Options(Masonry_Design_Options *p)
             result = code == SA_OK ? 1 : 2;
             break;
         }
-        if (code == SA_BREAK) break;
+        if (code == SA_BREAK)
+            break;
         if (code == SA_VIEW) {
             View_Handle_Events(view);
             Draw_Options_Page(view);

@@ -43,7 +43,9 @@ bool loaded = false;
 
 // Mortar group -> (mortar kind, sub-index): 0..4 normal, 5 thin-bed,
 // 6..7 lightweight.
-struct Mortar_Split { int kind, sub_index; };
+struct Mortar_Split {
+    int kind, sub_index;
+};
 const Mortar_Split Mortar_Splits[8] = {
     {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4},   // normal mortar groups
     {2, 0},                                   // thin-bed mortar "DM"
@@ -63,14 +65,17 @@ void Split_Mortar_Group(int group, int *kind, int *sub_index)
 
 int Join_Mortar_Group(int kind, int sub_index)
 {
-    if (kind == 1) return sub_index > 1 || sub_index < 0 ? 6 : 6 + sub_index;
-    if (kind == 2) return 5;
+    if (kind == 1)
+        return sub_index > 1 || sub_index < 0 ? 6 : 6 + sub_index;
+    if (kind == 2)
+        return 5;
     return sub_index > 4 || sub_index < 0 ? 1 : sub_index;
 }
 
 int Catalogue_Count(int unit_kind)
 {
-    if (unit_kind < 0 || unit_kind >= UNIT_KIND_COUNT) return 0;
+    if (unit_kind < 0 || unit_kind >= UNIT_KIND_COUNT)
+        return 0;
     return Unit_Catalogue_Slots[unit_kind];
 }
 
@@ -95,7 +100,8 @@ int Load_Options_Sheet(Masonry_Design_Options *p)
 {
     assert(p != nullptr);
     int code = Get_Design_Norm_Index();
-    if (code != NORM_DIN_1053_100 && code != NORM_EC6_NAD) Set_Design_Norm_Index(NORM_DIN_1053_100);
+    if (code != NORM_DIN_1053_100 && code != NORM_EC6_NAD)
+        Set_Design_Norm_Index(NORM_DIN_1053_100);
     Normalize_Masonry_Options(p);
 
     Options_Page_State &s = state;
@@ -218,7 +224,8 @@ void Store_State(const Options_Page_State &s, Masonry_Design_Options *p)
 {
     // Under EC 6 the strain combination is not offered: the annex's group rules.
     const bool ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
-    if (ec6) (void)Get_EC6_Params();
+    if (ec6)
+        (void)Get_EC6_Params();
 
     p->design_on = s.design_on;
     p->strength_class = s.strength_class;
@@ -259,10 +266,8 @@ void Store_State(const Options_Page_State &s, Masonry_Design_Options *p)
     p->foot_eccentricity = s.foot_eccentricity_on ? s.foot_eccentricity : 0.0;
     p->head_load_foot_share = s.head_share_on ? s.head_share * 0.01 : 0.0;
     p->pressure_factor = s.pressure_factor_on ? s.pressure_factor : 0.0;
-    p->partial_bearing_depth =
-        s.partial_bearing_on && s.partial_bearing > 0.01 ? s.partial_bearing : 0.0;
-    p->insulation_strip_width =
-        s.insulation_on && s.insulation_width > 0.01 ? s.insulation_width : 0.0;
+    p->partial_bearing_depth = s.partial_bearing_on && s.partial_bearing > 0.01 ? s.partial_bearing : 0.0;
+    p->insulation_strip_width = s.insulation_on && s.insulation_width > 0.01 ? s.insulation_width : 0.0;
     if (s.plane_perpendicular == s.plane_parallel)
         p->load_planes = 0;
     else
@@ -340,27 +345,31 @@ int Store_Options_Sheet(Masonry_Design_Options *p)
     // them changed, the record takes all of them as shown, the mode with them
     // (a switch to free parameters makes the derived values the user's own).
     static constexpr double Masonry_Design_Options::*MATERIAL[] = {
-        &Masonry_Design_Options::fk,   &Masonry_Design_Options::e_modulus, &Masonry_Design_Options::fbk,
-        &Masonry_Design_Options::fbz,  &Masonry_Design_Options::fvk0,      &Masonry_Design_Options::fxk1,
+        &Masonry_Design_Options::fk,  &Masonry_Design_Options::e_modulus, &Masonry_Design_Options::fbk,
+        &Masonry_Design_Options::fbz, &Masonry_Design_Options::fvk0,      &Masonry_Design_Options::fxk1,
         &Masonry_Design_Options::fxk2};
-    bool material_changed = p->free_parameters != untouched.free_parameters ||
-                            p->catalogue_unit != untouched.catalogue_unit;
+    bool material_changed =
+        p->free_parameters != untouched.free_parameters || p->catalogue_unit != untouched.catalogue_unit;
     double material[std::size(MATERIAL)];
     for (size_t i = 0; i < std::size(MATERIAL); ++i) {
         material[i] = p->*MATERIAL[i];
-        if (material[i] != untouched.*MATERIAL[i]) material_changed = true;
+        if (material[i] != untouched.*MATERIAL[i])
+            material_changed = true;
     }
     const int32_t free_parameters = p->free_parameters, catalogue_unit = p->catalogue_unit;
     int32_t *ip = &p->design_on;
     const int32_t *iu = &untouched.design_on, *il = &loaded_record.design_on;
     for (int i = 0; i < MASONRY_OPTIONS_INT_COUNT; ++i)
-        if (ip[i] == iu[i]) ip[i] = il[i];
+        if (ip[i] == iu[i])
+            ip[i] = il[i];
     double *dp = &p->k0;
     const double *du = &untouched.k0, *dl = &loaded_record.k0;
     for (int i = 0; i < MASONRY_OPTIONS_DOUBLE_COUNT; ++i)
-        if (dp[i] == du[i]) dp[i] = dl[i];
+        if (dp[i] == du[i])
+            dp[i] = dl[i];
     if (material_changed) {
-        for (size_t i = 0; i < std::size(MATERIAL); ++i) p->*MATERIAL[i] = material[i];
+        for (size_t i = 0; i < std::size(MATERIAL); ++i)
+            p->*MATERIAL[i] = material[i];
         p->free_parameters = free_parameters;
         p->catalogue_unit = catalogue_unit;
     }
@@ -405,14 +414,14 @@ int Update_Masonry_Material()
                 s.fk = Masonry_Table_Strength(s.catalogue_slot, s.strength_class);
                 s.e_modulus = Masonry_E_Modulus(s.fk, s.block_kind);
             } else {
-                s.fk = Masonry_Fk(s.strength_class, s.mortar_group, s.block_kind, s.block_sort,
-                                  s.catalogue_slot, 0, s.bonded_masonry, nullptr, nullptr);
+                s.fk = Masonry_Fk(s.strength_class, s.mortar_group, s.block_kind, s.block_sort, s.catalogue_slot, 0,
+                                  s.bonded_masonry, nullptr, nullptr);
                 s.e_modulus = Masonry_E_Modulus(s.fk, s.block_kind);
                 s.fvk0 = Masonry_Fvk0(s.mortar_group);
             }
         } else {
-            s.fk = Masonry_Fk(s.strength_class, s.mortar_group, s.block_kind, s.block_sort, -1, 0,
-                              s.bonded_masonry, nullptr, nullptr);
+            s.fk = Masonry_Fk(s.strength_class, s.mortar_group, s.block_kind, s.block_sort, -1, 0, s.bonded_masonry,
+                              nullptr, nullptr);
             s.e_modulus = Masonry_E_Modulus(s.fk, s.block_kind);
             s.fvk0 = Masonry_Fvk0(s.mortar_group);
         }
@@ -424,8 +433,7 @@ int Update_Masonry_Material()
         Split_Mortar_Group(s.mortar_group, &s.mortar_kind, &s.mortar_sub_index);
     }
 
-    if (s.gamma_situation >= 0 && s.gamma_situation <= 2 &&
-        s.gamma_situation != cached_gamma_situation) {
+    if (s.gamma_situation >= 0 && s.gamma_situation <= 2 && s.gamma_situation != cached_gamma_situation) {
         s.gamma = Masonry_Gamma_M(s.gamma_situation, s.gamma);
         s.zeta = Masonry_Long_Term_Factor(s.gamma_situation, s.zeta);
         cached_gamma_situation = s.gamma_situation;
@@ -446,39 +454,45 @@ int Get_Check_Location_Note() { return location_note; }
 
 void Set_Options_Page_Width(int width)
 {
-    if (width > DEFAULT_PAGE_WIDTH) page_width = width;
+    if (width > DEFAULT_PAGE_WIDTH)
+        page_width = width;
 }
 
 int Get_Options_Page_Width() { return page_width; }
 
 void Set_Options_Sheet_Title(const char *text)
 {
-    if (text != nullptr && std::strlen(text) <= TITLE_MAX) sheet_title = text;
+    if (text != nullptr && std::strlen(text) <= TITLE_MAX)
+        sheet_title = text;
 }
 
 const char *Get_Options_Sheet_Title() { return sheet_title.c_str(); }
 
 double *Clamp_Pressure_Factor(double *value)
 {
-    if (value != nullptr && *value < 1.0) *value = 1.0;
+    if (value != nullptr && *value < 1.0)
+        *value = 1.0;
     return value;
 }
 
 double *Clamp_Zeta(double *value)
 {
-    if (value != nullptr && *value < 0.85) *value = 0.85;
+    if (value != nullptr && *value < 0.85)
+        *value = 0.85;
     return value;
 }
 
 double *Clamp_Non_Negative(double *value)
 {
-    if (value != nullptr && *value < 0.0) *value = 0.0;
+    if (value != nullptr && *value < 0.0)
+        *value = 0.0;
     return value;
 }
 
 double *Clamp_K0(double *value)
 {
-    if (value == nullptr) return value;
+    if (value == nullptr)
+        return value;
     // Below 0.01 means "no factor"; otherwise the norm's range 1 .. 1.25.
     if (*value < 0.01)
         *value = 0.0;
@@ -491,7 +505,8 @@ double *Clamp_K0(double *value)
 
 double *Clamp_Limit_Slenderness(double *value)
 {
-    if (value != nullptr && *value < 10.0) *value = 10.0;
+    if (value != nullptr && *value < 10.0)
+        *value = 10.0;
     return value;
 }
 

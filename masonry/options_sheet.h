@@ -45,13 +45,11 @@ struct Options_Page_State {
     double block_length, block_width, block_height, bond_overlap;   // mm
     double fk, e_modulus, fbk, fbz, fvk0, fxk1, fxk2;
     // check requests, one to one with the record
-    int check_compression, check_flexural_tension, check_shear, check_buckling,
-        check_basement, check_partial_area, check_minimum_load,
-        check_planned_eccentricity, check_edge_strain, check_unintended_horizontal;
-    int ignore_fvk0, strain_combination, permanent_unfavourable, variable_unfavourable,
-        half_live_load_permanent, node_moment_rule, oblique_bending, combined_check,
-        centred_bearing, no_vertical_slab_transfer, ignore_tension, hinged_outer_bearing,
-        node_moments_unreduced, element_masonry, gable_wall, foot_restrained;
+    int check_compression, check_flexural_tension, check_shear, check_buckling, check_basement, check_partial_area,
+        check_minimum_load, check_planned_eccentricity, check_edge_strain, check_unintended_horizontal;
+    int ignore_fvk0, strain_combination, permanent_unfavourable, variable_unfavourable, half_live_load_permanent,
+        node_moment_rule, oblique_bending, combined_check, centred_bearing, no_vertical_slab_transfer, ignore_tension,
+        hinged_outer_bearing, node_moments_unreduced, element_masonry, gable_wall, foot_restrained;
     int restraint_on;
     double restraint_top, restraint_bottom;      // %
     int foot_eccentricity_on;
@@ -65,8 +63,7 @@ struct Options_Page_State {
     int insulation_on;
     double insulation_width;                     // cm
     int plane_perpendicular, plane_parallel;     // the two boxes of load_planes
-    double soil_weight, backfill_height, earth_pressure_coefficient, wind_pressure,
-        bearing_depth;
+    double soil_weight, backfill_height, earth_pressure_coefficient, wind_pressure, bearing_depth;
 };
 
 // The one edit state of the run.

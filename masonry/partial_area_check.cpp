@@ -36,9 +36,8 @@ double Spread_Factor(const Check_Context &c, const Plate &p, double a1_m2)
 {
     const double h_c = 100.0 * c.h;
     const double t = h_c * SPREAD_PER_HEIGHT;
-    double l_efm = c.options->gable_wall
-                       ? p.l1 + 2.0 * t
-                       : p.l1 + std::min(t, p.a1) + std::min(t, 100.0 * c.l - (p.l1 + p.a1));
+    double l_efm =
+        c.options->gable_wall ? p.l1 + 2.0 * t : p.l1 + std::min(t, p.a1) + std::min(t, 100.0 * c.l - (p.l1 + p.a1));
     l_efm = std::min(l_efm / 100.0, c.record->wall_length);
     const double a_ef = l_efm * c.d;
     const double r = a_ef > 0.0 ? std::min(a1_m2 / a_ef, 0.45) : 0.45;

@@ -42,8 +42,7 @@ const char WORD_MZ[] = "U╬\\mz╬r>1";
 // The arching model across span (h vertically, l horizontally): q_lat,d =
 // f_d (d/span)^2 when span/d is at most 20 and sigma_Dd above 0.09 MN/m2,
 // m_bRd = q_lat,d d^2/6; without these prerequisites U = 10 (a failure).
-double Arching_Utilisation(Check_Context &c, double m, double span, double sigma, double *m_brd,
-                           int *arch_failed)
+double Arching_Utilisation(Check_Context &c, double m, double span, double sigma, double *m_brd, int *arch_failed)
 {
     double lambda = span / c.d;
     if (lambda > 20.0 && lambda <= 20.1)

@@ -88,8 +88,8 @@ struct Strain_Side {
     const char *beyond_third, *within_sixth;
 };
 
-void Edge_Strain_Side(Check_Context &c, double n_k, double moment, double n, double span, double across,
-                      double e_m, const Strain_Side &s)
+void Edge_Strain_Side(Check_Context &c, double n_k, double moment, double n, double span, double across, double e_m,
+                      const Strain_Side &s)
 {
     const double e = std::fabs(moment / n);
     *s.e = e;
@@ -197,11 +197,11 @@ int Run_Edge_Strain_Check(Check_Context &c)
         x.m_inplane = row.m_inplane * scale;
         x.m_perp = row.m_perp * scale;
         Edge_Strain_Side(c, n_k, row.m_perp, row.n, c.d, c.l, e_m,
-                         {&x.e_perp, &x.sigma_perp, &x.eps_d_perp, &x.eps_z_perp, &x.eps_limit_perp,
-                          x.perp_text, TEXT_E_BEYOND_D3, TEXT_E_WITHIN_D6});
+                         {&x.e_perp, &x.sigma_perp, &x.eps_d_perp, &x.eps_z_perp, &x.eps_limit_perp, x.perp_text,
+                          TEXT_E_BEYOND_D3, TEXT_E_WITHIN_D6});
         Edge_Strain_Side(c, n_k, row.m_inplane, row.n, c.l, c.d, e_m,
-                         {&x.e_inplane, &x.sigma_inplane, &x.eps_d_inplane, &x.eps_z_inplane,
-                          &x.eps_limit_inplane, x.inplane_text, TEXT_E_BEYOND_L3, TEXT_E_WITHIN_L6});
+                         {&x.e_inplane, &x.sigma_inplane, &x.eps_d_inplane, &x.eps_z_inplane, &x.eps_limit_inplane,
+                          x.inplane_text, TEXT_E_BEYOND_L3, TEXT_E_WITHIN_L6});
     }
     return 0;
 }

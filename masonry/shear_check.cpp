@@ -201,8 +201,7 @@ void Wall_Plane_Shear(Check_Context &c, const Design_Row &row, Shear_Values &x, 
     if (!c.national || c.whole_wall)
         return;
     const double u_h = o->block_height > 0.0 ? o->bond_overlap / o->block_height : 0.0;
-    if (Foot_Or_Untagged(row) && !o->free_parameters && o->mortar_group == 5 && o->element_masonry &&
-        u_h < 0.4) {
+    if (Foot_Or_Untagged(row) && !o->free_parameters && o->mortar_group == 5 && o->element_masonry && u_h < 0.4) {
         const double l_c1 = c.l - 2.0 * e_z;
         if (l_c1 <= 0.001) {
             Append_Result(x.shear_inplane_text, CHECK_TEXT, "Schubdruck: l╬\\c╬r≤0");
@@ -210,8 +209,7 @@ void Wall_Plane_Shear(Check_Context &c, const Design_Row &row, Shear_Values &x, 
         } else {
             // A normal force beyond what the compressed length carries
             // leaves no resistance: U = 10 (Further_Mode), never a negative U.
-            const double v_rd = (res.material.fk * c.d * l_c1 * 1000.0 - gamma_m * n_ed) * u_h /
-                                (c_factor * gamma_m);
+            const double v_rd = (res.material.fk * c.d * l_c1 * 1000.0 - gamma_m * n_ed) * u_h / (c_factor * gamma_m);
             Further_Mode(c, x, std::max(v_rd, 0.0), "Schubdruck", CHECK_TEXT_EXCEEDED);
         }
     }

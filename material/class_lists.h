@@ -81,10 +81,8 @@ int Limit_Concrete_Class_Index(int position);
 // E modulus, Poisson's ratio and factor of a concrete list entry (see the
 // contract in class_lists.cpp); returns the " frei" position when nothing is
 // computed.
-int Concrete_Class_Values(int norm, int position, double density, int *kind, double *e, double *nu,
-                          double *factor);
-int Concrete_Class_Values_For_Checks(int position, double density, int *kind, double *e, double *nu,
-                                     double *factor);
+int Concrete_Class_Values(int norm, int position, double density, int *kind, double *e, double *nu, double *factor);
+int Concrete_Class_Values_For_Checks(int position, double density, int *kind, double *e, double *nu, double *factor);
 
 // Two blanks and the entry text, in the getter's own buffer (valid until its
 // next call); "" for a position outside the list.

@@ -26,11 +26,8 @@ struct B_Class_Row {
 };
 constexpr B_Class_Row B_Class_Rows[CONCRETE_B_COUNT] = {
     // class  beta_WN  beta_R  Eb      new fck
-    {" B15",  15,      10.5,   26000,  12},
-    {" B25",  25,      17.5,   30000,  20},
-    {" B35",  35,      23,     34000,  28},
-    {" B45",  45,      27,     37000,  33},
-    {" B55",  55,      30,     39000,  36},
+    {" B15", 15, 10.5, 26000, 12}, {" B25", 25, 17.5, 30000, 20}, {" B35", 35, 23, 34000, 28},
+    {" B45", 45, 27, 37000, 33},   {" B55", 55, 30, 39000, 36},
 };
 
 // The C classes and the Austrian classes, table indexes 5..29, one row per
@@ -53,31 +50,31 @@ struct Concrete_Class_Row {
 const int CLASS_COUNT = CONCRETE_TABLE_COUNT - CONCRETE_B_COUNT;
 constexpr Concrete_Class_Row Class_Rows[CLASS_COUNT] = {
     // class       fck    cube  fctm  E Ö     eps_c2  c2u    eps_c3  eps_c1  c1u    n      tau_d
-    {" C12/15",   12,    15,   1.6,  21800,  -2.0,   -3.5,  -1.35,  -1.8,   -3.5,  2.0,   0},
-    {" C16/20",   16,    20,   1.9,  23400,  -2.0,   -3.5,  -1.35,  -1.9,   -3.5,  2.0,   0},
-    {" C20/25",   20,    25,   2.2,  24900,  -2.0,   -3.5,  -1.35,  -2.1,   -3.5,  2.0,   0},
-    {" C25/30",   25,    30,   2.6,  26700,  -2.0,   -3.5,  -1.35,  -2.2,   -3.5,  2.0,   0},
-    {" C30/37",   30,    37,   2.9,  28300,  -2.0,   -3.5,  -1.35,  -2.3,   -3.5,  2.0,   0},
-    {" C35/45",   35,    45,   3.2,  29900,  -2.0,   -3.5,  -1.35,  -2.4,   -3.5,  2.0,   0},
-    {" C40/50",   40,    50,   3.5,  31400,  -2.0,   -3.5,  -1.35,  -2.5,   -3.5,  2.0,   0},
-    {" C45/55",   45,    55,   3.8,  32800,  -2.0,   -3.5,  -1.35,  -2.55,  -3.5,  2.0,   0},
-    {" C50/60",   50,    60,   4.1,  34300,  -2.0,   -3.5,  -1.35,  -2.6,   -3.5,  2.0,   0},
-    {" C55/67",   55,    67,   4.2,  35700,  -2.03,  -3.1,  -1.35,  -2.65,  -3.4,  2.0,   0},
-    {" C60/75",   60,    75,   4.4,  37000,  -2.06,  -2.7,  -1.4,   -2.7,   -3.3,  1.9,   0},
-    {" C70/85",   70,    85,   4.6,  39700,  -2.1,   -2.5,  -1.5,   -2.8,   -3.2,  1.8,   0},
-    {" C80/95",   80,    95,   4.8,  42300,  -2.14,  -2.4,  -1.6,   -2.9,   -3.1,  1.7,   0},
-    {" C90/105",  90,    105,  5.0,  43800,  -2.17,  -2.3,  -1.65,  -2.95,  -3.0,  1.6,   0},
-    {" C100/115", 100,   115,  5.2,  45200,  -2.2,   -2.2,  -1.7,   -3.0,   -3.0,  1.55,  0},
-    {" Ö-B15",    11.3,  15,   1.6,  26000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.18},
-    {" Ö-B20",    15.0,  20,   1.9,  27500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.22},
-    {" Ö-B25",    18.8,  25,   2.2,  29000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.24},
-    {" Ö-B30",    22.5,  30,   2.6,  30500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.26},
-    {" Ö-C30/37", 27.8,  37,   2.9,  32000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.27},
-    {" Ö-B40",    30.0,  40,   3.0,  32500,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.28},
-    {" Ö-C35/45", 33.8,  45,   3.3,  34000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.30},
-    {" Ö-B50",    37.5,  50,   3.5,  35000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.31},
-    {" Ö-C45/55", 41.3,  55,   3.8,  36000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.32},
-    {" Ö-B60",    45.0,  60,   4.1,  37000,  -2.0,   -3.5,  -2.0,   -2.0,   -3.5,  2.0,   0.33},
+    {" C12/15", 12, 15, 1.6, 21800, -2.0, -3.5, -1.35, -1.8, -3.5, 2.0, 0},
+    {" C16/20", 16, 20, 1.9, 23400, -2.0, -3.5, -1.35, -1.9, -3.5, 2.0, 0},
+    {" C20/25", 20, 25, 2.2, 24900, -2.0, -3.5, -1.35, -2.1, -3.5, 2.0, 0},
+    {" C25/30", 25, 30, 2.6, 26700, -2.0, -3.5, -1.35, -2.2, -3.5, 2.0, 0},
+    {" C30/37", 30, 37, 2.9, 28300, -2.0, -3.5, -1.35, -2.3, -3.5, 2.0, 0},
+    {" C35/45", 35, 45, 3.2, 29900, -2.0, -3.5, -1.35, -2.4, -3.5, 2.0, 0},
+    {" C40/50", 40, 50, 3.5, 31400, -2.0, -3.5, -1.35, -2.5, -3.5, 2.0, 0},
+    {" C45/55", 45, 55, 3.8, 32800, -2.0, -3.5, -1.35, -2.55, -3.5, 2.0, 0},
+    {" C50/60", 50, 60, 4.1, 34300, -2.0, -3.5, -1.35, -2.6, -3.5, 2.0, 0},
+    {" C55/67", 55, 67, 4.2, 35700, -2.03, -3.1, -1.35, -2.65, -3.4, 2.0, 0},
+    {" C60/75", 60, 75, 4.4, 37000, -2.06, -2.7, -1.4, -2.7, -3.3, 1.9, 0},
+    {" C70/85", 70, 85, 4.6, 39700, -2.1, -2.5, -1.5, -2.8, -3.2, 1.8, 0},
+    {" C80/95", 80, 95, 4.8, 42300, -2.14, -2.4, -1.6, -2.9, -3.1, 1.7, 0},
+    {" C90/105", 90, 105, 5.0, 43800, -2.17, -2.3, -1.65, -2.95, -3.0, 1.6, 0},
+    {" C100/115", 100, 115, 5.2, 45200, -2.2, -2.2, -1.7, -3.0, -3.0, 1.55, 0},
+    {" Ö-B15", 11.3, 15, 1.6, 26000, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.18},
+    {" Ö-B20", 15.0, 20, 1.9, 27500, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.22},
+    {" Ö-B25", 18.8, 25, 2.2, 29000, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.24},
+    {" Ö-B30", 22.5, 30, 2.6, 30500, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.26},
+    {" Ö-C30/37", 27.8, 37, 2.9, 32000, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.27},
+    {" Ö-B40", 30.0, 40, 3.0, 32500, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.28},
+    {" Ö-C35/45", 33.8, 45, 3.3, 34000, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.30},
+    {" Ö-B50", 37.5, 50, 3.5, 35000, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.31},
+    {" Ö-C45/55", 41.3, 55, 3.8, 36000, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.32},
+    {" Ö-B60", 45.0, 60, 4.1, 37000, -2.0, -3.5, -2.0, -2.0, -3.5, 2.0, 0.33},
 };
 
 // EN 1992-1-1 Tab. 11.3.1: the LC classes LC12/13 .. LC80/88 with their
@@ -104,35 +101,33 @@ struct Steel_Row {
 };
 constexpr Steel_Row Steel_Rows[STEEL_TABLE_COUNT] = {
     // steel           fyk   ftk/fyk eps_uk  Es       ductile
-    {" BSt 220/340",   220,  1.0,   5,    210000,  0},
-    {" BSt 420",       420,  1.0,   5,    210000,  0},
-    {" BSt 500",       500,  1.0,   5,    210000,  0},
-    {" B500A    ",     500,  1.05,  25,   200000,  0},
-    {" B500B    ",     500,  1.08,  50,   200000,  1},
-    {" ComBAR GFK",    580,  1.0,   6.1,  60000,   0},
-    {" Gitterträger",  420,  1.0,   25,   200000,  0},
-    {" B550A    ",     550,  1.05,  25,   200000,  0},
-    {" B550B    ",     550,  1.08,  50,   200000,  1},
-    {" B600A    ",     600,  1.05,  25,   200000,  0},
-    {" B600B    ",     600,  1.08,  50,   200000,  1},
-    {" Ö-BSt 550",     550,  1.0,   20,   200000,  0},
-    {" Ö-BSt 600",     600,  1.0,   20,   200000,  0},
+    {" BSt 220/340", 220, 1.0, 5, 210000, 0},   {" BSt 420", 420, 1.0, 5, 210000, 0},
+    {" BSt 500", 500, 1.0, 5, 210000, 0},       {" B500A    ", 500, 1.05, 25, 200000, 0},
+    {" B500B    ", 500, 1.08, 50, 200000, 1},   {" ComBAR GFK", 580, 1.0, 6.1, 60000, 0},
+    {" Gitterträger", 420, 1.0, 25, 200000, 0}, {" B550A    ", 550, 1.05, 25, 200000, 0},
+    {" B550B    ", 550, 1.08, 50, 200000, 1},   {" B600A    ", 600, 1.05, 25, 200000, 0},
+    {" B600B    ", 600, 1.08, 50, 200000, 1},   {" Ö-BSt 550", 550, 1.0, 20, 200000, 0},
+    {" Ö-BSt 600", 600, 1.0, 20, 200000, 0},
 };
 
 // The name tables of material/concrete.h, made from the rows at compile
 // time.
-template <typename Row, size_t N> constexpr std::array<const char *, N> Names_Of(const Row (&rows)[N])
+template <typename Row, size_t N>
+constexpr std::array<const char *, N> Names_Of(const Row (&rows)[N])
 {
     std::array<const char *, N> names{};
-    for (size_t i = 0; i < N; i++) names[i] = rows[i].name;
+    for (size_t i = 0; i < N; i++)
+        names[i] = rows[i].name;
     return names;
 }
 
 constexpr std::array<const char *, CONCRETE_TABLE_COUNT> Concrete_Name_Table()
 {
     std::array<const char *, CONCRETE_TABLE_COUNT> names{};
-    for (int i = 0; i < CONCRETE_B_COUNT; i++) names[i] = B_Class_Rows[i].name;
-    for (int i = 0; i < CLASS_COUNT; i++) names[CONCRETE_B_COUNT + i] = Class_Rows[i].name;
+    for (int i = 0; i < CONCRETE_B_COUNT; i++)
+        names[i] = B_Class_Rows[i].name;
+    for (int i = 0; i < CLASS_COUNT; i++)
+        names[CONCRETE_B_COUNT + i] = Class_Rows[i].name;
     return names;
 }
 
@@ -151,9 +146,11 @@ double Fcm_For_Modulus(double fck) { return fck < 12 ? fck : fck + 8; }
 // alpha_i of DIN 1045-1: 0.8 + fcm / 440, at most 1.0.
 double Alpha_I(double fcm)
 {
-    if (fcm > 87.99999999999997) return 1.0;
+    if (fcm > 87.99999999999997)
+        return 1.0;
     double a = fcm / 440;
-    if (a < 0) return 0.8;
+    if (a < 0)
+        return 0.8;
     return 0.8 + a;
 }
 
@@ -164,12 +161,15 @@ double High_Strength_Divisor(double fck) { return fck < 50.00000000000004 ? 1.0 
 // a user-defined index; -1 when neither gives one.
 int Table_Row(int index, double fck)
 {
-    if (In_Range(index, 5, 29)) return index - 5;
+    if (In_Range(index, 5, 29))
+        return index - 5;
     if (index >= 30) {
         for (int i = 0; i < 24; i++)
-            if (fabs(fck - Class_Rows[i].fck) < 0.001) return i;
+            if (fabs(fck - Class_Rows[i].fck) < 0.001)
+                return i;
         for (int i = 0; i < 24; i++)
-            if (fck < Class_Rows[i].fck + 0.1) return i;
+            if (fck < Class_Rows[i].fck + 0.1)
+                return i;
     }
     return -1;
 }
@@ -193,16 +193,21 @@ double Concrete_Fck_Cube(int index) { return In_Range(index, 5, 29) ? Class_Rows
 
 double Concrete_Fck(int flag, int index)
 {
-    if (flag == 0) return In_Range(index, 0, 4) ? B_Class_Rows[index].beta_wn : 0;
-    if (In_Range(index, 0, 4)) return B_Class_Rows[index].new_fck;
-    if (In_Range(index, 5, 29)) return Class_Rows[index - 5].fck;
+    if (flag == 0)
+        return In_Range(index, 0, 4) ? B_Class_Rows[index].beta_wn : 0;
+    if (In_Range(index, 0, 4))
+        return B_Class_Rows[index].new_fck;
+    if (In_Range(index, 5, 29))
+        return Class_Rows[index - 5].fck;
     return 0;
 }
 
 double Concrete_Fcm(int norm, double fck, double density)
 {
-    if (fck < 12) return fck;
-    if (norm == NORM_DIN_1045) return fck + 5;
+    if (fck < 12)
+        return fck;
+    if (norm == NORM_DIN_1045)
+        return fck + 5;
     if (Is_Lightweight(density) && fck < 20 && Is_En_Formula(norm)) {
         // EN 1992-1-1 11.3.1: flcm of the light classes below LC20/22.
         double d = fck - 12;
@@ -234,7 +239,8 @@ double Concrete_E_Modulus(int norm, int index, double fck, double density, doubl
     } else {
         e = tangent = Density_Factor(density) * 9500 * cbrt(fcm);
     }
-    if (second != nullptr) *second = tangent;
+    if (second != nullptr)
+        *second = tangent;
     return e;
 }
 
@@ -242,14 +248,17 @@ double Concrete_E_Tangent(int norm, int index, double fck, double density)
 {
     double tangent;
     Concrete_E_Modulus(norm, index, fck, density, &tangent);
-    if (Is_En_Formula(norm)) return Density_Factor(density) * 23100 * pow(Fcm_For_Modulus(fck) / 10, 0.3);
+    if (Is_En_Formula(norm))
+        return Density_Factor(density) * 23100 * pow(Fcm_For_Modulus(fck) / 10, 0.3);
     return tangent;
 }
 
 double Concrete_Alpha_E(int norm, double fcm)
 {
-    if (norm == NORM_DIN_1045_1) return Alpha_I(fcm);
-    if (norm == NORM_EN_1992_1_1) return 1 / 1.05;
+    if (norm == NORM_DIN_1045_1)
+        return Alpha_I(fcm);
+    if (norm == NORM_EN_1992_1_1)
+        return 1 / 1.05;
     return 1.0;
 }
 
@@ -288,13 +297,16 @@ void Concrete_Partial_Factors(int norm, double fck, int situation, double *gamma
             gc = gs = 1.0;
         }
     }
-    if (gamma_c != nullptr) *gamma_c = gc;
-    if (gamma_s != nullptr) *gamma_s = gs;
+    if (gamma_c != nullptr)
+        *gamma_c = gc;
+    if (gamma_s != nullptr)
+        *gamma_s = gs;
 }
 
 double Plain_Concrete_Gamma_C(int kind, double fck, double given)
 {
-    if (fck > 549.5000000000001) return given;
+    if (fck > 549.5000000000001)
+        return given;
     const double b = High_Strength_Divisor(fck);
     switch (kind) {
     case 0: return 1.8 / b;
@@ -306,27 +318,35 @@ double Plain_Concrete_Gamma_C(int kind, double fck, double given)
 
 double Concrete_Tau_D(int index, double fck)
 {
-    if (In_Range(index, 20, 29)) return Class_Rows[index - 5].tau_d;
+    if (In_Range(index, 20, 29))
+        return Class_Rows[index - 5].tau_d;
     return 0.09 * cbrt(fck);
 }
 
 int Concrete_Index_By_Fck(double fck)
 {
     for (int i = 0; i < 24; i++)
-        if (fabs(fck - Class_Rows[i].fck) < 0.001) return i;
+        if (fabs(fck - Class_Rows[i].fck) < 0.001)
+            return i;
     for (int i = 0; i < 24; i++)
-        if (fck < Class_Rows[i].fck + 0.1) return i;
+        if (fck < Class_Rows[i].fck + 0.1)
+            return i;
     return 24;
 }
 
 int B_Class_Index_By_Strength(double beta)
 {
     for (int i = 0; i < 4; i++)
-        if (fabs(beta - B_Class_Rows[i].beta_wn) < 0.001) return i;
-    if (beta < 15.1) return 0;
-    if (beta < 25.1) return 1;
-    if (beta < 35.1) return 2;
-    if (beta < 45.1) return 3;
+        if (fabs(beta - B_Class_Rows[i].beta_wn) < 0.001)
+            return i;
+    if (beta < 15.1)
+        return 0;
+    if (beta < 25.1)
+        return 1;
+    if (beta < 35.1)
+        return 2;
+    if (beta < 45.1)
+        return 3;
     return 4;
 }
 
@@ -341,7 +361,8 @@ double Concrete_Plasticity_K(int norm, double fcm, double e, double eps_c1)
         e_eff = 1.05 * e;
         lower = 1.05;
     }
-    if (fcm <= 0) return lower; // no curve without a strength
+    if (fcm <= 0)
+        return lower; // no curve without a strength
     return std::max(lower, -e_eff * eps_c1 * 0.001 / fcm);
 }
 
@@ -355,7 +376,8 @@ double Concrete_Parabola_Strains(int norm, int index, double fck, double density
         const int row = index < 5 ? -1 : Table_Row(index, fck);
         c2 = row < 0 ? -2.0 : Class_Rows[row].eps_c2;
         c2u = row < 0 ? -3.5 : Class_Rows[row].eps_c2u;
-        if (Is_Lightweight(density)) c2u = std::max(c2u, -3.5 * Eta_1(density));
+        if (Is_Lightweight(density))
+            c2u = std::max(c2u, -3.5 * Eta_1(density));
     } else {
         double c2u_abs;
         if (fck <= 50) {
@@ -366,10 +388,12 @@ double Concrete_Parabola_Strains(int norm, int index, double fck, double density
             c2 = p > 7.058823529411765 ? -2.6 : -(2.0 + 0.085 * p);
             c2u_abs = 2.6 + 35 * pow((90 - fck) / 100, 4);
         }
-        if (Is_Lightweight(density)) c2u_abs *= Eta_1(density);
+        if (Is_Lightweight(density))
+            c2u_abs *= Eta_1(density);
         c2u = -std::max(c2u_abs, fabs(c2));
     }
-    if (eps_c2u != nullptr) *eps_c2u = c2u;
+    if (eps_c2u != nullptr)
+        *eps_c2u = c2u;
     return c2;
 }
 
@@ -388,7 +412,8 @@ double Concrete_Bilinear_Strains(int norm, int index, double fck, double density
             c3 = row < 0 ? -2.0 : Class_Rows[row].eps_c3;
             c3u = row < 0 ? -3.5 : Class_Rows[row].eps_c2u;
         }
-        if (Is_Lightweight(density)) c3u = std::max(c3u, -3.5 * Eta_1(density));
+        if (Is_Lightweight(density))
+            c3u = std::max(c3u, -3.5 * Eta_1(density));
     } else {
         double c3u_abs;
         if (fck <= 50) {
@@ -398,10 +423,12 @@ double Concrete_Bilinear_Strains(int norm, int index, double fck, double density
             c3 = fck >= 97.27272727272725 ? -2.4 : -(1.75 + 0.01375 * (fck - 50));
             c3u_abs = 2.6;
         }
-        if (Is_Lightweight(density)) c3u_abs *= Eta_1(density);
+        if (Is_Lightweight(density))
+            c3u_abs *= Eta_1(density);
         c3u = -std::max(c3u_abs, fabs(c3));
     }
-    if (eps_c3u != nullptr) *eps_c3u = c3u;
+    if (eps_c3u != nullptr)
+        *eps_c3u = c3u;
     return c3;
 }
 
@@ -435,18 +462,21 @@ double Concrete_Nonlinear_Strains(int norm, int index, double fck, double densit
         c1 = row < 0 ? -2.0 : Class_Rows[row].eps_c1;
         c1u = row < 0 ? -3.5 : Class_Rows[row].eps_c1u;
     }
-    if (eps_c1u != nullptr) *eps_c1u = c1u;
+    if (eps_c1u != nullptr)
+        *eps_c1u = c1u;
     return c1;
 }
 
 double Concrete_Exponent_N(int norm, int index, double fck)
 {
-    if (norm == NORM_DIN_1045) return 2.0;
+    if (norm == NORM_DIN_1045)
+        return 2.0;
     if (!Is_En_Formula(norm)) {
         const int row = index < 5 ? -1 : Table_Row(index, fck);
         return row < 0 ? 2.0 : Class_Rows[row].n;
     }
-    if (fck <= 50) return 2.0;
+    if (fck <= 50)
+        return 2.0;
     return 1.4 + 23.4 * pow((90 - fck) / 100, 4);
 }
 
@@ -476,7 +506,8 @@ double Concrete_Exponential_Curve(double x) { return 40000 * (1 - exp(-x / 2.7))
 
 double Concrete_Factor_By_Flags(int a, int b)
 {
-    if (a == 0) return 2.6749687014126984;
+    if (a == 0)
+        return 2.6749687014126984;
     return b != 0 ? 2.5 : 3.0;
 }
 
@@ -490,8 +521,10 @@ double Steel_Fyk(int index) { return In_Range(index, 0, 12) ? Steel_Rows[index].
 
 double Steel_Ftk(int index, double fyk, double *eps_uk)
 {
-    if (!In_Range(index, 0, 12)) return fyk;
-    if (eps_uk != nullptr) *eps_uk = Steel_Rows[index].eps_uk;
+    if (!In_Range(index, 0, 12))
+        return fyk;
+    if (eps_uk != nullptr)
+        *eps_uk = Steel_Rows[index].eps_uk;
     return fyk * Steel_Rows[index].ftk_ratio;
 }
 
@@ -501,14 +534,18 @@ double Steel_High_Ductility(int index) { return In_Range(index, 3, 12) && Steel_
 
 const char *Concrete_Class_Name(int index)
 {
-    if (In_Range(index, 0, 29)) return Concrete_Names[index];
-    if (index == CONCRETE_USER_DEFINED) return "frei";
+    if (In_Range(index, 0, 29))
+        return Concrete_Names[index];
+    if (index == CONCRETE_USER_DEFINED)
+        return "frei";
     return "";
 }
 
 const char *Steel_Name(int index, int flag)
 {
-    if (In_Range(index, 0, 12)) return Steel_Names[index];
-    if (index == STEEL_USER_DEFINED) return flag ? "Biegebemessung" : "frei";
+    if (In_Range(index, 0, 12))
+        return Steel_Names[index];
+    if (index == STEEL_USER_DEFINED)
+        return flag ? "Biegebemessung" : "frei";
     return "";
 }

@@ -33,7 +33,8 @@ bool Has_Density_Column(const Concrete_Class_Entry &c)
 // The name a concrete is listed with: a lightweight class by its LC name.
 const char *Listed_Concrete_Name(const Concrete_Class_Entry &c)
 {
-    if (c.lightweight && c.class_index >= 5 && c.class_index <= 17) return Concrete_LC_Names[c.class_index - 5];
+    if (c.lightweight && c.class_index >= 5 && c.class_index <= 17)
+        return Concrete_LC_Names[c.class_index - 5];
     return c.name;
 }
 
@@ -45,9 +46,10 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
     if (nonlinear)
         File_Printf(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ", Eps, Eps);
     else
-        File_Printf(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r ",
-                    set.onorm ? "╓╬\\d╬r" : "║ ", Eps, Eps);
-    if (density) File_Printf(f, "  %s╬\\c╬r ", Rho);
+        File_Printf(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r ", set.onorm ? "╓╬\\d╬r" : "║ ",
+                    Eps, Eps);
+    if (density)
+        File_Printf(f, "  %s╬\\c╬r ", Rho);
     File_Printf(f, "    E╬\\cm╬r   f╬\\ctm╬r \n");
 
     if (nonlinear)
@@ -55,7 +57,8 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
     else
         File_Printf(f, "          MN/m╬/2╬r %s  %s     %s     -   ", set.onorm ? "MN/m╬/2╬r" : " -   ", Per_Mille,
                     Per_Mille);
-    if (density) File_Printf(f, "kg/m╬/3╬r");
+    if (density)
+        File_Printf(f, "kg/m╬/3╬r");
     File_Printf(f, "  MN/m╬/2╬r  MN/m╬/2╬r\n");
 
     if (nonlinear)
@@ -65,7 +68,8 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
         File_Printf(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", Listed_Concrete_Name(c), c.fck,
                     set.onorm ? Concrete_Tau_D(c.class_index, c.fck) : c.alpha, c.eps_c2, c.eps_c2u,
                     Format_N_Value(c.n));
-    if (density) File_Printf(f, "%5.0lf", c.density);
+    if (density)
+        File_Printf(f, "%5.0lf", c.density);
     File_Printf(f, "%9.1lf%6.3lf\n", c.e, c.fctm);
 
     if (legends) {
@@ -78,15 +82,16 @@ void New_Concrete_Table(FILE *f, const Concrete_Material_Set &set, const Concret
         else
             File_Printf(f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n",
                         set.onorm ? "" : "║╬\\c╬r ", Gamma);
-        if (set.onorm) File_Printf(f, "  Rechenwert der Schubspannungen ╓╬\\d╬r\n");
-        File_Printf(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", Eps,
-                    Eps);
+        if (set.onorm)
+            File_Printf(f, "  Rechenwert der Schubspannungen ╓╬\\d╬r\n");
+        File_Printf(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", Eps, Eps);
         File_Printf(f,
                     " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für 0%s%s╬\\c╬r>%s╬\\c2╬r  "
                     "und  %s╬\\c╬r = f╬\\cd╬r für %s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n",
                     Sigma, Eps, Eps, At_Least, Eps, Eps, Sigma, Eps, At_Least, Eps, Eps);
         File_Printf(f, " Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r");
-        if (density) File_Printf(f, ", Rohdichte %s╬\\c╬r", Rho);
+        if (density)
+            File_Printf(f, ", Rohdichte %s╬\\c╬r", Rho);
         File_Printf(f, "\n%s\n", RBL_EMPTY_HEAD_LINE);
     }
     RBL_Write_Table_End(f);
@@ -146,7 +151,8 @@ void Steel_Row(FILE *f, bool new_codes, const Steel_Row_Values &r)
 bool Set_Has_Steel(const Concrete_Material_Set &set, int index)
 {
     for (int i = 0; i < set.steel_count; i++)
-        if (set.steel[i].steel_index == index) return true;
+        if (set.steel[i].steel_index == index)
+            return true;
     return false;
 }
 
@@ -172,15 +178,15 @@ void Steel_Table(FILE *f, const Concrete_Material_Set &set, int extra_steel, int
         Steel_Row(f, true, Row_Of_Entry(first, two_layers && user_first ? " ╬T(unten)╬r" : ""));
         if (two_layers && second != nullptr &&
             (second->steel_index != first.steel_index || (user_first && second->steel_index == STEEL_USER_DEFINED)))
-            Steel_Row(f, true,
-                      Row_Of_Entry(*second, second->steel_index == STEEL_USER_DEFINED ? " ╬T(oben)╬r " : ""));
+            Steel_Row(f, true, Row_Of_Entry(*second, second->steel_index == STEEL_USER_DEFINED ? " ╬T(oben)╬r " : ""));
         if (extra_steel >= 0 && extra_steel <= 12 && !Set_Has_Steel(set, extra_steel))
             Steel_Row(f, true, Row_Of_Table(extra_steel));
     } else {
         File_Printf(f, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n", Beta);
         File_Printf(f, "               MN/m╬/2╬r   MN/m╬/2╬r\n");
         Steel_Row(f, false, Row_Of_Entry(first, ""));
-        if (second != nullptr && second->steel_index != first.steel_index) Steel_Row(f, false, Row_Of_Entry(*second, ""));
+        if (second != nullptr && second->steel_index != first.steel_index)
+            Steel_Row(f, false, Row_Of_Entry(*second, ""));
         if (extra_steel >= 0 && extra_steel <= 2 && !Set_Has_Steel(set, extra_steel))
             Steel_Row(f, false, Row_Of_Table(extra_steel));
     }
@@ -205,8 +211,7 @@ void Steel_Table(FILE *f, const Concrete_Material_Set &set, int extra_steel, int
     if (first.steel_index == combar || (second != nullptr && second->steel_index == combar))
         Steel_Note(f, " ComBAR GFK: Bewehrung aus glasfaserverstärktem Kunststoff von Schöck Bauteile GmbH "
                       "(Zulassung Z-1.6-238 vom 8.7.2019)\n");
-    if (first.steel_index == lattice || (second != nullptr && second->steel_index == lattice) ||
-        extra_steel == lattice)
+    if (first.steel_index == lattice || (second != nullptr && second->steel_index == lattice) || extra_steel == lattice)
         Steel_Note(f, " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 N/mm╬/2╬r (weitere Informationen s. "
                       "Handbuch)\n");
 }
@@ -217,15 +222,18 @@ char N_Buffer[64];
 
 const char *Format_N_Value(double n)
 {
-    if (n < 0) return "  --- ";
-    if (n >= 100) return " Block";
+    if (n < 0)
+        return "  --- ";
+    if (n >= 100)
+        return " Block";
     return formatNumber(n, 0, 6, 2, 2, N_Buffer);
 }
 
-void List_Material_Set(FILE *stream, const Concrete_Material_Set *set, int extra_steel, int two_layers,
-                       int nonlinear, int legends, double margin, int margin_columns)
+void List_Material_Set(FILE *stream, const Concrete_Material_Set *set, int extra_steel, int two_layers, int nonlinear,
+                       int legends, double margin, int margin_columns)
 {
-    if (stream == nullptr || set == nullptr) return;
+    if (stream == nullptr || set == nullptr)
+        return;
     RBL_setMarginsChar(stream, 1, static_cast<float>(margin), margin_columns, 0, margin_columns);
     RBL_resetMaxMargin(stream);
     RBL_reserveSpaceCM(stream, 3.5f);
@@ -238,7 +246,8 @@ void List_Material_Set(FILE *stream, const Concrete_Material_Set *set, int extra
         else
             Old_Concrete_Table(stream, set->concrete[0], legends);
     }
-    if (set->steel_count <= 0 || set->steel[0].steel_index < 0) return;
+    if (set->steel_count <= 0 || set->steel[0].steel_index < 0)
+        return;
     if (concrete) {
         RBL_restoreYPosition(stream, 8);
         RBL_setMarginsChar(stream, RBL_MARGINS_BESIDE, 1.5f, 7, 0, 7);

@@ -21,8 +21,8 @@ struct Concrete_Material_Set;
 // margin_columns place the block.  A first concrete entry with a negative
 // class (or none) leaves out the concrete table, a first steel with a
 // negative index (or none) the steel table.  A NULL stream or set: nothing.
-void List_Material_Set(FILE *stream, const Concrete_Material_Set *set, int extra_steel, int two_layers,
-                       int nonlinear, int legends, double margin, int margin_columns);
+void List_Material_Set(FILE *stream, const Concrete_Material_Set *set, int extra_steel, int two_layers, int nonlinear,
+                       int legends, double margin, int margin_columns);
 
 // The n column: "  --- " below 0, " Block" from 100 on, otherwise the value
 // six wide with two decimals.  Module buffer, overwritten by the next call.

@@ -20,10 +20,7 @@ namespace {
 
 const char *const Source = "stbmat";
 
-void Set_Name(char (&name)[MATERIAL_NAME_SIZE], const char *text)
-{
-    Format_Snprintf(name, sizeof name, "%s", text);
-}
+void Set_Name(char (&name)[MATERIAL_NAME_SIZE], const char *text) { Format_Snprintf(name, sizeof name, "%s", text); }
 
 bool Is_EN_Set(const Concrete_Material_Set *set) { return set->en_1992_1_1 || set->en_1992_2; }
 
@@ -40,9 +37,12 @@ void Clear_Steel_Entry(Steel_Entry *s) { *s = Steel_Entry{}; }
 
 void Normalise_Header(Concrete_Material_Set *set)
 {
-    if (set->new_codes < 0) set->new_codes = 0;
-    if (set->new_codes > 1) set->new_codes = 1;
-    if (set->new_codes && set->newer_edition) Set_Concrete_Norm_Edition(0);
+    if (set->new_codes < 0)
+        set->new_codes = 0;
+    if (set->new_codes > 1)
+        set->new_codes = 1;
+    if (set->new_codes && set->newer_edition)
+        Set_Concrete_Norm_Edition(0);
     if (!set->new_codes) {
         set->en_1992_2 = set->en_1992_1_1 = set->onorm = set->newer_edition = 0;
         set->gamma_c = set->gamma_s = 1.0;
@@ -50,8 +50,10 @@ void Normalise_Header(Concrete_Material_Set *set)
     }
     double gc_ser, gs_ser;
     Serviceability_Factors(set, &gc_ser, &gs_ser);
-    if (set->gamma_c < 0.001) set->gamma_c = gc_ser;
-    if (set->gamma_s < 0.001) set->gamma_s = gs_ser;
+    if (set->gamma_c < 0.001)
+        set->gamma_c = gc_ser;
+    if (set->gamma_s < 0.001)
+        set->gamma_s = gs_ser;
 }
 
 void Make_Normal(Concrete_Class_Entry *c)
@@ -81,16 +83,20 @@ void Density_Rule(const Concrete_Material_Set *set, Concrete_Class_Entry *c)
 
 void Normalise_Concrete(const Concrete_Material_Set *set, Concrete_Class_Entry *c)
 {
-    if (c->class_index < 0) c->class_index = 0;
+    if (c->class_index < 0)
+        c->class_index = 0;
     if (!set->new_codes) {
         Make_Normal(c);
         c->alpha = 1.0;
-        if (c->class_index > 4) c->class_index = 1;  // B25
+        if (c->class_index > 4)
+            c->class_index = 1;  // B25
     } else if (set->onorm) {
         c->alpha = 1.0;
         Make_Normal(c);
-        if (c->class_index > 30) c->class_index = 22;
-        if (c->class_index >= 14 && c->class_index <= 19) c->class_index = 29;
+        if (c->class_index > 30)
+            c->class_index = 22;
+        if (c->class_index >= 14 && c->class_index <= 19)
+            c->class_index = 29;
     } else if (c->class_index > 30) {
         c->class_index = 7;  // C20/25
         Make_Normal(c);
@@ -105,17 +111,22 @@ void Normalise_Concrete(const Concrete_Material_Set *set, Concrete_Class_Entry *
         else
             c->alpha = 0.85;
     }
-    if (c->n < 1.0) c->n = 1.0;
+    if (c->n < 1.0)
+        c->n = 1.0;
 }
 
 void Normalise_Steel(Concrete_Material_Set *set, Steel_Entry *s)
 {
-    if (s->steel_index < 0) s->steel_index = 0;
+    if (s->steel_index < 0)
+        s->steel_index = 0;
     if (!set->new_codes) {
-        if (s->steel_index > 2) s->steel_index = 2;
+        if (s->steel_index > 2)
+            s->steel_index = 2;
     } else if (set->onorm) {
-        if (s->steel_index > 13) s->steel_index = 12;
-        if (s->steel_index == 6) s->steel_index = 11;  // Gitterträger: Ö-BSt 550
+        if (s->steel_index > 13)
+            s->steel_index = 12;
+        if (s->steel_index == 6)
+            s->steel_index = 11;  // Gitterträger: Ö-BSt 550
     } else if (s->steel_index > 13) {
         s->steel_index = 3;  // B500A
     }
@@ -128,7 +139,8 @@ void Normalise_Steel(Concrete_Material_Set *set, Steel_Entry *s)
 
 double Lightweight_Eta_1(const Concrete_Material_Set *set, const Concrete_Class_Entry *c)
 {
-    if (c->lightweight && !set->onorm && !set->newer_edition) return 0.4 + 0.6 * c->density / 2200;
+    if (c->lightweight && !set->onorm && !set->newer_edition)
+        return 0.4 + 0.6 * c->density / 2200;
     return 1.0;
 }
 
@@ -172,7 +184,8 @@ void Fill_New_Concrete(const Concrete_Material_Set *set, int norm, Concrete_Clas
         c->eps_c2 = Concrete_Parabola_Strains(norm, k, c->fck, c->density, &c->eps_c2u);
         c->n = Concrete_Exponent_N(norm, k, c->fck);
         c->eta1 = Lightweight_Eta_1(set, c);
-        if (!(c->lightweight && !set->onorm && !set->newer_edition)) c->lightweight = 0;
+        if (!(c->lightweight && !set->onorm && !set->newer_edition))
+            c->lightweight = 0;
         c->e = Concrete_E_Modulus(norm, k, c->fck, c->density);
         c->fcm = Concrete_Fcm(norm, c->fck, c->density);
         c->fctm = Concrete_Fctm(norm, k, c->fck, c->density, 0);
@@ -181,11 +194,16 @@ void Fill_New_Concrete(const Concrete_Material_Set *set, int norm, Concrete_Clas
         // derived from fck and the density.
         Set_Name(c->name, " frei");
         c->eta1 = Lightweight_Eta_1(set, c);
-        if (c->e < 0.001) c->e = Concrete_E_Modulus(norm, k, c->fck, c->density);
-        if (c->fctm < 0.001) c->fctm = Concrete_Fctm(norm, k, c->fck, c->density, 0);
-        if (c->fcm < 0.001) c->fcm = Concrete_Fcm(norm, c->fck, c->density);
-        if (c->n < 0.001) c->n = Concrete_Exponent_N(norm, k, c->fck);
-        if (c->fcd < 0.001) c->fcd = c->fck * c->alpha / set->gamma_c;
+        if (c->e < 0.001)
+            c->e = Concrete_E_Modulus(norm, k, c->fck, c->density);
+        if (c->fctm < 0.001)
+            c->fctm = Concrete_Fctm(norm, k, c->fck, c->density, 0);
+        if (c->fcm < 0.001)
+            c->fcm = Concrete_Fcm(norm, c->fck, c->density);
+        if (c->n < 0.001)
+            c->n = Concrete_Exponent_N(norm, k, c->fck);
+        if (c->fcd < 0.001)
+            c->fcd = c->fck * c->alpha / set->gamma_c;
     }
     c->fctk005 = 0.7 * c->fctm;
     c->last_int = 0;
@@ -195,8 +213,10 @@ void Fill_Steel(const Concrete_Material_Set *set, Steel_Entry *s)
 {
     const int k = s->steel_index;
     const double gs = set->gamma_s;
-    if (k <= 12) Set_Name(s->name, Steel_Names[k]);
-    else Set_Name(s->name, " frei");
+    if (k <= 12)
+        Set_Name(s->name, Steel_Names[k]);
+    else
+        Set_Name(s->name, " frei");
     if (k <= 2) {
         s->fyk_first = s->fyk = s->ftk = Steel_Fyk(k);
         s->es = 210000;
@@ -223,10 +243,14 @@ void Fill_Steel(const Concrete_Material_Set *set, Steel_Entry *s)
         s->ftd = s->ftk / gs;
         return;
     }
-    if (s->es < 0.001) s->es = 200000;
-    if (s->fyk_first < 0.001 || s->fyk_first > s->fyk) s->fyk_first = s->fyk;
-    if (s->ftk < 0.001) s->ftk = s->fyk;
-    if (s->eps_sd > s->eps_uk) s->eps_uk = s->eps_sd;
+    if (s->es < 0.001)
+        s->es = 200000;
+    if (s->fyk_first < 0.001 || s->fyk_first > s->fyk)
+        s->fyk_first = s->fyk;
+    if (s->ftk < 0.001)
+        s->ftk = s->fyk;
+    if (s->eps_sd > s->eps_uk)
+        s->eps_uk = s->eps_sd;
     s->fyd = s->fyk / gs;
     s->ftd = s->ftk / gs;
 }
@@ -246,7 +270,8 @@ int Design_Strains(Concrete_Material_Set *set)
         else
             s->eps_sd = (1 - 1 / set->xi_lim) * c->eps_c2u;
         if (s->eps_sd > s->eps_uk) {
-            if (s->eps_sd - s->eps_uk > 0.001) limited = 1;
+            if (s->eps_sd - s->eps_uk > 0.001)
+                limited = 1;
             s->eps_sd = s->eps_uk;
         }
     }
@@ -255,7 +280,8 @@ int Design_Strains(Concrete_Material_Set *set)
         const double span = c->eps_c2u - s->eps_sd;
         if ((set->xi_lim < 0.001 || s->eps_sd == s->eps_uk) && span != 0)
             set->xi_lim = c->eps_c2u / span;
-        if (set->xi_lim > 0.999) set->xi_lim = 1.0;
+        if (set->xi_lim > 0.999)
+            set->xi_lim = 1.0;
     }
     return limited;
 }
@@ -312,9 +338,10 @@ bool Save_State(const Concrete_Material_Set *set)
 {
     Saved_Steel *steel = nullptr;
     if (set->steel_count > 0) {
-        steel = static_cast<Saved_Steel *>(
-            Tagged_Calloc(Source, __LINE__, Source, set->steel_count, sizeof(Saved_Steel)));
-        if (steel == nullptr) return false;
+        steel =
+            static_cast<Saved_Steel *>(Tagged_Calloc(Source, __LINE__, Source, set->steel_count, sizeof(Saved_Steel)));
+        if (steel == nullptr)
+            return false;
     }
     for (int i = 0; i < set->steel_count; i++) {
         const Steel_Entry &s = set->steel[i];
@@ -323,8 +350,8 @@ bool Save_State(const Concrete_Material_Set *set)
     Saved.has_concrete = set->concrete_count > 0;
     if (Saved.has_concrete) {
         const Concrete_Class_Entry &c = set->concrete[0];
-        Saved.concrete = {c.class_index, c.fck,  c.alpha, c.eps_c2, c.eps_c2u, c.n,
-                          c.e,           c.density, c.fctm, c.fcm, c.last_int};
+        Saved.concrete = {c.class_index, c.fck,     c.alpha, c.eps_c2, c.eps_c2u, c.n,
+                          c.e,           c.density, c.fctm,  c.fcm,    c.last_int};
     }
     Saved.steel = steel;
     Saved.steel_count = set->steel_count;
@@ -367,7 +394,8 @@ void Switch_Concrete(Concrete_Material_Set *set, int norm, double gc)
             e = -c->fcd * 1000 / eps_c3;
         }
         c->eps_c2 = -c->fcd * 1000 / e;
-        if (c->eps_c2 < c->eps_c2u) c->eps_c2 = c->eps_c2u;
+        if (c->eps_c2 < c->eps_c2u)
+            c->eps_c2 = c->eps_c2u;
         c->e = e;
         c->fctm /= gc;
         c->n = 1.0;  // a linear-elastic branch up to fcd
@@ -393,15 +421,19 @@ void Switch_Concrete(Concrete_Material_Set *set, int norm, double gc)
 
 int Material_Set_Norm_Code(const Concrete_Material_Set *set)
 {
-    if (!set->new_codes) return NORM_DIN_1045;
-    if (Is_EN_Set(set)) return NORM_EN_1992_1_1;
-    if (set->onorm) return NORM_ONORM_B4700;
+    if (!set->new_codes)
+        return NORM_DIN_1045;
+    if (Is_EN_Set(set))
+        return NORM_EN_1992_1_1;
+    if (set->onorm)
+        return NORM_ONORM_B4700;
     return NORM_DIN_1045_1;
 }
 
 Concrete_Material_Set *Clear_Material_Set(Concrete_Material_Set *set)
 {
-    if (set == nullptr) return nullptr;
+    if (set == nullptr)
+        return nullptr;
     set->new_codes = set->newer_edition = set->onorm = set->en_1992_1_1 = set->en_1992_2 = 0;
     set->situation = set->caller_a = set->caller_b = 0;
     set->gamma_c = set->gamma_s = 0;
@@ -409,14 +441,17 @@ Concrete_Material_Set *Clear_Material_Set(Concrete_Material_Set *set)
     set->mode_value = 0;
     set->nonlinear = 0;
     set->xi_lim = 0;
-    for (int i = 0; i < set->concrete_count; i++) Clear_Concrete_Entry(&set->concrete[i]);
-    for (int i = 0; i < set->steel_count; i++) Clear_Steel_Entry(&set->steel[i]);
+    for (int i = 0; i < set->concrete_count; i++)
+        Clear_Concrete_Entry(&set->concrete[i]);
+    for (int i = 0; i < set->steel_count; i++)
+        Clear_Steel_Entry(&set->steel[i]);
     return set;
 }
 
 Concrete_Material_Set *Reset_Material_Set(Concrete_Material_Set *set)
 {
-    if (set == nullptr) return nullptr;
+    if (set == nullptr)
+        return nullptr;
     set->concrete_count = set->steel_count = 0;
     set->concrete = nullptr;
     set->steel = nullptr;
@@ -426,7 +461,8 @@ Concrete_Material_Set *Reset_Material_Set(Concrete_Material_Set *set)
 
 void Free_Material_Set(Concrete_Material_Set *set)
 {
-    if (set == nullptr) return;
+    if (set == nullptr)
+        return;
     Tagged_Free(Source, __LINE__, Source, set->concrete);
     Tagged_Free(Source, __LINE__, Source, set->steel);
     Tagged_Free(Source, __LINE__, Source, set->ec2);
@@ -438,9 +474,11 @@ void Free_Material_Set(Concrete_Material_Set *set)
 
 int Allocate_Material_Set(Concrete_Material_Set *set, int concrete_count, int steel_count)
 {
-    if (set == nullptr) return 1;
+    if (set == nullptr)
+        return 1;
     Free_Material_Set(set);
-    if (concrete_count < 0 || steel_count < 0) return 1;
+    if (concrete_count < 0 || steel_count < 0)
+        return 1;
     Concrete_Class_Entry *concrete = nullptr;
     Steel_Entry *steel = nullptr;
     if (concrete_count > 0)
@@ -467,14 +505,17 @@ int Allocate_Material_Set(Concrete_Material_Set *set, int concrete_count, int st
 
 void Copy_Steel_Entry(const Steel_Entry *source, Steel_Entry *destination)
 {
-    if (source == nullptr || destination == nullptr || source == destination) return;
+    if (source == nullptr || destination == nullptr || source == destination)
+        return;
     *destination = *source;
 }
 
 int Copy_Material_Set(const Concrete_Material_Set *source, Concrete_Material_Set *destination)
 {
-    if (source == nullptr || destination == nullptr || source == destination) return 1;
-    if (Allocate_Material_Set(destination, source->concrete_count, source->steel_count)) return 1;
+    if (source == nullptr || destination == nullptr || source == destination)
+        return 1;
+    if (Allocate_Material_Set(destination, source->concrete_count, source->steel_count))
+        return 1;
     Concrete_Class_Entry *concrete = destination->concrete;
     Steel_Entry *steel = destination->steel;
     EC2_Record *group = destination->ec2;
@@ -482,35 +523,45 @@ int Copy_Material_Set(const Concrete_Material_Set *source, Concrete_Material_Set
     destination->concrete = concrete;
     destination->steel = steel;
     destination->ec2 = group;
-    for (int i = 0; i < source->concrete_count; i++) concrete[i] = source->concrete[i];
-    for (int i = 0; i < source->steel_count; i++) Copy_Steel_Entry(&source->steel[i], &steel[i]);
-    if (source->ec2 != nullptr) Copy_EC2_Params(group, source->ec2);
+    for (int i = 0; i < source->concrete_count; i++)
+        concrete[i] = source->concrete[i];
+    for (int i = 0; i < source->steel_count; i++)
+        Copy_Steel_Entry(&source->steel[i], &steel[i]);
+    if (source->ec2 != nullptr)
+        Copy_EC2_Params(group, source->ec2);
     return 0;
 }
 
 int Normalise_Material_Set(Concrete_Material_Set *set)
 {
-    if (set == nullptr) return 0;
+    if (set == nullptr)
+        return 0;
     Normalise_Header(set);
-    for (int i = 0; i < set->concrete_count; i++) Normalise_Concrete(set, &set->concrete[i]);
-    for (int i = 0; i < set->steel_count; i++) Normalise_Steel(set, &set->steel[i]);
+    for (int i = 0; i < set->concrete_count; i++)
+        Normalise_Concrete(set, &set->concrete[i]);
+    for (int i = 0; i < set->steel_count; i++)
+        Normalise_Steel(set, &set->steel[i]);
     return 0;
 }
 
 double Xi_Limit(const Concrete_Material_Set *set, double x)
 {
-    if (set == nullptr || !set->new_codes || set->concrete_count <= 0) return x;
+    if (set == nullptr || !set->new_codes || set->concrete_count <= 0)
+        return x;
     const Concrete_Class_Entry &c = set->concrete[0];
     const bool high = c.fck >= 54.9 || c.lightweight;
     double limit;
-    if (set->en_1992_2) limit = high ? 0.23 : 0.30;
-    else limit = high ? 0.35 : 0.45;
+    if (set->en_1992_2)
+        limit = high ? 0.23 : 0.30;
+    else
+        limit = high ? 0.35 : 0.45;
     return x < 0.001 || x > limit ? limit : x;
 }
 
 int Fill_Material_Set(Concrete_Material_Set *set, int take_annex)
 {
-    if (set == nullptr) return 0;
+    if (set == nullptr)
+        return 0;
     if (set->new_codes && Is_EN_Set(set) && set->ec2 != nullptr) {
         if (!take_annex)
             Init_EC2_Params(1, set->ec2);
@@ -530,22 +581,26 @@ int Fill_Material_Set(Concrete_Material_Set *set, int take_annex)
             Fill_New_Concrete(set, norm, c);
         }
     }
-    for (int i = 0; i < set->steel_count; i++) Fill_Steel(set, &set->steel[i]);
+    for (int i = 0; i < set->steel_count; i++)
+        Fill_Steel(set, &set->steel[i]);
     int limited = 0;
     if (set->new_codes) {
         limited = Design_Strains(set);
     } else {
-        for (int i = 0; i < set->steel_count; i++) set->steel[i].eps_sd = 3.0;
+        for (int i = 0; i < set->steel_count; i++)
+            set->steel[i].eps_sd = 3.0;
         set->xi_lim = 0;
     }
-    if (set->nonlinear && set->gamma_c > 1.01) Nonlinear_Values(set, norm);
+    if (set->nonlinear && set->gamma_c > 1.01)
+        Nonlinear_Values(set, norm);
     return limited;
 }
 
-void Set_Material_Entry(Concrete_Material_Set *set, int kind, int i, double a, double b, double c,
-                        double d, double e, double f, double g)
+void Set_Material_Entry(Concrete_Material_Set *set, int kind, int i, double a, double b, double c, double d, double e,
+                        double f, double g)
 {
-    if (set == nullptr) return;
+    if (set == nullptr)
+        return;
     if (kind == 0 && set->concrete_count > 0) {
         Concrete_Class_Entry *k = &set->concrete[0];
         k->fck = a;
@@ -570,12 +625,15 @@ void Set_Material_Entry(Concrete_Material_Set *set, int kind, int i, double a, d
 
 int Switch_Material_Set(Concrete_Material_Set *set, double gamma_c_a, double gamma_s_a, int mode)
 {
-    if (set == nullptr) return 0;
-    if (!Saved.saved && !Save_State(set)) return 0;
+    if (set == nullptr)
+        return 0;
+    if (!Saved.saved && !Save_State(set))
+        return 0;
     double gc = gamma_c_a, gs = gamma_s_a;
     if (mode == 1) {
         Serviceability_Factors(set, &gc, &gs);
-        if (set->concrete_count > 0) set->concrete[0].alpha = 1.0;
+        if (set->concrete_count > 0)
+            set->concrete[0].alpha = 1.0;
     }
     if (set->calc_mode != 4) {
         const int norm = Material_Set_Norm_Code(set);
@@ -589,7 +647,8 @@ int Switch_Material_Set(Concrete_Material_Set *set, double gamma_c_a, double gam
             s->ftd = s->ftk / gs;
             s->eps_sd = s->fyd * 1000 / s->es;
         }
-        if (set->concrete_count > 0) Switch_Concrete(set, norm, gc);
+        if (set->concrete_count > 0)
+            Switch_Concrete(set, norm, gc);
     }
     set->gamma_c = gc;
     set->gamma_s = gs;
@@ -598,7 +657,8 @@ int Switch_Material_Set(Concrete_Material_Set *set, double gamma_c_a, double gam
 
 int Restore_Material_Set(Concrete_Material_Set *set)
 {
-    if (!Saved.saved) return 0;
+    if (!Saved.saved)
+        return 0;
     if (set != nullptr) {
         if (Saved.has_concrete && set->concrete_count > 0) {
             Concrete_Class_Entry &c = set->concrete[0];

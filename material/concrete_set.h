@@ -143,8 +143,8 @@ int Fill_Material_Set(Concrete_Material_Set *set, int take_annex);
 // eps_c2 c, eps_c2u d, n e, E f, fctm g, fcd 0, fcm 0.  kind 1: steel entry
 // i gets both fyk a, ftk b, eps_uk d, Es e, and fyd, ftd cleared.  Other
 // kinds, missing entries and a NULL set: nothing.
-void Set_Material_Entry(Concrete_Material_Set *set, int kind, int i, double a, double b, double c,
-                        double d, double e, double f, double g);
+void Set_Material_Entry(Concrete_Material_Set *set, int kind, int i, double a, double b, double c, double d, double e,
+                        double f, double g);
 
 // Switches the set to other partial factors (mode 1: those of the
 // serviceability limit state with alpha 1.0; otherwise gamma_c_a and

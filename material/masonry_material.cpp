@@ -21,11 +21,10 @@ struct Masonry_Norm_Selection {
 };
 Masonry_Norm_Selection Selection = {nullptr, 0, 0};
 
-const char *const Sfk_Names[MASONRY_SFK_COUNT] = {"2", "4", "6", "8", "10", "12",
-                                                  "16", "20", "28", "36", "48", "60"};
+const char *const Sfk_Names[MASONRY_SFK_COUNT] = {"2", "4", "6", "8", "10", "12", "16", "20", "28", "36", "48", "60"};
 const char *const Mortar_Names[MASONRY_MORTAR_COUNT] = {"I", "II", "IIa", "III", "IIIa", "DM", "LM21", "LM36"};
-const char *const Kind_Names[MASONRY_KIND_COUNT] = {"Mauerziegel", "Kalksandstein", "Leichtbetonstein",
-                                                    "Betonstein", "Porenbetonstein"};
+const char *const Kind_Names[MASONRY_KIND_COUNT] = {"Mauerziegel", "Kalksandstein", "Leichtbetonstein", "Betonstein",
+                                                    "Porenbetonstein"};
 const char *const Sort_Names[MASONRY_SORT_COUNT] = {"Hohlblockstein", "Hochlochstein", "Vollstein"};
 const char *const Density_Names[MASONRY_DENSITY_COUNT] = {"0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0",
                                                           "1.2", "1.4", "1.6", "1.8", "2.0", "2.2", "2.4"};
@@ -49,10 +48,7 @@ const char *Masonry_Density_Name(int density)
     return In_Range(density, MASONRY_DENSITY_COUNT) ? Density_Names[density] : nullptr;
 }
 
-void Select_Masonry_Norm(int code)
-{
-    Selection.rule_set = code == 22 ? Get_EC6_Params() : nullptr;
-}
+void Select_Masonry_Norm(int code) { Selection.rule_set = code == 22 ? Get_EC6_Params() : nullptr; }
 
 void Set_Masonry_Plain_Text(int flag) { Selection.plain_text = flag; }
 
@@ -71,8 +67,7 @@ int Masonry_Forced_National() { return Selection.forced_national; }
 
 int Masonry_National_Rules()
 {
-    return Selection.rule_set != nullptr &&
-           (Selection.rule_set->national_rules != 0 || Selection.forced_national != 0);
+    return Selection.rule_set != nullptr && (Selection.rule_set->national_rules != 0 || Selection.forced_national != 0);
 }
 
 int Masonry_Record_Flag() { return Selection.rule_set != nullptr && Selection.rule_set->national_rules != 0; }
@@ -83,7 +78,8 @@ void Reset_Masonry_Norm_Selection() { Selection = {nullptr, 0, 0}; }
 
 Masonry_Material *Clear_Masonry_Material(Masonry_Material *material)
 {
-    if (material == nullptr) return nullptr;
+    if (material == nullptr)
+        return nullptr;
     *material = Masonry_Material{};
     material->catalogue_slot = -1;
     return material;
@@ -91,7 +87,8 @@ Masonry_Material *Clear_Masonry_Material(Masonry_Material *material)
 
 int Reset_Masonry_Material(Masonry_Material *material)
 {
-    if (material == nullptr) return 1;
+    if (material == nullptr)
+        return 1;
     Clear_Masonry_Material(material);
     return 0;
 }
@@ -111,19 +108,23 @@ bool User_Values_Missing(const Masonry_Material &m) { return m.fk < 0.001 || m.E
 
 int Check_Masonry_Material(const Masonry_Material *material)
 {
-    if (material == nullptr) return 1;
-    if (material->user_defined) return User_Values_Missing(*material) ? 1 : 0;
+    if (material == nullptr)
+        return 1;
+    if (material->user_defined)
+        return User_Values_Missing(*material) ? 1 : 0;
     return Indexes_In_Range(*material) ? 0 : 1;
 }
 
 int Derive_Masonry_Material(Masonry_Material *material)
 {
-    if (material == nullptr) return 1;
+    if (material == nullptr)
+        return 1;
     Masonry_Material &m = *material;
     const EC6_Record *rule_set = Selection.rule_set;
 
     if (m.user_defined) {
-        if (User_Values_Missing(m)) return 1;
+        if (User_Values_Missing(m))
+            return 1;
         Set_Text(m.sfk_text, "---");
         Set_Text(m.mortar_text, "---");
         Set_Text(m.kind_text, "---");
@@ -133,26 +134,30 @@ int Derive_Masonry_Material(Masonry_Material *material)
     } else {
         // Negative indexes are refused like those beyond the vocabularies:
         // both would read outside the tables.
-        if (!Indexes_In_Range(m)) return 1;
+        if (!Indexes_In_Range(m))
+            return 1;
         Set_Text(m.sfk_text, Sfk_Names[m.sfk]);
         Set_Text(m.mortar_text, Mortar_Names[m.mortar]);
         Set_Text(m.kind_text, Kind_Names[m.unit_kind]);
         Set_Text(m.sort_text, Sort_Names[m.unit_sort]);
 
-        m.fk = Masonry_Fk(m.sfk, m.mortar, m.unit_kind, m.unit_sort, m.catalogue_slot, 0, m.bonded, nullptr,
-                          nullptr);
+        m.fk = Masonry_Fk(m.sfk, m.mortar, m.unit_kind, m.unit_sort, m.catalogue_slot, 0, m.bonded, nullptr, nullptr);
         m.E = Masonry_E_Modulus(m.fk, m.unit_kind);
         m.fbk = Masonry_Unit_Strength(m.sfk);
         m.fbt = Masonry_Unit_Tensile_Strength(m.unit_sort, m.fbk, m.unit_kind);
         m.fvk0 = Masonry_Fvk0(m.mortar);
         m.fxk1 = Masonry_Fxk1(m.unit_kind, m.mortar);
         m.fxk2 = Masonry_Fxk2(m.unit_kind, m.mortar);
-        if (m.phi_inf < -0.001) m.phi_inf = Masonry_Creep_Values(m.unit_kind, m.mortar, &m.lambda_c);
+        if (m.phi_inf < -0.001)
+            m.phi_inf = Masonry_Creep_Values(m.unit_kind, m.mortar, &m.lambda_c);
     }
 
-    if (m.k0 < 0.001) m.k0 = rule_set == nullptr ? 1.25 : 1.0;
-    if (m.gamma_M0 < 0.001) m.gamma_M0 = rule_set == nullptr ? 1.5 : rule_set->gamma_M_persistent;
-    if (m.zeta < 0.001) m.zeta = rule_set == nullptr || rule_set->national_rules != 0 ? 0.85 : 1.0;
+    if (m.k0 < 0.001)
+        m.k0 = rule_set == nullptr ? 1.25 : 1.0;
+    if (m.gamma_M0 < 0.001)
+        m.gamma_M0 = rule_set == nullptr ? 1.5 : rule_set->gamma_M_persistent;
+    if (m.zeta < 0.001)
+        m.zeta = rule_set == nullptr || rule_set->national_rules != 0 ? 0.85 : 1.0;
     m.gamma_M = m.k0 * m.gamma_M0;
     m.fd = m.gamma_M > 0 ? m.zeta * m.fk / m.gamma_M : 0;
     return m.fk == 0 ? 1 : 0;

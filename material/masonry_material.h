@@ -21,12 +21,21 @@ enum {
 
 // Mortar group indexes with rules of their own.
 enum {
-    MORTAR_I = 0, MORTAR_II = 1, MORTAR_IIa = 2, MORTAR_III = 3, MORTAR_IIIa = 4,
-    MORTAR_DM = 5, MORTAR_LM21 = 6, MORTAR_LM36 = 7,
+    MORTAR_I = 0,
+    MORTAR_II = 1,
+    MORTAR_IIa = 2,
+    MORTAR_III = 3,
+    MORTAR_IIIa = 4,
+    MORTAR_DM = 5,
+    MORTAR_LM21 = 6,
+    MORTAR_LM36 = 7,
 };
 // Unit kinds and sorts.
 enum {
-    UNIT_CLAY = 0, UNIT_CALCIUM_SILICATE = 1, UNIT_LIGHTWEIGHT = 2, UNIT_CONCRETE = 3,
+    UNIT_CLAY = 0,
+    UNIT_CALCIUM_SILICATE = 1,
+    UNIT_LIGHTWEIGHT = 2,
+    UNIT_CONCRETE = 3,
     UNIT_AERATED = 4,
 };
 enum { SORT_HOLLOW_BLOCK = 0, SORT_PERFORATED = 1, SORT_SOLID = 2 };

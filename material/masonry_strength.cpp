@@ -98,7 +98,12 @@ struct Fb_Bounds {
 
 // Reason lines, in the order they are written.
 enum {
-    R1 = 1 << 0, R2 = 1 << 1, R3 = 1 << 2, R4 = 1 << 3, R5 = 1 << 4, R6 = 1 << 5,
+    R1 = 1 << 0,
+    R2 = 1 << 1,
+    R3 = 1 << 2,
+    R4 = 1 << 3,
+    R5 = 1 << 4,
+    R6 = 1 << 5,
 };
 const char *const Reason_Lines[6] = {
     " ** Mörtelgruppe I ** \n",
@@ -145,8 +150,8 @@ enum {
 // HLzT apart) and of the slotted lightweight-concrete blocks: K1 (set 1)
 // and K2 (set 2) by mortar group slot.
 //                            II            IIa           III, IIIa
-const K_Pair Pair_Clay =    {{0.68, 0.69}, {0.68, 0.79}, {0.70, 0.79}};
-const K_Pair Pair_Clay_W =  {{0.54, 0.55}, {0.54, 0.63}, {0.56, 0.63}};
+const K_Pair Pair_Clay = {{0.68, 0.69}, {0.68, 0.79}, {0.70, 0.79}};
+const K_Pair Pair_Clay_W = {{0.54, 0.55}, {0.54, 0.63}, {0.56, 0.63}};
 const K_Pair Pair_Slotted = {{0.68, 0.79}, {0.68, 0.79}, {0.70, 0.79}};
 
 // alpha and beta of set 1 (class value fb below 10) and set 2.
@@ -193,8 +198,8 @@ const Params No_Params = Fixed2(0, 0);
 constexpr Bound B(int sfk, double fb) { return {sfk, fb, 0}; }
 constexpr Fb_Bounds Max_All(Bound max) { return {NONE, {max, max, max}}; }
 const Fb_Bounds No_Bounds = {NONE, {NONE, NONE, NONE}};
-const Bound Fb_4 = B(1, 5), Fb_6 = B(2, 7.5), Fb_8 = B(3, 10), Fb_12 = B(5, 15), Fb_20 = B(7, 25),
-            Fb_28 = B(8, 35), Fb_36 = B(9, 45), Fb_48 = B(10, 60);
+const Bound Fb_4 = B(1, 5), Fb_6 = B(2, 7.5), Fb_8 = B(3, 10), Fb_12 = B(5, 15), Fb_20 = B(7, 25), Fb_28 = B(8, 35),
+            Fb_36 = B(9, 45), Fb_48 = B(10, 60);
 // Normal mortar on lightweight-concrete and concrete units: II up to
 // class 6, IIa up to class 12, III and IIIa held to 30 without a line.
 const Fb_Bounds Blocks_Normal = {NONE, {Fb_6, Fb_12, {-1, 30, 1}}};
@@ -276,8 +281,10 @@ const Fk_Rule Ec6_Fk_Rules[] = {
 const Fk_Rule *Find_Rule(int kind, int mortar, int sort, int slot)
 {
     for (const Fk_Rule &rule : Ec6_Fk_Rules) {
-        if (!(rule.kinds & K(kind)) || !(rule.mortars & M(mortar)) || !(rule.sorts & S(sort))) continue;
-        if (rule.entries[0] != ANY && slot != rule.entries[0] && slot != rule.entries[1]) continue;
+        if (!(rule.kinds & K(kind)) || !(rule.mortars & M(mortar)) || !(rule.sorts & S(sort)))
+            continue;
+        if (rule.entries[0] != ANY && slot != rule.entries[0] && slot != rule.entries[1])
+            continue;
         return &rule;
     }
     return nullptr;
@@ -330,7 +337,8 @@ void Append_Format(std::string &text, const char *format, ...)
 void Append_Reasons(std::string &text, unsigned reasons)
 {
     for (int i = 0; i < 6; i++)
-        if (reasons & (1u << i)) text += Reason_Lines[i];
+        if (reasons & (1u << i))
+            text += Reason_Lines[i];
 }
 
 // The DIN value that stands in under EC 6: the special rules apply to the
@@ -346,8 +354,8 @@ double Din_Stand_In(int sfk, int mortar, int kind, int sort, std::string &text, 
 }
 
 // The formula of a row with its bounds; appends the formula block.
-double Evaluate_Formula(const Fk_Rule &rule, int sfk, int mortar, int original_mortar, int halving,
-                        int bonded, std::string &text)
+double Evaluate_Formula(const Fk_Rule &rule, int sfk, int mortar, int original_mortar, int halving, int bonded,
+                        std::string &text)
 {
     const int plain = Masonry_Plain_Text() ? 1 : 0;
     const double fb_class = Fb_Table[sfk];
@@ -391,8 +399,10 @@ double Evaluate_Formula(const Fk_Rule &rule, int sfk, int mortar, int original_m
         three = false;
         break;
     }
-    if (halving) K *= 0.5;
-    if (bonded && original_mortar >= MORTAR_I && original_mortar <= MORTAR_IIIa) K *= 0.8;
+    if (halving)
+        K *= 0.5;
+    if (bonded && original_mortar >= MORTAR_I && original_mortar <= MORTAR_IIIa)
+        K *= 0.8;
 
     const double fk = three ? K * pow(fb, alpha) * pow(fm, beta) : K * pow(fb, alpha);
 
@@ -402,19 +412,20 @@ double Evaluate_Formula(const Fk_Rule &rule, int sfk, int mortar, int original_m
     else
         Append_Format(text, Formula2_Line[plain], fk, K, alpha, fb);
     if (above)
-        Append_Format(text, Above_Max_Line[plain], Masonry_Sfk_Name(sfk), fb_class,
-                      Masonry_Sfk_Name(above->sfk), above->value);
+        Append_Format(text, Above_Max_Line[plain], Masonry_Sfk_Name(sfk), fb_class, Masonry_Sfk_Name(above->sfk),
+                      above->value);
     if (below)
-        Append_Format(text, Below_Min_Line[plain], Masonry_Sfk_Name(sfk), fb_class,
-                      Masonry_Sfk_Name(below->sfk), below->value);
+        Append_Format(text, Below_Min_Line[plain], Masonry_Sfk_Name(sfk), fb_class, Masonry_Sfk_Name(below->sfk),
+                      below->value);
     return fk;
 }
 
-double National_Fk(int sfk, int mortar, int kind, int sort, int slot, int halving, int bonded,
-                   std::string &text, int *fallback)
+double National_Fk(int sfk, int mortar, int kind, int sort, int slot, int halving, int bonded, std::string &text,
+                   int *fallback)
 {
     const Fk_Rule *rule = Find_Rule(kind, mortar, sort, slot);
-    if (rule == nullptr) return 0; // every combination has a row; kept for safety
+    if (rule == nullptr)
+        return 0; // every combination has a row; kept for safety
 
     Outcome outcome = rule->outcome;
     unsigned reasons = rule->reasons;
@@ -423,18 +434,17 @@ double National_Fk(int sfk, int mortar, int kind, int sort, int slot, int halvin
     if (outcome == AS_III) {
         formula_mortar = MORTAR_III;
         formula_rule = Find_Rule(kind, MORTAR_III, sort, slot);
-        assert(formula_rule != nullptr && formula_rule->outcome != DIN_TABLE &&
-               formula_rule->outcome != AS_III);
+        assert(formula_rule != nullptr && formula_rule->outcome != DIN_TABLE && formula_rule->outcome != AS_III);
         outcome = SIMILAR;
     }
 
     switch (outcome) {
-    case FORMULA:
-        return Evaluate_Formula(*formula_rule, sfk, formula_mortar, mortar, halving, bonded, text);
+    case FORMULA: return Evaluate_Formula(*formula_rule, sfk, formula_mortar, mortar, halving, bonded, text);
     case SIMILAR:
         text += Header_Line;
         Append_Reasons(text, reasons);
-        if (reasons) text += Not_Provided_Line;
+        if (reasons)
+            text += Not_Provided_Line;
         text += Similar_Line;
         return Evaluate_Formula(*formula_rule, sfk, formula_mortar, mortar, halving, bonded, text);
     case DIN_TABLE:
@@ -454,7 +464,8 @@ double Masonry_Fm(int mortar) { return In_Range(mortar, MASONRY_MORTAR_COUNT) ? 
 
 double Din_Fk_Table(int sfk, int mortar)
 {
-    if (!In_Range(sfk, MASONRY_SFK_COUNT) || !In_Range(mortar, MASONRY_MORTAR_COUNT)) return 0;
+    if (!In_Range(sfk, MASONRY_SFK_COUNT) || !In_Range(mortar, MASONRY_MORTAR_COUNT))
+        return 0;
     return Din_Fk[sfk][mortar];
 }
 
@@ -466,29 +477,31 @@ double Adjust_Din_Fk(int sfk, int mortar, int unit_kind, double table_value, int
     if (mortar == MORTAR_DM) {
         // Thin-bed mortar keeps its own column only on solid calcium-silicate
         // and aerated units; every other unit takes the column of mortar III.
-        bool own_column = (unit_kind == UNIT_CALCIUM_SILICATE || unit_kind == UNIT_AERATED) &&
-                          unit_sort == SORT_SOLID;
+        bool own_column = (unit_kind == UNIT_CALCIUM_SILICATE || unit_kind == UNIT_AERATED) && unit_sort == SORT_SOLID;
         return own_column ? table_value : Din_Fk[sfk][MORTAR_III];
     }
     if (mortar == MORTAR_LM21 || mortar == MORTAR_LM36) {
-        if (sfk == 0 && unit_kind == UNIT_CLAY) return 1.2;
+        if (sfk == 0 && unit_kind == UNIT_CLAY)
+            return 1.2;
         if (sfk == 1 && (unit_kind == UNIT_CLAY || unit_kind == UNIT_CALCIUM_SILICATE))
             return mortar == MORTAR_LM21 ? 1.5 : 2.2;
     }
     return table_value;
 }
 
-double Masonry_Fk(int sfk, int mortar, int unit_kind, int unit_sort, int catalogue_slot, int halving,
-                  int bonded, char *text, int *fallback)
+double Masonry_Fk(int sfk, int mortar, int unit_kind, int unit_sort, int catalogue_slot, int halving, int bonded,
+                  char *text, int *fallback)
 {
     int fallback_place = 0;
     int *fallback_out = fallback != nullptr ? fallback : &fallback_place;
     *fallback_out = 0;
-    if (text != nullptr) text[0] = '\0';
+    if (text != nullptr)
+        text[0] = '\0';
 
     if (Masonry_Rule_Set() == nullptr) {
         double v = Din_Fk_Table(sfk, mortar);
-        if (v <= 0.001) return v;
+        if (v <= 0.001)
+            return v;
         return Adjust_Din_Fk(sfk, mortar, unit_kind, v, unit_sort);
     }
 
@@ -502,10 +515,10 @@ double Masonry_Fk(int sfk, int mortar, int unit_kind, int unit_sort, int catalog
         if (!In_Range(sfk, MASONRY_SFK_COUNT) || !In_Range(mortar, MASONRY_MORTAR_COUNT) ||
             !In_Range(unit_kind, MASONRY_KIND_COUNT) || !In_Range(unit_sort, MASONRY_SORT_COUNT))
             return 0;
-        fk = National_Fk(sfk, mortar, unit_kind, unit_sort, catalogue_slot, halving, bonded, explanation,
-                         fallback_out);
+        fk = National_Fk(sfk, mortar, unit_kind, unit_sort, catalogue_slot, halving, bonded, explanation, fallback_out);
     }
     assert(explanation.size() < MASONRY_FK_TEXT_MIN);
-    if (text != nullptr) Format_Snprintf(text, MASONRY_FK_TEXT_MIN, "%s", explanation.c_str());
+    if (text != nullptr)
+        Format_Snprintf(text, MASONRY_FK_TEXT_MIN, "%s", explanation.c_str());
     return fk;
 }

@@ -20,8 +20,8 @@ double Din_Fk_Table(int sfk, int mortar);
 // MASONRY_FK_TEXT_MIN bytes) receives the explanation, *fallback (NULL or a
 // place) is set to 1 when, under EC 6, fk was taken from the DIN 1053-100
 // table.  Under EC 6 an index outside its vocabulary gives 0 without text.
-double Masonry_Fk(int sfk, int mortar, int unit_kind, int unit_sort, int catalogue_slot,
-                  int halving, int bonded, char *text, int *fallback);
+double Masonry_Fk(int sfk, int mortar, int unit_kind, int unit_sort, int catalogue_slot, int halving, int bonded,
+                  char *text, int *fallback);
 
 // The DIN 1053-100 special rules (thin-bed and lightweight mortar) applied
 // to a table value; indexes outside the table return the value unchanged.

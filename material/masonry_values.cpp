@@ -19,7 +19,8 @@ bool In_Range(int index, int count) { return index >= 0 && index < count; }
 enum Rule_Case { DIN, NATIONAL, RECOMMENDED };
 Rule_Case Current_Case()
 {
-    if (Masonry_Rule_Set() == nullptr) return DIN;
+    if (Masonry_Rule_Set() == nullptr)
+        return DIN;
     return Masonry_National_Rules() ? NATIONAL : RECOMMENDED;
 }
 
@@ -42,11 +43,11 @@ struct Unit_Kind_Row {
 };
 const Unit_Kind_Row Unit_Kind_Rows[MASONRY_KIND_COUNT] = {
     //                       E/fk DIN  NA     phi_inf DIN  EC 6   lambda_c  coefficient
-    /* Mauerziegel      */ {1100,     1100,  1.0,         1.0,   15,       0.1},
-    /* Kalksandstein    */ {950,      950,   1.5,         1.5,   12,       0.1},
-    /* Leichtbetonstein */ {1600,     950,   2.0,         2.0,   10,       0.2},
-    /* Betonstein       */ {2400,     2400,  1.0,         1.0,   15,       0.2},
-    /* Porenbetonstein  */ {800,      550,   1.5,         0.5,   20,       0.25},
+    /* Mauerziegel      */ {1100, 1100, 1.0, 1.0, 15, 0.1},
+    /* Kalksandstein    */ {950, 950, 1.5, 1.5, 12, 0.1},
+    /* Leichtbetonstein */ {1600, 950, 2.0, 2.0, 10, 0.2},
+    /* Betonstein       */ {2400, 2400, 1.0, 1.0, 15, 0.2},
+    /* Porenbetonstein  */ {800, 550, 1.5, 0.5, 20, 0.25},
 };
 
 // Initial shear strength fvk0 [MN/m²] by mortar group: DIN 1053-100 and the
@@ -57,14 +58,14 @@ struct Mortar_Row {
 };
 const Mortar_Row Mortar_Rows[MASONRY_MORTAR_COUNT] = {
     //            DIN    EC 6
-    /* I    */ {0.02,  0},
-    /* II   */ {0.08,  0.08},
-    /* IIa  */ {0.18,  0.18},
-    /* III  */ {0.22,  0.22},
-    /* IIIa */ {0.26,  0.26},
-    /* DM   */ {0.22,  0.22},
-    /* LM21 */ {0.18,  0.18},
-    /* LM36 */ {0.18,  0.18},
+    /* I    */ {0.02, 0},
+    /* II   */ {0.08, 0.08},
+    /* IIa  */ {0.18, 0.18},
+    /* III  */ {0.22, 0.22},
+    /* IIIa */ {0.26, 0.26},
+    /* DM   */ {0.22, 0.22},
+    /* LM21 */ {0.18, 0.18},
+    /* LM36 */ {0.18, 0.18},
 };
 
 // Calculated unit tensile strength fbt / fbk by unit sort: DIN 1053-100
@@ -74,9 +75,9 @@ struct Unit_Sort_Row {
 };
 const Unit_Sort_Row Unit_Sort_Rows[MASONRY_SORT_COUNT] = {
     //                     DIN     EC 6
-    /* Hohlblockstein */ {0.025,  0.020},
-    /* Hochlochstein  */ {0.033,  0.026},
-    /* Vollstein      */ {0.04,   0.032},
+    /* Hohlblockstein */ {0.025, 0.020},
+    /* Hochlochstein  */ {0.033, 0.026},
+    /* Vollstein      */ {0.04, 0.032},
 };
 
 // DIN 1053-100 partial factor gamma_M and the long-term factor zeta by
@@ -86,9 +87,9 @@ struct Situation_Row {
 };
 const Situation_Row Situation_Rows[3] = {
     //                                  gamma_M  zeta
-    /* persistent and transient */ {1.5,     0.85},
-    /* accidental               */ {1.3,     1.0},
-    /* seismic                  */ {1.2,     1.0},
+    /* persistent and transient */ {1.5, 0.85},
+    /* accidental               */ {1.3, 1.0},
+    /* seismic                  */ {1.2, 1.0},
 };
 
 // EN 1996-1-1 3.6.3(3), recommended flexural strengths [MN/m²], one row
@@ -104,14 +105,11 @@ const Flexural_Row Flexural_Rows[MASONRY_KIND_COUNT] = {
     //                     fxk2: I     II    IIa   III   IIIa  DM    LM21  LM36
     /* Mauerziegel      */ {{0.10, 0.10, 0.10, 0.10, 0.10, 0.15, 0.10, 0.10},
                             {0.20, 0.20, 0.20, 0.20, 0.20, 0.15, 0.10, 0.10}},
-    /* Kalksandstein    */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0,    0},
-                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0,    0}},
-    /* Leichtbetonstein */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0,    0},
-                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.20, 0,    0.15}},
-    /* Betonstein       */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0,    0},
-                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0,    0}},
-    /* Porenbetonstein  */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.15, 0.10, 0.10},
-                            {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0.10, 0.15}},
+    /* Kalksandstein    */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0, 0}, {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0, 0}},
+    /* Leichtbetonstein */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0, 0}, {0.20, 0.20, 0.20, 0.20, 0.20, 0.20, 0, 0.15}},
+    /* Betonstein       */ {{0.05, 0.05, 0.05, 0.05, 0.05, 0.20, 0, 0}, {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0, 0}},
+    /* Porenbetonstein  */
+    {{0.05, 0.05, 0.05, 0.05, 0.05, 0.15, 0.10, 0.10}, {0.20, 0.20, 0.20, 0.20, 0.20, 0.30, 0.10, 0.15}},
 };
 
 // DIN 1053-100 Tab. 10: minimum vertical load [kN/m] of a basement wall,
@@ -123,10 +121,10 @@ struct Basement_Row {
 };
 const Basement_Row Basement_Rows[4] = {
     // d    h_e: 1.0  1.5  2.0  2.5
-    {240, {6,   20,  45,  75}},
-    {300, {3,   15,  30,  50}},
-    {365, {0,   10,  25,  40}},
-    {490, {0,   5,   15,  30}},
+    {240, {6, 20, 45, 75}},
+    {300, {3, 15, 30, 50}},
+    {365, {0, 10, 25, 40}},
+    {490, {0, 5, 15, 30}},
 };
 
 // fk [MN/m²] of the approved clay products (general building approvals),
@@ -134,14 +132,14 @@ const Basement_Row Basement_Rows[4] = {
 const double Approved_Clay_Fk[9][5] = {
     //             SFK 4    6    8    10   12
     /* 19 Plan-T */ {2.3, 3.1, 3.7, 4.2, 4.7},
-    /* 20 T8/T9  */ {1.3, 1.8, 0,   0,   0},
-    /* 21 T10    */ {0,   1.4, 1.8, 2.2, 2.6},
+    /* 20 T8/T9  */ {1.3, 1.8, 0, 0, 0},
+    /* 21 T10    */ {0, 1.4, 1.8, 2.2, 2.6},
     /* 22 T12    */ {1.0, 1.8, 2.1, 2.6, 3.1},
     /* 23 T14    */ {1.8, 2.6, 3.1, 3.4, 3.9},
     /* 24 T16    */ {1.8, 2.6, 3.1, 3.4, 3.9},
-    /* 25 S9     */ {0,   2.6, 3.1, 3.6, 0},
-    /* 26 S10    */ {0,   2.6, 3.1, 3.6, 0},
-    /* 27 S11    */ {0,   0,   3.7, 4.2, 0},
+    /* 25 S9     */ {0, 2.6, 3.1, 3.6, 0},
+    /* 26 S10    */ {0, 2.6, 3.1, 3.6, 0},
+    /* 27 S11    */ {0, 0, 3.7, 4.2, 0},
 };
 
 // Unit weight of masonry [kN/m³] by density class "0.4" .. "2.4" (DIN 1055-1).
@@ -154,7 +152,8 @@ const double Sfk_Value[MASONRY_SFK_COUNT] = {2, 4, 6, 8, 10, 12, 16, 20, 28, 36,
 
 double Masonry_E_Modulus(double fk, int unit_kind)
 {
-    if (!In_Range(unit_kind, MASONRY_KIND_COUNT)) return 0;
+    if (!In_Range(unit_kind, MASONRY_KIND_COUNT))
+        return 0;
     switch (Current_Case()) {
     case DIN: return fk * Unit_Kind_Rows[unit_kind].din_e_factor;
     case NATIONAL: return fk * Unit_Kind_Rows[unit_kind].ec6_e_factor;
@@ -164,13 +163,15 @@ double Masonry_E_Modulus(double fk, int unit_kind)
 
 double Masonry_Used_E_Modulus(const Masonry_Material &m)
 {
-    if (m.E > 0) return m.E;
+    if (m.E > 0)
+        return m.E;
     return m.fk > 0 ? MASONRY_K_E * m.fk : 0;
 }
 
 double Masonry_Unit_Strength(int sfk)
 {
-    if (!In_Range(sfk, MASONRY_SFK_COUNT)) return 0;
+    if (!In_Range(sfk, MASONRY_SFK_COUNT))
+        return 0;
     switch (Current_Case()) {
     case DIN: return Sfk_Value[sfk];
     case NATIONAL: return Masonry_Fb(sfk);
@@ -180,11 +181,13 @@ double Masonry_Unit_Strength(int sfk)
 
 double Masonry_Unit_Tensile_Strength(int unit_sort, double fbk, int unit_kind)
 {
-    if (!In_Range(unit_sort, MASONRY_SORT_COUNT)) return 0;
+    if (!In_Range(unit_sort, MASONRY_SORT_COUNT))
+        return 0;
     switch (Current_Case()) {
     case DIN: return fbk * Unit_Sort_Rows[unit_sort].din_tensile_ratio;
     case NATIONAL:
-        if (unit_kind == UNIT_AERATED) return fbk * 0.0656 / (sqrt(0.04 * std::max(fbk, 0.0)) + 0.7);
+        if (unit_kind == UNIT_AERATED)
+            return fbk * 0.0656 / (sqrt(0.04 * std::max(fbk, 0.0)) + 0.7);
         return fbk * Unit_Sort_Rows[unit_sort].ec6_tensile_ratio;
     default: return 0;
     }
@@ -192,7 +195,8 @@ double Masonry_Unit_Tensile_Strength(int unit_sort, double fbk, int unit_kind)
 
 double Masonry_Fvk0(int mortar)
 {
-    if (!In_Range(mortar, MASONRY_MORTAR_COUNT)) return 0;
+    if (!In_Range(mortar, MASONRY_MORTAR_COUNT))
+        return 0;
     switch (Current_Case()) {
     case DIN: return Mortar_Rows[mortar].din_fvk0;
     case NATIONAL: return Mortar_Rows[mortar].ec6_fvk0;
@@ -236,32 +240,39 @@ double Masonry_Creep_Values(int unit_kind, int mortar, double *lambda_c)
             slenderness = Unit_Kind_Rows[unit_kind].national_creep_slenderness;
         }
     }
-    if (lambda_c != nullptr) *lambda_c = slenderness;
+    if (lambda_c != nullptr)
+        *lambda_c = slenderness;
     return phi;
 }
 
 double Small_Section_Factor(double area)
 {
-    if (Masonry_Rule_Set() == nullptr) return 1.25;
-    if (area > 0.001) return std::max(1.0, 1.0 / (3 * area + 0.7));
+    if (Masonry_Rule_Set() == nullptr)
+        return 1.25;
+    if (area > 0.001)
+        return std::max(1.0, 1.0 / (3 * area + 0.7));
     return 1.0;
 }
 
 double Masonry_Gamma_M(int situation, double x)
 {
     const EC6_Record *record = Masonry_Rule_Set();
-    if (situation > 2) return x;
-    if (situation < 0) return record == nullptr ? 1.0 : record->gamma_M_serviceability;
-    if (record == nullptr) return Situation_Rows[situation].din_gamma_m;
-    const double by_situation[3] = {record->gamma_M_persistent, record->gamma_M_accidental,
-                                    record->gamma_M_seismic};
+    if (situation > 2)
+        return x;
+    if (situation < 0)
+        return record == nullptr ? 1.0 : record->gamma_M_serviceability;
+    if (record == nullptr)
+        return Situation_Rows[situation].din_gamma_m;
+    const double by_situation[3] = {record->gamma_M_persistent, record->gamma_M_accidental, record->gamma_M_seismic};
     return by_situation[situation];
 }
 
 double Masonry_Long_Term_Factor(int situation, double x)
 {
-    if (situation < 0 || situation > 2) return x;
-    if (Masonry_Rule_Set() == nullptr || Masonry_Record_Flag()) return Situation_Rows[situation].zeta;
+    if (situation < 0 || situation > 2)
+        return x;
+    if (Masonry_Rule_Set() == nullptr || Masonry_Record_Flag())
+        return Situation_Rows[situation].zeta;
     return 1.0;
 }
 
@@ -306,7 +317,8 @@ double Basement_Wall_Min_Load(double d, double h_e)
 
 double Masonry_Table_Strength(int clay_slot, int sfk)
 {
-    if (clay_slot < 19 || clay_slot > 27 || sfk < 1 || sfk > 5) return 0;
+    if (clay_slot < 19 || clay_slot > 27 || sfk < 1 || sfk > 5)
+        return 0;
     return Approved_Clay_Fk[clay_slot - 19][sfk - 1];
 }
 
@@ -320,6 +332,7 @@ double Masonry_Unit_Weight(int density, int mortar)
     double weight = In_Range(density, MASONRY_DENSITY_COUNT) ? Unit_Weight[density] : 0;
     // Thin-bed and lightweight mortar lighten the light classes (up to
     // "1.4"); a negative class thus gives -1, as it always has.
-    if (mortar > MORTAR_IIIa && density <= 8) weight -= 1;
+    if (mortar > MORTAR_IIIa && density <= 8)
+        weight -= 1;
     return weight;
 }

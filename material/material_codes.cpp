@@ -60,21 +60,21 @@ struct Grade_Row {
     double fck, eps_c1, eps_c1u, eps_c2, eps_c2u, n;
 };
 const Grade_Row Grades[CONCRETE_GRADE_COUNT] = {
-    /* C12/15   */ {12000,  -0.0018,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C16/20   */ {16000,  -0.0019,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C20/25   */ {20000,  -0.0021,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C25/30   */ {25000,  -0.0022,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C30/37   */ {30000,  -0.0023,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C35/45   */ {35000,  -0.0024,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C40/50   */ {40000,  -0.0025,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C45/55   */ {45000,  -0.00255, -0.0035, -0.002,   -0.0035, 2.0},
-    /* C50/60   */ {50000,  -0.0026,  -0.0035, -0.002,   -0.0035, 2.0},
-    /* C55/67   */ {55000,  -0.00265, -0.0034, -0.00203, -0.0031, 2.0},
-    /* C60/75   */ {60000,  -0.0027,  -0.0033, -0.00206, -0.0027, 1.9},
-    /* C70/85   */ {70000,  -0.0028,  -0.0032, -0.0021,  -0.0025, 1.8},
-    /* C80/95   */ {80000,  -0.0029,  -0.0031, -0.00214, -0.0024, 1.7},
-    /* C90/105  */ {90000,  -0.00295, -0.003,  -0.00217, -0.0023, 1.6},
-    /* C100/115 */ {100000, -0.003,   -0.003,  -0.0022,  -0.0022, 1.55},
+    /* C12/15   */ {12000, -0.0018, -0.0035, -0.002, -0.0035, 2.0},
+    /* C16/20   */ {16000, -0.0019, -0.0035, -0.002, -0.0035, 2.0},
+    /* C20/25   */ {20000, -0.0021, -0.0035, -0.002, -0.0035, 2.0},
+    /* C25/30   */ {25000, -0.0022, -0.0035, -0.002, -0.0035, 2.0},
+    /* C30/37   */ {30000, -0.0023, -0.0035, -0.002, -0.0035, 2.0},
+    /* C35/45   */ {35000, -0.0024, -0.0035, -0.002, -0.0035, 2.0},
+    /* C40/50   */ {40000, -0.0025, -0.0035, -0.002, -0.0035, 2.0},
+    /* C45/55   */ {45000, -0.00255, -0.0035, -0.002, -0.0035, 2.0},
+    /* C50/60   */ {50000, -0.0026, -0.0035, -0.002, -0.0035, 2.0},
+    /* C55/67   */ {55000, -0.00265, -0.0034, -0.00203, -0.0031, 2.0},
+    /* C60/75   */ {60000, -0.0027, -0.0033, -0.00206, -0.0027, 1.9},
+    /* C70/85   */ {70000, -0.0028, -0.0032, -0.0021, -0.0025, 1.8},
+    /* C80/95   */ {80000, -0.0029, -0.0031, -0.00214, -0.0024, 1.7},
+    /* C90/105  */ {90000, -0.00295, -0.003, -0.00217, -0.0023, 1.6},
+    /* C100/115 */ {100000, -0.003, -0.003, -0.0022, -0.0022, 1.55},
 };
 
 // The two steel grades of the newer codes (DIN 1045-1 Tab. 11); both take
@@ -163,7 +163,8 @@ void Init_Concrete_Grade(Concrete_Grade_Record *record, int grade, int lightweig
 {
     record->lightweight = lightweight;
     record->density = lightweight ? density : 2200;
-    if (grade < 0 || grade >= CONCRETE_GRADE_COUNT) return;
+    if (grade < 0 || grade >= CONCRETE_GRADE_COUNT)
+        return;
     const Grade_Row &r = Grades[grade];
     Copy_Name(record->name, lightweight ? LC_Grade_Name(grade) : Class_Name(CONCRETE_B_COUNT + grade));
     record->alpha = lightweight ? 0.8 : 0.85;
@@ -209,7 +210,8 @@ void Interpolate_Nonlinear_Strains(double *eps_c1, double *eps_c1u, double fck)
         return;
     }
     int i = 1;
-    while (fck > Grades[i].fck) i++;
+    while (fck > Grades[i].fck)
+        i++;
     const Grade_Row &a = Grades[i - 1], &b = Grades[i];
     const double t = (fck - a.fck) / (b.fck - a.fck);
     *eps_c1 = a.eps_c1 + t * (b.eps_c1 - a.eps_c1);
@@ -245,7 +247,8 @@ void Init_Old_Steel_Grade(Steel_Grade_Record *record, int grade)
 
 void Init_Steel_Grade(Steel_Grade_Record *record, int grade)
 {
-    if (grade < 0 || grade > 1) return;
+    if (grade < 0 || grade > 1)
+        return;
     const Steel_Grade_Row &r = Steel_Grades[grade];
     Copy_Name(record->name, r.name);
     record->fyk = r.fyk;
@@ -256,7 +259,8 @@ void Init_Steel_Grade(Steel_Grade_Record *record, int grade)
 
 void Init_Steel_Grade_Short(Steel_Grade_Record *record, int grade)
 {
-    if (grade < 0 || grade > 1) return;
+    if (grade < 0 || grade > 1)
+        return;
     Init_Steel_Grade(record, grade);
     Copy_Name(record->name, Steel_Grades[grade].short_name);
 }
@@ -271,7 +275,8 @@ int Write_Int(int v) { return Write_Versioned_Item(&v, 'i'); }
 bool Read_Real(double *value, double since, double default_value)
 {
     double v = 0;
-    if (Read_Versioned_Item(&v, sizeof v, 'd', since, default_value) != 0 || !std::isfinite(v)) return false;
+    if (Read_Versioned_Item(&v, sizeof v, 'd', since, default_value) != 0 || !std::isfinite(v))
+        return false;
     *value = v;
     return true;
 }
@@ -279,7 +284,8 @@ bool Read_Real(double *value, double since, double default_value)
 bool Read_Int(int *value, double since, int default_value)
 {
     int v = 0;
-    if (Read_Versioned_Item(&v, sizeof v, 'i', since, default_value) != 0) return false;
+    if (Read_Versioned_Item(&v, sizeof v, 'i', since, default_value) != 0)
+        return false;
     *value = v;
     return true;
 }
@@ -306,11 +312,14 @@ struct Open_Record_State {
 bool Open_Record(char (&name)[GRADE_NAME_SIZE], double newest, Open_Record_State *state)
 {
     const long start = Tell_Input_Position();
-    if (start < 0 || Read_Versioned_Item(name, sizeof name, 't', Current_Structure_Version(), 0) != 0) return false;
+    if (start < 0 || Read_Versioned_Item(name, sizeof name, 't', Current_Structure_Version(), 0) != 0)
+        return false;
     if (name[0] >= '0' && name[0] <= '9') {
-        if (!Is_Number(name) || Seek_Input_Position(start) != 0) return false;
+        if (!Is_Number(name) || Seek_Input_Position(start) != 0)
+            return false;
         const int pushed = Push_Structure_Version(newest);
-        if (pushed == 1) return false;  // no room for a further block
+        if (pushed == 1)
+            return false;  // no room for a further block
         if (pushed != 0 || Read_Versioned_Item(name, sizeof name, 't', 0, 0) != 0) {
             Pop_Structure_Version();
             return false;
@@ -326,8 +335,10 @@ bool Open_Record(char (&name)[GRADE_NAME_SIZE], double newest, Open_Record_State
 
 int Close_Record(const Open_Record_State &state, int result)
 {
-    if (state.pushed) Pop_Structure_Version();
-    else Set_Current_Structure_Version(state.outer);
+    if (state.pushed)
+        Pop_Structure_Version();
+    else
+        Set_Current_Structure_Version(state.outer);
     return result;
 }
 
@@ -337,7 +348,8 @@ int Write_Concrete_Grade(const Concrete_Grade_Record *record)
 {
     int bad = Write_Structure_Version(1.2);
     bad |= Write_Versioned_Item(record->name, 't');
-    for (double v : {record->fck, record->alpha, record->eps_c2, record->eps_c2u, record->n}) bad |= Write_Real(v);
+    for (double v : {record->fck, record->alpha, record->eps_c2, record->eps_c2u, record->n})
+        bad |= Write_Real(v);
     bad |= Write_Int(record->lightweight);
     bad |= Write_Real(record->density);
     bad |= Write_Real(0.0);
@@ -351,7 +363,8 @@ int Write_Steel_Grade(const Steel_Grade_Record *record)
 {
     int bad = Write_Structure_Version(1);
     bad |= Write_Versioned_Item(record->name, 't');
-    for (double v : {record->fyk, record->ftk, record->eps_uk, record->es, 0.0}) bad |= Write_Real(v);
+    for (double v : {record->fyk, record->ftk, record->eps_uk, record->es, 0.0})
+        bad |= Write_Real(v);
     bad |= End_Versioned_Record();
     return bad ? 1 : 0;
 }
@@ -359,29 +372,38 @@ int Write_Steel_Grade(const Steel_Grade_Record *record)
 int Read_Concrete_Grade(Concrete_Grade_Record *record)
 {
     Open_Record_State open{};
-    if (!Open_Record(record->name, 1.2, &open)) return 1;
+    if (!Open_Record(record->name, 1.2, &open))
+        return 1;
     for (double *v : {&record->fck, &record->alpha, &record->eps_c2, &record->eps_c2u, &record->n})
-        if (!Read_Real(v, 0, 0)) return Close_Record(open, 1);
+        if (!Read_Real(v, 0, 0))
+            return Close_Record(open, 1);
     int lightweight = 0, flag = 0;
     double ignored = 0;
-    if (!Read_Int(&lightweight, 0, 0) || !Read_Real(&record->density, 0, 0)) return Close_Record(open, 1);
+    if (!Read_Int(&lightweight, 0, 0) || !Read_Real(&record->density, 0, 0))
+        return Close_Record(open, 1);
     record->lightweight = lightweight;
-    if (!record->lightweight) record->density = 2200;
-    if (!Read_Real(&ignored, 0, 0) || !Read_Int(&flag, 1.2, 1)) return Close_Record(open, 1);
+    if (!record->lightweight)
+        record->density = 2200;
+    if (!Read_Real(&ignored, 0, 0) || !Read_Int(&flag, 1.2, 1))
+        return Close_Record(open, 1);
     record->flag = flag;
     double e_default = Grade_E(record->fck);
-    if (record->lightweight) e_default *= Density_Factor(record->density);
-    if (!Read_Real(&record->e, 1.1, e_default)) return Close_Record(open, 1);
+    if (record->lightweight)
+        e_default *= Density_Factor(record->density);
+    if (!Read_Real(&record->e, 1.1, e_default))
+        return Close_Record(open, 1);
     return Close_Record(open, 0);
 }
 
 int Read_Steel_Grade(Steel_Grade_Record *record)
 {
     Open_Record_State open{};
-    if (!Open_Record(record->name, 1, &open)) return 1;
+    if (!Open_Record(record->name, 1, &open))
+        return 1;
     double ignored = 0;
     for (double *v : {&record->fyk, &record->ftk, &record->eps_uk, &record->es, &ignored})
-        if (!Read_Real(v, 0, 0)) return Close_Record(open, 1);
+        if (!Read_Real(v, 0, 0))
+            return Close_Record(open, 1);
     return Close_Record(open, 0);
 }
 
@@ -402,7 +424,8 @@ double Concrete_Fctk005_KN(double fck, double density) { return 0.7 * Concrete_F
 
 double Concrete_Beta_Cc(double t, int cement)
 {
-    if (t <= 1) return 1.0;
+    if (t <= 1)
+        return 1.0;
     double s;
     switch (cement) {
     case 1: s = 0.38; break;
@@ -465,6 +488,7 @@ int Annex_Factor_Header()
 double Annex_Design_Strength(double x, int i)
 {
     Load_Annex_Factors();
-    if (i < 0 || i >= ANNEX_SITUATIONS || Factors.gamma_c[i] <= 0) return 0;
+    if (i < 0 || i >= ANNEX_SITUATIONS || Factors.gamma_c[i] <= 0)
+        return 0;
     return x * Factors.factor[7] / Factors.gamma_c[i];
 }

@@ -120,8 +120,7 @@ void Heading(int x, int y, const char *text, const int *state)
 
 }  // namespace
 
-int Add_Concrete_Grade_Chooser(int, int x, int y, Concrete_Grade_Record *, const Grade_List *list,
-                               int *selection)
+int Add_Concrete_Grade_Chooser(int, int x, int y, Concrete_Grade_Record *, const Grade_List *list, int *selection)
 {
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     Heading(x, y, "Betongüte", &panel_state);
@@ -174,16 +173,15 @@ int Add_Concrete_Grade_Panel(int view, int x, int y, Concrete_Grade_Record *reco
     return height;
 }
 
-int Add_Concrete_Grade_Panel_Labelled(int view, int x, int y, Concrete_Grade_Record *record,
-                                      const Grade_List *list, int *selection)
+int Add_Concrete_Grade_Panel_Labelled(int view, int x, int y, Concrete_Grade_Record *record, const Grade_List *list,
+                                      int *selection)
 {
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     Heading(x, y, "Betongüte", &panel_state);
     return Add_Concrete_Grade_Panel(view, x + 75, y, record, list, selection);
 }
 
-int Add_Steel_Grade_Panel(int view, int x, int y, Steel_Grade_Record *record, const Grade_List *list,
-                          int *selection)
+int Add_Steel_Grade_Panel(int view, int x, int y, Steel_Grade_Record *record, const Grade_List *list, int *selection)
 {
     if (steel_link == LINK_TOKEN && record)
         Define_Free_Steel(record);
@@ -232,8 +230,8 @@ int Add_Concrete_Parameters(int view, int x, int y, Concrete_Grade_Record *recor
     if (*automatic) {
         // fck and E are both shown in MN/m² while their sheet is open, or
         // both still in kN/m² when no sheet could register them.
-        const bool shown_scaled = Kit_Register_Scaled_Value(&record->fck, 0.001) &&
-                                  Kit_Register_Scaled_Value(&record->e, 0.001);
+        const bool shown_scaled =
+            Kit_Register_Scaled_Value(&record->fck, 0.001) && Kit_Register_Scaled_Value(&record->e, 0.001);
         record->e = shown_scaled ? Concrete_Ecm(record->fck * 1000) * 0.001 : Concrete_Ecm(record->fck);
     }
     int box_x = x + 75 + FIELD_END + 15;
@@ -262,9 +260,8 @@ namespace {
 // the saved values come back.  edited points at the record while the page
 // is open.
 template <typename Record>
-int Run_Free_Sheet(Free_Sheet &s, Record *record, Record *&edited, void (*init)(Record *),
-                   void (*draw)(int, int), const char *page_text, const char *title, int width,
-                   int height)
+int Run_Free_Sheet(Free_Sheet &s, Record *record, Record *&edited, void (*init)(Record *), void (*draw)(int, int),
+                   const char *page_text, const char *title, int width, int height)
 {
     if (!record)
         return 0;
@@ -303,8 +300,8 @@ int Define_Free_Concrete(Concrete_Grade_Record *record)
 
 int Define_Free_Steel(Steel_Grade_Record *record)
 {
-    return Run_Free_Sheet(steel_sheet, record, edited_steel, Free_Steel_Defaults, Steel_Page,
-                          "Stahlparameter", "Freie Definition des Stahls", 470, 170);
+    return Run_Free_Sheet(steel_sheet, record, edited_steel, Free_Steel_Defaults, Steel_Page, "Stahlparameter",
+                          "Freie Definition des Stahls", 470, 170);
 }
 
 int Concrete_Parameters_Page(int view)

@@ -21,26 +21,24 @@ struct Grade_List;
 
 // Label "Betongüte" / "Stahlgüte" in the shadowed style at x and the grade
 // chooser at x + 75.  Returns 0.  view and record are not used.
-int Add_Concrete_Grade_Chooser(int view, int x, int y, Concrete_Grade_Record *record,
-                               const Grade_List *list, int *selection);
-int Add_Steel_Grade_Chooser(int view, int x, int y, Steel_Grade_Record *record, const Grade_List *list,
-                            int *selection);
+int Add_Concrete_Grade_Chooser(int view, int x, int y, Concrete_Grade_Record *record, const Grade_List *list,
+                               int *selection);
+int Add_Steel_Grade_Chooser(int view, int x, int y, Steel_Grade_Record *record, const Grade_List *list, int *selection);
 // The chooser at x (labels of the rows below at x - 75) and the rows the
 // chosen grade needs, 23 pixels apart: "frei" shows the free parameters
 // (mode 0: returns 183) or the link "-> Betonparameter definieren" (23); a
 // lightweight grade the density row; with the list's alpha flag one more
 // alpha row.  Returns the height of the added rows (0, 23 or 46).  A click
 // on the link opens Define_Free_Concrete at the next build.
-int Add_Concrete_Grade_Panel(int view, int x, int y, Concrete_Grade_Record *record,
-                             const Grade_List *list, int *selection);
+int Add_Concrete_Grade_Panel(int view, int x, int y, Concrete_Grade_Record *record, const Grade_List *list,
+                             int *selection);
 // "Betongüte" at x and Add_Concrete_Grade_Panel at x + 75.
-int Add_Concrete_Grade_Panel_Labelled(int view, int x, int y, Concrete_Grade_Record *record,
-                                      const Grade_List *list, int *selection);
+int Add_Concrete_Grade_Panel_Labelled(int view, int x, int y, Concrete_Grade_Record *record, const Grade_List *list,
+                                      int *selection);
 // "Stahlgüte" at x and the chooser at x + 75; "frei" shows the free
 // parameters (mode 0) or the link "-> Stahlparameter definieren" (23).
 // Returns the height of the added rows.
-int Add_Steel_Grade_Panel(int view, int x, int y, Steel_Grade_Record *record, const Grade_List *list,
-                          int *selection);
+int Add_Steel_Grade_Panel(int view, int x, int y, Steel_Grade_Record *record, const Grade_List *list, int *selection);
 // The parameter rows of a free concrete (density, alpha, fck, eps_c2,
 // eps_c2u, n, E with its "automatisch" check box on the record's flag) and
 // their picture; returns 183.  Of a free steel (fyk, ftk, eps_uk, Es);

@@ -54,9 +54,9 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
         std::fputs("MN/m² MN/m² ", listing);
     std::fputs("\n", listing);
     Format_Fprintf(listing, " %4s %8s%s%6.2lf%6.3lf%s%s ", m.sfk_text, m.mortar_text, Strength_Text(m.fk).c_str(),
-                 m.zeta, m.gamma_M, Strength_Text(m.fd).c_str(), Modulus_Text(Masonry_Used_E_Modulus(m)).c_str());
+                   m.zeta, m.gamma_M, Strength_Text(m.fd).c_str(), Modulus_Text(Masonry_Used_E_Modulus(m)).c_str());
     Format_Fprintf(listing, "%s%s%s", Strength_Text(m.fbk).c_str(), Strength_Text(m.fvk0).c_str(),
-                 Strength_Text(m.fbt).c_str());
+                   Strength_Text(m.fbt).c_str());
     if (flexural)
         Format_Fprintf(listing, "%s%s", Strength_Text(m.fxk1).c_str(), Strength_Text(m.fxk2).c_str());
     std::fputs("\n", listing);
@@ -68,9 +68,9 @@ int Print_Masonry_Material_Table(FILE *listing, const Masonry_Material *material
     std::fputs("  charakteristische Druckfestigkeit von Mauerwerk mit Mörtel f╬\\k╬r,  Abminderungsbeiwert ┴\n",
                listing);
     Format_Fprintf(listing,
-                 "  Materialsicherheit └╬\\M╬r = k╬\\0╬r%s└╬\\M0╬r,  Bemessungsdruckfestigkeit f╬\\d╬r = "
-                 "┴%sf╬\\k╬r/└╬\\M╬r,  Elastizitätsmodul E╬\\M╬r\n",
-                 "╬/.╬r", "╬/.╬r");
+                   "  Materialsicherheit └╬\\M╬r = k╬\\0╬r%s└╬\\M0╬r,  Bemessungsdruckfestigkeit f╬\\d╬r = "
+                   "┴%sf╬\\k╬r/└╬\\M╬r,  Elastizitätsmodul E╬\\M╬r\n",
+                   "╬/.╬r", "╬/.╬r");
     if (ec6)
         std::fputs("  normierte Mauersteindruckfestigkeit f╬\\bk╬r,  charakteristische Haftscherfestigkeit "
                    "f╬\\vk0╬r,  rechnerische Steinzugfestigkeit f╬\\bt╬r\n",

@@ -106,7 +106,11 @@ const Unit_Row Aerated_Units[] = {
     {"Porenbeton-Systemwandelemente", "PPSW", "EN 771-4", 2, 0},
 };
 
-template <typename T, int N> constexpr int Count_Of(const T (&)[N]) { return N; }
+template <typename T, int N>
+constexpr int Count_Of(const T (&)[N])
+{
+    return N;
+}
 
 const Unit_Row *const Unit_Rows[UNIT_KIND_COUNT] = {
     Clay_Units, Calcium_Silicate_Units, Lightweight_Units, Concrete_Units, Aerated_Units,
@@ -142,14 +146,13 @@ void Fill_Unit_Tables()
 
 bool Is_Valid_Slot(int unit_kind, int slot)
 {
-    return unit_kind >= 0 && unit_kind < UNIT_KIND_COUNT && slot >= 0 &&
-           slot < Unit_Catalogue_Slots[unit_kind];
+    return unit_kind >= 0 && unit_kind < UNIT_KIND_COUNT && slot >= 0 && slot < Unit_Catalogue_Slots[unit_kind];
 }
 
 }  // namespace
 
 const int Unit_Catalogue_Slots[UNIT_KIND_COUNT] = {
-    Count_Of(Clay_Units), Count_Of(Calcium_Silicate_Units), Count_Of(Lightweight_Units),
+    Count_Of(Clay_Units),     Count_Of(Calcium_Silicate_Units), Count_Of(Lightweight_Units),
     Count_Of(Concrete_Units), Count_Of(Aerated_Units),
 };
 static_assert(sizeof(Clay_Units) / sizeof(Clay_Units[0]) == 28, "clay table has 28 slots");
@@ -162,13 +165,15 @@ char Masonry_Check_Names[MASONRY_CHECK_NAME_COUNT][MASONRY_CHECK_NAME_SIZE];
 
 void Fill_Unit_Entry(int unit_kind, const Unit_Catalogue_Entry *entry, int slot)
 {
-    if (entry == nullptr || !Is_Valid_Slot(unit_kind, slot)) return;
+    if (entry == nullptr || !Is_Valid_Slot(unit_kind, slot))
+        return;
     Unit_Tables[unit_kind][slot] = *entry;
 }
 
 Unit_Catalogue_Entry *Get_Unit_Entry(int unit_kind, int slot)
 {
-    if (!Unit_Tables_Filled) Fill_Unit_Tables();
+    if (!Unit_Tables_Filled)
+        Fill_Unit_Tables();
     Unit_Catalogue_Entry &out = Handed_Out_Entry;
     out = Unit_Catalogue_Entry{};
     if (!Is_Valid_Slot(unit_kind, slot)) {
@@ -185,15 +190,9 @@ Unit_Catalogue_Entry *Get_Unit_Entry(int unit_kind, int slot)
     return &out;
 }
 
-int Get_Unit_Flag(int unit_kind, int slot)
-{
-    return Get_Unit_Entry(unit_kind, slot)->approval_flag;
-}
+int Get_Unit_Flag(int unit_kind, int slot) { return Get_Unit_Entry(unit_kind, slot)->approval_flag; }
 
-int Is_Unit_In_Set(int unit_kind, int slot)
-{
-    return unit_kind == 0 && slot >= 13 && slot <= 26 ? 1 : 0;
-}
+int Is_Unit_In_Set(int unit_kind, int slot) { return unit_kind == 0 && slot >= 13 && slot <= 26 ? 1 : 0; }
 
 void Fill_Masonry_Check_Names(int mode)
 {
@@ -205,23 +204,25 @@ void Fill_Masonry_Check_Names(int mode)
     static const int Din_Positions[3] = {31, 32, 34};
     static const int Ec6_Positions[3] = {41, 42, 44};
 
-    for (auto &name : Masonry_Check_Names) Format_Snprintf(name, sizeof name, "???");
+    for (auto &name : Masonry_Check_Names)
+        Format_Snprintf(name, sizeof name, "???");
     const char *din_suffix = mode >= 1 ? " n. DIN 1053-100" : "";
     const char *ec6_suffix = mode >= 1 ? " n. DIN EN 1996-1-1" : "";
     const char *din_edition = mode >= 2 ? " (9.07)" : "";
     const char *ec6_edition = mode >= 2 ? " (2.13)" : "";
     for (int i = 0; i < 3; i++) {
-        Format_Snprintf(Masonry_Check_Names[Din_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i],
-                 din_suffix, din_edition);
-        Format_Snprintf(Masonry_Check_Names[Ec6_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i],
-                 ec6_suffix, ec6_edition);
+        Format_Snprintf(Masonry_Check_Names[Din_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i], din_suffix,
+                        din_edition);
+        Format_Snprintf(Masonry_Check_Names[Ec6_Positions[i]], MASONRY_CHECK_NAME_SIZE, "%s%s%s", Names[i], ec6_suffix,
+                        ec6_edition);
     }
 }
 
 void Reset_Unit_Catalogue()
 {
     for (auto &table : Unit_Tables)
-        for (auto &entry : table) entry = Unit_Catalogue_Entry{};
+        for (auto &entry : table)
+            entry = Unit_Catalogue_Entry{};
     Unit_Tables_Filled = 0;
     Handed_Out_Entry = Unit_Catalogue_Entry{};
 }

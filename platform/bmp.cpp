@@ -154,21 +154,29 @@ const int WHOLE = INT_MIN;
 
 // Source cell sx1..sx2, sy1..sy2 scaled into the target, nearest pixel.
 // Negative sx2 / sy2: as large as the target; WHOLE: the whole picture.
-int Draw(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
-         bool transparent, gui::Rgb key)
+int Draw(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2, bool transparent,
+         gui::Rgb key)
 {
     Picture pic;
     if (!Load_BMP(file, &pic))
         return 1;
-    if (sx2 == WHOLE) sx2 = pic.width - 1;
-    if (sy2 == WHOLE) sy2 = pic.height - 1;
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    if (sx2 == WHOLE)
+        sx2 = pic.width - 1;
+    if (sy2 == WHOLE)
+        sy2 = pic.height - 1;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
     int tw = x2 - x1 + 1, th = y2 - y1 + 1;
-    if (sx2 < 0) sx2 = sx1 + tw - 1;
-    if (sy2 < 0) sy2 = sy1 + th - 1;
-    if (sx1 > sx2) std::swap(sx1, sx2);
-    if (sy1 > sy2) std::swap(sy1, sy2);
+    if (sx2 < 0)
+        sx2 = sx1 + tw - 1;
+    if (sy2 < 0)
+        sy2 = sy1 + th - 1;
+    if (sx1 > sx2)
+        std::swap(sx1, sx2);
+    if (sy1 > sy2)
+        std::swap(sy1, sy2);
     int sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1;
     // Colour lookups are slow; a picture has few distinct colours.
     std::map<uint32_t, int> nearest;
@@ -206,8 +214,8 @@ int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int, 
     return Draw(file, 0, 0, WHOLE, WHOLE, x1, y1, x2, y2, r >= 0, Key(r, g, b));
 }
 
-int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
-                                int x2, int y2, int, int, int r, int g, int b)
+int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
+                                int, int, int r, int g, int b)
 {
     Screen_Guard guard;
     return Draw(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, r >= 0, Key(r, g, b));
@@ -227,7 +235,6 @@ int Draw_RPC_File(const char *file, int x, int y)
     if (f == nullptr)
         return 1;
     std::fclose(f);
-    std::fprintf(stderr, "gui: picture %s at %d, %d not drawn: its format is not read here\n", file,
-                 x, y);
+    std::fprintf(stderr, "gui: picture %s at %d, %d not drawn: its format is not read here\n", file, x, y);
     return 2;
 }

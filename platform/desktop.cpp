@@ -23,10 +23,10 @@ namespace {
 // Before the program hands over its table the layer opens and formats with
 // the same functions as that table: names are mapped like every other open.
 const QVS_STDIO_FCT own_table = {
-    18,      Platform_Fopen,  std::fclose, std::fread,   std::fwrite,  std::ferror,
-    Platform_Fscanf, Platform_Fprintf, std::fseek, std::ftell, std::fsetpos, std::fgetpos,
-    std::fgets, std::fgetc,  std::fputs, std::fputc, std::ungetc, Platform_Sscanf,
-    Platform_Sprintf,
+    18,           Platform_Fopen,  std::fclose,      std::fread,       std::fwrite,
+    std::ferror,  Platform_Fscanf, Platform_Fprintf, std::fseek,       std::ftell,
+    std::fsetpos, std::fgetpos,    std::fgets,       std::fgetc,       std::fputs,
+    std::fputc,   std::ungetc,     Platform_Sscanf,  Platform_Sprintf,
 };
 
 const QVS_STDIO_FCT *stdio_table = nullptr;
@@ -81,9 +81,7 @@ int Find_First(const char *pattern, DOS_Find_Data *data, bool folders)
     }
     closedir(dir);
     std::sort(state->matches.begin(), state->matches.end(),
-              [](const DOS_Find_Data &a, const DOS_Find_Data &b) {
-                  return std::strcmp(a.name, b.name) < 0;
-              });
+              [](const DOS_Find_Data &a, const DOS_Find_Data &b) { return std::strcmp(a.name, b.name) < 0; });
     data->search = state;
     return DOSFindNext(data);
 }
@@ -98,25 +96,13 @@ int QVSSetStdioFctPtr(const QVS_STDIO_FCT *table)
     return 0;
 }
 
-const QVS_STDIO_FCT *QVS_Stdio_Table()
-{
-    return stdio_table ? stdio_table : &own_table;
-}
+const QVS_STDIO_FCT *QVS_Stdio_Table() { return stdio_table ? stdio_table : &own_table; }
 
-void Set_MouseWheel_Activity(int on)
-{
-    mouse_wheel = on ? 1 : 0;
-}
+void Set_MouseWheel_Activity(int on) { mouse_wheel = on ? 1 : 0; }
 
-int Get_MouseWheel_Activity()
-{
-    return mouse_wheel;
-}
+int Get_MouseWheel_Activity() { return mouse_wheel; }
 
-const char *QVSGetEnv(const char *name)
-{
-    return name ? std::getenv(name) : nullptr;
-}
+const char *QVSGetEnv(const char *name) { return name ? std::getenv(name) : nullptr; }
 
 int QVSCopyFile(const char *from, const char *to, int flag)
 {
@@ -152,15 +138,9 @@ int QVSCopyFile(const char *from, const char *to, int flag)
     return ok ? 0 : 1;
 }
 
-int DOSFindFirstFile(const char *pattern, DOS_Find_Data *data)
-{
-    return Find_First(pattern, data, false);
-}
+int DOSFindFirstFile(const char *pattern, DOS_Find_Data *data) { return Find_First(pattern, data, false); }
 
-int DOSFindFirstDirectory(const char *pattern, DOS_Find_Data *data)
-{
-    return Find_First(pattern, data, true);
-}
+int DOSFindFirstDirectory(const char *pattern, DOS_Find_Data *data) { return Find_First(pattern, data, true); }
 
 int DOSFindNext(DOS_Find_Data *data)
 {
@@ -195,37 +175,19 @@ const char *CurOb_Privat_Datapath()
 namespace {
 int application_number = 101;
 int object_id = 0;
-}
+}  // namespace
 
-int CurOb_Object_Id()
-{
-    return object_id;
-}
+int CurOb_Object_Id() { return object_id; }
 
-void Set_CurOb_Object_Id(int id)
-{
-    object_id = id;
-}
+void Set_CurOb_Object_Id(int id) { object_id = id; }
 
-int CurOb_Application_Number()
-{
-    return application_number;
-}
+int CurOb_Application_Number() { return application_number; }
 
-void Set_CurOb_Application_Number(int number)
-{
-    application_number = number;
-}
+void Set_CurOb_Application_Number(int number) { application_number = number; }
 
-void Set_CallSometimesFunc_to_PS(QVS_Call_Sometimes_Fct function)
-{
-    call_sometimes = function;
-}
+void Set_CallSometimesFunc_to_PS(QVS_Call_Sometimes_Fct function) { call_sometimes = function; }
 
-QVS_Call_Sometimes_Fct Get_CallSometimesFunc_PS()
-{
-    return call_sometimes;
-}
+QVS_Call_Sometimes_Fct Get_CallSometimesFunc_PS() { return call_sometimes; }
 
 char *formatNumber(double value, int flags, int width, int, int decimals, char *buffer)
 {
@@ -246,8 +208,7 @@ char *formatNumber(double value, int flags, int width, int, int decimals, char *
         // less precise, and the column keeps its width.
         for (int d = decimals; d >= 0; d--) {
             char digits[400];
-            auto r = std::to_chars(digits, digits + sizeof digits, value,
-                                   std::chars_format::fixed, d);
+            auto r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, d);
             if (r.ec != std::errc())
                 continue;
             text.assign(digits, r.ptr);

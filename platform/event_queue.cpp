@@ -28,8 +28,14 @@ void Load_Script_Once()
 
 bool Parse_Button(const std::string &word, int *button)
 {
-    if (word.empty() || word == "left") { *button = 1; return true; }
-    if (word == "right") { *button = 2; return true; }
+    if (word.empty() || word == "left") {
+        *button = 1;
+        return true;
+    }
+    if (word == "right") {
+        *button = 2;
+        return true;
+    }
     return false;
 }
 
@@ -57,11 +63,13 @@ bool Parse_Int(const std::string &word, long min, long max, int *value)
     return true;
 }
 
-const struct { const char *name; int code; } KEY_NAMES[] = {
-    {"esc", 27}, {"enter", 13}, {"tab", 9}, {"backspace", 8},
-    {"f1", 315}, {"home", 327}, {"up", 328}, {"pgup", 329},
-    {"left", 331}, {"right", 333}, {"end", 335}, {"down", 336},
-    {"pgdn", 337}, {"ins", 338}, {"del", 339},
+const struct {
+    const char *name;
+    int code;
+} KEY_NAMES[] = {
+    {"esc", 27},   {"enter", 13}, {"tab", 9},    {"backspace", 8}, {"f1", 315},
+    {"home", 327}, {"up", 328},   {"pgup", 329}, {"left", 331},    {"right", 333},
+    {"end", 335},  {"down", 336}, {"pgdn", 337}, {"ins", 338},     {"del", 339},
 };
 
 // A key word: a decimal number, 'c' for one character, or a name.
@@ -72,7 +80,10 @@ bool Parse_Key(const std::string &word, int *key)
         return true;
     }
     for (const auto &n : KEY_NAMES)
-        if (word == n.name) { *key = n.code; return true; }
+        if (word == n.name) {
+            *key = n.code;
+            return true;
+        }
     return Parse_Int(word, 0, 65535, key);
 }
 
@@ -102,10 +113,14 @@ const char *Queue_Line_Error(const char *line, Script_Event *event, int *result)
     Script_Event ev;
     *result = 1;
     if (verb == "answer") {
-        if (words.size() != 1) return "one word expected: yes or no";
-        if (words[0] == "yes") ev.value = 1;
-        else if (words[0] == "no") ev.value = 0;
-        else return "the answer is yes or no";
+        if (words.size() != 1)
+            return "one word expected: yes or no";
+        if (words[0] == "yes")
+            ev.value = 1;
+        else if (words[0] == "no")
+            ev.value = 0;
+        else
+            return "the answer is yes or no";
         ev.kind = EVENT_ANSWER;
     } else if (verb == "move" || verb == "press" || verb == "release" || verb == "click") {
         const bool move = verb == "move";
@@ -120,27 +135,34 @@ const char *Queue_Line_Error(const char *line, Script_Event *event, int *result)
         if (verb == "click")
             *result = 2;
     } else if (verb == "scroll") {
-        if (words.size() != 1) return "one number of steps expected";
+        if (words.size() != 1)
+            return "one number of steps expected";
         if (!Parse_Int(words[0], -COORDINATE_LIMIT, COORDINATE_LIMIT, &ev.value))
             return "the steps are not a whole decimal number";
         ev.kind = EVENT_MOUSE_SCROLL;
     } else if (verb == "key") {
-        if (words.size() != 1) return "one key expected";
-        if (!Parse_Key(words[0], &ev.value)) return "not a key: a decimal code 0..65535, 'c' or a key name";
+        if (words.size() != 1)
+            return "one key expected";
+        if (!Parse_Key(words[0], &ev.value))
+            return "not a key: a decimal code 0..65535, 'c' or a key name";
         ev.kind = EVENT_KEY;
     } else if (verb == "code") {
-        if (words.size() != 1) return "one code expected";
+        if (words.size() != 1)
+            return "one code expected";
         if (!Parse_Int(words[0], -2147483647L, 2147483647L, &ev.value))
             return "the code is not a whole decimal number";
         ev.kind = EVENT_CODE;
     } else if (verb == "close") {
-        if (!words.empty()) return "close takes no words";
+        if (!words.empty())
+            return "close takes no words";
         ev.kind = EVENT_CLOSE;
     } else if (verb == "rest") {
-        if (!words.empty()) return "rest takes no words";
+        if (!words.empty())
+            return "rest takes no words";
         ev.kind = EVENT_REST;
     } else if (verb == "png" || verb == "string") {
-        if (verb == "png" && rest.empty()) return "a file name expected";
+        if (verb == "png" && rest.empty())
+            return "a file name expected";
         ev.text = rest;
         ev.kind = verb == "png" ? EVENT_SAVE_PNG : EVENT_STRING;
     } else {

@@ -264,10 +264,7 @@ void pxSFnt(int f)
     RFONT_HEIGHT = Line_Height(font);
 }
 
-void pxText(int x, int y, const char *text, int length)
-{
-    Draw_Text(x, y, text, length, font, Current_Foreground());
-}
+void pxText(int x, int y, const char *text, int length) { Draw_Text(x, y, text, length, font, Current_Foreground()); }
 
 void pxQTxX(const char *text, int length, int *left, int *right)
 {
@@ -302,10 +299,22 @@ void pxBTxt(const int box[4], const char *text, int length, int code)
                 continue;
             int px, py;
             switch (rotation) {
-            case 0x100: px = x + v; py = y + (w - 1 - u); break;          // 90 ccw
-            case 0x200: px = x + (w - 1 - u); py = y + (h - 1 - v); break;  // 180
-            case 0x400: px = x + (h - 1 - v); py = y + u; break;           // 270
-            default: px = x + u; py = y + v; break;
+            case 0x100:
+                px = x + v;
+                py = y + (w - 1 - u);
+                break;          // 90 ccw
+            case 0x200:
+                px = x + (w - 1 - u);
+                py = y + (h - 1 - v);
+                break;  // 180
+            case 0x400:
+                px = x + (h - 1 - v);
+                py = y + u;
+                break;           // 270
+            default:
+                px = x + u;
+                py = y + v;
+                break;
             }
             Plot(px, py, colour);
         }
@@ -358,8 +367,10 @@ void pxGBTt(int x1, int y1, int, int, const char *text, int length, int code)
     for (auto &p : corners) {
         double du = p[0] - au, dv = p[1] - av;
         double sx = x1 + du * cs + dv * sn, sy = y1 - du * sn + dv * cs;
-        minx = std::min(minx, sx); maxx = std::max(maxx, sx);
-        miny = std::min(miny, sy); maxy = std::max(maxy, sy);
+        minx = std::min(minx, sx);
+        maxx = std::max(maxx, sx);
+        miny = std::min(miny, sy);
+        maxy = std::max(maxy, sy);
     }
     int colour = Current_Foreground();
     for (int py = static_cast<int>(std::floor(miny)); py <= static_cast<int>(std::ceil(maxy)); ++py)

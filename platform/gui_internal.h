@@ -47,7 +47,11 @@ struct Event_Source {
     virtual bool Pop(Script_Event *event) = 0;
     // Sleeps until an event waits or timeout_ms milliseconds have passed;
     // false when no event can come any more.
-    virtual bool Wait(int timeout_ms) { (void)timeout_ms; return false; }
+    virtual bool Wait(int timeout_ms)
+    {
+        (void)timeout_ms;
+        return false;
+    }
     virtual bool Live() const { return false; }
 };
 // NULL puts the scripted queue back.
@@ -129,8 +133,7 @@ bool Window_Presented(Screen *screen, std::vector<Rgb> *palette);
 // A message box in the window (window_box.cpp), modal: a box that informs
 // waits for its OK (1), a question for Ja (1) or Nein (0); Enter gives the
 // default answer, ESC and the window's close no.
-int Window_Box(const std::string &title, const std::vector<std::string> &lines, bool question,
-               int default_answer);
+int Window_Box(const std::string &title, const std::vector<std::string> &lines, bool question, int default_answer);
 // True when the layer was built with a window backend.
 bool Window_Built();
 
@@ -159,8 +162,7 @@ int Current_Font();
 int Text_Width(const char *text, int length, int font);
 // Line distance of a font (14 for the fixed font and the normal size).
 int Line_Height(int font);
-void Draw_Text(int x, int y, const char *text, int length, int font,
-               int colour);
+void Draw_Text(int x, int y, const char *text, int length, int font, int colour);
 
 // Resets for tests, one per file.
 void Screen_Reset();

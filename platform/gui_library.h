@@ -170,8 +170,7 @@ QVS_Call_Sometimes_Fct Get_CallSometimesFunc_PS();
 // are accepted and do not change the text.  The argument spare is accepted
 // and not used.  -0 is written as 0; NaN and infinities as "nan", "inf",
 // "-inf" (or '*' when they do not fit).
-char *formatNumber(double value, int flags, int width, int spare, int decimals,
-                   char *buffer);
+char *formatNumber(double value, int flags, int width, int spare, int decimals, char *buffer);
 
 // Forgets the stdio table, the wheel switch, the call-sometimes function and
 // the message log, for tests.  Open DOS searches belong to their callers.
@@ -270,9 +269,8 @@ int GetQVSColor(int which);
 
 // Colour variables of the library, set by the program (all start at the
 // nearest index of their usual colour).
-extern int BLACK_CI, WHITE_CI, DGREY_CI, MGREY_CI, LGREY_CI, EDIT_BG_CI,
-    GREEN_CI, BLUE_CI, RED_CI, YELLOW_CI, BUTTON_CI, MENUE_CI, MENUE_SHAD_CI,
-    MENUE_LIN_CI, MENUE_SUN_CI;
+extern int BLACK_CI, WHITE_CI, DGREY_CI, MGREY_CI, LGREY_CI, EDIT_BG_CI, GREEN_CI, BLUE_CI, RED_CI, YELLOW_CI,
+    BUTTON_CI, MENUE_CI, MENUE_SHAD_CI, MENUE_LIN_CI, MENUE_SUN_CI;
 
 // ---- drawing state ----------------------------------------------------------
 
@@ -315,8 +313,7 @@ void pxFill(int n, const int xs[], const int ys[]);
 // the mask's): set bits (highest bit first, rows top down) are drawn in the
 // foreground colour, clear bits leave the screen.  bytes_per_row 0 means
 // (width + 7) / 8.
-void pxMask(int x1, int y1, int x2, int y2, const unsigned char *mask,
-            int bytes_per_row = 0);
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char *mask, int bytes_per_row = 0);
 // Fills the screen rectangle with a colour, ignoring viewport, operation and
 // pattern (for the layer's own use and tests).
 void Px_Screen_Fill(int x1, int y1, int x2, int y2, int colour);
@@ -331,17 +328,14 @@ int Px_Screen_Pixel(int x, int y);
 // When r is 0 or more, pixels of exactly r, g, b are transparent.  mode and
 // flag (201, -1 by the callers) are accepted and not used.  Returns 0, or
 // 1 when the file cannot be read (nothing drawn).
-int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2,
-                         int mode, int flag, int r, int g, int b);
+int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag, int r, int g, int b);
 // As above with a part of the picture: source columns sx1..sx2 and rows
 // sy1..sy2 (top row 0), scaled into the target.  A negative sx2 or sy2
 // means "as large as the target"; a source beyond the picture is cut.
-int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2,
-                                int sy2, int x1, int y1, int x2, int y2,
+int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
                                 int mode, int flag, int r, int g, int b);
 // The whole picture, opaque, into the rectangle.
-int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode,
-              int flag);
+int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag);
 // A picture file of the library's own vector format (".RPC", name mapped
 // with Platform_Path) anchored at (x, y).  This layer does not know that
 // format, so it never draws one and never claims to: an existing file is
@@ -423,8 +417,7 @@ void pxSpac(double spacing);
 // Graphic text of the current height, factor, spacing and orientation,
 // anchored at (x1, y1) with the code of pxBTxt (h and v relative to the
 // text's own box; x2, y2 are accepted and not used).
-void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int length,
-            int code);
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int length, int code);
 // Width and height in pixels of a graphic text with the current settings.
 void pxQGTX(const char *text, int length, double *width, double *height);
 
@@ -535,8 +528,8 @@ extern const PS_Picture PS_BREAK_PICTURE, PS_OK_PICTURE, PS_HELP_PICTURE;
 // (GetQVSColor(-1)), its raised frame and its title bar (title NULL or ""
 // for none; frame 0: the face without the frame).  move nonzero lets the user
 // move it; max_elements and mode are accepted (no limit).  Returns 0.
-int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int move,
-                      const char *title, int max_elements, int mode);
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int move, const char *title, int max_elements,
+                      int mode);
 // Draws the current sheet with all its elements and scrollable areas.
 int Activate_Prop_Sheet();
 // Removes the current sheet; the screen under it is restored, the sheet
@@ -599,16 +592,13 @@ void Set_Comment_to_Button_PS(int element, const char *comment);
 const char *Comment_of_Button_PS(int element);       // tests; NULL none
 // Places the mouse on the element (dx, dy from its top-left corner).
 void Move_Mouse_Cursor_to_Button_of_PS(int element, int dx = 10, int dy = 5);
-void Set_TextStyle_of_Button_PS(int element, int a, int b, int colour1,
-                                int colour2);
+void Set_TextStyle_of_Button_PS(int element, int a, int b, int colour1, int colour2);
 
 // A button at (x, y) with a picture (its size plus a 2-pixel frame) or a
 // text (width 8n + 10, height 22).  The flags are accepted.  Returns the
 // handle.
-int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2,
-                            const PS_Picture *picture, int flag3 = 0);
-int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2,
-                            const char *text, int flag3 = 0);
+int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2, const PS_Picture *picture, int flag3 = 0);
+int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2, const char *text, int flag3 = 0);
 // A button in the style of a link or a menu-bar label: the rectangle
 // (either corner order) returns code on the release of a click on it, as a
 // button does, but draws nothing of its own, so the text the sheet drew
@@ -624,16 +614,14 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on = 1);
 // Float field: the value printed with format (at most width characters) in
 // a box at (x, y) = left end of the baseline; a click edits it
 // (Short_Edit_Float) and returns code (the field's handle is returned).
-int Add_Float_to_PS(int x, int y, int width, const char *format, int flag,
-                    int code, double *value);
+int Add_Float_to_PS(int x, int y, int width, const char *format, int flag, int code, double *value);
 // Gives the float field a range and a step: an edited value is clamped to
 // minimum .. maximum (the step buttons of the library are not drawn here).
 void Add_SingleStep_to_Float(int field, double minimum, double step, double maximum);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 // Text field on the caller's buffer of capacity bytes, length characters
 // shown; a click edits it (Short_Edit_Text) and returns code.
-int Add_Text_to_PS(int x, int y, int length, char *buffer, int capacity,
-                   int code);
+int Add_Text_to_PS(int x, int y, int length, char *buffer, int capacity, int code);
 // Scroll mode of a text field whose text is longer than the characters it
 // shows: its editor keeps the field's width and scrolls the text with the
 // caret (length: the editable length, as for Set_Short_Edit_Text_Scrollmode;
@@ -644,22 +632,17 @@ void Set_Text_Button_to_ScrollMode(int field, int length);
 int Add_Logical_Button_to_PS(int x, int y, int layout, int code, int *value);
 enum { CHBOX_BUTTON_LAYOUT = 1, RADIO_BUTTON_LAYOUT = 2 };
 // Radio button of a group: a click sets *variable = value and returns code.
-int Add_Alternativ_Button_to_PS(int x, int y, int layout, int code,
-                                int group, int value, int *variable);
+int Add_Alternativ_Button_to_PS(int x, int y, int layout, int code, int group, int value, int *variable);
 // A text tied to a button (drawn at x, y; a click on it operates the
 // button).
-int Add_Connected_Text_to_Button_of_PS(int button, int x, int y,
-                                       const char *text, int style);
-int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y,
-                                               const char *text, int align,
-                                               int style);
+int Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *text, int style);
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *text, int align, int style);
 // The text of a connected text element (redrawn when its sheet is shown);
 // nothing for any other element or NULL.
 void Set_Connected_Text_of_PS(int text_element, const char *text);
 // String list: rows visible lines of width characters at (x, y); a click on
 // a line sets *selection to its index and returns code.
-int Add_Stringlist_to_PS(int x, int y, int rows, int width, int code,
-                         int *selection);
+int Add_Stringlist_to_PS(int x, int y, int rows, int width, int code, int *selection);
 void Fill_Stringlist_of_PS(int list, int colour, const char *text);
 void Truncate_Stringlist_of_PS(int list, const char *unused, int count);
 void Resize_Stringlist_of_PS(int list, int count);
@@ -680,11 +663,9 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom);
 int Add_Member_to_Register(int reg, int x1, int x2, int code, int activity);
 // Plain drawings on the sheet (kept and redrawn with it): a sunken (style
 // 2, 4) or raised frame, a line, a text.
-void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2,
-                           int fill);
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int fill);
 void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2);
-void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font,
-                           int style);
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 
 // Sheet events mapped to codes (0 = off): the window's close control, the
@@ -707,13 +688,10 @@ void Activate_Call_Allways_Function(int on);
 // Repaint callback of a scrollable area: area handle, scroll position,
 // the area's screen rectangle, the user pointer.  The viewport is set to
 // the rectangle during the call.
-typedef void (*PS_Scroll_Draw_Fct)(int area, int sx, int sy, int left,
-                                   int top, int right, int bottom,
-                                   void *user);
+typedef void (*PS_Scroll_Draw_Fct)(int area, int sx, int sy, int left, int top, int right, int bottom, void *user);
 // A scrollable area over x1..x2, y1..y2; the flags are accepted.  Returns
 // the handle.  Content size and scroll position start at 0.
-int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int f1, int f2,
-                              int f3, int f4, PS_Scroll_Draw_Fct draw,
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int f1, int f2, int f3, int f4, PS_Scroll_Draw_Fct draw,
                               void *user, int f5);
 // Sliders: a vertical slider right of the area (17 pixels wide), a
 // horizontal one below it.  Pressing the slider track or dragging its knob
@@ -725,16 +703,14 @@ void Set_VSlider_Speed(int slider, double speed, int flag);
 void Set_HSlider_Speed(int slider, double speed, int flag);
 // Content size and the wanted scroll position; the position is clamped to
 // 0..content - visible (0 where the content is smaller).  Returns 0.
-int Resize_Origin_of_Scrollable_Area_PS(int area, int content_width,
-                                        int content_height, int sx, int sy);
+int Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height, int sx, int sy);
 // Sets the scroll position (clamped as above) and repaints an active area.
 int Set_Scrollable_Area_PS(int area, int sx, int sy);
 // The accepted scroll position.
 int Inquire_Scrollable_Area_PS(int area, int *sx, int *sy);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 // Moves the area to a new screen rectangle (slider parameters accepted).
-void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2,
-                                int a, int b, int c, int d);
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
 // Repaints an area through its callback (when active).
 void Redraw_Scrollable_Area_PS(int area);
 
@@ -763,8 +739,7 @@ int Add_Tabel_to_PS(int after_element, int rows, int activity);
 // A column at x with its first line's baseline at y, width characters,
 // each value written with format; default for the cells of added rows.  The
 // column's handle, 0 for an unknown table.
-int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char *format,
-                             double default_value);
+int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char *format, double default_value);
 // Rows 0 .. count - 1 of the column := values (the table grows to count
 // rows when shorter; its other columns take their defaults).  0 done, 1
 // for an unknown table or column, NULL values or a negative count.
@@ -872,8 +847,7 @@ int Quick_RBL_Print(const char *identifier, const char *path);
 int Open_Listing_On_Desktop(const char *path);
 // Signal answer: when *flag is found nonzero as the layer takes an event,
 // response runs on the main thread (the flag is left for it to clear).
-void Put_Signal_Response_to_Event_Loop(volatile int *flag,
-                                       void (*response)(void));
+void Put_Signal_Response_to_Event_Loop(volatile int *flag, void (*response)(void));
 
 // A popup menu: entries with a text, an identifier and a handler called with
 // the identifier when chosen; a sub-menu instead of a handler opens it.

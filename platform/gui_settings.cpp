@@ -9,7 +9,8 @@ const PS_Picture *HELP_MASK_PICTURE[HELP_MASK_PICTURES] = {};
 
 namespace {
 
-Gui_Screen_Settings Unset_Settings() {
+Gui_Screen_Settings Unset_Settings()
+{
     Gui_Screen_Settings s;
     std::memset(&s, 0xFF, sizeof s);   // every int -1
     s.menue_click_time = 0.0;
@@ -23,58 +24,64 @@ Gui_Screen_Settings Unset_Settings() {
 Gui_Screen_Settings settings = Unset_Settings();
 
 template <int N>
-void Keep(int (&to)[N], std::initializer_list<int> values) {
+void Keep(int (&to)[N], std::initializer_list<int> values)
+{
     static_assert(N > 0);
     int i = 0;
-    for (int v : values) to[i++] = v;
+    for (int v : values)
+        to[i++] = v;
 }
 
 }  // namespace
 
-void Set_Menue_Colours(int menue, int shadow, int sunny, int dark, int white, int button) {
+void Set_Menue_Colours(int menue, int shadow, int sunny, int dark, int white, int button)
+{
     Keep(settings.menue_colours, {menue, shadow, sunny, dark, white, button});
 }
-void Set_Menue_Shadow(int dx, int dy, int colour, int pattern) {
+void Set_Menue_Shadow(int dx, int dy, int colour, int pattern)
+{
     Keep(settings.menue_shadow, {dx, dy, colour, pattern});
 }
-void Set_Menue_Spaces(int left, int top, int right, int bottom, int line) {
+void Set_Menue_Spaces(int left, int top, int right, int bottom, int line)
+{
     Keep(settings.menue_spaces, {left, top, right, bottom, line});
 }
 void Set_Menue_Font(int font) { settings.menue_font = font; }
 void Set_Menue_Click_Time(double seconds) { settings.menue_click_time = seconds; }
-void Set_Calc_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
-    Keep(settings.calc_sheet_base, {x1, y1, x2, y2});
+void Set_Calc_Sheet_Screen_Base(int x1, int y1, int x2, int y2) { Keep(settings.calc_sheet_base, {x1, y1, x2, y2}); }
+void Set_Prop_Sheet_Colours(int face, int sunny, int dark, int button, int text, int shadow, int frame_style, int title,
+                            int title_text, int title_sunny, int title_shadow, int style_1, int style_2, int style_3)
+{
+    Keep(settings.prop_sheet_colours, {face, sunny, dark, button, text, shadow, frame_style, title, title_text,
+                                       title_sunny, title_shadow, style_1, style_2, style_3});
 }
-void Set_Prop_Sheet_Colours(int face, int sunny, int dark, int button, int text, int shadow,
-                            int frame_style, int title, int title_text, int title_sunny,
-                            int title_shadow, int style_1, int style_2, int style_3) {
-    Keep(settings.prop_sheet_colours, {face, sunny, dark, button, text, shadow, frame_style,
-                                       title, title_text, title_sunny, title_shadow, style_1,
-                                       style_2, style_3});
-}
-void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int pattern) {
+void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int pattern)
+{
     Keep(settings.prop_sheet_shadow, {dx, dy, colour, pattern});
 }
-void Set_Calculator_Colours(int face, int dark, int sunny, int line, int style, int button,
-                            int shadow, int text) {
+void Set_Calculator_Colours(int face, int dark, int sunny, int line, int style, int button, int shadow, int text)
+{
     Keep(settings.calculator_colours, {face, dark, sunny, line, style, button, shadow, text});
 }
-void Set_Calculator_Shadow(int dx, int dy, int colour, int pattern) {
+void Set_Calculator_Shadow(int dx, int dy, int colour, int pattern)
+{
     Keep(settings.calculator_shadow, {dx, dy, colour, pattern});
 }
 void Set_Calculator_Position(int x, int y) { Keep(settings.calculator_position, {x, y}); }
-void Set_Busy_Button_Colours(int face, int sunny, int dark, int button, int shadow, int style,
-                             int speed) {
+void Set_Busy_Button_Colours(int face, int sunny, int dark, int button, int shadow, int style, int speed)
+{
     Keep(settings.busy_button_colours, {face, sunny, dark, button, shadow, style, speed});
 }
 
-void Define_Screen_Care_Function(QVS_Screen_Care_Fct function, int delay) {
+void Define_Screen_Care_Function(QVS_Screen_Care_Fct function, int delay)
+{
     settings.screen_care = function;
     settings.screen_care_delay = function ? delay : 0;
 }
 void Activate_Screen_Care_Function(int on) { settings.screen_care_active = on ? 1 : 0; }
 
-void Play_Balls() {
+void Play_Balls()
+{
     // Seven balls of the classic colours on black, placed along a diagonal
     // so that one frame shows every colour.
     int old_colour = 0;
@@ -98,16 +105,19 @@ void Play_Balls() {
     pxFlsh();
 }
 
-void Config_Mouse_Event(double double_click_seconds, int key) {
+void Config_Mouse_Event(double double_click_seconds, int key)
+{
     settings.double_click_time = double_click_seconds;
     settings.double_click_key = key;
 }
 
 const Gui_Screen_Settings &Get_Gui_Screen_Settings() { return settings; }
 
-void Gui_Screen_Settings_Reset() {
+void Gui_Screen_Settings_Reset()
+{
     settings = Unset_Settings();
-    for (auto &p : HELP_MASK_PICTURE) p = nullptr;
+    for (auto &p : HELP_MASK_PICTURE)
+        p = nullptr;
 }
 
 #include "platform/module_reset.h"

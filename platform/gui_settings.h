@@ -13,8 +13,7 @@
 struct PS_Picture;
 
 // Menus: the five colours (palette indices) and the white of their texts.
-void Set_Menue_Colours(int menue, int shadow, int sunny, int dark, int white,
-                       int button);
+void Set_Menue_Colours(int menue, int shadow, int sunny, int dark, int white, int button);
 // Drop shadow of menus: offset dx, dy in pixels, its colour and fill pattern.
 void Set_Menue_Shadow(int dx, int dy, int colour, int pattern);
 // Inner spaces of menu entries in pixels (left, top, right, bottom, line).
@@ -28,20 +27,15 @@ void Set_Calc_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 // The fourteen colour and style values of property sheets, in the library's
 // order: face, sunny edge, dark edge, button, text, shadow, frame style,
 // title colour, title text, title sunny, title shadow, and three styles.
-void Set_Prop_Sheet_Colours(int face, int sunny, int dark, int button,
-                            int text, int shadow, int frame_style,
-                            int title, int title_text, int title_sunny,
-                            int title_shadow, int style_1, int style_2,
-                            int style_3);
+void Set_Prop_Sheet_Colours(int face, int sunny, int dark, int button, int text, int shadow, int frame_style, int title,
+                            int title_text, int title_sunny, int title_shadow, int style_1, int style_2, int style_3);
 void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int pattern);
 // The pocket calculator: its eight colours and styles, shadow, position.
-void Set_Calculator_Colours(int face, int dark, int sunny, int line,
-                            int style, int button, int shadow, int text);
+void Set_Calculator_Colours(int face, int dark, int sunny, int line, int style, int button, int shadow, int text);
 void Set_Calculator_Shadow(int dx, int dy, int colour, int pattern);
 void Set_Calculator_Position(int x, int y);
 // Busy buttons: five colours, a style and a speed.
-void Set_Busy_Button_Colours(int face, int sunny, int dark, int button,
-                             int shadow, int style, int speed);
+void Set_Busy_Button_Colours(int face, int sunny, int dark, int button, int shadow, int style, int speed);
 
 // Screen care: the function the library would call after delay seconds
 // without input.  Headless no run is ever idle (every wait takes scripted

@@ -71,8 +71,10 @@ bool Same_Key(const std::string &a, const std::string &b)
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x < 128) x = static_cast<unsigned char>(std::tolower(x));
-        if (y < 128) y = static_cast<unsigned char>(std::tolower(y));
+        if (x < 128)
+            x = static_cast<unsigned char>(std::tolower(x));
+        if (y < 128)
+            y = static_cast<unsigned char>(std::tolower(y));
         if (x != y)
             return false;
     }
@@ -98,8 +100,7 @@ std::vector<std::string> Words(const std::string &text)
 
 // The text wrapped to the width, the first line after first, the others
 // after indent (a word longer than a line stands alone).
-void Wrap(const std::string &text, const std::string &first, const std::string &indent,
-          std::vector<std::string> *out)
+void Wrap(const std::string &text, const std::string &first, const std::string &indent, std::vector<std::string> *out)
 {
     std::string line = first;
     bool empty = true;
@@ -255,8 +256,7 @@ void Show_Help_Topic(const char *key)
 {
     Help_Topic topic = Find_Help_Topic(key);
     if (topic.found)
-        std::fprintf(stderr, "help: topic %s: %s (%s)\n", topic.key.c_str(), topic.title.c_str(),
-                     topic.file.c_str());
+        std::fprintf(stderr, "help: topic %s: %s (%s)\n", topic.key.c_str(), topic.title.c_str(), topic.file.c_str());
     else
         std::fprintf(stderr, "help: topic %s is in none of the help files\n",
                      topic.key.empty() ? "(without a name)" : topic.key.c_str());

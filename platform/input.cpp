@@ -47,7 +47,9 @@ bool always_active = false;
 bool in_always = false;
 bool in_sometimes = false;
 
-struct Rect { int x1, y1, x2, y2; };
+struct Rect {
+    int x1, y1, x2, y2;
+};
 std::vector<Rect> restrictions;
 // Whether restrictions[0] was set by Init_Mouse_Move_Restriction: that one
 // stays, a pushed one is taken off again however the stack was begun.
@@ -66,8 +68,7 @@ const size_t CLIPBOARD_MAX = 5000;
 
 bool Is_Mouse(int kind)
 {
-    return kind == EVENT_MOUSE_MOVE || kind == EVENT_MOUSE_DOWN ||
-           kind == EVENT_MOUSE_UP || kind == EVENT_MOUSE_SCROLL;
+    return kind == EVENT_MOUSE_MOVE || kind == EVENT_MOUSE_DOWN || kind == EVENT_MOUSE_UP || kind == EVENT_MOUSE_SCROLL;
 }
 
 const char *Kind_Name(int kind)
@@ -238,8 +239,10 @@ bool Gui_Take_Pending_Press(int *x, int *y)
     bool held = pending_press && pending_press_at == taken_count && M_LEFT;
     pending_press = false;
     if (held) {
-        if (x) *x = pending_press_x;
-        if (y) *y = pending_press_y;
+        if (x)
+            *x = pending_press_x;
+        if (y)
+            *y = pending_press_y;
     }
     return held;
 }
@@ -388,11 +391,15 @@ int GetQVSMessage(int mask, QVS_Message *message)
         case EVENT_MOUSE_MOVE: bit = QVS_MSG_MOVE; break;
         case EVENT_MOUSE_DOWN: bit = e.value == 2 ? QVS_MSG_RIGHT_DOWN : QVS_MSG_LEFT_DOWN; break;
         case EVENT_MOUSE_UP: bit = e.value == 2 ? QVS_MSG_RIGHT_UP : QVS_MSG_LEFT_UP; break;
-        case EVENT_MOUSE_SCROLL:
-            bit = Get_MouseWheel_Activity() ? QVS_MSG_WHEEL : 0;
+        case EVENT_MOUSE_SCROLL: bit = Get_MouseWheel_Activity() ? QVS_MSG_WHEEL : 0; break;
+        case EVENT_KEY:
+            bit = QVS_MSG_KEY;
+            keep = true;
             break;
-        case EVENT_KEY: bit = QVS_MSG_KEY; keep = true; break;
-        default: bit = QVS_MSG_OTHER; keep = true; break;
+        default:
+            bit = QVS_MSG_OTHER;
+            keep = true;
+            break;
         }
         if (keep) {
             if (mask & bit) {
@@ -446,8 +453,10 @@ void msStCu(int x, int y)
 
 void msStat(int *x, int *y)
 {
-    if (x) *x = M_XPOS;
-    if (y) *y = M_YPOS;
+    if (x)
+        *x = M_XPOS;
+    if (y)
+        *y = M_YPOS;
 }
 
 void Init_Mouse_Position(int x, int y) { msStCu(x, y); }

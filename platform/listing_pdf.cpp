@@ -57,7 +57,8 @@ double Coord(double v) { return std::clamp(v, -1000.0, 1000.0); }
 //   each family from dense to open (0.06 cm plus 0.02 cm per step).
 // When measuring, the area is filled plainly: the hatch lines reach past
 // the area before the clip cuts them, and a recording's ink would count them.
-void Fill_Path(cairo_t *cr, int pattern, Rgb fill, bool measuring = false) {
+void Fill_Path(cairo_t *cr, int pattern, Rgb fill, bool measuring = false)
+{
     pattern = std::clamp(pattern, 0, 64);
     if (measuring) {
         cairo_fill(cr);
@@ -82,7 +83,8 @@ void Fill_Path(cairo_t *cr, int pattern, Rgb fill, bool measuring = false) {
     double span = (x2 - x1) + (y2 - y1);
     int lines = std::min(20000, static_cast<int>(span / spacing) + 2);
     for (int dir = 0; dir < 2; ++dir) {
-        if ((family == 0 && dir == 1) || (family == 1 && dir == 0)) continue;
+        if ((family == 0 && dir == 1) || (family == 1 && dir == 0))
+            continue;
         for (int i = 0; i < lines; ++i) {
             double d = i * spacing;
             if (dir == 0) {   // 45 degrees: rising to the right
@@ -103,19 +105,23 @@ struct Png_Source {
     const unsigned char *data;
     size_t size, pos;
 };
-cairo_status_t Read_Png(void *closure, unsigned char *out, unsigned int length) {
+cairo_status_t Read_Png(void *closure, unsigned char *out, unsigned int length)
+{
     Png_Source *s = static_cast<Png_Source *>(closure);
-    if (s->size - s->pos < length) return CAIRO_STATUS_READ_ERROR;
+    if (s->size - s->pos < length)
+        return CAIRO_STATUS_READ_ERROR;
     std::memcpy(out, s->data + s->pos, length);
     s->pos += length;
     return CAIRO_STATUS_SUCCESS;
 }
 
 // A picture as a cairo surface (PNG or BMP), NULL when it cannot be read.
-cairo_surface_t *Load_Picture(const std::string &path, const std::vector<unsigned char> &bytes) {
+cairo_surface_t *Load_Picture(const std::string &path, const std::vector<unsigned char> &bytes)
+{
     static const unsigned char PNG_SIGN[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!bytes.empty()) {
-        if (bytes.size() < 8 || std::memcmp(bytes.data(), PNG_SIGN, 8) != 0) return nullptr;
+        if (bytes.size() < 8 || std::memcmp(bytes.data(), PNG_SIGN, 8) != 0)
+            return nullptr;
         Png_Source src{bytes.data(), bytes.size(), 0};
         cairo_surface_t *s = cairo_image_surface_create_from_png_stream(Read_Png, &src);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -124,7 +130,8 @@ cairo_surface_t *Load_Picture(const std::string &path, const std::vector<unsigne
         }
         return s;
     }
-    if (path.empty()) return nullptr;
+    if (path.empty())
+        return nullptr;
     // Pictures are PNG or BMP whatever their name ends in (".ocm" pictures
     // are either): the signature decides.
     bool png = false;
@@ -143,7 +150,8 @@ cairo_surface_t *Load_Picture(const std::string &path, const std::vector<unsigne
     }
     int w = 0, h = 0;
     std::vector<gui::Rgb> pixels;
-    if (!gui::Read_BMP_Picture(path.c_str(), &w, &h, &pixels)) return nullptr;
+    if (!gui::Read_BMP_Picture(path.c_str(), &w, &h, &pixels))
+        return nullptr;
     cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
@@ -200,7 +208,8 @@ struct Pdf_Writer {
     // nested pairs would otherwise be laid out over and over.
     size_t trial_budget = 200000;
 
-    void Placed(double x0, double x1, double y0, double y1, bool graphic, std::string text = {}) {
+    void Placed(double x0, double x1, double y0, double y1, bool graphic, std::string text = {})
+    {
         floor_y = std::max(floor_y, y1);
         page_low = std::max(page_low, y1);
         max_right = std::max(max_right, x1 - MARGIN_LEFT);
@@ -210,8 +219,10 @@ struct Pdf_Writer {
     }
     // A piece inside a line or drawing just placed: reported, but it moves
     // none of the flow's bounds.
-    void Piece(Listing_Box::Piece kind, double x0, double x1, double y0, double y1, std::string text) {
-        if (!boxes || trial || measuring) return;
+    void Piece(Listing_Box::Piece kind, double x0, double x1, double y0, double y1, std::string text)
+    {
+        if (!boxes || trial || measuring)
+            return;
         boxes->push_back(Listing_Box{page, x0, x1, y0, y1, kind == Listing_Box::DRAWING_TEXT, kind, std::move(text)});
     }
 
@@ -219,7 +230,8 @@ struct Pdf_Writer {
     // recording of its own instead of a page of the PDF, so that it can be
     // drawn at any zoom; NULL writes the PDF.
     std::vector<cairo_surface_t *> *pages = nullptr;
-    void Start_Page_Recording() {
+    void Start_Page_Recording()
+    {
         cairo_rectangle_t extent{0, 0, PAGE_W * PT, PAGE_H * PT};
         surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent);
         pages->push_back(surface);
@@ -227,7 +239,8 @@ struct Pdf_Writer {
     }
 
     // ---- pages ----
-    void New_Page() {
+    void New_Page()
+    {
         if (pages && !trial && !measuring) {
             cairo_destroy(cr);
             Start_Page_Recording();
@@ -239,8 +252,10 @@ struct Pdf_Writer {
         floor_y = page_low = MARGIN_TOP;
         page_used = false;
     }
-    void Need(double h) {
-        if (y + h > BOTTOM && page_used) New_Page();
+    void Need(double h)
+    {
+        if (y + h > BOTTOM && page_used)
+            New_Page();
         page_used = true;
     }
     double X0() const { return MARGIN_LEFT + left; }
@@ -251,20 +266,24 @@ struct Pdf_Writer {
     double Drawing_Width() const { return Width() + (right <= 0 ? DRAWING_OVERHANG : 0.0); }
 
     // ---- text on the grid ----
-    void Font(const char *face, unsigned style, double size) {
+    void Font(const char *face, unsigned style, double size)
+    {
         bool bold = (style & (STYLE_BOLD | STYLE_HEADING)) != 0;
         cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, size);
     }
     // Draws text at x (cm) on the baseline (cm); returns the x after it.
-    double Show(double x, double baseline, const std::string &text, unsigned style, Rgb colour,
-                double scale = 1.0) {
+    double Show(double x, double baseline, const std::string &text, unsigned style, Rgb colour, double scale = 1.0)
+    {
         double size = mono_size * scale;
         double shift = 0;
-        if (style & STYLE_SUB) size *= 0.7, shift = 0.06;   // clear of the next line's capitals
-        if (style & STYLE_SUP) size *= 0.7, shift = -0.12;
-        if (style & STYLE_SMALL) size *= 0.85;
+        if (style & STYLE_SUB)
+            size *= 0.7, shift = 0.06;   // clear of the next line's capitals
+        if (style & STYLE_SUP)
+            size *= 0.7, shift = -0.12;
+        if (style & STYLE_SMALL)
+            size *= 0.85;
         Font(MONO, style, size);
         cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
         cairo_move_to(cr, x * PT, (baseline + shift) * PT);
@@ -281,21 +300,25 @@ struct Pdf_Writer {
     }
     // The factor that condenses a line wider than the text's width to fit
     // (1 for a line that fits; never below one half).
-    double Condense_Factor(const Line &line, double scale) const {
+    double Condense_Factor(const Line &line, double scale) const
+    {
         double natural = Line_Width(line) * CHAR_CM * scale;
         return natural > Width() + 0.01 ? std::max(0.5, Width() / natural) : 1.0;
     }
     // One factor for lines that belong together (the head and body of a
     // table, the lines of a paragraph): the widest decides, so that the
     // columns of every line stay in one place.
-    double Condense_Factor(const std::vector<const std::vector<Line> *> &groups, double scale) const {
+    double Condense_Factor(const std::vector<const std::vector<Line> *> &groups, double scale) const
+    {
         double factor = 1.0;
         for (const std::vector<Line> *lines : groups)
-            for (const Line &l : *lines) factor = std::min(factor, Condense_Factor(l, scale));
+            for (const Line &l : *lines)
+                factor = std::min(factor, Condense_Factor(l, scale));
         return factor;
     }
-    void Text_Line(const Line &line, const std::vector<double> &tabs, unsigned extra = 0,
-                   double scale = 1.0, Rgb colour = {0, 0, 0}, double condense = 0.0) {
+    void Text_Line(const Line &line, const std::vector<double> &tabs, unsigned extra = 0, double scale = 1.0,
+                   Rgb colour = {0, 0, 0}, double condense = 0.0)
+    {
         double h = LINE_CM * scale;
         Need(h);
         double baseline = y + 0.75 * h;
@@ -313,7 +336,8 @@ struct Pdf_Writer {
         // A line wider than the text's width is drawn condensed to fit, so
         // nothing runs off the paper; lines of one table or paragraph share
         // the factor their caller gives.
-        if (!(condense > 0.0)) condense = Condense_Factor(line, scale);
+        if (!(condense > 0.0))
+            condense = Condense_Factor(line, scale);
         cairo_save(cr);
         if (condense < 1.0) {
             cairo_translate(cr, X0() * PT, 0);
@@ -330,7 +354,8 @@ struct Pdf_Writer {
             for (const Span &s : cell.spans)
                 if (s.kind != Span::TAB && (s.kind != Span::TEXT || s.text.find_first_not_of(' ') != std::string::npos))
                     blank = false;
-            if (!blank && ink_from < 0) ink_from = x;
+            if (!blank && ink_from < 0)
+                ink_from = x;
             for (const Span &s : cell.spans) {
                 switch (s.kind) {
                 case Span::TEXT: x = Show(x, baseline, s.text, s.style | extra, colour, scale); break;
@@ -351,13 +376,15 @@ struct Pdf_Writer {
                 case Span::BAD: x = Show(x, baseline, "[!] " + s.text, 0, {0.8, 0, 0}, scale); break;
                 }
             }
-            if (!blank) ink_to = std::max(ink_to, x);
+            if (!blank)
+                ink_to = std::max(ink_to, x);
             cell_at.back().second = x;
         }
         for (const Cell &cell : line.cells)
             for (const Span &s : cell.spans)
                 if (s.kind == Span::RULE || s.kind == Span::BOX) {
-                    if (ink_from < 0 || X0() + s.from * Width() < ink_from) ink_from = X0() + s.from * Width();
+                    if (ink_from < 0 || X0() + s.from * Width() < ink_from)
+                        ink_from = X0() + s.from * Width();
                     ink_to = std::max(ink_to, X0() + s.to * Width());
                 }
         cairo_restore(cr);
@@ -374,27 +401,37 @@ struct Pdf_Writer {
     // (top edge) and the closing line (bottom edge) carry their edge across
     // the middle of the line, the sides run from there; lines between carry
     // the sides over their whole height.
-    void Frame_Edges(const Span &s, double h) {
+    void Frame_Edges(const Span &s, double h)
+    {
         double a = X0() + s.from * Width(), b = X0() + s.to * Width();
         double top = y, bottom = y + h, middle = y + h / 2;
-        if (s.edges & FRAME_TOP) top = middle;
-        if (s.edges & FRAME_BOTTOM) bottom = middle;
+        if (s.edges & FRAME_TOP)
+            top = middle;
+        if (s.edges & FRAME_BOTTOM)
+            bottom = middle;
         cairo_save(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_set_line_width(cr, 0.02 * PT);
         cairo_set_dash(cr, nullptr, 0, 0);
-        if (s.edges & FRAME_TOP) cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, b * PT, top * PT);
-        if (s.edges & FRAME_BOTTOM) cairo_move_to(cr, a * PT, bottom * PT), cairo_line_to(cr, b * PT, bottom * PT);
-        if (s.edges & FRAME_LEFT) cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, a * PT, bottom * PT);
-        if (s.edges & FRAME_RIGHT) cairo_move_to(cr, b * PT, top * PT), cairo_line_to(cr, b * PT, bottom * PT);
+        if (s.edges & FRAME_TOP)
+            cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, b * PT, top * PT);
+        if (s.edges & FRAME_BOTTOM)
+            cairo_move_to(cr, a * PT, bottom * PT), cairo_line_to(cr, b * PT, bottom * PT);
+        if (s.edges & FRAME_LEFT)
+            cairo_move_to(cr, a * PT, top * PT), cairo_line_to(cr, a * PT, bottom * PT);
+        if (s.edges & FRAME_RIGHT)
+            cairo_move_to(cr, b * PT, top * PT), cairo_line_to(cr, b * PT, bottom * PT);
         cairo_stroke(cr);
         cairo_restore(cr);
     }
-    void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs, unsigned extra = 0,
-               double scale = 1.0, double condense = 0.0) {
-        for (const Line &l : lines) Text_Line(l, tabs, extra, scale, {0, 0, 0}, condense);
+    void Lines(const std::vector<Line> &lines, const std::vector<double> &tabs, unsigned extra = 0, double scale = 1.0,
+               double condense = 0.0)
+    {
+        for (const Line &l : lines)
+            Text_Line(l, tabs, extra, scale, {0, 0, 0}, condense);
     }
-    void Rule(double width_cm) {
+    void Rule(double width_cm)
+    {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_set_line_width(cr, 0.015 * PT);
         cairo_move_to(cr, X0() * PT, (y + 0.05) * PT);
@@ -403,12 +440,14 @@ struct Pdf_Writer {
         Placed(X0(), X0() + std::min(width_cm, Width()), y, y + 0.1, false);
         y += 0.1;
     }
-    static int Line_Width(const Line &l) {
+    static int Line_Width(const Line &l)
+    {
         int n = 0;
         for (const Cell &c : l.cells) {
             int w = c.column;
             for (const Span &s : c.spans)
-                for (unsigned char ch : s.text) w += (ch & 0xC0) != 0x80;
+                for (unsigned char ch : s.text)
+                    w += (ch & 0xC0) != 0x80;
             n = std::max(n, w);
         }
         return n;
@@ -427,16 +466,18 @@ struct Pdf_Writer {
         double X(double x) const { return (x0 + (Coord(x) - x_left) * x_sign * scale) * PT; }
         double Y(double y) const { return (top + (y_top - Coord(y)) * y_sign * scale) * PT; }
     };
-    void Stroke_Style(const Pen &p, double scale) {
+    void Stroke_Style(const Pen &p, double scale)
+    {
         cairo_set_source_rgb(cr, p.pen.r, p.pen.g, p.pen.b);
         cairo_set_line_width(cr, std::clamp(p.width * scale, 0.003, 1.0) * PT);
         std::vector<double> d;
-        for (double v : p.dash) d.push_back(v * scale * PT);
-        cairo_set_dash(cr, d.empty() ? nullptr : d.data(), static_cast<int>(d.size()),
-                       p.dash_offset * scale * PT);
+        for (double v : p.dash)
+            d.push_back(v * scale * PT);
+        cairo_set_dash(cr, d.empty() ? nullptr : d.data(), static_cast<int>(d.size()), p.dash_offset * scale * PT);
     }
-    void Graphic_Text(const Frame &f, const Pen &p, double x, double yv, const std::string &text,
-                      int align, double angle) {
+    void Graphic_Text(const Frame &f, const Pen &p, double x, double yv, const std::string &text, int align,
+                      double angle)
+    {
         double size = std::clamp(p.text_height * f.scale, 0.05, 5.0) * PT;
         Font(SANS, 0, size);
         cairo_text_extents_t e;
@@ -444,13 +485,18 @@ struct Pdf_Writer {
         int a = align - RBL_ALIGN_BASE;
         double dx = 0, dy = 0;
         if (a >= 0) {
-            if (a & RBL_ALIGN_VERTICAL) angle += 90, a -= RBL_ALIGN_VERTICAL;
+            if (a & RBL_ALIGN_VERTICAL)
+                angle += 90, a -= RBL_ALIGN_VERTICAL;
             int horizontal = a & (RBL_ALIGN_LEFT | RBL_ALIGN_CENTRE | RBL_ALIGN_RIGHT);
             int vertical = a & RBL_ALIGN_TOP;
-            if (horizontal == RBL_ALIGN_CENTRE) dx = -e.x_advance / 2;
-            if (horizontal == RBL_ALIGN_RIGHT) dx = -e.x_advance;
-            if (vertical == RBL_ALIGN_MIDDLE) dy = size * 0.35;
-            if (vertical == RBL_ALIGN_TOP) dy = size * 0.72;
+            if (horizontal == RBL_ALIGN_CENTRE)
+                dx = -e.x_advance / 2;
+            if (horizontal == RBL_ALIGN_RIGHT)
+                dx = -e.x_advance;
+            if (vertical == RBL_ALIGN_MIDDLE)
+                dy = size * 0.35;
+            if (vertical == RBL_ALIGN_TOP)
+                dy = size * 0.72;
         }
         if (!text.empty())
             Piece(Listing_Box::DRAWING_TEXT, (f.X(x) + dx) / PT, (f.X(x) + dx + e.x_advance) / PT,
@@ -463,17 +509,22 @@ struct Pdf_Writer {
         cairo_show_text(cr, text.c_str());
         cairo_restore(cr);
     }
-    std::string Picture_Path(const std::string &name) const {
+    std::string Picture_Path(const std::string &name) const
+    {
         std::string n = name;
-        if (n.size() >= 7 && strncasecmp(n.c_str(), "%FONT%\\", 7) == 0) n = picture_folder + "/" + n.substr(7);
+        if (n.size() >= 7 && strncasecmp(n.c_str(), "%FONT%\\", 7) == 0)
+            n = picture_folder + "/" + n.substr(7);
         for (char &c : n)
-            if (c == '\\') c = '/';
+            if (c == '\\')
+                c = '/';
         return n;
     }
     void Picture(const Frame &f, double x, double yv, double w_cm, double h_cm, const std::string &name,
-                 const std::vector<unsigned char> &bytes) {
+                 const std::vector<unsigned char> &bytes)
+    {
         cairo_surface_t *pic = nullptr;
-        if (name.find("..") == std::string::npos) pic = Load_Picture(bytes.empty() ? Picture_Path(name) : "", bytes);
+        if (name.find("..") == std::string::npos)
+            pic = Load_Picture(bytes.empty() ? Picture_Path(name) : "", bytes);
         double px = f.X(x), py = f.Y(yv);
         if (!pic) {
             double w = (w_cm > 0 ? w_cm : 3.0) * f.scale * PT, h = (h_cm > 0 ? h_cm : 2.0) * f.scale * PT;
@@ -498,8 +549,10 @@ struct Pdf_Writer {
             double room_w = (std::clamp(f.x_right, -1000.0, 1000.0) - Coord(x)) * f.x_sign * f.scale;
             double room_h = (Coord(yv) - std::clamp(f.y_bottom, -1000.0, 1000.0)) * f.y_sign * f.scale;
             double fit = 1.0;
-            if (room_w > 0.1) fit = std::min(fit, room_w / w);
-            if (room_h > 0.1) fit = std::min(fit, room_h / h);
+            if (room_w > 0.1)
+                fit = std::min(fit, room_w / w);
+            if (room_h > 0.1)
+                fit = std::min(fit, room_h / h);
             w *= fit, h *= fit;
         }
         w = std::min(w, TEXT_W), h = std::min(h, PAGE_H - 4);
@@ -513,7 +566,8 @@ struct Pdf_Writer {
         }
         cairo_surface_destroy(pic);
     }
-    void Items(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f) {
+    void Items(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f)
+    {
         Pen p;
         std::vector<Pen> saved;
         std::vector<std::pair<Rgb, Rgb>> colours;
@@ -521,59 +575,89 @@ struct Pdf_Writer {
         for (size_t i = from; i < to; ++i) {
             const Graphic_Item &it = items[i];
             const std::vector<double> &n = it.numbers;
-            if (skipping && it.opcode != RBL_ITEM_END_ALTERNATIVES) continue;
+            if (skipping && it.opcode != RBL_ITEM_END_ALTERNATIVES)
+                continue;
             switch (it.opcode) {
             case RBL_ITEM_LINE:
-                if (n.size() < 4) break;
+                if (n.size() < 4)
+                    break;
                 Stroke_Style(p, f.scale);
                 cairo_move_to(cr, f.X(n[0]), f.Y(n[1]));
                 cairo_line_to(cr, f.X(n[2]), f.Y(n[3]));
                 cairo_stroke(cr);
                 break;
-            case RBL_ITEM_TEXT: case RBL_ITEM_TEXT_ANGLED:
+            case RBL_ITEM_TEXT:
+            case RBL_ITEM_TEXT_ANGLED:
                 if (n.size() >= 2)
                     Graphic_Text(f, p, n[0], n[1], it.text, RBL_ALIGN_BASE + RBL_ALIGN_LEFT + RBL_ALIGN_BOTTOM,
                                  it.opcode == RBL_ITEM_TEXT_ANGLED ? p.text_angle : 0);
                 break;
-            case RBL_ITEM_ANCHORED_TEXT: case RBL_ITEM_ANCHORED_TEXT_ANGLED:
+            case RBL_ITEM_ANCHORED_TEXT:
+            case RBL_ITEM_ANCHORED_TEXT_ANGLED:
                 if (n.size() >= 5)
                     Graphic_Text(f, p, n[0], n[1], it.text, static_cast<int>(std::clamp(n[4], 0.0, 1000.0)),
                                  it.opcode == RBL_ITEM_ANCHORED_TEXT_ANGLED ? p.text_angle : 0);
                 break;
-            case RBL_ITEM_SYMBOL_WIDTH: if (!n.empty()) p.width = std::clamp(n[0], 0.0, 1.0); break;
-            case RBL_ITEM_TEXT_HEIGHT: if (!n.empty()) p.text_height = std::clamp(n[0], 0.01, 10.0); break;
-            case RBL_ITEM_TEXT_ANGLE: if (!n.empty()) p.text_angle = std::clamp(n[0], -3600.0, 3600.0); break;
+            case RBL_ITEM_SYMBOL_WIDTH:
+                if (!n.empty())
+                    p.width = std::clamp(n[0], 0.0, 1.0);
+                break;
+            case RBL_ITEM_TEXT_HEIGHT:
+                if (!n.empty())
+                    p.text_height = std::clamp(n[0], 0.01, 10.0);
+                break;
+            case RBL_ITEM_TEXT_ANGLE:
+                if (!n.empty())
+                    p.text_angle = std::clamp(n[0], -3600.0, 3600.0);
+                break;
             case RBL_ITEM_POLYGON: {
-                if (n.empty()) break;
+                if (n.empty())
+                    break;
                 size_t count = std::min<size_t>(static_cast<size_t>(std::clamp(n[0], 0.0, 1e6)), (n.size() - 1) / 2);
-                if (count < 3) break;
+                if (count < 3)
+                    break;
                 cairo_move_to(cr, f.X(n[1]), f.Y(n[2]));
-                for (size_t k = 1; k < count; ++k) cairo_line_to(cr, f.X(n[1 + 2 * k]), f.Y(n[2 + 2 * k]));
+                for (size_t k = 1; k < count; ++k)
+                    cairo_line_to(cr, f.X(n[1 + 2 * k]), f.Y(n[2 + 2 * k]));
                 cairo_close_path(cr);
                 Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
             }
-            case RBL_ITEM_FILL_PATTERN: if (!n.empty()) p.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0)); break;
+            case RBL_ITEM_FILL_PATTERN:
+                if (!n.empty())
+                    p.pattern = static_cast<int>(std::clamp(n[0], 0.0, 64.0));
+                break;
             case RBL_ITEM_RECTANGLE:
-                if (n.size() < 4) break;
+                if (n.size() < 4)
+                    break;
                 cairo_rectangle(cr, f.X(n[0]), f.Y(n[1]), f.X(n[2]) - f.X(n[0]), f.Y(n[3]) - f.Y(n[1]));
                 Fill_Path(cr, p.pattern, p.fill, measuring);
                 break;
             case RBL_ITEM_PICTURE:
-                if (n.size() >= 2) Picture(f, n[0], n[1], 0, 0, it.text, {});
+                if (n.size() >= 2)
+                    Picture(f, n[0], n[1], 0, 0, it.text, {});
                 break;
             case RBL_ITEM_EMBEDDED_PICTURE:
-                if (n.size() >= 3) Picture(f, f.x_left, f.y_top, std::clamp(n[1], 0.0, 100.0),
-                                           std::clamp(n[2], 0.0, 100.0), it.text, it.bytes);
+                if (n.size() >= 3)
+                    Picture(f, f.x_left, f.y_top, std::clamp(n[1], 0.0, 100.0), std::clamp(n[2], 0.0, 100.0), it.text,
+                            it.bytes);
                 break;
-            case RBL_ITEM_SAVE_STATE: if (saved.size() < 1000) saved.push_back(p); break;
-            case RBL_ITEM_RESTORE_STATE: if (!saved.empty()) p = saved.back(), saved.pop_back(); break;
+            case RBL_ITEM_SAVE_STATE:
+                if (saved.size() < 1000)
+                    saved.push_back(p);
+                break;
+            case RBL_ITEM_RESTORE_STATE:
+                if (!saved.empty())
+                    p = saved.back(), saved.pop_back();
+                break;
             case RBL_ITEM_DASH: {
                 p.dash.clear();
                 p.dash_offset = 0;
-                if (n.empty()) break;
+                if (n.empty())
+                    break;
                 size_t count = static_cast<size_t>(std::clamp(n[0], 0.0, 64.0));
-                if (count == 0 || n.size() < count + 1) break;
+                if (count == 0 || n.size() < count + 1)
+                    break;
                 double sum = 0;
                 bool ok = true;
                 for (size_t k = 0; k < count; ++k) {
@@ -582,35 +666,51 @@ struct Pdf_Writer {
                     sum += v;
                     p.dash.push_back(v);
                 }
-                if (!ok || sum <= 0) p.dash.clear();
-                if (n.size() > count + 1) p.dash_offset = std::clamp(n[count + 1], 0.0, 100.0);
+                if (!ok || sum <= 0)
+                    p.dash.clear();
+                if (n.size() > count + 1)
+                    p.dash_offset = std::clamp(n[count + 1], 0.0, 100.0);
                 break;
             }
-            case RBL_ITEM_PEN_COLOUR: case RBL_ITEM_FILL_COLOUR:
+            case RBL_ITEM_PEN_COLOUR:
+            case RBL_ITEM_FILL_COLOUR:
                 if (n.size() >= 3) {
                     Rgb c{std::clamp(n[0], 0.0, 255.0) / 255, std::clamp(n[1], 0.0, 255.0) / 255,
                           std::clamp(n[2], 0.0, 255.0) / 255};
                     (it.opcode == RBL_ITEM_PEN_COLOUR ? p.pen : p.fill) = c;
                 }
                 break;
-            case RBL_ITEM_SAVE_COLOURS: if (colours.size() < 1000) colours.push_back({p.pen, p.fill}); break;
-            case RBL_ITEM_RESTORE_COLOURS: if (!colours.empty()) p.pen = colours.back().first, p.fill = colours.back().second, colours.pop_back(); break;
-            case RBL_ITEM_MONOCHROME_ALTERNATIVE: skipping = true; break;     // the monochrome alternative: colour is drawn
+            case RBL_ITEM_SAVE_COLOURS:
+                if (colours.size() < 1000)
+                    colours.push_back({p.pen, p.fill});
+                break;
+            case RBL_ITEM_RESTORE_COLOURS:
+                if (!colours.empty())
+                    p.pen = colours.back().first, p.fill = colours.back().second, colours.pop_back();
+                break;
+            case RBL_ITEM_MONOCHROME_ALTERNATIVE:
+                skipping = true;
+                break;     // the monochrome alternative: colour is drawn
             case RBL_ITEM_END_ALTERNATIVES: skipping = false; break;
-            default: break;   // class, text and chart settings, colour alternative, hatch colour: no look of their own
+            default: break;  // class, text and chart settings, colour alternative, hatch colour: no look of their own
             }
         }
     }
-    void Captions(const Block &b) {
-        for (int k = 0; k < 2; ++k) Lines(b.captions[k], {}, STYLE_BOLD);
+    void Captions(const Block &b)
+    {
+        for (int k = 0; k < 2; ++k)
+            Lines(b.captions[k], {}, STYLE_BOLD);
     }
-    void Graphic(const Block &b) {
+    void Graphic(const Block &b)
+    {
         Captions(b);
         const double x_from = b.window[0], x_to = b.window[1], y_bottom = b.window[2], y_top = b.window[3];
         double w = std::fabs(x_to - x_from), h = std::fabs(y_top - y_bottom);
         const double x_sign = x_to < x_from ? -1.0 : 1.0, y_sign = y_top < y_bottom ? -1.0 : 1.0;
-        if (w <= 0) w = Width();
-        if (h <= 0) h = 5.0;
+        if (w <= 0)
+            w = Width();
+        if (h <= 0)
+            h = 5.0;
         double scale = std::min({1.0, Drawing_Width() / w, (BOTTOM - MARGIN_TOP) / h});
         // A window without a height or width of its own keeps its corner
         // and takes the room given above.
@@ -622,7 +722,8 @@ struct Pdf_Writer {
     // The ink of the items in frame f (its origin at 0, 0), in cm; false
     // when they leave no ink.
     bool Measure(const std::vector<Graphic_Item> &items, size_t from, size_t to, const Frame &f, double &x,
-                 double &y_top, double &w, double &h) {
+                 double &y_top, double &w, double &h)
+    {
         cairo_surface_t *rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
         cairo_t *main_cr = cr;
         cr = cairo_create(rec);
@@ -643,8 +744,9 @@ struct Pdf_Writer {
     // placed at the flow's y (a new page when it does not fit), and y goes
     // below it and the gap.  With may_shrink a drawing whose ink is wider
     // than the room (a label wider than its sketch) is scaled down to fit.
-    void Draw_Recorded(const std::vector<Graphic_Item> &items, size_t from, size_t to, Frame f,
-                       double window_h, double gap, bool may_shrink) {
+    void Draw_Recorded(const std::vector<Graphic_Item> &items, size_t from, size_t to, Frame f, double window_h,
+                       double gap, bool may_shrink)
+    {
         double ix, iy, iw, ih;
         bool inked = Measure(items, from, to, f, ix, iy, iw, ih);
         const double room = Drawing_Width();
@@ -676,7 +778,8 @@ struct Pdf_Writer {
         Placed(shift_x + left_x, shift_x + std::max(right_x, left_x), shift_y + top, shift_y + bottom, true);
         y = shift_y + bottom + gap;
     }
-    void Stripes(const Block &b) {
+    void Stripes(const Block &b)
+    {
         Captions(b);
         size_t i = 0;
         while (i < b.items.size()) {
@@ -686,7 +789,8 @@ struct Pdf_Writer {
             }
             double h = std::clamp(b.items[i].numbers.empty() ? 1.0 : b.items[i].numbers[0], 0.05, BOTTOM - MARGIN_TOP);
             size_t end = i + 1;
-            while (end < b.items.size() && b.items[end].opcode != -1) ++end;
+            while (end < b.items.size() && b.items[end].opcode != -1)
+                ++end;
             Frame f{0.0, 0.0, 0.0, h, 1.0};
             f.y_bottom = 0.0, f.x_right = Width();
             Draw_Recorded(b.items, i + 1, end, f, h, 0.0, false);
@@ -694,34 +798,45 @@ struct Pdf_Writer {
         }
         y += BLOCK_GAP;
     }
-    void Bookmark(const Block &b) {
-        if (b.text.empty() || trial || pages) return;   // a recording has no outline
+    void Bookmark(const Block &b)
+    {
+        if (b.text.empty() || trial || pages)
+            return;  // a recording has no outline
         int level = std::clamp(b.slot, 0, 6);
         int parent = level == 0 ? CAIRO_PDF_OUTLINE_ROOT : outline[level - 1];
-        std::string link = "page=" + std::to_string(page) + " pos=[" + std::to_string(X0() * PT) + " " +
-                           std::to_string(y * PT) + "]";
-        outline[level] = cairo_pdf_surface_add_outline(surface, parent, b.text.c_str(), link.c_str(),
-                                                       CAIRO_PDF_OUTLINE_FLAG_OPEN);
-        for (int k = level + 1; k < 8; ++k) outline[k] = outline[level];
+        std::string link =
+            "page=" + std::to_string(page) + " pos=[" + std::to_string(X0() * PT) + " " + std::to_string(y * PT) + "]";
+        outline[level] =
+            cairo_pdf_surface_add_outline(surface, parent, b.text.c_str(), link.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        for (int k = level + 1; k < 8; ++k)
+            outline[k] = outline[level];
     }
 
     // A table of captions alone (a heading) that a drawing follows goes to
     // the next page with the drawing when both do not fit here.
-    void Keep_Heading_With_Drawing(const std::vector<Block> &blocks, size_t i) {
+    void Keep_Heading_With_Drawing(const std::vector<Block> &blocks, size_t i)
+    {
         const Block &b = blocks[i];
-        if (b.kind != Block::TABLE || !b.head.empty() || !b.body.empty()) return;
+        if (b.kind != Block::TABLE || !b.head.empty() || !b.body.empty())
+            return;
         size_t captions = b.captions[0].size() + b.captions[1].size() + b.captions[2].size();
-        if (captions == 0) return;
+        if (captions == 0)
+            return;
         size_t next = i + 1;
-        while (next < blocks.size() && blocks[next].kind == Block::MOVE_Y && blocks[next].slot != 0) ++next;
-        if (next >= blocks.size() || blocks[next].kind != Block::GRAPHIC) return;
+        while (next < blocks.size() && blocks[next].kind == Block::MOVE_Y && blocks[next].slot != 0)
+            ++next;
+        if (next >= blocks.size() || blocks[next].kind != Block::GRAPHIC)
+            return;
         const Block &g = blocks[next];
         double w = std::fabs(g.window[1] - g.window[0]), h = std::fabs(g.window[3] - g.window[2]);
-        if (w <= 0) w = Width();
-        if (h <= 0) h = 5.0;
+        if (w <= 0)
+            w = Width();
+        if (h <= 0)
+            h = 5.0;
         double scale = std::min({1.0, Drawing_Width() / w, (BOTTOM - MARGIN_TOP) / h});
         double need = 0.2 + captions * LINE_CM * 1.1 + h * scale;
-        if (need <= BOTTOM - MARGIN_TOP) Need(need);
+        if (need <= BOTTOM - MARGIN_TOP)
+            Need(need);
     }
 
     // Side-by-side blocks begin where a y position is stored, go on beside
@@ -737,17 +852,20 @@ struct Pdf_Writer {
         std::vector<std::pair<double, double>> margin_stack;
         std::map<int, std::pair<int, double>> stored_y;
     };
-    Flow_State Save_Flow() const {
+    Flow_State Save_Flow() const
+    {
         return {y, floor_y, page_low, max_right, left, right, page, page_used, margin_stack, stored_y};
     }
-    void Restore_Flow(const Flow_State &s) {
+    void Restore_Flow(const Flow_State &s)
+    {
         y = s.y, floor_y = s.floor_y, page_low = s.page_low, max_right = s.max_right;
         left = s.left, right = s.right, page = s.page, page_used = s.page_used;
         margin_stack = s.margin_stack, stored_y = s.stored_y;
     }
     // The pages the blocks from..to take when laid out from the flow's
     // present state (1: they stay on this page).
-    int Trial_Pages(const std::vector<Block> &blocks, size_t from, size_t to) {
+    int Trial_Pages(const std::vector<Block> &blocks, size_t from, size_t to)
+    {
         const Flow_State saved = Save_Flow();
         cairo_surface_t *rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
         cairo_t *main_cr = cr;
@@ -767,33 +885,43 @@ struct Pdf_Writer {
         Restore_Flow(saved);
         return pages;
     }
-    void Keep_Pair_Together(const std::vector<Block> &blocks, size_t i) {
-        if (trial || blocks[i].kind != Block::STORE_Y || !page_used) return;
+    void Keep_Pair_Together(const std::vector<Block> &blocks, size_t i)
+    {
+        if (trial || blocks[i].kind != Block::STORE_Y || !page_used)
+            return;
         const int slot = blocks[i].slot;
         bool pair = false;
         size_t end = i + 1;
         for (; end < blocks.size() && end < i + 5000; ++end) {
             const Block &b = blocks[end];
-            if (b.kind == Block::NEWPAGE || (b.kind == Block::STORE_Y && b.slot == slot)) return;
-            if (b.kind == Block::RESTORE_Y && b.slot == slot) pair = true;
-            if (b.kind == Block::MOVE_Y && b.slot == 4) break;
+            if (b.kind == Block::NEWPAGE || (b.kind == Block::STORE_Y && b.slot == slot))
+                return;
+            if (b.kind == Block::RESTORE_Y && b.slot == slot)
+                pair = true;
+            if (b.kind == Block::MOVE_Y && b.slot == 4)
+                break;
         }
-        if (!pair || end >= blocks.size() || end >= i + 5000 || 2 * (end - i) > trial_budget) return;
+        if (!pair || end >= blocks.size() || end >= i + 5000 || 2 * (end - i) > trial_budget)
+            return;
         trial_budget -= 2 * (end - i);
-        if (Trial_Pages(blocks, i, end) == 1) return;
+        if (Trial_Pages(blocks, i, end) == 1)
+            return;
         // From the top of a fresh page: does the pair fit one page?
         const Flow_State here = Save_Flow();
         y = floor_y = page_low = MARGIN_TOP;
         page_used = false;
         const int fresh = Trial_Pages(blocks, i, end);
         Restore_Flow(here);
-        if (fresh == 1) New_Page();
+        if (fresh == 1)
+            New_Page();
     }
 
-    void Block_Pdf(const Block &b) {
+    void Block_Pdf(const Block &b)
+    {
         switch (b.kind) {
         case Block::NEWPAGE:
-            if (page_used) New_Page();
+            if (page_used)
+                New_Page();
             break;
         case Block::CONTENTS:
             Lines(b.body, {}, STYLE_BOLD, 1.2);
@@ -817,7 +945,8 @@ struct Pdf_Writer {
             Lines(b.head, b.tabs, 0, 1.0, condense);
             if (!b.head.empty()) {
                 int width = 0;
-                for (const Line &l : b.head) width = std::max(width, Line_Width(l));
+                for (const Line &l : b.head)
+                    width = std::max(width, Line_Width(l));
                 Rule(std::min(width * CHAR_CM * condense, Width()));
             }
             Lines(b.body, b.tabs, 0, 1.0, condense);
@@ -825,7 +954,8 @@ struct Pdf_Writer {
             break;
         }
         case Block::PARAGRAPH:
-            if (b.value > 0) y += std::min(b.value, 10.0);
+            if (b.value > 0)
+                y += std::min(b.value, 10.0);
             Lines(b.body, b.tabs, 0, 1.0, Condense_Factor({&b.body}, 1.0));
             break;
         case Block::GRAPHIC: Graphic(b); break;
@@ -846,7 +976,8 @@ struct Pdf_Writer {
         case Block::STORE_Y: stored_y[b.slot] = {page, y}; break;
         case Block::RESTORE_Y: {
             auto at = stored_y.find(b.slot);
-            if (at != stored_y.end() && at->second.first == page) y = floor_y = at->second.second;
+            if (at != stored_y.end() && at->second.first == page)
+                y = floor_y = at->second.second;
             break;
         }
         case Block::MARGINS_CM:
@@ -859,11 +990,13 @@ struct Pdf_Writer {
             left = std::clamp(((b.slot & 0x80000) ? max_right : 0.0) + b.value * CHAR_CM, 0.0, TEXT_W - 2);
             break;
         case Block::PUSH_MARGINS:
-            if (margin_stack.size() < 100) margin_stack.push_back({left, right});
+            if (margin_stack.size() < 100)
+                margin_stack.push_back({left, right});
             break;
         case Block::POP_MARGINS:
-            if (!margin_stack.empty()) std::tie(left, right) = margin_stack.back(), margin_stack.pop_back();
-            max_right = 0;   // the margins are set again: the next column counts from here
+            if (!margin_stack.empty())
+                std::tie(left, right) = margin_stack.back(), margin_stack.pop_back();
+            max_right = 0;  // the margins are set again: the next column counts from here
             break;
         case Block::RESET_MARGIN: max_right = 0; break;
         case Block::BOOKMARK: Bookmark(b); break;
@@ -894,22 +1027,27 @@ namespace {
 // is, since its recordings hold their fonts.
 int live_page_sets = 0;
 
-void Let_Font_Caches_Go() {
-    if (live_page_sets > 0) return;
+void Let_Font_Caches_Go()
+{
+    if (live_page_sets > 0)
+        return;
     cairo_debug_reset_static_data();
     FcFini();
 }
 
 // The mono font's size that makes one sign CHAR_CM wide.
-void Set_Mono_Size(Pdf_Writer &w) {
+void Set_Mono_Size(Pdf_Writer &w)
+{
     cairo_select_font_face(w.cr, MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(w.cr, 10.0);
     cairo_text_extents_t e;
     cairo_text_extents(w.cr, "0", &e);
-    if (e.x_advance > 0) w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
+    if (e.x_advance > 0)
+        w.mono_size = 10.0 * CHAR_CM * PT / e.x_advance;
 }
 
-void Lay_Out(const Document &doc, Pdf_Writer &w) {
+void Lay_Out(const Document &doc, Pdf_Writer &w)
+{
     Set_Mono_Size(w);
     for (size_t i = 0; i < doc.blocks.size(); ++i) {
         w.Keep_Pair_Together(doc.blocks, i);
@@ -926,14 +1064,17 @@ struct Listing_Pages {
     std::vector<cairo_surface_t *> pages;
 };
 
-int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder) {
+int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder)
+{
     return Render_Listing_Pdf_Layout(data, size, pdf_path, picture_folder, nullptr);
 }
 
-int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path,
-                              const char *picture_folder, std::vector<Listing_Box> *boxes) {
+int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder,
+                              std::vector<Listing_Box> *boxes)
+{
     using namespace listing_view;
-    if (pdf_path == nullptr) return -1;
+    if (pdf_path == nullptr)
+        return -1;
     Document doc;
     Read_Listing(data, size, doc);
     Pdf_Writer w;
@@ -954,12 +1095,13 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
     // The font caches of cairo and fontconfig are let go after each PDF, so
     // a run keeps nothing of them (and leak checkers see nothing left).
     Let_Font_Caches_Go();
-    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) return -1;
+    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
+        return -1;
     return doc.marks;
 }
 
-Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder,
-                                     int *marks) {
+Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder, int *marks)
+{
     using namespace listing_view;
     Document doc;
     Read_Listing(data, size, doc);
@@ -973,22 +1115,25 @@ Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, con
     cairo_status_t drawn = cairo_status(w.cr);
     cairo_destroy(w.cr);
     for (cairo_surface_t *page : set->pages)
-        if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS) drawn = cairo_surface_status(page);
+        if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS)
+            drawn = cairo_surface_status(page);
     if (drawn != CAIRO_STATUS_SUCCESS) {
         Release_Listing_Pages(set);
         return nullptr;
     }
-    if (marks) *marks = doc.marks;
+    if (marks)
+        *marks = doc.marks;
     return set;
 }
 
 int Listing_Page_Count(const Listing_Pages *set) { return set ? static_cast<int>(set->pages.size()) : 0; }
 
 bool Draw_Listing_Page(const Listing_Pages *set, int page, double pixels_per_cm, int width, int height,
-                       std::vector<uint32_t> *pixels) {
+                       std::vector<uint32_t> *pixels)
+{
     using namespace listing_view;
-    if (!set || !pixels || page < 1 || page > Listing_Page_Count(set) || width < 1 || height < 1 ||
-        width > 16384 || height > 16384 || !(pixels_per_cm > 0))
+    if (!set || !pixels || page < 1 || page > Listing_Page_Count(set) || width < 1 || height < 1 || width > 16384 ||
+        height > 16384 || !(pixels_per_cm > 0))
         return false;
     cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -1016,10 +1161,13 @@ bool Draw_Listing_Page(const Listing_Pages *set, int page, double pixels_per_cm,
     return drawn;
 }
 
-void Release_Listing_Pages(Listing_Pages *set) {
+void Release_Listing_Pages(Listing_Pages *set)
+{
     using namespace listing_view;
-    if (!set) return;
-    for (cairo_surface_t *page : set->pages) cairo_surface_destroy(page);
+    if (!set)
+        return;
+    for (cairo_surface_t *page : set->pages)
+        cairo_surface_destroy(page);
     delete set;
     --live_page_sets;
     Let_Font_Caches_Go();

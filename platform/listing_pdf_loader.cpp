@@ -35,37 +35,44 @@ const Listing_Pdf_Module_Table *Pdf_Module_Or_Say()
 
 }  // namespace
 
-int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder) {
+int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder)
+{
     return Render_Listing_Pdf_Layout(data, size, pdf_path, picture_folder, nullptr);
 }
 
-int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path,
-                              const char *picture_folder, std::vector<Listing_Box> *boxes) {
-    if (pdf_path == nullptr) return -1;
+int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder,
+                              std::vector<Listing_Box> *boxes)
+{
+    if (pdf_path == nullptr)
+        return -1;
     const Listing_Pdf_Module_Table *table = Pdf_Module_Or_Say();
     return table ? table->render(data, size, pdf_path, picture_folder, boxes) : -1;
 }
 
-Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder,
-                                     int *marks) {
+Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder, int *marks)
+{
     const Listing_Pdf_Module_Table *table = Pdf_Module_Or_Say();
     return table ? table->lay_out_pages(data, size, picture_folder, marks) : nullptr;
 }
 
 // A set exists only when the module was loaded, so the calls below find
 // its table without a word.
-int Listing_Page_Count(const Listing_Pages *pages) {
+int Listing_Page_Count(const Listing_Pages *pages)
+{
     const Listing_Pdf_Module_Table *table = pages ? Pdf_Module(nullptr) : nullptr;
     return table ? table->page_count(pages) : 0;
 }
 
 bool Draw_Listing_Page(const Listing_Pages *pages, int page, double pixels_per_cm, int width, int height,
-                       std::vector<uint32_t> *pixels) {
+                       std::vector<uint32_t> *pixels)
+{
     const Listing_Pdf_Module_Table *table = pages ? Pdf_Module(nullptr) : nullptr;
     return table && table->draw_page(pages, page, pixels_per_cm, width, height, pixels);
 }
 
-void Release_Listing_Pages(Listing_Pages *pages) {
+void Release_Listing_Pages(Listing_Pages *pages)
+{
     const Listing_Pdf_Module_Table *table = pages ? Pdf_Module(nullptr) : nullptr;
-    if (table) table->release_pages(pages);
+    if (table)
+        table->release_pages(pages);
 }

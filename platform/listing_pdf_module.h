@@ -15,8 +15,7 @@
 struct Listing_Pdf_Module_Table {
     int (*render)(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder,
                   std::vector<Listing_Box> *boxes);   // Render_Listing_Pdf_Layout
-    Listing_Pages *(*lay_out_pages)(const unsigned char *data, size_t size, const char *picture_folder,
-                                    int *marks);
+    Listing_Pages *(*lay_out_pages)(const unsigned char *data, size_t size, const char *picture_folder, int *marks);
     int (*page_count)(const Listing_Pages *pages);
     bool (*draw_page)(const Listing_Pages *pages, int page, double pixels_per_cm, int width, int height,
                       std::vector<uint32_t> *pixels);

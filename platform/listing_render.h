@@ -27,8 +27,7 @@ int Render_Listing_Text(const unsigned char *data, size_t size, std::string &out
 // one drawn as a framed box with its name), and the PDF outline from the
 // listing's bookmarks.  Damaged input as for the text.  Returns the number
 // of marks, or -1 when the PDF could not be written.
-int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path,
-                       const char *picture_folder);
+int Render_Listing_Pdf(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder);
 
 // Where the PDF rendering put one text line or one drawing: page (from 1)
 // and its box in cm from the page's top left corner.  A drawing's box holds
@@ -47,8 +46,8 @@ struct Listing_Box {
 
 // Render_Listing_Pdf that also hands back the box of every text line and
 // drawing it placed, in the order placed (boxes may be NULL).
-int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path,
-                              const char *picture_folder, std::vector<Listing_Box> *boxes);
+int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char *pdf_path, const char *picture_folder,
+                              std::vector<Listing_Box> *boxes);
 
 // The pages of a listing laid out as the PDF lays them out, kept to be
 // drawn into the screen at any zoom (the listing viewer's window).  Made by
@@ -57,8 +56,7 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
 // be recorded; *marks (may be NULL) gets the number of damage marks.
 // Release_Listing_Pages lets the set go (NULL is passed over).
 struct Listing_Pages;
-Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder,
-                                     int *marks);
+Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder, int *marks);
 int Listing_Page_Count(const Listing_Pages *pages);
 // Draws page (from 1) at pixels_per_cm into a picture of width x height
 // pixels (white paper, the page's top left corner at 0, 0), each pixel

@@ -23,10 +23,13 @@ const size_t LISTING_MAX = 256u << 20;
 
 }  // namespace
 
-bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes) {
-    if (path == nullptr || Platform_Is_Directory(path)) return false;
+bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes)
+{
+    if (path == nullptr || Platform_Is_Directory(path))
+        return false;
     FILE *in = Platform_Fopen(path, "rb");
-    if (!in) return false;
+    if (!in)
+        return false;
     unsigned char buffer[65536];
     size_t n;
     bool ok = true;
@@ -37,12 +40,14 @@ bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes) {
         }
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
-    if (std::ferror(in)) ok = false;
+    if (std::ferror(in))
+        ok = false;
     std::fclose(in);
     return ok;
 }
 
-std::string Listing_Pdf_Path(const char *path) {
+std::string Listing_Pdf_Path(const char *path)
+{
     std::string pdf = path ? path : "";
     size_t dot = pdf.rfind('.');
     size_t slash = pdf.find_last_of("/\\");
@@ -52,7 +57,8 @@ std::string Listing_Pdf_Path(const char *path) {
     return pdf + ".pdf";
 }
 
-std::string Listing_Picture_Folder() {
+std::string Listing_Picture_Folder()
+{
     const char *folder = CurOb_Privat_Datapath();
     return folder ? std::string(folder) + "/font" : std::string("font");
 }
@@ -60,7 +66,8 @@ std::string Listing_Picture_Folder() {
 namespace {
 
 // Writes the PDF beside the listing; its path, "" when it cannot be.
-std::string Write_Listing_Pdf(const char *path) {
+std::string Write_Listing_Pdf(const char *path)
+{
     std::vector<unsigned char> bytes;
     if (!Read_Listing_File(path, bytes)) {
         std::fprintf(stderr, "listing viewer: %s cannot be read\n", path ? path : "(none)");
@@ -78,7 +85,8 @@ std::string Write_Listing_Pdf(const char *path) {
 
 namespace {
 
-std::string Absolute(const std::string &path) {
+std::string Absolute(const std::string &path)
+{
     // Absolute, so that no file name can be taken for an option.
     std::error_code error;
     std::string absolute = std::filesystem::absolute(path, error).string();
@@ -87,20 +95,25 @@ std::string Absolute(const std::string &path) {
 
 // Starts the desktop's viewer on the PDF, not waited for; false when none
 // is installed or it cannot be started.
-bool Start_Desktop_Viewer(const std::string &absolute) {
+bool Start_Desktop_Viewer(const std::string &absolute)
+{
     std::string opener = gui::Find_On_Path("xdg-open");
-    if (opener.empty()) return false;
+    if (opener.empty())
+        return false;
     const char *argv[] = {"xdg-open", absolute.c_str(), nullptr};
     return QVSSpawnv(1, opener.c_str(), argv) > 0;
 }
 
 }  // namespace
 
-int Open_Listing_On_Desktop(const char *path) {
+int Open_Listing_On_Desktop(const char *path)
+{
     std::string pdf = Write_Listing_Pdf(path);
-    if (pdf.empty()) return 1;
+    if (pdf.empty())
+        return 1;
     std::string absolute = Absolute(pdf);
-    if (Start_Desktop_Viewer(absolute)) return 0;
+    if (Start_Desktop_Viewer(absolute))
+        return 0;
     Init_Message();
     Set_Message_Title("Listing");
     Fill_Message("Das Listing steht als PDF in");
@@ -109,7 +122,8 @@ int Open_Listing_On_Desktop(const char *path) {
     return 0;
 }
 
-int gui::Print_Listing_And_Say(const char *path) {
+int gui::Print_Listing_And_Say(const char *path)
+{
     std::string pdf = Write_Listing_Pdf(path);
     Init_Message();
     Set_Message_Title("Drucken");
@@ -128,7 +142,8 @@ int gui::Print_Listing_And_Say(const char *path) {
     return 0;
 }
 
-int Quick_RBL_View(const char *, const char *path) {
+int Quick_RBL_View(const char *, const char *path)
+{
     std::vector<unsigned char> bytes;
     if (!Read_Listing_File(path, bytes)) {
         std::fprintf(stderr, "listing viewer: %s cannot be read\n", path ? path : "(none)");
@@ -141,7 +156,8 @@ int Quick_RBL_View(const char *, const char *path) {
         document.title = "LISTING  " + (slash == std::string::npos ? name : name.substr(slash + 1));
         document.listing = std::move(bytes);
         document.listing_path = path;
-        if (gui::Show_In_Viewer(document) == 0) return 0;
+        if (gui::Show_In_Viewer(document) == 0)
+            return 0;
         // No PDF module: the line above says why; the box names the listing.
         Init_Message();
         Set_Message_Title("Listing");
@@ -157,7 +173,9 @@ int Quick_RBL_View(const char *, const char *path) {
     return 0;
 }
 
-int Quick_RBL_Print(const char *, const char *path) {
-    if (gui::Window_Is_Open()) return gui::Print_Listing_And_Say(path);
+int Quick_RBL_Print(const char *, const char *path)
+{
+    if (gui::Window_Is_Open())
+        return gui::Print_Listing_And_Say(path);
     return Write_Listing_Pdf(path).empty() ? 1 : 0;
 }

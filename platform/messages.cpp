@@ -25,7 +25,9 @@ void Write_Box(const Logged_Message &box)
         std::fprintf(stderr, "| %s\n", line.c_str());
     if (box.question)
         std::fprintf(stderr, "+-- answer: %s (%s)\n", box.answer ? "yes" : "no",
-                     box.answer_queued ? "queued" : box.answer_person ? "in the window" : "default");
+                     box.answer_queued   ? "queued"
+                     : box.answer_person ? "in the window"
+                                         : "default");
     else
         std::fprintf(stderr, "+--\n");
 }
@@ -41,25 +43,13 @@ void Show_Pending()
 
 }  // namespace
 
-void Init_Message()
-{
-    pending = Logged_Message();
-}
+void Init_Message() { pending = Logged_Message(); }
 
-void Set_Message_Title(const char *title)
-{
-    pending.title = title ? title : "";
-}
+void Set_Message_Title(const char *title) { pending.title = title ? title : ""; }
 
-void Set_Message_Symbol(int symbol, int, int, int)
-{
-    pending.symbol = symbol;
-}
+void Set_Message_Symbol(int symbol, int, int, int) { pending.symbol = symbol; }
 
-void Fill_Message(const char *text)
-{
-    pending.lines.push_back(text ? text : "");
-}
+void Fill_Message(const char *text) { pending.lines.push_back(text ? text : ""); }
 
 int Draw_Message()
 {
@@ -129,10 +119,7 @@ int PrintMessage(const char *format, ...)
     return 0;
 }
 
-const std::vector<Logged_Message> &Message_Log()
-{
-    return message_log;
-}
+const std::vector<Logged_Message> &Message_Log() { return message_log; }
 
 std::string Message_Log_Text()
 {

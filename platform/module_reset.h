@@ -70,6 +70,6 @@ struct Module_Reset_Registration {
 #define WALL_MODULE_RESET_JOIN(a, b) WALL_MODULE_RESET_JOIN2(a, b)
 // Registers `reset` (a routine of no arguments) under `library`; written
 // once per routine, at namespace scope in the module's .cpp.
-#define WALL_MODULE_RESET(library, reset)                                                              \
-    static const Module_Reset_Registration WALL_MODULE_RESET_JOIN(module_reset_registration_, reset)( \
-        library, __FILE__, #reset, reset)
+#define WALL_MODULE_RESET(library, reset)                                                                              \
+    static const Module_Reset_Registration WALL_MODULE_RESET_JOIN(module_reset_registration_,                          \
+                                                                  reset)(library, __FILE__, #reset, reset)

@@ -92,8 +92,8 @@ struct Viewer {
         int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
         int key = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
         if (nearest[key] < 0)
-            nearest[key] = static_cast<int16_t>(Nearest_RGB_Color((r & 0xF8) | (r >> 5), (g & 0xF8) | (g >> 5),
-                                                                  (b & 0xF8) | (b >> 5)));
+            nearest[key] = static_cast<int16_t>(
+                Nearest_RGB_Color((r & 0xF8) | (r >> 5), (g & 0xF8) | (g >> 5), (b & 0xF8) | (b >> 5)));
         return nearest[key];
     }
 
@@ -173,10 +173,7 @@ struct Viewer {
         static_cast<Viewer *>(user)->Paint(sx, sy, left, top, right, bottom);
     }
 
-    void Scroll_To(int sx, int sy)
-    {
-        Set_Scrollable_Area_PS(area, sx, sy);
-    }
+    void Scroll_To(int sx, int sy) { Set_Scrollable_Area_PS(area, sx, sy); }
 
     // The zoom becomes pixels_per_cm; the place in the listing stays at the
     // top of the view.
@@ -187,7 +184,8 @@ struct Viewer {
         if (std::fabs(pixels_per_cm - zoom) < 1e-9)
             return;
         const double k = pixels_per_cm / zoom;
-        const int sx = static_cast<int>(std::lround(Scroll_X() * k)), sy = static_cast<int>(std::lround(Scroll_Y() * k));
+        const int sx = static_cast<int>(std::lround(Scroll_X() * k)),
+                  sy = static_cast<int>(std::lround(Scroll_Y() * k));
         zoom = pixels_per_cm;
         kept.clear();
         Resize_Origin_of_Scrollable_Area_PS(area, Content_W(), Content_H(), sx, sy);
@@ -240,7 +238,8 @@ struct Viewer {
         case 335: Go_To_Page(count); break;                                 // End
         case '+': Zoom_Step(1); break;
         case '-': Zoom_Step(-1); break;
-        case 27: case 13: return false;
+        case 27:
+        case 13: return false;
         default: break;
         }
         return true;

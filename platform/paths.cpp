@@ -14,10 +14,7 @@
 
 namespace {
 
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Same_Without_Case(const std::string &a, const std::string &b)
 {
@@ -59,8 +56,7 @@ bool Find_Entry(const std::string &folder, const std::string &name, std::string 
 std::string Slashed(const char *name)
 {
     std::string s = name;
-    if (s.size() >= 2 && s[1] == ':' &&
-        ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
+    if (s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
         s.erase(0, 2);
     std::replace(s.begin(), s.end(), '\\', '/');
     return s;
@@ -216,10 +212,7 @@ int Platform_Rename(const char *from, const char *to)
     return std::rename(Platform_Path(from).c_str(), Platform_Path(to).c_str()) == 0 ? 0 : -1;
 }
 
-int Platform_Exists(const char *name)
-{
-    return name && Exists(Platform_Path(name)) ? 1 : 0;
-}
+int Platform_Exists(const char *name) { return name && Exists(Platform_Path(name)) ? 1 : 0; }
 
 int Platform_Is_Directory(const char *name)
 {

@@ -44,8 +44,8 @@ int Menue_Manager(Menue *menu)
     Fill_Rect_Plain(x1, y1, x2, y2, Colour(255, 255, 255));
     Frame_Rect(x1, y1, x2, y2, Colour(0, 0, 0));
     for (int i = 0; i < menu->count; ++i)
-        Draw_Text(x1 + 6, y1 + 3 + i * ROW_H + 11, menu->entries[i].text ? menu->entries[i].text : "", -1,
-                  0x1000, menu->entries[i].active ? Colour(0, 0, 0) : Colour(160, 160, 160));
+        Draw_Text(x1 + 6, y1 + 3 + i * ROW_H + 11, menu->entries[i].text ? menu->entries[i].text : "", -1, 0x1000,
+                  menu->entries[i].active ? Colour(0, 0, 0) : Colour(160, 160, 160));
     Restore_State(st);
     const int hint_y = y1 + 3 + menu->count * ROW_H;
     auto show_hint = [&](const char *hint) {

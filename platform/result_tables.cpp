@@ -31,14 +31,12 @@ size_t Widest(const std::vector<std::string> &lines)
 
 }  // namespace
 
-int getRBLTableInfo(const RBL_Table *table, const RBL_Table_Sheet_Params *params,
-                    RBL_Table_Info *info)
+int getRBLTableInfo(const RBL_Table *table, const RBL_Table_Sheet_Params *params, RBL_Table_Info *info)
 {
     if (!table || !info)
         return 1;
     const Metrics m = Table_Metrics(params);
-    const size_t widest =
-        std::max({Widest(table->captions), Widest(table->head), Widest(table->body)});
+    const size_t widest = std::max({Widest(table->captions), Widest(table->head), Widest(table->body)});
     info->head_height = m.line * static_cast<int>(table->captions.size() + table->head.size()) + 4;
     info->width = m.character * static_cast<int>(widest) + 16;
     info->body_height = m.line * static_cast<int>(table->body.size());
@@ -69,8 +67,7 @@ int updateRBLTable(RBL_Table *table, int x, int y)
     if (!table || !table->active)
         return 0;
     const Metrics m = Table_Metrics(nullptr);
-    const int body_top =
-        table->shown[1] + m.line * static_cast<int>(table->captions.size() + table->head.size()) + 4;
+    const int body_top = table->shown[1] + m.line * static_cast<int>(table->captions.size() + table->head.size()) + 4;
     if (x < table->shown[0] || x > table->shown[2] || y < body_top || y > table->shown[3])
         return 0;
     const int line = table->scroll + (y - body_top) / m.line;
@@ -87,8 +84,7 @@ int selectRBLTableString(RBL_Table *table, const char *text, int flags)
         return 0;
     const int lines = static_cast<int>(table->body.size());
     const bool backwards = flags & 0x2;
-    const bool from_selection = (flags & 0x4) && table->selected_line >= 0 &&
-                                table->selected_line < lines;
+    const bool from_selection = (flags & 0x4) && table->selected_line >= 0 && table->selected_line < lines;
     if (!backwards) {
         int line = from_selection ? table->selected_line : 0;
         size_t from = from_selection ? table->selected_column + 1 : 0;
@@ -192,8 +188,7 @@ int activateSearchButtons(RBL_Search_Buttons *buttons, int x, int y)
     buttons->x = x;
     buttons->y = y;
     buttons->active = 1;
-    Add_Text_to_PS(x, y, Search_Field_Characters, buttons->text, sizeof buttons->text,
-                   buttons->first_code + 1);
+    Add_Text_to_PS(x, y, Search_Field_Characters, buttons->text, sizeof buttons->text, buttons->first_code + 1);
     int bx = x + 8 * Search_Field_Characters + 10 + 4;
     for (const Search_Button_Row &row : Search_Button_Table) {
         Add_Single_Button_to_PS(bx, y, 0, buttons->first_code + row.offset, 0, row.text);
@@ -210,10 +205,7 @@ void deactivateSearchButtons(RBL_Search_Buttons *buttons)
 
 void updateSearchButtons(RBL_Search_Buttons *) {}
 
-const char *searchButtonsText(const RBL_Search_Buttons *buttons)
-{
-    return buttons ? buttons->text : "";
-}
+const char *searchButtonsText(const RBL_Search_Buttons *buttons) { return buttons ? buttons->text : ""; }
 
 void setSearchButtonsText(RBL_Search_Buttons *buttons, const char *text)
 {

@@ -15,10 +15,8 @@
 int NPIXEL_X = 1024, NPIXEL_Y = 768;
 
 // Colour variables, defaults as indices of the default palette.
-int BLACK_CI = 0, WHITE_CI = 15, DGREY_CI = 8, MGREY_CI = 8, LGREY_CI = 7,
-    EDIT_BG_CI = 7, GREEN_CI = 2, BLUE_CI = 1, RED_CI = 12, YELLOW_CI = 14,
-    BUTTON_CI = 7, MENUE_CI = 7, MENUE_SHAD_CI = 8, MENUE_LIN_CI = 0,
-    MENUE_SUN_CI = 15;
+int BLACK_CI = 0, WHITE_CI = 15, DGREY_CI = 8, MGREY_CI = 8, LGREY_CI = 7, EDIT_BG_CI = 7, GREEN_CI = 2, BLUE_CI = 1,
+    RED_CI = 12, YELLOW_CI = 14, BUTTON_CI = 7, MENUE_CI = 7, MENUE_SHAD_CI = 8, MENUE_LIN_CI = 0, MENUE_SUN_CI = 15;
 
 namespace gui {
 namespace {
@@ -51,10 +49,9 @@ Saved_Rect saved;
 void Default_Palette()
 {
     static const Rgb classic[16] = {
-        {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-        {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-        {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-        {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+        {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {170, 0, 0},   {170, 0, 170},
+        {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},
+        {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
     };
     for (int i = 0; i < 16; ++i)
         palette[i] = classic[i];
@@ -108,8 +105,7 @@ void Plot_Fill(int x, int y)
 void Plot_Styled(int x, int y)
 {
     unsigned s = state.line_style;
-    bool on = s == 0 || s == 0xFFFFFFFFu ||
-              ((s >> (31 - (state.line_phase & 31))) & 1u);
+    bool on = s == 0 || s == 0xFFFFFFFFu || ((s >> (31 - (state.line_phase & 31))) & 1u);
     state.line_phase = (state.line_phase + 1) & 31;
     if (on)
         Plot(x, y, state.fg);
@@ -222,7 +218,11 @@ void Current_Viewport(int *x1, int *y1, int *x2, int *y2)
     *y2 = state.vy2;
 }
 
-int Current_Foreground() { Screen_Guard guard; return state.fg; }
+int Current_Foreground()
+{
+    Screen_Guard guard;
+    return state.fg;
+}
 
 void Fill_Rect_Plain(int x1, int y1, int x2, int y2, int colour)
 {
@@ -266,9 +266,20 @@ void Screen_Reset()
     screen = Screen();
     saved = Saved_Rect();
     sink = nullptr;
-    BLACK_CI = 0; WHITE_CI = 15; DGREY_CI = 8; MGREY_CI = 8; LGREY_CI = 7;
-    EDIT_BG_CI = 7; GREEN_CI = 2; BLUE_CI = 1; RED_CI = 12; YELLOW_CI = 14;
-    BUTTON_CI = 7; MENUE_CI = 7; MENUE_SHAD_CI = 8; MENUE_LIN_CI = 0;
+    BLACK_CI = 0;
+    WHITE_CI = 15;
+    DGREY_CI = 8;
+    MGREY_CI = 8;
+    LGREY_CI = 7;
+    EDIT_BG_CI = 7;
+    GREEN_CI = 2;
+    BLUE_CI = 1;
+    RED_CI = 12;
+    YELLOW_CI = 14;
+    BUTTON_CI = 7;
+    MENUE_CI = 7;
+    MENUE_SHAD_CI = 8;
+    MENUE_LIN_CI = 0;
     MENUE_SUN_CI = 15;
 }
 
@@ -316,8 +327,7 @@ void pxSCR(int index, int r, int g, int b)
     Palette();
     if (index < 0 || index > 255)
         return;
-    palette[index] = {static_cast<uint8_t>(std::clamp(r, 0, 255)),
-                      static_cast<uint8_t>(std::clamp(g, 0, 255)),
+    palette[index] = {static_cast<uint8_t>(std::clamp(r, 0, 255)), static_cast<uint8_t>(std::clamp(g, 0, 255)),
                       static_cast<uint8_t>(std::clamp(b, 0, 255))};
 }
 
@@ -326,9 +336,12 @@ void pxQCR(int index, int *r, int *g, int *b)
     Screen_Guard guard;
     Palette();
     Rgb c = index >= 0 && index <= 255 ? palette[index] : Rgb{0, 0, 0};
-    if (r) *r = c.r;
-    if (g) *g = c.g;
-    if (b) *b = c.b;
+    if (r)
+        *r = c.r;
+    if (g)
+        *g = c.g;
+    if (b)
+        *b = c.b;
 }
 
 int Nearest_RGB_Color(int r, int g, int b)
@@ -348,16 +361,21 @@ int Nearest_RGB_Color(int r, int g, int b)
     return best;
 }
 
-int Nearest_Color_Index(int r, int g, int b) { Screen_Guard guard; return Nearest_RGB_Color(r, g, b); }
+int Nearest_Color_Index(int r, int g, int b)
+{
+    Screen_Guard guard;
+    return Nearest_RGB_Color(r, g, b);
+}
 
 int GetQVSColor(int which)
 {
     Screen_Guard guard;
-    struct Desk { int which, r, g, b; };
+    struct Desk {
+        int which, r, g, b;
+    };
     static const Desk desk[] = {
-        {-1, 212, 208, 200}, {-2, 255, 255, 255}, {-3, 64, 64, 64},
-        {-4, 212, 208, 200}, {-5, 0, 0, 0},       {-6, 128, 128, 128},
-        {-7, 0, 84, 227},    {-9, 0, 0, 0},       {-15, 128, 128, 128},
+        {-1, 212, 208, 200}, {-2, 255, 255, 255}, {-3, 64, 64, 64}, {-4, 212, 208, 200},  {-5, 0, 0, 0},
+        {-6, 128, 128, 128}, {-7, 0, 84, 227},    {-9, 0, 0, 0},    {-15, 128, 128, 128},
     };
     for (const Desk &d : desk)
         if (d.which == which)
@@ -365,9 +383,22 @@ int GetQVSColor(int which)
     return Nearest_RGB_Color(0, 0, 0);
 }
 
-void pxFgc(int colour) { Screen_Guard guard; state.fg = colour & 255; }
-void pxQFgc(int *colour) { Screen_Guard guard; if (colour) *colour = state.fg; }
-void pxBgc(int colour) { Screen_Guard guard; state.bg = colour & 255; }
+void pxFgc(int colour)
+{
+    Screen_Guard guard;
+    state.fg = colour & 255;
+}
+void pxQFgc(int *colour)
+{
+    Screen_Guard guard;
+    if (colour)
+        *colour = state.fg;
+}
+void pxBgc(int colour)
+{
+    Screen_Guard guard;
+    state.bg = colour & 255;
+}
 
 void pxCls()
 {
@@ -399,10 +430,14 @@ void pxQVwp(int *x1, int *y1, int *x2, int *y2)
 {
     Screen_Guard guard;
     Screen_Get();
-    if (x1) *x1 = state.vx1;
-    if (y1) *y1 = state.vy1;
-    if (x2) *x2 = state.vx2;
-    if (y2) *y2 = state.vy2;
+    if (x1)
+        *x1 = state.vx1;
+    if (y1)
+        *y1 = state.vy1;
+    if (x2)
+        *x2 = state.vx2;
+    if (y2)
+        *y2 = state.vy2;
 }
 
 int pxBuff(int mode)
@@ -421,7 +456,11 @@ void pxFlsh()
         sink->Present(Screen_Get(), Palette());
 }
 
-void pxSBop(int op) { Screen_Guard guard; state.op = op == 3 ? 3 : 0; }
+void pxSBop(int op)
+{
+    Screen_Guard guard;
+    state.op = op == 3 ? 3 : 0;
+}
 
 void pxSLn(unsigned int style)
 {
@@ -439,9 +478,17 @@ void pxSUFA(const int pattern[16])
     state.patterned = true;
 }
 
-void pxSFA() { Screen_Guard guard; state.patterned = false; }
+void pxSFA()
+{
+    Screen_Guard guard;
+    state.patterned = false;
+}
 
-void pxDot(int x, int y) { Screen_Guard guard; Plot(x, y, state.fg); }
+void pxDot(int x, int y)
+{
+    Screen_Guard guard;
+    Plot(x, y, state.fg);
+}
 
 void pxLine(int x1, int y1, int x2, int y2)
 {
@@ -455,8 +502,14 @@ void pxLine(int x1, int y1, int x2, int y2)
         if (x1 == x2 && y1 == y2)
             break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x1 += sx; }
-        if (e2 <= dx) { err += dx; y1 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
     }
 }
 
@@ -478,8 +531,10 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width)
     double xs[4] = {x1 + nx, x2 + nx, x2 - nx, x1 - nx};
     double ys[4] = {y1 + ny, y2 + ny, y2 - ny, y1 - ny};
     if (len == 0) {
-        xs[0] = xs[3] = x1 - h; xs[1] = xs[2] = x1 + h;
-        ys[0] = ys[1] = y1 - h; ys[2] = ys[3] = y1 + h;
+        xs[0] = xs[3] = x1 - h;
+        xs[1] = xs[2] = x1 + h;
+        ys[0] = ys[1] = y1 - h;
+        ys[2] = ys[3] = y1 + h;
     }
     bool patterned = state.patterned;
     state.patterned = false;
@@ -511,8 +566,7 @@ void pxFill(int n, const int xs[], const int ys[])
     Fill_Polygon(n, fx.data(), fy.data());
 }
 
-void pxMask(int x1, int y1, int x2, int y2, const unsigned char *mask,
-            int bytes_per_row)
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char *mask, int bytes_per_row)
 {
     Screen_Guard guard;
     if (!mask)
@@ -538,7 +592,11 @@ void Px_Screen_Fill(int x1, int y1, int x2, int y2, int colour)
             Plot_Raw(x, y, colour);
 }
 
-int Px_Screen_Pixel(int x, int y) { Screen_Guard guard; return Pixel(x, y); }
+int Px_Screen_Pixel(int x, int y)
+{
+    Screen_Guard guard;
+    return Pixel(x, y);
+}
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 {

@@ -28,7 +28,7 @@ struct Plain_Drawing_Scope {
     Plain_Drawing_Scope(const Plain_Drawing_Scope &) = delete;
     Plain_Drawing_Scope &operator=(const Plain_Drawing_Scope &) = delete;
 
-  private:
+private:
     Screen_Guard guard_;
     int op_, x1_, y1_, x2_, y2_;
 };

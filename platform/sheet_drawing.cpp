@@ -60,8 +60,14 @@ void Bevel(int x1, int y1, int x2, int y2, bool raised)
 {
     int light = Colour(255, 255, 255), dark = Colour(64, 64, 64);
     int a = raised ? light : dark, b = raised ? dark : light;
-    for (int x = x1; x <= x2; ++x) { Plot(x, y1, a); Plot(x, y2, b); }
-    for (int y = y1; y <= y2; ++y) { Plot(x1, y, a); Plot(x2, y, b); }
+    for (int x = x1; x <= x2; ++x) {
+        Plot(x, y1, a);
+        Plot(x, y2, b);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        Plot(x1, y, a);
+        Plot(x2, y, b);
+    }
 }
 
 void Draw_Picture(const PS_Picture *p, int x, int y, int colour)
@@ -93,8 +99,8 @@ void Draw_Element(Sheet &sheet, Element &e)
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
         if (e.picture)
-            Draw_Picture(e.picture, (e.x1 + e.x2 + 1 - e.picture->width) / 2,
-                         (e.y1 + e.y2 + 1 - e.picture->height) / 2, text_colour);
+            Draw_Picture(e.picture, (e.x1 + e.x2 + 1 - e.picture->width) / 2, (e.y1 + e.y2 + 1 - e.picture->height) / 2,
+                         text_colour);
         else
             Draw_Text(e.x1 + 5, e.y1 + 15, e.text.c_str(), -1, 0x1000, text_colour);
         break;
@@ -124,9 +130,7 @@ void Draw_Element(Sheet &sheet, Element &e)
             Fill_Rect_Plain(e.x1 + 3, e.y1 + 3, e.x2 - 3, e.y2 - 3, text_colour);
         break;
     }
-    case K_CONNECTED:
-        Draw_Text(e.x1, e.y1 + 10, e.text.c_str(), -1, 0x1000, text_colour);
-        break;
+    case K_CONNECTED: Draw_Text(e.x1, e.y1 + 10, e.text.c_str(), -1, 0x1000, text_colour); break;
     case K_STRINGLIST: {
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, white);
         Bevel(e.x1, e.y1, e.x2, e.y2, false);
@@ -154,21 +158,15 @@ void Draw_Element(Sheet &sheet, Element &e)
                     Draw_Element(sheet, step);
         break;
     }
-    case K_REGISTER:
-        Frame_Rect(e.x1, e.value, e.x2, e.y2, Colour(64, 64, 64));
-        break;
+    case K_REGISTER: Frame_Rect(e.x1, e.value, e.x2, e.y2, Colour(64, 64, 64)); break;
     case K_MEMBER: {
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
         break;
     }
-    case K_AREA:
-        Draw_Area(e);
-        break;
+    case K_AREA: Draw_Area(e); break;
     case K_VSLIDER:
-    case K_HSLIDER:
-        Draw_Slider(e);
-        break;
+    case K_HSLIDER: Draw_Slider(e); break;
     case K_DRAW_AREA:
         if (e.value)
             Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-1));
@@ -183,9 +181,7 @@ void Draw_Element(Sheet &sheet, Element &e)
         pxFgc(fg);
         break;
     }
-    case K_DRAW_TEXT:
-        Draw_Text(e.x1, e.y1, e.text.c_str(), -1, e.font ? e.font : 0x1000, Colour(0, 0, 0));
-        break;
+    case K_DRAW_TEXT: Draw_Text(e.x1, e.y1, e.text.c_str(), -1, e.font ? e.font : 0x1000, Colour(0, 0, 0)); break;
     case K_DRAW_BOX:
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-1));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
@@ -206,8 +202,7 @@ void Draw_Element(Sheet &sheet, Element &e)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     (void)sheet;
 }
@@ -429,8 +424,8 @@ void Draw_All(Sheet &s, bool with_drawings)
     Saved_State st = Save_State();
     Whole_Screen();
     for (Element &e : s.elements)
-        if (with_drawings || (e.kind != K_DRAW_AREA && e.kind != K_DRAW_LINE && e.kind != K_DRAW_TEXT &&
-                              e.kind != K_DRAW_BOX))
+        if (with_drawings ||
+            (e.kind != K_DRAW_AREA && e.kind != K_DRAW_LINE && e.kind != K_DRAW_TEXT && e.kind != K_DRAW_BOX))
             Draw_Element(s, e);
     Restore_State(st);
 }
@@ -447,7 +442,10 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int fill)
         return;
     e->style = style;
     e->value = fill;
-    e->x1 = x1; e->y1 = y1; e->x2 = x2; e->y2 = y2;
+    e->x1 = x1;
+    e->y1 = y1;
+    e->x2 = x2;
+    e->y2 = y2;
     Draw_Now(*e);
 }
 
@@ -457,7 +455,10 @@ void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2)
     if (!e)
         return;
     e->style = style;
-    e->x1 = x1; e->y1 = y1; e->x2 = x2; e->y2 = y2;
+    e->x1 = x1;
+    e->y1 = y1;
+    e->x2 = x2;
+    e->y2 = y2;
     Draw_Now(*e);
 }
 
@@ -469,7 +470,8 @@ void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style)
     e->text = text ? text : "";
     e->font = font;
     e->style = style;
-    e->x1 = x; e->y1 = y;
+    e->x1 = x;
+    e->y1 = y;
     Draw_Now(*e);
 }
 
@@ -477,8 +479,10 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
 {
     Saved_State st = Save_State();
     Whole_Screen();
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
     Fill_Rect_Plain(x1, y1, x2, y2, GetQVSColor(-1));
     Bevel(x1, y1, x2, y2, true);
     Restore_State(st);

@@ -22,9 +22,24 @@
 namespace gui::ps {
 
 enum Kind {
-    K_BUTTON, K_HELP, K_ESCAPE, K_FLOAT, K_TEXT, K_LOGICAL, K_ALTERNATIV, K_CONNECTED,
-    K_STRINGLIST, K_REGISTER, K_MEMBER, K_AREA, K_VSLIDER, K_HSLIDER, K_DRAW_AREA,
-    K_DRAW_LINE, K_DRAW_TEXT, K_DRAW_BOX,
+    K_BUTTON,
+    K_HELP,
+    K_ESCAPE,
+    K_FLOAT,
+    K_TEXT,
+    K_LOGICAL,
+    K_ALTERNATIV,
+    K_CONNECTED,
+    K_STRINGLIST,
+    K_REGISTER,
+    K_MEMBER,
+    K_AREA,
+    K_VSLIDER,
+    K_HSLIDER,
+    K_DRAW_AREA,
+    K_DRAW_LINE,
+    K_DRAW_TEXT,
+    K_DRAW_BOX,
     K_LIST_STEP,   // a step button of a string list: value -1 up, +1 down
 };
 

@@ -79,10 +79,7 @@ int Cell_Activity(const Table &t, const Column &c)
     return std::min(t.activity, c.activity);
 }
 
-void Clamp_First(Table &t)
-{
-    t.first = std::clamp(t.first, 0, std::max(0, t.length + 1 - t.lines));
-}
+void Clamp_First(Table &t) { t.first = std::clamp(t.first, 0, std::max(0, t.length + 1 - t.lines)); }
 
 // Binds the cells to the rows from first on, each shown in the activity of
 // its table and column, and draws them when the sheet is shown.

@@ -41,9 +41,9 @@ void Drag_Slider(Element &s)
         int length = vertical ? s.y2 - s.y1 + 1 : s.x2 - s.x1 + 1;
         int at = vertical ? M_YPOS - s.y1 : M_XPOS - s.x1;
         int range = std::max(0, content - visible);
-        int pos = length > 1 ? static_cast<int>(static_cast<long long>(std::clamp(at, 0, length - 1)) * range /
-                                                 (length - 1))
-                             : 0;
+        int pos = length > 1
+                      ? static_cast<int>(static_cast<long long>(std::clamp(at, 0, length - 1)) * range / (length - 1))
+                      : 0;
         if (vertical)
             Set_Scroll(*a, a->sx, pos, true);
         else
@@ -71,14 +71,23 @@ Element *Hit(Sheet &s, int x, int y)
                 continue;
         }
         switch (e.kind) {
-        case K_BUTTON: case K_HELP: case K_ESCAPE: case K_FLOAT: case K_TEXT: case K_LOGICAL:
-        case K_ALTERNATIV: case K_CONNECTED: case K_STRINGLIST: case K_MEMBER: case K_VSLIDER:
-        case K_HSLIDER: case K_LIST_STEP:
+        case K_BUTTON:
+        case K_HELP:
+        case K_ESCAPE:
+        case K_FLOAT:
+        case K_TEXT:
+        case K_LOGICAL:
+        case K_ALTERNATIV:
+        case K_CONNECTED:
+        case K_STRINGLIST:
+        case K_MEMBER:
+        case K_VSLIDER:
+        case K_HSLIDER:
+        case K_LIST_STEP:
             if (Inside(e, x, y))
                 return &e;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return nullptr;
@@ -87,8 +96,7 @@ Element *Hit(Sheet &s, int x, int y)
 Element *Escape_At(Sheet &s, int x, int y, bool moves_only)
 {
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it)
-        if (it->kind == K_ESCAPE && it->activity == 1 && (!moves_only || it->move_events) &&
-            Inside(*it, x, y))
+        if (it->kind == K_ESCAPE && it->activity == 1 && (!moves_only || it->move_events) && Inside(*it, x, y))
             return &*it;
     return nullptr;
 }
@@ -115,9 +123,7 @@ Element *Picture_Button(Sheet &s, const PS_Picture *picture)
 // the top, then from the left; backward: the one before); 0 at the end.
 int Next_Field(const Sheet &s, const Element &e, bool backward)
 {
-    auto before = [](const Element &a, const Element &b) {
-        return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1;
-    };
+    auto before = [](const Element &a, const Element &b) { return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1; };
     const Element *best = nullptr;
     for (const Element &f : s.elements) {
         if (&f == &e || (f.kind != K_FLOAT && f.kind != K_TEXT) || f.activity != 1)
@@ -216,15 +222,14 @@ int Operate(Element &e, int row_y)
             if (b->activity == 1)
                 return b->kind == K_BUTTON || b->kind == K_MEMBER ? b->code : Operate(*b, -1);
         return 0;
-    default:
-        return e.code;
+    default: return e.code;
     }
 }
 
 bool Known_Code(Sheet &s, int code)
 {
-    return code == s.windows_break || code == s.windows_ok || code == s.keyboard_break ||
-           code == s.ok_key || code == s.click_outside || code == s.move_code;
+    return code == s.windows_break || code == s.windows_ok || code == s.keyboard_break || code == s.ok_key ||
+           code == s.click_outside || code == s.move_code;
 }
 
 int Window_Close(Sheet *s)
@@ -244,8 +249,7 @@ int Window_Close(Sheet *s)
 // Returns true when the press was on the title bar.
 bool Move_Sheet(Sheet &s)
 {
-    if (!s.movable || s.title.empty() || M_XPOS < s.x1 || M_XPOS > s.x2 || M_YPOS < s.y1 ||
-        M_YPOS > s.y1 + 22)
+    if (!s.movable || s.title.empty() || M_XPOS < s.x1 || M_XPOS > s.x2 || M_YPOS < s.y1 || M_YPOS > s.y1 + 22)
         return false;
     int px = M_XPOS, py = M_YPOS;
     while (M_LEFT) {
@@ -261,16 +265,24 @@ bool Move_Sheet(Sheet &s)
     if (dx == 0 && dy == 0)
         return true;
     Restore_Under(s);
-    s.x1 += dx; s.x2 += dx; s.y1 += dy; s.y2 += dy;
+    s.x1 += dx;
+    s.x2 += dx;
+    s.y1 += dy;
+    s.y2 += dy;
     for (Element &e : s.elements) {
-        e.x1 += dx; e.x2 += dx; e.y1 += dy; e.y2 += dy;
+        e.x1 += dx;
+        e.x2 += dx;
+        e.y1 += dy;
+        e.y2 += dy;
         if (e.kind == K_REGISTER)
             e.value += dy;  // the bottom of its tab row
     }
     s.dx += dx;
     s.dy += dy;
-    if (s.dx_var) *s.dx_var = s.dx;
-    if (s.dy_var) *s.dy_var = s.dy;
+    if (s.dx_var)
+        *s.dx_var = s.dx;
+    if (s.dy_var)
+        *s.dy_var = s.dy;
     Save_Under(s);
     Draw_Box(s);
     Draw_All(s, true);
@@ -298,12 +310,9 @@ int Serve_Press(Sheet &s, int button)
         return outside ? s.click_outside : 0;
     }
     switch (e->kind) {
-    case K_ESCAPE:
-        return e->code;
+    case K_ESCAPE: return e->code;
     case K_VSLIDER:
-    case K_HSLIDER:
-        Drag_Slider(*e);
-        return 0;
+    case K_HSLIDER: Drag_Slider(*e); return 0;
     case K_HELP: {
         std::string key = e->help_key;
         if (Wait_Release(*e))
@@ -342,12 +351,8 @@ int Serve(Sheet &s, const Script_Event &ev)
         Element *area = Escape_At(s, M_XPOS, M_YPOS, true);
         return area ? area->code : 0;
     }
-    case EVENT_MOUSE_DOWN:
-        Gui_Take_Event();
-        return Serve_Press(s, ev.value);
-    case EVENT_MOUSE_UP:
-        Gui_Take_Event();
-        return 0;
+    case EVENT_MOUSE_DOWN: Gui_Take_Event(); return Serve_Press(s, ev.value);
+    case EVENT_MOUSE_UP: Gui_Take_Event(); return 0;
     case EVENT_MOUSE_SCROLL: {
         Gui_Take_Event();
         if (!Get_MouseWheel_Activity())
@@ -387,12 +392,15 @@ int Serve(Sheet &s, const Script_Event &ev)
             if (e.code != code || e.activity != 1 || code == 0)
                 continue;
             switch (e.kind) {
-            case K_BUTTON: case K_ESCAPE: case K_MEMBER:
-                return code;
-            case K_LOGICAL: case K_ALTERNATIV: case K_FLOAT: case K_TEXT: case K_STRINGLIST:
-                return Operate(e, -1);
-            default:
-                break;
+            case K_BUTTON:
+            case K_ESCAPE:
+            case K_MEMBER: return code;
+            case K_LOGICAL:
+            case K_ALTERNATIV:
+            case K_FLOAT:
+            case K_TEXT:
+            case K_STRINGLIST: return Operate(e, -1);
+            default: break;
             }
         }
         if (code != 0 && Known_Code(s, code))
@@ -400,9 +408,7 @@ int Serve(Sheet &s, const Script_Event &ev)
         std::fprintf(stderr, "gui: code %d operates no control of the sheet\n", code);
         return 0;
     }
-    case EVENT_CLOSE:
-        Gui_Take_Event();
-        return Window_Close(&s);
+    case EVENT_CLOSE: Gui_Take_Event(); return Window_Close(&s);
     default:
         std::fprintf(stderr, "gui: %s event not asked for by the sheet\n",
                      ev.kind == EVENT_ANSWER ? "answer" : "string");

@@ -97,9 +97,14 @@ using namespace gui::ps;
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int move, const char *title, int, int)
 {
     auto s = std::make_unique<Sheet>();
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-    s->x1 = x1; s->y1 = y1; s->x2 = x2; s->y2 = y2;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    s->x1 = x1;
+    s->y1 = y1;
+    s->x2 = x2;
+    s->y2 = y2;
     s->frame = frame;
     s->movable = move;
     s->title = title ? title : "";
@@ -118,8 +123,10 @@ int Activate_Prop_Sheet()
         return 1;
     s->active = true;
     Draw_All(*s, false);
-    if (s->dx_var) *s->dx_var = s->dx;
-    if (s->dy_var) *s->dy_var = s->dy;
+    if (s->dx_var)
+        *s->dx_var = s->dx;
+    if (s->dy_var)
+        *s->dy_var = s->dy;
     return 0;
 }
 
@@ -140,10 +147,18 @@ int Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2)
     int bx2 = base_x2 >= 0 ? base_x2 : NPIXEL_X - 1, by2 = base_y2 >= 0 ? base_y2 : NPIXEL_Y - 1;
     int ox1 = *x1, oy1 = *y1;
     auto fit = [](int *a, int *b, int lo, int hi) {
-        if (*a > *b) std::swap(*a, *b);
-        if (*b > hi) { *a -= *b - hi; *b = hi; }
-        if (*a < lo) { *b += lo - *a; *a = lo; }
-        if (*b > hi) *b = hi;  // wider than the base: cut
+        if (*a > *b)
+            std::swap(*a, *b);
+        if (*b > hi) {
+            *a -= *b - hi;
+            *b = hi;
+        }
+        if (*a < lo) {
+            *b += lo - *a;
+            *a = lo;
+        }
+        if (*b > hi)
+            *b = hi;  // wider than the base: cut
     };
     fit(x1, x2, bx1, bx2);
     fit(y1, y2, by1, by2);
@@ -161,8 +176,10 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy)
 {
     Sheet *s = Top();
-    if (dx) *dx = s ? s->dx : 0;
-    if (dy) *dy = s ? s->dy : 0;
+    if (dx)
+        *dx = s ? s->dx : 0;
+    if (dy)
+        *dy = s ? s->dy : 0;
 }
 
 void Prop_Sheet_Displacement(int *dx, int *dy)
@@ -221,7 +238,10 @@ void Change_Position_PS(int element, int x, int y)
     if (!e)
         return;
     int dx = x - e->x1, dy = y - e->y1;
-    e->x1 += dx; e->x2 += dx; e->y1 += dy; e->y2 += dy;
+    e->x1 += dx;
+    e->x2 += dx;
+    e->y1 += dy;
+    e->y2 += dy;
     Sheet *s = Owner_Sheet(element);
     if (s && s->active)
         Draw_Now(*e);
@@ -266,7 +286,10 @@ int Add_Single_Button_to_PS(int x, int y, int, int code, int, const PS_Picture *
     e->code = code;
     e->picture = picture;
     int w = picture ? picture->width + 8 : 32, h = picture ? picture->height + 8 : 24;
-    e->x1 = x; e->y1 = y; e->x2 = x + w - 1; e->y2 = y + h - 1;
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + w - 1;
+    e->y2 = y + h - 1;
     return e->handle;
 }
 
@@ -277,7 +300,8 @@ int Add_Single_Button_to_PS(int x, int y, int, int code, int, const char *text, 
         return 0;
     e->code = code;
     e->text = text ? text : "";
-    e->x1 = x; e->y1 = y;
+    e->x1 = x;
+    e->y1 = y;
     e->x2 = x + 8 * static_cast<int>(e->text.size()) + 10 - 1;
     e->y2 = y + 22 - 1;
     return e->handle;
@@ -290,8 +314,10 @@ int Add_HTMLStyle_Button_to_PS(int x1, int y1, int x2, int y2, int, int code)
         return 0;
     e->code = code;
     e->style = BUTTON_STYLE_HTML;
-    e->x1 = std::min(x1, x2); e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2); e->y2 = std::max(y1, y2);
+    e->x1 = std::min(x1, x2);
+    e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2);
+    e->y2 = std::max(y1, y2);
     return e->handle;
 }
 
@@ -302,7 +328,10 @@ int Add_Help_to_PS(int x, int y, const char *key)
         return 0;
     e->picture = &PS_HELP_PICTURE;
     e->help_key = key ? key : "";
-    e->x1 = x; e->y1 = y; e->x2 = x + 23; e->y2 = y + 23;
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + 23;
+    e->y2 = y + 23;
     return e->handle;
 }
 
@@ -311,7 +340,10 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int, int code)
     Element *e = Add(K_ESCAPE);
     if (!e)
         return 0;
-    e->x1 = x1; e->y1 = y1; e->x2 = x2; e->y2 = y2;
+    e->x1 = x1;
+    e->y1 = y1;
+    e->x2 = x2;
+    e->y2 = y2;
     e->code = code;
     return e->handle;
 }
@@ -331,7 +363,10 @@ int Add_Float_to_PS(int x, int y, int width, const char *format, int, int code, 
     e->width = width;
     e->dvalue = value;
     e->code = code;
-    e->x1 = x - 3; e->y1 = y - 14; e->x2 = x + 8 * std::max(width, 1) + 3; e->y2 = y + 4;
+    e->x1 = x - 3;
+    e->y1 = y - 14;
+    e->x2 = x + 8 * std::max(width, 1) + 3;
+    e->y2 = y + 4;
     return e->handle;
 }
 
@@ -357,7 +392,10 @@ int Add_Text_to_PS(int x, int y, int length, char *buffer, int capacity, int cod
     e->capacity = capacity;
     e->width = length;
     e->code = code;
-    e->x1 = x - 3; e->y1 = y - 14; e->x2 = x + 8 * std::max(length, 1) + 3; e->y2 = y + 4;
+    e->x1 = x - 3;
+    e->y1 = y - 14;
+    e->x2 = x + 8 * std::max(length, 1) + 3;
+    e->y2 = y + 4;
     return e->handle;
 }
 
@@ -368,7 +406,10 @@ int Add_Logical_Button_to_PS(int x, int y, int, int code, int *value)
         return 0;
     e->code = code;
     e->ivalue = value;
-    e->x1 = x; e->y1 = y; e->x2 = x + 12; e->y2 = y + 12;
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + 12;
+    e->y2 = y + 12;
     return e->handle;
 }
 
@@ -381,7 +422,10 @@ int Add_Alternativ_Button_to_PS(int x, int y, int, int code, int group, int valu
     e->group = group;
     e->value = value;
     e->ivalue = variable;
-    e->x1 = x; e->y1 = y; e->x2 = x + 12; e->y2 = y + 12;
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + 12;
+    e->y2 = y + 12;
     return e->handle;
 }
 
@@ -394,7 +438,8 @@ int Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *tex
     e->text = text ? text : "";
     e->style = style;
     // Stored with its top at y - 10, so the text's baseline is y.
-    e->x1 = x; e->y1 = y - 10;
+    e->x1 = x;
+    e->y1 = y - 10;
     e->x2 = x + std::max(Text_Width(e->text.c_str(), -1, 0x1000), 1);
     e->y2 = y + 3;
     return e->handle;
@@ -428,7 +473,10 @@ int Add_Stringlist_to_PS(int x, int y, int rows, int width, int code, int *selec
     e->width = std::max(width, 1);
     e->code = code;
     e->ivalue = selection;
-    e->x1 = x; e->y1 = y; e->x2 = x + 8 * e->width + 8; e->y2 = y + e->rows * ROW_H + 3;
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + 8 * e->width + 8;
+    e->y2 = y + e->rows * ROW_H + 3;
     return e->handle;
 }
 
@@ -466,7 +514,8 @@ int Add_SingleStep_to_Stringlist(int list)
             return 1;
         e->owner = list;
         e->value = step;
-        e->x1 = x; e->x2 = x + 15;
+        e->x1 = x;
+        e->x2 = x + 15;
         e->y1 = step < 0 ? y1 : mid + 1;
         e->y2 = step < 0 ? mid : y2;
     }
@@ -490,7 +539,10 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom)
     Element *e = Add(K_REGISTER);
     if (!e)
         return 0;
-    e->x1 = x1; e->y1 = y1; e->x2 = x2; e->y2 = y2;
+    e->x1 = x1;
+    e->y1 = y1;
+    e->x2 = x2;
+    e->y2 = y2;
     e->value = tab_bottom;
     return e->handle;
 }
@@ -505,30 +557,63 @@ int Add_Member_to_Register(int reg, int x1, int x2, int code, int activity)
     if (!e)
         return 0;
     e->owner = reg;
-    e->x1 = x1; e->x2 = x2; e->y1 = top; e->y2 = bottom;
+    e->x1 = x1;
+    e->x2 = x2;
+    e->y1 = top;
+    e->y2 = bottom;
     e->code = code;
     e->activity = activity > 0 ? 1 : activity < 0 ? -1 : 1;
     return e->handle;
 }
 
-void Set_Windows_Break_Button(int code) { if (Sheet *s = Top()) s->windows_break = code; }
-void Set_Windows_OK_Button(int code) { if (Sheet *s = Top()) s->windows_ok = code; }
-void Set_KeyboardBreakEvent_to_PS(int code) { if (Sheet *s = Top()) s->keyboard_break = code; }
-void Set_ShortKeyOK_Returnvalue(int code) { if (Sheet *s = Top()) s->ok_key = code; }
-void Set_ClickOutsideEvent_to_PS(int code) { if (Sheet *s = Top()) s->click_outside = code; }
-void Set_MoveButton_ReturnCode(int code) { if (Sheet *s = Top()) s->move_code = code; }
-void Connect_Menue_to_Property_Sheet(Menue *menu) { if (Sheet *s = Top()) s->menu = menu; }
+void Set_Windows_Break_Button(int code)
+{
+    if (Sheet *s = Top())
+        s->windows_break = code;
+}
+void Set_Windows_OK_Button(int code)
+{
+    if (Sheet *s = Top())
+        s->windows_ok = code;
+}
+void Set_KeyboardBreakEvent_to_PS(int code)
+{
+    if (Sheet *s = Top())
+        s->keyboard_break = code;
+}
+void Set_ShortKeyOK_Returnvalue(int code)
+{
+    if (Sheet *s = Top())
+        s->ok_key = code;
+}
+void Set_ClickOutsideEvent_to_PS(int code)
+{
+    if (Sheet *s = Top())
+        s->click_outside = code;
+}
+void Set_MoveButton_ReturnCode(int code)
+{
+    if (Sheet *s = Top())
+        s->move_code = code;
+}
+void Connect_Menue_to_Property_Sheet(Menue *menu)
+{
+    if (Sheet *s = Top())
+        s->menu = menu;
+}
 
 // ---- scrollable areas -----------------------------------------------------------
 
-int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int, PS_Scroll_Draw_Fct draw,
-                              void *user, int)
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int, PS_Scroll_Draw_Fct draw, void *user,
+                              int)
 {
     Element *e = Add(K_AREA);
     if (!e)
         return 0;
-    e->x1 = std::min(x1, x2); e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2); e->y2 = std::max(y1, y2);
+    e->x1 = std::min(x1, x2);
+    e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2);
+    e->y2 = std::max(y1, y2);
     e->draw = draw;
     e->user = user;
     return e->handle;
@@ -547,9 +632,15 @@ int Add_Slider(int area, bool vertical)
         return 0;
     s->owner = area;
     if (vertical) {
-        s->x1 = x2 + 1; s->x2 = x2 + SLIDER_W; s->y1 = y1; s->y2 = y2;
+        s->x1 = x2 + 1;
+        s->x2 = x2 + SLIDER_W;
+        s->y1 = y1;
+        s->y2 = y2;
     } else {
-        s->x1 = x1; s->x2 = x2; s->y1 = y2 + 1; s->y2 = y2 + SLIDER_W;
+        s->x1 = x1;
+        s->x2 = x2;
+        s->y1 = y2 + 1;
+        s->y2 = y2 + SLIDER_W;
     }
     int handle = s->handle;
     a = Find(area);  // the element table may have moved
@@ -591,8 +682,10 @@ int Set_Scrollable_Area_PS(int area, int sx, int sy)
 int Inquire_Scrollable_Area_PS(int area, int *sx, int *sy)
 {
     Element *a = Find(area);
-    if (sx) *sx = a ? a->sx : 0;
-    if (sy) *sy = a ? a->sy : 0;
+    if (sx)
+        *sx = a ? a->sx : 0;
+    if (sy)
+        *sy = a ? a->sy : 0;
     return a ? 0 : 1;
 }
 
@@ -607,14 +700,22 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, i
     Element *a = Find(area);
     if (!a || a->kind != K_AREA)
         return;
-    a->x1 = std::min(x1, x2); a->y1 = std::min(y1, y2);
-    a->x2 = std::max(x1, x2); a->y2 = std::max(y1, y2);
+    a->x1 = std::min(x1, x2);
+    a->y1 = std::min(y1, y2);
+    a->x2 = std::max(x1, x2);
+    a->y2 = std::max(y1, y2);
     for (int h : {a->value, a->group})
         if (Element *s = Find(h)) {
             if (s->kind == K_VSLIDER) {
-                s->x1 = a->x2 + 1; s->x2 = a->x2 + SLIDER_W; s->y1 = a->y1; s->y2 = a->y2;
+                s->x1 = a->x2 + 1;
+                s->x2 = a->x2 + SLIDER_W;
+                s->y1 = a->y1;
+                s->y2 = a->y2;
             } else {
-                s->x1 = a->x1; s->x2 = a->x2; s->y1 = a->y2 + 1; s->y2 = a->y2 + SLIDER_W;
+                s->x1 = a->x1;
+                s->x2 = a->x2;
+                s->y1 = a->y2 + 1;
+                s->y2 = a->y2 + SLIDER_W;
             }
         }
     Clamp_Scroll(*a);

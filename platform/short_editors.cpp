@@ -85,21 +85,31 @@ int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &che
             return 0;
         }
         if (k == 8) {
-            if (fresh) { text->clear(); caret = 0; }
-            else if (caret > 0) text->erase(--caret, 1);
+            if (fresh) {
+                text->clear();
+                caret = 0;
+            } else if (caret > 0)
+                text->erase(--caret, 1);
         } else if (k == 339) {
-            if (caret < text->size()) text->erase(caret, 1);
+            if (caret < text->size())
+                text->erase(caret, 1);
         } else if (k == 331) {
-            if (caret > 0) --caret;
+            if (caret > 0)
+                --caret;
         } else if (k == 333) {
-            if (caret < text->size()) ++caret;
+            if (caret < text->size())
+                ++caret;
         } else if (k == 327) {
             caret = 0;
         } else if (k == 335) {
             caret = text->size();
         } else if (k >= 32 && k <= 255) {
-            if (fresh) { text->clear(); caret = 0; }
-            if (text->size() < max) text->insert(caret++, 1, static_cast<char>(k));
+            if (fresh) {
+                text->clear();
+                caret = 0;
+            }
+            if (text->size() < max)
+                text->insert(caret++, 1, static_cast<char>(k));
         }
         fresh = false;
         show();

@@ -186,8 +186,8 @@ long QVSSpawnv_Output_To(const char *program, const char *const *argv, const cha
     if (posix_spawn_file_actions_init(&actions) != 0)
         return -1;
     pid_t pid;
-    int started = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                                   O_WRONLY | O_CREAT | O_TRUNC, 0644) == 0 &&
+    int started = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                                   0644) == 0 &&
                   posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (!started)
@@ -195,20 +195,11 @@ long QVSSpawnv_Output_To(const char *program, const char *const *argv, const cha
     return Wait_Exit_Code(pid);
 }
 
-void QVS_Announce_Window(const char *title)
-{
-    windows.emplace_back(title ? title : "");
-}
+void QVS_Announce_Window(const char *title) { windows.emplace_back(title ? title : ""); }
 
-const char *QVS_Last_Shown_Window()
-{
-    return last_shown.c_str();
-}
+const char *QVS_Last_Shown_Window() { return last_shown.c_str(); }
 
-const std::vector<std::string> &QVS_Spawn_Log()
-{
-    return spawn_log;
-}
+const std::vector<std::string> &QVS_Spawn_Log() { return spawn_log; }
 
 void Spawn_Reset()
 {

@@ -25,8 +25,7 @@ int Draw_TreeViewImage(const TreeView_Image *image, int x, int y, const int *col
     const int left = x - image->width / 2, top = y - image->height / 2;
     const int foreground = gui::Current_Foreground();
     for (int row = 0; row < image->height; ++row) {
-        const unsigned char *line =
-            image->pixels + static_cast<size_t>(row) * static_cast<size_t>(image->width);
+        const unsigned char *line = image->pixels + static_cast<size_t>(row) * static_cast<size_t>(image->width);
         for (int column = 0; column < image->width; ++column) {
             const int index = line[column];
             int colour;
@@ -79,9 +78,8 @@ int fail_after = -1;
 
 TreeView_Colours Default_Colours()
 {
-    return {Nearest_RGB_Color(255, 255, 255), Nearest_RGB_Color(0, 0, 0),
-            Nearest_RGB_Color(0, 0, 128), Nearest_RGB_Color(255, 255, 255),
-            Nearest_RGB_Color(128, 128, 128), Nearest_RGB_Color(0, 0, 0)};
+    return {Nearest_RGB_Color(255, 255, 255), Nearest_RGB_Color(0, 0, 0),       Nearest_RGB_Color(0, 0, 128),
+            Nearest_RGB_Color(255, 255, 255), Nearest_RGB_Color(128, 128, 128), Nearest_RGB_Color(0, 0, 0)};
 }
 
 bool colours_set = false;
@@ -139,10 +137,7 @@ void Free_Records(TreeView_Node &node)
     }
 }
 
-bool Is_Open(const TreeView_Node &node)
-{
-    return node.record && (node.record->flags & TREEVIEW_ITEM_OPEN) != 0;
-}
+bool Is_Open(const TreeView_Node &node) { return node.record && (node.record->flags & TREEVIEW_ITEM_OPEN) != 0; }
 
 bool Has_Box(const TreeView_Node &node)
 {
@@ -178,10 +173,7 @@ int Row_Index(const std::vector<Row> &rows, const TreeView_Item *record)
     return -1;
 }
 
-gui::ps::Element *Sheet_Element(int handle)
-{
-    return handle ? gui::ps::Find(handle) : nullptr;
-}
+gui::ps::Element *Sheet_Element(int handle) { return handle ? gui::ps::Find(handle) : nullptr; }
 
 gui::ps::Element *Area_Of(TreeView *tree)
 {
@@ -191,10 +183,7 @@ gui::ps::Element *Area_Of(TreeView *tree)
     return a && a->kind == gui::ps::K_AREA ? a : nullptr;
 }
 
-int Text_Pixels(const char *text)
-{
-    return text ? gui::Text_Width(text, -1, 0x1000) : 0;
-}
+int Text_Pixels(const char *text) { return text ? gui::Text_Width(text, -1, 0x1000) : 0; }
 
 // Content size of the shown rows, for the area's scroll range.
 void Update_Content(TreeView *tree, gui::ps::Element &a)
@@ -292,13 +281,22 @@ void Place(TreeView *tree, const TreeView_Geometry &g)
     int y1 = std::min(g.y1, g.y2), y2 = std::max(g.y1, g.y2);
     int area_right = std::max(x1, x2 - SLIDER);
     if (gui::ps::Element *a = Sheet_Element(tree->area)) {
-        a->x1 = x1; a->y1 = y1; a->x2 = area_right; a->y2 = y2;
+        a->x1 = x1;
+        a->y1 = y1;
+        a->x2 = area_right;
+        a->y2 = y2;
     }
     if (gui::ps::Element *s = Sheet_Element(tree->slider)) {
-        s->x1 = area_right + 1; s->x2 = area_right + SLIDER; s->y1 = y1; s->y2 = y2;
+        s->x1 = area_right + 1;
+        s->x2 = area_right + SLIDER;
+        s->y1 = y1;
+        s->y2 = y2;
     }
     if (gui::ps::Element *e = Sheet_Element(tree->escape)) {
-        e->x1 = x1; e->y1 = y1; e->x2 = area_right; e->y2 = y2;
+        e->x1 = x1;
+        e->y1 = y1;
+        e->x2 = area_right;
+        e->y2 = y2;
         e->code = g.code;
     }
 }
@@ -426,8 +424,8 @@ void clearTreeViewSelection(TreeView *tree)
     Redraw(tree);
 }
 
-int setTreeViewImages(TreeView *tree, const TreeView_Image *images, int image_count,
-                      const int (*table)[4], int table_count)
+int setTreeViewImages(TreeView *tree, const TreeView_Image *images, int image_count, const int (*table)[4],
+                      int table_count)
 {
     if (!Live(tree) || (!images && image_count > 0) || (!table && table_count > 0))
         return 1;
@@ -573,8 +571,10 @@ int TreeView_Item_Point(TreeView *tree, TreeView_Item *item, int part, int *x, i
     int px = left + 4 + 16 * rows[static_cast<size_t>(at)].depth - a->sx + (part == 1 ? 4 : 28);
     if (!gui::ps::Inside(*a, px, py))
         return 1;
-    if (x) *x = px;
-    if (y) *y = py;
+    if (x)
+        *x = px;
+    if (y)
+        *y = py;
     return 0;
 }
 

@@ -21,8 +21,7 @@ RBL_Table_Colours colours = default_colours;
 std::string Cm(float value)
 {
     char digits[64];
-    auto r = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
-                           std::chars_format::fixed, 4);
+    auto r = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::fixed, 4);
     if (r.ec != std::errc())
         return "0.0000";
     return std::string(digits, r.ptr);
@@ -63,10 +62,7 @@ bool Read_Line(FILE *stream, std::string *line)
     return any;
 }
 
-bool Starts_With(const std::string &line, const char *word)
-{
-    return line.compare(0, std::strlen(word), word) == 0;
-}
+bool Starts_With(const std::string &line, const char *word) { return line.compare(0, std::strlen(word), word) == 0; }
 
 // Whole-number fields of a parameter line; false when fewer than n can be
 // read or one lies outside 0..10000 (a damaged block, not a big table).
@@ -126,15 +122,15 @@ int RBL_setConvertionFlags(FILE *stream, int flags)
 
 int RBL_setMarginsCM(FILE *stream, int mode, float left, float right)
 {
-    return Directive(stream, std::string(RBL_LAYOUT_SET_MARGINS_CM) + " " + Hex(mode) + " " + Cm(left) + " " + Cm(right));
+    return Directive(stream,
+                     std::string(RBL_LAYOUT_SET_MARGINS_CM) + " " + Hex(mode) + " " + Cm(left) + " " + Cm(right));
 }
 
-int RBL_setMarginsChar(FILE *stream, int mode, float factor, int left_columns, int spare,
-                       int right_columns)
+int RBL_setMarginsChar(FILE *stream, int mode, float factor, int left_columns, int spare, int right_columns)
 {
     return Directive(stream, std::string(RBL_LAYOUT_SET_MARGINS_CHAR) + " " + Hex(mode) + " " + Cm(factor) + " " +
-                                 std::to_string(left_columns) + " " + std::to_string(spare) +
-                                 " " + std::to_string(right_columns));
+                                 std::to_string(left_columns) + " " + std::to_string(spare) + " " +
+                                 std::to_string(right_columns));
 }
 
 int RBL_setYPositionCM(FILE *stream, int mode, float cm)
@@ -157,20 +153,14 @@ int RBL_restoreYPosition(FILE *stream, int slot)
     return Directive(stream, std::string(RBL_LAYOUT_RESTORE_Y_POSITION) + " " + std::to_string(slot));
 }
 
-int RBL_pushMargins(FILE *stream)
-{
-    return Directive(stream, RBL_LAYOUT_PUSH_MARGINS);
-}
+int RBL_pushMargins(FILE *stream) { return Directive(stream, RBL_LAYOUT_PUSH_MARGINS); }
 
 int RBL_popMargins(FILE *stream, int flags)
 {
     return Directive(stream, std::string(RBL_LAYOUT_POP_MARGINS) + " " + Hex(flags));
 }
 
-int RBL_resetMaxMargin(FILE *stream)
-{
-    return Directive(stream, RBL_LAYOUT_RESET_MAX_MARGIN);
-}
+int RBL_resetMaxMargin(FILE *stream) { return Directive(stream, RBL_LAYOUT_RESET_MAX_MARGIN); }
 
 int RBL_setBookmark(FILE *stream, int kind, const char *text)
 {
@@ -301,10 +291,7 @@ int RBLTablePropSheet(const char *title, int, RBL_Table *table, RBL_Table_Sheet_
     return 0;
 }
 
-void deleteRBLTable(RBL_Table *table)
-{
-    delete table;
-}
+void deleteRBLTable(RBL_Table *table) { delete table; }
 
 std::string RBL_Table_Render(const RBL_Table *table)
 {

@@ -43,8 +43,7 @@ int RBL_setMarginsCM(FILE *stream, int mode, float left, float right);
 enum RBL_Margin_Mode {
     RBL_MARGINS_BESIDE = 0x80001,
 };
-int RBL_setMarginsChar(FILE *stream, int mode, float factor, int left_columns,
-                       int spare, int right_columns);
+int RBL_setMarginsChar(FILE *stream, int mode, float factor, int left_columns, int spare, int right_columns);
 int RBL_setYPositionCM(FILE *stream, int mode, float cm);
 int RBL_reserveSpaceCM(FILE *stream, float cm);
 int RBL_storeYPosition(FILE *stream, int slot);
@@ -114,8 +113,7 @@ RBL_Table *readRBLTableFromFILE(FILE *stream);
 // standard error with the title, and the call returns at once (the viewer
 // only informs; the event queue is not read).  params' flags come back as
 // they went in.  Returns 0; 1 for a NULL table.
-int RBLTablePropSheet(const char *title, int mode, RBL_Table *table,
-                      RBL_Table_Sheet_Params *params);
+int RBLTablePropSheet(const char *title, int mode, RBL_Table *table, RBL_Table_Sheet_Params *params);
 
 // Frees a table of readRBLTableFromFILE; NULL is allowed.
 void deleteRBLTable(RBL_Table *table);
@@ -142,8 +140,7 @@ void Widget_Reset();
 struct RBL_Table_Info {
     int head_height, width, body_height;
 };
-int getRBLTableInfo(const RBL_Table *table, const RBL_Table_Sheet_Params *params,
-                    RBL_Table_Info *info);
+int getRBLTableInfo(const RBL_Table *table, const RBL_Table_Sheet_Params *params, RBL_Table_Info *info);
 // Places the table on the current sheet in the rectangle, its body scrolled
 // to the line scroll; deactivating takes it off.  1 for a NULL table.
 int activateRBLTable(RBL_Table *table, int x1, int y1, int x2, int y2, int scroll);
@@ -309,8 +306,8 @@ void clearTreeViewSelection(TreeView *tree);
 // normal, [1] selected, [2] open, [3] open and selected (an index outside
 // the images draws nothing).  The tree keeps copies of both lists (the
 // images' pixels and colour tables stay the caller's).  0 done, 1 for NULL.
-int setTreeViewImages(TreeView *tree, const TreeView_Image *images, int image_count,
-                      const int (*table)[4], int table_count);
+int setTreeViewImages(TreeView *tree, const TreeView_Image *images, int image_count, const int (*table)[4],
+                      int table_count);
 // Shows the tree on the current sheet at the geometry (kept by the tree):
 // its area, slider and escape area are added to the sheet.  0 done, 1
 // without a sheet or for NULL.

@@ -43,8 +43,7 @@ Choice Choose()
     if (forced == "window")
         return FORCED_WINDOW;
     if (!forced.empty())
-        std::fprintf(stderr, "gui: WALL_GUI=%s is neither \"window\" nor \"headless\": passed over\n",
-                     forced.c_str());
+        std::fprintf(stderr, "gui: WALL_GUI=%s is neither \"window\" nor \"headless\": passed over\n", forced.c_str());
     if (!Env("WALL_EVENTS").empty())
         return HEADLESS;
     if (Env("DISPLAY").empty() && Env("WAYLAND_DISPLAY").empty())

@@ -43,7 +43,7 @@ struct Window_Module_Host {
 // window library's reason in *error.  The name carries the seam's version,
 // so a module of another build is refused instead of misread.
 using Window_Module_Open = Window_Module_Backend *(*)(const Window_Module_Host *host, int width, int height,
-                                                     std::string *error);
+                                                      std::string *error);
 #define WALL_WINDOW_MODULE_FILE "wall_window.so"
 #define WALL_WINDOW_MODULE_ENTRY "Wall_Window_Module_Open_1"
 

@@ -27,10 +27,7 @@ bool Is_Folder(const std::string &path)
 }
 
 // The separator to put after folder: the one it already uses.
-char Separator_For(const char *folder)
-{
-    return std::strchr(folder, '\\') && !std::strchr(folder, '/') ? '\\' : '/';
-}
+char Separator_For(const char *folder) { return std::strchr(folder, '\\') && !std::strchr(folder, '/') ? '\\' : '/'; }
 
 std::string Join(const char *folder, const std::string &name)
 {
@@ -125,8 +122,7 @@ char *_fullpath(char *buffer, const char *path, size_t size)
     return buffer;
 }
 
-unsigned GetTempFileNameA(const char *folder, const char *prefix, unsigned unique,
-                          char *buffer)
+unsigned GetTempFileNameA(const char *folder, const char *prefix, unsigned unique, char *buffer)
 {
     if (!folder || !buffer)
         return 0;
@@ -186,10 +182,7 @@ char *_tempnam(const char *folder, const char *prefix)
     return nullptr;
 }
 
-int DeleteFileA(const char *path)
-{
-    return path && Platform_Remove(path) == 0 ? 1 : 0;
-}
+int DeleteFileA(const char *path) { return path && Platform_Remove(path) == 0 ? 1 : 0; }
 
 int _mkdir(const char *path)
 {

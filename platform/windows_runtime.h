@@ -30,8 +30,7 @@ char *_fullpath(char *buffer, const char *path, size_t size);
 // nonzero: that number is used and no file is created.  buffer must hold 260
 // bytes.  Returns the number used, 0 on failure (no folder, no free number,
 // a name of 260 characters or more).
-unsigned GetTempFileNameA(const char *folder, const char *prefix, unsigned unique,
-                          char *buffer);
+unsigned GetTempFileNameA(const char *folder, const char *prefix, unsigned unique, char *buffer);
 
 // A name for a temporary file in folder (when it exists, else in the folder
 // of the variable TMP, else /tmp) that does not exist yet, beginning with

@@ -62,8 +62,8 @@ protected:
     // thickness (cm), clear height and length (m), on a fully bearing slab
     // with its load off the centre, without bearing plate; the load planes
     // and oblique bending as the test asks.
-    Masonry_Design_Options *Typed_Wall(int support, double d_cm, double h, double l,
-                                       int load_planes, int oblique_bending)
+    Masonry_Design_Options *Typed_Wall(int support, double d_cm, double h, double l, int load_planes,
+                                       int oblique_bending)
     {
         rec->support_kind = support;
         rec->wall_thickness = d_cm;

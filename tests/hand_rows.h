@@ -47,8 +47,7 @@ inline const Triple_Plane Triple_Planes[10] = {
 // foot of a free-standing one (untagged).  load_planes 1 keeps only the
 // perpendicular moments, 2 only the in-plane ones; an emptied row keeps its
 // tag.  Returns the rows used: 30, 6, or 4 in short mode with load planes 1.
-inline int Make_Hand_Rows(Design_Row *rows, const Location_Set &set, int support_kind, int short_mode,
-                          int load_planes)
+inline int Make_Hand_Rows(Design_Row *rows, const Location_Set &set, int support_kind, int short_mode, int load_planes)
 {
     for (int j = 0; j < CHECK_ROW_TABLE; j++)
         rows[j] = Design_Row{};
@@ -62,8 +61,10 @@ inline int Make_Hand_Rows(Design_Row *rows, const Location_Set &set, int support
         for (int j = 0; j < 6; j++) {
             take(rows[j], f);
             rows[j].tag = support_kind > 0 ? ROW_TAG_MID : ROW_TAG_NONE;
-            if (load_planes == 1) rows[j].m_inplane = 0.0;
-            if (load_planes == 2) rows[j].m_perp = 0.0;
+            if (load_planes == 1)
+                rows[j].m_inplane = 0.0;
+            if (load_planes == 2)
+                rows[j].m_perp = 0.0;
         }
         return load_planes == 1 ? 4 : 6;
     }
@@ -75,10 +76,13 @@ inline int Make_Hand_Rows(Design_Row *rows, const Location_Set &set, int support
             row.tag = tags[k];
             const bool emptied = (load_planes == 1 && Triple_Planes[t] == IN_PLANE) ||
                                  (load_planes == 2 && Triple_Planes[t] == PERPENDICULAR);
-            if (emptied) continue;
+            if (emptied)
+                continue;
             take(row, *at[k]);
-            if (load_planes == 1) row.m_inplane = 0.0;
-            if (load_planes == 2) row.m_perp = 0.0;
+            if (load_planes == 1)
+                row.m_inplane = 0.0;
+            if (load_planes == 2)
+                row.m_perp = 0.0;
         }
     return 30;
 }

@@ -43,12 +43,11 @@ inline bool Same_Wind_Set(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b)
     return a.edited == b.edited && a.wind_zone == b.wind_zone && a.terrain == b.terrain &&
            a.qb_from_zone == b.qb_from_zone && a.factor_from_altitude == b.factor_from_altitude &&
            a.qref_from_qb == b.qref_from_qb && a.surface == b.surface && a.chosen_zone == b.chosen_zone &&
-           a.q_b == b.q_b && a.altitude == b.altitude && a.altitude_factor == b.altitude_factor &&
-           a.q_ref == b.q_ref && a.reserved_1 == b.reserved_1 && a.reserved_2 == b.reserved_2 &&
-           a.building_height == b.building_height && a.building_width == b.building_width &&
-           a.building_depth == b.building_depth && a.area_bottom == b.area_bottom &&
-           a.area_height == b.area_height && a.area_offset == b.area_offset && a.area_length == b.area_length &&
-           a.base_height == b.base_height;
+           a.q_b == b.q_b && a.altitude == b.altitude && a.altitude_factor == b.altitude_factor && a.q_ref == b.q_ref &&
+           a.reserved_1 == b.reserved_1 && a.reserved_2 == b.reserved_2 && a.building_height == b.building_height &&
+           a.building_width == b.building_width && a.building_depth == b.building_depth &&
+           a.area_bottom == b.area_bottom && a.area_height == b.area_height && a.area_offset == b.area_offset &&
+           a.area_length == b.area_length && a.base_height == b.base_height;
 }
 #endif
 
@@ -63,19 +62,22 @@ inline bool Same_Wind_Set(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b)
 // the name of the first field that differs.
 inline std::string Wall_Input_Difference(const Wall_Model &a, const Wall_Model &b)
 {
-#define WALL_SAME(field)                 \
-    do {                                 \
-        if (!(a.field == b.field))       \
-            return #field;               \
+#define WALL_SAME(field)                                                                                               \
+    do {                                                                                                               \
+        if (!(a.field == b.field))                                                                                     \
+            return #field;                                                                                             \
     } while (0)
     WALL_SAME(norm_choice);
     for (int i = 0; i < 3; ++i) {
         WALL_SAME(storey_height[i]);
         WALL_SAME(span[i]);
-        for (int j = 0; j < 3; ++j) WALL_SAME(wall_thickness[i][j]);
-        for (int j = 0; j < 2; ++j) WALL_SAME(bearing_depth[i][j]);
+        for (int j = 0; j < 3; ++j)
+            WALL_SAME(wall_thickness[i][j]);
+        for (int j = 0; j < 2; ++j)
+            WALL_SAME(bearing_depth[i][j]);
     }
-    for (int i = 0; i < 4; ++i) WALL_SAME(slab_thickness[i]);
+    for (int i = 0; i < 4; ++i)
+        WALL_SAME(slab_thickness[i]);
     WALL_SAME(wall_length);
     WALL_SAME(slab_e_modulus);
     WALL_SAME(slab_material);
@@ -127,8 +129,7 @@ inline std::string Wall_Input_Difference(const Wall_Model &a, const Wall_Model &
         for (int i = 0; i < t.count && i < WALL_LOAD_ROWS; ++i) {
             const Load_Row &x = t.a[i], &y = t.b[i];
             if (std::strcmp(x.name, y.name) != 0 || x.kind != y.kind || x.category != y.category ||
-                x.level != y.level || x.span != y.span || x.q != y.q || x.value != y.value ||
-                x.value_2 != y.value_2)
+                x.level != y.level || x.span != y.span || x.q != y.q || x.value != y.value || x.value_2 != y.value_2)
                 return std::string(t.name) + "[" + std::to_string(i) + "]";
         }
     for (int i = 0; i < a.head_load_count && i < WALL_LOAD_ROWS; ++i) {
@@ -138,10 +139,10 @@ inline std::string Wall_Input_Difference(const Wall_Model &a, const Wall_Model &
             return "head_loads[" + std::to_string(i) + "]";
     }
     const Print_Control_Block &p = a.print_control, &q = b.print_control;
-#define WALL_SAME_PRINT(field)      \
-    do {                            \
-        if (!(p.field == q.field))  \
-            return "print_control." #field; \
+#define WALL_SAME_PRINT(field)                                                                                         \
+    do {                                                                                                               \
+        if (!(p.field == q.field))                                                                                     \
+            return "print_control." #field;                                                                            \
     } while (0)
     WALL_SAME_PRINT(dimensions);
     WALL_SAME_PRINT(material);

@@ -44,7 +44,8 @@ std::map<std::string, std::string> Environment_Now()
     std::map<std::string, std::string> vars;
     for (char **e = environ; e && *e; ++e) {
         const char *eq = std::strchr(*e, '=');
-        if (eq) vars[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+        if (eq)
+            vars[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
     }
     return vars;
 }
@@ -58,8 +59,10 @@ public:
     void OnTestStart(const testing::TestInfo &) override
     {
         for (const auto &[name, value] : Environment_Now())
-            if (!environment_.count(name)) unsetenv(name.c_str());
-        for (const auto &[name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
+            if (!environment_.count(name))
+                unsetenv(name.c_str());
+        for (const auto &[name, value] : environment_)
+            setenv(name.c_str(), value.c_str(), 1);
         std::error_code ignored;
         std::filesystem::current_path(folder_, ignored);
         std::setlocale(LC_ALL, "C");
@@ -93,7 +96,7 @@ std::string Scratch_Dir(const std::string &name)
 {
     static std::atomic<int> counter{0};
     std::filesystem::path dir = std::filesystem::path(WALL_BINARY_DIR) / "scratch" /
-        (name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+                                (name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

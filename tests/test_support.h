@@ -36,8 +36,7 @@ std::string Written_Bytes(void (*write)(FILE *stream, const void *context), cons
 template <typename F>
 std::string Written_Bytes(F write)
 {
-    return Written_Bytes([](FILE *stream, const void *context) { (*static_cast<const F *>(context))(stream); },
-                         &write);
+    return Written_Bytes([](FILE *stream, const void *context) { (*static_cast<const F *>(context))(stream); }, &write);
 }
 
 // The damage marks the listing reader finds in a listing, one "[!]" line
@@ -81,13 +80,13 @@ bool Running_Under_CI();
 
 // In a test: sets the German numeric locale; without one the test fails
 // under CI and is skipped elsewhere.
-#define WALL_USE_GERMAN_LOCALE()                                                                    \
-    do {                                                                                            \
-        if (!test_support::Set_German_Numeric_Locale()) {                                           \
-            if (test_support::Running_Under_CI())                                                   \
-                FAIL() << "no German locale: scripts/install_deps.sh generates de_DE.UTF-8";       \
-            GTEST_SKIP() << "no German locale installed";                                           \
-        }                                                                                           \
+#define WALL_USE_GERMAN_LOCALE()                                                                                       \
+    do {                                                                                                               \
+        if (!test_support::Set_German_Numeric_Locale()) {                                                              \
+            if (test_support::Running_Under_CI())                                                                      \
+                FAIL() << "no German locale: scripts/install_deps.sh generates de_DE.UTF-8";                           \
+            GTEST_SKIP() << "no German locale installed";                                                              \
+        }                                                                                                              \
     } while (0)
 
 namespace test_support {

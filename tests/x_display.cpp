@@ -44,9 +44,12 @@ pid_t Spawn(const std::vector<std::string> &argv, const std::vector<std::string>
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
-    if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (out_fd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+    if (err_fd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::vector<char *> args = Pointers(argv), envp = Pointers(env);
     pid_t pid = -1;
     int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
@@ -76,7 +79,10 @@ uint32_t Big_Endian(const unsigned char *p)
 int Shift_Of(uint32_t mask)
 {
     int s = 0;
-    while (mask && !(mask & 1u)) { mask >>= 1; ++s; }
+    while (mask && !(mask & 1u)) {
+        mask >>= 1;
+        ++s;
+    }
     return s;
 }
 
@@ -91,10 +97,14 @@ std::vector<std::string> Environment(const std::vector<std::string> &drop, const
         std::string entry = *e;
         std::string name = entry.substr(0, entry.find('='));
         bool dropped = false;
-        for (const std::string &d : drop) dropped = dropped || d == name;
-        for (const std::string &a : add) dropped = dropped || a.substr(0, a.find('=')) == name;
-        if (name == "ASAN_OPTIONS") dropped = true;
-        if (!dropped) env.push_back(entry);
+        for (const std::string &d : drop)
+            dropped = dropped || d == name;
+        for (const std::string &a : add)
+            dropped = dropped || a.substr(0, a.find('=')) == name;
+        if (name == "ASAN_OPTIONS")
+            dropped = true;
+        if (!dropped)
+            env.push_back(entry);
     }
     const char *asan = std::getenv("ASAN_OPTIONS");
     env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
@@ -134,8 +144,7 @@ int Wait_Exit(pid_t pid, int timeout_ms)
     }
 }
 
-int Run(const std::vector<std::string> &argv, const std::vector<std::string> &env, std::string *out,
-        int timeout_ms)
+int Run(const std::vector<std::string> &argv, const std::vector<std::string> &env, std::string *out, int timeout_ms)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -149,15 +158,16 @@ int Run(const std::vector<std::string> &argv, const std::vector<std::string> &en
     std::string text;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
-        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        until - std::chrono::steady_clock::now()).count());
+        int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
         if (left <= 0 || !Read_Some(fds[0], left, &text))
             break;
     }
     close(fds[0]);
-    if (out) *out = text;
-    int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    until - std::chrono::steady_clock::now()).count());
+    if (out)
+        *out = text;
+    int left = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
     return Wait_Exit(pid, std::max(left, 100));
 }
 
@@ -204,11 +214,12 @@ bool Server::Start(int width, int height, std::string *why)
     // client leaves (each xdotool run of a test that polls for a window);
     // a program connecting meanwhile is cut off and goes on headless, and
     // what a test set up on the server (a key bound) would be lost.
-    std::vector<std::string> argv = {xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                     "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> argv = {xvfb,  "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
+                                     "tcp", "-noreset"};
     int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_ = Spawn(argv, Environment({}, {}), null_fd, null_fd);
-    if (null_fd >= 0) close(null_fd);
+    if (null_fd >= 0)
+        close(null_fd);
     close(fds[1]);
     if (pid_ < 0) {
         close(fds[0]);
@@ -249,8 +260,8 @@ bool Read_Xwd(const std::string &path, Picture *picture)
     uint32_t header_size = h[0], version = h[1], format = h[2], width = h[4], height = h[5];
     uint32_t byte_order = h[7], bpp = h[11], line = h[12], red = h[14], green = h[15], blue = h[16];
     uint32_t ncolors = h[19];
-    if (version != 7 || format != 2 || (bpp != 32 && bpp != 24) || width == 0 || height == 0 ||
-        width > 8192 || height > 8192 || line < width * (bpp / 8))
+    if (version != 7 || format != 2 || (bpp != 32 && bpp != 24) || width == 0 || height == 0 || width > 8192 ||
+        height > 8192 || line < width * (bpp / 8))
         return false;
     size_t data = static_cast<size_t>(header_size) + static_cast<size_t>(ncolors) * 12;
     if (data > bytes.size() || (bytes.size() - data) / line < height)
@@ -302,15 +313,15 @@ bool Write_Png(const std::string &path, const Picture &picture)
 std::string First_Difference(const Picture &a, const Picture &b)
 {
     if (a.width != b.width || a.height != b.height)
-        return "sizes " + std::to_string(a.width) + "x" + std::to_string(a.height) + " and " +
-               std::to_string(b.width) + "x" + std::to_string(b.height);
+        return "sizes " + std::to_string(a.width) + "x" + std::to_string(a.height) + " and " + std::to_string(b.width) +
+               "x" + std::to_string(b.height);
     for (size_t i = 0; i + 2 < a.rgb.size(); i += 3) {
         if (a.rgb[i] == b.rgb[i] && a.rgb[i + 1] == b.rgb[i + 1] && a.rgb[i + 2] == b.rgb[i + 2])
             continue;
         size_t pixel = i / 3;
         char text[120];
-        std::snprintf(text, sizeof text, "%zu, %zu: %d %d %d / %d %d %d", pixel % a.width, pixel / a.width,
-                      a.rgb[i], a.rgb[i + 1], a.rgb[i + 2], b.rgb[i], b.rgb[i + 1], b.rgb[i + 2]);
+        std::snprintf(text, sizeof text, "%zu, %zu: %d %d %d / %d %d %d", pixel % a.width, pixel / a.width, a.rgb[i],
+                      a.rgb[i + 1], a.rgb[i + 2], b.rgb[i], b.rgb[i + 1], b.rgb[i + 2]);
         return text;
     }
     return "";

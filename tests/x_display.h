@@ -82,13 +82,13 @@ std::string Missing_Tools();
 
 // In a window test: skips with the reason when a tool is missing, fails
 // under CI, where scripts/install_deps.sh installs them.
-#define WALL_NEED_X_TOOLS()                                                                       \
-    do {                                                                                          \
-        std::string missing_ = x_display::Missing_Tools();                                       \
-        if (!missing_.empty()) {                                                                  \
-            if (test_support::Running_Under_CI())                                                 \
-                FAIL() << "window test cannot run: " << missing_                                 \
-                       << " (scripts/install_deps.sh installs what it needs)";                    \
-            GTEST_SKIP() << "window test skipped: " << missing_;                                 \
-        }                                                                                         \
+#define WALL_NEED_X_TOOLS()                                                                                            \
+    do {                                                                                                               \
+        std::string missing_ = x_display::Missing_Tools();                                                             \
+        if (!missing_.empty()) {                                                                                       \
+            if (test_support::Running_Under_CI())                                                                      \
+                FAIL() << "window test cannot run: " << missing_                                                       \
+                       << " (scripts/install_deps.sh installs what it needs)";                                         \
+            GTEST_SKIP() << "window test skipped: " << missing_;                                                       \
+        }                                                                                                              \
     } while (0)

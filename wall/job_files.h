@@ -7,16 +7,16 @@
 #pragma once
 
 struct Job_File_Set {
-  char model_file[20];     // "_%02d.INP": the wall's model file
-  char listing[12];        // "_%02d.RBL": the listing
-  char error_file[12];     // "_%02d.ERR": the error file
-  char results[12];        // "_%02d.ERG": made, not used
-  char position_file[12];  // "_%02d.TXT": the position file's suffix
-  char list_file[12];      // "~%02d.LST": made, not used
-  char temp_file[12];      // "~%02d.TMP": made, not used
-  char input_copy[288];    // "%s~%02d.EIN" (identifier, NN): made, not used
-  char output_copy[288];   // "%s~%02d.AUS" (identifier, NN): made, not used
-  char plot_file[288];     // "%s%04d.SPF" (identifier, PPPP): never opened here
+    char model_file[20];     // "_%02d.INP": the wall's model file
+    char listing[12];        // "_%02d.RBL": the listing
+    char error_file[12];     // "_%02d.ERR": the error file
+    char results[12];        // "_%02d.ERG": made, not used
+    char position_file[12];  // "_%02d.TXT": the position file's suffix
+    char list_file[12];      // "~%02d.LST": made, not used
+    char temp_file[12];      // "~%02d.TMP": made, not used
+    char input_copy[288];    // "%s~%02d.EIN" (identifier, NN): made, not used
+    char output_copy[288];   // "%s~%02d.AUS" (identifier, NN): made, not used
+    char plot_file[288];     // "%s%04d.SPF" (identifier, PPPP): never opened here
 };
 
 // Smallest and largest process number whose "%02d" fits the names' capacity

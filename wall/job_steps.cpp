@@ -7,11 +7,11 @@
 
 #include <cstdio>
 
-int Job_Calc_And_List(Wall_Model *model, int interactive) {
+int Job_Calc_And_List(Wall_Model *model, int interactive)
+{
     const int listed = Calc_And_List_Wall(model, 0, interactive);
     if (listed == LISTING_NONE)
-        std::fputs("wall: no listing written (the listing file could not be opened or written)\n",
-                   stderr);
+        std::fputs("wall: no listing written (the listing file could not be opened or written)\n", stderr);
     else if (listed == LISTING_NO_ERROR_TABLE)
         std::fputs("wall: the calculation stopped and its error file was not there: the listing "
                    "holds neither results nor errors\n",

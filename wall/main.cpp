@@ -3,7 +3,8 @@
 #include "dialog/messages.h"
 #include "wall/startup.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     Install_Message_Memory_Hook();
     Main_State.exit_code = Wall_Program(argc, argv);
     Exit_Program();

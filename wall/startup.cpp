@@ -56,7 +56,8 @@ struct Picture_Store {
 Picture_Store button_pictures[8];
 Picture_Store help_pictures[3];
 
-void Make_Picture(const Art_Picture &art, int cell_w, int cell_h, Picture_Store &store) {
+void Make_Picture(const Art_Picture &art, int cell_w, int cell_h, Picture_Store &store)
+{
     const int width = 10 * cell_w, height = 6 * cell_h, row_bytes = (width + 7) / 8;
     assert(row_bytes * height <= static_cast<int>(sizeof store.bits));
     std::memset(store.bits, 0, sizeof store.bits);
@@ -74,16 +75,11 @@ struct Palette_Row {
     int *variables[2];     // colour variables set to the index
 };
 const Palette_Row PALETTE[] = {
-    {0, 0, 0, 0, {&BLACK_CI, nullptr}},
-    {1, 255, 255, 255, {&WHITE_CI, nullptr}},
-    {2, 129, 129, 129, {&DGREY_CI, &MGREY_CI}},
-    {3, 129, 0, 0, {nullptr, nullptr}},
-    {4, 0, 139, 0, {&GREEN_CI, nullptr}},
-    {5, 129, 129, 0, {nullptr, nullptr}},
-    {7, 0, 0, 129, {&BLUE_CI, nullptr}},
-    {8, 240, 175, 0, {nullptr, nullptr}},
-    {9, 194, 194, 194, {&LGREY_CI, &EDIT_BG_CI}},
-    {10, 255, 0, 0, {&RED_CI, nullptr}},
+    {0, 0, 0, 0, {&BLACK_CI, nullptr}},           {1, 255, 255, 255, {&WHITE_CI, nullptr}},
+    {2, 129, 129, 129, {&DGREY_CI, &MGREY_CI}},   {3, 129, 0, 0, {nullptr, nullptr}},
+    {4, 0, 139, 0, {&GREEN_CI, nullptr}},         {5, 129, 129, 0, {nullptr, nullptr}},
+    {7, 0, 0, 129, {&BLUE_CI, nullptr}},          {8, 240, 175, 0, {nullptr, nullptr}},
+    {9, 194, 194, 194, {&LGREY_CI, &EDIT_BG_CI}}, {10, 255, 0, 0, {&RED_CI, nullptr}},
     {12, 255, 255, 0, {&YELLOW_CI, nullptr}},
 };
 
@@ -95,10 +91,8 @@ struct Colour_Variable_Row {
     int fallback[3];
 };
 const Colour_Variable_Row COLOUR_VARIABLES[] = {
-    {"BUTTON.CI", 14, &BUTTON_CI, {177, 139, 95}},
-    {"MENUE.CI", 13, &MENUE_CI, {148, 116, 79}},
-    {"SHADOW.CI", 11, &MENUE_SHAD_CI, {97, 76, 52}},
-    {"SUNNY.CI", 15, &MENUE_SUN_CI, {229, 175, 113}},
+    {"BUTTON.CI", 14, &BUTTON_CI, {177, 139, 95}},   {"MENUE.CI", 13, &MENUE_CI, {148, 116, 79}},
+    {"SHADOW.CI", 11, &MENUE_SHAD_CI, {97, 76, 52}}, {"SUNNY.CI", 15, &MENUE_SUN_CI, {229, 175, 113}},
     {"DARK.CI", 6, &MENUE_LIN_CI, {46, 36, 24}},
 };
 enum { MENUE = 13, SHADOW = 11, SUNNY = 15, DARK = 6, BUTTON = 14 };
@@ -119,26 +113,28 @@ const Button_Row BUTTONS[8] = {
     {355, 8, "Ende"},
 };
 
-const char *Env(const char *name) {
+const char *Env(const char *name)
+{
     const char *value = std::getenv(name);
     return value;
 }
 
-int Env_Setting(const char *name, int fallback) {
-    return Setting_From_Variable(Env(name), fallback);
-}
+int Env_Setting(const char *name, int fallback) { return Setting_From_Variable(Env(name), fallback); }
 
 // Copies an installation folder; a missing one or one too long for its
 // copy gives 0.
 template <size_t N>
-int Keep_Folder(char (&to)[N], const char *value) {
-    if (value == nullptr || std::strlen(value) >= N) return 0;
+int Keep_Folder(char (&to)[N], const char *value)
+{
+    if (value == nullptr || std::strlen(value) >= N)
+        return 0;
     std::memcpy(to, value, std::strlen(value) + 1);
     return 1;
 }
 
 // Step 14 to 17: colours and settings from the environment.
-void Set_Sheet_Colours() {
+void Set_Sheet_Colours()
+{
     for (const Colour_Variable_Row &row : COLOUR_VARIABLES) {
         *row.colour = row.index;
         int rgb[3];
@@ -178,19 +174,23 @@ void Set_Sheet_Colours() {
 
 // Step 19: help, with the help-mask pictures in the entries the program
 // uses (the second to fifth and the ninth to thirty-eighth).
-void Set_Up_Help() {
+void Set_Up_Help()
+{
     Init_Helpview(Main_State.private_data, "KTR_000.HLP");
-    for (int i = 0; i < 3; ++i) Make_Picture(HELP_ART[i], 2, 2, help_pictures[i]);
+    for (int i = 0; i < 3; ++i)
+        Make_Picture(HELP_ART[i], 2, 2, help_pictures[i]);
     int n = 0;
     for (int entry = 1; entry < 38; ++entry) {
-        if (entry >= 5 && entry <= 7) continue;
+        if (entry >= 5 && entry <= 7)
+            continue;
         HELP_MASK_PICTURE[entry] = &help_pictures[n++ % 3].picture;
     }
     assert(n == 34);
 }
 
 // Step 22: the button bar.
-void Build_Button_Bar() {
+void Build_Button_Bar()
+{
     pxDrawTransparentDIB("mainbuts.bmp", 7, 3, 425, 43, 201, -1, 192, 192, 192);
     for (int i = 0; i < 8; ++i) {
         Make_Picture(BUTTON_ART[i], 4, 5, button_pictures[i]);
@@ -207,52 +207,62 @@ void Build_Button_Bar() {
 }
 
 // A file of the private data folder: folder + name, NULL when too long.
-const char *Private_File(const char *name, char (&buffer)[300]) {
+const char *Private_File(const char *name, char (&buffer)[300])
+{
     int n = Format_Snprintf(buffer, sizeof buffer, "%s%s", Main_State.private_data, name);
     return n >= 0 && static_cast<size_t>(n) < sizeof buffer ? buffer : nullptr;
 }
 
 }  // namespace
 
-int Read_Decimal_Argument(const char *text, long min, long max, int *value) {
+int Read_Decimal_Argument(const char *text, long min, long max, int *value)
+{
     assert(min >= INT_MIN && max <= INT_MAX && min <= max);
-    if (text == nullptr) return 1;
+    if (text == nullptr)
+        return 1;
     errno = 0;
     char *end = nullptr;
     long n = std::strtol(text, &end, 10);
-    if (end == text || errno == ERANGE || n < min || n > max) return 1;
+    if (end == text || errno == ERANGE || n < min || n > max)
+        return 1;
     *value = static_cast<int>(n);
     return 0;
 }
 
-int Is_Valid_Identifier(const char *text) {
-    if (text == nullptr || std::strlen(text) > JOB_IDENTIFIER_MAX) return 0;
-    if (std::strpbrk(text, "/\\:") != nullptr || std::strstr(text, "..") != nullptr) return 0;
+int Is_Valid_Identifier(const char *text)
+{
+    if (text == nullptr || std::strlen(text) > JOB_IDENTIFIER_MAX)
+        return 0;
+    if (std::strpbrk(text, "/\\:") != nullptr || std::strstr(text, "..") != nullptr)
+        return 0;
     return 1;
 }
 
-int Is_Refresh_Run(int argc, const char *const *argv) {
-    if (argc != 6 || argv[5] == nullptr) return 0;
+int Is_Refresh_Run(int argc, const char *const *argv)
+{
+    if (argc != 6 || argv[5] == nullptr)
+        return 0;
     const char *word = argv[5];
-    while (*word == ' ' || *word == '\t' || *word == '\n' || *word == '\r' || *word == '\v' ||
-           *word == '\f')
+    while (*word == ' ' || *word == '\t' || *word == '\n' || *word == '\r' || *word == '\v' || *word == '\f')
         ++word;
     const size_t n = std::strlen("-refresh");
-    if (std::strncmp(word, "-refresh", n) != 0) return 0;
+    if (std::strncmp(word, "-refresh", n) != 0)
+        return 0;
     char after = word[n];
-    return after == '\0' || after == ' ' || after == '\t' || after == '\n' || after == '\r' ||
-           after == '\v' || after == '\f';
+    return after == '\0' || after == ' ' || after == '\t' || after == '\n' || after == '\r' || after == '\v' ||
+           after == '\f';
 }
 
-int Read_Start_Arguments(int argc, const char *const *argv, FILE *out) {
+int Read_Start_Arguments(int argc, const char *const *argv, FILE *out)
+{
     if (argc < 5) {
         Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
-                     argc > 0 && argv[0] ? argv[0] : "wall");
+                       argc > 0 && argv[0] ? argv[0] : "wall");
         return 1;
     }
     if (!Is_Valid_Identifier(argv[1])) {
         Format_Fprintf(out, "Bauteilkennung nicht lesbar (max. %d Zeichen, ohne Pfad)\n",
-                     static_cast<int>(JOB_IDENTIFIER_MAX));
+                       static_cast<int>(JOB_IDENTIFIER_MAX));
         return 1;
     }
     std::memcpy(Main_State.identifier, argv[1], std::strlen(argv[1]) + 1);
@@ -275,10 +285,10 @@ int Read_Start_Arguments(int argc, const char *const *argv, FILE *out) {
     return 0;
 }
 
-int Check_Installation() {
-    if (Keep_Folder(Main_State.private_data, CurOb_Privat_Datapath()) &&
-        Keep_Folder(Main_State.data, Env("DATA")) && Keep_Folder(Main_State.exec, Env("EXEC")) &&
-        Keep_Folder(Main_State.temp, Env("TEMP")))
+int Check_Installation()
+{
+    if (Keep_Folder(Main_State.private_data, CurOb_Privat_Datapath()) && Keep_Folder(Main_State.data, Env("DATA")) &&
+        Keep_Folder(Main_State.exec, Env("EXEC")) && Keep_Folder(Main_State.temp, Env("TEMP")))
         return 0;
     Init_Message();
     Fill_Message("ABBRUCH");
@@ -288,7 +298,8 @@ int Check_Installation() {
     return 1;
 }
 
-int Colour_From_Variable(const char *text, const int fallback[3], int rgb[3]) {
+int Colour_From_Variable(const char *text, const int fallback[3], int rgb[3])
+{
     int r, g, b;
     if (text != nullptr && std::sscanf(text, "%d%d%d", &r, &g, &b) == 3) {
         rgb[0] = r, rgb[1] = g, rgb[2] = b;
@@ -298,21 +309,26 @@ int Colour_From_Variable(const char *text, const int fallback[3], int rgb[3]) {
     return 0;
 }
 
-int Setting_From_Variable(const char *text, int fallback) {
+int Setting_From_Variable(const char *text, int fallback)
+{
     int value;
-    if (text != nullptr && std::sscanf(text, "%d", &value) == 1) return value;
+    if (text != nullptr && std::sscanf(text, "%d", &value) == 1)
+        return value;
     return fallback;
 }
 
-void Define_Main_Sheet() {
+void Define_Main_Sheet()
+{
     pxBgc(MENUE_CI);
     pxCls();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
     Build_Button_Bar();
 }
 
-int Set_Up_Screen() {
-    if (Init_Grafik_Mode() != 0) return 1;
+int Set_Up_Screen()
+{
+    if (Init_Grafik_Mode() != 0)
+        return 1;
     Main_State.graphics_open = 1;
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
@@ -321,7 +337,8 @@ int Set_Up_Screen() {
     for (const Palette_Row &row : PALETTE) {
         pxSCR(row.index, row.r, row.g, row.b);
         for (int *variable : row.variables)
-            if (variable) *variable = row.index;
+            if (variable)
+                *variable = row.index;
     }
     Set_Sheet_Colours();
     Init_Finish_Dialog();
@@ -334,31 +351,38 @@ int Set_Up_Screen() {
 
     Define_Main_Sheet();
     char path[300];
-    if (Private_File("\\LIMES.hlp", path)) Append_Helpfile(path);
+    if (Private_File("\\LIMES.hlp", path))
+        Append_Helpfile(path);
     return 0;
 }
 
-int Wall_Program(int argc, const char *const *argv) {
-    if (Read_Start_Arguments(argc, argv, stdout)) return 0;
+int Wall_Program(int argc, const char *const *argv)
+{
+    if (Read_Start_Arguments(argc, argv, stdout))
+        return 0;
     Set_Batch_Run(Main_State.batch);
     Init_GUI_Session();
     Read_Component_Position(Main_State.identifier, Get_Job_File_Set().position_file);
     Install_Signal_Handler(Exit_Program);
-    if (Check_Installation()) return 0;
+    if (Check_Installation())
+        return 0;
 
     if (Main_State.batch) {
-        if (Main_State.nachweistyp == 1) return Run_Wall_Job();
+        if (Main_State.nachweistyp == 1)
+            return Run_Wall_Job();
         Format_Fprintf(stderr,
-                     "wall: a -refresh run recalculates only with Nachweistyp 1 (given: %d): "
-                     "nothing done\n",
-                     Main_State.nachweistyp);
+                       "wall: a -refresh run recalculates only with Nachweistyp 1 (given: %d): "
+                       "nothing done\n",
+                       Main_State.nachweistyp);
         return 0;
     }
 
-    if (Set_Up_Screen()) return 0;
+    if (Set_Up_Screen())
+        return 0;
     if (Main_State.nachweistyp == 2) {
         char path[300];
-        if (Private_File("\\KTR_101.hlp", path)) Append_Helpfile(path);
+        if (Private_File("\\KTR_101.hlp", path))
+            Append_Helpfile(path);
         Main_State.exit_code = Run_Wall_Job();
     } else {
         Main_State.exit_code = 0;
@@ -366,7 +390,8 @@ int Wall_Program(int argc, const char *const *argv) {
     return Main_State.exit_code;
 }
 
-void Exit_Program() {
+void Exit_Program()
+{
     if (Main_State.graphics_open) {
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
@@ -375,7 +400,8 @@ void Exit_Program() {
     std::exit(Main_State.exit_code);
 }
 
-void Close_Request_Handler() {
+void Close_Request_Handler()
+{
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (Answer_is_Yes(1)) {
@@ -384,16 +410,20 @@ void Close_Request_Handler() {
     }
 }
 
-void Wipe_Screen_Grid(int colour) {
+void Wipe_Screen_Grid(int colour)
+{
     pxFgc(colour);
     for (int i = 0; i < 15; ++i) {
-        for (int y = i; y < NPIXEL_Y; y += 15) pxLine(0, y, NPIXEL_X - 1, y);
-        for (int x = i; x < NPIXEL_X; x += 15) pxLine(x, 0, x, NPIXEL_Y - 1);
+        for (int y = i; y < NPIXEL_Y; y += 15)
+            pxLine(0, y, NPIXEL_X - 1, y);
+        for (int x = i; x < NPIXEL_X; x += 15)
+            pxLine(x, 0, x, NPIXEL_Y - 1);
         pxFlsh();
     }
 }
 
-void Wipe_Screen_Diagonal() {
+void Wipe_Screen_Diagonal()
+{
     pxFgc(DGREY_CI);
     const int steps = NPIXEL_X / 10;
     for (int s = 0; s < steps; ++s) {

@@ -13,26 +13,34 @@
 
 namespace {
 
-int Usage() {
+int Usage()
+{
     std::fputs("usage: wall-listing FILE --text | --pdf OUT [--pictures FOLDER]\n", stderr);
     return 2;
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (argc < 3) return Usage();
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return Usage();
     const char *file = argv[1];
     bool text = false;
     const char *pdf = nullptr;
     std::string pictures = Listing_Picture_Folder();
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--text") == 0) text = true;
-        else if (std::strcmp(argv[i], "--pdf") == 0 && i + 1 < argc) pdf = argv[++i];
-        else if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc) pictures = argv[++i];
-        else return Usage();
+        if (std::strcmp(argv[i], "--text") == 0)
+            text = true;
+        else if (std::strcmp(argv[i], "--pdf") == 0 && i + 1 < argc)
+            pdf = argv[++i];
+        else if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc)
+            pictures = argv[++i];
+        else
+            return Usage();
     }
-    if (text == (pdf != nullptr)) return Usage();
+    if (text == (pdf != nullptr))
+        return Usage();
     std::vector<unsigned char> bytes;
     if (!Read_Listing_File(file, bytes)) {
         std::fprintf(stderr, "wall-listing: %s cannot be read\n", file);
@@ -50,6 +58,7 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
-    if (marks > 0) std::fprintf(stderr, "wall-listing: %d damaged places of %s marked\n", marks, file);
+    if (marks > 0)
+        std::fprintf(stderr, "wall-listing: %d damaged places of %s marked\n", marks, file);
     return 0;
 }

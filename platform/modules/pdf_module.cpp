@@ -7,7 +7,7 @@
 
 extern "C" __attribute__((visibility("default"))) const Listing_Pdf_Module_Table *Wall_Pdf_Module_Table_2()
 {
-    static const Listing_Pdf_Module_Table table = {Render_Listing_Pdf_Layout, Lay_Out_Listing_Pages,
-                                                   Listing_Page_Count, Draw_Listing_Page, Release_Listing_Pages};
+    static const Listing_Pdf_Module_Table table = {Render_Listing_Pdf_Layout, Lay_Out_Listing_Pages, Listing_Page_Count,
+                                                   Draw_Listing_Page, Release_Listing_Pages};
     return &table;
 }

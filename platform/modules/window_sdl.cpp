@@ -56,20 +56,33 @@ struct Key_Row {
     int plain, shift, ctrl;
 };
 const Key_Row KEY_TABLE[] = {
-    {SDLK_RETURN, 13, 13, 13},      {SDLK_KP_ENTER, 13, 13, 13},
-    {SDLK_ESCAPE, 27, 27, 27},      {SDLK_TAB, 9, 256 + 15, 9},
+    {SDLK_RETURN, 13, 13, 13},
+    {SDLK_KP_ENTER, 13, 13, 13},
+    {SDLK_ESCAPE, 27, 27, 27},
+    {SDLK_TAB, 9, 256 + 15, 9},
     {SDLK_BACKSPACE, 8, 8, 127},
-    {SDLK_F1, 256 + 59, 256 + 84, 256 + 94},   {SDLK_F2, 256 + 60, 256 + 85, 256 + 95},
-    {SDLK_F3, 256 + 61, 256 + 86, 256 + 96},   {SDLK_F4, 256 + 62, 256 + 87, 256 + 97},
-    {SDLK_F5, 256 + 63, 256 + 88, 256 + 98},   {SDLK_F6, 256 + 64, 256 + 89, 256 + 99},
-    {SDLK_F7, 256 + 65, 256 + 90, 256 + 100},  {SDLK_F8, 256 + 66, 256 + 91, 256 + 101},
-    {SDLK_F9, 256 + 67, 256 + 92, 256 + 102},  {SDLK_F10, 256 + 68, 256 + 93, 256 + 103},
-    {SDLK_F11, 256 + 133, 256 + 135, 256 + 137}, {SDLK_F12, 256 + 134, 256 + 136, 256 + 138},
-    {SDLK_HOME, 256 + 71, 256 + 71, 256 + 119},  {SDLK_UP, 256 + 72, 256 + 72, 256 + 141},
-    {SDLK_PAGEUP, 256 + 73, 256 + 73, 256 + 132}, {SDLK_LEFT, 256 + 75, 256 + 75, 256 + 115},
-    {SDLK_RIGHT, 256 + 77, 256 + 77, 256 + 116}, {SDLK_END, 256 + 79, 256 + 79, 256 + 117},
-    {SDLK_DOWN, 256 + 80, 256 + 80, 256 + 145},  {SDLK_PAGEDOWN, 256 + 81, 256 + 81, 256 + 118},
-    {SDLK_INSERT, 256 + 82, 256 + 82, 256 + 146}, {SDLK_DELETE, 256 + 83, 256 + 83, 256 + 147},
+    {SDLK_F1, 256 + 59, 256 + 84, 256 + 94},
+    {SDLK_F2, 256 + 60, 256 + 85, 256 + 95},
+    {SDLK_F3, 256 + 61, 256 + 86, 256 + 96},
+    {SDLK_F4, 256 + 62, 256 + 87, 256 + 97},
+    {SDLK_F5, 256 + 63, 256 + 88, 256 + 98},
+    {SDLK_F6, 256 + 64, 256 + 89, 256 + 99},
+    {SDLK_F7, 256 + 65, 256 + 90, 256 + 100},
+    {SDLK_F8, 256 + 66, 256 + 91, 256 + 101},
+    {SDLK_F9, 256 + 67, 256 + 92, 256 + 102},
+    {SDLK_F10, 256 + 68, 256 + 93, 256 + 103},
+    {SDLK_F11, 256 + 133, 256 + 135, 256 + 137},
+    {SDLK_F12, 256 + 134, 256 + 136, 256 + 138},
+    {SDLK_HOME, 256 + 71, 256 + 71, 256 + 119},
+    {SDLK_UP, 256 + 72, 256 + 72, 256 + 141},
+    {SDLK_PAGEUP, 256 + 73, 256 + 73, 256 + 132},
+    {SDLK_LEFT, 256 + 75, 256 + 75, 256 + 115},
+    {SDLK_RIGHT, 256 + 77, 256 + 77, 256 + 116},
+    {SDLK_END, 256 + 79, 256 + 79, 256 + 117},
+    {SDLK_DOWN, 256 + 80, 256 + 80, 256 + 145},
+    {SDLK_PAGEDOWN, 256 + 81, 256 + 81, 256 + 118},
+    {SDLK_INSERT, 256 + 82, 256 + 82, 256 + 146},
+    {SDLK_DELETE, 256 + 83, 256 + 83, 256 + 147},
 };
 
 // The layer's code of a key press that types no character; 0 for none
@@ -93,12 +106,17 @@ struct Cp437_From_Unicode {
     Cp437_From_Unicode()
     {
         for (int b = 128; b < 256; ++b) {
-            const unsigned char *s = reinterpret_cast<const unsigned char *>(host->cp437_utf8(static_cast<unsigned char>(b)));
+            const unsigned char *s =
+                reinterpret_cast<const unsigned char *>(host->cp437_utf8(static_cast<unsigned char>(b)));
             unsigned cp = 0;
-            if (s[0] >= 0xF0) cp = ((s[0] & 7u) << 18) | ((s[1] & 63u) << 12) | ((s[2] & 63u) << 6) | (s[3] & 63u);
-            else if (s[0] >= 0xE0) cp = ((s[0] & 15u) << 12) | ((s[1] & 63u) << 6) | (s[2] & 63u);
-            else if (s[0] >= 0xC0) cp = ((s[0] & 31u) << 6) | (s[1] & 63u);
-            else cp = s[0];
+            if (s[0] >= 0xF0)
+                cp = ((s[0] & 7u) << 18) | ((s[1] & 63u) << 12) | ((s[2] & 63u) << 6) | (s[3] & 63u);
+            else if (s[0] >= 0xE0)
+                cp = ((s[0] & 15u) << 12) | ((s[1] & 63u) << 6) | (s[2] & 63u);
+            else if (s[0] >= 0xC0)
+                cp = ((s[0] & 31u) << 6) | (s[1] & 63u);
+            else
+                cp = s[0];
             table.emplace_back(cp, static_cast<unsigned char>(b));
         }
         std::sort(table.begin(), table.end());
@@ -121,11 +139,17 @@ std::vector<unsigned> Code_Points(const char *text)
     while (*s) {
         int extra = *s >= 0xF0 ? 3 : *s >= 0xE0 ? 2 : *s >= 0xC0 ? 1 : 0;
         unsigned cp = extra == 3 ? *s & 7u : extra == 2 ? *s & 15u : extra == 1 ? *s & 31u : *s;
-        if (*s >= 0x80 && extra == 0) { ++s; continue; }  // a stray continuation byte
+        if (*s >= 0x80 && extra == 0) {
+            ++s;
+            continue;
+        }  // a stray continuation byte
         ++s;
         bool whole = true;
         for (int i = 0; i < extra; ++i, ++s) {
-            if ((*s & 0xC0) != 0x80) { whole = false; break; }
+            if ((*s & 0xC0) != 0x80) {
+                whole = false;
+                break;
+            }
             cp = (cp << 6) | (*s & 63u);
         }
         if (whole)
@@ -197,9 +221,12 @@ struct Window_Backend final : Window_Module_Backend {
 
     void Close() override
     {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        if (texture)
+            SDL_DestroyTexture(texture);
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
         texture = nullptr;
         renderer = nullptr;
         window = nullptr;
@@ -216,10 +243,7 @@ struct Window_Backend final : Window_Module_Backend {
         return out;
     }
 
-    void Set_Title(const char *title) override
-    {
-        SDL_SetWindowTitle(window, Utf8_Title(title).c_str());
-    }
+    void Set_Title(const char *title) override { SDL_SetWindowTitle(window, Utf8_Title(title).c_str()); }
 
     // Shows the last presented picture again (after an expose or a resize).
     void Render()
@@ -283,9 +307,8 @@ struct Window_Backend final : Window_Module_Backend {
         const Screen &screen = host->screen();
         const Rgb *palette = host->palette();
         bool same = presented && shown.pixels == screen.pixels &&
-                    std::equal(shown_palette.begin(), shown_palette.end(), palette, [](const Rgb &a, const Rgb &b) {
-                        return a.r == b.r && a.g == b.g && a.b == b.b;
-                    });
+                    std::equal(shown_palette.begin(), shown_palette.end(), palette,
+                               [](const Rgb &a, const Rgb &b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
         if (!same)
             Show(screen, palette);
     }
@@ -330,9 +353,7 @@ struct Window_Backend final : Window_Module_Backend {
     void Convert(const SDL_Event &ev)
     {
         switch (ev.type) {
-        case SDL_MOUSEMOTION:
-            Mouse(EVENT_MOUSE_MOVE, ev.motion.x, ev.motion.y, 0);
-            break;
+        case SDL_MOUSEMOTION: Mouse(EVENT_MOUSE_MOVE, ev.motion.x, ev.motion.y, 0); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int button = ev.button.button == SDL_BUTTON_LEFT ? 1 : ev.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
@@ -368,14 +389,12 @@ struct Window_Backend final : Window_Module_Backend {
                 Script_Event e;
                 e.kind = EVENT_CLOSE;
                 Push(e);
-            } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                       ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                        ev.window.event == SDL_WINDOWEVENT_RESTORED) {
                 Render();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -461,8 +480,10 @@ struct Window_Backend final : Window_Module_Backend {
     {
         if (!presented)
             return false;
-        if (screen) *screen = shown;
-        if (palette) *palette = shown_palette;
+        if (screen)
+            *screen = shown;
+        if (palette)
+            *palette = shown_palette;
         return true;
     }
 };

@@ -242,8 +242,8 @@ TEST_F(Checks, TheOverviewRows)
         EXPECT_EQ(at(168, 42), "1: Eigengewicht (ständige Lasten)");
         EXPECT_EQ(at(168, 127), "keine Zuordnung (wird bei den Nachweisen nicht berücksichtigt)");
         EXPECT_EQ(at(113, 22), "Gruppe");
-        const char *labels[] = {"(DIN 1055-100)", "(Eurocode)", "(DIN 18800)", "(DIN 1045 '88)", "(DIN 1052 '88)",
-                                "(none)"};
+        const char *labels[] = {"(DIN 1055-100)", "(Eurocode)",     "(DIN 18800)",
+                                "(DIN 1045 '88)", "(DIN 1052 '88)", "(none)"};
         EXPECT_EQ(at(135 + 343, 22), labels[norm]);
     }
 }

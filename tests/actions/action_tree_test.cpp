@@ -29,10 +29,7 @@ protected:
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
     }
-    void TearDown() override
-    {
-        Structure_Test::TearDown();
-    }
+    void TearDown() override { Structure_Test::TearDown(); }
     static std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;
@@ -56,7 +53,10 @@ protected:
         ASSERT_NE(Action_Tree_View, nullptr);
         TreeView_Geometry g{};
         g.flags = 0x4AC60 | 0x8000;
-        g.x1 = LEFT + 11; g.y1 = TOP + 71; g.x2 = LEFT + 324; g.y2 = BOTTOM - 10;
+        g.x1 = LEFT + 11;
+        g.y1 = TOP + 71;
+        g.x2 = LEFT + 324;
+        g.y2 = BOTTOM - 10;
         g.cx = g.px = (g.x1 + g.x2) / 2;
         g.cy = g.py = (g.y1 + g.y2) / 2;
         g.code = TREE_CODE;
@@ -105,11 +105,11 @@ TEST_F(Tree, ItemsFollowTheListsWithTheirPictures)
     Build_Action_Tree(0);
     // Folders (sub-folders before their load cases) come before the
     // action's load cases outside folders; then the two groups.
-    EXPECT_EQ(Rows(), (std::vector<std::string>{
-                          "3 Gesamte Belastung", "0 1: Eigengewicht", "1 1: Ausbau", "0 2: Verkehr", "5 Spuren",
-                          "5 Spur 1", "1 5: Spur rechts", "1 4: Spur links", "5 Abschnitte", "1 2: Feld 1",
-                          "9 3: Feld 2", "7 Imperfektionen", "2 1: Schiefstellung", "8 Lastfälle ohne Nachweis",
-                          "4 6: Montage"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"3 Gesamte Belastung", "0 1: Eigengewicht", "1 1: Ausbau", "0 2: Verkehr",
+                                        "5 Spuren", "5 Spur 1", "1 5: Spur rechts", "1 4: Spur links", "5 Abschnitte",
+                                        "1 2: Feld 1", "9 3: Feld 2", "7 Imperfektionen", "2 1: Schiefstellung",
+                                        "8 Lastfälle ohne Nachweis", "4 6: Montage"}));
     EXPECT_EQ(static_cast<TreeView_Item *>(s.a2->tree_item)->flags, TREE_ITEM_OPEN | 0x8000);
     EXPECT_EQ(static_cast<TreeView_Item *>(s.l2->tree_item)->flags, 0x8010);
     EXPECT_EQ(static_cast<TreeView_Item *>(s.i1->tree_item)->object, s.i1);
@@ -132,8 +132,8 @@ TEST_F(Tree, TheGroupsComeWithTheirFirstMember)
     Add_Load_Case(3, "ohne", nullptr, 1, 1, nullptr);
     Remove_Tree_Items(0);
     Build_Action_Tree(0);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"3 Gesamte Belastung", "0 1: G", "8 Lastfälle ohne Nachweis",
-                                                "4 3: ohne"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"3 Gesamte Belastung", "0 1: G", "8 Lastfälle ohne Nachweis", "4 3: ohne"}));
 }
 
 TEST_F(Tree, TheObjectOfTheRememberedKeyIsShownAgain)

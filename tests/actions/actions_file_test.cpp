@@ -199,10 +199,9 @@ size_t List_End(const std::string &text, int n)
     return at;
 }
 
-const char TWO_FOLDERS[] =
-    "\nEINWIRK-2003 7\n 1 1 1 1 0 0 2 0\n 1 1 2 1 1 2 0 0 «A»\n -1\n"
-    " 1 0 0 0 %d 0 0 «F1»\n 0 0 0 0 %d 0 0 «F2»\n -1\n"
-    " 1 1 1 1 %d %d «L»\n -1\n -1\n -1\n -1\n";
+const char TWO_FOLDERS[] = "\nEINWIRK-2003 7\n 1 1 1 1 0 0 2 0\n 1 1 2 1 1 2 0 0 «A»\n -1\n"
+                           " 1 0 0 0 %d 0 0 «F1»\n 0 0 0 0 %d 0 0 «F2»\n -1\n"
+                           " 1 1 1 1 %d %d «L»\n -1\n -1\n -1\n -1\n";
 
 std::string Two_Folders(int parent1, int parent2, int action = 0, int folder = 2)
 {
@@ -287,8 +286,7 @@ TEST_F(Structure_Test, DamagedBlocksKeepWhatWasReadBefore)
              EXPECT_EQ(Load_Cases.first->folder, nullptr);  // ordinal 3 of two
              Expect_Counts(1, 2, 1, 0);
          }},
-        {"a negative annotation position",
-         [](const std::string &t) { return Replaced(t, " 3 1 TXB", " 3 -1 TXB"); },
+        {"a negative annotation position", [](const std::string &t) { return Replaced(t, " 3 1 TXB", " 3 -1 TXB"); },
          [] {
              EXPECT_STREQ(Actions.first->annotation, "ständig vorhanden");
              EXPECT_EQ(Load_Cases.last->annotation, nullptr);
@@ -379,8 +377,8 @@ TEST_F(Structure_Test, ArgsBlockReadsAndWritesBack)
     Action_Manager_Args *args = actions::Read_Manager_Args(f);
     std::fclose(f);
     ASSERT_NE(args, nullptr);
-    EXPECT_EQ(args->flags, ARGS_FIXED_IMPERFECTIONS | ARGS_DISPLAY_NORM_LIST | ARGS_GROUP_MODE_LIST |
-                               ARGS_FOLDER_KIND_LIST);
+    EXPECT_EQ(args->flags,
+              ARGS_FIXED_IMPERFECTIONS | ARGS_DISPLAY_NORM_LIST | ARGS_GROUP_MODE_LIST | ARGS_FOLDER_KIND_LIST);
     EXPECT_EQ(args->current_load_case_key, 2);
     EXPECT_EQ(args->protected_load_case_key, 5);
     ASSERT_EQ(args->display_norm_count, 2);
@@ -448,9 +446,8 @@ TEST_F(Structure_Test, StateBlockReadsAndWritesBack)
     std::string flags;
     for (int i = 0; i < 30; ++i)
         flags += i == 25 ? "7\n" : "1\n";
-    const std::string longer =
-        Replaced(Replaced(text, "XHOST_LOADS", std::string(60, 'k')), "1 10\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n",
-                 "1 30\n" + flags);
+    const std::string longer = Replaced(Replaced(text, "XHOST_LOADS", std::string(60, 'k')),
+                                        "1 10\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n", "1 30\n" + flags);
     f = Open_Text(longer);
     EXPECT_EQ(Read_Manager_State(f, &s), 1);
     std::fclose(f);

@@ -29,7 +29,8 @@ using namespace actions_test;
 std::string Trimmed(const char *text)
 {
     std::string s = text;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
     return s;
 }
 
@@ -49,20 +50,24 @@ std::string Dump()
     }
     std::map<const Load_Case_Folder_Record *, int> position;
     int n = 0;
-    for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next) position[f] = ++n;
+    for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next)
+        position[f] = ++n;
     for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next) {
         EXPECT_EQ(f->kind, FOLDER_BRIDGE) << f->name;
         s += "F" + std::to_string(position[f]) + " " + Trimmed(f->name) + " b" + std::to_string(f->bridge_type) + " a" +
              std::to_string(f->action ? f->action->number : 0);
-        if (f->parent) s += " p" + std::to_string(position[f->parent]);
+        if (f->parent)
+            s += " p" + std::to_string(position[f->parent]);
         s += "\n";
     }
     for (Load_Case_Record *c = Load_Cases.first; c; c = c->next) {
         EXPECT_EQ(c->host_key, c->number) << c->name;
         EXPECT_EQ(c->letter_group, 1) << c->name;
         s += "L" + std::to_string(c->number) + " " + Trimmed(c->name) + " a" +
-             std::to_string(c->action ? c->action->number : 0) + " f" + std::to_string(c->folder ? position[c->folder] : 0);
-        if (c->group_mode == GROUP_ALTERNATIVE) s += " alt";
+             std::to_string(c->action ? c->action->number : 0) + " f" +
+             std::to_string(c->folder ? position[c->folder] : 0);
+        if (c->group_mode == GROUP_ALTERNATIVE)
+            s += " alt";
         s += "\n";
     }
     return s;
@@ -82,9 +87,10 @@ struct Expected {
     }
     int F(const std::string &name, int type, int parent = 0)
     {
-        folders += "F" + std::to_string(++folder) + " " + name + " b" + std::to_string(type) + " a" +
-                   std::to_string(action);
-        if (parent) folders += " p" + std::to_string(parent);
+        folders +=
+            "F" + std::to_string(++folder) + " " + name + " b" + std::to_string(type) + " a" + std::to_string(action);
+        if (parent)
+            folders += " p" + std::to_string(parent);
         folders += "\n";
         return folder;
     }
@@ -110,7 +116,8 @@ void Default_Blocks(Expected &e, const std::vector<std::string> &g1)
 {
     e.A("ständige Lasten", 1, 1);
     e.F("G1", 0);
-    for (const std::string &name : g1) e.L(name);
+    for (const std::string &name : g1)
+        e.L(name);
     e.F("G2", 1);
     e.L("Eg Kappen");
     e.L("Eg Belag");
@@ -119,7 +126,8 @@ void Default_Blocks(Expected &e, const std::vector<std::string> &g1)
     e.L("Vorsp.m.ntr.Verbund 1");
     e.A("Stützensenkung", 2, 10);
     e.F("wahrsch. Stützensenkung", 6);
-    for (int k = 1; k <= 3; k++) e.L(Num("wahrsch. ús (Achse %d)", k));
+    for (int k = 1; k <= 3; k++)
+        e.L(Num("wahrsch. ús (Achse %d)", k));
     e.A("Temperaturlasten", 2, 9);
     e.F("gleichmäßige Temperatur", 9);
     e.L("Temperatur T+", true);
@@ -151,11 +159,14 @@ void Road_EC_Traffic(Expected &e, int girders, int spans, bool footway, const st
     for (size_t l = 1; l <= tandem.size(); l++) {
         const int lane = e.F(Num("Hauptspur %d", int(l)), 15, alternatives);
         e.F(Num("Flächenüberlasten HS%d", int(l)), 16, lane);
-        for (int f = 1; f <= spans; f++) e.L(Num("Überlast HS%d (Feld %d)", int(l), f));
+        for (int f = 1; f <= spans; f++)
+            e.L(Num("Überlast HS%d (Feld %d)", int(l), f));
         e.F(Num("Tandem-Laststellungen HS%d", int(l)), 17, lane);
-        for (int k = 1; k <= tandem[l - 1]; k++) e.L(Num("HS%d (Tandem %d)", int(l), k));
+        for (int k = 1; k <= tandem[l - 1]; k++)
+            e.L(Num("HS%d (Tandem %d)", int(l), k));
         e.F(Num("LM3-Laststellungen HS%d", int(l)), 20, lane);
-        for (int k = 1; k <= lm3[l - 1]; k++) e.L(Num("HS%d (LM3 %d)", int(l), k));
+        for (int k = 1; k <= lm3[l - 1]; k++)
+            e.L(Num("HS%d (LM3 %d)", int(l), k));
     }
 }
 
@@ -163,14 +174,17 @@ void Road_EC_Traffic(Expected &e, int girders, int spans, bool footway, const st
 // (a count below 0 stands for no folder).
 void Tracks(Expected &e, const std::vector<std::vector<int>> &counts)
 {
-    const char *folders[] = {"UIC71-Laststellungen Gleis %d", "SW/0-Laststellungen Gleis %d", "SW/2-Laststellungen Gleis %d"};
+    const char *folders[] = {"UIC71-Laststellungen Gleis %d", "SW/0-Laststellungen Gleis %d",
+                             "SW/2-Laststellungen Gleis %d"};
     const char *cases[] = {"Gleis %d: UIC71 (%d)", "Gleis %d: SW/0 (%d)", "Gleis %d: SW/2 (%d)"};
     for (size_t t = 1; t <= counts.size(); t++) {
         const int track = e.F(Num("Gleis %d", int(t)), 21);
         for (int m = 0; m < 3; m++) {
-            if (counts[t - 1][m] < 0) continue;
+            if (counts[t - 1][m] < 0)
+                continue;
             e.F(Num(folders[m], int(t)), 22 + m, track);
-            for (int k = 1; k <= counts[t - 1][m]; k++) e.L(Num(cases[m], int(t), k));
+            for (int k = 1; k <= counts[t - 1][m]; k++)
+                e.L(Num(cases[m], int(t), k));
         }
     }
 }
@@ -220,7 +234,8 @@ protected:
         const int sx = x1 + 24 + x + 5, sy = y1 + 53 + y - 4;
         test_support::Push_Click(sx, sy);
         Queue_Push({EVENT_MOUSE_MOVE, sx, sy, 0, ""});
-        for (char ch : value) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
+        for (char ch : value)
+            Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
         Queue_Push({EVENT_KEY, 0, 0, 13, ""});
     }
     // A click on the page's empty top right corner ends the field's editing,
@@ -290,9 +305,11 @@ TEST_F(Bridge_Schemes_Test, RoadBridgeAfterDin1072WithItsDefaults)
     for (int l = 1; l <= 2; l++) {
         const int lane = e.F(Num("Hauptspur %d", l), 15, alternatives);
         e.F(Num("Flächenüberlasten HS%d", l), 16, lane);
-        for (int f = 1; f <= 2; f++) e.L(Num("Überlast HS%d (Feld %d)", l, f));
+        for (int f = 1; f <= 2; f++)
+            e.L(Num("Überlast HS%d (Feld %d)", l, f));
         e.F(Num("SLW-Laststellungen HS%d", l), 17, lane);
-        for (int k = 1; k <= 20; k++) e.L(Num("HS%d (SLW %d)", l, k));
+        for (int k = 1; k <= 20; k++)
+            e.L(Num("HS%d (SLW %d)", l, k));
     }
     EXPECT_EQ(Dump(), e.Text());
     // 5 actions, 14 folders, 59 load cases, 40 of them heavy-vehicle
@@ -368,81 +385,212 @@ TEST_F(Bridge_Schemes_Test, ChangedCountsAsATableOfCases)
     const Case cases[] = {
         // 12 lanes are the 9 rows of the position tables: 19 load cases before
         // the lanes, then 9 x (2 overloads + 20 tandem + 20 LM3) = 378.
-        {"road EC, 12 lanes", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.lanes = 12; }, 5, 8 + 1 + 9 * 4, 19 + 378,
-         {{tandem, 180}, {lm3, 180}}, {{lane, 9}},
+        {"road EC, 12 lanes",
+         ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 12; },
+         5,
+         8 + 1 + 9 * 4,
+         19 + 378,
+         {{tandem, 180}, {lm3, 180}},
+         {{lane, 9}},
          [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, 9.0); }},
         // Girders typed as 1e6 are 99: 99 x 2 spans x 2 sides = 396 area
         // load cases instead of the default 4.
-        {"road EC, 1e6 girders", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.girders = 1e6; }, 5, 17, 103 - 4 + 396,
-         {{area, 396}}, {}, [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.girders, 99.0); }},
+        {"road EC, 1e6 girders",
+         ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.girders = 1e6; },
+         5,
+         17,
+         103 - 4 + 396,
+         {{area, 396}},
+         {},
+         [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.girders, 99.0); }},
         // 1e6 tandem positions in lane 1 are 999.
-        {"road EC, 1e6 tandem positions", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.positions_a[0] = 1e6; }, 5, 17,
-         103 - 20 + 999, {{tandem, 999 + 20}}, {},
+        {"road EC, 1e6 tandem positions",
+         ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.positions_a[0] = 1e6; },
+         5,
+         17,
+         103 - 20 + 999,
+         {{tandem, 999 + 20}},
+         {},
          [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.positions_a[0], 999.0); }},
         // A negative lane count stays as typed and makes no lane; the folder
         // "alternative Spuren" is made empty.
-        {"road EC, -3 lanes", ROAD_EC, [](Bridge_Scheme_Inputs &in) { in.lanes = -3; }, 5, 9, 19, {{101 + 14, 0}},
-         {{lane, 0}, {101 + 14, 1}}, [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, -3.0); }},
+        {"road EC, -3 lanes",
+         ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = -3; },
+         5,
+         9,
+         19,
+         {{101 + 14, 0}},
+         {{lane, 0}, {101 + 14, 1}},
+         [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, -3.0); }},
         // Only unbonded prestress: its count row is hidden, yet 3 load cases.
-        {"road EC, unbonded only", ROAD_EC,
-         [](Bridge_Scheme_Inputs &in) { in.post_tensioned = 0, in.unbonded = 1, in.prestress_count = 3; }, 5, 17, 105,
-         {{101 + 25, 3}, {101 + 5, 0}}, {}, nullptr},
+        {"road EC, unbonded only",
+         ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.post_tensioned = 0, in.unbonded = 1, in.prestress_count = 3; },
+         5,
+         17,
+         105,
+         {{101 + 25, 3}, {101 + 5, 0}},
+         {},
+         nullptr},
         // Earthquake 2, special 1 and a prestress count of 1e9 (99).
-        {"road EC, accidental", ROAD_EC,
-         [](Bridge_Scheme_Inputs &in) { in.earthquake_count = 2, in.special_count = 1, in.prestress_count = 1e9; }, 6,
-         19, 103 + 98 + 3, {{101 + 18, 2}, {101 + 19, 1}, {101 + 5, 99}}, {}, nullptr},
+        {"road EC, accidental",
+         ROAD_EC,
+         [](Bridge_Scheme_Inputs &in) { in.earthquake_count = 2, in.special_count = 1, in.prestress_count = 1e9; },
+         6,
+         19,
+         103 + 98 + 3,
+         {{101 + 18, 2}, {101 + 19, 1}, {101 + 5, 99}},
+         {},
+         nullptr},
         // One track: UIC71 0 (no folder), SW/0 -2 (empty folder), SW/2 5.
-        {"rail EC, one track", RAIL_EC,
+        {"rail EC, one track",
+         RAIL_EC,
          [](Bridge_Scheme_Inputs &in) {
              in.lanes = 1, in.positions_a[0] = 0, in.positions_b[0] = -2, in.positions_c[0] = 5;
          },
-         5, 8 + 1 + 2, 19 + 5, {{sw0, 0}, {sw2, 5}}, {{track, 1}, {uic, 0}, {sw0, 1}, {sw2, 1}}, nullptr},
+         5,
+         8 + 1 + 2,
+         19 + 5,
+         {{sw0, 0}, {sw2, 5}},
+         {{track, 1}, {uic, 0}, {sw0, 1}, {sw2, 1}},
+         nullptr},
         // Girders and spans 0: the area folder stays empty, the footway too.
-        {"rail EC, no girders, no spans", RAIL_EC, [](Bridge_Scheme_Inputs &in) { in.girders = 0, in.spans = 0; }, 5, 16,
-         139 - 8, {{area, 0}, {101 + 13, 0}}, {{area, 1}}, nullptr},
+        {"rail EC, no girders, no spans",
+         RAIL_EC,
+         [](Bridge_Scheme_Inputs &in) { in.girders = 0, in.spans = 0; },
+         5,
+         16,
+         139 - 8,
+         {{area, 0}, {101 + 13, 0}},
+         {{area, 1}},
+         nullptr},
         // Tracks typed as 1e6 are 9, each with its 3 x 20 positions.
-        {"rail EC, 1e6 tracks", RAIL_EC, [](Bridge_Scheme_Inputs &in) { in.lanes = 1e6; }, 5, 8 + 9 * 4, 19 + 540,
-         {{uic, 180}, {sw0, 180}, {sw2, 180}}, {{track, 9}},
+        {"rail EC, 1e6 tracks",
+         RAIL_EC,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 1e6; },
+         5,
+         8 + 9 * 4,
+         19 + 540,
+         {{uic, 180}, {sw0, 180}, {sw2, 180}},
+         {{track, 9}},
          [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, 9.0); }},
         // 1.5 lanes make two (counts round up after DIN 1072): 2 lane folders.
-        {"road DIN 1072, 1.5 lanes", ROAD_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 1.5; }, 5, 14, 59, {{tandem, 40}},
-         {{lane, 2}}, nullptr},
+        {"road DIN 1072, 1.5 lanes",
+         ROAD_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 1.5; },
+         5,
+         14,
+         59,
+         {{tandem, 40}},
+         {{lane, 2}},
+         nullptr},
         // 0 lanes: "alternative Spuren" empty; 0 girders: G1 empty, no area
         // load cases, the area folder stays.
-        {"road DIN 1072, no lanes, no girders", ROAD_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 0, in.girders = 0; },
-         5, 8, 11 - 1, {{101, 0}, {area, 0}}, {{101, 1}, {area, 1}, {lane, 0}}, nullptr},
+        {"road DIN 1072, no lanes, no girders",
+         ROAD_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 0, in.girders = 0; },
+         5,
+         8,
+         11 - 1,
+         {{101, 0}, {area, 0}},
+         {{101, 1}, {area, 1}, {lane, 0}},
+         nullptr},
         // 12 lanes: 9 lane folders of 2 overloads and 20 positions.
-        {"road DIN 1072, 12 lanes", ROAD_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 12; }, 5, 8 + 27, 15 + 9 * 22,
-         {{tandem, 180}}, {{lane, 9}}, [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, 9.0); }},
+        {"road DIN 1072, 12 lanes",
+         ROAD_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 12; },
+         5,
+         8 + 27,
+         15 + 9 * 22,
+         {{tandem, 180}},
+         {{lane, 9}},
+         [](const Bridge_Scheme_Inputs &in) { EXPECT_EQ(in.lanes, 9.0); }},
         // Both prestress switches off: no "Vorspannung"; axes 1e6 are 99.
-        {"road DIN 1072, no prestress, 1e6 axes", ROAD_DIN,
-         [](Bridge_Scheme_Inputs &in) { in.post_tensioned = 0, in.axes = 1e6; }, 4, 13, 59 - 1 - 3 + 99,
-         {{101 + 6, 99}}, {{101 + 5, 0}}, nullptr},
+        {"road DIN 1072, no prestress, 1e6 axes",
+         ROAD_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.post_tensioned = 0, in.axes = 1e6; },
+         4,
+         13,
+         59 - 1 - 3 + 99,
+         {{101 + 6, 99}},
+         {{101 + 5, 0}},
+         nullptr},
         // Three tracks, track 1 without UIC 71: its folder holds SW/0 and
         // SW/2 only; positions 20 each.
-        {"rail DIN 1072, three tracks", RAIL_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 3, in.positions_a[0] = 0; }, 5,
-         7 + 3 + 8, 15 + 8 * 20, {{uic, 40}, {sw0, 60}, {sw2, 60}}, {{track, 3}, {uic, 2}}, nullptr},
+        {"rail DIN 1072, three tracks",
+         RAIL_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 3, in.positions_a[0] = 0; },
+         5,
+         7 + 3 + 8,
+         15 + 8 * 20,
+         {{uic, 40}, {sw0, 60}, {sw2, 60}},
+         {{track, 3}, {uic, 2}},
+         nullptr},
         // No tracks: no "Gleis" folders; a negative SW/0 count makes no
         // folder after DIN 1072 (only counts above 0 do).
-        {"rail DIN 1072, no tracks", RAIL_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 0; }, 5, 7, 15, {}, {{track, 0}},
+        {"rail DIN 1072, no tracks",
+         RAIL_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 0; },
+         5,
+         7,
+         15,
+         {},
+         {{track, 0}},
          nullptr},
-        {"rail DIN 1072, SW/0 -1", RAIL_DIN, [](Bridge_Scheme_Inputs &in) { in.lanes = 1, in.positions_b[0] = -1; }, 5,
-         7 + 3, 15 + 40, {{sw0, 0}}, {{sw0, 0}}, nullptr},
+        {"rail DIN 1072, SW/0 -1",
+         RAIL_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.lanes = 1, in.positions_b[0] = -1; },
+         5,
+         7 + 3,
+         15 + 40,
+         {{sw0, 0}},
+         {{sw0, 0}},
+         nullptr},
         // Footway loads off: "Verkehrslasten" without folders.
-        {"footbridge DIN 1072, no footway", FOOT_DIN, [](Bridge_Scheme_Inputs &in) { in.footway = 0; }, 5, 6, 11, {},
-         {{101 + 13, 0}}, nullptr},
+        {"footbridge DIN 1072, no footway",
+         FOOT_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.footway = 0; },
+         5,
+         6,
+         11,
+         {},
+         {{101 + 13, 0}},
+         nullptr},
         // Spans 0 with footway loads: the footway folder without load cases.
-        {"footbridge DIN 1072, no spans", FOOT_DIN, [](Bridge_Scheme_Inputs &in) { in.spans = 0; }, 5, 7, 11,
-         {{101 + 13, 0}}, {{101 + 13, 1}}, nullptr},
+        {"footbridge DIN 1072, no spans",
+         FOOT_DIN,
+         [](Bridge_Scheme_Inputs &in) { in.spans = 0; },
+         5,
+         7,
+         11,
+         {{101 + 13, 0}},
+         {{101 + 13, 1}},
+         nullptr},
         // Earthquake 1, special 0: the accidental action holds only the
         // earthquake folder; 3 girders give 3 x 2 x 2 footway cases, G1 one.
-        {"footbridge EC, one earthquake", FOOT_EC,
-         [](Bridge_Scheme_Inputs &in) { in.earthquake_count = 1, in.girders = 3; }, 6, 8, 11 + 12 + 1,
-         {{101 + 18, 1}, {101, 1}, {101 + 13, 12}}, {{101 + 19, 0}}, nullptr},
+        {"footbridge EC, one earthquake",
+         FOOT_EC,
+         [](Bridge_Scheme_Inputs &in) { in.earthquake_count = 1, in.girders = 3; },
+         6,
+         8,
+         11 + 12 + 1,
+         {{101 + 18, 1}, {101, 1}, {101 + 13, 12}},
+         {{101 + 19, 0}},
+         nullptr},
         // External prestress with the count of 2 and earth pressure.
-        {"footbridge EC, external and earth", FOOT_EC,
-         [](Bridge_Scheme_Inputs &in) { in.external = 1, in.earth = 1, in.prestress_count = 2; }, 5, 9, 15 + 1 + 1 + 2,
-         {{101 + 26, 2}, {101 + 3, 1}, {101 + 5, 2}}, {}, nullptr},
+        {"footbridge EC, external and earth",
+         FOOT_EC,
+         [](Bridge_Scheme_Inputs &in) { in.external = 1, in.earth = 1, in.prestress_count = 2; },
+         5,
+         9,
+         15 + 1 + 1 + 2,
+         {{101 + 26, 2}, {101 + 3, 1}, {101 + 5, 2}},
+         {},
+         nullptr},
     };
     struct Entry {
         Bridge_Scheme_Inputs *inputs;
@@ -469,9 +617,12 @@ TEST_F(Bridge_Schemes_Test, ChangedCountsAsATableOfCases)
         if (Load_Cases.last) {
             EXPECT_EQ(Load_Cases.last->number, c.load_cases) << c.what;
         }
-        for (auto [category, n] : c.cases_of) EXPECT_EQ(Count_Load_Cases_Of_Category(category), n) << c.what << " " << category;
-        for (auto [category, n] : c.folders_of) EXPECT_EQ(Count_Folders_Of_Category(category), n) << c.what << " " << category;
-        if (c.after) c.after(*e.inputs);
+        for (auto [category, n] : c.cases_of)
+            EXPECT_EQ(Count_Load_Cases_Of_Category(category), n) << c.what << " " << category;
+        for (auto [category, n] : c.folders_of)
+            EXPECT_EQ(Count_Folders_Of_Category(category), n) << c.what << " " << category;
+        if (c.after)
+            c.after(*e.inputs);
         EXPECT_EQ(display_norm, 5) << c.what;
         Dump();  // keys equal numbers, every folder a bridge folder
     }
@@ -514,7 +665,8 @@ TEST_F(Bridge_Schemes_Test, TheLowerRowsOfThePages)
         Set_Wizard_Schemes(flags.data(), entry - 1, WIZARD_SCHEME_COUNT);
         Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
         // Clicks on the slider's track below its thumb page down.
-        for (int i = 0; i < 6; i++) test_support::Push_Click(x1 + 311, y1 + 352);
+        for (int i = 0; i < 6; i++)
+            test_support::Push_Click(x1 + 311, y1 + 352);
         Png(entry == 5 ? "wizard_road_din1072_lower_rows.png" : "wizard_rail_ec_lower_rows.png");
         Queue_Push({EVENT_CODE, 0, 0, WIZARD_CANCEL, ""});
         Run_Load_Structure_Wizard();
@@ -567,17 +719,22 @@ TEST_F(Bridge_Schemes_Test, PageLayoutByLaneCount)
         Reset_Bridge_Schemes_Din1072();
         Reset_Footbridge_Schemes();
         c.inputs->lanes = c.lanes;
-        if (c.without_prestress) c.inputs->post_tensioned = 0;
+        if (c.without_prestress)
+            c.inputs->post_tensioned = 0;
         const int view = View_Reserve();
         ASSERT_GE(view, 0);
         c.page(view, 1);
         int heading_y = -1, special_y = -1, rows = 0;
         for (const View_Element *e = View_Record(view)->first; e; e = e->next) {
-            if (e->kind != VIEW_TEXT) continue;
+            if (e->kind != VIEW_TEXT)
+                continue;
             const std::string text = View_Element_Text(e);
-            if (text == "Folgende Lastarten werden berücksichtigt") heading_y = e->y1;
-            if (text == "Anzahl Sonderlastfälle") special_y = e->y1;
-            if (text.find("-Stellungen in Spur") != std::string::npos) rows++;
+            if (text == "Folgende Lastarten werden berücksichtigt")
+                heading_y = e->y1;
+            if (text == "Anzahl Sonderlastfälle")
+                special_y = e->y1;
+            if (text.find("-Stellungen in Spur") != std::string::npos)
+                rows++;
         }
         EXPECT_EQ(heading_y, c.heading_y) << c.what;
         EXPECT_EQ(special_y, c.special_y) << c.what;
@@ -595,7 +752,8 @@ TEST_F(Bridge_Schemes_Test, PagesBuildAgainOnlyWhenTheirShapeChanged)
     auto texts_with = [](int view, const std::string &part) {
         int n = 0;
         for (const View_Element *e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_TEXT && std::string(View_Element_Text(e)).find(part) != std::string::npos) n++;
+            if (e->kind == VIEW_TEXT && std::string(View_Element_Text(e)).find(part) != std::string::npos)
+                n++;
         return n;
     };
     // A probe text added behind the page survives only when the page is not

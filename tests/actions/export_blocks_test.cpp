@@ -30,8 +30,7 @@ Export_Object *Bar_Object()
     const int ints[3] = {1, 2, 3};
     const double doubles[2] = {0.5, -2.0};
     const char *texts[1] = {"C24"};
-    Set_Param_Values(&o->params, ints, nullptr, 3, nullptr, doubles, nullptr, 2, nullptr, texts, nullptr, 1,
-                     nullptr);
+    Set_Param_Values(&o->params, ints, nullptr, 3, nullptr, doubles, nullptr, 2, nullptr, texts, nullptr, 1, nullptr);
     Bar_Body_Data d = {{5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8.25}, "HEB 200"};
     EXPECT_EQ(Set_Bar_Body_Data(o, &d), 1);
     Set_Export_Object_Comment(o, "Stütze\nunten");
@@ -388,8 +387,8 @@ TEST(ExportBlocks, EverySectionWrittenAndReadBackEqual)
     Export_Object *bar = Bar_Object();
     Export_Object *action = New_Export_Object(5, 1, 8, "G Eigengewicht", EXPORT_PARAM_BODY, nullptr);
     const int action_ints[2] = {1, 3};
-    Set_Param_Values(&action->params, action_ints, nullptr, 2, nullptr, nullptr, nullptr, 0, nullptr, nullptr,
-                     nullptr, 0, nullptr);
+    Set_Param_Values(&action->params, action_ints, nullptr, 2, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
+                     0, nullptr);
     Export_Record *record = New_Export_Record();
     const Export_Record_Key key = {{1, 2, 3, 4, 5, 6, 2}};
     record->key = key;

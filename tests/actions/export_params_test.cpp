@@ -28,9 +28,9 @@ Export_Param_Arrays Arrays(std::initializer_list<int> ints, std::initializer_lis
                            std::initializer_list<const char *> texts)
 {
     Export_Param_Arrays a{};
-    EXPECT_EQ(Set_Param_Values(&a, std::data(ints), nullptr, static_cast<int>(ints.size()), nullptr,
-                               std::data(doubles), nullptr, static_cast<int>(doubles.size()), nullptr,
-                               std::data(texts), nullptr, static_cast<int>(texts.size()), nullptr),
+    EXPECT_EQ(Set_Param_Values(&a, std::data(ints), nullptr, static_cast<int>(ints.size()), nullptr, std::data(doubles),
+                               nullptr, static_cast<int>(doubles.size()), nullptr, std::data(texts), nullptr,
+                               static_cast<int>(texts.size()), nullptr),
               1);
     return a;
 }
@@ -215,9 +215,9 @@ TEST(ExportParams, SetWithMapsGrowsNeverShrinksAndSkipsNegativeIndexes)
     Export_Param_Arrays a{};
     const int value[1] = {11};
     const int to_four[1] = {4};
-    ASSERT_EQ(Set_Param_Values(&a, value, nullptr, 1, to_four, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
-                               0, nullptr),
-              1);
+    ASSERT_EQ(
+        Set_Param_Values(&a, value, nullptr, 1, to_four, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr),
+        1);
     EXPECT_EQ(a.int_count, 5);
     EXPECT_EQ(Get_Param_Int(&a, 4), 11);
     EXPECT_EQ(Get_Param_Int(&a, 0), 0);
@@ -226,8 +226,7 @@ TEST(ExportParams, SetWithMapsGrowsNeverShrinksAndSkipsNegativeIndexes)
     const int from[2] = {2, -1};
     const char *texts[2] = {"x", nullptr};
     const int text_to[2] = {1, 0};
-    ASSERT_EQ(Set_Param_Values(&a, value, nullptr, 1, nullptr, doubles, from, 2, nullptr, texts, nullptr, 2,
-                               text_to),
+    ASSERT_EQ(Set_Param_Values(&a, value, nullptr, 1, nullptr, doubles, from, 2, nullptr, texts, nullptr, 2, text_to),
               1);
     EXPECT_EQ(a.int_count, 5);  // count 1 does not shrink it
     EXPECT_EQ(Get_Param_Int(&a, 0), 11);
@@ -237,8 +236,7 @@ TEST(ExportParams, SetWithMapsGrowsNeverShrinksAndSkipsNegativeIndexes)
     EXPECT_STREQ(Get_Param_String(&a, 1), "x");
     EXPECT_EQ(Get_Param_String(&a, 0), nullptr);
     const int far[1] = {EXPORT_PARAM_COUNT_LIMIT};
-    EXPECT_EQ(Set_Param_Values(&a, value, nullptr, 1, far, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0,
-                               nullptr),
+    EXPECT_EQ(Set_Param_Values(&a, value, nullptr, 1, far, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr),
               0);
     Free_Param_Arrays(&a);
 }
@@ -247,8 +245,7 @@ TEST(ExportParams, HeaderLineWithCommentReadsBack)
 {
     Export_Object_Header h{};
     ASSERT_EQ(Set_Export_Header(0x1f, 12, -7, "Träger 1", &h), 1);
-    EXPECT_EQ(test_support::Written_Bytes([&](FILE *f) { Write_Export_Header(f, &h); }),
-              "0x1f 12 «Träger 1» -7 0\n");
+    EXPECT_EQ(test_support::Written_Bytes([&](FILE *f) { Write_Export_Header(f, &h); }), "0x1f 12 «Träger 1» -7 0\n");
     Set_Export_Header_Comment(Tagged_Strdup(__FILE__, __LINE__, "test", "zwei\nZeilen"), &h);
     const std::string text = test_support::Written_Bytes([&](FILE *f) { Write_Export_Header(f, &h); });
     EXPECT_EQ(text.substr(0, 27), "0x1f 12 «Träger 1» -7 1\nTXB");

@@ -39,16 +39,16 @@ protected:
         Define_Imperfection_Panel(LEFT, TOP);
         Build_Action_Tree(1);
         TreeView_Geometry g{};
-        g.x1 = LEFT + 11; g.y1 = TOP + 71; g.x2 = LEFT + 324; g.y2 = BOTTOM - 10;
+        g.x1 = LEFT + 11;
+        g.y1 = TOP + 71;
+        g.x2 = LEFT + 324;
+        g.y2 = BOTTOM - 10;
         g.code = 48;
         g.callback = Action_Tree_Callback;
         activateTreeView(Action_Tree_View, &g);
         Activate_Prop_Sheet();
     }
-    void TearDown() override
-    {
-        Structure_Test::TearDown();
-    }
+    void TearDown() override { Structure_Test::TearDown(); }
     void Png(const char *name)
     {
         const std::string png = test_support::Scratch_Dir("field_edits") + "/" + name;

@@ -227,7 +227,8 @@ TEST_F(Force_Set_Test, AMissingOrUnusableToolIsNotStarted)
     } cases[] = {
         {"no tool", [](const std::string &p) { fs::remove(p); }},
         {"not executable", [](const std::string &p) { chmod(p.c_str(), 0644); }},
-        {"a folder", [](const std::string &p) {
+        {"a folder",
+         [](const std::string &p) {
              fs::remove(p);
              fs::create_directory(p);
              chmod(p.c_str(), 0755);

@@ -137,7 +137,8 @@ TEST_F(Schemes, FortyEntriesShowThirtyThreeAndTheNextIsNumbered33)
 {
     std::string text = "Kopfzeile\n";
     for (int i = 0; i < 40; ++i)
-        text += "#" + std::to_string(i) + " 7 «S" + std::to_string(i) + "»\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n";
+        text += "#" + std::to_string(i) + " 7 «S" + std::to_string(i) +
+                "»\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n -1\n";
     ASSERT_TRUE(test_support::Write_Bytes(file, text));
     ASSERT_EQ(Read_Scheme_Catalogue(), 33);
     EXPECT_STREQ(Scheme_Catalogue[32].name, "S32");

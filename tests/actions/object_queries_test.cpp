@@ -20,13 +20,10 @@ TEST_F(Structure_Test, LookupsByKeyNumberAndPosition)
     struct Case {
         int kind, argument, index_of_key, key_at_index, key_of_number, number_of_key;
     } cases[] = {
-        {OBJECT_LOAD_CASE, 30, 2, -1, 0, 3},
-        {OBJECT_LOAD_CASE, 5, 4, 6, 5, 5},
+        {OBJECT_LOAD_CASE, 30, 2, -1, 0, 3},   {OBJECT_LOAD_CASE, 5, 4, 6, 5, 5},
         {OBJECT_LOAD_CASE, 3, -1, 4, 30, 0},  // number 3: L3 (key 30) before L4
-        {OBJECT_LOAD_CASE, 99, -1, -1, 0, 0},
-        {OBJECT_IMPERFECTION, 1, 0, -1, 1, 1},
-        {OBJECT_IMPERFECTION, 0, -1, 1, 0, 0},
-        {3, 1, -1, -1, 0, 0},
+        {OBJECT_LOAD_CASE, 99, -1, -1, 0, 0},  {OBJECT_IMPERFECTION, 1, 0, -1, 1, 1},
+        {OBJECT_IMPERFECTION, 0, -1, 1, 0, 0}, {3, 1, -1, -1, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.argument));

@@ -86,7 +86,8 @@ TEST_F(Reactions, TheDurationClassFollowsTypeAndCategory)
             On_Action_Category_Changed();
             EXPECT_EQ(a->type_code, c.type);
             EXPECT_EQ(a->psi_category, c.category);
-            EXPECT_EQ(a->duration_class, variant ? c.snow : c.plain) << c.type << "/" << c.category << " snow " << variant;
+            EXPECT_EQ(a->duration_class, variant ? c.snow : c.plain)
+                << c.type << "/" << c.category << " snow " << variant;
             EXPECT_EQ(Action_Panel.duration_class, a->duration_class);
             EXPECT_EQ(ActivState_of_Button_PS(Action_Panel.duration_list), -1);
         }

@@ -43,9 +43,10 @@ protected:
 TEST_F(Panels, ChoiceTextsFollowTheDisplayNorm)
 {
     const std::string b = " ";
-    const std::vector<std::string> types_0 = {"ständige Lasten", "veränderliche Lasten",
-                                              "Flüssigkeitsdruck/Maschinenlasten", "Zwang", "Vorspannung",
-                                              "Sonderlast", "Erdbeben"};
+    const std::vector<std::string> types_0 = {
+        "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
+        "Zwang",           "Vorspannung",          "Sonderlast",
+        "Erdbeben"};
     display_norm = 0;
     Set_Action_Choice_Texts(0);
     std::vector<std::string> t = Texts();
@@ -56,10 +57,10 @@ TEST_F(Panels, ChoiceTextsFollowTheDisplayNorm)
     // Norm 1: categories 1, 2, 3, 7, 8, 11 only, the first three with "- ".
     display_norm = 1;
     Set_Action_Choice_Texts(0);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "ständige Lasten", "veränderliche Lasten", b, b, b, "Sonderlast", b,
-                           "- Wohn-, Büroräume", "- Versammlungs-, Verkaufsräume", "- Lagerräume", b, b, b,
-                           "Schneelasten", "Windlasten", b, b, "sonstige Einwirkungen"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"ständige Lasten", "veränderliche Lasten", b, b, b, "Sonderlast", b,
+                                        "- Wohn-, Büroräume", "- Versammlungs-, Verkaufsräume", "- Lagerräume", b, b, b,
+                                        "Schneelasten", "Windlasten", b, b, "sonstige Einwirkungen"}));
     // Norm 3: permanent, variable and constraint; every category blank.
     display_norm = 3;
     Set_Action_Choice_Texts(0);

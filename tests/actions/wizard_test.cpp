@@ -47,8 +47,8 @@ std::string Dump()
     for (Action_Record *a = Actions.first; a; a = a->next) {
         EXPECT_EQ(a->host_key, a->number) << a->name;
         EXPECT_EQ(a->tree_flags, TREE_ITEM_OPEN);
-        s += "A" + std::to_string(a->number) + " " + Trimmed(a->name) + " t" + std::to_string(a->type_code) +
-             " c" + std::to_string(a->psi_category) + "\n";
+        s += "A" + std::to_string(a->number) + " " + Trimmed(a->name) + " t" + std::to_string(a->type_code) + " c" +
+             std::to_string(a->psi_category) + "\n";
     }
     for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next) {
         EXPECT_EQ(f->parent, nullptr);
@@ -90,8 +90,8 @@ std::string Runs(int first_number, int n, const std::string &name, int action, c
 {
     std::string s;
     for (int k = 1; k <= n; ++k)
-        s += "L" + std::to_string(first_number + k - 1) + " " + Fill(name, k) + " a" +
-             std::to_string(action) + tail + "\n";
+        s += "L" + std::to_string(first_number + k - 1) + " " + Fill(name, k) + " a" + std::to_string(action) + tail +
+             "\n";
     return s;
 }
 
@@ -153,9 +153,16 @@ TEST_F(Wizard_Test, TheTableHoldsEightSchemesRegisteredOnceAndTwoBlanks)
     Register_Wizard_Scheme_7();
     Register_Wizard_Scheme_8();
     const char *names[WIZARD_SCHEME_COUNT] = {
-        "DIN 1055-100 / Eurocode",      "Straßenbrücken (EC1/FB101)", "Stahlbau nach DIN 18800",
-        "Eisenbahnbrücken (EC1/FB101)", "Straßenbrücken (DIN 1072)",  "Gehwegbrücken (DIN 1072)",
-        "Gehwegbrücken (EC1/FB101)",    "Eisenbahnbrücken (DIN 1072)", " ", " ",
+        "DIN 1055-100 / Eurocode",
+        "Straßenbrücken (EC1/FB101)",
+        "Stahlbau nach DIN 18800",
+        "Eisenbahnbrücken (EC1/FB101)",
+        "Straßenbrücken (DIN 1072)",
+        "Gehwegbrücken (DIN 1072)",
+        "Gehwegbrücken (EC1/FB101)",
+        "Eisenbahnbrücken (DIN 1072)",
+        " ",
+        " ",
     };
     for (int i = 0; i < WIZARD_SCHEME_COUNT; ++i) {
         EXPECT_STREQ(Wizard_Schemes[i].name, names[i]) << i;
@@ -306,9 +313,8 @@ TEST_F(Wizard_Test, BackThenAnotherSchemeBuildsWithTheNewScheme)
     Run_Load_Structure_Wizard();
     EXPECT_EQ(Wizard_Choice, 1);
     EXPECT_EQ(Wizard_Current_Scheme(), 2);
-    EXPECT_EQ(Dump(),
-              "A1 allg. Verkehrslasten t2 c3\n"
-              "L1 Verkehr (1) a1\n");
+    EXPECT_EQ(Dump(), "A1 allg. Verkehrslasten t2 c3\n"
+                      "L1 Verkehr (1) a1\n");
     EXPECT_EQ(Building_Inputs.count[BUILDING_PERMANENT], 2.0);  // kept
     EXPECT_EQ(display_norm, 2);
     Keep_Pictures();
@@ -326,13 +332,12 @@ TEST_F(Wizard_Test, ALaneCountRebuildsThePageAndTheLanesAreBuilt)
     Run_Load_Structure_Wizard();
     // The action, an alternative folder "Spur 1" with three
     // load cases (1/1)..(1/3), an empty alternative folder "Spur 2".
-    EXPECT_EQ(Dump(),
-              "A1 Verkehr 30 kN Fahrzeuge t2 c4\n"
-              "F Spur 1 k1 a1\n"
-              "F Spur 2 k1 a1\n"
-              "L1 30 kN Fahrzeug (1/1) a1 in Spur 1\n"
-              "L2 30 kN Fahrzeug (1/2) a1 in Spur 1\n"
-              "L3 30 kN Fahrzeug (1/3) a1 in Spur 1\n");
+    EXPECT_EQ(Dump(), "A1 Verkehr 30 kN Fahrzeuge t2 c4\n"
+                      "F Spur 1 k1 a1\n"
+                      "F Spur 2 k1 a1\n"
+                      "L1 30 kN Fahrzeug (1/1) a1 in Spur 1\n"
+                      "L2 30 kN Fahrzeug (1/2) a1 in Spur 1\n"
+                      "L3 30 kN Fahrzeug (1/3) a1 in Spur 1\n");
     // The tree was made and filled.
     ASSERT_NE(Action_Tree_View, nullptr);
     EXPECT_NE(Actions.first->tree_item, nullptr);
@@ -369,9 +374,8 @@ TEST_F(Wizard_Test, TheManagerOffersTheWizardForAnEmptyStructure)
     setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
     Manage_Actions(nullptr);
     unsetenv("WALL_PRIVATE_DATA");
-    EXPECT_EQ(Dump(),
-              "A1 ständige Lasten t1 c1\n"
-              "L1 Eigengewicht (1) a1\n");
+    EXPECT_EQ(Dump(), "A1 ständige Lasten t1 c1\n"
+                      "L1 Eigengewicht (1) a1\n");
     Keep_Pictures();
 
     // With an action the wizard is not offered.
@@ -476,8 +480,7 @@ TEST_F(Wizard_Test, BuildingSchemeStructuresAsATableOfCases)
              in.count[7] = NAN;
          },
          ""},
-        {"2.6 rounds to 3",
-         [](Building_Scheme_Inputs &in) { in.count[9] = 2.6; },
+        {"2.6 rounds to 3", [](Building_Scheme_Inputs &in) { in.count[9] = 2.6; },
          "A1 Temperaturlasten t2 c9\n" + Runs(1, 3, "Temperatur", 1)},
     };
     for (const Case &c : cases) {
@@ -607,11 +610,10 @@ TEST_F(Wizard_Test, BuildersAppendAndRestartTheirCounters)
     Build_Scheme_Steel_DIN18800();
     // The second build numbers from 1 again (the wizard runs on an empty
     // list only); imperfection keys go on.
-    EXPECT_EQ(Dump(),
-              "A1 ständige Lasten t1 c1\n"
-              "A1 ständige Lasten t1 c1\n"
-              "L1 Eigengewicht (1) a1\n"
-              "L1 Eigengewicht (1) a1\n");
+    EXPECT_EQ(Dump(), "A1 ständige Lasten t1 c1\n"
+                      "A1 ständige Lasten t1 c1\n"
+                      "L1 Eigengewicht (1) a1\n"
+                      "L1 Eigengewicht (1) a1\n");
     Free_All_Action_Objects();
     Imperfection_Key_Counter = 7;
     Steel_Inputs.permanent = 0;

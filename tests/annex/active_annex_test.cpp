@@ -27,7 +27,8 @@ class ActiveAnnex : public ::testing::Test {
 protected:
     std::string data, dram, temp;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         // A copy of the installation's data, so that a test may change it.
         data = Scratch_Dir("annex_data");
         fs::copy(Install_Dir() + "/NAD", data + "/NAD", fs::copy_options::recursive);
@@ -42,13 +43,15 @@ protected:
     void TearDown() override { Reset_Annex_State_For_Tests(); }
 
     // A user annex file n in DRAM\NADS.
-    void Write_User_Annex(int n, const std::string& text) {
+    void Write_User_Annex(int n, const std::string &text)
+    {
         fs::create_directories(dram + "/NADS");
         ASSERT_TRUE(Write_Bytes(dram + "/NADS/" + std::to_string(n) + ".NAD", text));
     }
 };
 
-void Expect_EC6(const EC6_Record* r, int flag, double p, double a, double s, double sls) {
+void Expect_EC6(const EC6_Record *r, int flag, double p, double a, double s, double sls)
+{
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->national_rules, flag);
     EXPECT_DOUBLE_EQ(r->gamma_M_persistent, p);
@@ -58,13 +61,14 @@ void Expect_EC6(const EC6_Record* r, int flag, double p, double a, double s, dou
 }
 
 // First use: registry read, list built, "Deutschland" activated and loaded.
-TEST_F(ActiveAnnex, FirstEc6CallActivatesDeutschland) {
+TEST_F(ActiveAnnex, FirstEc6CallActivatesDeutschland)
+{
     EXPECT_FALSE(Has_Active_NAD_Name());
     EXPECT_EQ(NAD_List.count, 0);
     EXPECT_EQ(App_Registry_Count(), 0);
     EXPECT_EQ(Active_NAD.flag_index, -1);
 
-    const EC6_Record* ec6 = Get_EC6_Params();
+    const EC6_Record *ec6 = Get_EC6_Params();
     EXPECT_EQ(App_Registry_Count(), 1);  // the wall program's entry
     EXPECT_EQ(Current_App_Entry(), 101);
     EXPECT_EQ(NAD_List.count, 2);
@@ -86,10 +90,11 @@ TEST_F(ActiveAnnex, FirstEc6CallActivatesDeutschland) {
     Expect_EC6(Get_EC6_Params(), 1, 1.5, 1.3, 1.2, 1.0);
 }
 
-TEST_F(ActiveAnnex, MissingAnnexFileGivesStandardValuesAndOneLine) {
+TEST_F(ActiveAnnex, MissingAnnexFileGivesStandardValuesAndOneLine)
+{
     fs::remove(data + "/NAD/Deutschland.NAD");
     testing::internal::CaptureStderr();
-    const EC6_Record* ec6 = Get_EC6_Params();
+    const EC6_Record *ec6 = Get_EC6_Params();
     const std::string err = testing::internal::GetCapturedStderr();
     Expect_EC6(ec6, 0, 1.5, 1.5, 1.5, 1.0);
     EXPECT_EQ(Get_NAD_Header_Value(), 0);
@@ -104,7 +109,8 @@ TEST_F(ActiveAnnex, MissingAnnexFileGivesStandardValuesAndOneLine) {
 // DIN wall's listing heads) neither reads nor reports it.  Whatever comes
 // next sees the record as if "Deutschland" had been loaded with the name:
 // the first value read, a name change, a reset, an export.
-TEST_F(ActiveAnnex, NameAloneReadsNoAnnexFile) {
+TEST_F(ActiveAnnex, NameAloneReadsNoAnnexFile)
+{
     fs::remove(data + "/NAD/Deutschland.NAD");
     testing::internal::CaptureStderr();
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
@@ -120,7 +126,8 @@ TEST_F(ActiveAnnex, NameAloneReadsNoAnnexFile) {
     EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << err;
 }
 
-TEST_F(ActiveAnnex, WhatFollowsTheNameSeesDeutschlandLoaded) {
+TEST_F(ActiveAnnex, WhatFollowsTheNameSeesDeutschlandLoaded)
+{
     // A new name: the record keeps Deutschland's values, loaded first.
     Get_NAD_Name();
     Set_Active_NAD_Name("Nord");
@@ -150,7 +157,8 @@ TEST_F(ActiveAnnex, WhatFollowsTheNameSeesDeutschlandLoaded) {
     EXPECT_EQ(Active_NAD.flag_index, 18);
 }
 
-TEST_F(ActiveAnnex, DisplayNames) {
+TEST_F(ActiveAnnex, DisplayNames)
+{
     EXPECT_STREQ(Get_NAD_Display_Name(), "Deutschland");
     Set_Active_NAD_Name("EC-Standardparameter");
     EXPECT_STREQ(Get_NAD_Display_Name(), "EC-Standardparameter");
@@ -161,7 +169,8 @@ TEST_F(ActiveAnnex, DisplayNames) {
     EXPECT_STREQ(Get_NAD_Display_Name(), "Nord#ENDb (benutzerdefiniert)");
 }
 
-TEST_F(ActiveAnnex, StandardSetLoadsItsFile) {
+TEST_F(ActiveAnnex, StandardSetLoadsItsFile)
+{
     Get_NAD_Name();
     Set_Active_NAD_Name("EC-Standardparameter");
     EXPECT_EQ(Activate_NAD(), 1);
@@ -171,7 +180,8 @@ TEST_F(ActiveAnnex, StandardSetLoadsItsFile) {
     EXPECT_DOUBLE_EQ(Get_EC2_Params()->alpha_cc, 1.0);
 }
 
-TEST_F(ActiveAnnex, UnknownNameLeavesDeutschland) {
+TEST_F(ActiveAnnex, UnknownNameLeavesDeutschland)
+{
     Get_NAD_Name();
     Set_Active_NAD_Name("Atlantis");
     EXPECT_EQ(Activate_NAD(), 1);
@@ -179,7 +189,8 @@ TEST_F(ActiveAnnex, UnknownNameLeavesDeutschland) {
     EXPECT_EQ(Get_NAD_Flag_Index(), 18);
 }
 
-TEST_F(ActiveAnnex, ListBuiltBeforeActivationResetsInsteadOfLoading) {
+TEST_F(ActiveAnnex, ListBuiltBeforeActivationResetsInsteadOfLoading)
+{
     Build_NAD_List();
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
     Expect_EC6(Get_EC6_Params(), 0, 1.5, 1.5, 1.5, 1.0);
@@ -188,7 +199,8 @@ TEST_F(ActiveAnnex, ListBuiltBeforeActivationResetsInsteadOfLoading) {
 
 // After the user deleted annex 3, annex 4 is still listed; names that are
 // no annex number ("05.NAD", "x.NAD", "4.NAD.tmp") are not.
-TEST_F(ActiveAnnex, UserAnnexesAfterAGapAreListed) {
+TEST_F(ActiveAnnex, UserAnnexesAfterAGapAreListed)
+{
     NAD_Record r{};
     Reset_Active_NAD();
     r = Active_NAD;
@@ -196,14 +208,15 @@ TEST_F(ActiveAnnex, UserAnnexesAfterAGapAreListed) {
     r.header_value = 1;
     r.ec6.gamma_M_persistent = 1.7;
     fs::create_directories(dram + "/NADS");
-    const char* names[] = {"Nord", "Zwei", "Drei", "Vier"};
+    const char *names[] = {"Nord", "Zwei", "Drei", "Vier"};
     for (int n = 1; n <= 4; ++n) {
         std::snprintf(r.name, sizeof r.name, "%s", names[n - 1]);
         EXPECT_EQ(Save_NAD_File(n, &r), 0);
     }
     EXPECT_EQ(Save_NAD_File(3, nullptr), 0);  // the user deletes annex 3
     EXPECT_FALSE(fs::exists(dram + "/NADS/3.NAD"));
-    for (const char* stray : {"05.NAD", "x.NAD", "4.NAD.tmp"}) ASSERT_TRUE(Write_Bytes(dram + "/NADS/" + stray, "NAD/Version 1\n\n 3 «Stray» 0\n"));
+    for (const char *stray : {"05.NAD", "x.NAD", "4.NAD.tmp"})
+        ASSERT_TRUE(Write_Bytes(dram + "/NADS/" + stray, "NAD/Version 1\n\n 3 «Stray» 0\n"));
     Build_NAD_List();
     ASSERT_EQ(NAD_List.count, 5);
     const int numbers[] = {1, 2, 4};
@@ -224,7 +237,8 @@ TEST_F(ActiveAnnex, UserAnnexesAfterAGapAreListed) {
     EXPECT_STREQ(Get_NAD_Display_Name(), "Nord (benutzerdefiniert)");
 }
 
-TEST_F(ActiveAnnex, SaveWithoutDramFails) {
+TEST_F(ActiveAnnex, SaveWithoutDramFails)
+{
     unsetenv("DRAM");
     NAD_Record r{};
     EXPECT_EQ(Save_NAD_File(1, &r), -1);
@@ -235,7 +249,8 @@ TEST_F(ActiveAnnex, SaveWithoutDramFails) {
 }
 
 // Header line with a 200-character name: cut to 27, header value still read.
-TEST_F(ActiveAnnex, OverlongNameIsCut) {
+TEST_F(ActiveAnnex, OverlongNameIsCut)
+{
     const std::string name(200, 'N');
     Write_User_Annex(1, "NAD/Version 1\n\n 5 «" + name + "» 1\n\n\n#EC6\n 1\n 0\n 1.6 1.4 1.3 1.1\n");
     Build_NAD_List();
@@ -250,42 +265,51 @@ TEST_F(ActiveAnnex, OverlongNameIsCut) {
 }
 
 // Lines of a text, each without its line end.
-std::vector<std::string> Lines_Of(const std::string& text) {
+std::vector<std::string> Lines_Of(const std::string &text)
+{
     std::vector<std::string> lines;
     size_t at = 0;
     for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(text.substr(at, end - at));
-    if (at < text.size()) lines.push_back(text.substr(at));
+    if (at < text.size())
+        lines.push_back(text.substr(at));
     return lines;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<std::string> &lines)
+{
     std::string text;
-    for (const std::string& l : lines) text += l + "\n";
+    for (const std::string &l : lines)
+        text += l + "\n";
     return text;
 }
 
 // Index of the first line equal to tag.
-size_t Line_Of(const std::vector<std::string>& lines, const char* tag) {
+size_t Line_Of(const std::vector<std::string> &lines, const char *tag)
+{
     for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == tag) return i;
+        if (lines[i] == tag)
+            return i;
     ADD_FAILURE() << tag;
     return 0;
 }
 
-void Expect_Same_Record(const NAD_Record& a, const NAD_Record& b) {
+void Expect_Same_Record(const NAD_Record &a, const NAD_Record &b)
+{
     EXPECT_EQ(a.flag_index, b.flag_index);
     EXPECT_EQ(a.user_flag, b.user_flag);
     EXPECT_EQ(a.header_value, b.header_value);
     EXPECT_STREQ(a.name, b.name);
-    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&a, &b), 1) << NAD_Groups[i].tag;
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        EXPECT_EQ(NAD_Groups[i].equal(&a, &b), 1) << NAD_Groups[i].tag;
     EXPECT_EQ(a.ec2.header, b.ec2.header);
 }
 
 // Damaged annex files are refused whole: Load_NAD gives 0, the record keeps
 // what it had, and one line names the file and the section.  The damage is
 // done to a file written by Save_NAD_File, which itself reads back.
-TEST_F(ActiveAnnex, DamagedAnnexFiles) {
+TEST_F(ActiveAnnex, DamagedAnnexFiles)
+{
     Get_EC6_Params();  // "Deutschland" active
     NAD_Record source = Active_NAD;
     std::snprintf(source.name, sizeof source.name, "%s", "Nord");
@@ -302,15 +326,15 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
         l.erase(l.begin() + line);
         return Joined(l);
     };
-    auto replaced = [&](size_t line, const std::string& text) {
+    auto replaced = [&](size_t line, const std::string &text) {
         std::vector<std::string> l = lines;
         l[line] = text;
         return Joined(l);
     };
     struct Case {
-        const char* what;
+        const char *what;
         std::string text;
-        const char* problem;  // NULL: the file is taken
+        const char *problem;  // NULL: the file is taken
     } cases[] = {
         {"written by Save_NAD_File", good, nullptr},
         {"header line only", "NAD/Version 1\n\n 4 «Kurz» 1\n", nullptr},
@@ -347,7 +371,7 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
         {"header value missing", replaced(2, " 18 «Nord»"), "Kopfzeile"},
         {"no annex file", "Version 1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.0\n", "Kopfzeile"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Write_User_Annex(1, c.text);
         Get_EC6_Params();
@@ -369,7 +393,8 @@ TEST_F(ActiveAnnex, DamagedAnnexFiles) {
 }
 
 // The written file reads back as the record it was written from.
-TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
+TEST_F(ActiveAnnex, SavedFileReadsBackWhole)
+{
     Get_EC6_Params();
     NAD_Record source = Active_NAD;
     source.ec6.gamma_M_accidental = 1.35;
@@ -393,11 +418,13 @@ TEST_F(ActiveAnnex, SavedFileReadsBackWhole) {
 
 // Every group changed away from its standard values: the saved file reads
 // back as the same annex (values within the groups' tolerance).
-TEST_F(ActiveAnnex, SavedFileWithEveryGroupChangedReadsBack) {
+TEST_F(ActiveAnnex, SavedFileWithEveryGroupChangedReadsBack)
+{
     Get_EC6_Params();
     NAD_Record source = Active_NAD;
     NAD_Record standard = Active_NAD;
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&standard);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].reset(&standard);
     source.header_value = 1;
     source.ec0.value[EC0_Category(8, 3)] = 0.15;
     source.ec0.value[EC0_RAIL_A + 1] = 0.65;
@@ -409,8 +436,10 @@ TEST_F(ActiveAnnex, SavedFileWithEveryGroupChangedReadsBack) {
     source.ec6.gamma_M_accidental = 1.35;
     source.ec9.C = 1.1;
     source.ec9.gamma_Ma = 2.5;
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&source, source.header_value);
-    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&source, &standard), 0) << NAD_Groups[i].tag;
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].set_header(&source, source.header_value);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        EXPECT_EQ(NAD_Groups[i].equal(&source, &standard), 0) << NAD_Groups[i].tag;
     fs::create_directories(dram + "/NADS");
     ASSERT_EQ(Save_NAD_File(5, &source), 0);
     NAD_Record back = standard;
@@ -423,11 +452,13 @@ TEST_F(ActiveAnnex, SavedFileWithEveryGroupChangedReadsBack) {
 
 // A file of the former layout (sections #EC2 and #EC6 only) reads as
 // before; the other groups keep their standard values.
-TEST_F(ActiveAnnex, FileWithOnlyEC2AndEC6ReadsAsBefore) {
+TEST_F(ActiveAnnex, FileWithOnlyEC2AndEC6ReadsAsBefore)
+{
     Write_User_Annex(1, Read_Bytes(test_support::Data_Dir() + "/annex/only_ec2_ec6.NAD"));
     Get_EC6_Params();
     NAD_Record standard = Active_NAD;
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&standard);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].reset(&standard);
     NAD_Record r = standard;
     ASSERT_EQ(Load_NAD(1, nullptr, &r), 1);
     EXPECT_EQ(r.header_value, 1);
@@ -445,8 +476,10 @@ TEST_F(ActiveAnnex, FileWithOnlyEC2AndEC6ReadsAsBefore) {
 
 // A disk that is full: every write, the flush or the close fails, and no
 // writer may report a saved file.  /dev/full refuses every write.
-TEST_F(ActiveAnnex, WriteErrorsAreReported) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST_F(ActiveAnnex, WriteErrorsAreReported)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
     Get_EC6_Params();
     fs::create_directories(dram + "/NADS");
     // A file is written beside its place and renamed into it: a write
@@ -465,7 +498,7 @@ TEST_F(ActiveAnnex, WriteErrorsAreReported) {
     // the middle of the EC 2 section.
     for (int buffered : {0, 1}) {
         SCOPED_TRACE(buffered);
-        FILE* f = std::fopen("/dev/full", "w");
+        FILE *f = std::fopen("/dev/full", "w");
         ASSERT_NE(f, nullptr);
         static char buffer[256];
         std::setvbuf(f, buffered ? buffer : nullptr, buffered ? _IOFBF : _IONBF, sizeof buffer);
@@ -477,7 +510,8 @@ TEST_F(ActiveAnnex, WriteErrorsAreReported) {
 
 // A record the reader would refuse is not saved: the next start could not
 // load the file, so the previous one stays.
-TEST_F(ActiveAnnex, ValuesThatWouldNotReadBackAreNotSaved) {
+TEST_F(ActiveAnnex, ValuesThatWouldNotReadBackAreNotSaved)
+{
     Get_EC6_Params();
     ASSERT_EQ(Save_NAD_File(1, &Active_NAD), 0);
     const std::string good = test_support::Read_Bytes(dram + "/NADS/1.NAD");
@@ -493,8 +527,9 @@ TEST_F(ActiveAnnex, ValuesThatWouldNotReadBackAreNotSaved) {
 
 // An active annex whose file is missing or refused: the calculation learns
 // it from Active_NAD_Load_Failed, with the file's name.
-TEST_F(ActiveAnnex, FailedLoadIsReported) {
-    const char* file = "unchanged";
+TEST_F(ActiveAnnex, FailedLoadIsReported)
+{
+    const char *file = "unchanged";
     EXPECT_EQ(Active_NAD_Load_Failed(&file), 0);  // "Deutschland" read
     EXPECT_STREQ(file, "unchanged");
 
@@ -527,10 +562,11 @@ TEST_F(ActiveAnnex, FailedLoadIsReported) {
 }
 
 // The lazy first load of a missing "Deutschland" is reported too.
-TEST_F(ActiveAnnex, MissingDeutschlandIsReported) {
+TEST_F(ActiveAnnex, MissingDeutschlandIsReported)
+{
     fs::remove(data + "/NAD/Deutschland.NAD");
     testing::internal::CaptureStderr();
-    const char* file = nullptr;
+    const char *file = nullptr;
     EXPECT_EQ(Active_NAD_Load_Failed(&file), 1);
     testing::internal::GetCapturedStderr();
     ASSERT_NE(file, nullptr);
@@ -541,7 +577,8 @@ TEST_F(ActiveAnnex, MissingDeutschlandIsReported) {
     testing::internal::GetCapturedStderr();
 }
 
-TEST_F(ActiveAnnex, WrittenFileReadsBack) {
+TEST_F(ActiveAnnex, WrittenFileReadsBack)
+{
     Get_EC6_Params();
     NAD_Record original = Active_NAD;
     const std::string path = temp + "/copy";
@@ -549,7 +586,7 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     const std::string text = Read_Bytes(path + "_EC2.NAD");
     EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 «Deutschland» 1\n\n\n#EC0\n", 0), 0u);
     EXPECT_NE(text.find("\n\n\n#EC6\n 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n"), std::string::npos);
-    FILE* f = std::fopen((path + "_EC2.NAD").c_str(), "r");
+    FILE *f = std::fopen((path + "_EC2.NAD").c_str(), "r");
     ASSERT_NE(f, nullptr);
     NAD_Record back{};
     Reset_EC2_Params(&back.ec2);
@@ -558,24 +595,29 @@ TEST_F(ActiveAnnex, WrittenFileReadsBack) {
     EXPECT_STREQ(back.name, "Deutschland");
     EXPECT_EQ(back.flag_index, 18);
     // The header value rules over the groups' own fields, as Load_NAD does.
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].set_header(&back, back.header_value);
-    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&back, &original), 1) << i;
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].set_header(&back, back.header_value);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        EXPECT_EQ(NAD_Groups[i].equal(&back, &original), 1) << i;
     NAD_Record copy{};
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].copy(&copy, &back);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].copy(&copy, &back);
     EXPECT_EQ(Equal_EC6_Params(&copy.ec6, &original.ec6), 1);
 }
 
 // Re-selecting the name the accessor gave: the name is copied before the
 // old copy is freed.
-TEST_F(ActiveAnnex, ReselectingTheActiveName) {
+TEST_F(ActiveAnnex, ReselectingTheActiveName)
+{
     Set_Active_NAD_Name(Get_NAD_Name());
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
     EXPECT_EQ(Activate_NAD(), 1);
     EXPECT_EQ(Get_NAD_Flag_Index(), 18);
 }
 
-TEST(FindSectionKey, StopsAtTheNextEntry) {
-    FILE* f = std::tmpfile();
+TEST(FindSectionKey, StopsAtTheNextEntry)
+{
+    FILE *f = std::tmpfile();
     std::fputs("#NAD 1\n Lastfaktoren 3\n x\n#NAD 2\n Lastfaktoren 4\n", f);
     std::rewind(f);
     char line[32];

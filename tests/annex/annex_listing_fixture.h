@@ -17,7 +17,8 @@
 class Annex_Listing_Test : public ::testing::Test {
 protected:
     std::string exec;
-    void SetUp() override {
+    void SetUp() override
+    {
         exec = test_support::Scratch_Dir("annex_list_exec");
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("EXEC", exec.c_str(), 1);
@@ -28,17 +29,20 @@ protected:
 
     // The running program gets the registry file text (in the test's own
     // registry folder, also after EXEC was pointed elsewhere).
-    void Registry(const std::string& text) {
+    void Registry(const std::string &text)
+    {
         setenv("EXEC", exec.c_str(), 1);
         annex_tests::Write_Registry_File(exec, "APP0101.DEF", text);
     }
     // The registry of the installation (data/exec): the wall program's
     // own entry.
-    static void Use_Installed_Registry() {
+    static void Use_Installed_Registry()
+    {
         setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
         Reset_Annex_State_For_Tests();
     }
-    static void Activate(const char* name) {
+    static void Activate(const char *name)
+    {
         Get_NAD_Name();  // the annex list is built
         Set_Active_NAD_Name(name);
         ASSERT_EQ(Activate_NAD(), 1) << name;
@@ -46,15 +50,16 @@ protected:
     // What list writes for the standard set and for the German annex
     // equals the bytes of tests/data/annex/<prefix>_standard.rbl and
     // <prefix>_deutschland.rbl.
-    static void Expect_Both_Annexes(void (*list)(FILE*), const std::string& prefix) {
-        for (const char* annex : {"EC-Standardparameter", "Deutschland"}) {
+    static void Expect_Both_Annexes(void (*list)(FILE *), const std::string &prefix)
+    {
+        for (const char *annex : {"EC-Standardparameter", "Deutschland"}) {
             SCOPED_TRACE(annex);
             Activate(annex);
             const std::string file = std::string(annex) == "Deutschland" ? "deutschland" : "standard";
             const std::string expected =
                 test_support::Read_Bytes(test_support::Data_Dir() + "/annex/" + prefix + "_" + file + ".rbl");
             ASSERT_FALSE(expected.empty());
-            EXPECT_EQ(test_support::Written_Bytes([list](FILE* f) { list(f); }), expected);
+            EXPECT_EQ(test_support::Written_Bytes([list](FILE *f) { list(f); }), expected);
         }
         list(nullptr);  // nothing, no crash
     }

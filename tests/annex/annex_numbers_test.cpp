@@ -12,18 +12,23 @@ namespace {
 int Scan(const std::string &text, double *value, int places)
 {
     FILE *f = std::tmpfile();
-    if (!f) return -1;
+    if (!f)
+        return -1;
     std::fputs(text.c_str(), f);
     std::rewind(f);
-    const int read = places < 0 ? Scan_NAD_Real_In(f, value, -1e9, 1e9)
-                                : Scan_NAD_Real_Places(f, value, -1e9, 1e9, places);
+    const int read =
+        places < 0 ? Scan_NAD_Real_In(f, value, -1e9, 1e9) : Scan_NAD_Real_Places(f, value, -1e9, 1e9, places);
     std::fclose(f);
     return read;
 }
 
 TEST(AnnexNumbers, RealsWithMoreDecimalsThanTheirWriterKeepsAreRefused)
 {
-    struct Case { const char *text; int places, read; double value; };
+    struct Case {
+        const char *text;
+        int places, read;
+        double value;
+    };
     const Case cases[] = {
         {"1.35", 2, 1, 1.35},
         {"1.350000", 2, 1, 1.35},       // trailing zeros are no precision

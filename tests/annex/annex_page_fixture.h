@@ -35,7 +35,8 @@ protected:
     std::string exec;
     int view = -1;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         exec = test_support::Scratch_Dir("annex_page_exec");
         setenv("EXEC", exec.c_str(), 1);
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
@@ -46,28 +47,35 @@ protected:
     void TearDown() override { Reset(); }
     // The annex's pages and state, the views and the sheets they stand on,
     // each module by its registered reset.
-    static void Reset() {
-        for (const char* library : {"annex", "dialog", "platform"}) Reset_Library(library);
+    static void Reset()
+    {
+        for (const char *library : {"annex", "dialog", "platform"})
+            Reset_Library(library);
     }
     // A registry file in a program folder of EXEC; the registry is read anew.
-    void Registry(const std::string& file, const std::string& text) {
+    void Registry(const std::string &file, const std::string &text)
+    {
         annex_tests::Write_Registry_File(exec, file, text);
     }
     // The page's view on a plain sheet, for its elements.
-    void Page_View() {
+    void Page_View()
+    {
         Define_Prop_Sheet(100, 50, 700, 700, 1, 0, "Seite", 0, 0);
         Add_Escape_Area_to_PS(110, 90, 690, 690, 0, 1);
         view = View_Create(110, 90, 690, 690, 0, 1);
         Activate_Prop_Sheet();
     }
+
 public:
     // On the group sheet: clicks the field whose baseline starts at
     // content (x, y), types text and ends the edit with a click at content
     // (end_x, end_y), where no element is.
-    static void Type_Into(int x, int y, const std::string& text, int end_x, int end_y) {
+    static void Type_Into(int x, int y, const std::string &text, int end_x, int end_y)
+    {
         test_support::Push_Click(VIEW_X + x + 10, VIEW_Y + y - 4);
         Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + x + 10, VIEW_Y + y - 4, 0, ""});
-        for (char c : text) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(c), ""});
+        for (char c : text)
+            Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(c), ""});
         test_support::Push_Click(VIEW_X + end_x, VIEW_Y + end_y);
     }
     static void Confirm() { test_support::Push_Click(OK_X, BUTTON_Y); }

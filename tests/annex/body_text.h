@@ -9,20 +9,23 @@ namespace body_text {
 
 // The stream's whole text after write(stream) ran.
 template <typename Write>
-std::string Written(Write write) {
-    FILE* f = std::tmpfile();
+std::string Written(Write write)
+{
+    FILE *f = std::tmpfile();
     write(f);
     std::rewind(f);
     std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text += static_cast<char>(c);
     std::fclose(f);
     return text;
 }
 
 // read(stream) on a stream holding text; its result.
 template <typename Read>
-int Read_Text(const std::string& text, Read read) {
-    FILE* f = std::tmpfile();
+int Read_Text(const std::string &text, Read read)
+{
+    FILE *f = std::tmpfile();
     std::fputs(text.c_str(), f);
     std::rewind(f);
     const int r = read(f);
@@ -35,9 +38,11 @@ int Read_Text(const std::string& text, Read read) {
 namespace body_text {
 
 // text with the first from replaced by to (from must be there).
-inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+inline std::string Replaced(std::string text, const std::string &from, const std::string &to)
+{
     const size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
     return text;
 }
 

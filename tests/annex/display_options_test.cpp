@@ -19,7 +19,8 @@ namespace {
 
 class DisplayOptions : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const std::string exec = test_support::Scratch_Dir("display_exec");
         fs::create_directories(exec + "/R7-KTR01");
         fs::create_directories(exec + "/R7-LIMES");
@@ -27,21 +28,26 @@ protected:
         test_support::Write_Bytes(exec + "/R7-LIMES/APP0100.DEF", "#NADS 64\n");
         setenv("EXEC", exec.c_str(), 1);
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
-        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
+        for (const char *library : {"annex", "dialog", "platform"})
+            Reset_Library(library);
         Init_Grafik_Mode();
         Read_App_Registry();
         ASSERT_EQ(App_Registry_Count(), 2);
         ASSERT_EQ(Current_App_Entry(), 101);
     }
-    void TearDown() override {
-        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
+    void TearDown() override
+    {
+        for (const char *library : {"annex", "dialog", "platform"})
+            Reset_Library(library);
     }
-    void Event(const std::string& line) {
+    void Event(const std::string &line)
+    {
         Script_Event e;
         ASSERT_EQ(Queue_Parse_Line(line.c_str(), &e), 1) << line;
         Queue_Push(e);
     }
-    void Click(int x, int y) {
+    void Click(int x, int y)
+    {
         const std::string at = std::to_string(x) + " " + std::to_string(y);
         Event("press " + at);
         Event("release " + at);
@@ -52,7 +58,8 @@ protected:
     void Click_Ok() { Click(590, 445); }
 };
 
-TEST_F(DisplayOptions, BreakKeepsTheEntry) {
+TEST_F(DisplayOptions, BreakKeepsTheEntry)
+{
     Event("code 9");
     EXPECT_EQ(Edit_Display_Options(), 0);
     EXPECT_EQ(Current_App_Entry(), 101);
@@ -62,7 +69,8 @@ TEST_F(DisplayOptions, BreakKeepsTheEntry) {
 
 // The sheet opens where it was closed: seven openings later its buttons
 // are still where the clicks expect them.
-TEST_F(DisplayOptions, SheetKeepsItsPlace) {
+TEST_F(DisplayOptions, SheetKeepsItsPlace)
+{
     for (int i = 0; i < 7; ++i) {
         Event("code 9");
         EXPECT_EQ(Edit_Display_Options(), 0);
@@ -73,7 +81,8 @@ TEST_F(DisplayOptions, SheetKeepsItsPlace) {
     EXPECT_EQ(App_All_Rules(), 1);
 }
 
-TEST_F(DisplayOptions, AllRules) {
+TEST_F(DisplayOptions, AllRules)
+{
     Click(374, 353);  // "alle Regeln darstellen"
     Click_Ok();
     EXPECT_EQ(Edit_Display_Options(), 1);
@@ -83,7 +92,8 @@ TEST_F(DisplayOptions, AllRules) {
     EXPECT_EQ(Rule_Visible(6, 1), 1);
 }
 
-TEST_F(DisplayOptions, OptimiseForAnotherApplication) {
+TEST_F(DisplayOptions, OptimiseForAnotherApplication)
+{
     Click(414, 413);  // the second entry (application 100)
     Click_Ok();
     EXPECT_EQ(Edit_Display_Options(), 1);

@@ -10,15 +10,18 @@
 
 namespace {
 
-std::string Written(const EC0_Record& r) {
-    return body_text::Written([&](FILE* f) { Write_EC0_Params(f, &r); });
+std::string Written(const EC0_Record &r)
+{
+    return body_text::Written([&](FILE *f) { Write_EC0_Params(f, &r); });
 }
 
-int Read(const std::string& text, EC0_Record* r, int mode = 1) {
-    return body_text::Read_Text(text, [&](FILE* f) { return Read_EC0_Params(f, r, mode); });
+int Read(const std::string &text, EC0_Record *r, int mode = 1)
+{
+    return body_text::Read_Text(text, [&](FILE *f) { return Read_EC0_Params(f, r, mode); });
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> Lines(const std::string &text)
+{
     std::vector<std::string> lines;
     for (size_t at = 0; at < text.size();) {
         const size_t end = text.find('\n', at);
@@ -28,13 +31,16 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::string Joined(const std::vector<std::string>& lines, size_t from, size_t to) {
+std::string Joined(const std::vector<std::string> &lines, size_t from, size_t to)
+{
     std::string t;
-    for (size_t i = from; i < to; ++i) t += lines[i] + "\n";
+    for (size_t i = from; i < to; ++i)
+        t += lines[i] + "\n";
     return t;
 }
 
-EC0_Record Standard() {
+EC0_Record Standard()
+{
     EC0_Record r;
     Reset_EC0_Params(&r);
     return r;
@@ -42,7 +48,8 @@ EC0_Record Standard() {
 
 // A few values of each table against EN 1990 Tables A1.1, A1.2, A2.1 to
 // A2.4 as the standard set gives them.
-TEST(EC0Group, StandardRows) {
+TEST(EC0Group, StandardRows)
+{
     const EC0_Record r = Standard();
     EXPECT_EQ(r.version, 0);
     EXPECT_DOUBLE_EQ(r.value[EC0_Building(EC0_PERSISTENT, 0)], 1.35);     // gamma_G,sup
@@ -69,7 +76,8 @@ TEST(EC0Group, StandardRows) {
     EXPECT_EQ(EC0_Road_Label(14), nullptr);
 }
 
-TEST(EC0Group, BodyReadsBackAsVersion5) {
+TEST(EC0Group, BodyReadsBackAsVersion5)
+{
     EC0_Record r = Standard();
     r.value[EC0_Category(8, 3)] = 0.25;
     const std::string text = Written(r);
@@ -84,17 +92,20 @@ TEST(EC0Group, BodyReadsBackAsVersion5) {
     EXPECT_EQ(Compare_EC0_Params(&back, &r), 0);
 }
 
-TEST(EC0Group, OlderVersions) {
+TEST(EC0Group, OlderVersions)
+{
     EC0_Record changed = Standard();
     for (int s = 0; s < 4; ++s) {
         changed.value[EC0_Bridge(s, 6)] = 1.1 + 0.1 * s;  // row 6 of each block
         changed.value[EC0_Bridge(s, 7)] = 0.0;
     }
-    for (int c = 0; c < EC0_CATEGORY_COUNT; ++c) changed.value[EC0_Category(c, 3)] = 0.9;
+    for (int c = 0; c < EC0_CATEGORY_COUNT; ++c)
+        changed.value[EC0_Category(c, 3)] = 0.9;
     const std::vector<std::string> l = Lines(Written(changed));
     // Version 3: each bridge block without row 7, which takes row 6's values.
     std::string v3 = Joined(l, 0, 40) + " 3\n";
-    for (int s = 0; s < 4; ++s) v3 += Joined(l, 41 + 15 * s, 41 + 15 * s + 7) + Joined(l, 41 + 15 * s + 8, 41 + 15 * s + 15);
+    for (int s = 0; s < 4; ++s)
+        v3 += Joined(l, 41 + 15 * s, 41 + 15 * s + 7) + Joined(l, 41 + 15 * s + 8, 41 + 15 * s + 15);
     v3 += Joined(l, 101, 154);
     EC0_Record r = Standard();
     ASSERT_EQ(Read(v3, &r), 1);
@@ -117,9 +128,10 @@ TEST(EC0Group, OlderVersions) {
     EXPECT_DOUBLE_EQ(r.value[EC0_Bridge(0, 6)], 1.5);
 }
 
-TEST(EC0Group, DamagedBodiesAreRefused) {
+TEST(EC0Group, DamagedBodiesAreRefused)
+{
     const std::vector<std::string> l = Lines(Written(Standard()));
-    auto with_line = [&](size_t i, const std::string& text) {
+    auto with_line = [&](size_t i, const std::string &text) {
         std::vector<std::string> c = l;
         c[i] = text;
         return Joined(c, 0, c.size());
@@ -137,7 +149,7 @@ TEST(EC0Group, DamagedBodiesAreRefused) {
         with_line(l.size() - 1, l.back() + " 0.1"),  // an item more
         Joined(l, 0, l.size()).substr(0, Joined(l, 0, l.size()).size() - 1),
     };
-    for (const std::string& body : bodies) {
+    for (const std::string &body : bodies) {
         SCOPED_TRACE(body.substr(0, 60));
         EC0_Record r = Standard();
         r.value[0] = 2.5;
@@ -147,12 +159,15 @@ TEST(EC0Group, DamagedBodiesAreRefused) {
     }
 }
 
-TEST(EC0Group, OldStoreBlock) {
+TEST(EC0Group, OldStoreBlock)
+{
     // " Lastfaktoren 0": only the seven persistent building pairs, then the
     // category triples; the next entry ends the block.
     std::string block = " Lastfaktoren 0\n";
-    for (int k = 0; k < 7; ++k) block += " 1.40 0.90\n";
-    for (int c = 0; c < 12; ++c) block += " 0.60 0.40 0.20\n";
+    for (int k = 0; k < 7; ++k)
+        block += " 1.40 0.90\n";
+    for (int c = 0; c < 12; ++c)
+        block += " 0.60 0.40 0.20\n";
     EC0_Record r = Standard();
     ASSERT_EQ(Read(" etwas davor\n" + block + "#NAD\n", &r, 0), 1);
     EXPECT_EQ(r.version, 2);
@@ -167,7 +182,8 @@ TEST(EC0Group, OldStoreBlock) {
     EXPECT_EQ(Read(block.substr(0, 40) + "#NAD\n", &r, 0), 0);
 }
 
-TEST(EC0Group, CompareAndCopy) {
+TEST(EC0Group, CompareAndCopy)
+{
     EC0_Record a = Standard(), b = Standard();
     EXPECT_EQ(Compare_EC0_Params(&a, &b), 0);
     b.version = 5;  // not compared

@@ -15,19 +15,23 @@ namespace {
 
 class EC0Listing : public Annex_Listing_Test {
 protected:
-    static std::string Listing() {
-        return test_support::Written_Bytes([](FILE* f) { List_EC0_Params(f); });
+    static std::string Listing()
+    {
+        return test_support::Written_Bytes([](FILE *f) { List_EC0_Params(f); });
     }
-    static std::string Fixture() {
+    static std::string Fixture()
+    {
         return test_support::Read_Bytes(test_support::Data_Dir() + "/annex/ec0_listing_standard.rbl");
     }
 };
 
 // Replaces the first occurrence of from (which must be there) by to.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+std::string Replaced(std::string text, const std::string &from, const std::string &to)
+{
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -38,7 +42,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // 0.00 (persistent), psi of categories A, B 0.70 0.50 0.30 0.30, railway
 // gr31 0.80 0.60 0.00, and "a" for psi 1 of LM 71, SW/0 and the earth
 // pressure.
-TEST_F(EC0Listing, StandardSetWithoutRegistryEntry) {
+TEST_F(EC0Listing, StandardSetWithoutRegistryEntry)
+{
     Activate("EC-Standardparameter");
     const std::string expected = Fixture();
     ASSERT_FALSE(expected.empty());
@@ -46,7 +51,8 @@ TEST_F(EC0Listing, StandardSetWithoutRegistryEntry) {
 }
 
 // A host's German numeric locale does not reach the listing's numbers.
-TEST_F(EC0Listing, NumbersWithDecimalPointsInAGermanLocale) {
+TEST_F(EC0Listing, NumbersWithDecimalPointsInAGermanLocale)
+{
     Activate("EC-Standardparameter");
     WALL_USE_GERMAN_LOCALE();
     EXPECT_EQ(Listing(), Fixture());
@@ -55,7 +61,8 @@ TEST_F(EC0Listing, NumbersWithDecimalPointsInAGermanLocale) {
 // The German annex differs from the standard set only in the persistent
 // upper factor of road and pedestrian traffic on bridges, 1.35 for 1.50
 // (data/README.md), and in its name.
-TEST_F(EC0Listing, DeutschlandWithoutRegistryEntry) {
+TEST_F(EC0Listing, DeutschlandWithoutRegistryEntry)
+{
     std::string expected = Fixture();
     ASSERT_FALSE(expected.empty());
     expected = Replaced(expected, " EC-Standardparameter\n", " Deutschland\n");
@@ -71,9 +78,10 @@ TEST_F(EC0Listing, DeutschlandWithoutRegistryEntry) {
 // building part, rule 1 the bridge part; the heading table of the annexes
 // only with an entry.  The shipped entry of the wall program carries the
 // word "0" for group 0, which is no rule text: both parts.
-TEST_F(EC0Listing, PartsByRegistry) {
+TEST_F(EC0Listing, PartsByRegistry)
+{
     struct Case {
-        const char* what;
+        const char *what;
         std::string text;  // registry file of application 101; "" none, "installed" the shipped one
         bool building, bridge, heading;
     } cases[] = {
@@ -84,7 +92,7 @@ TEST_F(EC0Listing, PartsByRegistry) {
         {"rule word 11", "#NADS -1\n11 0 0 0 0 0 0 0 0 0\n", true, true, true},
         {"rule word 00", "#NADS -1\n00 0 0 0 0 0 0 0 0 0\n", false, false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         if (c.text == "installed")
             Use_Installed_Registry();
@@ -108,11 +116,15 @@ TEST_F(EC0Listing, PartsByRegistry) {
 
 // An annex name comes from a file: the markup byte and line breaks in it
 // would steer the listing, so they are left out of the name's line.
-TEST_F(EC0Listing, AnnexNameCleanedOfControlBytes) {
+TEST_F(EC0Listing, AnnexNameCleanedOfControlBytes)
+{
     Get_NAD_Name();
     Set_Active_NAD_Name("Nord╬H\r\n#END_OF_TEXT\n\tX");
     const std::string text = Listing();
-    EXPECT_NE(text.find("\n Nord" "H#END_OF_TEXTX\n0 0 -1 -1\n"), std::string::npos) << text.substr(0, 300);
+    EXPECT_NE(text.find("\n Nord"
+                        "H#END_OF_TEXTX\n0 0 -1 -1\n"),
+              std::string::npos)
+        << text.substr(0, 300);
     EXPECT_EQ(List_EC0_Params(nullptr), 0);
 }
 

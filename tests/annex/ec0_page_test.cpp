@@ -22,28 +22,35 @@ class EC0Page : public annex_pages::Page_Test {
 protected:
     EC0_Record record{};
 
-    void SetUp() override {
+    void SetUp() override
+    {
         Page_Test::SetUp();
         Reset_EC0_Params(&record);
     }
     // Ends the edit with a click on the picture's heading.
-    static void Type_Into(int x, int y, const std::string& text) { Page_Test::Type_Into(x, y, text, 400, 44); }
-    void Registry(const std::string& text) { Page_Test::Registry("APP0101.DEF", text); }
-    int Page_View() {
+    static void Type_Into(int x, int y, const std::string &text) { Page_Test::Type_Into(x, y, text, 400, 44); }
+    void Registry(const std::string &text) { Page_Test::Registry("APP0101.DEF", text); }
+    int Page_View()
+    {
         Page_Test::Page_View();
         return view;
     }
     // Indexes of the values the page binds, and its picture files.
-    void Elements(int view, std::set<int>* values, std::set<std::string>* pictures, std::string* texts) {
-        for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
-            if (e->kind == VIEW_FLOAT_EDIT) values->insert(static_cast<int>(std::get<View_Float_Edit_Payload>(e->payload).number - record.value));
-            if (e->kind == VIEW_BITMAP) pictures->insert(View_Element_Text(e));
-            if (e->kind == VIEW_TEXT) *texts += std::string(View_Element_Text(e)) + "\n";
+    void Elements(int view, std::set<int> *values, std::set<std::string> *pictures, std::string *texts)
+    {
+        for (const View_Element *e = View_Record(view)->first; e; e = e->next) {
+            if (e->kind == VIEW_FLOAT_EDIT)
+                values->insert(static_cast<int>(std::get<View_Float_Edit_Payload>(e->payload).number - record.value));
+            if (e->kind == VIEW_BITMAP)
+                pictures->insert(View_Element_Text(e));
+            if (e->kind == VIEW_TEXT)
+                *texts += std::string(View_Element_Text(e)) + "\n";
         }
     }
 };
 
-TEST_F(EC0Page, FactorTypedAndConfirmed) {
+TEST_F(EC0Page, FactorTypedAndConfirmed)
+{
     // gamma_G,sup of the persistent situation: the first edit of the page
     // (x 262, first line y 124).
     Type_Into(262, 124, "1.4");
@@ -78,7 +85,8 @@ TEST_F(EC0Page, FactorTypedAndConfirmed) {
 // A program whose rule word of group 0 is 01 sees the bridges only: their
 // section head at the top, the persistent table below it (first line at
 // y 30 + 72).
-TEST_F(EC0Page, BridgeFactorTypedAndConfirmed) {
+TEST_F(EC0Page, BridgeFactorTypedAndConfirmed)
+{
     Registry("#NADS -1\n01 0 0 0 0 0 0 0 0 0\n");
     Type_Into(262, 102, "1.4");  // gamma_G,sup of the bridges
     const std::string png = test_support::Scratch_Dir("ec0_bridges") + "/ec0_page_bridges.png";
@@ -95,16 +103,19 @@ TEST_F(EC0Page, BridgeFactorTypedAndConfirmed) {
     // The title of the bridge tables' picture (x 4, baseline 30 + 15) in ink.
     int ink = 0;
     for (int y = VIEW_Y + 35; y <= VIEW_Y + 47; y++)
-        for (int x = VIEW_X + 4; x <= VIEW_X + 200; x++) ink += shot.Pixel(x, y) == 0;
+        for (int x = VIEW_X + 4; x <= VIEW_X + 200; x++)
+            ink += shot.Pixel(x, y) == 0;
     EXPECT_GT(ink, 100);
     // The typed value in its white field over the picture.
     ink = 0;
     for (int y = VIEW_Y + 90; y <= VIEW_Y + 106; y++)
-        for (int x = VIEW_X + 258; x <= VIEW_X + 304; x++) ink += shot.Pixel(x, y) == 0;
+        for (int x = VIEW_X + 258; x <= VIEW_X + 304; x++)
+            ink += shot.Pixel(x, y) == 0;
     EXPECT_GT(ink, 20);
 }
 
-TEST_F(EC0Page, FactorTypedAndCancelled) {
+TEST_F(EC0Page, FactorTypedAndCancelled)
+{
     const EC0_Record before = record;
     Type_Into(321, 124, "0.5");  // gamma_G,inf
     Break_Off();
@@ -113,7 +124,8 @@ TEST_F(EC0Page, FactorTypedAndCancelled) {
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
 }
 
-TEST_F(EC0Page, ReadOnlyPageTakesNoInput) {
+TEST_F(EC0Page, ReadOnlyPageTakesNoInput)
+{
     const EC0_Record before = record;
     Type_Into(262, 124, "1.4");
     Confirm();
@@ -126,9 +138,10 @@ TEST_F(EC0Page, ReadOnlyPageTakesNoInput) {
 // + 6 + 5 pairs and 12 x 4 psi = 92; bridges 12 + 13 + 13 + 12 pairs = 100,
 // road 14 x 3, foot 7 x 3, rail 31 x 3 less the three psi 1 that are a,
 // and the three a = 256.
-TEST_F(EC0Page, SectionsByRegistry) {
+TEST_F(EC0Page, SectionsByRegistry)
+{
     struct Case {
-        const char* what;
+        const char *what;
         std::string text;  // "" no registry entry
         bool building, bridge;
     } cases[] = {
@@ -139,9 +152,10 @@ TEST_F(EC0Page, SectionsByRegistry) {
         {"rule word 01", "#NADS -1\n01 0 0 0 0 0 0 0 0 0\n", false, true},
     };
     Page_View();
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.text.empty()) Registry(c.text);
+        if (!c.text.empty())
+            Registry(c.text);
         Build_EC0_Page(view, &record, 1);
         std::set<int> values;
         std::set<std::string> pictures;
@@ -179,25 +193,30 @@ TEST_F(EC0Page, SectionsByRegistry) {
 struct Bmp4 {
     std::string bytes;
     int width = 0, height = 0;
-    int U32(size_t at) const {
+    int U32(size_t at) const
+    {
         return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
                                 static_cast<unsigned char>(bytes[at + 2]) << 16);
     }
-    bool Read(const std::string& file) {
+    bool Read(const std::string &file)
+    {
         bytes = test_support::Read_Bytes(file);
-        if (bytes.size() < 118 || bytes[28] != 4) return false;
+        if (bytes.size() < 118 || bytes[28] != 4)
+            return false;
         width = U32(18);
         height = U32(22);
         return true;
     }
-    long Pixel(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    long Pixel(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return -1;
         const size_t row = (static_cast<size_t>(width + 1) / 2 + 3) / 4 * 4;
         const size_t at = static_cast<size_t>(U32(10)) + row * static_cast<size_t>(height - 1 - y) + x / 2;
         const int index = x % 2 ? bytes[at] & 0x0F : (static_cast<unsigned char>(bytes[at]) >> 4);
         const size_t colour = 54 + 4 * static_cast<size_t>(index);
-        return static_cast<unsigned char>(bytes[colour + 2]) << 16 | static_cast<unsigned char>(bytes[colour + 1]) << 8 |
-               static_cast<unsigned char>(bytes[colour]);
+        return static_cast<unsigned char>(bytes[colour + 2]) << 16 |
+               static_cast<unsigned char>(bytes[colour + 1]) << 8 | static_cast<unsigned char>(bytes[colour]);
     }
 };
 
@@ -205,7 +224,8 @@ struct Bmp4 {
 // rectangle it is drawn into (so it is not scaled), and every float edit
 // over a picture lies on a white value cell whose rule runs just below the
 // field (the edit's baseline + 7).
-TEST_F(EC0Page, PicturesFitTheirRectanglesAndEdits) {
+TEST_F(EC0Page, PicturesFitTheirRectanglesAndEdits)
+{
     Page_View();
     Build_EC0_Page(view, &record, 1);
     struct Placed {
@@ -213,11 +233,13 @@ TEST_F(EC0Page, PicturesFitTheirRectanglesAndEdits) {
         int x1, y1;
     };
     std::vector<Placed> pictures;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
-        if (e->kind != VIEW_BITMAP) continue;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next) {
+        if (e->kind != VIEW_BITMAP)
+            continue;
         std::string file = test_support::Install_Dir() + "/" + View_Element_Text(e);
-        for (char& c : file)
-            if (c == '\\') c = '/';
+        for (char &c : file)
+            if (c == '\\')
+                c = '/';
         Placed p{{}, e->x1, e->y1};
         ASSERT_TRUE(p.bmp.Read(file)) << file;
         EXPECT_EQ(p.bmp.width, e->x2 - e->x1 + 1) << file;
@@ -226,13 +248,15 @@ TEST_F(EC0Page, PicturesFitTheirRectanglesAndEdits) {
     }
     EXPECT_EQ(pictures.size(), 8u);
     int edits = 0;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
-        if (e->kind != VIEW_FLOAT_EDIT) continue;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next) {
+        if (e->kind != VIEW_FLOAT_EDIT)
+            continue;
         ++edits;
         int under = 0;
-        for (const Placed& p : pictures) {
+        for (const Placed &p : pictures) {
             const long inside = p.bmp.Pixel(e->x1 + 10 - p.x1, e->y1 - 4 - p.y1);
-            if (inside < 0) continue;
+            if (inside < 0)
+                continue;
             ++under;
             EXPECT_EQ(inside, 0xFFFFFF) << e->x1 << " " << e->y1;
             EXPECT_EQ(p.bmp.Pixel(e->x1 + 10 - p.x1, e->y1 + 7 - p.y1), 0x969696) << e->x1 << " " << e->y1;
@@ -243,7 +267,8 @@ TEST_F(EC0Page, PicturesFitTheirRectanglesAndEdits) {
 }
 
 // Folding the buildings moves the bridge section up under its head.
-TEST_F(EC0Page, FoldedBuildingsLeaveTheBridges) {
+TEST_F(EC0Page, FoldedBuildingsLeaveTheBridges)
+{
     Page_View();
     Build_EC0_Page(view, &record, 1);
     int ox = 0, oy = 0;
@@ -259,7 +284,7 @@ TEST_F(EC0Page, FoldedBuildingsLeaveTheBridges) {
     EXPECT_EQ(values.size(), 256u);
     EXPECT_EQ(pictures.count("NAD\\NAD-Kbws.bmp"), 0u);
     // The first bridge picture now starts below the second head (y 30 + 25).
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_BITMAP) {
             EXPECT_EQ(e->y1, 55);
             break;

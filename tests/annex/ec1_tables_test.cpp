@@ -25,7 +25,8 @@ protected:
     std::string data, dram;
     EC1_Table_Set set{};
 
-    void SetUp() override {
+    void SetUp() override
+    {
         data = Scratch_Dir("ec1_data");
         fs::copy(Install_Dir() + "/NAD", data + "/NAD", fs::copy_options::recursive);
         dram = Scratch_Dir("ec1_dram");
@@ -35,22 +36,24 @@ protected:
         setenv("TEMP", Scratch_Dir("ec1_temp").c_str(), 1);
         Reset_Annex_State_For_Tests();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Free_EC1_Tables(&set);
         Reset_Annex_State_For_Tests();
     }
-    void Defs(const std::string& text) { ASSERT_TRUE(Write_Bytes(data + "/NAD/TRVN-Tabs.def", text)); }
+    void Defs(const std::string &text) { ASSERT_TRUE(Write_Bytes(data + "/NAD/TRVN-Tabs.def", text)); }
 };
 
 const char kDef[] = "#TAB3\nTitel\nText\n 1 2 3 4\n 11 12 13 14\n 2 3 Wort\n";
 
-TEST_F(EC1Tables, ShippedTablesOfDeutschland) {
+TEST_F(EC1Tables, ShippedTablesOfDeutschland)
+{
     // The active annex "Deutschland": snow zones, wind zones and the
     // simplified velocity pressures of DIN EN 1991-1-3/NA and -1-4/NA.
-    const EC1_Table_Set* ec1 = Get_EC1_Tables();
+    const EC1_Table_Set *ec1 = Get_EC1_Tables();
     ASSERT_NE(ec1->tables[0], nullptr);
     EXPECT_EQ(ec1->variant, 2);
-    const EC1_Table* snow = ec1->tables[0];
+    const EC1_Table *snow = ec1->tables[0];
     EXPECT_EQ(snow->columns, 4);
     EXPECT_EQ(snow->rows, 5);
     ASSERT_EQ(snow->values_present, 1);
@@ -58,7 +61,7 @@ TEST_F(EC1Tables, ShippedTablesOfDeutschland) {
     EXPECT_DOUBLE_EQ(snow->values[2 * 4 + 2], 1.91);  // zone 2: b
     EXPECT_DOUBLE_EQ(snow->values[4 * 4 + 1], 0.31);  // zone 3: a
     EXPECT_DOUBLE_EQ(snow->values[1 * 4 + 3], 1.25);  // zone 1a
-    const EC1_Table* wind = ec1->tables[1];
+    const EC1_Table *wind = ec1->tables[1];
     EXPECT_DOUBLE_EQ(wind->values[3 * 2 + 0], 30.0);  // wind zone 4: v_b,0
     EXPECT_DOUBLE_EQ(wind->values[0 * 2 + 1], 0.32);  // wind zone 1: q_b,0
     EXPECT_DOUBLE_EQ(ec1->tables[7]->values[2 * 3 + 2], 1.10);  // WZ 3, 18 m < h <= 25 m
@@ -80,7 +83,8 @@ TEST_F(EC1Tables, ShippedTablesOfDeutschland) {
     EXPECT_DOUBLE_EQ(ec1->tables[1]->values[1 * 2 + 0], 25.0);
 }
 
-TEST_F(EC1Tables, DefinitionFileBounds) {
+TEST_F(EC1Tables, DefinitionFileBounds)
+{
     Defs(std::string("#TAB11\nElf\nText\n 1 2 3 4\n 1 2 3 4\n 1 1 x\n") + kDef);
     EXPECT_EQ(Read_EC1_Table_Defs(&set), 1);  // table 11 skipped
     ASSERT_NE(set.tables[2], nullptr);
@@ -95,7 +99,7 @@ TEST_F(EC1Tables, DefinitionFileBounds) {
         "#TAB1\nTitel\nText\n 1 2 3 4\n 1 2 3 4\n 2 3 " + std::string(100, 'w') + "\n",
         "#TAB1\nTitel\nText\n 1 2 3\n",
     };
-    for (const std::string& d : damaged) {
+    for (const std::string &d : damaged) {
         SCOPED_TRACE(d);
         Defs(kDef + d + "#TAB5\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n");
         testing::internal::CaptureStderr();
@@ -109,7 +113,8 @@ TEST_F(EC1Tables, DefinitionFileBounds) {
     EXPECT_EQ(Read_EC1_Table_Defs(&set), 0);
 }
 
-void Drop_EC1_For_Test(EC1_Table_Set *set) {
+void Drop_EC1_For_Test(EC1_Table_Set *set)
+{
     for (EC1_Table *t : set->tables)
         if (t) {
             t->values_present = 0;
@@ -117,21 +122,21 @@ void Drop_EC1_For_Test(EC1_Table_Set *set) {
         }
 }
 
-TEST_F(EC1Tables, ValueFiles) {
+TEST_F(EC1Tables, ValueFiles)
+{
     Defs(std::string(kDef) + "#TAB8\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n#TAB9\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n");
     ASSERT_EQ(Read_EC1_Table_Defs(&set), 3);
     const std::string file = dram + "/werte.val";
     // The entry of the name is the first whose name line is the whole name:
     // "Deutschland mit mehr Worten" before it and a second "Deutschland"
     // after it are not taken.
-    ASSERT_TRUE(Write_Bytes(file,
-                            "#NAD\nAndere\n1\n~TAB3\nfalsch\n 9 9 9 9 9 9\n"
-                            "#NAD\nDeutschland mit mehr Worten\n1\n~DATA\n1 7 7\n~TAB8\nfalsch\n 7\n"
-                            "#NAD\nDeutschland\n2\n~DATA\n1 3 4\n"
-                            "~TAB4\nnicht definiert\n 1 2 3\n"
-                            "~TAB3\nunvollständig\n 1 2 x\n~TAB8\nacht\n 8\n~TAB9\nneun\n 9\n"
-                            "~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n"
-                            "#NAD\nDeutschland\n1\n~DATA\n1 5 5\n~TAB8\nspäter\n 5\n"));
+    ASSERT_TRUE(Write_Bytes(file, "#NAD\nAndere\n1\n~TAB3\nfalsch\n 9 9 9 9 9 9\n"
+                                  "#NAD\nDeutschland mit mehr Worten\n1\n~DATA\n1 7 7\n~TAB8\nfalsch\n 7\n"
+                                  "#NAD\nDeutschland\n2\n~DATA\n1 3 4\n"
+                                  "~TAB4\nnicht definiert\n 1 2 3\n"
+                                  "~TAB3\nunvollständig\n 1 2 x\n~TAB8\nacht\n 8\n~TAB9\nneun\n 9\n"
+                                  "~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n"
+                                  "#NAD\nDeutschland\n1\n~DATA\n1 5 5\n~TAB8\nspäter\n 5\n"));
     testing::internal::CaptureStderr();
     EXPECT_EQ(Read_EC1_Value_File(file.c_str(), "Deutschland", &set), 1);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -155,12 +160,17 @@ TEST_F(EC1Tables, ValueFiles) {
 
 // A name that begins another's takes only its own entry; an empty name
 // takes none.
-TEST_F(EC1Tables, EntriesAreFoundByTheirWholeName) {
+TEST_F(EC1Tables, EntriesAreFoundByTheirWholeName)
+{
     Defs(std::string(kDef) + "#TAB8\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n");
     ASSERT_EQ(Read_EC1_Table_Defs(&set), 2);
     const std::string file = dram + "/namen.val";
     ASSERT_TRUE(Write_Bytes(file, "#NAD\nTest\n1\n~TAB8\nalt\n 1\n#NAD\nTest neu\n1\n~TAB8\nneu\n 2\n"));
-    struct Case { const char *name; int present; double value; };
+    struct Case {
+        const char *name;
+        int present;
+        double value;
+    };
     const Case cases[] = {{"Test", 1, 1}, {"Test neu", 1, 2}, {"Tes", 0, 0}, {"", 0, 0}, {"Test neu x", 0, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,10 +186,15 @@ TEST_F(EC1Tables, EntriesAreFoundByTheirWholeName) {
 // What the reader takes, the writer gives back: a value with more decimals
 // than the writer's three, or a value text holding a CR or a NUL, leaves
 // the table without values.
-TEST_F(EC1Tables, ValuesTheWriterCannotGiveBackAreRefused) {
+TEST_F(EC1Tables, ValuesTheWriterCannotGiveBackAreRefused)
+{
     Defs(std::string(kDef) + "#TAB8\nT\nT\n 1 2 3 4\n 1 2 3 4\n 1 1 w\n");
     ASSERT_EQ(Read_EC1_Table_Defs(&set), 2);
-    struct Case { const char *what; std::string block; int present; };
+    struct Case {
+        const char *what;
+        std::string block;
+        int present;
+    };
     const Case cases[] = {
         {"three decimals", "~TAB8\nacht\n 1.125\n", 1},
         {"four decimals", "~TAB8\nacht\n 1.1255\n", 0},
@@ -198,7 +213,8 @@ TEST_F(EC1Tables, ValuesTheWriterCannotGiveBackAreRefused) {
         Read_EC1_Value_File(file.c_str(), "X", &set);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(set.tables[7]->values_present, c.present);
-        if (!c.present) continue;
+        if (!c.present)
+            continue;
         // Written and read back: the same table.
         FILE *f = std::tmpfile();
         ASSERT_NE(f, nullptr);
@@ -214,11 +230,13 @@ TEST_F(EC1Tables, ValuesTheWriterCannotGiveBackAreRefused) {
     }
 }
 
-TEST_F(EC1Tables, SavedEntryReadsBackAndCompares) {
+TEST_F(EC1Tables, SavedEntryReadsBackAndCompares)
+{
     Defs(kDef);
     ASSERT_EQ(Read_EC1_Table_Defs(&set), 1);
-    EC1_Table* t = set.tables[2];
-    for (size_t k = 0; k < t->values.size(); ++k) t->values[k] = 0.125 * k;
+    EC1_Table *t = set.tables[2];
+    for (size_t k = 0; k < t->values.size(); ++k)
+        t->values[k] = 0.125 * k;
     t->values_present = 1;
     t->value_text = "eigene";
     set.switch_a = 1;

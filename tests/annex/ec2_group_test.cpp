@@ -21,38 +21,45 @@ namespace {
 
 using Lines = std::vector<std::vector<std::string>>;  // tokens per body line
 
-std::string Body_Of(const EC2_Record& g) {
-    FILE* f = std::tmpfile();
+std::string Body_Of(const EC2_Record &g)
+{
+    FILE *f = std::tmpfile();
     Write_EC2_Params(f, &g);
     std::rewind(f);
     std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text += static_cast<char>(c);
     std::fclose(f);
     return text;
 }
 
-Lines Split(const std::string& body) {
+Lines Split(const std::string &body)
+{
     Lines lines;
     std::istringstream in(body);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
         lines.emplace_back();
-        for (std::string w; words >> w;) lines.back().push_back(w);
+        for (std::string w; words >> w;)
+            lines.back().push_back(w);
     }
     return lines;
 }
 
-std::string Join(const Lines& lines) {
+std::string Join(const Lines &lines)
+{
     std::string s;
-    for (const auto& l : lines) {
-        for (const auto& w : l) s += " " + w;
+    for (const auto &l : lines) {
+        for (const auto &w : l)
+            s += " " + w;
         s += "\n";
     }
     return s;
 }
 
-EC2_Record Read_From(const std::string& body) {
-    FILE* f = std::tmpfile();
+EC2_Record Read_From(const std::string &body)
+{
+    FILE *f = std::tmpfile();
     std::fputs(body.c_str(), f);
     std::rewind(f);
     EC2_Record g{};
@@ -62,8 +69,9 @@ EC2_Record Read_From(const std::string& body) {
 }
 
 // 1 when the body was taken, 0 when refused (the group then unchanged).
-int Read_Result(const std::string& body, EC2_Record* g) {
-    FILE* f = std::tmpfile();
+int Read_Result(const std::string &body, EC2_Record *g)
+{
+    FILE *f = std::tmpfile();
     std::fputs(body.c_str(), f);
     std::rewind(f);
     const int read = Read_EC2_Params(f, g);
@@ -71,7 +79,8 @@ int Read_Result(const std::string& body, EC2_Record* g) {
     return read;
 }
 
-EC2_Record Standard() {
+EC2_Record Standard()
+{
     EC2_Record g{};
     Reset_EC2_Params(&g);
     return g;
@@ -79,8 +88,9 @@ EC2_Record Standard() {
 
 // The body of an older version: the lines that version has (1-based line
 // numbers of the version-20 body), with its number in line 8.
-std::string Older_Body(const EC2_Record& g, int version) {
-    static const int kFrom[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7,
+std::string Older_Body(const EC2_Record &g, int version)
+{
+    static const int kFrom[31] = {0, 0, 0, 0, 0, 0, 0,  0,  0,  1,  2,  3,  4,  5,  6, 7,
                                   7, 7, 7, 7, 8, 9, 10, 11, 12, 15, 15, 16, 17, 17, 18};
     Lines all = Split(Body_Of(g));
     EXPECT_EQ(all.size(), 30u);
@@ -90,25 +100,30 @@ std::string Older_Body(const EC2_Record& g, int version) {
             out.push_back({std::to_string(version)});
             continue;
         }
-        if (version < kFrom[line]) continue;
+        if (version < kFrom[line])
+            continue;
         out.push_back(all[line - 1]);
-        if (line == 30 && version < 20) out.back().pop_back();  // gamma_M,fi from version 20
+        if (line == 30 && version < 20)
+            out.back().pop_back();  // gamma_M,fi from version 20
     }
     return Join(out);
 }
 
 // Exactly the same group: every real (through the range table, which holds
 // each real once), the names, and the header, version and choice fields.
-bool Same_EC2(const EC2_Record& a, const EC2_Record& b) {
+bool Same_EC2(const EC2_Record &a, const EC2_Record &b)
+{
     for (int r = 0; r < EC2_Range_Count; ++r) {
-        const EC2_Range& row = EC2_Ranges[r];
-        const double* x = reinterpret_cast<const double*>(reinterpret_cast<const char*>(&a) + row.offset);
-        const double* y = reinterpret_cast<const double*>(reinterpret_cast<const char*>(&b) + row.offset);
+        const EC2_Range &row = EC2_Ranges[r];
+        const double *x = reinterpret_cast<const double *>(reinterpret_cast<const char *>(&a) + row.offset);
+        const double *y = reinterpret_cast<const double *>(reinterpret_cast<const char *>(&b) + row.offset);
         for (int i = 0; i < row.count; ++i)
-            if (x[i] != y[i]) return false;
+            if (x[i] != y[i])
+                return false;
     }
     for (int i = 0; i < 12; ++i)
-        if (std::strcmp(a.exposure_names[i], b.exposure_names[i]) != 0) return false;
+        if (std::strcmp(a.exposure_names[i], b.exposure_names[i]) != 0)
+            return false;
     for (int i = 0; i < 4; ++i)
         if (std::strcmp(a.surface_names[i], b.surface_names[i]) != 0 ||
             std::strcmp(a.situation_names[i], b.situation_names[i]) != 0)
@@ -118,14 +133,16 @@ bool Same_EC2(const EC2_Record& a, const EC2_Record& b) {
 
 // The range table holds every real of the record once: the reals from
 // c_min_dur up to the first choice field, and the two reserved reals.
-TEST(EC2Group, RangeTableCoversEveryReal) {
+TEST(EC2Group, RangeTableCoversEveryReal)
+{
     std::set<size_t> offsets;
     size_t reals = 0;
     for (int r = 0; r < EC2_Range_Count; ++r) {
-        const EC2_Range& row = EC2_Ranges[r];
+        const EC2_Range &row = EC2_Ranges[r];
         EXPECT_GE(row.count, 1) << row.name;
         EXPECT_LE(row.low, row.high) << row.name;
-        for (int i = 0; i < row.count; ++i) EXPECT_TRUE(offsets.insert(row.offset + i * sizeof(double)).second) << row.name;
+        for (int i = 0; i < row.count; ++i)
+            EXPECT_TRUE(offsets.insert(row.offset + i * sizeof(double)).second) << row.name;
         reals += static_cast<size_t>(row.count);
     }
     const size_t block = offsetof(EC2_Record, mode_as_min_beams) - offsetof(EC2_Record, c_min_dur);
@@ -134,7 +151,7 @@ TEST(EC2Group, RangeTableCoversEveryReal) {
     EXPECT_EQ(offsets.count(offsetof(EC2_Record, reserved2)), 1u);
     // Both built-in sets lie within the ranges.
     EC2_Record g = Standard();
-    const char* field = "none";
+    const char *field = "none";
     EXPECT_EQ(EC2_Values_In_Range(&g, &field), 1);
     EXPECT_EQ(field, nullptr);
     Init_EC2_Params(1, &g);
@@ -149,7 +166,8 @@ TEST(EC2Group, RangeTableCoversEveryReal) {
     EXPECT_STREQ(field, "gamma_s");
 }
 
-TEST(EC2Group, EnCodesGetTheStandardSet) {
+TEST(EC2Group, EnCodesGetTheStandardSet)
+{
     EC2_Record reset = Standard(), code4{}, code21{};
     Init_EC2_Params(4, &code4);
     Init_EC2_Params(21, &code21);
@@ -164,11 +182,12 @@ TEST(EC2Group, EnCodesGetTheStandardSet) {
     EXPECT_DOUBLE_EQ(reset.alpha_cc, 1.0);
 }
 
-TEST(EC2Group, OlderCodesLeaveStressLimitsAndScatterFactors) {
+TEST(EC2Group, OlderCodesLeaveStressLimitsAndScatterFactors)
+{
     EC2_Record g{};
     Init_EC2_Params(1, &g);
-    for (double v : {g.k1_stress, g.k2_stress, g.k3_stress, g.k4_stress, g.k5_stress, g.r_sup_immediate,
-                     g.r_sup_bonded, g.r_inf_immediate, g.r_inf_bonded})
+    for (double v : {g.k1_stress, g.k2_stress, g.k3_stress, g.k4_stress, g.k5_stress, g.r_sup_immediate, g.r_sup_bonded,
+                     g.r_inf_immediate, g.r_inf_bonded})
         EXPECT_EQ(v, 0.0);
     EXPECT_DOUBLE_EQ(g.alpha_cc, 0.85);
     EXPECT_DOUBLE_EQ(g.gamma_c[EC2_SIT_ACCIDENTAL], 1.3);
@@ -182,7 +201,8 @@ TEST(EC2Group, OlderCodesLeaveStressLimitsAndScatterFactors) {
     EXPECT_DOUBLE_EQ(g.nu_joint[1], 0.5);
 }
 
-TEST(EC2Group, CompareToleranceAndIgnoredFields) {
+TEST(EC2Group, CompareToleranceAndIgnoredFields)
+{
     EC2_Record a = Standard(), b = Standard();
     b.gamma_c[0] = 1.5001;
     EXPECT_EQ(Compare_EC2_Params(&a, &b), 0);
@@ -204,7 +224,8 @@ TEST(EC2Group, CompareToleranceAndIgnoredFields) {
     EXPECT_EQ(Compare_EC2_Params(&a, nullptr), 1);
 }
 
-TEST(EC2Group, CopyKeepsVersionAndReservedReals) {
+TEST(EC2Group, CopyKeepsVersionAndReservedReals)
+{
     EC2_Record src = Standard(), dst{};
     src.alpha_cc = 0.85;
     src.reserved1 = 3.0;
@@ -217,7 +238,8 @@ TEST(EC2Group, CopyKeepsVersionAndReservedReals) {
 }
 
 // Items placed where the body's line table puts them (line, item, 1-based).
-TEST(EC2Group, WriterPlacesItemsByTheLineTable) {
+TEST(EC2Group, WriterPlacesItemsByTheLineTable)
+{
     EC2_Record g = Standard();
     g.alpha_ct = 0.11;
     g.k4 = 0.12;
@@ -236,13 +258,16 @@ TEST(EC2Group, WriterPlacesItemsByTheLineTable) {
     g.gamma_M_fi = 0.24;
     const Lines l = Split(Body_Of(g));
     ASSERT_EQ(l.size(), 30u);
-    struct { int line, item; const char* text; } at[] = {
-        {1, 14, "0.110000"}, {2, 8, "0.120000"}, {3, 10, "0.130000"}, {4, 4, "0.140000"},
-        {5, 8, "0.150000"},  {6, 12, "0.160000"}, {8, 1, "20"},      {9, 3, "0.170000"},
-        {11, 3, "1"},        {12, 5, "0.180000"}, {16, 8, "0.190000"}, {17, 2, "3"},
+    struct {
+        int line, item;
+        const char *text;
+    } at[] = {
+        {1, 14, "0.110000"},  {2, 8, "0.120000"},  {3, 10, "0.130000"}, {4, 4, "0.140000"},
+        {5, 8, "0.150000"},   {6, 12, "0.160000"}, {8, 1, "20"},        {9, 3, "0.170000"},
+        {11, 3, "1"},         {12, 5, "0.180000"}, {16, 8, "0.190000"}, {17, 2, "3"},
         {25, 12, "0.210000"}, {27, 1, "0.220000"}, {29, 2, "0.230000"}, {30, 2, "0.240000"},
     };
-    for (const auto& a : at) {
+    for (const auto &a : at) {
         SCOPED_TRACE(a.line);
         ASSERT_GE(l[a.line - 1].size(), static_cast<size_t>(a.item));
         EXPECT_EQ(l[a.line - 1][a.item - 1], a.text);
@@ -250,7 +275,8 @@ TEST(EC2Group, WriterPlacesItemsByTheLineTable) {
     EXPECT_NE(Body_Of(g).find(" 0.220000  0.450000  0.800000  1.000000 0.650000\n"), std::string::npos);
 }
 
-TEST(EC2Group, StandardSetRoundTrips) {
+TEST(EC2Group, StandardSetRoundTrips)
+{
     EC2_Record g = Standard();
     EC2_Record back = Read_From(Body_Of(g));
     EXPECT_EQ(Compare_EC2_Params(&g, &back), 0);
@@ -264,7 +290,8 @@ TEST(EC2Group, StandardSetRoundTrips) {
     EXPECT_EQ(back.gamma_M_fi, 1.0);
 }
 
-TEST(EC2Group, VersionZeroBodySuppliesTheRest) {
+TEST(EC2Group, VersionZeroBodySuppliesTheRest)
+{
     EC2_Record g = Standard();
     g.nu_min = 0.04;
     g.nu = 0.55;
@@ -286,7 +313,8 @@ TEST(EC2Group, VersionZeroBodySuppliesTheRest) {
     EXPECT_DOUBLE_EQ(back.alpha_cc, 1.0);  // standard set, from version 5 on
 }
 
-TEST(EC2Group, Version12SkipsItsTextItems) {
+TEST(EC2Group, Version12SkipsItsTextItems)
+{
     EC2_Record g = Standard();
     g.further_factor = 0.66;
     g.gamma_c_ser = 1.4;
@@ -309,7 +337,8 @@ TEST(EC2Group, Version12SkipsItsTextItems) {
     EXPECT_DOUBLE_EQ(kept.further_factor, 0.9);
 }
 
-TEST(EC2Group, GammaMfiPlacesOfVersions19And20) {
+TEST(EC2Group, GammaMfiPlacesOfVersions19And20)
+{
     EC2_Record g = Standard();
     g.theta0_denominator = 150.0;
     g.lambda_c_factor = 0.3;
@@ -325,7 +354,8 @@ TEST(EC2Group, GammaMfiPlacesOfVersions19And20) {
     EXPECT_DOUBLE_EQ(back.theta0_denominator, 150.0);
 }
 
-TEST(EC2Group, NewerVersionReadsAsTwenty) {
+TEST(EC2Group, NewerVersionReadsAsTwenty)
+{
     EC2_Record g = Standard();
     g.theta0_denominator = 120.0;
     Lines l = Split(Body_Of(g));
@@ -335,7 +365,8 @@ TEST(EC2Group, NewerVersionReadsAsTwenty) {
     EXPECT_DOUBLE_EQ(back.theta0_denominator, 120.0);
 }
 
-TEST(EC2Group, Version10NationalGetsBridgeValues) {
+TEST(EC2Group, Version10NationalGetsBridgeValues)
+{
     EC2_Record g = Standard();
     g.header = 1;
     EC2_Record back = Read_From(Older_Body(g, 10));
@@ -354,7 +385,8 @@ TEST(EC2Group, Version10NationalGetsBridgeValues) {
 }
 
 // Every version from 0 to 20 reads completely: the version read arrives.
-TEST(EC2Group, EveryOlderVersionReads) {
+TEST(EC2Group, EveryOlderVersionReads)
+{
     EC2_Record g = Standard();
     g.k1 = 0.5;
     for (int v = 0; v <= 20; ++v) {
@@ -373,7 +405,8 @@ TEST(EC2Group, EveryOlderVersionReads) {
 
 // A cut body is refused whole: half-read values with standard values behind
 // them are an annex nobody wrote.
-TEST(EC2Group, TruncatedBodyIsRefused) {
+TEST(EC2Group, TruncatedBodyIsRefused)
+{
     EC2_Record g = Standard();
     g.k1 = 0.5;
     g.theta0_denominator = 111.0;
@@ -389,7 +422,8 @@ TEST(EC2Group, TruncatedBodyIsRefused) {
     EXPECT_DOUBLE_EQ(kept.theta0_denominator, 111.0);
 }
 
-TEST(EC2Group, LongTokenIsBounded) {
+TEST(EC2Group, LongTokenIsBounded)
+{
     EC2_Record g = Standard();
     Lines l = Split(Body_Of(g));
     l[3][3] = std::string(2000, '7');  // a number longer than the token buffer
@@ -402,7 +436,8 @@ TEST(EC2Group, LongTokenIsBounded) {
     EXPECT_EQ(back.version, 12);
 }
 
-TEST(EC2Group, OptionCheckCountsAndRepairs) {
+TEST(EC2Group, OptionCheckCountsAndRepairs)
+{
     EC2_Record g = Standard();
     g.mode_nu = 3;
     g.selector = 5;
@@ -414,7 +449,8 @@ TEST(EC2Group, OptionCheckCountsAndRepairs) {
     EXPECT_EQ(Check_EC2_Options(nullptr, 1), 0);
 }
 
-TEST(EC2Group, DeutschlandValuesReadOnce) {
+TEST(EC2Group, DeutschlandValuesReadOnce)
+{
     const std::string data = test_support::Scratch_Dir("ec2_de");
     const std::string source = test_support::Read_Bytes(test_support::Install_Dir() + "/NAD/Deutschland.NAD");
     ASSERT_FALSE(source.empty());
@@ -447,7 +483,8 @@ TEST(EC2Group, DeutschlandValuesReadOnce) {
 
 namespace {
 
-std::string Fixed(double x) {
+std::string Fixed(double x)
+{
     char text[64];
     std::snprintf(text, sizeof text, "%lf", x);
     return text;
@@ -456,29 +493,44 @@ std::string Fixed(double x) {
 // A group with a value of its own in every real, each inside its field's
 // range (low + 0.1 .. 0.6 of the span, so that nu_min x 1.5 of an old body
 // stays inside too), the choice fields alternating between their values.
-EC2_Record Distinct_Group() {
+EC2_Record Distinct_Group()
+{
     EC2_Record g = Standard();
-    char* base = reinterpret_cast<char*>(&g);
+    char *base = reinterpret_cast<char *>(&g);
     std::set<std::string> used = {"1.000000"};  // gamma_M,fi
     int k = 0;
     for (int r = 0; r < EC2_Range_Count; ++r) {
-        const EC2_Range& row = EC2_Ranges[r];
-        double* values = reinterpret_cast<double*>(base + row.offset);
+        const EC2_Range &row = EC2_Ranges[r];
+        double *values = reinterpret_cast<double *>(base + row.offset);
         const double span = row.high - row.low > 1e6 ? 1.0 : row.high - row.low;
         for (int i = 0; i < row.count; ++i, ++k) {
             double f = 0.1 + 0.5 * k / 200.0;
             auto value = [&] { return (row.high > 1e6 ? 1.0 : row.low) + span * f; };
-            while (!used.insert(Fixed(value())).second) f += 0.0007;  // no two reals alike
+            while (!used.insert(Fixed(value())).second)
+                f += 0.0007;  // no two reals alike
             values[i] = value();
         }
     }
     g.gamma_M_fi = 1.0;  // always 1.0 after reading
-    int* modes[] = {&g.mode_k2, &g.mode_k4, &g.mode_as_min_beams, &g.mode_nu_min, &g.mode_nu,
-                    &g.mode_nul_min, &g.mode_nu_l, &g.mode_nu1, &g.mode_rho_w_min, &g.mode_nu1_l,
-                    &g.mode_as_min_columns, &g.mode_as_vmin_walls, &g.mode_lambda_c,
-                    &g.mode_lambda_lim, &g.mode_as_min_columns_bridge, &g.mode_nu_min_bridge,
+    int *modes[] = {&g.mode_k2,
+                    &g.mode_k4,
+                    &g.mode_as_min_beams,
+                    &g.mode_nu_min,
+                    &g.mode_nu,
+                    &g.mode_nul_min,
+                    &g.mode_nu_l,
+                    &g.mode_nu1,
+                    &g.mode_rho_w_min,
+                    &g.mode_nu1_l,
+                    &g.mode_as_min_columns,
+                    &g.mode_as_vmin_walls,
+                    &g.mode_lambda_c,
+                    &g.mode_lambda_lim,
+                    &g.mode_as_min_columns_bridge,
+                    &g.mode_nu_min_bridge,
                     &g.mode_nu1_bridge};
-    for (int* m : modes) *m = 1 + k++ % 2;
+    for (int *m : modes)
+        *m = 1 + k++ % 2;
     g.fire_steel_class = 1;
     g.high_strength_class = 3;
     g.selector = 2;
@@ -491,17 +543,19 @@ EC2_Record Distinct_Group() {
 // wrong place or under the wrong version shows; the body of version v keeps
 // the lines of the line table up to v.  What the reader supplies for an
 // older body (header 0 here) is set by hand from the supply table.
-TEST(EC2Group, EveryVersionPutsEachItemInItsField) {
-    static const int kFrom[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7,
+TEST(EC2Group, EveryVersionPutsEachItemInItsField)
+{
+    static const int kFrom[31] = {0, 0, 0, 0, 0, 0, 0,  0,  0,  1,  2,  3,  4,  5,  6, 7,
                                   7, 7, 7, 7, 8, 9, 10, 11, 12, 15, 15, 16, 17, 17, 18};
     const Lines standard = Split(Body_Of(Standard()));
     ASSERT_EQ(standard.size(), 30u);
     const Lines distinct = Split(Body_Of(Distinct_Group()));
     ASSERT_EQ(distinct.size(), 30u);
     std::vector<std::string> reals;
-    for (const auto& line : distinct)
-        for (const std::string& item : line)
-            if (item.find('.') != std::string::npos && item != "1.000000") reals.push_back(item);
+    for (const auto &line : distinct)
+        for (const std::string &item : line)
+            if (item.find('.') != std::string::npos && item != "1.000000")
+                reals.push_back(item);
     std::sort(reals.begin(), reals.end());
     ASSERT_EQ(std::adjacent_find(reals.begin(), reals.end()), reals.end()) << "two reals alike";
     EC2_Record g = Read_From(Join(distinct));
@@ -511,7 +565,8 @@ TEST(EC2Group, EveryVersionPutsEachItemInItsField) {
     for (int v = 0; v <= 20; ++v) {
         SCOPED_TRACE(v);
         Lines body = Split(Older_Body(g, v));
-        if (v == 19) body[10].push_back("1.000000");  // gamma_M,fi behind line 11
+        if (v == 19)
+            body[10].push_back("1.000000");  // gamma_M,fi behind line 11
         const EC2_Record back = Read_From(Join(body));
         EXPECT_EQ(back.version, v);
 
@@ -519,7 +574,8 @@ TEST(EC2Group, EveryVersionPutsEachItemInItsField) {
         for (int line = 1; line <= 30; ++line)
             want[line - 1] = v >= kFrom[line] ? distinct[line - 1] : standard[line - 1];
         want[7] = {"20"};
-        if (v < 20) want[29][1] = "1.000000";
+        if (v < 20)
+            want[29][1] = "1.000000";
         if (v == 12) {  // its free-text places are dropped
             want[3][3] = "0.000000";
             want[8][2] = "0.000000";
@@ -529,14 +585,16 @@ TEST(EC2Group, EveryVersionPutsEachItemInItsField) {
             want[2][2] = want[2][6];
             want[14][1] = want[3][0];
         }
-        if (v < 14) want[14][4] = want[14][5] = "1.000000";  // gamma_c,ser, gamma_s,ser
+        if (v < 14)
+            want[14][4] = want[14][5] = "1.000000";  // gamma_c,ser, gamma_s,ser
         if (v < 17) {  // bridge factors of the standard set, scatter factors 1.0
             want[27] = standard[27];
             want[28] = {"1.000000", "1.000000", "1.000000", "1.000000"};
         }
         const Lines got = Split(Body_Of(back));
         ASSERT_EQ(got.size(), 30u);
-        for (int line = 0; line < 30; ++line) EXPECT_EQ(got[line], want[line]) << "line " << line + 1;
+        for (int line = 0; line < 30; ++line)
+            EXPECT_EQ(got[line], want[line]) << "line " << line + 1;
     }
 }
 

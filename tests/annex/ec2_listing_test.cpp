@@ -21,50 +21,62 @@ namespace {
 class EC2Listing : public Annex_Listing_Test {
 protected:
     // A rule word for group 2 with '1' at the given positions.
-    void Rule_Positions(std::initializer_list<int> positions) {
+    void Rule_Positions(std::initializer_list<int> positions)
+    {
         std::string word(33, '0');
-        for (int p : positions) word[p] = '1';
+        for (int p : positions)
+            word[p] = '1';
         Registry("#NADS -1\n0 0 " + word + " 0 0 0 1 0 0 0\n");
     }
-    static std::string Listing() { return test_support::Written_Bytes([](FILE* f) { List_EC2_Params(f); }); }
-    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static std::string Listing()
+    {
+        return test_support::Written_Bytes([](FILE *f) { List_EC2_Params(f); });
+    }
+    static bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 };
 
 TEST_F(EC2Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC2_Params, "ec2_listing"); }
 
 // The wall program (101) of the installation: its registry entry gives the
 // rule word "0" for EC 2, so its users see every row, as without an entry.
-TEST_F(EC2Listing, WallProgramOfTheInstallation) {
+TEST_F(EC2Listing, WallProgramOfTheInstallation)
+{
     Use_Installed_Registry();
     Expect_Both_Annexes(List_EC2_Params, "ec2_listing");
     EXPECT_EQ(Current_App_Entry(), 101);
 }
 
-TEST_F(EC2Listing, RowFlagsOfTheRunningProgram) {
+TEST_F(EC2Listing, RowFlagsOfTheRunningProgram)
+{
     Set_EC2_Rule_Flags();  // no entry: every flag
-    for (int f = 0; f < EC2_RULE_FLAGS; ++f) EXPECT_EQ(EC2_Rule_Flags[f], 1) << f;
+    for (int f = 0; f < EC2_RULE_FLAGS; ++f)
+        EXPECT_EQ(EC2_Rule_Flags[f], 1) << f;
 
     // The installed wall program carries the word "0" for EC 2: no rule
     // text, every rule shown.
     Use_Installed_Registry();
     Set_EC2_Rule_Flags();
-    for (int f = 0; f < EC2_RULE_FLAGS; ++f) EXPECT_EQ(EC2_Rule_Flags[f], 1) << f;
+    for (int f = 0; f < EC2_RULE_FLAGS; ++f)
+        EXPECT_EQ(EC2_Rule_Flags[f], 1) << f;
 
     // A plain group mask: 101 has no row set of its own, so flags 1, 30, 32.
     Registry("#NADS 64\n");
     Set_EC2_Rule_Flags();
-    for (int f = 0; f < EC2_RULE_FLAGS; ++f) EXPECT_EQ(EC2_Rule_Flags[f], f == 1 || f == 30 || f == 32) << f;
+    for (int f = 0; f < EC2_RULE_FLAGS; ++f)
+        EXPECT_EQ(EC2_Rule_Flags[f], f == 1 || f == 30 || f == 32) << f;
 
     // Rule positions: 32 is flag 25, 31 flag 0, 0 flag 32; with both family
     // positions off flag 1 is set all the same.
     Rule_Positions({32, 7});
     Set_EC2_Rule_Flags();
-    for (int f = 0; f < EC2_RULE_FLAGS; ++f) EXPECT_EQ(EC2_Rule_Flags[f], f == 25 || f == 24 || f == 1) << f;
+    for (int f = 0; f < EC2_RULE_FLAGS; ++f)
+        EXPECT_EQ(EC2_Rule_Flags[f], f == 25 || f == 24 || f == 1) << f;
 }
 
 // Position 0 alone: the head and the 2.4.2.4 lines of the persistent
 // situation and the serviceability state; the 5.10.9 lines need flag 0.
-TEST_F(EC2Listing, PartialFactorsOnly) {
+TEST_F(EC2Listing, PartialFactorsOnly)
+{
     Rule_Positions({0});
     std::string text = Listing();
     const std::string table =
@@ -91,11 +103,12 @@ TEST_F(EC2Listing, PartialFactorsOnly) {
 // The German annex (header 1): in mode 2 lambda_lim, As,min of beams,
 // rho_w,min and As,vmin of walls list "s. NA-DE", kp in every mode; in
 // mode 1 the four list their constants.
-TEST_F(EC2Listing, GermanAnnexRowsByValueMode) {
-    EC2_Record* g = Get_EC2_Params();
+TEST_F(EC2Listing, GermanAnnexRowsByValueMode)
+{
+    EC2_Record *g = Get_EC2_Params();
     ASSERT_NE(g->header, 0);
     std::string text = Listing();
-    for (const char* row : {" 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE", " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE",
+    for (const char *row : {" 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE", " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE",
                             " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE", " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE",
                             " 12.6.3(2)    k╬\\p╬r s. NA-DE"})
         EXPECT_TRUE(Has(text, row)) << row;
@@ -108,9 +121,10 @@ TEST_F(EC2Listing, GermanAnnexRowsByValueMode) {
     EXPECT_TRUE(Has(text, " 12.6.3(2)    k╬\\p╬r s. NA-DE"));
 }
 
-TEST_F(EC2Listing, LowerBoundsAndFireClasses) {
+TEST_F(EC2Listing, LowerBoundsAndFireClasses)
+{
     Activate("EC-Standardparameter");
-    EC2_Record* g = Get_EC2_Params();
+    EC2_Record *g = Get_EC2_Params();
     // 9.5.2(2): the lower bound line only above 0.0001.
     g->as_min_columns_lower = 0.0001;
     g->as_min_columns_lower_bridge = 0.00011;

@@ -23,48 +23,60 @@ class EC2Page : public annex_pages::Page_Test {
 protected:
     EC2_Record group{};
 
-    void SetUp() override {
+    void SetUp() override
+    {
         Page_Test::SetUp();
         Reset_EC2_Params(&group);
     }
-    static std::set<int> Flags() {
+    static std::set<int> Flags()
+    {
         Set_EC2_Rule_Flags();
         std::set<int> on;
         for (int f = 0; f < EC2_RULE_FLAGS; ++f)
-            if (EC2_Rule_Flags[f]) on.insert(f);
+            if (EC2_Rule_Flags[f])
+                on.insert(f);
         return on;
     }
-    static std::set<int> All() {
+    static std::set<int> All()
+    {
         std::set<int> all;
-        for (int f = 0; f < EC2_RULE_FLAGS; ++f) all.insert(f);
+        for (int f = 0; f < EC2_RULE_FLAGS; ++f)
+            all.insert(f);
         return all;
     }
 
     // Every text of the built page, one a line.
-    std::string Texts() const {
+    std::string Texts() const
+    {
         std::string texts;
-        for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && View_Element_Text(e)) texts += std::string(View_Element_Text(e)) + "\n";
+        for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+            if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && View_Element_Text(e))
+                texts += std::string(View_Element_Text(e)) + "\n";
         return texts;
     }
-    bool Has_Text(const std::string& text) const { return Texts().find(text + "\n") != std::string::npos; }
+    bool Has_Text(const std::string &text) const { return Texts().find(text + "\n") != std::string::npos; }
     // The float edit bound to value; NULL when the page has none.
-    const View_Element* Edit_Of(const double* value) const {
-        for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == value) return e;
+    const View_Element *Edit_Of(const double *value) const
+    {
+        for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+            if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == value)
+                return e;
         return nullptr;
     }
-    int Radios_Of(const int* variable) const {
+    int Radios_Of(const int *variable) const
+    {
         int n = 0;
-        for (const View_Element* e = View_Record(view)->first; e; e = e->next) n += e->kind == VIEW_RADIO && std::get<View_Choice_Payload>(e->payload).variable == variable;
+        for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+            n += e->kind == VIEW_RADIO && std::get<View_Choice_Payload>(e->payload).variable == variable;
         return n;
     }
 };
 
-TEST_F(EC2Page, RuleFlagsByRegistry) {
+TEST_F(EC2Page, RuleFlagsByRegistry)
+{
     const std::string word_without_families = std::string(30, '1') + "001";  // positions 30, 31 off
     struct Case {
-        const char* what;
+        const char *what;
         std::string file, text;  // "" no registry entry
         std::set<int> flags;
     } cases[] = {
@@ -86,7 +98,7 @@ TEST_F(EC2Page, RuleFlagsByRegistry) {
              return s;
          }()},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         if (c.file.empty())
             Reset_Annex_State_For_Tests();
@@ -98,7 +110,8 @@ TEST_F(EC2Page, RuleFlagsByRegistry) {
 
 // Application 114 (chosen on the display-options sheet: the program runs
 // as 101) has the bridge family and no buildings-only rows.
-TEST_F(EC2Page, ApplicationNumberChosenOnTheDisplayOptions) {
+TEST_F(EC2Page, ApplicationNumberChosenOnTheDisplayOptions)
+{
     Registry("APP0114.DEF", "#NADS 4\n#NAME\n«Brücke»\n");
     Read_App_Registry();
     ASSERT_EQ(App_Registry_Count(), 1);
@@ -127,7 +140,8 @@ TEST_F(EC2Page, ApplicationNumberChosenOnTheDisplayOptions) {
     EXPECT_NE(Edit_Of(&group.gamma_c_bridge[EC2_SIT_ACCIDENTAL]), nullptr);
 }
 
-TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
+TEST_F(EC2Page, AllRowsWithoutRegistryEntry)
+{
     Page_View();
     Build_EC2_Page(view, &group, 1);
     EXPECT_TRUE(Has_Text("EN 1992-1-1 (Eurocode 2, Hochbau)"));
@@ -137,18 +151,42 @@ TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
     EXPECT_FALSE(Has_Text("3.2.3"));
     EXPECT_EQ(Edit_Of(&group.k_fire), nullptr);
     // Rows of every flag of the other sections.
-    for (const double* v : {&group.gamma_c[EC2_SIT_ACCIDENTAL], &group.alpha_ct, &group.alpha_lct, &group.alpha_ct_pl,
-                            &group.c_min_dur[11], &group.delta_c_dev, &group.theta0_denominator, &group.k6,
-                            &group.gamma_cE, &group.c_rd_c, &group.cl_rd_c, &group.kl1, &group.k_p, &group.alpha_cw,
-                            &group.cot_theta_f_compression, &group.k_flange, &group.nu_joint[3], &group.gamma_F_fat,
-                            &group.k1_fatigue, &group.k4_crack, &group.K_system[4], &group.k1_bar_spacing,
-                            &group.beta1, &group.beta2, &group.as_min_columns_lower, &group.r_inf_bonded,
-                            &group.alpha_ct_bridge, &group.k1_bridge, &group.cot_theta_max_bridge,
-                            &group.k1_fatigue_bridge, &group.k5_stress, &group.as_min_columns_lower_bridge})
+    for (const double *v : {&group.gamma_c[EC2_SIT_ACCIDENTAL],
+                            &group.alpha_ct,
+                            &group.alpha_lct,
+                            &group.alpha_ct_pl,
+                            &group.c_min_dur[11],
+                            &group.delta_c_dev,
+                            &group.theta0_denominator,
+                            &group.k6,
+                            &group.gamma_cE,
+                            &group.c_rd_c,
+                            &group.cl_rd_c,
+                            &group.kl1,
+                            &group.k_p,
+                            &group.alpha_cw,
+                            &group.cot_theta_f_compression,
+                            &group.k_flange,
+                            &group.nu_joint[3],
+                            &group.gamma_F_fat,
+                            &group.k1_fatigue,
+                            &group.k4_crack,
+                            &group.K_system[4],
+                            &group.k1_bar_spacing,
+                            &group.beta1,
+                            &group.beta2,
+                            &group.as_min_columns_lower,
+                            &group.r_inf_bonded,
+                            &group.alpha_ct_bridge,
+                            &group.k1_bridge,
+                            &group.cot_theta_max_bridge,
+                            &group.k1_fatigue_bridge,
+                            &group.k5_stress,
+                            &group.as_min_columns_lower_bridge})
         EXPECT_NE(Edit_Of(v), nullptr) << v - &group.c_min_dur[0];
     // Mode rows in mode 2 (the standard set): their input is the coefficient.
-    for (const double* v : {&group.k2, &group.k4, &group.lambda_lim, &group.nu, &group.as_min_beams,
-                            &group.rho_w_min, &group.as_vmin_walls, &group.nu_min_bridge})
+    for (const double *v : {&group.k2, &group.k4, &group.lambda_lim, &group.nu, &group.as_min_beams, &group.rho_w_min,
+                            &group.as_vmin_walls, &group.nu_min_bridge})
         EXPECT_NE(Edit_Of(v), nullptr);
     EXPECT_EQ(Radios_Of(&group.mode_nu), 4);  // 6.2.2(6) and 6.3.2(4)
 
@@ -156,8 +194,9 @@ TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
     int ox = 0, oy = 0;
     View_Get_Screen_Origin(view, &ox, &oy);
     int fold_y = -1;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && std::string(View_Element_Text(e)).find("Brandfall") != std::string::npos) fold_y = e->y1;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_CHECKBOX && std::string(View_Element_Text(e)).find("Brandfall") != std::string::npos)
+            fold_y = e->y1;
     ASSERT_GT(fold_y, 0);
     View_Scroll_Into(view, 0, fold_y - 20, 10, fold_y + 10);
     Build_EC2_Page(view, &group, 1);
@@ -168,7 +207,7 @@ TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
     View_Handle_Events(view);
     Build_EC2_Page(view, &group, 1);
     EXPECT_TRUE(Has_Text("3.2.3"));
-    const View_Element* gamma_fi = Edit_Of(&group.gamma_M_fi);
+    const View_Element *gamma_fi = Edit_Of(&group.gamma_M_fi);
     ASSERT_NE(gamma_fi, nullptr);
     EXPECT_EQ(*gamma_fi->enabled, 0);  // shown, not changeable
     EXPECT_EQ(*Edit_Of(&group.k_fire)->enabled, 1);
@@ -185,7 +224,8 @@ TEST_F(EC2Page, AllRowsWithoutRegistryEntry) {
 // A registry entry without rule words and a number not in the table: only
 // EN 1992-1-1 with the persistent and serviceability lines of 2.4.2.4 and
 // 3.1.6(1)P.
-TEST_F(EC2Page, PlainMaskShowsTheCoreRows) {
+TEST_F(EC2Page, PlainMaskShowsTheCoreRows)
+{
     Registry("APP0101.DEF", "#NADS 4\n");
     Page_View();
     Build_EC2_Page(view, &group, 1);
@@ -197,15 +237,17 @@ TEST_F(EC2Page, PlainMaskShowsTheCoreRows) {
     EXPECT_NE(Edit_Of(&group.alpha_cc), nullptr);
     EXPECT_EQ(Edit_Of(&group.alpha_ct), nullptr);
     int edits = 0;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next) edits += e->kind == VIEW_FLOAT_EDIT;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        edits += e->kind == VIEW_FLOAT_EDIT;
     EXPECT_EQ(edits, 5);  // gamma_c, gamma_s, their serviceability values, alpha_cc
 }
 
-TEST_F(EC2Page, ValueModesChooseTheInput) {
+TEST_F(EC2Page, ValueModesChooseTheInput)
+{
     Page_View();
     group.mode_nu_min = EC2_MODE_CONSTANT;
     Build_EC2_Page(view, &group, 1);
-    const View_Element* e = Edit_Of(&group.nu_min);
+    const View_Element *e = Edit_Of(&group.nu_min);
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(View_Element_Text(e), "%5.3f");
     EXPECT_TRUE(Has_Text("(Funktion wird ignoriert)"));
@@ -217,21 +259,23 @@ TEST_F(EC2Page, ValueModesChooseTheInput) {
     EXPECT_STREQ(View_Element_Text(e), "%6.4f");
     // Followed by "/gamma_c" on its line.
     bool over_gamma = false;
-    for (const View_Element* t = e->next; t && !over_gamma; t = t->next)
-        over_gamma = t->kind == VIEW_TEXT && std::string(View_Element_Text(t)) == "/└" && t->y1 == e->y1 && t->x1 > e->x1;
+    for (const View_Element *t = e->next; t && !over_gamma; t = t->next)
+        over_gamma =
+            t->kind == VIEW_TEXT && std::string(View_Element_Text(t)) == "/└" && t->y1 == e->y1 && t->x1 > e->x1;
     EXPECT_TRUE(over_gamma);
 
     // nu of 6.2.2(6) governs nu_T of 6.3.2(4), which cannot be changed there.
     group.mode_nu = EC2_MODE_CONSTANT;
     Build_EC2_Page(view, &group, 1);
-    const View_Element* nu_t = Edit_Of(&group.nu_t);
+    const View_Element *nu_t = Edit_Of(&group.nu_t);
     ASSERT_NE(nu_t, nullptr);
     EXPECT_STREQ(View_Element_Text(nu_t), "%5.3f");
     EXPECT_EQ(*nu_t->enabled, 0);
     EXPECT_EQ(*Edit_Of(&group.nu)->enabled, 1);
 }
 
-TEST_F(EC2Page, GermanAnnexRows) {
+TEST_F(EC2Page, GermanAnnexRows)
+{
     Get_Deutschland_EC2_Params(&group);
     ASSERT_NE(group.header, 0);
     group.k_fire = 1.1;
@@ -254,13 +298,14 @@ TEST_F(EC2Page, GermanAnnexRows) {
     }
 }
 
-TEST_F(EC2Page, ReadOnlyPageShowsTheTableNotesAndTakesNoInput) {
+TEST_F(EC2Page, ReadOnlyPageShowsTheTableNotesAndTakesNoInput)
+{
     Page_View();
     Build_EC2_Page(view, &group, 0);
     EXPECT_TRUE(Has_Text("für die Anforderungsklasse S4"));
     EXPECT_TRUE(Has_Text("(vgl. Tabelle 4.4N)"));
     EXPECT_TRUE(Has_Text("(vgl. Tabelle 7.4N)"));
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_FLOAT_EDIT || e->kind == VIEW_RADIO) {
             EXPECT_EQ(*e->enabled, 0);
         }
@@ -271,9 +316,10 @@ TEST_F(EC2Page, ReadOnlyPageShowsTheTableNotesAndTakesNoInput) {
 // gamma_c of the persistent situation: the first pair of the page (x 92,
 // line y 128: band, heads, chapter 2.4.2.4 and paragraph (1) above it).
 // The click on the heads ends the edit.
-void Type_Gamma_C(const char* text) { annex_pages::Page_Test::Type_Into(92, 128, text, 300, 60); }
+void Type_Gamma_C(const char *text) { annex_pages::Page_Test::Type_Into(92, 128, text, 300, 60); }
 
-TEST_F(EC2Page, ValueTypedAndConfirmed) {
+TEST_F(EC2Page, ValueTypedAndConfirmed)
+{
     Type_Gamma_C("1.45");
     const std::string png = test_support::Scratch_Dir("ec2_page") + "/ec2_page.png";
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
@@ -294,16 +340,19 @@ TEST_F(EC2Page, ValueTypedAndConfirmed) {
     // baseline 74) in black.
     int text_ink = 0;
     for (int y = VIEW_Y + 64; y <= VIEW_Y + 76; y++)
-        for (int x = VIEW_X + 206; x <= VIEW_X + 300; x++) text_ink += shot.Pixel(x, y) == 0;
+        for (int x = VIEW_X + 206; x <= VIEW_X + 300; x++)
+            text_ink += shot.Pixel(x, y) == 0;
     EXPECT_GT(text_ink, 60);
     // The typed value's ink in its white field.
     int ink = 0;
     for (int y = VIEW_Y + 116; y <= VIEW_Y + 130; y++)
-        for (int x = VIEW_X + 88; x <= VIEW_X + 132; x++) ink += shot.Pixel(x, y) == 0;
+        for (int x = VIEW_X + 88; x <= VIEW_X + 132; x++)
+            ink += shot.Pixel(x, y) == 0;
     EXPECT_GT(ink, 20);
 }
 
-TEST_F(EC2Page, ValueTypedAndCancelled) {
+TEST_F(EC2Page, ValueTypedAndCancelled)
+{
     const EC2_Record before = group;
     Type_Gamma_C("1.45");
     Break_Off();
@@ -314,10 +363,11 @@ TEST_F(EC2Page, ValueTypedAndCancelled) {
 
 // The rows of 5.5(4) with their function pictures, for a person to look
 // at: the picture NAD_Func1 beside the k2 row carries ink.
-TEST_F(EC2Page, PictureOfTheModeRows) {
+TEST_F(EC2Page, PictureOfTheModeRows)
+{
     Page_View();
     Build_EC2_Page(view, &group, 1);
-    const View_Element* k2 = Edit_Of(&group.k2);
+    const View_Element *k2 = Edit_Of(&group.k2);
     ASSERT_NE(k2, nullptr);
     View_Scroll_Into(view, 0, k2->y1 - 200, 10, k2->y1 + 150);
     Build_EC2_Page(view, &group, 1);
@@ -330,8 +380,8 @@ TEST_F(EC2Page, PictureOfTheModeRows) {
     Edit_Prop_Sheet();
     test_support::Rgb_Picture shot;
     ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(png, "ec2_page_modes.png"), &shot));
-    const View_Element* picture = nullptr;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+    const View_Element *picture = nullptr;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
         if (e->kind == VIEW_BITMAP && std::string(View_Element_Text(e)) == "NAD\\NAD_Func1.bmp") {
             picture = e;
             break;
@@ -341,21 +391,25 @@ TEST_F(EC2Page, PictureOfTheModeRows) {
     EXPECT_EQ(picture->x2, 381);
     int ink = 0;
     for (int y = picture->y1; y <= picture->y2; y++)
-        for (int x = picture->x1 + 14; x <= picture->x2; x++) ink += shot.Pixel(ox + x - sx, oy + y - sy) == 0;
+        for (int x = picture->x1 + 14; x <= picture->x2; x++)
+            ink += shot.Pixel(ox + x - sx, oy + y - sy) == 0;
     EXPECT_GT(ink, 100);
 }
 
-TEST_F(EC2Page, RowHelperShadesAndReturnsTheNextY) {
+TEST_F(EC2Page, RowHelperShadesAndReturnsTheNextY)
+{
     Page_View();
     Build_EC2_Page(view, nullptr, 1);
     View_Clear(view);
     EXPECT_EQ(EC2_Sheet_Row(view, 40, 18, "x", "", "", 0x1000), 58);
     int shaded = 0;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next) shaded += e->kind == VIEW_RECTANGLE;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        shaded += e->kind == VIEW_RECTANGLE;
     EXPECT_EQ(shaded, 2);
     View_Clear(view);
     EXPECT_EQ(EC2_Sheet_Row(view, 40, 0, "x", "", "", 0x1000), 40);
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next) EXPECT_NE(e->kind, VIEW_RECTANGLE);
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        EXPECT_NE(e->kind, VIEW_RECTANGLE);
     // A view outside the table: every call is a no-op.
     EXPECT_EQ(Build_EC2_Page(VIEW_MAX_AREAS, &group, 1), 0);
     EXPECT_EQ(Build_EC0_Page(-1, nullptr, 1), 0);

@@ -9,30 +9,32 @@
 
 namespace {
 
-std::string Written(const EC3_Record& g) {
-    return body_text::Written([&](FILE* f) { Write_EC3_Params(f, &g); });
+std::string Written(const EC3_Record &g)
+{
+    return body_text::Written([&](FILE *f) { Write_EC3_Params(f, &g); });
 }
 
-int Read(const std::string& text, EC3_Record* g, int mode = 1) {
-    return body_text::Read_Text(text, [&](FILE* f) { return Read_EC3_Params(f, g, mode); });
+int Read(const std::string &text, EC3_Record *g, int mode = 1)
+{
+    return body_text::Read_Text(text, [&](FILE *f) { return Read_EC3_Params(f, g, mode); });
 }
 
 const char kEC3_8[] = " EC3-8 Parameter\n 4 1.25 1.0 1.0 1.0 1.1 1.1\n 3 1.2\n 1.0 1.15 1.15 1.35\n 1.0\n";
 
-TEST(EC3Group, StandardValuesAndBody) {
+TEST(EC3Group, StandardValuesAndBody)
+{
     EC3_Record g;
     Reset_EC3_Params(&g);
-    EXPECT_EQ(Written(g),
-              " EC3-1 Parameter\n"
-              " 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
-              " 0.400000 0.750000 0 1.000000 1 1.000000\n"
-              " 350.000000 300.000000 250.000000 200.000000 150.000000 300.000000 250.000000 200.000000 "
-              "150.000000 100.000000\n"
-              " EC3-8 Parameter\n"
-              " 4 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"
-              " 3 1.200000\n"
-              " 1.000000 1.150000 1.150000 1.350000\n"
-              " 1.000000\n");
+    EXPECT_EQ(Written(g), " EC3-1 Parameter\n"
+                          " 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
+                          " 0.400000 0.750000 0 1.000000 1 1.000000\n"
+                          " 350.000000 300.000000 250.000000 200.000000 150.000000 300.000000 250.000000 200.000000 "
+                          "150.000000 100.000000\n"
+                          " EC3-8 Parameter\n"
+                          " 4 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"
+                          " 3 1.200000\n"
+                          " 1.000000 1.150000 1.150000 1.350000\n"
+                          " 1.000000\n");
     EC3_Record back;
     Preset_EC3_National_Params(&back);
     ASSERT_EQ(Read(Written(g), &back), 1);
@@ -50,7 +52,8 @@ TEST(EC3Group, StandardValuesAndBody) {
     EXPECT_EQ(g.header, 0);
 }
 
-TEST(EC3Group, BlockVersions) {
+TEST(EC3Group, BlockVersions)
+{
     // Version 0: the version and three factors; the version stays 0.
     EC3_Record g;
     ASSERT_EQ(Read(std::string(" EC3-1 Parameter\n 0 1.05 1.1 1.2\n") + kEC3_8, &g), 1);
@@ -61,9 +64,8 @@ TEST(EC3Group, BlockVersions) {
     EXPECT_DOUBLE_EQ(g.part1.beta, 0.75);
 
     // Version 7 reads as 5, keeps its number, and may carry more.
-    const std::string v7 =
-        " EC3-1 Parameter\n 7 1 1.1 1.25 1 1 1.15 1 1\n 0.2 0.9 1 0.9 0 0.8\n"
-        " 600 550 350 250 150 600 550 350 250 150 42 43\n";
+    const std::string v7 = " EC3-1 Parameter\n 7 1 1.1 1.25 1 1 1.15 1 1\n 0.2 0.9 1 0.9 0 0.8\n"
+                           " 600 550 350 250 150 600 550 350 250 150 42 43\n";
     ASSERT_EQ(Read(v7 + kEC3_8, &g), 1);
     EXPECT_EQ(g.part1.version, 7);
     EXPECT_DOUBLE_EQ(g.part1.lambda_LT0, 0.2);
@@ -82,11 +84,12 @@ TEST(EC3Group, BlockVersions) {
 
 // A body of the annex file is taken whole or not at all: a missing key or a
 // cut block is damage, not a default, as no saved annex holds one.
-TEST(EC3Group, DamagedBodiesAreRefused) {
+TEST(EC3Group, DamagedBodiesAreRefused)
+{
     EC3_Record standard;
     Reset_EC3_Params(&standard);
     const std::string good = Written(standard);
-    auto with = [&](const char* from, const char* to) { return body_text::Replaced(good, from, to); };
+    auto with = [&](const char *from, const char *to) { return body_text::Replaced(good, from, to); };
     const std::string bodies[] = {
         "",
         with(" EC3-1 Parameter\n", ""),
@@ -101,7 +104,7 @@ TEST(EC3Group, DamagedBodiesAreRefused) {
         good + " 1.0\n",
         good.substr(0, good.size() - 1),
     };
-    for (const std::string& body : bodies) {
+    for (const std::string &body : bodies) {
         SCOPED_TRACE(body);
         EC3_Record g;
         Preset_EC3_National_Params(&g);
@@ -111,13 +114,13 @@ TEST(EC3Group, DamagedBodiesAreRefused) {
     }
 }
 
-TEST(EC3Group, OldStoreLayouts) {
+TEST(EC3Group, OldStoreLayouts)
+{
     EC3_Record g;
     // The newer layout: header, then both blocks.
-    ASSERT_EQ(Read(" EC3 Parameter\n 1\n EC3-1 Parameter\n 1 1.05 1.1 1.2 1 1 1.1\n" + std::string(kEC3_8) +
-                       "#NAD\n",
-                   &g, 0),
-              1);
+    ASSERT_EQ(
+        Read(" EC3 Parameter\n 1\n EC3-1 Parameter\n 1 1.05 1.1 1.2 1 1 1.1\n" + std::string(kEC3_8) + "#NAD\n", &g, 0),
+        1);
     EXPECT_EQ(g.header, 1);
     EXPECT_EQ(g.part1.version, 1);
     EXPECT_DOUBLE_EQ(g.part1.gamma_M2_acc, 1.1);
@@ -137,7 +140,8 @@ TEST(EC3Group, OldStoreLayouts) {
     EXPECT_EQ(Read(" EC3-8 Parameter\n 1\n 0 1.05\n#NAD\n", &g, 0), 0);
 }
 
-TEST(EC3Group, CompareAndCopy) {
+TEST(EC3Group, CompareAndCopy)
+{
     EC3_Record a, b;
     Reset_EC3_Params(&a);
     Reset_EC3_Params(&b);

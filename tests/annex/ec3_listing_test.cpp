@@ -18,15 +18,19 @@ namespace {
 class EC3Listing : public Annex_Listing_Test {
 protected:
     // The running program gets the rule word for group 3.
-    void Rule_Word(const std::string& word) { Registry("#NADS -1\n0 0 0 " + word + " 0 0 1 0 0 0\n"); }
-    static std::string Listing() { return test_support::Written_Bytes([](FILE* f) { List_EC3_Params(f); }); }
+    void Rule_Word(const std::string &word) { Registry("#NADS -1\n0 0 0 " + word + " 0 0 1 0 0 0\n"); }
+    static std::string Listing()
+    {
+        return test_support::Written_Bytes([](FILE *f) { List_EC3_Params(f); });
+    }
 };
 
 TEST_F(EC3Listing, StandardSetAndGermanAnnex) { Expect_Both_Annexes(List_EC3_Params, "ec3_listing"); }
 
 // The wall program (101) of the installation: its registry entry gives the
 // rule word "0" for EC 3, so its users see every row, as without an entry.
-TEST_F(EC3Listing, WallProgramOfTheInstallation) {
+TEST_F(EC3Listing, WallProgramOfTheInstallation)
+{
     Use_Installed_Registry();
     Expect_Both_Annexes(List_EC3_Params, "ec3_listing");
     EXPECT_EQ(Current_App_Entry(), 101);
@@ -34,7 +38,8 @@ TEST_F(EC3Listing, WallProgramOfTheInstallation) {
 
 // With every position off the block is the title table, the EN 1993-1-1
 // title and a value table of its column line only.
-TEST_F(EC3Listing, AllPositionsOff) {
+TEST_F(EC3Listing, AllPositionsOff)
+{
     Rule_Word("00");
     const std::string text = Listing();
     const std::string tail =
@@ -46,11 +51,11 @@ TEST_F(EC3Listing, AllPositionsOff) {
     EXPECT_EQ(text.find("#SHOWTABLE\n0 0 1\n"), text.rfind("#SHOWTABLE\n0 0 1\n"));  // one standard only
 }
 
-TEST_F(EC3Listing, TablesAndRowsByRuleWord) {
+TEST_F(EC3Listing, TablesAndRowsByRuleWord)
+{
     struct Case {
-        const char* word;
-        bool imperfections, situation, gamma_M2, bolts, accidental, buckling, fire, joints, plates, fatigue,
-            cranes;
+        const char *word;
+        bool imperfections, situation, gamma_M2, bolts, accidental, buckling, fire, joints, plates, fatigue, cranes;
     } cases[] = {
         {"1", false, true, false, false, false, false, false, false, false, false, false},
         {"11", false, true, true, false, false, false, false, false, false, false, false},
@@ -62,11 +67,11 @@ TEST_F(EC3Listing, TablesAndRowsByRuleWord) {
         {"0000001110", false, false, false, false, false, false, false, false, true, true, true},
         {"0000000001", false, false, false, false, false, false, true, false, false, false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.word);
         Rule_Word(c.word);
         const std::string t = Listing();
-        auto has = [&t](const char* s) { return t.find(s) != std::string::npos; };
+        auto has = [&t](const char *s) { return t.find(s) != std::string::npos; };
         EXPECT_EQ(has(" 5.3.2(3)b)"), c.imperfections);
         EXPECT_EQ(has("ständige/vorüberg. Situation"), c.situation);
         EXPECT_EQ(has("\\M2╬r"), c.gamma_M2);
@@ -83,9 +88,10 @@ TEST_F(EC3Listing, TablesAndRowsByRuleWord) {
 
 // 6.3.2.3(2): a typed f is listed with two decimals (the page edits three),
 // a typed kc with three.
-TEST_F(EC3Listing, FactorFAndKc) {
+TEST_F(EC3Listing, FactorFAndKc)
+{
     Rule_Word("00000100000");
-    EC3_1_Record& p = Get_EC3_Params()->part1;
+    EC3_1_Record &p = Get_EC3_Params()->part1;
     p.f_given = 1;
     p.f = 0.957;
     EXPECT_NE(Listing().find(" 6.3.2.3(2)   Faktor f = 0.96               Berechnung des Abminderungsfaktors "
@@ -104,7 +110,8 @@ TEST_F(EC3Listing, FactorFAndKc) {
 
 // A name from a user's annex file: the markup byte and line ends would act
 // in the listing; they are left out of the title lines.
-TEST_F(EC3Listing, AnnexNameCleanedOfListingControlBytes) {
+TEST_F(EC3Listing, AnnexNameCleanedOfListingControlBytes)
+{
     Rule_Word("00");
     Get_NAD_Name();
     Set_Active_NAD_Name("Nord╬H\r\n#END_OF_TEXT");

@@ -9,17 +9,20 @@
 
 namespace {
 
-std::string Written(const EC5_Record& g) {
-    return body_text::Written([&](FILE* f) { Write_EC5_Params(f, &g); });
+std::string Written(const EC5_Record &g)
+{
+    return body_text::Written([&](FILE *f) { Write_EC5_Params(f, &g); });
 }
 
-int Read(const std::string& text, EC5_Record* g, int mode = 1) {
-    return body_text::Read_Text(text, [&](FILE* f) { return Read_EC5_Params(f, g, mode); });
+int Read(const std::string &text, EC5_Record *g, int mode = 1)
+{
+    return body_text::Read_Text(text, [&](FILE *f) { return Read_EC5_Params(f, g, mode); });
 }
 
 // Items of the versions 0 to 10 in the writer's order (a body of version
 // 10 with header h; the leading version number left out).
-std::string Body_From_Version_1(int header) {
+std::string Body_From_Version_1(int header)
+{
     return " " + std::to_string(header) +
            " 1\n"                                     // NA.1
            " 0 0.67 0.67 1.0\n"                       // legacy kcr line
@@ -33,7 +36,8 @@ std::string Body_From_Version_1(int header) {
            " 400 250 350 200 125 175 2 0.5 1.0 2 1 1.1\n";
 }
 
-TEST(EC5Group, StandardValuesReadBackIdentical) {
+TEST(EC5Group, StandardValuesReadBackIdentical)
+{
     EC5_Record g, back;
     Reset_EC5_Params(&g);
     EXPECT_EQ(g.version, 17);
@@ -54,7 +58,8 @@ TEST(EC5Group, StandardValuesReadBackIdentical) {
     EXPECT_EQ(g.header, 0);
 }
 
-TEST(EC5Group, OlderVersions) {
+TEST(EC5Group, OlderVersions)
+{
     EC5_Record g;
     // Version 0: version, header and one real.
     ASSERT_EQ(Read(" 0 1 0.5\n", &g), 1);
@@ -104,11 +109,12 @@ TEST(EC5Group, OlderVersions) {
     EXPECT_EQ(g.version, 18);
 }
 
-TEST(EC5Group, DamagedBodiesAreRefused) {
+TEST(EC5Group, DamagedBodiesAreRefused)
+{
     EC5_Record s;
     Reset_EC5_Params(&s);
     const std::string good = Written(s);
-    auto with = [&](const char* from, const char* to) { return body_text::Replaced(good, from, to); };
+    auto with = [&](const char *from, const char *to) { return body_text::Replaced(good, from, to); };
     // clang-format off
     const std::string bodies[] = {
         "",
@@ -131,7 +137,7 @@ TEST(EC5Group, DamagedBodiesAreRefused) {
         with(" 1.300000 \n", " 1.3000001 \n"),                     // gamma_M CLT of six decimals
     };
     // clang-format on
-    for (const std::string& body : bodies) {
+    for (const std::string &body : bodies) {
         SCOPED_TRACE(body);
         EC5_Record g;
         Preset_EC5_National_Params(&g);
@@ -141,7 +147,8 @@ TEST(EC5Group, DamagedBodiesAreRefused) {
     }
 }
 
-TEST(EC5Group, OldStoreEntry) {
+TEST(EC5Group, OldStoreEntry)
+{
     EC5_Record g;
     ASSERT_EQ(Read(" EC5 Parameter\n 3 1 1\n 0 0.67 0.67 1.0\n 1\n 1.4 1.4 1.25 1.35 1.35 1.35\n"
                    " 1.35 1.35 1.4 1.3 1.1\n 1.35 1.35\n 1\n#NAD\n",
@@ -157,7 +164,8 @@ TEST(EC5Group, OldStoreEntry) {
     EXPECT_DOUBLE_EQ(g.kshape_factor, 0.15);
 }
 
-TEST(EC5Group, CompareAndCopy) {
+TEST(EC5Group, CompareAndCopy)
+{
     EC5_Record a, b;
     Reset_EC5_Params(&a);
     Reset_EC5_Params(&b);

@@ -24,26 +24,31 @@ namespace {
 
 class EC5Listing : public Annex_Listing_Test {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         Set_CurOb_Application_Number(101);
         Annex_Listing_Test::TearDown();
     }
 
     // The registry file of the application its name numbers.
-    void Registry(const std::string& file, const std::string& text) { page_host::Registry(exec, file, text); }
+    void Registry(const std::string &file, const std::string &text) { page_host::Registry(exec, file, text); }
     // The rule word of group 5 for the wall program.
-    void Rule_Word(const std::string& word) { Registry("APP0101.DEF", "#NADS -1\n0 0 0 0 0 " + word + " 0 0 0 0\n"); }
-    static std::string Listing() {
-        return test_support::Written_Bytes([](FILE* f) { List_EC5_Params(f); });
+    void Rule_Word(const std::string &word) { Registry("APP0101.DEF", "#NADS -1\n0 0 0 0 0 " + word + " 0 0 0 0\n"); }
+    static std::string Listing()
+    {
+        return test_support::Written_Bytes([](FILE *f) { List_EC5_Params(f); });
     }
-    static int Count(const std::string& text, const std::string& what) {
+    static int Count(const std::string &text, const std::string &what)
+    {
         int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
         return n;
     }
-    static int Marks(const std::string& text) {
+    static int Marks(const std::string &text)
+    {
         listing_view::Document doc;
-        listing_view::Read_Listing(reinterpret_cast<const unsigned char*>(text.data()), text.size(), doc);
+        listing_view::Read_Listing(reinterpret_cast<const unsigned char *>(text.data()), text.size(), doc);
         return doc.marks;
     }
 };
@@ -59,34 +64,36 @@ protected:
 // annex the annex's kcr rule, the quasi-permanent combination, the
 // switches on except the LTB check by the annex and the simplified
 // fastener method.
-TEST_F(EC5Listing, StandardSetAndGermanAnnex) {
+TEST_F(EC5Listing, StandardSetAndGermanAnnex)
+{
     Expect_Both_Annexes(List_EC5_Params, "ec5_listing");
-    for (const char* annex : {"EC-Standardparameter", "Deutschland"}) {
+    for (const char *annex : {"EC-Standardparameter", "Deutschland"}) {
         Activate(annex);
         EXPECT_EQ(Marks(Listing()), 0) << annex;
     }
 }
 
 // Which tables appear, by registry entry.
-TEST_F(EC5Listing, TablesByApplication) {
+TEST_F(EC5Listing, TablesByApplication)
+{
     struct Case {
-        const char* what;
-        const char* file;
-        const char* text;
+        const char *what;
+        const char *file;
+        const char *text;
         bool title, material, kmod, torsion, ltb, clause, columns;
     } cases[] = {
         {"connection program 75", "APP0075.DEF", "#NADS 32\n", true, false, false, false, false, true, false},
         {"frame program 220", "APP0220.DEF", "#NADS 32\n", true, true, true, false, true, false, true},
         {"frame program 242", "APP0242.DEF", "#NADS 32\n", true, true, true, true, true, false, true},
         // Group 5 unused ("0"): no rule text, every rule shown.
-        {"wall program, shipped rule words", "APP0101.DEF", "#NADS -1\n 0 0 0 0 0 0 11 0 0 0\n", true, true, true,
-         true, true, true, true},
-        {"torsion alone", "APP0101.DEF", "#NADS -1\n0 0 0 0 0 000000001 0 0 0 0\n", false, false, false, true,
-         false, false, false},
-        {"no buckling position", "APP0101.DEF", "#NADS -1\n0 0 0 0 0 011111111 0 0 0 0\n", true, true, true,
-         true, false, true, false},
+        {"wall program, shipped rule words", "APP0101.DEF", "#NADS -1\n 0 0 0 0 0 0 11 0 0 0\n", true, true, true, true,
+         true, true, true},
+        {"torsion alone", "APP0101.DEF", "#NADS -1\n0 0 0 0 0 000000001 0 0 0 0\n", false, false, false, true, false,
+         false, false},
+        {"no buckling position", "APP0101.DEF", "#NADS -1\n0 0 0 0 0 011111111 0 0 0 0\n", true, true, true, true,
+         false, true, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Registry(c.file, c.text);
         const std::string text = Listing();
@@ -117,7 +124,8 @@ TEST_F(EC5Listing, TablesByApplication) {
 }
 
 // The crack-factor tables around the clause table.
-TEST_F(EC5Listing, CrackFactorTables) {
+TEST_F(EC5Listing, CrackFactorTables)
+{
     const std::string annex_line = " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n";
     const std::string standard_line = " k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n";
     const std::string mode1_line = "k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n";
@@ -145,7 +153,7 @@ TEST_F(EC5Listing, CrackFactorTables) {
     EXPECT_GT(text.find(standard_line), text.find("Nagelplatten"));
 
     // The texts are fixed: other kcr values of the record are not printed.
-    EC5_Record* g = Get_EC5_Params();
+    EC5_Record *g = Get_EC5_Params();
     g->kcr_solid = 0.5;
     g->kcr_others = 0.8;
     text = Listing();
@@ -156,8 +164,9 @@ TEST_F(EC5Listing, CrackFactorTables) {
 }
 
 // Values of the record reach their places in the formats.
-TEST_F(EC5Listing, ValuesInTheirFormats) {
-    EC5_Record* g = Get_EC5_Params();
+TEST_F(EC5Listing, ValuesInTheirFormats)
+{
+    EC5_Record *g = Get_EC5_Params();
     g->kmod[2][1] = 0.85;
     g->deflection[1][1] = 125;
     g->gamma_M_steel = 1.1;
@@ -167,17 +176,16 @@ TEST_F(EC5Listing, ValuesInTheirFormats) {
     const std::string text = Listing();
     EXPECT_NE(text.find(" mittel     0.80  0.85  0.65\n"), std::string::npos);
     EXPECT_NE(text.find(" w╬\\fin╬r          l/200    l/125\n"), std::string::npos);
-    EXPECT_NE(text.find("              └╬\\M╬r = 1.10                     Stahl in Verbindungen\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("              └╬\\M╬r = 1.10                     Stahl in Verbindungen\n"), std::string::npos);
     EXPECT_NE(text.find(" charakteristischer Kombination\n gemäß EC5 (7.2) (2.2)...(2.5)\n"), std::string::npos);
-    EXPECT_NE(text.find(" 8.5.3 (2)    keine Gewindestangen          Gewindestangen zulassen\n"),
-              std::string::npos);
+    EXPECT_NE(text.find(" 8.5.3 (2)    keine Gewindestangen          Gewindestangen zulassen\n"), std::string::npos);
     EXPECT_NE(text.find(" 9.2.4.2      Keine Abminderung der Tragf.\n (NA.20)  \n"), std::string::npos);
 }
 
 // The annex name comes from a user's file: it is printed without markup
 // bytes and line ends.
-TEST_F(EC5Listing, AnnexNameCleaned) {
+TEST_F(EC5Listing, AnnexNameCleaned)
+{
     Set_Active_NAD_Name("Mein╬H Anhang\n#END_OF_TEXT");
     const std::string text = Listing();
     EXPECT_NE(text.find("\n MeinH Anhang#END_OF_TEXT\n \n"), std::string::npos) << text.substr(0, 300);

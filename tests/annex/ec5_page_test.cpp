@@ -34,32 +34,39 @@ const int FIRST_SECTION_Y = 45;
 
 class EC5Page : public page_host::Sheet_Test {
 protected:
-    void Registry(const std::string& file, const std::string& text) { page_host::Registry(exec, file, text); }
+    void Registry(const std::string &file, const std::string &text) { page_host::Registry(exec, file, text); }
 };
 
 // The texts of a built view.
-std::vector<std::string> Texts(int view) {
+std::vector<std::string> Texts(int view)
+{
     std::vector<std::string> texts;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && View_Element_Text(e)) texts.push_back(View_Element_Text(e));
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        if ((e->kind == VIEW_TEXT || e->kind == VIEW_CHECKBOX) && View_Element_Text(e))
+            texts.push_back(View_Element_Text(e));
     return texts;
 }
-bool Has_Text(int view, const std::string& text) {
-    for (const std::string& t : Texts(view))
-        if (t == text) return true;
+bool Has_Text(int view, const std::string &text)
+{
+    for (const std::string &t : Texts(view))
+        if (t == text)
+            return true;
     return false;
 }
 // A section switch (check box) with the title.
-bool Has_Section(int view, const std::string& title) {
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && title == View_Element_Text(e)) return true;
+bool Has_Section(int view, const std::string &title)
+{
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && title == View_Element_Text(e))
+            return true;
     return false;
 }
 
 // The sheet edits a working copy: gamma_M of solid timber (the first field
 // of the material factors) typed and confirmed reaches the group; typed and
 // broken off, or on a read-only page, it does not.
-TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
+TEST_F(EC5Page, TypedValueIsStoredOnlyByOk)
+{
     const int SHEET_X = annex_pages::VIEW_X;
     const int SHEET_Y = annex_pages::VIEW_Y;
     EC5_Record stored;
@@ -101,7 +108,8 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
     EXPECT_LT(band >> 16, 230) << std::hex << band;  // not white
     int ink = 0;
     for (int y = oy + 58 + 14 - 10; y <= oy + 58 + 14 + 2; ++y)
-        for (int x = ox + 16 + 4; x < ox + 16 + 4 + 8 * 19; ++x) ink += shot.Pixel(x, y) == 0x000000;
+        for (int x = ox + 16 + 4; x < ox + 16 + 4 + 8 * 19; ++x)
+            ink += shot.Pixel(x, y) == 0x000000;
     EXPECT_GT(ink, 60);
     const long clear = shot.Pixel(ox + 16 + 300, oy + 58 + 100);  // right of the texts, above a rule
     const long background = shot.Pixel(ox + 395, oy + 58 + 100);  // right of every element
@@ -111,12 +119,13 @@ TEST_F(EC5Page, TypedValueIsStoredOnlyByOk) {
 
 // Sections shown by application, each case a registry file (none: no
 // entry): the section titles on the page and the clause table.
-TEST_F(EC5Page, SectionsByApplication) {
+TEST_F(EC5Page, SectionsByApplication)
+{
     struct Case {
-        const char* what;
-        const char* file;  // nullptr: no registry entry
-        const char* text;
-        const char* flags;  // the nine rule positions
+        const char *what;
+        const char *file;  // nullptr: no registry entry
+        const char *text;
+        const char *flags;  // the nine rule positions
     } cases[] = {
         {"no registry entry", nullptr, "", "111111111"},
         // Its group 5 word "0": the group unused, no rule text, every rule shown.
@@ -127,7 +136,7 @@ TEST_F(EC5Page, SectionsByApplication) {
         {"connection program 74", "APP0074.DEF", "#NADS 32\n", "000000010"},
         {"rule word 101", "APP0101.DEF", "#NADS -1\n0 0 0 0 0 101 0 0 0 0\n", "101000000"},
     };
-    const char* titles[9] = {"Biegedrillknicken: Berechnung der bezogenen Kippschlankheit",
+    const char *titles[9] = {"Biegedrillknicken: Berechnung der bezogenen Kippschlankheit",
                              "Materialsicherheitsbeiwerte",
                              "Modifikationsbeiwerte",
                              "Verformungsbeiwerte",
@@ -139,12 +148,13 @@ TEST_F(EC5Page, SectionsByApplication) {
     Page_View();
     EC5_Record g;
     Preset_EC5_National_Params(&g);
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Reset_Annex_State_For_Tests();
         Set_CurOb_Application_Number(101);
         fs::remove_all(exec + "/R7-TEST");
-        if (c.file) Registry(c.file, c.text);
+        if (c.file)
+            Registry(c.file, c.text);
         Build_EC5_Page(view, &g, 1);
         for (int i = 0; i < 9; ++i) {
             const bool shown = c.flags[i] == '1';
@@ -158,7 +168,8 @@ TEST_F(EC5Page, SectionsByApplication) {
 // Without a registry entry every section, in the order of the page, each
 // expanded to its height; every edit lies where the picture cells leave
 // room for it.
-TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
+TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom)
+{
     Page_View();
     EC5_Record g;
     Reset_EC5_Params(&g);
@@ -167,17 +178,17 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
     const int material = 45, kmod = material + 263, kdef = kmod + 310, limits = kdef + 120, crack = limits + 165,
               torsion = crack + 185, third = torsion + 140, ltb = third + 160, clause = ltb + 65;
     struct Field {
-        const double* value;
+        const double *value;
         int x, y;
     } fields[] = {
-        {&g.gamma_M_solid, 201, material + 49}, {&g.gamma_M_accidental, 201, material + 125},
-        {&g.gamma_M_fi, 201, material + 183},   {&g.kmod[0][0], 94, kmod + 86},
+        {&g.gamma_M_solid, 201, material + 49},    {&g.gamma_M_accidental, 201, material + 125},
+        {&g.gamma_M_fi, 201, material + 183},      {&g.kmod[0][0], 94, kmod + 86},
         {&g.kmod[4][2], 94 + 108, kmod + 86 + 72}, {&g.kdef[2], 92 + 108, kdef + 87},
-        {&g.deflection[2][1], 170, limits + 132}, {&g.kcr_others, 187, crack + 90},
-        {&g.kshape_max, 290, torsion + 108},    {&g.ltb_factor, 76, ltb + 45},
+        {&g.deflection[2][1], 170, limits + 132},  {&g.kcr_others, 187, crack + 90},
+        {&g.kshape_max, 290, torsion + 108},       {&g.ltb_factor, 76, ltb + 45},
     };
-    for (const Field& f : fields) {
-        const View_Element* e = Float_Edit_Of(view, f.value);
+    for (const Field &f : fields) {
+        const View_Element *e = Float_Edit_Of(view, f.value);
         ASSERT_NE(e, nullptr) << f.x << " " << f.y;
         EXPECT_EQ(e->x1, f.x);
         EXPECT_EQ(e->y1, f.y);
@@ -185,10 +196,12 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
     // The clause table's band and its first rows: head row at + 45, the
     // chapter "2.3.1.2" at + 75, the NA.1 row 23 px below.
     bool band = false, chapter = false, na1 = false;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next) {
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next) {
         band = band || (e->kind == VIEW_RECTANGLE && e->x1 == 4 && e->y1 == clause + 2 && e->y2 == clause + 21);
-        chapter = chapter || (e->kind == VIEW_TEXT && std::string(View_Element_Text(e)) == "2.3.1.2" && e->y1 == clause + 75);
-        na1 = na1 || (e->kind == VIEW_CHECKBOX && std::get<View_Choice_Payload>(e->payload).variable == &g.na1_switch && e->x1 == 62 && e->y1 == clause + 98);
+        chapter =
+            chapter || (e->kind == VIEW_TEXT && std::string(View_Element_Text(e)) == "2.3.1.2" && e->y1 == clause + 75);
+        na1 = na1 || (e->kind == VIEW_CHECKBOX && std::get<View_Choice_Payload>(e->payload).variable == &g.na1_switch &&
+                      e->x1 == 62 && e->y1 == clause + 98);
     }
     EXPECT_TRUE(band);
     EXPECT_TRUE(chapter);
@@ -198,7 +211,8 @@ TEST_F(EC5Page, FieldsWhereThePicturesLeaveRoom) {
 // Header 0: the kcr values are rows of the clause table and the national
 // switches stay away; a nonzero header offers the box instead, and the two
 // kcr edits of the crack-factor section follow the kcr mode.
-TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
+TEST_F(EC5Page, CrackFactorByHeaderAndMode)
+{
     Page_View();
     EC5_Record g;
     Reset_EC5_Params(&g);
@@ -208,7 +222,7 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     EXPECT_FALSE(Has_Text(view, "NA.20 anwenden"));
     EXPECT_FALSE(Has_Text(view, "Stahl in Verbindungen"));
     int kcr_edits = 0;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
         kcr_edits += e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == &g.kcr_solid;
     EXPECT_EQ(kcr_edits, 2);  // the section's and the clause table's
     EXPECT_NE(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);  // mode 1
@@ -219,20 +233,22 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
     EXPECT_TRUE(Has_Text(view, "NA.20 anwenden"));
     EXPECT_TRUE(Has_Text(view, "Stahl in Verbindungen"));
     EXPECT_EQ(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);
-    const View_Element* box = nullptr;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden") box = e;
+    const View_Element *box = nullptr;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) &&
+            std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden")
+            box = e;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(*std::get<View_Choice_Payload>(box->payload).variable, 1);  // mirrors mode 2
     EXPECT_EQ(box->change, &EC5_Kcr_Changed);
 
     // Unticked: mode 1, and the next build enables the section's edits;
     // ticked again: mode 2.
-    EC5_Kcr_Changed(reinterpret_cast<void*>(0));
+    EC5_Kcr_Changed(reinterpret_cast<void *>(0));
     EXPECT_EQ(g.kcr_mode, 1);
     Build_EC5_Page(view, &g, 1);
     EXPECT_NE(*Float_Edit_Of(view, &g.kcr_solid)->enabled, 0);
-    EC5_Kcr_Changed(reinterpret_cast<void*>(1));
+    EC5_Kcr_Changed(reinterpret_cast<void *>(1));
     EXPECT_EQ(g.kcr_mode, 2);
     // A read-only page never enables them.
     g.kcr_mode = 1;
@@ -242,15 +258,18 @@ TEST_F(EC5Page, CrackFactorByHeaderAndMode) {
 
 // The box on a scripted page: ticking it on a group in mode 1 sets mode 2
 // through its change callback.
-TEST_F(EC5Page, TickedKcrBoxSetsTheMode) {
+TEST_F(EC5Page, TickedKcrBoxSetsTheMode)
+{
     EC5_Record g;
     Preset_EC5_National_Params(&g);
     g.kcr_mode = 1;
     Page_View();
     Build_EC5_Page(view, &g, 1);
-    const View_Element* box = nullptr;
-    for (const View_Element* e = View_Record(view)->first; e; e = e->next)
-        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) && std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden") box = e;
+    const View_Element *box = nullptr;
+    for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+        if (e->kind == VIEW_CHECKBOX && View_Element_Text(e) &&
+            std::string(View_Element_Text(e)) == "   cr nach NA-DE anwenden")
+            box = e;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(*std::get<View_Choice_Payload>(box->payload).variable, 0);
     // Scrolled into the view first: the page is longer than the view.
@@ -262,7 +281,8 @@ TEST_F(EC5Page, TickedKcrBoxSetsTheMode) {
     EXPECT_EQ(g.kcr_mode, 2);
 }
 
-TEST_F(EC5Page, PictureCells) {
+TEST_F(EC5Page, PictureCells)
+{
     // A cell outside 1 .. 9, or none, draws nothing: the screen stays.
     Define_Prop_Sheet(0, 0, 500, 500, 0, 0, nullptr, 10, 0);
     Activate_Prop_Sheet();
@@ -270,7 +290,8 @@ TEST_F(EC5Page, PictureCells) {
     const std::string after = before.substr(0, before.size() - 10) + "after.png";
     ASSERT_EQ(Save_Screen_PNG(before.c_str()), 0);
     int bad[] = {0, 10, -1};
-    for (int& cell : bad) Draw_EC5_Picture(20, 20, 400, 400, &cell);
+    for (int &cell : bad)
+        Draw_EC5_Picture(20, 20, 400, 400, &cell);
     Draw_EC5_Picture(20, 20, 400, 400, nullptr);
     ASSERT_EQ(Save_Screen_PNG(after.c_str()), 0);
     EXPECT_EQ(test_support::Read_Bytes(before), test_support::Read_Bytes(after));
@@ -283,9 +304,11 @@ TEST_F(EC5Page, PictureCells) {
     ASSERT_TRUE(test_support::Read_Png(after, &shot));
     int ink = 0, below = 0;
     for (int y = 20; y < 20 + 109; ++y)
-        for (int x = 20; x < 20 + 376; ++x) ink += shot.Pixel(x, y) == 0x000000;
+        for (int x = 20; x < 20 + 376; ++x)
+            ink += shot.Pixel(x, y) == 0x000000;
     for (int y = 20 + 109; y < 20 + 140; ++y)
-        for (int x = 20; x < 20 + 376; ++x) below += shot.Pixel(x, y) == 0x000000;
+        for (int x = 20; x < 20 + 376; ++x)
+            below += shot.Pixel(x, y) == 0x000000;
     EXPECT_GT(ink, 200);
     EXPECT_EQ(below, 0);
     EXPECT_EQ(EC5_Sheet_Row(0, 40, 18, "x", "", "", 0x1000), 58);

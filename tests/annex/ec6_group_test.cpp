@@ -9,18 +9,21 @@
 namespace {
 
 // The stream's whole text after writing.
-std::string Written(const EC6_Record& r) {
-    FILE* f = std::tmpfile();
+std::string Written(const EC6_Record &r)
+{
+    FILE *f = std::tmpfile();
     Write_EC6_Params(f, &r);
     std::rewind(f);
     std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text += static_cast<char>(c);
     std::fclose(f);
     return text;
 }
 
-EC6_Record Read_From(const std::string& body) {
-    FILE* f = std::tmpfile();
+EC6_Record Read_From(const std::string &body)
+{
+    FILE *f = std::tmpfile();
     std::fputs(body.c_str(), f);
     std::rewind(f);
     EC6_Record r = {7, 9.0, 9.0, 9.0, 9.0};
@@ -29,7 +32,8 @@ EC6_Record Read_From(const std::string& body) {
     return r;
 }
 
-void Expect_Record(const EC6_Record& r, int flag, double p, double a, double s, double sls) {
+void Expect_Record(const EC6_Record &r, int flag, double p, double a, double s, double sls)
+{
     EXPECT_EQ(r.national_rules, flag);
     EXPECT_DOUBLE_EQ(r.gamma_M_persistent, p);
     EXPECT_DOUBLE_EQ(r.gamma_M_accidental, a);
@@ -37,7 +41,8 @@ void Expect_Record(const EC6_Record& r, int flag, double p, double a, double s, 
     EXPECT_DOUBLE_EQ(r.gamma_M_serviceability, sls);
 }
 
-TEST(EC6Group, StandardAndPresetValues) {
+TEST(EC6Group, StandardAndPresetValues)
+{
     EC6_Record r;
     Reset_EC6_Params(&r);
     Expect_Record(r, 0, 1.5, 1.5, 1.5, 1.0);  // recommended values of EN 1996-1-1
@@ -49,14 +54,16 @@ TEST(EC6Group, StandardAndPresetValues) {
     EXPECT_EQ(r.national_rules, 0);
 }
 
-TEST(EC6Group, StandardBodyIsThreeLines) {
+TEST(EC6Group, StandardBodyIsThreeLines)
+{
     EC6_Record r;
     Reset_EC6_Params(&r);
     EXPECT_EQ(Written(r), " 1\n 0\n 1.500000 1.500000 1.500000 1.000000\n");
     EXPECT_EQ(Write_EC6_Params(nullptr, &r), 0);
 }
 
-TEST(EC6Group, NationalBodyReadsAsPreset) {
+TEST(EC6Group, NationalBodyReadsAsPreset)
+{
     Expect_Record(Read_From(" 1\n 1\n 1.5 1.3 1.2 1.0\n"), 1, 1.5, 1.3, 1.2, 1.0);
     EC6_Record national;
     Preset_EC6_National_Params(&national);
@@ -67,10 +74,11 @@ TEST(EC6Group, NationalBodyReadsAsPreset) {
 // out-of-range factor would otherwise reach the design strength (a factor
 // of 0 divides by zero, 0.5 doubles the strength).  A refused body leaves
 // the record as it was (7, 9.0 ...).
-TEST(EC6Group, DamagedBodiesAreRefused) {
+TEST(EC6Group, DamagedBodiesAreRefused)
+{
     struct Case {
-        const char* what;
-        const char* body;
+        const char *what;
+        const char *body;
         int read, flag;
         double p, a, s, sls;
     } cases[] = {
@@ -94,9 +102,9 @@ TEST(EC6Group, DamagedBodiesAreRefused) {
         {"version only", " 1\n", 0, 7, 9, 9, 9, 9},
         {"empty", "", 0, 7, 9, 9, 9, 9},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        FILE* f = std::tmpfile();
+        FILE *f = std::tmpfile();
         std::fputs(c.body, f);
         std::rewind(f);
         EC6_Record r = {7, 9.0, 9.0, 9.0, 9.0};
@@ -109,16 +117,19 @@ TEST(EC6Group, DamagedBodiesAreRefused) {
 }
 
 // A newer body may carry more behind the four factors.
-TEST(EC6Group, NewerBodyKeepsItsRest) {
+TEST(EC6Group, NewerBodyKeepsItsRest)
+{
     Expect_Record(Read_From(" 2\n 1\n 1.6 1.4 1.2 1.0\n 5 6\n"), 1, 1.6, 1.4, 1.2, 1.0);
 }
 
 // The body ends at the next tag line: the reader stops there.
-TEST(EC6Group, BodyEndsAtTheNextTag) {
+TEST(EC6Group, BodyEndsAtTheNextTag)
+{
     Expect_Record(Read_From(" 1\n 1\n 1.6 1.4 1.2 1.0\n\n\n#EC9\n 1 2 3\n"), 1, 1.6, 1.4, 1.2, 1.0);
 }
 
-TEST(EC6Group, EqualWithinTolerance) {
+TEST(EC6Group, EqualWithinTolerance)
+{
     EC6_Record a, b;
     Reset_EC6_Params(&a);
     Reset_EC6_Params(&b);
@@ -134,7 +145,8 @@ TEST(EC6Group, EqualWithinTolerance) {
     EXPECT_EQ(Equal_EC6_Params(&a, nullptr), 0);
 }
 
-TEST(EC6Group, CopyTakesFlagAndFactors) {
+TEST(EC6Group, CopyTakesFlagAndFactors)
+{
     EC6_Record a, b;
     Preset_EC6_National_Params(&a);
     Reset_EC6_Params(&b);

@@ -20,7 +20,8 @@ namespace {
 class EC6Listing : public ::testing::Test {
 protected:
     std::string exec;
-    void SetUp() override {
+    void SetUp() override
+    {
         exec = test_support::Scratch_Dir("ec6_list_exec");
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("EXEC", exec.c_str(), 1);
@@ -29,48 +30,57 @@ protected:
     }
     void TearDown() override { Reset_Annex_State_For_Tests(); }
 
-    void Registry(const std::string& file, const std::string& text) {
+    void Registry(const std::string &file, const std::string &text)
+    {
         annex_tests::Write_Registry_File(exec, file, text);
     }
-    std::string Listing() {
-        FILE* f = std::tmpfile();
+    std::string Listing()
+    {
+        FILE *f = std::tmpfile();
         List_EC6_Params(f);
         std::rewind(f);
         std::string text;
-        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            text += static_cast<char>(c);
         std::fclose(f);
         return text;
     }
     // Factor lines (those with the gamma byte) of the listing.
-    int Factor_Lines() {
+    int Factor_Lines()
+    {
         const std::string text = Listing();
         int n = 0;
-        for (char c : text) n += c == '└';
+        for (char c : text)
+            n += c == '└';
         return n;
     }
 };
 
-TEST_F(EC6Listing, DeutschlandWithoutRegistryEntry) {
+TEST_F(EC6Listing, DeutschlandWithoutRegistryEntry)
+{
     const std::string expected =
         test_support::Read_Bytes(test_support::Data_Dir() + "/annex/ec6_listing_deutschland.rbl");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(Listing(), expected);
 }
 
-TEST_F(EC6Listing, NullStreamWritesNothing) {
+TEST_F(EC6Listing, NullStreamWritesNothing)
+{
     List_EC6_Params(nullptr);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");  // the group was still taken
 }
 
 // A user's annex name is printed without markup bytes and line ends.
-TEST_F(EC6Listing, AnnexNameCleaned) {
+TEST_F(EC6Listing, AnnexNameCleaned)
+{
     Set_Active_NAD_Name("Mein╬H Anhang\n#END_OF_TEXT");
     EXPECT_NE(Listing().find(" Anhangs\n MeinH Anhang#END_OF_TEXT\n0 0 -1 -1\n"), std::string::npos);
 }
 
-TEST_F(EC6Listing, RowsByRegistry) {
+TEST_F(EC6Listing, RowsByRegistry)
+{
     struct Case {
-        const char* what;
+        const char *what;
         std::string file, text;
         int lines;
     } cases[] = {
@@ -82,7 +92,7 @@ TEST_F(EC6Listing, RowsByRegistry) {
         {"rule word 01", "APP0101.DEF", "#NADS -1\n0 0 0 0 0 0 01 0 0 0\n", 0},
         {"rule word 0", "APP0101.DEF", "#NADS -1\n1 0 0 0 0 0 0 0 0 0\n", 4},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Registry(c.file, c.text);
         EXPECT_EQ(Factor_Lines(), c.lines);

@@ -7,12 +7,14 @@
 
 namespace {
 
-std::string Written(const EC9_Record& g) {
-    return body_text::Written([&](FILE* f) { Write_EC9_Params(f, &g); });
+std::string Written(const EC9_Record &g)
+{
+    return body_text::Written([&](FILE *f) { Write_EC9_Params(f, &g); });
 }
 
 // A group of marker values, so that a refused body shows it left them.
-EC9_Record Marked() {
+EC9_Record Marked()
+{
     EC9_Record g;
     Reset_EC9_Params(&g);
     g.header = 7;
@@ -20,17 +22,18 @@ EC9_Record Marked() {
     return g;
 }
 
-int Read(const std::string& body, EC9_Record* g) {
-    return body_text::Read_Text(body, [&](FILE* f) { return Read_EC9_Params(f, g); });
+int Read(const std::string &body, EC9_Record *g)
+{
+    return body_text::Read_Text(body, [&](FILE *f) { return Read_EC9_Params(f, g); });
 }
 
-TEST(EC9Group, StandardValuesAndBody) {
+TEST(EC9Group, StandardValuesAndBody)
+{
     EC9_Record g;
     Reset_EC9_Params(&g);
     // EN 1999-1-1 6.1.3, Table 8.1, 6.2.1(5)
-    EXPECT_EQ(Written(g),
-              " 4\n 0\n 1.100000 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000 1.000000\n"
-              " 1.200000\n");
+    EXPECT_EQ(Written(g), " 4\n 0\n 1.100000 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000 1.000000\n"
+                          " 1.200000\n");
     EXPECT_EQ(Preset_EC9_National_Params(&g), &g);
     EXPECT_EQ(g.header, 1);
     EXPECT_EQ(Preset_EC9_National_Params(nullptr), nullptr);
@@ -39,10 +42,11 @@ TEST(EC9Group, StandardValuesAndBody) {
     EXPECT_EQ(Write_EC9_Params(nullptr, &g), 0);
 }
 
-TEST(EC9Group, BodiesOfEveryVersion) {
+TEST(EC9Group, BodiesOfEveryVersion)
+{
     struct Case {
-        const char* what;
-        const char* body;
+        const char *what;
+        const char *body;
         double m0, m1, m2, mp, mw, c;
         int version;
     } cases[] = {
@@ -50,12 +54,12 @@ TEST(EC9Group, BodiesOfEveryVersion) {
         {"version 1: gamma_M1 = gamma_M0", " 1 1 1.2 1.3 1.4\n", 1.2, 1.2, 1.3, 1.4, 1.25, 1.2, 1},
         {"version 2: joints, C kept", " 2 1 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9\n", 1.2, 1.2, 1.3, 1.4, 1.5, 1.2, 2},
         {"version 3: C", " 3 1 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 1.3\n", 1.2, 1.2, 1.3, 1.4, 1.5, 1.3, 3},
-        {"version 4: gamma_M1 of its own", " 4 1 1.2 1.15 1.3 1.4 1.5 1.6 1.7 1.8 1.9 1.3\n", 1.2, 1.15, 1.3, 1.4,
-         1.5, 1.3, 4},
-        {"version 5: more behind", " 5 1 1.2 1.15 1.3 1.4 1.5 1.6 1.7 1.8 1.9 1.3 77\n", 1.2, 1.15, 1.3, 1.4,
-         1.5, 1.3, 5},
+        {"version 4: gamma_M1 of its own", " 4 1 1.2 1.15 1.3 1.4 1.5 1.6 1.7 1.8 1.9 1.3\n", 1.2, 1.15, 1.3, 1.4, 1.5,
+         1.3, 4},
+        {"version 5: more behind", " 5 1 1.2 1.15 1.3 1.4 1.5 1.6 1.7 1.8 1.9 1.3 77\n", 1.2, 1.15, 1.3, 1.4, 1.5, 1.3,
+         5},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EC9_Record g = Marked();
         ASSERT_EQ(Read(c.body, &g), 1);
@@ -74,8 +78,9 @@ TEST(EC9Group, BodiesOfEveryVersion) {
     }
 }
 
-TEST(EC9Group, DamagedBodiesAreRefused) {
-    const char* bodies[] = {
+TEST(EC9Group, DamagedBodiesAreRefused)
+{
+    const char *bodies[] = {
         "",
         " 4\n",                                                     // header missing
         " -1\n 0\n",                                                // negative version
@@ -88,7 +93,7 @@ TEST(EC9Group, DamagedBodiesAreRefused) {
         " 4 0 1.1 1.1 1.25x 1.25 1.25 1.1 1.25 3.0 1.0 1.2\n",
         " 4 0 1.1 1.1 1.25 1.25 1.25 1.1 1.25 3.0 1.0 1.2",         // cut in the last number
     };
-    for (const char* body : bodies) {
+    for (const char *body : bodies) {
         SCOPED_TRACE(body);
         EC9_Record g = Marked();
         EXPECT_EQ(Read(body, &g), 0);
@@ -99,7 +104,8 @@ TEST(EC9Group, DamagedBodiesAreRefused) {
     EXPECT_EQ(Read_EC9_Params(nullptr, &g), 0);
 }
 
-TEST(EC9Group, CompareAndCopy) {
+TEST(EC9Group, CompareAndCopy)
+{
     EC9_Record a, b;
     Reset_EC9_Params(&a);
     Reset_EC9_Params(&b);

@@ -23,7 +23,8 @@ namespace {
 class EC9Listing : public ::testing::Test {
 protected:
     std::string exec;
-    void SetUp() override {
+    void SetUp() override
+    {
         exec = test_support::Scratch_Dir("ec9_list_exec");
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("EXEC", exec.c_str(), 1);
@@ -32,28 +33,33 @@ protected:
     }
     void TearDown() override { Reset_Annex_State_For_Tests(); }
 
-    void Registry(const std::string& text) { annex_tests::Write_Registry_File(exec, "APP0101.DEF", text); }
-    std::string Listing() {
-        FILE* f = std::tmpfile();
+    void Registry(const std::string &text) { annex_tests::Write_Registry_File(exec, "APP0101.DEF", text); }
+    std::string Listing()
+    {
+        FILE *f = std::tmpfile();
         List_EC9_Params(f);
         std::rewind(f);
         std::string text;
-        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            text += static_cast<char>(c);
         std::fclose(f);
         return text;
     }
 };
 
 // The label of gamma_M with a subscript as the listing font draws it.
-std::string Row(const std::string& sub, const char* value, const char* text) {
+std::string Row(const std::string &sub, const char *value, const char *text)
+{
     std::string label = "└╬\\" + sub + "╬r";
     label.resize(11, ' ');
     std::string meaning = text;
-    if (meaning.size() < 40) meaning.resize(40, ' ');
+    if (meaning.size() < 40)
+        meaning.resize(40, ' ');
     return "              " + label + " = " + value + "               " + meaning + "\n";
 }
 
-TEST_F(EC9Listing, DeutschlandWithoutRegistryEntry) {
+TEST_F(EC9Listing, DeutschlandWithoutRegistryEntry)
+{
     const std::string text = Listing();
     const size_t table = text.find("#SHOWTABLE\n0 0 0\n");
     ASSERT_NE(table, std::string::npos);
@@ -78,7 +84,8 @@ TEST_F(EC9Listing, DeutschlandWithoutRegistryEntry) {
 
 // The standard set holds the same recommended values as the German annex
 // (data/README.md): its table is the same text.
-TEST_F(EC9Listing, StandardSetListsTheSameTable) {
+TEST_F(EC9Listing, StandardSetListsTheSameTable)
+{
     const std::string deutschland = Listing();
     Reset_Annex_State_For_Tests();
     Select_NAD_By_Name("EC-Standardparameter");
@@ -87,9 +94,10 @@ TEST_F(EC9Listing, StandardSetListsTheSameTable) {
     EXPECT_EQ(Listing(), deutschland);
 }
 
-TEST_F(EC9Listing, RowsByRegistry) {
+TEST_F(EC9Listing, RowsByRegistry)
+{
     struct Case {
-        const char* word;
+        const char *word;
         bool sections, m2, joints;
     } cases[] = {
         {"111", true, true, true},
@@ -97,7 +105,7 @@ TEST_F(EC9Listing, RowsByRegistry) {
         {"101", true, false, true},
         {"011", false, false, false},  // without position 0 neither 6.1.3 nor the joints
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.word);
         Registry(std::string("#NADS -1\n0 0 0 0 0 0 0 0 0 ") + c.word + "\n");
         const std::string text = Listing();
@@ -108,7 +116,8 @@ TEST_F(EC9Listing, RowsByRegistry) {
     }
 }
 
-TEST_F(EC9Listing, PageBuildsForEveryRuleSet) {
+TEST_F(EC9Listing, PageBuildsForEveryRuleSet)
+{
     Queue_Reset();
     Prop_Sheets_Reset();
     View_Reset_For_Tests();
@@ -119,7 +128,7 @@ TEST_F(EC9Listing, PageBuildsForEveryRuleSet) {
     Activate_Prop_Sheet();
     EC9_Record g;
     Reset_EC9_Params(&g);
-    for (const char* word : {"111", "011"}) {
+    for (const char *word : {"111", "011"}) {
         Registry(std::string("#NADS -1\n0 0 0 0 0 0 0 0 0 ") + word + "\n");
         Build_EC9_Page(view, &g, 1);
         EXPECT_EQ(EC9_Rule_Flags[0], word[0] == '1');

@@ -31,7 +31,8 @@ class EC9Page : public page_host::Sheet_Test {};
 // The sheet edits a working copy: gamma_M0 (at (136, 112)) typed and
 // confirmed reaches the group; gamma_M1 (18 px below) typed and broken off
 // does not, nor a click on a read-only page.
-TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
+TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk)
+{
     const int SHEET_X = annex_pages::VIEW_X;
     const int SHEET_Y = annex_pages::VIEW_Y;
     EC9_Record stored;
@@ -66,34 +67,38 @@ TEST_F(EC9Page, TypedFactorIsStoredOnlyByOk) {
     const int ox = SHEET_X, oy = SHEET_Y;
     int ink = 0;
     for (int y = oy + 20; y <= oy + 32; ++y)
-        for (int x = ox + 10; x < ox + 60; ++x) ink += shot.Pixel(x, y) == 0x000000;
+        for (int x = ox + 10; x < ox + 60; ++x)
+            ink += shot.Pixel(x, y) == 0x000000;
     EXPECT_GT(ink, 15);
     EXPECT_EQ(shot.Pixel(ox + 300, oy + 36), 0x000000);
     int digits = 0;
     for (int y = oy + 112 - 10; y <= oy + 112 + 2; ++y)
-        for (int x = ox + 136; x < ox + 180; ++x) digits += shot.Pixel(x, y) == 0x000000;
+        for (int x = ox + 136; x < ox + 180; ++x)
+            digits += shot.Pixel(x, y) == 0x000000;
     EXPECT_GT(digits, 15);
 }
 
 // Rows by the rule word of group 9: C always; without position 0 neither
 // the 6.1.3 factors nor the joints; gamma_M2 with position 1; the joints
 // with 0 and 2.  Without a registry entry every row.
-TEST_F(EC9Page, RowsByRuleWord) {
+TEST_F(EC9Page, RowsByRuleWord)
+{
     Page_View();
     EC9_Record g;
     Reset_EC9_Params(&g);
     struct Case {
-        const char* word;  // nullptr: no registry entry
+        const char *word;  // nullptr: no registry entry
         bool m0, m2, joints;
     } cases[] = {
-        {nullptr, true, true, true}, {"111", true, true, true}, {"100", true, false, false},
+        {nullptr, true, true, true}, {"111", true, true, true},    {"100", true, false, false},
         {"101", true, false, true},  {"011", false, false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.word ? c.word : "no entry");
         Reset_Annex_State_For_Tests();
         fs::remove_all(exec + "/R7-TEST");
-        if (c.word) page_host::Registry(exec, "APP0101.DEF", std::string("#NADS -1\n0 0 0 0 0 0 0 0 0 ") + c.word + "\n");
+        if (c.word)
+            page_host::Registry(exec, "APP0101.DEF", std::string("#NADS -1\n0 0 0 0 0 0 0 0 0 ") + c.word + "\n");
         Build_EC9_Page(view, &g, 1);
         EXPECT_EQ(Float_Edit_Of(view, &g.gamma_M0) != nullptr, c.m0);
         EXPECT_EQ(Float_Edit_Of(view, &g.gamma_M2) != nullptr, c.m2);

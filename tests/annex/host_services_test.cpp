@@ -21,35 +21,39 @@ namespace {
 
 class HostServices : public page_host::Sheet_Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Sheet_Test::SetUp();
         NAD_Selection_Reset_For_Tests();
     }
     // A model file holding text, rewound.
-    static FILE* Model(const std::string& text) {
-        FILE* f = std::tmpfile();
+    static FILE *Model(const std::string &text)
+    {
+        FILE *f = std::tmpfile();
         std::fputs(text.c_str(), f);
         std::rewind(f);
         return f;
     }
 };
 
-TEST_F(HostServices, WritesTheActiveName) {
+TEST_F(HostServices, WritesTheActiveName)
+{
     // No name yet: "Deutschland" is activated and written.
     EXPECT_FALSE(Has_Active_NAD_Name());
-    std::string text = test_support::Written_Bytes([](FILE* f) { EXPECT_EQ(Write_Active_NAD_Name(f), 0); });
+    std::string text = test_support::Written_Bytes([](FILE *f) { EXPECT_EQ(Write_Active_NAD_Name(f), 0); });
     EXPECT_EQ(text, "\n\nACTIV_NADNAME\n«Deutschland»\n");
     EXPECT_EQ(Get_EC6_Params()->national_rules, 1);  // its file was loaded
 
     Select_NAD_By_Name("EC-Standardparameter");
-    text = test_support::Written_Bytes([](FILE* f) { Write_Active_NAD_Name(f); });
+    text = test_support::Written_Bytes([](FILE *f) { Write_Active_NAD_Name(f); });
     EXPECT_EQ(text, "\n\nACTIV_NADNAME\n«EC-Standardparameter»\n");
     EXPECT_EQ(Write_Active_NAD_Name(nullptr), 1);
 }
 
-TEST_F(HostServices, ReadsTheNameBack) {
+TEST_F(HostServices, ReadsTheNameBack)
+{
     Select_NAD_By_Name("EC-Standardparameter");
-    FILE* f = std::tmpfile();
+    FILE *f = std::tmpfile();
     std::fputs("#WALL 17\n 1 2 3\n", f);  // the host's own blocks around it
     Write_Active_NAD_Name(f);
     std::fputs("#END\n", f);
@@ -65,14 +69,15 @@ TEST_F(HostServices, ReadsTheNameBack) {
 // and the result of its activation (1: its file was read).  The local
 // definitions select it as well, without the warning sheet (no events: a
 // sheet would end the test).
-TEST_F(HostServices, MissingEmptyOrLocalNameSelectsDeutschland) {
-    const char* files[] = {"", "#WALL 17\n", "ACTIV_NADNAME\n«»\n", "ACTIV_NADNAME\n",
+TEST_F(HostServices, MissingEmptyOrLocalNameSelectsDeutschland)
+{
+    const char *files[] = {"", "#WALL 17\n", "ACTIV_NADNAME\n«»\n", "ACTIV_NADNAME\n",
                            "ACTIV_NADNAME\n«lokale Definitionen»\n"};
-    for (const char* text : files) {
+    for (const char *text : files) {
         SCOPED_TRACE(text);
         Reset_Annex_State_For_Tests();
         Select_NAD_By_Name("EC-Standardparameter");
-        FILE* f = Model(text);
+        FILE *f = Model(text);
         const int result = Read_Active_NAD_Name(f);
         std::fclose(f);
         EXPECT_EQ(result, std::string(text).find("lokale") != std::string::npos ? 0 : 1);
@@ -86,9 +91,10 @@ TEST_F(HostServices, MissingEmptyOrLocalNameSelectsDeutschland) {
 
 // A name the annex list lacks: the warning sheet, "Deutschland" in its
 // place.
-TEST_F(HostServices, UnknownNameIsWarnedAbout) {
+TEST_F(HostServices, UnknownNameIsWarnedAbout)
+{
     Queue_Push({EVENT_CODE, 0, 0, 2, ""});  // the sheet's ok
-    FILE* f = Model("ACTIV_NADNAME\n«Atlantis»\n");
+    FILE *f = Model("ACTIV_NADNAME\n«Atlantis»\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 0);
     std::fclose(f);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
@@ -97,9 +103,10 @@ TEST_F(HostServices, UnknownNameIsWarnedAbout) {
 
 // A name with quote bytes or a line end cannot break the block: it is
 // written without them and read back as written.
-TEST_F(HostServices, NameWithQuotesStaysInItsBlock) {
+TEST_F(HostServices, NameWithQuotesStaysInItsBlock)
+{
     Set_Active_NAD_Name("Mein »Anhang\n2");
-    FILE* f = std::tmpfile();
+    FILE *f = std::tmpfile();
     Write_Active_NAD_Name(f);
     std::rewind(f);
     EXPECT_EQ(test_support::Read_Stream(f), "\n\nACTIV_NADNAME\n«Mein Anhang2»\n");

@@ -22,19 +22,22 @@ using test_support::Scratch_Dir;
 
 namespace {
 
-std::string Written(const NAD_Record& r) {
-    FILE* f = std::tmpfile();
+std::string Written(const NAD_Record &r)
+{
+    FILE *f = std::tmpfile();
     Write_NAD_File(f, &r);
     std::rewind(f);
     std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text += static_cast<char>(c);
     std::fclose(f);
     return text;
 }
 
 class InstalledAnnexes : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // A fresh installation: the source tree's data as it is shipped.
         setenv("DATA", Install_Dir().c_str(), 1);
         setenv("EXEC", (Install_Dir() + "/exec").c_str(), 1);
@@ -43,9 +46,11 @@ protected:
         Reset_Annex_State_For_Tests();
     }
     void TearDown() override { Reset_Annex_State_For_Tests(); }
-    NAD_Record Loaded(const char* file_name) {
+    NAD_Record Loaded(const char *file_name)
+    {
         NAD_Record r{};
-        for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&r);
+        for (int i = 0; i < NAD_Group_Count; ++i)
+            NAD_Groups[i].reset(&r);
         EXPECT_EQ(Load_NAD(0, file_name, &r), 1) << file_name;
         return r;
     }
@@ -55,15 +60,18 @@ protected:
 // values of every group: flag index 19, header value 0, EC 0, 2, 3, 5 and 9
 // standard sets, EC 6 flag 0 and gamma_M 1.5, 1.5, 1.5, 1.0 (EN 1996-1-1
 // recommended values).
-TEST_F(InstalledAnnexes, StandardFileHoldsTheRecommendedValues) {
+TEST_F(InstalledAnnexes, StandardFileHoldsTheRecommendedValues)
+{
     NAD_Record r{};
     r.flag_index = 19;
     r.header_value = 0;
     std::snprintf(r.name, sizeof r.name, "%s", "EC-Standardparameter");
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&r);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].reset(&r);
     EXPECT_EQ(Written(r), Read_Bytes(Install_Dir() + "/NAD/Standard.NAD"));
     const NAD_Record loaded = Loaded("Standard");
-    for (int i = 0; i < NAD_Group_Count; ++i) EXPECT_EQ(NAD_Groups[i].equal(&loaded, &r), 1) << NAD_Groups[i].tag;
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        EXPECT_EQ(NAD_Groups[i].equal(&loaded, &r), 1) << NAD_Groups[i].tag;
 }
 
 // The German values of the other groups, against the national annexes:
@@ -71,7 +79,8 @@ TEST_F(InstalledAnnexes, StandardFileHoldsTheRecommendedValues) {
 // other EC 0 values as the standard set); EN 1993-1-1/NA gamma_M1 1.1; the
 // German EC 5 rules switched on, kshape 1 + 0.05 h/b up to 1.3; EC 9 the
 // recommended factors under the national header.
-TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheOtherNationalGroups) {
+TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheOtherNationalGroups)
+{
     const NAD_Record r = Loaded("Deutschland");
     EC0_Record ec0;
     Reset_EC0_Params(&ec0);
@@ -112,7 +121,8 @@ TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheOtherNationalGroups) {
 }
 
 // "Deutschland" loads with the German values and writes back unchanged.
-TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheNationalValues) {
+TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheNationalValues)
+{
     const NAD_Record r = Loaded("Deutschland");
     EXPECT_EQ(r.flag_index, 18);
     EXPECT_EQ(r.user_flag, 0);
@@ -138,18 +148,19 @@ TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheNationalValues) {
     EXPECT_DOUBLE_EQ(ec2.gamma_c_bridge[EC2_SIT_ACCIDENTAL], 1.3);
     const double stress[] = {ec2.k1_stress, ec2.k2_stress, ec2.k3_stress, ec2.k4_stress, ec2.k5_stress};
     const double want_stress[] = {0.6, 0.45, 0.8, 1.0, 0.65};
-    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(stress[i], want_stress[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(stress[i], want_stress[i]) << i;
     EXPECT_DOUBLE_EQ(ec2.r_sup_immediate, 1.05);
     EXPECT_DOUBLE_EQ(ec2.r_sup_bonded, 1.10);
     EXPECT_DOUBLE_EQ(ec2.r_inf_immediate, 0.95);
     EXPECT_DOUBLE_EQ(ec2.r_inf_bonded, 0.90);
-    const double bridge[] = {ec2.alpha_cc_bridge, ec2.alpha_ct_bridge, ec2.c_rd_c_bridge,
-                             ec2.nu_min_bridge, ec2.k1_bridge, ec2.cot_theta_min_bridge,
-                             ec2.cot_theta_max_bridge, ec2.alpha_cw_bridge, ec2.nu1_bridge,
-                             ec2.k1_fatigue_bridge, ec2.as_min_columns_bridge,
-                             ec2.as_min_columns_lower_bridge};
+    const double bridge[] = {
+        ec2.alpha_cc_bridge, ec2.alpha_ct_bridge,      ec2.c_rd_c_bridge,         ec2.nu_min_bridge,
+        ec2.k1_bridge,       ec2.cot_theta_min_bridge, ec2.cot_theta_max_bridge,  ec2.alpha_cw_bridge,
+        ec2.nu1_bridge,      ec2.k1_fatigue_bridge,    ec2.as_min_columns_bridge, ec2.as_min_columns_lower_bridge};
     const double want_bridge[] = {0.85, 1.0, 0.15, 0.0525, 0.12, 1.0, 1.75, 1.0, 0.75, 1.0, 0.15, 0.003};
-    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(bridge[i], want_bridge[i]) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_DOUBLE_EQ(bridge[i], want_bridge[i]) << i;
     EXPECT_EQ(ec2.mode_as_min_columns_bridge, 2);
     EXPECT_EQ(ec2.mode_nu_min_bridge, 2);
     EXPECT_EQ(ec2.mode_nu1_bridge, 1);
@@ -157,9 +168,10 @@ TEST_F(InstalledAnnexes, DeutschlandFileHoldsTheNationalValues) {
     EXPECT_EQ(Written(r), Read_Bytes(Install_Dir() + "/NAD/Deutschland.NAD"));
 }
 
-TEST_F(InstalledAnnexes, FreshInstallationGivesDeutschland) {
+TEST_F(InstalledAnnexes, FreshInstallationGivesDeutschland)
+{
     testing::internal::CaptureStderr();
-    const EC6_Record* ec6 = Get_EC6_Params();
+    const EC6_Record *ec6 = Get_EC6_Params();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_NE(ec6, nullptr);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
@@ -175,13 +187,14 @@ TEST_F(InstalledAnnexes, FreshInstallationGivesDeutschland) {
 
 // An annex file that is there but is no annex file: the standard values
 // and one line naming the file, as for a missing one.
-TEST_F(InstalledAnnexes, UnreadableAnnexFileGivesOneLine) {
+TEST_F(InstalledAnnexes, UnreadableAnnexFileGivesOneLine)
+{
     const std::string data = Scratch_Dir("installed_bad_data");
     fs::create_directories(data + "/NAD");
     ASSERT_TRUE(test_support::Write_Bytes(data + "/NAD/Deutschland.NAD", "kein Anhang\n #EC6\n 1\n 1\n 2 2 2 2\n"));
     setenv("DATA", data.c_str(), 1);
     testing::internal::CaptureStderr();
-    const EC6_Record* ec6 = Get_EC6_Params();
+    const EC6_Record *ec6 = Get_EC6_Params();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ec6->national_rules, 0);
     EXPECT_DOUBLE_EQ(ec6->gamma_M_accidental, 1.5);
@@ -192,7 +205,8 @@ TEST_F(InstalledAnnexes, UnreadableAnnexFileGivesOneLine) {
 }
 
 // An export that cannot be written must not report success (0).
-TEST_F(InstalledAnnexes, ExportThatCannotBeOpenedFails) {
+TEST_F(InstalledAnnexes, ExportThatCannotBeOpenedFails)
+{
     const std::string folder = Scratch_Dir("installed_export");
     EXPECT_NE(Export_Active_NAD((folder + "/fehlt/annex").c_str()), 0);
     EXPECT_NE(Export_Active_NAD(nullptr), 0);

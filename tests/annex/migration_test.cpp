@@ -28,7 +28,8 @@ class Migration : public ::testing::Test {
 protected:
     std::string dram, store;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         dram = Scratch_Dir("migration_dram");
         setenv("DATA", Install_Dir().c_str(), 1);
         setenv("EXEC", (Install_Dir() + "/exec").c_str(), 1);
@@ -40,15 +41,18 @@ protected:
     }
     void TearDown() override { Reset_Annex_State_For_Tests(); }
 
-    NAD_Record Loaded(int n) {
+    NAD_Record Loaded(int n)
+    {
         NAD_Record r{};
-        for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&r);
+        for (int i = 0; i < NAD_Group_Count; ++i)
+            NAD_Groups[i].reset(&r);
         EXPECT_EQ(Load_NAD(n, nullptr, &r), 1) << n;
         return r;
     }
 };
 
-TEST_F(Migration, ThreeEntriesBecomeThreeAnnexFiles) {
+TEST_F(Migration, ThreeEntriesBecomeThreeAnnexFiles)
+{
     ASSERT_TRUE(Write_Bytes(dram + "/NADs-EC2.DEF", store));
     Build_NAD_List();
     ASSERT_EQ(NAD_List.count, 5);
@@ -59,7 +63,8 @@ TEST_F(Migration, ThreeEntriesBecomeThreeAnnexFiles) {
     EXPECT_FALSE(fs::exists(dram + "/NADS/1.NAD.tmp"));
 
     NAD_Record standard{};
-    for (int i = 0; i < NAD_Group_Count; ++i) NAD_Groups[i].reset(&standard);
+    for (int i = 0; i < NAD_Group_Count; ++i)
+        NAD_Groups[i].reset(&standard);
 
     // Entry 1: German EC 2 and EC 5 bodies, EC 3 behind " EC3 Parameter"
     // with gamma_M0 1.05, EC 0 of version 5 with gamma_G,sup 1.40.
@@ -116,7 +121,8 @@ TEST_F(Migration, ThreeEntriesBecomeThreeAnnexFiles) {
     EXPECT_DOUBLE_EQ(three.ec0.value[EC0_Category(9, 0)], 0.6);
 }
 
-TEST_F(Migration, SecondStartMigratesNothing) {
+TEST_F(Migration, SecondStartMigratesNothing)
+{
     ASSERT_TRUE(Write_Bytes(dram + "/NADs-EC2.DEF", store));
     Build_NAD_List();
     ASSERT_TRUE(fs::exists(dram + "/NADS/2.NAD"));
@@ -130,7 +136,8 @@ TEST_F(Migration, SecondStartMigratesNothing) {
 
 // A cut store: nothing is converted, the store stays, one line says so,
 // and the next start (after the store was repaired) converts it.
-TEST_F(Migration, CutStoreCreatesNothing) {
+TEST_F(Migration, CutStoreCreatesNothing)
+{
     const std::string cut = store.substr(0, store.find(" Lastfaktoren 0") + 100);
     ASSERT_TRUE(Write_Bytes(dram + "/NADs-EC2.DEF", cut));
     testing::internal::CaptureStderr();
@@ -149,7 +156,8 @@ TEST_F(Migration, CutStoreCreatesNothing) {
 }
 
 // A store whose entry holds an out-of-range factor is damaged as well.
-TEST_F(Migration, StoreWithAFactorOutOfRangeCreatesNothing) {
+TEST_F(Migration, StoreWithAFactorOutOfRangeCreatesNothing)
+{
     std::string bad = store;
     const size_t at = bad.find(" Lastfaktoren 0\n");
     bad.replace(at, std::string(" Lastfaktoren 0\n 1.50").size(), " Lastfaktoren 0\n 9.50");
@@ -160,7 +168,8 @@ TEST_F(Migration, StoreWithAFactorOutOfRangeCreatesNothing) {
     EXPECT_FALSE(fs::exists(dram + "/NADS"));
 }
 
-TEST_F(Migration, WithoutStoreOnlyTheFolderIsMade) {
+TEST_F(Migration, WithoutStoreOnlyTheFolderIsMade)
+{
     testing::internal::CaptureStdout();
     Safeguard_Proper_Version();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -187,7 +196,8 @@ namespace {
 
 // The legacy list straight from the old store: the standard entry and the
 // three entries; an old model file's set maps to the equal entry.
-TEST_F(Migration, LegacyListFromTheOldStore) {
+TEST_F(Migration, LegacyListFromTheOldStore)
+{
     ASSERT_TRUE(Write_Bytes(dram + "/NADs-EC2.DEF", store));
     EXPECT_STREQ(Legacy_NAD_Name(), "Alt Deutschland");  // the first with flag index 18
     EXPECT_EQ(Legacy_NAD_Count(), 4);
@@ -196,7 +206,7 @@ TEST_F(Migration, LegacyListFromTheOldStore) {
     const size_t from = store.find("#NAD\n 5 ");
     const size_t body = store.find('\n', store.find("Nord", from)) + 1;
     const std::string entry2 = store.substr(body, store.find("#NAD", body) - body);
-    FILE* model = std::tmpfile();
+    FILE *model = std::tmpfile();
     std::fputs(("NAME Wand\nACTIV_NAD_EC2\n" + entry2).c_str(), model);
     EXPECT_EQ(Read_Legacy_Active_NAD(model), 1);
     std::fclose(model);
@@ -219,12 +229,15 @@ TEST_F(Migration, LegacyListFromTheOldStore) {
     std::fclose(model);
 }
 
-TEST_F(Migration, LegacyFactorBlock) {
+TEST_F(Migration, LegacyFactorBlock)
+{
     Legacy_Factor_Table t{};
     std::string block = " Lastfaktoren 0\n";
-    for (int k = 0; k < 7; ++k) block += " 1.40 0.90\n";
-    for (int c = 0; c < 12; ++c) block += " 0.60 0.40 0.20\n";
-    FILE* f = std::tmpfile();
+    for (int k = 0; k < 7; ++k)
+        block += " 1.40 0.90\n";
+    for (int c = 0; c < 12; ++c)
+        block += " 0.60 0.40 0.20\n";
+    FILE *f = std::tmpfile();
     std::fputs(block.c_str(), f);
     std::rewind(f);
     EXPECT_EQ(Read_Legacy_Load_Factors(f, &t), 1);

@@ -31,27 +31,32 @@ const int ROW_X = 479, ROW_0_Y = 299 + 17, ROW_1_Y = 299 + 42;
 
 class NadSelection : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("DRAM", test_support::Scratch_Dir("nad_dram").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
         Init_Grafik_Mode();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset();
         unsetenv("DATA");
         unsetenv("DRAM");
     }
-    static void Reset() {
-        for (const char *library : {"annex", "dialog", "platform"}) Reset_Library(library);
+    static void Reset()
+    {
+        for (const char *library : {"annex", "dialog", "platform"})
+            Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
     static void Ok() { Click(625, 508); }
     static void Break() { Click(391, 508); }
 };
 
-TEST_F(NadSelection, StandardSetChosenAndBack) {
+TEST_F(NadSelection, StandardSetChosenAndBack)
+{
     Click(ROW_X, ROW_0_Y);
     const std::string png = test_support::Scratch_Dir("nad_selection") + "/nad_selection.png";
     Queue_Push({EVENT_MOUSE_MOVE, 500, 250, 0, ""});
@@ -79,7 +84,8 @@ TEST_F(NadSelection, StandardSetChosenAndBack) {
     EXPECT_EQ(Get_EC6_Params()->national_rules, 1);
 }
 
-TEST_F(NadSelection, BreakKeepsTheAnnexOfTheOpening) {
+TEST_F(NadSelection, BreakKeepsTheAnnexOfTheOpening)
+{
     Click(ROW_X, ROW_0_Y);
     Break();
     EXPECT_EQ(Run_NAD_Selection(), 1);
@@ -87,7 +93,8 @@ TEST_F(NadSelection, BreakKeepsTheAnnexOfTheOpening) {
     EXPECT_EQ(Get_NAD_Flag_Index(), 18);
 }
 
-TEST(NadNames, ShortenedToFitTheRow) {
+TEST(NadNames, ShortenedToFitTheRow)
+{
     // In the screen font (0x1000, 10 pixels) a "W" advances 9 pixels and a
     // "." 3, a text is its advances less one: n signs "W" are 9 n - 1
     // pixels, 20 fit 180 (179), 21 do not (188); shortened, 19 signs and
@@ -98,7 +105,8 @@ TEST(NadNames, ShortenedToFitTheRow) {
     EXPECT_EQ(std::string(Shortened_NAD_Name("Deutschland")), "Deutschland");
 }
 
-TEST_F(NadSelection, FlagIndexAboveTheStripTakesCell17) {
+TEST_F(NadSelection, FlagIndexAboveTheStripTakesCell17)
+{
     // Draw_Flag_Cell reads the strip by its name relative to the working
     // folder, as the installation's hosts run in the DATA folder.
     const fs::path before = fs::current_path();
@@ -119,7 +127,8 @@ TEST_F(NadSelection, FlagIndexAboveTheStripTakesCell17) {
 
 // The warning sheet spans (382, 272) to (642, 496), its view from
 // (392, 312); the "choose" button at view (173, 124), 40 x 41.
-TEST_F(NadSelection, NameNotInTheListIsWarnedAbout) {
+TEST_F(NadSelection, NameNotInTheListIsWarnedAbout)
+{
     const std::string png = test_support::Scratch_Dir("nad_warning") + "/nad_warning.png";
     Queue_Push({EVENT_MOUSE_MOVE, 500, 280, 0, ""});   // on the title: the sheet is drawn by then
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
@@ -143,7 +152,8 @@ TEST_F(NadSelection, NameNotInTheListIsWarnedAbout) {
     EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
 }
 
-TEST_F(NadSelection, LocalDefinitionsAndKnownNamesNeedNoDialog) {
+TEST_F(NadSelection, LocalDefinitionsAndKnownNamesNeedNoDialog)
+{
     // No events: a sheet waiting for one would abort the test.
     EXPECT_EQ(Select_NAD_By_Name("lokale Definitionen"), 0);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
@@ -163,7 +173,8 @@ const int EDITOR_X = 379 + 255, EDITOR_Y = 274 + 10;
 class AnnexEditor : public NadSelection {
 protected:
     std::string exec, dram;
-    void SetUp() override {
+    void SetUp() override
+    {
         NadSelection::SetUp();
         exec = test_support::Scratch_Dir("nad_exec");
         dram = test_support::Scratch_Dir("nad_editor_dram");
@@ -172,28 +183,35 @@ protected:
         setenv("EXEC", exec.c_str(), 1);
         Message_Log_Clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         unsetenv("EXEC");
         NadSelection::TearDown();
     }
     // A stand-in editor: writes each argument on a line of args.txt and
     // adds the user annex 1 "Testland" to the annex folder.
-    void Install_Editor() {
-        const std::string script =
-            "#!/bin/sh\n"
-            "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + exec + "/args.txt\"; done\n"
-            "printf 'NAD\\n 5 \\256Testland\\257\\n' > \"" + dram + "/NADS/1.NAD\"\n";
+    void Install_Editor()
+    {
+        const std::string script = "#!/bin/sh\n"
+                                   "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" +
+                                   exec +
+                                   "/args.txt\"; done\n"
+                                   "printf 'NAD\\n 5 \\256Testland\\257\\n' > \"" +
+                                   dram + "/NADS/1.NAD\"\n";
         ASSERT_TRUE(test_support::Write_Bytes(exec + "/Vardex", script));
         fs::permissions(exec + "/Vardex", fs::perms::owner_all);
     }
-    static bool Listed(const char *name) {
+    static bool Listed(const char *name)
+    {
         for (int i = 0; i < NAD_List.count; ++i)
-            if (NAD_List.name[i] && std::string(NAD_List.name[i]) == name) return true;
+            if (NAD_List.name[i] && std::string(NAD_List.name[i]) == name)
+                return true;
         return false;
     }
 };
 
-TEST_F(AnnexEditor, StartedWithTheActiveNameAndTheListRebuilt) {
+TEST_F(AnnexEditor, StartedWithTheActiveNameAndTheListRebuilt)
+{
     Install_Editor();
     Click(EDITOR_X, EDITOR_Y);
     Ok();
@@ -207,7 +225,8 @@ TEST_F(AnnexEditor, StartedWithTheActiveNameAndTheListRebuilt) {
 
 // The editor's argument goes to it as one word: blanks, quotes and shell
 // signs in the name reach it unchanged and start nothing else.
-TEST_F(AnnexEditor, TheNameIsOneArgumentWithoutAShell) {
+TEST_F(AnnexEditor, TheNameIsOneArgumentWithoutAShell)
+{
     Install_Editor();
     Build_NAD_List();
     const std::string name = "Land; touch pwned $(id) 'x'";
@@ -218,7 +237,8 @@ TEST_F(AnnexEditor, TheNameIsOneArgumentWithoutAShell) {
     EXPECT_FALSE(fs::exists(exec + "/pwned"));
 }
 
-TEST_F(AnnexEditor, AMissingEditorIsReportedAndTheSheetGoesOn) {
+TEST_F(AnnexEditor, AMissingEditorIsReportedAndTheSheetGoesOn)
+{
     Click(EDITOR_X, EDITOR_Y);
     Ok();
     EXPECT_EQ(Run_NAD_Selection(), 1);
@@ -229,7 +249,8 @@ TEST_F(AnnexEditor, AMissingEditorIsReportedAndTheSheetGoesOn) {
     EXPECT_EQ(Start_Annex_Editor(), -1);
 }
 
-TEST_F(AnnexEditor, WithoutExecNothingIsStartedAndTheBoxSaysWhy) {
+TEST_F(AnnexEditor, WithoutExecNothingIsStartedAndTheBoxSaysWhy)
+{
     Install_Editor();
     unsetenv("EXEC");
     EXPECT_EQ(Start_Annex_Editor(), -1);

@@ -13,7 +13,8 @@ namespace annex_tests {
 // Writes file (an "APPnnnn.DEF") with text into exec's program folder
 // R7-TEST and resets the annex state, so that the next accessor reads the
 // registry again.
-inline void Write_Registry_File(const std::string& exec, const std::string& file, const std::string& text) {
+inline void Write_Registry_File(const std::string &exec, const std::string &file, const std::string &text)
+{
     Reset_Annex_State_For_Tests();
     std::filesystem::create_directories(exec + "/R7-TEST");
     test_support::Write_Bytes(exec + "/R7-TEST/" + file, text);

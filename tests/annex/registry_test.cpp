@@ -16,19 +16,22 @@ namespace {
 class Registry : public ::testing::Test {
 protected:
     std::string exec;
-    void SetUp() override {
+    void SetUp() override
+    {
         exec = test_support::Scratch_Dir("registry_exec");
         setenv("EXEC", exec.c_str(), 1);
         Reset_App_Registry_For_Tests();
     }
     void TearDown() override { Reset_App_Registry_For_Tests(); }
-    void Write(const std::string& folder, const std::string& file, const std::string& text) {
+    void Write(const std::string &folder, const std::string &file, const std::string &text)
+    {
         fs::create_directories(exec + "/" + folder);
         ASSERT_TRUE(test_support::Write_Bytes(exec + "/" + folder + "/" + file, text));
     }
 };
 
-TEST_F(Registry, WithoutEntryEveryRuleIsShown) {
+TEST_F(Registry, WithoutEntryEveryRuleIsShown)
+{
     fs::create_directories(exec + "/R7-OTHER");
     Read_App_Registry();
     EXPECT_EQ(App_Registry_Count(), 0);
@@ -37,17 +40,19 @@ TEST_F(Registry, WithoutEntryEveryRuleIsShown) {
     EXPECT_EQ(App_All_Rules(), 1);
     EXPECT_EQ(App_Current_Group_Mask(), 623);
     for (int g = 0; g < 12; ++g)
-        for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(Rule_Visible(g, pos), 1);
+        for (int pos = 0; pos < 5; ++pos)
+            EXPECT_EQ(Rule_Visible(g, pos), 1);
 }
 
 // Words 1 0 111 1 0 1 10 0 0 1: mask 1 + 4 + 8 + 32 + 64 + 512 = 621.
-TEST_F(Registry, RuleWordsGiveMaskAndTexts) {
+TEST_F(Registry, RuleWordsGiveMaskAndTexts)
+{
     Write("R7-KTR01", "APP0101.DEF", "#NAME\n«Wand»\n#NADS -1\n1 0 111 1 0 1 10 0 0 1\n");
     Write("R7-LIMES", "APP0100.DEF", "#NADS 623\n");
     Read_App_Registry();
     ASSERT_EQ(App_Registry_Count(), 2);
     EXPECT_EQ(Current_App_Entry(), 101);
-    const App_Registry_Entry* e = App_Registry_At(0);
+    const App_Registry_Entry *e = App_Registry_At(0);
     EXPECT_EQ(e->app_number, 101);
     EXPECT_EQ(e->group_mask, 621);
     EXPECT_EQ(App_Current_Group_Mask(), 621);
@@ -65,7 +70,8 @@ TEST_F(Registry, RuleWordsGiveMaskAndTexts) {
     EXPECT_EQ(App_Registry_At(1)->group_mask, 623);
 }
 
-TEST_F(Registry, PlainMaskAndFolderName) {
+TEST_F(Registry, PlainMaskAndFolderName)
+{
     Write("R7-KTR01", "APP0101.DEF", "#NADS 64\n#GROUP\nx\n«Wände»\n");
     Write("R7-KTR01", "APPX.DEF", "#NADS 1\n");      // no number: ignored
     Write("R7-KTR01", "APP0102.DEF", "#NAME «N»\n");  // no #NADS: ignored
@@ -78,15 +84,16 @@ TEST_F(Registry, PlainMaskAndFolderName) {
     EXPECT_EQ(Rule_Visible(6, 1), 1);
 }
 
-TEST_F(Registry, OverlongWordsAndTextsAreCut) {
+TEST_F(Registry, OverlongWordsAndTextsAreCut)
+{
     const std::string long_word = "1" + std::string(300, '0');
     const std::string long_name(200, 'n');
     Write("R7-KTR01", "APP0101.DEF",
-          "#NAME\n«" + long_name + "»\n#SERVICE\n«" + std::string(100, 's') + "»\n#NADS -1\n" +
-              long_word + " 0 0 0 0 0 10 0 0 0\n");
+          "#NAME\n«" + long_name + "»\n#SERVICE\n«" + std::string(100, 's') + "»\n#NADS -1\n" + long_word +
+              " 0 0 0 0 0 10 0 0 0\n");
     Read_App_Registry();
     ASSERT_EQ(App_Registry_Count(), 1);
-    const App_Registry_Entry* e = App_Registry_At(0);
+    const App_Registry_Entry *e = App_Registry_At(0);
     EXPECT_EQ(std::string(e->rule_texts[0]), long_word.substr(0, 99));
     EXPECT_EQ(std::string(e->name), std::string(54, 'N'));
     EXPECT_EQ(std::string(e->service), std::string(54, 's'));
@@ -98,7 +105,8 @@ TEST_F(Registry, OverlongWordsAndTextsAreCut) {
     EXPECT_EQ(Rule_Visible(0, 99), 0);
 }
 
-TEST_F(Registry, NoExecLeavesTheScanUndone) {
+TEST_F(Registry, NoExecLeavesTheScanUndone)
+{
     unsetenv("EXEC");
     Read_App_Registry();
     EXPECT_EQ(App_Registry_Count(), 0);
@@ -109,7 +117,8 @@ TEST_F(Registry, NoExecLeavesTheScanUndone) {
     EXPECT_EQ(Current_App_Entry(), 101);
 }
 
-TEST_F(Registry, InstalledEntryOfTheWallProgram) {
+TEST_F(Registry, InstalledEntryOfTheWallProgram)
+{
     setenv("EXEC", (test_support::Install_Dir() + "/exec").c_str(), 1);
     Read_App_Registry();
     ASSERT_EQ(Current_App_Entry(), 101);

@@ -38,9 +38,12 @@ TEST(Bridge_Rule_Sets, EveryRowReadsAsItsTable)
     std::vector<std::pair<std::string, std::vector<std::string>>> tables;
     std::string line;
     while (std::getline(file, line)) {
-        if (line.empty()) continue;
-        if (line[0] != '|') tables.push_back({line, {}});
-        else tables.back().second.push_back(As_CP437(line));
+        if (line.empty())
+            continue;
+        if (line[0] != '|')
+            tables.push_back({line, {}});
+        else
+            tables.back().second.push_back(As_CP437(line));
     }
     ASSERT_EQ(static_cast<int>(tables.size()), Bridge_Rule_Set_Count());
     for (int i = 0; i < Bridge_Rule_Set_Count(); i++) {
@@ -48,7 +51,8 @@ TEST(Bridge_Rule_Sets, EveryRowReadsAsItsTable)
         ASSERT_EQ(set.name, tables[i].first);
         ASSERT_EQ(set.row_count, static_cast<int>(tables[i].second.size())) << set.name;
         for (int r = 0; r < set.row_count; r++)
-            EXPECT_EQ(Render_Bridge_Rule_Row(set.rows[r]), tables[i].second[r]) << "rule set " << set.name << " row " << r;
+            EXPECT_EQ(Render_Bridge_Rule_Row(set.rows[r]), tables[i].second[r])
+                << "rule set " << set.name << " row " << r;
         EXPECT_EQ(Find_Bridge_Rule_Set(set.name), &set);
     }
 }
@@ -89,7 +93,8 @@ protected:
     static Factors Query(int type, int category, std::vector<int> options = {})
     {
         int values[20] = {};
-        for (size_t i = 0; i < options.size(); i++) values[i] = options[i];
+        for (size_t i = 0; i < options.size(); i++)
+            values[i] = options[i];
         Factors f{-9, -9, -9, -9};
         Get_Bridge_Category_Factors(type, category, values, &f.dom, &f.sub, &f.sup, &f.inf);
         return f;
@@ -135,7 +140,8 @@ TEST_F(Bridge_Factors_Test, BuiltInRuleSetsWorkedByHand)
     // Temperature 'n' in 331: psi_sub = psi_T 0.8, fT * GP[8] = 0.6 * 1.35.
     Expect(Query(331, 'n'), {1, 0.8, 0.6 * 1.35, 0}, "331 n foot");
     // Rule set 1 on a footbridge: road traffic gives nothing, 'r' (1, 1, 1, 0).
-    for (int c : {'q', 's', 't', 'u', 'v'}) Expect(Query(1, c), {0, 0, 0, 0}, std::string("rule set 1 foot ") + char(c));
+    for (int c : {'q', 's', 't', 'u', 'v'})
+        Expect(Query(1, c), {0, 0, 0, 0}, std::string("rule set 1 foot ") + char(c));
     Expect(Query(1, 'r'), {1, 1, 1, 0}, "rule set 1 foot r");
     // A category the set does not list, and a type without a rule set.
     Expect(Query(312, 'w'), {0, 0, 0, 0}, "312 w");
@@ -172,7 +178,8 @@ TEST_F(Bridge_Factors_Test, TypeSixtyOneFollowsTheTableVariantOfItsHosts)
 TEST_F(Bridge_Factors_Test, StandardFactorsCopyAtMostThirty)
 {
     double psi[40], gamma[40];
-    for (int i = 0; i < 40; i++) psi[i] = i, gamma[i] = 100 + i;
+    for (int i = 0; i < 40; i++)
+        psi[i] = i, gamma[i] = 100 + i;
     EXPECT_EQ(Set_Standard_Bridge_Factors(0, psi, gamma), 0);
     EXPECT_EQ(Standard_Bridge_Factors_Present, 1);
     EXPECT_EQ(Standard_Bridge_Psi[0], 0.0);

@@ -120,7 +120,8 @@ TEST_F(Bridge_Scheme_Factors_Test, RailwaySchemesWithOneTwoAndThreeTracks)
                 const Work_Group_Row *f = Work_Load_Cases.rows[i].folder_row;
                 ASSERT_NE(f, nullptr) << what;
                 EXPECT_NE(f->kind, CATEGORY_RAIL_LOAD_TYPES) << what;
-                if (f->kind == '{' || f->kind == '|' || f->kind == '}') positions++;
+                if (f->kind == '{' || f->kind == '|' || f->kind == '}')
+                    positions++;
             }
             EXPECT_EQ(positions, 60 * tracks) << what;
 

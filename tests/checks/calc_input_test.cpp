@@ -71,7 +71,8 @@ protected:
         const std::string text = test_support::Written_Bytes(
             [&](FILE *f) { *result = Write_Checks_Calc_Input(f, for_linear, for_nonlinear, handlers); });
         const std::string printed = testing::internal::GetCapturedStdout();
-        if (out) *out = printed;
+        if (out)
+            *out = printed;
         return text;
     }
     static Design_Check_Record *Check(int number, int type_id, const char *name)
@@ -103,7 +104,8 @@ protected:
         Set_Record_Name(r->name, RULE_NAME_WIDTH, name);
         r->rows = static_cast<Factor_Row *>(std::malloc(rows.size() * sizeof(Factor_Row)));
         int i = 0;
-        for (const Factor_Row &row : rows) r->rows[i++] = row;
+        for (const Factor_Row &row : rows)
+            r->rows[i++] = row;
         r->row_count = i;
         c->rule_count++;
         return r;
@@ -117,7 +119,8 @@ protected:
         Set_Record_Name(k->name, RULE_NAME_WIDTH, name);
         k->members = static_cast<Collective_Member *>(std::malloc(members.size() * sizeof(Collective_Member)));
         int i = 0;
-        for (const Collective_Member &m : members) k->members[i++] = m;
+        for (const Collective_Member &m : members)
+            k->members[i++] = m;
         k->member_count = i;
         c->collective_count++;
         return k;
@@ -219,12 +222,16 @@ TEST_F(Calc_Input_Test, ALinearCheckIsWrittenWhole)
     Collective(c, 2, "LK 'x'", {{1, 1, 1.0, 1.35, 1.35}, {3, 1, 1.0, 1.0, 1.0}});
     int result = -1;
     const std::string head = "\n#NACHWEISE\n 3 201 2 1 3 '" + Name50("Stütze `B1`") + "' 0 /\n /\n 1 8 6 0 0 0 1 /\n";
-    const std::string rules = "    1 1 2 '" + Name30("Regel 1") + "' /\n"
+    const std::string rules = "    1 1 2 '" + Name30("Regel 1") +
+                              "' /\n"
                               "        1 1.000000 1.000000 1.350000 1.000000 /\n"
                               "        2 1.000000 0.700000 1.500000 0.000000 /\n"
-                              "    2 272 1 '" + Name30("Regel 2") + "' /\n"
+                              "    2 272 1 '" +
+                              Name30("Regel 2") +
+                              "' /\n"
                               "        3 1.000000 1.000000 1.000000 1.000000 /\n";
-    const std::string rest = "    2 256 2 '" + Name30("LK `x`") + "' /\n"
+    const std::string rest = "    2 256 2 '" + Name30("LK `x`") +
+                             "' /\n"
                              "        1 1.000000 1.350000 /\n"
                              "        3 1.000000 1.000000 /\n"
                              "    11 3 /\n    12 3 /\n    41 4 /\n 0 /\n";
@@ -245,8 +252,10 @@ TEST_F(Calc_Input_Test, ALinearCheckIsWrittenWhole)
     Collective(Check(4, 202, "Durchbiegung"), 1, "K", {{2, 0, 1.0, 1.0, 1.0}});
     Design_Check_Record *d = c->next;
     d->object_mode[0] = OBJECTS_LISTED;
-    EXPECT_EQ(Input(&result, nullptr, 0, 1), "\n#NACHWEISE\n 4 202 0 1 0 '" + Name50("Durchbiegung") + "' 0 /\n /\n /\n"
-                                                 "    1 0 1 '" + Name30("K") + "' /\n        2 1.000000 1.000000 /\n 0 /\n");
+    EXPECT_EQ(Input(&result, nullptr, 0, 1), "\n#NACHWEISE\n 4 202 0 1 0 '" + Name50("Durchbiegung") +
+                                                 "' 0 /\n /\n /\n"
+                                                 "    1 0 1 '" +
+                                                 Name30("K") + "' /\n        2 1.000000 1.000000 /\n 0 /\n");
     EXPECT_EQ(result, 1);
 }
 
@@ -262,12 +271,16 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
     Design_Check_Record *c = Check(9, 201, "Generiert");
     Generation_Rule_Record *g = Generation(c);
     int result = -1;
-    const std::string head = "\n#NACHWEISE\n 9 201 0 0 0 '" + Name50("Generiert") + "' 1 /\n /\n 0 0 0 0 0 0 0 /\n"
-                             "    1 0 0 '" + Name30("Generierungsvorschrift 1") + "' /\n";
-    const std::string lk1 = "    1 0 2 '" + Name30("LK 1 (auto)") + "' /\n"
+    const std::string head = "\n#NACHWEISE\n 9 201 0 0 0 '" + Name50("Generiert") +
+                             "' 1 /\n /\n 0 0 0 0 0 0 0 /\n"
+                             "    1 0 0 '" +
+                             Name30("Generierungsvorschrift 1") + "' /\n";
+    const std::string lk1 = "    1 0 2 '" + Name30("LK 1 (auto)") +
+                            "' /\n"
                             "        1 1.000000 1.000000 /\n"
                             "        2 1.000000 1.500000 /\n";
-    const std::string lk2 = "    2 0 2 '" + Name30("LK 2 (auto)") + "' /\n"
+    const std::string lk2 = "    2 0 2 '" + Name30("LK 2 (auto)") +
+                            "' /\n"
                             "        1 1.000000 1.350000 /\n"
                             "        2 1.000000 1.500000 /\n";
     EXPECT_EQ(Input(&result), head + " 2 /\n" + lk1 + lk2 + " 0 /\n");
@@ -284,9 +297,10 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -1);
     EXPECT_NE(out.find("#NACHWEISE: Nachweis 9 \"Generiert\", Generierungsvorschrift 1 \"Generierungsvorschrift 1\": "
-                       "Generierung abgebrochen (" + std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) +
-                       "), nur 1 Lastkollektive übergeben\n"),
-              std::string::npos) << out;
+                       "Generierung abgebrochen (" +
+                       std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) + "), nur 1 Lastkollektive übergeben\n"),
+              std::string::npos)
+        << out;
     // Stopped before any was kept: the header line only.
     Set_Generation_Case_Limit(1);
     EXPECT_EQ(Input(&result, &out), head + " 0 /\n");
@@ -315,8 +329,10 @@ TEST_F(Calc_Input_Test, AGenerationRuleThatFindsNothingWritesItsHeaderOnly)
 {
     Generation(Check(2, 201, "Leer"));
     int result = -1;
-    EXPECT_EQ(Input(&result), "\n#NACHWEISE\n 2 201 0 0 0 '" + Name50("Leer") + "' 1 /\n /\n 0 0 0 0 0 0 0 /\n"
-                              "    1 0 0 '" + Name30("Generierungsvorschrift 1") + "' /\n 0 /\n");
+    EXPECT_EQ(Input(&result), "\n#NACHWEISE\n 2 201 0 0 0 '" + Name50("Leer") +
+                                  "' 1 /\n /\n 0 0 0 0 0 0 0 /\n"
+                                  "    1 0 0 '" +
+                                  Name30("Generierungsvorschrift 1") + "' /\n 0 /\n");
     EXPECT_EQ(result, 1);
 }
 
@@ -353,9 +369,9 @@ TEST_F(Calc_Input_Test, CustomHandlersWriteTheRecords)
     const Calc_Input_Handlers host = {Host_Rule, Host_Collective, Host_Generation};
     int result = -1;
     calls.clear();
-    EXPECT_EQ(Input(&result, nullptr, 1, 1, &host),
-              "\n#NACHWEISE\n 1 201 1 1 0 '" + Name50("Eigen") + "' 1 /\n /\n 0 0 0 0 0 0 0 /\n"
-              "R 3 1\nK 7 512\nG 1 0\n 0 /\n");
+    EXPECT_EQ(Input(&result, nullptr, 1, 1, &host), "\n#NACHWEISE\n 1 201 1 1 0 '" + Name50("Eigen") +
+                                                        "' 1 /\n /\n 0 0 0 0 0 0 0 /\n"
+                                                        "R 3 1\nK 7 512\nG 1 0\n 0 /\n");
     EXPECT_EQ(calls, "R1K1G1");
     EXPECT_EQ(result, 1);  // the handlers' results are not read
 }
@@ -377,7 +393,8 @@ TEST_F(Calc_Input_Test, ATimberRowInNoKmodCaseIsReported)
     EXPECT_EQ(text.rfind("\n#NACHWEISE\n 5 221 1 0 0 '" + Name50("Balken") + "' 0 /\n /\n /\n    2 1 2 '" +
                              Name30("Holz") + "' 2 /\n    1 / \n    1 1 1 'Fall 1 (kmod=0.60)' 1 /\n",
                          0),
-              0u) << text;
+              0u)
+        << text;
 }
 
 // Seven distinct kmod values in service class 1 (EN 1995-1-1 Table 3.1,
@@ -397,8 +414,13 @@ TEST_F(Calc_Input_Test, ASeventhKmodValueIsReported)
     Load_Case(5, snow);
     Load_Case(7, Action(7, ACTION_VARIABLE, PSI_OTHER, DURATION_INSTANTANEOUS));
     Rule(Check(6, 221, "Pfette"), 1, "sieben",
-         {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}, {3, 1.0, 0.7, 1.5, 0.0}, {4, 1.0, 0.7, 1.5, 0.0},
-          {5, 1.0, 0.5, 1.5, 0.0}, {7, 1.0, 0.7, 1.5, 0.0}, {9, 1.0, 0.7, 1.5, 0.0}});
+         {{1, 1.0, 1.0, 1.35, 1.0},
+          {2, 1.0, 0.7, 1.5, 0.0},
+          {3, 1.0, 0.7, 1.5, 0.0},
+          {4, 1.0, 0.7, 1.5, 0.0},
+          {5, 1.0, 0.5, 1.5, 0.0},
+          {7, 1.0, 0.7, 1.5, 0.0},
+          {9, 1.0, 0.7, 1.5, 0.0}});
     int result = -1;
     std::string out;
     const std::string text = Input(&result, &out);

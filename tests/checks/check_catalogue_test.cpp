@@ -41,7 +41,8 @@ protected:
         testing::internal::CaptureStdout();
         const int result = Read_Check_Catalogue();
         const std::string written = testing::internal::GetCapturedStdout();
-        if (out) *out = written;
+        if (out)
+            *out = written;
         return result;
     }
 };
@@ -102,8 +103,8 @@ TEST_F(Catalogue_Test, TheFixtureIsReadIntoTypesAndTree)
     EXPECT_EQ(bending->sheet_height, 90 + 15 + 6 * 19);
     int width = 170;
     for (int i = 0; i < 5; i++)
-        width = std::max(width, o[i].x + (o[i].kind == OPTION_TEXT ? 30 : 50) +
-                                    Text_Width_In_Font(o[i].label, 0x1000) + 20);
+        width = std::max(width,
+                         o[i].x + (o[i].kind == OPTION_TEXT ? 30 : 50) + Text_Width_In_Font(o[i].label, 0x1000) + 20);
     EXPECT_EQ(bending->sheet_width, width);
     ASSERT_EQ(bending->object_kind_count, 2);
     EXPECT_EQ(bending->object_kinds[0].kind_code, 3);
@@ -219,7 +220,8 @@ TEST_F(Catalogue_Test, EdgeCasesOfTheFormat)
     // Twenty options: nineteen counted, the message written once; the
     // entry goes on behind them.
     std::string twenty;
-    for (int i = 1; i <= 20; i++) twenty += std::to_string(i) + " L 0 # 10 «o" + std::to_string(i) + "»\n";
+    for (int i = 1; i <= 20; i++)
+        twenty += std::to_string(i) + " L 0 # 10 «o" + std::to_string(i) + "»\n";
     std::string out;
     ASSERT_EQ(Read("«»\n" + Entry(1, twenty, "1 2 0 «Stäbe»", "1.25") + kTree, &out), 1);
     t = Find_Check_Type(1);
@@ -288,24 +290,25 @@ TEST_F(Catalogue_Test, DamagedCataloguesReadWhatTheyHold)
     };
     const std::string four_kinds = "4 1 0 «a» 2 0 «b» 3 2 «c» 5 0 «d»";
     std::string deep;
-    for (int i = 0; i < 30000; i++) deep += "* «a» 0 0 0 0 0 {\n";
+    for (int i = 0; i < 30000; i++)
+        deep += "* «a» 0 0 0 0 0 {\n";
     const Case cases[] = {
         {"four object kinds", "«»\n" + Entry(1, "", four_kinds, "1.5") + Entry(2) + kTree, 2, 1, ""},
         {"object-kind codes 9 and -1", "«»\n" + Entry(1, "", "2 9 0 «neun» -1 0 «minus»") + kTree, 1, 1, ""},
         {"a negative object-kind count", "«»\n" + Entry(1, "", "-2", "0.75") + kTree, 1, 1, ""},
-        {"tree colour indices -1 and 33", "«»\n" + Entry(1) +
-             "#COLORS\n1 255 0 0\n-1\n#STRUCTURE\n+ 1 0 -1 33 -5 1000\n#\n", 1, 1, ""},
+        {"tree colour indices -1 and 33",
+         "«»\n" + Entry(1) + "#COLORS\n1 255 0 0\n-1\n#STRUCTURE\n+ 1 0 -1 33 -5 1000\n#\n", 1, 1, ""},
         {"an unmatched }", "«»\n" + Entry(1) + "#COLORS\n-1\n#STRUCTURE\n+ 1 0 0 0 0 0\n}\n+ 1 0 0 0 0 0\n#\n", 1, 0,
          "Formatfehler in Nachweis.def (Kap. STRUCTURE); } ohne {\n"},
         {"a help file with a path", "«..\\..\\fremd.hlp»\n" + Entry(1) + kTree, 1, 1,
          "Hilfedatei \"..\\..\\fremd.hlp\" aus Nachweis.def nicht angemeldet: kein einfacher Dateiname\n"},
         {"a help file in a folder", "«hilfe/x.hlp»\n" + Entry(1) + kTree, 1, 1,
          "Hilfedatei \"hilfe/x.hlp\" aus Nachweis.def nicht angemeldet: kein einfacher Dateiname\n"},
-        {"an option chain that cycles", "«»\n" + Entry(1, "1 L 1 (2 0) 10 «a»\n2 L 1 (1 0) 10 «b»\n3 L 1 (3 0) 10 «c»\n") +
-             kTree, 1, 1, ""},
+        {"an option chain that cycles",
+         "«»\n" + Entry(1, "1 L 1 (2 0) 10 «a»\n2 L 1 (1 0) 10 «b»\n3 L 1 (3 0) 10 «c»\n") + kTree, 1, 1, ""},
         {"an enabling id that names no option", "«»\n" + Entry(1, "1 L 0 (7 0) 10 «a»\n") + kTree, 1, 1, ""},
-        {"a type that breaks off in its texts", "«»\n" + Entry(1) + "2 1 1 1 1 1 0 0 2 2 1 «Typ» «nur zwei»\n" +
-             Entry(3) + kTree, 1, 1, "*"},
+        {"a type that breaks off in its texts",
+         "«»\n" + Entry(1) + "2 1 1 1 1 1 0 0 2 2 1 «Typ» «nur zwei»\n" + Entry(3) + kTree, 1, 1, "*"},
         {"a type that breaks off before its factor", "«»\n" + Entry(1) + Entry(2, "", "0", "") + kTree, 1, 1, "*"},
         {"a type that breaks off in an option", "«»\n" + Entry(1, "1 A 0 7\n"), 0, 0, "*"},
         {"a + without a positive id", "«»\n" + Entry(1) + "#COLORS\n-1\n#STRUCTURE\n+ 0 0 0 0 0 0\n#\n", 1, 0,

@@ -38,7 +38,8 @@ protected:
 
 TEST_F(Check_List_Test, EmptyListCountsNothing)
 {
-    for (int id : {0, 1, 41, 91, -1}) EXPECT_EQ(Count_Checks_Of_Type(id), 0);
+    for (int id : {0, 1, 41, 91, -1})
+        EXPECT_EQ(Count_Checks_Of_Type(id), 0);
 }
 
 TEST_F(Check_List_Test, CountsActiveChecksOfTheType)
@@ -73,7 +74,8 @@ TEST_F(Check_List_Test, TheActionHooksReadTheSettingsAndTheList)
     EXPECT_EQ(Count_Checks(), 0);
     EXPECT_EQ(Snow_Variant_Flag(), 0);
     EXPECT_EQ(Default_Duration_Class(ACTION_VARIABLE, PSI_SNOW), DURATION_SHORT);
-    for (int i = 0; i < 3; i++) ASSERT_NE(New_Design_Check(), nullptr);
+    for (int i = 0; i < 3; i++)
+        ASSERT_NE(New_Design_Check(), nullptr);
     EXPECT_EQ(Count_Checks(), 3);
     Free_All_Checks();
     EXPECT_EQ(Count_Checks(), 0);
@@ -110,10 +112,12 @@ protected:
     static std::vector<int> Check_Numbers()
     {
         std::vector<int> n;
-        for (const Design_Check_Record *c = Check_List.head; c; c = c->next) n.push_back(c->number);
+        for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
+            n.push_back(c->number);
         // Walked back from the tail: the same records in reverse.
         std::vector<int> back;
-        for (const Design_Check_Record *c = Check_List.tail; c; c = c->prev) back.insert(back.begin(), c->number);
+        for (const Design_Check_Record *c = Check_List.tail; c; c = c->prev)
+            back.insert(back.begin(), c->number);
         EXPECT_EQ(n, back);
         return n;
     }
@@ -121,7 +125,8 @@ protected:
     static std::vector<int> Numbers(Record *head)
     {
         std::vector<int> n;
-        for (Record *r = head; r; r = r->next) n.push_back(r->number);
+        for (Record *r = head; r; r = r->next)
+            n.push_back(r->number);
         return n;
     }
 };
@@ -135,7 +140,8 @@ TEST_F(Check_Records_Test, ConstructorsLinkAndStartTheirFields)
     EXPECT_EQ(c->number, 0);
     EXPECT_EQ(c->annotation, nullptr);
     EXPECT_EQ(c->rule_count + c->collective_count + c->generation_rule_count, 0);
-    for (int *list : c->object_list) EXPECT_EQ(list, nullptr);
+    for (int *list : c->object_list)
+        EXPECT_EQ(list, nullptr);
 
     Extremal_Rule_Record *r2 = Append_Extremal_Rule(c);
     Extremal_Rule_Record *r1 = Prepend_Extremal_Rule(c);
@@ -173,9 +179,12 @@ TEST_F(Check_Records_Test, AFailedAllocationShowsTheBoxAndLinksNothing)
     };
     const Case cases[] = {
         {"Nachweis kann nicht erzeugt werden!", [](Design_Check_Record *) -> void * { return New_Design_Check(); }},
-        {"Extremierung kann nicht erzeugt werden!", [](Design_Check_Record *o) -> void * { return Append_Extremal_Rule(o); }},
-        {"Extremierung kann nicht erzeugt werden!", [](Design_Check_Record *o) -> void * { return Prepend_Extremal_Rule(o); }},
-        {"Lastkollektiv kann nicht erzeugt werden!", [](Design_Check_Record *o) -> void * { return New_Load_Collective(o); }},
+        {"Extremierung kann nicht erzeugt werden!",
+         [](Design_Check_Record *o) -> void * { return Append_Extremal_Rule(o); }},
+        {"Extremierung kann nicht erzeugt werden!",
+         [](Design_Check_Record *o) -> void * { return Prepend_Extremal_Rule(o); }},
+        {"Lastkollektiv kann nicht erzeugt werden!",
+         [](Design_Check_Record *o) -> void * { return New_Load_Collective(o); }},
         {"Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!",
          [](Design_Check_Record *o) -> void * { return New_Generation_Rule(o); }},
     };
@@ -252,7 +261,8 @@ TEST_F(Check_Records_Test, FreeAllChecksReleasesEverythingAndTheCurrentObjects)
     Extremal_Rule_Record *orphan = Append_Extremal_Rule(c);
     orphan->owner = nullptr;  // damaged: reported, freed all the same
     New_Load_Collective(c)->owner = c;
-    New_Generation_Rule(Check(2))->members = static_cast<Generation_Member *>(std::calloc(1, sizeof(Generation_Member)));
+    New_Generation_Rule(Check(2))->members =
+        static_cast<Generation_Member *>(std::calloc(1, sizeof(Generation_Member)));
     Current_Check = c, Current_Extremal_Rule = r, Current_Collective = c->collectives.head;
     Current_Generation_Rule = Check_List.tail->generation_rules.head;
     testing::internal::CaptureStdout();
@@ -297,13 +307,15 @@ TEST_F(Check_Records_Test, SortsRelinkInPlace)
     };
     for (const Case &k : cases) {
         std::vector<Design_Check_Record *> made;
-        for (int n : k.numbers) made.push_back(Check(n));
+        for (int n : k.numbers)
+            made.push_back(Check(n));
         Sort_Checks_By_Number();
         EXPECT_EQ(Check_Numbers(), k.sorted);
         // No record moved: the same addresses are in the list.
         int found = 0;
         for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
-            for (Design_Check_Record *m : made) found += c == m;
+            for (Design_Check_Record *m : made)
+                found += c == m;
         EXPECT_EQ(found, static_cast<int>(made.size()));
         Free_All_Checks();
     }
@@ -316,8 +328,10 @@ TEST_F(Check_Records_Test, SortsRelinkInPlace)
     EXPECT_EQ(Check_List.tail, second);
 
     Design_Check_Record *c = Check(9);
-    for (int n : {3, 1, 2}) Append_Extremal_Rule(c)->number = n;
-    for (int n : {20, 10}) New_Load_Collective(c)->number = n;
+    for (int n : {3, 1, 2})
+        Append_Extremal_Rule(c)->number = n;
+    for (int n : {20, 10})
+        New_Load_Collective(c)->number = n;
     Sort_Extremal_Rules_By_Number(c);
     Sort_Collectives_By_Number(c);
     EXPECT_EQ(Numbers(c->rules.head), (std::vector<int>{1, 2, 3}));

@@ -83,16 +83,21 @@ TEST_F(Check_Listing_Test, WhichChecksAreListedAndHow)
     Check(3, CHECK_ACTIVE, "aktiv");
     std::string t = Listing();
     EXPECT_EQ(t.find("Nachweis 1:"), std::string::npos);
-    EXPECT_NE(t.find(" Nachweis 2: nur Flag 2" + std::string(40, ' ') + " (nicht berechnet)\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(" Nachweis 2: nur Flag 2" + std::string(40, ' ') + " (nicht berechnet)\n"), std::string::npos)
+        << t;
     EXPECT_NE(t.find(" Nachweis 3: aktiv" + std::string(45, ' ') + "\n \n ╬H╬_Rissbreite:╬r Rissbreitenbeschränkung\n"),
               std::string::npos);
     // Without rules and collectives: the remark, long with linear_calc.
-    EXPECT_NE(t.find("#SHOWTEXT\n Bemerkung:\n der Nachweis wird nicht geführt, da ihm weder Extremalbildungsvorschriften\n"
-                     " noch Lastkollektive zugeordnet sind.\n#END_OF_TEXT\n\n"),
-              std::string::npos);
+    EXPECT_NE(
+        t.find("#SHOWTEXT\n Bemerkung:\n der Nachweis wird nicht geführt, da ihm weder Extremalbildungsvorschriften\n"
+               " noch Lastkollektive zugeordnet sind.\n#END_OF_TEXT\n\n"),
+        std::string::npos);
     // The explanation block and the annex's lines (5 with a name, else 2).
-    EXPECT_EQ(t.rfind("#SETFLAGS\n80\n\n\n#SHOWTABLE\n 0 1 0\n Bei Anwendung der Überlagerungsregeln nach Eurocode bedeuten:\n", 0),
-              0u);
+    EXPECT_EQ(
+        t.rfind(
+            "#SETFLAGS\n80\n\n\n#SHOWTABLE\n 0 1 0\n Bei Anwendung der Überlagerungsregeln nach Eurocode bedeuten:\n",
+            0),
+        0u);
     const char *annex = Get_NAD_Name();
     EXPECT_NE(t.find(annex && *annex ? "\n#SHOWTABLE\n 0 5 0\n" : "\n#SHOWTABLE\n 0 2 0\n"), std::string::npos);
 
@@ -103,7 +108,8 @@ TEST_F(Check_Listing_Test, WhichChecksAreListedAndHow)
     c->rule_count = 1;
     Set_Linear_Calculation(0);
     t = Listing();
-    EXPECT_NE(t.find(" der Nachweis wird nicht geführt, da ihm keine Lastkollektive zugeordnet sind.\n"), std::string::npos);
+    EXPECT_NE(t.find(" der Nachweis wird nicht geführt, da ihm keine Lastkollektive zugeordnet sind.\n"),
+              std::string::npos);
     EXPECT_EQ(t.find("Extremalbildungsvorschrift zum"), std::string::npos);
 
     // Every part switched off: nothing at all.
@@ -127,10 +133,12 @@ TEST_F(Check_Listing_Test, CollectivesByTheirCount)
     c->collective_count = 2;
     Set_Collective_Table_Listing(0);
     const std::string t = Listing();
-    EXPECT_NE(t.find("#SHOWTABLE\n0 1 1\n ╬H1: LK 1" + std::string(26, ' ') + "╬r \n"
+    EXPECT_NE(t.find("#SHOWTABLE\n0 1 1\n ╬H1: LK 1" + std::string(26, ' ') +
+                     "╬r \n"
                      " Lastkollektiv zum Nachweis 5   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n"
                      "1 0 -1 -1 1\n6.0\n  LF     ╕  *  └ = Faktor\n   1    0.70  1.50  1.05\n#END_OF_TEXT\n\n"),
-              std::string::npos) << t;
+              std::string::npos)
+        << t;
     EXPECT_NE(t.find("╬H2: LK 2"), std::string::npos);
     EXPECT_EQ(t.find("╬H3: LK 3"), std::string::npos);
     // With the table on: one table of all three through the collective listing.
@@ -224,7 +232,8 @@ TEST_F(Check_Listing_Test, GenerationRulesListWhatTheyFindAndWhyTheyStopped)
     EXPECT_NE(t.find(" ╬HLastkollektive der Generierungsvorschrift 1 zum Nachweis 9╬r\n"
                      " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
                      "1 0 -1 -1 2\n6.0 16.7\n  LK     1    2 \n    1   1.00 1.50\n    2   1.35 1.50\n#END_OF_TEXT\n\n"),
-              std::string::npos) << t;
+              std::string::npos)
+        << t;
     EXPECT_EQ(t.find("abgebrochen"), std::string::npos);
     Set_Generation_Case_Limit(1);
     t = Listing();

@@ -107,7 +107,8 @@ TEST_F(Check_Sheets, NewCheckWithItsStandardRule)
     EXPECT_EQ(Check_List.head, c) << "sorted by number";
     EXPECT_EQ(c->flags, CHECK_ACTIVE);
     EXPECT_EQ(c->tree_flags, 2);
-    for (int i = 0; i < CHECK_OPTION_SLOTS; i++) EXPECT_EQ(c->option_value[i], type->options[i].default_value) << i;
+    for (int i = 0; i < CHECK_OPTION_SLOTS; i++)
+        EXPECT_EQ(c->option_value[i], type->options[i].default_value) << i;
     for (int s = 0; s < OBJECT_KIND_SLOTS; s++) {
         EXPECT_EQ(c->object_mode[s], type->object_kinds[s].default_mode) << s;
         EXPECT_EQ(c->object_list[s], nullptr);
@@ -158,7 +159,8 @@ TEST_F(Check_Sheets, AutomaticRulesOrAGenerationRule)
     Design_Check_Record *c = Make_New_Check(Find_Check_Type(101), 1, nullptr);
     ASSERT_NE(c, nullptr);
     ASSERT_GE(c->rule_count, 1);
-    for (const Extremal_Rule_Record *r = c->rules.head; r; r = r->next) EXPECT_NE(r->auto_kind, 0);
+    for (const Extremal_Rule_Record *r = c->rules.head; r; r = r->next)
+        EXPECT_NE(r->auto_kind, 0);
 
     // Type 202 allows no rules in mode 0: nothing, or with the switch on
     // the standard generation rule, run once (G and Q: collectives found).
@@ -192,12 +194,14 @@ protected:
     }
     void Keep_Pictures()
     {
-        for (auto &p : pngs) EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
+        for (auto &p : pngs)
+            EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
     }
     static void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
     static void Type(const std::string &text)
     {
-        for (char ch : text) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
+        for (char ch : text)
+            Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
         Queue_Push({EVENT_KEY, 0, 0, 13, ""});
     }
     std::vector<std::pair<std::string, std::string>> pngs;
@@ -236,8 +240,7 @@ TEST_F(Sheets_On_Screen, NewCheckSheetOkAndCancel)
     Add_New_Check();
     ASSERT_EQ(checks::Count_Checks(), 3);
     EXPECT_EQ(Current_Check->number, 5);
-    EXPECT_EQ(std::string(Current_Check->name).substr(0, 30),
-              std::string(Find_Check_Type(101)->name).substr(0, 30));
+    EXPECT_EQ(std::string(Current_Check->name).substr(0, 30), std::string(Find_Check_Type(101)->name).substr(0, 30));
     Keep_Pictures();
 }
 
@@ -374,13 +377,15 @@ TEST_F(Sheets_On_Screen, StandardBoxesForceTheirValues)
     Code(1);
     Edit_Global_Check_Settings();
     const double kmod[5] = {0.50, 0.55, 0.65, 0.70, 0.90};
-    for (int i = 0; i < 5; i++) EXPECT_DOUBLE_EQ(s.kmod[i], kmod[i]) << i;
+    for (int i = 0; i < 5; i++)
+        EXPECT_DOUBLE_EQ(s.kmod[i], kmod[i]) << i;
     EXPECT_DOUBLE_EQ(s.k_def, 2.00);
     EXPECT_DOUBLE_EQ(s.gamma_m_persistent, 1.30);
     EXPECT_DOUBLE_EQ(s.gamma_m_earthquake, 1.30);
     EXPECT_DOUBLE_EQ(s.gamma_m_accidental, 1.00);
     const double limits[6] = {300, 150, 200, 100, 200, 100};
-    for (int i = 0; i < 6; i++) EXPECT_DOUBLE_EQ(s.deflection_limits[i], limits[i]) << i;
+    for (int i = 0; i < 6; i++)
+        EXPECT_DOUBLE_EQ(s.deflection_limits[i], limits[i]) << i;
     // Service class 1 takes 0.60 ... 1.10 and k_def 0.60.
     Global_Check_Settings.service_class = 0;
     Code(1);

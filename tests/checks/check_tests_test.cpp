@@ -86,13 +86,15 @@ protected:
     {
         std::vector<Shown_Line> lines;
         for (View_Element *e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == VIEW_TEXT) lines.push_back({e->x1, e->y1, View_Element_Text(e), e->font, e->style == 1});
+            if (e->kind == VIEW_TEXT)
+                lines.push_back({e->x1, e->y1, View_Element_Text(e), e->font, e->style == 1});
         return lines;
     }
     Texts_Of Texts() const
     {
         Texts_Of texts;
-        for (const Shown_Line &l : Lines()) texts.push_back(l.text);
+        for (const Shown_Line &l : Lines())
+            texts.push_back(l.text);
         return texts;
     }
     void Clear() { View_Clear(view); }
@@ -113,7 +115,8 @@ protected:
         c->collective_count++;
         if (!members.empty()) {
             k->members = static_cast<Collective_Member *>(std::calloc(members.size(), sizeof(Collective_Member)));
-            for (size_t i = 0; i < members.size(); i++) k->members[i].load_case = members[i];
+            for (size_t i = 0; i < members.size(); i++)
+                k->members[i].load_case = members[i];
             k->member_count = static_cast<int>(members.size());
         }
         return k;
@@ -128,7 +131,8 @@ protected:
         c->rule_count++;
         if (!rows.empty()) {
             r->rows = static_cast<Factor_Row *>(std::calloc(rows.size(), sizeof(Factor_Row)));
-            for (size_t i = 0; i < rows.size(); i++) r->rows[i] = rows[i];
+            for (size_t i = 0; i < rows.size(); i++)
+                r->rows[i] = rows[i];
             r->row_count = static_cast<int>(rows.size());
         }
         return r;
@@ -137,7 +141,8 @@ protected:
     {
         auto *list = static_cast<int *>(std::malloc((numbers.size() + 1) * sizeof(int)));
         list[0] = static_cast<int>(numbers.size());
-        for (size_t i = 0; i < numbers.size(); i++) list[i + 1] = numbers[i];
+        for (size_t i = 0; i < numbers.size(); i++)
+            list[i + 1] = numbers[i];
         return list;
     }
 
@@ -169,7 +174,8 @@ TEST_F(Check_Tests, WithoutChecksEveryTestWritesItsStatusLine)
 {
     int y = 105;
     EXPECT_EQ(Run_Check_Tests(view, &y), 0);
-    EXPECT_EQ(Texts(), (Texts_Of{"Nachweise \x06", "Extremierungen \x06", "Lastkollektive \x06", "Nachweisobjekte \x06"}));
+    EXPECT_EQ(Texts(),
+              (Texts_Of{"Nachweise \x06", "Extremierungen \x06", "Lastkollektive \x06", "Nachweisobjekte \x06"}));
     const std::vector<Shown_Line> lines = Lines();
     EXPECT_EQ(lines[0].y, 105);
     EXPECT_EQ(lines[3].y, 165);  // each status line takes 20
@@ -279,20 +285,21 @@ TEST_F(Check_Tests, CollectivesTheirMembersGroupsAndStoppedRules)
 
     int y = 105;
     EXPECT_EQ(Test_Collectives(view, &y), 12);
-    EXPECT_EQ(Texts(), (Texts_Of{
-                           "Nachweis 1 - Lastkollektiv 2: Die Tabelle ist leer.",
-                           "Nachweis 1 - Lastkollektiv 2:  LF:1 (ständige Last) ist nicht aufgeführt.",
-                           "Nachweis 1 - Lastkollektiv 3: Der Lastfall 9 existiert nicht.",
-                           "Nachweis 1 - Lastkollektiv 3: Die Imperfektion 7 existiert nicht.",
-                           "Nachweis 1 - Lastkollektiv 3: Nulleintrag in Nummernspalte.",
-                           "Nachweis 1 - Lastkollektiv 3:  LF:1 (ständige Last) ist nicht aufgeführt.",
-                           "Nachweis 1 - Lastkollektiv 3:  LF:5 ist mehrfach aufgeführt.",
-                           "Nachweis 1 - Lastkollektiv 3:  Es sind mehrere Lastfälle der alt. Gruppe A aufgeführt.",
-                           "Nachweis 1 - Lastkollektiv 3:  Es sind mehrere Lastfälle der alt. Gruppe Spuren aufgeführt.",
-                           "Nachweis 1 - Lastkollektiv 3:  Es sind mehrere Imperfektionen aufgeführt.",
-                           "Nachweis 1 - Generierungsvorschrift 2: die Generierung wurde abgebrochen (3001 Lastkollektive).",
-                           "Nachweis 2 - Lastkollektiv 1:  Es sind mehrere Lastfälle der alt. Gruppe A aufgeführt.",
-                       }));
+    EXPECT_EQ(Texts(),
+              (Texts_Of{
+                  "Nachweis 1 - Lastkollektiv 2: Die Tabelle ist leer.",
+                  "Nachweis 1 - Lastkollektiv 2:  LF:1 (ständige Last) ist nicht aufgeführt.",
+                  "Nachweis 1 - Lastkollektiv 3: Der Lastfall 9 existiert nicht.",
+                  "Nachweis 1 - Lastkollektiv 3: Die Imperfektion 7 existiert nicht.",
+                  "Nachweis 1 - Lastkollektiv 3: Nulleintrag in Nummernspalte.",
+                  "Nachweis 1 - Lastkollektiv 3:  LF:1 (ständige Last) ist nicht aufgeführt.",
+                  "Nachweis 1 - Lastkollektiv 3:  LF:5 ist mehrfach aufgeführt.",
+                  "Nachweis 1 - Lastkollektiv 3:  Es sind mehrere Lastfälle der alt. Gruppe A aufgeführt.",
+                  "Nachweis 1 - Lastkollektiv 3:  Es sind mehrere Lastfälle der alt. Gruppe Spuren aufgeführt.",
+                  "Nachweis 1 - Lastkollektiv 3:  Es sind mehrere Imperfektionen aufgeführt.",
+                  "Nachweis 1 - Generierungsvorschrift 2: die Generierung wurde abgebrochen (3001 Lastkollektive).",
+                  "Nachweis 2 - Lastkollektiv 1:  Es sind mehrere Lastfälle der alt. Gruppe A aufgeführt.",
+              }));
     // Missing numbers and the stopped run are warnings, the rest messages.
     const std::vector<Shown_Line> lines = Lines();
     EXPECT_TRUE(lines[2].bold);
@@ -392,7 +399,8 @@ bool Band_Holds(const test_support::Rgb_Picture &shot, int x1, int y1, int x2, i
 {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
-            if (shot.Pixel(x, y) == rgb) return true;
+            if (shot.Pixel(x, y) == rgb)
+                return true;
     return false;
 }
 

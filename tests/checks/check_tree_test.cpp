@@ -105,7 +105,10 @@ TEST_F(Check_Tree, TheSelectionIsFoundAgainByNumbers)
     EXPECT_EQ(Check_Tree_Selected[SELECTED_RULE], 3);
     EXPECT_EQ(Check_Tree_Selected[SELECTED_COLLECTIVE], -1);
     TreeView_Geometry g{};
-    g.x1 = LEFT + 11; g.y1 = TOP + 71; g.x2 = LEFT + 330; g.y2 = BOTTOM - 10;
+    g.x1 = LEFT + 11;
+    g.y1 = TOP + 71;
+    g.x2 = LEFT + 330;
+    g.y2 = BOTTOM - 10;
     g.code = TREE_CODE;
     g.callback = Check_Tree_Event;
     activateTreeView(Check_Tree_View, &g);

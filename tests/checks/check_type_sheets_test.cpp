@@ -58,24 +58,60 @@ TEST_F(Type_Sheets, DescriptionTextsAndTheirNormalisations)
     };
     Current_Calc_Mode = 0;   // bit 0 of the modes
     const std::vector<Case> cases = {
-        {5, 1, 1, 1, 0, 2, 3, 1,
+        {5,
+         1,
+         1,
+         1,
+         0,
+         2,
+         3,
+         1,
          {"Stahlbeton und Holz", "Extremierungen erlaubt", "Lastkollektive erlaubt", "Tragfähigkeitsnachweis", "",
           "Eurocode", "einstellbar", "lineare Schnittgrößenberechnung"},
-         5, 1, 0},
-        {8, 1, 0, 2, 8, 8, 0, 2,
+         5,
+         1,
+         0},
+        {8,
+         1,
+         0,
+         2,
+         8,
+         8,
+         0,
+         2,
          {"benutzerdefinierte Materialien", "Extremierungen erforderlich", "Lastkollektive nicht möglich",
           "Gebrauchstauglichkeitsnachweis", "nicht-häufig", "charakteristisch", "keine",
           "nichtlineare Schnittgrößenberechnung"},
-         8, 2, 8},
-        {99, 2, 1, 2, 9, 33, 0, 3,
+         8,
+         2,
+         8},
+        {99,
+         2,
+         1,
+         2,
+         9,
+         33,
+         0,
+         3,
          {"alle Materialien", "Extremierungen nicht möglich", "Lastkollektive erforderlich",
           "Gebrauchstauglichkeitsnachweis", "frei wählbar", "einstellbar", "keine", "keine Angaben"},
-         63, 2, 7},
+         63,
+         2,
+         7},
         // A kind 7 gives no kind text and becomes 0.
-        {16, 0, 0, 7, 9, 16, 0, 0,
-         {"Stahlbeton (Brückenbau)", "Extremierungen nicht möglich", "Lastkollektive nicht möglich", "", "",
-          "DIN 1072", "keine", "keine Angaben"},
-         16, 0, 9},
+        {16,
+         0,
+         0,
+         7,
+         9,
+         16,
+         0,
+         0,
+         {"Stahlbeton (Brückenbau)", "Extremierungen nicht möglich", "Lastkollektive nicht möglich", "", "", "DIN 1072",
+          "keine", "keine Angaben"},
+         16,
+         0,
+         9},
     };
     for (const Case &c : cases) {
         Check_Type_Record t{};
@@ -88,8 +124,9 @@ TEST_F(Type_Sheets, DescriptionTextsAndTheirNormalisations)
         t.option_count = c.options;
         t.calc_mode = c.calc;
         const Check_Type_Texts x = Describe_Type_Texts(&t);
-        EXPECT_EQ((Strings{x.material, x.extremal, x.collective, x.kind, x.combination, x.rule, x.options, x.calc_mode}),
-                  c.texts);
+        EXPECT_EQ(
+            (Strings{x.material, x.extremal, x.collective, x.kind, x.combination, x.rule, x.options, x.calc_mode}),
+            c.texts);
         EXPECT_EQ(t.material, c.material_after);
         EXPECT_EQ(t.check_kind, c.kind_after);
         EXPECT_EQ(t.combination, c.combination_after);
@@ -128,7 +165,8 @@ TEST_F(Type_Sheets, LabelsEndLeftOfTheirValues)
         Describe_Check_Type(x1, y1, 480, 380, index);
         int labels = 0;
         for (const Type_Description_Line &l : layout.lines) {
-            if (!l.label) continue;
+            if (!l.label)
+                continue;
             labels++;
             int right = 0;
             Pop_RFont(TYPE_LABEL_FONT);
@@ -160,8 +198,8 @@ TEST_F(Type_Sheets, TheSelectionTreeOpensAFolderAndChoosesAType)
     const Check_Type_Record *type = Choose_Check_Type();
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->type_id, 101);
-    EXPECT_EQ(Painted(), (Strings{"Stahlbeton", "Biegung mit Längskraft", "Rissbreite", "Sonstige",
-                                  "Freier Nachweis", "????????"}));
+    EXPECT_EQ(Painted(), (Strings{"Stahlbeton", "Biegung mit Längskraft", "Rissbreite", "Sonstige", "Freier Nachweis",
+                                  "????????"}));
     Keep(opened, "type_tree_folders_open.png");
     Keep(chosen, "type_tree_type_chosen.png");
 

@@ -25,7 +25,10 @@ namespace {
 int hook_calls = 0;
 void Count_Hook(FILE *) { hook_calls++; }
 
-std::string Fixture(const std::string &name) { return test_support::Read_Bytes(test_support::Data_Dir() + "/checks/" + name); }
+std::string Fixture(const std::string &name)
+{
+    return test_support::Read_Bytes(test_support::Data_Dir() + "/checks/" + name);
+}
 
 class Checks_Block_Test : public ::testing::Test {
 protected:
@@ -63,7 +66,8 @@ protected:
         testing::internal::CaptureStdout();
         Read_Checks_Block(f);
         const std::string written = testing::internal::GetCapturedStdout();
-        if (out) *out = written;
+        if (out)
+            *out = written;
         std::fclose(f);
     }
     static std::string Written()
@@ -76,7 +80,8 @@ std::string Replaced(std::string text, const std::string &from, const std::strin
 {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -84,7 +89,8 @@ int *Object_List(const std::vector<int> &numbers)
 {
     auto *list = static_cast<int *>(std::malloc((numbers.size() + 1) * sizeof(int)));
     list[0] = static_cast<int>(numbers.size());
-    for (size_t i = 0; i < numbers.size(); i++) list[i + 1] = numbers[i];
+    for (size_t i = 0; i < numbers.size(); i++)
+        list[i + 1] = numbers[i];
     return list;
 }
 
@@ -92,7 +98,8 @@ template <class T>
 T *Array(const std::vector<T> &values)
 {
     auto *a = static_cast<T *>(std::malloc(values.size() * sizeof(T)));
-    for (size_t i = 0; i < values.size(); i++) a[i] = values[i];
+    for (size_t i = 0; i < values.size(); i++)
+        a[i] = values[i];
     return a;
 }
 
@@ -108,9 +115,11 @@ void Make_Structure()
     Set_Record_Name(c->name, CHECK_NAME_WIDTH, "Wand 'A' unten");
     c->object_mode[0] = OBJECTS_LISTED, c->object_mode[1] = OBJECTS_ALL, c->object_mode[2] = OBJECTS_NONE;
     std::vector<int> numbers;
-    for (int i = 1; i <= 31; i++) numbers.push_back(100 + i);
+    for (int i = 1; i <= 31; i++)
+        numbers.push_back(100 + i);
     c->object_list[0] = Object_List(numbers);
-    for (int i = 0; i < 6; i++) c->option_value[i] = i % 2;
+    for (int i = 0; i < 6; i++)
+        c->option_value[i] = i % 2;
     c->annotation = static_cast<char *>(std::malloc(20));
     std::strcpy(c->annotation, "Zeile 1\nZeile 2");
 
@@ -153,12 +162,11 @@ void Make_Structure()
     Set_Record_Name(d->name, CHECK_NAME_WIDTH, "Riss");
 }
 
-const char kStartTrailer[] =
-    "Snow: 0\n"
-    "Para: 4 1 1.50 1.15 1.30 1.00 1.50 1.15 1.50 1.15\n"
-    "Holz: 0 1 1 1 1.30 1.30 1.00 0.60 0.60 0.70 0.80 0.90 1.10\n"
-    "more: 1 300 150 200 100 200 100\n"
-    "rest: 0 0\n";
+const char kStartTrailer[] = "Snow: 0\n"
+                             "Para: 4 1 1.50 1.15 1.30 1.00 1.50 1.15 1.50 1.15\n"
+                             "Holz: 0 1 1 1 1.30 1.30 1.00 0.60 0.60 0.70 0.80 0.90 1.10\n"
+                             "more: 1 300 150 200 100 200 100\n"
+                             "rest: 0 0\n";
 
 TEST_F(Checks_Block_Test, TheEmptyBlockIsKeywordVersionAndTrailer)
 {
@@ -375,8 +383,8 @@ TEST_F(Checks_Block_Test, DamagedBlocksReadWithoutHarm)
     const std::vector<Damage_Case> cases = {
         {"the whole fixture", [](const std::string &t) { return t; }, 1, 1, 1, 1, 1, 1, 2, 1},
         {"cut in the check line", cut_after(" 7 101 1"), 0, 0, 0, 0, 0, 0, 0, 0},
-        {"a check without name", [&](const std::string &t) { return Replaced(t, "«Wand 5»", "Wand"); }, 0, 0, 0, 0,
-         0, 0, 0, 0},
+        {"a check without name", [&](const std::string &t) { return Replaced(t, "«Wand 5»", "Wand"); }, 0, 0, 0, 0, 0,
+         0, 0, 0},
         {"cut in an object list", cut_after("«Wand 5»\n     0\n"), 1, 0, 0, 0, 0, 0, 0, 0},
         {"cut in the options", cut_after("     6 1 0"), 1, 0, 0, 0, 0, 0, 0, 0},
         {"cut in a rule line", cut_after(rule.substr(0, 15)), 1, 0, 0, 0, 0, 0, 0, 0},
@@ -385,37 +393,46 @@ TEST_F(Checks_Block_Test, DamagedBlocksReadWithoutHarm)
         {"cut in a generation member", cut_after("          2 5 3"), 1, 1, 1, 1, 1, 1, 0, 0},
         {"cut in the factor rows", cut_after(" 5 1 0.000000"), 1, 1, 1, 1, 1, 1, 2, 0},
         {"cut in the annotation", cut_after("TXB7\n«Hin"), 1, 1, 1, 1, 1, 1, 2, 0},
-        {"negative check count", [](const std::string &t) { return Replaced(t, "NACHWEISE-2003 1", "NACHWEISE-2003 -4"); },
-         0, 0, 0, 0, 0, 0, 0, 0},  // the trailer is not next: every line missing
+        {"negative check count",
+         [](const std::string &t) { return Replaced(t, "NACHWEISE-2003 1", "NACHWEISE-2003 -4"); }, 0, 0, 0, 0, 0, 0, 0,
+         0},  // the trailer is not next: every line missing
         {"huge check count",
          [](const std::string &t) { return Replaced(t, "NACHWEISE-2003 1", "NACHWEISE-2003 2147483647"); }, 1, 1, 1, 1,
          1, 1, 2, 0},
-        {"negative object count", [](const std::string &t) { return Replaced(t, "«Wand 5»\n     0", "«Wand 5»\n     -3"); },
-         1, 1, 1, 1, 1, 1, 2, 1},
+        {"negative object count",
+         [](const std::string &t) { return Replaced(t, "«Wand 5»\n     0", "«Wand 5»\n     -3"); }, 1, 1, 1, 1, 1, 1, 2,
+         1},
         {"huge object count",
          [](const std::string &t) { return Replaced(t, "«Wand 5»\n     0", "«Wand 5»\n     2000000000"); }, 1, 0, 0, 0,
          0, 0, 0, 0},
-        {"negative option count", [](const std::string &t) { return Replaced(t, "     6 1 0 1 2 0 0", "     -6"); }, 1, 1,
-         1, 1, 1, 1, 2, 1},
+        {"negative option count", [](const std::string &t) { return Replaced(t, "     6 1 0 1 2 0 0", "     -6"); }, 1,
+         1, 1, 1, 1, 1, 2, 1},
         {"negative rule count", [](const std::string &t) { return Replaced(t, " 7 101 1 1 1", " 7 101 1 -1 1"); }, 1, 0,
          0, 0, 0, 0, 0, 0},
-        {"negative row count", [&](const std::string &t) { return Replaced(t, rule, "     3 -1 2 2 2 0 0 1 1 0 0 0 0"); },
-         1, 1, 0, 0, 0, 0, 0, 0},
-        {"huge row count", [&](const std::string &t) { return Replaced(t, rule, "     3 999999999 2 2 2 0 0 1 1 0 0 0 0"); },
-         1, 1, 0, 0, 0, 0, 0, 0},
-        {"negative member count", [&](const std::string &t) { return Replaced(t, coll, "     4 -1 2 2 1 1 1 1 0 0 0 0"); },
-         1, 1, 1, 1, 0, 0, 0, 0},
-        {"huge member count", [&](const std::string &t) { return Replaced(t, coll, "     4 1000001 2 2 1 1 1 1 0 0 0 0"); },
-         1, 1, 1, 1, 0, 0, 0, 0},
+        {"negative row count",
+         [&](const std::string &t) { return Replaced(t, rule, "     3 -1 2 2 2 0 0 1 1 0 0 0 0"); }, 1, 1, 0, 0, 0, 0,
+         0, 0},
+        {"huge row count",
+         [&](const std::string &t) { return Replaced(t, rule, "     3 999999999 2 2 2 0 0 1 1 0 0 0 0"); }, 1, 1, 0, 0,
+         0, 0, 0, 0},
+        {"negative member count",
+         [&](const std::string &t) { return Replaced(t, coll, "     4 -1 2 2 1 1 1 1 0 0 0 0"); }, 1, 1, 1, 1, 0, 0, 0,
+         0},
+        {"huge member count",
+         [&](const std::string &t) { return Replaced(t, coll, "     4 1000001 2 2 1 1 1 1 0 0 0 0"); }, 1, 1, 1, 1, 0,
+         0, 0, 0},
         {"negative generation member count",
-         [&](const std::string &t) { return Replaced(t, gen, "     1 12 -2 1 0 0 0 1 1 1 1"); }, 1, 1, 1, 1, 1, 1, 0, 0},
+         [&](const std::string &t) { return Replaced(t, gen, "     1 12 -2 1 0 0 0 1 1 1 1"); }, 1, 1, 1, 1, 1, 1, 0,
+         0},
         {"huge generation member count",
          [&](const std::string &t) { return Replaced(t, gen, "     1 12 2000000 1 0 0 0 1 1 1 1"); }, 1, 1, 1, 1, 1, 1,
          0, 0},
-        {"huge factor-row count",
-         [](const std::string &t) { return Replaced(t, "1 1 2 0 0\n", "1 1000001 2 0 0\n"); }, 1, 1, 1, 1, 1, 1, 2, 0},
+        {"huge factor-row count", [](const std::string &t) { return Replaced(t, "1 1 2 0 0\n", "1 1000001 2 0 0\n"); },
+         1, 1, 1, 1, 1, 1, 2, 0},
         {"negative factor-row count",
-         [](const std::string &t) { return Replaced(t, "1 1 2 0 0\n 10 1 1.000000 0.600000 1.500000 0.000000\n", "1 -1 2 0 0\n"); },
+         [](const std::string &t) {
+             return Replaced(t, "1 1 2 0 0\n 10 1 1.000000 0.600000 1.500000 0.000000\n", "1 -1 2 0 0\n");
+         },
          1, 1, 1, 1, 1, 1, 2, 1},
         {"a number beyond an int", [](const std::string &t) { return Replaced(t, " 7 101", " 99999999999 101"); }, 0, 0,
          0, 0, 0, 0, 0, 0},
@@ -428,7 +445,8 @@ TEST_F(Checks_Block_Test, DamagedBlocksReadWithoutHarm)
         Read_Text(c.make(v5));
         ASSERT_EQ(checks::Count_Checks(), c.checks);
         EXPECT_EQ(Global_Check_Settings.auto_rule_situations, c.trailer ? 3 : 0);
-        if (!c.checks) continue;
+        if (!c.checks)
+            continue;
         const Design_Check_Record *k = Check_List.head;
         EXPECT_EQ(k->rule_count, c.rules);
         EXPECT_EQ(k->rules.head ? k->rules.head->row_count : 0, c.rows);
@@ -491,8 +509,8 @@ TEST_F(Checks_Block_Test, TrailerLinesMissingOrOutOfRangeTakeStartValues)
     EXPECT_DOUBLE_EQ(s.gamma_m_persistent, 1.3);
     EXPECT_DOUBLE_EQ(s.kmod[0], 0.6);
     EXPECT_DOUBLE_EQ(s.kmod[1], 0.6);  // in range: kept
-    for (const char *field : {"snow_altitude", "din18800_rule", "gamma_g_choice", "service_class",
-                              "gamma_c_persistent", "gamma_m_persistent", "kmod[0]"})
+    for (const char *field : {"snow_altitude", "din18800_rule", "gamma_g_choice", "service_class", "gamma_c_persistent",
+                              "gamma_m_persistent", "kmod[0]"})
         EXPECT_NE(out.find(std::string("NACHWEISE-2003: ") + field + " au"), std::string::npos) << field << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 7);
     Read_Text(Replaced(v5, "more: 0 250", "more: 0 0"), &out);
@@ -517,7 +535,8 @@ TEST_F(Checks_Block_Test, EveryCutOfEveryFixtureReads)
 {
     Make_Structure();
     std::vector<std::string> texts = {Written()};
-    for (int version = 1; version <= 6; version++) texts.push_back(Fixture("checks_v" + std::to_string(version) + ".txt"));
+    for (int version = 1; version <= 6; version++)
+        texts.push_back(Fixture("checks_v" + std::to_string(version) + ".txt"));
     for (const std::string &text : texts)
         for (size_t length = 0; length <= text.size(); length++) {
             Reset_All();

@@ -36,8 +36,9 @@ struct Member {
     double psi, gamma, factor;
 };
 
-const std::vector<std::string> kZeroWarning = {"Gemäß Anwendung der aktuellen Norm", "ergeben sich einige Faktoren zu 0!",
-                                               " ", "Bitte überprüfen Sie die entsprechenden Zeilen."};
+const std::vector<std::string> kZeroWarning = {"Gemäß Anwendung der aktuellen Norm",
+                                               "ergeben sich einige Faktoren zu 0!", " ",
+                                               "Bitte überprüfen Sie die entsprechenden Zeilen."};
 
 class Collective_Factors_Test : public ::testing::Test {
 protected:
@@ -46,7 +47,8 @@ protected:
 
     void SetUp() override
     {
-        for (const char *library : {"checks", "platform"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform"})
+            Reset_Library(library);
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("EXEC", test_support::Scratch_Dir("collective_exec").c_str(), 1);
         setenv("DRAM", test_support::Scratch_Dir("collective_dram").c_str(), 1);
@@ -68,14 +70,17 @@ protected:
         Init_Work_Groups(1);
         Add_Work_Group("Brücke", A_G, -1, 101, 0);
         Init_Work_Load_Cases(13);
-        const int actions[] = {A_G, A_G, A_QA, A_SNOW, A_WIND, A_TEMP, A_SPECIAL, A_SPECIAL, A_QUAKE, A_ROOF, A_PRESTRESS};
-        for (int i = 0; i < 11; i++) Add_Work_Load_Case(i + 1, ("LF " + std::to_string(i + 1)).c_str(), actions[i], 0);
+        const int actions[] = {A_G,       A_G,       A_QA,    A_SNOW, A_WIND,     A_TEMP,
+                               A_SPECIAL, A_SPECIAL, A_QUAKE, A_ROOF, A_PRESTRESS};
+        for (int i = 0; i < 11; i++)
+            Add_Work_Load_Case(i + 1, ("LF " + std::to_string(i + 1)).c_str(), actions[i], 0);
         Add_Work_Load_Case(BRIDGE_G, "Brücke G", A_G, -1);
         Add_Work_Load_Case(BRIDGE_Q, "Brücke Q", A_QA, -1);
         Init_Work_Imperfections(1);
         Add_Work_Imperfection(4, "Schiefstellung");
         ASSERT_EQ(Finish_Work_Lists(), 1);
-        for (int i = 0; i < Work_Load_Cases.count; i++) Work_Load_Cases.rows[i].unfavourable = 1;
+        for (int i = 0; i < Work_Load_Cases.count; i++)
+            Work_Load_Cases.rows[i].unfavourable = 1;
         Find_Work_Load_Case(G2)->unfavourable = 0;  // G2 acts favourably
     }
     void TearDown() override
@@ -85,18 +90,21 @@ protected:
         unsetenv("DATA");
         unsetenv("EXEC");
         unsetenv("DRAM");
-        for (const char *library : {"checks", "platform"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform"})
+            Reset_Library(library);
     }
     static void Select(const std::vector<int> &cases, bool imperfection = false)
     {
         for (int i = 0; i < Work_Load_Cases.count; i++) {
             Work_Load_Case_Row &c = Work_Load_Cases.rows[i];
             c.selected = 0;
-            for (int n : cases) c.selected |= c.number == n;
+            for (int n : cases)
+                c.selected |= c.number == n;
         }
         Work_Imperfections.rows[0].selected = imperfection;
     }
-    static void Expect_Members(Collective_Member *m, int count, const std::vector<Member> &want, const std::string &what)
+    static void Expect_Members(Collective_Member *m, int count, const std::vector<Member> &want,
+                               const std::string &what)
     {
         ASSERT_EQ(count, static_cast<int>(want.size())) << what;
         for (int i = 0; i < count; i++) {
@@ -141,7 +149,8 @@ TEST_F(Collective_Factors_Test, EurocodePersistentForEachLeadingActionWithAndWit
         {"lead temperature", A_TEMP, 0.7, 0.5, 0.6, 1.0},
     };
     for (int annex = 0; annex < 2; annex++) {
-        if (annex) Apply_EC0_Factors();
+        if (annex)
+            Apply_EC0_Factors();
         for (const Case &c : cases) {
             const std::string what = std::string(c.what) + (annex ? ", German annex" : ", EN 1990");
             Select({G1, G2, QA, SNOW, WIND, TEMP});
@@ -168,9 +177,16 @@ TEST_F(Collective_Factors_Test, RulesSituationsAndMessagesByHand)
 {
     const std::vector<std::string> A = {"Einwirkungen vom Typ \"Sonderlast\" bewirken",
                                         "eine \"außergewöhnliche Bemessungssituation\"!"};
-    const std::vector<std::string> A_B3 = {A[0], A[1], " ", "------- WARNUNG: -------", "Es sind mehr als eine",
-                                           "Sonderlasteinwirkung", "ausgewählt !?!", "-----------------------------"};
-    const std::vector<std::string> E = {"Einwirkungen vom Typ \"Erdbeben\" bewirken", "eine \"Erdbeben-Bemessungssituation\"!"};
+    const std::vector<std::string> A_B3 = {A[0],
+                                           A[1],
+                                           " ",
+                                           "------- WARNUNG: -------",
+                                           "Es sind mehr als eine",
+                                           "Sonderlasteinwirkung",
+                                           "ausgewählt !?!",
+                                           "-----------------------------"};
+    const std::vector<std::string> E = {"Einwirkungen vom Typ \"Erdbeben\" bewirken",
+                                        "eine \"Erdbeben-Bemessungssituation\"!"};
     struct Case {
         const char *what;
         int type_id, rule, lead, kind, combination, variant, symbol_mode;
@@ -181,54 +197,185 @@ TEST_F(Collective_Factors_Test, RulesSituationsAndMessagesByHand)
     } cases[] = {
         // DIN 1055-100, persistent, variant 0: G 1.35 / 1.00, Q 1.5, psi0
         // snow 0.5 -> 0.75, wind 0.6 -> 0.90.
-        {"DIN ultimate variant 0", 500, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0, 1, {G1, G2, QA, SNOW, WIND}, false,
-         {{G1, 1, 1, 1.35, 1.35}, {G2, 0, 1, 1.0, 1.0}, {QA, 1, 1, 1.5, 1.5}, {SNOW, 1, 0.5, 1.5, 0.75},
-          {WIND, 1, 0.6, 1.5, 0.9}}, {}},
+        {"DIN ultimate variant 0",
+         500,
+         RULE_DIN1055,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {G1, G2, QA, SNOW, WIND},
+         false,
+         {{G1, 1, 1, 1.35, 1.35},
+          {G2, 0, 1, 1.0, 1.0},
+          {QA, 1, 1, 1.5, 1.5},
+          {SNOW, 1, 0.5, 1.5, 0.75},
+          {WIND, 1, 0.6, 1.5, 0.9}},
+         {}},
         // Variant 1 (gamma_G 0.90 / 1.10): the favourable G2 0.9.
-        {"DIN ultimate variant 1", 500, RULE_DIN1055, A_SNOW, LIMIT_ULTIMATE, 0, 1, 1, {G1, G2, QA, SNOW}, false,
-         {{G1, 1, 1, 1.1, 1.1}, {G2, 0, 1, 0.9, 0.9}, {QA, 1, 0.7, 1.5, 1.05}, {SNOW, 1, 1, 1.5, 1.5}}, {}},
+        {"DIN ultimate variant 1",
+         500,
+         RULE_DIN1055,
+         A_SNOW,
+         LIMIT_ULTIMATE,
+         0,
+         1,
+         1,
+         {G1, G2, QA, SNOW},
+         false,
+         {{G1, 1, 1, 1.1, 1.1}, {G2, 0, 1, 0.9, 0.9}, {QA, 1, 0.7, 1.5, 1.05}, {SNOW, 1, 1, 1.5, 1.5}},
+         {}},
         // Nonlinear (symbol mode 2): the constraint 1.5 from the nonlin row,
         // psi0 temperature 0.6 -> 0.90; imperfection 4 as member -4, 1 x 1.
-        {"DIN ultimate nonlinear", 500, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0, 2, {QA, TEMP}, true,
-         {{QA, 1, 1, 1.5, 1.5}, {TEMP, 1, 0.6, 1.5, 0.9}, {-4, 1, 1, 1, 1}}, {}},
+        {"DIN ultimate nonlinear",
+         500,
+         RULE_DIN1055,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         2,
+         {QA, TEMP},
+         true,
+         {{QA, 1, 1, 1.5, 1.5}, {TEMP, 1, 0.6, 1.5, 0.9}, {-4, 1, 1, 1, 1}},
+         {}},
         // The linear row keeps the constraint at 1.0 (symbol mode 1), and
         // an imperfection takes no part.
-        {"DIN ultimate linear", 500, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0, 1, {TEMP}, true,
-         {{TEMP, 1, 0.6, 1.0, 0.6}}, {}},
+        {"DIN ultimate linear",
+         500,
+         RULE_DIN1055,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {TEMP},
+         true,
+         {{TEMP, 1, 0.6, 1.0, 0.6}},
+         {}},
         // DIN accidental: gamma 1.0, psi1 leading (A 0.5), special 1.0.
-        {"DIN accidental", 500, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0, 1, {G1, QA, SNOW, SPECIAL1}, false,
-         {{G1, 1, 1, 1, 1}, {QA, 1, 0.5, 1, 0.5}, {SNOW, 1, 0, 1, 0}, {SPECIAL1, 1, 1, 1, 1}}, A},
+        {"DIN accidental",
+         500,
+         RULE_DIN1055,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {G1, QA, SNOW, SPECIAL1},
+         false,
+         {{G1, 1, 1, 1, 1}, {QA, 1, 0.5, 1, 0.5}, {SNOW, 1, 0, 1, 0}, {SPECIAL1, 1, 1, 1, 1}},
+         A},
         // Eurocode, two load cases of one special action: A with B3; gamma
         // 1.0, the leading A psi1 0.5, wind psi2 0 (zero warning follows).
-        {"EC accidental, two special load cases", 500, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0, 1,
-         {G1, QA, WIND, SPECIAL1, SPECIAL2}, false,
+        {"EC accidental, two special load cases",
+         500,
+         RULE_EUROCODE,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {G1, QA, WIND, SPECIAL1, SPECIAL2},
+         false,
          {{G1, 1, 1, 1, 1}, {QA, 1, 0.5, 1, 0.5}, {WIND, 1, 0, 1, 0}, {SPECIAL1, 1, 1, 1, 1}, {SPECIAL2, 1, 1, 1, 1}},
          A_B3},
         // Type 214 takes the accidental rows without a message; the active
         // (German) annex's EC 1 switch 2 lets the leading A take psi2 0.3
         // instead of psi1 0.5.
-        {"EC type 214 with a special load case", 214, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0, 1, {QA, SPECIAL1},
-         false, {{QA, 1, 0.3, 1, 0.3}, {SPECIAL1, 1, 1, 1, 1}}, {}},
+        {"EC type 214 with a special load case",
+         214,
+         RULE_EUROCODE,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {QA, SPECIAL1},
+         false,
+         {{QA, 1, 0.3, 1, 0.3}, {SPECIAL1, 1, 1, 1, 1}},
+         {}},
         // Earthquake: psi2 (A 0.3) for all, gamma 1.0.
-        {"EC earthquake", 500, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0, 1, {G1, QA, QUAKE}, false,
-         {{G1, 1, 1, 1, 1}, {QA, 1, 0.3, 1, 0.3}, {QUAKE, 1, 1, 1, 1}}, E},
+        {"EC earthquake",
+         500,
+         RULE_EUROCODE,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {G1, QA, QUAKE},
+         false,
+         {{G1, 1, 1, 1, 1}, {QA, 1, 0.3, 1, 0.3}, {QUAKE, 1, 1, 1, 1}},
+         E},
         // Serviceability, frequent: A leading psi1 0.5; the roof psi2 0 ->
         // factor 0: the member stays, the zero warning is shown.
-        {"EC frequent with a roof", 500, RULE_EUROCODE, A_QA, LIMIT_SERVICEABILITY, COMBINATION_FREQUENT, 0, 1,
-         {G1, QA, ROOF}, false, {{G1, 1, 1, 1, 1}, {QA, 1, 0.5, 1, 0.5}, {ROOF, 1, 0, 1, 0}}, kZeroWarning},
+        {"EC frequent with a roof",
+         500,
+         RULE_EUROCODE,
+         A_QA,
+         LIMIT_SERVICEABILITY,
+         COMBINATION_FREQUENT,
+         0,
+         1,
+         {G1, QA, ROOF},
+         false,
+         {{G1, 1, 1, 1, 1}, {QA, 1, 0.5, 1, 0.5}, {ROOF, 1, 0, 1, 0}},
+         kZeroWarning},
         // Quasi-permanent: psi2 for all (A 0.3, snow 0 -> zero warning).
-        {"EC quasi-permanent", 500, RULE_EUROCODE, A_QA, LIMIT_SERVICEABILITY, COMBINATION_QUASI_PERMANENT, 0, 1,
-         {QA, SNOW}, false, {{QA, 1, 0.3, 1, 0.3}, {SNOW, 1, 0, 1, 0}}, kZeroWarning},
+        {"EC quasi-permanent",
+         500,
+         RULE_EUROCODE,
+         A_QA,
+         LIMIT_SERVICEABILITY,
+         COMBINATION_QUASI_PERMANENT,
+         0,
+         1,
+         {QA, SNOW},
+         false,
+         {{QA, 1, 0.3, 1, 0.3}, {SNOW, 1, 0, 1, 0}},
+         kZeroWarning},
         // DIN 18800: main combination psi 0.9 for every variable action,
         // secondary 1.0; gamma_Q 1.5, gamma_G 1.35, prestress 1.2.
-        {"DIN 18800 main", 500, RULE_DIN18800, 0, LIMIT_ULTIMATE, 0, 0, 1, {G1, QA, SNOW, PRESTRESS}, false,
+        {"DIN 18800 main",
+         500,
+         RULE_DIN18800,
+         0,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {G1, QA, SNOW, PRESTRESS},
+         false,
          {{G1, 1, 1, 1.35, 1.35}, {QA, 1, 0.9, 1.5, 1.35}, {SNOW, 1, 0.9, 1.5, 1.35}, {PRESTRESS, 1, 0.9, 1.2, 1.08}},
          {}},
-        {"DIN 18800 secondary", 500, RULE_DIN18800, 1, LIMIT_ULTIMATE, 0, 0, 1, {QA}, false, {{QA, 1, 1, 1.5, 1.5}}, {}},
+        {"DIN 18800 secondary",
+         500,
+         RULE_DIN18800,
+         1,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {QA},
+         false,
+         {{QA, 1, 1, 1.5, 1.5}},
+         {}},
         // Characteristic: psi 1, gamma 1.5 x 1 (upper "allways" row) for a
         // variable load case, 1.5 x 1 for G on both sides.
-        {"characteristic x 1.5", 500, RULE_CHARACTERISTIC, A_QA, LIMIT_ULTIMATE, 0, 0, 1, {G1, G2, SNOW}, false,
-         {{G1, 1, 1, 1.5, 1.5}, {G2, 0, 1, 1.5, 1.5}, {SNOW, 1, 1, 1.5, 1.5}}, {}},
+        {"characteristic x 1.5",
+         500,
+         RULE_CHARACTERISTIC,
+         A_QA,
+         LIMIT_ULTIMATE,
+         0,
+         0,
+         1,
+         {G1, G2, SNOW},
+         false,
+         {{G1, 1, 1, 1.5, 1.5}, {G2, 0, 1, 1.5, 1.5}, {SNOW, 1, 1, 1.5, 1.5}},
+         {}},
     };
     for (const Case &c : cases) {
         type.type_id = c.type_id;

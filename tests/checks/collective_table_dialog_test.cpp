@@ -46,11 +46,13 @@ std::vector<Activities> seen;
 void Sample()
 {
     const Factor_Dialog_Lists &h = Factor_Dialog_Handles;
-    if (!h.kind) return;
+    if (!h.kind)
+        return;
     Activities a{ActivState_of_Button_PS(h.lead), ActivState_of_Button_PS(h.kind),
                  ActivState_of_Button_PS(h.combination), ActivState_of_Button_PS(h.gamma),
                  ActivState_of_Button_PS(h.din18800)};
-    if (seen.empty() || !(seen.back() == a)) seen.push_back(a);
+    if (seen.empty() || !(seen.back() == a))
+        seen.push_back(a);
 }
 
 struct Member {
@@ -67,7 +69,8 @@ protected:
 
     void SetUp() override
     {
-        for (const char *library : {"checks", "platform", "dialog"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform", "dialog"})
+            Reset_Library(library);
         Gui_Reset();
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
@@ -108,7 +111,8 @@ protected:
         Init_Work_Groups(0);
         Init_Work_Load_Cases(5);
         const char *names[] = {"G", "Nutzlast", "Ausbau", "Schnee", "Wind"};
-        for (int i = 0; i < 5; i++) Add_Work_Load_Case(i + 1, names[i], i, 0);
+        for (int i = 0; i < 5; i++)
+            Add_Work_Load_Case(i + 1, names[i], i, 0);
         Init_Work_Imperfections(1);
         Add_Work_Imperfection(4, "Schiefstellung");
         ASSERT_EQ(Finish_Work_Lists(), 1);
@@ -122,7 +126,8 @@ protected:
         Free_Work_Lists();
         unsetenv("WALL_PRIVATE_DATA");
         Gui_Reset();
-        for (const char *library : {"checks", "platform", "dialog"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform", "dialog"})
+            Reset_Library(library);
     }
     void Expect_Members(const std::vector<Member> &want, const std::string &what)
     {
@@ -140,7 +145,8 @@ protected:
     {
         std::vector<int> s;
         for (int i = 0; i < Work_Load_Cases.count; i++)
-            if (Work_Load_Cases.rows[i].selected) s.push_back(Work_Load_Cases.rows[i].number);
+            if (Work_Load_Cases.rows[i].selected)
+                s.push_back(Work_Load_Cases.rows[i].number);
         return s;
     }
 };

@@ -31,20 +31,24 @@ void Fill_Lists(int load_cases = 5, int imperfections = 0)
     Init_Work_Groups(0);
     Init_Work_Load_Cases(load_cases);
     const int positions[5] = {0, 0, 1, 2, 3};
-    for (int i = 1; i <= load_cases; i++) Add_Work_Load_Case(i, "LF", i <= 5 ? positions[i - 1] : 1, 0);
+    for (int i = 1; i <= load_cases; i++)
+        Add_Work_Load_Case(i, "LF", i <= 5 ? positions[i - 1] : 1, 0);
     Init_Work_Imperfections(imperfections);
-    for (int i = 1; i <= imperfections; i++) Add_Work_Imperfection(i, "Schiefstellung");
+    for (int i = 1; i <= imperfections; i++)
+        Add_Work_Imperfection(i, "Schiefstellung");
     ASSERT_EQ(Finish_Work_Lists(), 1);
 }
 
-Load_Collective_Record *Collective(Design_Check_Record *check, int number, const std::vector<Collective_Member> &members)
+Load_Collective_Record *Collective(Design_Check_Record *check, int number,
+                                   const std::vector<Collective_Member> &members)
 {
     Load_Collective_Record *k = New_Load_Collective(check);
     k->owner = check;
     check->collective_count++;
     k->number = number;
     k->members = static_cast<Collective_Member *>(std::malloc(members.size() * sizeof(Collective_Member)));
-    for (size_t i = 0; i < members.size(); i++) k->members[i] = members[i];
+    for (size_t i = 0; i < members.size(); i++)
+        k->members[i] = members[i];
     k->member_count = static_cast<int>(members.size());
     return k;
 }
@@ -136,11 +140,12 @@ TEST_F(Collective_Tables_Test, ColumnTableOfAnOrdinaryType)
     Collective(c, 7, {M(2, 123.456), M(-1, 1.0)});
     // Nonlinear with an imperfection: f = 4, groups 2 (no situation
     // column), the imperfection as column -1.
-    EXPECT_EQ(Table(c, &rule), "#SHOWTABLE\n0 1 1\n ╬HLastkollektive der Generierungsvorschrift 2 zum Nachweis 5╬r\n"
-                               " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
-                               "1 0 -1 -1 2\n6.0 21.7\n  LK     1    2    3    -1 \n"
-                               "    7       123.4       1.00\n"
-                               "#END_OF_TEXT\n\n");
+    EXPECT_EQ(Table(c, &rule),
+              "#SHOWTABLE\n0 1 1\n ╬HLastkollektive der Generierungsvorschrift 2 zum Nachweis 5╬r\n"
+              " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
+              "1 0 -1 -1 2\n6.0 21.7\n  LK     1    2    3    -1 \n"
+              "    7       123.4       1.00\n"
+              "#END_OF_TEXT\n\n");
     EXPECT_EQ(List_Collectives(nullptr, nullptr, stdout), 0);
 }
 
@@ -152,8 +157,8 @@ TEST_F(Collective_Tables_Test, TimberColumnsShowKmodAndGammaM)
     Fill_Lists(5, 1);
     Design_Check_Record *c = Check(121);
     Collective(c, 1, {M(1, 1.35), M(3, 1.5)});  // 0.6 and 0.8 -> 0.8, SV
-    Collective(c, 2, {M(1, 1.0), M(4, 1.0)});   // special: A, 1.1, gamma_M 1.0
-    Collective(c, 3, {M(1, 1.0), M(5, 1.0)});   // earthquake: E, 1.1, gamma_M 1.3
+    Collective(c, 2, {M(1, 1.0), M(4, 1.0)});  // special: A, 1.1, gamma_M 1.0
+    Collective(c, 3, {M(1, 1.0), M(5, 1.0)});  // earthquake: E, 1.1, gamma_M 1.3
     EXPECT_EQ(Table(c), "#SHOWTABLE\n0 1 2\n ╬HLastkollektive zum Nachweis 5╬r\n"
                         " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
                         " BS=Bemessungssituation, SV=ständig und vorübergehend, A=außergewöhnlich, E=Erdbeben\n"
@@ -171,8 +176,8 @@ TEST_F(Collective_Tables_Test, ManyColumnsGoRowWise)
         bool row_wise, legend;
     };
     const std::vector<Layout_Case> cases = {
-        {31, CALC_LINEAR, 25, 0, true, true},    {31, CALC_LINEAR, 24, 0, false, true},
-        {121, CALC_LINEAR, 23, 0, true, true},   {121, CALC_LINEAR, 22, 0, false, true},
+        {31, CALC_LINEAR, 25, 0, true, true},      {31, CALC_LINEAR, 24, 0, false, true},
+        {121, CALC_LINEAR, 23, 0, true, true},     {121, CALC_LINEAR, 22, 0, false, true},
         {101, CALC_NONLINEAR, 24, 2, true, false}, {101, CALC_LINEAR, 24, 2, false, false},
         {101, CALC_LINEAR, 25, 0, false, false},
     };
@@ -191,9 +196,10 @@ TEST_F(Collective_Tables_Test, ManyColumnsGoRowWise)
     Fill_Lists(25);
     Design_Check_Record *c = Check(31);
     Collective(c, 1, {M(1, 1.35), M(4, 1.0)});
-    EXPECT_NE(Table(c).find("1 0 -1 -1 3\n0.0 4.0 10.0\n  LF  Fakt.\n ╬{╬R0xf00} ╬bLK 1: (A )╬r\n   1  1.35\n   4  1.00\n"
-                            "#END_OF_TEXT\n\n"),
-              std::string::npos);
+    EXPECT_NE(
+        Table(c).find("1 0 -1 -1 3\n0.0 4.0 10.0\n  LF  Fakt.\n ╬{╬R0xf00} ╬bLK 1: (A )╬r\n   1  1.35\n   4  1.00\n"
+                      "#END_OF_TEXT\n\n"),
+        std::string::npos);
     type.type_id = 121;
     EXPECT_NE(Table(c).find(" ╬{╬R0xf00} ╬bLK 1: (A )╬r\n ╬{╬R0xf00} kmod=1.10╬r\n   1  1.35\n"), std::string::npos);
 }
@@ -210,10 +216,16 @@ TEST_F(Collective_Tables_Test, TableOfTheGeneratedCollectives)
     EXPECT_EQ(test_support::Written_Bytes([](FILE *f) { EXPECT_EQ(Write_Generated_Collective_Table(f), 1); }),
               "#SHOWTABLE\n0 1 0\n generierte Lastkollektive (zeilenweise)\n2 0 -1 -1 2\n6.0 30.000000\n"
               " Last-  Faktoren der Lastfälle  Imperfekt.\n"
-              " koll.    1    2" + filler + "    1\n"
-              "    1   1.35  -  " + filler + " 1.00\n"
-              "    2    -   1.50" + filler + "  -  \n"
-              "#END_OF_TEXT\n\n");
+              " koll.    1    2" +
+                  filler +
+                  "    1\n"
+                  "    1   1.35  -  " +
+                  filler +
+                  " 1.00\n"
+                  "    2    -   1.50" +
+                  filler +
+                  "  -  \n"
+                  "#END_OF_TEXT\n\n");
     Current_Collective = nullptr;
     EXPECT_EQ(Write_Generated_Collective_Table(stdout), 0);
 }

@@ -38,10 +38,12 @@ std::vector<Activities> seen;
 void Sample()
 {
     const Factor_Dialog_Lists &h = Factor_Dialog_Handles;
-    if (!h.kind) return;
+    if (!h.kind)
+        return;
     Activities a{ActivState_of_Button_PS(h.kind), ActivState_of_Button_PS(h.combination),
                  ActivState_of_Button_PS(h.gamma), ActivState_of_Button_PS(h.basis)};
-    if (seen.empty() || !(seen.back() == a)) seen.push_back(a);
+    if (seen.empty() || !(seen.back() == a))
+        seen.push_back(a);
 }
 
 class Extremal_Rule_Dialog_Test : public Picture_Test {
@@ -53,7 +55,8 @@ protected:
 
     void SetUp() override
     {
-        for (const char *library : {"checks", "platform"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform"})
+            Reset_Library(library);
         Gui_Reset();
         Init_Grafik_Mode();
         test_support::Fail_On_Dry_Queue();
@@ -98,7 +101,8 @@ protected:
         Free_Work_Lists();
         unsetenv("WALL_PRIVATE_DATA");
         Gui_Reset();
-        for (const char *library : {"checks", "platform"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform"})
+            Reset_Library(library);
     }
     // A factor row worked out by hand: psi_dom, psi_sub, gamma_sup, gamma_inf.
     struct Row {
@@ -195,9 +199,9 @@ TEST_F(Extremal_Rule_Dialog_Test, ActivitiesFollowRuleAndKindAndRedEntriesAreRef
     };
     EXPECT_EQ(seen, want);
     ASSERT_EQ(Message_Log().size(), 1u);
-    EXPECT_EQ(Message_Log()[0].lines, (std::vector<std::string>{"Rot dargestellte Listenelemente",
-                                                                "sind im aktuellen Nachweis", "Testnachweis",
-                                                                "nicht erlaubt!"}));
+    EXPECT_EQ(Message_Log()[0].lines,
+              (std::vector<std::string>{"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis", "Testnachweis",
+                                        "nicht erlaubt!"}));
     // Cancel: the rule as it was.
     EXPECT_EQ(rule.rule, RULE_EUROCODE);
     EXPECT_EQ(rule.kind, LIMIT_ULTIMATE);
@@ -222,7 +226,8 @@ TEST_F(Extremal_Rule_Dialog_Test, ResetToTheStandardAndBuild)
     EXPECT_EQ(rule.by_load_case, 0);
     EXPECT_EQ(rule.variant, 0);
     EXPECT_EQ(rule.kind, LIMIT_ULTIMATE);
-    for (int i = 0; i < 5; i++) EXPECT_EQ(Work_Actions.rows[i].selected, i < 3 ? 1 : 0) << i;
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(Work_Actions.rows[i].selected, i < 3 ? 1 : 0) << i;
     ASSERT_NO_FATAL_FAILURE(Expect_Rows({{1, 1, 1, 1.35, 1.0}, {2, 1, 0.7, 1.5, 0}, {3, 1, 0.5, 1.5, 0}}));
 }
 

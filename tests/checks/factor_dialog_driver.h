@@ -28,7 +28,8 @@ inline int Y0() { return NPIXEL_Y / 2 - 172; }
 inline void Step(int label_y, int steps)
 {
     const int x = X0() + 17 + 8 * 16 + 8 + 8, y = Y0() + label_y + 7;
-    for (int i = 0; i < std::abs(steps); i++) test_support::Push_Click(x, steps > 0 ? y + 13 : y + 4);
+    for (int i = 0; i < std::abs(steps); i++)
+        test_support::Push_Click(x, steps > 0 ? y + 13 : y + 4);
 }
 
 // Entry k (from 1, first column) of the selection list: its text's left
@@ -54,7 +55,8 @@ protected:
     // Every picture saved so far kept (each one must have been saved).
     void Keep_Pngs()
     {
-        for (auto &p : pngs) EXPECT_NE(test_support::Keep_Picture(p.first, p.second), "") << p.second;
+        for (auto &p : pngs)
+            EXPECT_NE(test_support::Keep_Picture(p.first, p.second), "") << p.second;
         pngs.clear();
     }
     std::vector<std::pair<std::string, std::string>> pngs;

@@ -65,8 +65,10 @@ TEST_F(Factor_Tables, DefaultsAreTheTablesOfTheCodes)
 
     // 31 gamma words and 14 psi words; the annex-only rows have none.
     int words = 0;
-    for (int i = 0; i < GAMMA_ROW_COUNT; i++) words += Gamma_Row_Word(i) != nullptr;
-    for (int i = 0; i < PSI_ROW_COUNT; i++) words += Psi_Row_Word(i) != nullptr;
+    for (int i = 0; i < GAMMA_ROW_COUNT; i++)
+        words += Gamma_Row_Word(i) != nullptr;
+    for (int i = 0; i < PSI_ROW_COUNT; i++)
+        words += Psi_Row_Word(i) != nullptr;
     EXPECT_EQ(words, 45);
     EXPECT_EQ(Gamma_Row_Word(EUROCODE_GAMMA_SUP1_QUAKE), nullptr);
     EXPECT_STREQ(Psi_Row_Word(EUROCODE_PSI_0), "Eurocode_psi_0:");
@@ -111,8 +113,7 @@ TEST_F(Factor_Tables, LinesOfTheFactorFile)
     double values[11] = {0};
     testing::internal::CaptureStdout();
     EXPECT_EQ(Parse_Psi_Line("Eurocode_psi_0: 1 2 3", "Eurocode_psi_0:", values, 3), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_0:\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_0:\n");
     EXPECT_EQ(values[0], 0.0);
 }
 
@@ -171,7 +172,8 @@ TEST_F(Factor_Tables, FactorFileNameAndMissingFile)
 EC0_Record Indexed_Group()
 {
     EC0_Record group{};
-    for (int k = 0; k < EC0_VALUE_COUNT; k++) group.value[k] = k;
+    for (int k = 0; k < EC0_VALUE_COUNT; k++)
+        group.value[k] = k;
     return group;
 }
 

@@ -134,7 +134,8 @@ protected:
     static std::vector<int> Numbers(const Design_Check_Record *c)
     {
         std::vector<int> v;
-        for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next) v.push_back(k->number);
+        for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next)
+            v.push_back(k->number);
         return v;
     }
 };
@@ -143,11 +144,13 @@ TEST_F(Generation_Dialog, AdoptionNumbersOldCollectivesFirst)
 {
     Collective(check, 5);
     Collective(check, 9);
-    for (int i = 0; i < 3; i++) Collective(&Generated_Collectives_Check, 0);
+    for (int i = 0; i < 3; i++)
+        Collective(&Generated_Collectives_Check, 0);
     Adopt_Generation(check, nullptr, 0, 0);
     EXPECT_EQ(Numbers(check), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(check->collective_count, 5);
-    for (const Load_Collective_Record *k = check->collectives.head; k; k = k->next) EXPECT_EQ(k->owner, check);
+    for (const Load_Collective_Record *k = check->collectives.head; k; k = k->next)
+        EXPECT_EQ(k->owner, check);
     EXPECT_EQ(Generated_Collectives_Check.collectives.head, nullptr);
     EXPECT_EQ(Generated_Collectives_Check.collective_count, 0);
 
@@ -155,7 +158,8 @@ TEST_F(Generation_Dialog, AdoptionNumbersOldCollectivesFirst)
     Generation_Rule_Record *rule = New_Generation_Rule(check);
     rule->owner = check;
     check->generation_rule_count = 1;
-    for (int i = 0; i < 2; i++) Collective(&Generated_Collectives_Check, 0);
+    for (int i = 0; i < 2; i++)
+        Collective(&Generated_Collectives_Check, 0);
     Adopt_Generation(check, rule, 0, 1);
     EXPECT_EQ(Numbers(check), (std::vector<int>{1, 2}));
     EXPECT_EQ(check->generation_rule_count, 0);
@@ -191,7 +195,8 @@ protected:
     }
     void Keep_Pictures()
     {
-        for (auto &p : pngs) EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
+        for (auto &p : pngs)
+            EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
     }
     static void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
     // Entry i of the window at position p (0, 1, 2 from the left) dropped
@@ -344,7 +349,8 @@ TEST_F(Generation_Dialog_On_Screen, LongActionListScrollsToItsLastAction)
     Edit_Collective_Generation(nullptr);
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
     EXPECT_EQ(Work_Actions.rows[0].selected, 0);
-    for (int a = 1; a < 20; a++) EXPECT_EQ(Work_Actions.rows[a].selected, 1) << a;
+    for (int a = 1; a < 20; a++)
+        EXPECT_EQ(Work_Actions.rows[a].selected, 1) << a;
     EXPECT_EQ(Work_Actions.rows[20].selected, 0);
     // The dialog gives the outer list its settings back.
     EXPECT_EQ(Selection_List_Settings.scroll_y, 0);

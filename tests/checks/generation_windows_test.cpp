@@ -64,9 +64,11 @@ protected:
         Init_Work_Groups(0);
         Init_Work_Load_Cases(load_cases);
         const char *names[4] = {"Eigengewicht", "Feld 1", "Feld 2", "Wind"};
-        for (int i = 0; i < load_cases; i++) Add_Work_Load_Case(i + 1, names[i], i == 0 ? 0 : 1, 0);
+        for (int i = 0; i < load_cases; i++)
+            Add_Work_Load_Case(i + 1, names[i], i == 0 ? 0 : 1, 0);
         Init_Work_Imperfections(imperfections);
-        for (int i = 0; i < imperfections; i++) Add_Work_Imperfection(i + 1, "Schiefstellung");
+        for (int i = 0; i < imperfections; i++)
+            Add_Work_Imperfection(i + 1, "Schiefstellung");
         ASSERT_EQ(Finish_Work_Lists(), 1);
         Init_Generation_Windows();
     }
@@ -75,8 +77,10 @@ protected:
     static Window_Entry Group(int g) { return {ENTRY_GROUP, &Assignment_Group[g]}; }
     static void Fill(Window_Entry *window, const std::vector<Window_Entry> &entries)
     {
-        for (int i = 0; i < Window_Slots(); i++) window[i] = {ENTRY_EMPTY, nullptr};
-        for (size_t i = 0; i < entries.size(); i++) window[i] = entries[i];
+        for (int i = 0; i < Window_Slots(); i++)
+            window[i] = {ENTRY_EMPTY, nullptr};
+        for (size_t i = 0; i < entries.size(); i++)
+            window[i] = entries[i];
     }
     static std::vector<std::string> Texts(const Window_Entry *window)
     {
@@ -111,7 +115,8 @@ protected:
         }
         Activate_Prop_Sheet();
         int code = 0;
-        while ((code = Edit_Prop_Sheet()) != CODE_CLOSE) Drag_Window_Entry(code);
+        while ((code = Edit_Prop_Sheet()) != CODE_CLOSE)
+            Drag_Window_Entry(code);
         Undefine_Prop_Sheet();
         EXPECT_EQ(Queue_Size(), 0);
     }
@@ -132,7 +137,8 @@ protected:
     }
     void Keep_Pictures()
     {
-        for (auto &p : pngs) EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
+        for (auto &p : pngs)
+            EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
     }
     static void Close() { Queue_Push({EVENT_CLOSE, 0, 0, 0, ""}); }
     std::vector<std::pair<std::string, std::string>> pngs;
@@ -151,7 +157,8 @@ TEST_F(Generation_Windows, ADroppedLoadCaseIsSortedIn)
     Png("windows_states_dropped.png");
     Close();
     Run_Page(WINDOW_STATE_BOTH);
-    EXPECT_EQ(Texts(State_Window[WINDOW_BOTH - 1]), (std::vector<std::string>{"1: Eigengewicht", "-1: Schiefstellung"}));
+    EXPECT_EQ(Texts(State_Window[WINDOW_BOTH - 1]),
+              (std::vector<std::string>{"1: Eigengewicht", "-1: Schiefstellung"}));
     EXPECT_EQ(Texts(State_Window[WINDOW_FAVOURABLE - 1]),
               (std::vector<std::string>{"Gruppierung 1", "2: Feld 1", "3: Feld 2", "4: Wind"}));
     Keep_Pictures();
@@ -171,15 +178,17 @@ TEST_F(Generation_Windows, DropsThatChangeNothing)
     Close();
     Run_Page(WINDOW_POOL);
     EXPECT_EQ(Texts(Pool_Window), pool);
-    for (int g = 0; g < ASSIGNMENT_GROUP_COUNT; g++) EXPECT_TRUE(Texts(Group_Window[g]).empty()) << g;
+    for (int g = 0; g < ASSIGNMENT_GROUP_COUNT; g++)
+        EXPECT_TRUE(Texts(Group_Window[g]).empty()) << g;
 }
 
 TEST_F(Generation_Windows, GroupsOfTheScrollerAndTheirDrops)
 {
     // 0 shows groups 1 and 2; 350 groups 2 and 3; from 3850 on 8 and 9.
-    const int positions[][2] = {{0, 0}, {349, 0}, {350, 1}, {849, 1}, {850, 2}, {3349, 6}, {3350, 7}, {3849, 7},
-                                {3850, 7}, {4000, 7}};
-    for (const auto &c : positions) EXPECT_EQ(Group_Pair_At(c[0]), c[1]) << c[0];
+    const int positions[][2] = {{0, 0},    {349, 0},  {350, 1},  {849, 1},  {850, 2},
+                                {3349, 6}, {3350, 7}, {3849, 7}, {3850, 7}, {4000, 7}};
+    for (const auto &c : positions)
+        EXPECT_EQ(Group_Pair_At(c[0]), c[1]) << c[0];
 
     // Pool entries dropped into the right group window of pair 7 go to
     // group 9, and back to the pool.
@@ -196,7 +205,8 @@ TEST_F(Generation_Windows, GroupsOfTheScrollerAndTheirDrops)
     Close();
     Run_Page(WINDOW_POOL);
     EXPECT_EQ(Texts(Group_Window[8]), (std::vector<std::string>{"1: Eigengewicht"}));
-    EXPECT_EQ(Texts(Pool_Window), (std::vector<std::string>{"2: Feld 1", "3: Feld 2", "4: Wind", "-1: Schiefstellung"}));
+    EXPECT_EQ(Texts(Pool_Window),
+              (std::vector<std::string>{"2: Feld 1", "3: Feld 2", "4: Wind", "-1: Schiefstellung"}));
     Keep_Pictures();
 }
 
@@ -231,20 +241,23 @@ protected:
     {
         std::vector<std::string> texts;
         for (View_Element *e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == kind && kind == VIEW_TEXT) texts.push_back(View_Element_Text(e));
+            if (e->kind == kind && kind == VIEW_TEXT)
+                texts.push_back(View_Element_Text(e));
         return texts;
     }
     int Count(int kind, bool enabled) const
     {
         int n = 0;
         for (View_Element *e = View_Record(view)->first; e; e = e->next)
-            if (e->kind == kind && ((!e->enabled || *e->enabled) == enabled)) n++;
+            if (e->kind == kind && ((!e->enabled || *e->enabled) == enabled))
+                n++;
         return n;
     }
     static bool Has(const std::vector<std::string> &texts, const std::string &t)
     {
         for (const std::string &s : texts)
-            if (s == t) return true;
+            if (s == t)
+                return true;
         return false;
     }
 };

@@ -86,9 +86,11 @@ protected:
         Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
         Init_Work_Groups(0);
         Init_Work_Load_Cases(n);
-        for (int i = 0; i < n; i++) Add_Work_Load_Case(i + 1, "lf", 0, 0);
+        for (int i = 0; i < n; i++)
+            Add_Work_Load_Case(i + 1, "lf", 0, 0);
         Init_Work_Imperfections(imperfections);
-        for (int i = 0; i < imperfections; i++) Add_Work_Imperfection(i + 1, "imp");
+        for (int i = 0; i < imperfections; i++)
+            Add_Work_Imperfection(i + 1, "imp");
         ASSERT_EQ(Finish_Work_Lists(), 1);
     }
     // The calling order of a host: windows and flags, tables, factors.
@@ -145,7 +147,8 @@ protected:
     static std::string Name(int n)
     {
         const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head;
-        for (int i = 1; c && i < n; i++) c = c->next;
+        for (int i = 1; c && i < n; i++)
+            c = c->next;
         return c ? std::string(c->name) : "";
     }
 };
@@ -169,15 +172,15 @@ TEST_F(Generator_Test, EurocodeUltimateWorkedByHand)
     Prepare(MODE_EUROCODE, 0, 0);
     Do_Generate_Lkoms();
     EXPECT_EQ(Collectives(), (Strings{
-        "1:1.00*1.00 2:1.00*1.50",
-        "1:1.00*1.35 2:1.00*1.50",
-        "1:1.00*1.00 2:1.00*1.50 3:0.60*1.50",
-        "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50",
-        "1:1.00*1.00 3:1.00*1.50",
-        "1:1.00*1.35 3:1.00*1.50",
-        "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50",
-        "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50",
-    }));
+                                 "1:1.00*1.00 2:1.00*1.50",
+                                 "1:1.00*1.35 2:1.00*1.50",
+                                 "1:1.00*1.00 2:1.00*1.50 3:0.60*1.50",
+                                 "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50",
+                                 "1:1.00*1.00 3:1.00*1.50",
+                                 "1:1.00*1.35 3:1.00*1.50",
+                                 "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50",
+                                 "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50",
+                             }));
     EXPECT_EQ(Generated_Collective_Count(), 8);
     EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
     EXPECT_EQ(Generated_Collectives_Check.collective_count, 8);
@@ -194,7 +197,8 @@ TEST_F(Generator_Test, EurocodeUltimateWorkedByHand)
     EXPECT_EQ(first->next->members[0].unfavourable, 1);
     EXPECT_EQ(Generated_Collectives_Check.collectives.tail->leading, 2);
     // Every action may lead after a run; Run_Generation_Rule keeps the flags.
-    for (int i = 0; i < Work_Actions.count; i++) EXPECT_EQ(Work_Actions.rows[i].selected, 1);
+    for (int i = 0; i < Work_Actions.count; i++)
+        EXPECT_EQ(Work_Actions.rows[i].selected, 1);
     Load_Generation_Rule(nullptr);
     Run_Generation_Rule();
     EXPECT_EQ(Work_Actions.rows[0].selected, 0);
@@ -213,8 +217,8 @@ TEST_F(Generator_Test, EurocodeServiceabilityWorkedByHand)
     Generation_Settings.leading_unfavourable = 1;
     Prepare(MODE_EUROCODE, 1, 1);
     Do_Generate_Lkoms();
-    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:0.50*1.00", "1:1.00*1.00 3:0.20*1.00",
-                                      "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00"}));
+    EXPECT_EQ(Collectives(),
+              (Strings{"1:1.00*1.00 2:0.50*1.00", "1:1.00*1.00 3:0.20*1.00", "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00"}));
     EXPECT_EQ(Generated_Collectives_Check.collectives.head->combination, COMBINATION_FREQUENT);
     Prepare(MODE_EUROCODE, 1, 2);
     Do_Generate_Lkoms();
@@ -231,7 +235,8 @@ TEST_F(Generator_Test, OdometerOrderAndZeroProducts)
     Generation_Settings.mode = MODE_CHARACTERISTIC;
     User_Factors({{2, 1}, {3, 0}});
     Do_Generate_Lkoms();
-    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*2.00", "1:1.00*1.00 2:1.00*3.00", "1:1.00*2.00 2:1.00*3.00"}));
+    EXPECT_EQ(Collectives(),
+              (Strings{"1:1.00*1.00", "1:1.00*2.00", "1:1.00*1.00 2:1.00*3.00", "1:1.00*2.00 2:1.00*3.00"}));
     EXPECT_EQ(Generated_Collectives_Check.collectives.head->rule, RULE_CHARACTERISTIC);
     User_Factors({{1, 1}, {3, 0}});
     Do_Generate_Lkoms();
@@ -262,7 +267,8 @@ TEST_F(Generator_Test, LetterGroupOfThree)
     Add_Work_Action(1, "Last", WORK_VARIABLE, 0, 0, 2, 1);
     Init_Work_Groups(0);
     Init_Work_Load_Cases(4);
-    for (int i = 1; i <= 3; i++) Add_Work_Load_Case(i, "a", 0, 1);
+    for (int i = 1; i <= 3; i++)
+        Add_Work_Load_Case(i, "a", 0, 1);
     Add_Work_Load_Case(4, "frei", 0, 0);
     Init_Work_Imperfections(0);
     ASSERT_EQ(Finish_Work_Lists(), 1);
@@ -274,7 +280,8 @@ TEST_F(Generator_Test, LetterGroupOfThree)
         for (int free_state : {1, 2})
             for (int member_state : {1, 2}) {
                 char text[64];
-                std::snprintf(text, sizeof text, "%d:1.00*%.2f 4:1.00*%.2f", member, member_state * 1.0, free_state * 1.0);
+                std::snprintf(text, sizeof text, "%d:1.00*%.2f 4:1.00*%.2f", member, member_state * 1.0,
+                              free_state * 1.0);
                 want.push_back(text);
             }
     EXPECT_EQ(Collectives(), want);
@@ -360,7 +367,8 @@ TEST_F(Generator_Test, NoLeadingCandidateEveryActionLeads)
 {
     Building();
     Prepare(MODE_EUROCODE, 0, 0);
-    for (int i = 0; i < Work_Actions.count; i++) Work_Actions.rows[i].selected = 0;
+    for (int i = 0; i < Work_Actions.count; i++)
+        Work_Actions.rows[i].selected = 0;
     Do_Generate_Lkoms();
     Strings got = Collectives();
     // g leads: g 1.00/1.35 x q {0, 1.05} x w {0, 0.90}: 8 distinct.
@@ -401,10 +409,12 @@ TEST_F(Generator_Test, DuplicateKeysRoundProducts)
 TEST_F(Generator_Test, DuplicateHeavyStructure)
 {
     Init_Work_Actions(6);
-    for (int a = 1; a <= 6; a++) Add_Work_Action(a, "v", WORK_VARIABLE, 0, 0, 2, 1);
+    for (int a = 1; a <= 6; a++)
+        Add_Work_Action(a, "v", WORK_VARIABLE, 0, 0, 2, 1);
     Init_Work_Groups(0);
     Init_Work_Load_Cases(6);
-    for (int a = 1; a <= 6; a++) Add_Work_Load_Case(a, "lf", a - 1, 0);
+    for (int a = 1; a <= 6; a++)
+        Add_Work_Load_Case(a, "lf", a - 1, 0);
     Init_Work_Imperfections(0);
     ASSERT_EQ(Finish_Work_Lists(), 1);
     Generation_Settings.mode = MODE_EUROCODE;
@@ -567,13 +577,15 @@ TEST(Generation_Limits, Normalisation)
         {{0, 3000, 2000, 100}, {0, 3000, 2000, 100}},
         {{50, 1000, 2000, 500}, {500, 1000, 1000, 500}},
         {{5000, 3000, 2000, 100}, {5000, 3000, 2000, 100}},
-        {{-1, 2000000, 2000000, 2000000}, {-1, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM}},
+        {{-1, 2000000, 2000000, 2000000},
+         {-1, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM}},
     };
     for (const Case &c : cases) {
         Set_Generation_Limits(c.in[0], c.in[1], c.in[2], c.in[3]);
         int got[4];
         Get_Generation_Limits(&got[0], &got[1], &got[2], &got[3]);
-        for (int i = 0; i < 4; i++) EXPECT_EQ(got[i], c.out[i]) << c.in[0] << " " << c.in[1] << " field " << i;
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(got[i], c.out[i]) << c.in[0] << " " << c.in[1] << " field " << i;
     }
     Get_Generation_Limits(nullptr, nullptr, nullptr, nullptr);
     int d[5];
@@ -759,7 +771,8 @@ TEST_F(Generator_Test, RuleRowsWrittenAndRead)
         std::fclose(file);
         EXPECT_EQ(read->definition, c.definition) << c.text;
         EXPECT_EQ(read->situation, c.situation) << c.text;
-        for (int t = 0; t < 3; t++) EXPECT_EQ(read->table_count[t], c.rows[t]) << c.text << " table " << t;
+        for (int t = 0; t < 3; t++)
+            EXPECT_EQ(read->table_count[t], c.rows[t]) << c.text << " table " << t;
         if (c.result == 1 && c.rows[0] == 1) {
             EXPECT_EQ(test_support::Written_Bytes([read](FILE *f) { Write_Generation_Rule(f, read); }), text);
         }
@@ -780,14 +793,18 @@ Strings Reference_Enumeration(bool uses_imperfections)
     const int groups = Highest_Alternative_Group;
     std::vector<std::vector<std::pair<bool, int>>> members(static_cast<size_t>(groups) + 1);
     for (int i = 0; i < n; i++)
-        if (int g = Work_Load_Cases.rows[i].alt_group; g >= 1 && g <= groups) members[g].push_back({false, i});
+        if (int g = Work_Load_Cases.rows[i].alt_group; g >= 1 && g <= groups)
+            members[g].push_back({false, i});
     for (int i = 0; i < f; i++)
-        if (int g = Work_Groups.rows[i].group; g >= 1 && g <= groups) members[g].push_back({true, i});
+        if (int g = Work_Groups.rows[i].group; g >= 1 && g <= groups)
+            members[g].push_back({true, i});
     std::vector<int> current(static_cast<size_t>(groups) + 1, 1), active(static_cast<size_t>(f), 1);
     auto state = [](int i) -> int & { return Work_Load_Cases.rows[i].current_state; };
     auto set = [&](std::pair<bool, int> member, bool on) {
-        if (member.first) active[member.second] = on;
-        else state(member.second) = on;
+        if (member.first)
+            active[member.second] = on;
+        else
+            state(member.second) = on;
     };
     auto folder_pass = [&]() {
         for (int i = 0; i < n; i++)
@@ -800,11 +817,14 @@ Strings Reference_Enumeration(bool uses_imperfections)
             }
     };
     auto reset = [&]() {
-        for (int i = 0; i < n; i++) state(i) = 1;
-        for (int i = 0; i < f; i++) active[i] = 1;
+        for (int i = 0; i < n; i++)
+            state(i) = 1;
+        for (int i = 0; i < f; i++)
+            active[i] = 1;
         for (int g = 1; g <= groups; g++) {
             current[g] = 1;
-            for (size_t k = 0; k < members[g].size(); k++) set(members[g][k], k == 0);
+            for (size_t k = 0; k < members[g].size(); k++)
+                set(members[g][k], k == 0);
         }
         folder_pass();
     };
@@ -813,13 +833,16 @@ Strings Reference_Enumeration(bool uses_imperfections)
             if (state(i) == 1) {
                 state(i) = 2;
                 for (int k = 0; k < i; k++)
-                    if (state(k) == 2) state(k) = 1;
+                    if (state(k) == 2)
+                        state(k) = 1;
                 return true;
             }
         for (int i = 0; i < n; i++)
-            if (state(i) != 0) state(i) = 1;
+            if (state(i) != 0)
+                state(i) = 1;
         for (int g = 1; g <= groups; g++) {
-            if (members[g].empty()) continue;
+            if (members[g].empty())
+                continue;
             if (current[g] < static_cast<int>(members[g].size())) {
                 set(members[g][current[g] - 1], false);
                 set(members[g][current[g]], true);
@@ -827,28 +850,33 @@ Strings Reference_Enumeration(bool uses_imperfections)
                 folder_pass();
                 return true;
             }
-            for (size_t k = 0; k < members[g].size(); k++) set(members[g][k], k == 0);
+            for (size_t k = 0; k < members[g].size(); k++)
+                set(members[g][k], k == 0);
             current[g] = 1;
         }
         folder_pass();
-        if (!uses_imperfections) return false;
+        if (!uses_imperfections)
+            return false;
         Work_Imperfection_Row *imp = Work_Imperfections.rows;
         if (Generation_Settings.both_signs) {
             for (int i = 0; i < m; i++)
                 if (imp[i].on_off == 2 && imp[i].sign == 1) {
                     imp[i].sign = -1;
                     for (int k = 0; k < i; k++)
-                        if (imp[k].on_off == 2) imp[k].sign = 1;
+                        if (imp[k].on_off == 2)
+                            imp[k].sign = 1;
                     reset();
                     return true;
                 }
-            for (int i = 0; i < m; i++) imp[i].sign = 1;
+            for (int i = 0; i < m; i++)
+                imp[i].sign = 1;
         }
         for (int i = 0; i < m; i++)
             if (imp[i].on_off == 1) {
                 imp[i].on_off = 2;
                 imp[i].sign = 1;
-                for (int k = 0; k < i; k++) imp[k].on_off = 1;
+                for (int k = 0; k < i; k++)
+                    imp[k].on_off = 1;
                 reset();
                 return true;
             }
@@ -857,66 +885,86 @@ Strings Reference_Enumeration(bool uses_imperfections)
     int without = Generation_Settings.without_imperfections || m == 0;
     std::vector<int> leaders;
     int mode = Generation_Settings.mode;
-    if (mode == MODE_CHARACTERISTIC) leaders.push_back(-1);
+    if (mode == MODE_CHARACTERISTIC)
+        leaders.push_back(-1);
     else {
         for (int a = 0; a < Work_Actions.count; a++)
-            if (Work_Actions.rows[a].type != WORK_PERMANENT && Work_Actions.rows[a].selected) leaders.push_back(a);
+            if (Work_Actions.rows[a].type != WORK_PERMANENT && Work_Actions.rows[a].selected)
+                leaders.push_back(a);
         if (leaders.empty())
-            for (int a = 0; a < Work_Actions.count; a++) leaders.push_back(a);
+            for (int a = 0; a < Work_Actions.count; a++)
+                leaders.push_back(a);
     }
     Strings kept;
     std::vector<std::vector<std::pair<int, long long>>> keys;
     for (int leading : leaders) {
-        for (int i = 0; i < m; i++) Work_Imperfections.rows[i].on_off = 1, Work_Imperfections.rows[i].sign = 1;
+        for (int i = 0; i < m; i++)
+            Work_Imperfections.rows[i].on_off = 1, Work_Imperfections.rows[i].sign = 1;
         reset();
         do {
             const Work_Imperfection_Row *imp = Work_Imperfections.rows;
             if (uses_imperfections) {
                 int on = 0;
-                for (int i = 0; i < m; i++) on += imp[i].on_off == 2;
-                if ((on == 0 && !without) || (on > 1 && !Generation_Settings.several_imperfections)) continue;
+                for (int i = 0; i < m; i++)
+                    on += imp[i].on_off == 2;
+                if ((on == 0 && !without) || (on > 1 && !Generation_Settings.several_imperfections))
+                    continue;
             }
-            if (!Groups_Act_Together()) continue;
+            if (!Groups_Act_Together())
+                continue;
             bool ok = true;
             for (int i = 0; i < n; i++) {
                 int w = Work_Load_Cases.rows[i].window_state;
-                if (state(i) > 0 && (w == 1 || w == 2) && state(i) != w) ok = false;
+                if (state(i) > 0 && (w == 1 || w == 2) && state(i) != w)
+                    ok = false;
             }
             for (int i = 0; i < m; i++)
-                if ((imp[i].window_state == 1 || imp[i].window_state == 2) && imp[i].window_state != imp[i].on_off) ok = false;
-            if (!ok) continue;
+                if ((imp[i].window_state == 1 || imp[i].window_state == 2) && imp[i].window_state != imp[i].on_off)
+                    ok = false;
+            if (!ok)
+                continue;
             if (mode != MODE_CHARACTERISTIC && Generation_Settings.leading_unfavourable) {
                 bool unfavourable = false;
                 for (int i = 0; i < n; i++)
                     unfavourable |= state(i) == 2 && Work_Load_Cases.rows[i].action_row->position == leading;
-                if (!unfavourable) continue;
+                if (!unfavourable)
+                    continue;
             }
             std::string text;
             std::vector<std::pair<int, long long>> key;
             char buffer[64];
             for (int i = 0; i < n; i++) {
-                if (state(i) != 1 && state(i) != 2) continue;
+                if (state(i) != 1 && state(i) != 2)
+                    continue;
                 double dom, sub, sup, inf;
                 Get_Load_Case_Factors(i, &dom, &sub, &sup, &inf);
                 double gamma = state(i) == 2 ? sup : inf;
-                double psi = mode == MODE_CHARACTERISTIC ? 1.0
-                           : Work_Load_Cases.rows[i].action_row->position == leading ? dom : sub;
-                if (psi * gamma == 0.0) continue;
-                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ", Work_Load_Cases.rows[i].number, psi, gamma);
+                double psi = mode == MODE_CHARACTERISTIC                               ? 1.0
+                             : Work_Load_Cases.rows[i].action_row->position == leading ? dom
+                                                                                       : sub;
+                if (psi * gamma == 0.0)
+                    continue;
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ",
+                              Work_Load_Cases.rows[i].number, psi, gamma);
                 text += buffer;
                 key.push_back({Work_Load_Cases.rows[i].number, std::llround(1000 * psi * gamma)});
             }
             for (int i = 0; uses_imperfections && i < m; i++) {
-                if (imp[i].on_off != 2) continue;
+                if (imp[i].on_off != 2)
+                    continue;
                 double gamma = 1.0 * imp[i].sign;
-                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ", -imp[i].number, 1.0, gamma);
+                std::snprintf(buffer, sizeof buffer, "%s%d:%.2f*%.2f", text.empty() ? "" : " ", -imp[i].number, 1.0,
+                              gamma);
                 text += buffer;
                 key.push_back({-imp[i].number, std::llround(1000 * gamma)});
             }
-            if (key.empty()) continue;
+            if (key.empty())
+                continue;
             bool repeated = false;
-            for (const auto &k : keys) repeated |= k == key;
-            if (repeated) continue;
+            for (const auto &k : keys)
+                repeated |= k == key;
+            if (repeated)
+                continue;
             keys.push_back(key);
             kept.push_back(text);
         } while (advance());
@@ -967,10 +1015,12 @@ TEST_F(Generator_Test, WindowPruningChangesNothing)
         }
         int n = static_cast<int>(s.action_of.size());
         Init_Work_Load_Cases(n);
-        for (int i = 0; i < n; i++) Add_Work_Load_Case(10 + i, "lf", s.action_of[i], s.group_code[i]);
+        for (int i = 0; i < n; i++)
+            Add_Work_Load_Case(10 + i, "lf", s.action_of[i], s.group_code[i]);
         int m = static_cast<int>(s.imperfection_window.size());
         Init_Work_Imperfections(m);
-        for (int i = 0; i < m; i++) Add_Work_Imperfection(i + 1, "imp");
+        for (int i = 0; i < m; i++)
+            Add_Work_Imperfection(i + 1, "imp");
         ASSERT_EQ(Finish_Work_Lists(), 1) << s.what;
         Generation_Settings = {};
         Generation_Settings.leading_unfavourable = 1;
@@ -980,18 +1030,23 @@ TEST_F(Generator_Test, WindowPruningChangesNothing)
         Prepare(s.mode, 0, 0);
         Generation_Rule_Record *rule = New_Generation_Rule(check);
         rule->member_count = n + m;
-        rule->members = static_cast<Generation_Member *>(std::calloc(static_cast<size_t>(n + m), sizeof(Generation_Member)));
-        for (int i = 0; i < n; i++) rule->members[i] = {2, 10 + i, s.window[i], s.assignment[i]};
-        for (int i = 0; i < m; i++) rule->members[n + i] = {3, i + 1, s.imperfection_window[i], i == 0 && s.assignment[0] ? 1 : 0};
+        rule->members =
+            static_cast<Generation_Member *>(std::calloc(static_cast<size_t>(n + m), sizeof(Generation_Member)));
+        for (int i = 0; i < n; i++)
+            rule->members[i] = {2, 10 + i, s.window[i], s.assignment[i]};
+        for (int i = 0; i < m; i++)
+            rule->members[n + i] = {3, i + 1, s.imperfection_window[i], i == 0 && s.assignment[0] ? 1 : 0};
         rule->mode = s.mode;
         std::memcpy(rule->settings, &Generation_Settings.without_imperfections, 5 * sizeof(int));
         Load_Generation_Rule(rule);
         std::vector<int> leading(3);
-        for (int a = 0; a < 3; a++) leading[a] = Work_Actions.rows[a].selected;
+        for (int a = 0; a < 3; a++)
+            leading[a] = Work_Actions.rows[a].selected;
         Do_Generate_Lkoms();
         Strings got = Collectives();
         long long pruned_cases = Last_Generation_Stats().cases;
-        for (int a = 0; a < 3; a++) Work_Actions.rows[a].selected = leading[a];
+        for (int a = 0; a < 3; a++)
+            Work_Actions.rows[a].selected = leading[a];
         Strings want = Reference_Enumeration(s.nonlinear);
         EXPECT_EQ(got, want) << s.what;
         EXPECT_FALSE(want.empty()) << s.what;
@@ -1027,9 +1082,16 @@ TEST_F(Generator_Test, Din1055UltimateEachGammaVariant)
         Do_Generate_Lkoms();
         std::string lo = std::string("1:1.00*") + v.inf, hi = std::string("1:1.00*") + v.sup;
         EXPECT_EQ(Collectives(), (Strings{
-            lo + " 2:1.00*1.50", hi + " 2:1.00*1.50", lo + " 2:1.00*1.50 3:0.60*1.50", hi + " 2:1.00*1.50 3:0.60*1.50",
-            lo + " 3:1.00*1.50", hi + " 3:1.00*1.50", lo + " 2:0.70*1.50 3:1.00*1.50", hi + " 2:0.70*1.50 3:1.00*1.50",
-        })) << "variant " << v.index;
+                                     lo + " 2:1.00*1.50",
+                                     hi + " 2:1.00*1.50",
+                                     lo + " 2:1.00*1.50 3:0.60*1.50",
+                                     hi + " 2:1.00*1.50 3:0.60*1.50",
+                                     lo + " 3:1.00*1.50",
+                                     hi + " 3:1.00*1.50",
+                                     lo + " 2:0.70*1.50 3:1.00*1.50",
+                                     hi + " 2:0.70*1.50 3:1.00*1.50",
+                                 }))
+            << "variant " << v.index;
         EXPECT_EQ(Generated_Collectives_Check.collectives.head->rule, RULE_DIN1055);
         EXPECT_EQ(Generated_Collectives_Check.collectives.head->variant, v.index);
     }
@@ -1048,11 +1110,19 @@ TEST_F(Generator_Test, Din18800MainAndPerActionPasses)
     Prepare(MODE_DIN18800, 0, 0);
     Do_Generate_Lkoms();
     EXPECT_EQ(Collectives(), (Strings{
-        "1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:0.90*1.50", "1:1.00*1.35 2:0.90*1.50",
-        "1:1.00*1.00 3:0.90*1.50", "1:1.00*1.35 3:0.90*1.50", "1:1.00*1.00 2:0.90*1.50 3:0.90*1.50",
-        "1:1.00*1.35 2:0.90*1.50 3:0.90*1.50",
-        "1:1.00*1.00 2:1.00*1.50", "1:1.00*1.35 2:1.00*1.50", "1:1.00*1.00 3:1.00*1.50", "1:1.00*1.35 3:1.00*1.50",
-    }));
+                                 "1:1.00*1.00",
+                                 "1:1.00*1.35",
+                                 "1:1.00*1.00 2:0.90*1.50",
+                                 "1:1.00*1.35 2:0.90*1.50",
+                                 "1:1.00*1.00 3:0.90*1.50",
+                                 "1:1.00*1.35 3:0.90*1.50",
+                                 "1:1.00*1.00 2:0.90*1.50 3:0.90*1.50",
+                                 "1:1.00*1.35 2:0.90*1.50 3:0.90*1.50",
+                                 "1:1.00*1.00 2:1.00*1.50",
+                                 "1:1.00*1.35 2:1.00*1.50",
+                                 "1:1.00*1.00 3:1.00*1.50",
+                                 "1:1.00*1.35 3:1.00*1.50",
+                             }));
     EXPECT_EQ(Generated_Collectives_Check.collectives.head->leading, 0);
     EXPECT_EQ(Generated_Collectives_Check.collectives.tail->leading, 1);
     EXPECT_EQ(Generated_Collectives_Check.collectives.tail->rule, RULE_DIN18800);
@@ -1060,8 +1130,9 @@ TEST_F(Generator_Test, Din18800MainAndPerActionPasses)
     Generation_Settings.main_combinations = 0;
     Prepare(MODE_DIN18800, 0, 0);
     Do_Generate_Lkoms();
-    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:1.00*1.50", "1:1.00*1.35 2:1.00*1.50",
-                                      "1:1.00*1.00 3:1.00*1.50", "1:1.00*1.35 3:1.00*1.50"}));
+    EXPECT_EQ(Collectives(),
+              (Strings{"1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:1.00*1.50", "1:1.00*1.35 2:1.00*1.50",
+                       "1:1.00*1.00 3:1.00*1.50", "1:1.00*1.35 3:1.00*1.50"}));
 }
 
 // Characteristic (EN 1990 6.14b with every factor 1.0 on the combination

@@ -51,7 +51,8 @@ int *Object_List(const std::vector<int> &numbers)
 {
     auto *list = static_cast<int *>(std::malloc((numbers.size() + 1) * sizeof(int)));
     list[0] = static_cast<int>(numbers.size());
-    for (size_t i = 0; i < numbers.size(); i++) list[i + 1] = numbers[i];
+    for (size_t i = 0; i < numbers.size(); i++)
+        list[i + 1] = numbers[i];
     return list;
 }
 
@@ -106,9 +107,12 @@ TEST_F(Host_Interface_Test, SettersAndTheirStartValues)
     };
     const std::string long_name(40, 'k');
     const std::vector<Name_Case> names = {
-        {"eigene.def", 1, "eigene.def"}, {long_name.c_str(), 1, std::string(32, 'k')},
-        {"../nachweis.def", 0, std::string(32, 'k')}, {"a/b.def", 0, std::string(32, 'k')},
-        {"c:b.def", 0, std::string(32, 'k')},         {"", 0, std::string(32, 'k')},
+        {"eigene.def", 1, "eigene.def"},
+        {long_name.c_str(), 1, std::string(32, 'k')},
+        {"../nachweis.def", 0, std::string(32, 'k')},
+        {"a/b.def", 0, std::string(32, 'k')},
+        {"c:b.def", 0, std::string(32, 'k')},
+        {"", 0, std::string(32, 'k')},
         {nullptr, 1, "nachweis.def"},
     };
     for (const Name_Case &n : names) {
@@ -180,8 +184,9 @@ TEST_F(Host_Interface_Test, CheckQueries)
         int expected;
     };
     const std::vector<Auto_Case> cases = {
-        {31, 1, c101, 0}, {63, 1, c101, 1}, {63, 0, c101, 0}, {63, 1, c224, 0},
-        {63, 1, c101->next, 0}, {63, 1, Check_List.tail, 0}, {63, 1, nullptr, 0},
+        {31, 1, c101, 0},    {63, 1, c101, 1},       {63, 0, c101, 0},
+        {63, 1, c224, 0},    {63, 1, c101->next, 0}, {63, 1, Check_List.tail, 0},
+        {63, 1, nullptr, 0},
     };
     for (size_t i = 0; i < cases.size(); i++) {
         SCOPED_TRACE(i);
@@ -201,7 +206,8 @@ TEST_F(Host_Interface_Test, OptionValuesAndPositionsTranslate)
     int out[8] = {9, 9, 9, 9, 9, 9, 9, 9};
     EXPECT_EQ(Option_Values_To_Positions(101, values, 6, out, 8), 3);  // position 4 last, minus one
     const int expected[8] = {10, 11, 12, 13, 0, 0, 0, 0};
-    for (int i = 0; i < 8; i++) EXPECT_EQ(out[i], expected[i]) << i;
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(out[i], expected[i]) << i;
     // Only the first two values: m = 2.
     EXPECT_EQ(Option_Values_To_Positions(101, values, 2, out, 8), 1);
     EXPECT_EQ(out[2], 0);
@@ -213,7 +219,8 @@ TEST_F(Host_Interface_Test, OptionValuesAndPositionsTranslate)
     std::fill(back, back + 20, 9);
     EXPECT_EQ(Positions_To_Option_Values(101, positions, 4, back, 20), 6);
     const int slots[6] = {1, 0, 2, 7, 0, 0};
-    for (int i = 0; i < 6; i++) EXPECT_EQ(back[i], slots[i]) << i;
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(back[i], slots[i]) << i;
     EXPECT_EQ(back[19], 0);
     EXPECT_EQ(Positions_To_Option_Values(101, positions, 4, back, 3), 3);  // m = out count
     EXPECT_EQ(back[2], 2);

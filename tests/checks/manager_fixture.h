@@ -39,11 +39,11 @@ protected:
     static void Read_Catalogue()
     {
         const std::string folder = test_support::Scratch_Dir("manager_catalogue");
-        ASSERT_TRUE(test_support::Write_Bytes(folder + "/nachweis.def",
-                                              test_support::Read_Bytes(test_support::Data_Dir() + "/checks/nachweis.def")));
+        ASSERT_TRUE(test_support::Write_Bytes(
+            folder + "/nachweis.def", test_support::Read_Bytes(test_support::Data_Dir() + "/checks/nachweis.def")));
         for (const char *picture : {"nchwlkom.bmp", "nchwrule.bmp"})
-            ASSERT_TRUE(test_support::Write_Bytes(folder + "/" + picture, test_support::Read_Bytes(
-                                                                           test_support::Install_Dir() + "/private/" + picture)));
+            ASSERT_TRUE(test_support::Write_Bytes(
+                folder + "/" + picture, test_support::Read_Bytes(test_support::Install_Dir() + "/private/" + picture)));
         setenv("WALL_PRIVATE_DATA", folder.c_str(), 1);
         testing::internal::CaptureStdout();
         ASSERT_EQ(Read_Check_Catalogue(), 1);
@@ -115,7 +115,10 @@ protected:
         Build_Checks_Tree(1);
         ASSERT_NE(Check_Tree_View, nullptr);
         TreeView_Geometry g{};
-        g.x1 = LEFT + 11; g.y1 = TOP + 71; g.x2 = LEFT + 330; g.y2 = BOTTOM - 10;
+        g.x1 = LEFT + 11;
+        g.y1 = TOP + 71;
+        g.x2 = LEFT + 330;
+        g.y2 = BOTTOM - 10;
         g.cx = g.px = (g.x1 + g.x2) / 2;
         g.cy = g.py = (g.y1 + g.y2) / 2;
         g.code = TREE_CODE;

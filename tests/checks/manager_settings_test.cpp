@@ -34,7 +34,8 @@ protected:
 
 TEST_F(Manager_Settings_Test, ArgsBlockOfTheDefaultsAndItsOneLineForm)
 {
-    const std::string text = test_support::Written_Bytes([](FILE *f) { EXPECT_EQ(checks::Write_Manager_Args(f, nullptr), 1); });
+    const std::string text =
+        test_support::Written_Bytes([](FILE *f) { EXPECT_EQ(checks::Write_Manager_Args(f, nullptr), 1); });
     EXPECT_EQ(text, "\nNACHWEISE-ARGS 0\n0\n-1 -1 -1 -1\n-1 -1 -1 -1\n");
     EXPECT_EQ(checks::Write_Manager_Args(nullptr, nullptr), 0);
     for (const std::string &block : {text, std::string("NACHWEISE-ARGS 0\n0 -1 -1 -1 -1 -1 -1 -1 -1\n")}) {
@@ -45,7 +46,8 @@ TEST_F(Manager_Settings_Test, ArgsBlockOfTheDefaultsAndItsOneLineForm)
         EXPECT_EQ(args->flags, 0u);
         EXPECT_EQ(args->check, -1);
         EXPECT_EQ(args->generation_rule, -1);
-        for (int r : args->reserved) EXPECT_EQ(r, -1);
+        for (int r : args->reserved)
+            EXPECT_EQ(r, -1);
         EXPECT_EQ(args->type_filter, nullptr);
         Free_If_Set(args);
     }
@@ -69,8 +71,9 @@ TEST_F(Manager_Settings_Test, ArgsRoundTripWithoutTheFilterAndDamagedBlocksGiveN
     EXPECT_EQ(back->type_filter, nullptr);  // a host's function never comes from a file
     Free_If_Set(back);
 
-    for (const char *damaged : {"", "NACHWEISE-STATE 0\n0 1 2 3 4 5 6 7 8\n", "NACHWEISE-ARGS 0\n0 1 2 3\n",
-                                "NACHWEISE-ARGS 0\n0 1 2 3 x 5 6 7 8\n", "NACHWEISE-ARGS 0\n0 1 2 3 4 5 6 7 99999999999\n"}) {
+    for (const char *damaged :
+         {"", "NACHWEISE-STATE 0\n0 1 2 3 4 5 6 7 8\n", "NACHWEISE-ARGS 0\n0 1 2 3\n",
+          "NACHWEISE-ARGS 0\n0 1 2 3 x 5 6 7 8\n", "NACHWEISE-ARGS 0\n0 1 2 3 4 5 6 7 99999999999\n"}) {
         SCOPED_TRACE(damaged);
         f = test_support::Stream_Of(damaged);
         EXPECT_EQ(checks::Read_Manager_Args(f), nullptr);
@@ -109,7 +112,8 @@ const char kStartState[] =
 TEST_F(Manager_Settings_Test, StateBlockOfTheStartValuesReadsBack)
 {
     const Check_Manager_Settings start = Start_Check_Manager_Settings();
-    const std::string text = test_support::Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Check_Manager_State(f, &start), 1); });
+    const std::string text =
+        test_support::Written_Bytes([&](FILE *f) { EXPECT_EQ(Write_Check_Manager_State(f, &start), 1); });
     EXPECT_EQ(text, kStartState);
     EXPECT_EQ(Write_Check_Manager_State(nullptr, &start), 0);
     FILE *f = test_support::Stream_Of(text);
@@ -125,7 +129,8 @@ TEST_F(Manager_Settings_Test, StateBlockOfTheStartValuesReadsBack)
     EXPECT_EQ(back.second_limit, 2000);
     EXPECT_EQ(back.generate_now_limit, 100);
     EXPECT_EQ(back.annotations_enabled, 0);
-    for (int i = 0; i < 5; i++) EXPECT_EQ(back.generation_defaults[i], i >= 3 ? 1 : 0);
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(back.generation_defaults[i], i >= 3 ? 1 : 0);
     EXPECT_EQ(back.standard_rule_for_new_checks, 0);
     EXPECT_STREQ(back.catalogue_file_name, "nachweis.def");
     EXPECT_STREQ(back.factor_file_name, "nachweis.val");
@@ -230,7 +235,8 @@ TEST_F(Manager_Settings_Test, ApplyingASnapshotCutsAndRefusesAsTheLiveValuesAllo
     testing::internal::CaptureStdout();
     ASSERT_EQ(Set_Check_Manager_Settings(&s), 1);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "NACHWEISE-STATE: Katalogdatei \"..\\andere\\nachweis.def\" nicht übernommen: kein einfacher Dateiname\n");
+    EXPECT_EQ(
+        out, "NACHWEISE-STATE: Katalogdatei \"..\\andere\\nachweis.def\" nicht übernommen: kein einfacher Dateiname\n");
     EXPECT_EQ(Set_Check_Manager_Settings(nullptr), 0);
     EXPECT_EQ(Get_Check_Manager_Settings(nullptr), 0);
 

@@ -61,10 +61,7 @@ protected:
         return out;
     }
     // A click on a line of the add sheet's check list (two lines shown).
-    static void Click_Check_Line(int line)
-    {
-        test_support::Push_Click(ADD_X1 + 17 + 40, ADD_Y1 + 116 + 14 * line + 8);
-    }
+    static void Click_Check_Line(int line) { test_support::Push_Click(ADD_X1 + 17 + 40, ADD_Y1 + 116 + 14 * line + 8); }
     // A click into a field at the point and the text typed with Enter.
     static void Type_Into(int x, int y, const std::string &text)
     {
@@ -459,7 +456,8 @@ TEST_F(Object_Panels, TheShownRuleIsRedrawnAfterTheAnnexApplied)
     r->definition = DEFINITION_STANDARD;
     for (Gamma_Row &row : Load_Factor_Tables.gamma)
         for (double &v : row.value)
-            if (v == 1.35) v = 1.5;
+            if (v == 1.35)
+                v = 1.5;
     Refresh_Checks();
     ASSERT_EQ(r->row_count, 2);
     Open();
@@ -481,7 +479,8 @@ TEST_F(Object_Panels, TheShownRuleIsRedrawnAfterTheAnnexApplied)
     const int before = Px_Screen_Pixel(ORIGIN_X + 300, ORIGIN_Y + 300);
     for (Gamma_Row &row : Load_Factor_Tables.gamma)
         for (double &v : row.value)
-            if (v == 1.35) v = 1.5;
+            if (v == 1.35)
+                v = 1.5;
     Apply_EC0_Factors();
     EXPECT_EQ(Manager_Panels.shown_rule, nullptr);
     EXPECT_EQ(Current_Extremal_Rule, nullptr);

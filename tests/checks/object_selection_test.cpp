@@ -45,27 +45,31 @@ protected:
     static void Objects(int count)
     {
         Init_Check_Object_List(KIND, count);
-        for (int i = 1; i <= count; i++) Add_Check_Object(KIND, i, ("Stab " + std::to_string(i)).c_str());
+        for (int i = 1; i <= count; i++)
+            Add_Check_Object(KIND, i, ("Stab " + std::to_string(i)).c_str());
     }
     static int *List(const std::vector<int> &numbers)
     {
         auto *list = static_cast<int *>(std::malloc((numbers.size() + 1) * sizeof(int)));
         list[0] = static_cast<int>(numbers.size());
-        for (size_t i = 0; i < numbers.size(); i++) list[i + 1] = numbers[i];
+        for (size_t i = 0; i < numbers.size(); i++)
+            list[i + 1] = numbers[i];
         return list;
     }
     static std::vector<int> Numbers(const int *list)
     {
         std::vector<int> v;
         if (list)
-            for (int i = 1; i <= list[0]; i++) v.push_back(list[i]);
+            for (int i = 1; i <= list[0]; i++)
+                v.push_back(list[i]);
         return v;
     }
     static int Column_Width()
     {
         int count = 0, widest = 0;
         const Check_Object_Row *rows = Check_Object_Rows(KIND, &count);
-        for (int i = 0; i < count; i++) widest = std::max(widest, Text_Width_In_Font(rows[i].label, 4096));
+        for (int i = 0; i < count; i++)
+            widest = std::max(widest, Text_Width_In_Font(rows[i].label, 4096));
         return widest + 30;
     }
     // A press and release on object i's label.
@@ -81,7 +85,8 @@ protected:
     }
     void Keep_Pictures()
     {
-        for (auto &p : pngs) EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
+        for (auto &p : pngs)
+            EXPECT_FALSE(test_support::Keep_Picture(p.first, p.second).empty()) << p.second;
     }
     static void Code(int code) { Queue_Push({EVENT_CODE, 0, 0, code, ""}); }
     std::vector<std::pair<std::string, std::string>> pngs;

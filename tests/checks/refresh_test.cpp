@@ -69,10 +69,12 @@ protected:
     static void Actions(const std::vector<std::vector<int>> &actions)
     {
         Init_Work_Actions(static_cast<int>(actions.size()));
-        for (const auto &a : actions) Add_Work_Action(a[0], "a", a[1], a[2], 0, 2, 1);
+        for (const auto &a : actions)
+            Add_Work_Action(a[0], "a", a[1], a[2], 0, 2, 1);
         Init_Work_Groups(0);
         Init_Work_Load_Cases(static_cast<int>(actions.size()));
-        for (size_t i = 0; i < actions.size(); i++) Add_Work_Load_Case(10 + actions[i][0], "lf", static_cast<int>(i), 0);
+        for (size_t i = 0; i < actions.size(); i++)
+            Add_Work_Load_Case(10 + actions[i][0], "lf", static_cast<int>(i), 0);
         Init_Work_Imperfections(0);
         ASSERT_EQ(Finish_Work_Lists(), 1);
     }
@@ -97,7 +99,8 @@ protected:
     static const Factor_Row *Row_Of(const Extremal_Rule_Record *rule, int number)
     {
         for (int i = 0; i < rule->row_count; i++)
-            if (rule->rows[i].number == number) return &rule->rows[i];
+            if (rule->rows[i].number == number)
+                return &rule->rows[i];
         return nullptr;
     }
 };
@@ -155,7 +158,8 @@ TEST_F(Refresh_Test, AutomaticRulesComeBeforeUserRules)
     Set_Record_Name(check->rules.head->next->name, RULE_NAME_WIDTH, "eigene 2");
     Global_Check_Settings.auto_rule_situations = AUTO_PERSISTENT | AUTO_EARTHQUAKE;
     Setup_Automatic_Rules(check);
-    EXPECT_EQ(Rule_Names(), (Strings{"1 automatisch (suv Bs)", "2 automatisch (Erdbeben)", "3 eigene 1", "4 eigene 2"}));
+    EXPECT_EQ(Rule_Names(),
+              (Strings{"1 automatisch (suv Bs)", "2 automatisch (Erdbeben)", "3 eigene 1", "4 eigene 2"}));
     EXPECT_EQ(check->rule_count, 4);
     // The earthquake rule holds the earthquake action, the persistent one not.
     EXPECT_EQ(Row_Of(check->rules.head, QUAKE), nullptr);
@@ -295,7 +299,8 @@ TEST_F(Refresh_Test, AutomaticRulesReportAFactorChange)
     EXPECT_EQ(Refresh_Checks(), 0);
     for (Gamma_Row &row : Load_Factor_Tables.gamma)
         for (double &v : row.value)
-            if (v == 1.35) v = 1.5;
+            if (v == 1.35)
+                v = 1.5;
     EXPECT_EQ(Refresh_Checks(), 1);
     EXPECT_DOUBLE_EQ(Row_Of(check->rules.head, G)->gamma_sup, 1.5);
 }
@@ -330,7 +335,8 @@ namespace {
 // interactively) and leaves the quiet switch as it was.
 TEST_F(Refresh_Test, StandardGenerationRuleShowsNoSituationBox)
 {
-    Actions({{G, WORK_PERMANENT, 10}, {Q, WORK_VARIABLE, 0}, {SPECIAL, WORK_SPECIAL, 10}, {QUAKE, WORK_EARTHQUAKE, 10}});
+    Actions(
+        {{G, WORK_PERMANENT, 10}, {Q, WORK_VARIABLE, 0}, {SPECIAL, WORK_SPECIAL, 10}, {QUAKE, WORK_EARTHQUAKE, 10}});
     for (int situation : {SITUATION_ACCIDENTAL, SITUATION_EARTHQUAKE}) {
         Load_Generation_Rule(nullptr);
         Generation_Rule_Record *rule = Make_Standard_Generation_Rule(check);

@@ -26,7 +26,8 @@ class Selection_List_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *library : {"checks", "platform"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform"})
+            Reset_Library(library);
         Gui_Reset();
         Init_Grafik_Mode();
         Gui_Fixed_Metrics_For_Tests(1);
@@ -36,7 +37,8 @@ protected:
     {
         Free_Work_Lists();
         Gui_Reset();
-        for (const char *library : {"checks", "platform"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform"})
+            Reset_Library(library);
     }
     // Actions 1 "G" (permanent), 2 "Q" (variable), 3 "S" (special); load
     // cases 1..n named "LFx" of action 1 (the odd ones) and 2 (the even
@@ -49,11 +51,14 @@ protected:
         Add_Work_Action(3, "S", WORK_SPECIAL, 10, 0, 0, 1);
         Init_Work_Groups(0);
         Init_Work_Load_Cases(load_cases);
-        for (int i = 1; i <= load_cases; i++) Add_Work_Load_Case(i, "LF", i % 2 ? 0 : 1, 0);
+        for (int i = 1; i <= load_cases; i++)
+            Add_Work_Load_Case(i, "LF", i % 2 ? 0 : 1, 0);
         Init_Work_Imperfections(imperfections);
-        for (int i = 1; i <= imperfections; i++) Add_Work_Imperfection(i, "I");
+        for (int i = 1; i <= imperfections; i++)
+            Add_Work_Imperfection(i, "I");
         ASSERT_EQ(Finish_Work_Lists(), 1);
-        for (int i = 0; i < Work_Load_Cases.count; i++) Work_Load_Cases.rows[i].unfavourable = 1;
+        for (int i = 0; i < Work_Load_Cases.count; i++)
+            Work_Load_Cases.rows[i].unfavourable = 1;
     }
     static void Settings(int mode, int symbols, int rule = 1)
     {
@@ -70,7 +75,8 @@ protected:
     {
         std::vector<int> s;
         for (int i = 0; i < Work_Load_Cases.count; i++)
-            if (Work_Load_Cases.rows[i].selected) s.push_back(Work_Load_Cases.rows[i].number);
+            if (Work_Load_Cases.rows[i].selected)
+                s.push_back(Work_Load_Cases.rows[i].number);
         return s;
     }
     void Png(const char *name)
@@ -114,7 +120,8 @@ TEST_F(Selection_List_Test, LoadCaseHitTestsInBothSymbolModes)
     };
     for (const Case &c : cases) {
         Settings(SELECTION_LIST_MODE_LOAD_CASES, c.symbols, c.rule);
-        for (int i = 0; i < Work_Load_Cases.count; i++) Work_Load_Cases.rows[i].selected = 0, Work_Load_Cases.rows[i].unfavourable = 1;
+        for (int i = 0; i < Work_Load_Cases.count; i++)
+            Work_Load_Cases.rows[i].selected = 0, Work_Load_Cases.rows[i].unfavourable = 1;
         Hit(x + c.dx, y1 + c.dy);
         EXPECT_EQ(Work_Load_Cases.rows[0].selected, c.selected) << c.what;
         EXPECT_EQ(Work_Load_Cases.rows[0].unfavourable, c.unfavourable) << c.what;
@@ -167,7 +174,8 @@ TEST_F(Selection_List_Test, ActionHitTestsAndVariableOnly)
     Hit(x - 18, Baseline(2) - 10);
     EXPECT_EQ(Work_Actions.rows[2].selected, 1);
 
-    for (int i = 0; i < 3; i++) Work_Actions.rows[i].selected = 0;
+    for (int i = 0; i < 3; i++)
+        Work_Actions.rows[i].selected = 0;
     Selection_List_Settings.variable_only = 1;
     Hit(x + 3, Baseline(0) - 3);  // the first row shows action 2
     EXPECT_EQ(Work_Actions.rows[0].selected, 0);
@@ -175,9 +183,11 @@ TEST_F(Selection_List_Test, ActionHitTestsAndVariableOnly)
     Hit(x + 3, Baseline(1) - 3);  // no second row
     EXPECT_EQ(Work_Actions.rows[2].selected, 0);
     Select_All_Entries();
-    for (int i = 0; i < 3; i++) EXPECT_EQ(Work_Actions.rows[i].selected, 1) << i;
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(Work_Actions.rows[i].selected, 1) << i;
     Invert_Selection();
-    for (int i = 0; i < 3; i++) EXPECT_EQ(Work_Actions.rows[i].selected, 0) << i;
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(Work_Actions.rows[i].selected, 0) << i;
 }
 
 // 14 rows a column: the 15th load case opens the second column.  The
@@ -244,7 +254,8 @@ TEST_F(Selection_List_Test, Legend)
         const int x = Text_X(c.column), y = Baseline(c.row);
         EXPECT_EQ(Px_Screen_Pixel(x - 10, y + 50) == BLACK_CI, c.legend) << c.load_cases << " rule " << c.rule;
         EXPECT_EQ(Px_Screen_Pixel(x - 11, y + 50) == BLACK_CI, c.legend) << c.load_cases << " rule " << c.rule;
-        if (c.legend && c.load_cases == 3) Png("selection_list_legend.png");
+        if (c.legend && c.load_cases == 3)
+            Png("selection_list_legend.png");
         Free_Work_Lists();
     }
 }
@@ -356,9 +367,9 @@ TEST_F(Selection_List_Test, MenuEntriesAndTheNote)
     Message_Log_Clear();
     Show_Not_Allowed_Note("  Wandnachweis   ");
     ASSERT_EQ(Message_Log().size(), 1u);
-    EXPECT_EQ(Message_Log()[0].lines, (std::vector<std::string>{"Rot dargestellte Listenelemente",
-                                                                "sind im aktuellen Nachweis", "Wandnachweis",
-                                                                "nicht erlaubt!"}));
+    EXPECT_EQ(Message_Log()[0].lines,
+              (std::vector<std::string>{"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis", "Wandnachweis",
+                                        "nicht erlaubt!"}));
 }
 
 }  // namespace

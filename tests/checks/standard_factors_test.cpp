@@ -38,7 +38,8 @@ protected:
 
     void SetUp() override
     {
-        for (const char *library : {"checks", "platform"}) Reset_Library(library);
+        for (const char *library : {"checks", "platform"})
+            Reset_Library(library);
         type.type_id = 500;
         type.rule_modes = 1;
         type.std_kind = LIMIT_ULTIMATE;
@@ -62,13 +63,15 @@ protected:
     void TearDown() override
     {
         Free_Work_Lists();
-        for (const char *library : {"checks"}) Reset_Library(library);
+        for (const char *library : {"checks"})
+            Reset_Library(library);
     }
     static void Select(std::vector<int> numbers)
     {
         for (int i = 0; i < Work_Actions.count; i++) {
             Work_Actions.rows[i].selected = 0;
-            for (int n : numbers) Work_Actions.rows[i].selected |= Work_Actions.rows[i].number == n;
+            for (int n : numbers)
+                Work_Actions.rows[i].selected |= Work_Actions.rows[i].number == n;
         }
     }
     static void Expect_Rows(Factor_Row *rows, int count, const std::vector<Row> &want, const std::string &what)
@@ -102,9 +105,9 @@ TEST_F(Factor_Rows_Test, BuildFactorRowsOnTheBuiltTables)
     // 1.35 / 1.00 with psi 1; the roof psi 0 of 0 keeps its row only with
     // keep_all; the special action takes column 5 (0) and psi 1.
     Select({G, ROOF, SPECIAL});
-    Factor_Row *rows = Build_Factor_Rows(BASIS_ACTIONS, &t.gamma[EUROCODE_GAMMA_INF1_NORM],
-                                         &t.gamma[EUROCODE_GAMMA_SUP1_NORM], &t.psi[EUROCODE_PSI_X],
-                                         &t.psi[EUROCODE_PSI_0], &count, 1);
+    Factor_Row *rows =
+        Build_Factor_Rows(BASIS_ACTIONS, &t.gamma[EUROCODE_GAMMA_INF1_NORM], &t.gamma[EUROCODE_GAMMA_SUP1_NORM],
+                          &t.psi[EUROCODE_PSI_X], &t.psi[EUROCODE_PSI_0], &count, 1);
     Expect_Rows(rows, count, {{G, 1, 1, 1.35, 1.0}, {SPECIAL, 1, 1, 0, 0}, {ROOF, 1, 0, 1.5, 0}}, "keep all");
     rows = Build_Factor_Rows(BASIS_ACTIONS, &t.gamma[EUROCODE_GAMMA_INF1_NORM], &t.gamma[EUROCODE_GAMMA_SUP1_NORM],
                              &t.psi[EUROCODE_PSI_X], &t.psi[EUROCODE_PSI_0], &count, 0);
@@ -135,8 +138,12 @@ TEST_F(Factor_Rows_Test, TheChecksOwnRows)
     EXPECT_EQ(combination, COMBINATION_FREQUENT);
     // Rows without psi fall away: wind (0.5 / 0) stays, the roof (0 / 0) not.
     Expect_Rows(rows, count,
-                {{G, 1, 1, 1, 1}, {QA, 0.5, 0.3, 1, 0}, {QE, 0.9, 0.8, 1, 0}, {SNOW, 0.2, 0, 1, 0},
-                 {WIND, 0.5, 0, 1, 0}, {CONSTRAINT, 0.5, 0, 1, 0}},
+                {{G, 1, 1, 1, 1},
+                 {QA, 0.5, 0.3, 1, 0},
+                 {QE, 0.9, 0.8, 1, 0},
+                 {SNOW, 0.2, 0, 1, 0},
+                 {WIND, 0.5, 0, 1, 0},
+                 {CONSTRAINT, 0.5, 0, 1, 0}},
                 "DIN frequent");
     Global_Check_Settings.snow_altitude = 1;
     rows = Get_Check_Factor_Rows(&check, &count, &rule, &per, &kind, &combination);
@@ -179,14 +186,20 @@ TEST_F(Factor_Rows_Test, TheChecksOwnRows)
     type.std_kind = LIMIT_SERVICEABILITY;
     type.type_id = 500;
     rows = Get_Check_Factor_Rows(&check, &count, &rule, &per, &kind, &combination);
-    for (int i = 0; i < count; i++) EXPECT_NE(rows[i].number, ROOF);
+    for (int i = 0; i < count; i++)
+        EXPECT_NE(rows[i].number, ROOF);
     std::free(rows);
     type.type_id = 43;
     Work_Actions.rows[QA - 1].fatigue_relevant = 1;
     rows = Get_Check_Factor_Rows(&check, &count, &rule, &per, &kind, &combination);
     Expect_Rows(rows, count,
-                {{G, 1, 1, 1, 1}, {QA, 1, 1, 1, 0}, {QE, 0.9, 0.8, 1, 0}, {SNOW, 0.2, 0, 1, 0},
-                 {WIND, 0.2, 0, 1, 0}, {CONSTRAINT, 0.5, 0, 1, 0}, {ROOF, 0, 0, 1, 0}},
+                {{G, 1, 1, 1, 1},
+                 {QA, 1, 1, 1, 0},
+                 {QE, 0.9, 0.8, 1, 0},
+                 {SNOW, 0.2, 0, 1, 0},
+                 {WIND, 0.2, 0, 1, 0},
+                 {CONSTRAINT, 0.5, 0, 1, 0},
+                 {ROOF, 0, 0, 1, 0}},
                 "Eurocode fatigue");
 
     // A type without the calculation mode's bit: nothing, outputs unchanged.
@@ -203,7 +216,8 @@ TEST_F(Factor_Rows_Test, TheChecksOwnRows)
 TEST(Factor_File_Name, DotAndDotDotAreRefused)
 {
     Set_Factor_File_Name(nullptr);
-    for (const char *name : {".", "..", "", "a/b", "a\\b", "c:x"}) EXPECT_EQ(Set_Factor_File_Name(name), 0) << name;
+    for (const char *name : {".", "..", "", "a/b", "a\\b", "c:x"})
+        EXPECT_EQ(Set_Factor_File_Name(name), 0) << name;
     EXPECT_STREQ(Get_Factor_File_Name(), "nachweis.val");
     EXPECT_EQ(Set_Factor_File_Name("...val"), 1);  // a file name with dots
     Set_Factor_File_Name(nullptr);
@@ -296,7 +310,8 @@ TEST_F(Standard_Table_Test, EurocodeWithTheGermanAnnex)
     with_quake.push_back(QUAKE);
     const std::vector<std::string> A = {"Einwirkungen vom Typ \"Sonderlast\" bewirken",
                                         "eine \"außergewöhnliche Bemessungssituation\"!"};
-    const std::vector<std::string> E = {"Einwirkungen vom Typ \"Erdbeben\" bewirken", "eine \"Erdbeben-Bemessungssituation\"!"};
+    const std::vector<std::string> E = {"Einwirkungen vom Typ \"Erdbeben\" bewirken",
+                                        "eine \"Erdbeben-Bemessungssituation\"!"};
     const std::vector<std::string> W2 = {"Sonder- und Erdbebenlasten werden", "beim Gebrauchstauglichkeitsnachweis",
                                          "i.d.R. nicht angesetzt!"};
     // clang-format off
@@ -341,7 +356,8 @@ TEST_F(Standard_Table_Test, EurocodeWithTheGermanAnnex)
         Select(c.selected);
         Message_Log_Clear();
         int count = -1;
-        Factor_Row *rows = Get_Standard_Factor_Table(&check, &count, RULE_EUROCODE, BASIS_ACTIONS, c.kind, c.combination, 0);
+        Factor_Row *rows =
+            Get_Standard_Factor_Table(&check, &count, RULE_EUROCODE, BASIS_ACTIONS, c.kind, c.combination, 0);
         Expect_Rows(rows, count, c.rows, c.what);
         if (c.message.empty()) {
             EXPECT_EQ(Message_Log().size(), 0u) << c.what;
@@ -352,7 +368,8 @@ TEST_F(Standard_Table_Test, EurocodeWithTheGermanAnnex)
         // The table leaves the selection as it was.
         for (int i = 0; i < Work_Actions.count; i++) {
             bool want = false;
-            for (int n : c.selected) want |= Work_Actions.rows[i].number == n;
+            for (int n : c.selected)
+                want |= Work_Actions.rows[i].number == n;
             EXPECT_EQ(Work_Actions.rows[i].selected, want ? 1 : 0) << c.what;
         }
     }
@@ -371,10 +388,15 @@ TEST_F(Standard_Table_Test, DinRulesAndCharacteristic)
     Select({G, QA, QE, SNOW, WIND, CONSTRAINT});
     for (const Variant &v : variants) {
         int count;
-        Factor_Row *rows = Get_Standard_Factor_Table(&check, &count, RULE_DIN1055, BASIS_ACTIONS, LIMIT_ULTIMATE, 0, v.variant);
+        Factor_Row *rows =
+            Get_Standard_Factor_Table(&check, &count, RULE_DIN1055, BASIS_ACTIONS, LIMIT_ULTIMATE, 0, v.variant);
         Expect_Rows(rows, count,
-                    {{G, 1, 1, v.sup, v.inf}, {QA, 1, 0.7, 1.5, 0}, {QE, 1, 1.0, 1.5, 0}, {SNOW, 1, 0.5, 1.5, 0},
-                     {WIND, 1, 0.6, 1.5, 0}, {CONSTRAINT, 1, 0.6, 1.0, 0}},
+                    {{G, 1, 1, v.sup, v.inf},
+                     {QA, 1, 0.7, 1.5, 0},
+                     {QE, 1, 1.0, 1.5, 0},
+                     {SNOW, 1, 0.5, 1.5, 0},
+                     {WIND, 1, 0.6, 1.5, 0},
+                     {CONSTRAINT, 1, 0.6, 1.0, 0}},
                     "DIN variant " + std::to_string(v.variant));
     }
     int count = -1;
@@ -398,7 +420,11 @@ TEST_F(Standard_Table_Test, DinRulesAndCharacteristic)
     type.type_id = 33;
     rows = Get_Standard_Factor_Table(&check, &count, RULE_DIN1055, BASIS_ACTIONS, LIMIT_ULTIMATE, 0, 0);
     Expect_Rows(rows, count,
-                {{G, 1, 1, 1, 1}, {QA, 1, 1, 1, 0}, {QE, 1, 1, 1, 0}, {SNOW, 0, 0, 1, 0}, {WIND, 0, 0, 1, 0},
+                {{G, 1, 1, 1, 1},
+                 {QA, 1, 1, 1, 0},
+                 {QE, 1, 1, 1, 0},
+                 {SNOW, 0, 0, 1, 0},
+                 {WIND, 0, 0, 1, 0},
                  {CONSTRAINT, 0.5, 0.5, 1, 1}},
                 "DIN fatigue");
     type.type_id = 500;
@@ -407,8 +433,12 @@ TEST_F(Standard_Table_Test, DinRulesAndCharacteristic)
     // constraint, psi 1 leading and 0.9 in the main combination.
     rows = Get_Standard_Factor_Table(&check, &count, RULE_DIN18800, BASIS_ACTIONS, LIMIT_ULTIMATE, 0, 0);
     Expect_Rows(rows, count,
-                {{G, 1, 1, 1.35, 1.0}, {QA, 1, 0.9, 1.5, 0}, {QE, 1, 0.9, 1.5, 0}, {SNOW, 1, 0.9, 1.5, 0},
-                 {WIND, 1, 0.9, 1.5, 0}, {CONSTRAINT, 1, 0.9, 1.5, 0}},
+                {{G, 1, 1, 1.35, 1.0},
+                 {QA, 1, 0.9, 1.5, 0},
+                 {QE, 1, 0.9, 1.5, 0},
+                 {SNOW, 1, 0.9, 1.5, 0},
+                 {WIND, 1, 0.9, 1.5, 0},
+                 {CONSTRAINT, 1, 0.9, 1.5, 0}},
                 "DIN 18800");
 
     // Characteristic: psi 1, the type's factors: type 1 takes
@@ -424,14 +454,19 @@ TEST_F(Standard_Table_Test, DinRulesAndCharacteristic)
 
     // No rows: rule 2 with kind 3, a combination 8, rule 64.
     EXPECT_EQ(Get_Standard_Factor_Table(&check, &count, RULE_EUROCODE, BASIS_ACTIONS, 3, 1, 0), nullptr);
-    EXPECT_EQ(Get_Standard_Factor_Table(&check, &count, RULE_EUROCODE, BASIS_ACTIONS, LIMIT_SERVICEABILITY, 8, 0), nullptr);
+    EXPECT_EQ(Get_Standard_Factor_Table(&check, &count, RULE_EUROCODE, BASIS_ACTIONS, LIMIT_SERVICEABILITY, 8, 0),
+              nullptr);
     EXPECT_EQ(Get_Standard_Factor_Table(&check, &count, 64, BASIS_ACTIONS, LIMIT_ULTIMATE, 1, 0), nullptr);
 }
 
 TEST_F(Standard_Table_Test, DesignSituationMessages)
 {
-    const std::vector<std::string> B1 = {" ", "------- WARNUNG: -------", "Es sind mehrere", "Sonderlastfälle",
-                                         "ausgewählt !?!", "-----------------------------"};
+    const std::vector<std::string> B1 = {" ",
+                                         "------- WARNUNG: -------",
+                                         "Es sind mehrere",
+                                         "Sonderlastfälle",
+                                         "ausgewählt !?!",
+                                         "-----------------------------"};
     const std::vector<std::string> A = {"Einwirkungen vom Typ \"Sonderlast\" bewirken",
                                         "eine \"außergewöhnliche Bemessungssituation\"!"};
     auto Box = [&](int rule, int kind, int combination, int variant) {
@@ -517,7 +552,8 @@ TEST_F(Standard_Table_Test, LoadCaseBasisAndRuleQueries)
     Add_Work_Load_Case(11, "Anprall links", SPECIAL - 1, 0);
     Add_Work_Load_Case(12, "Anprall rechts", SPECIAL - 1, 0);
     Add_Work_Load_Case(13, "G", G - 1, 0);
-    for (int i = 0; i < 3; i++) Work_Load_Cases.rows[i].selected = 1;
+    for (int i = 0; i < 3; i++)
+        Work_Load_Cases.rows[i].selected = 1;
     Message_Log_Clear();
     int count;
     Factor_Row *rows = Get_Standard_Factor_Table(&check, &count, RULE_DIN1055, BASIS_LOAD_CASES, LIMIT_ULTIMATE, 0, 0);
@@ -579,7 +615,8 @@ TEST_F(Standard_Table_Test, BridgeRulesTakeTheCategoryFactors)
     auto Select_Cases = [](std::vector<int> numbers) {
         for (int i = 0; i < Work_Load_Cases.count; i++) {
             Work_Load_Cases.rows[i].selected = 0;
-            for (int n : numbers) Work_Load_Cases.rows[i].selected |= Work_Load_Cases.rows[i].number == n;
+            for (int n : numbers)
+                Work_Load_Cases.rows[i].selected |= Work_Load_Cases.rows[i].number == n;
         }
     };
     // 331 't' road: psi0[1] 0.4, GP[6] / GP[7] 1.5 / 0; 'x': 0, 0, GP[10]

@@ -24,7 +24,8 @@ TEST(Test_Host, DrivesTheFrameworkEndToEnd)
     EXPECT_EQ(test_support::Listing_Damage_Marks(listing), "");
     const std::string fixture = test_support::Data_Dir() + "/checks/host/listing.txt";
     const std::string expected = test_support::Read_Bytes(fixture);
-    if (listing != expected) test_support::Write_Bytes(fixture + ".new", listing);
+    if (listing != expected)
+        test_support::Write_Bytes(fixture + ".new", listing);
     EXPECT_TRUE(listing == expected) << "the listing differs from the fixture: see " << fixture << ".new";
 }
 

@@ -36,7 +36,8 @@ void Fill_Lists()
     Add_Work_Action(6, "X", WORK_VARIABLE, 0, 0, 5, 0);
     Init_Work_Groups(0);
     Init_Work_Load_Cases(6);
-    for (int i = 1; i <= 6; i++) Add_Work_Load_Case(i, "LF", i - 1, 0);
+    for (int i = 1; i <= 6; i++)
+        Add_Work_Load_Case(i, "LF", i - 1, 0);
     Init_Work_Imperfections(0);
     ASSERT_EQ(Finish_Work_Lists(), 1);
 }
@@ -69,7 +70,8 @@ protected:
         r->by_load_case = by_load_case;
         Set_Record_Name(r->name, RULE_NAME_WIDTH, "Holz 'A'");
         r->rows = static_cast<Factor_Row *>(std::malloc(rows.size() * sizeof(Factor_Row)));
-        for (size_t i = 0; i < rows.size(); i++) r->rows[i] = rows[i];
+        for (size_t i = 0; i < rows.size(); i++)
+            r->rows[i] = rows[i];
         r->row_count = static_cast<int>(rows.size());
         return r;
     }
@@ -95,24 +97,25 @@ TEST_F(Timber_Input_Test, ThreeKmodValuesGiveThreeCases)
     int outside = -1;
     const std::string text = Output([&](FILE *f) { outside = Write_Timber_Rule_Calc_Input(f, check, r, 1); });
     EXPECT_EQ(outside, 0);
-    EXPECT_EQ(text, "    1 1 3 " + kName + " 2 /\n"
-                    "    3 / \n"
-                    "    1 1 1 'Fall 1 (kmod=0.60)' 1 /\n"
-                    "    0 2 0 1.300000 0.600000 \n"
-                    "   1    1.00  1.00   1.35  1.00\n"
-                    "    2 1 2 'Fall 2 (kmod=0.80)' 1 /\n"
-                    "    0 2 0 1.300000 0.800000 \n"
-                    "   1    1.00  1.00   1.35  1.00\n"
-                    "   2    1.00  0.70   1.50  0.00\n"
-                    "    3 1 3 'Fall 3 (kmod=0.90)' 1 /\n"
-                    "    0 2 0 1.300000 0.900000 \n"
-                    "   1    1.00  1.00   1.35  1.00\n"
-                    "   2    1.00  0.70   1.50  0.00\n"
-                    "   3    1.00  0.60   1.50  0.00\n"
-                    " / #EOF\n"
-                    "        1 1.000000 1.000000 1.350000 1.000000 /\n"
-                    "        2 1.000000 0.700000 1.500000 0.000000 /\n"
-                    "        3 1.000000 0.600000 1.500000 0.000000 /\n");
+    EXPECT_EQ(text, "    1 1 3 " + kName +
+                        " 2 /\n"
+                        "    3 / \n"
+                        "    1 1 1 'Fall 1 (kmod=0.60)' 1 /\n"
+                        "    0 2 0 1.300000 0.600000 \n"
+                        "   1    1.00  1.00   1.35  1.00\n"
+                        "    2 1 2 'Fall 2 (kmod=0.80)' 1 /\n"
+                        "    0 2 0 1.300000 0.800000 \n"
+                        "   1    1.00  1.00   1.35  1.00\n"
+                        "   2    1.00  0.70   1.50  0.00\n"
+                        "    3 1 3 'Fall 3 (kmod=0.90)' 1 /\n"
+                        "    0 2 0 1.300000 0.900000 \n"
+                        "   1    1.00  1.00   1.35  1.00\n"
+                        "   2    1.00  0.70   1.50  0.00\n"
+                        "   3    1.00  0.60   1.50  0.00\n"
+                        " / #EOF\n"
+                        "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                        "        2 1.000000 0.700000 1.500000 0.000000 /\n"
+                        "        3 1.000000 0.600000 1.500000 0.000000 /\n");
 }
 
 // Under EC 5 with the German annex's values (service class 1: kmod 0.6,
@@ -132,22 +135,25 @@ TEST_F(Timber_Input_Test, EC5CasesUnderTheGermanAnnex)
     const Extremal_Rule_Record *r = Rule({kG, kQ, kW}, 1);
     const std::string text = Output([&](FILE *f) { EXPECT_EQ(Write_EC5_Rule_Calc_Input(f, check, r, 1), 0); });
     EXPECT_NE(text.find("    1 1 1 'Fall 1 (kmod=0.60)' 1 /\n    0 3 0 1.300000 0.600000 1.300000 \n"),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("    3 1 3 'Fall 3 (kmod=0.90)' 1 /\n    0 3 0 1.300000 0.900000 1.300000 \n"),
               std::string::npos);
     // An automatic rule for the North German plain: accidental factor 1.0
     // on both sides.
     Extremal_Rule_Record *plain = Rule({kG}, 1);
     plain->auto_kind = AUTO_NORTH_GERMAN_PLAIN;
-    EXPECT_NE(Output([&](FILE *f) { Write_EC5_Rule_Calc_Input(f, check, plain, 1); })
-                  .find("    0 3 0 1.000000 0.600000 1.000000 \n"),
+    EXPECT_NE(Output([&](FILE *f) {
+                  Write_EC5_Rule_Calc_Input(f, check, plain, 1);
+              }).find("    0 3 0 1.000000 0.600000 1.000000 \n"),
               std::string::npos);
     // A rule with the special action 4 (class 4, very short: 1.1 in class
     // 1): accidental factor around that action's kmod, no blank at the end.
     const Extremal_Rule_Record *special = Rule({kG, {4, 1.0, 1.0, 1.0, 1.0}});
     EXPECT_EQ(Output([&](FILE *f) { Write_EC5_Rule_Calc_Input(f, check, special, 1); }),
-              "    1 1 2 " + kName + " 1 /\n    0 3 0 1.000000 1.100000 1.000000\n / #EOF\n"
-              "        1 1.000000 1.000000 1.350000 1.000000 /\n        4 1.000000 1.000000 1.000000 1.000000 /\n");
+              "    1 1 2 " + kName +
+                  " 1 /\n    0 3 0 1.000000 1.100000 1.000000\n / #EOF\n"
+                  "        1 1.000000 1.000000 1.350000 1.000000 /\n        4 1.000000 1.000000 1.000000 1.000000 /\n");
 }
 
 // Seven distinct values under EC 5 (class 1 kmod 0.6, 0.7, 0.8, 0.9, 1.1
@@ -171,10 +177,12 @@ TEST_F(Timber_Input_Test, RowsBeyondTheSixthGroupAreReported)
     Finish_Work_Lists();
     EC5_Record *ec5 = Get_EC5_Params();
     const double kmod[5] = {0.6, 0.7, 0.8, 0.9, 1.1};
-    for (int c = 0; c < 5; c++) ec5->kmod[c][0] = kmod[c];
+    for (int c = 0; c < 5; c++)
+        ec5->kmod[c][0] = kmod[c];
     ec5->na1_index_b = 1;
     std::vector<Factor_Row> rows;
-    for (int n : {5, 1, 2, 3, 4, 6, 99, 7}) rows.push_back({n, 1.0, 1.0, 1.0, 1.0});
+    for (int n : {5, 1, 2, 3, 4, 6, 99, 7})
+        rows.push_back({n, 1.0, 1.0, 1.0, 1.0});
     const Extremal_Rule_Record *r = Rule(rows);
     int outside = -1;
     const std::string text = Output([&](FILE *f) { outside = Write_EC5_Rule_Calc_Input(f, check, r, 1); });
@@ -205,8 +213,9 @@ TEST_F(Timber_Input_Test, AccidentalParametersOfType121)
 {
     const Extremal_Rule_Record *r = Rule({kG, {4, 1.0, 1.0, 1.0, 1.0}});
     EXPECT_EQ(Output([&](FILE *f) { Write_Timber_Rule_Calc_Input(f, check, r, 3); }),
-              "    1 3 2 " + kName + " 1 /\n    0 2 0 1.000000 1.100000 \n / #EOF\n"
-              "        1 1.000000 1.000000 1.350000 1.000000 /\n        4 1.000000 1.000000 1.000000 1.000000 /\n");
+              "    1 3 2 " + kName +
+                  " 1 /\n    0 2 0 1.000000 1.100000 \n / #EOF\n"
+                  "        1 1.000000 1.000000 1.350000 1.000000 /\n        4 1.000000 1.000000 1.000000 1.000000 /\n");
 }
 
 // Type 122, k_def 0.6 (start value).  Part A: the permanent row's factors
@@ -218,19 +227,20 @@ TEST_F(Timber_Input_Test, DeflectionRuleOfType122)
 {
     const Extremal_Rule_Record *r = Rule({kG, kQ, {9, 1.0, 1.0, 1.0, 1.0}});
     EXPECT_EQ(Output([&](FILE *f) { Write_Deflection_Rule_Calc_Input(f, check, r, 1); }),
-              "    1 1 3 " + kName + " 2 /\n    2 / \n"
-              "    1 1 3 'Teil A: wQ,inst < wA,req' 1 /\n    1 0 0   1 \n"
-              "   1    0.00  0.00   0.00  0.00\n"
-              "   2    1.00  0.70   1.50  0.00\n"
-              "   9    1.00  1.00   1.00  1.00\n"
-              "    2 1 3 'Teil B: wfin - wG,inst < wB,req' 1 /\n    1 0 0   2 \n"
-              "   1    0.60  0.60   1.35  1.00\n"
-              "   2    1.18  0.88   1.50  0.00\n"
-              "   9    1.60  1.60   1.00  1.00\n"
-              " / #EOF\n"
-              "        1 1.000000 1.000000 1.350000 1.000000 /\n"
-              "        2 1.000000 0.700000 1.500000 0.000000 /\n"
-              "        9 1.000000 1.000000 1.000000 1.000000 /\n");
+              "    1 1 3 " + kName +
+                  " 2 /\n    2 / \n"
+                  "    1 1 3 'Teil A: wQ,inst < wA,req' 1 /\n    1 0 0   1 \n"
+                  "   1    0.00  0.00   0.00  0.00\n"
+                  "   2    1.00  0.70   1.50  0.00\n"
+                  "   9    1.00  1.00   1.00  1.00\n"
+                  "    2 1 3 'Teil B: wfin - wG,inst < wB,req' 1 /\n    1 0 0   2 \n"
+                  "   1    0.60  0.60   1.35  1.00\n"
+                  "   2    1.18  0.88   1.50  0.00\n"
+                  "   9    1.60  1.60   1.00  1.00\n"
+                  " / #EOF\n"
+                  "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                  "        2 1.000000 0.700000 1.500000 0.000000 /\n"
+                  "        9 1.000000 1.000000 1.000000 1.000000 /\n");
 }
 
 // Type 123: gamma times (1 + k_def) = 1.6: 1.35 -> 2.16, 1.0 -> 1.6.
@@ -252,10 +262,11 @@ TEST_F(Timber_Input_Test, EC5DeflectionRuleWithOnePart)
     check->option_value[3] = 1;
     const Extremal_Rule_Record *r = Rule({kQ});
     EXPECT_EQ(Output([&](FILE *f) { Write_EC5_Deflection_Rule_Calc_Input(f, check, r, 1); }),
-              "    1 1 1 " + kName + " 2 /\n    1 / \n"
-              "    1 1 1 'Teil C: wnet,fin' 1 /\n    1 0 0   3 \n"
-              "   2    0.30  0.30   2.40  0.00\n"
-              " / #EOF\n        2 1.000000 0.700000 1.500000 0.000000 /\n");
+              "    1 1 1 " + kName +
+                  " 2 /\n    1 / \n"
+                  "    1 1 1 'Teil C: wnet,fin' 1 /\n    1 0 0   3 \n"
+                  "   2    0.30  0.30   2.40  0.00\n"
+                  " / #EOF\n        2 1.000000 0.700000 1.500000 0.000000 /\n");
 }
 
 // Collectives: type 121 takes the largest DIN kmod of its load cases (G
@@ -279,16 +290,19 @@ TEST_F(Timber_Input_Test, CollectivesOfTheTimberTypes)
     empty.number = 5;
     Set_Record_Name(empty.name, RULE_NAME_WIDTH, "leer");
     Preset_EC5_National_Params(Get_EC5_Params());
-    EXPECT_NE(Output([&](FILE *f) { Write_EC5_Collective_Calc_Input(f, check, &empty, 1); })
-                  .find("    0 3 0 1.300000 0.000000 1.300000 \n"),
+    EXPECT_NE(Output([&](FILE *f) {
+                  Write_EC5_Collective_Calc_Input(f, check, &empty, 1);
+              }).find("    0 3 0 1.300000 0.000000 1.300000 \n"),
               std::string::npos);
     Get_EC5_Params()->gamma_M_steel = 1.1;
-    EXPECT_NE(Output([&](FILE *f) { Write_EC5_Fixed_Collective_Calc_Input(f, check, k, 1); })
-                  .find("    0 3 0 1.10 1.00 1.10 \n"),
+    EXPECT_NE(Output([&](FILE *f) {
+                  Write_EC5_Fixed_Collective_Calc_Input(f, check, k, 1);
+              }).find("    0 3 0 1.10 1.00 1.10 \n"),
               std::string::npos);
     Set_EC5_Header(Get_EC5_Params(), 0);  // no national rows: 1.00
-    EXPECT_NE(Output([&](FILE *f) { Write_EC5_Fixed_Collective_Calc_Input(f, check, k, 1); })
-                  .find("    0 3 0 1.00 1.00 1.00 \n"),
+    EXPECT_NE(Output([&](FILE *f) {
+                  Write_EC5_Fixed_Collective_Calc_Input(f, check, k, 1);
+              }).find("    0 3 0 1.00 1.00 1.00 \n"),
               std::string::npos);
 }
 
@@ -299,30 +313,33 @@ TEST_F(Timber_Input_Test, TimberRulesInTheListing)
 {
     const Extremal_Rule_Record *r = Rule({kG, kQ, kW});
     int outside = -1;
-    EXPECT_EQ(Output([&](FILE *f) { outside = List_Timber_Rule_Groups(f, r); }),
-              " ╬{╬R0xf00} ╬bGruppe 1: kmod = 0.60╬r\n   1    1.00  1.00   1.35  1.00\n"
-              " ╬{╬R0xf00} ╬bGruppe 2: kmod = 0.80╬r\n   1    1.00  1.00   1.35  1.00\n   2    1.00  0.70   1.50  0.00\n"
-              " ╬{╬R0xf00} ╬bGruppe 3: kmod = 0.90╬r\n   1    1.00  1.00   1.35  1.00\n   2    1.00  0.70   1.50  0.00\n"
-              "   3    1.00  0.60   1.50  0.00\n");
+    EXPECT_EQ(
+        Output([&](FILE *f) { outside = List_Timber_Rule_Groups(f, r); }),
+        " ╬{╬R0xf00} ╬bGruppe 1: kmod = 0.60╬r\n   1    1.00  1.00   1.35  1.00\n"
+        " ╬{╬R0xf00} ╬bGruppe 2: kmod = 0.80╬r\n   1    1.00  1.00   1.35  1.00\n   2    1.00  0.70   1.50  0.00\n"
+        " ╬{╬R0xf00} ╬bGruppe 3: kmod = 0.90╬r\n   1    1.00  1.00   1.35  1.00\n   2    1.00  0.70   1.50  0.00\n"
+        "   3    1.00  0.60   1.50  0.00\n");
     EXPECT_EQ(outside, 0);
 
     const Extremal_Rule_Record *d = Rule({kG, kQ, {9, 1.0, 1.0, 1.0, 1.0}});
     const std::string name = "Holz `A`" + std::string(22, ' ');
-    EXPECT_EQ(Output([&](FILE *f) { List_Deflection_Rule_DIN(f, d, 4); }),
-              "#SHOWTABLE\n0 1 3\n ╬H1: " + name + "╬r\n \n"
-              " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ≤ w╬TA,zul╬r\n"
-              " mit w╬TQ,inst╬r = Durchbiegungen aus ╬_veränderlichen╬r Einwirkungen ╬_ohne╬r Kriecheinfluss\n"
-              "1 0 -1 -1 2\n6.0 18.5\n Einw.  ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r\n"
-              "   1    0.00  0.00   0.00  0.00\n   2    1.00  0.70   1.50  0.00\n   9    1.00  1.00   1.00  1.00\n"
-              "#END_OF_TEXT\n\n"
-              "#SHOWTABLE\n0 0 4\n"
-              " ╬HB:╬r Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis B:╬r  w╬Tfin╬r - w╬TG,inst╬r ≤ w╬TB,zul╬r\n"
-              " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem Verformungsbeiwert k╬Tdef╬r = 0.60 berücksichtigt.\n"
-              " Unter Anwendung der DIN 1052:2004-08 Abs. 8.3 Gleichungen (6), (7) und (8) ergeben sich hierdurch modifizierte Kombinationsbeiwerte:\n"
-              " für ständige Einwirkungen: ╕╬Tdom╬r = ╕╬Tsub╬r = k╬Tdef╬r;   für veränderlich Einwirkungen: ╕╬Tdom╬r = 1 + ╕╬T2╬r k╬Tdef╬r  und  ╕╬Tsub╬r = ╕╬T0╬r + ╕╬T2╬r k╬Tdef╬r\n"
-              "1 0 -1 -1 3\n6.0 18.5 31.5\n Einw.  ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r    ╕╬T2╬r\n"
-              "   1    0.60  0.60   1.35  1.00    -\n   2    1.18  0.88   1.50  0.00   0.30\n"
-              "   9    1.60  1.60   1.00  1.00   1.00\n#END_OF_TEXT\n\n");
+    EXPECT_EQ(
+        Output([&](FILE *f) { List_Deflection_Rule_DIN(f, d, 4); }),
+        "#SHOWTABLE\n0 1 3\n ╬H1: " + name +
+            "╬r\n \n"
+            " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ≤ w╬TA,zul╬r\n"
+            " mit w╬TQ,inst╬r = Durchbiegungen aus ╬_veränderlichen╬r Einwirkungen ╬_ohne╬r Kriecheinfluss\n"
+            "1 0 -1 -1 2\n6.0 18.5\n Einw.  ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r\n"
+            "   1    0.00  0.00   0.00  0.00\n   2    1.00  0.70   1.50  0.00\n   9    1.00  1.00   1.00  1.00\n"
+            "#END_OF_TEXT\n\n"
+            "#SHOWTABLE\n0 0 4\n"
+            " ╬HB:╬r Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis B:╬r  w╬Tfin╬r - w╬TG,inst╬r ≤ w╬TB,zul╬r\n"
+            " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem Verformungsbeiwert k╬Tdef╬r = 0.60 berücksichtigt.\n"
+            " Unter Anwendung der DIN 1052:2004-08 Abs. 8.3 Gleichungen (6), (7) und (8) ergeben sich hierdurch modifizierte Kombinationsbeiwerte:\n"
+            " für ständige Einwirkungen: ╕╬Tdom╬r = ╕╬Tsub╬r = k╬Tdef╬r;   für veränderlich Einwirkungen: ╕╬Tdom╬r = 1 + ╕╬T2╬r k╬Tdef╬r  und  ╕╬Tsub╬r = ╕╬T0╬r + ╕╬T2╬r k╬Tdef╬r\n"
+            "1 0 -1 -1 3\n6.0 18.5 31.5\n Einw.  ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r    ╕╬T2╬r\n"
+            "   1    0.60  0.60   1.35  1.00    -\n   2    1.18  0.88   1.50  0.00   0.30\n"
+            "   9    1.60  1.60   1.00  1.00   1.00\n#END_OF_TEXT\n\n");
 
     // Type 222, German annex (k_def 0.6, quasi-permanent net deflection),
     // options 3 and 4 set: part B first (1 + 0.3 * 0.6 = 1.18, 0.7 + 0.18
@@ -331,12 +348,17 @@ TEST_F(Timber_Input_Test, TimberRulesInTheListing)
     const Extremal_Rule_Record *e = Rule({kQ}, 1);
     const int options[4] = {0, 0, 1, 1};
     const std::string t = Output([&](FILE *f) { List_EC5_Deflection_Rule(f, e, 4, options); });
-    EXPECT_NE(t.find("╬r (erste Teilkombination)\n \n Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis: w╬Tfin╬r"),
-              std::string::npos) << t;
-    EXPECT_NE(t.find("  LF    ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r   (╕╬T2╬r)\n   2    1.18  0.88   1.50  0.00   0.30\n"),
-              std::string::npos);
-    EXPECT_NE(t.find("╬r (zweite Teilkombination)\n \n Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis: w╬Tnet,fin╬r (quasiständige"),
-              std::string::npos);
+    EXPECT_NE(
+        t.find("╬r (erste Teilkombination)\n \n Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis: w╬Tfin╬r"),
+        std::string::npos)
+        << t;
+    EXPECT_NE(
+        t.find("  LF    ╕╬Tdom╬r  ╕╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r   (╕╬T2╬r)\n   2    1.18  0.88   1.50  0.00   0.30\n"),
+        std::string::npos);
+    EXPECT_NE(
+        t.find(
+            "╬r (zweite Teilkombination)\n \n Extremalbildungsvorschrift zum Nachweis 4, ╬HTeilnachweis: w╬Tnet,fin╬r (quasiständige"),
+        std::string::npos);
     EXPECT_NE(t.find("   2    0.30  0.30   2.40  0.00\n#END_OF_TEXT\n\n"), std::string::npos);
     EXPECT_EQ(t.find("dritte"), std::string::npos);
 }

@@ -15,7 +15,8 @@ TEST(Timber_Kmod, ClassesZeroToFourReadTheSettings)
         int duration_class;
         double kmod;
     } cases[] = {{-1, 0.0}, {0, 0.6}, {1, 0.7}, {2, 0.8}, {3, 0.9}, {4, 1.1}, {5, 0.0}, {1000, 0.0}};
-    for (const auto &c : cases) EXPECT_DOUBLE_EQ(Timber_Kmod_Of_Class(c.duration_class), c.kmod) << c.duration_class;
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Timber_Kmod_Of_Class(c.duration_class), c.kmod) << c.duration_class;
     // Service class 3 values set by the host are what is read.
     Global_Check_Settings.kmod[2] = 0.65;
     EXPECT_DOUBLE_EQ(Timber_Kmod_Of_Class(2), 0.65);

@@ -103,7 +103,8 @@ void Make_Groups(const std::vector<Folder_Spec> &folders)
     for (const Folder_Spec &f : folders)
         Add_Work_Group(("F" + std::to_string(f.ordinal)).c_str(), 0, f.parent, f.kind, f.ordinal);
     Init_Work_Load_Cases(static_cast<int>(folders.size()));
-    for (const Folder_Spec &f : folders) Add_Work_Load_Case(f.ordinal + 1, "LF", 0, -(f.ordinal + 1));
+    for (const Folder_Spec &f : folders)
+        Add_Work_Load_Case(f.ordinal + 1, "LF", 0, -(f.ordinal + 1));
     Init_Work_Imperfections(0);
 }
 
@@ -112,7 +113,10 @@ TEST_F(Work_Lists_Test, AlternativeGroupsAreNumberedAndNested)
     // Two alternative folders and one alternative bridge category (115,
     // "alternative Spur") between an additive folder and an ordinary bridge
     // category (116, "Hauptspur"): 11, 12, 13 in list order.
-    Make_Groups({{0, -1, FOLDER_ALTERNATIVE}, {1, -1, FOLDER_ADDITIVE}, {2, -1, 115}, {3, -1, 116},
+    Make_Groups({{0, -1, FOLDER_ALTERNATIVE},
+                 {1, -1, FOLDER_ADDITIVE},
+                 {2, -1, 115},
+                 {3, -1, 116},
                  {4, -1, FOLDER_ALTERNATIVE}});
     EXPECT_EQ(Finish_Work_Lists(), 1);
     EXPECT_EQ(Highest_Alternative_Group, 13);
@@ -127,8 +131,10 @@ TEST_F(Work_Lists_Test, AlternativeGroupsAreNumberedAndNested)
     // folder's number, the inner folder the outer one's, the outer folder 0
     // at top level; whether the outer folder is listed first or last.
     for (bool outer_last : {false, true}) {
-        if (!outer_last) Make_Groups({{0, -1, FOLDER_ALTERNATIVE}, {1, 0, FOLDER_ALTERNATIVE}});
-        else Make_Groups({{1, 0, FOLDER_ALTERNATIVE}, {0, -1, FOLDER_ALTERNATIVE}});
+        if (!outer_last)
+            Make_Groups({{0, -1, FOLDER_ALTERNATIVE}, {1, 0, FOLDER_ALTERNATIVE}});
+        else
+            Make_Groups({{1, 0, FOLDER_ALTERNATIVE}, {0, -1, FOLDER_ALTERNATIVE}});
         EXPECT_EQ(Finish_Work_Lists(), 1);
         const Work_Group_Row *outer = &Work_Groups.rows[outer_last ? 1 : 0];
         const Work_Group_Row *inner = &Work_Groups.rows[outer_last ? 0 : 1];
@@ -151,7 +157,8 @@ TEST_F(Work_Lists_Test, AlternativeGroupsAreNumberedAndNested)
     EXPECT_EQ(Work_Groups.rows[2].parent_row, nullptr);  // its own parent: none other has its ordinal
     for (int i = 0; i < 3; i++) {
         int steps = 0;
-        for (const Work_Group_Row *up = &Work_Groups.rows[i]; up; up = up->parent_row) ASSERT_LT(++steps, 4);
+        for (const Work_Group_Row *up = &Work_Groups.rows[i]; up; up = up->parent_row)
+            ASSERT_LT(++steps, 4);
     }
     EXPECT_EQ(Work_Groups.rows[0].group, 12);  // one alternative of folder 1's group
 }
@@ -213,8 +220,8 @@ protected:
         f->action = action;
         return f;
     }
-    void Case(int number, const char *name, Action_Record *action, Load_Case_Folder_Record *folder, int mode, int letter,
-              int patterns)
+    void Case(int number, const char *name, Action_Record *action, Load_Case_Folder_Record *folder, int mode,
+              int letter, int patterns)
     {
         Load_Case_Record *c = New_Load_Case();
         c->number = number;
@@ -271,9 +278,9 @@ TEST_F(Fill_Test, EveryRowReceivesItsValues)
         const Work_Group_Row *folder;
         int action;
     };
-    const Want want[] = {{1, 0, nullptr, 0},    {2, 10, nullptr, 0},  {3, 0, nullptr, 0},
-                         {4, 0, nullptr, 0},    {5, 0, nullptr, 0},   {6, 12, &rows[1], 1},
-                         {7, 11, &rows[0], 1},  {8, 13, &rows[2], 0}, {10, 0, &rows[3], 0}};
+    const Want want[] = {{1, 0, nullptr, 0},   {2, 10, nullptr, 0},  {3, 0, nullptr, 0},
+                         {4, 0, nullptr, 0},   {5, 0, nullptr, 0},   {6, 12, &rows[1], 1},
+                         {7, 11, &rows[0], 1}, {8, 13, &rows[2], 0}, {10, 0, &rows[3], 0}};
     ASSERT_EQ(Work_Load_Cases.count, 9);
     for (int i = 0; i < 9; i++) {
         const Work_Load_Case_Row &r = Work_Load_Cases.rows[i];
@@ -297,7 +304,8 @@ TEST_F(Fill_Test, TheFilterTakesLoadCasesWithPatterns)
     // Without a callback the stored pattern counts decide: 2 and 7 have none.
     ASSERT_EQ(Fill_Work_Lists(1), 1);
     std::vector<int> numbers;
-    for (int i = 0; i < Work_Load_Cases.count; i++) numbers.push_back(Work_Load_Cases.rows[i].number);
+    for (int i = 0; i < Work_Load_Cases.count; i++)
+        numbers.push_back(Work_Load_Cases.rows[i].number);
     EXPECT_EQ(numbers, (std::vector<int>{1, 3, 4, 5, 6, 8, 10}));
     // The filter leaves the other lists whole.
     EXPECT_EQ(Work_Groups.count, 4);
@@ -308,7 +316,8 @@ TEST_F(Fill_Test, TheFilterTakesLoadCasesWithPatterns)
     Set_Load_Pattern_Callback([](int host_key) { return host_key % 2 == 0 ? 1 : 0; });
     ASSERT_EQ(Fill_Work_Lists(1), 1);
     numbers.clear();
-    for (int i = 0; i < Work_Load_Cases.count; i++) numbers.push_back(Work_Load_Cases.rows[i].number);
+    for (int i = 0; i < Work_Load_Cases.count; i++)
+        numbers.push_back(Work_Load_Cases.rows[i].number);
     EXPECT_EQ(numbers, (std::vector<int>{2, 4, 6, 8, 10}));
     EXPECT_EQ(cases[0]->pattern_count, 0);
     EXPECT_EQ(cases[1]->pattern_count, 1);
@@ -332,7 +341,8 @@ TEST_F(Fill_Test, LetterGroupsReadFromAFile)
     std::fclose(file);
     ASSERT_EQ(Load_Cases.count, 10);
     int read_groups[4], n = 0;
-    for (const Load_Case_Record *c = Load_Cases.first; c && n < 4; c = c->next) read_groups[n++] = c->letter_group;
+    for (const Load_Case_Record *c = Load_Cases.first; c && n < 4; c = c->next)
+        read_groups[n++] = c->letter_group;
     EXPECT_EQ(read_groups[0], 0);
     EXPECT_EQ(read_groups[1], 10);
     EXPECT_EQ(read_groups[2], 11);

@@ -49,7 +49,8 @@ int closed_streams = 0;
 int Read_And_Close(FILE *f)
 {
     const int result = Read_Data(f);
-    if (std::fclose(f) == 0) ++closed_streams;
+    if (std::fclose(f) == 0)
+        ++closed_streams;
     return result;
 }
 
@@ -65,13 +66,12 @@ struct Backup_Fixture : ::testing::Test {
         loaded.clear();
         writer_result = 0;
         reader_calls = 0;
-        ASSERT_EQ(Set_Backup_Files_In(Read_Data, Write_Data, dir.c_str(), "pos", "pos.dat",
-                                      "pos.clc"),
-                  0);
+        ASSERT_EQ(Set_Backup_Files_In(Read_Data, Write_Data, dir.c_str(), "pos", "pos.dat", "pos.clc"), 0);
     }
     void TearDown() override
     {
-        for (const char *library : {"common", "platform"}) Reset_Library(library);
+        for (const char *library : {"common", "platform"})
+            Reset_Library(library);
     }
     std::string Path(const char *name) { return dir + name; }
     void Answer(bool yes)
@@ -94,7 +94,7 @@ TEST_F(Backup_Fixture, FilesDiffer)
         const char *a, *b;
         int differ;
     } cases[] = {
-        {"a", "a", 0}, {"a", "b", 1}, {"empty", "one", 1}, {"one", "empty", 1},
+        {"a", "a", 0},  {"a", "b", 1},       {"empty", "one", 1},       {"one", "empty", 1},
         {"a", "ab", 1}, {"a", "missing", 1}, {"missing", "missing", 1}, {"empty", "empty", 0},
     };
     for (const auto &c : cases) {
@@ -214,8 +214,7 @@ TEST_F(Backup_Fixture, RecoveryQuestionAnswered)
         ASSERT_EQ(question.lines.size(), 6u);
         EXPECT_EQ(question.lines[0], "Es existiert noch eine temporäre Sicherung, die während");
         EXPECT_EQ(question.lines[3], "");
-        bool error = Message_Log_Text().find("Datensatz der temporären Sicherung nicht lesbar!") !=
-                     std::string::npos;
+        bool error = Message_Log_Text().find("Datensatz der temporären Sicherung nicht lesbar!") != std::string::npos;
         EXPECT_EQ(error, c.error_shown);
         EXPECT_FALSE(File_Exists(Path("pos.bak").c_str()));
     }

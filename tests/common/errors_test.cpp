@@ -39,7 +39,8 @@ class Errors : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *library : {"common", "platform"}) Reset_Library(library);
+        for (const char *library : {"common", "platform"})
+            Reset_Library(library);
         dir = Scratch_Dir("errors");
     }
     void TearDown() override
@@ -206,10 +207,9 @@ TEST_F(Errors, ErrorFileCopiedWithNote)
     FILE *listing = std::tmpfile();
     EXPECT_EQ(Copy_Error_File_With_Note(listing, err), 0);
     const std::string note = " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n";
-    EXPECT_EQ(Stream_Bytes(listing), note +
-                                         "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
-                                         " ╬H*** EINGABEFEHLER ***╬r: Wanddicke\n"
-                                         "#END_OF_TEXT\n");
+    EXPECT_EQ(Stream_Bytes(listing), note + "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+                                            " ╬H*** EINGABEFEHLER ***╬r: Wanddicke\n"
+                                            "#END_OF_TEXT\n");
     std::fclose(listing);
 
     listing = std::tmpfile();
@@ -280,7 +280,8 @@ TEST_F(Errors, JobListingStart)
     listing = Open_Job_Listing("_01.RBL", "12", "Wand", 1);
     ASSERT_NE(listing, nullptr);
     std::fclose(listing);
-    EXPECT_EQ(Read_Bytes(dir + "/W1_01.RBL"), "#RBL_setFlags 0x380\n#RBL_setLayout 0x1013\n#CONTENTS\n POS. 12: Wand\n");
+    EXPECT_EQ(Read_Bytes(dir + "/W1_01.RBL"),
+              "#RBL_setFlags 0x380\n#RBL_setLayout 0x1013\n#CONTENTS\n POS. 12: Wand\n");
     Set_Base_Path((dir + "/missing/W1").c_str());
     EXPECT_EQ(Open_Job_Listing("_01.RBL", "12", "Wand", 0), nullptr);
 }

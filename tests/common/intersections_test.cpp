@@ -36,8 +36,7 @@ TEST(LineIntersection, CrossingsAndParallels)
     };
     for (const auto &c : cases) {
         double x = -1, y = -1;
-        EXPECT_EQ(Line_Intersection(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, &x, &y),
-                  c.result);
+        EXPECT_EQ(Line_Intersection(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, &x, &y), c.result);
         EXPECT_NEAR(x, c.x, 1e-6 * (1 + std::fabs(c.x)));
         EXPECT_NEAR(y, c.y, 1e-6 * (1 + std::fabs(c.y)));
     }
@@ -134,8 +133,8 @@ TEST(CircleOverlap, AreasDepthsChords)
     // 4 (acos(0.875) - 0.875 sqrt(1 - 0.875^2)) = 0.327076; the larger part
     // of circle 2 (half angle acos(0.25) on the other side):
     // pi - (acos(0.25) - 0.25 sqrt(1 - 0.0625)) = 2.065541; sum 2.392617.
-    double expected = 4 * (std::acos(0.875) - 0.875 * std::sqrt(1 - 0.875 * 0.875)) +
-                      PI - (std::acos(0.25) - 0.25 * std::sqrt(1 - 0.0625));
+    double expected = 4 * (std::acos(0.875) - 0.875 * std::sqrt(1 - 0.875 * 0.875)) + PI -
+                      (std::acos(0.25) - 0.25 * std::sqrt(1 - 0.0625));
     EXPECT_NEAR(Circle_Overlap_Area(2, 1, 1.5), expected, 1e-9);
 
     double area, depth, chord;

@@ -30,12 +30,8 @@ TEST_F(Job_Path, FolderOfThePrefix)
         const char *prefix;
         std::string folder;
     } cases[] = {
-        {"C:\\JOBS\\W1", "C:\\JOBS"},
-        {"C:W1", "C:"},
-        {"W1", cwd},
-        {"\\W1", ""},
-        {"/tmp/jobs/W1", "/tmp/jobs"},
-        {nullptr, cwd},
+        {"C:\\JOBS\\W1", "C:\\JOBS"},  {"C:W1", "C:"}, {"W1", cwd}, {"\\W1", ""},
+        {"/tmp/jobs/W1", "/tmp/jobs"}, {nullptr, cwd},
     };
     for (const Case &c : cases) {
         Set_Base_Path(c.prefix);

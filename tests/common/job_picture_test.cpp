@@ -108,8 +108,7 @@ TEST_F(Job_Picture_Test, WithoutBitmapTheVectorPictureIsHandedOn)
     testing::internal::CaptureStderr();
     Draw_Job_Picture(name.c_str(), 100, 200);
     const std::string note = testing::internal::GetCapturedStderr();
-    EXPECT_NE(note.find("gui: picture " + name + ".RPC at 100, 200 not drawn"), std::string::npos)
-        << note;
+    EXPECT_NE(note.find("gui: picture " + name + ".RPC at 100, 200 not drawn"), std::string::npos) << note;
     // The work area is filled all the same; the layer draws nothing of the picture.
     const int face = Nearest_Color_Index(235, 245, 225);
     EXPECT_EQ(Count_Pixels(7, 42, 1016, 740, face), 1010 * 699);

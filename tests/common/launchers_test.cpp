@@ -66,7 +66,8 @@ struct Launcher_Fixture : ::testing::Test {
     }
     void TearDown() override
     {
-        for (const char *library : {"common", "platform"}) Reset_Library(library);
+        for (const char *library : {"common", "platform"})
+            Reset_Library(library);
     }
 };
 
@@ -74,9 +75,8 @@ struct Launcher_Fixture : ::testing::Test {
 std::string Result(const std::string &name, int archived)
 {
     std::string q = "«", e = "»";
-    std::string r = "3 7\n" + q + name + e + " " + q + "t2" + e + q + "t3" + e + "\t" + q +
-                    "C:\\bt\\wand" + e + " " + q + "t5" + e + " " + q + "t6" + e + " " +
-                    std::to_string(archived);
+    std::string r = "3 7\n" + q + name + e + " " + q + "t2" + e + q + "t3" + e + "\t" + q + "C:\\bt\\wand" + e + " " +
+                    q + "t5" + e + " " + q + "t6" + e + " " + std::to_string(archived);
     if (archived)
         r += " " + q + "D:\\arch\\teile.7z" + e;
     return r;
@@ -132,8 +132,8 @@ TEST_F(Launcher_Fixture, SelectComponentReadsTheNewResult)
 {
     std::string result = Result("Wand", 0);
     ASSERT_TRUE(Write_Bytes(out + "/answer", result));
-    Write_Program(exec + "/Pickora.exe", "echo \"$1\" > \"$TEMP/args\"; cp '" + out +
-                                             "/answer' \"$TEMP/Pickora.tmp\"\n");
+    Write_Program(exec + "/Pickora.exe",
+                  "echo \"$1\" > \"$TEMP/args\"; cp '" + out + "/answer' \"$TEMP/Pickora.tmp\"\n");
     Component_Choice *c = Select_Component(12);
     ASSERT_NE(c, nullptr);
     EXPECT_STREQ(c->component_name, "Wand");
@@ -147,8 +147,7 @@ TEST_F(Launcher_Fixture, SelectComponentRefusesAStaleResult)
 {
     ASSERT_TRUE(Write_Bytes(temp + "/Pickora.tmp", Result("Alt", 0)));
     std::filesystem::last_write_time(temp + "/Pickora.tmp",
-                                     std::filesystem::file_time_type::clock::now() -
-                                         std::chrono::hours(1));
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     Write_Program(exec + "/Pickora.exe", "exit 0\n");
     EXPECT_EQ(Select_Component(1), nullptr);
     // The tool missing: nothing started, NULL.
@@ -210,12 +209,9 @@ TEST_F(Launcher_Fixture, ExtractFromArchive)
         const char *archive, *member, *folder;
         int code;
     } cases[] = {
-        {archive.c_str(), "../x", out.c_str(), 6},
-        {archive.c_str(), "a/b", out.c_str(), 6},
-        {archive.c_str(), "a\\b", out.c_str(), 6},
-        {archive.c_str(), "", out.c_str(), 6},
-        {archive.c_str(), "-ox", out.c_str(), 6},
-        {"missing.7z", "a", out.c_str(), 1},
+        {archive.c_str(), "../x", out.c_str(), 6},    {archive.c_str(), "a/b", out.c_str(), 6},
+        {archive.c_str(), "a\\b", out.c_str(), 6},    {archive.c_str(), "", out.c_str(), 6},
+        {archive.c_str(), "-ox", out.c_str(), 6},     {"missing.7z", "a", out.c_str(), 1},
         {archive.c_str(), "a", "/no/such/folder", 2},
     };
     Spawn_Reset();

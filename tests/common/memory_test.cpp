@@ -48,7 +48,13 @@ TEST_F(Memory, BlockCountFollowsEveryCountedCall)
         {"release matrix", [&] { Mem_Release(&matrix); }, 3},
         {"release again (NULL)", [&] { Mem_Release(&matrix); }, 3},
         {"release NULL pointer", [&] { Mem_Release(&none); }, 3},
-        {"release the rest", [&] { Mem_Release(&zeroed); Mem_Release(&copy); Mem_Release(&resized); }, 0},
+        {"release the rest",
+         [&] {
+             Mem_Release(&zeroed);
+             Mem_Release(&copy);
+             Mem_Release(&resized);
+         },
+         0},
     };
     for (const Step &step : steps) {
         step.run();
@@ -147,8 +153,7 @@ TEST_F(Memory, ExhaustedMemoryEndsTheRunWithCodeZero)
         {"Mem_Alloc_Zeroed", [] { Mem_Alloc_Zeroed(16); }, "Speicher nicht aussreichend!"},
         {"Mem_Matrix", [] { Mem_Matrix(nullptr, 2, 2); }, "Speicher nicht aussreichend!"},
         {"Counted_String_Copy", [] { Counted_String_Copy("abc"); }, "Speicher nicht aussreichend!"},
-        {"Resize_Double_Vector", [&] { Resize_Double_Vector(3, &vector, nullptr); },
-         "Speicher nicht aussreichend!"},
+        {"Resize_Double_Vector", [&] { Resize_Double_Vector(3, &vector, nullptr); }, "Speicher nicht aussreichend!"},
         {"Check_Allocation", [] { Check_Allocation(nullptr); }, "Speicher nicht aussreichend!"},
         {"Out_Of_Memory_Stop", [] { Out_Of_Memory_Stop(); },
          "Die Aktion erfordert eine Speicherkapazit.*vom Rechner zur Zeit nicht zur "

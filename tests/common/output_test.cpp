@@ -65,8 +65,7 @@ TEST_F(Output, TimersPrintOnlyWhenOnAndInRange)
     Timer_Stop(100, "slot 100");
     Timer_Enable(nullptr);
     Timer_Enable(nullptr);  // already off: no second notice
-    EXPECT_EQ(GetCapturedStdout(),
-              "\n>> Rechenzeitmessung aktiviert\n\n>> Rechenzeitmessung deaktiviert\n");
+    EXPECT_EQ(GetCapturedStdout(), "\n>> Rechenzeitmessung aktiviert\n\n>> Rechenzeitmessung deaktiviert\n");
 }
 
 TEST_F(Output, TimerMeasuresWallClockSeconds)

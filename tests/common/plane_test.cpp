@@ -41,11 +41,8 @@ TEST(SegmentAngle, NormalizedRangeIsNeverNegative)
         double expected;
     } cases[] = {
         {0, 0, -1, 1e-6, PI},           // horizontal within 1e-5
-        {0, 0, 1, -1e-6, 0.0},
-        {0, 0, 1, -1, 7 * PI / 4},
-        {0, 0, -1, -1, 5 * PI / 4},
-        {0, 0, 0, -1, 3 * PI / 2},
-        {0, 0, 0, 1, PI / 2},
+        {0, 0, 1, -1e-6, 0.0},     {0, 0, 1, -1, 7 * PI / 4}, {0, 0, -1, -1, 5 * PI / 4},
+        {0, 0, 0, -1, 3 * PI / 2}, {0, 0, 0, 1, PI / 2},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Segment_Angle_Normalized(c.x1, c.y1, c.x2, c.y2), c.expected)

@@ -146,7 +146,7 @@ TEST_F(Array_Fixture, Searches)
         int found;  // index into values, -1 none
         int pos;
     } cases[] = {
-        {60, -1, 5}, {5, -1, 0}, {10, 0, 0}, {50, 4, 4}, {30, 2, 2},
+        {60, -1, 5}, {5, -1, 0}, {10, 0, 0},  {50, 4, 4},  {30, 2, 2},
         {20, 1, 1},  {40, 3, 3}, {25, -1, 2}, {45, -1, 4}, {15, -1, 1},
     };
     for (const auto &c : cases) {

@@ -51,18 +51,27 @@ TEST(PolygonOps, PointInPolygonTable)
         double px, py;
         int expected;
     } cases[] = {
-        {sx, sy, 4, 0.5, 0.5, 1}, {sx, sy, 4, 2, 0.5, 0},  {sx, sy, 4, 1, 0.5, 2},
-        {sx, sy, 4, 1, 1, 2},     {sx, sy, 4, 0, 0, 2},    {sx, sy, 4, 0.5, 1.00001, 0},
-        {sx, sy, 4, -0.5, 0.5, 0}, {sx, sy, 4, 0.5, -0.5, 0},
-        {lx, ly, 6, 0.5, 2, 1},   {lx, ly, 6, 2, 0.5, 1},  {lx, ly, 6, 2, 2, 0},
-        {lx, ly, 6, 2, 1, 2},     {lx, ly, 6, 1, 1, 2},    {lx, ly, 6, 1, 2, 2},
-        {lx, ly, 6, 3, 3, 0},     {lx, ly, 6, 5, 0.5, 0},
+        {sx, sy, 4, 0.5, 0.5, 1},
+        {sx, sy, 4, 2, 0.5, 0},
+        {sx, sy, 4, 1, 0.5, 2},
+        {sx, sy, 4, 1, 1, 2},
+        {sx, sy, 4, 0, 0, 2},
+        {sx, sy, 4, 0.5, 1.00001, 0},
+        {sx, sy, 4, -0.5, 0.5, 0},
+        {sx, sy, 4, 0.5, -0.5, 0},
+        {lx, ly, 6, 0.5, 2, 1},
+        {lx, ly, 6, 2, 0.5, 1},
+        {lx, ly, 6, 2, 2, 0},
+        {lx, ly, 6, 2, 1, 2},
+        {lx, ly, 6, 1, 1, 2},
+        {lx, ly, 6, 1, 2, 2},
+        {lx, ly, 6, 3, 3, 0},
+        {lx, ly, 6, 5, 0.5, 0},
         // The vertical ray from (8, 0.5) with R at x = 8 (twice the largest x).
         {lx, ly, 6, 8, 0.5, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Point_In_Polygon(c.n, c.x, c.y, c.px, c.py), c.expected)
-            << "(" << c.px << ", " << c.py << ")";
+        EXPECT_EQ(Point_In_Polygon(c.n, c.x, c.y, c.px, c.py), c.expected) << "(" << c.px << ", " << c.py << ")";
     EXPECT_EQ(Point_In_Polygon(0, sx, sy, 0.5, 0.5), 0);
 }
 

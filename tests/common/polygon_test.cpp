@@ -121,14 +121,17 @@ TEST(ToolPolygon, IntersectTable)
         // Overlapping squares: the trace starts at A's corner (1, 1) inside B,
         // leaves along A's edge down x = 1 and meets B's bottom at (1, 0.5),
         // follows B to (0.5, 0.5), up x = 0.5 to A's top at (0.5, 1).
-        {"overlap", {0, 1, 1, 0}, {0, 0, 1, 1}, {0.5, 1.5, 1.5, 0.5}, {0.5, 0.5, 1.5, 1.5},
-         {1, 1, 0.5, 0.5}, {1, 0.5, 0.5, 1}},
+        {"overlap",
+         {0, 1, 1, 0},
+         {0, 0, 1, 1},
+         {0.5, 1.5, 1.5, 0.5},
+         {0.5, 0.5, 1.5, 1.5},
+         {1, 1, 0.5, 0.5},
+         {1, 0.5, 0.5, 1}},
         // Nested: the inner square, clockwise.
-        {"nested", {0, 3, 3, 0}, {0, 0, 3, 3}, {1, 2, 2, 1}, {1, 1, 2, 2}, {1, 2, 2, 1},
-         {2, 2, 1, 1}},
+        {"nested", {0, 3, 3, 0}, {0, 0, 3, 3}, {1, 2, 2, 1}, {1, 1, 2, 2}, {1, 2, 2, 1}, {2, 2, 1, 1}},
         // A plus sign: no corner of one lies in the other.
-        {"plus", {-1, 1, 1, -1}, {-0.2, -0.2, 0.2, 0.2}, {-0.2, 0.2, 0.2, -0.2},
-         {-1, -1, 1, 1}, {}, {}},
+        {"plus", {-1, 1, 1, -1}, {-0.2, -0.2, 0.2, 0.2}, {-0.2, 0.2, 0.2, -0.2}, {-1, -1, 1, 1}, {}, {}},
         // A U (arms x 0..1 and 2..3 above y = 1) and a bar from inside the
         // left arm out beyond the right one: the piece of the left arm only,
         // [0.5, 1] x [2, 2.5], starting at the bar's corner (0.5, 2.5).
@@ -145,9 +148,8 @@ TEST(ToolPolygon, IntersectTable)
         double ox[20], oy[20];
         std::fill(ox, ox + 20, 99.0);
         int count = -1;
-        ctools::Intersect_Polygons(c.ax.data(), c.ay.data(), static_cast<int>(c.ax.size()),
-                                   c.bx.data(), c.by.data(), static_cast<int>(c.bx.size()), ox,
-                                   oy, &count, 20);
+        ctools::Intersect_Polygons(c.ax.data(), c.ay.data(), static_cast<int>(c.ax.size()), c.bx.data(), c.by.data(),
+                                   static_cast<int>(c.bx.size()), ox, oy, &count, 20);
         ASSERT_EQ(count, static_cast<int>(c.ex.size()));
         for (int i = 0; i < count; ++i) {
             EXPECT_NEAR(ox[i], c.ex[i], 1e-9) << i;

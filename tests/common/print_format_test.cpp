@@ -42,11 +42,11 @@ Both Format_Both(size_t size, const char *format, ...)
     return r;
 }
 
-#define EXPECT_SAME(size, format, ...)                                                      \
-    do {                                                                                    \
-        const Both both_ = Format_Both(size, format, __VA_ARGS__);                          \
-        EXPECT_EQ(both_.ours, both_.theirs) << "format \"" << format << "\"";             \
-        EXPECT_EQ(both_.ours_n, both_.theirs_n) << "format \"" << format << "\"";         \
+#define EXPECT_SAME(size, format, ...)                                                                                 \
+    do {                                                                                                               \
+        const Both both_ = Format_Both(size, format, __VA_ARGS__);                                                     \
+        EXPECT_EQ(both_.ours, both_.theirs) << "format \"" << format << "\"";                                          \
+        EXPECT_EQ(both_.ours_n, both_.theirs_n) << "format \"" << format << "\"";                                      \
     } while (0)
 
 double From_Bits(uint64_t bits)
@@ -57,10 +57,10 @@ double From_Bits(uint64_t bits)
 }
 
 const char *const FIXED_FORMATS[] = {
-    "%f",    "%lf",    "%.0f",    "%.0lf",  "%.1f",    "%.1lf",  "%.2f",  "%.2lf",  "%.3f",   "%.3lf",
-    "%.4f",  "%.5f",   "%.6f",    "%.7f",   "%.9f",    "%.12f",  "%.15f", "%.16f",  "%.17f",  "%.18f",
-    "%.20f", "%5.2f",  "%-5.2lf", "%6.2f",  "%5.3f",   "%9.2lf", "%+.2f", "% .2f",  "%08.2f", "%-08.3f",
-    "%+08.1f", "% 7.0f", "%3.0f",  "%F",    "%.2F",    "%40.17f", "%1.1f", "%+-9.2f", "%#.0f", "%Lf",
+    "%f",      "%lf",    "%.0f",    "%.0lf", "%.1f",  "%.1lf",   "%.2f",  "%.2lf",   "%.3f",   "%.3lf",
+    "%.4f",    "%.5f",   "%.6f",    "%.7f",  "%.9f",  "%.12f",   "%.15f", "%.16f",   "%.17f",  "%.18f",
+    "%.20f",   "%5.2f",  "%-5.2lf", "%6.2f", "%5.3f", "%9.2lf",  "%+.2f", "% .2f",   "%08.2f", "%-08.3f",
+    "%+08.1f", "% 7.0f", "%3.0f",   "%F",    "%.2F",  "%40.17f", "%1.1f", "%+-9.2f", "%#.0f",  "%Lf",
 };
 
 TEST(Print_Format, FixedPointAgreesWithTheRuntimeLibraryOnEdgesAndTies)
@@ -124,7 +124,8 @@ TEST(Print_Format, FixedPointAgreesOnRandomValuesAndRandomBitPatterns)
 TEST(Print_Format, IntegersStringsAndCharactersAgree)
 {
     const long long numbers[] = {0, 1, -1, 7, -42, 99999, INT_MAX, INT_MIN, 1LL << 40, LLONG_MAX, LLONG_MIN};
-    const char *const int_formats[] = {"%d", "%2d", "%02d", "%-6d|", "%+d", "% d", "%+05d", "%i", "%-+8i|", "%*d", "%-*d"};
+    const char *const int_formats[] = {"%d",    "%2d", "%02d",   "%-6d|", "%+d", "% d",
+                                       "%+05d", "%i",  "%-+8i|", "%*d",   "%-*d"};
     for (long long n : numbers) {
         const int i = static_cast<int>(n);
         for (const char *f : int_formats) {
@@ -215,7 +216,8 @@ TEST(Print_Format, VariadicFrontsAgreeWithSnprintfAndFprintf)
     volatile size_t cut = 8;   // the text does not fit: a size the compiler does not see
     EXPECT_EQ(Format_Snprintf(ours, cut, "%6.2f|%d", -2.675, 17), std::snprintf(theirs, cut, "%6.2f|%d", -2.675, 17));
     EXPECT_STREQ(ours, theirs);
-    EXPECT_EQ(Format_Snprintf(ours, sizeof ours, "%g %e", 0.1, 2.5), std::snprintf(theirs, sizeof theirs, "%g %e", 0.1, 2.5));
+    EXPECT_EQ(Format_Snprintf(ours, sizeof ours, "%g %e", 0.1, 2.5),
+              std::snprintf(theirs, sizeof theirs, "%g %e", 0.1, 2.5));
     EXPECT_STREQ(ours, theirs);
     EXPECT_EQ(Format_Snprintf(nullptr, 0, "%.*f", 3, 1.0005), std::snprintf(nullptr, 0, "%.*f", 3, 1.0005));
 

@@ -92,8 +92,7 @@ TEST(BisectRoot, FindsRootsAndRejectsMissingSignChange)
 // --- Sorts ---------------------------------------------------------------------
 
 // No entry may stand behind one that it clearly (by 1e-5 or more) precedes.
-void Expect_Tolerantly_Ordered(const std::vector<double> &v, const std::vector<int> &index,
-                               bool ascending)
+void Expect_Tolerantly_Ordered(const std::vector<double> &v, const std::vector<int> &index, bool ascending)
 {
     for (size_t i = 0; i < index.size(); ++i)
         for (size_t j = i + 1; j < index.size(); ++j) {
@@ -277,9 +276,9 @@ TEST(InterpolateInColumn, DegenerateTables)
 TEST(InterpolateInGrid, BilinearAndEnds)
 {
     // Column keys y = 1, 2; rows x = 0, 1, 2.
-    const double grid[] = {0, 1, 2,  0, 0, 10,  1, 100, 110,  2, 200, 210};
+    const double grid[] = {0, 1, 2, 0, 0, 10, 1, 100, 110, 2, 200, 210};
     // Swapped columns: y keys descending.
-    const double swapped[] = {0, 2, 1,  0, 10, 0,  1, 110, 100,  2, 210, 200};
+    const double swapped[] = {0, 2, 1, 0, 10, 0, 1, 110, 100, 2, 210, 200};
     struct {
         double x, y;
         int extrapolate;
@@ -292,8 +291,7 @@ TEST(InterpolateInGrid, BilinearAndEnds)
         {1.0, 0.0, 1, 90.0},   // 100 + 10 * (0 - 1)
     };
     for (const auto &c : cases) {
-        EXPECT_DOUBLE_EQ(Interpolate_In_Grid(grid, 3, 2, c.x, c.y, c.extrapolate), c.expected)
-            << c.x << ", " << c.y;
+        EXPECT_DOUBLE_EQ(Interpolate_In_Grid(grid, 3, 2, c.x, c.y, c.extrapolate), c.expected) << c.x << ", " << c.y;
         EXPECT_DOUBLE_EQ(Interpolate_In_Grid(swapped, 3, 2, c.x, c.y, c.extrapolate), c.expected)
             << "descending columns " << c.x << ", " << c.y;
     }

@@ -60,8 +60,8 @@ TEST(ScreenHelpers, FileNames)
         const char *name;
         int allowed;
     } cases[] = {
-        {"a.b", 1}, {"Wand 1.dat", 1}, {"", 0}, {".", 0}, {"..", 0}, {"a|b", 0}, {"a\\b", 0},
-        {"a/b", 0}, {"c:x", 0}, {"*", 0}, {"?", 0}, {"\"", 0}, {"<", 0}, {">", 0}, {"...", 1},
+        {"a.b", 1}, {"Wand 1.dat", 1}, {"", 0},  {".", 0},  {"..", 0}, {"a|b", 0}, {"a\\b", 0}, {"a/b", 0},
+        {"c:x", 0}, {"*", 0},          {"?", 0}, {"\"", 0}, {"<", 0},  {">", 0},   {"...", 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Check_File_Name(c.name, 0), c.allowed) << c.name;

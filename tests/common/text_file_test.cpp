@@ -324,7 +324,10 @@ TEST(Texts, TrimPadAndCopy)
         int flags;
         const char *result;
     } trims[] = {
-        {" \t ab \n", 1, "ab \n"}, {" \t ab \n", 2, " \t ab"}, {" \t ab \n", 3, "ab"}, {"", 3, ""},
+        {" \t ab \n", 1, "ab \n"},
+        {" \t ab \n", 2, " \t ab"},
+        {" \t ab \n", 3, "ab"},
+        {"", 3, ""},
     };
     for (const Case &c : trims) {
         std::string s = c.text;

@@ -58,8 +58,7 @@ TEST(NumberWords, TableOfValues)
 
 TEST(NumberWords, CountWords)
 {
-    const char *expected[] = {"keiner", "einer", "zwei", "drei", "vier",
-                              "fünf", "sechs", "sieben", "acht", "neun"};
+    const char *expected[] = {"keiner", "einer", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
     for (int n = 0; n < 10; ++n)
         EXPECT_STREQ(Count_Word(n), expected[n]) << n;
     EXPECT_STREQ(Count_Word(12), "12");

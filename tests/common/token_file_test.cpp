@@ -92,14 +92,12 @@ int Read_Sample(FILE *f, Sample &out)
     if ((r = Push_Structure_Version(3)) != 0)
         return r;
     if (Read_Versioned_Item(&out.c, 1, 'c', 1, 0) || Read_Versioned_Item(&out.d, 0, 'd', 1, 9.5) ||
-        Read_Versioned_Item(&out.i, 0, 'i', 2, 2.5) ||
-        Read_Versioned_Item(out.s, sizeof out.s, 's', 2, 0) ||
+        Read_Versioned_Item(&out.i, 0, 'i', 2, 2.5) || Read_Versioned_Item(out.s, sizeof out.s, 's', 2, 0) ||
         Read_Versioned_Text(out.t, sizeof out.t, 3, "Vorgabe"))
         return 1;
     if ((r = Push_Structure_Version(2)) != 0)
         return r;
-    if (Read_Versioned_Item(&out.bi, 0, 'i', 1, -2.5) ||
-        Read_Versioned_Item(out.bt, sizeof out.bt, 't', 2, 0))
+    if (Read_Versioned_Item(&out.bi, 0, 'i', 1, -2.5) || Read_Versioned_Item(out.bt, sizeof out.bt, 't', 2, 0))
         return 1;
     Pop_Structure_Version();
     if (Read_Versioned_Long_Text(&out.long_text, 3, "alt"))
@@ -259,7 +257,8 @@ TEST(TokenFile, LongTexts)
             0);
         EXPECT_EQ(result, n <= 1048576 ? 0 : 1);
         EXPECT_EQ(bytes.size() > n, n <= 1048576);
-        if (n > 1048576) continue;
+        if (n > 1048576)
+            continue;
         FILE *in = Open_Bytes(bytes);
         ASSERT_EQ(Read_Data_Version(in, 1), 0);
         char *back = nullptr;
@@ -284,9 +283,8 @@ TEST(TokenFile, WriterRefusesItemsItCouldNotReadBack)
                                 Write_Versioned_Item("aîb", 't') +
                                 Write_Versioned_Item("\x21\xA7\x24\x25\x26\x2F\x28\x29\x3D\x3F", 't');
             EXPECT_EQ(refused, 10);
-            return Write_Placeholder_Item('c') | Write_Placeholder_Item('d') |
-                   Write_Placeholder_Item('i') | Write_Placeholder_Item('s') |
-                   Write_Placeholder_Item('t');
+            return Write_Placeholder_Item('c') | Write_Placeholder_Item('d') | Write_Placeholder_Item('i') |
+                   Write_Placeholder_Item('s') | Write_Placeholder_Item('t');
         },
         0);
     EXPECT_EQ(bytes, " 1.000000  # Datenversionsnummer\n * "
@@ -330,8 +328,7 @@ TEST(TokenFile, DamagedFilesAreRefused)
         Sample s;
         EXPECT_EQ(Read_Sample(f, s), c.expected);
         std::fclose(f);
-        bool told = Message_Log_Text().find("Alte Programmversion -> kann Daten nicht lesen!") !=
-                    std::string::npos;
+        bool told = Message_Log_Text().find("Alte Programmversion -> kann Daten nicht lesen!") != std::string::npos;
         EXPECT_EQ(told, c.expected == 2);
     }
     Message_Log_Clear();

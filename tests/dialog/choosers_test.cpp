@@ -43,17 +43,14 @@ TEST_F(Text_Area_Test, EditingByKeysMouseAndClipboard)
         // Ctrl+A selects "Xabcd\n" (all but the final newline); Ctrl+C;
         // Ctrl+End; Ctrl+V.
         {"typing, cursor keys, copy and paste", "abc\n", 40, nullptr,
-         keys({333, 333, 333, 'd', 327, 'X', 335, 13, 1, 3, 373, 22}), "Xabcd\nXabcd\n\n",
-         "Xabcd\n"},
+         keys({333, 333, 333, 'd', 327, 'X', 335, 13, 1, 3, 373, 22}), "Xabcd\nXabcd\n\n", "Xabcd\n"},
         {"typing at full capacity", "abc\n", 4, nullptr, keys({'x', 13}), "abc\n", nullptr},
         {"Del on the final newline", "abc\n", 40, nullptr, keys({373, 339}), "abc\n", nullptr},
         {"Backspace at the start", "abc\n", 40, nullptr, keys({375, 8}), "abc\n", nullptr},
         {"Ctrl+A keeps the final newline", "abc\n", 40, nullptr, keys({1, 8}), "\n", nullptr},
         {"Backspace then Del", "abcd\n", 40, nullptr, keys({333, 333, 8, 339}), "ad\n", nullptr},
-        {"Up keeps the column", "ab\ncd\n", 40, nullptr, keys({373, 328, 'Z'}), "abZ\ncd\n",
-         nullptr},
-        {"Down to a shorter line", "abc\nd\n", 40, nullptr, keys({333, 333, 336, 'Z'}),
-         "abc\ndZ\n", nullptr},
+        {"Up keeps the column", "ab\ncd\n", 40, nullptr, keys({373, 328, 'Z'}), "abZ\ncd\n", nullptr},
+        {"Down to a shorter line", "abc\nd\n", 40, nullptr, keys({333, 333, 336, 'Z'}), "abc\ndZ\n", nullptr},
         {"cut and paste back", "abc\n", 40, nullptr, keys({1, 24, 22}), "abc\n", "abc"},
         {"CR LF pasted as one break", "x\n", 40, "a\r\nb", keys({373, 22}), "xa\nb\n", nullptr},
         {"lone CR pasted as a break", "\n", 40, "a\rb\rc", keys({22}), "a\nb\nc\n", nullptr},
@@ -73,8 +70,7 @@ TEST_F(Text_Area_Test, EditingByKeysMouseAndClipboard)
              Key('Q');
          },
          "aQbc\n", nullptr},
-        {"wheel towards the user moves lines and caret down", "1\n2\n3\n4\n5\n6\n7\n8\n", 40,
-         nullptr,
+        {"wheel towards the user moves lines and caret down", "1\n2\n3\n4\n5\n6\n7\n8\n", 40, nullptr,
          [] {
              Set_MouseWheel_Activity(1);
              Push(EVENT_MOUSE_SCROLL, 0, 0, -1);
@@ -112,8 +108,8 @@ TEST_F(Text_Area_Test, EditingByKeysMouseAndClipboard)
         int acted = 0;
         Run(
             [&](int v) {
-                View_Add_Text_Area(v, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, buffer, c.capacity, 0,
-                                   View_White_Colour(), 1, nullptr);
+                View_Add_Text_Area(v, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, buffer, c.capacity, 0, View_White_Colour(), 1,
+                                   nullptr);
             },
             &acted);
         EXPECT_EQ(std::string(buffer), c.expected);
@@ -133,8 +129,7 @@ TEST_F(Text_Area_Test, ContentsArePaintedBeforeAnyEditing)
     const int ink = Nearest_RGB_Color(0, 0, 255);
     const int fill = Nearest_RGB_Color(255, 140, 140);
     char *buffer = New_Text_Buffer("Zeile eins\nZeile zwei\n", 44);
-    View_Add_Text_Area(view, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, buffer, 44, ink,
-                       View_White_Colour(), 1, nullptr);
+    View_Add_Text_Area(view, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, buffer, 44, ink, View_White_Colour(), 1, nullptr);
     View_Finish(view);
     auto count = [](int x1, int y1, int x2, int y2, int colour) {
         int n = 0;
@@ -143,8 +138,7 @@ TEST_F(Text_Area_Test, ContentsArePaintedBeforeAnyEditing)
                 n += Px_Screen_Pixel(x, y) == colour;
         return n;
     };
-    const int X1 = VIEW_X1 + AREA_X1, Y1 = VIEW_Y1 + AREA_Y1, X2 = VIEW_X1 + AREA_X2,
-              Y2 = VIEW_Y1 + AREA_Y2;
+    const int X1 = VIEW_X1 + AREA_X1, Y1 = VIEW_Y1 + AREA_Y1, X2 = VIEW_X1 + AREA_X2, Y2 = VIEW_Y1 + AREA_Y2;
     // Both lines drawn: baselines at y1 + 16 and y1 + 30.
     EXPECT_GT(count(X1 + 7, Y1 + 6, X1 + 100, Y1 + 18, ink), 30);
     EXPECT_GT(count(X1 + 7, Y1 + 20, X1 + 100, Y1 + 32, ink), 30);
@@ -225,9 +219,7 @@ TEST_F(Text_Area_Test, LinesWrapAtTheLastBlankOrAtTheWidth)
     const Case cases[] = {
         {"abcdefghij\n", {0, 6, 11}},  // no blank: the overflowing character stays
         {"ab cdefgh\n", {0, 3, 10}},   // broken after the blank, which stays
-        {"abc\n\nde\n", {0, 4, 5, 8}},
-        {"abcde\n", {0, 6}},
-        {"", {0}},
+        {"abc\n\nde\n", {0, 4, 5, 8}}, {"abcde\n", {0, 6}}, {"", {0}},
     };
     Open_Sheet();
     for (const Case &c : cases) {
@@ -235,11 +227,9 @@ TEST_F(Text_Area_Test, LinesWrapAtTheLastBlankOrAtTheWidth)
         std::string text = c.text;
         char *buffer = New_Text_Buffer(text.c_str(), static_cast<int>(text.size()) + 10);
         View_Clear(view);
-        View_Add_Text_Area(view, 0, 0, 57, 100, buffer, static_cast<int>(text.size()) + 10, 0,
-                           0, 0, nullptr);
+        View_Add_Text_Area(view, 0, 0, 57, 100, buffer, static_cast<int>(text.size()) + 10, 0, 0, 0, nullptr);
         View_Set_Text_Area_Font(view, 0);  // fixed metrics
-        Text_Area_State *state =
-            std::get<View_Text_Area_Payload>(View_Record(view)->last->payload).state.get();
+        Text_Area_State *state = std::get<View_Text_Area_Payload>(View_Record(view)->last->payload).state.get();
         state->x1 = 0;
         state->y1 = 0;
         state->x2 = 57;
@@ -262,10 +252,8 @@ TEST_F(Text_Area_Test, LineTableGrowsForManyLines)
     for (int i = 0; i < 120; ++i)
         text += "x\n";
     char *buffer = New_Text_Buffer(text.c_str(), static_cast<int>(text.size()));
-    View_Add_Text_Area(view, 0, 0, 200, 100, buffer, static_cast<int>(text.size()), 0, 0, 0,
-                       nullptr);
-    Text_Area_State *state =
-        std::get<View_Text_Area_Payload>(View_Record(view)->last->payload).state.get();
+    View_Add_Text_Area(view, 0, 0, 200, 100, buffer, static_cast<int>(text.size()), 0, 0, 0, nullptr);
+    Text_Area_State *state = std::get<View_Text_Area_Payload>(View_Record(view)->last->payload).state.get();
     state->x2 = 200;
     state->y2 = 100;
     Text_Area_Layout(state);

@@ -27,27 +27,34 @@ const int CANCEL_X = 217 + 469 + 18, HELP_X = CANCEL_X + 40, CONFIRM_X = CANCEL_
 
 class CommentEditor : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
         Init_Grafik_Mode();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset();
         unsetenv("WALL_PRIVATE_DATA");
     }
-    static void Reset() {
-        for (const char *library : {"dialog", "platform"}) Reset_Library(library);
+    static void Reset()
+    {
+        for (const char *library : {"dialog", "platform"})
+            Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
-    static void Type(const char *text) {
-        for (const char *c = text; *c; c++) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
+    static void Type(const char *text)
+    {
+        for (const char *c = text; *c; c++)
+            Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
     }
     static char *Heap(const char *text) { return Tagged_Strdup(__FILE__, __LINE__, "test", text); }
 };
 
-TEST_F(CommentEditor, TypedAndConfirmed) {
+TEST_F(CommentEditor, TypedAndConfirmed)
+{
     char *old = Heap("");
     Click(229, 288);   // the text area's first line
     Type("Wand im Keller");
@@ -68,7 +75,8 @@ TEST_F(CommentEditor, TypedAndConfirmed) {
     EXPECT_EQ(area, 0xFFFFFF) << std::hex << area;
 }
 
-TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText) {
+TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText)
+{
     char *old = Heap("alt");
     for (int way = 0; way < 2; way++) {
         if (way == 0) {
@@ -87,7 +95,8 @@ TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText) {
 
 // The window's close control while the text is edited ends the edit and
 // closes the editor as its break button does.
-TEST_F(CommentEditor, ClosedWhileEditingKeepsTheOldText) {
+TEST_F(CommentEditor, ClosedWhileEditingKeepsTheOldText)
+{
     char *old = Heap("alt");
     Click(229, 288);
     Type("neu");
@@ -100,7 +109,8 @@ TEST_F(CommentEditor, ClosedWhileEditingKeepsTheOldText) {
     Tagged_Free(__FILE__, __LINE__, "test", old);
 }
 
-TEST_F(CommentEditor, EmptyTextConfirmed) {
+TEST_F(CommentEditor, EmptyTextConfirmed)
+{
     Click(CONFIRM_X, BUTTON_Y);
     char *text = Edit_User_Comment(nullptr, "Vorbemerkungen");
     ASSERT_NE(text, nullptr);
@@ -108,7 +118,8 @@ TEST_F(CommentEditor, EmptyTextConfirmed) {
     Tagged_Free(__FILE__, __LINE__, "test", text);
 }
 
-TEST_F(CommentEditor, WrappedTextInAView) {
+TEST_F(CommentEditor, WrappedTextInAView)
+{
     // Two lines around an empty one: two texts, three steps.
     Define_Prop_Sheet(0, 0, 400, 300, 0, 0, nullptr, 10, 0);
     const int view = View_Create(10, 10, 390, 290, 0, 0);

@@ -194,16 +194,16 @@ TEST_F(Kit_Buttons_Test, Rollover_Pictures_Count_Only_With_A_Rollover_Picture)
 {
     int target = 0;
     Open_Kit_Sheet();  // no hover view: nothing happens
-    EXPECT_EQ(Kit_Add_Rollover_Picture(view, 10, 10, 20, 30, 0, 0, "a.bmp", "b.bmp", "c.bmp", "d.bmp", 3,
-                                       1, &target, 1),
-              nullptr);
+    EXPECT_EQ(
+        Kit_Add_Rollover_Picture(view, 10, 10, 20, 30, 0, 0, "a.bmp", "b.bmp", "c.bmp", "d.bmp", 3, 1, &target, 1),
+        nullptr);
     EXPECT_TRUE(Elements(VIEW_BITMAP).empty());
     View_Destroy_All();
     Prop_Sheets_Reset();
 
     Open_Hover_Sheet();
-    Rollover_Button_Record *r = Kit_Add_Rollover_Picture(view, 50, 40, 20, 30, 4, 1, "a.bmp", "b.bmp",
-                                                         "c.bmp", "d.bmp", 3, 1, &target, 1);
+    Rollover_Button_Record *r =
+        Kit_Add_Rollover_Picture(view, 50, 40, 20, 30, 4, 1, "a.bmp", "b.bmp", "c.bmp", "d.bmp", 3, 1, &target, 1);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->x1, 20);  // right edge at 50
     EXPECT_EQ(r->y1, 30);  // middle at 40
@@ -211,8 +211,7 @@ TEST_F(Kit_Buttons_Test, Rollover_Pictures_Count_Only_With_A_Rollover_Picture)
     EXPECT_STREQ(r->rollover_picture, "c.bmp");
     EXPECT_EQ(r->transparent, 3);
     EXPECT_EQ(Last_Field_Rect().x2, 50);
-    r = Kit_Add_Rollover_Picture(view, 50, 40, 20, 30, 0, 0, "a.bmp", "b.bmp", "c.bmp", "d.bmp", 3, 1,
-                                 &target, 0);
+    r = Kit_Add_Rollover_Picture(view, 50, 40, 20, 30, 0, 0, "a.bmp", "b.bmp", "c.bmp", "d.bmp", 3, 1, &target, 0);
     EXPECT_STREQ(r->normal_picture, "b.bmp");
     EXPECT_STREQ(r->rollover_picture, "d.bmp");
     Kit_Add_Rollover_Picture(view, 50, 40, 20, 30, 0, 0, "a.bmp", nullptr, nullptr, nullptr, 3, 1, &target, 1);
@@ -321,11 +320,10 @@ TEST_F(Kit_Buttons_Test, Picture_Radio_And_Checkbox_Choose_By_State)
 {
     Open_Kit_Sheet();
     int variable = 2, enabled = 0, value = 0, on = 1;
-    EXPECT_EQ(Kit_Add_Picture_Radio(view, 10, 40, 2, &variable, "an.bmp", "aus.bmp", "an_grau.bmp",
-                                    "aus_grau.bmp", &enabled),
-              0);
-    EXPECT_EQ(Kit_Add_Picture_Checkbox(view, 10, 60, &value, "an.bmp", "aus.bmp", "an_grau.bmp",
-                                       "aus_grau.bmp", &on),
+    EXPECT_EQ(
+        Kit_Add_Picture_Radio(view, 10, 40, 2, &variable, "an.bmp", "aus.bmp", "an_grau.bmp", "aus_grau.bmp", &enabled),
+        0);
+    EXPECT_EQ(Kit_Add_Picture_Checkbox(view, 10, 60, &value, "an.bmp", "aus.bmp", "an_grau.bmp", "aus_grau.bmp", &on),
               1);
     const std::vector<Element_Seen> pictures = Elements(VIEW_BITMAP);
     ASSERT_EQ(pictures.size(), 2u);

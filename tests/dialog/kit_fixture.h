@@ -79,8 +79,8 @@ protected:
         for (const View_Element *e = a ? a->first : nullptr; e != nullptr; e = e->next)
             if (e->kind == kind) {
                 const char *text = View_Element_Text(e);
-                out.push_back({e->x1, e->y1, e->x2, e->y2, e->colour, e->font, e->style,
-                               text ? text : "", e->enabled ? *e->enabled : -99});
+                out.push_back({e->x1, e->y1, e->x2, e->y2, e->colour, e->font, e->style, text ? text : "",
+                               e->enabled ? *e->enabled : -99});
             }
         return out;
     }

@@ -80,8 +80,8 @@ TEST(GradeLists, Steel)
     EXPECT_EQ(Texts(old), (std::vector<std::string>{"BSt 220/340", "BSt 420 S", "BSt 500 S"}));
     Grade_List_Free(old);
     Grade_List *all = Make_Steel_Grade_List(1);
-    EXPECT_EQ(Texts(all), (std::vector<std::string>{"BSt 220/340", "BSt 420 S", "BSt 500 S", "-------",
-                                                   "BSt 500 (A)", "BSt 500 (B)", "-------", "frei"}));
+    EXPECT_EQ(Texts(all), (std::vector<std::string>{"BSt 220/340", "BSt 420 S", "BSt 500 S", "-------", "BSt 500 (A)",
+                                                    "BSt 500 (B)", "-------", "frei"}));
     EXPECT_EQ(all->text_width, 13);
     EXPECT_EQ(all->ids[7], STEEL_ID_FREE);
     EXPECT_EQ(all->flags[7], GRADE_FREE_STEEL);

@@ -23,11 +23,13 @@ class Channels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *library : {"dialog", "platform"}) Reset_Library(library);
+        for (const char *library : {"dialog", "platform"})
+            Reset_Library(library);
     }
     void TearDown() override
     {
-        for (const char *library : {"dialog", "platform"}) Reset_Library(library);
+        for (const char *library : {"dialog", "platform"})
+            Reset_Library(library);
     }
     static std::vector<std::string> Lines(int channel)
     {
@@ -79,9 +81,8 @@ TEST_F(Channels, CollectKeepsEveryDistinctMessage)
     Print_Message("ab");                       // two characters: never a repeat
     Collect_Message("Hinweis %s", "X");
     Print_Message_Mode(MESSAGE_COLLECT, "Wand zu");  // repeat of the prefix
-    EXPECT_EQ(Lines(c), (std::vector<std::string>{"Wand zu schlank\n", "Wand zu\n",
-                                                 "Wand zu schlank, Pos. 2\n", "ab\n", "ab\n",
-                                                 "Hinweis X\n"}));
+    EXPECT_EQ(Lines(c), (std::vector<std::string>{"Wand zu schlank\n", "Wand zu\n", "Wand zu schlank, Pos. 2\n", "ab\n",
+                                                  "ab\n", "Hinweis X\n"}));
     EXPECT_EQ(Current_Message_Line_Count(), 6);
 }
 
@@ -118,7 +119,7 @@ TEST_F(Channels, WrappedTextsAndModes)
     EXPECT_EQ(GetCapturedStdout(), "^bHINWEIS: auf der Konsole.\n");
     EXPECT_EQ(Get_Message_Mode(), MESSAGE_COLLECT);  // the mode came back
     EXPECT_EQ(Lines(0), (std::vector<std::string>{"^bWARNUNG: Last 3 fehlt!\n", "^bHINWEIS: Wert klein.\n",
-                                                 "^bFEHLER: Datei!\n"}));
+                                                  "^bFEHLER: Datei!\n"}));
     // A "%" in collected data is text when the lines are shown again.
     Print_Message("%s", "100 %s %d");
     CaptureStdout();

@@ -72,8 +72,8 @@ TEST_F(Progress, PanelLinesAndBars)
     EXPECT_EQ(Progress_Fill_Length(1, 136), 68);
     EXPECT_EQ(Progress_Fill_Length(2, 136), 0);
     const auto texts = Texts(Progress_Panel_View());
-    const std::vector<std::string> expected = {"Lastfälle", "Lastfall 3", "3 von 10", "Nachweise",
-                                               "2 von maximal 4", "Ausgabe"};
+    const std::vector<std::string> expected = {"Lastfälle", "Lastfall 3",      "3 von 10",
+                                               "Nachweise", "2 von maximal 4", "Ausgabe"};
     EXPECT_EQ(texts, expected);
 
     Reset_Progress(0);

@@ -60,9 +60,16 @@ TEST_F(Messages, OutputFollowsModeAndSwitch)
         // The common helpers' texts arrive through the installed hooks: a
         // message always as a box (mode 0), an error in the current mode.
         {"common message", MESSAGE_CONSOLE, true,
-         [] { Install_Message_Memory_Hook(); return Common_Message("Datei 100%s"); }, "", "Datei 100%s\n"},
+         [] {
+             Install_Message_Memory_Hook();
+             return Common_Message("Datei 100%s");
+         },
+         "", "Datei 100%s\n"},
         {"common error", MESSAGE_CONSOLE, true,
-         [] { Install_Message_Memory_Hook(); return Common_Error_Message("Datei 100%s"); },
+         [] {
+             Install_Message_Memory_Hook();
+             return Common_Error_Message("Datei 100%s");
+         },
          "^bFEHLER: Datei 100%s!\n", ""},
         // The wrapped text is never used as a format again.
         {"error text with %", MESSAGE_CONSOLE, true, [] { return Print_Error_Message("%s", "100%s"); },

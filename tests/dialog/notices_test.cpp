@@ -59,12 +59,21 @@ TEST_F(Notices, CountsAndButton)
         int enabled;
     };
     const std::vector<Case> cases = {
-        {{{1, 1, 1, 1}}, "Von insgesamt vier möglichen Programmhinweisen ist", "keiner",
-         "0 Hinweis wieder aktivieren", 0},
-        {{{1, 0, 1, 1}}, "Von insgesamt vier möglichen Programmhinweisen ist", "einer",
-         "1 Hinweis wieder aktivieren", 1},
-        {{{0, 0, 1, 0}}, "Von insgesamt vier möglichen Programmhinweisen sind", "drei",
-         "3 Hinweise wieder aktivieren", 1},
+        {{{1, 1, 1, 1}},
+         "Von insgesamt vier möglichen Programmhinweisen ist",
+         "keiner",
+         "0 Hinweis wieder aktivieren",
+         0},
+        {{{1, 0, 1, 1}},
+         "Von insgesamt vier möglichen Programmhinweisen ist",
+         "einer",
+         "1 Hinweis wieder aktivieren",
+         1},
+        {{{0, 0, 1, 0}},
+         "Von insgesamt vier möglichen Programmhinweisen sind",
+         "drei",
+         "3 Hinweise wieder aktivieren",
+         1},
     };
     Open_Kit_Sheet();
     for (Case c : cases) {

@@ -151,8 +151,7 @@ TEST_F(Pixels, ZoomRectangleLeavesTheScreen)
     Px_Zoom_Rectangle(100, 100, 120, 120, 150, 150, 300, 280);
     for (int y = 90; y <= 310; y += 5)
         for (int x = 90; x <= 310; x += 5)
-            ASSERT_EQ(Px_Screen_Pixel(x, y), x >= 100 && x <= 300 && y >= 100 && y <= 300 ? 9 : 0)
-                << x << "," << y;
+            ASSERT_EQ(Px_Screen_Pixel(x, y), x >= 100 && x <= 300 && y >= 100 && y <= 300 ? 9 : 0) << x << "," << y;
     int fg = 0;
     pxQFgc(&fg);
     EXPECT_EQ(fg, 4);

@@ -122,8 +122,7 @@ struct Row_Record {
 };
 int Draw_Row(int, int view, int x, int y, void *record)
 {
-    View_Add_Float_Edit(view, x + 40, y + 15, &static_cast<Row_Record *>(record)->value, "%8.2f", 0x1000, 0,
-                        nullptr);
+    View_Add_Float_Edit(view, x + 40, y + 15, &static_cast<Row_Record *>(record)->value, "%8.2f", 0x1000, 0, nullptr);
     return 0;
 }
 void Init_Third(int table)
@@ -239,8 +238,8 @@ TEST_F(Register_Sheet_Test, Three_Pages_With_Status_Callbacks_And_A_Nested_Sheet
     test_support::Rgb_Picture pic[4];
     for (int i = 0; i < 4; i++) {
         ASSERT_TRUE(test_support::Read_Png(png[i], &pic[i])) << png[i];
-        const char *names[4] = {"register_sheet_page1.png", "register_sheet_page2.png",
-                                "register_sheet_page3.png", "register_sheet_nested.png"};
+        const char *names[4] = {"register_sheet_page1.png", "register_sheet_page2.png", "register_sheet_page3.png",
+                                "register_sheet_nested.png"};
         EXPECT_NE(test_support::Keep_Picture(png[i], names[i]), "");
     }
     auto rgb = [](int index) {
@@ -469,8 +468,8 @@ TEST_F(Register_Sheet_Test, Layout_Types_Have_Their_Buttons)
         int host_codes;   // 1: only the host's button ended the sheet
         int whole_screen;
     } cases[] = {
-        {0, 0, 0, 0}, {1, 0, 0, 0}, {2, 0, 1, 0}, {3, 1, 0, 0}, {4, 0, 1, 1},
-        {5, 0, 0, 0}, {6, 1, 0, 0}, {7, 0, 0, 0}, {8, 1, 0, 1}, {9, 1, 0, 0}, {12, 0, 0, 0},
+        {0, 0, 0, 0}, {1, 0, 0, 0}, {2, 0, 1, 0}, {3, 1, 0, 0}, {4, 0, 1, 1},  {5, 0, 0, 0},
+        {6, 1, 0, 0}, {7, 0, 0, 0}, {8, 1, 0, 1}, {9, 1, 0, 0}, {12, 0, 0, 0},
     };
     for (const Case &c : cases) {
         Queue_Reset();

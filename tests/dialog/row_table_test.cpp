@@ -42,8 +42,7 @@ int Draw_Row(int mode, int view, int x, int y, void *record)
 {
     EXPECT_EQ(mode, 1);
     auto *row = static_cast<Row *>(record);
-    View_Add_Float_Edit(view, x + FIELD_DX, y + FIELD_DY, &row->value, "%6.2f", 0x1000, 0,
-                        nullptr);
+    View_Add_Float_Edit(view, x + FIELD_DX, y + FIELD_DY, &row->value, "%6.2f", 0x1000, 0, nullptr);
     View_Set_Change_Callback(view, Note_Edit);
     return 0;
 }
@@ -117,8 +116,7 @@ protected:
     {
         int n = 0;
         for (View_Element *e = View_Record(view)->first; e != nullptr; e = e->next)
-            n += e->kind == VIEW_ACTION_AREA &&
-                 std::get<View_Action_Area_Payload>(e->payload).target == target;
+            n += e->kind == VIEW_ACTION_AREA && std::get<View_Action_Area_Payload>(e->payload).target == target;
         return n;
     }
 };
@@ -421,8 +419,7 @@ TEST_F(Row_Table_Test, ColumnMenuSortsRows)
             Row row{c.keys[i], static_cast<int>(i) + 1, 0};
             Row_Table_Append(table, &row);
         }
-        Row_Table_Add_Column(table, LEFT + FIELD_DX + 20, TOP - 15, 0, c.flags, "%6.2f",
-                             offsetof(Row, value));
+        Row_Table_Add_Column(table, LEFT + FIELD_DX + 20, TOP - 15, 0, c.flags, "%6.2f", offsetof(Row, value));
         Click(LEFT + FIELD_DX + 20, TOP - 15);  // the header icon
         Code(1);        // "Spalte sortieren"
         Code(c.entry);  // its sub-menu
@@ -481,8 +478,7 @@ TEST_F(Row_Table_Test, FillDialogWritesASeries)
         SetUp();
         Open_Sheet();
         Make_Table({{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}});
-        Row_Table_Add_Column(table, LEFT + FIELD_DX + 20, TOP - 15, 0, 2, "%6.2f",
-                             offsetof(Row, value));
+        Row_Table_Add_Column(table, LEFT + FIELD_DX + 20, TOP - 15, 0, 2, "%6.2f", offsetof(Row, value));
         Click(LEFT + FIELD_DX + 20, TOP - 15);
         Code(2);  // "Spalte belegen"
         c.script();

@@ -72,8 +72,8 @@ protected:
 
     void SetUp() override
     {
-        for (const char *name : {"QVS_UseSheetBreakShortKey", "QVS_UseSheetOkShortKey",
-                                 "QVS_UseSheetHelpShortKey", "QVS_UseSheetJumpShortKey"})
+        for (const char *name : {"QVS_UseSheetBreakShortKey", "QVS_UseSheetOkShortKey", "QVS_UseSheetHelpShortKey",
+                                 "QVS_UseSheetJumpShortKey"})
             unsetenv(name);
         for (const char *library : {"dialog", "platform"})
             Reset_Library(library);

@@ -33,8 +33,7 @@ protected:
     int Run_Area()
     {
         return Run([&](int v) {
-            View_Add_Text_Area(v, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, buffer, 40, 0,
-                               View_White_Colour(), 1, nullptr);
+            View_Add_Text_Area(v, AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, buffer, 40, 0, View_White_Colour(), 1, nullptr);
         });
     }
 };
@@ -105,8 +104,7 @@ TEST_F(Text_Area_Ending_Click, AClickThatEndsAViewsHoverReachesTheSheet)
     Move(100, 100);
     Screen_Click(OK_X, OK_Y);
     Code(CODE_CANCEL);  // what the sheet would return if the click were lost
-    EXPECT_EQ(Run([&](int v) { View_Add_Checkbox(v, 40, 40, "Box", 0, BLACK_CI, &flag, nullptr); }),
-              CODE_OK);
+    EXPECT_EQ(Run([&](int v) { View_Add_Checkbox(v, 40, 40, "Box", 0, BLACK_CI, &flag, nullptr); }), CODE_OK);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(Queue_Size(), 1);
 
@@ -116,8 +114,7 @@ TEST_F(Text_Area_Ending_Click, AClickThatEndsAViewsHoverReachesTheSheet)
     Move(100, 100);
     Click(250, 300);
     Code(CODE_CANCEL);
-    EXPECT_EQ(Run([&](int v) { View_Add_Checkbox(v, 40, 40, "Box", 0, BLACK_CI, &flag, nullptr); }),
-              CODE_CANCEL);
+    EXPECT_EQ(Run([&](int v) { View_Add_Checkbox(v, 40, 40, "Box", 0, BLACK_CI, &flag, nullptr); }), CODE_CANCEL);
     EXPECT_EQ(Queue_Size(), 0);
 }
 

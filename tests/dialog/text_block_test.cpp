@@ -45,13 +45,13 @@ TEST(TextBlock, WrittenBytes)
 {
     EXPECT_EQ(Written(nullptr), "TXB0\n");
     EXPECT_EQ(Written(""), "TXB0\n");
-    EXPECT_EQ(Written("ab\ncd"), "TXB5\n" + Chunk("ab\x01" "cd"));
+    EXPECT_EQ(Written("ab\ncd"), "TXB5\n" + Chunk("ab\x01"
+                                                  "cd"));
     const std::string hundred(100, 'x');
     EXPECT_EQ(Written(hundred.c_str()), "TXB100\n" + Chunk(hundred));
     const std::string long_text = std::string(100, 'a') + std::string(100, 'b') + std::string(50, 'c');
     EXPECT_EQ(Written(long_text.c_str()),
-              "TXB250\n" + Chunk(std::string(100, 'a')) + Chunk(std::string(100, 'b')) +
-                  Chunk(std::string(50, 'c')));
+              "TXB250\n" + Chunk(std::string(100, 'a')) + Chunk(std::string(100, 'b')) + Chunk(std::string(50, 'c')));
     // 0xAF would close its chunk early: it is left out and not counted.
     EXPECT_EQ(Written("a»b"), "TXB2\n" + Chunk("ab"));
 }

@@ -39,12 +39,9 @@ TEST_F(View_Events_Test, ChoicesToggleOnlyWhileEnabled)
     // Check box at (40, 30) labelled "Wert" (8 * 4 - 3 = 29 px), radio buttons of values
     // 1 and 2 at (40, 60) and (140, 60); box starts 0, radio variable 1.
     const Case cases[] = {
-        {"box enabled", 1, 35, 25, 1, 1, 1, 1},
-        {"box label end", 1, 40 + 29, 30, 1, 1, 1, 1},
-        {"box disabled", 0, 35, 25, 0, 1, 0, 0},
-        {"radio 2 enabled", 1, 135, 55, 0, 2, 1, 2},
-        {"radio 2 disabled", 0, 135, 55, 0, 1, 0, 0},
-        {"beside the box", 1, 40 + 30, 30, 0, 1, 0, 0},
+        {"box enabled", 1, 35, 25, 1, 1, 1, 1},       {"box label end", 1, 40 + 29, 30, 1, 1, 1, 1},
+        {"box disabled", 0, 35, 25, 0, 1, 0, 0},      {"radio 2 enabled", 1, 135, 55, 0, 2, 1, 2},
+        {"radio 2 disabled", 0, 135, 55, 0, 1, 0, 0}, {"beside the box", 1, 40 + 30, 30, 0, 1, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,10 +176,20 @@ TEST_F(View_Events_Test, FloatEditLeftAsShownKeepsItsDigits)
     // 1.23456 is shown as "  1.23": read back unchanged, that text would
     // round the value although the user changed nothing.
     const Case cases[] = {
-        {"ESC after typing", [] { Keys("9"); Key(27); }, 1.23456},
+        {"ESC after typing",
+         [] {
+             Keys("9");
+             Key(27);
+         },
+         1.23456},
         {"Enter without typing", [] { Key(13); }, 1.23456},
         {"a click elsewhere", [] { Click(400, 300); }, 1.23456},
-        {"a typed value", [] { Keys("1.2"); Key(13); }, 1.2},
+        {"a typed value",
+         [] {
+             Keys("1.2");
+             Key(13);
+         },
+         1.2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -464,10 +471,8 @@ TEST_F(View_Events_Test, TargetsOfAreasTextsAndButtons)
             seen.push_back(text_target);
             View_Add_Action_Area(v, 20, 50, 120, 80, 17, &area_target);
             View_Add_Clickable_Text(v, 40, 110, "Klick", 0x1000, 0, 0, 5, 33, &text_target);
-            View_Add_Bitmap_Button(v, 300, 20, 30, 20, "missing.bmp", 0, -1, 0, "Tipp", 44,
-                                   &button_target, &on);
-            View_Add_Bitmap_Button(v, 350, 20, 30, 20, "missing.bmp", 0, -1, 0, nullptr, 55,
-                                   &off_target, &off);
+            View_Add_Bitmap_Button(v, 300, 20, 30, 20, "missing.bmp", 0, -1, 0, "Tipp", 44, &button_target, &on);
+            View_Add_Bitmap_Button(v, 350, 20, 30, 20, "missing.bmp", 0, -1, 0, nullptr, 55, &off_target, &off);
         },
         &acted);
     EXPECT_EQ(area_target, 17);

@@ -114,15 +114,12 @@ TEST_F(View_Test, ContentExtentOfEachKind)
     };
     const Case cases[] = {
         // align 1: x = 300 - 45 = 255; right 255 + 45 + 10
-        {"right-aligned text", [](int v) { View_Add_Text(v, 300, 40, "ABCDEF", 0x1000, 0, 1); },
-         310, 50},
+        {"right-aligned text", [](int v) { View_Add_Text(v, 300, 40, "ABCDEF", 0x1000, 0, 1); }, 310, 50},
         {"text", [](int v) { View_Add_Text(v, 20, 30, "ABCDEF", 0x1000, 0, 0); }, 75, 40},
         // top edge + 10, not the bottom
-        {"action area", [](int v) { View_Add_Action_Area(v, 10, 100, 200, 400, 1, &value); },
-         210, 110},
+        {"action area", [](int v) { View_Add_Action_Area(v, 10, 100, 200, 400, 1, &value); }, 210, 110},
         {"rectangle", [](int v) { View_Add_Rectangle(v, 120, 80, 5, 5, 0); }, 120, 80},
-        {"bitmap button",
-         [](int v) { View_Add_Bitmap_Button(v, 10, 10, 40, 41, "x.bmp", 0, 0, 0, 0, 1, &value, &on); },
+        {"bitmap button", [](int v) { View_Add_Bitmap_Button(v, 10, 10, 40, 41, "x.bmp", 0, 0, 0, 0, 1, &value, &on); },
          50, 51},
         {"line", [](int v) { View_Add_Line(v, 200, 10, 20, 90, 0); }, 210, 100},
         {"bitmap", [](int v) { View_Add_Bitmap(v, "x.bmp", 5, 6, 70, 80, 0); }, 80, 90},
@@ -130,30 +127,20 @@ TEST_F(View_Test, ContentExtentOfEachKind)
         {"image", [](int v) { View_Add_Image(v, nullptr, 5, 6, 70, 80, 0); }, 80, 90},
         // max(20 + 10, 20 + 8 + 9), max(30 + 10, 30 + 6 + 9)
         {"picture", [](int v) { View_Add_Picture(v, 20, 30, &picture, 0); }, 37, 45},
-        {"rotated 90", [](int v) { View_Add_Rotated_Text(v, 20, 30, "ABCDEF", 0x1000, 0, 90); },
-         30, 40},
-        {"rotated 270", [](int v) { View_Add_Rotated_Text(v, 20, 30, "ABCDEF", 0x1000, 0, 270); },
-         30, 85},
-        {"rotated 45 = plain", [](int v) { View_Add_Rotated_Text(v, 20, 30, "ABCDEF", 0x1000, 0, 45); },
-         75, 40},
-        {"check box", [](int v) { View_Add_Checkbox(v, 20, 30, "ABCDEF", 0x1000, 0, &value, &on); },
-         75, 40},
-        {"check box without label",
-         [](int v) { View_Add_Checkbox(v, 20, 30, nullptr, 0x1000, 0, &value, &on); }, 30, 40},
-        // "%6.2f" of 0 is "  0.00": the field is 6 characters; extent from the value
-        {"float edit",
-         [](int v) { View_Add_Float_Edit(v, 20, 30, &number, "%6.2f", 0x1000, 0, &on); }, 20 + 45 + 10,
+        {"rotated 90", [](int v) { View_Add_Rotated_Text(v, 20, 30, "ABCDEF", 0x1000, 0, 90); }, 30, 40},
+        {"rotated 270", [](int v) { View_Add_Rotated_Text(v, 20, 30, "ABCDEF", 0x1000, 0, 270); }, 30, 85},
+        {"rotated 45 = plain", [](int v) { View_Add_Rotated_Text(v, 20, 30, "ABCDEF", 0x1000, 0, 45); }, 75, 40},
+        {"check box", [](int v) { View_Add_Checkbox(v, 20, 30, "ABCDEF", 0x1000, 0, &value, &on); }, 75, 40},
+        {"check box without label", [](int v) { View_Add_Checkbox(v, 20, 30, nullptr, 0x1000, 0, &value, &on); }, 30,
          40},
-        {"text edit", [](int v) { View_Add_Text_Edit(v, 20, 30, buffer, 0x1000, 0, &on); },
-         20 + 77 + 10, 40},
-        {"list", [](int v) { View_Add_List(v, 20, 30, items, 0x1000, 12, 2, &selection, &on); },
-         20 + 96 + 10, 40},
-        {"picture list",
-         [](int v) { View_Add_Picture_List(v, 20, 30, "s.bmp", 40, 20, 3, 0, &selection, &on); },
+        // "%6.2f" of 0 is "  0.00": the field is 6 characters; extent from the value
+        {"float edit", [](int v) { View_Add_Float_Edit(v, 20, 30, &number, "%6.2f", 0x1000, 0, &on); }, 20 + 45 + 10,
+         40},
+        {"text edit", [](int v) { View_Add_Text_Edit(v, 20, 30, buffer, 0x1000, 0, &on); }, 20 + 77 + 10, 40},
+        {"list", [](int v) { View_Add_List(v, 20, 30, items, 0x1000, 12, 2, &selection, &on); }, 20 + 96 + 10, 40},
+        {"picture list", [](int v) { View_Add_Picture_List(v, 20, 30, "s.bmp", 40, 20, 3, 0, &selection, &on); },
          20 + 40 + 31, 30 + 20 + 16},
-        {"text area",
-         [](int v) { View_Add_Text_Area(v, 10, 20, 300, 200, area_text, 60, 0, 15, 1, &on); },
-         304, 204},
+        {"text area", [](int v) { View_Add_Text_Area(v, 10, 20, 300, 200, area_text, 60, 0, 15, 1, &on); }, 304, 204},
         {"marker", [](int v) { View_Add_Marker(v, 7); }, 0, 0},
     };
     int view = Sheet_And_View(100, 100, 600, 500, 0, 0);
@@ -281,9 +268,8 @@ TEST_F(View_Test, TwentyFirstViewIsRefused)
     testing::internal::CaptureStdout();
     EXPECT_EQ(View_Create(10, 10, 100, 100, 0, 0), -1);
     EXPECT_EQ(View_Reserve(), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "maximale Anzahl Scrollable_View_Areas erreicht\n"
-              "maximale Anzahl Scrollable_View_Areas erreicht\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "maximale Anzahl Scrollable_View_Areas erreicht\n"
+                                                      "maximale Anzahl Scrollable_View_Areas erreicht\n");
     View_Destroy(7);
     EXPECT_EQ(View_Create(10, 10, 100, 100, 0, 0), 7);
 
@@ -513,14 +499,14 @@ TEST_F(View_Test, SheetWithEveryKindIsPainted)
     const std::string strip_file = scratch + "/view_button_strip.bmp";
     // A blue square with a white (transparent) border of 2 pixels.
     ASSERT_TRUE(test_support::Write_Bytes(picture_file, Make_Bmp(24, 24, [](int x, int y) {
-        bool border = x < 2 || y < 2 || x > 21 || y > 21;
-        return border ? 0xFFFFFFu : 0x0000FFu;
-    })));
+                                              bool border = x < 2 || y < 2 || x > 21 || y > 21;
+                                              return border ? 0xFFFFFFu : 0x0000FFu;
+                                          })));
     // Four cells of 30 x 20: grey, green, yellow, red.
     ASSERT_TRUE(test_support::Write_Bytes(strip_file, Make_Bmp(120, 20, [](int x, int) {
-        static const uint32_t cells[] = {0x808080, 0x00C000, 0xFFFF00, 0xFF0000};
-        return cells[x / 30];
-    })));
+                                              static const uint32_t cells[] = {0x808080, 0x00C000, 0xFFFF00, 0xFF0000};
+                                              return cells[x / 30];
+                                          })));
 
     const int black = Nearest_RGB_Color(0, 0, 0);
     const int red = Nearest_RGB_Color(255, 0, 0);
@@ -564,8 +550,7 @@ TEST_F(View_Test, SheetWithEveryKindIsPainted)
     View_Add_List(view, 100, 230, items, 0x1000, 14, 2, &selection, &on);
     View_Add_Clickable_Text(view, 300, 230, "Klicktext", 0x1000, black, 0, yellow, 3, &target);
     View_Add_Action_Area(view, 300, 250, 350, 280, 1, &target);
-    View_Add_Bitmap_Button(view, 400, 100, 30, 20, strip_file.c_str(), 0, WHITE_CI, 18,
-                           "Knopf", 9, &target, &on);
+    View_Add_Bitmap_Button(view, 400, 100, 30, 20, strip_file.c_str(), 0, WHITE_CI, 18, "Knopf", 9, &target, &on);
     View_Add_Text_Area(view, 10, 300, 400, 420, area_text, 200, black, WHITE_CI, 1, &on);
     View_Finish(view);
     // Left in the build folder for a person to look at.
@@ -584,8 +569,7 @@ TEST_F(View_Test, SheetWithEveryKindIsPainted)
     EXPECT_EQ(Count_Pixels(L + 79, T + 36, L + 190, T + 53, black), 0);
     // The shadow style draws a shade between background and text colour.
     // 0.65 of the background (255, 251, 240) and 0.35 of black, truncated.
-    EXPECT_GT(Count_Pixels(L + 200, T + 40, L + 270, T + 53, Nearest_RGB_Color(165, 163, 156)),
-              0);
+    EXPECT_GT(Count_Pixels(L + 200, T + 40, L + 270, T + 53, Nearest_RGB_Color(165, 163, 156)), 0);
     EXPECT_EQ(Px_Screen_Pixel(L + 150, T + 60), red);
     // Bitmap: blue inside, its white border transparent.
     EXPECT_EQ(Px_Screen_Pixel(L + 330, T + 40), blue);
@@ -686,13 +670,12 @@ TEST_F(View_Test, HoverEndsWhenTheMouseLeaves)
     const std::string scratch = test_support::Scratch_Dir("view_hover");
     const std::string strip = scratch + "/strip.bmp";
     ASSERT_TRUE(test_support::Write_Bytes(strip, Make_Bmp(120, 20, [](int x, int) {
-        static const uint32_t cells[] = {0x808080, 0x00C000, 0xFFFF00, 0xFF0000};
-        return cells[x / 30];
-    })));
+                                              static const uint32_t cells[] = {0x808080, 0x00C000, 0xFFFF00, 0xFF0000};
+                                              return cells[x / 30];
+                                          })));
     int view = Sheet_And_View(100, 100, 500, 400, 0, 0);
     Activate_Prop_Sheet();
-    View_Add_Bitmap_Button(view, 50, 50, 30, 20, strip.c_str(), 0, -1, 18, "Knopf", 4, &target,
-                           &on);
+    View_Add_Bitmap_Button(view, 50, 50, 30, 20, strip.c_str(), 0, -1, 18, "Knopf", 4, &target, &on);
     View_Finish(view);
     const int normal = Px_Screen_Pixel(160, 160);
     Queue_Push({EVENT_MOUSE_MOVE, 160, 160, 0, ""});   // onto the button

@@ -42,18 +42,21 @@ TEST_F(Viewport_Test, Transform_Maps_Model_Points_To_Pixels_And_Back)
     EXPECT_EQ(x, 5.0);
     EXPECT_EQ(y, 7.0);
     Viewport_Set(10, 20, 0, 2);
-    x = 5; y = 5;
+    x = 5;
+    y = 5;
     Viewport_To_Pixel(&x, &y);  // (2 * 5 - 10, 2 * 5 - 20)
     EXPECT_DOUBLE_EQ(x, 0);
     EXPECT_DOUBLE_EQ(y, -10);
     EXPECT_DOUBLE_EQ(Viewport_Pixel_Distance(0, 0, 3, 4), 10.0);
     Viewport_Set(0, 0, M_PI / 2, 1);
-    x = 1; y = 0;
+    x = 1;
+    y = 0;
     Viewport_To_Pixel(&x, &y);  // X = 1 cos a, Y = -1 sin a
     EXPECT_NEAR(x, 0, 1e-12);
     EXPECT_NEAR(y, -1, 1e-12);
     Viewport_Set(-3, 8, 0.3, 2.5);
-    x = 1.25; y = -4;
+    x = 1.25;
+    y = -4;
     Viewport_To_Pixel(&x, &y);
     Viewport_To_Model(&x, &y);
     EXPECT_NEAR(x, 1.25, 1e-12);

@@ -65,18 +65,21 @@ TEST_F(Combination_Table, TableOfThreeCombinations)
     Combination_List list;
     Three_Combinations(&list);
     Write_Combination_Table(out.f, &list);
-    const std::string expected =
-        "#RBL_setYPositionCM 1 0.1000\n"
-        "#SHOWTABLE\n 0 0 0\n"
-        " 1 0 -1 -1 2\n"
-        " 4.000000 20.000000\n"
-        " ╬r  LK╬r  Bemessungssit.╬r      Faktorisierung    \n"
-        "   1  ständig         1.35" + DOT + "(Lf1+Lf2)+1.5" + DOT + "Lf3\n"
-        "   2  ständig         Lf1+Lf2               \n"
-        "   3  außergew.       1.5" + DOT + "0.7" + DOT + "(Lf2+Lf3)     \n"
-        "#END_OF_TEXT\n"
-        "#RBL_setYPositionCM 1 -0.4000\n"
-        "#RBL_setFlags 0x380\n";
+    const std::string expected = "#RBL_setYPositionCM 1 0.1000\n"
+                                 "#SHOWTABLE\n 0 0 0\n"
+                                 " 1 0 -1 -1 2\n"
+                                 " 4.000000 20.000000\n"
+                                 " ╬r  LK╬r  Bemessungssit.╬r      Faktorisierung    \n"
+                                 "   1  ständig         1.35" +
+                                 DOT + "(Lf1+Lf2)+1.5" + DOT +
+                                 "Lf3\n"
+                                 "   2  ständig         Lf1+Lf2               \n"
+                                 "   3  außergew.       1.5" +
+                                 DOT + "0.7" + DOT +
+                                 "(Lf2+Lf3)     \n"
+                                 "#END_OF_TEXT\n"
+                                 "#RBL_setYPositionCM 1 -0.4000\n"
+                                 "#RBL_setFlags 0x380\n";
     EXPECT_EQ(out.Bytes(), expected);
 }
 

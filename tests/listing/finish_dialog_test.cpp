@@ -20,19 +20,24 @@ namespace {
 
 class FinishDialog : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         test_support::Fail_On_Dry_Queue();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset();
         NPIXEL_X = 1024;
         NPIXEL_Y = 768;
     }
-    static void Reset() {
-        for (const char *library : {"listing", "dialog", "platform"}) Reset_Library(library);
+    static void Reset()
+    {
+        for (const char *library : {"listing", "dialog", "platform"})
+            Reset_Library(library);
     }
-    static void Open(int width, int height) {
+    static void Open(int width, int height)
+    {
         NPIXEL_X = width;
         NPIXEL_Y = height;
         Init_Grafik_Mode();
@@ -46,7 +51,8 @@ protected:
 // its view from (392, 347), the second radio button's mark at view (27, 53).
 const int BREAK_X = 420, OK_X = 600, BUTTON_Y = 442;
 
-TEST_F(FinishDialog, OkAtOnceSavesAndQuits) {
+TEST_F(FinishDialog, OkAtOnceSavesAndQuits)
+{
     Open(1024, 768);
     const std::string png = test_support::Scratch_Dir("finish_dialog") + "/finish_dialog.png";
     // A move outside the view first: the picture is taken once the view
@@ -68,7 +74,8 @@ TEST_F(FinishDialog, OkAtOnceSavesAndQuits) {
 
 // A move into the view starts the view's hover; the click on OK that ends
 // it reaches the dialog's button.
-TEST_F(FinishDialog, OkAfterAMoveIntoTheView) {
+TEST_F(FinishDialog, OkAfterAMoveIntoTheView)
+{
     Open(1024, 768);
     Queue_Push({EVENT_MOUSE_MOVE, 500, 400, 0, ""});
     Click(OK_X, BUTTON_Y);
@@ -77,7 +84,8 @@ TEST_F(FinishDialog, OkAfterAMoveIntoTheView) {
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
 }
 
-TEST_F(FinishDialog, EachWayOut) {
+TEST_F(FinishDialog, EachWayOut)
+{
     Open(1024, 768);
     struct Case {
         const char *what;
@@ -92,7 +100,8 @@ TEST_F(FinishDialog, EachWayOut) {
         {"OK again: the choice starts at 1", false, OK_X, 1},
     };
     for (const Case &c : cases) {
-        if (c.second_choice) Click(392 + 27, 347 + 53);
+        if (c.second_choice)
+            Click(392 + 27, 347 + 53);
         if (c.x)
             Click(c.x, BUTTON_Y);
         else
@@ -102,7 +111,8 @@ TEST_F(FinishDialog, EachWayOut) {
     }
 }
 
-TEST_F(FinishDialog, CompactOnALowScreen) {
+TEST_F(FinishDialog, CompactOnALowScreen)
+{
     // 160 pixels high: the sheet is 140 high about the centre 80 (top 10,
     // bottom 150), so its buttons stand at y 122.
     Open(1024, 160);
@@ -112,7 +122,8 @@ TEST_F(FinishDialog, CompactOnALowScreen) {
     EXPECT_EQ(Finish_Dialog(), 1);
 }
 
-TEST_F(FinishDialog, ReopensWhereTheUserMovedIt) {
+TEST_F(FinishDialog, ReopensWhereTheUserMovedIt)
+{
     Open(1024, 768);
     // The title bar dragged 100 pixels to the left, then OK.
     Queue_Push({EVENT_MOUSE_DOWN, 500, 314, 1, ""});

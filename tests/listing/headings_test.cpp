@@ -41,21 +41,15 @@ TEST_F(Headings, NumberingAndBookmarkTree)
     Write_Heading(out.f, 1, "Nachweise");
     const std::string bytes = out.Bytes();
     const std::vector<std::string> bookmarks = {
-        "#RBL_setBookmark 16 «╬@1. Lasten 5»",
-        "#RBL_setBookmark 0 «╬@1.1. Wand»",
-        "#RBL_setBookmark 0 «╬@1.2. Zwei»",
-        "#RBL_setBookmark 17",
+        "#RBL_setBookmark 16 «╬@1. Lasten 5»",  "#RBL_setBookmark 0 «╬@1.1. Wand»",
+        "#RBL_setBookmark 0 «╬@1.2. Zwei»",     "#RBL_setBookmark 17",
         "#RBL_setBookmark 16 «╬@2. Nachweise»",
     };
     EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"), bookmarks);
     // Level 1 in the plain line form, deeper levels bold; number and text
     // separated by the tab code.
     const std::vector<std::string> texts = {
-        " ╬@1.╬tLasten 5",
-        " ╬H╬@1.1.╬tWand╬r",
-        " ╬H╬@1.1.1.╬tDetail╬r",
-        " ╬H╬@1.2.╬tZwei╬r",
-        " ╬@2.╬tNachweise",
+        " ╬@1.╬tLasten 5", " ╬H╬@1.1.╬tWand╬r", " ╬H╬@1.1.1.╬tDetail╬r", " ╬H╬@1.2.╬tZwei╬r", " ╬@2.╬tNachweise",
     };
     EXPECT_EQ(Lines_With(bytes, " ╬"), texts);
     EXPECT_STREQ(Last_Heading_Number(), "2.");
@@ -85,8 +79,7 @@ TEST_F(Headings, NumbersOffGiveTheBareText)
     Init_Heading_Numbering(3, 0, 2);
     Write_Heading(out.f, 1, "Ohne Nummer");
     const std::string bytes = out.Bytes();
-    EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"),
-              std::vector<std::string>{"#RBL_setBookmark 16 «Ohne Nummer»"});
+    EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"), std::vector<std::string>{"#RBL_setBookmark 16 «Ohne Nummer»"});
     EXPECT_EQ(Lines_With(bytes, " Ohne"), std::vector<std::string>{" Ohne Nummer"});
     EXPECT_STREQ(Last_Heading_Number(), "");
     // No indent without numbers: no tab stop and the margin at 0.
@@ -98,8 +91,7 @@ TEST_F(Headings, CountHeadingWritesNoParagraphAndKeepsAPercentSign)
 {
     Count_Heading(out.f, 1, "%s", "100% Last");
     const std::string bytes = out.Bytes();
-    EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"),
-              std::vector<std::string>{"#RBL_setBookmark 16 «╬@1. 100% Last»"});
+    EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"), std::vector<std::string>{"#RBL_setBookmark 16 «╬@1. 100% Last»"});
     EXPECT_EQ(bytes.find("#SHOWPARA"), std::string::npos);
     EXPECT_EQ(Get_Heading_Counter(1), 1);
     // The output is on again for the next heading.
@@ -135,21 +127,20 @@ TEST_F(Headings, OldFormatDrawsTheHeading)
     Set_Heading_Counter(1, 3);
     Write_Heading(out.f, 2, "Alt");
     // Indent 2 x 0.28 + 0.35 = 0.91 cm; the number parts at j x width.
-    const std::string expected =
-        "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
-        "#RBL_reserveSpaceCM 3.0000\n"
-        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.700000\n 7 4\n"
-        " 2 0.000000 0.100000 «3.»\n 2 0.000000 0.110000 «3.»\n"
-        " 2 0.010000 0.100000 «3.»\n 2 0.010000 0.110000 «3.»\n"
-        " 2 0.280000 0.100000 «1.»\n 2 0.280000 0.110000 «1.»\n"
-        " 2 0.290000 0.100000 «1.»\n 2 0.290000 0.110000 «1.»\n"
-        " 2 0.910000 0.100000 «Alt»\n 2 0.910000 0.110000 «Alt»\n"
-        " 2 0.920000 0.100000 «Alt»\n 2 0.920000 0.110000 «Alt»\n"
-        " -1\n"
-        "#RBL_setBookmark 0 «Alt»\n"
-        "#RBL_setBookmark 15 «»\n"
-        "#RBL_setYPositionCM 1 -0.6000\n"
-        "#RBL_setMarginsCM 0x1 0.9100 0.0000\n";
+    const std::string expected = "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
+                                 "#RBL_reserveSpaceCM 3.0000\n"
+                                 "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.700000\n 7 4\n"
+                                 " 2 0.000000 0.100000 «3.»\n 2 0.000000 0.110000 «3.»\n"
+                                 " 2 0.010000 0.100000 «3.»\n 2 0.010000 0.110000 «3.»\n"
+                                 " 2 0.280000 0.100000 «1.»\n 2 0.280000 0.110000 «1.»\n"
+                                 " 2 0.290000 0.100000 «1.»\n 2 0.290000 0.110000 «1.»\n"
+                                 " 2 0.910000 0.100000 «Alt»\n 2 0.910000 0.110000 «Alt»\n"
+                                 " 2 0.920000 0.100000 «Alt»\n 2 0.920000 0.110000 «Alt»\n"
+                                 " -1\n"
+                                 "#RBL_setBookmark 0 «Alt»\n"
+                                 "#RBL_setBookmark 15 «»\n"
+                                 "#RBL_setYPositionCM 1 -0.6000\n"
+                                 "#RBL_setMarginsCM 0x1 0.9100 0.0000\n";
     EXPECT_EQ(out.Bytes(), expected);
 }
 
@@ -163,8 +154,7 @@ TEST_F(Headings, CloseBookmarksClosesEachOpenGroupOnce)
     EXPECT_EQ(out.Take(), "#RBL_setBookmark 17\n#RBL_setBookmark 17\n");
     Close_Heading_Bookmarks(out.f);
     Write_Heading(out.f, 1, "C");
-    EXPECT_EQ(Lines_With(out.Take(), "#RBL_setBookmark"),
-              std::vector<std::string>{"#RBL_setBookmark 16 «╬@2. C»"});
+    EXPECT_EQ(Lines_With(out.Take(), "#RBL_setBookmark"), std::vector<std::string>{"#RBL_setBookmark 16 «╬@2. C»"});
 }
 
 // No indent: the text follows the number after a blank, no tab stop, the
@@ -177,10 +167,8 @@ TEST_F(Headings, NoIndentAndBookmarkVariants)
     Write_Heading_No_Bookmark(out.f, 1, "Eins");
     Write_Heading_Bookmark_Kind(out.f, 2, 15, "Zwei %s", "b");
     const std::string bytes = out.Bytes();
-    EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"),
-              std::vector<std::string>{"#RBL_setBookmark 15 «╬@1.1. Zwei b»"});
-    EXPECT_EQ(Lines_With(bytes, " ╬"),
-              (std::vector<std::string>{" ╬@1. Eins", " ╬H╬@1.1. Zwei b╬r"}));
+    EXPECT_EQ(Lines_With(bytes, "#RBL_setBookmark"), std::vector<std::string>{"#RBL_setBookmark 15 «╬@1.1. Zwei b»"});
+    EXPECT_EQ(Lines_With(bytes, " ╬"), (std::vector<std::string>{" ╬@1. Eins", " ╬H╬@1.1. Zwei b╬r"}));
     EXPECT_TRUE(Lines_With(bytes, "#RBL_setMarginsCM").empty());
     EXPECT_EQ(bytes.find("0x40"), std::string::npos);
     EXPECT_EQ(Get_Listing_Writer_State().last_group_level, -1);
@@ -204,9 +192,8 @@ TEST_F(Headings, EleventhStoredPositionFails)
     testing::internal::CaptureStdout();
     EXPECT_EQ(Store_Y_Position(out.f), -1);
     EXPECT_EQ(Store_Y_Position(out.f), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Fehler in 'rblwrt': Kein Positionierungsindex mehr frei!\n"
-              "Fehler in 'rblwrt': Kein Positionierungsindex mehr frei!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Fehler in 'rblwrt': Kein Positionierungsindex mehr frei!\n"
+                                                      "Fehler in 'rblwrt': Kein Positionierungsindex mehr frei!\n");
     out.Take();
     Restore_Y_Position(out.f, 4);
     Restore_Y_Position(out.f, 4);   // free now: nothing

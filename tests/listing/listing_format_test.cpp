@@ -99,7 +99,8 @@ TEST(ListingFormat, TranscodeToLatin1)
     // Stripping first, then transcoding: the markup byte never reaches the table.
     std::string both = "ä╬bfett╬r";
     Strip_Listing_Markup(both.data(), 1, 1);
-    EXPECT_EQ(std::string(both.c_str()), "\xE4" "fett");
+    EXPECT_EQ(std::string(both.c_str()), "\xE4"
+                                         "fett");
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ TEST_F(PageHead, WallListingHeadMatchesTheReference)
     const Page_Head head = Wall_Head("nach DIN 1053-100 (9.07)");
     EXPECT_EQ(Write_Page_Head(out.f, &head), 1);
     EXPECT_EQ(asked, "R7-KTR01");  // application number 101
-    const std::string expected =
-        test_support::Read_Bytes(test_support::Data_Dir() + "/listing/page_head_din.rbl");
+    const std::string expected = test_support::Read_Bytes(test_support::Data_Dir() + "/listing/page_head_din.rbl");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(out.Bytes(), expected);
 }
@@ -109,8 +108,7 @@ TEST_F(PageHead, EcSubtitleAndNoVersion)
 TEST(PageHeadCodes, ProductByApplicationNumber)
 {
     const std::pair<int, const char *> rows[] = {
-        {101, "R7-KTR01"}, {100, "R7-LIMES"}, {58, "R7-QLM58"}, {56, "R7-QLM56"},
-        {94, "R7-PRISM"}, {0, "R7-PRISM"},
+        {101, "R7-KTR01"}, {100, "R7-LIMES"}, {58, "R7-QLM58"}, {56, "R7-QLM56"}, {94, "R7-PRISM"}, {0, "R7-PRISM"},
     };
     for (const auto &row : rows)
         EXPECT_STREQ(Page_Head_Product_Code(row.first), row.second);

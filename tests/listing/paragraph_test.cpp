@@ -330,8 +330,8 @@ TEST_F(Paragraph, EmbeddedPicture)
         if (i == 63)
             hex += "\n";
     }
-    EXPECT_EQ(out.Take(), "75 0x1015 4.000000 3.000000 2 1.000000 2.000000 3.000000 4.000000 «.bmp» {\n" +
-                              hex + "\n}\n");
+    EXPECT_EQ(out.Take(),
+              "75 0x1015 4.000000 3.000000 2 1.000000 2.000000 3.000000 4.000000 «.bmp» {\n" + hex + "\n}\n");
     EXPECT_EQ(Write_Embedded_Picture(out.f, 4, 3, (dir + "/none.bmp").c_str(), &o), -1);
     EXPECT_EQ(out.Take(), "");
 }

@@ -35,8 +35,7 @@ std::vector<std::vector<double>> Main_Lines(const std::string &items)
     return lines;
 }
 
-void Expect_Lines(const std::vector<std::vector<double>> &got,
-                  const std::vector<std::vector<double>> &want)
+void Expect_Lines(const std::vector<std::vector<double>> &got, const std::vector<std::vector<double>> &want)
 {
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i)
@@ -145,7 +144,7 @@ TEST_F(Chain, UnitStringChoosesTheWriter)
         const char *texts;
     };
     const Case cases[] = {
-        {nullptr, 0.5, "2.50|"}, {"cm", 0.5, "5|"}, {"mm", 0.5, "2|5|"},
+        {nullptr, 0.5, "2.50|"}, {"cm", 0.5, "5|"},     {"mm", 0.5, "2|5|"},
         {"CM", 0.5, "2.50|"},    {"cm ", 0.5, "2.50|"}, {"m", 0.5, "2.50|"},
     };
     for (const Case &c : cases) {

@@ -17,16 +17,15 @@ using listing_test::Graphics;
 using listing_test::Item_Texts;
 using listing_test::Item_Numbers;
 
-void Expect_Near(const std::vector<double> &got, const std::vector<double> &want,
-                 const char *what)
+void Expect_Near(const std::vector<double> &got, const std::vector<double> &want, const char *what)
 {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (size_t i = 0; i < want.size(); ++i)
         EXPECT_NEAR(got[i], want[i], 1e-6) << what << " value " << i;
 }
 
-void Expect_Items(const std::vector<std::vector<double>> &got,
-                  const std::vector<std::vector<double>> &want, const char *what)
+void Expect_Items(const std::vector<std::vector<double>> &got, const std::vector<std::vector<double>> &want,
+                  const char *what)
 {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (size_t i = 0; i < want.size(); ++i)
@@ -80,13 +79,11 @@ TEST_F(Charts, MemberChartTextsAndSignMarkers)
     Plot_Member_Chart(&chart);
     std::string items = Take();
     EXPECT_EQ(Item_Texts(items), "1.00|3.00|+|2.00|");
-    Expect_Items(Anchors(items), {{0, -1.3, 210}, {2, -3.3, 210}, {2, -1.5, 210}, {4, -2.3, 210}},
-                 "text anchors");
+    Expect_Items(Anchors(items), {{0, -1.3, 210}, {2, -3.3, 210}, {2, -1.5, 210}, {4, -2.3, 210}}, "text anchors");
     // The area V0, V1, V2, P2, P1 in pattern 11, outlined, then the member in class 3.
     Expect_Near(Item_Numbers(items, 18).at(0), {5, 0, -1, 2, -3, 4, -2, 4, 0, 0, 0}, "area");
     EXPECT_NE(items.find(" 38 0   0\n 4 1\n 20  11\n 18 5"), std::string::npos);
-    EXPECT_NE(items.rfind(" 38 0   0\n 4 3\n 1  0.000000 0.000000 4.000000 0.000000\n"),
-              std::string::npos);
+    EXPECT_NE(items.rfind(" 38 0   0\n 4 3\n 1  0.000000 0.000000 4.000000 0.000000\n"), std::string::npos);
     EXPECT_EQ(items.find(" 38 2 0.1 0.1 0"), std::string::npos);  // no fibre
 
     // 3, 1, 2: the slope starts falling (marker at the first station) and
@@ -206,11 +203,9 @@ TEST_F(Axis, DefaultChartWithTicks)
     // bottom-centre (202); the y caption at ymax + 2.5 ty = 106.25 (4.25
     // cm), top-centre.
     EXPECT_EQ(Item_Texts(items), "x|25|50|75|y|");
-    Expect_Items(Anchors(items, 10),
-                 {{4.3, 0, 209}, {1, -0.2, 202}, {2, -0.2, 202}, {3, -0.2, 202}, {0, 4.25, 226}},
+    Expect_Items(Anchors(items, 10), {{4.3, 0, 209}, {1, -0.2, 202}, {2, -0.2, 202}, {3, -0.2, 202}, {0, 4.25, 226}},
                  "anchors");
-    EXPECT_NE(items.find(" 4 2\n 38 0   0\n 1  1.000000 -0.100000 1.000000 0.100000\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 4 2\n 38 0   0\n 1  1.000000 -0.100000 1.000000 0.100000\n"), std::string::npos);
     EXPECT_EQ(items.find(" 38 2 0.03 0.05 0"), std::string::npos);  // no grid
     End_Listing_Graphic();
     EXPECT_EQ(Take(), " -1\n");
@@ -227,17 +222,14 @@ TEST_F(Axis, TickPlacesByOriginSideAndDirection)
     a.xmax = 50;
     a.x_step = 25;
     Plot_Axis_Chart(out.f, &a);
-    Expect_Items(Anchors(Take(), 10), {{2.3, 0, 209}, {-1, -0.2, 226}, {1, -0.2, 202}, {0, 4.25, 226}},
-                 "y up");
+    Expect_Items(Anchors(Take(), 10), {{2.3, 0, 209}, {-1, -0.2, 226}, {1, -0.2, 202}, {0, 4.25, 226}}, "y up");
     a.y_side = 1;
     a.grid = 1;
     Plot_Axis_Chart(out.f, &a);
     const std::string items = Take();
-    Expect_Items(Anchors(items, 10),
-                 {{2.3, 0, 209}, {-1, 0.15, 202}, {1, -0.15, 226}, {0, 4.25, 226}}, "y down");
+    Expect_Items(Anchors(items, 10), {{2.3, 0, 209}, {-1, 0.15, 202}, {1, -0.15, 226}, {0, 4.25, 226}}, "y down");
     // The grid line of -25 over the y range, dotted.
-    EXPECT_NE(items.find(" 4 1\n 38 2 0.03 0.05 0\n 1  -1.000000 0.000000 -1.000000 4.000000\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 4 1\n 38 2 0.03 0.05 0\n 1  -1.000000 0.000000 -1.000000 4.000000\n"), std::string::npos);
 }
 
 TEST_F(Axis, TickDecimalsFromTheStep)

@@ -24,26 +24,25 @@ const double X1 = 8, Y1 = 4, H = 1.04;
 // from the zero line at xb; ticks at 3 and 6 (x = 1 + v), numbers at
 // 4 + 0.4 h + 0.08 = 4.496; the caption at xb - 0.04 - 0.8 h = 0.128 at
 // mid-height 2, turned by 90 degrees.
-const char *const Diagram_0_To_7 =
-    " 30\n 20  11\n 6 0.015000\n"
-    " 18 5 1.000000 0.000000 1.000000 0.000000 8.000000 2.000000 4.500000 4.000000 "
-    "1.000000 4.000000 \n"
-    " 1  1.000000 0.000000 1.000000 0.000000\n"
-    " 1  1.000000 0.000000 8.000000 2.000000\n"
-    " 1  8.000000 2.000000 4.500000 4.000000\n"
-    " 1  4.500000 4.000000 1.000000 4.000000\n"
-    " 1  1.000000 0.000000 1.000000 4.000000\n"
-    " 6 0.040000\n"
-    " 1  1.000000 0.000000 1.000000 4.000000\n"
-    " 1  1.000000 4.000000 8.000000 4.000000\n"
-    " 6 0.010000\n 8 6\n 13 0.832000\n"
-    " 1  4.000000 3.940000 4.000000 4.060000\n"
-    " 14 0.000000 0\n 10 4.000000 4.496000 4.000000 4.496000 210 «3»\n"
-    " 1  7.000000 3.940000 7.000000 4.060000\n"
-    " 14 0.000000 0\n 10 7.000000 4.496000 7.000000 4.496000 210 «6»\n"
-    " 7 7\n 20  0\n 23 1 0\n 13 1.040000\n"
-    " 14 90.000000 0\n 10 0.128000 2.000000 0.128000 2.000000 210 «Wert»\n"
-    " 31\n";
+const char *const Diagram_0_To_7 = " 30\n 20  11\n 6 0.015000\n"
+                                   " 18 5 1.000000 0.000000 1.000000 0.000000 8.000000 2.000000 4.500000 4.000000 "
+                                   "1.000000 4.000000 \n"
+                                   " 1  1.000000 0.000000 1.000000 0.000000\n"
+                                   " 1  1.000000 0.000000 8.000000 2.000000\n"
+                                   " 1  8.000000 2.000000 4.500000 4.000000\n"
+                                   " 1  4.500000 4.000000 1.000000 4.000000\n"
+                                   " 1  1.000000 0.000000 1.000000 4.000000\n"
+                                   " 6 0.040000\n"
+                                   " 1  1.000000 0.000000 1.000000 4.000000\n"
+                                   " 1  1.000000 4.000000 8.000000 4.000000\n"
+                                   " 6 0.010000\n 8 6\n 13 0.832000\n"
+                                   " 1  4.000000 3.940000 4.000000 4.060000\n"
+                                   " 14 0.000000 0\n 10 4.000000 4.496000 4.000000 4.496000 210 «3»\n"
+                                   " 1  7.000000 3.940000 7.000000 4.060000\n"
+                                   " 14 0.000000 0\n 10 7.000000 4.496000 7.000000 4.496000 210 «6»\n"
+                                   " 7 7\n 20  0\n 23 1 0\n 13 1.040000\n"
+                                   " 14 90.000000 0\n 10 0.128000 2.000000 0.128000 2.000000 210 «Wert»\n"
+                                   " 31\n";
 
 class Diagrams : public Graphics {
 protected:
@@ -98,8 +97,7 @@ TEST_F(Diagrams, CallersValuesAreNotChanged)
     EXPECT_EQ(even[0], 5.0);
     EXPECT_EQ(even[2], 5.0);
     // A full-width strip (5 at X1) whose ends drop to xb.
-    EXPECT_EQ(Item_Numbers(Take(), 18).at(0),
-              (std::vector<double>{5, 1, 0, 1, 0, 8, 2, 1, 4, 1, 4}));
+    EXPECT_EQ(Item_Numbers(Take(), 18).at(0), (std::vector<double>{5, 1, 0, 1, 0, 8, 2, 1, 4, 1, 4}));
 }
 
 TEST_F(Diagrams, MixedSignsNumberTheZeroLine)
@@ -117,8 +115,7 @@ TEST_F(Diagrams, MixedSignsNumberTheZeroLine)
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(numbers[i][0], xs[i], 1e-6) << i;
     // The zero line over the height, at 4.5.
-    EXPECT_NE(items.find(" 6 0.040000\n 1  4.500000 0.000000 4.500000 4.000000\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 6 0.040000\n 1  4.500000 0.000000 4.500000 4.000000\n"), std::string::npos);
 }
 
 TEST_F(Diagrams, EvenVariantAndTitle)
@@ -127,15 +124,12 @@ TEST_F(Diagrams, EvenVariantAndTitle)
     // vertical text item without a text height of its own; a title raises
     // the bottom by 1.3 h = 1.352 and stands centred 0.95 h below it.
     const double values[3] = {0, 7, 3.5};
-    EXPECT_EQ(Plot_Value_Diagram_Even(0, 0, X1, Y1 + 1.352, 0, 1, values, 3, "Wert", "Titel", H),
-              1);
+    EXPECT_EQ(Plot_Value_Diagram_Even(0, 0, X1, Y1 + 1.352, 0, 1, values, 3, "Wert", "Titel", H), 1);
     const std::string items = Take();
     EXPECT_EQ(Item_Numbers(items, 18).at(0),
               (std::vector<double>{5, 1, 1.352, 1, 1.352, 8, 3.352, 4.5, 5.352, 1, 5.352}));
-    EXPECT_NE(items.find(" 23 1 0\n 9 0.128000 3.352000 0.128000 3.352000 466 «Wert»\n"),
-              std::string::npos);
-    EXPECT_NE(items.find(" 9 4.500000 0.364000 4.500000 0.364000 210 «Titel»\n 31\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 23 1 0\n 9 0.128000 3.352000 0.128000 3.352000 466 «Wert»\n"), std::string::npos);
+    EXPECT_NE(items.find(" 9 4.500000 0.364000 4.500000 0.364000 210 «Titel»\n 31\n"), std::string::npos);
 }
 
 TEST_F(Diagrams, Refusals)
@@ -160,9 +154,7 @@ TEST_F(Diagrams, Refusals)
     EXPECT_EQ(Plot_Value_Diagram(0, 0, X1, Y1, nullptr, values.data(), 2, "", "", H), 0);
     EXPECT_EQ(Take(), "");
     // Two stations are drawn; a NULL caption is an empty one.
-    EXPECT_EQ(Plot_Value_Diagram(0, 0, X1, Y1, positions.data(), values.data(), 2, nullptr,
-                                 nullptr, H),
-              1);
+    EXPECT_EQ(Plot_Value_Diagram(0, 0, X1, Y1, positions.data(), values.data(), 2, nullptr, nullptr, H), 1);
     EXPECT_NE(Take().find("«»"), std::string::npos);
 }
 

@@ -84,8 +84,7 @@ TEST_F(Graphics, RaisedFiveOfAHalfCentimetre)
     EXPECT_EQ(Item_Texts(items), "45|5|");
     // Centre (0.2275, 0.16); raised at 0.75 x 0.21 high, u = 0.4 x 2 x 0.21
     // = 0.168 along and v = 0.25 x 0.21 = 0.0525 up.
-    EXPECT_NE(items.find(" 13 0.157500\n 14 0.000000 0\n 3 0.395500 0.212500 «5»\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 13 0.157500\n 14 0.000000 0\n 3 0.395500 0.212500 «5»\n"), std::string::npos);
 }
 
 TEST_F(Graphics, DotsAndSuppressedEnds)

@@ -49,8 +49,7 @@ TEST_F(Graphics, OneDrawingMatchesTheReference)
     EXPECT_EQ(Close_Plot_File(), 0);
     EXPECT_EQ(Get_Plot_State().plot, nullptr);
     EXPECT_EQ(Close_Plot_File(), 0);  // a second close does nothing
-    const std::string expected =
-        test_support::Read_Bytes(test_support::Data_Dir() + "/listing/plot_file.spf");
+    const std::string expected = test_support::Read_Bytes(test_support::Data_Dir() + "/listing/plot_file.spf");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(test_support::Read_Bytes(path), expected);
 }
@@ -69,10 +68,8 @@ TEST_F(Graphics, HeaderTableCounts)
     EXPECT_EQ(Lines_After(g, "-fillings 8"), 8);
     EXPECT_EQ(Lines_After(g, "-linetypes 5"), 5);
     EXPECT_NE(g.find(" 42  0.0001 5\n\n-linetypes 5\n0 0 1\n"), std::string::npos);
-    EXPECT_NE(g.find("\n  0 « 0.18  normal  » 0 0  1.800000 0.700000 3.000000 0.000000 1\n"),
-              std::string::npos);
-    EXPECT_NE(g.find("\n 11 « 1.00  kursiv  » 0 1 10.000000 0.700000 3.000000 15.000000 1\n"),
-              std::string::npos);
+    EXPECT_NE(g.find("\n  0 « 0.18  normal  » 0 0  1.800000 0.700000 3.000000 0.000000 1\n"), std::string::npos);
+    EXPECT_NE(g.find("\n 11 « 1.00  kursiv  » 0 1 10.000000 0.700000 3.000000 15.000000 1\n"), std::string::npos);
     EXPECT_NE(g.find("\n 5 00.0 1 0 0.20000 37 0\n 6 0.000000 1   0 1.000000 1 0\n"
                      " 7 0.000000 1   0 10000.000000 1 4\n"),
               std::string::npos);

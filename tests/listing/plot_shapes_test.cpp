@@ -94,12 +94,11 @@ TEST_F(Graphics, StripAroundASegment)
 {
     Open();
     Plot_Strip(0, 0, 2, 0, 1, 1);
-    EXPECT_EQ(Take(),
-              " 18 4 0.000000 -0.500000 2.000000 -0.500000 2.000000 0.500000 0.000000 0.500000 \n"
-              " 1  0.000000 -0.500000 2.000000 -0.500000\n"
-              " 1  2.000000 -0.500000 2.000000 0.500000\n"
-              " 1  2.000000 0.500000 0.000000 0.500000\n"
-              " 1  0.000000 -0.500000 0.000000 0.500000\n");
+    EXPECT_EQ(Take(), " 18 4 0.000000 -0.500000 2.000000 -0.500000 2.000000 0.500000 0.000000 0.500000 \n"
+                      " 1  0.000000 -0.500000 2.000000 -0.500000\n"
+                      " 1  2.000000 -0.500000 2.000000 0.500000\n"
+                      " 1  2.000000 0.500000 0.000000 0.500000\n"
+                      " 1  0.000000 -0.500000 0.000000 0.500000\n");
 }
 
 TEST_F(Graphics, ArrowLineFromTipToTail)
@@ -257,22 +256,20 @@ TEST_F(Graphics, FillPatternPreviewFile)
     testing::internal::CaptureStdout();
     EXPECT_EQ(Show_Fill_Pattern_Preview(), 0);
     const std::string shown = testing::internal::GetCapturedStdout();
-    const std::string heading = reinterpret_cast<const char *>(
-        u8"Auswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n");
+    const std::string heading =
+        reinterpret_cast<const char *>(u8"Auswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n");
     EXPECT_NE(shown.find(heading), std::string::npos) << shown;
     EXPECT_NE(shown.find("[Zeichnung: ohne Titel, 15.0 x 26.0 cm]\n"), std::string::npos) << shown;
     EXPECT_EQ(Get_Plot_State().listing, caller);
     const std::string preview = test_support::Read_Bytes(dir + "/W1.TMP");
-    EXPECT_NE(preview.find(" ╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n"),
-              std::string::npos);
+    EXPECT_NE(preview.find(" ╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n"), std::string::npos);
     EXPECT_NE(preview.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"),
               std::string::npos);
     EXPECT_NE(preview.find(" 20  64\n"), std::string::npos);
     EXPECT_EQ(preview.find(" 20  65\n"), std::string::npos);
     // Pattern 64 is the fifth of the eleventh row: x = 10, y = 20; its
     // number stands at (11.25, 21).
-    EXPECT_NE(preview.find(" 9 11.250000 21.000000 11.250000 21.000000 210 «64»\n"),
-              std::string::npos);
+    EXPECT_NE(preview.find(" 9 11.250000 21.000000 11.250000 21.000000 210 «64»\n"), std::string::npos);
     EXPECT_EQ(preview.substr(preview.size() - 4), " -1\n");
     Paragraph_Writer_Reset_For_Tests();
     Reset_Job_Path_State();

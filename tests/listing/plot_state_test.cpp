@@ -246,8 +246,7 @@ TEST_F(Graphics, LightnessKeepsWhiteAndBlackAndClamps)
     int r, g, b;
     Unpack_RGB(Pack_RGB(1, 2, 3), &r, &g, &b);
     EXPECT_EQ(r * 100 + g * 10 + b, 123);
-    EXPECT_EQ(Screen_Colour_Lighter(Pack_RGB(255, 255, 255), 50),
-              Nearest_RGB_Color(255, 255, 255));
+    EXPECT_EQ(Screen_Colour_Lighter(Pack_RGB(255, 255, 255), 50), Nearest_RGB_Color(255, 255, 255));
 }
 
 TEST_F(Graphics, FillColourAndPenFromFill)

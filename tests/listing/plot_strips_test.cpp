@@ -92,8 +92,7 @@ std::vector<Stroke> Strokes(const std::string &plot)
     while (std::getline(lines, line)) {
         if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf )", &id, &point, &x, &y) == 4)
             strokes.push_back({x, y, 0, 0});
-        else if (std::sscanf(line.c_str(), "-point @%d %lf %lf", &point, &x, &y) == 3 &&
-                 !strokes.empty()) {
+        else if (std::sscanf(line.c_str(), "-point @%d %lf %lf", &point, &x, &y) == 3 && !strokes.empty()) {
             strokes.back().ex = x;
             strokes.back().ey = y;
         }
@@ -102,8 +101,7 @@ std::vector<Stroke> Strokes(const std::string &plot)
 }
 
 // (x, y) in the strip P1, P2, P2 + o, P1 + o (1e-6 for the six decimals).
-bool Inside(double x, double y, double x1, double y1, double x2, double y2, double ox,
-            double oy)
+bool Inside(double x, double y, double x1, double y1, double x2, double y2, double ox, double oy)
 {
     const double ux = x2 - x1, uy = y2 - y1;
     const double along = ((x - x1) * ux + (y - y1) * uy) / (ux * ux + uy * uy);
@@ -120,7 +118,7 @@ TEST_F(Strips, HatchStrokesLieInsideTheStrip)
         double x1, y1, x2, y2;
     };
     const Segment segments[] = {
-        {0, 0, 4, 0}, {4, 0, 0, 0}, {0, 0, 0, 4}, {0, 4, 0, 0},
+        {0, 0, 4, 0}, {4, 0, 0, 0},  {0, 0, 0, 4}, {0, 4, 0, 0},
         {0, 0, 3, 4}, {1, 5, -2, 1}, {0, 0, 3, 3}, {2, 1, 6, -2},
     };
     for (const Segment &g : segments)
@@ -132,8 +130,7 @@ TEST_F(Strips, HatchStrokesLieInsideTheStrip)
             const std::vector<Stroke> strokes = Strokes(plot.Take());
             // Length 4 or 5, one stroke per strip width.
             const double length = std::hypot(g.x2 - g.x1, g.y2 - g.y1);
-            EXPECT_GE(strokes.size(), static_cast<size_t>(length / w) - 1)
-                << g.x2 << " " << g.y2 << " code " << side;
+            EXPECT_GE(strokes.size(), static_cast<size_t>(length / w) - 1) << g.x2 << " " << g.y2 << " code " << side;
             for (const Stroke &s : strokes) {
                 EXPECT_TRUE(Inside(s.fx, s.fy, g.x1, g.y1, g.x2, g.y2, ox, oy))
                     << "foot " << s.fx << " " << s.fy << " code " << side;
@@ -189,8 +186,7 @@ TEST_F(Strips, LeaderLabelToTheNearerEnd)
     Plot_Leader_Label(3, 0, 1, 1, 0.2, "%s", "Wand");
     std::string items = Take();
     EXPECT_NE(items.find(" 1  3.000000 0.000000 2.000000 1.000000\n"), std::string::npos);
-    EXPECT_NE(items.find(" 10 1.880000 1.040000 1.880000 1.040000 228 «Wand»\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 10 1.880000 1.040000 1.880000 1.040000 228 «Wand»\n"), std::string::npos);
     // A "%" in the argument is text, not a conversion.
     Plot_Leader_Label(0, 0, 1, 1, 0.2, "%s", "50 %d");
     EXPECT_NE(Take().find("«50 %d»"), std::string::npos);

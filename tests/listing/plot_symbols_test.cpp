@@ -197,8 +197,7 @@ TEST_F(Graphics, SupportTriangleKeepsItsBaseBelowTheTipOnPaper)
     Begin_Listing_Graphic(out.f, 0, 10, 10, 0, 1, 1, 0, nullptr);  // mirrored
     Take();
     Plot_Support_Symbol(0, 0, 0, 3, 0, 0, 1.5);
-    EXPECT_NE(Take().find(" 18 3 0.000000 0.000000 0.120000 0.225000 -0.120000 0.225000 \n"),
-              std::string::npos);
+    EXPECT_NE(Take().find(" 18 3 0.000000 0.000000 0.120000 0.225000 -0.120000 0.225000 \n"), std::string::npos);
     Set_Plot_Fill_Switch(0);
     Plot_Support_Symbol(0, 0, 0, 3, 1, 0, 1.5);
     const std::string outline = Take();
@@ -279,15 +278,12 @@ TEST_F(Graphics, BarLabel)
     // Middle (5, 0), normal (0, 1): the area 0.16 above, the diameter
     // 0.48 above with its picture at (5 - 0.848, 0.48 + 0.13), the length
     // 0.16 below at text height 0.18, the grade 0.4 below.
-    EXPECT_NE(items.find(" 10 5.000000 0.160000 5.000000 0.160000 210 «13.40 cm²»\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 10 5.000000 0.160000 5.000000 0.160000 210 «13.40 cm²»\n"), std::string::npos);
     EXPECT_NE(items.find(" 27 4.2 0.6 %FONT%\\DURCHM.OCM\n"), std::string::npos);
     EXPECT_NE(items.find("210 «   16/15.0»\n"), std::string::npos);
     EXPECT_NE(items.find(" 13 0.180000\n"), std::string::npos);
-    EXPECT_NE(items.find(" 10 5.000000 -0.160000 5.000000 -0.160000 210 «C=250cm V=3»\n"),
-              std::string::npos);
-    EXPECT_NE(items.find(" 10 5.000000 -0.400000 5.000000 -0.400000 210 «BSt 500S Nr. 2»\n"),
-              std::string::npos);
+    EXPECT_NE(items.find(" 10 5.000000 -0.160000 5.000000 -0.160000 210 «C=250cm V=3»\n"), std::string::npos);
+    EXPECT_NE(items.find(" 10 5.000000 -0.400000 5.000000 -0.400000 210 «BSt 500S Nr. 2»\n"), std::string::npos);
     // Guards: an index outside the tables or a bar under 5 units draws nothing.
     for (int grade : {-1, 3})
         EXPECT_EQ(Plot_Bar_Label(0, 0, 10, 0, 0.1, grade, 4, 15, 1, 1, 1, 0), 0);

@@ -108,8 +108,7 @@ TEST_F(Graphics, TextsAreCleanedAndFormattedTextsCut)
     EXPECT_EQ(Take(), " 2 0.000000 0.000000 «a9 0 0b»\n");
     const std::string long_text(400, 'x');
     Plot_Text_Format_Rotated(0, 0, 4, 4, "%s", long_text.c_str());
-    EXPECT_EQ(Take(), " 14 0.000000 0\n 10 0.000000 0.000000 0.000000 0.000000 210 «" +
-                          std::string(254, 'x') + "»\n");
+    EXPECT_EQ(Take(), " 14 0.000000 0\n 10 0.000000 0.000000 0.000000 0.000000 210 «" + std::string(254, 'x') + "»\n");
     // A text that looks like a format is data.
     Plot_Text(0, 0, "%s%n");
     EXPECT_EQ(Take(), " 2 0.000000 0.000000 «%s%n»\n");

@@ -32,7 +32,8 @@ protected:
     }
     static void Reset()
     {
-        for (const char *library : {"listing", "platform"}) Reset_Library(library);
+        for (const char *library : {"listing", "platform"})
+            Reset_Library(library);
     }
     // A stream holding the tables, each with the given body lines.
     FILE *Tables(const std::vector<std::vector<std::string>> &bodies)

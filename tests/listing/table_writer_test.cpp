@@ -71,25 +71,26 @@ TEST_F(Table_Writer, ForcesWithUnitsMarksSumsAndFootnote)
     Force_Table t;
     EXPECT_EQ(Register_Table_Footnote(1, "1)", "nicht bestimmt"), 1);
     RblTabelle(out.f, 4, 3, t.c.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-    const std::string expected =
-        "#RBL_setYPositionCM 1 0.1000\n"
-        "#SHOWTABLE\n 0 0 0\n"
-        " 2 1 -1 -1 3\n"
-        " 3.000000 10.000000 17.000000\n"
-        "           ╬r     Kräfte     \n"
-        " ╬r Nr╬r Ort   ╬r    N  ╬r       M \n"
-        "              kN       kNm \n"
-        "  1  Kopf  ╬b 12.50╬r      1.5\n"
-        "  2  Mitte ╬u -3.25╬r  n.e. ╬/1)╬r\n"
-        "  3  Fuß     7.00      0.0\n"
-        "  ▓         16.25    n.e. " + SUM_RULE + "\n"
-        "#END_OF_TEXT\n"
-        "#RBL_setYPositionCM 1 -0.4000\n"
-        "#RBL_reserveSpaceCM 0.2860\n"
-        "#RBL_setYPositionCM 1 -0.1140\n"
-        "\n#SHOWPARA\n0x0\n3\n-1\n ╬/1)╬r nicht bestimmt\n#END_OF_TEXT\n0x0\n-1\n"
-        "#RBL_setYPositionCM 1 0.2280\n"
-        "#RBL_setMarginsCM 0x1 0.0000 0.0000\n";
+    const std::string expected = "#RBL_setYPositionCM 1 0.1000\n"
+                                 "#SHOWTABLE\n 0 0 0\n"
+                                 " 2 1 -1 -1 3\n"
+                                 " 3.000000 10.000000 17.000000\n"
+                                 "           ╬r     Kräfte     \n"
+                                 " ╬r Nr╬r Ort   ╬r    N  ╬r       M \n"
+                                 "              kN       kNm \n"
+                                 "  1  Kopf  ╬b 12.50╬r      1.5\n"
+                                 "  2  Mitte ╬u -3.25╬r  n.e. ╬/1)╬r\n"
+                                 "  3  Fuß     7.00      0.0\n"
+                                 "  ▓         16.25    n.e. " +
+                                 SUM_RULE +
+                                 "\n"
+                                 "#END_OF_TEXT\n"
+                                 "#RBL_setYPositionCM 1 -0.4000\n"
+                                 "#RBL_reserveSpaceCM 0.2860\n"
+                                 "#RBL_setYPositionCM 1 -0.1140\n"
+                                 "\n#SHOWPARA\n0x0\n3\n-1\n ╬/1)╬r nicht bestimmt\n#END_OF_TEXT\n0x0\n-1\n"
+                                 "#RBL_setYPositionCM 1 0.2280\n"
+                                 "#RBL_setMarginsCM 0x1 0.0000 0.0000\n";
     EXPECT_EQ(out.Bytes(), expected);
     EXPECT_EQ(Table_Footnote_Uses(1), 1);
 }
@@ -111,8 +112,7 @@ TEST_F(Table_Writer, SpannedCaptionsGiveCumulativeTabPositions)
     c[3].width = 6;
     RblTabelle(out.f, 4, 1, c.data(), nullptr, nullptr, 0, TABLE_NO_Y_MOVES, nullptr, nullptr, 0, nullptr);
     // 3 + 1 = 4, 4 + 4 + 1 = 9, 9 + 5 + 1 = 15.
-    EXPECT_NE(out.Bytes().find("\n 2 1 -1 -1 3\n 4.000000 9.000000 15.000000\n"), std::string::npos)
-        << out.Bytes();
+    EXPECT_NE(out.Bytes().find("\n 2 1 -1 -1 3\n 4.000000 9.000000 15.000000\n"), std::string::npos) << out.Bytes();
     // A column without tab after gives no position.
     c[1].tab_after = 0;
     out.Take();
@@ -125,8 +125,8 @@ TEST_F(Table_Writer, RowNumbersFromTheirStart)
     std::vector<Table_Column_Record> c;
     Alloc_Table_Columns(1, &c);
     c[0].decimals = 5;
-    RblTabelle(out.f, 1, 2, c.data(), nullptr, nullptr, 0, TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES,
-               nullptr, nullptr, 0, nullptr);
+    RblTabelle(out.f, 1, 2, c.data(), nullptr, nullptr, 0, TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0,
+               nullptr);
     // Default width 4: "   5" after the blank of the cell.
     EXPECT_EQ(out.Bytes(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n ╬r  Nr \n    5\n    6\n#END_OF_TEXT\n");
 }
@@ -142,8 +142,7 @@ TEST_F(Table_Writer, CharacteristicRowsOnly)
     c[0].values = v;
     c[0].width = 3;
     RblTabelle(out.f, 1, 6, c.data(), nullptr, nullptr, 0,
-               TABLE_CHARACTERISTIC_ROWS | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0,
-               nullptr);
+               TABLE_CHARACTERISTIC_ROWS | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0, nullptr);
     EXPECT_EQ(out.Bytes(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n ╬r  v \n   1\n   5\n   4\n#END_OF_TEXT\n");
     // A zero crossing shows both of its rows; the visibility drops a row.
     const double w[] = {3, 2, -1, -2, -3};
@@ -151,19 +150,17 @@ TEST_F(Table_Writer, CharacteristicRowsOnly)
     c[0].values = w;
     out.Take();
     RblTabelle(out.f, 1, 5, c.data(), visible, nullptr, 0,
-               TABLE_CHARACTERISTIC_ROWS | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0,
-               nullptr);
+               TABLE_CHARACTERISTIC_ROWS | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0, nullptr);
     EXPECT_EQ(out.Take(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n ╬r  v \n   3\n   2\n  -1\n#END_OF_TEXT\n");
 }
 
 TEST_F(Table_Writer, SpecialValuesAndTextsAsTheyAre)
 {
-    const double v[] = {TABLE_MINUS_INFINITY, TABLE_PLUS_INFINITY, TABLE_NOT_DETERMINED, TABLE_AUTO,
-                        TABLE_BLANK, TABLE_DASHES};
+    const double v[] = {TABLE_MINUS_INFINITY, TABLE_PLUS_INFINITY, TABLE_NOT_DETERMINED,
+                        TABLE_AUTO,           TABLE_BLANK,         TABLE_DASHES};
     const char *cells[] = {"-∞ ", " ∞ ", "n.e.", "auto", "", "---"};
     for (int row = 0; row < 6; row++) {
-        const std::string cell =
-            Format_Table_Cell("kN", v, row, 6, 6, 2, 1.0, 0, row == 0, nullptr);
+        const std::string cell = Format_Table_Cell("kN", v, row, 6, 6, 2, 1.0, 0, row == 0, nullptr);
         const std::string text = cells[row];
         const bool pad = row != 3 && row != 5;
         const std::string field = std::string(6 - text.size() - pad, ' ') + text + (pad ? " " : "");
@@ -185,8 +182,7 @@ TEST_F(Table_Writer, ChosenBarsWithTheirDiameters)
     const Chosen_Bars_Record bars[] = {{4, 0, 2}, {2, 2, 7}, {-1, 0, 0}, {0, 0, 0}};
     // 10 mm is index 2 of the table writer's own list; the text of 7
     // printed characters gets 10 - 7 + 1 blanks before it.
-    EXPECT_EQ(Format_Table_Cell("GEW", bars, 0, 10, 10, 0, 1.0, 0, 0, nullptr),
-              std::string(4, ' ') + " ╬b╬u4 î 10╬r");
+    EXPECT_EQ(Format_Table_Cell("GEW", bars, 0, 10, 10, 0, 1.0, 0, 0, nullptr), std::string(4, ' ') + " ╬b╬u4 î 10╬r");
     EXPECT_EQ(Format_Table_Cell("GEW", bars, 1, 16, 16, 0, 1.0, 0, 0, nullptr),
               "  ╬b╬u2 î 25 2er Bnd.╬r");   // 16 - 16 + 1 blanks before
     EXPECT_EQ(Format_Table_Cell("GEW", bars, 2, 8, 8, 0, 1.0, 0, 0, nullptr), "---  ");
@@ -257,8 +253,7 @@ TEST_F(Table_Writer, TooFewColumnsAreReportedToTheCaller)
     c.resize(2, Table_Column_Defaults());
     Set_Common_Message_Hooks(Keep_Message, nullptr);
     Shown_Message.clear();
-    EXPECT_EQ(RblTabelle(out.f, 2, 1, c.data(), nullptr, nullptr, 0, TABLE_LISTING_FLAGS, nullptr,
-                         nullptr, 0, nullptr),
+    EXPECT_EQ(RblTabelle(out.f, 2, 1, c.data(), nullptr, nullptr, 0, TABLE_LISTING_FLAGS, nullptr, nullptr, 0, nullptr),
               TABLE_TOO_FEW_COLUMNS);
     EXPECT_NE(Shown_Message.find("zu wenig Spalten"), std::string::npos);
     Shown_Message.clear();
@@ -284,8 +279,8 @@ TEST_F(Table_Writer, WriteTableWithOptions)
     Write_Table(out.f, 3, 1, c.data(), &options);
     // The rule after the first row; none after the last row written.
     const std::string bytes = out.Bytes();
-    EXPECT_NE(bytes.find("\n    1 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n    3\n#END_OF_TEXT\n"),
-              std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\n    1 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n    3\n#END_OF_TEXT\n"), std::string::npos)
+        << bytes;
     EXPECT_NE(bytes.find(" Hinweis 5%\n"), std::string::npos);
     Free_Table_Options(&options);
     EXPECT_TRUE(options.visibility.empty());
@@ -343,8 +338,7 @@ TEST_F(Table_Flags, WidthOfTheLargestNumber)
     c[0].width = 3;
     c[0].decimals = 2;
     RblTabelle(out.f, 1, 2, c.data(), nullptr, nullptr, 0,
-               TABLE_WIDTH_OF_LARGEST | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0,
-               nullptr);
+               TABLE_WIDTH_OF_LARGEST | TABLE_NO_UNIT_LINE | TABLE_NO_Y_MOVES, nullptr, nullptr, 0, nullptr);
     EXPECT_NE(out.Bytes().find("\n     1.00\n  -123.46\n"), std::string::npos) << out.Bytes();
 }
 

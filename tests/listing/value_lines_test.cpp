@@ -40,8 +40,7 @@ TEST(Relation_Signs, ByTheRoundedDifference)
 
 TEST(Comparison_Texts, GoverningValueByType)
 {
-    EXPECT_STREQ(Comparison_Text(12.5, 15, 2, 0, 1, "N", "kN"),
-                 "12.50 kN < 15.00 kN  ê N = 12.50 kN");
+    EXPECT_STREQ(Comparison_Text(12.5, 15, 2, 0, 1, "N", "kN"), "12.50 kN < 15.00 kN  ê N = 12.50 kN");
     // Type 1 appends nothing when a > b; type 2 appends a then.
     EXPECT_STREQ(Comparison_Text(16, 15, 1, 0, 1, "N", "kN"), "16.0 kN > 15.0 kN");
     EXPECT_STREQ(Comparison_Text(16, 15, 1, 0, 2, "N", "kN"), "16.0 kN > 15.0 kN  ê N = 16.0 kN");
@@ -54,11 +53,9 @@ TEST(Comparison_Texts, GoverningValueByType)
 TEST(Requirement_Texts, MissedRequirementsAppendTheLimit)
 {
     char out[80];
-    EXPECT_STREQ(Requirement_Text("e", 1.2, "<=", 1.0, 2, out, sizeof out),
-                 "1.20 > 1.00  ê  e = 1.00");
+    EXPECT_STREQ(Requirement_Text("e", 1.2, "<=", 1.0, 2, out, sizeof out), "1.20 > 1.00  ê  e = 1.00");
     EXPECT_STREQ(Requirement_Text("e", 1.0, "<=", 1.0, 2, out, sizeof out), "1.00 = 1.00");
-    EXPECT_STREQ(Requirement_Text("e", 1.0, "<", 1.0, 2, out, sizeof out),
-                 "1.00 = 1.00  ê  e = 1.00");
+    EXPECT_STREQ(Requirement_Text("e", 1.0, "<", 1.0, 2, out, sizeof out), "1.00 = 1.00  ê  e = 1.00");
     EXPECT_STREQ(Requirement_Text("e", 0.5, "=>", 1.0, 1, out, sizeof out), "0.5 < 1.0  ê  e = 1.0");
     EXPECT_STREQ(Requirement_Text("e", 0.5, "?", 1.0, 1, out, sizeof out), "0.5 < 1.0");
     // A short buffer is filled, never written past.
@@ -70,8 +67,7 @@ TEST(Requirement_Texts, MissedRequirementsAppendTheLimit)
 TEST_F(Value_Lines, MissedRequirementIsBoldWithTheMarker)
 {
     EXPECT_EQ(Write_Requirement_Line(out.f, "e/d", 1.2, "<=", 1.0, 2, "-", "ok", "nicht ok"), 0);
-    EXPECT_EQ(out.Take(), "#RBL_reserveSpaceCM 0.7600\n" +
-                              Font7_Paragraph("e/d ╬b1.20 > 1.00╬r - ╬bnicht ok") +
+    EXPECT_EQ(out.Take(), "#RBL_reserveSpaceCM 0.7600\n" + Font7_Paragraph("e/d ╬b1.20 > 1.00╬r - ╬bnicht ok") +
                               "#RBL_setYPositionCM 1 -0.3800\n"
                               "#RBL_setMarginsCM 0x1 17.0000 0.0000\n" +
                               Font7_Paragraph("╬b!!") + "#RBL_setMarginsCM 0x1 0.0000 0.0000\n");
@@ -89,8 +85,7 @@ TEST_F(Value_Lines, ParagraphTrimsZerosAndRaisesSquares)
 {
     Set_Zero_Trimming(1);
     Write_Listing_Paragraph(out.f, "N = %.3f kN, A = 2.50 m², 3.00 x 1.05 3. Abs.5 ╬bfett²x╬r", 2.5);
-    EXPECT_EQ(out.Take(),
-              Font7_Paragraph("N = 2.5 kN, A = 2.5 m╬/2╬r, 3 x 1.05 3 Abs.5 ╬bfett╬/2╬r╬bx╬r"));
+    EXPECT_EQ(out.Take(), Font7_Paragraph("N = 2.5 kN, A = 2.5 m╬/2╬r, 3 x 1.05 3 Abs.5 ╬bfett╬/2╬r╬bx╬r"));
     Set_Zero_Trimming(0);
     Write_Listing_Paragraph(out.f, "%s", "2.50 m· 100%");
     EXPECT_EQ(out.Take(), Font7_Paragraph("2.50 m╬/3╬r 100%"));
@@ -150,9 +145,8 @@ TEST_F(Value_Lines, NestedTabLinesDropNoCell)
     EXPECT_EQ(Tab_Cell_Printf(out.f, "f"), 1);
     EXPECT_EQ(Tab_Cell_Printf(out.f, "g"), 0);
     End_Tab_Lines(out.f);
-    EXPECT_EQ(out.Take(),
-              "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 4\n2 8\n-1\n a╬tb╬tc\n#END_OF_TEXT\n0x0\n-1\n"
-              "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 2\n2 6\n-1\n ╬td╬te\n ╬tf╬tg\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(out.Take(), "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 4\n2 8\n-1\n a╬tb╬tc\n#END_OF_TEXT\n0x0\n-1\n"
+                          "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 2\n2 6\n-1\n ╬td╬te\n ╬tf╬tg\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(Value_Lines, MarkedComparisonRow)

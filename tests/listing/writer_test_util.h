@@ -25,8 +25,7 @@ namespace listing_test {
 // text line.
 inline std::string Paragraph_Block(int font, const std::string &line)
 {
-    return "\n#SHOWPARA\n0x0\n" + std::to_string(font) + "\n-1\n " + line +
-           "\n#END_OF_TEXT\n0x0\n-1\n";
+    return "\n#SHOWPARA\n0x0\n" + std::to_string(font) + "\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n";
 }
 
 // The listing library's modules, each by the reset it registered.

@@ -40,8 +40,8 @@ protected:
 
     void Rows(const Location_Set &set, int short_mode)
     {
-        rec->uls_row_count = test_support::Make_Hand_Rows(rec->uls_rows, set, rec->support_kind, short_mode,
-                                                          rec->options->load_planes);
+        rec->uls_row_count =
+            test_support::Make_Hand_Rows(rec->uls_rows, set, rec->support_kind, short_mode, rec->options->load_planes);
     }
 
     const Check_Row_Result &Row(int i) const { return rec->results.row_results[i]; }

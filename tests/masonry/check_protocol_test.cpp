@@ -56,90 +56,90 @@ protected:
 // Phi0 = 0.90, Phi_m = 1.026 - 0.1875 = 0.8385 ("0.84"), N_Rd = 0.8385 x
 // 1360 = 1140.36 kN, U = 1300/1140.36 = 1.140.
 const char DIN_COMPRESSION[] =
-        " ╬H╬NErmittlung des Knicklängenbeiwerts einer flächig aufgelagerten Massivdecke\n"
-        " ╦╬\\2╬r = 0.75 für e╬\\d╬r = 0.00 cm ≤ d╬\\w╬r/6 = 4.00 cm mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n"
-        " zweiseitig gehaltene Wand: ╗╬\\k╬r = ╗╬\\k1╬r = 0.750\n"
-        " ╬H╬NNachweis der zentrischen und exzentrischen Druckbeanspruchung╬r\n"
-        " ╬Sim Grenzzustand der Tragfähigkeit\n"
-        " ╬{╬R3840} LF 1 (oben): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
-        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
-        " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
-        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  >  N╬\\Ed╬r = 100.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 0.082 ≤ 1  ê  ╬Hok\n"
-        " ╬{╬R3840} LF 2 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
-        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
-        " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
-        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.062 > 1  ê  ╬HFehler !!\n"
-        " ╬H╬NNachweis der Knicksicherheit╬r\n"
-        " ╬{╬R3840} LF 2f (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
-        " Lastausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm\n"
-        " Kriechausmitte e╬\\mk╬r = 0, da ┼ = 7.81 ≤ ┼╬\\c╬r = 10\n"
-        " Gesamtausmitte e╬\\m╬r = e+e╬\\mk╬r+e╬\\init╬r = 0.42 cm\n"
-        " Ñ╬\\0╬r = 1-2╬/.╬re╬\\m╬r/d╬\\w╬r = 0.97\n"
-        " Ñ╬\\m╬r = 1.14╬/.╬rÑ╬\\0╬r-0.024╬/.╬r┼ = 0.91\n"
-        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r╬/.╬rA╬/.╬rf╬\\d╬r = 1241.57 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.047 > 1  ê  ╬HFehler !!\n";
+    " ╬H╬NErmittlung des Knicklängenbeiwerts einer flächig aufgelagerten Massivdecke\n"
+    " ╦╬\\2╬r = 0.75 für e╬\\d╬r = 0.00 cm ≤ d╬\\w╬r/6 = 4.00 cm mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n"
+    " zweiseitig gehaltene Wand: ╗╬\\k╬r = ╗╬\\k1╬r = 0.750\n"
+    " ╬H╬NNachweis der zentrischen und exzentrischen Druckbeanspruchung╬r\n"
+    " ╬Sim Grenzzustand der Tragfähigkeit\n"
+    " ╬{╬R3840} LF 1 (oben): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
+    " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
+    " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
+    " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  >  N╬\\Ed╬r = 100.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 0.082 ≤ 1  ê  ╬Hok\n"
+    " ╬{╬R3840} LF 2 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
+    " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
+    " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
+    " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.062 > 1  ê  ╬HFehler !!\n"
+    " ╬H╬NNachweis der Knicksicherheit╬r\n"
+    " ╬{╬R3840} LF 2f (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
+    " Lastausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm\n"
+    " Kriechausmitte e╬\\mk╬r = 0, da ┼ = 7.81 ≤ ┼╬\\c╬r = 10\n"
+    " Gesamtausmitte e╬\\m╬r = e+e╬\\mk╬r+e╬\\init╬r = 0.42 cm\n"
+    " Ñ╬\\0╬r = 1-2╬/.╬re╬\\m╬r/d╬\\w╬r = 0.97\n"
+    " Ñ╬\\m╬r = 1.14╬/.╬rÑ╬\\0╬r-0.024╬/.╬r┼ = 0.91\n"
+    " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r╬/.╬rA╬/.╬rf╬\\d╬r = 1241.57 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.047 > 1  ê  ╬HFehler !!\n";
 
 const char NATIONAL_COMPRESSION[] =
-        " ╬H╬NErmittlung des Knicklängenbeiwerts einer flächig aufgelagerten Massivdecke\n"
-        " ╦╬\\2╬r = 0.75 für e╬\\d╬r = 0.00 cm ≤ d╬\\w╬r/6 = 4.00 cm mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n"
-        " zweiseitig gehaltene Wand: ╗╬\\k╬r = ╦╬\\2╬r = 0.750\n"
-        " ╬H╬NNachweis der zentrischen und exzentrischen Druckbeanspruchung╬r\n"
-        " ╬Sim Grenzzustand der Tragfähigkeit\n"
-        " ╬{╬R3840} LF 1 (oben): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
-        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
-        " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
-        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  >  N╬\\Ed╬r = 100.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 0.082 ≤ 1  ê  ╬Hok\n"
-        " ╬{╬R3840} LF 2 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
-        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
-        " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
-        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.062 > 1  ê  ╬HFehler !!\n"
-        " ╬H╬NNachweis der Knicksicherheit╬r\n"
-        " ╬{╬R3840} LF 2f (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
-        " Lastausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm\n"
-        " Kriechausmitte e╬\\mk╬r = 0, da ┼ = 7.81 ≤ ┼╬\\c╬r = 15\n"
-        " Gesamtausmitte e╬\\m╬r = e+e╬\\mk╬r+e╬\\init╬r = 0.42 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e╬\\m╬r = 1.20 cm\n"
-        " Ñ╬\\0╬r = 1-2╬/.╬re╬\\m╬r/d╬\\w╬r = 0.90\n"
-        " Ñ╬\\m╬r = 1.14╬/.╬rÑ╬\\0╬r-0.024╬/.╬r┼ = 0.84\n"
-        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r╬/.╬rA╬/.╬rf╬\\d╬r = 1140.36 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.140 > 1  ê  ╬HFehler !!\n";
+    " ╬H╬NErmittlung des Knicklängenbeiwerts einer flächig aufgelagerten Massivdecke\n"
+    " ╦╬\\2╬r = 0.75 für e╬\\d╬r = 0.00 cm ≤ d╬\\w╬r/6 = 4.00 cm mit e╬\\d╬r: maximale Ausmitte im GZT am Wandkopf\n"
+    " zweiseitig gehaltene Wand: ╗╬\\k╬r = ╦╬\\2╬r = 0.750\n"
+    " ╬H╬NNachweis der zentrischen und exzentrischen Druckbeanspruchung╬r\n"
+    " ╬Sim Grenzzustand der Tragfähigkeit\n"
+    " ╬{╬R3840} LF 1 (oben): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
+    " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
+    " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
+    " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  >  N╬\\Ed╬r = 100.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 0.082 ≤ 1  ê  ╬Hok\n"
+    " ╬{╬R3840} LF 2 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
+    " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e = 1.20 cm  < d╬\\w╬r/6 = 4.00 cm\n"
+    " Ñ = 1-2╬/.╬re/d╬\\w╬r = 0.90\n"
+    " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬/.╬rA╬/.╬rf╬\\d╬r = 1224.00 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.062 > 1  ê  ╬HFehler !!\n"
+    " ╬H╬NNachweis der Knicksicherheit╬r\n"
+    " ╬{╬R3840} LF 2f (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 1300.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm \n"
+    " Lastausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.00 cm\n"
+    " Kriechausmitte e╬\\mk╬r = 0, da ┼ = 7.81 ≤ ┼╬\\c╬r = 15\n"
+    " Gesamtausmitte e╬\\m╬r = e+e╬\\mk╬r+e╬\\init╬r = 0.42 cm  <  0.05╬/.╬rd╬\\w╬r = 1.20 cm  ê  e╬\\m╬r = 1.20 cm\n"
+    " Ñ╬\\0╬r = 1-2╬/.╬re╬\\m╬r/d╬\\w╬r = 0.90\n"
+    " Ñ╬\\m╬r = 1.14╬/.╬rÑ╬\\0╬r-0.024╬/.╬r┼ = 0.84\n"
+    " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r╬/.╬rA╬/.╬rf╬\\d╬r = 1140.36 kN  <  N╬\\Ed╬r = 1300.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = N╬\\Ed╬r/N╬\\Rd╬r = 1.140 > 1  ê  ╬HFehler !!\n";
 
 const char DIN_SHEAR[] =
-        " ╬H╬NNachweis bei Schubbeanspruchung╬r\n"
-        " LF 1 (unten):\n"
-        " ╬Hsenkrecht zur Wandebene (Plattenschub):\n"
-        " N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm  V╬\\Ed╬r = |v╬\\Ed╬r|╬/.╬rl╬\\w╬r = 10.00 kN \n"
-        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.0 mm\n"
-        " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 24.00 cm\n"
-        " rechnerische Wanddicke ║╬\\s╬r = d╬\\c╬r = 24.0 cm\n"
-        " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r╬/.╬rl╬\\w╬r = 0.240 m²\n"
-        " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.42 N/mm²\n"
-        " Haftscherfestigkeit f╬\\vk0╬r = 0.20 N/mm² (Stoßfugen vermörtelt)\n"
-        " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+╞╬/.╬r╠╬\\Dd╬r = 0.45 N/mm²  mit  ╞ = 0.6\n"
-        " Bemessungswert der Schubfestigkeit f╬\\vd╬r = f╬\\vk╬r/└╬\\M╬r = 0.30 N/mm²\n"
-        " Faktor für die Schubspannungsverteilung c = 1.50\n"
-        " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r╬/.╬rf╬\\vd╬r╬/.╬rl╬\\w╬r/c = 48.00 kN  >  V╬\\Ed╬r = 10.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = V╬\\Ed╬r/V╬\\Rd╬r = 0.208 ≤ 1  ê  ╬Hok\n";
+    " ╬H╬NNachweis bei Schubbeanspruchung╬r\n"
+    " LF 1 (unten):\n"
+    " ╬Hsenkrecht zur Wandebene (Plattenschub):\n"
+    " N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm  V╬\\Ed╬r = |v╬\\Ed╬r|╬/.╬rl╬\\w╬r = 10.00 kN \n"
+    " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.0 mm\n"
+    " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 24.00 cm\n"
+    " rechnerische Wanddicke ║╬\\s╬r = d╬\\c╬r = 24.0 cm\n"
+    " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r╬/.╬rl╬\\w╬r = 0.240 m²\n"
+    " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.42 N/mm²\n"
+    " Haftscherfestigkeit f╬\\vk0╬r = 0.20 N/mm² (Stoßfugen vermörtelt)\n"
+    " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+╞╬/.╬r╠╬\\Dd╬r = 0.45 N/mm²  mit  ╞ = 0.6\n"
+    " Bemessungswert der Schubfestigkeit f╬\\vd╬r = f╬\\vk╬r/└╬\\M╬r = 0.30 N/mm²\n"
+    " Faktor für die Schubspannungsverteilung c = 1.50\n"
+    " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r╬/.╬rf╬\\vd╬r╬/.╬rl╬\\w╬r/c = 48.00 kN  >  V╬\\Ed╬r = 10.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = V╬\\Ed╬r/V╬\\Rd╬r = 0.208 ≤ 1  ê  ╬Hok\n";
 
 const char NATIONAL_SHEAR[] =
-        " ╬H╬NNachweis bei Schubbeanspruchung╬r\n"
-        " LF 1 (unten):\n"
-        " ╬Hsenkrecht zur Wandebene (Plattenschub):\n"
-        " N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm  V╬\\Ed╬r = |v╬\\Ed╬r|╬/.╬rl╬\\w╬r = 10.00 kN \n"
-        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.0 mm\n"
-        " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 24.00 cm\n"
-        " rechnerische Wanddicke (Wandfuß) ║╬\\s╬r = min(d╬\\w╬r,1.25╬/.╬rd╬\\c╬r) = 24.00 cm\n"
-        " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r╬/.╬rl╬\\w╬r = 0.240 m²\n"
-        " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.42 N/mm²\n"
-        " Haftscherfestigkeit f╬\\vk0╬r = 0.20 N/mm² (Stoßfugen vermörtelt)\n"
-        " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+╞╬/.╬r╠╬\\Dd╬r = 0.45 N/mm²  mit  ╞ = 0.6\n"
-        " Bemessungswert der Schubfestigkeit f╬\\vd╬r = f╬\\vk╬r/└╬\\M╬r = 0.30 N/mm²\n"
-        " Faktor für die Schubspannungsverteilung c = 1.50\n"
-        " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r╬/.╬rf╬\\vd╬r╬/.╬rl╬\\w╬r/c = 48.00 kN  >  V╬\\Ed╬r = 10.00 kN\n"
-        " Querschnittsausnutzung U╬\\p╬r = V╬\\Ed╬r/V╬\\Rd╬r = 0.208 ≤ 1  ê  ╬Hok\n";
+    " ╬H╬NNachweis bei Schubbeanspruchung╬r\n"
+    " LF 1 (unten):\n"
+    " ╬Hsenkrecht zur Wandebene (Plattenschub):\n"
+    " N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm  V╬\\Ed╬r = |v╬\\Ed╬r|╬/.╬rl╬\\w╬r = 10.00 kN \n"
+    " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.0 mm\n"
+    " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 24.00 cm\n"
+    " rechnerische Wanddicke (Wandfuß) ║╬\\s╬r = min(d╬\\w╬r,1.25╬/.╬rd╬\\c╬r) = 24.00 cm\n"
+    " Fläche des überdrückten Querschnitts A╬\\c╬r = d╬\\c╬r╬/.╬rl╬\\w╬r = 0.240 m²\n"
+    " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = 0.42 N/mm²\n"
+    " Haftscherfestigkeit f╬\\vk0╬r = 0.20 N/mm² (Stoßfugen vermörtelt)\n"
+    " charakteristische Schubfestigkeit f╬\\vk╬r = f╬\\vk0╬r+╞╬/.╬r╠╬\\Dd╬r = 0.45 N/mm²  mit  ╞ = 0.6\n"
+    " Bemessungswert der Schubfestigkeit f╬\\vd╬r = f╬\\vk╬r/└╬\\M╬r = 0.30 N/mm²\n"
+    " Faktor für die Schubspannungsverteilung c = 1.50\n"
+    " aufnehmbare Querkraft V╬\\Rd╬r = ║╬\\s╬r╬/.╬rf╬\\vd╬r╬/.╬rl╬\\w╬r/c = 48.00 kN  >  V╬\\Ed╬r = 10.00 kN\n"
+    " Querschnittsausnutzung U╬\\p╬r = V╬\\Ed╬r/V╬\\Rd╬r = 0.208 ≤ 1  ê  ╬Hok\n";
 
 // The shear row: the foot, N 100 kN/m, V_perp 10 kN/m, centric.  d_c =
 // min(1.5 x 24, 24) = 24 cm; alpha_s = d_c (DIN) or min(1.25 d_c, d) = 24
@@ -293,16 +293,18 @@ TEST_F(CheckProtocol, PartialAreaAndPlannedEccentricity)
     rec->sls_rows[0] = Design_Row{ROW_TAG_HEAD, -50.0, 0.0, 0.0, 2.0, 0.0};
     rec->sls_rows[1] = Design_Row{ROW_TAG_FOOT, -50.0, 0.0, 0.0, -5.0, 0.0};
     text = Protocol();
-    EXPECT_NE(text.find(" ╬H╬NBegrenzung der planmäßigen Exzentrizitäten╬r\n"
-                        " ╬Sim Grenzzustand der Gebrauchstauglichkeit für die seltene (charakteristische) "
-                        "Einwirkungskombination\n"
-                        " ╬{╬R3840} LF 1 (oben): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = 2.00 kNm \n"
-                        " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 4.00 cm  <  d╬\\w╬r/3 = 8.00 cm  ê  ╬Hok\n"
-                        " ╬Hin Wandebene\n"
-                        " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 0.000 m  <  l╬\\w╬r/3 = 0.333 m  ê  ╬Hok\n"
-                        " ╬{╬R3840} LF 2 (unten): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = -5.00 kNm \n"
-                        " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 10.00 cm  >  d╬\\w╬r/3 = 8.00 cm  ê  ╬HFehler !!\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            " ╬H╬NBegrenzung der planmäßigen Exzentrizitäten╬r\n"
+            " ╬Sim Grenzzustand der Gebrauchstauglichkeit für die seltene (charakteristische) "
+            "Einwirkungskombination\n"
+            " ╬{╬R3840} LF 1 (oben): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = 2.00 kNm \n"
+            " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 4.00 cm  <  d╬\\w╬r/3 = 8.00 cm  ê  ╬Hok\n"
+            " ╬Hin Wandebene\n"
+            " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 0.000 m  <  l╬\\w╬r/3 = 0.333 m  ê  ╬Hok\n"
+            " ╬{╬R3840} LF 2 (unten): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = -5.00 kNm \n"
+            " Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r = 10.00 cm  >  d╬\\w╬r/3 = 8.00 cm  ê  ╬HFehler !!\n"),
+        std::string::npos)
         << text;
     EXPECT_NEAR(rec->results.sls_results[1].u_perp, 3.0 * 0.1 / 0.24, 1e-12);
 }
@@ -321,13 +323,14 @@ TEST_F(CheckProtocol, CombinedBendingAndBuckling)
     rec->uls_row_count = 1;
     rec->uls_rows[0] = Design_Row{ROW_TAG_MID, -100.0, 20.0, 0.0, 0.0, 0.0};
     const std::string text = Protocol();
-    EXPECT_NE(text.find(" ╬H╬NNachweis bei kombinierter Beanspruchung von Biegung und Knicken╬r\n"
-                        " LF 1 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN \n"
-                        " Abminderungsfaktoren aus Druck, Knicken Ñ╬\\bs╬r = 0.60,  Ñ╬\\kp╬r = 0.91\n"
-                        " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\kp╬r╬/.╬rÑ╬\\bs╬r = 0.55\n"
-                        " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r╬/.╬rA╬/.╬rf╬\\d╬r = 744.94 kN  >  N╬\\Ed╬r = 100.00 kN\n"
-                        " Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.134 ≤ 1  ê  ╬Hok\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(" ╬H╬NNachweis bei kombinierter Beanspruchung von Biegung und Knicken╬r\n"
+                  " LF 1 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN \n"
+                  " Abminderungsfaktoren aus Druck, Knicken Ñ╬\\bs╬r = 0.60,  Ñ╬\\kp╬r = 0.91\n"
+                  " Abminderungsfaktor kombiniert Ñ╬\\m╬r = Ñ╬\\kp╬r╬/.╬rÑ╬\\bs╬r = 0.55\n"
+                  " aufnehmbare Normalkraft N╬\\Rd╬r = Ñ╬\\m╬r╬/.╬rA╬/.╬rf╬\\d╬r = 744.94 kN  >  N╬\\Ed╬r = 100.00 kN\n"
+                  " Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.134 ≤ 1  ê  ╬Hok\n"),
+        std::string::npos)
         << text;
     EXPECT_NEAR(Row(0).comb_u, 0.134239, 1e-6);
     // The compression in the plane of the same row: e = 20/100 = 0.200 m
@@ -367,54 +370,53 @@ TEST_F(CheckProtocol, ChecksMadeOncePerCall)
         const char *expected;
     };
     const Block blocks[] = {
-        {"accidental",
-                        " ╬H╬NAußergewöhnliche Einwirkungen auf Wände╬r\n"
-                        " Voraussetzungen:\n"
-                        " zweiseitig gehaltene Wand\n"
-                        " Wanddicke d╬\\w╬r = 174 mm  <  175 mm\n"
-                        " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = 13.0  >  12\n"
-                        " Wandbreite l╬\\w╬r = 1.500 m  <  2 m\n"
-                        " Voraussetzungen erfüllt  ê  Überprüfung:\n"
-                        " horizontale Einzellast H = 0.5 kN\n"
-                        " erforderliche Schlankheit erf ┼ = 20 - 1000 H / (A f╬\\k╬r) = 19.8\n"
-                        " ┼  <  erf ┼  ê  ╬HNachweis darf entfallen\n"},
+        {"accidental", " ╬H╬NAußergewöhnliche Einwirkungen auf Wände╬r\n"
+                       " Voraussetzungen:\n"
+                       " zweiseitig gehaltene Wand\n"
+                       " Wanddicke d╬\\w╬r = 174 mm  <  175 mm\n"
+                       " Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = 13.0  >  12\n"
+                       " Wandbreite l╬\\w╬r = 1.500 m  <  2 m\n"
+                       " Voraussetzungen erfüllt  ê  Überprüfung:\n"
+                       " horizontale Einzellast H = 0.5 kN\n"
+                       " erforderliche Schlankheit erf ┼ = 20 - 1000 H / (A f╬\\k╬r) = 19.8\n"
+                       " ┼  <  erf ┼  ê  ╬HNachweis darf entfallen\n"},
         {"minimum load",
-                        " ╬H╬NVereinfachter Nachweis der Mindestauflast für windbeanspruchte Außenwände\n"
-                        " minimale Wandnormalkraft N╬\\hm,Ed╬r = -n╬\\hm,Ed╬r╬/.╬rl╬\\w╬r = 50.00 kN \n"
-                        " minimale Deckenauflagertiefe a╬\\min╬r = max(d╬\\w╬r/2, 10 cm) = 12.0 cm  >  a╬\\vorh╬r  ê  a = 12.0 cm\n"
-                        " Nachweis: Grenzwert der Normalkraft N╬\\hm,Rd╬r = (3╬/.╬rq╬\\Ewd╬r╬/.╬rh╬\\w╬r²╬/.╬rl╬\\w╬r)/(16╬/.╬r(a-h╬\\w╬r/300)) = 10.49 kN\n"
-                        " Nachweis der Mindestauflast: N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = 4.764 ≥ 1  ê  ╬Hok\n"},
+         " ╬H╬NVereinfachter Nachweis der Mindestauflast für windbeanspruchte Außenwände\n"
+         " minimale Wandnormalkraft N╬\\hm,Ed╬r = -n╬\\hm,Ed╬r╬/.╬rl╬\\w╬r = 50.00 kN \n"
+         " minimale Deckenauflagertiefe a╬\\min╬r = max(d╬\\w╬r/2, 10 cm) = 12.0 cm  >  a╬\\vorh╬r  ê  a = 12.0 cm\n"
+         " Nachweis: Grenzwert der Normalkraft N╬\\hm,Rd╬r = (3╬/.╬rq╬\\Ewd╬r╬/.╬rh╬\\w╬r²╬/.╬rl╬\\w╬r)/(16╬/.╬r(a-h╬\\w╬r/300)) = 10.49 kN\n"
+         " Nachweis der Mindestauflast: N╬\\hm,Ed╬r/N╬\\hm,Rd╬r = 4.764 ≥ 1  ê  ╬Hok\n"},
         {"basement",
-                        " ╬H╬NVereinfachter Nachweis für Kellerwände mit horizontalem Erddruck\n"
-                        " unterer Bemessungswert der Wandnormalkraft N╬\\Ed,inf╬r = -n╬\\Ed,inf╬r╬/.╬rl╬\\w╬r = 100.00 kN \n"
-                        " Ausmitte e╬\\inf╬r = M╬\\Ed,inf╬r/N╬\\Ed,inf╬r = 0.0 mm\n"
-                        " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = -n╬\\Ed,sup╬r╬/.╬rl╬\\w╬r = 100.00 kN \n"
-                        " Ausmitte e╬\\sup╬r = M╬\\Ed,sup╬r/N╬\\Ed,sup╬r = 0.0 mm\n"
-                        " Nachweis nach Gln. (39) und (40) (i.A. in halber Anschütthöhe):\n"
-                        " Grenzwert der Normalkraft N╬\\1,lim,d╬r = (└╬\\A╬r╬/.╬rh╬\\w╬r╬/.╬rl╬\\w╬r╬/.╬rh╬\\A╬r╬/2╬r)/(20.0╬/.╬rd╬\\w╬r) = 39.58 kN \n"
-                        "   mit └╬\\A╬r = 19.00 kg/m·,  h╬\\A╬r = 2.00 m\n"
-                        " Voraussetzung für die Gültigkeit des Bogenmodells: N╬\\Ed,inf╬r/N╬\\1,lim,d╬r = 2.526 ≥ 1  ê  ╬Hok\n"
-                        " Bemessungswert des Tragwiderstands N╬\\1,Rd╬r = 0.33╬/.╬rf╬\\d╬r╬/.╬rd╬\\w╬r╬/.╬rl╬\\w╬r = 448.80 kN \n"
-                        " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\1,Rd╬r = 0.223 ≤ 1  ê  ╬Hok\n"},
+         " ╬H╬NVereinfachter Nachweis für Kellerwände mit horizontalem Erddruck\n"
+         " unterer Bemessungswert der Wandnormalkraft N╬\\Ed,inf╬r = -n╬\\Ed,inf╬r╬/.╬rl╬\\w╬r = 100.00 kN \n"
+         " Ausmitte e╬\\inf╬r = M╬\\Ed,inf╬r/N╬\\Ed,inf╬r = 0.0 mm\n"
+         " oberer Bemessungswert der Wandnormalkraft N╬\\Ed,sup╬r = -n╬\\Ed,sup╬r╬/.╬rl╬\\w╬r = 100.00 kN \n"
+         " Ausmitte e╬\\sup╬r = M╬\\Ed,sup╬r/N╬\\Ed,sup╬r = 0.0 mm\n"
+         " Nachweis nach Gln. (39) und (40) (i.A. in halber Anschütthöhe):\n"
+         " Grenzwert der Normalkraft N╬\\1,lim,d╬r = (└╬\\A╬r╬/.╬rh╬\\w╬r╬/.╬rl╬\\w╬r╬/.╬rh╬\\A╬r╬/2╬r)/(20.0╬/.╬rd╬\\w╬r) = 39.58 kN \n"
+         "   mit └╬\\A╬r = 19.00 kg/m·,  h╬\\A╬r = 2.00 m\n"
+         " Voraussetzung für die Gültigkeit des Bogenmodells: N╬\\Ed,inf╬r/N╬\\1,lim,d╬r = 2.526 ≥ 1  ê  ╬Hok\n"
+         " Bemessungswert des Tragwiderstands N╬\\1,Rd╬r = 0.33╬/.╬rf╬\\d╬r╬/.╬rd╬\\w╬r╬/.╬rl╬\\w╬r = 448.80 kN \n"
+         " Querschnittsausnutzung U = N╬\\Ed,sup╬r/N╬\\1,Rd╬r = 0.223 ≤ 1  ê  ╬Hok\n"},
         {"plate bending",
-                        " ╬H╬NNachweis der Zug- und Biegezugbeanspruchung╬r\n"
-                        " aus LF 1 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm  ê  e = M╬\\Ed╬r/N╬\\Ed╬r = 0.0 mm\n"
-                        " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 24.0 cm\n"
-                        " ╬_Nachweis der Zug- und Biegezugbeanspruchung╬r\n"
-                        " ╬SBruchebene parallel zur Lagerfuge╬r\n"
-                        " Biegemoment aus Horizontallast m╬\\xEd╬r = 1.00 kNm/m\n"
-                        " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = 0\n"
-                        " Bemessungswert des aufnehmbaren Biegemoments m╬\\xRd╬r = f╬\\x1d╬r╬/.╬rd╬\\w╬r╬/2╬r/6 = 0.00 kNm/m  <  m╬\\xEd╬r\n"
-                        " Querschnittsausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r = 10.000 > 1  ê  ╬HFehler !!\n"},
+         " ╬H╬NNachweis der Zug- und Biegezugbeanspruchung╬r\n"
+         " aus LF 1 (mittig): N╬\\Ed╬r = -n╬\\Ed╬r╬/.╬rl╬\\w╬r = 100.00 kN  M╬\\Ed╬r = m╬\\Ed╬r╬/.╬rl╬\\w╬r = 0.00 kNm  ê  e = M╬\\Ed╬r/N╬\\Ed╬r = 0.0 mm\n"
+         " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 24.0 cm\n"
+         " ╬_Nachweis der Zug- und Biegezugbeanspruchung╬r\n"
+         " ╬SBruchebene parallel zur Lagerfuge╬r\n"
+         " Biegemoment aus Horizontallast m╬\\xEd╬r = 1.00 kNm/m\n"
+         " Bemessungswert der Biegezugfestigkeit f╬\\x1d╬r = 0\n"
+         " Bemessungswert des aufnehmbaren Biegemoments m╬\\xRd╬r = f╬\\x1d╬r╬/.╬rd╬\\w╬r╬/2╬r/6 = 0.00 kNm/m  <  m╬\\xEd╬r\n"
+         " Querschnittsausnutzung U╬\\mx╬r = m╬\\xEd╬r/m╬\\xRd╬r = 10.000 > 1  ê  ╬HFehler !!\n"},
         {"edge strain",
-                        " ╬H╬NNachweis der zulässigen Randdehnung╬r\n"
-                        " ╬Sim Grenzzustand der Gebrauchstauglichkeit für die seltene (charakteristische) Einwirkungskombination\n"
-                        " LF 1 (oben): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = 3.00 kNm \n"
-                        " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.060 m > d╬\\w╬r/6 = 0.040 m\n"
-                        " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 0.180 m\n"
-                        " Randdruckspannung ╠╬\\D╬r = 2╬/.╬rN╬\\Ed╬r/A╬\\c╬r = 0.56 N/mm²\n"
-                        " Randstauchung ╛╬\\D╬r = ╠╬\\D╬r/E╬\\M╬r = 0.056ë  mit  E╬\\M╬r = 1000╬/.╬rf╬\\k╬r = 10000.0 N/mm²\n"
-                        " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r╬/.╬r(l╬\\c╬r-d╬\\w╬r)/l╬\\c╬r = 0.019ë  <  ╛╬\\Z╬r = 0.100ë  ê  ╬Hok\n"},
+         " ╬H╬NNachweis der zulässigen Randdehnung╬r\n"
+         " ╬Sim Grenzzustand der Gebrauchstauglichkeit für die seltene (charakteristische) Einwirkungskombination\n"
+         " LF 1 (oben): N╬\\k╬r = -n╬\\k╬r╬/.╬rl╬\\w╬r = 50.00 kN  M╬\\k╬r = m╬\\k╬r╬/.╬rl╬\\w╬r = 3.00 kNm \n"
+         " Ausmitte e = M╬\\Ed╬r/N╬\\Ed╬r = 0.060 m > d╬\\w╬r/6 = 0.040 m\n"
+         " Dicke des überdrückten Querschnitts d╬\\c╬r = 1.5╬/.╬r(d╬\\w╬r-2╬/.╬re) ≤ d╬\\w╬r  ê  d╬\\c╬r = 0.180 m\n"
+         " Randdruckspannung ╠╬\\D╬r = 2╬/.╬rN╬\\Ed╬r/A╬\\c╬r = 0.56 N/mm²\n"
+         " Randstauchung ╛╬\\D╬r = ╠╬\\D╬r/E╬\\M╬r = 0.056ë  mit  E╬\\M╬r = 1000╬/.╬rf╬\\k╬r = 10000.0 N/mm²\n"
+         " Randdehnung ╛╬\\Z╬r = ╛╬\\D╬r╬/.╬r(l╬\\c╬r-d╬\\w╬r)/l╬\\c╬r = 0.019ë  <  ╛╬\\Z╬r = 0.100ë  ê  ╬Hok\n"},
     };
     std::string text[5];
     Use_Norm(false);
@@ -484,8 +486,9 @@ TEST_F(CheckProtocol, AnnexGNamesTheModulusOfTheRecommendedValues)
     const test_support::Location_Set set = {{50, 0, 0}, {50, 0, 0}, {50, 0, 0}};
     rec->uls_row_count = test_support::Make_Hand_Rows(rec->uls_rows, set, rec->support_kind, 1, o->load_planes);
     const std::string p = Protocol();
-    EXPECT_NE(p.find("(f╬\\k╬r/E)╬/0.5╬r = 0.62,  E = K╬\\E╬r╬/.╬rf╬\\k╬r = 1000╬/.╬rf╬\\k╬r = 5000.00 MN/m² (s. 3.7.2)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        p.find("(f╬\\k╬r/E)╬/0.5╬r = 0.62,  E = K╬\\E╬r╬/.╬rf╬\\k╬r = 1000╬/.╬rf╬\\k╬r = 5000.00 MN/m² (s. 3.7.2)\n"),
+        std::string::npos)
         << p;
     EXPECT_NEAR(Row(0).phim_perp, 0.626567, 1e-6);
 }

@@ -23,28 +23,48 @@ TEST_F(DesignOptions, NewWallDefaultsInTheWallProgram)
 {
     Masonry_Design_Options *p = New_Masonry_Options();
     ASSERT_NE(p, nullptr);
-    struct { const char *name; int got, want; } ints[] = {
-        {"design_on", p->design_on, 1}, {"strength_class", p->strength_class, 7},
-        {"mortar_group", p->mortar_group, 5}, {"block_kind", p->block_kind, 1},
-        {"block_sort", p->block_sort, 1}, {"density_class", p->density_class, 4},
-        {"catalogue_unit", p->catalogue_unit, -1}, {"slab_full_bearing", p->slab_full_bearing, 1},
-        {"oblique_bending", p->oblique_bending, 1}, {"combined_check", p->combined_check, 1},
-        {"check_compression", p->check_compression, 1}, {"check_shear", p->check_shear, 1},
+    struct {
+        const char *name;
+        int got, want;
+    } ints[] = {
+        {"design_on", p->design_on, 1},
+        {"strength_class", p->strength_class, 7},
+        {"mortar_group", p->mortar_group, 5},
+        {"block_kind", p->block_kind, 1},
+        {"block_sort", p->block_sort, 1},
+        {"density_class", p->density_class, 4},
+        {"catalogue_unit", p->catalogue_unit, -1},
+        {"slab_full_bearing", p->slab_full_bearing, 1},
+        {"oblique_bending", p->oblique_bending, 1},
+        {"combined_check", p->combined_check, 1},
+        {"check_compression", p->check_compression, 1},
+        {"check_shear", p->check_shear, 1},
         {"check_buckling", p->check_buckling, 1},
         {"check_planned_eccentricity", p->check_planned_eccentricity, 1},
-        {"check_edge_strain", p->check_edge_strain, 0}, {"block_group", p->block_group, 1},
-        {"load_planes", p->load_planes, 0}, {"bonded_masonry", p->bonded_masonry, 0},
+        {"check_edge_strain", p->check_edge_strain, 0},
+        {"block_group", p->block_group, 1},
+        {"load_planes", p->load_planes, 0},
+        {"bonded_masonry", p->bonded_masonry, 0},
     };
     for (const auto &c : ints)
         EXPECT_EQ(c.got, c.want) << c.name;
-    struct { const char *name; double got, want; } doubles[] = {
-        {"k0", p->k0, 1.25}, {"gamma_m", p->gamma_m, 1.5}, {"zeta", p->zeta, 0.85},
+    struct {
+        const char *name;
+        double got, want;
+    } doubles[] = {
+        {"k0", p->k0, 1.25},
+        {"gamma_m", p->gamma_m, 1.5},
+        {"zeta", p->zeta, 0.85},
         {"creep_coefficient", p->creep_coefficient, -1.0},
-        {"shear_factor_c", p->shear_factor_c, -1.0}, {"bond_overlap", p->bond_overlap, 100},
-        {"block_length", p->block_length, 498}, {"block_width", p->block_width, 240},
-        {"block_height", p->block_height, 248}, {"soil_weight", p->soil_weight, 19},
+        {"shear_factor_c", p->shear_factor_c, -1.0},
+        {"bond_overlap", p->bond_overlap, 100},
+        {"block_length", p->block_length, 498},
+        {"block_width", p->block_width, 240},
+        {"block_height", p->block_height, 248},
+        {"soil_weight", p->soil_weight, 19},
         {"earth_pressure_coefficient", p->earth_pressure_coefficient, 0.39},
-        {"fk", p->fk, 0.0}, {"shear_alpha", p->shear_alpha, 0.0},
+        {"fk", p->fk, 0.0},
+        {"shear_alpha", p->shear_alpha, 0.0},
     };
     for (const auto &c : doubles)
         EXPECT_DOUBLE_EQ(c.got, c.want) << c.name;
@@ -67,7 +87,9 @@ TEST_F(DesignOptions, NormalisationOfUnitSizesAndBondedMasonry)
     Normalize_Masonry_Options(&p);
     EXPECT_DOUBLE_EQ(p.bond_overlap, 120);
 
-    struct { int norm, mortar, free_parameters, survives; } cases[] = {
+    struct {
+        int norm, mortar, free_parameters, survives;
+    } cases[] = {
         {22, 3, 0, 1},   // EC 6, mortar III, typed masonry
         {22, 5, 0, 0},   // thin-bed mortar
         {22, 3, 1, 0},   // free material values

@@ -90,8 +90,7 @@ const Pier_Case Pier_Cases[] = {
     // Compression: e_perp = max(0.01, 0.05 d = 0.012) = 0.012, Phi 0.9;
     // in the plane 0.1 (above 0.05 l = 0.025), Phi 0.6; biaxial 0.54, N_Rd
     // 367.2, U = 0.408497.
-    {"DIN", DIN, 0.8179167, 0.575, 0.3836317, 0.4703021, 319.80542, 0.4690352, 0.0041667, 0.9833333,
-     0.9, 0.4084967},
+    {"DIN", DIN, 0.8179167, 0.575, 0.3836317, 0.4703021, 319.80542, 0.4690352, 0.0041667, 0.9833333, 0.9, 0.4084967},
     // German annex: perpendicular as DIN (e_m 0.0141667 is above 0.05 d).
     // In the plane with E' = 700 f_k = 7000: e_m = max(0.1041667, 0.025);
     // u = (3.75 x sqrt(10/7000) - 0.063) / (0.73 - 1.17 x 0.208333) =
@@ -102,8 +101,8 @@ const Pier_Case Pier_Cases[] = {
     // Row 1: e_m = max(0.0041667, 0.05 l) = 0.025, Phi0 = 0.9, u =
     // (0.141737 - 0.063)/(0.73 - 0.0585) = 0.117255, Phi = 0.9 x
     // exp(-0.006875) = 0.893834.
-    {"EC 6 national", EC6_NATIONAL, 0.8179167, 0.5757357, 0.3831415, 0.4709038, 320.21460, 0.4684358, 0.025,
-     0.8938343, 0.9, 0.4084967},
+    {"EC 6 national", EC6_NATIONAL, 0.8179167, 0.5757357, 0.3831415, 0.4709038, 320.21460, 0.4684358, 0.025, 0.8938343,
+     0.9, 0.4084967},
     // Recommended values, E = 10000 as typed.  Perpendicular (Annex G):
     // e_m = 0.0141667, u = (7.8125 x 0.031623 - 0.063) / (0.73 - 1.17 x
     // 0.059028) = 0.184053 / 0.660937 = 0.278472, Phi = 0.881944 x
@@ -116,8 +115,8 @@ const Pier_Case Pier_Cases[] = {
     // Compression adds e_init: e_perp = 0.01 + 0.0041667 = 0.0141667,
     // Phi = 0.881944; biaxial 0.881944 x 0.6 = 0.529167, N_Rd 423.333,
     // U = 0.354331.
-    {"EC 6 recommended", EC6_RECOMMENDED, 0.8484029, 0.5795343, 0.3235356, 0.4916786, 393.34286, 0.3813467,
-     0.025, 0.8969218, 0.8819444, 0.3543307},
+    {"EC 6 recommended", EC6_RECOMMENDED, 0.8484029, 0.5795343, 0.3235356, 0.4916786, 393.34286, 0.3813467, 0.025,
+     0.8969218, 0.8819444, 0.3543307},
 };
 
 TEST_F(EngineBranches, InPlaneAndBiaxialBucklingOfAPier)
@@ -225,8 +224,7 @@ TEST_F(EngineBranches, CombinedCheckOfASquarePierAndItsTensionRow)
     EXPECT_NE(text.find(" Abminderungsfaktor kombiniert  Ñ╬\\m╬r = min(Ñ╬\\kp╬r╬/.╬rÑ╬\\bs╬r, "
                         "Ñ╬\\bp╬r╬/.╬rÑ╬\\ks╬r) = 0.76\n"),
               std::string::npos);
-    EXPECT_NE(text.find(" Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.097 ≤ 1  ê  ╬Hok\n"),
-              std::string::npos);
+    EXPECT_NE(text.find(" Querschnittsausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r = 0.097 ≤ 1  ê  ╬Hok\n"), std::string::npos);
     EXPECT_NE(text.find(" n╬\\Ed╬r = 5.00 kN/m  ≥  0 ?? \n"), std::string::npos);
 }
 
@@ -299,8 +297,10 @@ TEST_F(EngineBranches, WallPlaneShearGapingOfTheBedJoints)
     o->shear_alpha = 0;
     o->shear_factor_c = 0;
     o->ignore_fvk0 = 0;
-    Rows({{ROW_TAG_MID, -100, 0, 20, 0, 0}, {ROW_TAG_MID, -100, 0, 27.5, 0, 0},
-          {ROW_TAG_MID, -100, 0, 30, 0, 0}, {ROW_TAG_HEAD, -100, 0, 27.5, 0, 0}});
+    Rows({{ROW_TAG_MID, -100, 0, 20, 0, 0},
+          {ROW_TAG_MID, -100, 0, 27.5, 0, 0},
+          {ROW_TAG_MID, -100, 0, 30, 0, 0},
+          {ROW_TAG_HEAD, -100, 0, 27.5, 0, 0}});
     const std::string text = Run_With_Protocol();
     EXPECT_NEAR(Row(0).shear_u_inplane, 0.75, 1e-9);
     EXPECT_NEAR(Row(0).vrd_inplane, 26.666667, 1e-6);
@@ -352,8 +352,10 @@ TEST_F(EngineBranches, WallPlaneShearCompressionAtTheFoot)
     o->shear_alpha = 0;
     o->shear_factor_c = 0;
     o->ignore_fvk0 = 0;
-    Rows({{ROW_TAG_FOOT, -1100, 110, 20, 0, 0}, {ROW_TAG_FOOT, -1100, 110, 30, 0, 0},
-          {ROW_TAG_FOOT, -2000, 200, 20, 0, 0}, {ROW_TAG_MID, -1100, 110, 30, 0, 0}});
+    Rows({{ROW_TAG_FOOT, -1100, 110, 20, 0, 0},
+          {ROW_TAG_FOOT, -1100, 110, 30, 0, 0},
+          {ROW_TAG_FOOT, -2000, 200, 20, 0, 0},
+          {ROW_TAG_MID, -1100, 110, 30, 0, 0}});
     const std::string text = Run_With_Protocol();
     ASSERT_NEAR(Res().material.fk, 10.0, 1e-12);
     EXPECT_NEAR(Row(0).shear_u_inplane, 0.8333333, 1e-6);
@@ -373,10 +375,12 @@ TEST_F(EngineBranches, WallPlaneShearCompressionAtTheFoot)
                               "N╬\\Ed╬r)╬/.╬r(ü/h╬\\St╬r)/(└╬\\M╬r╬/.╬rc) = ";
     EXPECT_NE(text.find(std::string(" ╬_Schubdruckversagen am Wandfuß╬r (ü/h╬\\St╬r = 0.200 < 0.4):\n"
                                     " Länge des überdrückten Querschnitts l╬\\c╬r = l╬\\w╬r-2╬/.╬re = 0.800 m\n") +
-                        resistance + "24.00 kN  >  V╬\\Ed╬r = 20.00 kN\n"
+                        resistance +
+                        "24.00 kN  >  V╬\\Ed╬r = 20.00 kN\n"
                         " Querschnittsausnutzung U╬\\s╬r = V╬\\Ed╬r/V╬\\Rd╬r = 0.833 ≤ 1  ê  ╬Hok\n"),
               std::string::npos);
-    EXPECT_NE(text.find(std::string(resistance) + "0.00 kN  <  V╬\\Ed╬r = 20.00 kN\n"
+    EXPECT_NE(text.find(std::string(resistance) +
+                        "0.00 kN  <  V╬\\Ed╬r = 20.00 kN\n"
                         " Querschnittsausnutzung U╬\\s╬r = V╬\\Ed╬r/V╬\\Rd╬r = 10.000 > 1  ê  ╬HFehler !!\n"),
               std::string::npos);
 }
@@ -420,8 +424,7 @@ TEST_F(EngineBranches, PlateBendingWithArching)
     EXPECT_NEAR(r.u_bz, 0.0638276, 1e-6);
     EXPECT_STREQ(r.tension_text, "ok");
     EXPECT_EQ(r.status & 0x3u, 0u);
-    EXPECT_NE(text.find(" Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n"),
-              std::string::npos);
+    EXPECT_NE(text.find(" Voraussetzungen erfüllt  ê  Bogentragwirkung kann sich einstellen\n"), std::string::npos);
     EXPECT_NE(text.find(" Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r╬/.╬r"
                         "(d╬\\w╬r/h╬\\w╬r)² = 0.052 N/mm²\n"),
               std::string::npos);
@@ -534,7 +537,8 @@ TEST_F(EngineBranches, BasementWallRecommendedValues)
         o->check_basement = 1;
         o->backfill_height = k.h_a;
         o->soil_weight = 19;
-        Rows({{ROW_TAG_MID, -120, 0, 0, 3.0, 0}, {ROW_TAG_MID, k.n_inf, 0, 0, 1.2 * k.n_inf / -60, 0},
+        Rows({{ROW_TAG_MID, -120, 0, 0, 3.0, 0},
+              {ROW_TAG_MID, k.n_inf, 0, 0, 1.2 * k.n_inf / -60, 0},
               {ROW_TAG_HEAD, -10, 0, 0, 0, 0}});
         ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
         const Masonry_Check_Results &r = Res();

@@ -97,21 +97,18 @@ const Plate_Shear_Case Plate_Shear_Cases[] = {
     {"DIN cracked foot", DIN, 2, 6, 0, 0, 0, -0.06, 0.18, 0.555556, 0.355556, 42.666667, 0.234375, 0},
     // German annex, head row: alpha_s = d_c = 0.18 as under DIN; f_vk0 used
     // without the edge-strain check: 0x400000.
-    {"EC 6 national cracked head", EC6_NATIONAL, 1, 6, 0, 0, 0, -0.06, 0.18, 0.555556, 0.355556, 42.666667,
-     0.234375, 1},
+    {"EC 6 national cracked head", EC6_NATIONAL, 1, 6, 0, 0, 0, -0.06, 0.18, 0.555556, 0.355556, 42.666667, 0.234375,
+     1},
     // Foot row: alpha_s = min(1.25 x 0.18, 0.24) = 0.225, V_Rd = 0.225 x
     // 0.355556 / 1.5 x 1000 = 53.333333, U = 0.1875.
-    {"EC 6 national cracked foot", EC6_NATIONAL, 2, 6, 0, 0, 0, -0.06, 0.225, 0.555556, 0.355556, 53.333333,
-     0.1875, 1},
+    {"EC 6 national cracked foot", EC6_NATIONAL, 2, 6, 0, 0, 0, -0.06, 0.225, 0.555556, 0.355556, 53.333333, 0.1875, 1},
     // Uncracked foot row: min(1.25 x 0.24, d) = d = 0.24: V_Rd = 48.
     {"EC 6 national uncracked foot", EC6_NATIONAL, 2, 0, 0, 0, 0, 0, 0.24, 0.416667, 0.3, 48.0, 0.208333, 1},
     // Unmortared: c0 = 2/3: f_vk = 0.133333 + 0.25 = 0.383333, f_vd =
     // 0.255556, V_Rd = 40.888889, U = 0.244565.
-    {"EC 6 national unmortared head", EC6_NATIONAL, 1, 0, 0, 1, 0, 0, 0.24, 0.416667, 0.255556, 40.888889,
-     0.244565, 1},
+    {"EC 6 national unmortared head", EC6_NATIONAL, 1, 0, 0, 1, 0, 0, 0.24, 0.416667, 0.255556, 40.888889, 0.244565, 1},
     // Without f_vk0 nothing is used without the edge-strain check: no bit.
-    {"EC 6 national without fvk0", EC6_NATIONAL, 1, 0, 1, 0, 0, 0, 0.24, 0.416667, 0.166667, 26.666667, 0.375,
-     0},
+    {"EC 6 national without fvk0", EC6_NATIONAL, 1, 0, 1, 0, 0, 0, 0.24, 0.416667, 0.166667, 26.666667, 0.375, 0},
     // Recommended values: k = 0.4, f_vk = 0.2 + 0.166667 = 0.366667, at most
     // 0.065 f_bt = 0.0325; f_vd = 0.021667; c = 1.0: V_Rd = 0.24 x 0.021667
     // x 1000 = 5.2 kN, U = 10/5.2 = 1.923077 (fails).
@@ -218,10 +215,8 @@ const Wall_Plane_Case Wall_Plane_Cases[] = {
     {"DIN whole wall foot", DIN, 2, 1, 0, 2.5, 20, 0, 0, 0.9, 0.9, 0.318519, 45.866667, 0.436047},
     // German annex, foot row: alpha_s = min(1.25 l_c, l) = 1.0, V_Rd =
     // 50.962963, U = 0.392442; head row: alpha_s = l_c as under DIN.
-    {"EC 6 national whole wall foot", EC6_NATIONAL, 2, 1, 0, 2.5, 20, 0, 0, 0.9, 1.0, 0.318519, 50.962963,
-     0.392442},
-    {"EC 6 national whole wall head", EC6_NATIONAL, 1, 1, 0, 2.5, 20, 0, 0, 0.9, 0.9, 0.318519, 45.866667,
-     0.436047},
+    {"EC 6 national whole wall foot", EC6_NATIONAL, 2, 1, 0, 2.5, 20, 0, 0, 0.9, 1.0, 0.318519, 50.962963, 0.392442},
+    {"EC 6 national whole wall head", EC6_NATIONAL, 1, 1, 0, 2.5, 20, 0, 0, 0.9, 0.9, 0.318519, 45.866667, 0.436047},
 };
 
 TEST_F(FollowUpChecks, WallPlaneShear)
@@ -482,22 +477,20 @@ const Bending_Case Bending_Cases[] = {
     // m_xRd = 3.306667, U_mx = 0.4/3.306667 = 0.120968.  Vertical arching:
     // h/d = 10.42, sigma > 0.09: q = 5.666667 (0.24/2.5)^2 = 0.052224, m_bRd =
     // 0.052224 x 0.0096 x 1000 = 0.501350, U_b = 0.4/0.501350 = 0.797845.
-    {"EC 6 arching passes", EC6_NATIONAL, 2.5, 100, 0.4, 0, 0, 0.1, 0.416667, 0.344444, 0.120968, 0.797845, 0, 0,
-     0, "ok"},
+    {"EC 6 arching passes", EC6_NATIONAL, 2.5, 100, 0.4, 0, 0, 0.1, 0.416667, 0.344444, 0.120968, 0.797845, 0, 0, 0,
+     "ok"},
     // m_x = 1: U_mx = 0.302419, U_b = 1.994613 fails.
-    {"EC 6 arching exceeded", EC6_NATIONAL, 2.5, 100, 1.0, 0, 0, 0.1, 0.416667, 0.344444, 0.302419, 1.994613, 0, 0,
-     0, "U╬\\b╬r>1"},
-    // h/d = 6.0/0.24 = 25 > 20: the arching prerequisites fail, U_b = 10.
-    {"EC 6 h/d = 25", EC6_NATIONAL, 6.0, 100, 0.4, 0, 0, 0.1, 0.416667, 0.344444, 0.120968, 10, 0, 0, 0,
+    {"EC 6 arching exceeded", EC6_NATIONAL, 2.5, 100, 1.0, 0, 0, 0.1, 0.416667, 0.344444, 0.302419, 1.994613, 0, 0, 0,
      "U╬\\b╬r>1"},
+    // h/d = 6.0/0.24 = 25 > 20: the arching prerequisites fail, U_b = 10.
+    {"EC 6 h/d = 25", EC6_NATIONAL, 6.0, 100, 0.4, 0, 0, 0.1, 0.416667, 0.344444, 0.120968, 10, 0, 0, 0, "U╬\\b╬r>1"},
     // N = 22.8: sigma_Dd = 0.095, taken as 0.1 for the prerequisites; f_x1d =
     // 0.195/1.5 = 0.13, m_xRd = 1.248, U_mx = 0.1/1.248 = 0.080128; U_b =
     // 0.1/0.501350 = 0.199461.
     {"EC 6 sigma 0.095", EC6_NATIONAL, 2.5, 22.8, 0.1, 0, 0, 0.1, 0.095, 0.13, 0.080128, 0.199461, 0, 0, 0, "ok"},
     // N = 20.4: sigma_Dd = 0.085 <= 0.09: prerequisites fail; f_x1d = 0.185/1.5
     // = 0.123333, U_mx = 0.1/1.184 = 0.084459.
-    {"EC 6 sigma 0.085", EC6_NATIONAL, 2.5, 20.4, 0.1, 0, 0, 0.1, 0.085, 0.123333, 0.084459, 10, 0, 0, 0,
-     "U╬\\b╬r>1"},
+    {"EC 6 sigma 0.085", EC6_NATIONAL, 2.5, 20.4, 0.1, 0, 0, 0.1, 0.085, 0.123333, 0.084459, 10, 0, 0, 0, "U╬\\b╬r>1"},
 };
 
 TEST_F(FollowUpChecks, PlateBendingAndFlexuralTension)
@@ -584,16 +577,15 @@ const Basement_Case Basement_Cases[] = {
     {"DIN table", DIN, 1, 1.0, 0, 0, 200, 60, 1.0, 45.0, 1.333333, 448.8, 0.445633, 0},
     // German annex, K_gh = 0.33: N_lim = 0.33 x 19 x 2.5 x 4 / (7.8 x 0.24)
     // = 33.493590; t = 1.791388.
-    {"EC 6 national soil weight", EC6_NATIONAL, 1, 1.0, 19, 0.33, 100, 60, 1.0, 33.493590, 1.791388, 448.8,
-     0.222816, 0},
+    {"EC 6 national soil weight", EC6_NATIONAL, 1, 1.0, 19, 0.33, 100, 60, 1.0, 33.493590, 1.791388, 448.8, 0.222816,
+     0},
     // Without soil weight the annex gives no limit: the check ends after
     // the loads (every row counts: N_sup 200, N_inf 30).
     {"EC 6 national no soil weight", EC6_NATIONAL, 1, 1.0, 0, 0.33, 200, 30, 1.0, 0, 0, 0, 0, 0},
     // Recommended values: beta = 20, N_Rd,min = 19 x 2.5 x 4 / (20 x 0.24) =
     // 39.583333; N_Rd,max = 6.666667 x 0.24 / 3 x 1000 = 533.333333; U =
     // 100/533.333333 = 0.1875.
-    {"EC 6 recommended", EC6_RECOMMENDED, 1, 1.0, 19, 0, 100, 60, 1.0, 39.583333, 1.515789, 533.333333, 0.1875,
-     0},
+    {"EC 6 recommended", EC6_RECOMMENDED, 1, 1.0, 19, 0, 100, 60, 1.0, 39.583333, 1.515789, 533.333333, 0.1875, 0},
     // Four-sided, l = 3.75 = 1.5 h: f = 0.5 + 0.5 x 1.25/2.5 = 0.75; N =
     // 100 x 3.75 = 375 and 60 x 3.75 = 225; N_lim = 19 x 2.5 x 4 x 3.75 /
     // 4.8 = 148.4375; t = 225 / (148.4375 x 0.75) = 2.021053; N_Rd = 448.8 x

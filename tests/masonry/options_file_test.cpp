@@ -15,7 +15,11 @@ namespace {
 
 class OptionsFile : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Masonry_Options_Module(); Set_Design_Norm_Index(9); }
+    void SetUp() override
+    {
+        Reset_Masonry_Options_Module();
+        Set_Design_Norm_Index(9);
+    }
     void TearDown() override { Reset_Masonry_Options_Module(); }
 };
 
@@ -49,18 +53,17 @@ TEST_F(OptionsFile, DefaultBlockIsTheKnownText)
     int result = 0;
     const std::string text = Write_To_String(&p, 0, &result);
     EXPECT_GT(result, 0);
-    EXPECT_EQ(text,
-              " 0 27\n"
-              " 1 7 5 1\n"
-              " 1.250000 0.000000 0.850000 0.000000 -1.000000\n"
-              " 0 0 1 0 1 1\n"
-              " 1 0.000000 -1.000000 0 0 0 1 0 0\n"
-              " 0.000000 0.000000 0.000000 0.000000 0.000000 0 100.000000 0 1.500000 0\n"
-              " -1 0 0.000000 0.000000 0.000000 19.000000 0.000000\n"
-              " 498.000000 240.000000 248.000000 1 4\n"
-              " 1 1 0 0 0 0 0 0 0 0 0 0 0.000000 0.000000 0.000000\n"
-              " 0 1 0.000000 0.000000 0.000000 0.390000 0 0 0 0 0 0 0.000000 0.000000 0.000000\n"
-              " 0 0.000000 0\n");
+    EXPECT_EQ(text, " 0 27\n"
+                    " 1 7 5 1\n"
+                    " 1.250000 0.000000 0.850000 0.000000 -1.000000\n"
+                    " 0 0 1 0 1 1\n"
+                    " 1 0.000000 -1.000000 0 0 0 1 0 0\n"
+                    " 0.000000 0.000000 0.000000 0.000000 0.000000 0 100.000000 0 1.500000 0\n"
+                    " -1 0 0.000000 0.000000 0.000000 19.000000 0.000000\n"
+                    " 498.000000 240.000000 248.000000 1 4\n"
+                    " 1 1 0 0 0 0 0 0 0 0 0 0 0.000000 0.000000 0.000000\n"
+                    " 0 1 0.000000 0.000000 0.000000 0.390000 0 0 0 0 0 0 0.000000 0.000000 0.000000\n"
+                    " 0 0.000000 0\n");
     int r2 = 0;
     EXPECT_EQ(Write_To_String(nullptr, 0, &r2), "");
     EXPECT_EQ(r2, 0);
@@ -94,33 +97,60 @@ std::string Block_Of_Version(int v)
 {
     std::string s = " 0 " + std::to_string(v) + "\n";
     s += " 1 3 2 0\n 1.1 6.6 0.9 3300 1.7\n 0 0 0 0 0 0\n";
-    if (v >= 1) s += " 2\n";
-    if (v >= 2) s += " 0.5 0.6 1\n";
-    if (v >= 3) s += " 1\n";
-    if (v >= 4) s += " 1 0 1 1 1.1 2.2 3.3 4.4 5.5 1 0.5 1 1.7 3\n";
-    if (v >= 5) s += " 3 0 11 1.1 0.3 18 2.5 300 175 250\n";
-    if (v >= 6) s += " 0\n";
-    if (v >= 7) s += " 9\n";
-    if (v >= 8) s += " 0 0";
-    if (v == 9) return s + " 1 0\n";
-    if (v >= 8) s += "\n";
-    if (v >= 10) s += " 1 1 1 1 1\n";
-    if (v >= 11) s += " 2\n";
-    if (v >= 12) s += " 30 40\n";
-    if (v >= 13) s += " 1\n";
-    if (v >= 14) s += " 1\n";
-    if (v >= 15) s += " 2.5\n";
-    if (v >= 16) s += " 0.5\n";
-    if (v >= 17) s += " 1.3\n";
-    if (v >= 18) s += " 2\n";
-    if (v >= 19) s += " 2 12 0.1 0.2 0.5 1 1 0\n";
-    if (v >= 20) s += " 1\n";
-    if (v >= 21) s += " 0\n";
-    if (v >= 22) s += " 1 0.8 10\n";
-    if (v >= 23) s += " 12.5\n";
-    if (v >= 24) s += " 1\n";
-    if (v >= 25) s += " 3.5\n";
-    if (v >= 27) s += " 1\n";
+    if (v >= 1)
+        s += " 2\n";
+    if (v >= 2)
+        s += " 0.5 0.6 1\n";
+    if (v >= 3)
+        s += " 1\n";
+    if (v >= 4)
+        s += " 1 0 1 1 1.1 2.2 3.3 4.4 5.5 1 0.5 1 1.7 3\n";
+    if (v >= 5)
+        s += " 3 0 11 1.1 0.3 18 2.5 300 175 250\n";
+    if (v >= 6)
+        s += " 0\n";
+    if (v >= 7)
+        s += " 9\n";
+    if (v >= 8)
+        s += " 0 0";
+    if (v == 9)
+        return s + " 1 0\n";
+    if (v >= 8)
+        s += "\n";
+    if (v >= 10)
+        s += " 1 1 1 1 1\n";
+    if (v >= 11)
+        s += " 2\n";
+    if (v >= 12)
+        s += " 30 40\n";
+    if (v >= 13)
+        s += " 1\n";
+    if (v >= 14)
+        s += " 1\n";
+    if (v >= 15)
+        s += " 2.5\n";
+    if (v >= 16)
+        s += " 0.5\n";
+    if (v >= 17)
+        s += " 1.3\n";
+    if (v >= 18)
+        s += " 2\n";
+    if (v >= 19)
+        s += " 2 12 0.1 0.2 0.5 1 1 0\n";
+    if (v >= 20)
+        s += " 1\n";
+    if (v >= 21)
+        s += " 0\n";
+    if (v >= 22)
+        s += " 1 0.8 10\n";
+    if (v >= 23)
+        s += " 12.5\n";
+    if (v >= 24)
+        s += " 1\n";
+    if (v >= 25)
+        s += " 3.5\n";
+    if (v >= 27)
+        s += " 1\n";
     return s;
 }
 
@@ -200,7 +230,9 @@ TEST_F(OptionsFile, EveryVersionStopsRightBehindItsBlock)
 TEST_F(OptionsFile, NumbersOutOfRangeAreRefused)
 {
     const std::string v27 = Block_Of_Version(27);
-    struct { const char *what, *from, *to; } damaged[] = {
+    struct {
+        const char *what, *from, *to;
+    } damaged[] = {
         {"int above the range", " 1 3 2 0\n", " 1 2147483648 2 0\n"},
         {"int below the range", " 1 3 2 0\n", " 1 -2147483649 2 0\n"},
         {"5000 digits", " 1 3 2 0\n", nullptr},
@@ -240,7 +272,6 @@ TEST_F(OptionsFile, NumbersOutOfRangeAreRefused)
     EXPECT_EQ(p->design_on, -2147483647 - 1);
     EXPECT_EQ(p->fk, 1.7976931348623157e308);
     Free_Masonry_Options(p);
-
 }
 
 TEST_F(OptionsFile, VersionNineTakesNodeMomentSwitchFromRestOfLine)

@@ -38,7 +38,8 @@ protected:
         else
             Reset_EC6_Params(ec6);
     }
-    template <class F> std::string Lines(F write)
+    template <class F>
+    std::string Lines(F write)
     {
         FILE *f = std::tmpfile();
         EXPECT_NE(f, nullptr);

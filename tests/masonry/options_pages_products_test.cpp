@@ -27,10 +27,12 @@ namespace {
 const View_Element *Find(int view, const char *text)
 {
     const View_Area *area = View_Record(view);
-    if (area == nullptr) return nullptr;
+    if (area == nullptr)
+        return nullptr;
     for (const View_Element *e = area->first; e != nullptr; e = e->next) {
         const char *shown = View_Element_Text(e);
-        if (shown != nullptr && std::strcmp(shown, text) == 0) return e;
+        if (shown != nullptr && std::strcmp(shown, text) == 0)
+            return e;
     }
     return nullptr;
 }
@@ -42,7 +44,8 @@ protected:
     // sheet's view rectangle (265, 140) .. (759, 639).
     void Draw_Page()
     {
-        if (view < 0) view = View_Create(265, 140, 759, 639, 0, 1);
+        if (view < 0)
+            view = View_Create(265, 140, 759, 639, 0, 1);
         ASSERT_GE(view, 0);
         Draw_Options_Page(view);
     }
@@ -74,10 +77,10 @@ const int DIN = NORM_DIN_1053_100, EC6 = NORM_EC6_NAD;
 
 const Widget_Case Product_Widgets[] = {
     // 94: where each check is made, its shear options, the tension switch
-    {94, DIN, "Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt.",
-     VIEW_TEXT, Nothing},
-    {94, DIN, "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.).",
-     VIEW_TEXT, Location_Flag_Clear},
+    {94, DIN, "Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt.", VIEW_TEXT,
+     Nothing},
+    {94, DIN, "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.).", VIEW_TEXT,
+     Location_Flag_Clear},
     {94, DIN, "Zugnormalkräfte ignorieren", VIEW_CHECKBOX, Location_Flag_Clear},
     {94, EC6, "für die häufige Bemessungssituation geführt.", VIEW_TEXT, Nothing},
     {94, DIN, "für die seltene (charakteristische) Einwirkungskombination geführt.", VIEW_TEXT, Nothing},
@@ -117,7 +120,8 @@ TEST_F(ProductPages, EachProductsWidgetIsDrawnForItAndNotForTheWallProgram)
             Reset_Options_Sheet_Module();
             Set_CurOb_Application_Number(application);
             Set_Design_Norm_Index(c.norm);
-            if (c.norm == EC6) Get_EC6_Params()->national_rules = 1;
+            if (c.norm == EC6)
+                Get_EC6_Params()->national_rules = 1;
             Load_Options_Sheet(&record);
             c.prepare(Options_State());
             Draw_Page();
@@ -135,7 +139,11 @@ TEST_F(ProductPages, EachProductsWidgetIsDrawnForItAndNotForTheWallProgram)
 // What a product leaves out of the wall program's layout.
 TEST_F(ProductPages, ProductsLeaveOutTheWallProgramsWidgetsTheyHaveNoUseFor)
 {
-    struct { int application; const char *text; void (*prepare)(Options_Page_State *); } cases[] = {
+    struct {
+        int application;
+        const char *text;
+        void (*prepare)(Options_Page_State *);
+    } cases[] = {
         {94, "der Teilflächenpressung", Nothing},
         {94, "der Mindestauflast für windbeanspruchte Außenwände", Nothing},
         {94, "einer ungewollten Horizontallast", Nothing},
@@ -175,7 +183,10 @@ TEST_F(ProductPages, TheNoteBlockNamesTheActionsOfTheChosenSituation)
 {
     Set_CurOb_Application_Number(100);
     Load_Options_Sheet(&record);
-    struct { int situation; const char *wording; } cases[] = {
+    struct {
+        int situation;
+        const char *wording;
+    } cases[] = {
         {0, "ständige und veränderliche"},
         {1, "ständige/veränderl. und außergewöhnl."},
         {3, "sämtliche eingegebenen"},
@@ -240,7 +251,8 @@ protected:
             // The field stands on the row before its note.
             const View_Element *field = nullptr;
             for (const View_Element *f = View_Record(view)->first; f != e; f = f->next)
-                if (f->kind == VIEW_FLOAT_EDIT) field = f;
+                if (f->kind == VIEW_FLOAT_EDIT)
+                    field = f;
             ASSERT_NE(field, nullptr);
             e = field;
         }
@@ -262,7 +274,8 @@ protected:
         } else {
             test_support::Push_Click(sx + 10, sy - 4);
             Queue_Push({EVENT_MOUSE_MOVE, sx + 10, sy - 4, 0, ""});
-            for (const char *c = typed; *c; ++c) Queue_Push({EVENT_KEY, 0, 0, *c, ""});
+            for (const char *c = typed; *c; ++c)
+                Queue_Push({EVENT_KEY, 0, 0, *c, ""});
             Queue_Push({EVENT_KEY, 0, 0, 13, ""});
         }
         Reset_Options_Sheet_Module();   // the sheet loads the record itself
@@ -294,10 +307,15 @@ TEST_F(ProductSheet, ProductSwitchesConfirmedAndCancelled)
             const int before = record.*c.field;
             ASSERT_NE(before, c.confirmed);
             Set_CurOb_Application_Number(c.application);
-            if (c.location_flag_clear) Set_Check_Location_Note(0);
+            if (c.location_flag_clear)
+                Set_Check_Location_Note(0);
             Operate(c.text);
-            if (c.location_flag_clear) Set_Check_Location_Note(0);
-            if (confirm) Confirm(); else Cancel();
+            if (c.location_flag_clear)
+                Set_Check_Location_Note(0);
+            if (confirm)
+                Confirm();
+            else
+                Cancel();
             ASSERT_EQ(Edit_Masonry_Options(&record), confirm ? 1 : 0);
             EXPECT_EQ(record.*c.field, confirm ? c.confirmed : before);
             EXPECT_EQ(Queue_Size(), 0);
@@ -357,7 +375,10 @@ TEST_F(ProductSheet, BearingPlateLengthConfirmedAndCancelled)
 TEST_F(ProductSheet, K0RowConfirmedWithItsBounds)
 {
     Set_CurOb_Application_Number(94);
-    struct { const char *typed; double k0; } cases[] = {{"1.1", 1.1}, {"0.5", 1.0}, {"0.005", 0.0}};
+    struct {
+        const char *typed;
+        double k0;
+    } cases[] = {{"1.1", 1.1}, {"0.5", 1.0}, {"0.005", 0.0}};
     for (const auto &c : cases) {
         Operate("bei kurzen Wänden:  1.0 ≤ k   ≤ 1.25", c.typed);
         Confirm();

@@ -47,8 +47,9 @@ TEST_F(OptionsPages, CompressionDrivesObliqueBendingAndTheCombinedCheck)
 {
     Load_Options_Sheet(&record);
     Options_Page_State *s = Options_State();
-    struct { int compression, buckling, oblique, combined; } cases[] = {
-        {1, 1, 1, 1}, {1, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}};
+    struct {
+        int compression, buckling, oblique, combined;
+    } cases[] = {{1, 1, 1, 1}, {1, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}};
     for (const auto &c : cases) {
         s->check_compression = c.compression;
         s->check_buckling = c.buckling;

@@ -20,18 +20,27 @@ namespace {
 
 class OptionsSheet : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_All(); Init_Masonry_Options(&record); }
+    void SetUp() override
+    {
+        Reset_All();
+        Init_Masonry_Options(&record);
+    }
     void TearDown() override { Reset_All(); }
     static void Reset_All()
     {
-        for (const char *library : {"masonry", "material", "annex"}) Reset_Library(library);
+        for (const char *library : {"masonry", "material", "annex"})
+            Reset_Library(library);
     }
     Masonry_Design_Options record{};
 };
 
 TEST_F(OptionsSheet, ValidatorsCorrectBadValuesAndKeepGoodOnes)
 {
-    struct { const char *name; double *(*clamp)(double *); double in, want; } cases[] = {
+    struct {
+        const char *name;
+        double *(*clamp)(double *);
+        double in, want;
+    } cases[] = {
         {"pressure", Clamp_Pressure_Factor, 0.5, 1.0},
         {"pressure", Clamp_Pressure_Factor, -3.0, 1.0},
         {"pressure", Clamp_Pressure_Factor, 1.4, 1.4},
@@ -140,7 +149,11 @@ TEST_F(OptionsSheet, CreepFromTheLibraryRoundTrips)
 TEST_F(OptionsSheet, RestraintPercentagesAreTruncatedAfterATenth)
 {
     Load_Options_Sheet(&record);
-    struct { double top, bottom; int on; int want_top, want_bottom; } cases[] = {
+    struct {
+        double top, bottom;
+        int on;
+        int want_top, want_bottom;
+    } cases[] = {
         {49.95, 49.85, 1, 50, 49},   // 50.05 and 49.95 truncated
         {0.0, 10.0, 1, 0, 10},
         {49.95, 49.85, 0, 0, 0},     // switch off: both 0
@@ -176,11 +189,16 @@ TEST_F(OptionsSheet, SwitchedOffValuesAreStoredAsZero)
 {
     Load_Options_Sheet(&record);
     Options_Page_State *s = Options_State();
-    s->foot_eccentricity_on = 0; s->foot_eccentricity = 3.0;
-    s->head_share_on = 0; s->head_share = 40.0;
-    s->pressure_factor_on = 0; s->pressure_factor = 1.2;
-    s->partial_bearing_on = 1; s->partial_bearing = 0.005;   // on, but too small
-    s->insulation_on = 0; s->insulation_width = 2.0;
+    s->foot_eccentricity_on = 0;
+    s->foot_eccentricity = 3.0;
+    s->head_share_on = 0;
+    s->head_share = 40.0;
+    s->pressure_factor_on = 0;
+    s->pressure_factor = 1.2;
+    s->partial_bearing_on = 1;
+    s->partial_bearing = 0.005;   // on, but too small
+    s->insulation_on = 0;
+    s->insulation_width = 2.0;
     Store_Options_Sheet(&record);
     EXPECT_DOUBLE_EQ(record.foot_eccentricity, 0.0);
     EXPECT_DOUBLE_EQ(record.head_load_foot_share, 0.0);
@@ -228,7 +246,9 @@ TEST_F(OptionsSheet, ChoosingAnApprovedProductSetsClayDmAndItsClass)
     record.catalogue_unit = 0;
     Load_Options_Sheet(&record);
     // slots 19..27 of the clay units are approved products
-    struct { int slot, want_class; } cases[] = {{20, 2}, {25, 3}};
+    struct {
+        int slot, want_class;
+    } cases[] = {{20, 2}, {25, 3}};
     for (const auto &c : cases) {
         ASSERT_EQ(Get_Unit_Flag(0, c.slot), 1) << c.slot;
         Options_Page_State *s = Options_State();

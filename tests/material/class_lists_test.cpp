@@ -38,7 +38,8 @@ struct Check_Fixture {
         checks[n].type = &types[n];
         checks[n].flags = flags;
         checks[n].prev = n > 0 ? &checks[n - 1] : nullptr;
-        if (n > 0) checks[n - 1].next = &checks[n];
+        if (n > 0)
+            checks[n - 1].next = &checks[n];
         n++;
         Check_List = {&checks[0], &checks[n - 1]};
     }
@@ -47,7 +48,8 @@ struct Check_Fixture {
 std::string Texts(const Class_List_Entry *list, int count)
 {
     std::string all;
-    for (int i = 0; i < count; i++) all += std::string(list[i].text) + "|";
+    for (int i = 0; i < count; i++)
+        all += std::string(list[i].text) + "|";
     return all;
 }
 
@@ -114,10 +116,11 @@ TEST_F(Class_Lists_Test, MapClassIndex)
 {
     struct Case {
         int position, type, mapped;
-    } cases[] = {{5, 1, 4},  {21, 2, 20}, {33, 1, 32}, {5, 4, 4},   {21, 4, 20}, {15, 6, 14},
-                 {5, 7, 4},  {21, 7, 20}, {44, 10, 43}, {33, 10, 32}, {15, 3, 15}, {5, 8, 5},
-                 {5, 9, 5},  {6, 1, 6},   {33, 4, 33}, {5, -1, 5},   {5, 11, 5},  {-3, 1, -3}};
-    for (const Case &c : cases) EXPECT_EQ(Map_Class_Index(c.position, c.type), c.mapped) << c.position << "/" << c.type;
+    } cases[] = {{5, 1, 4}, {21, 2, 20}, {33, 1, 32},  {5, 4, 4},    {21, 4, 20}, {15, 6, 14},
+                 {5, 7, 4}, {21, 7, 20}, {44, 10, 43}, {33, 10, 32}, {15, 3, 15}, {5, 8, 5},
+                 {5, 9, 5}, {6, 1, 6},   {33, 4, 33},  {5, -1, 5},   {5, 11, 5},  {-3, 1, -3}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Map_Class_Index(c.position, c.type), c.mapped) << c.position << "/" << c.type;
 }
 
 TEST_F(Class_Lists_Test, ConvertConcreteClassIndexOfEveryListType)
@@ -125,18 +128,15 @@ TEST_F(Class_Lists_Test, ConvertConcreteClassIndexOfEveryListType)
     struct Case {
         int position, type, index, lightweight;
     } cases[] = {
-        {0, 0, 0, 0},   {4, 0, 4, 0},   {5, 0, 1, 0},   {-1, 0, 1, 0},
-        {4, 1, 4, 0},   {5, 1, 5, 0},   {6, 1, 5, 0},   {20, 2, 19, 0},  {21, 1, 21, 0}, {22, 1, 5, 1},
-        {32, 2, 15, 1}, {33, 1, 33, 0}, {34, 1, 30, 0}, {49, 1, 30, 0},
-        {0, 3, 5, 0},   {14, 3, 19, 0}, {15, 3, 15, 0}, {16, 3, 20, 0},  {20, 3, 24, 0}, {25, 3, 29, 0},
-        {26, 3, 26, 0}, {27, 3, 30, 0},
-        {5, 4, 5, 0},   {6, 4, 5, 0},   {21, 4, 21, 0}, {22, 4, 30, 0},
-        {0, 5, 5, 0},   {14, 5, 19, 0}, {15, 5, -1, 0}, {-1, 5, -1, 0},
-        {0, 6, 5, 0},   {14, 6, 19, 0}, {15, 6, 15, 0}, {16, 6, 30, 0},  {17, 6, 17, 0},
-        {3, 7, 3, 0},   {6, 7, 5, 0},   {22, 7, 5, 1},  {5, 7, -1, 0},   {33, 7, -1, 0},
-        {7, 8, 7, 0},   {40, 9, 40, 0}, {7, 11, 7, 0},
-        {4, 10, 4, 0},  {6, 10, 5, 0},  {22, 10, 5, 1}, {33, 10, 33, 0}, {34, 10, 20, 0}, {43, 10, 29, 0},
-        {44, 10, 44, 0}, {45, 10, 30, 0},
+        {0, 0, 0, 0},    {4, 0, 4, 0},    {5, 0, 1, 0},    {-1, 0, 1, 0},  {4, 1, 4, 0},    {5, 1, 5, 0},
+        {6, 1, 5, 0},    {20, 2, 19, 0},  {21, 1, 21, 0},  {22, 1, 5, 1},  {32, 2, 15, 1},  {33, 1, 33, 0},
+        {34, 1, 30, 0},  {49, 1, 30, 0},  {0, 3, 5, 0},    {14, 3, 19, 0}, {15, 3, 15, 0},  {16, 3, 20, 0},
+        {20, 3, 24, 0},  {25, 3, 29, 0},  {26, 3, 26, 0},  {27, 3, 30, 0}, {5, 4, 5, 0},    {6, 4, 5, 0},
+        {21, 4, 21, 0},  {22, 4, 30, 0},  {0, 5, 5, 0},    {14, 5, 19, 0}, {15, 5, -1, 0},  {-1, 5, -1, 0},
+        {0, 6, 5, 0},    {14, 6, 19, 0},  {15, 6, 15, 0},  {16, 6, 30, 0}, {17, 6, 17, 0},  {3, 7, 3, 0},
+        {6, 7, 5, 0},    {22, 7, 5, 1},   {5, 7, -1, 0},   {33, 7, -1, 0}, {7, 8, 7, 0},    {40, 9, 40, 0},
+        {7, 11, 7, 0},   {4, 10, 4, 0},   {6, 10, 5, 0},   {22, 10, 5, 1}, {33, 10, 33, 0}, {34, 10, 20, 0},
+        {43, 10, 29, 0}, {44, 10, 44, 0}, {45, 10, 30, 0},
     };
     for (const Case &c : cases) {
         int lw = -1;
@@ -151,25 +151,21 @@ TEST_F(Class_Lists_Test, TableIndexToListPosition)
     struct Case {
         int index, type, lightweight, position;
     } cases[] = {
-        {3, 0, 0, 3},   {7, 0, 0, 1},   {-1, 0, 0, 1},  {31, 0, 0, 1},
-        {4, 1, 0, 4},   {5, 1, 0, 6},   {5, 1, 1, 22},  {30, 2, 0, 34},
-        {5, 3, 0, 0},   {24, 3, 0, 20}, {30, 3, 0, 27}, {2, 3, 0, 2},
-        {7, 4, 1, 8},   {30, 4, 0, 22},
-        {7, 5, 0, 2},   {2, 5, 0, -1},  {30, 5, 0, -1}, {31, 5, 0, -1},
-        {7, 6, 0, 2},   {30, 6, 0, 16}, {2, 6, 0, 2},
-        {7, 7, 0, 8},   {7, 7, 1, 24},  {20, 7, 0, -1}, {30, 7, 0, -1}, {31, 7, 0, -1},
-        {7, 8, 0, 7},   {7, 9, 1, 7},
-        {7, 10, 0, 8},  {15, 10, 1, 32}, {20, 10, 0, 34}, {29, 10, 0, 43}, {30, 10, 0, 45},
-        {-1, 4, 0, -1}, {-5, 10, 0, -1}, {31, 1, 0, 31},
+        {3, 0, 0, 3},    {7, 0, 0, 1},    {-1, 0, 0, 1},   {31, 0, 0, 1},  {4, 1, 0, 4},    {5, 1, 0, 6},
+        {5, 1, 1, 22},   {30, 2, 0, 34},  {5, 3, 0, 0},    {24, 3, 0, 20}, {30, 3, 0, 27},  {2, 3, 0, 2},
+        {7, 4, 1, 8},    {30, 4, 0, 22},  {7, 5, 0, 2},    {2, 5, 0, -1},  {30, 5, 0, -1},  {31, 5, 0, -1},
+        {7, 6, 0, 2},    {30, 6, 0, 16},  {2, 6, 0, 2},    {7, 7, 0, 8},   {7, 7, 1, 24},   {20, 7, 0, -1},
+        {30, 7, 0, -1},  {31, 7, 0, -1},  {7, 8, 0, 7},    {7, 9, 1, 7},   {7, 10, 0, 8},   {15, 10, 1, 32},
+        {20, 10, 0, 34}, {29, 10, 0, 43}, {30, 10, 0, 45}, {-1, 4, 0, -1}, {-5, 10, 0, -1}, {31, 1, 0, 31},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Concrete_Table_To_List_Index(c.index, c.type, c.lightweight), c.position)
-            << c.index << "/" << c.type;
+        EXPECT_EQ(Concrete_Table_To_List_Index(c.index, c.type, c.lightweight), c.position) << c.index << "/" << c.type;
     // Round trips through every entry of type 10.
     for (int p = 0; p < 46; p++) {
         int lw;
         int index = Convert_Concrete_Class_Index(p, 10, &lw);
-        if (p == 5 || p == 21 || p == 33 || p == 44) continue; // separators
+        if (p == 5 || p == 21 || p == 33 || p == 44)
+            continue; // separators
         EXPECT_EQ(Concrete_Table_To_List_Index(index, 10, lw), p) << p;
     }
 }
@@ -208,7 +204,7 @@ TEST_F(Class_Lists_Test, SteelListsByType)
     EXPECT_EQ(count, 13); // application 101: no extended grades
     struct Special {
         int type, free_at, same_at;
-    } specials[] = {{0, -1, -1}, {1, 4, 4}, {2, 7, 7}, {3, 5, 5}, {4, 4, 4}, {5, -1, 2},
+    } specials[] = {{0, -1, -1}, {1, 4, 4},  {2, 7, 7},    {3, 5, 5},    {4, 4, 4},   {5, -1, 2},
                     {6, 2, 2},   {7, -1, 4}, {10, 10, 10}, {11, -1, -1}, {-1, -1, -1}};
     for (const Special &s : specials) {
         EXPECT_EQ(Get_Free_Steel_Index(s.type, 0), s.free_at) << s.type;
@@ -221,42 +217,35 @@ TEST_F(Class_Lists_Test, SteelConversions)
 {
     struct Map_Case {
         int position, type, mapped;
-    } maps[] = {{3, 1, 2}, {5, 1, 4}, {3, 2, 2}, {6, 2, 5}, {8, 2, 7}, {3, 4, 2}, {5, 4, 4}, {1, 6, 0},
-                {3, 6, 3}, {3, 10, 2}, {6, 10, 5}, {9, 10, 8}, {11, 10, 10}, {4, 3, 4}, {1, 7, 1},
-                {-1, 2, -1}, {-1, 6, -1}, {100, 10, 100}, {20, 1, 20}};
-    for (const Map_Case &c : maps) EXPECT_EQ(Map_Steel_Index(c.position, c.type), c.mapped) << c.position << "/" << c.type;
+    } maps[] = {{3, 1, 2}, {5, 1, 4},   {3, 2, 2},   {6, 2, 5},      {8, 2, 7},  {3, 4, 2},    {5, 4, 4},
+                {1, 6, 0}, {3, 6, 3},   {3, 10, 2},  {6, 10, 5},     {9, 10, 8}, {11, 10, 10}, {4, 3, 4},
+                {1, 7, 1}, {-1, 2, -1}, {-1, 6, -1}, {100, 10, 100}, {20, 1, 20}};
+    for (const Map_Case &c : maps)
+        EXPECT_EQ(Map_Steel_Index(c.position, c.type), c.mapped) << c.position << "/" << c.type;
 
     struct Convert_Case {
         int position, type, steel;
-    } converts[] = {
-        {0, 0, 0},  {2, 0, 2},  {5, 0, 2},
-        {2, 1, 3},  {4, 1, 13}, {6, 1, 6},   {3, 1, 3},   {-1, 1, -1},
-        {2, 2, 2},  {4, 2, 3},  {5, 2, 4},   {7, 2, 13},  {9, 2, 6},
-        {0, 3, 3},  {2, 3, 11}, {3, 3, 12},  {5, 3, 13},
-        {2, 4, 3},  {4, 4, 13},
-        {0, 5, 4},  {1, 5, -1}, {7, 5, -1},
-        {0, 6, 4},  {2, 6, 13}, {1, 6, 1},   {4, 6, 4},
-        {2, 7, 3},  {3, 7, -1},
-        {7, 8, 7},  {7, 9, 7},  {7, 11, 7},
-        {7, 10, 11}, {8, 10, 12}, {10, 10, 13}, {12, 10, 6},
-        {100, 2, 100}, {-1, 0, -1}, {-1, 10, -1},  // outside the list: unchanged
-    };
+    } converts
+        [] =
+            {
+                {0, 0, 0},     {2, 0, 2},   {5, 0, 2},    {2, 1, 3},   {4, 1, 13},  {6, 1, 6},    {3, 1, 3},
+                {-1, 1, -1},   {2, 2, 2},   {4, 2, 3},    {5, 2, 4},   {7, 2, 13},  {9, 2, 6},    {0, 3, 3},
+                {2, 3, 11},    {3, 3, 12},  {5, 3, 13},   {2, 4, 3},   {4, 4, 13},  {0, 5, 4},    {1, 5, -1},
+                {7, 5, -1},    {0, 6, 4},   {2, 6, 13},   {1, 6, 1},   {4, 6, 4},   {2, 7, 3},    {3, 7, -1},
+                {7, 8, 7},     {7, 9, 7},   {7, 11, 7},   {7, 10, 11}, {8, 10, 12}, {10, 10, 13}, {12, 10, 6},
+                {100, 2, 100}, {-1, 0, -1}, {-1, 10, -1},  // outside the list: unchanged
+            };
     for (const Convert_Case &c : converts)
         EXPECT_EQ(Convert_Steel_List_Index(c.position, c.type), c.steel) << c.position << "/" << c.type;
 
     struct Reverse_Case {
         int steel, type, position;
     } reverses[] = {
-        {1, 0, 1},  {5, 0, 2},  {-1, 0, 2},
-        {2, 1, 2},  {3, 1, 2},  {4, 1, 2},  {13, 1, 4}, {6, 1, 6},  {5, 1, -1}, {7, 1, -1},
-        {2, 2, 2},  {3, 2, 4},  {4, 2, 5},  {13, 2, 7},
-        {0, 3, 0},  {4, 3, 0},  {11, 3, 2}, {12, 3, 3}, {13, 3, 5}, {7, 3, 0},
-        {3, 5, 0},  {12, 5, 0}, {13, 5, -1}, {1, 5, -1},
-        {1, 6, 1},  {8, 6, 0},  {13, 6, 2},
-        {13, 7, 13}, {4, 7, 2}, {0, 7, 0},
-        {9, 8, 9},  {9, 9, 9},
-        {11, 10, 7}, {12, 10, 8}, {13, 10, 10}, {6, 10, 12},
-        {-1, 1, -1}, {-7, 10, -1},
+        {1, 0, 1},   {5, 0, 2},   {-1, 0, 2},   {2, 1, 2},   {3, 1, 2},   {4, 1, 2},    {13, 1, 4},  {6, 1, 6},
+        {5, 1, -1},  {7, 1, -1},  {2, 2, 2},    {3, 2, 4},   {4, 2, 5},   {13, 2, 7},   {0, 3, 0},   {4, 3, 0},
+        {11, 3, 2},  {12, 3, 3},  {13, 3, 5},   {7, 3, 0},   {3, 5, 0},   {12, 5, 0},   {13, 5, -1}, {1, 5, -1},
+        {1, 6, 1},   {8, 6, 0},   {13, 6, 2},   {13, 7, 13}, {4, 7, 2},   {0, 7, 0},    {9, 8, 9},   {9, 9, 9},
+        {11, 10, 7}, {12, 10, 8}, {13, 10, 10}, {6, 10, 12}, {-1, 1, -1}, {-7, 10, -1},
     };
     for (const Reverse_Case &c : reverses)
         EXPECT_EQ(Steel_Table_To_List_Index(c.steel, c.type), c.position) << c.steel << "/" << c.type;
@@ -358,7 +347,7 @@ TEST_F(Class_Lists_Test, CentreAndStripTexts)
         int width;
         const char *expected;
     } cases[] = {{"ab", 6, "  ab  "}, {"abc", 6, "  abc "}, {"abcdefgh", 4, "abcd"}, {"x", 0, ""},
-                 {"", 3, "   "},       {"ab", -2, ""},         {"abcd", 5, " abcd"}};
+                 {"", 3, "   "},      {"ab", -2, ""},       {"abcd", 5, " abcd"}};
     for (const Case &c : cases) {
         char *t = Centre_Text_Alloc(c.text, c.width);
         ASSERT_NE(t, nullptr);
@@ -392,7 +381,8 @@ TEST_F(Class_Lists_Test, NormOfTheDefinedChecks)
     // clang-format on
     for (const Case &c : cases) {
         Check_Fixture f;
-        for (int id : c.ids) f.Add(id);
+        for (int id : c.ids)
+            f.Add(id);
         EXPECT_EQ(Check_Mixed_Norm_E_Modulus(0), c.norm);
         EXPECT_EQ(Checks_List_Type(), c.list_type);
         EXPECT_EQ(Query_Norm_Family(17), 17);

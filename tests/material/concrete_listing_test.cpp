@@ -46,7 +46,10 @@ protected:
     }
 };
 
-std::string Golden(const char *name) { return test_support::Read_Bytes(test_support::Data_Dir() + "/material/" + name); }
+std::string Golden(const char *name)
+{
+    return test_support::Read_Bytes(test_support::Data_Dir() + "/material/" + name);
+}
 
 TEST_F(Concrete_Listing_Test, GoldenListings)
 {
@@ -153,8 +156,7 @@ TEST_F(Concrete_Listing_Test, OnormAndNonlinearColumns)
     // strain fields of C30/37: -2.00, -3.50; fcm 38.0).
     Make(1, 9, 2200, 3, 3);
     s = Listed(-1, 0, 1, 1);
-    EXPECT_NE(s.find(" Beton     f╬\\ck╬r   f╬\\cm╬r  ╛╬\\c1╬r   ╛╬\\c1u╬r   n╬\\c╬r     E╬\\cm╬r"),
-              std::string::npos);
+    EXPECT_NE(s.find(" Beton     f╬\\ck╬r   f╬\\cm╬r  ╛╬\\c1╬r   ╛╬\\c1u╬r   n╬\\c╬r     E╬\\cm╬r"), std::string::npos);
     EXPECT_NE(s.find(" C30/37   30.0  38.0 -2.00 -3.50  2.00  28309.4 2.896\n"), std::string::npos) << s;
     EXPECT_NE(s.find("#SHOWTABLE\n0 0 4\n Charakteristische Druckfestigkeit f╬\\ck╬r"), std::string::npos);
 }

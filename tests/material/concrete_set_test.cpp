@@ -166,7 +166,7 @@ TEST_F(Concrete_Set_Test, LightweightByDensity)
         double density_after;
     };
     const Case cases[] = {
-        {0, 2300, 0, 0, 2200}, {0, 500, 0, 1, 800},  {1, 2100, 0, 1, 2000},
+        {0, 2300, 0, 0, 2200}, {0, 500, 0, 1, 800},   {1, 2100, 0, 1, 2000},
         {0, 2000, 0, 1, 2000}, {0, 2100, 0, 0, 2200}, {1, 1600, 1, 0, 2200},
     };
     for (const Case &k : cases) {
@@ -234,8 +234,10 @@ TEST_F(Concrete_Set_Test, TakeAnnexWithoutActiveAnnexUsesTheGermanGroup)
     EXPECT_EQ(Has_Active_NAD_Name(), 0);  // no annex was activated for it
     Reset_Annex_State_For_Tests();
     Reset_Deutschland_EC2_Cache();
-    if (old) setenv("DATA", old_data.c_str(), 1);
-    else unsetenv("DATA");
+    if (old)
+        setenv("DATA", old_data.c_str(), 1);
+    else
+        unsetenv("DATA");
 }
 
 TEST_F(Concrete_Set_Test, UserDefinedConcreteKeepsWhatIsGiven)

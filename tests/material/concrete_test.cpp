@@ -236,12 +236,14 @@ TEST(Concrete, ClassSearches)
         double fck;
         int position;
     } cases[] = {{12, 0}, {20, 2}, {100, 14}, {11.3, 15}, {41.3, 23}, {13, 1}, {11, 0}, {150, 24}, {20.05, 2}};
-    for (const Case &c : cases) EXPECT_EQ(Concrete_Index_By_Fck(c.fck), c.position) << c.fck;
+    for (const Case &c : cases)
+        EXPECT_EQ(Concrete_Index_By_Fck(c.fck), c.position) << c.fck;
     struct B_Case {
         double beta;
         int index;
     } b_cases[] = {{15, 0}, {25, 1}, {45, 3}, {55, 4}, {10, 0}, {15.05, 0}, {20, 1}, {45.2, 4}, {100, 4}};
-    for (const B_Case &c : b_cases) EXPECT_EQ(B_Class_Index_By_Strength(c.beta), c.index) << c.beta;
+    for (const B_Case &c : b_cases)
+        EXPECT_EQ(B_Class_Index_By_Strength(c.beta), c.index) << c.beta;
 }
 
 TEST(Concrete, SmallFormulas)
@@ -269,9 +271,9 @@ TEST(Concrete, SteelValues)
         int index;
         double fyk, ratio, eps_uk, es, ductile;
     } cases[] = {
-        {0, 220, 1.0, 5, 210000, 0},  {1, 420, 1.0, 5, 210000, 0},   {2, 500, 1.0, 5, 210000, 0},
-        {3, 500, 1.05, 25, 200000, 0}, {4, 500, 1.08, 50, 200000, 1}, {5, 580, 1.0, 6.1, 60000, 0},
-        {6, 420, 1.0, 25, 200000, 0}, {7, 550, 1.05, 25, 200000, 0},  {8, 550, 1.08, 50, 200000, 1},
+        {0, 220, 1.0, 5, 210000, 0},   {1, 420, 1.0, 5, 210000, 0},    {2, 500, 1.0, 5, 210000, 0},
+        {3, 500, 1.05, 25, 200000, 0}, {4, 500, 1.08, 50, 200000, 1},  {5, 580, 1.0, 6.1, 60000, 0},
+        {6, 420, 1.0, 25, 200000, 0},  {7, 550, 1.05, 25, 200000, 0},  {8, 550, 1.08, 50, 200000, 1},
         {9, 600, 1.05, 25, 200000, 0}, {10, 600, 1.08, 50, 200000, 1}, {11, 550, 1.0, 20, 200000, 0},
         {12, 600, 1.0, 20, 200000, 0},
     };

@@ -42,12 +42,12 @@ protected:
 // DIN 1053-100, Tab. 4 and Tab. 5, typed from the norm: rows SFK 2 .. 60,
 // columns I II IIa III IIIa DM LM21 LM36.
 const double Din_Table[12][8] = {
-    {0.9, 1.5, 1.5, 0, 0, 1.8, 1.2, 1.5},       {1.2, 2.2, 2.5, 2.8, 0, 3.4, 2.2, 2.5},
-    {1.5, 2.8, 3.1, 3.7, 0, 4.7, 2.2, 2.8},     {1.8, 3.1, 3.7, 4.4, 0, 6.2, 2.5, 3.1},
-    {2.2, 3.4, 4.4, 5.0, 0, 6.6, 2.7, 3.3},     {2.5, 3.7, 5.0, 5.6, 6.0, 6.9, 2.8, 3.4},
-    {2.8, 4.4, 5.5, 6.6, 7.7, 8.5, 2.8, 3.4},   {3.1, 5.0, 6.0, 7.5, 9.4, 10.0, 2.8, 3.4},
-    {0, 5.6, 7.2, 9.4, 11.0, 11.6, 2.8, 3.4},   {0, 0, 0, 11.0, 12.5, 0, 0, 0},
-    {0, 0, 0, 12.5, 14.0, 0, 0, 0},             {0, 0, 0, 14.0, 15.5, 0, 0, 0},
+    {0.9, 1.5, 1.5, 0, 0, 1.8, 1.2, 1.5},     {1.2, 2.2, 2.5, 2.8, 0, 3.4, 2.2, 2.5},
+    {1.5, 2.8, 3.1, 3.7, 0, 4.7, 2.2, 2.8},   {1.8, 3.1, 3.7, 4.4, 0, 6.2, 2.5, 3.1},
+    {2.2, 3.4, 4.4, 5.0, 0, 6.6, 2.7, 3.3},   {2.5, 3.7, 5.0, 5.6, 6.0, 6.9, 2.8, 3.4},
+    {2.8, 4.4, 5.5, 6.6, 7.7, 8.5, 2.8, 3.4}, {3.1, 5.0, 6.0, 7.5, 9.4, 10.0, 2.8, 3.4},
+    {0, 5.6, 7.2, 9.4, 11.0, 11.6, 2.8, 3.4}, {0, 0, 0, 11.0, 12.5, 0, 0, 0},
+    {0, 0, 0, 12.5, 14.0, 0, 0, 0},           {0, 0, 0, 14.0, 15.5, 0, 0, 0},
 };
 
 // Solid aerated units take every cell as it stands: thin-bed mortar keeps its
@@ -111,8 +111,10 @@ TEST_F(Masonry_Fk_Test, FbAndFmTablesAndTheirBounds)
 {
     const double fb[12] = {2.5, 5, 7.5, 10, 12.5, 15, 20, 25, 35, 45, 60, 75};
     const double fm[8] = {0, 2.5, 5, 10, 20, 10, 5, 5};
-    for (int sfk = 0; sfk < 12; sfk++) EXPECT_DOUBLE_EQ(Masonry_Fb(sfk), fb[sfk]) << sfk;
-    for (int mortar = 0; mortar < 8; mortar++) EXPECT_DOUBLE_EQ(Masonry_Fm(mortar), fm[mortar]) << mortar;
+    for (int sfk = 0; sfk < 12; sfk++)
+        EXPECT_DOUBLE_EQ(Masonry_Fb(sfk), fb[sfk]) << sfk;
+    for (int mortar = 0; mortar < 8; mortar++)
+        EXPECT_DOUBLE_EQ(Masonry_Fm(mortar), fm[mortar]) << mortar;
     for (int bad : {-1, -1000, 12, 1000}) {
         EXPECT_DOUBLE_EQ(Masonry_Fb(bad), 0) << bad;
         EXPECT_DOUBLE_EQ(Din_Fk_Table(bad, II), 0) << bad;
@@ -194,11 +196,9 @@ TEST_F(Masonry_Fk_Test, BoundLines)
 {
     Use_Masonry_Rule_Set(&National);
     Fk(5, DM, AAC, SOLID);
-    EXPECT_TRUE(Has(" Hinweis: f╬\\bk╬r(SFK 12) = 15.00 MN/m² > max f╬\\bk╬r(SFK 8) = 10.00 MN/m²\n"))
-        << text;
+    EXPECT_TRUE(Has(" Hinweis: f╬\\bk╬r(SFK 12) = 15.00 MN/m² > max f╬\\bk╬r(SFK 8) = 10.00 MN/m²\n")) << text;
     Fk(0, II, CLAY, PERFORATED, 5);
-    EXPECT_TRUE(Has(" Achtung: f╬\\bk╬r(SFK 2) = 2.50 MN/m² < min f╬\\bk╬r(SFK 4) = 5.00 MN/m² !!\n"))
-        << text;
+    EXPECT_TRUE(Has(" Achtung: f╬\\bk╬r(SFK 2) = 2.50 MN/m² < min f╬\\bk╬r(SFK 4) = 5.00 MN/m² !!\n")) << text;
     // The silent bound of normal mortar on concrete blocks writes no line.
     Fk(11, III, LB, SOLID, 1);
     EXPECT_FALSE(Has("Hinweis"));
@@ -210,24 +210,21 @@ TEST_F(Masonry_Fk_Test, FormulaTextsInBothModes)
 {
     Use_Masonry_Rule_Set(&National);
     Fk(0, II, CLAY, PERFORATED, 5);
-    EXPECT_STREQ(text,
-                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
-                 " f╬\\k╬r = K╬/.╬rf╬\\bk╬r╬/║╬r╬/.╬rf╬\\m╬r╬/╗╬r"
-                 " = 1.70 MN/m², K = 0.54, ║ = 0.605, f╬\\bk╬r = 5.00 MN/m², ╗ = 0.189,"
-                 " f╬\\m╬r = 2.50 MN/m²\n"
-                 " Achtung: f╬\\bk╬r(SFK 2) = 2.50 MN/m² < min f╬\\bk╬r(SFK 4) = 5.00 MN/m² !!\n");
+    EXPECT_STREQ(text, " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
+                       " f╬\\k╬r = K╬/.╬rf╬\\bk╬r╬/║╬r╬/.╬rf╬\\m╬r╬/╗╬r"
+                       " = 1.70 MN/m², K = 0.54, ║ = 0.605, f╬\\bk╬r = 5.00 MN/m², ╗ = 0.189,"
+                       " f╬\\m╬r = 2.50 MN/m²\n"
+                       " Achtung: f╬\\bk╬r(SFK 2) = 2.50 MN/m² < min f╬\\bk╬r(SFK 4) = 5.00 MN/m² !!\n");
     Set_Masonry_Plain_Text(1);
     Fk(0, II, CLAY, PERFORATED, 5);
-    EXPECT_STREQ(text,
-                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
-                 " fk = K*fbk^║*fm^╗ = 1.70 MN/m², K = 0.54, ║ = 0.605, fbk = 5.00 MN/m²,"
-                 " ╗ = 0.189, fm = 2.50 MN/m²\n"
-                 " Achtung: fbk(SFK 2) = 2.50 MN/m² < min fbk(SFK 4) = 5.00 MN/m² !!\n");
+    EXPECT_STREQ(text, " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
+                       " fk = K*fbk^║*fm^╗ = 1.70 MN/m², K = 0.54, ║ = 0.605, fbk = 5.00 MN/m²,"
+                       " ╗ = 0.189, fm = 2.50 MN/m²\n"
+                       " Achtung: fbk(SFK 2) = 2.50 MN/m² < min fbk(SFK 4) = 5.00 MN/m² !!\n");
     Fk(5, DM, AAC, SOLID);
-    EXPECT_STREQ(text,
-                 " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
-                 " fk = K*fbk^║ = 5.06 MN/m², K = 0.90, ║ = 0.750, fbk = 10.00 MN/m²\n"
-                 " Hinweis: fbk(SFK 12) = 15.00 MN/m² > max fbk(SFK 8) = 10.00 MN/m²\n");
+    EXPECT_STREQ(text, " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
+                       " fk = K*fbk^║ = 5.06 MN/m², K = 0.90, ║ = 0.750, fbk = 10.00 MN/m²\n"
+                       " Hinweis: fbk(SFK 12) = 15.00 MN/m² > max fbk(SFK 8) = 10.00 MN/m²\n");
 }
 
 const char *const Header = " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n";
@@ -263,7 +260,8 @@ TEST_F(Masonry_Fk_Test, NationalFallbacksToTheDinTable)
         double fk = Fk(c.sfk, c.mortar, c.kind, c.sort);
         EXPECT_DOUBLE_EQ(fk, c.fk) << c.why;
         std::string expected = std::string(Header) + c.reasons + " nicht vorgesehen ist.\n";
-        if (c.fk > 0.001) expected += Din_Sentence;
+        if (c.fk > 0.001)
+            expected += Din_Sentence;
         EXPECT_EQ(std::string(text), expected) << c.why;
         EXPECT_EQ(fallback, c.fk > 0.001 ? 1 : 0) << c.why;
     }

@@ -43,13 +43,13 @@ Masonry_Material Indexed(int sfk, int mortar, int kind, int sort)
 bool Same_Material(const Masonry_Material &a, const Masonry_Material &b)
 {
     return a.user_defined == b.user_defined && a.catalogue_slot == b.catalogue_slot && a.sfk == b.sfk &&
-           a.mortar == b.mortar && a.unit_kind == b.unit_kind && a.unit_sort == b.unit_sort &&
-           a.density == b.density && a.bonded == b.bonded && a.gamma_M0 == b.gamma_M0 && a.zeta == b.zeta &&
-           a.k0 == b.k0 && a.phi_inf == b.phi_inf && a.lambda_c == b.lambda_c && a.fk == b.fk && a.E == b.E &&
-           a.fbk == b.fbk && a.fbt == b.fbt && a.fvk0 == b.fvk0 && a.fxk1 == b.fxk1 && a.fxk2 == b.fxk2 &&
+           a.mortar == b.mortar && a.unit_kind == b.unit_kind && a.unit_sort == b.unit_sort && a.density == b.density &&
+           a.bonded == b.bonded && a.gamma_M0 == b.gamma_M0 && a.zeta == b.zeta && a.k0 == b.k0 &&
+           a.phi_inf == b.phi_inf && a.lambda_c == b.lambda_c && a.fk == b.fk && a.E == b.E && a.fbk == b.fbk &&
+           a.fbt == b.fbt && a.fvk0 == b.fvk0 && a.fxk1 == b.fxk1 && a.fxk2 == b.fxk2 &&
            strcmp(a.sfk_text, b.sfk_text) == 0 && strcmp(a.mortar_text, b.mortar_text) == 0 &&
-           strcmp(a.kind_text, b.kind_text) == 0 && strcmp(a.sort_text, b.sort_text) == 0 &&
-           a.gamma_M == b.gamma_M && a.fd == b.fd;
+           strcmp(a.kind_text, b.kind_text) == 0 && strcmp(a.sort_text, b.sort_text) == 0 && a.gamma_M == b.gamma_M &&
+           a.fd == b.fd;
 }
 
 TEST_F(Masonry_Values_Test, DerivedRecordUnderDin)
@@ -232,7 +232,8 @@ TEST_F(Masonry_Values_Test, BasementWallMinimumLoad)
         {365, 2.0, 25},
         {300, 1.75, 22.5}, // row 300: 15 + 15 * 0.5
     };
-    for (const Case &c : cases) EXPECT_NEAR(Basement_Wall_Min_Load(c.d, c.h), c.load, 1e-9) << c.d << " " << c.h;
+    for (const Case &c : cases)
+        EXPECT_NEAR(Basement_Wall_Min_Load(c.d, c.h), c.load, 1e-9) << c.d << " " << c.h;
 }
 
 TEST_F(Masonry_Values_Test, SmallSectionFactor)
@@ -370,16 +371,20 @@ TEST_F(Masonry_Values_Test, OutOfRangeIndexesGiveTheFallback)
             EXPECT_DOUBLE_EQ(Masonry_Creep_Values(bad, 0, &lambda), 0);
             EXPECT_DOUBLE_EQ(lambda, 0);
         }
-        for (int bad : {-1, 12, 100}) EXPECT_DOUBLE_EQ(Masonry_Unit_Strength(bad), 0);
-        for (int bad : {-1, 3, 100}) EXPECT_DOUBLE_EQ(Masonry_Unit_Tensile_Strength(bad, 10, 0), 0);
+        for (int bad : {-1, 12, 100})
+            EXPECT_DOUBLE_EQ(Masonry_Unit_Strength(bad), 0);
+        for (int bad : {-1, 3, 100})
+            EXPECT_DOUBLE_EQ(Masonry_Unit_Tensile_Strength(bad, 10, 0), 0);
         for (int bad : {-1, 8, 100}) {
             EXPECT_DOUBLE_EQ(Masonry_Fvk0(bad), 0);
             EXPECT_DOUBLE_EQ(Masonry_Fxk1(0, bad), 0);
             EXPECT_DOUBLE_EQ(Masonry_Fxk2(0, bad), 0);
         }
     }
-    for (int slot : {-1, 0, 18, 28, 1000}) EXPECT_DOUBLE_EQ(Masonry_Table_Strength(slot, 1), 0);
-    for (int sfk : {-1, 0, 6, 11}) EXPECT_DOUBLE_EQ(Masonry_Table_Strength(19, sfk), 0);
+    for (int slot : {-1, 0, 18, 28, 1000})
+        EXPECT_DOUBLE_EQ(Masonry_Table_Strength(slot, 1), 0);
+    for (int sfk : {-1, 0, 6, 11})
+        EXPECT_DOUBLE_EQ(Masonry_Table_Strength(19, sfk), 0);
     EXPECT_DOUBLE_EQ(Masonry_Unit_Weight(14, II), 0);
     EXPECT_DOUBLE_EQ(Masonry_Unit_Weight(-1, II), 0);
     EXPECT_DOUBLE_EQ(Masonry_Unit_Weight(-1, DM), -1);

@@ -32,7 +32,8 @@ struct Memory_File {
     explicit Memory_File(const std::string &t) : text(t), f(fmemopen(text.data(), text.size(), "r")) {}
     ~Memory_File()
     {
-        if (f) fclose(f);
+        if (f)
+            fclose(f);
     }
 };
 
@@ -57,10 +58,10 @@ struct Tab9_Row {
     double fck, fctm, ecm, ec0m;
 };
 const Tab9_Row Tab9[CONCRETE_GRADE_COUNT] = {
-    {12, 1.6, 21800, 25800},  {16, 1.9, 23400, 27400},  {20, 2.2, 24900, 28800},  {25, 2.6, 26700, 30500},
-    {30, 2.9, 28300, 31900},  {35, 3.2, 29900, 33300},  {40, 3.5, 31400, 34500},  {45, 3.8, 32800, 35700},
-    {50, 4.1, 34300, 36800},  {55, 4.2, 35700, 37800},  {60, 4.4, 37000, 38800},  {70, 4.6, 39700, 40600},
-    {80, 4.8, 42300, 42300},  {90, 5.0, 43800, 43800},  {100, 5.2, 45200, 45200},
+    {12, 1.6, 21800, 25800}, {16, 1.9, 23400, 27400}, {20, 2.2, 24900, 28800},  {25, 2.6, 26700, 30500},
+    {30, 2.9, 28300, 31900}, {35, 3.2, 29900, 33300}, {40, 3.5, 31400, 34500},  {45, 3.8, 32800, 35700},
+    {50, 4.1, 34300, 36800}, {55, 4.2, 35700, 37800}, {60, 4.4, 37000, 38800},  {70, 4.6, 39700, 40600},
+    {80, 4.8, 42300, 42300}, {90, 5.0, 43800, 43800}, {100, 5.2, 45200, 45200},
 };
 
 TEST_F(Material_Codes_Test, GradesAgainstTab9AndTheConcreteLibrary)
@@ -264,8 +265,8 @@ bool Same_Concrete(const Concrete_Grade_Record &a, const Concrete_Grade_Record &
 {
     auto near = [](double x, double y) { return std::fabs(x - y) <= 5e-7 * std::fabs(y); };
     return std::strcmp(a.name, b.name) == 0 && near(a.fck, b.fck) && near(a.alpha, b.alpha) &&
-           near(a.eps_c2, b.eps_c2) && near(a.eps_c2u, b.eps_c2u) && near(a.n, b.n) &&
-           a.lightweight == b.lightweight && near(a.density, b.density) && a.flag == b.flag && near(a.e, b.e);
+           near(a.eps_c2, b.eps_c2) && near(a.eps_c2u, b.eps_c2u) && near(a.n, b.n) && a.lightweight == b.lightweight &&
+           near(a.density, b.density) && a.flag == b.flag && near(a.e, b.e);
 }
 
 TEST_F(Material_Codes_Test, RecordsRoundTrip)
@@ -293,8 +294,10 @@ TEST_F(Material_Codes_Test, RecordsRoundTrip)
     Init_Steel_Grade(&steels[1], 1);
 
     const std::string file = Written([&] {
-        for (const auto &r : grades) EXPECT_EQ(Write_Concrete_Grade(&r), 0);
-        for (const auto &s : steels) EXPECT_EQ(Write_Steel_Grade(&s), 0);
+        for (const auto &r : grades)
+            EXPECT_EQ(Write_Concrete_Grade(&r), 0);
+        for (const auto &s : steels)
+            EXPECT_EQ(Write_Steel_Grade(&s), 0);
     });
     // The blank of a name is written as the byte 0x8C, the empty name as the
     // marker.
@@ -392,7 +395,8 @@ TEST_F(Material_Codes_Test, DamagedRecordsAreRefused)
     const size_t last = file.rfind(' ', file.size() - 3);
     for (size_t n = 0; n < last; n++) {
         Memory_File cut(file.substr(0, n));
-        if (Read_Data_Version(cut.f, 1.0) != 0) continue;
+        if (Read_Data_Version(cut.f, 1.0) != 0)
+            continue;
         Concrete_Grade_Record back{};
         EXPECT_EQ(Read_Concrete_Grade(&back), 1) << n;
     }
@@ -432,8 +436,10 @@ protected:
     {
         Reset_Annex_State_For_Tests();
         for (auto &[name, value] : saved)
-            if (value.first) setenv(name.c_str(), value.second.c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value.first)
+                setenv(name.c_str(), value.second.c_str(), 1);
+            else
+                unsetenv(name.c_str());
     }
     std::vector<std::pair<std::string, std::pair<bool, std::string>>> saved;
     void Save(const char *name)

@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         Kit_Sheet_Test::SetUp();
-        for (const char *library : {"material", "dialog"}) Reset_Library(library);
+        for (const char *library : {"material", "dialog"})
+            Reset_Library(library);
     }
     void TearDown() override
     {
@@ -64,8 +65,8 @@ void Choose(int downs)
 TEST_F(Material_Panels, ConcreteChosen)
 {
     Open_Sheet();
-    Grade_List *list = Make_Concrete_Grade_List(1, CONCRETE_LIST_OLD | CONCRETE_LIST_LIGHTWEIGHT |
-                                                       CONCRETE_LIST_FREE | CONCRETE_LIST_ALPHA);
+    Grade_List *list = Make_Concrete_Grade_List(1, CONCRETE_LIST_OLD | CONCRETE_LIST_LIGHTWEIGHT | CONCRETE_LIST_FREE |
+                                                       CONCRETE_LIST_ALPHA);
     Concrete_Grade_Record concrete{};
     Init_Concrete_Grade(&concrete, 3, 0, 2200);
     int selection = Grade_List_Find(list, 8, 0);  // C25/30, index 9

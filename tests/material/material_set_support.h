@@ -9,7 +9,8 @@
 inline bool Make_Material_Set(Concrete_Material_Set *set, int new_codes, int concrete_class, double density,
                               int steel_1, int steel_2)
 {
-    if (Allocate_Material_Set(set, 1, 2) != 0) return false;
+    if (Allocate_Material_Set(set, 1, 2) != 0)
+        return false;
     set->new_codes = new_codes;
     set->gamma_c = 1.5;
     set->gamma_s = 1.15;

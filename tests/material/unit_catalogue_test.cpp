@@ -78,7 +78,8 @@ TEST(Unit_Catalogue, ApprovalFlagsAndPlanUnits)
         int kind, slot, in_set;
     } cases[] = {{0, 12, 0}, {0, 13, 1}, {0, 16, 1}, {0, 25, 1}, {0, 26, 1},
                  {0, 27, 0}, {1, 7, 0},  {1, 15, 0}, {0, -1, 0}, {-1, 15, 0}};
-    for (const Case &c : cases) EXPECT_EQ(Is_Unit_In_Set(c.kind, c.slot), c.in_set) << c.kind << "/" << c.slot;
+    for (const Case &c : cases)
+        EXPECT_EQ(Is_Unit_In_Set(c.kind, c.slot), c.in_set) << c.kind << "/" << c.slot;
 }
 
 TEST(Unit_Catalogue, CallersShareTheHandedOutRecord)

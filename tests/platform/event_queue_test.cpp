@@ -14,7 +14,11 @@
 
 TEST(EventQueue, ParsesEveryLineKind)
 {
-    struct Case { const char *line; int result, kind, x, y, value; const char *text; };
+    struct Case {
+        const char *line;
+        int result, kind, x, y, value;
+        const char *text;
+    };
     const Case cases[] = {
         {"answer yes", 1, EVENT_ANSWER, 0, 0, 1, ""},
         {"answer no", 1, EVENT_ANSWER, 0, 0, 0, ""},
@@ -95,7 +99,8 @@ TEST(EventQueue, LoadsScriptInOrder)
 }
 
 // Standard error of a call, caught in a file.
-template <class F> std::string Stderr_Of(F call)
+template <class F>
+std::string Stderr_Of(F call)
 {
     const std::string path = test_support::Scratch_Dir("queue") + "/stderr.txt";
     std::fflush(stderr);
@@ -114,7 +119,10 @@ template <class F> std::string Stderr_Of(F call)
 // and one line names the line and the reason.
 TEST(EventQueue, DamagedScriptIsRefusedWithItsLine)
 {
-    struct Case { std::string script; const char *message; };
+    struct Case {
+        std::string script;
+        const char *message;
+    };
     const Case cases[] = {
         {"code 5\nscroll 1.5\n", "line 2 refused: the steps are not a whole decimal number"},
         {"code 12abc\n", "line 1 refused: the code is not a whole decimal number"},

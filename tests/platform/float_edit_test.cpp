@@ -31,10 +31,7 @@ void Type(const char *text)
 
 // Whether a box of the note's pale paper is on the screen right of the
 // editor box at (0, 20) of a "%10.2f" field (ten characters: 86 wide).
-bool Note_Shown()
-{
-    return Px_Screen_Pixel(95, 25) == Nearest_Color_Index(255, 255, 225);
-}
+bool Note_Shown() { return Px_Screen_Pixel(95, 25) == Nearest_Color_Index(255, 255, 225); }
 
 class FloatEdit : public ::testing::Test {
 protected:
@@ -64,10 +61,9 @@ TEST_F(FloatEdit, OnlyAFiniteNumberReplacesTheValue)
     // Written as "      3.00" (%10.2f), so ten characters can be typed.  A
     // refused text leaves the edit open: ESC ends it then.
     const Case cases[] = {
-        {"inf", 3.0},     {"-inf", 3.0},    {"INFINITY", 3.0}, {"nan", 3.0},
-        {"-nan(1)", 3.0}, {"1e999", 3.0},   {"-1e999", 3.0},   {"x", 3.0},
-        {"2,5", 2.5},     {"-1e-3", -0.001}, {"12abc", 3.0},   {"0x10", 3.0},
-        {" 4.5 ", 4.5},   {"1,2,3", 3.0},   {"+7", 7.0},
+        {"inf", 3.0},   {"-inf", 3.0},   {"INFINITY", 3.0}, {"nan", 3.0},   {"-nan(1)", 3.0},
+        {"1e999", 3.0}, {"-1e999", 3.0}, {"x", 3.0},        {"2,5", 2.5},   {"-1e-3", -0.001},
+        {"12abc", 3.0}, {"0x10", 3.0},   {" 4.5 ", 4.5},    {"1,2,3", 3.0}, {"+7", 7.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

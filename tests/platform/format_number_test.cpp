@@ -12,7 +12,11 @@
 
 TEST(FormatNumber, RightAlignsAndKeepsTheColumn)
 {
-    struct Case { double value; int flags, width, spare, decimals; const char *text; };
+    struct Case {
+        double value;
+        int flags, width, spare, decimals;
+        const char *text;
+    };
     // clang-format off
     const Case cases[] = {
         {0.4567, 0, 6, 0, 3, " 0.457"},       // utilisation column
@@ -32,8 +36,7 @@ TEST(FormatNumber, RightAlignsAndKeepsTheColumn)
     // clang-format on
     for (const Case &c : cases) {
         char buffer[64];
-        EXPECT_STREQ(formatNumber(c.value, c.flags, c.width, c.spare, c.decimals, buffer),
-                     c.text)
+        EXPECT_STREQ(formatNumber(c.value, c.flags, c.width, c.spare, c.decimals, buffer), c.text)
             << c.value << " width " << c.width;
     }
 }
@@ -42,10 +45,8 @@ TEST(FormatNumber, SpecialValuesStayInTheField)
 {
     char buffer[8];
     EXPECT_STREQ(formatNumber(std::nan(""), 0, 6, 0, 2, buffer), "   nan");
-    EXPECT_STREQ(formatNumber(-std::numeric_limits<double>::infinity(), 0, 5, 0, 2, buffer),
-                 " -inf");
-    EXPECT_STREQ(formatNumber(std::numeric_limits<double>::infinity(), 0, 2, 0, 2, buffer),
-                 "**");
+    EXPECT_STREQ(formatNumber(-std::numeric_limits<double>::infinity(), 0, 5, 0, 2, buffer), " -inf");
+    EXPECT_STREQ(formatNumber(std::numeric_limits<double>::infinity(), 0, 2, 0, 2, buffer), "**");
     // The largest double at width 6 must not write past width + 1 bytes.
     EXPECT_STREQ(formatNumber(std::numeric_limits<double>::max(), 0, 6, 0, 3, buffer), "******");
     EXPECT_EQ(formatNumber(1.0, 0, 6, 0, 2, nullptr), nullptr);

@@ -23,133 +23,135 @@ namespace {
 // byte and "└" the gamma slot; the expected renderings are UTF-8 (u8"").
 std::string U8(const char8_t *s) { return reinterpret_cast<const char *>(s); }
 
-std::string Text(const std::string &listing, int *marks = nullptr) {
+std::string Text(const std::string &listing, int *marks = nullptr)
+{
     std::string out;
     int n = Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), out);
-    if (marks) *marks = n;
+    if (marks)
+        *marks = n;
     return out;
 }
 
 bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 // A listing with every kind of block the writers of the program produce.
-const std::string SAMPLE =
-    "#NEWPAGE\n"
-    "#RBL_setFlags 0x380\n"
-    "#RBL_setLayout 0x1011\n"
-    "#CONTENTS\n"
-    " POS. 12: Wand im EG \n"
-    "#RBL_setBookmark 0 «Vorschriften»\n"
-    "#SHOWTABLE\n"
-    "1 0 0\n"
-    " Fazit\n"
-    "0 0 -1 -1\n"
-    " ╬{╬L}\n"
-    "#END_OF_TEXT\n"
-    "#RBL_setYPositionCM 1 -0.5000\n"
-    "#SHOWTABLE\n"
-    "0 0 0\n"
-    "1 0 -1 -1 2\n"
-    " 12 42\n"
-    " Kapitel      Wert                          Bedeutung\n"
-    " 2.4.3        └╬\\M╬r = 1.50                     - ständige Situation\n"
-    "#END_OF_TEXT\n"
-    "\n"
-    "#SHOWPARA\n"
-    "0x50\n"
-    "4\n"
-    "2 0.3\n"
-    "0x2\n"
-    "2 8\n"
-    "-1\n"
-    " N╬\\Ed╬r╬t= 12.50 kN/m\n"
-    " f╬\\k╬r = 5.0 MN/m╬/2╬r\n"
-    "#END_OF_TEXT\n"
-    "0x1004\n"
-    "2 0.3\n"
-    "0x0\n"
-    "5\n"
-    "-1\n"
-    " ╬HAusnutzung╬r U = 0.78 ≤ 1\n"
-    "#END_OF_TEXT\n"
-    "0x0\n"
-    "-1\n"
-    "#SETYPOS\n"
-    "257 -0.500\n"
-    "#SETFLAGS\n"
-    "80\n"
-    "#RBL_storeYPosition 6\n"
-    "#RBL_setMarginsCM 0x1 9.0000 0.0000\n"
-    "#SHOWGRAFIC\n"
-    "1 0 0\n"
-    " Wandansicht\n"
-    "0 0 0\n"
-    "-1\n"
-    "0.000000 12.000000 0.000000 8.000000\n"
-    "50 255 0 0\n"
-    " 38 2 0.2 0.1 0\n"
-    " 6 0.05\n"
-    " 1  0.000000 0.000000 12.000000 8.000000\n"
-    " 20  25\n"
-    "51 0 0 255\n"
-    " 24  1.000000 7.000000 4.000000 5.000000\n"
-    " 18 3 5.0 1.0 7.0 1.0 6.0 3.0\n"
-    " 13 0.3\n"
-    " 2 1.000000 1.000000 «N╬\\Ed╬r»\n"
-    " 9 6.0 4.0 6.0 4.0 210 «Mitte»\n"
-    " 14 90.0 0\n"
-    " 10 8.0 4.0 8.0 4.0 466 «senkrecht»\n"
-    "30\n"
-    "61\n"
-    "51 0 200 0\n"
-    "59\n"
-    "51 0 0 0\n"
-    "60\n"
-    "31\n"
-    " -1\n"
-    "#RBL_restoreYPosition 6\n"
-    "#RBL_pushMargins\n"
-    "#RBL_popMargins 0x0\n"
-    "#RBL_reserveSpaceCM 3.5000\n"
-    "#SHOWGRAFIC\n"
-    "0 0 0\n"
-    "0 0 0\n"
-    "-999 65536 1\n"
-    "0 10 0 5\n"
-    "0 10 0 5\n"
-    "27 0.5 4.5 %FONT%\\ktrlogo.bmp\n"
-    "-1\n"
-    "#SHOWTEXT\n"
-    "0 1 1\n"
-    " Bemerkung: frei\n"
-    "#END_OF_TEXT\n"
-    "#STRIPEGRAFIC\n"
-    "1 0 1\n"
-    " Belastungsstruktur\n"
-    " Erklärung\n"
-    "0 0 0\n"
-    "-2\n"
-    "1.5\n"
-    "2 0.5 0.5 «Lastfall 1»\n"
-    "1 0.0 0.0 5.0 0.0\n"
-    "0\n"
-    "-1\n"
-    "#SHOWTABLE\n"
-    "0 0 1\n"
-    " Rahmen\n"
-    "0 0 0 0 0\n"
-    " ╬{╬R 12 0.000000 0.000000 0.100000 0.900000 } ╬bEingerahmt╬r\n"
-    " ╬{╬R0xf00}farbig\n"
-    "#END_OF_TEXT\n"
-    "#NEWPAGE\n"
-    "#SHOWTABLE\n"
-    "0 1 0\n"
-    " ╬HSeite zwei╬r\n"
-    "0 0 -1 -1\n"
-    " Ende\n"
-    "#END_OF_TEXT\n";
+const std::string SAMPLE = "#NEWPAGE\n"
+                           "#RBL_setFlags 0x380\n"
+                           "#RBL_setLayout 0x1011\n"
+                           "#CONTENTS\n"
+                           " POS. 12: Wand im EG \n"
+                           "#RBL_setBookmark 0 «Vorschriften»\n"
+                           "#SHOWTABLE\n"
+                           "1 0 0\n"
+                           " Fazit\n"
+                           "0 0 -1 -1\n"
+                           " ╬{╬L}\n"
+                           "#END_OF_TEXT\n"
+                           "#RBL_setYPositionCM 1 -0.5000\n"
+                           "#SHOWTABLE\n"
+                           "0 0 0\n"
+                           "1 0 -1 -1 2\n"
+                           " 12 42\n"
+                           " Kapitel      Wert                          Bedeutung\n"
+                           " 2.4.3        └╬\\M╬r = 1.50                     - ständige Situation\n"
+                           "#END_OF_TEXT\n"
+                           "\n"
+                           "#SHOWPARA\n"
+                           "0x50\n"
+                           "4\n"
+                           "2 0.3\n"
+                           "0x2\n"
+                           "2 8\n"
+                           "-1\n"
+                           " N╬\\Ed╬r╬t= 12.50 kN/m\n"
+                           " f╬\\k╬r = 5.0 MN/m╬/2╬r\n"
+                           "#END_OF_TEXT\n"
+                           "0x1004\n"
+                           "2 0.3\n"
+                           "0x0\n"
+                           "5\n"
+                           "-1\n"
+                           " ╬HAusnutzung╬r U = 0.78 ≤ 1\n"
+                           "#END_OF_TEXT\n"
+                           "0x0\n"
+                           "-1\n"
+                           "#SETYPOS\n"
+                           "257 -0.500\n"
+                           "#SETFLAGS\n"
+                           "80\n"
+                           "#RBL_storeYPosition 6\n"
+                           "#RBL_setMarginsCM 0x1 9.0000 0.0000\n"
+                           "#SHOWGRAFIC\n"
+                           "1 0 0\n"
+                           " Wandansicht\n"
+                           "0 0 0\n"
+                           "-1\n"
+                           "0.000000 12.000000 0.000000 8.000000\n"
+                           "50 255 0 0\n"
+                           " 38 2 0.2 0.1 0\n"
+                           " 6 0.05\n"
+                           " 1  0.000000 0.000000 12.000000 8.000000\n"
+                           " 20  25\n"
+                           "51 0 0 255\n"
+                           " 24  1.000000 7.000000 4.000000 5.000000\n"
+                           " 18 3 5.0 1.0 7.0 1.0 6.0 3.0\n"
+                           " 13 0.3\n"
+                           " 2 1.000000 1.000000 «N╬\\Ed╬r»\n"
+                           " 9 6.0 4.0 6.0 4.0 210 «Mitte»\n"
+                           " 14 90.0 0\n"
+                           " 10 8.0 4.0 8.0 4.0 466 «senkrecht»\n"
+                           "30\n"
+                           "61\n"
+                           "51 0 200 0\n"
+                           "59\n"
+                           "51 0 0 0\n"
+                           "60\n"
+                           "31\n"
+                           " -1\n"
+                           "#RBL_restoreYPosition 6\n"
+                           "#RBL_pushMargins\n"
+                           "#RBL_popMargins 0x0\n"
+                           "#RBL_reserveSpaceCM 3.5000\n"
+                           "#SHOWGRAFIC\n"
+                           "0 0 0\n"
+                           "0 0 0\n"
+                           "-999 65536 1\n"
+                           "0 10 0 5\n"
+                           "0 10 0 5\n"
+                           "27 0.5 4.5 %FONT%\\ktrlogo.bmp\n"
+                           "-1\n"
+                           "#SHOWTEXT\n"
+                           "0 1 1\n"
+                           " Bemerkung: frei\n"
+                           "#END_OF_TEXT\n"
+                           "#STRIPEGRAFIC\n"
+                           "1 0 1\n"
+                           " Belastungsstruktur\n"
+                           " Erklärung\n"
+                           "0 0 0\n"
+                           "-2\n"
+                           "1.5\n"
+                           "2 0.5 0.5 «Lastfall 1»\n"
+                           "1 0.0 0.0 5.0 0.0\n"
+                           "0\n"
+                           "-1\n"
+                           "#SHOWTABLE\n"
+                           "0 0 1\n"
+                           " Rahmen\n"
+                           "0 0 0 0 0\n"
+                           " ╬{╬R 12 0.000000 0.000000 0.100000 0.900000 } ╬bEingerahmt╬r\n"
+                           " ╬{╬R0xf00}farbig\n"
+                           "#END_OF_TEXT\n"
+                           "#NEWPAGE\n"
+                           "#SHOWTABLE\n"
+                           "0 1 0\n"
+                           " ╬HSeite zwei╬r\n"
+                           "0 0 -1 -1\n"
+                           " Ende\n"
+                           "#END_OF_TEXT\n";
 
-TEST(ListingText, RendersEveryBlockOfASampleListing) {
+TEST(ListingText, RendersEveryBlockOfASampleListing)
+{
     int marks = -1;
     std::string t = Text(SAMPLE, &marks);
     EXPECT_EQ(marks, 0) << t;
@@ -182,7 +184,8 @@ TEST(ListingText, RendersEveryBlockOfASampleListing) {
     EXPECT_LT(t.find("Fazit"), t.find("Seite zwei"));
 }
 
-TEST(ListingText, GlyphSlotsAndCodePage437) {
+TEST(ListingText, GlyphSlotsAndCodePage437)
+{
     struct Case {
         const char *byte;
         const char8_t *sign;
@@ -205,7 +208,8 @@ TEST(ListingText, GlyphSlotsAndCodePage437) {
     }
 }
 
-TEST(ListingText, IndexesInReadableForm) {
+TEST(ListingText, IndexesInReadableForm)
+{
     struct Case {
         const char *line;
         const char8_t *text;
@@ -227,7 +231,8 @@ TEST(ListingText, IndexesInReadableForm) {
 }
 
 // Damaged listings: the damage is one marked line, the rest is rendered.
-TEST(ListingText, DamagedListingsAreMarkedAndTheRestRendered) {
+TEST(ListingText, DamagedListingsAreMarkedAndTheRestRendered)
+{
     struct Case {
         const char *name;
         std::string listing;
@@ -241,17 +246,13 @@ TEST(ListingText, DamagedListingsAreMarkedAndTheRestRendered) {
         {"caption counts", "#SHOWTABLE\nx y z\n Titel\n#END_OF_TEXT\n" + after, "caption counts"},
         {"huge caption count", "#SHOWTABLE\n999999999 0 0\n Titel\n#END_OF_TEXT\n" + after, "caption counts"},
         {"head line", "#SHOWTABLE\n0 0 0\n-5 0 -1 -1\n a\n#END_OF_TEXT\n" + after, "head line"},
-        {"tab positions", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 3\n 1 2\n a\n#END_OF_TEXT\n" + after,
-         "tab positions"},
+        {"tab positions", "#SHOWTABLE\n0 0 0\n1 0 -1 -1 3\n 1 2\n a\n#END_OF_TEXT\n" + after, "tab positions"},
         {"table not closed", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n offen\n" + after, "not closed before"},
-        {"paragraph attributes", "#SHOWPARA\nkaputt\n-1\n text\n#END_OF_TEXT\n0x0\n-1\n" + after,
-         "attributes"},
-        {"paragraph without -1", "#SHOWPARA\n0x0\n4\n-1\n text\n#END_OF_TEXT\n0x0\n" + after,
-         "without its closing -1"},
+        {"paragraph attributes", "#SHOWPARA\nkaputt\n-1\n text\n#END_OF_TEXT\n0x0\n-1\n" + after, "attributes"},
+        {"paragraph without -1", "#SHOWPARA\n0x0\n4\n-1\n text\n#END_OF_TEXT\n0x0\n" + after, "without its closing -1"},
         {"break word", "#SHOWPARA\n0x0\n4\n-1\n text\n#END_OF_TEXT\nzz\n" + after, "break word"},
         {"graphic window", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n1 2\n-1\n" + after, "window"},
-        {"graphic item", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 a b c d\n-1\n" + after,
-         "damaged graphic item"},
+        {"graphic item", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 a b c d\n-1\n" + after, "damaged graphic item"},
         {"graphic not closed", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 0 0 1 1\n" + after,
          "graphic block not closed"},
         {"inline object", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n a ╬{╬R 99 } b\n#END_OF_TEXT\n" + after,
@@ -275,7 +276,8 @@ TEST(ListingText, DamagedListingsAreMarkedAndTheRestRendered) {
 
 // No prefix of a listing and no byte changed in it makes the reader fail:
 // each rendering ends normally (the sanitizer build checks the memory).
-TEST(ListingText, EveryCutAndFlippedByteIsRendered) {
+TEST(ListingText, EveryCutAndFlippedByteIsRendered)
+{
     std::string out;
     for (size_t n = 0; n <= SAMPLE.size(); ++n)
         Render_Listing_Text(reinterpret_cast<const unsigned char *>(SAMPLE.data()), n, out);
@@ -296,18 +298,23 @@ TEST(ListingText, EveryCutAndFlippedByteIsRendered) {
     Render_Listing_Text(reinterpret_cast<const unsigned char *>(binary.data()), binary.size(), out);
 }
 
-TEST(ListingPdf, PathBesideTheListing) {
+TEST(ListingPdf, PathBesideTheListing)
+{
     struct Case {
         const char *listing, *pdf;
     };
     const Case cases[] = {
-        {"/job/WAND_01.RBL", "/job/WAND_01.pdf"}, {"/job/wand_01.rbl", "/job/wand_01.pdf"},
-        {"/job/WAND", "/job/WAND.pdf"},          {"/a.RBL/WAND", "/a.RBL/WAND.pdf"},
+        {"/job/WAND_01.RBL", "/job/WAND_01.pdf"},
+        {"/job/wand_01.rbl", "/job/wand_01.pdf"},
+        {"/job/WAND", "/job/WAND.pdf"},
+        {"/a.RBL/WAND", "/a.RBL/WAND.pdf"},
     };
-    for (const Case &c : cases) EXPECT_EQ(Listing_Pdf_Path(c.listing), c.pdf) << c.listing;
+    for (const Case &c : cases)
+        EXPECT_EQ(Listing_Pdf_Path(c.listing), c.pdf) << c.listing;
 }
 
-bool Have_Tool(const char *tool) {
+bool Have_Tool(const char *tool)
+{
     std::string probe = std::string("command -v ") + tool + " >/dev/null 2>&1";
     return std::system(probe.c_str()) == 0;
 }
@@ -315,13 +322,14 @@ bool Have_Tool(const char *tool) {
 // The PDF read back: headings, table values and indexes are text of the
 // pages; the outline carries the bookmark; page 1 goes to a PNG for a
 // person to look at.
-TEST(ListingPdf, HeadingsValuesAndOutlineReadBack) {
+TEST(ListingPdf, HeadingsValuesAndOutlineReadBack)
+{
     if (!Have_Tool("pdftotext") || !Have_Tool("pdftoppm"))
         GTEST_SKIP() << "poppler-utils missing: run scripts/install_deps.sh";
     const std::string dir = test_support::Scratch_Dir("listing_pdf");
     const std::string pdf = dir + "/sample.pdf";
-    EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(SAMPLE.data()), SAMPLE.size(),
-                                 pdf.c_str(), dir.c_str()),
+    EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(SAMPLE.data()), SAMPLE.size(), pdf.c_str(),
+                                 dir.c_str()),
               0);
     ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + dir + "/sample.txt").c_str()), 0);
     const std::string text = test_support::Read_Bytes(dir + "/sample.txt");
@@ -338,21 +346,23 @@ TEST(ListingPdf, HeadingsValuesAndOutlineReadBack) {
     const std::string bytes = test_support::Read_Bytes(pdf);
     EXPECT_TRUE(Has(bytes, "/Outlines")) << "no outline";
     EXPECT_TRUE(Has(bytes, "Vorschriften")) << "bookmark missing";
-    ASSERT_EQ(std::system(("pdftoppm -r 50 -png -f 1 -l 1 " + pdf + " " + std::string(WALL_BINARY_DIR) +
-                           "/listing_sample_page")
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  ("pdftoppm -r 50 -png -f 1 -l 1 " + pdf + " " + std::string(WALL_BINARY_DIR) + "/listing_sample_page")
+                      .c_str()),
               0);
 }
 
-TEST(ListingPdf, DamagedListingStillGivesAPdf) {
-    if (!Have_Tool("pdftotext")) GTEST_SKIP() << "poppler-utils missing: run scripts/install_deps.sh";
+TEST(ListingPdf, DamagedListingStillGivesAPdf)
+{
+    if (!Have_Tool("pdftotext"))
+        GTEST_SKIP() << "poppler-utils missing: run scripts/install_deps.sh";
     const std::string dir = test_support::Scratch_Dir("listing_pdf_damaged");
     const std::string listing = "#SHOWFOO\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n 38 2 -1 0 0\n"
                                 " 1  1e300 0 0 1\n 13 0\n 2 0 0 «x»\n-1\n"
                                 "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Danach\n#END_OF_TEXT\n";
     const std::string pdf = dir + "/damaged.pdf";
-    EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(),
-                                 pdf.c_str(), dir.c_str()),
+    EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), pdf.c_str(),
+                                 dir.c_str()),
               1);
     ASSERT_EQ(std::system(("pdftotext " + pdf + " " + dir + "/damaged.txt").c_str()), 0);
     const std::string text = test_support::Read_Bytes(dir + "/damaged.txt");
@@ -361,26 +371,32 @@ TEST(ListingPdf, DamagedListingStillGivesAPdf) {
 }
 
 // A 2 x 2 BMP of 24 bits per pixel, all red.
-std::string Red_Bmp() {
+std::string Red_Bmp()
+{
     std::string b = "BM";
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
     auto u16 = [&](uint16_t v) { b += static_cast<char>(v & 0xFF), b += static_cast<char>(v >> 8); };
     u32(70), u32(0), u32(54);                       // file size, reserved, pixel offset
     u32(40), u32(2), u32(2), u16(1), u16(24);       // header, width, height, planes, bits
     u32(0), u32(16), u32(2835), u32(2835), u32(0), u32(0);
-    for (int row = 0; row < 2; ++row) b += std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8);
+    for (int row = 0; row < 2; ++row)
+        b += std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8);
     return b;
 }
 
-TEST(ListingPdf, PicturesFromThePictureFolderAreEmbedded) {
+TEST(ListingPdf, PicturesFromThePictureFolderAreEmbedded)
+{
     const std::string dir = test_support::Scratch_Dir("listing_pdf_picture");
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/rot.bmp", Red_Bmp()));
     const std::string with = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n27 1 4 %FONT%\\rot.bmp\n-1\n";
     const std::string without = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n27 1 4 %FONT%\\fehlt.bmp\n-1\n";
     const std::string pdf = dir + "/picture.pdf", pdf_missing = dir + "/missing.pdf";
-    EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(with.data()), with.size(), pdf.c_str(),
-                                 dir.c_str()),
-              0);
+    EXPECT_EQ(
+        Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(with.data()), with.size(), pdf.c_str(), dir.c_str()),
+        0);
     EXPECT_EQ(Render_Listing_Pdf(reinterpret_cast<const unsigned char *>(without.data()), without.size(),
                                  pdf_missing.c_str(), dir.c_str()),
               0);
@@ -388,7 +404,8 @@ TEST(ListingPdf, PicturesFromThePictureFolderAreEmbedded) {
     EXPECT_FALSE(Has(test_support::Read_Bytes(pdf_missing), "/Subtype /Image"));
 }
 
-TEST(ListingViewer, ViewAndPrintTheListingFile) {
+TEST(ListingViewer, ViewAndPrintTheListingFile)
+{
     const std::string dir = test_support::Scratch_Dir("listing_viewer");
     const std::string listing = dir + "/WAND_01.RBL";
     ASSERT_TRUE(test_support::Write_Bytes(listing, SAMPLE));
@@ -408,15 +425,16 @@ TEST(ListingViewer, ViewAndPrintTheListingFile) {
 
 // On the desktop the PDF opens with its default viewer: a fake xdg-open on
 // PATH notes what it was given; without one the path is shown in a box.
-TEST(ListingViewer, OpensThePdfWithTheDesktopViewerOrTellsWhereItIs) {
+TEST(ListingViewer, OpensThePdfWithTheDesktopViewerOrTellsWhereItIs)
+{
     const std::string dir = test_support::Scratch_Dir("listing_desktop");
     const std::string listing = dir + "/WAND_01.RBL";
     ASSERT_TRUE(test_support::Write_Bytes(listing, SAMPLE));
     const std::string tools = dir + "/bin", noted = dir + "/opened.txt";
     ASSERT_EQ(mkdir(tools.c_str(), 0755), 0);
-    ASSERT_TRUE(test_support::Write_Bytes(tools + "/xdg-open",
-                                          "#!/bin/sh\nprintf '%s|' \"$@\" > " + noted + ".part && /bin/mv " + noted +
-                                              ".part " + noted + "\n"));
+    ASSERT_TRUE(test_support::Write_Bytes(tools + "/xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > " + noted +
+                                                                   ".part && /bin/mv " + noted + ".part " + noted +
+                                                                   "\n"));
     ASSERT_EQ(chmod((tools + "/xdg-open").c_str(), 0755), 0);
 
     setenv("PATH", tools.c_str(), 1);
@@ -439,8 +457,8 @@ TEST(ListingViewer, OpensThePdfWithTheDesktopViewerOrTellsWhereItIs) {
 
 namespace {
 
-std::vector<Listing_Box> Layout(const std::string &listing, const std::string &name,
-                                const std::string &pictures) {
+std::vector<Listing_Box> Layout(const std::string &listing, const std::string &name, const std::string &pictures)
+{
     const std::string dir = test_support::Scratch_Dir("listing_layout");
     std::vector<Listing_Box> boxes;
     EXPECT_GE(Render_Listing_Pdf_Layout(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(),
@@ -450,8 +468,8 @@ std::vector<Listing_Box> Layout(const std::string &listing, const std::string &n
 }
 
 // The whole lines and drawings alone.
-std::vector<Listing_Box> Whole_Layout(const std::string &listing, const std::string &name,
-                                      const std::string &pictures) {
+std::vector<Listing_Box> Whole_Layout(const std::string &listing, const std::string &name, const std::string &pictures)
+{
     return listing_layout::Whole(Layout(listing, name, pictures));
 }
 
@@ -463,51 +481,55 @@ std::vector<Listing_Box> Whole_Layout(const std::string &listing, const std::str
 // title, a picture larger than its window and a drawing whose text stands
 // above its window.  Nothing may overlap, and the picture stands right of
 // the text, below the title, and the next text below the picture.
-TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap) {
-    const std::string listing =
-        "#RBL_storeYPosition 1\n"
-        "#RBL_setMarginsCM 0x1 13.0000 0.0000\n"
-        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SV 1.0\n#END_OF_TEXT\n"
-        "#RBL_restoreYPosition 1\n"
-        "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
-        "#SHOWTABLE\n1 1 0\n Titel der Wand\n Untertitel\n0 0 -1 -1\n#END_OF_TEXT\n"
-        "#RBL_setYPositionCM 1 -0.6000\n"
-        "#RBL_setYPositionCM 1 -0.6000\n"
-        "#RBL_storeYPosition 6\n"
-        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile eins der Abmessungen\n Zeile zwei\n#END_OF_TEXT\n"
-        "#RBL_restoreYPosition 6\n"
-        "#RBL_pushMargins\n"
-        "#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
-        "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 8.0 0.0 4.5\n27 0.0 4.5 %FONT%\\big.png\n-1\n"
-        "#RBL_popMargins 0x0\n"
-        "#RBL_setYPositionCM 4 0.0000\n"
-        "#RBL_setYPositionCM 1 -0.6000\n"
-        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter dem Bild\n#END_OF_TEXT\n"
-        "#RBL_setYPositionCM 1 -0.5000\n"
-        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.0 6.0 0.0 2.0\n"
-        " 13 0.3\n 9 0.2 2.0 0.2 2.0 201 «Skizze»\n 1 0.0 1.0 6.0 1.0\n -1\n"
-        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter der Skizze\n#END_OF_TEXT\n";
+TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap)
+{
+    const std::string listing = "#RBL_storeYPosition 1\n"
+                                "#RBL_setMarginsCM 0x1 13.0000 0.0000\n"
+                                "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SV 1.0\n#END_OF_TEXT\n"
+                                "#RBL_restoreYPosition 1\n"
+                                "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
+                                "#SHOWTABLE\n1 1 0\n Titel der Wand\n Untertitel\n0 0 -1 -1\n#END_OF_TEXT\n"
+                                "#RBL_setYPositionCM 1 -0.6000\n"
+                                "#RBL_setYPositionCM 1 -0.6000\n"
+                                "#RBL_storeYPosition 6\n"
+                                "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile eins der Abmessungen\n Zeile zwei\n#END_OF_TEXT\n"
+                                "#RBL_restoreYPosition 6\n"
+                                "#RBL_pushMargins\n"
+                                "#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
+                                "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 8.0 0.0 4.5\n27 0.0 4.5 %FONT%\\big.png\n-1\n"
+                                "#RBL_popMargins 0x0\n"
+                                "#RBL_setYPositionCM 4 0.0000\n"
+                                "#RBL_setYPositionCM 1 -0.6000\n"
+                                "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter dem Bild\n#END_OF_TEXT\n"
+                                "#RBL_setYPositionCM 1 -0.5000\n"
+                                "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.0 6.0 0.0 2.0\n"
+                                " 13 0.3\n 9 0.2 2.0 0.2 2.0 201 «Skizze»\n 1 0.0 1.0 6.0 1.0\n -1\n"
+                                "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text unter der Skizze\n#END_OF_TEXT\n";
     // A picture of 16 x 9 cm at 150 dpi, twice the window's size.
     const std::string dir = test_support::Scratch_Dir("listing_layout_pictures");
     const int w = 945, h = 531;
     // An uncompressed PNG is too long to spell here: the BMP form is simple.
     std::string bmp(54 + static_cast<size_t>(((w * 3 + 3) / 4) * 4) * h, 'Ç');
     auto put32 = [&](size_t at, uint32_t v) {
-        for (int k = 0; k < 4; ++k) bmp[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+        for (int k = 0; k < 4; ++k)
+            bmp[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
     };
     bmp[0] = 'B', bmp[1] = 'M';
     put32(2, static_cast<uint32_t>(bmp.size()));
     put32(6, 0), put32(10, 54), put32(14, 40), put32(18, w), put32(22, h);
     bmp[26] = 1, bmp[27] = 0, bmp[28] = 24, bmp[29] = 0;
-    for (size_t at = 30; at < 54; at += 4) put32(at, 0);
+    for (size_t at = 30; at < 54; at += 4)
+        put32(at, 0);
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/big.png", bmp));   // a BMP under another name
     std::vector<Listing_Box> boxes = Whole_Layout(listing, "side_by_side", dir);
     EXPECT_EQ(listing_layout::Overlaps(boxes), "");
     ASSERT_GE(boxes.size(), 8u);
     const Listing_Box *picture = nullptr, *below = nullptr, *title = nullptr, *sketch = nullptr;
     for (const Listing_Box &b : boxes) {
-        if (b.graphic && !picture) picture = &b;
-        else if (b.graphic) sketch = &b;
+        if (b.graphic && !picture)
+            picture = &b;
+        else if (b.graphic)
+            sketch = &b;
     }
     title = &boxes[1];
     below = &boxes[boxes.size() - 1];
@@ -529,7 +551,8 @@ TEST(ListingPdfLayout, SideBySideBlocksAndDrawingsDoNotOverlap) {
 
 // Both demo listings: on every page no text line reaches into another or
 // into a drawing, no drawing into another, nothing off the paper.
-TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
+TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps)
+{
     for (const char *name : {"din", "ec6"}) {
         SCOPED_TRACE(name);
         const std::string listing =
@@ -539,7 +562,8 @@ TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
             Whole_Layout(listing, name, std::string(WALL_SOURCE_DIR) + "/data/private/font");
         EXPECT_GT(boxes.size(), 500u);
         int drawings = 0;
-        for (const Listing_Box &b : boxes) drawings += b.graphic;
+        for (const Listing_Box &b : boxes)
+            drawings += b.graphic;
         EXPECT_GE(drawings, 4);
         EXPECT_EQ(listing_layout::Overlaps(boxes), "");
     }
@@ -549,7 +573,8 @@ TEST(ListingPdfLayout, DemoListingsHaveNoOverlaps) {
 // frame, 1280 stands before each framed line, 1792 closes it.  Read without
 // a mark, drawn as a frame: box signs in the text, frame lines in the PDF
 // around the lines (the lines' boxes stay inside the frame's width).
-TEST(ListingText, BoxedTextIsFramed) {
+TEST(ListingText, BoxedTextIsFramed)
+{
     const std::string listing = "#SHOWTABLE\n0 1 0\n ╬HFazit\n0 0 -1 -1\n"
                                 " ╬{╬R3328}\n"
                                 " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.300 \n"
@@ -577,9 +602,11 @@ TEST(ListingText, BoxedTextIsFramed) {
 
 namespace {
 
-const Listing_Box *Find(const std::vector<Listing_Box> &boxes, Listing_Box::Piece piece, const std::string &text) {
+const Listing_Box *Find(const std::vector<Listing_Box> &boxes, Listing_Box::Piece piece, const std::string &text)
+{
     for (const Listing_Box &b : boxes)
-        if (b.piece == piece && b.text == text) return &b;
+        if (b.piece == piece && b.text == text)
+            return &b;
     return nullptr;
 }
 
@@ -590,7 +617,8 @@ const Listing_Box *Find(const std::vector<Listing_Box> &boxes, Listing_Box::Piec
 // values grow: its first text stands above its last, and an index placed
 // 0.05 lower stands below its letter.  The same items in an upward window
 // stand the other way up.
-TEST(ListingPdfLayout, DownwardWindowKeepsItsDirection) {
+TEST(ListingPdfLayout, DownwardWindowKeepsItsDirection)
+{
     const std::string items = " 13 0.3\n 2 0.05 0.35 «Basisdaten»\n 2 0.05 4.0 «Bodenprofil»\n"
                               " 2 9.7 1.0 «h   =»\n 13 0.2\n 2 9.9 1.05 «g»\n -1\n";
     for (bool downward : {true, false}) {
@@ -611,7 +639,8 @@ TEST(ListingPdfLayout, DownwardWindowKeepsItsDirection) {
         // Both inside the drawing's box, which the layout reports first.
         const Listing_Box *drawing = nullptr;
         for (const Listing_Box &b : boxes)
-            if (b.graphic && b.piece == Listing_Box::WHOLE) drawing = &b;
+            if (b.graphic && b.piece == Listing_Box::WHOLE)
+                drawing = &b;
         ASSERT_TRUE(drawing);
         EXPECT_GE(first->y0, drawing->y0 - 0.005);
         EXPECT_LE(last->y1, drawing->y1 + 0.005);
@@ -623,17 +652,21 @@ TEST(ListingPdfLayout, DownwardWindowKeepsItsDirection) {
 // rows in their column start (the columns the writer padded them to, 0, 30
 // and 60 characters, all times the same factor).  A legend of the same
 // width keeps one size for all its lines.
-TEST(ListingPdfLayout, CondensedTableKeepsItsColumnsInLine) {
+TEST(ListingPdfLayout, CondensedTableKeepsItsColumnsInLine)
+{
     const std::string pad(28, ' ');
     std::string listing = "#SHOWTABLE\n0 0 2\n"
                           " Legende: eine kurze Zeile\n"
-                          " Legende: " + std::string(100, 'x') + "\n"
+                          " Legende: " +
+                          std::string(100, 'x') +
+                          "\n"
                           "1 0 -1 -1\n";
     const char *rows[] = {"Spalte A", "a1", "a2", "a3"};
     for (int r = 0; r < 4; ++r) {
         std::string a = rows[r], b = std::string("B") + std::to_string(r), c = std::string("C") + std::to_string(r);
         std::string line = " " + a + std::string(30 - a.size(), ' ') + b + std::string(30 - b.size(), ' ') + c;
-        if (r == 2) line += std::string(40, 'w');   // 102 signs: wider than the 85 of the page
+        if (r == 2)
+            line += std::string(40, 'w');   // 102 signs: wider than the 85 of the page
         listing += line + "\n";
     }
     listing += "#END_OF_TEXT\n";
@@ -642,9 +675,12 @@ TEST(ListingPdfLayout, CondensedTableKeepsItsColumnsInLine) {
     // The cells of each column, row by row.
     std::vector<double> column_b, column_c;
     for (const Listing_Box &b : boxes) {
-        if (b.piece != Listing_Box::CELL) continue;
-        if (b.text[0] == 'B') column_b.push_back(b.x0);
-        if (b.text[0] == 'C') column_c.push_back(b.x0);
+        if (b.piece != Listing_Box::CELL)
+            continue;
+        if (b.text[0] == 'B')
+            column_b.push_back(b.x0);
+        if (b.text[0] == 'C')
+            column_c.push_back(b.x0);
     }
     ASSERT_EQ(column_b.size(), 4u);
     ASSERT_EQ(column_c.size(), 4u);
@@ -666,11 +702,14 @@ TEST(ListingPdfLayout, CondensedTableKeepsItsColumnsInLine) {
 // pair moves there together, both columns start at the top of the same
 // page, the right one beside the left one, and the text after the pair
 // stands below both.
-TEST(ListingPdfLayout, SideBySidePairMovesToTheNextPageTogether) {
+TEST(ListingPdfLayout, SideBySidePairMovesToTheNextPageTogether)
+{
     std::string listing = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-    for (int i = 1; i <= 62; ++i) listing += " Fuelltext Zeile " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 62; ++i)
+        listing += " Fuelltext Zeile " + std::to_string(i) + "\n";
     listing += "#END_OF_TEXT\n#RBL_storeYPosition 6\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-    for (int i = 1; i <= 12; ++i) listing += " links " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 12; ++i)
+        listing += " links " + std::to_string(i) + "\n";
     listing += "#END_OF_TEXT\n#RBL_restoreYPosition 6\n#RBL_pushMargins\n#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
                "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n rechts 1\n rechts 2\n rechts 3\n#END_OF_TEXT\n"
                "#RBL_popMargins 0x0\n#RBL_setYPositionCM 4 0.0000\n"
@@ -698,10 +737,12 @@ TEST(ListingPdfLayout, SideBySidePairMovesToTheNextPageTogether) {
 // the desktop's text mode) read as LF; spacing and tab stops given in
 // characters (unit code 1) are 0.2 cm a character, not lines; a tab mark
 // exactly at a tab stop goes on to the next stop.
-TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn) {
+TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn)
+{
     std::string crlf;
     for (char c : SAMPLE) {
-        if (c == '\n') crlf += '\r';
+        if (c == '\n')
+            crlf += '\r';
         crlf += c;
     }
     int marks = -1;
@@ -744,12 +785,14 @@ TEST(ListingText, CrLfCharacterUnitsAndTabStopAtTheColumn) {
 
 // A hint longer than the frame's box widens the whole frame in the text
 // rendering: the top, every framed line and the bottom end in one column.
-TEST(ListingText, LongHintKeepsTheFramesRightEdgeInLine) {
+TEST(ListingText, LongHintKeepsTheFramesRightEdgeInLine)
+{
     const std::string hint = " Die Berechnung wurde senkrecht zur Wandebene durchgeführt, die Tragfähigkeit parallel "
                              "zur Wand ist ggf. zu prüfen ! ";
     const std::string listing = "#SHOWTABLE\n1 0 0\n Fazit\n0 0 -1 -1\n ╬{╬R3328}\n"
                                 " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.300 \n"
-                                " ╬{╬R1280}" + hint + "\n ╬{╬R1792}\n#END_OF_TEXT\n";
+                                " ╬{╬R1280}" +
+                                hint + "\n ╬{╬R1792}\n#END_OF_TEXT\n";
     int marks = -1;
     const std::string text = Text(listing, &marks);
     EXPECT_EQ(marks, 0) << text;
@@ -758,17 +801,20 @@ TEST(ListingText, LongHintKeepsTheFramesRightEdgeInLine) {
     size_t at = 0;
     while ((at = text.find('\n', at)) != std::string::npos) {
         size_t next = text.find('\n', at + 1);
-        if (next == std::string::npos) break;
+        if (next == std::string::npos)
+            break;
         const std::string line = text.substr(at + 1, next - at - 1);
         if (Has(line, U8(u8"┌")) || Has(line, U8(u8"│")) || Has(line, U8(u8"└"))) {
             size_t signs = 0;
-            for (unsigned char c : line) signs += (c & 0xC0) != 0x80;
+            for (unsigned char c : line)
+                signs += (c & 0xC0) != 0x80;
             widths.push_back(signs);
         }
         at = next;
     }
     ASSERT_EQ(widths.size(), 4u) << text;
-    for (size_t w : widths) EXPECT_EQ(w, widths[0]) << text;
+    for (size_t w : widths)
+        EXPECT_EQ(w, widths[0]) << text;
     // Wider than the page's 85 signs: the hint (without its blanks at the
     // end) and one blank before the right edge.
     EXPECT_GT(widths[0], 85u) << text;

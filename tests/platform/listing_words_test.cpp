@@ -36,8 +36,7 @@ TEST(TableBlockWriter, WritesTheBlockOfTheFormatAndTheReaderTakesItWhole)
                      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n frei\n#END_OF_TEXT\n");
 
     listing_view::Document doc;
-    EXPECT_EQ(listing_view::Read_Listing(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), doc),
-              0);
+    EXPECT_EQ(listing_view::Read_Listing(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), doc), 0);
     ASSERT_EQ(doc.blocks.size(), 3u);
     const listing_view::Block &checks = doc.blocks[0];
     EXPECT_EQ(checks.kind, listing_view::Block::TABLE);
@@ -79,27 +78,13 @@ TEST(GlyphSlots, EveryNamedSlotIsDrawnAsItsSign)
         const char8_t *sign;
     };
     const Slot slots[] = {
-        {RBL_GLYPH_CUBED, u8"³"},
-        {RBL_GLYPH_SQUARED, u8"²"},
-        {RBL_GLYPH_ARROW, u8"→"},
-        {RBL_GLYPH_PER_MILLE, u8"‰"},
-        {RBL_GLYPH_DELTA, u8"Δ"},
-        {RBL_GLYPH_SIGMA_CAPITAL, u8"Σ"},
-        {RBL_GLYPH_ALPHA, u8"α"},
-        {RBL_GLYPH_BETA, u8"β"},
-        {RBL_GLYPH_GAMMA, u8"γ"},
-        {RBL_GLYPH_RHO, u8"ρ"},
-        {RBL_GLYPH_SIGMA, u8"σ"},
-        {RBL_GLYPH_LAMBDA, u8"λ"},
-        {RBL_GLYPH_PHI_CAPITAL, u8"Φ"},
-        {RBL_GLYPH_PHI, u8"φ"},
-        {RBL_GLYPH_PSI, u8"ψ"},
-        {RBL_GLYPH_EPSILON, u8"ε"},
-        {RBL_GLYPH_DIAMETER, u8"⌀"},
-        {RBL_GLYPH_COEFFICIENT_1, u8"η"},
-        {RBL_GLYPH_COEFFICIENT_2, u8"μ"},
-        {RBL_GLYPH_NU, u8"ν"},
-        {RBL_GLYPH_THETA, u8"θ"},
+        {RBL_GLYPH_CUBED, u8"³"},         {RBL_GLYPH_SQUARED, u8"²"},  {RBL_GLYPH_ARROW, u8"→"},
+        {RBL_GLYPH_PER_MILLE, u8"‰"},     {RBL_GLYPH_DELTA, u8"Δ"},    {RBL_GLYPH_SIGMA_CAPITAL, u8"Σ"},
+        {RBL_GLYPH_ALPHA, u8"α"},         {RBL_GLYPH_BETA, u8"β"},     {RBL_GLYPH_GAMMA, u8"γ"},
+        {RBL_GLYPH_RHO, u8"ρ"},           {RBL_GLYPH_SIGMA, u8"σ"},    {RBL_GLYPH_LAMBDA, u8"λ"},
+        {RBL_GLYPH_PHI_CAPITAL, u8"Φ"},   {RBL_GLYPH_PHI, u8"φ"},      {RBL_GLYPH_PSI, u8"ψ"},
+        {RBL_GLYPH_EPSILON, u8"ε"},       {RBL_GLYPH_DIAMETER, u8"⌀"}, {RBL_GLYPH_COEFFICIENT_1, u8"η"},
+        {RBL_GLYPH_COEFFICIENT_2, u8"μ"}, {RBL_GLYPH_NU, u8"ν"},       {RBL_GLYPH_THETA, u8"θ"},
         {RBL_GLYPH_CHI, u8"χ"},
     };
     for (const Slot &slot : slots)

@@ -70,7 +70,13 @@ TEST_F(Messages, NextBoxStartsEmptyEvenWithoutInit)
 
 TEST_F(Messages, AnswerComesFromTheQueueOrTheDefault)
 {
-    struct Case { bool queued; int queued_value; int default_answer; int expected; int taken; };
+    struct Case {
+        bool queued;
+        int queued_value;
+        int default_answer;
+        int expected;
+        int taken;
+    };
     const Case cases[] = {
         {true, 1, 0, 1, 1},
         {true, 0, 1, 0, 1},
@@ -116,8 +122,7 @@ TEST_F(Messages, PrintMessageSplitsLinesAndCutsLongTexts)
 {
     PrintMessage("Hinweis zur Windlastermittlung:\nZeile %d\n", 2);
     ASSERT_EQ(Message_Log().size(), 1u);
-    EXPECT_EQ(Message_Log()[0].lines,
-              (std::vector<std::string>{"Hinweis zur Windlastermittlung:", "Zeile 2"}));
+    EXPECT_EQ(Message_Log()[0].lines, (std::vector<std::string>{"Hinweis zur Windlastermittlung:", "Zeile 2"}));
 
     std::string huge(10000, 'x');
     PrintMessage("%s", huge.c_str());

@@ -154,7 +154,8 @@ Sources Scan_Sources()
     const fs::path root(WALL_SOURCE_DIR);
     // A definition at the start of a line: return type, the name, no
     // arguments, and its brace on the line or the next one.
-    static const std::regex definition(R"re(^(?:static\s+|inline\s+)*[A-Za-z_][\w:<>*&\s]*?\b([A-Za-z_]\w*)\s*\(\s*(?:void)?\s*\)\s*(?:\{|$))re");
+    static const std::regex definition(
+        R"re(^(?:static\s+|inline\s+)*[A-Za-z_][\w:<>*&\s]*?\b([A-Za-z_]\w*)\s*\(\s*(?:void)?\s*\)\s*(?:\{|$))re");
     static const std::regex registration(R"re(^\s*WALL_MODULE_RESET\(\s*"(\w+)"\s*,\s*(\w+)\s*\))re");
     Sources found;
     for (const char *folder : kLibraryFolders)

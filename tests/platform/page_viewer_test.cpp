@@ -64,7 +64,8 @@ TEST_F(Page_Viewer, LaysOutThePdfsPagesAndDrawsInkWhereThePdfPutItsLines)
     const std::string pdf = test_support::Scratch_Dir("page_viewer") + "/din.pdf";
     ASSERT_EQ(Render_Listing_Pdf_Layout(listing.data(), listing.size(), pdf.c_str(), "", &boxes), 0);
     int pdf_pages = 0;
-    for (const Listing_Box &b : boxes) pdf_pages = std::max(pdf_pages, b.page);
+    for (const Listing_Box &b : boxes)
+        pdf_pages = std::max(pdf_pages, b.page);
     ASSERT_GE(pdf_pages, 2);
 
     int marks = -1;
@@ -87,7 +88,8 @@ TEST_F(Page_Viewer, LaysOutThePdfsPagesAndDrawsInkWhereThePdfPutItsLines)
     };
     int lines = 0;
     for (const Listing_Box &b : boxes) {
-        if (b.page != 1 || b.graphic || b.piece != Listing_Box::WHOLE || b.text.find_first_not_of(' ') == std::string::npos)
+        if (b.page != 1 || b.graphic || b.piece != Listing_Box::WHOLE ||
+            b.text.find_first_not_of(' ') == std::string::npos)
             continue;
         bool ink = false;
         for (int y = static_cast<int>(b.y0 * k); y <= static_cast<int>(b.y1 * k) && y < h && !ink; ++y)
@@ -152,8 +154,18 @@ TEST_F(Page_Viewer, ScrollsTurnsPagesZoomsAndGivesTheScreenBack)
         std::vector<Script_Event> events;
         int scroll_y;
     };
-    auto key = [](int k) { Script_Event e; e.kind = EVENT_KEY; e.value = k; return e; };
-    auto code = [](int c) { Script_Event e; e.kind = EVENT_CODE; e.value = c; return e; };
+    auto key = [](int k) {
+        Script_Event e;
+        e.kind = EVENT_KEY;
+        e.value = k;
+        return e;
+    };
+    auto code = [](int c) {
+        Script_Event e;
+        e.kind = EVENT_CODE;
+        e.value = c;
+        return e;
+    };
     const Case cases[] = {
         {{key(336)}, 42},
         {{key(336), key(337)}, view_h},
@@ -164,7 +176,8 @@ TEST_F(Page_Viewer, ScrollsTurnsPagesZoomsAndGivesTheScreenBack)
     };
     for (const Case &c : cases) {
         Push(EVENT_MOUSE_MOVE, 500, 400);
-        for (const Script_Event &e : c.events) Queue_Push(e);
+        for (const Script_Event &e : c.events)
+            Queue_Push(e);
         Key(27);
         ASSERT_EQ(gui::Show_In_Viewer(doc), 0);
         EXPECT_EQ(gui::Last_Viewer_State().scroll_y, c.scroll_y) << c.events.size() << " events";
@@ -208,7 +221,7 @@ TEST_F(Page_Viewer, ThePrintButtonWritesThePdfBesideTheListingAndSaysWhere)
 // Every help key the program and its libraries open (wall/, listing/,
 // annex/, masonry/, dialog/): a key added there needs its text here too.
 const char *const PROGRAM_HELP_KEYS[] = {
-    "global_ktr_101", "GLOBAL_HELP",    "ktr101_last",         "ktr101_druck", "ktr101_mat", "ktr101_din",
+    "global_ktr_101", "GLOBAL_HELP",    "ktr101_last",         "ktr101_druck", "ktr101_mat",     "ktr101_din",
     "USER_COMMENT",   "FINISH_QLM_000", "NAD_SELECTION_SHEET", "Ergebnisse",   "_BEAM_1_KTROPS",
 };
 
@@ -237,8 +250,7 @@ TEST_F(Help, EveryKeyOfTheProgramHasATopicThatFitsTheListingWidth)
             EXPECT_LE(line.size(), 84u) << key << ": " << line;
         // As a listing it renders without a damage mark, its title first.
         std::string listing = gui::Help_Listing(topic), text;
-        EXPECT_EQ(Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text),
-                  0)
+        EXPECT_EQ(Render_Listing_Text(reinterpret_cast<const unsigned char *>(listing.data()), listing.size(), text), 0)
             << key;
         EXPECT_NE(text.find(topic.title.substr(0, 20)), std::string::npos) << key;
     }
@@ -248,9 +260,9 @@ TEST_F(Help, FindsATopicByAnyKeyInTheFirstFileAndSaysWhenNoneHasIt)
 {
     const std::string dir = test_support::Scratch_Dir("help_files");
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/a.hlp", "# comment\n= first FIRST_TOO\nThe first\n"
-                                                           "one two\nthree\n\n- an item that goes on\n"
-                                                           "== Heading\n  kept   as   it stands\n"
-                                                           "= second\nSecond of a\n"));
+                                                          "one two\nthree\n\n- an item that goes on\n"
+                                                          "== Heading\n  kept   as   it stands\n"
+                                                          "= second\nSecond of a\n"));
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/b.hlp", "= second\r\nSecond of b\r\n= third\r\nThird\r\n"));
     gui::Help_Add_File(dir + "/missing.hlp");   // cannot be read: passed over
     gui::Help_Add_File(dir + "/a.hlp");
@@ -262,9 +274,8 @@ TEST_F(Help, FindsATopicByAnyKeyInTheFirstFileAndSaysWhenNoneHasIt)
     ASSERT_TRUE(first.found);
     EXPECT_EQ(first.title, "The first");
     EXPECT_EQ(first.file, dir + "/a.hlp");
-    EXPECT_EQ(gui::Help_Lines(first),
-              (std::vector<std::string>{"one two three", "", "- an item that goes on", "", "Heading",
-                                        "  kept   as   it stands"}));
+    EXPECT_EQ(gui::Help_Lines(first), (std::vector<std::string>{"one two three", "", "- an item that goes on", "",
+                                                                "Heading", "  kept   as   it stands"}));
     EXPECT_EQ(gui::Find_Help_Topic("SECOND").title, "Second of a");   // the first file that has it
     EXPECT_EQ(gui::Find_Help_Topic("third").title, "Third");          // line ends of either kind
 
@@ -278,7 +289,8 @@ TEST_F(Help, FindsATopicByAnyKeyInTheFirstFileAndSaysWhenNoneHasIt)
 
     // A long paragraph is wrapped at the listing's width, words kept whole.
     std::string words;
-    for (int i = 0; i < 60; ++i) words += "Wort" + std::to_string(i) + " ";
+    for (int i = 0; i < 60; ++i)
+        words += "Wort" + std::to_string(i) + " ";
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/c.hlp", "= long\nLong\n" + words + "\n"));
     gui::Help_Add_File(dir + "/c.hlp");
     std::vector<std::string> wrapped = gui::Help_Lines(gui::Find_Help_Topic("long"));

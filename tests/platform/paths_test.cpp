@@ -33,6 +33,7 @@ public:
         EXPECT_EQ(chdir(dir.c_str()), 0);
     }
     ~In_Folder() { EXPECT_EQ(chdir(old_.c_str()), 0); }
+
 private:
     std::string old_;
 };
@@ -41,8 +42,7 @@ std::vector<std::string> Find_All(const std::string &pattern, bool folders)
 {
     std::vector<std::string> names;
     DOS_Find_Data data;
-    int r = folders ? DOSFindFirstDirectory(pattern.c_str(), &data)
-                    : DOSFindFirstFile(pattern.c_str(), &data);
+    int r = folders ? DOSFindFirstDirectory(pattern.c_str(), &data) : DOSFindFirstFile(pattern.c_str(), &data);
     for (; r == 0; r = DOSFindNext(&data))
         names.push_back(data.name);
     DOSFindClose(&data);
@@ -59,7 +59,9 @@ TEST(PlatformPath, BackslashesAndCaseAreMappedComponentByComponent)
     ASSERT_TRUE(Write_Bytes(root + "/nad/Deutschland.nad", "x"));
     ASSERT_TRUE(Write_Bytes(root + "/W1_01.INP", "y"));
 
-    struct Case { std::string name, path; };
+    struct Case {
+        std::string name, path;
+    };
     const Case cases[] = {
         {root + "\\NAD\\DEUTSCHLAND.NAD", root + "/nad/Deutschland.nad"},
         {root + "/nad/Deutschland.nad", root + "/nad/Deutschland.nad"},   // as spelled
@@ -94,7 +96,11 @@ TEST(PlatformPath, FileHoldingOnlyItsHead)
 {
     const std::string root = Scratch_Dir("paths_holding");
     const std::string head = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-    struct Case { const char *what; std::string before; bool exists; };
+    struct Case {
+        const char *what;
+        std::string before;
+        bool exists;
+    };
     const Case cases[] = {
         {"a former run's findings beyond a block", head + std::string(9000, 'x') + "\n", true},
         {"the same head", head, true},
@@ -106,7 +112,7 @@ TEST(PlatformPath, FileHoldingOnlyItsHead)
         const std::string name = root + "\\W1_01.ERR";
         const std::string path = root + "/W1_01.ERR";
         std::remove(path.c_str());
-        struct stat before {};
+        struct stat before{};
         if (c.exists) {
             ASSERT_TRUE(Write_Bytes(path, c.before));
             ASSERT_EQ(stat(path.c_str(), &before), 0);
@@ -123,7 +129,7 @@ TEST(PlatformPath, FileHoldingOnlyItsHead)
         EXPECT_EQ(back, head + " Befund\n") << c.what;
         std::fclose(f);
         EXPECT_EQ(Read_Bytes(path), head + " Befund\n") << c.what;
-        struct stat after {};
+        struct stat after{};
         ASSERT_EQ(stat(path.c_str(), &after), 0);
         if (c.exists) {
             EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
@@ -148,7 +154,9 @@ TEST(PlatformPath, RelativeNamesNeverLeaveTheWorkingFolder)
     mkdir((root + "/job/nad").c_str(), 0755);
     ASSERT_TRUE(Write_Bytes(root + "/secret.txt", "s"));
     In_Folder here(root + "/job");
-    struct Case { const char *name, *path; };
+    struct Case {
+        const char *name, *path;
+    };
     const Case cases[] = {
         {"..\\secret.txt", ""},               // exists above: refused all the same
         {"..\\..\\x", ""},
@@ -171,16 +179,23 @@ TEST(PlatformPath, RelativeNamesNeverLeaveTheWorkingFolder)
 
 TEST(PlatformPath, WildcardsAsDosHasThem)
 {
-    struct Case { const char *pattern, *name; int match; };
+    struct Case {
+        const char *pattern, *name;
+        int match;
+    };
     const Case cases[] = {
-        {"APP*.DEF", "app0101.def", 1}, {"APP*.DEF", "APP.DEF", 1},
-        {"APP*.DEF", "APP0101.DEFX", 0}, {"*.*", "README", 1},
-        {"_??.ERR", "_01.ERR", 1}, {"_??.ERR", "_1.ERR", 0},
-        {"*a*b*c", "xaxbxbxc", 1}, {"*", "", 1}, {"?", "", 0},
+        {"APP*.DEF", "app0101.def", 1},
+        {"APP*.DEF", "APP.DEF", 1},
+        {"APP*.DEF", "APP0101.DEFX", 0},
+        {"*.*", "README", 1},
+        {"_??.ERR", "_01.ERR", 1},
+        {"_??.ERR", "_1.ERR", 0},
+        {"*a*b*c", "xaxbxbxc", 1},
+        {"*", "", 1},
+        {"?", "", 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Platform_Wildcard_Match(c.pattern, c.name), c.match)
-            << c.pattern << " " << c.name;
+        EXPECT_EQ(Platform_Wildcard_Match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST(DosFind, FilesAndFoldersInByteOrderAndNested)
@@ -188,8 +203,7 @@ TEST(DosFind, FilesAndFoldersInByteOrderAndNested)
     std::string root = Scratch_Dir("dosfind");
     mkdir((root + "/Stat").c_str(), 0755);
     mkdir((root + "/mauer").c_str(), 0755);
-    for (const char *f : {"/Stat/APP0094.DEF", "/mauer/app0101.def", "/mauer/APP0102.TXT",
-                          "/b.tmp", "/A.TMP"})
+    for (const char *f : {"/Stat/APP0094.DEF", "/mauer/app0101.def", "/mauer/APP0102.TXT", "/b.tmp", "/A.TMP"})
         ASSERT_TRUE(Write_Bytes(root + f, "12345"));
 
     EXPECT_EQ(Find_All(root + "\\*.*", true), (std::vector<std::string>{"Stat", "mauer"}));
@@ -200,8 +214,7 @@ TEST(DosFind, FilesAndFoldersInByteOrderAndNested)
     // The registry scan runs a file search inside a folder search.
     std::vector<std::string> found;
     DOS_Find_Data dir;
-    for (int r = DOSFindFirstDirectory((root + "\\*.*").c_str(), &dir); r == 0;
-         r = DOSFindNext(&dir)) {
+    for (int r = DOSFindFirstDirectory((root + "\\*.*").c_str(), &dir); r == 0; r = DOSFindNext(&dir)) {
         DOS_Find_Data file;
         std::string pattern = root + "\\" + dir.name + "\\APP*.DEF";
         for (int s = DOSFindFirstFile(pattern.c_str(), &file); s == 0; s = DOSFindNext(&file)) {

@@ -45,7 +45,10 @@ TEST_F(Screen, SizeIsASettingOfTheLayer)
     EXPECT_EQ(P(200, 99), -1);
     int x1, y1, x2, y2;
     pxQVwp(&x1, &y1, &x2, &y2);
-    EXPECT_EQ(x1, 0); EXPECT_EQ(y1, 0); EXPECT_EQ(x2, 199); EXPECT_EQ(y2, 99);
+    EXPECT_EQ(x1, 0);
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(x2, 199);
+    EXPECT_EQ(y2, 99);
 }
 
 TEST_F(Screen, RectanglesAndLinesCoverTheirPixelsOnly)
@@ -83,7 +86,9 @@ TEST_F(Screen, DrawingIsClippedToTheViewport)
     EXPECT_EQ(x1 + y1 + x2 + y2, 20 + 20 + 29 + 29);
     pxView(-50, -50, 500, 500);  // cut to the screen
     pxQVwp(&x1, &y1, &x2, &y2);
-    EXPECT_EQ(x1, 0); EXPECT_EQ(x2, 199); EXPECT_EQ(y2, 99);
+    EXPECT_EQ(x1, 0);
+    EXPECT_EQ(x2, 199);
+    EXPECT_EQ(y2, 99);
 }
 
 TEST_F(Screen, XorDrawnTwiceRestoresTheScreen)
@@ -141,8 +146,12 @@ TEST_F(Screen, FilledPolygonsThickLinesAndMasks)
     const unsigned char mask[2] = {0xA0, 0x40};  // 3 x 2: "#.#" / ".#."
     pxFgc(7);
     pxMask(60, 60, 62, 61, mask);
-    EXPECT_EQ(P(60, 60), 7); EXPECT_EQ(P(61, 60), 0); EXPECT_EQ(P(62, 60), 7);
-    EXPECT_EQ(P(60, 61), 0); EXPECT_EQ(P(61, 61), 7); EXPECT_EQ(P(62, 61), 0);
+    EXPECT_EQ(P(60, 60), 7);
+    EXPECT_EQ(P(61, 60), 0);
+    EXPECT_EQ(P(62, 60), 7);
+    EXPECT_EQ(P(60, 61), 0);
+    EXPECT_EQ(P(61, 61), 7);
+    EXPECT_EQ(P(62, 61), 0);
 }
 
 TEST_F(Screen, SavedRectangleIsRestoredExactly)
@@ -163,7 +172,9 @@ TEST_F(Screen, PaletteAndNearestColour)
     pxSCR(200, 12, 34, 56);
     int r, g, b;
     pxQCR(200, &r, &g, &b);
-    EXPECT_EQ(r, 12); EXPECT_EQ(g, 34); EXPECT_EQ(b, 56);
+    EXPECT_EQ(r, 12);
+    EXPECT_EQ(g, 34);
+    EXPECT_EQ(b, 56);
     EXPECT_EQ(Nearest_RGB_Color(13, 34, 55), 200);
     EXPECT_EQ(Nearest_Color_Index(12, 34, 56), 200);
     pxSCR(300, 1, 1, 1);  // no such entry: ignored
@@ -177,11 +188,20 @@ TEST_F(Screen, PaletteAndNearestColour)
 // 6, c 5, l 2; at 9 pixels (0x1002) a b c 6; bold one more.
 TEST_F(Screen, TextExtentsFollowTheFont)
 {
-    struct Case { const char *text; int length, font, width; };
+    struct Case {
+        const char *text;
+        int length, font, width;
+    };
     const Case cases[] = {
-        {"", -1, 0, 0},          {"A", -1, 0, 5},          {"Wandlänge", -1, 0, 8 * 9 - 3},
-        {"0123456789", -1, 0, 77}, {"0123456789", 4, 0, 29}, {"abc", 10, 0x1000, 6 + 6 + 5 - 1},
-        {"abc", -1, 0x11000, 17}, {"abc", -1, 0x1002, 6 + 6 + 6 - 1},   {"abc", 0, 0x1000, 0},
+        {"", -1, 0, 0},
+        {"A", -1, 0, 5},
+        {"Wandlänge", -1, 0, 8 * 9 - 3},
+        {"0123456789", -1, 0, 77},
+        {"0123456789", 4, 0, 29},
+        {"abc", 10, 0x1000, 6 + 6 + 5 - 1},
+        {"abc", -1, 0x11000, 17},
+        {"abc", -1, 0x1002, 6 + 6 + 6 - 1},
+        {"abc", 0, 0x1000, 0},
         {"Wandlänge", -1, 0x1000, 9 + 6 + 6 + 6 + 2 + 6 + 6 + 6 + 6 - 1},
     };
     for (const Case &c : cases) {
@@ -245,8 +265,12 @@ std::string Bmp24(int w, int h, const uint8_t (*rgb)[3])
 {
     int stride = (w * 3 + 3) / 4 * 4;
     std::string d(54 + stride * h, '\0');
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) d[at + i] = char((v >> (8 * i)) & 255); };
-    d[0] = 'B'; d[1] = 'M';
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            d[at + i] = char((v >> (8 * i)) & 255);
+    };
+    d[0] = 'B';
+    d[1] = 'M';
     put32(2, static_cast<uint32_t>(d.size()));
     put32(10, 54);
     put32(14, 40);
@@ -258,7 +282,9 @@ std::string Bmp24(int w, int h, const uint8_t (*rgb)[3])
         for (int x = 0; x < w; ++x) {
             const uint8_t *c = rgb[r * w + x];
             size_t at = 54 + static_cast<size_t>(stride) * (h - 1 - r) + 3 * x;
-            d[at] = char(c[2]); d[at + 1] = char(c[1]); d[at + 2] = char(c[0]);
+            d[at] = char(c[2]);
+            d[at + 1] = char(c[1]);
+            d[at + 2] = char(c[0]);
         }
     return d;
 }

@@ -166,8 +166,7 @@ TEST_F(Sheet_Table, ACellTypedEmptyDeletesItsRow)
         // Rows 3 and 4 and the empty line shown: row 3 goes, and the table
         // scrolls back one row so that it shows rows 2, 3 and the empty line
         // (first at most length + 1 - lines = 5 + 1 - 3 = 3 ... 4 rows: 2).
-        {"scrolled", {1, 2, 3, 4, 5}, {0.1, 0.2, 0.3, 0.4, 0.5}, 3, 200, 0,
-         {1, 2, 3, 5}, {0.1, 0.2, 0.3, 0.5}, 2},
+        {"scrolled", {1, 2, 3, 4, 5}, {0.1, 0.2, 0.3, 0.4, 0.5}, 3, 200, 0, {1, 2, 3, 5}, {0.1, 0.2, 0.3, 0.5}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,7 +296,8 @@ TEST_F(Sheet_Table, AScrollingTextFieldKeepsItsWidthWhileEdited)
     Set_Text_Button_to_ScrollMode(field, 12);
     Activate_Prop_Sheet();
     test_support::Push_Click(125, 295);
-    for (char ch : std::string("ABCDEFGHIJ")) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
+    for (char ch : std::string("ABCDEFGHIJ"))
+        Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(ch), ""});
     const std::string png = test_support::Scratch_Dir("sheet_table") + "/text_scroll.png";
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, png});
     Queue_Push({EVENT_KEY, 0, 0, 13, ""});

@@ -224,8 +224,12 @@ void Paint(int, int sx, int sy, int left, int top, int right, int bottom, void *
 {
     Paint_Log *log = static_cast<Paint_Log *>(user);
     ++log->calls;
-    log->sx = sx; log->sy = sy;
-    log->left = left; log->top = top; log->right = right; log->bottom = bottom;
+    log->sx = sx;
+    log->sy = sy;
+    log->left = left;
+    log->top = top;
+    log->right = right;
+    log->bottom = bottom;
 }
 
 TEST_F(Sheet, ScrollableAreaScrollsWithSliderAndWheel)
@@ -237,8 +241,10 @@ TEST_F(Sheet, ScrollableAreaScrollsWithSliderAndWheel)
     Add_Single_Button_to_PS(400, 350, 1, 2, 0, "OK");
     Activate_Prop_Sheet();
     EXPECT_GE(log.calls, 1);
-    EXPECT_EQ(log.left, 120); EXPECT_EQ(log.top, 120);
-    EXPECT_EQ(log.right, 319); EXPECT_EQ(log.bottom, 219);
+    EXPECT_EQ(log.left, 120);
+    EXPECT_EQ(log.top, 120);
+    EXPECT_EQ(log.right, 319);
+    EXPECT_EQ(log.bottom, 219);
     // Content 300 x 500 in a view of 200 x 100: scroll y 0..400.
     Resize_Origin_of_Scrollable_Area_PS(area, 300, 500, 0, 999);
     int sx, sy;
@@ -478,8 +484,8 @@ TEST(UserString, APictureAtTheHeadIsLeftForTheNextWait)
     Gui_Reset();
     Queue_Reset();
     Init_Grafik_Mode();
-    const std::string png = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                            "/user_string_" + std::to_string(::getpid()) + ".png";
+    const std::string png = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/user_string_" +
+                            std::to_string(::getpid()) + ".png";
     std::remove(png.c_str());
     Push(EVENT_SAVE_PNG, 0, 0, 0, png.c_str());
     char buffer[32];
@@ -488,7 +494,8 @@ TEST(UserString, APictureAtTheHeadIsLeftForTheNextWait)
     EXPECT_EQ(Queue_Size(), 1);
     FILE *f = std::fopen(png.c_str(), "rb");
     EXPECT_EQ(f, nullptr);
-    if (f) std::fclose(f);
+    if (f)
+        std::fclose(f);
 
     // The sheet's wait takes the picture, then its code.
     Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "TEST", 20, 1);
@@ -498,7 +505,8 @@ TEST(UserString, APictureAtTheHeadIsLeftForTheNextWait)
     EXPECT_EQ(Edit_Prop_Sheet(), 7);
     f = std::fopen(png.c_str(), "rb");
     EXPECT_NE(f, nullptr);
-    if (f) std::fclose(f);
+    if (f)
+        std::fclose(f);
     std::remove(png.c_str());
 
     Push(EVENT_STRING, 0, 0, 0, "ja");
@@ -556,7 +564,8 @@ TEST(MouseRestriction, APushedRectangleIsTakenOffAgain)
     for (bool with_base : {false, true}) {
         Gui_Reset();
         Queue_Reset();
-        if (with_base) Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        if (with_base)
+            Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Pop_Mouse_Move_Restriction(100, 100, 200, 200);
         Push(EVENT_MOUSE_MOVE, 500, 600);
         QVS_Message m;
@@ -599,7 +608,10 @@ TEST(Menu, CodeOrClickChoosesAnEntry)
     Init_Grafik_Mode();
     static int chosen;
     chosen = 0;
-    auto handler = [](const char *id) { chosen = id[0]; return 7; };
+    auto handler = [](const char *id) {
+        chosen = id[0];
+        return 7;
+    };
     Menue_Entry entries[2] = {{"Spalte sortieren", "s", handler, nullptr, 1, nullptr},
                               {"Sonderzeichen", "_SPEC", handler, nullptr, 1, nullptr}};
     Menue menu = {2, 16, entries};
@@ -627,7 +639,10 @@ TEST(Menu, ConnectedToASheetWithHints)
     static std::vector<std::string> hints;
     chosen = 0;
     hints.clear();
-    auto handler = [](const char *id) { chosen = id[0]; return 0; };
+    auto handler = [](const char *id) {
+        chosen = id[0];
+        return 0;
+    };
     Menue_Entry entries[2] = {{"alle", "a", handler, nullptr, 1, "alle Zeilen"},
                               {"keine", "k", handler, nullptr, 1, " "}};
     Menue menu = {2, 10, entries};
@@ -637,7 +652,8 @@ TEST(Menu, ConnectedToASheetWithHints)
     Connect_Menue_to_Property_Sheet(&menu);
     Activate_Prop_Sheet();
     Define_Call_Allways_Function([] {
-        if (hints.empty() || hints.back() != Menue_Shown_Hint()) hints.push_back(Menue_Shown_Hint());
+        if (hints.empty() || hints.back() != Menue_Shown_Hint())
+            hints.push_back(Menue_Shown_Hint());
     });
     Activate_Call_Allways_Function(1);
     Push(EVENT_MOUSE_DOWN, 200, 200, 2);
@@ -695,8 +711,7 @@ TEST(Sheet_Activity, HiddenInPlaceAndSharedPlaces)
 
 void Close_Handler()
 {
-    std::fprintf(stderr, "close handler: closing=%d answer=%d\n", Queue_Closing() ? 1 : 0,
-                 Answer_is_Yes(0));
+    std::fprintf(stderr, "close handler: closing=%d answer=%d\n", Queue_Closing() ? 1 : 0, Answer_is_Yes(0));
     std::exit(0);
 }
 
@@ -777,8 +792,7 @@ TEST(DryQueue, PollingForeverEndsTheRun)
             Gui_Reset();
             Queue_Reset();
             Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "X", 5, 1);
-            while (Quick_Check_Prop_Sheet() == 0) {
-            }
+            while (Quick_Check_Prop_Sheet() == 0) {}
         },
         ::testing::ExitedWithCode(0), "Quick_Check_Prop_Sheet waits for input");
 }

@@ -34,8 +34,7 @@ bool Has_Ended(pid_t pid)
 bool Reaped(pid_t pid)
 {
     siginfo_t info{};
-    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == -1 &&
-           errno == ECHILD;
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD;
 }
 
 TEST(SpawnReap, AnEndedProgramIsReapedAtTheNextStartAndByTheEventLoop)

@@ -176,7 +176,10 @@ protected:
         Define_Prop_Sheet(100, 100, 728, 628, 1, 0, "Baum", 130, 1);
         TreeView_Geometry g{};
         g.flags = 0x4AC60 | 0x8000;
-        g.x1 = 111; g.y1 = 171; g.x2 = 424; g.y2 = 500;
+        g.x1 = 111;
+        g.y1 = 171;
+        g.x2 = 424;
+        g.y2 = 500;
         g.cx = g.px = (111 + 424) / 2;
         g.cy = g.py = (171 + 500) / 2;
         g.code = TREE_CODE;
@@ -219,8 +222,8 @@ protected:
         EXPECT_NE(test_support::Keep_Picture(png, name), "");
     }
     TreeView *tree = nullptr;
-    TreeView_Item *root = nullptr, *a = nullptr, *a1 = nullptr, *a2 = nullptr, *b = nullptr,
-                  *b1 = nullptr, *c = nullptr;
+    TreeView_Item *root = nullptr, *a = nullptr, *a1 = nullptr, *a2 = nullptr, *b = nullptr, *b1 = nullptr,
+                  *c = nullptr;
 };
 
 TEST_F(Tree_View, ShowsTheChildrenOfOpenItemsOnly)
@@ -344,7 +347,12 @@ TEST_F(Tree_View, TheSelectionIsDrawnAndTheTreeMovesWithItsGeometry)
     EXPECT_EQ(Px_Screen_Pixel(x, y - 2), colours.background);
     // Moved by (+5, +7): the rows follow.
     TreeView_Geometry g{};
-    g.x1 = 116; g.y1 = 178; g.x2 = 429; g.y2 = 507; g.code = TREE_CODE; g.callback = Logging_Callback;
+    g.x1 = 116;
+    g.y1 = 178;
+    g.x2 = 429;
+    g.y2 = 507;
+    g.code = TREE_CODE;
+    g.callback = Logging_Callback;
     ASSERT_EQ(redrawTreeViewEx(tree, &g), 0);
     int x2 = 0, y2 = 0;
     ASSERT_EQ(TreeView_Item_Point(tree, a, 1, &x2, &y2), 0);
@@ -380,8 +388,8 @@ TEST_F(Tree_View, PicturesFollowTheStateOfTheirItem)
     // each a 3 x 3 square of one colour.
     const unsigned char square[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     static const int c9[1] = {9}, c10[1] = {10}, c11[1] = {11}, c12[1] = {12};
-    const TreeView_Image images[4] = {{3, 3, square, c9, 1}, {3, 3, square, c10, 1},
-                                      {3, 3, square, c11, 1}, {3, 3, square, c12, 1}};
+    const TreeView_Image images[4] = {
+        {3, 3, square, c9, 1}, {3, 3, square, c10, 1}, {3, 3, square, c11, 1}, {3, 3, square, c12, 1}};
     const int table[1][4] = {{0, 1, 2, 3}};
     ASSERT_EQ(setTreeViewImages(tree, images, 4, table, 1), 0);
     Show();

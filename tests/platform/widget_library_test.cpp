@@ -56,26 +56,25 @@ TEST(LayoutLines, EachCallWritesItsOwnLineInCallOrder)
     RBL_setBookmark(f, 17, nullptr);
     RBL_setBookmark(f, 15, "");
     RBL_setBookmark(f, 16, "zwei\nZeilen");
-    EXPECT_EQ(Stream_Text(f),
-              "#RBL_setFlags 0x380\n"
-              "#RBL_setLayout 0x1011\n"
-              "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
-              "#RBL_storeYPosition 6\n"
-              " Wandabmessungen\n"
-              "#RBL_restoreYPosition 6\n"
-              "#RBL_pushMargins\n"
-              "#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
-              "#RBL_popMargins 0x0\n"
-              "#RBL_setYPositionCM 4 0.0000\n"
-              "#RBL_setYPositionCM 1 -0.6000\n"
-              "#RBL_setYPositionCM 1 -0.6011\n"
-              "#RBL_reserveSpaceCM 3.5000\n"
-              "#RBL_resetMaxMargin\n"
-              "#RBL_setConvertionFlags 0x1\n"
-              "#RBL_setBookmark 0 «Parameter des nationalen Anhangs»\n"
-              "#RBL_setBookmark 17\n"
-              "#RBL_setBookmark 15 «»\n"
-              "#RBL_setBookmark 16 «zwei Zeilen»\n");
+    EXPECT_EQ(Stream_Text(f), "#RBL_setFlags 0x380\n"
+                              "#RBL_setLayout 0x1011\n"
+                              "#RBL_setMarginsCM 0x1 0.0000 0.0000\n"
+                              "#RBL_storeYPosition 6\n"
+                              " Wandabmessungen\n"
+                              "#RBL_restoreYPosition 6\n"
+                              "#RBL_pushMargins\n"
+                              "#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
+                              "#RBL_popMargins 0x0\n"
+                              "#RBL_setYPositionCM 4 0.0000\n"
+                              "#RBL_setYPositionCM 1 -0.6000\n"
+                              "#RBL_setYPositionCM 1 -0.6011\n"
+                              "#RBL_reserveSpaceCM 3.5000\n"
+                              "#RBL_resetMaxMargin\n"
+                              "#RBL_setConvertionFlags 0x1\n"
+                              "#RBL_setBookmark 0 «Parameter des nationalen Anhangs»\n"
+                              "#RBL_setBookmark 17\n"
+                              "#RBL_setBookmark 15 «»\n"
+                              "#RBL_setBookmark 16 «zwei Zeilen»\n");
     std::fclose(f);
     EXPECT_EQ(RBL_setFlags(nullptr, 896), -1);
     EXPECT_EQ(RBL_setBookmark(nullptr, 0, "x"), -1);
@@ -83,21 +82,20 @@ TEST(LayoutLines, EachCallWritesItsOwnLineInCallOrder)
 
 TEST(TableReader, ReadsCaptionsHeadTabsAndBody)
 {
-    FILE *f = Stream_With(
-        " Vorspann\n"
-        "#SHOWTABLE\n"
-        " 0 1 2\n"
-        " ╬HErmittlung╬r\n"
-        " Wind von links\n"
-        " Zone A\n"
-        " 1 1 -1 -1 3\n"
-        "3.5 21.5 48.5\n"
-        "      z     q\r\n"
-        "      m     kN/m²\n"
-        "   1.00  0.50\n"
-        "   2.00  0.65 ╬{╬L}\n"
-        "#END_OF_TEXT\n"
-        "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬bFehler╬r eins\n#END_OF_TEXT\n");
+    FILE *f = Stream_With(" Vorspann\n"
+                          "#SHOWTABLE\n"
+                          " 0 1 2\n"
+                          " ╬HErmittlung╬r\n"
+                          " Wind von links\n"
+                          " Zone A\n"
+                          " 1 1 -1 -1 3\n"
+                          "3.5 21.5 48.5\n"
+                          "      z     q\r\n"
+                          "      m     kN/m²\n"
+                          "   1.00  0.50\n"
+                          "   2.00  0.65 ╬{╬L}\n"
+                          "#END_OF_TEXT\n"
+                          "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬bFehler╬r eins\n#END_OF_TEXT\n");
     RBL_Table *t = readRBLTableFromFILE(f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption_counts[0], 0);
@@ -110,11 +108,10 @@ TEST(TableReader, ReadsCaptionsHeadTabsAndBody)
     EXPECT_EQ(t->head, (std::vector<std::string>{"      z     q", "      m     kN/m²"}));
     ASSERT_EQ(t->body.size(), 2u);
     EXPECT_EQ(t->complete, 1);
-    EXPECT_EQ(RBL_Table_Render(t),
-              " Ermittlung\n Wind von links\n Zone A\n"
-              "      z     q\n      m     kN/m²\n"
-              "-----------------\n"
-              "   1.00  0.50\n   2.00  0.65 \n");
+    EXPECT_EQ(RBL_Table_Render(t), " Ermittlung\n Wind von links\n Zone A\n"
+                                   "      z     q\n      m     kN/m²\n"
+                                   "-----------------\n"
+                                   "   1.00  0.50\n   2.00  0.65 \n");
     deleteRBLTable(t);
 
     // The next call goes on with the next block (the error-file form).
@@ -139,20 +136,19 @@ TEST(TableReader, DamagedAndTruncatedBlocks)
     // A damaged count line is skipped; a block cut short by the next block
     // keeps its lines and leaves that block to the next read; the last one
     // is cut short by the end of the file.
-    FILE *f = Stream_With(
-        "#SHOWTABLE\n"
-        "x y z\n"
-        " verloren\n"
-        "#SHOWTABLE\n"
-        "0 0 0\n"
-        "0 0 -1 -1\n"
-        " erste Zeile\n"
-        "#SHOWTABLE\n"
-        "0 0 99999999\n"   // an absurd count is damage, not a huge table
-        "#SHOWTABLE\n"
-        "0 0 0\n"
-        "0 0 -1 -1\n"
-        " ohne Ende");
+    FILE *f = Stream_With("#SHOWTABLE\n"
+                          "x y z\n"
+                          " verloren\n"
+                          "#SHOWTABLE\n"
+                          "0 0 0\n"
+                          "0 0 -1 -1\n"
+                          " erste Zeile\n"
+                          "#SHOWTABLE\n"
+                          "0 0 99999999\n"   // an absurd count is damage, not a huge table
+                          "#SHOWTABLE\n"
+                          "0 0 0\n"
+                          "0 0 -1 -1\n"
+                          " ohne Ende");
     RBL_Table *t = readRBLTableFromFILE(f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->complete, 0);

@@ -105,7 +105,8 @@ protected:
         for (int i = 0; i < 300 && !drawn; ++i) {
             drawn = Dump(window, &first) && first.width == 1024 &&
                     first.rgb[3 * (10 * 1024 + 10)] == screen.rgb[3 * (10 * 1024 + 10)];
-            if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!drawn)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         if (!drawn)
             return false;
@@ -249,13 +250,15 @@ TEST_F(Window_Backend, AWindowBetweenWholeFactorsIsFilledWithTheScreen)
     for (int i = 0; i < 300 && !same; ++i) {
         same = Dump(window, &shown) && shown.width == 1536 && shown.height == 1200;
         for (auto [x, y] : points) {
-            if (!same) break;
+            if (!same)
+                break;
             const size_t j = (static_cast<size_t>(24 + y * 3 / 2) * 1536 + x * 3 / 2) * 3;
             same = std::array<int, 3>{shown.rgb[j], shown.rgb[j + 1], shown.rgb[j + 2]} == screen_at(x, y);
         }
         // Above the picture: black.
         same = same && shown.rgb[(10 * 1536 + 700) * 3] == 0 && shown.rgb[(10 * 1536 + 700) * 3 + 1] == 0;
-        if (!same) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!same)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_TRUE(same) << "the window does not show the screen scaled by 1.5";
     ASSERT_EQ(x_display::Run({client_, "close", window}, Window_Env(), nullptr), 0);
@@ -312,8 +315,8 @@ TEST_F(Window_Backend, StaysHeadlessWithAnEventScriptOrWhenForced)
     // run headless: it ends on the script's close without any window.
     std::string script = dir_ + "/events.txt";
     test_support::Write_Bytes(script, "close\n");
-    for (const std::vector<std::string> &extra : std::vector<std::vector<std::string>>{
-             {"WALL_EVENTS=" + script}, {"WALL_GUI=headless"}}) {
+    for (const std::vector<std::string> &extra :
+         std::vector<std::vector<std::string>>{{"WALL_EVENTS=" + script}, {"WALL_GUI=headless"}}) {
         std::string png = dir_ + "/h.png", log = dir_ + "/h.log";
         std::vector<std::string> env = x_display::Environment({"WALL_GUI", "WALL_EVENTS"}, extra);
         env.push_back("DISPLAY=" + server_.Display());
@@ -334,10 +337,10 @@ TEST_F(Window_Backend, StaysHeadlessWithAnEventScriptOrWhenForced)
 TEST_F(Window_Backend, ADemandedWindowThatCannotOpenEndsTheRun)
 {
     std::string log = dir_ + "/forced.log";
-    pid_t pid = x_display::Start({BIN + "/window_sheet_program", dir_ + "/f.png"},
-                                 x_display::Environment({"WALL_EVENTS", "DISPLAY", "WAYLAND_DISPLAY"},
-                                                        {"WALL_GUI=window", "DISPLAY=:999999"}),
-                                 log);
+    pid_t pid = x_display::Start(
+        {BIN + "/window_sheet_program", dir_ + "/f.png"},
+        x_display::Environment({"WALL_EVENTS", "DISPLAY", "WAYLAND_DISPLAY"}, {"WALL_GUI=window", "DISPLAY=:999999"}),
+        log);
     EXPECT_EQ(x_display::Wait_Exit(pid, 20000), 3);
     EXPECT_NE(test_support::Read_Bytes(log).find("gui: no window can be opened"), std::string::npos)
         << test_support::Read_Bytes(log);

@@ -70,12 +70,8 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         wall->uls_set = Hand.seismic;
         Init_Extreme_Record(&wall->uls_extremes, 0);
         break;
-    case COMBINATION_RARE:
-        wall->sls_set = Hand.service;
-        break;
-    case COMBINATION_FREQUENT:
-        wall->sls2_set = Hand.service;
-        break;
+    case COMBINATION_RARE: wall->sls_set = Hand.service; break;
+    case COMBINATION_FREQUENT: wall->sls2_set = Hand.service; break;
     }
     return Hand.mask;
 }
@@ -95,8 +91,8 @@ void Observe(int run, const char *pass, const Masonry_Check_Record *r)
 {
     if (std::string(pass) != "pre" && std::string(pass) != "main")
         return;
-    Engine_Calls.push_back({run, pass, r->options->gamma_situation, r->options->gamma_m, r->options->zeta,
-                            r->uls_rows[0].n});
+    Engine_Calls.push_back(
+        {run, pass, r->options->gamma_situation, r->options->gamma_m, r->options->zeta, r->uls_rows[0].n});
 }
 
 class CalcWall : public ::testing::Test {
@@ -142,7 +138,8 @@ protected:
 
     static void Reset_All()
     {
-        for (const char *library : {"wall", "masonry", "material", "annex"}) Reset_Library(library);
+        for (const char *library : {"wall", "masonry", "material", "annex"})
+            Reset_Library(library);
         Free_Check_Options(&The_Masonry_Check);
     }
 
@@ -606,8 +603,7 @@ TEST_F(CalcWall, UnreadableAnnexStopsEcSix)
     testing::internal::GetCapturedStderr();
     const std::string text = Read_All(err);
     std::fclose(err);
-    EXPECT_EQ(text.rfind(" ╬H*** PROGRAMMABBRUCH ***╬r: Nationaler Anhang \"Deutschland\" nicht lesbar (", 0),
-              0u)
+    EXPECT_EQ(text.rfind(" ╬H*** PROGRAMMABBRUCH ***╬r: Nationaler Anhang \"Deutschland\" nicht lesbar (", 0), 0u)
         << text;
     EXPECT_NE(text.find("Deutschland.NAD)\n"), std::string::npos) << text;
     EXPECT_TRUE(Hand.calls.empty());

@@ -28,13 +28,15 @@ namespace {
 enum { PERMANENT = 2, VARIABLE = 3 };
 enum { CAT_AB = 0, CAT_SNOW = 4 };
 
-void Slab_Row(Wall_Model *m, const char *name, int kind, int category, int level, int span, double q) {
+void Slab_Row(Wall_Model *m, const char *name, int kind, int category, int level, int span, double q)
+{
     Load_Row &r = m->slab_loads[m->slab_load_count++];
     std::snprintf(r.name, sizeof r.name, "%s", name);
     r.kind = kind, r.category = category, r.level = level, r.span = span, r.q = q;
 }
 
-void Head_Row(Wall_Model *m, const char *name, int kind, int category, double p) {
+void Head_Row(Wall_Model *m, const char *name, int kind, int category, double p)
+{
     Head_Load_Row &r = m->head_loads[m->head_load_count++];
     std::snprintf(r.name, sizeof r.name, "%s", name);
     r.kind = kind, r.category = category, r.p_za = r.p_ze = p;
@@ -42,7 +44,8 @@ void Head_Row(Wall_Model *m, const char *name, int kind, int category, double p)
 
 // The wind tool's loaded area is the wall (every storey is 2.75 m high), as
 // the tool sets it when it opens on the stored wall.
-void Wind_Area_Of_The_Wall(const Wall_Model *m) {
+void Wind_Area_Of_The_Wall(const Wall_Model *m)
+{
     for (Wind_Sheet_Data *set : {&Wind_Transverse_Set, &Wind_Longitudinal_Set}) {
         set->area_height = 2.75;
         set->area_length = m->wall_length;
@@ -52,16 +55,19 @@ void Wind_Area_Of_The_Wall(const Wall_Model *m) {
 // What both walls share: a three-storey house of 2.75 m storeys, outer
 // walls 36.5 cm, interior walls 17.5 cm and 24 cm, slabs of 20 cm (25 cm
 // over the basement), spans 4.50 m and 4.00 m, no beams, no single loads.
-void House(Wall_Model *m) {
+void House(Wall_Model *m)
+{
     Default_Wall_Model(m);
     const double line_thickness[3] = {36.5, 17.5, 24.0};
     for (int storey = 0; storey < 3; ++storey) {
         m->storey_height[storey] = 2.75;
-        for (int line = 0; line < 3; ++line) m->wall_thickness[storey][line] = line_thickness[line];
+        for (int line = 0; line < 3; ++line)
+            m->wall_thickness[storey][line] = line_thickness[line];
         m->bearing_depth[storey][0] = m->bearing_depth[storey][1] = 36.5;
     }
     const double slab[4] = {20, 20, 20, 25};
-    for (int j = 0; j < 4; ++j) m->slab_thickness[j] = slab[j];
+    for (int j = 0; j < 4; ++j)
+        m->slab_thickness[j] = slab[j];
     m->span[0] = 4.50, m->span[1] = 4.00, m->span[2] = 1.50;
     m->slab_load_count = m->head_load_count = 0;
     m->beam_kind = 0, m->beam_load_count = 0;
@@ -88,7 +94,8 @@ void House(Wall_Model *m) {
 // line (situation 0), held at head and foot, 3.50 m long, carrying the
 // slab over the middle storey from both fields and the upper storey and
 // roof as head loads; wind on its faces typed in.
-void Demo_Din(Wall_Model *m) {
+void Demo_Din(Wall_Model *m)
+{
     House(m);
     m->norm_choice = 0;
     m->situation = 0;
@@ -113,7 +120,8 @@ void Demo_Din(Wall_Model *m) {
 // EC 6 with the German annex: the outer wall of the lower storey (situation
 // 6), held on three sides, 2.40 m long, carrying the slab over the lower
 // storey from field 1 and the storeys above as head loads, wind on its face.
-void Demo_Ec6(Wall_Model *m) {
+void Demo_Ec6(Wall_Model *m)
+{
     House(m);
     m->norm_choice = 1;
     m->situation = 6;
@@ -143,11 +151,14 @@ struct DemoJob : ::testing::Test {
     Wall_Model model{};
     // The wind tool's start values and the default design options go into
     // the model file: each test starts from the state of a fresh run.
-    static void Fresh_Run() {
-        for (const char *library : {"wall", "masonry", "material", "annex"}) Reset_Library(library);
+    static void Fresh_Run()
+    {
+        for (const char *library : {"wall", "masonry", "material", "annex"})
+            Reset_Library(library);
     }
     void SetUp() override { Fresh_Run(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         Fresh_Run();
         Free_Wall_Model(&model);
         Reset_Wall_Model_Module();
@@ -155,17 +166,20 @@ struct DemoJob : ::testing::Test {
     }
 };
 
-std::string Written(Wall_Model *m) {
+std::string Written(Wall_Model *m)
+{
     const std::string file = test_support::Scratch_Dir("demo_job") + "/DEMO_01.INP";
     FILE *out = std::fopen(file.c_str(), "w");
     EXPECT_NE(out, nullptr);
-    if (!out) return "";
+    if (!out)
+        return "";
     EXPECT_EQ(Write_Wall_Model(out, m), 0);
     std::fclose(out);
     return test_support::Read_Bytes(file);
 }
 
-TEST_F(DemoJob, ModelFilesAreTheWritersBytesOfTheDemoWalls) {
+TEST_F(DemoJob, ModelFilesAreTheWritersBytesOfTheDemoWalls)
+{
     for (const Demo &d : DEMOS) {
         d.build(&model);
         const std::string bytes = Written(&model);
@@ -177,7 +191,8 @@ TEST_F(DemoJob, ModelFilesAreTheWritersBytesOfTheDemoWalls) {
     }
 }
 
-TEST_F(DemoJob, ModelFilesReadBackWithTheirValues) {
+TEST_F(DemoJob, ModelFilesReadBackWithTheirValues)
+{
     for (const Demo &d : DEMOS) {
         Wall_Model want{};
         d.build(&want);

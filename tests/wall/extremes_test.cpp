@@ -195,9 +195,8 @@ Extreme_Set Marked_Set()
 double Mark(int c, int s) { return 1000 * c + s + 1; }
 
 // The row table of the full mode: (head, foot, mid-height) states per triple.
-const int full_states[10][3] = {{8, 10, 12},  {9, 11, 13},  {0, 2, 4},    {1, 3, 5},
-                                {42, 43, 44}, {22, 24, 26}, {23, 25, 27}, {36, 37, 38},
-                                {45, 46, 47}, {39, 40, 41}};
+const int full_states[10][3] = {{8, 10, 12},  {9, 11, 13},  {0, 2, 4},    {1, 3, 5},    {42, 43, 44},
+                                {22, 24, 26}, {23, 25, 27}, {36, 37, 38}, {45, 46, 47}, {39, 40, 41}};
 
 void Fill_Garbage(Design_Row *rows)
 {
@@ -240,10 +239,8 @@ TEST(DesignRows, FullTableInEveryPlaneMode)
                     EXPECT_EQ(r.n, emptied ? 0.0 : Mark(FORCE_N, s)) << j;
                     EXPECT_EQ(r.m_inplane, emptied || planes == 1 ? 0.0 : Mark(FORCE_MX, s)) << j;
                     EXPECT_EQ(r.m_perp, emptied || planes == 2 ? 0.0 : Mark(FORCE_MY, s)) << j;
-                    EXPECT_EQ(r.v_inplane, emptied || planes == 1 || !shear ? 0.0 : Mark(FORCE_VX, s))
-                        << j;
-                    EXPECT_EQ(r.v_perp, emptied || planes == 2 || !shear ? 0.0 : Mark(FORCE_VY, s))
-                        << j;
+                    EXPECT_EQ(r.v_inplane, emptied || planes == 1 || !shear ? 0.0 : Mark(FORCE_VX, s)) << j;
+                    EXPECT_EQ(r.v_perp, emptied || planes == 2 || !shear ? 0.0 : Mark(FORCE_VY, s)) << j;
                 }
             for (int j = 30; j < DESIGN_ROW_TABLE; j++) {
                 EXPECT_EQ(rows[j].tag, 0);
@@ -328,8 +325,8 @@ TEST(DesignRows, HandRowsOfTheEngineTestsAreTheWallsRows)
     for (int support : {0, 1, 2})
         for (int short_mode : {0, 1})
             for (int planes : {0, 1, 2}) {
-                SCOPED_TRACE(testing::Message() << "support " << support << " short " << short_mode << " planes "
-                                                << planes);
+                SCOPED_TRACE(testing::Message()
+                             << "support " << support << " short " << short_mode << " planes " << planes);
                 Fill_Garbage(wall_rows);
                 Fill_Garbage(hand_rows);
                 const int wall_count = Make_Design_Rows(wall_rows, &set, support, short_mode, 0, 0, planes);

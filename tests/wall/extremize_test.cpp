@@ -388,9 +388,9 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
                     " Schlussendlich werden die Summen für das Gesamtergebnis extremiert.\n"
                     " Kräfte in kN/m, Momente in kNm/m, Druckkräfte positiv.\n"
                     "0 0 -1 -1\n#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.5000\n\n") +
-        PARAGRAPH_HEAD + " ╬HTragfähigkeit\n ╬HEinwirkung 'A/B' führend\n" + groups + PARAGRAPH_END +
-        PARAGRAPH_HEAD + " ╬HEinwirkung 'W' führend\n" + groups + PARAGRAPH_END + PARAGRAPH_HEAD +
-        " ╬HGesamt\n" + LOCATIONS + "#END_OF_TEXT\n0x1000\n2 0.5\n-1\n";
+        PARAGRAPH_HEAD + " ╬HTragfähigkeit\n ╬HEinwirkung 'A/B' führend\n" + groups + PARAGRAPH_END + PARAGRAPH_HEAD +
+        " ╬HEinwirkung 'W' führend\n" + groups + PARAGRAPH_END + PARAGRAPH_HEAD + " ╬HGesamt\n" + LOCATIONS +
+        "#END_OF_TEXT\n0x1000\n2 0.5\n-1\n";
     EXPECT_EQ(Frame_Lines(text), frame);
 
     // The total table: the states worked out in PersistentRun (N, My, Vy):
@@ -412,36 +412,35 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
     //         -1.26, -0.375).
     // -2.475, -1.425 and -0.375 are not exact in binary and print rounded
     // down in magnitude.
-    const char total[] =
-        " ╬HGesamt\n"
-        " oben ╬tN ╬tM╬\\y╬r ╬tV╬\\y╬r\n"
-        " max N ╬t97.50 ╬t-1.50 ╬t-0.54\n"
-        " min N ╬t50.00 ╬t0.00 ╬t0.00\n"
-        " min M╬\\y╬r ╬t80.00 ╬t-1.50 ╬t-0.54\n"
-        " max M╬\\y╬r ╬t67.50 ╬t0.00 ╬t0.00\n"
-        " min V╬\\y╬r ╬t71.00 ╬t-1.05 ╬t-2.47\n"
-        " max V╬\\y╬r ╬t67.50 ╬t0.00 ╬t1.05\n"
-        " max M╬\\y╬r + min N ╬t50.00 ╬t0.00 ╬t0.00\n"
-        " min M╬\\y╬r + min N ╬t80.00 ╬t-1.50 ╬t-0.54\n"
-        " unten\n"
-        " max N ╬t113.83 ╬t0.00 ╬t-0.54\n"
-        " min N ╬t62.10 ╬t0.00 ╬t0.00\n"
-        " min M╬\\y╬r ╬t62.10 ╬t0.00 ╬t0.00\n"
-        " max M╬\\y╬r ╬t113.83 ╬t0.00 ╬t-0.54\n"
-        " min V╬\\y╬r ╬t83.10 ╬t0.00 ╬t-1.42\n"
-        " max V╬\\y╬r ╬t83.83 ╬t0.00 ╬t2.10\n"
-        " max M╬\\y╬r + min N ╬t62.10 ╬t0.00 ╬t0.00\n"
-        " min M╬\\y╬r + min N ╬t62.10 ╬t0.00 ╬t0.00\n"
-        " mittig\n"
-        " max N ╬t105.66 ╬t0.13 ╬t-0.54\n"
-        " min N ╬t56.05 ╬t-0.44 ╬t0.00\n"
-        " min M╬\\y╬r ╬t77.05 ╬t-1.26 ╬t-0.37\n"
-        " max M╬\\y╬r ╬t75.66 ╬t1.47 ╬t0.00\n"
-        " min V╬\\y╬r ╬t86.05 ╬t-0.75 ╬t-0.54\n"
-        " max V╬\\y╬r ╬t75.66 ╬t0.00 ╬t0.00\n"
-        " max M╬\\y╬r + min N ╬t56.05 ╬t1.47 ╬t0.00\n"
-        " min M╬\\y╬r + min N ╬t77.05 ╬t-1.26 ╬t-0.37\n"
-        "#END_OF_TEXT\n";
+    const char total[] = " ╬HGesamt\n"
+                         " oben ╬tN ╬tM╬\\y╬r ╬tV╬\\y╬r\n"
+                         " max N ╬t97.50 ╬t-1.50 ╬t-0.54\n"
+                         " min N ╬t50.00 ╬t0.00 ╬t0.00\n"
+                         " min M╬\\y╬r ╬t80.00 ╬t-1.50 ╬t-0.54\n"
+                         " max M╬\\y╬r ╬t67.50 ╬t0.00 ╬t0.00\n"
+                         " min V╬\\y╬r ╬t71.00 ╬t-1.05 ╬t-2.47\n"
+                         " max V╬\\y╬r ╬t67.50 ╬t0.00 ╬t1.05\n"
+                         " max M╬\\y╬r + min N ╬t50.00 ╬t0.00 ╬t0.00\n"
+                         " min M╬\\y╬r + min N ╬t80.00 ╬t-1.50 ╬t-0.54\n"
+                         " unten\n"
+                         " max N ╬t113.83 ╬t0.00 ╬t-0.54\n"
+                         " min N ╬t62.10 ╬t0.00 ╬t0.00\n"
+                         " min M╬\\y╬r ╬t62.10 ╬t0.00 ╬t0.00\n"
+                         " max M╬\\y╬r ╬t113.83 ╬t0.00 ╬t-0.54\n"
+                         " min V╬\\y╬r ╬t83.10 ╬t0.00 ╬t-1.42\n"
+                         " max V╬\\y╬r ╬t83.83 ╬t0.00 ╬t2.10\n"
+                         " max M╬\\y╬r + min N ╬t62.10 ╬t0.00 ╬t0.00\n"
+                         " min M╬\\y╬r + min N ╬t62.10 ╬t0.00 ╬t0.00\n"
+                         " mittig\n"
+                         " max N ╬t105.66 ╬t0.13 ╬t-0.54\n"
+                         " min N ╬t56.05 ╬t-0.44 ╬t0.00\n"
+                         " min M╬\\y╬r ╬t77.05 ╬t-1.26 ╬t-0.37\n"
+                         " max M╬\\y╬r ╬t75.66 ╬t1.47 ╬t0.00\n"
+                         " min V╬\\y╬r ╬t86.05 ╬t-0.75 ╬t-0.54\n"
+                         " max V╬\\y╬r ╬t75.66 ╬t0.00 ╬t0.00\n"
+                         " max M╬\\y╬r + min N ╬t56.05 ╬t1.47 ╬t0.00\n"
+                         " min M╬\\y╬r + min N ╬t77.05 ╬t-1.26 ╬t-0.37\n"
+                         "#END_OF_TEXT\n";
     EXPECT_NE(text.find(total), std::string::npos);
     // The self-weight's pass table: G 1.35 x 12.096 = 16.3296 and 12.096 at
     // the foot, half of each at mid-height.

@@ -58,12 +58,8 @@ int Hand_Extremizer(Wall_Model *wall, Combination_Run run, FILE *)
         wall->uls_extremes.value[194] = Hand.fh;
         wall->uls_extremes.value[126] = Hand.bearing_2;
         break;
-    case COMBINATION_RARE:
-        wall->sls_set = Hand.service;
-        break;
-    case COMBINATION_FREQUENT:
-        wall->sls2_set = Hand.use_frequent ? Hand.frequent : Hand.service;
-        break;
+    case COMBINATION_RARE: wall->sls_set = Hand.service; break;
+    case COMBINATION_FREQUENT: wall->sls2_set = Hand.use_frequent ? Hand.frequent : Hand.service; break;
     }
     return Hand.mask;
 }
@@ -847,8 +843,8 @@ TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
         return 7;
     };
 
-    const Check_Pass foot = {"compression foot", 17.5, 1.25, PASS_ROWS_ULS, &set, LOCATION_FOOT,
-                             ROW_SITUATION_NORMAL, PASS_WALL_MASONRY};
+    const Check_Pass foot = {"compression foot", 17.5, 1.25, PASS_ROWS_ULS, &set, LOCATION_FOOT, ROW_SITUATION_NORMAL,
+                             PASS_WALL_MASONRY};
     EXPECT_EQ(Run_Check_Pass(foot, w, engine), 7);
     EXPECT_EQ(seen.name, "compression foot");
     EXPECT_EQ(seen.thickness, 17.5);
@@ -867,8 +863,8 @@ TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
     // A run on the pad's masonry: f_k of the pad, f_bk of the wall's derived
     // masonry where the options leave it open; both are back afterwards.
     // PASS_ROWS_KEPT leaves the foot rows of the run before.
-    const Check_Pass pad = {"partial area", 24.0, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS,
-                            ROW_SITUATION_NORMAL, PASS_PAD_MASONRY};
+    const Check_Pass pad = {
+        "partial area", 24.0, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, ROW_SITUATION_NORMAL, PASS_PAD_MASONRY};
     Run_Check_Pass(pad, w, engine);
     EXPECT_EQ(seen.fk, 50.0);
     EXPECT_EQ(seen.fbk, 20.0);

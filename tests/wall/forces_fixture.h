@@ -115,8 +115,7 @@ struct Bare_Wall {
         r.p_ze = p_ze;
         return r;
     }
-    Load_Row &Row(Load_Row *table, int32_t *count, int kind, int category, double value,
-                  double value_2)
+    Load_Row &Row(Load_Row *table, int32_t *count, int kind, int category, double value, double value_2)
     {
         Load_Row &r = table[(*count)++];
         r = Load_Row{};

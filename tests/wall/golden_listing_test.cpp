@@ -170,8 +170,7 @@ TEST_F(GoldenListing, EcSixEndWallWithNodeMoments)
     w.wind_mode_longitudinal = 0;
     w.wind_pressure_transverse = 0.5;
     w.wind_suction_transverse = -0.3;
-    const double wind[][2] = {{100, 1.10}, {101, -0.66}, {102, 0.66}, {103, -1.10},
-                              {108, 0.55}, {109, -0.33}};
+    const double wind[][2] = {{100, 1.10}, {101, -0.66}, {102, 0.66}, {103, -1.10}, {108, 0.55}, {109, -0.33}};
     for (const auto &slot : wind)
         Hand.uls_extremes.value[static_cast<int>(slot[0])] = slot[1];
     w.print_control.conclusion = 1;

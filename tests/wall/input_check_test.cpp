@@ -21,10 +21,7 @@ namespace {
 
 // The error line as the error file holds it: " ╬H*** EINGABEFEHLER ***╬r: "
 // (0xCE is the markup byte) and the finding.
-std::string Error_Line(const std::string &finding)
-{
-    return " ╬H*** EINGABEFEHLER ***╬r: " + finding + "\n";
-}
+std::string Error_Line(const std::string &finding) { return " ╬H*** EINGABEFEHLER ***╬r: " + finding + "\n"; }
 
 class InputCheck : public ::testing::Test {
 protected:
@@ -47,7 +44,8 @@ protected:
     }
     static void Reset()
     {
-        for (const char *library : {"wall", "masonry", "material", "platform"}) Reset_Library(library);
+        for (const char *library : {"wall", "masonry", "material", "platform"})
+            Reset_Library(library);
     }
     // What the error file holds so far; the file is emptied for the next case.
     std::string Take_Error_File()
@@ -98,8 +96,8 @@ TEST_F(InputCheck, MissingSpansAreInputErrors)
     m.wind_on = 0;     // keep the wind tool and the beams out of the boxes
     m.beam_kind = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "situation " << c.situation << " span "
-                                        << c.span[0] << "/" << c.span[1] << "/" << c.span[2]);
+        SCOPED_TRACE(testing::Message() << "situation " << c.situation << " span " << c.span[0] << "/" << c.span[1]
+                                        << "/" << c.span[2]);
         for (int interactive : {0, 1}) {
             m.situation = c.situation;
             m.support_kind = c.support_kind;
@@ -116,8 +114,7 @@ TEST_F(InputCheck, MissingSpansAreInputErrors)
             }
             EXPECT_EQ(result, 1);
             EXPECT_EQ(lines, Error_Line(c.finding));
-            EXPECT_EQ(Message_Log_Text(),
-                      interactive ? "Fehler:\n" + std::string(c.finding) + "\n" : "");
+            EXPECT_EQ(Message_Log_Text(), interactive ? "Fehler:\n" + std::string(c.finding) + "\n" : "");
         }
     }
 }
@@ -136,8 +133,7 @@ TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
     } cases[] = {
         {"wall thickness 1e9 cm", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 1e9,
          "Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzulässig (Betrag ≤ 200 cm)"},
-        {"wall thickness at its bound", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 200.0,
-         nullptr},
+        {"wall thickness at its bound", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 200.0, nullptr},
         {"wall thickness just beyond", [](Wall_Model &m, double v) { m.wall_thickness[2][0] = v; }, 200.5,
          "Wanddicke (Geschoss 3, Wandachse 1) = 200.5 cm unzulässig (Betrag ≤ 200 cm)"},
         {"storey height", [](Wall_Model &m, double v) { m.storey_height[0] = v; }, 31.0,
@@ -228,10 +224,8 @@ TEST_F(InputCheck, CountOutsideItsTableIsAnInputError)
         const char *name;
         int32_t Wall_Model::*count;
     } tables[] = {
-        {"slab", &Wall_Model::slab_load_count},
-        {"head", &Wall_Model::head_load_count},
-        {"beam", &Wall_Model::beam_load_count},
-        {"perpendicular", &Wall_Model::perpendicular_count},
+        {"slab", &Wall_Model::slab_load_count},    {"head", &Wall_Model::head_load_count},
+        {"beam", &Wall_Model::beam_load_count},    {"perpendicular", &Wall_Model::perpendicular_count},
         {"parallel", &Wall_Model::parallel_count},
     };
     for (const Table &t : tables)
@@ -328,9 +322,8 @@ TEST_F(InputCheck, HasSlabLoads)
     };
     // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "support " << c.support_kind << " weight "
-                                        << c.slab_weight_on << " situation " << c.situation
-                                        << " row " << c.level << "/" << c.field);
+        SCOPED_TRACE(testing::Message() << "support " << c.support_kind << " weight " << c.slab_weight_on
+                                        << " situation " << c.situation << " row " << c.level << "/" << c.field);
         m.support_kind = c.support_kind;
         m.slab_weight_on = c.slab_weight_on;
         m.situation = c.situation;
@@ -358,9 +351,8 @@ TEST_F(InputCheck, WallTypeTableIsWrittenByTheCheck)
     Reset_Wall_Input_Check();
     EXPECT_EQ(Wall_Type_Table[6].a, 0);
     Check_Wall_Input(&m, nullptr, 0);
-    const int want[WALL_SITUATIONS][4] = {{1, 2, 0, 1}, {1, 2, 0, 0}, {0, 1, 0, 1},
-                                          {0, 1, 0, 0}, {1, 2, 1, 2}, {0, 1, 1, 2},
-                                          {2, 2, 0, 0}, {2, 2, 0, 1}, {2, 2, 1, 2}};
+    const int want[WALL_SITUATIONS][4] = {{1, 2, 0, 1}, {1, 2, 0, 0}, {0, 1, 0, 1}, {0, 1, 0, 0}, {1, 2, 1, 2},
+                                          {0, 1, 1, 2}, {2, 2, 0, 0}, {2, 2, 0, 1}, {2, 2, 1, 2}};
     for (int s = 0; s < WALL_SITUATIONS; s++) {
         EXPECT_EQ(Wall_Type_Table[s].a, want[s][0]) << s;
         EXPECT_EQ(Wall_Type_Table[s].b, want[s][1]) << s;
@@ -372,9 +364,12 @@ TEST_F(InputCheck, WallTypeTableIsWrittenByTheCheck)
 TEST_F(InputCheck, SlabLoadNames)
 {
     Load_Row rows[WALL_LOAD_ROWS] = {};
-    rows[0].level = 1; rows[0].span = 0;
-    rows[1].level = 2; rows[1].span = 0;
-    rows[2].level = 1; rows[2].span = 0;
+    rows[0].level = 1;
+    rows[0].span = 0;
+    rows[1].level = 2;
+    rows[1].span = 0;
+    rows[2].level = 1;
+    rows[2].span = 0;
     char out[WALL_SLAB_LABEL_SIZE] = "old";
     Slab_Load_Names(0, 1, rows, 3, out, sizeof out);
     EXPECT_STREQ(out, "q1,q3");
@@ -550,9 +545,8 @@ TEST_F(InputCheck, WindToolFailureIgnoresThatSide)
     m.wind_suction_longitudinal = -0.4;
     EXPECT_EQ(Check_Wall_Input(&m, error_file, 1), 0);
     EXPECT_EQ(Take_Error_File(), "");
-    EXPECT_EQ(Message_Log_Text(),
-              "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-              "Windlast in Querrichtung wird ignoriert\n");
+    EXPECT_EQ(Message_Log_Text(), "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+                                  "Windlast in Querrichtung wird ignoriert\n");
     EXPECT_EQ(m.wind_mode_transverse, 0);
     EXPECT_EQ(m.wind_pressure_transverse, 0.0);
     EXPECT_EQ(m.wind_suction_transverse, 0.0);
@@ -576,9 +570,8 @@ TEST_F(InputCheck, WindToolFailureOnTheLongitudinalSideAndOnBoth)
     m.wind_suction_transverse = -1.2;
     EXPECT_EQ(Check_Wall_Input(&m, error_file, 1), 0);
     EXPECT_EQ(Take_Error_File(), "");
-    EXPECT_EQ(Message_Log_Text(),
-              "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-              "Windlast in Längsrichtung wird ignoriert\n");
+    EXPECT_EQ(Message_Log_Text(), "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+                                  "Windlast in Längsrichtung wird ignoriert\n");
     EXPECT_EQ(m.wind_mode_longitudinal, 0);
     EXPECT_EQ(m.wind_pressure_longitudinal, 0.0);
     EXPECT_EQ(m.wind_suction_longitudinal, 0.0);
@@ -594,11 +587,10 @@ TEST_F(InputCheck, WindToolFailureOnTheLongitudinalSideAndOnBoth)
     Message_Log_Clear();
     EXPECT_EQ(Check_Wall_Input(&m, error_file, 1), 0);
     EXPECT_EQ(Take_Error_File(), "");
-    EXPECT_EQ(Message_Log_Text(),
-              "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-              "Windlast in Querrichtung wird ignoriert\n"
-              "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-              "Windlast in Längsrichtung wird ignoriert\n");
+    EXPECT_EQ(Message_Log_Text(), "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+                                  "Windlast in Querrichtung wird ignoriert\n"
+                                  "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+                                  "Windlast in Längsrichtung wird ignoriert\n");
     EXPECT_EQ(m.wind_mode_transverse, 0);
     EXPECT_EQ(m.wind_mode_longitudinal, 0);
     EXPECT_EQ(m.wind_on, 0);
@@ -616,22 +608,49 @@ TEST_F(InputCheck, WindRowsAndSupportSetTheDerivedOptions)
     } cases[] = {
         {"no wind at all", 2, 0, [](Wall_Model &w) { w.wind_on = 0; }, 0.0, 1},
         {"wind on as a permanent load", 2, 0,
-         [](Wall_Model &w) { w.wind_mode_transverse = w.wind_mode_longitudinal = 2; w.wind_kind = 2; },
+         [](Wall_Model &w) {
+             w.wind_mode_transverse = w.wind_mode_longitudinal = 2;
+             w.wind_kind = 2;
+         },
          0.0, 1},
         {"variable W head load, table count only", 2, 0,
-         [](Wall_Model &w) { w.wind_on = 0; w.head_loads[1].category = 7; }, -1.0, 1},
+         [](Wall_Model &w) {
+             w.wind_on = 0;
+             w.head_loads[1].category = 7;
+         },
+         -1.0, 1},
         {"variable W parallel row, table off", 2, 0,
-         [](Wall_Model &w) { w.wind_on = 0; w.parallel_on = 0; w.parallel_loads[0].category = 7; },
+         [](Wall_Model &w) {
+             w.wind_on = 0;
+             w.parallel_on = 0;
+             w.parallel_loads[0].category = 7;
+         },
          -1.0, 1},
         {"permanent W row", 2, 0,
-         [](Wall_Model &w) { w.wind_on = 0; w.beam_loads[0].category = 7; w.beam_loads[0].kind = 2; },
+         [](Wall_Model &w) {
+             w.wind_on = 0;
+             w.beam_loads[0].category = 7;
+             w.beam_loads[0].kind = 2;
+         },
          0.0, 1},
         {"W slab row acting", 2, 0,
-         [](Wall_Model &w) { w.wind_on = 0; w.slab_loads[1].category = 7; }, -1.0, 1},
+         [](Wall_Model &w) {
+             w.wind_on = 0;
+             w.slab_loads[1].category = 7;
+         },
+         -1.0, 1},
         {"W slab row not acting", 2, 0,
-         [](Wall_Model &w) { w.wind_on = 0; w.slab_loads[2].category = 7; }, 0.0, 1},
+         [](Wall_Model &w) {
+             w.wind_on = 0;
+             w.slab_loads[2].category = 7;
+         },
+         0.0, 1},
         {"W row beyond the count", 2, 0,
-         [](Wall_Model &w) { w.wind_on = 0; w.head_loads[2].kind = 3; w.head_loads[2].category = 7; },
+         [](Wall_Model &w) {
+             w.wind_on = 0;
+             w.head_loads[2].kind = 3;
+             w.head_loads[2].category = 7;
+         },
          0.0, 1},
         {"free-standing", 0, 6, [](Wall_Model &w) { w.wind_on = 0; }, 0.0, 0},
     };

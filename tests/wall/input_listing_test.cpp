@@ -10,7 +10,10 @@ namespace {
 
 class InputListing : public Wall_Listing_Test {
 protected:
-    std::string Section() { return Capture([&](FILE *f) { List_Input_Data(f, reinterpret_cast<intptr_t>(m)); }); }
+    std::string Section()
+    {
+        return Capture([&](FILE *f) { List_Input_Data(f, reinterpret_cast<intptr_t>(m)); });
+    }
 };
 
 const std::string Opening = "#END_OF_TEXT\n#RBL_setMarginsCM 0x1 0.0000 0.0000\n#RBL_setYPositionCM 1 -0.6000\n"
@@ -59,10 +62,9 @@ TEST_F(InputListing, DimensionsOfEachKindOfWall)
         m->wall_length = 4.25;
         m->derived.clear_height = 2.625;
         m->derived.calc_thickness = 17.5;
-        const std::string expected = Opening + " ╬HAbmessungen:\n" + c.kind_line +
-                                     " Wandlänge l╬\\w╬r = 4.250 m\n Wandhöhe  h╬\\w╬r = 2.625 m" +
-                                     (c.clear_height ? " (lichte Geschosshöhe)" : "") +
-                                     "\n Wanddicke d╬\\w╬r = 17.5 cm\n";
+        const std::string expected =
+            Opening + " ╬HAbmessungen:\n" + c.kind_line + " Wandlänge l╬\\w╬r = 4.250 m\n Wandhöhe  h╬\\w╬r = 2.625 m" +
+            (c.clear_height ? " (lichte Geschosshöhe)" : "") + "\n Wanddicke d╬\\w╬r = 17.5 cm\n";
         EXPECT_EQ(Section(), expected);
     }
 }
@@ -78,8 +80,10 @@ TEST_F(InputListing, SupportPictureOnlyWithDimensionsOrLoads)
     m->print_control.material = 0;
     m->print_control.loads = 1;
     m->support_kind = 2;
-    EXPECT_EQ(Section(), Opening + Beside + "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 8.0 0.0 4.5\n"
-                                            "27 0.0 4.5 %FONT%\\lasten2.ocm\n-1\n" + Beside_End);
+    EXPECT_EQ(Section(), Opening + Beside +
+                             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 8.0 0.0 4.5\n"
+                             "27 0.0 4.5 %FONT%\\lasten2.ocm\n-1\n" +
+                             Beside_End);
 }
 
 TEST_F(InputListing, MaterialHeadingOfUserValuesThenTheMaterialLines)
@@ -104,12 +108,15 @@ TEST_F(InputListing, SingleDownStandBeam)
     m->beam_eccentricity = 0.0;
     m->spread_angle = 60.0;
     const std::string s = Section();
-    const std::string beams = New_Block + " ╬HUnterzüge:\n Abstand a╬\\uz╬r = ∞ (nur 1 Unterzug)\n"
+    const std::string beams = New_Block +
+                              " ╬HUnterzüge:\n Abstand a╬\\uz╬r = ∞ (nur 1 Unterzug)\n"
                               " Abst. vom linken Wandende a╬\\1╬r = 120.0 cm\n Steghöhe h╬\\uz╬r = 40.0 cm\n"
                               " Stegbreite b╬\\uz╬r = 24.0 cm\n keine Lastausmitte (e╬\\uz╬r = 0)\n"
                               " Lastausbreitung unter ║ = 60°\n" +
-                              Beside + "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 9.0 0.0 4.0\n"
-                                       "27 0.0 4.0 %FONT%\\uzug3.ocm\n-1\n" + Beside_End;
+                              Beside +
+                              "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 9.0 0.0 4.0\n"
+                              "27 0.0 4.0 %FONT%\\uzug3.ocm\n-1\n" +
+                              Beside_End;
     ASSERT_GE(s.size(), beams.size());
     EXPECT_EQ(s.substr(s.size() - beams.size()), beams);
     // The infinity sign is the code-page-437 byte.
@@ -145,7 +152,7 @@ TEST_F(InputListing, PictureOfEveryBeamRow)
         double spacing;
         const char *picture;
     } cases[] = {
-        {1, 0, 2.0, "uzug1.ocm"}, {1, 0, 0.0, "uzug3.ocm"},  {2, 1, 2.0, "uzug2a.ocm"},
+        {1, 0, 2.0, "uzug1.ocm"},  {1, 0, 0.0, "uzug3.ocm"}, {2, 1, 2.0, "uzug2a.ocm"},
         {2, 1, 0.0, "uzug2b.ocm"}, {2, 0, 2.0, "uzug2.ocm"}, {2, 0, 0.001, "uzug4.ocm"},
     };
     for (const Case &c : cases) {
@@ -171,11 +178,14 @@ TEST_F(InputListing, TwoParallelGirders)
     m->beam_spacing = 3.0;
     m->beam_eccentricity = 5.0;
     const std::string s = Section();
-    const std::string beams = New_Block + " ╬HZwei Träger parallel zur Wand:\n"
+    const std::string beams = New_Block +
+                              " ╬HZwei Träger parallel zur Wand:\n"
                               " Lagerbreiten b╬\\1╬r = 30.0 cm  b╬\\2╬r = 25.0 cm\n"
                               " keine Lastausbreitung (║ = 90°)\n" +
-                              Beside + "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 6.0 0.0 3.0\n"
-                                       "27 0.0 3.0 %FONT%\\uzug5.ocm\n-1\n" + Beside_End;
+                              Beside +
+                              "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 6.0 0.0 3.0\n"
+                              "27 0.0 3.0 %FONT%\\uzug5.ocm\n-1\n" +
+                              Beside_End;
     ASSERT_GE(s.size(), beams.size());
     EXPECT_EQ(s.substr(s.size() - beams.size()), beams);
 }

@@ -45,10 +45,7 @@ protected:
     std::string Listing() { return test_support::Read_Bytes(dir + "_01.RBL"); }
     std::string Errors() { return test_support::Read_Bytes(dir + "_01.ERR"); }
     // A wall whose input check stops: the middle wall line needs both spans.
-    void Input_Error()
-    {
-        w.span[0] = w.span[1] = 0.0;
-    }
+    void Input_Error() { w.span[0] = w.span[1] = 0.0; }
     // The part of the listing from the results up to the closing chapters.
     static std::string Results_Part(const std::string &listing)
     {
@@ -139,7 +136,7 @@ TEST_F(ListingDriver, ListingThatCannotBeOpenedOrWritten)
     // disk full for this file); the previous listing stays.
     const std::string previous = "#CONTENTS\n vorige Berechnung \n";
     ASSERT_TRUE(test_support::Write_Bytes(listing, previous));
-    struct rlimit limit {};
+    struct rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
     const struct rlimit small = {4096, limit.rlim_max};
     void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);

@@ -54,7 +54,8 @@ protected:
     static size_t Count(const std::string &s, const std::string &what)
     {
         size_t n = 0;
-        for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+        for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1))
+            ++n;
         return n;
     }
 

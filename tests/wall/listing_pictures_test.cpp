@@ -22,10 +22,18 @@ TEST(ListingPictures, EachPictureHasThePaperSizeOfItsFrame)
         const char *name;
         double width_cm, height_cm;
     } frames[] = {
-        {"lasten0.ocm", 8.0, 4.5}, {"lasten1.ocm", 8.0, 4.5},  {"lasten2.ocm", 8.0, 4.5},
-        {"lasten3.ocm", 8.0, 4.5}, {"uzug1.ocm", 9.0, 4.0},    {"uzug3.ocm", 9.0, 4.0},
-        {"uzug2.ocm", 9.0, 3.5},   {"uzug4.ocm", 9.0, 3.5},    {"uzug2a.ocm", 9.0, 3.5},
-        {"uzug2b.ocm", 9.0, 3.5},  {"uzug5.ocm", 6.0, 3.0},    {"fuss_exz.ocm", 2.5, 2.5},
+        {"lasten0.ocm", 8.0, 4.5},
+        {"lasten1.ocm", 8.0, 4.5},
+        {"lasten2.ocm", 8.0, 4.5},
+        {"lasten3.ocm", 8.0, 4.5},
+        {"uzug1.ocm", 9.0, 4.0},
+        {"uzug3.ocm", 9.0, 4.0},
+        {"uzug2.ocm", 9.0, 3.5},
+        {"uzug4.ocm", 9.0, 3.5},
+        {"uzug2a.ocm", 9.0, 3.5},
+        {"uzug2b.ocm", 9.0, 3.5},
+        {"uzug5.ocm", 6.0, 3.0},
+        {"fuss_exz.ocm", 2.5, 2.5},
         {"kopf_daemm.ocm", 2.5, 2.5},
         // Placed at 4.5 cm in the wind protocol's 15 cm window, left of the
         // geometry texts at 9.7 cm.

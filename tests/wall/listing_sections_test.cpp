@@ -233,7 +233,8 @@ TEST_F(LocationChecks, CentricLayoutWithoutMomentsAndUtilisations)
     EXPECT_EQ(Count(l, " minimale Lastausmitte e╬\\o╬r = 1.20 cm\n"), 1);
     EXPECT_EQ(Count(l, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 102.00 kN  M╬\\Ed╬r = 0\n"), 1);
     // The centric layout's tail has a blank of its own.
-    EXPECT_EQ(Count(l, " im Grenzzustand der Tragfähigkeit für die normale  Bemessungssituation (└╬\\M╬r = 1.50)\n"), 3);
+    EXPECT_EQ(Count(l, " im Grenzzustand der Tragfähigkeit für die normale  Bemessungssituation (└╬\\M╬r = 1.50)\n"),
+              3);
     EXPECT_EQ(Count(l, "Nachweisergebnis"), 0);
 }
 

@@ -19,8 +19,7 @@ struct Factors {
     double upper, lower, psi;
 };
 
-Factors Get(int lead, int kind, int category, Combination_Run run, int mask = 0, int off = 0,
-            int unfavourable = 0)
+Factors Get(int lead, int kind, int category, Combination_Run run, int mask = 0, int off = 0, int unfavourable = 0)
 {
     Factors f{-1, -1, -1};
     Get_Load_Factors(lead, kind, category, run, mask, Run_Factors_Off(run, off), unfavourable,
@@ -64,8 +63,7 @@ TEST_F(Load_Factors, VariableLoadsByCategoryLeadingAndAccompanying)
             EXPECT_DOUBLE_EQ(f.upper, 1.5);
             EXPECT_DOUBLE_EQ(f.lower, 0.0);
             EXPECT_DOUBLE_EQ(f.psi, c.lead_persistent) << c.category;
-            EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_PERSISTENT, mask).psi,
-                             c.other_persistent)
+            EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_PERSISTENT, mask).psi, c.other_persistent)
                 << c.category;
         }
         // Accidental run without accidental load: as persistent.
@@ -78,8 +76,7 @@ TEST_F(Load_Factors, VariableLoadsByCategoryLeadingAndAccompanying)
             EXPECT_DOUBLE_EQ(f.upper, 1.0);
             EXPECT_DOUBLE_EQ(f.lower, 0.0);
             EXPECT_DOUBLE_EQ(f.psi, c.lead_accidental) << c.category;
-            EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_ACCIDENTAL, mask).psi,
-                             c.other_accidental)
+            EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_ACCIDENTAL, mask).psi, c.other_accidental)
                 << c.category;
         }
         // With a seismic load only: 1.0 / 0 and psi2 on every variable load,
@@ -88,8 +85,7 @@ TEST_F(Load_Factors, VariableLoadsByCategoryLeadingAndAccompanying)
         EXPECT_DOUBLE_EQ(seismic.upper, 1.0);
         EXPECT_DOUBLE_EQ(seismic.lower, 0.0);
         EXPECT_DOUBLE_EQ(seismic.psi, c.other_accidental) << c.category;
-        EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_ACCIDENTAL, KIND_MASK_SEISMIC).psi,
-                         c.other_accidental)
+        EXPECT_DOUBLE_EQ(Get(other, 3, c.category, COMBINATION_ACCIDENTAL, KIND_MASK_SEISMIC).psi, c.other_accidental)
             << c.category;
         // The accidental run without such a load keeps the persistent 1.5.
         EXPECT_DOUBLE_EQ(Get(c.category, 3, c.category, COMBINATION_ACCIDENTAL).upper, 1.5);
@@ -120,8 +116,8 @@ TEST_F(Load_Factors, CategoriesWithoutActionAndDamagedCategories)
     // action in every run and marks no category.
     for (int c : {-1, 8, 1000}) {
         EXPECT_FALSE(Is_Leading_Category(c));
-        for (Combination_Run run : {COMBINATION_PERSISTENT, COMBINATION_ACCIDENTAL,
-                                    COMBINATION_RARE, COMBINATION_FREQUENT}) {
+        for (Combination_Run run :
+             {COMBINATION_PERSISTENT, COMBINATION_ACCIDENTAL, COMBINATION_RARE, COMBINATION_FREQUENT}) {
             EXPECT_DOUBLE_EQ(Get(0, 3, c, run, KIND_MASK_ACCIDENTAL).psi, 1.0);
             EXPECT_DOUBLE_EQ(Get(c, 3, c, run, KIND_MASK_ACCIDENTAL).psi, 1.0);
         }
@@ -145,9 +141,12 @@ TEST_F(Load_Factors, AccidentalAndSeismicLoadsNeverInOneRun)
         Combination_Run run;
         double factor;
     } cases[] = {
-        {4, both, COMBINATION_ACCIDENTAL, 1.0}, {5, both, COMBINATION_ACCIDENTAL, 0.0},
-        {4, both, COMBINATION_SEISMIC, 0.0},    {5, both, COMBINATION_SEISMIC, 1.0},
-        {4, both, COMBINATION_PERSISTENT, 0.0}, {5, both, COMBINATION_RARE, 0.0},
+        {4, both, COMBINATION_ACCIDENTAL, 1.0},
+        {5, both, COMBINATION_ACCIDENTAL, 0.0},
+        {4, both, COMBINATION_SEISMIC, 0.0},
+        {5, both, COMBINATION_SEISMIC, 1.0},
+        {4, both, COMBINATION_PERSISTENT, 0.0},
+        {5, both, COMBINATION_RARE, 0.0},
         {5, KIND_MASK_SEISMIC, COMBINATION_ACCIDENTAL, 1.0},
         {4, KIND_MASK_ACCIDENTAL, COMBINATION_ACCIDENTAL, 1.0},
     };
@@ -179,16 +178,24 @@ TEST_F(Load_Factors, OtherKindsInEveryRun)
         Combination_Run run;
         Factors want;
     } cases[] = {
-        {0, COMBINATION_PERSISTENT, {1, 1, 1}},    {0, COMBINATION_RARE, {1, 1, 1}},
-        {0, COMBINATION_FREQUENT, {1, 1, 1}},      {0, COMBINATION_ACCIDENTAL, {1, 1, 1}},
+        {0, COMBINATION_PERSISTENT, {1, 1, 1}},
+        {0, COMBINATION_RARE, {1, 1, 1}},
+        {0, COMBINATION_FREQUENT, {1, 1, 1}},
+        {0, COMBINATION_ACCIDENTAL, {1, 1, 1}},
         // gamma_GA = 1.0 in the accidental combination.
-        {2, COMBINATION_PERSISTENT, {1.35, 1, 1}}, {2, COMBINATION_ACCIDENTAL, {1, 1, 1}},
-        {2, COMBINATION_RARE, {1, 1, 1}},          {2, COMBINATION_FREQUENT, {1, 1, 1}},
+        {2, COMBINATION_PERSISTENT, {1.35, 1, 1}},
+        {2, COMBINATION_ACCIDENTAL, {1, 1, 1}},
+        {2, COMBINATION_RARE, {1, 1, 1}},
+        {2, COMBINATION_FREQUENT, {1, 1, 1}},
         // Accidental and seismic loads count only in the accidental run.
-        {4, COMBINATION_PERSISTENT, {0, 0, 0}},    {5, COMBINATION_PERSISTENT, {0, 0, 0}},
-        {4, COMBINATION_ACCIDENTAL, {1, 1, 1}},    {5, COMBINATION_ACCIDENTAL, {1, 1, 1}},
-        {4, COMBINATION_RARE, {0, 0, 0}},          {5, COMBINATION_FREQUENT, {0, 0, 0}},
-        {1, COMBINATION_PERSISTENT, {0, 0, 0}},    {6, COMBINATION_ACCIDENTAL, {0, 0, 0}},
+        {4, COMBINATION_PERSISTENT, {0, 0, 0}},
+        {5, COMBINATION_PERSISTENT, {0, 0, 0}},
+        {4, COMBINATION_ACCIDENTAL, {1, 1, 1}},
+        {5, COMBINATION_ACCIDENTAL, {1, 1, 1}},
+        {4, COMBINATION_RARE, {0, 0, 0}},
+        {5, COMBINATION_FREQUENT, {0, 0, 0}},
+        {1, COMBINATION_PERSISTENT, {0, 0, 0}},
+        {6, COMBINATION_ACCIDENTAL, {0, 0, 0}},
         {-3, COMBINATION_RARE, {0, 0, 0}},
     };
     for (const Kind_Case &c : cases) {
@@ -238,9 +245,7 @@ TEST_F(Load_Factors, UseFlags)
     EXPECT_EQ(Factor_Use_Flags.variable_used, 1);
     EXPECT_EQ(Factor_Use_Flags.category_used[5], 1);
     Clear_Factor_Use_Flags();
-    EXPECT_EQ(Factor_Use_Flags.variable_used + Factor_Use_Flags.permanent_used +
-                  Factor_Use_Flags.category_used[5],
-              0);
+    EXPECT_EQ(Factor_Use_Flags.variable_used + Factor_Use_Flags.permanent_used + Factor_Use_Flags.category_used[5], 0);
 }
 
 TEST_F(Load_Factors, KindMaskOfTheLoadsActingOnTheWall)

@@ -29,7 +29,8 @@ const int VIEW_X = 162, VIEW_Y = 144;
 class LoadSheet : public ::testing::Test {
 protected:
     Wall_Model model{};
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
@@ -43,20 +44,26 @@ protected:
         model.slab_loads[0].level = 1;   // "Decke j": acts on a middle-storey wall
         model.slab_loads[0].q = 5;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset();
         unsetenv("WALL_PRIVATE_DATA");
     }
-    static void Reset() {
-        for (const char *library : {"wall", "listing", "dialog", "platform"}) Reset_Library(library);
+    static void Reset()
+    {
+        for (const char *library : {"wall", "listing", "dialog", "platform"})
+            Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
     static void View_Click(int x, int y) { Click(VIEW_X + x, VIEW_Y + y); }
-    static void Type(const char *text) {
-        for (const char *c = text; *c; c++) Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
+    static void Type(const char *text)
+    {
+        for (const char *c = text; *c; c++)
+            Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
     }
     // The q field of the first slab row (view x 5 + 377, row y 216 + 10).
-    static void Edit_First_Q(const char *text) {
+    static void Edit_First_Q(const char *text)
+    {
         View_Click(392, 226);
         Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 392, VIEW_Y + 226, 0, ""});
         Type(text);
@@ -65,7 +72,8 @@ protected:
     static void Cancel() { Click(184, 674); }
     // The run's model as a held wall of the middle storey, 4.8 m x 3.2 m
     // (situation 0), as the wind tool computes it.
-    static Wall_Model &Held_Middle_Storey_Wall() {
+    static Wall_Model &Held_Middle_Storey_Wall()
+    {
         Reset_Wall_Model_Module();
         Wall_Model &m = The_Wall_Model;
         m.support_kind = 2;
@@ -76,7 +84,8 @@ protected:
     }
 };
 
-TEST_F(LoadSheet, SlabRowEditedAndConfirmed) {
+TEST_F(LoadSheet, SlabRowEditedAndConfirmed)
+{
     Edit_First_Q("7.25");
     const std::string png = test_support::Scratch_Dir("load_sheet") + "/load_sheet.png";
     View_Click(650, 480);   // on no element: ends the edit, the tab is drawn
@@ -101,11 +110,13 @@ TEST_F(LoadSheet, SlabRowEditedAndConfirmed) {
     // x 52, baseline 208).
     int ink = 0;
     for (int y = VIEW_Y + 198; y <= VIEW_Y + 208; y++)
-        for (int x = VIEW_X + 52; x < VIEW_X + 52 + 88; x++) ink += shot.Pixel(x, y) == 0;
+        for (int x = VIEW_X + 52; x < VIEW_X + 52 + 88; x++)
+            ink += shot.Pixel(x, y) == 0;
     EXPECT_GT(ink, 40);
 }
 
-TEST_F(LoadSheet, EditedAndCancelledChangesNothing) {
+TEST_F(LoadSheet, EditedAndCancelledChangesNothing)
+{
     model.perpendicular_on = 1;
     model.perpendicular_count = 1;
     model.perpendicular_loads[0].value = 1.5;
@@ -130,7 +141,8 @@ TEST_F(LoadSheet, EditedAndCancelledChangesNothing) {
 // A new slab row ("neu" below the last row, view 8..24 at y 216 + 22 + 6)
 // starts on the first level that acts on the wall: "Decke j" for a middle
 // storey, "Decke k" for the lower one, " Dach i" for the upper one.
-TEST_F(LoadSheet, NewSlabRowStartsOnALevelThatActs) {
+TEST_F(LoadSheet, NewSlabRowStartsOnALevelThatActs)
+{
     const struct {
         int situation, level;
     } cases[] = {{0, 1}, {6, 2}, {2, 0}};
@@ -151,7 +163,8 @@ TEST_F(LoadSheet, NewSlabRowStartsOnALevelThatActs) {
 // The slab width (view (475, 25)) refuses 1e9 (beyond the input check's
 // 1000 m) and a negative width: each Enter keeps the edit open on the old
 // width, ESC leaves it.
-TEST_F(LoadSheet, SlabWidthTakesOnlyAPlausibleNumber) {
+TEST_F(LoadSheet, SlabWidthTakesOnlyAPlausibleNumber)
+{
     for (const char *typed : {"1e9", "-2"}) {
         View_Click(490, 21);
         Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 490, VIEW_Y + 21, 0, ""});
@@ -164,9 +177,11 @@ TEST_F(LoadSheet, SlabWidthTakesOnlyAPlausibleNumber) {
     EXPECT_DOUBLE_EQ(model.slab_width, 5);
 }
 
-TEST_F(LoadSheet, SlabTableStopsAtThirtyRows) {
+TEST_F(LoadSheet, SlabTableStopsAtThirtyRows)
+{
     model.slab_load_count = 29;
-    for (int i = 1; i < 29; i++) model.slab_loads[i] = model.slab_loads[0];
+    for (int i = 1; i < 29; i++)
+        model.slab_loads[i] = model.slab_loads[0];
     model.slab_loads[0].q = 3;
     // The duplicate button of the first row (view 24..42, 214..230), twice:
     // the second click finds the table full.
@@ -180,7 +195,8 @@ TEST_F(LoadSheet, SlabTableStopsAtThirtyRows) {
     EXPECT_DOUBLE_EQ(model.slab_loads[2].q, 5);
 }
 
-TEST(LoadTableRows, ModelRowsAndBack) {
+TEST(LoadTableRows, ModelRowsAndBack)
+{
     Row_Table_Reset_For_Tests();
     View_Reset_For_Tests();
     const int view = View_Reserve();
@@ -228,7 +244,8 @@ TEST(LoadTableRows, ModelRowsAndBack) {
     EXPECT_EQ(hr.same_end_load, 0);
 }
 
-TEST(LoadTableRows, KindAndCategoryNormalised) {
+TEST(LoadTableRows, KindAndCategoryNormalised)
+{
     struct Case {
         int32_t kind, category, kind_after, category_after;
     } cases[] = {{1, 0, 2, 0}, {3, 3, 3, 2}, {3, 6, 3, 5}, {3, 7, 3, 7}, {0, 0, 0, 0}};
@@ -258,7 +275,8 @@ namespace {
 // The wind tool confirmed for the transverse side recomputes only the sides
 // in tool mode: the longitudinal side typed by hand keeps its values.  A
 // " --" leading action comes back as the entry above it.
-TEST_F(LoadSheet, WindToolForOneSideKeepsTheTypedSide) {
+TEST_F(LoadSheet, WindToolForOneSideKeepsTheTypedSide)
+{
     Wall_Model &m = Held_Middle_Storey_Wall();
     m.wind_on = 1;
     m.wind_kind = 3;
@@ -300,7 +318,8 @@ namespace {
 // The same row appended on "Sonstige Lasten" and confirmed: the table's top
 // lies at 145 + 25 + 130 below its picture without beams and parallel loads, its append button
 // under the one row.  The new row is the template: "ständig", a blank name.
-TEST_F(LoadSheet, PerpendicularRowAppendedAndConfirmed) {
+TEST_F(LoadSheet, PerpendicularRowAppendedAndConfirmed)
+{
     model.perpendicular_on = 1;
     model.perpendicular_count = 1;
     model.perpendicular_loads[0].value_2 = 2;
@@ -322,7 +341,8 @@ namespace {
 // A girder with a load pad is stored with no eccentricity whatever the
 // hidden field held; setting "Träger" while "Unterzüge" is set clears
 // "Unterzüge" (kept, the first set box would win).
-TEST_F(LoadSheet, BeamKindsAndTheLoadPad) {
+TEST_F(LoadSheet, BeamKindsAndTheLoadPad)
+{
     model.beam_kind = 2;
     model.load_pad_on = 1;
     model.beam_eccentricity = 3;
@@ -359,7 +379,8 @@ namespace {
 
 // A head row whose end load differs from its start by less than 0.001
 // starts with the switch on: 60 typed as p_za sets p_ze to 60 as well.
-TEST_F(LoadSheet, HeadRowEndLoadFollowsItsStart) {
+TEST_F(LoadSheet, HeadRowEndLoadFollowsItsStart)
+{
     model.head_load_count = 1;
     std::strcpy(model.head_loads[0].name, "Kopf");
     model.head_loads[0].kind = 2;
@@ -388,7 +409,8 @@ namespace {
 // On a wall of the lower storey (situation 6) the slab "Decke j" does not
 // act: its row is disabled but for the level list, so the typed load is not
 // taken.
-TEST_F(LoadSheet, SlabRowThatDoesNotActIsDisabled) {
+TEST_F(LoadSheet, SlabRowThatDoesNotActIsDisabled)
+{
     Edit_First_Q("9");
     View_Click(650, 480);
     Confirm();
@@ -403,7 +425,8 @@ namespace {
 
 // A typed side with both values 0 is switched off by the check, and the wind
 // with it when the other side is off too.
-TEST_F(LoadSheet, TypedWindSideWithoutValuesIsSwitchedOff) {
+TEST_F(LoadSheet, TypedWindSideWithoutValuesIsSwitchedOff)
+{
     model.wind_on = 1;
     model.wind_mode_longitudinal = 2;
     model.wind_pressure_longitudinal = 0.0005;
@@ -422,19 +445,22 @@ namespace {
 // of the transverse side at view (72, 167), its popup rows 13 pixels apart.
 class WindModeSwitch : public LoadSheet {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LoadSheet::SetUp();
         Desktop_Reset();
         Held_Middle_Storey_Wall().lead_action = -1;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset_Wall_Model_Module();
         Desktop_Reset();
         LoadSheet::TearDown();
     }
     // "Windlasten", then "Werkzeug" clicked in the transverse list's popup
     // (its rows from 8 pixels below the field's baseline, 13 apart).
-    static void Transverse_To_Tool() {
+    static void Transverse_To_Tool()
+    {
         Click(146 + 10 + 240 + 60, 74 + 52);
         View_Click(80, 163);
         Queue_Push({EVENT_MOUSE_MOVE, VIEW_X + 80, VIEW_Y + 163, 0, ""});
@@ -445,7 +471,8 @@ protected:
 // Usable tool data (the start values: Binnenland, zone 2, the 18 m
 // building) fill the side at once, without the tool's dialog: a dialog
 // would take the sheet's OK and leave the sheet waiting on a dry queue.
-TEST_F(WindModeSwitch, ToolModeWithUsableDataFillsTheSideWithoutTheDialog) {
+TEST_F(WindModeSwitch, ToolModeWithUsableDataFillsTheSideWithoutTheDialog)
+{
     Wall_Model &m = The_Wall_Model;
     Transverse_To_Tool();
     Confirm();
@@ -466,7 +493,8 @@ TEST_F(WindModeSwitch, ToolModeWithUsableDataFillsTheSideWithoutTheDialog) {
 // 9.2 m) open the tool's dialog: its help button, which the load sheet has
 // no element under, is noted; cancelled, the side keeps no values and the
 // check on confirming switches it back to "keine".
-TEST_F(WindModeSwitch, ToolModeWithUnusableDataOpensTheDialog) {
+TEST_F(WindModeSwitch, ToolModeWithUnusableDataOpensTheDialog)
+{
     Wall_Model &m = The_Wall_Model;
     Wind_Transverse_Set.building_height = 8;
     Wind_Transverse_Set.edited = 1;
@@ -497,7 +525,8 @@ namespace {
 // "Kragarm" in the grey, its fields on white.  Rows from view y 216, 22
 // apart, the table at view x 5: the name at + 47, the level list at + 193,
 // the span list at + 285, the load at + 377.
-TEST_F(LoadSheet, SlabRowsThatDoNotActAreGreyed) {
+TEST_F(LoadSheet, SlabRowsThatDoNotActAreGreyed)
+{
     model.slab_load_count = 2;
     model.slab_loads[0].level = 1;
     model.slab_loads[0].q = 5;
@@ -522,7 +551,8 @@ TEST_F(LoadSheet, SlabRowsThatDoNotActAreGreyed) {
     auto count = [&](int x, int y, long colour) {
         int n = 0;
         for (int py = VIEW_Y + y - 10; py <= VIEW_Y + y; py++)
-            for (int px = VIEW_X + x; px < VIEW_X + x + 50; px++) n += shot.Pixel(px, py) == colour;
+            for (int px = VIEW_X + x; px < VIEW_X + x + 50; px++)
+                n += shot.Pixel(px, py) == colour;
         return n;
     };
     const int row0 = 216 + 10, row1 = 216 + 22 + 10;

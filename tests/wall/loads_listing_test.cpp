@@ -15,7 +15,10 @@ protected:
         Wall_Listing_Test::SetUp();
         m->print_control.loads = 1;
     }
-    std::string Section() { return Capture([&](FILE *f) { List_Loads(f, reinterpret_cast<intptr_t>(m)); }); }
+    std::string Section()
+    {
+        return Capture([&](FILE *f) { List_Loads(f, reinterpret_cast<intptr_t>(m)); });
+    }
     // The section without the static-systems part that always opens it.
     std::string Tables()
     {
@@ -97,12 +100,13 @@ TEST_F(LoadsListing, SlabLoadsOfTheSituation)
         r.level = rows[i].level, r.span = rows[i].field, r.kind = rows[i].kind, r.category = rows[i].category;
         r.q = rows[i].q;
     }
-    EXPECT_EQ(Tables(), " ╬HLasten auf den angrenzenden Deckenfeldern:\n"
-                        "  Deckenbreite 4.000 m\n"
-                        " ╬H 1: ╬rEigengewicht    ╬H╬r Decke j  Feld 1    q = 5.50 kN/m²   ständige Einwirkung\n"
-                        " ╬H 2: ╬rNutzlast        ╬H╬r Decke j  Feld 2    q = 2.00 kN/m²   veränderliche Einwirkung (Kat. C/D)\n"
-                        " ╬H 5:╬r Decke k  Feld 1    q = 3.25 kN/m²   Designlast (ständig)\n"
-                        "\n");
+    EXPECT_EQ(Tables(),
+              " ╬HLasten auf den angrenzenden Deckenfeldern:\n"
+              "  Deckenbreite 4.000 m\n"
+              " ╬H 1: ╬rEigengewicht    ╬H╬r Decke j  Feld 1    q = 5.50 kN/m²   ständige Einwirkung\n"
+              " ╬H 2: ╬rNutzlast        ╬H╬r Decke j  Feld 2    q = 2.00 kN/m²   veränderliche Einwirkung (Kat. C/D)\n"
+              " ╬H 5:╬r Decke k  Feld 1    q = 3.25 kN/m²   Designlast (ständig)\n"
+              "\n");
 
     // Without the partial factors no category; a field without span and a
     // storey without height drop their rows.
@@ -186,13 +190,14 @@ TEST_F(LoadsListing, TrapezoidalHeadLoad)
     w.p_x = 1.25, w.p_za = w.p_ze = 8.0, w.e_z = 0.02, w.l_z = 5.0;
     // Row 1: p_z = (10 + 20) / 2 = 15; m_x = (20 - 10) * 2.0² / (12 * 2.0) = 40 / 24 = 1.67.
     // Row 2: l_z / l = 5.0 / 2.0 = 2.5.
-    EXPECT_EQ(Tables(), " ╬HWandkopflasten:\n"
-                        " ╬H 1: ╬rAuflast         ╬H╬r  p╬\\za╬r = 10.00 kN/m  p╬\\ze╬r = 20.00 kN/m   ständige Einwirkung\n"
-                        "      aus p╬\\za╬r,p╬\\ze╬r  ê  p╬\\z╬r = 15.00 kN/m  m╬\\x╬r = 1.67 kNm/m\n"
-                        " ╬H 2:╬r  p╬\\x╬r = 1.25 kN/m  p╬\\z╬r = 8.00 kN/m, e╬\\z╬r = 0.020 m, l╬\\z╬r = 5.000 m ê "
-                        "l╬\\z╬r/l╬\\w╬r = 2.500   außergewöhnl\n"
-                        "  ╬SLasteinzugslänge der Vertikallast  l╬\\z╬r╬S ≥ l╬\\w╬r\n"
-                        "\n");
+    EXPECT_EQ(Tables(),
+              " ╬HWandkopflasten:\n"
+              " ╬H 1: ╬rAuflast         ╬H╬r  p╬\\za╬r = 10.00 kN/m  p╬\\ze╬r = 20.00 kN/m   ständige Einwirkung\n"
+              "      aus p╬\\za╬r,p╬\\ze╬r  ê  p╬\\z╬r = 15.00 kN/m  m╬\\x╬r = 1.67 kNm/m\n"
+              " ╬H 2:╬r  p╬\\x╬r = 1.25 kN/m  p╬\\z╬r = 8.00 kN/m, e╬\\z╬r = 0.020 m, l╬\\z╬r = 5.000 m ê "
+              "l╬\\z╬r/l╬\\w╬r = 2.500   außergewöhnl\n"
+              "  ╬SLasteinzugslänge der Vertikallast  l╬\\z╬r╬S ≥ l╬\\w╬r\n"
+              "\n");
     // With a load-introduction length beyond the wall the moment takes it:
     // m_x = (20 - 10) * 3.0² / (12 * 2.0) = 90 / 24 = 3.75.
     r.l_z = 3.0;

@@ -24,22 +24,27 @@ namespace {
 
 class MainScreenInProcess : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
         ASSERT_EQ(Init_Wall_Model(&The_Wall_Model), 0);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset();
         unsetenv("WALL_PRIVATE_DATA");
     }
-    static void Reset() {
-        for (const char *library : {"wall", "listing", "dialog", "platform"}) Reset_Library(library);
+    static void Reset()
+    {
+        for (const char *library : {"wall", "listing", "dialog", "platform"})
+            Reset_Library(library);
     }
     // The screen on a sheet as the start-up defines it, with the "Ende"
     // button; the picture taken on the first pass; then "Ende" and OK.
-    static void Run_Screen(const std::string &png) {
+    static void Run_Screen(const std::string &png)
+    {
         Init_Grafik_Mode();
         Init_Finish_Dialog();
         Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
@@ -55,7 +60,8 @@ protected:
 
 int C20_25_Position() { return Concrete_Table_To_List_Index(7, 6, 0); }
 
-TEST_F(MainScreenInProcess, SlabMaterialGivesItsModulusAndName) {
+TEST_F(MainScreenInProcess, SlabMaterialGivesItsModulusAndName)
+{
     Load_Main_Screen_Copies(The_Wall_Model);
     Main_Screen.slab_material = C20_25_Position();
     // DIN 1045-1: E = (0.8 + 0.2 fcm / 88) 9500 fcm^(1/3), fcm = 28:
@@ -79,7 +85,8 @@ TEST_F(MainScreenInProcess, SlabMaterialGivesItsModulusAndName) {
 
 // A stored wall keeps its slab modulus when the screen opens on it; the
 // class's modulus comes only with a class the user chooses, or for 0.
-TEST_F(MainScreenInProcess, StoredSlabModulusIsKeptUntilAClassIsChosen) {
+TEST_F(MainScreenInProcess, StoredSlabModulusIsKeptUntilAClassIsChosen)
+{
     Wall_Model &m = The_Wall_Model;
     m.norm_choice = 0;
     m.slab_material = C20_25_Position();
@@ -105,7 +112,8 @@ TEST_F(MainScreenInProcess, StoredSlabModulusIsKeptUntilAClassIsChosen) {
     EXPECT_NEAR(Main_Screen.slab_e_modulus, 26662.6, 0.1);
 }
 
-TEST_F(MainScreenInProcess, StoredWallNamesItsSlabConcreteOnlyWhenTheModulusIsThatClasss) {
+TEST_F(MainScreenInProcess, StoredWallNamesItsSlabConcreteOnlyWhenTheModulusIsThatClasss)
+{
     Wall_Model &m = The_Wall_Model;
     m.norm_choice = 0;
     m.slab_material = C20_25_Position();
@@ -120,10 +128,13 @@ TEST_F(MainScreenInProcess, StoredWallNamesItsSlabConcreteOnlyWhenTheModulusIsTh
     EXPECT_STREQ(m.slab_material_name, "");
 }
 
-TEST_F(MainScreenInProcess, PartialBearingDepthsAreKeptWithinTheOuterWall) {
+TEST_F(MainScreenInProcess, PartialBearingDepthsAreKeptWithinTheOuterWall)
+{
     Wall_Model &m = The_Wall_Model;
-    for (int s = 0; s < 3; s++) m.wall_thickness[s][0] = 24;
-    for (auto &b : m.bearing_depth) b[0] = b[1] = 24;
+    for (int s = 0; s < 3; s++)
+        m.wall_thickness[s][0] = 24;
+    for (auto &b : m.bearing_depth)
+        b[0] = b[1] = 24;
     Load_Main_Screen_Copies(m);
     EXPECT_EQ(Main_Screen.partial_bearing, 0);   // every depth is the wall
 
@@ -149,7 +160,8 @@ TEST_F(MainScreenInProcess, PartialBearingDepthsAreKeptWithinTheOuterWall) {
     EXPECT_DOUBLE_EQ(m.bearing_depth[1][1], 30);
 }
 
-TEST_F(MainScreenInProcess, FreeStandingWallStandsLowerLeft) {
+TEST_F(MainScreenInProcess, FreeStandingWallStandsLowerLeft)
+{
     The_Wall_Model.support_kind = 0;
     The_Wall_Model.situation = 0;
     const std::string png = test_support::Scratch_Dir("main_free") + "/main_screen_free.png";
@@ -163,7 +175,8 @@ TEST_F(MainScreenInProcess, FreeStandingWallStandsLowerLeft) {
     EXPECT_TRUE((above & 0xFF) > 200) << std::hex << above;   // sky
 }
 
-TEST_F(MainScreenInProcess, Ec6ShowsItsPictureAndTheAnnex) {
+TEST_F(MainScreenInProcess, Ec6ShowsItsPictureAndTheAnnex)
+{
     The_Wall_Model.norm_choice = 1;
     The_Wall_Model.support_kind = 2;
     The_Wall_Model.situation = 0;

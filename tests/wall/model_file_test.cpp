@@ -59,7 +59,8 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset()
     {
-        for (const char *library : {"wall", "masonry", "material", "platform"}) Reset_Library(library);
+        for (const char *library : {"wall", "masonry", "material", "platform"})
+            Reset_Library(library);
     }
 
     // Reads the bytes as a model file into The_Wall_Model.
@@ -270,7 +271,10 @@ TEST_F(ModelFile, RoundTripKeepsEveryStoredField)
     }
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(m.slab_thickness[i], want.slab_thickness[i]);
-    struct { const char *name; double got, want; } scalars[] = {
+    struct {
+        const char *name;
+        double got, want;
+    } scalars[] = {
         {"wall_length", m.wall_length, want.wall_length},
         {"situation", double(m.situation), double(want.situation)},
         {"support_kind", double(m.support_kind), double(want.support_kind)},
@@ -283,11 +287,9 @@ TEST_F(ModelFile, RoundTripKeepsEveryStoredField)
         {"beam_width_2", m.beam_width_2, want.beam_width_2},
         {"wind_on", double(m.wind_on), double(want.wind_on)},
         {"wind_mode_transverse", double(m.wind_mode_transverse), double(want.wind_mode_transverse)},
-        {"wind_mode_longitudinal", double(m.wind_mode_longitudinal),
-         double(want.wind_mode_longitudinal)},
+        {"wind_mode_longitudinal", double(m.wind_mode_longitudinal), double(want.wind_mode_longitudinal)},
         {"wind_kind", double(m.wind_kind), double(want.wind_kind)},
-        {"wind_pressure_longitudinal", m.wind_pressure_longitudinal,
-         want.wind_pressure_longitudinal},
+        {"wind_pressure_longitudinal", m.wind_pressure_longitudinal, want.wind_pressure_longitudinal},
         {"wind_pressure_transverse", m.wind_pressure_transverse, want.wind_pressure_transverse},
         {"wind_suction_longitudinal", m.wind_suction_longitudinal, want.wind_suction_longitudinal},
         {"wind_suction_transverse", m.wind_suction_transverse, want.wind_suction_transverse},
@@ -339,18 +341,27 @@ TEST_F(ModelFile, RoundTripKeepsEveryStoredField)
     }
 
     const Print_Control_Block &p = m.print_control, &wp = want.print_control;
-    const int32_t switches[][2] = {
-        {p.dimensions, wp.dimensions}, {p.material, wp.material},
-        {p.force_model, wp.force_model}, {p.check_parameters, wp.check_parameters},
-        {p.loads, wp.loads}, {p.graphic_notes, wp.graphic_notes},
-        {p.with_infos, wp.with_infos}, {p.extreme_design_values, wp.extreme_design_values},
-        {p.wind_protocol, wp.wind_protocol}, {p.per_metre, wp.per_metre},
-        {p.extremization_protocol, wp.extremization_protocol},
-        {p.check_tables, wp.check_tables}, {p.extreme_check_results, wp.extreme_check_results},
-        {p.preconditions, wp.preconditions}, {p.conclusion, wp.conclusion},
-        {p.wall_view, wp.wall_view}, {p.at_head, wp.at_head}, {p.at_foot, wp.at_foot},
-        {p.at_mid_height, wp.at_mid_height}, {p.annex_parameters, wp.annex_parameters},
-        {p.standards, wp.standards}};
+    const int32_t switches[][2] = {{p.dimensions, wp.dimensions},
+                                   {p.material, wp.material},
+                                   {p.force_model, wp.force_model},
+                                   {p.check_parameters, wp.check_parameters},
+                                   {p.loads, wp.loads},
+                                   {p.graphic_notes, wp.graphic_notes},
+                                   {p.with_infos, wp.with_infos},
+                                   {p.extreme_design_values, wp.extreme_design_values},
+                                   {p.wind_protocol, wp.wind_protocol},
+                                   {p.per_metre, wp.per_metre},
+                                   {p.extremization_protocol, wp.extremization_protocol},
+                                   {p.check_tables, wp.check_tables},
+                                   {p.extreme_check_results, wp.extreme_check_results},
+                                   {p.preconditions, wp.preconditions},
+                                   {p.conclusion, wp.conclusion},
+                                   {p.wall_view, wp.wall_view},
+                                   {p.at_head, wp.at_head},
+                                   {p.at_foot, wp.at_foot},
+                                   {p.at_mid_height, wp.at_mid_height},
+                                   {p.annex_parameters, wp.annex_parameters},
+                                   {p.standards, wp.standards}};
     for (size_t i = 0; i < std::size(switches); i++)
         EXPECT_EQ(switches[i][0], switches[i][1]) << "switch " << i;
     EXPECT_EQ(p.view_scale, wp.view_scale);
@@ -455,47 +466,43 @@ TEST_F(ModelFile, WriterPrintsTheItemsInOrder)
     const std::string bytes = Written(&m, &result);
     ASSERT_EQ(result, 0);
 
-    const std::string items_1_to_20 =
-        " 17\n"
-        " 2.500000 3.000000 3.500000"
-        " 10.000000 20.000000 30.000000 11.000000 21.000000 31.000000"
-        " 12.000000 22.000000 32.000000\n"
-        " 16.000000 17.000000 18.000000 19.000000"
-        " 4.000000 5.000000 6.000000"
-        " 3.750000"
-        " 6 2\n"
-        " 40.000000 50.000000 41.000000 51.000000 42.000000 52.000000\n"
-        " 1.500000\n"
-        " 2\n"
-        " Decke~1 3 1 2 0 2.500000\n"
-        " ~ 2 0 3 1 -1.250000\n"
-        " 1\n"
-        " K~x 3 2 0.500000 1.500000 10.000000 0.050000 11.000000\n"
-        " 2 1\n"
-        " T 2 3 20.000000 30.000000\n"
-        " 0.500000 30.000000 24.000000 60.000000 18.000000\n"
-        " 1 2 0 3 1.000000 2.000000 -3.000000 -4.000000\n"
-        " 0.800000\n"
-        " 1 2 18.000000\n"
-        " 1 0\n"
-        " -1\n"
-        " 1 2 25.000000\n"
-        " 0 1\n"
-        " Ein~sehr~langer~Nam 3 0 5.000000 1.000000\n";
+    const std::string items_1_to_20 = " 17\n"
+                                      " 2.500000 3.000000 3.500000"
+                                      " 10.000000 20.000000 30.000000 11.000000 21.000000 31.000000"
+                                      " 12.000000 22.000000 32.000000\n"
+                                      " 16.000000 17.000000 18.000000 19.000000"
+                                      " 4.000000 5.000000 6.000000"
+                                      " 3.750000"
+                                      " 6 2\n"
+                                      " 40.000000 50.000000 41.000000 51.000000 42.000000 52.000000\n"
+                                      " 1.500000\n"
+                                      " 2\n"
+                                      " Decke~1 3 1 2 0 2.500000\n"
+                                      " ~ 2 0 3 1 -1.250000\n"
+                                      " 1\n"
+                                      " K~x 3 2 0.500000 1.500000 10.000000 0.050000 11.000000\n"
+                                      " 2 1\n"
+                                      " T 2 3 20.000000 30.000000\n"
+                                      " 0.500000 30.000000 24.000000 60.000000 18.000000\n"
+                                      " 1 2 0 3 1.000000 2.000000 -3.000000 -4.000000\n"
+                                      " 0.800000\n"
+                                      " 1 2 18.000000\n"
+                                      " 1 0\n"
+                                      " -1\n"
+                                      " 1 2 25.000000\n"
+                                      " 0 1\n"
+                                      " Ein~sehr~langer~Nam 3 0 5.000000 1.000000\n";
     const std::string wind = Block_Text([](FILE *f, void *) { return Write_Windsheet(f); }, nullptr);
     Masonry_Design_Options options = *m.options;
     const std::string options_block = Block_Text(
-        [](FILE *f, void *o) {
-            return Write_Masonry_Options(static_cast<Masonry_Design_Options *>(o), 0, f);
-        },
+        [](FILE *f, void *o) { return Write_Masonry_Options(static_cast<Masonry_Design_Options *>(o), 0, f); },
         &options);
-    const std::string items_24_to_29 =
-        " 8 30000.000000\n"
-        " 1 2 3 4 5 6 7 8 9 10\n"
-        " 11 12 13 14 15 16 17 18 3.500000 45.000000 -2.500000\n"
-        " 19 50.000000\n"
-        " 20 21 22\n"
-        " 7 a~b\nc~d\n";
+    const std::string items_24_to_29 = " 8 30000.000000\n"
+                                       " 1 2 3 4 5 6 7 8 9 10\n"
+                                       " 11 12 13 14 15 16 17 18 3.500000 45.000000 -2.500000\n"
+                                       " 19 50.000000\n"
+                                       " 20 21 22\n"
+                                       " 7 a~b\nc~d\n";
     EXPECT_EQ(bytes, items_1_to_20 + wind + " 1\n" + options_block + items_24_to_29);
     // The model keeps its blanks.
     EXPECT_STREQ(m.slab_loads[0].name, "Decke 1");
@@ -508,7 +515,9 @@ TEST_F(ModelFile, WriteFailureShowsTheBox)
     const std::string scratch = test_support::Scratch_Dir("model_file");
     const std::string existing = scratch + "/read_only.inp";
     ASSERT_TRUE(test_support::Write_Bytes(existing, "x"));
-    struct { const char *path, *mode; } streams[] = {
+    struct {
+        const char *path, *mode;
+    } streams[] = {
         {existing.c_str(), "r"},   // every write fails at once
         {"/dev/full", "w"},        // the writes fail when the buffer is flushed
     };
@@ -568,7 +577,10 @@ struct Failing_Sink {
 TEST_F(ModelFile, FailureInsideAnEmbeddedBlockIsAWriteFailure)
 {
     Init_Wall_Model(&m);
-    struct { const char *what, *marker; int offset; } cases[] = {
+    struct {
+        const char *what, *marker;
+        int offset;
+    } cases[] = {
         {"#WINDSHEET keyword line", "\n#WINDSHEET\n", 0},
         {"#WINDSHEET extension line", " 1\n", 1},
         {"options block header", " 0 27\n", 0},
@@ -665,9 +677,8 @@ TEST_F(ModelFile, CrLfFileReadsAsTheLfFile)
 // block of some versions takes a group from the rest of a text line).
 TEST_F(ModelFile, CrLfFixturesOfEveryVersionReadAsLf)
 {
-    for (const char *name : {"v00.inp", "v01.inp", "v02.inp", "v03.inp", "v04.inp", "v05.inp", "v07.inp",
-                             "v08.inp", "v09.inp", "v10.inp", "v11.inp", "v12.inp", "v13.inp", "v15.inp",
-                             "v16.inp", "v17.inp"}) {
+    for (const char *name : {"v00.inp", "v01.inp", "v02.inp", "v03.inp", "v04.inp", "v05.inp", "v07.inp", "v08.inp",
+                             "v09.inp", "v10.inp", "v11.inp", "v12.inp", "v13.inp", "v15.inp", "v16.inp", "v17.inp"}) {
         SCOPED_TRACE(name);
         const std::string lf = Fixture(name);
         ASSERT_FALSE(lf.empty());
@@ -743,20 +754,35 @@ const Old_Version_Case old_versions[] = {
     // v  bear  width l_z  p_ze  F2    b2  l_y  pc h    lead sw  g    par ex pm pad fk   a1    e    view scale an st mid remarks full wind planes
     {0, 17.5, 0, 0, 12.5, 20.5, 24, 0, 0, 0, -1, 0, 25, 0, 0, 0, 0, 0, 12.5, 0, 0, 0, 0, 1, 1, nullptr, 1, true, true},
     {1, 17.5, 0, 0, 12.5, 20.5, 24, 0, 0, 0, -1, 0, 25, 0, 0, 1, 0, 0, 12.5, 0, 0, 0, 0, 1, 1, nullptr, 1, true, true},
-    {2, 17.5, 0, 0.5, 12.5, 20.5, 24, 0, 0, 0, -1, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 0, 0, 0, 0, 1, 1, nullptr, 1, true, true},
-    {3, 17.5, 0, 0.5, 12.5, 20.5, 24, 0, 1, 0, -1, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 0, 0, 0, 0, 1, 1, nullptr, 1, true, true},
-    {4, 17.5, 0, 0.5, 12.5, 30.5, 18, 0, 1, 0, -1, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 2.5, 0, 0, 0, 1, 1, nullptr, 1, true, true},
-    {5, 17.5, 0, 0.5, 12.5, 30.5, 18, 0, 1, 0, -1, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 0, 1, 1, nullptr, 1, true, true},
-    {7, 17.5, 2.25, 0.5, 12.5, 30.5, 18, 0, 1, 0, -1, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 0, 1, 1, nullptr, 1, false, true},
-    {8, 17.5, 2.25, 0.5, 12.5, 30.5, 18, 0.8, 1, 0, -1, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 0, 1, 1, nullptr, 1, false, true},
-    {9, 17.5, 2.25, 0.5, 12.5, 30.5, 18, 0.8, 1, 0, -1, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 1, nullptr, 1, false, true},
-    {10, 17.5, 2.25, 0.5, 14.5, 30.5, 18, 0.8, 1, 0, 2, 0, 25, 0, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 0, nullptr, 1, false, true},
-    {11, 17.5, 2.25, 0.5, 14.5, 30.5, 18, 0.8, 1, 0, 2, 1, 24.5, 0, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 0, nullptr, 1, false, true},
-    {12, 17.5, 2.25, 0.5, 14.5, 30.5, 18, 0.8, 1, 0, 2, 1, 24.5, 1, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 0, nullptr, 1, false, true},
-    {13, 21, 2.25, 0.5, 14.5, 30.5, 18, 0.8, 1, 0, 2, 1, 24.5, 1, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 0, nullptr, 1, false, true},
-    {15, 21, 2.25, 0.5, 14.5, 30.5, 18, 0.8, 1, 1.2, 2, 1, 24.5, 1, 0, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 0, nullptr, 0, false, true},
-    {16, 21, 2.25, 0.5, 14.5, 30.5, 18, 0.8, 1, 1.2, 2, 1, 24.5, 1, 1, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 0, nullptr, 0, false, false},
-    {17, 21, 2.25, 0.5, 14.5, 30.5, 18, 0.8, 1, 1.2, 2, 1, 24.5, 1, 1, 1, 1, 3.5, 45.5, 2.5, 1, 50, 1, 0, 0, "Zeile 1\nZeile 2", 0, false, false},
+    {2, 17.5, 0,   0.5,  12.5, 20.5, 24, 0, 0, 0, -1,      0, 25,   0,   0,
+     1, 1,    3.5, 45.5, 0,    0,    0,  0, 1, 1, nullptr, 1, true, true},
+    {3, 17.5, 0,   0.5,  12.5, 20.5, 24, 0, 1, 0, -1,      0, 25,   0,   0,
+     1, 1,    3.5, 45.5, 0,    0,    0,  0, 1, 1, nullptr, 1, true, true},
+    {4, 17.5, 0,   0.5,  12.5, 30.5, 18, 0, 1, 0, -1,      0, 25,   0,   0,
+     1, 1,    3.5, 45.5, 2.5,  0,    0,  0, 1, 1, nullptr, 1, true, true},
+    {5, 17.5, 0,   0.5,  12.5, 30.5, 18, 0, 1, 0, -1,      0, 25,   0,   0,
+     1, 1,    3.5, 45.5, 2.5,  1,    50, 0, 1, 1, nullptr, 1, true, true},
+    {7, 17.5, 2.25, 0.5,  12.5, 30.5, 18, 0, 1, 0, -1,      0, 25,    0,   0,
+     1, 1,    3.5,  45.5, 2.5,  1,    50, 0, 1, 1, nullptr, 1, false, true},
+    {8, 17.5, 2.25, 0.5,  12.5, 30.5, 18, 0.8, 1, 0, -1,      0, 25,    0,   0,
+     1, 1,    3.5,  45.5, 2.5,  1,    50, 0,   1, 1, nullptr, 1, false, true},
+    {9, 17.5, 2.25, 0.5,  12.5, 30.5, 18, 0.8, 1, 0, -1,      0, 25,    0,   0,
+     1, 1,    3.5,  45.5, 2.5,  1,    50, 1,   0, 1, nullptr, 1, false, true},
+    {10, 17.5, 2.25, 0.5,  14.5, 30.5, 18, 0.8, 1, 0, 2,       0, 25,    0,   0,
+     1,  1,    3.5,  45.5, 2.5,  1,    50, 1,   0, 0, nullptr, 1, false, true},
+    {11, 17.5, 2.25, 0.5,  14.5, 30.5, 18, 0.8, 1, 0, 2,       1, 24.5,  0,   0,
+     1,  1,    3.5,  45.5, 2.5,  1,    50, 1,   0, 0, nullptr, 1, false, true},
+    {12, 17.5, 2.25, 0.5,  14.5, 30.5, 18, 0.8, 1, 0, 2,       1, 24.5,  1,   0,
+     1,  1,    3.5,  45.5, 2.5,  1,    50, 1,   0, 0, nullptr, 1, false, true},
+    {13, 21, 2.25, 0.5,  14.5, 30.5, 18, 0.8, 1, 0, 2,       1, 24.5,  1,   0,
+     1,  1,  3.5,  45.5, 2.5,  1,    50, 1,   0, 0, nullptr, 1, false, true},
+    {15, 21, 2.25, 0.5,  14.5, 30.5, 18, 0.8, 1, 1.2, 2,       1, 24.5,  1,   0,
+     1,  1,  3.5,  45.5, 2.5,  1,    50, 1,   0, 0,   nullptr, 0, false, true},
+    {16, 21, 2.25, 0.5,  14.5, 30.5, 18, 0.8, 1, 1.2, 2,       1, 24.5,  1,    1,
+     1,  1,  3.5,  45.5, 2.5,  1,    50, 1,   0, 0,   nullptr, 0, false, false},
+    {17, 21,    2.25, 0.5, 14.5, 30.5, 18,  0.8, 1,  1.2, 2, 1, 24.5,
+     1,  1,     1,    1,   3.5,  45.5, 2.5, 1,   50, 1,   0, 0, "Zeile 1\nZeile 2",
+     0,  false, false},
 };
 
 TEST_F(ModelFile, OlderVersionsGetTheirDefaults)
@@ -867,23 +893,24 @@ TEST_F(ModelFile, CentredBearingTurnsTheFullAreaOptionOffInOldFiles)
 TEST_F(ModelFile, HintsKeepTheirText)
 {
     ASSERT_EQ(Read_Bytes(Fixture("v05.inp")), 0);
-    EXPECT_EQ(Message_Log_Text(),
-              "Hinweis zur Windlastermittlung:\n"
-              "Zur korrekten Berechnung des Winddrucks/-sogs muss die belastete Teilfläche der "
-              "Wandfläche entsprechen.\n"
-              "Ist dies nicht der Fall, werden die Windlastparameter entsprechend geändert.\n"
-              "Hinweis zur Schnittgrößenextremierung:\n"
-              "Sind nur Lasten vorhanden, die vertikal und entweder senkrecht oder parallel zur "
-              "Wand wirken,\n"
-              "sollte die entsprechende Option im DIN-Fenster aktiviert werden.\n");
+    EXPECT_EQ(Message_Log_Text(), "Hinweis zur Windlastermittlung:\n"
+                                  "Zur korrekten Berechnung des Winddrucks/-sogs muss die belastete Teilfläche der "
+                                  "Wandfläche entsprechen.\n"
+                                  "Ist dies nicht der Fall, werden die Windlastparameter entsprechend geändert.\n"
+                                  "Hinweis zur Schnittgrößenextremierung:\n"
+                                  "Sind nur Lasten vorhanden, die vertikal und entweder senkrecht oder parallel zur "
+                                  "Wand wirken,\n"
+                                  "sollte die entsprechende Option im DIN-Fenster aktiviert werden.\n");
 }
 
 TEST_F(ModelFile, NumbersReadAsScanfTakesThem)
 {
     const std::string v17 = Fixture("v17.inp");
-    const struct { const char *token; double value; } numbers[] = {
-        {"2", 2}, {"+2.75", 2.75}, {"1.e1", 10}, {"-.5E+1", -5}, {"425e-2", 4.25},
-        {"0000000000000000000003", 3},
+    const struct {
+        const char *token;
+        double value;
+    } numbers[] = {
+        {"2", 2}, {"+2.75", 2.75}, {"1.e1", 10}, {"-.5E+1", -5}, {"425e-2", 4.25}, {"0000000000000000000003", 3},
     };
     for (const auto &n : numbers) {
         SCOPED_TRACE(n.token);
@@ -901,7 +928,10 @@ TEST_F(ModelFile, RefusedFiles)
     const std::string v17 = Fixture("v17.inp");
     ASSERT_FALSE(v17.empty());
     const std::string long_token(5000, '7');
-    struct { const char *what; std::string bytes; } cases[] = {
+    struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
         {"version 18", Replaced(v17, " 17\n", " 18\n")},
         {"version -1", Replaced(v17, " 17\n", " -1\n")},
         {"version too long for an int", Replaced(v17, " 17\n", " 4294967313\n")},
@@ -938,7 +968,7 @@ TEST_F(ModelFile, RefusedFiles)
             SCOPED_TRACE(std::string(c.what) + (batch ? " batch" : " interactive"));
             Reset();
             Set_Batch_Run(batch);
-            m.norm_choice = 7;   // item 22 not read leaves it
+            m.norm_choice = 7;  // item 22 not read leaves it
             EXPECT_EQ(Read_Bytes(c.bytes), 1);
             // The box is left out in batch runs only.
             EXPECT_EQ(Logged(READ_ERROR_TEXT), batch == 0) << Message_Log_Text();
@@ -963,7 +993,11 @@ TEST_F(ModelFile, RefusedFilesNameTheirLine)
 {
     const std::string v17 = Fixture("v17.inp");
     ASSERT_FALSE(v17.empty());
-    struct { const char *what; std::string bytes; int line; } cases[] = {
+    struct {
+        const char *what;
+        std::string bytes;
+        int line;
+    } cases[] = {
         {"20-character name in line 7", Replaced(v17, "Decke_j", std::string(20, 'x')), 7},
         {"NUL in the remark's first line", Replaced(v17, "Zeile~1", std::string("Zei\0e~1", 7)), 48},
         {"NUL in the remark's second line", Replaced(v17, "Zeile_2", std::string("Zei\0e_2", 7)), 49},

@@ -50,8 +50,7 @@ struct Frame_Wall : Bare_Wall {
     {
         Prepare();
         Node_Moment_Run node;
-        Take_Node_Moment_Run(&m, COMBINATION_PERSISTENT, Load_Kind_Mask(&m, m.situation),
-                             m.options->e_modulus, &node);
+        Take_Node_Moment_Run(&m, COMBINATION_PERSISTENT, Load_Kind_Mask(&m, m.situation), m.options->e_modulus, &node);
         Node_Moments(norm_code, 0, &m, &node, &work);
     }
     double operator[](int slot) const { return work.value[slot]; }

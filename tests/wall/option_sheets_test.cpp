@@ -29,7 +29,9 @@ namespace {
 // (227, 92) to (797, 676), its view starts at (237, 132), break at (257,
 // 648), OK at (747, 648); "MATERIAL" (540) spans (252, 92) to (772, 676)
 // with its view at (262, 132), break at (282, 648), OK at (722, 648).
-struct Frame { int view_x, view_y, cancel_x, ok_x; };
+struct Frame {
+    int view_x, view_y, cancel_x, ok_x;
+};
 const Frame CHECKS = {237, 132, 265, 755}, MATERIAL = {262, 132, 290, 730};
 const int BUTTON_Y = 656;
 
@@ -141,7 +143,8 @@ TEST_F(OptionSheets, MaterialEditedAndConfirmed)
     for (int x = MATERIAL.view_x + RADIO_X; x < MATERIAL.view_x + 200 && !label_seen; x++)
         for (int y = MATERIAL.view_y + ROW_FREE - 12; y <= MATERIAL.view_y + ROW_FREE; y++) {
             const long p = shot.Pixel(x, y);
-            if (((p >> 16) & 0xFF) > 120 && ((p >> 8) & 0xFF) < 100) label_seen = true;
+            if (((p >> 16) & 0xFF) > 120 && ((p >> 8) & 0xFF) < 100)
+                label_seen = true;
         }
     EXPECT_TRUE(label_seen);
 }
@@ -178,7 +181,8 @@ TEST_F(OptionSheets, MaterialWithoutStrengthIsReported)
     test_support::Push_Click(MATERIAL.ok_x, BUTTON_Y);
     ASSERT_EQ(Edit_Material(options, NORM_DIN_1053_100), 1);
     EXPECT_NE(Message_Log_Text().find("Die Druckfestigkeit von Mauerwerk mit Mörtel kann nicht bestimmt werden!"),
-              std::string::npos) << Message_Log_Text();
+              std::string::npos)
+        << Message_Log_Text();
 }
 
 } // namespace

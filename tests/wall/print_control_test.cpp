@@ -29,7 +29,8 @@ const int VIEW_X = 262, VIEW_Y = 132;
 class PrintControl : public ::testing::Test {
 protected:
     Print_Control_Block block{};
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
@@ -40,12 +41,15 @@ protected:
         block.wind_protocol = 1;
         block.view_scale = 50;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset();
         unsetenv("WALL_PRIVATE_DATA");
     }
-    static void Reset() {
-        for (const char *library : {"wall", "listing", "dialog", "platform"}) Reset_Library(library);
+    static void Reset()
+    {
+        for (const char *library : {"wall", "listing", "dialog", "platform"})
+            Reset_Library(library);
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
     // The check box of the row at view y (its mark left of x 130).
@@ -59,7 +63,8 @@ protected:
 // the wind protocol 167..209, "Nachweisparameter" 230.
 const int ROW_DIMENSIONS = 104, ROW_LOADS = 146;
 
-TEST_F(PrintControl, EditedAndConfirmed) {
+TEST_F(PrintControl, EditedAndConfirmed)
+{
     Toggle_Row(ROW_DIMENSIONS);
     Toggle_Row(ROW_LOADS);
     const std::string png = test_support::Scratch_Dir("print_control") + "/print_control.png";
@@ -80,7 +85,8 @@ TEST_F(PrintControl, EditedAndConfirmed) {
     EXPECT_EQ(face, 0xFFFFFF) << std::hex << face;
 }
 
-TEST_F(PrintControl, EditedAndCancelledChangesNothing) {
+TEST_F(PrintControl, EditedAndCancelledChangesNothing)
+{
     const Print_Control_Block before = block;
     Toggle_Row(ROW_DIMENSIONS);
     Click(VIEW_X + 300 - 13, VIEW_Y + 209 - 3);   // "ausfuehrlich"
@@ -88,23 +94,25 @@ TEST_F(PrintControl, EditedAndCancelledChangesNothing) {
     ASSERT_EQ(Edit_Print_Control(&block), 0);
     for (int32_t Print_Control_Block::*f :
          {&Print_Control_Block::dimensions, &Print_Control_Block::material, &Print_Control_Block::loads,
-          &Print_Control_Block::wind_protocol, &Print_Control_Block::wall_view,
-          &Print_Control_Block::standards})
+          &Print_Control_Block::wind_protocol, &Print_Control_Block::wall_view, &Print_Control_Block::standards})
         EXPECT_EQ(block.*f, before.*f);
     EXPECT_EQ(block.wind_protocol, 1);
     EXPECT_EQ(block.dimensions, 0);
 }
 
-TEST_F(PrintControl, WindProtocolChosen) {
+TEST_F(PrintControl, WindProtocolChosen)
+{
     Click(VIEW_X + 300 - 13, VIEW_Y + 209 - 3);   // "ausfuehrlich"
     Confirm();
     ASSERT_EQ(Edit_Print_Control(&block), 1);
     EXPECT_EQ(block.wind_protocol, 2);
 }
 
-TEST(RemarkLines, CountedOnAWrappedCopy) {
+TEST(RemarkLines, CountedOnAWrappedCopy)
+{
     std::string words;
-    for (int i = 0; i < 50; i++) words += "abcd ";   // 250 characters, a blank every 5th
+    for (int i = 0; i < 50; i++)
+        words += "abcd ";   // 250 characters, a blank every 5th
     struct Case {
         std::string text;
         int lines;
@@ -129,7 +137,8 @@ TEST(RemarkLines, CountedOnAWrappedCopy) {
 
 namespace {
 
-TEST_F(PrintControl, RemarkKeptWhenTheSheetIsCancelled) {
+TEST_F(PrintControl, RemarkKeptWhenTheSheetIsCancelled)
+{
     // The remark button (view 110..207, 11..24) opens the editor; "ok" is
     // typed and confirmed; then a switch is set and the sheet cancelled.
     Click(VIEW_X + 150, VIEW_Y + 18);

@@ -31,7 +31,8 @@ struct Run_Result {
 };
 
 // The installation of the source tree, a scratch TEMP and DRAM.
-std::map<std::string, std::string> Installed(const std::string &job) {
+std::map<std::string, std::string> Installed(const std::string &job)
+{
     const std::string data = test_support::Install_Dir();
     mkdir((job + "/tmp").c_str(), 0755);
     return {{"DATA", data},
@@ -46,19 +47,22 @@ std::map<std::string, std::string> Installed(const std::string &job) {
 // the given environment; standard output and error are caught in files.
 // A prefix (a command and its arguments) runs the program through it.
 Run_Result Run_Program(const std::string &program, const std::string &job, const std::vector<std::string> &args,
-                       const std::map<std::string, std::string> &env,
-                       const std::vector<std::string> &prefix = {}) {
+                       const std::map<std::string, std::string> &env, const std::vector<std::string> &prefix = {})
+{
     std::vector<std::string> argv_s = prefix;
     argv_s.push_back(program);
     const std::string file = prefix.empty() ? program : prefix.front();
     argv_s.insert(argv_s.end(), args.begin(), args.end());
     std::vector<char *> argv;
-    for (std::string &a : argv_s) argv.push_back(a.data());
+    for (std::string &a : argv_s)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env_s;
-    for (auto &[k, v] : env) env_s.push_back(k + "=" + v);
+    for (auto &[k, v] : env)
+        env_s.push_back(k + "=" + v);
     std::vector<char *> envp;
-    for (std::string &e : env_s) envp.push_back(e.data());
+    for (std::string &e : env_s)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
 
     const std::string out_file = job + "/.stdout", err_file = job + "/.stderr";
@@ -72,9 +76,11 @@ Run_Result Run_Program(const std::string &program, const std::string &job, const
     Run_Result r;
     int spawned = posix_spawn(&pid, file.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return r;
+    if (spawned != 0)
+        return r;
     int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.code = WEXITSTATUS(status);
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        r.code = WEXITSTATUS(status);
     r.out = test_support::Read_Bytes(out_file);
     r.err = test_support::Read_Bytes(err_file);
     unlink(out_file.c_str());
@@ -83,12 +89,13 @@ Run_Result Run_Program(const std::string &program, const std::string &job, const
 }
 
 Run_Result Run_Wall(const std::string &job, const std::vector<std::string> &args,
-                    const std::map<std::string, std::string> &env,
-                    const std::vector<std::string> &prefix = {}) {
+                    const std::map<std::string, std::string> &env, const std::vector<std::string> &prefix = {})
+{
     return Run_Program(std::string(WALL_BINARY_DIR) + "/wall", job, args, env, prefix);
 }
 
-bool Exists(const std::string &path) {
+bool Exists(const std::string &path)
+{
     struct stat st;
     return stat(path.c_str(), &st) == 0;
 }
@@ -97,22 +104,26 @@ bool Has(const std::string &text, const char *part) { return text.find(part) != 
 bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 // The job folder holds nothing but what the test put there.
-std::vector<std::string> Left_Files(const std::string &job) {
+std::vector<std::string> Left_Files(const std::string &job)
+{
     std::vector<std::string> names;
     for (const char *name : {"/WAND_01.RBL", "/WAND_01.ERR", "/WAND_01.INP", "/WAND0001.SPF"})
-        if (Exists(job + name)) names.push_back(name);
+        if (Exists(job + name))
+            names.push_back(name);
     return names;
 }
 
-TEST(Program, UsageLine) {
+TEST(Program, UsageLine)
+{
     const std::string job = test_support::Scratch_Dir("program_usage");
     Run_Result r = Run_Wall(job, {"WAND", "1", "1"}, Installed(job));
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "usage: " + std::string(WALL_BINARY_DIR) +
-                         "/wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n");
+    EXPECT_EQ(r.out,
+              "usage: " + std::string(WALL_BINARY_DIR) + "/wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n");
 }
 
-TEST(Program, RefusedCommandLines) {
+TEST(Program, RefusedCommandLines)
+{
     struct Case {
         std::vector<std::string> args;
         const char *line;
@@ -134,7 +145,8 @@ TEST(Program, RefusedCommandLines) {
     }
 }
 
-TEST(Program, MissingDataEndsWithTheInstallationBox) {
+TEST(Program, MissingDataEndsWithTheInstallationBox)
+{
     const std::string job = test_support::Scratch_Dir("program_nodata");
     auto env = Installed(job);
     env.erase("DATA");
@@ -151,7 +163,8 @@ TEST(Program, MissingDataEndsWithTheInstallationBox) {
     EXPECT_TRUE(Has(r.err, "| ABBRUCH\n")) << r.err;
 }
 
-TEST(Program, BatchNewWallWithoutModelFileWritesItsListing) {
+TEST(Program, BatchNewWallWithoutModelFileWritesItsListing)
+{
     const std::string job = test_support::Scratch_Dir("program_newwall");
     Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
     // A new wall with its defaults is calculated and listed (exit 1); a
@@ -163,7 +176,8 @@ TEST(Program, BatchNewWallWithoutModelFileWritesItsListing) {
     EXPECT_TRUE(Has(listing, " Bemessung einer Mauerwerkswand\n")) << listing.substr(0, 400);
 }
 
-TEST(Program, BatchDamagedModelFile) {
+TEST(Program, BatchDamagedModelFile)
+{
     const std::string job = test_support::Scratch_Dir("program_damaged");
     ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", "17\n1 2 drei\n"));
     Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
@@ -184,7 +198,8 @@ TEST(Program, BatchDamagedModelFile) {
 // check, no conclusion).  The demo wall: situation 0 (middle storey, middle
 // wall line, its thickness the fifth of the nine), head load "G" of 42 kN/m
 // the first head load.
-TEST(Program, DamagedAndImplausibleNumbersAreRefused) {
+TEST(Program, DamagedAndImplausibleNumbersAreRefused)
+{
     const std::string folder = std::string(WALL_SOURCE_DIR) + "/demo/din";
     const std::string model = test_support::Read_Bytes(folder + "/DEMO_01.INP");
     ASSERT_FALSE(model.empty());
@@ -234,7 +249,8 @@ TEST(Program, DamagedAndImplausibleNumbersAreRefused) {
     }
 }
 
-TEST(Program, RefreshWithOtherRunModeDoesNothing) {
+TEST(Program, RefreshWithOtherRunModeDoesNothing)
+{
     const std::string job = test_support::Scratch_Dir("program_refresh2");
     Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1", "-refresh"}, Installed(job));
     EXPECT_EQ(r.code, 0);
@@ -242,7 +258,8 @@ TEST(Program, RefreshWithOtherRunModeDoesNothing) {
     EXPECT_TRUE(Left_Files(job).empty());
 }
 
-TEST(Program, SixthArgumentMakesTheRunInteractive) {
+TEST(Program, SixthArgumentMakesTheRunInteractive)
+{
     const std::string job = test_support::Scratch_Dir("program_sixth");
     Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1", "-refresh", "x"}, Installed(job));
     EXPECT_EQ(r.code, 0);
@@ -254,7 +271,8 @@ TEST(Program, SixthArgumentMakesTheRunInteractive) {
     EXPECT_TRUE(Left_Files(job).empty());
 }
 
-TEST(Program, InteractiveOtherRunModeEndsAfterTheScreen) {
+TEST(Program, InteractiveOtherRunModeEndsAfterTheScreen)
+{
     const std::string job = test_support::Scratch_Dir("program_mode3");
     Run_Result r = Run_Wall(job, {"WAND", "3", "1", "1"}, Installed(job));
     EXPECT_EQ(r.code, 0);
@@ -265,42 +283,45 @@ TEST(Program, InteractiveOtherRunModeEndsAfterTheScreen) {
 
 // --- The interactive job on the main screen, driven by event files --------
 
-std::string Events(const char *name) {
-    return std::string(WALL_SOURCE_DIR) + "/tests/data/main_screen/" + name;
-}
+std::string Events(const char *name) { return std::string(WALL_SOURCE_DIR) + "/tests/data/main_screen/" + name; }
 
-Run_Result Run_Interactive(const std::string &job, const char *events,
-                           const std::vector<std::string> &prefix = {}) {
+Run_Result Run_Interactive(const std::string &job, const char *events, const std::vector<std::string> &prefix = {})
+{
     auto env = Installed(job);
     env["WALL_EVENTS"] = Events(events);
     return Run_Wall(job, {"WAND", "2", "1", "1"}, env, prefix);
 }
 
 // The model file of a job folder read back into a fresh model.
-bool Read_Model(const std::string &path, Wall_Model *model) {
+bool Read_Model(const std::string &path, Wall_Model *model)
+{
     Reset_Wall_Model_Module();
     FILE *file = std::fopen(path.c_str(), "r");
-    if (!file) return false;
+    if (!file)
+        return false;
     const int failed = Read_Wall_Model(file, model);
     std::fclose(file);
     return failed == 0;
 }
 
 bool Reddish(long rgb) { return rgb >= 0 && (rgb >> 16) > 150 && ((rgb >> 8) & 0xFF) < 100 && (rgb & 0xFF) < 100; }
-bool Greyish(long rgb) {
+bool Greyish(long rgb)
+{
     const long r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
     return rgb >= 0 && r == g && g == b && r > 60 && r < 200;
 }
 
 // The picture the run saved in the job folder, kept in the build folder.
-test_support::Rgb_Picture Shot(const std::string &job, const char *name) {
+test_support::Rgb_Picture Shot(const std::string &job, const char *name)
+{
     test_support::Rgb_Picture picture;
     const std::string kept = test_support::Keep_Picture(job + "/" + name, name);
     EXPECT_TRUE(test_support::Read_Png(kept, &picture)) << name;
     return picture;
 }
 
-TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
+TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
+{
     const std::string job = test_support::Scratch_Dir("main_new_wall");
     Run_Result r = Run_Interactive(job, "new_wall.events");
     // Saved and listed: exit code 1; the listing was shown once (code 5).
@@ -327,7 +348,8 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
     // Without the partial-bearing switch both bearing depths of a storey are
     // its outer wall thickness.
     for (int s = 0; s < 3; s++)
-        for (int e = 0; e < 2; e++) EXPECT_DOUBLE_EQ(saved.bearing_depth[s][e], saved.wall_thickness[s][0]);
+        for (int e = 0; e < 2; e++)
+            EXPECT_DOUBLE_EQ(saved.bearing_depth[s][e], saved.wall_thickness[s][0]);
     Free_Wall_Model(&saved);
     Free_Wall_Model(&fresh);
     Reset_Wall_Model_Module();
@@ -358,7 +380,8 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved) {
 
 // The main screen's load button opens the load sheet; the slab width
 // confirmed there is in the saved model file.
-TEST(MainScreen, LoadButtonOpensTheLoadSheet) {
+TEST(MainScreen, LoadButtonOpensTheLoadSheet)
+{
     const std::string job = test_support::Scratch_Dir("main_load_sheet");
     Run_Result r = Run_Interactive(job, "load_sheet.events");
     ASSERT_EQ(r.code, 1) << r.err;
@@ -382,7 +405,8 @@ TEST(MainScreen, LoadButtonOpensTheLoadSheet) {
 // a negative thickness each keep the old value and show a note with the
 // field's name beside it; a value within the range (a decimal comma) is
 // taken and saved.  Resting on the calculate button shows its tooltip.
-TEST(MainScreen, TypedValuesAreCheckedInTheField) {
+TEST(MainScreen, TypedValuesAreCheckedInTheField)
+{
     const std::string job = test_support::Scratch_Dir("main_typed");
     Run_Result r = Run_Interactive(job, "typed_input.events");
     ASSERT_EQ(r.code, 1) << r.err;
@@ -412,7 +436,8 @@ TEST(MainScreen, TypedValuesAreCheckedInTheField) {
 
 // Tab and Shift+Tab walk the main screen's fields in reading order; Enter
 // confirms the load sheet (its OK), ESC leaves the material sheet.
-TEST(MainScreen, KeyboardMovesBetweenFieldsAndAnswersSheets) {
+TEST(MainScreen, KeyboardMovesBetweenFieldsAndAnswersSheets)
+{
     const std::string job = test_support::Scratch_Dir("main_keyboard");
     Run_Result r = Run_Interactive(job, "keyboard.events");
     ASSERT_EQ(r.code, 1) << r.err;
@@ -432,7 +457,8 @@ TEST(MainScreen, KeyboardMovesBetweenFieldsAndAnswersSheets) {
     EXPECT_NE(sheet.Pixel(349, 290), back.Pixel(349, 290));
 }
 
-TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas) {
+TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas)
+{
     const std::string job = test_support::Scratch_Dir("main_unsaved");
     Run_Result r = Run_Interactive(job, "unsaved.events");
     EXPECT_EQ(r.code, 0) << r.err;
@@ -447,7 +473,8 @@ TEST(MainScreen, EndingWithoutSavingLeavesTheJobAsItWas) {
     EXPECT_EQ(test_support::Read_Bytes(saved + "/WAND_01.INP"), before);
 }
 
-TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen) {
+TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen)
+{
     const std::string job = test_support::Scratch_Dir("main_back");
     Run_Result r = Run_Interactive(job, "finish_back.events");
     EXPECT_EQ(r.code, 1) << r.err;
@@ -459,7 +486,8 @@ TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen) {
 // and the file, the old model file stays, and the run goes back to the main
 // screen, where saving again fails again and ending without saving ends
 // the run (exit 0, nothing written).
-TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession) {
+TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession)
+{
     // The job folder is not writable for the run: as root the run is
     // started as the user nobody, whom the folder refuses.
     const std::string job = test_support::Scratch_Dir("main_readonly");
@@ -469,7 +497,8 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession) {
     ASSERT_FALSE(before.empty());
     std::vector<std::string> prefix;
     if (geteuid() == 0) {
-        if (!Exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv";
+        if (!Exists("/usr/bin/setpriv"))
+            GTEST_SKIP() << "running as root without setpriv";
         prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         // A checkout in a folder that only root may enter (a mktemp -d
         // folder) keeps nobody from the program and its event script.
@@ -496,7 +525,8 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession) {
 // After a failed save the edits are still there: the wall length typed
 // before it is the one the calculation after it lists.  The save fails on
 // a temporary name taken by a folder that cannot be removed.
-TEST(MainScreen, EditsSurviveAFailedSave) {
+TEST(MainScreen, EditsSurviveAFailedSave)
+{
     const std::string job = test_support::Scratch_Dir("main_save_failed_edited");
     ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
     const std::string model = job + "/WAND_01.INP";
@@ -519,16 +549,18 @@ TEST(MainScreen, EditsSurviveAFailedSave) {
 // fixture writes the current version: the version line, the items of later
 // versions with their defaults, and what the reader's input check derives
 // (the shear value of a wind-braced wall, k0 0 under EC 6).
-std::vector<std::string> Stored_Walls() {
+std::vector<std::string> Stored_Walls()
+{
     std::vector<std::string> paths = {std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP",
                                       std::string(WALL_SOURCE_DIR) + "/demo/ec6/DEMO_01.INP"};
-    for (const char *v : {"00", "01", "02", "03", "04", "05", "07", "08", "09", "10", "11", "12", "13", "15", "16",
-                          "17"})
+    for (const char *v :
+         {"00", "01", "02", "03", "04", "05", "07", "08", "09", "10", "11", "12", "13", "15", "16", "17"})
         paths.push_back(std::string(WALL_SOURCE_DIR) + "/tests/data/model_file/v" + v + ".inp");
     return paths;
 }
 
-TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob) {
+TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob)
+{
     for (const std::string &path : Stored_Walls()) {
         SCOPED_TRACE(path);
         const std::string model = test_support::Read_Bytes(path);
@@ -708,33 +740,36 @@ struct Demo_Case {
 const Demo_Case DEMO_CASES[] = {
     {"din",
      {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 141.26 kN",
-      " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 150.90 kN",
-      "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN", " = 0.211, ok", " = 0.190, ok", " = 0.225, ok",
-      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.259 \n",
+      " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 150.90 kN", "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN",
+      " = 0.211, ok", " = 0.190, ok", " = 0.225, ok", " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.259 \n",
       "Mindestauflagertiefe zur Berechnung der Knicklänge a = 11.7 cm",
       "   20       DM  7.50  0.85 1.500  4.25    7125.0  20.00  0.22  0.66\n",
-      " Gesamtfläche des Querschnitts (d╬\\w╬r = 17.5 cm) A = 0.613 m² = 6125 cm²\n",
-      "«Maßstab 1 : 25»", " DIN 1053-100 Mauerwerk"},
-     "Ausnutzung U = NEd/NRd = 0.211, ok", "Maximale Ausnutzung Umax = 0.259"},
+      " Gesamtfläche des Querschnitts (d╬\\w╬r = 17.5 cm) A = 0.613 m² = 6125 cm²\n", "«Maßstab 1 : 25»",
+      " DIN 1053-100 Mauerwerk"},
+     "Ausnutzung U = NEd/NRd = 0.211, ok",
+     "Maximale Ausnutzung Umax = 0.259"},
     {"ec6",
      {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.40 kN  M╬\\Ed╬r = -6.70 kNm",
       "N╬\\Ed╬r = 161.31 kN", "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1157.74 kN", " = 0.122, ok", " = 0.090, ok",
-      "min N╬\\o,m,u╬r = 11.77 kN/m  /  max N╬\\o,m,u╬r = 22.60 kN/m",
-      " Schlankheit ┼ = 5.16 ≤ 12  ê  ohne Kriechen\n",
+      "min N╬\\o,m,u╬r = 11.77 kN/m  /  max N╬\\o,m,u╬r = 22.60 kN/m", " Schlankheit ┼ = 5.16 ≤ 12  ê  ohne Kriechen\n",
       " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.473 \n", " Stahlbetondecke: Mindestauflagertiefe a = 16.2 cm ! \n",
       "   20       DM  7.56  0.85 1.500  4.28    7181.5  25.00  0.22  0.65\n", "«Maßstab 1 : 20»",
       " EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1"},
-     "Ausnutzung U = NEd/NRd = 0.122, ok", "Maximale Ausnutzung Umax = 0.473"},
+     "Ausnutzung U = NEd/NRd = 0.122, ok",
+     "Maximale Ausnutzung Umax = 0.473"},
 };
 
 // Where a listing first differs from its fixture: the line's number and
 // both lines (their bytes shown as the listing's code page, the markup
 // byte as "\xCE"), or empty when the two are the same.
-std::string First_Difference(const std::string &listing, const std::string &fixture) {
-    if (listing == fixture) return "";
+std::string First_Difference(const std::string &listing, const std::string &fixture)
+{
+    if (listing == fixture)
+        return "";
     size_t at = 0, line = 1;
     while (at < listing.size() && at < fixture.size() && listing[at] == fixture[at]) {
-        if (listing[at] == '\n') ++line;
+        if (listing[at] == '\n')
+            ++line;
         ++at;
     }
     auto line_around = [&](const std::string &s) {
@@ -742,31 +777,37 @@ std::string First_Difference(const std::string &listing, const std::string &fixt
         from = (from == std::string::npos || at == 0) ? 0 : from + 1;
         size_t to = s.find('\n', at);
         std::string l = s.substr(from, to == std::string::npos ? std::string::npos : to - from);
-        if (at >= s.size() && to == std::string::npos && from >= s.size()) return std::string("(end of file)");
+        if (at >= s.size() && to == std::string::npos && from >= s.size())
+            return std::string("(end of file)");
         std::string shown;
         for (unsigned char c : l) {
             char hex[8];
-            if (c < 0x20 || c >= 0x7F) std::snprintf(hex, sizeof hex, "\\x%02X", c), shown += hex;
-            else shown += static_cast<char>(c);
+            if (c < 0x20 || c >= 0x7F)
+                std::snprintf(hex, sizeof hex, "\\x%02X", c), shown += hex;
+            else
+                shown += static_cast<char>(c);
         }
         return shown;
     };
-    return "line " + std::to_string(line) + "\n  fixture: " + line_around(fixture) + "\n  listing: " +
-           line_around(listing);
+    return "line " + std::to_string(line) + "\n  fixture: " + line_around(fixture) +
+           "\n  listing: " + line_around(listing);
 }
 
-TEST(Program, FirstDifferenceNamesTheLineOfBothFiles) {
+TEST(Program, FirstDifferenceNamesTheLineOfBothFiles)
+{
     EXPECT_EQ(First_Difference("a\nb\nc\n", "a\nb\nc\n"), "");
     EXPECT_EQ(First_Difference("a\nbX\nc\n", "a\nbY\nc\n"), "line 2\n  fixture: bY\n  listing: bX");
     EXPECT_EQ(First_Difference("a\n", "a\nmore\n"), "line 2\n  fixture: more\n  listing: (end of file)");
     EXPECT_EQ(First_Difference(" ╬Hx\n", " ╬bx\n"), "line 1\n  fixture:  \\xCEbx\n  listing:  \\xCEHx");
 }
 
-bool Have_Tool(const char *tool) {
+bool Have_Tool(const char *tool)
+{
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-TEST(Program, DemoWallsAreListedAsTheirCheckedFixtures) {
+TEST(Program, DemoWallsAreListedAsTheirCheckedFixtures)
+{
     for (const Demo_Case &demo : DEMO_CASES) {
         SCOPED_TRACE(demo.folder);
         const std::string job = test_support::Scratch_Dir(std::string("program_demo_") + demo.folder);
@@ -781,11 +822,12 @@ TEST(Program, DemoWallsAreListedAsTheirCheckedFixtures) {
         Run_Result r = Run_Wall(job, {"DEMO", "1", "1", "1", "-refresh"}, Installed(job));
         EXPECT_EQ(r.code, 1) << r.err;
         const std::string listing = test_support::Read_Bytes(job + "/DEMO_01.RBL");
-        const std::string fixture = test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) +
-                                                             "/tests/data/demo_listing/" + demo.folder + ".RBL");
+        const std::string fixture =
+            test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) + "/tests/data/demo_listing/" + demo.folder + ".RBL");
         ASSERT_FALSE(fixture.empty());
         EXPECT_EQ(First_Difference(listing, fixture), "") << "the listing " << job << "/DEMO_01.RBL";
-        for (const char *line : demo.lines) EXPECT_TRUE(Has(fixture, line)) << line;
+        for (const char *line : demo.lines)
+            EXPECT_TRUE(Has(fixture, line)) << line;
         // The model file is the demo's own: a batch run saves nothing.
         EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), model);
     }
@@ -795,14 +837,14 @@ TEST(Program, DemoWallsAreListedAsTheirCheckedFixtures) {
 // and the head's utilisation line read back with pdftotext; page 1 of the
 // DIN wall rendered to build/<config>/demo_din_page1-1.png for a person to
 // look at.
-TEST(Program, DemoListingsPrintAsPdf) {
+TEST(Program, DemoListingsPrintAsPdf)
+{
     if (!Have_Tool("pdftotext") || !Have_Tool("pdftoppm"))
         GTEST_SKIP() << "poppler-utils missing: run scripts/install_deps.sh";
     for (const Demo_Case &demo : DEMO_CASES) {
         SCOPED_TRACE(demo.folder);
         const std::string job = test_support::Scratch_Dir(std::string("program_demo_pdf_") + demo.folder);
-        const std::string listing =
-            std::string(WALL_SOURCE_DIR) + "/tests/data/demo_listing/" + demo.folder + ".RBL";
+        const std::string listing = std::string(WALL_SOURCE_DIR) + "/tests/data/demo_listing/" + demo.folder + ".RBL";
         const std::string pdf = job + "/DEMO_01.pdf";
         Run_Result r = Run_Program(std::string(WALL_BINARY_DIR) + "/wall-listing", job,
                                    {listing, "--pdf", pdf, "--pictures", test_support::Install_Dir() + "/private/font"},
@@ -811,9 +853,9 @@ TEST(Program, DemoListingsPrintAsPdf) {
         ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + job + "/DEMO_01.txt").c_str()), 0);
         const std::string text = test_support::Read_Bytes(job + "/DEMO_01.txt");
         // pdftotext gives UTF-8; the headings as u8 literals.
-        for (const char8_t *heading : {u8"Bemessung einer Mauerwerkswand", u8"Extremale Bemessungsgrößen im GZT",
-                                       u8"Nachweise am Wandkopf", u8"Nachweise am Wandfuß",
-                                       u8"Nachweis bei zentrischer und exzentrischer Druckbeanspruchung"})
+        for (const char8_t *heading :
+             {u8"Bemessung einer Mauerwerkswand", u8"Extremale Bemessungsgrößen im GZT", u8"Nachweise am Wandkopf",
+              u8"Nachweise am Wandfuß", u8"Nachweis bei zentrischer und exzentrischer Druckbeanspruchung"})
             EXPECT_TRUE(Has(text, reinterpret_cast<const char *>(heading))) << reinterpret_cast<const char *>(heading);
         EXPECT_TRUE(Has(text, demo.utilisation)) << demo.utilisation;
         EXPECT_TRUE(Has(text, demo.conclusion)) << demo.conclusion;
@@ -832,7 +874,8 @@ TEST(Program, DemoListingsPrintAsPdf) {
 // lays out every text line and drawing without an overlap or a box off the
 // paper: the sections the demo walls leave out (the conclusion's frame,
 // the wall view, the wind protocol, the beam loads) included.
-TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps) {
+TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps)
+{
     const std::string job = test_support::Scratch_Dir("program_heavy");
     const std::string source = std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP";
     Run_Result made = Run_Program(std::string(WALL_BINARY_DIR) + "/bench_heavy_wall", job,
@@ -859,13 +902,30 @@ TEST(Program, HeavyWallIsListedAndLaidOutWithoutOverlaps) {
 namespace {
 
 // Every print switch of the listing on, the wind protocol detailed or short.
-void All_Switches_On(Print_Control_Block &p, int wind_protocol) {
-    int32_t *const switches[] = {&p.dimensions, &p.material, &p.force_model, &p.check_parameters, &p.loads,
-                                 &p.graphic_notes, &p.with_infos, &p.extreme_design_values,
-                                 &p.extremization_protocol, &p.check_tables, &p.extreme_check_results,
-                                 &p.preconditions, &p.conclusion, &p.wall_view, &p.at_head, &p.at_foot,
-                                 &p.at_mid_height, &p.annex_parameters, &p.standards, &p.per_metre};
-    for (int32_t *s : switches) *s = 1;
+void All_Switches_On(Print_Control_Block &p, int wind_protocol)
+{
+    int32_t *const switches[] = {&p.dimensions,
+                                 &p.material,
+                                 &p.force_model,
+                                 &p.check_parameters,
+                                 &p.loads,
+                                 &p.graphic_notes,
+                                 &p.with_infos,
+                                 &p.extreme_design_values,
+                                 &p.extremization_protocol,
+                                 &p.check_tables,
+                                 &p.extreme_check_results,
+                                 &p.preconditions,
+                                 &p.conclusion,
+                                 &p.wall_view,
+                                 &p.at_head,
+                                 &p.at_foot,
+                                 &p.at_mid_height,
+                                 &p.annex_parameters,
+                                 &p.standards,
+                                 &p.per_metre};
+    for (int32_t *s : switches)
+        *s = 1;
     p.wind_protocol = wind_protocol;
 }
 
@@ -881,7 +941,8 @@ void All_Switches_On(Print_Control_Block &p, int wind_protocol) {
 // wall of the benchmark, and the EC 6 wall with the annex parameters.  A
 // writer that leaves a block open (or writes a line the format does not
 // know) fails here.
-TEST(Program, EveryListingRendersWithoutADamageMark) {
+TEST(Program, EveryListingRendersWithoutADamageMark)
+{
     // The fixtures.
     int fixtures = 0;
     for (const char *folder : {"wall_listing", "demo_listing", "annex", "listing"}) {
@@ -890,7 +951,8 @@ TEST(Program, EveryListingRendersWithoutADamageMark) {
         if (DIR *d = opendir(dir.c_str())) {
             while (dirent *e = readdir(d)) {
                 const std::string name = e->d_name;
-                if (name.size() > 4 && (name.substr(name.size() - 4) == ".rbl" || name.substr(name.size() - 4) == ".RBL"))
+                if (name.size() > 4 &&
+                    (name.substr(name.size() - 4) == ".rbl" || name.substr(name.size() - 4) == ".RBL"))
                     names.push_back(name);
             }
             closedir(d);
@@ -912,10 +974,10 @@ TEST(Program, EveryListingRendersWithoutADamageMark) {
         bool no_model;        // no model file: the program's new wall
     };
     const Job jobs[] = {
-        {"din_all", "din", 2, false, false},        {"din_tool_detailed", "din", 2, true, false},
-        {"din_tool_short", "din", 1, true, false},  {"ec6_all", "ec6", 2, false, false},
+        {"din_all", "din", 2, false, false},          {"din_tool_detailed", "din", 2, true, false},
+        {"din_tool_short", "din", 1, true, false},    {"ec6_all", "ec6", 2, false, false},
         {"ec6_tool_detailed", "ec6", 2, true, false}, {"ec6_tool_short", "ec6", 1, true, false},
-        {"new_wall", nullptr, -1, false, true},     {"new_all_detailed", nullptr, 2, false, false},
+        {"new_wall", nullptr, -1, false, true},       {"new_all_detailed", nullptr, 2, false, false},
         {"new_all_short", nullptr, 1, false, false},
     };
     for (const Job &j : jobs) {
@@ -929,8 +991,10 @@ TEST(Program, EveryListingRendersWithoutADamageMark) {
                 Reset_Wall_Model_Module();
                 ASSERT_EQ(Init_Wall_Model(&m), 0);
             }
-            if (j.wind_protocol >= 0) All_Switches_On(m.print_control, j.wind_protocol);
-            if (j.wind_tool) m.wind_on = 1, m.wind_mode_transverse = m.wind_mode_longitudinal = 1;
+            if (j.wind_protocol >= 0)
+                All_Switches_On(m.print_control, j.wind_protocol);
+            if (j.wind_tool)
+                m.wind_on = 1, m.wind_mode_transverse = m.wind_mode_longitudinal = 1;
             FILE *out = std::fopen((job + "/WAND_01.INP").c_str(), "w");
             ASSERT_NE(out, nullptr);
             EXPECT_EQ(Write_Wall_Model(out, &m), 0);

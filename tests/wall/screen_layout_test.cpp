@@ -56,10 +56,11 @@ struct Box {
 struct Placed {
     Box box;
     std::string name;
-    bool text;           // a text or a switch's label (not a field)
+    bool text;  // a text or a switch's label (not a field)
 };
 
-int Width_In(const std::string &text, const View_Element *e) {
+int Width_In(const std::string &text, const View_Element *e)
+{
     return Text_Width_In_Font(text.c_str(), e->font | (e->style == 1 ? 0x10000 : 0));
 }
 
@@ -70,17 +71,20 @@ Box Text_Box(int x, int y, int w) { return {x, y - 8, x + std::max(w, 1) - 1, y 
 std::string Described(const View_Element *e, const std::string &text);
 
 // The pen's advance over a text's first characters.
-int Pen_After(const std::string &prefix, const View_Element *e) {
+int Pen_After(const std::string &prefix, const View_Element *e)
+{
     return prefix.empty() ? 0 : Width_In(prefix + "X", e) - Width_In("X", e);
 }
 
 // One box per word: the blanks of a label are where a sheet puts a lowered
 // index or a field, so only the words' ink counts.
-void Add_Words(std::vector<Placed> *placed, const View_Element *e, const std::string &text) {
+void Add_Words(std::vector<Placed> *placed, const View_Element *e, const std::string &text)
+{
     size_t start = text.find_first_not_of(' ');
     while (start != std::string::npos) {
         size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         const std::string word = text.substr(start, end - start);
         const int x = e->x1 + Pen_After(text.substr(0, start), e);
         placed->push_back({Text_Box(x, e->y1, Width_In(word, e)), Described(e, text), true});
@@ -88,7 +92,8 @@ void Add_Words(std::vector<Placed> *placed, const View_Element *e, const std::st
     }
 }
 
-std::string Described(const View_Element *e, const std::string &text) {
+std::string Described(const View_Element *e, const std::string &text)
+{
     char where[64];
     std::snprintf(where, sizeof where, " (kind %d at %d, %d)", e->kind, e->x1, e->y1);
     return "\"" + text + "\"" + where;
@@ -97,7 +102,8 @@ std::string Described(const View_Element *e, const std::string &text) {
 // The texts, switches and fields of a view with what they cover, as the
 // painter draws them (fields: the dotted frame of Paint_Field); the list
 // entries too wide for their field are added to cut.
-std::vector<Placed> Laid_Out(const View_Area &area, std::vector<std::string> *cut) {
+std::vector<Placed> Laid_Out(const View_Area &area, std::vector<std::string> *cut)
+{
     std::vector<Placed> placed;
     for (const View_Element *e = area.first; e; e = e->next) {
         switch (e->kind) {
@@ -142,8 +148,8 @@ std::vector<Placed> Laid_Out(const View_Area &area, std::vector<std::string> *cu
                     std::string entry = list.items[i].text ? list.items[i].text : "";
                     entry.erase(entry.find_last_not_of(' ') + 1);
                     if (Width_In(entry, e) > w)
-                        cut->push_back("entry \"" + entry + "\" of the list" +
-                                       Described(e, "").substr(2) + " is cut to its width");
+                        cut->push_back("entry \"" + entry + "\" of the list" + Described(e, "").substr(2) +
+                                       " is cut to its width");
                 }
             }
             w += w & 1;
@@ -162,27 +168,35 @@ std::vector<Placed> Laid_Out(const View_Area &area, std::vector<std::string> *cu
 
 // The ways a view's labels do not fit, one line each; the texts measured
 // against the rectangle they start on are added to framed.
-std::vector<std::string> Misfits(const View_Area &area, std::vector<std::string> *framed) {
+std::vector<std::string> Misfits(const View_Area &area, std::vector<std::string> *framed)
+{
     std::vector<std::string> misfits;
     const std::vector<Placed> placed = Laid_Out(area, &misfits);
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
-            if (!placed[i].text && !placed[j].text) continue;   // fields are the sheet's grid
-            if (placed[i].name == placed[j].name) continue;     // words of one text
+            if (!placed[i].text && !placed[j].text)
+                continue;  // fields are the sheet's grid
+            if (placed[i].name == placed[j].name)
+                continue;  // words of one text
             if (placed[i].box.Meets(placed[j].box))
                 misfits.push_back(placed[i].name + " runs into " + placed[j].name);
         }
     // A text that starts on a rectangle or picture ends on it: a tab's
     // heading on its picture, a caption in its box.
     for (const View_Element *e = area.first; e; e = e->next) {
-        if (e->kind != VIEW_TEXT) continue;
+        if (e->kind != VIEW_TEXT)
+            continue;
         const char *t = View_Element_Text(e);
-        if (!t || !*t) continue;
+        if (!t || !*t)
+            continue;
         const int right = e->x1 + Width_In(t, e) - 1;
         for (const View_Element *r = area.first; r; r = r->next) {
-            if (r->kind != VIEW_RECTANGLE && r->kind != VIEW_BITMAP) continue;
-            if (!(e->x1 >= r->x1 && e->x1 <= r->x2 && e->y1 > r->y1 && e->y1 <= r->y2)) continue;
-            if (r->kind == VIEW_RECTANGLE) framed->push_back(t);
+            if (r->kind != VIEW_RECTANGLE && r->kind != VIEW_BITMAP)
+                continue;
+            if (!(e->x1 >= r->x1 && e->x1 <= r->x2 && e->y1 > r->y1 && e->y1 <= r->y2))
+                continue;
+            if (r->kind == VIEW_RECTANGLE)
+                framed->push_back(t);
             if (right > r->x2)
                 misfits.push_back(Described(e, t) + " runs past the right edge of the rectangle from " +
                                   std::to_string(r->x1) + " to " + std::to_string(r->x2));
@@ -199,9 +213,10 @@ struct Measuring_Source : gui::Event_Source {
     gui::Event_Source *queue = gui::Current_Event_Source();
     std::vector<std::string> misfits;
     std::vector<std::string> screens;
-    std::set<std::string> framed;   // "screen: text" of the texts measured in their rectangle
+    std::set<std::string> framed;  // "screen: text" of the texts measured in their rectangle
     bool Peek(Script_Event *event) override { return queue->Peek(event); }
-    bool Pop(Script_Event *event) override {
+    bool Pop(Script_Event *event) override
+    {
         const bool popped = queue->Pop(event);
         if (popped && event->kind == EVENT_SAVE_PNG) {
             const std::string name = event->text.substr(event->text.rfind('/') + 1);
@@ -209,8 +224,10 @@ struct Measuring_Source : gui::Event_Source {
             for (const View_Area &area : View_Areas)
                 if (area.area != VIEW_SLOT_FREE && area.activity) {
                     std::vector<std::string> in_frame;
-                    for (const std::string &m : Misfits(area, &in_frame)) misfits.push_back(name + ": " + m);
-                    for (const std::string &t : in_frame) framed.insert(name + ": " + t);
+                    for (const std::string &m : Misfits(area, &in_frame))
+                        misfits.push_back(name + ": " + m);
+                    for (const std::string &t : in_frame)
+                        framed.insert(name + ": " + t);
                 }
         }
         return popped;
@@ -219,21 +236,24 @@ struct Measuring_Source : gui::Event_Source {
 
 class ScreenLayout : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("DRAM", test_support::Scratch_Dir("layout_dram").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         gui::Set_Event_Source(nullptr);
         Reset();
         unsetenv("WALL_PRIVATE_DATA");
         unsetenv("DATA");
         unsetenv("DRAM");
     }
-    static void Reset() {
+    static void Reset()
+    {
         Queue_Reset();
         View_Reset_For_Tests();
         Row_Table_Reset_For_Tests();
@@ -256,12 +276,14 @@ protected:
         Reset_Wall_Model_Module();
         Main_Screen_Reset_For_Tests();
     }
-    static bool Open(const std::string &path) {
+    static bool Open(const std::string &path)
+    {
         Reset();
         Init_Grafik_Mode();
         Init_Finish_Dialog();
         FILE *file = std::fopen(path.c_str(), "r");
-        if (!file) return false;
+        if (!file)
+            return false;
         const int failed = Read_Wall_Model(file, &The_Wall_Model);
         std::fclose(file);
         return failed == 0;
@@ -271,7 +293,8 @@ protected:
 void Png(const std::string &dir, const std::string &name) { Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, dir + "/" + name}); }
 void Away() { Queue_Push({EVENT_MOUSE_MOVE, 1000, 20, 0, ""}); }
 
-TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
+TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms)
+{
     const std::string dir = test_support::Scratch_Dir("screen_layout");
     std::vector<std::string> screens;
     std::set<std::string> misfits, framed;
@@ -328,7 +351,8 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
                  Away();
                  Png(d, png);
                  // The page's end, with the restraint row, for the eye.
-                 for (int page = 0; page < 4; ++page) test_support::Push_Click(779, 620);   // the slider's track
+                 for (int page = 0; page < 4; ++page)
+                     test_support::Push_Click(779, 620);  // the slider's track
                  Away();
                  Png(d, png.substr(0, png.size() - 4) + "_end.png");
                  test_support::Push_Click(755, 656);
@@ -362,7 +386,7 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
             const std::string png = n + "_" + screen.name + (screen.name == "load_sheet" ? "" : ".png");
             screen.events(dir, png);
             EXPECT_TRUE(screen.run());
-            EXPECT_EQ(Queue_Size(), 0);   // every event was taken: each picture was measured
+            EXPECT_EQ(Queue_Size(), 0);  // every event was taken: each picture was measured
             gui::Set_Event_Source(nullptr);
             misfits.insert(source.misfits.begin(), source.misfits.end());
             framed.insert(source.framed.begin(), source.framed.end());
@@ -372,7 +396,8 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
             }
         }
     }
-    for (const std::string &m : misfits) ADD_FAILURE() << m;
+    for (const std::string &m : misfits)
+        ADD_FAILURE() << m;
     // The wind tool's framed launcher title was measured against its frame
     // on both walls (so that it fits, not merely goes unseen).
     for (const char *norm : {"din", "ec6"})
@@ -387,7 +412,8 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms) {
 // restraint, eccentric foot, share of the head loads, pressure factor,
 // insulation strip, typed safety factor, hinged bearings), the material
 // page with typed masonry, a catalogue unit and free parameters.
-TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn) {
+TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn)
+{
     const std::string dir = test_support::Scratch_Dir("screen_layout_options");
     std::set<std::string> misfits;
     int measured = 0;
@@ -405,12 +431,11 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn) {
             for (int page = 0; page < 2; ++page) {
                 ASSERT_TRUE(Open(std::string(WALL_SOURCE_DIR) + "/demo/" + norm + "/DEMO_01.INP"));
                 Masonry_Design_Options &o = *The_Wall_Model.options;
-                for (int32_t *check : {&o.check_compression, &o.check_flexural_tension, &o.check_shear,
-                                       &o.check_buckling, &o.check_basement, &o.check_partial_area,
-                                       &o.check_minimum_load, &o.check_planned_eccentricity,
-                                       &o.check_edge_strain, &o.check_unintended_horizontal,
-                                       &o.oblique_bending, &o.combined_check, &o.gable_wall,
-                                       &o.element_masonry, &o.ignore_fvk0, &o.hinged_outer_bearing})
+                for (int32_t *check :
+                     {&o.check_compression, &o.check_flexural_tension, &o.check_shear, &o.check_buckling,
+                      &o.check_basement, &o.check_partial_area, &o.check_minimum_load, &o.check_planned_eccentricity,
+                      &o.check_edge_strain, &o.check_unintended_horizontal, &o.oblique_bending, &o.combined_check,
+                      &o.gable_wall, &o.element_masonry, &o.ignore_fvk0, &o.hinged_outer_bearing})
                     *check = 1;
                 o.node_moment_rule = 0;
                 o.creep_coefficient = 2.0;
@@ -426,7 +451,8 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn) {
                 o.free_parameters = v.free_parameters;
                 Measuring_Source source;
                 gui::Set_Event_Source(&source);
-                const std::string png = std::string(norm) + "_" + v.name + (page ? "_material.png" : "_check_parameters.png");
+                const std::string png =
+                    std::string(norm) + "_" + v.name + (page ? "_material.png" : "_check_parameters.png");
                 Away();
                 Png(dir, png);
                 test_support::Push_Click(page ? 730 : 755, 656);
@@ -441,7 +467,8 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn) {
                 }
             }
         }
-    for (const std::string &m : misfits) ADD_FAILURE() << m;
+    for (const std::string &m : misfits)
+        ADD_FAILURE() << m;
     EXPECT_EQ(measured, 2 * 3 * 2);
 }
 

@@ -17,15 +17,14 @@ struct Slab_Pair {
     double max, min;
 };
 
-Slab_Pair Loads(const Wall_Model &m, int lead, int level, double thickness, int field,
-                Combination_Run run, int half = 0, int perm_unfav = 0, double length = 4.0,
-                int *mask = nullptr)
+Slab_Pair Loads(const Wall_Model &m, int lead, int level, double thickness, int field, Combination_Run run,
+                int half = 0, int perm_unfav = 0, double length = 4.0, int *mask = nullptr)
 {
     const Masonry_Design_Options &o = *m.options;
-    return {Max_Slab_Load(lead, &m, level, thickness, field, mask, run, o.no_partial_factors,
-                          o.variable_unfavourable, half, perm_unfav, m.situation, length),
-            Min_Slab_Load(lead, &m, level, thickness, field, mask, run, o.no_partial_factors,
-                          o.variable_unfavourable, half, perm_unfav, m.situation, length)};
+    return {Max_Slab_Load(lead, &m, level, thickness, field, mask, run, o.no_partial_factors, o.variable_unfavourable,
+                          half, perm_unfav, m.situation, length),
+            Min_Slab_Load(lead, &m, level, thickness, field, mask, run, o.no_partial_factors, o.variable_unfavourable,
+                          half, perm_unfav, m.situation, length)};
 }
 
 TEST(Slab_Loads, NothingOnTheFieldStillGivesTheMask)
@@ -197,8 +196,8 @@ TEST(Two_Span_Support, Reactions)
 
 // --- Wall-head loads ---------------------------------------------------------
 
-Head_Load_Variants Head(const Wall_Model &m, int lead, Combination_Run run, int mask, int off,
-                        double length, double e_foot, double e_head, int use_head)
+Head_Load_Variants Head(const Wall_Model &m, int lead, Combination_Run run, int mask, int off, double length,
+                        double e_foot, double e_head, int use_head)
 {
     Head_Load_Variants v;
     Head_Load_Forces(&m, 0, lead, run, mask, off, off, 0, length, e_foot, e_head, 2.5, use_head, &v);

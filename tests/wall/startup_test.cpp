@@ -31,30 +31,50 @@ namespace {
 
 // Environment variables the start-up reads; each test starts without them
 // and leaves none behind.
-const char *const VARIABLES[] = {"BUTTON.CI",       "MENUE.CI",   "SHADOW.CI",  "SUNNY.CI",
-                                 "DARK.CI",         "MENUE.SPACE", "MENUE.FONT", "SCREENSAVE.FUNC",
-                                 "SCREENSAVE.DELAY", "MOUSE.DCDT", "MOUSE.CKEY", "MENUE.CLKT",
-                                 "DATA",            "EXEC",       "TEMP",       "WALL_PRIVATE_DATA"};
+const char *const VARIABLES[] = {"BUTTON.CI",
+                                 "MENUE.CI",
+                                 "SHADOW.CI",
+                                 "SUNNY.CI",
+                                 "DARK.CI",
+                                 "MENUE.SPACE",
+                                 "MENUE.FONT",
+                                 "SCREENSAVE.FUNC",
+                                 "SCREENSAVE.DELAY",
+                                 "MOUSE.DCDT",
+                                 "MOUSE.CKEY",
+                                 "MENUE.CLKT",
+                                 "DATA",
+                                 "EXEC",
+                                 "TEMP",
+                                 "WALL_PRIVATE_DATA"};
 
 struct Startup : ::testing::Test {
     std::vector<std::pair<std::string, std::string>> saved;
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const char *v : VARIABLES) {
-            if (const char *value = std::getenv(v)) saved.push_back({v, value});
+            if (const char *value = std::getenv(v))
+                saved.push_back({v, value});
             unsetenv(v);
         }
         Reset_All();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset_All();
-        for (const char *v : VARIABLES) unsetenv(v);
-        for (auto &[name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+        for (const char *v : VARIABLES)
+            unsetenv(v);
+        for (auto &[name, value] : saved)
+            setenv(name.c_str(), value.c_str(), 1);
     }
-    static void Reset_All() {
-        for (const char *library : {"wall", "listing", "common", "platform"}) Reset_Library(library);
+    static void Reset_All()
+    {
+        for (const char *library : {"wall", "listing", "common", "platform"})
+            Reset_Library(library);
     }
     // Read_Start_Arguments with its output caught.
-    static int Start(std::vector<const char *> args, std::string *out) {
+    static int Start(std::vector<const char *> args, std::string *out)
+    {
         char *buffer = nullptr;
         size_t size = 0;
         FILE *stream = open_memstream(&buffer, &size);
@@ -66,17 +86,24 @@ struct Startup : ::testing::Test {
     }
 };
 
-TEST_F(Startup, DecimalArgumentsAreReadWithARangeCheck) {
+TEST_F(Startup, DecimalArgumentsAreReadWithARangeCheck)
+{
     struct Case {
         const char *text;
         long min, max;
         int result, value;
     };
     const Case cases[] = {
-        {"7", 0, 10, 0, 7},          {"  -3x", -5, 5, 0, -3},   {"+4", 0, 9, 0, 4},
-        {"", 0, 9, 1, 0},            {"abc", 0, 9, 1, 0},        {"-", 0, 9, 1, 0},
-        {"1000000", -99999, 999999, 1, 0}, {"999999", -99999, 999999, 0, 999999},
-        {"-99999", -99999, 999999, 0, -99999}, {"-100000", -99999, 999999, 1, 0},
+        {"7", 0, 10, 0, 7},
+        {"  -3x", -5, 5, 0, -3},
+        {"+4", 0, 9, 0, 4},
+        {"", 0, 9, 1, 0},
+        {"abc", 0, 9, 1, 0},
+        {"-", 0, 9, 1, 0},
+        {"1000000", -99999, 999999, 1, 0},
+        {"999999", -99999, 999999, 0, 999999},
+        {"-99999", -99999, 999999, 0, -99999},
+        {"-100000", -99999, 999999, 1, 0},
         {"99999999999999999999", INT_MIN, INT_MAX, 1, 0},   // beyond long: ERANGE
         {"2147483648", INT_MIN, INT_MAX, 1, 0},             // beyond int
     };
@@ -89,20 +116,23 @@ TEST_F(Startup, DecimalArgumentsAreReadWithARangeCheck) {
     EXPECT_EQ(Read_Decimal_Argument(nullptr, 0, 9, &v), 1);
 }
 
-TEST_F(Startup, IdentifierIsAShortFileStem) {
+TEST_F(Startup, IdentifierIsAShortFileStem)
+{
     struct Case {
         const char *text;
         int valid;
     };
     const Case cases[] = {
-        {"WAND", 1}, {"ABCDEFG", 1}, {"", 1},       {"ABCDEFGH", 0}, {"a/b", 0},
-        {"a\\b", 0}, {"C:W", 0},     {"..", 0},     {"a..b", 0},     {"a.b", 1},
+        {"WAND", 1}, {"ABCDEFG", 1}, {"", 1},   {"ABCDEFGH", 0}, {"a/b", 0},
+        {"a\\b", 0}, {"C:W", 0},     {"..", 0}, {"a..b", 0},     {"a.b", 1},
     };
-    for (const Case &c : cases) EXPECT_EQ(Is_Valid_Identifier(c.text), c.valid) << c.text;
+    for (const Case &c : cases)
+        EXPECT_EQ(Is_Valid_Identifier(c.text), c.valid) << c.text;
     EXPECT_EQ(Is_Valid_Identifier(nullptr), 0);
 }
 
-TEST_F(Startup, RefreshOnlyAsTheFifthOfExactlyFiveArguments) {
+TEST_F(Startup, RefreshOnlyAsTheFifthOfExactlyFiveArguments)
+{
     struct Case {
         std::vector<const char *> args;
         int refresh;
@@ -119,7 +149,8 @@ TEST_F(Startup, RefreshOnlyAsTheFifthOfExactlyFiveArguments) {
         EXPECT_EQ(Is_Refresh_Run(static_cast<int>(c.args.size()), c.args.data()), c.refresh) << c.args.size();
 }
 
-TEST_F(Startup, CommandLineOutcomes) {
+TEST_F(Startup, CommandLineOutcomes)
+{
     struct Case {
         std::vector<const char *> args;
         int result;
@@ -149,34 +180,39 @@ TEST_F(Startup, CommandLineOutcomes) {
     EXPECT_STREQ(Get_Job_File_Set().plot_file, "W0012.SPF");
 }
 
-TEST_F(Startup, MissingInstallationShowsTheBox) {
+TEST_F(Startup, MissingInstallationShowsTheBox)
+{
     const std::string dir = test_support::Scratch_Dir("startup_install");
     const char *const names[] = {"WALL_PRIVATE_DATA", "DATA", "EXEC", "TEMP"};
     for (int missing = 0; missing < 4; ++missing) {
         Reset_All();
         for (int i = 0; i < 4; ++i)
-            if (i != missing) setenv(names[i], dir.c_str(), 1);
-            else unsetenv(names[i]);
+            if (i != missing)
+                setenv(names[i], dir.c_str(), 1);
+            else
+                unsetenv(names[i]);
         EXPECT_EQ(Check_Installation(), 1) << names[missing];
         ASSERT_EQ(Message_Log().size(), 1u) << names[missing];
         EXPECT_EQ(Message_Log_Text(),
                   "ABBRUCH\nQVS ist nicht korrekt installiert\n(DATA, EXEC oder/und TEMP unbekannt)\n");
     }
     Reset_All();
-    for (const char *n : names) setenv(n, dir.c_str(), 1);
+    for (const char *n : names)
+        setenv(n, dir.c_str(), 1);
     EXPECT_EQ(Check_Installation(), 0);
     EXPECT_TRUE(Message_Log().empty());
     EXPECT_EQ(std::string(Main_State.temp), dir);
 }
 
-TEST_F(Startup, ColourAndSettingVariables) {
+TEST_F(Startup, ColourAndSettingVariables)
+{
     const int fallback[3] = {1, 2, 3};
     struct Case {
         const char *text;
         int taken, r, g, b;
     };
     const Case cases[] = {
-        {"10 20 30", 1, 10, 20, 30}, {"10 20", 0, 1, 2, 3}, {"a b c", 0, 1, 2, 3},
+        {"10 20 30", 1, 10, 20, 30}, {"10 20", 0, 1, 2, 3},    {"a b c", 0, 1, 2, 3},
         {nullptr, 0, 1, 2, 3},       {" 7 8 9 x", 1, 7, 8, 9},
     };
     for (const Case &c : cases) {
@@ -191,7 +227,8 @@ TEST_F(Startup, ColourAndSettingVariables) {
     EXPECT_EQ(Setting_From_Variable(nullptr, 9), 9);
 }
 
-TEST_F(Startup, ScreenSetUpFromTheEnvironment) {
+TEST_F(Startup, ScreenSetUpFromTheEnvironment)
+{
     setenv("BUTTON.CI", "10 20 30", 1);
     setenv("SUNNY.CI", "1 2", 1);          // not three numbers: the default
     setenv("MENUE.SPACE", "12", 1);
@@ -207,10 +244,9 @@ TEST_F(Startup, ScreenSetUpFromTheEnvironment) {
     struct Entry {
         int index, r, g, b;
     };
-    const Entry palette[] = {{0, 0, 0, 0},        {1, 255, 255, 255}, {2, 129, 129, 129},
-                             {4, 0, 139, 0},      {8, 240, 175, 0},   {9, 194, 194, 194},
-                             {12, 255, 255, 0},   {14, 10, 20, 30},   {15, 229, 175, 113},
-                             {13, 148, 116, 79},  {11, 97, 76, 52},   {6, 46, 36, 24}};
+    const Entry palette[] = {{0, 0, 0, 0},        {1, 255, 255, 255}, {2, 129, 129, 129}, {4, 0, 139, 0},
+                             {8, 240, 175, 0},    {9, 194, 194, 194}, {12, 255, 255, 0},  {14, 10, 20, 30},
+                             {15, 229, 175, 113}, {13, 148, 116, 79}, {11, 97, 76, 52},   {6, 46, 36, 24}};
     for (const Entry &e : palette) {
         int r, g, b;
         pxQCR(e.index, &r, &g, &b);
@@ -256,13 +292,15 @@ TEST_F(Startup, ScreenSetUpFromTheEnvironment) {
     EXPECT_STREQ(QVSGetFrameTitle(), " Position 12:Wand im EG");
     EXPECT_EQ(QVSGetCloseFct(), &Close_Request_Handler);
     EXPECT_EQ(Prop_Sheet_Depth(), 1);
-    for (int button : Main_State.buttons) EXPECT_GT(button, 0);
+    for (int button : Main_State.buttons)
+        EXPECT_GT(button, 0);
     EXPECT_STREQ(Comment_of_Button_PS(Main_State.buttons[4]), "Bemessung durchführen\nErgebnisse einsehen");
     EXPECT_STREQ(Comment_of_Button_PS(Main_State.buttons[7]), "Ende");
     EXPECT_EQ(Comment_of_Button_PS(Main_State.buttons[0]), nullptr);   // the main screen sets it
 }
 
-TEST_F(Startup, ScreenCareByDefault) {
+TEST_F(Startup, ScreenCareByDefault)
+{
     ASSERT_EQ(Set_Up_Screen(), 0);
     const Gui_Screen_Settings &s = Get_Gui_Screen_Settings();
     EXPECT_EQ(s.screen_care, &Play_Balls);
@@ -274,26 +312,30 @@ TEST_F(Startup, ScreenCareByDefault) {
 // The job run's reading and new-wall steps, in a scratch job folder.
 struct JobRun : Startup {
     std::string dir;
-    void SetUp() override {
+    void SetUp() override
+    {
         Startup::SetUp();
         dir = test_support::Scratch_Dir("job_run");
         std::snprintf(Main_State.identifier, sizeof Main_State.identifier, "W");
         ASSERT_EQ(chdir_to(dir), 0);
         ASSERT_EQ(Build_Job_File_Set("W", 1, 1), 0);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         chdir_to(old_dir);
         Startup::TearDown();
     }
     std::string old_dir = Current();
-    static std::string Current() {
+    static std::string Current()
+    {
         char buffer[4096];
         return getcwd(buffer, sizeof buffer) ? buffer : ".";
     }
     static int chdir_to(const std::string &d) { return chdir(d.c_str()); }
 };
 
-TEST_F(JobRun, BatchNewWallIsListedWithoutBoxesAndNotSaved) {
+TEST_F(JobRun, BatchNewWallIsListedWithoutBoxesAndNotSaved)
+{
     Set_Batch_Run(1);
     // 1: a complete listing was written.
     EXPECT_EQ(Run_Wall_Job(), 1);
@@ -302,11 +344,11 @@ TEST_F(JobRun, BatchNewWallIsListedWithoutBoxesAndNotSaved) {
     // saves no model file.
     EXPECT_NE(The_Wall_Model.options, nullptr);
     EXPECT_EQ(test_support::Read_Bytes(dir + "/W_01.INP"), "");
-    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.RBL").find(" Bemessung einer Mauerwerkswand\n"),
-              std::string::npos);
+    EXPECT_NE(test_support::Read_Bytes(dir + "/W_01.RBL").find(" Bemessung einer Mauerwerkswand\n"), std::string::npos);
 }
 
-TEST_F(JobRun, DamagedModelFile) {
+TEST_F(JobRun, DamagedModelFile)
+{
     ASSERT_TRUE(test_support::Write_Bytes(dir + "/W_01.INP", "17 kaputt\n"));
     // Batch: no box, one line on standard error.
     Set_Batch_Run(1);
@@ -324,7 +366,8 @@ TEST_F(JobRun, DamagedModelFile) {
     EXPECT_EQ(Message_Log_Text(), "Lesefehler !!!\nModelldatei, Zeile 1\nLesefehler !!!\n");
 }
 
-TEST_F(JobRun, InteractiveRunSavesWhenTheEndDialogSaysSo) {
+TEST_F(JobRun, InteractiveRunSavesWhenTheEndDialogSaysSo)
+{
     // The main screen on the sheet the start-up defines; "Ende" (code 8)
     // and the end dialog's OK with "speichern und beenden" chosen.
     test_support::Fail_On_Dry_Queue();

@@ -22,7 +22,8 @@ protected:
     static std::string Window(const std::string &s)
     {
         size_t p = 0;
-        for (int i = 0; i < 4 && p != std::string::npos; ++i) p = s.find('\n', p) + 1;
+        for (int i = 0; i < 4 && p != std::string::npos; ++i)
+            p = s.find('\n', p) + 1;
         return s.substr(p, s.find('\n', p) - p);
     }
 };
@@ -160,7 +161,8 @@ TEST_F(StaticSketches, Ec6FrameOfTheGroundFloorWithClampedFoot)
     EXPECT_NE(s.find("«ho»"), std::string::npos);
     // Without slab j the top end is a support.
     m->slab_thickness[1] = 0.0;
-    EXPECT_NE(Draw(Plot_Joint_Moment_System, 1.0).find(Fragment(1.0, [] { Plot_Support_Symbol(4.5, 6.4, 180, 0, 0, 0, 1.5); })),
+    EXPECT_NE(Draw(Plot_Joint_Moment_System, 1.0)
+                  .find(Fragment(1.0, [] { Plot_Support_Symbol(4.5, 6.4, 180, 0, 0, 0, 1.5); })),
               std::string::npos);
 }
 

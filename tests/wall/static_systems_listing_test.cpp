@@ -11,7 +11,10 @@ namespace {
 
 class StaticSystems : public Wall_Listing_Test {
 protected:
-    std::string Part() { return Capture([&](FILE *f) { List_Static_Systems(f, *m); }); }
+    std::string Part()
+    {
+        return Capture([&](FILE *f) { List_Static_Systems(f, *m); });
+    }
     // The text lines of the part: directive and graphic lines dropped.
     std::string Text()
     {
@@ -20,15 +23,19 @@ protected:
         bool graphic = false;
         for (size_t p = 0; p < s.size();) {
             size_t e = s.find('\n', p);
-            if (e == std::string::npos) e = s.size();
+            if (e == std::string::npos)
+                e = s.size();
             const std::string line = s.substr(p, e - p);
             p = e + 1;
-            if (line == "#SHOWGRAFIC") graphic = true;
+            if (line == "#SHOWGRAFIC")
+                graphic = true;
             if (graphic) {
-                if (line == " -1" || line == "-1 ") graphic = false;
+                if (line == " -1" || line == "-1 ")
+                    graphic = false;
                 continue;
             }
-            if (line.empty() || line[0] != ' ') continue;
+            if (line.empty() || line[0] != ' ')
+                continue;
             out += line + "\n";
         }
         return out;
@@ -37,9 +44,7 @@ protected:
     {
         m->support_kind = 2;
         m->situation = situation;
-        m->level_index = situation == 2 || situation == 3 || situation == 5 ? 0
-                         : situation >= 6                                  ? 2
-                                                                           : 1;
+        m->level_index = situation == 2 || situation == 3 || situation == 5 ? 0 : situation >= 6 ? 2 : 1;
         m->span[0] = 4.2;
         m->span[1] = 3.6;
         m->span[2] = 1.25;
@@ -168,7 +173,8 @@ TEST_F(StaticSystems, WindFixities)
     struct Case {
         int top, bottom;
         const char *text;
-    } cases[] = {{0, 100, " teilweise eingespannter"}, {100, 100, " voll eingespannter"}, {0, 0, " gelenkig gelagerter"}};
+    } cases[] = {
+        {0, 100, " teilweise eingespannter"}, {100, 100, " voll eingespannter"}, {0, 0, " gelenkig gelagerter"}};
     for (const Case &c : cases) {
         Held_Wall(0);
         m->wind_on = 1;
@@ -178,8 +184,9 @@ TEST_F(StaticSystems, WindFixities)
         m->options->wind_restraint_bottom = c.bottom;
         EXPECT_EQ(Text(), std::string(" ╬HSystem:\n Geschosshöhe h = 2.750 m\n"
                                       " ╬Hstatisches Ersatzsystem (für Momente aus Windlast):\n w╬\\y╬r:") +
-                              c.text + " Einfeldträger der Länge h╬\\w╬r\n"
-                                       " w╬\\x╬r: unten eingespannte Kragwand der Höhe h╬\\w╬r\n");
+                              c.text +
+                              " Einfeldträger der Länge h╬\\w╬r\n"
+                              " w╬\\x╬r: unten eingespannte Kragwand der Höhe h╬\\w╬r\n");
     }
 }
 
@@ -191,22 +198,24 @@ TEST_F(StaticSystems, OnlyTheParameterPart)
     m->print_control.graphic_notes = 1;
     m->options->foot_eccentricity = 2.0;
     m->options->insulation_strip_width = 3.0;   // blanked: DIN
-    EXPECT_EQ(Part(), "#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n#RBL_setYPositionCM 1 -0.6000\n"
-                      "#RBL_storeYPosition 6\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
-                      "#END_OF_TEXT\n#RBL_storeYPosition 6\n#RBL_reserveSpaceCM 3.0000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+    EXPECT_EQ(Part(),
+              "#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n#RBL_setYPositionCM 1 -0.6000\n"
+              "#RBL_storeYPosition 6\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+              "#END_OF_TEXT\n#RBL_storeYPosition 6\n#RBL_reserveSpaceCM 3.0000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
                       // The options writer's lines of the foot eccentricity.
-                      " ╬HBerechnungssteuerung:\n Wandfuß um e╬\\f╬r = 2.0 cm exzentrisch gelagert\n"
-                      "#END_OF_TEXT\n#RBL_restoreYPosition 6\n#RBL_pushMargins\n#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
-                      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Detail Wandfuß\n#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n"
-                      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 2.5 0.0 2.5\n27 0.0 2.5 %FONT%\\fuss_exz.ocm\n-1\n"
-                      "#RBL_popMargins 0x0\n#RBL_setYPositionCM 4 0.0000\n#RBL_setYPositionCM 1 -0.6000\n"
-                      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
-                      "#END_OF_TEXT\n#RBL_setYPositionCM 4 0.0000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+              " ╬HBerechnungssteuerung:\n Wandfuß um e╬\\f╬r = 2.0 cm exzentrisch gelagert\n"
+              "#END_OF_TEXT\n#RBL_restoreYPosition 6\n#RBL_pushMargins\n#RBL_setMarginsChar 0x80001 1.0000 0 0 0\n"
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Detail Wandfuß\n#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n"
+              "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 2.5 0.0 2.5\n27 0.0 2.5 %FONT%\\fuss_exz.ocm\n-1\n"
+              "#RBL_popMargins 0x0\n#RBL_setYPositionCM 4 0.0000\n#RBL_setYPositionCM 1 -0.6000\n"
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+              "#END_OF_TEXT\n#RBL_setYPositionCM 4 0.0000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     // Under EC 6 on the left wall line the insulation strip applies.
     m->norm_choice = 1;
-    EXPECT_NE(Part().find("Detail Wandkopf\n#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"
-                          "0.0 2.5 0.0 2.5\n27 0.0 2.5 %FONT%\\kopf_daemm.ocm\n"),
-              std::string::npos);
+    EXPECT_NE(
+        Part().find("Detail Wandkopf\n#END_OF_TEXT\n#RBL_setYPositionCM 1 -0.6000\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"
+                    "0.0 2.5 0.0 2.5\n27 0.0 2.5 %FONT%\\kopf_daemm.ocm\n"),
+        std::string::npos);
     // A free-standing wall has no foot eccentricity to show.
     m->support_kind = 0;
     EXPECT_EQ(Part().find("Detail"), std::string::npos);

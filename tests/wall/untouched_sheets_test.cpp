@@ -42,11 +42,12 @@
 
 namespace {
 
-std::vector<std::string> Stored_Walls() {
+std::vector<std::string> Stored_Walls()
+{
     std::vector<std::string> paths = {std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP",
                                       std::string(WALL_SOURCE_DIR) + "/demo/ec6/DEMO_01.INP"};
-    for (const char *v : {"00", "01", "02", "03", "04", "05", "07", "08", "09", "10", "11", "12", "13", "15", "16",
-                          "17"})
+    for (const char *v :
+         {"00", "01", "02", "03", "04", "05", "07", "08", "09", "10", "11", "12", "13", "15", "16", "17"})
         paths.push_back(std::string(WALL_SOURCE_DIR) + "/tests/data/model_file/v" + v + ".inp");
     return paths;
 }
@@ -54,42 +55,48 @@ std::vector<std::string> Stored_Walls() {
 // A deep copy of a model: its own options record and remark text.
 struct Model_Copy {
     std::unique_ptr<Wall_Model> m{new Wall_Model{}};
-    explicit Model_Copy(const Wall_Model &source) {
+    explicit Model_Copy(const Wall_Model &source)
+    {
         *m = source;
         m->options = Dup_Masonry_Options(source.options, nullptr);
-        m->print_control.remarks =
-            source.print_control.remarks ? Tagged_Strdup(__FILE__, __LINE__, "copy", source.print_control.remarks)
-                                         : nullptr;
+        m->print_control.remarks = source.print_control.remarks
+                                       ? Tagged_Strdup(__FILE__, __LINE__, "copy", source.print_control.remarks)
+                                       : nullptr;
     }
     ~Model_Copy() { Free_Wall_Model(m.get()); }
 };
 
 class UntouchedSheets : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         setenv("DATA", test_support::Install_Dir().c_str(), 1);
         setenv("DRAM", test_support::Scratch_Dir("untouched_dram").c_str(), 1);
         test_support::Fail_On_Dry_Queue();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Reset();
         unsetenv("WALL_PRIVATE_DATA");
         unsetenv("DATA");
         unsetenv("DRAM");
     }
-    static void Reset() {
+    static void Reset()
+    {
         for (const char *library : {"wall", "masonry", "material", "annex", "listing", "dialog", "platform"})
             Reset_Library(library);
     }
     // A fresh run with the stored wall read into The_Wall_Model.
-    static bool Open(const std::string &path) {
+    static bool Open(const std::string &path)
+    {
         Reset();
         Init_Grafik_Mode();
         Init_Finish_Dialog();
         FILE *file = std::fopen(path.c_str(), "r");
-        if (!file) return false;
+        if (!file)
+            return false;
         const int failed = Read_Wall_Model(file, &The_Wall_Model);
         std::fclose(file);
         return failed == 0;
@@ -99,20 +106,24 @@ protected:
 
 // The load sheet (146, 74) on the 1024 x 768 screen: its four tabs 120
 // pixels wide from x 156 at y 126, OK at (835, 674).
-void Show_Every_Tab_And_Confirm() {
-    for (int tab = 0; tab < 4; ++tab) test_support::Push_Click(146 + 10 + 120 * tab + 60, 74 + 52);
+void Show_Every_Tab_And_Confirm()
+{
+    for (int tab = 0; tab < 4; ++tab)
+        test_support::Push_Click(146 + 10 + 120 * tab + 60, 74 + 52);
     test_support::Push_Click(835, 674);
 }
 
 // Print control (view from (262, 132)): OK at (730, 656); its remark button
 // at view (150, 18) opens the editor, whose OK sits at (784, 251).
 void Confirm_Print_Control() { test_support::Push_Click(730, 656); }
-void Open_Remarks_And_Confirm() {
+void Open_Remarks_And_Confirm()
+{
     test_support::Push_Click(262 + 150, 132 + 18);
     test_support::Push_Click(217 + 469 + 18 + 80, 218 + 15 + 18);
 }
 
-TEST_F(UntouchedSheets, ConfirmedWithoutEditsKeepEveryField) {
+TEST_F(UntouchedSheets, ConfirmedWithoutEditsKeepEveryField)
+{
     for (const std::string &path : Stored_Walls()) {
         SCOPED_TRACE(path);
         struct Sheet {

@@ -25,7 +25,8 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset()
     {
-        for (const char *library : {"wall", "masonry", "material", "platform"}) Reset_Library(library);
+        for (const char *library : {"wall", "masonry", "material", "platform"})
+            Reset_Library(library);
     }
 };
 
@@ -44,7 +45,10 @@ TEST_F(WallModel, NewWallDefaultsBeforeTheInputCheck)
     Default_Wall_Model(&m);
     ASSERT_NE(m.options, nullptr);
 
-    struct { const char *name; double got, want; } fields[] = {
+    struct {
+        const char *name;
+        double got, want;
+    } fields[] = {
         {"norm_choice", double(m.norm_choice), 0},
         {"storey_height[0]", m.storey_height[0], 2.6},
         {"storey_height[1]", m.storey_height[1], 3.2},
@@ -168,8 +172,10 @@ TEST_F(WallModel, NewWallDefaultsBeforeTheInputCheck)
         EXPECT_EQ(b.value, 50.0);
         EXPECT_EQ(b.value_2, 0.0);
     }
-    struct { const Load_Row *row; double value, value_2; } singles[] = {
-        {&m.perpendicular_loads[0], 10, 0}, {&m.parallel_loads[0], 10, 1}};
+    struct {
+        const Load_Row *row;
+        double value, value_2;
+    } singles[] = {{&m.perpendicular_loads[0], 10, 0}, {&m.parallel_loads[0], 10, 1}};
     for (const auto &s : singles) {
         EXPECT_STREQ(s.row->name, "Last 1");
         EXPECT_EQ(s.row->kind, 3);

@@ -14,11 +14,15 @@ const double Pi = 3.14159265358979323846;
 
 class WallView : public Wall_Listing_Test {
 protected:
-    std::string View(double n) { return Capture([&](FILE *f) { Plot_Wall_View(f, *m, n); }); }
+    std::string View(double n)
+    {
+        return Capture([&](FILE *f) { Plot_Wall_View(f, *m, n); });
+    }
     static std::string Window(const std::string &s)
     {
         size_t p = 0;
-        for (int i = 0; i < 4 && p != std::string::npos; ++i) p = s.find('\n', p) + 1;
+        for (int i = 0; i < 4 && p != std::string::npos; ++i)
+            p = s.find('\n', p) + 1;
         return s.substr(p, s.find('\n', p) - p);
     }
     void Held_Wall(double length)
@@ -36,7 +40,8 @@ TEST_F(WallView, SymbolRowPutsArrowsAtTheMiddlesOfEqualParts)
     // Length 1.0, spacing 0.3: k = trunc(3.33) + 1 = 4, at 0.125, 0.375, 0.625, 0.875.
     const std::string row = Fragment(1.0, [] { Draw_Symbol_Row(0, 0, 1, 0, 0, 0.2, 0.05, 0.05, 0.3); });
     const std::string expected = Fragment(1.0, [] {
-        for (double x : {0.125, 0.375, 0.625, 0.875}) Plot_Arrow(x, 0, 0, 0.2, 0.05, 0.05, 0);
+        for (double x : {0.125, 0.375, 0.625, 0.875})
+            Plot_Arrow(x, 0, 0, 0.2, 0.05, 0.05, 0);
     });
     EXPECT_EQ(row, expected);
     // A zero-length segment: one arrow at its start.

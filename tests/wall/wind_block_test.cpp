@@ -63,15 +63,14 @@ protected:
     FILE *file_ = nullptr;
 };
 
-const char START_LINE[] =
-    " 0 1 3 1 1 1 0.39 60.00 1.000 0.39 0.58 0.73 18.00 15.00 12.00 6.00 3.00 3.50 5.00\n";
+const char START_LINE[] = " 0 1 3 1 1 1 0.39 60.00 1.000 0.39 0.58 0.73 18.00 15.00 12.00 6.00 3.00 3.50 5.00\n";
 
 bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b) { return Same_Wind_Set(a, b); }
 
 TEST_F(WindBlock, StartValuesText)
 {
-    EXPECT_EQ(Written(), std::string("\n#WINDSHEET\n") + START_LINE + START_LINE +
-                             " 1\n 1 1 0.000000\n 1 1 0.000000\n 0\n");
+    EXPECT_EQ(Written(),
+              std::string("\n#WINDSHEET\n") + START_LINE + START_LINE + " 1\n 1 1 0.000000\n 1 1 0.000000\n 0\n");
 }
 
 TEST_F(WindBlock, BothSetsRoundTrip)
@@ -150,10 +149,9 @@ TEST_F(WindBlock, NewerBlockWarnsOnceAndKeepsWhatWasRead)
     Read_Windsheet(With(text));
     ASSERT_EQ(Message_Log().size(), 1u);
     EXPECT_EQ(Message_Log()[0].title, "Versionskonflikt");
-    EXPECT_EQ(Message_Log_Text(),
-              "Der eingelesene Datensatz wurde mit einer neueren\n"
-              "Programmversion erzeugt. Bitte überprüfen Sie die\n"
-              "Eingabedaten gründlich!\n");
+    EXPECT_EQ(Message_Log_Text(), "Der eingelesene Datensatz wurde mit einer neueren\n"
+                                  "Programmversion erzeugt. Bitte überprüfen Sie die\n"
+                                  "Eingabedaten gründlich!\n");
     EXPECT_EQ(Wind_Transverse_Set.surface, 1);
     EXPECT_EQ(Wind_Longitudinal_Set.chosen_zone, 1);
     EXPECT_EQ(Rest(), "\n 7 8 9\n");

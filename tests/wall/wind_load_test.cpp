@@ -86,8 +86,7 @@ TEST_F(WindLoad, PeakVelocityPressureOfEveryProfileAndBand)
     };
     for (const Case &c : cases) {
         Wind_Work_Set.terrain = c.terrain;
-        EXPECT_NEAR(Peak_Velocity_Pressure(c.z), c.expected, 5e-5)
-            << "terrain " << c.terrain << " at " << c.z << " m";
+        EXPECT_NEAR(Peak_Velocity_Pressure(c.z), c.expected, 5e-5) << "terrain " << c.terrain << " at " << c.z << " m";
     }
 }
 
@@ -197,9 +196,7 @@ TEST_F(WindLoad, WindwardZoneCoefficient)
         {2, 10, 0.7},      // r 0.2, limited to 0.25
         {2.5, 10, 0.7},    // r 0.25
         {6.25, 10, 0.75},  // r 0.625: 0.7 + 0.375 * 0.1 / 0.75
-        {10, 10, 0.8},
-        {18, 12, 0.8},
-        {100, 10, 0.8},
+        {10, 10, 0.8},    {18, 12, 0.8}, {100, 10, 0.8},
     };
     for (const Case &c : cases) {
         Wind_Work_Set.building_height = c.h;

@@ -24,7 +24,10 @@ protected:
     {
         return Capture([&](FILE *f) { List_Wind_Protocol(f, side, detailed, norm); });
     }
-    void Expect_Has(const std::string &s, const std::string &what) { EXPECT_NE(s.find(what), std::string::npos) << what; }
+    void Expect_Has(const std::string &s, const std::string &what)
+    {
+        EXPECT_NE(s.find(what), std::string::npos) << what;
+    }
 };
 
 TEST_F(WindProtocol, DetailedTransverseProtocol)

@@ -48,7 +48,8 @@ protected:
     }
     static void Reset()
     {
-        for (const char *library : {"wall", "dialog", "platform"}) Reset_Library(library);
+        for (const char *library : {"wall", "dialog", "platform"})
+            Reset_Library(library);
     }
     // A press at content point (x, y) of the view, and its release.
     static void Click(int x, int y)

@@ -42,9 +42,8 @@ TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
     const std::string data = test_support::Install_Dir();
     std::vector<std::string> env = x_display::Environment(
         {"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY"},
-        {"DISPLAY=" + server.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data,
-         "EXEC=" + data + "/exec", "WALL_PRIVATE_DATA=" + data + "/private", "TEMP=" + job + "/tmp",
-         "DRAM=" + job + "/dram"});
+        {"DISPLAY=" + server.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data, "EXEC=" + data + "/exec",
+         "WALL_PRIVATE_DATA=" + data + "/private", "TEMP=" + job + "/tmp", "DRAM=" + job + "/dram"});
     const std::string log = job + "/wall.log";
     pid_t wall = x_display::Start({BIN + "/wall", "DEMO", "2", "1", "1"}, env, log, job);
     ASSERT_GT(wall, 0);

@@ -44,11 +44,10 @@ protected:
         fs::create_directories(job_ + "/tmp");
         const std::string data = test_support::Install_Dir();
         // No desktop PDF viewer on the path: the print button names the PDF.
-        env_ = x_display::Environment(
-            {"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY", "WALL_WINDOW_KEEP"},
-            {"DISPLAY=" + server_.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data,
-             "EXEC=" + data + "/exec", "WALL_PRIVATE_DATA=" + data + "/private", "TEMP=" + job_ + "/tmp",
-             "DRAM=" + job_ + "/tmp"});
+        env_ = x_display::Environment({"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY", "WALL_WINDOW_KEEP"},
+                                      {"DISPLAY=" + server_.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data,
+                                       "EXEC=" + data + "/exec", "WALL_PRIVATE_DATA=" + data + "/private",
+                                       "TEMP=" + job_ + "/tmp", "DRAM=" + job_ + "/tmp"});
     }
 
     // The window's picture once it has come to rest and satisfies ready

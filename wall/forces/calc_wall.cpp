@@ -391,12 +391,11 @@ struct Cut_Direction {
     char (Buckling_Values::*buckling_text)[CHECK_TEXT];
 };
 const Cut_Direction Cut_Directions[] = {
-    {FORCE_MX, &Compression_Cut::cut_inplane, &Compression_Cut::m_inplane_used,
-     &Compression_Values::m_inplane_ed, &Compression_Values::inplane_text,
-     &Wall_Compression_Row::corrected_m_inplane, &Buckling_Values::buck_inplane_text},
+    {FORCE_MX, &Compression_Cut::cut_inplane, &Compression_Cut::m_inplane_used, &Compression_Values::m_inplane_ed,
+     &Compression_Values::inplane_text, &Wall_Compression_Row::corrected_m_inplane,
+     &Buckling_Values::buck_inplane_text},
     {FORCE_MY, &Compression_Cut::cut_perp, &Compression_Cut::m_perp_used, &Compression_Values::m_perp_ed,
-     &Compression_Values::perp_text, &Wall_Compression_Row::corrected_m_perp,
-     &Buckling_Values::buck_perp_text},
+     &Compression_Values::perp_text, &Wall_Compression_Row::corrected_m_perp, &Buckling_Values::buck_perp_text},
 };
 
 // Node-moment correction: where the engine cut an eccentricity of a head or
@@ -415,8 +414,14 @@ void Pre_Pass(Call &c)
         return;
     }
     o.check_compression = 1;
-    const Check_Pass pass = {"pre", w.derived.reduced_thickness, 0.0, PASS_ROWS_ULS, &w.uls_set, PASS_ALL_LOCATIONS,
-                             c.situation_bits, PASS_WALL_MASONRY};
+    const Check_Pass pass = {"pre",
+                             w.derived.reduced_thickness,
+                             0.0,
+                             PASS_ROWS_ULS,
+                             &w.uls_set,
+                             PASS_ALL_LOCATIONS,
+                             c.situation_bits,
+                             PASS_WALL_MASONRY};
     Run_Pass(c, pass);
     if ((r.results.status & CHECK_E_CUT) && r.uls_row_count > 0) {
         for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
@@ -492,7 +497,7 @@ void Main_Pass(Call &c)
         }
     }
     // The rows made above, from which the head ratios were taken.
-    const Check_Pass pass = {"main", d, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, c.situation_bits,
+    const Check_Pass pass = {"main",           d, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, c.situation_bits,
                              PASS_WALL_MASONRY};
     Run_Pass(c, pass);
 }
@@ -632,8 +637,7 @@ int Annex_Not_Loaded(const Call &c)
         return 0;
     char finding[600];
     Format_Snprintf(finding, sizeof finding, "Nationaler Anhang \"%s\" nicht lesbar (%s)",
-                  Get_NAD_Listing_Name().c_str(),
-                  file ? file : "");
+                    Get_NAD_Listing_Name().c_str(), file ? file : "");
     Stop_Line(c, finding, finding);
     return 1;
 }
@@ -656,8 +660,7 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     if (Check_Wall_Input(wall, error_file, interactive))
         return 1;
     Options_Swap swap;
-    c.cut_permission = wall->support_kind >= 1 && !wall->options->node_moments_unreduced &&
-                       wall->slab_loads_reach_wall;
+    c.cut_permission = wall->support_kind >= 1 && !wall->options->node_moments_unreduced && wall->slab_loads_reach_wall;
     if (c.norm_code == NORM_EC6_NAD) {
         if (Annex_Not_Loaded(c))
             return 1;
@@ -727,8 +730,7 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
             if (Run_Situation(c, extra[k].run, extra[k].combination))
                 return 1;
             const Calc_Wall_Run &g = Outcome.runs[Outcome.governing], &a = Outcome.runs[extra[k].run];
-            const bool extra_governs =
-                a.failed != g.failed ? a.failed : a.max_utilisation >= g.max_utilisation;
+            const bool extra_governs = a.failed != g.failed ? a.failed : a.max_utilisation >= g.max_utilisation;
             if (extra_governs) {
                 Outcome.governing = extra[k].run;
                 wall->min_load = persistent_min_load;

@@ -102,9 +102,8 @@ std::vector<std::string> Failed_Check_Families(const Wall_Model &w)
     assert(w.options);
     const Masonry_Design_Options &o = *w.options;
     Family sls{"Planmäßige Exzentrizität"}, compression{"Druckbeanspruchung"},
-        pad{"Drucknachweis unterhalb des Lastpolsters"}, buckling{"Knicksicherheit"},
-        combined{"Biegung und Knicken"}, shear{"Schubbeanspruchung"}, area{"Teilflächenpressung"},
-        min_load{"Mindestauflast"};
+        pad{"Drucknachweis unterhalb des Lastpolsters"}, buckling{"Knicksicherheit"}, combined{"Biegung und Knicken"},
+        shear{"Schubbeanspruchung"}, area{"Teilflächenpressung"}, min_load{"Mindestauflast"};
     if (o.check_planned_eccentricity)
         for (int k = 0; k < Rows(w.sls_table_count); k++)
             if (Failed(w.sls_table[k].flags))

@@ -13,18 +13,14 @@ namespace {
 // --- Extreme_Set ------------------------------------------------------------
 
 const int set_max_states[] = {
-    STATE_N_MAX_HEAD,  STATE_N_MAX_FOOT,  STATE_N_MAX_MID,  STATE_N_MAX_PAD,
-    STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT, STATE_MY_MAX_MID, STATE_MY_MAX_PAD,
-    STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID, STATE_MX_MAX_PAD,
-    STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID,
-    STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID,
+    STATE_N_MAX_HEAD,  STATE_N_MAX_FOOT,  STATE_N_MAX_MID,   STATE_N_MAX_PAD,   STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT,
+    STATE_MY_MAX_MID,  STATE_MY_MAX_PAD,  STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID,  STATE_MX_MAX_PAD,
+    STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID,  STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID,
 };
 const int set_min_states[] = {
-    STATE_N_MIN_HEAD,  STATE_N_MIN_FOOT,  STATE_N_MIN_MID,  STATE_N_MIN_PAD,
-    STATE_MY_MIN_HEAD, STATE_MY_MIN_FOOT, STATE_MY_MIN_MID, STATE_MY_MIN_PAD,
-    STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID, STATE_MX_MIN_PAD,
-    STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID,
-    STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID,
+    STATE_N_MIN_HEAD,  STATE_N_MIN_FOOT,  STATE_N_MIN_MID,   STATE_N_MIN_PAD,   STATE_MY_MIN_HEAD, STATE_MY_MIN_FOOT,
+    STATE_MY_MIN_MID,  STATE_MY_MIN_PAD,  STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID,  STATE_MX_MIN_PAD,
+    STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID,  STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID,
 };
 
 // The states that the extremization fills: all but the copies.
@@ -37,18 +33,12 @@ bool Is_Extreme_State(int s)
 // The low-N states: moment state, N-min state of its location, component,
 // maximum.
 const Low_N_Source low_n_sources[LOW_N_STATES] = {
-    {STATE_MY_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_MY, 1},
-    {STATE_MY_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_MY, 1},
-    {STATE_MY_MAX_MID, STATE_N_MIN_MID, FORCE_MY, 1},
-    {STATE_MY_MIN_HEAD, STATE_N_MIN_HEAD, FORCE_MY, 0},
-    {STATE_MY_MIN_FOOT, STATE_N_MIN_FOOT, FORCE_MY, 0},
-    {STATE_MY_MIN_MID, STATE_N_MIN_MID, FORCE_MY, 0},
-    {STATE_MX_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_MX, 1},
-    {STATE_MX_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_MX, 1},
-    {STATE_MX_MAX_MID, STATE_N_MIN_MID, FORCE_MX, 1},
-    {STATE_MX_MIN_HEAD, STATE_N_MIN_HEAD, FORCE_MX, 0},
-    {STATE_MX_MIN_FOOT, STATE_N_MIN_FOOT, FORCE_MX, 0},
-    {STATE_MX_MIN_MID, STATE_N_MIN_MID, FORCE_MX, 0},
+    {STATE_MY_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_MY, 1}, {STATE_MY_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_MY, 1},
+    {STATE_MY_MAX_MID, STATE_N_MIN_MID, FORCE_MY, 1},   {STATE_MY_MIN_HEAD, STATE_N_MIN_HEAD, FORCE_MY, 0},
+    {STATE_MY_MIN_FOOT, STATE_N_MIN_FOOT, FORCE_MY, 0}, {STATE_MY_MIN_MID, STATE_N_MIN_MID, FORCE_MY, 0},
+    {STATE_MX_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_MX, 1}, {STATE_MX_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_MX, 1},
+    {STATE_MX_MAX_MID, STATE_N_MIN_MID, FORCE_MX, 1},   {STATE_MX_MIN_HEAD, STATE_N_MIN_HEAD, FORCE_MX, 0},
+    {STATE_MX_MIN_FOOT, STATE_N_MIN_FOOT, FORCE_MX, 0}, {STATE_MX_MIN_MID, STATE_N_MIN_MID, FORCE_MX, 0},
 };
 
 // --- Extreme_Record ---------------------------------------------------------
@@ -157,37 +147,34 @@ const Record_Range record_zero_ranges[] = {
 
 const Record_Pair record_clean_only_pair = {RECORD_BEAM_VY_MID, RECORD_BEAM_VY_MID + 1};
 
-double Cleaned_Max(double v)
-{
-    return (v == EXTREME_MAX_START || std::fabs(v) < 0.001) ? 0.0 : v;
-}
+double Cleaned_Max(double v) { return (v == EXTREME_MAX_START || std::fabs(v) < 0.001) ? 0.0 : v; }
 
-double Cleaned_Min(double v)
-{
-    return (v == EXTREME_MIN_START || std::fabs(v) < 0.001) ? 0.0 : v;
-}
+double Cleaned_Min(double v) { return (v == EXTREME_MIN_START || std::fabs(v) < 0.001) ? 0.0 : v; }
 
 // --- Design rows ------------------------------------------------------------
 
 // Full mode: ten triples (head, foot, mid-height) of extreme states.
 const int triple_states[10][3] = {
-    {STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT, STATE_MY_MAX_MID},
-    {STATE_MY_MIN_HEAD, STATE_MY_MIN_FOOT, STATE_MY_MIN_MID},
-    {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_N_MAX_MID},
-    {STATE_N_MIN_HEAD, STATE_N_MIN_FOOT, STATE_N_MIN_MID},
-    {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID},
-    {STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID},
-    {STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID},
-    {STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID},
-    {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID},
-    {STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID},
+    {STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT, STATE_MY_MAX_MID}, {STATE_MY_MIN_HEAD, STATE_MY_MIN_FOOT, STATE_MY_MIN_MID},
+    {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_N_MAX_MID},    {STATE_N_MIN_HEAD, STATE_N_MIN_FOOT, STATE_N_MIN_MID},
+    {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID}, {STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID},
+    {STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID}, {STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID},
+    {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID}, {STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID},
 };
 
 // Pad-head mode: the head state of a triple replaced by the pad state; -1
 // leaves the head row of a shear triple empty.
 const int triple_pad_states[10] = {
-    STATE_MY_MAX_PAD, STATE_MY_MIN_PAD, STATE_N_MAX_PAD, STATE_N_MIN_PAD, -1,
-    STATE_MX_MAX_PAD, STATE_MX_MIN_PAD, -1, -1, -1,
+    STATE_MY_MAX_PAD,
+    STATE_MY_MIN_PAD,
+    STATE_N_MAX_PAD,
+    STATE_N_MIN_PAD,
+    -1,
+    STATE_MX_MAX_PAD,
+    STATE_MX_MIN_PAD,
+    -1,
+    -1,
+    -1,
 };
 
 // Rows emptied by the plane filter, as bit masks over the row number.
@@ -279,9 +266,8 @@ void Clean_Extreme_Record(Extreme_Record *record)
     v[record_clean_only_pair.min] = Cleaned_Min(v[record_clean_only_pair.min]);
 }
 
-void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_Set *g2,
-                      const Extreme_Set *g3, const Extreme_Set *g4, const Extreme_Set *g5,
-                      const Extreme_Set *g6, const Extreme_Set *g7)
+void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_Set *g2, const Extreme_Set *g3,
+                      const Extreme_Set *g4, const Extreme_Set *g5, const Extreme_Set *g6, const Extreme_Set *g7)
 {
     assert(total && g1 && g2 && g3 && g4 && g5 && g6 && g7);
     const Extreme_Set *groups[7] = {g1, g2, g3, g4, g5, g6, g7};
@@ -323,8 +309,7 @@ void Form_Low_N_States(Extreme_Set *groups, int count)
             // A group without a lighter variant (wind, horizontal loads)
             // keeps its moment: taking the other variant would only lower
             // the moment, not the compression.
-            const bool lighter =
-                set.value[FORCE_N][src.n_min_state] < set.value[FORCE_N][src.moment_state] - 0.001;
+            const bool lighter = set.value[FORCE_N][src.n_min_state] < set.value[FORCE_N][src.moment_state] - 0.001;
             const int from = !raises && lighter ? src.n_min_state : src.moment_state;
             for (int c = 0; c < FORCE_COMPONENTS; c++)
                 set.low_n[c][k] = set.value[c][from];
@@ -346,8 +331,8 @@ int Design_Row_State(int row)
     return triple_states[row / 3][row % 3];
 }
 
-int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
-                     int pad_head, int with_shear, int load_planes)
+int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode, int pad_head,
+                     int with_shear, int load_planes)
 {
     assert(rows && set);
     for (int j = 0; j < DESIGN_ROW_TABLE; j++)
@@ -426,8 +411,8 @@ void Empty_Row(Design_Row *row)
 
 }  // namespace
 
-int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
-                         int pad_head, int with_shear, int load_planes)
+int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode, int pad_head,
+                         int with_shear, int load_planes)
 {
     assert(rows && set);
     Make_Design_Rows(rows, set, support_kind, short_mode, pad_head, with_shear, load_planes);

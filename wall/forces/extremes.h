@@ -282,9 +282,8 @@ void Clean_Extreme_Record(Extreme_Record *record);
 // state of every component := the sum over the seven group sets.  The copy
 // states stay 0.  None of
 // the group sets may be NULL.
-void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_Set *g2,
-                      const Extreme_Set *g3, const Extreme_Set *g4, const Extreme_Set *g5,
-                      const Extreme_Set *g6, const Extreme_Set *g7);
+void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_Set *g2, const Extreme_Set *g3,
+                      const Extreme_Set *g4, const Extreme_Set *g5, const Extreme_Set *g6, const Extreme_Set *g7);
 
 // Clears all DESIGN_ROW_TABLE rows of rows, then fills them from set:
 // short mode (short_mode nonzero) six rows at mid-height of a held wall
@@ -302,8 +301,8 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
 // EXTREME_STATES + their low-N state.
 int Design_Row_State(int row);
 
-int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
-                     int pad_head, int with_shear, int load_planes);
+int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode, int pad_head,
+                     int with_shear, int load_planes);
 
 // The design rows of the ultimate-limit-state checks: Make_Design_Rows,
 // then the low-N states behind them.  Full mode: rows 30-41, four triples
@@ -315,5 +314,5 @@ int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind,
 // Mx max, Mx min; load_planes 1 empties rows 4, 5, 8 and 9 and returns 8,
 // load_planes 2 empties rows 6 and 7; otherwise 10.  The counts stay below
 // DESIGN_ROW_TABLE.
-int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode,
-                         int pad_head, int with_shear, int load_planes);
+int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind, int short_mode, int pad_head,
+                         int with_shear, int load_planes);

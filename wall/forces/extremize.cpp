@@ -73,8 +73,8 @@ bool Category_Leads(const Wall_Model *m, int c)
 // One pass: the groups, their sum, and the sum's extremes into result.
 // protocol_lead: the category the protocol names, -1 for the pass without
 // a leading variable action.
-void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *result,
-              Extreme_Record *record, FILE *protocol, int protocol_lead)
+void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *result, Extreme_Record *record,
+              FILE *protocol, int protocol_lead)
 {
     for (Extreme_Set &s : Group_Sets)
         Init_Extreme_Set(&s, 0);
@@ -88,10 +88,10 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
     // The low-N states ask which groups raise the moment of the sum, so
     // they are formed from all seven groups before the sum.
     Form_Low_N_States(Group_Sets, GROUP_SUM);
-    Sum_Extreme_Sets(&Group_Sets[GROUP_SUM], &Group_Sets[0], &Group_Sets[1], &Group_Sets[2],
-                     &Group_Sets[3], &Group_Sets[4], &Group_Sets[5], &Group_Sets[6]);
-    Write_Extremize_Pass_Block(protocol, m, &run, Outcome.passes == 0, run.run == COMBINATION_RARE,
-                               protocol_lead, Group_Sets);
+    Sum_Extreme_Sets(&Group_Sets[GROUP_SUM], &Group_Sets[0], &Group_Sets[1], &Group_Sets[2], &Group_Sets[3],
+                     &Group_Sets[4], &Group_Sets[5], &Group_Sets[6]);
+    Write_Extremize_Pass_Block(protocol, m, &run, Outcome.passes == 0, run.run == COMBINATION_RARE, protocol_lead,
+                               Group_Sets);
 
     // On equality the earlier pass keeps the state.
     const Extreme_Set &sum = Group_Sets[GROUP_SUM];
@@ -99,8 +99,8 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
         if ((s >= 16 && s <= 21) || (s >= 30 && s <= 35))
             continue;
         const int q = State_Quantity(s);
-        const bool better = Is_Max_State(s) ? sum.value[q][s] > result->value[q][s]
-                                            : sum.value[q][s] < result->value[q][s];
+        const bool better =
+            Is_Max_State(s) ? sum.value[q][s] > result->value[q][s] : sum.value[q][s] < result->value[q][s];
         if (better)
             for (int c = 0; c < FORCE_COMPONENTS; c++)
                 result->value[c][s] = sum.value[c][s];

@@ -61,11 +61,16 @@ void Concat(char *text, size_t size, const char *more)
         Format_Snprintf(text + used, size - used, "%s", more);
 }
 
-template <size_t N> void Concat(char (&text)[N], const char *more) { Concat(text, N, more); }
+template <size_t N>
+void Concat(char (&text)[N], const char *more)
+{
+    Concat(text, N, more);
+}
 
 // from cut to the field, as snprintf "%s" gives it; called for every row of
 // the tables in every pass, so a plain copy.
-template <size_t N> void Copy_Text(char (&text)[N], const char *from)
+template <size_t N>
+void Copy_Text(char (&text)[N], const char *from)
 {
     static_assert(N > 0, "a text field holds its terminator");
     const size_t n = strnlen(from, N - 1);
@@ -86,8 +91,7 @@ struct Fault_Details {
 const Fault_Details COMPRESSION_FAULTS = {DETAIL_COMPRESSION_FORCES, DETAIL_COMPRESSION_ECCENTRICITY,
                                           DETAIL_COMPRESSION_REDUCTION};
 const Fault_Details PAD_FAULTS = {DETAIL_PAD_FORCES, DETAIL_PAD_ECCENTRICITY, DETAIL_PAD_REDUCTION};
-const Fault_Details BUCKLING_FAULTS = {DETAIL_BUCKLING_FORCES, DETAIL_BUCKLING_ECCENTRICITY,
-                                       DETAIL_BUCKLING_REDUCTION};
+const Fault_Details BUCKLING_FAULTS = {DETAIL_BUCKLING_FORCES, DETAIL_BUCKLING_ECCENTRICITY, DETAIL_BUCKLING_REDUCTION};
 const Fault_Details SHEAR_FAULTS = {DETAIL_SHEAR_FORCES, DETAIL_SHEAR_ECCENTRICITY, DETAIL_SHEAR_SECTION};
 
 uint32_t Fault_Detail(uint32_t status, const Fault_Details &as)
@@ -145,14 +149,16 @@ int Pad_On(const Wall_Model &w) { return w.beam_kind == 2 && w.load_pad_on; }
 
 // A text of a row table keeps what stands in it (the pre-pass marks) and
 // takes the engine's text behind it; its bytes are the table's own.
-template <size_t N> void Keep_Text(char (&text)[N], const char (&kept)[N], const char *more)
+template <size_t N>
+void Keep_Text(char (&text)[N], const char (&kept)[N], const char *more)
 {
     std::memcpy(text, kept, N);
     Concat(text, more);
 }
 
 // The same with the table's text replaced by mark first.
-template <size_t N> void Mark_Text(char (&text)[N], const char (&kept)[N], const char *mark, const char *more)
+template <size_t N>
+void Mark_Text(char (&text)[N], const char (&kept)[N], const char *mark, const char *more)
 {
     std::memcpy(text, kept, N);
     Copy_Text(text, mark);
@@ -238,8 +244,8 @@ int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Row *t
 // wall's (the bearing plates of the partial-area geometry and pressure).
 Check_Pass Plate_Pass(const char *name, const Follow_Up_Situation &s, Pass_Masonry masonry = PASS_WALL_MASONRY)
 {
-    return {name, s.wall->derived.calc_thickness, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS,
-            s.bits_without_dm, masonry};
+    return {name,   s.wall->derived.calc_thickness, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, s.bits_without_dm,
+            masonry};
 }
 
 void Partial_Area_Geometry(const Follow_Up_Situation &s)
@@ -365,14 +371,20 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     const Wall_Derived_Geometry &g = w.derived;
     const Extreme_Set *set = &w.uls_set;
     const uint32_t bits = s.bits_without_dm;
-    const Check_Pass head = {"compression head", g.head_bearing, 0.0, PASS_ROWS_ULS, set, LOCATION_HEAD, bits,
+    const Check_Pass head = {"compression head",
+                             g.head_bearing,
+                             0.0,
+                             PASS_ROWS_ULS,
+                             set,
+                             LOCATION_HEAD,
+                             bits,
                              pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY};
     const Check_Pass foot = {"compression foot", g.foot_bearing, 0.0, PASS_ROWS_ULS, set, LOCATION_FOOT, bits,
                              PASS_WALL_MASONRY};
     const Check_Pass mid = {"compression mid", g.calc_thickness, x_offset, PASS_ROWS_ULS, set, LOCATION_MID, bits,
                             PASS_WALL_MASONRY};
-    const Check_Pass under_pad = {"pad", g.head_bearing, 0.0, PASS_ROWS_ULS_PAD_HEAD, set, LOCATION_HEAD, bits,
-                                  PASS_WALL_MASONRY};
+    const Check_Pass under_pad = {"pad", g.head_bearing, 0.0,  PASS_ROWS_ULS_PAD_HEAD,
+                                  set,   LOCATION_HEAD,  bits, PASS_WALL_MASONRY};
     Compression_Run(s, head, w.compression_table, head_suffix, COMPRESSION_FAULTS);
     Compression_Run(s, foot, w.compression_table, nullptr, COMPRESSION_FAULTS);
     Compression_Run(s, mid, w.compression_table, nullptr, COMPRESSION_FAULTS);
@@ -434,8 +446,8 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
         runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, s.set_without_dm, PASS_ALL_LOCATIONS,
                               s.bits_without_dm, PASS_WALL_MASONRY},
                              0};
-    runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, &w.uls_set, PASS_ALL_LOCATIONS,
-                          s.situation_bits, PASS_WALL_MASONRY},
+    runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, &w.uls_set, PASS_ALL_LOCATIONS, s.situation_bits,
+                          PASS_WALL_MASONRY},
                          (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0};
 
     // The texts go behind the pre-pass mark; a second run's row replaces
@@ -476,8 +488,8 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
             static_cast<Buckling_Values &>(to) = values;
             static_cast<Buckling_Resistances &>(to) = resistances;
             to.gamma_m = res.material.gamma_M;
-            to.flags = (to.flags & ROW_NODE_CORRECTED) | run.pass.situation_bits |
-                       (now.failed ? uint32_t{ROW_FAILED} : 0u);
+            to.flags =
+                (to.flags & ROW_NODE_CORRECTED) | run.pass.situation_bits | (now.failed ? uint32_t{ROW_FAILED} : 0u);
             Wall_Combined_Row &comb = w.combined_table[j];
             Combined_Values combined = x;
             std::memcpy(combined.comb_text, comb.comb_text, sizeof combined.comb_text);
@@ -502,16 +514,17 @@ void Shear(const Follow_Up_Situation &s)
         return;
     Pass_Guard guard(r);
     o.check_shear = 1;
-    const Check_Pass pass = {"shear", w.derived.calc_thickness, 0.0, PASS_ROWS_ULS_SHEAR, &w.uls_set,
-                             PASS_ALL_LOCATIONS, s.bits_without_dm, PASS_WALL_MASONRY};
+    const Check_Pass pass = {
+        "shear",           w.derived.calc_thickness, 0.0, PASS_ROWS_ULS_SHEAR, &w.uls_set, PASS_ALL_LOCATIONS,
+        s.bits_without_dm, PASS_WALL_MASONRY};
     Run_Check_Pass(pass, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     const double f = s.f;
     for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
         Wall_Shear_Row &to = w.shear_table[j];
         static_cast<Shear_Values &>(to) = res.row_results[j];
-        for (double *v : {&to.shear_n_ed, &to.shear_m_inplane, &to.shear_m_perp, &to.shear_v_inplane,
-                          &to.shear_v_perp, &to.vrd_perp, &to.vrd_inplane})
+        for (double *v : {&to.shear_n_ed, &to.shear_m_inplane, &to.shear_m_perp, &to.shear_v_inplane, &to.shear_v_perp,
+                          &to.vrd_perp, &to.vrd_inplane})
             *v *= f;
         to.gamma_m = res.material.gamma_M;
         to.flags = pass.situation_bits;
@@ -579,8 +592,8 @@ void Partial_Area(const Follow_Up_Situation &s)
             o.plate_eccentricity = 0.0;
             o.plate_length = w.beam_width_1;
         }
-        int stopped = Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), w,
-                                     s.run_engine);
+        int stopped =
+            Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), w, s.run_engine);
         Area_Text(pa.text_1, stopped, suffix);
         Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
         pa.gamma_m = r.results.material.gamma_M;
@@ -632,8 +645,8 @@ double Design_Wind_Pressure(const Wall_Model &w)
     const Factor_Use_Flags_Record flags = Factor_Use_Flags;
     double upper = 0.0, lower = 0.0, psi = 0.0;
     const int off = Run_Factors_Off(COMBINATION_PERSISTENT, w.options->no_partial_factors);
-    Get_Load_Factors(CATEGORY_WIND, w.wind_kind, CATEGORY_WIND, COMBINATION_PERSISTENT, 0, off, w.options->variable_unfavourable, off,
-                     &upper, &lower, &psi);
+    Get_Load_Factors(CATEGORY_WIND, w.wind_kind, CATEGORY_WIND, COMBINATION_PERSISTENT, 0, off,
+                     w.options->variable_unfavourable, off, &upper, &lower, &psi);
     Factor_Use_Flags = flags;
     return upper * q;
 }
@@ -656,8 +669,9 @@ void Minimum_Load(const Follow_Up_Situation &s)
     // The smallest normal force under permanent load alone: the
     // serviceability set, whose N-min state has factor 1.0 and no variable
     // load.
-    const Check_Pass pass = {"minimum load", w.derived.calc_thickness, 0.0, PASS_ROWS_PLAIN, &w.sls_set,
-                             PASS_ALL_LOCATIONS, s.bits_without_dm, PASS_WALL_MASONRY};
+    const Check_Pass pass = {
+        "minimum load",    w.derived.calc_thickness, 0.0, PASS_ROWS_PLAIN, &w.sls_set, PASS_ALL_LOCATIONS,
+        s.bits_without_dm, PASS_WALL_MASONRY};
     Run_Check_Pass(pass, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     Wall_Min_Load &m = w.min_load;
@@ -680,8 +694,8 @@ void Minimum_Load(const Follow_Up_Situation &s)
 void Pad_Dispersion_Width(Wall_Model &w)
 {
     if (Pad_On(w) && w.beam_web_height > 0.001)
-        w.pad_dispersion_width = 100.0 * std::max(w.sls_extremes.value[RECORD_PAD_WIDTH],
-                                                  w.uls_extremes.value[RECORD_PAD_WIDTH]);
+        w.pad_dispersion_width =
+            100.0 * std::max(w.sls_extremes.value[RECORD_PAD_WIDTH], w.uls_extremes.value[RECORD_PAD_WIDTH]);
 }
 
 }  // namespace
@@ -697,15 +711,14 @@ int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
     const int short_mode = pass.rows == PASS_ROWS_ULS_SHORT;
     const int with_shear = pass.rows == PASS_ROWS_ULS_SHEAR;
     switch (pass.rows) {
-    case PASS_ROWS_KEPT:
-        break;
+    case PASS_ROWS_KEPT: break;
     case PASS_ROWS_ULS:
     case PASS_ROWS_ULS_PAD_HEAD:
     case PASS_ROWS_ULS_SHORT:
     case PASS_ROWS_ULS_SHEAR:
         assert(pass.set);
-        r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, pass.set, r.support_kind, short_mode, pad_head,
-                                               with_shear, o.load_planes);
+        r.uls_row_count =
+            Make_Uls_Design_Rows(r.uls_rows, pass.set, r.support_kind, short_mode, pad_head, with_shear, o.load_planes);
         break;
     case PASS_ROWS_PLAIN:
         assert(pass.set);

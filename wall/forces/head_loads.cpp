@@ -9,10 +9,9 @@
 
 #include "wall/model/wall_model.h"
 
-void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run run, int kind_mask,
-                      int combination_off, int partial_factors_off, int variable_unfavourable,
-                      double length, double e_foot, double e_head, double height, int use_head,
-                      Head_Load_Variants *out)
+void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run run, int kind_mask, int combination_off,
+                      int partial_factors_off, int variable_unfavourable, double length, double e_foot, double e_head,
+                      double height, int use_head, Head_Load_Variants *out)
 {
     assert(m && out && row >= 0 && row < WALL_LOAD_ROWS && height > 0);
     *out = Head_Load_Variants{};
@@ -29,9 +28,7 @@ void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run ru
     if ((kind == LOAD_KIND_ACCIDENTAL || kind == LOAD_KIND_SEISMIC))
         kind = Exceptional_Load_Factor(kind, run, kind_mask) > 0 ? LOAD_KIND_DESIGN : -1;
     switch (kind) {
-    case LOAD_KIND_DESIGN:
-        F = E = 1.0;
-        break;
+    case LOAD_KIND_DESIGN: F = E = 1.0; break;
     case LOAD_KIND_PERMANENT:
         Partial_Factors(kind, run, kind_mask, partial_factors_off, variable_unfavourable, &F, &E);
         // The option makes every permanent load unfavourable, the wall-head
@@ -50,8 +47,7 @@ void Head_Load_Forces(const Wall_Model *m, int row, int lead, Combination_Run ru
             Factor_Use_Flags.category_used[r.category] = 1;
         break;
     }
-    default:
-        return;
+    default: return;
     }
 
     const double factor[2] = {F, E};
@@ -91,8 +87,8 @@ struct Added {
     double Beam_Forces::*value;
 };
 
-void Add_Pair(Extreme_Set *set, int max_state, int min_state, double Beam_Forces::*key,
-              const Beam_Forces (&f)[2], std::initializer_list<Added> parts)
+void Add_Pair(Extreme_Set *set, int max_state, int min_state, double Beam_Forces::*key, const Beam_Forces (&f)[2],
+              std::initializer_list<Added> parts)
 {
     const int up = (f[0].*key > f[1].*key - 0.001) ? 0 : 1;
     const int low = 1 - up;
@@ -104,9 +100,9 @@ void Add_Pair(Extreme_Set *set, int max_state, int min_state, double Beam_Forces
 
 }  // namespace
 
-void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, double L,
-                      double height, double e_foot, double free_edge, double F1_up,
-                      double F1_low, double F2_up, double F2_low, double results[BEAM_RESULTS])
+void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, double L, double height, double e_foot,
+                      double free_edge, double F1_up, double F1_low, double F2_up, double F2_low,
+                      double results[BEAM_RESULTS])
 {
     assert(m && set && results && height > 0 && L > 0);
     for (int i = 0; i < BEAM_RESULTS; i++)
@@ -264,7 +260,10 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
     Add_Pair(set, 44, 47, &B::v_mid, f, {{FORCE_VY, &B::v_mid}, {FORCE_N, &B::n_mid}, {FORCE_MY, &B::my_mid}});
 
     // The in-plane states carry the normal force only: upper to max, lower to min.
-    const struct { int max_a, max_b, min_a, min_b; double B::*n; } inplane[] = {
+    const struct {
+        int max_a, max_b, min_a, min_b;
+        double B::*n;
+    } inplane[] = {
         {22, 36, 23, 39, &B::n_head},
         {24, 37, 25, 40, &B::n_foot},
         {26, 38, 27, 41, &B::n_mid},

@@ -29,10 +29,9 @@ struct Head_Load_Variants {
 // (each only above 0.001 m in magnitude); Vy = (e_head - e_foot) N /
 // height; Vx = p_x times the factor.  length [m] > 0, height [m] > 0.
 // Every result is set to 0 first.  Side effect: Factor_Use_Flags.
-void Head_Load_Forces(const Wall_Model *model, int row, int lead, Combination_Run run,
-                      int kind_mask, int combination_off, int partial_factors_off,
-                      int variable_unfavourable, double length, double e_foot, double e_head,
-                      double height, int use_head, Head_Load_Variants *out);
+void Head_Load_Forces(const Wall_Model *model, int row, int lead, Combination_Run run, int kind_mask,
+                      int combination_off, int partial_factors_off, int variable_unfavourable, double length,
+                      double e_foot, double e_head, double height, int use_head, Head_Load_Variants *out);
 
 // The twelve values a beam-load row reports for the listing.
 enum {
@@ -60,7 +59,6 @@ enum {
 // least 0.1; e_foot [m]; free_edge = free_edge_length [cm].  The bearing
 // widths, load angle, pad, edge distance and eccentricity come from the
 // model; beam_width_1 must be positive (the input check sees to it).
-void Beam_Load_Forces(const Wall_Model *model, Extreme_Set *beam_set, int support_kind,
-                      double length, double height, double e_foot, double free_edge,
-                      double F1_up, double F1_low, double F2_up, double F2_low,
+void Beam_Load_Forces(const Wall_Model *model, Extreme_Set *beam_set, int support_kind, double length, double height,
+                      double e_foot, double free_edge, double F1_up, double F1_low, double F2_up, double F2_low,
                       double results[BEAM_RESULTS]);

@@ -54,8 +54,8 @@ int Rows_In_Use(int count)
 // Holds every load-table count to 0..30; true when one was outside.
 bool Clamp_Load_Counts(Wall_Model *m)
 {
-    int32_t *counts[] = {&m->slab_load_count, &m->head_load_count, &m->beam_load_count,
-                         &m->perpendicular_count, &m->parallel_count};
+    int32_t *counts[] = {&m->slab_load_count, &m->head_load_count, &m->beam_load_count, &m->perpendicular_count,
+                         &m->parallel_count};
     bool outside = false;
     for (int32_t *count : counts) {
         int kept = Rows_In_Use(*count);
@@ -110,8 +110,7 @@ bool Loads_Carry_Wind(const Wall_Model *m)
     int slabs = Rows_In_Use(m->slab_load_count);
     for (int i = 0; i < slabs; i++) {
         const Load_Row &row = m->slab_loads[i];
-        if (Slab_Row_Acts(m->situation, row.level, row.span) &&
-            Is_Variable_Wind(row.kind, row.category))
+        if (Slab_Row_Acts(m->situation, row.level, row.span) && Is_Variable_Wind(row.kind, row.category))
             return true;
     }
     return false;
@@ -122,9 +121,8 @@ void Check_Beams(Wall_Model *m, int interactive)
     if (m->beam_kind <= 0)
         return;
     if (m->support_kind == 0 && m->beam_kind == 1) {
-        Correction_Box(interactive,
-                       "Freistehende Wand mit Unterzügen?\n"
-                       "ê  freistehende Wand mit aufliegenden Trägern (wird geändert)");
+        Correction_Box(interactive, "Freistehende Wand mit Unterzügen?\n"
+                                    "ê  freistehende Wand mit aufliegenden Trägern (wird geändert)");
         m->beam_kind = 2;
         if (Is_Zero(m->beam_width_1)) {
             Correction_Box(interactive, "Träger/Unterzüge:\nLagerbreite ist Null\nê  Last wird deaktiviert");
@@ -132,9 +130,8 @@ void Check_Beams(Wall_Model *m, int interactive)
         }
     } else if (m->beam_kind == 3) {
         if (Is_Zero(m->beam_width_1) && !Is_Zero(m->beam_width_2)) {
-            Correction_Box(interactive,
-                           "Zwei Träger parallel zur Wand:\nBreite des Lagers 1 ist Null\n"
-                           "ê  Lagerbreite und Lasten werden getauscht");
+            Correction_Box(interactive, "Zwei Träger parallel zur Wand:\nBreite des Lagers 1 ist Null\n"
+                                        "ê  Lagerbreite und Lasten werden getauscht");
             std::swap(m->beam_width_1, m->beam_width_2);
             int rows = Rows_In_Use(m->beam_load_count);
             for (int i = 0; i < rows; i++)
@@ -144,11 +141,9 @@ void Check_Beams(Wall_Model *m, int interactive)
             Correction_Box(interactive,
                            "Zwei Träger parallel zur Wand:\nLagerbreiten sind Null\nê  Last wird deaktiviert");
             m->beam_kind = 0;
-        } else if (!Is_Zero(m->beam_width_1) &&
-                   (m->beam_width_1 + m->beam_width_2) * 0.01 > m->wall_length) {
-            Correction_Box(interactive,
-                           "Zwei Träger parallel zur Wand:\nLagerbreiten überschneiden sich!\n"
-                           "ê  nur ein Träger wird berücksichtigt (wird geändert)");
+        } else if (!Is_Zero(m->beam_width_1) && (m->beam_width_1 + m->beam_width_2) * 0.01 > m->wall_length) {
+            Correction_Box(interactive, "Zwei Träger parallel zur Wand:\nLagerbreiten überschneiden sich!\n"
+                                        "ê  nur ein Träger wird berücksichtigt (wird geändert)");
             m->beam_kind = 2;
             m->beam_eccentricity = 0;
             m->load_pad_on = 0;
@@ -162,8 +157,7 @@ void Check_Beams(Wall_Model *m, int interactive)
         }
     }
 
-    double *lengths[] = {&m->beam_web_height, &m->beam_width_1, &m->beam_width_2, &m->beam_offset,
-                         &m->beam_spacing};
+    double *lengths[] = {&m->beam_web_height, &m->beam_width_1, &m->beam_width_2, &m->beam_offset, &m->beam_spacing};
     for (double *x : lengths)
         if (Is_Zero(*x))
             *x = 0.0;
@@ -186,18 +180,15 @@ void Check_Wind(Wall_Model *m, int interactive)
         return;
     // A side taken from the wind tool gets the tool's values; the tool reads
     // the wall of the run for the loaded area.
-    if (m->wind_mode_transverse == 1 &&
-        !Calc_Wind_Load(1, &m->wind_pressure_transverse, &m->wind_suction_transverse)) {
-        Correction_Box(interactive,
-                       "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-                       "Windlast in Querrichtung wird ignoriert");
+    if (m->wind_mode_transverse == 1 && !Calc_Wind_Load(1, &m->wind_pressure_transverse, &m->wind_suction_transverse)) {
+        Correction_Box(interactive, "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+                                    "Windlast in Querrichtung wird ignoriert");
         m->wind_mode_transverse = 0;
     }
     if (m->wind_mode_longitudinal == 1 &&
         !Calc_Wind_Load(0, &m->wind_pressure_longitudinal, &m->wind_suction_longitudinal)) {
-        Correction_Box(interactive,
-                       "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
-                       "Windlast in Längsrichtung wird ignoriert");
+        Correction_Box(interactive, "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
+                                    "Windlast in Längsrichtung wird ignoriert");
         m->wind_mode_longitudinal = 0;
     }
 
@@ -205,11 +196,9 @@ void Check_Wind(Wall_Model *m, int interactive)
         Orient_Typed_Wind(&m->wind_pressure_transverse, &m->wind_suction_transverse);
     if (m->wind_mode_longitudinal == 2)
         Orient_Typed_Wind(&m->wind_pressure_longitudinal, &m->wind_suction_longitudinal);
-    if (m->wind_mode_transverse == 1 && m->wind_pressure_transverse == 0.0 &&
-        m->wind_suction_transverse == 0.0)
+    if (m->wind_mode_transverse == 1 && m->wind_pressure_transverse == 0.0 && m->wind_suction_transverse == 0.0)
         m->wind_mode_transverse = 0;
-    if (m->wind_mode_longitudinal == 1 && m->wind_pressure_longitudinal == 0.0 &&
-        m->wind_suction_longitudinal == 0.0)
+    if (m->wind_mode_longitudinal == 1 && m->wind_pressure_longitudinal == 0.0 && m->wind_suction_longitudinal == 0.0)
         m->wind_mode_longitudinal = 0;
     if (m->wind_mode_transverse == 0 && m->wind_mode_longitudinal == 0)
         m->wind_on = 0;
@@ -220,7 +209,9 @@ int Check_Spans(const Wall_Model *m, FILE *error_file, int interactive)
 {
     const double *span = m->span;
     switch (m->situation) {
-    case 4: case 5: case 8:   // right wall line
+    case 4:
+    case 5:
+    case 8:   // right wall line
         if (Is_Zero(span[2])) {
             Input_Error(error_file, interactive, "Kragarmlänge muss angegeben werden");
             return 1;
@@ -230,26 +221,28 @@ int Check_Spans(const Wall_Model *m, FILE *error_file, int interactive)
             return 1;
         }
         return 0;
-    case 0: case 2: case 7:   // middle wall line
+    case 0:
+    case 2:
+    case 7:   // middle wall line
         if (Is_Zero(span[0]) && Is_Zero(span[1])) {
             Input_Error(error_file, interactive, "Feldlängen müssen angegeben werden");
             return 1;
         }
         if (Is_Zero(span[0]) || Is_Zero(span[1])) {
             Input_Error(error_file, interactive,
-                        "Feldlänge " + std::to_string(Is_Zero(span[0]) ? 1 : 2) +
-                            " muss angegeben werden");
+                        "Feldlänge " + std::to_string(Is_Zero(span[0]) ? 1 : 2) + " muss angegeben werden");
             return 1;
         }
         return 0;
-    case 1: case 3: case 6:   // left wall line
+    case 1:
+    case 3:
+    case 6:   // left wall line
         if (m->support_kind > 0 && Is_Zero(span[0])) {
             Input_Error(error_file, interactive, "Feldlänge 1 muss angegeben werden");
             return 1;
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -310,17 +303,13 @@ struct Bounds_Check {
         if (std::fabs(value) <= bound.limit)
             return;
         Input_Error(error_file, interactive,
-                    field() + " = " + Value_Text(value, false) + " " + bound.unit +
-                        " unzulässig (Betrag ≤ " + Value_Text(bound.limit, true) + " " +
-                        bound.unit + ")");
+                    field() + " = " + Value_Text(value, false) + " " + bound.unit + " unzulässig (Betrag ≤ " +
+                        Value_Text(bound.limit, true) + " " + bound.unit + ")");
         result = 1;
     }
 };
 
-std::string Numbered(const char *field, int number)
-{
-    return std::string(field) + " " + std::to_string(number);
-}
+std::string Numbered(const char *field, int number) { return std::string(field) + " " + std::to_string(number); }
 
 // The physical bounds of input_check.h: one input-error line for every value
 // beyond its bound, storeys and wall lines numbered from 1 (upper storey,
@@ -492,10 +481,7 @@ void Slab_Load_Names(int field, int level, const Load_Row *rows, int count, char
     out[kept] = '\0';
 }
 
-void Reset_Wall_Input_Check()
-{
-    std::memset(Wall_Type_Table, 0, sizeof Wall_Type_Table);
-}
+void Reset_Wall_Input_Check() { std::memset(Wall_Type_Table, 0, sizeof Wall_Type_Table); }
 
 #include "platform/module_reset.h"
 WALL_MODULE_RESET("wall", Reset_Wall_Input_Check);

@@ -90,8 +90,7 @@ int Has_Slab_Loads(const Wall_Model *model);
 // no such row gives "".  For level 0 and field 2 (the cantilever of the roof
 // slab) out is left as it was.  The text is cut to fit size; a size of
 // WALL_SLAB_LABEL_SIZE always holds all 30 rows.
-void Slab_Load_Names(int field, int level, const Load_Row *rows, int count, char *out,
-                     size_t size);
+void Slab_Load_Names(int field, int level, const Load_Row *rows, int count, char *out, size_t size);
 
 // For tests: the wall-type table emptied, as at program start.
 void Reset_Wall_Input_Check();

@@ -54,10 +54,7 @@ int Mask_Of_Rows(const Load_Row *rows, int count)
 
 }  // namespace
 
-int Is_Serviceability_Run(Combination_Run run)
-{
-    return run == COMBINATION_RARE || run == COMBINATION_FREQUENT;
-}
+int Is_Serviceability_Run(Combination_Run run) { return run == COMBINATION_RARE || run == COMBINATION_FREQUENT; }
 
 int Run_Factors_Off(Combination_Run run, int no_partial_factors)
 {
@@ -66,10 +63,7 @@ int Run_Factors_Off(Combination_Run run, int no_partial_factors)
 
 void Clear_Factor_Use_Flags() { Factor_Use_Flags = Factor_Use_Flags_Record{}; }
 
-int Is_Leading_Category(int category)
-{
-    return Valid_Category(category) && category != 3 && category != 6;
-}
+int Is_Leading_Category(int category) { return Valid_Category(category) && category != 3 && category != 6; }
 
 int Load_Kind_Mask(const Wall_Model *m, int situation)
 {
@@ -105,21 +99,19 @@ int Has_Separate_Seismic_Run(int kind_mask)
 double Exceptional_Load_Factor(int kind, Combination_Run run, int kind_mask)
 {
     switch (kind) {
-    case LOAD_KIND_ACCIDENTAL:
-        return run == COMBINATION_ACCIDENTAL ? 1.0 : 0.0;
+    case LOAD_KIND_ACCIDENTAL: return run == COMBINATION_ACCIDENTAL ? 1.0 : 0.0;
     case LOAD_KIND_SEISMIC:
         // EN 1990 6.11b and 6.12b: an accidental and a seismic action are
         // two situations, never one combination.
         if (run == COMBINATION_SEISMIC)
             return 1.0;
         return run == COMBINATION_ACCIDENTAL && !Has_Separate_Seismic_Run(kind_mask) ? 1.0 : 0.0;
-    default:
-        return 0.0;
+    default: return 0.0;
     }
 }
 
-void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_factors_off,
-                     int variable_unfavourable, double *upper, double *lower)
+void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_factors_off, int variable_unfavourable,
+                     double *upper, double *lower)
 {
     assert(upper && lower);
     *upper = *lower = 0.0;
@@ -141,24 +133,19 @@ void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_f
             *lower = variable_unfavourable ? *upper : 0.0;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-double Combination_Factor(Combination_Run run, int lead, int category, int kind_mask,
-                          int combination_off)
+double Combination_Factor(Combination_Run run, int lead, int category, int kind_mask, int combination_off)
 {
     if (!Valid_Category(category))
         return 1.0;
     const bool leads = category == lead;
     switch (run) {
-    case COMBINATION_RARE:
-        return 1.0;
-    case COMBINATION_FREQUENT:
-        return leads ? Psi_Tables[1][category] : Psi_Tables[2][category];
-    case COMBINATION_SEISMIC:
-        return combination_off ? 1.0 : Psi_Tables[2][category];
+    case COMBINATION_RARE: return 1.0;
+    case COMBINATION_FREQUENT: return leads ? Psi_Tables[1][category] : Psi_Tables[2][category];
+    case COMBINATION_SEISMIC: return combination_off ? 1.0 : Psi_Tables[2][category];
     case COMBINATION_ACCIDENTAL:
         if (combination_off)
             return 1.0;
@@ -176,16 +163,14 @@ double Combination_Factor(Combination_Run run, int lead, int category, int kind_
     }
 }
 
-void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int kind_mask,
-                      int combination_off, int variable_always_unfavourable,
-                      int partial_factors_off, double *upper, double *lower, double *psi)
+void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int kind_mask, int combination_off,
+                      int variable_always_unfavourable, int partial_factors_off, double *upper, double *lower,
+                      double *psi)
 {
     assert(upper && lower && psi);
     *upper = *lower = *psi = 0.0;
     switch (kind) {
-    case LOAD_KIND_DESIGN:
-        *upper = *lower = *psi = 1.0;
-        break;
+    case LOAD_KIND_DESIGN: *upper = *lower = *psi = 1.0; break;
     case LOAD_KIND_PERMANENT:
         Partial_Factors(kind, run, kind_mask, partial_factors_off, variable_always_unfavourable, upper, lower);
         *psi = 1.0;
@@ -199,11 +184,8 @@ void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int
             Factor_Use_Flags.category_used[category] = 1;
         break;
     case LOAD_KIND_ACCIDENTAL:
-    case LOAD_KIND_SEISMIC:
-        *upper = *lower = *psi = Exceptional_Load_Factor(kind, run, kind_mask);
-        break;
-    default:
-        break;
+    case LOAD_KIND_SEISMIC: *upper = *lower = *psi = Exceptional_Load_Factor(kind, run, kind_mask); break;
+    default: break;
     }
 }
 

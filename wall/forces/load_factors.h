@@ -137,8 +137,8 @@ double Exceptional_Load_Factor(int kind, Combination_Run run, int kind_mask);
 // put no partial factor on variable actions.  The serviceability runs work
 // without partial factors whatever partial_factors_off says.  No side
 // effect: the loads that form their own factors call it too.
-void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_factors_off,
-                     int variable_unfavourable, double *upper, double *lower);
+void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_factors_off, int variable_unfavourable,
+                     double *upper, double *lower);
 
 // The combination factor of a variable load of category for the pass that
 // leads with lead (0..7, or LEAD_NONE):
@@ -152,8 +152,7 @@ void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_f
 //   otherwise: 1.0 when category = lead, else psi0.
 // A category outside 0..7 (a damaged row) gives 1.0; no table is indexed
 // with it.  No side effect.
-double Combination_Factor(Combination_Run run, int lead, int category, int kind_mask,
-                          int combination_off);
+double Combination_Factor(Combination_Run run, int lead, int category, int kind_mask, int combination_off);
 
 // The factors of one load for the pass leading with lead: *upper and *lower
 // the partial factors, *psi the combination factor (0, 0, 0 for no load).
@@ -165,6 +164,6 @@ double Combination_Factor(Combination_Run run, int lead, int category, int kind_
 // The serviceability runs always work without partial factors, whatever the
 // flags say.  Side effect: Factor_Use_Flags (permanent_used for kind 2;
 // variable_used and, for a category 0..7, category_used for kind 3).
-void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int kind_mask,
-                      int combination_off, int variable_always_unfavourable,
-                      int partial_factors_off, double *upper, double *lower, double *psi);
+void Get_Load_Factors(int lead, int kind, int category, Combination_Run run, int kind_mask, int combination_off,
+                      int variable_always_unfavourable, int partial_factors_off, double *upper, double *lower,
+                      double *psi);

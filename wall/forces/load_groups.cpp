@@ -84,9 +84,8 @@ void Merge_Min(Extreme_Record *r, int slot, double v) { r->value[slot] = std::mi
 
 // Record pair (max, min) := the largest of the set's max states and the
 // smallest of its min states of one component.
-void Merge_Set_Extremes(Extreme_Record *r, int max_slot, int min_slot, const Extreme_Set *set,
-                        int component, std::initializer_list<int> max_states,
-                        std::initializer_list<int> min_states)
+void Merge_Set_Extremes(Extreme_Record *r, int max_slot, int min_slot, const Extreme_Set *set, int component,
+                        std::initializer_list<int> max_states, std::initializer_list<int> min_states)
 {
     double hi = EXTREME_MAX_START, lo = EXTREME_MIN_START;
     for (int s : max_states)
@@ -98,8 +97,8 @@ void Merge_Set_Extremes(Extreme_Record *r, int max_slot, int min_slot, const Ext
 }
 
 // Record pair := one max and one min state of a component.
-void Merge_State_Pair(Extreme_Record *r, int max_slot, int min_slot, const Extreme_Set *set,
-                      int component, int max_state, int min_state)
+void Merge_State_Pair(Extreme_Record *r, int max_slot, int min_slot, const Extreme_Set *set, int component,
+                      int max_state, int min_state)
 {
     Merge_Max(r, max_slot, set->value[component][max_state]);
     Merge_Min(r, min_slot, set->value[component][min_state]);
@@ -135,8 +134,7 @@ void Take_Extremize_Run(const Wall_Model *m, Combination_Run run, Extremize_Run 
         out->e_foot = o.foot_eccentricity * 0.01;
         out->foot_share = o.head_load_foot_share;
     }
-    out->pad_factor =
-        (m->beam_kind == 2 && m->load_pad_on && m->beam_web_height > 0.001) ? 1.0 : 0.0;
+    out->pad_factor = (m->beam_kind == 2 && m->load_pad_on && m->beam_web_height > 0.001) ? 1.0 : 0.0;
     out->pad_thickness = m->beam_web_height * 0.01;
     out->norm_code = m->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
     out->e_modulus = Node_Moment_E_Modulus(m, &out->e_modulus_source);
@@ -144,8 +142,7 @@ void Take_Extremize_Run(const Wall_Model *m, Combination_Run run, Extremize_Run 
 
 // --- Group 0: wall-head loads ------------------------------------------------
 
-void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
-                     Extreme_Record *record)
+void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *record)
 {
     assert(m && run && set && record);
     Init_Extreme_Set(set, 0);
@@ -163,12 +160,10 @@ void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         const double bearing_offset = (g.head_bearing - d) * 0.005;
         const double a = row.e_z + bearing_offset;
         Head_Load_Variants top, bottom;
-        Head_Load_Forces(m, i, lead, run->run, run->kind_mask, run->no_partial_factors,
-                         run->no_partial_factors, run->variable_unfavourable, l, e_f, -a, h, 1,
-                         &top);
-        Head_Load_Forces(m, i, lead, run->run, run->kind_mask, run->no_partial_factors,
-                         run->no_partial_factors, run->variable_unfavourable, l, e_f, -a, h, 0,
-                         &bottom);
+        Head_Load_Forces(m, i, lead, run->run, run->kind_mask, run->no_partial_factors, run->no_partial_factors,
+                         run->variable_unfavourable, l, e_f, -a, h, 1, &top);
+        Head_Load_Forces(m, i, lead, run->run, run->kind_mask, run->no_partial_factors, run->no_partial_factors,
+                         run->variable_unfavourable, l, e_f, -a, h, 0, &bottom);
         Variant v[2] = {};
         for (int k = 0; k < 2; k++) {
             double(*f)[FORCE_COMPONENTS] = v[k].f;
@@ -219,18 +214,18 @@ void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     Merge_Set_Extremes(record, RECORD_HEAD_LOAD_N, RECORD_HEAD_LOAD_N + 1, set, FORCE_N,
                        {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_N_MAX_MID},
                        {STATE_N_MIN_HEAD, STATE_N_MIN_FOOT, STATE_N_MIN_MID});
-    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_HEAD, RECORD_HEAD_LOAD_MY_HEAD + 1, set, FORCE_MY,
-                     STATE_MY_MAX_HEAD, STATE_MY_MIN_HEAD);
-    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_FOOT, RECORD_HEAD_LOAD_MY_FOOT + 1, set, FORCE_MY,
-                     STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
-    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_MID, RECORD_HEAD_LOAD_MY_MID + 1, set, FORCE_MY,
-                     STATE_MY_MAX_MID, STATE_MY_MIN_MID);
-    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_HEAD + 1, RECORD_HEAD_LOAD_MX_HEAD, set, FORCE_MX,
-                     STATE_MX_MAX_HEAD, STATE_MX_MIN_HEAD);
-    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_FOOT + 1, RECORD_HEAD_LOAD_MX_FOOT, set, FORCE_MX,
-                     STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
-    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_MID + 1, RECORD_HEAD_LOAD_MX_MID, set, FORCE_MX,
-                     STATE_MX_MAX_MID, STATE_MX_MIN_MID);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_HEAD, RECORD_HEAD_LOAD_MY_HEAD + 1, set, FORCE_MY, STATE_MY_MAX_HEAD,
+                     STATE_MY_MIN_HEAD);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_FOOT, RECORD_HEAD_LOAD_MY_FOOT + 1, set, FORCE_MY, STATE_MY_MAX_FOOT,
+                     STATE_MY_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MY_MID, RECORD_HEAD_LOAD_MY_MID + 1, set, FORCE_MY, STATE_MY_MAX_MID,
+                     STATE_MY_MIN_MID);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_HEAD + 1, RECORD_HEAD_LOAD_MX_HEAD, set, FORCE_MX, STATE_MX_MAX_HEAD,
+                     STATE_MX_MIN_HEAD);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_FOOT + 1, RECORD_HEAD_LOAD_MX_FOOT, set, FORCE_MX, STATE_MX_MAX_FOOT,
+                     STATE_MX_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_HEAD_LOAD_MX_MID + 1, RECORD_HEAD_LOAD_MX_MID, set, FORCE_MX, STATE_MX_MAX_MID,
+                     STATE_MX_MIN_MID);
     Merge_Set_Extremes(record, RECORD_HEAD_LOAD_VX, RECORD_HEAD_LOAD_VX + 1, set, FORCE_VX,
                        {STATE_VX_MAX_HEAD, STATE_VX_MAX_FOOT, STATE_VX_MAX_MID},
                        {STATE_VX_MIN_HEAD, STATE_VX_MIN_FOOT, STATE_VX_MIN_MID});
@@ -251,8 +246,8 @@ const int beam_result_slots[BEAM_RESULTS] = {RECORD_BEARING_1,     RECORD_BEARIN
 
 }  // namespace
 
-void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
-                     Extreme_Record *work, Extreme_Record *record)
+void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *work,
+                     Extreme_Record *record)
 {
     assert(m && run && set && work && record);
     Init_Extreme_Set(set, 0);
@@ -272,8 +267,8 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
             f2_low = row.value_2 * low * psi;
         }
         double results[BEAM_RESULTS];
-        Beam_Load_Forces(m, set, m->support_kind, g.calc_length, g.clear_height, run->e_foot,
-                         m->free_edge_length, f1_up, f1_low, f2_up, f2_low, results);
+        Beam_Load_Forces(m, set, m->support_kind, g.calc_length, g.clear_height, run->e_foot, m->free_edge_length,
+                         f1_up, f1_low, f2_up, f2_low, results);
         for (int k = 0; k < BEAM_RESULTS; k++)
             work->value[beam_result_slots[k]] = results[k];
         // The dispersion widths: the widest of the rows.
@@ -290,8 +285,7 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     Merge_Min(record, RECORD_BEARING_2 + 1, bearing_sums[3]);
     Merge_State_Pair(record, RECORD_BEAM_N_HEAD, RECORD_BEAM_N_HEAD + 1, set, FORCE_N, STATE_N_MAX_HEAD,
                      STATE_N_MIN_HEAD);
-    Merge_State_Pair(record, RECORD_BEAM_N_MID, RECORD_BEAM_N_MID + 1, set, FORCE_N, STATE_N_MAX_MID,
-                     STATE_N_MIN_MID);
+    Merge_State_Pair(record, RECORD_BEAM_N_MID, RECORD_BEAM_N_MID + 1, set, FORCE_N, STATE_N_MAX_MID, STATE_N_MIN_MID);
     Merge_State_Pair(record, RECORD_BEAM_N_FOOT, RECORD_BEAM_N_FOOT + 1, set, FORCE_N, STATE_N_MAX_FOOT,
                      STATE_N_MIN_FOOT);
     Merge_State_Pair(record, RECORD_BEAM_MY_HEAD, RECORD_BEAM_MY_HEAD + 1, set, FORCE_MY, STATE_MY_MAX_HEAD,
@@ -303,8 +297,7 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     Merge_Set_Extremes(record, RECORD_BEAM_MX, RECORD_BEAM_MX + 1, set, FORCE_MX,
                        {STATE_MX_MAX_HEAD, STATE_MX_MAX_FOOT, STATE_MX_MAX_MID},
                        {STATE_MX_MIN_HEAD, STATE_MX_MIN_FOOT, STATE_MX_MIN_MID});
-    Merge_State_Pair(record, RECORD_BEAM_N_PAD, RECORD_BEAM_N_PAD + 1, set, FORCE_N, STATE_N_MAX_PAD,
-                     STATE_N_MIN_PAD);
+    Merge_State_Pair(record, RECORD_BEAM_N_PAD, RECORD_BEAM_N_PAD + 1, set, FORCE_N, STATE_N_MAX_PAD, STATE_N_MIN_PAD);
     // The shears across the wall: the max from the max state, the min from
     // the min state of each location.
     Merge_State_Pair(record, RECORD_BEAM_VY_HEAD, RECORD_BEAM_VY_HEAD + 1, set, FORCE_VY, STATE_VY_MAX_HEAD,
@@ -350,8 +343,8 @@ int Min_State(int max_state) { return Pair_Of(max_state).min; }
 
 }  // namespace
 
-void Slab_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
-                     Extreme_Record *work, Extreme_Record *record)
+void Slab_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *work,
+                     Extreme_Record *record)
 {
     assert(m && run && set && work && record);
     Init_Extreme_Set(set, 0);
@@ -377,9 +370,8 @@ void Slab_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
             set->value[FORCE_VY][lo] = w[c.vy + 1];
         }
     }
-    for (int s :
-         {RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT, RECORD_SLAB_M_HEAD, RECORD_SLAB_M_FOOT, RECORD_SLAB_N_HEAD,
-          RECORD_SLAB_N_FOOT, RECORD_SLAB_M_MID, RECORD_SLAB_N_MID, RECORD_SLAB_V_WITH_M}) {
+    for (int s : {RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT, RECORD_SLAB_M_HEAD, RECORD_SLAB_M_FOOT, RECORD_SLAB_N_HEAD,
+                  RECORD_SLAB_N_FOOT, RECORD_SLAB_M_MID, RECORD_SLAB_N_MID, RECORD_SLAB_V_WITH_M}) {
         Merge_Max(record, s, w[s]);
         Merge_Min(record, s + 1, w[s + 1]);
     }
@@ -465,8 +457,8 @@ const Wind_Copy wind_copies[] = {
      RECORD_WIND_VX_WITH_MX_HEAD, false},
     {STATE_N_MAX_FOOT, RECORD_WIND_MY_FOOT, RECORD_WIND_VY_WITH_MY_FOOT, RECORD_WIND_MX_FOOT,
      RECORD_WIND_VX_WITH_MX_FOOT, false},
-    {STATE_N_MAX_MID, RECORD_WIND_MY_MID, RECORD_WIND_VY_WITH_MY_MID, RECORD_WIND_MX_MID,
-     RECORD_WIND_VX_WITH_MX_MID, false},
+    {STATE_N_MAX_MID, RECORD_WIND_MY_MID, RECORD_WIND_VY_WITH_MY_MID, RECORD_WIND_MX_MID, RECORD_WIND_VX_WITH_MX_MID,
+     false},
     {STATE_N_MAX_PAD, RECORD_WIND_MY_HEAD, -1, RECORD_WIND_MX_HEAD, -1, true},
     {STATE_MY_MAX_HEAD, RECORD_WIND_MY_HEAD, RECORD_WIND_VY_WITH_MY_HEAD, RECORD_WIND_MX_WITH_VX_HEAD,
      RECORD_WIND_VX_WITH_MX_HEAD, false},
@@ -498,8 +490,8 @@ const Wind_Copy wind_copies[] = {
 
 }  // namespace
 
-void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
-                     Extreme_Record *work, Extreme_Record *record)
+void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *work,
+                     Extreme_Record *record)
 {
     assert(m && run && set && work && record);
     Init_Extreme_Set(set, 0);
@@ -510,9 +502,7 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     // A wind taken over a load-introduction length longer than the wall
     // reaches the wall's metre in that proportion (the wind area is the
     // longer of the two).
-    const double B = (l > 0.001 && m->load_introduction_length > l)
-                         ? m->load_introduction_length / l
-                         : 1.0;
+    const double B = (l > 0.001 && m->load_introduction_length > l) ? m->load_introduction_length / l : 1.0;
 
     Init_Extreme_Record(work, 1);
     // The concurrent slots are not initialised with the record: clear them,
@@ -523,16 +513,14 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         work->value[s] = 0.0;
 
     double up, low, psi;
-    Get_Load_Factors(lead, m->wind_kind, CATEGORY_WIND, run->run, run->kind_mask,
-                     run->no_partial_factors, run->variable_unfavourable,
-                     run->no_partial_factors, &up, &low, &psi);
+    Get_Load_Factors(lead, m->wind_kind, CATEGORY_WIND, run->run, run->kind_mask, run->no_partial_factors,
+                     run->variable_unfavourable, run->no_partial_factors, &up, &low, &psi);
     const double factors[2] = {up, low};
     const int top = m->options->wind_restraint_top, bottom = m->options->wind_restraint_bottom;
 
     for (int pass = 0; pass < 2; pass++) {   // pressure, then suction
         if (m->wind_mode_longitudinal > 0 && l > 0) {
-            const double p =
-                (pass == 0 ? m->wind_pressure_longitudinal : m->wind_suction_longitudinal) / l;
+            const double p = (pass == 0 ? m->wind_pressure_longitudinal : m->wind_suction_longitudinal) / l;
             if (std::fabs(p) > 0.001) {
                 for (double f : factors) {
                     const double v = p * h * psi * f, mo = -0.5 * p * h * h * psi * f;
@@ -542,8 +530,7 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
             }
         }
         if (m->wind_mode_transverse > 0) {
-            const double w =
-                B * (pass == 0 ? m->wind_pressure_transverse : m->wind_suction_transverse);
+            const double w = B * (pass == 0 ? m->wind_pressure_transverse : m->wind_suction_transverse);
             if (std::fabs(w) > 0.001) {
                 const Beam_Values b = Transverse_Wind(w, h, held, top, bottom);
                 for (double f : factors) {
@@ -566,8 +553,9 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     for (const Wind_Copy &c : wind_copies) {
         const int lo = Min_State(c.state);
         const double f = c.pad ? run->pad_factor : 1.0;
-        const struct { int component, slot; } parts[] = {
-            {FORCE_MY, c.my}, {FORCE_VY, c.vy}, {FORCE_MX, c.mx}, {FORCE_VX, c.vx}};
+        const struct {
+            int component, slot;
+        } parts[] = {{FORCE_MY, c.my}, {FORCE_VY, c.vy}, {FORCE_MX, c.mx}, {FORCE_VX, c.vx}};
         for (const auto &part : parts) {
             if (part.slot < 0)
                 continue;
@@ -587,8 +575,8 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
 
 // --- Group 4: loads perpendicular to the wall --------------------------------
 
-void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead,
-                              Extreme_Set *set, Extreme_Record *record)
+void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
+                              Extreme_Record *record)
 {
     assert(m && run && set && record);
     Init_Extreme_Set(set, 0);
@@ -665,17 +653,17 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
     if (held) {
         Merge_State_Pair(record, RECORD_PERP_MY_MID, RECORD_PERP_MY_MID + 1, set, FORCE_MY, STATE_MY_MAX_MID,
                          STATE_MY_MIN_MID);
-        Merge_State_Pair(record, RECORD_PERP_VY_HEAD, RECORD_PERP_VY_HEAD + 1, set, FORCE_VY,
-                         STATE_VY_MAX_HEAD, STATE_VY_MIN_HEAD);
+        Merge_State_Pair(record, RECORD_PERP_VY_HEAD, RECORD_PERP_VY_HEAD + 1, set, FORCE_VY, STATE_VY_MAX_HEAD,
+                         STATE_VY_MIN_HEAD);
         Merge_State_Pair(record, RECORD_PERP_VY_MID, RECORD_PERP_VY_MID + 1, set, FORCE_VY, STATE_VY_MAX_MID,
                          STATE_VY_MIN_MID);
-        Merge_State_Pair(record, RECORD_PERP_VY_FOOT, RECORD_PERP_VY_FOOT + 1, set, FORCE_VY,
-                         STATE_VY_MAX_FOOT, STATE_VY_MIN_FOOT);
+        Merge_State_Pair(record, RECORD_PERP_VY_FOOT, RECORD_PERP_VY_FOOT + 1, set, FORCE_VY, STATE_VY_MAX_FOOT,
+                         STATE_VY_MIN_FOOT);
         Merge_Max(record, RECORD_FH, sum_larger);
         Merge_Min(record, RECORD_FH + 1, sum_smaller);
     } else {
-        Merge_State_Pair(record, RECORD_PARAPET_MY_FOOT, RECORD_PARAPET_MY_FOOT + 1, set, FORCE_MY,
-                         STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+        Merge_State_Pair(record, RECORD_PARAPET_MY_FOOT, RECORD_PARAPET_MY_FOOT + 1, set, FORCE_MY, STATE_MY_MAX_FOOT,
+                         STATE_MY_MIN_FOOT);
         Merge_State_Pair(record, RECORD_PARAPET_VY, RECORD_PARAPET_VY + 1, set, FORCE_VY, STATE_VY_MAX_HEAD,
                          STATE_VY_MIN_HEAD);
     }
@@ -716,15 +704,12 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
         Factor_Use_Flags.variable_used = 1;
         Factor_Use_Flags.category_used[0] = 1;
         break;
-    case LOAD_KIND_DESIGN:
-        up = low = psi = 1.0;
-        break;
+    case LOAD_KIND_DESIGN: up = low = psi = 1.0; break;
     case LOAD_KIND_ACCIDENTAL:
     case LOAD_KIND_SEISMIC:
         up = low = psi = Exceptional_Load_Factor(m->wall_weight_kind, run->run, run->kind_mask);
         break;
-    default:
-        break;
+    default: break;
     }
 
     const double e_f = run->e_foot, P = run->pad_factor, t_p = run->pad_thickness;
@@ -756,8 +741,8 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
                      STATE_N_MIN_FOOT);
     Merge_State_Pair(record, RECORD_WEIGHT_MY_MID, RECORD_WEIGHT_MY_MID + 1, set, FORCE_MY, STATE_MY_MAX_MID,
                      STATE_MY_MIN_MID);
-    Merge_State_Pair(record, RECORD_WEIGHT_MY_FOOT, RECORD_WEIGHT_MY_FOOT + 1, set, FORCE_MY,
-                     STATE_MY_MAX_FOOT, STATE_MY_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_WEIGHT_MY_FOOT, RECORD_WEIGHT_MY_FOOT + 1, set, FORCE_MY, STATE_MY_MAX_FOOT,
+                     STATE_MY_MIN_FOOT);
     Merge_Set_Extremes(record, RECORD_WEIGHT_VY, RECORD_WEIGHT_VY + 1, set, FORCE_VY,
                        {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID},
                        {STATE_VY_MIN_HEAD, STATE_VY_MIN_FOOT, STATE_VY_MIN_MID});
@@ -765,8 +750,8 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
 
 // --- Group 6: loads parallel to the wall -------------------------------------
 
-void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead,
-                         Extreme_Set *set, Extreme_Record *record)
+void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
+                         Extreme_Record *record)
 {
     assert(m && run && set && record);
     Init_Extreme_Set(set, 0);
@@ -779,8 +764,7 @@ void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead
         double up, low, psi;
         Row_Factors(run, lead, row, &up, &low, &psi);
         const double h_f = row.value_2;
-        const double V[2] = {row.value * up * psi / m->wall_length,
-                             row.value * low * psi / m->wall_length};
+        const double V[2] = {row.value * up * psi / m->wall_length, row.value * low * psi / m->wall_length};
         Variant v[2] = {};
         const bool mid = Held(m) && h_f > h / 2;
         for (int k = 0; k < 2; k++) {
@@ -797,12 +781,12 @@ void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead
             for (int s : {STATE_N_MAX_MID, STATE_MX_MAX_MID, STATE_VX_MAX_MID})
                 Add_By_Own(set, Pair_Of(s), v);
     }
-    Merge_State_Pair(record, RECORD_PARALLEL_MX_MID, RECORD_PARALLEL_MX_MID + 1, set, FORCE_MX,
-                     STATE_MX_MAX_MID, STATE_MX_MIN_MID);
-    Merge_State_Pair(record, RECORD_PARALLEL_VX_MID, RECORD_PARALLEL_VX_MID + 1, set, FORCE_VX,
-                     STATE_VX_MAX_MID, STATE_VX_MIN_MID);
-    Merge_State_Pair(record, RECORD_PARALLEL_MX_FOOT, RECORD_PARALLEL_MX_FOOT + 1, set, FORCE_MX,
-                     STATE_MX_MAX_FOOT, STATE_MX_MIN_FOOT);
-    Merge_State_Pair(record, RECORD_PARALLEL_VX_FOOT, RECORD_PARALLEL_VX_FOOT + 1, set, FORCE_VX,
-                     STATE_VX_MAX_FOOT, STATE_VX_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_PARALLEL_MX_MID, RECORD_PARALLEL_MX_MID + 1, set, FORCE_MX, STATE_MX_MAX_MID,
+                     STATE_MX_MIN_MID);
+    Merge_State_Pair(record, RECORD_PARALLEL_VX_MID, RECORD_PARALLEL_VX_MID + 1, set, FORCE_VX, STATE_VX_MAX_MID,
+                     STATE_VX_MIN_MID);
+    Merge_State_Pair(record, RECORD_PARALLEL_MX_FOOT, RECORD_PARALLEL_MX_FOOT + 1, set, FORCE_MX, STATE_MX_MAX_FOOT,
+                     STATE_MX_MIN_FOOT);
+    Merge_State_Pair(record, RECORD_PARALLEL_VX_FOOT, RECORD_PARALLEL_VX_FOOT + 1, set, FORCE_VX, STATE_VX_MAX_FOOT,
+                     STATE_VX_MIN_FOOT);
 }

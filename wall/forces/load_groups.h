@@ -55,30 +55,30 @@ void Take_Extremize_Run(const Wall_Model *model, Combination_Run run, Extremize_
 // above 0, head_bearing, free_edge_length) must be in place.
 
 // Group 0: head_loads, head, foot and mid-height (held walls) and the pad.
-void Head_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead,
-                     Extreme_Set *set, Extreme_Record *record);
+void Head_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
+                     Extreme_Record *record);
 
 // Group 1: beam_loads (beam_kind > 0 and beam_load_count > 0).
-void Beam_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead,
-                     Extreme_Set *set, Extreme_Record *work, Extreme_Record *record);
+void Beam_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
+                     Extreme_Record *work, Extreme_Record *record);
 
 // Group 2: the slabs of a held wall, by Node_Moments.
-void Slab_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead,
-                     Extreme_Set *set, Extreme_Record *work, Extreme_Record *record);
+void Slab_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
+                     Extreme_Record *work, Extreme_Record *record);
 
 // Group 3: the wind (wind_on), in-plane and transverse pressure and suction.
-void Wind_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead,
-                     Extreme_Set *set, Extreme_Record *work, Extreme_Record *record);
+void Wind_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
+                     Extreme_Record *work, Extreme_Record *record);
 
 // Group 4: perpendicular_loads (perpendicular_on and a count).
-void Perpendicular_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead,
-                              Extreme_Set *set, Extreme_Record *record);
+void Perpendicular_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
+                              Extreme_Record *record);
 
 // Group 5: the wall self-weight (wall_weight_on, wall_unit_weight above
 // 0.001 kN/m3).  A variable self-weight takes psi 1.0 in every pass and run.
-void Wall_Weight_Group(const Wall_Model *model, const Extremize_Run *run, int lead,
-                       Extreme_Set *set, Extreme_Record *record);
+void Wall_Weight_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
+                       Extreme_Record *record);
 
 // Group 6: parallel_loads (parallel_on and a count).
-void Parallel_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead,
-                         Extreme_Set *set, Extreme_Record *record);
+void Parallel_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
+                         Extreme_Record *record);

@@ -31,13 +31,12 @@ struct Level_Loads {
 
 // The loads of level (0..3) for the pass leading with lead; each level's
 // self-weight with its own slab_thickness[level].
-void Fetch_Level_Loads(int lead, const Wall_Model *model, const Node_Moment_Run *run, int level,
-                       Level_Loads *out);
+void Fetch_Level_Loads(int lead, const Wall_Model *model, const Node_Moment_Run *run, int level, Level_Loads *out);
 
 // The loads of the head level (the storey's index) and of the foot level
 // below it; the lower storey's foot level stays 0.
-void Fetch_Node_Loads(int lead, const Wall_Model *model, const Node_Moment_Run *run, int storey,
-                      Level_Loads *head, Level_Loads *foot);
+void Fetch_Node_Loads(int lead, const Wall_Model *model, const Node_Moment_Run *run, int storey, Level_Loads *head,
+                      Level_Loads *foot);
 
 // The four reactions of one level's loads at the wall line's support:
 // 1 every field at q_max, 2 every field at q_min, then (q_max, q_min,
@@ -65,19 +64,19 @@ struct Node_Shears {
 // combination's shear, kept with the state it enters.  A moment that ties
 // within 0.001 keeps the smaller normal force above 0.001, a normal force
 // that ties keeps the larger moment.
-void Merge_Combination(Extreme_Record *work, const Node_Slots &slots, double moment,
-                       double normal, double v, Node_Shears *shears);
+void Merge_Combination(Extreme_Record *work, const Node_Slots &slots, double moment, double normal, double v,
+                       Node_Shears *shears);
 
 // Merges the four combinations into the head, foot and mid-height slots
 // (mid-height: normal force R_i and the mean of the two node moments),
 // then finishes the record (Finish_Node_Record).  v_head and v_foot are
 // the shears that go with each combination's moments.
 void Merge_Node_Combinations(Extreme_Record *work, const double m_head[4], const double v_head[4],
-                             const double m_foot[4], const double v_foot[4], const double r[4],
-                             double clear_height, int no_vertical_slab_transfer);
+                             const double m_foot[4], const double v_foot[4], const double r[4], double clear_height,
+                             int no_vertical_slab_transfer);
 
 // The shears RECORD_SLAB_V_WITH_M and RECORD_SLAB_V_WITH_N_<node> from the
 // head, foot and mid-height shears,
 // the zeroed normal forces of no_vertical_slab_transfer and the clean-up.
-void Finish_Node_Record(Extreme_Record *work, const Node_Shears &head, const Node_Shears &foot,
-                        const Node_Shears &mid, int no_vertical_slab_transfer);
+void Finish_Node_Record(Extreme_Record *work, const Node_Shears &head, const Node_Shears &foot, const Node_Shears &mid,
+                        int no_vertical_slab_transfer);

@@ -46,24 +46,23 @@ bool Place_Of_Situation(int situation, Wall_Place *out)
 
 int Reaction_Position(int line) { return line == 0 ? 1 : line == 1 ? 0 : 2; }
 
-void Fetch_Level_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run, int level,
-                       Level_Loads *out)
+void Fetch_Level_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run, int level, Level_Loads *out)
 {
     assert(level >= 0 && level < WALL_SLAB_LEVELS);
     for (int f = 0; f < 3; f++) {
-        out->q_max[f] = Max_Slab_Load(lead, m, level, m->slab_thickness[level], f, nullptr,
-                                      run->run, run->no_partial_factors,
-                                      run->variable_unfavourable, run->half_live_load_permanent,
-                                      run->permanent_unfavourable, m->situation, m->wall_length);
-        out->q_min[f] = Min_Slab_Load(lead, m, level, m->slab_thickness[level], f, nullptr,
-                                      run->run, run->no_partial_factors,
-                                      run->variable_unfavourable, run->half_live_load_permanent,
-                                      run->permanent_unfavourable, m->situation, m->wall_length);
+        out->q_max[f] =
+            Max_Slab_Load(lead, m, level, m->slab_thickness[level], f, nullptr, run->run, run->no_partial_factors,
+                          run->variable_unfavourable, run->half_live_load_permanent, run->permanent_unfavourable,
+                          m->situation, m->wall_length);
+        out->q_min[f] =
+            Min_Slab_Load(lead, m, level, m->slab_thickness[level], f, nullptr, run->run, run->no_partial_factors,
+                          run->variable_unfavourable, run->half_live_load_permanent, run->permanent_unfavourable,
+                          m->situation, m->wall_length);
     }
 }
 
-void Fetch_Node_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run, int storey,
-                      Level_Loads *head, Level_Loads *foot)
+void Fetch_Node_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run, int storey, Level_Loads *head,
+                      Level_Loads *foot)
 {
     *head = Level_Loads{};
     *foot = Level_Loads{};
@@ -114,8 +113,7 @@ namespace {
 
 // A moment slot keeps the more extreme moment with its normal force; on a
 // tie within 0.001 the smaller normal force above 0.001 stays.
-void Merge_Moment_Slot(double *w, int slot, int n_slot, bool is_max, double M, double R,
-                       double v, double *shear)
+void Merge_Moment_Slot(double *w, int slot, int n_slot, bool is_max, double M, double R, double v, double *shear)
 {
     if (is_max ? M > w[slot] : M < w[slot]) {
         w[slot] = M;
@@ -129,8 +127,7 @@ void Merge_Moment_Slot(double *w, int slot, int n_slot, bool is_max, double M, d
 
 // A normal-force slot keeps the more extreme normal force with its moment;
 // on a tie the larger moment stays.
-void Merge_Normal_Slot(double *w, int slot, int m_slot, bool is_max, double M, double R,
-                       double v, double *shear)
+void Merge_Normal_Slot(double *w, int slot, int m_slot, bool is_max, double M, double R, double v, double *shear)
 {
     if (is_max ? R > w[slot] : R < w[slot]) {
         w[slot] = R;
@@ -146,8 +143,7 @@ void Merge_Normal_Slot(double *w, int slot, int m_slot, bool is_max, double M, d
 
 }  // namespace
 
-void Merge_Combination(Extreme_Record *work, const Node_Slots &s, double M, double R, double v,
-                       Node_Shears *V)
+void Merge_Combination(Extreme_Record *work, const Node_Slots &s, double M, double R, double v, Node_Shears *V)
 {
     double *w = work->value;
     Merge_Moment_Slot(w, s.m_max, s.n_of_m_max, true, M, R, v, &V->m_max);
@@ -157,8 +153,8 @@ void Merge_Combination(Extreme_Record *work, const Node_Slots &s, double M, doub
 }
 
 void Merge_Node_Combinations(Extreme_Record *work, const double m_head[4], const double v_head[4],
-                             const double m_foot[4], const double v_foot[4], const double r[4],
-                             double h_clear, int no_vertical_slab_transfer)
+                             const double m_foot[4], const double v_foot[4], const double r[4], double h_clear,
+                             int no_vertical_slab_transfer)
 {
     Node_Shears head{}, foot{}, mid{};
     for (int c = 0; c < 4; c++)
@@ -172,8 +168,8 @@ void Merge_Node_Combinations(Extreme_Record *work, const double m_head[4], const
     Finish_Node_Record(work, head, foot, mid, no_vertical_slab_transfer);
 }
 
-void Finish_Node_Record(Extreme_Record *work, const Node_Shears &o, const Node_Shears &u,
-                        const Node_Shears &mid, int no_vertical_slab_transfer)
+void Finish_Node_Record(Extreme_Record *work, const Node_Shears &o, const Node_Shears &u, const Node_Shears &mid,
+                        int no_vertical_slab_transfer)
 {
     double *w = work->value;
     w[RECORD_SLAB_V_WITH_M] = o.m_max + u.m_max;
@@ -184,9 +180,8 @@ void Finish_Node_Record(Extreme_Record *work, const Node_Shears &o, const Node_S
     w[RECORD_SLAB_V_WITH_N_MID + 1] = mid.n_min + (o.n_min + u.n_min) / 2;
     if (no_vertical_slab_transfer) {
         // The slab bears without passing vertical load: the moments stay.
-        for (int i :
-             {RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT, RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_N_WITH_M_FOOT,
-              RECORD_SLAB_N_HEAD, RECORD_SLAB_N_FOOT, RECORD_SLAB_N_MID, RECORD_SLAB_N_WITH_M_MID})
+        for (int i : {RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT, RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_N_WITH_M_FOOT,
+                      RECORD_SLAB_N_HEAD, RECORD_SLAB_N_FOOT, RECORD_SLAB_N_MID, RECORD_SLAB_N_WITH_M_MID})
             w[i] = w[i + 1] = 0.0;
     }
     Clean_Extreme_Record(work);
@@ -194,8 +189,8 @@ void Finish_Node_Record(Extreme_Record *work, const Node_Shears &o, const Node_S
 
 // --- Run block and E_M ------------------------------------------------------
 
-void Take_Node_Moment_Run(const Wall_Model *m, Combination_Run run, int kind_mask,
-                          double e_modulus_value, Node_Moment_Run *out)
+void Take_Node_Moment_Run(const Wall_Model *m, Combination_Run run, int kind_mask, double e_modulus_value,
+                          Node_Moment_Run *out)
 {
     assert(m && m->options && out);
     const Masonry_Design_Options &o = *m->options;
@@ -285,14 +280,10 @@ double Slab_Stiffness(const Wall_Model *m, int level, double span, double f)
 }
 
 // k_w / (sum at the node) x c x 2/3; a node without stiffness gets 0.
-double Din_Distribution(double k_w, double sum, double c)
-{
-    return sum > 0.0 ? k_w / sum * c * 2.0 / 3.0 : 0.0;
-}
+double Din_Distribution(double k_w, double sum, double c) { return sum > 0.0 ? k_w / sum * c * 2.0 / 3.0 : 0.0; }
 
 // The four fixed-end moments in twelfths of one level's loads.
-void Fixed_End_Twelfths(int line, const Level_Loads &q, double s_l, double s_r, double lk,
-                        bool cantilever, double x[4])
+void Fixed_End_Twelfths(int line, const Level_Loads &q, double s_l, double s_r, double lk, bool cantilever, double x[4])
 {
     const double *mx = q.q_max, *mn = q.q_min;
     switch (line) {
@@ -321,8 +312,8 @@ void Fixed_End_Twelfths(int line, const Level_Loads &q, double s_l, double s_r, 
     }
 }
 
-void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
-                      const Wall_Place &p, Extreme_Record *work)
+void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run, const Wall_Place &p,
+                      Extreme_Record *work)
 {
     double *w = work->value;
     const int k = p.storey, i = p.line;
@@ -363,8 +354,7 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
         const double u_min = *std::min_element(u, u + 4);
         w[RECORD_SLAB_A_HEAD] = r_max;
         w[RECORD_SLAB_A_HEAD + 1] = r_min;
-        for (int n :
-             {RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_N_HEAD, RECORD_SLAB_N_WITH_M_FOOT, RECORD_SLAB_N_FOOT}) {
+        for (int n : {RECORD_SLAB_N_WITH_M_HEAD, RECORD_SLAB_N_HEAD, RECORD_SLAB_N_WITH_M_FOOT, RECORD_SLAB_N_FOOT}) {
             w[n] = r_max;
             w[n + 1] = r_min;
         }
@@ -399,8 +389,10 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     // Stiffnesses at the two nodes.
     const double e_m = run->e_modulus, L = m->wall_length;
     const double k_w = Din_Wall_Stiffness(e_m, L, m->wall_thickness[k][i], m->storey_height[k], k == 2);
-    const double k_a = k > 0 ? Din_Wall_Stiffness(e_m, L, m->wall_thickness[k - 1][i], m->storey_height[k - 1], false) : 0.0;
-    const double k_b = k < 2 ? Din_Wall_Stiffness(e_m, L, m->wall_thickness[k + 1][i], m->storey_height[k + 1], false) : 0.0;
+    const double k_a =
+        k > 0 ? Din_Wall_Stiffness(e_m, L, m->wall_thickness[k - 1][i], m->storey_height[k - 1], false) : 0.0;
+    const double k_b =
+        k < 2 ? Din_Wall_Stiffness(e_m, L, m->wall_thickness[k + 1][i], m->storey_height[k + 1], false) : 0.0;
     const double f_l = hinged_left ? 0.75 : 1.0, f_r = hinged_right ? 0.75 : 1.0;
     // The cantilever beyond the right line has no stiffness.
     const double r_span = i == 2 ? 0.0 : l_right;
@@ -431,14 +423,12 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
         v_head[c] = x[c] / 12 / h_clear;
         v_foot[c] = y[c] / 12 / h_clear;
     }
-    Merge_Node_Combinations(work, m_head, v_head, m_foot, v_foot, r, h_clear,
-                            run->no_vertical_slab_transfer);
+    Merge_Node_Combinations(work, m_head, v_head, m_foot, v_foot, r, h_clear, run->no_vertical_slab_transfer);
 }
 
 }  // namespace
 
-void Node_Moments(int norm_code, int lead, const Wall_Model *m, const Node_Moment_Run *run,
-                  Extreme_Record *work)
+void Node_Moments(int norm_code, int lead, const Wall_Model *m, const Node_Moment_Run *run, Extreme_Record *work)
 {
     assert(m && run && work);
     if (m->support_kind < 1 || (m->slab_load_count < 1 && !m->slab_weight_on)) {

@@ -44,8 +44,8 @@ struct Node_Moment_Run {
 
 // The run block from the model's options for run, with e_modulus :=
 // e_modulus_value.  model->options must be there.
-void Take_Node_Moment_Run(const Wall_Model *model, Combination_Run run, int kind_mask,
-                          double e_modulus_value, Node_Moment_Run *out);
+void Take_Node_Moment_Run(const Wall_Model *model, Combination_Run run, int kind_mask, double e_modulus_value,
+                          Node_Moment_Run *out);
 
 // Where the E_M of Node_Moment_E_Modulus came from.
 enum {
@@ -70,10 +70,8 @@ double Node_Moment_E_Modulus(const Wall_Model *model, int *source);
 // a zero record.  Each slab level's self-weight is taken with that level's
 // own slab_thickness.  The derived geometry (clear_height above 0) and the
 // Wall_Type_Table of the input check must be in place.
-void Node_Moments(int norm_code, int lead, const Wall_Model *model, const Node_Moment_Run *run,
-                  Extreme_Record *work);
+void Node_Moments(int norm_code, int lead, const Wall_Model *model, const Node_Moment_Run *run, Extreme_Record *work);
 
 // The EN 1996-1-1 Annex C frame for the same slots; called by Node_Moments
 // under norm code 22 for a held wall with slab loads.
-void Node_Moments_EC6(int lead, const Wall_Model *model, const Node_Moment_Run *run,
-                      Extreme_Record *work);
+void Node_Moments_EC6(int lead, const Wall_Model *model, const Node_Moment_Run *run, Extreme_Record *work);

@@ -19,9 +19,8 @@ double Ec6_Wall_Thickness(const Wall_Model *m, const Node_Moment_Run *run, int s
 {
     if (line != 0)
         return m->wall_thickness[s][line];
-    double d = run->partial_bearing_depth > 0.001
-                   ? run->partial_bearing_depth
-                   : (m->bearing_depth[s][0] + m->bearing_depth[s][1]) / 2;
+    double d = run->partial_bearing_depth > 0.001 ? run->partial_bearing_depth
+                                                  : (m->bearing_depth[s][0] + m->bearing_depth[s][1]) / 2;
     if (run->insulation_strip_width > 0.001)
         d -= run->insulation_strip_width / 2;
     return d;
@@ -64,8 +63,8 @@ double Ec6_Distribution(double wall_term, double other_wall_term, double s_s)
 
 // The four bracketed fixed-end terms a_L / (n_L - 1) - a_R / (n_R - 1) of
 // one level's loads; on the right line a_R is the cantilever's q lk^2 / 2.
-void Ec6_Fixed_End(int line, const Level_Loads &q, double l_l, double l_r, double lk,
-                   double n_l, double n_r, bool cantilever, double out[4])
+void Ec6_Fixed_End(int line, const Level_Loads &q, double l_l, double l_r, double lk, double n_l, double n_r,
+                   bool cantilever, double out[4])
 {
     auto a = [](double load, double l) { return load * l * l / 4; };
     for (int c = 0; c < 4; c++) {
@@ -75,9 +74,7 @@ void Ec6_Fixed_End(int line, const Level_Loads &q, double l_l, double l_r, doubl
         const bool right_max = c == 0 || c == 3;
         double left = 0.0, right = 0.0;
         switch (line) {
-        case 0:
-            right = a(right_max ? q.q_max[0] : q.q_min[0], l_r) / (n_r - 1);
-            break;
+        case 0: right = a(right_max ? q.q_max[0] : q.q_min[0], l_r) / (n_r - 1); break;
         case 1:
             left = a(left_max ? q.q_max[0] : q.q_min[0], l_l) / (n_l - 1);
             right = a(right_max ? q.q_max[1] : q.q_min[1], l_r) / (n_r - 1);
@@ -94,8 +91,7 @@ void Ec6_Fixed_End(int line, const Level_Loads &q, double l_l, double l_r, doubl
 
 }  // namespace
 
-void Node_Moments_EC6(int lead, const Wall_Model *m, const Node_Moment_Run *run,
-                      Extreme_Record *work)
+void Node_Moments_EC6(int lead, const Wall_Model *m, const Node_Moment_Run *run, Extreme_Record *work)
 {
     assert(m && run && work);
     Init_Extreme_Record(work, 1);
@@ -130,7 +126,7 @@ void Node_Moments_EC6(int lead, const Wall_Model *m, const Node_Moment_Run *run,
     // Head node: the wall under design, the wall above, the head-level slabs.
     double d_o = 0.0;
     if (run->centred_bearing != 1 && run->centred_bearing != 2) {
-        const double n_w = k == 0 ? Far_End_N(t[1] >= 0.001)
+        const double n_w = k == 0   ? Far_End_N(t[1] >= 0.001)
                            : k == 1 ? Far_End_N(t[2] >= 0.001)
                                     : Far_End_N(run->foot_restrained != 0);
         const double w_term = Ec6_Wall_Term(m, run, k, i, n_w);

@@ -12,10 +12,9 @@ namespace {
 enum class Variant { upper, lower };
 
 // One slab level and field, summed with the factor of one variant.
-double Slab_Load(Variant variant, int lead, const Wall_Model *m, int level, double slab_thickness,
-                 int field, int *kind_mask_out, Combination_Run run, int no_partial_factors,
-                 int variable_unfavourable, int half_live_load_permanent,
-                 int permanent_unfavourable, int situation, double wall_length)
+double Slab_Load(Variant variant, int lead, const Wall_Model *m, int level, double slab_thickness, int field,
+                 int *kind_mask_out, Combination_Run run, int no_partial_factors, int variable_unfavourable,
+                 int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length)
 {
     assert(m);
     const bool lower = variant == Variant::lower;
@@ -35,26 +34,24 @@ double Slab_Load(Variant variant, int lead, const Wall_Model *m, int level, doub
 
     if (m->slab_weight_on && m->slab_unit_weight > 0.001) {
         const double w = m->slab_unit_weight * slab_thickness;   // kN/m3 x cm
-        Get_Load_Factors(lead, m->slab_weight_kind, 0, run, mask, off, variable_unfavourable, off,
-                         &up, &low, &psi);
+        Get_Load_Factors(lead, m->slab_weight_kind, 0, run, mask, off, variable_unfavourable, off, &up, &low, &psi);
         if (lower && m->slab_weight_kind == LOAD_KIND_PERMANENT && permanent_unfavourable)
             low = up;
         if (std::fabs(w) > 0.1)
             result = psi * (lower ? low : up) * w * 0.01;
     }
 
-    const int count = m->slab_load_count < 0              ? 0
+    const int count = m->slab_load_count < 0                ? 0
                       : m->slab_load_count > WALL_LOAD_ROWS ? WALL_LOAD_ROWS
                                                             : m->slab_load_count;
     for (int i = 0; i < count; i++) {
         const Load_Row &r = m->slab_loads[i];
         if (r.level != level || r.span != field)
             continue;
-        Get_Load_Factors(lead, r.kind, r.category, run, mask, off, variable_unfavourable, off,
-                         &up, &low, &psi);
+        Get_Load_Factors(lead, r.kind, r.category, run, mask, off, variable_unfavourable, off, &up, &low, &psi);
         const double q = r.q;
-        const bool split = half_live_load_permanent && r.kind == LOAD_KIND_VARIABLE &&
-                           r.category >= 0 && r.category <= 2;
+        const bool split =
+            half_live_load_permanent && r.kind == LOAD_KIND_VARIABLE && r.category >= 0 && r.category <= 2;
         if (!split) {
             if (lower && r.kind == LOAD_KIND_PERMANENT && permanent_unfavourable)
                 low = up;
@@ -85,30 +82,25 @@ double Slab_Load(Variant variant, int lead, const Wall_Model *m, int level, doub
 
 }  // namespace
 
-double Max_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness,
-                     int field, int *kind_mask_out, Combination_Run run, int no_partial_factors,
-                     int variable_unfavourable, int half_live_load_permanent,
-                     int permanent_unfavourable, int situation, double wall_length)
+double Max_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness, int field, int *kind_mask_out,
+                     Combination_Run run, int no_partial_factors, int variable_unfavourable,
+                     int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length)
 {
     // The maximum takes every load at its upper factor already.
     (void)permanent_unfavourable;
-    return Slab_Load(Variant::upper, lead, loads, level, slab_thickness, field, kind_mask_out, run,
-                     no_partial_factors, variable_unfavourable, half_live_load_permanent, 0,
-                     situation, wall_length);
+    return Slab_Load(Variant::upper, lead, loads, level, slab_thickness, field, kind_mask_out, run, no_partial_factors,
+                     variable_unfavourable, half_live_load_permanent, 0, situation, wall_length);
 }
 
-double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness,
-                     int field, int *kind_mask_out, Combination_Run run, int no_partial_factors,
-                     int variable_unfavourable, int half_live_load_permanent,
-                     int permanent_unfavourable, int situation, double wall_length)
+double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness, int field, int *kind_mask_out,
+                     Combination_Run run, int no_partial_factors, int variable_unfavourable,
+                     int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length)
 {
-    return Slab_Load(Variant::lower, lead, loads, level, slab_thickness, field, kind_mask_out, run,
-                     no_partial_factors, variable_unfavourable, half_live_load_permanent,
-                     permanent_unfavourable, situation, wall_length);
+    return Slab_Load(Variant::lower, lead, loads, level, slab_thickness, field, kind_mask_out, run, no_partial_factors,
+                     variable_unfavourable, half_live_load_permanent, permanent_unfavourable, situation, wall_length);
 }
 
-double Two_Span_Support(int position, double l1, double l2, double lk, double q1, double q2,
-                        double qk)
+double Two_Span_Support(int position, double l1, double l2, double lk, double q1, double q2, double qk)
 {
     double mb = 0.0;
     const bool two_spans = l1 + l2 != 0.0 && l1 >= 0.001 && l2 >= 0.001;

@@ -25,18 +25,16 @@ struct Wall_Model;
 // factors.  permanent_unfavourable is taken and not used.  The roof slab
 // (level 0) has no cantilever: level 0, field 2 gives 0 (the mask is still
 // written).
-double Max_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness,
-                     int field, int *kind_mask_out, Combination_Run run, int no_partial_factors,
-                     int variable_unfavourable, int half_live_load_permanent,
-                     int permanent_unfavourable, int situation, double wall_length);
+double Max_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness, int field, int *kind_mask_out,
+                     Combination_Run run, int no_partial_factors, int variable_unfavourable,
+                     int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length);
 
 // The smaller design load with the lower factors; with
 // permanent_unfavourable a permanent load takes its upper factor, and the
 // permanent half of a split row 1.35 (1.0 without partial factors).
-double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness,
-                     int field, int *kind_mask_out, Combination_Run run, int no_partial_factors,
-                     int variable_unfavourable, int half_live_load_permanent,
-                     int permanent_unfavourable, int situation, double wall_length);
+double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness, int field, int *kind_mask_out,
+                     Combination_Run run, int no_partial_factors, int variable_unfavourable,
+                     int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length);
 
 // The support reaction [kN/m per metre of slab width] of a slab over span 1
 // (l1, load q1), span 2 (l2, q2) and a cantilever beyond span 2 (lk, qk),
@@ -48,5 +46,4 @@ double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_t
 // The support moment is 0 when either span is below 0.001 m.  The caller asks only for positions whose spans are
 // there (the input check refuses missing spans): position 1 needs l1 > 0,
 // position 2 l2 > 0, the middle support both.
-double Two_Span_Support(int position, double l1, double l2, double lk, double q1, double q2,
-                        double qk);
+double Two_Span_Support(int position, double l1, double l2, double lk, double q1, double q2, double qk);

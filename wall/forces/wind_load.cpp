@@ -20,9 +20,7 @@ namespace {
 // Start values of a side set: Binnenland in wind zone 2 at 60 m, an 18 m high
 // building of 15 m x 12 m, a 5 m x 3 m wall area 6 m above ground.
 constexpr Wind_Sheet_Data START_VALUES = {
-    0, 1, WIND_TERRAIN_INLAND, 1, 1, 1, 1, 1,
-    0.39, 60, 1.0, 0.39, 0.58, 0.73,
-    18, 15, 12, 6, 3, 3.5, 5, 0,
+    0, 1, WIND_TERRAIN_INLAND, 1, 1, 1, 1, 1, 0.39, 60, 1.0, 0.39, 0.58, 0.73, 18, 15, 12, 6, 3, 3.5, 5, 0,
 };
 
 }  // namespace
@@ -136,9 +134,7 @@ double Net_Pressure(int zone, double r)
 {
     if (zone >= 3)
         return NET_PRESSURE_D;
-    auto column = [zone](const Net_Pressure_Row &row) {
-        return zone == 0 ? row.a : zone == 1 ? row.b : row.c;
-    };
+    auto column = [zone](const Net_Pressure_Row &row) { return zone == 0 ? row.a : zone == 1 ? row.b : row.c; };
     if (!(r > NET_PRESSURE[0].ratio))
         return column(NET_PRESSURE[0]);
     for (int i = 1; i < 3; i++) {
@@ -234,10 +230,7 @@ void Wind_Start_Values(Wind_Sheet_Data *set)
     *set = START_VALUES;
 }
 
-Wind_Sheet_Data *Wind_Side_Set(int side)
-{
-    return side == 1 ? &Wind_Transverse_Set : &Wind_Longitudinal_Set;
-}
+Wind_Sheet_Data *Wind_Side_Set(int side) { return side == 1 ? &Wind_Transverse_Set : &Wind_Longitudinal_Set; }
 
 double Peak_Velocity_Pressure(double z)
 {
@@ -261,10 +254,7 @@ double Peak_Velocity_Pressure(double z)
     return p.high_factor * q * std::pow(zz / 10, p.high_exp);
 }
 
-double Wind_Friction_Coefficient(int surface)
-{
-    return FRICTION[std::clamp(surface, 0, 2)];
-}
+double Wind_Friction_Coefficient(int surface) { return FRICTION[std::clamp(surface, 0, 2)]; }
 
 void Set_Wind_Zones(int direction)
 {
@@ -371,25 +361,25 @@ void Calc_Wind_Resultants()
 void Wind_Area_Size(double *width, double *height)
 {
     const Wall_Model &m = The_Wall_Model;
-    const double intro = sheet_introduction_length ? *sheet_introduction_length
-                                                   : m.load_introduction_length;
+    const double intro = sheet_introduction_length ? *sheet_introduction_length : m.load_introduction_length;
     if (width)
         *width = std::max(intro, m.wall_length);
     if (height) {
         int storey;
         switch (m.situation) {
-        case 2: case 3: case 5: storey = 0; break;   // upper storey
-        case 6: case 7: case 8: storey = 2; break;   // lower storey
+        case 2:
+        case 3:
+        case 5: storey = 0; break;   // upper storey
+        case 6:
+        case 7:
+        case 8: storey = 2; break;   // lower storey
         default: storey = 1; break;                  // middle storey
         }
         *height = m.storey_height[storey];
     }
 }
 
-void Wind_Set_Sheet_Introduction_Length(const double *working)
-{
-    sheet_introduction_length = working;
-}
+void Wind_Set_Sheet_Introduction_Length(const double *working) { sheet_introduction_length = working; }
 
 void Wind_Prepare_Area()
 {
@@ -431,9 +421,8 @@ void Wind_Side_Results(int side, double *pressure, double *suction)
 
 void Wind_Make_Positive(Wind_Sheet_Data *set)
 {
-    double *geometry[7] = {&set->building_height, &set->building_width, &set->building_depth,
-                           &set->area_bottom, &set->area_height, &set->area_offset,
-                           &set->area_length};
+    double *geometry[7] = {&set->building_height, &set->building_width, &set->building_depth, &set->area_bottom,
+                           &set->area_height,     &set->area_offset,    &set->area_length};
     for (double *g : geometry)
         *g = std::fabs(*g);
 }

@@ -32,17 +32,18 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
     Check_Caption(listing, w, 2, "Drucknachweis unterhalb des Lastpolsters");
     Situation_Line(listing, w.pad_table[0].flags, w.pad_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('p' = unterhalb des Polsters)\n ", listing);
-    Format_Fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n",
-                 w.pad_dispersion_width);
+    Format_Fprintf(listing, "Minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", w.pad_dispersion_width);
     RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
     if (w.print_control.with_infos) {
         Legend_Head(listing, 2 + biaxial_table);
-        std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e╬\\p╬r = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r;\n",
-                   listing);
+        std::fputs(
+            "  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e╬\\p╬r = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r;\n",
+            listing);
         Reduction_Factors_Legend_Line(listing);
         if (biaxial_table)
-            Format_Fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r", "p");
+            Format_Fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r",
+                           "p");
         RBL_Write_Caption_Table_End(listing);
     }
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
@@ -94,8 +95,8 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
             const Wall_Buckling_Row &r = w.buckling_table[k];
             if (Present(r.buck_n_ed) || Present(r.buck_m_perp))
                 Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed,
-                             r.buck_m_perp, 100.0 * r.em_perp, r.phim_perp, r.buck_nrd_perp,
-                             Utilisation_Text(r.buck_u_perp), r.buck_perp_text);
+                               r.buck_m_perp, 100.0 * r.em_perp, r.phim_perp, r.buck_nrd_perp,
+                               Utilisation_Text(r.buck_u_perp), r.buck_perp_text);
         }
         RBL_Write_Table_End(listing);
     }
@@ -107,8 +108,8 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
             const Wall_Buckling_Row &r = w.buckling_table[k];
             if (Present(r.buck_n_ed) || Present(r.buck_m_inplane))
                 Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed,
-                             r.buck_m_inplane, r.em_inplane, r.phim_inplane, r.buck_nrd_inplane,
-                             Utilisation_Text(r.buck_u_inplane), r.buck_inplane_text);
+                               r.buck_m_inplane, r.em_inplane, r.phim_inplane, r.buck_nrd_inplane,
+                               Utilisation_Text(r.buck_u_inplane), r.buck_inplane_text);
         }
         RBL_Write_Table_End(listing);
     }
@@ -119,13 +120,14 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
                    "e╬\\mk╬r;\n",
                    listing);
         std::fputs("  ungewollte Ausmitte e╬\\a╬r;  Knicklänge h╬\\k╬r;  Kriechausmitte e╬\\mk╬r;\n", listing);
-        std::fputs("  Abminderungsfaktor Ñ╬\\m╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r\n",
-                   listing);
+        std::fputs(
+            "  Abminderungsfaktor Ñ╬\\m╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r\n",
+            listing);
         std::fputs(held ? "  alles mittig:" : "  alles unten:", listing);
         Format_Fprintf(listing,
-                     "  LF 1: max M╬\\%s╬r + N,  LF 2: min M╬\\%s╬r + N,  LF 3: max N + M╬\\%s╬r,  LF 4: min N + "
-                     "M╬\\%s╬r",
-                     "s", "s", "s", "s");
+                       "  LF 1: max M╬\\%s╬r + N,  LF 2: min M╬\\%s╬r + N,  LF 3: max N + M╬\\%s╬r,  LF 4: min N + "
+                       "M╬\\%s╬r",
+                       "s", "s", "s", "s");
         if (w.options->load_planes != 1)
             Format_Fprintf(listing, ",  LF 5: max M╬\\%s╬r + N,  LF 6: min M╬\\%s╬r + N", "p", "p");
         std::fputs("\n", listing);
@@ -152,8 +154,9 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         for (int k = 0; k < count; k++) {
             const Wall_Buckling_Row &r = w.buckling_table[k];
             if (Present(r.buck_n_ed) || Present(r.buck_m_inplane) || Present(r.buck_m_perp))
-                Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed, r.phim_biaxial,
-                             r.buck_nrd_biaxial, Utilisation_Text(r.buck_u_biaxial), r.buck_biaxial_text);
+                Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", label, k + 1, r.buck_n_ed,
+                               r.phim_biaxial, r.buck_nrd_biaxial, Utilisation_Text(r.buck_u_biaxial),
+                               r.buck_biaxial_text);
         }
         RBL_Write_Table_End(listing);
         if (w.print_control.with_infos) {
@@ -180,15 +183,16 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('u' = unten, 'm' = mittig)\n", listing);
     RBL_Write_Caption_Table_End(listing);
     Check_Table_Head(listing, nullptr, {3.5, 29.5, 50.5});
-    Format_Fprintf(listing, "  LF      N╬\\Ed╬r    M╬\\%s,Ed╬r   M╬\\%s,Ed╬r   Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", "p",
-                 "s");
+    Format_Fprintf(listing,
+                   "  LF      N╬\\Ed╬r    M╬\\%s,Ed╬r   M╬\\%s,Ed╬r   Ñ╬\\m╬r      N╬\\Rd╬r   U    Bemerkung\n", "p",
+                   "s");
     std::fputs("          kN      kNm     kNm            kN\n", listing);
     for (int k = 0; k < count; k++) {
         const Wall_Combined_Row &r = w.combined_table[k];
         if (Present(r.comb_n_ed))
             Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf %5.2lf%9.2lf%s %s\n", "m", k + 1, r.comb_n_ed,
-                         r.comb_m_inplane, r.comb_m_perp, r.comb_phi, r.comb_nrd, Utilisation_Text(r.comb_u),
-                         r.comb_text);
+                           r.comb_m_inplane, r.comb_m_perp, r.comb_phi, r.comb_nrd, Utilisation_Text(r.comb_u),
+                           r.comb_text);
     }
     RBL_Write_Table_End(listing);
     if (w.print_control.with_infos) {
@@ -204,14 +208,14 @@ void List_Combined_Table(FILE *listing, const Wall_Model &w)
 void Area_Row(FILE *listing, const Wall_Area_Values &v, const char *text)
 {
     Format_Fprintf(listing, "  %2d %8.2lf%6.2lf%6.2lf%6.2lf%s %s\n", 1, v.bearing_load, v.sigma_1d, v.area_alpha,
-                 v.sigma_rd, Utilisation_Text(v.utilisation), text);
+                   v.sigma_rd, Utilisation_Text(v.utilisation), text);
 }
 
 void Area_Caption(FILE *listing, const Wall_Model &w, const char *title, double gamma_m)
 {
     Check_Caption(listing, w, 0, title);
     Format_Fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
-                 Situation_Word(Governing_Situation_Bits(w)), gamma_m);
+                   Situation_Word(Governing_Situation_Bits(w)), gamma_m);
     RBL_Write_Caption_Table_End(listing);
     RBL_storeYPosition(listing, 6);
     RBL_pushMargins(listing);
@@ -303,8 +307,9 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
     Situation_Line(listing, w.shear_table[0].flags, w.shear_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n", listing);
     RBL_Write_Caption_Table_End(listing);
-    static const char head[] = "  LF      N╬\\Ed╬r     M╬\\Ed╬r     V╬\\Ed╬r    e    ║╬\\s╬r    ╠╬\\Dd╬r   f╬\\vd╬r     "
-                               "V╬\\Rd╬r   U    Bemerkung\n";
+    static const char head[] =
+        "  LF      N╬\\Ed╬r     M╬\\Ed╬r     V╬\\Ed╬r    e    ║╬\\s╬r    ╠╬\\Dd╬r   f╬\\vd╬r     "
+        "V╬\\Rd╬r   U    Bemerkung\n";
     if (plate) {
         Check_Table_Head(listing, "senkrecht zur Wandebene (Plattenschub)", {3.5, 29.5, 67.5});
         std::fputs(head, listing);
@@ -313,9 +318,9 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
             const Wall_Shear_Row &r = w.shear_table[k];
             if (Present(r.shear_v_perp))
                 Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf%6.2lf%6.2lf%6.3lf%6.3lf%8.2lf%s %s\n",
-                             Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_perp, r.shear_v_perp, Shown_E_Perp(r),
-                             100.0 * r.alpha_s_perp, r.sigma_perp, r.fvd_perp, r.vrd_perp,
-                             Utilisation_Text(r.shear_u_perp), r.shear_perp_text);
+                               Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_perp, r.shear_v_perp, Shown_E_Perp(r),
+                               100.0 * r.alpha_s_perp, r.sigma_perp, r.fvd_perp, r.vrd_perp,
+                               Utilisation_Text(r.shear_u_perp), r.shear_perp_text);
         }
         RBL_Write_Table_End(listing);
     }
@@ -327,9 +332,9 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
             const Wall_Shear_Row &r = w.shear_table[k];
             if (Present(r.shear_v_inplane))
                 Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%8.2lf%6.3lf%6.3lf%6.3lf%6.3lf%8.2lf%s %s\n",
-                             Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_inplane, r.shear_v_inplane,
-                             r.shear_e_inplane, r.alpha_s_inplane, r.sigma_inplane, r.fvd_inplane, r.vrd_inplane,
-                             Utilisation_Text(r.shear_u_inplane), r.shear_inplane_text);
+                               Row_Label(k), k + 1, r.shear_n_ed, r.shear_m_inplane, r.shear_v_inplane,
+                               r.shear_e_inplane, r.alpha_s_inplane, r.sigma_inplane, r.fvd_inplane, r.vrd_inplane,
+                               Utilisation_Text(r.shear_u_inplane), r.shear_inplane_text);
         }
         RBL_Write_Table_End(listing);
     }
@@ -364,10 +369,10 @@ void Sls_Table(FILE *listing, const Wall_Model &w, bool perp)
             continue;
         if (perp)
             Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf%s %s\n", Row_Label(k), k + 1, n, m, 100.0 * r.e_perp,
-                         Utilisation_Text(r.u_perp), r.perp_text);
+                           Utilisation_Text(r.u_perp), r.perp_text);
         else
             Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf%s %s\n", Row_Label(k), k + 1, n, m, r.e_inplane,
-                         Utilisation_Text(r.u_inplane), r.inplane_text);
+                           Utilisation_Text(r.u_inplane), r.inplane_text);
     }
     RBL_Write_Table_End(listing);
 }

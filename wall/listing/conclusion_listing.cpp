@@ -24,23 +24,28 @@ struct Fault_Group {
     Fault_Item items[3];
 };
 const Fault_Group Fault_Groups[] = {
-    {DETAIL_COMPRESSION, " Drucknachweis:",
+    {DETAIL_COMPRESSION,
+     " Drucknachweis:",
      {{DETAIL_COMPRESSION_FORCES, " - Schnittgrößen"},
       {DETAIL_COMPRESSION_REDUCTION, " - Abminderungsbeiwert"},
       {DETAIL_COMPRESSION_ECCENTRICITY, " - Ausmitte"}}},
-    {DETAIL_PAD, " Lastpolster:",
+    {DETAIL_PAD,
+     " Lastpolster:",
      {{DETAIL_PAD_FORCES, " - Schnittgrößen"},
       {DETAIL_PAD_REDUCTION, " - Abminderungsbeiwert"},
       {DETAIL_PAD_ECCENTRICITY, " - Ausmitte"}}},
-    {DETAIL_BUCKLING, " Knicknachweis:",
+    {DETAIL_BUCKLING,
+     " Knicknachweis:",
      {{DETAIL_BUCKLING_FORCES, " - Schnittgrößen"},
       {DETAIL_BUCKLING_REDUCTION, " - Abminderungsbeiwert"},
       {DETAIL_BUCKLING_ECCENTRICITY, " - Ausmitte"}}},
-    {DETAIL_SHEAR, " Schubnachweis:",
+    {DETAIL_SHEAR,
+     " Schubnachweis:",
      {{DETAIL_SHEAR_FORCES, " - Schnittgrößen"},
       {DETAIL_SHEAR_SECTION, " - rechn. Wanddicke/Wandlänge"},
       {DETAIL_SHEAR_ECCENTRICITY, " - Ausmitte"}}},
-    {DETAIL_MIN_LOAD, " Nachweis der Mindestauflast:",
+    {DETAIL_MIN_LOAD,
+     " Nachweis der Mindestauflast:",
      {{DETAIL_MIN_LOAD_PRECONDITIONS, " - Voraussetzungen"}, {DETAIL_MIN_LOAD_RATIO, " - Mindestauflast"}, {0, ""}}},
 };
 
@@ -65,7 +70,7 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         if (w.result_checks & REQUEST_MINIMUM_LOAD) {
             Box_Line(listing);
             Format_Fprintf(listing, " Nachweis der Mindestauflast erfüllt bei einer Auflagertiefe von a = %.1lf cm \n",
-                         100.0 * w.min_load.bearing);
+                           100.0 * w.min_load.bearing);
         }
     } else {
         Box_Line(listing);
@@ -80,7 +85,7 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         if (status & CHECK_SLENDERNESS) {
             Box_Line(listing);
             Format_Fprintf(listing, " Schlankheit ┼ = %.2lf > %.0lf  ê  Knicksicherheitsnachweis nicht zulässig \n",
-                         w.res_slenderness, w.norm_choice == 1 && ec6 ? 27.0 : 25.0);
+                           w.res_slenderness, w.norm_choice == 1 && ec6 ? 27.0 : 25.0);
         }
         if (detail & DETAIL_FAULTS) {
             if (infos)
@@ -105,8 +110,9 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
     }
 
     const bool full_bearing = o.slab_full_bearing != 0;
-    const bool buckling_hint = o.check_buckling && (status & CHECK_BUCKLING_FACTOR) && full_bearing && w.res_support_used == 1 &&
-                               w.res_height_used > 0.0 && w.res_buckling_height / w.res_height_used < 0.999;
+    const bool buckling_hint = o.check_buckling && (status & CHECK_BUCKLING_FACTOR) && full_bearing &&
+                               w.res_support_used == 1 && w.res_height_used > 0.0 &&
+                               w.res_buckling_height / w.res_height_used < 0.999;
     const bool national = ec6 && ec6->national_rules;
     const bool node_limits = status & (RESULT_NODE_CORRECTED | RESULT_SLS_E_CUT);
     const bool hints = (status & CHECK_AREA_SMALL) || node_limits || buckling_hint || (full_bearing && national) ||
@@ -117,8 +123,8 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         if (status & CHECK_AREA_SMALL) {
             Box_Line(listing);
             Format_Fprintf(listing,
-                         " Gesamtfläche des Querschnitts A = %.0lf cm² < 400 cm²  ê  ╬Hnicht tragende Wand !! \n",
-                         w.res_area);
+                           " Gesamtfläche des Querschnitts A = %.0lf cm² < 400 cm²  ê  ╬Hnicht tragende Wand !! \n",
+                           w.res_area);
         }
         if (buckling_hint) {
             const double a = d > 12.499 ? 2.0 / 3.0 * d : ec6 && national ? 10.0 : 8.5;
@@ -127,7 +133,8 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
             Format_Fprintf(listing, " Mindestauflagertiefe zur Berechnung der Knicklänge a = %.1lf cm ! \n", a);
         } else if (national && full_bearing) {
             Box_Line(listing);
-            Format_Fprintf(listing, " Stahlbetondecke: Mindestauflagertiefe a = %.1lf cm ! \n", d > 18.0 ? d / 3.0 + 4.0 : 10.0);
+            Format_Fprintf(listing, " Stahlbetondecke: Mindestauflagertiefe a = %.1lf cm ! \n",
+                           d > 18.0 ? d / 3.0 + 4.0 : 10.0);
         }
         if (node_limits) {
             Box_Line(listing);

@@ -138,15 +138,15 @@ void Write_Extremize_Protocol_Head(FILE *stream)
     RBL_Write_Table_Start(stream, 1, 0, 3);
     Format_Fprintf(stream, " Protokoll der Schnittgrößenextremierung\n");
     Format_Fprintf(stream, " Die Lastanteile werden einzeln extremiert, diese Werte werden anschließend je "
-                         "Einwirkungsblock aufsummiert.\n");
+                           "Einwirkungsblock aufsummiert.\n");
     Format_Fprintf(stream, " Schlussendlich werden die Summen für das Gesamtergebnis extremiert.\n");
     Format_Fprintf(stream, " Kräfte in kN/m, Momente in kNm/m, Druckkräfte positiv.\n");
     RBL_Write_Caption_Table_End(stream);
     RBL_setYPositionCM(stream, 1, -0.5f);
 }
 
-void Write_Extremize_Pass_Block(FILE *stream, const Wall_Model *m, const Extremize_Run *run,
-                                int first, int sls, int lead, const Extreme_Set *group_sets)
+void Write_Extremize_Pass_Block(FILE *stream, const Wall_Model *m, const Extremize_Run *run, int first, int sls,
+                                int lead, const Extreme_Set *group_sets)
 {
     if (!stream)
         return;
@@ -167,8 +167,7 @@ void Write_Extremize_Pass_Block(FILE *stream, const Wall_Model *m, const Extremi
     Paragraph_End(stream);
 }
 
-void Write_Extremize_Total(FILE *stream, const Wall_Model *m, const Extremize_Run *run,
-                           const Extreme_Set *set)
+void Write_Extremize_Total(FILE *stream, const Wall_Model *m, const Extremize_Run *run, const Extreme_Set *set)
 {
     if (!stream)
         return;

@@ -23,9 +23,8 @@ void Write_Extremize_Protocol_Head(FILE *stream);
 // pass without a leading variable action ("ständige Einwirkung").  A group
 // table is written only for a group the wall has (its switch on and rows
 // present).  Nothing without a stream.
-void Write_Extremize_Pass_Block(FILE *stream, const Wall_Model *model, const Extremize_Run *run,
-                                int first, int sls, int lead, const Extreme_Set *group_sets);
+void Write_Extremize_Pass_Block(FILE *stream, const Wall_Model *model, const Extremize_Run *run, int first, int sls,
+                                int lead, const Extreme_Set *group_sets);
 
 // The table "Gesamt" of the run's set, after its clean-up.
-void Write_Extremize_Total(FILE *stream, const Wall_Model *model, const Extremize_Run *run,
-                           const Extreme_Set *set);
+void Write_Extremize_Total(FILE *stream, const Wall_Model *model, const Extremize_Run *run, const Extreme_Set *set);

@@ -14,7 +14,10 @@ namespace {
 
 // Support kind 0..3.
 const char *const Support_Texts[4] = {
-    "freistehende", "zweiseitig gehaltene", "dreiseitig gehaltene", "vierseitig gehaltene",
+    "freistehende",
+    "zweiseitig gehaltene",
+    "dreiseitig gehaltene",
+    "vierseitig gehaltene",
 };
 
 // The wall of each situation 0..8 with its suffixes, written in this order.
@@ -23,14 +26,10 @@ struct Situation_Text {
     bool line_break, roof_storey, ground_storey, cantilever_slab;
 };
 const Situation_Text Situation_Texts[9] = {
-    {"Innenwand", false, false, false, false},
-    {"Außenwand", false, false, false, false},
-    {"Innenwand", false, true, false, false},
-    {"Außenwand", false, true, false, false},
-    {"Wand", false, false, false, true},
-    {"Wand", true, true, false, true},
-    {"Außenwand", false, false, true, false},
-    {"Innenwand", false, false, true, false},
+    {"Innenwand", false, false, false, false}, {"Außenwand", false, false, false, false},
+    {"Innenwand", false, true, false, false},  {"Außenwand", false, true, false, false},
+    {"Wand", false, false, false, true},       {"Wand", true, true, false, true},
+    {"Außenwand", false, false, true, false},  {"Innenwand", false, false, true, false},
     {"Wand", false, false, true, true},
 };
 
@@ -38,8 +37,10 @@ const Situation_Text Situation_Texts[9] = {
 // by [spacing given, single beam].
 const char *Beam_Picture(int kind, int pad_on, bool spaced)
 {
-    if (kind == 1) return spaced ? "uzug1.ocm" : "uzug3.ocm";
-    if (pad_on) return spaced ? "uzug2a.ocm" : "uzug2b.ocm";
+    if (kind == 1)
+        return spaced ? "uzug1.ocm" : "uzug3.ocm";
+    if (pad_on)
+        return spaced ? "uzug2a.ocm" : "uzug2b.ocm";
     return spaced ? "uzug2.ocm" : "uzug4.ocm";
 }
 
@@ -55,15 +56,20 @@ void List_Dimensions(FILE *f, const Wall_Model &m)
     else
         File_Printf(f, " %s Wand", Support_Texts[0]);
     if (m.situation > 1) {
-        if (s.line_break) File_Printf(f, "\n");
-        if (s.roof_storey) File_Printf(f, " im Dachgeschoss");
-        if (s.ground_storey) File_Printf(f, " im Erdgeschoss");
-        if (s.cantilever_slab) File_Printf(f, " mit Kragdecke");
+        if (s.line_break)
+            File_Printf(f, "\n");
+        if (s.roof_storey)
+            File_Printf(f, " im Dachgeschoss");
+        if (s.ground_storey)
+            File_Printf(f, " im Erdgeschoss");
+        if (s.cantilever_slab)
+            File_Printf(f, " mit Kragdecke");
     }
     File_Printf(f, "\n");
     File_Printf(f, " Wandlänge l╬\\w╬r = %.3lf m\n", m.wall_length);
     File_Printf(f, " Wandhöhe  h╬\\w╬r = %.3lf m", m.derived.clear_height);
-    if (held) File_Printf(f, " (lichte Geschosshöhe)");
+    if (held)
+        File_Printf(f, " (lichte Geschosshöhe)");
     File_Printf(f, "\n");
     File_Printf(f, " Wanddicke d╬\\w╬r = %.1lf cm\n", m.derived.calc_thickness);
 }
@@ -72,19 +78,22 @@ void List_Material(FILE *f, const Wall_Model &m)
 {
     const int norm = m.norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
     File_Printf(f, " ╬HMaterialdaten");
-    if (m.options && m.options->free_parameters) File_Printf(f, " (selbst definiert)");
+    if (m.options && m.options->free_parameters)
+        File_Printf(f, " (selbst definiert)");
     File_Printf(f, ":\n");
-    if (!m.options) return;
+    if (!m.options)
+        return;
     Print_Masonry_Material(f, m.options, norm);
-    if (m.options->gamma_situation == 3) Print_Masonry_Safety(f, m.options, norm);
+    if (m.options->gamma_situation == 3)
+        Print_Masonry_Safety(f, m.options, norm);
 }
 
 void List_Beams(FILE *f, const Wall_Model &m)
 {
     const int kind = m.beam_kind;
     Wall_New_Text_Block(f);
-    static const char *const Headings[4] = {
-        nullptr, " ╬HUnterzüge:\n", " ╬HTräger:\n", " ╬HZwei Träger parallel zur Wand:\n"};
+    static const char *const Headings[4] = {nullptr, " ╬HUnterzüge:\n", " ╬HTräger:\n",
+                                            " ╬HZwei Träger parallel zur Wand:\n"};
     File_Printf(f, "%s", Headings[kind]);
     const bool spaced = m.beam_spacing > 0.001;
     const bool eccentric = std::fabs(m.beam_eccentricity) > 0.001;
@@ -101,8 +110,7 @@ void List_Beams(FILE *f, const Wall_Model &m)
     } else if (kind == 2) {
         File_Printf(f, " Lagerbreite b╬\\uz╬r = %.1lf cm\n", m.beam_width_1);
     } else {
-        File_Printf(f, " Lagerbreiten b╬\\1╬r = %.1lf cm  b╬\\2╬r = %.1lf cm\n", m.beam_width_1,
-                    m.beam_width_2);
+        File_Printf(f, " Lagerbreiten b╬\\1╬r = %.1lf cm  b╬\\2╬r = %.1lf cm\n", m.beam_width_1, m.beam_width_2);
     }
     if (kind <= 2) {
         if (std::fabs(m.beam_eccentricity) < 0.001)
@@ -118,11 +126,11 @@ void List_Beams(FILE *f, const Wall_Model &m)
         File_Printf(f, " Lastpolster mit f╬\\k╬r = %.2lf N/mm²\n", m.pad_fk);
         File_Printf(f, " Polsterdicke h╬\\uz╬r = %.1lf cm\n", m.beam_web_height);
     }
-    if (!m.print_control.graphic_notes) return;
+    if (!m.print_control.graphic_notes)
+        return;
     Wall_Begin_Beside(f);
     if (kind <= 2)
-        Wall_Picture_Block(f, eccentric ? 12.0 : 9.0, kind == 1 ? 4.0 : 3.5,
-                           Beam_Picture(kind, m.load_pad_on, spaced));
+        Wall_Picture_Block(f, eccentric ? 12.0 : 9.0, kind == 1 ? 4.0 : 3.5, Beam_Picture(kind, m.load_pad_on, spaced));
     else
         Wall_Picture_Block(f, 6.0, 3.0, "uzug5.ocm");
     Wall_End_Beside(f);
@@ -133,7 +141,8 @@ void List_Beams(FILE *f, const Wall_Model &m)
 void List_Input_Data(FILE *f, intptr_t user)
 {
     const Wall_Model *mp = reinterpret_cast<const Wall_Model *>(user);
-    if (!f || !mp) return;
+    if (!f || !mp)
+        return;
     const Wall_Model &m = *mp;
     const Print_Control_Block &pc = m.print_control;
 
@@ -143,15 +152,17 @@ void List_Input_Data(FILE *f, intptr_t user)
     RBL_storeYPosition(f, 6);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
 
-    if (pc.dimensions) List_Dimensions(f, m);
-    if (pc.material) List_Material(f, m);
+    if (pc.dimensions)
+        List_Dimensions(f, m);
+    if (pc.material)
+        List_Material(f, m);
     if (pc.graphic_notes && (pc.dimensions || pc.loads)) {
-        static const char *const Support_Pictures[4] = {"lasten0.ocm", "lasten1.ocm", "lasten2.ocm",
-                                                        "lasten3.ocm"};
+        static const char *const Support_Pictures[4] = {"lasten0.ocm", "lasten1.ocm", "lasten2.ocm", "lasten3.ocm"};
         const int kind = m.support_kind >= 0 && m.support_kind <= 3 ? m.support_kind : 0;
         Wall_Begin_Beside(f);
         Wall_Picture_Block(f, 8.0, 4.5, Support_Pictures[kind]);
         Wall_End_Beside(f);
     }
-    if (pc.loads && m.beam_kind >= 1 && m.beam_kind <= 3) List_Beams(f, m);
+    if (pc.loads && m.beam_kind >= 1 && m.beam_kind <= 3)
+        List_Beams(f, m);
 }

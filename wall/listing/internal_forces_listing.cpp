@@ -11,8 +11,10 @@
 namespace {
 
 // The value lines shared by the sources; each takes (minimum, maximum).
-const char *const Shear_Head = "  min. / max. Querkräfte   oben    min V╬\\o╬r = %.2lf kN/m  /  max V╬\\o╬r = %.2lf kN/m\n";
-const char *const Shear_Foot = "  min. / max. Querkräfte   unten   min V╬\\u╬r = %.2lf kN/m  /  max V╬\\u╬r = %.2lf kN/m\n";
+const char *const Shear_Head =
+    "  min. / max. Querkräfte   oben    min V╬\\o╬r = %.2lf kN/m  /  max V╬\\o╬r = %.2lf kN/m\n";
+const char *const Shear_Foot =
+    "  min. / max. Querkräfte   unten   min V╬\\u╬r = %.2lf kN/m  /  max V╬\\u╬r = %.2lf kN/m\n";
 const char *const Shear_Both =
     "  min. / max. Querkräfte           min V╬\\o,u╬r = %.2lf kN/m  /  max V╬\\o,u╬r = %.2lf kN/m\n";
 const char *const Moment_Head =
@@ -70,18 +72,18 @@ struct Beam_Normal_Line {
     const char *two_lengths;  // %33s, %.3lf, %.3lf
 };
 const Beam_Normal_Line Beam_Normal_Lines[] = {
-    {"  min. / max. Normalkräfte oben    min N╬\\o╬r = %.2lf kN/m  /  max N╬\\o╬r = %.2lf kN/m",
-     RECORD_BEAM_N_HEAD + 1, RECORD_BEAM_N_HEAD, "  (a╬\\o╬r = %.3lf m)", RECORD_WIDTH_HEAD_1,
-     RECORD_WIDTH_HEAD_2, "\n  %33s(a╬\\o1╬r = %.3lf m  a╬\\o2╬r = %.3lf m)"},
-    {"  min. / max. Normalkräfte Polster min N╬\\p╬r = %.2lf kN/m  /  max N╬\\p╬r = %.2lf kN/m",
-     RECORD_BEAM_N_PAD + 1, RECORD_BEAM_N_PAD, "  (a╬\\p╬r = %.3lf m)", RECORD_WIDTH_PAD_1,
-     RECORD_WIDTH_PAD_2, "\n  %33s(a╬\\p1╬r = %.3lf m  a╬\\p2╬r = %.3lf m)"},
-    {"  min. / max. Normalkräfte mittig  min N╬\\m╬r = %.2lf kN/m  /  max N╬\\m╬r = %.2lf kN/m",
-     RECORD_BEAM_N_MID + 1, RECORD_BEAM_N_MID, "  (a╬\\m╬r = %.3lf m)", RECORD_WIDTH_MID_1,
-     RECORD_WIDTH_MID_2, "\n  %33s(a╬\\m1╬r = %.3lf m  a╬\\m2╬r = %.3lf m)"},
-    {"  min. / max. Normalkräfte unten   min N╬\\u╬r = %.2lf kN/m  /  max N╬\\u╬r = %.2lf kN/m",
-     RECORD_BEAM_N_FOOT + 1, RECORD_BEAM_N_FOOT, "  (a╬\\u╬r = %.3lf m)", RECORD_WIDTH_FOOT_1,
-     RECORD_WIDTH_FOOT_2, "\n  %33s(a╬\\u1╬r = %.3lf m  a╬\\u2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte oben    min N╬\\o╬r = %.2lf kN/m  /  max N╬\\o╬r = %.2lf kN/m", RECORD_BEAM_N_HEAD + 1,
+     RECORD_BEAM_N_HEAD, "  (a╬\\o╬r = %.3lf m)", RECORD_WIDTH_HEAD_1, RECORD_WIDTH_HEAD_2,
+     "\n  %33s(a╬\\o1╬r = %.3lf m  a╬\\o2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte Polster min N╬\\p╬r = %.2lf kN/m  /  max N╬\\p╬r = %.2lf kN/m", RECORD_BEAM_N_PAD + 1,
+     RECORD_BEAM_N_PAD, "  (a╬\\p╬r = %.3lf m)", RECORD_WIDTH_PAD_1, RECORD_WIDTH_PAD_2,
+     "\n  %33s(a╬\\p1╬r = %.3lf m  a╬\\p2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte mittig  min N╬\\m╬r = %.2lf kN/m  /  max N╬\\m╬r = %.2lf kN/m", RECORD_BEAM_N_MID + 1,
+     RECORD_BEAM_N_MID, "  (a╬\\m╬r = %.3lf m)", RECORD_WIDTH_MID_1, RECORD_WIDTH_MID_2,
+     "\n  %33s(a╬\\m1╬r = %.3lf m  a╬\\m2╬r = %.3lf m)"},
+    {"  min. / max. Normalkräfte unten   min N╬\\u╬r = %.2lf kN/m  /  max N╬\\u╬r = %.2lf kN/m", RECORD_BEAM_N_FOOT + 1,
+     RECORD_BEAM_N_FOOT, "  (a╬\\u╬r = %.3lf m)", RECORD_WIDTH_FOOT_1, RECORD_WIDTH_FOOT_2,
+     "\n  %33s(a╬\\u1╬r = %.3lf m  a╬\\u2╬r = %.3lf m)"},
 };
 
 void Slab_Restraint(const Writer &x, const Wall_Model &w, int support_forces)
@@ -94,14 +96,12 @@ void Slab_Restraint(const Writer &x, const Wall_Model &w, int support_forces)
     if (x.Any(RECORD_SLAB_A_HEAD, RECORD_SLAB_A_FOOT + 1) || Present(x[RECORD_SLAB_N_HEAD]) ||
         Present(x[RECORD_SLAB_N_HEAD + 1])) {
         if (support_forces == 1) {
-            Format_Fprintf(
-                x.File(),
-                "  min. / max. Auflagerkräfte oben  min A╬\\o╬r = %.2lf kN/m  /  max A╬\\o╬r = %.2lf kN/m\n",
-                x[RECORD_SLAB_A_HEAD + 1], x[RECORD_SLAB_A_HEAD]);
-            Format_Fprintf(
-                x.File(),
-                "  min. / max. Auflagerkräfte unten min A╬\\u╬r = %.2lf kN/m  /  max A╬\\u╬r = %.2lf kN/m\n",
-                x[RECORD_SLAB_A_FOOT + 1], x[RECORD_SLAB_A_FOOT]);
+            Format_Fprintf(x.File(),
+                           "  min. / max. Auflagerkräfte oben  min A╬\\o╬r = %.2lf kN/m  /  max A╬\\o╬r = %.2lf kN/m\n",
+                           x[RECORD_SLAB_A_HEAD + 1], x[RECORD_SLAB_A_HEAD]);
+            Format_Fprintf(x.File(),
+                           "  min. / max. Auflagerkräfte unten min A╬\\u╬r = %.2lf kN/m  /  max A╬\\u╬r = %.2lf kN/m\n",
+                           x[RECORD_SLAB_A_FOOT + 1], x[RECORD_SLAB_A_FOOT]);
         } else {
             Format_Fprintf(
                 x.File(),
@@ -138,14 +138,12 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
     }
     if (two) {
         if (Present(x[RECORD_BEARING_1]) || Present(x[RECORD_BEARING_1 + 1])) {
-            Format_Fprintf(
-                x.File(),
-                "  min. / max. Auflagerkräfte       min A╬\\1╬r = %.2lf kN  /  max A╬\\1╬r = %.2lf kN\n",
-                x[RECORD_BEARING_1 + 1], x[RECORD_BEARING_1]);
-            Format_Fprintf(
-                x.File(),
-                "                                   min A╬\\2╬r = %.2lf kN  /  max A╬\\2╬r = %.2lf kN\n",
-                x[RECORD_BEARING_2 + 1], x[RECORD_BEARING_2]);
+            Format_Fprintf(x.File(),
+                           "  min. / max. Auflagerkräfte       min A╬\\1╬r = %.2lf kN  /  max A╬\\1╬r = %.2lf kN\n",
+                           x[RECORD_BEARING_1 + 1], x[RECORD_BEARING_1]);
+            Format_Fprintf(x.File(),
+                           "                                   min A╬\\2╬r = %.2lf kN  /  max A╬\\2╬r = %.2lf kN\n",
+                           x[RECORD_BEARING_2 + 1], x[RECORD_BEARING_2]);
         }
     } else {
         x.Line("  min. / max. Auflagerkräfte       min A╬\\ ╬r = %.2lf kN  /  max A╬\\ ╬r = %.2lf kN\n",
@@ -193,9 +191,8 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
 void Head_Loads(const Writer &x, const char *m_part)
 {
     x.Text(" ╬Haus Wandkopflasten:\n");
-    x.Line_Part(
-        "  min. / max. Normalkräfte         min N╬\\o,%su╬r = %.2lf kN/m  /  max N╬\\o,%su╬r = %.2lf kN/m\n",
-        m_part, RECORD_HEAD_LOAD_N + 1, RECORD_HEAD_LOAD_N);
+    x.Line_Part("  min. / max. Normalkräfte         min N╬\\o,%su╬r = %.2lf kN/m  /  max N╬\\o,%su╬r = %.2lf kN/m\n",
+                m_part, RECORD_HEAD_LOAD_N + 1, RECORD_HEAD_LOAD_N);
     if (x.Any(RECORD_HEAD_LOAD_MY_HEAD, RECORD_HEAD_LOAD_VY + 1)) {
         x.Text(Across);
         if (std::fabs(x[RECORD_HEAD_LOAD_MY_HEAD + 1] - x[RECORD_HEAD_LOAD_MY_FOOT + 1]) < 0.001 &&
@@ -229,7 +226,8 @@ void List_Internal_Forces(FILE *listing, const Wall_Model &w, const Extreme_Reco
 {
     const Writer x(listing, extremes);
     const char *m_part = held > 0 ? "m," : "";
-    const char *o_part = extremes.value[RECORD_BEAM_N_HEAD] != 0.0 || extremes.value[RECORD_BEAM_N_HEAD + 1] != 0.0 ? "o," : "";
+    const char *o_part =
+        extremes.value[RECORD_BEAM_N_HEAD] != 0.0 || extremes.value[RECORD_BEAM_N_HEAD + 1] != 0.0 ? "o," : "";
 
     if (held > 0 && (w.slab_load_count > 0 || w.slab_weight_on))
         Slab_Restraint(x, w, support_forces);
@@ -273,8 +271,7 @@ void List_Internal_Forces(FILE *listing, const Wall_Model &w, const Extreme_Reco
             x.Text(" ╬Haus Horizontallasten:\n");
             x.Text(Across);
             if (Present(x[RECORD_FH]))
-                Format_Fprintf(listing, "  max. Horizontalkräfte    max F╬\\h╬r = %.2lf kN/m\n",
-                               x[RECORD_FH]);
+                Format_Fprintf(listing, "  max. Horizontalkräfte    max F╬\\h╬r = %.2lf kN/m\n", x[RECORD_FH]);
             x.Line(Shear_Head, RECORD_PERP_VY_HEAD + 1, RECORD_PERP_VY_HEAD);
             x.Line(Shear_Foot, RECORD_PERP_VY_FOOT + 1, RECORD_PERP_VY_FOOT);
             x.Line(Moment_Mid, RECORD_PERP_MY_MID + 1, RECORD_PERP_MY_MID);

@@ -102,7 +102,7 @@ Listing_Options_View::~Listing_Options_View() { wall_.options = own_; }
 void Situation_Line(FILE *listing, uint32_t row_flags, double gamma_m)
 {
     Format_Fprintf(listing, "im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n ",
-                 Situation_Word(row_flags), gamma_m);
+                   Situation_Word(row_flags), gamma_m);
 }
 
 uint32_t Governing_Situation_Bits(const Wall_Model &w)
@@ -131,14 +131,21 @@ struct Load_Case_Group {
     char letter;
 };
 const Load_Case_Group Load_Case_Groups[14] = {
-    {"1,2,3", "1,2", "max M╬\\%s╬r + N", 's'},       {"4,5,6", "4,5", "min M╬\\%s╬r + N", 's'},
-    {"7,8,9", "7,8", "max N + M", 0},                {"10,11,12", "10,11", "min N + M", 0},
-    {"13,14,15", "13,14", "aus max V╬\\%s╬r", 's'},  {"16,17,18", "16,17", "max M╬\\%s╬r + N", 'p'},
-    {"19,20,21", "19,20", "min M╬\\%s╬r + N", 'p'},  {"22,23,24", "22,23", "aus max V╬\\%s╬r", 'p'},
-    {"25,26,27", "25,26", "aus min V╬\\%s╬r", 's'},  {"28,29,30", "28,29", "aus min V╬\\%s╬r", 'p'},
+    {"1,2,3", "1,2", "max M╬\\%s╬r + N", 's'},
+    {"4,5,6", "4,5", "min M╬\\%s╬r + N", 's'},
+    {"7,8,9", "7,8", "max N + M", 0},
+    {"10,11,12", "10,11", "min N + M", 0},
+    {"13,14,15", "13,14", "aus max V╬\\%s╬r", 's'},
+    {"16,17,18", "16,17", "max M╬\\%s╬r + N", 'p'},
+    {"19,20,21", "19,20", "min M╬\\%s╬r + N", 'p'},
+    {"22,23,24", "22,23", "aus max V╬\\%s╬r", 'p'},
+    {"25,26,27", "25,26", "aus min V╬\\%s╬r", 's'},
+    {"28,29,30", "28,29", "aus min V╬\\%s╬r", 'p'},
     // The low-N triples of the ultimate limit state only.
-    {"31,32,33", nullptr, "max M╬\\%s╬r + min N", 's'}, {"34,35,36", nullptr, "min M╬\\%s╬r + min N", 's'},
-    {"37,38,39", nullptr, "max M╬\\%s╬r + min N", 'p'}, {"40,41,42", nullptr, "min M╬\\%s╬r + min N", 'p'},
+    {"31,32,33", nullptr, "max M╬\\%s╬r + min N", 's'},
+    {"34,35,36", nullptr, "min M╬\\%s╬r + min N", 's'},
+    {"37,38,39", nullptr, "max M╬\\%s╬r + min N", 'p'},
+    {"40,41,42", nullptr, "min M╬\\%s╬r + min N", 'p'},
 };
 
 // The lines of the legend by planes option: group numbers, -1 ends a line,
@@ -185,8 +192,8 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
         char what[64];
         const char letter[2] = {g.letter, '\0'};
         Format_Snprintf(what, sizeof what, g.what, letter);
-        Format_Fprintf(listing, "%s  LF %s: %s %s", first ? "" : ",", serviceability ? g.sls_numbers : g.numbers,
-                     what, positions);
+        Format_Fprintf(listing, "%s  LF %s: %s %s", first ? "" : ",", serviceability ? g.sls_numbers : g.numbers, what,
+                       positions);
         first = false;
     }
     return lines;
@@ -195,7 +202,7 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
 void Reduction_Factors_Legend_Line(FILE *listing)
 {
     Format_Fprintf(listing,
-                 "  Abminderungsfaktor Ñ╬\\%s╬r,Ñ╬\\%s╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = "
-                 "N╬\\Ed╬r/N╬\\Rd╬r\n",
-                 "s", "p");
+                   "  Abminderungsfaktor Ñ╬\\%s╬r,Ñ╬\\%s╬r;  aufnehmbare Normalkraft N╬\\Rd╬r;  Ausnutzung U = "
+                   "N╬\\Ed╬r/N╬\\Rd╬r\n",
+                   "s", "p");
 }

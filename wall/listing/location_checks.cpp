@@ -37,7 +37,7 @@ void Block_End(FILE *f)
 void Situation(FILE *f, uint32_t flags, double gamma_m, bool centric_tail = false)
 {
     Format_Fprintf(f, " im Grenzzustand der Tragfähigkeit für die %s%sBemessungssituation (└╬\\M╬r = %.2lf)\n",
-                 Situation_Word(flags), centric_tail ? " " : "", gamma_m);
+                   Situation_Word(flags), centric_tail ? " " : "", gamma_m);
 }
 
 void Utilisation_Line(FILE *f, const char *head, double u, const char *name)
@@ -171,7 +171,8 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         const Wall_Compression_Row *cr = c.corrected[g];
         const double before = cr ? (perp ? cr->corrected_m_perp : cr->corrected_m_inplane) : 0.0;
         if (pad) {
-            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, m);
+            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n",
+                           r.n_ed, m);
             if (perp)
                 Format_Fprintf(f, " Lastausmitte e╬\\p╬r = %.2lf cm\n", 100.0 * e);
             else
@@ -180,16 +181,19 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             Format_Fprintf(f, " Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, before);
             const double e_before = Present(r.n_ed) ? std::abs(before / r.n_ed) : 0.0;
             if (perp)
-                Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.2lf cm  >  %.2lf cm (maßg.)  ê  "
-                                "M╬\\Ed╬r = %.2lf kNm",
-                             loc, 100.0 * e_before, 100.0 * e, m);
+                Format_Fprintf(f,
+                               " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.2lf cm  >  %.2lf cm (maßg.)  ê  "
+                               "M╬\\Ed╬r = %.2lf kNm",
+                               loc, 100.0 * e_before, 100.0 * e, m);
             else
-                Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.3lf m  >  %.3lf m (maßg.)  ê  "
-                                "M╬\\Ed╬r = %.2lf kNm",
-                             loc, e_before, e, m);
+                Format_Fprintf(f,
+                               " Lastausmitte e╬\\%s╬r = M╬\\Ed╬r / N╬\\Ed╬r = %.3lf m  >  %.3lf m (maßg.)  ê  "
+                               "M╬\\Ed╬r = %.2lf kNm",
+                               loc, e_before, e, m);
             std::fputs("\n", f);
         } else {
-            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, m);
+            Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n",
+                           r.n_ed, m);
             if (perp)
                 Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = %.2lf cm", loc, 100.0 * e);
             else
@@ -208,7 +212,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         const char *l = pad ? "o" : loc;
         std::fputs(" ╬SDoppelbiegung\n", f);
         Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = Ñ╬\\%s%s╬r%sÑ╬\\%s%s╬r = %.3lf", l, l, "s", "╬/.╬r", l, "p",
-                     r.phi_biaxial);
+                       r.phi_biaxial);
         Factor_Tail(f, r.phi_biaxial);
         Resistance_Line(f, r.nrd_biaxial, r.n_ed);
         Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_biaxial, r.biaxial_text);
@@ -276,7 +280,8 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
         }
         if (r.buck_u_perp > 0.0 && (g < 0 || r.buck_u_perp > w.buckling_table[g].buck_u_perp))
             g = k;
-        if (!Present(r.buck_m_perp) && r.buck_n_ed > 0.0 && (centric < 0 || r.buck_n_ed > w.buckling_table[centric].buck_n_ed))
+        if (!Present(r.buck_m_perp) && r.buck_n_ed > 0.0 &&
+            (centric < 0 || r.buck_n_ed > w.buckling_table[centric].buck_n_ed))
             centric = k;
     }
     const int failed = failed_with_moment >= 0 ? failed_with_moment : first_failed;
@@ -292,7 +297,7 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     Situation(f, r.flags, r.gamma_m);
     std::fputs(" ╬Ssenkrecht zur Wandebene\n", f);
     Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm", r.buck_n_ed,
-                 r.buck_m_perp);
+                   r.buck_m_perp);
     std::fputs("\n", f);
     if (w.res_slenderness > 0.001) {
         Format_Fprintf(f, " Schlankheit ┼ = %.2lf", w.res_slenderness);
@@ -336,8 +341,9 @@ void Combined_Block(FILE *f, const Wall_Model &w)
     const Wall_Combined_Row &r = w.combined_table[row];
     Block_Head(f, " ╬HKombinierte Beanspruchung aus Biegung und Knicken\n");
     Situation(f, w.buckling_table[row].flags, w.buckling_table[row].gamma_m);
-    Format_Fprintf(f, " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
-                 r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
+    Format_Fprintf(f,
+                   " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
+                   r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
     std::fputs("\n", f);
     Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
     Factor_Tail(f, r.comb_phi);
@@ -355,8 +361,8 @@ void Combined_Block(FILE *f, const Wall_Model &w)
 void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char *name, const char *fault)
 {
     Format_Fprintf(f, " Pressungsfaktor ║ = %.1lf\n", v.area_alpha);
-    Format_Fprintf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = %.2lf N/mm²  %s  ╠╬\\%s╬r = %.2lf N/mm²\n", v.sigma_rd,
-                 Ge(v.sigma_rd, v.sigma_1d), sub, v.sigma_1d);
+    Format_Fprintf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = %.2lf N/mm²  %s  ╠╬\\%s╬r = %.2lf N/mm²\n",
+                   v.sigma_rd, Ge(v.sigma_rd, v.sigma_1d), sub, v.sigma_1d);
     Format_Fprintf(f, " Ausnutzung U = ╠╬\\%s╬r/╠╬\\Rd╬r = %.3lf", sub, v.utilisation);
     Format_Fprintf(f, ", %s", name);
     if (Out_Of_Range(v.utilisation))
@@ -367,7 +373,7 @@ void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char 
 void Fixed_Situation(FILE *f, const Wall_Model &w, double gamma_m)
 {
     Format_Fprintf(f, " im Grenzzustand der Tragfähigkeit für die %sBemessungssituation (└╬\\M╬r = %.2lf)\n",
-                 Situation_Word(Governing_Situation_Bits(w)), gamma_m);
+                   Situation_Word(Governing_Situation_Bits(w)), gamma_m);
 }
 
 void Vertical_Area_Block(FILE *f, const Wall_Model &w)
@@ -475,24 +481,29 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
         const double vrd = perp ? r.vrd_perp : r.vrd_inplane, u = perp ? r.shear_u_perp : r.shear_u_inplane;
         std::fputs(perp ? " ╬Ssenkrecht zur Wandebene (Plattenschub)\n" : " ╬Sparallel zur Wandebene (Scheibenschub)\n",
                    f);
-        Format_Fprintf(f, " maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN (N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm)",
-                     v, r.shear_n_ed, m);
+        Format_Fprintf(
+            f, " maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN (N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm)",
+            v, r.shear_n_ed, m);
         std::fputs("\n", f);
         if (perp) {
             // As the compression block and the shear table show it: the
             // engine's sign belongs to its own axis, not to the moment above.
             Format_Fprintf(f, " Lastausmitte e = %.2lf cm\n", 100.0 * std::fabs(r.shear_e_perp));
-            std::fputs(ec6 ? " rechnerische Wanddicke ║╬\\s╬r = d╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r", f);
+            std::fputs(ec6 ? " rechnerische Wanddicke ║╬\\s╬r = d╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r",
+                       f);
             Format_Fprintf(f, " = %.2lf cm", 100.0 * r.alpha_s_perp);
             Factor_Tail(f, r.alpha_s_perp);
         } else {
             Format_Fprintf(f, " Lastausmitte e = %.3lf m\n", r.shear_e_inplane);
-            std::fputs(ec6 ? " rechnerische Wandlänge ║╬\\s╬r = l╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r", f);
+            std::fputs(ec6 ? " rechnerische Wandlänge ║╬\\s╬r = l╬\\w,cal╬r" : " Schubtragfähigkeitsbeiwert ║╬\\s╬r",
+                       f);
             Format_Fprintf(f, " = %.3lf m", r.alpha_s_inplane);
             Factor_Tail(f, r.alpha_s_inplane);
         }
-        Format_Fprintf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = %.3lf MN/m²\n", perp ? r.sigma_perp : r.sigma_inplane);
-        Format_Fprintf(f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = %.3lf MN/m╬/2╬r\n", perp ? r.fvd_perp : r.fvd_inplane);
+        Format_Fprintf(f, " Bemessungswert der Druckspannung ╠╬\\Dd╬r = %.3lf MN/m²\n",
+                       perp ? r.sigma_perp : r.sigma_inplane);
+        Format_Fprintf(f, " Bemessungswert der Schubfestigkeit f╬\\vd╬r = %.3lf MN/m╬/2╬r\n",
+                       perp ? r.fvd_perp : r.fvd_inplane);
         Format_Fprintf(f, " aufnehmbare Kraft V╬\\Rd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN\n", vrd, Ge(vrd, v), v);
         Utilisation_Line(f, " Ausnutzung U = V╬\\Ed╬r/V╬\\Rd╬r", u, perp ? r.shear_perp_text : r.shear_inplane_text);
         if (u > u_max)
@@ -535,7 +546,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
         if (centric >= 0) {
             const Wall_Sls_Row &r = w.sls_table[centric];
             Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = 0\n",
-                         r.n_k > r.n_inplane ? r.n_k : r.n_inplane);
+                           r.n_k > r.n_inplane ? r.n_k : r.n_inplane);
             std::fputs(" keine Lastausmitte vorhanden  ê  Nachweis entfällt\n", f);
         } else if (moment_without_n) {
             std::fputs(" maßgebende Schnittgröße N╬\\Ek╬r = 0  ê  Nachweis entfällt\n", f);
@@ -549,19 +560,20 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
     if (gs >= 0) {
         const Wall_Sls_Row &r = w.sls_table[gs];
         std::fputs(" ╬Ssenkrecht zur Wandebene\n", f);
-        Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_k, r.m_k);
+        Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_k,
+                       r.m_k);
         Format_Fprintf(f, " Lastausmitte e╬\\k╬r = %.2lf cm  %s  e╬\\k,zul╬r = %.2lf cm\n", 100.0 * r.e_perp,
-                     Ge(r.e_perp, r.limit_perp / 100.0), r.limit_perp);
+                       Ge(r.e_perp, r.limit_perp / 100.0), r.limit_perp);
         Utilisation_Line(f, " Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r", r.u_perp, r.perp_text);
         u_max = r.u_perp;
     }
     if (gp >= 0) {
         const Wall_Sls_Row &r = w.sls_table[gp];
         std::fputs(" ╬Sparallel zur Wandebene\n", f);
-        Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_inplane,
-                     r.m_inplane);
+        Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n",
+                       r.n_inplane, r.m_inplane);
         Format_Fprintf(f, " Lastausmitte e╬\\k╬r = %.3lf m  %s  e╬\\k,zul╬r = %.3lf m\n", r.e_inplane,
-                     Ge(r.e_inplane, r.limit_inplane), r.limit_inplane);
+                       Ge(r.e_inplane, r.limit_inplane), r.limit_inplane);
         Utilisation_Line(f, " Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r", r.u_inplane, r.inplane_text);
         if (r.u_inplane > u_max)
             u_max = r.u_inplane;

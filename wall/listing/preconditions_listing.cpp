@@ -61,7 +61,7 @@ void Material_Block(FILE *f, const Wall_Model &w)
     RBL_Write_Plain_Frame_Head(f);
     if (w.pad_table_count > 0 && w.material.gamma_M > 0.0)
         Format_Fprintf(f, " Lastpolster: Bemessungsdruckfestigkeit f╬\\d╬r = %.2lf MN/m²\n",
-                     w.material.zeta * w.pad_fk / w.material.gamma_M);
+                       w.material.zeta * w.pad_fk / w.material.gamma_M);
 }
 
 }  // namespace
@@ -84,15 +84,16 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
 
     if (status & CHECK_HEIGHT_LIMITED)
         Format_Fprintf(f, " %s Wand mit h╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung mit h╬\\w╬r╬H = %.3lf m\n",
-                     Support_Text(w.support_kind), d > 0.0 ? w.res_height_used / d * 100.0 : 0.0, Dot,
-                     w.res_height_used);
+                       Support_Text(w.support_kind), d > 0.0 ? w.res_height_used / d * 100.0 : 0.0, Dot,
+                       w.res_height_used);
     if (status & CHECK_TWO_SIDED_FALLBACK)
-        Format_Fprintf(f, " %s Wand mit l╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung einer %sn Wand mit l╬\\w╬r╬H = %.3lf m\n",
-                     Support_Text(w.support_kind), w.support_kind == 2 ? 15.0 : 30.0, Dot,
-                     Support_Text(w.res_support_used), w.res_length_used);
+        Format_Fprintf(
+            f, " %s Wand mit l╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung einer %sn Wand mit l╬\\w╬r╬H = %.3lf m\n",
+            Support_Text(w.support_kind), w.support_kind == 2 ? 15.0 : 30.0, Dot, Support_Text(w.res_support_used),
+            w.res_length_used);
 
     Format_Fprintf(f, " Gesamtfläche des Querschnitts (d╬\\w╬r = %.1lf cm) A = %.3lf m² = %.0lf cm²", d,
-                 w.res_area * 0.0001, w.res_area);
+                   w.res_area * 0.0001, w.res_area);
     if (status & CHECK_AREA_SMALL)
         std::fputs(" < 400 cm²  ê  ╬Hnicht tragende Wand !!", f);
     else if (status & CHECK_AREA_SHORT) {
@@ -118,7 +119,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
             if (status & CHECK_BUCKLING_FACTOR) {
                 Format_Fprintf(f, " Knicklänge h╬\\k╬r = ╗╬\\k╬r%sh╬\\w╬r = %.3lf m", Dot, w.res_buckling_height);
                 Format_Fprintf(f, "  mit  ╗╬\\k╬r = %.3lf",
-                             w.res_height_used > 0.0 ? w.res_buckling_height / w.res_height_used : 0.0);
+                               w.res_height_used > 0.0 ? w.res_buckling_height / w.res_height_used : 0.0);
                 if (w.res_support_used > 0 && o.slab_full_bearing)
                     std::fputs(en ? " (Stahlbetondecke)" : " (flächig aufgelagerte Massivdecke)", f);
             } else {
@@ -185,7 +186,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         } else if (w.beam_kind > 0) {
             if (w.beam_kind == 3) {
                 Format_Fprintf(f, " Querschnittsflächen der Auflager A╬\\1╬r = %.1lf cm²  A╬\\2╬r = %.1lf cm²\n",
-                             w.res_plate_area, w.res_plate_area_2);
+                               w.res_plate_area, w.res_plate_area_2);
             } else {
                 Format_Fprintf(f, " Querschnittsfläche des Auflagers A╬\\1╬r = b╬\\uz╬r%s", Dot);
                 if (e_uz > 0.001)
@@ -199,11 +200,11 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
                 std::fputs("\n", f);
             }
             Format_Fprintf(f, " kleinster Abstand des %s vom Wandende a╬\\1,min╬r = %.1lf cm\n",
-                         w.beam_kind == 1 ? "Unterzugs" : "Trägers", std::min(w.free_edge_length, w.beam_offset));
+                           w.beam_kind == 1 ? "Unterzugs" : "Trägers", std::min(w.free_edge_length, w.beam_offset));
         }
         if (w.perpendicular_on && w.support_kind > 0)
-            Format_Fprintf(f, " Einleitungsfläche der horizontalen Linienlast A╬\\h╬r = l╬\\w╬r%sd╬\\w╬r = %.1lf cm²\n", Dot,
-                         w.res_plate_area_perp);
+            Format_Fprintf(f, " Einleitungsfläche der horizontalen Linienlast A╬\\h╬r = l╬\\w╬r%sd╬\\w╬r = %.1lf cm²\n",
+                           Dot, w.res_plate_area_perp);
     }
 
     if (requested & REQUEST_MINIMUM_LOAD) {
@@ -235,7 +236,8 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
             std::fputs("  ê  nicht zweiseitig gehalten !", f);
         std::fputs("\n", f);
         Format_Fprintf(f, "  Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d * 10.0, Relation_Sign_LE(d, 17.5f));
-        Format_Fprintf(f, "  Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda, Relation_Sign_GE(lambda, 12.0f));
+        Format_Fprintf(f, "  Schlankheit ┼ = h╬\\k╬r/d╬\\w╬r = %.1lf  %s  12\n", lambda,
+                       Relation_Sign_GE(lambda, 12.0f));
         Format_Fprintf(f, "  Wandbreite l╬\\w╬r = %.3lf m  %s  2 m\n", l, Relation_Sign_LE(l, 2.0f));
         if (!(status & CHECK_ACCIDENTAL_MADE)) {
             std::fputs("  Voraussetzungen nicht erfüllt  ê  Nachweis nicht erforderlich\n", f);
@@ -243,7 +245,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         }
         std::fputs("  Voraussetzungen erfüllt  ê  Überprüfung:\n", f);
         Format_Fprintf(f, "  erforderliche Schlankheit erf ┼ = %.1lf  %s  ┼ = %.1lf", w.res_required_slenderness,
-                     Relation_Sign_GE(w.res_required_slenderness, lambda), lambda);
+                       Relation_Sign_GE(w.res_required_slenderness, lambda), lambda);
         if (status & CHECK_ACCIDENTAL_REQUIRED) {
             std::fputs("  ê  ╬HNachweis erforderlich:\n", f);
             std::fputs("  horizontale Ersatzlast in Wandmitte H = 0.5 kN/m  (außergewöhnliche Einwirkung)\n", f);

@@ -41,7 +41,7 @@ void List_Factors(FILE *listing, const Wall_Model &w)
     if (Factor_Use_Flags.permanent_used) {
         const double g_max = o.no_partial_factors ? 1.0 : 1.35;
         Format_Fprintf(listing, "  für ständige Einwirkungen        └╬\\G,mx╬r = %.2lf  └╬\\G,mn╬r = %.2lf\n", g_max,
-                     1.0);
+                       1.0);
         if (w.slab_loads_reach_wall && o.permanent_unfavourable)
             Format_Fprintf(listing, "      am Wand-Decken-Knoten        └╬\\G,mx╬r = └╬\\G,mn╬r = %.2lf\n", g_max);
     }
@@ -51,7 +51,8 @@ void List_Factors(FILE *listing, const Wall_Model &w)
             q_max = 1.0, q_min = 0.0;
         else if (o.variable_unfavourable)
             q_min = 1.5;
-        Format_Fprintf(listing, "  für veränderliche Einwirkungen   └╬\\Q,mx╬r = %.2lf  └╬\\Q,mn╬r = %.2lf\n", q_max, q_min);
+        Format_Fprintf(listing, "  für veränderliche Einwirkungen   └╬\\Q,mx╬r = %.2lf  └╬\\Q,mn╬r = %.2lf\n", q_max,
+                       q_min);
         std::fputs(" ╬HKombinationsbeiwerte:\n", listing);
         int written = 0;
         const char *lead = nullptr;
@@ -59,7 +60,7 @@ void List_Factors(FILE *listing, const Wall_Model &w)
             if (!Factor_Use_Flags.category_used[line.category])
                 continue;
             Format_Fprintf(listing, line.format, written == 0 ? "  für Kategorie " : "                ",
-                         Psi_Tables[0][line.category], Psi_Tables[1][line.category], Psi_Tables[2][line.category]);
+                           Psi_Tables[0][line.category], Psi_Tables[1][line.category], Psi_Tables[2][line.category]);
             written++;
             if (w.lead_action == line.category)
                 lead = line.lead_text;
@@ -91,7 +92,7 @@ void List_Minimum_Load(FILE *listing, const Wall_Model &w)
     const Wall_Min_Load &m = w.min_load;
     Check_Caption(listing, w, 0, "Nachweis der Mindestauflast bei windbeanspruchten Außenwänden");
     Format_Fprintf(listing, "im Grenzzustand der Tragfähigkeit für die normale Bemessungssituation (└╬\\M╬r = %.2lf)\n",
-                 m.gamma_m);
+                   m.gamma_m);
     RBL_Write_Caption_Table_End(listing);
     RBL_setYPositionCM(listing, 1, -0.5f);
     RBL_Write_Plain_Frame_Head(listing);
@@ -162,28 +163,30 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
 {
     if (choice.perp) {
         Check_Table_Head(listing, "senkrecht zur Wandebene", {3.5, 21.5, 48.5});
-        Format_Fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "s");
+        Format_Fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n",
+                       "s");
         std::fputs("          kN      kNm    cm            kN\n", listing);
         for (int i = 0; i < count; i++) {
             const Compression_Values &r = *rows[i];
             if (!Present(r.n_ed) && !Present(r.m_perp_ed))
                 continue;
             Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.2lf %5.2lf%9.2lf%s", labels[i], numbers[i], r.n_ed,
-                         r.m_perp_ed, 100.0 * r.e_perp, r.phi_perp, r.nrd_perp, Utilisation_Text(r.u_perp));
+                           r.m_perp_ed, 100.0 * r.e_perp, r.phi_perp, r.nrd_perp, Utilisation_Text(r.u_perp));
             Format_Fprintf(listing, " %s\n", r.perp_text);
         }
         RBL_Write_Table_End(listing);
     }
     if (choice.inplane) {
         Check_Table_Head(listing, "parallel zur Wandebene", {3.5, 21.5, 48.5});
-        Format_Fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n", "p");
+        Format_Fprintf(listing, "  LF      N╬\\Ed╬r     M╬\\Ed╬r    e     Ñ╬\\%s╬r      N╬\\Rd╬r   U    Bemerkung\n",
+                       "p");
         std::fputs("          kN      kNm    m             kN\n", listing);
         for (int i = 0; i < count; i++) {
             const Compression_Values &r = *rows[i];
             if (!Present(r.n_ed) && !Present(r.m_inplane_ed))
                 continue;
             Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf%8.2lf%6.3lf %5.2lf%9.2lf%s", labels[i], numbers[i], r.n_ed,
-                         r.m_inplane_ed, r.e_inplane, r.phi_inplane, r.nrd_inplane, Utilisation_Text(r.u_inplane));
+                           r.m_inplane_ed, r.e_inplane, r.phi_inplane, r.nrd_inplane, Utilisation_Text(r.u_inplane));
             Format_Fprintf(listing, " %s\n", r.inplane_text);
         }
         RBL_Write_Table_End(listing);
@@ -197,7 +200,7 @@ void Write_Compression_Tables(FILE *listing, const Compression_Values *const *ro
             if (!Present(r.n_ed) && !Present(r.m_inplane_ed) && !Present(r.m_perp_ed))
                 continue;
             Format_Fprintf(listing, " ╬s%s╬r%2d %9.2lf %5.2lf%9.2lf%s %s\n", labels[i], numbers[i], r.n_ed,
-                         r.phi_biaxial, r.nrd_biaxial, Utilisation_Text(r.u_biaxial), r.biaxial_text);
+                           r.phi_biaxial, r.nrd_biaxial, Utilisation_Text(r.u_biaxial), r.biaxial_text);
         }
         RBL_Write_Table_End(listing);
     }
@@ -237,11 +240,12 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
         Reduction_Factors_Legend_Line(listing);
         if (biaxial_table)
             Format_Fprintf(listing,
-                         "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r, wenn Ñ╬\\%s╬r ≥ Ñ╬\\%s╬r\n",
-                         "s", "╬/.╬r", "p", "s", "p");
+                           "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r, wenn Ñ╬\\%s╬r ≥ Ñ╬\\%s╬r\n",
+                           "s", "╬/.╬r", "p", "s", "p");
         Load_Case_Legend(listing, o.load_planes, w.support_kind == 0, 0);
         if (cut) {
-            std::fputs("  Die Ausmitte an Wand-Decken-Knoten darf korrigiert werden zu e╬\\o,u╬r ≤ d╬\\w╬r/3.", listing);
+            std::fputs("  Die Ausmitte an Wand-Decken-Knoten darf korrigiert werden zu e╬\\o,u╬r ≤ d╬\\w╬r/3.",
+                       listing);
             if (pad_governs)
                 std::fputs("  Am Wandkopf (oben) ist die Festigkeit des Lastpolsters maßgebend.", listing);
             std::fputs("\n", listing);
@@ -276,7 +280,8 @@ void List_Design_Results(FILE *listing, Wall_Model *wall)
             (buckling && w.buckling_table_count > 0) || (shear && w.shear_table_count > 0) ||
             (minimum && w.min_load_row_count > 0)) {
             Caption_Head(listing, p.with_infos, 0, 1);
-            std::fprintf(listing, "Extremale Bemessungsgrößen im GZT\n  Drucknormalkräfte werden positiv dargestellt\n%s\n",
+            std::fprintf(listing,
+                         "Extremale Bemessungsgrößen im GZT\n  Drucknormalkräfte werden positiv dargestellt\n%s\n",
                          RBL_EMPTY_HEAD_LINE);
             List_Internal_Forces(listing, w, w.uls_extremes, w.support_kind, o.node_moment_rule);
             RBL_Write_Table_End(listing);

@@ -44,7 +44,8 @@ void Open_Sketch(FILE *f, double w, double h, double scale, const char *title, c
     Set_Plot_Colour(GREY);
     Plot_Rectangle(0, 0, w, h);
     Set_Plot_Colour(BLACK);
-    if (title) Plot_Text_Format(k.b, h, 0, 3, "%s", title);
+    if (title)
+        Plot_Text_Format(k.b, h, 0, 3, "%s", title);
 }
 
 void Close_Sketch(FILE *f) { Wall_End_Drawing(f); }
@@ -80,7 +81,8 @@ void Vertical_Label(double x, double y, const char *text)
 // with the label text above it; nothing for an empty text.
 void Label_Box(double xs, double xe, double y, const char *text, const Units &k)
 {
-    if (!text || !text[0]) return;
+    if (!text || !text[0])
+        return;
     Set_Plot_Colour(BLUE);
     Line_Class(1);
     Plot_Fill_Pattern(22);
@@ -97,10 +99,7 @@ void Label_Box(double xs, double xe, double y, const char *text, const Units &k)
 
 // The label of a slab field by its place: slab 0 foot, 1 head; field 0
 // "Feld 1", 1 "Feld 2", 2 "Kragarm".
-const char *Slab_Label(const Wall_Model &m, int slab, int field)
-{
-    return m.slab_load_label[slab * 3 + field];
-}
+const char *Slab_Label(const Wall_Model &m, int slab, int field) { return m.slab_load_label[slab * 3 + field]; }
 
 // Field of the left span, of the right span and of the cantilever.
 int Left_Field(double right) { return right > 0 ? 0 : 1; }
@@ -110,10 +109,12 @@ const char *const Span_Names[3] = {"l1", "l2", "lk"};
 // Span dimensions on y = u with their short labels under them.
 void Span_Dimensions(const double x[4], const int fields[3], const Units &k)
 {
-    for (int i = 0; i < 3; ++i) Dimension(x[i], k.u, x[i + 1], k.u);
+    for (int i = 0; i < 3; ++i)
+        Dimension(x[i], k.u, x[i + 1], k.u);
     Font(9);
     for (int i = 0; i < 3; ++i)
-        if (x[i + 1] - x[i] > 0) Plot_Text_Format((x[i] + x[i + 1]) / 2, k.u - k.c, 0, 4, "%s", Span_Names[fields[i]]);
+        if (x[i + 1] - x[i] > 0)
+            Plot_Text_Format((x[i] + x[i + 1]) / 2, k.u - k.c, 0, 4, "%s", Span_Names[fields[i]]);
 }
 
 // Label boxes over the three fields of a slab line.
@@ -121,8 +122,10 @@ void Slab_Label_Boxes(const Wall_Model &m, int slab, const double x[4], const in
                       bool with_cantilever)
 {
     for (int i = 0; i < 3; ++i) {
-        if (i == 2 && !with_cantilever) continue;
-        if (x[i + 1] - x[i] > 0) Label_Box(x[i], x[i + 1], y, Slab_Label(m, slab, fields[i]), k);
+        if (i == 2 && !with_cantilever)
+            continue;
+        if (x[i + 1] - x[i] > 0)
+            Label_Box(x[i], x[i + 1], y, Slab_Label(m, slab, fields[i]), k);
     }
 }
 
@@ -157,7 +160,8 @@ void Slab_Line(const double x[4], double y, bool with_cantilever)
     Line_Class(4);
     Plot_Line(x[0], y, x[1], y);
     Plot_Line(x[1], y, x[2], y);
-    if (with_cantilever) Plot_Line(x[2], y, x[3], y);
+    if (with_cantilever)
+        Plot_Line(x[2], y, x[3], y);
 }
 
 double Fit(double scale, double w, double h, double pw, double ph)
@@ -169,7 +173,8 @@ double Fit(double scale, double w, double h, double pw, double ph)
 
 void Plot_Basic_System(FILE *f, const Wall_Model &m, double scale)
 {
-    if (!f) return;
+    if (!f)
+        return;
     const double h = m.derived.calc_height, hc = m.derived.clear_height;
     scale = Fit(scale, 0, h, 5.5, 7.0);
     const Units k(scale);
@@ -202,9 +207,11 @@ void Plot_Basic_System(FILE *f, const Wall_Model &m, double scale)
 
 void Plot_Wind_System(FILE *f, const Wall_Model &m, double scale)
 {
-    if (!f) return;
+    if (!f)
+        return;
     const bool transverse = m.wind_mode_transverse > 0, longitudinal = m.wind_mode_longitudinal > 0;
-    if (!transverse && !longitudinal) return;
+    if (!transverse && !longitudinal)
+        return;
     const double hc = m.derived.clear_height;
     scale = Fit(scale, 0, hc, 5.5, 7.0);
     const Units k(scale);
@@ -250,7 +257,8 @@ void Plot_Wind_System(FILE *f, const Wall_Model &m, double scale)
 
 void Plot_Support_System(FILE *f, const Wall_Model &m, double scale)
 {
-    if (!f) return;
+    if (!f)
+        return;
     const double l1 = m.span[0], l2 = m.span[1];
     const double kk = m.situation == 5 ? 0.0 : m.derived.span_cantilever;
     scale = Fit(scale, l1 + l2 + kk, 0, 6.0, 0);
@@ -260,11 +268,14 @@ void Plot_Support_System(FILE *f, const Wall_Model &m, double scale)
     Open_Sketch(f, w, height, scale, "Auflagerkraft", k);
     Set_Plot_Colour(MID_GREY);
     Line_Class(4);
-    for (int i = 0; i < 3; ++i) Plot_Line(x[i], y0, x[i + 1], y0);
+    for (int i = 0; i < 3; ++i)
+        Plot_Line(x[i], y0, x[i + 1], y0);
     Slab_Letter(x[0] - k.a, y0, Head_Letter(m));
     Support(x[0], y0, 0);
-    if (l1 > 0) Support(x[1], y0, 0);
-    if (l2 > 0) Support(x[2], y0, 0);
+    if (l1 > 0)
+        Support(x[1], y0, 0);
+    if (l2 > 0)
+        Support(x[2], y0, 0);
     const int fields[3] = {0, 1, 2};
     Slab_Label_Boxes(m, 1, x, fields, y0, k, true);
     Span_Dimensions(x, fields, k);
@@ -306,7 +317,8 @@ Frame Frame_Geometry(const Wall_Model &m, const Units &k, double h_b, double h_m
 
 void Plot_Joint_Moment_System(FILE *f, const Wall_Model &m, double scale)
 {
-    if (!f) return;
+    if (!f)
+        return;
     const Wall_Derived_Geometry &d = m.derived;
     const bool ec6 = m.norm_choice == 1;
     const int storey = m.level_index;
@@ -324,7 +336,8 @@ void Plot_Joint_Moment_System(FILE *f, const Wall_Model &m, double scale)
         h_b = d.height_below / 2, h_m = d.calc_height, h_t = d.height_above / 2;
     }
     const bool single = !ec6 && h_t == 0 && h_b == 0;
-    if (single) h_m = d.calc_height / 2;
+    if (single)
+        h_m = d.calc_height / 2;
     const double L = d.span_left, R = d.span_right, K = d.span_cantilever;
     scale = Fit(scale, L + R + K, h_b + h_m + h_t, 5.5, 6.5);
     const Units k(scale);
@@ -332,7 +345,8 @@ void Plot_Joint_Moment_System(FILE *f, const Wall_Model &m, double scale)
     const bool outer = L > 0 || K > 0;
     const double *st = m.slab_thickness;
     const bool top_clamped = ec6 && ((storey == STOREY_MIDDLE && st[0] > 0) || (storey == STOREY_LOWER && st[1] > 0));
-    const bool bottom_clamped = ec6 && ((storey == STOREY_MIDDLE && st[3] > 0) || (storey == STOREY_UPPER && st[2] > 0));
+    const bool bottom_clamped =
+        ec6 && ((storey == STOREY_MIDDLE && st[3] > 0) || (storey == STOREY_UPPER && st[2] > 0));
     Masonry_Design_Options none{};
     const Masonry_Design_Options &o = m.options ? *m.options : none;
 
@@ -365,7 +379,8 @@ void Plot_Joint_Moment_System(FILE *f, const Wall_Model &m, double scale)
         Set_Plot_Colour(BLACK);
         Plot_Support_Symbol(xw, ym + k.c, 270, 0, 1, 0, 1.5);
         Plot_Support_Symbol(xw, ym - k.c, 90, 0, 1, 0, 1.5);
-        if (h_b > 0) Support(xw, g.y_b, 0);
+        if (h_b > 0)
+            Support(xw, g.y_b, 0);
     }
     if (h_t > 0) {
         if (top_clamped)
@@ -392,33 +407,40 @@ void Plot_Joint_Moment_System(FILE *f, const Wall_Model &m, double scale)
         Slab_Line(g.x, g.y_f, true);
         slab_ends(g.y_f);
         Slab_Letter(g.x[0] - k.a, g.y_f, foot);
-        if (o.centred_bearing == 1 || o.centred_bearing == 3) Centred_Bearing_Mark(g.x[2], g.y_f + 0.0975 / scale / 2, scale);
+        if (o.centred_bearing == 1 || o.centred_bearing == 3)
+            Centred_Bearing_Mark(g.x[2], g.y_f + 0.0975 / scale / 2, scale);
     }
     Slab_Line(g.x, g.y_h, m.situation != 5);
     slab_ends(g.y_h);
     Slab_Letter(g.x[0] - k.a, g.y_h, head);
-    if (o.centred_bearing == 1 || o.centred_bearing == 2) Centred_Bearing_Mark(g.x[2], g.y_h - 0.0975 / scale / 2, scale);
+    if (o.centred_bearing == 1 || o.centred_bearing == 2)
+        Centred_Bearing_Mark(g.x[2], g.y_h - 0.0975 / scale / 2, scale);
     if (m.support_kind >= 1 && (m.slab_load_count >= 1 || m.slab_weight_on)) {
-        if (storey != STOREY_LOWER) Slab_Label_Boxes(m, 0, g.x, g.fields, g.y_f, k, true);
+        if (storey != STOREY_LOWER)
+            Slab_Label_Boxes(m, 0, g.x, g.fields, g.y_f, k, true);
         Slab_Label_Boxes(m, 1, g.x, g.fields, g.y_h, k, true);
     }
     Span_Dimensions(g.x, g.fields, k);
     const double xd = g.x[3] + 2 * k.a;
     const double ys[4] = {g.y_b, g.y_f, g.y_h, g.y_t};
-    for (int i = 0; i < 3; ++i) Dimension(xd, ys[i], xd, ys[i + 1]);
+    for (int i = 0; i < 3; ++i)
+        Dimension(xd, ys[i], xd, ys[i + 1]);
     static const char *const Ec6_Labels[3] = {"hu", "h", "ho"};
     static const char *const Din_Labels[3] = {"hu/2", "h", "ho/2"};
     for (int i = 0; i < 3; ++i) {
-        if (ys[i + 1] - ys[i] <= 0) continue;
+        if (ys[i + 1] - ys[i] <= 0)
+            continue;
         const char *label = single ? (i == 1 ? "h/2" : nullptr) : ec6 ? Ec6_Labels[i] : Din_Labels[i];
-        if (label) Vertical_Label(xd + k.b, (ys[i] + ys[i + 1]) / 2, label);
+        if (label)
+            Vertical_Label(xd + k.b, (ys[i] + ys[i + 1]) / 2, label);
     }
     Close_Sketch(f);
 }
 
 void Plot_Simplified_Node_Frame(FILE *f, const Wall_Model &m, double scale)
 {
-    if (!f) return;
+    if (!f)
+        return;
     const Wall_Derived_Geometry &d = m.derived;
     const double h = d.calc_height, h_t = d.height_above / 2, h_b = d.height_below / 2;
     const double L = d.span_left, R = d.span_right, K = d.span_cantilever;
@@ -435,23 +457,28 @@ void Plot_Simplified_Node_Frame(FILE *f, const Wall_Model &m, double scale)
     Member(xw, g.y_h, xw, g.y_t);
     Member(xw, g.y_f, xw, g.y_h);
     auto slab_ends = [&](double y) {
-        if (L > 0 || K > 0) Support(g.x[0], y, 0);
-        if (K == 0) Support(g.x[3], y, 0);
+        if (L > 0 || K > 0)
+            Support(g.x[0], y, 0);
+        if (K == 0)
+            Support(g.x[3], y, 0);
     };
     const char head = Head_Letter(m), foot = head == 'l' ? 'l' : "Djkl"[std::string("Djkl").find(head) + 1];
     if (!lower) {
         Slab_Line(g.x, g.y_f, true);
         slab_ends(g.y_f);
         Slab_Letter(g.x[0] - k.a, g.y_f, foot);
-        if (o.centred_bearing == 1 || o.centred_bearing == 3) Centred_Bearing_Mark(g.x[2], g.y_f + 0.0975 / scale / 2, scale);
+        if (o.centred_bearing == 1 || o.centred_bearing == 3)
+            Centred_Bearing_Mark(g.x[2], g.y_f + 0.0975 / scale / 2, scale);
     }
     Slab_Line(g.x, g.y_h, h_t > 0);
     slab_ends(g.y_h);
     Slab_Letter(g.x[0] - k.a, g.y_h, head);
-    if (o.centred_bearing == 1 || o.centred_bearing == 2) Centred_Bearing_Mark(g.x[2], g.y_h - 0.0975 / scale / 2, scale);
+    if (o.centred_bearing == 1 || o.centred_bearing == 2)
+        Centred_Bearing_Mark(g.x[2], g.y_h - 0.0975 / scale / 2, scale);
     if (m.slab_loads_reach_wall) {
         Slab_Label_Boxes(m, 1, g.x, g.fields, g.y_h, k, h_t > 0);
-        if (!lower) Slab_Label_Boxes(m, 0, g.x, g.fields, g.y_f, k, true);
+        if (!lower)
+            Slab_Label_Boxes(m, 0, g.x, g.fields, g.y_f, k, true);
     }
     Set_Plot_Colour(GREEN);
     Line_Class(2);
@@ -466,6 +493,7 @@ void Plot_Simplified_Node_Frame(FILE *f, const Wall_Model &m, double scale)
     Span_Dimensions(g.x, g.fields, k);
     const double xd = g.x[3] + 2 * k.a;
     Dimension(xd, g.y_f, xd, g.y_h);
-    if (h > 0) Vertical_Label(xd + k.b, g.y_f + h / 2, "h");
+    if (h > 0)
+        Vertical_Label(xd + k.b, g.y_f + h / 2, "h");
     Close_Sketch(f);
 }

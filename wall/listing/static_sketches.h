@@ -18,4 +18,3 @@ void Plot_Wind_System(FILE *listing, const Wall_Model &model, double scale);
 void Plot_Support_System(FILE *listing, const Wall_Model &model, double scale);
 void Plot_Joint_Moment_System(FILE *listing, const Wall_Model &model, double scale);
 void Plot_Simplified_Node_Frame(FILE *listing, const Wall_Model &model, double scale);
-

@@ -34,7 +34,10 @@ struct Tested_Walls {
     Tested_Wall walls[3];   // label NULL: not tested
 };
 const Tested_Walls Partial_Support_Walls[3] = {
-    {1, {{STOREY_UPPER, " Wand über Decke j:"}, {STOREY_MIDDLE, " Wand unter Decke j:"}, {STOREY_LOWER, " Wand unter Decke k:"}}},
+    {1,
+     {{STOREY_UPPER, " Wand über Decke j:"},
+      {STOREY_MIDDLE, " Wand unter Decke j:"},
+      {STOREY_LOWER, " Wand unter Decke k:"}}},
     {3, {{STOREY_UPPER, " Wand unter Dach:"}, {STOREY_MIDDLE, " Wand unter Decke j:"}, {STOREY_LOWER, nullptr}}},
     {6, {{STOREY_UPPER, nullptr}, {STOREY_MIDDLE, " Wand über Decke k:"}, {STOREY_LOWER, " Wand unter Decke k:"}}},
 };
@@ -42,7 +45,8 @@ const Tested_Walls Partial_Support_Walls[3] = {
 const Tested_Walls *Tested_For(int situation)
 {
     for (const Tested_Walls &t : Partial_Support_Walls)
-        if (t.situation == situation) return &t;
+        if (t.situation == situation)
+            return &t;
     return nullptr;
 }
 
@@ -57,11 +61,14 @@ bool Foot_Differs(const Wall_Model &m, int storey)
 
 bool Partial_Support(const Wall_Model &m, const Masonry_Design_Options &o, bool ec6)
 {
-    if (!ec6 || o.partial_bearing_depth >= 0.001) return false;
+    if (!ec6 || o.partial_bearing_depth >= 0.001)
+        return false;
     const Tested_Walls *t = Tested_For(m.situation);
-    if (!t) return false;
+    if (!t)
+        return false;
     for (const Tested_Wall &w : t->walls)
-        if (w.label && (Head_Differs(m, w.storey) || Foot_Differs(m, w.storey))) return true;
+        if (w.label && (Head_Differs(m, w.storey) || Foot_Differs(m, w.storey)))
+            return true;
     return false;
 }
 
@@ -71,8 +78,10 @@ void Height_Line(FILE *f, const char *head, double h, double above, double below
     const bool plural = exact && (above > 0.001 || below > 0.001);
     File_Printf(f, "%s%s: h = %.3lf m", head, plural ? "n" : "", h);
     if (exact) {
-        if (above > 0.001) File_Printf(f, ", h╬\\o╬r = %.3lf m", above);
-        if (below > 0.001) File_Printf(f, ", h╬\\u╬r = %.3lf m", below);
+        if (above > 0.001)
+            File_Printf(f, ", h╬\\o╬r = %.3lf m", above);
+        if (below > 0.001)
+            File_Printf(f, ", h╬\\u╬r = %.3lf m", below);
     }
     File_Printf(f, "\n");
 }
@@ -117,30 +126,40 @@ void Wall_Thickness_Block(FILE *f, const Wall_Model &m, const Masonry_Design_Opt
     if (d.height_above > 0 || d.height_below > 0) {
         const bool above = d.height_above > 0.001, below = d.height_below > 0.001;
         File_Printf(f, " Wanddicke%s", above && below ? "n" : "");
-        if (above) File_Printf(f, " d╬\\wo╬r = %.1lf cm", d.thickness_above);
-        if (above && below) File_Printf(f, ",");
-        if (below) File_Printf(f, " d╬\\wu╬r = %.1lf cm", d.thickness_below);
+        if (above)
+            File_Printf(f, " d╬\\wo╬r = %.1lf cm", d.thickness_above);
+        if (above && below)
+            File_Printf(f, ",");
+        if (below)
+            File_Printf(f, " d╬\\wu╬r = %.1lf cm", d.thickness_below);
         File_Printf(f, "\n");
     }
-    if (!partial) return;
+    if (!partial)
+        return;
     const bool plain = !m.slab_loads_reach_wall || o.centred_bearing == 1 || o.node_moment_rule != 0;
     File_Printf(f, "%s", plain ? " Auflagertiefen:\n" : " Auflagertiefen bei Teilauflagerung der Deckenplatten:\n");
     const Tested_Walls *t = Tested_For(m.situation);
     for (const Tested_Wall &w : t->walls) {
-        if (!w.label) continue;
+        if (!w.label)
+            continue;
         const bool head = Head_Differs(m, w.storey), foot = Foot_Differs(m, w.storey);
-        if (!head && !foot) continue;
+        if (!head && !foot)
+            continue;
         File_Printf(f, "%s", w.label);
-        if (head) File_Printf(f, " a╬\\o╬r = %.1lf cm", m.bearing_depth[w.storey][0]);
-        if (head && foot) File_Printf(f, ",");
-        if (foot) File_Printf(f, " a╬\\u╬r = %.1lf cm", m.bearing_depth[w.storey][1]);
+        if (head)
+            File_Printf(f, " a╬\\o╬r = %.1lf cm", m.bearing_depth[w.storey][0]);
+        if (head && foot)
+            File_Printf(f, ",");
+        if (foot)
+            File_Printf(f, " a╬\\u╬r = %.1lf cm", m.bearing_depth[w.storey][1]);
         File_Printf(f, "\n");
     }
 }
 
 void Support_Block(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o)
 {
-    if (o.no_vertical_slab_transfer != 0) return;
+    if (o.no_vertical_slab_transfer != 0)
+        return;
     File_Printf(f, " ╬Hstatisches Ersatzsystem (für die Auflagerkraft):\n");
     const double l1 = m.span[0], l2 = m.span[1], lk = m.span[2];
     if (m.situation == 5) {
@@ -152,7 +171,8 @@ void Support_Block(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o
         if (l1 < 0.001)
             File_Printf(f, " Einfeldträger mit Kragarm l╬\\2╬r = %.3lf m, l╬\\k╬r = %.3lf m\n", l2, lk);
         else
-            File_Printf(f, " Zweifeldträger mit Kragarm\n     l╬\\1╬r = %.3lf m, l╬\\2╬r = %.3lf m, l╬\\k╬r = %.3lf m\n",
+            File_Printf(f,
+                        " Zweifeldträger mit Kragarm\n     l╬\\1╬r = %.3lf m, l╬\\2╬r = %.3lf m, l╬\\k╬r = %.3lf m\n",
                         l1, l2, lk);
     } else {
         if (l2 < 0.001)
@@ -181,12 +201,15 @@ void Slab_And_Wind(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o
             File_Printf(f, " E-Modul der Decken E╬\\c╬r = %.0lf MN/m²", m.slab_e_modulus);
             const std::string name = Wall_Clean_Line_Text(
                 std::string(m.slab_material_name, strnlen(m.slab_material_name, WALL_SLAB_MATERIAL_NAME)).c_str());
-            if (!name.empty()) File_Printf(f, " (Beton %s)", name.c_str());
+            if (!name.empty())
+                File_Printf(f, " (Beton %s)", name.c_str());
             File_Printf(f, "\n");
         }
-        if (pictures && o.no_vertical_slab_transfer == 0) Inline_Sketch(f, Plot_Support_System, m, scale);
+        if (pictures && o.no_vertical_slab_transfer == 0)
+            Inline_Sketch(f, Plot_Support_System, m, scale);
     }
-    if (!m.wind_on || (m.wind_mode_longitudinal <= 0 && m.wind_mode_transverse <= 0)) return;
+    if (!m.wind_on || (m.wind_mode_longitudinal <= 0 && m.wind_mode_transverse <= 0))
+        return;
     File_Printf(f, " ╬Hstatisches Ersatzsystem (für Momente aus Windlast):\n");
     if (m.wind_mode_transverse > 0) {
         const int top = o.wind_restraint_top, bottom = o.wind_restraint_bottom;
@@ -195,8 +218,10 @@ void Slab_And_Wind(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o
                                                            : " teilweise eingespannter";
         File_Printf(f, " w╬\\y╬r:%s Einfeldträger der Länge h╬\\w╬r\n", fixity);
     }
-    if (m.wind_mode_longitudinal > 0) File_Printf(f, " w╬\\x╬r: unten eingespannte Kragwand der Höhe h╬\\w╬r\n");
-    if (pictures) Inline_Sketch(f, Plot_Wind_System, m, scale);
+    if (m.wind_mode_longitudinal > 0)
+        File_Printf(f, " w╬\\x╬r: unten eingespannte Kragwand der Höhe h╬\\w╬r\n");
+    if (pictures)
+        Inline_Sketch(f, Plot_Wind_System, m, scale);
 }
 
 void Force_Model_Text(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o, bool ec6, double scale)
@@ -292,8 +317,10 @@ Masonry_Design_Options Options_For_Listing(const Wall_Model &m, const Masonry_De
         c.wind_restraint_top = c.wind_restraint_bottom = 0;
         c.insulation_strip_width = 0.0;
     } else {
-        if (!m.wind_on) c.wind_restraint_top = c.wind_restraint_bottom = 0;
-        if (m.support_kind < 1 || (m.slab_load_count < 1 && !m.slab_weight_on)) c.node_moment_rule = -1;
+        if (!m.wind_on)
+            c.wind_restraint_top = c.wind_restraint_bottom = 0;
+        if (m.support_kind < 1 || (m.slab_load_count < 1 && !m.slab_weight_on))
+            c.node_moment_rule = -1;
         const bool left_line = Is_Left_Line(m.situation);
         if (!(ec6 && left_line)) {
             c.partial_bearing_depth = 0.0;
@@ -309,12 +336,16 @@ void Parameter_Part(FILE *f, const Wall_Model &m, const Masonry_Design_Options &
     const bool pictures = m.print_control.graphic_notes != 0;
     RBL_Write_Table_End(f);
     RBL_storeYPosition(f, 6);
-    if (m.support_kind > 0 && std::fabs(shown.foot_eccentricity) > 0.01 && pictures) RBL_reserveSpaceCM(f, 3.0f);
+    if (m.support_kind > 0 && std::fabs(shown.foot_eccentricity) > 0.01 && pictures)
+        RBL_reserveSpaceCM(f, 3.0f);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
     Print_Masonry_Calc_Options(f, &shown, ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0);
-    if (!pictures) return;
-    if (std::fabs(shown.foot_eccentricity) > 0.01) Detail_Picture(f, " Detail Wandfuß\n", "fuss_exz.ocm");
-    if (shown.insulation_strip_width > 0.01) Detail_Picture(f, " Detail Wandkopf\n", "kopf_daemm.ocm");
+    if (!pictures)
+        return;
+    if (std::fabs(shown.foot_eccentricity) > 0.01)
+        Detail_Picture(f, " Detail Wandfuß\n", "fuss_exz.ocm");
+    if (shown.insulation_strip_width > 0.01)
+        Detail_Picture(f, " Detail Wandkopf\n", "kopf_daemm.ocm");
 }
 
 }  // namespace
@@ -330,9 +361,11 @@ double Static_Sketch_Scale(const Wall_Model &m)
 
 void List_Static_Systems(FILE *f, const Wall_Model &m)
 {
-    if (!f) return;
+    if (!f)
+        return;
     const bool ec6 = m.norm_choice == 1;
-    if (ec6) (void)Get_EC6_Params();
+    if (ec6)
+        (void)Get_EC6_Params();
     const double scale = Static_Sketch_Scale(m);
     Masonry_Design_Options none{};
     const Masonry_Design_Options &o = m.options ? *m.options : none;
@@ -342,13 +375,16 @@ void List_Static_Systems(FILE *f, const Wall_Model &m)
     RBL_setYPositionCM(f, 1, -0.6f);
     RBL_setYPositionCM(f, 1, -0.6f);
     RBL_storeYPosition(f, 6);
-    if (pc.force_model && pc.graphic_notes) RBL_reserveSpaceCM(f, 8.0f);
+    if (pc.force_model && pc.graphic_notes)
+        RBL_reserveSpaceCM(f, 8.0f);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
     if (pc.force_model) {
         Force_Model_Text(f, m, o, ec6, scale);
-        if (pc.graphic_notes) Main_Sketch(f, m, o, scale);
+        if (pc.graphic_notes)
+            Main_Sketch(f, m, o, scale);
     }
-    if (pc.check_parameters) Parameter_Part(f, m, o, ec6);
+    if (pc.check_parameters)
+        Parameter_Part(f, m, o, ec6);
     RBL_Write_Table_End(f);
     RBL_setYPositionCM(f, 4, 0.0f);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);

@@ -73,15 +73,16 @@ void Beam_Arrow(const View &v, double x, double y)
 
 }  // namespace
 
-void Draw_Symbol_Row(double x0, double y0, double x1, double y1, double angle, double length,
-                     double head_length, double head_width, double spacing)
+void Draw_Symbol_Row(double x0, double y0, double x1, double y1, double angle, double length, double head_length,
+                     double head_width, double spacing)
 {
     const double dx = x1 - x0, dy = y1 - y0;
     const double total = std::sqrt(dx * dx + dy * dy);
     // A row of more arrows than the paper could hold means a spacing that is
     // no spacing; one arrow stands for it.
     double parts = spacing > 0 ? std::trunc(total / spacing) + 1 : 1;
-    if (!(parts >= 1) || parts > 10000) parts = 1;
+    if (!(parts >= 1) || parts > 10000)
+        parts = 1;
     const int k = static_cast<int>(parts);
     if (total == 0) {
         Plot_Arrow(x0, y0, angle, length, head_length, head_width, 0);
@@ -95,7 +96,8 @@ void Draw_Symbol_Row(double x0, double y0, double x1, double y1, double angle, d
 
 void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
 {
-    if (!f) return;
+    if (!f)
+        return;
     const Wall_Derived_Geometry &d = m.derived;
     const Wall_Drawing_Colours_Record &col = Wall_Drawing_Colours;
     View v{};
@@ -112,7 +114,8 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
             v.vertical = true;
             v.u = std::max(v.u, r.l_z);
         }
-        if (std::fabs(r.p_x) > 0.001) v.horizontal = true;
+        if (std::fabs(r.p_x) > 0.001)
+            v.horizontal = true;
     }
     v.c = v.u > v.l ? (v.u - v.l) / 2 : 0.0;
     const double b1 = m.beam_width_1 / 100, b2 = m.beam_width_2 / 100;
@@ -155,7 +158,8 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
         Black_Line(x_l - 0.4 * cm, v.y_t, x_r + 0.4 * cm, v.y_t, 4);
         Plot_Line(x_l - 0.4 * cm, v.y_h, x_l, v.y_h);
         Plot_Line(x_r, v.y_h, x_r + 0.4 * cm, v.y_h);
-        if (m.beam_kind == 0) Head_Load_Arrows(v, x_l, x_r);
+        if (m.beam_kind == 0)
+            Head_Load_Arrows(v, x_l, x_r);
         if (c > 0.001) {
             Set_Plot_Colour(col.very_light_grey);
             Plot_Filled_Rectangle(x_l - 0.4 * cm - c, v.y_h, x_l, v.y_t);
@@ -244,7 +248,8 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
             Black_Line(Y, v.y_h, end, v.y_h, 4);
             Head_Load_Arrows(v, Y, end);
             Dimension(Y, v.y_d, end, v.y_d);
-            if (last || !(z < v.l - 0.001)) break;
+            if (last || !(z < v.l - 0.001))
+                break;
         }
         if (m.beam_kind == 1)
             Dimension(v.x_d, v.y_h - h_w, v.x_d, v.y_h);

@@ -17,5 +17,5 @@ void Plot_Wall_View(FILE *listing, const Wall_Model &model, double scale_denomin
 // middles of the k = trunc(L / spacing) + 1 equal parts of the segment of
 // length L; one arrow at the start of a zero-length segment.  World units.
 // A spacing of 0 or below (or not a number) draws the single arrow of k = 1.
-void Draw_Symbol_Row(double x0, double y0, double x1, double y1, double angle, double length,
-                     double head_length, double head_width, double spacing);
+void Draw_Symbol_Row(double x0, double y0, double x1, double y1, double angle, double length, double head_length,
+                     double head_width, double spacing);

@@ -78,7 +78,8 @@ void Free_Standing_Block(FILE *f, int side, double width, double height)
         // the nearest one rather than values from beyond the table.
         const int zones = std::max(w.free_boundary_count - 1, 1);
         const int j = std::clamp(s.chosen_zone, 1, zones) - 1;
-        File_Printf(f, " %d %f %f «%.2f < x < %.2f m»\n", RBL_ITEM_TEXT, 10.0, 2.65, w.free_boundary[j], w.free_boundary[j + 1]);
+        File_Printf(f, " %d %f %f «%.2f < x < %.2f m»\n", RBL_ITEM_TEXT, 10.0, 2.65, w.free_boundary[j],
+                    w.free_boundary[j + 1]);
         File_Printf(f, " %d %f %f «%.2f»\n", RBL_ITEM_TEXT, 10.0, 3.05, w.free_cp_net[j]);
         File_Printf(f, " %d %f %f «± %.2f kN/m²»\n", RBL_ITEM_TEXT, 10.0, 3.45, q);
         File_Printf(f, " %d %f %f «± %.2f kN/m²»\n", RBL_ITEM_TEXT, 10.0, 3.95, w.free_transverse);
@@ -101,16 +102,22 @@ void Building_Block(FILE *f)
     static const char *const Subscripts[7] = {"g", "g", "g", "u", "t", "l", "t"};
     static const double Ys[7] = {1.0, 1.4, 1.8, 2.5, 2.9, 3.5, 3.9};
     const double values[7] = {s.building_height, s.building_width, s.building_depth, s.area_bottom,
-                              s.area_height, s.area_offset, s.area_length};
+                              s.area_height,     s.area_offset,    s.area_length};
     Text_Setting(f, 4);
-    for (int i = 0; i < 7; ++i) Item(f, 9.7, Ys[i], Labels[i]);
+    for (int i = 0; i < 7; ++i)
+        Item(f, 9.7, Ys[i], Labels[i]);
     Text_Setting(f, 9);
-    for (int i = 0; i < 7; ++i) Item(f, 9.9, Ys[i] + 0.05, Subscripts[i]);
+    for (int i = 0; i < 7; ++i)
+        Item(f, 9.9, Ys[i] + 0.05, Subscripts[i]);
     Text_Setting(f, 7);
-    for (int i = 0; i < 7; ++i) File_Printf(f, " %d %f %f «%6.2f m»\n", RBL_ITEM_TEXT, 10.55, Ys[i], values[i]);
+    for (int i = 0; i < 7; ++i)
+        File_Printf(f, " %d %f %f «%6.2f m»\n", RBL_ITEM_TEXT, 10.55, Ys[i], values[i]);
 }
 
-double Overlap(double a0, double a1, double b0, double b1) { return std::max(0.0, std::min(a1, b1) - std::max(a0, b0)); }
+double Overlap(double a0, double a1, double b0, double b1)
+{
+    return std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
+}
 
 const char *Delta_Area_Sentence =
     " úA ist die gemeinsame Schnittfläche zwischen der belasteten Teilfläche und dem betrachteten Bereich.\n";
@@ -126,7 +133,8 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
                 norm_choice == 1 ? " DIN EN 1991-1-4, 7.2.2 (Bild 7.5)" : " DIN 1055-4, 12.1.2 (Bild 4)");
     const bool right = s.area_offset > s.building_width - (s.area_offset + s.area_length);
     const char *side_name = right ? "rechts" : "links";
-    File_Printf(f, " maßgebende Lastfälle: Druck = Wind von vorne; Zug = Wind von %s;   x läuft von links nach rechts\n",
+    File_Printf(f,
+                " maßgebende Lastfälle: Druck = Wind von vorne; Zug = Wind von %s;   x läuft von links nach rechts\n",
                 side_name);
     File_Printf(f, " 1 0 -1 -1 1\n6\n                   Bereich         c╬\\pe,10╬r    h/d      e\n");
     Set_Wind_Zones(1);
@@ -136,7 +144,8 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
     // The pressure strips are taken now: the suction zones replace them.
     const int strips = std::clamp(w.strip_count, 0, (int)WIND_MAX_STRIPS);
     double pressure[WIND_MAX_STRIPS], tops[WIND_MAX_STRIPS];
-    for (int i = 0; i < strips; ++i) pressure[i] = w.strip_pressure[i][0], tops[i] = w.strip_top[i];
+    for (int i = 0; i < strips; ++i)
+        pressure[i] = w.strip_pressure[i][0], tops[i] = w.strip_top[i];
     Set_Wind_Zones(right ? 3 : 2);
     const int zones = std::clamp(w.zone_count, 1, (int)WIND_MAX_ZONES);
     for (int j = 0; j < zones; ++j) {
@@ -174,8 +183,10 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
     const char *n0 = w.zone_name[0], *n1 = w.zone_name[zones > 1 ? 1 : 0], *n2 = w.zone_name[zones > 2 ? 2 : 0];
     if (zones == 3) {
         File_Printf(f, " 2 1 -1 -1 3\n10 35 60\n");
-        File_Printf(f, "                   Bereich ╬H%s╬r               Bereich ╬H%s╬r               Bereich ╬H%s╬r\n", n0, n1, n2);
-        File_Printf(f, "      z       q(%s)      úA      úR     q(%s)      úA      úR     q(%s)      úA      úR\n", n0, n1, n2);
+        File_Printf(f, "                   Bereich ╬H%s╬r               Bereich ╬H%s╬r               Bereich ╬H%s╬r\n",
+                    n0, n1, n2);
+        File_Printf(f, "      z       q(%s)      úA      úR     q(%s)      úA      úR     q(%s)      úA      úR\n", n0,
+                    n1, n2);
         File_Printf(f, "      m       kN/m²     m²      kN     kN/m²     m²      kN     kN/m²     m²      kN\n");
     } else if (zones == 2) {
         File_Printf(f, " 2 1 -1 -1 2\n10 35\n");
@@ -183,7 +194,8 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
         File_Printf(f, "      z       q(%s)      úA      úR     q(%s)      úA      úR\n", n0, n1);
         File_Printf(f, "      m       kN/m²     m²      kN     kN/m²     m²      kN\n");
     } else {
-        File_Printf(f, " 1 1 -1 -1 1\n10\n      z       q(%s)      úA      úR\n      m       kN/m²     m²      kN\n", n0);
+        File_Printf(f, " 1 1 -1 -1 1\n10\n      z       q(%s)      úA      úR\n      m       kN/m²     m²      kN\n",
+                    n0);
     }
     sum_a = sum_r = 0;
     const int suction_strips = std::clamp(w.strip_count, 0, (int)WIND_MAX_STRIPS);
@@ -199,14 +211,16 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
         }
         File_Printf(f, "\n");
     }
-    if (zones == 1) File_Printf(f, " ╬{╬L}               ▓ =  %6.2f  %6.2f\n", sum_a, sum_r);
+    if (zones == 1)
+        File_Printf(f, " ╬{╬L}               ▓ =  %6.2f  %6.2f\n", sum_a, sum_r);
     RBL_Write_Table_End(f);
     // The sum line is a table block of its own: closed before the next
     // block begins, as every block of a listing is.
     if (zones >= 2)
-        File_Printf(f, "%s\n257 -0.500\n%s\n0 1 0\n A = ▓ úA = %.2f m²;   R = ▓ úR = %.2f kN\n0 0 0 0 0\n"
-                       "%s\n", RBL_SETYPOS, RBL_SHOWTABLE,
-                    sum_a, sum_r, RBL_END_OF_TEXT);
+        File_Printf(f,
+                    "%s\n257 -0.500\n%s\n0 1 0\n A = ▓ úA = %.2f m²;   R = ▓ úR = %.2f kN\n0 0 0 0 0\n"
+                    "%s\n",
+                    RBL_SETYPOS, RBL_SHOWTABLE, sum_a, sum_r, RBL_END_OF_TEXT);
     *r_s = sum_r;
 }
 
@@ -214,23 +228,27 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
 
 int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
 {
-    if (!f) return 0;
+    if (!f)
+        return 0;
     const Wind_Sheet_Data saved_work = Wind_Work_Set;
     const Wind_Tool_State saved_state = Wind_State;
     Wind_Work_Set = *Wind_Side_Set(side);
     Wind_State.free_standing = The_Wall_Model.support_kind == 0;
     double width = 0, height = 0;
     Wind_Area_Size(&width, &height);
-    if (!(width > 0)) width = 1.0;
-    if (!(height > 0)) height = 1.0;
+    if (!(width > 0))
+        width = 1.0;
+    if (!(height > 0))
+        height = 1.0;
     Wind_State.loaded_width = width, Wind_State.loaded_height = height;
     // Brings q_b, the factor and q_ref up to date as the computation does.
     (void)Peak_Velocity_Pressure(0.0);
     const Wind_Sheet_Data &s = Wind_Work_Set;
 
     File_Printf(f, "%s\n1 0 0\n", RBL_SHOWGRAFIC);
-    File_Printf(f, "%s", side == 1 ? " Protokoll der Windlastermittlung für Querbelastung\n"
-                                   : " Protokoll der Windlastermittlung für Längsbelastung\n");
+    File_Printf(f, "%s",
+                side == 1 ? " Protokoll der Windlastermittlung für Querbelastung\n"
+                          : " Protokoll der Windlastermittlung für Längsbelastung\n");
     File_Printf(f, "0 0 0\n%d\n0 %.2f %.2f 0\n", RBL_GRAPHIC_WINDOW_ONLY, 15.0, 4.5);
     Basic_Data(f, s, s.q_ref);
     const bool free_standing = Wind_State.free_standing != 0;
@@ -248,10 +266,13 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
         } else {
             Calc_Wind_Resultants();
             r_d = Wind_State.pressure_resultant, r_s = Wind_State.suction_resultant;
-            File_Printf(f, "%s\n257 -0.500\n%s\n0 2 0\n Nach%s ergeben sich auf der Teilfläche die "
-                           "resultierenden Windkräfte:\n", RBL_SETYPOS, RBL_SHOWTABLE,
+            File_Printf(f,
+                        "%s\n257 -0.500\n%s\n0 2 0\n Nach%s ergeben sich auf der Teilfläche die "
+                        "resultierenden Windkräfte:\n",
+                        RBL_SETYPOS, RBL_SHOWTABLE,
                         norm_choice == 1 ? " DIN EN 1991-1-4, 7.2.2" : " DIN 1055-4, 12.1.2");
-            File_Printf(f, " ╬bDruck:╬r %.2f kN,  ╬bSog:╬r %.2f kN\n0 0 0 0 0\n%s\n%s\n257 -0.500\n", r_d, r_s, RBL_END_OF_TEXT, RBL_SETYPOS);
+            File_Printf(f, " ╬bDruck:╬r %.2f kN,  ╬bSog:╬r %.2f kN\n0 0 0 0 0\n%s\n%s\n257 -0.500\n", r_d, r_s,
+                        RBL_END_OF_TEXT, RBL_SETYPOS);
         }
         if (side == 1) {
             File_Printf(f, "%s\n 0 1 0\n ╬bQuerbelastung der Wand╬r\n 0 0 -1 -1 0\n", RBL_SHOWTABLE);

@@ -47,16 +47,14 @@ namespace {
 const int MODEL_FILE_VERSION = 17;
 const int NAME_CHARS = WALL_ROW_NAME - 1;   // longest name a row holds
 
-const char WIND_HINT[] =
-    "Hinweis zur Windlastermittlung:\n"
-    "Zur korrekten Berechnung des Winddrucks/-sogs muss die belastete Teilfläche der "
-    "Wandfläche entsprechen.\n"
-    "Ist dies nicht der Fall, werden die Windlastparameter entsprechend geändert.";
-const char PLANES_HINT[] =
-    "Hinweis zur Schnittgrößenextremierung:\n"
-    "Sind nur Lasten vorhanden, die vertikal und entweder senkrecht oder parallel zur Wand "
-    "wirken,\n"
-    "sollte die entsprechende Option im DIN-Fenster aktiviert werden.\n";
+const char WIND_HINT[] = "Hinweis zur Windlastermittlung:\n"
+                         "Zur korrekten Berechnung des Winddrucks/-sogs muss die belastete Teilfläche der "
+                         "Wandfläche entsprechen.\n"
+                         "Ist dies nicht der Fall, werden die Windlastparameter entsprechend geändert.";
+const char PLANES_HINT[] = "Hinweis zur Schnittgrößenextremierung:\n"
+                           "Sind nur Lasten vorhanden, die vertikal und entweder senkrecht oder parallel zur Wand "
+                           "wirken,\n"
+                           "sollte die entsprechende Option im DIN-Fenster aktiviert werden.\n";
 
 // Switches the numeric locale to "C" for its lifetime when it is another one.
 // The usual run never leaves "C", and then nothing is touched.
@@ -83,15 +81,9 @@ private:
     bool changed_ = false;
 };
 
-bool Is_Space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-int Rows_To_Write(int count)
-{
-    return count < 0 ? 0 : count > WALL_LOAD_ROWS ? WALL_LOAD_ROWS : count;
-}
+int Rows_To_Write(int count) { return count < 0 ? 0 : count > WALL_LOAD_ROWS ? WALL_LOAD_ROWS : count; }
 
 // --- Writer -----------------------------------------------------------------
 
@@ -118,8 +110,7 @@ struct Writer {
     {
         for (double value : values) {
             char buffer[512];
-            auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, 6);
+            auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
             assert(r.ec == std::errc());
             text += ' ';
             text.append(buffer, r.ptr);
@@ -179,8 +170,7 @@ void Put_Geometry(Writer &w, const Wall_Model *m)
     w.Put();
     w.Reals({t[0][0], t[0][1], t[0][2], t[1][0], t[1][1], t[1][2], t[2][0], t[2][1], t[2][2]});
     w.End();
-    w.Reals({m->slab_thickness[0], m->slab_thickness[1], m->slab_thickness[2],
-             m->slab_thickness[3]});
+    w.Reals({m->slab_thickness[0], m->slab_thickness[1], m->slab_thickness[2], m->slab_thickness[3]});
     w.Put();
     w.Reals({m->span[0], m->span[1], m->span[2]});
     w.Put();
@@ -219,12 +209,11 @@ void Put_Loads(Writer &w, const Wall_Model *m)
         w.End();
     }
     Put_Load_Table(w, &m->beam_kind, m->beam_load_count, m->beam_loads);
-    w.Reals({m->beam_spacing, m->beam_web_height, m->beam_width_1, m->spread_angle,
-             m->beam_width_2});
+    w.Reals({m->beam_spacing, m->beam_web_height, m->beam_width_1, m->spread_angle, m->beam_width_2});
     w.End();
     w.Ints({m->wind_on, m->wind_mode_transverse, m->wind_mode_longitudinal, m->wind_kind});
-    w.Reals({m->wind_pressure_longitudinal, m->wind_pressure_transverse,
-             m->wind_suction_longitudinal, m->wind_suction_transverse});
+    w.Reals({m->wind_pressure_longitudinal, m->wind_pressure_transverse, m->wind_suction_longitudinal,
+             m->wind_suction_transverse});
     w.End();
     w.Reals({m->load_introduction_length});
     w.End();
@@ -247,12 +236,11 @@ void Put_Print_Control(Writer &w, const Wall_Model *m)
     w.Ints({m->slab_material});
     w.Reals({m->slab_e_modulus});
     w.End();
-    w.Ints({p.dimensions, p.material, p.loads, p.check_parameters, p.force_model,
-            p.graphic_notes, p.with_infos, p.extreme_design_values, p.wind_protocol,
-            p.extremization_protocol});
+    w.Ints({p.dimensions, p.material, p.loads, p.check_parameters, p.force_model, p.graphic_notes, p.with_infos,
+            p.extreme_design_values, p.wind_protocol, p.extremization_protocol});
     w.End();
-    w.Ints({p.check_tables, p.extreme_check_results, p.preconditions, p.conclusion, p.at_head,
-            p.at_foot, p.per_metre, m->load_pad_on});
+    w.Ints({p.check_tables, p.extreme_check_results, p.preconditions, p.conclusion, p.at_head, p.at_foot, p.per_metre,
+            m->load_pad_on});
     w.Reals({m->pad_fk, m->beam_offset, m->beam_eccentricity});
     w.End();
     w.Ints({p.wall_view});
@@ -422,8 +410,8 @@ bool Read_Loads(Reader &in, Wall_Model *m, int v)
         return false;
     for (int i = 0; i < m->slab_load_count; i++) {
         Load_Row &r = m->slab_loads[i];
-        if (!in.Name(r.name) || !in.Int(&r.kind) || !in.Int(&r.category) || !in.Int(&r.level) ||
-            !in.Int(&r.span) || !in.Real(&r.q))
+        if (!in.Name(r.name) || !in.Int(&r.kind) || !in.Int(&r.category) || !in.Int(&r.level) || !in.Int(&r.span) ||
+            !in.Real(&r.q))
             return false;
     }
 
@@ -431,8 +419,8 @@ bool Read_Loads(Reader &in, Wall_Model *m, int v)
         return false;
     for (int i = 0; i < m->head_load_count; i++) {
         Head_Load_Row &r = m->head_loads[i];
-        if (!in.Name(r.name) || !in.Int(&r.kind) || !in.Int(&r.category) || !in.Real(&r.p_x) ||
-            !in.Real(&r.l_z) || !in.Real(&r.p_za) || !in.Real(&r.e_z))
+        if (!in.Name(r.name) || !in.Int(&r.kind) || !in.Int(&r.category) || !in.Real(&r.p_x) || !in.Real(&r.l_z) ||
+            !in.Real(&r.p_za) || !in.Real(&r.e_z))
             return false;
         if (v >= 10) {
             if (!in.Real(&r.p_ze))
@@ -523,9 +511,8 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
     if (v <= 15 && m->options->load_planes == 0)
         PrintMessage("%s", PLANES_HINT);
 
-    for (int32_t *f : {&p.dimensions, &p.material, &p.loads, &p.check_parameters, &p.force_model,
-                       &p.graphic_notes, &p.with_infos, &p.extreme_design_values,
-                       &p.wind_protocol})
+    for (int32_t *f : {&p.dimensions, &p.material, &p.loads, &p.check_parameters, &p.force_model, &p.graphic_notes,
+                       &p.with_infos, &p.extreme_design_values, &p.wind_protocol})
         in.Int(f);
     if (v >= 16)
         in.Int(&p.extremization_protocol);
@@ -533,8 +520,7 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
         p.extremization_protocol = 0;
 
     for (int32_t *f :
-         {&p.check_tables, &p.extreme_check_results, &p.preconditions, &p.conclusion, &p.at_head,
-          &p.at_foot})
+         {&p.check_tables, &p.extreme_check_results, &p.preconditions, &p.conclusion, &p.at_head, &p.at_foot})
         in.Int(f);
     if (v >= 1)
         in.Int(&p.per_metre);
@@ -580,8 +566,7 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
         return in.Fail();
     if (length == 0)
         return true;
-    char *text = static_cast<char *>(
-        Tagged_Calloc(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1, 1));
+    char *text = static_cast<char *>(Tagged_Calloc(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1, 1));
     if (!text)
         Out_Of_Memory_Stop();
     char separator;
@@ -612,10 +597,7 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
     return true;
 }
 
-int Norm_Code(const Wall_Model *m)
-{
-    return m->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
-}
+int Norm_Code(const Wall_Model *m) { return m->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100; }
 
 bool Read_Model(FILE *file, Wall_Model *m)
 {

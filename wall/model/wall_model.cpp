@@ -25,10 +25,7 @@ void Release_Owned(Wall_Model *model)
     model->print_control.remarks = nullptr;
 }
 
-void Name_Row(char *name, int i)
-{
-    Format_Snprintf(name, WALL_ROW_NAME, "Last %d", i + 1);
-}
+void Name_Row(char *name, int i) { Format_Snprintf(name, WALL_ROW_NAME, "Last %d", i + 1); }
 
 void Default_Print_Control(Print_Control_Block *p)
 {
@@ -175,10 +172,7 @@ int Init_Wall_Model(Wall_Model *model)
     return Check_Wall_Input(model, nullptr, 0);
 }
 
-int Is_Free_Standing()
-{
-    return The_Wall_Model.support_kind == 0 ? 1 : 0;
-}
+int Is_Free_Standing() { return The_Wall_Model.support_kind == 0 ? 1 : 0; }
 
 void Free_Wall_Model(Wall_Model *model)
 {
@@ -188,10 +182,7 @@ void Free_Wall_Model(Wall_Model *model)
     std::memset(model, 0, sizeof *model);
 }
 
-void Reset_Wall_Model_Module()
-{
-    Free_Wall_Model(&The_Wall_Model);
-}
+void Reset_Wall_Model_Module() { Free_Wall_Model(&The_Wall_Model); }
 
 #include "platform/module_reset.h"
 WALL_MODULE_RESET("wall", Reset_Wall_Model_Module);

@@ -34,8 +34,8 @@ struct Work {
     double wall_unit_weight, slab_unit_weight;
     int beam_flag[3];   // "Unterzüge", "Träger", "Zwei Träger parallel zur Wand"
     int load_pad_on;
-    double beam_spacing, beam_web_height, beam_width_1, beam_width_2, spread_angle, pad_fk,
-        beam_offset, beam_eccentricity;
+    double beam_spacing, beam_web_height, beam_width_1, beam_width_2, spread_angle, pad_fk, beam_offset,
+        beam_eccentricity;
     int perpendicular_on, parallel_on;
     int lead_position;   // lead_action + 1
     int loaded_padded_girder;   // the model came in as a girder on a load pad
@@ -57,10 +57,13 @@ int tool_transverse = 0, tool_longitudinal = 0;
 // load is shown with its own kind and kept (a list clamps what it does not
 // offer to its first entry, which would turn such a load into a design
 // value).
-const View_List_Item KINDS[LOAD_KIND_COUNT] = {
-    {BLACK_CI, "design    "}, {BLACK_CI, "-------   "}, {BLACK_CI, "ständig   "}, {BLACK_CI, "veränderl."},
-    {BLACK_CI, "außergew. "}, {BLACK_CI, "Erdbeben  "}};
-int Kinds_Offered(int kind, int offered) { return kind >= offered && kind < LOAD_KIND_COUNT ? LOAD_KIND_COUNT : offered; }
+const View_List_Item KINDS[LOAD_KIND_COUNT] = {{BLACK_CI, "design    "}, {BLACK_CI, "-------   "},
+                                               {BLACK_CI, "ständig   "}, {BLACK_CI, "veränderl."},
+                                               {BLACK_CI, "außergew. "}, {BLACK_CI, "Erdbeben  "}};
+int Kinds_Offered(int kind, int offered)
+{
+    return kind >= offered && kind < LOAD_KIND_COUNT ? LOAD_KIND_COUNT : offered;
+}
 const View_List_Item CATEGORIES[8] = {{BLACK_CI, "A/B"}, {BLACK_CI, "C/D"}, {BLACK_CI, "E  "}, {BLACK_CI, "--"},
                                       {BLACK_CI, "S-"},  {BLACK_CI, "S+"},  {BLACK_CI, "--"},  {BLACK_CI, "W "}};
 const char *const LEVELS[3] = {" Dach i", "Decke j", "Decke k"};
@@ -90,17 +93,20 @@ const Situation_Slabs SITUATION_SLABS[9] = {
 // The first slab level that acts on a wall of the situation: a new row
 // starts there, so that it counts (a row on a level that does not act is
 // greyed out and left out of the calculation).
-int First_Acting_Level(int situation) {
+int First_Acting_Level(int situation)
+{
     const Situation_Slabs &acts = SITUATION_SLABS[situation >= 0 && situation < 9 ? situation : 0];
     for (int level = 0; level < 3; level++)
-        if (acts.level_acts[level]) return level;
+        if (acts.level_acts[level])
+            return level;
     return 0;
 }
 
 // What the sheet's single fields take when typed: the bounds of the input
 // check, named as the check names the field; sizes and weights from zero,
 // the signed values (wind, offsets) both ways.
-void Set_Load_Sheet_Ranges() {
+void Set_Load_Sheet_Ranges()
+{
     Work &w = work;
     const struct {
         double *value;
@@ -130,7 +136,8 @@ void Set_Load_Sheet_Ranges() {
 
 int view_width = 700, view_height = 500;
 
-void Picture(int view, const char *name, int x1, int y1, int x2, int y2) {
+void Picture(int view, const char *name, int x1, int y1, int x2, int y2)
+{
     View_Add_Bitmap(view, Private_Picture_Path(name).c_str(), x1, y1, x2, y2, -1);
 }
 
@@ -139,12 +146,15 @@ int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 // The kind list and, for a variable action, the category list right of it.
 // The category list is three characters of font 0 wide: "C/D" is wider than
 // two in the labels' font.
-void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled) {
+void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled)
+{
     View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, 4), kind, enabled);
-    if (*kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 3, 8, category, enabled);
+    if (*kind == LOAD_KIND_VARIABLE)
+        View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 3, 8, category, enabled);
 }
 
-int Paint_Slab_Row(int, int view, int x, int y, void *record) {
+int Paint_Slab_Row(int, int view, int x, int y, void *record)
+{
     Slab_Table_Row *r = static_cast<Slab_Table_Row *>(record);
     const int s = (r->situation >= 0 && r->situation < 9) ? r->situation : 0;
     const Situation_Slabs &acts = SITUATION_SLABS[s];
@@ -165,11 +175,13 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record) {
     View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
     View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
     View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
-    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 3, 8, &r->category, enabled);
+    if (r->kind == LOAD_KIND_VARIABLE)
+        View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 3, 8, &r->category, enabled);
     return 1;
 }
 
-int Paint_Head_Row(int, int view, int x, int y, void *record) {
+int Paint_Head_Row(int, int view, int x, int y, void *record)
+{
     Head_Table_Row *r = static_cast<Head_Table_Row *>(record);
     const int y0 = y;
     y += 10;
@@ -186,7 +198,8 @@ int Paint_Head_Row(int, int view, int x, int y, void *record) {
     View_Add_Float_Edit(view, x + 405, y, &r->e_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_Float_Edit(view, x + 471, y, &r->l_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
-    if (r->kind == LOAD_KIND_VARIABLE) View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 3, 8, &r->category, &always_on);
+    if (r->kind == LOAD_KIND_VARIABLE)
+        View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 3, 8, &r->category, &always_on);
     return 1;
 }
 
@@ -194,7 +207,8 @@ int last_row_y = 0;   // the y of the last row painted, for the layout below a t
 
 // The rows of the beam, perpendicular and parallel tables: name, value and
 // (when shown) the second value, then the kind lists.
-int Paint_Load_Row(int, int view, int x, int y, void *record, bool clamp_second) {
+int Paint_Load_Row(int, int view, int x, int y, void *record, bool clamp_second)
+{
     Load_Table_Row *r = static_cast<Load_Table_Row *>(record);
     last_row_y = y;
     y += 10;
@@ -203,20 +217,26 @@ int Paint_Load_Row(int, int view, int x, int y, void *record, bool clamp_second)
     int kinds_x = 259;
     if (r->shows_value_2) {
         View_Add_Float_Edit(view, x + 259, y, &r->value_2, "%6.2f", Font_Label, BLACK_CI, &always_on);
-        if (clamp_second) View_Set_Change_Callback(view, Clamp_Small_To_Zero);
+        if (clamp_second)
+            View_Set_Change_Callback(view, Clamp_Small_To_Zero);
         kinds_x = 325;
     }
     Add_Kind_Lists(view, x + kinds_x, y, &r->kind, &r->category, &always_on);
     return 1;
 }
 int Paint_Beam_Row(int m, int view, int x, int y, void *record) { return Paint_Load_Row(m, view, x, y, record, false); }
-int Paint_Perpendicular_Row(int m, int view, int x, int y, void *record) {
+int Paint_Perpendicular_Row(int m, int view, int x, int y, void *record)
+{
     return Paint_Load_Row(m, view, x, y, record, true);
 }
-int Paint_Parallel_Row(int m, int view, int x, int y, void *record) { return Paint_Load_Row(m, view, x, y, record, true); }
+int Paint_Parallel_Row(int m, int view, int x, int y, void *record)
+{
+    return Paint_Load_Row(m, view, x, y, record, true);
+}
 
 // A table with its template, the three row buttons and the row limit.
-int New_Table(int view, int top, int left, int right, int size, Row_Draw_Callback paint, const void *templ) {
+int New_Table(int view, int top, int left, int right, int size, Row_Draw_Callback paint, const void *templ)
+{
     const int t = Row_Table_Create(view, top, left, right, ROW_HEIGHT, size, paint);
     assert(t >= 0);
     Row_Table_Set_Template(t, templ);
@@ -227,23 +247,28 @@ int New_Table(int view, int top, int left, int right, int size, Row_Draw_Callbac
     return t;
 }
 
-void Copy_Name(char *out, size_t size, const char *in) {
+void Copy_Name(char *out, size_t size, const char *in)
+{
     Format_Snprintf(out, size, "%s", in);
-    if (std::strlen(out) <= 15) Pad_With_Blanks(out, 17);
+    if (std::strlen(out) <= 15)
+        Pad_With_Blanks(out, 17);
 }
-void Copy_Name_Back(char *out, size_t size, const char *in) {
+void Copy_Name_Back(char *out, size_t size, const char *in)
+{
     // A name longer than the model holds is cut to its length.  The blanks
     // that give a short name its field's width belong to the editor, not to
     // the name: an untouched row returns the name it came with.  A name of
     // blanks keeps one, as the model file reads an empty name back.
     size_t n = strnlen(in, size - 1);
-    while (n > 1 && in[n - 1] == ' ') --n;
+    while (n > 1 && in[n - 1] == ' ')
+        --n;
     std::memcpy(out, in, n);
     out[n] = '\0';
 }
 
 int Build_Load_Table(int view, int top, int right, const Load_Row *rows, int count, int shows_value_2,
-                     Row_Draw_Callback paint) {
+                     Row_Draw_Callback paint)
+{
     Load_Table_Row templ{};
     templ.kind = 2;
     Copy_Name(templ.name, sizeof templ.name, "");
@@ -257,7 +282,8 @@ int Build_Load_Table(int view, int top, int right, const Load_Row *rows, int cou
     return t;
 }
 
-void Normalise_Table(int which) {
+void Normalise_Table(int which)
+{
     const int t = tables[which];
     for (void *p = Row_Table_First(t); p; p = Row_Table_Next(t)) {
         if (which == T_SLAB) {
@@ -266,7 +292,8 @@ void Normalise_Table(int which) {
         } else if (which == T_HEAD) {
             Head_Table_Row *r = static_cast<Head_Table_Row *>(p);
             Normalise_Kind_Category(&r->kind, &r->category);
-            if (r->same_end_load) r->p_ze = r->p_za;
+            if (r->same_end_load)
+                r->p_ze = r->p_za;
         } else {
             Load_Table_Row *r = static_cast<Load_Table_Row *>(p);
             Normalise_Kind_Category(&r->kind, &r->category);
@@ -274,7 +301,8 @@ void Normalise_Table(int which) {
     }
 }
 
-void Store_Slab_Rows(Wall_Model *m) {
+void Store_Slab_Rows(Wall_Model *m)
+{
     int n = 0;
     for (void *p = Row_Table_First(tables[T_SLAB]); p && n < WALL_LOAD_ROWS; p = Row_Table_Next(tables[T_SLAB])) {
         const Slab_Table_Row *r = static_cast<const Slab_Table_Row *>(p);
@@ -289,7 +317,8 @@ void Store_Slab_Rows(Wall_Model *m) {
     m->slab_load_count = n;
 }
 
-void Store_Head_Rows(Wall_Model *m) {
+void Store_Head_Rows(Wall_Model *m)
+{
     int n = 0;
     for (void *p = Row_Table_First(tables[T_HEAD]); p && n < WALL_LOAD_ROWS; p = Row_Table_Next(tables[T_HEAD])) {
         const Head_Table_Row *r = static_cast<const Head_Table_Row *>(p);
@@ -308,36 +337,43 @@ void Store_Head_Rows(Wall_Model *m) {
 
 Wall_Model *model_now = nullptr;
 
-void Build_Other_Tables(int view) {
+void Build_Other_Tables(int view)
+{
     Wall_Model *m = model_now;
     const int perp_right = support_now <= 0 ? 510 : 585;
     tables[T_BEAM] = Build_Load_Table(view, 0, 575, m->beam_loads, m->beam_load_count, 1, Paint_Beam_Row);
     tables[T_PAR] = Build_Load_Table(view, 0, 575, m->parallel_loads, m->parallel_count, 1, Paint_Parallel_Row);
-    tables[T_PERP] = Build_Load_Table(view, 0, perp_right, m->perpendicular_loads, m->perpendicular_count,
-                                      support_now, Paint_Perpendicular_Row);
+    tables[T_PERP] = Build_Load_Table(view, 0, perp_right, m->perpendicular_loads, m->perpendicular_count, support_now,
+                                      Paint_Perpendicular_Row);
 }
 
-void Free_Other_Tables() {
+void Free_Other_Tables()
+{
     for (int w : {T_BEAM, T_PAR, T_PERP}) {
-        if (tables[w] >= 0) Row_Table_Clear(tables[w]);
+        if (tables[w] >= 0)
+            Row_Table_Clear(tables[w]);
         tables[w] = -1;
     }
 }
 
 // The rows of the three tables of "Sonstige Lasten" into the model.
-void Store_Other_Rows(Wall_Model *m) {
+void Store_Other_Rows(Wall_Model *m)
+{
     Store_Load_Rows(tables[T_BEAM], m->beam_loads, &m->beam_load_count);
     Store_Load_Rows(tables[T_PAR], m->parallel_loads, &m->parallel_count);
     Store_Load_Rows(tables[T_PERP], m->perpendicular_loads, &m->perpendicular_count);
 }
 
-int Beam_Kind() {
+int Beam_Kind()
+{
     for (int i = 0; i < 3; i++)
-        if (work.beam_flag[i]) return i + 1;
+        if (work.beam_flag[i])
+            return i + 1;
     return 0;
 }
 
-void Load_Work(const Wall_Model &m) {
+void Load_Work(const Wall_Model &m)
+{
     Work &w = work;
     w.slab_width = m.slab_width;
     w.load_introduction_length = m.load_introduction_length;
@@ -355,7 +391,8 @@ void Load_Work(const Wall_Model &m) {
     w.slab_weight_kind = m.slab_weight_kind;
     w.wall_unit_weight = m.wall_unit_weight;
     w.slab_unit_weight = m.slab_unit_weight;
-    for (int i = 0; i < 3; i++) w.beam_flag[i] = m.beam_kind == i + 1;
+    for (int i = 0; i < 3; i++)
+        w.beam_flag[i] = m.beam_kind == i + 1;
     w.load_pad_on = m.load_pad_on;
     w.beam_spacing = m.beam_spacing;
     w.beam_web_height = m.beam_web_height;
@@ -371,7 +408,8 @@ void Load_Work(const Wall_Model &m) {
     w.loaded_padded_girder = m.beam_kind == 2 && m.load_pad_on;
 }
 
-void Store_Work(Wall_Model *m) {
+void Store_Work(Wall_Model *m)
+{
     const Work &w = work;
     m->slab_width = w.slab_width;
     m->wind_on = w.wind_on;
@@ -399,31 +437,38 @@ void Store_Work(Wall_Model *m) {
         m->spread_angle = w.spread_angle;
         m->beam_offset = w.beam_offset;
         m->beam_eccentricity = w.beam_eccentricity;
-        if (w.load_pad_on) m->pad_fk = w.pad_fk;
+        if (w.load_pad_on)
+            m->pad_fk = w.pad_fk;
         // The eccentricity field is hidden while a girder rests on a pad, so
         // a girder the user puts on a pad here loses the value typed for the
         // bare girder; a padded girder that came in padded keeps its stored
         // value, which the calculation uses.
-        if (m->beam_kind == 2 && w.load_pad_on && !w.loaded_padded_girder) m->beam_eccentricity = 0;
+        if (m->beam_kind == 2 && w.load_pad_on && !w.loaded_padded_girder)
+            m->beam_eccentricity = 0;
     }
     m->perpendicular_on = w.perpendicular_on;
     m->parallel_on = w.parallel_on;
     m->lead_action = w.lead_position - 1;
 }
 
-double *Side_Pressure(int side) { return side == 1 ? &work.wind_pressure_transverse : &work.wind_pressure_longitudinal; }
+double *Side_Pressure(int side)
+{
+    return side == 1 ? &work.wind_pressure_transverse : &work.wind_pressure_longitudinal;
+}
 double *Side_Suction(int side) { return side == 1 ? &work.wind_suction_transverse : &work.wind_suction_longitudinal; }
 int Side_Mode(int side) { return side == 1 ? work.wind_mode_transverse : work.wind_mode_longitudinal; }
 
 // A pending wind request or a pressed tool button, served when the wind
 // tab is drawn.  After a confirmed tool dialog only the other side in tool
 // mode is recomputed: a side typed by hand keeps its values.
-void Serve_Wind() {
+void Serve_Wind()
+{
     if (wind_request) {
         const int side = wind_request;
         double p = 0, s = 0;
         int ok = Calc_Wind_Load(side, &p, &s);
-        if (!ok) ok = Edit_Wind_Tool(side, &p, &s);
+        if (!ok)
+            ok = Edit_Wind_Tool(side, &p, &s);
         if (ok) {
             *Side_Pressure(side) = p;
             *Side_Suction(side) = s;
@@ -448,15 +493,18 @@ void Serve_Wind() {
 }
 
 void Field_Row(int view, int y, const char *label, const char *symbol, const char *sub, double *value,
-               const char *format, const char *unit, int *enabled, int colour = BLACK_CI) {
-    if (label) View_Add_Text(view, 125, y, label, Font_Label, colour, 0);
+               const char *format, const char *unit, int *enabled, int colour = BLACK_CI)
+{
+    if (label)
+        View_Add_Text(view, 125, y, label, Font_Label, colour, 0);
     View_Add_Text(view, 210, y, symbol, Font_Label, colour, 0);
     View_Add_Text(view, 218, y + 2, sub, Font_Label_2, colour, 0);
     View_Add_Float_Edit(view, 240, y, value, format, 0, colour, enabled);
     View_Add_Text(view, 302, y, unit, Font_Label, colour, 0);
 }
 
-void Draw_Other_Tab(int view) {
+void Draw_Other_Tab(int view)
+{
     Work &w = work;
     View_Add_Checkbox(view, 40, 30, "Eigengewicht der Wand", Font_Title, BLACK_CI, &w.wall_weight_on, &always_on);
     View_Add_Checkbox(view, 40, 55, "Eigengewicht der Decken", Font_Title, BLACK_CI, &w.slab_weight_on, &always_on);
@@ -468,8 +516,10 @@ void Draw_Other_Tab(int view) {
     } weights[2] = {{&w.wall_weight_on, &w.wall_weight_kind, &w.wall_unit_weight, 30, "w"},
                     {&w.slab_weight_on, &w.slab_weight_kind, &w.slab_unit_weight, 55, "p"}};
     for (Weight &g : weights) {
-        if (!*g.on) continue;
-        if (*g.kind == LOAD_KIND_SEPARATOR) *g.kind = LOAD_KIND_PERMANENT;
+        if (!*g.on)
+            continue;
+        if (*g.kind == LOAD_KIND_SEPARATOR)
+            *g.kind = LOAD_KIND_PERMANENT;
         View_Add_Text(view, 190, g.y, "└", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 198, g.y + 2, g.sub, Font_Label_2, BLACK_CI, 0);
         View_Add_Float_Edit(view, 220, g.y, g.value, "%6.2lf", 0, BLACK_CI, &always_on);
@@ -479,7 +529,8 @@ void Draw_Other_Tab(int view) {
     }
     View_Add_Checkbox(view, 40, 80, "Unterzüge", Font_Title, BLACK_CI, &w.beam_flag[0], &always_on);
     View_Add_Checkbox(view, 40, 100, "Träger", Font_Title, BLACK_CI, &w.beam_flag[1], &always_on);
-    View_Add_Checkbox(view, 40, 120, "Zwei Träger parallel zur Wand", Font_Title, BLACK_CI, &w.beam_flag[2], &always_on);
+    View_Add_Checkbox(view, 40, 120, "Zwei Träger parallel zur Wand", Font_Title, BLACK_CI, &w.beam_flag[2],
+                      &always_on);
     const int kind = Beam_Kind();
     int y_after_beams = 145;
     if (kind) {
@@ -575,34 +626,40 @@ void Draw_Other_Tab(int view) {
     }
 }
 
-void Draw_Wind_Tab(int view) {
+void Draw_Wind_Tab(int view)
+{
     Work &w = work;
     Serve_Wind();
     Picture(view, "bmp101\\ktr_WindReg.bmp", 60, 60, 530, 386);
     View_Add_List(view, 350, 95, KINDS, Font_Label, 7, Kinds_Offered(w.wind_kind, 4), &w.wind_kind, &always_on);
-    if (w.wind_kind == LOAD_KIND_SEPARATOR) w.wind_kind = LOAD_KIND_VARIABLE;
-    if (w.wind_kind == LOAD_KIND_VARIABLE) View_Add_Text(view, 441, 95, "(Wind)", Font_Label, BLACK_CI, 0);
+    if (w.wind_kind == LOAD_KIND_SEPARATOR)
+        w.wind_kind = LOAD_KIND_VARIABLE;
+    if (w.wind_kind == LOAD_KIND_VARIABLE)
+        View_Add_Text(view, 441, 95, "(Wind)", Font_Label, BLACK_CI, 0);
     static const char *const NOTE[4] = {"Ist die Lasteinzugslänge der", "Windquerlast kleiner als die",
                                         "Wandlänge, wirkt die Last", "über die gesamte Wandlänge."};
-    for (int i = 0; i < 4; i++) View_Add_Text(view, 30, 30 + 14 * i, NOTE[i], Font_Label_2, BLUE_CI, 0);
+    for (int i = 0; i < 4; i++)
+        View_Add_Text(view, 30, 30 + 14 * i, NOTE[i], Font_Label_2, BLUE_CI, 0);
     struct Side {
         int side, list_x, list_y, button_x, button_y, value_x, pressure_y;
         int *mode, *editable, *tool;
-    } sides[2] = {{1, 72, 167, 64, 178, 72, 252, &w.wind_mode_transverse, &enabled_transverse, &tool_transverse},
-                  {2, 439, 222, 431, 232, 439, 307, &w.wind_mode_longitudinal, &enabled_longitudinal,
-                   &tool_longitudinal}};
+    } sides[2] = {
+        {1, 72, 167, 64, 178, 72, 252, &w.wind_mode_transverse, &enabled_transverse, &tool_transverse},
+        {2, 439, 222, 431, 232, 439, 307, &w.wind_mode_longitudinal, &enabled_longitudinal, &tool_longitudinal}};
     for (Side &s : sides) {
         *s.editable = *s.mode == 2;
         *s.tool = *s.mode == 1;
         View_Add_List(view, s.list_x, s.list_y, WIND_MODES, Font_Label, 9, 3, s.mode, &always_on);
-        View_Add_Bitmap_Button(view, s.button_x, s.button_y, 40, 41, Private_Picture_Path("bmp101\\WindButs.bmp").c_str(),
-                               0, View_Get_Background(view), 18, "Windparameter\nbearbeiten", s.side, &wind_button,
-                               s.tool);
+        View_Add_Bitmap_Button(view, s.button_x, s.button_y, 40, 41,
+                               Private_Picture_Path("bmp101\\WindButs.bmp").c_str(), 0, View_Get_Background(view), 18,
+                               "Windparameter\nbearbeiten", s.side, &wind_button, s.tool);
         View_Add_Float_Edit(view, s.value_x, s.pressure_y, Side_Pressure(s.side), "%5.2lf", 0, BLACK_CI, s.editable);
-        if (*s.mode == 0) View_Set_Disabled_Text(view, "kein");
+        if (*s.mode == 0)
+            View_Set_Disabled_Text(view, "kein");
         View_Add_Float_Edit(view, s.value_x, s.pressure_y + 40, Side_Suction(s.side), "%5.2lf", 0, BLACK_CI,
                             s.editable);
-        if (*s.mode == 0) View_Set_Disabled_Text(view, "kein");
+        if (*s.mode == 0)
+            View_Set_Disabled_Text(view, "kein");
     }
     enabled_introduction = w.wind_mode_transverse == 1 || w.wind_mode_transverse == 2;
     View_Add_Text(view, 65, 315, "Lasteinzugslänge", Font_Label_2, BLACK_CI, 0);
@@ -611,7 +668,8 @@ void Draw_Wind_Tab(int view) {
     View_Add_Text(view, 127, 332, "m", Font_Label, BLACK_CI, 0);
 }
 
-void Draw_Tab(int view, int tab) {
+void Draw_Tab(int view, int tab)
+{
     View_Clear(view);
     switch (tab) {
     case TAB_SLAB:
@@ -627,7 +685,8 @@ void Draw_Tab(int view, int tab) {
         Picture(view, "bmp101\\ktr_101_lst2a.bmp", 20, 0, view_width, view_height + 216);
         static const char *const NOTE[4] = {"Ist die Lasteinzugslänge der", "Vertikallast kleiner als die",
                                             "Wandlänge, wirkt die Last", "über die gesamte Wandlänge."};
-        for (int i = 0; i < 4; i++) View_Add_Text(view, 490, 36 + 14 * i, NOTE[i], Font_Label_2, BLUE_CI, 0);
+        for (int i = 0; i < 4; i++)
+            View_Add_Text(view, 490, 36 + 14 * i, NOTE[i], Font_Label_2, BLUE_CI, 0);
         Row_Table_Draw(tables[T_HEAD]);
         break;
     }
@@ -644,50 +703,63 @@ void Draw_Tab(int view, int tab) {
 }
 
 // The tables the current tab shows, in the order they take an event.
-int Tab_Tables(int tab, int out[3]) {
+int Tab_Tables(int tab, int out[3])
+{
     switch (tab) {
     case TAB_SLAB: out[0] = T_SLAB; return 1;
     case TAB_HEAD: out[0] = T_HEAD; return 1;
     case TAB_OTHER: {
         int n = 0;
-        if (work.perpendicular_on) out[n++] = T_PERP;
-        if (Beam_Kind()) out[n++] = T_BEAM;
-        if (work.parallel_on) out[n++] = T_PAR;
+        if (work.perpendicular_on)
+            out[n++] = T_PERP;
+        if (Beam_Kind())
+            out[n++] = T_BEAM;
+        if (work.parallel_on)
+            out[n++] = T_PAR;
         return n;
     }
     default: return 0;
     }
 }
 
-void Free_Tables() {
+void Free_Tables()
+{
     for (int &t : tables) {
-        if (t >= 0) Row_Table_Clear(t);
+        if (t >= 0)
+            Row_Table_Clear(t);
         t = -1;
     }
 }
 
 }  // namespace
 
-int Clamp_Small_To_Zero(void *value) {
+int Clamp_Small_To_Zero(void *value)
+{
     double *v = static_cast<double *>(value);
-    if (*v < 0.001) *v = 0;
+    if (*v < 0.001)
+        *v = 0;
     return 0;
 }
 
-int Clamp_Min_Tenth(void *value) {
+int Clamp_Min_Tenth(void *value)
+{
     double *v = static_cast<double *>(value);
-    if (*v < 0.1) *v = 0.1;
+    if (*v < 0.1)
+        *v = 0.1;
     return 0;
 }
 
-void Pad_With_Blanks(char *text, int size) {
+void Pad_With_Blanks(char *text, int size)
+{
     assert(size > 0);
     const int n = static_cast<int>(strnlen(text, size - 1));
-    for (int i = n; i < size - 1; i++) text[i] = ' ';
+    for (int i = n; i < size - 1; i++)
+        text[i] = ' ';
     text[size - 1] = '\0';
 }
 
-void Slab_Row_From_Model(const Load_Row &in, int situation, Slab_Table_Row *out) {
+void Slab_Row_From_Model(const Load_Row &in, int situation, Slab_Table_Row *out)
+{
     *out = Slab_Table_Row{};
     Copy_Name(out->name, sizeof out->name, in.name);
     out->kind = in.kind;
@@ -698,7 +770,8 @@ void Slab_Row_From_Model(const Load_Row &in, int situation, Slab_Table_Row *out)
     out->situation = situation;
 }
 
-void Head_Row_From_Model(const Head_Load_Row &in, Head_Table_Row *out) {
+void Head_Row_From_Model(const Head_Load_Row &in, Head_Table_Row *out)
+{
     *out = Head_Table_Row{};
     Copy_Name(out->name, sizeof out->name, in.name);
     out->kind = in.kind;
@@ -711,7 +784,8 @@ void Head_Row_From_Model(const Head_Load_Row &in, Head_Table_Row *out) {
     out->same_end_load = std::fabs(in.p_za - in.p_ze) < 0.001;
 }
 
-void Load_Row_From_Model(const Load_Row &in, int shows_value_2, Load_Table_Row *out) {
+void Load_Row_From_Model(const Load_Row &in, int shows_value_2, Load_Table_Row *out)
+{
     *out = Load_Table_Row{};
     Copy_Name(out->name, sizeof out->name, in.name);
     out->kind = in.kind;
@@ -721,12 +795,16 @@ void Load_Row_From_Model(const Load_Row &in, int shows_value_2, Load_Table_Row *
     out->shows_value_2 = shows_value_2;
 }
 
-void Normalise_Kind_Category(int32_t *kind, int32_t *category) {
-    if (*kind == LOAD_KIND_SEPARATOR) *kind = LOAD_KIND_PERMANENT;
-    if (*category == 3 || *category == 6) *category -= 1;
+void Normalise_Kind_Category(int32_t *kind, int32_t *category)
+{
+    if (*kind == LOAD_KIND_SEPARATOR)
+        *kind = LOAD_KIND_PERMANENT;
+    if (*category == 3 || *category == 6)
+        *category -= 1;
 }
 
-void Store_Load_Rows(int table, Load_Row *rows, int32_t *count) {
+void Store_Load_Rows(int table, Load_Row *rows, int32_t *count)
+{
     int n = 0;
     for (void *p = Row_Table_First(table); p && n < WALL_LOAD_ROWS; p = Row_Table_Next(table)) {
         const Load_Table_Row *r = static_cast<const Load_Table_Row *>(p);
@@ -740,7 +818,8 @@ void Store_Load_Rows(int table, Load_Row *rows, int32_t *count) {
     *count = n;
 }
 
-int Check_Wind_Loads() {
+int Check_Wind_Loads()
+{
     Work &w = work;
     if (w.wind_on) {
         if (w.wind_mode_transverse == 1)
@@ -753,11 +832,13 @@ int Check_Wind_Loads() {
     if (std::fabs(w.wind_pressure_longitudinal) < 0.001 && std::fabs(w.wind_suction_longitudinal) < 0.001)
         w.wind_mode_longitudinal = 0;
     w.wind_on = w.wind_mode_transverse > 0 || w.wind_mode_longitudinal > 0;
-    if (w.lead_position == 4 || w.lead_position == 7) w.lead_position -= 1;
+    if (w.lead_position == 4 || w.lead_position == 7)
+        w.lead_position -= 1;
     return w.lead_position;
 }
 
-int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
+int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
+{
     assert(model != nullptr);
     model_now = model;
     support_now = support_kind;
@@ -794,7 +875,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     Load_Work(*model);
     Set_Load_Sheet_Ranges();
     const int lead = Add_Stringlist_to_PS(left + 630, top + 38, 9, 3, CODE_LEAD, &work.lead_position);
-    for (int i = 0; i < 9; i++) Fill_Stringlist_of_PS(lead, i == 0 ? BLACK_CI : GREEN_CI, LEAD_ACTIONS[i]);
+    for (int i = 0; i < 9; i++)
+        Fill_Stringlist_of_PS(lead, i == 0 ? BLACK_CI : GREEN_CI, LEAD_ACTIONS[i]);
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Set_Windows_Break_Button(CODE_BREAK);
@@ -851,7 +933,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
         Draw_Funny_Text_to_PS(left + 540, top + 52, "Leiteinwirkung", Font_Label, 0);
         // The captions over the register's tabs, which the register covers
         // when it is drawn.
-        for (int i = 0; i < 4; i++) Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, CAPTIONS[i], Font_Label, 0);
+        for (int i = 0; i < 4; i++)
+            Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, CAPTIONS[i], Font_Label, 0);
         if (redraw || shown_tab != last_tab) {
             Draw_Tab(view, last_tab);
             shown_tab = last_tab;
@@ -866,7 +949,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
             bool acted = false;
             for (int i = 0; i < n && !acted; i++) {
                 const int r = Row_Table_Event(tables[list[i]]);
-                if (r == 1) Normalise_Table(list[i]);
+                if (r == 1)
+                    Normalise_Table(list[i]);
                 acted = r != 0;
             }
             if (acted) {
@@ -881,14 +965,16 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
                     for (int i = 0; i < 3; i++)
                         if (flags_before[i] && work.beam_flag[i])
                             for (int j = 0; j < 3; j++)
-                                if (j != i && work.beam_flag[j] && !flags_before[j]) work.beam_flag[i] = 0;
+                                if (j != i && work.beam_flag[j] && !flags_before[j])
+                                    work.beam_flag[i] = 0;
                     if (transverse_before != 1 && work.wind_mode_transverse == 1)
                         wind_request = 1;
                     else if (longitudinal_before != 1 && work.wind_mode_longitudinal == 1)
                         wind_request = 2;
                     redraw = true;
                 }
-                if (wind_button) redraw = true;
+                if (wind_button)
+                    redraw = true;
             }
         } else if (code == CODE_OK) {
             Store_Slab_Rows(model);
@@ -915,13 +1001,15 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind) {
     return result;
 }
 
-void Load_Sheet_Reset_For_Tests() {
+void Load_Sheet_Reset_For_Tests()
+{
     work = Work{};
     centre_placed = false;
     centre_x = centre_y = 0;
     last_tab = TAB_SLAB;
     wind_request = wind_button = 0;
-    for (int &t : tables) t = -1;
+    for (int &t : tables)
+        t = -1;
     model_now = nullptr;
 }
 

@@ -68,10 +68,9 @@ const int SLAB_Y[4] = {103, 191, 304, 413};
 const int SPAN_X[3] = {195, 345, 475};
 const int BEARING_Y[3][2] = {{118, 180}, {206, 293}, {319, 401}};
 
-const char *const SUPPORT_TEXTS[4] = {"    freistehende    ", "zweiseitig gehaltene",
-                                      "dreiseitig gehaltene", "vierseitig gehaltene"};
-const char *const SUPPORT_NOTES[4] = {nullptr, "oben und unten gehalten",
-                                      "oben, unten und eine Seite gehalten",
+const char *const SUPPORT_TEXTS[4] = {"    freistehende    ", "zweiseitig gehaltene", "dreiseitig gehaltene",
+                                      "vierseitig gehaltene"};
+const char *const SUPPORT_NOTES[4] = {nullptr, "oben und unten gehalten", "oben, unten und eine Seite gehalten",
                                       "oben, unten und beide Seiten gehalten"};
 
 // Slab thicknesses in black, by the storey of the wall: DIN, then what
@@ -104,16 +103,15 @@ bool Is_Ec6() { return Main_Screen.norm_choice == 1; }
 
 int Norm_Code() { return Is_Ec6() ? 22 : 9; }
 
-double Bearing_Override() {
+double Bearing_Override()
+{
     const Masonry_Design_Options *o = The_Wall_Model.options;
     return o ? o->partial_bearing_depth : 0;
 }
 
 // The check box "teilaufliegend auf Außenwand" is offered for held walls
 // under EC 6 when the design options do not fix the bearing depth.
-bool Partial_Bearing_Offered() {
-    return Is_Ec6() && Main_Screen.support_kind != 0 && Bearing_Override() < 0.001;
-}
+bool Partial_Bearing_Offered() { return Is_Ec6() && Main_Screen.support_kind != 0 && Bearing_Override() < 0.001; }
 
 // The colour rule: an input that matters for the chosen situation in black.
 struct Colour_Rules {
@@ -123,7 +121,8 @@ struct Colour_Rules {
     bool span[3];
 };
 
-Colour_Rules Rules_For_Situation() {
+Colour_Rules Rules_For_Situation()
+{
     Colour_Rules r{};
     const Main_Screen_Copies &m = Main_Screen;
     if (m.support_kind == 0) {
@@ -137,7 +136,8 @@ Colour_Rules Rules_For_Situation() {
         r.height[s] = s - k <= 1 && k - s <= 1;
         r.thickness[s][line] = r.height[s];
     }
-    for (int i = 0; i < 4; i++) r.slab[i] = (Is_Ec6() ? SLAB_RULES[k].ec6[i] : SLAB_RULES[k].din[i]) != 0;
+    for (int i = 0; i < 4; i++)
+        r.slab[i] = (Is_Ec6() ? SLAB_RULES[k].ec6[i] : SLAB_RULES[k].din[i]) != 0;
     r.span[0] = r.span[1] = true;
     r.span[2] = line == 2;
     return r;
@@ -145,10 +145,10 @@ Colour_Rules Rules_For_Situation() {
 
 int Colour(bool used) { return used ? BLACK_CI : DGREY_CI; }
 
-void Draw_Annex_Row(int view) {
+void Draw_Annex_Row(int view)
+{
     View_Add_Action_Area(view, 660, 470, 685, 489, 1, &annex_request);
-    View_Set_Action_Tooltip(view, "Parameter der nationalen\nAnwendungsdokumente", Font_Label,
-                            BLACK_CI, 0);
+    View_Set_Action_Tooltip(view, "Parameter der nationalen\nAnwendungsdokumente", Font_Label, BLACK_CI, 0);
     View_Add_Text(view, 540, 483, "nationaler Anhang:", Font_Label, BLACK_CI, 0);
     View_Add_Custom(view, 660, 470, 685, 489, nullptr, NAD_Flag_Draw_Callback);
     View_Add_Text(view, 690, 483, Get_NAD_Name(), Font_Label, BLACK_CI, 0);
@@ -156,42 +156,49 @@ void Draw_Annex_Row(int view) {
 
 // The two entries of the code choice; Norm_Short_Name gives static buffers,
 // so the texts are copied once.
-const View_List_Item *Norm_Items() {
+const View_List_Item *Norm_Items()
+{
     static std::string texts[2];
     static View_List_Item items[2];
     texts[0] = Norm_Short_Name(9, 1, 1);
     texts[1] = Norm_Short_Name(22, 1, 1);
-    for (int i = 0; i < 2; i++) items[i] = {BLACK_CI, texts[i].c_str()};
+    for (int i = 0; i < 2; i++)
+        items[i] = {BLACK_CI, texts[i].c_str()};
     return items;
 }
 
-const View_List_Item *Support_Items() {
+const View_List_Item *Support_Items()
+{
     static View_List_Item items[4];
-    for (int i = 0; i < 4; i++) items[i] = {BLACK_CI, SUPPORT_TEXTS[i]};
+    for (int i = 0; i < 4; i++)
+        items[i] = {BLACK_CI, SUPPORT_TEXTS[i]};
     return items;
 }
 
-const View_List_Item *Slab_Material_Items(int *count) {
+const View_List_Item *Slab_Material_Items(int *count)
+{
     static std::vector<View_List_Item> items;
     const Class_List_Entry *list = Build_Concrete_Class_List(SLAB_LIST_TYPE, count);
     items.assign(static_cast<size_t>(*count), View_List_Item{});
-    for (int i = 0; i < *count; i++) items[static_cast<size_t>(i)] = {list[i].colour, list[i].text};
+    for (int i = 0; i < *count; i++)
+        items[static_cast<size_t>(i)] = {list[i].colour, list[i].text};
     return items.data();
 }
 
-void Draw_Main_Screen(int view) {
+void Draw_Main_Screen(int view)
+{
     Main_Screen_Copies &m = Main_Screen;
     View_Clear(view);
     View_Add_Bitmap(view, Private_Picture_Path("bmp101\\ktr_101_Coloured.bmp").c_str(), 0, 0, 790, 527, -1);
 
-    for (int s = 0; s < 9; s++) situation_enabled[s] = m.support_kind != 0 || s == 6;
+    for (int s = 0; s < 9; s++)
+        situation_enabled[s] = m.support_kind != 0 || s == 6;
     char name[40];
     if (m.support_kind == 0) {
         m.situation = 6;
         Format_Snprintf(name, sizeof name, "bmp101\\ktr9_101.bmp");
     } else {
-        Format_Snprintf(name, sizeof name, Is_Ec6() ? "bmp101\\ktr%da101.bmp" : "bmp101\\ktr%d_101.bmp",
-                      m.situation);
+        Format_Snprintf(name, sizeof name, Is_Ec6() ? "bmp101\\ktr%da101.bmp" : "bmp101\\ktr%d_101.bmp", m.situation);
     }
     View_Add_Bitmap(view, Private_Picture_Path(name).c_str(), 40, 0, 750, 495, -1);
 
@@ -209,38 +216,39 @@ void Draw_Main_Screen(int view) {
     }
     partial_shown = Partial_Bearing_Offered();
     if (partial_shown)
-        View_Add_Checkbox(view, 599, free_material ? 70 : 50, "teilaufliegend auf Außenwand",
-                          Font_Label, BLACK_CI, &m.partial_bearing, &always_on);
+        View_Add_Checkbox(view, 599, free_material ? 70 : 50, "teilaufliegend auf Außenwand", Font_Label, BLACK_CI,
+                          &m.partial_bearing, &always_on);
 
     View_Add_Text(view, 540, 460, "Vorschrift", Font_Label, BLACK_CI, 0);
     View_Add_List(view, 620, 460, Norm_Items(), Font_Label, 14, 2, &m.norm_choice, &always_on);
-    if (Is_Ec6()) Draw_Annex_Row(view);
+    if (Is_Ec6())
+        Draw_Annex_Row(view);
 
     const Colour_Rules r = Rules_For_Situation();
     for (int s = 0; s < 3; s++)
-        View_Add_Float_Edit(view, 50, HEIGHT_Y[s], &m.storey_height[s], "%6.3f", FONT_FIELD,
-                            Colour(r.height[s]), &always_on);
+        View_Add_Float_Edit(view, 50, HEIGHT_Y[s], &m.storey_height[s], "%6.3f", FONT_FIELD, Colour(r.height[s]),
+                            &always_on);
     for (int f = 0; f < 3; f++)
         View_Add_Float_Edit(view, SPAN_X[f], 65, &m.span[f], "%6.3f", FONT_FIELD,
                             Colour(m.support_kind != 0 && r.span[f]), &always_on);
     for (int line = 0; line < 3; line++)
         for (int s = 0; s < 3; s++)
-            View_Add_Float_Edit(view, THICKNESS_X[line][s], HEIGHT_Y[s], &m.wall_thickness[s][line],
-                                "%5.1f", FONT_FIELD, Colour(r.thickness[s][line]), &always_on);
+            View_Add_Float_Edit(view, THICKNESS_X[line][s], HEIGHT_Y[s], &m.wall_thickness[s][line], "%5.1f",
+                                FONT_FIELD, Colour(r.thickness[s][line]), &always_on);
     for (int i = 0; i < 4; i++)
-        View_Add_Float_Edit(view, 585, SLAB_Y[i], &m.slab_thickness[i], "%5.1f", FONT_FIELD,
-                            Colour(r.slab[i]), &always_on);
+        View_Add_Float_Edit(view, 585, SLAB_Y[i], &m.slab_thickness[i], "%5.1f", FONT_FIELD, Colour(r.slab[i]),
+                            &always_on);
     if (partial_shown && m.partial_bearing && SITUATION_LINE[m.situation] == 0)
         for (int s = 0; s < 3; s++)
             for (int e = 0; e < 2; e++)
-                View_Add_Float_Edit(view, 100, BEARING_Y[s][e], &m.bearing_depth[s][e], "%5.1f",
-                                    FONT_FIELD, Colour(r.height[s]), &always_on);
+                View_Add_Float_Edit(view, 100, BEARING_Y[s][e], &m.bearing_depth[s][e], "%5.1f", FONT_FIELD,
+                                    Colour(r.height[s]), &always_on);
 
     for (int row = 0; row < 3; row++)
         for (int col = 0; col < 3; col++) {
             const int s = SITUATION_AT[row][col];
-            View_Add_Radio(view, SITUATION_X[col], SITUATION_Y[row], "  ", Font_Label, BLACK_CI, s,
-                           &m.situation, &situation_enabled[s]);
+            View_Add_Radio(view, SITUATION_X[col], SITUATION_Y[row], "  ", Font_Label, BLACK_CI, s, &m.situation,
+                           &situation_enabled[s]);
         }
 
     View_Add_List(view, 80, 460, Support_Items(), Font_Label, 15, 4, &m.support_kind, &always_on);
@@ -250,16 +258,18 @@ void Draw_Main_Screen(int view) {
     View_Add_Float_Edit(view, 340, 460, &m.wall_length, "%6.3f", FONT_FIELD, BLACK_CI, &always_on);
     View_Add_Text(view, 400, 460, "m", Font_Label, BLACK_CI, 0);
     View_Add_Text(view, 75, 498, "Wandhöhen, Deckenfeldlängen in m", Font_Label, BLACK_CI, 0);
-    View_Add_Text(view, 75, 514, "Wand-, Deckendicken, Deckenauflagertiefen in cm", Font_Label,
-                  BLACK_CI, 0);
+    View_Add_Text(view, 75, 514, "Wand-, Deckendicken, Deckenauflagertiefen in cm", Font_Label, BLACK_CI, 0);
     View_Finish(view);
 }
 
 // Codes 5 and 6: the listing of a fresh calculation, shown or printed.
-void Calculate_And_Show(int code) {
-    if (Calc_And_List_Wall(&The_Wall_Model, 0, 1) != LISTING_WRITTEN) return;
+void Calculate_And_Show(int code)
+{
+    if (Calc_And_List_Wall(&The_Wall_Model, 0, 1) != LISTING_WRITTEN)
+        return;
     char path[261];
-    if (!Join_Base_Path_To(path, Get_Job_File_Set().listing, sizeof path)) return;
+    if (!Join_Base_Path_To(path, Get_Job_File_Set().listing, sizeof path))
+        return;
     if (code == CODE_CALC_VIEW)
         Quick_RBL_View(Main_State.identifier, path);
     else
@@ -268,7 +278,8 @@ void Calculate_And_Show(int code) {
 
 }  // namespace
 
-void Load_Main_Screen_Copies(const Wall_Model &model) {
+void Load_Main_Screen_Copies(const Wall_Model &model)
+{
     Main_Screen_Copies &m = Main_Screen;
     m.norm_choice = model.norm_choice == 1 ? 1 : 0;
     std::memcpy(m.storey_height, model.storey_height, sizeof m.storey_height);
@@ -289,11 +300,13 @@ void Load_Main_Screen_Copies(const Wall_Model &model) {
     for (int s = 0; s < 3; s++) {
         const double outer = model.wall_thickness[s][0];
         const bool set = model.bearing_depth[s][0] > 0.1 || model.bearing_depth[s][1] > 0.1;
-        if (set && model.bearing_depth[s][0] < outer - 0.1) m.partial_bearing = 1;
+        if (set && model.bearing_depth[s][0] < outer - 0.1)
+            m.partial_bearing = 1;
     }
 }
 
-void Store_Main_Screen_Copies(Wall_Model *model) {
+void Store_Main_Screen_Copies(Wall_Model *model)
+{
     const Main_Screen_Copies &m = Main_Screen;
     model->norm_choice = m.norm_choice;
     std::memcpy(model->storey_height, m.storey_height, sizeof m.storey_height);
@@ -321,7 +334,8 @@ namespace {
 // The class name of a position of the slab concrete list; "" for " frei".
 // A lightweight class carries its own name: the normal-weight name of the
 // same table index would name another concrete.
-void Slab_Class_Name(int position, char *name, size_t size) {
+void Slab_Class_Name(int position, char *name, size_t size)
+{
     std::string text;
     if (position != Get_Free_Class_Index(SLAB_LIST_TYPE)) {
         int lightweight = 0;
@@ -338,7 +352,8 @@ void Slab_Class_Name(int position, char *name, size_t size) {
 
 // The E modulus of a class of the slab concrete list: family 4 (EN 1992)
 // under EC 6, 1 (DIN 1045-1) under DIN, density 1200 for lightweight.
-double Class_E_Modulus(int position, bool ec6) {
+double Class_E_Modulus(int position, bool ec6)
+{
     int lightweight = 0;
     const int index = Convert_Concrete_Class_Index(position, SLAB_LIST_TYPE, &lightweight);
     const int family = ec6 ? 4 : 1;
@@ -347,28 +362,34 @@ double Class_E_Modulus(int position, bool ec6) {
 
 }  // namespace
 
-void Set_Slab_Material_Name(Wall_Model *model) {
+void Set_Slab_Material_Name(Wall_Model *model)
+{
     const int position = Map_Class_Index(model->slab_material, SLAB_LIST_TYPE);
     model->slab_material_name[0] = '\0';
-    if (position == Get_Free_Class_Index(SLAB_LIST_TYPE)) return;
+    if (position == Get_Free_Class_Index(SLAB_LIST_TYPE))
+        return;
     // Only a name that describes the stored modulus is given: a model file
     // written by hand may pair a class with another modulus, and the
     // listing must not name a concrete whose value it does not use.
     const double e = Class_E_Modulus(position, model->norm_choice == 1);
-    if (std::fabs(e - model->slab_e_modulus) > 0.5) return;
+    if (std::fabs(e - model->slab_e_modulus) > 0.5)
+        return;
     Slab_Class_Name(position, model->slab_material_name, sizeof model->slab_material_name);
 }
 
-int Update_Slab_Material() {
+int Update_Slab_Material()
+{
     Main_Screen_Copies &m = Main_Screen;
     m.slab_material = Map_Class_Index(m.slab_material, SLAB_LIST_TYPE);
     Slab_Class_Name(m.slab_material, m.slab_material_name, sizeof m.slab_material_name);
     if (m.slab_material != Get_Free_Class_Index(SLAB_LIST_TYPE)) {
         const bool chosen = m.slab_material != modulus_class || m.norm_choice != modulus_norm;
         const double e = Class_E_Modulus(m.slab_material, Is_Ec6());
-        if (chosen || m.slab_e_modulus == 0) m.slab_e_modulus = e;
+        if (chosen || m.slab_e_modulus == 0)
+            m.slab_e_modulus = e;
         // As for a stored wall: the name only where the modulus is the class's.
-        if (std::fabs(e - m.slab_e_modulus) > 0.5) m.slab_material_name[0] = '\0';
+        if (std::fabs(e - m.slab_e_modulus) > 0.5)
+            m.slab_material_name[0] = '\0';
     }
     modulus_class = m.slab_material;
     modulus_norm = m.norm_choice;
@@ -377,7 +398,8 @@ int Update_Slab_Material() {
             for (int e = 0; e < 2; e++) {
                 double &a = m.bearing_depth[s][e];
                 const double outer = m.wall_thickness[s][0];
-                if (a < 0.1 || a > outer) a = outer;
+                if (a < 0.1 || a > outer)
+                    a = outer;
             }
     return m.partial_bearing;
 }
@@ -387,11 +409,11 @@ namespace {
 // The buttons' pictures over the bar just drawn.  The picture holds them at
 // the bar's first places; the last three buttons stand at the right end of
 // the bar, so their pictures are drawn there, each from its own cell.
-void Draw_Button_Pictures() {
+void Draw_Button_Pictures()
+{
     const std::string file = Private_Picture_Path("bmp101\\ktr_101_buts.bmp");
     const int left_part = 257;   // up to the place of the print button
-    pxDrawPartialTransparentDIB(file.c_str(), 0, 0, left_part, 42, 7, 3, 7 + left_part, 3 + 42, 201, -1, 192, 192,
-                                192);
+    pxDrawPartialTransparentDIB(file.c_str(), 0, 0, left_part, 42, 7, 3, 7 + left_part, 3 + 42, 201, -1, 192, 192, 192);
     const struct {
         int picture_x, screen_x;
     } right[] = {{265, NPIXEL_X - 138}, {310, NPIXEL_X - 93}, {355, NPIXEL_X - 48}};
@@ -403,7 +425,8 @@ void Draw_Button_Pictures() {
 // What each geometry field takes when typed: the bounds of the input check,
 // from zero (no length or thickness is negative), named as the check names
 // the field.
-void Set_Main_Screen_Ranges() {
+void Set_Main_Screen_Ranges()
+{
     Main_Screen_Copies &m = Main_Screen;
     auto range = [](double *value, const std::string &name, const Input_Bound &bound) {
         Set_Float_Input_Range(value, name.c_str(), 0.0, bound.limit, bound.unit);
@@ -428,8 +451,10 @@ void Set_Main_Screen_Ranges() {
 
 }  // namespace
 
-int Edit_Main_Screen() {
-    for (int i = 0; i < 4; i++) Snap_Colored_Layout_of_Single_Button(Main_State.buttons[i]);
+int Edit_Main_Screen()
+{
+    for (int i = 0; i < 4; i++)
+        Snap_Colored_Layout_of_Single_Button(Main_State.buttons[i]);
     Set_Comment_to_Button_PS(Main_State.buttons[0], "Material");
     Set_Comment_to_Button_PS(Main_State.buttons[1], "Belastung");
     Set_Comment_to_Button_PS(Main_State.buttons[2], "Nachweisparameter");
@@ -469,21 +494,24 @@ int Edit_Main_Screen() {
         case CODE_HELP: Helpview("global_ktr_101"); break;
         case CODE_END: {
             const int result = Finish_Dialog();
-            if (result < 0) break;
+            if (result < 0)
+                break;
             View_Destroy(view);
             Clear_Float_Input_Ranges();
             Undefine_Prop_Sheet();
             return result;
         }
         case CODE_VIEW:
-            if (View_Handle_Events(view)) Update_Slab_Material();
+            if (View_Handle_Events(view))
+                Update_Slab_Material();
             break;
         default: break;
         }
     }
 }
 
-void Main_Screen_Reset_For_Tests() {
+void Main_Screen_Reset_For_Tests()
+{
     Main_Screen = Main_Screen_Copies{};
     modulus_class = modulus_norm = -1;
     annex_request = 0;

@@ -18,8 +18,8 @@ typedef void (*Page_Draw)(int view, int *x, int *y, int width);
 
 // Runs one options sheet: loads the record into the edit state, rebuilds
 // the page in every pass and stores it on OK.  1 = confirmed, 0 = break.
-int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const char *help,
-                      int max_width, Sheet_Centre *centre, Page_Draw draw)
+int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const char *help, int max_width,
+                      Sheet_Centre *centre, Page_Draw draw)
 {
     int content_width = 0;
     const int view = Open_View_Sheet(max_width, title, help, centre, &content_width);
@@ -39,8 +39,10 @@ int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const 
             result = 1;
             break;
         }
-        if (code == SHEET_CODE_BREAK) break;
-        if (code == SHEET_CODE_VIEW) View_Handle_Events(view);
+        if (code == SHEET_CODE_BREAK)
+            break;
+        if (code == SHEET_CODE_VIEW)
+            View_Handle_Events(view);
     }
     View_Close_Sheet(view, &centre->x, &centre->y);
     return result;
@@ -50,26 +52,23 @@ int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const 
 
 int Edit_Check_Parameters(Masonry_Design_Options *options)
 {
-    return Run_Options_Sheet(options, "NACHWEISPARAMETER", "ktr101_din", 590, &checks_centre,
-                             Draw_Checks_Page);
+    return Run_Options_Sheet(options, "NACHWEISPARAMETER", "ktr101_din", 590, &checks_centre, Draw_Checks_Page);
 }
 
 int Edit_Material(Masonry_Design_Options *options, int norm_code)
 {
-    if (!Run_Options_Sheet(options, "MATERIAL", "ktr101_mat", 540, &material_centre,
-                           Draw_Material_Page))
+    if (!Run_Options_Sheet(options, "MATERIAL", "ktr101_mat", 540, &material_centre, Draw_Material_Page))
         return 0;
     const int typed = options->catalogue_unit < 0 && !options->free_parameters;
-    if (norm_code == NORM_EC6_NAD && typed &&
-        Get_Unit_Flag(options->block_kind, options->catalogue_unit) == 0) {
+    if (norm_code == NORM_EC6_NAD && typed && Get_Unit_Flag(options->block_kind, options->catalogue_unit) == 0) {
         // Under EC 6 the user is told which rule failed, in plain text.
         char text[MASONRY_FK_TEXT_MIN] = "";
         int fallback = 0;
         Set_Masonry_Plain_Text(1);
-        Masonry_Fk(options->strength_class, options->mortar_group, options->block_kind,
-                   options->block_sort, options->catalogue_unit, 0, options->bonded_masonry, text,
-                   &fallback);
-        if ((options->fk < 0.001 || fallback) && text[0] != '\0') PrintMessage("%s", text);
+        Masonry_Fk(options->strength_class, options->mortar_group, options->block_kind, options->block_sort,
+                   options->catalogue_unit, 0, options->bonded_masonry, text, &fallback);
+        if ((options->fk < 0.001 || fallback) && text[0] != '\0')
+            PrintMessage("%s", text);
         Set_Masonry_Plain_Text(0);
     } else if (options->fk < 0.001) {
         PrintMessage("Die Druckfestigkeit von Mauerwerk mit Mörtel kann nicht bestimmt werden!");

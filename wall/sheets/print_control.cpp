@@ -82,7 +82,8 @@ const Row ROWS[] = {
     {Row::SWITCH, "extremale Nachweisergebnisse", &Print_Control_Copies::extreme_check_results, nullptr},
     {Row::SUB_SWITCH, "am Wandkopf", &Print_Control_Copies::at_head, &Print_Control_Copies::extreme_check_results},
     {Row::SUB_SWITCH, "am Wandfuß", &Print_Control_Copies::at_foot, &Print_Control_Copies::extreme_check_results},
-    {Row::SUB_SWITCH, "in Wandmitte", &Print_Control_Copies::at_mid_height, &Print_Control_Copies::extreme_check_results},
+    {Row::SUB_SWITCH, "in Wandmitte", &Print_Control_Copies::at_mid_height,
+     &Print_Control_Copies::extreme_check_results},
     {Row::SWITCH, "Fazit", &Print_Control_Copies::conclusion, nullptr},
     {Row::SWITCH, "Parameter des nationalen Anhangs", &Print_Control_Copies::annex_parameters, nullptr},
     {Row::SWITCH, "Vorschriften", &Print_Control_Copies::standards, nullptr},
@@ -96,7 +97,8 @@ const int FIRST_ROW_Y = 20 + ROW_STEP;
 // The remark button: only the remark text is taken from the editor, so
 // that cancelling the sheet afterwards still undoes every switch.  Any
 // text the user wrote is kept, a short one too; an emptied one goes.
-void Edit_Remark(Print_Control_Block *block) {
+void Edit_Remark(Print_Control_Block *block)
+{
     block->remarks = Edit_User_Comment(block->remarks, "Vorbemerkungen");
     if (block->remarks != nullptr && block->remarks[0] == '\0') {
         Tagged_Free(__FILE__, __LINE__, "remarks", block->remarks);
@@ -104,7 +106,8 @@ void Edit_Remark(Print_Control_Block *block) {
     }
 }
 
-void Draw_Sheet(int view, const Print_Control_Block *block) {
+void Draw_Sheet(int view, const Print_Control_Block *block)
+{
     Print_Control_Copies &w = Print_Control_Work;
     View_Clear(view);
     View_Add_Rectangle(view, 110, 11, 123, 24, Nearest_RGB_Color(255, 255, 196));
@@ -119,7 +122,8 @@ void Draw_Sheet(int view, const Print_Control_Block *block) {
 
     int y = FIRST_ROW_Y;
     for (const Row &row : ROWS) {
-        if (row.parent && !(w.*row.parent)) continue;
+        if (row.parent && !(w.*row.parent))
+            continue;
         switch (row.kind) {
         case Row::HEADING: View_Add_Text(view, 110, y, row.text, Font_Title, BLACK_CI, 0); break;
         case Row::SWITCH:
@@ -135,9 +139,9 @@ void Draw_Sheet(int view, const Print_Control_Block *block) {
         case Row::WIND:
             View_Add_Text(view, 150, y, row.text, Font_Label, BLACK_CI, 0);
             for (int p = 0; p < 3; p++) {
-                if (p > 0) y += ROW_STEP;
-                View_Add_Radio(view, 300, y, WIND_PROTOCOLS[p], Font_Label, BLACK_CI, p,
-                               &w.wind_protocol, &always_on);
+                if (p > 0)
+                    y += ROW_STEP;
+                View_Add_Radio(view, 300, y, WIND_PROTOCOLS[p], Font_Label, BLACK_CI, p, &w.wind_protocol, &always_on);
             }
             break;
         }
@@ -148,23 +152,30 @@ void Draw_Sheet(int view, const Print_Control_Block *block) {
 
 }  // namespace
 
-void Load_Print_Control(const Print_Control_Block *block) {
-    for (const Switch_Field &f : SWITCHES) Print_Control_Work.*f.copy = block->*f.block;
+void Load_Print_Control(const Print_Control_Block *block)
+{
+    for (const Switch_Field &f : SWITCHES)
+        Print_Control_Work.*f.copy = block->*f.block;
     Print_Control_Work.view_scale = block->view_scale;
 }
 
-void Store_Print_Control(Print_Control_Block *block) {
-    for (const Switch_Field &f : SWITCHES) block->*f.block = Print_Control_Work.*f.copy;
+void Store_Print_Control(Print_Control_Block *block)
+{
+    for (const Switch_Field &f : SWITCHES)
+        block->*f.block = Print_Control_Work.*f.copy;
     block->view_scale = Print_Control_Work.view_scale;
 }
 
-int Remark_Line_Count(const char *text) {
-    if (text == nullptr) return 0;
+int Remark_Line_Count(const char *text)
+{
+    if (text == nullptr)
+        return 0;
     std::string copy(text);
     size_t start = 0;
     while (start < copy.size()) {
         const size_t end = copy.find('\n', start);
-        if (end == std::string::npos) break;   // only lines ended by a line feed wrap
+        if (end == std::string::npos)
+            break;   // only lines ended by a line feed wrap
         if (end - start <= REMARK_WRAP) {
             start = end + 1;
             continue;
@@ -180,7 +191,8 @@ int Remark_Line_Count(const char *text) {
     return static_cast<int>(std::count(copy.begin(), copy.end(), '\n'));
 }
 
-int Edit_Print_Control(Print_Control_Block *block) {
+int Edit_Print_Control(Print_Control_Block *block)
+{
     const int view = Open_View_Sheet(540, "AUSDRUCKSTEUERUNG", "ktr101_druck", &centre, nullptr);
 
     Load_Print_Control(block);
@@ -202,14 +214,17 @@ int Edit_Print_Control(Print_Control_Block *block) {
             result = 1;
             break;
         }
-        if (code == SHEET_CODE_BREAK) break;
-        if (code == SHEET_CODE_VIEW) View_Handle_Events(view);
+        if (code == SHEET_CODE_BREAK)
+            break;
+        if (code == SHEET_CODE_VIEW)
+            View_Handle_Events(view);
     }
     View_Close_Sheet(view, &centre.x, &centre.y);
     return result;
 }
 
-void Print_Control_Reset_For_Tests() {
+void Print_Control_Reset_For_Tests()
+{
     Print_Control_Work = Print_Control_Copies{};
     centre = Sheet_Centre{};
     remark_request = 0;

@@ -11,10 +11,9 @@
 
 // The sheet's working copies of a Print_Control_Block, without its remark.
 struct Print_Control_Copies {
-    int32_t dimensions, material, force_model, check_parameters, loads, graphic_notes,
-        with_infos, extreme_design_values, wind_protocol, per_metre, extremization_protocol,
-        check_tables, extreme_check_results, preconditions, conclusion, wall_view, at_head,
-        at_foot, at_mid_height, annex_parameters, standards;
+    int32_t dimensions, material, force_model, check_parameters, loads, graphic_notes, with_infos,
+        extreme_design_values, wind_protocol, per_metre, extremization_protocol, check_tables, extreme_check_results,
+        preconditions, conclusion, wall_view, at_head, at_foot, at_mid_height, annex_parameters, standards;
     double view_scale;
 };
 extern Print_Control_Copies Print_Control_Work;

@@ -7,8 +7,7 @@
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 
-int Open_View_Sheet(int max_width, const char *title, const char *help, Sheet_Centre *centre,
-                    int *content_width)
+int Open_View_Sheet(int max_width, const char *title, const char *help, Sheet_Centre *centre, int *content_width)
 {
     assert(centre != nullptr);
     if (!centre->placed) {
@@ -44,9 +43,10 @@ int Open_View_Sheet(int max_width, const char *title, const char *help, Sheet_Ce
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Set_Windows_Break_Button(SHEET_CODE_BREAK);
     const int vx1 = x1 + 10, vy1 = y1 + 40;
-    const int area = Add_Escape_Area_to_PS(vx1, vy1, vx1 + inner_width + slider,
-                                           vy1 + content_height, 0, SHEET_CODE_VIEW);
+    const int area =
+        Add_Escape_Area_to_PS(vx1, vy1, vx1 + inner_width + slider, vy1 + content_height, 0, SHEET_CODE_VIEW);
     Set_Escape_Area_to_MouseMoveEvent(area, 1);
-    if (content_width) *content_width = inner_width;
+    if (content_width)
+        *content_width = inner_width;
     return View_Create(vx1, vy1, vx1 + inner_width + slider, vy1 + content_height, 0, 1);
 }

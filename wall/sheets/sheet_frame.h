@@ -17,5 +17,4 @@ struct Sheet_Centre {
 // that the sheet stays on the screen) and returns its view; *content_width
 // (may be NULL) receives the width of the view's content.  The caller
 // activates the sheet and closes it with View_Close_Sheet.
-int Open_View_Sheet(int max_width, const char *title, const char *help, Sheet_Centre *centre,
-                    int *content_width);
+int Open_View_Sheet(int max_width, const char *title, const char *help, Sheet_Centre *centre, int *content_width);

@@ -30,8 +30,7 @@ bool Put_Fixed(FILE *file, double value, int decimals)
 {
     char text[400];
     text[0] = ' ';
-    auto r = std::to_chars(text + 1, text + sizeof text - 1, value, std::chars_format::fixed,
-                           decimals);
+    auto r = std::to_chars(text + 1, text + sizeof text - 1, value, std::chars_format::fixed, decimals);
     if (r.ec != std::errc())
         return false;
     *r.ptr = '\0';
@@ -51,15 +50,13 @@ bool Put_Int(FILE *file, int value)
 bool Put_Set(FILE *file, const Wind_Sheet_Data &s)
 {
     bool ok = true;
-    for (int v : {s.edited, s.wind_zone, s.terrain, s.qb_from_zone, s.factor_from_altitude,
-                  s.qref_from_qb})
+    for (int v : {s.edited, s.wind_zone, s.terrain, s.qb_from_zone, s.factor_from_altitude, s.qref_from_qb})
         ok = Put_Int(file, v) && ok;
     ok = Put_Fixed(file, s.q_b, 2) && ok;
     ok = Put_Fixed(file, s.altitude, 2) && ok;
     ok = Put_Fixed(file, s.altitude_factor, 3) && ok;
-    for (double v : {s.q_ref, s.reserved_1, s.reserved_2, s.building_height, s.building_width,
-                     s.building_depth, s.area_bottom, s.area_height, s.area_offset,
-                     s.area_length})
+    for (double v : {s.q_ref, s.reserved_1, s.reserved_2, s.building_height, s.building_width, s.building_depth,
+                     s.area_bottom, s.area_height, s.area_offset, s.area_length})
         ok = Put_Fixed(file, v, 2) && ok;
     return std::fputs("\n", file) >= 0 && ok;
 }
@@ -100,13 +97,12 @@ struct Block_Reader {
 
 void Read_Set(Block_Reader &in, Wind_Sheet_Data *s)
 {
-    for (int32_t *v : {&s->edited, &s->wind_zone, &s->terrain, &s->qb_from_zone,
-                       &s->factor_from_altitude, &s->qref_from_qb})
+    for (int32_t *v :
+         {&s->edited, &s->wind_zone, &s->terrain, &s->qb_from_zone, &s->factor_from_altitude, &s->qref_from_qb})
         in.Int(v);
-    for (double *v : {&s->q_b, &s->altitude, &s->altitude_factor, &s->q_ref, &s->reserved_1,
-                      &s->reserved_2, &s->building_height, &s->building_width,
-                      &s->building_depth, &s->area_bottom, &s->area_height, &s->area_offset,
-                      &s->area_length})
+    for (double *v :
+         {&s->q_b, &s->altitude, &s->altitude_factor, &s->q_ref, &s->reserved_1, &s->reserved_2, &s->building_height,
+          &s->building_width, &s->building_depth, &s->area_bottom, &s->area_height, &s->area_offset, &s->area_length})
         in.Real(v);
     s->edited = 0;
 }
@@ -201,8 +197,8 @@ int q_b_editable = 0, factor_editable = 0, q_ref_editable = 0;
 
 const View_List_Item ZONE_LIST[4] = {{0, " 1"}, {0, " 2"}, {0, " 3"}, {0, " 4"}};
 const View_List_Item TERRAIN_LIST[WIND_TERRAIN_COUNT] = {
-    {0, "Nordseeinsel"},        {0, "küstennah"},           {0, "Geländekategorie II"},
-    {0, "Binnenland"},          {0, "Geländekategorie III"}, {0, "Geländekategorie IV"},
+    {0, "Nordseeinsel"},         {0, "küstennah"},           {0, "Geländekategorie II"}, {0, "Binnenland"},
+    {0, "Geländekategorie III"}, {0, "Geländekategorie IV"},
 };
 const char *const LAUNCHER_TITLE = "R7-TRVN: Wind/Schnee";
 const View_List_Item SURFACE_LIST[3] = {{0, "glatt"}, {0, "rauh"}, {0, "sehr rauh"}};
@@ -232,9 +228,8 @@ void Terrain_Picture(int x, int y, int, int, void *user)
     const int terrain = *static_cast<const int32_t *>(user);
     if (terrain < 0 || terrain >= WIND_TERRAIN_COUNT)
         return;
-    pxDrawPartialTransparentDIB(Picture("Windbasics1.bmp").c_str(), 281 * terrain, 0,
-                                281 * terrain + 278, 183, x, y, x + 278, y + 183, 201, -1, 255,
-                                255, 255);
+    pxDrawPartialTransparentDIB(Picture("Windbasics1.bmp").c_str(), 281 * terrain, 0, 281 * terrain + 278, 183, x, y,
+                                x + 278, y + 183, 201, -1, 255, 255, 255);
 }
 
 void Text_At(int view, int x, int y, int font, int colour, int align, const char *format, ...)
@@ -260,17 +255,15 @@ void Draw_Building_Fields(int view)
         double *value;
         int x, y, error_group, editable;
     } fields[] = {
-        {&w.building_height, 364, 126, 1, 1}, {&w.building_width, 457, 383, 2, 1},
-        {&w.building_depth, 676, 373, 3, 1},  {&w.area_bottom, 400, 283, 1, 1},
-        {&w.area_height, 400, 212, 1, 0},     {&w.area_offset, 470, 142, 2, 1},
+        {&w.building_height, 364, 126, 1, 1}, {&w.building_width, 457, 383, 2, 1}, {&w.building_depth, 676, 373, 3, 1},
+        {&w.area_bottom, 400, 283, 1, 1},     {&w.area_height, 400, 212, 1, 0},    {&w.area_offset, 470, 142, 2, 1},
         {&w.area_length, 509, 177, 2, 0},
     };
     for (const Field &f : fields) {
         int colour = f.editable ? BLACK_CI : DGREY_CI;
         if (error != 0 && error == f.error_group)
             colour = red;
-        View_Add_Float_Edit(view, f.x, f.y, f.value, "%5.2f", FONT_FIELD, colour,
-                            f.editable ? &always_on : &never_on);
+        View_Add_Float_Edit(view, f.x, f.y, f.value, "%5.2f", FONT_FIELD, colour, f.editable ? &always_on : &never_on);
     }
 }
 
@@ -294,8 +287,7 @@ void Draw_Free_Standing_Fields(int view)
         const int colour = i == w.chosen_zone ? BLACK_CI : grey;
         const double cp = Wind_State.free_cp_net[i - 1];
         Text_At(view, 390, y, FONT_TABLE_STRONG, BLACK_CI, 1, "%d)", i);
-        View_Add_Radio(view, 420, y, "                   ", FONT_TABLE, BLACK_CI, i, &w.chosen_zone,
-                       &always_on);
+        View_Add_Radio(view, 420, y, "                   ", FONT_TABLE, BLACK_CI, i, &w.chosen_zone, &always_on);
         Text_At(view, 482, y, FONT_TABLE, colour, 1, "%6.2fm < x", Wind_State.free_boundary[i - 1]);
         Text_At(view, 490, y, FONT_TABLE, colour, 0, "<%6.2fm", Wind_State.free_boundary[i]);
         Text_At(view, 595, y, FONT_TABLE, colour, 1, "%5.2f", cp);
@@ -319,8 +311,8 @@ void Draw_Results(int view, int side, int height)
     const int red = Nearest_RGB_Color(255, 0, 0);
     if (Wind_State.error_state != 0) {
         View_Add_Text(view, 150, height - 27, "FEHLER", FONT_HEADING, red, 0);
-        View_Add_Text(view, 150, height - 12, "Berichtigen Sie bitte die rot ausgewiesenen Maße!",
-                      FONT_REQUEST, red, 0);
+        View_Add_Text(view, 150, height - 12, "Berichtigen Sie bitte die rot ausgewiesenen Maße!", FONT_REQUEST, red,
+                      0);
         return;
     }
     Calc_Wind_Resultants();
@@ -364,11 +356,9 @@ void Draw_Wind_Sheet(int view, int side)
     const bool free_standing = Wind_State.free_standing != 0;
 
     View_Clear(view);
-    View_Add_Bitmap(view, Picture(free_standing ? "WindSheet2.bmp" : "WindSheet.bmp").c_str(), 0,
-                    0, 758, 497, -1);
+    View_Add_Bitmap(view, Picture(free_standing ? "WindSheet2.bmp" : "WindSheet.bmp").c_str(), 0, 0, 758, 497, -1);
     const double q_0 = Peak_Velocity_Pressure(0);
-    const double q_h = Peak_Velocity_Pressure(free_standing ? w.area_height + w.base_height
-                                                            : w.building_height);
+    const double q_h = Peak_Velocity_Pressure(free_standing ? w.area_height + w.base_height : w.building_height);
 
     if (launcher_hit)
         Launch_Wind_Program();
@@ -384,16 +374,13 @@ void Draw_Wind_Sheet(int view, int side)
     factor_editable = !w.factor_from_altitude;
     q_ref_editable = !w.qref_from_qb;
     View_Add_List(view, 125, 72, ZONE_LIST, FONT_LABEL, 2, 4, &w.wind_zone, &always_on);
-    View_Add_List(view, 196, 209, TERRAIN_LIST, FONT_LABEL, 15, WIND_TERRAIN_COUNT, &w.terrain,
-                  &always_on);
+    View_Add_List(view, 196, 209, TERRAIN_LIST, FONT_LABEL, 15, WIND_TERRAIN_COUNT, &w.terrain, &always_on);
     View_Add_Checkbox(view, 34, 99, "    ", FONT_FIELD, BLACK_CI, &w.qb_from_zone, &always_on);
-    View_Add_Checkbox(view, 34, 149, nullptr, FONT_FIELD, BLACK_CI, &w.factor_from_altitude,
-                      &always_on);
+    View_Add_Checkbox(view, 34, 149, nullptr, FONT_FIELD, BLACK_CI, &w.factor_from_altitude, &always_on);
     View_Add_Checkbox(view, 34, 174, nullptr, FONT_FIELD, BLACK_CI, &w.qref_from_qb, &always_on);
     View_Add_Float_Edit(view, 125, 99, &w.q_b, "%5.2f", FONT_FIELD, BLACK_CI, &q_b_editable);
     View_Add_Float_Edit(view, 125, 124, &w.altitude, "%5.0f", FONT_FIELD, BLACK_CI, &always_on);
-    View_Add_Float_Edit(view, 125, 149, &w.altitude_factor, "%5.3f", FONT_FIELD, BLACK_CI,
-                        &factor_editable);
+    View_Add_Float_Edit(view, 125, 149, &w.altitude_factor, "%5.3f", FONT_FIELD, BLACK_CI, &factor_editable);
     View_Add_Float_Edit(view, 125, 174, &w.q_ref, "%5.2f", FONT_FIELD, BLACK_CI, &q_ref_editable);
     View_Add_Custom(view, 62, 223, 338, 368, &w.terrain, Terrain_Picture);
     Text_At(view, 113, 403, FONT_LABEL, BLACK_CI, 0, "q(0) / q(h) = %.2f / %.2f kN/m²", q_0, q_h);
@@ -408,9 +395,8 @@ void Draw_Wind_Sheet(int view, int side)
     const char *tips[3] = {"abbrechen", "Hilfe", "bestätigen\nund Ergebnis\nübernehmen"};
     const int strip_rows[3] = {42, 75, 108}, lefts[3] = {110, 75, 40};
     for (int k = 0; k < 3; k++)
-        View_Add_Bitmap_Button(view, width - lefts[k], height - 33, 31, 32,
-                               Picture("bmp101\\Windbuts.bmp").c_str(), strip_rows[k], -1, 0,
-                               tips[k], k + 1, &button_code, &always_on);
+        View_Add_Bitmap_Button(view, width - lefts[k], height - 33, 31, 32, Picture("bmp101\\Windbuts.bmp").c_str(),
+                               strip_rows[k], -1, 0, tips[k], k + 1, &button_code, &always_on);
 
     Draw_Results(view, side, height);
     View_Finish(view);

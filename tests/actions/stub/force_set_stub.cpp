@@ -68,8 +68,8 @@ int main(int argc, char **argv)
         std::fprintf(out, "MULTICUT from the stub\n%d\n", first);
         int sets = 0;
         for (int i = 0; i < first; ++i) {
-            std::fprintf(out, "\n0x3 %d «Stab %d» %d 0\n0\n2 1 1\n %d %d\n 1.500000e+00\n«bar»\n",
-                         i + 1, i + 1, 100 + i, i, 7);
+            std::fprintf(out, "\n0x3 %d «Stab %d» %d 0\n0\n2 1 1\n %d %d\n 1.500000e+00\n«bar»\n", i + 1, i + 1,
+                         100 + i, i, 7);
             sets += i + 1;
         }
         std::fprintf(out, "RESULTS\n");

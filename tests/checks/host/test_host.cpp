@@ -62,7 +62,8 @@ void Fail(const std::string &what)
 
 void Expect(bool held, const std::string &what)
 {
-    if (!held) Fail(what);
+    if (!held)
+        Fail(what);
 }
 
 void Expect_Near(double value, double expected, const std::string &what)
@@ -78,10 +79,12 @@ std::string Read_File(const std::string &path)
 {
     std::string bytes;
     FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
+    if (!f)
+        return bytes;
     char buffer[4096];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.append(buffer, n);
     std::fclose(f);
     return bytes;
 }
@@ -89,7 +92,8 @@ std::string Read_File(const std::string &path)
 bool Write_File(const std::string &path, const std::string &bytes)
 {
     FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && whole;
 }
@@ -103,9 +107,11 @@ bool Prepare_Environment(const std::string &out)
 {
     const std::string source = WALL_SOURCE_DIR;
     const std::string private_data = out + "/private", exec = out + "/exec", dram = out + "/dram";
-    for (const std::string &folder : {out, private_data, exec, dram}) mkdir(folder.c_str(), 0755);
+    for (const std::string &folder : {out, private_data, exec, dram})
+        mkdir(folder.c_str(), 0755);
     const std::string catalogue = Read_File(source + "/tests/data/checks/host/nachweis.def");
-    if (catalogue.empty() || !Write_File(private_data + "/nachweis.def", catalogue)) return false;
+    if (catalogue.empty() || !Write_File(private_data + "/nachweis.def", catalogue))
+        return false;
     setenv("WALL_PRIVATE_DATA", private_data.c_str(), 1);
     setenv("DATA", (source + "/data").c_str(), 1);  // the installation's annexes: Deutschland is active
     setenv("EXEC", exec.c_str(), 1);
@@ -116,7 +122,8 @@ bool Prepare_Environment(const std::string &out)
     Add_Check_Object(KIND_BARS, 12, "Stütze rechts");
     Init_Check_Object_List(KIND_PANELS, 1);
     Add_Check_Object(KIND_PANELS, 21, "Wandscheibe");
-    if (Read_Check_Catalogue() != 1) return false;
+    if (Read_Check_Catalogue() != 1)
+        return false;
     const char *annex = Get_NAD_Name();
     Expect(annex && std::strcmp(annex, "Deutschland") == 0 && !Active_NAD_Load_Failed(nullptr),
            "the German annex is active and read");
@@ -138,8 +145,7 @@ Action_Record *Add_Action(int number, const char *name, int type, int category, 
     return a;
 }
 
-void Add_Load_Case(int number, const char *name, Action_Record *action, int mode,
-                   Load_Case_Folder_Record *folder)
+void Add_Load_Case(int number, const char *name, Action_Record *action, int mode, Load_Case_Folder_Record *folder)
 {
     Load_Case_Record *c = New_Load_Case();
     c->host_key = ++Load_Case_Key_Counter;
@@ -163,7 +169,8 @@ void Build_Load_Structure()
     // trip of the manager's settings: 0 is written, 9 read back.)
     Action_Manager_Settings state{};
     Get_Manager_Settings(&state);
-    for (int i = 0; i < state.scheme_count && i < SCHEME_FLAG_ROOM; i++) state.scheme_flags[i] = 1;
+    for (int i = 0; i < state.scheme_count && i < SCHEME_FLAG_ROOM; i++)
+        state.scheme_flags[i] = 1;
     state.selected_scheme = 0;
     Set_Manager_Settings(&state);
     Action_Record *g = Add_Action(1, "ständige Lasten", ACTION_PERMANENT, PSI_OTHER, DURATION_PERMANENT);
@@ -196,23 +203,28 @@ void Build_Load_Structure()
 Design_Check_Record *Add_Check(int number, int type_id, const char *name)
 {
     Design_Check_Record *c = New_Design_Check();
-    if (!c) return nullptr;
+    if (!c)
+        return nullptr;
     c->number = number;
     c->flags = CHECK_ACTIVE;
     c->type = Find_Check_Type(type_id);
     Set_Record_Name(c->name, CHECK_NAME_WIDTH, name);
-    for (int i = 0; c->type && i < CHECK_OPTION_SLOTS; i++) c->option_value[i] = c->type->options[i].default_value;
+    for (int i = 0; c->type && i < CHECK_OPTION_SLOTS; i++)
+        c->option_value[i] = c->type->options[i].default_value;
     for (int slot = 0; c->type && slot < c->type->object_kind_count; slot++)
         c->object_mode[slot] = c->type->object_kinds[slot].default_mode;
-    if (!c->type) Fail("type " + std::to_string(type_id) + " missing in the catalogue");
+    if (!c->type)
+        Fail("type " + std::to_string(type_id) + " missing in the catalogue");
     return c;
 }
 
 void Add_Standard_Generation_Rule(Design_Check_Record *check)
 {
     Load_Generation_Rule(nullptr);  // the windows and leading candidates by default
-    if (Make_Standard_Generation_Rule(check)) check->generation_rule_count++;
-    else Fail("no standard generation rule for check " + std::to_string(check->number));
+    if (Make_Standard_Generation_Rule(check))
+        check->generation_rule_count++;
+    else
+        Fail("no standard generation rule for check " + std::to_string(check->number));
 }
 
 void Build_Checks()
@@ -221,7 +233,8 @@ void Build_Checks()
     // Check 1: ultimate (type 201) with the standard generation rule, the
     // automatic extremal rule of the persistent situation and bar 12 only.
     Design_Check_Record *column = Add_Check(1, 201, "Stütze Normalkraft");
-    if (!column) return;
+    if (!column)
+        return;
     column->option_value[0] = 1;  // option 1 "Option eins"
     Add_Standard_Generation_Rule(column);
     Set_Check_Feature_Flags(Check_Feature_Flags | 32);
@@ -231,12 +244,14 @@ void Build_Checks()
     column->object_mode[0] = OBJECTS_LISTED;
     column->object_mode[1] = OBJECTS_ALL;
     column->object_list[0] = static_cast<int *>(std::malloc(2 * sizeof(int)));
-    if (column->object_list[0]) column->object_list[0][0] = 1, column->object_list[0][1] = 12;
+    if (column->object_list[0])
+        column->object_list[0][0] = 1, column->object_list[0][1] = 12;
 
     // Check 2: serviceability (type 202), its standard generation rule
     // (rare combination) and a collective of the user's.
     Design_Check_Record *service = Add_Check(2, 202, "Gebrauchstauglichkeit");
-    if (!service) return;
+    if (!service)
+        return;
     Add_Standard_Generation_Rule(service);
     Load_Collective_Record *k = New_Load_Collective(service);
     if (k) {
@@ -255,13 +270,15 @@ void Build_Checks()
 
     // Check 3: timber (type 221, EC 5) with its standard generation rule.
     Design_Check_Record *beam = Add_Check(3, 221, "Holzstütze");
-    if (beam) Add_Standard_Generation_Rule(beam);
+    if (beam)
+        Add_Standard_Generation_Rule(beam);
 }
 
 bool Write_Model(const std::string &path)
 {
     FILE *f = std::fopen(path.c_str(), "w+b");
-    if (!f) return false;
+    if (!f)
+        return false;
     Action_Manager_Settings actions_state{};
     Check_Manager_Settings checks_state{};
     bool written = Write_Actions_Block(f) == 1;
@@ -269,15 +286,16 @@ bool Write_Model(const std::string &path)
     written = Get_Manager_Settings(&actions_state) == 1 && Write_Manager_State(f, &actions_state) == 1 && written;
     written = Write_Checks_Block(f) == 1 && written;
     written = checks::Write_Manager_Args(f, nullptr) == 1 && written;
-    written = Get_Check_Manager_Settings(&checks_state) == 1 && Write_Check_Manager_State(f, &checks_state) == 1 &&
-              written;
+    written =
+        Get_Check_Manager_Settings(&checks_state) == 1 && Write_Check_Manager_State(f, &checks_state) == 1 && written;
     return std::fclose(f) == 0 && written;
 }
 
 bool Read_Model(const std::string &path)
 {
     FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f)
+        return false;
     Read_Actions_Block(f);
     bool whole = Actions_Block_Read_Whole() == 1;
     Free_Manager_Args(actions::Read_Manager_Args(f));
@@ -288,8 +306,7 @@ bool Read_Model(const std::string &path)
     whole = args != nullptr && whole;
     Free_If_Set(args);
     Check_Manager_Settings checks_state{};
-    whole = Read_Check_Manager_State(f, &checks_state) == 1 && Set_Check_Manager_Settings(&checks_state) == 1 &&
-            whole;
+    whole = Read_Check_Manager_State(f, &checks_state) == 1 && Set_Check_Manager_Settings(&checks_state) == 1 && whole;
     std::fclose(f);
     return whole;
 }
@@ -328,7 +345,8 @@ Input_Line Cut(const std::string &text)
         } else {
             char *end = nullptr;
             const double v = std::strtod(text.c_str() + i, &end);
-            if (end == text.c_str() + i) break;
+            if (end == text.c_str() + i)
+                break;
             line.numbers.push_back(v);
             i = static_cast<size_t>(end - text.c_str());
         }
@@ -361,9 +379,11 @@ public:
             has_pending_ = false;
             return true;
         }
-        if (at_ >= text_.size()) return false;
+        if (at_ >= text_.size())
+            return false;
         size_t end = text_.find('\n', at_);
-        if (end == std::string::npos) end = text_.size();
+        if (end == std::string::npos)
+            end = text_.size();
         *line = Cut(text_.substr(at_, end - at_));
         at_ = end + 1;
         return true;
@@ -376,7 +396,8 @@ public:
     bool Find(const std::string &keyword)
     {
         const size_t p = text_.find("\n" + keyword + "\n");
-        if (p == std::string::npos) return false;
+        if (p == std::string::npos)
+            return false;
         at_ = p + keyword.size() + 2;
         return true;
     }
@@ -397,17 +418,20 @@ double Normal_Force(int load_case)
 bool Read_Collective(Kernel_Input &in, int type, Kernel_Collective *k)
 {
     Input_Line head;
-    if (!in.Next(&head) || head.numbers.size() < 3 || !head.named) return false;
+    if (!in.Next(&head) || head.numbers.size() < 3 || !head.named)
+        return false;
     k->name = head.name;
     if (type == 221) {
         Input_Line parameters, end;
-        if (!in.Next(&parameters) || parameters.numbers.size() < 6 || !in.Next(&end)) return false;
+        if (!in.Next(&parameters) || parameters.numbers.size() < 6 || !in.Next(&end))
+            return false;
         k->gamma_m = parameters.numbers[3];
         k->kmod = parameters.numbers[4];
     }
     for (int m = 0; m < static_cast<int>(head.numbers[2]); m++) {
         Input_Line member;
-        if (!in.Next(&member) || member.numbers.size() < 3) return false;
+        if (!in.Next(&member) || member.numbers.size() < 3)
+            return false;
         k->n_ed += member.numbers[1] * member.numbers[2] * Normal_Force(static_cast<int>(member.numbers[0]));
     }
     return true;
@@ -416,12 +440,16 @@ bool Read_Collective(Kernel_Input &in, int type, Kernel_Collective *k)
 bool Read_Kernel_Input(const std::string &text, std::vector<Kernel_Check> *checks)
 {
     Kernel_Input in(text);
-    if (!in.Find("#NACHWEISE")) return false;
+    if (!in.Find("#NACHWEISE"))
+        return false;
     for (;;) {
         Input_Line head, slash, options;
-        if (!in.Next(&head) || head.numbers.empty()) return false;
-        if (head.numbers[0] == 0) return true;
-        if (head.numbers.size() < 6 || !in.Next(&slash) || !in.Next(&options)) return false;
+        if (!in.Next(&head) || head.numbers.empty())
+            return false;
+        if (head.numbers[0] == 0)
+            return true;
+        if (head.numbers.size() < 6 || !in.Next(&slash) || !in.Next(&options))
+            return false;
         Kernel_Check c;
         c.number = static_cast<int>(head.numbers[0]);
         c.type = static_cast<int>(head.numbers[1]);
@@ -429,36 +457,43 @@ bool Read_Kernel_Input(const std::string &text, std::vector<Kernel_Check> *check
         const int objects = static_cast<int>(head.numbers[4]), generations = static_cast<int>(head.numbers[5]);
         for (int r = 0; r < rules; r++) {
             Input_Line rule_head;
-            if (!in.Next(&rule_head) || rule_head.numbers.size() < 3) return false;
+            if (!in.Next(&rule_head) || rule_head.numbers.size() < 3)
+                return false;
             Kernel_Rule rule;
             for (int i = 0; i < static_cast<int>(rule_head.numbers[2]); i++) {
                 Input_Line row;
-                if (!in.Next(&row) || row.numbers.size() < 5) return false;
+                if (!in.Next(&row) || row.numbers.size() < 5)
+                    return false;
                 rule.rows.push_back(row.numbers);
             }
             c.rules.push_back(rule);
         }
         for (int k = 0; k < collectives; k++) {
             c.collectives.emplace_back();
-            if (!Read_Collective(in, c.type, &c.collectives.back())) return false;
+            if (!Read_Collective(in, c.type, &c.collectives.back()))
+                return false;
         }
         for (int g = 0; g < generations; g++) {
             Input_Line rule_head, count;
-            if (!in.Next(&rule_head) || !rule_head.named) return false;
+            if (!in.Next(&rule_head) || !rule_head.named)
+                return false;
             // " n /" follows only when the rule found collectives.
-            if (!in.Next(&count)) return false;
+            if (!in.Next(&count))
+                return false;
             if (count.numbers.size() != 1 || count.named || count.numbers[0] < 1) {
                 in.Push_Back(count);
                 continue;
             }
             for (int k = 0; k < static_cast<int>(count.numbers[0]); k++) {
                 c.collectives.emplace_back();
-                if (!Read_Collective(in, c.type, &c.collectives.back())) return false;
+                if (!Read_Collective(in, c.type, &c.collectives.back()))
+                    return false;
             }
         }
         for (int o = 0; o < objects; o++) {
             Input_Line object;
-            if (!in.Next(&object) || object.numbers.size() < 2) return false;
+            if (!in.Next(&object) || object.numbers.size() < 2)
+                return false;
             c.objects.push_back(static_cast<int>(object.numbers[0]));
         }
         checks->push_back(c);
@@ -486,13 +521,15 @@ double Rule_Extreme(const Kernel_Rule &rule, int sign)
     std::vector<std::pair<const std::vector<double> *, double>> variable;
     for (const std::vector<double> &row : rule.rows) {
         const auto it = kActions.find(static_cast<int>(row[0]));
-        if (it == kActions.end()) continue;
+        if (it == kActions.end())
+            continue;
         const Action_Extremes &a = it->second;
         if (a.permanent) {
             permanent += a.largest * (a.largest * sign > 0 ? row[3] : row[4]);
         } else {
             const double force = sign > 0 ? a.largest : a.smallest;
-            if (force * sign > 0) variable.push_back({&row, force});
+            if (force * sign > 0)
+                variable.push_back({&row, force});
         }
     }
     double best = 0;
@@ -502,7 +539,8 @@ double Rule_Extreme(const Kernel_Rule &rule, int sign)
             const std::vector<double> &row = *variable[i].first;
             sum += (i == lead ? row[1] : row[2]) * row[3] * variable[i].second;
         }
-        if (sum * sign > best * sign) best = sum;
+        if (sum * sign > best * sign)
+            best = sum;
     }
     return permanent + best;
 }
@@ -550,7 +588,8 @@ void Run_Kernel(const std::string &input)
             smallest = std::min(smallest, k.n_ed);
             if (c.type == 221 && k.kmod > 0 && k.gamma_m > 0) {
                 const double eta = k.n_ed / (k.kmod * kTimberCharacteristic / k.gamma_m);
-                if (eta > utilisation) utilisation = eta, governing = k.name, governing_collective = k;
+                if (eta > utilisation)
+                    utilisation = eta, governing = k.name, governing_collective = k;
             }
         }
         std::printf("Nachweis %d (Typ %d): %zu Lastkollektive, max N_Ed = %.2f, min N_Ed = %.2f\n", c.number, c.type,
@@ -614,7 +653,8 @@ int main(int argc, char **argv)
     const std::string input_path = out + "/nachweise.txt";
     FILE *input = std::fopen(input_path.c_str(), "w+b");
     Expect(input && Write_Checks_Calc_Input_Default(input, 1, 1) == 1, "the calculation input is written whole");
-    if (input) std::fclose(input);
+    if (input)
+        std::fclose(input);
 
     // 5. The kernel.
     Run_Kernel(Read_File(input_path));
@@ -626,7 +666,8 @@ int main(int argc, char **argv)
         List_Load_Structure(listing);
         List_Checks(listing);
         for (Design_Check_Record *c = Check_List.head; c; c = c->next)
-            if (c->number == 2) Current_Collective = c->collectives.head;
+            if (c->number == 2)
+                Current_Collective = c->collectives.head;
         Expect(Write_Generated_Collective_Table(listing) == 1, "the collective table is written");
         Current_Collective = nullptr;
         Expect(std::fclose(listing) == 0, "the listing is written");
@@ -638,7 +679,8 @@ int main(int argc, char **argv)
     // the three rules and one per check.
     int found = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
-        for (const Generation_Rule_Record *g = c->generation_rules.head; g; g = g->next) found += std::abs(g->found);
+        for (const Generation_Rule_Record *g = c->generation_rules.head; g; g = g->next)
+            found += std::abs(g->found);
     Set_Collective_Limit(-1, "Testhost");
     Expect(Check_Collective_Limit() == 0, "no count without a limit");
     Set_Collective_Limit(1000, "Testhost");

@@ -74,7 +74,8 @@ int Bind(Display *display, const char *name)
     int count = 0;
     KeySym *now = XGetKeyboardMapping(display, static_cast<KeyCode>(free_code), 1, &count);
     bool bound = now && count > 0 && now[0] == lower;
-    if (now) XFree(now);
+    if (now)
+        XFree(now);
     return bound ? 0 : 1;
 }
 
