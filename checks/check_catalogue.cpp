@@ -451,3 +451,17 @@ void Free_Check_Catalogue()
     Type_Tree_Valid = 0;
     std::fill(std::begin(Catalogue_Colours), std::end(Catalogue_Colours), 0);
 }
+
+namespace {
+
+// Between tests: no catalogue read, the file name at its start.
+void Reset_Check_Catalogue()
+{
+    Free_Check_Catalogue();
+    Set_Catalogue_File_Name(nullptr);
+}
+
+}  // namespace
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Check_Catalogue);
