@@ -8,6 +8,7 @@
 
 #include "actions/bridge_schemes.h"
 #include "actions/scheme_build.h"
+#include "actions/wizard.h"
 #include "dialog/view.h"
 #include "platform/module_reset.h"
 
@@ -133,7 +134,7 @@ void Page_Scheme_Road_Bridges_Din1072(int view, int first)
     Page_Basics(view, in, "Anzahl Spuren");
     const int rows = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= rows; i++)
-        Page_Count_Row(view, 122 + 18 * (i - 1), Format_Name("Anzahl SLW-Stellungen in Spur %d", i).c_str(), 235,
+        Page_Count_Row(view, 122 + 18 * (i - 1), Wizard_Format("Anzahl SLW-Stellungen in Spur %d", i).c_str(), 235,
                        &in.positions_a[i - 1], "%3.0f");
     Page_Load_Kinds(view, first, in, Road_Page, 333 + 18 * rows);
 }
@@ -146,11 +147,11 @@ void Page_Scheme_Rail_Bridges_Din1072(int view, int first)
     Page_Basics(view, in, "Anzahl Gleise");
     const int n = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= n; i++) {
-        Page_Count_Row(view, 122 + 18 * (i - 1), Format_Name("Anzahl UIC71-Stellungen in Spur %d", i).c_str(), 235,
+        Page_Count_Row(view, 122 + 18 * (i - 1), Wizard_Format("Anzahl UIC71-Stellungen in Spur %d", i).c_str(), 235,
                        &in.positions_a[i - 1], "%3.0f");
-        Page_Count_Row(view, 132 + 18 * n + 18 * (i - 1), Format_Name("Anzahl SW/0-Stellungen in Spur %d", i).c_str(),
+        Page_Count_Row(view, 132 + 18 * n + 18 * (i - 1), Wizard_Format("Anzahl SW/0-Stellungen in Spur %d", i).c_str(),
                        235, &in.positions_b[i - 1], "%3.0f");
-        Page_Count_Row(view, 142 + 36 * n + 18 * (i - 1), Format_Name("Anzahl SW/2-Stellungen in Spur %d", i).c_str(),
+        Page_Count_Row(view, 142 + 36 * n + 18 * (i - 1), Wizard_Format("Anzahl SW/2-Stellungen in Spur %d", i).c_str(),
                        235, &in.positions_c[i - 1], "%3.0f");
     }
     Page_Load_Kinds(view, first, in, Rail_Page, 353 + 54 * n);
@@ -176,11 +177,11 @@ void Build_Scheme_Road_Bridges_Din1072()
     Load_Case_Folder_Record *alternatives = b.Folder("alternative Spuren", BRIDGE_ALTERNATIVE_LANES, traffic);
     for (int l = 1; l <= lanes; l++) {
         Load_Case_Folder_Record *lane =
-            b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
-        f = b.Folder(Format_Name("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
+            b.Folder(Wizard_Format("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
+        f = b.Folder(Wizard_Format("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
         for (int s = 1; s <= spans; s++)
             b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
-        f = b.Folder(Format_Name("SLW-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
+        f = b.Folder(Wizard_Format("SLW-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
         for (int k = 1, n = Items_Rounded_Up(in.positions_a[l - 1]); k <= n; k++)
             b.Load_Case_Format("HS%d (SLW %d)", l, k, traffic, f);
     }
@@ -214,12 +215,13 @@ void Build_Scheme_Rail_Bridges_Din1072()
         {in.positions_c, "SW/2-Laststellungen Gleis %d", BRIDGE_SW2, "Gleis %d: SW/2 (%d)"},
     };
     for (int t = 1; t <= tracks; t++) {
-        Load_Case_Folder_Record *track = b.Folder(Format_Name("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
+        Load_Case_Folder_Record *track =
+            b.Folder(Wizard_Format("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
         for (const Model &m : models) {
             const int n = Items_Rounded_Up(m.counts[t - 1]);
             if (n <= 0)
                 continue;
-            f = b.Folder(Format_Name(m.folder, t).c_str(), m.type, traffic, track);
+            f = b.Folder(Wizard_Format(m.folder, t).c_str(), m.type, traffic, track);
             for (int k = 1; k <= n; k++)
                 b.Load_Case_Format(m.load_case, t, k, traffic, f);
         }

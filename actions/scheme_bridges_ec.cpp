@@ -9,6 +9,7 @@
 
 #include "actions/bridge_schemes.h"
 #include "actions/scheme_build.h"
+#include "actions/wizard.h"
 #include "dialog/view.h"
 #include "platform/module_reset.h"
 
@@ -78,7 +79,7 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
     for (const Position_Rows &group : n > 0 ? groups : groups.first(0)) {
         int y = last + 28;
         for (int l = 1; l <= n; l++, y += 18)
-            Page_Count_Row(view, y, Format_Name(group.label, l).c_str(), 235, &group.counts[l - 1], "%3.0f");
+            Page_Count_Row(view, y, Wizard_Format(group.label, l).c_str(), 235, &group.counts[l - 1], "%3.0f");
         last = y - 18;
     }
     const int L = n > 0 ? last : rail ? 124 : 114;
@@ -125,15 +126,15 @@ void Build_Road_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_
     Load_Case_Folder_Record *alternatives = b.Folder("alternative Spuren", BRIDGE_ALTERNATIVE_LANES, traffic);
     for (int l = 1; l <= lanes; l++) {
         Load_Case_Folder_Record *lane =
-            b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
+            b.Folder(Wizard_Format("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
         Load_Case_Folder_Record *f =
-            b.Folder(Format_Name("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
+            b.Folder(Wizard_Format("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
         for (int s = 1; s <= spans; s++)
             b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
-        f = b.Folder(Format_Name("Tandem-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
+        f = b.Folder(Wizard_Format("Tandem-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
         for (int k = 1, n = Items_Whole(in.positions_a[l - 1]); k <= n; k++)
             b.Load_Case_Format("HS%d (Tandem %d)", l, k, traffic, f);
-        f = b.Folder(Format_Name("LM3-Laststellungen HS%d", l).c_str(), BRIDGE_LM3, traffic, lane);
+        f = b.Folder(Wizard_Format("LM3-Laststellungen HS%d", l).c_str(), BRIDGE_LM3, traffic, lane);
         for (int k = 1, n = Items_Whole(in.positions_b[l - 1]); k <= n; k++)
             b.Load_Case_Format("HS%d (LM3 %d)", l, k, traffic, f);
     }
@@ -152,12 +153,13 @@ void Build_Rail_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_
         {in.positions_c, "SW/2-Laststellungen Gleis %d", BRIDGE_SW2, "Gleis %d: SW/2 (%d)"},
     };
     for (int t = 1; t <= tracks; t++) {
-        Load_Case_Folder_Record *track = b.Folder(Format_Name("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
+        Load_Case_Folder_Record *track =
+            b.Folder(Wizard_Format("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
         for (const Model &m : models) {
             // A count of 0 makes no folder; a negative one an empty folder.
             if (m.counts[t - 1] == 0)
                 continue;
-            Load_Case_Folder_Record *f = b.Folder(Format_Name(m.folder, t).c_str(), m.type, traffic, track);
+            Load_Case_Folder_Record *f = b.Folder(Wizard_Format(m.folder, t).c_str(), m.type, traffic, track);
             for (int k = 1, n = Items_Whole(m.counts[t - 1]); k <= n; k++)
                 b.Load_Case_Format(m.load_case, t, k, traffic, f);
         }

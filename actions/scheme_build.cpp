@@ -3,7 +3,6 @@
 #include "actions/scheme_build.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "actions/wizard.h"
 #include "dialog/view.h"
@@ -63,13 +62,6 @@ bool Hold_Counts(Bridge_Scheme_Inputs &in)
     return held > 0;
 }
 
-std::string Format_Name(const char *format, int a, int b)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 Scheme_Build::Scheme_Build() { Wizard_Build_Start(); }
 
 Action_Record *Scheme_Build::Action(const char *name, int type_code, int category)
@@ -106,7 +98,7 @@ Load_Case_Record *Scheme_Build::Load_Case(const char *name, Action_Record *actio
 Load_Case_Record *Scheme_Build::Load_Case_Format(const char *format, int a, int b, Action_Record *action,
                                                  Load_Case_Folder_Record *folder)
 {
-    return Load_Case(Format_Name(format, a, b).c_str(), action, folder);
+    return Load_Case(Wizard_Format(format, a, b).c_str(), action, folder);
 }
 
 void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const char *girder_format, int girders,
@@ -116,7 +108,7 @@ void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, cons
         return;
     Action_Record *a = b.Action("ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS);
     if (in.g1) {
-        Load_Case_Folder_Record *f = b.Folder(Format_Name("G%d", 1).c_str(), BRIDGE_G1, a);
+        Load_Case_Folder_Record *f = b.Folder(Wizard_Format("G%d", 1).c_str(), BRIDGE_G1, a);
         if (girder_format)
             for (int h = 1; h <= girders; h++)
                 b.Load_Case_Format(girder_format, h, 0, a, f);
@@ -124,12 +116,12 @@ void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, cons
             b.Load_Case(single_name, a, f);
     }
     if (in.g2) {
-        Load_Case_Folder_Record *f = b.Folder(Format_Name("G%d", 2).c_str(), BRIDGE_G2, a);
+        Load_Case_Folder_Record *f = b.Folder(Wizard_Format("G%d", 2).c_str(), BRIDGE_G2, a);
         b.Load_Case("Eg Kappen", a, f);
         b.Load_Case("Eg Belag", a, f);
     }
     if (in.g3) {
-        Load_Case_Folder_Record *f = b.Folder(Format_Name("G%d", 3).c_str(), BRIDGE_G3, a);
+        Load_Case_Folder_Record *f = b.Folder(Wizard_Format("G%d", 3).c_str(), BRIDGE_G3, a);
         b.Load_Case("Eg Lärmschutzwand", a, f);
     }
     if (in.earth) {

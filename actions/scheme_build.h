@@ -6,8 +6,6 @@
 // No module state: a Scheme_Build lives for one build.
 #pragma once
 
-#include <string>
-
 #include "actions/action_records.h"
 #include "actions/bridge_schemes.h"
 
@@ -84,9 +82,6 @@ public:
 private:
     bool failed = false;
 };
-
-// The format with up to two numbers, as a text (not padded).
-std::string Format_Name(const char *format, int a, int b = 0);
 
 // Which scheme the shared blocks build for.
 enum Block_Variant {

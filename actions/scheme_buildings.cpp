@@ -1,7 +1,6 @@
 // The wizard's load scheme "DIN 1055-100 / Eurocode" (actions/scheme_buildings.h).
 #include "actions/scheme_buildings.h"
 
-#include <cstdio>
 #include <string>
 
 #include "actions/wizard.h"
@@ -17,29 +16,12 @@ int always = 1;
 
 enum { HEADING = 0x11000, NORMAL = 0x1000 };
 
-std::string Format(const char *format, int a)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a);
-    return b;
-}
-std::string Format(const char *format, int a, int b2)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a, b2);
-    return b;
-}
-
 // Every count clamped to what it indexes; true when one of them changed.
 bool Clamp_Inputs()
 {
     Building_Scheme_Inputs &in = Building_Inputs;
     bool changed = false;
-    auto clamp = [&](double *v, int limit) {
-        const double before = *v;
-        Wizard_Count(v, limit);
-        changed |= !(before == *v);
-    };
+    auto clamp = [&](double *v, int limit) { changed |= Wizard_Count_Changed(v, limit); };
     for (int i = 0; i < BUILDING_COUNTS; ++i)
         clamp(&in.count[i], WIZARD_COUNT_LIMIT);
     clamp(&in.lanes30, BUILDING_LANES_30);
@@ -85,7 +67,7 @@ void Add_Page(int view)
     for (int l = 1; l <= lanes30; ++l) {
         const int y = 202 + 18 * (l - 1);
         field(y, &in.lane30[l]);
-        text(60, y, Format("- Spur %d", l).c_str(), NORMAL, blue);
+        text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
         box(140, y, &in.alt30[l]);
     }
     const int y160 = 202 + 18 * lanes30;
@@ -96,7 +78,7 @@ void Add_Page(int view)
     for (int l = 1; l <= lanes160; ++l) {
         const int y = y160 + 18 * l;
         field(y, &in.lane160[l]);
-        text(60, y, Format("- Spur %d", l).c_str(), NORMAL, blue);
+        text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
         box(140, y, &in.alt160[l]);
     }
     const int b = y160 + 18 + 18 * lanes160;
@@ -147,7 +129,7 @@ void Plain_Step(int n, const char *action, int type, int category, const char *f
         return;
     Action_Record *a = Wizard_New_Action(action, type, category);
     for (int k = 1; k <= n; ++k)
-        Wizard_New_Load_Case(a, nullptr, Format(format, k).c_str(), letter);
+        Wizard_New_Load_Case(a, nullptr, Wizard_Format(format, k).c_str(), letter);
 }
 
 // A vehicle action with a folder per lane and the lane's positions.
@@ -157,11 +139,11 @@ void Lane_Step(int lanes, const double *lane, const int *alt, const char *action
         return;
     Action_Record *a = Wizard_New_Action(action, ACTION_VARIABLE, category);
     for (int l = 1; l <= lanes; ++l) {
-        Load_Case_Folder_Record *f = Wizard_New_Folder(a, Format("Spur %d", l).c_str(),
+        Load_Case_Folder_Record *f = Wizard_New_Folder(a, Wizard_Format("Spur %d", l).c_str(),
                                                        alt[l] ? FOLDER_ALTERNATIVE : FOLDER_ADDITIVE, 0, nullptr);
         const int n = static_cast<int>(lane[l]);
         for (int k = 1; k <= n; ++k)
-            Wizard_New_Load_Case(a, f, Format(format, l, k).c_str(), 0);
+            Wizard_New_Load_Case(a, f, Wizard_Format(format, l, k).c_str(), 0);
     }
 }
 
@@ -199,9 +181,9 @@ void Build_Scheme_Buildings()
     for (int i = 1; i <= 3; ++i) {
         if (n(i) <= 0)
             continue;
-        Action_Record *a = Wizard_New_Action(Format("Nutzlasten (%d) ", i).c_str(), ACTION_VARIABLE, i);
+        Action_Record *a = Wizard_New_Action(Wizard_Format("Nutzlasten (%d) ", i).c_str(), ACTION_VARIABLE, i);
         for (int k = 1; k <= n(i); ++k)
-            Wizard_New_Load_Case(a, nullptr, Format("Nutzlasten (%d/%d)", i, k).c_str(), 0);
+            Wizard_New_Load_Case(a, nullptr, Wizard_Format("Nutzlasten (%d/%d)", i, k).c_str(), 0);
     }
     Lane_Step(static_cast<int>(in.lanes30), in.lane30, in.alt30, "Verkehr 30 kN Fahrzeuge", PSI_VEHICLES_30,
               "30 kN Fahrzeug (%d/%d)");
@@ -233,7 +215,7 @@ void Build_Scheme_Buildings()
     letter = group(n(BUILDING_EARTHQUAKE), 1, "unterschiedliche Erdbebenlasten");
     Plain_Step(n(BUILDING_EARTHQUAKE), "Erdbeben", ACTION_EARTHQUAKE, PSI_DWELLINGS, "Erdbebenlast (%d)", letter);
     for (int k = 1; k <= n(BUILDING_IMPERFECTIONS); ++k)
-        Wizard_New_Imperfection(Format("Imperfektion (%d)", k).c_str());
+        Wizard_New_Imperfection(Wizard_Format("Imperfektion (%d)", k).c_str());
     Wizard_Build_End(0);
 }
 

@@ -1,7 +1,6 @@
 // The wizard's load scheme "Stahlbau nach DIN 18800" (actions/scheme_steel.h).
 #include "actions/scheme_steel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "actions/wizard.h"
@@ -17,29 +16,12 @@ int always = 1;
 
 enum { HEADING = 0x11000, NORMAL = 0x1000 };
 
-std::string Format(const char *format, int a)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a);
-    return b;
-}
-std::string Format(const char *format, int a, int b2)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a, b2);
-    return b;
-}
-
 // Every count clamped to what it indexes; true when one of them changed.
 bool Clamp_Inputs()
 {
     Steel_Scheme_Inputs &in = Steel_Inputs;
     bool changed = false;
-    auto clamp = [&](double *v, int limit) {
-        const double before = *v;
-        Wizard_Count(v, limit);
-        changed |= !(before == *v);
-    };
+    auto clamp = [&](double *v, int limit) { changed |= Wizard_Count_Changed(v, limit); };
     for (double *v : {&in.permanent, &in.traffic, &in.roof, &in.snow, &in.wind, &in.temperature, &in.settlement,
                       &in.special, &in.imperfections})
         clamp(v, WIZARD_COUNT_LIMIT);
@@ -77,7 +59,7 @@ void Add_Page(int view)
     for (int r = 1; r <= runways; ++r) {
         const int y = 133 + 18 * (r - 1);
         field(y, &in.positions[r]);
-        text(60, y, Format("alternative Stellungen Kranbahn %d", r).c_str(), HEADING, blue);
+        text(60, y, Wizard_Format("alternative Stellungen Kranbahn %d", r).c_str(), HEADING, blue);
     }
     const int lr = 115 + 18 * runways;
     struct Row {
@@ -116,7 +98,7 @@ void Plain_Step(double count, const char *action, int type, int category, const 
         return;
     Action_Record *a = Wizard_New_Action(action, type, category);
     for (int k = 1; k <= n; ++k)
-        Wizard_New_Load_Case(a, nullptr, Format(format, k).c_str(), letter);
+        Wizard_New_Load_Case(a, nullptr, Wizard_Format(format, k).c_str(), letter);
 }
 
 }  // namespace
@@ -152,11 +134,11 @@ void Build_Scheme_Steel_DIN18800()
         const int n = static_cast<int>(in.positions[r]);
         if (n <= 0)
             continue;
-        Action_Record *a = Wizard_New_Action(Format("Kranbahn %d", r).c_str(), ACTION_VARIABLE, PSI_OTHER);
-        Load_Case_Folder_Record *f =
-            Wizard_New_Folder(a, Format("alt. Stellungen Kranbahn %d", r).c_str(), FOLDER_ALTERNATIVE, 0, nullptr);
+        Action_Record *a = Wizard_New_Action(Wizard_Format("Kranbahn %d", r).c_str(), ACTION_VARIABLE, PSI_OTHER);
+        Load_Case_Folder_Record *f = Wizard_New_Folder(a, Wizard_Format("alt. Stellungen Kranbahn %d", r).c_str(),
+                                                       FOLDER_ALTERNATIVE, 0, nullptr);
         for (int k = 1; k <= n; ++k)
-            Wizard_New_Load_Case(a, f, Format("Kranbahn (%d/%d)", r, k).c_str(), 0);
+            Wizard_New_Load_Case(a, f, Wizard_Format("Kranbahn (%d/%d)", r, k).c_str(), 0);
     }
     auto group = [&](double count, int flag, const char *name) {
         return count > 0 && flag ? Wizard_Open_Group(name) : 0;
@@ -172,7 +154,7 @@ void Build_Scheme_Steel_DIN18800()
     letter = group(in.special, 1, "unterschiedliche Sonderlasten");
     Plain_Step(in.special, "Sonderlasten", ACTION_ACCIDENTAL, PSI_OTHER, "Sonderlast (%d)", letter);
     for (int k = 1; k <= static_cast<int>(in.imperfections); ++k)
-        Wizard_New_Imperfection(Format("Imperfektion (%d)", k).c_str());
+        Wizard_New_Imperfection(Wizard_Format("Imperfektion (%d)", k).c_str());
     Wizard_Build_End(2);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -395,6 +396,20 @@ int Wizard_Count(double *typed, int limit)
         n = limit;
     *typed = n;
     return n;
+}
+
+bool Wizard_Count_Changed(double *typed, int limit)
+{
+    const double before = *typed;
+    Wizard_Count(typed, limit);
+    return !(before == *typed);
+}
+
+std::string Wizard_Format(const char *format, int a, int b)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
 }
 
 void Reset_Wizard()

@@ -12,6 +12,8 @@
 // counter and running numbers.
 #pragma once
 
+#include <string>
+
 #include "actions/action_records.h"
 #include "actions/action_tree.h"
 #include "actions/wizard_schemes.h"
@@ -122,6 +124,14 @@ enum { WIZARD_COUNT_LIMIT = 999 };
 // The typed value rounded and clamped to 0..limit; the variable is set to
 // the result, so the page shows what the build uses.
 int Wizard_Count(double *typed, int limit);
+// Wizard_Count for a page that builds itself again when a held value
+// differs from the typed one: true when the variable was changed (a value
+// that is no number always is).
+bool Wizard_Count_Changed(double *typed, int limit);
+
+// The format with up to two numbers, as a text (not padded): the names the
+// builders number and the page lines that count lanes or runways.
+std::string Wizard_Format(const char *format, int a, int b = 0);
 
 // Forgets the current scheme, the centre and the builders' counters; the
 // table keeps its registered entries (for tests).
