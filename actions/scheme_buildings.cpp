@@ -46,11 +46,7 @@ void Add_Page(int view)
     auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
     auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
-    // "Anzahl der Lastfälle" once more over itself in the heading font.
-    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
-    text(7, 25, intro, NORMAL, black);
-    text(7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, black);
-    text(7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, black);
+    Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
     field(66, &in.count[BUILDING_PERMANENT]);
     text(60, 89, "veränderliche Nutzlasten", HEADING, blue);
@@ -121,17 +117,6 @@ void Add_Page(int view)
     }
 }
 
-// The load cases of one kind: an action and its n load cases, in the letter
-// group when given.
-void Plain_Step(int n, const char *action, int type, int category, const char *format, int letter)
-{
-    if (n <= 0)
-        return;
-    Action_Record *a = Wizard_New_Action(action, type, category);
-    for (int k = 1; k <= n; ++k)
-        Wizard_New_Load_Case(a, nullptr, Wizard_Format(format, k).c_str(), letter);
-}
-
 // A vehicle action with a folder per lane and the lane's positions.
 void Lane_Step(int lanes, const double *lane, const int *alt, const char *action, int category, const char *format)
 {
@@ -177,7 +162,8 @@ void Build_Scheme_Buildings()
                        (n(BUILDING_EARTHQUAKE) > 0);
     if (!Wizard_Groups_Fit(groups))
         return;
-    Plain_Step(n(BUILDING_PERMANENT), "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS, "Eigengewicht (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_PERMANENT), "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS, "Eigengewicht (%d)",
+                      0);
     for (int i = 1; i <= 3; ++i) {
         if (n(i) <= 0)
             continue;
@@ -193,27 +179,30 @@ void Build_Scheme_Buildings()
     // it has load cases.
     auto group = [&](int count, int flag, const char *name) { return count > 0 && flag ? Wizard_Open_Group(name) : 0; };
     int letter = group(n(BUILDING_ROOF), in.altRoof, "Dachlast-Stellungen");
-    Plain_Step(n(BUILDING_ROOF), "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_ROOF), "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
     letter = group(n(BUILDING_SNOW), in.altSnow, "unterschiedliche Schneefelder");
-    Plain_Step(n(BUILDING_SNOW), "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_SNOW), "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
     letter = group(n(BUILDING_WIND), in.altWind, "unterschiedliche Windrichtungen");
-    Plain_Step(n(BUILDING_WIND), "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
-    Plain_Step(n(BUILDING_TEMPERATURE), "Temperaturlasten", ACTION_VARIABLE, PSI_TEMPERATURE, "Temperatur (%d)", 0);
-    Plain_Step(n(BUILDING_SETTLEMENT), "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT, "Setzung (%d)", 0);
-    Plain_Step(n(BUILDING_OTHER), "Sonst. veränderl. Lasten", ACTION_VARIABLE, PSI_OTHER, "Sonstige (%d)", 0);
-    Plain_Step(n(BUILDING_LIQUID), "Flüssigkeit, Maschinen", ACTION_LIQUID_OR_MACHINE, PSI_DWELLINGS,
-               "Flüssigkeit (%d)", 0);
-    Plain_Step(n(BUILDING_CONSTRAINT_TEMPERATURE), "Temperatur (Zwang)", ACTION_CONSTRAINT, PSI_TEMPERATURE,
-               "Temperatur* (%d)", 0);
-    Plain_Step(n(BUILDING_CONSTRAINT_SETTLEMENT), "Setzungen (Zwang)", ACTION_CONSTRAINT, PSI_SETTLEMENT,
-               "Setzung* (%d)", 0);
-    Plain_Step(n(BUILDING_CONSTRAINT_OTHER), "Sonstige Zwangslasten", ACTION_CONSTRAINT, PSI_OTHER, "Sonstige* (%d)",
-               0);
-    Plain_Step(n(BUILDING_PRESTRESS), "Vorspannung", ACTION_PRESTRESS, PSI_DWELLINGS, "Vorspannung (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_WIND), "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_TEMPERATURE), "Temperaturlasten", ACTION_VARIABLE, PSI_TEMPERATURE, "Temperatur (%d)",
+                      0);
+    Wizard_Plain_Step(n(BUILDING_SETTLEMENT), "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT, "Setzung (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_OTHER), "Sonst. veränderl. Lasten", ACTION_VARIABLE, PSI_OTHER, "Sonstige (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_LIQUID), "Flüssigkeit, Maschinen", ACTION_LIQUID_OR_MACHINE, PSI_DWELLINGS,
+                      "Flüssigkeit (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_CONSTRAINT_TEMPERATURE), "Temperatur (Zwang)", ACTION_CONSTRAINT, PSI_TEMPERATURE,
+                      "Temperatur* (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_CONSTRAINT_SETTLEMENT), "Setzungen (Zwang)", ACTION_CONSTRAINT, PSI_SETTLEMENT,
+                      "Setzung* (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_CONSTRAINT_OTHER), "Sonstige Zwangslasten", ACTION_CONSTRAINT, PSI_OTHER,
+                      "Sonstige* (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_PRESTRESS), "Vorspannung", ACTION_PRESTRESS, PSI_DWELLINGS, "Vorspannung (%d)", 0);
     letter = group(n(BUILDING_ACCIDENTAL), 1, "unterschiedliche Sonderlasten");
-    Plain_Step(n(BUILDING_ACCIDENTAL), "Sonderlasten", ACTION_ACCIDENTAL, PSI_DWELLINGS, "Sonderlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_ACCIDENTAL), "Sonderlasten", ACTION_ACCIDENTAL, PSI_DWELLINGS, "Sonderlast (%d)",
+                      letter);
     letter = group(n(BUILDING_EARTHQUAKE), 1, "unterschiedliche Erdbebenlasten");
-    Plain_Step(n(BUILDING_EARTHQUAKE), "Erdbeben", ACTION_EARTHQUAKE, PSI_DWELLINGS, "Erdbebenlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_EARTHQUAKE), "Erdbeben", ACTION_EARTHQUAKE, PSI_DWELLINGS, "Erdbebenlast (%d)",
+                      letter);
     for (int k = 1; k <= n(BUILDING_IMPERFECTIONS); ++k)
         Wizard_New_Imperfection(Wizard_Format("Imperfektion (%d)", k).c_str());
     Wizard_Build_End(0);

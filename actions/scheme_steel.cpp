@@ -43,11 +43,7 @@ void Add_Page(int view)
     auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
     auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
-    // "Anzahl der Lastfälle" once more over itself in the heading font.
-    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
-    text(7, 25, intro, NORMAL, black);
-    text(7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, black);
-    text(7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, black);
+    Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
     field(66, &in.permanent);
     text(60, 89, "allgemeine additive Verkehrslasten", HEADING, blue);
@@ -91,16 +87,6 @@ void Add_Page(int view)
     }
 }
 
-void Plain_Step(double count, const char *action, int type, int category, const char *format, int letter)
-{
-    const int n = static_cast<int>(count);
-    if (n <= 0)
-        return;
-    Action_Record *a = Wizard_New_Action(action, type, category);
-    for (int k = 1; k <= n; ++k)
-        Wizard_New_Load_Case(a, nullptr, Wizard_Format(format, k).c_str(), letter);
-}
-
 }  // namespace
 
 void Page_Scheme_Steel_DIN18800(int view, int first)
@@ -127,8 +113,10 @@ void Build_Scheme_Steel_DIN18800()
         (in.roof > 0 && in.altRoof) + (in.snow > 0 && in.altSnow) + (in.wind > 0 && in.altWind) + (in.special > 0);
     if (!Wizard_Groups_Fit(groups))
         return;
-    Plain_Step(in.permanent, "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS, "Eigengewicht (%d)", 0);
-    Plain_Step(in.traffic, "allg. Verkehrslasten", ACTION_VARIABLE, PSI_STORAGE, "Verkehr (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.permanent), "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS,
+                      "Eigengewicht (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.traffic), "allg. Verkehrslasten", ACTION_VARIABLE, PSI_STORAGE,
+                      "Verkehr (%d)", 0);
     const int runways = static_cast<int>(in.runways);
     for (int r = 1; r <= runways; ++r) {
         const int n = static_cast<int>(in.positions[r]);
@@ -144,15 +132,18 @@ void Build_Scheme_Steel_DIN18800()
         return count > 0 && flag ? Wizard_Open_Group(name) : 0;
     };
     int letter = group(in.roof, in.altRoof, "unterschiedliche Dachlast-Stellungen");
-    Plain_Step(in.roof, "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.roof), "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
     letter = group(in.snow, in.altSnow, "unterschiedliche Schneefelder");
-    Plain_Step(in.snow, "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.snow), "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
     letter = group(in.wind, in.altWind, "unterschiedliche Windrichtungen");
-    Plain_Step(in.wind, "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
-    Plain_Step(in.temperature, "Temperatur", ACTION_VARIABLE, PSI_TEMPERATURE, "Temperatur (%d)", 0);
-    Plain_Step(in.settlement, "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT, "Baugrundsetzung (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.wind), "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.temperature), "Temperatur", ACTION_VARIABLE, PSI_TEMPERATURE,
+                      "Temperatur (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.settlement), "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT,
+                      "Baugrundsetzung (%d)", 0);
     letter = group(in.special, 1, "unterschiedliche Sonderlasten");
-    Plain_Step(in.special, "Sonderlasten", ACTION_ACCIDENTAL, PSI_OTHER, "Sonderlast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.special), "Sonderlasten", ACTION_ACCIDENTAL, PSI_OTHER, "Sonderlast (%d)",
+                      letter);
     for (int k = 1; k <= static_cast<int>(in.imperfections); ++k)
         Wizard_New_Imperfection(Wizard_Format("Imperfektion (%d)", k).c_str());
     Wizard_Build_End(2);

@@ -398,6 +398,24 @@ int Wizard_Count(double *typed, int limit)
     return n;
 }
 
+void Wizard_Add_Count_Intro(int view)
+{
+    enum { HEADING = 0x11000, NORMAL = 0x1000 };
+    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
+    View_Add_Text(view, 7, 25, intro, NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, BLACK_CI, 0);
+    View_Add_Text(view, 7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, BLACK_CI, 0);
+}
+
+void Wizard_Plain_Step(int n, const char *action, int type, int category, const char *format, int letter)
+{
+    if (n <= 0)
+        return;
+    Action_Record *a = Wizard_New_Action(action, type, category);
+    for (int k = 1; k <= n; ++k)
+        Wizard_New_Load_Case(a, nullptr, Wizard_Format(format, k).c_str(), letter);
+}
+
 bool Wizard_Count_Changed(double *typed, int limit)
 {
     const double before = *typed;

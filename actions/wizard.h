@@ -116,6 +116,15 @@ void Wizard_Build_End(int display_rule);
 // font, so that a word drawn once more in the heading font lands on itself.
 int Wizard_Text_Width(const char *text, int n);
 
+// The opening lines of a page that asks for counts of load cases (view
+// coordinates from y 25 to 41): "Anzahl der Lastfälle" drawn once more over
+// itself in the heading font.
+void Wizard_Add_Count_Intro(int view);
+
+// The load cases of one kind: when n > 0, an action and its load cases 1 ...
+// n, named by the format with k, in the letter group (0: none).
+void Wizard_Plain_Step(int n, const char *action, int type, int category, const char *format, int letter);
+
 // Counts typed on the pages.  Counts that index a table of the scheme are
 // clamped to the table; every other count to WIZARD_COUNT_LIMIT, far above
 // any real structure, so that a typed 1e6 cannot build a million load
