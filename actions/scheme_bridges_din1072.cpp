@@ -18,12 +18,6 @@ Bridge_Scheme_Inputs Road_Bridge_Din1072_Inputs, Rail_Bridge_Din1072_Inputs;
 
 namespace {
 
-// The lane or track count of the last page build and whether the prestress
-// count was shown (its field is enabled by this flag).
-struct Page_State {
-    int lanes;
-    int prestress_shown;
-};
 Page_State Road_Page, Rail_Page;
 
 Bridge_Scheme_Inputs Default_Inputs()
@@ -41,28 +35,9 @@ Bridge_Scheme_Inputs Default_Inputs()
     return in;
 }
 
-// Holds the counts and tells whether the page must be built again: always
-// for first 1; for first 0 only when the lane count or the prestress count's
-// visibility changed, and then after clearing the view.  Remembers both.
-bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
-{
-    const bool held = Hold_Counts(in);
-    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
-        return false;
-    if (!first)
-        View_Clear(view);
-    state.lanes = static_cast<int>(in.lanes);
-    state.prestress_shown = shown;
-    return true;
-}
-
 void Page_Basics(int view, Bridge_Scheme_Inputs &in, const char *lanes_label)
 {
-    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
-    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
-    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
-    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+    Page_Basic_Counts(view, in);
     Page_Count_Row(view, 100, lanes_label, 140, &in.lanes, "%2.0f");
 }
 
@@ -91,14 +66,7 @@ void Page_Load_Kinds(int view, int first, Bridge_Scheme_Inputs &in, Page_State &
         Page_Box(view, y, box.label, box.value);
         y += 18;
     }
-    if (state.prestress_shown) {
-        Page_Count_Row(view, d, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f",
-                       &state.prestress_shown);
-        d += 18;
-    }
-    Page_Count_Row(view, d, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first)
-        View_Finish(view);
+    Page_Closing_Counts(view, first, d, in, &state.prestress_shown, false);
 }
 
 // The blocks before the traffic: permanent loads with the G1 load cases of
@@ -111,17 +79,6 @@ void Build_Common_Blocks(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const 
     Build_Settlement_Block(b, in, Items_Rounded_Up(in.axes));
     Build_Temperature_Block(b, in);
     Build_Wind_Block(b, in);
-}
-
-void Build_Footway(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans)
-{
-    if (!in.footway)
-        return;
-    Load_Case_Folder_Record *f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
-    for (int s = 1; s <= spans; s++) {
-        b.Load_Case_Format("Gehweg (Feld %d, links)", s, 0, traffic, f);
-        b.Load_Case_Format("Gehweg (Feld %d, rechts)", s, 0, traffic, f);
-    }
 }
 
 }  // namespace
@@ -173,7 +130,7 @@ void Build_Scheme_Road_Bridges_Din1072()
             b.Load_Case_Format("p=3.0 HT%d, Feld%d, links", h, s, traffic, f);
             b.Load_Case_Format("p=3.0 HT%d, Feld%d, rechts", h, s, traffic, f);
         }
-    Build_Footway(b, in, traffic, spans);
+    Build_Footway_Block(b, in, traffic, spans);
     Load_Case_Folder_Record *alternatives = b.Folder("alternative Spuren", BRIDGE_ALTERNATIVE_LANES, traffic);
     for (int l = 1; l <= lanes; l++) {
         Load_Case_Folder_Record *lane =
@@ -203,7 +160,7 @@ void Build_Scheme_Rail_Bridges_Din1072()
         b.Load_Case_Format("p=3.0 (Feld %d, links)", s, 0, traffic, f);
         b.Load_Case_Format("p=3.0 (Feld %d, rechts)", s, 0, traffic, f);
     }
-    Build_Footway(b, in, traffic, spans);
+    Build_Footway_Block(b, in, traffic, spans);
     struct Model {
         const double *counts;
         const char *folder;

@@ -19,12 +19,6 @@ Bridge_Scheme_Inputs Road_Bridge_EC_Inputs, Rail_Bridge_EC_Inputs;
 
 namespace {
 
-// What the page was last built for: the lane or track count and whether
-// the prestress count is shown (its field is enabled by this flag).
-struct Page_State {
-    int lanes;
-    int prestress_shown;
-};
 Page_State Road_Page, Rail_Page;
 
 Bridge_Scheme_Inputs Default_Inputs()
@@ -50,19 +44,9 @@ struct Position_Rows {
 
 void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rail)
 {
-    const bool held = Hold_Counts(in);
-    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+    if (!Page_Start(view, first, in, state))
         return;
-    if (!first)
-        View_Clear(view);
-    state.lanes = static_cast<int>(in.lanes);
-    state.prestress_shown = shown;
-
-    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
-    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
-    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
-    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+    Page_Basic_Counts(view, in);
     Page_Count_Row(view, 100, rail ? "Anzahl Gleise" : "Anzahl Spuren", 140, &in.lanes, "%2.0f");
 
     const int n = Items_Whole(in.lanes);
@@ -109,16 +93,7 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
         Page_Box(view, y, box.label, box.value);
         y += 18;
     }
-    y = L + 311;
-    if (state.prestress_shown) {
-        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f",
-                       &state.prestress_shown);
-        y += 18;
-    }
-    Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
-    Page_Count_Row(view, y + 18, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first)
-        View_Finish(view);
+    Page_Closing_Counts(view, first, L + 311, in, &state.prestress_shown, true);
 }
 
 void Build_Road_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int lanes, int spans)
@@ -185,13 +160,7 @@ void Build(Bridge_Scheme_Inputs &in, bool rail)
             b.Load_Case_Format("p=2.5 HT%d, Feld%d, links", h, s, traffic, f);
             b.Load_Case_Format("p=2.5 HT%d, Feld%d, rechts", h, s, traffic, f);
         }
-    if (in.footway) {
-        f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
-        for (int s = 1; s <= spans; s++) {
-            b.Load_Case_Format("Gehweg (Feld %d, links)", s, 0, traffic, f);
-            b.Load_Case_Format("Gehweg (Feld %d, rechts)", s, 0, traffic, f);
-        }
-    }
+    Build_Footway_Block(b, in, traffic, spans);
     if (rail)
         Build_Rail_Traffic(b, in, traffic, lanes);
     else

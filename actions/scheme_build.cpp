@@ -230,6 +230,17 @@ void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials)
 
 void Finish_Build() { Wizard_Build_End(BRIDGE_DISPLAY_NORM); }
 
+void Build_Footway_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans)
+{
+    if (!in.footway)
+        return;
+    Load_Case_Folder_Record *f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
+    for (int s = 1; s <= spans; s++) {
+        b.Load_Case_Format("Gehweg (Feld %d, links)", s, 0, traffic, f);
+        b.Load_Case_Format("Gehweg (Feld %d, rechts)", s, 0, traffic, f);
+    }
+}
+
 }  // namespace bridge_schemes
 
 namespace bridge_schemes {
@@ -261,6 +272,42 @@ void Page_Count_Row(int view, int y, const char *label, int field_x, double *cou
 void Page_Box(int view, int y, const char *label, int *value)
 {
     View_Add_Checkbox(view, 30, y, label, FONT_NORMAL, BLACK_CI, value, &Always_Enabled);
+}
+
+bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
+{
+    const bool held = Hold_Counts(in);
+    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
+    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+        return false;
+    if (!first)
+        View_Clear(view);
+    state.lanes = static_cast<int>(in.lanes);
+    state.prestress_shown = shown;
+    return true;
+}
+
+void Page_Basic_Counts(int view, Bridge_Scheme_Inputs &in)
+{
+    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
+    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
+    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
+    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+}
+
+void Page_Closing_Counts(int view, int first, int y, Bridge_Scheme_Inputs &in, int *prestress_shown, bool earthquakes)
+{
+    if (*prestress_shown) {
+        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", prestress_shown);
+        y += 18;
+    }
+    if (earthquakes) {
+        Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
+        y += 18;
+    }
+    Page_Count_Row(view, y, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
+    if (!first)
+        View_Finish(view);
 }
 
 }  // namespace bridge_schemes

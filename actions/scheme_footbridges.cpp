@@ -47,25 +47,11 @@ struct Box {
 void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, const Box *boxes, int box_count,
           int count_y, bool earthquakes)
 {
-    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
-    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
-    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
-    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+    Page_Basic_Counts(view, in);
     Page_Heading(view, 10, 110, "Folgende Lastarten werden berücksichtigt");
     for (int i = 0; i < box_count; i++)
         Page_Box(view, 131 + 18 * i, boxes[i].label, boxes[i].value);
-    int y = count_y;
-    if (prestress_shown) {
-        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", &prestress_shown);
-        y += 18;
-    }
-    if (earthquakes) {
-        Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
-        y += 18;
-    }
-    Page_Count_Row(view, y, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first)
-        View_Finish(view);
+    Page_Closing_Counts(view, first, count_y, in, &prestress_shown, earthquakes);
 }
 
 // "Verkehrslasten", also without folders; the footway load cases per
