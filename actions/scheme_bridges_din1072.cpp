@@ -5,6 +5,7 @@
 //
 // Module state owned here: the two input sets and their page states.
 #include <algorithm>
+#include <iterator>
 
 #include "actions/bridge_schemes.h"
 #include "actions/scheme_build.h"
@@ -46,10 +47,7 @@ void Page_Basics(int view, Bridge_Scheme_Inputs &in, const char *lanes_label)
 void Page_Load_Kinds(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, int d)
 {
     Page_Heading(view, 10, d - 201, "Folgende Lastarten werden berücksichtigt");
-    struct Box {
-        const char *label;
-        int *value;
-    } boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},
@@ -61,11 +59,7 @@ void Page_Load_Kinds(int view, int first, Bridge_Scheme_Inputs &in, Page_State &
         {"Temperatur", &in.temperature},
         {"Windlasten", &in.wind},
     };
-    int y = d - 180;
-    for (const Box &box : boxes) {
-        Page_Box(view, y, box.label, box.value);
-        y += 18;
-    }
+    Page_Boxes(view, d - 180, boxes, static_cast<int>(std::size(boxes)));
     Page_Closing_Counts(view, first, d, in, &state.prestress_shown, false);
 }
 

@@ -5,6 +5,7 @@
 //
 // Module state owned here: the two input sets and their page states.
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "actions/bridge_schemes.h"
@@ -69,10 +70,7 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
     const int L = n > 0 ? last : rail ? 124 : 114;
 
     Page_Heading(view, 10, L + 28, "Folgende Lastarten werden berücksichtigt");
-    struct Box {
-        const char *label;
-        int *value;
-    } boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},
@@ -88,11 +86,7 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
         {"Windlasten", &in.wind},
         {"Gehwegflächenlasten", &in.footway},
     };
-    int y = L + 49;
-    for (const Box &box : boxes) {
-        Page_Box(view, y, box.label, box.value);
-        y += 18;
-    }
+    Page_Boxes(view, L + 49, boxes, static_cast<int>(std::size(boxes)));
     Page_Closing_Counts(view, first, L + 311, in, &state.prestress_shown, true);
 }
 

@@ -274,6 +274,12 @@ void Page_Box(int view, int y, const char *label, int *value)
     View_Add_Checkbox(view, 30, y, label, FONT_NORMAL, BLACK_CI, value, &Always_Enabled);
 }
 
+void Page_Boxes(int view, int y, const Page_Box_Item *boxes, int count)
+{
+    for (int i = 0; i < count; i++)
+        Page_Box(view, y + 18 * i, boxes[i].label, boxes[i].value);
+}
+
 bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
 {
     const bool held = Hold_Counts(in);

@@ -125,6 +125,13 @@ void Page_Count_Row(int view, int y, const char *label, int field_x, double *cou
                     int *enabled = &Always_Enabled);
 // A check box at x 30 bound to the switch.
 void Page_Box(int view, int y, const char *label, int *value);
+// The check boxes of a page's load kinds, one below the other from y on,
+// 18 apart.
+struct Page_Box_Item {
+    const char *label;
+    int *value;
+};
+void Page_Boxes(int view, int y, const Page_Box_Item *boxes, int count);
 
 // What a road or rail page was last built for: the lane or track count and
 // whether the prestress count is shown (its field is enabled by this flag).

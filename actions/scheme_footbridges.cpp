@@ -36,21 +36,15 @@ Bridge_Scheme_Inputs Default_Inputs()
     return in;
 }
 
-struct Box {
-    const char *label;
-    int *value;
-};
-
 // Both pages: the basic figures, the check boxes from y 131, then from
 // count_y the prestress count (while shown), the earthquake count (EC only)
 // and the special count.
-void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, const Box *boxes, int box_count,
-          int count_y, bool earthquakes)
+void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, const Page_Box_Item *boxes,
+          int box_count, int count_y, bool earthquakes)
 {
     Page_Basic_Counts(view, in);
     Page_Heading(view, 10, 110, "Folgende Lastarten werden berücksichtigt");
-    for (int i = 0; i < box_count; i++)
-        Page_Box(view, 131 + 18 * i, boxes[i].label, boxes[i].value);
+    Page_Boxes(view, 131, boxes, box_count);
     Page_Closing_Counts(view, first, count_y, in, &prestress_shown, earthquakes);
 }
 
@@ -82,7 +76,7 @@ void Page_Scheme_Footbridges_Din1072(int view, int first)
     if (!first)
         View_Clear(view);
     Din1072_Prestress_Shown = shown;
-    const Box boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},
@@ -112,7 +106,7 @@ void Page_Scheme_Footbridges_EC(int view, int first)
         View_Clear(view);
     }
     EC_Prestress_Shown = shown;
-    const Box boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},
