@@ -43,17 +43,15 @@ void Add_Page(int view)
     auto text = [&](int x, int y, const char *t, int font, int colour) {
         View_Add_Text(view, x, y, t, font, colour, 0);
     };
-    auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
-    auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
     Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
-    field(66, &in.count[BUILDING_PERMANENT]);
+    Wizard_Add_Count_Field(view, 66, &in.count[BUILDING_PERMANENT]);
     text(60, 89, "veränderliche Nutzlasten", HEADING, blue);
     static const char *const imposed[] = {"Wohn-, Büroräume", "Versammlungs-, Verkaufsräume", "Lagerräume"};
     for (int i = 0; i < 3; ++i) {
         text(60, 107 + 18 * i, imposed[i], NORMAL, blue);
-        field(107 + 18 * i, &in.count[BUILDING_DWELLINGS + i]);
+        Wizard_Add_Count_Field(view, 107 + 18 * i, &in.count[BUILDING_DWELLINGS + i]);
     }
     text(60, 166, "veränderliche Verkehrslasten", HEADING, blue);
     text(60, 184, "Fahrzeuge bis 30 kN", NORMAL, blue);
@@ -62,9 +60,9 @@ void Add_Page(int view)
     const int lanes30 = static_cast<int>(in.lanes30), lanes160 = static_cast<int>(in.lanes160);
     for (int l = 1; l <= lanes30; ++l) {
         const int y = 202 + 18 * (l - 1);
-        field(y, &in.lane30[l]);
+        Wizard_Add_Count_Field(view, y, &in.lane30[l]);
         text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
-        box(140, y, &in.alt30[l]);
+        Wizard_Add_Alternative_Box(view, 140, y, &in.alt30[l]);
     }
     const int y160 = 202 + 18 * lanes30;
     text(60, y160, "Fahrzeuge bis 160 kN", NORMAL, blue);
@@ -73,9 +71,9 @@ void Add_Page(int view)
     View_Add_Float_Edit(view, 200, y160, &in.lanes160, "%2.0f", NORMAL, black, &always);
     for (int l = 1; l <= lanes160; ++l) {
         const int y = y160 + 18 * l;
-        field(y, &in.lane160[l]);
+        Wizard_Add_Count_Field(view, y, &in.lane160[l]);
         text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
-        box(140, y, &in.alt160[l]);
+        Wizard_Add_Alternative_Box(view, 140, y, &in.alt160[l]);
     }
     const int b = y160 + 18 + 18 * lanes160;
     struct Row {
@@ -106,14 +104,14 @@ void Add_Page(int view)
     for (const Row &r : rows) {
         text(60, b + r.dy, r.label, r.font, r.colour);
         if (r.count >= 0)
-            field(b + r.dy, &in.count[r.count]);
+            Wizard_Add_Count_Field(view, b + r.dy, &in.count[r.count]);
         if (r.box)
-            box(r.box_x, b + r.dy, r.box);
+            Wizard_Add_Alternative_Box(view, r.box_x, b + r.dy, r.box);
     }
     if (Imperfections_Offered() && !No_New_Imperfections()) {
         View_Add_Line(view, 10, b + 279, 270, b + 279, black);
         text(60, b + 297, "Imperfektionen", HEADING, black);
-        field(b + 297, &in.count[BUILDING_IMPERFECTIONS]);
+        Wizard_Add_Count_Field(view, b + 297, &in.count[BUILDING_IMPERFECTIONS]);
     }
 }
 

@@ -40,21 +40,19 @@ void Add_Page(int view)
     auto text = [&](int x, int y, const char *t, int font, int colour) {
         View_Add_Text(view, x, y, t, font, colour, 0);
     };
-    auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
-    auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
     Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
-    field(66, &in.permanent);
+    Wizard_Add_Count_Field(view, 66, &in.permanent);
     text(60, 89, "allgemeine additive Verkehrslasten", HEADING, blue);
-    field(89, &in.traffic);
+    Wizard_Add_Count_Field(view, 89, &in.traffic);
     text(16, 112, "Anzahl unabhängiger Krahnbahnen", NORMAL, blue);
     // Two digits: the twelve runways of the table must show.
     View_Add_Float_Edit(view, 230, 112, &in.runways, "%2.0f", NORMAL, black, &always);
     const int runways = static_cast<int>(in.runways);
     for (int r = 1; r <= runways; ++r) {
         const int y = 133 + 18 * (r - 1);
-        field(y, &in.positions[r]);
+        Wizard_Add_Count_Field(view, y, &in.positions[r]);
         text(60, y, Wizard_Format("alternative Stellungen Kranbahn %d", r).c_str(), HEADING, blue);
     }
     const int lr = 115 + 18 * runways;
@@ -76,14 +74,14 @@ void Add_Page(int view)
     };
     for (const Row &r : rows) {
         text(60, lr + r.dy, r.label, HEADING, r.colour);
-        field(lr + r.dy, r.count);
+        Wizard_Add_Count_Field(view, lr + r.dy, r.count);
         if (r.box)
-            box(r.box_x, lr + r.dy, r.box);
+            Wizard_Add_Alternative_Box(view, r.box_x, lr + r.dy, r.box);
     }
     if (Imperfections_Offered() && !No_New_Imperfections()) {
         View_Add_Line(view, 10, lr + 123, 270, lr + 123, black);
         text(60, lr + 141, "Imperfektionen", HEADING, black);
-        field(lr + 141, &in.imperfections);
+        Wizard_Add_Count_Field(view, lr + 141, &in.imperfections);
     }
 }
 

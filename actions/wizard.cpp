@@ -407,6 +407,20 @@ void Wizard_Add_Count_Intro(int view)
     View_Add_Text(view, 7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, BLACK_CI, 0);
 }
 
+namespace {
+int Count_Page_Enabled = 1;
+}
+
+void Wizard_Add_Count_Field(int view, int y, double *count)
+{
+    View_Add_Float_Edit(view, 16, y, count, "%3.0f", 0x1000, BLACK_CI, &Count_Page_Enabled);
+}
+
+void Wizard_Add_Alternative_Box(int view, int x, int y, int *value)
+{
+    View_Add_Checkbox(view, x, y, "alternativ", 0x1000, Nearest_Color_Index(0, 0, 220), value, &Count_Page_Enabled);
+}
+
 void Wizard_Plain_Step(int n, const char *action, int type, int category, const char *format, int letter)
 {
     if (n <= 0)

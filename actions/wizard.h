@@ -120,6 +120,10 @@ int Wizard_Text_Width(const char *text, int n);
 // coordinates from y 25 to 41): "Anzahl der Lastfälle" drawn once more over
 // itself in the heading font.
 void Wizard_Add_Count_Intro(int view);
+// A count page's field for a count at x 16 ("%3.0f") and its "alternativ"
+// switch (blue); both always enabled.
+void Wizard_Add_Count_Field(int view, int y, double *count);
+void Wizard_Add_Alternative_Box(int view, int x, int y, int *value);
 
 // The load cases of one kind: when n > 0, an action and its load cases 1 ...
 // n, named by the format with k, in the letter group (0: none).
