@@ -342,11 +342,8 @@ void Warn_Load_Case_Limit()
     Draw_Message();
 }
 
-void Check_Actions()
+void Add_Check_Legend(int view, int status, int hint)
 {
-    const int view = Open_Display_Sheet(&check_centre, std::min(NPIXEL_X, 565) - 15, std::min(NPIXEL_Y, 365) - 15,
-                                        "Überpüfung des aktuellen Zustandes");
-    Compute_Check_Colours();
     View_Add_Bitmap(view, Private_Picture_Path("checkpic.bmp").c_str(), 8, 15, 80, 70,
                     Nearest_Color_Index(255, 255, 0));
     View_Add_Text(view, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
@@ -354,10 +351,18 @@ void Check_Actions()
     View_Add_Text(view, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", FONT_NORMAL,
                   BLACK_CI, 0);
     View_Add_Text(view, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", FONT_NORMAL,
-                  status_colour, 0);
+                  status, 0);
     View_Add_Text(view, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                  FONT_HINT, hint_colour, 0);
+                  FONT_HINT, hint, 0);
     View_Add_Line(view, 10, 73, 510, 73, BLACK_CI);
+}
+
+void Check_Actions()
+{
+    const int view = Open_Display_Sheet(&check_centre, std::min(NPIXEL_X, 565) - 15, std::min(NPIXEL_Y, 365) - 15,
+                                        "Überpüfung des aktuellen Zustandes");
+    Compute_Check_Colours();
+    Add_Check_Legend(view, status_colour, hint_colour);
     int y = 105;
     int sum = Check_Object_Numbering(view, &y);
     sum += Check_Actions_Without_Load_Cases(view, &y);

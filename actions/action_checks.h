@@ -40,6 +40,11 @@ void Warn_Load_Case_Limit();
 // break button (code 1).
 void Check_Actions();
 void Show_Load_Case_Overview();
+// The head of such a check sheet (this one's and the checks' own): the
+// picture, the four lines that explain the kinds of message in their fonts
+// and colours (status and hint: the sheet's colours for them) and the rule
+// below them at y 73.  The messages start at y 105.
+void Add_Check_Legend(int view, int status, int hint);
 // The overview's contents (head, one row per load case, the group and
 // assignment columns) added to the view, as the dialog shows them.
 void Add_Load_Case_Overview(int view);

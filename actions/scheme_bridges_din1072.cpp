@@ -5,9 +5,11 @@
 //
 // Module state owned here: the two input sets and their page states.
 #include <algorithm>
+#include <iterator>
 
 #include "actions/bridge_schemes.h"
 #include "actions/scheme_build.h"
+#include "actions/wizard.h"
 #include "dialog/view.h"
 #include "platform/module_reset.h"
 
@@ -17,12 +19,6 @@ Bridge_Scheme_Inputs Road_Bridge_Din1072_Inputs, Rail_Bridge_Din1072_Inputs;
 
 namespace {
 
-// The lane or track count of the last page build and whether the prestress
-// count was shown (its field is enabled by this flag).
-struct Page_State {
-    int lanes;
-    int prestress_shown;
-};
 Page_State Road_Page, Rail_Page;
 
 Bridge_Scheme_Inputs Default_Inputs()
@@ -40,28 +36,9 @@ Bridge_Scheme_Inputs Default_Inputs()
     return in;
 }
 
-// Holds the counts and tells whether the page must be built again: always
-// for first 1; for first 0 only when the lane count or the prestress count's
-// visibility changed, and then after clearing the view.  Remembers both.
-bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
-{
-    const bool held = Hold_Counts(in);
-    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
-        return false;
-    if (!first)
-        View_Clear(view);
-    state.lanes = static_cast<int>(in.lanes);
-    state.prestress_shown = shown;
-    return true;
-}
-
 void Page_Basics(int view, Bridge_Scheme_Inputs &in, const char *lanes_label)
 {
-    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
-    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
-    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
-    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+    Page_Basic_Counts(view, in);
     Page_Count_Row(view, 100, lanes_label, 140, &in.lanes, "%2.0f");
 }
 
@@ -70,10 +47,7 @@ void Page_Basics(int view, Bridge_Scheme_Inputs &in, const char *lanes_label)
 void Page_Load_Kinds(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, int d)
 {
     Page_Heading(view, 10, d - 201, "Folgende Lastarten werden berücksichtigt");
-    struct Box {
-        const char *label;
-        int *value;
-    } boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},
@@ -85,19 +59,8 @@ void Page_Load_Kinds(int view, int first, Bridge_Scheme_Inputs &in, Page_State &
         {"Temperatur", &in.temperature},
         {"Windlasten", &in.wind},
     };
-    int y = d - 180;
-    for (const Box &box : boxes) {
-        Page_Box(view, y, box.label, box.value);
-        y += 18;
-    }
-    if (state.prestress_shown) {
-        Page_Count_Row(view, d, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f",
-                       &state.prestress_shown);
-        d += 18;
-    }
-    Page_Count_Row(view, d, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first)
-        View_Finish(view);
+    Page_Boxes(view, d - 180, boxes, static_cast<int>(std::size(boxes)));
+    Page_Closing_Counts(view, first, d, in, &state.prestress_shown, false);
 }
 
 // The blocks before the traffic: permanent loads with the G1 load cases of
@@ -112,17 +75,6 @@ void Build_Common_Blocks(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const 
     Build_Wind_Block(b, in);
 }
 
-void Build_Footway(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans)
-{
-    if (!in.footway)
-        return;
-    Load_Case_Folder_Record *f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
-    for (int s = 1; s <= spans; s++) {
-        b.Load_Case_Format("Gehweg (Feld %d, links)", s, 0, traffic, f);
-        b.Load_Case_Format("Gehweg (Feld %d, rechts)", s, 0, traffic, f);
-    }
-}
-
 }  // namespace
 
 void Page_Scheme_Road_Bridges_Din1072(int view, int first)
@@ -133,7 +85,7 @@ void Page_Scheme_Road_Bridges_Din1072(int view, int first)
     Page_Basics(view, in, "Anzahl Spuren");
     const int rows = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= rows; i++)
-        Page_Count_Row(view, 122 + 18 * (i - 1), Format_Name("Anzahl SLW-Stellungen in Spur %d", i).c_str(), 235,
+        Page_Count_Row(view, 122 + 18 * (i - 1), Wizard_Format("Anzahl SLW-Stellungen in Spur %d", i).c_str(), 235,
                        &in.positions_a[i - 1], "%3.0f");
     Page_Load_Kinds(view, first, in, Road_Page, 333 + 18 * rows);
 }
@@ -146,11 +98,11 @@ void Page_Scheme_Rail_Bridges_Din1072(int view, int first)
     Page_Basics(view, in, "Anzahl Gleise");
     const int n = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= n; i++) {
-        Page_Count_Row(view, 122 + 18 * (i - 1), Format_Name("Anzahl UIC71-Stellungen in Spur %d", i).c_str(), 235,
+        Page_Count_Row(view, 122 + 18 * (i - 1), Wizard_Format("Anzahl UIC71-Stellungen in Spur %d", i).c_str(), 235,
                        &in.positions_a[i - 1], "%3.0f");
-        Page_Count_Row(view, 132 + 18 * n + 18 * (i - 1), Format_Name("Anzahl SW/0-Stellungen in Spur %d", i).c_str(),
+        Page_Count_Row(view, 132 + 18 * n + 18 * (i - 1), Wizard_Format("Anzahl SW/0-Stellungen in Spur %d", i).c_str(),
                        235, &in.positions_b[i - 1], "%3.0f");
-        Page_Count_Row(view, 142 + 36 * n + 18 * (i - 1), Format_Name("Anzahl SW/2-Stellungen in Spur %d", i).c_str(),
+        Page_Count_Row(view, 142 + 36 * n + 18 * (i - 1), Wizard_Format("Anzahl SW/2-Stellungen in Spur %d", i).c_str(),
                        235, &in.positions_c[i - 1], "%3.0f");
     }
     Page_Load_Kinds(view, first, in, Rail_Page, 353 + 54 * n);
@@ -172,15 +124,15 @@ void Build_Scheme_Road_Bridges_Din1072()
             b.Load_Case_Format("p=3.0 HT%d, Feld%d, links", h, s, traffic, f);
             b.Load_Case_Format("p=3.0 HT%d, Feld%d, rechts", h, s, traffic, f);
         }
-    Build_Footway(b, in, traffic, spans);
+    Build_Footway_Block(b, in, traffic, spans);
     Load_Case_Folder_Record *alternatives = b.Folder("alternative Spuren", BRIDGE_ALTERNATIVE_LANES, traffic);
     for (int l = 1; l <= lanes; l++) {
         Load_Case_Folder_Record *lane =
-            b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
-        f = b.Folder(Format_Name("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
+            b.Folder(Wizard_Format("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
+        f = b.Folder(Wizard_Format("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
         for (int s = 1; s <= spans; s++)
             b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
-        f = b.Folder(Format_Name("SLW-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
+        f = b.Folder(Wizard_Format("SLW-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
         for (int k = 1, n = Items_Rounded_Up(in.positions_a[l - 1]); k <= n; k++)
             b.Load_Case_Format("HS%d (SLW %d)", l, k, traffic, f);
     }
@@ -202,7 +154,7 @@ void Build_Scheme_Rail_Bridges_Din1072()
         b.Load_Case_Format("p=3.0 (Feld %d, links)", s, 0, traffic, f);
         b.Load_Case_Format("p=3.0 (Feld %d, rechts)", s, 0, traffic, f);
     }
-    Build_Footway(b, in, traffic, spans);
+    Build_Footway_Block(b, in, traffic, spans);
     struct Model {
         const double *counts;
         const char *folder;
@@ -214,12 +166,13 @@ void Build_Scheme_Rail_Bridges_Din1072()
         {in.positions_c, "SW/2-Laststellungen Gleis %d", BRIDGE_SW2, "Gleis %d: SW/2 (%d)"},
     };
     for (int t = 1; t <= tracks; t++) {
-        Load_Case_Folder_Record *track = b.Folder(Format_Name("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
+        Load_Case_Folder_Record *track =
+            b.Folder(Wizard_Format("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
         for (const Model &m : models) {
             const int n = Items_Rounded_Up(m.counts[t - 1]);
             if (n <= 0)
                 continue;
-            f = b.Folder(Format_Name(m.folder, t).c_str(), m.type, traffic, track);
+            f = b.Folder(Wizard_Format(m.folder, t).c_str(), m.type, traffic, track);
             for (int k = 1; k <= n; k++)
                 b.Load_Case_Format(m.load_case, t, k, traffic, f);
         }

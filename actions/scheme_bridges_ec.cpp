@@ -5,10 +5,12 @@
 //
 // Module state owned here: the two input sets and their page states.
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "actions/bridge_schemes.h"
 #include "actions/scheme_build.h"
+#include "actions/wizard.h"
 #include "dialog/view.h"
 #include "platform/module_reset.h"
 
@@ -18,12 +20,6 @@ Bridge_Scheme_Inputs Road_Bridge_EC_Inputs, Rail_Bridge_EC_Inputs;
 
 namespace {
 
-// What the page was last built for: the lane or track count and whether
-// the prestress count is shown (its field is enabled by this flag).
-struct Page_State {
-    int lanes;
-    int prestress_shown;
-};
 Page_State Road_Page, Rail_Page;
 
 Bridge_Scheme_Inputs Default_Inputs()
@@ -49,19 +45,9 @@ struct Position_Rows {
 
 void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rail)
 {
-    const bool held = Hold_Counts(in);
-    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+    if (!Page_Start(view, first, in, state))
         return;
-    if (!first)
-        View_Clear(view);
-    state.lanes = static_cast<int>(in.lanes);
-    state.prestress_shown = shown;
-
-    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
-    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
-    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
-    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+    Page_Basic_Counts(view, in);
     Page_Count_Row(view, 100, rail ? "Anzahl Gleise" : "Anzahl Spuren", 140, &in.lanes, "%2.0f");
 
     const int n = Items_Whole(in.lanes);
@@ -78,16 +64,13 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
     for (const Position_Rows &group : n > 0 ? groups : groups.first(0)) {
         int y = last + 28;
         for (int l = 1; l <= n; l++, y += 18)
-            Page_Count_Row(view, y, Format_Name(group.label, l).c_str(), 235, &group.counts[l - 1], "%3.0f");
+            Page_Count_Row(view, y, Wizard_Format(group.label, l).c_str(), 235, &group.counts[l - 1], "%3.0f");
         last = y - 18;
     }
     const int L = n > 0 ? last : rail ? 124 : 114;
 
     Page_Heading(view, 10, L + 28, "Folgende Lastarten werden berücksichtigt");
-    struct Box {
-        const char *label;
-        int *value;
-    } boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},
@@ -103,21 +86,8 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
         {"Windlasten", &in.wind},
         {"Gehwegflächenlasten", &in.footway},
     };
-    int y = L + 49;
-    for (const Box &box : boxes) {
-        Page_Box(view, y, box.label, box.value);
-        y += 18;
-    }
-    y = L + 311;
-    if (state.prestress_shown) {
-        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f",
-                       &state.prestress_shown);
-        y += 18;
-    }
-    Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
-    Page_Count_Row(view, y + 18, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first)
-        View_Finish(view);
+    Page_Boxes(view, L + 49, boxes, static_cast<int>(std::size(boxes)));
+    Page_Closing_Counts(view, first, L + 311, in, &state.prestress_shown, true);
 }
 
 void Build_Road_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int lanes, int spans)
@@ -125,15 +95,15 @@ void Build_Road_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_
     Load_Case_Folder_Record *alternatives = b.Folder("alternative Spuren", BRIDGE_ALTERNATIVE_LANES, traffic);
     for (int l = 1; l <= lanes; l++) {
         Load_Case_Folder_Record *lane =
-            b.Folder(Format_Name("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
+            b.Folder(Wizard_Format("Hauptspur %d", l).c_str(), BRIDGE_MAIN_LANE, traffic, alternatives);
         Load_Case_Folder_Record *f =
-            b.Folder(Format_Name("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
+            b.Folder(Wizard_Format("Flächenüberlasten HS%d", l).c_str(), BRIDGE_LANE_OVERLOAD, traffic, lane);
         for (int s = 1; s <= spans; s++)
             b.Load_Case_Format("Überlast HS%d (Feld %d)", l, s, traffic, f);
-        f = b.Folder(Format_Name("Tandem-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
+        f = b.Folder(Wizard_Format("Tandem-Laststellungen HS%d", l).c_str(), BRIDGE_TANDEM, traffic, lane);
         for (int k = 1, n = Items_Whole(in.positions_a[l - 1]); k <= n; k++)
             b.Load_Case_Format("HS%d (Tandem %d)", l, k, traffic, f);
-        f = b.Folder(Format_Name("LM3-Laststellungen HS%d", l).c_str(), BRIDGE_LM3, traffic, lane);
+        f = b.Folder(Wizard_Format("LM3-Laststellungen HS%d", l).c_str(), BRIDGE_LM3, traffic, lane);
         for (int k = 1, n = Items_Whole(in.positions_b[l - 1]); k <= n; k++)
             b.Load_Case_Format("HS%d (LM3 %d)", l, k, traffic, f);
     }
@@ -152,12 +122,13 @@ void Build_Rail_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_
         {in.positions_c, "SW/2-Laststellungen Gleis %d", BRIDGE_SW2, "Gleis %d: SW/2 (%d)"},
     };
     for (int t = 1; t <= tracks; t++) {
-        Load_Case_Folder_Record *track = b.Folder(Format_Name("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
+        Load_Case_Folder_Record *track =
+            b.Folder(Wizard_Format("Gleis %d", t).c_str(), BRIDGE_RAIL_LOAD_TYPES, traffic);
         for (const Model &m : models) {
             // A count of 0 makes no folder; a negative one an empty folder.
             if (m.counts[t - 1] == 0)
                 continue;
-            Load_Case_Folder_Record *f = b.Folder(Format_Name(m.folder, t).c_str(), m.type, traffic, track);
+            Load_Case_Folder_Record *f = b.Folder(Wizard_Format(m.folder, t).c_str(), m.type, traffic, track);
             for (int k = 1, n = Items_Whole(m.counts[t - 1]); k <= n; k++)
                 b.Load_Case_Format(m.load_case, t, k, traffic, f);
         }
@@ -183,13 +154,7 @@ void Build(Bridge_Scheme_Inputs &in, bool rail)
             b.Load_Case_Format("p=2.5 HT%d, Feld%d, links", h, s, traffic, f);
             b.Load_Case_Format("p=2.5 HT%d, Feld%d, rechts", h, s, traffic, f);
         }
-    if (in.footway) {
-        f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
-        for (int s = 1; s <= spans; s++) {
-            b.Load_Case_Format("Gehweg (Feld %d, links)", s, 0, traffic, f);
-            b.Load_Case_Format("Gehweg (Feld %d, rechts)", s, 0, traffic, f);
-        }
-    }
+    Build_Footway_Block(b, in, traffic, spans);
     if (rail)
         Build_Rail_Traffic(b, in, traffic, lanes);
     else

@@ -3,7 +3,6 @@
 #include "actions/scheme_build.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "actions/wizard.h"
 #include "dialog/view.h"
@@ -63,13 +62,6 @@ bool Hold_Counts(Bridge_Scheme_Inputs &in)
     return held > 0;
 }
 
-std::string Format_Name(const char *format, int a, int b)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 Scheme_Build::Scheme_Build() { Wizard_Build_Start(); }
 
 Action_Record *Scheme_Build::Action(const char *name, int type_code, int category)
@@ -106,7 +98,7 @@ Load_Case_Record *Scheme_Build::Load_Case(const char *name, Action_Record *actio
 Load_Case_Record *Scheme_Build::Load_Case_Format(const char *format, int a, int b, Action_Record *action,
                                                  Load_Case_Folder_Record *folder)
 {
-    return Load_Case(Format_Name(format, a, b).c_str(), action, folder);
+    return Load_Case(Wizard_Format(format, a, b).c_str(), action, folder);
 }
 
 void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, const char *girder_format, int girders,
@@ -116,7 +108,7 @@ void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, cons
         return;
     Action_Record *a = b.Action("ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS);
     if (in.g1) {
-        Load_Case_Folder_Record *f = b.Folder(Format_Name("G%d", 1).c_str(), BRIDGE_G1, a);
+        Load_Case_Folder_Record *f = b.Folder(Wizard_Format("G%d", 1).c_str(), BRIDGE_G1, a);
         if (girder_format)
             for (int h = 1; h <= girders; h++)
                 b.Load_Case_Format(girder_format, h, 0, a, f);
@@ -124,12 +116,12 @@ void Build_Permanent_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, cons
             b.Load_Case(single_name, a, f);
     }
     if (in.g2) {
-        Load_Case_Folder_Record *f = b.Folder(Format_Name("G%d", 2).c_str(), BRIDGE_G2, a);
+        Load_Case_Folder_Record *f = b.Folder(Wizard_Format("G%d", 2).c_str(), BRIDGE_G2, a);
         b.Load_Case("Eg Kappen", a, f);
         b.Load_Case("Eg Belag", a, f);
     }
     if (in.g3) {
-        Load_Case_Folder_Record *f = b.Folder(Format_Name("G%d", 3).c_str(), BRIDGE_G3, a);
+        Load_Case_Folder_Record *f = b.Folder(Wizard_Format("G%d", 3).c_str(), BRIDGE_G3, a);
         b.Load_Case("Eg Lärmschutzwand", a, f);
     }
     if (in.earth) {
@@ -238,6 +230,17 @@ void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials)
 
 void Finish_Build() { Wizard_Build_End(BRIDGE_DISPLAY_NORM); }
 
+void Build_Footway_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans)
+{
+    if (!in.footway)
+        return;
+    Load_Case_Folder_Record *f = b.Folder("Gehwegflächenlasten (5.0 kN/m2)", BRIDGE_FOOTWAY, traffic);
+    for (int s = 1; s <= spans; s++) {
+        b.Load_Case_Format("Gehweg (Feld %d, links)", s, 0, traffic, f);
+        b.Load_Case_Format("Gehweg (Feld %d, rechts)", s, 0, traffic, f);
+    }
+}
+
 }  // namespace bridge_schemes
 
 namespace bridge_schemes {
@@ -269,6 +272,48 @@ void Page_Count_Row(int view, int y, const char *label, int field_x, double *cou
 void Page_Box(int view, int y, const char *label, int *value)
 {
     View_Add_Checkbox(view, 30, y, label, FONT_NORMAL, BLACK_CI, value, &Always_Enabled);
+}
+
+void Page_Boxes(int view, int y, const Page_Box_Item *boxes, int count)
+{
+    for (int i = 0; i < count; i++)
+        Page_Box(view, y + 18 * i, boxes[i].label, boxes[i].value);
+}
+
+bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
+{
+    const bool held = Hold_Counts(in);
+    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
+    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+        return false;
+    if (!first)
+        View_Clear(view);
+    state.lanes = static_cast<int>(in.lanes);
+    state.prestress_shown = shown;
+    return true;
+}
+
+void Page_Basic_Counts(int view, Bridge_Scheme_Inputs &in)
+{
+    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
+    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
+    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
+    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+}
+
+void Page_Closing_Counts(int view, int first, int y, Bridge_Scheme_Inputs &in, int *prestress_shown, bool earthquakes)
+{
+    if (*prestress_shown) {
+        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", prestress_shown);
+        y += 18;
+    }
+    if (earthquakes) {
+        Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
+        y += 18;
+    }
+    Page_Count_Row(view, y, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
+    if (!first)
+        View_Finish(view);
 }
 
 }  // namespace bridge_schemes

@@ -6,8 +6,6 @@
 // No module state: a Scheme_Build lives for one build.
 #pragma once
 
-#include <string>
-
 #include "actions/action_records.h"
 #include "actions/bridge_schemes.h"
 
@@ -85,9 +83,6 @@ private:
     bool failed = false;
 };
 
-// The format with up to two numbers, as a text (not padded).
-std::string Format_Name(const char *format, int a, int b = 0);
-
 // Which scheme the shared blocks build for.
 enum Block_Variant {
     BLOCK_DIN1072,  // prestress only with immediate and subsequent bond
@@ -113,6 +108,10 @@ void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials);
 // Ends a build: the display norm of the bridge schemes.
 void Finish_Build();
 
+// "Gehwegflächenlasten (5.0 kN/m2)" of the road and rail schemes, when
+// switched on: a left and a right load case per span.
+void Build_Footway_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans);
+
 // --- Page elements (view coordinates; black, font 0x1000 unless a heading) ----
 
 // The value that enables every element but the prestress count's field.
@@ -126,5 +125,31 @@ void Page_Count_Row(int view, int y, const char *label, int field_x, double *cou
                     int *enabled = &Always_Enabled);
 // A check box at x 30 bound to the switch.
 void Page_Box(int view, int y, const char *label, int *value);
+// The check boxes of a page's load kinds, one below the other from y on,
+// 18 apart.
+struct Page_Box_Item {
+    const char *label;
+    int *value;
+};
+void Page_Boxes(int view, int y, const Page_Box_Item *boxes, int count);
+
+// What a road or rail page was last built for: the lane or track count and
+// whether the prestress count is shown (its field is enabled by this flag).
+struct Page_State {
+    int lanes;
+    int prestress_shown;
+};
+// Holds the counts and tells whether the page must be built again: always
+// for first 1; for first 0 only when a count was held, the lane count or
+// the prestress count's visibility changed, and then after clearing the
+// view.  Remembers both.
+bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state);
+// "Basiskennwerte der Brücke" with the girder, axis and span counts (y 25
+// to 82).
+void Page_Basic_Counts(int view, Bridge_Scheme_Inputs &in);
+// From y on: the prestress count while *prestress_shown (its field enabled
+// by that flag), the earthquake count when asked for, the special count;
+// then View_Finish for first 0.
+void Page_Closing_Counts(int view, int first, int y, Bridge_Scheme_Inputs &in, int *prestress_shown, bool earthquakes);
 
 }  // namespace bridge_schemes

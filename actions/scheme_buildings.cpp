@@ -1,7 +1,6 @@
 // The wizard's load scheme "DIN 1055-100 / Eurocode" (actions/scheme_buildings.h).
 #include "actions/scheme_buildings.h"
 
-#include <cstdio>
 #include <string>
 
 #include "actions/wizard.h"
@@ -17,29 +16,12 @@ int always = 1;
 
 enum { HEADING = 0x11000, NORMAL = 0x1000 };
 
-std::string Format(const char *format, int a)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a);
-    return b;
-}
-std::string Format(const char *format, int a, int b2)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a, b2);
-    return b;
-}
-
 // Every count clamped to what it indexes; true when one of them changed.
 bool Clamp_Inputs()
 {
     Building_Scheme_Inputs &in = Building_Inputs;
     bool changed = false;
-    auto clamp = [&](double *v, int limit) {
-        const double before = *v;
-        Wizard_Count(v, limit);
-        changed |= !(before == *v);
-    };
+    auto clamp = [&](double *v, int limit) { changed |= Wizard_Count_Changed(v, limit); };
     for (int i = 0; i < BUILDING_COUNTS; ++i)
         clamp(&in.count[i], WIZARD_COUNT_LIMIT);
     clamp(&in.lanes30, BUILDING_LANES_30);
@@ -61,21 +43,15 @@ void Add_Page(int view)
     auto text = [&](int x, int y, const char *t, int font, int colour) {
         View_Add_Text(view, x, y, t, font, colour, 0);
     };
-    auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
-    auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
-    // "Anzahl der Lastfälle" once more over itself in the heading font.
-    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
-    text(7, 25, intro, NORMAL, black);
-    text(7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, black);
-    text(7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, black);
+    Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
-    field(66, &in.count[BUILDING_PERMANENT]);
+    Wizard_Add_Count_Field(view, 66, &in.count[BUILDING_PERMANENT]);
     text(60, 89, "veränderliche Nutzlasten", HEADING, blue);
     static const char *const imposed[] = {"Wohn-, Büroräume", "Versammlungs-, Verkaufsräume", "Lagerräume"};
     for (int i = 0; i < 3; ++i) {
         text(60, 107 + 18 * i, imposed[i], NORMAL, blue);
-        field(107 + 18 * i, &in.count[BUILDING_DWELLINGS + i]);
+        Wizard_Add_Count_Field(view, 107 + 18 * i, &in.count[BUILDING_DWELLINGS + i]);
     }
     text(60, 166, "veränderliche Verkehrslasten", HEADING, blue);
     text(60, 184, "Fahrzeuge bis 30 kN", NORMAL, blue);
@@ -84,9 +60,9 @@ void Add_Page(int view)
     const int lanes30 = static_cast<int>(in.lanes30), lanes160 = static_cast<int>(in.lanes160);
     for (int l = 1; l <= lanes30; ++l) {
         const int y = 202 + 18 * (l - 1);
-        field(y, &in.lane30[l]);
-        text(60, y, Format("- Spur %d", l).c_str(), NORMAL, blue);
-        box(140, y, &in.alt30[l]);
+        Wizard_Add_Count_Field(view, y, &in.lane30[l]);
+        text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
+        Wizard_Add_Alternative_Box(view, 140, y, &in.alt30[l]);
     }
     const int y160 = 202 + 18 * lanes30;
     text(60, y160, "Fahrzeuge bis 160 kN", NORMAL, blue);
@@ -95,9 +71,9 @@ void Add_Page(int view)
     View_Add_Float_Edit(view, 200, y160, &in.lanes160, "%2.0f", NORMAL, black, &always);
     for (int l = 1; l <= lanes160; ++l) {
         const int y = y160 + 18 * l;
-        field(y, &in.lane160[l]);
-        text(60, y, Format("- Spur %d", l).c_str(), NORMAL, blue);
-        box(140, y, &in.alt160[l]);
+        Wizard_Add_Count_Field(view, y, &in.lane160[l]);
+        text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
+        Wizard_Add_Alternative_Box(view, 140, y, &in.alt160[l]);
     }
     const int b = y160 + 18 + 18 * lanes160;
     struct Row {
@@ -128,26 +104,15 @@ void Add_Page(int view)
     for (const Row &r : rows) {
         text(60, b + r.dy, r.label, r.font, r.colour);
         if (r.count >= 0)
-            field(b + r.dy, &in.count[r.count]);
+            Wizard_Add_Count_Field(view, b + r.dy, &in.count[r.count]);
         if (r.box)
-            box(r.box_x, b + r.dy, r.box);
+            Wizard_Add_Alternative_Box(view, r.box_x, b + r.dy, r.box);
     }
     if (Imperfections_Offered() && !No_New_Imperfections()) {
         View_Add_Line(view, 10, b + 279, 270, b + 279, black);
         text(60, b + 297, "Imperfektionen", HEADING, black);
-        field(b + 297, &in.count[BUILDING_IMPERFECTIONS]);
+        Wizard_Add_Count_Field(view, b + 297, &in.count[BUILDING_IMPERFECTIONS]);
     }
-}
-
-// The load cases of one kind: an action and its n load cases, in the letter
-// group when given.
-void Plain_Step(int n, const char *action, int type, int category, const char *format, int letter)
-{
-    if (n <= 0)
-        return;
-    Action_Record *a = Wizard_New_Action(action, type, category);
-    for (int k = 1; k <= n; ++k)
-        Wizard_New_Load_Case(a, nullptr, Format(format, k).c_str(), letter);
 }
 
 // A vehicle action with a folder per lane and the lane's positions.
@@ -157,11 +122,11 @@ void Lane_Step(int lanes, const double *lane, const int *alt, const char *action
         return;
     Action_Record *a = Wizard_New_Action(action, ACTION_VARIABLE, category);
     for (int l = 1; l <= lanes; ++l) {
-        Load_Case_Folder_Record *f = Wizard_New_Folder(a, Format("Spur %d", l).c_str(),
+        Load_Case_Folder_Record *f = Wizard_New_Folder(a, Wizard_Format("Spur %d", l).c_str(),
                                                        alt[l] ? FOLDER_ALTERNATIVE : FOLDER_ADDITIVE, 0, nullptr);
         const int n = static_cast<int>(lane[l]);
         for (int k = 1; k <= n; ++k)
-            Wizard_New_Load_Case(a, f, Format(format, l, k).c_str(), 0);
+            Wizard_New_Load_Case(a, f, Wizard_Format(format, l, k).c_str(), 0);
     }
 }
 
@@ -195,13 +160,14 @@ void Build_Scheme_Buildings()
                        (n(BUILDING_EARTHQUAKE) > 0);
     if (!Wizard_Groups_Fit(groups))
         return;
-    Plain_Step(n(BUILDING_PERMANENT), "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS, "Eigengewicht (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_PERMANENT), "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS, "Eigengewicht (%d)",
+                      0);
     for (int i = 1; i <= 3; ++i) {
         if (n(i) <= 0)
             continue;
-        Action_Record *a = Wizard_New_Action(Format("Nutzlasten (%d) ", i).c_str(), ACTION_VARIABLE, i);
+        Action_Record *a = Wizard_New_Action(Wizard_Format("Nutzlasten (%d) ", i).c_str(), ACTION_VARIABLE, i);
         for (int k = 1; k <= n(i); ++k)
-            Wizard_New_Load_Case(a, nullptr, Format("Nutzlasten (%d/%d)", i, k).c_str(), 0);
+            Wizard_New_Load_Case(a, nullptr, Wizard_Format("Nutzlasten (%d/%d)", i, k).c_str(), 0);
     }
     Lane_Step(static_cast<int>(in.lanes30), in.lane30, in.alt30, "Verkehr 30 kN Fahrzeuge", PSI_VEHICLES_30,
               "30 kN Fahrzeug (%d/%d)");
@@ -211,29 +177,32 @@ void Build_Scheme_Buildings()
     // it has load cases.
     auto group = [&](int count, int flag, const char *name) { return count > 0 && flag ? Wizard_Open_Group(name) : 0; };
     int letter = group(n(BUILDING_ROOF), in.altRoof, "Dachlast-Stellungen");
-    Plain_Step(n(BUILDING_ROOF), "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_ROOF), "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
     letter = group(n(BUILDING_SNOW), in.altSnow, "unterschiedliche Schneefelder");
-    Plain_Step(n(BUILDING_SNOW), "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_SNOW), "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
     letter = group(n(BUILDING_WIND), in.altWind, "unterschiedliche Windrichtungen");
-    Plain_Step(n(BUILDING_WIND), "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
-    Plain_Step(n(BUILDING_TEMPERATURE), "Temperaturlasten", ACTION_VARIABLE, PSI_TEMPERATURE, "Temperatur (%d)", 0);
-    Plain_Step(n(BUILDING_SETTLEMENT), "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT, "Setzung (%d)", 0);
-    Plain_Step(n(BUILDING_OTHER), "Sonst. veränderl. Lasten", ACTION_VARIABLE, PSI_OTHER, "Sonstige (%d)", 0);
-    Plain_Step(n(BUILDING_LIQUID), "Flüssigkeit, Maschinen", ACTION_LIQUID_OR_MACHINE, PSI_DWELLINGS,
-               "Flüssigkeit (%d)", 0);
-    Plain_Step(n(BUILDING_CONSTRAINT_TEMPERATURE), "Temperatur (Zwang)", ACTION_CONSTRAINT, PSI_TEMPERATURE,
-               "Temperatur* (%d)", 0);
-    Plain_Step(n(BUILDING_CONSTRAINT_SETTLEMENT), "Setzungen (Zwang)", ACTION_CONSTRAINT, PSI_SETTLEMENT,
-               "Setzung* (%d)", 0);
-    Plain_Step(n(BUILDING_CONSTRAINT_OTHER), "Sonstige Zwangslasten", ACTION_CONSTRAINT, PSI_OTHER, "Sonstige* (%d)",
-               0);
-    Plain_Step(n(BUILDING_PRESTRESS), "Vorspannung", ACTION_PRESTRESS, PSI_DWELLINGS, "Vorspannung (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_WIND), "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_TEMPERATURE), "Temperaturlasten", ACTION_VARIABLE, PSI_TEMPERATURE, "Temperatur (%d)",
+                      0);
+    Wizard_Plain_Step(n(BUILDING_SETTLEMENT), "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT, "Setzung (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_OTHER), "Sonst. veränderl. Lasten", ACTION_VARIABLE, PSI_OTHER, "Sonstige (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_LIQUID), "Flüssigkeit, Maschinen", ACTION_LIQUID_OR_MACHINE, PSI_DWELLINGS,
+                      "Flüssigkeit (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_CONSTRAINT_TEMPERATURE), "Temperatur (Zwang)", ACTION_CONSTRAINT, PSI_TEMPERATURE,
+                      "Temperatur* (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_CONSTRAINT_SETTLEMENT), "Setzungen (Zwang)", ACTION_CONSTRAINT, PSI_SETTLEMENT,
+                      "Setzung* (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_CONSTRAINT_OTHER), "Sonstige Zwangslasten", ACTION_CONSTRAINT, PSI_OTHER,
+                      "Sonstige* (%d)", 0);
+    Wizard_Plain_Step(n(BUILDING_PRESTRESS), "Vorspannung", ACTION_PRESTRESS, PSI_DWELLINGS, "Vorspannung (%d)", 0);
     letter = group(n(BUILDING_ACCIDENTAL), 1, "unterschiedliche Sonderlasten");
-    Plain_Step(n(BUILDING_ACCIDENTAL), "Sonderlasten", ACTION_ACCIDENTAL, PSI_DWELLINGS, "Sonderlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_ACCIDENTAL), "Sonderlasten", ACTION_ACCIDENTAL, PSI_DWELLINGS, "Sonderlast (%d)",
+                      letter);
     letter = group(n(BUILDING_EARTHQUAKE), 1, "unterschiedliche Erdbebenlasten");
-    Plain_Step(n(BUILDING_EARTHQUAKE), "Erdbeben", ACTION_EARTHQUAKE, PSI_DWELLINGS, "Erdbebenlast (%d)", letter);
+    Wizard_Plain_Step(n(BUILDING_EARTHQUAKE), "Erdbeben", ACTION_EARTHQUAKE, PSI_DWELLINGS, "Erdbebenlast (%d)",
+                      letter);
     for (int k = 1; k <= n(BUILDING_IMPERFECTIONS); ++k)
-        Wizard_New_Imperfection(Format("Imperfektion (%d)", k).c_str());
+        Wizard_New_Imperfection(Wizard_Format("Imperfektion (%d)", k).c_str());
     Wizard_Build_End(0);
 }
 

@@ -36,36 +36,16 @@ Bridge_Scheme_Inputs Default_Inputs()
     return in;
 }
 
-struct Box {
-    const char *label;
-    int *value;
-};
-
 // Both pages: the basic figures, the check boxes from y 131, then from
 // count_y the prestress count (while shown), the earthquake count (EC only)
 // and the special count.
-void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, const Box *boxes, int box_count,
-          int count_y, bool earthquakes)
+void Page(int view, int first, Bridge_Scheme_Inputs &in, int &prestress_shown, const Page_Box_Item *boxes,
+          int box_count, int count_y, bool earthquakes)
 {
-    Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
-    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
-    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
-    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+    Page_Basic_Counts(view, in);
     Page_Heading(view, 10, 110, "Folgende Lastarten werden berücksichtigt");
-    for (int i = 0; i < box_count; i++)
-        Page_Box(view, 131 + 18 * i, boxes[i].label, boxes[i].value);
-    int y = count_y;
-    if (prestress_shown) {
-        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", &prestress_shown);
-        y += 18;
-    }
-    if (earthquakes) {
-        Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
-        y += 18;
-    }
-    Page_Count_Row(view, y, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
-    if (!first)
-        View_Finish(view);
+    Page_Boxes(view, 131, boxes, box_count);
+    Page_Closing_Counts(view, first, count_y, in, &prestress_shown, earthquakes);
 }
 
 // "Verkehrslasten", also without folders; the footway load cases per
@@ -96,7 +76,7 @@ void Page_Scheme_Footbridges_Din1072(int view, int first)
     if (!first)
         View_Clear(view);
     Din1072_Prestress_Shown = shown;
-    const Box boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},
@@ -126,7 +106,7 @@ void Page_Scheme_Footbridges_EC(int view, int first)
         View_Clear(view);
     }
     EC_Prestress_Shown = shown;
-    const Box boxes[] = {
+    const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
         {"Eigengewicht G3", &in.g3},

@@ -1,7 +1,6 @@
 // The wizard's load scheme "Stahlbau nach DIN 18800" (actions/scheme_steel.h).
 #include "actions/scheme_steel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "actions/wizard.h"
@@ -17,29 +16,12 @@ int always = 1;
 
 enum { HEADING = 0x11000, NORMAL = 0x1000 };
 
-std::string Format(const char *format, int a)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a);
-    return b;
-}
-std::string Format(const char *format, int a, int b2)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, format, a, b2);
-    return b;
-}
-
 // Every count clamped to what it indexes; true when one of them changed.
 bool Clamp_Inputs()
 {
     Steel_Scheme_Inputs &in = Steel_Inputs;
     bool changed = false;
-    auto clamp = [&](double *v, int limit) {
-        const double before = *v;
-        Wizard_Count(v, limit);
-        changed |= !(before == *v);
-    };
+    auto clamp = [&](double *v, int limit) { changed |= Wizard_Count_Changed(v, limit); };
     for (double *v : {&in.permanent, &in.traffic, &in.roof, &in.snow, &in.wind, &in.temperature, &in.settlement,
                       &in.special, &in.imperfections})
         clamp(v, WIZARD_COUNT_LIMIT);
@@ -58,26 +40,20 @@ void Add_Page(int view)
     auto text = [&](int x, int y, const char *t, int font, int colour) {
         View_Add_Text(view, x, y, t, font, colour, 0);
     };
-    auto field = [&](int y, double *v) { View_Add_Float_Edit(view, 16, y, v, "%3.0f", NORMAL, black, &always); };
-    auto box = [&](int x, int y, int *v) { View_Add_Checkbox(view, x, y, "alternativ", NORMAL, blue, v, &always); };
 
-    // "Anzahl der Lastfälle" once more over itself in the heading font.
-    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
-    text(7, 25, intro, NORMAL, black);
-    text(7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, black);
-    text(7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, black);
+    Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
-    field(66, &in.permanent);
+    Wizard_Add_Count_Field(view, 66, &in.permanent);
     text(60, 89, "allgemeine additive Verkehrslasten", HEADING, blue);
-    field(89, &in.traffic);
+    Wizard_Add_Count_Field(view, 89, &in.traffic);
     text(16, 112, "Anzahl unabhängiger Krahnbahnen", NORMAL, blue);
     // Two digits: the twelve runways of the table must show.
     View_Add_Float_Edit(view, 230, 112, &in.runways, "%2.0f", NORMAL, black, &always);
     const int runways = static_cast<int>(in.runways);
     for (int r = 1; r <= runways; ++r) {
         const int y = 133 + 18 * (r - 1);
-        field(y, &in.positions[r]);
-        text(60, y, Format("alternative Stellungen Kranbahn %d", r).c_str(), HEADING, blue);
+        Wizard_Add_Count_Field(view, y, &in.positions[r]);
+        text(60, y, Wizard_Format("alternative Stellungen Kranbahn %d", r).c_str(), HEADING, blue);
     }
     const int lr = 115 + 18 * runways;
     struct Row {
@@ -98,25 +74,15 @@ void Add_Page(int view)
     };
     for (const Row &r : rows) {
         text(60, lr + r.dy, r.label, HEADING, r.colour);
-        field(lr + r.dy, r.count);
+        Wizard_Add_Count_Field(view, lr + r.dy, r.count);
         if (r.box)
-            box(r.box_x, lr + r.dy, r.box);
+            Wizard_Add_Alternative_Box(view, r.box_x, lr + r.dy, r.box);
     }
     if (Imperfections_Offered() && !No_New_Imperfections()) {
         View_Add_Line(view, 10, lr + 123, 270, lr + 123, black);
         text(60, lr + 141, "Imperfektionen", HEADING, black);
-        field(lr + 141, &in.imperfections);
+        Wizard_Add_Count_Field(view, lr + 141, &in.imperfections);
     }
-}
-
-void Plain_Step(double count, const char *action, int type, int category, const char *format, int letter)
-{
-    const int n = static_cast<int>(count);
-    if (n <= 0)
-        return;
-    Action_Record *a = Wizard_New_Action(action, type, category);
-    for (int k = 1; k <= n; ++k)
-        Wizard_New_Load_Case(a, nullptr, Format(format, k).c_str(), letter);
 }
 
 }  // namespace
@@ -145,34 +111,39 @@ void Build_Scheme_Steel_DIN18800()
         (in.roof > 0 && in.altRoof) + (in.snow > 0 && in.altSnow) + (in.wind > 0 && in.altWind) + (in.special > 0);
     if (!Wizard_Groups_Fit(groups))
         return;
-    Plain_Step(in.permanent, "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS, "Eigengewicht (%d)", 0);
-    Plain_Step(in.traffic, "allg. Verkehrslasten", ACTION_VARIABLE, PSI_STORAGE, "Verkehr (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.permanent), "ständige Lasten", ACTION_PERMANENT, PSI_DWELLINGS,
+                      "Eigengewicht (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.traffic), "allg. Verkehrslasten", ACTION_VARIABLE, PSI_STORAGE,
+                      "Verkehr (%d)", 0);
     const int runways = static_cast<int>(in.runways);
     for (int r = 1; r <= runways; ++r) {
         const int n = static_cast<int>(in.positions[r]);
         if (n <= 0)
             continue;
-        Action_Record *a = Wizard_New_Action(Format("Kranbahn %d", r).c_str(), ACTION_VARIABLE, PSI_OTHER);
-        Load_Case_Folder_Record *f =
-            Wizard_New_Folder(a, Format("alt. Stellungen Kranbahn %d", r).c_str(), FOLDER_ALTERNATIVE, 0, nullptr);
+        Action_Record *a = Wizard_New_Action(Wizard_Format("Kranbahn %d", r).c_str(), ACTION_VARIABLE, PSI_OTHER);
+        Load_Case_Folder_Record *f = Wizard_New_Folder(a, Wizard_Format("alt. Stellungen Kranbahn %d", r).c_str(),
+                                                       FOLDER_ALTERNATIVE, 0, nullptr);
         for (int k = 1; k <= n; ++k)
-            Wizard_New_Load_Case(a, f, Format("Kranbahn (%d/%d)", r, k).c_str(), 0);
+            Wizard_New_Load_Case(a, f, Wizard_Format("Kranbahn (%d/%d)", r, k).c_str(), 0);
     }
     auto group = [&](double count, int flag, const char *name) {
         return count > 0 && flag ? Wizard_Open_Group(name) : 0;
     };
     int letter = group(in.roof, in.altRoof, "unterschiedliche Dachlast-Stellungen");
-    Plain_Step(in.roof, "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.roof), "Dachlasten", ACTION_VARIABLE, PSI_ROOFS, "Dachlast (%d)", letter);
     letter = group(in.snow, in.altSnow, "unterschiedliche Schneefelder");
-    Plain_Step(in.snow, "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.snow), "Schneelasten", ACTION_VARIABLE, PSI_SNOW, "Schneelast (%d)", letter);
     letter = group(in.wind, in.altWind, "unterschiedliche Windrichtungen");
-    Plain_Step(in.wind, "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
-    Plain_Step(in.temperature, "Temperatur", ACTION_VARIABLE, PSI_TEMPERATURE, "Temperatur (%d)", 0);
-    Plain_Step(in.settlement, "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT, "Baugrundsetzung (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.wind), "Windlasten", ACTION_VARIABLE, PSI_WIND, "Windlast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.temperature), "Temperatur", ACTION_VARIABLE, PSI_TEMPERATURE,
+                      "Temperatur (%d)", 0);
+    Wizard_Plain_Step(static_cast<int>(in.settlement), "Baugrundsetzungen", ACTION_VARIABLE, PSI_SETTLEMENT,
+                      "Baugrundsetzung (%d)", 0);
     letter = group(in.special, 1, "unterschiedliche Sonderlasten");
-    Plain_Step(in.special, "Sonderlasten", ACTION_ACCIDENTAL, PSI_OTHER, "Sonderlast (%d)", letter);
+    Wizard_Plain_Step(static_cast<int>(in.special), "Sonderlasten", ACTION_ACCIDENTAL, PSI_OTHER, "Sonderlast (%d)",
+                      letter);
     for (int k = 1; k <= static_cast<int>(in.imperfections); ++k)
-        Wizard_New_Imperfection(Format("Imperfektion (%d)", k).c_str());
+        Wizard_New_Imperfection(Wizard_Format("Imperfektion (%d)", k).c_str());
     Wizard_Build_End(2);
 }
 

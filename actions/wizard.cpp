@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -395,6 +396,52 @@ int Wizard_Count(double *typed, int limit)
         n = limit;
     *typed = n;
     return n;
+}
+
+void Wizard_Add_Count_Intro(int view)
+{
+    enum { HEADING = 0x11000, NORMAL = 0x1000 };
+    static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
+    View_Add_Text(view, 7, 25, intro, NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, BLACK_CI, 0);
+    View_Add_Text(view, 7, 41, "unterschiedlichen Einwirkungstypen ein.", NORMAL, BLACK_CI, 0);
+}
+
+namespace {
+int Count_Page_Enabled = 1;
+}
+
+void Wizard_Add_Count_Field(int view, int y, double *count)
+{
+    View_Add_Float_Edit(view, 16, y, count, "%3.0f", 0x1000, BLACK_CI, &Count_Page_Enabled);
+}
+
+void Wizard_Add_Alternative_Box(int view, int x, int y, int *value)
+{
+    View_Add_Checkbox(view, x, y, "alternativ", 0x1000, Nearest_Color_Index(0, 0, 220), value, &Count_Page_Enabled);
+}
+
+void Wizard_Plain_Step(int n, const char *action, int type, int category, const char *format, int letter)
+{
+    if (n <= 0)
+        return;
+    Action_Record *a = Wizard_New_Action(action, type, category);
+    for (int k = 1; k <= n; ++k)
+        Wizard_New_Load_Case(a, nullptr, Wizard_Format(format, k).c_str(), letter);
+}
+
+bool Wizard_Count_Changed(double *typed, int limit)
+{
+    const double before = *typed;
+    Wizard_Count(typed, limit);
+    return !(before == *typed);
+}
+
+std::string Wizard_Format(const char *format, int a, int b)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
 }
 
 void Reset_Wizard()

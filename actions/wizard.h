@@ -12,6 +12,8 @@
 // counter and running numbers.
 #pragma once
 
+#include <string>
+
 #include "actions/action_records.h"
 #include "actions/action_tree.h"
 #include "actions/wizard_schemes.h"
@@ -114,6 +116,19 @@ void Wizard_Build_End(int display_rule);
 // font, so that a word drawn once more in the heading font lands on itself.
 int Wizard_Text_Width(const char *text, int n);
 
+// The opening lines of a page that asks for counts of load cases (view
+// coordinates from y 25 to 41): "Anzahl der Lastfälle" drawn once more over
+// itself in the heading font.
+void Wizard_Add_Count_Intro(int view);
+// A count page's field for a count at x 16 ("%3.0f") and its "alternativ"
+// switch (blue); both always enabled.
+void Wizard_Add_Count_Field(int view, int y, double *count);
+void Wizard_Add_Alternative_Box(int view, int x, int y, int *value);
+
+// The load cases of one kind: when n > 0, an action and its load cases 1 ...
+// n, named by the format with k, in the letter group (0: none).
+void Wizard_Plain_Step(int n, const char *action, int type, int category, const char *format, int letter);
+
 // Counts typed on the pages.  Counts that index a table of the scheme are
 // clamped to the table; every other count to WIZARD_COUNT_LIMIT, far above
 // any real structure, so that a typed 1e6 cannot build a million load
@@ -122,6 +137,14 @@ enum { WIZARD_COUNT_LIMIT = 999 };
 // The typed value rounded and clamped to 0..limit; the variable is set to
 // the result, so the page shows what the build uses.
 int Wizard_Count(double *typed, int limit);
+// Wizard_Count for a page that builds itself again when a held value
+// differs from the typed one: true when the variable was changed (a value
+// that is no number always is).
+bool Wizard_Count_Changed(double *typed, int limit);
+
+// The format with up to two numbers, as a text (not padded): the names the
+// builders number and the page lines that count lanes or runways.
+std::string Wizard_Format(const char *format, int a, int b = 0);
 
 // Forgets the current scheme, the centre and the builders' counters; the
 // table keeps its registered entries (for tests).

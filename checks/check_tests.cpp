@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "actions/action_checks.h"
 #include "checks/calc_input.h"
 #include "checks/check_list.h"
 #include "checks/check_objects.h"
@@ -341,17 +342,7 @@ void Check_Checks()
     Set_Windows_Break_Button(CODE_BREAK);
 
     Compute_Colours();
-    View_Add_Bitmap(view, Private_Picture_Path("checkpic.bmp").c_str(), 8, 15, 80, 70,
-                    Nearest_Color_Index(255, 255, 0));
-    View_Add_Text(view, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                  FONT_NORMAL | VIEW_STYLE_BOLD, BLACK_CI, 0);
-    View_Add_Text(view, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", FONT_NORMAL,
-                  BLACK_CI, 0);
-    View_Add_Text(view, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", FONT_NORMAL,
-                  status_colour, 0);
-    View_Add_Text(view, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                  FONT_HINT, hint_colour, 0);
-    View_Add_Line(view, 10, 73, 510, 73, BLACK_CI);
+    Add_Check_Legend(view, status_colour, hint_colour);
     int y = 105;
     int sum = Test_Checks(view, &y);
     sum += Test_Extremal_Rules(view, &y);
