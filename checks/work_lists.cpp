@@ -278,3 +278,13 @@ void Free_Work_Lists()
     Init_Work_Imperfections(0);
     Highest_Alternative_Group = LETTER_GROUP_COUNT;
 }
+
+namespace {
+
+// Between tests: the working lists empty, as before the first fill.
+void Reset_Work_Lists() { Free_Work_Lists(); }
+
+}  // namespace
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Work_Lists);
