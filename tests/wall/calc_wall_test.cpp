@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -1040,6 +1041,90 @@ TEST_F(CalcWallEndToEnd, ProtocolKeepsTheResults)
     // The accidental run of the case above with A = 120: N max 230.
     EXPECT_NEAR(w.uls_set.value[FORCE_N][0], 230.0, 1e-9);
     EXPECT_EQ(Last_Calc_Wall()->governing, CALC_RUN_EXTRA);
+}
+
+// The listing writes the protocol after the results without calculating
+// the wall again: it must be the protocol the calculation would have
+// written with a protocol stream (the governing situation's combination,
+// under EC 6 without national rules the options' copy with the five
+// switches off, whose variable_unfavourable would otherwise lift N min of
+// the variable head load from 100 to 100 + 1.5 x 20 = 130), and leave the
+// results, the factor-use flags and the wall's own options as they were.
+TEST_F(CalcWallEndToEnd, ProtocolAfterTheCalculationIsTheCalculationsOwn)
+{
+    struct Case {
+        const char *name;
+        int norm;
+        double accidental;   // 50: the persistent run governs, 120: the accidental one
+        int governing;
+    } cases[] = {
+        {"DIN, persistent governs", 0, 50, CALC_RUN_PERSISTENT},
+        {"DIN, accidental governs", 0, 120, CALC_RUN_EXTRA},
+        {"EC 6 without national rules", 1, 120, CALC_RUN_EXTRA},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Reset_All();
+        Set_Calc_Wall_Extremizer(nullptr);
+        if (k.norm == 1) {
+            Get_EC6_Params();   // the annex list, then the standard set
+            Set_Active_NAD_Name("EC-Standardparameter");
+            Activate_NAD();
+            ASSERT_EQ(Get_EC6_Params()->national_rules, 0);
+        }
+        auto make_wall = [&] {
+            Wall(k.norm, 0, 1, 2.7, 24, 1.0);
+            Head_Load(0, 2, 100.0);
+            Head_Load(1, 3, 20.0);
+            Head_Load(2, 4, k.accidental);
+            w.options->variable_unfavourable = 1;
+            w.print_control.extremization_protocol = 1;
+        };
+        make_wall();
+        FILE *in_call = std::tmpfile();
+        ASSERT_NE(in_call, nullptr);
+        ASSERT_EQ(Calc_Wall(&w, nullptr, in_call, 0), 0);
+        const std::string expected = Read_All(in_call);
+        std::fclose(in_call);
+        ASSERT_NE(expected.find("Protokoll der Schnittgr"), std::string::npos);
+
+        make_wall();
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        EXPECT_EQ(Last_Calc_Wall()->governing, k.governing);
+        const Extreme_Set set = w.uls_set;
+        const Extreme_Record extremes = w.uls_extremes;
+        const Factor_Use_Flags_Record flags = Factor_Use_Flags;
+        const Masonry_Design_Options *own = w.options;
+        FILE *after = std::tmpfile();
+        ASSERT_NE(after, nullptr);
+        ASSERT_EQ(Write_Calc_Wall_Protocol(&w, after), 0);
+        EXPECT_EQ(Read_All(after), expected);
+        std::fclose(after);
+        EXPECT_EQ(std::memcmp(&w.uls_set, &set, sizeof set), 0);
+        EXPECT_EQ(std::memcmp(&w.uls_extremes, &extremes, sizeof extremes), 0);
+        EXPECT_EQ(std::memcmp(&Factor_Use_Flags, &flags, sizeof flags), 0);
+        EXPECT_EQ(w.options, own);
+        EXPECT_EQ(w.options->variable_unfavourable, 1);
+    }
+}
+
+// Only the wall the last calculation finished has a protocol to write: after
+// a stop, or for another wall, nothing is written.
+TEST_F(CalcWallEndToEnd, NoProtocolWithoutAFinishedCalculation)
+{
+    Wall(0, 0, 1, 2.7, 24, 1.0);
+    Head_Load(0, 2, 100.0);
+    w.print_control.extremization_protocol = 1;
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Wall_Model other{};
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(Write_Calc_Wall_Protocol(&other, f), 1);
+    w.wall_length = 0.05;   // the dimensions stop the next calculation
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 1);
+    EXPECT_EQ(Write_Calc_Wall_Protocol(&w, f), 1);
+    EXPECT_EQ(Read_All(f), "");
+    std::fclose(f);
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ Calc_Wall_Extremizer Extremizer = nullptr;
 // for the process: a scratch copy, always written before it is read.
 std::vector<unsigned char> Start_State;
 std::vector<unsigned char> Governing_State;
+// The wall the last call calculated to its end, whose governing situation
+// the protocol can be written for; NULL after a stop.
+const Wall_Model *Finished_Wall = nullptr;
 
 const char STOP[] = " ╬H*** PROGRAMMABBRUCH ***╬r: ";
 
@@ -642,6 +645,20 @@ int Annex_Not_Loaded(const Call &c)
     return 1;
 }
 
+// The extremization of the governing situation again, now with its
+// protocol; the results group keeps the calculation's set and record (the
+// corrected set of the pre-pass stays) and the factor-use flags theirs.
+void Governing_Protocol(Wall_Model *wall, FILE *protocol)
+{
+    const Extreme_Record extremes = wall->uls_extremes;
+    const Extreme_Set set = wall->uls_set;
+    const Factor_Use_Flags_Record flags = Factor_Use_Flags;
+    Extremize(wall, Outcome.runs[Outcome.governing].combination, protocol);
+    wall->uls_extremes = extremes;
+    wall->uls_set = set;
+    Factor_Use_Flags = flags;
+}
+
 }  // namespace
 
 int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactive)
@@ -653,6 +670,7 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     c.interactive = interactive;
     c.norm_code = wall->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
     c.annex_header = 0;
+    Finished_Wall = nullptr;
     Select_Masonry_Norm(c.norm_code);
     if (c.norm_code == NORM_EC6_NAD)
         c.annex_header = Get_NAD_Header_Value();
@@ -741,18 +759,29 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
         }
     }
     wall->res_max_utilisation = Outcome.runs[Outcome.governing].max_utilisation;
+    Finished_Wall = wall;
 
-    if (protocol && wall->print_control.extremization_protocol) {
-        // Only the governing situation's extremization is written; the
-        // corrected set of its pre-pass stays.
-        const Extreme_Record extremes = wall->uls_extremes;
-        const Extreme_Set set = wall->uls_set;
-        const Factor_Use_Flags_Record flags = Factor_Use_Flags;
-        Extremize(wall, Outcome.runs[Outcome.governing].combination, protocol);
-        wall->uls_extremes = extremes;
-        wall->uls_set = set;
-        Factor_Use_Flags = flags;
-    }
+    if (protocol && wall->print_control.extremization_protocol)
+        Governing_Protocol(wall, protocol);
+    return 0;
+}
+
+int Write_Calc_Wall_Protocol(Wall_Model *wall, FILE *protocol)
+{
+    assert(wall && protocol);
+    if (wall != Finished_Wall)
+        return 1;
+    if (!wall->print_control.extremization_protocol)
+        return 0;
+    // The extremization sees the wall as the calculation saw it: the norm's
+    // rule set and, under EC 6 without national rules, the options' copy
+    // with the five switches off.
+    const int norm_code = wall->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
+    Select_Masonry_Norm(norm_code);
+    Options_Swap swap;
+    if (norm_code == NORM_EC6_NAD && Get_EC6_Params()->national_rules == 0)
+        swap.Use_Copy(wall);
+    Governing_Protocol(wall, protocol);
     return 0;
 }
 
@@ -767,6 +796,7 @@ void Reset_Calc_Wall_Module()
     Outcome = Calc_Wall_Outcome{};
     Observer = nullptr;
     Extremizer = nullptr;
+    Finished_Wall = nullptr;
 }
 
 #include "platform/module_reset.h"

@@ -32,6 +32,15 @@ struct Masonry_Check_Record;
 // calc_wall.cpp); the wall's own options keep them.
 int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactive);
 
+// Writes to protocol the extremization protocol of the governing situation
+// of the last Calc_Wall, as that call would have written it with a protocol
+// stream, without calculating the wall again: the wall's results stay as
+// they are.  The listing calls it after the results.  wall must be the wall
+// of the last call, unchanged since.  Returns 0 (nothing written when the
+// print-control switch extremization_protocol is off), or 1 with nothing
+// written when the last call was on another wall or stopped.
+int Write_Calc_Wall_Protocol(Wall_Model *wall, FILE *protocol);
+
 // The design situations of one call: the persistent one; the accidental one,
 // or the seismic one of a wall with seismic loads only (CALC_RUN_EXTRA); the
 // seismic one of a wall that has accidental loads too (CALC_RUN_SEISMIC,

@@ -161,7 +161,7 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
     if (!stopped) {
         List_Design_Results(listing, model);
         if (w.print_control.extremization_protocol)
-            Calc_Wall(model, nullptr, listing, 0);
+            Write_Calc_Wall_Protocol(model, listing);
         if (errors)
             std::fclose(errors);
     } else if (errors) {
