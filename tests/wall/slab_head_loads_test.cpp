@@ -142,6 +142,50 @@ TEST(Slab_Loads, HalfTheLiveLoadAsPermanent)
     EXPECT_EQ(Loads(w.m, 0, 1, 20, 2, COMBINATION_PERSISTENT, 1).max, 0.0);
 }
 
+// The three fields of a level at once, with the situation's kind mask looked
+// up once: the same values as the field-by-field routines, the mask deciding
+// the factors.  Level 1: permanent 2.0 (field 1), variable "A/B" 3.0 (field
+// 2), permanent 1.0 (cantilever); "A/B" leads.
+//   persistent: 1.35 x 2 = 2.7 / 2.0, 1.5 x 3 = 4.5 / 0, 1.35 / 1.0;
+//   accidental run with an accidental head load (EN 1990 6.11b): gamma_GA
+//   1.0 on the permanent loads, psi1 0.5 without partial factor on the
+//   leading one: 2.0 / 2.0, 0.5 x 3 = 1.5 / 0, 1.0 / 1.0;
+//   accidental run without an accidental load: the persistent factors.
+TEST(Slab_Loads, ThreeFieldsOfALevelWithTheSituationsMask)
+{
+    struct Case {
+        const char *name;
+        Combination_Run run;
+        bool accidental_head_load;
+        double max[3], min[3];
+    } cases[] = {
+        {"persistent", COMBINATION_PERSISTENT, true, {2.7, 4.5, 1.35}, {2.0, 0.0, 1.0}},
+        {"accidental", COMBINATION_ACCIDENTAL, true, {2.0, 1.5, 1.0}, {2.0, 0.0, 1.0}},
+        {"accidental run, no accidental load", COMBINATION_ACCIDENTAL, false, {2.7, 4.5, 1.35}, {2.0, 0.0, 1.0}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Bare_Wall w(0);
+        w.Slab_Row(2, 0, 1, 0, 2.0);
+        w.Slab_Row(3, 0, 1, 1, 3.0);
+        w.Slab_Row(2, 0, 1, 2, 1.0);
+        if (k.accidental_head_load)
+            w.Head_Row(4, 0, 10, 10);
+        const Masonry_Design_Options &o = *w.m.options;
+        double q_max[3] = {-1, -1, -1}, q_min[3] = {-1, -1, -1};
+        Slab_Level_Loads(0, &w.m, 1, 20, k.run, o.no_partial_factors, o.variable_unfavourable, 0, 0, w.m.situation, 4.0,
+                         q_max, q_min);
+        for (int f = 0; f < 3; f++) {
+            SCOPED_TRACE(f);
+            EXPECT_NEAR(q_max[f], k.max[f], 1e-12);
+            EXPECT_NEAR(q_min[f], k.min[f], 1e-12);
+            const Slab_Pair p = Loads(w.m, 0, 1, 20, f, k.run);
+            EXPECT_EQ(q_max[f], p.max);
+            EXPECT_EQ(q_min[f], p.min);
+        }
+    }
+}
+
 TEST(Two_Span_Support, Reactions)
 {
     struct Case {

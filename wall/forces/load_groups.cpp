@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "wall/forces/head_loads.h"
 #include "wall/forces/node_moments.h"
@@ -28,7 +29,7 @@ struct State_Pair {
     int max, min, quantity, location;
 };
 
-const State_Pair every_pair[] = {
+constexpr State_Pair every_pair[] = {
     {STATE_N_MAX_HEAD, STATE_N_MIN_HEAD, FORCE_N, AT_HEAD},
     {STATE_N_MAX_FOOT, STATE_N_MIN_FOOT, FORCE_N, AT_FOOT},
     {STATE_N_MAX_MID, STATE_N_MIN_MID, FORCE_N, AT_MID},
@@ -67,13 +68,26 @@ void Add_By_Own(Extreme_Set *set, const State_Pair &p, const Variant v[2])
     Add_Chosen(set, p, v, Max_Variant(v[0].f[p.location][p.quantity], v[1].f[p.location][p.quantity]));
 }
 
+// The position in every_pair of each max state, -1 for the other states:
+// the groups look pairs up for every load row.
+struct Pair_Positions {
+    int of[EXTREME_STATES];
+};
+constexpr Pair_Positions Make_Pair_Positions()
+{
+    Pair_Positions x{};
+    for (int &i : x.of)
+        i = -1;
+    for (int i = 0; i < static_cast<int>(std::size(every_pair)); i++)
+        x.of[every_pair[i].max] = i;
+    return x;
+}
+constexpr Pair_Positions pair_positions = Make_Pair_Positions();
+
 const State_Pair &Pair_Of(int max_state)
 {
-    for (const State_Pair &p : every_pair)
-        if (p.max == max_state)
-            return p;
-    assert(!"no such pair");
-    return every_pair[0];
+    assert(max_state >= 0 && max_state < EXTREME_STATES && pair_positions.of[max_state] >= 0);
+    return every_pair[pair_positions.of[max_state]];
 }
 
 int Rows(int count) { return count < 0 ? 0 : count > WALL_LOAD_ROWS ? WALL_LOAD_ROWS : count; }
@@ -257,7 +271,6 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     double bearing_sums[4] = {};
     for (int i = 0; i < Rows(m->beam_load_count); i++) {
         const Load_Row &row = m->beam_loads[i];
-        Init_Extreme_Record(work, 0);
         double up, low, psi;
         Row_Factors(run, lead, row, &up, &low, &psi);
         const double f1_up = row.value * up * psi, f1_low = row.value * low * psi;
@@ -269,14 +282,17 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         double results[BEAM_RESULTS];
         Beam_Load_Forces(m, set, m->support_kind, g.calc_length, g.clear_height, run->e_foot, m->free_edge_length,
                          f1_up, f1_low, f2_up, f2_low, results);
-        for (int k = 0; k < BEAM_RESULTS; k++)
-            work->value[beam_result_slots[k]] = results[k];
-        // The dispersion widths: the widest of the rows.
-        for (int s = RECORD_WIDTHS_FIRST; s <= RECORD_WIDTHS_LAST; s++)
-            record->value[s] = std::max(record->value[s], work->value[s]);
-        for (int k = 0; k < 4; k++)
-            bearing_sums[k] += work->value[RECORD_BEARING_1 + k];
+        // The row's twelve values are all this loop reads of it: they go
+        // straight from the results, the work record is not needed per row.
+        for (int k = 0; k < BEAM_RESULTS; k++) {
+            const int slot = beam_result_slots[k];
+            if (slot >= RECORD_WIDTHS_FIRST && slot <= RECORD_WIDTHS_LAST)   // the widest of the rows
+                record->value[slot] = std::max(record->value[slot], results[k]);
+            else
+                bearing_sums[slot - RECORD_BEARING_1] += results[k];
+        }
     }
+    // The work record leaves the group cleared, as the next group expects.
     Init_Extreme_Record(work, 0);
 
     Merge_Max(record, RECORD_BEARING_1, bearing_sums[0]);

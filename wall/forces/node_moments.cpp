@@ -49,16 +49,9 @@ int Reaction_Position(int line) { return line == 0 ? 1 : line == 1 ? 0 : 2; }
 void Fetch_Level_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run, int level, Level_Loads *out)
 {
     assert(level >= 0 && level < WALL_SLAB_LEVELS);
-    for (int f = 0; f < 3; f++) {
-        out->q_max[f] =
-            Max_Slab_Load(lead, m, level, m->slab_thickness[level], f, nullptr, run->run, run->no_partial_factors,
-                          run->variable_unfavourable, run->half_live_load_permanent, run->permanent_unfavourable,
-                          m->situation, m->wall_length);
-        out->q_min[f] =
-            Min_Slab_Load(lead, m, level, m->slab_thickness[level], f, nullptr, run->run, run->no_partial_factors,
-                          run->variable_unfavourable, run->half_live_load_permanent, run->permanent_unfavourable,
-                          m->situation, m->wall_length);
-    }
+    Slab_Level_Loads(lead, m, level, m->slab_thickness[level], run->run, run->no_partial_factors,
+                     run->variable_unfavourable, run->half_live_load_permanent, run->permanent_unfavourable,
+                     m->situation, m->wall_length, out->q_max, out->q_min);
 }
 
 void Fetch_Node_Loads(int lead, const Wall_Model *m, const Node_Moment_Run *run, int storey, Level_Loads *head,

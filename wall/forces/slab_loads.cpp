@@ -11,14 +11,14 @@ namespace {
 
 enum class Variant { upper, lower };
 
-// One slab level and field, summed with the factor of one variant.
+// One slab level and field, summed with the factor of one variant; mask is
+// Load_Kind_Mask of the situation.
 double Slab_Load(Variant variant, int lead, const Wall_Model *m, int level, double slab_thickness, int field,
                  int *kind_mask_out, Combination_Run run, int no_partial_factors, int variable_unfavourable,
-                 int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length)
+                 int half_live_load_permanent, int permanent_unfavourable, int mask, double wall_length)
 {
     assert(m);
     const bool lower = variant == Variant::lower;
-    const int mask = Load_Kind_Mask(m, situation);
     const int off = Run_Factors_Off(run, no_partial_factors);
     double result = 0.0;
     double up = 0.0, low = 0.0, psi = 0.0;
@@ -89,7 +89,7 @@ double Max_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_t
     // The maximum takes every load at its upper factor already.
     (void)permanent_unfavourable;
     return Slab_Load(Variant::upper, lead, loads, level, slab_thickness, field, kind_mask_out, run, no_partial_factors,
-                     variable_unfavourable, half_live_load_permanent, 0, situation, wall_length);
+                     variable_unfavourable, half_live_load_permanent, 0, Load_Kind_Mask(loads, situation), wall_length);
 }
 
 double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_thickness, int field, int *kind_mask_out,
@@ -97,7 +97,25 @@ double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_t
                      int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length)
 {
     return Slab_Load(Variant::lower, lead, loads, level, slab_thickness, field, kind_mask_out, run, no_partial_factors,
-                     variable_unfavourable, half_live_load_permanent, permanent_unfavourable, situation, wall_length);
+                     variable_unfavourable, half_live_load_permanent, permanent_unfavourable,
+                     Load_Kind_Mask(loads, situation), wall_length);
+}
+
+void Slab_Level_Loads(int lead, const Wall_Model *loads, int level, double slab_thickness, Combination_Run run,
+                      int no_partial_factors, int variable_unfavourable, int half_live_load_permanent,
+                      int permanent_unfavourable, int situation, double wall_length, double q_max[3], double q_min[3])
+{
+    assert(q_max && q_min);
+    // The mask reads every load table; it is the same for all six loads.
+    const int mask = Load_Kind_Mask(loads, situation);
+    for (int field = 0; field < 3; field++) {
+        q_max[field] =
+            Slab_Load(Variant::upper, lead, loads, level, slab_thickness, field, nullptr, run, no_partial_factors,
+                      variable_unfavourable, half_live_load_permanent, 0, mask, wall_length);
+        q_min[field] =
+            Slab_Load(Variant::lower, lead, loads, level, slab_thickness, field, nullptr, run, no_partial_factors,
+                      variable_unfavourable, half_live_load_permanent, permanent_unfavourable, mask, wall_length);
+    }
 }
 
 double Two_Span_Support(int position, double l1, double l2, double lk, double q1, double q2, double qk)

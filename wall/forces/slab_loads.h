@@ -36,6 +36,13 @@ double Min_Slab_Load(int lead, const Wall_Model *loads, int level, double slab_t
                      Combination_Run run, int no_partial_factors, int variable_unfavourable,
                      int half_live_load_permanent, int permanent_unfavourable, int situation, double wall_length);
 
+// Max_Slab_Load (q_max) and Min_Slab_Load (q_min) of the three fields 0..2
+// of one level, the same values by the same rules, with the situation's
+// kind mask looked up once for all six.
+void Slab_Level_Loads(int lead, const Wall_Model *loads, int level, double slab_thickness, Combination_Run run,
+                      int no_partial_factors, int variable_unfavourable, int half_live_load_permanent,
+                      int permanent_unfavourable, int situation, double wall_length, double q_max[3], double q_min[3]);
+
 // The support reaction [kN/m per metre of slab width] of a slab over span 1
 // (l1, load q1), span 2 (l2, q2) and a cantilever beyond span 2 (lk, qk),
 // lengths in m, loads per metre of span: position 1 the end support at the
