@@ -1072,15 +1072,15 @@ TEST_F(CalcWallEndToEnd, ProtocolAfterTheCalculationIsTheCalculationsOwn)
             Activate_NAD();
             ASSERT_EQ(Get_EC6_Params()->national_rules, 0);
         }
-        auto make_wall = [&] {
+        auto make_wall = [&](double accidental) {
             Wall(k.norm, 0, 1, 2.7, 24, 1.0);
             Head_Load(0, 2, 100.0);
             Head_Load(1, 3, 20.0);
-            Head_Load(2, 4, k.accidental);
+            Head_Load(2, 4, accidental);
             w.options->variable_unfavourable = 1;
             w.print_control.extremization_protocol = 1;
         };
-        make_wall();
+        make_wall(k.accidental);
         FILE *in_call = std::tmpfile();
         ASSERT_NE(in_call, nullptr);
         ASSERT_EQ(Calc_Wall(&w, nullptr, in_call, 0), 0);
@@ -1088,7 +1088,12 @@ TEST_F(CalcWallEndToEnd, ProtocolAfterTheCalculationIsTheCalculationsOwn)
         std::fclose(in_call);
         ASSERT_NE(expected.find("Protokoll der Schnittgr"), std::string::npos);
 
-        make_wall();
+        // A calculation before it whose other situation governs leaves
+        // nothing behind for the protocol.
+        make_wall(k.accidental == 50 ? 120 : 50);
+        ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+        ASSERT_NE(Last_Calc_Wall()->governing, k.governing);
+        make_wall(k.accidental);
         ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
         EXPECT_EQ(Last_Calc_Wall()->governing, k.governing);
         const Extreme_Set set = w.uls_set;
