@@ -76,8 +76,8 @@ bool Category_Leads(const Wall_Model *m, int c)
 void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *result, Extreme_Record *record,
               FILE *protocol, int protocol_lead)
 {
-    for (Extreme_Set &s : Group_Sets)
-        Init_Extreme_Set(&s, 0);
+    // Each group clears its own set first and the sum overwrites the last
+    // one whole, so the sets are not cleared here.
     Head_Load_Group(m, &run, lead, &Group_Sets[GROUP_HEAD_LOADS], record);
     Beam_Load_Group(m, &run, lead, &Group_Sets[GROUP_BEAMS], &Work_Record, record);
     Slab_Load_Group(m, &run, lead, &Group_Sets[GROUP_SLABS], &Work_Record, record);
