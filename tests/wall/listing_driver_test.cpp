@@ -1,8 +1,8 @@
 // The calculation-and-listing driver on whole walls: the order of the
 // listing file, its result codes, the error table after a stopped
 // calculation with the user's wind protocol kept in the model, a listing
-// that cannot be opened or written, the closing chapters, and the second
-// calculation run of the extremization protocol.
+// that cannot be opened or written, the closing chapters, and the
+// extremization protocol after the results.
 #include "wall/listing/listing_driver.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +178,8 @@ TEST_F(ListingDriver, ExtremizationProtocolRunLeavesTheResultsAsTheyWere)
     ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
     const std::string with = Results_Part(Listing());
     ASSERT_FALSE(without.empty());
-    // The protocol follows the results, which are the same; the second run
-    // stored the same results in the model.
+    // The protocol follows the results, which are the same; writing it left
+    // the model's results as they were.
     ASSERT_GT(with.size(), without.size());
     EXPECT_EQ(with.substr(0, without.size()), without);
     EXPECT_NE(with.find(" Protokoll der Schnittgrößenextremierung\n", without.size()), std::string::npos);
