@@ -451,6 +451,28 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             continue;
         }
         Directive directive;
+        // The listing's commonest directives, "%lf", "%d" and "%.2lf", go
+        // straight to their conversion.
+        if (p[0] == 'l' && p[1] == 'f') {
+            p += 2;
+            directive.length = LENGTH_L;
+            if (!Put_Fixed(out, directive, va_arg(args, double)))
+                return false;
+            continue;
+        }
+        if (p[0] == 'd') {
+            ++p;
+            Put_Signed(out, directive, va_arg(args, int));
+            continue;
+        }
+        if (p[0] == '.' && p[1] >= '0' && p[1] <= '9' && p[2] == 'l' && p[3] == 'f') {
+            directive.precision = p[1] - '0';
+            directive.length = LENGTH_L;
+            p += 4;
+            if (!Put_Fixed(out, directive, va_arg(args, double)))
+                return false;
+            continue;
+        }
         // Every flag sorts at or below '0'; a digit, '.', or a letter
         // usually comes first.
         for (bool flags = *p <= '0'; flags;) {
