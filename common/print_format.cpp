@@ -46,8 +46,16 @@ static_assert(sizeof POW10 / sizeof POW10[0] == MAX_PRECISION + 1, "one power pe
 // library (which refuses what does not fit an int).
 const int MAX_FIELD = 1 << 20;
 
-// Longest literal run scanned byte by byte before strchrnul takes over.
-const int SHORT_RUN = 4;
+// The bytes that end a literal run: the directive's '%' and the end.
+struct Stop_Bytes {
+    bool stop[256];
+    constexpr Stop_Bytes() : stop()
+    {
+        stop[static_cast<unsigned char>('%')] = true;
+        stop[0] = true;
+    }
+};
+constexpr Stop_Bytes STOPS;
 
 // n bytes from s to d without a library call for the short runs of a
 // listing line (a blank, a unit, a number): two overlapping moves of a fixed
@@ -341,6 +349,23 @@ bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
         return true;
     }
     const int shift = -e;
+    if (shift < 64) {
+        // The usual magnitudes: the same rounding on the product's two
+        // 64-bit halves, without 128-bit shifts.
+        const uint64_t low = static_cast<uint64_t>(product), high = static_cast<uint64_t>(product >> 64);
+        if (high >> shift)
+            return false;
+        uint64_t q = (high << (64 - shift)) | (low >> shift);
+        const uint64_t rest = low & ((uint64_t(1) << shift) - 1);
+        const uint64_t half = uint64_t(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1))) {
+            if (q == UINT64_MAX)
+                return false;
+            ++q;
+        }
+        scaled = q;
+        return true;
+    }
     if (shift >= 128) {
         // product < 2^110 <= half a unit: rounds to zero, never a tie.
         scaled = 0;
@@ -381,16 +406,21 @@ bool Put_Fixed(Sink &out, const Directive &directive, double value)
     uint64_t whole;
     switch (precision) {
     case 0: whole = scaled; break;
-    case 1: whole = scaled / 10; break;
-    case 2: whole = scaled / 100; break;
-    case 3: whole = scaled / 1000; break;
-    case 6: whole = scaled / 1000000; break;   // %f, %lf: the drawings' coordinates
-    default: whole = scaled / POW10[precision]; break;
-    }
-    if (precision > 0) {
+    case 2:
+        whole = scaled / 100;
+        p = Fixed_Digits_Of<2>(static_cast<uint32_t>(scaled - whole * 100), p);
+        break;
+    case 6:   // %f, %lf: the drawings' coordinates
+        whole = scaled / 1000000;
+        p = Fixed_Digits_Of<6>(static_cast<uint32_t>(scaled - whole * 1000000), p);
+        break;
+    default:
+        whole = scaled / POW10[precision];
         p = Fixed_Digits(scaled - whole * POW10[precision], precision, p);
-        *--p = '.';
+        break;
     }
+    if (precision > 0)
+        *--p = '.';
     p = Decimal_Digits(whole, p);
     Put_Padded(out, directive, Sign_Of(negative, directive), p, static_cast<size_t>(end - p), directive.zero);
     return true;
@@ -433,13 +463,11 @@ bool Format_Into(Sink &out, const char *format, va_list args)
 {
     const char *p = format;
     for (;;) {
-        // The literal run up to the next directive: most are a blank or two
-        // between numbers, looked at here; a long one is left to strchrnul.
+        // The literal run up to the next directive, byte by byte: most are a
+        // blank or two between numbers, too short to pay for a library call.
         const char *run = p;
-        for (int k = 0; k < SHORT_RUN && *p != '%' && *p != '\0'; ++k)
+        while (!STOPS.stop[static_cast<unsigned char>(*p)])
             ++p;
-        if (*p != '%' && *p != '\0')
-            p = strchrnul(p, '%');
         if (p != run)
             out.Put(run, static_cast<size_t>(p - run));
         if (*p == '\0')
