@@ -384,7 +384,7 @@ bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
 
 // "%f" with the directive's precision (6 when none).  false when the value is
 // not finite or out of the exact range.
-bool Put_Fixed(Sink &out, const Directive &directive, double value)
+__attribute__((always_inline)) inline bool Put_Fixed(Sink &out, const Directive &directive, double value)
 {
     const int precision = directive.precision < 0 ? 6 : directive.precision;
     if (precision > MAX_PRECISION)
@@ -421,7 +421,10 @@ bool Put_Fixed(Sink &out, const Directive &directive, double value)
     }
     if (precision > 0)
         *--p = '.';
-    p = Decimal_Digits(whole, p);
+    if (whole < 10)
+        *--p = static_cast<char>('0' + whole);   // most of a drawing's coordinates
+    else
+        p = Decimal_Digits(whole, p);
     Put_Padded(out, directive, Sign_Of(negative, directive), p, static_cast<size_t>(end - p), directive.zero);
     return true;
 }
