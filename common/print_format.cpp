@@ -708,7 +708,7 @@ int Format_Vfprintf(FILE *stream, const char *format, va_list args)
         Sink out(at, room);
         const bool done = Format_Into(out, format, own);
         va_end(own);
-        if (done && out.Complete()) {
+        if (done && out.Complete() && out.Length() <= static_cast<size_t>(INT_MAX)) {
             const size_t n = out.Length();
             Stream_Advance(stream, n);
             return static_cast<int>(n);

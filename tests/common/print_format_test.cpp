@@ -403,7 +403,7 @@ TEST(Print_Format, StreamWritesFailOnAFullDeviceAsTheWritingBeforeDid)
     }
 }
 
-TEST(Print_Format, AStreamReadBeforeItIsWrittenGetsItsBytesInPlace)
+TEST(Print_Format, AStreamReadBeforeItIsWrittenGetsItsBytesInPlaceAndAReadOnlyOneRefusesThem)
 {
     // Read, seek, then write: the bytes land where the stream stands, not
     // where its buffer last stood.
@@ -424,6 +424,21 @@ TEST(Print_Format, AStreamReadBeforeItIsWrittenGetsItsBytesInPlace)
     };
     EXPECT_EQ(written(true), "ab12ef");
     EXPECT_EQ(written(false), "ab12ef");
+
+    // A stream opened for reading only refuses the bytes, as before.
+    char path[] = "/tmp/print_format_test.XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    FILE *ours = std::fopen(path, "rb"), *theirs = std::fopen(path, "rb");
+    ASSERT_TRUE(ours && theirs);
+    EXPECT_EQ(Format_Fprintf(ours, "%d %lf", 1, 2.5), Reference_Fprintf(theirs, "%d %lf", 1, 2.5));
+    EXPECT_EQ(Format_Write(ours, "x", 1), std::fwrite("x", 1, 1, theirs) == 1);
+    EXPECT_TRUE(std::ferror(ours));
+    EXPECT_EQ(std::ferror(ours) != 0, std::ferror(theirs) != 0);
+    std::fclose(ours);
+    std::fclose(theirs);
+    std::remove(path);
 }
 
 // The variadic fronts hand their arguments on unchanged: the same text and
