@@ -21,24 +21,24 @@
 
 namespace {
 
-const uint64_t POW10[] = {1ull,
-                          10ull,
-                          100ull,
-                          1000ull,
-                          10000ull,
-                          100000ull,
-                          1000000ull,
-                          10000000ull,
-                          100000000ull,
-                          1000000000ull,
-                          10000000000ull,
-                          100000000000ull,
-                          1000000000000ull,
-                          10000000000000ull,
-                          100000000000000ull,
-                          1000000000000000ull,
-                          10000000000000000ull,
-                          100000000000000000ull};
+constexpr uint64_t POW10[] = {1ull,
+                              10ull,
+                              100ull,
+                              1000ull,
+                              10000ull,
+                              100000ull,
+                              1000000ull,
+                              10000000ull,
+                              100000000ull,
+                              1000000000ull,
+                              10000000000ull,
+                              100000000000ull,
+                              1000000000000ull,
+                              10000000000000ull,
+                              100000000000000ull,
+                              1000000000000000ull,
+                              10000000000000000ull,
+                              100000000000000000ull};
 const int MAX_PRECISION = 17;
 static_assert(sizeof POW10 / sizeof POW10[0] == MAX_PRECISION + 1, "one power per precision");
 
@@ -382,6 +382,17 @@ bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
     return true;
 }
 
+// The whole part of a value scaled by 10^Precision; its Precision decimals
+// written backwards ending at p, p moved to the first.
+template <int Precision>
+uint64_t Split_Scaled(uint64_t scaled, char *&p)
+{
+    static_assert(Precision > 0 && Precision <= 9, "decimals in 32 bits");
+    const uint64_t whole = scaled / POW10[Precision];
+    p = Fixed_Digits_Of<Precision>(static_cast<uint32_t>(scaled - whole * POW10[Precision]), p);
+    return whole;
+}
+
 // "%f" with the directive's precision (6 when none).  false when the value is
 // not finite or out of the exact range.
 __attribute__((always_inline)) inline bool Put_Fixed(Sink &out, const Directive &directive, double value)
@@ -406,14 +417,10 @@ __attribute__((always_inline)) inline bool Put_Fixed(Sink &out, const Directive 
     uint64_t whole;
     switch (precision) {
     case 0: whole = scaled; break;
-    case 2:
-        whole = scaled / 100;
-        p = Fixed_Digits_Of<2>(static_cast<uint32_t>(scaled - whole * 100), p);
-        break;
-    case 6:   // %f, %lf: the drawings' coordinates
-        whole = scaled / 1000000;
-        p = Fixed_Digits_Of<6>(static_cast<uint32_t>(scaled - whole * 1000000), p);
-        break;
+    case 1: whole = Split_Scaled<1>(scaled, p); break;
+    case 2: whole = Split_Scaled<2>(scaled, p); break;
+    case 3: whole = Split_Scaled<3>(scaled, p); break;
+    case 6: whole = Split_Scaled<6>(scaled, p); break;   // %f, %lf: the drawings' coordinates
     default:
         whole = scaled / POW10[precision];
         p = Fixed_Digits(scaled - whole * POW10[precision], precision, p);
