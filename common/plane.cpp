@@ -73,7 +73,11 @@ void Transform_To_Local(double *x, double *y, int n, double x0, double y0, doubl
 {
     if (n < 1)
         return;
-    double c = std::cos(angle), s = std::sin(angle);
+    Transform_To_Local_By(x, y, n, x0, y0, std::cos(angle), std::sin(angle), scale);
+}
+
+void Transform_To_Local_By(double *x, double *y, int n, double x0, double y0, double c, double s, double scale)
+{
     for (int i = 0; i < n; ++i) {
         double dx = x[i] - x0, dy = y[i] - y0;
         x[i] = scale * (dx * c + dy * s);

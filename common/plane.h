@@ -18,6 +18,11 @@
 // y' = scale (dy cos - dx sin).  Nothing for n below 1.
 void Transform_To_Local(double *x, double *y, int n, double x0, double y0, double angle, double scale);
 
+// Transform_To_Local with the angle's cosine c and sine s already taken
+// (std::cos(angle), std::sin(angle)), for a caller that turns many points by
+// one angle: the very same arithmetic.  Nothing for n below 1.
+void Transform_To_Local_By(double *x, double *y, int n, double x0, double y0, double c, double s, double scale);
+
 // The inverse of Transform_To_Local with the same arguments: X = x / scale,
 // Y = y / scale (one reciprocal), x' = x0 + X cos - Y sin,
 // y' = y0 + X sin + Y cos.  A scale of 0 gives infinities.

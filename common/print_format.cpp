@@ -16,28 +16,29 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
 
-const uint64_t POW10[] = {1ull,
-                          10ull,
-                          100ull,
-                          1000ull,
-                          10000ull,
-                          100000ull,
-                          1000000ull,
-                          10000000ull,
-                          100000000ull,
-                          1000000000ull,
-                          10000000000ull,
-                          100000000000ull,
-                          1000000000000ull,
-                          10000000000000ull,
-                          100000000000000ull,
-                          1000000000000000ull,
-                          10000000000000000ull,
-                          100000000000000000ull};
+constexpr uint64_t POW10[] = {1ull,
+                              10ull,
+                              100ull,
+                              1000ull,
+                              10000ull,
+                              100000ull,
+                              1000000ull,
+                              10000000ull,
+                              100000000ull,
+                              1000000000ull,
+                              10000000000ull,
+                              100000000000ull,
+                              1000000000000ull,
+                              10000000000000ull,
+                              100000000000000ull,
+                              1000000000000000ull,
+                              10000000000000000ull,
+                              100000000000000000ull};
 const int MAX_PRECISION = 17;
 static_assert(sizeof POW10 / sizeof POW10[0] == MAX_PRECISION + 1, "one power per precision");
 
@@ -45,27 +46,116 @@ static_assert(sizeof POW10 / sizeof POW10[0] == MAX_PRECISION + 1, "one power pe
 // library (which refuses what does not fit an int).
 const int MAX_FIELD = 1 << 20;
 
+// The bytes that end a literal run: the directive's '%' and the end.
+struct Stop_Bytes {
+    bool stop[256];
+    constexpr Stop_Bytes() : stop()
+    {
+        stop[static_cast<unsigned char>('%')] = true;
+        stop[0] = true;
+    }
+};
+constexpr Stop_Bytes STOPS;
+
+// n bytes from s to d without a library call for the short runs of a
+// listing line (a blank, a unit, a number): two overlapping moves of a fixed
+// width cover every length from that width to twice it, and neither reads
+// nor writes a byte outside the n.
+inline void Copy_Bytes(char *d, const char *s, size_t n)
+{
+    if (n >= 8) {
+        if (n > 16) {
+            std::memcpy(d, s, n);
+            return;
+        }
+        uint64_t head, tail;
+        std::memcpy(&head, s, 8);
+        std::memcpy(&tail, s + n - 8, 8);
+        std::memcpy(d, &head, 8);
+        std::memcpy(d + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, s, 4);
+        std::memcpy(&tail, s + n - 4, 4);
+        std::memcpy(d, &head, 4);
+        std::memcpy(d + n - 4, &tail, 4);
+    } else if (n >= 2) {
+        uint16_t head, tail;
+        std::memcpy(&head, s, 2);
+        std::memcpy(&tail, s + n - 2, 2);
+        std::memcpy(d, &head, 2);
+        std::memcpy(d + n - 2, &tail, 2);
+    } else if (n == 1) {
+        *d = *s;
+    }
+}
+
+const char SPACES[] = "                ";
+const char ZEROS[] = "0000000000000000";
+const size_t SHORT_FILL = sizeof SPACES - 1;
+static_assert(sizeof ZEROS == sizeof SPACES, "one length for both fills");
+
+// n bytes c ('0' or ' ') at d.
+inline void Fill_Bytes(char *d, char c, size_t n)
+{
+    assert(c == ' ' || c == '0');
+    if (n <= SHORT_FILL)
+        Copy_Bytes(d, c == ' ' ? SPACES : ZEROS, n);
+    else
+        std::memset(d, c, n);
+}
+
 // The text so far: stored while it fits, counted always, as vsnprintf does.
+// Bytes go to [start, end); once a piece does not fit, the room is filled up
+// and cur stays at end, so no later piece is stored and lost counts the rest.
 struct Sink {
-    char *buffer;
-    size_t size;
-    size_t length;
+    char *start;
+    char *cur;
+    char *end;
+    size_t lost = 0;
+
+    Sink(char *buffer, size_t size) : start(buffer), cur(buffer), end(buffer + size) {}
+
+    size_t Length() const { return static_cast<size_t>(cur - start) + lost; }
+    // Whether every byte counted so far is stored.
+    bool Complete() const { return lost == 0; }
+    // Where the next n bytes go when they all fit; null when they do not.
+    char *Room(size_t n) { return n <= static_cast<size_t>(end - cur) ? cur : nullptr; }
 
     void Put(const char *text, size_t n)
     {
-        if (length < size) {
-            const size_t room = size - length;
-            std::memcpy(buffer + length, text, n < room ? n : room);
+        if (char *d = Room(n)) {
+            Copy_Bytes(d, text, n);
+            cur = d + n;
+        } else {
+            Put_Cut(text, n);
         }
-        length += n;
     }
     void Fill(char c, size_t n)
     {
-        if (length < size) {
-            const size_t room = size - length;
-            std::memset(buffer + length, c, n < room ? n : room);
+        if (char *d = Room(n)) {
+            Fill_Bytes(d, c, n);
+            cur = d + n;
+        } else {
+            const size_t room = static_cast<size_t>(end - cur);
+            const size_t kept = n < room ? n : room;
+            if (kept) {
+                std::memset(cur, c, kept);
+                cur += kept;
+            }
+            lost += n - kept;
         }
-        length += n;
+    }
+    // The part of a piece that fits, the rest counted.
+    void Put_Cut(const char *text, size_t n)
+    {
+        const size_t room = static_cast<size_t>(end - cur);
+        const size_t kept = n < room ? n : room;
+        if (kept) {
+            std::memcpy(cur, text, kept);
+            cur += kept;
+        }
+        lost += n - kept;
     }
 };
 
@@ -96,7 +186,9 @@ struct Digit_Pairs {
 constexpr Digit_Pairs DIGIT_PAIRS;
 
 // Decimal digits of v written backwards ending at end; returns the first.
-char *Decimal_Digits(uint64_t v, char *end)
+// Unsigned is the narrowest type v fits: 32-bit divisions are the cheaper.
+template <typename Unsigned>
+char *Decimal_Digits_Of(Unsigned v, char *end)
 {
     char *p = end;
     while (v >= 100) {
@@ -114,29 +206,83 @@ char *Decimal_Digits(uint64_t v, char *end)
     return p;
 }
 
-// The count lowest decimal digits of v, leading zeros included, written
-// backwards ending at end; returns the first.
-char *Fixed_Digits(uint64_t v, int count, char *end)
+char *Decimal_Digits(uint64_t v, char *end)
+{
+    if (v <= UINT32_MAX)
+        return Decimal_Digits_Of(static_cast<uint32_t>(v), end);
+    return Decimal_Digits_Of(v, end);
+}
+
+// The Count lowest decimal digits of v, leading zeros included, written
+// backwards ending at end; returns the first.  One routine per count, so
+// that the divisions are unrolled.
+template <int Count, typename Unsigned>
+char *Fixed_Digits_Of(Unsigned v, char *end)
 {
     char *p = end;
-    for (; count >= 2; count -= 2) {
+    for (int count = Count; count >= 2; count -= 2) {
         const size_t pair = static_cast<size_t>(v % 100) * 2;
         v /= 100;
         p -= 2;
         std::memcpy(p, DIGIT_PAIRS.text + pair, 2);
     }
-    if (count)
+    if (Count % 2)
         *--p = static_cast<char>('0' + v % 10);
     return p;
 }
 
+template <int... Counts>
+char *Fixed_Digits_Table(uint64_t v, int count, char *end, std::integer_sequence<int, Counts...>)
+{
+    // Below 10^9 for the counts up to 9: 32-bit divisions.
+    using Narrow = char *(*)(uint32_t, char *);
+    using Wide = char *(*)(uint64_t, char *);
+    static constexpr Narrow NARROW[] = {&Fixed_Digits_Of<Counts, uint32_t>...};
+    static constexpr Wide WIDE[] = {&Fixed_Digits_Of<Counts, uint64_t>...};
+    assert(count >= 0 && count < static_cast<int>(sizeof...(Counts)));
+    if (count <= 9)
+        return NARROW[count](static_cast<uint32_t>(v), end);
+    return WIDE[count](v, end);
+}
+
+// The count lowest decimal digits of v (count at most MAX_PRECISION, v below
+// 10^count), leading zeros included, written backwards ending at end;
+// returns the first.
+char *Fixed_Digits(uint64_t v, int count, char *end)
+{
+    assert(count >= 0 && count <= MAX_PRECISION && v < POW10[count]);
+    return Fixed_Digits_Table(v, count, end, std::make_integer_sequence<int, MAX_PRECISION + 1>());
+}
+
 // A number's sign (0 for none), then its body, padded to the width the way
 // printf pads: spaces before the sign, zeros after it, or spaces after all.
-// zero_pad is false where printf ignores the 0 flag.
-void Put_Padded(Sink &out, const Directive &directive, char sign, const char *body, size_t body_length, bool zero_pad)
+// zero_pad is false where printf ignores the 0 flag.  The whole field goes
+// in one piece when it fits, as it nearly always does.
+void Put_Padded_Slow(Sink &out, const Directive &directive, char sign, const char *body, size_t body_length,
+                     bool zero_pad)
 {
     const size_t total = body_length + (sign ? 1 : 0);
     const size_t pad = static_cast<size_t>(directive.width) > total ? static_cast<size_t>(directive.width) - total : 0;
+    if (char *d = out.Room(total + pad)) {
+        if (pad && !directive.left && !zero_pad) {
+            Fill_Bytes(d, ' ', pad);
+            d += pad;
+        }
+        if (sign)
+            *d++ = sign;
+        if (pad && !directive.left && zero_pad) {
+            Fill_Bytes(d, '0', pad);
+            d += pad;
+        }
+        Copy_Bytes(d, body, body_length);
+        d += body_length;
+        if (pad && directive.left) {
+            Fill_Bytes(d, ' ', pad);
+            d += pad;
+        }
+        out.cur = d;
+        return;
+    }
     if (pad && !directive.left && !zero_pad)
         out.Fill(' ', pad);
     if (sign)
@@ -146,6 +292,23 @@ void Put_Padded(Sink &out, const Directive &directive, char sign, const char *bo
     out.Put(body, body_length);
     if (pad && directive.left)
         out.Fill(' ', pad);
+}
+
+// The common field needs no padding: the sign and the body, when they fit.
+inline void Put_Padded(Sink &out, const Directive &directive, char sign, const char *body, size_t body_length,
+                       bool zero_pad)
+{
+    const size_t total = body_length + (sign ? 1 : 0);
+    if (static_cast<size_t>(directive.width) <= total) {
+        if (char *d = out.Room(total)) {
+            if (sign)
+                *d++ = sign;
+            Copy_Bytes(d, body, body_length);
+            out.cur = d + body_length;
+            return;
+        }
+    }
+    Put_Padded_Slow(out, directive, sign, body, body_length, zero_pad);
 }
 
 char Sign_Of(bool negative, const Directive &directive)
@@ -186,6 +349,23 @@ bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
         return true;
     }
     const int shift = -e;
+    if (shift < 64) {
+        // The usual magnitudes: the same rounding on the product's two
+        // 64-bit halves, without 128-bit shifts.
+        const uint64_t low = static_cast<uint64_t>(product), high = static_cast<uint64_t>(product >> 64);
+        if (high >> shift)
+            return false;
+        uint64_t q = (high << (64 - shift)) | (low >> shift);
+        const uint64_t rest = low & ((uint64_t(1) << shift) - 1);
+        const uint64_t half = uint64_t(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1))) {
+            if (q == UINT64_MAX)
+                return false;
+            ++q;
+        }
+        scaled = q;
+        return true;
+    }
     if (shift >= 128) {
         // product < 2^110 <= half a unit: rounds to zero, never a tie.
         scaled = 0;
@@ -202,9 +382,20 @@ bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
     return true;
 }
 
+// The whole part of a value scaled by 10^Precision; its Precision decimals
+// written backwards ending at p, p moved to the first.
+template <int Precision>
+uint64_t Split_Scaled(uint64_t scaled, char *&p)
+{
+    static_assert(Precision > 0 && Precision <= 9, "decimals in 32 bits");
+    const uint64_t whole = scaled / POW10[Precision];
+    p = Fixed_Digits_Of<Precision>(static_cast<uint32_t>(scaled - whole * POW10[Precision]), p);
+    return whole;
+}
+
 // "%f" with the directive's precision (6 when none).  false when the value is
 // not finite or out of the exact range.
-bool Put_Fixed(Sink &out, const Directive &directive, double value)
+__attribute__((always_inline)) inline bool Put_Fixed(Sink &out, const Directive &directive, double value)
 {
     const int precision = directive.precision < 0 ? 6 : directive.precision;
     if (precision > MAX_PRECISION)
@@ -226,17 +417,21 @@ bool Put_Fixed(Sink &out, const Directive &directive, double value)
     uint64_t whole;
     switch (precision) {
     case 0: whole = scaled; break;
-    case 1: whole = scaled / 10; break;
-    case 2: whole = scaled / 100; break;
-    case 3: whole = scaled / 1000; break;
-    case 6: whole = scaled / 1000000; break;   // %f, %lf: the drawings' coordinates
-    default: whole = scaled / POW10[precision]; break;
-    }
-    if (precision > 0) {
+    case 1: whole = Split_Scaled<1>(scaled, p); break;
+    case 2: whole = Split_Scaled<2>(scaled, p); break;
+    case 3: whole = Split_Scaled<3>(scaled, p); break;
+    case 6: whole = Split_Scaled<6>(scaled, p); break;   // %f, %lf: the drawings' coordinates
+    default:
+        whole = scaled / POW10[precision];
         p = Fixed_Digits(scaled - whole * POW10[precision], precision, p);
-        *--p = '.';
+        break;
     }
-    p = Decimal_Digits(whole, p);
+    if (precision > 0)
+        *--p = '.';
+    if (whole < 10)
+        *--p = static_cast<char>('0' + whole);   // most of a drawing's coordinates
+    else
+        p = Decimal_Digits(whole, p);
     Put_Padded(out, directive, Sign_Of(negative, directive), p, static_cast<size_t>(end - p), directive.zero);
     return true;
 }
@@ -277,13 +472,16 @@ bool Read_Field(const char *&p, int &field)
 bool Format_Into(Sink &out, const char *format, va_list args)
 {
     const char *p = format;
-    while (*p) {
-        if (*p != '%') {
-            const char *run = p;
-            p = strchrnul(p, '%');
+    for (;;) {
+        // The literal run up to the next directive, byte by byte: most are a
+        // blank or two between numbers, too short to pay for a library call.
+        const char *run = p;
+        while (!STOPS.stop[static_cast<unsigned char>(*p)])
+            ++p;
+        if (p != run)
             out.Put(run, static_cast<size_t>(p - run));
-            continue;
-        }
+        if (*p == '\0')
+            return true;
         ++p;
         if (*p == '%') {
             out.Put(p, 1);
@@ -291,7 +489,31 @@ bool Format_Into(Sink &out, const char *format, va_list args)
             continue;
         }
         Directive directive;
-        for (bool flags = true; flags;) {
+        // The listing's commonest directives, "%lf", "%d" and "%.2lf", go
+        // straight to their conversion.
+        if (p[0] == 'l' && p[1] == 'f') {
+            p += 2;
+            directive.length = LENGTH_L;
+            if (!Put_Fixed(out, directive, va_arg(args, double)))
+                return false;
+            continue;
+        }
+        if (p[0] == 'd') {
+            ++p;
+            Put_Signed(out, directive, va_arg(args, int));
+            continue;
+        }
+        if (p[0] == '.' && p[1] >= '0' && p[1] <= '9' && p[2] == 'l' && p[3] == 'f') {
+            directive.precision = p[1] - '0';
+            directive.length = LENGTH_L;
+            p += 4;
+            if (!Put_Fixed(out, directive, va_arg(args, double)))
+                return false;
+            continue;
+        }
+        // Every flag sorts at or below '0'; a digit, '.', or a letter
+        // usually comes first.
+        for (bool flags = *p <= '0'; flags;) {
             switch (*p) {
             case '-':
                 directive.left = true;
@@ -422,7 +644,6 @@ bool Format_Into(Sink &out, const char *format, va_list args)
         default: return false;
         }
     }
-    return true;
 }
 
 }  // namespace
@@ -432,19 +653,74 @@ int Format_Vsnprintf(char *buffer, size_t size, const char *format, va_list args
     assert(format && (buffer || size == 0));
     va_list own;
     va_copy(own, args);
-    Sink out{buffer, size, 0};
+    Sink out(buffer, size);
     const bool done = Format_Into(out, format, own);
     va_end(own);
-    if (!done || out.length > static_cast<size_t>(INT_MAX))
+    const size_t length = out.Length();
+    if (!done || length > static_cast<size_t>(INT_MAX))
         return std::vsnprintf(buffer, size, format, args);
     if (size > 0)
-        buffer[out.length < size ? out.length : size - 1] = '\0';
-    return static_cast<int>(out.length);
+        buffer[length < size ? length : size - 1] = '\0';
+    return static_cast<int>(length);
 }
+
+namespace {
+
+// The free part of the stream's own buffer: where the next bytes may be
+// stored directly, and how many.  Nothing (0) where that is not known.
+//
+// The runtime library's own putc_unlocked stores into [_IO_write_ptr,
+// _IO_write_end) whenever that range is not empty and moves _IO_write_ptr
+// on; the library keeps the range empty where bytes may not simply be
+// stored (an unbuffered or line-buffered stream, one being read, one not yet
+// given its buffer).  Storing there is what fwrite does too, only without
+// the stream's lock and the library's copy: the program writes each of its
+// streams from one thread only (the busy animation's thread draws on the
+// screen and writes no stream), so the lock guards nothing here.
+size_t Stream_Room(FILE *stream, char *&at)
+{
+#if defined(__GLIBC__)
+    at = stream->_IO_write_ptr;
+    if (at && stream->_IO_write_end > at)
+        return static_cast<size_t>(stream->_IO_write_end - at);
+#endif
+    at = nullptr;
+    return 0;
+}
+
+void Stream_Advance(FILE *stream, size_t n)
+{
+#if defined(__GLIBC__)
+    assert(static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) >= n);
+    stream->_IO_write_ptr += n;
+#else
+    (void)stream;
+    (void)n;
+    assert(false && "no stream room to advance in");
+#endif
+}
+
+}  // namespace
 
 int Format_Vfprintf(FILE *stream, const char *format, va_list args)
 {
     assert(stream && format);
+    // Straight into the stream's buffer when the whole text fits its free
+    // part; a text that does not fit leaves only scratch bytes beyond the
+    // stream's end of data, and goes the long way below.
+    char *at;
+    if (const size_t room = Stream_Room(stream, at)) {
+        va_list own;
+        va_copy(own, args);
+        Sink out(at, room);
+        const bool done = Format_Into(out, format, own);
+        va_end(own);
+        if (done && out.Complete() && out.Length() <= static_cast<size_t>(INT_MAX)) {
+            const size_t n = out.Length();
+            Stream_Advance(stream, n);
+            return static_cast<int>(n);
+        }
+    }
     char local[1024];
     va_list own;
     va_copy(own, args);
@@ -459,9 +735,21 @@ int Format_Vfprintf(FILE *stream, const char *format, va_list args)
         Format_Vsnprintf(large.data(), large.size(), format, args);
         text = large.data();
     }
-    if (std::fwrite(text, 1, static_cast<size_t>(n), stream) != static_cast<size_t>(n))
+    if (!Format_Write(stream, text, static_cast<size_t>(n)))
         return -1;
     return n;
+}
+
+bool Format_Write(FILE *stream, const char *text, size_t n)
+{
+    assert(stream && (text || n == 0));
+    char *at;
+    if (n <= Stream_Room(stream, at) && at) {
+        Copy_Bytes(at, text, n);
+        Stream_Advance(stream, n);
+        return true;
+    }
+    return std::fwrite(text, 1, n, stream) == n;
 }
 
 int Format_Snprintf(char *buffer, size_t size, const char *format, ...)

@@ -25,8 +25,15 @@ int Format_Vsnprintf(char *buffer, size_t size, const char *format, va_list args
 
 // vfprintf: the formatted text written to the stream; the number of bytes
 // written, or negative when the stream refuses them (its error flag is then
-// set).
+// set).  Formats straight into the stream's buffer, without its lock: only
+// for a stream the program writes from one thread (see Format_Write).
 int Format_Vfprintf(FILE *stream, const char *format, va_list args);
+
+// fwrite of n bytes: true when the stream took them all (false, with its
+// error flag set, when it refused some).  Stores straight into the stream's
+// buffer where they fit; only for a stream the program writes from one
+// thread.
+bool Format_Write(FILE *stream, const char *text, size_t n);
 
 // snprintf and fprintf on the same terms, for the many call sites that
 // format a text or a listing line directly.  The format attribute keeps the

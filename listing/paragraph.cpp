@@ -453,16 +453,15 @@ int Paragraph_Printf(FILE *stream, const char *format, ...)
         const char *nl = std::strchr(p, '\n');
         const size_t len = nl ? static_cast<size_t>(nl - p) : std::strlen(p);
         if (W.state != STATE_LINE) {
-            if (std::fputc(' ', stream) == EOF)
+            if (!Format_Write(stream, " ", 1))
                 return -1;
             W.state = STATE_LINE;
         }
-        if (len > 0 && std::fwrite(p, 1, len, stream) != len)
+        // The line and its end in one piece.
+        if (!Format_Write(stream, p, nl ? len + 1 : len))
             return -1;
         if (!nl)
             break;
-        if (std::fputc('\n', stream) == EOF)
-            return -1;
         W.state = STATE_PARAGRAPH;
         p = nl + 1;
     }

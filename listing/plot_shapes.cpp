@@ -313,6 +313,33 @@ int Plot_Arrow_Line(double x1, double y1, double x2, double y2, double head_leng
 // Arcs, sectors and circles
 // ---------------------------------------------------------------------------
 
+// cos and sin of the grid angles k pi/32, k = 0 .. GRID_STEPS: the chord
+// ends of the arcs (steps of pi/32 or pi/16, up to 4 pi) and the corners of
+// the circles and sectors (steps of pi/16).  A listing draws the same few
+// angles thousands of times; they are computed once, by the same calls on
+// the same angles (k pi/16 is exactly 2k pi/32: both scale pi by a power of
+// two), so every point written stays the same to the last bit.
+const int GRID_STEPS = 128;
+
+struct Grid_Angles {
+    double cos[GRID_STEPS + 1];
+    double sin[GRID_STEPS + 1];
+};
+
+static const Grid_Angles &Grid()
+{
+    static const Grid_Angles grid = [] {
+        Grid_Angles g;
+        for (int i = 0; i <= GRID_STEPS; ++i) {
+            const double t = i * (Pi / 32);
+            g.cos[i] = std::cos(t);
+            g.sin[i] = std::sin(t);
+        }
+        return g;
+    }();
+    return grid;
+}
+
 // Start and end angle of an arc in radians: a negative start is raised by
 // 2 pi (while it was below -2 pi), the end then kept beyond the start.
 static void Arc_Angles(double start, double sweep, double *a0, double *a1)
@@ -337,14 +364,18 @@ static int Walk_Arc(double r, double start, double sweep, Chord chord)
 {
     double a0, a1;
     Arc_Angles(start, sweep, &a0, &a1);
-    const double step = sweep <= 180.0 ? Pi / 32 : Pi / 16;
+    const bool fine = sweep <= 180.0;
+    const double step = fine ? Pi / 32 : Pi / 16;
+    const int stride = fine ? 1 : 2;   // grid steps of pi/32 per step
+    const Grid_Angles &grid = Grid();
     double px = r * std::cos(a0), py = r * std::sin(a0);
     for (int k = 0;; ++k) {
         const double t = k * step;
         if (!(Round_To_Decimals(t - a1, 5) < 0 && t < 4 * Pi))
             break;
         if (a0 < t && t <= a1) {
-            const double qx = r * std::cos(t), qy = r * std::sin(t);
+            assert(k * stride <= GRID_STEPS);
+            const double qx = r * grid.cos[k * stride], qy = r * grid.sin[k * stride];
             chord(px, py, qx, qy);
             px = qx;
             py = qy;
@@ -384,13 +415,14 @@ int Plot_Filled_Sector(double cx, double cy, double d, double start, double swee
     Arc_Angles(start, sweep, &a0, &a1);
     const double r = d / 2, step = Pi / 16;
     std::vector<double> xs{cx, cx + r * std::cos(a0)}, ys{cy, cy + r * std::sin(a0)};
+    const Grid_Angles &grid = Grid();
     for (int k = 0; k < 65; ++k) {
         const double t = k * step;
         if (!(Round_To_Decimals(t - a1, 5) < 0))
             break;
         if (t > a0) {
-            xs.push_back(cx + r * std::cos(t));
-            ys.push_back(cy + r * std::sin(t));
+            xs.push_back(cx + r * grid.cos[2 * k]);
+            ys.push_back(cy + r * grid.sin[2 * k]);
         }
     }
     xs.push_back(cx + r * std::cos(a1));
@@ -417,10 +449,10 @@ static int Filled_Circle(double cx, double cy, double d, bool round)
     const double r = d / 2;
     const double ry = round ? s.x_scale : s.y_scale;
     Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, 32);
-    for (int k = 0; k < 32; ++k) {
-        const double t = k * Pi / 16;
-        Plot_Listing_Printf(" %lf %lf", (cx + r * std::cos(t)) * s.x_scale, cy * s.y_scale + r * std::sin(t) * ry);
-    }
+    const Grid_Angles &grid = Grid();
+    for (int k = 0; k < 32; ++k)   // the angles k pi/16
+        Plot_Listing_Printf(" %lf %lf", (cx + r * grid.cos[2 * k]) * s.x_scale,
+                            cy * s.y_scale + r * grid.sin[2 * k] * ry);
     int last = Plot_Listing_Printf("\n");
     if (Area_Wanted()) {
         Plot_File_Printf("-opengroup\n");
@@ -441,10 +473,9 @@ int Plot_Filled_Ring(double cx, double cy, double d_outer, double d_inner)
     const Plot_State &s = St();
     Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, 66);
     for (const double r : {d_outer / 2, d_inner / 2})
-        for (int k = 0; k <= 32; ++k) {
-            const double t = k * Pi / 16;
-            Plot_Listing_Printf(" %lf %lf", (cx + r * std::cos(t)) * s.x_scale, (cy + r * std::sin(t)) * s.y_scale);
-        }
+        for (int k = 0; k <= 32; ++k)   // the angles k pi/16
+            Plot_Listing_Printf(" %lf %lf", (cx + r * Grid().cos[2 * k]) * s.x_scale,
+                                (cy + r * Grid().sin[2 * k]) * s.y_scale);
     int last = Plot_Listing_Printf("\n");
     if (Area_Wanted()) {
         Plot_File_Printf("-opengroup\n");

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 
 #include "common/colour.h"
@@ -87,7 +88,24 @@ int Plot_Write_Result(int last)
 
 int Plot_Stream_Status() { return Plot_Write_Result(0) < 0 ? -1 : 0; }
 
-void Plot_Turn(double *x, double *y) { Transform_To_Local(x, y, 1, 0.0, 0.0, S.rotation, 1.0); }
+void Plot_Turn(double *x, double *y)
+{
+    // Every point of a graphic is turned by the same rotation: its cosine
+    // and sine are taken again only when the rotation changes, compared bit
+    // for bit (-0.0 has a sine of its own).
+    static bool known = false;
+    static uint64_t known_bits;
+    static double c, s;
+    uint64_t bits;
+    std::memcpy(&bits, &S.rotation, sizeof bits);
+    if (!known || bits != known_bits) {
+        c = std::cos(S.rotation);
+        s = std::sin(S.rotation);
+        known_bits = bits;
+        known = true;
+    }
+    Transform_To_Local_By(x, y, 1, 0.0, 0.0, c, s, 1.0);
+}
 
 double Plot_File_Y(double y) { return S.mirror == 2 ? S.y_sum - y : y; }
 

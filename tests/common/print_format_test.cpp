@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "common/print_format.h"
 
@@ -155,6 +156,76 @@ TEST(Print_Format, IntegersStringsAndCharactersAgree)
     EXPECT_SAME(64, "%33s.", "long enough to be padded");
 }
 
+TEST(Print_Format, EveryPrecisionWidthAndFlagAgreesOnTheFixedPointEdges)
+{
+    // The direct paths ("%lf", "%.Nlf") and the general one, every precision
+    // the exact conversion takes (0-17) and the first one beyond it, widths
+    // below, at and beyond the short fill, each flag: values that round up
+    // across a power of ten (9.9999996 -> "10.000000"), negative zero and
+    // negatives that round to zero, ties, huge values at and beyond the
+    // exact range, the smallest subnormal.
+    // clang-format off
+    const double values[] = {
+        0.0, -0.0, 9.9999996, -9.9999996, 99.9999995, 0.99999999999, 999.995, 9.5, -9.5, 0.5, 1.0, 12.5,
+        0.05, 1e-7, -4e-7, 4.9999999e-7, 123456.7890123, 1e17, 1e18, 1.8e19, 1e19, 2e19, DBL_TRUE_MIN, -1e-320,
+        9999999.9999999995, 0.1 + 0.2,
+    };
+    // clang-format on
+    const char *const flag_sets[] = {"", "-", "+", " ", "0", "-+", "+0", " 0", "- "};
+    char format[48];
+    for (int precision = -1; precision <= 18; precision++) {
+        for (int width : {-1, 1, 5, 16, 17, 40}) {
+            for (const char *flags : flag_sets) {
+                for (const char *length : {"l", ""}) {
+                    char width_text[12] = "", precision_text[12] = "";
+                    if (width >= 0)
+                        std::snprintf(width_text, sizeof width_text, "%d", width);
+                    if (precision >= 0)
+                        std::snprintf(precision_text, sizeof precision_text, ".%d", precision);
+                    std::snprintf(format, sizeof format, "<%%%s%s%s%sf>", flags, width_text, precision_text, length);
+                    for (double v : values)
+                        EXPECT_SAME(256, format, v);
+                }
+            }
+        }
+    }
+}
+
+TEST(Print_Format, LiteralRunsPaddingStringsAndCharactersAgreeAtEveryLength)
+{
+    // Literal runs, fields and padding of every length from none to past
+    // the short copies (1, 2-3, 4-7, 8-16, beyond), around each direct
+    // path, and strings cut by a precision.
+    const std::string text(40, 'L');
+    const char word[] = "Mauerwerk \x8E\x99\x9A";   // with code page 437 bytes
+    for (size_t n = 0; n <= text.size(); n++) {
+        const std::string run = text.substr(0, n);
+        const std::string lf = run + "%lf" + run, d = run + "%d" + run + "\n", p2 = run + "%.2lf" + run;
+        EXPECT_SAME(256, lf.c_str(), -1.25);
+        EXPECT_SAME(256, d.c_str(), static_cast<int>(n) - 20);
+        EXPECT_SAME(256, p2.c_str(), 2.675);
+        EXPECT_SAME(256, "%s|%.*s|%*s|%-*s|", run.c_str(), static_cast<int>(n), word, static_cast<int>(n), word,
+                    static_cast<int>(n), word);
+        EXPECT_SAME(256, "%*d|%-*d|%0*d|%+*d|", static_cast<int>(n), -42, static_cast<int>(n), 42, static_cast<int>(n),
+                    -42, static_cast<int>(n), 0);
+        EXPECT_SAME(256, "%*c|%-*c|%*.3f", static_cast<int>(n), 'x', static_cast<int>(n), '\x84', static_cast<int>(n),
+                    -0.0);
+    }
+    for (const int i : {0, -1, 9, 10, 99, 100, -100, 65535, INT_MAX, INT_MIN})
+        EXPECT_SAME(64, "%d %d%d", i, -i / 3, i % 7);
+}
+
+TEST(Print_Format, CutsEveryPieceAtEveryBufferSize)
+{
+    // One line with each kind of piece; every buffer size from none to
+    // beyond the text cuts it once inside each piece.
+    const char *const format = "Nr.%d %-8s|%9.2lf %+06d%% %c%12.4f %.3s\n";
+    const int length = std::snprintf(nullptr, 0, format, 17, "Wand", -1234.567, 42, 'q', 3.14159265, "abcdef");
+    ASSERT_GT(length, 0);
+    for (size_t size = 0; size <= static_cast<size_t>(length) + 2; size++)
+        EXPECT_SAME(size, format, 17, "Wand", -1234.567, 42, 'q', 3.14159265, "abcdef");
+}
+
 TEST(Print_Format, TruncatesAndCountsAsVsnprintfDoes)
 {
     for (size_t size : {0u, 1u, 2u, 5u, 9u, 10u, 11u, 40u}) {
@@ -203,6 +274,171 @@ TEST(Print_Format, FileWritesTheSameBytesAndReportsAFullStream)
     EXPECT_LT(write_full(format, 1.5), 0);
     EXPECT_TRUE(std::ferror(full));
     std::fclose(full);
+}
+
+// The writing before: the whole text formatted, then one fwrite; what it
+// returned and left in the stream is what every stream write must still
+// return and leave.
+int Reference_Fprintf(FILE *stream, const char *format, ...)
+{
+    va_list args, copy;
+    va_start(args, format);
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    return std::fwrite(text.data(), 1, static_cast<size_t>(n), stream) == static_cast<size_t>(n) ? n : -1;
+}
+
+// One write of the test sequence: a formatted line or plain bytes.
+struct Stream_Call {
+    const char *format;   // null: the bytes of text through Format_Write
+    int i;
+    const char *text;
+    double x;
+};
+
+// Ours on one stream, the writing before on the other, call by call: the
+// same return values, error flags and positions, then the same bytes.
+void Expect_Same_Stream_Writes(FILE *ours, FILE *theirs, const std::vector<Stream_Call> &calls, const char *mode)
+{
+    for (size_t k = 0; k < calls.size(); k++) {
+        const Stream_Call &c = calls[k];
+        int a, b;
+        if (c.format) {
+            a = Format_Fprintf(ours, c.format, c.i, c.text, c.x);
+            b = Reference_Fprintf(theirs, c.format, c.i, c.text, c.x);
+        } else {
+            const size_t n = std::strlen(c.text);
+            a = Format_Write(ours, c.text, n) ? 1 : 0;
+            b = std::fwrite(c.text, 1, n, theirs) == n ? 1 : 0;
+        }
+        EXPECT_EQ(a, b) << mode << ", call " << k;
+        EXPECT_EQ(std::ferror(ours) != 0, std::ferror(theirs) != 0) << mode << ", call " << k;
+        EXPECT_EQ(std::ftell(ours), std::ftell(theirs)) << mode << ", call " << k;
+    }
+    EXPECT_EQ(std::fflush(ours), std::fflush(theirs)) << mode;
+    EXPECT_EQ(std::ferror(ours) != 0, std::ferror(theirs) != 0) << mode;
+}
+
+std::string Stream_Bytes(FILE *f)
+{
+    std::rewind(f);
+    std::string bytes;
+    char chunk[512];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+        bytes.append(chunk, n);
+    return bytes;
+}
+
+struct Buffering {
+    const char *name;
+    int mode;
+    size_t size;   // 0: the library's own buffer
+};
+
+const Buffering BUFFERINGS[] = {
+    {"unbuffered", _IONBF, 0},     {"line-buffered", _IOLBF, 64},  {"1-byte buffer", _IOFBF, 1},
+    {"7-byte buffer", _IOFBF, 7},  {"16-byte buffer", _IOFBF, 16}, {"64-byte buffer", _IOFBF, 64},
+    {"default buffer", _IOFBF, 0},
+};
+
+std::vector<Stream_Call> Stream_Sequence(const std::string &big)
+{
+    // Texts of many lengths, so that the buffers above fill exactly, fill
+    // in the middle of a text and overflow by far; one beyond the
+    // formatter's own buffer; one on the runtime library's path ("%g").
+    return {
+        {"%d%s%.0lf", 1, "234567890abcd", 5.0},            // 16 bytes: fills the 16-byte buffer exactly
+        {"%d %s %lf\n", -7, "Wand", 1.125},                //
+        {nullptr, 0, "abc", 0.0},                          //
+        {" %5d  %-12s%9.2lf\n", 42, "Pfeiler", -0.004},    //
+        {"%d|%s|%.17lf", 0, "", 0.1},                      //
+        {"%d%s%lf", 3, big.c_str(), 2.5},                  //
+        {nullptr, 0, "0123456789abcdefghij0123456789", 0}, //
+        {"%d %s %g\n", 9, "runtime", 1e-5},                //
+        {" %d  %s %lf\n", 1, "x", -3.5},         //
+        {"%d%s%.1lf", 2, "", 99.95},                        //
+    };
+}
+
+TEST(Print_Format, StreamWritesReturnAndLeaveWhatTheWritingBeforeDid)
+{
+    const std::string big(3000, 'x');
+    const std::vector<Stream_Call> calls = Stream_Sequence(big);
+    for (const Buffering &b : BUFFERINGS) {
+        FILE *ours = std::tmpfile(), *theirs = std::tmpfile();
+        ASSERT_TRUE(ours && theirs);
+        std::vector<char> ours_buffer(b.size), theirs_buffer(b.size);
+        if (b.mode != _IOFBF || b.size) {
+            std::setvbuf(ours, b.size ? ours_buffer.data() : nullptr, b.mode, b.size);
+            std::setvbuf(theirs, b.size ? theirs_buffer.data() : nullptr, b.mode, b.size);
+        }
+        Expect_Same_Stream_Writes(ours, theirs, calls, b.name);
+        EXPECT_EQ(Stream_Bytes(ours), Stream_Bytes(theirs)) << b.name;
+        std::fclose(ours);
+        std::fclose(theirs);
+    }
+}
+
+TEST(Print_Format, StreamWritesFailOnAFullDeviceAsTheWritingBeforeDid)
+{
+    const std::string big(3000, 'x');
+    const std::vector<Stream_Call> calls = Stream_Sequence(big);
+    for (const Buffering &b : BUFFERINGS) {
+        FILE *ours = std::fopen("/dev/full", "wb"), *theirs = std::fopen("/dev/full", "wb");
+        if (!ours || !theirs)
+            GTEST_SKIP() << "no /dev/full";
+        std::vector<char> ours_buffer(b.size), theirs_buffer(b.size);
+        if (b.mode != _IOFBF || b.size) {
+            std::setvbuf(ours, b.size ? ours_buffer.data() : nullptr, b.mode, b.size);
+            std::setvbuf(theirs, b.size ? theirs_buffer.data() : nullptr, b.mode, b.size);
+        }
+        Expect_Same_Stream_Writes(ours, theirs, calls, b.name);
+        EXPECT_TRUE(std::ferror(ours)) << b.name;   // the device refused the bytes
+        std::fclose(ours);
+        std::fclose(theirs);
+    }
+}
+
+TEST(Print_Format, AStreamReadBeforeItIsWrittenGetsItsBytesInPlaceAndAReadOnlyOneRefusesThem)
+{
+    // Read, seek, then write: the bytes land where the stream stands, not
+    // where its buffer last stood.
+    auto written = [](bool ours) {
+        FILE *f = std::tmpfile();
+        EXPECT_TRUE(f);
+        if (!f)
+            return std::string();
+        ours ? Format_Fprintf(f, "%s", "abcdef") : std::fprintf(f, "%s", "abcdef");
+        std::rewind(f);
+        EXPECT_EQ(std::fgetc(f), 'a');
+        EXPECT_EQ(std::fgetc(f), 'b');
+        std::fseek(f, 0, SEEK_CUR);
+        ours ? Format_Fprintf(f, "%d", 12) : std::fprintf(f, "%d", 12);
+        const std::string bytes = Stream_Bytes(f);
+        std::fclose(f);
+        return bytes;
+    };
+    EXPECT_EQ(written(true), "ab12ef");
+    EXPECT_EQ(written(false), "ab12ef");
+
+    // A stream opened for reading only refuses the bytes, as before.
+    char path[] = "/tmp/print_format_test.XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    FILE *ours = std::fopen(path, "rb"), *theirs = std::fopen(path, "rb");
+    ASSERT_TRUE(ours && theirs);
+    EXPECT_EQ(Format_Fprintf(ours, "%d %lf", 1, 2.5), Reference_Fprintf(theirs, "%d %lf", 1, 2.5));
+    EXPECT_EQ(Format_Write(ours, "x", 1), std::fwrite("x", 1, 1, theirs) == 1);
+    EXPECT_TRUE(std::ferror(ours));
+    EXPECT_EQ(std::ferror(ours) != 0, std::ferror(theirs) != 0);
+    std::fclose(ours);
+    std::fclose(theirs);
+    std::remove(path);
 }
 
 // The variadic fronts hand their arguments on unchanged: the same text and

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/job_path.h"
@@ -129,6 +130,35 @@ TEST_F(Graphics, QuarterArcOnTheGridOfPi32)
     }
     EXPECT_NEAR(items.back()[3], 0.0, 1e-6);
     EXPECT_NEAR(items.back()[4], 1.0, 1e-6);
+}
+
+TEST_F(Graphics, FullArcAndSectorOnTheGridOfPi16)
+{
+    // A sweep beyond a half turn walks the coarser grid: a full circle of
+    // 32 chords ending at k pi/16.  A quarter sector: the centre, the start,
+    // the grid angles strictly inside (pi/16 .. 7pi/16) and the end.
+    Open();
+    Plot_Arc(0, 0, 2, 0, 360);
+    const auto arc = Item_Numbers(Take());
+    ASSERT_EQ(arc.size(), 32u);
+    for (size_t k = 0; k < arc.size(); ++k) {
+        const double t = (k + 1) * M_PI / 16;
+        EXPECT_NEAR(arc[k][3], std::cos(t), 1e-6) << k;
+        EXPECT_NEAR(arc[k][4], std::sin(t), 1e-6) << k;
+    }
+    Plot_Filled_Sector(0, 0, 2, 0, 90);
+    const auto sector = Item_Numbers(Take());
+    ASSERT_EQ(sector.size(), 1u);
+    ASSERT_EQ(sector[0].size(), 2u + 2 * 10u);
+    EXPECT_EQ(sector[0][1], 10);
+    std::vector<std::pair<double, double>> expected{{0, 0}, {1, 0}};
+    for (int k = 1; k < 8; ++k)
+        expected.emplace_back(std::cos(k * M_PI / 16), std::sin(k * M_PI / 16));
+    expected.emplace_back(0, 1);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(sector[0][2 + 2 * i], expected[i].first, 1e-6) << i;
+        EXPECT_NEAR(sector[0][3 + 2 * i], expected[i].second, 1e-6) << i;
+    }
 }
 
 TEST_F(Graphics, ArcWithNegativeStartRunsFrom270To450)

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/plane.h"
+#include "listing/plot_internal.h"
 #include "listing/plot_palette.h"
 #include "listing/plot_state.h"
 #include "tests/listing/plot_test_util.h"
@@ -27,6 +29,25 @@ TEST_F(Graphics, BlockHeadAndWindowInPaperCentimetres)
     EXPECT_EQ(s.text_sign, 1.0);
     EXPECT_EQ(s.x_orientation, 1);
     EXPECT_DOUBLE_EQ(s.symbol_size, 0.6);  // 0.3 / 0.5
+}
+
+TEST_F(Graphics, TurnedPointsAreTheTransformsToTheLastBitWhateverTheRotationWas)
+{
+    // The rotation changes between points (also from +0.0 to -0.0, whose
+    // sine is -0.0: a point (-0.0, 1) then turns to -0.0, not +0.0); every
+    // turned point must be the plain transform's, bit for bit.
+    const double rotations[] = {0.0, -0.0, 0.0, M_PI / 2, 0.3, -1.0, 0.3, 1e-300, -0.0, 7.5};
+    const double points[][2] = {{-0.0, 1.0}, {0.0, -0.0}, {1.5, -2.25}, {-1e6, 3e-7}};
+    for (double rotation : rotations) {
+        Get_Plot_State().rotation = rotation;
+        for (const auto &point : points) {
+            double x = point[0], y = point[1], x_plain = point[0], y_plain = point[1];
+            Plot_Turn(&x, &y);
+            Transform_To_Local(&x_plain, &y_plain, 1, 0.0, 0.0, rotation, 1.0);
+            EXPECT_EQ(std::memcmp(&x, &x_plain, sizeof x), 0) << rotation << " " << point[0] << " " << point[1];
+            EXPECT_EQ(std::memcmp(&y, &y_plain, sizeof y), 0) << rotation << " " << point[0] << " " << point[1];
+        }
+    }
 }
 
 TEST_F(Graphics, WindowOrientations)
