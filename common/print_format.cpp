@@ -322,7 +322,8 @@ char Sign_Of(bool negative, const Directive &directive)
 
 // |value| * 10^precision rounded to an integer as the exact conversion
 // rounds it (half to even).  false when the result would reach 2^64.
-bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
+// Inlined: the call and the value's second unpacking cost a fifth of it.
+__attribute__((always_inline)) inline bool Scaled_Magnitude(double value, int precision, uint64_t &scaled)
 {
     assert(precision >= 0 && precision <= MAX_PRECISION);
     uint64_t bits;
