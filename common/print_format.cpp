@@ -476,9 +476,26 @@ bool Format_Into(Sink &out, const char *format, va_list args)
     for (;;) {
         // The literal run up to the next directive, byte by byte: most are a
         // blank or two between numbers, too short to pay for a library call.
+        // Four bytes a step, each looked at only once the one before it is
+        // known not to end the format.
         const char *run = p;
-        while (!STOPS.stop[static_cast<unsigned char>(*p)])
-            ++p;
+        for (;;) {
+            if (STOPS.stop[static_cast<unsigned char>(p[0])])
+                break;
+            if (STOPS.stop[static_cast<unsigned char>(p[1])]) {
+                p += 1;
+                break;
+            }
+            if (STOPS.stop[static_cast<unsigned char>(p[2])]) {
+                p += 2;
+                break;
+            }
+            if (STOPS.stop[static_cast<unsigned char>(p[3])]) {
+                p += 3;
+                break;
+            }
+            p += 4;
+        }
         if (p != run)
             out.Put(run, static_cast<size_t>(p - run));
         if (*p == '\0')
