@@ -432,10 +432,13 @@ int Paragraph_Printf(FILE *stream, const char *format, ...)
 {
     if (!stream || !format)
         return -1;
-    char text[PARA_TEXT_MAX];
+    // The text goes in after one byte kept free for the blank that starts a
+    // text line, so that the blank and its line go out in one write.
+    char buffer[1 + PARA_TEXT_MAX];
+    char *const text = buffer + 1;
     va_list args;
     va_start(args, format);
-    const int n = Format_Vsnprintf(text, sizeof text, format, args);
+    const int n = Format_Vsnprintf(text, PARA_TEXT_MAX, format, args);
     va_end(args);
     if (n < 0 || n >= PARA_TEXT_MAX)
         return -1;
@@ -447,20 +450,26 @@ int Paragraph_Printf(FILE *stream, const char *format, ...)
 
     // Every text line starts with a blank; a line left open by the last call
     // already has it.  The text is formatted already: its pieces go to the
-    // stream as they are.
-    const char *p = text;
+    // stream as they are, each line with its blank and its end in one piece.
+    // The byte before a line is free for the blank: the one kept in front of
+    // the text, or the end of the line before, which is written already.
+    // A text byte 0 (from "%c") ends the text, as the end of the string does.
+    char *p = text;
     while (*p) {
-        const char *nl = std::strchr(p, '\n');
-        const size_t len = nl ? static_cast<size_t>(nl - p) : std::strlen(p);
+        char *const nl = strchrnul(p, '\n');
+        const bool ends_line = *nl == '\n';
+        const char *from = p;
+        size_t len = static_cast<size_t>(nl - p) + (ends_line ? 1 : 0);
         if (W.state != STATE_LINE) {
-            if (!Format_Write(stream, " ", 1))
-                return -1;
+            *--p = ' ';
+            from = p;
+            ++len;
+            // A failed write leaves the line open, as a written blank did.
             W.state = STATE_LINE;
         }
-        // The line and its end in one piece.
-        if (!Format_Write(stream, p, nl ? len + 1 : len))
+        if (!Format_Write(stream, from, len))
             return -1;
-        if (!nl)
+        if (!ends_line)
             break;
         W.state = STATE_PARAGRAPH;
         p = nl + 1;

@@ -66,6 +66,49 @@ TEST_F(Paragraph, LinesStayOpenAcrossCalls)
     EXPECT_EQ(out.Take(), " offen\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
+TEST_F(Paragraph, EveryTextLineGetsOneBlankWhereverItsLinesEnd)
+{
+    // One text of several lines against the line open or not before it: each
+    // new line starts with one blank, an open line gets none, and a byte 0
+    // from "%c" ends the text as the end of the string does.
+    struct Case {
+        bool line_open;
+        const char *format;
+        const char *expected;
+        int state_after;
+    } const cases[] = {
+        {false, "a\nb", " a\n b", 3},
+        {true, "a\nb", "a\n b", 3},
+        {false, "a\n\nb\n", " a\n \n b\n", 2},
+        {true, "\n\n", "\n \n", 2},
+        {false, "eins\nzwei\ndrei", " eins\n zwei\n drei", 3},
+        {true, "x%cy\nz", "x", 3},
+        {false, "%cy\nz", "", 2},
+        {false, "ab%c\n", " ab", 3},
+    };
+    for (const Case &c : cases) {
+        Paragraph_Writer_Reset_For_Tests();
+        Paragraph_Printf(out.f, "%s", c.line_open ? "offen" : "");
+        out.Take();
+        EXPECT_EQ(Paragraph_Printf(out.f, c.format, '\0'), 0) << c.format;
+        EXPECT_EQ(out.Take(), c.expected) << c.format;
+        EXPECT_EQ(Paragraph_Writer_State(), c.state_after) << c.format;
+    }
+    // The longest text taken, of short lines, the last one ending the text.
+    std::string text, expected;
+    while (text.size() + 4 <= PARA_TEXT_MAX - 1) {
+        text += "abc\n";
+        expected += " abc\n";
+    }
+    text.resize(PARA_TEXT_MAX - 1, 'z');
+    expected += " " + text.substr(text.rfind('\n') + 1);
+    Paragraph_Writer_Reset_For_Tests();
+    Paragraph_Printf(out.f, "%s", "");
+    out.Take();
+    EXPECT_EQ(Paragraph_Printf(out.f, "%s", text.c_str()), 0);
+    EXPECT_EQ(out.Take(), expected);
+}
+
 TEST_F(Paragraph, SpaceInsideAParagraphGivesAContinuationBreak)
 {
     Paragraph_Printf(out.f, "eins\n");
