@@ -470,7 +470,7 @@ bool Read_Field(const char *&p, int &field)
 
 // The whole format into out; false (out then holds part of it) when the
 // call needs the runtime library.
-bool Format_Into(Sink &out, const char *format, va_list args)
+__attribute__((always_inline)) inline bool Format_Into(Sink &out, const char *format, va_list args)
 {
     const char *p = format;
     for (;;) {
