@@ -437,7 +437,7 @@ __attribute__((always_inline)) inline bool Put_Fixed(Sink &out, const Directive 
     return true;
 }
 
-void Put_Signed(Sink &out, const Directive &directive, long long value)
+__attribute__((always_inline)) inline void Put_Signed(Sink &out, const Directive &directive, long long value)
 {
     char text[24];
     char *const end = text + sizeof text;
