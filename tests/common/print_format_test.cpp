@@ -220,7 +220,9 @@ TEST(Print_Format, LiteralRunsEndAtEveryOffsetOfTheirScan)
     // A run is looked at several bytes a step: a '%' (a directive or "%%")
     // or the end at every offset of such a step, after a run of every
     // length, with bytes above 0x7F in it, must end the run exactly there.
-    const std::string text = "ab\x81 c\xFF\x80" "d e\xE1" "fg h\x9Aij k\x84lm n\x94op";
+    const std::string text = "ab\x81 c\xFF\x80"
+                             "d e\xE1"
+                             "fg h\x9Aij k\x84lm n\x94op";
     for (size_t n = 0; n <= text.size(); n++) {
         const std::string run = text.substr(0, n);
         for (const std::string &format : {run, run + "%%" + run, run + "%d" + run, run + "%%%%" + run + "%%"})
