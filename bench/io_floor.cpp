@@ -45,10 +45,13 @@ int main(int argc, char **argv)
         text.insert(text.end(), chunk, chunk + n);
     std::fclose(in);
 
-    // Fresh pages, cleared once, as the job clears its records.
+    // Fresh pages, cleared once, as the job clears its records; a byte of
+    // each written through a volatile pointer, so that no optimisation can
+    // leave a page untouched (the bench prints the pages touched).
     std::vector<char> memory(static_cast<size_t>(pages) * 4096);
-    volatile char sink = memory.empty() ? 0 : memory.back();
-    (void)sink;
+    volatile char *touch = memory.data();
+    for (size_t at = 0; at < memory.size(); at += 4096)
+        touch[at] = 1;
 
     FILE *out = std::fopen(temporary.c_str(), "wb");
     if (!out)

@@ -57,37 +57,34 @@ struct Stop_Bytes {
 };
 constexpr Stop_Bytes STOPS;
 
+// The n bytes from s to d, for Width <= n <= 2 Width: the first and the last
+// Width bytes, which overlap where n is below 2 Width.
+template <typename Word>
+inline void Copy_Ends(char *d, const char *s, size_t n)
+{
+    Word head, tail;
+    std::memcpy(&head, s, sizeof head);
+    std::memcpy(&tail, s + n - sizeof tail, sizeof tail);
+    std::memcpy(d, &head, sizeof head);
+    std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
+}
+
 // n bytes from s to d without a library call for the short runs of a
 // listing line (a blank, a unit, a number): two overlapping moves of a fixed
 // width cover every length from that width to twice it, and neither reads
 // nor writes a byte outside the n.
 inline void Copy_Bytes(char *d, const char *s, size_t n)
 {
-    if (n >= 8) {
-        if (n > 16) {
-            std::memcpy(d, s, n);
-            return;
-        }
-        uint64_t head, tail;
-        std::memcpy(&head, s, 8);
-        std::memcpy(&tail, s + n - 8, 8);
-        std::memcpy(d, &head, 8);
-        std::memcpy(d + n - 8, &tail, 8);
-    } else if (n >= 4) {
-        uint32_t head, tail;
-        std::memcpy(&head, s, 4);
-        std::memcpy(&tail, s + n - 4, 4);
-        std::memcpy(d, &head, 4);
-        std::memcpy(d + n - 4, &tail, 4);
-    } else if (n >= 2) {
-        uint16_t head, tail;
-        std::memcpy(&head, s, 2);
-        std::memcpy(&tail, s + n - 2, 2);
-        std::memcpy(d, &head, 2);
-        std::memcpy(d + n - 2, &tail, 2);
-    } else if (n == 1) {
+    if (n > 16)
+        std::memcpy(d, s, n);
+    else if (n >= 8)
+        Copy_Ends<uint64_t>(d, s, n);
+    else if (n >= 4)
+        Copy_Ends<uint32_t>(d, s, n);
+    else if (n >= 2)
+        Copy_Ends<uint16_t>(d, s, n);
+    else if (n == 1)
         *d = *s;
-    }
 }
 
 const char SPACES[] = "                ";

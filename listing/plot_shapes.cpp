@@ -472,10 +472,11 @@ int Plot_Filled_Ring(double cx, double cy, double d_outer, double d_inner)
     Plot_Turn(&cx, &cy);
     const Plot_State &s = St();
     Plot_Listing_Printf(" %d %d", RBL_ITEM_POLYGON, 66);
+    const Grid_Angles &grid = Grid();
     for (const double r : {d_outer / 2, d_inner / 2})
         for (int k = 0; k <= 32; ++k)   // the angles k pi/16
-            Plot_Listing_Printf(" %lf %lf", (cx + r * Grid().cos[2 * k]) * s.x_scale,
-                                (cy + r * Grid().sin[2 * k]) * s.y_scale);
+            Plot_Listing_Printf(" %lf %lf", (cx + r * grid.cos[2 * k]) * s.x_scale,
+                                (cy + r * grid.sin[2 * k]) * s.y_scale);
     int last = Plot_Listing_Printf("\n");
     if (Area_Wanted()) {
         Plot_File_Printf("-opengroup\n");

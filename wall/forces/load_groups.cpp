@@ -288,8 +288,10 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
             const int slot = beam_result_slots[k];
             if (slot >= RECORD_WIDTHS_FIRST && slot <= RECORD_WIDTHS_LAST)   // the widest of the rows
                 record->value[slot] = std::max(record->value[slot], results[k]);
-            else
+            else {
+                assert(slot >= RECORD_BEARING_1 && slot < RECORD_BEARING_1 + 4);   // A, then A_2
                 bearing_sums[slot - RECORD_BEARING_1] += results[k];
+            }
         }
     }
     // The work record leaves the group cleared, as the next group expects.
