@@ -133,26 +133,26 @@ struct Sink {
         if (char *d = Room(n)) {
             Fill_Bytes(d, c, n);
             cur = d + n;
-        } else {
-            const size_t room = static_cast<size_t>(end - cur);
-            const size_t kept = n < room ? n : room;
-            if (kept) {
-                std::memset(cur, c, kept);
-                cur += kept;
-            }
-            lost += n - kept;
+        } else if (const size_t kept = Keep(n)) {
+            std::memset(cur, c, kept);
+            cur += kept;
         }
     }
     // The part of a piece that fits, the rest counted.
     void Put_Cut(const char *text, size_t n)
     {
-        const size_t room = static_cast<size_t>(end - cur);
-        const size_t kept = n < room ? n : room;
-        if (kept) {
+        if (const size_t kept = Keep(n)) {
             std::memcpy(cur, text, kept);
             cur += kept;
         }
+    }
+    // How many of n bytes still fit; the others are counted as lost.
+    size_t Keep(size_t n)
+    {
+        const size_t room = static_cast<size_t>(end - cur);
+        const size_t kept = n < room ? n : room;
         lost += n - kept;
+        return kept;
     }
 };
 
