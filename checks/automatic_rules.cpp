@@ -69,7 +69,7 @@ void Remove_Standard_Rules(Design_Check_Record *check)
 
 int Automatic_Rules_Apply(const Design_Check_Record *check)
 {
-    if (!(Check_Feature_Flags & 32) || !check || !check->type)
+    if (!(Check_Feature_Flags & FEATURE_AUTOMATIC_RULES) || !check || !check->type)
         return 0;
     const Check_Type_Record *type = check->type;
     int id = type->type_id;
