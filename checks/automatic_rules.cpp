@@ -1,7 +1,7 @@
 // Automatic extremal rules (checks/automatic_rules.h).
 #include "checks/automatic_rules.h"
 
-#include <cstdlib>
+#include <cassert>
 
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
@@ -47,19 +47,8 @@ void Remove_Standard_Rules(Design_Check_Record *check)
     for (Extremal_Rule_Record *rule = check->rules.head; rule;) {
         Extremal_Rule_Record *next = rule->next;
         if (rule->definition == DEFINITION_STANDARD) {
-            if (rule->prev)
-                rule->prev->next = rule->next;
-            else
-                check->rules.head = rule->next;
-            if (rule->next)
-                rule->next->prev = rule->prev;
-            else
-                check->rules.tail = rule->prev;
-            check->rule_count--;
-            if (Current_Extremal_Rule == rule)
-                Current_Extremal_Rule = nullptr;
-            std::free(rule->rows);
-            std::free(rule);
+            assert(rule->owner == check);  // the check's rules are made by Append/Prepend_Extremal_Rule
+            Free_Extremal_Rule(rule);
         }
         rule = next;
     }
@@ -69,7 +58,7 @@ void Remove_Standard_Rules(Design_Check_Record *check)
 
 int Automatic_Rules_Apply(const Design_Check_Record *check)
 {
-    if (!(Check_Feature_Flags & 32) || !check || !check->type)
+    if (!(Check_Feature_Flags & FEATURE_AUTOMATIC_RULES) || !check || !check->type)
         return 0;
     const Check_Type_Record *type = check->type;
     int id = type->type_id;

@@ -618,7 +618,7 @@ int Manage_Checks(Check_Manager_Args *args)
                              manager_args.generation_rule);
     Check_Type_Filter = manager_args.type_filter;
     if (flags & MANAGER_MASK_FEATURES)
-        Check_Feature_Flags &= 0x1E;
+        Check_Feature_Flags &= FEATURE_STEEL | FEATURE_CONCRETE | FEATURE_GAMMA_G_CHOICE | FEATURE_TIMBER;
     // 5. The sheet.
     const int buffer_mode = pxBuff(0);
     int x0, y0, x1, y1;

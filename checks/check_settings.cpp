@@ -21,14 +21,14 @@ constexpr Check_Settings_Record kStartSettings = {
 }  // namespace
 
 Check_Settings_Record Global_Check_Settings = kStartSettings;
-int Check_Feature_Flags = 31;
+int Check_Feature_Flags = FEATURES_AT_START;
 
 Check_Settings_Record Start_Check_Settings() { return kStartSettings; }
 
 void Reset_Check_Settings()
 {
     Global_Check_Settings = kStartSettings;
-    Check_Feature_Flags = 31;
+    Check_Feature_Flags = FEATURES_AT_START;
 }
 
 #include "platform/module_reset.h"

@@ -25,10 +25,19 @@ struct Check_Settings_Record {
 
 extern Check_Settings_Record Global_Check_Settings;
 
-// Bit set of the host's features: 1 snow altitude, 2 DIN 18800,
-// 4 DIN 1045-1, 8 gamma_G choice, 16 timber, 32 automatic Eurocode rules.
-// Starts at 31.
+// Bit set of the host's features (Check_Feature bits).  Starts at
+// FEATURES_AT_START.
 extern int Check_Feature_Flags;
+enum Check_Feature {
+    FEATURE_SNOW_ALTITUDE = 1,     // the site's height above NN (snow)
+    FEATURE_STEEL = 2,             // DIN 18800
+    FEATURE_CONCRETE = 4,          // DIN 1045-1
+    FEATURE_GAMMA_G_CHOICE = 8,    // the DIN 1055-100 gamma_G choice
+    FEATURE_TIMBER = 16,           // timber (DIN 1052, EC 5)
+    FEATURE_AUTOMATIC_RULES = 32,  // automatic Eurocode rules
+    FEATURES_AT_START =
+        FEATURE_SNOW_ALTITUDE | FEATURE_STEEL | FEATURE_CONCRETE | FEATURE_GAMMA_G_CHOICE | FEATURE_TIMBER,
+};
 
 // The start values of the record alone (Check_Feature_Flags is the host's).
 Check_Settings_Record Start_Check_Settings();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "actions/action_checks.h"
 #include "checks/calc_input.h"
@@ -24,9 +25,6 @@ namespace {
 const int FONT_NORMAL = 0x1000, FONT_HINT = 0x1002;
 const int STATUS_MARK = 6;  // the character that ends every status line
 const int CODE_BREAK = 1;
-// Alternative groups counted per collective: the letter groups 1..10 and
-// the alternative folders from 11 on.
-const int ALTERNATIVE_GROUPS = 100;
 // The check type whose collectives need not list the permanent loads.
 const int TYPE_WITHOUT_PERMANENT_LOADS = 989;
 
@@ -79,6 +77,16 @@ int Close_Test(int view, int *y, int count, const char *status_format)
     View_Add_Text(view, 10, *y, line, FONT_NORMAL, status_colour, 0);
     *y += 20;
     return count;
+}
+
+// The highest alternative group of a load case: the letter groups 1..10 and
+// the alternative folders from 11 on, as many as the structure has.
+int Highest_Load_Case_Group()
+{
+    int highest = 0;
+    for (int i = 0; i < Work_Load_Cases.count; i++)
+        highest = std::max(highest, Work_Load_Cases.rows[i].alt_group);
+    return highest;
 }
 
 int Slot_Count(const Design_Check_Record *check)
@@ -199,14 +207,15 @@ int Test_Collectives(int view, int *y)
     if (!colours_known)
         Compute_Colours();
     int count = 0;
+    const int groups = Highest_Load_Case_Group();
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
         const bool needs_permanent = !c->type || c->type->type_id != TYPE_WITHOUT_PERMANENT_LOADS;
         for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next) {
             for (int i = 0; i < Work_Load_Cases.count; i++)
                 Work_Load_Cases.rows[i].use_count = 0;
             int imperfections = 0;
-            int group_members[ALTERNATIVE_GROUPS + 1] = {};
-            std::string group_label[ALTERNATIVE_GROUPS + 1];
+            std::vector<int> group_members(static_cast<size_t>(groups) + 1, 0);
+            std::vector<std::string> group_label(static_cast<size_t>(groups) + 1);
             if (k->member_count <= 0 || !k->members) {
                 Finding_Line(view, y, MESSAGE, "Nachweis %d - Lastkollektiv %d: Die Tabelle ist leer.", c->number,
                              k->number);
@@ -253,17 +262,17 @@ int Test_Collectives(int view, int *y)
                     ++count;
                 }
                 const int g = row.alt_group;
-                if (row.use_count >= 1 && g >= 1 && g <= ALTERNATIVE_GROUPS) {
-                    if (group_members[g]++ == 0 && row.folder_row)
-                        group_label[g] = row.folder_row->label;
+                if (row.use_count >= 1 && g >= 1) {
+                    if (group_members[static_cast<size_t>(g)]++ == 0 && row.folder_row)
+                        group_label[static_cast<size_t>(g)] = row.folder_row->label;
                 }
             }
-            for (int g = 1; g <= ALTERNATIVE_GROUPS; g++)
-                if (group_members[g] > 1) {
+            for (int g = 1; g <= groups; g++)
+                if (group_members[static_cast<size_t>(g)] > 1) {
                     Finding_Line(
                         view, y, MESSAGE,
                         "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Lastfälle der alt. Gruppe %s aufgeführt.",
-                        c->number, k->number, Group_Name(g, group_label[g]).c_str());
+                        c->number, k->number, Group_Name(g, group_label[static_cast<size_t>(g)]).c_str());
                     ++count;
                 }
             if (imperfections > 1) {

@@ -159,32 +159,6 @@ Entry *Read_Entries(int count, bool *ok, Read read)
     return array;
 }
 
-void Remove_Check(Design_Check_Record *check)
-{
-    for (Extremal_Rule_Record *r = check->rules.head; r;) {
-        Extremal_Rule_Record *next = r->next;
-        std::free(r->rows);
-        std::free(r);
-        r = next;
-    }
-    while (check->collectives.head)
-        Free_Load_Collective(check->collectives.head);
-    while (check->generation_rules.head)
-        Free_Generation_Rule(check->generation_rules.head);
-    for (int *list : check->object_list)
-        std::free(list);
-    std::free(check->annotation);
-    if (check->prev)
-        check->prev->next = check->next;
-    else
-        Check_List.head = check->next;
-    if (check->next)
-        check->next->prev = check->prev;
-    else
-        Check_List.tail = check->prev;
-    std::free(check);
-}
-
 // A negative value read for a pair field takes the type's value.
 void Type_Default(int *field, int type_value, const Check_Type_Record *type)
 {
@@ -416,7 +390,7 @@ Step Read_Check(FILE *f, int version)
         }
     }
     if (!check->type)
-        Remove_Check(check);
+        Free_Design_Check(check);
     return step;
 }
 

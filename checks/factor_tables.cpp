@@ -11,6 +11,7 @@
 #include "annex/ec1_tables.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
+#include "checks/situation_rows.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
 #include "common/number_scan.h"
@@ -217,10 +218,7 @@ bool Selected_Item(int basis, int i, int *number, const Work_Action_Row **action
     return c.selected != 0;
 }
 
-const Psi_Row *DIN_Psi(int row) { return DIN_Psi_Row(row); }
-
-const Gamma_Row *Gamma(int row) { return &Load_Factor_Tables.gamma[row]; }
-const Psi_Row *Psi(int row) { return &Load_Factor_Tables.psi[row]; }
+using namespace situation_rows;
 
 struct Rows {
     const Psi_Row *dom, *sub;
@@ -245,25 +243,16 @@ bool Check_Rows(const Check_Type_Record &t, Rows *r)
                 *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), special_sup, special_inf};
             } else {
                 // gamma_G "1.35 / 1.00", "1.10 / 0.90", "1.05 / 0.95".
-                static const int sup[3] = {DIN1045_GAMMA_SUP1_LINEAR_NORM, DIN1045_GAMMA_SUP1_LINEAR_NOR1,
-                                           DIN1045_GAMMA_SUP1_LINEAR_NOR2};
-                static const int inf[3] = {DIN1045_GAMMA_INF1_LINEAR_NORM, DIN1045_GAMMA_INF1_LINEAR_NOR1,
-                                           DIN1045_GAMMA_INF1_LINEAR_NOR2};
                 const int choice = Global_Check_Settings.gamma_g_choice;
                 const int k = choice == 2 ? 1 : choice == 3 ? 2 : 0;
-                *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), Gamma(sup[k]), Gamma(inf[k])};
+                *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), Gamma(kNormSup[k]), Gamma(kNormInf[k])};
             }
             return true;
         }
         if (t.std_kind == LIMIT_SERVICEABILITY) {
-            const Gamma_Row *sup = Gamma(GAMMA_SUP_GEBRAUCH_ALLWAYS), *inf = Gamma(GAMMA_INF_GEBRAUCH_ALLWAYS);
-            switch (t.std_combination) {
-            case COMBINATION_RARE: *r = {Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), sup, inf}; return true;
-            case COMBINATION_FREQUENT: *r = {DIN_Psi(DIN1045_PSI_1), DIN_Psi(DIN1045_PSI_2), sup, inf}; return true;
-            case COMBINATION_QUASI_PERMANENT:
-                *r = {DIN_Psi(DIN1045_PSI_2), DIN_Psi(DIN1045_PSI_2), sup, inf};
-                return true;
-            }
+            r->sup = Gamma(GAMMA_SUP_GEBRAUCH_ALLWAYS), r->inf = Gamma(GAMMA_INF_GEBRAUCH_ALLWAYS);
+            return Service_Psi(t.std_combination, Psi(DIN1045_PSI_X), DIN_Psi(DIN1045_PSI_0), DIN_Psi(DIN1045_PSI_1),
+                               DIN_Psi(DIN1045_PSI_2), &r->dom, &r->sub);
         }
         return false;
     case RULE_EUROCODE:
@@ -277,12 +266,9 @@ bool Check_Rows(const Check_Type_Record &t, Rows *r)
             return true;
         }
         if (t.std_kind == LIMIT_SERVICEABILITY) {
-            const Gamma_Row *sup = Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH), *inf = Gamma(EUROCODE_GAMMA_INF_GEBRAUCH);
-            switch (t.std_combination) {
-            case COMBINATION_RARE: *r = {Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), sup, inf}; return true;
-            case COMBINATION_FREQUENT: *r = {Psi(EUROCODE_PSI_1), Psi(EUROCODE_PSI_2), sup, inf}; return true;
-            case COMBINATION_QUASI_PERMANENT: *r = {Psi(EUROCODE_PSI_2), Psi(EUROCODE_PSI_2), sup, inf}; return true;
-            }
+            r->sup = Gamma(EUROCODE_GAMMA_SUP_GEBRAUCH), r->inf = Gamma(EUROCODE_GAMMA_INF_GEBRAUCH);
+            return Service_Psi(t.std_combination, Psi(EUROCODE_PSI_X), Psi(EUROCODE_PSI_0), Psi(EUROCODE_PSI_1),
+                               Psi(EUROCODE_PSI_2), &r->dom, &r->sub);
         }
         return false;
     case RULE_DIN18800:

@@ -24,9 +24,6 @@ int new_check_generation_rule = 0;
 Manager_Button buttons[MANAGER_BUTTON_LIMIT];
 int button_count = 0;
 
-// Feature bits read here.
-enum { FEATURE_CONCRETE = 4, FEATURE_AUTO_RULES = 32 };
-
 // Types that never get automatic rules.
 const int kNoAutoRuleTypes[] = {81, 82, 43, 224};
 
@@ -164,8 +161,8 @@ int Auto_Rules_Apply(const Design_Check_Record *check)
     if (!check || !check->type)
         return 0;
     const Check_Type_Record *t = check->type;
-    if (!(Check_Feature_Flags & FEATURE_AUTO_RULES) || t->check_kind != LIMIT_ULTIMATE || t->rule != RULE_EUROCODE ||
-        !(t->calc_mode & CALC_LINEAR) || Global_Check_Settings.auto_rule_situations == 0)
+    if (!(Check_Feature_Flags & FEATURE_AUTOMATIC_RULES) || t->check_kind != LIMIT_ULTIMATE ||
+        t->rule != RULE_EUROCODE || !(t->calc_mode & CALC_LINEAR) || Global_Check_Settings.auto_rule_situations == 0)
         return 0;
     for (int id : kNoAutoRuleTypes)
         if (t->type_id == id)

@@ -42,7 +42,6 @@ const Section_Row section_rows[SECTION_COUNT] = {
     {16, "DIN 1052:2008 (Holzbau)"},
     {8, "DIN 1055-100"},
 };
-const int FEATURE_AUTOMATIC_RULES = 32;
 
 // Open at the start of a run: the Eurocode, snow and service-class sections.
 const int start_open[SECTION_COUNT] = {1, 1, 1, 0, 0, 0, 0};

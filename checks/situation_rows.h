@@ -1,12 +1,13 @@
 // The factor-row lookups that the standard factor tables
-// (checks/standard_factors.cpp) and the factors of user-defined collectives
-// (checks/collective_factors.cpp) both make: a gamma or psi row of
+// (checks/standard_factors.cpp), the factors of user-defined collectives
+// (checks/collective_factors.cpp) and the check types' standard cases
+// (checks/factor_tables.cpp) all make: a gamma or psi row of
 // Load_Factor_Tables by its index, the DIN 1055-100 psi rows (with the snow
 // row above NN + 1000 m), the DIN 1055-100 gamma rows by the partial-factor
 // variant, the serviceability psi rows by the combination, and a test of a
 // type id against a few ids.  Internal to checks/:
-// the names are short because the two tables are written with them row by
-// row, so they live in a namespace that only those two files open.
+// the names are short because the tables are written with them row by
+// row, so they live in a namespace that only those files open.
 //
 // No records of its own: the rows belong to checks/factor_tables.h.
 #pragma once

@@ -28,6 +28,10 @@ double Max_Kmod(int member_count, const Collective_Member *members, Kmod kmod)
 {
     double largest = 0.0;
     for (int i = 0; members && i < member_count; i++) {
+        // A member whose psi x gamma is 0 does not act in the combination,
+        // so its shorter load duration must not raise the resistance.
+        if (members[i].psi * members[i].gamma == 0.0)
+            continue;
         const Work_Load_Case_Row *lc = Find_Work_Load_Case(members[i].load_case);
         if (!lc || !lc->action_row)
             continue;

@@ -27,9 +27,9 @@ double Timber_Kmod_Of_Class(int duration_class);
 // and very-short values.  0.0 without a row or for a class outside 0..4.
 double EC5_Kmod_Of_Action(const Work_Action_Row *action);
 
-// The largest kmod over the members whose load case is a row of the
-// working lists (DIN: Timber_Kmod_Of_Class of its action's class; EC 5:
-// EC5_Kmod_Of_Action); 0.0 when none is found.
+// The largest kmod over the members that act (psi x gamma not 0) and whose
+// load case is a row of the working lists (DIN: Timber_Kmod_Of_Class of its
+// action's class; EC 5: EC5_Kmod_Of_Action); 0.0 when none is found.
 double Max_Kmod_Of_Collective(int member_count, const Collective_Member *members);
 double Max_EC5_Kmod_Of_Collective(int member_count, const Collective_Member *members);
 

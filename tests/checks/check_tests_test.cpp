@@ -309,6 +309,41 @@ TEST_F(Check_Tests, CollectivesTheirMembersGroupsAndStoppedRules)
     EXPECT_EQ(y, 105 + 12 * 15 + 5);
 }
 
+// A structure with more alternative folders than the letter groups and the
+// first ninety folders: the last folder (group 11 + 94 = 105) is judged as
+// the first one is, two of its load cases listed together are reported.
+TEST_F(Check_Tests, EveryAlternativeFolderIsJudged)
+{
+    const int folders = 95;
+    Init_Work_Actions(2);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 0, 0, 0, 0);
+    Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 0, 0);
+    Init_Work_Groups(folders);
+    for (int f = 0; f < folders; f++)
+        Add_Work_Group(("Spur " + std::to_string(f + 1)).c_str(), 1, -1, FOLDER_ALTERNATIVE, f);
+    // Load case 1 of G; load cases 2f + 2 and 2f + 3 in folder f.
+    Init_Work_Load_Cases(1 + 2 * folders);
+    Add_Work_Load_Case(1, "Eigengewicht", 0, 0);
+    for (int f = 0; f < folders; f++)
+        for (int k = 0; k < 2; k++)
+            Add_Work_Load_Case(2 * f + 2 + k, "Spur", 1, -(f + 1));
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    const int last = 2 * (folders - 1) + 2;
+    ASSERT_EQ(Find_Work_Load_Case(last)->alt_group, FIRST_FOLDER_GROUP + folders - 1);
+
+    Design_Check_Record *c = Check(&one_slot, 1);
+    Collective(c, 1, {1, 2, 3, last, last + 1});
+    Collective(c, 2, {1, 2, last});  // one load case of each folder: nothing
+    int y = 105;
+    EXPECT_EQ(Test_Collectives(view, &y), 2);
+    EXPECT_EQ(Texts(),
+              (Texts_Of{
+                  "Nachweis 1 - Lastkollektiv 1:  Es sind mehrere Lastfälle der alt. Gruppe Spur 1 aufgeführt.",
+                  "Nachweis 1 - Lastkollektiv 1:  Es sind mehrere Lastfälle der alt. Gruppe Spur 95 aufgeführt.",
+              }));
+}
+
 TEST_F(Check_Tests, ObjectNumbersThatDoNotExist)
 {
     Design_Check_Record *c = Check(&one_slot, 4);

@@ -213,6 +213,68 @@ TEST_F(Factor_Rows_Test, TheChecksOwnRows)
     EXPECT_EQ(Get_Check_Factor_Rows(&check, &count, &rule, &per, &kind, &combination), nullptr);
 }
 
+// The check's own rows for every combination of the serviceability limit
+// state and every gamma_G choice of the ultimate one, by hand from the
+// built-in rows (DIN 1055-100 Tables A.2-A.3, EN 1990 Tables A1.1,
+// A1.2(B)), categories: A 0 (psi 0.7 / 0.5 / 0.3), E 2 (1.0 / 0.9 / 0.8),
+// roof 5 (0 / 0 / 0), snow below NN + 1000 m 6 (0.5 / 0.2 / 0), wind 7
+// (0.6, psi1 DIN 0.5 / EN 0.2, 0), temperature 8 (0.6 / 0.5 / 0).
+// Rows: leading psi / accompanying psi / gamma_sup / gamma_inf.
+//   rare: psi_X 1 / psi0; serviceability gamma 1 / 1 for G, 1 / 0 for Q
+//     (the roof keeps its row: its leading psi is 1);
+//   quasi-permanent: psi2 / psi2; snow, wind, temperature and roof have
+//     psi2 0 and no row;
+//   frequent (EN): psi1 / psi2, wind 0.2 / 0, the roof without a row;
+//   ultimate, gamma_G choice 1 / 3: G 1.35 / 1.00 and 1.05 / 0.95,
+//     Q 1.5 / 0, the constraint 1.0 / 0 (linear row), psi_X 1 / psi0.
+TEST_F(Factor_Rows_Test, TheChecksOwnRowsForEachCombinationAndGammaChoice)
+{
+    const std::vector<Row> rare = {{G, 1, 1, 1, 1},      {QA, 1, 0.7, 1, 0},   {QE, 1, 1, 1, 0},
+                                   {SNOW, 1, 0.5, 1, 0}, {WIND, 1, 0.6, 1, 0}, {CONSTRAINT, 1, 0.6, 1, 0},
+                                   {ROOF, 1, 0, 1, 0}};
+    const std::vector<Row> quasi = {{G, 1, 1, 1, 1}, {QA, 0.3, 0.3, 1, 0}, {QE, 0.8, 0.8, 1, 0}};
+    const std::vector<Row> frequent_ec = {{G, 1, 1, 1, 1},      {QA, 0.5, 0.3, 1, 0}, {QE, 0.9, 0.8, 1, 0},
+                                          {SNOW, 0.2, 0, 1, 0}, {WIND, 0.2, 0, 1, 0}, {CONSTRAINT, 0.5, 0, 1, 0}};
+    auto ultimate = [](double g_sup, double g_inf) {
+        return std::vector<Row>{{G, 1, 1, g_sup, g_inf}, {QA, 1, 0.7, 1.5, 0},   {QE, 1, 1, 1.5, 0},
+                                {SNOW, 1, 0.5, 1.5, 0},  {WIND, 1, 0.6, 1.5, 0}, {CONSTRAINT, 1, 0.6, 1.0, 0},
+                                {ROOF, 1, 0, 1.5, 0}};
+    };
+    struct Case {
+        const char *what;
+        int rule, kind, combination, gamma_g_choice;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"DIN rare", RULE_DIN1055, LIMIT_SERVICEABILITY, COMBINATION_RARE, 1, rare},
+        {"DIN quasi-permanent", RULE_DIN1055, LIMIT_SERVICEABILITY, COMBINATION_QUASI_PERMANENT, 1, quasi},
+        {"EC rare", RULE_EUROCODE, LIMIT_SERVICEABILITY, COMBINATION_RARE, 1, rare},
+        {"EC frequent", RULE_EUROCODE, LIMIT_SERVICEABILITY, COMBINATION_FREQUENT, 1, frequent_ec},
+        {"EC quasi-permanent", RULE_EUROCODE, LIMIT_SERVICEABILITY, COMBINATION_QUASI_PERMANENT, 1, quasi},
+        {"DIN ultimate, gamma_G choice 1", RULE_DIN1055, LIMIT_ULTIMATE, 0, 1, ultimate(1.35, 1.0)},
+        {"DIN ultimate, gamma_G choice 3", RULE_DIN1055, LIMIT_ULTIMATE, 0, 3, ultimate(1.05, 0.95)},
+        {"EC ultimate", RULE_EUROCODE, LIMIT_ULTIMATE, 0, 1, ultimate(1.35, 1.0)},
+    };
+    for (const Case &c : cases) {
+        type.std_rule = c.rule;
+        type.std_kind = c.kind;
+        type.std_combination = c.combination;
+        Global_Check_Settings.gamma_g_choice = c.gamma_g_choice;
+        int count = -1, rule = -1, per = -1, kind = -1, combination = -1;
+        Factor_Row *rows = Get_Check_Factor_Rows(&check, &count, &rule, &per, &kind, &combination);
+        ASSERT_NE(rows, nullptr) << c.what;
+        Expect_Rows(rows, count, c.rows, c.what);
+    }
+    // A serviceability combination the tables do not know: no rows.
+    for (int rule : {RULE_DIN1055, RULE_EUROCODE}) {
+        type.std_rule = rule;
+        type.std_kind = LIMIT_SERVICEABILITY;
+        type.std_combination = COMBINATION_NON_FREQUENT;
+        int count = -1, out = -1;
+        EXPECT_EQ(Get_Check_Factor_Rows(&check, &count, &out, &out, &out, &out), nullptr) << rule;
+        EXPECT_EQ(count, 0) << rule;
+    }
+}
+
 TEST(Factor_File_Name, DotAndDotDotAreRefused)
 {
     Set_Factor_File_Name(nullptr);

@@ -306,6 +306,35 @@ TEST_F(Timber_Input_Test, CollectivesOfTheTimberTypes)
               std::string::npos);
 }
 
+// The kmod of a collective is that of the acting member of shortest
+// duration (DIN 1052:2008 7.1.3, EN 1995-1-1 3.1.3(2)); a member with
+// psi x gamma = 0 does not act.  Start values, service class 1, DIN 1052
+// Table F.1 and EN 1995-1-1 Table 3.1 alike: permanent 0.6, medium 0.8,
+// short 0.9.  Members: G 1 x 1.35, Q (medium) psi, gamma, W (short) psi,
+// gamma:
+//   quasi-permanent, wind psi2 0:         G, Q 0.3 x 1.0, W 0 x 1.0  -> 0.8
+//   Q favourable (gamma 0), wind psi2 0:  G, Q 0.3 x 0,   W 0 x 1.0  -> 0.6
+//   wind acting:                          G, Q 0.3 x 1.0, W 0.2 x 1.0 -> 0.9
+TEST_F(Timber_Input_Test, MembersThatDoNotActLeaveTheKmodOfTheCollective)
+{
+    Preset_EC5_National_Params(Get_EC5_Params());
+    struct Case {
+        const char *what;
+        double q_psi, q_gamma, w_psi, w_gamma, kmod;
+    } cases[] = {
+        {"wind psi 0", 0.3, 1.0, 0.0, 1.0, 0.8},
+        {"Q gamma 0, wind psi 0", 0.3, 0.0, 0.0, 1.0, 0.6},
+        {"wind acting", 0.3, 1.0, 0.2, 1.0, 0.9},
+    };
+    for (const Case &c : cases) {
+        const Collective_Member members[] = {{1, 1, 1.0, 1.35, 1.35},
+                                             {2, 1, c.q_psi, c.q_gamma, c.q_psi * c.q_gamma},
+                                             {3, 1, c.w_psi, c.w_gamma, c.w_psi * c.w_gamma}};
+        EXPECT_DOUBLE_EQ(Max_Kmod_Of_Collective(3, members), c.kmod) << c.what;
+        EXPECT_DOUBLE_EQ(Max_EC5_Kmod_Of_Collective(3, members), c.kmod) << c.what;
+    }
+}
+
 // The listing of the same rules: the kmod groups (as the cases above),
 // the type 122 tables with psi_2 (dwellings 0.3; permanent "-"; not found
 // 1.00) and a type 222 rule with parts B and C numbered first and second.
