@@ -473,7 +473,7 @@ void Draw_Information(int x0, int y0)
         "zunächst Einwirkungen und Lastfälle komplett",   "zu beschreiben.",
         "Weitere Informationen zu diesem Themenbereich:", "siehe Online-Hilfe"};
     for (int i = 0; i < 8; ++i)
-        Draw_Funny_Text_to_PS(x0 + 355, y0 + 145 + 15 * i, lines[i], 0x1000, i >= 6 ? 2 : -1);
+        Draw_Funny_Text_to_PS(x0 + 355, y0 + 145 + 15 * i, lines[i], RFONT_NORMAL, i >= 6 ? 2 : -1);
 }
 
 // The annex's factors applied anew.  The refresh reruns the stored
@@ -618,7 +618,8 @@ int Manage_Checks(Check_Manager_Args *args)
                              manager_args.generation_rule);
     Check_Type_Filter = manager_args.type_filter;
     if (flags & MANAGER_MASK_FEATURES)
-        Check_Feature_Flags &= 0x1E;
+        Check_Feature_Flags &=
+            CHECK_FEATURE_DIN18800 | CHECK_FEATURE_CONCRETE | CHECK_FEATURE_GAMMA_G | CHECK_FEATURE_TIMBER;
     // 5. The sheet.
     const int buffer_mode = pxBuff(0);
     int x0, y0, x1, y1;

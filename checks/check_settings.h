@@ -25,9 +25,16 @@ struct Check_Settings_Record {
 
 extern Check_Settings_Record Global_Check_Settings;
 
-// Bit set of the host's features: 1 snow altitude, 2 DIN 18800,
-// 4 DIN 1045-1, 8 gamma_G choice, 16 timber, 32 automatic Eurocode rules.
-// Starts at 31.
+// Bit set of the host's features (Check_Feature); starts at 31, every
+// feature but the automatic rules.
+enum Check_Feature {
+    CHECK_FEATURE_SNOW = 1,              // snow altitude
+    CHECK_FEATURE_DIN18800 = 2,          // DIN 18800 combination principle
+    CHECK_FEATURE_CONCRETE = 4,          // DIN 1045-1 material factors
+    CHECK_FEATURE_GAMMA_G = 8,           // DIN 1055-100 gamma_G choice
+    CHECK_FEATURE_TIMBER = 16,           // service class and DIN 1052 values
+    CHECK_FEATURE_AUTOMATIC_RULES = 32,  // automatic Eurocode rules
+};
 extern int Check_Feature_Flags;
 
 // The start values of the record alone (Check_Feature_Flags is the host's).

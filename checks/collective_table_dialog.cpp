@@ -257,8 +257,8 @@ enum {
     FIRST_BASELINE = 59,
     HEAD_TOP = 25,
     HEAD_FOOT = 44,
-    VALUE_FONT = 0x1000,
-    NAME_FONT = 0x11000
+    VALUE_FONT = RFONT_NORMAL,
+    NAME_FONT = RFONT_NORMAL | RFONT_BOLD
 };
 
 const Collective_Member *Member_Of(const Load_Collective_Record &c, int number)

@@ -39,7 +39,6 @@ enum {
     CODE_PAGE_FACTORS = 1004,
 };
 enum { ADOPT_CHOICE = 1, ADOPT_OVERVIEW = 2, ADOPT_OK = 10, ADOPT_BREAK = 11 };
-const int FONT_NORMAL = 0x1000;
 const int TYPES_WITHOUT_LEADING_UNFAVOURABLE[2] = {121, 125};
 
 struct Centre {
@@ -163,7 +162,7 @@ void Fill_Lists(Main_Sheet &s, Dialog_Values &v)
 void Text(const Main_Sheet &s, int x, int y, const char *text, int colour = BLACK_CI)
 {
     pxFgc(colour);
-    Pop_RFont(FONT_NORMAL);
+    Pop_RFont(RFONT_NORMAL);
     pxText(s.left + s.dx + x, s.top + s.dy + y, text, static_cast<int>(std::strlen(text)));
     Push_RFont();
 }
@@ -272,26 +271,26 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     int right = adoption_centre.x + 214, bottom = adoption_centre.y + 190;
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Übernahmemodus", 7, 1);
-    Draw_Funny_Text_to_PS(left + 117, top + 117, "Wählen Sie eine der folgenden Möglichkeiten", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 117, top + 117, "Wählen Sie eine der folgenden Möglichkeiten", RFONT_NORMAL, 2);
     Draw_Funny_Line_to_PS(1, left + 1, top + 281, left + 427, top + 281);
-    Draw_Funny_Text_to_PS(left + 82, top + 308, "Klicken Sie auf das nebenstehende Symbol, um die", FONT_NORMAL, 2);
-    Draw_Funny_Text_to_PS(left + 82, top + 325, "sich aktuell ergebenden Lastkollektive einzusehen.", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 82, top + 308, "Klicken Sie auf das nebenstehende Symbol, um die", RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 82, top + 325, "sich aktuell ergebenden Lastkollektive einzusehen.", RFONT_NORMAL, 2);
     Draw_Funny_Area_to_PS(1, left + 28, top + 45, left + 398, top + 92, 0);
-    Draw_Funny_Text_to_PS(left + 36, top + 64, "Unter Berücksichtigung der aktuell definierten", FONT_NORMAL, 2);
-    Draw_Funny_Text_to_PS(left + 36, top + 81, "Einschränkungen ergeben sich", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 36, top + 64, "Unter Berücksichtigung der aktuell definierten", RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 36, top + 81, "Einschränkungen ergeben sich", RFONT_NORMAL, 2);
     char count[80];
     if (j.over_stop)
         std::snprintf(count, sizeof count, "über %d Lastkollektive.", enumeration);
     else
         std::snprintf(count, sizeof count, "%d Lastkollektive.", found);
-    Draw_Funny_Text_to_PS(left + 217, top + 81, count, FONT_NORMAL, 2);
-    Draw_Funny_Text_to_PS(left + 218, top + 81, count, FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 217, top + 81, count, RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 218, top + 81, count, RFONT_NORMAL, 2);
     if (reason != STOP_COMPLETE) {
         // Why the run ended early, and what it had found by then.
         char stop[120];
         std::snprintf(stop, sizeof stop, "Generierung abgebrochen (%s) nach %d Lastkollektiven",
                       Generation_Stop_Text(reason), found);
-        Draw_Funny_Text_to_PS(left + 36, top + 106, stop, 0x1002, 2);
+        Draw_Funny_Text_to_PS(left + 36, top + 106, stop, RFONT_HINT, 2);
     }
     int choice = j.choice;
     *delete_first = 0;
@@ -312,11 +311,11 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
         Change_Activity_PS(ok, -1);
         Change_Activity_PS(box, -1);
         Fill_Stringlist_of_PS(list, BLACK_CI, " ");
-        Draw_Funny_Text_to_PS(left + 118, top + 166, "Es existiert im aktuell bearbeiteten Modul", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 118, top + 181, "keine Methode, die so viele Lastkollektive", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 118, top + 196, "verwalten kann.", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 118, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 119, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", FONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 166, "Es existiert im aktuell bearbeiteten Modul", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 181, "keine Methode, die so viele Lastkollektive", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 196, "verwalten kann.", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 119, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", RFONT_NORMAL, 2);
     }
     Add_Single_Button_to_PS(left + 27, top + 294, 1, ADOPT_OVERVIEW, 0, "Übersicht");
     Set_Windows_Break_Button(ADOPT_BREAK);
@@ -357,7 +356,7 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
                 pxDrawPartialTransparentDIB(picture.c_str(), choice == 0 ? 0 : 70, 0, choice == 0 ? 80 : 150, 100,
                                             l + 26, t + 132, l + 98, t + 233, 201, -1, 192, 192, 192);
                 pxFgc(BLACK_CI);
-                Pop_RFont(FONT_NORMAL);
+                Pop_RFont(RFONT_NORMAL);
                 const int ys[5] = {166, 181, 196, 216, 231};
                 for (int i = 0; i < 5; i++) {
                     const char *line = lines[choice][i];
@@ -518,9 +517,9 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     const int L = s.left, T = s.top;
     Define_Prop_Sheet(L, T, right, bottom, 1, 1, "Generierung von Lastkollektiven", 99, 1);
     Draw_Funny_Text_to_PS(L + 17, T + 57, "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive",
-                          FONT_NORMAL, 2);
+                          RFONT_NORMAL, 2);
     Draw_Funny_Text_to_PS(L + 18, T + 57, "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive",
-                          FONT_NORMAL, 2);
+                          RFONT_NORMAL, 2);
     const int reg = Add_Register_to_PS(L + 13, T + 71, L + 501, T + 361, T + 95);
     Add_Member_to_Register(reg, L + 13, L + 92, CODE_PAGE_GENERAL, 1);
     Add_Member_to_Register(reg, L + 94, L + 203, CODE_PAGE_FACTORS, 1);

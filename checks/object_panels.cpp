@@ -243,9 +243,9 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
     int x1 = centre[0] - 138, y1 = centre[1] - 93, x2 = x1 + 275, y2 = y1 + 186;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, kind.title, 20, 1);
-    Draw_Funny_Text_to_PS(x1 + 17, y1 + 58, "Nummer", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 82, y1 + 58, "Bezeichnung", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "für den Nachweis", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 17, y1 + 58, "Nummer", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 82, y1 + 58, "Bezeichnung", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "für den Nachweis", RFONT_NORMAL, 0);
     Add_Float_to_PS(x1 + 17, y1 + 80, 5, "%5.0f", 0, 4, &number);
     Add_Text_to_PS(x1 + 82, y1 + 80, 20, name, RULE_NAME_WIDTH + 1, 5);
     // Two lines shown: a refused check stands in red beside the chosen one.
@@ -434,15 +434,15 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
         const bool din18800 = rule->rule == RULE_DIN18800;
         Panel_Text(351, 250, "╕");
         Panel_Text(402, 250, "╕");
-        Panel_Text(360, 255, din18800 ? "NK" : "dom", 0x11000);
-        Panel_Text(411, 255, din18800 ? "HK" : "sub", 0x11000);
+        Panel_Text(360, 255, din18800 ? "NK" : "dom", RFONT_NORMAL | RFONT_BOLD);
+        Panel_Text(411, 255, din18800 ? "HK" : "sub", RFONT_NORMAL | RFONT_BOLD);
     }
     Panel_Text(458, 250, "└");
     Panel_Text(466, 250, "F");
-    Panel_Text(474, 255, "sup", 0x1002);
+    Panel_Text(474, 255, "sup", RFONT_HINT);
     Panel_Text(509, 250, "└");
     Panel_Text(517, 250, "F");
-    Panel_Text(526, 255, "inf", 0x1002);
+    Panel_Text(526, 255, "inf", RFONT_HINT);
 
     Switch(p.rule_number, 1);
     Switch(p.rule_name, 1);
@@ -553,8 +553,8 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule)
     const int found = rule->found;
     if (limit > 0 && std::abs(found) > limit) {
         Panel_Box(413, 259, 598, 275, RED_CI);   // within the panel frame
-        Panel_Text(417, 271, "zu viele Lastkollektive", 0x1000, WHITE_CI);
-        Panel_Text(418, 271, "zu viele Lastkollektive", 0x1000, WHITE_CI);
+        Panel_Text(417, 271, "zu viele Lastkollektive", RFONT_NORMAL, WHITE_CI);
+        Panel_Text(418, 271, "zu viele Lastkollektive", RFONT_NORMAL, WHITE_CI);
     } else {
         char text[48];
         if (found > 0)
