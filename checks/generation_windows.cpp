@@ -19,7 +19,7 @@ const Design_Check_Record *Factor_Page_Check = nullptr;
 
 namespace {
 
-const int WINDOW_FONT = 4096;
+const int WINDOW_FONT = RFONT_NORMAL;
 const int ROW_STEP = 16;
 
 int background = -1;

@@ -154,7 +154,7 @@ Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number
     }
     check->flags = CHECK_ACTIVE;
     check->rule_count = check->collective_count = check->generation_rule_count = 0;
-    check->tree_flags = 2;
+    check->tree_flags = CHECK_ITEM_OPEN;
     check->tree_item = 0;
 
     const int buffer_mode = pxBuff(0);
