@@ -86,15 +86,6 @@ struct Dialog_Values {
     int editing = 0;
 };
 
-const Check_Type_Record *Type_At(int position)
-{
-    int i = 0;
-    for (const Design_Check_Record *c = Check_List.head; c; c = c->next, i++)
-        if (i == position)
-            return c->type;
-    return nullptr;
-}
-
 Design_Check_Record *Check_At_Position(int position)
 {
     int i = 0;
@@ -102,6 +93,12 @@ Design_Check_Record *Check_At_Position(int position)
         if (i == position)
             return c;
     return nullptr;
+}
+
+const Check_Type_Record *Type_At(int position)
+{
+    const Design_Check_Record *c = Check_At_Position(position);
+    return c ? c->type : nullptr;
 }
 
 bool Gamma_Pairs(const Dialog_Values &v) { return v.rule == MODE_DIN1055 && v.kind == 0; }
@@ -306,7 +303,7 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     Fill_Stringlist_of_PS(list, j.now_allowed ? BLACK_CI : RED_CI, "Generierung jetzt durchführen");
     if (j.store_offered)
         Fill_Stringlist_of_PS(list, j.store_allowed ? BLACK_CI : RED_CI, "Generierungsvorschrift speichern");
-    if (choice == 2) {
+    if (choice == ADOPTION_NOTHING) {
         Change_Activity_PS(list, -1);
         Change_Activity_PS(ok, -1);
         Change_Activity_PS(box, -1);
@@ -330,11 +327,11 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     int code = ADOPT_CHOICE;
     for (;;) {
         const int l = left + dx, t = top + dy;
-        if (code == ADOPT_CHOICE && choice == 0 && !j.now_allowed) {
+        if (code == ADOPT_CHOICE && choice == ADOPTION_NOW && !j.now_allowed) {
             Message({"Es ergeben sich zu viele", "Lastkollektive für die", "ausgewählte Methode!"});
-            choice = j.store_offered ? 1 : 2;
-            Change_Activity_PS(list, choice == 2 ? -1 : 1);
-        } else if (code == ADOPT_CHOICE && choice == 0 && v.editing) {
+            choice = j.store_offered ? ADOPTION_STORE : ADOPTION_NOTHING;
+            Change_Activity_PS(list, choice == ADOPTION_NOTHING ? -1 : 1);
+        } else if (code == ADOPT_CHOICE && choice == ADOPTION_NOW && v.editing) {
             Message({"Die Lastkollektive ergeben sich aus einer bereits",
                      "definierten Lastkollektiv-Generierungsvorschrift.",
                      "Wenn Sie \"Generierung jetzt durchführen\" wählen,", "werden die Lastkollektive erzeugt und die",
@@ -343,7 +340,7 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
         if (code == ADOPT_CHOICE) {
             // The symbol and the explanation of the mode chosen.
             Px_Screen_Fill(l + 26, t + 132, l + 98, t + 234, GetQVSColor(-1));
-            if (choice != 2)
+            if (choice != ADOPTION_NOTHING)
                 Px_Screen_Fill(l + 117, t + 154, l + 424, t + 234, GetQVSColor(-1));
             static const char *const lines[2][5] = {
                 {"Alle sich ergebenden Lastkollektive werden jetzt", "erzeugt und erscheinen sofort im Objektfenster",
@@ -352,9 +349,10 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
                 {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
                  "Generierungsvorschrift erfolgt im Rechenprogramm.",
                  "Vorteil:  Die Generierungsvorschrift kann zu einem", "späteren Zeitpunkt geändert werden."}};
-            if (choice == 0 || choice == 1) {
-                pxDrawPartialTransparentDIB(picture.c_str(), choice == 0 ? 0 : 70, 0, choice == 0 ? 80 : 150, 100,
-                                            l + 26, t + 132, l + 98, t + 233, 201, -1, 192, 192, 192);
+            if (choice == ADOPTION_NOW || choice == ADOPTION_STORE) {
+                pxDrawPartialTransparentDIB(picture.c_str(), choice == ADOPTION_NOW ? 0 : 70, 0,
+                                            choice == ADOPTION_NOW ? 80 : 150, 100, l + 26, t + 132, l + 98, t + 233,
+                                            201, -1, 192, 192, 192);
                 pxFgc(BLACK_CI);
                 Pop_RFont(RFONT_NORMAL);
                 const int ys[5] = {166, 181, 196, 216, 231};
@@ -407,11 +405,11 @@ Found_Count_Judgement Judge_Found_Count(int found, int complete, int editing, in
     j.now_allowed = complete && found <= now_limit;
     j.store_offered = stored_limit > 0 && rules_permitted;
     j.store_allowed = j.store_offered && found <= stored_limit;
-    j.choice = editing || (found <= stored_limit && j.store_offered) ? 1 : 0;
+    j.choice = editing || (found <= stored_limit && j.store_offered) ? ADOPTION_STORE : ADOPTION_NOW;
     if (!j.now_allowed)
-        j.choice = j.store_allowed ? 1 : 2;
-    if (j.choice == 1 && !j.store_offered)
-        j.choice = 0;
+        j.choice = j.store_allowed ? ADOPTION_STORE : ADOPTION_NOTHING;
+    if (j.choice == ADOPTION_STORE && !j.store_offered)
+        j.choice = ADOPTION_NOW;
     return j;
 }
 
@@ -425,7 +423,7 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
     }
     Generation_Rule_Record *stored = nullptr;
     Design_Check_Record &generated = Generated_Collectives_Check;
-    if (choice == 0 && generated.collectives.head) {
+    if (choice == ADOPTION_NOW && generated.collectives.head) {
         if (rule)
             Free_Generation_Rule(rule);
         Load_Collective_Record *first = generated.collectives.head;
@@ -444,7 +442,7 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
         }
         generated.collectives = {nullptr, nullptr};
         generated.collective_count = 0;
-    } else if (choice == 1) {
+    } else if (choice == ADOPTION_STORE) {
         Reset_Generated_Collectives();
         stored = Store_Generation_Rule(check, rule);
     } else {
@@ -452,7 +450,8 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
     }
     Free_Generation_Windows();
     if (Manager_Sheet_Hooks.refresh_after_generation)
-        Manager_Sheet_Hooks.refresh_after_generation(check, choice == 1 ? stored : (choice == 0 ? nullptr : rule));
+        Manager_Sheet_Hooks.refresh_after_generation(
+            check, choice == ADOPTION_STORE ? stored : (choice == ADOPTION_NOW ? nullptr : rule));
     return stored;
 }
 
