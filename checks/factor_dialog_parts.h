@@ -145,7 +145,8 @@ struct Factor_Dialog_Lists {
 extern Factor_Dialog_Lists Factor_Dialog_Handles;
 
 // The superposition rules, limit states, combinations and gamma_G variants
-// as the lists show them.
+// as the lists show them (the generation dialog's lists show the last
+// three too; its rules differ).
 extern const char *const Factor_Rule_Texts[FACTOR_RULE_COUNT];
 extern const char *const Factor_Kind_Texts[2];
 extern const char *const Factor_Combination_Texts[3];

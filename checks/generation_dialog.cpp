@@ -9,6 +9,7 @@
 
 #include "checks/check_settings.h"
 #include "checks/check_sheets.h"
+#include "checks/factor_dialog_parts.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/generation_windows.h"
@@ -132,27 +133,24 @@ void Fill_Lists(Main_Sheet &s, Dialog_Values &v)
 {
     const Check_Type_Record *t = Type_At(v.check_position);
     static const char *const rules[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch"};
-    static const char *const kinds[2] = {"Tragfähigkeit", "Gebrauchstauglichkeit"};
     Truncate_Stringlist_of_PS(s.rule_list, nullptr, 0);
     for (int i = 0; i < 4; i++)
         Fill_Stringlist_of_PS(s.rule_list, t && (t->rule & (1 << i)) ? BLACK_CI : RED_CI, rules[i]);
     Truncate_Stringlist_of_PS(s.kind_list, nullptr, 0);
     for (int i = 0; i < 2; i++)
-        Fill_Stringlist_of_PS(s.kind_list, t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI, kinds[i]);
+        Fill_Stringlist_of_PS(s.kind_list, t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI, Factor_Kind_Texts[i]);
     Truncate_Stringlist_of_PS(s.combination_list, nullptr, 0);
     if (Gamma_Pairs(v)) {
         if (t && t->std_combination == COMBINATION_RARE) {
             Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 1.00 / 1.00");
         } else {
-            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 1.00 / 1.35");
-            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 0.90 / 1.10");
-            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 0.95 / 1.05");
+            for (const char *text : Factor_Gamma_Texts)
+                Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, text);
         }
     } else {
-        static const char *const combinations[3] = {"selten", "häufig", "quasiständig"};
         for (int i = 0; i < 3; i++)
             Fill_Stringlist_of_PS(s.combination_list, t && (t->combination & (1 << i)) ? BLACK_CI : RED_CI,
-                                  combinations[i]);
+                                  Factor_Combination_Texts[i]);
     }
 }
 
