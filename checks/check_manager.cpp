@@ -107,14 +107,6 @@ void Message(std::initializer_list<const char *> lines, const char *title = null
 // A neighbouring dialog that this program does not hold: said, nothing done.
 void Not_Available(const char *what) { Message({what, "ist in diesem Programm nicht verfügbar."}); }
 
-std::string Trimmed(const char *name, int width)
-{
-    std::string s(name, strnlen(name, static_cast<size_t>(width)));
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 // The current object's item after the records changed: the items made
 // anew with the current object's numbers selected, the item shown.
 void Rebuild()
@@ -176,8 +168,8 @@ int Typed_Number(int old_number, int field)
 // become backquotes); true when it changed.
 bool Take_Name(char *field, int width)
 {
-    const std::string typed = Trimmed(Manager_Panels.name, width);
-    if (typed == Trimmed(field, width))
+    const std::string typed = Field_Name(Manager_Panels.name, width);
+    if (typed == Field_Name(field, width))
         return false;
     std::vector<char> text(typed.begin(), typed.end());
     text.push_back('\0');
@@ -433,7 +425,7 @@ void Object_Kind_Code(Design_Check_Record *check, int code)
         return;
     }
     const Object_Kind_Slot &slot = check->type->object_kinds[k];
-    const std::string name = Trimmed(slot.name, sizeof slot.name - 1);
+    const std::string name = Field_Name(slot.name, sizeof slot.name - 1);
     check->object_list[k] =
         Check_Manager_Hooks.select_check_objects(slot.kind_code, name.c_str(), check->object_list[k]);
 }
@@ -444,7 +436,7 @@ void Annotate(Design_Check_Record *check)
         return;
     char title[160];
     std::snprintf(title, sizeof title, "Anmerkungen zum Nachweis %d: %s", check->number,
-                  Trimmed(check->name, CHECK_NAME_WIDTH).c_str());
+                  Field_Name(check->name, CHECK_NAME_WIDTH).c_str());
     check->annotation = Edit_User_Comment(check->annotation, title);
 }
 

@@ -69,11 +69,6 @@ const char *Lookup(const Coded_Text (&table)[N], int value)
     return nullptr;
 }
 
-bool Mode_Bit(int modes)
-{
-    return Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((modes >> Current_Calc_Mode) & 1);
-}
-
 // The catalogue's own record behind a type pointer, so that the
 // description's normalisation reaches it; NULL for a record not listed.
 Check_Type_Record *Listed(const Check_Type_Record *type)
@@ -221,7 +216,7 @@ Check_Type_Texts Describe_Type_Texts(Check_Type_Record *type)
         type->material = 63;
     }
     t.material = material;
-    const bool rules = Mode_Bit(type->rule_modes), collectives = Mode_Bit(type->collective_modes);
+    const bool rules = Calc_Mode_In(type->rule_modes), collectives = Calc_Mode_In(type->collective_modes);
     t.extremal = !rules        ? "Extremierungen nicht möglich"
                  : collectives ? "Extremierungen erlaubt"
                                : "Extremierungen erforderlich";

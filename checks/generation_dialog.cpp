@@ -56,10 +56,7 @@ struct Centre {
 };
 Centre main_centre, adoption_centre;
 
-bool Permits_Mode(const Check_Type_Record *t)
-{
-    return t && Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((t->collective_modes >> Current_Calc_Mode) & 1);
-}
+bool Permits_Mode(const Check_Type_Record *t) { return t && Calc_Mode_In(t->collective_modes); }
 
 // Code 1, 2, 4, 8 as a position 0..3 (0 for another code).
 int Position_Of_Code(int code)

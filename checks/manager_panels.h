@@ -14,6 +14,8 @@
 // Collective_Table_Mode.
 #pragma once
 
+#include <string>
+
 #include "checks/check_list.h"
 #include "platform/gui_library.h"  // RFONT_NORMAL
 
@@ -116,6 +118,12 @@ void Panel_Text(int x, int y, const char *text, int font = RFONT_NORMAL, int col
 void Panel_Line(int x1, int y1, int x2, int y2, int colour = -1);
 void Panel_Box(int x1, int y1, int x2, int y2, int colour);
 void Panel_Frame(int x1, int y1, int x2, int y2);
+
+// A record's name field read within its width (an unterminated field
+// cannot run on), trailing blanks cut.
+std::string Field_Name(const char *field, int width);
+// The name field read within its width into the panels' name buffer.
+void Copy_Name_To_Panel(const char *field, int width);
 
 // Widgets of the panels on the current sheet (the manager's), at the
 // origin; each panel is built once per sheet and starts switched off.

@@ -162,7 +162,7 @@ Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number
         Manager_Sheet_Hooks.detach_tree();
     Sort_Checks_By_Number();
     Current_Check = check;
-    if (Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((type->rule_modes >> Current_Calc_Mode) & 1)) {
+    if (Calc_Mode_In(type->rule_modes)) {
         if (Automatic_Rules_Apply(check))
             Setup_Automatic_Rules(check);
         else

@@ -35,27 +35,6 @@ void Switch(int element, int activity)
 
 enum { BUSY_CURSOR = 6, NORMAL_CURSOR = 0 };
 
-// A name field read within its width, trailing blanks kept off.
-std::string Name_Of(const char *name, int width)
-{
-    std::string s(name, strnlen(name, static_cast<size_t>(width)));
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
-void Copy_Name(const char *name, int width)
-{
-    const size_t n = strnlen(name, static_cast<size_t>(width));
-    std::memcpy(Manager_Panels.name, name, n);
-    Manager_Panels.name[n] = '\0';
-}
-
-bool Mode_Bit(int modes)
-{
-    return Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((modes >> Current_Calc_Mode) & 1);
-}
-
 void Message(std::initializer_list<const char *> lines)
 {
     Init_Message();
@@ -252,7 +231,7 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
     const int list = Add_Stringlist_to_PS(x1 + 17, y1 + 116, 2, 28, 3, &chosen);
     Add_SingleStep_to_Stringlist(list);
     for (Design_Check_Record *c : checks) {
-        const std::string line = std::to_string(c->number) + ": " + Name_Of(c->name, CHECK_NAME_WIDTH);
+        const std::string line = std::to_string(c->number) + ": " + Field_Name(c->name, CHECK_NAME_WIDTH);
         Fill_Stringlist_of_PS(list, kind.takes(c) ? BLACK_CI : RED_CI, line.c_str());
     }
     Add_Single_Button_to_PS(x1 + 16, y1 + 159, 1, 2, 0, &PS_BREAK_PICTURE);
@@ -326,12 +305,12 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
 
 int Check_Takes_Rules(const Design_Check_Record *check)
 {
-    return check && check->type && Mode_Bit(check->type->rule_modes);
+    return check && check->type && Calc_Mode_In(check->type->rule_modes);
 }
 
 int Check_Takes_Collectives(const Design_Check_Record *check)
 {
-    return check && check->type && Mode_Bit(check->type->collective_modes);
+    return check && check->type && Calc_Mode_In(check->type->collective_modes);
 }
 
 // ---- the check panel ---------------------------------------------------------------
@@ -343,7 +322,7 @@ void Show_Check_Panel(Design_Check_Record *check)
     Check_Manager_Panels &p = Manager_Panels;
     Hide_Others(0);
     p.number = check->number;
-    Copy_Name(check->name, CHECK_NAME_WIDTH);
+    Copy_Name_To_Panel(check->name, CHECK_NAME_WIDTH);
     p.active = check->flags & CHECK_ACTIVE;
     for (int k = 0; k < OBJECT_KIND_SLOTS; ++k) {
         Switch(p.object_mode_list[k], 0);
@@ -357,7 +336,7 @@ void Show_Check_Panel(Design_Check_Record *check)
     Panel_Text(272, 145, "Typ:");
     const Check_Type_Record *type = check->type;
     if (type)
-        Panel_Text(305, 145, Name_Of(type->name, CHECK_NAME_WIDTH).c_str());
+        Panel_Text(305, 145, Field_Name(type->name, CHECK_NAME_WIDTH).c_str());
     Panel_Text(272, 180, "optionale Einstellungen");
     Panel_Line(273, 157, 586, 157);
     Switch(p.check_number, 1);
@@ -379,7 +358,7 @@ void Show_Check_Panel(Design_Check_Record *check)
         Panel_Text(272, 408 - 26 * n, "Der Nachweis wird geführt .......");
         for (int k = 0; k < n; ++k) {
             const int y = 414 - 26 * n + 26 * k;
-            const std::string kind = Name_Of(type->object_kinds[k].name, sizeof type->object_kinds[k].name - 1);
+            const std::string kind = Field_Name(type->object_kinds[k].name, sizeof type->object_kinds[k].name - 1);
             const int list = p.object_mode_list[k];
             Truncate_Stringlist_of_PS(list, nullptr, 0);
             for (const char *format : {"für alle ", "nicht für ", "für ausgewählte "}) {
@@ -408,7 +387,7 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
     Check_Manager_Panels &p = Manager_Panels;
     Hide_Others(1);
     p.number = rule->number;
-    Copy_Name(rule->name, RULE_NAME_WIDTH);
+    Copy_Name_To_Panel(rule->name, RULE_NAME_WIDTH);
     p.definition = rule->definition;
 
     Fill_Panel_Area();
@@ -416,7 +395,7 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
     Panel_Text(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
     Panel_Text(271, 96, "Extremierungsvorschrift");
     Panel_Text(272, 145, "zum Nachweis:");
-    const std::string owner = rule->owner ? Name_Of(rule->owner->name, CHECK_NAME_WIDTH) : "";
+    const std::string owner = rule->owner ? Field_Name(rule->owner->name, CHECK_NAME_WIDTH) : "";
     Panel_Text(360, 145, owner.c_str());
     Panel_Text(361, 145, owner.c_str());
     Panel_Line(273, 157, 586, 157);
@@ -532,13 +511,13 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule)
     Check_Manager_Panels &p = Manager_Panels;
     Hide_Others(3);
     p.number = rule->number;
-    Copy_Name(rule->name, RULE_NAME_WIDTH);
+    Copy_Name_To_Panel(rule->name, RULE_NAME_WIDTH);
     Fill_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
     Panel_Text(272, 92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)");
     Panel_Text(273, 92, "Lastkollektiv-Generierungsvorschrift");
     Panel_Text(274, 141, "für den Nachweis:");
-    const std::string owner = rule->owner ? Name_Of(rule->owner->name, CHECK_NAME_WIDTH) : "";
+    const std::string owner = rule->owner ? Field_Name(rule->owner->name, CHECK_NAME_WIDTH) : "";
     Panel_Text(386, 141, owner.c_str());
     Panel_Text(387, 141, owner.c_str());
     Panel_Line(275, 153, 588, 153);
