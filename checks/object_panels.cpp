@@ -208,7 +208,8 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
         checks.push_back(c);
     }
     const int preselected_index = chosen;
-    double number = Highest(preselected, rules) + 1;
+    const int proposed = Highest(preselected, rules) + 1;
+    double number = proposed;
     char name[RULE_NAME_WIDTH + 1];
     char text[64];
     std::snprintf(text, sizeof text, kind.name_format, number);
@@ -273,7 +274,9 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
     Design_Check_Record *check = checks[static_cast<size_t>(chosen)];
     if (!kind.takes(check))
         return;
-    const int typed = static_cast<int>(number);
+    // The five places of the field take "1e300" too: a number beyond those a
+    // record holds keeps the proposed one.
+    const int typed = number > -2147483649.0 && number < 2147483648.0 ? static_cast<int>(number) : proposed;
     void *made = nullptr;
     if (rules) {
         made = Make_Rule(check, typed, name);
