@@ -2,6 +2,7 @@
 #include "checks/check_manager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -202,6 +203,15 @@ std::vector<double> Column_Values(int table, int column, int rows)
     return v;
 }
 
+// A number column's value as the int of a record: the three places take
+// "9e9" too, which lies beyond an int (no load case or action has it).
+int Column_Number(double v)
+{
+    if (!(v > -2147483649.0))
+        return INT_MIN;
+    return v < 2147483648.0 ? static_cast<int>(v) : INT_MAX;
+}
+
 // The unfavourable flag of a member that is new in the collective: the
 // state of its load case in the working lists (an imperfection, or a load
 // case not there, counts unfavourable).
@@ -243,7 +253,7 @@ void Read_Back_Collective_Table(Load_Collective_Record *collective)
     for (int i = 0; i < rows; ++i) {
         const size_t r = static_cast<size_t>(i);
         Collective_Member &m = fresh[i];
-        m.load_case = static_cast<int>(number[r]);
+        m.load_case = Column_Number(number[r]);
         m.psi = psi[r];
         m.gamma = gamma[r];
         m.factor = factor[r];
@@ -303,7 +313,7 @@ void Read_Back_Rule_Table(Extremal_Rule_Record *rule)
         column[k] = Column_Values(table, p.rule_columns[k], rows);
     for (int i = 0; i < rows; ++i) {
         const size_t r = static_cast<size_t>(i);
-        fresh[i] = Factor_Row{static_cast<int>(column[0][r]), column[1][r], column[2][r], column[3][r], column[4][r]};
+        fresh[i] = Factor_Row{Column_Number(column[0][r]), column[1][r], column[2][r], column[3][r], column[4][r]};
     }
     std::free(rule->rows);
     rule->rows = fresh;

@@ -491,6 +491,14 @@ TEST_F(Check_Manager, TheFactorModesDeriveTheThirdValue)
          },
          [&] {
              EXPECT_EQ(Members(l1), "11 u0 0.800*1.350=1.080; 12 u1 1.000*1.200=1.200; ");
+             // A load case number beyond an int fits the three places: the
+             // largest int, a load case that does not exist (unfavourable).
+             Type_Collective_Cell(2, 0, "9e9");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.800*1.350=1.080; 12 u1 1.000*1.200=1.200; "
+                                    "2147483647 u1 1.000*1.000=1.000; ");
              Push_Code(CODE_END_CHECKS);
          }},
         &args);
