@@ -2,6 +2,7 @@
 #include "checks/check_manager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,14 +108,6 @@ void Message(std::initializer_list<const char *> lines, const char *title = null
 // A neighbouring dialog that this program does not hold: said, nothing done.
 void Not_Available(const char *what) { Message({what, "ist in diesem Programm nicht verfügbar."}); }
 
-std::string Trimmed(const char *name, int width)
-{
-    std::string s(name, strnlen(name, static_cast<size_t>(width)));
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 // The current object's item after the records changed: the items made
 // anew with the current object's numbers selected, the item shown.
 void Rebuild()
@@ -176,8 +169,8 @@ int Typed_Number(int old_number, int field)
 // become backquotes); true when it changed.
 bool Take_Name(char *field, int width)
 {
-    const std::string typed = Trimmed(Manager_Panels.name, width);
-    if (typed == Trimmed(field, width))
+    const std::string typed = Field_Name(Manager_Panels.name, width);
+    if (typed == Field_Name(field, width))
         return false;
     std::vector<char> text(typed.begin(), typed.end());
     text.push_back('\0');
@@ -208,6 +201,15 @@ std::vector<double> Column_Values(int table, int column, int rows)
     if (rows > 0)
         Get_Doub_Column_of_Tabel(table, column, v.data(), rows);
     return v;
+}
+
+// A number column's value as the int of a record: the three places take
+// "9e9" too, which lies beyond an int (no load case or action has it).
+int Column_Number(double v)
+{
+    if (!(v > -2147483649.0))
+        return INT_MIN;
+    return v < 2147483648.0 ? static_cast<int>(v) : INT_MAX;
 }
 
 // The unfavourable flag of a member that is new in the collective: the
@@ -251,7 +253,7 @@ void Read_Back_Collective_Table(Load_Collective_Record *collective)
     for (int i = 0; i < rows; ++i) {
         const size_t r = static_cast<size_t>(i);
         Collective_Member &m = fresh[i];
-        m.load_case = static_cast<int>(number[r]);
+        m.load_case = Column_Number(number[r]);
         m.psi = psi[r];
         m.gamma = gamma[r];
         m.factor = factor[r];
@@ -311,7 +313,7 @@ void Read_Back_Rule_Table(Extremal_Rule_Record *rule)
         column[k] = Column_Values(table, p.rule_columns[k], rows);
     for (int i = 0; i < rows; ++i) {
         const size_t r = static_cast<size_t>(i);
-        fresh[i] = Factor_Row{static_cast<int>(column[0][r]), column[1][r], column[2][r], column[3][r], column[4][r]};
+        fresh[i] = Factor_Row{Column_Number(column[0][r]), column[1][r], column[2][r], column[3][r], column[4][r]};
     }
     std::free(rule->rows);
     rule->rows = fresh;
@@ -433,7 +435,7 @@ void Object_Kind_Code(Design_Check_Record *check, int code)
         return;
     }
     const Object_Kind_Slot &slot = check->type->object_kinds[k];
-    const std::string name = Trimmed(slot.name, sizeof slot.name - 1);
+    const std::string name = Field_Name(slot.name, sizeof slot.name - 1);
     check->object_list[k] =
         Check_Manager_Hooks.select_check_objects(slot.kind_code, name.c_str(), check->object_list[k]);
 }
@@ -444,7 +446,7 @@ void Annotate(Design_Check_Record *check)
         return;
     char title[160];
     std::snprintf(title, sizeof title, "Anmerkungen zum Nachweis %d: %s", check->number,
-                  Trimmed(check->name, CHECK_NAME_WIDTH).c_str());
+                  Field_Name(check->name, CHECK_NAME_WIDTH).c_str());
     check->annotation = Edit_User_Comment(check->annotation, title);
 }
 
@@ -473,7 +475,7 @@ void Draw_Information(int x0, int y0)
         "zunächst Einwirkungen und Lastfälle komplett",   "zu beschreiben.",
         "Weitere Informationen zu diesem Themenbereich:", "siehe Online-Hilfe"};
     for (int i = 0; i < 8; ++i)
-        Draw_Funny_Text_to_PS(x0 + 355, y0 + 145 + 15 * i, lines[i], 0x1000, i >= 6 ? 2 : -1);
+        Draw_Funny_Text_to_PS(x0 + 355, y0 + 145 + 15 * i, lines[i], RFONT_NORMAL, i >= 6 ? 2 : -1);
 }
 
 // The annex's factors applied anew.  The refresh reruns the stored

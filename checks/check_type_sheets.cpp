@@ -69,11 +69,6 @@ const char *Lookup(const Coded_Text (&table)[N], int value)
     return nullptr;
 }
 
-bool Mode_Bit(int modes)
-{
-    return Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((modes >> Current_Calc_Mode) & 1);
-}
-
 // The catalogue's own record behind a type pointer, so that the
 // description's normalisation reaches it; NULL for a record not listed.
 Check_Type_Record *Listed(const Check_Type_Record *type)
@@ -172,15 +167,15 @@ void Describe_In_Sheet(int left, int top, Check_Type_Record *type)
     pxView(left + 330, top + 40, left + 584, top + 350);
     int y = 53;
     auto label = [&](int at, const char *text) {
-        Screen_Text(left + 336, top + at, text, 0x11000, BLACK_CI);
+        Screen_Text(left + 336, top + at, text, RFONT_NORMAL | RFONT_BOLD, BLACK_CI);
         Screen_Box(left + 336, top + at + 3, left + 578, top + at + 3, grey);
     };
-    auto value = [&](int at, const std::string &text, int font = 0x1000) {
+    auto value = [&](int at, const std::string &text, int font = RFONT_NORMAL) {
         Screen_Text(left + 336, top + at, text.c_str(), font, BLACK_CI);
     };
     label(53, "BEZEICHNUNG:");
     value(68, Field(type->name, CHECK_NAME_WIDTH));
-    value(79, Field(type->description, sizeof type->description - 1), 0x11000);
+    value(79, Field(type->description, sizeof type->description - 1), RFONT_NORMAL | RFONT_BOLD);
     char number[40];
     std::snprintf(number, sizeof number, "interne Nummer = %d", type->type_id);
     value(90, number);
@@ -221,7 +216,7 @@ Check_Type_Texts Describe_Type_Texts(Check_Type_Record *type)
         type->material = 63;
     }
     t.material = material;
-    const bool rules = Mode_Bit(type->rule_modes), collectives = Mode_Bit(type->collective_modes);
+    const bool rules = Calc_Mode_In(type->rule_modes), collectives = Calc_Mode_In(type->collective_modes);
     t.extremal = !rules        ? "Extremierungen nicht möglich"
                  : collectives ? "Extremierungen erlaubt"
                                : "Extremierungen erforderlich";
@@ -269,11 +264,11 @@ Type_Description_Layout Lay_Out_Type_Description(Check_Type_Record *type)
     assert(type);
     const Check_Type_Texts t = Describe_Type_Texts(type);
     Type_Description_Layout layout{75, {}};
-    auto line = [&](int dy, const char *label, const std::string &value, int value_font = 0x1000) {
+    auto line = [&](int dy, const char *label, const std::string &value, int value_font = RFONT_NORMAL) {
         layout.lines.push_back({dy, label, value, value_font});
     };
     line(15, "BEZEICHNUNG:", Field(type->name, CHECK_NAME_WIDTH));
-    line(27, nullptr, Field(type->description, sizeof type->description - 1), 0x11000);
+    line(27, nullptr, Field(type->description, sizeof type->description - 1), RFONT_NORMAL | RFONT_BOLD);
     char number[40];
     std::snprintf(number, sizeof number, "interne Nummer = %d", type->type_id);
     line(39, nullptr, number);
@@ -320,7 +315,7 @@ void Draw_Type_Tree(int view)
     View_Clear(view);
     painted_rows.clear();
     clicked_row = 0;
-    View_Add_Text(view, 6, 20, "Auswahl der Nachweistypen", 0x1000, BLACK_CI, 0);
+    View_Add_Text(view, 6, 20, "Auswahl der Nachweistypen", RFONT_NORMAL, BLACK_CI, 0);
     View_Add_Line(view, 6, 24, 170, 24, BLACK_CI);
     int y = 43;
     if (Type_Tree_Root)
@@ -439,21 +434,22 @@ void Show_Check_Type_Panel()
     View_Clear(view);
     int y = 15;
     if (!(check->flags & CHECK_ACTIVE)) {
-        View_Add_Text(view, 10, y, "Der Nachweis ist deaktiviert!", 0x11000 | VIEW_STYLE_BOLD, RED_CI, 0);
+        View_Add_Text(view, 10, y, "Der Nachweis ist deaktiviert!", RFONT_NORMAL | RFONT_BOLD | VIEW_STYLE_BOLD, RED_CI,
+                      0);
         y += 20;
     }
     const int green = Nearest_Color_Index(50, 170, 50);
     auto heading = [&](const char *text) {
-        View_Add_Text(view, 10, y, text, 0x11000, green, 0);
+        View_Add_Text(view, 10, y, text, RFONT_NORMAL | RFONT_BOLD, green, 0);
         y += 15;
     };
-    auto value = [&](const std::string &text, int font = 0x1000) {
+    auto value = [&](const std::string &text, int font = RFONT_NORMAL) {
         View_Add_Text(view, 25, y, text.c_str(), font, BLACK_CI, 0);
         y += 15;
     };
     heading("NACHWEISTYP:");
     value(t.material);
-    value(Field(type->description, sizeof type->description - 1), 0x11000);
+    value(Field(type->description, sizeof type->description - 1), RFONT_NORMAL | RFONT_BOLD);
     switch (type->check_kind) {
     case LIMIT_ULTIMATE: value("Tragfähigkeitsnachweis"); break;
     case LIMIT_SERVICEABILITY: {
@@ -494,13 +490,13 @@ void Show_Check_Type_Panel()
             if (o.kind == OPTION_CHECK_BOX) {
                 View_Add_Picture(view, o.x + 15, y - 9, check->option_value[slot] ? &TICKED_PICTURE : &BOX_PICTURE,
                                  BLACK_CI);
-                View_Add_Text(view, o.x + 31, y, o.label, 0x1000, colour, 0);
+                View_Add_Text(view, o.x + 31, y, o.label, RFONT_NORMAL, colour, 0);
             } else if (o.kind == OPTION_RADIO) {
                 const bool on = check->option_value[Radio_Group_Slot(type, slot)] == o.value;
                 View_Add_Picture(view, o.x + 15, y - 9, on ? &RING_DOT_PICTURE : &RING_PICTURE, BLACK_CI);
-                View_Add_Text(view, o.x + 31, y, o.label, 0x1000, colour, 0);
+                View_Add_Text(view, o.x + 31, y, o.label, RFONT_NORMAL, colour, 0);
             } else if (o.kind == OPTION_TEXT) {
-                View_Add_Text(view, o.x + 15, y, o.label, 0x1000, BLACK_CI, 0);
+                View_Add_Text(view, o.x + 15, y, o.label, RFONT_NORMAL, BLACK_CI, 0);
             }
             y += 15;
         }
@@ -548,7 +544,7 @@ void Edit_Check_Options(const Check_Type_Record *type, int *values)
             control[static_cast<size_t>(slot)] =
                 Add_Logical_Button_to_PS(x, y, CHBOX_BUTTON_LAYOUT, slot + 1, &work[slot]);
         else if (o.kind == OPTION_TEXT)
-            Draw_Funny_Text_to_PS(x, y + 10, o.label, o.value | 0x1000, 0);
+            Draw_Funny_Text_to_PS(x, y + 10, o.label, o.value | RFONT_NORMAL, 0);
         if (control[static_cast<size_t>(slot)]) {
             Add_Aligned_Connected_Text_to_Button_of_PS(control[static_cast<size_t>(slot)], x + 20, y + 10, o.label, 0,
                                                        0);

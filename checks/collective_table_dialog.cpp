@@ -137,8 +137,8 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
     Dialog d;
     // 1. The collective's settings.
     d.rule = Rule_Position(collective->rule);
-    d.kind = std::clamp(collective->kind / 2, 0, 1);
-    d.combination = std::clamp(collective->combination / 2, 0, 2);
+    d.kind = Kind_Position(collective->kind);
+    d.combination = Combination_Position(collective->combination);
     d.variant = std::clamp(collective->variant, 0, 2);
     if (Leading_Is_Combination(d.rule)) {
         d.din = std::clamp(collective->leading, 0, 1);
@@ -204,8 +204,8 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
         case FACTOR_CODE_SELECTION: Factor_Selection_Mouse(x0, y0); break;
         case FACTOR_CODE_STANDARD:
             d.rule = previous_rule = Rule_Position(collective->rule);
-            d.kind = previous_kind = std::clamp(collective->kind_std / 2, 0, 1);
-            d.combination = previous_combination = std::clamp(collective->combination_std / 2, 0, 2);
+            d.kind = previous_kind = Kind_Position(collective->kind_std);
+            d.combination = previous_combination = Combination_Position(collective->combination_std);
             d.variant = 0;
             d.Set_For_Standard();
             Change_Activity_PS(d.gamma_list, ActivState_of_Button_PS(d.gamma_list));  // shows variant 0
@@ -217,8 +217,8 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
         case FACTOR_CODE_BUILD: {
             Close_Factor_Sheet(&table_centre, place);
             collective->rule = Rule_Of_Position(d.rule);
-            collective->kind = d.kind == 0 ? 1 : 2 * d.kind;
-            collective->combination = d.combination == 0 ? 1 : 2 * d.combination;
+            collective->kind = Kind_Of_Position(d.kind);
+            collective->combination = Combination_Of_Position(d.combination);
             collective->variant = d.variant;
             collective->leading = Leading_Is_Combination(d.rule) ? d.din
                                   : leads.empty()                ? 0
@@ -257,8 +257,8 @@ enum {
     FIRST_BASELINE = 59,
     HEAD_TOP = 25,
     HEAD_FOOT = 44,
-    VALUE_FONT = 0x1000,
-    NAME_FONT = 0x11000
+    VALUE_FONT = RFONT_NORMAL,
+    NAME_FONT = RFONT_NORMAL | RFONT_BOLD
 };
 
 const Collective_Member *Member_Of(const Load_Collective_Record &c, int number)

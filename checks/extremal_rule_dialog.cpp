@@ -89,8 +89,8 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
     // 1. The rule's current settings.
     d.rule = Rule_Position(rule->rule);
     d.basis = rule->by_load_case ? 1 : 0;
-    d.kind = std::clamp(rule->kind / 2, 0, 1);
-    d.combination = std::clamp(rule->combination / 2, 0, 2);
+    d.kind = Kind_Position(rule->kind);
+    d.combination = Combination_Position(rule->combination);
     d.variant = std::clamp(rule->variant, 0, 2);
 
     int x0, y0;
@@ -142,8 +142,8 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
         case FACTOR_CODE_STANDARD:
             d.rule = previous_rule = Rule_Position(rule->rule_std);
             d.basis = rule->by_load_case_std ? 1 : 0;
-            d.kind = previous_kind = std::clamp(rule->kind_std / 2, 0, 1);
-            d.combination = previous_combination = std::clamp(rule->combination_std / 2, 0, 2);
+            d.kind = previous_kind = Kind_Position(rule->kind_std);
+            d.combination = previous_combination = Combination_Position(rule->combination_std);
             d.variant = 0;
             Selection_List_Settings.rule_choice = d.rule;
             Change_Activity_PS(d.rule_list, 1);
@@ -160,8 +160,8 @@ int Edit_Extremal_Rule_Factors(Design_Check_Record *check, Extremal_Rule_Record 
             Close_Factor_Sheet(&centre, place);
             rule->rule = Rule_Of_Position(d.rule);
             rule->by_load_case = d.basis;
-            rule->kind = d.kind + 1;
-            rule->combination = 1 << d.combination;
+            rule->kind = Kind_Of_Position(d.kind);
+            rule->combination = Combination_Of_Position(d.combination);
             rule->variant = d.variant;
             std::free(rule->rows);
             rule->rows = nullptr;

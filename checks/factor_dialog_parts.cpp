@@ -17,7 +17,7 @@ const char *const Factor_Gamma_Texts[3] = {"└(G) = 1.00 / 1.35", "└(G) = 0.9
 Factor_Dialog_Lists Factor_Dialog_Handles = {};
 
 namespace {
-enum { LABEL_FONT = 0x11000, TEXT_FONT = 0x1000 };
+enum { LABEL_FONT = RFONT_NORMAL | RFONT_BOLD, TEXT_FONT = RFONT_NORMAL };
 }
 
 namespace {

@@ -35,6 +35,14 @@ enum { FACTOR_SHEET_WIDTH = 592, FACTOR_SHEET_HEIGHT = 344, FACTOR_RULE_COUNT = 
 // up to 32 takes position 0 too).
 int Rule_Position(int rule);
 int Rule_Of_Position(int position);
+// Limit-state code <-> list position (LIMIT_ULTIMATE 0, LIMIT_SERVICEABILITY
+// 1; a free choice and codes beyond take 1, codes below take 0) and
+// combination code <-> list position (COMBINATION_RARE 0, _FREQUENT 1,
+// _QUASI_PERMANENT 2; others by half their code, cut to the list).
+inline int Kind_Position(int kind) { return kind < 2 ? 0 : 1; }
+inline int Kind_Of_Position(int position) { return position + 1; }
+inline int Combination_Position(int combination) { return combination < 2 ? 0 : combination < 4 ? 1 : 2; }
+inline int Combination_Of_Position(int position) { return 1 << position; }
 
 // Whether the type allows the rule at the position, the limit state at its
 // position (0 ultimate, 1 serviceability), the combination at its position
@@ -137,7 +145,8 @@ struct Factor_Dialog_Lists {
 extern Factor_Dialog_Lists Factor_Dialog_Handles;
 
 // The superposition rules, limit states, combinations and gamma_G variants
-// as the lists show them.
+// as the lists show them (the generation dialog's lists show the last
+// three too; its rules differ).
 extern const char *const Factor_Rule_Texts[FACTOR_RULE_COUNT];
 extern const char *const Factor_Kind_Texts[2];
 extern const char *const Factor_Combination_Texts[3];

@@ -98,6 +98,12 @@ extern Factor_Tables_Record Load_Factor_Tables;
 // Calculation mode of the framework (bit number in a check type's mode
 // sets); starts at 0 and nothing changes it.
 extern int Current_Calc_Mode;
+// Whether a type's mode set (rule_modes, collective_modes) holds
+// Current_Calc_Mode.
+inline bool Calc_Mode_In(int modes)
+{
+    return Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((modes >> Current_Calc_Mode) & 1);
+}
 
 // Control word of a row, colon included ("Eurocode_psi_0:"); NULL for the
 // rows without one and for an index out of range.

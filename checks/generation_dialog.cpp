@@ -9,6 +9,7 @@
 
 #include "checks/check_settings.h"
 #include "checks/check_sheets.h"
+#include "checks/factor_dialog_parts.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/generation_windows.h"
@@ -39,7 +40,6 @@ enum {
     CODE_PAGE_FACTORS = 1004,
 };
 enum { ADOPT_CHOICE = 1, ADOPT_OVERVIEW = 2, ADOPT_OK = 10, ADOPT_BREAK = 11 };
-const int FONT_NORMAL = 0x1000;
 const int TYPES_WITHOUT_LEADING_UNFAVOURABLE[2] = {121, 125};
 
 struct Centre {
@@ -56,10 +56,7 @@ struct Centre {
 };
 Centre main_centre, adoption_centre;
 
-bool Permits_Mode(const Check_Type_Record *t)
-{
-    return t && Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((t->collective_modes >> Current_Calc_Mode) & 1);
-}
+bool Permits_Mode(const Check_Type_Record *t) { return t && Calc_Mode_In(t->collective_modes); }
 
 // Code 1, 2, 4, 8 as a position 0..3 (0 for another code).
 int Position_Of_Code(int code)
@@ -87,15 +84,6 @@ struct Dialog_Values {
     int editing = 0;
 };
 
-const Check_Type_Record *Type_At(int position)
-{
-    int i = 0;
-    for (const Design_Check_Record *c = Check_List.head; c; c = c->next, i++)
-        if (i == position)
-            return c->type;
-    return nullptr;
-}
-
 Design_Check_Record *Check_At_Position(int position)
 {
     int i = 0;
@@ -103,6 +91,12 @@ Design_Check_Record *Check_At_Position(int position)
         if (i == position)
             return c;
     return nullptr;
+}
+
+const Check_Type_Record *Type_At(int position)
+{
+    const Design_Check_Record *c = Check_At_Position(position);
+    return c ? c->type : nullptr;
 }
 
 bool Gamma_Pairs(const Dialog_Values &v) { return v.rule == MODE_DIN1055 && v.kind == 0; }
@@ -136,34 +130,31 @@ void Fill_Lists(Main_Sheet &s, Dialog_Values &v)
 {
     const Check_Type_Record *t = Type_At(v.check_position);
     static const char *const rules[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch"};
-    static const char *const kinds[2] = {"Tragfähigkeit", "Gebrauchstauglichkeit"};
     Truncate_Stringlist_of_PS(s.rule_list, nullptr, 0);
     for (int i = 0; i < 4; i++)
         Fill_Stringlist_of_PS(s.rule_list, t && (t->rule & (1 << i)) ? BLACK_CI : RED_CI, rules[i]);
     Truncate_Stringlist_of_PS(s.kind_list, nullptr, 0);
     for (int i = 0; i < 2; i++)
-        Fill_Stringlist_of_PS(s.kind_list, t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI, kinds[i]);
+        Fill_Stringlist_of_PS(s.kind_list, t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI, Factor_Kind_Texts[i]);
     Truncate_Stringlist_of_PS(s.combination_list, nullptr, 0);
     if (Gamma_Pairs(v)) {
         if (t && t->std_combination == COMBINATION_RARE) {
             Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 1.00 / 1.00");
         } else {
-            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 1.00 / 1.35");
-            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 0.90 / 1.10");
-            Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, "└(G) = 0.95 / 1.05");
+            for (const char *text : Factor_Gamma_Texts)
+                Fill_Stringlist_of_PS(s.combination_list, BLACK_CI, text);
         }
     } else {
-        static const char *const combinations[3] = {"selten", "häufig", "quasiständig"};
         for (int i = 0; i < 3; i++)
             Fill_Stringlist_of_PS(s.combination_list, t && (t->combination & (1 << i)) ? BLACK_CI : RED_CI,
-                                  combinations[i]);
+                                  Factor_Combination_Texts[i]);
     }
 }
 
 void Text(const Main_Sheet &s, int x, int y, const char *text, int colour = BLACK_CI)
 {
     pxFgc(colour);
-    Pop_RFont(FONT_NORMAL);
+    Pop_RFont(RFONT_NORMAL);
     pxText(s.left + s.dx + x, s.top + s.dy + y, text, static_cast<int>(std::strlen(text)));
     Push_RFont();
 }
@@ -272,26 +263,26 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     int right = adoption_centre.x + 214, bottom = adoption_centre.y + 190;
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Übernahmemodus", 7, 1);
-    Draw_Funny_Text_to_PS(left + 117, top + 117, "Wählen Sie eine der folgenden Möglichkeiten", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 117, top + 117, "Wählen Sie eine der folgenden Möglichkeiten", RFONT_NORMAL, 2);
     Draw_Funny_Line_to_PS(1, left + 1, top + 281, left + 427, top + 281);
-    Draw_Funny_Text_to_PS(left + 82, top + 308, "Klicken Sie auf das nebenstehende Symbol, um die", FONT_NORMAL, 2);
-    Draw_Funny_Text_to_PS(left + 82, top + 325, "sich aktuell ergebenden Lastkollektive einzusehen.", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 82, top + 308, "Klicken Sie auf das nebenstehende Symbol, um die", RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 82, top + 325, "sich aktuell ergebenden Lastkollektive einzusehen.", RFONT_NORMAL, 2);
     Draw_Funny_Area_to_PS(1, left + 28, top + 45, left + 398, top + 92, 0);
-    Draw_Funny_Text_to_PS(left + 36, top + 64, "Unter Berücksichtigung der aktuell definierten", FONT_NORMAL, 2);
-    Draw_Funny_Text_to_PS(left + 36, top + 81, "Einschränkungen ergeben sich", FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 36, top + 64, "Unter Berücksichtigung der aktuell definierten", RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 36, top + 81, "Einschränkungen ergeben sich", RFONT_NORMAL, 2);
     char count[80];
     if (j.over_stop)
         std::snprintf(count, sizeof count, "über %d Lastkollektive.", enumeration);
     else
         std::snprintf(count, sizeof count, "%d Lastkollektive.", found);
-    Draw_Funny_Text_to_PS(left + 217, top + 81, count, FONT_NORMAL, 2);
-    Draw_Funny_Text_to_PS(left + 218, top + 81, count, FONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 217, top + 81, count, RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 218, top + 81, count, RFONT_NORMAL, 2);
     if (reason != STOP_COMPLETE) {
         // Why the run ended early, and what it had found by then.
         char stop[120];
         std::snprintf(stop, sizeof stop, "Generierung abgebrochen (%s) nach %d Lastkollektiven",
                       Generation_Stop_Text(reason), found);
-        Draw_Funny_Text_to_PS(left + 36, top + 106, stop, 0x1002, 2);
+        Draw_Funny_Text_to_PS(left + 36, top + 106, stop, RFONT_HINT, 2);
     }
     int choice = j.choice;
     *delete_first = 0;
@@ -307,16 +298,16 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     Fill_Stringlist_of_PS(list, j.now_allowed ? BLACK_CI : RED_CI, "Generierung jetzt durchführen");
     if (j.store_offered)
         Fill_Stringlist_of_PS(list, j.store_allowed ? BLACK_CI : RED_CI, "Generierungsvorschrift speichern");
-    if (choice == 2) {
+    if (choice == ADOPTION_NOTHING) {
         Change_Activity_PS(list, -1);
         Change_Activity_PS(ok, -1);
         Change_Activity_PS(box, -1);
         Fill_Stringlist_of_PS(list, BLACK_CI, " ");
-        Draw_Funny_Text_to_PS(left + 118, top + 166, "Es existiert im aktuell bearbeiteten Modul", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 118, top + 181, "keine Methode, die so viele Lastkollektive", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 118, top + 196, "verwalten kann.", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 118, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", FONT_NORMAL, 2);
-        Draw_Funny_Text_to_PS(left + 119, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", FONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 166, "Es existiert im aktuell bearbeiteten Modul", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 181, "keine Methode, die so viele Lastkollektive", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 196, "verwalten kann.", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 118, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", RFONT_NORMAL, 2);
+        Draw_Funny_Text_to_PS(left + 119, top + 216, "Verringern Sie die Anzahl der Lastkollektive!", RFONT_NORMAL, 2);
     }
     Add_Single_Button_to_PS(left + 27, top + 294, 1, ADOPT_OVERVIEW, 0, "Übersicht");
     Set_Windows_Break_Button(ADOPT_BREAK);
@@ -331,11 +322,11 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
     int code = ADOPT_CHOICE;
     for (;;) {
         const int l = left + dx, t = top + dy;
-        if (code == ADOPT_CHOICE && choice == 0 && !j.now_allowed) {
+        if (code == ADOPT_CHOICE && choice == ADOPTION_NOW && !j.now_allowed) {
             Message({"Es ergeben sich zu viele", "Lastkollektive für die", "ausgewählte Methode!"});
-            choice = j.store_offered ? 1 : 2;
-            Change_Activity_PS(list, choice == 2 ? -1 : 1);
-        } else if (code == ADOPT_CHOICE && choice == 0 && v.editing) {
+            choice = j.store_offered ? ADOPTION_STORE : ADOPTION_NOTHING;
+            Change_Activity_PS(list, choice == ADOPTION_NOTHING ? -1 : 1);
+        } else if (code == ADOPT_CHOICE && choice == ADOPTION_NOW && v.editing) {
             Message({"Die Lastkollektive ergeben sich aus einer bereits",
                      "definierten Lastkollektiv-Generierungsvorschrift.",
                      "Wenn Sie \"Generierung jetzt durchführen\" wählen,", "werden die Lastkollektive erzeugt und die",
@@ -344,7 +335,7 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
         if (code == ADOPT_CHOICE) {
             // The symbol and the explanation of the mode chosen.
             Px_Screen_Fill(l + 26, t + 132, l + 98, t + 234, GetQVSColor(-1));
-            if (choice != 2)
+            if (choice != ADOPTION_NOTHING)
                 Px_Screen_Fill(l + 117, t + 154, l + 424, t + 234, GetQVSColor(-1));
             static const char *const lines[2][5] = {
                 {"Alle sich ergebenden Lastkollektive werden jetzt", "erzeugt und erscheinen sofort im Objektfenster",
@@ -353,11 +344,12 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
                 {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
                  "Generierungsvorschrift erfolgt im Rechenprogramm.",
                  "Vorteil:  Die Generierungsvorschrift kann zu einem", "späteren Zeitpunkt geändert werden."}};
-            if (choice == 0 || choice == 1) {
-                pxDrawPartialTransparentDIB(picture.c_str(), choice == 0 ? 0 : 70, 0, choice == 0 ? 80 : 150, 100,
-                                            l + 26, t + 132, l + 98, t + 233, 201, -1, 192, 192, 192);
+            if (choice == ADOPTION_NOW || choice == ADOPTION_STORE) {
+                pxDrawPartialTransparentDIB(picture.c_str(), choice == ADOPTION_NOW ? 0 : 70, 0,
+                                            choice == ADOPTION_NOW ? 80 : 150, 100, l + 26, t + 132, l + 98, t + 233,
+                                            201, -1, 192, 192, 192);
                 pxFgc(BLACK_CI);
-                Pop_RFont(FONT_NORMAL);
+                Pop_RFont(RFONT_NORMAL);
                 const int ys[5] = {166, 181, 196, 216, 231};
                 for (int i = 0; i < 5; i++) {
                     const char *line = lines[choice][i];
@@ -408,11 +400,11 @@ Found_Count_Judgement Judge_Found_Count(int found, int complete, int editing, in
     j.now_allowed = complete && found <= now_limit;
     j.store_offered = stored_limit > 0 && rules_permitted;
     j.store_allowed = j.store_offered && found <= stored_limit;
-    j.choice = editing || (found <= stored_limit && j.store_offered) ? 1 : 0;
+    j.choice = editing || (found <= stored_limit && j.store_offered) ? ADOPTION_STORE : ADOPTION_NOW;
     if (!j.now_allowed)
-        j.choice = j.store_allowed ? 1 : 2;
-    if (j.choice == 1 && !j.store_offered)
-        j.choice = 0;
+        j.choice = j.store_allowed ? ADOPTION_STORE : ADOPTION_NOTHING;
+    if (j.choice == ADOPTION_STORE && !j.store_offered)
+        j.choice = ADOPTION_NOW;
     return j;
 }
 
@@ -426,7 +418,7 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
     }
     Generation_Rule_Record *stored = nullptr;
     Design_Check_Record &generated = Generated_Collectives_Check;
-    if (choice == 0 && generated.collectives.head) {
+    if (choice == ADOPTION_NOW && generated.collectives.head) {
         if (rule)
             Free_Generation_Rule(rule);
         Load_Collective_Record *first = generated.collectives.head;
@@ -445,7 +437,7 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
         }
         generated.collectives = {nullptr, nullptr};
         generated.collective_count = 0;
-    } else if (choice == 1) {
+    } else if (choice == ADOPTION_STORE) {
         Reset_Generated_Collectives();
         stored = Store_Generation_Rule(check, rule);
     } else {
@@ -453,7 +445,8 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
     }
     Free_Generation_Windows();
     if (Manager_Sheet_Hooks.refresh_after_generation)
-        Manager_Sheet_Hooks.refresh_after_generation(check, choice == 1 ? stored : (choice == 0 ? nullptr : rule));
+        Manager_Sheet_Hooks.refresh_after_generation(
+            check, choice == ADOPTION_STORE ? stored : (choice == ADOPTION_NOW ? nullptr : rule));
     return stored;
 }
 
@@ -518,9 +511,9 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     const int L = s.left, T = s.top;
     Define_Prop_Sheet(L, T, right, bottom, 1, 1, "Generierung von Lastkollektiven", 99, 1);
     Draw_Funny_Text_to_PS(L + 17, T + 57, "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive",
-                          FONT_NORMAL, 2);
+                          RFONT_NORMAL, 2);
     Draw_Funny_Text_to_PS(L + 18, T + 57, "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive",
-                          FONT_NORMAL, 2);
+                          RFONT_NORMAL, 2);
     const int reg = Add_Register_to_PS(L + 13, T + 71, L + 501, T + 361, T + 95);
     Add_Member_to_Register(reg, L + 13, L + 92, CODE_PAGE_GENERAL, 1);
     Add_Member_to_Register(reg, L + 94, L + 203, CODE_PAGE_FACTORS, 1);

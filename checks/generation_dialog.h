@@ -10,13 +10,16 @@
 
 #include "checks/check_list.h"
 
-// What the adoption sheet offers for a run: entry 0 "Generierung jetzt
-// durchführen" and entry 1 "Generierungsvorschrift speichern".
+// The choices of the adoption sheet: its entries 0 "Generierung jetzt
+// durchführen" and 1 "Generierungsvorschrift speichern", and nothing.
+enum Adoption_Choice { ADOPTION_NOW = 0, ADOPTION_STORE = 1, ADOPTION_NOTHING = 2 };
+
+// What the adoption sheet offers for a run.
 struct Found_Count_Judgement {
-    int now_allowed;    // entry 0 black: a complete run within the generate-now limit
-    int store_offered;  // entry 1 listed: a positive stored-rule limit and rules permitted
-    int store_allowed;  // entry 1 black: within the stored-rule limit
-    int choice;         // the entry chosen at the start; 2: nothing can be chosen
+    int now_allowed;    // ADOPTION_NOW black: a complete run within the generate-now limit
+    int store_offered;  // ADOPTION_STORE listed: a positive stored-rule limit and rules permitted
+    int store_allowed;  // ADOPTION_STORE black: within the stored-rule limit
+    int choice;         // the Adoption_Choice at the start; ADOPTION_NOTHING: nothing can be chosen
     int over_stop;      // the count is shown as "über <enumeration stop>"
 };
 
@@ -25,10 +28,11 @@ struct Found_Count_Judgement {
 // (complete 0) is never adopted: its collectives are not all there.
 Found_Count_Judgement Judge_Found_Count(int found, int complete, int editing, int rules_permitted);
 
-// Finishes the dialog with the choice of the adoption sheet: 0 adopts the
-// generated collectives into the check (appended, every collective of the
-// check numbered 1, 2, ... in list order; an edited rule is given up), 1
-// stores the settings as the rule (a new one for NULL), 2 keeps nothing.
+// Finishes the dialog with the choice of the adoption sheet: ADOPTION_NOW
+// adopts the generated collectives into the check (appended, every
+// collective of the check numbered 1, 2, ... in list order; an edited rule
+// is given up), ADOPTION_STORE stores the settings as the rule (a new one
+// for NULL), ADOPTION_NOTHING keeps nothing.
 // delete_first frees the check's collectives first.  The generation
 // windows are freed.  The rule stored, else NULL.
 Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_Rule_Record *rule, int choice,

@@ -19,8 +19,7 @@ const Design_Check_Record *Factor_Page_Check = nullptr;
 
 namespace {
 
-const int WINDOW_FONT = 4096;
-const int FONT_NORMAL = 0x1000, FONT_SMALL = 4098;
+const int WINDOW_FONT = RFONT_NORMAL;
 const int ROW_STEP = 16;
 
 int background = -1;
@@ -341,11 +340,11 @@ void Build_Factor_Page(int view)
     const Generation_Settings_Record &g = Generation_Settings;
     View_Clear(view);
     View_Add_Rectangle(view, 10, 10, 425, 33, beige);
-    View_Add_Text(view, 15, 25, "Definition:", FONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 15, 25, "Definition:", RFONT_NORMAL, BLACK_CI, 0);
     if (!Factor_Page_Check)
         d.definition = DEFINITION_USER;
-    View_Add_Radio(view, 115, 25, "standard", FONT_NORMAL, BLACK_CI, DEFINITION_STANDARD, &d.definition, &always);
-    View_Add_Radio(view, 230, 25, "benutzerdefiniert", FONT_NORMAL, BLACK_CI, DEFINITION_USER, &d.definition, &always);
+    View_Add_Radio(view, 115, 25, "standard", RFONT_NORMAL, BLACK_CI, DEFINITION_STANDARD, &d.definition, &always);
+    View_Add_Radio(view, 230, 25, "benutzerdefiniert", RFONT_NORMAL, BLACK_CI, DEFINITION_USER, &d.definition, &always);
 
     const bool standard = d.definition == DEFINITION_STANDARD;
     const bool characteristic = g.mode == MODE_CHARACTERISTIC;
@@ -373,7 +372,7 @@ void Build_Factor_Page(int view)
                                                       "außergewöhnliche Bemessungssituation",
                                                       "Erdbeben-Bemessungssituation"};
             for (int s = 0; s < 3; s++)
-                View_Add_Radio(view, 115, 47 + 16 * s, situations[s], FONT_NORMAL, BLACK_CI, s, &d.situation,
+                View_Add_Radio(view, 115, 47 + 16 * s, situations[s], RFONT_NORMAL, BLACK_CI, s, &d.situation,
                                &situation_enabled[s]);
             head = 111;
         } else {
@@ -381,29 +380,29 @@ void Build_Factor_Page(int view)
         }
     } else {
         View_Add_Rectangle(view, 10, 33, 425, 55, light_green);
-        View_Add_Text(view, 15, 47, "Basis:", FONT_NORMAL, BLACK_CI, 0);
-        View_Add_Radio(view, 115, 47, "Einwirkungen", FONT_NORMAL, BLACK_CI, GENERATION_BY_ACTIONS, &d.basis, &always);
-        View_Add_Radio(view, 230, 47, "Lastfälle", FONT_NORMAL, BLACK_CI, GENERATION_BY_LOAD_CASES, &d.basis, &always);
+        View_Add_Text(view, 15, 47, "Basis:", RFONT_NORMAL, BLACK_CI, 0);
+        View_Add_Radio(view, 115, 47, "Einwirkungen", RFONT_NORMAL, BLACK_CI, GENERATION_BY_ACTIONS, &d.basis, &always);
+        View_Add_Radio(view, 230, 47, "Lastfälle", RFONT_NORMAL, BLACK_CI, GENERATION_BY_LOAD_CASES, &d.basis, &always);
         head = characteristic ? 71 : 74;
     }
 
     int gamma_line = head;
     if (!characteristic) {
-        View_Add_Text(view, 195, head, "╕", FONT_NORMAL, BLACK_CI, 0);
-        View_Add_Text(view, 255, head, "╕", FONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(view, 195, head, "╕", RFONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(view, 255, head, "╕", RFONT_NORMAL, BLACK_CI, 0);
         const bool din18800 = g.mode == MODE_DIN18800;
-        View_Add_Text(view, 204, head + 3, din18800 ? "NK" : "dom", FONT_SMALL, BLACK_CI, 0);
-        View_Add_Text(view, 264, head + 3, din18800 ? "HK" : "sub", FONT_SMALL, BLACK_CI, 0);
+        View_Add_Text(view, 204, head + 3, din18800 ? "NK" : "dom", RFONT_HINT, BLACK_CI, 0);
+        View_Add_Text(view, 264, head + 3, din18800 ? "HK" : "sub", RFONT_HINT, BLACK_CI, 0);
         gamma_line = head - 3;
     }
-    View_Add_Text(view, 311, gamma_line, "└", FONT_NORMAL, BLACK_CI, 0);
-    View_Add_Text(view, 374, gamma_line, "└", FONT_NORMAL, BLACK_CI, 0);
-    View_Add_Text(view, 320, gamma_line + 7, "F", FONT_NORMAL, BLACK_CI, 0);
-    View_Add_Text(view, 383, gamma_line + 7, "F", FONT_NORMAL, BLACK_CI, 0);
-    View_Add_Text(view, 327, gamma_line + 8, "sup", FONT_SMALL, BLACK_CI, 0);
-    View_Add_Text(view, 391, gamma_line + 8, "inf", FONT_SMALL, BLACK_CI, 0);
+    View_Add_Text(view, 311, gamma_line, "└", RFONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 374, gamma_line, "└", RFONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 320, gamma_line + 7, "F", RFONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 383, gamma_line + 7, "F", RFONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 327, gamma_line + 8, "sup", RFONT_HINT, BLACK_CI, 0);
+    View_Add_Text(view, 391, gamma_line + 8, "inf", RFONT_HINT, BLACK_CI, 0);
     const bool by_actions = d.basis == GENERATION_BY_ACTIONS;
-    View_Add_Text(view, 15, gamma_line + 3, by_actions ? "Einwirkung" : "Lastfall", FONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 15, gamma_line + 3, by_actions ? "Einwirkung" : "Lastfall", RFONT_NORMAL, BLACK_CI, 0);
     View_Add_Line(view, 15, gamma_line + 14, 420, gamma_line + 14, BLACK_CI);
     View_Add_Line(view, 15, gamma_line + 15, 420, gamma_line + 15, BLACK_CI);
 
@@ -416,7 +415,7 @@ void Build_Factor_Page(int view)
     int y = gamma_line + 34;
     for (int i = 0; i < count; i++, y += 18) {
         Work_Factor_Row &r = rows[i];
-        View_Add_Checkbox(view, 35, y, r.label, FONT_NORMAL, BLACK_CI, &r.defined, &always);
+        View_Add_Checkbox(view, 35, y, r.label, RFONT_NORMAL, BLACK_CI, &r.defined, &always);
         int *enabled = r.defined ? (by_actions ? &action_edit_enabled : &always) : &never;
         double *values[4] = {&r.dom, &r.sub, &r.sup, &r.inf};
         if (!r.defined)
@@ -436,15 +435,15 @@ void Build_Factor_Page(int view)
     const int imperfection_count = imperfections ? d.counts[FACTOR_TABLE_IMPERFECTIONS] : 0;
     if (uses_imperfections && Work_Imperfections.count > 0 && imperfection_count > 0) {
         const int l = y;
-        View_Add_Text(view, 15, l + 16, "Imperfektion", FONT_NORMAL, BLACK_CI, 0);
-        View_Add_Text(view, 195, l + 13, "Faktor", FONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(view, 15, l + 16, "Imperfektion", RFONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(view, 195, l + 13, "Faktor", RFONT_NORMAL, BLACK_CI, 0);
         View_Add_Line(view, 15, l + 25, 420, l + 25, BLACK_CI);
         View_Add_Line(view, 15, l + 26, 420, l + 26, BLACK_CI);
         imperfection_enabled = standard ? 0 : 1;
         for (int i = 0; i < imperfection_count; i++) {
             Work_Factor_Row &r = imperfections[i];
             const int yi = l + 47 + 18 * i;
-            View_Add_Checkbox(view, 35, yi, r.label, FONT_NORMAL, BLACK_CI, &r.defined, &imperfection_enabled);
+            View_Add_Checkbox(view, 35, yi, r.label, RFONT_NORMAL, BLACK_CI, &r.defined, &imperfection_enabled);
             if (r.defined)
                 View_Add_Float_Edit(view, 192, yi, &r.sup, "%4.2f", 0, BLACK_CI, &imperfection_enabled);
             else

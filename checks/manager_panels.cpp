@@ -52,14 +52,22 @@ std::string Owner_Name(const Design_Check_Record *check)
     return std::string(check->name, strnlen(check->name, CHECK_NAME_WIDTH));
 }
 
-void Copy_Name(const char *name, int width)
+}  // namespace
+
+std::string Field_Name(const char *field, int width)
 {
-    const size_t n = strnlen(name, static_cast<size_t>(width));
-    std::memcpy(Manager_Panels.name, name, n);
-    Manager_Panels.name[n] = '\0';
+    std::string s(field, strnlen(field, static_cast<size_t>(width)));
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
 }
 
-}  // namespace
+void Copy_Name_To_Panel(const char *field, int width)
+{
+    const size_t n = strnlen(field, static_cast<size_t>(width));
+    std::memcpy(Manager_Panels.name, field, n);
+    Manager_Panels.name[n] = '\0';
+}
 
 // ---- drawing ---------------------------------------------------------------------
 
@@ -256,7 +264,7 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
     if (p.shown_generation_rule || Current_Generation_Rule)
         Hide_Generation_Panel();
     p.number = collective->number;
-    Copy_Name(collective->name, RULE_NAME_WIDTH);
+    Copy_Name_To_Panel(collective->name, RULE_NAME_WIDTH);
 
     Fill_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
@@ -273,7 +281,7 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
     Panel_Text(361, 141, owner.c_str());
     Panel_Text(344, 165, "╕");
     Panel_Text(410, 165, "└");
-    Panel_Text(418, 168, "F", 0x1002);
+    Panel_Text(418, 168, "F", RFONT_HINT);
     // The picture behind the buttons (light grey shows the sheet).
     pxDrawTransparentDIB(Private_Picture_Path("nchwlkom.bmp").c_str(), X(557), Y(182), X(600), Y(430), 0, 0, 192, 192,
                          192);

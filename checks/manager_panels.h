@@ -14,7 +14,10 @@
 // Collective_Table_Mode.
 #pragma once
 
+#include <string>
+
 #include "checks/check_list.h"
+#include "platform/gui_library.h"  // RFONT_NORMAL
 
 // What the collective editor's table edits.
 enum Collective_Table_Modes {
@@ -111,10 +114,16 @@ void Fill_Panel_Area();
 // Panel drawings at panel coordinates (not kept by the sheet: each panel
 // draws itself anew when shown): a text in a font code and a colour
 // (-1 black), a line, a filled rectangle, a sunken frame.
-void Panel_Text(int x, int y, const char *text, int font = 0x1000, int colour = -1);
+void Panel_Text(int x, int y, const char *text, int font = RFONT_NORMAL, int colour = -1);
 void Panel_Line(int x1, int y1, int x2, int y2, int colour = -1);
 void Panel_Box(int x1, int y1, int x2, int y2, int colour);
 void Panel_Frame(int x1, int y1, int x2, int y2);
+
+// A record's name field read within its width (an unterminated field
+// cannot run on), trailing blanks cut.
+std::string Field_Name(const char *field, int width);
+// The name field read within its width into the panels' name buffer.
+void Copy_Name_To_Panel(const char *field, int width);
 
 // Widgets of the panels on the current sheet (the manager's), at the
 // origin; each panel is built once per sheet and starts switched off.

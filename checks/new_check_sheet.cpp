@@ -21,7 +21,6 @@ Check_Sheet_Hooks Manager_Sheet_Hooks = {};
 namespace {
 
 const int CODE_TYPE_LIST = 1, CODE_TAKE_TYPE_NAME = 2, CODE_OK = 11, CODE_CANCEL = 12;
-const int FONT_NORMAL = 0x1000;
 // Blanks of the proposed name.
 const int PROPOSED_NAME_BLANKS = 30;
 // Characters of the name field shown: it ends left of the button that
@@ -66,7 +65,7 @@ void Describe_Type(const Check_Type_Record *type, int x1, int y1, int x2, int y2
     if (!type)
         return;
     pxFgc(BLACK_CI);
-    Pop_RFont(FONT_NORMAL);
+    Pop_RFont(RFONT_NORMAL);
     const std::string name = Trim_Blanks(type->name);
     pxText(x1 + 4, y1 + 16, name.c_str(), static_cast<int>(name.size()));
     pxText(x1 + 5, y1 + 16, name.c_str(), static_cast<int>(name.size()));
@@ -155,7 +154,7 @@ Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number
     }
     check->flags = CHECK_ACTIVE;
     check->rule_count = check->collective_count = check->generation_rule_count = 0;
-    check->tree_flags = 2;
+    check->tree_flags = CHECK_ITEM_OPEN;
     check->tree_item = 0;
 
     const int buffer_mode = pxBuff(0);
@@ -163,7 +162,7 @@ Design_Check_Record *Make_New_Check(const Check_Type_Record *type, double number
         Manager_Sheet_Hooks.detach_tree();
     Sort_Checks_By_Number();
     Current_Check = check;
-    if (Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((type->rule_modes >> Current_Calc_Mode) & 1)) {
+    if (Calc_Mode_In(type->rule_modes)) {
         if (Automatic_Rules_Apply(check))
             Setup_Automatic_Rules(check);
         else
@@ -202,8 +201,8 @@ void Add_New_Check()
     int x2 = sheet_centre.x + 172, y2 = sheet_centre.y + 184;
     Check_Prop_Sheet_Frames(&x0, &y0, &x2, &y2);
     Define_Prop_Sheet(x0, y0, x2, y2, 1, 1, "einen neuen Nachweis hinzufügen", 20, 1);
-    Draw_Funny_Text_to_PS(x0 + 17, y0 + 58, "Zuordnung zum Nachweistyp", FONT_NORMAL, 0);
-    Draw_Funny_Text_to_PS(x0 + 18, y0 + 58, "Zuordnung zum Nachweistyp", FONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x0 + 17, y0 + 58, "Zuordnung zum Nachweistyp", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x0 + 18, y0 + 58, "Zuordnung zum Nachweistyp", RFONT_NORMAL, 0);
     int selection = 0;
     // One line shown with step buttons: the layer's lists have no drop-down.
     const int list = Add_Stringlist_to_PS(x0 + 18, y0 + 65, 1, 35, CODE_TYPE_LIST, &selection);
@@ -212,7 +211,7 @@ void Add_New_Check()
         if (Passes_Filter(t))
             Fill_Stringlist_of_PS(list, Nearest_Color_Index(t->list_colour[0], t->list_colour[1], t->list_colour[2]),
                                   Trim_Blanks(t->name));
-    Draw_Funny_Text_to_PS(x0 + 17, y0 + 109, "Nummer und Bezeichung des neuen Nachweises", FONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x0 + 17, y0 + 109, "Nummer und Bezeichung des neuen Nachweises", RFONT_NORMAL, 0);
     Add_Float_to_PS(x0 + 18, y0 + 116 + 14, 4, "%4.0f", 0, 0, &number);
     const int name_field = Add_Text_to_PS(x0 + 74, y0 + 116 + 14, NAME_FIELD_SHOWN, name, sizeof name, 0);
     Set_Text_Button_to_ScrollMode(name_field, PROPOSED_NAME_BLANKS);

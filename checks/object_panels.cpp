@@ -35,27 +35,6 @@ void Switch(int element, int activity)
 
 enum { BUSY_CURSOR = 6, NORMAL_CURSOR = 0 };
 
-// A name field read within its width, trailing blanks kept off.
-std::string Name_Of(const char *name, int width)
-{
-    std::string s(name, strnlen(name, static_cast<size_t>(width)));
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
-void Copy_Name(const char *name, int width)
-{
-    const size_t n = strnlen(name, static_cast<size_t>(width));
-    std::memcpy(Manager_Panels.name, name, n);
-    Manager_Panels.name[n] = '\0';
-}
-
-bool Mode_Bit(int modes)
-{
-    return Current_Calc_Mode >= 0 && Current_Calc_Mode <= 30 && ((modes >> Current_Calc_Mode) & 1);
-}
-
 void Message(std::initializer_list<const char *> lines)
 {
     Init_Message();
@@ -229,7 +208,8 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
         checks.push_back(c);
     }
     const int preselected_index = chosen;
-    double number = Highest(preselected, rules) + 1;
+    const int proposed = Highest(preselected, rules) + 1;
+    double number = proposed;
     char name[RULE_NAME_WIDTH + 1];
     char text[64];
     std::snprintf(text, sizeof text, kind.name_format, number);
@@ -243,16 +223,16 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
     int x1 = centre[0] - 138, y1 = centre[1] - 93, x2 = x1 + 275, y2 = y1 + 186;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, kind.title, 20, 1);
-    Draw_Funny_Text_to_PS(x1 + 17, y1 + 58, "Nummer", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 82, y1 + 58, "Bezeichnung", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "für den Nachweis", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 17, y1 + 58, "Nummer", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 82, y1 + 58, "Bezeichnung", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "für den Nachweis", RFONT_NORMAL, 0);
     Add_Float_to_PS(x1 + 17, y1 + 80, 5, "%5.0f", 0, 4, &number);
     Add_Text_to_PS(x1 + 82, y1 + 80, 20, name, RULE_NAME_WIDTH + 1, 5);
     // Two lines shown: a refused check stands in red beside the chosen one.
     const int list = Add_Stringlist_to_PS(x1 + 17, y1 + 116, 2, 28, 3, &chosen);
     Add_SingleStep_to_Stringlist(list);
     for (Design_Check_Record *c : checks) {
-        const std::string line = std::to_string(c->number) + ": " + Name_Of(c->name, CHECK_NAME_WIDTH);
+        const std::string line = std::to_string(c->number) + ": " + Field_Name(c->name, CHECK_NAME_WIDTH);
         Fill_Stringlist_of_PS(list, kind.takes(c) ? BLACK_CI : RED_CI, line.c_str());
     }
     Add_Single_Button_to_PS(x1 + 16, y1 + 159, 1, 2, 0, &PS_BREAK_PICTURE);
@@ -294,7 +274,9 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
     Design_Check_Record *check = checks[static_cast<size_t>(chosen)];
     if (!kind.takes(check))
         return;
-    const int typed = static_cast<int>(number);
+    // The five places of the field take "1e300" too: a number beyond those a
+    // record holds keeps the proposed one.
+    const int typed = number > -2147483649.0 && number < 2147483648.0 ? static_cast<int>(number) : proposed;
     void *made = nullptr;
     if (rules) {
         made = Make_Rule(check, typed, name);
@@ -326,12 +308,12 @@ void Add_Object_Sheet(const Add_Kind &kind, bool rules)
 
 int Check_Takes_Rules(const Design_Check_Record *check)
 {
-    return check && check->type && Mode_Bit(check->type->rule_modes);
+    return check && check->type && Calc_Mode_In(check->type->rule_modes);
 }
 
 int Check_Takes_Collectives(const Design_Check_Record *check)
 {
-    return check && check->type && Mode_Bit(check->type->collective_modes);
+    return check && check->type && Calc_Mode_In(check->type->collective_modes);
 }
 
 // ---- the check panel ---------------------------------------------------------------
@@ -343,7 +325,7 @@ void Show_Check_Panel(Design_Check_Record *check)
     Check_Manager_Panels &p = Manager_Panels;
     Hide_Others(0);
     p.number = check->number;
-    Copy_Name(check->name, CHECK_NAME_WIDTH);
+    Copy_Name_To_Panel(check->name, CHECK_NAME_WIDTH);
     p.active = check->flags & CHECK_ACTIVE;
     for (int k = 0; k < OBJECT_KIND_SLOTS; ++k) {
         Switch(p.object_mode_list[k], 0);
@@ -357,7 +339,7 @@ void Show_Check_Panel(Design_Check_Record *check)
     Panel_Text(272, 145, "Typ:");
     const Check_Type_Record *type = check->type;
     if (type)
-        Panel_Text(305, 145, Name_Of(type->name, CHECK_NAME_WIDTH).c_str());
+        Panel_Text(305, 145, Field_Name(type->name, CHECK_NAME_WIDTH).c_str());
     Panel_Text(272, 180, "optionale Einstellungen");
     Panel_Line(273, 157, 586, 157);
     Switch(p.check_number, 1);
@@ -379,7 +361,7 @@ void Show_Check_Panel(Design_Check_Record *check)
         Panel_Text(272, 408 - 26 * n, "Der Nachweis wird geführt .......");
         for (int k = 0; k < n; ++k) {
             const int y = 414 - 26 * n + 26 * k;
-            const std::string kind = Name_Of(type->object_kinds[k].name, sizeof type->object_kinds[k].name - 1);
+            const std::string kind = Field_Name(type->object_kinds[k].name, sizeof type->object_kinds[k].name - 1);
             const int list = p.object_mode_list[k];
             Truncate_Stringlist_of_PS(list, nullptr, 0);
             for (const char *format : {"für alle ", "nicht für ", "für ausgewählte "}) {
@@ -408,7 +390,7 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
     Check_Manager_Panels &p = Manager_Panels;
     Hide_Others(1);
     p.number = rule->number;
-    Copy_Name(rule->name, RULE_NAME_WIDTH);
+    Copy_Name_To_Panel(rule->name, RULE_NAME_WIDTH);
     p.definition = rule->definition;
 
     Fill_Panel_Area();
@@ -416,7 +398,7 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
     Panel_Text(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
     Panel_Text(271, 96, "Extremierungsvorschrift");
     Panel_Text(272, 145, "zum Nachweis:");
-    const std::string owner = rule->owner ? Name_Of(rule->owner->name, CHECK_NAME_WIDTH) : "";
+    const std::string owner = rule->owner ? Field_Name(rule->owner->name, CHECK_NAME_WIDTH) : "";
     Panel_Text(360, 145, owner.c_str());
     Panel_Text(361, 145, owner.c_str());
     Panel_Line(273, 157, 586, 157);
@@ -434,15 +416,15 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
         const bool din18800 = rule->rule == RULE_DIN18800;
         Panel_Text(351, 250, "╕");
         Panel_Text(402, 250, "╕");
-        Panel_Text(360, 255, din18800 ? "NK" : "dom", 0x11000);
-        Panel_Text(411, 255, din18800 ? "HK" : "sub", 0x11000);
+        Panel_Text(360, 255, din18800 ? "NK" : "dom", RFONT_NORMAL | RFONT_BOLD);
+        Panel_Text(411, 255, din18800 ? "HK" : "sub", RFONT_NORMAL | RFONT_BOLD);
     }
     Panel_Text(458, 250, "└");
     Panel_Text(466, 250, "F");
-    Panel_Text(474, 255, "sup", 0x1002);
+    Panel_Text(474, 255, "sup", RFONT_HINT);
     Panel_Text(509, 250, "└");
     Panel_Text(517, 250, "F");
-    Panel_Text(526, 255, "inf", 0x1002);
+    Panel_Text(526, 255, "inf", RFONT_HINT);
 
     Switch(p.rule_number, 1);
     Switch(p.rule_name, 1);
@@ -532,13 +514,13 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule)
     Check_Manager_Panels &p = Manager_Panels;
     Hide_Others(3);
     p.number = rule->number;
-    Copy_Name(rule->name, RULE_NAME_WIDTH);
+    Copy_Name_To_Panel(rule->name, RULE_NAME_WIDTH);
     Fill_Panel_Area();
     Panel_Frame(261, 71, 601, 426);
     Panel_Text(272, 92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)");
     Panel_Text(273, 92, "Lastkollektiv-Generierungsvorschrift");
     Panel_Text(274, 141, "für den Nachweis:");
-    const std::string owner = rule->owner ? Name_Of(rule->owner->name, CHECK_NAME_WIDTH) : "";
+    const std::string owner = rule->owner ? Field_Name(rule->owner->name, CHECK_NAME_WIDTH) : "";
     Panel_Text(386, 141, owner.c_str());
     Panel_Text(387, 141, owner.c_str());
     Panel_Line(275, 153, 588, 153);
@@ -553,8 +535,8 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule)
     const int found = rule->found;
     if (limit > 0 && std::abs(found) > limit) {
         Panel_Box(413, 259, 598, 275, RED_CI);   // within the panel frame
-        Panel_Text(417, 271, "zu viele Lastkollektive", 0x1000, WHITE_CI);
-        Panel_Text(418, 271, "zu viele Lastkollektive", 0x1000, WHITE_CI);
+        Panel_Text(417, 271, "zu viele Lastkollektive", RFONT_NORMAL, WHITE_CI);
+        Panel_Text(418, 271, "zu viele Lastkollektive", RFONT_NORMAL, WHITE_CI);
     } else {
         char text[48];
         if (found > 0)

@@ -16,7 +16,7 @@
 namespace {
 
 const int CODE_OK = 1, CODE_BREAK = 2, CODE_ALL = 3, CODE_NONE = 4, CODE_INVERT = 5, CODE_AREA = 6;
-const int OBJECT_FONT = 4096;
+const int OBJECT_FONT = RFONT_NORMAL;
 const int ROWS_PER_COLUMN = 20;
 // Pointer travel (pixels) after which a press becomes a rubber band.
 const int DRAG_THRESHOLD = 8;

@@ -20,7 +20,7 @@ namespace {
 // baseline at y0 + 21 + row * 16.
 enum { TEXT_X = 30, FIRST_BASELINE = 21, ROW_PITCH = 16, BOX_DX = 12, BOX_DY = 4, DRAG_SLOP = 8 };
 // The list's font.
-enum { LIST_FONT = 0x1000 };
+enum { LIST_FONT = RFONT_NORMAL };
 
 // The pictures take the selection-list palettes A to D of the check tree
 // (checks/check_tree.h): ticked box black and yellow, empty box light grey,

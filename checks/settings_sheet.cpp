@@ -14,7 +14,6 @@
 namespace {
 
 const int CODE_OK = 1, CODE_CANCEL = 2, CODE_VIEW = 3;
-const int FONT_NORMAL = 0x1000, FONT_NOTE = 0x1002;
 
 enum Section {
     SECTION_EUROCODE,
@@ -34,13 +33,13 @@ struct Section_Row {
     const char *title;
 };
 const Section_Row section_rows[SECTION_COUNT] = {
-    {32, "Tragfähigkeitsnachweise nach Eurocode"},
-    {1, "Höhe über NN:"},
-    {16, "Holzbau"},
-    {2, "DIN 18800 (Stahlbau):"},
-    {4, "DIN 1045-1 (Stahlbeton):"},
-    {16, "DIN 1052:2008 (Holzbau)"},
-    {8, "DIN 1055-100"},
+    {FEATURE_AUTOMATIC_RULES, "Tragfähigkeitsnachweise nach Eurocode"},
+    {FEATURE_SNOW_ALTITUDE, "Höhe über NN:"},
+    {FEATURE_TIMBER, "Holzbau"},
+    {FEATURE_STEEL, "DIN 18800 (Stahlbau):"},
+    {FEATURE_CONCRETE, "DIN 1045-1 (Stahlbeton):"},
+    {FEATURE_TIMBER, "DIN 1052:2008 (Holzbau)"},
+    {FEATURE_GAMMA_G_CHOICE, "DIN 1055-100"},
 };
 
 // Open at the start of a run: the Eurocode, snow and service-class sections.
@@ -171,21 +170,21 @@ void Header(Painter &p, Sheet_Work &w, int section)
 {
     View_Add_Rectangle(p.view, 2, p.y, 318, p.y + 18, p.band);
     View_Add_Picture(p.view, 8, p.y + 6, section_open[section] ? &open_mark : &closed_mark, WHITE_CI);
-    View_Add_Text(p.view, 22, p.y + 14, section_rows[section].title, FONT_NORMAL | VIEW_STYLE_BOLD, WHITE_CI, 0);
+    View_Add_Text(p.view, 22, p.y + 14, section_rows[section].title, int{RFONT_NORMAL} | VIEW_STYLE_BOLD, WHITE_CI, 0);
     View_Add_Action_Area(p.view, 2, p.y, 318, p.y + 18, section + 1, &w.clicked);
     p.y += 34;
 }
 
 void Line(Painter &p, int x, const char *text, int colour, int step = 15)
 {
-    View_Add_Text(p.view, x, p.y, text, FONT_NORMAL, colour, 0);
+    View_Add_Text(p.view, x, p.y, text, RFONT_NORMAL, colour, 0);
     p.y += step;
 }
 
 void Float_Row(Painter &p, const char *label, double *a, double *b, const char *format, int *enabled, int xa = 200,
                int xb = 260)
 {
-    View_Add_Text(p.view, 20, p.y, label, FONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(p.view, 20, p.y, label, RFONT_NORMAL, BLACK_CI, 0);
     if (a)
         View_Add_Float_Edit(p.view, xa, p.y, a, format, 0, BLACK_CI, enabled);
     if (b)
@@ -198,7 +197,8 @@ void Eurocode_Section(Painter &p, Sheet_Work &w)
     Line(p, 10, "automatische Einrichtung von Extremalbildungs-", p.blue);
     Line(p, 10, "vorschriften bei linearer Schnittgrößenermittlung:", p.blue, 22);
     for (int i = 0; i < 4; i++) {
-        View_Add_Checkbox(p.view, 30, p.y, automatic_boxes[i].label, FONT_NORMAL, BLACK_CI, &w.automatic[i], p.enabled);
+        View_Add_Checkbox(p.view, 30, p.y, automatic_boxes[i].label, RFONT_NORMAL, BLACK_CI, &w.automatic[i],
+                          p.enabled);
         p.y += 14;
         for (const char *text : automatic_boxes[i].lines)
             if (text)
@@ -212,17 +212,17 @@ void Snow_Section(Painter &p, Sheet_Work &w)
     Line(p, 10, "Zur Festlegung der Kombinationsbeiwerte für", p.blue);
     Line(p, 10, "Schneeeinwirkungen nach DIN 1055-100.", p.blue);
     Line(p, 10, "Das Bauwerk wird erstellt", p.blue, 20);
-    View_Add_Radio(p.view, 30, p.y, "über NN + 1000m", FONT_NORMAL, BLACK_CI, 1, &w.s.snow_altitude, p.enabled);
+    View_Add_Radio(p.view, 30, p.y, "über NN + 1000m", RFONT_NORMAL, BLACK_CI, 1, &w.s.snow_altitude, p.enabled);
     p.y += 18;
-    View_Add_Radio(p.view, 30, p.y, "bis  NN + 1000m", FONT_NORMAL, BLACK_CI, 0, &w.s.snow_altitude, p.enabled);
+    View_Add_Radio(p.view, 30, p.y, "bis  NN + 1000m", RFONT_NORMAL, BLACK_CI, 0, &w.s.snow_altitude, p.enabled);
     p.y += 24;
 }
 
 void Timber_Class_Section(Painter &p, Sheet_Work &w)
 {
     static const View_List_Item classes[3] = {{0, "1"}, {0, "2"}, {0, "3"}};
-    View_Add_Text(p.view, 10, p.y, "Nutzungsklasse des Bauwerks:", FONT_NORMAL, BLACK_CI, 0);
-    View_Add_List(p.view, 250, p.y, classes, FONT_NORMAL, 3, 3, &w.s.service_class, p.enabled);
+    View_Add_Text(p.view, 10, p.y, "Nutzungsklasse des Bauwerks:", RFONT_NORMAL, BLACK_CI, 0);
+    View_Add_List(p.view, 250, p.y, classes, RFONT_NORMAL, 3, 3, &w.s.service_class, p.enabled);
     p.y += 28;
 }
 
@@ -230,11 +230,11 @@ void Din18800_Section(Painter &p, Sheet_Work &w)
 {
     Line(p, 10, "Bei Nachweisen nach DIN 18800 werden die", p.blue);
     Line(p, 10, "Schnittgrößen kombiniert nach den Regeln", p.blue, 20);
-    View_Add_Radio(p.view, 30, p.y, "gemäß DIN 18800", FONT_NORMAL, BLACK_CI, RULE_DIN18800, &w.s.din18800_rule,
+    View_Add_Radio(p.view, 30, p.y, "gemäß DIN 18800", RFONT_NORMAL, BLACK_CI, RULE_DIN18800, &w.s.din18800_rule,
                    p.enabled);
     p.y += 14;
     Line(p, 30, "Prinzip: Haupt- und Nebenkombinationen", p.blue, 20);
-    View_Add_Radio(p.view, 30, p.y, "gemäß DIN 1055-100", FONT_NORMAL, BLACK_CI, RULE_DIN1055, &w.s.din18800_rule,
+    View_Add_Radio(p.view, 30, p.y, "gemäß DIN 1055-100", RFONT_NORMAL, BLACK_CI, RULE_DIN1055, &w.s.din18800_rule,
                    p.enabled);
     p.y += 14;
     Line(p, 30, "Prinzip: führende und nichtführ. Einwirkungen", p.blue, 24);
@@ -243,11 +243,11 @@ void Din18800_Section(Painter &p, Sheet_Work &w)
 void Din1045_Section(Painter &p, Sheet_Work &w, int *free_values)
 {
     Line(p, 10, "Für Tragfähigkeitsnachweise nach DIN 1045-1", p.blue, 20);
-    View_Add_Checkbox(p.view, 30, p.y, "standard", FONT_NORMAL, BLACK_CI, &w.concrete_standard, p.enabled);
+    View_Add_Checkbox(p.view, 30, p.y, "standard", RFONT_NORMAL, BLACK_CI, &w.concrete_standard, p.enabled);
     p.y += 22;
-    View_Add_Text(p.view, 20, p.y, "Bemessungssituation", FONT_NORMAL, p.blue, 0);
-    View_Add_Text(p.view, 208, p.y, "└c", FONT_NORMAL, BLACK_CI, 0);
-    View_Add_Text(p.view, 268, p.y, "└s", FONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(p.view, 20, p.y, "Bemessungssituation", RFONT_NORMAL, p.blue, 0);
+    View_Add_Text(p.view, 208, p.y, "└c", RFONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(p.view, 268, p.y, "└s", RFONT_NORMAL, BLACK_CI, 0);
     p.y += 20;
     static const int row_order[4] = {0, 2, 3, 1};  // persistent, fatigue, earthquake, accidental
     static const char *const labels[4] = {"ständig u. vorübergehend", "außergewöhnlich", "Ermüdungsnachweis",
@@ -261,14 +261,14 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
 {
     Check_Settings_Record &s = w.s;
     Line(p, 10, "Materialsicherheitsbeiwerte:", p.blue, 0);
-    View_Add_Checkbox(p.view, 250, p.y, "standard", FONT_NORMAL, BLACK_CI, &s.timber_gamma_m_standard, p.enabled);
+    View_Add_Checkbox(p.view, 250, p.y, "standard", RFONT_NORMAL, BLACK_CI, &s.timber_gamma_m_standard, p.enabled);
     p.y += 20;
     Float_Row(p, "└M ständig u. vorübergehend", &s.gamma_m_persistent, nullptr, "%5.2f", free_gamma);
     Float_Row(p, "└M Erdbeben", &s.gamma_m_earthquake, nullptr, "%5.2f", free_gamma);
     Float_Row(p, "└M außergewöhnlich", &s.gamma_m_accidental, nullptr, "%5.2f", free_gamma);
     p.y += 6;
     Line(p, 10, "Modifikationsbeiwerte:", p.blue, 0);
-    View_Add_Checkbox(p.view, 250, p.y, "standard", FONT_NORMAL, BLACK_CI, &s.timber_kmod_standard, p.enabled);
+    View_Add_Checkbox(p.view, 250, p.y, "standard", RFONT_NORMAL, BLACK_CI, &s.timber_kmod_standard, p.enabled);
     p.y += 20;
     Line(p, 20, "Lasteinwirkungsdauer", p.blue, 18);
     static const char *const durations[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
@@ -277,7 +277,7 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
     Float_Row(p, "Verform.-beiwert:", &s.k_def, nullptr, "%5.2f", free_kmod);
     p.y += 6;
     Line(p, 10, "Grenzwerte für Gebrauchstauglichkeitsnachweise:", p.blue, 18);
-    View_Add_Checkbox(p.view, 30, p.y, "nach Norm empfohlene Richtwerte verwenden", FONT_NORMAL, BLACK_CI,
+    View_Add_Checkbox(p.view, 30, p.y, "nach Norm empfohlene Richtwerte verwenden", RFONT_NORMAL, BLACK_CI,
                       &s.deflection_standard, p.enabled);
     p.y += 22;
     struct Limit_Row {
@@ -290,10 +290,10 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
     for (int i = 0; i < 3; i++) {
         if (limits[i].heading)
             Line(p, 10, limits[i].heading, p.blue, 18);
-        View_Add_Text(p.view, 20, p.y, limits[i].label, FONT_NORMAL, BLACK_CI, 0);
-        View_Add_Text(p.view, 138, p.y, "l /", FONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(p.view, 20, p.y, limits[i].label, RFONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(p.view, 138, p.y, "l /", RFONT_NORMAL, BLACK_CI, 0);
         View_Add_Float_Edit(p.view, 162, p.y, &s.deflection_limits[2 * i], "%3.0f", 0, BLACK_CI, free_limits);
-        View_Add_Text(p.view, 198, p.y, "Kragarm: l  /", FONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(p.view, 198, p.y, "Kragarm: l  /", RFONT_NORMAL, BLACK_CI, 0);
         View_Add_Float_Edit(p.view, 288, p.y, &s.deflection_limits[2 * i + 1], "%3.0f", 0, BLACK_CI, free_limits);
         p.y += 20;
     }
@@ -302,15 +302,15 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
 
 void Din1055_Section(Painter &p, Sheet_Work &w)
 {
-    View_Add_Text(p.view, 10, p.y, "Teilsicherheitsbeiwerte └", FONT_NORMAL, p.blue, 0);
-    View_Add_Text(p.view, 10 + Text_Prefix_Width("Teilsicherheitsbeiwerte └", 25) + 1, p.y + 3, "G", FONT_NOTE, p.blue,
+    View_Add_Text(p.view, 10, p.y, "Teilsicherheitsbeiwerte └", RFONT_NORMAL, p.blue, 0);
+    View_Add_Text(p.view, 10 + Text_Prefix_Width("Teilsicherheitsbeiwerte └", 25) + 1, p.y + 3, "G", RFONT_HINT, p.blue,
                   0);
     p.y += 15;
     Line(p, 10, "für die Standardkombination nach DIN 1055-100", p.blue, 20);
     Line(p, 30, "└G,sup / └G,inf", BLACK_CI, 18);
     static const char *const choices[3] = {"1.35 / 1.00", "1.10 / 0.90", "1.05 / 0.95"};
     for (int i = 0; i < 3; i++) {
-        View_Add_Radio(p.view, 30, p.y, choices[i], FONT_NORMAL, BLACK_CI, i + 1, &w.s.gamma_g_choice, p.enabled);
+        View_Add_Radio(p.view, 30, p.y, choices[i], RFONT_NORMAL, BLACK_CI, i + 1, &w.s.gamma_g_choice, p.enabled);
         p.y += 18;
     }
     p.y += 6;

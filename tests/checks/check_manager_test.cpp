@@ -438,6 +438,72 @@ TEST_F(Check_Manager, TheCollectiveTableIsReadBackWithTheUnfavourableFlags)
         &args);
 }
 
+// The two factor modes: the factor is typed, the kept column stays and the
+// third value is derived from the two.  By hand:
+//   factor and gamma: 11 factor 1.08 / gamma 1.35 = psi 0.80;
+//                     12 factor 0.7 * 1.5 = 1.05 shown, / 1.5 = psi 0.70;
+//   factor and psi:   12 factor 1.40 / psi 0.70 = gamma 2.00;
+//                     11 factor 0.8 * 1.35 = 1.08 shown, / 0.80 = gamma 1.35;
+//                     12 with psi 0 typed before: psi 1, gamma = factor 1.20.
+TEST_F(Check_Manager, TheFactorModesDeriveTheThirdValue)
+{
+    Two_Checks();
+    Load_Collective_Record *l1 = c1->collectives.head;
+    Check_Manager_Args args = Default_Check_Manager_Args();
+    args.check = 1;
+    args.collective = 1;
+    Run({[&] {
+             Push_Code(CODE_TABLE_FACTOR_PSI);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Collective_Table_Mode, TABLE_FACTOR_PSI);
+             Type_Collective_Cell(0, 3, "1.08");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.800*1.350=1.080; 12 u1 0.700*1.500=1.050; ");
+             Push_Code(CODE_TABLE_FACTOR_GAMMA);
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Collective_Table_Mode, TABLE_FACTOR_GAMMA);
+             Type_Collective_Cell(1, 3, "1.4");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.800*1.350=1.080; 12 u1 0.700*2.000=1.400; ");
+             Push_Code(CODE_TABLE_PSI_GAMMA);
+             Next();
+         },
+         [&] {
+             Type_Collective_Cell(1, 1, "0");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.800*1.350=1.080; 12 u1 0.000*2.000=0.000; ");
+             Push_Code(CODE_TABLE_FACTOR_GAMMA);
+             Next();
+         },
+         [&] {
+             Type_Collective_Cell(1, 3, "1.2");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.800*1.350=1.080; 12 u1 1.000*1.200=1.200; ");
+             // A load case number beyond an int fits the three places: the
+             // largest int, a load case that does not exist (unfavourable).
+             Type_Collective_Cell(2, 0, "9e9");
+             Next();
+         },
+         [&] {
+             EXPECT_EQ(Members(l1), "11 u0 0.800*1.350=1.080; 12 u1 1.000*1.200=1.200; "
+                                    "2147483647 u1 1.000*1.000=1.000; ");
+             Push_Code(CODE_END_CHECKS);
+         }},
+        &args);
+}
+
 // An allocation failure in the read-back of either table: the box, and the
 // object keeps its old rows (the table shows them again); the next edit is
 // read back.

@@ -244,6 +244,37 @@ TEST_F(Extremal_Rule_Dialog_Test, QuasiPermanentStoresCombination4)
     Expect_Rows({{2, 0.3, 0.3, 1.0, 0.0}});
 }
 
+// Both dialogs open their lists on the stored limit state and combination
+// and store the chosen positions back: every code a list offers comes back
+// as it was; a free choice opens on serviceability, a code beyond the
+// combinations on "quasiständig", nothing below on the first entry.
+TEST(Factor_Dialog_Positions, StoredCodesAndListPositions)
+{
+    struct Case {
+        int code, position;
+        bool round_trip;
+    };
+    const Case kinds[] = {
+        {LIMIT_ULTIMATE, 0, true}, {LIMIT_SERVICEABILITY, 1, true}, {LIMIT_FREE_CHOICE, 1, false}, {0, 0, false}};
+    for (const Case &c : kinds) {
+        EXPECT_EQ(Kind_Position(c.code), c.position) << c.code;
+        if (c.round_trip) {
+            EXPECT_EQ(Kind_Of_Position(c.position), c.code) << c.code;
+        }
+    }
+    const Case combinations[] = {{COMBINATION_RARE, 0, true},
+                                 {COMBINATION_FREQUENT, 1, true},
+                                 {COMBINATION_QUASI_PERMANENT, 2, true},
+                                 {COMBINATION_NON_FREQUENT, 2, false},
+                                 {0, 0, false}};
+    for (const Case &c : combinations) {
+        EXPECT_EQ(Combination_Position(c.code), c.position) << c.code;
+        if (c.round_trip) {
+            EXPECT_EQ(Combination_Of_Position(c.position), c.code) << c.code;
+        }
+    }
+}
+
 // The sheet moved by its title bar: the selection list follows the
 // displacement (the move returns code 6, only the origin changes), and the
 // dialog opens again around the moved centre.  Built the second time:

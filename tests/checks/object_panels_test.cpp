@@ -139,6 +139,12 @@ TEST_F(Object_Panels, AnExtremalRuleIsAddedSortedAndShown)
     EXPECT_EQ(Rule_List(c1), (Strings{"1 eins", "2 Ost`s Regel", "4 vier", "5 Extremierung 5"}));
     EXPECT_EQ(c1->rules.head->next->definition, DEFINITION_USER);
     EXPECT_EQ(Selected_Text(), "2: Ost`s Regel");
+    // A number beyond an int fits the field's five places: the proposed
+    // number (highest 5 + 1) stays.
+    Type_Into(ADD_X1 + 27, ADD_Y1 + 75, "1e300");
+    Push_Code(1);
+    Add_Extremal_Rule_Sheet();
+    EXPECT_EQ(Rule_List(c1), (Strings{"1 eins", "2 Ost`s Regel", "4 vier", "5 Extremierung 5", "6 Extremierung 6"}));
     Undefine_Prop_Sheet();
 }
 
