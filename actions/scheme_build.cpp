@@ -280,11 +280,11 @@ void Page_Boxes(int view, int y, const Page_Box_Item *boxes, int count)
         Page_Box(view, y + 18 * i, boxes[i].label, boxes[i].value);
 }
 
-bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
+bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rebuild)
 {
     const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+    if (!first && !rebuild && !held && in.lanes == state.lanes && shown == state.prestress_shown)
         return false;
     if (!first)
         View_Clear(view);

@@ -140,10 +140,11 @@ struct Page_State {
     int prestress_shown;
 };
 // Holds the counts and tells whether the page must be built again: always
-// for first 1; for first 0 only when a count was held, the lane count or
-// the prestress count's visibility changed, and then after clearing the
-// view.  Remembers both.
-bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state);
+// for first 1; for first 0 only when rebuild is asked, a count was held,
+// the lane count or the prestress count's visibility changed, and then
+// after clearing the view.  Remembers both.  Pages without a lane count
+// (footbridges) keep lanes 0 in both.
+bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rebuild = false);
 // "Basiskennwerte der Brücke" with the girder, axis and span counts (y 25
 // to 82).
 void Page_Basic_Counts(int view, Bridge_Scheme_Inputs &in);
