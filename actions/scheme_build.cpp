@@ -66,33 +66,21 @@ Scheme_Build::Scheme_Build() { Wizard_Build_Start(); }
 
 Action_Record *Scheme_Build::Action(const char *name, int type_code, int category)
 {
-    if (failed)
-        return nullptr;
-    Action_Record *a = Wizard_New_Action(name, type_code, category);
-    failed = !a;
-    return a;
+    return Wizard_New_Action(name, type_code, category);
 }
 
 Load_Case_Folder_Record *Scheme_Build::Folder(const char *name, int bridge_type, Action_Record *action,
                                               Load_Case_Folder_Record *parent)
 {
-    if (failed)
-        return nullptr;
-    Load_Case_Folder_Record *f = Wizard_New_Folder(action, name, FOLDER_BRIDGE, bridge_type, parent);
-    failed = !f;
-    return f;
+    return Wizard_New_Folder(action, name, FOLDER_BRIDGE, bridge_type, parent);
 }
 
 Load_Case_Record *Scheme_Build::Load_Case(const char *name, Action_Record *action, Load_Case_Folder_Record *folder,
                                           int group_mode)
 {
-    if (failed)
-        return nullptr;
     // Letter 1 puts the load case into group A in group mode 2; inside a
     // folder the group does not count.
-    Load_Case_Record *c = Wizard_New_Load_Case(action, folder, name, group_mode == GROUP_ALTERNATIVE ? 1 : 0);
-    failed = !c;
-    return c;
+    return Wizard_New_Load_Case(action, folder, name, group_mode == GROUP_ALTERNATIVE ? 1 : 0);
 }
 
 Load_Case_Record *Scheme_Build::Load_Case_Format(const char *format, int a, int b, Action_Record *action,

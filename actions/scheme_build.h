@@ -59,9 +59,9 @@ int Items_Whole(double n);
 bool Hold_Counts(Bridge_Scheme_Inputs &inputs);
 
 // One build on the wizard's shared steps (actions/wizard.h).  The
-// constructor restarts the action and load-case key counters at 0.  Each creation appends one record; once a constructor of the action
-// manager failed (it has shown its box) the build creates nothing more, so
-// that no load case lands in a folder that is missing.
+// constructor restarts the action and load-case key counters at 0.  Each
+// creation appends one record; once one failed the build creates nothing
+// more (the wizard's shared steps stop it).
 class Scheme_Build {
 public:
     Scheme_Build();
@@ -77,10 +77,6 @@ public:
     // The name formatted with up to two numbers.
     Load_Case_Record *Load_Case_Format(const char *format, int a, int b, Action_Record *action,
                                        Load_Case_Folder_Record *folder);
-    bool Failed() const { return failed; }
-
-private:
-    bool failed = false;
 };
 
 // Which scheme the shared blocks build for.
