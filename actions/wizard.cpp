@@ -406,8 +406,6 @@ int Wizard_Count(double *typed, int limit)
     int n = 0;
     if (std::isfinite(*typed) && *typed > 0)
         n = *typed >= limit ? limit : static_cast<int>(std::lround(*typed));
-    if (n > limit)
-        n = limit;
     *typed = n;
     return n;
 }
