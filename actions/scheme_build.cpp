@@ -2,7 +2,9 @@
 // (actions/scheme_build.h).
 #include "actions/scheme_build.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "actions/wizard.h"
 #include "dialog/view.h"
@@ -214,6 +216,22 @@ void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials)
         for (int i = 1; i <= specials; i++)
             b.Load_Case_Format("Sonderlast (%d)", i, 0, a, f);
     }
+}
+
+Bridge_Scheme_Inputs Road_Rail_Start_Inputs()
+{
+    Bridge_Scheme_Inputs in{};
+    in.girders = 1, in.axes = 3, in.spans = 2, in.lanes = 2;
+    // Entries 10 to 12 of the second and third tables stay 0.
+    std::fill(std::begin(in.positions_a), std::end(in.positions_a), 20.0);
+    std::fill(in.positions_b, in.positions_b + BRIDGE_SCHEME_MAX_LANES, 20.0);
+    std::fill(in.positions_c, in.positions_c + BRIDGE_SCHEME_MAX_LANES, 20.0);
+    in.g1 = 1, in.g2 = 1;
+    in.post_tensioned = 1;
+    in.probable = 1;
+    in.temperature = 1;
+    in.prestress_count = 1;
+    return in;
 }
 
 void Finish_Build() { Wizard_Build_End(BRIDGE_DISPLAY_NORM); }

@@ -101,6 +101,12 @@ void Build_Wind_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in);
 // either count makes items.
 void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials);
 
+// The start values of the road and railway schemes: 1 girder, 3 axes, 2
+// spans, 2 lanes or tracks with 20 positions of every model in each of the
+// 9 rows, G1 and G2, subsequent bond with 1 load case, probable settlement
+// and temperature; no footway.
+Bridge_Scheme_Inputs Road_Rail_Start_Inputs();
+
 // Ends a build: the display norm of the bridge schemes.
 void Finish_Build();
 
