@@ -137,7 +137,9 @@ void *Read_Param_Body(FILE *file, Export_Object *object)
     if (!body)
         return nullptr;
     int32_t flags = 0;
-    if (Scan_Int_Token(file, &flags) != 1 || ((flags & 1) && !Read_Param_Arrays(file, 0, 0, 0, &body->params, 1))) {
+    if (Scan_Int_Token(file, &flags) != 1 ||
+        ((flags & PARAM_BODY_HAS_ARRAYS) &&
+         !Read_Param_Arrays(file, 0, 0, 0, &body->params, EXPORT_COUNTS_FROM_FILE))) {
         Free_Param_Body(body, nullptr);
         return nullptr;
     }
@@ -151,7 +153,7 @@ int Write_Param_Body(FILE *file, const void *body, const Body_Type_Entry *)
         return 0;
     const auto *b = static_cast<const Param_Body *>(body);
     std::fprintf(file, "%d\n", b->flags);
-    if ((b->flags & 1) && !Write_Param_Arrays(file, &b->params))
+    if ((b->flags & PARAM_BODY_HAS_ARRAYS) && !Write_Param_Arrays(file, &b->params))
         return 0;
     return Written(file) ? 1 : 0;
 }
@@ -225,13 +227,13 @@ Export_Object *Read_Export_Object(FILE *file)
     if (ok && (code & EXPORT_COMMENT_FLAG)) {
         code &= ~EXPORT_COMMENT_FLAG;
         int damaged = 0;
-        ok = Read_Param_Arrays(file, 0, 0, 0, &object->params, 1);
+        ok = Read_Param_Arrays(file, 0, 0, 0, &object->params, EXPORT_COUNTS_FROM_FILE);
         if (ok) {
             object->comment = Read_Text_Block(file, &damaged);
             ok = !damaged && Find_Line_Prefix(file, OBJECT_END_OF_COMMENT, 0);
         }
     } else if (ok) {
-        ok = Read_Param_Arrays(file, 0, 0, 0, &object->params, 1);
+        ok = Read_Param_Arrays(file, 0, 0, 0, &object->params, EXPORT_COUNTS_FROM_FILE);
     }
     if (ok && code == EXPORT_PARAM_BODY) {
         object->body_type = Body_Entry(code);
@@ -413,7 +415,7 @@ int Get_Bar_Body_Data(const Export_Object *object, Bar_Body_Data *out)
     if (!object || !object->body)
         return 0;
     const Param_Body *body = Bar_Body(object);
-    if (out && body && (body->flags & 1)) {
+    if (out && body && (body->flags & PARAM_BODY_HAS_ARRAYS)) {
         for (int k = 0; k < 5; ++k)
             out->ints[k] = Get_Param_Int(&body->params, k);
         for (int k = 0; k < 8; ++k)
@@ -435,7 +437,7 @@ int Set_Bar_Body_Data(Export_Object *object, const Bar_Body_Data *data)
     if (!Set_Param_Values(&body->params, d.ints, nullptr, 5, nullptr, d.doubles, nullptr, 8, nullptr, texts, nullptr, 1,
                           nullptr))
         return 0;
-    body->flags = data ? body->flags | 1 : body->flags & ~1;
+    body->flags = data ? body->flags | PARAM_BODY_HAS_ARRAYS : body->flags & ~PARAM_BODY_HAS_ARRAYS;
     return 1;
 }
 
@@ -558,7 +560,7 @@ int Read_Export_Record(FILE *file, const Export_Record_Key *filter, Export_Recor
         if (Record_Key_Matches(&probe, filter))
             break;
     }
-    return Read_Param_Arrays(file, 0, 0, 0, &record->params, 1);
+    return Read_Param_Arrays(file, 0, 0, 0, &record->params, EXPORT_COUNTS_FROM_FILE);
 }
 
 int Record_Key_Matches(const Export_Record *record, const Export_Record_Key *filter)

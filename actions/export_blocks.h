@@ -57,8 +57,11 @@ struct Export_Object {
     char *comment;                     // owned, or NULL
 };
 
+// Bit of Param_Body::flags: the body's arrays follow in the file.
+enum { PARAM_BODY_HAS_ARRAYS = 1 };
+
 struct Param_Body {
-    int flags;  // bit 0: its arrays follow in the file
+    int flags;  // PARAM_BODY_HAS_ARRAYS
     Export_Param_Arrays params;
 };
 

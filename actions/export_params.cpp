@@ -140,7 +140,7 @@ int Write_Export_Header(FILE *file, const Export_Object_Header *header)
     std::fprintf(file, "0x%x %d ", static_cast<unsigned int>(header->type), header->number);
     if (Write_Quoted(file, header->name) != 0)
         return 0;
-    std::fprintf(file, " %d %d\n", header->id, header->comment ? 1 : 0);
+    std::fprintf(file, " %d %d\n", header->id, header->comment ? EXPORT_HEADER_HAS_COMMENT : 0);
     if (header->comment) {
         Write_Text_Block(file, header->comment);
         std::fputs("#EOC\n", file);
@@ -167,7 +167,7 @@ int Read_Export_Header(FILE *file, Export_Object_Header *header)
     if (!copy)
         return 0;
     char *comment = nullptr;
-    if (rest[1] & 1) {
+    if (rest[1] & EXPORT_HEADER_HAS_COMMENT) {
         int damaged = 0;
         comment = Read_Text_Block(file, &damaged);
         if (damaged || !Find_Line_Prefix(file, "#EOC", 0)) {
@@ -405,7 +405,7 @@ int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_coun
             return 0;
         in_file[k] = n;
     }
-    const int *sizes = (flags & 1) ? in_file : arguments;
+    const int *sizes = (flags & EXPORT_COUNTS_FROM_FILE) ? in_file : arguments;
     if (!Resize_Param_Arrays(a, sizes[0], sizes[1], sizes[2])) {
         Free_Param_Arrays(a);
         return 0;

@@ -26,6 +26,11 @@ enum {
     EXPORT_NAME_MAX = 199,
     // Characters of a text of the parameter arrays.
     EXPORT_TEXT_MAX = 99,
+    // Bit of a header's flag word (the second number after its name): a
+    // comment block follows the header.
+    EXPORT_HEADER_HAS_COMMENT = 1,
+    // Read_Param_Arrays flag: the arrays get the counts read from the file.
+    EXPORT_COUNTS_FROM_FILE = 1,
 };
 
 struct Export_Object_Header {
@@ -109,7 +114,7 @@ int Set_Param_Values(Export_Param_Arrays *arrays, const int *ints, const int *in
                      const int *text_target);
 // Reads the arrays into an empty record.  The three counts are read from
 // the file, except that a negative count argument skips that count (the
-// file then holds none of that kind).  With flags bit 0 the arrays get the
+// file then holds none of that kind).  With EXPORT_COUNTS_FROM_FILE the arrays get the
 // counts read; otherwise the count arguments, and values beyond them are
 // read and dropped.  1 when all were read.  0 for NULL, a count read that
 // is negative or above EXPORT_PARAM_COUNT_LIMIT, a value that is missing,

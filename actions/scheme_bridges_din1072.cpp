@@ -4,7 +4,6 @@
 // blocks of actions/scheme_build.h.
 //
 // Module state owned here: the two input sets and their page states.
-#include <algorithm>
 #include <iterator>
 
 #include "actions/bridge_schemes.h"
@@ -20,21 +19,6 @@ Bridge_Scheme_Inputs Road_Bridge_Din1072_Inputs, Rail_Bridge_Din1072_Inputs;
 namespace {
 
 Page_State Road_Page, Rail_Page;
-
-Bridge_Scheme_Inputs Default_Inputs()
-{
-    Bridge_Scheme_Inputs in{};
-    in.girders = 1, in.axes = 3, in.spans = 2, in.lanes = 2;
-    std::fill(std::begin(in.positions_a), std::end(in.positions_a), 20.0);
-    std::fill(in.positions_b, in.positions_b + BRIDGE_SCHEME_MAX_LANES, 20.0);
-    std::fill(in.positions_c, in.positions_c + BRIDGE_SCHEME_MAX_LANES, 20.0);
-    in.g1 = 1, in.g2 = 1;
-    in.post_tensioned = 1;
-    in.probable = 1;
-    in.temperature = 1;
-    in.prestress_count = 1;
-    return in;
-}
 
 void Page_Basics(int view, Bridge_Scheme_Inputs &in, const char *lanes_label)
 {
@@ -183,7 +167,7 @@ void Build_Scheme_Rail_Bridges_Din1072()
 
 void Reset_Bridge_Schemes_Din1072()
 {
-    Road_Bridge_Din1072_Inputs = Rail_Bridge_Din1072_Inputs = Default_Inputs();
+    Road_Bridge_Din1072_Inputs = Rail_Bridge_Din1072_Inputs = Road_Rail_Start_Inputs();
     Road_Page = Rail_Page = Page_State{2, 1};
 }
 WALL_MODULE_RESET("actions", Reset_Bridge_Schemes_Din1072);

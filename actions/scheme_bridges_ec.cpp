@@ -4,7 +4,6 @@
 // tandem and LM3 positions or tracks with UIC71, SW/0 and SW/2 positions.
 //
 // Module state owned here: the two input sets and their page states.
-#include <algorithm>
 #include <iterator>
 #include <span>
 
@@ -22,19 +21,11 @@ namespace {
 
 Page_State Road_Page, Rail_Page;
 
+// The road and railway start values with the footway load cases.
 Bridge_Scheme_Inputs Default_Inputs()
 {
-    Bridge_Scheme_Inputs in{};
-    in.girders = 1, in.axes = 3, in.spans = 2, in.lanes = 2;
-    std::fill(std::begin(in.positions_a), std::end(in.positions_a), 20.0);
-    // Entries 10 to 12 of the second and third tables stay 0.
-    std::fill(in.positions_b, in.positions_b + BRIDGE_SCHEME_MAX_LANES, 20.0);
-    std::fill(in.positions_c, in.positions_c + BRIDGE_SCHEME_MAX_LANES, 20.0);
-    in.g1 = 1, in.g2 = 1;
-    in.post_tensioned = 1;
-    in.probable = 1;
-    in.temperature = 1, in.footway = 1;
-    in.prestress_count = 1;
+    Bridge_Scheme_Inputs in = Road_Rail_Start_Inputs();
+    in.footway = 1;
     return in;
 }
 

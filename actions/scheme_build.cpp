@@ -2,7 +2,9 @@
 // (actions/scheme_build.h).
 #include "actions/scheme_build.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "actions/wizard.h"
 #include "dialog/view.h"
@@ -66,33 +68,21 @@ Scheme_Build::Scheme_Build() { Wizard_Build_Start(); }
 
 Action_Record *Scheme_Build::Action(const char *name, int type_code, int category)
 {
-    if (failed)
-        return nullptr;
-    Action_Record *a = Wizard_New_Action(name, type_code, category);
-    failed = !a;
-    return a;
+    return Wizard_New_Action(name, type_code, category);
 }
 
 Load_Case_Folder_Record *Scheme_Build::Folder(const char *name, int bridge_type, Action_Record *action,
                                               Load_Case_Folder_Record *parent)
 {
-    if (failed)
-        return nullptr;
-    Load_Case_Folder_Record *f = Wizard_New_Folder(action, name, FOLDER_BRIDGE, bridge_type, parent);
-    failed = !f;
-    return f;
+    return Wizard_New_Folder(action, name, FOLDER_BRIDGE, bridge_type, parent);
 }
 
 Load_Case_Record *Scheme_Build::Load_Case(const char *name, Action_Record *action, Load_Case_Folder_Record *folder,
                                           int group_mode)
 {
-    if (failed)
-        return nullptr;
     // Letter 1 puts the load case into group A in group mode 2; inside a
     // folder the group does not count.
-    Load_Case_Record *c = Wizard_New_Load_Case(action, folder, name, group_mode == GROUP_ALTERNATIVE ? 1 : 0);
-    failed = !c;
-    return c;
+    return Wizard_New_Load_Case(action, folder, name, group_mode == GROUP_ALTERNATIVE ? 1 : 0);
 }
 
 Load_Case_Record *Scheme_Build::Load_Case_Format(const char *format, int a, int b, Action_Record *action,
@@ -228,6 +218,22 @@ void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials)
     }
 }
 
+Bridge_Scheme_Inputs Road_Rail_Start_Inputs()
+{
+    Bridge_Scheme_Inputs in{};
+    in.girders = 1, in.axes = 3, in.spans = 2, in.lanes = 2;
+    // Entries 10 to 12 of the second and third tables stay 0.
+    std::fill(std::begin(in.positions_a), std::end(in.positions_a), 20.0);
+    std::fill(in.positions_b, in.positions_b + BRIDGE_SCHEME_MAX_LANES, 20.0);
+    std::fill(in.positions_c, in.positions_c + BRIDGE_SCHEME_MAX_LANES, 20.0);
+    in.g1 = 1, in.g2 = 1;
+    in.post_tensioned = 1;
+    in.probable = 1;
+    in.temperature = 1;
+    in.prestress_count = 1;
+    return in;
+}
+
 void Finish_Build() { Wizard_Build_End(BRIDGE_DISPLAY_NORM); }
 
 void Build_Footway_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans)
@@ -280,11 +286,11 @@ void Page_Boxes(int view, int y, const Page_Box_Item *boxes, int count)
         Page_Box(view, y + 18 * i, boxes[i].label, boxes[i].value);
 }
 
-bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state)
+bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rebuild)
 {
     const bool held = Hold_Counts(in);
     const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && in.lanes == state.lanes && shown == state.prestress_shown)
+    if (!first && !rebuild && !held && in.lanes == state.lanes && shown == state.prestress_shown)
         return false;
     if (!first)
         View_Clear(view);

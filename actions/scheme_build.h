@@ -59,9 +59,9 @@ int Items_Whole(double n);
 bool Hold_Counts(Bridge_Scheme_Inputs &inputs);
 
 // One build on the wizard's shared steps (actions/wizard.h).  The
-// constructor restarts the action and load-case key counters at 0.  Each creation appends one record; once a constructor of the action
-// manager failed (it has shown its box) the build creates nothing more, so
-// that no load case lands in a folder that is missing.
+// constructor restarts the action and load-case key counters at 0.  Each
+// creation appends one record; once one failed the build creates nothing
+// more (the wizard's shared steps stop it).
 class Scheme_Build {
 public:
     Scheme_Build();
@@ -77,10 +77,6 @@ public:
     // The name formatted with up to two numbers.
     Load_Case_Record *Load_Case_Format(const char *format, int a, int b, Action_Record *action,
                                        Load_Case_Folder_Record *folder);
-    bool Failed() const { return failed; }
-
-private:
-    bool failed = false;
 };
 
 // Which scheme the shared blocks build for.
@@ -104,6 +100,12 @@ void Build_Wind_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in);
 // "außergewöhnliche Lasten" with earthquake and special load cases, when
 // either count makes items.
 void Build_Accidental_Block(Scheme_Build &b, int earthquakes, int specials);
+
+// The start values of the road and railway schemes: 1 girder, 3 axes, 2
+// spans, 2 lanes or tracks with 20 positions of every model in each of the
+// 9 rows, G1 and G2, subsequent bond with 1 load case, probable settlement
+// and temperature; no footway.
+Bridge_Scheme_Inputs Road_Rail_Start_Inputs();
 
 // Ends a build: the display norm of the bridge schemes.
 void Finish_Build();
@@ -140,10 +142,11 @@ struct Page_State {
     int prestress_shown;
 };
 // Holds the counts and tells whether the page must be built again: always
-// for first 1; for first 0 only when a count was held, the lane count or
-// the prestress count's visibility changed, and then after clearing the
-// view.  Remembers both.
-bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state);
+// for first 1; for first 0 only when rebuild is asked, a count was held,
+// the lane count or the prestress count's visibility changed, and then
+// after clearing the view.  Remembers both.  Pages without a lane count
+// (footbridges) keep lanes 0 in both.
+bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool rebuild = false);
 // "Basiskennwerte der Brücke" with the girder, axis and span counts (y 25
 // to 82).
 void Page_Basic_Counts(int view, Bridge_Scheme_Inputs &in);

@@ -9,7 +9,6 @@
 
 #include "actions/bridge_schemes.h"
 #include "actions/scheme_build.h"
-#include "dialog/view.h"
 #include "platform/module_reset.h"
 
 using namespace bridge_schemes;
@@ -18,9 +17,9 @@ Bridge_Scheme_Inputs Footbridge_Din1072_Inputs, Footbridge_EC_Inputs;
 
 namespace {
 
-// Whether the prestress count was shown at the last page build (its field
-// is enabled by this flag).
-int Din1072_Prestress_Shown, EC_Prestress_Shown;
+// What each page was last built for (no lanes; its prestress_shown
+// enables the prestress count's field).
+Page_State Din1072_Page, EC_Page;
 // The EC page is built again at its first event step after the start.
 int EC_Page_Fresh;
 
@@ -69,13 +68,8 @@ void Build_Footway_Traffic(Scheme_Build &b, const Bridge_Scheme_Inputs &in)
 void Page_Scheme_Footbridges_Din1072(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Footbridge_Din1072_Inputs;
-    const bool held = Hold_Counts(in);
-    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && shown == Din1072_Prestress_Shown)
+    if (!Page_Start(view, first, in, Din1072_Page))
         return;
-    if (!first)
-        View_Clear(view);
-    Din1072_Prestress_Shown = shown;
     const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
@@ -89,23 +83,18 @@ void Page_Scheme_Footbridges_Din1072(int view, int first)
         {"Windlasten", &in.wind},
         {"Gehwegflächenlasten", &in.footway},
     };
-    Page(view, first, in, Din1072_Prestress_Shown, boxes, static_cast<int>(std::size(boxes)), 339, false);
+    Page(view, first, in, Din1072_Page.prestress_shown, boxes, static_cast<int>(std::size(boxes)), 339, false);
 }
 
 void Page_Scheme_Footbridges_EC(int view, int first)
 {
     Bridge_Scheme_Inputs &in = Footbridge_EC_Inputs;
-    const bool held = Hold_Counts(in);
     // The count row follows the bonded switches only: unbonded and external
     // prestress use the count too, but do not show it.
-    const int shown = in.bonded || in.post_tensioned ? 1 : 0;
-    if (!first && !held && shown == EC_Prestress_Shown && !EC_Page_Fresh)
+    if (!Page_Start(view, first, in, EC_Page, EC_Page_Fresh != 0))
         return;
-    if (!first) {
+    if (!first)
         EC_Page_Fresh = 0;
-        View_Clear(view);
-    }
-    EC_Prestress_Shown = shown;
     const Page_Box_Item boxes[] = {
         {"Eigengewicht G1", &in.g1},
         {"Eigengewicht G2", &in.g2},
@@ -122,7 +111,7 @@ void Page_Scheme_Footbridges_EC(int view, int first)
         {"Windlasten", &in.wind},
         {"Gehwegflächenlasten", &in.footway},
     };
-    Page(view, first, in, EC_Prestress_Shown, boxes, static_cast<int>(std::size(boxes)), 393, true);
+    Page(view, first, in, EC_Page.prestress_shown, boxes, static_cast<int>(std::size(boxes)), 393, true);
 }
 
 void Build_Scheme_Footbridges_Din1072()
@@ -159,7 +148,7 @@ void Build_Scheme_Footbridges_EC()
 void Reset_Footbridge_Schemes()
 {
     Footbridge_Din1072_Inputs = Footbridge_EC_Inputs = Default_Inputs();
-    Din1072_Prestress_Shown = EC_Prestress_Shown = 1;
+    Din1072_Page = EC_Page = Page_State{0, 1};
     EC_Page_Fresh = 1;
 }
 WALL_MODULE_RESET("actions", Reset_Footbridge_Schemes);

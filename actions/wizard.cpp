@@ -65,6 +65,19 @@ int group_counter = 0;
 int next_load_case_number = 0;
 int next_imperfection_number = 0;
 int next_action_number = 0;
+// A constructor of the action manager failed in this build (it has shown
+// its box): the build creates nothing more, so that no load case is left
+// without its action or folder.
+bool build_failed = false;
+
+// The record a constructor made; NULL marks the build failed.
+template <typename Record>
+Record *Made(Record *record)
+{
+    if (!record)
+        build_failed = true;
+    return record;
+}
 
 // The sheet's rectangle around the stored centre, moved onto the screen;
 // the centre follows the move.
@@ -285,6 +298,7 @@ void Wizard_Build_Start()
     next_action_number = 0;
     next_load_case_number = 0;
     next_imperfection_number = 0;
+    build_failed = false;
 }
 
 int Wizard_Groups_Fit(int groups)
@@ -311,7 +325,7 @@ int Wizard_Open_Group(const char *name)
 
 Action_Record *Wizard_New_Action(const char *name, int type_code, int category)
 {
-    Action_Record *a = New_Action();
+    Action_Record *a = build_failed ? nullptr : Made(New_Action());
     if (!a)
         return nullptr;
     Set_Padded_Name(a->name, ACTION_NAME_WIDTH, name);
@@ -327,7 +341,7 @@ Action_Record *Wizard_New_Action(const char *name, int type_code, int category)
 Load_Case_Folder_Record *Wizard_New_Folder(Action_Record *action, const char *name, int kind, int bridge_type,
                                            Load_Case_Folder_Record *parent)
 {
-    Load_Case_Folder_Record *f = New_Load_Case_Folder();
+    Load_Case_Folder_Record *f = build_failed ? nullptr : Made(New_Load_Case_Folder());
     if (!f)
         return nullptr;
     Set_Padded_Name(f->name, FOLDER_NAME_WIDTH, name);
@@ -343,7 +357,7 @@ Load_Case_Folder_Record *Wizard_New_Folder(Action_Record *action, const char *na
 Load_Case_Record *Wizard_New_Load_Case(Action_Record *action, Load_Case_Folder_Record *folder, const char *name,
                                        int letter)
 {
-    Load_Case_Record *c = New_Load_Case();
+    Load_Case_Record *c = build_failed ? nullptr : Made(New_Load_Case());
     if (!c)
         return nullptr;
     Set_Padded_Name(c->name, ACTION_NAME_WIDTH, name);
@@ -359,7 +373,7 @@ Load_Case_Record *Wizard_New_Load_Case(Action_Record *action, Load_Case_Folder_R
 
 Imperfection_Record *Wizard_New_Imperfection(const char *name)
 {
-    Imperfection_Record *m = New_Imperfection();
+    Imperfection_Record *m = build_failed ? nullptr : Made(New_Imperfection());
     if (!m)
         return nullptr;
     Set_Padded_Name(m->name, ACTION_NAME_WIDTH, name);
@@ -392,8 +406,6 @@ int Wizard_Count(double *typed, int limit)
     int n = 0;
     if (std::isfinite(*typed) && *typed > 0)
         n = *typed >= limit ? limit : static_cast<int>(std::lround(*typed));
-    if (n > limit)
-        n = limit;
     *typed = n;
     return n;
 }

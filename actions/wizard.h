@@ -71,6 +71,9 @@ int Wizard_Current_Scheme();
 // Wizard_Groups_Fit that its letter groups fit, creates its records with the
 // Wizard_New_... steps in the order they shall be listed, and ends with
 // Wizard_Build_End.  Existing records stay; the new ones are appended.
+// Once a constructor of the action manager failed (it has shown its box)
+// every later Wizard_New_... step of the build makes nothing and returns
+// NULL, so that no load case is left without its action or folder.
 
 // The action and load-case key counters and the builder's running numbers
 // and letter-group counter back to 0 (the imperfection key counter goes

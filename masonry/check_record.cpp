@@ -25,9 +25,9 @@ int Init_Masonry_Check(Masonry_Check_Record *record)
     if (old_text)
         Tagged_Free(__FILE__, __LINE__, "work_text", old_text);
     record->options = New_Masonry_Options();
-    // The results are zero with the rest of the record: what is left of
-    // Clear_Check_Results is the material's own initial state.
-    Clear_Masonry_Material(&record->results.material);
+    // The results start as Clear_Check_Results leaves them (zero but for
+    // the material's own initial state), kept in that one place.
+    Clear_Check_Results(&record->results);
     return record->options ? 0 : 1;
 }
 

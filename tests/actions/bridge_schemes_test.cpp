@@ -788,7 +788,27 @@ TEST_F(Bridge_Schemes_Test, PagesBuildAgainOnlyWhenTheirShapeChanged)
     EXPECT_FALSE(built_again(foot, Page_Scheme_Footbridges_EC)) << "second event step";
     Footbridge_EC_Inputs.bonded = 1;  // still shown: same shape
     EXPECT_FALSE(built_again(foot, Page_Scheme_Footbridges_EC)) << "bonded too";
+    Footbridge_EC_Inputs.bonded = Footbridge_EC_Inputs.post_tensioned = 0;
+    EXPECT_TRUE(built_again(foot, Page_Scheme_Footbridges_EC)) << "EC, no bonded prestress";
+    EXPECT_EQ(texts_with(foot, "Vorspannungslastf"), 0);
+    Footbridge_EC_Inputs.unbonded = 1;  // uses the count, does not show it
+    EXPECT_FALSE(built_again(foot, Page_Scheme_Footbridges_EC)) << "EC, unbonded";
     View_Destroy(foot);
+
+    // The DIN footbridge page has no event step of its own to rebuild at.
+    const int din_foot = View_Reserve();
+    ASSERT_GE(din_foot, 0);
+    Page_Scheme_Footbridges_Din1072(din_foot, 1);
+    EXPECT_FALSE(built_again(din_foot, Page_Scheme_Footbridges_Din1072)) << "DIN, nothing changed";
+    Footbridge_Din1072_Inputs.axes = 7;
+    EXPECT_FALSE(built_again(din_foot, Page_Scheme_Footbridges_Din1072)) << "DIN, axes";
+    Footbridge_Din1072_Inputs.post_tensioned = 0;
+    EXPECT_TRUE(built_again(din_foot, Page_Scheme_Footbridges_Din1072)) << "DIN, no bonded prestress";
+    EXPECT_EQ(texts_with(din_foot, "Vorspannungslastf"), 0);
+    Footbridge_Din1072_Inputs.special_count = 1e6;  // held at 99: shown again
+    EXPECT_TRUE(built_again(din_foot, Page_Scheme_Footbridges_Din1072)) << "DIN, held count";
+    EXPECT_EQ(Footbridge_Din1072_Inputs.special_count, 99.0);
+    View_Destroy(din_foot);
 }
 
 // Memory running out part way: the record that could not be made is

@@ -17,6 +17,7 @@
 #include "actions/scheme_buildings.h"
 #include "actions/scheme_steel.h"
 #include "actions/wizard.h"
+#include "common/memory.h"
 #include "dialog/view.h"
 #include "structure_fixture.h"
 #include "tests/test_support.h"
@@ -644,6 +645,50 @@ TEST_F(Wizard_Test, AnEleventhLetterGroupIsRefusedBeforeAnythingIsMade)
     EXPECT_EQ(Wizard_Open_Group("elfte"), 0);
     EXPECT_EQ(Trimmed(Group_Name_Text(9)), "Gruppe");
     EXPECT_EQ(Wizard_Groups_Fit(1), 0);
+}
+
+// Memory running out part way through the building or the steel scheme:
+// the record that could not be made is reported once (the action manager's
+// own box) and the build stops there, so that no load case is left without
+// its action or its folder.
+TEST_F(Wizard_Test, ABuildStopsAtTheFirstRecordThatCouldNotBeMade)
+{
+    // Each makes an action with three load cases, one with two and, for
+    // steel, two imperfections: seven or nine records.
+    const struct {
+        const char *what;
+        void (*inputs)();
+        Wizard_Builder build;
+    } builders[] = {{"buildings",
+                     [] {
+                         Building_Inputs.count[BUILDING_PERMANENT] = 3;
+                         Building_Inputs.count[BUILDING_SNOW] = 2;
+                     },
+                     Build_Scheme_Buildings},
+                    {"steel",
+                     [] {
+                         Steel_Inputs.permanent = 3;
+                         Steel_Inputs.snow = 2;
+                         Steel_Inputs.imperfections = 2;
+                     },
+                     Build_Scheme_Steel_DIN18800}};
+    for (const auto &b : builders)
+        for (int allowed : {0, 1, 2, 4, 6}) {
+            b.inputs();
+            Free_All_Action_Objects();
+            Message_Log_Clear();
+            Fail_Allocations_After(allowed);
+            b.build();
+            Fail_Allocations_After(-1);
+            const int made = Actions.count + Load_Case_Folders.count + Load_Cases.count + Imperfections.count;
+            EXPECT_LE(made, allowed) << b.what << " " << allowed;
+            ASSERT_EQ(Message_Log().size(), 1u) << b.what << " " << allowed;
+            EXPECT_EQ(Message_Log()[0].title, "Speicherallokierungsfehler") << b.what << " " << allowed;
+            for (Load_Case_Record *c = Load_Cases.first; c; c = c->next)
+                EXPECT_NE(c->action, nullptr) << b.what << " " << allowed << " " << c->name;
+            for (Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next)
+                EXPECT_NE(f->action, nullptr) << b.what << " " << allowed << " " << f->name;
+        }
 }
 
 }  // namespace
