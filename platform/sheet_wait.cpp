@@ -177,11 +177,13 @@ int Operate(Element &e, int row_y)
     case K_TEXT:
         LAST_SHEET_EDIT_KEY = 0;
         if (e.buffer) {
-            // An empty field in scroll mode takes up to its scroll length,
-            // never past the buffer's room.
+            // An empty field takes up to its scroll length in scroll mode,
+            // else up to the characters it shows; never past the buffer's
+            // room, which a field wider than its buffer would overrun.
+            const int room = std::max(e.capacity - 1, 0);
             if (e.scroll_length > 0)
-                Set_Short_Edit_Text_Scrollmode(std::min(e.scroll_length, std::max(e.capacity - 1, 0)));
-            Short_Edit_Text(e.x1, e.y1, e.buffer, e.width, 0);
+                Set_Short_Edit_Text_Scrollmode(std::min(e.scroll_length, room));
+            Short_Edit_Text(e.x1, e.y1, e.buffer, std::min(e.width, room), 0);
         }
         Draw_Now(e);
         Note_Tab(e);
