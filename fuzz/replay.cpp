@@ -9,7 +9,9 @@
 //                                         (the engine's starting corpus)
 //
 // A target that aborts ends the run with the input's name on stderr.  A
-// target without a single input fails, so that none is left untested.
+// target without a single input fails, so that none is left untested; so
+// do a target name that names none and a file that cannot be read, which
+// would otherwise replay nothing or an empty input and pass.
 #include <fnmatch.h>
 
 #include <algorithm>
@@ -36,6 +38,16 @@ std::string Read_All(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file's bytes into *bytes; false when it is no file that can be read.
+bool Read_File(const fs::path &path, std::string *bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !fs::is_regular_file(path))
+        return false;
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 // Files of one glob "folder/pattern" (the pattern in the last component).
@@ -123,10 +135,18 @@ int main(int argc, char **argv)
         const Fuzz_Target *t = Find_Fuzz_Target(argv[2]);
         if (!t)
             return Usage();
-        for (int i = 3; i < argc; ++i)
-            Run(*t, {argv[i], Read_All(argv[i])});
+        for (int i = 3; i < argc; ++i) {
+            Input input{argv[i], {}};
+            if (!Read_File(input.name, &input.bytes)) {
+                std::fprintf(stderr, "fuzz_replay: %s cannot be read: FAILED\n", argv[i]);
+                return 1;
+            }
+            Run(*t, input);
+        }
         return 0;
     }
+    if (argc == 3 && !Find_Fuzz_Target(argv[2]))
+        return Usage();
     int status = 0;
     for (int i = 0; i < Fuzz_Target_Count; ++i) {
         const Fuzz_Target &t = Fuzz_Targets[i];

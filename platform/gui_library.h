@@ -774,8 +774,9 @@ void Set_Tabel_Column_ReturnCode(int table, int column, int code);
 // press ends with 0 keeping the edit (the press stays queued).  flag is
 // accepted.  Returns 1 to move on to the next field, else 0.
 int Short_Edit_Text(int x, int y, char *buffer, int length, int flag);
-// Editable length for the next Short_Edit_Text when longer than shown: its
-// box keeps the shown length and shows the end of the text.
+// Scroll mode for the next Short_Edit_Text: its box keeps the shown length
+// and scrolls the text with the caret, and an empty buffer takes up to
+// length characters (a filled one keeps its own length).
 void Set_Short_Edit_Text_Scrollmode(int length);
 // As Short_Edit_Text on the value written with format.  The edited text
 // must be a number: blanks around, a sign, digits, a comma or a point as the

@@ -177,21 +177,13 @@ int Operate(Element &e, int row_y)
     case K_TEXT:
         LAST_SHEET_EDIT_KEY = 0;
         if (e.buffer) {
-            // The editor takes the length of the buffer's text; an empty field
-            // in scroll mode is given blanks up to its scroll length (within
-            // the buffer), which are taken off again after the edit.
-            const bool empty_scrolling = e.scroll_length > 0 && e.buffer[0] == 0 && e.capacity > 1;
-            if (empty_scrolling) {
-                const int n = std::min(e.scroll_length, e.capacity - 1);
-                std::memset(e.buffer, ' ', static_cast<size_t>(n));
-                e.buffer[n] = 0;
-            }
+            // An empty field takes up to its scroll length in scroll mode,
+            // else up to the characters it shows; never past the buffer's
+            // room, which a field wider than its buffer would overrun.
+            const int room = std::max(e.capacity - 1, 0);
             if (e.scroll_length > 0)
-                Set_Short_Edit_Text_Scrollmode(e.scroll_length);
-            Short_Edit_Text(e.x1, e.y1, e.buffer, e.width, 0);
-            if (empty_scrolling)
-                for (size_t n = std::strlen(e.buffer); n > 0 && e.buffer[n - 1] == ' '; --n)
-                    e.buffer[n - 1] = 0;
+                Set_Short_Edit_Text_Scrollmode(std::min(e.scroll_length, room));
+            Short_Edit_Text(e.x1, e.y1, e.buffer, std::min(e.width, room), 0);
         }
         Draw_Now(e);
         Note_Tab(e);

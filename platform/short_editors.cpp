@@ -128,11 +128,14 @@ int Short_Edit_Text(int x, int y, char *buffer, int length, int)
         return 0;
     // The field's length is the buffer's string length (callers pad with
     // blanks); never more is written, so the buffer cannot overflow.
-    size_t original = std::strlen(buffer);
-    size_t max = original > 0 ? original : static_cast<size_t>(std::max(length, 0));
-    // In scroll mode the box keeps the field's length and the text scrolls.
-    const size_t visible = short_edit_scroll > 0 && length > 0 ? static_cast<size_t>(length) : 0;
+    // In scroll mode the box keeps the field's length and the text scrolls,
+    // and an empty buffer takes up to the scroll length instead of the
+    // shown length.
+    const int scroll = short_edit_scroll;
     short_edit_scroll = 0;
+    size_t original = std::strlen(buffer);
+    size_t max = original > 0 ? original : static_cast<size_t>(std::max(scroll > 0 ? scroll : length, 0));
+    const size_t visible = scroll > 0 && length > 0 ? static_cast<size_t>(length) : 0;
     std::string text(buffer);
     while (!text.empty() && text.back() == ' ')
         text.pop_back();

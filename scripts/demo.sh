@@ -6,8 +6,8 @@
 # the build folder (build/normal/demo.log); the terminal gets one line per
 # step, where each listing and its PDF are, and then the text rendering of
 # the first listing.  A step that fails shows the log's last lines and its
-# path.  Ends with code 1 when a wall got no listing: nothing here claims a
-# listing that was not written.
+# path.  Ends with code 1 when a wall got no listing or a listing no PDF:
+# nothing here claims a listing or a PDF that was not written.
 #
 #   bash scripts/demo.sh            (JOBS=N: build with N jobs, default all cores)
 set -euo pipefail
@@ -76,10 +76,11 @@ for wall in din ec6; do
   echo "listing written"
   echo "  listing: $work/DEMO_01.RBL"
   if logged "$build/wall-listing" "$work/DEMO_01.RBL" --pdf "$work/DEMO_01.pdf" \
-       --pictures "$WALL_PRIVATE_DATA/font"; then
+       --pictures "$WALL_PRIVATE_DATA/font" && [ -s "$work/DEMO_01.pdf" ]; then
     echo "  PDF:     $work/DEMO_01.pdf"
   else
     echo "  PDF:     not written (log: $log)"
+    status=1
   fi
   [ -n "$first" ] || first="$work/DEMO_01.RBL"
 done

@@ -148,7 +148,11 @@ FILE *Stream_Of(const std::string &bytes)
     FILE *f = std::tmpfile();
     if (f == nullptr)
         return nullptr;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    // A stream short of some bytes would hand the reader another input.
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+        std::fclose(f);
+        return nullptr;
+    }
     std::rewind(f);
     return f;
 }

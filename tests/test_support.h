@@ -28,7 +28,8 @@ std::string Read_Stream(FILE *stream);
 bool Write_Bytes(const std::string &path, const std::string &bytes);
 
 // A fresh temporary stream holding the bytes, at its start, for a reader
-// under test; the caller closes it.  NULL when no temporary file can be made.
+// under test; the caller closes it.  NULL when no temporary file can be made
+// or the bytes cannot all be written to it.
 FILE *Stream_Of(const std::string &bytes);
 
 // What write(stream) wrote into a fresh temporary stream, as bytes.

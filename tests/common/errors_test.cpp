@@ -288,20 +288,17 @@ TEST_F(Errors, JobListingStart)
 
 TEST_F(Errors, ScanQuotedTextIsBounded)
 {
-    FILE *f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
     const std::string fits(100, 'a'), too_long(101, 'b');
-    std::fputs(("  «" + fits + "» «» «" + too_long + "»").c_str(), f);
-    std::rewind(f);
+    FILE *f = test_support::Stream_Of("  «" + fits + "» «» «" + too_long + "»");
+    ASSERT_NE(f, nullptr);
     char buffer[101];
     EXPECT_EQ(Scan_Quoted_Text(f, buffer), 0);
     EXPECT_EQ(std::string(buffer), fits);
     EXPECT_EQ(Scan_Quoted_Text(f, buffer), 1);  // empty text
     std::fclose(f);
 
-    f = std::tmpfile();
-    std::fputs(("«" + too_long + "»").c_str(), f);
-    std::rewind(f);
+    f = test_support::Stream_Of("«" + too_long + "»");
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(Scan_Quoted_Text(f, buffer), 0);  // cut to 100, the rest unread
     EXPECT_EQ(std::string(buffer), std::string(100, 'b'));
     EXPECT_EQ(std::fgetc(f), 'b');

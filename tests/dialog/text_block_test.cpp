@@ -26,9 +26,10 @@ struct Read_Result {
 Read_Result Read_From(const std::string &bytes)
 {
     Read_Result result;
-    FILE *stream = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-    std::rewind(stream);
+    FILE *stream = test_support::Stream_Of(bytes);
+    EXPECT_NE(stream, nullptr);
+    if (!stream)
+        return result;
     char *text = Read_Text_Block(stream, &result.damaged);
     std::fclose(stream);
     if (text) {

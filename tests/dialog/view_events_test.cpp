@@ -336,8 +336,9 @@ TEST_F(View_Events_Test, TextEditStopsAtItsEditableLength)
 }
 
 // A change callback earlier in the Enter sequence empties the text edit's
-// buffer: the editor still has the field's whole editable length, and the
-// copy back stays inside the caller's buffer.
+// buffer: the editor still has the field's whole editable length, shown in
+// full or scrolled in a narrower field, and the copy back stays inside the
+// caller's buffer.
 char *emptied_text = nullptr;
 int Empty_Text(void *)
 {
@@ -347,25 +348,32 @@ int Empty_Text(void *)
 
 TEST_F(View_Events_Test, TextEditEmptiedBeforeItsTurnKeepsItsLength)
 {
-    Open_Sheet();
-    std::vector<char> buffer(40, 'a');
-    buffer.push_back('\0');
-    buffer.push_back('#');
-    emptied_text = buffer.data();
-    double number = 1;
-    const std::string typed = "0123456789012345678901234567890123456789";
-    Click_Field(45, 36);
-    Key(13);  // the float edit left as it is; its callback empties the text
-    Keys(typed.c_str());
-    Key(13);
-    Code(CODE_OK);
-    Run([&](int v) {
-        View_Add_Float_Edit(v, 40, 40, &number, "%6.1f", 0x1000, 0, nullptr);
-        View_Set_Change_Callback(v, Empty_Text);
-        View_Add_Text_Edit(v, 40, 70, buffer.data(), 0x1000, 0, nullptr);
-    });
-    EXPECT_EQ(std::string(buffer.data()), typed);
-    EXPECT_EQ(buffer.back(), '#');
+    for (int shown : {0, 20}) {   // 0: the field shows its whole length
+        SCOPED_TRACE(shown);
+        TearDown();
+        SetUp();
+        Open_Sheet();
+        std::vector<char> buffer(40, 'a');
+        buffer.push_back('\0');
+        buffer.push_back('#');
+        emptied_text = buffer.data();
+        double number = 1;
+        const std::string typed = "0123456789012345678901234567890123456789";
+        Click_Field(45, 36);
+        Key(13);  // the float edit left as it is; its callback empties the text
+        Keys((typed + "XY").c_str());   // two more than the field takes
+        Key(13);
+        Code(CODE_OK);
+        Run([&](int v) {
+            View_Add_Float_Edit(v, 40, 40, &number, "%6.1f", 0x1000, 0, nullptr);
+            View_Set_Change_Callback(v, Empty_Text);
+            View_Add_Text_Edit(v, 40, 70, buffer.data(), 0x1000, 0, nullptr);
+            if (shown > 0)
+                View_Set_Text_Edit_Width(v, shown);
+        });
+        EXPECT_EQ(std::string(buffer.data()), typed);
+        EXPECT_EQ(buffer.back(), '#');
+    }
 }
 
 // --- Drop-down lists ----------------------------------------------------------------------

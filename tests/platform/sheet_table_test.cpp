@@ -330,4 +330,27 @@ TEST_F(Sheet_Table, AScrollingTextFieldEditsMoreThanItShows)
     EXPECT_STREQ(plain, "Aussenwand");
 }
 
+// A field that shows more characters than its buffer holds takes no more
+// than the buffer's room, scrolling or not; the byte behind stays.
+TEST_F(Sheet_Table, AnEmptyTextFieldStopsAtItsBuffersRoom)
+{
+    for (int scroll : {0, 12}) {
+        SCOPED_TRACE(scroll);
+        TearDown();
+        SetUp();
+        struct {
+            char text[5];
+            char guard;
+        } name = {"", '#'};
+        int field = Add_Text_to_PS(120, 300, 10, name.text, sizeof name.text, 22);
+        Set_Text_Button_to_ScrollMode(field, scroll);
+        Activate_Prop_Sheet();
+        Quick_Mark_Next_WinTextBuffer(field);
+        Type("ABCDEFGH");
+        EXPECT_EQ(Edit_Prop_Sheet(), 22);
+        EXPECT_STREQ(name.text, "ABCD");
+        EXPECT_EQ(name.guard, '#');
+    }
+}
+
 }  // namespace

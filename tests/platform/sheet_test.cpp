@@ -216,6 +216,37 @@ TEST(ShortEdit, TextKeepsItsLengthAndEscapeRestores)
     Queue_Reset();
 }
 
+// An empty buffer in scroll mode takes up to the scroll length while its box
+// shows ten characters; a filled one keeps its own length, and the mode
+// lasts for one edit only.
+TEST(ShortEdit, ScrollModeLengthBoundsAnEmptyBuffer)
+{
+    Gui_Reset();
+    Queue_Reset();
+    const std::string typed = "Aussenwand Nord-Ost";
+    auto edit = [&](char *buffer, int scroll) {
+        for (char c : typed)
+            Key(c);
+        Key(13);
+        if (scroll > 0)
+            Set_Short_Edit_Text_Scrollmode(scroll);
+        EXPECT_EQ(Short_Edit_Text(0, 0, buffer, 10, 0), 1);
+    };
+    char empty[31] = "";
+    edit(empty, 30);
+    EXPECT_STREQ(empty, "Aussenwand Nord-Ost");
+    char bounded[31] = "";
+    edit(bounded, 14);
+    EXPECT_STREQ(bounded, "Aussenwand Nor");
+    char filled[31] = "Wand        ";
+    edit(filled, 30);
+    EXPECT_STREQ(filled, "Aussenwand N");
+    char after[31] = "";
+    edit(after, 0);
+    EXPECT_STREQ(after, "Aussenwand");
+    Queue_Reset();
+}
+
 struct Paint_Log {
     int calls = 0, sx = -1, sy = -1, left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -13,6 +13,7 @@
 #include "wall/forces/wind_load.h"
 #define WALL_TEST_RECORDS_WIND
 #include "tests/test_records.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ protected:
     {
         if (file_)
             std::fclose(file_);
-        file_ = std::tmpfile();
-        std::fwrite(text.data(), 1, text.size(), file_);
-        std::rewind(file_);
+        file_ = test_support::Stream_Of(text);
+        EXPECT_NE(file_, nullptr);
         return file_;
     }
     std::string Written()
