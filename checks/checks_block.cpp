@@ -12,6 +12,7 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
+#include "checks/check_tree.h"
 #include "checks/generation_rules.h"
 #include "common/text_file.h"
 #include "dialog/text_block.h"
@@ -363,7 +364,7 @@ Step Read_Check(FILE *f, int version)
         check->object_mode[slot] = v[6 + slot];
     check->type = Find_Check_Type(v[1]);
     Set_Record_Name(check->name, CHECK_NAME_WIDTH, name);
-    check->tree_flags = 2;
+    check->tree_flags = CHECK_ITEM_OPEN;
     if (check->type)
         for (int i = 0; i < CHECK_OPTION_SLOTS; i++)
             check->option_value[i] = check->type->options[i].default_value;

@@ -284,7 +284,7 @@ Collective_Member *Get_Collective_Factor_Table(const Check_Type_Record *type, in
     if (!type)
         return nullptr;
     const Check_Type_Record &t = *type;
-    if (Current_Calc_Mode < 0 || Current_Calc_Mode > 30 || !((t.collective_modes >> Current_Calc_Mode) & 1))
+    if (!Calc_Mode_In(t.collective_modes))
         return nullptr;
     if (rule == RULE_DIN1072 || rule == RULE_BRIDGES)
         return Collective_Table_Check ? Build_Bridge_Collective_Members(type, count, lead) : nullptr;

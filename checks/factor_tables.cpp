@@ -392,7 +392,7 @@ Factor_Row *Get_Check_Factor_Rows(const Design_Check_Record *check, int *count, 
     if (!check || !check->type)
         return nullptr;
     const Check_Type_Record &t = *check->type;
-    if (Current_Calc_Mode < 0 || Current_Calc_Mode > 30 || !((t.rule_modes >> Current_Calc_Mode) & 1))
+    if (!Calc_Mode_In(t.rule_modes))
         return nullptr;
 
     if (t.std_rule == RULE_DIN1072 || t.std_rule == RULE_BRIDGES) {
