@@ -287,6 +287,17 @@ TEST_F(CheckProtocol, PartialAreaAndPlannedEccentricity)
     EXPECT_NEAR(rec->results.area_alpha, 1.05, 1e-12);
     EXPECT_NEAR(rec->results.area_utilisation, 2.5 / (1.05 * 8.5 / 1.5), 1e-9);
 
+    // DIN 1053-100 9.9.3 away from the end as well: a1 = 70 > 3 l1 = 60
+    // gives 1 + 0.1 x 70/20 = 1.350, and the protocol names that case.
+    o->plate_edge_distance = 70;
+    text = Protocol();
+    EXPECT_NE(text.find(" Für Wände mit einer Einzellast (a╬\\1╬r > 3╬/.╬rl╬\\1╬r) sowie\n"
+                        "  A╬\\1╬r ≤ 2╬/.╬rd╬\\w╬r² = 0.115 m² und e╬\\1╬r ≤ d╬\\w╬r/6 = 4.0 cm gilt:\n"
+                        "  Pressungsfaktor ║ = 1+0.1╬/.╬ra╬\\1╬r/l╬\\1╬r ≤ 1.5  ê  ║ = 1.350\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(rec->results.area_alpha, 1.35, 1e-12);
+
     o->check_partial_area = 0;
     o->check_planned_eccentricity = 1;
     rec->sls_row_count = 2;
