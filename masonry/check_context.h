@@ -85,6 +85,7 @@ Bearing_Plate Partial_Area_Plate(const Check_Context &c);
 // that its protocol tells the case the check took.
 enum Pressure_Rule {
     PRESSURE_GIVEN,          // the options' pressure_factor
+    PRESSURE_NOT_GROUP_1,    // EC 6, units not of Group 1 or of no known group: 1.0
     PRESSURE_CONCENTRATED,   // 1 + 0.1 a1/l1 <= 1.5 on a small centric plate, else 1.0
     PRESSURE_SPREAD,         // the 60 degree spread of EN 1996-1-1 6.1.3
 };

@@ -696,6 +696,10 @@ void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, const Bearing_
         File_Printf(f, " = 0\n");
     else
         File_Printf(f, " = %.2lf cm\n", p.e1 * 100.0);
+    if (x.rule == PRESSURE_NOT_GROUP_1) {
+        File_Printf(f, " Pressungsfaktor ║ = %.0lf  (╗ = 1,0: Lochsteine oder Steingruppe unbekannt)\n", x.alpha);
+        return;
+    }
     if (x.rule == PRESSURE_CONCENTRATED) {
         if (p.a1 < 3.0 * p.l1 + 0.001)
             File_Printf(f, " Für Wände mit einer randnahen Einzellast (a╬\\1╬r ≤ 3%sl╬\\1╬r)", DOT);

@@ -9,6 +9,7 @@
 #include "common/output.h"
 #include "masonry/check_context.h"
 #include "masonry/check_record.h"
+#include "material/masonry_values.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ void Spread_Factor(const Check_Context &c, const Bearing_Plate &p, double a1_m2,
         out->alpha = out->beta <= out->beta_max + 0.0005 ? out->beta : out->beta_max;
 }
 
+// EN 1996-1-1 6.1.3(3) gives the enhancement for walls of Group 1 units
+// only.  Typed material values name no unit, so their group is unknown and
+// they count as perforated units.
+bool Units_Of_Group_1(const Check_Context &c)
+{
+    if (c.options->free_parameters)
+        return false;
+    const Masonry_Material &m = c.results->material;
+    return Masonry_Unit_Group(m.unit_kind, m.unit_sort) == UNIT_GROUP_1;
+}
+
 }  // namespace
 
 Pressure_Factor Partial_Area_Pressure_Factor(const Check_Context &c, const Bearing_Plate &p, double a1_m2)
@@ -54,6 +66,9 @@ Pressure_Factor Partial_Area_Pressure_Factor(const Check_Context &c, const Beari
     if (c.options->pressure_factor > 0.001) {
         out.rule = PRESSURE_GIVEN;
         out.alpha = c.options->pressure_factor;
+    } else if (c.ec6 && !Units_Of_Group_1(c)) {
+        out.rule = PRESSURE_NOT_GROUP_1;
+        out.alpha = 1.0;
     } else if (!c.ec6 || (c.national && p.a1 < 3.0 * p.l1 + 0.001)) {
         // DIN 1053-100 has no spread rule: its factor holds wherever the
         // plate stands.
@@ -94,6 +109,8 @@ void Run_Partial_Area_Check(Check_Context &c)
     res.sigma_1d = f_1d * 0.001 / a1_m2;
     const Pressure_Factor factor = Partial_Area_Pressure_Factor(c, Partial_Area_Plate(c), a1_m2);
     res.area_alpha = factor.alpha;
+    if (factor.rule == PRESSURE_NOT_GROUP_1)
+        res.status |= CHECK_AREA_UNIT_GROUP;
     res.sigma_rd = res.area_alpha * c.fd;
     res.area_utilisation = Apply_Utilisation(c, res.sigma_1d, res.sigma_rd, res.area_text, CHECK_TEXT);
 }

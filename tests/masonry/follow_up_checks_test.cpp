@@ -407,13 +407,13 @@ const Area_Case Area_Cases[] = {
     // alpha = 1.0, U = 5 / 5.666667 = 0.882353; at e = 3.9 cm it holds: 1.3.
     {"e = d/6", DIN, 30, 10, 20, 4.0, 0, 100, 1.0, 5.0, 0.882353, 0},
     {"e just below d/6", DIN, 30, 10, 20, 3.9, 0, 100, 1.3, 5.0, 0.678733, 0},
-    {"near edge EC 6 national", EC6_NATIONAL, 25, 10, 20, 0, 0, 100, 1.25, 5.0, 0.705882, 0},
-    // Recommended values, a1 = 10, l1 = 150, width 24 (A1 = 0.36 m2): l_efm
-    // = 150 + 10 + min(72.17, 40) = 200 cm = l_w; A_ef = 0.48, r = 0.75 ->
-    // 0.45; beta = (1 + 0.012)(1.5 - 0.495) = 1.017060 <= 1.27: alpha =
-    // 1.017060.  F = 1000: sigma_1d = 2.777778, U = 2.777778 / (1.017060 x
-    // 6.666667) = 0.409678.
-    {"spread, large plate", EC6_RECOMMENDED, 10, 150, 24, 0, 0, 1000, 1.017060, 2.777778, 0.409678, 0},
+    // EC 6: typed material values name no unit: counted as perforated,
+    // beta = 1.0 (EN 1996-1-1 6.1.3(3)) under the German annex and the
+    // recommended values alike; U = 5 / 5.666667 = 0.882353 and, on the large
+    // plate (A1 = 0.36 m2, F = 1000: sigma_1d = 2.777778), 2.777778 /
+    // 6.666667 = 0.416667.
+    {"near edge EC 6 national, typed", EC6_NATIONAL, 25, 10, 20, 0, 0, 100, 1.0, 5.0, 0.882353, 0x2000000},
+    {"spread, typed", EC6_RECOMMENDED, 10, 150, 24, 0, 0, 1000, 1.0, 2.777778, 0.416667, 0x2000000},
     // F = 400 on the 1.25 plate: sigma_1d = 20, U = 2.823529 fails.
     {"exceeded", DIN, 25, 10, 20, 0, 0, 400, 1.25, 20.0, 2.823529, 0x3},
 };
@@ -438,8 +438,73 @@ TEST_F(FollowUpChecks, PartialAreaPressure)
         const bool fails = k.u > 1.001;
         EXPECT_NEAR(Res().area_utilisation, k.u, 1e-6);
         EXPECT_STREQ(Res().area_text, fails ? "╬HU>1╬r" : "ok");
-        EXPECT_EQ(Res().status & (0x80 | 0x3), k.status);
+        EXPECT_EQ(Res().status & (0x80 | 0x3 | 0x2000000), k.status);
         EXPECT_TRUE(Res().requested & 0x10);
+    }
+}
+
+// EN 1996-1-1 6.1.3(3): the enhancement of a concentrated load holds for
+// walls of Group 1 units only; Group 2, 3 and 4 units take beta = 1.0, and
+// so does masonry whose group is not known.  The group follows the unit
+// kind and sort of the material (EN 1996-1-1 Table 3.1): solid units and
+// aerated-concrete units Group 1, vertically perforated and hollow units
+// Group 2 or 3.  Catalogue masonry SFK 12 with mortar IIa on the wall of
+// the table above (d = 24 cm, h = 2.5 m, l = 2.0 m).
+//   German annex, plate a1 = 25, l1 = 10 near the end, A1 = 200 cm2, centric:
+//   1 + 0.1 x 25/10 = 1.25 for Group 1, else 1.0.
+//   Recommended values, plate a1 = 10, l1 = 150, width 24 (the spread rule):
+//   l_efm = 150 + 10 + min(72.17, 40) = 200 cm = l_w, A_ef = 0.48 m2, A1/A_ef
+//   = 0.75 -> 0.45, beta = (1 + 0.3 x 10/250)(1.5 - 1.1 x 0.45) = 1.012 x
+//   1.005 = 1.017060 <= 1.25 + 10/500 = 1.27 for Group 1, else 1.0.
+struct Group_Case {
+    const char *name;
+    Norm norm;
+    int kind, sort, catalogue_slot, free_values;
+    double a1, l1, width, alpha;
+    bool not_group_1;
+};
+const Group_Case Group_Cases[] = {
+    {"national, solid clay (Mz)", EC6_NATIONAL, 0, 2, -1, 0, 25, 10, 20, 1.25, false},
+    {"national, solid calcium silicate (KS)", EC6_NATIONAL, 1, 2, -1, 0, 25, 10, 20, 1.25, false},
+    {"national, perforated clay (HLz)", EC6_NATIONAL, 0, 1, -1, 0, 25, 10, 20, 1.0, true},
+    {"national, perforated calcium silicate (KS L)", EC6_NATIONAL, 1, 1, -1, 0, 25, 10, 20, 1.0, true},
+    {"national, hollow concrete block (Hbn)", EC6_NATIONAL, 3, 0, -1, 0, 25, 10, 20, 1.0, true},
+    {"national, aerated concrete (PP)", EC6_NATIONAL, 4, 2, -1, 0, 25, 10, 20, 1.25, false},
+    // An approved clay product (slot 19, perforated) with its typed strength.
+    {"national, approved perforated product", EC6_NATIONAL, 0, 1, 19, 0, 25, 10, 20, 1.0, true},
+    {"national, free values", EC6_NATIONAL, 0, 2, -1, 1, 25, 10, 20, 1.0, true},
+    {"recommended, solid lightweight concrete (V)", EC6_RECOMMENDED, 2, 2, -1, 0, 10, 150, 24, 1.017060, false},
+    {"recommended, solid concrete (Vn)", EC6_RECOMMENDED, 3, 2, -1, 0, 10, 150, 24, 1.017060, false},
+    {"recommended, perforated clay (HLz)", EC6_RECOMMENDED, 0, 1, -1, 0, 10, 150, 24, 1.0, true},
+    {"recommended, hollow lightweight block (Hbl)", EC6_RECOMMENDED, 2, 0, -1, 0, 10, 150, 24, 1.0, true},
+    {"recommended, free values", EC6_RECOMMENDED, 2, 2, -1, 1, 10, 150, 24, 1.0, true},
+    // Under DIN 1053-100 the group plays no part.
+    {"DIN, perforated clay (HLz)", DIN, 0, 1, -1, 0, 25, 10, 20, 1.25, false},
+};
+
+TEST_F(FollowUpChecks, PartialAreaPressureByUnitGroup)
+{
+    for (const Group_Case &k : Group_Cases) {
+        SCOPED_TRACE(k.name);
+        Wall(k.norm, 1, 24, 2.5, 2.0);
+        Masonry_Design_Options *o = rec->options;
+        o->free_parameters = k.free_values;
+        o->block_kind = k.kind;
+        o->block_sort = k.sort;
+        o->catalogue_unit = k.catalogue_slot;
+        o->strength_class = 5;   // "12"
+        o->mortar_group = 2;     // "IIa"
+        o->check_partial_area = 1;
+        o->plate_edge_distance = k.a1;
+        o->plate_length = k.l1;
+        o->plate_width = k.width;
+        rec->bearing_load = 100;
+        Row(0, 1, -100, 0, 0);
+        Run();
+        EXPECT_NEAR(Res().area_alpha, k.alpha, 1e-6);
+        EXPECT_NEAR(Res().sigma_rd, k.alpha * Res().material.fd, 1e-9);
+        EXPECT_GT(Res().material.fd, 0.0);
+        EXPECT_EQ((Res().status & 0x2000000) != 0, k.not_group_1);
     }
 }
 

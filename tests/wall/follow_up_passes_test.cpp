@@ -17,15 +17,18 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/ec6_group.h"
 #include "masonry/check_engine.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/forces/calc_wall.h"
 #include "wall/listing/conclusion_listing.h"
+#include "wall/listing/location_checks.h"
 #include "wall/forces/extremize.h"
 #include "wall/model/wall_model.h"
 
@@ -282,6 +285,50 @@ TEST_F(FollowUpPasses, TwoGirders)
         EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_length, 20.0);
         EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_edge_distance, 50.0);
     }
+}
+
+// The end wall of the test above under EC 6 with the German annex: its
+// girder bearing (a1 = 50 < 3 l1, A1 = 480 cm2, centric) takes alpha = 1 +
+// 0.1 x 50/20 = 1.25 only on units of Group 1 (EN 1996-1-1 6.1.3(3)).
+// Typed material values name no unit: beta = 1.0, sigma_Rd = f_d = 0.85 x
+// 10 / 1.5 = 5.666667, U = 3.125 / 5.666667 = 0.551471, and the block says
+// why.  Solid clay units (Mz, SFK 12, mortar IIa) take 1.25 again.
+TEST_F(FollowUpPasses, EcSixBearingOnUnitsOfNoKnownGroup)
+{
+    for (const char *library : {"masonry", "material", "annex"})
+        Reset_Library(library);
+    Wall(1, 2.7, 24, 2.0);
+    w.norm_choice = 1;
+    Every_Check();
+    w.print_control.at_head = 1;
+    w.print_control.at_foot = w.print_control.at_mid_height = 0;
+    Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_NE(Get_EC6_Params()->national_rules, 0);
+    EXPECT_NEAR(w.partial_area.girder[0].area_alpha, 1.0, 1e-12);
+    EXPECT_NEAR(w.partial_area.girder[0].utilisation, 0.551471, 1e-6);
+    EXPECT_TRUE(w.result_status & CHECK_AREA_UNIT_GROUP);
+    const std::string typed = test_support::Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+    EXPECT_NE(typed.find(" Pressungsfaktor ║ = 1.0\n ╗ = 1,0 (Lochsteine oder Steingruppe unbekannt)\n"),
+              std::string::npos)
+        << typed;
+
+    Masonry_Design_Options *o = w.options;
+    o->free_parameters = 0;
+    o->catalogue_unit = -1;
+    o->block_kind = 0;   // "Mauerziegel"
+    o->block_sort = 2;   // "Vollstein"
+    o->strength_class = 5;
+    o->mortar_group = 2;
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_NEAR(w.partial_area.girder[0].area_alpha, 1.25, 1e-12);
+    EXPECT_FALSE(w.result_status & CHECK_AREA_UNIT_GROUP);
+    const std::string solid = test_support::Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+    EXPECT_EQ(solid.find("Steingruppe"), std::string::npos);
+    EXPECT_NE(solid.find(" Pressungsfaktor ║ = 1.2\n"), std::string::npos) << solid;
+    for (const char *library : {"masonry", "material", "annex"})
+        Reset_Library(library);
 }
 
 // The same wall on the middle wall line (situation 0): no minimum load,

@@ -358,9 +358,13 @@ void Combined_Block(FILE *f, const Wall_Model &w)
 
 // --- partial-area pressure (8.114 blocks 1, 2) -------------------------------
 
-void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char *name, const char *fault)
+void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char *name, const char *fault,
+                bool not_group_1)
 {
     Format_Fprintf(f, " Pressungsfaktor ║ = %.1lf\n", v.area_alpha);
+    // EN 1996-1-1 6.1.3(3): no enhancement unless the units are of Group 1.
+    if (not_group_1)
+        std::fputs(" ╗ = 1,0 (Lochsteine oder Steingruppe unbekannt)\n", f);
     Format_Fprintf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = %.2lf N/mm²  %s  ╠╬\\%s╬r = %.2lf N/mm²\n",
                    v.sigma_rd, Ge(v.sigma_rd, v.sigma_1d), sub, v.sigma_1d);
     Format_Fprintf(f, " Ausnutzung U = ╠╬\\%s╬r/╠╬\\Rd╬r = %.3lf", sub, v.utilisation);
@@ -387,19 +391,20 @@ void Vertical_Area_Block(FILE *f, const Wall_Model &w)
         return;
     }
     const bool two = w.beam_kind == 3, second = two && w.beam_width_2 > 0.001;
+    const bool not_group_1 = (w.result_status & CHECK_AREA_UNIT_GROUP) != 0;
     Fixed_Situation(f, w, a.gamma_m);
     if (two)
         std::fputs(" ╬STräger 1\n", f);
     Format_Fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\1d╬r = %.2lf kN\n", b1.bearing_load);
     Format_Fprintf(f, " Teilflächenpressung ╠╬\\1d╬r = %.2lf N/mm²\n", b1.sigma_1d);
     if (b1.utilisation > 0.0)
-        Area_Lines(f, b1, "1d", a.text_1, " ╬HFehler╬r");
+        Area_Lines(f, b1, "1d", a.text_1, " ╬HFehler╬r", not_group_1);
     if (second) {
         std::fputs(" ╬STräger 2\n", f);
         Format_Fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\2d╬r = %.2lf kN\n", b2.bearing_load);
         Format_Fprintf(f, " Teilflächenpressung ╠╬\\2d╬r = %.2lf N/mm²\n", b2.sigma_1d);
         if (b2.utilisation > 0.0)
-            Area_Lines(f, b2, "2d", a.text_2, ", ╬HFehler !!╬r");
+            Area_Lines(f, b2, "2d", a.text_2, ", ╬HFehler !!╬r", not_group_1);
     }
     bool result = false;
     double u = b1.utilisation > 0.0 ? b1.utilisation : 0.0;
@@ -435,7 +440,7 @@ void Horizontal_Area_Block(FILE *f, const Wall_Model &w)
     Format_Fprintf(f, " Bemessungslast bezüglich der Wandlänge F╬\\hd╬r = %.2lf kN\n", v.bearing_load);
     Format_Fprintf(f, " Teilflächenpressung ╠╬\\hd╬r = %.2lf N/mm²\n", v.sigma_1d);
     if (v.utilisation > 0.0)
-        Area_Lines(f, v, "hd", a.perp_text, " ╬HFehler╬r");
+        Area_Lines(f, v, "hd", a.perp_text, " ╬HFehler╬r", false);
     if (a.perp_flags & ROW_FAILED)
         std::fputs(Not_Proven, f);
     Block_End(f);
