@@ -129,8 +129,17 @@ int Derive_Masonry_Material(Masonry_Material *material)
         Set_Text(m.mortar_text, "---");
         Set_Text(m.kind_text, "---");
         Set_Text(m.sort_text, "---");
-        m.phi_inf = 1.5;
-        m.lambda_c = rule_set == nullptr ? 10 : 15;
+        // The creep values the user typed are the masonry's.  Without a
+        // typed phi_inf (0, or below 0 for "nach Norm") both are the norm's
+        // for masonry of no known kind: the lambda_c that stands beside it
+        // then is the one the sheet showed for the unit kind, not one typed.
+        const double lambda_c_norm = rule_set == nullptr ? 10 : 15;
+        if (m.phi_inf < 0.001) {
+            m.phi_inf = 1.5;
+            m.lambda_c = lambda_c_norm;
+        } else if (m.lambda_c < 0.001) {
+            m.lambda_c = lambda_c_norm;
+        }
     } else {
         // Negative indexes are refused like those beyond the vocabularies:
         // both would read outside the tables.

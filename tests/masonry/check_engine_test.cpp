@@ -570,6 +570,62 @@ TEST_F(CheckEngine, UnintendedHorizontalLoad)
     }
 }
 
+// Masonry of typed values keeps the creep values the user typed: the final
+// creep coefficient phi_inf and the slenderness lambda_c up to which creep
+// is neglected (DIN 1053-100 9.7.2 (8.9.2), EN 1996-1-1 6.1.2.2 with the
+// German annex); 0 or "nach Norm" (-1) take 1.5 and lambda_c 10 (DIN) or
+// 15 (EC 6).  Wall d = 17.5 cm, h = h_k = 2.5 m (buckling value 1), l = 1
+// m, lambda = 14.285714, e_a = 2.5/450 = 0.0055556 m; mid-height N 100 kN,
+// M 1.0 kNm: e = 0.01 + 0.0055556 = 0.0155556.  Creep beyond lambda_c: e_mk
+// = 0.002 phi_inf h_k sqrt(e/d) = 0.005 phi_inf x 0.298142; Phi_m = 1.14 (1 -
+// 2 e_m/d) - 0.024 lambda (DIN and the German annex alike), N_Rd = Phi_m x
+// 5.666667 x 1750 x 0.1 = Phi_m x 991.667 kN.
+//   phi_inf 1.5: e_m = 0.0177916, Phi_m = 0.565343, N_Rd 560.632, U 0.178370
+//   phi_inf 2.0: e_m = 0.0185370, Phi_m = 0.555632, N_Rd 551.002, U 0.181487
+//   no creep:    e_m = 0.0155556, Phi_m = 0.594476, N_Rd 589.522, U 0.169629
+struct Creep_Case {
+    const char *name;
+    Norm norm;
+    double typed_phi, typed_lambda_c;
+    double phi, lambda_c, em, u;
+};
+const Creep_Case Creep_Cases[] = {
+    {"DIN, by the norm", DIN, -1.0, 0.0, 1.5, 10, 0.0177916, 0.178370},
+    // The typed 2.0 was replaced by 1.5: U 0.178370 rises to 0.181487.
+    {"DIN, phi 2.0 typed", DIN, 2.0, 0.0, 2.0, 10, 0.0185370, 0.181487},
+    // lambda_c 15 above the wall's 14.29: no creep eccentricity.
+    {"DIN, lambda_c 15 typed", DIN, 2.0, 15.0, 2.0, 15, 0.0155556, 0.169629},
+    // Without a typed phi_inf the lambda_c beside it is the one the sheet
+    // showed for some unit kind, not the user's: the norm's 10 again.
+    {"DIN, by the norm beside a lambda_c", DIN, -1.0, 15.0, 1.5, 10, 0.0177916, 0.178370},
+    // Creep switched off (0) keeps the defaults of a masonry of no known kind.
+    {"DIN, 0", DIN, 0.0, 0.0, 1.5, 10, 0.0177916, 0.178370},
+    {"German annex, by the norm", EC6_NATIONAL, -1.0, 0.0, 1.5, 15, 0.0155556, 0.169629},
+    {"German annex, phi 2.0 and lambda_c 12 typed", EC6_NATIONAL, 2.0, 12.0, 2.0, 12, 0.0185370, 0.181487},
+};
+
+TEST_F(CheckEngine, TypedMasonryKeepsItsCreepValues)
+{
+    for (const Creep_Case &c : Creep_Cases) {
+        SCOPED_TRACE(c.name);
+        Use_Norm(c.norm);
+        Wall(1, 17.5, 2.5, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->buckling_value = 1.0;
+        o->check_compression = 0;
+        o->creep_coefficient = c.typed_phi;
+        o->limit_slenderness = c.typed_lambda_c;
+        Rows({{100, 0, 0}, {100, 0, 0}, {100, 1.0, 0}}, 0);
+        ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+        const Masonry_Check_Results &res = rec->results;
+        EXPECT_NEAR(res.slenderness, 14.285714, 1e-6);
+        EXPECT_DOUBLE_EQ(res.creep_phi, c.phi);
+        EXPECT_DOUBLE_EQ(res.creep_lambda_c, c.lambda_c);
+        EXPECT_NEAR(Row(2).em_perp, c.em, 1e-7);
+        EXPECT_NEAR(Row(2).buck_u_perp, c.u, 1e-6);
+    }
+}
+
 TEST_F(CheckEngine, UnderivableMaterialStopsWithItsLines)
 {
     Use_Norm(DIN);
