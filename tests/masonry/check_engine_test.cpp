@@ -19,8 +19,10 @@
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
+#include "material/material_table.h"
 #include "tests/check_record_support.h"
 #include "tests/hand_rows.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -637,10 +639,61 @@ TEST_F(CheckEngine, UnderivableMaterialStopsWithItsLines)
     EXPECT_EQ(Do_Masonry_Checks(rec.get(), err, nullptr), 1);
     std::rewind(err);
     char line[200] = "";
+    // The missing value stands beside the stop.
+    ASSERT_NE(std::fgets(line, sizeof line, err), nullptr);
+    EXPECT_STREQ(line, " Mauerwerksdruckfestigkeit f╬\\k╬r fehlt\n");
     ASSERT_NE(std::fgets(line, sizeof line, err), nullptr);
     EXPECT_STREQ(line, " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n");
     std::fclose(err);
     EXPECT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 1);
+}
+
+// Masonry of typed values without an E of its own.  EN 1996-1-1 3.7.2
+// takes E = K_E f_k, K_E = 1000, where no E is known: under the
+// recommended values the masonry is derived and E = 1000 x 10 = 10000
+// MN/m2 is used, so the interior wall of the hand-worked walls (d = 24 cm,
+// h = 2.5 m, centric 100 kN/m, E typed as 10000 there) buckles as there:
+// Annex G u = (7.8125 sqrt(10/10000) - 0.063) / 0.6715 = 0.274092, Phi_m =
+// 0.9 exp(-u^2/2) = 0.866820, N_Rd = 1386.912 kN, U = 0.072103.  DIN
+// 1053-100 and the German annex give no E for typed masonry: refused, with
+// the missing value named.
+TEST_F(CheckEngine, TypedMasonryWithoutAnE)
+{
+    for (Norm norm : {EC6_RECOMMENDED, DIN, EC6_NATIONAL}) {
+        SCOPED_TRACE(norm);
+        Init_Masonry_Check(rec.get());
+        Use_Norm(norm);
+        Wall(1, 24, 2.5, 1.0);
+        rec->head_foot_ratio = 1.0;
+        rec->options->e_modulus = 0.0;
+        rec->options->check_compression = 0;
+        Rows({{100, 0, 0}, {100, 0, 0}, {100, 0, 0}}, 0);
+        FILE *err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        const int stopped = Do_Masonry_Checks(rec.get(), err, nullptr);
+        std::rewind(err);
+        std::string lines;
+        for (int ch; (ch = std::fgetc(err)) != EOF;)
+            lines += static_cast<char>(ch);
+        std::fclose(err);
+        const Masonry_Check_Results &res = rec->results;
+        if (norm == EC6_RECOMMENDED) {
+            ASSERT_EQ(stopped, 0);
+            EXPECT_EQ(lines, "");
+            EXPECT_EQ(res.material.E, 0.0);
+            EXPECT_DOUBLE_EQ(Masonry_Used_E_Modulus(res.material), 10000.0);
+            EXPECT_NEAR(Row(2).phim_perp, 0.866820, 1e-6);
+            EXPECT_NEAR(Row(2).buck_nrd_perp, 1386.912, 1e-3);
+            EXPECT_NEAR(Row(2).buck_u_perp, 0.072103, 1e-6);
+            // The material table shows the E the checks used.
+            const std::string table =
+                test_support::Written_Bytes([&](FILE *f) { Print_Masonry_Material_Table(f, &res.material); });
+            EXPECT_NE(table.find("   10000.0 "), std::string::npos) << table;
+        } else {
+            EXPECT_EQ(stopped, 1);
+            EXPECT_EQ(lines, " E-Modul fehlt\n !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n");
+        }
+    }
 }
 
 // --- buckling height -------------------------------------------------------------

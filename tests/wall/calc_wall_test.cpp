@@ -558,8 +558,13 @@ TEST_F(CalcWall, StopsWithTheirLines)
         {"situation", [](Wall_Model &m) { m.situation = 9; },
          " ╬H*** PROGRAMMABBRUCH ***╬r: Wandabmessungen überprüfen: Wandsituation 9 "
          "unzulässig\n"},
+        // Typed masonry: the missing value beside the stop (DIN 1053-100 has
+        // no E of its own for it).
         {"material", [](Wall_Model &m) { m.options->fk = 0.0; },
+         " Mauerwerksdruckfestigkeit f╬\\k╬r fehlt\n"
          " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"},
+        {"material without E", [](Wall_Model &m) { m.options->e_modulus = 0.0; },
+         " E-Modul fehlt\n !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
