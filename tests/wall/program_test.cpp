@@ -605,25 +605,32 @@ TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob)
 // tests/data/demo_listing/README.md:
 //
 // DIN 1053-100, interior wall d = 17.5 cm, h = 2.55 m, 1 m of wall:
-//   slab over two spans l1 = 4.50, l2 = 4.00 m, middle support:
-//     B = q (l1 + l2)/2 + q (l1^3 + l2^3)/(8 (l1 + l2)) (1/l1 + 1/l2)
-//       = 5.32725 q for both fields; field 1 alone 2.88281 q, field 2
-//       alone 2.44444 q.
-//   g = 25 x 0.20 + 1.50 = 6.50 kN/m2: G_slab = 34.63 kN/m;
-//   Q_slab = (2.00 + 0.80) 2.88281 + 2.00 x 2.44444 = 12.961 kN/m.
+//   slab over two spans l1 = 4.50, l2 = 4.00 m with the cantilever lk =
+//   1.50 m, middle support by the three-moment equation with the
+//   cantilever's M_C = -qk lk^2/2 (M_B = M_B0 - M_C l2/(2 (l1 + l2))):
+//     B = q1 (l1/2 + l1^3/(8 (l1 + l2)) (1/l1 + 1/l2)) + q2 (...) + qk
+//       (-lk^2 l2/(4 (l1 + l2)) (1/l1 + 1/l2) - lk^2/(2 l2))
+//       = 2.88281 q1 + 2.44444 q2 - 0.40625 qk.
+//   g = 25 x 0.20 + 1.50 = 6.50 kN/m2 on both spans: 5.32725 x 6.50 =
+//   34.628 kN/m; the cantilever carries the slab's own 5.00 kN/m2, which
+//   lowers B: by 0.40625 x 5.00 = 2.031 where it is least (the largest N),
+//   by 0.40625 x 6.75 = 2.742 where it is largest (the least N; before, the
+//   middle support left the cantilever out and these N were 2.03 and 2.74
+//   kN/m high).  Q_slab = (2.00 + 0.80) 2.88281 + 2.00 x 2.44444 = 12.961.
 //   head loads G 42.00, Q 10.50 (A/B, leading), snow 3.50 (psi0 = 0.5).
 //   head:  N_Ed = 1.35 (34.628 + 42.00) + 1.5 (12.961 + 10.50)
-//                 + 1.5 x 0.5 x 3.50 = 103.448 + 35.192 + 2.625 = 141.26 kN
-//   foot:  + 1.35 x 16 x 0.175 x 2.55 = + 9.639: N_Ed = 150.90 kN
+//                 + 1.5 x 0.5 x 3.50 - 2.031 = 103.448 + 35.192 + 2.625 -
+//                 2.031 = 139.23 kN
+//   foot:  + 1.35 x 16 x 0.175 x 2.55 = + 9.639: N_Ed = 148.87 kN
 //   fk (calcium-silicate perforated, thin-bed mortar: column of mortar III)
 //      = 7.5 MN/m2, f_d = 0.85 x 7.5 / 1.5 = 4.25 MN/m2, A = 0.175 m2:
 //      N_Rd (Phi = 1) = 743.75 kN.
 //   head, across the wall: e = max(M/N, 0.05 d) = 0.00875 m, Phi = 1 -
-//      2 e/d = 0.900, N_Rd = 669.38 kN, U = 141.26 / 669.375 = 0.211;
-//      in the wall's plane Phi = 1: U = 141.26 / 743.75 = 0.190.
-//   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 150.90/669.375 = 0.225.
+//      2 e/d = 0.900, N_Rd = 669.38 kN, U = 139.23 / 669.375 = 0.208;
+//      in the wall's plane Phi = 1: U = 139.23 / 743.75 = 0.187.
+//   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 148.87/669.375 = 0.222.
 //   The shear table shows e = |M|/N as the compression table does: row 1
-//   1.19/128.37 = 0.92 cm in both (the engine keeps it as -0.92).
+//   1.19/126.34 = 0.94 cm in both (the engine keeps it as -0.94).
 // EC 6 with the German annex, outer end wall d = 36.5 cm, h = 2.525 m,
 // l = 2.40 m (three-sided):
 //   head loads: 1.35 x 68 + 1.5 x 16 + 1.5 x 0.5 x 4 = 118.80 kN/m (the
@@ -701,11 +708,12 @@ TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob)
 //   = 0.613 m2 = 6125 cm2; h_k = 0.75 x 2.55 = 1.912 m (slab on its full
 //   area, d <= 17.5 cm), e_init = h_k/450 = 0.42 cm, lambda = 191.25/17.5 =
 //   10.93 <= 25, phi_inf 1.5 (calcium silicate), lambda_c 10.
-// DIN conclusion: U_max = 0.259, the buckling check at mid-height: N_Ed =
-//   (141.26 + 150.90)/2 = 146.08 kN, e_m = 0.54/146.08 + 0.425 + e_phi
-//   (0.002 x 1.5 x 10.93 x sqrt(0.795 x 17.5) = 0.12) = 0.91 cm, Phi_m =
-//   1.14 (1 - 2 x 0.915/17.5) - 0.024 x 10.93 = 0.759, N_Rd = 0.759 x 4.25 x
-//   175 = 564.2 kN, U = 0.259, the largest of the listing; the hint a = 2/3
+// DIN conclusion: U_max = 0.256, the buckling check at mid-height: N_Ed =
+//   (139.23 + 148.87)/2 = 144.05 kN, M_Ed = 0.5365 (printed 0.54), e =
+//   0.5365/144.05 + 0.425 = 0.797 cm, e_phi = 0.002 x 1.5 x 191.25 x
+//   sqrt(0.797/17.5) = 0.122 cm, e_m = 0.920 cm, Phi_m = 1.14 (1 - 2 x
+//   0.920/17.5) - 0.024 x 10.93 = 0.758, N_Rd = 0.758 x 4.25 x 175 = 563.7
+//   kN, U = 144.05/563.68 = 0.256, the largest of the listing; the hint a = 2/3
 //   x 17.5 = 11.7 cm (h_k/h_w = 0.75 < 0.999, held at head and foot).
 // DIN wall view: 3.50 m on 14 cm fits 1:25 (4 cm per m); window 3.5 x 4 +
 //   3.6 = 17.6 cm by 1.8 + (2.55 + 0.20 + 0.20) x 4 + 2 = 15.6 cm; labels
@@ -741,15 +749,15 @@ struct Demo_Case {
 
 const Demo_Case DEMO_CASES[] = {
     {"din",
-     {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 141.26 kN",
-      " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 150.90 kN", "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN",
-      " = 0.211, ok", " = 0.190, ok", " = 0.225, ok", " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.259 \n",
+     {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 139.23 kN",
+      " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 148.87 kN", "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN",
+      " = 0.208, ok", " = 0.187, ok", " = 0.222, ok", " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.256 \n",
       "Mindestauflagertiefe zur Berechnung der Knicklänge a = 11.7 cm",
       "   20       DM  7.50  0.85 1.500  4.25    7125.0  20.00  0.22  0.66\n",
       " Gesamtfläche des Querschnitts (d╬\\w╬r = 17.5 cm) A = 0.613 m² = 6125 cm²\n", "«Maßstab 1 : 25»",
       " DIN 1053-100 Mauerwerk"},
-     "Ausnutzung U = NEd/NRd = 0.211, ok",
-     "Maximale Ausnutzung Umax = 0.259"},
+     "Ausnutzung U = NEd/NRd = 0.208, ok",
+     "Maximale Ausnutzung Umax = 0.256"},
     {"ec6",
      {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.40 kN  M╬\\Ed╬r = -6.75 kNm",
       "N╬\\Ed╬r = 161.31 kN", "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1154.75 kN", " = 0.122, ok", " = 0.090, ok",
