@@ -628,6 +628,36 @@ TEST_F(CheckEngine, TypedMasonryKeepsItsCreepValues)
     }
 }
 
+// A buckling factor at or below 0 stands as its formula gives it, not as
+// one of its terms.  DIN 1053-100 (9.9.1): Phi_m = 1.14 (1 - 2 e_m/d) - 0.024
+// h_k/d <= 1 - 2 e_m/d.  Wall d = 24 cm, h = 2.5 m, l = 1 m, h_k = 1.875 m
+// (head centric), e_a = 0.0041667 m; whole-wall rows, N 100 kN.
+//   Across, M 13 kNm: e_m = 0.1341667, 1 - 2 e_m/d = -0.118056, Phi_m =
+//   -0.134583 - 0.024 x 7.8125 = -0.322083 (was -0.1875, the last term).
+//   In the plane, M 60 kNm: e_m = 0.6041667, 1 - 2 e_m/l = -0.208333, Phi_m
+//   = -0.2375 - 0.024 x 1.875 = -0.2825 (was -0.045); Phi_0 stays 0.
+// Neither has N_Rd or U; both mark the row failed with "Phi_m <= 0".
+TEST_F(CheckEngine, BucklingFactorBelowZeroAsItsFormulaGivesIt)
+{
+    Use_Norm(DIN);
+    Wall(1, 24, 2.5, 1.0);
+    rec->head_foot_ratio = 1.0;
+    rec->whole_wall_forces = 1;
+    rec->options->check_compression = 0;
+    Rows({{100, 0, 0}, {100, 0, 0}, {100, 13.0, 60.0}}, 0);
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    const Check_Row_Result &b = Row(2);
+    EXPECT_NEAR(b.em_perp, 0.1341667, 1e-7);
+    EXPECT_NEAR(b.phim_perp, -0.322083, 1e-6);
+    EXPECT_NEAR(b.em_inplane, 0.6041667, 1e-7);
+    EXPECT_NEAR(b.phim_inplane, -0.2825, 1e-6);
+    EXPECT_EQ(b.phi0_inplane, 0.0);
+    EXPECT_EQ(b.buck_u_perp, 0.0);
+    EXPECT_EQ(b.buck_u_inplane, 0.0);
+    EXPECT_STREQ(b.buck_perp_text, "Ñ╬\\m╬r≤0");
+    EXPECT_EQ(rec->results.status & 0x10001, 0x10001u);
+}
+
 TEST_F(CheckEngine, UnderivableMaterialStopsWithItsLines)
 {
     Use_Norm(DIN);

@@ -75,6 +75,27 @@ void Resistance_Line(FILE *f, double nrd, double ned)
     Format_Fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, ned), ned);
 }
 
+// A failed row whose reduction factor is at most 0 has no resistance and
+// no utilisation: its block says it fails where the resistance and the
+// utilisation would stand (its table shows "---"), never "U = 0.000".
+bool Without_Resistance(uint32_t row_flags, double phi) { return (row_flags & ROW_FAILED) && phi < 0.001; }
+
+// sub is the factor's subscript ("o", "m", "p", ...).
+void No_Resistance_Line(FILE *f, const char *sub) { Format_Fprintf(f, " Ñ╬\\%s╬r ≤ 0: nicht erfüllt\n", sub); }
+
+// The resistance and utilisation lines of a part, or the failure of a row
+// without resistance.
+void Resistance_And_Utilisation(FILE *f, const char *sub, uint32_t row_flags, double phi, double nrd, double ned,
+                                double u, const char *name)
+{
+    if (Without_Resistance(row_flags, phi)) {
+        No_Resistance_Line(f, sub);
+        return;
+    }
+    Resistance_Line(f, nrd, ned);
+    Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", u, name);
+}
+
 // The result section of a block whose two parts were both written: the
 // larger utilisation, or that the check was not met.
 void Result_Section(FILE *f, bool failed, double u_max)
@@ -146,8 +167,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             std::fputs("\n", f);
             Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", loc, r.phi_perp);
             Factor_Tail(f, r.phi_perp);
-            Resistance_Line(f, r.nrd_perp, r.n_ed);
-            Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_perp, r.perp_text);
+            Resistance_And_Utilisation(f, loc, c.flags[row], r.phi_perp, r.nrd_perp, r.n_ed, r.u_perp, r.perp_text);
             if (failed >= 0)
                 std::fputs(Not_Proven, f);
             return;
@@ -202,8 +222,8 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         }
         Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", pad ? "p" : loc, phi);
         Factor_Tail(f, phi);
-        Resistance_Line(f, nrd, r.n_ed);
-        Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", u, perp ? r.perp_text : r.inplane_text);
+        Resistance_And_Utilisation(f, pad ? "p" : loc, c.flags[g], phi, nrd, r.n_ed, u,
+                                   perp ? r.perp_text : r.inplane_text);
         if (u > u_max)
             u_max = u;
     }
@@ -316,8 +336,8 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     std::fputs("\n", f);
     Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = %.3lf", r.phim_perp);
     Factor_Tail(f, r.phim_perp);
-    Resistance_Line(f, r.buck_nrd_perp, r.buck_n_ed);
-    Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.buck_u_perp, r.buck_perp_text);
+    Resistance_And_Utilisation(f, "m", r.flags, r.phim_perp, r.buck_nrd_perp, r.buck_n_ed, r.buck_u_perp,
+                               r.buck_perp_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
     if (Slenderness_Exceeded(w))
@@ -341,14 +361,21 @@ void Combined_Block(FILE *f, const Wall_Model &w)
     const Wall_Combined_Row &r = w.combined_table[row];
     Block_Head(f, " ╬HKombinierte Beanspruchung aus Biegung und Knicken\n");
     Situation(f, w.buckling_table[row].flags, w.buckling_table[row].gamma_m);
-    Format_Fprintf(f,
-                   " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
-                   r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
-    std::fputs("\n", f);
-    Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
-    Factor_Tail(f, r.comb_phi);
-    Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
-    Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
+    const Wall_Buckling_Row &b = w.buckling_table[row];
+    if (w.res_slenderness > 0.001 && Without_Resistance(b.flags, b.phim_perp)) {
+        // No buckling resistance, so no combined factor either: the row
+        // fails for want of resistance.
+        No_Resistance_Line(f, "m");
+    } else {
+        Format_Fprintf(
+            f, " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
+            r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
+        std::fputs("\n", f);
+        Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
+        Factor_Tail(f, r.comb_phi);
+        Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
+        Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
+    }
     if (failed >= 0)
         std::fputs(Not_Proven, f);
     if (Slenderness_Exceeded(w))
