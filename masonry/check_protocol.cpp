@@ -740,8 +740,11 @@ void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, const Bearing_
 
 // The arching model of one direction: slenderness and stress against
 // their limits, then q_lat,d, m_bRd and U_b, or the prerequisites not met.
+// moment names the bending moment the model carries: m_xEd for the
+// vertical arch, m_zEd for the horizontal one.
 void Arching_Lines(const Check_Context &c, const char *slenderness_format, const char *stress_format,
-                   const char *q_format, const char *u_format, double span, double sigma, double m_ed)
+                   const char *q_format, const char *u_format, const char *moment, double span, double sigma,
+                   double m_ed)
 {
     FILE *f = c.listing;
     double lambda = span / c.d, s = sigma;
@@ -763,8 +766,8 @@ void Arching_Lines(const Check_Context &c, const char *slenderness_format, const
     File_Printf(f, q_format, DOT, q);
     File_Printf(
         f,
-        " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
-        DOT, m_brd, Relation_Sign_GE(m_brd, m_ed));
+        " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  %s\n",
+        DOT, m_brd, Relation_Sign_GE(m_brd, m_ed), moment);
     Utilisation_Line(c, u_format, nullptr, m_ed, m_brd);
 }
 
@@ -1247,7 +1250,7 @@ void Protocol_Plate_Bending(Check_Context &c)
                 c, " Schlankheit ┼ = h╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
                 " Bemessungswert der Druckspannung aus Vertikallast ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
                 " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/h╬\\w╬r)² = %.3lf N/mm²\n",
-                " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", c.h, sigma, m_x);
+                " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", "m╬\\xEd╬r", c.h, sigma, m_x);
         }
     }
     if (n_z > 0.001 || m_z > 0.001) {
@@ -1302,7 +1305,7 @@ void Protocol_Plate_Bending(Check_Context &c)
                     c, " Schlankheit in Längsrichtung ┼ = l╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
                     " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
                     " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/l╬\\w╬r)² = %.3lf N/mm²\n",
-                    " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", c.l, sigma, m_z);
+                    " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", "m╬\\zEd╬r", c.l, sigma, m_z);
             }
         }
     }

@@ -476,6 +476,34 @@ TEST_F(CheckProtocol, ChecksMadeOncePerCall)
     EXPECT_NEAR(rec->results.strain_results[0].sigma_perp, 2.0 * 50.0 * 0.001 / 0.18, 1e-12);
 }
 
+// The vertical arch (EN 1996-1-1 6.3.2) carries m_xEd, the moment with its
+// plane of failure parallel to the bed joints, and its resistance line
+// names that moment.  German annex, d = 24 cm, h = 2.5 m, l = 1 m, the mid
+// row 100 kN/m centric: h/d = 10.4 <= 20, sigma_Dd = 0.1/0.24 = 0.417 >=
+// 0.1 N/mm2; q_lat,d = f_d (d/h)^2 = 5.666667 x 0.009216 = 0.052224 N/mm2,
+// m_bRd = q_lat,d d^2/6 = 0.052224 x 0.0576/6 x 1000 = 0.50 kNm/m > m_xEd =
+// 0.30, U_b = 0.30/0.501350 = 0.598.
+TEST_F(CheckProtocol, VerticalArchComparesTheMomentItCarries)
+{
+    Use_Norm(true);
+    Wall(1, 24, 2.5, 1.0);
+    Masonry_Design_Options *o = rec->options;
+    o->check_compression = o->check_buckling = 0;
+    o->check_flexural_tension = 1;
+    rec->bending_x = 0.3;
+    rec->uls_row_count = 1;
+    rec->uls_rows[0] = Design_Row{ROW_TAG_MID, -100.0, 0.0, 0.0, 0.0, 0.0};
+    const std::string text = Protocol();
+    EXPECT_NE(text.find(" ╬_Nachweis der vertikalen Bogentragwirkung╬r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r╬/.╬rd╬\\w╬r╬/2╬r/6 = "
+                        "0.50 kNm/m  >  m╬\\xEd╬r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("m╬\\zEd"), std::string::npos) << text;
+    EXPECT_NEAR(rec->results.mbrd_x, 0.501350, 1e-6);
+    EXPECT_NEAR(rec->results.u_bx, 0.3 / 0.501350, 1e-6);
+}
+
 // Annex G under the recommended values for table masonry without an E of
 // its own (calcium-silicate solid units, class 12, mortar IIa: f_k = 5.0):
 // the protocol names the E it used, K_E f_k = 1000 x 5.0 = 5000 MN/m2
