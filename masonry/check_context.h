@@ -72,6 +72,33 @@ void Note_No_Loads(Check_Context &c);
 double Shear_Strength_Used(const Check_Context &c, double sigma);
 double Shear_Factor_C_Used(const Check_Context &c, int per_metre_plane);
 
+// The bearing plate of the partial-area check: a1 its edge's distance from
+// the wall end and l1 its length along the wall [cm], e1 its eccentricity
+// across the wall [m]; without a plate (CHECK_NO_PLATE) the square of side
+// d_w in the middle of the wall.
+struct Bearing_Plate {
+    double a1, l1, e1;
+};
+Bearing_Plate Partial_Area_Plate(const Check_Context &c);
+
+// How the pressure factor alpha of the partial-area check came about, so
+// that its protocol tells the case the check took.
+enum Pressure_Rule {
+    PRESSURE_GIVEN,          // the options' pressure_factor
+    PRESSURE_NOT_GROUP_1,    // EC 6, units not of Group 1 or of no known group: 1.0
+    PRESSURE_CONCENTRATED,   // 1 + 0.1 a1/l1 <= 1.5 on a small centric plate, else 1.0
+    PRESSURE_SPREAD,         // the 60 degree spread of EN 1996-1-1 6.1.3
+};
+struct Pressure_Factor {
+    int rule;
+    double alpha;
+    int small_and_centric;   // concentrated: A1 <= 2 d^2 and e1 < d/6
+    double l_efm, a_ef, ratio, beta, beta_max;   // spread [m, m2, -, -, -]
+};
+// The factor of the plate with area a1_m2 [m2] under the call's norm and
+// rule set.
+Pressure_Factor Partial_Area_Pressure_Factor(const Check_Context &c, const Bearing_Plate &plate, double a1_m2);
+
 // The families, each a loop over the record's ULS rows.
 void Run_Compression_Check(Check_Context &c);
 void Run_Buckling_Check(Check_Context &c);

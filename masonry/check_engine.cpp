@@ -72,6 +72,17 @@ void Report_Material_Failure(FILE *error_file, const Masonry_Material *m, int ec
         if ((m->fk < 0.001 || fallback) && text[0])
             Format_Fprintf(error_file, "%s\n", text);
     }
+    // Typed masonry: which of its values is missing, so that the engineer
+    // knows what to type.
+    if (m->user_defined) {
+        const int missing = Masonry_Missing_Values(m);
+        if (missing & MASONRY_MISSING_FK)
+            std::fputs(" Mauerwerksdruckfestigkeit f╬\\k╬r fehlt\n", error_file);
+        if (missing & MASONRY_MISSING_E)
+            std::fputs(" E-Modul fehlt\n", error_file);
+        if (missing & MASONRY_MISSING_FBK)
+            std::fputs(" Steindruckfestigkeit f╬\\bk╬r fehlt\n", error_file);
+    }
     std::fputs(" !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n", error_file);
 }
 

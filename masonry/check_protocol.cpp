@@ -678,60 +678,58 @@ void Combined_Row(const Check_Context &c, const Check_Row_Result &x)
 
 // The plate edge, its eccentricity and the pressure factor of the case the
 // check took.
-void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, double a1, double l1, double e1_m, double a1_m2)
+void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, const Bearing_Plate &p, double a1_m2)
 {
     FILE *f = c.listing;
-    const Masonry_Check_Results &res = *c.results;
-    const Masonry_Design_Options *o = c.options;
     const double d = c.d;
-    if (o->pressure_factor > 0.001) {
-        File_Printf(f, " Pressungsfaktor ║ = %.1lf (Eingabewert)\n", res.area_alpha);
+    const Pressure_Factor x = Partial_Area_Pressure_Factor(c, p, a1_m2);
+    if (x.rule == PRESSURE_GIVEN) {
+        File_Printf(f, " Pressungsfaktor ║ = %.1lf (Eingabewert)\n", x.alpha);
         return;
     }
     File_Printf(f, " Abstand des Lagerplattenrands vom Wandende a╬\\1╬r");
     if (no_plate)
         File_Printf(f, " = (l╬\\w╬r-l╬\\1╬r)/2");
-    File_Printf(f, " = %.2lf cm\n", a1);
+    File_Printf(f, " = %.2lf cm\n", p.a1);
     File_Printf(f, " Exzentrizität der Lagerplatte e╬\\1╬r");
-    if (std::fabs(e1_m) < 1e-12)
+    if (std::fabs(p.e1) < 1e-12)
         File_Printf(f, " = 0\n");
     else
-        File_Printf(f, " = %.2lf cm\n", e1_m * 100.0);
-    if ((!c.ec6 || c.national) && a1 < 3.0 * l1 + 0.001) {
-        File_Printf(f, " Für Wände mit einer randnahen Einzellast (a╬\\1╬r ≤ 3%sl╬\\1╬r)", DOT);
-        if (a1_m2 < 2.0 * d * d + 0.0005 && std::fabs(e1_m) < d / 6.0 + 0.0005) {
+        File_Printf(f, " = %.2lf cm\n", p.e1 * 100.0);
+    if (x.rule == PRESSURE_NOT_GROUP_1) {
+        File_Printf(f, " Pressungsfaktor ║ = %.0lf  (╗ = 1,0: Lochsteine oder Steingruppe unbekannt)\n", x.alpha);
+        return;
+    }
+    if (x.rule == PRESSURE_CONCENTRATED) {
+        if (p.a1 < 3.0 * p.l1 + 0.001)
+            File_Printf(f, " Für Wände mit einer randnahen Einzellast (a╬\\1╬r ≤ 3%sl╬\\1╬r)", DOT);
+        else
+            File_Printf(f, " Für Wände mit einer Einzellast (a╬\\1╬r > 3%sl╬\\1╬r)", DOT);
+        if (x.small_and_centric) {
             File_Printf(f, " sowie\n  A╬\\1╬r ≤ 2%sd╬\\w╬r² = %.3lf m² und e╬\\1╬r ≤ d╬\\w╬r/6 = %.1lf cm gilt:\n", DOT,
                         2.0 * d * d, d / 6.0 * 100.0);
-            File_Printf(f, "  Pressungsfaktor ║ = 1+0.1%sa╬\\1╬r/l╬\\1╬r ≤ 1.5  ê  ║ = %.3lf\n", DOT, res.area_alpha);
+            File_Printf(f, "  Pressungsfaktor ║ = 1+0.1%sa╬\\1╬r/l╬\\1╬r ≤ 1.5  ê  ║ = %.3lf\n", DOT, x.alpha);
         } else {
             File_Printf(f,
                         ", jedoch\n  A╬\\1╬r ≥ 2%sd╬\\w╬r² = %.3lf m² oder e╬\\1╬r ≥ d╬\\w╬r/6 = %.1lf cm gilt:", DOT,
                         2.0 * d * d, d / 6.0 * 100.0);
-            File_Printf(f, " Pressungsfaktor ║ = %.0lf\n", res.area_alpha);
+            File_Printf(f, " Pressungsfaktor ║ = %.0lf\n", x.alpha);
         }
         return;
     }
-    // The 60 degree spread over half the height (the check's own rule).
-    const double h_c = 100.0 * c.h;
-    const double t = h_c * 0.28867513459481287;
-    double l_efm = o->gable_wall ? l1 + 2.0 * t : l1 + std::min(t, a1) + std::min(t, 100.0 * c.l - (l1 + a1));
-    l_efm = std::min(l_efm / 100.0, c.record->wall_length);
-    const double a_ef = l_efm * d;
-    const double r = a_ef > 0.0 ? std::min(a1_m2 / a_ef, 0.45) : 0.45;
-    const double beta = (1.0 + 0.3 * a1 / h_c) * (1.5 - 1.1 * r);
+    // The 60 degree spread over half the height.
     File_Printf(f, " Höhe der Wand bis zur Ebene der Lasteintragung h╬\\c╬r = %.3lf m\n", c.h);
     File_Printf(f, " wirksame Lastausbreitungslänge in halber Wandhöhe bei 60° Lastausbreitung l╬\\efm╬r = %.3lf m\n",
-                l_efm);
-    File_Printf(f, " wirksame Wandfläche A╬\\ef╬r = l╬\\efm╬r%sd╬\\w╬r = %.3lf m²\n", DOT, a_ef);
-    File_Printf(f, " Bedingung: A╬\\1╬r/A╬\\ef╬r = %.3lf ≤ 0.45\n", r);
+                x.l_efm);
+    File_Printf(f, " wirksame Wandfläche A╬\\ef╬r = l╬\\efm╬r%sd╬\\w╬r = %.3lf m²\n", DOT, x.a_ef);
+    File_Printf(f, " Bedingung: A╬\\1╬r/A╬\\ef╬r = %.3lf ≤ 0.45\n", x.ratio);
     File_Printf(f, " Pressungsfaktor ║ = (1+0.3%sa╬\\1╬r/h╬\\c╬r)%s(1.5-1.1%sA╬\\1╬r/A╬\\ef╬r) = %.3lf", DOT, DOT, DOT,
-                beta);
-    const double beta_max = std::min(1.25 + a1 / (2.0 * h_c), 1.5);
-    if (beta < 1.0) {
-        File_Printf(f, " < 1  ê  ║ = %.0lf\n", res.area_alpha);
-    } else if (beta > beta_max + 0.0005) {
-        File_Printf(f, " > ║╬\\zul╬r  ê  ║ = %.3lf\n", res.area_alpha);
-        File_Printf(f, "   mit ║╬\\zul╬r = %.3lf = 1.25+a╬\\1╬r/(2%sh╬\\c╬r) ≤ 1.5", beta_max, DOT);
+                x.beta);
+    if (x.beta < 1.0) {
+        File_Printf(f, " < 1  ê  ║ = %.0lf\n", x.alpha);
+    } else if (x.beta > x.beta_max + 0.0005) {
+        File_Printf(f, " > ║╬\\zul╬r  ê  ║ = %.3lf\n", x.alpha);
+        File_Printf(f, "   mit ║╬\\zul╬r = %.3lf = 1.25+a╬\\1╬r/(2%sh╬\\c╬r) ≤ 1.5", x.beta_max, DOT);
         File_Printf(f, "\n");
     } else {
         File_Printf(f, "\n");
@@ -742,8 +740,11 @@ void Pressure_Factor_Lines(const Check_Context &c, bool no_plate, double a1, dou
 
 // The arching model of one direction: slenderness and stress against
 // their limits, then q_lat,d, m_bRd and U_b, or the prerequisites not met.
+// moment names the bending moment the model carries: m_xEd for the
+// vertical arch, m_zEd for the horizontal one.
 void Arching_Lines(const Check_Context &c, const char *slenderness_format, const char *stress_format,
-                   const char *q_format, const char *u_format, double span, double sigma, double m_ed)
+                   const char *q_format, const char *u_format, const char *moment, double span, double sigma,
+                   double m_ed)
 {
     FILE *f = c.listing;
     double lambda = span / c.d, s = sigma;
@@ -765,8 +766,8 @@ void Arching_Lines(const Check_Context &c, const char *slenderness_format, const
     File_Printf(f, q_format, DOT, q);
     File_Printf(
         f,
-        " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  m╬\\zEd╬r\n",
-        DOT, m_brd, Relation_Sign_GE(m_brd, m_ed));
+        " Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r%sd╬\\w╬r╬/2╬r/6 = %.2lf kNm/m  %s  %s\n",
+        DOT, m_brd, Relation_Sign_GE(m_brd, m_ed), moment);
     Utilisation_Line(c, u_format, nullptr, m_ed, m_brd);
 }
 
@@ -994,7 +995,6 @@ void Protocol_Partial_Area_Lines(Check_Context &c)
         return;
     const Masonry_Check_Record &r = *c.record;
     const Masonry_Check_Results &res = *c.results;
-    const Masonry_Design_Options *o = c.options;
     if (r.bearing_load < 0.001) {
         File_Printf(f, " F╬\\d╬r = %.2lf kN  ≤  0 ?? \n", r.bearing_load);
         return;
@@ -1002,16 +1002,13 @@ void Protocol_Partial_Area_Lines(Check_Context &c)
     if (res.status & CHECK_PLATE_ECCENTRICITY)
         return;   // the check wrote the eccentricity beyond d/4
     const bool no_plate = (res.status & CHECK_NO_PLATE) != 0;
-    const double a1 = no_plate ? (100.0 * r.wall_length - r.wall_thickness) / 2.0 : o->plate_edge_distance;
-    const double l1 = no_plate ? r.wall_thickness : o->plate_length;
-    const double e1 = no_plate ? 0.0 : o->plate_eccentricity / 100.0;
     File_Printf(f, " Bemessungslast auf der Lagerplatte F╬\\1d╬r = %.2lf kN\n", r.bearing_load);
     File_Printf(f, " Querschnittsfläche der Lagerplatte A╬\\1╬r");
     if (no_plate)
         File_Printf(f, " ≤ 0  ê  A╬\\1╬r = d╬\\w╬r²");
     File_Printf(f, " = %.1lf cm²\n", res.plate_area);
     File_Printf(f, " Teilflächenpressung ╠╬\\1d╬r = F╬\\1d╬r/A╬\\1╬r = %.2lf N/mm²\n", res.sigma_1d);
-    Pressure_Factor_Lines(c, no_plate, a1, l1, e1, res.plate_area * 0.0001);
+    Pressure_Factor_Lines(c, no_plate, Partial_Area_Plate(c), res.plate_area * 0.0001);
     File_Printf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = ║%sf╬\\d╬r = %.2lf N/mm²\n", DOT, res.sigma_rd);
     Utilisation_Line(c, " Querschnittsausnutzung U╬\\1%s╬r = ╠╬\\1d╬r/╠╬\\Rd╬r = %.3lf", "", res.sigma_1d,
                      res.sigma_rd);
@@ -1253,7 +1250,7 @@ void Protocol_Plate_Bending(Check_Context &c)
                 c, " Schlankheit ┼ = h╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
                 " Bemessungswert der Druckspannung aus Vertikallast ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
                 " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/h╬\\w╬r)² = %.3lf N/mm²\n",
-                " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", c.h, sigma, m_x);
+                " Querschnittsausnutzung U╬\\b╬r = m╬\\xEd╬r/m╬\\bRd╬r = %.3lf", "m╬\\xEd╬r", c.h, sigma, m_x);
         }
     }
     if (n_z > 0.001 || m_z > 0.001) {
@@ -1308,7 +1305,7 @@ void Protocol_Plate_Bending(Check_Context &c)
                     c, " Schlankheit in Längsrichtung ┼ = l╬\\w╬r/d╬\\w╬r = %.1lf  %s  20",
                     " Bemessungswert der Druckspannung ╠╬\\Dd╬r = N╬\\Ed╬r/A╬\\c╬r = %.2lf N/mm²  %s  0.1 N/mm²",
                     " Bemessungswert der horizontalen Festigkeit q╬\\lat,d╬r = f╬\\d╬r%s(d╬\\w╬r/l╬\\w╬r)² = %.3lf N/mm²\n",
-                    " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", c.l, sigma, m_z);
+                    " Querschnittsausnutzung U╬\\b╬r = m╬\\zEd╬r/m╬\\bRd╬r = %.3lf", "m╬\\zEd╬r", c.l, sigma, m_z);
             }
         }
     }

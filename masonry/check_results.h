@@ -43,6 +43,7 @@ enum : uint32_t {
     CHECK_HEIGHT_LIMITED = 0x200000,
     CHECK_FVK0_WITHOUT_STRAIN = 0x400000,
     CHECK_MIN_LOAD_NOT_PERMITTED = 0x1000000,   // set as 0x1000001
+    CHECK_AREA_UNIT_GROUP = 0x2000000,          // partial area: no enhancement, units not of Group 1
 };
 
 // Requested-check bits (`requested`).

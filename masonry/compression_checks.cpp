@@ -160,9 +160,10 @@ void Buckle_Perpendicular(Check_Context &c, const Design_Row &row, Check_Row_Res
         em = 0.05 * c.d;
     phi0 = 1.0 - 2.0 * em / c.d;
     if (!c.ec6 || c.national) {
+        // DIN 1053-100 and the German annex: Phi_m = 1.14 (1 - 2 e_m/d) -
+        // 0.024 h_k/d <= 1 - 2 e_m/d, also where it comes out at or below 0
+        // (no resistance): the value stands as the formula gives it.
         phi = std::fmin(1.14 * phi0 - 0.024 * lambda, phi0);
-        if (2.0 * em / c.d > 1.0)
-            phi = std::fmin(-0.024 * lambda, 0.0);
     } else {
         // EN 1996-1-1 Annex G; a masonry without an E of its own takes K_E fk.
         const Masonry_Material &m = res.material;
@@ -187,18 +188,19 @@ void Buckle_In_Plane(Check_Context &c, const Design_Row &row, Check_Row_Result &
     double em = e;
     if (c.ec6 && em < 0.05 * c.l)
         em = 0.05 * c.l;
-    double phi0 = 1.0 - 2.0 * em / c.l;
-    if (phi0 < 0.0)
-        phi0 = 0.0;
+    const double a1 = 1.0 - 2.0 * em / c.l;
+    const double phi0 = a1 < 0.0 ? 0.0 : a1;
     double phi;
     if (!c.ec6) {
-        phi = std::fmin(1.14 * phi0 - 0.024 * slenderness, phi0);
+        // With 1 - 2 e_m/l itself, so that a factor at or below 0 is the
+        // formula's value, not -0.024 h_k/l alone.
+        phi = std::fmin(1.14 * a1 - 0.024 * slenderness, a1);
     } else {
         const Masonry_Material &m = res.material;
         const double e_mod = c.national ? 700.0 * m.fk : Masonry_Used_E_Modulus(m);
         const double ratio = e_mod > 0 ? std::sqrt(m.fk / e_mod) : 0.0;
         const double u = (slenderness * ratio - 0.063) / (0.73 - 1.17 * em / c.l);
-        phi = std::fmin((1.0 - 2.0 * em / c.l) * std::exp(-u * u / 2.0), phi0);
+        phi = std::fmin(a1 * std::exp(-u * u / 2.0), phi0);
     }
     x.em_inplane = em;
     x.phi0_inplane = phi0;

@@ -102,7 +102,27 @@ bool Indexes_In_Range(const Masonry_Material &m)
            In_Range(m.density, MASONRY_DENSITY_COUNT);
 }
 
-bool User_Values_Missing(const Masonry_Material &m) { return m.fk < 0.001 || m.E < 0.001 || m.fbk < 0.001; }
+}  // namespace
+
+int Masonry_Missing_Values(const Masonry_Material *material)
+{
+    const Masonry_Material &m = *material;
+    int missing = 0;
+    if (m.fk < 0.001)
+        missing |= MASONRY_MISSING_FK;
+    // EC 6 with the recommended values takes E = K_E fk where a masonry
+    // gives none (EN 1996-1-1 3.7.2); DIN 1053-100 and the national annexes
+    // have no such rule for masonry of typed values.
+    if (m.E < 0.001 && (Selection.rule_set == nullptr || Masonry_National_Rules()))
+        missing |= MASONRY_MISSING_E;
+    if (m.fbk < 0.001)
+        missing |= MASONRY_MISSING_FBK;
+    return missing;
+}
+
+namespace {
+
+bool User_Values_Missing(const Masonry_Material &m) { return Masonry_Missing_Values(&m) != 0; }
 
 }  // namespace
 
@@ -129,8 +149,17 @@ int Derive_Masonry_Material(Masonry_Material *material)
         Set_Text(m.mortar_text, "---");
         Set_Text(m.kind_text, "---");
         Set_Text(m.sort_text, "---");
-        m.phi_inf = 1.5;
-        m.lambda_c = rule_set == nullptr ? 10 : 15;
+        // The creep values the user typed are the masonry's.  Without a
+        // typed phi_inf (0, or below 0 for "nach Norm") both are the norm's
+        // for masonry of no known kind: the lambda_c that stands beside it
+        // then is the one the sheet showed for the unit kind, not one typed.
+        const double lambda_c_norm = rule_set == nullptr ? 10 : 15;
+        if (m.phi_inf < 0.001) {
+            m.phi_inf = 1.5;
+            m.lambda_c = lambda_c_norm;
+        } else if (m.lambda_c < 0.001) {
+            m.lambda_c = lambda_c_norm;
+        }
     } else {
         // Negative indexes are refused like those beyond the vocabularies:
         // both would read outside the tables.

@@ -98,10 +98,17 @@ Masonry_Material *Clear_Masonry_Material(Masonry_Material *material);
 // The same clearing; 1 for a missing record, else 0.
 int Reset_Masonry_Material(Masonry_Material *material);
 
-// 1 when the record cannot be derived: a user-defined record with fk, E or
-// fbk below 0.001, or an indexed record with an index outside its range
-// (or no record); else 0.
+// 1 when the record cannot be derived: a user-defined record that misses a
+// value (Masonry_Missing_Values), or an indexed record with an index outside
+// its range (or no record); else 0.
 int Check_Masonry_Material(const Masonry_Material *material);
+
+// The values a user-defined record lacks, as MASONRY_MISSING_ bits: f_k,
+// E and f_bk must be above 0.001, except E under EC 6 with the recommended
+// values, where a masonry without one takes K_E f_k (EN 1996-1-1 3.7.2,
+// Masonry_Used_E_Modulus).  0 when nothing is missing.
+enum { MASONRY_MISSING_FK = 0x1, MASONRY_MISSING_E = 0x2, MASONRY_MISSING_FBK = 0x4 };
+int Masonry_Missing_Values(const Masonry_Material *material);
 
 // Fills the derived values of the record from its indexes (or completes a
 // user-defined one) under the rule set in force.  0 = done; 1 = refused

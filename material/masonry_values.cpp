@@ -50,6 +50,20 @@ const Unit_Kind_Row Unit_Kind_Rows[MASONRY_KIND_COUNT] = {
     /* Porenbetonstein  */ {800, 550, 1.5, 0.5, 20, 0.25},
 };
 
+// The group of the units (EN 1996-1-1 3.1.1, Table 3.1) by unit kind and
+// sort, columns "Hohlblockstein", "Hochlochstein", "Vollstein": solid units
+// (Mz, KS, V/Vbl, Vn/Vbn) and every aerated-concrete unit (PP, PB) are of
+// Group 1; vertically perforated and hollow units (HLz, KS L, Hbl/Hbn) of
+// Group 2 or 3, which only their share of voids tells apart.
+const int Unit_Groups[MASONRY_KIND_COUNT][MASONRY_SORT_COUNT] = {
+    //                       hollow block       perforated         solid
+    /* Mauerziegel      */ {UNIT_GROUP_2_OR_3, UNIT_GROUP_2_OR_3, UNIT_GROUP_1},
+    /* Kalksandstein    */ {UNIT_GROUP_2_OR_3, UNIT_GROUP_2_OR_3, UNIT_GROUP_1},
+    /* Leichtbetonstein */ {UNIT_GROUP_2_OR_3, UNIT_GROUP_2_OR_3, UNIT_GROUP_1},
+    /* Betonstein       */ {UNIT_GROUP_2_OR_3, UNIT_GROUP_2_OR_3, UNIT_GROUP_1},
+    /* Porenbetonstein  */ {UNIT_GROUP_1, UNIT_GROUP_1, UNIT_GROUP_1},
+};
+
 // Initial shear strength fvk0 [MN/m²] by mortar group: DIN 1053-100 and the
 // German annex to EN 1996-1-1 to 3.6.2 (which does not provide for mortar
 // group I).
@@ -166,6 +180,13 @@ double Masonry_Used_E_Modulus(const Masonry_Material &m)
     if (m.E > 0)
         return m.E;
     return m.fk > 0 ? MASONRY_K_E * m.fk : 0;
+}
+
+int Masonry_Unit_Group(int unit_kind, int unit_sort)
+{
+    if (!In_Range(unit_kind, MASONRY_KIND_COUNT) || !In_Range(unit_sort, MASONRY_SORT_COUNT))
+        return UNIT_GROUP_UNKNOWN;
+    return Unit_Groups[unit_kind][unit_sort];
 }
 
 double Masonry_Unit_Strength(int sfk)

@@ -23,6 +23,14 @@ struct Masonry_Material;
 // with the same value.
 double Masonry_Used_E_Modulus(const Masonry_Material &material);
 
+// The group of masonry units (EN 1996-1-1 3.1.1) of a unit kind and sort:
+// Group 1 for solid units and every aerated-concrete unit, Group 2 or 3
+// for vertically perforated and hollow units; unknown for a kind or sort
+// outside the vocabularies.  Only Group 1 masonry takes the enhancement of
+// a concentrated load (EN 1996-1-1 6.1.3(3)).
+enum { UNIT_GROUP_UNKNOWN = 0, UNIT_GROUP_1 = 1, UNIT_GROUP_2_OR_3 = 2 };
+int Masonry_Unit_Group(int unit_kind, int unit_sort);
+
 // fbk: DIN the class value 2 .. 60; national rules fb 2.5 .. 75;
 // recommended values 0.
 double Masonry_Unit_Strength(int sfk);

@@ -19,8 +19,10 @@
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
+#include "material/material_table.h"
 #include "tests/check_record_support.h"
 #include "tests/hand_rows.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -570,6 +572,92 @@ TEST_F(CheckEngine, UnintendedHorizontalLoad)
     }
 }
 
+// Masonry of typed values keeps the creep values the user typed: the final
+// creep coefficient phi_inf and the slenderness lambda_c up to which creep
+// is neglected (DIN 1053-100 9.7.2 (8.9.2), EN 1996-1-1 6.1.2.2 with the
+// German annex); 0 or "nach Norm" (-1) take 1.5 and lambda_c 10 (DIN) or
+// 15 (EC 6).  Wall d = 17.5 cm, h = h_k = 2.5 m (buckling value 1), l = 1
+// m, lambda = 14.285714, e_a = 2.5/450 = 0.0055556 m; mid-height N 100 kN,
+// M 1.0 kNm: e = 0.01 + 0.0055556 = 0.0155556.  Creep beyond lambda_c: e_mk
+// = 0.002 phi_inf h_k sqrt(e/d) = 0.005 phi_inf x 0.298142; Phi_m = 1.14 (1 -
+// 2 e_m/d) - 0.024 lambda (DIN and the German annex alike), N_Rd = Phi_m x
+// 5.666667 x 1750 x 0.1 = Phi_m x 991.667 kN.
+//   phi_inf 1.5: e_m = 0.0177916, Phi_m = 0.565343, N_Rd 560.632, U 0.178370
+//   phi_inf 2.0: e_m = 0.0185370, Phi_m = 0.555632, N_Rd 551.002, U 0.181487
+//   no creep:    e_m = 0.0155556, Phi_m = 0.594476, N_Rd 589.522, U 0.169629
+struct Creep_Case {
+    const char *name;
+    Norm norm;
+    double typed_phi, typed_lambda_c;
+    double phi, lambda_c, em, u;
+};
+const Creep_Case Creep_Cases[] = {
+    {"DIN, by the norm", DIN, -1.0, 0.0, 1.5, 10, 0.0177916, 0.178370},
+    // The typed 2.0 was replaced by 1.5: U 0.178370 rises to 0.181487.
+    {"DIN, phi 2.0 typed", DIN, 2.0, 0.0, 2.0, 10, 0.0185370, 0.181487},
+    // lambda_c 15 above the wall's 14.29: no creep eccentricity.
+    {"DIN, lambda_c 15 typed", DIN, 2.0, 15.0, 2.0, 15, 0.0155556, 0.169629},
+    // Without a typed phi_inf the lambda_c beside it is the one the sheet
+    // showed for some unit kind, not the user's: the norm's 10 again.
+    {"DIN, by the norm beside a lambda_c", DIN, -1.0, 15.0, 1.5, 10, 0.0177916, 0.178370},
+    // Creep switched off (0) keeps the defaults of a masonry of no known kind.
+    {"DIN, 0", DIN, 0.0, 0.0, 1.5, 10, 0.0177916, 0.178370},
+    {"German annex, by the norm", EC6_NATIONAL, -1.0, 0.0, 1.5, 15, 0.0155556, 0.169629},
+    {"German annex, phi 2.0 and lambda_c 12 typed", EC6_NATIONAL, 2.0, 12.0, 2.0, 12, 0.0185370, 0.181487},
+};
+
+TEST_F(CheckEngine, TypedMasonryKeepsItsCreepValues)
+{
+    for (const Creep_Case &c : Creep_Cases) {
+        SCOPED_TRACE(c.name);
+        Use_Norm(c.norm);
+        Wall(1, 17.5, 2.5, 1.0);
+        Masonry_Design_Options *o = rec->options;
+        o->buckling_value = 1.0;
+        o->check_compression = 0;
+        o->creep_coefficient = c.typed_phi;
+        o->limit_slenderness = c.typed_lambda_c;
+        Rows({{100, 0, 0}, {100, 0, 0}, {100, 1.0, 0}}, 0);
+        ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+        const Masonry_Check_Results &res = rec->results;
+        EXPECT_NEAR(res.slenderness, 14.285714, 1e-6);
+        EXPECT_DOUBLE_EQ(res.creep_phi, c.phi);
+        EXPECT_DOUBLE_EQ(res.creep_lambda_c, c.lambda_c);
+        EXPECT_NEAR(Row(2).em_perp, c.em, 1e-7);
+        EXPECT_NEAR(Row(2).buck_u_perp, c.u, 1e-6);
+    }
+}
+
+// A buckling factor at or below 0 stands as its formula gives it, not as
+// one of its terms.  DIN 1053-100 (9.9.1): Phi_m = 1.14 (1 - 2 e_m/d) - 0.024
+// h_k/d <= 1 - 2 e_m/d.  Wall d = 24 cm, h = 2.5 m, l = 1 m, h_k = 1.875 m
+// (head centric), e_a = 0.0041667 m; whole-wall rows, N 100 kN.
+//   Across, M 13 kNm: e_m = 0.1341667, 1 - 2 e_m/d = -0.118056, Phi_m =
+//   -0.134583 - 0.024 x 7.8125 = -0.322083 (was -0.1875, the last term).
+//   In the plane, M 60 kNm: e_m = 0.6041667, 1 - 2 e_m/l = -0.208333, Phi_m
+//   = -0.2375 - 0.024 x 1.875 = -0.2825 (was -0.045); Phi_0 stays 0.
+// Neither has N_Rd or U; both mark the row failed with "Phi_m <= 0".
+TEST_F(CheckEngine, BucklingFactorBelowZeroAsItsFormulaGivesIt)
+{
+    Use_Norm(DIN);
+    Wall(1, 24, 2.5, 1.0);
+    rec->head_foot_ratio = 1.0;
+    rec->whole_wall_forces = 1;
+    rec->options->check_compression = 0;
+    Rows({{100, 0, 0}, {100, 0, 0}, {100, 13.0, 60.0}}, 0);
+    ASSERT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 0);
+    const Check_Row_Result &b = Row(2);
+    EXPECT_NEAR(b.em_perp, 0.1341667, 1e-7);
+    EXPECT_NEAR(b.phim_perp, -0.322083, 1e-6);
+    EXPECT_NEAR(b.em_inplane, 0.6041667, 1e-7);
+    EXPECT_NEAR(b.phim_inplane, -0.2825, 1e-6);
+    EXPECT_EQ(b.phi0_inplane, 0.0);
+    EXPECT_EQ(b.buck_u_perp, 0.0);
+    EXPECT_EQ(b.buck_u_inplane, 0.0);
+    EXPECT_STREQ(b.buck_perp_text, "Ñ╬\\m╬r≤0");
+    EXPECT_EQ(rec->results.status & 0x10001, 0x10001u);
+}
+
 TEST_F(CheckEngine, UnderivableMaterialStopsWithItsLines)
 {
     Use_Norm(DIN);
@@ -581,10 +669,61 @@ TEST_F(CheckEngine, UnderivableMaterialStopsWithItsLines)
     EXPECT_EQ(Do_Masonry_Checks(rec.get(), err, nullptr), 1);
     std::rewind(err);
     char line[200] = "";
+    // The missing value stands beside the stop.
+    ASSERT_NE(std::fgets(line, sizeof line, err), nullptr);
+    EXPECT_STREQ(line, " Mauerwerksdruckfestigkeit f╬\\k╬r fehlt\n");
     ASSERT_NE(std::fgets(line, sizeof line, err), nullptr);
     EXPECT_STREQ(line, " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n");
     std::fclose(err);
     EXPECT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 1);
+}
+
+// Masonry of typed values without an E of its own.  EN 1996-1-1 3.7.2
+// takes E = K_E f_k, K_E = 1000, where no E is known: under the
+// recommended values the masonry is derived and E = 1000 x 10 = 10000
+// MN/m2 is used, so the interior wall of the hand-worked walls (d = 24 cm,
+// h = 2.5 m, centric 100 kN/m, E typed as 10000 there) buckles as there:
+// Annex G u = (7.8125 sqrt(10/10000) - 0.063) / 0.6715 = 0.274092, Phi_m =
+// 0.9 exp(-u^2/2) = 0.866820, N_Rd = 1386.912 kN, U = 0.072103.  DIN
+// 1053-100 and the German annex give no E for typed masonry: refused, with
+// the missing value named.
+TEST_F(CheckEngine, TypedMasonryWithoutAnE)
+{
+    for (Norm norm : {EC6_RECOMMENDED, DIN, EC6_NATIONAL}) {
+        SCOPED_TRACE(norm);
+        Init_Masonry_Check(rec.get());
+        Use_Norm(norm);
+        Wall(1, 24, 2.5, 1.0);
+        rec->head_foot_ratio = 1.0;
+        rec->options->e_modulus = 0.0;
+        rec->options->check_compression = 0;
+        Rows({{100, 0, 0}, {100, 0, 0}, {100, 0, 0}}, 0);
+        FILE *err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        const int stopped = Do_Masonry_Checks(rec.get(), err, nullptr);
+        std::rewind(err);
+        std::string lines;
+        for (int ch; (ch = std::fgetc(err)) != EOF;)
+            lines += static_cast<char>(ch);
+        std::fclose(err);
+        const Masonry_Check_Results &res = rec->results;
+        if (norm == EC6_RECOMMENDED) {
+            ASSERT_EQ(stopped, 0);
+            EXPECT_EQ(lines, "");
+            EXPECT_EQ(res.material.E, 0.0);
+            EXPECT_DOUBLE_EQ(Masonry_Used_E_Modulus(res.material), 10000.0);
+            EXPECT_NEAR(Row(2).phim_perp, 0.866820, 1e-6);
+            EXPECT_NEAR(Row(2).buck_nrd_perp, 1386.912, 1e-3);
+            EXPECT_NEAR(Row(2).buck_u_perp, 0.072103, 1e-6);
+            // The material table shows the E the checks used.
+            const std::string table =
+                test_support::Written_Bytes([&](FILE *f) { Print_Masonry_Material_Table(f, &res.material); });
+            EXPECT_NE(table.find("   10000.0 "), std::string::npos) << table;
+        } else {
+            EXPECT_EQ(stopped, 1);
+            EXPECT_EQ(lines, " E-Modul fehlt\n !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n");
+        }
+    }
 }
 
 // --- buckling height -------------------------------------------------------------

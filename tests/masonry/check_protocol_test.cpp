@@ -287,6 +287,17 @@ TEST_F(CheckProtocol, PartialAreaAndPlannedEccentricity)
     EXPECT_NEAR(rec->results.area_alpha, 1.05, 1e-12);
     EXPECT_NEAR(rec->results.area_utilisation, 2.5 / (1.05 * 8.5 / 1.5), 1e-9);
 
+    // DIN 1053-100 9.9.3 away from the end as well: a1 = 70 > 3 l1 = 60
+    // gives 1 + 0.1 x 70/20 = 1.350, and the protocol names that case.
+    o->plate_edge_distance = 70;
+    text = Protocol();
+    EXPECT_NE(text.find(" Für Wände mit einer Einzellast (a╬\\1╬r > 3╬/.╬rl╬\\1╬r) sowie\n"
+                        "  A╬\\1╬r ≤ 2╬/.╬rd╬\\w╬r² = 0.115 m² und e╬\\1╬r ≤ d╬\\w╬r/6 = 4.0 cm gilt:\n"
+                        "  Pressungsfaktor ║ = 1+0.1╬/.╬ra╬\\1╬r/l╬\\1╬r ≤ 1.5  ê  ║ = 1.350\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(rec->results.area_alpha, 1.35, 1e-12);
+
     o->check_partial_area = 0;
     o->check_planned_eccentricity = 1;
     rec->sls_row_count = 2;
@@ -463,6 +474,34 @@ TEST_F(CheckProtocol, ChecksMadeOncePerCall)
     // sigma_D = 0.1 / 0.18 = 0.555556, eps_D = sigma_D / 10000, eps_Z = eps_D / 3.
     EXPECT_NEAR(rec->results.strain_results[0].eps_z_perp, 0.1 / 0.18 / 10000.0 / 3.0, 1e-12);
     EXPECT_NEAR(rec->results.strain_results[0].sigma_perp, 2.0 * 50.0 * 0.001 / 0.18, 1e-12);
+}
+
+// The vertical arch (EN 1996-1-1 6.3.2) carries m_xEd, the moment with its
+// plane of failure parallel to the bed joints, and its resistance line
+// names that moment.  German annex, d = 24 cm, h = 2.5 m, l = 1 m, the mid
+// row 100 kN/m centric: h/d = 10.4 <= 20, sigma_Dd = 0.1/0.24 = 0.417 >=
+// 0.1 N/mm2; q_lat,d = f_d (d/h)^2 = 5.666667 x 0.009216 = 0.052224 N/mm2,
+// m_bRd = q_lat,d d^2/6 = 0.052224 x 0.0576/6 x 1000 = 0.50 kNm/m > m_xEd =
+// 0.30, U_b = 0.30/0.501350 = 0.598.
+TEST_F(CheckProtocol, VerticalArchComparesTheMomentItCarries)
+{
+    Use_Norm(true);
+    Wall(1, 24, 2.5, 1.0);
+    Masonry_Design_Options *o = rec->options;
+    o->check_compression = o->check_buckling = 0;
+    o->check_flexural_tension = 1;
+    rec->bending_x = 0.3;
+    rec->uls_row_count = 1;
+    rec->uls_rows[0] = Design_Row{ROW_TAG_MID, -100.0, 0.0, 0.0, 0.0, 0.0};
+    const std::string text = Protocol();
+    EXPECT_NE(text.find(" ╬_Nachweis der vertikalen Bogentragwirkung╬r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Bemessungswert des aufnehmbaren Biegemoments m╬\\bRd╬r = q╬\\lat,d╬r╬/.╬rd╬\\w╬r╬/2╬r/6 = "
+                        "0.50 kNm/m  >  m╬\\xEd╬r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("m╬\\zEd"), std::string::npos) << text;
+    EXPECT_NEAR(rec->results.mbrd_x, 0.501350, 1e-6);
+    EXPECT_NEAR(rec->results.u_bx, 0.3 / 0.501350, 1e-6);
 }
 
 // Annex G under the recommended values for table masonry without an E of

@@ -358,50 +358,64 @@ TEST_F(FollowUpChecks, ShearRowsAndTension)
 struct Area_Case {
     const char *name;
     Norm norm;
-    double a1, l1, width, factor, load;
+    double a1, l1, width, e1, factor, load;
     double alpha, sigma_1d, u;
     uint32_t status;
 };
 
-// Wall d = 24 cm, l = 2.0 m, h = 2.5 m; f_d = 5.666667 (DIN), 6.666667
-// (recommended values).  sigma_1d = F x 0.001 / (A1 x 0.0001).
+// Wall d = 24 cm, l = 2.0 m, h = 2.5 m, typed masonry f_k = 10; f_d = 0.85 x
+// 10 / 1.5 = 5.666667 (DIN), 10 / 1.5 = 6.666667 (recommended values).
+// sigma_1d = F x 0.001 / (A1 x 0.0001).  2 d^2 = 0.1152 m2, d/6 = 4 cm.
+//
+// DIN 1053-100 9.9.3 (as DIN 1053-1 7.9.3): alpha = 1 + 0.1 a1/l1 <= 1.5
+// when A1 <= 2 d^2 and e < d/6, else 1.0, wherever the plate stands; the
+// spread rule of EN 1996-1-1 6.1.3 is no rule of DIN.
 const Area_Case Area_Cases[] = {
     // No plate: A1 = 24^2 = 576 cm2 in the middle, a1 = (200 - 24)/2 = 88,
-    // l1 = 24; 88 >= 3 x 24: the spread rule.  h_c = 250, t = 250 tan 30 =
-    // 72.168784; l_efm = 24 + 72.168784 + min(72.168784, 88) = 168.337567 cm;
-    // A_ef = 1.683376 x 0.24 = 0.404010; r = 0.0576/0.404010 = 0.142571;
-    // beta = (1 + 0.3 x 88/250)(1.5 - 1.1 x 0.142571) = 1.1056 x 1.343172 =
-    // 1.485011 > beta_max = 1.25 + 88/500 = 1.426: alpha = 1.426.  F = 100:
-    // sigma_1d = 1.736111, sigma_Rd = 8.080667, U = 0.214847.
-    {"no plate", DIN, 0, 0, 0, 0, 100, 1.426, 1.736111, 0.214847, 0x80},
+    // l1 = 24, centric: alpha = 1 + 0.1 x 88/24 = 1.366667 (the spread rule
+    // gave 1.426).  F = 100: sigma_1d = 1.736111, sigma_Rd = 7.744444, U =
+    // 0.224175.
+    {"no plate", DIN, 0, 0, 0, 0, 0, 100, 1.366667, 1.736111, 0.224175, 0x80},
     // A given factor is used whatever the geometry: sigma_Rd = 1.3 x
     // 5.666667 = 7.366667, U = 0.235671.
-    {"given factor", DIN, 0, 0, 0, 1.3, 100, 1.3, 1.736111, 0.235671, 0x80},
+    {"given factor", DIN, 0, 0, 0, 0, 1.3, 100, 1.3, 1.736111, 0.235671, 0x80},
     // Near the edge, a1 = 10, l1 = 20, A1 = 400 cm2 < 2 d^2: alpha = 1 + 0.1
     // x 10/20 = 1.05; sigma_1d = 0.1/0.04 = 2.5, U = 2.5 / 5.95 = 0.420168.
-    {"near edge 1.05", DIN, 10, 20, 20, 0, 100, 1.05, 2.5, 0.420168, 0},
+    {"near edge 1.05", DIN, 10, 20, 20, 0, 0, 100, 1.05, 2.5, 0.420168, 0},
     // a1 = 25, l1 = 10 (A1 = 200): alpha = 1.25; sigma_1d = 5.0, U = 5 /
     // 7.083333 = 0.705882.
-    {"near edge 1.25", DIN, 25, 10, 20, 0, 100, 1.25, 5.0, 0.705882, 0},
-    {"near edge EC 6 national", EC6_NATIONAL, 25, 10, 20, 0, 100, 1.25, 5.0, 0.705882, 0},
-    // a1 = 100 >= 3 l1: spread rule, l_efm = 10 + 72.168784 + min(72.168784,
-    // 90) = 154.337567, A_ef = 0.370410, r = 0.02/0.370410 = 0.053994, beta =
-    // 1.12 x 1.440606 = 1.613479 > beta_max = 1.25 + 0.2 = 1.45: alpha =
-    // 1.45; U = 5 / 8.216667 = 0.608519.
-    {"spread, capped", DIN, 100, 10, 20, 0, 100, 1.45, 5.0, 0.608519, 0},
-    // a1 = 150: l_efm = 10 + 72.168784 + min(72.168784, 200 - 160) =
-    // 122.168784, A_ef = 0.293205, r = 0.068212, beta = 1.18 x 1.424967 =
-    // 1.681461 above beta_max = min(1.25 + 150/500, 1.5) = 1.5: alpha = 1.5;
-    // U = 5 / 8.5 = 0.588235.
-    {"spread, capped at 1.5", DIN, 150, 10, 20, 0, 100, 1.5, 5.0, 0.588235, 0},
-    // Recommended values, a1 = 10, l1 = 150, width 24 (A1 = 0.36 m2): l_efm
-    // = 150 + 10 + min(72.17, 40) = 200 cm = l_w; A_ef = 0.48, r = 0.75 ->
-    // 0.45; beta = (1 + 0.012)(1.5 - 0.495) = 1.017060 <= 1.27: alpha =
-    // 1.017060.  F = 1000: sigma_1d = 2.777778, U = 2.777778 / (1.017060 x
-    // 6.666667) = 0.409678.
-    {"spread, large plate", EC6_RECOMMENDED, 10, 150, 24, 0, 1000, 1.017060, 2.777778, 0.409678, 0},
+    {"near edge 1.25", DIN, 25, 10, 20, 0, 0, 100, 1.25, 5.0, 0.705882, 0},
+    // a1 = 3 l1 = 30, small and centric: alpha = 1 + 0.1 x 3 = 1.3, U = 5 /
+    // 7.366667 = 0.678733.
+    {"a1 = 3 l1 small", DIN, 30, 10, 20, 0, 0, 100, 1.3, 5.0, 0.678733, 0},
+    // a1 = 3 l1 = 150, l1 = 50, width 24: A1 = 1200 cm2 > 2 d^2: alpha = 1.0;
+    // sigma_1d = 0.1/0.12 = 0.833333, U = 0.833333 / 5.666667 = 0.147059.
+    {"a1 = 3 l1 large", DIN, 150, 50, 24, 0, 0, 100, 1.0, 0.833333, 0.147059, 0},
+    // a1 = 4 l1 = 40, small and centric: alpha = 1 + 0.1 x 4 = 1.4 (the
+    // spread rule gave beta_max = 1.25 + 40/500 = 1.33); U = 5 / 7.933333 =
+    // 0.630252.
+    {"a1 > 3 l1 small", DIN, 40, 10, 20, 0, 0, 100, 1.4, 5.0, 0.630252, 0},
+    // a1 = 10 l1 = 100: 1 + 0.1 x 10 = 2.0, held to 1.5; U = 5 / 8.5 =
+    // 0.588235.
+    {"a1 > 3 l1 small, held to 1.5", DIN, 100, 10, 20, 0, 0, 100, 1.5, 5.0, 0.588235, 0},
+    // a1 = 150 > 3 l1 = 147, l1 = 49, width 24: A1 = 1176 cm2 > 2 d^2: alpha
+    // = 1.0 (the spread rule gave 1.239: l_efm = 49 + 72.17 + 1 = 122.17 cm,
+    // A1/A_ef = 0.1176/0.293205 = 0.4011, beta = 1.18 x 1.0588); sigma_1d =
+    // 0.1/0.1176 = 0.850340, U = 0.150060.
+    {"a1 > 3 l1 large", DIN, 150, 49, 24, 0, 0, 100, 1.0, 0.850340, 0.150060, 0},
+    // e = d/6 = 4 cm on the small plate of a1 = 3 l1: e < d/6 does not hold,
+    // alpha = 1.0, U = 5 / 5.666667 = 0.882353; at e = 3.9 cm it holds: 1.3.
+    {"e = d/6", DIN, 30, 10, 20, 4.0, 0, 100, 1.0, 5.0, 0.882353, 0},
+    {"e just below d/6", DIN, 30, 10, 20, 3.9, 0, 100, 1.3, 5.0, 0.678733, 0},
+    // EC 6: typed material values name no unit: counted as perforated,
+    // beta = 1.0 (EN 1996-1-1 6.1.3(3)) under the German annex and the
+    // recommended values alike; U = 5 / 5.666667 = 0.882353 and, on the large
+    // plate (A1 = 0.36 m2, F = 1000: sigma_1d = 2.777778), 2.777778 /
+    // 6.666667 = 0.416667.
+    {"near edge EC 6 national, typed", EC6_NATIONAL, 25, 10, 20, 0, 0, 100, 1.0, 5.0, 0.882353, 0x2000000},
+    {"spread, typed", EC6_RECOMMENDED, 10, 150, 24, 0, 0, 1000, 1.0, 2.777778, 0.416667, 0x2000000},
     // F = 400 on the 1.25 plate: sigma_1d = 20, U = 2.823529 fails.
-    {"exceeded", DIN, 25, 10, 20, 0, 400, 1.25, 20.0, 2.823529, 0x3},
+    {"exceeded", DIN, 25, 10, 20, 0, 0, 400, 1.25, 20.0, 2.823529, 0x3},
 };
 
 TEST_F(FollowUpChecks, PartialAreaPressure)
@@ -414,6 +428,7 @@ TEST_F(FollowUpChecks, PartialAreaPressure)
         o->plate_edge_distance = k.a1;
         o->plate_length = k.l1;
         o->plate_width = k.width;
+        o->plate_eccentricity = k.e1;
         o->pressure_factor = k.factor;
         rec->bearing_load = k.load;
         Row(0, 1, -100, 0, 0);
@@ -423,8 +438,73 @@ TEST_F(FollowUpChecks, PartialAreaPressure)
         const bool fails = k.u > 1.001;
         EXPECT_NEAR(Res().area_utilisation, k.u, 1e-6);
         EXPECT_STREQ(Res().area_text, fails ? "╬HU>1╬r" : "ok");
-        EXPECT_EQ(Res().status & (0x80 | 0x3), k.status);
+        EXPECT_EQ(Res().status & (0x80 | 0x3 | 0x2000000), k.status);
         EXPECT_TRUE(Res().requested & 0x10);
+    }
+}
+
+// EN 1996-1-1 6.1.3(3): the enhancement of a concentrated load holds for
+// walls of Group 1 units only; Group 2, 3 and 4 units take beta = 1.0, and
+// so does masonry whose group is not known.  The group follows the unit
+// kind and sort of the material (EN 1996-1-1 Table 3.1): solid units and
+// aerated-concrete units Group 1, vertically perforated and hollow units
+// Group 2 or 3.  Catalogue masonry SFK 12 with mortar IIa on the wall of
+// the table above (d = 24 cm, h = 2.5 m, l = 2.0 m).
+//   German annex, plate a1 = 25, l1 = 10 near the end, A1 = 200 cm2, centric:
+//   1 + 0.1 x 25/10 = 1.25 for Group 1, else 1.0.
+//   Recommended values, plate a1 = 10, l1 = 150, width 24 (the spread rule):
+//   l_efm = 150 + 10 + min(72.17, 40) = 200 cm = l_w, A_ef = 0.48 m2, A1/A_ef
+//   = 0.75 -> 0.45, beta = (1 + 0.3 x 10/250)(1.5 - 1.1 x 0.45) = 1.012 x
+//   1.005 = 1.017060 <= 1.25 + 10/500 = 1.27 for Group 1, else 1.0.
+struct Group_Case {
+    const char *name;
+    Norm norm;
+    int kind, sort, catalogue_slot, free_values;
+    double a1, l1, width, alpha;
+    bool not_group_1;
+};
+const Group_Case Group_Cases[] = {
+    {"national, solid clay (Mz)", EC6_NATIONAL, 0, 2, -1, 0, 25, 10, 20, 1.25, false},
+    {"national, solid calcium silicate (KS)", EC6_NATIONAL, 1, 2, -1, 0, 25, 10, 20, 1.25, false},
+    {"national, perforated clay (HLz)", EC6_NATIONAL, 0, 1, -1, 0, 25, 10, 20, 1.0, true},
+    {"national, perforated calcium silicate (KS L)", EC6_NATIONAL, 1, 1, -1, 0, 25, 10, 20, 1.0, true},
+    {"national, hollow concrete block (Hbn)", EC6_NATIONAL, 3, 0, -1, 0, 25, 10, 20, 1.0, true},
+    {"national, aerated concrete (PP)", EC6_NATIONAL, 4, 2, -1, 0, 25, 10, 20, 1.25, false},
+    // An approved clay product (slot 19, perforated) with its typed strength.
+    {"national, approved perforated product", EC6_NATIONAL, 0, 1, 19, 0, 25, 10, 20, 1.0, true},
+    {"national, free values", EC6_NATIONAL, 0, 2, -1, 1, 25, 10, 20, 1.0, true},
+    {"recommended, solid lightweight concrete (V)", EC6_RECOMMENDED, 2, 2, -1, 0, 10, 150, 24, 1.017060, false},
+    {"recommended, solid concrete (Vn)", EC6_RECOMMENDED, 3, 2, -1, 0, 10, 150, 24, 1.017060, false},
+    {"recommended, perforated clay (HLz)", EC6_RECOMMENDED, 0, 1, -1, 0, 10, 150, 24, 1.0, true},
+    {"recommended, hollow lightweight block (Hbl)", EC6_RECOMMENDED, 2, 0, -1, 0, 10, 150, 24, 1.0, true},
+    {"recommended, free values", EC6_RECOMMENDED, 2, 2, -1, 1, 10, 150, 24, 1.0, true},
+    // Under DIN 1053-100 the group plays no part.
+    {"DIN, perforated clay (HLz)", DIN, 0, 1, -1, 0, 25, 10, 20, 1.25, false},
+};
+
+TEST_F(FollowUpChecks, PartialAreaPressureByUnitGroup)
+{
+    for (const Group_Case &k : Group_Cases) {
+        SCOPED_TRACE(k.name);
+        Wall(k.norm, 1, 24, 2.5, 2.0);
+        Masonry_Design_Options *o = rec->options;
+        o->free_parameters = k.free_values;
+        o->block_kind = k.kind;
+        o->block_sort = k.sort;
+        o->catalogue_unit = k.catalogue_slot;
+        o->strength_class = 5;   // "12"
+        o->mortar_group = 2;     // "IIa"
+        o->check_partial_area = 1;
+        o->plate_edge_distance = k.a1;
+        o->plate_length = k.l1;
+        o->plate_width = k.width;
+        rec->bearing_load = 100;
+        Row(0, 1, -100, 0, 0);
+        Run();
+        EXPECT_NEAR(Res().area_alpha, k.alpha, 1e-6);
+        EXPECT_NEAR(Res().sigma_rd, k.alpha * Res().material.fd, 1e-9);
+        EXPECT_GT(Res().material.fd, 0.0);
+        EXPECT_EQ((Res().status & 0x2000000) != 0, k.not_group_1);
     }
 }
 

@@ -157,16 +157,29 @@ TEST_F(Masonry_Values_Test, UserDefinedRecords)
     m.fbk = 10;
     m.fvk0 = 0.1;
     m.phi_inf = 0.3;
+    const Masonry_Material typed = m;
     EXPECT_EQ(Derive_Masonry_Material(&m), 0);
     EXPECT_STREQ(m.sfk_text, "---");
     EXPECT_STREQ(m.sort_text, "---");
-    EXPECT_DOUBLE_EQ(m.phi_inf, 1.5);
+    // The typed creep coefficient stays; lambda_c, not typed, is DIN's 10.
+    EXPECT_DOUBLE_EQ(m.phi_inf, 0.3);
     EXPECT_DOUBLE_EQ(m.lambda_c, 10);
     EXPECT_DOUBLE_EQ(m.fvk0, 0.1);
     EXPECT_NEAR(m.fd, 0.85 * 4 / 1.875, 1e-12);
 
     Use_Masonry_Rule_Set(&National);
+    m = typed;
+    m.lambda_c = 20;
     EXPECT_EQ(Derive_Masonry_Material(&m), 0);
+    EXPECT_DOUBLE_EQ(m.phi_inf, 0.3);
+    EXPECT_DOUBLE_EQ(m.lambda_c, 20);
+    // No phi_inf typed (0, or below 0 for "nach Norm"): 1.5 and EC 6's 15,
+    // whatever lambda_c stands beside it.
+    m = typed;
+    m.phi_inf = -1.0;
+    m.lambda_c = 12;
+    EXPECT_EQ(Derive_Masonry_Material(&m), 0);
+    EXPECT_DOUBLE_EQ(m.phi_inf, 1.5);
     EXPECT_DOUBLE_EQ(m.lambda_c, 15);
 
     // E missing: refused, nothing changed.

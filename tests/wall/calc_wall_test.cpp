@@ -306,15 +306,20 @@ TEST_F(CalcWall, EcSixEndWallBearings)
 // Second: b1 = 20, a1 = 30, spacing 0.15 below 0.2 m -> 0.2; free edge
 // 100 - 30 - 20 = 50, n = int(0.5 / 0.2) = 2, r = 50 - 40 = 10, a1 > r so
 // r = 30: free edge 30.  The bearing plate of the check record: b1 x d =
-// 20 x 24 = 480 cm2.
+// 20 x 24 = 480 cm2.  Both times the girders stood closer than their width
+// and were moved apart to it: the detail bit for the listing is set.  A
+// third: spacing 0.6 m >= b1 = 0.2 m stays (free edge 50 - 0.6 x 0 = 50, n
+// = int(0.5 / 0.6) = 0, r = 50), no bit.
 TEST_F(CalcWall, GirderDataHeldToTheWall)
 {
     struct Case {
         double b1, a1, b2, spacing, e, web;
         double want_b1, want_a1, want_b2, want_spacing, want_e, want_web, want_edge;
+        bool raised;
     } cases[] = {
-        {120, 30, 150, 0.5, 10, 300, 100, 0, 100, 1.0, 8, 250, 0},
-        {20, 30, 0, 0.15, -3, 40, 20, 30, 0, 0.2, -3, 40, 30},
+        {120, 30, 150, 0.5, 10, 300, 100, 0, 100, 1.0, 8, 250, 0, true},
+        {20, 30, 0, 0.15, -3, 40, 20, 30, 0, 0.2, -3, 40, 30, true},
+        {20, 30, 0, 0.6, 0, 40, 20, 30, 0, 0.6, 0, 40, 50, false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.b1);
@@ -336,6 +341,14 @@ TEST_F(CalcWall, GirderDataHeldToTheWall)
         EXPECT_NEAR(w.beam_eccentricity, k.want_e, 1e-12);
         EXPECT_NEAR(w.beam_web_height, k.want_web, 1e-12);
         EXPECT_NEAR(w.free_edge_length, k.want_edge, 1e-9);
+        EXPECT_EQ((w.result_detail & DETAIL_GIRDER_SPACING) != 0, k.raised);
+        // The preconditions name the change and the spacing taken.
+        w.result_checks |= REQUEST_PARTIAL_AREA;
+        const std::string pre = test_support::Written_Bytes([&](FILE *f) { List_Preconditions(f, w); });
+        EXPECT_EQ(pre.find(" Abstand zweier Unterzüge a╬\\uz╬r < b╬\\uz╬r  ê  ╬Hnicht zulässig !! ╬r ê  "
+                           "gerechnet mit a╬\\uz╬r = b╬\\uz╬r = ") != std::string::npos,
+                  k.raised)
+            << pre;
     }
     EXPECT_NEAR(w.res_plate_area, 480.0, 1e-9);
 }
@@ -558,8 +571,13 @@ TEST_F(CalcWall, StopsWithTheirLines)
         {"situation", [](Wall_Model &m) { m.situation = 9; },
          " ╬H*** PROGRAMMABBRUCH ***╬r: Wandabmessungen überprüfen: Wandsituation 9 "
          "unzulässig\n"},
+        // Typed masonry: the missing value beside the stop (DIN 1053-100 has
+        // no E of its own for it).
         {"material", [](Wall_Model &m) { m.options->fk = 0.0; },
+         " Mauerwerksdruckfestigkeit f╬\\k╬r fehlt\n"
          " !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"},
+        {"material without E", [](Wall_Model &m) { m.options->e_modulus = 0.0; },
+         " E-Modul fehlt\n !!! Fehler bei der Materialbeschreibung !!! Programmabbruch !!!\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

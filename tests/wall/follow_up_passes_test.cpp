@@ -17,15 +17,19 @@
 #include <string>
 
 #include "annex/active_annex.h"
+#include "annex/ec6_group.h"
 #include "masonry/check_engine.h"
 #include "masonry/check_record.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
+#include "platform/module_reset.h"
 #include "tests/driver_wall.h"
 #include "tests/hand_forces.h"
 #include "tests/test_support.h"
 #include "wall/forces/calc_wall.h"
 #include "wall/listing/conclusion_listing.h"
+#include "wall/listing/location_checks.h"
+#include "wall/listing/check_tables.h"
 #include "wall/forces/extremize.h"
 #include "wall/model/wall_model.h"
 
@@ -282,6 +286,107 @@ TEST_F(FollowUpPasses, TwoGirders)
         EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_length, 20.0);
         EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_edge_distance, 50.0);
     }
+}
+
+// The end wall of the test above under EC 6 with the German annex: its
+// girder bearing (a1 = 50 < 3 l1, A1 = 480 cm2, centric) takes alpha = 1 +
+// 0.1 x 50/20 = 1.25 only on units of Group 1 (EN 1996-1-1 6.1.3(3)).
+// Typed material values name no unit: beta = 1.0, sigma_Rd = f_d = 0.85 x
+// 10 / 1.5 = 5.666667, U = 3.125 / 5.666667 = 0.551471, and the block says
+// why.  Solid clay units (Mz, SFK 12, mortar IIa) take 1.25 again.
+TEST_F(FollowUpPasses, EcSixBearingOnUnitsOfNoKnownGroup)
+{
+    for (const char *library : {"masonry", "material", "annex"})
+        Reset_Library(library);
+    Wall(1, 2.7, 24, 2.0);
+    w.norm_choice = 1;
+    Every_Check();
+    w.print_control.at_head = 1;
+    w.print_control.at_foot = w.print_control.at_mid_height = 0;
+    Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
+    Hand.service = Set_By_Location({80, 0, 0}, {80, 0, 0}, {80, 0, 0});
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_NE(Get_EC6_Params()->national_rules, 0);
+    EXPECT_NEAR(w.partial_area.girder[0].area_alpha, 1.0, 1e-12);
+    EXPECT_NEAR(w.partial_area.girder[0].utilisation, 0.551471, 1e-6);
+    EXPECT_TRUE(w.result_status & CHECK_AREA_UNIT_GROUP);
+    const std::string typed = test_support::Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+    EXPECT_NE(typed.find(" Pressungsfaktor ║ = 1.0\n ╗ = 1,0 (Lochsteine oder Steingruppe unbekannt)\n"),
+              std::string::npos)
+        << typed;
+
+    Masonry_Design_Options *o = w.options;
+    o->free_parameters = 0;
+    o->catalogue_unit = -1;
+    o->block_kind = 0;   // "Mauerziegel"
+    o->block_sort = 2;   // "Vollstein"
+    o->strength_class = 5;
+    o->mortar_group = 2;
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    EXPECT_NEAR(w.partial_area.girder[0].area_alpha, 1.25, 1e-12);
+    EXPECT_FALSE(w.result_status & CHECK_AREA_UNIT_GROUP);
+    const std::string solid = test_support::Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+    EXPECT_EQ(solid.find("Steingruppe"), std::string::npos);
+    EXPECT_NE(solid.find(" Pressungsfaktor ║ = 1.2\n"), std::string::npos) << solid;
+    for (const char *library : {"masonry", "material", "annex"})
+        Reset_Library(library);
+}
+
+// A wall whose mid-height eccentricity leaves it no resistance: DIN end
+// wall of 24 cm, h' = 2.5 m, l = 1 m, N = 100 kN/m everywhere, M = 13
+// kNm/m at mid-height only.  Buckling (DIN 1053-100 9.9.1 (8.9.1)): h_k =
+// 0.75 x 2.5 = 1.875 m (head e = 0), lambda = 7.8125 <= 10 (no creep), e_a
+// = 1.875/450 = 0.0041667 m, e_m = 0.13 + 0.0041667 = 0.1341667 m; Phi_m =
+// 1.14 (1 - 2 x 0.1341667/0.24) - 0.024 x 7.8125 = 1.14 x (-0.118056) -
+// 0.1875 = -0.322083 (the listing showed -0.1875, the last term alone).
+// Compression at mid-height: e = 0.13 m > d/2, Phi = 1 - 2 x 0.13/0.24 =
+// -0.083333.  Neither row has a resistance or a utilisation: the tables
+// show "---", the blocks "Phi <= 0: nicht erfüllt" (never "U = 0.000"), the
+// conclusion names both checks and gives the largest utilisation of the
+// checks made, compression at head and foot: 100 / (0.9 x 5.666667 x 240)
+// = 0.082.
+TEST_F(FollowUpPasses, WallWithoutResistanceAtMidHeight)
+{
+    Wall(1, 2.7, 24, 1.0);
+    w.options->node_moments_unreduced = 1;
+    w.print_control.with_infos = 1;
+    w.print_control.at_head = w.print_control.at_foot = w.print_control.at_mid_height = 1;
+    Hand.persistent = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 13.0, 0});
+    Hand.service = Hand.persistent;
+    ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(w.buckling_table_count, 10);
+    const Wall_Buckling_Row &b = w.buckling_table[0];
+    EXPECT_NEAR(b.em_perp, 0.1341667, 1e-7);
+    EXPECT_NEAR(b.phim_perp, -0.322083, 1e-6);
+    EXPECT_EQ(b.buck_u_perp, 0.0);
+    EXPECT_TRUE(b.flags & ROW_FAILED);
+    EXPECT_NEAR(w.compression_table[2].phi_perp, -0.083333, 1e-6);
+    EXPECT_NEAR(w.res_max_utilisation, 100.0 / 1224.0, 1e-9);
+
+    const std::string tables = test_support::Written_Bytes([&](FILE *f) { List_Check_Tables(f, w); });
+    EXPECT_NE(tables.find(" ╬sm╬r 1    100.00   13.00 13.42 -0.32     0.00  ---  Ñ╬\\m╬r≤0\n"), std::string::npos)
+        << tables;
+    const std::string blocks = test_support::Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+    EXPECT_NE(blocks.find(" Gesamtausmitte e╬\\m╬r = 13.42 cm\n"
+                          " Abminderungsfaktor Ñ╬\\m╬r = -0.322 < 0  ê  ╬HFehler !!\n"
+                          " Ñ╬\\m╬r ≤ 0: nicht erfüllt\n"
+                          " ╬HNachweis nicht erbracht !!\n"),
+              std::string::npos)
+        << blocks;
+    EXPECT_NE(blocks.find(" Abminderungsfaktor Ñ╬\\m╬r = -0.083 < 0  ê  ╬HFehler !!\n"
+                          " Ñ╬\\m╬r ≤ 0: nicht erfüllt\n"),
+              std::string::npos)
+        << blocks;
+    EXPECT_EQ(blocks.find("= 0.000, "), std::string::npos) << blocks;
+    const std::string conclusion = test_support::Written_Bytes([&](FILE *f) { List_Conclusion(f, w); });
+    EXPECT_NE(conclusion.find(" ╬{╬R1280} ╬HFehler bei der Bemessung \n"
+                              " ╬{╬R1280} Druckbeanspruchung (mittig) nicht erfüllt \n"
+                              " ╬{╬R1280} Knicksicherheit (mittig) nicht erfüllt \n"),
+              std::string::npos)
+        << conclusion;
+    EXPECT_NE(conclusion.find(" ╬{╬R1280} Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = 0.082 \n"),
+              std::string::npos)
+        << conclusion;
 }
 
 // The same wall on the middle wall line (situation 0): no minimum load,
@@ -772,7 +877,7 @@ TEST_F(FollowUpPasses, MaximumUtilisationIsTheLargestListed)
         const char *conclusion;
     } cases[] = {
         {700.0, 1.235294, 0.563804, false, " Maximale Ausnutzung U╬\\max╬r = 0.564 \n"},
-        {1500.0, 2.647059, 1.208151, true, " Maximale Ausnutzung U╬\\max╬r = 1.208  >  1 \n"},
+        {1500.0, 2.647059, 1.208151, true, " Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = 1.208  >  1 \n"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.n);

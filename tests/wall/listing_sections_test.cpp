@@ -279,9 +279,9 @@ TEST_F(ListingSections, ConclusionFaultsAndHints)
     EXPECT_EQ(Count(l, "Drucknachweis"), 0);
     EXPECT_EQ(Count(l, " ╬HFehler bei der Bemessung \n"), 1);
     // Under a failure too the line gives the largest listed utilisation
-    // (no table here holds one).
+    // (no table here holds one), over the checks that could be made.
     EXPECT_EQ(Count(l, "Maximale"), 1);
-    EXPECT_EQ(Count(l, " Maximale Ausnutzung U╬\\max╬r = 0.000 \n"), 1);
+    EXPECT_EQ(Count(l, " Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = 0.000 \n"), 1);
     // A wall calculated for one plane only gets its hint.
     w.result_status = 0;
     w.result_detail = 0;

@@ -177,14 +177,16 @@ TEST(Node_Moments_Ec6, RightWallWithCantileverUpperStorey)
     // min(3.24, 2) = 2, term halved: D_o = 2.468571 / 20.937143 = 0.1179039.
     // X = 2.083333 q_l: 32.5, 12.5, 32.5, 12.5: M_o = 3.831878 (1 and 3),
     // 1.473799 (2 and 4).
-    // Foot: design wall n = 3 (3.702857e6), wall below n = 4, S_w =
-    // 8.64e6, k = 16 / 8.64 = 1.851852, term 3.702857e6 x 0.537037 =
-    // 1.988571e6, D_u = -1.988571 / 24.64 = -0.0807050.  Y with the
-    // cantilever: 0.675, 0.5, 4.875, -3.7: M_u max 0.298609 (4), min
-    // -0.393437 (3).
-    // Mid: 1: (3.831878 - 0.054476) / 2 = 1.888701; 3: (3.831878 -
-    // 0.393437) / 2 = 1.719220; 2: 0.716723; 4: (1.473799 + 0.298609) / 2 =
-    // 0.886204.
+    // Foot: design wall n = 3 (3.702857e6), wall below n = 4 (4.937143e6),
+    // the slab 16e6, S = 24.64e6.  k of EN 1996-1-1 C(4) takes E I / l and
+    // E I / h without n: 4e6 / (2 x 1.234286e6) = 1.620370 (with the n it
+    // was 16 / 8.64 = 1.851852 and the moment 10 % low), term 3.702857e6 x
+    // (1 - 0.405093) = 2.202857e6, D_u = -2.202857 / 24.64 = -0.0894017.
+    // Y with the cantilever: 0.675, 0.5, 4.875, -3.7: M_u max 0.330786 (4),
+    // min -0.435833 (3).
+    // Mid: 1: (3.831878 - 0.060346) / 2 = 1.885766; 3: (3.831878 -
+    // 0.435833) / 2 = 1.698022; 2: (1.473799 - 0.044701) / 2 = 0.714549; 4:
+    // (1.473799 + 0.330786) / 2 = 0.902293.
     Frame_Wall w(5, 1);
     w.Load_Level(0, {1}, 5);
     w.Load_Level(1, {1, 2}, 0);
@@ -192,11 +194,57 @@ TEST(Node_Moments_Ec6, RightWallWithCantileverUpperStorey)
     EXPECT_NEAR(w[4], 3.8318777, tol);
     EXPECT_NEAR(w[8], 34.125, tol);   // 1 and 3 tie, both with Feld 2 at q_max
     EXPECT_NEAR(w[5], 1.4737991, tol);
-    EXPECT_NEAR(w[6], 0.2986085, tol);
-    EXPECT_NEAR(w[7], -0.3934369, tol);
-    EXPECT_NEAR(w[20], 1.8887009, tol);
+    EXPECT_NEAR(w[6], 0.3307862, tol);
+    EXPECT_NEAR(w[7], -0.4358331, tol);
+    EXPECT_NEAR(w[20], 1.8857658, tol);
     EXPECT_NEAR(w[24], 34.125, tol);
-    EXPECT_NEAR(w[21], 0.7167233, tol);
+    EXPECT_NEAR(w[21], 0.7145491, tol);
+}
+
+// EN 1996-1-1 Annex C(4): the reduction (1 - k/4) of the wall's term takes
+// k = (E3 I3/l3 + E4 I4/l4) / (E1 I1/h1 + E2 I2/h2) <= 2, the members'
+// stiffnesses without the n factors that distribute the moment.  End walls
+// (left line) with Feld 1 = 5 m loaded 15.6 / 6 at the head level; per
+// member E I / length: wall 3000 x 24^3/12 / 2.8 = 1.234286e6, slab 30000 x
+// 20^3/12 / 5 = 4e6, so k = 4 / (2 x 1.234286) = 1.620370 in every case.
+// M_o of combination 1 = -D_o q_max 25/4 / (n_R - 1), D_o = n_w EI (1 -
+// k/4) / (sum of n E I / length).
+struct Reduction_Case {
+    const char *name;
+    int situation, hinged, foot_restrained;
+    double m_o;
+};
+const Reduction_Case Reduction_Cases[] = {
+    // Middle storey, every n = 4: 4.937143 x 0.594907 / 25.874286 =
+    // 0.1135159, M_o = -0.1135159 x 15.6 x 6.25 / 3 = -3.689267 (as before:
+    // with equal n both k are the same).
+    {"equal n", 1, 0, 0, -3.6892668},
+    // Middle storey, the slab hinged at its far end (n = 3): D_o = 4.937143
+    // x 0.594907 / (2 x 4.937143 + 12) = 0.1342738, M_o = -0.1342738 x 15.6
+    // x 6.25 / 2 = -6.545846 (with n in k: 12 / 9.874 = 1.215278, D_o =
+    // 0.1571317, -7.660168).
+    {"hinged slab", 1, 3, 0, -6.5458464},
+    // Lower storey, its foot not restrained: the wall under design n = 3,
+    // the wall above n = 4: D_o = 3.702857 x 0.594907 / 24.64 = 0.0894017,
+    // M_o = -0.0894017 x 32.5 = -2.905554 (with n in k: 16 / 8.64 =
+    // 1.851852, D_o = 0.0807050, -2.622913, 10 % low).
+    {"wall of n = 3", 6, 0, 0, -2.9055543},
+    // Its foot restrained: every n = 4 again, -3.689267.
+    {"foot restrained", 6, 0, 1, -3.6892668},
+};
+
+TEST(Node_Moments_Ec6, AnnexCReductionWithoutTheNFactors)
+{
+    for (const Reduction_Case &c : Reduction_Cases) {
+        SCOPED_TRACE(c.name);
+        Frame_Wall w(c.situation, 1);
+        const int level = c.situation == 6 ? 2 : 1;
+        w.Load_Level(level, {0}, 5);
+        w.m.options->hinged_outer_bearing = c.hinged;
+        w.m.options->foot_restrained = c.foot_restrained;
+        w.Run(22);
+        EXPECT_NEAR(w[5], c.m_o, tol);
+    }
 }
 
 // EC 6, interior wall (situation 0), spans 5 and 5: a hinged outer bearing

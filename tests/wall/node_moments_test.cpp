@@ -12,6 +12,7 @@
 // Stiffnesses (DIN): wall (3000/16) x 1 x 24^3 / 1.5 = 1.728e6, the same
 // for the walls above and below; slab 30000 x (1 x 20^3/12) / 5 = 4.0e6.
 #include "wall/forces/node_moments.h"
+#include "wall/forces/node_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -311,11 +312,17 @@ TEST(Node_Moments_Din, CantileverTermOfTheRightWall)
 
 TEST(Node_Moments, EachSlabLevelWithItsOwnThickness)
 {
-    // Self-weight 25 kN/m3, permanent; slab level 1 of 20 cm (5.0 kN/m2,
-    // max 6.75), level 2 of 16 cm (4.0 kN/m2, max 5.4).  5 % rule, interior
-    // wall, spans 5 and 5: R1 = 0.625 x 13.5 x 5 = 42.1875; foot level
-    // U_max = 0.625 x 10.8 x 5 = 33.75, U_min = 0.625 x 8 x 5 = 25.0 (the
-    // head slab's 20 cm would give 42.1875 and 31.25).
+    // Self-weight 25 kN/m3, permanent, on both spans and the cantilever;
+    // slab level 1 of 20 cm (5.0 kN/m2, max 6.75), level 2 of 16 cm (4.0
+    // kN/m2, max 5.4).  5 % rule, interior wall, spans 5 and 5, cantilever 2
+    // m: the middle reaction B = 5 q - M_B x 0.4 + M_C / 5 with M_B = -q 25/8
+    // - M_C / 4 and M_C = -2 q_k (three-moment equation), its largest value
+    // with the cantilever at its least load, its least with the cantilever
+    // at its largest.  Head: q 6.75, q_k 5.0: M_B = -21.09375 + 2.5 =
+    // -18.59375, B = 33.75 + 7.4375 - 2 = 39.1875.  Foot level: U_max (5.4,
+    // 4.0): M_B = -16.875 + 2 = -14.875, B = 27 + 5.95 - 1.6 = 31.35; U_min
+    // (4.0, 5.4): M_B = -12.5 + 2.7 = -9.8, B = 20 + 3.92 - 2.16 = 21.76 (the
+    // head slab's 20 cm would give 39.1875 and 27.2).
     Node_Wall w(0);
     w.m.slab_thickness[2] = 16;
     w.m.slab_weight_on = 1;
@@ -323,9 +330,9 @@ TEST(Node_Moments, EachSlabLevelWithItsOwnThickness)
     w.m.slab_unit_weight = 25;
     w.m.options->node_moment_rule = 1;
     w.Run();
-    EXPECT_NEAR(w[0], 42.1875, tol);
-    EXPECT_NEAR(w[2], 33.75, tol);
-    EXPECT_NEAR(w[3], 25.0, tol);
+    EXPECT_NEAR(w[0], 39.1875, tol);
+    EXPECT_NEAR(w[2], 31.35, tol);
+    EXPECT_NEAR(w[3], 21.76, tol);
     // Frame formula: foot Y4 = (4.0 - 5.4) x 25 = -35; level-2 slabs 16 cm:
     // k = 30000 x 16^3/12 / 5 = 2.048e6; D_u = -1.728 / (4.096 + 3.456) x 2/3
     // = -0.1525424; M_u max = 0.1525424 x 35/12 = 0.444915.
@@ -336,6 +343,34 @@ TEST(Node_Moments, EachSlabLevelWithItsOwnThickness)
     f.m.slab_unit_weight = 25;
     f.Run();
     EXPECT_NEAR(f[6], 0.4449153, tol);
+}
+
+// The reactions of the middle support (situation 0, middle line) of a slab
+// over 4.0 and 4.5 m with a cantilever of 1.2 m, every field at q_max 15.6
+// or q_min 6 (Two_Span_Support with the cantilever's moment, see
+// slab_head_loads_test.cpp): a cantilever load lowers the middle reaction,
+// so the largest takes it at q_min and the least at q_max.
+//   r[0] spans 15.6, cantilever 6: M_B0 = -35.5875, M_C = -4.32, M_B =
+//     -35.5875 + 4.32 x 4.5/17 = -34.443971, B = 66.3 + 16.265208 - 0.96 =
+//     81.605208;
+//   r[1] spans 6, cantilever 15.6: M_B0 = -13.6875, M_C = -11.232, M_B =
+//     -10.714324, B = 25.5 + 5.059542 - 2.496 = 28.063542 (with the cantilever at 6 and
+//     without its moment, as before: 31.963542, 14 % high);
+//   r[2] (15.6, 6, 6) = 53.930208 and r[3] (6, 15.6, 15.6) = 55.738542, the
+//   cantilever with span 2.
+TEST(Node_Moments, MiddleSupportWithACantilever)
+{
+    Node_Wall w(0);
+    w.m.span[0] = 4.0;
+    w.m.span[1] = 4.5;
+    w.m.span[2] = 1.2;
+    const Level_Loads q = {{15.6, 15.6, 15.6}, {6, 6, 6}};
+    double r[4];
+    Level_Reactions(&w.m, 1, q, r);
+    EXPECT_NEAR(r[0], 81.605208, 1e-6);
+    EXPECT_NEAR(r[1], 28.063542, 1e-6);
+    EXPECT_NEAR(r[2], 53.930208, 1e-6);
+    EXPECT_NEAR(r[3], 55.738542, 1e-6);
 }
 
 TEST(Node_Moments, FreeStandingOrUnloadedWallGetsZero)

@@ -605,25 +605,32 @@ TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob)
 // tests/data/demo_listing/README.md:
 //
 // DIN 1053-100, interior wall d = 17.5 cm, h = 2.55 m, 1 m of wall:
-//   slab over two spans l1 = 4.50, l2 = 4.00 m, middle support:
-//     B = q (l1 + l2)/2 + q (l1^3 + l2^3)/(8 (l1 + l2)) (1/l1 + 1/l2)
-//       = 5.32725 q for both fields; field 1 alone 2.88281 q, field 2
-//       alone 2.44444 q.
-//   g = 25 x 0.20 + 1.50 = 6.50 kN/m2: G_slab = 34.63 kN/m;
-//   Q_slab = (2.00 + 0.80) 2.88281 + 2.00 x 2.44444 = 12.961 kN/m.
+//   slab over two spans l1 = 4.50, l2 = 4.00 m with the cantilever lk =
+//   1.50 m, middle support by the three-moment equation with the
+//   cantilever's M_C = -qk lk^2/2 (M_B = M_B0 - M_C l2/(2 (l1 + l2))):
+//     B = q1 (l1/2 + l1^3/(8 (l1 + l2)) (1/l1 + 1/l2)) + q2 (...) + qk
+//       (-lk^2 l2/(4 (l1 + l2)) (1/l1 + 1/l2) - lk^2/(2 l2))
+//       = 2.88281 q1 + 2.44444 q2 - 0.40625 qk.
+//   g = 25 x 0.20 + 1.50 = 6.50 kN/m2 on both spans: 5.32725 x 6.50 =
+//   34.628 kN/m; the cantilever carries the slab's own 5.00 kN/m2, which
+//   lowers B: by 0.40625 x 5.00 = 2.031 where it is least (the largest N),
+//   by 0.40625 x 6.75 = 2.742 where it is largest (the least N; before, the
+//   middle support left the cantilever out and these N were 2.03 and 2.74
+//   kN/m high).  Q_slab = (2.00 + 0.80) 2.88281 + 2.00 x 2.44444 = 12.961.
 //   head loads G 42.00, Q 10.50 (A/B, leading), snow 3.50 (psi0 = 0.5).
 //   head:  N_Ed = 1.35 (34.628 + 42.00) + 1.5 (12.961 + 10.50)
-//                 + 1.5 x 0.5 x 3.50 = 103.448 + 35.192 + 2.625 = 141.26 kN
-//   foot:  + 1.35 x 16 x 0.175 x 2.55 = + 9.639: N_Ed = 150.90 kN
+//                 + 1.5 x 0.5 x 3.50 - 2.031 = 103.448 + 35.192 + 2.625 -
+//                 2.031 = 139.23 kN
+//   foot:  + 1.35 x 16 x 0.175 x 2.55 = + 9.639: N_Ed = 148.87 kN
 //   fk (calcium-silicate perforated, thin-bed mortar: column of mortar III)
 //      = 7.5 MN/m2, f_d = 0.85 x 7.5 / 1.5 = 4.25 MN/m2, A = 0.175 m2:
 //      N_Rd (Phi = 1) = 743.75 kN.
 //   head, across the wall: e = max(M/N, 0.05 d) = 0.00875 m, Phi = 1 -
-//      2 e/d = 0.900, N_Rd = 669.38 kN, U = 141.26 / 669.375 = 0.211;
-//      in the wall's plane Phi = 1: U = 141.26 / 743.75 = 0.190.
-//   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 150.90/669.375 = 0.225.
+//      2 e/d = 0.900, N_Rd = 669.38 kN, U = 139.23 / 669.375 = 0.208;
+//      in the wall's plane Phi = 1: U = 139.23 / 743.75 = 0.187.
+//   foot, across: Phi = 0.900, N_Rd = 669.38 kN, U = 148.87/669.375 = 0.222.
 //   The shear table shows e = |M|/N as the compression table does: row 1
-//   1.19/128.37 = 0.92 cm in both (the engine keeps it as -0.92).
+//   1.19/126.34 = 0.94 cm in both (the engine keeps it as -0.94).
 // EC 6 with the German annex, outer end wall d = 36.5 cm, h = 2.525 m,
 // l = 2.40 m (three-sided):
 //   head loads: 1.35 x 68 + 1.5 x 16 + 1.5 x 0.5 x 4 = 118.80 kN/m (the
@@ -651,32 +658,33 @@ TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob)
 //   Head moment, simplified frame (EN 1996-1-1 Annex C): E I of the wall
 //   per metre 7181.5 x 0.365^3/12 = 29.102; wall under design 3 E I/2.525
 //   = 34.576 (foot not restrained), wall above 4 E I/2.55 = 45.650, slab
-//   4 x 30000 x 0.20^3/12/4.50 = 17.778; k = 17.778/80.226 = 0.2216, the
-//   wall's term x (1 - k/4) = 32.661, D_o = 32.661/98.004 = 0.33326, M_o =
-//   D_o x w1 x 4.50^2/(4 x 3) = 0.56238 w1: -6.70 (11.91), -6.19 (11.01),
-//   -4.84 (rare 8.60), -3.71 (6.60).  Feld 1 alone gives the moment, so each
-//   moment goes with the reaction of the same Feld-1 load: the largest N
-//   with -6.70, the least N with -3.71.  The slab under the lower storey
-//   carries no load here: no foot moment, mid-height -3.35 / -1.86.
-//   Head: N_Ed = 118.80 + 22.602 = 141.40 kN, M_Ed = -6.70 kNm, e =
-//   6.70/141.40 = 4.738 cm, Phi = 1 - 2 x 4.738/36.5 = 0.7404, N_Rd =
-//   0.7404 x 1563.56 = 1157.7 kN, U = 141.40/1157.74 = 0.122; in the plane
+//   4 x 30000 x 0.20^3/12/4.50 = 17.778; k of C(4) takes E I/length
+//   without the n: 4.444/(11.525 + 11.412) = 0.19376, the wall's term x
+//   (1 - k/4) = 32.901, D_o = 32.901/98.004 = 0.33571, M_o = D_o x w1 x
+//   4.50^2/(4 x 3) = 0.56652 w1: -6.75 (11.91), -6.24 (11.01), -4.87 (rare
+//   8.60), -3.74 (6.60).  Feld 1 alone gives the moment, so each moment
+//   goes with the reaction of the same Feld-1 load: the largest N with
+//   -6.75, the least N with -3.74.  The slab under the lower storey
+//   carries no load here: no foot moment, mid-height -3.37 / -1.87.
+//   Head: N_Ed = 118.80 + 22.602 = 141.40 kN, M_Ed = -6.75 kNm, e =
+//   6.747/141.40 = 4.772 cm, Phi = 1 - 2 x 4.772/36.5 = 0.7385, N_Rd =
+//   0.7385 x 1563.56 = 1154.75 kN, U = 141.40/1154.75 = 0.122; in the plane
 //   U = 141.40/1563.56 = 0.090.  Foot: 141.40 + 1.35 x 16 x 0.365 x 2.525
 //   (19.907) = 161.31 kN, e = 0.05 d, N_Rd = 0.9 x 1563.56 = 1407.20, U =
 //   0.115.
 //   f_k = 1.15 fb^0.585 with fb = 25 (class 20): 7.5595 MN/m2; f_d = 0.85
 //   f_k / 1.5 = 4.28371 MN/m2; N_Rd (Phi = 1) = 4.28371 x 365 = 1563.56 kN.
 //   The most negative head moment has N = 68.00 + 22.236 = 90.24 (all max),
-//   the rare one 68.00 + 16.04 = 84.04 kN (e_k = 4.84/84.04 = 5.76 cm, U =
-//   5.76/12.17 = 0.473).  Mid-height, largest N: 118.80 + 22.60 + 9.95 =
-//   151.36 kN with M = -3.35 (Feld 1 at 11.91) + 0.47 (wind pressure 0.65 x
-//   2.525^2/8 x 1.5 x 0.6) = -2.88: e = 1.903 cm, Phi = 0.896, N_Rd
-//   1400.38, U 0.108.  Buckling length from the head's largest eccentricity
-//   e_o,max = 6.70/90.24 = 7.425 cm: rho2 = 0.75 + 0.25 (7.425 -
-//   6.083)/6.083 = 0.80512, rho3 = 0.80512/(1 + (0.80512 x 2.525/7.2)^2) =
-//   0.74568, h_ef = 188.28 cm, h_ef/d = 5.16; mid-height e_m = 1.903 +
-//   188.28/450 = 2.321 cm, Phi_m = 1.14 (1 - 2 x 2.321/36.5) - 0.024 x
-//   5.158 = 0.8712, N_Rd = 1362.0 kN, U = 0.111.  lambda lies below the
+//   the rare one 68.00 + 16.04 = 84.04 kN (e_k = 4.872/84.04 = 5.797 cm, U
+//   = 5.797/12.167 = 0.4765 -> 0.477).  Mid-height, largest N: 118.80 +
+//   22.60 + 9.95 = 151.36 kN with M = -3.37 (Feld 1 at 11.91) + 0.47 (wind
+//   pressure 0.65 x 2.525^2/8 x 1.5 x 0.6) = -2.91: e = 1.921 cm, Phi =
+//   0.895, N_Rd 1398.98, U 0.108.  Buckling length from the head's largest
+//   eccentricity e_o,max = 6.747/90.24 = 7.477 cm: rho2 = 0.75 + 0.25
+//   (7.477 - 6.083)/6.083 = 0.80729, rho3 = 0.80729/(1 + (0.80729 x
+//   2.525/7.2)^2) = 0.74738, h_ef = 188.71 cm, h_ef/d = 5.17; mid-height
+//   e_m = 1.921 + 188.71/450 = 2.340 cm, Phi_m = 1.14 (1 - 2 x 2.340/36.5)
+//   - 0.024 x 5.170 = 0.8697, N_Rd = 1359.87 kN, U = 0.111.  lambda lies below the
 //   limit slenderness of calcium-silicate units under the German annex,
 //   lambda_c = 12 (Table NA.17, phi_inf 1.5): no creep eccentricity,
 //   "≤ 12 -> ohne Kriechen" (not DIN's 10).
@@ -700,11 +708,12 @@ TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob)
 //   = 0.613 m2 = 6125 cm2; h_k = 0.75 x 2.55 = 1.912 m (slab on its full
 //   area, d <= 17.5 cm), e_init = h_k/450 = 0.42 cm, lambda = 191.25/17.5 =
 //   10.93 <= 25, phi_inf 1.5 (calcium silicate), lambda_c 10.
-// DIN conclusion: U_max = 0.259, the buckling check at mid-height: N_Ed =
-//   (141.26 + 150.90)/2 = 146.08 kN, e_m = 0.54/146.08 + 0.425 + e_phi
-//   (0.002 x 1.5 x 10.93 x sqrt(0.795 x 17.5) = 0.12) = 0.91 cm, Phi_m =
-//   1.14 (1 - 2 x 0.915/17.5) - 0.024 x 10.93 = 0.759, N_Rd = 0.759 x 4.25 x
-//   175 = 564.2 kN, U = 0.259, the largest of the listing; the hint a = 2/3
+// DIN conclusion: U_max = 0.256, the buckling check at mid-height: N_Ed =
+//   (139.23 + 148.87)/2 = 144.05 kN, M_Ed = 0.5365 (printed 0.54), e =
+//   0.5365/144.05 + 0.425 = 0.797 cm, e_phi = 0.002 x 1.5 x 191.25 x
+//   sqrt(0.797/17.5) = 0.122 cm, e_m = 0.920 cm, Phi_m = 1.14 (1 - 2 x
+//   0.920/17.5) - 0.024 x 10.93 = 0.758, N_Rd = 0.758 x 4.25 x 175 = 563.7
+//   kN, U = 144.05/563.68 = 0.256, the largest of the listing; the hint a = 2/3
 //   x 17.5 = 11.7 cm (h_k/h_w = 0.75 < 0.999, held at head and foot).
 // DIN wall view: 3.50 m on 14 cm fits 1:25 (4 cm per m); window 3.5 x 4 +
 //   3.6 = 17.6 cm by 1.8 + (2.55 + 0.20 + 0.20) x 4 + 2 = 15.6 cm; labels
@@ -714,16 +723,17 @@ TEST(MainScreen, UntouchedStoredWallsListAndSaveAsTheBatchJob)
 // DIN standards: DIN 1055-100 (March 2001), DIN 1053-100 (September 2007).
 // EC 6 preconditions: f_k 7.56, f_d = 0.85 x 7.5595/1.5 = 4.28, E = 950 x
 //   7.5595 = 7181.5, f_b 25.00 (class 20), f_vk0 0.22, f_bt,cal = 0.026 x 25
-//   = 0.65; A = 0.365 x 2.40 = 0.876 m2; h_k = 0.74568 x 2.525 = 1.883 m
-//   (rho_k 0.746 from the head's e_o,max 7.425 cm, see above), e_init =
-//   188.28/450 = 0.42 cm, lambda = 1.883/0.365 = 5.16 <= 27.
-// EC 6 conclusion: U_max = 0.473, the planned eccentricity at the head:
-//   the most negative rare moment -4.84 with N_k = 68.00 + 16.04 = 84.04 kN,
-//   e_k = 4.84/84.04 = 5.76 cm, e_k,zul = 36.5/3 = 12.17 cm, U = 5.759/12.167
-//   = 0.473; the hint of the national rules a = 36.5/3 + 4 = 16.2 cm (d > 18
+//   = 0.65; A = 0.365 x 2.40 = 0.876 m2; h_k = 0.74738 x 2.525 = 1.887 m
+//   (rho_k 0.747 from the head's e_o,max 7.477 cm, see above), e_init =
+//   188.71/450 = 0.42 cm, lambda = 1.887/0.365 = 5.17 <= 27.
+// EC 6 conclusion: U_max = 0.477, the planned eccentricity at the head:
+//   the most negative rare moment -4.872 with N_k = 68.00 + 16.04 = 84.04
+//   kN, e_k = 4.872/84.04 = 5.797 cm, e_k,zul = 36.5/3 = 12.17 cm, U =
+//   5.797/12.167 = 0.4765 -> 0.477; the hint of the national rules a =
+//   36.5/3 + 4 = 16.2 cm (d > 18
 //   cm).
 // EC 6 low-N buckling rows 7 and 9: e_m = 0.05 t governs, Phi_m = 1.14 x 0.9
-//   - 0.024 x 5.158 = 0.902 is held to 1 - 2 e_m/t = 0.900, N_Rd = 0.9 x
+//   - 0.024 x 5.170 = 0.902 is held to 1 - 2 e_m/t = 0.900, N_Rd = 0.9 x
 //   1563.56 = 1407.20 kN.
 // EC 6 wall view: 2.40 m at 1:20 (5 cm per m); window 2.4 x 5 + 3.6 = 15.6
 //   by 1.8 + (2.525 + 0.25 + 0.20) x 5 + 2 = 18.675 cm; labels "2.40" at x
@@ -739,24 +749,24 @@ struct Demo_Case {
 
 const Demo_Case DEMO_CASES[] = {
     {"din",
-     {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 141.26 kN",
-      " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 150.90 kN", "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN",
-      " = 0.211, ok", " = 0.190, ok", " = 0.225, ok", " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.259 \n",
+     {" nach DIN 1053-100 (9.07)\n", " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 139.23 kN",
+      " maßgebende Schnittgrößenkombination N╬\\Ed╬r = 148.87 kN", "N╬\\Rd╬r = 669.38 kN", "N╬\\Rd╬r = 743.75 kN",
+      " = 0.208, ok", " = 0.187, ok", " = 0.222, ok", " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.256 \n",
       "Mindestauflagertiefe zur Berechnung der Knicklänge a = 11.7 cm",
       "   20       DM  7.50  0.85 1.500  4.25    7125.0  20.00  0.22  0.66\n",
       " Gesamtfläche des Querschnitts (d╬\\w╬r = 17.5 cm) A = 0.613 m² = 6125 cm²\n", "«Maßstab 1 : 25»",
       " DIN 1053-100 Mauerwerk"},
-     "Ausnutzung U = NEd/NRd = 0.211, ok",
-     "Maximale Ausnutzung Umax = 0.259"},
+     "Ausnutzung U = NEd/NRd = 0.208, ok",
+     "Maximale Ausnutzung Umax = 0.256"},
     {"ec6",
-     {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.40 kN  M╬\\Ed╬r = -6.70 kNm",
-      "N╬\\Ed╬r = 161.31 kN", "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1157.74 kN", " = 0.122, ok", " = 0.090, ok",
-      "min N╬\\o,m,u╬r = 11.77 kN/m  /  max N╬\\o,m,u╬r = 22.60 kN/m", " Schlankheit ┼ = 5.16 ≤ 12  ê  ohne Kriechen\n",
-      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.473 \n", " Stahlbetondecke: Mindestauflagertiefe a = 16.2 cm ! \n",
+     {" nach EN 1996-1-1 (EC 6, 2.13), NA: Deutschland\n", "N╬\\Ed╬r = 141.40 kN  M╬\\Ed╬r = -6.75 kNm",
+      "N╬\\Ed╬r = 161.31 kN", "N╬\\Rd╬r = 1563.56 kN", "N╬\\Rd╬r = 1154.75 kN", " = 0.122, ok", " = 0.090, ok",
+      "min N╬\\o,m,u╬r = 11.77 kN/m  /  max N╬\\o,m,u╬r = 22.60 kN/m", " Schlankheit ┼ = 5.17 ≤ 12  ê  ohne Kriechen\n",
+      " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = 0.477 \n", " Stahlbetondecke: Mindestauflagertiefe a = 16.2 cm ! \n",
       "   20       DM  7.56  0.85 1.500  4.28    7181.5  25.00  0.22  0.65\n", "«Maßstab 1 : 20»",
       " EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1"},
      "Ausnutzung U = NEd/NRd = 0.122, ok",
-     "Maximale Ausnutzung Umax = 0.473"},
+     "Maximale Ausnutzung Umax = 0.477"},
 };
 
 // Where a listing first differs from its fixture: the line's number and

@@ -186,6 +186,35 @@ TEST(Slab_Loads, ThreeFieldsOfALevelWithTheSituationsMask)
     }
 }
 
+// A slab over two spans of 4.0 and 4.5 m with a cantilever of 1.2 m (the
+// three-moment equation with M_A = 0 and M_C = -qk lk^2/2): M_B0 = -(q1 x 64
+// + q2 x 91.125) / 68, M_B = M_B0 - M_C x 4.5 / 17; A = 2 q1 + M_B / 4, B =
+// (4 q1 + 4.5 q2) / 2 - M_B (1/4 + 1/4.5) + M_C / 4.5, C = 2.25 q2 + 1.2 qk
+// + (M_B - M_C) / 4.5; the three carry the whole load.
+//   10 / 10 / 10 kN/m2: M_B0 = -22.8125, M_C = -7.2, M_B = -20.906618;
+//   A = 14.773346, B = 42.5 + 9.872570 - 1.6 = 50.772569 (53.272569
+//   without the cantilever's moment), C = 31.454085; sum 97 = 10 x 9.7.
+//   8 / 10 / 12: M_B0 = -20.930147, M_C = -8.64, M_B = -18.643088; A =
+//   11.339228, B = 45.383681, C = 34.677092; sum 91.4 = 32 + 45 + 14.4.
+TEST(Two_Span_Support, TwoSpansWithACantileverCarryTheWholeLoad)
+{
+    struct Case {
+        double q1, q2, qk, a, b, c;
+    } cases[] = {
+        {10, 10, 10, 14.773346, 50.772569, 31.454085},
+        {8, 10, 12, 11.339228, 45.383681, 34.677092},
+    };
+    for (const Case &k : cases) {
+        const double a = Two_Span_Support(1, 4.0, 4.5, 1.2, k.q1, k.q2, k.qk);
+        const double b = Two_Span_Support(0, 4.0, 4.5, 1.2, k.q1, k.q2, k.qk);
+        const double c = Two_Span_Support(2, 4.0, 4.5, 1.2, k.q1, k.q2, k.qk);
+        EXPECT_NEAR(a, k.a, 1e-6);
+        EXPECT_NEAR(b, k.b, 1e-6);
+        EXPECT_NEAR(c, k.c, 1e-6);
+        EXPECT_NEAR(a + b + c, 4.0 * k.q1 + 4.5 * k.q2 + 1.2 * k.qk, 1e-9);
+    }
+}
+
 TEST(Two_Span_Support, Reactions)
 {
     struct Case {
@@ -207,9 +236,11 @@ TEST(Two_Span_Support, Reactions)
         // k = 1 + 0.5 / (4/5 + 1) = 1.27778, t = k x 4 x 6 / 2 = 15.3333;
         // 20 + 12 + (M_B + t) / 5 = 30.51111.
         {2, 4, 5, 2, 10, 8, 6, 30.511111111111111},
-        // The middle support ignores the cantilever:
-        // (40 + 40) / 2 + 22.7778 x (1/4 + 1/5) = 40 + 10.25.
-        {0, 4, 5, 2, 10, 8, 6, 50.25},
+        // The middle support with the cantilever (M_C = -6 x 4 / 2 = -12): by
+        // the three-moment equation M_B = -22.7778 + 12 x 5 / 18 = -19.4444;
+        // B = (40 + 40) / 2 + 19.4444 x (1/4 + 1/5) - 12/5 = 40 + 8.75 - 2.4
+        // = 46.35 (without the cantilever 50.25).
+        {0, 4, 5, 2, 10, 8, 6, 46.35},
         // Two spans of 5 m and a cantilever of 2 m, all at 10 kN/m.
         // Three-moment equation at B with M_A = 0, M_C = -10 x 2^2 / 2 = -20:
         // 2 M_B (5 + 5) + M_C x 5 = -(10 x 125 + 10 x 125) / 4 = -625,
@@ -221,11 +252,11 @@ TEST(Two_Span_Support, Reactions)
         // the cantilever 10 x 2 = 20: 43.75 (k = 1.25, t = 25:
         // 45 + (-31.25 + 25) / 5, the same value).
         {2, 5, 5, 2, 10, 10, 10, 43.75},
-        // Middle support B exactly: span 1 gives 25 + 26.25 / 5 = 30.25,
-        // span 2 gives 25 + (M_C - M_B) / 5 = 26.25, B = 56.5, and
-        // A + B + C = 19.75 + 56.5 + 43.75 = 120 = 10 x 12.  The middle
-        // support keeps M_B = -31.25: 50 + 31.25 x (1/5 + 1/5) = 62.5 >= 56.5.
-        {0, 5, 5, 2, 10, 10, 10, 62.5},
+        // Middle support B: span 1 gives 25 + 26.25 / 5 = 30.25, span 2
+        // gives 25 + (M_C - M_B) / 5 = 26.25, B = 56.5, and A + B + C =
+        // 19.75 + 56.5 + 43.75 = 120 = 10 x 12 (without the cantilever B was
+        // 50 + 31.25 x (1/5 + 1/5) = 62.5, and the sum 126).
+        {0, 5, 5, 2, 10, 10, 10, 56.5},
         // Unequal: l1 4 m at 10, l2 5 m at 8, cantilever 2 m at 6, M_C = -12:
         // 2 M_B x 9 - 12 x 5 = -(640 + 1000) / 4 = -410, M_B = -350 / 18
         // = -19.4444; A = 20 - 19.4444 / 4 = 15.138889.

@@ -142,7 +142,8 @@ TEST_F(SlenderWallListing, BucklingLinesByTheLimitsOfTheCode)
                 << l.substr(l.find(" Fazit"));
             // The utilisation line still shows the largest listed value, the
             // buckling row's (compression: Phi = 0.9, U well below).
-            EXPECT_TRUE(Has(l, std::string(" Maximale Ausnutzung U╬\\max╬r = ") + (c.norm ? "0.277" : "0.226") + " \n"))
+            EXPECT_TRUE(Has(l, std::string(" Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = ") +
+                                   (c.norm ? "0.277" : "0.226") + " \n"))
                 << l.substr(l.find(" Fazit"));
         } else {
             EXPECT_TRUE(Has(l, " ╬{╬R1280} Maximale Ausnutzung U╬\\max╬r = "));

@@ -83,6 +83,7 @@ struct Call {
     uint32_t situation_bits;
     int run;                // CALC_RUN_...
     int kind_mask;          // of the persistent run's extremization
+    bool spacing_raised;    // two girders closer than their width were moved apart
 };
 
 int Extremize(Wall_Model *wall, Combination_Run run, FILE *protocol)
@@ -281,9 +282,11 @@ void Clamp_Perpendicular_Loads(const Call &c)
 }
 
 // Girder data held to the wall (cm, beam_spacing in m), then the free edge
-// length beside the last girder.
-void Clamp_Girder_Data(const Call &c)
+// length beside the last girder.  true when girders closer than their width
+// were moved to their width: a change of the input the listing must name.
+bool Clamp_Girder_Data(const Call &c)
 {
+    bool spacing_raised = false;
     Wall_Model &w = *c.wall;
     const double L = 100.0 * w.wall_length;
     const double d = w.derived.calc_thickness;
@@ -297,9 +300,10 @@ void Clamp_Girder_Data(const Call &c)
         w.beam_width_2 = std::min(w.beam_width_2, L);
         w.beam_offset = std::min(w.beam_offset, rest);
         const double b1 = w.beam_width_1 / 100.0;
-        if (w.beam_spacing > 0.001 && w.beam_spacing < b1)
+        if (w.beam_spacing > 0.001 && w.beam_spacing < b1) {
             w.beam_spacing = b1;
-        else if (w.beam_spacing > w.wall_length - b1)
+            spacing_raised = w.beam_kind != 3;
+        } else if (w.beam_spacing > w.wall_length - b1)
             w.beam_spacing = w.wall_length - b1;
         w.beam_eccentricity = std::min(std::max(w.beam_eccentricity, -d / 3), d / 3);
     }
@@ -314,6 +318,7 @@ void Clamp_Girder_Data(const Call &c)
         edge = std::min(edge, r);
     }
     w.free_edge_length = edge;
+    return spacing_raised;
 }
 
 // The check record of a run: a fresh copy of the wall's options with every
@@ -588,6 +593,8 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     out.combination = combination;
     c.run = run;
     w.result_status = w.result_detail = 0;
+    if (c.spacing_raised)
+        w.result_detail |= DETAIL_GIRDER_SPACING;
     if (Prepare_Check_Record(c))
         return 1;
     Masonry_Design_Options &o = *The_Masonry_Check.options;
@@ -700,7 +707,7 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     }
     Clamp_Parallel_Loads(c);
     Clamp_Perpendicular_Loads(c);
-    Clamp_Girder_Data(c);
+    c.spacing_raised = Clamp_Girder_Data(c);
     c.f = wall->print_control.per_metre && g.calc_length > 0 ? 1.0 / g.calc_length : 1.0;
 
     // Serviceability: the rare and the frequent combination, once for all

@@ -598,6 +598,8 @@ void Partial_Area(const Follow_Up_Situation &s)
         Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
         pa.gamma_m = r.results.material.gamma_M;
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
+        // The block says why the bearing gets no enhancement.
+        w.result_status |= r.results.status & CHECK_AREA_UNIT_GROUP;
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
             r.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
             o.plate_length = w.beam_width_2;

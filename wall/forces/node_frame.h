@@ -38,9 +38,11 @@ void Fetch_Level_Loads(int lead, const Wall_Model *model, const Node_Moment_Run 
 void Fetch_Node_Loads(int lead, const Wall_Model *model, const Node_Moment_Run *run, int storey, Level_Loads *head,
                       Level_Loads *foot);
 
-// The four reactions of one level's loads at the wall line's support:
-// 1 every field at q_max, 2 every field at q_min, then (q_max, q_min,
-// q_min) and (q_min, q_max, q_max) as r[2] and r[3].
+// The four reactions of one level's loads at the wall line's support, each
+// field at q_max or q_min: r[0] the largest and r[1] the least reaction
+// (every load where it raises or lowers this support's reaction; the
+// cantilever lowers the middle support's), r[2] and r[3] the mixed
+// patterns of the spans that go with the node moments of the same index.
 void Level_Reactions(const Wall_Model *model, int line, const Level_Loads &q, double r[4]);
 
 // Slots of one node in the work record: the moment pair with its normal

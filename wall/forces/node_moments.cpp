@@ -94,8 +94,12 @@ void Level_Reactions(const Wall_Model *m, int line, const Level_Loads &q, double
         r[3] = reaction(mx[0], mn[1], mx[2]);
         break;
     default:
-        r[0] = reaction(mx[0], mx[1], mx[2]);
-        r[1] = reaction(mn[0], mn[1], mn[2]);
+        // Middle support: a load on the cantilever lowers the reaction (its
+        // moment relieves the middle support), so the largest reaction takes
+        // the cantilever at its minimum and the least one at its maximum;
+        // the mixed patterns keep it with span 2.
+        r[0] = reaction(mx[0], mx[1], mn[2]);
+        r[1] = reaction(mn[0], mn[1], mx[2]);
         r[2] = reaction(mx[0], mn[1], mn[2]);
         r[3] = reaction(mn[0], mx[1], mx[2]);
         break;

@@ -49,16 +49,28 @@ double Ec6_Slab_Term(const Wall_Model *m, int level, double l, double n)
 // n of a wall by whether its far end is restrained.
 double Far_End_N(bool restrained) { return restrained ? 4.0 : 3.0; }
 
+// The members of one node: the stiffness terms n E I / h of the wall under
+// design and of the other wall, and the slabs' sum of n E I / l, each also
+// without its n (the E I / h and E I / l of EN 1996-1-1 C(4)).
+struct Node_Members {
+    double wall, other_wall, slabs;
+    double wall_ei, other_wall_ei, slabs_ei;
+};
+
 // The distribution factor of the wall under design at one node: its term,
-// reduced by (1 - k/4) with k = min(S_s / S_w, 2), over the node's sum; a
-// node without stiffness gets 0.
-double Ec6_Distribution(double wall_term, double other_wall_term, double s_s)
+// reduced by (1 - k/4), over the node's sum of n E I / length; a node
+// without stiffness gets 0.  k = min(sum E3 I3/l3 / sum E1 I1/h1, 2) takes
+// the members' E I / length without the n factors (EN 1996-1-1 C(4)): with
+// them k would be too large, and the moment too small, where the walls'
+// and the slabs' n differ.
+double Ec6_Distribution(const Node_Members &m)
 {
-    const double s_w = wall_term + other_wall_term;
-    double term = wall_term;
-    if (s_w > 0.001)
-        term *= 1 - std::min(s_s / s_w, 2.0) / 4;
-    return s_w + s_s > 0.001 ? term / (s_w + s_s) : 0.0;
+    const double s_w = m.wall + m.other_wall;
+    const double s_w_ei = m.wall_ei + m.other_wall_ei;
+    double term = m.wall;
+    if (s_w_ei > 0.001)
+        term *= 1 - std::min(m.slabs_ei / s_w_ei, 2.0) / 4;
+    return s_w + m.slabs > 0.001 ? term / (s_w + m.slabs) : 0.0;
 }
 
 // The four bracketed fixed-end terms a_L / (n_L - 1) - a_R / (n_R - 1) of
@@ -129,23 +141,35 @@ void Node_Moments_EC6(int lead, const Wall_Model *m, const Node_Moment_Run *run,
         const double n_w = k == 0   ? Far_End_N(t[1] >= 0.001)
                            : k == 1 ? Far_End_N(t[2] >= 0.001)
                                     : Far_End_N(run->foot_restrained != 0);
-        const double w_term = Ec6_Wall_Term(m, run, k, i, n_w);
-        const double a_term = k == 0   ? 0.0
-                              : k == 1 ? Ec6_Wall_Term(m, run, 0, i, Far_End_N(t[0] >= 0.001))
-                                       : Ec6_Wall_Term(m, run, 1, i, Far_End_N(t[1] >= 0.001));
-        const double s_s = Ec6_Slab_Term(m, k, l_l, n_l) + Ec6_Slab_Term(m, k, l_r, n_r);
-        d_o = Ec6_Distribution(w_term, a_term, s_s);
+        const int above = k - 1;   // none over the upper storey
+        const double n_a = above < 0 ? 0.0 : Far_End_N(t[above] >= 0.001);
+        Node_Members node{};
+        node.wall = Ec6_Wall_Term(m, run, k, i, n_w);
+        node.wall_ei = Ec6_Wall_Term(m, run, k, i, 1.0);
+        if (above >= 0) {
+            node.other_wall = Ec6_Wall_Term(m, run, above, i, n_a);
+            node.other_wall_ei = Ec6_Wall_Term(m, run, above, i, 1.0);
+        }
+        node.slabs = Ec6_Slab_Term(m, k, l_l, n_l) + Ec6_Slab_Term(m, k, l_r, n_r);
+        node.slabs_ei = Ec6_Slab_Term(m, k, l_l, 1.0) + Ec6_Slab_Term(m, k, l_r, 1.0);
+        d_o = Ec6_Distribution(node);
     }
     // Foot node: the wall under design, the wall below, the foot-level slabs.
     double d_u = 0.0;
     if (run->centred_bearing != 1 && run->centred_bearing != 3) {
         const double n_w = k == 0 ? 3.0 : k == 1 ? Far_End_N(t[1] >= 0.001) : Far_End_N(t[2] >= 0.001);
-        const double w_term = Ec6_Wall_Term(m, run, k, i, n_w);
-        const double b_term = k == 0   ? Ec6_Wall_Term(m, run, 1, i, Far_End_N(t[2] >= 0.001))
-                              : k == 1 ? Ec6_Wall_Term(m, run, 2, i, Far_End_N(t[3] >= 0.001))
-                                       : 0.0;
-        const double s_s = Ec6_Slab_Term(m, k + 1, l_l, n_l) + Ec6_Slab_Term(m, k + 1, l_r, n_r);
-        d_u = -Ec6_Distribution(w_term, b_term, s_s);
+        const int below = k + 1;   // none under the lower storey
+        const double n_b = below > 2 ? 0.0 : Far_End_N(t[below + 1] >= 0.001);
+        Node_Members node{};
+        node.wall = Ec6_Wall_Term(m, run, k, i, n_w);
+        node.wall_ei = Ec6_Wall_Term(m, run, k, i, 1.0);
+        if (below <= 2) {
+            node.other_wall = Ec6_Wall_Term(m, run, below, i, n_b);
+            node.other_wall_ei = Ec6_Wall_Term(m, run, below, i, 1.0);
+        }
+        node.slabs = Ec6_Slab_Term(m, k + 1, l_l, n_l) + Ec6_Slab_Term(m, k + 1, l_r, n_r);
+        node.slabs_ei = Ec6_Slab_Term(m, k + 1, l_l, 1.0) + Ec6_Slab_Term(m, k + 1, l_r, 1.0);
+        d_u = -Ec6_Distribution(node);
     }
 
     // No cantilever moment at the roof and none under the lower storey.

@@ -149,8 +149,15 @@ double Two_Span_Support(int position, double l1, double l2, double lk, double q1
         return q2 * l2 / 2 + qk * lk + (mb + t) / l2;
     }
     assert(l1 > 0 && l2 > 0);
-    // The middle support keeps the moment without the cantilever: a downward
-    // cantilever load only lowers |M_B| and with it this reaction, so the
-    // larger value is on the safe side for the wall on the middle line.
-    return (q1 * l1 + q2 * l2) / 2 - mb * (1 / l1 + 1 / l2);
+    // The middle support with the cantilever's moment as the end supports
+    // take it: M_C = -qk lk^2 / 2 lowers |M_B| by the three-moment equation
+    // (as at position 1), and span 2 carries M_C at its far end, so B =
+    // (q1 l1 + q2 l2) / 2 - M_B (1/l1 + 1/l2) + M_C / l2.  A load on the
+    // cantilever lowers this reaction: leaving it out made the least normal
+    // force of the wall on the middle line too large.
+    const double m_c = -qk * lk * lk / 2;
+    double m_b = mb;
+    if (two_spans)
+        m_b -= m_c * l2 / (2 * (l1 + l2));
+    return (q1 * l1 + q2 * l2) / 2 - m_b * (1 / l1 + 1 / l2) + m_c / l2;
 }

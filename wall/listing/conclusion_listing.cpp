@@ -101,12 +101,15 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
                 }
         }
         // The largest utilisation the tables list, also when a check failed
-        // by a rule other than its utilisation.
+        // by a rule other than its utilisation: it is taken over the checks
+        // that could be made (a row without resistance has none), and says so.
         Box_Line(listing);
         if (w.res_max_utilisation > 1.0)
-            Format_Fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf  >  1 \n", w.res_max_utilisation);
+            Format_Fprintf(listing, " Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = %.3lf  >  1 \n",
+                           w.res_max_utilisation);
         else
-            Format_Fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
+            Format_Fprintf(listing, " Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = %.3lf \n",
+                           w.res_max_utilisation);
     }
 
     const bool full_bearing = o.slab_full_bearing != 0;

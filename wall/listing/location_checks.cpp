@@ -75,6 +75,27 @@ void Resistance_Line(FILE *f, double nrd, double ned)
     Format_Fprintf(f, " aufnehmbare Kraft N╬\\Rd╬r = %.2lf kN  %s  N╬\\Ed╬r = %.2lf kN\n", nrd, Ge(nrd, ned), ned);
 }
 
+// A failed row whose reduction factor is at most 0 has no resistance and
+// no utilisation: its block says it fails where the resistance and the
+// utilisation would stand (its table shows "---"), never "U = 0.000".
+bool Without_Resistance(uint32_t row_flags, double phi) { return (row_flags & ROW_FAILED) && phi < 0.001; }
+
+// sub is the factor's subscript ("o", "m", "p", ...).
+void No_Resistance_Line(FILE *f, const char *sub) { Format_Fprintf(f, " Ñ╬\\%s╬r ≤ 0: nicht erfüllt\n", sub); }
+
+// The resistance and utilisation lines of a part, or the failure of a row
+// without resistance.
+void Resistance_And_Utilisation(FILE *f, const char *sub, uint32_t row_flags, double phi, double nrd, double ned,
+                                double u, const char *name)
+{
+    if (Without_Resistance(row_flags, phi)) {
+        No_Resistance_Line(f, sub);
+        return;
+    }
+    Resistance_Line(f, nrd, ned);
+    Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", u, name);
+}
+
 // The result section of a block whose two parts were both written: the
 // larger utilisation, or that the check was not met.
 void Result_Section(FILE *f, bool failed, double u_max)
@@ -146,8 +167,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             std::fputs("\n", f);
             Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", loc, r.phi_perp);
             Factor_Tail(f, r.phi_perp);
-            Resistance_Line(f, r.nrd_perp, r.n_ed);
-            Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.u_perp, r.perp_text);
+            Resistance_And_Utilisation(f, loc, c.flags[row], r.phi_perp, r.nrd_perp, r.n_ed, r.u_perp, r.perp_text);
             if (failed >= 0)
                 std::fputs(Not_Proven, f);
             return;
@@ -202,8 +222,8 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         }
         Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", pad ? "p" : loc, phi);
         Factor_Tail(f, phi);
-        Resistance_Line(f, nrd, r.n_ed);
-        Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", u, perp ? r.perp_text : r.inplane_text);
+        Resistance_And_Utilisation(f, pad ? "p" : loc, c.flags[g], phi, nrd, r.n_ed, u,
+                                   perp ? r.perp_text : r.inplane_text);
         if (u > u_max)
             u_max = u;
     }
@@ -316,8 +336,8 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     std::fputs("\n", f);
     Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = %.3lf", r.phim_perp);
     Factor_Tail(f, r.phim_perp);
-    Resistance_Line(f, r.buck_nrd_perp, r.buck_n_ed);
-    Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.buck_u_perp, r.buck_perp_text);
+    Resistance_And_Utilisation(f, "m", r.flags, r.phim_perp, r.buck_nrd_perp, r.buck_n_ed, r.buck_u_perp,
+                               r.buck_perp_text);
     if (failed >= 0)
         std::fputs(Not_Proven, f);
     if (Slenderness_Exceeded(w))
@@ -341,14 +361,21 @@ void Combined_Block(FILE *f, const Wall_Model &w)
     const Wall_Combined_Row &r = w.combined_table[row];
     Block_Head(f, " ╬HKombinierte Beanspruchung aus Biegung und Knicken\n");
     Situation(f, w.buckling_table[row].flags, w.buckling_table[row].gamma_m);
-    Format_Fprintf(f,
-                   " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
-                   r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
-    std::fputs("\n", f);
-    Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
-    Factor_Tail(f, r.comb_phi);
-    Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
-    Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
+    const Wall_Buckling_Row &b = w.buckling_table[row];
+    if (w.res_slenderness > 0.001 && Without_Resistance(b.flags, b.phim_perp)) {
+        // No buckling resistance, so no combined factor either: the row
+        // fails for want of resistance.
+        No_Resistance_Line(f, "m");
+    } else {
+        Format_Fprintf(
+            f, " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
+            r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
+        std::fputs("\n", f);
+        Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
+        Factor_Tail(f, r.comb_phi);
+        Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
+        Utilisation_Line(f, " Ausnutzung U = N╬\\Ed╬r/N╬\\Rd╬r", r.comb_u, r.comb_text);
+    }
     if (failed >= 0)
         std::fputs(Not_Proven, f);
     if (Slenderness_Exceeded(w))
@@ -358,9 +385,13 @@ void Combined_Block(FILE *f, const Wall_Model &w)
 
 // --- partial-area pressure (8.114 blocks 1, 2) -------------------------------
 
-void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char *name, const char *fault)
+void Area_Lines(FILE *f, const Wall_Area_Values &v, const char *sub, const char *name, const char *fault,
+                bool not_group_1)
 {
     Format_Fprintf(f, " Pressungsfaktor ║ = %.1lf\n", v.area_alpha);
+    // EN 1996-1-1 6.1.3(3): no enhancement unless the units are of Group 1.
+    if (not_group_1)
+        std::fputs(" ╗ = 1,0 (Lochsteine oder Steingruppe unbekannt)\n", f);
     Format_Fprintf(f, " aufnehmbare Teilflächenpressung ╠╬\\Rd╬r = %.2lf N/mm²  %s  ╠╬\\%s╬r = %.2lf N/mm²\n",
                    v.sigma_rd, Ge(v.sigma_rd, v.sigma_1d), sub, v.sigma_1d);
     Format_Fprintf(f, " Ausnutzung U = ╠╬\\%s╬r/╠╬\\Rd╬r = %.3lf", sub, v.utilisation);
@@ -387,19 +418,20 @@ void Vertical_Area_Block(FILE *f, const Wall_Model &w)
         return;
     }
     const bool two = w.beam_kind == 3, second = two && w.beam_width_2 > 0.001;
+    const bool not_group_1 = (w.result_status & CHECK_AREA_UNIT_GROUP) != 0;
     Fixed_Situation(f, w, a.gamma_m);
     if (two)
         std::fputs(" ╬STräger 1\n", f);
     Format_Fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\1d╬r = %.2lf kN\n", b1.bearing_load);
     Format_Fprintf(f, " Teilflächenpressung ╠╬\\1d╬r = %.2lf N/mm²\n", b1.sigma_1d);
     if (b1.utilisation > 0.0)
-        Area_Lines(f, b1, "1d", a.text_1, " ╬HFehler╬r");
+        Area_Lines(f, b1, "1d", a.text_1, " ╬HFehler╬r", not_group_1);
     if (second) {
         std::fputs(" ╬STräger 2\n", f);
         Format_Fprintf(f, " Bemessungslast auf der Lagerplatte F╬\\2d╬r = %.2lf kN\n", b2.bearing_load);
         Format_Fprintf(f, " Teilflächenpressung ╠╬\\2d╬r = %.2lf N/mm²\n", b2.sigma_1d);
         if (b2.utilisation > 0.0)
-            Area_Lines(f, b2, "2d", a.text_2, ", ╬HFehler !!╬r");
+            Area_Lines(f, b2, "2d", a.text_2, ", ╬HFehler !!╬r", not_group_1);
     }
     bool result = false;
     double u = b1.utilisation > 0.0 ? b1.utilisation : 0.0;
@@ -435,7 +467,7 @@ void Horizontal_Area_Block(FILE *f, const Wall_Model &w)
     Format_Fprintf(f, " Bemessungslast bezüglich der Wandlänge F╬\\hd╬r = %.2lf kN\n", v.bearing_load);
     Format_Fprintf(f, " Teilflächenpressung ╠╬\\hd╬r = %.2lf N/mm²\n", v.sigma_1d);
     if (v.utilisation > 0.0)
-        Area_Lines(f, v, "hd", a.perp_text, " ╬HFehler╬r");
+        Area_Lines(f, v, "hd", a.perp_text, " ╬HFehler╬r", false);
     if (a.perp_flags & ROW_FAILED)
         std::fputs(Not_Proven, f);
     Block_End(f);

@@ -177,9 +177,12 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
         std::fputs(" ╬HNachweis der Teilflächenpressung:\n", f);
         const double e_uz = o.plate_eccentricity;
         if (w.result_detail & DETAIL_GIRDER_SPACING) {
+            // The calculation moved the girders apart to their width and
+            // made the check with that spacing: the listing names both.
             std::fputs(" Abstand zweier Unterzüge a╬\\uz╬r < b╬\\uz╬r  ê  ╬Hnicht zulässig !! ", f);
-            std::fputs(" Nachweis wird nicht geführt.\n", f);
-        } else if (status & CHECK_PLATE_ECCENTRICITY) {
+            Format_Fprintf(f, "╬r ê  gerechnet mit a╬\\uz╬r = b╬\\uz╬r = %.3lf m\n", w.beam_spacing);
+        }
+        if (status & CHECK_PLATE_ECCENTRICITY) {
             if (std::fabs(e_uz) > d / 2.0 + 0.001)
                 std::fputs(" Ausmitte der Lagerkraft |e╬\\uz╬r| > d╬\\w╬r/2  ê  ╬Hnicht zulässig !! ", f);
             std::fputs(" Nachweis wird nicht geführt.\n", f);

@@ -167,7 +167,7 @@ enum : uint32_t {
 // CHECK_ZERO_REDUCTION of its pass, for shear the last as the section used),
 // the minimum load's two, and two facts of the partial-area passes.
 enum : uint32_t {
-    DETAIL_GIRDER_SPACING = 0x1,        // two girders closer than their width
+    DETAIL_GIRDER_SPACING = 0x1,        // girders closer than their width, moved apart to it
     DETAIL_PAD_GOVERNS = 0x20,          // the head rows were checked on the pad's masonry
     DETAIL_COMPRESSION_FORCES = 0x40,
     DETAIL_COMPRESSION_ECCENTRICITY = 0x80,
