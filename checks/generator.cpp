@@ -33,9 +33,12 @@ long long case_limit = 0;
 int escape_poll = 0;
 int found_count = 0;
 int stop_reason = STOP_COMPLETE;
+const char *run_note = nullptr;
 Generation_Run_Stats stats = {};
 
 const int ESCAPE_KEY = 27;
+const char *const SEVERAL_ACCIDENTAL_NOTE =
+    "mehrere Sonderlasteinwirkungen ausgewählt: in jedem Lastkollektiv wirkt nur eine";
 const long long MILLIONS_CAP = 2000000000LL;
 
 struct Scratch_Member {
@@ -65,6 +68,10 @@ struct Run {
     std::vector<int> current;      // per group: 1-based index of the current member
     std::vector<int> folder_active;
     std::vector<int> digits;       // load-case rows that are odometer digits
+    // Accidental actions that can act (positions); with two or more each
+    // pass runs once per action and the others' load cases are silenced.
+    std::vector<int> accidental;
+    std::vector<char> silenced;  // per load case: its accidental action does not act in this pass
     // Output.
     std::vector<Scratch_Member> scratch;
     std::vector<Load_Collective_Record *> table;  // open addressing by key hash
@@ -285,6 +292,22 @@ bool Other_Variable_Unfavourable(int action)
     return false;
 }
 
+// The action types that act as variable actions (Q): they are left out of
+// the combinations of the permanent actions alone.
+bool Is_Variable_Type(int type)
+{
+    return type == WORK_VARIABLE || type == WORK_LIQUID_OR_MACHINE || type == WORK_CONSTRAINT;
+}
+
+// A load case of a variable action acts unfavourably.
+bool Variable_Unfavourable()
+{
+    for (int i = 0; i < run->load_cases; i++)
+        if (State(i) == 2 && Is_Variable_Type(Work_Load_Cases.rows[i].action_row->type))
+            return true;
+    return false;
+}
+
 // --- Building and keeping ----------------------------------------------------
 
 long long Round_Product(double product) { return std::llround(1000.0 * product); }
@@ -338,6 +361,8 @@ void Gather_Members(int leading, int pass)
         if (state != 1 && state != 2)
             continue;
         size_t k = static_cast<size_t>(i);
+        if (run->silenced[k])
+            continue;
         double gamma = state == 2 ? run->sup[k] : run->inf[k];
         double psi;
         if (run->mode == MODE_DIN1055 || run->mode == MODE_EUROCODE)
@@ -523,6 +548,85 @@ bool Count_Case(bool poll)
     return true;
 }
 
+// The passes of a run.  The combinations of the permanent actions alone
+// (with the accidental or seismic action where the factors make it act)
+// come first in every mode; then the passes of the mode.
+enum Pass_Kind { PASS_PERMANENT, PASS_LEADING, PASS_DIN_MAIN, PASS_DIN_ACTION, PASS_CHARACTERISTIC };
+
+// The current combination passes the filters of the pass.
+bool Pass_Filters(int kind, int action)
+{
+    if (!Imperfections_Pass() || !Imperfection_Windows_Pass())
+        return false;
+    switch (kind) {
+    case PASS_PERMANENT: return !Variable_Unfavourable() && Groups_Uniform(-1);
+    case PASS_LEADING:
+        return Groups_Uniform(-1) && (!Generation_Settings.leading_unfavourable || Leading_Acts_Unfavourably(action));
+    case PASS_DIN_ACTION: return !Other_Variable_Unfavourable(action) && Groups_Uniform(action);
+    default: return Groups_Uniform(-1);
+    }
+}
+
+// Keep_Combination's leading index and pass flag for the pass.
+void Pass_Roles(int kind, int action, int *leading, int *pass)
+{
+    *leading = 0, *pass = 0;
+    if (kind == PASS_LEADING)
+        *leading = action;
+    else if (kind == PASS_PERMANENT && (run->mode == MODE_DIN1055 || run->mode == MODE_EUROCODE))
+        *leading = -1;  // no action leads
+    else if (kind == PASS_DIN_ACTION)
+        *pass = 1;
+}
+
+// Silences the load cases of every accidental action but the one that acts
+// in this pass (none when fewer than two can act).
+void Let_Accidental_Act(int acting)
+{
+    for (int i = 0; i < run->load_cases; i++) {
+        int position = Work_Load_Cases.rows[i].action_row->position;
+        bool other = false;
+        for (int a : run->accidental)
+            other |= acting >= 0 && a == position && a != acting;
+        run->silenced[static_cast<size_t>(i)] = other;
+    }
+}
+
+// Every combination of the odometer through the pass's filters.
+void Odometer_Pass(int kind, int action, bool poll)
+{
+    int leading, pass;
+    Pass_Roles(kind, action, &leading, &pass);
+    Init_Odometer();
+    for (bool more = true; more && !run->stopped; more = Advance()) {
+        if (!Count_Case(poll))
+            break;
+        if (Pass_Filters(kind, action))
+            Keep_Combination(leading, pass);
+    }
+}
+
+// One pass, once per accidental action when several can act (EN 1990
+// 6.4.3.3: one accidental action in a combination); an accidental action
+// that leads its pass is the one that acts.
+void Run_Pass(int kind, int action, bool poll)
+{
+    std::vector<int> acting = run->accidental;
+    if (acting.size() < 2) {
+        acting.assign(1, -1);
+    } else if (kind == PASS_LEADING || kind == PASS_DIN_ACTION) {
+        for (int a : run->accidental)
+            if (a == action)
+                acting.assign(1, a);
+    }
+    for (int a : acting) {
+        Let_Accidental_Act(a);
+        Odometer_Pass(kind, action, poll);
+        if (run->stopped)
+            return;
+    }
+}
+
 void Enumerate_With_Leading_Actions()
 {
     std::vector<int> leaders;
@@ -533,17 +637,7 @@ void Enumerate_With_Leading_Actions()
         for (int i = 0; i < Work_Actions.count; i++)
             leaders.push_back(i);
     for (int leading : leaders) {
-        Init_Odometer();
-        bool more = true;
-        for (; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(true))
-                break;
-            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
-                continue;
-            if (Generation_Settings.leading_unfavourable && !Leading_Acts_Unfavourably(leading))
-                continue;
-            Keep_Combination(leading, 0);
-        }
+        Run_Pass(PASS_LEADING, leading, true);
         if (run->stopped)
             return;
     }
@@ -552,43 +646,16 @@ void Enumerate_With_Leading_Actions()
 void Enumerate_Din18800()
 {
     if (Generation_Settings.main_combinations) {
-        Init_Odometer();
-        for (bool more = true; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(false))
-                break;
-            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
-                continue;
-            Keep_Combination(0, 0);
-        }
+        Run_Pass(PASS_DIN_MAIN, 0, false);
         if (run->stopped)
             return;
     }
     for (int action = 0; action < Work_Actions.count; action++) {
         if (!Work_Actions.rows[action].selected)
             continue;
-        Init_Odometer();
-        for (bool more = true; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(false))
-                break;
-            if (!Imperfections_Pass() || !Imperfection_Windows_Pass() || Other_Variable_Unfavourable(action) ||
-                !Groups_Uniform(action))
-                continue;
-            Keep_Combination(0, 1);
-        }
+        Run_Pass(PASS_DIN_ACTION, action, false);
         if (run->stopped)
             return;
-    }
-}
-
-void Enumerate_Characteristic()
-{
-    Init_Odometer();
-    for (bool more = true; more && !run->stopped; more = Advance()) {
-        if (!Count_Case(false))
-            break;
-        if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
-            continue;
-        Keep_Combination(0, 0);
     }
 }
 
@@ -637,6 +704,23 @@ void Prepare_Run(Run &r)
         }
     }
     r.scratch.reserve(n + static_cast<size_t>(r.imperfections));
+    r.silenced.assign(n, 0);
+    // The accidental actions with a load case whose factors make it act.
+    bool leading_psi = r.mode == MODE_DIN1055 || r.mode == MODE_EUROCODE || r.mode == MODE_DIN18800;
+    for (int a = 0; a < Work_Actions.count; a++) {
+        if (Work_Actions.rows[a].type != WORK_SPECIAL)
+            continue;
+        bool acts = false;
+        for (int i = 0; i < r.load_cases; i++) {
+            size_t k = static_cast<size_t>(i);
+            if (Work_Load_Cases.rows[i].action_row->position != a)
+                continue;
+            double psi_dom = leading_psi ? r.dom[k] : 1.0, psi_sub = leading_psi ? r.sub[k] : 1.0;
+            acts |= (psi_dom != 0.0 || psi_sub != 0.0) && (r.sup[k] != 0.0 || r.inf[k] != 0.0);
+        }
+        if (acts)
+            r.accidental.push_back(a);
+    }
 }
 
 void Report_Stop()
@@ -647,12 +731,12 @@ void Report_Stop()
     std::snprintf(rule_name, sizeof rule_name, "%s", names.rule_name);
     Trim_Trailing_Blanks(check_name);
     Trim_Trailing_Blanks(rule_name);
-    char line[256];
+    char line[384];
     std::snprintf(line, sizeof line,
                   "Lastkollektiv-Generierung nicht vollständig (%s): Nachweis %d \"%s\", Vorschrift %d \"%s\", "
-                  "%d Lastkollektive behalten",
+                  "%d Lastkollektive behalten%s%s",
                   Generation_Stop_Text(stop_reason), names.check_number, check_name, names.rule_number, rule_name,
-                  found_count);
+                  found_count, run_note ? "; " : "", run_note ? run_note : "");
     if (Generator_Display_Flag) {
         Init_Message();
         Set_Message_Title("Lastkollektiv-Generierung");
@@ -677,6 +761,7 @@ void Set_Generation_Escape_Poll(int on) { escape_poll = on != 0; }
 const Generation_Run_Stats &Last_Generation_Stats() { return stats; }
 int Generated_Collective_Count() { return found_count; }
 int Generation_Stop_Reason() { return stop_reason; }
+const char *Generation_Run_Note() { return run_note; }
 
 const char *Generation_Stop_Text(int reason)
 {
@@ -702,6 +787,7 @@ void Do_Generate_Lkoms()
     stop_reason = STOP_COMPLETE;
     stats = {};
     Prepare_Run(r);
+    run_note = r.accidental.size() >= 2 ? SEVERAL_ACCIDENTAL_NOTE : nullptr;
     int without = Generation_Settings.without_imperfections;
     if (r.imperfections == 0)
         Generation_Settings.without_imperfections = 1;
@@ -710,12 +796,16 @@ void Do_Generate_Lkoms()
         r.progress_slot = Progress_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
     }
     setMouseCursor(6);
-    if (r.mode == MODE_DIN18800)
-        Enumerate_Din18800();
-    else if (r.mode == MODE_CHARACTERISTIC)
-        Enumerate_Characteristic();
-    else
-        Enumerate_With_Leading_Actions();
+    bool leading_modes = r.mode != MODE_DIN18800 && r.mode != MODE_CHARACTERISTIC;
+    Run_Pass(PASS_PERMANENT, -1, leading_modes);
+    if (!r.stopped) {
+        if (r.mode == MODE_DIN18800)
+            Enumerate_Din18800();
+        else if (r.mode == MODE_CHARACTERISTIC)
+            Run_Pass(PASS_CHARACTERISTIC, 0, false);
+        else
+            Enumerate_With_Leading_Actions();
+    }
     setMouseCursor(0);
     if (r.progress_text)
         Draw_Progress_Text(true);
@@ -737,6 +827,7 @@ void Reset_Generator_For_Tests()
     escape_poll = 0;
     found_count = 0;
     stop_reason = STOP_COMPLETE;
+    run_note = nullptr;
     stats = {};
     Generator_Display_Flag = 0;
 }

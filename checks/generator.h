@@ -6,6 +6,13 @@
 // earlier one has the same key (member count, member numbers, products
 // rounded to 0.001).  The collectives hang on Generated_Collectives_Check.
 //
+// Every run first keeps the combinations in which no variable action acts
+// (G alone, G + A_d, G + A_Ed, the permanent part of a serviceability
+// combination) with every sup/inf pattern of the permanent load cases,
+// whatever leading_unfavourable says; then the passes of its mode.  Two
+// accidental actions never act in one collective (EN 1990 6.4.3.3): with
+// several that can act, each pass runs once per accidental action.
+//
 // Cost: a load case whose window fixes its state is no digit of the
 // odometer; a rejected combination allocates nothing; filters cost
 // O(load cases + imperfections), keeping a collective O(members).  A run
@@ -65,6 +72,10 @@ int Generated_Collective_Count();
 int Generation_Stop_Reason();
 // "vollständig", "Aufzählungsgrenze", ... for a reason.
 const char *Generation_Stop_Text(int reason);
+// What the last run has to say beside its stop reason, or NULL: with two or
+// more accidental actions that can act, each acts in collectives of its own
+// (never two in one); the report of a stopped run names it too.
+const char *Generation_Run_Note();
 
 // 1 when every assignment group acts uniformly in the current states.
 int Groups_Act_Together();
