@@ -431,13 +431,20 @@ int Keep_Combination(int leading, int pass)
     if (run->scratch.empty())
         return 0;
     uint64_t hash = Key_Hash(run->scratch);
+    // Probe first: a duplicate leaves the table as it is, so its growth and
+    // a budget stop follow the kept collectives alone.
+    if (!run->table.empty()) {
+        size_t mask = run->table.size() - 1;
+        for (size_t slot = hash & mask; run->table[slot]; slot = (slot + 1) & mask)
+            if (run->hashes[slot] == hash && Same_Key(run->table[slot], run->scratch))
+                return 0;
+    }
     if (!Grow_Table(found_count))
         return 0;
     size_t mask = run->table.size() - 1;
     size_t slot = hash & mask;
-    for (; run->table[slot]; slot = (slot + 1) & mask)
-        if (run->hashes[slot] == hash && Same_Key(run->table[slot], run->scratch))
-            return 0;
+    while (run->table[slot])
+        slot = (slot + 1) & mask;
     size_t count = run->scratch.size();
     long long bytes = static_cast<long long>(sizeof(Load_Collective_Record) + count * sizeof(Collective_Member));
     if (stats.bytes + bytes > memory_budget) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -529,6 +530,35 @@ TEST_F(Generator_Test, MemoryBudgetStopsALargeRun)
     EXPECT_EQ(Generated_Collectives_Check.collective_count, Generated_Collective_Count());
     EXPECT_LE(Last_Generation_Stats().peak_bytes, 64 * 1024);
     EXPECT_NE(out.find("nicht vollständig (Speicherbudget erreicht): Nachweis"), std::string::npos) << out;
+}
+
+// The duplicate table grows when a new key is kept, not before a probe:
+// 9 load cases of a permanent action with {2, 1} give 512 distinct
+// collectives in the first pass; the 512th fills the 1024 slots to half,
+// and the 512 repeats of the characteristic pass leave the table so.  A
+// budget of exactly what the run holds lets it complete.
+TEST_F(Generator_Test, DuplicatesDoNotGrowTheTable)
+{
+    Init_Work_Actions(1);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(9);
+    for (int i = 0; i < 9; i++)
+        Add_Work_Load_Case(i + 1, "g", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(9, {2, 1}));
+    Do_Generate_Lkoms();
+    ASSERT_EQ(Generated_Collective_Count(), 512);
+    const long long held =
+        512 * static_cast<long long>(sizeof(Load_Collective_Record) + 9 * sizeof(Collective_Member)) +
+        1024 * static_cast<long long>(sizeof(void *) + sizeof(uint64_t));
+    EXPECT_EQ(Last_Generation_Stats().peak_bytes, held);
+    Set_Generation_Memory_Budget(held);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(Generated_Collective_Count(), 512);
 }
 
 // The key probe: 2^20 + ... cases with the Esc poll on and no key queued
