@@ -561,19 +561,31 @@ TEST_F(Generator_Test, DuplicatesDoNotGrowTheTable)
     EXPECT_EQ(Generated_Collective_Count(), 512);
 }
 
-// The key probe: 2^20 + ... cases with the Esc poll on and no key queued
-// complete (hitkey would end the program after 1,000,000 idle polls); a
-// queued Esc stops a run with the display flag set.
+// The key probe: more than 1,000,000 states examined with the Esc poll on
+// and no key queued complete (hitkey would end the program after 1,000,000
+// idle polls); a queued Esc stops a run with the display flag set.  Ten
+// load cases {2, 1} of one action and 1000 actions without load cases,
+// each leading in turn (leading_unfavourable off): every pass examines the
+// 1024 states again, all repeating the first pass's.
 TEST_F(Generator_Test, KeyProbeNeitherStallsNorLosesEsc)
 {
-    Free_Load_Cases(20);
+    Init_Work_Actions(1001);
+    for (int a = 1; a <= 1001; a++)
+        Add_Work_Action(a, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(10);
+    for (int i = 0; i < 10; i++)
+        Add_Work_Load_Case(i + 1, "lf", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
     Generation_Settings.mode = MODE_EUROCODE;
-    User_Factors(std::vector<std::pair<double, double>>(20, {1, 1}));
+    User_Factors(std::vector<std::pair<double, double>>(10, {2, 1}));
+    Generation_Settings.leading_unfavourable = 0;
     Set_Generation_Escape_Poll(1);
     Do_Generate_Lkoms();
     EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
-    EXPECT_GT(Last_Generation_Stats().cases, 1000000);
-    EXPECT_EQ(Generated_Collective_Count(), 1);
+    EXPECT_GT(Last_Generation_Stats().visited, 1000000);
+    EXPECT_EQ(Generated_Collective_Count(), 1024);
     Set_Generation_Escape_Poll(0);
     // With the manager's display: the progress text after each million.
     Generator_Display_Flag = 1;
@@ -604,6 +616,35 @@ TEST_F(Generator_Test, KeyProbeNeitherStallsNorLosesEsc)
     Do_Generate_Lkoms();
     EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
     EXPECT_EQ(hitkey(), 27);  // still queued for whoever asks next
+}
+
+// Cases are counted as the full odometer steps through them, also where
+// the reduced one skips: 52 (and 130) load cases of a permanent action
+// with gamma 1.0 both ways give one key, the one state visited per pass,
+// but 2^52 states counted, beyond the millions cap of 2,000,000,000
+// millions: the run stops there, as the full odometer would after some
+// weeks.
+TEST_F(Generator_Test, MillionsCapCountsTheFullOdometer)
+{
+    for (int n : {52, 130}) {
+        Init_Work_Actions(1);
+        Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+        Init_Work_Groups(0);
+        Init_Work_Load_Cases(n);
+        for (int i = 0; i < n; i++)
+            Add_Work_Load_Case(i + 1, "g", 0, 0);
+        Init_Work_Imperfections(0);
+        ASSERT_EQ(Finish_Work_Lists(), 1);
+        Generation_Settings.mode = MODE_CHARACTERISTIC;
+        User_Factors(std::vector<std::pair<double, double>>(static_cast<size_t>(n), {1, 1}));
+        testing::internal::CaptureStdout();
+        Do_Generate_Lkoms();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Generation_Stop_Reason(), STOP_CASE_LIMIT) << n;
+        EXPECT_EQ(Last_Generation_Stats().cases, 2000000001000000LL) << n;
+        EXPECT_EQ(Last_Generation_Stats().visited, 1) << n;  // the cap lies in the first pass: 2^52 > 2 * 10^15
+        EXPECT_EQ(Generated_Collective_Count(), 1) << n;
+    }
 }
 
 TEST_F(Generator_Test, CaseLimitBoundsARun)
