@@ -69,6 +69,13 @@ Case_Index Index_Sum(Case_Index a, Case_Index b)
 }
 Case_Index Power_Of_Two(size_t n) { return static_cast<Case_Index>(1) << (n < 100 ? n : 100); }
 
+// A slot of the duplicate table: the key's hash beside the kept collective
+// (NULL: empty), so that a probe reads one cache line.
+struct Key_Slot {
+    uint64_t hash;
+    Load_Collective_Record *kept;
+};
+
 struct Scratch_Member {
     int number;
     int unfavourable;
@@ -120,8 +127,7 @@ struct Run {
     Case_Index base = 0;              // full index of the block's first state
     // Output.
     std::vector<Scratch_Member> scratch;
-    std::vector<Load_Collective_Record *> table;  // open addressing by key hash
-    std::vector<uint64_t> hashes;
+    std::vector<Key_Slot> table;  // open addressing by key hash
     long long millions = 0;
     bool progress_text = false;
     char last_text[160] = {};
@@ -438,33 +444,28 @@ bool Grow_Table(long long kept)
     if (static_cast<size_t>(2 * (kept + 1)) <= run->table.size())
         return true;
     size_t capacity = run->table.empty() ? 1024 : 2 * run->table.size();
-    long long bytes = static_cast<long long>(capacity * (sizeof(Load_Collective_Record *) + sizeof(uint64_t)));
-    long long old_bytes =
-        static_cast<long long>(run->table.size() * (sizeof(Load_Collective_Record *) + sizeof(uint64_t)));
+    long long bytes = static_cast<long long>(capacity * sizeof(Key_Slot));
+    long long old_bytes = static_cast<long long>(run->table.size() * sizeof(Key_Slot));
     if (stats.bytes - old_bytes + bytes > memory_budget) {
         Stop(STOP_MEMORY_BUDGET);
         return false;
     }
-    std::vector<Load_Collective_Record *> table;
-    std::vector<uint64_t> hashes;
+    std::vector<Key_Slot> table;
     try {
-        table.assign(capacity, nullptr);
-        hashes.assign(capacity, 0);
+        table.assign(capacity, Key_Slot{0, nullptr});
     } catch (const std::bad_alloc &) {
         Stop(STOP_ALLOCATION);
         return false;
     }
-    for (size_t i = 0; i < run->table.size(); i++) {
-        if (!run->table[i])
+    for (const Key_Slot &old : run->table) {
+        if (!old.kept)
             continue;
-        size_t slot = run->hashes[i] & (capacity - 1);
-        while (table[slot])
+        size_t slot = old.hash & (capacity - 1);
+        while (table[slot].kept)
             slot = (slot + 1) & (capacity - 1);
-        table[slot] = run->table[i];
-        hashes[slot] = run->hashes[i];
+        table[slot] = old;
     }
     run->table.swap(table);
-    run->hashes.swap(hashes);
     Hold(bytes - old_bytes);
     return true;
 }
@@ -481,15 +482,15 @@ int Keep_Combination(int leading, int pass)
     // a budget stop follow the kept collectives alone.
     if (!run->table.empty()) {
         size_t mask = run->table.size() - 1;
-        for (size_t slot = hash & mask; run->table[slot]; slot = (slot + 1) & mask)
-            if (run->hashes[slot] == hash && Same_Key(run->table[slot], run->scratch))
+        for (size_t slot = hash & mask; run->table[slot].kept; slot = (slot + 1) & mask)
+            if (run->table[slot].hash == hash && Same_Key(run->table[slot].kept, run->scratch))
                 return 0;
     }
     if (!Grow_Table(found_count))
         return 0;
     size_t mask = run->table.size() - 1;
     size_t slot = hash & mask;
-    while (run->table[slot])
+    while (run->table[slot].kept)
         slot = (slot + 1) & mask;
     size_t count = run->scratch.size();
     long long bytes = static_cast<long long>(sizeof(Load_Collective_Record) + count * sizeof(Collective_Member));
@@ -540,8 +541,7 @@ int Keep_Combination(int leading, int pass)
         members[i] = {m.number, m.unfavourable, m.psi, m.gamma, m.product};
     }
     Generated_Collectives_Check.collective_count++;
-    run->table[slot] = collective;
-    run->hashes[slot] = hash;
+    run->table[slot] = {hash, collective};
     Hold(bytes);
     stats.members += static_cast<long long>(count);
     found_count++;
