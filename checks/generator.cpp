@@ -470,6 +470,28 @@ bool Grow_Table(long long kept)
     return true;
 }
 
+// "LK %d (auto)" with the number (at least 1), padded with blanks to the
+// width of a collective's name and terminated: what Set_Record_Name makes
+// of the formatted text, written directly, as once per kept collective.
+void Write_Collective_Name(char (&field)[RULE_NAME_WIDTH + 1], int number)
+{
+    static_assert(RULE_NAME_WIDTH >= 3 + 10 + 7, "the longest number fits");
+    char digits[12];
+    int n = 0;
+    for (unsigned value = static_cast<unsigned>(number); n == 0 || value; value /= 10)
+        digits[n++] = static_cast<char>('0' + value % 10);
+    char *at = field;
+    for (const char *c = "LK "; *c; c++)
+        *at++ = *c;
+    while (n)
+        *at++ = digits[--n];
+    for (const char *c = " (auto)"; *c; c++)
+        *at++ = *c;
+    while (at < field + RULE_NAME_WIDTH)
+        *at++ = ' ';
+    *at = '\0';
+}
+
 // Builds the current combination's collective and keeps it unless it has
 // no members or repeats a kept key.  1 kept, 0 not kept or stopped.
 int Keep_Combination(int leading, int pass)
@@ -512,9 +534,7 @@ int Keep_Combination(int leading, int pass)
     }
     const Check_Type_Record *type = Generation_Check_Type();
     int number = found_count + 1;
-    char name[32];
-    std::snprintf(name, sizeof name, "LK %d (auto)", number);
-    Set_Record_Name(collective->name, RULE_NAME_WIDTH, name);
+    Write_Collective_Name(collective->name, number);
     collective->number = number;
     collective->member_count = static_cast<int>(count);
     collective->members = members;
