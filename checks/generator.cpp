@@ -34,6 +34,7 @@
 
 #include "checks/check_list.h"
 #include "checks/generation_rules.h"
+#include "checks/member_pool.h"
 #include "checks/work_lists.h"
 #include "common/progress.h"
 #include "common/text_utils.h"
@@ -128,6 +129,7 @@ struct Run {
     // Output.
     std::vector<Scratch_Member> scratch;
     std::vector<Key_Slot> table;  // open addressing by key hash
+    Member_Pool *pool = nullptr;  // the kept collectives' member arrays (NULL: one allocation each)
     long long millions = 0;
     bool progress_text = false;
     char last_text[160] = {};
@@ -521,8 +523,10 @@ int Keep_Combination(int leading, int pass)
         return 0;
     }
     Load_Collective_Record *collective = New_Load_Collective(&Generated_Collectives_Check);
-    Collective_Member *members =
-        collective ? static_cast<Collective_Member *>(std::malloc(count * sizeof(Collective_Member))) : nullptr;
+    Collective_Member *members = !collective ? nullptr
+                                 : run->pool
+                                     ? Take_Pool_Members(run->pool, count)
+                                     : static_cast<Collective_Member *>(std::malloc(count * sizeof(Collective_Member)));
     if (!members) {
         if (collective) {
             collective->owner = &Generated_Collectives_Check;
@@ -1313,6 +1317,7 @@ void Do_Generate_Lkoms()
     stop_reason = STOP_COMPLETE;
     stats = {};
     Prepare_Run(r);
+    r.pool = Open_Member_Pool();
     run_note = r.accidental.size() >= 2 ? SEVERAL_ACCIDENTAL_NOTE : nullptr;
     int without = Generation_Settings.without_imperfections;
     if (r.imperfections == 0)
@@ -1334,6 +1339,7 @@ void Do_Generate_Lkoms()
     }
     if (!r.stopped)
         Finish_Cases(r.base);
+    Close_Member_Pool(r.pool);
     setMouseCursor(0);
     if (r.progress_text)
         Draw_Progress_Text(true);

@@ -19,6 +19,7 @@
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
+#include "checks/member_pool.h"
 #include "checks/standard_factors.h"
 #include "checks/timber_rules.h"
 #include "checks/work_lists.h"
@@ -1273,6 +1274,52 @@ TEST_F(Generator_Test, CharacteristicWorkedByHand)
 }  // namespace
 
 namespace {
+
+// The kept collectives' members come from their run's pool: collectives
+// adopted into a check (moved, as the generation dialog does) keep theirs
+// through later runs and resets, one replaced through
+// Free_Collective_Members takes an allocated array, and freeing the check
+// lets the last chunk go.
+TEST_F(Generator_Test, PooledMembersOutliveTheirRun)
+{
+    Free_Load_Cases(12);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(12, {2, 1}));
+    Set_Generation_Limits(3000, 5000, 2000, 100);
+    ASSERT_EQ(Live_Member_Chunks(), 0);
+    Do_Generate_Lkoms();
+    ASSERT_EQ(Generated_Collective_Count(), 4096);
+    const int chunks = Live_Member_Chunks();
+    EXPECT_GT(chunks, 1);  // 4096 collectives of 1 to 12 members, 2048 members a chunk
+    const Strings adopted = Collectives();
+    check->collectives = Generated_Collectives_Check.collectives;
+    check->collective_count = Generated_Collectives_Check.collective_count;
+    for (Load_Collective_Record *k = check->collectives.head; k; k = k->next)
+        k->owner = check;
+    Generated_Collectives_Check.collectives = {nullptr, nullptr};
+    Generated_Collectives_Check.collective_count = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Live_Member_Chunks(), 2 * chunks);
+    Reset_Generated_Collectives();
+    EXPECT_EQ(Live_Member_Chunks(), chunks);
+    Strings kept;
+    std::swap(check->collectives, Generated_Collectives_Check.collectives);
+    kept = Collectives();
+    std::swap(check->collectives, Generated_Collectives_Check.collectives);
+    EXPECT_EQ(kept, adopted);
+    Load_Collective_Record *first = check->collectives.head;
+    Free_Collective_Members(first);
+    EXPECT_EQ(first->members, nullptr);
+    EXPECT_EQ(first->member_count, 0);
+    first->members = static_cast<Collective_Member *>(std::malloc(sizeof(Collective_Member)));
+    first->members[0] = {1, 1, 1.0, 2.0, 2.0};
+    first->member_count = 1;
+    Free_All_Checks();
+    EXPECT_EQ(Live_Member_Chunks(), 0);
+    check = New_Design_Check();
+    check->number = 1;
+    check->type = &type;
+}
 
 // A collective that cannot be allocated ends the run after its box; the
 // found count is the number kept (not the number the failed one was to
