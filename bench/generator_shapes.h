@@ -105,6 +105,18 @@ inline void Build_Generator_Shape(const Generator_Shape &s)
     Set_Generation_Escape_Poll(0);
 }
 
+// The windows and leading candidates by default and the standard factors
+// of the settings' mode, kind and combination in the persistent situation.
+inline void Use_Standard_Generation_Factors()
+{
+    Reset_Generated_Collectives();
+    Load_Generation_Rule(nullptr);
+    Build_Rule_Factor_Tables();
+    Factor_Definition.definition = DEFINITION_STANDARD;
+    Factor_Definition.situation = SITUATION_PERSISTENT;
+    Fill_Standard_Rule_Factors();
+}
+
 // The runs of the building: 6.10, 6.14b, 6.16b.
 enum Building_Run { BUILDING_ULTIMATE, BUILDING_RARE, BUILDING_QUASI_PERMANENT };
 
@@ -142,12 +154,7 @@ inline void Build_Generator_Building(int imposed, int run)
     Generation_Settings.leading_unfavourable = 1;
     Generation_Settings.both_signs = 1;
     Generation_Settings.main_combinations = 1;
-    Reset_Generated_Collectives();
-    Load_Generation_Rule(nullptr);
-    Build_Rule_Factor_Tables();
-    Factor_Definition.definition = DEFINITION_STANDARD;
-    Factor_Definition.situation = SITUATION_PERSISTENT;
-    Fill_Standard_Rule_Factors();
+    Use_Standard_Generation_Factors();
     Set_Generation_Limits(GENERATION_ENUMERATION_MAXIMUM, GENERATION_ENUMERATION_MAXIMUM, 2000, 100);
     Set_Generation_Escape_Poll(0);
 }

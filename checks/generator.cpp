@@ -149,20 +149,24 @@ void Set_Member(const Group_Member &member, bool on)
         State(member.index) = on ? run->base_state[member.index] : 0;
 }
 
+// No group member folder on the way up from the folder is unchosen.
+bool Chain_Active(const Work_Group_Row *folder)
+{
+    for (int steps = 0; folder && steps <= run->folders; steps++) {
+        size_t index = static_cast<size_t>(folder - Work_Groups.rows);
+        if (run->group_of_folder[index] && !run->folder_active[index])
+            return false;
+        folder = folder->parent_row;
+    }
+    return true;
+}
+
 // Load cases below a folder that is an unchosen group member do not act.
 void Folder_Pass()
 {
-    for (int i = 0; i < run->load_cases; i++) {
-        const Work_Group_Row *folder = Work_Load_Cases.rows[i].folder_row;
-        for (int steps = 0; folder && steps <= run->folders; steps++) {
-            int index = static_cast<int>(folder - Work_Groups.rows);
-            if (run->group_of_folder[index] && !run->folder_active[index]) {
-                State(i) = -State(i);
-                break;
-            }
-            folder = folder->parent_row;
-        }
-    }
+    for (int i = 0; i < run->load_cases; i++)
+        if (!Chain_Active(Work_Load_Cases.rows[i].folder_row))
+            State(i) = -State(i);
 }
 
 void Collect_Digits()
@@ -744,18 +748,6 @@ void Prepare_Pass(int kind, int action, int leading, int pass)
             }
         }
     }
-}
-
-// No group member folder on the way up from the folder is unchosen.
-bool Chain_Active(const Work_Group_Row *folder)
-{
-    for (int steps = 0; folder && steps <= run->folders; steps++) {
-        size_t index = static_cast<size_t>(folder - Work_Groups.rows);
-        if (run->group_of_folder[index] && !run->folder_active[index])
-            return false;
-        folder = folder->parent_row;
-    }
-    return true;
 }
 
 // An imperfection that is on makes the block repeat an earlier one: with

@@ -127,12 +127,7 @@ protected:
     {
         Generation_Settings.mode = mode;
         Generation_Settings.leading_unfavourable = 1;
-        Reset_Generated_Collectives();
-        Load_Generation_Rule(nullptr);
-        Build_Rule_Factor_Tables();
-        Factor_Definition.definition = DEFINITION_STANDARD;
-        Factor_Definition.situation = SITUATION_PERSISTENT;
-        Fill_Standard_Rule_Factors();
+        Use_Standard_Generation_Factors();
     }
     // User factors by load case {dom, sub, sup, inf}; imperfections {defined, sup}.
     static void User(int mode, const std::vector<std::vector<double>> &rows,

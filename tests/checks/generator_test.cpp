@@ -14,6 +14,7 @@
 #include <iterator>
 #include <vector>
 
+#include "bench/generator_shapes.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
@@ -104,12 +105,7 @@ protected:
         Generation_Settings.mode = mode;
         Generation_Settings.check_kind = kind;
         Generation_Settings.combination = combination;
-        Reset_Generated_Collectives();
-        Load_Generation_Rule(nullptr);
-        Build_Rule_Factor_Tables();
-        Factor_Definition.definition = DEFINITION_STANDARD;
-        Factor_Definition.situation = SITUATION_PERSISTENT;
-        Fill_Standard_Rule_Factors();
+        Use_Standard_Generation_Factors();
     }
     // User-defined factors by load case: each row {sup, inf}, dom = sub = 1.
     static void User_Factors(const std::vector<std::pair<double, double>> &rows)
