@@ -27,6 +27,9 @@ enum { OPTION_POSITIONS = 99 };
 // The lines of a write in progress that tell the engineer what the kernel
 // will not see; NULL outside Write_Checks_Calc_Input.
 std::vector<std::string> *incomplete = nullptr;
+// The lines that only inform (a generation's note); they do not make the
+// write fail.
+std::vector<std::string> *notes = nullptr;
 
 // The name as the input writes it: between apostrophes, so none inside
 // (a host may have set it without the dialog's replacement).
@@ -160,14 +163,18 @@ int Write_Checks_Calc_Input(FILE *file, int for_linear, int for_nonlinear, const
     const Calc_Input_Handlers &h = handlers ? *handlers : Default_Calc_Input_Handlers;
     Apply_EC0_Factors();
     Fill_Work_Lists(0);
-    std::vector<std::string> lines;
+    std::vector<std::string> lines, note_lines;
     incomplete = &lines;
+    notes = &note_lines;
     std::fprintf(file, "\n#NACHWEISE\n");
     for (const Design_Check_Record *check = Check_List.head; check; check = check->next)
         Write_Check(file, check, for_linear, for_nonlinear, h);
     std::fprintf(file, " 0 /\n");
     incomplete = nullptr;
+    notes = nullptr;
     for (const std::string &line : lines)
+        std::printf("%s\n", line.c_str());
+    for (const std::string &line : note_lines)
         std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     return lines.empty() && !std::ferror(file) ? 1 : 0;
@@ -268,12 +275,15 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
     const int kept = Generated_Collective_Count();
     const int reason = Generation_Stop_Reason();
     rule->found = reason == STOP_COMPLETE ? kept : kept > 0 ? -kept : -1;
-    if (reason != STOP_COMPLETE && incomplete)
-        incomplete->push_back("#NACHWEISE: Nachweis " + std::to_string(check->number) + " \"" +
+    const std::string which = "#NACHWEISE: Nachweis " + std::to_string(check->number) + " \"" +
                               Message_Name(check->name) + "\", Generierungsvorschrift " + std::to_string(rule->number) +
-                              " \"" + Message_Name(rule->name) + "\": Generierung abgebrochen (" +
-                              Generation_Stop_Text(reason) + "), nur " + std::to_string(kept) +
-                              " Lastkollektive übergeben");
+                              " \"" + Message_Name(rule->name) + "\": ";
+    const std::string note = Generation_Run_Note() ? Generation_Run_Note() : "";
+    if (reason != STOP_COMPLETE && incomplete)
+        incomplete->push_back(which + "Generierung abgebrochen (" + Generation_Stop_Text(reason) + "), nur " +
+                              std::to_string(kept) + " Lastkollektive übergeben" + (note.empty() ? "" : "; " + note));
+    else if (!note.empty() && notes)
+        notes->push_back(which + note);
     if (kept <= 0)
         return 0;
     std::fprintf(file, " %d /\n", kept);

@@ -54,6 +54,9 @@ extern const Calc_Input_Handlers Default_Calc_Input_Handlers;
 // before its end (its kept collectives are written with their count) and a
 // timber rule with rows in no kmod case.  Each of the last two writes one
 // line on standard output naming the check, the rule and what is missing.
+// A generation's note (Generation_Run_Note) goes onto its line, or onto a
+// line of its own after them for a complete run; it does not change the
+// result.
 int Write_Checks_Calc_Input(FILE *file, int for_linear, int for_nonlinear, const Calc_Input_Handlers *handlers);
 int Write_Checks_Calc_Input_Default(FILE *file, int for_linear, int for_nonlinear);
 

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "checks/member_pool.h"
 #include "common/memory.h"
 #include "platform/gui_library.h"
 
@@ -157,11 +158,21 @@ Generation_Rule_Record *New_Generation_Rule(Design_Check_Record *check)
     return rule;
 }
 
+void Free_Collective_Members(Load_Collective_Record *collective)
+{
+    if (!collective)
+        return;
+    if (!Release_Pool_Members(collective->members))
+        std::free(collective->members);
+    collective->members = nullptr;
+    collective->member_count = 0;
+}
+
 void Free_Load_Collective(Load_Collective_Record *collective)
 {
     if (!collective)
         return;
-    std::free(collective->members);
+    Free_Collective_Members(collective);
     if (Design_Check_Record *owner = collective->owner) {
         Unlink(owner->collectives, collective);
         owner->collective_count--;
@@ -205,7 +216,7 @@ void Free_Check_Record(Design_Check_Record *check)
         Load_Collective_Record *next = c->next;
         if (Current_Collective == c)
             Current_Collective = nullptr;
-        std::free(c->members);
+        Free_Collective_Members(c);
         std::free(c);
         c = next;
     }

@@ -167,7 +167,7 @@ struct Load_Collective_Record {
     int combination, combination_std;
     int variant, variant_std;
     Design_Check_Record *owner;
-    Collective_Member *members;
+    Collective_Member *members;  // allocated, or a generation's pool: freed by Free_Collective_Members only
     void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
     Load_Collective_Record *prev, *next;
 };
@@ -254,6 +254,10 @@ Generation_Rule_Record *New_Generation_Rule(Design_Check_Record *check);
 // Frees the members; with an owner, unlinks the record and decrements the
 // owner's collective_count.  NULL is allowed.
 void Free_Load_Collective(Load_Collective_Record *collective);
+// Frees the collective's member array, whether a generation's pool holds it
+// (checks/member_pool.h) or it was allocated, and leaves the collective
+// with none (count 0).  Members are replaced only through it.
+void Free_Collective_Members(Load_Collective_Record *collective);
 // Frees the member table and the factor tables still attached; with an
 // owner, unlinks and decrements generation_rule_count.  NULL is allowed.
 void Free_Generation_Rule(Generation_Rule_Record *rule);

@@ -284,7 +284,7 @@ void Read_Back_Collective_Table(Load_Collective_Record *collective)
                 break;
             }
     }
-    std::free(collective->members);
+    Free_Collective_Members(collective);  // a generated collective's members may lie in its run's pool
     collective->members = fresh;
     collective->member_count = rows;
     Show_Collective_Panel(collective);

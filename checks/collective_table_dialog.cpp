@@ -223,9 +223,7 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
             collective->leading = Leading_Is_Combination(d.rule) ? d.din
                                   : leads.empty()                ? 0
                                                                  : Action_Position_Of_Lead(d.lead);
-            std::free(collective->members);
-            collective->members = nullptr;
-            collective->member_count = 0;
+            Free_Collective_Members(collective);  // a generated collective's members may lie in its run's pool
             Collective_Table_Check = collective->owner;
             int count = 0;
             Collective_Member *members =

@@ -31,7 +31,9 @@ struct Limits {
     int stored_rule, enumeration, second, generate_now;
 };
 Limits limits = {3000, 3000, 2000, 100};
-int defaults[5] = {0, 0, 0, 1, 1};
+// both_signs starts at 1: an imperfection such as a sway acts in its most
+// unfavourable direction, which a generation with one sign can miss.
+int defaults[5] = {0, 0, 1, 1, 1};
 int window_slots = 0;
 bool generated_check_ready = false;
 const Check_Type_Record *generation_type = nullptr;
@@ -731,7 +733,7 @@ void Reset_Generation_Rules_For_Tests()
 {
     Generation_Settings = {};
     limits = {3000, 3000, 2000, 100};
-    Set_Generation_Defaults(0, 0, 0, 1, 1);
+    Set_Generation_Defaults(0, 0, 1, 1, 1);
     Free_Factor_Tables();
     Factor_Definition.definition = DEFINITION_STANDARD;
     Factor_Definition.basis = GENERATION_BY_ACTIONS;

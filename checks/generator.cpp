@@ -2,13 +2,28 @@
 //
 // The odometer's digits are the free load cases that act (state 1 or 2,
 // window 3); a load case whose window fixes its state takes that state
-// whenever it acts, so the odometer never visits the combinations that the
-// window filter would throw away, and the accepted combinations keep the
-// order of a full enumeration.  Duplicates are found by a hash of the key
-// (member count, numbers, products rounded to 0.001): equal keys are an
+// whenever it acts.  Duplicates are found by a hash of the key (member
+// count, numbers, products rounded to 0.001): equal keys are an
 // equivalence, so the first collective found with a key is the one kept.
+//
+// The odometer is reduced: it visits, in the order of the full one, only
+// the states that can hold the first occurrence of a key.  A block is one
+// state of the slow digits (alternative-group members, imperfection signs
+// and on/off values); inside it the load-case digits run as a binary
+// counter.  A block is skipped when every state in it is rejected or has an
+// earlier twin (a state that passes the same filters with the same key);
+// inside a block the digits that move together (members of one assignment
+// window) form units, and only units that can change the key, or satisfy
+// the leading action's condition, are counted.  Every skipped state that
+// passes the filters has an earlier twin, so by induction the first state
+// of every key is visited: the same collectives are kept, from the same
+// states, with the same numbers.  The filters, the member builder and the
+// hash set are those of the full odometer, so a twin the rules miss costs
+// time, never correctness.  Cases are counted as the full odometer counts
+// them, by the full index of each visited state (Reach_Case).
 #include "checks/generator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +34,7 @@
 
 #include "checks/check_list.h"
 #include "checks/generation_rules.h"
+#include "checks/member_pool.h"
 #include "checks/work_lists.h"
 #include "common/progress.h"
 #include "common/text_utils.h"
@@ -33,10 +49,33 @@ long long case_limit = 0;
 int escape_poll = 0;
 int found_count = 0;
 int stop_reason = STOP_COMPLETE;
+const char *run_note = nullptr;
 Generation_Run_Stats stats = {};
 
 const int ESCAPE_KEY = 27;
+const char *const SEVERAL_ACCIDENTAL_NOTE =
+    "mehrere Sonderlasteinwirkungen ausgewählt: in jedem Lastkollektiv wirkt nur eine";
 const long long MILLIONS_CAP = 2000000000LL;
+
+// The full index of a state.  Indices beyond every limit saturate: a run
+// stops there anyway (at the millions cap at the latest).
+using Case_Index = unsigned __int128;
+const Case_Index INDEX_CAP = static_cast<Case_Index>(1) << 120;
+const Case_Index CAP_INDEX = static_cast<Case_Index>(MILLIONS_CAP + 1) * 1000000 - 1;  // the cap stops here
+
+Case_Index Index_Sum(Case_Index a, Case_Index b)
+{
+    Case_Index sum = a + b;
+    return sum > INDEX_CAP ? INDEX_CAP : sum;
+}
+Case_Index Power_Of_Two(size_t n) { return static_cast<Case_Index>(1) << (n < 100 ? n : 100); }
+
+// A slot of the duplicate table: the key's hash beside the kept collective
+// (NULL: empty), so that a probe reads one cache line.
+struct Key_Slot {
+    uint64_t hash;
+    Load_Collective_Record *kept;
+};
 
 struct Scratch_Member {
     int number;
@@ -65,11 +104,33 @@ struct Run {
     std::vector<int> current;      // per group: 1-based index of the current member
     std::vector<int> folder_active;
     std::vector<int> digits;       // load-case rows that are odometer digits
+    // Accidental actions that can act (positions); with two or more each
+    // pass runs once per action and the others' load cases are silenced.
+    std::vector<int> accidental;
+    std::vector<char> silenced;  // per load case: its accidental action does not act in this pass
+    // For the reduced odometer, fixed for the run: the load cases and
+    // imperfections that stand in a group window; per group whether it is
+    // simple (its members' load cases act by its choice alone), the folder
+    // that owns it and the load cases of each member.
+    std::vector<char> in_window, imperfection_in_window;
+    std::vector<char> simple;
+    std::vector<const Work_Group_Row *> owner;
+    std::vector<std::vector<std::vector<int>>> member_rows;
+    // Per pass: each load case's products in state 1 and 2, whether it can
+    // change the key, whether its state 2 is rejected (pinned at 1), whether
+    // it is the leading action's under leading_unfavourable, whether each
+    // state leaves no trace; per group its first member that can leave none.
+    std::vector<double> product1, product2;
+    std::vector<char> relevant, pinned, leader, null1, null2;
+    std::vector<int> first_vanishing;
+    // Per block.
+    std::vector<int> digit_position;  // per load case: its digit, or -1
+    Case_Index base = 0;              // full index of the block's first state
     // Output.
     std::vector<Scratch_Member> scratch;
-    std::vector<Load_Collective_Record *> table;  // open addressing by key hash
-    std::vector<uint64_t> hashes;
-    long long millions = 0, in_million = 0;
+    std::vector<Key_Slot> table;  // open addressing by key hash
+    Member_Pool *pool = nullptr;  // the kept collectives' member arrays (NULL: one allocation each)
+    long long millions = 0;
     bool progress_text = false;
     char last_text[160] = {};
     int progress_slot = -1;
@@ -88,20 +149,24 @@ void Set_Member(const Group_Member &member, bool on)
         State(member.index) = on ? run->base_state[member.index] : 0;
 }
 
+// No group member folder on the way up from the folder is unchosen.
+bool Chain_Active(const Work_Group_Row *folder)
+{
+    for (int steps = 0; folder && steps <= run->folders; steps++) {
+        size_t index = static_cast<size_t>(folder - Work_Groups.rows);
+        if (run->group_of_folder[index] && !run->folder_active[index])
+            return false;
+        folder = folder->parent_row;
+    }
+    return true;
+}
+
 // Load cases below a folder that is an unchosen group member do not act.
 void Folder_Pass()
 {
-    for (int i = 0; i < run->load_cases; i++) {
-        const Work_Group_Row *folder = Work_Load_Cases.rows[i].folder_row;
-        for (int steps = 0; folder && steps <= run->folders; steps++) {
-            int index = static_cast<int>(folder - Work_Groups.rows);
-            if (run->group_of_folder[index] && !run->folder_active[index]) {
-                State(i) = -State(i);
-                break;
-            }
-            folder = folder->parent_row;
-        }
-    }
+    for (int i = 0; i < run->load_cases; i++)
+        if (!Chain_Active(Work_Load_Cases.rows[i].folder_row))
+            State(i) = -State(i);
 }
 
 void Collect_Digits()
@@ -137,18 +202,11 @@ void Init_Odometer()
     Reset_Load_Cases_And_Groups();
 }
 
-// The next combination; false when all are done.
-bool Advance()
+// The next block: the slow digits of the odometer (alternative groups,
+// imperfection signs, imperfection on/off values) one step on, the load
+// cases reset; false when all are done.
+bool Advance_Slow()
 {
-    for (size_t d = 0; d < run->digits.size(); d++) {
-        int row = run->digits[d];
-        if (State(row) == 1) {
-            State(row) = 2;
-            for (size_t e = 0; e < d; e++)
-                State(run->digits[e]) = 1;
-            return true;
-        }
-    }
     for (int i = 0; i < run->load_cases; i++)
         if (State(i) != 0)
             State(i) = run->base_state[i];
@@ -285,6 +343,22 @@ bool Other_Variable_Unfavourable(int action)
     return false;
 }
 
+// The action types that act as variable actions (Q): they are left out of
+// the combinations of the permanent actions alone.
+bool Is_Variable_Type(int type)
+{
+    return type == WORK_VARIABLE || type == WORK_LIQUID_OR_MACHINE || type == WORK_CONSTRAINT;
+}
+
+// A load case of a variable action acts unfavourably.
+bool Variable_Unfavourable()
+{
+    for (int i = 0; i < run->load_cases; i++)
+        if (State(i) == 2 && Is_Variable_Type(Work_Load_Cases.rows[i].action_row->type))
+            return true;
+    return false;
+}
+
 // --- Building and keeping ----------------------------------------------------
 
 long long Round_Product(double product) { return std::llround(1000.0 * product); }
@@ -329,6 +403,19 @@ void Stop(int reason)
     run->stopped = true;
 }
 
+// The combination-side factor of a load case in a pass (leading: the
+// leading action's position, -1 for none; pass: the DIN 18800 pass flag).
+// The builder and the reduced odometer's judgement of a load case share it.
+double Pass_Psi(int i, int leading, int pass)
+{
+    size_t k = static_cast<size_t>(i);
+    if (run->mode == MODE_DIN1055 || run->mode == MODE_EUROCODE)
+        return Work_Load_Cases.rows[i].action_row->position == leading ? run->dom[k] : run->sub[k];
+    if (run->mode == MODE_DIN18800)
+        return pass ? run->dom[k] : run->sub[k];
+    return 1.0;
+}
+
 // The members of the current combination into the scratch list.
 void Gather_Members(int leading, int pass)
 {
@@ -338,14 +425,10 @@ void Gather_Members(int leading, int pass)
         if (state != 1 && state != 2)
             continue;
         size_t k = static_cast<size_t>(i);
+        if (run->silenced[k])
+            continue;
         double gamma = state == 2 ? run->sup[k] : run->inf[k];
-        double psi;
-        if (run->mode == MODE_DIN1055 || run->mode == MODE_EUROCODE)
-            psi = Work_Load_Cases.rows[i].action_row->position == leading ? run->dom[k] : run->sub[k];
-        else if (run->mode == MODE_DIN18800)
-            psi = pass ? run->dom[k] : run->sub[k];
-        else
-            psi = 1.0;
+        double psi = Pass_Psi(i, leading, pass);
         double product = psi * gamma;
         if (product == 0.0)
             continue;
@@ -367,35 +450,52 @@ bool Grow_Table(long long kept)
     if (static_cast<size_t>(2 * (kept + 1)) <= run->table.size())
         return true;
     size_t capacity = run->table.empty() ? 1024 : 2 * run->table.size();
-    long long bytes = static_cast<long long>(capacity * (sizeof(Load_Collective_Record *) + sizeof(uint64_t)));
-    long long old_bytes =
-        static_cast<long long>(run->table.size() * (sizeof(Load_Collective_Record *) + sizeof(uint64_t)));
+    long long bytes = static_cast<long long>(capacity * sizeof(Key_Slot));
+    long long old_bytes = static_cast<long long>(run->table.size() * sizeof(Key_Slot));
     if (stats.bytes - old_bytes + bytes > memory_budget) {
         Stop(STOP_MEMORY_BUDGET);
         return false;
     }
-    std::vector<Load_Collective_Record *> table;
-    std::vector<uint64_t> hashes;
+    std::vector<Key_Slot> table;
     try {
-        table.assign(capacity, nullptr);
-        hashes.assign(capacity, 0);
+        table.assign(capacity, Key_Slot{0, nullptr});
     } catch (const std::bad_alloc &) {
         Stop(STOP_ALLOCATION);
         return false;
     }
-    for (size_t i = 0; i < run->table.size(); i++) {
-        if (!run->table[i])
+    for (const Key_Slot &old : run->table) {
+        if (!old.kept)
             continue;
-        size_t slot = run->hashes[i] & (capacity - 1);
-        while (table[slot])
+        size_t slot = old.hash & (capacity - 1);
+        while (table[slot].kept)
             slot = (slot + 1) & (capacity - 1);
-        table[slot] = run->table[i];
-        hashes[slot] = run->hashes[i];
+        table[slot] = old;
     }
     run->table.swap(table);
-    run->hashes.swap(hashes);
     Hold(bytes - old_bytes);
     return true;
+}
+
+// "LK %d (auto)" with the number (at least 1), padded with blanks to the
+// width of a collective's name and terminated: what Set_Record_Name makes
+// of the formatted text, written directly, as once per kept collective.
+void Write_Collective_Name(char (&field)[RULE_NAME_WIDTH + 1], int number)
+{
+    static_assert(RULE_NAME_WIDTH >= 3 + 10 + 7, "the longest number fits");
+    char digits[12];
+    int n = 0;
+    for (unsigned value = static_cast<unsigned>(number); n == 0 || value; value /= 10)
+        digits[n++] = static_cast<char>('0' + value % 10);
+    char *at = field;
+    for (const char *c = "LK "; *c; c++)
+        *at++ = *c;
+    while (n)
+        *at++ = digits[--n];
+    for (const char *c = " (auto)"; *c; c++)
+        *at++ = *c;
+    while (at < field + RULE_NAME_WIDTH)
+        *at++ = ' ';
+    *at = '\0';
 }
 
 // Builds the current combination's collective and keeps it unless it has
@@ -406,13 +506,20 @@ int Keep_Combination(int leading, int pass)
     if (run->scratch.empty())
         return 0;
     uint64_t hash = Key_Hash(run->scratch);
+    // Probe first: a duplicate leaves the table as it is, so its growth and
+    // a budget stop follow the kept collectives alone.
+    if (!run->table.empty()) {
+        size_t mask = run->table.size() - 1;
+        for (size_t slot = hash & mask; run->table[slot].kept; slot = (slot + 1) & mask)
+            if (run->table[slot].hash == hash && Same_Key(run->table[slot].kept, run->scratch))
+                return 0;
+    }
     if (!Grow_Table(found_count))
         return 0;
     size_t mask = run->table.size() - 1;
     size_t slot = hash & mask;
-    for (; run->table[slot]; slot = (slot + 1) & mask)
-        if (run->hashes[slot] == hash && Same_Key(run->table[slot], run->scratch))
-            return 0;
+    while (run->table[slot].kept)
+        slot = (slot + 1) & mask;
     size_t count = run->scratch.size();
     long long bytes = static_cast<long long>(sizeof(Load_Collective_Record) + count * sizeof(Collective_Member));
     if (stats.bytes + bytes > memory_budget) {
@@ -420,8 +527,10 @@ int Keep_Combination(int leading, int pass)
         return 0;
     }
     Load_Collective_Record *collective = New_Load_Collective(&Generated_Collectives_Check);
-    Collective_Member *members =
-        collective ? static_cast<Collective_Member *>(std::malloc(count * sizeof(Collective_Member))) : nullptr;
+    Collective_Member *members = !collective ? nullptr
+                                 : run->pool
+                                     ? Take_Pool_Members(run->pool, count)
+                                     : static_cast<Collective_Member *>(std::malloc(count * sizeof(Collective_Member)));
     if (!members) {
         if (collective) {
             collective->owner = &Generated_Collectives_Check;
@@ -433,9 +542,7 @@ int Keep_Combination(int leading, int pass)
     }
     const Check_Type_Record *type = Generation_Check_Type();
     int number = found_count + 1;
-    char name[32];
-    std::snprintf(name, sizeof name, "LK %d (auto)", number);
-    Set_Record_Name(collective->name, RULE_NAME_WIDTH, name);
+    Write_Collective_Name(collective->name, number);
     collective->number = number;
     collective->member_count = static_cast<int>(count);
     collective->members = members;
@@ -462,8 +569,7 @@ int Keep_Combination(int leading, int pass)
         members[i] = {m.number, m.unfavourable, m.psi, m.gamma, m.product};
     }
     Generated_Collectives_Check.collective_count++;
-    run->table[slot] = collective;
-    run->hashes[slot] = hash;
+    run->table[slot] = {hash, collective};
     Hold(bytes);
     stats.members += static_cast<long long>(count);
     found_count++;
@@ -492,26 +598,34 @@ void Draw_Progress_Text(bool erase)
     pxFlsh();
 }
 
-// Counts the case; false when the run must end before it is examined.
-bool Count_Case(bool poll)
+// Counts the cases up to the state of full index v, which is about to be
+// examined, as the full odometer counts every state it steps through: the
+// case limit stops the run at the state of index case_limit (the cases then
+// case_limit), the millions cap after the state that passes it; the
+// progress text is drawn again when a million was passed.  False when the
+// run must end before the state is examined.
+bool Reach_Case(Case_Index v, bool poll)
 {
-    if (case_limit > 0 && stats.cases >= case_limit) {
+    const bool limit = case_limit > 0 && v >= static_cast<Case_Index>(case_limit);
+    if (limit && static_cast<Case_Index>(case_limit) <= CAP_INDEX) {
+        stats.cases = case_limit;
         Stop(STOP_CASE_LIMIT);
         return false;
     }
-    stats.cases++;
-    if (++run->in_million == 1000000) {
-        run->in_million = 0;
-        run->millions++;
+    if (v >= CAP_INDEX) {
+        stats.cases = static_cast<long long>(CAP_INDEX + 1);
+        Stop(STOP_CASE_LIMIT);
+        return false;
+    }
+    const long long millions = static_cast<long long>(v + 1) / 1000000;
+    stats.cases = static_cast<long long>(v + 1);
+    if (millions > run->millions) {
+        run->millions = millions;
         if (Generator_Display_Flag) {
             if (run->progress_text)
                 Draw_Progress_Text(true);
             Draw_Progress_Text(false);
             run->progress_text = true;
-        }
-        if (run->millions > MILLIONS_CAP) {
-            Stop(STOP_CASE_LIMIT);
-            return false;
         }
     }
     // The probe neither waits nor counts as a stall; only a dialog or a host
@@ -521,6 +635,425 @@ bool Count_Case(bool poll)
         return false;
     }
     return true;
+}
+
+// The end of a run that examined all it visited: the states after the
+// last one visited are counted too (total, the full odometer's count),
+// with the stops that fall among them.
+void Finish_Cases(Case_Index total)
+{
+    if (case_limit > 0 && total > static_cast<Case_Index>(case_limit) &&
+        static_cast<Case_Index>(case_limit) <= CAP_INDEX) {
+        stats.cases = case_limit;
+        Stop(STOP_CASE_LIMIT);
+    } else if (total > CAP_INDEX) {
+        stats.cases = static_cast<long long>(CAP_INDEX + 1);
+        Stop(STOP_CASE_LIMIT);
+    } else {
+        stats.cases = static_cast<long long>(total);
+    }
+}
+
+// The passes of a run.  The combinations of the permanent actions alone
+// (with the accidental or seismic action where the factors make it act)
+// come first in every mode; then the passes of the mode.
+enum Pass_Kind { PASS_PERMANENT, PASS_LEADING, PASS_DIN_MAIN, PASS_DIN_ACTION, PASS_CHARACTERISTIC };
+
+// The current combination passes the filters of the pass.
+bool Pass_Filters(int kind, int action)
+{
+    if (!Imperfections_Pass() || !Imperfection_Windows_Pass())
+        return false;
+    switch (kind) {
+    case PASS_PERMANENT: return !Variable_Unfavourable() && Groups_Uniform(-1);
+    case PASS_LEADING:
+        return Groups_Uniform(-1) && (!Generation_Settings.leading_unfavourable || Leading_Acts_Unfavourably(action));
+    case PASS_DIN_ACTION: return !Other_Variable_Unfavourable(action) && Groups_Uniform(action);
+    default: return Groups_Uniform(-1);
+    }
+}
+
+// Keep_Combination's leading index and pass flag for the pass.
+void Pass_Roles(int kind, int action, int *leading, int *pass)
+{
+    *leading = 0, *pass = 0;
+    if (kind == PASS_LEADING)
+        *leading = action;
+    else if (kind == PASS_PERMANENT && (run->mode == MODE_DIN1055 || run->mode == MODE_EUROCODE))
+        *leading = -1;  // no action leads
+    else if (kind == PASS_DIN_ACTION)
+        *pass = 1;
+}
+
+// Silences the load cases of every accidental action but the one that acts
+// in this pass (none when fewer than two can act).
+void Let_Accidental_Act(int acting)
+{
+    for (int i = 0; i < run->load_cases; i++) {
+        int position = Work_Load_Cases.rows[i].action_row->position;
+        bool other = false;
+        for (int a : run->accidental)
+            other |= acting >= 0 && a == position && a != acting;
+        run->silenced[static_cast<size_t>(i)] = other;
+    }
+}
+
+// --- The reduced odometer ------------------------------------------------------
+
+// Per load case for the pass: its products, whether it can change the key,
+// whether the pass rejects its state 2, whether it is the leading action's
+// under leading_unfavourable, whether each state leaves no trace (no
+// member, in no group window, and for state 2 neither rejected nor the
+// leading action's); per simple group its first member whose load cases can
+// all leave no trace.
+void Prepare_Pass(int kind, int action, int leading, int pass)
+{
+    const bool leader_rule = kind == PASS_LEADING && Generation_Settings.leading_unfavourable;
+    size_t n = static_cast<size_t>(run->load_cases);
+    run->product1.assign(n, 0.0), run->product2.assign(n, 0.0);
+    run->relevant.assign(n, 0), run->pinned.assign(n, 0), run->leader.assign(n, 0);
+    run->null1.assign(n, 0), run->null2.assign(n, 0);
+    for (int i = 0; i < run->load_cases; i++) {
+        size_t k = static_cast<size_t>(i);
+        const Work_Action_Row *a = Work_Load_Cases.rows[i].action_row;
+        if (!run->silenced[k]) {
+            double psi = Pass_Psi(i, leading, pass);
+            run->product1[k] = psi * run->inf[k];
+            run->product2[k] = psi * run->sup[k];
+        }
+        double p1 = run->product1[k], p2 = run->product2[k];
+        run->relevant[k] = (p1 != 0.0) != (p2 != 0.0) || (p1 != 0.0 && Round_Product(p1) != Round_Product(p2));
+        run->pinned[k] = (kind == PASS_PERMANENT && Is_Variable_Type(a->type)) ||
+                         (kind == PASS_DIN_ACTION && a->position != action && a->type > WORK_PERMANENT);
+        run->leader[k] = leader_rule && a->position == action;
+        run->null1[k] = p1 == 0.0 && !run->in_window[k];
+        run->null2[k] = p2 == 0.0 && !run->in_window[k] && !run->leader[k] && !run->pinned[k];
+    }
+    run->first_vanishing.assign(static_cast<size_t>(run->groups) + 1, 0);
+    for (int g = 1; g <= run->groups; g++) {
+        if (!run->simple[static_cast<size_t>(g)])
+            continue;
+        const std::vector<std::vector<int>> &members = run->member_rows[static_cast<size_t>(g)];
+        for (size_t m = 0; m < members.size(); m++) {
+            bool vanishes = true;
+            for (int r : members[m]) {
+                size_t k = static_cast<size_t>(r);
+                int window = Work_Load_Cases.rows[r].window_state;
+                bool can1 = window != WINDOW_UNFAVOURABLE, can2 = window != WINDOW_FAVOURABLE;
+                vanishes &= (can1 && run->null1[k]) || (can2 && run->null2[k]);
+            }
+            if (vanishes) {
+                run->first_vanishing[static_cast<size_t>(g)] = static_cast<int>(m) + 1;
+                break;
+            }
+        }
+    }
+}
+
+// An imperfection that is on makes the block repeat an earlier one: with
+// sign -1 where -1 and +1 give one key (undefined, or a product that rounds
+// to 0), the block with +1; undefined, in window 3 and in no group window,
+// the block with it off (on/off is the slowest digit).
+bool Imperfection_Twin_Earlier()
+{
+    for (int i = 0; i < run->imperfections; i++) {
+        const Work_Imperfection_Row &row = Work_Imperfections.rows[i];
+        size_t k = static_cast<size_t>(i);
+        if (row.on_off != 2)
+            continue;
+        bool defined = run->imperfection_defined[k];
+        double sup = run->imperfection_sup[k];
+        if (Generation_Settings.both_signs && row.sign == -1 &&
+            (!defined || Round_Product(sup * -1) == Round_Product(sup * 1)))
+            return true;
+        if (!defined && row.window_state == WINDOW_BOTH && !run->imperfection_in_window[k])
+            return true;
+    }
+    return false;
+}
+
+// Alternative-group dominance: a simple group g whose current member j > 1
+// can leave no trace in a state (each of its load cases at a value that is
+// no member, in no window and no help to a filter, or at a value rejected
+// anyway) repeats the state with an earlier member k chosen at values that
+// leave no trace either: the same filters, the same key, and earlier, for
+// g's index is more significant than the faster groups and the load cases.
+// False: every state of the block has such a twin.  A single load case of
+// member j with one value that can leave a trace is frozen at that value.
+bool Dominance(std::vector<int> &pin)
+{
+    for (int g = 1; g <= run->groups; g++) {
+        size_t gi = static_cast<size_t>(g);
+        int j = run->current[gi];
+        if (!run->simple[gi] || j <= 1)
+            continue;
+        if (!Chain_Active(run->owner[gi]))
+            return false;  // nothing of g acts: the block with its first member is the same
+        int k = run->first_vanishing[gi];
+        if (k < 1 || k >= j)
+            continue;
+        int hard = 0, keep_row = -1, keep_value = 0;
+        for (int r : run->member_rows[gi][static_cast<size_t>(j - 1)]) {
+            if (State(r) <= 0)
+                continue;
+            size_t rk = static_cast<size_t>(r);
+            int window = Work_Load_Cases.rows[r].window_state;
+            bool skip1 = window == WINDOW_UNFAVOURABLE || run->null1[rk];
+            bool skip2 = window == WINDOW_FAVOURABLE || run->null2[rk] || run->pinned[rk];
+            if (skip1 && skip2)
+                continue;
+            hard++;
+            keep_row = r;
+            keep_value = skip1 ? 2 : skip2 ? 1 : 0;
+        }
+        if (hard == 0)
+            return false;
+        if (hard == 1 && keep_value) {
+            int p = run->digit_position[static_cast<size_t>(keep_row)];
+            if (p >= 0 && !pin[static_cast<size_t>(p)])
+                pin[static_cast<size_t>(p)] = keep_value;
+        }
+    }
+    return true;
+}
+
+// One unit of a block: digits that move together.
+struct Unit {
+    std::vector<int> digits;  // positions
+    int slowest = 0;
+    Case_Index weight = 0;  // the full index's part when all stand at 2
+    bool relevant = false, leader = false;
+};
+
+struct Block_Plan {
+    std::vector<int> value;  // per digit: the state it stands at (live units start at 1)
+    std::vector<Unit> live;  // fastest first
+    Case_Index frozen = 0;   // the full index's part of the digits frozen at 2
+};
+
+int Find_Root(std::vector<int> &parent, int p)
+{
+    while (parent[static_cast<size_t>(p)] != p)
+        p = parent[static_cast<size_t>(p)] = parent[static_cast<size_t>(parent[static_cast<size_t>(p)])];
+    return p;
+}
+
+// Decides how to visit the current block: false when it is skipped (every
+// state rejected or with an earlier twin); else the plan: the values of the
+// frozen digits and the live units.
+bool Plan_Block(int kind, int action, Block_Plan &plan)
+{
+    if (!Imperfections_Pass() || !Imperfection_Windows_Pass())
+        return false;
+    if (run->uses_imperfections && Imperfection_Twin_Earlier())
+        return false;
+    const std::vector<int> &digits = run->digits;
+    const int d = static_cast<int>(digits.size());
+    for (int p = 0; p < d; p++)
+        run->digit_position[static_cast<size_t>(digits[static_cast<size_t>(p)])] = p;
+    struct Clear_Positions {
+        ~Clear_Positions()
+        {
+            for (int row : run->digits)
+                run->digit_position[static_cast<size_t>(row)] = -1;
+        }
+    } clear_positions;
+    const bool leader_rule = kind == PASS_LEADING && Generation_Settings.leading_unfavourable;
+    bool satisfied = false;  // a load case of the leading action stands at 2 whatever the digits do
+    for (int i = 0; i < run->load_cases; i++) {
+        size_t k = static_cast<size_t>(i);
+        if (State(i) != 2 || run->digit_position[k] >= 0)
+            continue;
+        if (run->pinned[k])
+            return false;
+        satisfied |= run->leader[k];
+    }
+    std::vector<int> pin(static_cast<size_t>(d), 0);
+    for (int p = 0; p < d; p++)
+        if (run->pinned[static_cast<size_t>(digits[static_cast<size_t>(p)])])
+            pin[static_cast<size_t>(p)] = 1;
+    if (!Dominance(pin))
+        return false;
+    // Units: the digits of one group window move together; a constant of
+    // the window (a fixed load case, an imperfection) pins them.
+    std::vector<int> parent(static_cast<size_t>(d)), value(static_cast<size_t>(d), 0);
+    for (int p = 0; p < d; p++)
+        parent[static_cast<size_t>(p)] = p;
+    std::vector<std::pair<int, int>> constants;  // a digit of the window, the window's constant
+    const int only = kind == PASS_DIN_ACTION ? action : -1;
+    for (int w = 0; w < ASSIGNMENT_GROUP_COUNT; w++) {
+        const Window_Entry *window = Group_Window[w];
+        int constant = 0, first = -1;
+        for (int e = 0; window && e < Window_Slots() && window[e].kind != ENTRY_EMPTY; e++) {
+            int contribution = 0;
+            if (window[e].kind == ENTRY_LOAD_CASE) {
+                const auto *row = static_cast<const Work_Load_Case_Row *>(window[e].item);
+                if (row->current_state <= 0)
+                    continue;
+                if (only >= 0 && row->action_row->position != only && row->action_row->type != WORK_PERMANENT)
+                    continue;
+                int p = run->digit_position[static_cast<size_t>(row - Work_Load_Cases.rows)];
+                if (p >= 0) {
+                    if (first < 0)
+                        first = p;
+                    else
+                        parent[static_cast<size_t>(Find_Root(parent, p))] = Find_Root(parent, first);
+                    continue;
+                }
+                contribution = row->current_state;
+            } else if (window[e].kind == ENTRY_IMPERFECTION) {
+                if (!run->uses_imperfections)
+                    continue;
+                contribution = static_cast<const Work_Imperfection_Row *>(window[e].item)->on_off;
+            } else {
+                continue;
+            }
+            if (constant == 0)
+                constant = contribution;
+            else if (constant != contribution)
+                return false;
+        }
+        if (constant && first >= 0)
+            constants.push_back({first, constant});
+    }
+    auto fix = [&](int p, int v) {
+        int &at = value[static_cast<size_t>(Find_Root(parent, p))];
+        if (at && at != v)
+            return false;
+        at = v;
+        return true;
+    };
+    for (const auto &[p, v] : constants)
+        if (!fix(p, v))
+            return false;
+    for (int p = 0; p < d; p++)
+        if (pin[static_cast<size_t>(p)] && !fix(p, pin[static_cast<size_t>(p)]))
+            return false;
+    // Free units in the order of their slowest digit.
+    std::vector<int> unit_of(static_cast<size_t>(d), -1);
+    std::vector<Unit> units;
+    plan.value.assign(static_cast<size_t>(d), 1);
+    plan.frozen = 0;
+    for (int p = 0; p < d; p++) {
+        int root = Find_Root(parent, p);
+        int v = value[static_cast<size_t>(root)];
+        size_t row = static_cast<size_t>(digits[static_cast<size_t>(p)]);
+        if (v) {
+            plan.value[static_cast<size_t>(p)] = v;
+            if (v == 2) {
+                plan.frozen = Index_Sum(plan.frozen, Power_Of_Two(static_cast<size_t>(p)));
+                satisfied |= run->leader[row];
+            }
+            continue;
+        }
+        int &u = unit_of[static_cast<size_t>(root)];
+        if (u < 0) {
+            u = static_cast<int>(units.size());
+            units.emplace_back();
+        }
+        Unit &unit = units[static_cast<size_t>(u)];
+        unit.digits.push_back(p);
+        unit.slowest = p;
+        unit.weight = Index_Sum(unit.weight, Power_Of_Two(static_cast<size_t>(p)));
+        unit.relevant |= run->relevant[row] != 0;
+        unit.leader |= run->leader[row] != 0;
+    }
+    std::sort(units.begin(), units.end(), [](const Unit &a, const Unit &b) { return a.slowest < b.slowest; });
+    bool need_leader = leader_rule && !satisfied;
+    bool leader_only_taken = false;
+    plan.live.clear();
+    for (Unit &unit : units) {
+        if (unit.relevant) {
+            plan.live.push_back(std::move(unit));
+        } else if (need_leader && unit.leader && !leader_only_taken) {
+            // Of the units that matter only for the leading action's state,
+            // the fastest stands for all.
+            leader_only_taken = true;
+            plan.live.push_back(std::move(unit));
+        }
+    }
+    if (need_leader) {
+        bool any = false;
+        for (const Unit &unit : plan.live)
+            any |= unit.leader;
+        if (!any)
+            return false;  // no state of the block has the leading action unfavourable
+    }
+    return true;
+}
+
+// The live units of the block as a binary counter, fastest first: each
+// state examined in the full odometer's order with its full index.
+void Visit_Block(const Block_Plan &plan, int kind, int action, int leading, int pass, bool poll)
+{
+    const std::vector<int> &digits = run->digits;
+    for (size_t p = 0; p < digits.size(); p++)
+        State(digits[p]) = plan.value[p];
+    std::vector<char> at_two(plan.live.size(), 0);
+    Case_Index index = Index_Sum(run->base, plan.frozen);
+    for (;;) {
+        if (!Reach_Case(index, poll))
+            return;
+        stats.visited++;
+        if (Pass_Filters(kind, action))
+            Keep_Combination(leading, pass);
+        if (run->stopped)
+            return;
+        size_t u = 0;
+        for (; u < plan.live.size() && at_two[u]; u++) {
+            for (int p : plan.live[u].digits)
+                State(digits[static_cast<size_t>(p)]) = 1;
+            index -= plan.live[u].weight;
+            at_two[u] = 0;
+        }
+        if (u == plan.live.size())
+            return;
+        for (int p : plan.live[u].digits)
+            State(digits[static_cast<size_t>(p)]) = 2;
+        index = Index_Sum(index, plan.live[u].weight);
+        at_two[u] = 1;
+    }
+}
+
+// One pass of the reduced odometer: every block planned, skipped or
+// visited; the full index runs on over skipped blocks.
+void Reduced_Pass(int kind, int action, bool poll)
+{
+    int leading, pass;
+    Pass_Roles(kind, action, &leading, &pass);
+    Prepare_Pass(kind, action, leading, pass);
+    Init_Odometer();
+    Block_Plan plan;
+    do {
+        Case_Index size = Power_Of_Two(run->digits.size());
+        if (Plan_Block(kind, action, plan)) {
+            Visit_Block(plan, kind, action, leading, pass, poll);
+            if (run->stopped)
+                return;
+        }
+        run->base = Index_Sum(run->base, size);
+    } while (Advance_Slow());
+}
+
+// One pass, once per accidental action when several can act (EN 1990
+// 6.4.3.3: one accidental action in a combination); an accidental action
+// that leads its pass is the one that acts.
+void Run_Pass(int kind, int action, bool poll)
+{
+    std::vector<int> acting = run->accidental;
+    if (acting.size() < 2) {
+        acting.assign(1, -1);
+    } else if (kind == PASS_LEADING || kind == PASS_DIN_ACTION) {
+        for (int a : run->accidental)
+            if (a == action)
+                acting.assign(1, a);
+    }
+    for (int a : acting) {
+        Let_Accidental_Act(a);
+        Reduced_Pass(kind, action, poll);
+        if (run->stopped)
+            return;
+    }
 }
 
 void Enumerate_With_Leading_Actions()
@@ -533,17 +1066,7 @@ void Enumerate_With_Leading_Actions()
         for (int i = 0; i < Work_Actions.count; i++)
             leaders.push_back(i);
     for (int leading : leaders) {
-        Init_Odometer();
-        bool more = true;
-        for (; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(true))
-                break;
-            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
-                continue;
-            if (Generation_Settings.leading_unfavourable && !Leading_Acts_Unfavourably(leading))
-                continue;
-            Keep_Combination(leading, 0);
-        }
+        Run_Pass(PASS_LEADING, leading, true);
         if (run->stopped)
             return;
     }
@@ -552,43 +1075,108 @@ void Enumerate_With_Leading_Actions()
 void Enumerate_Din18800()
 {
     if (Generation_Settings.main_combinations) {
-        Init_Odometer();
-        for (bool more = true; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(false))
-                break;
-            if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
-                continue;
-            Keep_Combination(0, 0);
-        }
+        Run_Pass(PASS_DIN_MAIN, 0, false);
         if (run->stopped)
             return;
     }
     for (int action = 0; action < Work_Actions.count; action++) {
         if (!Work_Actions.rows[action].selected)
             continue;
-        Init_Odometer();
-        for (bool more = true; more && !run->stopped; more = Advance()) {
-            if (!Count_Case(false))
-                break;
-            if (!Imperfections_Pass() || !Imperfection_Windows_Pass() || Other_Variable_Unfavourable(action) ||
-                !Groups_Uniform(action))
-                continue;
-            Keep_Combination(0, 1);
-        }
+        Run_Pass(PASS_DIN_ACTION, action, false);
         if (run->stopped)
             return;
     }
 }
 
-void Enumerate_Characteristic()
+// For the reduced odometer: which load cases and imperfections stand in a
+// group window, and per alternative group whether it is simple: the load
+// cases of every member (the load case itself, or every load case below
+// the member folder) belong to no other group, no folder between them and
+// the member folder is itself a member, all members hang in one folder, and
+// no way up from them runs in a circle.  The load cases of a simple group
+// then act exactly when its owning folder's way up is chosen and the member
+// is the current one.
+void Prepare_Groups(Run &r)
 {
-    Init_Odometer();
-    for (bool more = true; more && !run->stopped; more = Advance()) {
-        if (!Count_Case(false))
-            break;
-        if (!Imperfections_Pass() || !Groups_Uniform(-1) || !Imperfection_Windows_Pass())
+    size_t n = static_cast<size_t>(r.load_cases);
+    r.in_window.assign(n, 0);
+    r.imperfection_in_window.assign(static_cast<size_t>(r.imperfections), 0);
+    r.digit_position.assign(n, -1);
+    for (const Window_Entry *window : Group_Window)
+        for (int e = 0; window && e < Window_Slots() && window[e].kind != ENTRY_EMPTY; e++) {
+            if (window[e].kind == ENTRY_LOAD_CASE) {
+                long index = static_cast<const Work_Load_Case_Row *>(window[e].item) - Work_Load_Cases.rows;
+                if (index >= 0 && index < r.load_cases)
+                    r.in_window[static_cast<size_t>(index)] = 1;
+            } else if (window[e].kind == ENTRY_IMPERFECTION) {
+                long index = static_cast<const Work_Imperfection_Row *>(window[e].item) - Work_Imperfections.rows;
+                if (index >= 0 && index < r.imperfections)
+                    r.imperfection_in_window[static_cast<size_t>(index)] = 1;
+            }
+        }
+    // The way up from a folder, as the folder pass walks it; false when it
+    // meets a folder twice.
+    auto way_up = [&r](const Work_Group_Row *folder, std::vector<int> *path) {
+        std::vector<char> seen(static_cast<size_t>(r.folders), 0);
+        for (int steps = 0; folder && steps <= r.folders; steps++) {
+            size_t index = static_cast<size_t>(folder - Work_Groups.rows);
+            if (seen[index])
+                return false;
+            seen[index] = 1;
+            if (path)
+                path->push_back(static_cast<int>(index));
+            folder = folder->parent_row;
+        }
+        return true;
+    };
+    std::vector<std::vector<int>> paths(n);
+    std::vector<char> straight(n, 0);
+    for (int i = 0; i < r.load_cases; i++)
+        straight[static_cast<size_t>(i)] = way_up(Work_Load_Cases.rows[i].folder_row, &paths[static_cast<size_t>(i)]);
+    r.simple.assign(static_cast<size_t>(r.groups) + 1, 0);
+    r.owner.assign(static_cast<size_t>(r.groups) + 1, nullptr);
+    r.member_rows.assign(static_cast<size_t>(r.groups) + 1, {});
+    for (int g = 1; g <= r.groups; g++) {
+        const std::vector<Group_Member> &members = r.members[static_cast<size_t>(g)];
+        if (members.size() < 2)
             continue;
-        Keep_Combination(0, 0);
+        bool simple = true, owner_set = false;
+        const Work_Group_Row *owner = nullptr;
+        std::vector<char> taken(n, 0);
+        std::vector<std::vector<int>> rows(members.size());
+        for (size_t m = 0; m < members.size(); m++) {
+            const Group_Member &member = members[m];
+            const Work_Group_Row *parent;
+            if (!member.folder) {
+                rows[m].push_back(member.index);
+                parent = Work_Load_Cases.rows[member.index].folder_row;
+            } else {
+                parent = Work_Groups.rows[member.index].parent_row;
+                for (int i = 0; i < r.load_cases; i++) {
+                    const std::vector<int> &path = paths[static_cast<size_t>(i)];
+                    size_t at = 0;
+                    while (at < path.size() && path[at] != member.index)
+                        at++;
+                    if (at == path.size())
+                        continue;
+                    simple &= straight[static_cast<size_t>(i)] != 0 && Work_Load_Cases.rows[i].alt_group == 0;
+                    for (size_t below = 0; below < at; below++)
+                        simple &= r.group_of_folder[static_cast<size_t>(path[below])] == 0;
+                    rows[m].push_back(i);
+                }
+            }
+            if (owner_set && parent != owner)
+                simple = false;
+            owner = parent, owner_set = true;
+            for (int row : rows[m]) {
+                simple &= !taken[static_cast<size_t>(row)];
+                taken[static_cast<size_t>(row)] = 1;
+            }
+        }
+        simple &= way_up(owner, nullptr);
+        r.simple[static_cast<size_t>(g)] = simple;
+        r.owner[static_cast<size_t>(g)] = owner;
+        r.member_rows[static_cast<size_t>(g)] = std::move(rows);
     }
 }
 
@@ -637,6 +1225,24 @@ void Prepare_Run(Run &r)
         }
     }
     r.scratch.reserve(n + static_cast<size_t>(r.imperfections));
+    r.silenced.assign(n, 0);
+    // The accidental actions with a load case whose factors make it act.
+    bool leading_psi = r.mode == MODE_DIN1055 || r.mode == MODE_EUROCODE || r.mode == MODE_DIN18800;
+    for (int a = 0; a < Work_Actions.count; a++) {
+        if (Work_Actions.rows[a].type != WORK_SPECIAL)
+            continue;
+        bool acts = false;
+        for (int i = 0; i < r.load_cases; i++) {
+            size_t k = static_cast<size_t>(i);
+            if (Work_Load_Cases.rows[i].action_row->position != a)
+                continue;
+            double psi_dom = leading_psi ? r.dom[k] : 1.0, psi_sub = leading_psi ? r.sub[k] : 1.0;
+            acts |= (psi_dom != 0.0 || psi_sub != 0.0) && (r.sup[k] != 0.0 || r.inf[k] != 0.0);
+        }
+        if (acts)
+            r.accidental.push_back(a);
+    }
+    Prepare_Groups(r);
 }
 
 void Report_Stop()
@@ -647,12 +1253,12 @@ void Report_Stop()
     std::snprintf(rule_name, sizeof rule_name, "%s", names.rule_name);
     Trim_Trailing_Blanks(check_name);
     Trim_Trailing_Blanks(rule_name);
-    char line[256];
+    char line[384];
     std::snprintf(line, sizeof line,
                   "Lastkollektiv-Generierung nicht vollständig (%s): Nachweis %d \"%s\", Vorschrift %d \"%s\", "
-                  "%d Lastkollektive behalten",
+                  "%d Lastkollektive behalten%s%s",
                   Generation_Stop_Text(stop_reason), names.check_number, check_name, names.rule_number, rule_name,
-                  found_count);
+                  found_count, run_note ? "; " : "", run_note ? run_note : "");
     if (Generator_Display_Flag) {
         Init_Message();
         Set_Message_Title("Lastkollektiv-Generierung");
@@ -677,6 +1283,7 @@ void Set_Generation_Escape_Poll(int on) { escape_poll = on != 0; }
 const Generation_Run_Stats &Last_Generation_Stats() { return stats; }
 int Generated_Collective_Count() { return found_count; }
 int Generation_Stop_Reason() { return stop_reason; }
+const char *Generation_Run_Note() { return run_note; }
 
 const char *Generation_Stop_Text(int reason)
 {
@@ -702,6 +1309,8 @@ void Do_Generate_Lkoms()
     stop_reason = STOP_COMPLETE;
     stats = {};
     Prepare_Run(r);
+    r.pool = Open_Member_Pool();
+    run_note = r.accidental.size() >= 2 ? SEVERAL_ACCIDENTAL_NOTE : nullptr;
     int without = Generation_Settings.without_imperfections;
     if (r.imperfections == 0)
         Generation_Settings.without_imperfections = 1;
@@ -710,12 +1319,19 @@ void Do_Generate_Lkoms()
         r.progress_slot = Progress_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
     }
     setMouseCursor(6);
-    if (r.mode == MODE_DIN18800)
-        Enumerate_Din18800();
-    else if (r.mode == MODE_CHARACTERISTIC)
-        Enumerate_Characteristic();
-    else
-        Enumerate_With_Leading_Actions();
+    bool leading_modes = r.mode != MODE_DIN18800 && r.mode != MODE_CHARACTERISTIC;
+    Run_Pass(PASS_PERMANENT, -1, leading_modes);
+    if (!r.stopped) {
+        if (r.mode == MODE_DIN18800)
+            Enumerate_Din18800();
+        else if (r.mode == MODE_CHARACTERISTIC)
+            Run_Pass(PASS_CHARACTERISTIC, 0, false);
+        else
+            Enumerate_With_Leading_Actions();
+    }
+    if (!r.stopped)
+        Finish_Cases(r.base);
+    Close_Member_Pool(r.pool);
     setMouseCursor(0);
     if (r.progress_text)
         Draw_Progress_Text(true);
@@ -737,6 +1353,7 @@ void Reset_Generator_For_Tests()
     escape_poll = 0;
     found_count = 0;
     stop_reason = STOP_COMPLETE;
+    run_note = nullptr;
     stats = {};
     Generator_Display_Flag = 0;
 }

@@ -6,9 +6,22 @@
 // earlier one has the same key (member count, member numbers, products
 // rounded to 0.001).  The collectives hang on Generated_Collectives_Check.
 //
+// Every run first keeps the combinations in which no variable action acts
+// (G alone, G + A_d, G + A_Ed, the permanent part of a serviceability
+// combination) with every sup/inf pattern of the permanent load cases,
+// whatever leading_unfavourable says; then the passes of its mode.  Two
+// accidental actions never act in one collective (EN 1990 6.4.3.3): with
+// several that can act, each pass runs once per accidental action.
+//
 // Cost: a load case whose window fixes its state is no digit of the
-// odometer; a rejected combination allocates nothing; filters cost
-// O(load cases + imperfections), keeping a collective O(members).  A run
+// odometer, and the odometer visits only the states that can hold the
+// first occurrence of a key (checks/generator.cpp says which it skips), so
+// the cost follows the collectives kept; a rejected combination allocates
+// nothing; filters cost O(load cases + imperfections), keeping a collective
+// O(members); each state of the slow digits (group members, imperfection
+// signs and on/off values) costs O(load cases + window entries).  Cases are
+// counted as a full odometer steps through them, so the case limit, the
+// millions cap and the progress text fall where they fall for it.  A run
 // stops, with its reason, at the enumeration limit, before its memory
 // would pass the budget, after the case limit, on Esc, or when a record
 // cannot be allocated; every stop that is not a complete run is reported.
@@ -47,7 +60,8 @@ void Set_Generation_Escape_Poll(int on);
 
 // The counters of the last run.
 struct Generation_Run_Stats {
-    long long cases;         // combinations examined
+    long long cases;         // combinations counted, as a full odometer steps through them
+    long long visited;       // combinations the reduced odometer examined (the others cannot keep a new key)
     long long members;       // members held by the kept collectives
     long long bytes;         // bytes held at the end
     long long peak_bytes;    // the most held at any time
@@ -65,6 +79,10 @@ int Generated_Collective_Count();
 int Generation_Stop_Reason();
 // "vollständig", "Aufzählungsgrenze", ... for a reason.
 const char *Generation_Stop_Text(int reason);
+// What the last run has to say beside its stop reason, or NULL: with two or
+// more accidental actions that can act, each acts in collectives of its own
+// (never two in one); the report of a stopped run names it too.
+const char *Generation_Run_Note();
 
 // 1 when every assignment group acts uniformly in the current states.
 int Groups_Act_Together();

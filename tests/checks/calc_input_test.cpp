@@ -261,9 +261,10 @@ TEST_F(Calc_Input_Test, ALinearCheckIsWrittenWhole)
 
 // The generation rule is run again: permanent load case 1 (category
 // other) and imposed load case 2 (dwellings) under EN 1990 (6.10) with the
-// German annex values.  Collective 1: G favourable gamma_G,inf 1.00, Q
-// leading psi 1.0 * gamma_Q 1.50; collective 2: G unfavourable
-// gamma_G,sup 1.35, Q the same.
+// German annex values.  First G alone: collective 1 G favourable
+// gamma_G,inf 1.00, collective 2 G unfavourable gamma_G,sup 1.35.  Then Q
+// leading, psi 1.0 * gamma_Q 1.50: collective 3 with G 1.00, collective 4
+// with G 1.35.
 TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
 {
     Load_Case(1, Action(1, ACTION_PERMANENT, PSI_OTHER, DURATION_PERMANENT));
@@ -275,43 +276,53 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
                              "' 1 /\n /\n 0 0 0 0 0 0 0 /\n"
                              "    1 0 0 '" +
                              Name30("Generierungsvorschrift 1") + "' /\n";
-    const std::string lk1 = "    1 0 2 '" + Name30("LK 1 (auto)") +
+    const std::string lk1 = "    1 0 1 '" + Name30("LK 1 (auto)") +
+                            "' /\n"
+                            "        1 1.000000 1.000000 /\n";
+    const std::string lk2 = "    2 0 1 '" + Name30("LK 2 (auto)") +
+                            "' /\n"
+                            "        1 1.000000 1.350000 /\n";
+    const std::string lk3 = "    3 0 2 '" + Name30("LK 3 (auto)") +
                             "' /\n"
                             "        1 1.000000 1.000000 /\n"
                             "        2 1.000000 1.500000 /\n";
-    const std::string lk2 = "    2 0 2 '" + Name30("LK 2 (auto)") +
+    const std::string lk4 = "    4 0 2 '" + Name30("LK 4 (auto)") +
                             "' /\n"
                             "        1 1.000000 1.350000 /\n"
                             "        2 1.000000 1.500000 /\n";
-    EXPECT_EQ(Input(&result), head + " 2 /\n" + lk1 + lk2 + " 0 /\n");
+    EXPECT_EQ(Input(&result), head + " 4 /\n" + lk1 + lk2 + lk3 + lk4 + " 0 /\n");
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(g->found, 2);
+    EXPECT_EQ(g->found, 4);
     EXPECT_EQ(Generated_Collectives_Check.collective_count, 0);  // cleared after writing
 
-    // Stopped after three cases examined, which hold the first collective:
-    // it is written with its count 1, the stored found count is -1 (a run
-    // that stopped), the result is 0 and one line says why.
+    // Stopped after three cases examined, which hold the first two
+    // collectives (G alone; the third case has Q unfavourable, which the
+    // first pass leaves out): they are written with their count 2, the
+    // stored found count is -2 (a run that stopped), the result is 0 and
+    // one line says why.
     Set_Generation_Case_Limit(3);
     std::string out;
-    EXPECT_EQ(Input(&result, &out), head + " 1 /\n" + lk1 + " 0 /\n");
+    EXPECT_EQ(Input(&result, &out), head + " 2 /\n" + lk1 + lk2 + " 0 /\n");
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(g->found, -1);
+    EXPECT_EQ(g->found, -2);
     EXPECT_NE(out.find("#NACHWEISE: Nachweis 9 \"Generiert\", Generierungsvorschrift 1 \"Generierungsvorschrift 1\": "
                        "Generierung abgebrochen (" +
-                       std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) + "), nur 1 Lastkollektive übergeben\n"),
+                       std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) + "), nur 2 Lastkollektive übergeben\n"),
               std::string::npos)
         << out;
-    // Stopped before any was kept: the header line only.
-    Set_Generation_Case_Limit(1);
+    Set_Generation_Case_Limit(0);
+    // Stopped before any was kept (a budget too small for the first): the
+    // header line only, stored -1.
+    Set_Generation_Memory_Budget(100);
     EXPECT_EQ(Input(&result, &out), head + " 0 /\n");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -1);
     EXPECT_NE(out.find("nur 0 Lastkollektive übergeben\n"), std::string::npos) << out;
-    Set_Generation_Case_Limit(0);
+    Set_Generation_Memory_Budget(0);
 
     // By position; nothing for positions that do not exist.
     std::string at = test_support::Written_Bytes([](FILE *f) { Write_Generated_Collectives_At(0, 0, f); });
-    EXPECT_EQ(at, " 2 /\n" + lk1 + lk2);
+    EXPECT_EQ(at, " 4 /\n" + lk1 + lk2 + lk3 + lk4);
     for (int p : {-1, 1}) {
         at = test_support::Written_Bytes([&](FILE *f) {
             Write_Generated_Collectives_At(p, 0, f);
@@ -334,6 +345,42 @@ TEST_F(Calc_Input_Test, AGenerationRuleThatFindsNothingWritesItsHeaderOnly)
                                   "    1 0 0 '" +
                                   Name30("Generierungsvorschrift 1") + "' /\n 0 /\n");
     EXPECT_EQ(result, 1);
+}
+
+// Two accidental actions (EN 1990 6.11b, 6.4.3.3): each acts alone with G,
+// gamma_GA 1.00 and A_d 1.00: {G, A1}, {G, A2}.  The note about them goes
+// onto a line of its own, which leaves the result 1; on the line of a run
+// that stopped it follows the reason.
+TEST_F(Calc_Input_Test, SeveralAccidentalActionsNoteTheirRule)
+{
+    Load_Case(1, Action(1, ACTION_PERMANENT, PSI_OTHER, DURATION_PERMANENT));
+    Load_Case(2, Action(2, ACTION_ACCIDENTAL, PSI_OTHER, DURATION_INSTANTANEOUS));
+    Load_Case(3, Action(3, ACTION_ACCIDENTAL, PSI_OTHER, DURATION_INSTANTANEOUS));
+    Generation_Rule_Record *g = Generation(Check(5, 201, "Anprall"));
+    g->situation = SITUATION_ACCIDENTAL;
+    int result = -1;
+    std::string out;
+    const std::string text = Input(&result, &out);
+    EXPECT_NE(text.find(" 2 /\n    1 "), std::string::npos) << text;
+    EXPECT_NE(text.find("        1 1.000000 1.000000 /\n        2 1.000000 1.000000 /\n    2 "), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("        1 1.000000 1.000000 /\n        3 1.000000 1.000000 /\n 0 /\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(g->found, 2);
+    const std::string which =
+        "#NACHWEISE: Nachweis 5 \"Anprall\", Generierungsvorschrift 1 \"Generierungsvorschrift 1\": ";
+    const std::string note = "mehrere Sonderlasteinwirkungen ausgewählt: in jedem Lastkollektiv wirkt nur eine";
+    EXPECT_EQ(out, which + note + "\n");
+    Set_Generation_Case_Limit(1);
+    Input(&result, &out);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(out.find(which + "Generierung abgebrochen (" + Generation_Stop_Text(STOP_CASE_LIMIT) +
+                       "), nur 1 Lastkollektive übergeben; " + note + "\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find(which + note), std::string::npos) << "one line for the run";
+    Set_Generation_Case_Limit(0);
 }
 
 // A host's handlers get each record with its flags, in list order: rules,

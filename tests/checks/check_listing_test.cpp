@@ -226,12 +226,13 @@ TEST_F(Check_Listing_Test, GenerationRulesListWhatTheyFindAndWhyTheyStopped)
     Set_Record_Name(r->name, RULE_NAME_WIDTH, "Generierungsvorschrift 1");
     c->generation_rule_count = 1;
     std::string t = Listing();
-    // EN 1990 (6.10), German annex: G favourable 1.00 or unfavourable 1.35,
-    // Q leading psi 1.0 * gamma_Q 1.5 = 1.50; two load cases: widths 6.0 and
-    // 2 * 5 + 6.7 = 16.7.
+    // EN 1990 (6.10), German annex: G alone, favourable 1.00 or unfavourable
+    // 1.35 (no cell for Q); then with Q leading psi 1.0 * gamma_Q 1.5 = 1.50;
+    // two load cases: widths 6.0 and 2 * 5 + 6.7 = 16.7.
     EXPECT_NE(t.find(" ╬HLastkollektive der Generierungsvorschrift 1 zum Nachweis 9╬r\n"
                      " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
-                     "1 0 -1 -1 2\n6.0 16.7\n  LK     1    2 \n    1   1.00 1.50\n    2   1.35 1.50\n#END_OF_TEXT\n\n"),
+                     "1 0 -1 -1 2\n6.0 16.7\n  LK     1    2 \n    1   1.00     \n    2   1.35     \n"
+                     "    3   1.00 1.50\n    4   1.35 1.50\n#END_OF_TEXT\n\n"),
               std::string::npos)
         << t;
     EXPECT_EQ(t.find("abgebrochen"), std::string::npos);

@@ -960,21 +960,26 @@ TEST_F(Check_Manager, GenerationSetUpRunAndAdoptedOrStored)
          },
          [&] {
              // By hand (EN 1990 6.10, Table A1.2(B)): G only unfavourable,
-             // 1.35; Q leads and acts with both load cases of its group,
-             // 1.5 each (psi 1 as leading action); the imperfection on:
-             // one collective 1.35 G(11) + 1.5 Q(13) + 1.5 Q(14) + imp 1.
-             ASSERT_EQ(c1->collective_count, 1);
+             // 1.35; the imperfection on, with both signs (the default).
+             // First G alone: 1.35 G(11) + imp +1, then - 1.  Then Q leads
+             // and acts with both load cases of its group, 1.5 each (psi 1
+             // as leading action): 1.35 G(11) + 1.5 Q(13) + 1.5 Q(14) +
+             // imp +1, then -1.
+             ASSERT_EQ(c1->collective_count, 4);
              const Load_Collective_Record *k = c1->collectives.head;
-             ASSERT_NE(k, nullptr);
-             ASSERT_EQ(k->member_count, 4);
-             const int cases[3] = {11, 13, 14};
-             const double factors[3] = {1.35, 1.5, 1.5};
-             for (int m = 0; m < 3; ++m) {
-                 EXPECT_EQ(k->members[m].load_case, cases[m]);
-                 EXPECT_EQ(k->members[m].unfavourable, 1);
-                 EXPECT_DOUBLE_EQ(k->members[m].factor, factors[m]) << m;
+             for (int n = 1; n <= 4; ++n, k = k->next) {
+                 ASSERT_NE(k, nullptr);
+                 const std::vector<int> cases = n <= 2 ? std::vector<int>{11, -1} : std::vector<int>{11, 13, 14, -1};
+                 const std::vector<double> factors = n <= 2 ? std::vector<double>{1.35, n == 1 ? 1.0 : -1.0}
+                                                            : std::vector<double>{1.35, 1.5, 1.5, n == 3 ? 1.0 : -1.0};
+                 ASSERT_EQ(k->member_count, static_cast<int>(cases.size())) << n;
+                 for (int m = 0; m < k->member_count; ++m) {
+                     EXPECT_EQ(k->members[m].load_case, cases[m]) << n;
+                     EXPECT_EQ(k->members[m].unfavourable, 1) << n;
+                     EXPECT_DOUBLE_EQ(k->members[m].factor, factors[m]) << n << " member " << m;
+                 }
              }
-             EXPECT_EQ(k->members[3].load_case, -1) << "the imperfection";
+             k = c1->collectives.head;
              EXPECT_EQ(c1->generation_rule_count, 0);
              EXPECT_NE(k->tree_item, nullptr) << "the tree shows the collective";
              EXPECT_EQ(Manager_Panels.shown_check, c1);
@@ -985,11 +990,11 @@ TEST_F(Check_Manager, GenerationSetUpRunAndAdoptedOrStored)
              Next();
          },
          [&] {
-             EXPECT_EQ(c1->collective_count, 1);
+             EXPECT_EQ(c1->collective_count, 4);
              ASSERT_EQ(c1->generation_rule_count, 1);
              Generation_Rule_Record *g = c1->generation_rules.head;
              ASSERT_NE(g, nullptr);
-             EXPECT_EQ(g->found, 1);
+             EXPECT_EQ(g->found, 4);
              EXPECT_NE(g->tree_item, nullptr);
              EXPECT_EQ(Current_Generation_Rule, g);
              EXPECT_EQ(Manager_Panels.shown_generation_rule, g);

@@ -250,17 +250,25 @@ TEST_F(Generation_Dialog_On_Screen, SetUpRunAndAdopt)
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
     EXPECT_EQ(Queue_Size(), 0);
     // By hand: G (load case 1) acts only unfavourably, the group of 2 and 3
-    // acts together, and with "mindestens ein Lastfall der führenden
-    // Einwirkungen muß ungünstig wirken" the leading Q must act
-    // unfavourably: one collective, 1.35 G + 1.5 Q (2) + 1.5 Q (3) with
-    // psi_dom 1 for the leading action (EN 1990 6.10), and the imperfection.
-    ASSERT_EQ(check->collective_count, 1);
-    ASSERT_EQ(check->collectives.head->member_count, 4);
-    for (int m = 0; m < 3; m++) {
-        const Collective_Member &member = check->collectives.head->members[m];
-        EXPECT_EQ(member.load_case, m + 1);
-        EXPECT_EQ(member.unfavourable, 1);
-        EXPECT_DOUBLE_EQ(member.factor, m == 0 ? 1.35 : 1.5) << m;
+    // acts together, the imperfection is always on, with both signs (the
+    // default).  First G alone (EN 1990 6.10 with no variable action):
+    // 1.35 G with the imperfection +1 and -1.  Then with "mindestens ein
+    // Lastfall der führenden Einwirkungen muß ungünstig wirken" the leading
+    // Q acts unfavourably: 1.35 G + 1.5 Q (2) + 1.5 Q (3) with psi_dom 1 for
+    // the leading action, with the imperfection +1 and -1.
+    ASSERT_EQ(check->collective_count, 4);
+    const Load_Collective_Record *c = check->collectives.head;
+    for (int n = 1; n <= 4; n++, c = c->next) {
+        const double sign = n % 2 ? 1.0 : -1.0;
+        const std::vector<std::pair<int, double>> want =
+            n <= 2 ? std::vector<std::pair<int, double>>{{1, 1.35}, {-1, sign}}
+                   : std::vector<std::pair<int, double>>{{1, 1.35}, {2, 1.5}, {3, 1.5}, {-1, sign}};
+        ASSERT_EQ(c->member_count, static_cast<int>(want.size())) << n;
+        for (int m = 0; m < c->member_count; m++) {
+            EXPECT_EQ(c->members[m].load_case, want[m].first) << n;
+            EXPECT_EQ(c->members[m].unfavourable, 1) << n;
+            EXPECT_DOUBLE_EQ(c->members[m].factor, want[m].second) << n << " member " << m;
+        }
     }
     int number = 1;
     for (const Load_Collective_Record *k = check->collectives.head; k; k = k->next, number++) {
@@ -298,7 +306,7 @@ TEST_F(Generation_Dialog_On_Screen, SetUpRunAndStoreAsRule)
     ASSERT_EQ(check->generation_rule_count, 1);
     const Generation_Rule_Record *rule = check->generation_rules.head;
     ASSERT_NE(rule, nullptr);
-    EXPECT_EQ(rule->found, 1);  // the collective of the adoption test
+    EXPECT_EQ(rule->found, 2);  // 1.35 G alone and 1.35 G + 1.5 Q + 1.5 Q, without the imperfection
     EXPECT_EQ(Generated_Collectives_Check.collectives.head, nullptr);
     Keep_Pictures();
 }

@@ -4,19 +4,25 @@
 // limits and the memory budget, the key probe, and the rules' rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <iterator>
 #include <vector>
 
+#include "bench/generator_shapes.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
+#include "checks/member_pool.h"
 #include "checks/standard_factors.h"
+#include "checks/timber_rules.h"
 #include "checks/work_lists.h"
 #include "common/memory.h"
 #include "platform/event_queue.h"
@@ -99,12 +105,7 @@ protected:
         Generation_Settings.mode = mode;
         Generation_Settings.check_kind = kind;
         Generation_Settings.combination = combination;
-        Reset_Generated_Collectives();
-        Load_Generation_Rule(nullptr);
-        Build_Rule_Factor_Tables();
-        Factor_Definition.definition = DEFINITION_STANDARD;
-        Factor_Definition.situation = SITUATION_PERSISTENT;
-        Fill_Standard_Rule_Factors();
+        Use_Standard_Generation_Factors();
     }
     // User-defined factors by load case: each row {sup, inf}, dom = sub = 1.
     static void User_Factors(const std::vector<std::pair<double, double>> &rows)
@@ -157,8 +158,9 @@ using Strings = std::vector<std::string>;
 
 // EN 1990 6.10 with DIN EN 1990/NA: gamma_G,sup 1.35, gamma_G,inf 1.00,
 // gamma_Q 1.50 (0 favourable); psi_0 category A 0.7, wind 0.6.  The
-// permanent action's psi is 1 in both roles.  Odometer g, q, w (g fastest);
-// only combinations with the leading action unfavourable (state 2) pass.
+// permanent action's psi is 1 in both roles.  Odometer g, q, w (g fastest).
+// First G alone (no variable action acts): (1,1,1) g 1.00, (2,1,1) g 1.35.
+// Then only combinations with the leading action unfavourable (state 2):
 //   q leads: (1,2,1) g 1.00, q 1.0*1.50, w 0 dropped
 //            (2,2,1) g 1.35, q 1.50
 //            (1,2,2) g 1.00, q 1.50, w 0.6*1.50 = 0.90
@@ -172,6 +174,8 @@ TEST_F(Generator_Test, EurocodeUltimateWorkedByHand)
     Prepare(MODE_EUROCODE, 0, 0);
     Do_Generate_Lkoms();
     EXPECT_EQ(Collectives(), (Strings{
+                                 "1:1.00*1.00",
+                                 "1:1.00*1.35",
                                  "1:1.00*1.00 2:1.00*1.50",
                                  "1:1.00*1.35 2:1.00*1.50",
                                  "1:1.00*1.00 2:1.00*1.50 3:0.60*1.50",
@@ -181,20 +185,25 @@ TEST_F(Generator_Test, EurocodeUltimateWorkedByHand)
                                  "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50",
                                  "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50",
                              }));
-    EXPECT_EQ(Generated_Collective_Count(), 8);
+    EXPECT_EQ(Generated_Collective_Count(), 10);
     EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
-    EXPECT_EQ(Generated_Collectives_Check.collective_count, 8);
+    EXPECT_EQ(Generation_Run_Note(), nullptr);
+    EXPECT_EQ(Generated_Collectives_Check.collective_count, 10);
     EXPECT_EQ(Name(1), "LK 1 (auto)                   ");
-    EXPECT_EQ(Name(8), "LK 8 (auto)                   ");
+    EXPECT_EQ(Name(10), "LK 10 (auto)                  ");
     const Load_Collective_Record *first = Generated_Collectives_Check.collectives.head;
-    EXPECT_EQ(first->rule, RULE_EUROCODE);
-    EXPECT_EQ(first->leading, 1);  // the action Q, second in the list
-    EXPECT_EQ(first->kind, LIMIT_ULTIMATE);
-    EXPECT_EQ(first->combination, COMBINATION_RARE);
-    EXPECT_EQ(first->owner, &Generated_Collectives_Check);
+    EXPECT_EQ(first->leading, -1);  // no action leads G alone
     EXPECT_EQ(first->members[0].unfavourable, 0);  // g at gamma_inf
-    EXPECT_EQ(first->members[1].unfavourable, 1);  // q at gamma_sup
     EXPECT_EQ(first->next->members[0].unfavourable, 1);
+    const Load_Collective_Record *third = first->next->next;
+    EXPECT_EQ(third->number, 3);
+    EXPECT_EQ(third->rule, RULE_EUROCODE);
+    EXPECT_EQ(third->leading, 1);  // the action Q, second in the list
+    EXPECT_EQ(third->kind, LIMIT_ULTIMATE);
+    EXPECT_EQ(third->combination, COMBINATION_RARE);
+    EXPECT_EQ(third->owner, &Generated_Collectives_Check);
+    EXPECT_EQ(third->members[0].unfavourable, 0);  // g at gamma_inf
+    EXPECT_EQ(third->members[1].unfavourable, 1);  // q at gamma_sup
     EXPECT_EQ(Generated_Collectives_Check.collectives.tail->leading, 2);
     // Every action may lead after a run; Run_Generation_Rule keeps the flags.
     for (int i = 0; i < Work_Actions.count; i++)
@@ -207,22 +216,23 @@ TEST_F(Generator_Test, EurocodeUltimateWorkedByHand)
 
 // Serviceability, EN 1990 6.15b/6.16b, gamma 1.0 (G both ways, Q 1.0 / 0):
 // psi_1 category A 0.5, wind 0.2; psi_2 category A 0.3, wind 0.
-// Frequent: q leads -> {g 1, q 0.5}; the other three repeat it (g's product
-// is 1.0 in both states, w with psi_2 0 drops out).  w leads -> {g 1, w 0.2},
-// {g 1, q 0.3, w 0.2}.  Quasi-permanent (psi_2 in both roles): q leads ->
-// {g 1, q 0.3}; w leads -> {g 1} (w 0 drops), {g 1, q 0.3} repeats LK 1.
+// First the permanent part alone, {g 1} (g's product is 1.0 in both
+// states).  Frequent: q leads -> {g 1, q 0.5}; the other three repeat it
+// (w with psi_2 0 drops out).  w leads -> {g 1, w 0.2}, {g 1, q 0.3, w 0.2}.
+// Quasi-permanent (psi_2 in both roles): q leads -> {g 1, q 0.3}; w leads ->
+// {g 1} (w 0 drops) and {g 1, q 0.3} repeat LK 1 and LK 2.
 TEST_F(Generator_Test, EurocodeServiceabilityWorkedByHand)
 {
     Building();
     Generation_Settings.leading_unfavourable = 1;
     Prepare(MODE_EUROCODE, 1, 1);
     Do_Generate_Lkoms();
-    EXPECT_EQ(Collectives(),
-              (Strings{"1:1.00*1.00 2:0.50*1.00", "1:1.00*1.00 3:0.20*1.00", "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00"}));
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.00 2:0.50*1.00", "1:1.00*1.00 3:0.20*1.00",
+                                      "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00"}));
     EXPECT_EQ(Generated_Collectives_Check.collectives.head->combination, COMBINATION_FREQUENT);
     Prepare(MODE_EUROCODE, 1, 2);
     Do_Generate_Lkoms();
-    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:0.30*1.00", "1:1.00*1.00"}));
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.00 2:0.30*1.00"}));
     EXPECT_EQ(Generated_Collectives_Check.collectives.head->kind, LIMIT_SERVICEABILITY);
 }
 
@@ -255,12 +265,15 @@ TEST_F(Generator_Test, EmptyStructureKeepsNothing)
     Generation_Settings.mode = MODE_CHARACTERISTIC;
     Do_Generate_Lkoms();
     EXPECT_EQ(Generated_Collective_Count(), 0);
-    EXPECT_EQ(Last_Generation_Stats().cases, 1);  // the one empty combination
+    EXPECT_EQ(Last_Generation_Stats().cases, 2);  // the one empty combination, in each of the two passes
 }
 
 // Letter group A of three load cases 1..3 and a free load case 4 (mode 3,
 // factors {2, 1}): exactly one member acts, the first first; for each the
-// free load case and the member run (1,1), (2,1), (1,2), (2,2).
+// free load case and the member run (1,1), (2,1), (1,2), (2,2).  The load
+// cases are of a variable action: the first pass, of no variable action
+// acting unfavourably, keeps each member with 4 at state 1; the second
+// pass then finds those three again.
 TEST_F(Generator_Test, LetterGroupOfThree)
 {
     Init_Work_Actions(1);
@@ -277,15 +290,19 @@ TEST_F(Generator_Test, LetterGroupOfThree)
     Do_Generate_Lkoms();
     Strings want;
     for (int member = 1; member <= 3; member++)
+        want.push_back(std::to_string(member) + ":1.00*1.00 4:1.00*1.00");
+    for (int member = 1; member <= 3; member++)
         for (int free_state : {1, 2})
             for (int member_state : {1, 2}) {
+                if (free_state == 1 && member_state == 1)
+                    continue;
                 char text[64];
                 std::snprintf(text, sizeof text, "%d:1.00*%.2f 4:1.00*%.2f", member, member_state * 1.0,
                               free_state * 1.0);
                 want.push_back(text);
             }
     EXPECT_EQ(Collectives(), want);
-    EXPECT_EQ(Last_Generation_Stats().cases, 12);
+    EXPECT_EQ(Last_Generation_Stats().cases, 2 * 12);
 }
 
 // An alternative folder F with the additive folders F1 (load case 1) and
@@ -312,13 +329,16 @@ TEST_F(Generator_Test, AlternativeFolderGroup)
     User_Factors({{2, 1}, {2, 1}, {2, 1}, {2, 1}});
     Do_Generate_Lkoms();
     Strings got = Collectives();
-    // F1: 1 and 4 free -> 4 collectives; F2: 2, 3, 4 free -> 8.
+    // F1: 1 and 4 free -> 4 collectives; F2: 2, 3, 4 free -> 8.  The first
+    // pass (no variable action unfavourable) keeps F1 and F2 at state 1.
     ASSERT_EQ(got.size(), 12u);
     EXPECT_EQ(got[0], "1:1.00*1.00 4:1.00*1.00");
-    EXPECT_EQ(got[3], "1:1.00*2.00 4:1.00*2.00");
-    EXPECT_EQ(got[4], "2:1.00*1.00 3:1.00*1.00 4:1.00*1.00");
+    EXPECT_EQ(got[1], "2:1.00*1.00 3:1.00*1.00 4:1.00*1.00");
+    EXPECT_EQ(got[2], "1:1.00*2.00 4:1.00*1.00");
+    EXPECT_EQ(got[4], "1:1.00*2.00 4:1.00*2.00");
+    EXPECT_EQ(got[5], "2:1.00*2.00 3:1.00*1.00 4:1.00*1.00");
     EXPECT_EQ(got[11], "2:1.00*2.00 3:1.00*2.00 4:1.00*2.00");
-    EXPECT_EQ(Last_Generation_Stats().cases, 12);
+    EXPECT_EQ(Last_Generation_Stats().cases, 2 * 12);
 }
 
 // Imperfections A, B, C (numbers 1..3, members -1..-3) on a nonlinear type,
@@ -351,11 +371,12 @@ TEST_F(Generator_Test, ImperfectionsWithBothSigns)
     Generation_Settings.several_imperfections = 0;
     Do_Generate_Lkoms();
     EXPECT_EQ(Collectives().size(), 6u);
-    // A linear type: imperfections never vary, nothing acts.
+    // A linear type: imperfections never vary, nothing acts (one empty
+    // combination in each of the two passes).
     type.calc_mode = CALC_LINEAR;
     Do_Generate_Lkoms();
     EXPECT_EQ(Generated_Collective_Count(), 0);
-    EXPECT_EQ(Last_Generation_Stats().cases, 1);
+    EXPECT_EQ(Last_Generation_Stats().cases, 2);
 }
 
 // No leading candidate (every flag 0): each action leads in turn, the
@@ -405,7 +426,9 @@ TEST_F(Generator_Test, DuplicateKeysRoundProducts)
 }
 
 // Every action leads and most combinations repeat: 6 load cases of six
-// permanent-like actions with gamma 1 both ways and psi 1 give one key.
+// permanent-like actions with gamma 1 both ways and psi 1 give one key,
+// found by the first pass (no variable action unfavourable); each of the
+// six leading passes repeats it 64 times.
 TEST_F(Generator_Test, DuplicateHeavyStructure)
 {
     Init_Work_Actions(6);
@@ -421,7 +444,7 @@ TEST_F(Generator_Test, DuplicateHeavyStructure)
     User_Factors({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
     Do_Generate_Lkoms();
     EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:1.00*1.00 3:1.00*1.00 4:1.00*1.00 5:1.00*1.00 6:1.00*1.00"}));
-    EXPECT_EQ(Last_Generation_Stats().cases, 6 * 64);
+    EXPECT_EQ(Last_Generation_Stats().cases, 7 * 64);
 }
 
 // Twelve free load cases with {2, 1}: 4096 distinct collectives.  The
@@ -464,7 +487,8 @@ TEST_F(Generator_Test, EnumerationLimitStopsAndIsStoredNegated)
 }
 
 // Mode 2 with the main combinations: the limit passed in the main pass
-// ends the run before any per-action pass.
+// ends the run before any per-action pass.  The first pass (16 cases)
+// keeps {1..4 at 1.00}; the main pass repeats it, then keeps 10 more.
 TEST_F(Generator_Test, Din18800LimitInMainPass)
 {
     Free_Load_Cases(4);
@@ -479,7 +503,7 @@ TEST_F(Generator_Test, Din18800LimitInMainPass)
     EXPECT_EQ(Generation_Stop_Reason(), STOP_ENUMERATION_LIMIT);
     for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next)
         EXPECT_EQ(c->leading, 0) << c->number;  // all of the main pass
-    EXPECT_EQ(Last_Generation_Stats().cases, 11);
+    EXPECT_EQ(Last_Generation_Stats().cases, 16 + 11);
 }
 
 // A run on 30 free load cases with the limit at its maximum and a budget of
@@ -505,19 +529,60 @@ TEST_F(Generator_Test, MemoryBudgetStopsALargeRun)
     EXPECT_NE(out.find("nicht vollständig (Speicherbudget erreicht): Nachweis"), std::string::npos) << out;
 }
 
-// The key probe: 2^20 + ... cases with the Esc poll on and no key queued
-// complete (hitkey would end the program after 1,000,000 idle polls); a
-// queued Esc stops a run with the display flag set.
+// The duplicate table grows when a new key is kept, not before a probe:
+// 9 load cases of a permanent action with {2, 1} give 512 distinct
+// collectives in the first pass; the 512th fills the 1024 slots to half,
+// and the 512 repeats of the characteristic pass leave the table so.  A
+// budget of exactly what the run holds lets it complete.
+TEST_F(Generator_Test, DuplicatesDoNotGrowTheTable)
+{
+    Init_Work_Actions(1);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(9);
+    for (int i = 0; i < 9; i++)
+        Add_Work_Load_Case(i + 1, "g", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(9, {2, 1}));
+    Do_Generate_Lkoms();
+    ASSERT_EQ(Generated_Collective_Count(), 512);
+    const long long held =
+        512 * static_cast<long long>(sizeof(Load_Collective_Record) + 9 * sizeof(Collective_Member)) +
+        1024 * static_cast<long long>(sizeof(void *) + sizeof(uint64_t));
+    EXPECT_EQ(Last_Generation_Stats().peak_bytes, held);
+    Set_Generation_Memory_Budget(held);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    EXPECT_EQ(Generated_Collective_Count(), 512);
+}
+
+// The key probe: more than 1,000,000 states examined with the Esc poll on
+// and no key queued complete (hitkey would end the program after 1,000,000
+// idle polls); a queued Esc stops a run with the display flag set.  Ten
+// load cases {2, 1} of one action and 1000 actions without load cases,
+// each leading in turn (leading_unfavourable off): every pass examines the
+// 1024 states again, all repeating the first pass's.
 TEST_F(Generator_Test, KeyProbeNeitherStallsNorLosesEsc)
 {
-    Free_Load_Cases(20);
+    Init_Work_Actions(1001);
+    for (int a = 1; a <= 1001; a++)
+        Add_Work_Action(a, "Last", WORK_VARIABLE, 0, 0, 2, 1);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(10);
+    for (int i = 0; i < 10; i++)
+        Add_Work_Load_Case(i + 1, "lf", 0, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
     Generation_Settings.mode = MODE_EUROCODE;
-    User_Factors(std::vector<std::pair<double, double>>(20, {1, 1}));
+    User_Factors(std::vector<std::pair<double, double>>(10, {2, 1}));
+    Generation_Settings.leading_unfavourable = 0;
     Set_Generation_Escape_Poll(1);
     Do_Generate_Lkoms();
     EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
-    EXPECT_GT(Last_Generation_Stats().cases, 1000000);
-    EXPECT_EQ(Generated_Collective_Count(), 1);
+    EXPECT_GT(Last_Generation_Stats().visited, 1000000);
+    EXPECT_EQ(Generated_Collective_Count(), 1024);
     Set_Generation_Escape_Poll(0);
     // With the manager's display: the progress text after each million.
     Generator_Display_Flag = 1;
@@ -550,19 +615,57 @@ TEST_F(Generator_Test, KeyProbeNeitherStallsNorLosesEsc)
     EXPECT_EQ(hitkey(), 27);  // still queued for whoever asks next
 }
 
+// Cases are counted as the full odometer steps through them, also where
+// the reduced one skips: 52 (and 130) load cases of a permanent action
+// with gamma 1.0 both ways give one key, the one state visited per pass,
+// but 2^52 states counted, beyond the millions cap of 2,000,000,000
+// millions: the run stops there, as the full odometer would after some
+// weeks.
+TEST_F(Generator_Test, MillionsCapCountsTheFullOdometer)
+{
+    for (int n : {52, 130}) {
+        Init_Work_Actions(1);
+        Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+        Init_Work_Groups(0);
+        Init_Work_Load_Cases(n);
+        for (int i = 0; i < n; i++)
+            Add_Work_Load_Case(i + 1, "g", 0, 0);
+        Init_Work_Imperfections(0);
+        ASSERT_EQ(Finish_Work_Lists(), 1);
+        Generation_Settings.mode = MODE_CHARACTERISTIC;
+        User_Factors(std::vector<std::pair<double, double>>(static_cast<size_t>(n), {1, 1}));
+        testing::internal::CaptureStdout();
+        Do_Generate_Lkoms();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Generation_Stop_Reason(), STOP_CASE_LIMIT) << n;
+        EXPECT_EQ(Last_Generation_Stats().cases, 2000000001000000LL) << n;
+        EXPECT_EQ(Last_Generation_Stats().visited, 1) << n;  // the cap lies in the first pass: 2^52 > 2 * 10^15
+        EXPECT_EQ(Generated_Collective_Count(), 1) << n;
+    }
+}
+
 TEST_F(Generator_Test, CaseLimitBoundsARun)
 {
     Free_Load_Cases(10);
     Generation_Settings.mode = MODE_CHARACTERISTIC;
     User_Factors(std::vector<std::pair<double, double>>(10, {2, 1}));
+    // The first pass (1024 cases) keeps only its first, all at 1.00; the
+    // characteristic pass repeats it and keeps the rest.
     Set_Generation_Case_Limit(100);
     testing::internal::CaptureStdout();
     Do_Generate_Lkoms();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(Generation_Stop_Reason(), STOP_CASE_LIMIT);
     EXPECT_EQ(Last_Generation_Stats().cases, 100);
+    EXPECT_EQ(Generated_Collective_Count(), 1);
+    Set_Generation_Case_Limit(1024 + 100);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_CASE_LIMIT);
+    EXPECT_EQ(Last_Generation_Stats().cases, 1124);
     EXPECT_EQ(Generated_Collective_Count(), 100);
-    Set_Generation_Case_Limit(1024);  // exactly the run's cases: complete
+    Set_Generation_Case_Limit(2 * 1024);  // exactly the run's cases: complete
     Do_Generate_Lkoms();
     EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
 }
@@ -590,7 +693,7 @@ TEST(Generation_Limits, Normalisation)
     Get_Generation_Limits(nullptr, nullptr, nullptr, nullptr);
     int d[5];
     Get_Generation_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
-    EXPECT_EQ(std::vector<int>(d, d + 5), (std::vector<int>{0, 0, 0, 1, 1}));
+    EXPECT_EQ(std::vector<int>(d, d + 5), (std::vector<int>{0, 0, 1, 1, 1}));  // both signs
     Reset_Generation_Rules_For_Tests();
 }
 
@@ -612,7 +715,7 @@ TEST_F(Generator_Test, StandardRuleTakesTheGammaChoice)
     EXPECT_EQ(rule->mode, MODE_DIN1055);
     EXPECT_EQ(rule->kind, 0);
     EXPECT_EQ(rule->variant, 1);
-    EXPECT_EQ(std::vector<int>(rule->settings, rule->settings + 5), (std::vector<int>{0, 0, 0, 1, 1}));
+    EXPECT_EQ(std::vector<int>(rule->settings, rule->settings + 5), (std::vector<int>{0, 0, 1, 1, 1}));
     ASSERT_EQ(rule->member_count, 6);
     EXPECT_EQ(rule->members[0].kind, 1);
     EXPECT_EQ(rule->members[3].kind, 2);
@@ -675,7 +778,8 @@ TEST_F(Generator_Test, LoadingARuleFillsTheWindows)
 }
 
 // The groups act together: q and w in one group of window 3 act only both
-// favourably or both unfavourably.  Eurocode, q or w leading unfavourable:
+// favourably or both unfavourably.  G alone first: {g 1.00}, {g 1.35}.
+// Eurocode, q or w leading unfavourable:
 // q leads -> (1,2,2) {g 1.00, q 1.50, w 0.90}, (2,2,2) {g 1.35, ...};
 // w leads -> {g 1.00, q 1.05, w 1.50}, {g 1.35, q 1.05, w 1.50}.
 TEST_F(Generator_Test, AssignmentGroupActsTogether)
@@ -692,8 +796,9 @@ TEST_F(Generator_Test, AssignmentGroupActsTogether)
     rule->settings[3] = 1;
     Load_Generation_Rule(rule);
     Do_Generate_Lkoms();
-    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00 2:1.00*1.50 3:0.60*1.50", "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50",
-                                      "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50", "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50"}));
+    EXPECT_EQ(Collectives(), (Strings{"1:1.00*1.00", "1:1.00*1.35", "1:1.00*1.00 2:1.00*1.50 3:0.60*1.50",
+                                      "1:1.00*1.35 2:1.00*1.50 3:0.60*1.50", "1:1.00*1.00 2:0.70*1.50 3:1.00*1.50",
+                                      "1:1.00*1.35 2:0.70*1.50 3:1.00*1.50"}));
 }
 
 // Situation 1 without a special action falls back to 0; user rows naming a
@@ -786,7 +891,8 @@ namespace {
 // The plain enumeration of the generator as first described: every load
 // case that acts is a digit in both states, and the windows act only as
 // filters (a fixed load case in the other state is rejected).  Duplicates
-// by a walk over the kept ones with the same key.  Modes 0, 1, 3.
+// by a walk over the kept ones with the same key.  Modes 0, 1, 3; first
+// the pass in which no variable action acts unfavourably (PERMANENT_PASS).
 Strings Reference_Enumeration(bool uses_imperfections)
 {
     const int n = Work_Load_Cases.count, f = Work_Groups.count, m = Work_Imperfections.count;
@@ -883,7 +989,8 @@ Strings Reference_Enumeration(bool uses_imperfections)
         return false;
     };
     int without = Generation_Settings.without_imperfections || m == 0;
-    std::vector<int> leaders;
+    const int PERMANENT_PASS = -2;
+    std::vector<int> leaders = {PERMANENT_PASS};
     int mode = Generation_Settings.mode;
     if (mode == MODE_CHARACTERISTIC)
         leaders.push_back(-1);
@@ -923,7 +1030,16 @@ Strings Reference_Enumeration(bool uses_imperfections)
                     ok = false;
             if (!ok)
                 continue;
-            if (mode != MODE_CHARACTERISTIC && Generation_Settings.leading_unfavourable) {
+            if (leading == PERMANENT_PASS) {
+                bool variable = false;
+                for (int i = 0; i < n; i++) {
+                    int t = Work_Load_Cases.rows[i].action_row->type;
+                    variable |=
+                        state(i) == 2 && (t == WORK_VARIABLE || t == WORK_LIQUID_OR_MACHINE || t == WORK_CONSTRAINT);
+                }
+                if (variable)
+                    continue;
+            } else if (mode != MODE_CHARACTERISTIC && Generation_Settings.leading_unfavourable) {
                 bool unfavourable = false;
                 for (int i = 0; i < n; i++)
                     unfavourable |= state(i) == 2 && Work_Load_Cases.rows[i].action_row->position == leading;
@@ -1068,7 +1184,8 @@ namespace {
 // DIN 1055-100 (Tab. A.3: gamma_G 1.35 / 1.00, 1.10 / 0.90, 1.05 / 0.95 by
 // the chosen variant; gamma_Q 1.50 / 0; Tab. A.2 psi_0: category A 0.7,
 // wind 0.6), leading action unfavourable.  As the Eurocode table with
-// gamma_G,inf / gamma_G,sup of the variant in place of 1.00 / 1.35.
+// gamma_G,inf / gamma_G,sup of the variant in place of 1.00 / 1.35: G
+// alone in both, then each leading action.
 TEST_F(Generator_Test, Din1055UltimateEachGammaVariant)
 {
     struct Variant {
@@ -1082,6 +1199,8 @@ TEST_F(Generator_Test, Din1055UltimateEachGammaVariant)
         Do_Generate_Lkoms();
         std::string lo = std::string("1:1.00*") + v.inf, hi = std::string("1:1.00*") + v.sup;
         EXPECT_EQ(Collectives(), (Strings{
+                                     lo,
+                                     hi,
                                      lo + " 2:1.00*1.50",
                                      hi + " 2:1.00*1.50",
                                      lo + " 2:1.00*1.50 3:0.60*1.50",
@@ -1152,6 +1271,52 @@ TEST_F(Generator_Test, CharacteristicWorkedByHand)
 
 namespace {
 
+// The kept collectives' members come from their run's pool: collectives
+// adopted into a check (moved, as the generation dialog does) keep theirs
+// through later runs and resets, one replaced through
+// Free_Collective_Members takes an allocated array, and freeing the check
+// lets the last chunk go.
+TEST_F(Generator_Test, PooledMembersOutliveTheirRun)
+{
+    Free_Load_Cases(12);
+    Generation_Settings.mode = MODE_CHARACTERISTIC;
+    User_Factors(std::vector<std::pair<double, double>>(12, {2, 1}));
+    Set_Generation_Limits(3000, 5000, 2000, 100);
+    ASSERT_EQ(Live_Member_Chunks(), 0);
+    Do_Generate_Lkoms();
+    ASSERT_EQ(Generated_Collective_Count(), 4096);
+    const int chunks = Live_Member_Chunks();
+    EXPECT_GT(chunks, 1);  // 4096 collectives of 1 to 12 members, 2048 members a chunk
+    const Strings adopted = Collectives();
+    check->collectives = Generated_Collectives_Check.collectives;
+    check->collective_count = Generated_Collectives_Check.collective_count;
+    for (Load_Collective_Record *k = check->collectives.head; k; k = k->next)
+        k->owner = check;
+    Generated_Collectives_Check.collectives = {nullptr, nullptr};
+    Generated_Collectives_Check.collective_count = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Live_Member_Chunks(), 2 * chunks);
+    Reset_Generated_Collectives();
+    EXPECT_EQ(Live_Member_Chunks(), chunks);
+    Strings kept;
+    std::swap(check->collectives, Generated_Collectives_Check.collectives);
+    kept = Collectives();
+    std::swap(check->collectives, Generated_Collectives_Check.collectives);
+    EXPECT_EQ(kept, adopted);
+    Load_Collective_Record *first = check->collectives.head;
+    Free_Collective_Members(first);
+    EXPECT_EQ(first->members, nullptr);
+    EXPECT_EQ(first->member_count, 0);
+    first->members = static_cast<Collective_Member *>(std::malloc(sizeof(Collective_Member)));
+    first->members[0] = {1, 1, 1.0, 2.0, 2.0};
+    first->member_count = 1;
+    Free_All_Checks();
+    EXPECT_EQ(Live_Member_Chunks(), 0);
+    check = New_Design_Check();
+    check->number = 1;
+    check->type = &type;
+}
+
 // A collective that cannot be allocated ends the run after its box; the
 // found count is the number kept (not the number the failed one was to
 // get), and the stored count is negated.
@@ -1173,6 +1338,221 @@ TEST_F(Generator_Test, AllocationFailureEndsTheRun)
     Generation_Rule_Record *rule = Store_Generation_Rule(check, nullptr);
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->found, -3);
+}
+
+}  // namespace
+
+namespace {
+
+// The combinations EN 1990 requires, worked by hand: G alone (6.10), one
+// accidental action per collective (6.4.3.3, 6.11b), a sway imperfection
+// in both directions (EN 1993-1-1 5.3.2).  Each collective's effect is
+// summed from characteristic effects E_k per load case (imperfection
+// members by their number -1).
+double Effect(const Load_Collective_Record *c, const std::vector<std::pair<int, double>> &characteristic)
+{
+    double sum = 0;
+    for (int m = 0; m < c->member_count; m++)
+        for (const auto &[number, value] : characteristic)
+            if (number == c->members[m].load_case)
+                sum += c->members[m].factor * value;
+    return sum;
+}
+
+// A timber column, EN 1990 6.10 with DIN EN 1990/NA (gamma_G 1.35 / 1.00,
+// gamma_Q 1.50; psi_0 category A 0.7, snow 0.5) and kmod of solid timber
+// in service class 1 (EN 1995-1-1 Table 3.1, DIN 1052 Table F.1:
+// permanent 0.6, medium 0.8, short 0.9).  N_k: G 100, Q (category A,
+// medium) 20, S (snow, short) 10.  The design value to compare is
+// N_d / kmod (the resistance is kmod f_k / gamma_M):
+//   LK 1 G 1.00                 100.0 / 0.6 = 166.67
+//   LK 2 G 1.35                 135.0 / 0.6 = 225.00  governing
+//   LK 3 G 1.00 + Q 1.50        130.0 / 0.8 = 162.50
+//   LK 4 G 1.35 + Q 1.50        165.0 / 0.8 = 206.25  (the largest without G alone: 8 % low)
+//   LK 5 G 1.00 + Q 1.50 + S 0.75  137.5 / 0.9 = 152.78
+//   LK 6 G 1.35 + Q 1.50 + S 0.75  172.5 / 0.9 = 191.67
+//   LK 7 G 1.00 + S 1.50        115.0 / 0.9 = 127.78
+//   LK 8 G 1.35 + S 1.50        150.0 / 0.9 = 166.67
+//   LK 9 G 1.00 + Q 1.05 + S 1.50  136.0 / 0.9 = 151.11
+//   LK 10 G 1.35 + Q 1.05 + S 1.50 171.0 / 0.9 = 190.00
+TEST_F(Generator_Test, TimberColumnGovernedByGAlone)
+{
+    Init_Work_Actions(3);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+    Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 2, 0);
+    Add_Work_Action(3, "S", WORK_VARIABLE, PSI_COLUMN_SNOW, 0, 3, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(3);
+    for (int a = 0; a < 3; a++)
+        Add_Work_Load_Case(a + 1, "lf", a, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.leading_unfavourable = 1;  // the default
+    Prepare(MODE_EUROCODE, 0, 0);
+    Do_Generate_Lkoms();
+    const std::vector<std::pair<int, double>> n_k = {{1, 100.0}, {2, 20.0}, {3, 10.0}};
+    struct Row {
+        const char *members;
+        double n_d, kmod;
+    } rows[] = {
+        {"1:1.00*1.00", 100.0, 0.6},
+        {"1:1.00*1.35", 135.0, 0.6},
+        {"1:1.00*1.00 2:1.00*1.50", 130.0, 0.8},
+        {"1:1.00*1.35 2:1.00*1.50", 165.0, 0.8},
+        {"1:1.00*1.00 2:1.00*1.50 3:0.50*1.50", 137.5, 0.9},
+        {"1:1.00*1.35 2:1.00*1.50 3:0.50*1.50", 172.5, 0.9},
+        {"1:1.00*1.00 3:1.00*1.50", 115.0, 0.9},
+        {"1:1.00*1.35 3:1.00*1.50", 150.0, 0.9},
+        {"1:1.00*1.00 2:0.70*1.50 3:1.00*1.50", 136.0, 0.9},
+        {"1:1.00*1.35 2:0.70*1.50 3:1.00*1.50", 171.0, 0.9},
+    };
+    const Strings got = Collectives();
+    ASSERT_EQ(got.size(), std::size(rows));
+    double governing = 0;
+    int governing_number = 0;
+    const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head;
+    for (size_t i = 0; i < std::size(rows); i++, c = c->next) {
+        EXPECT_EQ(got[i], rows[i].members) << "LK " << i + 1;
+        EXPECT_NEAR(Effect(c, n_k), rows[i].n_d, 1e-9) << "LK " << i + 1;
+        const double kmod = Max_Kmod_Of_Collective(c->member_count, c->members);
+        EXPECT_DOUBLE_EQ(kmod, rows[i].kmod) << "LK " << i + 1;
+        if (Effect(c, n_k) / kmod > governing)
+            governing = Effect(c, n_k) / kmod, governing_number = c->number;
+    }
+    EXPECT_EQ(governing_number, 2);
+    EXPECT_NEAR(governing, 225.0, 1e-9);
+}
+
+// A column with two accidental actions, EN 1990 6.11b with DIN EN 1990/NA:
+// gamma_GA 1.00 both ways, A_d 1.0, the leading variable action with psi_1
+// (category A 0.5, wind 0.2), the others with psi_2 (category A 0.3, wind
+// 0).  One accidental action per collective (6.4.3.3), G alone with each
+// first.  M_k: G 20, Q 10, W 30, A1 (impact) -80, A2 +40.
+//   LK 1 G + A1                     20 - 80      = -60  (smallest)
+//   LK 2 G + A2                     20 + 40      =  60
+//   LK 3 G + 0.5 Q + A1             20 + 5 - 80  = -55
+//   LK 4 G + 0.5 Q + A2             20 + 5 + 40  =  65
+//   LK 5 G + 0.2 W + A1             20 + 6 - 80  = -54
+//   LK 6 G + 0.3 Q + 0.2 W + A1     20 + 3 + 6 - 80 = -51
+//   LK 7 G + 0.2 W + A2             20 + 6 + 40  =  66
+//   LK 8 G + 0.3 Q + 0.2 W + A2     20 + 3 + 6 + 40 = 69  (largest)
+// With both accidental actions in one collective the smallest would have
+// been 20 - 80 + 40 = -20.
+TEST_F(Generator_Test, OneAccidentalActionPerCollective)
+{
+    Init_Work_Actions(5);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+    Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 2, 0);
+    Add_Work_Action(3, "W", WORK_VARIABLE, PSI_COLUMN_WIND, 0, 3, 0);
+    Add_Work_Action(4, "Anprall", WORK_SPECIAL, 10, 0, 4, 0);
+    Add_Work_Action(5, "Explosion", WORK_SPECIAL, 10, 0, 4, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(5);
+    for (int a = 0; a < 5; a++)
+        Add_Work_Load_Case(a + 1, "lf", a, 0);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings = {};
+    Generation_Settings.mode = MODE_EUROCODE;
+    Generation_Settings.leading_unfavourable = 1;
+    Reset_Generated_Collectives();
+    Load_Generation_Rule(nullptr);
+    Build_Rule_Factor_Tables();
+    Factor_Definition.definition = DEFINITION_STANDARD;
+    Factor_Definition.situation = SITUATION_ACCIDENTAL;
+    Fill_Standard_Rule_Factors();
+    EXPECT_TRUE(Message_Log().empty());  // no box for the two accidental actions
+    Run_Generation_Rule();  // Q and W may lead
+    EXPECT_EQ(Collectives(), (Strings{
+                                 "1:1.00*1.00 4:1.00*1.00",
+                                 "1:1.00*1.00 5:1.00*1.00",
+                                 "1:1.00*1.00 2:0.50*1.00 4:1.00*1.00",
+                                 "1:1.00*1.00 2:0.50*1.00 5:1.00*1.00",
+                                 "1:1.00*1.00 3:0.20*1.00 4:1.00*1.00",
+                                 "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00 4:1.00*1.00",
+                                 "1:1.00*1.00 3:0.20*1.00 5:1.00*1.00",
+                                 "1:1.00*1.00 2:0.30*1.00 3:0.20*1.00 5:1.00*1.00",
+                             }));
+    const std::vector<std::pair<int, double>> m_k = {{1, 20.0}, {2, 10.0}, {3, 30.0}, {4, -80.0}, {5, 40.0}};
+    const double want[] = {-60, 60, -55, 65, -54, -51, 66, 69};
+    double smallest = 1e30, largest = -1e30;
+    int n = 0;
+    for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next, n++) {
+        EXPECT_NEAR(Effect(c, m_k), want[n], 1e-9) << c->number;
+        smallest = std::min(smallest, Effect(c, m_k));
+        largest = std::max(largest, Effect(c, m_k));
+    }
+    EXPECT_NEAR(smallest, -60.0, 1e-9);
+    EXPECT_NEAR(largest, 69.0, 1e-9);
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_COMPLETE);
+    ASSERT_NE(Generation_Run_Note(), nullptr);
+    EXPECT_NE(std::string(Generation_Run_Note()).find("mehrere Sonderlasteinwirkungen"), std::string::npos);
+    // A stopped run names the note in its line.
+    Set_Generation_Limits(3000, 2, 2, 2);
+    testing::internal::CaptureStdout();
+    Run_Generation_Rule();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("3 Lastkollektive behalten; mehrere Sonderlasteinwirkungen ausgewählt: in jedem "
+                       "Lastkollektiv wirkt nur eine"),
+              std::string::npos)
+        << out;
+    // One accidental action that can act: no note, and it acts as before.
+    Factor_Definition.tables[FACTOR_TABLE_ACTIONS][4].defined = 0;
+    Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][4].defined = 0;
+    Set_Generation_Limits(3000, 3000, 2000, 100);
+    Run_Generation_Rule();
+    EXPECT_EQ(Generation_Run_Note(), nullptr);
+    EXPECT_EQ(Collectives().size(), 4u);
+    EXPECT_EQ(Collectives()[0], "1:1.00*1.00 4:1.00*1.00");
+}
+
+// A steel frame with a sway imperfection (EN 1993-1-1 5.3.2: in the most
+// unfavourable direction), its standard generation rule with the start
+// value both_signs 1; EN 1990 6.10, German annex; every collective with
+// the imperfection (without_imperfections 0).  Moments at the column
+// base: G 4, W -16, the imperfection 8 per unit sign.
+//   G alone: 1.00 G +- phi:  4 +- 8;  1.35 G +- phi: 5.4 +- 8
+//   W leads: 1.00 G + 1.50 W +- phi: 4 - 24 +- 8 = -12 / -28 (smallest)
+//            1.35 G + 1.50 W +- phi: 5.4 - 24 +- 8
+// With the sign + alone the smallest would have been -12.
+TEST_F(Generator_Test, SwayImperfectionInBothDirectionsByDefault)
+{
+    type.calc_mode = CALC_NONLINEAR;
+    Init_Work_Actions(2);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+    Add_Work_Action(2, "W", WORK_VARIABLE, PSI_COLUMN_WIND, 0, 3, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(2);
+    Add_Work_Load_Case(1, "g", 0, 0);
+    Add_Work_Load_Case(2, "w", 1, 0);
+    Init_Work_Imperfections(1);
+    Add_Work_Imperfection(1, "Schiefstellung");
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Load_Generation_Rule(nullptr);
+    Generation_Rule_Record *rule = Make_Standard_Generation_Rule(check);
+    ASSERT_NE(rule, nullptr);
+    check->generation_rule_count++;
+    EXPECT_EQ(rule->settings[2], 1);  // both signs
+    Reset_Generated_Collectives();
+    Load_Generation_Rule(rule);
+    Build_Rule_Factor_Tables();
+    Load_Rule_Factors(rule);
+    Run_Generation_Rule();
+    EXPECT_EQ(Collectives(), (Strings{
+                                 "1:1.00*1.00 -1:1.00*1.00",
+                                 "1:1.00*1.35 -1:1.00*1.00",
+                                 "1:1.00*1.00 -1:1.00*-1.00",
+                                 "1:1.00*1.35 -1:1.00*-1.00",
+                                 "1:1.00*1.00 2:1.00*1.50 -1:1.00*1.00",
+                                 "1:1.00*1.35 2:1.00*1.50 -1:1.00*1.00",
+                                 "1:1.00*1.00 2:1.00*1.50 -1:1.00*-1.00",
+                                 "1:1.00*1.35 2:1.00*1.50 -1:1.00*-1.00",
+                             }));
+    const std::vector<std::pair<int, double>> m_k = {{1, 4.0}, {2, -16.0}, {-1, 8.0}};
+    double smallest = 1e30;
+    for (const Load_Collective_Record *c = Generated_Collectives_Check.collectives.head; c; c = c->next)
+        smallest = std::min(smallest, Effect(c, m_k));
+    EXPECT_NEAR(smallest, -28.0, 1e-9);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(Manager_Settings_Test, HelpKeyAndAnnotationSwitch)
 }
 
 const char kStartState[] =
-    "\nNACHWEISE-STATE 0\n31\n3000 3000 2000 100\n0\n0 0 0 1 1\n0\n«nachweis.def»\n«nachweis.val»\n1\n"
+    "\nNACHWEISE-STATE 0\n31\n3000 3000 2000 100\n0\n0 0 1 1 1\n0\n«nachweis.def»\n«nachweis.val»\n1\n"
     "«XNCHW_GLOBAL»\n-1\n«»\n";
 
 TEST_F(Manager_Settings_Test, StateBlockOfTheStartValuesReadsBack)
@@ -130,7 +130,7 @@ TEST_F(Manager_Settings_Test, StateBlockOfTheStartValuesReadsBack)
     EXPECT_EQ(back.generate_now_limit, 100);
     EXPECT_EQ(back.annotations_enabled, 0);
     for (int i = 0; i < 5; i++)
-        EXPECT_EQ(back.generation_defaults[i], i >= 3 ? 1 : 0);
+        EXPECT_EQ(back.generation_defaults[i], i >= 2 ? 1 : 0);  // both signs, leading unfavourable, main
     EXPECT_EQ(back.standard_rule_for_new_checks, 0);
     EXPECT_STREQ(back.catalogue_file_name, "nachweis.def");
     EXPECT_STREQ(back.factor_file_name, "nachweis.val");
@@ -138,6 +138,20 @@ TEST_F(Manager_Settings_Test, StateBlockOfTheStartValuesReadsBack)
     EXPECT_STREQ(back.help_key, "XNCHW_GLOBAL");
     EXPECT_EQ(back.collective_limit, -1);
     EXPECT_STREQ(back.program_name, "");
+    // A block stored with one sign keeps it: the start value is not forced
+    // onto a model that holds its own.
+    std::string one_sign = kStartState;
+    one_sign.replace(one_sign.find("0 0 1 1 1"), 9, "0 0 0 1 1");
+    f = test_support::Stream_Of(one_sign);
+    back = Start_Check_Manager_Settings();
+    ASSERT_EQ(Read_Check_Manager_State(f, &back), 1);
+    std::fclose(f);
+    EXPECT_EQ(back.generation_defaults[2], 0);
+    ASSERT_EQ(Set_Check_Manager_Settings(&back), 1);
+    int d[5];
+    Get_Generation_Defaults(&d[0], &d[1], &d[2], &d[3], &d[4]);
+    EXPECT_EQ(d[2], 0);
+    Reset_Generation_Rules_For_Tests();
 }
 
 TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -255,9 +256,30 @@ TEST_F(Refresh_Test, UserRulesAloneAndGenerationRules)
     Generation_Rule_Record *rule = Make_Standard_Generation_Rule(check);
     check->generation_rule_count++;
     EXPECT_EQ(rule->mode, MODE_EUROCODE);
+    // A collective the user typed (or adopted from an earlier run without G
+    // alone) stays as it is.
+    Load_Collective_Record *typed = New_Load_Collective(check);
+    typed->owner = check;
+    typed->number = 1;
+    check->collective_count++;
+    const Collective_Member kept[] = {{G, 1, 1.0, 1.35, 1.35}, {Q, 1, 1.0, 1.5, 1.5}};
+    typed->members = static_cast<Collective_Member *>(std::malloc(sizeof kept));
+    std::memcpy(typed->members, kept, sizeof kept);
+    typed->member_count = 2;
     EXPECT_EQ(Refresh_Checks(), 1);
-    // Eurocode, Q leading unfavourable: {g 1.00, q 1.50}, {g 1.35, q 1.50}.
-    EXPECT_EQ(rule->found, 2);
+    // Eurocode: G alone {g 1.00}, {g 1.35}; Q leading unfavourable:
+    // {g 1.00, q 1.50}, {g 1.35, q 1.50}.
+    EXPECT_EQ(rule->found, 4);
+    ASSERT_EQ(check->collective_count, 1);
+    EXPECT_EQ(check->collectives.head, typed);
+    ASSERT_EQ(typed->member_count, 2);
+    for (int m = 0; m < 2; m++) {
+        EXPECT_EQ(typed->members[m].load_case, kept[m].load_case);
+        EXPECT_EQ(typed->members[m].unfavourable, kept[m].unfavourable);
+        EXPECT_EQ(typed->members[m].psi, kept[m].psi);
+        EXPECT_EQ(typed->members[m].gamma, kept[m].gamma);
+        EXPECT_EQ(typed->members[m].factor, kept[m].factor);
+    }
     EXPECT_EQ(Generated_Collectives_Check.collective_count, 0);
     EXPECT_TRUE(Message_Log().empty());  // no situation box from a standard rule
 }

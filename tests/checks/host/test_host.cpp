@@ -20,6 +20,7 @@
 // host (tests/checks/test_host_test.cpp) compares the listing with its
 // fixture.  Exit code 0 only when every comparison held; each failure is
 // one line on standard error.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -567,8 +568,8 @@ double Rule_Extreme(const Kernel_Rule &rule, int sign)
 //   S and W short 0.9; gamma_M 1.3; R_k 1000: R_d = kmod * 1000 / 1.3.
 //   G + Q:         457.5 / (0.8 * 1000 / 1.3) = 457.5 / 615.385 = 0.7434 (governing)
 //   the largest N: 498.0 / (0.9 * 1000 / 1.3) = 498.0 / 692.308 = 0.7193
-//   (G alone, 337.5 / (0.6 * 1000 / 1.3) = 0.7313, is not among the
-//   generated collectives: each of them has a leading variable action.)
+//   G alone:       337.5 / (0.6 * 1000 / 1.3) = 337.5 / 461.538 = 0.7313
+//   (the first collectives of every run are those without a variable action).
 const double kColumnResistance = 600.0, kServiceLimit = 400.0, kTimberCharacteristic = 1000.0;
 
 void Run_Kernel(const std::string &input)
@@ -580,7 +581,7 @@ void Run_Kernel(const std::string &input)
     }
     Expect(checks.size() == 3, "the kernel reads three checks");
     for (const Kernel_Check &c : checks) {
-        double largest = -1e30, smallest = 1e30, utilisation = 0;
+        double largest = -1e30, smallest = 1e30, utilisation = 0, permanent_alone = 0;
         std::string governing;
         Kernel_Collective governing_collective;
         for (const Kernel_Collective &k : c.collectives) {
@@ -590,6 +591,8 @@ void Run_Kernel(const std::string &input)
                 const double eta = k.n_ed / (k.kmod * kTimberCharacteristic / k.gamma_m);
                 if (eta > utilisation)
                     utilisation = eta, governing = k.name, governing_collective = k;
+                if (std::fabs(k.kmod - 0.6) < 1e-9)
+                    permanent_alone = std::max(permanent_alone, eta);
             }
         }
         std::printf("Nachweis %d (Typ %d): %zu Lastkollektive, max N_Ed = %.2f, min N_Ed = %.2f\n", c.number, c.type,
@@ -616,6 +619,7 @@ void Run_Kernel(const std::string &input)
             Expect_Near(governing_collective.kmod, 0.8, "check 3: kmod of the governing collective");
             Expect_Near(governing_collective.gamma_m, 1.3, "check 3: gamma_M of the governing collective");
             Expect_Near(largest, 498.0, "check 3: largest N_Ed");
+            Expect_Near(permanent_alone, 337.5 * 1.3 / 600.0, "check 3: G alone (kmod 0.6)");
             std::printf("  maßgebend: %s, Ausnutzung %.4f\n", governing.c_str(), utilisation);
         }
     }
