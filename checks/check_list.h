@@ -207,6 +207,7 @@ struct Design_Check_Record {
     int object_mode[OBJECT_KIND_SLOTS];   // Object_Mode
     int *object_list[OBJECT_KIND_SLOTS];  // owned or NULL: [0] count n, [1..n] numbers
     int option_value[CHECK_OPTION_SLOTS];
+    int option_stored;  // option values the check's block held: the writer keeps as many
     int rule_count, collective_count, generation_rule_count;
     int tree_flags;
     const Check_Type_Record *type; // never NULL in a complete list
