@@ -28,7 +28,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "common/block_refusal.h"
 #include "common/errors.h"
 #include "common/memory.h"
 #include "common/number_scan.h"
@@ -609,8 +611,23 @@ bool Read_Model(FILE *file, Wall_Model *m)
         return false;
 
     // The block is found from the start of the file; the reading goes on
-    // behind it, and without it at the end of the file.
-    Read_Windsheet(file);
+    // behind it, and without it at the end of the file.  A refused block
+    // leaves the wind tool's sets as they were (the wall keeps the wind
+    // loads its file stores) and the rest of the file is read; one box says
+    // why, in a batch run one line on standard error.
+    if (!Read_Windsheet(file)) {
+        const std::vector<std::string> lines = Block_Refusal_Lines(Windsheet_Refusal());
+        if (Is_Batch_Run()) {
+            for (const std::string &line : lines)
+                std::fprintf(stderr, "%s\n", line.c_str());
+        } else {
+            Init_Message();
+            Set_Message_Title("Datenfehler");
+            for (const std::string &line : lines)
+                Fill_Message(line.c_str());
+            Draw_Message();
+        }
+    }
     if (v <= 5 && m->wind_on && (m->wind_mode_transverse == 1 || m->wind_mode_longitudinal == 1))
         PrintMessage("%s", WIND_HINT);
 
