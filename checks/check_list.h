@@ -177,6 +177,8 @@ struct Generation_Rule_Record {
     char name[31];
     int number;
     int found;          // collectives of the last generation; negative when the limit stopped it
+    int stop_reason;    // why the last generation without a dialog ended (Generation_Stop; 0 complete)
+    long long stop_cases;  // the cases that generation examined
     int member_count;
     int table_count[3]; // load cases, actions, imperfections
     int definition;     // 1 standard, other user-defined

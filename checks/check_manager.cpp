@@ -23,6 +23,7 @@
 #include "checks/collective_table_dialog.h"
 #include "checks/extremal_rule_dialog.h"
 #include "checks/generation_dialog.h"
+#include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
@@ -398,7 +399,7 @@ void List_Generated_Collectives(Generation_Rule_Record *rule)
 {
     Load_Generation_Rule(rule);
     Load_Rule_Factors(rule);
-    Do_Generate_Lkoms();
+    Run_Bounded_Generation(rule, Do_Generate_Lkoms);
     Load_Collective_Record *first = Generated_Collectives_Check.collectives.head;
     if (first) {
         Load_Collective_Record *kept = Current_Collective;
