@@ -785,7 +785,7 @@ int Manage_Checks(Check_Manager_Args *args)
             break;
         case CODE_DELETE_OBJECT:
             if (!no_current_object)
-                Delete_Current_Object();
+                checks::Delete_Current_Object();
             break;
         case CODE_TEST_CHECKS:
             if (Check_Manager_Hooks.check_tests)
@@ -799,7 +799,7 @@ int Manage_Checks(Check_Manager_Args *args)
             if (hitkey() >= 0) {
                 const int key = getkey();
                 if (key == DELETE_KEY && !no_current_object)
-                    Delete_Current_Object();
+                    checks::Delete_Current_Object();
                 else if (key == UP_KEY)
                     Step_Selection(-1);
                 else if (key == DOWN_KEY)
