@@ -1,6 +1,8 @@
 // Refused blocks and their kept text (common/block_refusal.h).
 #include "common/block_refusal.h"
 
+#include "platform/gui_library.h"
+
 namespace {
 
 bool Is_Capital(int c) { return (c >= 'A' && c <= 'Z'); }
@@ -58,6 +60,24 @@ std::vector<std::string> Block_Refusal_Lines(const Block_Refusal &refusal)
     lines.push_back(head + ": " + refusal.reason);
     lines.push_back(BLOCK_KEPT_NOTE);
     return lines;
+}
+
+int Show_Block_Refusals(const std::vector<Block_Refusal> &refusals)
+{
+    int refused = 0;
+    for (const Block_Refusal &r : refusals)
+        refused += r.refused ? 1 : 0;
+    if (refused == 0)
+        return 0;
+    Init_Message();
+    Set_Message_Title("Datenfehler");
+    for (const Block_Refusal &r : refusals)
+        for (const std::string &line : Block_Refusal_Lines(r))
+            if (line != BLOCK_KEPT_NOTE)
+                Fill_Message(line.c_str());
+    Fill_Message(BLOCK_KEPT_NOTE);
+    Draw_Message();
+    return refused;
 }
 
 int Stream_Line_At(FILE *file, long offset)

@@ -59,6 +59,11 @@ extern const char BLOCK_KEPT_NOTE[];
 // Nothing for a block that was not refused.
 std::vector<std::string> Block_Refusal_Lines(const Block_Refusal &refusal);
 
+// One box (title "Datenfehler") with the lines of every refused block of
+// the list, for a host that has read its model file: nothing when none was
+// refused.  The number of refused blocks.
+int Show_Block_Refusals(const std::vector<Block_Refusal> &refusals);
+
 // The line (from 1) of the byte at offset of the file, counted from its
 // start; the stream's position is put back.  0 when the file cannot be read
 // again from its start.

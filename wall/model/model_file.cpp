@@ -621,11 +621,7 @@ bool Read_Model(FILE *file, Wall_Model *m)
             for (const std::string &line : lines)
                 std::fprintf(stderr, "%s\n", line.c_str());
         } else {
-            Init_Message();
-            Set_Message_Title("Datenfehler");
-            for (const std::string &line : lines)
-                Fill_Message(line.c_str());
-            Draw_Message();
+            Show_Block_Refusals({Windsheet_Refusal()});
         }
     }
     if (v <= 5 && m->wind_on && (m->wind_mode_transverse == 1 || m->wind_mode_longitudinal == 1))

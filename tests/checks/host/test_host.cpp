@@ -13,7 +13,8 @@
 //      normal force against a resistance;
 //   6. the listing of the load structure, the design checks and a
 //      collective table;
-//   7. the collective limit.
+//   7. the collective limit;
+//   8. the framework through its dialogs (tests/checks/host/host_dialogs.h).
 //
 // Usage: checks_test_host <output folder>.  The folder receives model.txt,
 // model_again.txt, nachweise.txt and listing.txt; the test that runs the
@@ -49,6 +50,7 @@
 #include "checks/host_interface.h"
 #include "checks/manager_settings.h"
 #include "checks/work_lists.h"
+#include "tests/checks/host/host_dialogs.h"
 
 namespace {
 
@@ -687,6 +689,11 @@ int main(int argc, char **argv)
     Expect(Check_Collective_Limit() == 1 + found + 3, "the collective count");
 
     Free_Everything();
+
+    // 8. The framework through its dialogs, the export blocks and the
+    // force-set import (host_dialogs.cpp).
+    failures += Run_Host_Dialogs(out);
+
     Reset_Check_Objects_For_Tests();
     std::printf("%s\n", failures == 0 ? "Testhost: alle Vergleiche stimmen" : "Testhost: Abweichungen");
     return failures == 0 ? 0 : 1;
