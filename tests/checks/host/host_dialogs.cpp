@@ -24,6 +24,7 @@
 #include "actions/load_schemes.h"
 #include "actions/manager_commands.h"
 #include "actions/manager_dialog.h"
+#include "actions/object_queries.h"
 #include "actions/scheme_buildings.h"
 #include "actions/structure_listing.h"
 #include "actions/wizard_schemes.h"
@@ -31,18 +32,25 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 #include "checks/check_listing.h"
+#include "checks/bridge_factors.h"
 #include "checks/check_manager.h"
+#include "checks/check_objects.h"
+#include "checks/check_tree.h"
 #include "checks/check_settings.h"
 #include "checks/checks_block.h"
 #include "checks/host_interface.h"
+#include "checks/factor_dialog_parts.h"
 #include "checks/load_case_factors.h"
+#include "checks/manager_panels.h"
 #include "checks/manager_settings.h"
+#include "checks/nad_group_listings.h"
 #include "checks/work_lists.h"
 #include "common/block_refusal.h"
 #include "common/launchers.h"
 #include "common/text_file.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
+#include "platform/widget_library.h"
 
 namespace {
 
@@ -143,6 +151,8 @@ void Run_Action_Manager()
     Code(CODE_NEW_ACTION);
     Keys("Wind");
     Code(CODE_NEW_LOAD_CASE);
+    Code(CODE_RENUMBER);  // the renumbering sheet, broken off
+    Code(2);
     Code(CODE_CHECK);  // "Zustand überprüfen": Run_Action_Checks in its dialog
     Close_Window();
     Code(CODE_FINISH);
@@ -155,9 +165,30 @@ void Run_Action_Manager()
     Expect(Load_Cases.count == 4,
            "three load cases of the wizard and one of the manager: " + std::to_string(Load_Cases.count));
     Expect(Actions.last && Trimmed(Actions.last->name) == "Wind", "the action named in its sheet");
+    // The host's queries of the structure.
+    int actions = 0, load_cases = 0, imperfections = 0;
+    Get_Object_Counts(&actions, &load_cases, &imperfections);
+    Expect(actions == Actions.count && load_cases == Load_Cases.count, "the host's counts of the structure");
+    if (Load_Cases.first) {
+        int number = 0, group = 0, letter = 0, action_number = 0;
+        char name[64] = "", action_name[64] = "", type_text[128] = "";
+        Describe_Load_Case(Load_Cases.first->host_key, &number, name, &group, &letter, &action_number, action_name,
+                           type_text);
+        Expect(number == Load_Cases.first->number, "the host's description of a load case");
+    }
 }
 
 // --- 2. The check manager ------------------------------------------------------------
+
+// A click on an item of the manager's tree.
+void Click_Item(void *item)
+{
+    int x = 0, y = 0;
+    const bool shown = item && TreeView_Item_Point(Check_Tree_View, static_cast<TreeView_Item *>(item), 0, &x, &y) == 0;
+    Expect(shown, "the tree shows the item to click");
+    if (shown)
+        Click(x, y);
+}
 
 std::vector<std::function<void()>> steps;
 size_t next_step = 0;
@@ -175,6 +206,10 @@ void Run_Check_Manager()
 {
     Fill_Work_Lists(0);
     Expect(Add_Manager_Button("", "Schritt", Run_Step) == 1, "the host's button in the manager");
+    // The factor dialogs (centred, 592 x 344): entry k of the selection list.
+    const int factors_x = NPIXEL_X / 2 - 296, factors_y = NPIXEL_Y / 2 - 172;
+    // The object selection sheet (centred): object i of the first column.
+    const int objects_x = NPIXEL_X / 2 - 303 + 11, objects_y = NPIXEL_Y / 2 - 215 + 71;
     // The type tree sheet (centred): row i's text at content y 43 + 14 i.
     const int tx = NPIXEL_X / 2 - 295, ty = NPIXEL_Y / 2 - 193;
     auto type_row = [&](int row) { Click(tx + 8 + 120, ty + 39 + 43 + 14 * row - 4); };
@@ -192,20 +227,52 @@ void Run_Check_Manager()
         [&] {
             made = Current_Check;
             Expect(made && made->type && made->type->type_id == 201, "a new check of type 201");
-            if (made) {
-                Expect(made->rule_count == 1 && made->rules.head &&
-                           Trimmed(made->rules.head->name) == "Standardkombination",
-                       "the new check's standard rule");
-            }
-            Code(CODE_GENERATE);  // the generation dialog on the current check
-            Code(2);              // run
+            if (!made)
+                return;
+            Expect(made->rule_count == 1 && made->rules.head &&
+                       Trimmed(made->rules.head->name) == "Standardkombination",
+                   "the new check's standard rule");
+            // Its bars listed: the selection sheet takes the second bar.
+            made->object_mode[0] = OBJECTS_LISTED;
+            Click_Item(made->tree_item);  // the check's panel again, with its selection button
+            Code(CODE_OBJECT_SELECT_1);
+            Click(objects_x + 30 + 4, objects_y + 16 + 16 * 1 - 4);
+            Code(1);
+            // Its rule made user-defined and opened in its dialog, left.
+            Click_Item(made->rules.head ? made->rules.head->tree_item : nullptr);
+            Code(CODE_RULE_USER);
+            Code(CODE_RULE_DEFINE);
+            Code(FACTOR_CODE_CANCEL);
+            // A collective of its own, its members built in the collective
+            // table dialog, then the overview.
+            Code(CODE_NEW_COLLECTIVE);
+            Code(1);  // the add sheet's OK: the collective table dialog follows
+            for (int k = 1; k <= 3; k++)  // the first three load cases of its selection list
+                Click(factors_x + 193 + 30 + 3, factors_y + 68 + 21 + 16 * (k - 1) - 3);
+            Code(FACTOR_CODE_BUILD);  // the members built from the standard factors
+            Code(CODE_COLLECTIVE_OVERVIEW);
+            Code(1);
+            Next();
+        },
+        [&] {
+            Expect(made->object_list[0] && made->object_list[0][0] == 1 && made->object_list[0][1] == 12,
+                   "the selection sheet lists bar 12");
+            Expect(made->rules.head && made->rules.head->definition == DEFINITION_USER, "the rule made user-defined");
+            Expect(made->collective_count == 1 && made->collectives.head && made->collectives.head->member_count > 0,
+                   "the collective's members built in its dialog");
+            Click_Item(made->tree_item);
+            Code(CODE_GENERATE);  // the generation dialog on the current check, every page shown
+            Code(1002);
+            Code(1003);
+            Code(1004);
+            Code(2);  // run
             Queue_Push({EVENT_MOUSE_MOVE, al + 30, at + 360, 0, ""});
             Click(al + 118 + 232 + 8, at + 128);  // "jetzt"
             Code(10);
             Next();
         },
         [&] {
-            Expect(made && made->collective_count > 0, "the collectives adopted now are the check's");
+            Expect(made && made->collective_count > 1, "the collectives adopted now are the check's");
             Code(CODE_GENERATE);
             Code(2);
             Code(10);  // the proposal: stored as a rule
@@ -488,6 +555,9 @@ int Run_Host_Dialogs(const std::string &out)
     Free_Work_Lists();
     Reset_Check_Settings();  // the feature flags and settings at their start values
     Read_Check_Catalogue();
+    Init_Check_Object_List(3, 2);  // the bars of the catalogue's first object kind
+    Add_Check_Object(3, 11, "Stütze links");
+    Add_Check_Object(3, 12, "Stütze rechts");
 
     Run_Action_Manager();
     Run_Check_Manager();
@@ -496,9 +566,15 @@ int Run_Host_Dialogs(const std::string &out)
     if (listing) {
         List_Load_Structure(listing);
         List_Checks(listing);
+        List_Used_NAD_Groups(listing);  // the annex groups the checks use
         Expect(std::fclose(listing) == 0, "the second listing is written");
     }
     Expect(!Read_File(out + "/listing_dialogs.txt").empty(), "the second listing holds the structure and checks");
+    // A bridge category's factors for a check type with no rule set of its
+    // own: the national annex's (here none: all four stay).
+    double psi_dom = -1, psi_sub = -1, gamma_sup = -1, gamma_inf = -1;
+    const int options[CHECK_OPTION_SLOTS] = {};
+    Get_Bridge_Category_Factors(201, 101, options, &psi_dom, &psi_sub, &gamma_sup, &gamma_inf);
     factors = Round_Trip_Model(out, factors);
     Check_Calc_Input(out);
     Check_Export_Blocks(out);
