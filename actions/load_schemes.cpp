@@ -13,6 +13,7 @@
 #include "actions/folder_ops.h"
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
+#include "common/number_scan.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -162,14 +163,23 @@ int Read_Scheme_Catalogue()
             end = bytes.size();
         if (bytes[start] == '#') {
             const std::string line = bytes.substr(start + 1, end - start - 1);
-            int number = 0, version = 1, used = 0;
-            if (std::sscanf(line.c_str(), "%d%n", &number, &used) != 1)
+            // The entry's number and version through the shared scanner
+            // (decimal, a number that cannot be an int refused).
+            int32_t number = 0, version = 1;
+            long used = 0;
+            FILE *numbers = line.empty() ? nullptr : fmemopen(const_cast<char *>(line.data()), line.size(), "r");
+            const bool numbered = numbers && Scan_Int_Token(numbers, &number) == 1;
+            if (numbered) {
+                used = std::ftell(numbers);
+                if (Scan_Int_Token(numbers, &version) == 1)
+                    used = std::ftell(numbers);
+                else
+                    version = 1;
+            }
+            if (numbers)
+                std::fclose(numbers);
+            if (!numbered)
                 break;
-            int more = 0;
-            if (std::sscanf(line.c_str() + used, "%d%n", &version, &more) == 1)
-                used += more;
-            else
-                version = 1;
             const size_t open = line.find(static_cast<char>(OPEN), static_cast<size_t>(used));
             if (open == std::string::npos || line.find_first_not_of(" \t", static_cast<size_t>(used)) != open)
                 break;
