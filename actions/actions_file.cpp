@@ -470,20 +470,6 @@ void Put_Lists(const Kept_Lists &k)
     Current_Imperfection = k.current_imperfection;
 }
 
-// The records of the lists in force go, as a deleted one would; none of
-// them is in the manager's tree (a block is read into fresh lists).
-void Free_Read_Lists()
-{
-    while (Load_Cases.first)
-        Delete_Load_Case(Load_Cases.first);
-    while (Imperfections.first)
-        Delete_Imperfection(Imperfections.first);
-    while (Load_Case_Folders.first)
-        Delete_Folder(Load_Case_Folders.first);
-    while (Actions.first)
-        Delete_Action(Actions.first);
-}
-
 Block_Refusal refusals[ACTIONS_FILE_BLOCK_KINDS];
 Kept_Block kept_blocks[ACTIONS_FILE_BLOCK_KINDS];
 
@@ -664,7 +650,7 @@ int Read_Actions_Block(FILE *f)
     else
         Read_Block_Body(d, version);
     if (d.Found()) {
-        Free_Read_Lists();
+        Delete_All_Records();  // none of them is in the manager's tree
         Put_Lists(kept);
         Refuse(ACTIONS_FILE_STRUCTURE, d, keyword_at, in_force);
         return 0;

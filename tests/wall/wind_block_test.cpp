@@ -69,14 +69,7 @@ const char START_LINE[] = " 0 1 3 1 1 1 0.39 60.00 1.000 0.39 0.58 0.73 18.00 15
 
 bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b) { return Same_Wind_Set(a, b); }
 
-std::string Replaced(std::string text, const std::string &from, const std::string &to)
-{
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
+using test_support::Replaced;
 
 TEST_F(WindBlock, StartValuesText)
 {

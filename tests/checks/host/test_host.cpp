@@ -51,6 +51,7 @@
 #include "checks/manager_settings.h"
 #include "checks/work_lists.h"
 #include "tests/checks/host/host_dialogs.h"
+#include "tests/checks/host/host_files.h"
 
 namespace {
 
@@ -77,28 +78,8 @@ void Expect_Near(double value, double expected, const std::string &what)
     }
 }
 
-std::string Read_File(const std::string &path)
-{
-    std::string bytes;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    std::fclose(f);
-    return bytes;
-}
-
-bool Write_File(const std::string &path, const std::string &bytes)
-{
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && whole;
-}
+using host_files::Read_File;
+using host_files::Write_File;
 
 // --- 1. The host's environment ----------------------------------------------------
 
