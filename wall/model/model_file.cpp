@@ -702,17 +702,7 @@ int damage_line = 0;   // of the last refused file; 0 after a good read
 int Line_Of_Position(FILE *file)
 {
     const long at = std::ftell(file);
-    if (at < 0 || std::fseek(file, 0, SEEK_SET) != 0)
-        return 0;
-    int line = 1;
-    for (long i = 0; i < at; ++i) {
-        const int c = std::fgetc(file);
-        if (c == EOF)
-            break;
-        line += c == '\n';
-    }
-    std::fseek(file, at, SEEK_SET);
-    return line;
+    return at < 0 ? 0 : Stream_Line_At(file, at);
 }
 
 }  // namespace
