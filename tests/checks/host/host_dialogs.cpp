@@ -466,8 +466,13 @@ void Check_Export_Blocks(const std::string &out)
     Expect(header != nullptr, "the header object reads back");
     Free_Export_Object(header);
     Expect(Find_Export_Section(f, EXPORT_SECTION_ACTIONS_CHECKS, 0) == 1, "the actions and checks section");
-    for (Export_Object *o; (o = Read_Export_Object(f)) && o->header.type != 1;)
+    for (Export_Object *o; (o = Read_Export_Object(f));) {
+        if (o->header.type == 1) {  // the end object
+            Free_Export_Object(o);
+            break;
+        }
         objects.push_back(o);
+    }
     const std::string first = Read_File(path);
     std::fclose(f);
     Expect(static_cast<int>(objects.size()) == Actions.count, "one export object per action read back");
