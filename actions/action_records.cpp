@@ -517,7 +517,7 @@ void Replace_Apostrophes(char *text)
 
 void Set_Padded_Name(char *field, int width, const char *text) { Copy_Text_Fitted(text, field, width + 1, 4); }
 
-void Reset_Action_Module()
+void Delete_All_Records()
 {
     while (Load_Cases.first)
         Delete_Load_Case(Load_Cases.first);
@@ -527,6 +527,11 @@ void Reset_Action_Module()
         Delete_Folder(Load_Case_Folders.first);
     while (Actions.first)
         Delete_Action(Actions.first);
+}
+
+void Reset_Action_Module()
+{
+    Delete_All_Records();
     Action_Key_Counter = Load_Case_Key_Counter = Imperfection_Key_Counter = 0;
     Current_Action = nullptr;
     Current_Folder = nullptr;

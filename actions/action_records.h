@@ -386,6 +386,11 @@ void Replace_Apostrophes(char *text);
 // padded with blanks to width.
 void Set_Padded_Name(char *field, int width, const char *text);
 
+// Deletes every record of the four lists as the deletes above do (load
+// cases first, actions last); counters, group names and the manager's tree
+// are the caller's.
+void Delete_All_Records();
+
 // The start state of the whole module: empty lists (released), counters 0,
 // group names, settings and current objects at their start values.  For
 // tests and a new structure in the same run.

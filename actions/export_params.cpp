@@ -7,6 +7,7 @@
 
 #include "common/memory.h"
 #include "common/number_scan.h"
+#include "common/number_text.h"
 #include "common/text_file.h"
 #include "dialog/text_block.h"
 
@@ -85,6 +86,26 @@ bool Resize_Array(T **array, int old_count, int count)
 
 bool Write_Ok(FILE *file) { return !std::ferror(file); }
 
+// A text the block can carry as it is: none of the quote bytes, no line
+// feed or carriage return (Write_Quoted would drop them, and the text
+// would change at its first save).
+bool Text_Keeps(const char *text)
+{
+    for (const char *p = text; p && *p; ++p) {
+        const int c = static_cast<unsigned char>(*p);
+        if (c == QUOTE_OPEN || c == QUOTE_CLOSE || c == '\n' || c == '\r')
+            return false;
+    }
+    return true;
+}
+
+void Refuse_Text(const char *what, const char *text)
+{
+    std::printf("Exporttext abgelehnt (%s): \"%s\" enthält «, », einen Zeilenvorschub oder Wagenrücklauf\n", what,
+                Clean_Quoted_Text(text).c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 // --- Header -----------------------------------------------------------------
@@ -101,6 +122,10 @@ int Set_Export_Header(int type, int number, int id, const char *name, Export_Obj
 {
     if (!header)
         return 0;
+    if (!Text_Keeps(name)) {
+        Refuse_Text("Objektname", name);
+        return 0;
+    }
     char *copy = nullptr;
     if (name && !(copy = EXPORT_STRDUP(name)))
         return 0;
@@ -135,7 +160,7 @@ int Write_Export_Header(FILE *file, const Export_Object_Header *header)
 {
     if (!file || !header)
         return 0;
-    if (header->name && std::strlen(header->name) > EXPORT_NAME_MAX)
+    if (header->name && (std::strlen(header->name) > EXPORT_NAME_MAX || !Text_Keeps(header->name)))
         return 0;
     std::fprintf(file, "0x%x %d ", static_cast<unsigned int>(header->type), header->number);
     if (Write_Quoted(file, header->name) != 0)
@@ -159,7 +184,7 @@ int Read_Export_Header(FILE *file, Export_Object_Header *header)
         return 0;
     number = scanned;
     char name[EXPORT_NAME_MAX + 2];
-    if (!Read_Bounded_Text(file, name, EXPORT_NAME_MAX))
+    if (!Read_Bounded_Text(file, name, EXPORT_NAME_MAX) || !Text_Keeps(name))
         return 0;
     int rest[2] = {0, 0};
     Read_Int_Line(file, rest, 2);
@@ -377,6 +402,13 @@ int Set_Param_Values(Export_Param_Arrays *a, const int *ints, const int *int_sou
         if (from >= 0 && to >= 0)
             a->doubles[to] = doubles[from];
     }
+    for (int i = 0; texts && i < text_count; ++i) {
+        const int from = place(text_source, i);
+        if (from >= 0 && place(text_target, i) >= 0 && !Text_Keeps(texts[from])) {
+            Refuse_Text("Parametertext", texts[from]);
+            return 0;
+        }
+    }
     int ok = 1;
     for (int i = 0; texts && i < text_count; ++i) {
         const int from = place(text_source, i), to = place(text_target, i);
@@ -425,7 +457,7 @@ int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_coun
     }
     for (int i = 0; ok && i < in_file[2]; ++i) {
         char text[EXPORT_TEXT_MAX + 2];
-        ok = Read_Bounded_Text(file, text, EXPORT_TEXT_MAX);
+        ok = Read_Bounded_Text(file, text, EXPORT_TEXT_MAX) && Text_Keeps(text);
         if (ok && i < a->string_count)
             ok = (a->strings[i] = EXPORT_STRDUP(text)) != nullptr;
     }
@@ -444,7 +476,7 @@ int Write_Param_Arrays(FILE *file, const Export_Param_Arrays *a)
     const int doubles = a->doubles ? a->double_count : 0;
     const int strings = a->strings ? a->string_count : 0;
     for (int i = 0; i < strings; ++i)
-        if (a->strings[i] && std::strlen(a->strings[i]) > EXPORT_TEXT_MAX)
+        if (a->strings[i] && (std::strlen(a->strings[i]) > EXPORT_TEXT_MAX || !Text_Keeps(a->strings[i])))
             return 0;
     std::fprintf(file, "%d %d %d\n", ints, doubles, strings);
     if (ints > 0) {
@@ -454,7 +486,7 @@ int Write_Param_Arrays(FILE *file, const Export_Param_Arrays *a)
     }
     if (doubles > 0) {
         for (int i = 0; i < doubles; ++i)
-            std::fprintf(file, " %.6e", a->doubles[i]);
+            Put_Exact_Real(file, " %.6e", a->doubles[i]);  // seven digits, more where the value has them
         std::fputc('\n', file);
     }
     for (int i = 0; i < strings; ++i) {

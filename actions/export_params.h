@@ -55,7 +55,9 @@ struct Export_Param_Arrays {
 // Zeroes all five fields (nothing freed).  1; 0 for NULL.
 int Init_Export_Header(Export_Object_Header *header);
 // Sets type, number and ID and replaces the name by a copy (NULL: no name).
-// 0 for NULL or when the copy fails (the old name then stays).
+// 0 for NULL or when the copy fails (the old name then stays); 0 and one
+// line on standard output, nothing set, for a name holding «, », a line
+// feed or a carriage return, which the block could not give back.
 int Set_Export_Header(int type, int number, int id, const char *name, Export_Object_Header *header);
 // Frees name and comment; both become NULL.
 void Free_Export_Header(Export_Object_Header *header);
@@ -63,13 +65,14 @@ void Free_Export_Header(Export_Object_Header *header);
 // of the tagged allocator or of Read_Text_Block).  1; 0 for NULL header.
 int Set_Export_Header_Comment(char *text, Export_Object_Header *header);
 // "0x%x %d «name» ID flag" and, with a comment, its text block and "#EOC".
-// 1 when written; 0 for NULL, a name longer than EXPORT_NAME_MAX (it could
-// not be read back) or a failed write.
+// 1 when written; 0 for NULL, a name longer than EXPORT_NAME_MAX or holding
+// «, », a line feed or a carriage return (it could not be read back) or a
+// failed write.
 int Write_Export_Header(FILE *file, const Export_Object_Header *header);
 // Reads a header written so (the type decimal or "0x" hexadecimal; ID and
 // flag 0 when the line lacks them).  0 for NULL, a missing or out-of-range
-// number, a missing name, a name longer than EXPORT_NAME_MAX or without its
-// closing quote, a damaged comment block or a comment without its "#EOC";
+// number, a missing name, a name longer than EXPORT_NAME_MAX, without its
+// closing quote or holding « or a line end, a damaged comment block or a comment without its "#EOC";
 // the header is then zeroed with nothing kept.
 int Read_Export_Header(FILE *file, Export_Object_Header *header);
 
@@ -107,7 +110,9 @@ int Get_Param_Values(const Export_Param_Arrays *arrays, int *int_out, const int 
 // or, with a target map, to its largest index + 1, then stores entry i of
 // the values (or source map[i]) at i (or target map[i]); negative indexes
 // skip the entry; texts are stored as copies (a NULL text leaves NULL).
-// 0 for a NULL record, a failed sizing or text copy.
+// 0 for a NULL record, a failed sizing or text copy; 0 and one line on
+// standard output, nothing stored, when a text to store holds «, », a line
+// feed or a carriage return (the block could not give it back whole).
 int Set_Param_Values(Export_Param_Arrays *arrays, const int *ints, const int *int_source, int int_count,
                      const int *int_target, const double *doubles, const int *double_source, int double_count,
                      const int *double_target, const char *const *texts, const int *text_source, int text_count,
@@ -118,12 +123,14 @@ int Set_Param_Values(Export_Param_Arrays *arrays, const int *ints, const int *in
 // counts read; otherwise the count arguments, and values beyond them are
 // read and dropped.  1 when all were read.  0 for NULL, a count read that
 // is negative or above EXPORT_PARAM_COUNT_LIMIT, a value that is missing,
-// no number or (a double) not finite, a text longer than EXPORT_TEXT_MAX or
-// without its closing quote (a missing opening quote gives the empty
-// text); the record is then freed and zeroed.
+// no number or (a double) not finite, a text longer than EXPORT_TEXT_MAX,
+// without its closing quote or holding « or a line end (a missing opening
+// quote gives the empty text); the record is then freed and zeroed.
 int Read_Param_Arrays(FILE *file, int int_count, int double_count, int text_count, Export_Param_Arrays *arrays,
                       int flags);
-// The count line, the ints (" %d"), the doubles (" %.6e"), each text on a
-// line of its own between « and ».  1 when written; 0 for a NULL file, a
-// text longer than EXPORT_TEXT_MAX or a failed write.
+// The count line, the ints (" %d"), the doubles (" %.6e" where its seven
+// digits give the value back, else the shortest text that does), each text
+// on a line of its own between « and ».  1 when written; 0 for a NULL file,
+// a text longer than EXPORT_TEXT_MAX or holding «, », a line feed or a
+// carriage return, or a failed write.
 int Write_Param_Arrays(FILE *file, const Export_Param_Arrays *arrays);

@@ -148,14 +148,7 @@ void Free_All_Action_Objects()
 {
     // The tree's items point at the records: they go first.
     Remove_Tree_Items(0);
-    while (Load_Cases.first)
-        Delete_Load_Case(Load_Cases.first);
-    while (Imperfections.first)
-        Delete_Imperfection(Imperfections.first);
-    while (Load_Case_Folders.first)
-        Delete_Folder(Load_Case_Folders.first);
-    while (Actions.first)
-        Delete_Action(Actions.first);
+    Delete_All_Records();
     Current_Action = nullptr;
     Current_Folder = nullptr;
     Current_Load_Case = nullptr;

@@ -13,6 +13,7 @@
 #include "actions/folder_ops.h"
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
+#include "common/number_scan.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -80,53 +81,6 @@ std::string Clean_Name(const char *name)
     return clean;
 }
 
-// The load structure held aside while a scheme is read.
-struct Kept_Structure {
-    Action_List actions;
-    Folder_List folders;
-    Load_Case_List load_cases;
-    Imperfection_List imperfections;
-    int action_keys, load_case_keys, imperfection_keys;
-    char group_names[GROUP_COUNT][GROUP_SLOT_SIZE];
-    int norm;
-};
-
-Kept_Structure Take_Structure()
-{
-    Kept_Structure k{Actions,
-                     Load_Case_Folders,
-                     Load_Cases,
-                     Imperfections,
-                     Action_Key_Counter,
-                     Load_Case_Key_Counter,
-                     Imperfection_Key_Counter,
-                     {},
-                     display_norm};
-    std::memcpy(k.group_names, Alternative_Group_Names, sizeof k.group_names);
-    Actions = {};
-    Load_Case_Folders = {};
-    Load_Cases = {};
-    Imperfections = {};
-    Current_Action = nullptr;
-    Current_Folder = nullptr;
-    Current_Load_Case = nullptr;
-    Current_Imperfection = nullptr;
-    return k;
-}
-
-void Put_Structure(const Kept_Structure &k)
-{
-    Actions = k.actions;
-    Load_Case_Folders = k.folders;
-    Load_Cases = k.load_cases;
-    Imperfections = k.imperfections;
-    Action_Key_Counter = k.action_keys;
-    Load_Case_Key_Counter = k.load_case_keys;
-    Imperfection_Key_Counter = k.imperfection_keys;
-    std::memcpy(Alternative_Group_Names, k.group_names, sizeof k.group_names);
-    display_norm = k.norm;
-}
-
 }  // namespace
 
 void Reset_Load_Schemes()
@@ -162,14 +116,23 @@ int Read_Scheme_Catalogue()
             end = bytes.size();
         if (bytes[start] == '#') {
             const std::string line = bytes.substr(start + 1, end - start - 1);
-            int number = 0, version = 1, used = 0;
-            if (std::sscanf(line.c_str(), "%d%n", &number, &used) != 1)
+            // The entry's number and version through the shared scanner
+            // (decimal, a number that cannot be an int refused).
+            int32_t number = 0, version = 1;
+            long used = 0;
+            FILE *numbers = line.empty() ? nullptr : fmemopen(const_cast<char *>(line.data()), line.size(), "r");
+            const bool numbered = numbers && Scan_Int_Token(numbers, &number) == 1;
+            if (numbered) {
+                used = std::ftell(numbers);
+                if (Scan_Int_Token(numbers, &version) == 1)
+                    used = std::ftell(numbers);
+                else
+                    version = 1;
+            }
+            if (numbers)
+                std::fclose(numbers);
+            if (!numbered)
                 break;
-            int more = 0;
-            if (std::sscanf(line.c_str() + used, "%d%n", &version, &more) == 1)
-                used += more;
-            else
-                version = 1;
             const size_t open = line.find(static_cast<char>(OPEN), static_cast<size_t>(used));
             if (open == std::string::npos || line.find_first_not_of(" \t", static_cast<size_t>(used)) != open)
                 break;
@@ -235,17 +198,15 @@ int Load_Load_Scheme(int index)
         return 2;
     }
     for (int c; (c = std::fgetc(f)) != EOF && c != '\n';) {}
-    // The current structure waits aside until the scheme was read whole.
+    // The reader puts the scheme in force only when it is whole: a damaged
+    // one leaves the current structure as it was.
     Remove_Tree_Items(0);
     Hide_Object_Sheets();
-    const Kept_Structure kept = Take_Structure();
     Set_Embedded_Actions_Mode(1, entry.version);
-    Read_Actions_Block(f);
+    const int read = Read_Actions_Block(f);
     Set_Embedded_Actions_Mode(0, 0);
     std::fclose(f);
-    if (!Actions_Block_Read_Whole()) {
-        Free_All_Action_Objects();
-        Put_Structure(kept);
+    if (!read) {
         Init_Message();
         Set_Message_Title("Warnung");
         Fill_Message("Das gespeicherte Belastungsschema ist beschädigt");
@@ -254,11 +215,6 @@ int Load_Load_Scheme(int index)
         Draw_Message();
         return 1;
     }
-    // The scheme in force; the kept structure goes as a deleted one would.
-    const Kept_Structure loaded = Take_Structure();
-    Put_Structure(kept);
-    Free_All_Action_Objects();
-    Put_Structure(loaded);
     for (Imperfection_Record *m = Imperfections.first; m;) {
         Imperfection_Record *next = m->next;
         const bool forbidden =

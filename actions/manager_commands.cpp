@@ -289,7 +289,7 @@ int Confirm_Delete_Load_Case()
     return code - 1;
 }
 
-void Delete_Current_Object()
+void actions::Delete_Current_Object()
 {
     if (Action_Record *a = Current_Action) {
         Init_Message();

@@ -46,8 +46,12 @@ Imperfection_Record *New_Imperfection_Command();
 Load_Case_Folder_Record *New_Folder_Command();
 
 // The delete command: asks (but for the group of load cases without
-// action), deletes, shows the next object.
+// action), deletes, shows the next object.  In a namespace: the design-check
+// manager has its own delete command of the same name, and a host links
+// both.
+namespace actions {
 void Delete_Current_Object();
+}  // namespace actions
 // Nonzero when the current load case may be deleted (the question that fits
 // the host's load patterns).
 int Confirm_Delete_Load_Case();

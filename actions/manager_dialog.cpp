@@ -284,7 +284,7 @@ int Manage_Actions(Action_Manager_Args *args)
         case CODE_NEW_ACTION: New_Action_Command(); break;
         case CODE_NEW_LOAD_CASE: New_Load_Case_Command(); break;
         case CODE_NEW_IMPERFECTION: New_Imperfection_Command(); break;
-        case CODE_DELETE: Delete_Current_Object(); break;
+        case CODE_DELETE: actions::Delete_Current_Object(); break;
         case CODE_RENUMBER: Renumber_Objects(); break;
         case CODE_NEW_FOLDER: New_Folder_Command(); break;
         case CODE_OVERVIEW: Show_Load_Case_Overview(); break;
@@ -326,7 +326,7 @@ int Manage_Actions(Action_Manager_Args *args)
             if (hitkey() >= 0) {
                 const int key = getkey();
                 if (key == 339)
-                    Delete_Current_Object();
+                    actions::Delete_Current_Object();
                 else if (key == 328)
                     Step_Selection(-1);
                 else if (key == 336)

@@ -202,6 +202,15 @@ int Scan_NAD_Real_Places(FILE *stream, double *value, double low, double high, i
     return 1;
 }
 
+int Scan_NAD_Real_Whole(FILE *stream, double *value, double low, double high)
+{
+    double v = 0.0;
+    if (!Scan_NAD_Real(stream, &v) || !(v >= low && v <= high))
+        return 0;
+    *value = v;
+    return 1;
+}
+
 int Scan_NAD_Real_In(FILE *stream, double *value, double low, double high)
 {
     return Scan_NAD_Real_Places(stream, value, low, high, NAD_WIDEST_PLACES);

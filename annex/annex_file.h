@@ -65,6 +65,10 @@ enum { NAD_WIDEST_PLACES = 6 };
 // As Scan_NAD_Real_In for a value whose writer keeps places decimals
 // ("%.2f": 2): a value with more is refused (0), as the write would change it.
 int Scan_NAD_Real_Places(FILE *stream, double *value, double low, double high, int places);
+// As Scan_NAD_Real_Places without the test of the places: for a group
+// whose writer keeps every value whole (common/number_text.h), so that a
+// value of any number of decimals reads back as it was written.
+int Scan_NAD_Real_Whole(FILE *stream, double *value, double low, double high);
 
 // 1 when "%.*f" with places decimals writes value back exactly, else 0.
 int NAD_Real_Fits_Places(double value, int places);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/number_text.h"
 #include "common/print_format.h"
 #include "annex/annex_file.h"
 
@@ -57,25 +58,13 @@ constexpr Real_Range kGamma = {1.0, 3.0}, kKmod = {0.1, 1.5}, kKdef = {0.0, 5.0}
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001 + 1e-12; }
 
-// A value as the body's two-decimal place gives it back.  The older places
-// of the same value (written with six decimals, skipped by the reader)
-// carry it so, so that a body written from a body read is the same text.
-double Two_Decimals(double v)
-{
-    char text[64];
-    Format_Snprintf(text, sizeof text, "%.2f", v);
-    return std::strtod(text, nullptr);
-}
-
 // The item reader of one body: every item must be read and in range; the
 // first failure sets ok to false and every later item fails at once.
 struct Body {
     FILE *f;
     bool ok = true;
-    void Real(double *x, Real_Range r) { ok = ok && Scan_NAD_Real_In(f, x, r.low, r.high); }
-    // A value the writer keeps with places decimals: one with more is
-    // refused, as the next write would change it.
-    void Real(double *x, Real_Range r, int places) { ok = ok && Scan_NAD_Real_Places(f, x, r.low, r.high, places); }
+    // Any number of decimals: the writer keeps every value whole.
+    void Real(double *x, Real_Range r) { ok = ok && Scan_NAD_Real_Whole(f, x, r.low, r.high); }
     void Int(int *x, int low, int high) { ok = ok && Scan_NAD_Int_In(f, x, low, high); }
     void Switch(int *x) { Int(x, 0, 1); }
     void Skip_Real(Real_Range r)
@@ -147,28 +136,28 @@ bool Read_Body(FILE *f, EC5_Record *w)
     }
     if (v >= 7) {
         b.Switch(&w->na1_index_b);
-        b.Real(&w->gamma_M_solid, kGamma, 2);
-        b.Real(&w->gamma_M_glulam, kGamma, 2);
-        b.Real(&w->gamma_M_accidental, kGamma, 2);
+        b.Real(&w->gamma_M_solid, kGamma);
+        b.Real(&w->gamma_M_glulam, kGamma);
+        b.Real(&w->gamma_M_accidental, kGamma);
         for (int s = 0; s < 3; ++s)
             for (int d = 0; d < 5; ++d)
-                b.Real(&w->kmod[d][s], kKmod, 2);
+                b.Real(&w->kmod[d][s], kKmod);
         for (double &k : w->kdef)
-            b.Real(&k, kKdef, 2);
+            b.Real(&k, kKdef);
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < 3; ++i)
-                b.Real(&w->deflection[i][side], kLimit, 0);
+                b.Real(&w->deflection[i][side], kLimit);
     }
     if (v >= 8) {
         b.Int(&w->kcr_mode, 0, 2);
-        b.Real(&w->kcr_solid, kKcr, 2);
-        b.Real(&w->kcr_others, kKcr, 2);
+        b.Real(&w->kcr_solid, kKcr);
+        b.Real(&w->kcr_others, kKcr);
     }
     if (v >= 9)
         b.Int(&w->wnet_combination, 0, 2);
     if (v >= 10) {
         b.Int(&w->fire_flag, -1000000, 1000000);
-        b.Real(&w->gamma_M_fi, kGamma, 2);
+        b.Real(&w->gamma_M_fi, kGamma);
     }
     int *later[] = {&w->na21_switch, &w->na20_switch, &w->na816_switch, &w->na86_switch};
     for (int i = 0; i < 4; ++i) {
@@ -221,51 +210,92 @@ void Set_EC5_Header(EC5_Record *group, int value)
         group->header = value;
 }
 
+namespace {
+
+// The body's writer: texts as they are, each real with its old format
+// where that shows it exactly and whole otherwise, so a value typed with
+// more decimals than two survives the annex file.  last is the result of
+// the last write, negative from the first failure on.
+struct Body_Writer {
+    FILE *f;
+    int last = 0;
+    void Text(const char *text)
+    {
+        if (last >= 0)
+            last = Format_Fprintf(f, "%s", text);
+    }
+    void Int(const char *format, int v)
+    {
+        if (last >= 0)
+            last = Format_Fprintf(f, format, v);
+    }
+    void Real(const char *format, double v)
+    {
+        if (last >= 0) {
+            const std::string text = Exact_Real_Text(format, v);
+            last = Format_Fprintf(f, "%s", text.c_str());
+        }
+    }
+};
+
+}  // namespace
+
 int Write_EC5_Params(FILE *stream, const EC5_Record *g)
 {
     if (!stream || !g)
         return 0;
-    int r = Format_Fprintf(stream, " %d\n %d\n %d\n %d %lf %lf %lf\n %d\n", 17, g->header, g->na1_switch,
-                           g->kcr_mode == 0 ? 1 : 0, Two_Decimals(g->kcr_solid), Two_Decimals(g->kcr_solid),
-                           Two_Decimals(g->kcr_others), g->na11_switch);
-    if (r < 0)
-        return r;
-    r = Format_Fprintf(stream, " %lf %lf %lf %lf %lf %lf\n %lf %lf %lf %lf %lf\n %lf %lf\n",
-                       Two_Decimals(g->gamma_M_solid), Two_Decimals(g->gamma_M_glulam), g->gamma_M_lvl,
-                       g->gamma_M_particle, g->gamma_M_hard, g->gamma_M_medium, g->gamma_M_mdf, g->gamma_M_soft,
-                       g->gamma_M_connections, g->gamma_M_plates, Two_Decimals(g->gamma_M_accidental), g->gamma_M_steel,
-                       g->gamma_M_gypsum);
-    if (r < 0)
-        return r;
-    r = Format_Fprintf(stream, " %d\n %d\n %d\n %d %d\n %d %.2f %.2f %.2f\n", g->na4_switch, g->na15_switch,
-                       g->threaded_rods, g->ltb_by_annex, g->simplified_fasteners, g->na1_index_b, g->gamma_M_solid,
-                       g->gamma_M_glulam, g->gamma_M_accidental);
-    if (r < 0)
-        return r;
+    Body_Writer w{stream};
+    w.Int(" %d\n", 17);
+    w.Int(" %d\n", g->header);
+    w.Int(" %d\n", g->na1_switch);
+    w.Int(" %d", g->kcr_mode == 0 ? 1 : 0);
+    // The older places of values that stand again further on.
+    for (double v : {g->kcr_solid, g->kcr_solid, g->kcr_others})
+        w.Real(" %lf", v);
+    w.Int("\n %d\n", g->na11_switch);
+    for (double v :
+         {g->gamma_M_solid, g->gamma_M_glulam, g->gamma_M_lvl, g->gamma_M_particle, g->gamma_M_hard, g->gamma_M_medium})
+        w.Real(" %lf", v);
+    w.Text("\n");
+    for (double v : {g->gamma_M_mdf, g->gamma_M_soft, g->gamma_M_connections, g->gamma_M_plates, g->gamma_M_accidental})
+        w.Real(" %lf", v);
+    w.Text("\n");
+    w.Real(" %lf", g->gamma_M_steel);
+    w.Real(" %lf", g->gamma_M_gypsum);
+    w.Int("\n %d\n", g->na4_switch);
+    w.Int(" %d\n", g->na15_switch);
+    w.Int(" %d\n", g->threaded_rods);
+    w.Int(" %d", g->ltb_by_annex);
+    w.Int(" %d\n", g->simplified_fasteners);
+    w.Int(" %d", g->na1_index_b);
+    for (double v : {g->gamma_M_solid, g->gamma_M_glulam, g->gamma_M_accidental})
+        w.Real(" %.2f", v);
+    w.Text("\n");
     for (int s = 0; s < 3; ++s) {
         for (int d = 0; d < 5; ++d)
-            if ((r = Format_Fprintf(stream, " %.2f", g->kmod[d][s])) < 0)
-                return r;
-        if ((r = Format_Fprintf(stream, "\n")) < 0)
-            return r;
+            w.Real(" %.2f", g->kmod[d][s]);
+        w.Text("\n");
     }
-    r = Format_Fprintf(stream, " %.2f %.2f %.2f\n", g->kdef[0], g->kdef[1], g->kdef[2]);
-    if (r < 0)
-        return r;
-    r = Format_Fprintf(stream, " %.0f %.0f %.0f %.0f %.0f %.0f %d %.2f %.2f %d %d %.2f\n", g->deflection[0][0],
-                       g->deflection[1][0], g->deflection[2][0], g->deflection[0][1], g->deflection[1][1],
-                       g->deflection[2][1], g->kcr_mode, g->kcr_solid, g->kcr_others, g->wnet_combination, g->fire_flag,
-                       g->gamma_M_fi);
-    if (r < 0)
-        return r;
-    r = Format_Fprintf(stream, " %d  \n %d  \n %d  \n %d  \n", g->na21_switch, g->na20_switch, g->na816_switch,
-                       g->na86_switch);
-    if (r < 0)
-        return r;
-    r = Format_Fprintf(stream, " %f %f %f\n", g->kshape_factor, g->kshape_max, g->ltb_factor);
-    if (r < 0)
-        return r;
-    return Format_Fprintf(stream, " %lf \n", g->gamma_M_clt);
+    for (double v : g->kdef)
+        w.Real(" %.2f", v);
+    w.Text("\n");
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 3; ++i)
+            w.Real(" %.0f", g->deflection[i][side]);
+    w.Int(" %d", g->kcr_mode);
+    w.Real(" %.2f", g->kcr_solid);
+    w.Real(" %.2f", g->kcr_others);
+    w.Int(" %d", g->wnet_combination);
+    w.Int(" %d", g->fire_flag);
+    w.Real(" %.2f", g->gamma_M_fi);
+    w.Text("\n");
+    for (int v : {g->na21_switch, g->na20_switch, g->na816_switch, g->na86_switch})
+        w.Int(" %d  \n", v);
+    for (double v : {g->kshape_factor, g->kshape_max, g->ltb_factor})
+        w.Real(" %f", v);
+    w.Text("\n");
+    w.Real(" %lf \n", g->gamma_M_clt);
+    return w.last;
 }
 
 int Read_EC5_Params(FILE *stream, EC5_Record *group, int mode)

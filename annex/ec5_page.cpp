@@ -12,6 +12,7 @@
 #include "annex/ec5_group.h"
 #include "annex/registry.h"
 #include "annex/sheet_row.h"
+#include "common/number_text.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 
@@ -90,7 +91,10 @@ void Picture(int view, int top, int bottom, int cell)
 
 void Edit(int view, int x, int y, double *value, const char *format = "%4.2f", int *enabled = &Values_Enabled)
 {
-    View_Add_Float_Edit(view, x, y, value, format, Chapter_Font, Black_Colour, enabled);
+    // The field shows what the annex file will hold: two decimals, or as
+    // many as the value has.
+    View_Add_Float_Edit(view, x, y, value, Exact_Field_Format(format, *value).c_str(), Chapter_Font, Black_Colour,
+                        enabled);
 }
 
 void Source_Line(int view, int y, const char *text) { View_Add_Text(view, 16, y, text, Source_Font, Black_Colour, 0); }

@@ -1,52 +1,28 @@
 // Readers shared by the design-check blocks (checks/block_scan.h).
 #include "checks/block_scan.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <string>
-
+#include "common/number_scan.h"
 #include "common/text_file.h"
 
 namespace checks_scan {
 
 namespace {
 
+// White space as the writers put it and fscanf skips it, in every locale.
+bool Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
 int Next_Nonspace(FILE *f)
 {
     int c;
     do
         c = std::fgetc(f);
-    while (c != EOF && std::isspace(c));
+    while (c != EOF && Is_Space(c));
     return c;
 }
 
 }  // namespace
 
-bool Int(FILE *f, int *value)
-{
-    int c = Next_Nonspace(f);
-    std::string token;
-    if (c == '+' || c == '-') {
-        token += static_cast<char>(c);
-        c = std::fgetc(f);
-    }
-    while (c != EOF && std::isdigit(c)) {
-        if (token.size() < 32)
-            token += static_cast<char>(c);
-        c = std::fgetc(f);
-    }
-    if (c != EOF)
-        std::ungetc(c, f);
-    if (token.empty() || !std::isdigit(static_cast<unsigned char>(token.back())))
-        return false;
-    errno = 0;
-    const long long v = std::strtoll(token.c_str(), nullptr, 10);
-    if (errno != 0 || v < -2147483647LL - 1 || v > 2147483647LL)
-        return false;
-    *value = static_cast<int>(v);
-    return true;
-}
+bool Int(FILE *f, int *value) { return Scan_Int_Token(f, value) == 1; }
 
 bool Ints(FILE *f, int *values, int n)
 {
@@ -56,7 +32,7 @@ bool Ints(FILE *f, int *values, int n)
     return true;
 }
 
-bool Double(FILE *f, double *value) { return std::fscanf(f, " %lf", value) == 1; }
+bool Double(FILE *f, double *value) { return Scan_Finite_Real_Token(f, value) == 1; }
 
 bool Word(FILE *f, const char *word)
 {

@@ -12,13 +12,16 @@ namespace checks_scan {
 
 enum { QUOTE_OPEN = 0xAE, QUOTE_CLOSE = 0xAF };
 
-// The next integer: white space skipped, an optional sign and digits.
-// false when there is none or it lies outside the range of an int (a number
-// that cannot be one is as missing as no number).
+// The next integer (Scan_Int_Token, common/number_scan.h): white space
+// skipped, an optional sign and decimal digits.  false when there is none
+// or it lies outside the range of an int (a number that cannot be one is as
+// missing as no number).
 bool Int(FILE *f, int *value);
 // n integers in turn; false at the first that is missing.
 bool Ints(FILE *f, int *values, int n);
-// The next real (" %lf"); false when there is none.
+// The next real (Scan_Finite_Real_Token): any number of decimals and an
+// exponent, in every locale; false when there is none or it is "inf" or
+// "nan" (a value no editor lets be infinite or undefined is damage).
 bool Double(FILE *f, double *value);
 // White space skipped, then the bytes of word: true when all of them
 // follow.  A mismatch on the first byte consumes nothing.

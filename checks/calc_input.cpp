@@ -9,16 +9,20 @@
 #include "checks/annex_factors.h"
 #include "checks/check_objects.h"
 #include "checks/collective_tables.h"
+#include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/standard_factors.h"
 #include "checks/timber_rules.h"
 #include "checks/work_lists.h"
+#include "common/block_refusal.h"
 
 int linear_calc = 1;
 
 const Calc_Input_Handlers Default_Calc_Input_Handlers = {Write_Rule_Calc_Input, Write_Collective_Calc_Input,
                                                          Write_Generation_Calc_Input};
+
+const char CHECK_NOT_DESIGNED[] = "Nachweis nicht geführt";
 
 namespace {
 
@@ -137,20 +141,32 @@ bool Write_Check(FILE *f, const Design_Check_Record *check, int for_linear, int 
         objects[slot] = Slot_Objects(check, slot);
         object_count += objects[slot].size();
     }
-    std::fprintf(f, " %d %d %d %d %zu '%s' %d /\n /\n", check->number, type->type_id, rules, collectives, object_count,
-                 Input_Name(check->name).c_str(), generations);
-    Write_Check_Options_Calc_Input(check, f);
-    for (const Extremal_Rule_Record *r = rules ? check->rules.head : nullptr; r; r = r->next) {
-        handlers.rule(f, check, r, Rule_Flags(r));
-        Note_Rows_Outside_Kmod_Cases(check, r);
-    }
-    for (const Load_Collective_Record *k = check->collectives.head; k; k = k->next)
-        handlers.collective(f, check, k, Collective_Flags(k));
-    for (Generation_Rule_Record *g = check->generation_rules.head; g; g = g->next)
-        handlers.generation(f, check, g, 0);
-    for (int slot = 0; slot < Slot_Count(type); slot++)
-        for (int number : objects[slot])
-            std::fprintf(f, "    %d %d /\n", number, type->object_kinds[slot].kind_code);
+    // The check's lines behind its head go through the handlers in their
+    // order first: a generation rule whose run stopped at a limit hands on
+    // none of its collectives, and its check is then marked on its head line
+    // as not designed (the kernel reads the words behind the '/').
+    bool designed = true;
+    const std::string body = Bytes_Written_By([&](FILE *m) {
+        Write_Check_Options_Calc_Input(check, m);
+        for (const Extremal_Rule_Record *r = rules ? check->rules.head : nullptr; r; r = r->next) {
+            handlers.rule(m, check, r, Rule_Flags(r));
+            Note_Rows_Outside_Kmod_Cases(check, r);
+        }
+        for (const Load_Collective_Record *k = check->collectives.head; k; k = k->next)
+            handlers.collective(m, check, k, Collective_Flags(k));
+        for (Generation_Rule_Record *g = check->generation_rules.head; g; g = g->next) {
+            g->stop_reason = STOP_COMPLETE;
+            handlers.generation(m, check, g, 0);
+            designed = designed && g->stop_reason == STOP_COMPLETE;
+        }
+        for (int slot = 0; slot < Slot_Count(type); slot++)
+            for (int number : objects[slot])
+                std::fprintf(m, "    %d %d /\n", number, type->object_kinds[slot].kind_code);
+    });
+    std::fprintf(f, " %d %d %d %d %zu '%s' %d /%s\n /\n", check->number, type->type_id, rules, collectives,
+                 object_count, Input_Name(check->name).c_str(), generations,
+                 designed ? "" : (std::string(" ") + GENERATION_INCOMPLETE + ": " + CHECK_NOT_DESIGNED).c_str());
+    std::fwrite(body.data(), 1, body.size(), f);
     return true;
 }
 
@@ -258,8 +274,13 @@ int Write_Generation_Calc_Input(FILE *f, const Design_Check_Record *check, Gener
 {
     if (!f || !check || !rule)
         return 0;
-    std::fprintf(f, "    %d %d %d '%s' /\n", rule->number, flags, 0, Input_Name(rule->name).c_str());
-    Write_Generated_Collectives(check, rule, f);
+    // The run first, so that the rule's line can say whether it was whole.
+    const std::string collectives = Bytes_Written_By([&](FILE *m) { Write_Generated_Collectives(check, rule, m); });
+    const std::string mark = rule->stop_reason == STOP_COMPLETE
+                                 ? std::string()
+                                 : " " + Incomplete_Generation_Text(rule, Generated_Collective_Count());
+    std::fprintf(f, "    %d %d %d '%s' /%s\n", rule->number, flags, 0, Input_Name(rule->name).c_str(), mark.c_str());
+    std::fwrite(collectives.data(), 1, collectives.size(), f);
     return 1;
 }
 
@@ -271,18 +292,23 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
     Load_Generation_Rule(rule);
     Build_Rule_Factor_Tables();
     Load_Rule_Factors(rule);
-    Run_Generation_Rule();
+    const int reason = Run_Bounded_Generation(rule);
     const int kept = Generated_Collective_Count();
-    const int reason = Generation_Stop_Reason();
     rule->found = reason == STOP_COMPLETE ? kept : kept > 0 ? -kept : -1;
     const std::string which = "#NACHWEISE: Nachweis " + std::to_string(check->number) + " \"" +
                               Message_Name(check->name) + "\", Generierungsvorschrift " + std::to_string(rule->number) +
                               " \"" + Message_Name(rule->name) + "\": ";
     const std::string note = Generation_Run_Note() ? Generation_Run_Note() : "";
-    if (reason != STOP_COMPLETE && incomplete)
-        incomplete->push_back(which + "Generierung abgebrochen (" + Generation_Stop_Text(reason) + "), nur " +
-                              std::to_string(kept) + " Lastkollektive übergeben" + (note.empty() ? "" : "; " + note));
-    else if (!note.empty() && notes)
+    if (reason != STOP_COMPLETE) {
+        // What was found is part of the combinations only: none of it is
+        // handed on as if it were all.
+        if (incomplete)
+            incomplete->push_back(which + Incomplete_Generation_Text(rule, kept) + ": " + CHECK_NOT_DESIGNED +
+                                  (note.empty() ? "" : "; " + note));
+        Reset_Generated_Collectives();
+        return 0;
+    }
+    if (!note.empty() && notes)
         notes->push_back(which + note);
     if (kept <= 0)
         return 0;

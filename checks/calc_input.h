@@ -39,6 +39,10 @@ struct Calc_Input_Handlers {
 // Write_Rule_Calc_Input, Write_Collective_Calc_Input, Write_Generation_Calc_Input.
 extern const Calc_Input_Handlers Default_Calc_Input_Handlers;
 
+// The words behind the '/' of a check's head line whose generation rule
+// stopped at a limit: "Generierung nicht vollständig: Nachweis nicht geführt".
+extern const char CHECK_NOT_DESIGNED[];
+
 // Writes the block: the EC 0 factors of the active annex applied and the
 // working lists filled from the load structure first (the generator and
 // the situation flags read them), then every active check whose type's
@@ -51,8 +55,9 @@ extern const Calc_Input_Handlers Default_Calc_Input_Handlers;
 //
 // Returns 1 when every check was written whole and the stream shows no
 // error; 0 for a NULL file, a stream error, a generation that stopped
-// before its end (its kept collectives are written with their count) and a
-// timber rule with rows in no kmod case.  Each of the last two writes one
+// before its end (its check marked not designed, none of its collectives
+// written; see Write_Generated_Collectives) and a timber rule with rows in
+// no kmod case.  Each of the last two writes one
 // line on standard output naming the check, the rule and what is missing.
 // A generation's note (Generation_Run_Note) goes onto its line, or onto a
 // line of its own after them for a complete run; it does not change the
@@ -72,13 +77,18 @@ int Write_Collective_Calc_Input(FILE *file, const Design_Check_Record *check, co
                                 int flags);
 int Write_Generation_Calc_Input(FILE *file, const Design_Check_Record *check, Generation_Rule_Record *rule, int flags);
 
-// Runs the rule's generation (the rule's owner must be in Check_List) and
+// Runs the rule's generation, bounded as every run without the dialog is
+// (checks/generation_bound.h; the rule's owner must be in Check_List), and
 // writes " %d /" with the number of collectives kept and each of them as
 // Write_Collective_Calc_Input writes it for the check's type.  Stores the
 // found count in the rule (negated for a run that stopped early, as the
-// manager stores it) and clears the generated collectives.  Returns the
-// number kept; 0, with nothing written, when one of the three is NULL or
-// none was kept.
+// manager stores it), its stop reason and cases, and clears the generated
+// collectives.  Returns the number kept; 0, with nothing written, when one
+// of the three is NULL or none was kept, and when the run stopped at a
+// limit: then its part of the collectives is not handed on, and a line on
+// standard output names the check, the rule, the stop and "Nachweis nicht
+// geführt".  The default generation handler marks the rule's line and the
+// check's head line then ("... / Generierung nicht vollständig ...").
 int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rule_Record *rule, FILE *file);
 // The same for the check at check_position of Check_List (from 0) and its
 // generation rule at rule_position; nothing for a negative or missing

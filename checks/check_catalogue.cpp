@@ -13,6 +13,7 @@
 
 #include "checks/factor_tables.h"
 #include "common/memory.h"
+#include "common/number_scan.h"
 #include "common/text_file.h"
 #include "common/text_screen.h"
 #include "platform/gui_library.h"
@@ -48,7 +49,8 @@ bool Read_Text(FILE *file, char *field, int size)
     return Read_Delimited(file, field, size, QUOTE_OPEN, QUOTE_CLOSE) >= 0;
 }
 
-bool Read_Int(FILE *file, int *value) { return std::fscanf(file, " %i", value) == 1; }
+// Decimal only, in every locale: "010" is ten, "0x5" no number.
+bool Read_Int(FILE *file, int *value) { return Scan_Int_Token(file, value) == 1; }
 
 // The name of a plain file of the private data folder: no path, no "..".
 bool Is_Plain_File_Name(const char *name)
@@ -194,7 +196,7 @@ bool Read_Type_Entry(FILE *file, Check_Type_Record *type)
         if (i < OBJECT_KIND_SLOTS)
             type->object_kind_count = i + 1;
     }
-    return std::fscanf(file, " %lf", &type->characteristic_factor) == 1;
+    return Scan_Finite_Real_Token(file, &type->characteristic_factor) == 1;
 }
 
 // Without recursion: a damaged catalogue may nest its groups as deep as its
@@ -226,7 +228,11 @@ void Read_Colours(FILE *file)
     char line[200];
     while (std::fgets(line, sizeof line, file)) {
         int index, r, g, b;
-        if (std::sscanf(line, "%i %i %i %i", &index, &r, &g, &b) != 4 || index < 0)
+        FILE *numbers = fmemopen(line, std::strlen(line), "r");
+        const int read = numbers ? Scan_Numbers(numbers, "%d%d%d%d", &index, &r, &g, &b) : 0;
+        if (numbers)
+            std::fclose(numbers);
+        if (read != 4 || index < 0)
             return;
         if (index < CATALOGUE_COLOUR_COUNT)
             Catalogue_Colours[index] = Nearest_RGB_Color(r, g, b);

@@ -177,6 +177,8 @@ struct Generation_Rule_Record {
     char name[31];
     int number;
     int found;          // collectives of the last generation; negative when the limit stopped it
+    int stop_reason;    // why the last generation without a dialog ended (Generation_Stop; 0 complete)
+    long long stop_cases;  // the cases that generation examined
     int member_count;
     int table_count[3]; // load cases, actions, imperfections
     int definition;     // 1 standard, other user-defined
@@ -207,6 +209,7 @@ struct Design_Check_Record {
     int object_mode[OBJECT_KIND_SLOTS];   // Object_Mode
     int *object_list[OBJECT_KIND_SLOTS];  // owned or NULL: [0] count n, [1..n] numbers
     int option_value[CHECK_OPTION_SLOTS];
+    int option_stored;  // option values the check's block held: the writer keeps as many
     int rule_count, collective_count, generation_rule_count;
     int tree_flags;
     const Check_Type_Record *type; // never NULL in a complete list

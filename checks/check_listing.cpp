@@ -11,6 +11,7 @@
 #include "checks/check_objects.h"
 #include "checks/check_settings.h"
 #include "checks/collective_tables.h"
+#include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
@@ -291,15 +292,16 @@ void List_Generated_Collectives(FILE *f, const Design_Check_Record *check, const
     Load_Generation_Rule(g);
     Build_Rule_Factor_Tables();
     Load_Rule_Factors(g);
-    Run_Generation_Rule();
+    Generation_Rule_Record run = *g;  // the listing changes nothing of the rule
+    const int reason = Run_Bounded_Generation(&run);
     Design_Check_Record view = Generated_Collectives_Check;  // read only: the collectives stay owned there
     view.type = check->type;
     view.number = check->number;
     List_Collectives(&view, g, f);
-    const int reason = Generation_Stop_Reason();
     if (reason != STOP_COMPLETE) {
-        std::fprintf(f, "%s\n ╬{╬R0xf00}Die Generierung wurde abgebrochen (%s): nur %d Lastkollektive aufgeführt.╬r\n",
-                     RBL_SHOWTEXT, Generation_Stop_Text(reason), Generated_Collective_Count());
+        std::fprintf(f, "%s\n ╬{╬R0xf00}%s: Nachweis %d nicht geführt; nur ein Teil der Lastkollektive aufgeführt.╬r\n",
+                     RBL_SHOWTEXT, Incomplete_Generation_Text(&run, Generated_Collective_Count()).c_str(),
+                     check->number);
         RBL_Write_Table_End(f);
         std::fprintf(f, "\n");
     }

@@ -23,6 +23,7 @@
 #include "checks/collective_table_dialog.h"
 #include "checks/extremal_rule_dialog.h"
 #include "checks/generation_dialog.h"
+#include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
@@ -398,7 +399,7 @@ void List_Generated_Collectives(Generation_Rule_Record *rule)
 {
     Load_Generation_Rule(rule);
     Load_Rule_Factors(rule);
-    Do_Generate_Lkoms();
+    Run_Bounded_Generation(rule, Do_Generate_Lkoms);
     Load_Collective_Record *first = Generated_Collectives_Check.collectives.head;
     if (first) {
         Load_Collective_Record *kept = Current_Collective;
@@ -784,7 +785,7 @@ int Manage_Checks(Check_Manager_Args *args)
             break;
         case CODE_DELETE_OBJECT:
             if (!no_current_object)
-                Delete_Current_Object();
+                checks::Delete_Current_Object();
             break;
         case CODE_TEST_CHECKS:
             if (Check_Manager_Hooks.check_tests)
@@ -798,7 +799,7 @@ int Manage_Checks(Check_Manager_Args *args)
             if (hitkey() >= 0) {
                 const int key = getkey();
                 if (key == DELETE_KEY && !no_current_object)
-                    Delete_Current_Object();
+                    checks::Delete_Current_Object();
                 else if (key == UP_KEY)
                     Step_Selection(-1);
                 else if (key == DOWN_KEY)

@@ -16,6 +16,7 @@
 #include "checks/check_list.h"
 #include "checks/check_objects.h"
 #include "checks/factor_tables.h"
+#include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/manager_panels.h"
@@ -105,7 +106,7 @@ int Refresh_Checks()
             Load_Generation_Rule(rule);
             Build_Rule_Factor_Tables();
             Load_Rule_Factors(rule);
-            Run_Generation_Rule();
+            Run_Bounded_Generation(rule);  // the found count stored negative when it stopped
             Store_Generation_Rule(check, rule);
             Reset_Generated_Collectives();
             result = 1;

@@ -118,7 +118,7 @@ bool Read_Reals(const char *text, double *values, int n)
     double read[PSI_COLUMNS];
     bool whole = true;
     for (int i = 0; i < n && whole; i++)
-        whole = Scan_Real_Token(stream, &read[i]) == 1;
+        whole = Scan_Finite_Real_Token(stream, &read[i]) == 1;  // a factor of "nan" is damage
     std::fclose(stream);
     if (whole)
         for (int i = 0; i < n; i++)

@@ -629,6 +629,7 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         case CODE_PAGE_FACTORS:
             if (s.page != 4) {
                 Into_Settings(v);
+                Reset_Generated_Collectives();  // the generator's check type: this check's, not the last run's
                 Factor_Page_Check = check;
                 if (Factor_Definition.definition == DEFINITION_STANDARD)
                     Fill_Standard_Rule_Factors();
@@ -703,6 +704,7 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         }
         case CODE_OK: {
             Into_Settings(v);
+            Reset_Generated_Collectives();  // the generator's check type: this check's, not the last run's
             if (Factor_Definition.definition == DEFINITION_STANDARD)
                 Fill_Standard_Rule_Factors();
             Sync_Window_States();

@@ -11,6 +11,7 @@
 #include "checks/generator.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
+#include "common/number_text.h"
 
 Generation_Settings_Record Generation_Settings = {};
 Factor_Definition_State Factor_Definition = {
@@ -633,7 +634,10 @@ void Write_Generation_Rule(FILE *file, const Generation_Rule_Record *rule)
     for (int table : TABLE_FILE_ORDER)
         for (int i = 0; i < Table_Count(rule, table); i++) {
             const Rule_Factor_Row &row = rule->tables[table][i];
-            std::fprintf(file, " %d %d %f %f %f %f\n", row.number, row.defined, row.dom, row.sub, row.sup, row.inf);
+            std::fprintf(file, " %d %d", row.number, row.defined);
+            for (double factor : {row.dom, row.sub, row.sup, row.inf})
+                Put_Exact_Real(file, " %f", factor);  // six decimals, more where a factor has them
+            std::fputc('\n', file);
         }
 }
 

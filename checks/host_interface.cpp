@@ -10,6 +10,7 @@
 #include "checks/calc_input.h"
 #include "checks/check_catalogue.h"
 #include "checks/check_settings.h"
+#include "checks/generation_rules.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -277,6 +278,10 @@ int Write_Concrete_Factor_File(const char *name)
 void Release_Check_Framework()
 {
     Free_All_Checks();
+    // The generator's check type and its collectives' owner point into the
+    // catalogue freed next: neither may outlive it.
+    Reset_Generated_Collectives();
+    Generated_Collectives_Check.type = nullptr;
     Free_Check_Catalogue();
 }
 

@@ -12,7 +12,9 @@
 #include "actions/action_records.h"
 #include "checks/bridge_factors.h"
 #include "checks/work_lists.h"
+#include "common/block_refusal.h"
 #include "common/number_scan.h"
+#include "common/number_text.h"
 #include "common/print_format.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
@@ -70,6 +72,10 @@ Load_Case_Factor_Record *New_Record(int count, int type)
 }
 
 bool Activated(int i) { return Work_Load_Cases.rows[i].selected != 0; }
+
+// Two decimals, or as many as the stored factor has: the field shows what
+// the file will hold (a standard factor 0.3625 as 0.3625, not 0.36).
+std::string Field_Format(double value) { return Exact_Field_Format("%4.2f", value); }
 
 }  // namespace
 
@@ -200,37 +206,103 @@ Load_Case_Factor_Record *Set_Load_Case_Factor_Type(Load_Case_Factor_Record *reco
 
 // --- Model file rows -----------------------------------------------------------
 
-void Write_Load_Case_Factors(FILE *stream, const Load_Case_Factor_Record *record)
+namespace {
+
+Block_Refusal refusal;
+
+void Put_Factor_Rows(FILE *stream, const Load_Case_Factor_Record *record)
 {
     const int count = record && record->rows ? record->count : 0;
     Format_Fprintf(stream, " %d %d\n", count, record ? record->type : FACTOR_SET_USER);
-    for (int k = 0; k < count; ++k)
-        Format_Fprintf(stream, " %d %.2f %.2f\n", record->rows[k].number, record->rows[k].psi, record->rows[k].gamma);
+    for (int k = 0; k < count; ++k) {
+        Format_Fprintf(stream, " %d", record->rows[k].number);
+        Put_Exact_Real(stream, " %.2f", record->rows[k].psi);
+        Put_Exact_Real(stream, " %.2f\n", record->rows[k].gamma);
+    }
 }
+
+std::string Factor_Bytes(const Load_Case_Factor_Record *record)
+{
+    return Bytes_Written_By([record](FILE *m) { Put_Factor_Rows(m, record); });
+}
+
+// The text of the rows that were refused: from the line the reading began
+// on, the head's line and as many more as it counted (when it could be
+// read), else up to the end of the line of the damage.
+std::string Refused_Rows_Text(FILE *stream, long start, long damage_at, int lines)
+{
+    const long begin = Stream_Line_Start(stream, start);
+    std::string text = Stream_Bytes(stream, begin, -1);
+    size_t end = 0;
+    if (lines > 0) {
+        for (int i = 0; i < lines && end != std::string::npos; ++i)
+            end = text.find('\n', end == 0 && i == 0 ? 0 : end + 1);
+    } else {
+        end = text.find('\n', static_cast<size_t>(std::max(0L, damage_at - begin)));
+    }
+    return end == std::string::npos ? text : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+void Write_Load_Case_Factors(FILE *stream, const Load_Case_Factor_Record *record)
+{
+    const std::string bytes = Factor_Bytes(record);
+    const bool kept = record && !record->kept_text.empty() && bytes == record->kept_snapshot;
+    const std::string &out = kept ? record->kept_text : bytes;
+    std::fwrite(out.data(), 1, out.size(), stream);
+}
+
+const Block_Refusal &Load_Case_Factors_Refusal() { return refusal; }
 
 Load_Case_Factor_Record *Read_Load_Case_Factors(FILE *stream, Load_Case_Factor_Record *old)
 {
-    Free_Load_Case_Factors(old);
-    int32_t count = 0, type = 0;
-    if (Scan_Numbers(stream, "%d%d", &count, &type) != 2)
-        return nullptr;
-    if (count > LOAD_CASE_FACTOR_ROW_LIMIT)
-        return nullptr;
-    // One row after the other: the array grows with what the stream really
-    // holds, not with what its head promises.
+    refusal = Block_Refusal{};
+    const long start = std::ftell(stream);
+    Block_Damage d(stream);
+    int32_t count = -1, type = 0;
     std::vector<Load_Case_Factor_Row> rows;
-    for (int32_t k = 0; k < count; ++k) {
-        int32_t number = 0;
-        double psi = 0.0, gamma = 0.0;
-        if (Scan_Finite_Numbers(stream, "%d%lf%lf", &number, &psi, &gamma) != 3)
-            return nullptr;
-        rows.push_back(Load_Case_Factor_Row{number, psi, gamma, psi * gamma});
+    if (Scan_Numbers(stream, "%d%d", &count, &type) != 2) {
+        count = -1;
+        d.Fail("Kopfzeile der Lastfallfaktoren fehlt oder ist nicht lesbar");
+    } else if (count < 0 || count > LOAD_CASE_FACTOR_ROW_LIMIT) {
+        d.Fail("Anzahl der Lastfallfaktoren außerhalb von 0 bis " + std::to_string(LOAD_CASE_FACTOR_ROW_LIMIT));
+        count = -1;
+    } else if (type != FACTOR_SET_USER && type != FACTOR_SET_STANDARD) {
+        d.Fail("Typ der Lastfallfaktoren weder 0 noch 1");
+    } else {
+        // One row after the other: the array grows with what the stream
+        // really holds, not with what its head promises.
+        for (int32_t k = 0; k < count; ++k) {
+            int32_t number = 0;
+            double psi = 0.0, gamma = 0.0;
+            if (Scan_Finite_Numbers(stream, "%d%lf%lf", &number, &psi, &gamma) != 3) {
+                d.Fail("Zeile " + std::to_string(k + 1) + " der Lastfallfaktoren unvollständig oder nicht endlich");
+                break;
+            }
+            rows.push_back(Load_Case_Factor_Row{number, psi, gamma, psi * gamma});
+        }
     }
-    Load_Case_Factor_Record *record = New_Record(static_cast<int>(rows.size()), type);
-    if (!record)
-        return nullptr;
-    std::copy(rows.begin(), rows.end(), record->rows);
-    return record;
+    if (!d.Found()) {
+        Load_Case_Factor_Record *record = New_Record(static_cast<int>(rows.size()), type);
+        if (record) {
+            std::copy(rows.begin(), rows.end(), record->rows);
+            Free_Load_Case_Factors(old);
+            return record;
+        }
+        d.Fail("kein Speicher für die Lastfallfaktoren");
+    }
+    // Refused: the old record stays, and keeps the rows as they were read.
+    Load_Case_Factor_Record *kept = old ? old : New_Record(0, FACTOR_SET_USER);
+    refusal.refused = 1;
+    refusal.block = "Lastfallfaktoren";
+    refusal.reason = d.reason;
+    refusal.line = Stream_Line_At(stream, d.at);
+    if (kept) {
+        kept->kept_snapshot = Factor_Bytes(kept);
+        kept->kept_text = Refused_Rows_Text(stream, start, d.at, count >= 0 ? count + 1 : 0);
+    }
+    return kept;
 }
 
 Load_Case_Factor_Record *Read_Load_Case_Factors_From_Bytes(const char *data, size_t size)
@@ -242,6 +314,10 @@ Load_Case_Factor_Record *Read_Load_Case_Factors_From_Bytes(const char *data, siz
         return nullptr;
     Load_Case_Factor_Record *record = Read_Load_Case_Factors(stream, nullptr);
     std::fclose(stream);
+    if (Load_Case_Factors_Refusal().refused) {
+        Free_Load_Case_Factors(record);  // the empty stand-in of the refused rows
+        return nullptr;
+    }
     return record;
 }
 
@@ -290,14 +366,14 @@ void Draw_Load_Case_Factor_Table(int view)
         if (!on && Factor_View_Filter == 1)
             continue;
         View_Add_Checkbox(view, 35, row_y, w.label, 0x1000, on ? black : grey, &w.selected, &enabled);
-        View_Add_Float_Edit(view, 232, row_y, on ? &r.psi : &dummy, "%4.2f", 0x1000, black,
-                            on ? factors_on : &disabled);
+        View_Add_Float_Edit(view, 232, row_y, on ? &r.psi : &dummy, Field_Format(on ? r.psi : 0.0).c_str(), 0x1000,
+                            black, on ? factors_on : &disabled);
         View_Add_Text(view, 276, row_y - 2, "x", 0x1002, black, 0);
-        View_Add_Float_Edit(view, 292, row_y, on ? &r.gamma : &dummy, "%4.2f", 0x1000, black,
-                            on ? factors_on : &disabled);
+        View_Add_Float_Edit(view, 292, row_y, on ? &r.gamma : &dummy, Field_Format(on ? r.gamma : 0.0).c_str(), 0x1000,
+                            black, on ? factors_on : &disabled);
         View_Add_Text(view, 335, row_y, "=", 0x1000, black, 0);
-        View_Add_Float_Edit(view, 352, row_y, on ? &r.product : &dummy, "%4.2f", 0x1000, black,
-                            on ? product_on : &disabled);
+        View_Add_Float_Edit(view, 352, row_y, on ? &r.product : &dummy, Field_Format(on ? r.product : 0.0).c_str(),
+                            0x1000, black, on ? product_on : &disabled);
         row_y += 18;
     }
     if (Factor_View_Filter != last_filter) {
@@ -440,6 +516,7 @@ void Reset_Load_Case_Factors()
     Standard_Factors_Available = 0;
     centre_x = centre_y = -1;
     last_filter = -1;
+    refusal = Block_Refusal{};
 }
 
 #include "platform/module_reset.h"

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 struct Load_Case_Factor_Row {
@@ -27,6 +28,11 @@ struct Load_Case_Factor_Record {
     int count;
     int type;                    // Factor_Set_Kind
     Load_Case_Factor_Row *rows;  // count rows (new[]), NULL when count is 0
+    // The rows of a refused reading as they stood in the file, and the
+    // writer's text of this record when they were refused: while the record
+    // is unchanged, the writer writes them back as read.  Empty otherwise.
+    std::string kept_text = std::string();
+    std::string kept_snapshot = std::string();
 };
 
 // A count of factor rows above this in a model file is taken for damage:
@@ -74,20 +80,33 @@ void Recompute_Load_Case_Factors();
 Load_Case_Factor_Record *Set_Load_Case_Factor_Type(Load_Case_Factor_Record *record, int type);
 
 // Writes " count type\n" and one " number psi gamma\n" per row (two
-// decimals, a decimal point whatever the locale); NULL is written as the
-// empty user-defined set " 0 0\n".
+// decimals where they show the factor exactly, the shortest exact form
+// otherwise; a decimal point whatever the locale); NULL is written as the
+// empty user-defined set " 0 0\n".  A record that holds the kept rows of a
+// refused reading and is unchanged since writes them as read.
 void Write_Load_Case_Factors(FILE *stream, const Load_Case_Factor_Record *record);
 
-// Frees the old record and reads one record: the head "count type", then
-// count rows "number psi gamma", each read into a growing array, so a
-// count that promises more rows than the stream holds costs nothing.  A
-// negative count reads no rows (an empty set of the type).  NULL, and the
-// stream read up to the fault, when the head is not two integers, the
-// count is above LOAD_CASE_FACTOR_ROW_LIMIT, a row is cut or not three
-// numbers, or a factor is no finite number.  The products are computed.
+// Reads one record into a new one: the head "count type", then count rows
+// "number psi gamma" (any number of decimals), each read into a growing
+// array, so a count that promises more rows than the stream holds costs
+// nothing.  The products are computed.  When the rows are whole, the old
+// record is freed and the new one returned.
+//
+// Damage refuses them: the old record is returned unchanged (a new empty
+// user-defined one when there was none), holding the refused rows' text
+// (the head and count lines, or up to the damage) for the next write, and
+// Load_Case_Factors_Refusal gives the reason and the line.  Damage is a
+// head that is not two integers, a type other than 0 or 1, a count outside
+// 0..LOAD_CASE_FACTOR_ROW_LIMIT, a row cut or not three numbers, a factor
+// that is no finite number.
 Load_Case_Factor_Record *Read_Load_Case_Factors(FILE *stream, Load_Case_Factor_Record *old);
 
-// The same reader on bytes (the fuzz target and tests).
+// Why the last Read_Load_Case_Factors refused its rows (refused 0 when not).
+struct Block_Refusal;
+const Block_Refusal &Load_Case_Factors_Refusal();
+
+// The same reader on bytes (the fuzz target and tests), without an old
+// record: NULL when the rows are refused.
 Load_Case_Factor_Record *Read_Load_Case_Factors_From_Bytes(const char *data, size_t size);
 
 // With Factor_Set_Type 1 the bridge factor notes into the view at *y,

@@ -40,7 +40,9 @@ namespace checks {
 
 // A new record (release with free or Free_If_Set) filled with the defaults
 // and words 0 to 8 from the block; NULL for a NULL file, a missing keyword,
-// a failed allocation or a missing value.
+// a failed allocation or a refused block (a missing value:
+// Check_Manager_Block_Refusal says why; its text is kept and written back
+// while the host writes the defaults, as it does after NULL).
 Check_Manager_Args *Read_Manager_Args(FILE *file);
 
 // Writes the block of the record (NULL: the defaults).  1 when the stream
@@ -91,12 +93,24 @@ Check_Manager_Settings Start_Check_Manager_Settings();
 // shows no error afterwards, 0 for a NULL file or record or a stream error.
 int Write_Check_Manager_State(FILE *file, const Check_Manager_Settings *settings);
 
-// Reads the block into the snapshot (not applied): 1 when every number was
-// read; 0 for a NULL file or record, a missing keyword or a missing number
-// (the fields read so far stay).  A text whose opening byte is missing
-// leaves its field unchanged (the byte that stood there is consumed); texts
-// are cut to their fields.
+// Reads the block into the snapshot (not applied): 1 when every number and
+// text was read; 0 and the snapshot untouched for a NULL file or record, a
+// missing keyword or a refused block (a missing number or text:
+// Check_Manager_Block_Refusal says why; its text is kept and written back
+// while the snapshot written is this one).  Texts are cut to their fields.
 int Read_Check_Manager_State(FILE *file, Check_Manager_Settings *settings);
+
+// The blocks of this file, for Check_Manager_Block_Refusal.
+enum Check_Manager_Block {
+    CHECK_MANAGER_ARGS_BLOCK = 0,   // "NACHWEISE-ARGS"
+    CHECK_MANAGER_STATE_BLOCK = 1,  // "NACHWEISE-STATE"
+    CHECK_MANAGER_BLOCK_KINDS = 2,
+};
+// Why the last reading of that block refused it (refused 0 when it did not).
+struct Block_Refusal;
+const Block_Refusal &Check_Manager_Block_Refusal(int block);
+// Drops the kept texts of refused blocks.
+void Forget_Kept_Check_Manager_Blocks();
 
 // Fills the snapshot from the live values (texts cut to their fields): 1,
 // 0 for NULL.

@@ -10,6 +10,7 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_tree.h"
 #include "checks/factor_tables.h"
+#include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
@@ -110,7 +111,7 @@ void Add_Standard_Generation_Rule(Design_Check_Record *check)
     Load_Generation_Rule(rule);
     Build_Rule_Factor_Tables();
     Load_Rule_Factors(rule);
-    Run_Generation_Rule();
+    Run_Bounded_Generation(rule);
     Store_Generation_Rule(check, rule);
     Reset_Generated_Collectives();
     rule->tree_item = 0;

@@ -566,7 +566,7 @@ void Add_Sheet_Rectangle(int *x1, int *y1, int *x2, int *y2)
     *y2 = add_rect[3];
 }
 
-void Delete_Current_Object()
+void checks::Delete_Current_Object()
 {
     Design_Check_Record *check = Current_Check;
     Extremal_Rule_Record *rule = check ? nullptr : Current_Extremal_Rule;

@@ -24,8 +24,11 @@ void Show_Generation_Rule_Panel(Generation_Rule_Record *rule);
 void Add_Extremal_Rule_Sheet();
 void Add_Load_Collective_Sheet();
 // Deletes the first of current check, rule, collective, generation rule
-// that is set, after asking.
+// that is set, after asking.  In a namespace: the action manager has its own
+// delete command of the same name, and a host links both.
+namespace checks {
 void Delete_Current_Object();
+}  // namespace checks
 
 // 1 when the check's type allows extremal rules (collectives) in the
 // current calculation mode.

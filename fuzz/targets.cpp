@@ -29,6 +29,7 @@
 #include "annex/ec1_tables.h"
 #include "annex/migration.h"
 #include "annex/registry.h"
+#include "common/block_refusal.h"
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
@@ -119,6 +120,195 @@ std::string Written_By(Write write, const char *what)
     std::string text = Text_Of(f);
     std::fclose(f);
     return text;
+}
+
+// --- Record prints -------------------------------------------------------------
+//
+// A reader's record printed field by field, the doubles as hexadecimal
+// floats: two prints are equal exactly when the records hold the same
+// values.  The targets compare the record read from an input with the one
+// its written text reads back as (a writer that cut a value would give the
+// same text twice and hide it).
+
+struct Print {
+    std::string text;
+    Print &I(long long v)
+    {
+        text += std::to_string(v) + " ";
+        return *this;
+    }
+    Print &D(double v)
+    {
+        // No reader of these blocks lets a value be infinite or undefined.
+        if (!std::isfinite(v))
+            Broken("a value that is not finite was read");
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%a ", v);
+        text += buffer;
+        return *this;
+    }
+    Print &S(const char *v)
+    {
+        text += "<" + std::string(v ? v : "(none)") + "> ";
+        return *this;
+    }
+    Print &End()
+    {
+        text += "\n";
+        return *this;
+    }
+};
+
+std::string Checks_Print()
+{
+    Print p;
+    for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
+        p.I(c->number).I(c->type ? c->type->type_id : 0).I(c->flags).I(c->option_stored).S(c->name).S(c->annotation);
+        for (int slot = 0; slot < OBJECT_KIND_SLOTS; slot++) {
+            p.I(c->object_mode[slot]);
+            const int *list = c->object_list[slot];
+            for (int i = 0; list && i <= list[0]; i++)
+                p.I(list[i]);
+        }
+        for (int v : c->option_value)
+            p.I(v);
+        p.End();
+        for (const Extremal_Rule_Record *r = c->rules.head; r; r = r->next) {
+            p.I(r->number).I(r->definition).I(r->rule).I(r->rule_std).I(r->by_load_case).I(r->by_load_case_std);
+            p.I(r->kind)
+                .I(r->kind_std)
+                .I(r->combination)
+                .I(r->combination_std)
+                .I(r->variant)
+                .I(r->variant_std)
+                .S(r->name);
+            for (int i = 0; r->rows && i < r->row_count; i++)
+                p.I(r->rows[i].number)
+                    .D(r->rows[i].psi_dom)
+                    .D(r->rows[i].psi_sub)
+                    .D(r->rows[i].gamma_sup)
+                    .D(r->rows[i].gamma_inf);
+            p.End();
+        }
+        for (const Load_Collective_Record *k = c->collectives.head; k; k = k->next) {
+            p.I(k->number).I(k->rule).I(k->rule_std).I(k->leading).I(k->leading_std).I(k->kind).I(k->kind_std);
+            p.I(k->combination).I(k->combination_std).I(k->variant).I(k->variant_std).S(k->name);
+            for (int i = 0; k->members && i < k->member_count; i++)
+                p.I(k->members[i].load_case)
+                    .I(k->members[i].unfavourable)
+                    .D(k->members[i].psi)
+                    .D(k->members[i].gamma)
+                    .D(k->members[i].factor);
+            p.End();
+        }
+        for (const Generation_Rule_Record *g = c->generation_rules.head; g; g = g->next) {
+            p.I(g->number).I(g->found).I(g->mode).I(g->kind).I(g->variant).I(g->definition).I(g->situation).S(g->name);
+            for (int v : g->settings)
+                p.I(v);
+            for (int i = 0; g->members && i < g->member_count; i++)
+                p.I(g->members[i].kind).I(g->members[i].number).I(g->members[i].state).I(g->members[i].group);
+            for (int t = 0; t < 3; t++)
+                for (int i = 0; g->tables[t] && i < g->table_count[t]; i++) {
+                    const Rule_Factor_Row &row = g->tables[t][i];
+                    p.I(t).I(row.number).I(row.defined).D(row.dom).D(row.sub).D(row.sup).D(row.inf);
+                }
+            p.End();
+        }
+    }
+    const Check_Settings_Record &s = Global_Check_Settings;
+    p.I(s.snow_altitude).I(s.din18800_rule).I(s.gamma_g_choice).I(s.service_class).I(s.timber_gamma_m_standard);
+    p.I(s.timber_kmod_standard).I(s.timber_reserve).I(s.deflection_standard).I(s.auto_rule_situations);
+    for (double v : {s.gamma_c_persistent, s.gamma_s_persistent, s.gamma_c_accidental, s.gamma_s_accidental,
+                     s.gamma_c_fatigue, s.gamma_s_fatigue, s.gamma_c_earthquake, s.gamma_s_earthquake,
+                     s.gamma_m_persistent, s.gamma_m_earthquake, s.gamma_m_accidental, s.k_def})
+        p.D(v);
+    for (double v : s.kmod)
+        p.D(v);
+    for (double v : s.deflection_limits)
+        p.D(v);
+    return p.End().text;
+}
+
+std::string Actions_Print()
+{
+    Print p;
+    p.I(Action_Key_Counter).I(Load_Case_Key_Counter).I(Imperfection_Key_Counter).I(display_norm).End();
+    for (const Action_Record *a = Actions.first; a; a = a->next)
+        p.I(a->host_key)
+            .I(a->number)
+            .I(a->type_code)
+            .I(a->psi_category)
+            .I(a->fatigue_flag)
+            .I(a->duration_class)
+            .I(a->duration_auto)
+            .I(a->tree_flags)
+            .S(a->name)
+            .S(a->annotation)
+            .End();
+    for (const Load_Case_Folder_Record *f = Load_Case_Folders.first; f; f = f->next)
+        p.I(f->kind)
+            .I(f->bridge_type)
+            .I(Folder_Ordinal(f->parent))
+            .I(Action_Position(f->action))
+            .I(f->tree_flags)
+            .S(f->name)
+            .S(f->annotation)
+            .End();
+    for (const Load_Case_Record *c = Load_Cases.first; c; c = c->next)
+        p.I(c->host_key)
+            .I(c->number)
+            .I(c->group_mode)
+            .I(c->letter_group)
+            .I(Action_Position(c->action))
+            .I(Folder_Ordinal(c->folder))
+            .S(c->name)
+            .S(c->annotation)
+            .End();
+    for (const Imperfection_Record *m = Imperfections.first; m; m = m->next) {
+        p.I(m->host_key).I(m->number).I(m->imperfection_type).I(m->row_count).I(m->host_value).I(m->eigenmode);
+        p.D(m->extra_eccentricity).D(m->creep_coefficient).S(m->name).S(m->annotation);
+        for (int i = 0; m->rows && i < m->row_count; i++)
+            p.I(m->rows[i].load_case_number).D(m->rows[i].factor);
+        p.End();
+    }
+    for (int g = 0; g < GROUP_COUNT; g++)
+        p.S(Group_Name_Text(g));
+    return p.End().text;
+}
+
+std::string Wind_Print()
+{
+    Print p;
+    for (const Wind_Sheet_Data *s : {&Wind_Transverse_Set, &Wind_Longitudinal_Set}) {
+        for (int v : {s->edited, s->wind_zone, s->terrain, s->qb_from_zone, s->factor_from_altitude, s->qref_from_qb,
+                      s->surface, s->chosen_zone})
+            p.I(v);
+        for (double v : {s->q_b, s->altitude, s->altitude_factor, s->q_ref, s->reserved_1, s->reserved_2,
+                         s->building_height, s->building_width, s->building_depth, s->area_bottom, s->area_height,
+                         s->area_offset, s->area_length, s->base_height})
+            p.D(v);
+        p.End();
+    }
+    return p.text;
+}
+
+std::string Factor_Rows_Print(const Load_Case_Factor_Record *r)
+{
+    Print p;
+    if (!r)
+        return "(none)";
+    p.I(r->count).I(r->type);
+    for (int k = 0; r->rows && k < r->count; k++)
+        p.I(r->rows[k].number).D(r->rows[k].psi).D(r->rows[k].gamma).D(r->rows[k].product);
+    return p.End().text;
+}
+
+// A print of the record read from an input and of the record its written
+// text reads back as: they must be equal.
+void Same_Records(const char *what, const std::string &first, const std::string &second)
+{
+    if (first != second)
+        Broken_Round_Trip(what, first, second);
 }
 
 void Write_File(const std::string &path, const uint8_t *data, size_t size)
@@ -220,20 +410,31 @@ std::string Written_Windsheet()
     return Written_By([](FILE *f) { return Write_Windsheet(f) == 0; }, "wind block not written");
 }
 
+// A refused block leaves the sets as they were; a block taken over writes
+// a text that reads back as the same sets (compared value by value) and
+// writes the same text again.
 void Wind_Block(const uint8_t *data, size_t size)
 {
     Fresh_Run();
+    const std::string before = Wind_Print();
     FILE *f = Open_Bytes(data, size);
-    Read_Windsheet(f);
+    const int read = Read_Windsheet(f);
     std::fclose(f);
+    if (!read) {
+        Same_Records("a refused wind block changed the sets", before, Wind_Print());
+        return;
+    }
+    const std::string record = Wind_Print();
     const std::string first = Written_Windsheet();
     Fresh_Run();
     f = Open_Text(first);
-    Read_Windsheet(f);
+    if (!Read_Windsheet(f))
+        Broken("a written wind block is refused");
     std::fclose(f);
+    Same_Records("a written wind block reads back as other sets", record, Wind_Print());
     const std::string second = Written_Windsheet();
     if (second != first)
-        Broken_Round_Trip("a written wind block reads back as other sets", first, second);
+        Broken_Round_Trip("a written wind block writes another text", first, second);
 }
 
 // --- Annex file and group bodies --------------------------------------------
@@ -1011,14 +1212,16 @@ std::string Written_Actions()
     return Written_By([](FILE *f) { return Write_Actions_Block(f) == 1; }, "actions block not written");
 }
 
-// Whatever the reader took from the bytes writes a block that reads back as
-// the same structure: the second write gives the first one's text.  The
-// folders' parent links form no cycle after any reading.
+// A refused block leaves the structure as it was; a block taken over writes
+// a text that reads back as the same structure (compared record by record)
+// and writes the same text again.  The folders' parent links form no cycle
+// after any reading.
 void Actions_Block(const uint8_t *data, size_t size)
 {
     Fresh_Structure();
+    const std::string before = Actions_Print();
     FILE *f = Open_Bytes(data, size);
-    Read_Actions_Block(f);
+    const int read = Read_Actions_Block(f);
     std::fclose(f);
     for (Load_Case_Folder_Record *folder = Load_Case_Folders.first; folder; folder = folder->next) {
         int steps = 0;
@@ -1029,14 +1232,22 @@ void Actions_Block(const uint8_t *data, size_t size)
     for (Imperfection_Record *m = Imperfections.first; m; m = m->next)
         if (m->row_count < 0 || m->row_count > IMPERFECTION_ROW_LIMIT || (m->row_count > 0 && !m->rows))
             Broken("an imperfection's rows outgrew their count");
+    if (!read) {
+        Same_Records("a refused actions block changed the structure", before, Actions_Print());
+        Reset_Action_Module();
+        return;
+    }
+    const std::string record = Actions_Print();
     const std::string first = Written_Actions();
     Fresh_Structure();
     f = Open_Text(first);
-    Read_Actions_Block(f);
+    if (!Read_Actions_Block(f))
+        Broken("a written actions block is refused");
     std::fclose(f);
+    Same_Records("a written actions block reads back as another structure", record, Actions_Print());
     const std::string second = Written_Actions();
     if (second != first)
-        Broken_Round_Trip("a written actions block reads back as another structure", first, second);
+        Broken_Round_Trip("a written actions block writes another text", first, second);
     Reset_Action_Module();
 }
 
@@ -1109,6 +1320,22 @@ std::string Written_Args(const Action_Manager_Args *args)
     return Written_By([&](FILE *f) { return actions::Write_Manager_Args(f, args) == 1; }, "args block not written");
 }
 
+std::string Args_Print(const Action_Manager_Args *a)
+{
+    Print p;
+    p.I(a->flags).I(a->current_action_key).I(a->current_load_case_key).I(a->current_imperfection_key);
+    p.I(a->protected_action_key).I(a->protected_load_case_key).I(a->protected_imperfection_key);
+    for (int i = 0; i < a->display_norm_count; i++)
+        p.I(a->display_norms[i]);
+    p.End();
+    for (int i = 0; i < a->group_mode_count; i++)
+        p.I(a->group_modes[i]);
+    p.End();
+    for (int i = 0; i < a->folder_kind_count; i++)
+        p.I(a->folder_kinds[i]);
+    return p.End().text;
+}
+
 void Manager_Args_Block(const uint8_t *data, size_t size)
 {
     Fresh_Structure();
@@ -1120,6 +1347,7 @@ void Manager_Args_Block(const uint8_t *data, size_t size)
     for (int n : {args->display_norm_count, args->group_mode_count, args->folder_kind_count})
         if (n < 0 || n > MANAGER_ARGS_LIST_LIMIT)
             Broken("an args list outgrew its limit");
+    const std::string record = Args_Print(args);
     const std::string first = Written_Args(args);
     Free_Manager_Args(args);
     f = Open_Text(first);
@@ -1127,10 +1355,11 @@ void Manager_Args_Block(const uint8_t *data, size_t size)
     std::fclose(f);
     if (!args)
         Broken("a written args block does not read back");
+    Same_Records("a written args block reads back as other args", record, Args_Print(args));
     const std::string second = Written_Args(args);
     Free_Manager_Args(args);
     if (second != first)
-        Broken_Round_Trip("a written args block reads back as other args", first, second);
+        Broken_Round_Trip("a written args block writes another text", first, second);
 }
 
 std::string Written_State(const Action_Manager_Settings *s)
@@ -1138,26 +1367,43 @@ std::string Written_State(const Action_Manager_Settings *s)
     return Written_By([&](FILE *f) { return Write_Manager_State(f, s) == 1; }, "state block not written");
 }
 
+std::string State_Print(const Action_Manager_Settings &s)
+{
+    Print p;
+    p.I(s.display_norm).I(s.manager_flags).I(s.scheme_count).I(s.selected_scheme);
+    for (int i = 0; i < s.scheme_count && i < SCHEME_FLAG_ROOM; i++)
+        p.I(s.scheme_flags[i]);
+    p.I(s.annotate_actions).I(s.annotate_folders).I(s.annotate_load_cases).I(s.annotate_imperfections);
+    p.I(s.show_fatigue).I(s.show_duration_class).S(s.help_key).I(s.load_case_limit).S(s.program_name);
+    return p.End().text;
+}
+
+// A refused block leaves the record as it was; one read writes a text that
+// reads back as the same record and the same text.
 void Manager_State_Block(const uint8_t *data, size_t size)
 {
     Fresh_Structure();
     Action_Manager_Settings s = {};
+    const std::string before = State_Print(s);
     FILE *f = Open_Bytes(data, size);
     const int whole = Read_Manager_State(f, &s);
     std::fclose(f);
     if (std::strlen(s.help_key) > HELP_KEY_WIDTH || std::strlen(s.program_name) > PROGRAM_NAME_READ_WIDTH)
         Broken("a state text outgrew its field");
-    if (!whole)
+    if (!whole) {
+        Same_Records("a refused state block changed the record", before, State_Print(s));
         return;
+    }
     const std::string first = Written_State(&s);
     Action_Manager_Settings back = {};
     f = Open_Text(first);
     if (!Read_Manager_State(f, &back))
         Broken("a written state block does not read back");
     std::fclose(f);
+    Same_Records("a written state block reads back as other settings", State_Print(s), State_Print(back));
     const std::string second = Written_State(&back);
     if (second != first)
-        Broken_Round_Trip("a written state block reads back as other settings", first, second);
+        Broken_Round_Trip("a written state block writes another text", first, second);
 }
 
 // The design-check block: read against a catalogue of two types (101 with
@@ -1191,18 +1437,6 @@ void Fresh_Checks()
         std::fclose(quiet);
 }
 
-void Read_Checks_Quietly(FILE *f)
-{
-    FILE *saved = stdout;
-    FILE *quiet = std::fopen("/dev/null", "w");
-    if (quiet)
-        stdout = quiet;  // the trailer's range lines
-    Read_Checks_Block(f);
-    stdout = saved;
-    if (quiet)
-        std::fclose(quiet);
-}
-
 void Check_Name(const char *name, size_t width)
 {
     if (std::strlen(name) != width)
@@ -1216,12 +1450,21 @@ std::string Written_Checks()
     return Written_By([](FILE *f) { return Write_Checks_Block(f) == 1; }, "checks block not written");
 }
 
+// A refused block leaves the checks and settings as they were; a block
+// taken over holds every list to its count and every name to its padded
+// field without an apostrophe, writes a text that reads back as the same
+// checks (compared value by value) and writes the same text again.
 void Checks_Block(const uint8_t *data, size_t size)
 {
     Fresh_Checks();
+    const std::string before = Checks_Print();
     FILE *f = Open_Bytes(data, size);
-    Read_Checks_Quietly(f);
+    const int read = Read_Checks_Block(f);
     std::fclose(f);
+    if (!read) {
+        Same_Records("a refused checks block changed the checks", before, Checks_Print());
+        return;
+    }
     int listed = 0;
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
         if (++listed > static_cast<int>(size))
@@ -1256,14 +1499,26 @@ void Checks_Block(const uint8_t *data, size_t size)
         if (rules != c->rule_count || collectives != c->collective_count || generation != c->generation_rule_count)
             Broken("a check's counts disagree with its lists");
     }
+    const std::string record = Checks_Print();
     const std::string first = Written_Checks();
     Fresh_Checks();
     f = Open_Text(first);
-    Read_Checks_Quietly(f);
+    if (!Read_Checks_Block(f))
+        Broken("a written checks block is refused");
     std::fclose(f);
+    Same_Records("a written checks block reads back as other checks", record, Checks_Print());
     const std::string second = Written_Checks();
     if (second != first)
-        Broken_Round_Trip("a written checks block reads back as other checks", first, second);
+        Broken_Round_Trip("a written checks block writes another text", first, second);
+}
+
+std::string Check_Args_Print(const Check_Manager_Args *a)
+{
+    Print p;
+    p.I(a->flags).I(a->check).I(a->rule).I(a->collective).I(a->generation_rule);
+    for (int v : a->reserved)
+        p.I(v);
+    return p.End().text;
 }
 
 void Check_Manager_Args_Block(const uint8_t *data, size_t size)
@@ -1276,6 +1531,7 @@ void Check_Manager_Args_Block(const uint8_t *data, size_t size)
         return;
     if (args->type_filter)
         Broken("a filter read from a file");
+    const std::string record = Check_Args_Print(args);
     const std::string first =
         Written_By([&](FILE *out) { return checks::Write_Manager_Args(out, args) == 1; }, "args block not written");
     Free_If_Set(args);
@@ -1284,11 +1540,12 @@ void Check_Manager_Args_Block(const uint8_t *data, size_t size)
     std::fclose(f);
     if (!args)
         Broken("a written args block does not read back");
+    Same_Records("a written args block reads back as other args", record, Check_Args_Print(args));
     const std::string second =
         Written_By([&](FILE *out) { return checks::Write_Manager_Args(out, args) == 1; }, "args block not written");
     Free_If_Set(args);
     if (second != first)
-        Broken_Round_Trip("a written args block reads back as other args", first, second);
+        Broken_Round_Trip("a written args block writes another text", first, second);
 }
 
 // The factor rows of a per-load-case factor set as a host's model file
@@ -1301,6 +1558,13 @@ void Load_Case_Factor_Rows(const uint8_t *data, size_t size)
     FILE *f = Open_Bytes(data, size);
     Load_Case_Factor_Record *r = Read_Load_Case_Factors(f, nullptr);
     std::fclose(f);
+    if (Load_Case_Factors_Refusal().refused) {
+        // No old record: the refused rows come back in an empty one.
+        if (r && (r->count != 0 || r->rows))
+            Broken("refused factor rows came back as rows");
+        Free_Load_Case_Factors(r);
+        return;
+    }
     if (!r)
         return;
     if (r->count < 0 || r->count > LOAD_CASE_FACTOR_ROW_LIMIT || (r->count > 0) != (r->rows != nullptr))
@@ -1322,27 +1586,40 @@ void Load_Case_Factor_Rows(const uint8_t *data, size_t size)
             },
             "factor rows not written");
     };
-    // The first write rounds to two decimals; from there on the rows stay.
+    // The rows read write a text that reads back as the same rows, value by
+    // value, and as the same text.
+    const std::string record = Factor_Rows_Print(r);
     const std::string first = written(r);
     f = Open_Text(first);
     r = Read_Load_Case_Factors(f, r);
     std::fclose(f);
-    if (!r)
+    if (!r || Load_Case_Factors_Refusal().refused)
         Broken("written factor rows do not read back");
+    Same_Records("written factor rows read back as other rows", record, Factor_Rows_Print(r));
     const std::string second = written(r);
-    f = Open_Text(second);
-    r = Read_Load_Case_Factors(f, r);
-    std::fclose(f);
-    const std::string third = written(r);
     Free_Load_Case_Factors(r);
-    if (third != second)
-        Broken_Round_Trip("written factor rows read back as other rows", second, third);
+    if (second != first)
+        Broken_Round_Trip("written factor rows write another text", first, second);
 }
 
+std::string Check_State_Print(const Check_Manager_Settings &s)
+{
+    Print p;
+    p.I(s.feature_flags).I(s.stored_rule_limit).I(s.enumeration_limit).I(s.second_limit).I(s.generate_now_limit);
+    p.I(s.annotations_enabled).I(s.standard_rule_for_new_checks).I(s.linear_calculation).I(s.collective_limit);
+    for (int v : s.generation_defaults)
+        p.I(v);
+    p.S(s.catalogue_file_name).S(s.factor_file_name).S(s.help_key).S(s.program_name);
+    return p.End().text;
+}
+
+// A refused block leaves the snapshot as it was; one read writes a text
+// that reads back as the same snapshot and the same text.
 void Check_Manager_State_Block(const uint8_t *data, size_t size)
 {
     Fresh_Run();
     Check_Manager_Settings s = Start_Check_Manager_Settings();
+    const std::string before = Check_State_Print(s);
     FILE *f = Open_Bytes(data, size);
     const int whole = Read_Check_Manager_State(f, &s);
     std::fclose(f);
@@ -1351,8 +1628,10 @@ void Check_Manager_State_Block(const uint8_t *data, size_t size)
         strnlen(s.help_key, sizeof s.help_key) > STATE_HELP_KEY_WIDTH ||
         strnlen(s.program_name, sizeof s.program_name) > STATE_PROGRAM_NAME_WIDTH)
         Broken("a state text outgrew its field");
-    if (!whole)
+    if (!whole) {
+        Same_Records("a refused state block changed the snapshot", before, Check_State_Print(s));
         return;
+    }
     auto written = [](const Check_Manager_Settings *settings) {
         return Written_By([&](FILE *out) { return Write_Check_Manager_State(out, settings) == 1; },
                           "state block not written");
@@ -1363,9 +1642,10 @@ void Check_Manager_State_Block(const uint8_t *data, size_t size)
     if (!Read_Check_Manager_State(f, &back))
         Broken("a written state block does not read back");
     std::fclose(f);
+    Same_Records("a written state block reads back as other settings", Check_State_Print(s), Check_State_Print(back));
     const std::string second = written(&back);
     if (second != first)
-        Broken_Round_Trip("a written state block reads back as other settings", first, second);
+        Broken_Round_Trip("a written state block writes another text", first, second);
 }
 
 // --- Export blocks and the force-set result file ------------------------------

@@ -23,6 +23,11 @@ std::string Read_Bytes(const std::string &path);
 // Everything written to an open stream (a tmpfile the test wrote its
 // listing to), read from its start; the stream is left open.
 std::string Read_Stream(FILE *stream);
+// text with its first from replaced by to; a from that is not there fails
+// the test that asks.
+std::string Replaced(std::string text, const std::string &from, const std::string &to);
+// The line (from 1) of the byte at offset of the text.
+int Line_Of(const std::string &text, size_t offset);
 
 // Writes the bytes, replacing the file; false when it cannot be written.
 bool Write_Bytes(const std::string &path, const std::string &bytes);

@@ -1,8 +1,9 @@
 // The file blocks: the small structure written and read back equal, the
 // empty block's text, a fixture of every block version read with the
 // defaults of its version, the newer version after its warning, a table of
-// damaged blocks each read with what is kept, every cut of every fixture,
-// and the args and state blocks.
+// damaged blocks each refused with the structure in force kept and the
+// block written back as read, every cut of every fixture, values kept
+// whole, and the args and state blocks.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "../test_support.h"
+#include "common/block_refusal.h"
 #include "dialog/text_block.h"
 #include "structure_fixture.h"
 
@@ -32,14 +34,7 @@ char *Heap_Text(const char *text)
     return copy;
 }
 
-std::string Replaced(std::string text, const std::string &from, const std::string &to)
-{
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
+using test_support::Replaced;
 
 TEST_F(Structure_Test, EmptyListsWriteTheEmptyBlock)
 {
@@ -175,21 +170,6 @@ TEST_F(Structure_Test, AFileWithoutBlockCallsTheHookOnce)
     EXPECT_EQ(hook_calls, 1);
 }
 
-struct Damaged_Case {
-    const char *what;
-    std::function<std::string(const std::string &v7)> make;
-    std::function<void()> check;
-};
-
-// Counts of the four lists after a damaged block.
-void Expect_Counts(int actions, int folders, int load_cases, int imperfections)
-{
-    EXPECT_EQ(Actions.count, actions);
-    EXPECT_EQ(Load_Case_Folders.count, folders);
-    EXPECT_EQ(Load_Cases.count, load_cases);
-    EXPECT_EQ(Imperfections.count, imperfections);
-}
-
 // The n-th list end " -1\n" of the text (0-based).
 size_t List_End(const std::string &text, int n)
 {
@@ -210,55 +190,100 @@ std::string Two_Folders(int parent1, int parent2, int action = 0, int folder = 2
     return text;
 }
 
-TEST_F(Structure_Test, DamagedBlocksKeepWhatWasReadBefore)
+const Block_Refusal &Structure_Refusal() { return Actions_File_Refusal(ACTIONS_FILE_STRUCTURE); }
+
+// Damage refuses the whole block: the structure in force stays as it was
+// (here the small structure), the refusal names the reason and the line,
+// and the next write gives the block back as it was read until the
+// structure is edited.  (Reading on and keeping the part read would take a
+// damaged file for a good one.)
+TEST_F(Structure_Test, DamagedBlocksAreRefusedAndTheStructureStays)
 {
     const std::string v7 = Fixture("v7.txt");
-    const Damaged_Case cases[] = {
-        {"cut after the actions", [](const std::string &t) { return t.substr(0, List_End(t, 0)); },
-         [] { Expect_Counts(2, 0, 0, 0); }},
-        {"cut after the folders", [](const std::string &t) { return t.substr(0, List_End(t, 1)); },
-         [] { Expect_Counts(2, 1, 0, 0); }},
-        {"cut after the load cases", [](const std::string &t) { return t.substr(0, List_End(t, 2)); },
-         [] {
-             Expect_Counts(2, 1, 2, 0);
-             EXPECT_EQ(Load_Cases.last->folder, Load_Case_Folders.first);
-         }},
-        {"cut after the imperfections", [](const std::string &t) { return t.substr(0, List_End(t, 3)); },
-         [] {
-             Expect_Counts(2, 1, 2, 1);
-             EXPECT_STREQ(Group_Name_Text(2), "");
-         }},
-        {"cut after the group names", [](const std::string &t) { return t.substr(0, List_End(t, 4)); },
-         [] {
-             EXPECT_STREQ(Group_Name_Text(2), "Schnee");
-             EXPECT_EQ(Actions.first->annotation, nullptr);
-         }},
+    const struct {
+        const char *what;
+        std::function<std::string(const std::string &v7)> make;
+        int line;  // of the damage; 0: not checked (the end of a cut text)
+    } cases[] = {
+        {"cut after the actions", [](const std::string &t) { return t.substr(0, List_End(t, 0)); }, 0},
+        {"cut after the folders", [](const std::string &t) { return t.substr(0, List_End(t, 1)); }, 0},
+        {"cut after the load cases", [](const std::string &t) { return t.substr(0, List_End(t, 2)); }, 0},
+        {"cut after the imperfections", [](const std::string &t) { return t.substr(0, List_End(t, 3)); }, 0},
+        {"cut after the group names", [](const std::string &t) { return t.substr(0, List_End(t, 4)); }, 0},
         {"a negative row count",
-         [](const std::string &t) { return Replaced(t, " 1 1 2 2 1 1 0.01", " 1 1 2 -4 1 1 0.01"); },
-         [] {
-             Expect_Counts(2, 1, 2, 1);
-             EXPECT_EQ(Imperfections.first->row_count, 0);
-             EXPECT_EQ(Imperfections.first->rows, nullptr);
-             EXPECT_STREQ(Group_Name_Text(2), "");  // the reading ended there
-         }},
+         [](const std::string &t) { return Replaced(t, " 1 1 2 2 1 1 0.01", " 1 1 2 -4 1 1 0.01"); }, 12},
         {"a huge row count",
-         [](const std::string &t) { return Replaced(t, " 1 1 2 2 1 1 0.01", " 1 1 2 2000000000 1 1 0.01"); },
-         [] {
-             EXPECT_EQ(Imperfections.first->row_count, 0);
-             EXPECT_STREQ(Group_Name_Text(2), "");
-         }},
+         [](const std::string &t) { return Replaced(t, " 1 1 2 2 1 1 0.01", " 1 1 2 2000000000 1 1 0.01"); }, 12},
         {"three rows, the second malformed",
          [](const std::string &t) {
              return Replaced(Replaced(t, " 1 1 2 2 1 1 0.01", " 1 1 2 3 1 1 0.01"), "     2 0.5", "     x 0.5");
          },
-         [] {
-             EXPECT_EQ(Imperfections.first->row_count, 1);
-             EXPECT_EQ(Imperfections.first->rows[0].load_case_number, 1);
-         }},
+         14},
+        {"an eccentricity of nan", [](const std::string &t) { return Replaced(t, " 0.010000 ", " nan "); }, 12},
+        {"a factor of inf", [](const std::string &t) { return Replaced(t, "     2 0.500000", "     2 inf"); }, 14},
+        {"a negative annotation position", [](const std::string &t) { return Replaced(t, " 3 1 TXB", " 3 -1 TXB"); },
+         20},
+        {"an annotation position beyond its list",
+         [](const std::string &t) { return Replaced(t, " 3 1 TXB", " 3 5 TXB"); }, 20},
+        {"a damaged annotation", [](const std::string &t) { return Replaced(t, "TXB16", "TXB40"); }, 0},
+        {"display norm 7", [](const std::string &t) { return Replaced(t, " 1 1 1 1\n", " 1 1 1 7\n"); }, 3},
+        {"an action type 0", [](const std::string &t) { return Replaced(t, " 1 1 1 11 1 1 0 2", " 1 1 0 11 1 1 0 2"); },
+         4},
+        {"a category 12", [](const std::string &t) { return Replaced(t, " 2 2 2 7 1 1 1 0", " 2 2 2 12 1 1 1 0"); }, 5},
+        {"a group mode 3", [](const std::string &t) { return Replaced(t, " 2 2 2 3 1 1", " 2 2 3 3 1 1"); }, 10},
+        {"a folder kind 5", [](const std::string &t) { return Replaced(t, " 1 0 0 0 0 1 2", " 5 0 0 0 0 1 2"); }, 7},
+        {"a group index of 12", [](const std::string &t) { return Replaced(t, " 2 «Schnee»", " 12 «Schnee»"); }, 16},
+        {"a count beyond the range of a number",
+         [](const std::string &t) { return Replaced(t, " 2 2 2 2 1 1 1 1", " 99999999999 2 2 2 1 1 1 1"); }, 3},
+        {"a list without its end", [](const std::string &t) { return Replaced(t, " -1\n 1 0 0 0", " 5\n 1 0 0 0"); },
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All();
+        Build_Small_Structure();
+        const std::string before = Written_Block();
+        const std::string damaged = c.make(v7);
+        FILE *f = Open_Text(damaged);
+        EXPECT_EQ(Read_Actions_Block(f), 0);
+        std::fclose(f);
+        EXPECT_EQ(Actions_Block_Read_Whole(), 0);
+        const Block_Refusal &r = Structure_Refusal();
+        EXPECT_EQ(r.refused, 1);
+        EXPECT_EQ(r.block, "EINWIRK-2003");
+        EXPECT_FALSE(r.reason.empty());
+        if (c.line > 0) {
+            EXPECT_EQ(r.line, c.line) << r.reason;
+        } else {
+            EXPECT_GT(r.line, 0);
+        }
+        // Nothing of the block came in: the small structure as it was.
+        EXPECT_EQ(Actions.count, 2);
+        EXPECT_EQ(Load_Case_Folders.count, 3);
+        EXPECT_EQ(Load_Cases.count, 6);
+        EXPECT_STREQ(Group_Name_Text(0), "Felder");
+        // The refused block goes back as it was read; an edit ends that.
+        EXPECT_EQ(Written_Block(), damaged);
+        EXPECT_EQ(Written_Block(), damaged);
+        Set_Group_Name(5, "neu");
+        EXPECT_NE(Written_Block(), damaged);
+        Set_Group_Name(5, "");
+        EXPECT_EQ(Written_Block(), before);
+    }
+}
+
+// Whole blocks with odd links read: what cannot be linked is not linked.
+TEST_F(Structure_Test, OddLinksOfAWholeBlockRead)
+{
+    const std::string v7 = Fixture("v7.txt");
+    const struct {
+        const char *what;
+        std::function<std::string(const std::string &v7)> make;
+        std::function<void()> check;
+    } cases[] = {
         {"a folder that is its own parent",
          [](const std::string &t) { return Replaced(t, " 1 0 0 0 0 1 2", " 1 0 0 0 1 1 2"); },
          [] {
-             Expect_Counts(2, 1, 2, 1);
              EXPECT_EQ(Load_Case_Folders.first->parent, nullptr);
              ASSERT_EQ(Message_Log().size(), 1u);
              EXPECT_EQ(Message_Log()[0].lines.size(), 1u);
@@ -269,7 +294,6 @@ TEST_F(Structure_Test, DamagedBlocksKeepWhatWasReadBefore)
              EXPECT_EQ(f1->parent, f2);       // made first, closes nothing
              EXPECT_EQ(f2->parent, nullptr);  // would close the cycle
              EXPECT_EQ(Message_Log().size(), 1u);
-             Expect_Counts(1, 2, 1, 0);
          }},
         {"a parent ordinal beyond the folders", [](const std::string &) { return Two_Folders(3, -1); },
          [] {
@@ -284,78 +308,86 @@ TEST_F(Structure_Test, DamagedBlocksKeepWhatWasReadBefore)
              EXPECT_EQ(Load_Case_Folders.last->action, Actions.first);
              EXPECT_EQ(Load_Cases.first->action, nullptr);  // -3: none
              EXPECT_EQ(Load_Cases.first->folder, nullptr);  // ordinal 3 of two
-             Expect_Counts(1, 2, 1, 0);
-         }},
-        {"a negative annotation position", [](const std::string &t) { return Replaced(t, " 3 1 TXB", " 3 -1 TXB"); },
-         [] {
-             EXPECT_STREQ(Actions.first->annotation, "ständig vorhanden");
-             EXPECT_EQ(Load_Cases.last->annotation, nullptr);
-         }},
-        {"an annotation position beyond its list",
-         [](const std::string &t) { return Replaced(t, " 3 1 TXB", " 3 5 TXB"); },
-         [] {
-             EXPECT_STREQ(Actions.first->annotation, "ständig vorhanden");
-             EXPECT_EQ(Load_Cases.last->annotation, nullptr);
-         }},
-        {"a damaged annotation", [](const std::string &t) { return Replaced(t, "TXB16", "TXB40"); },
-         [] {
-             EXPECT_STREQ(Actions.first->annotation, "ständig vorhanden");
-             EXPECT_EQ(Load_Cases.last->annotation, nullptr);
          }},
         {"an over-long name",
          [](const std::string &t) { return Replaced(t, "«Eigenlast ", "«" + std::string(40, 'x')); },
-         [] {
-             EXPECT_EQ(std::string(Actions.first->name), std::string(24, 'x'));
-             Expect_Counts(2, 1, 2, 1);
-         }},
+         [] { EXPECT_EQ(std::string(Actions.first->name), std::string(24, 'x')); }},
         {"a name holding a line end and an opening byte",
          [](const std::string &t) { return Replaced(t, "«Eigenlast ", "«Eigen\nlast« "); },
          [] { EXPECT_STREQ(Actions.first->name, "Eigenlast               "); }},
-        {"display norm -1", [](const std::string &t) { return Replaced(t, " 1 1 1 1\n", " 1 1 1 -1\n"); },
+        {"display norm -1 (no norm offered)",
+         [](const std::string &t) { return Replaced(t, " 1 1 1 1\n", " 1 1 1 -1\n"); },
          [] {
              EXPECT_EQ(display_norm, -1);
              EXPECT_STREQ(Action_Type_Text(ACTION_PERMANENT, PSI_OTHER), "ständige Lasten");
          }},
-        {"display norm 7", [](const std::string &t) { return Replaced(t, " 1 1 1 1\n", " 1 1 1 7\n"); },
-         [] {
-             EXPECT_EQ(display_norm, 7);
-             EXPECT_STREQ(Action_Type_Text(ACTION_VARIABLE, PSI_WIND), "veränderliche Windlasten");
-         }},
-        {"a group index of 12", [](const std::string &t) { return Replaced(t, " 2 «Schnee»", " 12 «Schnee»"); },
-         [] {
-             EXPECT_STREQ(Group_Name_Text(2), "");
-             EXPECT_EQ(Actions.first->annotation, nullptr);  // the annotations follow no more
-         }},
-        {"a count beyond the range of a number",
-         [](const std::string &t) { return Replaced(t, " 2 2 2 2 1 1 1 1", " 99999999999 2 2 2 1 1 1 1"); },
-         [] { Expect_Counts(0, 0, 0, 0); }},
-        {"a list without its end", [](const std::string &t) { return Replaced(t, " -1\n 1 0 0 0", " 5\n 1 0 0 0"); },
-         [] { Expect_Counts(2, 0, 0, 0); }},
+        {"more decimals than the writer's six",
+         [](const std::string &t) { return Replaced(t, "     2 0.500000", "     2 0.12345678901"); },
+         [] { EXPECT_EQ(Imperfections.first->rows[1].factor, 0.12345678901); }},
     };
-    for (const Damaged_Case &c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Reset_All();
-        Read_Block_Text(c.make(v7));
+        FILE *f = Open_Text(c.make(v7));
+        EXPECT_EQ(Read_Actions_Block(f), 1);
+        std::fclose(f);
+        EXPECT_EQ(Structure_Refusal().refused, 0);
         c.check();
     }
 }
 
-TEST_F(Structure_Test, EveryCutOfEveryFixtureReads)
+// A value written reads back as the same double: six decimals where they
+// suffice (the fixtures keep their bytes), more where the value has them.
+TEST_F(Structure_Test, ImperfectionValuesAreKeptWhole)
 {
-    std::vector<std::string> texts;
-    for (int version = 1; version <= 8; ++version)
-        texts.push_back(Fixture("v" + std::to_string(version) + ".txt"));
-    for (const std::string &text : texts)
+    Small_Structure s = Build_Small_Structure();
+    s.i1->extra_eccentricity = 1.0 / 300.0;
+    s.i1->creep_coefficient = 1e-7;
+    s.i1->rows[1].factor = 0.1234567;
+    const std::string first = Written_Block();
+    EXPECT_NE(first.find(" 0.0033333333333333335 1e-07 "), std::string::npos) << first;
+    EXPECT_NE(first.find("     4 0.1234567\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("     1 1.000000\n"), std::string::npos) << first;
+    Read_Block_Text(first);
+    EXPECT_EQ(Imperfections.first->extra_eccentricity, 1.0 / 300.0);
+    EXPECT_EQ(Imperfections.first->creep_coefficient, 1e-7);
+    EXPECT_EQ(Imperfections.first->rows[1].factor, 0.1234567);
+    EXPECT_EQ(Written_Block(), first);
+}
+
+// Every cut of every fixture is either refused, leaving the structure in
+// force, or (a cut of the last line end only) reads as the whole block.
+TEST_F(Structure_Test, EveryCutOfEveryFixtureIsRefusedOrWhole)
+{
+    for (int version = 1; version <= 8; ++version) {
+        const std::string text = Fixture("v" + std::to_string(version) + ".txt");
+        Reset_All();
+        Read_Block_Text(text);
+        const std::string whole = Written_Block();
+        const size_t keyword = text.find(version == 1 ? "EINWIRK-2001" : "EINWIRK-2003");
         for (size_t length = 0; length <= text.size(); ++length) {
+            SCOPED_TRACE("version " + std::to_string(version) + ", cut at " + std::to_string(length));
             Reset_All();
-            Read_Block_Text(text.substr(0, length));
-            ASSERT_LE(Actions.count, 2) << length;
-            ASSERT_LE(Load_Cases.count, 2) << length;
-            ASSERT_LE(Imperfections.count, 1) << length;
-            if (Imperfections.first) {
-                ASSERT_LE(Imperfections.first->row_count, 2) << length;
+            Build_Small_Structure();
+            const std::string before = Written_Block();
+            FILE *f = Open_Text(text.substr(0, length));
+            const int read = Read_Actions_Block(f);
+            std::fclose(f);
+            if (length < keyword + 12) {
+                // No keyword yet: a file without the block.
+                EXPECT_EQ(read, 1);
+                EXPECT_EQ(Actions.count, 0);
+            } else if (read == 1) {
+                Forget_Kept_Actions_Blocks();
+                ASSERT_EQ(Written_Block(), whole);
+            } else {
+                ASSERT_EQ(Structure_Refusal().refused, 1);
+                ASSERT_FALSE(Structure_Refusal().reason.empty());
+                Forget_Kept_Actions_Blocks();
+                ASSERT_EQ(Written_Block(), before);
             }
         }
+    }
     for (const char *name : {"args.txt", "state.txt"}) {
         const std::string text = Fixture(name);
         for (size_t length = 0; length < text.size(); ++length) {
@@ -442,22 +474,33 @@ TEST_F(Structure_Test, StateBlockReadsAndWritesBack)
     EXPECT_EQ(Write_Manager_State(out = std::tmpfile(), nullptr), 0);
     std::fclose(out);
 
-    // Texts are cut to 49 characters; 30 scheme flags keep the first 20.
-    std::string flags;
-    for (int i = 0; i < 30; ++i)
-        flags += i == 25 ? "7\n" : "1\n";
-    const std::string longer = Replaced(Replaced(text, "XHOST_LOADS", std::string(60, 'k')),
-                                        "1 10\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n", "1 30\n" + flags);
-    f = Open_Text(longer);
+    // Texts are cut to 49 characters.
+    f = Open_Text(Replaced(text, "XHOST_LOADS", std::string(60, 'k')));
     EXPECT_EQ(Read_Manager_State(f, &s), 1);
     std::fclose(f);
     EXPECT_EQ(std::string(s.help_key), std::string(49, 'k'));
-    EXPECT_EQ(s.scheme_flags[19], 1);
     EXPECT_EQ(s.load_case_limit, 25);
-    // Cut before the limit: "25\n" and the program name missing.
-    f = Open_Text(text.substr(0, text.size() - 20));
-    EXPECT_EQ(Read_Manager_State(f, &s), 0);
-    std::fclose(f);
+    // 30 scheme flags would lose ten at the next write; a cut before the
+    // limit ("25\n" and the program name missing) lacks numbers: both are
+    // refused and leave the record as it was.
+    std::string flags;
+    for (int i = 0; i < 30; ++i)
+        flags += "1\n";
+    const std::string more_schemes = Replaced(text, "1 10\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n", "1 30\n" + flags);
+    for (const std::string &damaged : {more_schemes, text.substr(0, text.size() - 20)}) {
+        const Action_Manager_Settings kept = s;
+        f = Open_Text(damaged);
+        EXPECT_EQ(Read_Manager_State(f, &s), 0);
+        std::fclose(f);
+        EXPECT_EQ(std::memcmp(&s, &kept, sizeof s), 0);
+        EXPECT_EQ(Actions_File_Refusal(ACTIONS_FILE_STATE).refused, 1);
+        // Written back as read while the record is the one in force.
+        out = std::tmpfile();
+        EXPECT_EQ(Write_Manager_State(out, &s), 1);
+        EXPECT_EQ(test_support::Read_Stream(out), damaged);
+        std::fclose(out);
+        Forget_Kept_Actions_Blocks();
+    }
 }
 
 }  // namespace

@@ -113,6 +113,51 @@ TEST(ExportParams, WrittenArraysReadBackEqual)
     Free_Param_Arrays(&b);
 }
 
+// A double with more than the seven digits of " %.6e" is written whole and
+// reads back as the same double; the others keep their bytes.
+TEST(ExportParams, DoublesAreKeptWhole)
+{
+    Export_Param_Arrays a = Arrays({}, {0.5, 1.234567891, 1.0 / 3.0}, {});
+    const std::string text = Written(a);
+    EXPECT_EQ(text, "0 3 0\n 5.000000e-01 1.234567891 0.3333333333333333\n");
+    Export_Param_Arrays b{};
+    FILE *f = Stream_Of(text);
+    ASSERT_EQ(Read_Param_Arrays(f, 0, 0, 0, &b, EXPORT_COUNTS_FROM_FILE), 1);
+    std::fclose(f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Get_Param_Double(&b, i), Get_Param_Double(&a, i));
+    Free_Param_Arrays(&a);
+    Free_Param_Arrays(&b);
+}
+
+// A text with «, », a line feed or a carriage return would change at its
+// first save (the writer leaves those bytes out): it is refused where it
+// enters, with one line, and a file holding one is refused too.
+TEST(ExportParams, TextsTheBlockCannotCarryAreRefusedAtEntry)
+{
+    for (const char *text : {"Stütze «A»", "zwei\nZeilen", "Wagen\rrücklauf"}) {
+        SCOPED_TRACE(text);
+        Export_Param_Arrays a = Arrays({}, {}, {"alt"});
+        testing::internal::CaptureStdout();
+        const char *texts[] = {text};
+        EXPECT_EQ(Set_Param_Values(&a, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, texts, nullptr, 1,
+                                   nullptr),
+                  0);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Exporttext abgelehnt"), std::string::npos);
+        EXPECT_STREQ(Get_Param_String(&a, 0), "alt");
+        Export_Object_Header h{};
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Set_Export_Header(3, 1, 1, text, &h), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(h.name, nullptr);
+        Free_Param_Arrays(&a);
+    }
+    Export_Param_Arrays b{};
+    FILE *f = Stream_Of("0 0 1\n«zwei\nZeilen»\n");
+    EXPECT_EQ(Read_Param_Arrays(f, 0, 0, 0, &b, EXPORT_COUNTS_FROM_FILE), 0);
+    std::fclose(f);
+}
+
 TEST(ExportParams, DamagedArraysAreRefusedWholeAndLeaveNothing)
 {
     const std::string long_text = "0 0 1\n«" + std::string(100, 'x') + "»\n";

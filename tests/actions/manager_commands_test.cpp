@@ -198,10 +198,10 @@ TEST_F(Commands, DeletingAnActionKeepsItsLoadCases)
     Refresh_Action_Tree(nullptr);
     Show_Action_Panel(s.a2);
     Queue_Push({EVENT_ANSWER, 0, 0, 0, ""});
-    Delete_Current_Object();  // no: nothing goes
+    actions::Delete_Current_Object();  // no: nothing goes
     EXPECT_EQ(Actions.count, 2);
     Queue_Push({EVENT_ANSWER, 0, 0, 1, ""});
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_EQ(Message_Log().back().lines, (std::vector<std::string>{"aktuelle Einwirkung löschen?"}));
     EXPECT_EQ(Actions.count, 1);
     EXPECT_EQ(Load_Case_Folders.count, 0);
@@ -219,7 +219,7 @@ TEST_F(Commands, DeletingAnActionKeepsItsLoadCases)
     Message_Log_Clear();
     Manager_Dialog.unassigned_selected = 0;
     Show_Unassigned_Folder_Info();
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_TRUE(Message_Log().empty());
     EXPECT_EQ(Load_Cases.count, 1);
     EXPECT_EQ(Load_Cases.first, s.l1);
@@ -232,7 +232,7 @@ TEST_F(Commands, DeletingAFolderTakesItsContents)
     Refresh_Action_Tree(nullptr);
     Show_Folder_Panel(s.f1);
     Queue_Push({EVENT_ANSWER, 0, 0, 1, ""});
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_EQ(Message_Log().back().lines,
               (std::vector<std::string>{"aktuellen Lastfallordner inklusive", "aller hierzu gehörenden Unterordner",
                                         "und Lastfälle löschen?"}));
@@ -249,7 +249,7 @@ TEST_F(Commands, DeletingALoadCaseAsksAsItsPatternsNeed)
     // Without a pattern callback: the warning question.
     Show_Load_Case_Panel(s.l3);
     Queue_Push({EVENT_ANSWER, 0, 0, 1, ""});
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_EQ(Message_Log().back().title, "Warnung");
     EXPECT_EQ(Message_Log().back().lines.back(), "mitgelöscht!");
     EXPECT_EQ(Load_Cases.count, 5);
@@ -258,7 +258,7 @@ TEST_F(Commands, DeletingALoadCaseAsksAsItsPatternsNeed)
     Set_Load_Pattern_Callback(Patterns);
     Refresh_Pattern_Counts();
     Queue_Push({EVENT_ANSWER, 0, 0, 0, ""});
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_EQ(Message_Log().back().title, "Nachfrage");
     EXPECT_EQ(Load_Cases.count, 5);
     // With patterns (L2 has key 2: three): the warning sheet, whose second
@@ -266,10 +266,10 @@ TEST_F(Commands, DeletingALoadCaseAsksAsItsPatternsNeed)
     Show_Load_Case_Panel(s.l2);
     Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, test_support::Scratch_Dir("commands") + "/pattern_warning.png"});
     Queue_Push({EVENT_CODE, 0, 0, 1, ""});
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_EQ(Load_Cases.count, 5);
     Queue_Push({EVENT_CODE, 0, 0, 2, ""});
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_EQ(Load_Cases.count, 4);
     EXPECT_EQ(Prop_Sheet_Depth(), 1);
     Set_Load_Pattern_Callback(nullptr);
@@ -279,7 +279,7 @@ TEST_F(Commands, DeletingALoadCaseAsksAsItsPatternsNeed)
     Hide_Object_Sheets();
     Current_Imperfection = s.i1;
     Queue_Push({EVENT_ANSWER, 0, 0, 1, ""});
-    Delete_Current_Object();
+    actions::Delete_Current_Object();
     EXPECT_EQ(Imperfections.count, 0);
     EXPECT_EQ(Manager_Dialog.delete_lock, 1);
 }

@@ -330,13 +330,13 @@ TEST_F(Sheets, AllocationBoxesNameTheObject)
 TEST_F(Sheets, ObjectsReadFromAFileWithValuesBeyondTheirListsShowWithoutHarm)
 {
     // Display norm 7, a bridge folder of type 27 and a load case in letter
-    // group 11, as a block from a file holds them.
-    FILE *f = Open_Text("\nEINWIRK-2003 7\n 1 1 1 1 0 0 1 7\n"
-                        " 1 1 2 1 0 2 1 2 «Verkehr»\n -1\n"
-                        " 2 27 0 0 0 0 2 «Spur»\n -1\n"
-                        " 1 1 2 11 0 0 «Feld»\n -1\n -1\n -1\n -1\n");
-    Read_Actions_Block(f);
-    std::fclose(f);
+    // group 11, as a host may set them (a block from a file that holds them
+    // is refused).
+    Action_Record *traffic = Add_Action(1, "Verkehr", ACTION_VARIABLE, PSI_DWELLINGS);
+    Load_Case_Folder_Record *lane = Add_Folder("Spur", FOLDER_BRIDGE, traffic, nullptr);
+    lane->bridge_type = 27;
+    Add_Load_Case(1, "Feld", traffic, GROUP_ALTERNATIVE, 11, nullptr);
+    display_norm = 7;
     ASSERT_EQ(display_norm, 7);
     ASSERT_EQ(Load_Case_Folders.count, 1);
     ASSERT_EQ(Load_Case_Folders.first->bridge_type, 27);

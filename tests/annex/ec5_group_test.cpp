@@ -128,13 +128,6 @@ TEST(EC5Group, DamagedBodiesAreRefused)
         with(" 17\n 0\n 0\n", " 17\n 0\n 2\n"),                     // a switch of 2
         good + " 1\n",
         good.substr(0, good.size() - 3),
-        // More decimals than the writer keeps: the next write would change
-        // the value, so the body is not read.
-        with(" 0 1.30 1.30 1.00\n", " 0 1.30 1.30 1.000800\n"),    // gamma_M,A of two decimals
-        with(" 0.60 0.70 0.80 0.90 1.10\n", " 0.60 0.70 0.805 0.90 1.10\n"),  // kmod
-        with(" 0.60 0.80 2.00\n", " 0.60 0.80 2.001\n"),          // kdef
-        with(" 300 200 300", " 300.5 200 300"),                    // a limit of no decimals
-        with(" 1.300000 \n", " 1.3000001 \n"),                     // gamma_M CLT of six decimals
     };
     // clang-format on
     for (const std::string &body : bodies) {
@@ -145,6 +138,47 @@ TEST(EC5Group, DamagedBodiesAreRefused)
         EXPECT_EQ(g.header, 1);
         EXPECT_DOUBLE_EQ(g.kshape_factor, 0.05);
     }
+}
+
+// More decimals than the two (or none, or six) the writer keeps: the value
+// is read as it stands and written back whole, so the annex file keeps
+// what the page took (the group used to be cut to two decimals).
+TEST(EC5Group, MoreDecimalsAreReadAndKeptWhole)
+{
+    EC5_Record s;
+    Reset_EC5_Params(&s);
+    const std::string good = Written(s);
+    auto with = [&](const char *from, const char *to) { return body_text::Replaced(good, from, to); };
+    const struct {
+        std::string body;
+        double EC5_Record::*field;
+        double value;
+    } cases[] = {
+        {with(" 0 1.30 1.30 1.00\n", " 0 1.30 1.30 1.000800\n"), &EC5_Record::gamma_M_accidental, 1.0008},
+        {with(" 300 200 300", " 300.5 200 300"), nullptr, 300.5},
+        {with(" 1.300000 \n", " 1.3000001 \n"), &EC5_Record::gamma_M_clt, 1.3000001},
+        {with(" 0.15", " 0.1234567"), &EC5_Record::kshape_factor, 0.1234567},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body);
+        EC5_Record g;
+        ASSERT_EQ(Read(c.body, &g), 1);
+        EXPECT_EQ(c.field ? g.*c.field : g.deflection[0][0], c.value);
+        const std::string again = Written(g);
+        EC5_Record back;
+        ASSERT_EQ(Read(again, &back), 1);
+        EXPECT_EQ(Written(back), again);
+        EXPECT_EQ(c.field ? back.*c.field : back.deflection[0][0], c.value);
+    }
+    // kmod 0.805 of the second class, as the page may take it.
+    s.kmod[2][0] = 0.805;
+    s.kdef[2] = 2.001;
+    const std::string text = Written(s);
+    EXPECT_NE(text.find(" 0.60 0.70 0.805 0.90 1.10\n"), std::string::npos) << text;
+    EC5_Record g;
+    ASSERT_EQ(Read(text, &g), 1);
+    EXPECT_EQ(g.kmod[2][0], 0.805);
+    EXPECT_EQ(g.kdef[2], 2.001);
 }
 
 TEST(EC5Group, OldStoreEntry)

@@ -19,6 +19,7 @@
 #include "checks/check_objects.h"
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
+#include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
@@ -259,6 +260,58 @@ TEST_F(Calc_Input_Test, ALinearCheckIsWrittenWhole)
     EXPECT_EQ(result, 1);
 }
 
+// A stored rule over 40 free load cases and 10 members of letter group A
+// has some 10^20 states: without the dialog (the calculation input) the
+// run stops at the unattended limit, the same on every machine, and hands
+// nothing on; the host's own smaller limit stays the one that stops it.
+TEST_F(Calc_Input_Test, AGenerationWithoutTheDialogIsBoundedAndMarksItsCheck)
+{
+    EXPECT_EQ(Get_Unattended_Case_Limit(), 100000000LL);  // 10^8 by default
+    Action_Record *g = Action(1, ACTION_PERMANENT, PSI_OTHER, DURATION_PERMANENT);
+    Action_Record *q = Action(2, ACTION_VARIABLE, PSI_DWELLINGS, DURATION_MEDIUM);
+    Load_Case(1, g);
+    for (int n = 2; n <= 41; n++)
+        Load_Case(n, q);
+    for (int n = 42; n <= 51; n++) {
+        Load_Case(n, q);
+        Load_Cases.last->group_mode = GROUP_ALTERNATIVE;
+        Load_Cases.last->letter_group = 1;  // A
+    }
+    Design_Check_Record *c = Check(3, 201, "Viele Lastfälle");
+    Generation_Rule_Record *rule = Generation(c);
+    // Every case here keeps a collective: the enumeration limit far above
+    // the cases, so that the case limit is what stops the run.
+    Set_Generation_Limits(0, 1000000, 1000000, 100);
+    const struct {
+        long long unattended, host, stopped_at;
+    } runs[] = {{5000, 0, 5000}, {5000, 700, 700}};
+    for (const auto &r : runs) {
+        SCOPED_TRACE(r.unattended);
+        Set_Unattended_Case_Limit(r.unattended);
+        Set_Generation_Case_Limit(r.host);
+        int result = -1;
+        std::string out;
+        const std::string input = Input(&result, &out);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(rule->stop_reason, STOP_CASE_LIMIT);
+        EXPECT_EQ(rule->stop_cases, r.stopped_at);
+        EXPECT_LT(rule->found, 0);
+        EXPECT_EQ(Get_Generation_Case_Limit(), r.host);  // the host's limit back
+        const std::string stop = std::string("Generierung nicht vollständig (") +
+                                 Generation_Stop_Text(STOP_CASE_LIMIT) + ", " + std::to_string(r.stopped_at) +
+                                 " Fälle untersucht";
+        EXPECT_NE(input.find(" 3 201 0 0 0 '" + Name50("Viele Lastfälle") +
+                             "' 1 / Generierung nicht vollständig: Nachweis nicht geführt\n"),
+                  std::string::npos)
+            << input;
+        EXPECT_NE(input.find("' / " + stop), std::string::npos) << input;
+        EXPECT_EQ(input.find("(auto)"), std::string::npos) << input;  // no collective handed on
+        EXPECT_NE(out.find(stop), std::string::npos) << out;
+        EXPECT_NE(out.find("Nachweis nicht geführt"), std::string::npos) << out;
+    }
+    Set_Generation_Case_Limit(0);
+}
+
 // The generation rule is run again: permanent load case 1 (category
 // other) and imposed load case 2 (dwellings) under EN 1990 (6.10) with the
 // German annex values.  First G alone: collective 1 G favourable
@@ -297,27 +350,42 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
 
     // Stopped after three cases examined, which hold the first two
     // collectives (G alone; the third case has Q unfavourable, which the
-    // first pass leaves out): they are written with their count 2, the
-    // stored found count is -2 (a run that stopped), the result is 0 and
-    // one line says why.
+    // first pass leaves out): none is handed on as if it were all; the
+    // check's head line and the rule's line say "Generierung nicht
+    // vollständig" with the stop and the count, the stored found count is
+    // -2 (a run that stopped), the result is 0 and one line says that the
+    // check is not designed.
+    const std::string marked_head = "\n#NACHWEISE\n 9 201 0 0 0 '" + Name50("Generiert") +
+                                    "' 1 / Generierung nicht vollständig: Nachweis nicht geführt\n /\n"
+                                    " 0 0 0 0 0 0 0 /\n    1 0 0 '" +
+                                    Name30("Generierungsvorschrift 1") + "' / Generierung nicht vollständig (";
+    const std::string case_limit = marked_head + Generation_Stop_Text(STOP_CASE_LIMIT);
     Set_Generation_Case_Limit(3);
     std::string out;
-    EXPECT_EQ(Input(&result, &out), head + " 2 /\n" + lk1 + lk2 + " 0 /\n");
+    EXPECT_EQ(Input(&result, &out), case_limit + ", 3 Fälle untersucht, 2 Lastkollektive gefunden)\n 0 /\n");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -2);
+    EXPECT_EQ(g->stop_reason, STOP_CASE_LIMIT);
+    EXPECT_EQ(g->stop_cases, 3);
     EXPECT_NE(out.find("#NACHWEISE: Nachweis 9 \"Generiert\", Generierungsvorschrift 1 \"Generierungsvorschrift 1\": "
-                       "Generierung abgebrochen (" +
-                       std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) + "), nur 2 Lastkollektive übergeben\n"),
+                       "Generierung nicht vollständig (" +
+                       std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) +
+                       ", 3 Fälle untersucht, 2 Lastkollektive gefunden): Nachweis nicht geführt\n"),
               std::string::npos)
         << out;
-    Set_Generation_Case_Limit(0);
-    // Stopped before any was kept (a budget too small for the first): the
-    // header line only, stored -1.
-    Set_Generation_Memory_Budget(100);
-    EXPECT_EQ(Input(&result, &out), head + " 0 /\n");
+    // Stopped after the first case, which holds collective 1: the same marks.
+    Set_Generation_Case_Limit(1);
+    EXPECT_EQ(Input(&result, &out), case_limit + ", 1 Fälle untersucht, 1 Lastkollektive gefunden)\n 0 /\n");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -1);
-    EXPECT_NE(out.find("nur 0 Lastkollektive übergeben\n"), std::string::npos) << out;
+    Set_Generation_Case_Limit(0);
+    // Stopped before any was kept (a budget too small for the first): the
+    // same marks, stored -1.
+    Set_Generation_Memory_Budget(100);
+    EXPECT_EQ(Input(&result, &out), marked_head + Generation_Stop_Text(STOP_MEMORY_BUDGET) +
+                                        ", 1 Fälle untersucht, 0 Lastkollektive gefunden)\n 0 /\n");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(g->found, -1);
     Set_Generation_Memory_Budget(0);
 
     // By position; nothing for positions that do not exist.
@@ -350,7 +418,7 @@ TEST_F(Calc_Input_Test, AGenerationRuleThatFindsNothingWritesItsHeaderOnly)
 // Two accidental actions (EN 1990 6.11b, 6.4.3.3): each acts alone with G,
 // gamma_GA 1.00 and A_d 1.00: {G, A1}, {G, A2}.  The note about them goes
 // onto a line of its own, which leaves the result 1; on the line of a run
-// that stopped it follows the reason.
+// that stopped (its check not designed) it follows the reason.
 TEST_F(Calc_Input_Test, SeveralAccidentalActionsNoteTheirRule)
 {
     Load_Case(1, Action(1, ACTION_PERMANENT, PSI_OTHER, DURATION_PERMANENT));
@@ -375,8 +443,8 @@ TEST_F(Calc_Input_Test, SeveralAccidentalActionsNoteTheirRule)
     Set_Generation_Case_Limit(1);
     Input(&result, &out);
     EXPECT_EQ(result, 0);
-    EXPECT_NE(out.find(which + "Generierung abgebrochen (" + Generation_Stop_Text(STOP_CASE_LIMIT) +
-                       "), nur 1 Lastkollektive übergeben; " + note + "\n"),
+    EXPECT_NE(out.find(which + "Generierung nicht vollständig (" + Generation_Stop_Text(STOP_CASE_LIMIT) +
+                       ", 1 Fälle untersucht, 1 Lastkollektive gefunden): Nachweis nicht geführt; " + note + "\n"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find(which + note), std::string::npos) << "one line for the run";

@@ -72,7 +72,7 @@ TEST_F(Catalogue_Test, TheFixtureIsReadIntoTypesAndTree)
     EXPECT_EQ(std::string(bending->name), "Biegung mit Längskraft" + std::string(28, ' '));
     EXPECT_STREQ(bending->description, "Querschnittsnachweis im Grenzzustand der Tragfähigkeit");
     EXPECT_STREQ(bending->help_key, "NW_BIEGUNG");
-    EXPECT_EQ(bending->material, 5);  // 0x5
+    EXPECT_EQ(bending->material, 5);
     EXPECT_EQ(bending->rule_modes, 1);
     EXPECT_EQ(bending->check_kind, LIMIT_ULTIMATE);
     EXPECT_EQ(bending->rule, RULE_EUROCODE);
@@ -115,7 +115,7 @@ TEST_F(Catalogue_Test, TheFixtureIsReadIntoTypesAndTree)
 
     const Check_Type_Record *crack = Find_Check_Type(202);
     ASSERT_NE(crack, nullptr);
-    EXPECT_EQ(crack->material, 8);  // 010, octal
+    EXPECT_EQ(crack->material, 16);  // "016": decimal, not octal 14
     EXPECT_EQ(crack->option_count, 0);
     EXPECT_EQ(crack->sheet_height, 0);  // no options sheet
     EXPECT_EQ(crack->object_kind_count, 0);

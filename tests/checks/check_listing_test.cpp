@@ -235,10 +235,15 @@ TEST_F(Check_Listing_Test, GenerationRulesListWhatTheyFindAndWhyTheyStopped)
                      "    3   1.00 1.50\n    4   1.35 1.50\n#END_OF_TEXT\n\n"),
               std::string::npos)
         << t;
-    EXPECT_EQ(t.find("abgebrochen"), std::string::npos);
+    EXPECT_EQ(t.find("nicht vollständig"), std::string::npos);
+    // Stopped after the first case, which holds collective 1 (G alone): the
+    // check is not designed.
     Set_Generation_Case_Limit(1);
     t = Listing();
-    EXPECT_NE(t.find("Die Generierung wurde abgebrochen ("), std::string::npos) << t;
+    EXPECT_NE(t.find("Generierung nicht vollständig (" + std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) +
+                     ", 1 Fälle untersucht, 1 Lastkollektive gefunden): Nachweis 9 nicht geführt"),
+              std::string::npos)
+        << t;
     Set_Generation_Case_Limit(0);
     Free_All_Action_Objects();
     Reset_Generation_Rules_For_Tests();

@@ -1,8 +1,9 @@
 // The design-check block "NACHWEISE-2003": a structure written, read and
 // written again byte for byte; the empty block's exact text; the fixtures
 // of every version with the defaults each older version gives; damaged
-// blocks, each read without harm and with what the damage leaves; every
-// cut of every fixture.
+// blocks, each refused with the checks in force kept and the block written
+// back as read; every decimal field with nan, inf and more decimals; every
+// cut of every fixture refused or whole.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include "checks/check_settings.h"
 #include "checks/checks_block.h"
 #include "checks/factor_tables.h"
+#include "common/block_refusal.h"
+#include "common/number_text.h"
 #include "platform/gui_library.h"
 #include "tests/test_support.h"
 
@@ -57,18 +60,21 @@ protected:
     }
     // Reads the block from these bytes; what went to standard output lands
     // in out.
-    static void Read_Text(const std::string &bytes, std::string *out = nullptr)
+    static int Read_Text(const std::string &bytes, std::string *out = nullptr)
     {
         FILE *f = std::tmpfile();
-        ASSERT_NE(f, nullptr);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return -1;
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::rewind(f);
         testing::internal::CaptureStdout();
-        Read_Checks_Block(f);
+        const int read = Read_Checks_Block(f);
         const std::string written = testing::internal::GetCapturedStdout();
         if (out)
             *out = written;
         std::fclose(f);
+        return read;
     }
     static std::string Written()
     {
@@ -76,14 +82,7 @@ protected:
     }
 };
 
-std::string Replaced(std::string text, const std::string &from, const std::string &to)
-{
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
+using test_support::Replaced;
 
 int *Object_List(const std::vector<int> &numbers)
 {
@@ -232,15 +231,21 @@ TEST_F(Checks_Block_Test, WithoutTheBlockTheHookIsCalledAndTheSettingsStay)
     Make_Structure();
     Set_Read_Checks_Block_Version0_Hook(Count_Hook);
     Global_Check_Settings.gamma_g_choice = 3;
-    for (const char *text : {"kein Block\n", "\nNACHWEISE-2003 2\n0\n", "\nNACHWEISE-2003 2\nfalsch\n"}) {
+    for (const char *text : {"kein Block\n", "\nNACHWEISE-2003 2\n0\n"}) {
         SCOPED_TRACE(text);
         hook_calls = 0;
-        Read_Text(text);
+        EXPECT_EQ(Read_Text(text), 1);
         EXPECT_EQ(hook_calls, 1);
         EXPECT_EQ(checks::Count_Checks(), 0);
         EXPECT_EQ(Global_Check_Settings.gamma_g_choice, 3);
         Make_Structure();
     }
+    // A version that cannot be read is damage, not a file without checks.
+    hook_calls = 0;
+    EXPECT_EQ(Read_Text("\nNACHWEISE-2003 2\nfalsch\n"), 0);
+    EXPECT_EQ(hook_calls, 0);
+    EXPECT_EQ(checks::Count_Checks(), 2);
+    EXPECT_EQ(Checks_Block_Refusal().line, 3);
     // Without the catalogue nothing changes.
     Free_Check_Catalogue();
     setenv("WALL_PRIVATE_DATA", test_support::Scratch_Dir("no_catalogue").c_str(), 1);
@@ -360,18 +365,11 @@ TEST_F(Checks_Block_Test, NegativeValuesTakeTheTypesAndUnknownTypesAreDropped)
     EXPECT_EQ(Global_Check_Settings.auto_rule_situations, 3);
 }
 
-// Expected shape after a damaged block: the checks kept, the rows of the
-// first rule, members of its collective and generation rule, and whether
-// the trailer was read (auto rule situations 3 in the fixture, 0 at start).
-struct Damage_Case {
-    const char *what;
-    std::function<std::string(const std::string &)> make;
-    int checks;
-    int rules, rows, collectives, members, generation_rules, generation_members;
-    int trailer;
-};
-
-TEST_F(Checks_Block_Test, DamagedBlocksReadWithoutHarm)
+// A damaged block is refused whole: the checks and settings in force stay
+// (here the two checks of Make_Structure and a service class 2), the
+// refusal names the reason and the line, and the next write gives the
+// block back as it was read until the checks are edited.
+TEST_F(Checks_Block_Test, DamagedBlocksAreRefusedAndTheChecksStay)
 {
     const std::string v5 = Fixture("checks_v5.txt");
     const std::string rule = "     3 1 2 2 2 0 0 1 1 0 0 0 0";
@@ -380,80 +378,125 @@ TEST_F(Checks_Block_Test, DamagedBlocksReadWithoutHarm)
     auto cut_after = [](const std::string &marker) {
         return [marker](const std::string &t) { return t.substr(0, t.find(marker) + marker.size()); };
     };
-    const std::vector<Damage_Case> cases = {
-        {"the whole fixture", [](const std::string &t) { return t; }, 1, 1, 1, 1, 1, 1, 2, 1},
-        {"cut in the check line", cut_after(" 7 101 1"), 0, 0, 0, 0, 0, 0, 0, 0},
-        {"a check without name", [&](const std::string &t) { return Replaced(t, "«Wand 5»", "Wand"); }, 0, 0, 0, 0, 0,
-         0, 0, 0},
-        {"cut in an object list", cut_after("«Wand 5»\n     0\n"), 1, 0, 0, 0, 0, 0, 0, 0},
-        {"cut in the options", cut_after("     6 1 0"), 1, 0, 0, 0, 0, 0, 0, 0},
-        {"cut in a rule line", cut_after(rule.substr(0, 15)), 1, 0, 0, 0, 0, 0, 0, 0},
-        {"cut in a rule row", cut_after("          1 1.000000 0.7"), 1, 1, 0, 0, 0, 0, 0, 0},
-        {"cut in a collective member", cut_after("          5 1 1.0"), 1, 1, 1, 1, 0, 0, 0, 0},
-        {"cut in a generation member", cut_after("          2 5 3"), 1, 1, 1, 1, 1, 1, 0, 0},
-        {"cut in the factor rows", cut_after(" 5 1 0.000000"), 1, 1, 1, 1, 1, 1, 2, 0},
-        {"cut in the annotation", cut_after("TXB7\n«Hin"), 1, 1, 1, 1, 1, 1, 2, 0},
-        {"negative check count",
-         [](const std::string &t) { return Replaced(t, "NACHWEISE-2003 1", "NACHWEISE-2003 -4"); }, 0, 0, 0, 0, 0, 0, 0,
-         0},  // the trailer is not next: every line missing
-        {"huge check count",
-         [](const std::string &t) { return Replaced(t, "NACHWEISE-2003 1", "NACHWEISE-2003 2147483647"); }, 1, 1, 1, 1,
-         1, 1, 2, 0},
-        {"negative object count",
-         [](const std::string &t) { return Replaced(t, "«Wand 5»\n     0", "«Wand 5»\n     -3"); }, 1, 1, 1, 1, 1, 1, 2,
-         1},
-        {"huge object count",
-         [](const std::string &t) { return Replaced(t, "«Wand 5»\n     0", "«Wand 5»\n     2000000000"); }, 1, 0, 0, 0,
-         0, 0, 0, 0},
-        {"negative option count", [](const std::string &t) { return Replaced(t, "     6 1 0 1 2 0 0", "     -6"); }, 1,
-         1, 1, 1, 1, 1, 2, 1},
-        {"negative rule count", [](const std::string &t) { return Replaced(t, " 7 101 1 1 1", " 7 101 1 -1 1"); }, 1, 0,
-         0, 0, 0, 0, 0, 0},
-        {"negative row count",
-         [&](const std::string &t) { return Replaced(t, rule, "     3 -1 2 2 2 0 0 1 1 0 0 0 0"); }, 1, 1, 0, 0, 0, 0,
-         0, 0},
-        {"huge row count",
-         [&](const std::string &t) { return Replaced(t, rule, "     3 999999999 2 2 2 0 0 1 1 0 0 0 0"); }, 1, 1, 0, 0,
-         0, 0, 0, 0},
-        {"negative member count",
-         [&](const std::string &t) { return Replaced(t, coll, "     4 -1 2 2 1 1 1 1 0 0 0 0"); }, 1, 1, 1, 1, 0, 0, 0,
-         0},
-        {"huge member count",
-         [&](const std::string &t) { return Replaced(t, coll, "     4 1000001 2 2 1 1 1 1 0 0 0 0"); }, 1, 1, 1, 1, 0,
-         0, 0, 0},
-        {"negative generation member count",
-         [&](const std::string &t) { return Replaced(t, gen, "     1 12 -2 1 0 0 0 1 1 1 1"); }, 1, 1, 1, 1, 1, 1, 0,
-         0},
-        {"huge generation member count",
-         [&](const std::string &t) { return Replaced(t, gen, "     1 12 2000000 1 0 0 0 1 1 1 1"); }, 1, 1, 1, 1, 1, 1,
-         0, 0},
-        {"huge factor-row count", [](const std::string &t) { return Replaced(t, "1 1 2 0 0\n", "1 1000001 2 0 0\n"); },
-         1, 1, 1, 1, 1, 1, 2, 0},
-        {"negative factor-row count",
-         [](const std::string &t) {
-             return Replaced(t, "1 1 2 0 0\n 10 1 1.000000 0.600000 1.500000 0.000000\n", "1 -1 2 0 0\n");
-         },
-         1, 1, 1, 1, 1, 1, 2, 1},
-        {"a number beyond an int", [](const std::string &t) { return Replaced(t, " 7 101", " 99999999999 101"); }, 0, 0,
-         0, 0, 0, 0, 0, 0},
-        {"a rule line without name",
-         [&](const std::string &t) { return Replaced(t, "«Extremierung»", "Extremierung"); }, 1, 0, 0, 0, 0, 0, 0, 0},
+    auto replaced = [](const std::string &from, const std::string &to) {
+        return [from, to](const std::string &t) { return Replaced(t, from, to); };
     };
-    for (const Damage_Case &c : cases) {
+    const struct {
+        const char *what;
+        std::function<std::string(const std::string &)> make;
+        int line;  // of the damage in the fixture's lines
+    } cases[] = {
+        {"cut in the check line", cut_after(" 7 101 1"), 4},
+        {"a check without name", replaced("«Wand 5»", "Wand"), 4},
+        {"cut in an object list", cut_after("«Wand 5»\n     0\n"), 6},
+        {"cut in the options", cut_after("     6 1 0"), 8},
+        {"cut in a rule line", cut_after(rule.substr(0, 15)), 9},
+        {"cut in a rule row", cut_after("          1 1.000000 0.7"), 10},
+        {"cut in a collective member", cut_after("          5 1 1.0"), 12},
+        {"cut in a generation member", cut_after("          2 5 3"), 15},
+        {"cut in the factor rows", cut_after(" 5 1 0.000000"), 18},
+        {"cut in the annotation", cut_after("TXB7\n«Hin"), 20},
+        {"cut in the trailer", cut_after("more: 0 250 125"), 24},
+        {"the trailer's last line missing", cut_after("more: 0 250 125 200 100 300 150\n"), 25},
+        {"negative check count", replaced("NACHWEISE-2003 1", "NACHWEISE-2003 -4"), 3},
+        {"huge check count", replaced("NACHWEISE-2003 1", "NACHWEISE-2003 2147483647"), 21},
+        {"negative object count", replaced("«Wand 5»\n     0", "«Wand 5»\n     -3"), 5},
+        {"huge object count", replaced("«Wand 5»\n     0", "«Wand 5»\n     2000000000"), 5},
+        {"negative option count", replaced("     6 1 0 1 2 0 0", "     -6"), 8},
+        {"more options than a check holds", replaced("     6 1 0 1 2 0 0", "    21" + std::string(21 * 2, ' ')), 8},
+        {"negative rule count", replaced(" 7 101 1 1 1", " 7 101 1 -1 1"), 4},
+        {"negative row count", replaced(rule, "     3 -1 2 2 2 0 0 1 1 0 0 0 0"), 9},
+        {"huge row count", replaced(rule, "     3 999999999 2 2 2 0 0 1 1 0 0 0 0"), 9},
+        {"negative member count", replaced(coll, "     4 -1 2 2 1 1 1 1 0 0 0 0"), 11},
+        {"huge member count", replaced(coll, "     4 1000001 2 2 1 1 1 1 0 0 0 0"), 11},
+        {"negative generation member count", replaced(gen, "     1 12 -2 1 0 0 0 1 1 1 1"), 13},
+        {"huge generation member count", replaced(gen, "     1 12 2000000 1 0 0 0 1 1 1 1"), 13},
+        {"huge factor-row count", replaced("1 1 2 0 0\n", "1 1000001 2 0 0\n"), 16},
+        {"a number beyond an int", replaced(" 7 101", " 99999999999 101"), 4},
+        {"a rule line without name", replaced("«Extremierung»", "Extremierung"), 9},
+        {"snow altitude 2", replaced("Snow: 1", "Snow: 2"), 25},
+        {"DIN 18800 rule 3", replaced("Para: 1 2 1.40", "Para: 3 2 1.40"), 25},
+        {"gamma_c 0", replaced("Para: 1 2 1.40", "Para: 1 2 0.00"), 25},
+        {"kmod negative", replaced("1.05 0.80 0.50", "1.05 0.80 -0.50"), 25},
+        {"a deflection limit 0", replaced("more: 0 250", "more: 0 0"), 25},
+        {"service class 3", replaced("Holz: 1 0 0 1", "Holz: 3 0 0 1"), 25},
+    };
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Reset_All();
-        Read_Text(c.make(v5));
-        ASSERT_EQ(checks::Count_Checks(), c.checks);
-        EXPECT_EQ(Global_Check_Settings.auto_rule_situations, c.trailer ? 3 : 0);
-        if (!c.checks)
-            continue;
-        const Design_Check_Record *k = Check_List.head;
-        EXPECT_EQ(k->rule_count, c.rules);
-        EXPECT_EQ(k->rules.head ? k->rules.head->row_count : 0, c.rows);
-        EXPECT_EQ(k->collective_count, c.collectives);
-        EXPECT_EQ(k->collectives.head ? k->collectives.head->member_count : 0, c.members);
-        EXPECT_EQ(k->generation_rule_count, c.generation_rules);
-        EXPECT_EQ(k->generation_rules.head ? k->generation_rules.head->member_count : 0, c.generation_members);
+        Make_Structure();
+        Global_Check_Settings.service_class = 2;
+        const std::string before = Written();
+        const std::string damaged = c.make(v5);
+        EXPECT_EQ(Read_Text(damaged), 0);
+        const Block_Refusal &r = Checks_Block_Refusal();
+        EXPECT_EQ(r.refused, 1);
+        EXPECT_EQ(r.block, "NACHWEISE-2003");
+        EXPECT_FALSE(r.reason.empty());
+        EXPECT_EQ(r.line, c.line) << r.reason;
+        // The checks in force as they were; the block back as read.
+        EXPECT_EQ(checks::Count_Checks(), 2);
+        EXPECT_EQ(Global_Check_Settings.service_class, 2);
+        EXPECT_EQ(Written(), damaged);
+        Forget_Kept_Checks_Block();
+        EXPECT_EQ(Written(), before);
+    }
+    // An edit of the checks in force ends the keeping: the save writes them.
+    Reset_All();
+    EXPECT_EQ(Read_Text(Replaced(v5, "Snow: 1", "Snow: 2")), 0);
+    Global_Check_Settings.snow_altitude = 1;
+    EXPECT_NE(Written().find("Snow: 1\n"), std::string::npos);
+}
+
+// Every decimal field of the fixture (rule rows, collective members,
+// factor rows, the settings) with nan, inf and an extra decimal: the first
+// two refuse the block, the third reads and writes back whole.
+TEST_F(Checks_Block_Test, EveryDecimalFieldRefusesNanAndInfAndKeepsMoreDecimals)
+{
+    const std::string v5 = Fixture("checks_v5.txt");
+    // The decimal fields in order: each token holding a point, from the
+    // first rule row on.
+    std::vector<std::pair<size_t, size_t>> fields;
+    for (size_t at = v5.find("          1 1.000000"); at < v5.size();) {
+        const size_t begin = v5.find_first_not_of(" \n", at);
+        if (begin == std::string::npos)
+            break;
+        size_t end = v5.find_first_of(" \n", begin);
+        if (end == std::string::npos)
+            end = v5.size();
+        const std::string token = v5.substr(begin, end - begin);
+        if (token.find('.') != std::string::npos && token.find_first_not_of("0123456789.-") == std::string::npos)
+            fields.push_back({begin, end - begin});
+        at = end;
+    }
+    // rule row 4, member 2, factor rows 8, Para 8, Holz 9 (the limits are whole)
+    ASSERT_EQ(fields.size(), 31u);
+    for (const auto &[at, length] : fields) {
+        const std::string token = v5.substr(at, length);
+        SCOPED_TRACE("field at " + std::to_string(at) + ": " + token);
+        for (const char *word : {"nan", "inf", "-inf"}) {
+            Reset_All();
+            Make_Structure();
+            std::string text = v5;
+            text.replace(at, length, word);
+            EXPECT_EQ(Read_Text(text), 0);
+            EXPECT_EQ(checks::Count_Checks(), 2);
+            EXPECT_EQ(Checks_Block_Refusal().line, test_support::Line_Of(v5, at)) << Checks_Block_Refusal().reason;
+        }
+        // One more decimal: read as written, written whole ("1.0000003";
+        // "3e-07" for 0.0000003) and read back as the same block.
+        Reset_All();
+        std::string text = v5;
+        text.replace(at, length, token + "3");
+        EXPECT_EQ(Read_Text(text), 1);
+        const std::string first = Written();
+        const std::string whole = " " + Shortest_Real_Text(std::strtod((token + "3").c_str(), nullptr));
+        const size_t found = first.find(whole);
+        EXPECT_TRUE(found != std::string::npos &&
+                    (first[found + whole.size()] == ' ' || first[found + whole.size()] == '\n'))
+            << whole << " in " << first;
+        EXPECT_EQ(Read_Text(first), 1);
+        EXPECT_EQ(Written(), first);
     }
 }
 
@@ -471,11 +514,14 @@ TEST_F(Checks_Block_Test, NamesFromTheFileGetBackquotesAndAreCutToTheirFields)
     EXPECT_EQ(Global_Check_Settings.auto_rule_situations, 3);
 }
 
-TEST_F(Checks_Block_Test, TrailerLinesMissingOrOutOfRangeTakeStartValues)
+// Older blocks may lack trailer lines (they keep their start values) and
+// the earthquake pair of the "Para" line (1.5 and 1.15); from version 5 on
+// the trailer is whole, and a value with more decimals than the writer's
+// two reads and writes back whole.
+TEST_F(Checks_Block_Test, TrailerLinesOfOlderBlocksMayBeMissing)
 {
-    const std::string v5 = Fixture("checks_v5.txt");
-    // Older writers: the Para line without the earthquake pair.
-    Read_Text(Replaced(v5, " 1.60 1.20 1.45 1.05\n", " 1.60 1.20\n"));
+    const std::string v4 = Fixture("checks_v4.txt");
+    EXPECT_EQ(Read_Text(Replaced(v4, " 1.60 1.20 1.45 1.05\n", " 1.60 1.20\n")), 1);
     EXPECT_DOUBLE_EQ(Global_Check_Settings.gamma_c_earthquake, 1.5);
     EXPECT_DOUBLE_EQ(Global_Check_Settings.gamma_s_earthquake, 1.15);
     EXPECT_DOUBLE_EQ(Global_Check_Settings.gamma_s_fatigue, 1.2);
@@ -485,73 +531,99 @@ TEST_F(Checks_Block_Test, TrailerLinesMissingOrOutOfRangeTakeStartValues)
     Global_Check_Settings.service_class = 2;
     Global_Check_Settings.kmod[0] = 0.3;
     Check_Feature_Flags = 7;
-    Read_Text(Replaced(v5, "Holz: 1 0 0 1 1.25 1.20 1.05 0.80 0.50 0.60 0.70 0.80 1.00\n", ""));
+    EXPECT_EQ(Read_Text(Replaced(v4, "Holz: 1 0 0 1 1.25 1.20 1.05 0.80 0.50 0.60 0.70 0.80 1.00\n", "")), 1);
     EXPECT_EQ(Global_Check_Settings.service_class, 0);
     EXPECT_DOUBLE_EQ(Global_Check_Settings.kmod[0], 0.6);
     EXPECT_EQ(Global_Check_Settings.deflection_standard, 0);  // the lines behind it are read
     EXPECT_EQ(Check_Feature_Flags, 7);                        // the host's, not stored
 
     // A missing rest line: no automatic rules.
-    Read_Text(Replaced(v5, "rest: 3 0\n", ""));
+    EXPECT_EQ(Read_Text(Replaced(v4, "rest: 3 0\n", "")), 1);
     EXPECT_EQ(Global_Check_Settings.auto_rule_situations, 0);
 
-    // Values out of range: each takes its start value with one line.
-    std::string out;
-    Read_Text(Replaced(Replaced(Replaced(v5, "Snow: 1", "Snow: 2"), "Para: 1 2 1.40", "Para: 3 4 0.00"),
-                       "Holz: 1 0 0 1 1.25 1.20 1.05 0.80 0.50", "Holz: 3 0 0 1 -1.25 1.20 1.05 0.80 0.00"),
-              &out);
-    const Check_Settings_Record &s = Global_Check_Settings;
-    EXPECT_EQ(s.snow_altitude, 0);
-    EXPECT_EQ(s.din18800_rule, 4);
-    EXPECT_EQ(s.gamma_g_choice, 1);
-    EXPECT_DOUBLE_EQ(s.gamma_c_persistent, 1.5);
-    EXPECT_EQ(s.service_class, 0);
-    EXPECT_DOUBLE_EQ(s.gamma_m_persistent, 1.3);
-    EXPECT_DOUBLE_EQ(s.kmod[0], 0.6);
-    EXPECT_DOUBLE_EQ(s.kmod[1], 0.6);  // in range: kept
-    for (const char *field : {"snow_altitude", "din18800_rule", "gamma_g_choice", "service_class", "gamma_c_persistent",
-                              "gamma_m_persistent", "kmod[0]"})
-        EXPECT_NE(out.find(std::string("NACHWEISE-2003: ") + field + " au"), std::string::npos) << field << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 7);
-    Read_Text(Replaced(v5, "more: 0 250", "more: 0 0"), &out);
-    EXPECT_DOUBLE_EQ(Global_Check_Settings.deflection_limits[0], 300);
-    EXPECT_NE(out.find("deflection_limits[0]"), std::string::npos);
-    // A limit is the whole denominator n of l / n, as it is written ("%.0f"):
-    // 0.5 would be saved as 0 and 250.4 as 250, so a fraction takes the
-    // start value (300) as 0 does.
-    // The factors keep two decimals: kmod 0.004 would be saved as 0.00, so
-    // it takes the start value 0.6 as 0 does.
-    Read_Text(Replaced(v5, "Holz: 1 0 0 1 1.25 1.20 1.05 0.80 0.50", "Holz: 1 0 0 1 1.25 1.20 1.05 0.80 0.004"), &out);
-    EXPECT_DOUBLE_EQ(Global_Check_Settings.kmod[0], 0.6);
-    EXPECT_NE(out.find("kmod[0]"), std::string::npos);
-    for (const char *limit : {"0.5", "250.4"}) {
-        Read_Text(Replaced(v5, "more: 0 250", std::string("more: 0 ") + limit), &out);
-        EXPECT_DOUBLE_EQ(Global_Check_Settings.deflection_limits[0], 300) << limit;
-        EXPECT_NE(out.find("deflection_limits[0]"), std::string::npos) << limit;
-    }
+    // Version 5: the same lines missing are damage.
+    const std::string v5 = Fixture("checks_v5.txt");
+    EXPECT_EQ(Read_Text(Replaced(v5, " 1.60 1.20 1.45 1.05\n", " 1.60 1.20\n")), 0);
+    EXPECT_EQ(Read_Text(Replaced(v5, "rest: 3 0\n", "")), 0);
+
+    // Settings with more decimals than two, limits with a fraction: whole.
+    Reset_All();
+    Global_Check_Settings.kmod[0] = 0.004;
+    Global_Check_Settings.gamma_m_persistent = 1.3625;
+    Global_Check_Settings.deflection_limits[0] = 250.4;
+    const std::string text = Written();
+    EXPECT_NE(text.find("Holz: 0 1 1 1 1.3625 1.30 1.00 0.60 0.004 0.70"), std::string::npos) << text;
+    EXPECT_NE(text.find("more: 1 250.4 150"), std::string::npos) << text;
+    Reset_Check_Settings();
+    EXPECT_EQ(Read_Text(text), 1);
+    EXPECT_EQ(Global_Check_Settings.kmod[0], 0.004);
+    EXPECT_EQ(Global_Check_Settings.gamma_m_persistent, 1.3625);
+    EXPECT_EQ(Global_Check_Settings.deflection_limits[0], 250.4);
+    EXPECT_EQ(Written(), text);
 }
 
-TEST_F(Checks_Block_Test, EveryCutOfEveryFixtureReads)
+// Option values beyond the type's count (a catalogue that lost options)
+// are written back as they came.
+TEST_F(Checks_Block_Test, OptionValuesBeyondTheTypesCountSurvive)
+{
+    const std::string v5 = Fixture("checks_v5.txt");
+    const std::string text = Replaced(v5, "     6 1 0 1 2 0 0", "     9 1 0 1 2 0 0 7 8 9");
+    EXPECT_EQ(Read_Text(text), 1);
+    EXPECT_EQ(Check_List.head->option_value[8], 9);
+    EXPECT_NE(Written().find("\n     9 1 0 1 2 0 0 7 8 9\n"), std::string::npos) << Written();
+}
+
+// Every cut of every fixture is refused, leaving the checks in force, or
+// (a cut of the last line end only) reads as the whole block; a cut before
+// the keyword is whole is a file without the block.
+TEST_F(Checks_Block_Test, EveryCutOfEveryFixtureIsRefusedOrWhole)
 {
     Make_Structure();
     std::vector<std::string> texts = {Written()};
     for (int version = 1; version <= 6; version++)
         texts.push_back(Fixture("checks_v" + std::to_string(version) + ".txt"));
-    for (const std::string &text : texts)
+    auto version_of = [](const std::string &text) {
+        return text.find("NACHWEISE-2001") != std::string::npos ? 1 : text[text.find('\n', 2) + 1] - '0';
+    };
+    for (const std::string &text : texts) {
+        Reset_All();
+        ASSERT_EQ(Read_Text(text), 1);
+        const std::string whole = Written();
+        const size_t keyword_end = text.find("NACHWEISE-200") + 14;
         for (size_t length = 0; length <= text.size(); length++) {
+            SCOPED_TRACE("cut at " + std::to_string(length));
             Reset_All();
-            Read_Text(text.substr(0, length));
-            ASSERT_LE(checks::Count_Checks(), 2) << length;
-            for (const Design_Check_Record *c = Check_List.head; c; c = c->next) {
-                ASSERT_NE(c->type, nullptr);
-                if (c->object_list[0]) {
-                    ASSERT_LE(c->object_list[0][0], 31) << length;
+            Make_Structure();
+            const std::string before = Written();
+            const int read = Read_Text(text.substr(0, length));
+            if (length < keyword_end) {
+                ASSERT_EQ(read, 1);
+                ASSERT_EQ(checks::Count_Checks(), 0);
+            } else if (read == 1) {
+                // Older versions may end before trailer lines: a cut between
+                // them reads as such a block.
+                // Before version 5 the trailer lines and the factor rows of
+                // a generation rule may be missing: a cut there reads as
+                // such an older block (and writes a block that reads back
+                // as itself).  From version 5 on the block is whole or
+                // refused.
+                if (version_of(text) >= 5) {
+                    ASSERT_EQ(Written(), whole);
+                } else {
+                    const std::string again = Written();
+                    ASSERT_LE(checks::Count_Checks(), 1);
+                    ASSERT_EQ(Read_Text(again), 1);
+                    ASSERT_EQ(Written(), again);
                 }
-                if (c->rules.head) {
-                    ASSERT_LE(c->rules.head->row_count, 2) << length;
-                }
+            } else {
+                ASSERT_EQ(Checks_Block_Refusal().refused, 1);
+                ASSERT_FALSE(Checks_Block_Refusal().reason.empty());
+                ASSERT_EQ(checks::Count_Checks(), 2);
+                Forget_Kept_Checks_Block();
+                ASSERT_EQ(Written(), before);
             }
         }
+    }
 }
 
 }  // namespace

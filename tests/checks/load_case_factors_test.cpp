@@ -15,6 +15,9 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 #include "checks/load_case_factors.h"
+#include "common/block_refusal.h"
+#include "dialog/view.h"
+#include "dialog/view_internal.h"
 #include "checks/work_lists.h"
 #include "dialog/view.h"
 #include "platform/event_queue.h"
@@ -133,9 +136,11 @@ TEST_F(Factor_Set_Test, ASetIsKeptStoredAndReadBack)
     EXPECT_EQ(Work_Load_Cases.rows[2].selected, 1);
     EXPECT_EQ(Work_Load_Cases.rows[0].selected, 0);
 
-    // Two decimals and a point, whatever the locale.
+    // A point whatever the locale; factors with three decimals are kept
+    // whole (the two decimals of the format used to cut them to 0.90 and
+    // 1.35, and the product then followed the cut factors).
     const std::string bytes = Written(r);
-    EXPECT_EQ(bytes, " 1 0\n 3 0.90 1.35\n");
+    EXPECT_EQ(bytes, " 1 0\n 3 0.904 1.354\n");
     if (test_support::Set_German_Numeric_Locale()) {
         EXPECT_EQ(Written(r), bytes);
     }
@@ -145,12 +150,12 @@ TEST_F(Factor_Set_Test, ASetIsKeptStoredAndReadBack)
     EXPECT_EQ(r->type, FACTOR_SET_USER);
     ASSERT_EQ(r->count, 1);
     EXPECT_EQ(r->rows[0].number, 3);
-    EXPECT_DOUBLE_EQ(r->rows[0].psi, 0.90);
-    EXPECT_DOUBLE_EQ(r->rows[0].gamma, 1.35);
-    EXPECT_DOUBLE_EQ(r->rows[0].product, 0.90 * 1.35);  // computed, 1.215
-    // Applied again, the product follows the rounded factors.
+    EXPECT_EQ(r->rows[0].psi, 0.904);
+    EXPECT_EQ(r->rows[0].gamma, 1.354);
+    EXPECT_DOUBLE_EQ(r->rows[0].product, 1.224016);  // computed: 0.904 x 1.354
+    // Applied again, the product follows the factors.
     r = Refresh_Load_Case_Factor_Set(r);
-    EXPECT_DOUBLE_EQ(Active_Factor_Rows[2].product, 1.215);
+    EXPECT_DOUBLE_EQ(Active_Factor_Rows[2].product, 1.224016);
     Free_Load_Case_Factors(r);
 
     // No record is written as the empty user-defined set.
@@ -182,8 +187,9 @@ TEST_F(Factor_Set_Test, DamagedFactorRowsAreRefused)
         {"gamma inf", " 1 0\n 1 1.00 inf\n", -1, 0},
         {"factor overflowing", " 1 0\n 1 1e999 1.00\n", -1, 0},
         {"number beyond int", " 1 0\n 3000000000 1.00 1.00\n", -1, 0},
-        {"negative count: no rows", " -4 0\n 1 1.00 1.00\n", 0, 0},
-        {"other type kept", " 1 7\n 2 0.50 2.00\n", 1, 7},
+        {"negative count", " -4 0\n 1 1.00 1.00\n", -1, 0},
+        {"a type neither user-defined nor standard", " 1 7\n 2 0.50 2.00\n", -1, 0},
+        {"more decimals than two", " 1 1\n 2 0.3625 1.354\n", 1, 1},
         {"white space of any kind", "\t1\r\n1\n\n5\t0.5\v2.0", 1, 1},
     };
     for (const Case &c : cases) {
@@ -198,12 +204,56 @@ TEST_F(Factor_Set_Test, DamagedFactorRowsAreRefused)
         }
         Free_Load_Case_Factors(r);
     }
-    // The old record is consumed either way (the sanitizer build sees a leak).
-    FILE *f = std::tmpfile();
-    std::fputs(" x", f);
-    std::rewind(f);
-    EXPECT_EQ(Read_Load_Case_Factors(f, Record(0, {{1, 1, 1, 1}})), nullptr);
-    std::fclose(f);
+    // Refused rows leave the old record as it was (a refused reading used
+    // to free it) and go back as read at the next write, until it changes.
+    for (const char *bytes : {" 2 0\n 1 0.50 1.00\n 2 nan 1.00\n", " x"}) {
+        SCOPED_TRACE(bytes);
+        FILE *f = test_support::Stream_Of(bytes);
+        Load_Case_Factor_Record *old = Record(FACTOR_SET_USER, {{1, 0.5, 1.5, 0.75}});
+        Load_Case_Factor_Record *r = Read_Load_Case_Factors(f, old);
+        std::fclose(f);
+        ASSERT_EQ(r, old);
+        EXPECT_EQ(r->count, 1);
+        EXPECT_EQ(r->rows[0].psi, 0.5);
+        EXPECT_EQ(Load_Case_Factors_Refusal().refused, 1);
+        EXPECT_EQ(Load_Case_Factors_Refusal().line, bytes[1] == 'x' ? 1 : 3) << Load_Case_Factors_Refusal().reason;
+        EXPECT_EQ(Written(r), bytes);
+        r->rows[0].gamma = 1.35;
+        EXPECT_EQ(Written(r), " 1 0\n 1 0.50 1.35\n");
+        Free_Load_Case_Factors(r);
+    }
+}
+
+// A factor with more decimals than the two of the file (a standard bridge
+// factor 0.3625 kept when the set became user-defined) is written whole,
+// read back as the same double, and shown whole in its field.
+TEST_F(Factor_Set_Test, FactorsAreKeptWhole)
+{
+    Load_Case_Factor_Record *r = Record(FACTOR_SET_USER, {{3, 0.3625, 1.5, 0.54375}, {4, 0.9, 1.35, 1.215}});
+    const std::string bytes = Written(r);
+    EXPECT_EQ(bytes, " 2 0\n 3 0.3625 1.50\n 4 0.90 1.35\n");
+    Free_Load_Case_Factors(r);
+    r = Read(bytes);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->rows[0].psi, 0.3625);
+    EXPECT_EQ(r->rows[0].product, 0.3625 * 1.5);
+    EXPECT_EQ(Written(r), bytes);
+    // The dialog's fields show what is stored: 0.3625 whole, 1.50 as ever.
+    Three_Load_Cases();
+    r = Refresh_Load_Case_Factor_Set(r);
+    const int view = View_Create(0, 0, 440, 400, 0, 1);
+    Draw_Load_Case_Factor_Table(view);
+    auto format_of = [view](const double *value) -> std::string {
+        for (const View_Element *e = View_Record(view)->first; e; e = e->next)
+            if (e->kind == VIEW_FLOAT_EDIT && std::get<View_Float_Edit_Payload>(e->payload).number == value)
+                return std::get<View_Float_Edit_Payload>(e->payload).format;
+        return "";
+    };
+    EXPECT_EQ(format_of(&Active_Factor_Rows[2].psi), "%4.4f");
+    EXPECT_EQ(format_of(&Active_Factor_Rows[2].gamma), "%4.2f");
+    EXPECT_EQ(format_of(&Active_Factor_Rows[2].product), "%4.5f");  // 0.54375
+    View_Destroy(view);
+    Free_Load_Case_Factors(r);
 }
 
 // Standard factors per category as a host sets them (index category - 101):

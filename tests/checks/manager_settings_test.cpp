@@ -14,6 +14,7 @@
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/host_interface.h"
+#include "common/block_refusal.h"
 #include "checks/manager_settings.h"
 #include "tests/test_support.h"
 
@@ -78,6 +79,16 @@ TEST_F(Manager_Settings_Test, ArgsRoundTripWithoutTheFilterAndDamagedBlocksGiveN
         f = test_support::Stream_Of(damaged);
         EXPECT_EQ(checks::Read_Manager_Args(f), nullptr);
         std::fclose(f);
+        // A refused block (one with the keyword) goes back as read while the
+        // host writes the defaults it goes on with.
+        const bool refused = std::string(damaged).find("NACHWEISE-ARGS") != std::string::npos;
+        EXPECT_EQ(Check_Manager_Block_Refusal(CHECK_MANAGER_ARGS_BLOCK).refused, refused ? 1 : 0);
+        const std::string written =
+            test_support::Written_Bytes([](FILE *out) { checks::Write_Manager_Args(out, nullptr); });
+        if (refused) {
+            EXPECT_EQ(written, "\n" + std::string(damaged));
+        }
+        Forget_Kept_Check_Manager_Blocks();
     }
     EXPECT_EQ(checks::Read_Manager_Args(nullptr), nullptr);
     for (size_t length = 0; length < text.size(); length++) {
@@ -183,33 +194,28 @@ TEST_F(Manager_Settings_Test, StateTextsKeepTheirFieldsAndDamageIsReported)
     EXPECT_EQ(std::string(back.help_key), std::string(49, 'H'));
     EXPECT_EQ(back.collective_limit, -1);  // the fields behind stay in step
 
-    // A text without its opening byte: that byte consumed, the field kept.
+    // A text without its opening byte, a cut after the linear-calculation
+    // switch, a missing number: each refuses the block, the snapshot stays
+    // as it was, and the block goes back as read at the next write.
     std::string unquoted = std::string(kStartState);
     unquoted.replace(unquoted.find("«nachweis.def»"), 14, "x");
-    f = test_support::Stream_Of(unquoted);
-    std::strcpy(back.catalogue_file_name, "eigene.def");
-    EXPECT_EQ(Read_Check_Manager_State(f, &back), 1);
-    std::fclose(f);
-    EXPECT_STREQ(back.catalogue_file_name, "eigene.def");
-    EXPECT_STREQ(back.factor_file_name, "nachweis.val");
-
-    // Cut after the linear-calculation switch: 0, the values up to it read.
     const std::string start = kStartState;
-    f = test_support::Stream_Of(start.substr(0, start.find("«XNCHW")));
-    back = {};
-    EXPECT_EQ(Read_Check_Manager_State(f, &back), 0);
-    std::fclose(f);
-    EXPECT_EQ(back.linear_calculation, 1);
-    EXPECT_STREQ(back.factor_file_name, "nachweis.val");
-    EXPECT_EQ(back.collective_limit, 0);
-
-    // A missing number.
-    f = test_support::Stream_Of("\nNACHWEISE-STATE 0\n31\n3000 x 2000 100\n");
-    back = {};
-    EXPECT_EQ(Read_Check_Manager_State(f, &back), 0);
-    std::fclose(f);
-    EXPECT_EQ(back.stored_rule_limit, 3000);
-    EXPECT_EQ(back.enumeration_limit, 0);
+    const std::string damaged[] = {unquoted, start.substr(0, start.find("«XNCHW")),
+                                   "\nNACHWEISE-STATE 0\n31\n3000 x 2000 100\n"};
+    for (const std::string &bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        f = test_support::Stream_Of(bytes);
+        back = Start_Check_Manager_Settings();
+        std::strcpy(back.catalogue_file_name, "eigene.def");
+        const Check_Manager_Settings before = back;
+        EXPECT_EQ(Read_Check_Manager_State(f, &back), 0);
+        std::fclose(f);
+        EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0);
+        EXPECT_EQ(Check_Manager_Block_Refusal(CHECK_MANAGER_STATE_BLOCK).refused, 1);
+        EXPECT_EQ(test_support::Written_Bytes([&](FILE *out) { Write_Check_Manager_State(out, &back); }), bytes);
+        back.collective_limit = 7;  // an edit: the snapshot is written
+        EXPECT_NE(test_support::Written_Bytes([&](FILE *out) { Write_Check_Manager_State(out, &back); }), bytes);
+    }
 
     for (size_t length = 0; length < text.size(); length++) {
         f = test_support::Stream_Of(text.substr(0, length));

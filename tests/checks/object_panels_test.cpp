@@ -236,18 +236,18 @@ TEST_F(Object_Panels, DeletingShowsTheNextObjectOrTheOwner)
 
     Show_Rule_Panel(r1);
     Push_Answer(0);
-    Delete_Current_Object();
+    checks::Delete_Current_Object();
     EXPECT_EQ(c1->rule_count, 2);
 
     Push_Answer(1);
-    Delete_Current_Object();   // r1: r2 takes its place
+    checks::Delete_Current_Object();   // r1: r2 takes its place
     EXPECT_EQ(c1->rule_count, 1);
     EXPECT_EQ(Rule_List(c1), (Strings{"2 zwei"}));
     EXPECT_EQ(Current_Extremal_Rule, r2);
     EXPECT_EQ(Selected_Text(), "2: zwei");
 
     Push_Answer(1);
-    Delete_Current_Object();   // the last rule: its check
+    checks::Delete_Current_Object();   // the last rule: its check
     EXPECT_EQ(c1->rule_count, 0);
     EXPECT_EQ(Current_Check, c1);
     EXPECT_EQ(Manager_Panels.shown_check, c1);
@@ -256,24 +256,24 @@ TEST_F(Object_Panels, DeletingShowsTheNextObjectOrTheOwner)
 
     Show_Collective_Panel(l1);
     Push_Answer(1);
-    Delete_Current_Object();
+    checks::Delete_Current_Object();
     EXPECT_EQ(c1->collective_count, 0);
     EXPECT_EQ(Current_Check, c1);
 
     Show_Generation_Rule_Panel(g1);
     Push_Answer(1);
-    Delete_Current_Object();
+    checks::Delete_Current_Object();
     EXPECT_EQ(c1->generation_rule_count, 0);
     EXPECT_EQ(Rows(), (Strings{"0 Nachweise", "0 1: Decke", "0 2: Riss"}));
 
     Show_Check_Panel(c1);
     Push_Answer(1);
-    Delete_Current_Object();   // the next check shown
+    checks::Delete_Current_Object();   // the next check shown
     EXPECT_EQ(Check_List.head, c2);
     EXPECT_EQ(Current_Check, c2);
     EXPECT_EQ(Selected_Text(), "2: Riss");
     Push_Answer(1);
-    Delete_Current_Object();   // the only check: the start panel
+    checks::Delete_Current_Object();   // the only check: the start panel
     EXPECT_EQ(Check_List.head, nullptr);
     EXPECT_EQ(Current_Check, nullptr);
     EXPECT_EQ(Rows(), (Strings{"0 Nachweise"}));

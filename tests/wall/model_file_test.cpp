@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/block_refusal.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -536,7 +538,7 @@ TEST_F(ModelFile, WriteFailureShowsTheBox)
 }
 
 // A stream that refuses one write only: the chunk that lies `offset` writes
-// behind the first chunk equal to `marker` from the "#WINDSHEET" line on;
+// behind the first chunk beginning with `marker` from the "#WINDSHEET" line on;
 // everything else is kept.  Unbuffered, so that every formatted write of the
 // writer arrives as one chunk.
 struct Failing_Sink {
@@ -555,7 +557,7 @@ struct Failing_Sink {
         const std::string chunk(data, size);
         if (chunk.find("#WINDSHEET") != std::string::npos)
             s->armed = true;
-        if (s->armed && s->seen == -1 && chunk == s->marker)
+        if (s->armed && s->seen == -1 && chunk.rfind(s->marker, 0) == 0)
             s->seen = 0;
         else if (s->seen >= 0)
             s->seen++;
@@ -581,8 +583,7 @@ TEST_F(ModelFile, FailureInsideAnEmbeddedBlockIsAWriteFailure)
         const char *what, *marker;
         int offset;
     } cases[] = {
-        {"#WINDSHEET keyword line", "\n#WINDSHEET\n", 0},
-        {"#WINDSHEET extension line", " 1\n", 1},
+        {"#WINDSHEET block (one write)", "\n#WINDSHEET\n", 0},
         {"options block header", " 0 27\n", 0},
         {"options block last line", " 0 27\n", 11},
     };
@@ -629,17 +630,30 @@ TEST_F(ModelFile, LongestRemarkIsWrittenReadably)
     EXPECT_EQ(std::string(m.print_control.remarks), text.substr(0, WALL_REMARKS_MAX));
 }
 
-// Whatever the wind tool's sets hold, a file the writer wrote opens again.
-TEST_F(ModelFile, WindValueThatIsNotFiniteKeepsTheFileReadable)
+// A "#WINDSHEET" block holding a value that is not finite is refused: the
+// wind tool's sets stay as they were, the rest of the model file is read,
+// one box says why, and the next save writes the block back as read.
+TEST_F(ModelFile, WindBlockWithAValueThatIsNotFiniteIsRefusedAndTheRestReads)
 {
     Init_Wall_Model(&m);
-    Wind_Transverse_Set.altitude = HUGE_VAL;
     int result = -1;
-    const std::string bytes = Written(&m, &result);
+    std::string bytes = Written(&m, &result);
     ASSERT_EQ(result, 0);
+    const size_t at = bytes.find(" 60.00 ", bytes.find("#WINDSHEET"));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 7, " inf ");
     Reset();
+    Wind_Transverse_Set.altitude = 123;
     EXPECT_EQ(Read_Bytes(bytes), 0) << Message_Log_Text();
-    EXPECT_EQ(Wind_Transverse_Set.altitude, HUGE_VAL);
+    EXPECT_EQ(Wind_Transverse_Set.altitude, 123);
+    EXPECT_EQ(Wind_State.block_refused, 1);
+    // 0: the items behind the block (norm, design options, print control)
+    // were read too.
+    ASSERT_FALSE(Message_Log().empty());
+    EXPECT_EQ(Message_Log()[0].title, "Datenfehler");
+    EXPECT_NE(Message_Log_Text().find("#WINDSHEET abgelehnt (Zeile "), std::string::npos) << Message_Log_Text();
+    EXPECT_NE(Message_Log_Text().find(BLOCK_KEPT_NOTE), std::string::npos) << Message_Log_Text();
+    EXPECT_EQ(Written(&m, &result), bytes);
 }
 
 // A v17 file whose line ends became CR LF on the way (a copy through another

@@ -1,5 +1,6 @@
 // The "#WINDSHEET" block of the model file: the text of both side sets, the
-// round trip, and what older, cut, damaged and newer blocks leave behind.
+// round trip of two different rows, values kept whole, and what older,
+// cut, damaged and newer blocks leave behind.
 #include "wall/sheets/wind_sheet.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/block_refusal.h"
 #include "platform/gui_library.h"
 #include "wall/forces/wind_load.h"
 #define WALL_TEST_RECORDS_WIND
@@ -67,6 +69,8 @@ const char START_LINE[] = " 0 1 3 1 1 1 0.39 60.00 1.000 0.39 0.58 0.73 18.00 15
 
 bool Same(const Wind_Sheet_Data &a, const Wind_Sheet_Data &b) { return Same_Wind_Set(a, b); }
 
+using test_support::Replaced;
+
 TEST_F(WindBlock, StartValuesText)
 {
     EXPECT_EQ(Written(),
@@ -99,16 +103,49 @@ TEST_F(WindBlock, BothSetsRoundTrip)
     EXPECT_NE(text.find("\n#WINDSHEET\n 1 3 0 0 1 1 0.47 1234.50 1.435 0.39"), std::string::npos);
     EXPECT_NE(text.find(" 2 3 1.250000\n 0 2 0.333333\n 0\n"), std::string::npos);
 
+    // Both rows come back as they were; the longitudinal one, whose flag
+    // was clear, counts as edited since it holds values of its own.
     Wind_Sheet_Data want_t = t, want_l = l;
-    want_t.edited = 0;  // reading clears it
+    want_l.edited = 1;
     Wind_Reset_For_Tests();
     std::string with_tail = "ITEM 20\n" + text + " 42\n";
-    Read_Windsheet(With(with_tail));
+    EXPECT_EQ(Read_Windsheet(With(with_tail)), 1);
     EXPECT_TRUE(Same(Wind_Transverse_Set, want_t));
     EXPECT_TRUE(Same(Wind_Longitudinal_Set, want_l));
     // The model reader goes on behind the block.
     EXPECT_EQ(Rest(), "\n 42\n");
     EXPECT_TRUE(Message_Log().empty());
+    // A calculation of the transverse side leaves the longitudinal row as
+    // read (it used to be overwritten by the transverse one at every save).
+    double pressure = 0, suction = 0;
+    Calc_Wind_Load(1, &pressure, &suction);
+    EXPECT_EQ(Wind_Longitudinal_Set.terrain, 5);
+    EXPECT_EQ(Wind_Longitudinal_Set.building_depth, 9.75);
+    // Rows of equal values keep their flags as stored.
+    Wind_Reset_For_Tests();
+    Wind_Transverse_Set.edited = 1;
+    const std::string equal = Written();
+    Wind_Reset_For_Tests();
+    EXPECT_EQ(Read_Windsheet(With(equal)), 1);
+    EXPECT_EQ(Wind_Transverse_Set.edited, 1);
+    EXPECT_EQ(Wind_Longitudinal_Set.edited, 0);
+}
+
+// Values with more decimals than the block's formats are written whole and
+// read back as the same doubles; ordinary values keep their bytes.
+TEST_F(WindBlock, ValuesAreKeptWhole)
+{
+    Wind_Transverse_Set.building_depth = 12.345;
+    Wind_Transverse_Set.altitude_factor = 1.2345;
+    Wind_Longitudinal_Set.base_height = 1e-7;
+    const std::string text = Written();
+    EXPECT_NE(text.find(" 1.2345 0.39 0.58 0.73 18.00 15.00 12.345 "), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1 1 1e-07\n"), std::string::npos) << text;
+    Wind_Reset_For_Tests();
+    EXPECT_EQ(Read_Windsheet(With(text)), 1);
+    EXPECT_EQ(Wind_Transverse_Set.building_depth, 12.345);
+    EXPECT_EQ(Wind_Transverse_Set.altitude_factor, 1.2345);
+    EXPECT_EQ(Wind_Longitudinal_Set.base_height, 1e-7);
 }
 
 TEST_F(WindBlock, NoBlockReadsNothing)
@@ -133,7 +170,7 @@ TEST_F(WindBlock, OlderBlockWithoutExtension)
         EXPECT_EQ(Wind_Transverse_Set.wind_zone, 2);
         EXPECT_EQ(Wind_Transverse_Set.terrain, 0);
         EXPECT_DOUBLE_EQ(Wind_Transverse_Set.building_height, 20);
-        EXPECT_EQ(Wind_Transverse_Set.edited, 0);
+        EXPECT_EQ(Wind_Transverse_Set.edited, 1);  // as stored
         EXPECT_EQ(Wind_Transverse_Set.surface, 2);
         EXPECT_EQ(Wind_Transverse_Set.chosen_zone, 3);
         EXPECT_DOUBLE_EQ(Wind_Transverse_Set.base_height, 4);
@@ -157,58 +194,62 @@ TEST_F(WindBlock, NewerBlockWarnsOnceAndKeepsWhatWasRead)
     EXPECT_EQ(Rest(), "\n 7 8 9\n");
 }
 
-TEST_F(WindBlock, DamagedBlockKeepsTheValuesFromTheDamageOn)
+// A damaged block is refused whole: the sets stay as they were, the
+// refusal names the reason and the line, the model reader goes on behind
+// the block's tokens, the next write gives the block back as read, and
+// the wind tool gives no loads from values the user never gave.
+TEST_F(WindBlock, DamagedBlocksAreRefusedAndTheSetsStay)
 {
+    const std::string whole = Written();
+    const size_t second = whole.find('\n', 12) + 1;  // the longitudinal row
     struct Case {
         const char *what;
         std::string text;
+        int line;
     } cases[] = {
-        {"letter in a number", "\n#WINDSHEET\n 0 2 x 1 1 1 0.39\n"},
-        {"cut short", "\n#WINDSHEET\n 0 2"},
-        {"a word", "\n#WINDSHEET\n 0 2 3 1 1 1 nix 60 1 0.39\n"},
-        {"a word starting like one", "\n#WINDSHEET\n 0 2 3 1 1 1 info 60 1 0.39\n"},
-        {"too large", "\n#WINDSHEET\n 0 2 3 1 1 1 1e999 60 1 0.39\n"},
-        {"too long", "\n#WINDSHEET\n 0 2 3 1 1 1 " + std::string(450, '0') + "1 60 1 0.39\n"},
-        {"integer too large", "\n#WINDSHEET\n 0 2 99999999999 1 1 1 0.39\n"},
+        {"letter in a number", Replaced(whole, " 0 1 3 1 1 1 0.39", " 0 1 x 1 1 1 0.39"), 3},
+        {"cut short", whole.substr(0, 40), 4},  // " 42" read in, the end of the file next
+        {"a word", Replaced(whole, " 1 1 1 0.39 60.00", " 1 1 1 nix 60.00"), 3},
+        {"a word starting like one", Replaced(whole, " 1 1 1 0.39 60.00", " 1 1 1 info 60.00"), 3},
+        {"too large", Replaced(whole, " 1 1 1 0.39 60.00", " 1 1 1 1e999 60.00"), 3},
+        {"too long", Replaced(whole, " 1 1 1 0.39 60.00", " 1 1 1 " + std::string(450, '0') + "1 60.00"), 3},
+        {"integer too large", Replaced(whole, " 0 1 3 1 1 1 0.39", " 0 1 99999999999 1 1 1 0.39"), 3},
+        {"a depth of nan", whole.substr(0, second) + Replaced(whole.substr(second), " 15.00 ", " nan "), 4},
+        {"an altitude of inf", Replaced(whole, " 60.00 ", " inf "), 3},
+        {"a base height of -inf", Replaced(whole, " 1 1 0.000000\n 0\n", " 1 1 -inf\n 0\n"), 7},
+        {"wind zone 4", Replaced(whole, " 0 1 3 1 1 1 0.39", " 0 4 3 1 1 1 0.39"), 3},
+        {"terrain 6", Replaced(whole, " 0 1 3 1 1 1 0.39", " 0 1 6 1 1 1 0.39"), 3},
+        {"a switch of 2", Replaced(whole, " 0 1 3 1 1 1 0.39", " 2 1 3 1 1 1 0.39"), 3},
+        {"surface 3", Replaced(whole, " 1\n 1 1 0.000000\n", " 1\n 3 1 0.000000\n"), 6},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         Wind_Reset_For_Tests();
+        Message_Log_Clear();
         Wind_Transverse_Set.edited = 1;
         Wind_Transverse_Set.q_b = 0.5;
         Wind_Longitudinal_Set.terrain = 5;
-        const Wind_Sheet_Data longitudinal = Wind_Longitudinal_Set;
-        Read_Windsheet(With(c.text));
-        EXPECT_EQ(Wind_Transverse_Set.wind_zone, 2) << c.what;  // read before the damage
-        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.q_b, 0.5) << c.what;
-        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.building_height, 18) << c.what;
-        EXPECT_EQ(Wind_Transverse_Set.edited, 0) << c.what;
-        Wind_Sheet_Data want = longitudinal;
-        want.edited = 0;
-        EXPECT_TRUE(Same(Wind_Longitudinal_Set, want)) << c.what;
-        EXPECT_TRUE(Message_Log().empty()) << c.what;
+        const Wind_Sheet_Data t = Wind_Transverse_Set, l = Wind_Longitudinal_Set;
+        const std::string before = Written();
+        EXPECT_EQ(Read_Windsheet(With(c.text + " 42\n")), 0);
+        EXPECT_EQ(Windsheet_Refusal().refused, 1);
+        EXPECT_EQ(Windsheet_Refusal().line, c.line) << Windsheet_Refusal().reason;
+        EXPECT_TRUE(Same(Wind_Transverse_Set, t));
+        EXPECT_TRUE(Same(Wind_Longitudinal_Set, l));
+        if (c.text.size() > 40) {
+            EXPECT_EQ(Rest(), "\n 42\n");  // behind the block's last token
+        }
+        EXPECT_TRUE(Message_Log().empty());
+        EXPECT_EQ(Written(), c.text + (c.text.size() > 40 ? "" : " 42\n"));
+        double pressure = 1, suction = 1;
+        EXPECT_EQ(Calc_Wind_Load(1, &pressure, &suction), 0);
+        EXPECT_EQ(pressure, 0);
+        // Once the sets change (the sheet confirmed), the save writes them.
+        Wind_State.block_refused = 0;
+        Wind_Transverse_Set.q_b = 0.6;
+        EXPECT_NE(Written(), c.text);
+        EXPECT_NE(Written(), before);
     }
-}
-
-// A value that is not finite is written as "inf" or "nan"; it must read
-// back, or the model reader would go on inside the block and the whole
-// model file would no longer open.
-TEST_F(WindBlock, ValuesThatAreNotFiniteReadBack)
-{
-    Wind_Transverse_Set.altitude = HUGE_VAL;
-    Wind_Transverse_Set.q_ref = -HUGE_VAL;
-    Wind_Longitudinal_Set.building_depth = std::nan("");
-    Wind_Longitudinal_Set.base_height = HUGE_VAL;
-    const std::string text = Written();
-    EXPECT_NE(text.find(" inf"), std::string::npos) << text;
-    Wind_Reset_For_Tests();
-    Read_Windsheet(With(text + " 42\n"));
-    EXPECT_EQ(Wind_Transverse_Set.altitude, HUGE_VAL);
-    EXPECT_EQ(Wind_Transverse_Set.q_ref, -HUGE_VAL);
-    EXPECT_TRUE(std::isnan(Wind_Longitudinal_Set.building_depth));
-    EXPECT_EQ(Wind_Longitudinal_Set.base_height, HUGE_VAL);
-    EXPECT_DOUBLE_EQ(Wind_Longitudinal_Set.area_length, 5);
-    EXPECT_EQ(Rest(), "\n 42\n");
-    EXPECT_TRUE(Message_Log().empty());
 }
 
 TEST_F(WindBlock, NumbersInOtherNotations)

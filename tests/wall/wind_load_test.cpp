@@ -548,7 +548,10 @@ TEST_F(WindLoad, LoadedAreaFollowsTheSituation)
     EXPECT_DOUBLE_EQ(w, 6);
 }
 
-TEST_F(WindLoad, EditedSetKeepsItsAreaAndIsNotOverwritten)
+// An edited set is not overwritten by the other side's computation; its
+// area is the wall's loaded area all the same (never typed: a confirmed set
+// that kept an old area would give the loads of another wall).
+TEST_F(WindLoad, EditedSetFollowsTheWallsAreaAndIsNotOverwritten)
 {
     Held_Wall();
     Wind_Transverse_Set.edited = 1;
@@ -556,11 +559,14 @@ TEST_F(WindLoad, EditedSetKeepsItsAreaAndIsNotOverwritten)
     Wind_Longitudinal_Set.terrain = WIND_TERRAIN_CATEGORY_IV;
     double p = 0, s = 0;
     ASSERT_EQ(Calc_Wind_Load(1, &p, &s), 1);
-    // area 5 x 3 kept: pressure 15 * 0.616250 kN / (3.2 * 4.8) = 9.24375 / 15.36
-    // = 0.601807 kN/m²
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_length, 5);
-    EXPECT_NEAR(p, 0.601807, 5e-6);
+    // The loaded area 3.2 m x 4.8 m, one strip and one zone: the pressure
+    // 0.616250 kN/m² of the worked case above (15.36 m² of 0.616250 over
+    // 3.2 x 4.8).
+    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_length, 4.8);
+    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_height, 3.2);
+    EXPECT_NEAR(p, 0.616250, 5e-6);
     EXPECT_EQ(Wind_Longitudinal_Set.terrain, WIND_TERRAIN_CATEGORY_IV);
+    EXPECT_EQ(Wind_Longitudinal_Set.edited, 1);
 }
 
 }  // namespace

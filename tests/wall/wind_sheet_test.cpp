@@ -104,8 +104,13 @@ TEST_F(WindSheet, TypedBasicPressureIsComputedAndConfirmed)
     EXPECT_DOUBLE_EQ(Wind_Transverse_Set.q_b, 0.5);
     EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_height, 3.2);
     EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_length, 4.8);
-    // The other side takes the same data.
-    EXPECT_TRUE(Same(Wind_Longitudinal_Set, Wind_Transverse_Set));
+    // The side confirmed with a change counts as edited; the other side
+    // takes the same data and stays unedited, to follow later changes.
+    EXPECT_EQ(Wind_Transverse_Set.edited, 1);
+    EXPECT_EQ(Wind_Longitudinal_Set.edited, 0);
+    Wind_Sheet_Data copy = Wind_Longitudinal_Set;
+    copy.edited = 1;
+    EXPECT_TRUE(Same(copy, Wind_Transverse_Set));
 
     // Both sets as confirmed go into the model file's block and come back.
     const Wind_Sheet_Data transverse = Wind_Transverse_Set;

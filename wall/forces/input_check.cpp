@@ -179,13 +179,17 @@ void Check_Wind(Wall_Model *m, int interactive)
     if (!m->wind_on)
         return;
     // A side taken from the wind tool gets the tool's values; the tool reads
-    // the wall of the run for the loaded area.
-    if (m->wind_mode_transverse == 1 && !Calc_Wind_Load(1, &m->wind_pressure_transverse, &m->wind_suction_transverse)) {
+    // the wall of the run for the loaded area.  While the model file's
+    // wind-tool block is refused the tool has no sets of this wall: the
+    // loads the file stores stand, unchanged.
+    const bool tool_sets = !Wind_State.block_refused;
+    if (tool_sets && m->wind_mode_transverse == 1 &&
+        !Calc_Wind_Load(1, &m->wind_pressure_transverse, &m->wind_suction_transverse)) {
         Correction_Box(interactive, "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
                                     "Windlast in Querrichtung wird ignoriert");
         m->wind_mode_transverse = 0;
     }
-    if (m->wind_mode_longitudinal == 1 &&
+    if (tool_sets && m->wind_mode_longitudinal == 1 &&
         !Calc_Wind_Load(0, &m->wind_pressure_longitudinal, &m->wind_suction_longitudinal)) {
         Correction_Box(interactive, "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
                                     "Windlast in Längsrichtung wird ignoriert");

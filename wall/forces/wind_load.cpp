@@ -449,12 +449,21 @@ int Calc_Wind_Load(int side, double *pressure, double *suction)
 {
     Wind_Sheet_Data *set = Wind_Side_Set(side);
     Wind_Sheet_Data *other = Wind_Side_Set(side == 1 ? 0 : 1);
+    if (Wind_State.block_refused) {
+        // The sets are not the wall's (its block was refused): no loads
+        // from values the user never gave.
+        if (pressure)
+            *pressure = 0;
+        if (suction)
+            *suction = 0;
+        return 0;
+    }
     Wind_Make_Positive(set);
     Wind_Prepare_Area();
-    if (!set->edited) {
-        set->area_height = Wind_State.loaded_height;
-        set->area_length = Wind_State.loaded_width;
-    }
+    // The area is the wall's loaded area, never typed: it follows the wall
+    // in an edited set too.
+    set->area_height = Wind_State.loaded_height;
+    set->area_length = Wind_State.loaded_width;
 
     Wind_Check_Dimensions(set);
 
@@ -462,8 +471,10 @@ int Calc_Wind_Load(int side, double *pressure, double *suction)
     Calc_Wind_Resultants();
 
     if (Wind_State.error_state == 0) {
-        if (!other->edited)
+        if (!other->edited) {
             *other = Wind_Work_Set;
+            other->edited = 0;
+        }
         Wind_Side_Results(side, pressure, suction);
         return 1;
     }

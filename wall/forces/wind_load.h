@@ -20,8 +20,9 @@
 
 // Inputs of the wind tool for one wall side: 8 integers, then 14 doubles.
 struct Wind_Sheet_Data {
-    int32_t edited;                // 0: takes over the other side's set after
-                                   // that side was computed; cleared on read
+    int32_t edited;                // 1: the user confirmed this side's set; 0:
+                                   // it takes over the other side's set after
+                                   // that side was computed
     int32_t wind_zone;             // 0..3, shown as " 1" .. " 4"
     int32_t terrain;               // terrain profile 0..5 (WIND_TERRAIN_...)
     int32_t qb_from_zone;          // 1: q_b follows the wind zone
@@ -66,6 +67,10 @@ enum {
 
 // Results of the last computation.
 struct Wind_Tool_State {
+    int32_t block_refused;     // 1: the model file's "#WINDSHEET" block was
+                               // refused; the sets are not the wall's and the
+                               // tool gives no loads until the sheet is
+                               // confirmed (wall/sheets/wind_sheet.h)
     int32_t free_standing;     // 1: the wall is free-standing
     int32_t error_state;       // 0 usable; 1 building height, 2 width,
                                // 3 depth wrong (walls of a building only)

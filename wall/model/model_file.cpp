@@ -28,7 +28,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "common/block_refusal.h"
 #include "common/errors.h"
 #include "common/memory.h"
 #include "common/number_scan.h"
@@ -609,8 +611,19 @@ bool Read_Model(FILE *file, Wall_Model *m)
         return false;
 
     // The block is found from the start of the file; the reading goes on
-    // behind it, and without it at the end of the file.
-    Read_Windsheet(file);
+    // behind it, and without it at the end of the file.  A refused block
+    // leaves the wind tool's sets as they were (the wall keeps the wind
+    // loads its file stores) and the rest of the file is read; one box says
+    // why, in a batch run one line on standard error.
+    if (!Read_Windsheet(file)) {
+        const std::vector<std::string> lines = Block_Refusal_Lines(Windsheet_Refusal());
+        if (Is_Batch_Run()) {
+            for (const std::string &line : lines)
+                std::fprintf(stderr, "%s\n", line.c_str());
+        } else {
+            Show_Block_Refusals({Windsheet_Refusal()});
+        }
+    }
     if (v <= 5 && m->wind_on && (m->wind_mode_transverse == 1 || m->wind_mode_longitudinal == 1))
         PrintMessage("%s", WIND_HINT);
 
@@ -689,17 +702,7 @@ int damage_line = 0;   // of the last refused file; 0 after a good read
 int Line_Of_Position(FILE *file)
 {
     const long at = std::ftell(file);
-    if (at < 0 || std::fseek(file, 0, SEEK_SET) != 0)
-        return 0;
-    int line = 1;
-    for (long i = 0; i < at; ++i) {
-        const int c = std::fgetc(file);
-        if (c == EOF)
-            break;
-        line += c == '\n';
-    }
-    std::fseek(file, at, SEEK_SET);
-    return line;
+    return at < 0 ? 0 : Stream_Line_At(file, at);
 }
 
 }  // namespace

@@ -11,24 +11,38 @@
 #include <cstdio>
 
 // Writes the "#WINDSHEET" block of both side sets (transverse first) at the
-// file's position, numbers in the C locale.  Returns 0, or 1 when a write
-// failed (the model writer does not wait for the result).
+// file's position, numbers in the C locale: each with its format ("%.2f",
+// "%.3f", "%f") where that shows it exactly, whole otherwise.  While a
+// refused block is kept and the sets are those the refusal left, its text
+// is written instead, as read.  Returns 0, or 1 when a write failed.
 int Write_Windsheet(FILE *file);
 
-// Finds the "#WINDSHEET" block from the start of the file and reads both side
-// sets, clearing their edited flags; the file then stands behind the block.
-// Without the block nothing is read.  A value that cannot be read (a damaged
-// or cut block, a number out of its type's range or of more than 400
-// characters) keeps its previous value and ends the reading there; "inf" and
-// "nan", which the writer gives values that are not finite, read back.  An extension number other than 0 after the
-// free-standing lines shows the box "Versionskonflikt" and reads no further.
-void Read_Windsheet(FILE *file);
+// Finds the "#WINDSHEET" block from the start of the file and reads both
+// side sets into fresh copies; the file then stands behind the block.
+// Without the block nothing is read (1).  When the block is whole the sets
+// are taken over with their edited flags as stored (a set whose values
+// differ from the other's counts as edited: each keeps its own row) and 1
+// is returned.  An extension number other than 0 after the free-standing
+// lines shows the box "Versionskonflikt" and reads no further.
+//
+// Damage refuses the block (0): a value missing, unreadable, out of its
+// type's range, not finite ("nan", "inf") or outside its range (edited and
+// the switches 0/1, wind zone 0..3, terrain 0..5, surface 0..2).  The sets
+// stay as they were, the file stands behind the block's tokens (2 x 19, the
+// extension number, 2 x 3 and the second one unless the first is 0), the
+// block's text is kept for the next write, Windsheet_Refusal gives the
+// reason and the line, and the wind tool gives no loads (Wind_State.
+// block_refused) until its sheet is confirmed.
+int Read_Windsheet(FILE *file);
+// Why the last Read_Windsheet refused its block (refused 0 when it did not).
+struct Block_Refusal;
+const Block_Refusal &Windsheet_Refusal();
 
 // The wind tool's sheet for one side (1 transverse, any other value
 // longitudinal).  Returns 1 with the side's pressure and suction when the
-// user confirmed usable inputs (the side set, and the other side's set when
-// it is not edited, take the edits); otherwise 0 with both values 0 and the
-// side sets unchanged.
+// user confirmed usable inputs (the side set takes the edits and counts as
+// edited, the other side's set takes a copy when it is not edited);
+// otherwise 0 with both values 0 and the side sets unchanged.
 int Edit_Wind_Tool(int side, double *pressure, double *suction);
 
 // Rebuilds the content of the sheet's view for the side from the work set;

@@ -13,7 +13,8 @@
 //      normal force against a resistance;
 //   6. the listing of the load structure, the design checks and a
 //      collective table;
-//   7. the collective limit.
+//   7. the collective limit;
+//   8. the framework through its dialogs (tests/checks/host/host_dialogs.h).
 //
 // Usage: checks_test_host <output folder>.  The folder receives model.txt,
 // model_again.txt, nachweise.txt and listing.txt; the test that runs the
@@ -50,6 +51,8 @@
 #include "checks/host_interface.h"
 #include "checks/manager_settings.h"
 #include "checks/work_lists.h"
+#include "tests/checks/host/host_dialogs.h"
+#include "tests/checks/host/host_files.h"
 
 namespace {
 
@@ -76,28 +79,8 @@ void Expect_Near(double value, double expected, const std::string &what)
     }
 }
 
-std::string Read_File(const std::string &path)
-{
-    std::string bytes;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    std::fclose(f);
-    return bytes;
-}
-
-bool Write_File(const std::string &path, const std::string &bytes)
-{
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && whole;
-}
+using host_files::Read_File;
+using host_files::Write_File;
 
 // --- 1. The host's environment ----------------------------------------------------
 
@@ -691,6 +674,11 @@ int main(int argc, char **argv)
     Expect(Check_Collective_Limit() == 1 + found + 3, "the collective count");
 
     Free_Everything();
+
+    // 8. The framework through its dialogs, the export blocks and the
+    // force-set import (host_dialogs.cpp).
+    failures += Run_Host_Dialogs(out);
+
     Reset_Check_Objects_For_Tests();
     std::printf("%s\n", failures == 0 ? "Testhost: alle Vergleiche stimmen" : "Testhost: Abweichungen");
     return failures == 0 ? 0 : 1;

@@ -1,0 +1,54 @@
+// Bounded generations without the dialog (checks/generation_bound.h).
+#include "checks/generation_bound.h"
+
+
+#include "checks/check_list.h"
+#include "checks/generation_rules.h"
+#include "checks/generator.h"
+
+namespace {
+
+long long unattended_limit = UNATTENDED_CASE_LIMIT_DEFAULT;
+
+}  // namespace
+
+void Set_Unattended_Case_Limit(long long cases)
+{
+    unattended_limit = cases > 0 ? cases : UNATTENDED_CASE_LIMIT_DEFAULT;
+}
+
+long long Get_Unattended_Case_Limit() { return unattended_limit; }
+
+int Run_Bounded_Generation(Generation_Rule_Record *rule, void (*run)())
+{
+    if (!run)
+        run = Run_Generation_Rule;
+    if (Generator_Display_Flag) {
+        run();
+    } else {
+        const long long host = Get_Generation_Case_Limit();
+        Set_Generation_Case_Limit(host > 0 && host < unattended_limit ? host : unattended_limit);
+        run();
+        Set_Generation_Case_Limit(host);
+    }
+    const int reason = Generation_Stop_Reason();
+    if (rule) {
+        rule->stop_reason = reason;
+        rule->stop_cases = Last_Generation_Stats().cases;
+    }
+    return reason;
+}
+
+const char GENERATION_INCOMPLETE[] = "Generierung nicht vollständig";
+
+std::string Incomplete_Generation_Text(const Generation_Rule_Record *rule, int kept)
+{
+    return std::string(GENERATION_INCOMPLETE) + " (" + Generation_Stop_Text(rule ? rule->stop_reason : STOP_COMPLETE) +
+           ", " + std::to_string(rule ? rule->stop_cases : 0) + " Fälle untersucht, " + std::to_string(kept) +
+           " Lastkollektive gefunden)";
+}
+
+void Reset_Generation_Bound_For_Tests() { unattended_limit = UNATTENDED_CASE_LIMIT_DEFAULT; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Generation_Bound_For_Tests);
