@@ -11,6 +11,7 @@
 #include "annex/annex_file.h"
 #include "common/print_format.h"
 #include "common/text_file.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 #include "platform/windows_runtime.h"
@@ -45,19 +46,18 @@ bool Read_Store(FILE *f, std::vector<NAD_Record> *entries)
     return !std::ferror(f);
 }
 
-// Writes record as file path through path + ".tmp"; true when done.
-bool Write_Through_Temp(const std::string &path, const NAD_Record &record)
+// Writes record as the file path, whole or not at all (synced: the user's
+// annexes); true when done.
+bool Write_Annex_File(const std::string &path, const NAD_Record &record)
 {
-    const std::string temp = path + ".tmp";
-    FILE *f = Platform_Fopen(temp.c_str(), "w");
+    FILE *f = Replace_File_Open(path.c_str(), REPLACE_SYNC);
     if (!f)
         return false;
-    const bool written = Write_NAD_File(f, &record) >= 0 && std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (written && closed && Platform_Rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    Platform_Remove(temp.c_str());
-    return false;
+    if (Write_NAD_File(f, &record) < 0) {
+        Replace_File_Discard(f);
+        return false;
+    }
+    return std::fclose(f) == 0;
 }
 
 }  // namespace
@@ -112,7 +112,8 @@ void Safeguard_Proper_Version()
     }
     for (size_t k = 0; k < entries.size(); ++k) {
         const std::string path = folder + "\\" + std::to_string(k + 1) + ".NAD";
-        if (!Write_Through_Temp(path, entries[k]))
-            Format_Fprintf(stderr, "Anhangdatei %s nicht geschrieben\n", path.c_str());
+        if (!Write_Annex_File(path, entries[k]))
+            Format_Fprintf(stderr, "Anhangdatei %s nicht geschrieben: %s\n", path.c_str(),
+                           Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
     }
 }

@@ -15,8 +15,9 @@
 // the store lacks.  Nothing is written before the whole store was read; a
 // store that cannot be read whole writes no file, leaves the new folder
 // removed (so that a repaired store is converted at the next start) and
-// says so in one line on stderr.  Each file is written to a temporary file
-// and renamed into place.  The store is never changed.  Without DRAM,
+// says so in one line on stderr.  Each file is written through the file
+// writer (platform/file_replace.h), whole or not at all.  The store is never
+// changed.  Without DRAM,
 // "Safeguard_Proper_Version: ERROR 1" goes to stdout; a folder that cannot
 // be created gives ERROR 2 or 3.
 void Safeguard_Proper_Version();

@@ -4,12 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 
 #include "common/errors.h"
 #include "common/job_path.h"
 #include "common/print_format.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
 #include "wall/job_steps.h"
@@ -51,62 +52,48 @@ int Load_Wall_Model(const Job_File_Set &files)
     return 0;
 }
 
-// The system's text of a failure and the full path of the job file it hit.
-std::string Failure_Reason(int error, const std::string &name)
+// Step 6 to 8 as one: the model file and its listing are written beside
+// themselves and put in place together, only when both are whole, so that
+// a failed save (a full disk, a write-protected file, a link) leaves the
+// old model file and the old listing as they were, and the previous listing
+// stays until the new one is there.  The model file is synced, and its
+// folder after the rename (the user's data).  Returns 0 when saved and
+// listed, 2 when saved with a listing that lacks its error table, and 1
+// when nothing was saved; *reason then says what failed where.
+int Save_And_List(const Job_File_Set &files, std::string *reason)
 {
-    char path[261];
-    std::string full = Join_Base_Path_To(path, name.c_str(), sizeof path) ? path : name;
-    // A job folder given relative to the working folder is named whole.
-    if (full.empty() || (full[0] != '/' && full[0] != '\\')) {
-        std::error_code ignored;
-        const std::filesystem::path here = std::filesystem::current_path(ignored);
-        if (!here.empty())
-            full = here.string() + "/" + full;
-    }
-    return std::string(std::strerror(error ? error : EIO)) + ": " + full;
-}
-
-// Step 7: the model file, written beside itself under a temporary name and
-// renamed over the old one only when the whole file was written, so that a
-// full disk or a folder without write access leaves the previous model as
-// it was.  Returns 0 when saved; else 1 and *reason says what failed where.
-int Save_Wall_Model(const Job_File_Set &files, std::string *reason)
-{
-    const std::string temporary = std::string(files.model_file) + ".tmp";
-    // A temporary left by an earlier run that ended mid-write is stale.
-    if (Exists_In_Base_Path(temporary.c_str()))
-        Remove_In_Base_Path(temporary.c_str());
-    errno = 0;
-    FILE *file = Open_In_Base_Path(temporary.c_str(), "wx");
-    if (file == nullptr) {
-        *reason = Failure_Reason(errno, temporary);
+    // Written to memory first, so that the only write that can fail is the
+    // file's, and one box says why.
+    char *bytes = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&bytes, &size);
+    const bool composed = memory != nullptr && Write_Wall_Model(memory, &The_Wall_Model) == 0;
+    if (memory)
+        std::fclose(memory);
+    char path[BASE_PATH_MAX + 1];
+    if (!composed || !Join_Base_Path_To(path, files.model_file, sizeof path)) {
+        std::free(bytes);
+        *reason = std::string(std::strerror(composed ? ENAMETOOLONG : ENOMEM)) + ": " + files.model_file;
         return 1;
     }
-    int failed = Write_Wall_Model(file, &The_Wall_Model) != 0;
-    if (std::fflush(file) != 0 || std::ferror(file))
-        failed = 1;
-    int error = errno;
-    if (std::fclose(file) != 0)
-        failed = 1, error = errno;
-    if (!failed) {
-        errno = 0;
-        if (Rename_In_Base_Path(temporary.c_str(), files.model_file))
-            return 0;
-        *reason = Failure_Reason(errno, files.model_file);
-    } else {
-        *reason = Failure_Reason(error, temporary);
+    Replace_File_Hold();
+    const int saved = Replace_File_Write(path, REPLACE_SYNC, bytes, size);
+    std::free(bytes);
+    if (saved != 0) {
+        *reason = Replace_File_Failure_Text(Replace_File_Last_Failure());
+        Replace_File_Drop_Held();
+        return 1;
     }
-    Remove_In_Base_Path(temporary.c_str());
-    return 1;
-}
-
-// The write error box with the reason under it.
-void Save_Error_Box(const std::string &reason)
-{
-    Init_Message();
-    Fill_Message("Schreibfehler !!!");
-    Fill_Message(reason.c_str());
-    Draw_Message();
+    const int listed = Job_Calc_And_List(&The_Wall_Model, 1, reason);
+    if (listed == 1) {
+        Replace_File_Drop_Held();
+        return 1;
+    }
+    if (Replace_File_Commit_Held() != 0) {
+        *reason = Replace_File_Failure_Text(Replace_File_Last_Failure());
+        return 1;
+    }
+    return listed == 0 ? 0 : 2;
 }
 
 }  // namespace
@@ -127,19 +114,13 @@ int Run_Wall_Job()
     for (;;) {
         if (Job_Edit_Main_Screen() == 0)
             return 0;
-        Remove_In_Base_Path(files.listing);
         std::string reason;
-        if (Save_Wall_Model(files, &reason) == 0)
-            break;
-        Save_Error_Box(reason);
+        const int saved = Save_And_List(files, &reason);
+        // 1 tells the desktop that the job was calculated: a saved model
+        // whose listing lacks its error table is not.
+        if (saved != 1)
+            return saved == 0 ? 1 : 0;
+        Write_Error_Box_Reason(reason.c_str());
         Define_Main_Sheet();
     }
-    // 1 tells the desktop that the job was calculated: a saved model
-    // without its listing is not.
-    const int listed = Job_Calc_And_List(&The_Wall_Model, 1);
-    if (listed == 1) {
-        Write_Error_Box();
-        return 0;
-    }
-    return listed == 0 ? 1 : 0;
 }

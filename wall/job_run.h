@@ -11,8 +11,11 @@
 // error says why, unless a message box of the run already said so:
 // a new wall that fails its input check ("Datenfehler !!!"), a model file
 // that does not open or does not read ("Lesefehler !!!", left out in
-// batch runs), or no listing from the calculation.  A model file that
-// cannot be written shows "Schreibfehler !!!" with the system's text and
-// the path, keeps the old file, and goes back to the main screen with the
-// edits, to save again or to end without saving.
+// batch runs), or no listing from the calculation (with its reason and
+// path).  The save writes the model file and its listing together: both
+// are put in place only when both were written whole, so a save that fails
+// (a full disk, a write-protected file, a link at a name) keeps the old
+// model file and the old listing, shows one box "Schreibfehler !!!" with
+// the system's text and the path, and goes back to the main screen with
+// the edits, to save again or to end without saving.
 int Run_Wall_Job();

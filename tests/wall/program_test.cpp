@@ -327,8 +327,7 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
     // Saved and listed: exit code 1; the listing was shown once (code 5).
     ASSERT_EQ(r.code, 1) << r.err;
     EXPECT_TRUE(Has(r.out, "Bemessung einer Mauerwerkswand")) << r.out.substr(0, 400);
-    EXPECT_FALSE(Exists(job + "/WAND_01.INP.tmp"));
-    EXPECT_FALSE(Exists(job + "/WAND_01.RBL.tmp"));
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
     // The help file is named with this platform's separator.
     const std::string help = "help: " + test_support::Install_Dir() + "/private/KTR_101.hlp appended\n";
     EXPECT_TRUE(Has(r.err, help.c_str())) << r.err;
@@ -489,7 +488,8 @@ TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen)
 TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession)
 {
     // The job folder is not writable for the run: as root the run is
-    // started as the user nobody, whom the folder refuses.
+    // started as the user nobody, whom the folder refuses (the model file
+    // given to nobody, so that the folder is what refuses).
     const std::string job = test_support::Scratch_Dir("main_readonly");
     ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
     const std::string model = job + "/WAND_01.INP";
@@ -508,38 +508,74 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession)
         if (std::system(probe.c_str()) != 0)
             GTEST_SKIP() << "the user nobody cannot reach the checkout (a folder only root may enter)";
         chmod((job + "/tmp").c_str(), 0777);
+        ASSERT_EQ(chown(model.c_str(), 65534, 65534), 0);
     }
     ASSERT_EQ(chmod(job.c_str(), 0555), 0);
     Run_Result r = Run_Interactive(job, "save_failed.events", prefix);
     chmod(job.c_str(), 0755);
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::string box = "| Schreibfehler !!!\n| Permission denied: " + job + "/WAND_01.INP.tmp\n";
+    const std::string box = "| Schreibfehler !!!\n| Permission denied: " + job + "/WAND_01.INP\n";
     const size_t first = r.err.find(box);
     ASSERT_NE(first, std::string::npos) << r.err;
     EXPECT_NE(r.err.find(box, first + 1), std::string::npos) << r.err;   // the second save
+    size_t boxes = 0;   // one box for each failed save
+    for (size_t at = r.err.find("| Schreibfehler !!!\n"); at != std::string::npos;
+         at = r.err.find("| Schreibfehler !!!\n", at + 1))
+        ++boxes;
+    EXPECT_EQ(boxes, 2u) << r.err;
     EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
-    EXPECT_FALSE(Exists(model + ".tmp"));
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+}
+
+// The environment of a run whose writes to files named like the pattern
+// fail as on a full disk (tests/shim/enospc_shim.cpp).
+std::map<std::string, std::string> Disk_Full_For(std::map<std::string, std::string> env, const std::string &pattern)
+{
+    env["LD_PRELOAD"] = std::string(WALL_BINARY_DIR) + "/enospc_shim.so";
+    env["WALL_TEST_ENOSPC"] = pattern;
+    env["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
+    return env;
 }
 
 // After a failed save the edits are still there: the wall length typed
 // before it is the one the calculation after it lists.  The save fails on
-// a temporary name taken by a folder that cannot be removed.
+// a full disk for the model file; ending without saving then leaves the
+// old model file and the old listing of the save before.
 TEST(MainScreen, EditsSurviveAFailedSave)
 {
     const std::string job = test_support::Scratch_Dir("main_save_failed_edited");
     ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
     const std::string model = job + "/WAND_01.INP";
     const std::string before = test_support::Read_Bytes(model);
-    ASSERT_EQ(mkdir((model + ".tmp").c_str(), 0755), 0);
-    ASSERT_TRUE(test_support::Write_Bytes(model + ".tmp/kept", "x"));
-    Run_Result r = Run_Interactive(job, "save_failed_edited.events");
+    auto env = Disk_Full_For(Installed(job), "WAND_01.INP.tmp");
+    env["WALL_EVENTS"] = Events("save_failed_edited.events");
+    Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1"}, env);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| File exists: " + job + "/WAND_01.INP.tmp\n")) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| No space left on device: " + job + "/WAND_01.INP\n")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
     EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " = 9.000 m")) << r.err;
-    unlink((model + ".tmp/kept").c_str());
-    rmdir((model + ".tmp").c_str());
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+}
+
+// A failed save keeps the old listing too: the model file is written, but
+// the listing meets a full disk; neither is replaced, and ending without
+// saving leaves both as they were.
+TEST(MainScreen, SaveWhoseListingFailsKeepsModelAndListing)
+{
+    const std::string job = test_support::Scratch_Dir("main_save_listing_failed");
+    ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
+    const std::string model = test_support::Read_Bytes(job + "/WAND_01.INP");
+    const std::string listing = test_support::Read_Bytes(job + "/WAND_01.RBL");
+    ASSERT_FALSE(listing.empty());
+    auto env = Disk_Full_For(Installed(job), "WAND_01.RBL.tmp");
+    env["WALL_EVENTS"] = Events("save_failed_edited.events");
+    Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1"}, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| No space left on device: " + job + "/WAND_01.RBL\n")) << r.err;
+    EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), model);
+    EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.RBL"), listing);
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
 }
 
 // Every stored wall of the tests and the demos, opened on the main screen
