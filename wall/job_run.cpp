@@ -13,6 +13,7 @@
 #include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "wall/job_files.h"
+#include "wall/job_lock.h"
 #include "wall/job_steps.h"
 #include "wall/sheets/main_screen.h"
 #include "wall/model/model_file.h"
@@ -102,6 +103,9 @@ int Run_Wall_Job()
 {
     Set_Base_Path(Main_State.identifier);
     const Job_File_Set &files = Get_Job_File_Set();
+    Wall_Job_Lock lock;
+    if (!lock.may_run)
+        return 0;
     if (Load_Wall_Model(files))
         return 0;
     Set_Slab_Material_Name(&The_Wall_Model);

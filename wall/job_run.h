@@ -5,7 +5,9 @@
 // Owns no state of its own; it works on The_Wall_Model and the Job_File_Set.
 #pragma once
 
-// Runs the job of the component Main_State.identifier (wall/startup.h).
+// Runs the job of the component Main_State.identifier (wall/startup.h),
+// holding the wall's lock for the whole run (wall/job_lock.h): a job that
+// finds another one at work on the wall ends with 0, its files untouched.
 // Returns 1 when a complete listing was written (in an interactive run
 // also: the model was saved first), else 0, and then one line on standard
 // error says why, unless a message box of the run already said so:
