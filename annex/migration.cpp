@@ -4,6 +4,7 @@
 // annex files behind.
 #include "annex/migration.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,7 +21,6 @@ namespace {
 
 const char kStore[] = "NADs-EC2.DEF";
 
-void Report_Error(int code) { std::printf("Safeguard_Proper_Version: ERROR %d\n", code); }
 
 // Reads every entry of the store; false when one cannot be read whole.
 bool Read_Store(FILE *f, std::vector<NAD_Record> *entries)
@@ -60,6 +60,14 @@ bool Write_Annex_File(const std::string &path, const NAD_Record &record)
     return std::fclose(f) == 0;
 }
 
+// The folder of the user's annexes that cannot be used, named with its
+// variable and the reason.
+void Report_Folder(const std::string &folder, const char *dram, const char *reason)
+{
+    Format_Fprintf(stderr, "Ordner der eigenen nationalen Anhänge %s (DRAM=%s) nicht verfügbar: %s\n",
+                   Platform_Path(folder.c_str()).c_str(), dram, reason);
+}
+
 }  // namespace
 
 int Read_Old_Store_Entry(FILE *stream, NAD_Record *record)
@@ -82,18 +90,20 @@ void Safeguard_Proper_Version()
 {
     const char *dram = QVSGetEnv("DRAM");
     if (!dram) {
-        Report_Error(1);
+        Format_Fprintf(stderr, "DRAM nicht gesetzt: kein Ordner für eigene nationale Anhänge, nur die "
+                               "eingebauten stehen bereit\n");
         return;
     }
     const std::string folder = std::string(dram) + "\\NADS";
     if (_access(folder.c_str(), 0) == 0)
         return;  // converted before
+    errno = 0;
     if (_mkdir(folder.c_str()) != 0) {
-        Report_Error(2);
+        Report_Folder(folder, dram, std::strerror(errno ? errno : EIO));
         return;
     }
     if (_access(folder.c_str(), 0) != 0) {
-        Report_Error(3);
+        Report_Folder(folder, dram, "nach dem Anlegen nicht vorhanden");
         return;
     }
     const std::string store = std::string(dram) + "\\" + kStore;

@@ -53,8 +53,11 @@ int Read_Start_Arguments(int argc, const char *const *argv, FILE *out);
 // Requires the private data folder and DATA, EXEC and TEMP, in this order,
 // and copies each into Main_State.  Returns 0, or 1 after the installation
 // box ("ABBRUCH", "QVS ist nicht korrekt installiert", "(DATA, EXEC
-// oder/und TEMP unbekannt)") was shown.  A value too long for its copy
-// counts as missing.
+// oder/und TEMP unbekannt)") was shown.  A value too long for its copy gets
+// the box with its name instead of the last line ("(TEMP zu lang: 6000
+// Zeichen, höchstens 287)").  A private data folder that is not there or
+// cannot be read is named on standard error with its variable
+// (WALL_PRIVATE_DATA), and the run goes on.
 int Check_Installation();
 
 // An RGB triple from the text of a colour variable: exactly three numbers

@@ -202,6 +202,47 @@ TEST_F(Startup, MissingInstallationShowsTheBox)
     EXPECT_EQ(Check_Installation(), 0);
     EXPECT_TRUE(Message_Log().empty());
     EXPECT_EQ(std::string(Main_State.temp), dir);
+
+    // A value longer than its copy is refused by its name, not as missing;
+    // one that just fits is taken.
+    struct Long_Case {
+        const char *variable;
+        size_t length;
+        int result;
+        const char *line;
+    };
+    const Long_Case long_cases[] = {
+        {"TEMP", 6000, 1, "(TEMP zu lang: 6000 Zeichen, höchstens 287)"},
+        {"DATA", 288, 1, "(DATA zu lang: 288 Zeichen, höchstens 287)"},
+        {"WALL_PRIVATE_DATA", 264, 1, "(WALL_PRIVATE_DATA zu lang: 264 Zeichen, höchstens 263)"},
+        {"EXEC", 287, 0, nullptr},
+    };
+    for (const Long_Case &c : long_cases) {
+        SCOPED_TRACE(c.variable);
+        Reset_All();
+        for (const char *n : names)
+            setenv(n, dir.c_str(), 1);
+        setenv(c.variable, std::string(c.length, 'x').c_str(), 1);
+        EXPECT_EQ(Check_Installation(), c.result);
+        if (c.line)
+            EXPECT_EQ(Message_Log_Text(), "ABBRUCH\nQVS ist nicht korrekt installiert\n" + std::string(c.line) + "\n");
+        else
+            EXPECT_EQ(std::string(Main_State.exec), std::string(c.length, 'x'));
+    }
+
+    // A private data folder that is not there is named with its variable;
+    // the run goes on.
+    Reset_All();
+    for (const char *n : names)
+        setenv(n, dir.c_str(), 1);
+    setenv("WALL_PRIVATE_DATA", (dir + "/fehlt").c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Check_Installation(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "wall: the private data folder " + dir +
+                                                          "/fehlt (WALL_PRIVATE_DATA) cannot be read: No such file "
+                                                          "or directory\n");
+    for (const char *n : names)
+        setenv(n, dir.c_str(), 1);
 }
 
 TEST_F(Startup, ColourAndSettingVariables)
