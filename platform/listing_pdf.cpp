@@ -1091,8 +1091,10 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
     // The PDF is put in place whole by the file writer, never written
     // through a link.
     FILE *out = Replace_File_Open(pdf_path, 0);
-    if (!out)
+    if (!out) {
+        std::fprintf(stderr, "pdf: %s\n", Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
         return -1;
+    }
     w.surface = cairo_pdf_surface_create_for_stream(Write_To_Stream, out, PAGE_W * PT, PAGE_H * PT);
     if (cairo_surface_status(w.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(w.surface);
@@ -1113,7 +1115,11 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
         Replace_File_Discard(out);
         return -1;
     }
-    return std::fclose(out) == 0 ? doc.marks : -1;
+    if (std::fclose(out) != 0) {
+        std::fprintf(stderr, "pdf: %s\n", Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
+        return -1;
+    }
+    return doc.marks;
 }
 
 Listing_Pages *Lay_Out_Listing_Pages(const unsigned char *data, size_t size, const char *picture_folder, int *marks)

@@ -12,6 +12,7 @@
 #include "common/print_format.h"
 #include "platform/file_replace.h"
 #include "platform/gui_library.h"
+#include "platform/paths.h"
 #include "wall/job_files.h"
 #include "wall/job_lock.h"
 #include "wall/job_steps.h"
@@ -24,7 +25,9 @@
 namespace {
 
 // Step 2 and 3: The_Wall_Model from the model file, or a new wall.
-// Returns 0 when the model is ready.
+// Returns 0 when the model is ready.  Only a regular file is read: a pipe
+// or a device at the model file's name is refused with its name (a pipe
+// would wait for its writer, a device never end).
 int Load_Wall_Model(const Job_File_Set &files)
 {
     if (!Exists_In_Base_Path(files.model_file)) {
@@ -34,23 +37,34 @@ int Load_Wall_Model(const Job_File_Set &files)
         }
         return 0;
     }
-    FILE *file = Open_In_Base_Path(files.model_file, "r");
+    char path[BASE_PATH_MAX + 1];
+    int not_regular = 0;
+    errno = 0;
+    FILE *file = Join_Base_Path_To(path, files.model_file, sizeof path)
+                     ? Platform_Fopen_Regular(path, "r", &not_regular)
+                     : nullptr;
+    const int open_error = errno;
     const bool opened = file != nullptr;
     int failed = !opened || Read_Wall_Model(file, &The_Wall_Model) != 0;
     if (file)
         std::fclose(file);
-    if (failed) {
-        if (Is_Batch_Run() && opened && Model_File_Damage_Line() > 0)
-            Format_Fprintf(stderr, "wall: the model file %s%s cannot be read (line %d): no listing written\n",
-                           Get_Base_Path(), files.model_file, Model_File_Damage_Line());
-        else if (Is_Batch_Run())
-            Format_Fprintf(stderr, "wall: the model file %s%s cannot be read: no listing written\n", Get_Base_Path(),
-                           files.model_file);
-        else
-            Read_Error_Box();
-        return 1;
-    }
-    return 0;
+    if (!failed)
+        return 0;
+    const std::string why = not_regular ? "not a regular file" : std::strerror(open_error ? open_error : EIO);
+    if (Is_Batch_Run() && opened && Model_File_Damage_Line() > 0)
+        Format_Fprintf(stderr, "wall: the model file %s%s cannot be read (line %d): no listing written\n",
+                       Get_Base_Path(), files.model_file, Model_File_Damage_Line());
+    else if (Is_Batch_Run() && opened)
+        Format_Fprintf(stderr, "wall: the model file %s%s cannot be read: no listing written\n", Get_Base_Path(),
+                       files.model_file);
+    else if (Is_Batch_Run())
+        Format_Fprintf(stderr, "wall: the model file %s cannot be read (%s): no listing written\n",
+                       Absolute_Path(Platform_Path(path)).c_str(), why.c_str());
+    else if (opened)
+        Read_Error_Box();
+    else
+        Read_Error_Box_Reason((why + ": " + Absolute_Path(Platform_Path(path))).c_str());
+    return 1;
 }
 
 // Step 6 to 8 as one: the model file and its listing are written beside
