@@ -224,10 +224,15 @@ int Read_Decimal_Argument(const char *text, long min, long max, int *value)
 
 int Is_Valid_Identifier(const char *text)
 {
-    if (text == nullptr || std::strlen(text) > JOB_IDENTIFIER_MAX)
+    if (text == nullptr || *text == '\0' || std::strlen(text) > JOB_IDENTIFIER_MAX)
         return 0;
     if (std::strpbrk(text, "/\\:") != nullptr || std::strstr(text, "..") != nullptr)
         return 0;
+    // Control characters (a line end, an escape) would reach every file
+    // name and every message of the job.
+    for (const char *c = text; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+            return 0;
     return 1;
 }
 
@@ -248,14 +253,15 @@ int Is_Refresh_Run(int argc, const char *const *argv)
 
 int Read_Start_Arguments(int argc, const char *const *argv, FILE *out)
 {
+    const char *program = argc > 0 && argv[0] ? argv[0] : "wall";
     if (argc < 5) {
-        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
-                       argc > 0 && argv[0] ? argv[0] : "wall");
+        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n", program);
         return 1;
     }
     if (!Is_Valid_Identifier(argv[1])) {
-        Format_Fprintf(out, "Bauteilkennung nicht lesbar (max. %d Zeichen, ohne Pfad)\n",
+        Format_Fprintf(out, "Bauteilkennung nicht lesbar (1 bis %d Zeichen, ohne Pfad und Steuerzeichen)\n",
                        static_cast<int>(JOB_IDENTIFIER_MAX));
+        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n", program);
         return 1;
     }
     std::memcpy(Main_State.identifier, argv[1], std::strlen(argv[1]) + 1);

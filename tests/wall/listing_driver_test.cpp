@@ -271,6 +271,16 @@ TEST_F(ListingDriver, RemarksBeforeThePageHead)
     w.print_control.remarks = Tagged_Strdup(__FILE__, __LINE__, "remarks", "");
     ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
     EXPECT_EQ(Count(Listing(), "Vorbemerkungen"), 0);
+    Tagged_Free(__FILE__, __LINE__, "remarks", w.print_control.remarks);
+
+    // The listing's markup byte in a remark is the user's text, not a code:
+    // it is written as its stand-in, and the rest of the listing keeps its
+    // styles (no heading begun by the remark).
+    w.print_control.remarks = Tagged_Strdup(__FILE__, __LINE__, "remarks", "Wand ╬H laut Plan ╬r");
+    ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
+    l = Listing();
+    EXPECT_EQ(Count(l, "Wand ╫H laut Plan ╫r"), 1);
+    EXPECT_EQ(Count(l, "Wand ╬"), 0);
 }
 
 TEST_F(ListingDriver, StandardsAndAnnexParametersByDesignCode)

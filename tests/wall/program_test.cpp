@@ -124,13 +124,19 @@ TEST(Program, UsageLine)
 
 TEST(Program, RefusedCommandLines)
 {
+    const std::string refused = "Bauteilkennung nicht lesbar (1 bis 7 Zeichen, ohne Pfad und Steuerzeichen)\n"
+                                "usage: " +
+                                std::string(WALL_BINARY_DIR) +
+                                "/wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n";
     struct Case {
         std::vector<std::string> args;
         const char *line;
     };
     const Case cases[] = {
-        {{"WANDLANG", "1", "1", "1", "-refresh"}, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
-        {{"../WAND", "1", "1", "1", "-refresh"}, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
+        {{"WANDLANG", "1", "1", "1", "-refresh"}, refused.c_str()},
+        {{"../WAND", "1", "1", "1", "-refresh"}, refused.c_str()},
+        {{"", "1", "1", "1", "-refresh"}, refused.c_str()},
+        {{"W\rAND", "1", "1", "1", "-refresh"}, refused.c_str()},
         {{"WAND", "1", "NN", "1", "-refresh"}, "ProzessNr nicht lesbar\n"},
         {{"WAND", "1", "1000000", "1", "-refresh"}, "ProzessNr nicht lesbar\n"},
         {{"WAND", "eins", "1", "1", "-refresh"}, "Nachweistyp nicht lesbar\n"},

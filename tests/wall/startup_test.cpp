@@ -123,8 +123,9 @@ TEST_F(Startup, IdentifierIsAShortFileStem)
         int valid;
     };
     const Case cases[] = {
-        {"WAND", 1}, {"ABCDEFG", 1}, {"", 1},   {"ABCDEFGH", 0}, {"a/b", 0},
-        {"a\\b", 0}, {"C:W", 0},     {"..", 0}, {"a..b", 0},     {"a.b", 1},
+        {"WAND", 1},    {"ABCDEFG", 1}, {"", 0},     {"ABCDEFGH", 0}, {"a/b", 0},  {"a\\b", 0},
+        {"C:W", 0},     {"..", 0},      {"a..b", 0}, {"a.b", 1},      {"W\n1", 0}, {"W\t", 0},
+        {"\x1b[2J", 0}, {"W\x7f", 0},   {"W 1", 1},  {"Wänd", 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Is_Valid_Identifier(c.text), c.valid) << c.text;
@@ -151,6 +152,9 @@ TEST_F(Startup, RefreshOnlyAsTheFifthOfExactlyFiveArguments)
 
 TEST_F(Startup, CommandLineOutcomes)
 {
+    // A refused identifier: why, and the usage line.
+    const char *const REFUSED = "Bauteilkennung nicht lesbar (1 bis 7 Zeichen, ohne Pfad und Steuerzeichen)\n"
+                                "usage: wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n";
     struct Case {
         std::vector<const char *> args;
         int result;
@@ -158,8 +162,10 @@ TEST_F(Startup, CommandLineOutcomes)
     };
     const Case cases[] = {
         {{"wall", "W", "1", "1"}, 1, "usage: wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n"},
-        {{"wall", "ABCDEFGH", "1", "1", "1"}, 1, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
-        {{"wall", "../W", "1", "1", "1"}, 1, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
+        {{"wall", "ABCDEFGH", "1", "1", "1"}, 1, REFUSED},
+        {{"wall", "../W", "1", "1", "1"}, 1, REFUSED},
+        {{"wall", "", "1", "1", "1"}, 1, REFUSED},
+        {{"wall", "W\n2", "1", "1", "1"}, 1, REFUSED},
         {{"wall", "W", "x", "1", "1"}, 1, "Nachweistyp nicht lesbar\n"},
         {{"wall", "W", "1", "", "1"}, 1, "ProzessNr nicht lesbar\n"},
         {{"wall", "W", "1", "1000000", "1"}, 1, "ProzessNr nicht lesbar\n"},
