@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -386,30 +387,43 @@ void Replace_File_Drop_Held()
     }
 }
 
-int Replace_File_Remove_Stale(const char *name)
+int Replace_File_Remove_Stale(const std::vector<std::string> &names)
 {
-    const std::string target = Platform_Path(name);
-    if (target.empty())
-        return 0;
-    const std::string folder = Folder_Of(target), base = Name_Of(target);
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return 0;
-    std::vector<std::string> stale;
-    while (const dirent *e = readdir(dir))
-        if (Is_Temporary_Of(e->d_name, base))
-            stale.push_back(folder + "/" + e->d_name);
-    closedir(dir);
-    int removed = 0;
-    for (const std::string &path : stale) {
-        bool ours = false;
-        for (const Replacement *r : pending)
-            ours = ours || r->temporary == path;
-        struct stat st;
-        if (ours || lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+    // The names by folder, so that a folder of many jobs is read once.
+    std::vector<std::pair<std::string, std::vector<std::string>>> folders;
+    for (const std::string &name : names) {
+        const std::string target = Platform_Path(name.c_str());
+        if (target.empty())
             continue;
-        if (unlink(path.c_str()) == 0)
-            ++removed;
+        const std::string folder = Folder_Of(target);
+        size_t k = 0;
+        while (k < folders.size() && folders[k].first != folder)
+            ++k;
+        if (k == folders.size())
+            folders.push_back({folder, {}});
+        folders[k].second.push_back(Name_Of(target));
+    }
+    int removed = 0;
+    for (const auto &[folder, bases] : folders) {
+        DIR *dir = opendir(folder.c_str());
+        if (!dir)
+            continue;
+        std::vector<std::string> stale;
+        while (const dirent *e = readdir(dir))
+            for (const std::string &base : bases)
+                if (Is_Temporary_Of(e->d_name, base))
+                    stale.push_back(folder + "/" + e->d_name);
+        closedir(dir);
+        for (const std::string &path : stale) {
+            bool ours = false;
+            for (const Replacement *r : pending)
+                ours = ours || r->temporary == path;
+            struct stat st;
+            if (ours || lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+                continue;
+            if (unlink(path.c_str()) == 0)
+                ++removed;
+        }
     }
     return removed;
 }

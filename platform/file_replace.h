@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 enum Replace_File_Flags {
     REPLACE_SYNC = 1,      // fsync the content before the rename and the folder after it
@@ -80,11 +81,12 @@ void Replace_File_Hold();
 int Replace_File_Commit_Held();
 void Replace_File_Drop_Held();
 
-// Removes the temporaries of Platform_Path(name) that a killed run left
-// beside it ("name.tmp" and "name.tmpXXXXXX" that no stream of this process
-// holds); the number removed.  Only for a caller that knows no other process
-// writes name (one holding the job's lock).
-int Replace_File_Remove_Stale(const char *name);
+// Removes the temporaries of the names (each mapped with Platform_Path)
+// that a killed run left beside them ("NAME.tmp" and "NAME.tmpXXXXXX" that
+// no stream of this process holds), looking through each folder once; the
+// number removed.  Only for a caller that knows no other process writes
+// these names (one holding the job's lock).
+int Replace_File_Remove_Stale(const std::vector<std::string> &names);
 
 // Open or held replacements of this process (for tests).
 int Replace_File_Pending();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/errors.h"
 #include "common/job_path.h"
@@ -18,11 +19,13 @@ namespace {
 
 void Remove_Stale_Temporaries(const Job_File_Set &files)
 {
+    std::vector<std::string> names;
     for (const char *name : {files.model_file, files.listing, files.error_file}) {
         char path[BASE_PATH_MAX + 1];
         if (Join_Base_Path_To(path, name, sizeof path))
-            Replace_File_Remove_Stale(path);
+            names.push_back(path);
     }
+    Replace_File_Remove_Stale(names);
 }
 
 }  // namespace

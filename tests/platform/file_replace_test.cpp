@@ -200,7 +200,7 @@ TEST(FileReplace, StaleTemporariesAndTheEndOfTheProcess)
         ASSERT_TRUE(Write_Bytes(dir + "/" + name, "x"));
     FILE *open_now = Replace_File_Open(target.c_str(), 0);
     ASSERT_NE(open_now, nullptr);
-    EXPECT_EQ(Replace_File_Remove_Stale(target.c_str()), 2);
+    EXPECT_EQ(Replace_File_Remove_Stale({target, dir + "/W_01.ERR"}), 2);
     std::vector<std::string> left = Temporaries_In(dir);
     EXPECT_EQ(left.size(), 3u);   // the other wall's, the model's and the open one
     EXPECT_EQ(access((dir + "/W_01.RBL.tmpl").c_str(), F_OK), 0);
