@@ -26,7 +26,7 @@ struct Held_Lock {
     int fd = -1;
     dev_t dev = 0;
     ino_t ino = 0;
-    time_t touched = 0;
+    time_t looked = 0;  // when Lock_File_Refresh last looked at the file
 };
 Held_Lock held;
 bool exit_hook = false;
@@ -193,12 +193,10 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
         report->error = ENOENT;
         return LOCK_FAILED;
     }
-    std::string host = Lock_File_Host();
-    if (host.empty())
-        host = "?";
+    const std::string host = Lock_File_Host();
     char text[LOCK_TEXT_MAX];
-    const int length =
-        std::snprintf(text, sizeof text, "%s %ld %lld\n", host.c_str(), static_cast<long>(getpid()), Own_Start());
+    const int length = std::snprintf(text, sizeof text, "%s %ld %lld\n", host.empty() ? "?" : host.c_str(),
+                                     static_cast<long>(getpid()), Own_Start());
     const long long deadline = Now_Ms() + (wait_ms > 0 ? wait_ms : 0);
     // Bounded: every pass either takes the lock, sees it stale (and removes
     // it, so the next pass can make it), or waits a slice of the time.
@@ -217,7 +215,6 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
             held.fd = fd;
             held.dev = st.st_dev;
             held.ino = st.st_ino;
-            held.touched = time(nullptr);
             if (!exit_hook) {
                 exit_hook = true;
                 std::atexit(Release_At_Exit);
@@ -269,13 +266,17 @@ void Lock_File_Release()
 
 void Lock_File_Refresh()
 {
+    // Called from every tick of the event loop: the file is looked at once
+    // a second at most.
     if (held.fd < 0)
         return;
     const time_t now = time(nullptr);
-    if (now - held.touched < 60)
+    if (now == held.looked)
         return;
-    held.touched = now;
-    futimens(held.fd, nullptr);
+    held.looked = now;
+    struct stat st;
+    if (fstat(held.fd, &st) == 0 && now - st.st_mtime >= 60)
+        futimens(held.fd, nullptr);
 }
 
 namespace {

@@ -50,7 +50,8 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report);
 // the one it made (never another process's).  Nothing without a lock.
 void Lock_File_Release();
 
-// Touches the held lock when a minute has passed since it was last touched.
+// Touches the held lock when it was last touched a minute ago or longer
+// (looking at most once a second).
 void Lock_File_Refresh();
 
 // This host's name ("" when it cannot be read).

@@ -72,6 +72,12 @@ TEST(LockFile, TakenHeldAndReleased)
     EXPECT_FALSE(Exists(path));
     EXPECT_TRUE(Exists(other));
     ASSERT_EQ(Lock_File_Take(path.c_str(), 0, &report), LOCK_TAKEN);
+    // A job that runs long keeps its lock fresh for other hosts.
+    Touch(path, 11 * 60);
+    Lock_File_Refresh();
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_LT(time(nullptr) - st.st_mtime, 5);
     Lock_File_Release();
     EXPECT_FALSE(Exists(path));
     Lock_File_Release();   // nothing held: nothing done

@@ -255,44 +255,6 @@ TEST(Program, DamagedAndImplausibleNumbersAreRefused)
     }
 }
 
-// One job per wall: a lock whose process lives keeps a second job off the
-// wall (it waits five seconds, then ends with 0 and says who holds the
-// wall); a stale lock (its process ended) is taken over with a line, and
-// the temporaries the killed job left are removed.
-TEST(Program, SecondJobOnAWallWaitsAndEndsStaleLocksAreTakenOver)
-{
-    const std::string job = test_support::Scratch_Dir("program_locked");
-    char host[256] = "";
-    ASSERT_EQ(gethostname(host, sizeof host), 0);
-    const std::string lock = job + "/WAND_01.LCK";
-    ASSERT_TRUE(test_support::Write_Bytes(lock, std::string(host) + " " + std::to_string(getpid()) + " 0\n"));
-    Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(Has(r.err, "wall: Wand WAND wird bereits bearbeitet (Sperre " + lock + ": Rechner " + host +
-                               ", Prozess " + std::to_string(getpid()) + "): no listing written\n"))
-        << r.err;
-    EXPECT_FALSE(Exists(job + "/WAND_01.RBL"));
-    EXPECT_FALSE(Exists(job + "/WAND_01.ERR"));
-    EXPECT_TRUE(Exists(lock));
-
-    const pid_t ended = fork();
-    if (ended == 0)
-        _exit(0);
-    int status = 0;
-    waitpid(ended, &status, 0);
-    ASSERT_TRUE(test_support::Write_Bytes(lock, std::string(host) + " " + std::to_string(ended) + " 0\n"));
-    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.RBL.tmpAb12Cd", "halb"));
-    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP.tmp", "halb"));
-    r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
-    EXPECT_EQ(r.code, 1) << r.err;
-    EXPECT_TRUE(Has(r.err, "wall: stale lock " + lock + " of " + host + ", process " + std::to_string(ended) +
-                               " (ended) taken over\n"))
-        << r.err;
-    EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " Bemessung einer Mauerwerkswand\n"));
-    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
-    EXPECT_FALSE(Exists(lock));
-}
-
 TEST(Program, RefreshWithOtherRunModeDoesNothing)
 {
     const std::string job = test_support::Scratch_Dir("program_refresh2");
@@ -362,6 +324,52 @@ test_support::Rgb_Picture Shot(const std::string &job, const char *name)
     const std::string kept = test_support::Keep_Picture(job + "/" + name, name);
     EXPECT_TRUE(test_support::Read_Png(kept, &picture)) << name;
     return picture;
+}
+
+// One job per wall: a lock whose process lives keeps a second job off the
+// wall (it waits five seconds, then ends with 0 and says who holds the
+// wall); a stale lock (its process ended) is taken over with a line, and
+// the temporaries the killed job left are removed.
+TEST(Program, SecondJobOnAWallWaitsAndEndsStaleLocksAreTakenOver)
+{
+    const std::string job = test_support::Scratch_Dir("program_locked");
+    char host[256] = "";
+    ASSERT_EQ(gethostname(host, sizeof host), 0);
+    const std::string lock = job + "/WAND_01.LCK";
+    ASSERT_TRUE(test_support::Write_Bytes(lock, std::string(host) + " " + std::to_string(getpid()) + " 0\n"));
+    Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "wall: Wand WAND wird bereits bearbeitet (Sperre " + lock + ": Rechner " + host +
+                               ", Prozess " + std::to_string(getpid()) + "): no listing written\n"))
+        << r.err;
+    EXPECT_FALSE(Exists(job + "/WAND_01.RBL"));
+    EXPECT_FALSE(Exists(job + "/WAND_01.ERR"));
+    EXPECT_TRUE(Exists(lock));
+    // The interactive job says so in a box and ends with 0, before its
+    // main screen.
+    r = Run_Interactive(job, "save_only.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Wand WAND wird bereits bearbeitet (Sperre " + lock + ": Rechner " + host + ", Prozess " +
+                               std::to_string(getpid()) + ")\n"))
+        << r.err;
+    EXPECT_FALSE(Exists(job + "/WAND_01.INP"));
+
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(ended, &status, 0);
+    ASSERT_TRUE(test_support::Write_Bytes(lock, std::string(host) + " " + std::to_string(ended) + " 0\n"));
+    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.RBL.tmpAb12Cd", "halb"));
+    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP.tmp", "halb"));
+    r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "wall: stale lock " + lock + " of " + host + ", process " + std::to_string(ended) +
+                               " (ended) taken over\n"))
+        << r.err;
+    EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " Bemessung einer Mauerwerkswand\n"));
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+    EXPECT_FALSE(Exists(lock));
 }
 
 TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
