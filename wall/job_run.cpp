@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 #include "common/errors.h"
 #include "common/job_path.h"
@@ -24,10 +25,14 @@
 
 namespace {
 
+// The largest model file the job reads (bytes).
+const long long MODEL_FILE_MAX = 16LL << 20;
+
 // Step 2 and 3: The_Wall_Model from the model file, or a new wall.
-// Returns 0 when the model is ready.  Only a regular file is read: a pipe
-// or a device at the model file's name is refused with its name (a pipe
-// would wait for its writer, a device never end).
+// Returns 0 when the model is ready.  Only a regular file of at most
+// 16 MiB is read: a pipe or a device at the model file's name, or a file
+// far larger than any model, is refused with its name (a pipe would wait
+// for its writer, a device never end).
 int Load_Wall_Model(const Job_File_Set &files)
 {
     if (!Exists_In_Base_Path(files.model_file)) {
@@ -44,13 +49,24 @@ int Load_Wall_Model(const Job_File_Set &files)
                      ? Platform_Fopen_Regular(path, "r", &not_regular)
                      : nullptr;
     const int open_error = errno;
+    // A model file is a few hundred kilobytes at most (its remark text the
+    // longest part): one far larger is refused before it is read.
+    struct stat st;
+    bool too_large = false;
+    if (file && fstat(fileno(file), &st) == 0 && st.st_size > MODEL_FILE_MAX) {
+        std::fclose(file);
+        file = nullptr;
+        too_large = true;
+    }
     const bool opened = file != nullptr;
     int failed = !opened || Read_Wall_Model(file, &The_Wall_Model) != 0;
     if (file)
         std::fclose(file);
     if (!failed)
         return 0;
-    const std::string why = not_regular ? "not a regular file" : std::strerror(open_error ? open_error : EIO);
+    const std::string why = too_large     ? "larger than 16 MiB"
+                            : not_regular ? "not a regular file"
+                                          : std::strerror(open_error ? open_error : EIO);
     if (Is_Batch_Run() && opened && Model_File_Damage_Line() > 0)
         Format_Fprintf(stderr, "wall: the model file %s%s cannot be read (line %d): no listing written\n",
                        Get_Base_Path(), files.model_file, Model_File_Damage_Line());

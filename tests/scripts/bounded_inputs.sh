@@ -48,6 +48,14 @@ for kind in fifo zero; do
   check "$what: a listing was written" [ ! -e "$dir/DEMO_01.RBL" ]
 done
 
+# A model file far larger than any model is refused before it is read.
+dir=$(new_job)
+truncate -s 17M "$dir/DEMO_01.INP"
+batch "$dir"
+check "a model file of 17 MiB: exit code $code, not 0" [ "$code" -eq 0 ]
+check "a model file of 17 MiB: the message" has "$dir/.err" \
+  "wall: the model file $dir/DEMO_01.INP cannot be read (larger than 16 MiB): no listing written"
+
 # wall-listing: its limit is in its usage line; a larger listing, an empty
 # one and a damaged one are named and end with their codes.
 dir=$(new_job)

@@ -47,6 +47,9 @@ for protected in DEMO_01.INP DEMO_01.RBL; do
   # that cannot be written (then it stays as it was).
   if [ "$protected" = DEMO_01.RBL ]; then
     check "$what: the listing changed" cmp -s "$dir/DEMO_01.RBL" "$scratch/listing.before"
+    # The save's box, then calculate and view's.
+    boxes=$(grep -c "^| write-protected: $dir/DEMO_01.RBL\$" "$dir/.err")
+    check "$what: $boxes boxes, not 2 (the save, calculate and view)" [ "$boxes" -eq 2 ]
   else
     check "$what: the edit was lost" grep -q " = 9.000 m" "$dir/DEMO_01.RBL"
   fi
