@@ -232,7 +232,8 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
         if (!Read_Owner(path, &owner, &dev, &ino, &error)) {
             if (error == ENOENT)
                 continue;  // removed since: make it again
-            report->error = error == EINVAL ? EEXIST : error;  // a link or a folder at the name
+            // A link (ELOOP) or a folder (EINVAL) at the name.
+            report->error = error == EINVAL ? EISDIR : error;
             return LOCK_FAILED;
         }
         if (Is_Stale(&owner)) {

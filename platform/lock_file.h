@@ -34,7 +34,7 @@ struct Lock_File_Report {
     std::string path;                     // the lock file, absolute
     Lock_File_Owner owner;                // LOCK_BUSY: who holds it
     std::vector<Lock_File_Owner> stale;   // stale locks taken over on the way
-    int error = 0;                        // LOCK_FAILED: errno
+    int error = 0;                        // LOCK_FAILED: errno (ELOOP: a symbolic link at the name)
 };
 
 // Stale locks are taken over after this long untouched (seconds).

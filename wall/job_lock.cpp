@@ -1,6 +1,7 @@
 // One job per wall at a time (see wall/job_lock.h).
 #include "wall/job_lock.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,7 +59,8 @@ Wall_Job_Lock::Wall_Job_Lock()
     may_run = true;
     if (result == LOCK_FAILED) {
         Format_Fprintf(stderr, "wall: the lock file %s cannot be made (%s): the job runs without it\n",
-                       report.path.c_str(), std::strerror(report.error));
+                       report.path.c_str(),
+                       report.error == ELOOP ? "a symbolic link, not written through" : std::strerror(report.error));
         return;
     }
     Remove_Stale_Temporaries(files);

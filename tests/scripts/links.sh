@@ -36,6 +36,8 @@ for name in DEMO_01.RBL DEMO_01.ERR DEMO_01.LCK; do
       check "$what: no listing" [ -f "$dir/DEMO_01.RBL" ] ;;
     DEMO_01.LCK)
       check "$what: exit code $code, not 1" [ "$code" -eq 1 ]
+      check "$what: the reason" has "$dir/.err" \
+        "wall: the lock file $dir/$name cannot be made (a symbolic link, not written through)"
       check "$what: no listing" [ -f "$dir/DEMO_01.RBL" ] ;;
     esac
   done
