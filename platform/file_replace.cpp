@@ -61,14 +61,6 @@ void Record(int outcome, int error, const std::string &path)
     last_failure.path = Absolute_Path(path);
 }
 
-// Temporaries of a process that ends through exit (a stop, the program's
-// end with a stream still open) are not left behind.
-void Remove_Pending_At_Exit()
-{
-    for (Replacement *r : pending)
-        if (!r->temporary.empty())
-            unlink(r->temporary.c_str());
-}
 
 std::string Folder_Of(const std::string &path)
 {
@@ -224,6 +216,23 @@ int Cookie_Close(void *cookie)
 }
 
 const cookie_io_functions_t COOKIE_FUNCTIONS = {Cookie_Read, Cookie_Write, Cookie_Seek, Cookie_Close};
+
+// Temporaries of a process that ends through exit (a stop, the program's
+// end with a stream still open) are not left behind: open streams are
+// discarded, held temporaries removed.
+void Remove_Pending_At_Exit()
+{
+    const std::vector<Replacement *> left = pending;
+    for (Replacement *r : left) {
+        if (r->stream) {
+            r->discard = true;
+            std::fclose(r->stream);
+        } else {
+            unlink(r->temporary.c_str());
+            Forget(r);
+        }
+    }
+}
 
 // Whether the existing target at path may be replaced; REPLACE_DONE when
 // it may (or does not exist yet), *mode then its permission bits (or -1).
