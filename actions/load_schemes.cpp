@@ -15,6 +15,7 @@
 #include "actions/property_panels.h"
 #include "common/number_scan.h"
 #include "common/text_file.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 
@@ -40,23 +41,14 @@ std::string Read_All(const std::string &path, bool *exists)
     return bytes;
 }
 
-// Writes the bytes to the temporary file and puts it in place of the
-// catalogue; false (the catalogue untouched) when it cannot be written.
+// Puts the bytes in place of the catalogue, whole (synced: the user's
+// schemes); false (the catalogue untouched) when it cannot be written.
 bool Replace_Catalogue(const std::string &bytes)
 {
-    const std::string path = Scheme_Folder_File("Einwirk.def"), temp = Scheme_Folder_File("Einwirk.de#");
+    const std::string path = Scheme_Folder_File("Einwirk.def");
     if (path.empty())
         return false;
-    FILE *t = Platform_Fopen(temp.c_str(), "wb");
-    if (!t)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), t) == bytes.size();
-    if (std::fclose(t) != 0 || !written) {
-        Platform_Remove(temp.c_str());
-        return false;
-    }
-    Platform_Remove(path.c_str());
-    return Platform_Rename(temp.c_str(), path.c_str()) == 0;
+    return Replace_File_Write(path.c_str(), REPLACE_SYNC, bytes.data(), bytes.size()) == 0;
 }
 
 std::string Entry_Line(int number, int version, const std::string &name)

@@ -10,6 +10,7 @@
 #include "common/number_scan.h"
 #include "common/print_format.h"
 #include "common/text_file.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 
@@ -60,45 +61,38 @@ int Read_EC9(FILE *f, NAD_Record *r) { return Read_EC9_Params(f, &r->ec9); }
 int Equal_EC9(const NAD_Record *a, const NAD_Record *b) { return Equal_EC9_Params(&a->ec9, &b->ec9); }
 void Copy_EC9(NAD_Record *t, const NAD_Record *s) { Copy_EC9_Params(&t->ec9, &s->ec9); }
 
-// Writes record to f and closes it: 0 when every write, the final flush and
-// the close succeeded, else -1.  f is closed in every case.
-int Write_And_Close(FILE *f, const NAD_Record *record)
-{
-    const bool written = Write_NAD_File(f, record) >= 0 && std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    return written && closed ? 0 : -1;
-}
-
-// Writes record as the file name through name + ".tmp", renamed into place
-// only when every write and the close succeeded and the written text reads
-// back: a value the reader would refuse (a partial factor the editor let
-// through outside its range, say) must not replace a good file with one
-// that the next start cannot load.  0 when saved, else -1 with the previous
-// file untouched.
+// Writes record as the file name through the file writer (synced: the
+// user's annex), put in place only when every write succeeded and the
+// written text reads back: a value the reader would refuse (a partial
+// factor the editor let through outside its range, say) must not replace a
+// good file with one that the next start cannot load.  0 when saved, else
+// -1 with the previous file untouched.
 int Save_Checked(const std::string &name, const NAD_Record *record)
 {
-    const std::string temp = name + ".tmp";
-    FILE *f = Platform_Fopen(temp.c_str(), "w");
-    if (!f)
+    FILE *f = Replace_File_Open(name.c_str(), REPLACE_SYNC | REPLACE_READABLE);
+    if (!f) {
+        Format_Fprintf(stderr, "annex file not saved: %s\n",
+                       Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
         return -1;
-    if (Write_And_Close(f, record) != 0) {
-        Platform_Remove(temp.c_str());
+    }
+    if (Write_NAD_File(f, record) < 0 || std::fflush(f) != 0) {
+        std::fclose(f);  // fails with the write's reason, the temporary removed
+        Format_Fprintf(stderr, "annex file not saved: %s\n",
+                       Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
         return -1;
     }
     NAD_Record scratch = *record;  // the reader leaves the EC 1 tables alone
     const char *problem = nullptr;
-    FILE *back = Platform_Fopen(temp.c_str(), "r");
-    const int reads = back != nullptr && Read_NAD_File_Checked(back, &scratch, &problem);
-    if (back)
-        std::fclose(back);
-    if (!reads) {
+    std::rewind(f);
+    if (!Read_NAD_File_Checked(f, &scratch, &problem)) {
         Format_Fprintf(stderr, "annex file %s not saved: %s would not read back\n", name.c_str(),
                        problem ? problem : "the file");
-        Platform_Remove(temp.c_str());
+        Replace_File_Discard(f);
         return -1;
     }
-    if (Platform_Rename(temp.c_str(), name.c_str()) != 0) {
-        Platform_Remove(temp.c_str());
+    if (std::fclose(f) != 0) {
+        Format_Fprintf(stderr, "annex file not saved: %s\n",
+                       Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
         return -1;
     }
     return 0;

@@ -4,12 +4,14 @@
 #include "annex/ec1_tables.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "common/print_format.h"
 #include "annex/active_annex.h"
 #include "annex/annex_file.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 
@@ -288,13 +290,36 @@ int Save_EC1_Values(int append, const char *name, const EC1_Table_Set *set)
     if (!name || !set)
         return -1;
     const std::string path = Folder_File("DRAM", "\\TRVN-NADs.def");
-    FILE *f = path.empty() ? nullptr : Platform_Fopen(path.c_str(), append ? "a" : "w");
+    if (path.empty())
+        return -1;
+    // Appending rewrites the store with the new entry behind the old ones,
+    // so that a full disk mid-write leaves the store as it was.
+    std::string kept;
+    if (append) {
+        FILE *old = Platform_Fopen_Regular(path.c_str(), "r", nullptr);
+        if (!old && errno != ENOENT)
+            return -1;
+        if (old) {
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, old)) > 0;)
+                kept.append(buffer, n);
+            const bool read = !std::ferror(old);
+            std::fclose(old);
+            if (!read)
+                return -1;
+        }
+    }
+    FILE *f = Replace_File_Open(path.c_str(), REPLACE_SYNC);
     if (!f)
         return -1;
-    const bool written = Format_Fprintf(f, "#NAD\n%s\n%d\n\n", name, set->variant) >= 0 &&
-                         Write_EC1_Values(f, set) >= 0 && std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    return written && closed ? 0 : -1;
+    const bool written = std::fwrite(kept.data(), 1, kept.size(), f) == kept.size() &&
+                         Format_Fprintf(f, "#NAD\n%s\n%d\n\n", name, set->variant) >= 0 &&
+                         Write_EC1_Values(f, set) >= 0;
+    if (!written) {
+        Replace_File_Discard(f);
+        return -1;
+    }
+    return std::fclose(f) == 0 ? 0 : -1;
 }
 
 int Compare_EC1_Values(const EC1_Table_Set *a, const EC1_Table_Set *b)

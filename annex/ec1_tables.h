@@ -78,7 +78,9 @@ EC1_Table *Set_EC1_Variant(EC1_Table_Set *set, int header);
 int Write_EC1_Values(FILE *stream, const EC1_Table_Set *set);
 
 // Writes the whole entry of name into "%DRAM%\TRVN-NADs.def", appended
-// (append not 0) or as a new file.  0 when written and closed, -1 otherwise.
+// (append not 0) or as a new file.  The store is replaced through the file
+// writer (synced): the old entries and the new one, or, failing, the store
+// as it was.  0 when written, -1 otherwise.
 int Save_EC1_Values(int append, const char *name, const EC1_Table_Set *set);
 
 // 1 when the sets differ: values for other tables, values more than 0.0001

@@ -4,6 +4,7 @@
 // annex files behind.
 #include "annex/migration.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "annex/annex_file.h"
 #include "common/print_format.h"
 #include "common/text_file.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 #include "platform/windows_runtime.h"
@@ -19,7 +21,6 @@ namespace {
 
 const char kStore[] = "NADs-EC2.DEF";
 
-void Report_Error(int code) { std::printf("Safeguard_Proper_Version: ERROR %d\n", code); }
 
 // Reads every entry of the store; false when one cannot be read whole.
 bool Read_Store(FILE *f, std::vector<NAD_Record> *entries)
@@ -45,19 +46,26 @@ bool Read_Store(FILE *f, std::vector<NAD_Record> *entries)
     return !std::ferror(f);
 }
 
-// Writes record as file path through path + ".tmp"; true when done.
-bool Write_Through_Temp(const std::string &path, const NAD_Record &record)
+// Writes record as the file path, whole or not at all (synced: the user's
+// annexes); true when done.
+bool Write_Annex_File(const std::string &path, const NAD_Record &record)
 {
-    const std::string temp = path + ".tmp";
-    FILE *f = Platform_Fopen(temp.c_str(), "w");
+    FILE *f = Replace_File_Open(path.c_str(), REPLACE_SYNC);
     if (!f)
         return false;
-    const bool written = Write_NAD_File(f, &record) >= 0 && std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (written && closed && Platform_Rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    Platform_Remove(temp.c_str());
-    return false;
+    if (Write_NAD_File(f, &record) < 0) {
+        Replace_File_Discard(f);
+        return false;
+    }
+    return std::fclose(f) == 0;
+}
+
+// The folder of the user's annexes that cannot be used, named with its
+// variable and the reason.
+void Report_Folder(const std::string &folder, const char *dram, const char *reason)
+{
+    Format_Fprintf(stderr, "Ordner der eigenen nationalen Anhänge %s (DRAM=%s) nicht verfügbar: %s\n",
+                   Platform_Path(folder.c_str()).c_str(), dram, reason);
 }
 
 }  // namespace
@@ -82,18 +90,20 @@ void Safeguard_Proper_Version()
 {
     const char *dram = QVSGetEnv("DRAM");
     if (!dram) {
-        Report_Error(1);
+        Format_Fprintf(stderr, "DRAM nicht gesetzt: kein Ordner für eigene nationale Anhänge, nur die "
+                               "eingebauten stehen bereit\n");
         return;
     }
     const std::string folder = std::string(dram) + "\\NADS";
     if (_access(folder.c_str(), 0) == 0)
         return;  // converted before
+    errno = 0;
     if (_mkdir(folder.c_str()) != 0) {
-        Report_Error(2);
+        Report_Folder(folder, dram, std::strerror(errno ? errno : EIO));
         return;
     }
     if (_access(folder.c_str(), 0) != 0) {
-        Report_Error(3);
+        Report_Folder(folder, dram, "nach dem Anlegen nicht vorhanden");
         return;
     }
     const std::string store = std::string(dram) + "\\" + kStore;
@@ -112,7 +122,8 @@ void Safeguard_Proper_Version()
     }
     for (size_t k = 0; k < entries.size(); ++k) {
         const std::string path = folder + "\\" + std::to_string(k + 1) + ".NAD";
-        if (!Write_Through_Temp(path, entries[k]))
-            Format_Fprintf(stderr, "Anhangdatei %s nicht geschrieben\n", path.c_str());
+        if (!Write_Annex_File(path, entries[k]))
+            Format_Fprintf(stderr, "Anhangdatei %s nicht geschrieben: %s\n", path.c_str(),
+                           Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
     }
 }

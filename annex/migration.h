@@ -15,10 +15,11 @@
 // the store lacks.  Nothing is written before the whole store was read; a
 // store that cannot be read whole writes no file, leaves the new folder
 // removed (so that a repaired store is converted at the next start) and
-// says so in one line on stderr.  Each file is written to a temporary file
-// and renamed into place.  The store is never changed.  Without DRAM,
-// "Safeguard_Proper_Version: ERROR 1" goes to stdout; a folder that cannot
-// be created gives ERROR 2 or 3.
+// says so in one line on stderr.  Each file is written through the file
+// writer (platform/file_replace.h), whole or not at all.  The store is never
+// changed.  Without DRAM, or when the folder cannot be made, one sentence
+// on stderr names the folder, the variable DRAM and the system's reason
+// (the user's own annexes are then not there; the built-in ones are).
 void Safeguard_Proper_Version();
 
 // Reads one old-store entry from the stream positioned behind its "#NAD"

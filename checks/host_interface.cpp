@@ -12,8 +12,8 @@
 #include "checks/check_settings.h"
 #include "checks/generation_rules.h"
 #include "common/text_file.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
-#include "platform/paths.h"
 
 namespace {
 
@@ -261,7 +261,8 @@ int Write_Concrete_Factor_File(const char *name)
     if (!(Check_Feature_Flags & FEATURE_CONCRETE) || !name)
         return 0;
     const std::string file_name = std::string(name, strnlen(name, 4)) + "_KVO" + ".EIN";
-    FILE *f = Platform_Fopen(file_name.c_str(), "w");
+    // Written whole or not at all, never through a link (the file writer).
+    FILE *f = Replace_File_Open(file_name.c_str(), 0);
     if (!f)
         return 0;
     const Check_Settings_Record &s = Global_Check_Settings;
@@ -271,8 +272,11 @@ int Write_Concrete_Factor_File(const char *name)
     for (int i = 0; i < 7; i++)
         std::fprintf(f, " %.2f ", factors[i]);
     std::fprintf(f, " %.2f\n", factors[7]);
-    const bool fine = !std::ferror(f);
-    return std::fclose(f) == 0 && fine ? 1 : 0;
+    if (std::ferror(f)) {
+        Replace_File_Discard(f);
+        return 0;
+    }
+    return std::fclose(f) == 0 ? 1 : 0;
 }
 
 void Release_Check_Framework()

@@ -5,6 +5,7 @@
 
 #include "common/job_path.h"
 #include "common/message_hook.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 
@@ -84,20 +85,18 @@ int Write_Backup_To(const char *path)
 {
     if (!enabled || !writer || !path || !*path)
         return 1;
-    std::string part = std::string(path) + ".part";
-    FILE *f = Platform_Fopen(part.c_str(), "w");
+    // Whole or not at all, synced: a backup is the user's data.
+    FILE *f = Replace_File_Open(path, REPLACE_SYNC);
     if (!f)
         return 1;
     int result = writer(f);
     if (std::ferror(f) && result == 0)
         result = 1;
-    if (std::fclose(f) != 0 && result == 0)
-        result = 1;
-    if (result == 0 && Platform_Rename(part.c_str(), path) != 0)
-        result = 1;
-    if (result != 0)
-        Platform_Remove(part.c_str());
-    return result;
+    if (result != 0) {
+        Replace_File_Discard(f);
+        return result;
+    }
+    return std::fclose(f) == 0 ? 0 : 1;
 }
 
 int Write_Backup() { return Write_Backup_To(temp_backup.c_str()); }
@@ -237,10 +236,10 @@ int Copy_File(const char *destination, const char *source)
     // Opening the target would empty a file copied onto itself.
     if (Platform_Path(destination) == Platform_Path(source))
         return File_Exists(source) ? 0 : 1;
-    FILE *in = Platform_Fopen(source, "r");
+    FILE *in = Platform_Fopen_Regular(source, "r", nullptr);
     if (!in)
         return 1;
-    FILE *out = Platform_Fopen(destination, "w");
+    FILE *out = Replace_File_Open(destination, REPLACE_SYNC);
     if (!out) {
         std::fclose(in);
         return 1;
@@ -256,7 +255,10 @@ int Copy_File(const char *destination, const char *source)
     if (std::ferror(in))
         failed = 1;
     std::fclose(in);
-    if (std::fclose(out) != 0)
+    // A copy cut short by a read error must not replace the destination.
+    if (failed)
+        Replace_File_Discard(out);
+    else if (std::fclose(out) != 0)
         failed = 1;
     return failed;
 }

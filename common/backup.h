@@ -43,9 +43,10 @@ void Disable_Backup();
 void Disable_Backup_Alias();
 // 1 when the temporary backup file exists.
 int Backup_Exists();
-// The data set written with the writer into path (through "<path>.part" and a
-// rename): the writer's result; 1 when disabled, without writer, or when the
-// file cannot be created, written or renamed (path then unchanged).
+// The data set written with the writer into path through the file writer
+// (platform/file_replace.h: a temporary beside it, synced, renamed in): the
+// writer's result; 1 when disabled, without writer, or when the file cannot
+// be created, written or renamed (path then unchanged).
 int Write_Backup_To(const char *path);
 int Write_Backup();
 int Write_Calc_Backup();
@@ -82,8 +83,9 @@ int Remove_All_Backups();
 int Recover_Temp_Backup();
 // 1 when the file exists.
 int File_Exists(const char *path);
-// Copies source to destination byte for byte: 0; 1 when a file cannot be
-// opened or written.
+// Copies source (a regular file) to destination byte for byte through the
+// file writer: 0; 1 when a file cannot be opened, read or written (the
+// destination then as it was).
 int Copy_File(const char *destination, const char *source);
 // Copy_File of two names joined to the job's base path (the joined paths are
 // kept until the next call); 1 when a joined path does not fit or a file

@@ -10,6 +10,7 @@
 #include "common/job_path.h"
 #include "common/output.h"
 #include "common/text_file.h"
+#include "platform/file_replace.h"
 #include "platform/listing_words.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
@@ -45,6 +46,20 @@ int Write_Error_Box()
     return WRITE_ERROR;
 }
 
+static int Reason_Box(const char *head, const char *reason, int code)
+{
+    Init_Message();
+    Fill_Message(head);
+    if (reason && *reason)
+        Fill_Message(reason);
+    Draw_Message();
+    return code;
+}
+
+int Write_Error_Box_Reason(const char *reason) { return Reason_Box("Schreibfehler !!!", reason, WRITE_ERROR); }
+
+int Read_Error_Box_Reason(const char *reason) { return Reason_Box("Lesefehler !!!", reason, READ_ERROR); }
+
 int Data_Error_Box()
 {
     Show_Message_Line("Datenfehler !!!");
@@ -57,12 +72,15 @@ int Data_Error_Box()
 
 FILE *Open_Error_File(const char *name)
 {
-    // Every run rewrites the file; cutting it to the head rather than
-    // emptying it spares the file system a freed block per run.
     char path[BASE_PATH_MAX + 1];
     if (!Join_Base_Path_To(path, name, sizeof path))
         return nullptr;
-    return Platform_Fopen_Holding(path, RBL_PLAIN_FRAME_HEAD);
+    FILE *file = Replace_File_Open(path, REPLACE_READABLE);
+    if (file && std::fputs(RBL_PLAIN_FRAME_HEAD, file) < 0) {
+        Replace_File_Discard(file);
+        return nullptr;
+    }
+    return file;
 }
 
 int Error_File_Line(FILE *file, int code, const char *text)
@@ -238,7 +256,10 @@ int Read_Component_Position(const char *identifier, const char *suffix)
 
 FILE *Open_Job_Listing(const char *name, const char *pos, const char *title, int continued)
 {
-    FILE *listing = Open_In_Base_Path(name, "w");
+    char path[BASE_PATH_MAX + 1];
+    if (!Join_Base_Path_To(path, name, sizeof path))
+        return nullptr;
+    FILE *listing = Replace_File_Open(path, 0);
     if (!listing)
         return nullptr;
     if (!continued)

@@ -37,6 +37,11 @@ int Write_Error_Box();   // shows "Schreibfehler !!!", returns 102
 int Data_Error_Box();    // shows "Datenfehler !!!", returns 103
 // Shows a box with the one line text, taken as it stands (not a format).
 void Show_Message_Line(const char *text);
+// One box for a file that could not be written: "Schreibfehler !!!" and
+// under it the reason, "REASON: PATH" as it stands; returns 102.
+int Write_Error_Box_Reason(const char *reason);
+// The same for a file that could not be read: "Lesefehler !!!"; returns 101.
+int Read_Error_Box_Reason(const char *reason);
 
 // ---------------------------------------------------------------------------
 // Error file
@@ -44,9 +49,13 @@ void Show_Message_Line(const char *text);
 
 // Opens name behind the base path for writing and reading again (for the
 // copy), holding only the table head "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", as "w+"
-// and the head would (Platform_Fopen_Holding); NULL when it cannot be opened
-// (or the head cannot be written; the file is then closed).  The
-// listing driver passes the error-file name of the job ("_NN.ERR").
+// and the head would.  It is written through the file writer
+// (platform/file_replace.h): the findings go into a temporary beside the
+// error file, and fclose puts the whole file in place; a symbolic link at
+// the name is refused, never written through.  NULL when the name does not
+// fit or the file is refused or cannot be made (the writer's last failure
+// says why), or the head cannot be written.  The listing driver passes the
+// error-file name of the job ("_NN.ERR").
 FILE *Open_Error_File(const char *name);
 
 // Writes the finding as the text line " %s\n" when file is open (the text is
@@ -109,7 +118,8 @@ int Read_Component_Position(const char *identifier, const char *suffix);
 // Not called by the program.
 // ---------------------------------------------------------------------------
 
-// Opens the listing name behind the base path "w" and writes its start:
+// Opens the listing name behind the base path through the file writer (its
+// fclose puts the whole listing in place) and writes its start:
 // "#NEWPAGE\n" unless continued, RBL_setFlags(RBL_FLAGS_STANDARD), RBL_setLayout(RBL_PAGE_LAYOUT_JOB),
 // "#CONTENTS\n" and " POS. %s: %s\n" with pos and title.  NULL when it cannot
 // be opened.

@@ -143,6 +143,7 @@ void Install_Signal_Handler(Signal_Abort_Routine routine)
     signal_flag = 0;
     abort_routine = routine;
     Install(Posix_Handler);
+    std::signal(SIGXFSZ, SIG_IGN);
     Put_Signal_Response_to_Event_Loop(&signal_flag, Signal_Sheet);
 }
 

@@ -40,7 +40,10 @@ typedef void (*Signal_Abort_Routine)(void);
 
 // Installs the handler for SIGABRT, SIGQUIT (the break signal), SIGFPE and
 // SIGINT, clears the flag, keeps the abort routine and hands the flag and
-// Signal_Sheet to the GUI library's event loop.
+// Signal_Sheet to the GUI library's event loop.  SIGXFSZ is ignored: a
+// write past the file-size limit (ulimit -f) then fails with EFBIG and takes
+// the writers' ordinary error path (the message, the temporary removed, the
+// old file kept) instead of ending the run without a word.
 void Install_Signal_Handler(Signal_Abort_Routine abort_routine);
 
 // Records a signal (sheet numbering) with its sub-code and raises the flag;

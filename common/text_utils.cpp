@@ -11,6 +11,7 @@
 #include "common/memory.h"
 #include "common/print_format.h"
 #include "common/rounding.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 
@@ -247,15 +248,12 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *text
 {
     if (!path || !pattern || !*pattern || !text)
         return 0;
-    FILE *in = Platform_Fopen(path, "r");
+    FILE *in = Platform_Fopen_Regular(path, "r", nullptr);
     if (!in)
         return 0;
-    // The temporary file stands beside the file, so the rename stays within
-    // one folder and never moves the file elsewhere.
-    std::string name = path;
-    size_t cut = name.find_last_of("\\/");
-    std::string temp = cut == std::string::npos ? "_" + name : name.substr(0, cut + 1) + "_" + name.substr(cut + 1);
-    FILE *out = Platform_Fopen(temp.c_str(), "w");
+    // The file writer's temporary stands beside the file, so the rename
+    // stays within one folder and never moves the file elsewhere.
+    FILE *out = Replace_File_Open(path, REPLACE_SYNC);
     if (!out) {
         std::fclose(in);
         return 0;
@@ -282,13 +280,11 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *text
     if (std::ferror(in))
         failed = true;
     std::fclose(in);
-    if (std::fclose(out) != 0)
-        failed = true;
-    if (failed || Platform_Rename(temp.c_str(), path) != 0) {
-        Platform_Remove(temp.c_str());
+    if (failed) {
+        Replace_File_Discard(out);
         return 0;
     }
-    return count;
+    return std::fclose(out) == 0 ? count : 0;
 }
 
 double Interpolate_Unsorted(int n, const double *x, const double *y, double x0)

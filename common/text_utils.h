@@ -58,8 +58,8 @@ int Trim_Trailing_Blanks(char *text);
 char *Copy_Text_Bounded(char *destination, const char *source, size_t size);
 // Replaces every occurrence of pattern in the text file by text, each
 // occurrence of the original once (a text holding the pattern is not searched
-// again).  The file is rewritten through "_" + its name in the same folder
-// and a rename, so a failure leaves it unchanged.  Lines of any length are
+// again).  The file (a regular file) is rewritten through the file writer
+// (platform/file_replace.h), so a failure leaves it unchanged.  Lines of any length are
 // kept whole.  The number of replacements; 0 when the file cannot be read or
 // rewritten, or the pattern is empty.
 int Replace_In_Text_File(const char *path, const char *pattern, const char *text);

@@ -10,6 +10,7 @@
 #include "common/print_format.h"
 #include "common/text_file.h"
 #include "listing/listing_format.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"
 
@@ -23,7 +24,10 @@ static std::string Clean(const char *text) { return Clean_Quoted_Text(text); }
 
 FILE *Open_Listing(const char *listing_name, const char *position, const char *title, int continued)
 {
-    FILE *stream = Open_In_Base_Path(listing_name, "w");
+    char path[BASE_PATH_MAX + 1];
+    if (!Join_Base_Path_To(path, listing_name, sizeof path))
+        return nullptr;
+    FILE *stream = Replace_File_Open(path, 0);
     if (!stream)
         return nullptr;
     if (!continued)

@@ -47,7 +47,11 @@ struct Page_Head {
 };
 
 // Opens listing_name (the job's "_%02d.RBL") behind the job's base path for
-// writing; NULL when it cannot be opened.  Unless continued, "#NEWPAGE";
+// writing through the file writer (platform/file_replace.h): the stream
+// writes a temporary beside the listing, and its fclose puts the whole
+// listing in place (or, failing, leaves the old one).  NULL when the name
+// does not fit or the listing is refused or cannot be made; the writer's
+// last failure then says why.  Unless continued, "#NEWPAGE";
 // then RBL_setFlags RBL_FLAGS_STANDARD, RBL_setLayout RBL_PAGE_LAYOUT_COMPONENT and the contents entry of
 // position and title (either may be empty or NULL).
 FILE *Open_Listing(const char *listing_name, const char *position, const char *title, int continued);

@@ -2,6 +2,7 @@
 // the stdio table, the mouse-wheel switch, the environment, file copies,
 // DOS-style file searches, the private data folder, the application number,
 // the call-sometimes function and the number format of listings.
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
 
 #include <cassert>
@@ -108,14 +109,13 @@ int QVSCopyFile(const char *from, const char *to, int flag)
 {
     if (!from || !to)
         return 1;
-    std::string source = Platform_Path(from);
-    std::string target = Platform_Path(to);
     if (flag && Platform_Exists(to))
         return 1;
-    FILE *in = std::fopen(source.c_str(), "rb");
+    FILE *in = Platform_Fopen_Regular(from, "rb", nullptr);
     if (!in)
         return 1;
-    FILE *out = std::fopen(target.c_str(), "wb");
+    // The copy is put in place whole, never written through a link.
+    FILE *out = Replace_File_Open(to, 0);
     if (!out) {
         std::fclose(in);
         return 1;
@@ -131,11 +131,11 @@ int QVSCopyFile(const char *from, const char *to, int flag)
     if (std::ferror(in))
         ok = false;
     std::fclose(in);
-    if (std::fclose(out) != 0)
-        ok = false;
-    if (!ok)
-        std::remove(target.c_str());
-    return ok ? 0 : 1;
+    if (!ok) {
+        Replace_File_Discard(out);
+        return 1;
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
 }
 
 int DOSFindFirstFile(const char *pattern, DOS_Find_Data *data) { return Find_First(pattern, data, false); }

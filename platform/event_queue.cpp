@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sstream>
 #include <vector>
 
@@ -186,24 +188,52 @@ int Queue_Parse_Line(const char *line, Script_Event *event)
 
 int Queue_Load_File(const char *path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!path)
         return -1;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        script_loaded = true;
+        std::fprintf(stderr, "event script %s refused: not a regular file\n", path);
+        return -3;
+    }
+    FILE *in = fdopen(fd, "rb");
+    if (!in) {
+        close(fd);
+        return -1;
+    }
     script_loaded = true;
     // The whole script or nothing: a run that skipped a damaged line would
     // go on with every later click meant for another sheet.
     std::vector<Script_Event> events;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (int c = std::fgetc(in); c != EOF;) {
+        line.clear();
+        for (; c != EOF && c != '\n'; c = std::fgetc(in)) {
+            if (line.size() >= QUEUE_LINE_MAX) {
+                std::fclose(in);
+                std::fprintf(stderr, "event script %s line %d refused: longer than %d characters\n", path, number + 1,
+                             static_cast<int>(QUEUE_LINE_MAX));
+                return -2;
+            }
+            line += static_cast<char>(c);
+        }
+        if (c == '\n')
+            c = std::fgetc(in);
         ++number;
         Script_Event ev;
         int r = 0;
         if (line.find('\0') != std::string::npos) {
+            std::fclose(in);
             std::fprintf(stderr, "event script %s line %d refused: a NUL byte in the line\n", path, number);
             return -2;
         }
         if (const char *reason = Queue_Line_Error(line.c_str(), &ev, &r)) {
+            std::fclose(in);
             std::fprintf(stderr, "event script %s line %d refused: %s\n", path, number, reason);
             return -2;
         }
@@ -215,6 +245,7 @@ int Queue_Load_File(const char *path)
             }
         }
     }
+    std::fclose(in);
     queue.insert(queue.end(), events.begin(), events.end());
     return static_cast<int>(events.size());
 }

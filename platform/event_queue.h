@@ -37,11 +37,16 @@ struct Script_Event {
 // Appends one event at the end of the queue.
 void Queue_Push(const Script_Event &event);
 
+// Longest script line (characters, without its line end).
+enum { QUEUE_LINE_MAX = 4096 };
+
 // Reads a script file and appends its events.  Returns the number of events
 // read, -1 when the file cannot be opened, or -2 when a line cannot be read
-// whole (or holds a NUL byte): the script is then refused, nothing is
-// appended, and one line on standard error gives the line number and the
-// reason.
+// whole (or holds a NUL byte, or is longer than QUEUE_LINE_MAX): the script
+// is then refused, nothing is appended, and one line on standard error
+// gives the line number and the reason.  Only a regular file is read: a
+// pipe (which would wait for its writer) or a device (/dev/zero, which
+// never ends) is refused at once with -3 and one line naming it.
 int Queue_Load_File(const char *path);
 
 // Parses one script line (no line end) into *event.  Returns 1 for an event,

@@ -110,9 +110,10 @@ int Get_MouseWheel_Activity();
 // process environment); NULL when it is not set.
 const char *QVSGetEnv(const char *name);
 
-// Copies the file from to the file to, byte for byte (names mapped with
-// Platform_Path).  flag nonzero: fail when to exists already.  Returns 0
-// when done, 1 when it failed (a partial target is removed).
+// Copies the file from (a regular file) to the file to, byte for byte
+// (names mapped with Platform_Path), through the file writer
+// (platform/file_replace.h).  flag nonzero: fail when to exists already.
+// Returns 0 when done, 1 when it failed (the target then as it was).
 int QVSCopyFile(const char *from, const char *to, int flag);
 
 // File search with DOS wildcards ('*' any run, '?' one character, matched

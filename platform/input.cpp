@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/lock_file.h"
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
 
@@ -105,6 +106,8 @@ void Set_Event_Source(Event_Source *s) { source = s ? s : &queue_source; }
 void Gui_Loop_Duties()
 {
     Spawn_Reap_Finished();
+    // A job that waits for its user keeps its lock fresh for other hosts.
+    Lock_File_Refresh();
     if (signal_flag && *signal_flag && signal_response && !in_signal_response) {
         in_signal_response = true;
         signal_response();

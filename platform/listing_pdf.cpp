@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_replace.h"
 #include "platform/gui_internal.h"
 #include "platform/listing_model.h"
 #include "platform/listing_render.h"
@@ -1059,6 +1060,13 @@ void Lay_Out(const Document &doc, Pdf_Writer &w)
 }  // namespace
 }  // namespace listing_view
 
+// cairo's writer onto the file writer's stream.
+static cairo_status_t Write_To_Stream(void *closure, const unsigned char *data, unsigned int length)
+{
+    return std::fwrite(data, 1, length, static_cast<FILE *>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                : CAIRO_STATUS_WRITE_ERROR;
+}
+
 // The pages of one listing as recordings (see listing_render.h).
 struct Listing_Pages {
     std::vector<cairo_surface_t *> pages;
@@ -1080,9 +1088,17 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
     Pdf_Writer w;
     w.picture_folder = picture_folder ? picture_folder : "";
     w.boxes = boxes;
-    w.surface = cairo_pdf_surface_create(pdf_path, PAGE_W * PT, PAGE_H * PT);
+    // The PDF is put in place whole by the file writer, never written
+    // through a link.
+    FILE *out = Replace_File_Open(pdf_path, 0);
+    if (!out) {
+        std::fprintf(stderr, "pdf: %s\n", Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
+        return -1;
+    }
+    w.surface = cairo_pdf_surface_create_for_stream(Write_To_Stream, out, PAGE_W * PT, PAGE_H * PT);
     if (cairo_surface_status(w.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(w.surface);
+        Replace_File_Discard(out);
         return -1;
     }
     w.cr = cairo_create(w.surface);
@@ -1095,8 +1111,14 @@ int Render_Listing_Pdf_Layout(const unsigned char *data, size_t size, const char
     // The font caches of cairo and fontconfig are let go after each PDF, so
     // a run keeps nothing of them (and leak checkers see nothing left).
     Let_Font_Caches_Go();
-    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
+    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) {
+        Replace_File_Discard(out);
         return -1;
+    }
+    if (std::fclose(out) != 0) {
+        std::fprintf(stderr, "pdf: %s\n", Replace_File_Failure_Text(Replace_File_Last_Failure()).c_str());
+        return -1;
+    }
     return doc.marks;
 }
 

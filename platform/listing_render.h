@@ -75,5 +75,6 @@ std::string Listing_Pdf_Path(const char *path);
 std::string Listing_Picture_Folder();
 
 // The bytes of a listing file (name mapped with Platform_Path): false when
-// it cannot be read, is a folder, or is larger than 256 MiB.
+// it cannot be read, is no regular file (a folder, a pipe, a device), or is
+// larger than 256 MiB.
 bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes);

@@ -25,9 +25,9 @@ const size_t LISTING_MAX = 256u << 20;
 
 bool Read_Listing_File(const char *path, std::vector<unsigned char> &bytes)
 {
-    if (path == nullptr || Platform_Is_Directory(path))
+    if (path == nullptr)
         return false;
-    FILE *in = Platform_Fopen(path, "rb");
+    FILE *in = Platform_Fopen_Regular(path, "rb", nullptr);
     if (!in)
         return false;
     unsigned char buffer[65536];

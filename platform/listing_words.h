@@ -61,6 +61,10 @@ inline constexpr const char *RBL_LAYOUT_SET_BOOKMARK = "#RBL_setBookmark";
 // Inline markup: the markup byte followed by one code letter.
 // ---------------------------------------------------------------------------
 inline constexpr char RBL_MARKUP = '\xCE';
+// The format has no escape for the markup byte: a user's text that holds
+// it (╬) is written with this look-alike (╫) instead, so that it cannot
+// start a code that restyles the rest of the listing.
+inline constexpr char RBL_MARKUP_STAND_IN = '\xD7';
 
 inline constexpr char RBL_CODE_NORMAL = 'r';       // ends every other code
 inline constexpr char RBL_CODE_SUBSCRIPT = '\\';

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -169,32 +170,55 @@ FILE *Platform_Fopen(const char *name, const char *mode)
     for (const char *c = mode; *c; c++)
         if (*c != 't')
             m += *c;
-    return std::fopen(Platform_Path(name).c_str(), m.c_str());
+    const std::string path = Platform_Path(name);
+    if (m.find_first_of("wa+") == std::string::npos)
+        return std::fopen(path.c_str(), m.c_str());
+    int flags = O_CLOEXEC | O_NOFOLLOW | (m.find('+') != std::string::npos ? O_RDWR : O_WRONLY);
+    if (m[0] == 'w')
+        flags |= O_CREAT | O_TRUNC;
+    else if (m[0] == 'a')
+        flags |= O_CREAT | O_APPEND;
+    else if (m[0] != 'r')
+        return nullptr;
+    if (m.find('x') != std::string::npos)
+        flags |= O_EXCL;
+    const int fd = open(path.c_str(), flags, 0666);
+    if (fd < 0)
+        return nullptr;
+    std::string fd_mode;
+    for (char c : m)
+        if (c != 'x' && c != 'e')
+            fd_mode += c;
+    FILE *file = fdopen(fd, fd_mode.c_str());
+    if (!file)
+        close(fd);
+    return file;
 }
 
-FILE *Platform_Fopen_Holding(const char *name, const char *head)
+FILE *Platform_Fopen_Regular(const char *name, const char *mode, int *not_regular)
 {
-    if (!name || !head)
-        return nullptr;
-    const std::string path = Platform_Path(name);
-    const size_t length = std::strlen(head);
-    FILE *file = nullptr;
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0666);
-    if (fd >= 0) {
-        struct stat st;
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, static_cast<off_t>(length)) == 0)
-            file = fdopen(fd, "r+");
-        if (!file)
-            close(fd);
-    }
-    if (!file)
-        file = std::fopen(path.c_str(), "w+");
-    if (!file)
-        return nullptr;
-    if (std::fwrite(head, 1, length, file) != length) {
-        std::fclose(file);
+    if (not_regular)
+        *not_regular = 0;
+    if (!name || !mode || mode[0] != 'r' || std::strchr(mode, '+')) {
+        errno = EINVAL;
         return nullptr;
     }
+    // Without O_NONBLOCK the open of a pipe would wait for its writer.
+    const int fd = open(Platform_Path(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        if (not_regular)
+            *not_regular = 1;
+        errno = EINVAL;
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE *file = fdopen(fd, "r");
+    if (!file)
+        close(fd);
     return file;
 }
 

@@ -22,19 +22,18 @@
 std::string Platform_Path(const char *name);
 
 // fopen of Platform_Path(name); the Windows mode letter 't' is dropped.
-// NULL for a NULL name or mode, or when fopen fails.
+// A mode that writes ("w", "a", "+") never follows a symbolic link at the
+// name (O_NOFOLLOW: the open fails with ELOOP), so no write lands outside
+// the folder through a link.  NULL for a NULL name or mode, or when the open
+// fails.  A file the program replaces is written through Replace_File_Open
+// (platform/file_replace.h) instead.
 FILE *Platform_Fopen(const char *name, const char *mode);
 
-// Platform_Path(name) opened for reading and writing, holding exactly head
-// with the stream behind it: what fopen "w+" and writing head give.  An
-// existing file is cut to head's length instead of emptied, so its first
-// block is written over in place: emptying frees the block, which a file
-// system mounted with online discard answers with a synchronous discard, and
-// ext4 flushes an emptied-and-rewritten file on close.  A missing file is
-// created; a name that is no regular file (a device, a pipe) is opened "w+".
-// NULL for a NULL name or head, when it cannot be opened, or when head cannot
-// be written (the stream is then closed).
-FILE *Platform_Fopen_Holding(const char *name, const char *head);
+// fopen of Platform_Path(name) for reading ("r" or "rb"), only when it is a
+// regular file: a pipe, a device or a folder is not read (a pipe never
+// waits for a writer).  NULL otherwise, with *not_regular (may be NULL) 1
+// when the name is there but no regular file, else 0 and errno set.
+FILE *Platform_Fopen_Regular(const char *name, const char *mode, int *not_regular);
 
 // remove of Platform_Path(name): 0 when done, -1 otherwise.
 int Platform_Remove(const char *name);

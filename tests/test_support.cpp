@@ -123,6 +123,20 @@ int Line_Of(const std::string &text, size_t offset)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
 }
 
+std::vector<std::string> Temporaries_In(const std::string &folder)
+{
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(".tmp");
+        if (at != std::string::npos && (name.size() == at + 4 || name.size() == at + 10))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string Read_Stream(FILE *stream)
 {
     std::string text;

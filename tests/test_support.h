@@ -20,6 +20,10 @@ std::string Scratch_Dir(const std::string &name);
 // Whole file as bytes; empty when it cannot be read.
 std::string Read_Bytes(const std::string &path);
 
+// The names in folder that a file writer's temporary would have ("NAME.tmp"
+// and "NAME.tmpXXXXXX"), sorted: what a failed or cut-short write left.
+std::vector<std::string> Temporaries_In(const std::string &folder);
+
 // Everything written to an open stream (a tmpfile the test wrote its
 // listing to), read from its start; the stream is left open.
 std::string Read_Stream(FILE *stream);

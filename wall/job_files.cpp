@@ -35,7 +35,7 @@ int Build_Job_File_Set(const char *identifier, int nn, int pppp)
               Put(made.position_file, "_%02d.TXT", nn) && Put(made.list_file, "~%02d.LST", nn) &&
               Put(made.temp_file, "~%02d.TMP", nn) && Put(made.input_copy, "%s~%02d.EIN", identifier, nn) &&
               Put(made.output_copy, "%s~%02d.AUS", identifier, nn) &&
-              Put(made.plot_file, "%s%04d.SPF", identifier, pppp);
+              Put(made.plot_file, "%s%04d.SPF", identifier, pppp) && Put(made.lock_file, "_%02d.LCK", nn);
     if (!ok)
         return 1;
     files = made;

@@ -1,7 +1,8 @@
 // The file names of one job, made once at start from the process number (NN)
-// and the plot number (PPPP) of the command line.  The first seven names are
-// suffixes that the job's base path (common/job_path.h) is put in front of;
-// the last three carry the component identifier themselves.
+// and the plot number (PPPP) of the command line.  The first seven names and
+// the lock file are suffixes that the job's base path (common/job_path.h) is
+// put in front of; input copy, output copy and plot file carry the component
+// identifier themselves.
 //
 // Owns: the one Job_File_Set of the run, empty until Build_Job_File_Set.
 #pragma once
@@ -17,6 +18,7 @@ struct Job_File_Set {
     char input_copy[288];    // "%s~%02d.EIN" (identifier, NN): made, not used
     char output_copy[288];   // "%s~%02d.AUS" (identifier, NN): made, not used
     char plot_file[288];     // "%s%04d.SPF" (identifier, PPPP): never opened here
+    char lock_file[12];      // "_%02d.LCK": one job at a time on the wall (wall/job_lock.h)
 };
 
 // Smallest and largest process number whose "%02d" fits the names' capacity
@@ -25,7 +27,7 @@ enum { JOB_NN_MIN = -99999, JOB_NN_MAX = 999999 };
 // The component identifier holds at most this many characters.
 enum { JOB_IDENTIFIER_MAX = 7 };
 
-// Builds the ten names from the identifier (NULL counts as ""), NN and PPPP.
+// Builds the eleven names from the identifier (NULL counts as ""), NN and PPPP.
 // Returns 0, or 1 when NN lies outside JOB_NN_MIN..JOB_NN_MAX or the
 // identifier is longer than JOB_IDENTIFIER_MAX: then the set is left as it
 // was, so no name is ever cut short.

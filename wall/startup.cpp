@@ -6,6 +6,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/errors.h"
 #include "common/print_format.h"
@@ -14,6 +17,7 @@
 #include "common/text_screen.h"
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
+#include "platform/paths.h"
 #include "wall/job_run.h"
 #include "wall/run_mode.h"
 
@@ -121,17 +125,6 @@ const char *Env(const char *name)
 
 int Env_Setting(const char *name, int fallback) { return Setting_From_Variable(Env(name), fallback); }
 
-// Copies an installation folder; a missing one or one too long for its
-// copy gives 0.
-template <size_t N>
-int Keep_Folder(char (&to)[N], const char *value)
-{
-    if (value == nullptr || std::strlen(value) >= N)
-        return 0;
-    std::memcpy(to, value, std::strlen(value) + 1);
-    return 1;
-}
-
 // Step 14 to 17: colours and settings from the environment.
 void Set_Sheet_Colours()
 {
@@ -231,10 +224,15 @@ int Read_Decimal_Argument(const char *text, long min, long max, int *value)
 
 int Is_Valid_Identifier(const char *text)
 {
-    if (text == nullptr || std::strlen(text) > JOB_IDENTIFIER_MAX)
+    if (text == nullptr || *text == '\0' || std::strlen(text) > JOB_IDENTIFIER_MAX)
         return 0;
     if (std::strpbrk(text, "/\\:") != nullptr || std::strstr(text, "..") != nullptr)
         return 0;
+    // Control characters (a line end, an escape) would reach every file
+    // name and every message of the job.
+    for (const char *c = text; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+            return 0;
     return 1;
 }
 
@@ -255,14 +253,15 @@ int Is_Refresh_Run(int argc, const char *const *argv)
 
 int Read_Start_Arguments(int argc, const char *const *argv, FILE *out)
 {
+    const char *program = argc > 0 && argv[0] ? argv[0] : "wall";
     if (argc < 5) {
-        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
-                       argc > 0 && argv[0] ? argv[0] : "wall");
+        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n", program);
         return 1;
     }
     if (!Is_Valid_Identifier(argv[1])) {
-        Format_Fprintf(out, "Bauteilkennung nicht lesbar (max. %d Zeichen, ohne Pfad)\n",
+        Format_Fprintf(out, "Bauteilkennung nicht lesbar (1 bis %d Zeichen, ohne Pfad und Steuerzeichen)\n",
                        static_cast<int>(JOB_IDENTIFIER_MAX));
+        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n", program);
         return 1;
     }
     std::memcpy(Main_State.identifier, argv[1], std::strlen(argv[1]) + 1);
@@ -287,15 +286,45 @@ int Read_Start_Arguments(int argc, const char *const *argv, FILE *out)
 
 int Check_Installation()
 {
-    if (Keep_Folder(Main_State.private_data, CurOb_Privat_Datapath()) && Keep_Folder(Main_State.data, Env("DATA")) &&
-        Keep_Folder(Main_State.exec, Env("EXEC")) && Keep_Folder(Main_State.temp, Env("TEMP")))
-        return 0;
-    Init_Message();
-    Fill_Message("ABBRUCH");
-    Fill_Message("QVS ist nicht korrekt installiert");
-    Fill_Message("(DATA, EXEC oder/und TEMP unbekannt)");
-    Draw_Message();
-    return 1;
+    struct Required {
+        const char *variable;
+        const char *value;
+        char *copy;
+        size_t capacity;
+    };
+    const Required required[] = {
+        {"WALL_PRIVATE_DATA", CurOb_Privat_Datapath(), Main_State.private_data, sizeof Main_State.private_data},
+        {"DATA", Env("DATA"), Main_State.data, sizeof Main_State.data},
+        {"EXEC", Env("EXEC"), Main_State.exec, sizeof Main_State.exec},
+        {"TEMP", Env("TEMP"), Main_State.temp, sizeof Main_State.temp},
+    };
+    for (const Required &r : required) {
+        const size_t length = r.value ? std::strlen(r.value) : 0;
+        if (r.value && length < r.capacity) {
+            std::memcpy(r.copy, r.value, length + 1);
+            continue;
+        }
+        // A value too long for its copy is named as such, not as missing.
+        char reason[120] = "(DATA, EXEC oder/und TEMP unbekannt)";
+        if (r.value)
+            Format_Snprintf(reason, sizeof reason, "(%s zu lang: %zu Zeichen, höchstens %zu)", r.variable, length,
+                            r.capacity - 1);
+        Init_Message();
+        Fill_Message("ABBRUCH");
+        Fill_Message("QVS ist nicht korrekt installiert");
+        Fill_Message(reason);
+        Draw_Message();
+        return 1;
+    }
+    // The help, the pictures and the fonts live there; the batch job's
+    // listing needs none of them, so the run goes on after the sentence.
+    const std::string folder = Platform_Path(Main_State.private_data);
+    struct stat st;
+    errno = 0;
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(folder.c_str(), R_OK | X_OK) != 0)
+        Format_Fprintf(stderr, "wall: the private data folder %s (WALL_PRIVATE_DATA) cannot be read: %s\n",
+                       Main_State.private_data, errno ? std::strerror(errno) : "not a folder");
+    return 0;
 }
 
 int Colour_From_Variable(const char *text, const int fallback[3], int rgb[3])

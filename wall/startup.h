@@ -34,9 +34,10 @@ extern Main_Module_State Main_State;
 // for NULL, an empty text, no digits, or a number outside the range.
 int Read_Decimal_Argument(const char *text, long min, long max, int *value);
 
-// 1 when the text may be the component identifier: at most
-// JOB_IDENTIFIER_MAX characters, no '/', '\' or ':' and no "..", since it is
-// the base path of every file the job writes and removes.  NULL gives 0.
+// 1 when the text may be the component identifier: 1 to
+// JOB_IDENTIFIER_MAX characters, no '/', '\' or ':', no ".." and no control
+// character, since it is the base path of every file the job writes and
+// removes.  NULL gives 0.
 int Is_Valid_Identifier(const char *text);
 
 // 1 when the command line asks for a batch run: exactly five arguments
@@ -46,15 +47,19 @@ int Is_Refresh_Run(int argc, const char *const *argv);
 // Steps up to the job's file names: checks the argument count, the
 // identifier and the three numbers, fills Main_State (identifier, numbers,
 // batch flag), builds the Job_File_Set.  Returns 0 to go on, or 1 when the
-// run must end with code 0; then the one line that says why (the usage
-// line, "... nicht lesbar", or the identifier refusal) went to out.
+// run must end with code 0; then what says why went to out: the usage
+// line, "... nicht lesbar", or the identifier refusal followed by the usage
+// line.
 int Read_Start_Arguments(int argc, const char *const *argv, FILE *out);
 
 // Requires the private data folder and DATA, EXEC and TEMP, in this order,
 // and copies each into Main_State.  Returns 0, or 1 after the installation
 // box ("ABBRUCH", "QVS ist nicht korrekt installiert", "(DATA, EXEC
-// oder/und TEMP unbekannt)") was shown.  A value too long for its copy
-// counts as missing.
+// oder/und TEMP unbekannt)") was shown.  A value too long for its copy gets
+// the box with its name instead of the last line ("(TEMP zu lang: 6000
+// Zeichen, höchstens 287)").  A private data folder that is not there or
+// cannot be read is named on standard error with its variable
+// (WALL_PRIVATE_DATA), and the run goes on.
 int Check_Installation();
 
 // An RGB triple from the text of a colour variable: exactly three numbers

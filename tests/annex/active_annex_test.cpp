@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "annex/annex_file.h"
 #include "annex/annex_list.h"
 #include "annex/registry.h"
+#include "platform/file_replace.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -483,16 +485,21 @@ TEST_F(ActiveAnnex, WriteErrorsAreReported)
     Get_EC6_Params();
     fs::create_directories(dram + "/NADS");
     // A file is written beside its place and renamed into it: a write
-    // error on the way leaves the previous file as it was.
+    // error on the way (the disk full in the middle of the EC 2 section)
+    // leaves the previous file as it was, and no temporary.
     const std::string old_text = "NAD/Version 1\n\n 7 «Alt» 1\n";
     Write_User_Annex(1, old_text);
-    fs::create_symlink("/dev/full", dram + "/NADS/1.NAD.tmp");
+    Replace_File_Fail_Writes(ENOSPC, 3000);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Save_NAD_File(1, &Active_NAD), -1);
-    EXPECT_EQ(test_support::Read_Bytes(dram + "/NADS/1.NAD"), old_text);
-    EXPECT_FALSE(fs::exists(dram + "/NADS/1.NAD.tmp"));
-    fs::create_symlink("/dev/full", temp + "/full_EC2.NAD.tmp");
     EXPECT_EQ(Export_Active_NAD((temp + "/full").c_str()), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    Replace_File_Fail_Writes(0, 0);
+    EXPECT_NE(err.find("No space left on device: " + dram + "/NADS/1.NAD\n"), std::string::npos) << err;
+    EXPECT_EQ(test_support::Read_Bytes(dram + "/NADS/1.NAD"), old_text);
+    EXPECT_TRUE(test_support::Temporaries_In(dram + "/NADS").empty());
     EXPECT_FALSE(fs::exists(temp + "/full_EC2.NAD"));
+    EXPECT_TRUE(test_support::Temporaries_In(temp).empty());
 
     // Unbuffered, the first write fails; with a small buffer, a write in
     // the middle of the EC 2 section.

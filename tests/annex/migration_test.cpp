@@ -176,18 +176,27 @@ TEST_F(Migration, WithoutStoreOnlyTheFolderIsMade)
     EXPECT_TRUE(fs::is_directory(dram + "/NADS"));
     EXPECT_TRUE(fs::is_empty(dram + "/NADS"));
 
+    // Without DRAM, or with a DRAM whose folder cannot be made, one
+    // sentence on standard error names the variable, the folder and the
+    // reason; nothing goes to standard output.
     unsetenv("DRAM");
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Safeguard_Proper_Version();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "DRAM nicht gesetzt: kein Ordner für eigene nationale Anhänge, nur die eingebauten stehen bereit\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     // A folder that cannot be made: DRAM names a file.
     const std::string file = Scratch_Dir("migration_file") + "/plain";
     ASSERT_TRUE(Write_Bytes(file, "x"));
     setenv("DRAM", file.c_str(), 1);
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Safeguard_Proper_Version();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ordner der eigenen nationalen Anhänge " + file + "/NADS (DRAM=" +
+                                                          file + ") nicht verfügbar: Not a directory\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "common/signals.h"
 #include "platform/event_queue.h"
+#include "platform/file_replace.h"
 #include "platform/gui_library.h"
+#include "tests/test_support.h"
+
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -77,6 +81,33 @@ TEST(Signals, HandlerOnlyRecordsAndTheLastSignalWins)
     Signal_Reset_For_Tests();
     Gui_Reset();
     EXPECT_EQ(Signal_Pending(), 0);
+}
+
+// A write past the file-size limit fails with EFBIG on the writer's error
+// path (the file kept, no temporary) instead of ending the process.
+TEST(Signals, FileSizeLimitIsAnErrorNotAnEnd)
+{
+    Gui_Reset();
+    Install_Signal_Handler(nullptr);
+    struct sigaction now{};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    const std::string dir = test_support::Scratch_Dir("signals_fsize");
+    const std::string target = dir + "/W_01.RBL";
+    ASSERT_TRUE(test_support::Write_Bytes(target, "alt\n"));
+    struct rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small = {1024, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string big(8192, 'x');
+    const int written = Replace_File_Write(target.c_str(), 0, big.data(), big.size());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(written, -1);
+    EXPECT_EQ(Replace_File_Failure_Text(Replace_File_Last_Failure()), "File too large: " + target);
+    EXPECT_EQ(test_support::Read_Bytes(target), "alt\n");
+    EXPECT_TRUE(test_support::Temporaries_In(dir).empty());
+    Signal_Reset_For_Tests();
+    Gui_Reset();
 }
 
 // --- Whole runs in a child process ------------------------------------------------

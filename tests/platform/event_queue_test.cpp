@@ -3,6 +3,7 @@
 #include "platform/event_queue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -130,6 +131,7 @@ TEST(EventQueue, DamagedScriptIsRefusedWithItsLine)
         {"answer yes no\n", "line 1 refused: one word expected"},
         {"code 5\njump\n", "line 2 refused: unknown event"},
         {std::string("code 5\nstring a\0b\n", 19), "line 2 refused: a NUL byte in the line"},
+        {"code 5\nstring " + std::string(5000, 'x') + "\n", "line 2 refused: longer than 4096 characters"},
     };
     const std::string path = test_support::Scratch_Dir("queue") + "/damaged.txt";
     for (const Case &c : cases) {
@@ -142,4 +144,22 @@ TEST(EventQueue, DamagedScriptIsRefusedWithItsLine)
         EXPECT_EQ(Queue_Size(), 0);
         EXPECT_NE(err.find(path + " " + c.message), std::string::npos) << err;
     }
+}
+
+// A script that is no regular file is refused at once by its name: a pipe
+// would wait for its writer, /dev/zero would grow one endless line.
+TEST(EventQueue, PipesAndDevicesAreRefused)
+{
+    const std::string fifo = test_support::Scratch_Dir("queue_fifo") + "/events";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string &path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        Queue_Reset();
+        int loaded = 0;
+        const std::string err = Stderr_Of([&] { loaded = Queue_Load_File(path.c_str()); });
+        EXPECT_EQ(loaded, -3);
+        EXPECT_EQ(Queue_Size(), 0);
+        EXPECT_EQ(err, "event script " + path + " refused: not a regular file\n");
+    }
+    Queue_Reset();
 }

@@ -89,61 +89,6 @@ TEST(PlatformPath, BackslashesAndCaseAreMappedComponentByComponent)
     EXPECT_EQ(Platform_Remove("nad\\renamed.txt"), -1);
 }
 
-// A file rewritten on every run holds exactly the new head, whatever was
-// there before (longer than a block, shorter than the head, nothing), stays
-// the same file (cut, not replaced), and reads back from its start.
-TEST(PlatformPath, FileHoldingOnlyItsHead)
-{
-    const std::string root = Scratch_Dir("paths_holding");
-    const std::string head = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-    struct Case {
-        const char *what;
-        std::string before;
-        bool exists;
-    };
-    const Case cases[] = {
-        {"a former run's findings beyond a block", head + std::string(9000, 'x') + "\n", true},
-        {"the same head", head, true},
-        {"shorter than the head", "#S", true},
-        {"empty", "", true},
-        {"missing", "", false},
-    };
-    for (const Case &c : cases) {
-        const std::string name = root + "\\W1_01.ERR";
-        const std::string path = root + "/W1_01.ERR";
-        std::remove(path.c_str());
-        struct stat before{};
-        if (c.exists) {
-            ASSERT_TRUE(Write_Bytes(path, c.before));
-            ASSERT_EQ(stat(path.c_str(), &before), 0);
-        }
-        FILE *f = Platform_Fopen_Holding(name.c_str(), head.c_str());
-        ASSERT_NE(f, nullptr) << c.what;
-        EXPECT_EQ(std::ftell(f), static_cast<long>(head.size())) << c.what;
-        EXPECT_EQ(std::fputs(" Befund\n", f), 1) << c.what;
-        std::rewind(f);
-        char line[64];
-        std::string back;
-        while (std::fgets(line, sizeof line, f))
-            back += line;
-        EXPECT_EQ(back, head + " Befund\n") << c.what;
-        std::fclose(f);
-        EXPECT_EQ(Read_Bytes(path), head + " Befund\n") << c.what;
-        struct stat after{};
-        ASSERT_EQ(stat(path.c_str(), &after), 0);
-        if (c.exists) {
-            EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
-        }
-    }
-    // Not a regular file: opened as "w+" opens it.
-    FILE *device = Platform_Fopen_Holding("/dev/null", head.c_str());
-    ASSERT_NE(device, nullptr);
-    std::fclose(device);
-    EXPECT_EQ(Platform_Fopen_Holding(nullptr, head.c_str()), nullptr);
-    EXPECT_EQ(Platform_Fopen_Holding((root + "/W1_01.ERR").c_str(), nullptr), nullptr);
-    EXPECT_EQ(Platform_Fopen_Holding((root + "/no_such_folder/W1_01.ERR").c_str(), head.c_str()), nullptr);
-}
-
 // A relative name stays inside the working folder: a ".." may take back a
 // component of the name, never climb above the folder, whether or not the
 // place above exists.
@@ -175,6 +120,51 @@ TEST(PlatformPath, RelativeNamesNeverLeaveTheWorkingFolder)
     EXPECT_EQ(Platform_Exists("..\\secret.txt"), 0);
     EXPECT_EQ(Platform_Remove("..\\secret.txt"), -1);
     EXPECT_EQ(Read_Bytes(root + "/secret.txt"), "s");
+}
+
+// A write never follows a symbolic link at the name (the file outside
+// stays, a dangling link makes nothing); reads do.  A reader that asks for
+// a regular file gets no pipe (which would wait for its writer) and no
+// device, at once.
+TEST(PlatformPath, WritesRefuseLinksAndRegularReadsRefusePipesAndDevices)
+{
+    const std::string root = Scratch_Dir("paths_links");
+    const std::string outside = Scratch_Dir("paths_outside") + "/fremd";
+    ASSERT_TRUE(Write_Bytes(outside, "fremd\n"));
+    ASSERT_EQ(symlink(outside.c_str(), (root + "/link").c_str()), 0);
+    ASSERT_EQ(symlink((outside + ".neu").c_str(), (root + "/dangling").c_str()), 0);
+    for (const char *mode : {"w", "a", "r+", "w+", "wb"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(Platform_Fopen((root + "/link").c_str(), mode), nullptr);
+        EXPECT_EQ(Platform_Fopen((root + "/dangling").c_str(), mode), nullptr);
+    }
+    EXPECT_EQ(Read_Bytes(outside), "fremd\n");
+    EXPECT_NE(access((outside + ".neu").c_str(), F_OK), 0);
+    FILE *read = Platform_Fopen((root + "/link").c_str(), "r");
+    ASSERT_NE(read, nullptr);
+    std::fclose(read);
+    FILE *plain = Platform_Fopen((root + "/plain").c_str(), "wx");
+    ASSERT_NE(plain, nullptr);
+    std::fputs("eins\n", plain);
+    std::fclose(plain);
+    EXPECT_EQ(Platform_Fopen((root + "/plain").c_str(), "wx"), nullptr);
+
+    ASSERT_EQ(mkfifo((root + "/fifo").c_str(), 0600), 0);
+    for (const std::string &name : {root + "/fifo", std::string("/dev/zero"), root}) {
+        SCOPED_TRACE(name);
+        int not_regular = 0;
+        EXPECT_EQ(Platform_Fopen_Regular(name.c_str(), "r", &not_regular), nullptr);
+        EXPECT_EQ(not_regular, 1);
+    }
+    int not_regular = 1;
+    EXPECT_EQ(Platform_Fopen_Regular((root + "/missing").c_str(), "r", &not_regular), nullptr);
+    EXPECT_EQ(not_regular, 0);
+    FILE *regular = Platform_Fopen_Regular((root + "/plain").c_str(), "r", &not_regular);
+    ASSERT_NE(regular, nullptr);
+    char line[16] = "";
+    EXPECT_NE(std::fgets(line, sizeof line, regular), nullptr);
+    EXPECT_STREQ(line, "eins\n");
+    std::fclose(regular);
 }
 
 TEST(PlatformPath, WildcardsAsDosHasThem)

@@ -25,6 +25,7 @@ TEST_F(JobFiles, NamesFromProcessAndPlotNumber)
     EXPECT_STREQ(f.input_copy, "WAND~07.EIN");
     EXPECT_STREQ(f.output_copy, "WAND~07.AUS");
     EXPECT_STREQ(f.plot_file, "WAND0012.SPF");
+    EXPECT_STREQ(f.lock_file, "_07.LCK");
 }
 
 TEST_F(JobFiles, WidestNumbersFitAndWiderAreRefused)

@@ -10,13 +10,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "annex/active_annex.h"
 #include "common/memory.h"
 #include "masonry/design_options.h"
+#include "platform/file_replace.h"
 #include "tests/test_support.h"
 #include "tests/wall/listing_test_util.h"
 #include "wall/model/wall_model.h"
@@ -121,20 +124,22 @@ TEST_F(ListingDriver, MissingErrorFileGivesItsOwnLineAndResult)
     EXPECT_EQ(Count(Listing(), " ╬H*** PROGRAMMABBRUCH ***╬r: Fehlerdatei nicht verfügbar\n"), 1);
 }
 
-// The listing is written as "_01.RBL.tmp" and renamed in only when whole:
-// whatever fails leaves the previous listing as it was and no temporary.
+// The listing is written beside its place and renamed in only when whole:
+// whatever fails leaves the previous listing as it was, no temporary, and
+// the reason with the listing's path for the message.
 TEST_F(ListingDriver, ListingThatCannotBeOpenedOrWritten)
 {
-    const std::string listing = dir + "_01.RBL", temporary = listing + ".tmp";
-    // A folder in the listing's place: written, but not renamed in.
+    const std::string listing = dir + "_01.RBL";
+    const std::string previous = "#CONTENTS\n vorige Berechnung \n";
+    // A folder in the listing's place is refused, not written beside.
     ASSERT_EQ(mkdir(listing.c_str(), 0700), 0);
     EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NONE);
-    EXPECT_FALSE(Exists(temporary));
+    EXPECT_EQ(Last_Listing_Failures().listing, "not a regular file: " + listing);
+    EXPECT_TRUE(test_support::Temporaries_In(dir).empty());
     ASSERT_EQ(rmdir(listing.c_str()), 0);
 
-    // A file-size limit below the listing's size: a write fails midway (the
-    // disk full for this file); the previous listing stays.
-    const std::string previous = "#CONTENTS\n vorige Berechnung \n";
+    // A file-size limit below the listing's size (SIGXFSZ ignored, as the
+    // program does): a write fails midway; so does a full disk.
     ASSERT_TRUE(test_support::Write_Bytes(listing, previous));
     struct rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -145,26 +150,67 @@ TEST_F(ListingDriver, ListingThatCannotBeOpenedOrWritten)
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(result, LISTING_NONE);
+    EXPECT_EQ(Last_Listing_Failures().listing, "File too large: " + listing);
     EXPECT_TRUE(Listing() == previous);
-    EXPECT_FALSE(Exists(temporary));
+    EXPECT_TRUE(test_support::Temporaries_In(dir).empty());
+    Replace_File_Fail_Writes(ENOSPC, 10000);
+    EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NONE);
+    Replace_File_Fail_Writes(0, 0);
+    EXPECT_EQ(Last_Listing_Failures().listing, "No space left on device: " + listing);
+    EXPECT_TRUE(Listing() == previous);
+    EXPECT_TRUE(test_support::Temporaries_In(dir).empty());
 
-    // A stale temporary of an earlier run is no obstacle, and a whole
-    // listing replaces the previous one.
-    ASSERT_TRUE(test_support::Write_Bytes(temporary, "halb geschrieben"));
+    // A stale temporary of a killed run is no obstacle (its job removes
+    // it), and a whole listing replaces the previous one, keeping its mode.
+    ASSERT_TRUE(test_support::Write_Bytes(listing + ".tmp", "halb geschrieben"));
+    ASSERT_EQ(chmod(listing.c_str(), 0640), 0);
     EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
+    EXPECT_EQ(Last_Listing_Failures().listing, "");
     EXPECT_GT(Listing().size(), 4096u);
     EXPECT_EQ(Listing().find(previous), std::string::npos);
-    EXPECT_FALSE(Exists(temporary));
+    struct stat st{};
+    ASSERT_EQ(stat(listing.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(test_support::Temporaries_In(dir), std::vector<std::string>{"_01.RBL.tmp"});
+    unlink((listing + ".tmp").c_str());
 
-    // A folder that cannot be removed in the temporary's place: no listing
-    // can be begun, the previous one stays.
-    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
-    ASSERT_TRUE(test_support::Write_Bytes(temporary + "/inside", "x"));
+    // A write-protected listing stays as it is, mode and all.
     ASSERT_TRUE(test_support::Write_Bytes(listing, previous));
+    ASSERT_EQ(chmod(listing.c_str(), 0444), 0);
     EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NONE);
+    EXPECT_EQ(Last_Listing_Failures().listing, "write-protected: " + listing);
     EXPECT_TRUE(Listing() == previous);
-    ASSERT_EQ(unlink((temporary + "/inside").c_str()), 0);
-    ASSERT_EQ(rmdir(temporary.c_str()), 0);
+    ASSERT_EQ(stat(listing.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_TRUE(test_support::Temporaries_In(dir).empty());
+    ASSERT_EQ(chmod(listing.c_str(), 0644), 0);
+}
+
+// A symbolic link at the listing or the error file is never written
+// through: the file it points to outside the job folder stays, and so does
+// the link; the error file's refusal leaves the listing to be written.
+TEST_F(ListingDriver, LinksAreNotWrittenThrough)
+{
+    const std::string outside = test_support::Scratch_Dir("listing_driver_outside") + "/kept";
+    ASSERT_TRUE(test_support::Write_Bytes(outside, "fremd\n"));
+    ASSERT_EQ(symlink(outside.c_str(), (dir + "_01.RBL").c_str()), 0);
+    EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NONE);
+    EXPECT_EQ(Last_Listing_Failures().listing, "a symbolic link, not written through: " + dir + "_01.RBL");
+    ASSERT_EQ(unlink((dir + "_01.RBL").c_str()), 0);
+
+    ASSERT_EQ(unlink((dir + "_01.ERR").c_str()), 0);  // written by the run above
+    ASSERT_EQ(symlink(outside.c_str(), (dir + "_01.ERR").c_str()), 0);
+    Input_Error();
+    EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NO_ERROR_TABLE);
+    EXPECT_EQ(Last_Listing_Failures().error_file, "a symbolic link, not written through: " + dir + "_01.ERR");
+    EXPECT_EQ(Count(Listing(), "Fehlerdatei nicht verfügbar"), 1);
+    // A dangling link makes nothing where it points.
+    ASSERT_EQ(unlink((dir + "_01.ERR").c_str()), 0);
+    ASSERT_EQ(symlink((outside + ".new").c_str(), (dir + "_01.ERR").c_str()), 0);
+    EXPECT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_NO_ERROR_TABLE);
+    EXPECT_FALSE(Exists(outside + ".new"));
+    EXPECT_EQ(test_support::Read_Bytes(outside), "fremd\n");
+    EXPECT_TRUE(test_support::Temporaries_In(dir).empty());
 }
 
 TEST_F(ListingDriver, ExtremizationProtocolRunLeavesTheResultsAsTheyWere)
@@ -225,6 +271,16 @@ TEST_F(ListingDriver, RemarksBeforeThePageHead)
     w.print_control.remarks = Tagged_Strdup(__FILE__, __LINE__, "remarks", "");
     ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
     EXPECT_EQ(Count(Listing(), "Vorbemerkungen"), 0);
+    Tagged_Free(__FILE__, __LINE__, "remarks", w.print_control.remarks);
+
+    // The listing's markup byte in a remark is the user's text, not a code:
+    // it is written as its stand-in, and the rest of the listing keeps its
+    // styles (no heading begun by the remark).
+    w.print_control.remarks = Tagged_Strdup(__FILE__, __LINE__, "remarks", "Wand ╬H laut Plan ╬r");
+    ASSERT_EQ(Calc_And_List_Wall(&w, 0, 0), LISTING_WRITTEN);
+    l = Listing();
+    EXPECT_EQ(Count(l, "Wand ╫H laut Plan ╫r"), 1);
+    EXPECT_EQ(Count(l, "Wand ╬"), 0);
 }
 
 TEST_F(ListingDriver, StandardsAndAnnexParametersByDesignCode)

@@ -124,13 +124,19 @@ TEST(Program, UsageLine)
 
 TEST(Program, RefusedCommandLines)
 {
+    const std::string refused = "Bauteilkennung nicht lesbar (1 bis 7 Zeichen, ohne Pfad und Steuerzeichen)\n"
+                                "usage: " +
+                                std::string(WALL_BINARY_DIR) +
+                                "/wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n";
     struct Case {
         std::vector<std::string> args;
         const char *line;
     };
     const Case cases[] = {
-        {{"WANDLANG", "1", "1", "1", "-refresh"}, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
-        {{"../WAND", "1", "1", "1", "-refresh"}, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
+        {{"WANDLANG", "1", "1", "1", "-refresh"}, refused.c_str()},
+        {{"../WAND", "1", "1", "1", "-refresh"}, refused.c_str()},
+        {{"", "1", "1", "1", "-refresh"}, refused.c_str()},
+        {{"W\rAND", "1", "1", "1", "-refresh"}, refused.c_str()},
         {{"WAND", "1", "NN", "1", "-refresh"}, "ProzessNr nicht lesbar\n"},
         {{"WAND", "1", "1000000", "1", "-refresh"}, "ProzessNr nicht lesbar\n"},
         {{"WAND", "eins", "1", "1", "-refresh"}, "Nachweistyp nicht lesbar\n"},
@@ -320,6 +326,52 @@ test_support::Rgb_Picture Shot(const std::string &job, const char *name)
     return picture;
 }
 
+// One job per wall: a lock whose process lives keeps a second job off the
+// wall (it waits five seconds, then ends with 0 and says who holds the
+// wall); a stale lock (its process ended) is taken over with a line, and
+// the temporaries the killed job left are removed.
+TEST(Program, SecondJobOnAWallWaitsAndEndsStaleLocksAreTakenOver)
+{
+    const std::string job = test_support::Scratch_Dir("program_locked");
+    char host[256] = "";
+    ASSERT_EQ(gethostname(host, sizeof host), 0);
+    const std::string lock = job + "/WAND_01.LCK";
+    ASSERT_TRUE(test_support::Write_Bytes(lock, std::string(host) + " " + std::to_string(getpid()) + " 0\n"));
+    Run_Result r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "wall: Wand WAND wird bereits bearbeitet (Sperre " + lock + ": Rechner " + host +
+                               ", Prozess " + std::to_string(getpid()) + "): no listing written\n"))
+        << r.err;
+    EXPECT_FALSE(Exists(job + "/WAND_01.RBL"));
+    EXPECT_FALSE(Exists(job + "/WAND_01.ERR"));
+    EXPECT_TRUE(Exists(lock));
+    // The interactive job says so in a box and ends with 0, before its
+    // main screen.
+    r = Run_Interactive(job, "save_only.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Wand WAND wird bereits bearbeitet (Sperre " + lock + ": Rechner " + host + ", Prozess " +
+                               std::to_string(getpid()) + ")\n"))
+        << r.err;
+    EXPECT_FALSE(Exists(job + "/WAND_01.INP"));
+
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(ended, &status, 0);
+    ASSERT_TRUE(test_support::Write_Bytes(lock, std::string(host) + " " + std::to_string(ended) + " 0\n"));
+    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.RBL.tmpAb12Cd", "halb"));
+    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP.tmp", "halb"));
+    r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "wall: stale lock " + lock + " of " + host + ", process " + std::to_string(ended) +
+                               " (ended) taken over\n"))
+        << r.err;
+    EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " Bemessung einer Mauerwerkswand\n"));
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+    EXPECT_FALSE(Exists(lock));
+}
+
 TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
 {
     const std::string job = test_support::Scratch_Dir("main_new_wall");
@@ -327,8 +379,8 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
     // Saved and listed: exit code 1; the listing was shown once (code 5).
     ASSERT_EQ(r.code, 1) << r.err;
     EXPECT_TRUE(Has(r.out, "Bemessung einer Mauerwerkswand")) << r.out.substr(0, 400);
-    EXPECT_FALSE(Exists(job + "/WAND_01.INP.tmp"));
-    EXPECT_FALSE(Exists(job + "/WAND_01.RBL.tmp"));
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+    EXPECT_FALSE(Exists(job + "/WAND_01.LCK"));   // the job's lock goes with it
     // The help file is named with this platform's separator.
     const std::string help = "help: " + test_support::Install_Dir() + "/private/KTR_101.hlp appended\n";
     EXPECT_TRUE(Has(r.err, help.c_str())) << r.err;
@@ -489,7 +541,8 @@ TEST(MainScreen, BreakInTheEndDialogGoesBackToTheScreen)
 TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession)
 {
     // The job folder is not writable for the run: as root the run is
-    // started as the user nobody, whom the folder refuses.
+    // started as the user nobody, whom the folder refuses (the model file
+    // given to nobody, so that the folder is what refuses).
     const std::string job = test_support::Scratch_Dir("main_readonly");
     ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
     const std::string model = job + "/WAND_01.INP";
@@ -508,38 +561,74 @@ TEST(MainScreen, SaveThatCannotBeWrittenKeepsTheOldModelFileAndTheSession)
         if (std::system(probe.c_str()) != 0)
             GTEST_SKIP() << "the user nobody cannot reach the checkout (a folder only root may enter)";
         chmod((job + "/tmp").c_str(), 0777);
+        ASSERT_EQ(chown(model.c_str(), 65534, 65534), 0);
     }
     ASSERT_EQ(chmod(job.c_str(), 0555), 0);
     Run_Result r = Run_Interactive(job, "save_failed.events", prefix);
     chmod(job.c_str(), 0755);
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::string box = "| Schreibfehler !!!\n| Permission denied: " + job + "/WAND_01.INP.tmp\n";
+    const std::string box = "| Schreibfehler !!!\n| Permission denied: " + job + "/WAND_01.INP\n";
     const size_t first = r.err.find(box);
     ASSERT_NE(first, std::string::npos) << r.err;
     EXPECT_NE(r.err.find(box, first + 1), std::string::npos) << r.err;   // the second save
+    size_t boxes = 0;   // one box for each failed save
+    for (size_t at = r.err.find("| Schreibfehler !!!\n"); at != std::string::npos;
+         at = r.err.find("| Schreibfehler !!!\n", at + 1))
+        ++boxes;
+    EXPECT_EQ(boxes, 2u) << r.err;
     EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
-    EXPECT_FALSE(Exists(model + ".tmp"));
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+}
+
+// The environment of a run whose writes to files named like the pattern
+// fail as on a full disk (tests/shim/enospc_shim.cpp).
+std::map<std::string, std::string> Disk_Full_For(std::map<std::string, std::string> env, const std::string &pattern)
+{
+    env["LD_PRELOAD"] = std::string(WALL_BINARY_DIR) + "/enospc_shim.so";
+    env["WALL_TEST_ENOSPC"] = pattern;
+    env["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
+    return env;
 }
 
 // After a failed save the edits are still there: the wall length typed
 // before it is the one the calculation after it lists.  The save fails on
-// a temporary name taken by a folder that cannot be removed.
+// a full disk for the model file; ending without saving then leaves the
+// old model file and the old listing of the save before.
 TEST(MainScreen, EditsSurviveAFailedSave)
 {
     const std::string job = test_support::Scratch_Dir("main_save_failed_edited");
     ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
     const std::string model = job + "/WAND_01.INP";
     const std::string before = test_support::Read_Bytes(model);
-    ASSERT_EQ(mkdir((model + ".tmp").c_str(), 0755), 0);
-    ASSERT_TRUE(test_support::Write_Bytes(model + ".tmp/kept", "x"));
-    Run_Result r = Run_Interactive(job, "save_failed_edited.events");
+    auto env = Disk_Full_For(Installed(job), "WAND_01.INP.tmp");
+    env["WALL_EVENTS"] = Events("save_failed_edited.events");
+    Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1"}, env);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| File exists: " + job + "/WAND_01.INP.tmp\n")) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| No space left on device: " + job + "/WAND_01.INP\n")) << r.err;
     EXPECT_EQ(test_support::Read_Bytes(model), before);
     EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " = 9.000 m")) << r.err;
-    unlink((model + ".tmp/kept").c_str());
-    rmdir((model + ".tmp").c_str());
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+}
+
+// A failed save keeps the old listing too: the model file is written, but
+// the listing meets a full disk; neither is replaced, and ending without
+// saving leaves both as they were.
+TEST(MainScreen, SaveWhoseListingFailsKeepsModelAndListing)
+{
+    const std::string job = test_support::Scratch_Dir("main_save_listing_failed");
+    ASSERT_EQ(Run_Interactive(job, "save_only.events").code, 1);
+    const std::string model = test_support::Read_Bytes(job + "/WAND_01.INP");
+    const std::string listing = test_support::Read_Bytes(job + "/WAND_01.RBL");
+    ASSERT_FALSE(listing.empty());
+    auto env = Disk_Full_For(Installed(job), "WAND_01.RBL.tmp");
+    env["WALL_EVENTS"] = Events("save_failed_edited.events");
+    Run_Result r = Run_Wall(job, {"WAND", "2", "1", "1"}, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "| Schreibfehler !!!\n| No space left on device: " + job + "/WAND_01.RBL\n")) << r.err;
+    EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), model);
+    EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.RBL"), listing);
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
 }
 
 // Every stored wall of the tests and the demos, opened on the main screen

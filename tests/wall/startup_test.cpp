@@ -123,8 +123,9 @@ TEST_F(Startup, IdentifierIsAShortFileStem)
         int valid;
     };
     const Case cases[] = {
-        {"WAND", 1}, {"ABCDEFG", 1}, {"", 1},   {"ABCDEFGH", 0}, {"a/b", 0},
-        {"a\\b", 0}, {"C:W", 0},     {"..", 0}, {"a..b", 0},     {"a.b", 1},
+        {"WAND", 1},    {"ABCDEFG", 1}, {"", 0},     {"ABCDEFGH", 0}, {"a/b", 0},  {"a\\b", 0},
+        {"C:W", 0},     {"..", 0},      {"a..b", 0}, {"a.b", 1},      {"W\n1", 0}, {"W\t", 0},
+        {"\x1b[2J", 0}, {"W\x7f", 0},   {"W 1", 1},  {"Wänd", 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Is_Valid_Identifier(c.text), c.valid) << c.text;
@@ -151,6 +152,9 @@ TEST_F(Startup, RefreshOnlyAsTheFifthOfExactlyFiveArguments)
 
 TEST_F(Startup, CommandLineOutcomes)
 {
+    // A refused identifier: why, and the usage line.
+    const char *const REFUSED = "Bauteilkennung nicht lesbar (1 bis 7 Zeichen, ohne Pfad und Steuerzeichen)\n"
+                                "usage: wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n";
     struct Case {
         std::vector<const char *> args;
         int result;
@@ -158,8 +162,10 @@ TEST_F(Startup, CommandLineOutcomes)
     };
     const Case cases[] = {
         {{"wall", "W", "1", "1"}, 1, "usage: wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n"},
-        {{"wall", "ABCDEFGH", "1", "1", "1"}, 1, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
-        {{"wall", "../W", "1", "1", "1"}, 1, "Bauteilkennung nicht lesbar (max. 7 Zeichen, ohne Pfad)\n"},
+        {{"wall", "ABCDEFGH", "1", "1", "1"}, 1, REFUSED},
+        {{"wall", "../W", "1", "1", "1"}, 1, REFUSED},
+        {{"wall", "", "1", "1", "1"}, 1, REFUSED},
+        {{"wall", "W\n2", "1", "1", "1"}, 1, REFUSED},
         {{"wall", "W", "x", "1", "1"}, 1, "Nachweistyp nicht lesbar\n"},
         {{"wall", "W", "1", "", "1"}, 1, "ProzessNr nicht lesbar\n"},
         {{"wall", "W", "1", "1000000", "1"}, 1, "ProzessNr nicht lesbar\n"},
@@ -202,6 +208,47 @@ TEST_F(Startup, MissingInstallationShowsTheBox)
     EXPECT_EQ(Check_Installation(), 0);
     EXPECT_TRUE(Message_Log().empty());
     EXPECT_EQ(std::string(Main_State.temp), dir);
+
+    // A value longer than its copy is refused by its name, not as missing;
+    // one that just fits is taken.
+    struct Long_Case {
+        const char *variable;
+        size_t length;
+        int result;
+        const char *line;
+    };
+    const Long_Case long_cases[] = {
+        {"TEMP", 6000, 1, "(TEMP zu lang: 6000 Zeichen, höchstens 287)"},
+        {"DATA", 288, 1, "(DATA zu lang: 288 Zeichen, höchstens 287)"},
+        {"WALL_PRIVATE_DATA", 264, 1, "(WALL_PRIVATE_DATA zu lang: 264 Zeichen, höchstens 263)"},
+        {"EXEC", 287, 0, nullptr},
+    };
+    for (const Long_Case &c : long_cases) {
+        SCOPED_TRACE(c.variable);
+        Reset_All();
+        for (const char *n : names)
+            setenv(n, dir.c_str(), 1);
+        setenv(c.variable, std::string(c.length, 'x').c_str(), 1);
+        EXPECT_EQ(Check_Installation(), c.result);
+        if (c.line)
+            EXPECT_EQ(Message_Log_Text(), "ABBRUCH\nQVS ist nicht korrekt installiert\n" + std::string(c.line) + "\n");
+        else
+            EXPECT_EQ(std::string(Main_State.exec), std::string(c.length, 'x'));
+    }
+
+    // A private data folder that is not there is named with its variable;
+    // the run goes on.
+    Reset_All();
+    for (const char *n : names)
+        setenv(n, dir.c_str(), 1);
+    setenv("WALL_PRIVATE_DATA", (dir + "/fehlt").c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Check_Installation(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "wall: the private data folder " + dir +
+                                                          "/fehlt (WALL_PRIVATE_DATA) cannot be read: No such file "
+                                                          "or directory\n");
+    for (const char *n : names)
+        setenv(n, dir.c_str(), 1);
 }
 
 TEST_F(Startup, ColourAndSettingVariables)

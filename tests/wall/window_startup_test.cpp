@@ -97,7 +97,7 @@ TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
     EXPECT_EQ(x_display::Wait_Exit(wall, 20000), 0) << test_support::Read_Bytes(log);
     const std::string said = test_support::Read_Bytes(log);
     EXPECT_NE(said.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << said;
-    EXPECT_FALSE(fs::exists(job + "/DEMO_01.RBL.tmp"));
+    EXPECT_TRUE(test_support::Temporaries_In(job).empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The calculation-and-listing driver (wall/listing/listing_driver.h).
 #include "wall/listing/listing_driver.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "annex/active_annex.h"
@@ -14,6 +16,7 @@
 #include "listing/page_head.h"
 #include "listing/plot_palette.h"
 #include "masonry/design_options.h"
+#include "platform/file_replace.h"
 #include "platform/widget_library.h"
 #include "wall/forces/calc_wall.h"
 #include "wall/listing/input_listing.h"
@@ -85,6 +88,25 @@ private:
     int32_t kept_;
 };
 
+Listing_Failures Failures;
+
+// The writer's reason for name behind the base path, or the name's own
+// when it does not fit.
+std::string Writer_Failure(const char *name)
+{
+    char path[BASE_PATH_MAX + 1];
+    if (!Join_Base_Path_To(path, name, sizeof path))
+        return std::string(std::strerror(ENAMETOOLONG)) + ": " + path;
+    return Replace_File_Failure_Text(Replace_File_Last_Failure());
+}
+
+// Puts the error file in place; what failed is kept for the message.
+void Close_Error_File(FILE *errors, const char *name)
+{
+    if (std::fclose(errors) != 0)
+        Failures.error_file = Writer_Failure(name);
+}
+
 }  // namespace
 
 const char *Norm_Title() { return Title_Text; }
@@ -92,27 +114,36 @@ const char *Norm_Title() { return Title_Text; }
 void Reset_Listing_Driver()
 {
     Title_Text[0] = '\0';
+    Failures = Listing_Failures{};
     Wall_Drawing_Colours = Wall_Drawing_Colours_Record{};
 }
+
+const Listing_Failures &Last_Listing_Failures() { return Failures; }
 
 int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
 {
     Wall_Model &w = *model;
     Wind_Protocol_Guard wind_guard(w);
     const Job_File_Set &files = Get_Job_File_Set();
+    Failures = Listing_Failures{};
 
+    // The findings are read back from the same stream for the listing; the
+    // error file is put in place when the run is through with it.
     FILE *errors = Open_Error_File(files.error_file);
+    if (!errors)
+        Failures.error_file = Writer_Failure(files.error_file);
     const int stopped = Calc_Wall(model, errors, nullptr, interactive);
-    if (errors)
-        std::fclose(errors);
-    errors = Open_In_Base_Path(files.error_file, "r+");
+    if (errors && std::fflush(errors) != 0) {
+        Close_Error_File(errors, files.error_file);
+        errors = nullptr;
+    }
 
     if (stopped) {
         if (keep_error_file) {
             if (errors) {
                 std::fseek(errors, 0, SEEK_END);
                 RBL_Write_Table_End(errors);
-                std::fclose(errors);
+                Close_Error_File(errors, files.error_file);
             }
             return LISTING_NONE;
         }
@@ -121,15 +152,13 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
     }
 
     // The listing is written beside its place and renamed in only when it
-    // is whole: a full disk or a file-size limit leaves the previous listing
-    // (or none), never a part of one under the listing's name.
-    const std::string temporary = std::string(files.listing) + ".tmp";
-    if (Exists_In_Base_Path(temporary.c_str()))
-        Remove_In_Base_Path(temporary.c_str());
-    FILE *listing = Open_Listing(temporary.c_str(), Position_Info.pos, Position_Info.title, 1);
+    // is whole (the file writer): a full disk or a file-size limit leaves
+    // the previous listing (or none), never a part of one under its name.
+    FILE *listing = Open_Listing(files.listing, Position_Info.pos, Position_Info.title, 1);
     if (listing == nullptr) {
+        Failures.listing = Writer_Failure(files.listing);
         if (errors)
-            std::fclose(errors);
+            Close_Error_File(errors, files.error_file);
         return LISTING_NONE;
     }
 
@@ -162,18 +191,17 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
         List_Design_Results(listing, model);
         if (w.print_control.extremization_protocol)
             Write_Calc_Wall_Protocol(model, listing);
-        if (errors)
-            std::fclose(errors);
     } else if (errors) {
         std::rewind(errors);
         Copy_Error_File(listing, errors);
-        std::fclose(errors);
     } else {
         std::fputs(RBL_PLAIN_FRAME_HEAD, listing);
         std::fputs(" ╬H*** PROGRAMMABBRUCH ***╬r: Fehlerdatei nicht verfügbar\n", listing);
         RBL_Write_Table_End(listing);
         result = LISTING_NO_ERROR_TABLE;
     }
+    if (errors)
+        Close_Error_File(errors, files.error_file);
 
     if (w.norm_choice == 1 && w.print_control.annex_parameters) {
         RBL_setBookmark(listing, 0, "Parameter des nationalen Anhangs");
@@ -182,12 +210,11 @@ int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive)
     if (w.print_control.standards)
         List_Standards(listing, w.norm_choice);
 
-    bool failed = std::fflush(listing) != 0 || std::ferror(listing) != 0;
-    if (std::fclose(listing) != 0)
-        failed = true;
-    if (!failed && Rename_In_Base_Path(temporary.c_str(), files.listing))
+    // The close puts the whole listing in place; a failed write (kept by
+    // the writer with its reason) leaves the old one.
+    if (std::fclose(listing) == 0)
         return result;
-    Remove_In_Base_Path(temporary.c_str());
+    Failures.listing = Writer_Failure(files.listing);
     return LISTING_NONE;
 }
 

@@ -9,6 +9,8 @@
 // rewritten on every run.
 #pragma once
 
+#include <string>
+
 struct Wall_Model;
 
 // The six palette numbers of the wall drawings, copied after the palette is
@@ -36,7 +38,20 @@ enum {
 // written without wind protocol, but the model's wind_protocol is the
 // user's again when the call returns.  Every stream opened is closed.
 // Returns LISTING_WRITTEN, LISTING_NONE or LISTING_NO_ERROR_TABLE.
+// Both files go through the file writer (platform/file_replace.h): each is
+// the old file or the whole new one, and neither is written through a
+// symbolic link or over a write-protected file.
 int Calc_And_List_Wall(Wall_Model *model, int keep_error_file, int interactive);
+
+// What the last Calc_And_List_Wall could not write, each "REASON: PATH"
+// (the system's text, or "write-protected" ...) or "" when written: the
+// listing (set when it returned LISTING_NONE but for keep_error_file) and
+// the error file (the listing may still have been written).
+struct Listing_Failures {
+    std::string listing;
+    std::string error_file;
+};
+const Listing_Failures &Last_Listing_Failures();
 
 // For tests: Norm_Title and the colours as at program start.
 void Reset_Listing_Driver();

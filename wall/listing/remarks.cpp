@@ -1,13 +1,24 @@
 // The remarks chapter of the wall listing (wall/listing/remarks.h).
 #include "wall/listing/remarks.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/comment_wrap.h"
 #include "listing/paragraph.h"
 #include "platform/gui_library.h"
+#include "platform/listing_words.h"
 
 namespace {
 
-int Paragraph_Line(FILE *stream, const char *line) { return Paragraph_Printf(stream, "%s", line); }
+// The user's text goes in as text: its markup bytes (from a model file
+// written elsewhere, a paste) as their stand-in, never as codes.
+int Paragraph_Line(FILE *stream, const char *line)
+{
+    std::string text = line;
+    std::replace(text.begin(), text.end(), RBL_MARKUP, RBL_MARKUP_STAND_IN);
+    return Paragraph_Printf(stream, "%s", text.c_str());
+}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "annex/active_annex.h"
 #include "annex/nad_selection.h"
 #include "annex/standards.h"
+#include "common/errors.h"
 #include "common/job_path.h"
 #include "common/print_format.h"
 #include "dialog/view.h"
@@ -262,10 +263,17 @@ void Draw_Main_Screen(int view)
     View_Finish(view);
 }
 
-// Codes 5 and 6: the listing of a fresh calculation, shown or printed.
+// Codes 5 and 6: the listing of a fresh calculation, shown or printed.  A
+// file that could not be written is named in a box with the reason.
 void Calculate_And_Show(int code)
 {
-    if (Calc_And_List_Wall(&The_Wall_Model, 0, 1) != LISTING_WRITTEN)
+    const int listed = Calc_And_List_Wall(&The_Wall_Model, 0, 1);
+    const Listing_Failures &failed = Last_Listing_Failures();
+    if (!failed.error_file.empty())
+        Write_Error_Box_Reason(failed.error_file.c_str());
+    if (listed == LISTING_NONE)
+        Write_Error_Box_Reason(failed.listing.c_str());
+    if (listed != LISTING_WRITTEN)
         return;
     char path[261];
     if (!Join_Base_Path_To(path, Get_Job_File_Set().listing, sizeof path))

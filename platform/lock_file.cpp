@@ -1,0 +1,291 @@
+// The job's lock file (see platform/lock_file.h).
+//
+// Taking over a stale lock must not remove a live one that another process
+// made in between: the stale file is first renamed aside (one rename wins),
+// and only when the file moved is the one judged stale is it removed; a
+// live lock moved by mistake is linked back.
+#include "platform/lock_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_replace.h"
+#include "platform/paths.h"
+
+namespace {
+
+struct Held_Lock {
+    std::string path;
+    int fd = -1;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    time_t looked = 0;  // when Lock_File_Refresh last looked at the file
+};
+Held_Lock held;
+bool exit_hook = false;
+
+enum { LOCK_TEXT_MAX = 512, POLL_MS = 20 };
+
+long long Now_Ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Field 3 (the state) and field 22 (the start, clock ticks after boot) of
+// /proc/PID/stat; false when there is no such process.
+bool Process_Status(long pid, char *state, long long *start)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "/proc/%ld/stat", pid);
+    FILE *f = std::fopen(name, "r");
+    if (!f)
+        return false;
+    char text[1024];
+    const size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    text[n] = '\0';
+    // The command name in parentheses may hold blanks: fields count from
+    // its closing one.
+    const char *p = std::strrchr(text, ')');
+    if (!p)
+        return false;
+    ++p;
+    *state = '?';
+    *start = 0;
+    for (int field = 3; field <= 22 && *p; ++field) {
+        while (*p == ' ')
+            ++p;
+        if (field == 3)
+            *state = *p;
+        if (field == 22)
+            *start = std::atoll(p);
+        while (*p && *p != ' ')
+            ++p;
+    }
+    return true;
+}
+
+bool Have_Proc()
+{
+    struct stat st;
+    return stat("/proc/self/stat", &st) == 0;
+}
+
+// Whether the process of a lock of this host is gone.
+bool Process_Gone(long pid, long long start)
+{
+    if (pid <= 0)
+        return false;  // a text without a number: judged by its age
+    if (!Have_Proc())
+        return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    char state;
+    long long now_start;
+    if (!Process_Status(pid, &state, &now_start))
+        return true;
+    // A process that has ended but is not yet reaped holds nothing.
+    if (state == 'Z' || state == 'X')
+        return true;
+    return start != 0 && now_start != start;
+}
+
+long long Own_Start()
+{
+    char state;
+    long long start = 0;
+    return Process_Status(static_cast<long>(getpid()), &state, &start) ? start : 0;
+}
+
+// The owner written in the lock file at path: false when there is none
+// any more (removed in between).  *ino and *mtime are the file's.
+bool Read_Owner(const std::string &path, Lock_File_Owner *owner, dev_t *dev, ino_t *ino, int *error)
+{
+    *error = 0;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return false;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        *error = EINVAL;
+        return false;
+    }
+    char text[LOCK_TEXT_MAX + 1];
+    const ssize_t n = read(fd, text, LOCK_TEXT_MAX);
+    close(fd);
+    text[n > 0 ? n : 0] = '\0';
+    *dev = st.st_dev;
+    *ino = st.st_ino;
+    const time_t now = time(nullptr);
+    owner->age_seconds = now > st.st_mtime ? static_cast<long>(now - st.st_mtime) : 0;
+    char host[256] = "";
+    long pid = 0;
+    long long start = 0;
+    // A lock that is being written (made, its text not yet in it) reads
+    // as an empty host: judged by its age, so it is fresh.
+    if (std::sscanf(text, "%255s %ld %lld", host, &pid, &start) >= 2) {
+        owner->host = host;
+        owner->pid = pid;
+        owner->start = start;
+    }
+    return true;
+}
+
+bool Is_Stale(Lock_File_Owner *owner)
+{
+    if (!owner->host.empty() && owner->host == Lock_File_Host()) {
+        owner->ended = Process_Gone(owner->pid, owner->start);
+        return owner->ended;
+    }
+    return owner->age_seconds > LOCK_FILE_STALE_SECONDS;
+}
+
+// Removes the stale lock at path, the file (dev, ino).  0 when it is gone
+// (or another process got there first: the caller looks again), else the
+// errno of the rename that failed (a folder that refuses it).
+int Take_Over(const std::string &path, dev_t dev, ino_t ino)
+{
+    static unsigned counter = 0;
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".stale%ld.%u", static_cast<long>(getpid()), ++counter);
+    const std::string aside = path + suffix;
+    if (rename(path.c_str(), aside.c_str()) != 0)
+        return errno == ENOENT ? 0 : errno;
+    struct stat st;
+    // A live lock made after the look goes back to its name; when yet
+    // another has been made there meanwhile, that one holds.
+    if (lstat(aside.c_str(), &st) == 0 && !(st.st_dev == dev && st.st_ino == ino))
+        link(aside.c_str(), path.c_str());
+    unlink(aside.c_str());
+    return 0;
+}
+
+void Release_At_Exit() { Lock_File_Release(); }
+
+}  // namespace
+
+std::string Lock_File_Host()
+{
+    char name[256];
+    if (gethostname(name, sizeof name) != 0)
+        return std::string();
+    name[sizeof name - 1] = '\0';
+    return name;
+}
+
+int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
+{
+    Lock_File_Release();
+    *report = Lock_File_Report{};
+    const std::string path = Platform_Path(name);
+    report->path = Absolute_Path(path);
+    if (path.empty()) {
+        report->error = ENOENT;
+        return LOCK_FAILED;
+    }
+    const std::string host = Lock_File_Host();
+    char text[LOCK_TEXT_MAX];
+    const int length = std::snprintf(text, sizeof text, "%s %ld %lld\n", host.empty() ? "?" : host.c_str(),
+                                     static_cast<long>(getpid()), Own_Start());
+    const long long deadline = Now_Ms() + (wait_ms > 0 ? wait_ms : 0);
+    // Bounded: every pass either takes the lock, sees it stale (and removes
+    // it, so the next pass can make it), or waits a slice of the time.
+    for (int pass = 0; pass < 100000; ++pass) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            struct stat st;
+            const bool written = length > 0 && write(fd, text, static_cast<size_t>(length)) == length;
+            if (!written || fstat(fd, &st) != 0) {
+                report->error = errno ? errno : EIO;
+                close(fd);
+                unlink(path.c_str());
+                return LOCK_FAILED;
+            }
+            held.path = path;
+            held.fd = fd;
+            held.dev = st.st_dev;
+            held.ino = st.st_ino;
+            if (!exit_hook) {
+                exit_hook = true;
+                std::atexit(Release_At_Exit);
+            }
+            return LOCK_TAKEN;
+        }
+        if (errno != EEXIST) {
+            report->error = errno;
+            return LOCK_FAILED;
+        }
+        Lock_File_Owner owner;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        int error = 0;
+        if (!Read_Owner(path, &owner, &dev, &ino, &error)) {
+            if (error == ENOENT)
+                continue;  // removed since: make it again
+            // A link (ELOOP) or a folder (EINVAL) at the name.
+            report->error = error == EINVAL ? EISDIR : error;
+            return LOCK_FAILED;
+        }
+        if (Is_Stale(&owner)) {
+            report->stale.push_back(owner);
+            if (const int refused = Take_Over(path, dev, ino)) {
+                report->error = refused;
+                return LOCK_FAILED;
+            }
+            continue;
+        }
+        if (Now_Ms() >= deadline) {
+            report->owner = owner;
+            return LOCK_BUSY;
+        }
+        usleep(POLL_MS * 1000);
+    }
+    report->error = EAGAIN;
+    return LOCK_FAILED;
+}
+
+void Lock_File_Release()
+{
+    if (held.fd < 0)
+        return;
+    struct stat st;
+    if (lstat(held.path.c_str(), &st) == 0 && st.st_dev == held.dev && st.st_ino == held.ino)
+        unlink(held.path.c_str());
+    close(held.fd);
+    held = Held_Lock{};
+}
+
+void Lock_File_Refresh()
+{
+    // Called from every tick of the event loop: the file is looked at once
+    // a second at most.
+    if (held.fd < 0)
+        return;
+    const time_t now = time(nullptr);
+    if (now == held.looked)
+        return;
+    held.looked = now;
+    struct stat st;
+    if (fstat(held.fd, &st) == 0 && now - st.st_mtime >= 60)
+        futimens(held.fd, nullptr);
+}
+
+namespace {
+
+// For tests: no lock held.
+void Reset_Lock_File() { Lock_File_Release(); }
+
+}  // namespace
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("platform", Reset_Lock_File);
