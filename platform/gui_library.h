@@ -46,6 +46,16 @@ void Quit_Message();
 // Queue_Closing() is true the answer is yes.
 // Returns 1 for yes, 0 for no.
 int Answer_is_Yes(int default_answer);
+// The answers of Answer_Yes_No_Cancel.
+enum Question_Answer { ANSWER_CANCEL = -1, ANSWER_NO = 0, ANSWER_YES = 1 };
+// Shows the box as a question with three answers: Ja, Nein, Abbrechen.  In
+// a window the person answers (Enter Ja, ESC or the window's close
+// Abbrechen).  Headless the answer is the first event of the queue when
+// that is an EVENT_ANSWER ("answer yes", "answer no", "answer cancel");
+// otherwise ANSWER_YES.  While Queue_Closing() is true the answer is no: a
+// run that closes for a dry queue writes nothing it was not asked to.
+// Logged as a question (question 2) with the answer 1 yes, 0 no, 2 cancel.
+int Answer_Yes_No_Cancel();
 // A box that only informs, its text made printf-style (at most 4000
 // characters kept; longer texts are cut).  Each '\n' starts a new line of the
 // box; a trailing '\n' adds no empty line.  Returns 0 (in a window after
@@ -57,8 +67,8 @@ struct Logged_Message {
     std::string title;                // "" without a title
     std::vector<std::string> lines;   // the lines as given (code page 437)
     int symbol = -1;                  // last Set_Message_Symbol, -1 none
-    int question = 0;                 // 1 for Answer_is_Yes
-    int answer = -1;                  // question: 1 yes, 0 no; else -1
+    int question = 0;                 // 1 for Answer_is_Yes, 2 for Answer_Yes_No_Cancel
+    int answer = -1;                  // question: 1 yes, 0 no, 2 cancel; else -1
     int answer_queued = 0;            // question: 1 when the queue answered
     int answer_person = 0;            // question: 1 when answered in the window
 };
@@ -563,7 +573,8 @@ void Exit_Prop_Sheets();
 // - ESC / Enter give the keyboard-break / OK short-key code when set, else
 //   the window break / OK code when set;
 // - the window close ("close" in the script): the window break code when
-//   set, else the close function (QVSSetCloseFct) is called;
+//   set (not on an editor, Set_Prop_Sheet_Unwind_Code), else the close
+//   function (QVSSetCloseFct) is called;
 // - a click outside the sheet: the click-outside code when set;
 // - a drag of the title bar of a movable sheet: the sheet moves, then the
 //   move code (Set_MoveButton_ReturnCode) when set.
@@ -676,6 +687,24 @@ void Set_KeyboardBreakEvent_to_PS(int code);
 void Set_ShortKeyOK_Returnvalue(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
 void Set_MoveButton_ReturnCode(int code);
+
+// Editors and the unwinding of the sheets.  An editor (a sheet that edits
+// what the program saves) names the code that confirms it, its OK: the
+// window's close on it then always goes to the program's close function
+// (QVSSetCloseFct), whatever its window-break code, so that the program can
+// ask about unsaved edits.  While the sheets unwind (the close function
+// chose to save), every Edit_Prop_Sheet answers at once: an editor with
+// its unwind code, another sheet with its window-break code, its ESC code
+// or its break-picture button's code (the boxes of the window wait for
+// the person as ever); a sheet with none of these waits as usual.  The
+// program stops the unwinding where it takes over (its main screen).
+void Set_Prop_Sheet_Unwind_Code(int code);
+void Start_Prop_Sheet_Unwind();
+void Stop_Prop_Sheet_Unwind();
+int Prop_Sheet_Unwinding();   // 1 while unwinding
+// The key (27 ESC, 13 Enter) that gave the code the last Edit_Prop_Sheet
+// returned; 0 when the code came from anything else.
+int Prop_Sheet_Answer_Key();
 
 // The always-called function: run before every event the sheets take,
 // while activated.

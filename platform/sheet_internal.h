@@ -93,6 +93,8 @@ struct Sheet {
     int tab_next = 0;             // the field a Tab moved to, edited next
     Menue *menu = nullptr;        // opened by a right press (Connect_Menue_to_Property_Sheet)
     bool active = false;
+    int unwind_code = 0;          // an editor's code while the sheets unwind (its OK)
+    bool message_box = false;     // a box of window_box.cpp: never unwound
 };
 
 extern std::vector<std::unique_ptr<Sheet>> sheets;
@@ -102,6 +104,12 @@ extern int short_edit_scroll;
 extern long key_left_at;    // taken count when a key was left for an area
 extern int pending_forced;
 extern int pending_mark;     // text field whose editor the next wait opens
+extern bool unwinding;       // Start_Prop_Sheet_Unwind .. Stop_Prop_Sheet_Unwind
+extern int answer_key;       // the key that gave the last code of Edit_Prop_Sheet
+// A field's edit just ended by Enter or Tab and the sheet has served no
+// event since but mouse moves: an ESC now ends that field's edit (which has
+// ended already) and is taken without cancelling the sheet.
+extern bool edit_ended_by_key;
 
 // --- The stack (sheets.cpp) --------------------------------------------------
 

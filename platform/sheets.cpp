@@ -27,6 +27,9 @@ int short_edit_scroll = 0;
 long key_left_at = -1;      // taken count when a key was left for an area
 int pending_forced = 0;
 int pending_mark = 0;
+bool unwinding = false;
+int answer_key = 0;
+bool edit_ended_by_key = false;
 
 Sheet *Top() { return sheets.empty() ? nullptr : sheets.back().get(); }
 
@@ -85,6 +88,9 @@ void Sheets_Reset()
     pending_forced = 0;
     pending_mark = 0;
     key_left_at = -1;
+    unwinding = false;
+    answer_key = 0;
+    edit_ended_by_key = false;
 }
 
 }  // namespace gui
@@ -571,6 +577,15 @@ void Set_Windows_Break_Button(int code)
     if (Sheet *s = Top())
         s->windows_break = code;
 }
+void Set_Prop_Sheet_Unwind_Code(int code)
+{
+    if (Sheet *s = Top())
+        s->unwind_code = code;
+}
+void Start_Prop_Sheet_Unwind() { unwinding = true; }
+void Stop_Prop_Sheet_Unwind() { unwinding = false; }
+int Prop_Sheet_Unwinding() { return unwinding ? 1 : 0; }
+int Prop_Sheet_Answer_Key() { return answer_key; }
 void Set_Windows_OK_Button(int code)
 {
     if (Sheet *s = Top())

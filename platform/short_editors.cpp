@@ -28,7 +28,18 @@ using Edit_Check = std::function<bool(const std::string &text, std::vector<std::
 // the edit goes on.
 // visible > 0: the box shows that many characters and scrolls the text so
 // that the caret stays in view.
+int Edit_Line_Until_Done(int x, int y, std::string *text, size_t max, const Edit_Check &check, size_t visible);
+
+// Edit_Line_Until_Done, noting for the sheet whether the edit ended by
+// Enter or Tab (see edit_ended_by_key).
 int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &check = nullptr, size_t visible = 0)
+{
+    const int result = Edit_Line_Until_Done(x, y, text, max, check, visible);
+    edit_ended_by_key = result == 1;
+    return result;
+}
+
+int Edit_Line_Until_Done(int x, int y, std::string *text, size_t max, const Edit_Check &check, size_t visible)
 {
     std::string old = *text;
     size_t caret = text->size();

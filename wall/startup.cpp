@@ -15,7 +15,9 @@
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
 #include "wall/job_run.h"
+#include "wall/model/wall_model.h"
 #include "wall/run_mode.h"
+#include "wall/sheets/unsaved_edits.h"
 
 Main_Module_State Main_State = {};
 
@@ -402,6 +404,18 @@ void Exit_Program()
 
 void Close_Request_Handler()
 {
+    // With unsaved edits the close asks to save them: yes confirms every
+    // open sheet and saves as "speichern und beenden" does, no ends
+    // without saving, cancel goes back to where the user was.
+    if (Wall_Has_Unsaved_Edits(The_Wall_Model)) {
+        const int answer = Ask_Save_Edits();
+        if (answer == ANSWER_YES)
+            Start_Prop_Sheet_Unwind();
+        if (answer != ANSWER_NO)
+            return;
+        Main_State.exit_code = 0;
+        Exit_Program();
+    }
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (Answer_is_Yes(1)) {

@@ -75,6 +75,8 @@ TEST_F(CommentEditor, TypedAndConfirmed)
     EXPECT_EQ(area, 0xFFFFFF) << std::hex << area;
 }
 
+// Cancelled, or closed by the window's close control in a host that takes
+// no close request (the editor's break then answers it).
 TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText)
 {
     char *old = Heap("alt");
@@ -84,6 +86,7 @@ TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText)
             Type("neu");
             Click(CANCEL_X, BUTTON_Y);
         } else {
+            QVSSetCloseFct(nullptr);
             Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
         }
         char *text = Edit_User_Comment(old, "Vorbemerkungen");
@@ -97,6 +100,7 @@ TEST_F(CommentEditor, CancelledOrClosedKeepsTheOldText)
 // closes the editor as its break button does.
 TEST_F(CommentEditor, ClosedWhileEditingKeepsTheOldText)
 {
+    QVSSetCloseFct(nullptr);
     char *old = Heap("alt");
     Click(229, 288);
     Type("neu");
@@ -107,6 +111,58 @@ TEST_F(CommentEditor, ClosedWhileEditingKeepsTheOldText)
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
     EXPECT_EQ(Queue_Size(), 0);
     Tagged_Free(__FILE__, __LINE__, "test", old);
+}
+
+// The editor is guarded: with a program that takes the close request the
+// window's close reaches it, and a close that chooses to save confirms the
+// edited text; ESC with an edit asks before it throws the edit away.
+int close_requests = 0;
+void Close_And_Save()
+{
+    ++close_requests;
+    Start_Prop_Sheet_Unwind();
+}
+
+TEST_F(CommentEditor, CloseThatSavesConfirmsAndEscAsksFirst)
+{
+    close_requests = 0;
+    QVSSetCloseFct(Close_And_Save);
+    char *old = Heap("alt");
+    Click(229, 288);
+    Type("neu");
+    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+    char *text = Edit_User_Comment(old, "Vorbemerkungen");
+    Stop_Prop_Sheet_Unwind();
+    EXPECT_EQ(close_requests, 1);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(std::string(text).find("neu"), std::string::npos) << text;
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+
+    // ESC after an edit (the text's edit ended by a click beside it): "no"
+    // keeps the editor with the edit, "yes" drops it.
+    test_support::Fail_On_Dry_Queue();
+    for (int discard = 0; discard < 2; discard++) {
+        Message_Log_Clear();
+        Click(229, 288);
+        Type(discard ? "y" : "x");
+        Click(300, 245);
+        Queue_Push({EVENT_KEY, 0, 0, 27, ""});
+        Queue_Push({EVENT_ANSWER, 0, 0, discard ? ANSWER_EVENT_YES : ANSWER_EVENT_NO, ""});
+        if (!discard)
+            Click(CONFIRM_X, BUTTON_Y);
+        char *again = Edit_User_Comment(text, "Vorbemerkungen");
+        EXPECT_NE(Message_Log_Text().find("Änderungen verwerfen?"), std::string::npos) << discard;
+        EXPECT_EQ(again == text, discard == 1) << discard;
+        EXPECT_EQ(std::string(again).find(discard ? 'y' : 'x') != std::string::npos, discard == 0) << again;
+        EXPECT_EQ(Queue_Size(), 0);
+        text = again;
+    }
+    // ESC without an edit leaves at once.
+    Message_Log_Clear();
+    Queue_Push({EVENT_KEY, 0, 0, 27, ""});
+    EXPECT_EQ(Edit_User_Comment(text, "Vorbemerkungen"), text);
+    EXPECT_TRUE(Message_Log().empty());
+    Tagged_Free(__FILE__, __LINE__, "test", text);
 }
 
 TEST_F(CommentEditor, EmptyTextConfirmed)

@@ -364,18 +364,18 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
     EXPECT_FALSE(listing.empty());
     EXPECT_TRUE(listing == test_support::Read_Bytes(batch + "/WAND_01.RBL"));
 
+    // "Ende" with the edits asked whether to save them (the answer yes).
+    EXPECT_TRUE(Has(r.err, "| \x8Enderungen speichern?\n+-- answer: yes (queued)\n")) << r.err;
+
     // The pictures: the wall of situation 0 (middle line, middle storey) in
     // red at first; after the edit that of situation 1 (left line) and the
-    // middle line grey; the end dialog's blue title bar.
+    // middle line grey.
     test_support::Rgb_Picture before = Shot(job, "main_screen_new.png");
     EXPECT_TRUE(Reddish(before.Pixel(349, 290))) << std::hex << before.Pixel(349, 290);
     EXPECT_TRUE(Greyish(before.Pixel(212, 290))) << std::hex << before.Pixel(212, 290);
     test_support::Rgb_Picture after = Shot(job, "main_screen_edited.png");
     EXPECT_TRUE(Reddish(after.Pixel(212, 290))) << std::hex << after.Pixel(212, 290);
     EXPECT_TRUE(Greyish(after.Pixel(349, 290))) << std::hex << after.Pixel(349, 290);
-    test_support::Rgb_Picture finish = Shot(job, "main_screen_finish.png");
-    const long title = finish.Pixel(600, 320);
-    EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
 }
 
 // The main screen's load button opens the load sheet; the slab width
@@ -540,6 +540,85 @@ TEST(MainScreen, EditsSurviveAFailedSave)
     EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), " = 9.000 m")) << r.err;
     unlink((model + ".tmp/kept").c_str());
     rmdir((model + ".tmp").c_str());
+}
+
+// The desktop's close request with edits asks "Änderungen speichern?": yes
+// confirms the open load sheet and saves (exit code 1), no ends without
+// writing anything (0), cancel goes back to the main screen with the edit.
+// Without edits the close asks "Aktuelle Bearbeitung abbrechen?" as ever.
+TEST(MainScreen, CloseWithEditsAsksToSaveThem)
+{
+    const std::string question = "| \x8Enderungen speichern?\n+-- answer: ";
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_save");
+        Run_Result r = Run_Interactive(job, "close_load_sheet_save.events");
+        ASSERT_EQ(r.code, 1) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "yes (queued)")) << r.err;
+        EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
+        Wall_Model saved{};
+        ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+        EXPECT_DOUBLE_EQ(saved.slab_width, 6.25);
+        Free_Wall_Model(&saved);
+        Reset_Wall_Model_Module();
+        EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), "Bemessung einer Mauerwerkswand"));
+    }
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_no");
+        Run_Result r = Run_Interactive(job, "close_edited_no.events");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "no (queued)")) << r.err;
+        EXPECT_TRUE(Left_Files(job).empty());
+    }
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_cancel");
+        Run_Result r = Run_Interactive(job, "close_edited_cancel.events");
+        ASSERT_EQ(r.code, 1) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "cancel (queued)")) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "yes (queued)")) << r.err;
+        Wall_Model saved{};
+        ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+        EXPECT_DOUBLE_EQ(saved.wall_length, 9.0);
+        Free_Wall_Model(&saved);
+        Reset_Wall_Model_Module();
+        // Back on the main screen: the wall of situation 0 in red.
+        test_support::Rgb_Picture back = Shot(job, "close_cancelled.png");
+        EXPECT_TRUE(Reddish(back.Pixel(349, 290))) << std::hex << back.Pixel(349, 290);
+    }
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_unedited");
+        Run_Result r = Run_Interactive(job, "close_unedited.events");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(Has(r.err, "| Aktuelle Bearbeitung abbrechen?\n+-- answer: yes (queued)")) << r.err;
+        EXPECT_FALSE(Has(r.err, "speichern?")) << r.err;
+        EXPECT_TRUE(Left_Files(job).empty());
+    }
+}
+
+// ESC in a table cell ends that cell's edit only: typed and left with ESC
+// the cell keeps its load; after Enter in the table's last cell an ESC
+// leaves the cell and the sheet stays.  An ESC on the sheet with edits asks
+// "Änderungen verwerfen?" before it discards them; no keeps the sheet.
+TEST(MainScreen, EscInALoadCellEndsOnlyThatCell)
+{
+    const std::string job = test_support::Scratch_Dir("main_load_esc");
+    Run_Result r = Run_Interactive(job, "load_sheet_esc.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "| \x8Enderungen verwerfen?\n+-- answer: no (queued)")) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.slab_width, 6.25);
+    ASSERT_EQ(saved.slab_load_count, 4);
+    EXPECT_DOUBLE_EQ(saved.slab_loads[2].q, 12.0);
+    EXPECT_DOUBLE_EQ(saved.slab_loads[3].q, 8.0);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    // The sheet still open after the cell's ESC, and after the answer no:
+    // its blue title bar "BELASTUNG".
+    for (const char *name : {"load_sheet_esc_cell.png", "load_sheet_esc_kept.png"}) {
+        test_support::Rgb_Picture shot = Shot(job, name);
+        const long title = shot.Pixel(500, 81);
+        EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << name << std::hex << title;
+    }
 }
 
 // Every stored wall of the tests and the demos, opened on the main screen

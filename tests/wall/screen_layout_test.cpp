@@ -22,6 +22,7 @@
 #include "annex/nad_selection.h"
 #include "common/text_screen.h"
 #include "dialog/comment_editor.h"
+#include "dialog/edit_guard.h"
 #include "dialog/row_table.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"
@@ -38,6 +39,7 @@
 #include "wall/model/model_file.h"
 #include "wall/sheets/option_sheets.h"
 #include "wall/sheets/print_control.h"
+#include "wall/sheets/unsaved_edits.h"
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
 #include "wall/forces/wind_load.h"
@@ -275,6 +277,8 @@ protected:
         Reset_Run_Mode_For_Tests();
         Reset_Wall_Model_Module();
         Main_Screen_Reset_For_Tests();
+        Unsaved_Edits_Reset_For_Tests();
+        Edit_Guard_Reset();
     }
     static bool Open(const std::string &path)
     {

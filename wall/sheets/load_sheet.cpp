@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "common/print_format.h"
+#include "dialog/edit_guard.h"
 #include "dialog/row_table.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
@@ -15,6 +18,7 @@
 #include "wall/forces/input_check.h"
 #include "wall/forces/load_factors.h"
 #include "wall/forces/wind_load.h"
+#include "wall/sheets/unsaved_edits.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {
@@ -837,6 +841,28 @@ int Check_Wind_Loads()
     return w.lead_position;
 }
 
+namespace {
+
+std::string load_reference;   // what the sheet stored when it opened
+
+// The wall's input as the sheet's OK would leave it (without the wind
+// check, which only brings the wind values up to date).
+std::string Load_Sheet_Text()
+{
+    if (model_now == nullptr)
+        return "";
+    auto scratch = std::make_unique<Wall_Model>(*model_now);
+    Store_Slab_Rows(scratch.get());
+    Store_Head_Rows(scratch.get());
+    Store_Other_Rows(scratch.get());
+    Store_Work(scratch.get());
+    return Wall_Input_Text(*scratch);
+}
+
+int Load_Sheet_Has_Edits() { return Load_Sheet_Text() != load_reference ? 1 : 0; }
+
+}  // namespace
+
 int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
 {
     assert(model != nullptr);
@@ -921,6 +947,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
     wind_request = wind_button = 0;
     Wind_Set_Sheet_Introduction_Length(&work.load_introduction_length);
     Check_Wind_Loads();
+    load_reference = Load_Sheet_Text();
+    const int guard = Edit_Guard_Open(Load_Sheet_Has_Edits, CODE_OK);
     Activate_Prop_Sheet();
     pxBuff(buffer);
     int dx = 0, dy = 0;
@@ -985,6 +1013,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
             result = 1;
             break;
         } else if (code == CODE_BREAK) {
+            if (Edit_Guard_Keep_Editing(guard))
+                continue;
             model->beam_load_count = beam_count;
             model->perpendicular_count = perp_count;
             model->parallel_count = par_count;
@@ -994,6 +1024,7 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
             break;
         }
     }
+    Edit_Guard_Close(guard);
     Wind_Set_Sheet_Introduction_Length(nullptr);
     Free_Tables();
     View_Close_Sheet(view, &centre_x, &centre_y);

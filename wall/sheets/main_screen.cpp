@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "annex/standards.h"
 #include "common/job_path.h"
 #include "common/print_format.h"
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "masonry/design_options.h"
@@ -28,6 +30,7 @@
 #include "wall/sheets/load_sheet.h"
 #include "wall/sheets/option_sheets.h"
 #include "wall/sheets/print_control.h"
+#include "wall/sheets/unsaved_edits.h"
 #include "wall/startup.h"
 
 Main_Screen_Copies Main_Screen;
@@ -265,7 +268,13 @@ void Draw_Main_Screen(int view)
 // Codes 5 and 6: the listing of a fresh calculation, shown or printed.
 void Calculate_And_Show(int code)
 {
-    if (Calc_And_List_Wall(&The_Wall_Model, 0, 1) != LISTING_WRITTEN)
+    // What the calculation's input check brings into order is no edit of
+    // the user's: a wall without edits stays one.
+    const bool unedited = !Wall_Has_Unsaved_Edits(The_Wall_Model);
+    const int listed = Calc_And_List_Wall(&The_Wall_Model, 0, 1);
+    if (unedited)
+        Note_Saved_Wall_Input(The_Wall_Model);
+    if (listed != LISTING_WRITTEN)
         return;
     char path[261];
     if (!Join_Base_Path_To(path, Get_Job_File_Set().listing, sizeof path))
@@ -449,6 +458,15 @@ void Set_Main_Screen_Ranges()
     range(&m.slab_e_modulus, "E-Modul der Decke", INPUT_MODULUS_BOUND);
 }
 
+// The screen's copies hold edits that are not in the model yet: a field
+// edited since the sheet last returned (they go back after every return).
+int Main_Screen_Has_Edits()
+{
+    auto stored = std::make_unique<Wall_Model>(The_Wall_Model);
+    Store_Main_Screen_Copies(stored.get());
+    return Wall_Input_Text(*stored) != Wall_Input_Text(The_Wall_Model) ? 1 : 0;
+}
+
 }  // namespace
 
 int Edit_Main_Screen()
@@ -467,6 +485,17 @@ int Edit_Main_Screen()
     Load_Main_Screen_Copies(The_Wall_Model);
     Set_Main_Screen_Ranges();
     Update_Slab_Material();
+    // The screen's edits go back into the model after every pass, so the
+    // close request compares the model with the wall as the screen first
+    // stores it (the bearing depths kept within the outer wall, say), and
+    // the guard the copies with the model; it lets a close that saves end
+    // here.
+    {
+        auto unedited = std::make_unique<Wall_Model>(The_Wall_Model);
+        Store_Main_Screen_Copies(unedited.get());
+        Note_Saved_Wall_Input_Once(*unedited);
+    }
+    const int guard = Edit_Guard_Open(Main_Screen_Has_Edits, CODE_END);
     Activate_Prop_Sheet();
     Draw_Button_Pictures();
     annex_request = 0;
@@ -493,9 +522,21 @@ int Edit_Main_Screen()
         case CODE_CALC_PRINT: Calculate_And_Show(code); break;
         case CODE_HELP: Helpview("global_ktr_101"); break;
         case CODE_END: {
-            const int result = Finish_Dialog();
+            // A close request that chose to save ends here as "speichern und
+            // beenden"; edits not saved are asked about, else the end dialog.
+            int result;
+            if (Prop_Sheet_Unwinding()) {
+                Stop_Prop_Sheet_Unwind();
+                result = 1;
+            } else if (Wall_Has_Unsaved_Edits(The_Wall_Model)) {
+                const int answer = Ask_Save_Edits();
+                result = answer == ANSWER_YES ? 1 : answer == ANSWER_NO ? 0 : -1;
+            } else {
+                result = Finish_Dialog();
+            }
             if (result < 0)
                 break;
+            Edit_Guard_Close(guard);
             View_Destroy(view);
             Clear_Float_Input_Ranges();
             Undefine_Prop_Sheet();

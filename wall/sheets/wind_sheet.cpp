@@ -15,6 +15,7 @@
 
 #include "common/number_scan.h"
 #include "common/text_file.h"
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 #include "platform/windows_runtime.h"
@@ -402,6 +403,20 @@ void Draw_Wind_Sheet(int view, int side)
     View_Finish(view);
 }
 
+namespace {
+
+// The side's set as the tool opened with it, and the code with which a
+// close that saves confirms the tool.
+Wind_Sheet_Data tool_opened_with{};
+const int CODE_TOOL_CONFIRM = 4;
+
+int Wind_Tool_Has_Edits()
+{
+    return std::memcmp(&Wind_Work_Set, &tool_opened_with, sizeof tool_opened_with) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int Edit_Wind_Tool(int side, double *pressure, double *suction)
 {
     if (pressure)
@@ -433,6 +448,8 @@ int Edit_Wind_Tool(int side, double *pressure, double *suction)
         }
     }
     Wind_Work_Set = *Wind_Side_Set(side);
+    tool_opened_with = Wind_Work_Set;
+    const int guard = Edit_Guard_Open(Wind_Tool_Has_Edits, CODE_TOOL_CONFIRM);
     button_code = 0;
     launcher_hit = 0;
 
@@ -443,6 +460,12 @@ int Edit_Wind_Tool(int side, double *pressure, double *suction)
 
     for (;;) {
         const int code = Edit_Prop_Sheet();
+        if (code == CODE_TOOL_CONFIRM) {
+            button_code = 3;
+            break;
+        }
+        if (code == 1 && Edit_Guard_Keep_Editing(guard))
+            continue;
         if (code != 2)
             break;
         if (!View_Handle_Events(view))
@@ -455,6 +478,7 @@ int Edit_Wind_Tool(int side, double *pressure, double *suction)
             button_code = 0;
         }
     }
+    Edit_Guard_Close(guard);
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     centre_x += dx;
     centre_y += dy;
