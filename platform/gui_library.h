@@ -817,6 +817,12 @@ void Set_Short_Edit_Text_Scrollmode(int length);
 // text, the range and the value that stays, until the next event; a press
 // that ends the edit on such a text keeps the value.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// The text of value printed with format (printf, one double) as a field of
+// width characters shows it: as printed when that fits (the padding blanks
+// in front given up first), else an "f" format with fewer decimals, else
+// width '*': a number is never shown cut, so a field never shows a value
+// other than the one it holds.  width 0 or less: as printed.
+std::string Fit_Float_Text(const char *format, double value, int width);
 // The plausible range of the float field bound to value (its address is
 // the key: sheets, views and tables that edit the same variable share it),
 // with the field's name and unit for the note (both copied).  A later call

@@ -110,9 +110,7 @@ void Draw_Element(Sheet &sheet, Element &e)
         Bevel(e.x1, e.y1, e.x2, e.y2, false);
         std::string shown;
         if (e.kind == K_FLOAT && e.dvalue) {
-            char buf[128];
-            std::snprintf(buf, sizeof buf, e.format.c_str(), *e.dvalue);
-            shown = buf;
+            shown = Fit_Float_Text(e.format.c_str(), *e.dvalue, e.width);
         } else if (e.buffer) {
             shown.assign(e.buffer, strnlen(e.buffer, static_cast<size_t>(std::max(e.capacity, 0))));
         }

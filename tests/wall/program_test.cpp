@@ -621,6 +621,35 @@ TEST(MainScreen, EscInALoadCellEndsOnlyThatCell)
     }
 }
 
+// A load-table cell takes only what its plausible range holds: 1e9 and 150
+// typed into a slab load (at most 100 kN/m²) are refused with the note
+// beside the cell that names the row, the typed text, the range and the
+// value that stays; the stored load keeps its 6 kN/m².
+TEST(MainScreen, LoadCellRefusesAnImplausibleValueWithTheNote)
+{
+    const std::string job = test_support::Scratch_Dir("main_load_cell");
+    Run_Result r = Run_Interactive(job, "load_cell_1e9.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.slab_loads[1].q, 6.0);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    auto pale = [](long rgb) {
+        return rgb > 0 && (rgb >> 16) > 240 && ((rgb >> 8) & 0xFF) > 240 && (rgb & 0xFF) < 230;
+    };
+    // The note's red frame from x 594 beside the cell's editor, its pale
+    // paper inside; gone after the ESC.
+    for (const char *name : {"load_cell_1e9.png", "load_cell_150.png"}) {
+        SCOPED_TRACE(name);
+        test_support::Rgb_Picture shot = Shot(job, name);
+        EXPECT_TRUE(Reddish(shot.Pixel(594, 400))) << std::hex << shot.Pixel(594, 400);
+        EXPECT_TRUE(pale(shot.Pixel(680, 405))) << std::hex << shot.Pixel(680, 405);
+    }
+    test_support::Rgb_Picture after = Shot(job, "load_cell_after.png");
+    EXPECT_FALSE(Reddish(after.Pixel(594, 400))) << std::hex << after.Pixel(594, 400);
+}
+
 // Every stored wall of the tests and the demos, opened on the main screen
 // and calculated without an edit, gives the batch job's listing byte for
 // byte.  Saved without an edit, a wall the program wrote (the demos, and

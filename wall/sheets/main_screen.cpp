@@ -24,7 +24,7 @@
 #include "material/concrete.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/forces/input_check.h"
+#include "wall/forces/input_bounds.h"
 #include "wall/job_files.h"
 #include "wall/listing/listing_driver.h"
 #include "wall/sheets/load_sheet.h"
@@ -431,31 +431,34 @@ void Draw_Button_Pictures()
                                     b.screen_x + 47, 3 + 42, 201, -1, 192, 192, 192);
 }
 
-// What each geometry field takes when typed: the bounds of the input check,
-// from zero (no length or thickness is negative), named as the check names
-// the field.
+// What each geometry field takes when typed: the plausible ranges that the
+// calculation's input check holds too (wall/forces/input_bounds.h), from
+// zero (no length or thickness is negative), named as the check names the
+// field.  Set again on every pass: a sheet opened from the screen may have
+// cleared the ranges when it closed.
 void Set_Main_Screen_Ranges()
 {
     Main_Screen_Copies &m = Main_Screen;
-    auto range = [](double *value, const std::string &name, const Input_Bound &bound) {
-        Set_Float_Input_Range(value, name.c_str(), 0.0, bound.limit, bound.unit);
+    auto range = [](double *value, const std::string &name, Plausible_Kind kind) {
+        const Plausible_Range r = Plausible(kind, The_Wall_Model);
+        Set_Float_Input_Range(value, name.c_str(), 0.0, r.max, r.unit);
     };
     for (int s = 0; s < 3; s++) {
         const std::string storey = "Geschoss " + std::to_string(s + 1);
-        range(&m.storey_height[s], "Geschosshöhe (" + storey + ")", INPUT_HEIGHT_BOUND);
+        range(&m.storey_height[s], "Geschosshöhe (" + storey + ")", PLAUSIBLE_STOREY_HEIGHT);
         for (int line = 0; line < 3; line++)
             range(&m.wall_thickness[s][line], "Wanddicke (" + storey + ", Wandachse " + std::to_string(line + 1) + ")",
-                  INPUT_THICKNESS_BOUND);
-        range(&m.bearing_depth[s][0], "Auflagertiefe am Kopf (" + storey + ")", INPUT_THICKNESS_BOUND);
-        range(&m.bearing_depth[s][1], "Auflagertiefe am Fuß (" + storey + ")", INPUT_THICKNESS_BOUND);
+                  PLAUSIBLE_THICKNESS);
+        range(&m.bearing_depth[s][0], "Auflagertiefe am Kopf (" + storey + ")", PLAUSIBLE_THICKNESS);
+        range(&m.bearing_depth[s][1], "Auflagertiefe am Fuß (" + storey + ")", PLAUSIBLE_THICKNESS);
     }
     for (int i = 0; i < 4; i++)
-        range(&m.slab_thickness[i], "Deckendicke " + std::to_string(i + 1), INPUT_THICKNESS_BOUND);
-    range(&m.span[0], "Feldlänge 1", INPUT_SPAN_BOUND);
-    range(&m.span[1], "Feldlänge 2", INPUT_SPAN_BOUND);
-    range(&m.span[2], "Kragarmlänge", INPUT_SPAN_BOUND);
-    range(&m.wall_length, "Wandlänge", INPUT_LENGTH_BOUND);
-    range(&m.slab_e_modulus, "E-Modul der Decke", INPUT_MODULUS_BOUND);
+        range(&m.slab_thickness[i], "Deckendicke " + std::to_string(i + 1), PLAUSIBLE_THICKNESS);
+    range(&m.span[0], "Feldlänge 1", PLAUSIBLE_SPAN);
+    range(&m.span[1], "Feldlänge 2", PLAUSIBLE_SPAN);
+    range(&m.span[2], "Kragarmlänge", PLAUSIBLE_SPAN);
+    range(&m.wall_length, "Wandlänge", PLAUSIBLE_WALL_LENGTH);
+    range(&m.slab_e_modulus, "E-Modul der Decke", PLAUSIBLE_E_MODULUS);
 }
 
 // The screen's copies hold edits that are not in the model yet: a field
@@ -483,7 +486,6 @@ int Edit_Main_Screen()
     const int view = View_Create(5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 0, 0);
 
     Load_Main_Screen_Copies(The_Wall_Model);
-    Set_Main_Screen_Ranges();
     Update_Slab_Material();
     // The screen's edits go back into the model after every pass, so the
     // close request compares the model with the wall as the screen first
@@ -505,6 +507,7 @@ int Edit_Main_Screen()
             annex_request = 0;
             Run_NAD_Selection();
         }
+        Set_Main_Screen_Ranges();
         Draw_Main_Screen(view);
         const int code = Edit_Prop_Sheet();
         Update_Slab_Material();
