@@ -378,6 +378,20 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
     EXPECT_TRUE(Greyish(after.Pixel(349, 290))) << std::hex << after.Pixel(349, 290);
 }
 
+// A new wall's first listing ends with the conclusion an engineer signs:
+// "Fazit" with the maximum utilisation, and with the example loads of a new
+// wall the checks it fails ("nicht erfüllt").
+TEST(MainScreen, NewWallsFirstListingHasTheConclusion)
+{
+    const std::string job = test_support::Scratch_Dir("main_new_wall_listing");
+    Run_Result r = Run_Interactive(job, "new_wall_listing.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // The shown listing's text is UTF-8 ("\xc3\xbc" the u-umlaut).
+    for (const char *part : {"Fazit", "Maximale Ausnutzung U_max = ", "Knicksicherheit (mittig) nicht erf\xc3\xbcllt"})
+        EXPECT_TRUE(Has(r.out, part)) << part << "\n" << r.out.substr(r.out.size() > 1500 ? r.out.size() - 1500 : 0);
+    EXPECT_FALSE(Exists(job + "/WAND_01.INP"));
+}
+
 // The main screen's load button opens the load sheet; the slab width
 // confirmed there is in the saved model file.
 TEST(MainScreen, LoadButtonOpensTheLoadSheet)
