@@ -243,6 +243,14 @@ TEST(Program, DamagedAndImplausibleNumbersAreRefused)
             EXPECT_TRUE(Has(listing, c.line)) << listing.substr(listing.size() > 800 ? listing.size() - 800 : 0);
             for (const char *result : {"Fazit", "Maximale Ausnutzung", "Nachweise am Wandkopf", "Ausnutzung U"})
                 EXPECT_FALSE(Has(listing, result)) << result;
+            // The refused wall is listed as it is stored, not as zeros: the
+            // middle storey 2.75 m high between slabs of 20 cm gives the
+            // clear height 2.75 - (20 + 20) / 200 = 2.55 m; the middle line's
+            // thickness is the fifth of the nine (17.5 cm, or the 1e9 typed).
+            EXPECT_TRUE(Has(listing, " Wandh\x94he  h╬\\w╬r = 2.550 m (lichte Geschossh\x94he)\n")) << listing;
+            EXPECT_TRUE(Has(listing, c.from == thickness ? " Wanddicke d╬\\w╬r = 1000000000.0 cm\n"
+                                                         : " Wanddicke d╬\\w╬r = 17.5 cm\n"))
+                << listing;
         }
         // A batch run saves nothing.
         EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), damaged);
@@ -390,6 +398,28 @@ TEST(MainScreen, NewWallsFirstListingHasTheConclusion)
     for (const char *part : {"Fazit", "Maximale Ausnutzung U_max = ", "Knicksicherheit (mittig) nicht erf\xc3\xbcllt"})
         EXPECT_TRUE(Has(r.out, part)) << part << "\n" << r.out.substr(r.out.size() > 1500 ? r.out.size() - 1500 : 0);
     EXPECT_FALSE(Exists(job + "/WAND_01.INP"));
+}
+
+// A stored wall whose head load lies beyond what its field takes (20,000
+// kN/m, at most 10,000): calculated on the main screen, its listing is the
+// error listing, which names the load as not plausible and shows the wall
+// with its stored dimensions (h_w = 2.75 - (20 + 20) / 200 = 2.55 m,
+// d_w = 17.5 cm), not as zeros.  Ended without edits, nothing is written.
+TEST(MainScreen, ErrorListingShowsTheStoredDimensions)
+{
+    const std::string job = test_support::Scratch_Dir("main_error_listing");
+    std::string model = test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP");
+    const size_t at = model.find(" 42.000000");
+    ASSERT_NE(at, std::string::npos);
+    model.replace(at, 10, " 20000.000000");
+    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", model));
+    Run_Result r = Run_Interactive(job, "calc_unsaved.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // The shown listing's text is UTF-8 ("\xc3\xb6" the o-umlaut).
+    for (const char *part : {"Wandkopflast 1: p_za = 20000 kN/m nicht plausibel (Betrag \xe2\x89\xa4 10000 kN/m)",
+                             "Wandh\xc3\xb6he  h_w = 2.550 m", "Wanddicke d_w = 17.5 cm"})
+        EXPECT_TRUE(Has(r.out, part)) << part << "\n" << r.out.substr(0, 1500);
+    EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), model);
 }
 
 // The main screen's load button opens the load sheet; the slab width
