@@ -674,6 +674,18 @@ void Draw_Wind_Tab(int view)
     Work &w = work;
     Serve_Wind();
     Picture(view, "bmp101\\ktr_WindReg.bmp", 60, 60, 530, 386);
+    // The labels of the tab's fields and lists, clear of them (the picture
+    // frames the two groups).
+    static const struct {
+        int x, y;
+        const char *text;
+    } LABELS[] = {
+        {246, 95, "Einwirkungsart"}, {72, 148, "Querbelastung"}, {439, 203, "Längsbelastung"},
+        {125, 252, "Druck kN/m²"},   {125, 292, "Sog kN/m²"},    {345, 307, "Druck kN/m"},
+        {345, 347, "Sog kN/m"},
+    };
+    for (const auto &l : LABELS)
+        View_Add_Text(view, l.x, l.y, l.text, Font_Label, BLACK_CI, 0);
     View_Add_List(view, 350, 95, KINDS, Font_Label, 7, Kinds_Offered(w.wind_kind, 4), &w.wind_kind, &always_on);
     if (w.wind_kind == LOAD_KIND_SEPARATOR)
         w.wind_kind = LOAD_KIND_VARIABLE;
