@@ -165,6 +165,46 @@ TEST_F(CommentEditor, CloseThatSavesConfirmsAndEscAsksFirst)
     Tagged_Free(__FILE__, __LINE__, "test", text);
 }
 
+// The three buttons show their pictures (a cross, a question mark, a tick
+// in white on their coloured faces) and, with the mouse resting on one, its
+// tooltip below it.
+TEST_F(CommentEditor, ButtonsShowTheirPicturesAndTooltips)
+{
+    const std::string dir = test_support::Scratch_Dir("comment_editor_tips");
+    const char *names[3] = {"comment_tip_cancel", "comment_tip_help", "comment_tip_confirm"};
+    const int xs[3] = {CANCEL_X, HELP_X, CONFIRM_X};
+    // A pixel of each sign, from the cell's top left corner (36 x 36).
+    const int sign[3][2] = {{18, 18}, {17, 24}, {15, 24}};
+    Queue_Push({EVENT_MOUSE_MOVE, 400, 500, 0, ""});
+    Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, dir + "/comment_tip_none.png"});
+    for (int k = 0; k < 3; k++) {
+        Queue_Push({EVENT_MOUSE_MOVE, xs[k], BUTTON_Y, 0, ""});
+        Queue_Push({EVENT_REST, 0, 0, 0, ""});
+        Queue_Push({EVENT_SAVE_PNG, 0, 0, 0, dir + "/" + names[k] + ".png"});
+    }
+    Click(CANCEL_X, BUTTON_Y);
+    char *old = Heap("alt");
+    EXPECT_EQ(Edit_User_Comment(old, "Vorbemerkungen"), old);
+    Tagged_Free(__FILE__, __LINE__, "test", old);
+    for (int k = 0; k < 3; k++) {
+        SCOPED_TRACE(names[k]);
+        test_support::Rgb_Picture moved, rested;
+        ASSERT_TRUE(test_support::Read_Png(dir + "/comment_tip_none.png", &moved));
+        const std::string kept = std::string(names[k]) + ".png";
+        ASSERT_TRUE(test_support::Read_Png(test_support::Keep_Picture(dir + "/" + kept, kept), &rested));
+        const int left = xs[k] - 18, top = BUTTON_Y - 18;
+        EXPECT_EQ(rested.Pixel(left + sign[k][0], top + sign[k][1]), 0xFFFFFF);
+        const long face = rested.Pixel(left + 7, top + 7);
+        EXPECT_TRUE(face != 0xFFFFFF && face != 0xC0C0C0) << std::hex << face;
+        // The tooltip: what changed below the button with the mouse on it.
+        int changed = 0;
+        for (int y = BUTTON_Y + 15; y < BUTTON_Y + 45; y++)
+            for (int x = xs[k] - 10; x < xs[k] + 60; x++)
+                changed += moved.Pixel(x, y) != rested.Pixel(x, y);
+        EXPECT_GT(changed, 50);
+    }
+}
+
 TEST_F(CommentEditor, EmptyTextConfirmed)
 {
     Click(CONFIRM_X, BUTTON_Y);

@@ -117,9 +117,7 @@ void Draw_Sheet(int view, const Print_Control_Block *block)
     View_Add_Action_Area(view, 110, 11, 207, 24, 1, &remark_request);
     View_Set_Action_Tooltip(view, "Vorbemerkungen", Font_Label, BLACK_CI, 0);
     View_Set_Action_Cursor(view, 18);
-    char count[40];
-    Format_Snprintf(count, sizeof count, "(%d Zeilen)", Remark_Line_Count(block->remarks));
-    View_Add_Text(view, 250, 20, count, Font_Label, BLACK_CI, 0);
+    View_Add_Text(view, 250, 20, Remark_Count_Text(Remark_Line_Count(block->remarks)).c_str(), Font_Label, BLACK_CI, 0);
 
     int y = FIRST_ROW_Y;
     for (const Row &row : ROWS) {
@@ -165,6 +163,13 @@ void Store_Print_Control(Print_Control_Block *block)
     for (const Switch_Field &f : SWITCHES)
         block->*f.block = Print_Control_Work.*f.copy;
     block->view_scale = Print_Control_Work.view_scale;
+}
+
+std::string Remark_Count_Text(int lines)
+{
+    char text[40];
+    Format_Snprintf(text, sizeof text, lines == 1 ? "(%d Zeile)" : "(%d Zeilen)", lines);
+    return text;
 }
 
 int Remark_Line_Count(const char *text)
