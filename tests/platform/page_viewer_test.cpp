@@ -256,6 +256,35 @@ TEST_F(Help, EveryKeyOfTheProgramHasATopicThatFitsTheListingWidth)
     }
 }
 
+// The wall's topics name what the listing names: the storey heights are
+// the listing's "Geschosshöhe h" (the wall's clear height h_w, "lichte
+// Geschosshöhe", follows from them), not a clear height; the buckling
+// length is h_k, the creep limit the "Grenzschlankheit".  The listing's
+// text is UTF-8, the help file's code page 437 (as this source's strings).
+TEST_F(Help, TheWallsTopicsNameWhatTheListingNames)
+{
+    Install_Help_Files();
+    const std::vector<unsigned char> demo = Demo_Listing();
+    std::string listing;
+    ASSERT_EQ(Render_Listing_Text(demo.data(), demo.size(), listing), 0);
+    for (const char *term : {"Geschossh\xc3\xb6hen: h = ", "Wandh\xc3\xb6he  h_w = ", "(lichte Geschossh\xc3\xb6he)",
+                             "Knickl\xc3\xa4nge h_k = ", "Endkriechzahl", "Grenzschlankheit"})
+        EXPECT_NE(listing.find(term), std::string::npos) << term;
+    auto text_of = [](const char *key) {
+        std::string all;
+        for (const std::string &line : gui::Find_Help_Topic(key).text)
+            all += line + " ";
+        return all;
+    };
+    const std::string main = text_of("global_ktr_101"), checks = text_of("ktr101_din");
+    for (const char *term : {"Geschosshöhen h in m", "Geschosshöhe h", "Wandhöhe h_w", "lichte Geschosshöhe"})
+        EXPECT_NE(main.find(term), std::string::npos) << term;
+    EXPECT_EQ(main.find("lichte Höhe des"), std::string::npos);
+    for (const char *term : {"Knicklänge h_k", "Endkriechzahl", "Grenzschlankheit lambda_c"})
+        EXPECT_NE(checks.find(term), std::string::npos) << term;
+    EXPECT_EQ(checks.find("h_ef"), std::string::npos);
+}
+
 TEST_F(Help, FindsATopicByAnyKeyInTheFirstFileAndSaysWhenNoneHasIt)
 {
     const std::string dir = test_support::Scratch_Dir("help_files");
