@@ -255,11 +255,20 @@ int Is_Refresh_Run(int argc, const char *const *argv)
            after == '\f';
 }
 
+namespace {
+
+void Print_Usage(FILE *out, int argc, const char *const *argv)
+{
+    Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
+                   argc > 0 && argv[0] ? argv[0] : "wall");
+}
+
+}  // namespace
+
 int Read_Start_Arguments(int argc, const char *const *argv, FILE *out)
 {
     if (argc < 5) {
-        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
-                       argc > 0 && argv[0] ? argv[0] : "wall");
+        Print_Usage(out, argc, argv);
         return 1;
     }
     if (!Is_Valid_Identifier(argv[1])) {
@@ -387,6 +396,12 @@ int Wall_Program(int argc, const char *const *argv)
             Append_Helpfile(path);
         Main_State.exit_code = Run_Wall_Job();
     } else {
+        // The screen was set up and nothing else: say so, and how to run.
+        Format_Fprintf(stderr,
+                       "wall: run mode %d without -refresh sets up the screen and runs no job (run mode 2 edits "
+                       "the wall, run mode 1 with -refresh as the fifth argument calculates it): nothing done\n",
+                       Main_State.nachweistyp);
+        Print_Usage(stdout, argc, argv);
         Main_State.exit_code = 0;
     }
     return Main_State.exit_code;

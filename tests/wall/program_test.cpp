@@ -279,14 +279,24 @@ TEST(Program, SixthArgumentMakesTheRunInteractive)
     EXPECT_TRUE(Left_Files(job).empty());
 }
 
+// Run mode 1 without "-refresh", or any mode but 2: the screen is set up,
+// no job runs, and the run says so with the usage line.
 TEST(Program, InteractiveOtherRunModeEndsAfterTheScreen)
 {
-    const std::string job = test_support::Scratch_Dir("program_mode3");
-    Run_Result r = Run_Wall(job, {"WAND", "3", "1", "1"}, Installed(job));
-    EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Has(r.err, "LIMES.hlp")) << r.err;
-    EXPECT_FALSE(Has(r.err, "main screen")) << r.err;   // the job is not run
-    EXPECT_TRUE(Left_Files(job).empty());
+    for (const char *mode : {"3", "1"}) {
+        SCOPED_TRACE(mode);
+        const std::string job = test_support::Scratch_Dir("program_mode3");
+        Run_Result r = Run_Wall(job, {"WAND", mode, "1", "1"}, Installed(job));
+        EXPECT_EQ(r.code, 0);
+        EXPECT_TRUE(Has(r.err, "LIMES.hlp")) << r.err;
+        EXPECT_FALSE(Has(r.err, "main screen")) << r.err;   // the job is not run
+        EXPECT_TRUE(Has(r.err, std::string("wall: run mode ") + mode +
+                                   " without -refresh sets up the screen and "
+                                   "runs no job"))
+            << r.err;
+        EXPECT_TRUE(Has(r.out, "/wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n")) << r.out;
+        EXPECT_TRUE(Left_Files(job).empty());
+    }
 }
 
 // --- The interactive job on the main screen, driven by event files --------
