@@ -615,7 +615,8 @@ int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2, const 
 // button does, but draws nothing of its own, so the text the sheet drew
 // under it shows as it is.  flag is accepted.  Returns the handle.
 int Add_HTMLStyle_Button_to_PS(int x1, int y1, int x2, int y2, int flag, int code);
-// The help button: a click opens Helpview(key) and the sheet goes on.
+// The help button: a click opens Helpview(key) and the sheet goes on.  A
+// button without a key (NULL or "") has no topic to open: it stands greyed.
 int Add_Help_to_PS(int x, int y, const char *key);
 // Escape area: an invisible rectangle that returns code on a press in it
 // and on a key while the mouse is in it.  flag is accepted.

@@ -334,6 +334,9 @@ int Add_Help_to_PS(int x, int y, const char *key)
         return 0;
     e->picture = &PS_HELP_PICTURE;
     e->help_key = key ? key : "";
+    // A help button without a topic would open none: it stands greyed.
+    if (e->help_key.empty())
+        e->activity = -1;
     e->x1 = x;
     e->y1 = y;
     e->x2 = x + 23;

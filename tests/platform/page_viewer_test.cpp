@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -235,6 +238,48 @@ protected:
         Append_Helpfile((folder + "/KTR_101.hlp").c_str());
     }
 };
+
+// The help keys written in the sources of a folder: the literal topic of
+// every help button (Add_Help_to_PS) and Helpview call, and every literal
+// that reads like one of the framework's keys (the managers' settable
+// keys start with them, the add sheets hold theirs in a table).
+std::set<std::string> Help_Keys_In(const std::string &folder)
+{
+    std::set<std::string> keys;
+    const std::regex call(R"re((?:Add_Help_to_PS\([^;"]*|Helpview\()"([^"]*)")re"),
+        framework(R"re("((?:XEINW|XNCHW|LKOM)_[A-Z_]+)")re");
+    for (const auto &entry : std::filesystem::directory_iterator(std::string(WALL_SOURCE_DIR) + "/" + folder)) {
+        if (entry.path().extension() != ".cpp")
+            continue;
+        const std::string text = test_support::Read_Bytes(entry.path().string());
+        for (const std::regex *r : {&call, &framework})
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), *r); m != std::sregex_iterator(); ++m)
+                if (!(*m)[1].str().empty())
+                    keys.insert((*m)[1].str());
+    }
+    return keys;
+}
+
+// Every help topic the framework's dialogs (actions/, checks/) open is in
+// the installation's framework help file, which a host appends.
+TEST_F(Help, EveryKeyOfTheFrameworksDialogsHasATopic)
+{
+    Install_Help_Files();
+    Append_Helpfile((test_support::Install_Dir() + "/private/EINWNACHW.hlp").c_str());
+    std::set<std::string> keys = Help_Keys_In("actions");
+    const std::set<std::string> checks = Help_Keys_In("checks");
+    keys.insert(checks.begin(), checks.end());
+    for (const char *key : {"XEINW_GLOBAL", "XNCHW_GLOBAL", "XNCHW_NEWEXTR", "XNCHW_NEWLKOM", "LKOM_GENERATION",
+                            "kus_fb", "XNCHW_OBJSELECT"})
+        EXPECT_EQ(keys.count(key), 1u) << key;   // the scan finds them
+    for (const std::string &key : keys) {
+        gui::Help_Topic topic = gui::Find_Help_Topic(key.c_str());
+        EXPECT_TRUE(topic.found) << key;
+        EXPECT_EQ(topic.file.find("EINWNACHW.hlp") != std::string::npos || key == "USER_COMMENT", topic.found) << key;
+        for (const std::string &line : gui::Help_Lines(topic))
+            EXPECT_LE(line.size(), 84u) << key << ": " << line;
+    }
+}
 
 TEST_F(Help, EveryKeyOfTheProgramHasATopicThatFitsTheListingWidth)
 {
