@@ -598,9 +598,24 @@ int ActivState_of_Button_PS(int element);
 void Change_Position_PS(int element, int x, int y);
 void Change_Action_State_PS(int element, void *state);
 void Reset_Button_Frame(int element);
+// The coloured layout of a picture button: the pixels the sheet shows at
+// the button's place now (a strip of button pictures drawn there) become
+// the button's face, drawn instead of its own picture from then on (greyed
+// while inactive), also where the sheet is moved.  A text button, or a
+// place of one colour only, keeps the button's own look.
 void Snap_Colored_Layout_of_Single_Button(int element);
 void Set_Comment_to_Button_PS(int element, const char *comment);
 const char *Comment_of_Button_PS(int element);       // tests; NULL none
+// The buttons of the top sheet in the order they were added, as a test
+// sees them: handle, code, rectangle, activity, whether a coloured layout
+// was snapped for it (face), its text and its tooltip.
+struct PS_Button_State {
+    int handle = 0, code = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, activity = 0;
+    bool face = false;
+    std::vector<unsigned char> face_pixels;
+    std::string text, tooltip;
+};
+std::vector<PS_Button_State> Prop_Sheet_Buttons();   // tests
 // Places the mouse on the element (dx, dy from its top-left corner).
 void Move_Mouse_Cursor_to_Button_of_PS(int element, int dx = 10, int dy = 5);
 void Set_TextStyle_of_Button_PS(int element, int a, int b, int colour1, int colour2);

@@ -76,6 +76,8 @@ struct Element {
                               // a string list with step buttons
     double step_min = 0, step_max = 0, step = 0;
     bool table_cell = false;  // a float field of a table: typed empty, it deletes its row
+    std::vector<uint8_t> face; // a button's coloured layout (Snap_Colored_Layout_of_Single_Button):
+                               // the screen's pixels under it, rows top down
     int owner = 0;            // area of a slider, register of a member,
                               // button of a connected text
 };

@@ -104,6 +104,50 @@ TEST_F(Dialog, AnEmptyStructureIsFilledAndEmptiedUnderThreeNorms)
     Keep_Pictures();
 }
 
+// Every button of the bar shows its own picture (its place in the strip
+// Einwbuts.bmp, taken as its coloured layout) and has its tooltip; the
+// import button too when the host sets its callback.  The buttons are read
+// while the manager waits for its first event.
+std::vector<PS_Button_State> bar_buttons;
+int Record_Bar_Buttons()
+{
+    std::vector<PS_Button_State> now = Prop_Sheet_Buttons();
+    for (const PS_Button_State &b : now)
+        if (b.code == CODE_FINISH && bar_buttons.empty())
+            bar_buttons = now;
+    return 0;
+}
+void No_Import() {}
+
+TEST_F(Dialog, EveryButtonShowsItsPictureAndItsTooltip)
+{
+    Build_Small_Structure();
+    Manager_Settings.import_callback = No_Import;
+    bar_buttons.clear();
+    Set_CallSometimesFunc_to_PS(Record_Bar_Buttons);
+    Png("manager_buttons.png");
+    Code(CODE_FINISH);
+    EXPECT_EQ(Manage_Actions_Default(), 1);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    Manager_Settings.import_callback = nullptr;
+    std::vector<PS_Button_State> bar;
+    for (const PS_Button_State &b : bar_buttons)
+        if (b.y1 == bar_buttons.front().y1)
+            bar.push_back(b);
+    ASSERT_EQ(bar.size(), 16u);
+    for (size_t i = 0; i < bar.size(); ++i) {
+        SCOPED_TRACE(bar[i].code);
+        EXPECT_TRUE(bar[i].face);
+        EXPECT_TRUE(bar[i].text.empty());
+        EXPECT_FALSE(bar[i].tooltip.empty());
+        EXPECT_EQ(bar[i].x2 - bar[i].x1 + 1, 32);
+        EXPECT_EQ(bar[i].y2 - bar[i].y1 + 1, 25);
+        for (size_t j = 0; j < i; ++j)   // each its own picture
+            EXPECT_NE(bar[i].face_pixels, bar[j].face_pixels) << bar[j].code;
+    }
+    Keep_Pictures();
+}
+
 TEST_F(Dialog, ButtonsObeyTheHostsArgs)
 {
     struct Case {
