@@ -16,6 +16,7 @@
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
 #include "structure_fixture.h"
+#include "tests/picture_buttons.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -135,16 +136,7 @@ TEST_F(Dialog, EveryButtonShowsItsPictureAndItsTooltip)
         if (b.y1 == bar_buttons.front().y1)
             bar.push_back(b);
     ASSERT_EQ(bar.size(), 16u);
-    for (size_t i = 0; i < bar.size(); ++i) {
-        SCOPED_TRACE(bar[i].code);
-        EXPECT_TRUE(bar[i].face);
-        EXPECT_TRUE(bar[i].text.empty());
-        EXPECT_FALSE(bar[i].tooltip.empty());
-        EXPECT_EQ(bar[i].x2 - bar[i].x1 + 1, 32);
-        EXPECT_EQ(bar[i].y2 - bar[i].y1 + 1, 25);
-        for (size_t j = 0; j < i; ++j)   // each its own picture
-            EXPECT_NE(bar[i].face_pixels, bar[j].face_pixels) << bar[j].code;
-    }
+    test_support::Expect_Picture_Buttons(bar);
     Keep_Pictures();
 }
 

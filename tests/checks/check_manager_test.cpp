@@ -32,6 +32,7 @@
 #include "checks/object_panels.h"
 #include "checks/work_lists.h"
 #include "manager_fixture.h"
+#include "tests/picture_buttons.h"
 
 namespace {
 
@@ -265,16 +266,7 @@ TEST_F(Check_Manager, EveryButtonShowsItsPictureAndItsTooltip)
             if (b.code == code)
                 bar.push_back(b);
     ASSERT_EQ(bar.size(), 11u);
-    for (size_t i = 0; i < bar.size(); ++i) {
-        SCOPED_TRACE(bar[i].code);
-        EXPECT_TRUE(bar[i].face);
-        EXPECT_TRUE(bar[i].text.empty());
-        EXPECT_FALSE(bar[i].tooltip.empty());
-        EXPECT_EQ(bar[i].x2 - bar[i].x1 + 1, 32);
-        EXPECT_EQ(bar[i].y2 - bar[i].y1 + 1, 25);
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_NE(bar[i].face_pixels, bar[j].face_pixels) << bar[j].code;
-    }
+    test_support::Expect_Picture_Buttons(bar);
     int hosts = 0;
     for (const PS_Button_State &b : seen) {
         if (b.code == CODE_HOST_BUTTON_1) {

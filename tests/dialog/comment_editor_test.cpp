@@ -51,6 +51,14 @@ protected:
             Queue_Push({EVENT_KEY, 0, 0, static_cast<unsigned char>(*c), ""});
     }
     static char *Heap(const char *text) { return Tagged_Strdup(__FILE__, __LINE__, "test", text); }
+    // The text edited to "neu" and the window closed while it is edited.
+    static char *Edit_Then_Close(char *old)
+    {
+        Click(229, 288);
+        Type("neu");
+        Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
+        return Edit_User_Comment(old, "Vorbemerkungen");
+    }
 };
 
 TEST_F(CommentEditor, TypedAndConfirmed)
@@ -102,10 +110,7 @@ TEST_F(CommentEditor, ClosedWhileEditingKeepsTheOldText)
 {
     QVSSetCloseFct(nullptr);
     char *old = Heap("alt");
-    Click(229, 288);
-    Type("neu");
-    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
-    char *text = Edit_User_Comment(old, "Vorbemerkungen");
+    char *text = Edit_Then_Close(old);
     EXPECT_EQ(text, old);
     EXPECT_STREQ(old, "alt");
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
@@ -128,10 +133,7 @@ TEST_F(CommentEditor, CloseThatSavesConfirmsAndEscAsksFirst)
     close_requests = 0;
     QVSSetCloseFct(Close_And_Save);
     char *old = Heap("alt");
-    Click(229, 288);
-    Type("neu");
-    Queue_Push({EVENT_CLOSE, 0, 0, 0, ""});
-    char *text = Edit_User_Comment(old, "Vorbemerkungen");
+    char *text = Edit_Then_Close(old);
     Stop_Prop_Sheet_Unwind();
     EXPECT_EQ(close_requests, 1);
     ASSERT_NE(text, nullptr);

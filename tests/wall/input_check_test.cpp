@@ -24,6 +24,15 @@ namespace {
 // (0xCE is the markup byte) and the finding.
 std::string Error_Line(const std::string &finding) { return " ╬H*** EINGABEFEHLER ***╬r: " + finding + "\n"; }
 
+// One value set into a plain wall and the input-error line it gives
+// (nullptr: the value passes).
+struct Bound_Case {
+    const char *what;
+    void (*set)(Wall_Model &m, double v);
+    double value;
+    const char *finding;
+};
+
 class InputCheck : public ::testing::Test {
 protected:
     Wall_Model &m = The_Wall_Model;
@@ -47,6 +56,39 @@ protected:
     {
         for (const char *library : {"wall", "masonry", "material", "platform"})
             Reset_Library(library);
+    }
+    // Each case on a plain wall (situation 0, the middle storey's middle
+    // line of 30 cm, one slab and one head load, no wind, no beam): the
+    // check's result and the error line.
+    template <size_t N>
+    void Expect_Findings(const Bound_Case (&cases)[N])
+    {
+        for (const Bound_Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_EQ(Init_Wall_Model(&m), 0);
+            m.situation = 0;
+            m.support_kind = 2;
+            m.span[0] = 4.5;
+            m.span[1] = 4.0;
+            m.wind_on = 0;
+            m.beam_kind = 0;
+            m.slab_load_count = 1;
+            m.slab_loads[0] = Load_Row{"g", 2, 0, 1, 0, 1.5, 0.0, 0.0};
+            m.head_load_count = 1;
+            m.head_loads[0] = Head_Load_Row{"g", 2, 0, 0.0, 40.0, 40.0, 0.0, 0.0};
+            ASSERT_DOUBLE_EQ(Designed_Wall_Thickness(m), 30.0);
+            c.set(m, c.value);
+            Take_Error_File();
+            const int result = Check_Wall_Input(&m, error_file, 0);
+            const std::string lines = Take_Error_File();
+            if (!c.finding) {
+                EXPECT_EQ(result, 0);
+                EXPECT_EQ(lines, "");
+                continue;
+            }
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(lines, Error_Line(c.finding));
+        }
     }
     // What the error file holds so far; the file is emptied for the next case.
     std::string Take_Error_File()
@@ -126,12 +168,7 @@ TEST_F(InputCheck, MissingSpansAreInputErrors)
 // "\xFD" the superscript two.
 TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
 {
-    struct Case {
-        const char *what;
-        void (*set)(Wall_Model &m, double v);
-        double value;
-        const char *finding;   // nullptr: the value passes
-    } cases[] = {
+    const Bound_Case cases[] = {
         {"wall thickness 1e9 cm", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 1e9,
          "Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzulässig (Betrag ≤ 200 cm)"},
         {"wall thickness at its bound", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 200.0, nullptr},
@@ -152,31 +189,7 @@ TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
         {"infinite wall length", [](Wall_Model &m, double v) { m.wall_length = v; }, HUGE_VAL,
          "Wandlänge = inf m unzulässig (Betrag ≤ 1000 m)"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(Init_Wall_Model(&m), 0);
-        m.situation = 0;
-        m.support_kind = 2;
-        m.span[0] = 4.5;
-        m.span[1] = 4.0;
-        m.wind_on = 0;
-        m.beam_kind = 0;
-        m.slab_load_count = 1;
-        m.slab_loads[0] = Load_Row{"g", 2, 0, 1, 0, 1.5, 0.0, 0.0};
-        m.head_load_count = 1;
-        m.head_loads[0] = Head_Load_Row{"g", 2, 0, 0.0, 40.0, 40.0, 0.0, 0.0};
-        c.set(m, c.value);
-        Take_Error_File();
-        const int result = Check_Wall_Input(&m, error_file, 0);
-        const std::string lines = Take_Error_File();
-        if (!c.finding) {
-            EXPECT_EQ(result, 0);
-            EXPECT_EQ(lines, "");
-            continue;
-        }
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(lines, Error_Line(c.finding));
-    }
+    Expect_Findings(cases);
 }
 
 // Within the physical bounds but beyond what an engineer's wall holds (the
@@ -185,12 +198,7 @@ TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
 // middle storey's middle line, 30 cm thick: its loads stay within 15 cm.
 TEST_F(InputCheck, ImplausibleValuesAreInputErrors)
 {
-    struct Case {
-        const char *what;
-        void (*set)(Wall_Model &m, double v);
-        double value;
-        const char *finding;   // nullptr: the value passes
-    } cases[] = {
+    const Bound_Case cases[] = {
         {"slab load 150", [](Wall_Model &m, double v) { m.slab_loads[0].q = v; }, 150.0,
          "Deckenlast 1: q = 150 kN/m² nicht plausibel (Betrag ≤ 100 kN/m²)"},
         {"slab load 100", [](Wall_Model &m, double v) { m.slab_loads[0].q = v; }, 100.0, nullptr},
@@ -209,32 +217,7 @@ TEST_F(InputCheck, ImplausibleValuesAreInputErrors)
     };
     for (int k = 0; k < PLAUSIBLE_KINDS; k++)
         EXPECT_EQ(PLAUSIBLE_BOUNDS[k].kind, k);   // the table is read by its kinds
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(Init_Wall_Model(&m), 0);
-        m.situation = 0;
-        m.support_kind = 2;
-        m.span[0] = 4.5;
-        m.span[1] = 4.0;
-        m.wind_on = 0;
-        m.beam_kind = 0;
-        m.slab_load_count = 1;
-        m.slab_loads[0] = Load_Row{"g", 2, 0, 1, 0, 1.5, 0.0, 0.0};
-        m.head_load_count = 1;
-        m.head_loads[0] = Head_Load_Row{"g", 2, 0, 0.0, 40.0, 40.0, 0.0, 0.0};
-        ASSERT_DOUBLE_EQ(Designed_Wall_Thickness(m), 30.0);
-        c.set(m, c.value);
-        Take_Error_File();
-        const int result = Check_Wall_Input(&m, error_file, 0);
-        const std::string lines = Take_Error_File();
-        if (!c.finding) {
-            EXPECT_EQ(result, 0);
-            EXPECT_EQ(lines, "");
-            continue;
-        }
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(lines, Error_Line(c.finding));
-    }
+    Expect_Findings(cases);
 }
 
 TEST_F(InputCheck, WithoutErrorFileTheFindingStillStopsTheCalculation)

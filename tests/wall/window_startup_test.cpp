@@ -22,41 +22,59 @@ namespace {
 
 const std::string BIN = WALL_BINARY_DIR;
 
-TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
-{
-    WALL_NEED_X_TOOLS();
-    const std::string close_request = BIN + "/x_test_client";
-    if (access(close_request.c_str(), X_OK) != 0) {
-        if (test_support::Running_Under_CI())
-            FAIL() << "x_test_client was not built (no X11 headers: libx11-dev)";
-        GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
+// The X tools and an Xvfb of the test's own; Start_Wall runs the program in
+// a job folder in a window on it.
+class Window_Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WALL_NEED_X_TOOLS();
+        if (access(close_request.c_str(), X_OK) != 0) {
+            if (test_support::Running_Under_CI())
+                FAIL() << "x_test_client was not built (no X11 headers: libx11-dev)";
+            GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
+        }
+        std::string why;
+        ASSERT_TRUE(server.Start(1280, 1024, &why)) << why;
     }
+    // The program on the job (run mode 2, NN 1) until its main screen waits
+    // in the window titled with the wall's position; false when it did not
+    // come up.
+    bool Start_Wall(const std::string &job_folder, const char *identifier)
+    {
+        job = job_folder;
+        std::filesystem::create_directories(job + "/tmp");
+        const std::string data = test_support::Install_Dir();
+        env = x_display::Environment({"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY"},
+                                     {"DISPLAY=" + server.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data,
+                                      "EXEC=" + data + "/exec", "WALL_PRIVATE_DATA=" + data + "/private",
+                                      "TEMP=" + job + "/tmp", "DRAM=" + job + "/tmp"});
+        log = job + "/wall.log";
+        wall = x_display::Start({BIN + "/wall", identifier, "2", "1", "1"}, env, log, job);
+        if (wall <= 0)
+            return false;
+        window = x_display::Find_Window("Position", env, 30000);
+        if (window.empty()) {
+            x_display::Wait_Exit(wall, 1);
+            ADD_FAILURE() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
+            return false;
+        }
+        return true;
+    }
+    const std::string close_request = BIN + "/x_test_client";
     x_display::Server server;
-    std::string why;
-    ASSERT_TRUE(server.Start(1280, 1024, &why)) << why;
+    std::string job, log, window;
+    std::vector<std::string> env;
+    pid_t wall = -1;
+};
 
-    const std::string job = test_support::Scratch_Dir("window_startup");
+TEST_F(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
+{
+    const std::string folder = test_support::Scratch_Dir("window_startup");
     namespace fs = std::filesystem;
     for (const auto &entry : fs::directory_iterator(std::string(WALL_SOURCE_DIR) + "/demo/din"))
-        fs::copy_file(entry.path(), job + "/" + entry.path().filename().string());
-    fs::create_directories(job + "/tmp");
-    fs::create_directories(job + "/dram");
-    const std::string data = test_support::Install_Dir();
-    std::vector<std::string> env = x_display::Environment(
-        {"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY"},
-        {"DISPLAY=" + server.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data, "EXEC=" + data + "/exec",
-         "WALL_PRIVATE_DATA=" + data + "/private", "TEMP=" + job + "/tmp", "DRAM=" + job + "/dram"});
-    const std::string log = job + "/wall.log";
-    pid_t wall = x_display::Start({BIN + "/wall", "DEMO", "2", "1", "1"}, env, log, job);
-    ASSERT_GT(wall, 0);
-
-    // The start-up is over once the main screen waits in the window titled
-    // with the wall's position.
-    const std::string window = x_display::Find_Window("Position", env, 30000);
-    if (window.empty()) {
-        x_display::Wait_Exit(wall, 1);
-        FAIL() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
-    }
+        fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
+    ASSERT_TRUE(Start_Wall(folder, "DEMO"));
     std::string title;
     x_display::Run({"xdotool", "getwindowname", window}, env, &title);
     EXPECT_EQ(title.rfind(" Position ", 0), 0u) << title;
@@ -107,34 +125,10 @@ TEST(Window_Startup, ShowsTheStartUpScreenInAWindowUntilItIsClosed)
 // three answers (its picture kept as window_close_question.png); ESC is
 // "Abbrechen" and goes back to the screen with the edit; closed again,
 // Enter is "Ja": the wall is saved and listed (exit code 1).
-TEST(Window_Startup, CloseWithAnEditAsksToSaveInTheWindow)
+TEST_F(Window_Startup, CloseWithAnEditAsksToSaveInTheWindow)
 {
-    WALL_NEED_X_TOOLS();
-    const std::string close_request = BIN + "/x_test_client";
-    if (access(close_request.c_str(), X_OK) != 0) {
-        if (test_support::Running_Under_CI())
-            FAIL() << "x_test_client was not built (no X11 headers: libx11-dev)";
-        GTEST_SKIP() << "x_test_client was not built (no X11 headers)";
-    }
-    x_display::Server server;
-    std::string why;
-    ASSERT_TRUE(server.Start(1280, 1024, &why)) << why;
-    const std::string job = test_support::Scratch_Dir("window_close_question");
     namespace fs = std::filesystem;
-    fs::create_directories(job + "/tmp");
-    const std::string data = test_support::Install_Dir();
-    std::vector<std::string> env = x_display::Environment(
-        {"WALL_GUI", "WALL_EVENTS", "WAYLAND_DISPLAY"},
-        {"DISPLAY=" + server.Display(), "SDL_RENDER_DRIVER=software", "DATA=" + data, "EXEC=" + data + "/exec",
-         "WALL_PRIVATE_DATA=" + data + "/private", "TEMP=" + job + "/tmp", "DRAM=" + job + "/tmp"});
-    const std::string log = job + "/wall.log";
-    pid_t wall = x_display::Start({BIN + "/wall", "WAND", "2", "1", "1"}, env, log, job);
-    ASSERT_GT(wall, 0);
-    const std::string window = x_display::Find_Window("Position", env, 30000);
-    if (window.empty()) {
-        x_display::Wait_Exit(wall, 1);
-        FAIL() << "the main screen did not come up in a window: " << test_support::Read_Bytes(log);
-    }
+    ASSERT_TRUE(Start_Wall(test_support::Scratch_Dir("window_close_question"), "WAND"));
     auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     auto xdotool = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
