@@ -185,7 +185,8 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     }
     // Other text-like kinds know the bold bit only; edits drop 0x1000.
     static int on = 1, value = 0;
-    static double number = 123456.789;
+    static double number;
+    number = 123456.789;   // again on each repetition of the test
     View_Clear(view);
     View_Add_Checkbox(view, 10, 20, "a", 0x1000 | 0x40000, 0, &value, &on);
     EXPECT_EQ(View_Record(view)->last->style, 0);
