@@ -25,32 +25,39 @@ namespace {
 int centre_x = -1, centre_y = -1;
 TreeView_Geometry geometry{};
 
-// The buttons: a short text each (the layer's buttons carry a text or a
-// one-bit picture; the strip's picture lies under them), greyed while
-// inactive.
+// The buttons: 32 x 25 pixels each, their pictures in the strip the sheet
+// draws under them (Einwbuts.bmp), which each takes as its coloured
+// layout; greyed while inactive.  The strip holds the import button's
+// picture beyond the others.
 struct Button {
     int x, code;
-    const char *label, *tooltip;
+    const char *tooltip;
     int handle;
 };
 Button buttons[] = {
-    {11, CODE_SCHEMES, "S/L", "speichern und laden", 0},
-    {47, CODE_NEW_ACTION, "+E", "eine neue\nEinwirkung\nhinzufügen", 0},
-    {83, CODE_NEW_FOLDER, "+O", "einen neuen\nLastfallordner\nhinzufügen", 0},
-    {119, CODE_NEW_LOAD_CASE, "+L", "einen neuen\nLastfall\nhinzufügen", 0},
-    {155, CODE_NEW_IMPERFECTION, "+I", "eine neue\nImperfektion\nhinzufügen", 0},
-    {202, CODE_ANNOTATION, "Anm", "benutzerdefinierte\nAnmerkungen", 0},
-    {238, CODE_DELETE, "Del", "Objekt löschen", 0},
-    {284, CODE_VIEW_OPTIONS, "Dar", "Darstellungseigenschaften\nder Einwirkungsattribute", 0},
-    {320, CODE_OVERVIEW, "Lf", "aktuelle\nLastfalleigenschaften\nim Überblick", 0},
-    {356, CODE_RENUMBER, "123", "Objekte neu\ndurchnumerieren", 0},
-    {392, CODE_GROUP_NAMES, "A-J", "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", 0},
-    {428, CODE_CHECK, "ok?", "Zustand überprüfen", 0},
-    {476, CODE_CANCEL, "Esc", "Bearbeitung\nabbrechen", 0},
-    {512, CODE_HELP, "?", "Hilfe", 0},
-    {548, CODE_FINISH, "OK", "Bearbeitung\nbeenden", 0},
-    {585, CODE_IMPORT, "Imp", "Lastfälle importieren", 0},
+    {11, CODE_SCHEMES, "speichern und laden", 0},
+    {47, CODE_NEW_ACTION, "eine neue\nEinwirkung\nhinzufügen", 0},
+    {83, CODE_NEW_FOLDER, "einen neuen\nLastfallordner\nhinzufügen", 0},
+    {119, CODE_NEW_LOAD_CASE, "einen neuen\nLastfall\nhinzufügen", 0},
+    {155, CODE_NEW_IMPERFECTION, "eine neue\nImperfektion\nhinzufügen", 0},
+    {202, CODE_ANNOTATION, "benutzerdefinierte\nAnmerkungen", 0},
+    {238, CODE_DELETE, "Objekt löschen", 0},
+    {284, CODE_VIEW_OPTIONS, "Darstellungseigenschaften\nder Einwirkungsattribute", 0},
+    {320, CODE_OVERVIEW, "aktuelle\nLastfalleigenschaften\nim Überblick", 0},
+    {356, CODE_RENUMBER, "Objekte neu\ndurchnumerieren", 0},
+    {392, CODE_GROUP_NAMES, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", 0},
+    {428, CODE_CHECK, "Zustand überprüfen", 0},
+    {476, CODE_CANCEL, "Bearbeitung\nabbrechen", 0},
+    {512, CODE_HELP, "Hilfe", 0},
+    {548, CODE_FINISH, "Bearbeitung\nbeenden", 0},
+    {585, CODE_IMPORT, "Lastfälle importieren", 0},
 };
+// A button's place: a picture of 24 x 17 pixels makes it 32 x 25 wide;
+// its pixels are none, the strip gives the face.
+const unsigned char BUTTON_PLACE_BITS[17 * 3] = {};
+const PS_Picture BUTTON_PLACE = {24, 17, 3, BUTTON_PLACE_BITS};
+// The strip's width without and with the import button's picture.
+const int STRIP_WIDTH = 576, STRIP_WIDTH_IMPORT = 609, STRIP_HEIGHT = 33;
 
 bool Recomputed(int code)
 {
@@ -205,13 +212,17 @@ int Manage_Actions(Action_Manager_Args *args)
     // 6. The frame of the right-hand area, the button strip, the buttons.
     Draw_Funny_Area_to_PS(4, left + 333, top + 71, left + 619, top + 520, 0);
     const bool import = Manager_Settings.import_callback != nullptr;
-    pxDrawTransparentDIB(Private_Picture("Einwbuts.bmp").c_str(), left + 10, top + 38, import ? right - 10 : left + 585,
-                         top + 70, 201, -1, 192, 192, 192);
+    // The strip at its own size (the sheet ends at right - 10 with the
+    // import button), so that each button takes its picture unscaled.
+    const int strip_width = std::min(import ? STRIP_WIDTH_IMPORT : STRIP_WIDTH, right - 10 - (left + 10) + 1);
+    pxDrawPartialTransparentDIB(Private_Picture("Einwbuts.bmp").c_str(), 0, 0, strip_width - 1, STRIP_HEIGHT - 1,
+                                left + 10, top + 38, left + 10 + strip_width - 1, top + 38 + STRIP_HEIGHT - 1, 201, -1,
+                                192, 192, 192);
     for (Button &b : buttons) {
         b.handle = 0;
         if (b.code == CODE_IMPORT && !import)
             continue;
-        b.handle = Add_Single_Button_to_PS(left + b.x, top + 38, 1, b.code, 0, b.label);
+        b.handle = Add_Single_Button_to_PS(left + b.x, top + 38, 1, b.code, 0, &BUTTON_PLACE);
         Set_Button_Style(b.handle, 1, b.tooltip);
     }
     Set_Activities(true);

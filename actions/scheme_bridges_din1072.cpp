@@ -23,7 +23,7 @@ Page_State Road_Page, Rail_Page;
 void Page_Basics(int view, Bridge_Scheme_Inputs &in, const char *lanes_label)
 {
     Page_Basic_Counts(view, in);
-    Page_Count_Row(view, 100, lanes_label, 140, &in.lanes, "%2.0f");
+    Page_Count_Row(view, 100, lanes_label, 140, &in.lanes, "%2.0f", BRIDGE_SCHEME_MAX_LANES);
 }
 
 // The heading and ten check boxes ending 18 above d, then the prestress
@@ -70,7 +70,7 @@ void Page_Scheme_Road_Bridges_Din1072(int view, int first)
     const int rows = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= rows; i++)
         Page_Count_Row(view, 122 + 18 * (i - 1), Wizard_Format("Anzahl SLW-Stellungen in Spur %d", i).c_str(), 235,
-                       &in.positions_a[i - 1], "%3.0f");
+                       &in.positions_a[i - 1], "%3.0f", BRIDGE_SCHEME_MAX_POSITIONS);
     Page_Load_Kinds(view, first, in, Road_Page, 333 + 18 * rows);
 }
 
@@ -83,11 +83,11 @@ void Page_Scheme_Rail_Bridges_Din1072(int view, int first)
     const int n = Items_Rounded_Up(in.lanes);
     for (int i = 1; i <= n; i++) {
         Page_Count_Row(view, 122 + 18 * (i - 1), Wizard_Format("Anzahl UIC71-Stellungen in Spur %d", i).c_str(), 235,
-                       &in.positions_a[i - 1], "%3.0f");
+                       &in.positions_a[i - 1], "%3.0f", BRIDGE_SCHEME_MAX_POSITIONS);
         Page_Count_Row(view, 132 + 18 * n + 18 * (i - 1), Wizard_Format("Anzahl SW/0-Stellungen in Spur %d", i).c_str(),
-                       235, &in.positions_b[i - 1], "%3.0f");
+                       235, &in.positions_b[i - 1], "%3.0f", BRIDGE_SCHEME_MAX_POSITIONS);
         Page_Count_Row(view, 142 + 36 * n + 18 * (i - 1), Wizard_Format("Anzahl SW/2-Stellungen in Spur %d", i).c_str(),
-                       235, &in.positions_c[i - 1], "%3.0f");
+                       235, &in.positions_c[i - 1], "%3.0f", BRIDGE_SCHEME_MAX_POSITIONS);
     }
     Page_Load_Kinds(view, first, in, Rail_Page, 353 + 54 * n);
 }

@@ -39,7 +39,8 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
     if (!Page_Start(view, first, in, state))
         return;
     Page_Basic_Counts(view, in);
-    Page_Count_Row(view, 100, rail ? "Anzahl Gleise" : "Anzahl Spuren", 140, &in.lanes, "%2.0f");
+    Page_Count_Row(view, 100, rail ? "Anzahl Gleise" : "Anzahl Spuren", 140, &in.lanes, "%2.0f",
+                   BRIDGE_SCHEME_MAX_LANES);
 
     const int n = Items_Whole(in.lanes);
     const Position_Rows road_rows[] = {{"Anzahl Tandem-Stellungen in Spur %d", in.positions_a},
@@ -55,7 +56,8 @@ void Page(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state, bool
     for (const Position_Rows &group : n > 0 ? groups : groups.first(0)) {
         int y = last + 28;
         for (int l = 1; l <= n; l++, y += 18)
-            Page_Count_Row(view, y, Wizard_Format(group.label, l).c_str(), 235, &group.counts[l - 1], "%3.0f");
+            Page_Count_Row(view, y, Wizard_Format(group.label, l).c_str(), 235, &group.counts[l - 1], "%3.0f",
+                           BRIDGE_SCHEME_MAX_POSITIONS);
         last = y - 18;
     }
     const int L = n > 0 ? last : rail ? 124 : 114;

@@ -264,15 +264,17 @@ void Page_Heading(int view, int x, int y, const char *text)
 
 void Page_Label(int view, int x, int y, const char *text) { View_Add_Text(view, x, y, text, FONT_NORMAL, BLACK_CI, 0); }
 
-void Page_Count(int view, int x, int y, double *count, const char *format, int *enabled)
+void Page_Count(int view, int x, int y, double *count, const char *format, const char *name, double limit, int *enabled)
 {
     View_Add_Float_Edit(view, x, y, count, format, FONT_NORMAL, BLACK_CI, enabled);
+    Wizard_Count_Range(count, name, limit);
 }
 
-void Page_Count_Row(int view, int y, const char *label, int field_x, double *count, const char *format, int *enabled)
+void Page_Count_Row(int view, int y, const char *label, int field_x, double *count, const char *format, double limit,
+                    int *enabled)
 {
     Page_Label(view, 10, y, label);
-    Page_Count(view, field_x, y, count, format, enabled);
+    Page_Count(view, field_x, y, count, format, label, limit, enabled);
 }
 
 void Page_Box(int view, int y, const char *label, int *value)
@@ -302,22 +304,24 @@ bool Page_Start(int view, int first, Bridge_Scheme_Inputs &in, Page_State &state
 void Page_Basic_Counts(int view, Bridge_Scheme_Inputs &in)
 {
     Page_Heading(view, 10, 25, "Basiskennwerte der Brücke");
-    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f");
-    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f");
-    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f");
+    Page_Count_Row(view, 46, "Anzahl Hauptträger", 140, &in.girders, "%2.0f", BRIDGE_SCHEME_MAX_COUNT);
+    Page_Count_Row(view, 64, "Anzahl Lagerachsen", 140, &in.axes, "%2.0f", BRIDGE_SCHEME_MAX_COUNT);
+    Page_Count_Row(view, 82, "Anzahl Felder", 140, &in.spans, "%2.0f", BRIDGE_SCHEME_MAX_COUNT);
 }
 
 void Page_Closing_Counts(int view, int first, int y, Bridge_Scheme_Inputs &in, int *prestress_shown, bool earthquakes)
 {
     if (*prestress_shown) {
-        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f", prestress_shown);
+        Page_Count_Row(view, y, "Anzahl Vorspannungslastfälle", 199, &in.prestress_count, "%2.0f",
+                       BRIDGE_SCHEME_MAX_COUNT, prestress_shown);
         y += 18;
     }
     if (earthquakes) {
-        Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f");
+        Page_Count_Row(view, y, "Anzahl Erdbebenlastfälle", 199, &in.earthquake_count, "%2.0f",
+                       BRIDGE_SCHEME_MAX_COUNT);
         y += 18;
     }
-    Page_Count_Row(view, y, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f");
+    Page_Count_Row(view, y, "Anzahl Sonderlastfälle", 199, &in.special_count, "%2.0f", BRIDGE_SCHEME_MAX_COUNT);
     if (!first)
         View_Finish(view);
 }

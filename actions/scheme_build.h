@@ -120,10 +120,14 @@ void Build_Footway_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action
 extern int Always_Enabled;
 void Page_Heading(int view, int x, int y, const char *text);
 void Page_Label(int view, int x, int y, const char *text);
-// A float field bound to the count, enabled while *enabled is nonzero.
-void Page_Count(int view, int x, int y, double *count, const char *format, int *enabled = &Always_Enabled);
-// A labelled count: the label at x 10, the field at field_x.
-void Page_Count_Row(int view, int y, const char *label, int field_x, double *count, const char *format,
+// A float field bound to the count, enabled while *enabled is nonzero; it
+// takes 0 .. limit and refuses any other typed value with the note that
+// names the field (Wizard_Count_Range).
+void Page_Count(int view, int x, int y, double *count, const char *format, const char *name, double limit,
+                int *enabled = &Always_Enabled);
+// A labelled count: the label at x 10 (the count's name in a note), the
+// field at field_x.
+void Page_Count_Row(int view, int y, const char *label, int field_x, double *count, const char *format, double limit,
                     int *enabled = &Always_Enabled);
 // A check box at x 30 bound to the switch.
 void Page_Box(int view, int y, const char *label, int *value);

@@ -46,22 +46,24 @@ void Add_Page(int view)
 
     Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
-    Wizard_Add_Count_Field(view, 66, &in.count[BUILDING_PERMANENT]);
+    Wizard_Add_Count_Field(view, 66, &in.count[BUILDING_PERMANENT], "ständige Lasten");
     text(60, 89, "veränderliche Nutzlasten", HEADING, blue);
     static const char *const imposed[] = {"Wohn-, Büroräume", "Versammlungs-, Verkaufsräume", "Lagerräume"};
     for (int i = 0; i < 3; ++i) {
         text(60, 107 + 18 * i, imposed[i], NORMAL, blue);
-        Wizard_Add_Count_Field(view, 107 + 18 * i, &in.count[BUILDING_DWELLINGS + i]);
+        Wizard_Add_Count_Field(view, 107 + 18 * i, &in.count[BUILDING_DWELLINGS + i], imposed[i]);
     }
     text(60, 166, "veränderliche Verkehrslasten", HEADING, blue);
     text(60, 184, "Fahrzeuge bis 30 kN", NORMAL, blue);
     text(223, 184, "Spuren", NORMAL, blue);
     View_Add_Float_Edit(view, 200, 184, &in.lanes30, "%1.0f", NORMAL, black, &always);
+    Wizard_Count_Range(&in.lanes30, "Spuren (Fahrzeuge bis 30 kN)", BUILDING_LANES_30);
     const int lanes30 = static_cast<int>(in.lanes30), lanes160 = static_cast<int>(in.lanes160);
     for (int l = 1; l <= lanes30; ++l) {
         const int y = 202 + 18 * (l - 1);
-        Wizard_Add_Count_Field(view, y, &in.lane30[l]);
-        text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
+        const std::string lane = Wizard_Format("- Spur %d", l);
+        Wizard_Add_Count_Field(view, y, &in.lane30[l], ("Fahrzeuge bis 30 kN, Spur " + std::to_string(l)).c_str());
+        text(60, y, lane.c_str(), NORMAL, blue);
         Wizard_Add_Alternative_Box(view, 140, y, &in.alt30[l]);
     }
     const int y160 = 202 + 18 * lanes30;
@@ -69,10 +71,12 @@ void Add_Page(int view)
     text(223, y160, "Spuren", NORMAL, blue);
     // Two digits: the twelve lanes of the table must show.
     View_Add_Float_Edit(view, 200, y160, &in.lanes160, "%2.0f", NORMAL, black, &always);
+    Wizard_Count_Range(&in.lanes160, "Spuren (Fahrzeuge bis 160 kN)", BUILDING_LANES_160);
     for (int l = 1; l <= lanes160; ++l) {
         const int y = y160 + 18 * l;
-        Wizard_Add_Count_Field(view, y, &in.lane160[l]);
-        text(60, y, Wizard_Format("- Spur %d", l).c_str(), NORMAL, blue);
+        const std::string lane = Wizard_Format("- Spur %d", l);
+        Wizard_Add_Count_Field(view, y, &in.lane160[l], ("Fahrzeuge bis 160 kN, Spur " + std::to_string(l)).c_str());
+        text(60, y, lane.c_str(), NORMAL, blue);
         Wizard_Add_Alternative_Box(view, 140, y, &in.alt160[l]);
     }
     const int b = y160 + 18 + 18 * lanes160;
@@ -104,14 +108,14 @@ void Add_Page(int view)
     for (const Row &r : rows) {
         text(60, b + r.dy, r.label, r.font, r.colour);
         if (r.count >= 0)
-            Wizard_Add_Count_Field(view, b + r.dy, &in.count[r.count]);
+            Wizard_Add_Count_Field(view, b + r.dy, &in.count[r.count], r.label);
         if (r.box)
             Wizard_Add_Alternative_Box(view, r.box_x, b + r.dy, r.box);
     }
     if (Imperfections_Offered() && !No_New_Imperfections()) {
         View_Add_Line(view, 10, b + 279, 270, b + 279, black);
         text(60, b + 297, "Imperfektionen", HEADING, black);
-        Wizard_Add_Count_Field(view, b + 297, &in.count[BUILDING_IMPERFECTIONS]);
+        Wizard_Add_Count_Field(view, b + 297, &in.count[BUILDING_IMPERFECTIONS], "Imperfektionen");
     }
 }
 

@@ -43,17 +43,19 @@ void Add_Page(int view)
 
     Wizard_Add_Count_Intro(view);
     text(60, 66, "ständige Lasten", HEADING, black);
-    Wizard_Add_Count_Field(view, 66, &in.permanent);
+    Wizard_Add_Count_Field(view, 66, &in.permanent, "ständige Lasten");
     text(60, 89, "allgemeine additive Verkehrslasten", HEADING, blue);
-    Wizard_Add_Count_Field(view, 89, &in.traffic);
+    Wizard_Add_Count_Field(view, 89, &in.traffic, "allgemeine additive Verkehrslasten");
     text(16, 112, "Anzahl unabhängiger Krahnbahnen", NORMAL, blue);
     // Two digits: the twelve runways of the table must show.
     View_Add_Float_Edit(view, 230, 112, &in.runways, "%2.0f", NORMAL, black, &always);
+    Wizard_Count_Range(&in.runways, "Anzahl unabhängiger Kranbahnen", STEEL_RUNWAYS);
     const int runways = static_cast<int>(in.runways);
     for (int r = 1; r <= runways; ++r) {
         const int y = 133 + 18 * (r - 1);
-        Wizard_Add_Count_Field(view, y, &in.positions[r]);
-        text(60, y, Wizard_Format("alternative Stellungen Kranbahn %d", r).c_str(), HEADING, blue);
+        const std::string label = Wizard_Format("alternative Stellungen Kranbahn %d", r);
+        Wizard_Add_Count_Field(view, y, &in.positions[r], label.c_str());
+        text(60, y, label.c_str(), HEADING, blue);
     }
     const int lr = 115 + 18 * runways;
     struct Row {
@@ -74,14 +76,14 @@ void Add_Page(int view)
     };
     for (const Row &r : rows) {
         text(60, lr + r.dy, r.label, HEADING, r.colour);
-        Wizard_Add_Count_Field(view, lr + r.dy, r.count);
+        Wizard_Add_Count_Field(view, lr + r.dy, r.count, r.label);
         if (r.box)
             Wizard_Add_Alternative_Box(view, r.box_x, lr + r.dy, r.box);
     }
     if (Imperfections_Offered() && !No_New_Imperfections()) {
         View_Add_Line(view, 10, lr + 123, 270, lr + 123, black);
         text(60, lr + 141, "Imperfektionen", HEADING, black);
-        Wizard_Add_Count_Field(view, lr + 141, &in.imperfections);
+        Wizard_Add_Count_Field(view, lr + 141, &in.imperfections, "Imperfektionen");
     }
 }
 

@@ -423,9 +423,15 @@ namespace {
 int Count_Page_Enabled = 1;
 }
 
-void Wizard_Add_Count_Field(int view, int y, double *count)
+void Wizard_Count_Range(double *count, const char *name, double limit)
+{
+    Set_Float_Input_Range(count, name, 0.0, limit, "");
+}
+
+void Wizard_Add_Count_Field(int view, int y, double *count, const char *name)
 {
     View_Add_Float_Edit(view, 16, y, count, "%3.0f", 0x1000, BLACK_CI, &Count_Page_Enabled);
+    Wizard_Count_Range(count, name, WIZARD_COUNT_LIMIT);
 }
 
 void Wizard_Add_Alternative_Box(int view, int x, int y, int *value)

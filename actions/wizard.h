@@ -123,9 +123,10 @@ int Wizard_Text_Width(const char *text, int n);
 // coordinates from y 25 to 41): "Anzahl der Lastfälle" drawn once more over
 // itself in the heading font.
 void Wizard_Add_Count_Intro(int view);
-// A count page's field for a count at x 16 ("%3.0f") and its "alternativ"
-// switch (blue); both always enabled.
-void Wizard_Add_Count_Field(int view, int y, double *count);
+// A count page's field for a count at x 16 ("%3.0f", 0 .. WIZARD_COUNT_LIMIT,
+// name the count in a note) and its "alternativ" switch (blue); both always
+// enabled.
+void Wizard_Add_Count_Field(int view, int y, double *count, const char *name);
 void Wizard_Add_Alternative_Box(int view, int x, int y, int *value);
 
 // The load cases of one kind: when n > 0, an action and its load cases 1 ...
@@ -138,8 +139,14 @@ void Wizard_Plain_Step(int n, const char *action, int type, int category, const 
 // cases.  A negative count (or a value that is no number) gives 0.
 enum { WIZARD_COUNT_LIMIT = 999 };
 // The typed value rounded and clamped to 0..limit; the variable is set to
-// the result, so the page shows what the build uses.
+// the result, so the page shows what the build uses.  The fields take only
+// a count within their range (Wizard_Count_Range), so the clamp holds
+// for values that came in another way.
 int Wizard_Count(double *typed, int limit);
+// The range of a count's field: a typed value outside 0 .. limit is
+// refused where it is typed, with the note that names the count (name),
+// what was typed and the range, and the count keeps its value.
+void Wizard_Count_Range(double *count, const char *name, double limit);
 // Wizard_Count for a page that builds itself again when a held value
 // differs from the typed one: true when the variable was changed (a value
 // that is no number always is).

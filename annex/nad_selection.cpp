@@ -6,6 +6,7 @@
 
 #include "annex/active_annex.h"
 #include "annex/annex_list.h"
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 
@@ -149,6 +150,20 @@ int Start_Annex_Editor()
     return code == -1 ? -1 : 0;
 }
 
+namespace {
+
+// The annex the sheet opened with, for the guard: a row chosen since is an
+// edit that OK keeps and break undoes.
+std::string opened_with_annex;
+
+int Selection_Has_Edits()
+{
+    const std::string now = pending ? pending : Get_NAD_Name() ? Get_NAD_Name() : "";
+    return now != opened_with_annex ? 1 : 0;
+}
+
+}  // namespace
+
 int Edit_NAD_Selection()
 {
     if (!centre_placed) {
@@ -169,6 +184,8 @@ int Edit_NAD_Selection()
     Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, CODE_OK, 0, &PS_OK_PICTURE);
     Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, CODE_HEAD, 0, "...");
     Set_Windows_Break_Button(CODE_BREAK);
+    opened_with_annex = at_opening;
+    const int guard = Edit_Guard_Open(Selection_Has_Edits, CODE_OK);
 
     Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 0, CODE_LIST);
     const int list = View_Create(x1 + 12, y1 + 60, x1 + 275, y2 - 37, 0, 1);
@@ -209,7 +226,10 @@ int Edit_NAD_Selection()
                 Draw_NAD_List(list);
                 start = 0;
             }
+        } else if (code == CODE_BREAK && Edit_Guard_Keep_Editing(guard)) {
+            continue;
         } else if (code == CODE_OK || code == CODE_BREAK) {
+            Edit_Guard_Close(guard);
             centre_x += dx;
             centre_y += dy;
             View_Destroy(list);

@@ -361,9 +361,11 @@ int Read_Check_Catalogue()
     const std::string path = std::string(folder ? folder : "") + "\\" + catalogue_file_name;
     FILE *file = Platform_Fopen(path.c_str(), "rt");
     if (!file) {
+        // The file as this platform reaches it (its separators, its case).
+        const std::string shown = Platform_Path(path.c_str());
         Init_Message();
-        Fill_Message("Dateier÷ffungsfehler:");
-        Fill_Message(path.c_str());
+        Fill_Message("Dateieröffnungsfehler:");
+        Fill_Message(shown.empty() ? path.c_str() : shown.c_str());
         Draw_Message();
         return 0;
     }

@@ -46,8 +46,8 @@ extern int Type_Tree_Valid;
 
 // Reads the catalogue from the private data folder unless it is loaded:
 // 1 when loaded (at once when it was), 0 only when the file cannot be opened
-// (box "Dateier÷ffungsfehler:" with the path; nothing loaded, a later call
-// tries again).  A damaged catalogue loads what it holds: the type list
+// (box "Dateieröffnungsfehler:" with the path as this platform names it;
+// nothing loaded, a later call tries again).  A damaged catalogue loads what it holds: the type list
 // ends at the first entry that breaks off (that entry is dropped), an
 // option beyond the nineteenth is read into the spare slot and reported on
 // standard output, at most three object kinds are kept (the count clamped

@@ -54,29 +54,34 @@ Check_Manager_Args manager_args{};
 TreeView_Geometry geometry{};
 int no_current_object = 0;
 
-// The button bar: the layer's buttons carry a short text over the bar's
-// picture.
+// The button bar: 32 x 25 pixels a button, their pictures in the bar the
+// sheet draws under them (nchwbuts.bmp), which each takes as its coloured
+// layout.
 struct Bar_Button {
     int x, code;
-    const char *label, *tooltip;
+    const char *tooltip;
     int handle;
     int activity;
 };
 Bar_Button bar[] = {
-    {10, CODE_NEW_CHECK, "+N", "einen neuen\nNachweis erzeugen", 0, 0},
-    {47, CODE_NEW_RULE, "+E", "eine neue\nExtremierungsvorschrift\nhinzufügen", 0, 0},
-    {84, CODE_NEW_COLLECTIVE, "+L", "ein neues\nLastkollektiv\nhinzufügen", 0, 0},
-    {121, CODE_GENERATE, "Gen", "Lastkollektive generieren", 0, 0},
-    {163, CODE_ANNOTATION_BUTTON, "Anm", "benutzerdefinierte\nAnmerkungen", 0, 0},
-    {200, CODE_DELETE_OBJECT, "Del", "aktuelles Objekt\nlöschen", 0, 0},
-    {242, CODE_GLOBAL_SETTINGS, "Opt", "allgemeine Nachweiseinstellungen", 0, 0},
-    {279, CODE_TEST_CHECKS, "ok?", "aktuellen\nZustand\nüberprüfen", 0, 0},
+    {10, CODE_NEW_CHECK, "einen neuen\nNachweis erzeugen", 0, 0},
+    {47, CODE_NEW_RULE, "eine neue\nExtremierungsvorschrift\nhinzufügen", 0, 0},
+    {84, CODE_NEW_COLLECTIVE, "ein neues\nLastkollektiv\nhinzufügen", 0, 0},
+    {121, CODE_GENERATE, "Lastkollektive generieren", 0, 0},
+    {163, CODE_ANNOTATION_BUTTON, "benutzerdefinierte\nAnmerkungen", 0, 0},
+    {200, CODE_DELETE_OBJECT, "aktuelles Objekt\nlöschen", 0, 0},
+    {242, CODE_GLOBAL_SETTINGS, "allgemeine Nachweiseinstellungen", 0, 0},
+    {279, CODE_TEST_CHECKS, "aktuellen\nZustand\nüberprüfen", 0, 0},
     // Cancelling leaves the dialog without undoing anything: every change
     // made in it stays in the records; only the result is 0.
-    {321, CODE_CANCEL_CHECKS, "Esc", "Nachweisbearbeitung\nabbrechen", 0, 0},
-    {358, CODE_CHECKS_HELP, "?", "Hilfe", 0, 0},
-    {395, CODE_END_CHECKS, "OK", "Ende Nachweise", 0, 0},
+    {321, CODE_CANCEL_CHECKS, "Nachweisbearbeitung\nabbrechen", 0, 0},
+    {358, CODE_CHECKS_HELP, "Hilfe", 0, 0},
+    {395, CODE_END_CHECKS, "Ende Nachweise", 0, 0},
 };
+// A button's place: a picture of 24 x 17 pixels makes it 32 x 25 wide; the
+// bar, or a host button's own picture, gives the face.
+const unsigned char BUTTON_PLACE_BITS[17 * 3] = {};
+const PS_Picture BUTTON_PLACE = {24, 17, 3, BUTTON_PLACE_BITS};
 int host_handles[MANAGER_BUTTON_LIMIT] = {0, 0, 0, 0};
 
 Bar_Button *Bar(int code)
@@ -655,7 +660,7 @@ int Manage_Checks(Check_Manager_Args *args)
     pxDrawTransparentDIB(Private_Picture_Path("nchwbuts.bmp").c_str(), x0 + 12, y0 + 40, x0 + 440, y0 + 100, 201, -1,
                          192, 192, 192);
     for (Bar_Button &b : bar) {
-        b.handle = Add_Single_Button_to_PS(x0 + b.x, y0 + 38, 1, b.code, 0, b.label);
+        b.handle = Add_Single_Button_to_PS(x0 + b.x, y0 + 38, 1, b.code, 0, &BUTTON_PLACE);
         b.activity = 1;
         Set_Button_Style(b.handle, 1, b.tooltip);
     }
@@ -674,9 +679,17 @@ int Manage_Checks(Check_Manager_Args *args)
         pxFgc(GetQVSColor(-3));
         pxLine(first - 5, y0 + 38, first - 5, y0 + 66);
         for (int i = 0; i < hosts; ++i) {
+            // The host's picture file inside the button, as its face; a
+            // button whose picture cannot be drawn shows its number.
             const Manager_Button *h = Get_Manager_Button(i);
-            host_handles[i] = Add_Single_Button_to_PS(first + 37 * i, y0 + 38, 1, CODE_HOST_BUTTON_1 + i, 0,
-                                                      std::to_string(i + 1).c_str());
+            const int bx = first + 37 * i;
+            const bool picture = h && h->picture[0] != '\0' &&
+                                 pxDrawTransparentDIB(Private_Picture_Path(h->picture).c_str(), bx, y0 + 38, bx + 31,
+                                                      y0 + 62, 201, -1, 192, 192, 192) == 0;
+            host_handles[i] =
+                picture
+                    ? Add_Single_Button_to_PS(bx, y0 + 38, 1, CODE_HOST_BUTTON_1 + i, 0, &BUTTON_PLACE)
+                    : Add_Single_Button_to_PS(bx, y0 + 38, 1, CODE_HOST_BUTTON_1 + i, 0, std::to_string(i + 1).c_str());
             Set_Button_Style(host_handles[i], 1, h ? h->tooltip : "");
         }
     }

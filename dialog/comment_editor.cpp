@@ -8,6 +8,7 @@
 
 #include "common/comment_wrap.h"
 #include "common/memory.h"
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 
@@ -19,13 +20,20 @@ bool colours_set = false;
 int paper_colour = 0, white_colour = 0;
 int always_on = 1;
 
-// Codes: the escape area over the view, the window's close control, and
-// the editor's own buttons (written by the view).
-enum { CODE_VIEW = 1, CODE_CLOSE = 2 };
+// Codes: the escape area over the view, the window's close control, the
+// confirmation by a close that saves, and the editor's own buttons
+// (written by the view).
+enum { CODE_VIEW = 1, CODE_CLOSE = 2, CODE_CONFIRM = 3 };
 enum { BUTTON_CANCEL = 1, BUTTON_HELP = 2, BUTTON_CONFIRM = 3 };
 
 // A buffer never smaller than this, so that a short remark can grow.
 const size_t MIN_BUFFER = 5000;
+
+// The text being edited and the text it started with, for the guard.
+const char *editing = nullptr;
+std::string opened_with;
+
+int Comment_Has_Edits() { return editing != nullptr && opened_with != editing ? 1 : 0; }
 
 }  // namespace
 
@@ -51,7 +59,9 @@ char *Edit_User_Comment(char *text, const char *title)
     centre_y = y1 + 200;
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 10, 1);
-    Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, CODE_VIEW);
+    // Moves reach the view, so that its buttons show their tooltips.
+    const int area = Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, CODE_VIEW);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
     const int view = View_Create(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
     Set_Windows_Break_Button(CODE_CLOSE);
 
@@ -61,6 +71,9 @@ char *Edit_User_Comment(char *text, const char *title)
     char *buffer = New_Text_Buffer(text && *text ? text : nullptr, static_cast<int>(n));
     if (buffer == nullptr)
         Out_Of_Memory_Stop();
+    editing = buffer;
+    opened_with = buffer;
+    const int guard = Edit_Guard_Open(Comment_Has_Edits, CODE_CONFIRM);
     Activate_Prop_Sheet();
 
     int w = 0, h = 0;
@@ -82,9 +95,13 @@ char *Edit_User_Comment(char *text, const char *title)
     char *result = text;
     for (;;) {
         const int code = Edit_Prop_Sheet();
+        if (code == CODE_CLOSE && Edit_Guard_Keep_Editing(guard))
+            continue;
         if (code == CODE_CLOSE)
             break;
-        if (!View_Handle_Events(view))
+        if (code == CODE_CONFIRM)
+            button = BUTTON_CONFIRM;
+        else if (!View_Handle_Events(view))
             continue;
         if (button == BUTTON_HELP)
             Helpview("USER_COMMENT");
@@ -100,6 +117,8 @@ char *Edit_User_Comment(char *text, const char *title)
             break;
         button = 0;
     }
+    Edit_Guard_Close(guard);
+    editing = nullptr;
     Mem_Release(&buffer);
     View_Destroy(view);
     Undefine_Prop_Sheet();

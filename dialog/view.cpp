@@ -305,9 +305,11 @@ void View_Format_Float(const View_Element *element, char *out, int size)
     assert(size > 0);
     const auto &edit = std::get<View_Float_Edit_Payload>(element->payload);
     double value = edit.number != nullptr ? *edit.number : 0.0;
-    std::snprintf(out, static_cast<size_t>(size), edit.format.c_str(), value);
-    if (edit.field_length >= 0 && edit.field_length < size)
-        out[edit.field_length] = '\0';
+    // As many characters as the format gives 0.0: a value that needs more
+    // loses decimals, or shows as '*' (never cut, which would show another
+    // number).
+    const std::string shown = Fit_Float_Text(edit.format.c_str(), value, edit.field_length);
+    std::snprintf(out, static_cast<size_t>(size), "%s", shown.c_str());
 }
 
 int View_Float_Edit_Width(const View_Element *element)

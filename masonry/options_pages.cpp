@@ -808,8 +808,6 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         pg.Text(271, "SFK");
         View_Add_List(view, pg.x + 300, pg.y, classes.data(), Font_Label, 2, MASONRY_SFK_COUNT, &s.strength_class,
                       &always_on);
-        if (ec6)
-            pg.Box(365, "Verbandsmauerwerk", &s.bonded_masonry);
         pg.Next(21);
         const Unit_Catalogue_Entry *entry = Get_Unit_Entry(s.block_kind, s.catalogue_slot);
         approved = entry->approval_flag != 0;
@@ -858,13 +856,18 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         for (const auto &r : rows) {
             pg.Text(30, r.label);
             // 16 characters of font 0 hold the longest name in the labels'
-            // font and leave room for the check box at 400.
+            // font.  A row's check box stands on a line of its own under the
+            // list: beside it the label would run past a narrow page.
             View_Add_List(view, pg.x + 210, pg.y, r.items->data(), Font_Label, 16, r.count, r.value, &always_on);
-            if (r.value == &s.block_kind && ec6)
-                pg.Box(400, "Verbandsmauerwerk", &s.bonded_masonry);
-            if (r.value == &s.mortar_group)
-                pg.Box(400, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
             pg.Next();
+            if (r.value == &s.block_kind && ec6) {
+                pg.Box(210, "Verbandsmauerwerk", &s.bonded_masonry);
+                pg.Next();
+            }
+            if (r.value == &s.mortar_group) {
+                pg.Box(210, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
+                pg.Next();
+            }
         }
         if (ec6)
             s.block_group_index = 0;

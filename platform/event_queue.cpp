@@ -116,13 +116,15 @@ const char *Queue_Line_Error(const char *line, Script_Event *event, int *result)
     *result = 1;
     if (verb == "answer") {
         if (words.size() != 1)
-            return "one word expected: yes or no";
+            return "one word expected: yes, no or cancel";
         if (words[0] == "yes")
-            ev.value = 1;
+            ev.value = ANSWER_EVENT_YES;
         else if (words[0] == "no")
-            ev.value = 0;
+            ev.value = ANSWER_EVENT_NO;
+        else if (words[0] == "cancel")
+            ev.value = ANSWER_EVENT_CANCEL;
         else
-            return "the answer is yes or no";
+            return "the answer is yes, no or cancel";
         ev.kind = EVENT_ANSWER;
     } else if (verb == "move" || verb == "press" || verb == "release" || verb == "click") {
         const bool move = verb == "move";

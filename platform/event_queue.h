@@ -14,7 +14,7 @@
 #include <string>
 
 enum Script_Event_Kind {
-    EVENT_ANSWER = 1,      // yes/no answer to a question: value 1 yes, 0 no
+    EVENT_ANSWER = 1,      // answer to a question: value ANSWER_EVENT_YES, _NO or _CANCEL
     EVENT_MOUSE_MOVE,      // x, y
     EVENT_MOUSE_DOWN,      // x, y, value: 1 left, 2 right
     EVENT_MOUSE_UP,        // x, y, value: 1 left, 2 right
@@ -26,6 +26,9 @@ enum Script_Event_Kind {
     EVENT_CLOSE,           // the window's close control was used
     EVENT_REST,            // the mouse rested where it is (a tooltip's delay passed)
 };
+
+// The values of an EVENT_ANSWER ("answer yes", "answer no", "answer cancel").
+enum Answer_Event_Value { ANSWER_EVENT_NO = 0, ANSWER_EVENT_YES = 1, ANSWER_EVENT_CANCEL = 2 };
 
 struct Script_Event {
     int kind = 0;

@@ -134,6 +134,9 @@ bool Window_Presented(Screen *screen, std::vector<Rgb> *palette);
 // waits for its OK (1), a question for Ja (1) or Nein (0); Enter gives the
 // default answer, ESC and the window's close no.
 int Window_Box(const std::string &title, const std::vector<std::string> &lines, bool question, int default_answer);
+// A question in the window with the answers Ja, Nein and Abbrechen
+// (Question_Answer); Enter Ja, ESC and the window's close Abbrechen.
+int Window_Question(const std::string &title, const std::vector<std::string> &lines);
 // True when the layer was built with a window backend.
 bool Window_Built();
 

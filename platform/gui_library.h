@@ -46,6 +46,16 @@ void Quit_Message();
 // Queue_Closing() is true the answer is yes.
 // Returns 1 for yes, 0 for no.
 int Answer_is_Yes(int default_answer);
+// The answers of Answer_Yes_No_Cancel.
+enum Question_Answer { ANSWER_CANCEL = -1, ANSWER_NO = 0, ANSWER_YES = 1 };
+// Shows the box as a question with three answers: Ja, Nein, Abbrechen.  In
+// a window the person answers (Enter Ja, ESC or the window's close
+// Abbrechen).  Headless the answer is the first event of the queue when
+// that is an EVENT_ANSWER ("answer yes", "answer no", "answer cancel");
+// otherwise ANSWER_YES.  While Queue_Closing() is true the answer is no: a
+// run that closes for a dry queue writes nothing it was not asked to.
+// Logged as a question (question 2) with the answer 1 yes, 0 no, 2 cancel.
+int Answer_Yes_No_Cancel();
 // A box that only informs, its text made printf-style (at most 4000
 // characters kept; longer texts are cut).  Each '\n' starts a new line of the
 // box; a trailing '\n' adds no empty line.  Returns 0 (in a window after
@@ -57,8 +67,8 @@ struct Logged_Message {
     std::string title;                // "" without a title
     std::vector<std::string> lines;   // the lines as given (code page 437)
     int symbol = -1;                  // last Set_Message_Symbol, -1 none
-    int question = 0;                 // 1 for Answer_is_Yes
-    int answer = -1;                  // question: 1 yes, 0 no; else -1
+    int question = 0;                 // 1 for Answer_is_Yes, 2 for Answer_Yes_No_Cancel
+    int answer = -1;                  // question: 1 yes, 0 no, 2 cancel; else -1
     int answer_queued = 0;            // question: 1 when the queue answered
     int answer_person = 0;            // question: 1 when answered in the window
 };
@@ -564,7 +574,8 @@ void Exit_Prop_Sheets();
 // - ESC / Enter give the keyboard-break / OK short-key code when set, else
 //   the window break / OK code when set;
 // - the window close ("close" in the script): the window break code when
-//   set, else the close function (QVSSetCloseFct) is called;
+//   set (not on an editor, Set_Prop_Sheet_Unwind_Code), else the close
+//   function (QVSSetCloseFct) is called;
 // - a click outside the sheet: the click-outside code when set;
 // - a drag of the title bar of a movable sheet: the sheet moves, then the
 //   move code (Set_MoveButton_ReturnCode) when set.
@@ -588,9 +599,24 @@ int ActivState_of_Button_PS(int element);
 void Change_Position_PS(int element, int x, int y);
 void Change_Action_State_PS(int element, void *state);
 void Reset_Button_Frame(int element);
+// The coloured layout of a picture button: the pixels the sheet shows at
+// the button's place now (a strip of button pictures drawn there) become
+// the button's face, drawn instead of its own picture from then on (greyed
+// while inactive), also where the sheet is moved.  A text button, or a
+// place of one colour only, keeps the button's own look.
 void Snap_Colored_Layout_of_Single_Button(int element);
 void Set_Comment_to_Button_PS(int element, const char *comment);
 const char *Comment_of_Button_PS(int element);       // tests; NULL none
+// The buttons of the top sheet in the order they were added, as a test
+// sees them: handle, code, rectangle, activity, whether a coloured layout
+// was snapped for it (face), its text and its tooltip.
+struct PS_Button_State {
+    int handle = 0, code = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, activity = 0;
+    bool face = false;
+    std::vector<unsigned char> face_pixels;
+    std::string text, tooltip;
+};
+std::vector<PS_Button_State> Prop_Sheet_Buttons();   // tests
 // Places the mouse on the element (dx, dy from its top-left corner).
 void Move_Mouse_Cursor_to_Button_of_PS(int element, int dx = 10, int dy = 5);
 void Set_TextStyle_of_Button_PS(int element, int a, int b, int colour1, int colour2);
@@ -605,7 +631,8 @@ int Add_Single_Button_to_PS(int x, int y, int flag1, int code, int flag2, const 
 // button does, but draws nothing of its own, so the text the sheet drew
 // under it shows as it is.  flag is accepted.  Returns the handle.
 int Add_HTMLStyle_Button_to_PS(int x1, int y1, int x2, int y2, int flag, int code);
-// The help button: a click opens Helpview(key) and the sheet goes on.
+// The help button: a click opens Helpview(key) and the sheet goes on.  A
+// button without a key (NULL or "") has no topic to open: it stands greyed.
 int Add_Help_to_PS(int x, int y, const char *key);
 // Escape area: an invisible rectangle that returns code on a press in it
 // and on a key while the mouse is in it.  flag is accepted.
@@ -677,6 +704,24 @@ void Set_KeyboardBreakEvent_to_PS(int code);
 void Set_ShortKeyOK_Returnvalue(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
 void Set_MoveButton_ReturnCode(int code);
+
+// Editors and the unwinding of the sheets.  An editor (a sheet that edits
+// what the program saves) names the code that confirms it, its OK: the
+// window's close on it then always goes to the program's close function
+// (QVSSetCloseFct), whatever its window-break code, so that the program can
+// ask about unsaved edits.  While the sheets unwind (the close function
+// chose to save), every Edit_Prop_Sheet answers at once: an editor with
+// its unwind code, another sheet with its window-break code, its ESC code
+// or its break-picture button's code (the boxes of the window wait for
+// the person as ever); a sheet with none of these waits as usual.  The
+// program stops the unwinding where it takes over (its main screen).
+void Set_Prop_Sheet_Unwind_Code(int code);
+void Start_Prop_Sheet_Unwind();
+void Stop_Prop_Sheet_Unwind();
+int Prop_Sheet_Unwinding();   // 1 while unwinding
+// The key (27 ESC, 13 Enter) that gave the code the last Edit_Prop_Sheet
+// returned; 0 when the code came from anything else.
+int Prop_Sheet_Answer_Key();
 
 // The always-called function: run before every event the sheets take,
 // while activated.
@@ -789,6 +834,12 @@ void Set_Short_Edit_Text_Scrollmode(int length);
 // text, the range and the value that stays, until the next event; a press
 // that ends the edit on such a text keeps the value.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// The text of value printed with format (printf, one double) as a field of
+// width characters shows it: as printed when that fits (the padding blanks
+// in front given up first), else an "f" format with fewer decimals, else
+// width '*': a number is never shown cut, so a field never shows a value
+// other than the one it holds.  width 0 or less: as printed.
+std::string Fit_Float_Text(const char *format, double value, int width);
 // The plausible range of the float field bound to value (its address is
 // the key: sheets, views and tables that edit the same variable share it),
 // with the field's name and unit for the note (both copied).  A later call

@@ -24,7 +24,10 @@ void Write_Box(const Logged_Message &box)
     for (const std::string &line : box.lines)
         std::fprintf(stderr, "| %s\n", line.c_str());
     if (box.question)
-        std::fprintf(stderr, "+-- answer: %s (%s)\n", box.answer ? "yes" : "no",
+        std::fprintf(stderr, "+-- answer: %s (%s)\n",
+                     box.answer == ANSWER_EVENT_CANCEL ? "cancel"
+                     : box.answer                      ? "yes"
+                                                       : "no",
                      box.answer_queued   ? "queued"
                      : box.answer_person ? "in the window"
                                          : "default");
@@ -82,12 +85,34 @@ int Answer_is_Yes(int default_answer)
         pending.answer_person = 1;
     } else if (Queue_Peek(&event) && event.kind == EVENT_ANSWER) {
         Queue_Pop(&event);
-        pending.answer = event.value ? 1 : 0;
+        pending.answer = event.value == ANSWER_EVENT_YES ? 1 : 0;
         pending.answer_queued = 1;
     } else {
         pending.answer = default_answer ? 1 : 0;
     }
     int answer = pending.answer;
+    Show_Pending();
+    return answer;
+}
+
+int Answer_Yes_No_Cancel()
+{
+    pending.question = 2;
+    Script_Event event;
+    int answer = ANSWER_YES;
+    if (Queue_Closing()) {
+        answer = ANSWER_NO;
+    } else if (gui::Window_Is_Open()) {
+        answer = gui::Window_Question(pending.title, pending.lines);
+        pending.answer_person = 1;
+    } else if (Queue_Peek(&event) && event.kind == EVENT_ANSWER) {
+        Queue_Pop(&event);
+        answer = event.value == ANSWER_EVENT_YES  ? ANSWER_YES
+                 : event.value == ANSWER_EVENT_NO ? ANSWER_NO
+                                                  : ANSWER_CANCEL;
+        pending.answer_queued = 1;
+    }
+    pending.answer = answer == ANSWER_CANCEL ? ANSWER_EVENT_CANCEL : answer;
     Show_Pending();
     return answer;
 }

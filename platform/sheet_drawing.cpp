@@ -84,6 +84,27 @@ void Draw_Picture(const PS_Picture *p, int x, int y, int colour)
 void Draw_Area(Element &a);
 void Draw_Slider(Element &s);
 
+// A button's coloured layout as it was snapped, raised; greyed (inactive)
+// every pixel half way to the sheet's light grey.
+void Draw_Face(const Element &e, bool grey)
+{
+    const Rgb *palette = Palette();
+    const int w = e.x2 - e.x1 + 1, h = e.y2 - e.y1 + 1;
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) != e.face.size())
+        return;
+    size_t k = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int c = e.face[k++];
+            if (grey) {
+                const Rgb &p = palette[c];
+                c = Colour((p.r + 192) / 2, (p.g + 192) / 2, (p.b + 192) / 2);
+            }
+            Plot(e.x1 + x, e.y1 + y, c);
+        }
+    Bevel(e.x1, e.y1, e.x2, e.y2, true);
+}
+
 void Draw_Element(Sheet &sheet, Element &e)
 {
     if (e.activity == 0)
@@ -96,6 +117,10 @@ void Draw_Element(Sheet &sheet, Element &e)
     case K_HELP:
         if (e.style == BUTTON_STYLE_HTML)
             break;
+        if (!e.face.empty()) {
+            Draw_Face(e, grey);
+            break;
+        }
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-4));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
         if (e.picture)
@@ -110,9 +135,7 @@ void Draw_Element(Sheet &sheet, Element &e)
         Bevel(e.x1, e.y1, e.x2, e.y2, false);
         std::string shown;
         if (e.kind == K_FLOAT && e.dvalue) {
-            char buf[128];
-            std::snprintf(buf, sizeof buf, e.format.c_str(), *e.dvalue);
-            shown = buf;
+            shown = Fit_Float_Text(e.format.c_str(), *e.dvalue, e.width);
         } else if (e.buffer) {
             shown.assign(e.buffer, strnlen(e.buffer, static_cast<size_t>(std::max(e.capacity, 0))));
         }

@@ -76,6 +76,8 @@ struct Element {
                               // a string list with step buttons
     double step_min = 0, step_max = 0, step = 0;
     bool table_cell = false;  // a float field of a table: typed empty, it deletes its row
+    std::vector<uint8_t> face; // a button's coloured layout (Snap_Colored_Layout_of_Single_Button):
+                               // the screen's pixels under it, rows top down
     int owner = 0;            // area of a slider, register of a member,
                               // button of a connected text
 };
@@ -93,6 +95,8 @@ struct Sheet {
     int tab_next = 0;             // the field a Tab moved to, edited next
     Menue *menu = nullptr;        // opened by a right press (Connect_Menue_to_Property_Sheet)
     bool active = false;
+    int unwind_code = 0;          // an editor's code while the sheets unwind (its OK)
+    bool message_box = false;     // a box of window_box.cpp: never unwound
 };
 
 extern std::vector<std::unique_ptr<Sheet>> sheets;
@@ -102,6 +106,12 @@ extern int short_edit_scroll;
 extern long key_left_at;    // taken count when a key was left for an area
 extern int pending_forced;
 extern int pending_mark;     // text field whose editor the next wait opens
+extern bool unwinding;       // Start_Prop_Sheet_Unwind .. Stop_Prop_Sheet_Unwind
+extern int answer_key;       // the key that gave the last code of Edit_Prop_Sheet
+// A field's edit just ended by Enter or Tab and the sheet has served no
+// event since but mouse moves: an ESC now ends that field's edit (which has
+// ended already) and is taken without cancelling the sheet.
+extern bool edit_ended_by_key;
 
 // --- The stack (sheets.cpp) --------------------------------------------------
 

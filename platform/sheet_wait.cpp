@@ -224,13 +224,34 @@ bool Known_Code(Sheet &s, int code)
            code == s.click_outside || code == s.move_code;
 }
 
+// The code a sheet answers with while the sheets unwind; 0 when it waits
+// as usual.
+int Unwind_Answer(Sheet &s)
+{
+    if (!unwinding || s.message_box)
+        return 0;
+    if (s.unwind_code)
+        return s.unwind_code;
+    if (s.windows_break)
+        return s.windows_break;
+    if (s.keyboard_break)
+        return s.keyboard_break;
+    if (Element *b = Picture_Button(s, &PS_BREAK_PICTURE))
+        return b->code;
+    return 0;
+}
+
 int Window_Close(Sheet *s)
 {
-    if (s && s->windows_break)
+    QVS_Close_Fct f = QVSGetCloseFct();
+    // An editor's close is the program's question, never a silent cancel.
+    if (s && s->windows_break && !(s->unwind_code && f))
         return s->windows_break;
-    if (QVS_Close_Fct f = QVSGetCloseFct()) {
+    if (f) {
         f();
-        return 0;
+        // The close function may have started the unwinding.
+        Sheet *top = Top();
+        return top ? Unwind_Answer(*top) : 0;
     }
     std::fprintf(stderr, "gui: the window was closed: the run ends\n");
     std::fflush(nullptr);
@@ -337,6 +358,9 @@ int Serve_Press(Sheet &s, int button)
 // Serves one event for the sheet; returns the code it gives, 0 for none.
 int Serve(Sheet &s, const Script_Event &ev)
 {
+    const bool after_field_edit = edit_ended_by_key;
+    if (ev.kind != EVENT_MOUSE_MOVE && ev.kind != EVENT_REST)
+        edit_ended_by_key = false;
     switch (ev.kind) {
     case EVENT_MOUSE_MOVE: {
         Gui_Take_Event();
@@ -354,12 +378,20 @@ int Serve(Sheet &s, const Script_Event &ev)
         return 0;
     }
     case EVENT_KEY: {
+        // The ESC that follows Enter in a sheet's last field leaves the
+        // field, as an ESC in the field's edit does; the next one cancels.
+        if (ev.value == 27 && after_field_edit) {
+            Gui_Take_Event();
+            return 0;
+        }
         if (ev.value == 27 && (s.keyboard_break || s.windows_break)) {
             Gui_Take_Event();
+            answer_key = ev.value;
             return s.keyboard_break ? s.keyboard_break : s.windows_break;
         }
         if (ev.value == 13 && (s.ok_key || s.windows_ok)) {
             Gui_Take_Event();
+            answer_key = ev.value;
             return s.ok_key ? s.ok_key : s.windows_ok;
         }
         // The key stays for the area's owner; when the owner left it, the
@@ -373,8 +405,10 @@ int Serve(Sheet &s, const Script_Event &ev)
         // A sheet that names no code for Enter or ESC: its OK or its break
         // button answers them, as a person expects of every sheet.
         if (ev.value == 13 || ev.value == 27)
-            if (Element *b = Picture_Button(s, ev.value == 13 ? &PS_OK_PICTURE : &PS_BREAK_PICTURE))
+            if (Element *b = Picture_Button(s, ev.value == 13 ? &PS_OK_PICTURE : &PS_BREAK_PICTURE)) {
+                answer_key = ev.value;
                 return b->code;
+            }
         return 0;
     }
     case EVENT_CODE: {
@@ -433,9 +467,12 @@ using namespace gui::ps;
 
 int Edit_Prop_Sheet()
 {
+    answer_key = 0;
     Sheet *s = Top();
     if (!s)
         return 0;
+    if (int code = Unwind_Answer(*s))
+        return code;
     if (s->forced) {
         int code = s->forced;
         s->forced = 0;
@@ -473,6 +510,8 @@ int Edit_Prop_Sheet()
         if (!s)
             return 0;
         if (int code = Serve(*s, ev))
+            return code;
+        if (int code = Unwind_Answer(*s))
             return code;
         if (int code = Follow_Tabs(*s))
             return code;

@@ -27,6 +27,9 @@ int short_edit_scroll = 0;
 long key_left_at = -1;      // taken count when a key was left for an area
 int pending_forced = 0;
 int pending_mark = 0;
+bool unwinding = false;
+int answer_key = 0;
+bool edit_ended_by_key = false;
 
 Sheet *Top() { return sheets.empty() ? nullptr : sheets.back().get(); }
 
@@ -85,6 +88,9 @@ void Sheets_Reset()
     pending_forced = 0;
     pending_mark = 0;
     key_left_at = -1;
+    unwinding = false;
+    answer_key = 0;
+    edit_ended_by_key = false;
 }
 
 }  // namespace gui
@@ -249,7 +255,46 @@ void Change_Position_PS(int element, int x, int y)
 
 void Change_Action_State_PS(int, void *) {}
 void Reset_Button_Frame(int) {}
-void Snap_Colored_Layout_of_Single_Button(int) {}
+std::vector<PS_Button_State> Prop_Sheet_Buttons()
+{
+    std::vector<PS_Button_State> list;
+    if (Sheet *s = Top())
+        for (const Element &e : s->elements)
+            if (e.kind == K_BUTTON) {
+                PS_Button_State b;
+                b.handle = e.handle, b.code = e.code, b.activity = e.activity;
+                b.x1 = e.x1, b.y1 = e.y1, b.x2 = e.x2, b.y2 = e.y2;
+                b.face = !e.face.empty();
+                b.face_pixels = e.face;
+                b.text = e.text, b.tooltip = e.comment;
+                list.push_back(b);
+            }
+    return list;
+}
+
+void Snap_Colored_Layout_of_Single_Button(int element)
+{
+    // The picture the sheet drew where the button stands becomes its face.
+    // A text button keeps its text; a place of one colour holds no picture
+    // (its file was missing, say), so the button keeps its own look.
+    Element *e = Find(element);
+    if (!e || e->kind != K_BUTTON || !e->text.empty() || e->style == BUTTON_STYLE_HTML)
+        return;
+    std::vector<uint8_t> face;
+    bool one_colour = true;
+    for (int y = e->y1; y <= e->y2; ++y)
+        for (int x = e->x1; x <= e->x2; ++x) {
+            const int p = std::max(Pixel(x, y), 0);
+            one_colour = one_colour && (face.empty() || p == face.front());
+            face.push_back(static_cast<uint8_t>(p));
+        }
+    if (one_colour)
+        return;
+    e->face = std::move(face);
+    Sheet *s = Owner_Sheet(element);
+    if (s && s->active)
+        Draw_Now(*e);
+}
 
 void Set_Text_Button_to_ScrollMode(int field, int length)
 {
@@ -328,6 +373,9 @@ int Add_Help_to_PS(int x, int y, const char *key)
         return 0;
     e->picture = &PS_HELP_PICTURE;
     e->help_key = key ? key : "";
+    // A help button without a topic would open none: it stands greyed.
+    if (e->help_key.empty())
+        e->activity = -1;
     e->x1 = x;
     e->y1 = y;
     e->x2 = x + 23;
@@ -571,6 +619,15 @@ void Set_Windows_Break_Button(int code)
     if (Sheet *s = Top())
         s->windows_break = code;
 }
+void Set_Prop_Sheet_Unwind_Code(int code)
+{
+    if (Sheet *s = Top())
+        s->unwind_code = code;
+}
+void Start_Prop_Sheet_Unwind() { unwinding = true; }
+void Stop_Prop_Sheet_Unwind() { unwinding = false; }
+int Prop_Sheet_Unwinding() { return unwinding ? 1 : 0; }
+int Prop_Sheet_Answer_Key() { return answer_key; }
 void Set_Windows_OK_Button(int code)
 {
     if (Sheet *s = Top())

@@ -28,7 +28,18 @@ using Edit_Check = std::function<bool(const std::string &text, std::vector<std::
 // the edit goes on.
 // visible > 0: the box shows that many characters and scrolls the text so
 // that the caret stays in view.
+int Edit_Line_Until_Done(int x, int y, std::string *text, size_t max, const Edit_Check &check, size_t visible);
+
+// Edit_Line_Until_Done, noting for the sheet whether the edit ended by
+// Enter or Tab (see edit_ended_by_key).
 int Edit_Line(int x, int y, std::string *text, size_t max, const Edit_Check &check = nullptr, size_t visible = 0)
+{
+    const int result = Edit_Line_Until_Done(x, y, text, max, check, visible);
+    edit_ended_by_key = result == 1;
+    return result;
+}
+
+int Edit_Line_Until_Done(int x, int y, std::string *text, size_t max, const Edit_Check &check, size_t visible)
 {
     std::string old = *text;
     size_t caret = text->size();
@@ -191,6 +202,29 @@ std::string Number_Text(double v)
 }
 
 }  // namespace
+
+std::string Fit_Float_Text(const char *format, double value, int width)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, format ? format : "%g", value);
+    const std::string printed = text;
+    if (width <= 0 || printed.size() <= static_cast<size_t>(width))
+        return printed;
+    const size_t first = printed.find_first_not_of(' ');
+    const std::string bare = first == std::string::npos ? "" : printed.substr(first);
+    const auto padded = [width](const std::string &t) { return std::string(width - t.size(), ' ') + t; };
+    if (bare.size() <= static_cast<size_t>(width))
+        return padded(bare);
+    const size_t dot = bare.find('.');
+    if (dot != std::string::npos && bare.find_first_of("eE") == std::string::npos) {
+        for (int decimals = static_cast<int>(bare.size() - dot - 1) - 1; decimals >= 0; --decimals) {
+            std::snprintf(text, sizeof text, "%.*f", decimals, value);
+            if (std::strlen(text) <= static_cast<size_t>(width))
+                return padded(text);
+        }
+    }
+    return std::string(width, '*');
+}
 
 void Set_Float_Input_Range(double *value, const char *name, double min, double max, const char *unit)
 {

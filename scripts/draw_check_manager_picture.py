@@ -6,11 +6,14 @@ of the design-check manager, 429 x 61 pixels on a grey (192, 192, 192)
 ground, the colour the manager draws transparent.  The picture's left edge
 stands 12 pixels right of the sheet's, its top 40 pixels below; the buttons
 stand at 38, left to right at 10, 47, 84, 121, 163, 200, 242, 279, 321, 358
-and 395 of the sheet.  Each group of buttons (making objects, the current
-object, settings and test, leaving) gets an engraved line below it and an
-engraved separator from the next group; the tree of the
-checks covers the picture from 71 of the sheet down, so only the strip
-above it shows.
+and 395 of the sheet, 32 x 25 pixels each: the bar holds each button's
+picture (button_picture of scripts/draw_manager_pictures.py) where the
+button stands, which the manager's buttons take as their coloured layout
+(cut by the two pixels the bar starts right of and below the buttons).
+Each group of buttons (making objects, the current object, settings and
+test, leaving) gets an engraved line below it and an engraved separator
+from the next group; the tree of the checks covers the picture from 71 of
+the sheet down, so only the strip above it shows.
 
 nchwrule.bmp: the band behind the two buttons of the generation-rule panel,
 291 x 41 pixels on the same grey, drawn into the panel's rectangle (290,
@@ -26,20 +29,26 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_manager_pictures import GREY, WHITE, Picture  # noqa: E402
+from draw_manager_pictures import BUTTON_W, GREY, WHITE, Picture, button_picture  # noqa: E402
 
 DARK = (128, 128, 128)
 LEFT, TOP = 12, 40          # the picture's place on the sheet
-BUTTON_W = 34  # a button's width (three characters)
 # The groups: the sheet x of their first and last button.
 GROUPS = [(10, 121), (163, 200), (242, 279), (321, 395)]
 
 
+# The buttons: x on the sheet and the picture of each.
+BUTTONS = [(10, 'new_check'), (47, 'new_rule'), (84, 'new_collective'), (121, 'generate'), (163, 'annotation'),
+           (200, 'delete'), (242, 'settings'), (279, 'check'), (321, 'cancel'), (358, 'help'), (395, 'end')]
+
+
 def button_bar():
     p = Picture(429, 61, GREY)
-    # The buttons reach from 38 to 59 of the sheet: an engraved line under
+    for x, name in BUTTONS:
+        button_picture(p, x - LEFT, 38 - TOP, name)
+    # The buttons reach from 38 to 62 of the sheet: an engraved line under
     # each group and an engraved separator between neighbouring groups.
-    bottom = 59 - TOP + 3
+    bottom = 62 - TOP + 3
     for first, last in GROUPS:
         x0 = first - LEFT
         x1 = last - LEFT + BUTTON_W - 1

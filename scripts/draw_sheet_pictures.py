@@ -5,8 +5,9 @@ pixels: a rounded track with the knob at the top, "the end load follows the
 start"); the pictures of the tabs, each of the size of the rectangle the
 sheet draws it into, carrying the column headings of the tables below them
 (ktr_101_lst1, lst2a, lst3, lst4, lst4a, lst5, lst5a, lst6, lst7) and the
-labels of the wind tab (ktr_WindReg).  The headings are written in the gui
-layer's own bitmap font, read from platform/font_glyphs.cpp (code page 437).
+rule between the wind tab's two groups (ktr_WindReg).  The headings are
+written in the gui layer's own bitmap font, read from
+platform/font_glyphs.cpp (code page 437).
 
 Only the standard library.  Usage: python3 scripts/draw_sheet_pictures.py
 [output folder]
@@ -75,10 +76,11 @@ TAB_PICTURES = [
     ('ktr_101_lst7.bmp', 460, 115, 109, PARALLEL),
 ]
 
-# The wind tab's labels, in the picture's pixels (it starts at view (60, 60)).
-WIND = [(12, 95, 'Querbelastung'), (379, 150, 'L\u00e4ngs-'), (379, 163, 'belastung'),
-        (190, 40, 'Einwirkungsart'), (65, 196, 'Druck kN/m\u00b2'), (65, 236, 'Sog kN/m\u00b2'),
-        (270, 251, 'Druck kN/m'), (270, 291, 'Sog kN/m')]
+# The wind tab's two groups, the transverse load's at the left and the
+# longitudinal load's at the right, parted by a rule (in the picture's
+# pixels; it starts at view (60, 60)); their labels are texts of the sheet,
+# which the layout test measures against the fields.
+WIND_PARTING = (235, 75, 320)
 
 
 def tab_picture(w, h, baseline, headings):
@@ -91,8 +93,8 @@ def tab_picture(w, h, baseline, headings):
 
 def wind_picture():
     c = Canvas(470, 326)
-    for x, y, t in WIND:
-        c.text(x, y, t)
+    x, y0, y1 = WIND_PARTING
+    c.line(x, y0, x, y1, RULE)
     return c.bmp()
 
 

@@ -19,7 +19,9 @@
 #include "platform/gui_library.h"
 #include "platform/paths.h"
 #include "wall/job_run.h"
+#include "wall/model/wall_model.h"
 #include "wall/run_mode.h"
+#include "wall/sheets/unsaved_edits.h"
 
 Main_Module_State Main_State = {};
 
@@ -251,17 +253,26 @@ int Is_Refresh_Run(int argc, const char *const *argv)
            after == '\f';
 }
 
+namespace {
+
+void Print_Usage(FILE *out, int argc, const char *const *argv)
+{
+    Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n",
+                   argc > 0 && argv[0] ? argv[0] : "wall");
+}
+
+}  // namespace
+
 int Read_Start_Arguments(int argc, const char *const *argv, FILE *out)
 {
-    const char *program = argc > 0 && argv[0] ? argv[0] : "wall";
     if (argc < 5) {
-        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n", program);
+        Print_Usage(out, argc, argv);
         return 1;
     }
     if (!Is_Valid_Identifier(argv[1])) {
         Format_Fprintf(out, "Bauteilkennung nicht lesbar (1 bis %d Zeichen, ohne Pfad und Steuerzeichen)\n",
                        static_cast<int>(JOB_IDENTIFIER_MAX));
-        Format_Fprintf(out, "usage: %s Bauteilkennung Nachweistyp ProzessNr Plotfilename\n", program);
+        Print_Usage(out, argc, argv);
         return 1;
     }
     std::memcpy(Main_State.identifier, argv[1], std::strlen(argv[1]) + 1);
@@ -414,6 +425,12 @@ int Wall_Program(int argc, const char *const *argv)
             Append_Helpfile(path);
         Main_State.exit_code = Run_Wall_Job();
     } else {
+        // The screen was set up and nothing else: say so, and how to run.
+        Format_Fprintf(stderr,
+                       "wall: run mode %d without -refresh sets up the screen and runs no job (run mode 2 edits "
+                       "the wall, run mode 1 with -refresh as the fifth argument calculates it): nothing done\n",
+                       Main_State.nachweistyp);
+        Print_Usage(stdout, argc, argv);
         Main_State.exit_code = 0;
     }
     return Main_State.exit_code;
@@ -431,6 +448,18 @@ void Exit_Program()
 
 void Close_Request_Handler()
 {
+    // With unsaved edits the close asks to save them: yes confirms every
+    // open sheet and saves as "speichern und beenden" does, no ends
+    // without saving, cancel goes back to where the user was.
+    if (Wall_Has_Unsaved_Edits(The_Wall_Model)) {
+        const int answer = Ask_Save_Edits();
+        if (answer == ANSWER_YES)
+            Start_Prop_Sheet_Unwind();
+        if (answer != ANSWER_NO)
+            return;
+        Main_State.exit_code = 0;
+        Exit_Program();
+    }
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (Answer_is_Yes(1)) {

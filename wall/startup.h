@@ -91,8 +91,13 @@ int Wall_Program(int argc, const char *const *argv);
 // the process with Main_State.exit_code.  Also the signal sheet's abort.
 [[noreturn]] void Exit_Program();
 
-// The desktop's close request: asks "Aktuelle Bearbeitung abbrechen?"; on
-// yes the exit code becomes 0 and Exit_Program runs, on no the run goes on.
+// The desktop's close request.  With unsaved edits (wall/sheets/
+// unsaved_edits.h) it asks "Änderungen speichern?": Ja confirms every open
+// sheet and ends as "speichern und beenden" does (the sheets unwind to the
+// main screen, which saves), Nein ends with code 0 without saving,
+// Abbrechen goes back to where the user was.  Without edits it asks
+// "Aktuelle Bearbeitung abbrechen?"; on yes the exit code becomes 0 and
+// Exit_Program runs, on no the run goes on.
 void Close_Request_Handler();
 
 // Screen effects and help of the main module that nothing calls.

@@ -628,20 +628,35 @@ TEST_F(Bridge_Schemes_Test, ChangedCountsAsATableOfCases)
     }
 }
 
-// A lane count typed as 12 is shown as 9 with 9 position rows; 1e6 tandem
-// positions typed into lane 1 are shown as 999; the build makes 9 lanes.
-TEST_F(Bridge_Schemes_Test, ALaneCountTypedAboveTheTableIsShownClamped)
+// A lane count typed as 12 (the table holds 9) and 1e6 tandem positions in
+// lane 1 (at most 999) are refused where they are typed, with the note, and
+// keep their values; 9 lanes and 999 positions typed are taken and built.
+TEST_F(Bridge_Schemes_Test, ACountTypedAboveItsRangeIsRefusedWithTheNote)
 {
     std::vector<int> flags(WIZARD_SCHEME_COUNT, 0);
     flags[1] = 1;
     Set_Wizard_Schemes(flags.data(), 1, WIZARD_SCHEME_COUNT);
+    const double lanes = Road_Bridge_EC_Inputs.lanes, positions = Road_Bridge_EC_Inputs.positions_a[0];
     Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
     Type_Field(140, 100, "12");
+    Png("wizard_road_ec_lanes_refused.png");
     Leave_Field();
-    Png("wizard_road_ec_lanes_clamped.png");
+    Queue_Push({EVENT_CODE, 0, 0, WIZARD_CANCEL, ""});
+    Run_Load_Structure_Wizard();
+    EXPECT_EQ(Road_Bridge_EC_Inputs.lanes, lanes);
+    Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
+    Type_Field(140, 100, "9");
+    Leave_Field();
     Type_Field(235, 122, "1e6");
+    Png("wizard_road_ec_positions_refused.png");
     Leave_Field();
-    Png("wizard_road_ec_positions_limited.png");
+    Queue_Push({EVENT_CODE, 0, 0, WIZARD_CANCEL, ""});
+    Run_Load_Structure_Wizard();
+    EXPECT_EQ(Road_Bridge_EC_Inputs.lanes, 9.0);
+    EXPECT_EQ(Road_Bridge_EC_Inputs.positions_a[0], positions);
+    Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
+    Type_Field(235, 122, "999");
+    Leave_Field();
     Queue_Push({EVENT_CODE, 0, 0, NEXT, ""});
     Run_Load_Structure_Wizard();
     EXPECT_EQ(Road_Bridge_EC_Inputs.lanes, 9.0);

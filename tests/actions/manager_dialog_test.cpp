@@ -16,6 +16,7 @@
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
 #include "structure_fixture.h"
+#include "tests/picture_buttons.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -101,6 +102,41 @@ TEST_F(Dialog, AnEmptyStructureIsFilledAndEmptiedUnderThreeNorms)
         EXPECT_EQ(args.current_imperfection_key, -1);
         EXPECT_EQ(Prop_Sheet_Depth(), 0);
     }
+    Keep_Pictures();
+}
+
+// Every button of the bar shows its own picture (its place in the strip
+// Einwbuts.bmp, taken as its coloured layout) and has its tooltip; the
+// import button too when the host sets its callback.  The buttons are read
+// while the manager waits for its first event.
+std::vector<PS_Button_State> bar_buttons;
+int Record_Bar_Buttons()
+{
+    std::vector<PS_Button_State> now = Prop_Sheet_Buttons();
+    for (const PS_Button_State &b : now)
+        if (b.code == CODE_FINISH && bar_buttons.empty())
+            bar_buttons = now;
+    return 0;
+}
+void No_Import() {}
+
+TEST_F(Dialog, EveryButtonShowsItsPictureAndItsTooltip)
+{
+    Build_Small_Structure();
+    Manager_Settings.import_callback = No_Import;
+    bar_buttons.clear();
+    Set_CallSometimesFunc_to_PS(Record_Bar_Buttons);
+    Png("manager_buttons.png");
+    Code(CODE_FINISH);
+    EXPECT_EQ(Manage_Actions_Default(), 1);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    Manager_Settings.import_callback = nullptr;
+    std::vector<PS_Button_State> bar;
+    for (const PS_Button_State &b : bar_buttons)
+        if (b.y1 == bar_buttons.front().y1)
+            bar.push_back(b);
+    ASSERT_EQ(bar.size(), 16u);
+    test_support::Expect_Picture_Buttons(bar);
     Keep_Pictures();
 }
 

@@ -6,6 +6,8 @@
 // a table of cases (counts clamped, typed 1e6 limited, negative counts).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -361,6 +363,37 @@ TEST_F(Wizard_Test, RunwayCountsRebuildThePageAndAreShownClamped)
     EXPECT_EQ(Steel_Inputs.runways, 3.0);
     EXPECT_EQ(Actions.count, 0);
     Keep_Pictures();
+}
+
+// A count typed outside its range is refused where it is typed, with the
+// note that names the count and its range, and the count keeps its value:
+// 1e6 for the permanent loads (at most 999), 20 lanes (at most 9).
+TEST_F(Wizard_Test, ACountOutsideItsRangeIsRefusedWithANote)
+{
+    Enable({1}, 0);
+    Building_Inputs.count[BUILDING_PERMANENT] = 2;
+    Code(NEXT);
+    Type_Field(16, 66, "1e6");
+    Png("wizard_count_refused.png");
+    Queue_Push({EVENT_KEY, 0, 0, 27, ""});
+    Type_Field(200, 184, "-1");
+    Png("wizard_lanes_refused.png");
+    Queue_Push({EVENT_KEY, 0, 0, 27, ""});
+    Code(WIZARD_CANCEL);
+    Run_Load_Structure_Wizard();
+    EXPECT_EQ(Building_Inputs.count[BUILDING_PERMANENT], 2.0);
+    EXPECT_EQ(Building_Inputs.lanes30, 0.0);
+    EXPECT_EQ(Queue_Size(), 0);
+    Keep_Pictures();
+    // The note's pale paper right of the field's editor.
+    for (const auto &[name, x, y] : {std::tuple<const char *, int, int>{"wizard_count_refused.png", 16, 66},
+                                     std::tuple<const char *, int, int>{"wizard_lanes_refused.png", 200, 184}}) {
+        test_support::Rgb_Picture shot;
+        ASSERT_TRUE(test_support::Read_Png(dir + "/" + name, &shot)) << name;
+        const long paper = shot.Pixel(x1 + 24 + x + 60, y1 + 53 + y - 4);
+        EXPECT_TRUE((paper >> 16) > 240 && ((paper >> 8) & 0xFF) > 240 && (paper & 0xFF) < 230)
+            << name << " " << std::hex << paper;
+    }
 }
 
 TEST_F(Wizard_Test, TheManagerOffersTheWizardForAnEmptyStructure)

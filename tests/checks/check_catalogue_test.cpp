@@ -256,8 +256,9 @@ TEST_F(Catalogue_Test, EdgeCasesOfTheFormat)
     EXPECT_EQ(Read_Check_Catalogue(), 0);
     ASSERT_EQ(Message_Log().size(), 1u);
     ASSERT_EQ(Message_Log()[0].lines.size(), 2u);
-    EXPECT_EQ(Message_Log()[0].lines[0], "Dateier÷ffungsfehler:");
-    EXPECT_NE(Message_Log()[0].lines[1].find("nachweis.def"), std::string::npos);
+    // The readable word and the file as this platform names it.
+    EXPECT_EQ(Message_Log()[0].lines[0], "Dateieröffnungsfehler:");
+    EXPECT_EQ(Message_Log()[0].lines[1], folder + "/nachweis.def");
     EXPECT_EQ(Check_Type_List.loaded, 0);
     ASSERT_TRUE(test_support::Write_Bytes(folder + "/nachweis.def", "«»\n" + Entry(3) + kTree));
     EXPECT_EQ(Read_Check_Catalogue(), 1);

@@ -32,6 +32,7 @@
 #include "checks/object_panels.h"
 #include "checks/work_lists.h"
 #include "manager_fixture.h"
+#include "tests/picture_buttons.h"
 
 namespace {
 
@@ -239,6 +240,47 @@ TEST_F(Check_Manager, OpensOnTheSelectionAndShowsThePanelOfEachClickedItem)
     EXPECT_EQ(args.rule, -1);
     EXPECT_EQ(args.collective, 1);
     EXPECT_EQ(Check_Tree_View == nullptr || !Check_Tree_Enabled, true);
+}
+
+// Every button of the bar shows its own picture (its place in the bar
+// nchwbuts.bmp, taken as its coloured layout) and has its tooltip; a host
+// button shows the picture file the host gave it, or its number without
+// one, with the host's tooltip.
+TEST_F(Check_Manager, EveryButtonShowsItsPictureAndItsTooltip)
+{
+    Two_Checks();
+    ASSERT_EQ(Add_Manager_Button("infospot.bmp", "vom Programm", nullptr), 1);
+    std::vector<PS_Button_State> seen;
+    EXPECT_EQ(Run({[&] {
+                  seen = Prop_Sheet_Buttons();
+                  Png("manager_checks_buttons.png");
+                  Push_Code(CODE_CANCEL_CHECKS);
+              }}),
+              0);
+    const int bar_codes[] = {CODE_NEW_CHECK,         CODE_NEW_RULE,      CODE_NEW_COLLECTIVE,  CODE_GENERATE,
+                             CODE_ANNOTATION_BUTTON, CODE_DELETE_OBJECT, CODE_GLOBAL_SETTINGS, CODE_TEST_CHECKS,
+                             CODE_CANCEL_CHECKS,     CODE_CHECKS_HELP,   CODE_END_CHECKS};
+    std::vector<PS_Button_State> bar;
+    for (int code : bar_codes)
+        for (const PS_Button_State &b : seen)
+            if (b.code == code)
+                bar.push_back(b);
+    ASSERT_EQ(bar.size(), 11u);
+    test_support::Expect_Picture_Buttons(bar);
+    int hosts = 0;
+    for (const PS_Button_State &b : seen) {
+        if (b.code == CODE_HOST_BUTTON_1) {
+            ++hosts;
+            EXPECT_FALSE(b.face);
+            EXPECT_EQ(b.text, "1");
+            EXPECT_EQ(b.tooltip, "Schritt");
+        } else if (b.code == CODE_HOST_BUTTON_1 + 1) {
+            ++hosts;
+            EXPECT_TRUE(b.face);
+            EXPECT_EQ(b.tooltip, "vom Programm");
+        }
+    }
+    EXPECT_EQ(hosts, 2);
 }
 
 // The buttons' activity: the host's flags grey the buttons that make

@@ -185,7 +185,8 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     }
     // Other text-like kinds know the bold bit only; edits drop 0x1000.
     static int on = 1, value = 0;
-    static double number = 123456.789;
+    static double number;
+    number = 123456.789;   // again on each repetition of the test
     View_Clear(view);
     View_Add_Checkbox(view, 10, 20, "a", 0x1000 | 0x40000, 0, &value, &on);
     EXPECT_EQ(View_Record(view)->last->style, 0);
@@ -194,9 +195,17 @@ TEST_F(View_Test, FontStyleBitsAndFieldLengths)
     EXPECT_EQ(edit->font, 3);
     EXPECT_EQ(edit->style, 1);
     EXPECT_EQ(std::get<View_Float_Edit_Payload>(edit->payload).field_length, 5);  // "  0.0"
+    // A value wider than the field is never cut (123456.8 would show as
+    // "12345", another number): it loses decimals, else it shows as '*'.
     char shown[64];
     View_Format_Float(edit, shown, sizeof shown);
-    EXPECT_STREQ(shown, "12345");  // "123456.8" cut to the field length
+    EXPECT_STREQ(shown, "*****");
+    number = 1234.56;
+    View_Format_Float(edit, shown, sizeof shown);
+    EXPECT_STREQ(shown, " 1235");
+    number = -3.25;
+    View_Format_Float(edit, shown, sizeof shown);
+    EXPECT_STREQ(shown, " -3.2");
 }
 
 TEST_F(View_Test, SettersActOnTheLastElementOfTheirKindOnly)

@@ -165,8 +165,9 @@ protected:
         Prop_Sheets_Reset();
         OptionsPages::TearDown();
     }
-    // "freie Parameter" of the material page drawn from (12, 45): row 229, x 22.
-    static void Choose_Free_Parameters() { test_support::Push_Click(265 + 22 - 13, 140 + 229 - 3); }
+    // "freie Parameter" of the material page drawn from (12, 45): row 252
+    // (the check box under the mortar's list a line of its own), x 22.
+    static void Choose_Free_Parameters() { test_support::Push_Click(265 + 22 - 13, 140 + 252 - 3); }
 };
 
 TEST_F(StandAloneSheet, EditedAndConfirmed)

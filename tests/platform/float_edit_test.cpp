@@ -137,3 +137,22 @@ TEST_F(FloatEdit, ARangedFieldRefusesWhatCannotBeTheFieldsValue)
 }
 
 }  // namespace
+
+// A field shows the value it holds or says that it cannot: padding goes
+// first, then decimals, then the field is filled with '*'; never are
+// digits cut off (1e9 in "%6.2f" would read "100000").
+TEST(FitFloatText, NeverShowsAnotherNumber)
+{
+    const struct {
+        const char *format;
+        double value;
+        int width;
+        const char *shown;
+    } cases[] = {
+        {"%6.2f", 5.0, 6, "  5.00"},     {"%6.2f", 1234.5, 6, "1234.5"},  {"%6.2f", 12345.678, 6, " 12346"},
+        {"%6.2f", 1e9, 6, "******"},     {"%6.2f", -99.999, 6, "-100.0"}, {"%8.3f", 2.75, 0, "   2.750"},
+        {"%5.2e", 123456.0, 5, "*****"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Fit_Float_Text(c.format, c.value, c.width), c.shown) << c.format << " " << c.value;
+}

@@ -118,6 +118,46 @@ TEST_F(Messages, ClosingAnswersYesWithoutTakingFromTheQueue)
     EXPECT_EQ(Queue_Size(), 1);
 }
 
+// The question of three answers: the queue's "answer yes", "no" or
+// "cancel", else yes; a closing run answers no (it saves nothing unasked).
+TEST_F(Messages, ThreeAnswersComeFromTheQueueOrAreYes)
+{
+    Script_Event parsed;
+    ASSERT_EQ(Queue_Parse_Line("answer cancel", &parsed), 1);
+    EXPECT_EQ(parsed.value, ANSWER_EVENT_CANCEL);
+    EXPECT_EQ(Queue_Parse_Line("answer maybe", &parsed), -1);
+    const struct {
+        int queued;   // -1: nothing queued
+        int expected, logged;
+    } cases[] = {
+        {ANSWER_EVENT_YES, ANSWER_YES, 1},
+        {ANSWER_EVENT_NO, ANSWER_NO, 0},
+        {ANSWER_EVENT_CANCEL, ANSWER_CANCEL, 2},
+        {-1, ANSWER_YES, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.queued);
+        Message_Log_Clear();
+        if (c.queued >= 0)
+            Queue_Push(Answer(c.queued));
+        Init_Message();
+        Fill_Message("Speichern?");
+        EXPECT_EQ(Answer_Yes_No_Cancel(), c.expected);
+        EXPECT_EQ(Queue_Size(), 0);
+        ASSERT_EQ(Message_Log().size(), 1u);
+        EXPECT_EQ(Message_Log()[0].question, 2);
+        EXPECT_EQ(Message_Log()[0].answer, c.logged);
+        EXPECT_EQ(Message_Log()[0].answer_queued, c.queued >= 0 ? 1 : 0);
+    }
+    // A cancel answers Answer_is_Yes with no.
+    Queue_Push(Answer(ANSWER_EVENT_CANCEL));
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    Queue_Push(Answer(ANSWER_EVENT_YES));
+    Queue_Set_Closing(true);
+    EXPECT_EQ(Answer_Yes_No_Cancel(), ANSWER_NO);
+    EXPECT_EQ(Queue_Size(), 1);
+}
+
 TEST_F(Messages, PrintMessageSplitsLinesAndCutsLongTexts)
 {
     PrintMessage("Hinweis zur Windlastermittlung:\nZeile %d\n", 2);

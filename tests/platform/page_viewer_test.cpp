@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -236,6 +239,48 @@ protected:
     }
 };
 
+// The help keys written in the sources of a folder: the literal topic of
+// every help button (Add_Help_to_PS) and Helpview call, and every literal
+// that reads like one of the framework's keys (the managers' settable
+// keys start with them, the add sheets hold theirs in a table).
+std::set<std::string> Help_Keys_In(const std::string &folder)
+{
+    std::set<std::string> keys;
+    const std::regex call(R"re((?:Add_Help_to_PS\([^;"]*|Helpview\()"([^"]*)")re"),
+        framework(R"re("((?:XEINW|XNCHW|LKOM)_[A-Z_]+)")re");
+    for (const auto &entry : std::filesystem::directory_iterator(std::string(WALL_SOURCE_DIR) + "/" + folder)) {
+        if (entry.path().extension() != ".cpp")
+            continue;
+        const std::string text = test_support::Read_Bytes(entry.path().string());
+        for (const std::regex *r : {&call, &framework})
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), *r); m != std::sregex_iterator(); ++m)
+                if (!(*m)[1].str().empty())
+                    keys.insert((*m)[1].str());
+    }
+    return keys;
+}
+
+// Every help topic the framework's dialogs (actions/, checks/) open is in
+// the installation's framework help file, which a host appends.
+TEST_F(Help, EveryKeyOfTheFrameworksDialogsHasATopic)
+{
+    Install_Help_Files();
+    Append_Helpfile((test_support::Install_Dir() + "/private/EINWNACHW.hlp").c_str());
+    std::set<std::string> keys = Help_Keys_In("actions");
+    const std::set<std::string> checks = Help_Keys_In("checks");
+    keys.insert(checks.begin(), checks.end());
+    for (const char *key : {"XEINW_GLOBAL", "XNCHW_GLOBAL", "XNCHW_NEWEXTR", "XNCHW_NEWLKOM", "LKOM_GENERATION",
+                            "kus_fb", "XNCHW_OBJSELECT"})
+        EXPECT_EQ(keys.count(key), 1u) << key;   // the scan finds them
+    for (const std::string &key : keys) {
+        gui::Help_Topic topic = gui::Find_Help_Topic(key.c_str());
+        EXPECT_TRUE(topic.found) << key;
+        EXPECT_EQ(topic.file.find("EINWNACHW.hlp") != std::string::npos || key == "USER_COMMENT", topic.found) << key;
+        for (const std::string &line : gui::Help_Lines(topic))
+            EXPECT_LE(line.size(), 84u) << key << ": " << line;
+    }
+}
+
 TEST_F(Help, EveryKeyOfTheProgramHasATopicThatFitsTheListingWidth)
 {
     Install_Help_Files();
@@ -254,6 +299,35 @@ TEST_F(Help, EveryKeyOfTheProgramHasATopicThatFitsTheListingWidth)
             << key;
         EXPECT_NE(text.find(topic.title.substr(0, 20)), std::string::npos) << key;
     }
+}
+
+// The wall's topics name what the listing names: the storey heights are
+// the listing's "Geschosshöhe h" (the wall's clear height h_w, "lichte
+// Geschosshöhe", follows from them), not a clear height; the buckling
+// length is h_k, the creep limit the "Grenzschlankheit".  The listing's
+// text is UTF-8, the help file's code page 437 (as this source's strings).
+TEST_F(Help, TheWallsTopicsNameWhatTheListingNames)
+{
+    Install_Help_Files();
+    const std::vector<unsigned char> demo = Demo_Listing();
+    std::string listing;
+    ASSERT_EQ(Render_Listing_Text(demo.data(), demo.size(), listing), 0);
+    for (const char *term : {"Geschossh\xc3\xb6hen: h = ", "Wandh\xc3\xb6he  h_w = ", "(lichte Geschossh\xc3\xb6he)",
+                             "Knickl\xc3\xa4nge h_k = ", "Endkriechzahl", "Grenzschlankheit"})
+        EXPECT_NE(listing.find(term), std::string::npos) << term;
+    auto text_of = [](const char *key) {
+        std::string all;
+        for (const std::string &line : gui::Find_Help_Topic(key).text)
+            all += line + " ";
+        return all;
+    };
+    const std::string main = text_of("global_ktr_101"), checks = text_of("ktr101_din");
+    for (const char *term : {"Geschosshöhen h in m", "Geschosshöhe h", "Wandhöhe h_w", "lichte Geschosshöhe"})
+        EXPECT_NE(main.find(term), std::string::npos) << term;
+    EXPECT_EQ(main.find("lichte Höhe des"), std::string::npos);
+    for (const char *term : {"Knicklänge h_k", "Endkriechzahl", "Grenzschlankheit lambda_c"})
+        EXPECT_NE(checks.find(term), std::string::npos) << term;
+    EXPECT_EQ(checks.find("h_ef"), std::string::npos);
 }
 
 TEST_F(Help, FindsATopicByAnyKeyInTheFirstFileAndSaysWhenNoneHasIt)

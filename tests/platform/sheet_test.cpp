@@ -705,6 +705,83 @@ TEST(Menu, ConnectedToASheetWithHints)
     Queue_Reset();
 }
 
+// An editor (a sheet with an unwind code) takes the window's close to the
+// program's close function, also with a window-break code; while the sheets
+// unwind, an editor answers its unwind code, another sheet its break, a
+// message box nothing of the kind.  The key that answered is told.
+int editor_closes = 0;
+void Close_To_Unwind()
+{
+    ++editor_closes;
+    Start_Prop_Sheet_Unwind();
+}
+
+TEST_F(Sheet, EditorsTakeTheCloseToTheProgramAndUnwind)
+{
+    editor_closes = 0;
+    QVSSetCloseFct(Close_To_Unwind);
+    Add_Single_Button_to_PS(120, 350, 1, 1, 0, &PS_BREAK_PICTURE);
+    Add_Single_Button_to_PS(400, 350, 1, 2, 0, &PS_OK_PICTURE);
+    Set_Windows_Break_Button(1);
+    Set_Prop_Sheet_Unwind_Code(2);
+    Activate_Prop_Sheet();
+    Push(EVENT_CLOSE);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(editor_closes, 1);
+    EXPECT_EQ(Prop_Sheet_Unwinding(), 1);
+    // Unwinding: at once, without an event.
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    // A sheet over it that is no editor: its break.
+    Define_Prop_Sheet(150, 150, 450, 350, 1, 0, "VIEWER", 20, 1);
+    Add_Single_Button_to_PS(160, 300, 1, 7, 0, &PS_BREAK_PICTURE);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Undefine_Prop_Sheet();
+    Stop_Prop_Sheet_Unwind();
+    // Not unwinding: a sheet that is no editor answers the close with its
+    // window-break code; ESC and Enter are told as the answering keys.
+    Define_Prop_Sheet(150, 150, 450, 350, 1, 0, "BOX", 20, 1);
+    Add_Single_Button_to_PS(160, 300, 1, 7, 0, &PS_BREAK_PICTURE);
+    Add_Single_Button_to_PS(400, 300, 1, 8, 0, &PS_OK_PICTURE);
+    Set_Windows_Break_Button(7);
+    Activate_Prop_Sheet();
+    Push(EVENT_CLOSE);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(Prop_Sheet_Answer_Key(), 0);
+    EXPECT_EQ(editor_closes, 1);
+    Key(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(Prop_Sheet_Answer_Key(), 27);
+    Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Prop_Sheet_Answer_Key(), 13);
+    Code(8);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Prop_Sheet_Answer_Key(), 0);
+    QVSSetCloseFct(nullptr);
+}
+
+// The ESC that comes right after Enter ended a field's edit (mouse moves
+// between count for nothing) leaves the field; the next ESC cancels.
+TEST_F(Sheet, EscRightAfterAFieldsEnterOnlyLeavesTheField)
+{
+    double value = 1;
+    Add_Float_to_PS(200, 200, 8, "%6.2f", 0, 3, &value);
+    Add_Single_Button_to_PS(120, 350, 1, 1, 0, &PS_BREAK_PICTURE);
+    Activate_Prop_Sheet();
+    Click(210, 195);
+    Push(EVENT_MOUSE_MOVE, 210, 195);
+    Key('4');
+    Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_DOUBLE_EQ(value, 4);
+    Push(EVENT_MOUSE_MOVE, 300, 300);
+    Key(27);
+    Key(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Queue_Size(), 0);
+}
+
 // Activities -2 and -3 of the convention: -2 counts as greyed, -3 as hidden.
 // The step buttons of a hidden list give way to a list in the same place.
 TEST(Sheet_Activity, HiddenInPlaceAndSharedPlaces)

@@ -311,6 +311,8 @@ TEST_F(GoldenListing, DinInteriorWallWithLoadsAndView)
     Compare("din_interior_loads_view", 0);
 }
 
+// The refused wall is listed with its stored dimensions: h' = 2.7 - (20 +
+// 20) / 200 = 2.5 m, d = 24 cm, the storey 2.7 m between 20 cm slabs.
 TEST_F(GoldenListing, InputError)
 {
     test_support::Driver_Wall(w, 0, 0, 1, 2.7, 24.0, 1.0);

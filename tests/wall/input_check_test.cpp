@@ -3,6 +3,7 @@
 // and the tables it writes.
 #include "platform/module_reset.h"
 #include "wall/forces/input_check.h"
+#include "wall/forces/input_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ namespace {
 // The error line as the error file holds it: " ╬H*** EINGABEFEHLER ***╬r: "
 // (0xCE is the markup byte) and the finding.
 std::string Error_Line(const std::string &finding) { return " ╬H*** EINGABEFEHLER ***╬r: " + finding + "\n"; }
+
+// One value set into a plain wall and the input-error line it gives
+// (nullptr: the value passes).
+struct Bound_Case {
+    const char *what;
+    void (*set)(Wall_Model &m, double v);
+    double value;
+    const char *finding;
+};
 
 class InputCheck : public ::testing::Test {
 protected:
@@ -46,6 +56,39 @@ protected:
     {
         for (const char *library : {"wall", "masonry", "material", "platform"})
             Reset_Library(library);
+    }
+    // Each case on a plain wall (situation 0, the middle storey's middle
+    // line of 30 cm, one slab and one head load, no wind, no beam): the
+    // check's result and the error line.
+    template <size_t N>
+    void Expect_Findings(const Bound_Case (&cases)[N])
+    {
+        for (const Bound_Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_EQ(Init_Wall_Model(&m), 0);
+            m.situation = 0;
+            m.support_kind = 2;
+            m.span[0] = 4.5;
+            m.span[1] = 4.0;
+            m.wind_on = 0;
+            m.beam_kind = 0;
+            m.slab_load_count = 1;
+            m.slab_loads[0] = Load_Row{"g", 2, 0, 1, 0, 1.5, 0.0, 0.0};
+            m.head_load_count = 1;
+            m.head_loads[0] = Head_Load_Row{"g", 2, 0, 0.0, 40.0, 40.0, 0.0, 0.0};
+            ASSERT_DOUBLE_EQ(Designed_Wall_Thickness(m), 30.0);
+            c.set(m, c.value);
+            Take_Error_File();
+            const int result = Check_Wall_Input(&m, error_file, 0);
+            const std::string lines = Take_Error_File();
+            if (!c.finding) {
+                EXPECT_EQ(result, 0);
+                EXPECT_EQ(lines, "");
+                continue;
+            }
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(lines, Error_Line(c.finding));
+        }
     }
     // What the error file holds so far; the file is emptied for the next case.
     std::string Take_Error_File()
@@ -125,12 +168,7 @@ TEST_F(InputCheck, MissingSpansAreInputErrors)
 // "\xFD" the superscript two.
 TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
 {
-    struct Case {
-        const char *what;
-        void (*set)(Wall_Model &m, double v);
-        double value;
-        const char *finding;   // nullptr: the value passes
-    } cases[] = {
+    const Bound_Case cases[] = {
         {"wall thickness 1e9 cm", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 1e9,
          "Wanddicke (Geschoss 2, Wandachse 2) = 1e+09 cm unzulässig (Betrag ≤ 200 cm)"},
         {"wall thickness at its bound", [](Wall_Model &m, double v) { m.wall_thickness[1][1] = v; }, 200.0, nullptr},
@@ -142,7 +180,8 @@ TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
          "Deckenlast 1: q = 1e+308 kN/m² unzulässig (Betrag ≤ 100000 kN/m²)"},
         {"head load below -1e5", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, -2e5,
          "Wandkopflast 1: p_za = -2e+05 kN/m unzulässig (Betrag ≤ 100000 kN/m)"},
-        {"head load at -1e5", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, -1e5, nullptr},
+        {"head load at -1e5", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, -1e5,
+         "Wandkopflast 1: p_za = -1e+05 kN/m nicht plausibel (Betrag ≤ 10000 kN/m)"},
         // A value that is not a number is refused the same way (the model
         // reader refuses the words already; this is the check behind it).
         {"span not a number", [](Wall_Model &m, double v) { m.span[1] = v; }, std::nan(""),
@@ -150,31 +189,35 @@ TEST_F(InputCheck, ValuesBeyondPhysicalBoundsAreInputErrors)
         {"infinite wall length", [](Wall_Model &m, double v) { m.wall_length = v; }, HUGE_VAL,
          "Wandlänge = inf m unzulässig (Betrag ≤ 1000 m)"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(Init_Wall_Model(&m), 0);
-        m.situation = 0;
-        m.support_kind = 2;
-        m.span[0] = 4.5;
-        m.span[1] = 4.0;
-        m.wind_on = 0;
-        m.beam_kind = 0;
-        m.slab_load_count = 1;
-        m.slab_loads[0] = Load_Row{"g", 2, 0, 1, 0, 1.5, 0.0, 0.0};
-        m.head_load_count = 1;
-        m.head_loads[0] = Head_Load_Row{"g", 2, 0, 0.0, 40.0, 40.0, 0.0, 0.0};
-        c.set(m, c.value);
-        Take_Error_File();
-        const int result = Check_Wall_Input(&m, error_file, 0);
-        const std::string lines = Take_Error_File();
-        if (!c.finding) {
-            EXPECT_EQ(result, 0);
-            EXPECT_EQ(lines, "");
-            continue;
-        }
-        EXPECT_EQ(result, 1);
-        EXPECT_EQ(lines, Error_Line(c.finding));
-    }
+    Expect_Findings(cases);
+}
+
+// Within the physical bounds but beyond what an engineer's wall holds (the
+// table of input_bounds.h, which the sheets' fields take too): refused as
+// not plausible, at the bound itself not.  The wall of situation 0 is the
+// middle storey's middle line, 30 cm thick: its loads stay within 15 cm.
+TEST_F(InputCheck, ImplausibleValuesAreInputErrors)
+{
+    const Bound_Case cases[] = {
+        {"slab load 150", [](Wall_Model &m, double v) { m.slab_loads[0].q = v; }, 150.0,
+         "Deckenlast 1: q = 150 kN/m² nicht plausibel (Betrag ≤ 100 kN/m²)"},
+        {"slab load 100", [](Wall_Model &m, double v) { m.slab_loads[0].q = v; }, 100.0, nullptr},
+        {"head load 12000", [](Wall_Model &m, double v) { m.head_loads[0].p_za = v; }, 12000.0,
+         "Wandkopflast 1: p_za = 12000 kN/m nicht plausibel (Betrag ≤ 10000 kN/m)"},
+        {"span 35", [](Wall_Model &m, double v) { m.span[0] = v; }, 35.0,
+         "Feldlänge 1 = 35 m nicht plausibel (Betrag ≤ 30 m)"},
+        {"head eccentricity beyond half the wall", [](Wall_Model &m, double v) { m.head_loads[0].e_z = v; }, -0.16,
+         "Wandkopflast 1: e_z = -0.16 m nicht plausibel (Betrag ≤ 0.15 m)"},
+        {"head eccentricity at the wall's face", [](Wall_Model &m, double v) { m.head_loads[0].e_z = v; }, 0.15,
+         nullptr},
+        {"beam eccentricity", [](Wall_Model &m, double v) { m.beam_eccentricity = v; }, 16.0,
+         "Ausmitte des Trägers = 16 cm nicht plausibel (Betrag ≤ 15 cm)"},
+        {"beam load", [](Wall_Model &m, double v) { m.beam_loads[0].value = v; }, 10001.0,
+         "Trägerlast 1: F_z1 = 10001 kN nicht plausibel (Betrag ≤ 10000 kN)"},
+    };
+    for (int k = 0; k < PLAUSIBLE_KINDS; k++)
+        EXPECT_EQ(PLAUSIBLE_BOUNDS[k].kind, k);   // the table is read by its kinds
+    Expect_Findings(cases);
 }
 
 TEST_F(InputCheck, WithoutErrorFileTheFindingStillStopsTheCalculation)

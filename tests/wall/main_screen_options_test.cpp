@@ -73,10 +73,10 @@ TEST_F(MainScreenOptions, CheckParametersConfirmedReachTheModel)
 TEST_F(MainScreenOptions, MaterialCancelledLeavesTheModel)
 {
     const int free_before = The_Wall_Model.options->free_parameters;
-    // "freie Parameter" at view (20, 204) of the view at (262, 132); break
+    // "freie Parameter" at view (20, 227) of the view at (262, 132); break
     // at (282, 648).
     Run(2, [] {
-        test_support::Push_Click(262 + 20 - 13, 132 + 204 - 3);
+        test_support::Push_Click(262 + 20 - 13, 132 + 227 - 3);
         test_support::Push_Click(290, 656);
     });
     EXPECT_EQ(The_Wall_Model.options->free_parameters, free_before);
@@ -85,7 +85,7 @@ TEST_F(MainScreenOptions, MaterialCancelledLeavesTheModel)
 TEST_F(MainScreenOptions, MaterialConfirmedReachesTheModel)
 {
     Run(2, [] {
-        test_support::Push_Click(262 + 20 - 13, 132 + 204 - 3);
+        test_support::Push_Click(262 + 20 - 13, 132 + 227 - 3);
         test_support::Push_Click(730, 656);
     });
     EXPECT_EQ(The_Wall_Model.options->free_parameters, 1);

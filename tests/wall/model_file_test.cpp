@@ -105,7 +105,7 @@ void Set_Row(Load_Row *r, const char *name, int i)
     r->kind = i % 2 ? 2 : 3;
     r->category = i % 8;
     r->value = 0.5 + i;
-    r->value_2 = 0.25 + i;
+    r->value_2 = 0.25 + i % 25;   // a height within the plausible 30 m
 }
 
 // Every stored field off its default: full tables, names with blanks, '_',

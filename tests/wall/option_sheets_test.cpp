@@ -116,10 +116,11 @@ TEST_F(OptionSheets, CheckParametersEditedAndCancelledChangesNothing)
 
 // The material page with typed masonry from view (10, 20): "Baustoff" 20,
 // "spezifiziertes Mauerwerk" 43, "typisiertes Mauerwerk" 66, the four list
-// rows 89..158, the note 181, "freie Parameter" 204, the five values
-// 227..319, "Materialsicherheit" 342, "automatisch" 365, "selbstdefiniert"
-// 388; radios at x 20.
-const int RADIO_X = 20, ROW_FREE = 204, ROW_SELF_DEFINED = 388;
+// rows 89..158 with "Stoßfuge unvermörtelt" under the mortar's at 181, the
+// note 204, "freie Parameter" 227, the five values 250..342,
+// "Materialsicherheit" 365, "automatisch" 388, "selbstdefiniert" 411;
+// radios at x 20.
+const int RADIO_X = 20, ROW_FREE = 227, ROW_SELF_DEFINED = 411;
 
 TEST_F(OptionSheets, MaterialEditedAndConfirmed)
 {

@@ -131,6 +131,9 @@ TEST(RemarkLines, CountedOnAWrappedCopy)
         EXPECT_EQ(c.text, before);
     }
     EXPECT_EQ(Remark_Line_Count(nullptr), 0);
+    EXPECT_EQ(Remark_Count_Text(0), "(0 Zeilen)");
+    EXPECT_EQ(Remark_Count_Text(1), "(1 Zeile)");
+    EXPECT_EQ(Remark_Count_Text(2), "(2 Zeilen)");
 }
 
 }  // namespace

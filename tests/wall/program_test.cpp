@@ -249,6 +249,14 @@ TEST(Program, DamagedAndImplausibleNumbersAreRefused)
             EXPECT_TRUE(Has(listing, c.line)) << listing.substr(listing.size() > 800 ? listing.size() - 800 : 0);
             for (const char *result : {"Fazit", "Maximale Ausnutzung", "Nachweise am Wandkopf", "Ausnutzung U"})
                 EXPECT_FALSE(Has(listing, result)) << result;
+            // The refused wall is listed as it is stored, not as zeros: the
+            // middle storey 2.75 m high between slabs of 20 cm gives the
+            // clear height 2.75 - (20 + 20) / 200 = 2.55 m; the middle line's
+            // thickness is the fifth of the nine (17.5 cm, or the 1e9 typed).
+            EXPECT_TRUE(Has(listing, " Wandh\x94he  h╬\\w╬r = 2.550 m (lichte Geschossh\x94he)\n")) << listing;
+            EXPECT_TRUE(Has(listing, c.from == thickness ? " Wanddicke d╬\\w╬r = 1000000000.0 cm\n"
+                                                         : " Wanddicke d╬\\w╬r = 17.5 cm\n"))
+                << listing;
         }
         // A batch run saves nothing.
         EXPECT_EQ(test_support::Read_Bytes(job + "/DEMO_01.INP"), damaged);
@@ -277,14 +285,24 @@ TEST(Program, SixthArgumentMakesTheRunInteractive)
     EXPECT_TRUE(Left_Files(job).empty());
 }
 
+// Run mode 1 without "-refresh", or any mode but 2: the screen is set up,
+// no job runs, and the run says so with the usage line.
 TEST(Program, InteractiveOtherRunModeEndsAfterTheScreen)
 {
-    const std::string job = test_support::Scratch_Dir("program_mode3");
-    Run_Result r = Run_Wall(job, {"WAND", "3", "1", "1"}, Installed(job));
-    EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Has(r.err, "LIMES.hlp")) << r.err;
-    EXPECT_FALSE(Has(r.err, "main screen")) << r.err;   // the job is not run
-    EXPECT_TRUE(Left_Files(job).empty());
+    for (const char *mode : {"3", "1"}) {
+        SCOPED_TRACE(mode);
+        const std::string job = test_support::Scratch_Dir("program_mode3");
+        Run_Result r = Run_Wall(job, {"WAND", mode, "1", "1"}, Installed(job));
+        EXPECT_EQ(r.code, 0);
+        EXPECT_TRUE(Has(r.err, "LIMES.hlp")) << r.err;
+        EXPECT_FALSE(Has(r.err, "main screen")) << r.err;   // the job is not run
+        EXPECT_TRUE(Has(r.err, std::string("wall: run mode ") + mode +
+                                   " without -refresh sets up the screen and "
+                                   "runs no job"))
+            << r.err;
+        EXPECT_TRUE(Has(r.out, "/wall Bauteilkennung Nachweistyp ProzessNr Plotfilename\n")) << r.out;
+        EXPECT_TRUE(Left_Files(job).empty());
+    }
 }
 
 // --- The interactive job on the main screen, driven by event files --------
@@ -416,18 +434,56 @@ TEST(MainScreen, NewWallEnteredCalculatedAndSaved)
     EXPECT_FALSE(listing.empty());
     EXPECT_TRUE(listing == test_support::Read_Bytes(batch + "/WAND_01.RBL"));
 
+    // "Ende" with the edits asked whether to save them (the answer yes).
+    EXPECT_TRUE(Has(r.err, "| \x8Enderungen speichern?\n+-- answer: yes (queued)\n")) << r.err;
+
     // The pictures: the wall of situation 0 (middle line, middle storey) in
     // red at first; after the edit that of situation 1 (left line) and the
-    // middle line grey; the end dialog's blue title bar.
+    // middle line grey.
     test_support::Rgb_Picture before = Shot(job, "main_screen_new.png");
     EXPECT_TRUE(Reddish(before.Pixel(349, 290))) << std::hex << before.Pixel(349, 290);
     EXPECT_TRUE(Greyish(before.Pixel(212, 290))) << std::hex << before.Pixel(212, 290);
     test_support::Rgb_Picture after = Shot(job, "main_screen_edited.png");
     EXPECT_TRUE(Reddish(after.Pixel(212, 290))) << std::hex << after.Pixel(212, 290);
     EXPECT_TRUE(Greyish(after.Pixel(349, 290))) << std::hex << after.Pixel(349, 290);
-    test_support::Rgb_Picture finish = Shot(job, "main_screen_finish.png");
-    const long title = finish.Pixel(600, 320);
-    EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << std::hex << title;
+}
+
+// A new wall's first listing ends with the conclusion an engineer signs:
+// "Fazit" with the maximum utilisation of the checks that could be made,
+// and with the example loads of a new wall the checks it fails ("nicht
+// erfüllt").
+TEST(MainScreen, NewWallsFirstListingHasTheConclusion)
+{
+    const std::string job = test_support::Scratch_Dir("main_new_wall_listing");
+    Run_Result r = Run_Interactive(job, "new_wall_listing.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // The shown listing's text is UTF-8 ("\xc3\xbc" the u-umlaut).
+    for (const char *part : {"Fazit", "Maximale Ausnutzung der gef\xc3\xbchrten Nachweise U_max = ",
+                             "Knicksicherheit (mittig) nicht erf\xc3\xbcllt"})
+        EXPECT_TRUE(Has(r.out, part)) << part << "\n" << r.out.substr(r.out.size() > 1500 ? r.out.size() - 1500 : 0);
+    EXPECT_FALSE(Exists(job + "/WAND_01.INP"));
+}
+
+// A stored wall whose head load lies beyond what its field takes (20,000
+// kN/m, at most 10,000): calculated on the main screen, its listing is the
+// error listing, which names the load as not plausible and shows the wall
+// with its stored dimensions (h_w = 2.75 - (20 + 20) / 200 = 2.55 m,
+// d_w = 17.5 cm), not as zeros.  Ended without edits, nothing is written.
+TEST(MainScreen, ErrorListingShowsTheStoredDimensions)
+{
+    const std::string job = test_support::Scratch_Dir("main_error_listing");
+    std::string model = test_support::Read_Bytes(std::string(WALL_SOURCE_DIR) + "/demo/din/DEMO_01.INP");
+    const size_t at = model.find(" 42.000000");
+    ASSERT_NE(at, std::string::npos);
+    model.replace(at, 10, " 20000.000000");
+    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP", model));
+    Run_Result r = Run_Interactive(job, "calc_unsaved.events");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // The shown listing's text is UTF-8 ("\xc3\xb6" the o-umlaut).
+    for (const char *part : {"Wandkopflast 1: p_za = 20000 kN/m nicht plausibel (Betrag \xe2\x89\xa4 10000 kN/m)",
+                             "Wandh\xc3\xb6he  h_w = 2.550 m", "Wanddicke d_w = 17.5 cm"})
+        EXPECT_TRUE(Has(r.out, part)) << part << "\n" << r.out.substr(0, 1500);
+    EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), model);
 }
 
 // The main screen's load button opens the load sheet; the slab width
@@ -629,6 +685,114 @@ TEST(MainScreen, SaveWhoseListingFailsKeepsModelAndListing)
     EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.INP"), model);
     EXPECT_EQ(test_support::Read_Bytes(job + "/WAND_01.RBL"), listing);
     EXPECT_TRUE(test_support::Temporaries_In(job).empty());
+}
+
+// The desktop's close request with edits asks "Änderungen speichern?": yes
+// confirms the open load sheet and saves (exit code 1), no ends without
+// writing anything (0), cancel goes back to the main screen with the edit.
+// Without edits the close asks "Aktuelle Bearbeitung abbrechen?" as ever.
+TEST(MainScreen, CloseWithEditsAsksToSaveThem)
+{
+    const std::string question = "| \x8Enderungen speichern?\n+-- answer: ";
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_save");
+        Run_Result r = Run_Interactive(job, "close_load_sheet_save.events");
+        ASSERT_EQ(r.code, 1) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "yes (queued)")) << r.err;
+        EXPECT_FALSE(Has(r.err, "no more events")) << r.err;
+        Wall_Model saved{};
+        ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+        EXPECT_DOUBLE_EQ(saved.slab_width, 6.25);
+        Free_Wall_Model(&saved);
+        Reset_Wall_Model_Module();
+        EXPECT_TRUE(Has(test_support::Read_Bytes(job + "/WAND_01.RBL"), "Bemessung einer Mauerwerkswand"));
+    }
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_no");
+        Run_Result r = Run_Interactive(job, "close_edited_no.events");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "no (queued)")) << r.err;
+        EXPECT_TRUE(Left_Files(job).empty());
+    }
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_cancel");
+        Run_Result r = Run_Interactive(job, "close_edited_cancel.events");
+        ASSERT_EQ(r.code, 1) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "cancel (queued)")) << r.err;
+        EXPECT_TRUE(Has(r.err, question + "yes (queued)")) << r.err;
+        Wall_Model saved{};
+        ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+        EXPECT_DOUBLE_EQ(saved.wall_length, 9.0);
+        Free_Wall_Model(&saved);
+        Reset_Wall_Model_Module();
+        // Back on the main screen: the wall of situation 0 in red.
+        test_support::Rgb_Picture back = Shot(job, "close_cancelled.png");
+        EXPECT_TRUE(Reddish(back.Pixel(349, 290))) << std::hex << back.Pixel(349, 290);
+    }
+    {
+        const std::string job = test_support::Scratch_Dir("main_close_unedited");
+        Run_Result r = Run_Interactive(job, "close_unedited.events");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(Has(r.err, "| Aktuelle Bearbeitung abbrechen?\n+-- answer: yes (queued)")) << r.err;
+        EXPECT_FALSE(Has(r.err, "speichern?")) << r.err;
+        EXPECT_TRUE(Left_Files(job).empty());
+    }
+}
+
+// ESC in a table cell ends that cell's edit only: typed and left with ESC
+// the cell keeps its load; after Enter in the table's last cell an ESC
+// leaves the cell and the sheet stays.  An ESC on the sheet with edits asks
+// "Änderungen verwerfen?" before it discards them; no keeps the sheet.
+TEST(MainScreen, EscInALoadCellEndsOnlyThatCell)
+{
+    const std::string job = test_support::Scratch_Dir("main_load_esc");
+    Run_Result r = Run_Interactive(job, "load_sheet_esc.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "| \x8Enderungen verwerfen?\n+-- answer: no (queued)")) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.slab_width, 6.25);
+    ASSERT_EQ(saved.slab_load_count, 4);
+    EXPECT_DOUBLE_EQ(saved.slab_loads[2].q, 12.0);
+    EXPECT_DOUBLE_EQ(saved.slab_loads[3].q, 8.0);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    // The sheet still open after the cell's ESC, and after the answer no:
+    // its blue title bar "BELASTUNG".
+    for (const char *name : {"load_sheet_esc_cell.png", "load_sheet_esc_kept.png"}) {
+        test_support::Rgb_Picture shot = Shot(job, name);
+        const long title = shot.Pixel(500, 81);
+        EXPECT_TRUE(title >= 0 && (title & 0xFF) > 150 && (title >> 16) < 100) << name << std::hex << title;
+    }
+}
+
+// A load-table cell takes only what its plausible range holds: 1e9 and 150
+// typed into a slab load (at most 100 kN/m²) are refused with the note
+// beside the cell that names the row, the typed text, the range and the
+// value that stays; the stored load keeps its 6 kN/m².
+TEST(MainScreen, LoadCellRefusesAnImplausibleValueWithTheNote)
+{
+    const std::string job = test_support::Scratch_Dir("main_load_cell");
+    Run_Result r = Run_Interactive(job, "load_cell_1e9.events");
+    ASSERT_EQ(r.code, 1) << r.err;
+    Wall_Model saved{};
+    ASSERT_TRUE(Read_Model(job + "/WAND_01.INP", &saved));
+    EXPECT_DOUBLE_EQ(saved.slab_loads[1].q, 6.0);
+    Free_Wall_Model(&saved);
+    Reset_Wall_Model_Module();
+    auto pale = [](long rgb) {
+        return rgb > 0 && (rgb >> 16) > 240 && ((rgb >> 8) & 0xFF) > 240 && (rgb & 0xFF) < 230;
+    };
+    // The note's red frame from x 594 beside the cell's editor, its pale
+    // paper inside; gone after the ESC.
+    for (const char *name : {"load_cell_1e9.png", "load_cell_150.png"}) {
+        SCOPED_TRACE(name);
+        test_support::Rgb_Picture shot = Shot(job, name);
+        EXPECT_TRUE(Reddish(shot.Pixel(594, 400))) << std::hex << shot.Pixel(594, 400);
+        EXPECT_TRUE(pale(shot.Pixel(680, 405))) << std::hex << shot.Pixel(680, 405);
+    }
+    test_support::Rgb_Picture after = Shot(job, "load_cell_after.png");
+    EXPECT_FALSE(Reddish(after.Pixel(594, 400))) << std::hex << after.Pixel(594, 400);
 }
 
 // Every stored wall of the tests and the demos, opened on the main screen

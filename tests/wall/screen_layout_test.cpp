@@ -22,6 +22,7 @@
 #include "annex/nad_selection.h"
 #include "common/text_screen.h"
 #include "dialog/comment_editor.h"
+#include "dialog/edit_guard.h"
 #include "dialog/row_table.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"
@@ -30,6 +31,7 @@
 #include "masonry/options_pages.h"
 #include "masonry/options_sheet.h"
 #include "material/masonry_material.h"
+#include "material/unit_catalogue.h"
 #include "platform/event_queue.h"
 #include "platform/gui_internal.h"
 #include "platform/gui_library.h"
@@ -38,8 +40,10 @@
 #include "wall/model/model_file.h"
 #include "wall/sheets/option_sheets.h"
 #include "wall/sheets/print_control.h"
+#include "wall/sheets/unsaved_edits.h"
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
+#include "wall/forces/load_factors.h"
 #include "wall/forces/wind_load.h"
 #include "wall/sheets/wind_sheet.h"
 
@@ -181,6 +185,17 @@ std::vector<std::string> Misfits(const View_Area &area, std::vector<std::string>
             if (placed[i].box.Meets(placed[j].box))
                 misfits.push_back(placed[i].name + " runs into " + placed[j].name);
         }
+    // A switch's label ends within the view too (a note's band may run on
+    // past the edge: it is cut there by design, its text is not).
+    if (area.hslider == 0)
+        for (const View_Element *e = area.first; e; e = e->next) {
+            if (e->kind != VIEW_CHECKBOX && e->kind != VIEW_RADIO)
+                continue;
+            const char *t = View_Element_Text(e);
+            const std::string label = t ? t : "";
+            if (e->x1 + Width_In(label, e) - 1 - area.scroll_x >= area.x2 - area.x1)
+                misfits.push_back(Described(e, label) + " runs past the view's right edge");
+        }
     // A text that starts on a rectangle or picture ends on it: a tab's
     // heading on its picture, a caption in its box.
     for (const View_Element *e = area.first; e; e = e->next) {
@@ -275,6 +290,8 @@ protected:
         Reset_Run_Mode_For_Tests();
         Reset_Wall_Model_Module();
         Main_Screen_Reset_For_Tests();
+        Unsaved_Edits_Reset_For_Tests();
+        Edit_Guard_Reset();
     }
     static bool Open(const std::string &path)
     {
@@ -417,12 +434,20 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn)
     const std::string dir = test_support::Scratch_Dir("screen_layout_options");
     std::set<std::string> misfits;
     int measured = 0;
+    // A clay unit with a general approval: the material page shows its
+    // yellow box and the mortar fixed.
+    int approved_slot = -1;
+    for (int slot = 0; slot < 28 && approved_slot < 0; ++slot)
+        if (Get_Unit_Flag(0, slot))
+            approved_slot = slot;
+    ASSERT_GE(approved_slot, 0);
     struct Variant {
         const char *name;
         int catalogue_unit, free_parameters;
     } variants[] = {
         {"all", -1, 0},
         {"catalogue", 0, 0},
+        {"approved", approved_slot, 0},
         {"free", -1, 1},
     };
     for (const char *norm : {"din", "ec6"})
@@ -449,6 +474,8 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn)
                 o.gamma_situation = 3;
                 o.catalogue_unit = v.catalogue_unit;
                 o.free_parameters = v.free_parameters;
+                if (v.catalogue_unit >= 0)
+                    o.block_kind = 0;
                 Measuring_Source source;
                 gui::Set_Event_Source(&source);
                 const std::string png =
@@ -465,6 +492,59 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn)
                     test_support::Keep_Picture(dir + "/" + s, s);
                     ++measured;
                 }
+            }
+        }
+    for (const std::string &m : misfits)
+        ADD_FAILURE() << m;
+    EXPECT_EQ(measured, 2 * 4 * 2);
+}
+
+// The load sheet's wind and other tabs with what the demo walls leave off:
+// each wind mode on both sides with the variable kind, each beam kind (the
+// girder on a load pad), the horizontal loads in and perpendicular to the
+// wall's plane, held and free-standing, each table with rows.
+TEST_F(ScreenLayout, EveryLoadTabFitsWithEveryOptionOn)
+{
+    const std::string dir = test_support::Scratch_Dir("screen_layout_loads");
+    std::set<std::string> misfits;
+    int measured = 0;
+    for (const char *norm : {"din", "ec6"})
+        for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(std::string(norm) + " " + std::to_string(variant));
+            ASSERT_TRUE(Open(std::string(WALL_SOURCE_DIR) + "/demo/" + norm + "/DEMO_01.INP"));
+            Wall_Model &m = The_Wall_Model;
+            const int modes[3] = {2, 1, 0};
+            m.wind_on = 1;
+            m.wind_kind = LOAD_KIND_VARIABLE;
+            m.wind_mode_transverse = m.wind_mode_longitudinal = modes[variant];
+            m.wind_pressure_transverse = 0.65, m.wind_suction_transverse = -0.5;
+            m.wind_pressure_longitudinal = 1.2, m.wind_suction_longitudinal = -0.8;
+            m.beam_kind = variant + 1;
+            m.load_pad_on = variant == 1;
+            m.pad_fk = 5.0;
+            m.support_kind = variant == 2 ? 0 : 2;
+            m.parallel_on = m.perpendicular_on = 1;
+            m.wall_weight_on = m.slab_weight_on = 1;
+            m.beam_load_count = m.parallel_count = m.perpendicular_count = 2;
+            for (Load_Row *rows : {m.beam_loads, m.parallel_loads, m.perpendicular_loads})
+                for (int i = 0; i < 2; ++i)
+                    rows[i] = Load_Row{"Last", LOAD_KIND_VARIABLE, 1, 0, 0, 0, 12.5, 1.5};
+            Measuring_Source source;
+            gui::Set_Event_Source(&source);
+            const std::string png = std::string(norm) + "_loads_" + std::to_string(variant);
+            for (int tab : {2, 3}) {
+                test_support::Push_Click(146 + 10 + 120 * tab + 60, 74 + 52);
+                Away();
+                Png(dir, png + "_tab" + std::to_string(tab + 1) + ".png");
+            }
+            test_support::Push_Click(835, 674);
+            EXPECT_EQ(Edit_Load_Sheet(&m, m.situation, m.support_kind), 1);
+            EXPECT_EQ(Queue_Size(), 0);
+            gui::Set_Event_Source(nullptr);
+            misfits.insert(source.misfits.begin(), source.misfits.end());
+            for (const std::string &shot : source.screens) {
+                test_support::Keep_Picture(dir + "/" + shot, shot);
+                ++measured;
             }
         }
     for (const std::string &m : misfits)

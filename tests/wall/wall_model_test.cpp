@@ -131,7 +131,7 @@ TEST_F(WallModel, NewWallDefaultsBeforeTheInputCheck)
         {"check_tables", double(m.print_control.check_tables), 1},
         {"extreme_check_results", double(m.print_control.extreme_check_results), 1},
         {"preconditions", double(m.print_control.preconditions), 0},
-        {"conclusion", double(m.print_control.conclusion), 0},
+        {"conclusion", double(m.print_control.conclusion), 1},   // on: the conclusion is what one signs
         {"wall_view", double(m.print_control.wall_view), 0},
         {"at_head", double(m.print_control.at_head), 1},
         {"at_foot", double(m.print_control.at_foot), 1},

@@ -102,6 +102,14 @@ bool Viewer_Shows(const x_display::Picture &p)
     return (title & 0xFF) > ((title >> 16) & 0xFF) + 100 && Pixel(p, 25, 200) == 0xFFFFFF;
 }
 
+// The main screen painted: its button bar's grey in the corner (a window
+// just mapped is black there, and a slow start, such as a sanitizer build's,
+// can hold it black for two shots in a row).
+bool Main_Screen_Shows(const x_display::Picture &p)
+{
+    return p.width == 1024 && p.height == 768 && Pixel(p, 0, 0) == 0xD0D0D0;
+}
+
 // Share of the page area's pixels that are dark: ink of text and lines.
 double Ink(const x_display::Picture &p)
 {
@@ -127,7 +135,7 @@ TEST_F(Window_Viewer, ShowsTheListingAndTheHelpInTheProgramsOwnViewer)
     }
     x_display::Picture main_screen, page1, scrolled, help;
     Park_Mouse(window);
-    ASSERT_TRUE(Steady(window, &main_screen, [](const x_display::Picture &p) { return p.width == 1024; }));
+    ASSERT_TRUE(Steady(window, &main_screen, Main_Screen_Shows));
 
     // "Bemessung durchführen" (the button at 220, 4 of the bar).
     Xdotool({"mousemove", "--window", window, "240", "19", "click", "1"});
@@ -204,7 +212,7 @@ TEST_F(Window_Viewer, WithoutThePdfModuleSaysWhyAndNamesTheListing)
     }
     x_display::Picture main_screen;
     Park_Mouse(window);
-    ASSERT_TRUE(Steady(window, &main_screen, [](const x_display::Picture &p) { return p.width == 1024; }));
+    ASSERT_TRUE(Steady(window, &main_screen, Main_Screen_Shows));
     Xdotool({"mousemove", "--window", window, "240", "19", "click", "1"});
     EXPECT_TRUE(Log_Says(log, "pdf: no PDF can be written: the PDF module cannot be loaded (" + bare +
                                   "/wall_pdf.so: cannot open shared object file: No such file or directory)\n"))

@@ -682,8 +682,15 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     if (c.norm_code == NORM_EC6_NAD)
         c.annex_header = Get_NAD_Header_Value();
 
-    if (Check_Wall_Input(wall, error_file, interactive))
+    if (Check_Wall_Input(wall, error_file, interactive)) {
+        // The error listing shows the wall as it is stored: its situation's
+        // height and thickness, not the zeros the check cleared them to.
+        if (wall->options) {
+            Situation_Geometry(c);
+            Clear_Height(c);
+        }
         return 1;
+    }
     Options_Swap swap;
     c.cut_permission = wall->support_kind >= 1 && !wall->options->node_moments_unreduced && wall->slab_loads_reach_wall;
     if (c.norm_code == NORM_EC6_NAD) {

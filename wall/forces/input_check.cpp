@@ -16,6 +16,7 @@
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
+#include "wall/forces/input_bounds.h"
 #include "wall/forces/load_factors.h"
 #include "wall/model/wall_model.h"
 #include "wall/forces/wind_load.h"
@@ -260,21 +261,22 @@ struct Scalar_Bound {
     const char *field;
     double Wall_Model::*value;
     const Input_Bound *bound;
+    Plausible_Kind plausible;
 };
 const Scalar_Bound Scalar_Bounds[] = {
-    {"Wandlänge", &Wall_Model::wall_length, &INPUT_LENGTH_BOUND},
-    {"Deckenbreite", &Wall_Model::slab_width, &INPUT_LENGTH_BOUND},
-    {"E-Modul der Decke", &Wall_Model::slab_e_modulus, &INPUT_MODULUS_BOUND},
-    {"Lasteinleitungslänge", &Wall_Model::load_introduction_length, &INPUT_LENGTH_BOUND},
-    {"Wichte der Wand", &Wall_Model::wall_unit_weight, &INPUT_UNIT_WEIGHT_BOUND},
-    {"Wichte der Decke", &Wall_Model::slab_unit_weight, &INPUT_UNIT_WEIGHT_BOUND},
-    {"Abstand der Unterzüge", &Wall_Model::beam_spacing, &INPUT_LENGTH_BOUND},
-    {"Polsterdicke", &Wall_Model::beam_web_height, &INPUT_LENGTH_CM_BOUND},
-    {"Lagerbreite 1", &Wall_Model::beam_width_1, &INPUT_LENGTH_CM_BOUND},
-    {"Lagerbreite 2", &Wall_Model::beam_width_2, &INPUT_LENGTH_CM_BOUND},
-    {"Randabstand des Trägers", &Wall_Model::beam_offset, &INPUT_LENGTH_CM_BOUND},
-    {"Ausmitte des Trägers", &Wall_Model::beam_eccentricity, &INPUT_LENGTH_CM_BOUND},
-    {"Festigkeit des Polsters", &Wall_Model::pad_fk, &INPUT_STRENGTH_BOUND},
+    {"Wandlänge", &Wall_Model::wall_length, &INPUT_LENGTH_BOUND, PLAUSIBLE_WALL_LENGTH},
+    {"Deckenbreite", &Wall_Model::slab_width, &INPUT_LENGTH_BOUND, PLAUSIBLE_WALL_LENGTH},
+    {"E-Modul der Decke", &Wall_Model::slab_e_modulus, &INPUT_MODULUS_BOUND, PLAUSIBLE_E_MODULUS},
+    {"Lasteinleitungslänge", &Wall_Model::load_introduction_length, &INPUT_LENGTH_BOUND, PLAUSIBLE_LOAD_LENGTH},
+    {"Wichte der Wand", &Wall_Model::wall_unit_weight, &INPUT_UNIT_WEIGHT_BOUND, PLAUSIBLE_UNIT_WEIGHT},
+    {"Wichte der Decke", &Wall_Model::slab_unit_weight, &INPUT_UNIT_WEIGHT_BOUND, PLAUSIBLE_UNIT_WEIGHT},
+    {"Abstand der Unterzüge", &Wall_Model::beam_spacing, &INPUT_LENGTH_BOUND, PLAUSIBLE_LOAD_LENGTH},
+    {"Polsterdicke", &Wall_Model::beam_web_height, &INPUT_LENGTH_CM_BOUND, PLAUSIBLE_BEAM_SIZE},
+    {"Lagerbreite 1", &Wall_Model::beam_width_1, &INPUT_LENGTH_CM_BOUND, PLAUSIBLE_BEAM_SIZE},
+    {"Lagerbreite 2", &Wall_Model::beam_width_2, &INPUT_LENGTH_CM_BOUND, PLAUSIBLE_BEAM_SIZE},
+    {"Randabstand des Trägers", &Wall_Model::beam_offset, &INPUT_LENGTH_CM_BOUND, PLAUSIBLE_BEAM_OFFSET},
+    {"Ausmitte des Trägers", &Wall_Model::beam_eccentricity, &INPUT_LENGTH_CM_BOUND, PLAUSIBLE_BEAM_ECCENTRICITY},
+    {"Festigkeit des Polsters", &Wall_Model::pad_fk, &INPUT_STRENGTH_BOUND, PLAUSIBLE_PAD_STRENGTH},
 };
 
 // The shortest text that reads back as the value ("1e+09", "nan"), without
@@ -288,92 +290,116 @@ std::string Value_Text(double value, bool fixed)
 }
 
 // Checks the fields against their bounds; every value outside gives one
-// input-error line naming the field, its value and the bound.  A field's
-// name is a text or something that makes it (a numbered row's name): it is
-// made only for a value beyond its bound, not for every value of every run.
+// input-error line naming the field, its value and the bound: beyond the
+// physical bound (a damaged file) "unzulässig", else outside its plausible
+// range (input_bounds.h, the range its field takes when typed) "nicht
+// plausibel".  A field's name is a text or something that makes it (a
+// numbered row's name): it is made only for a value outside, not for every
+// value of every run.
 struct Bounds_Check {
+    const Wall_Model *m;
     FILE *error_file;
     int interactive;
     int result = 0;
 
-    void Value(const char *field, double value, const Input_Bound &bound)
+    void Value(const char *field, double value, const Input_Bound &bound, Plausible_Kind plausible)
     {
-        Value([field] { return std::string(field); }, value, bound);
+        Value([field] { return std::string(field); }, value, bound, plausible);
     }
 
     template <class Name, class = decltype(std::declval<const Name &>()())>
-    void Value(const Name &field, double value, const Input_Bound &bound)
+    void Value(const Name &field, double value, const Input_Bound &bound, Plausible_Kind plausible)
     {
-        if (std::fabs(value) <= bound.limit)
+        if (!(std::fabs(value) <= bound.limit)) {
+            Input_Error(error_file, interactive,
+                        field() + " = " + Value_Text(value, false) + " " + bound.unit + " unzulässig (Betrag ≤ " +
+                            Value_Text(bound.limit, true) + " " + bound.unit + ")");
+            result = 1;
             return;
+        }
+        // The magnitude only: a negative length or thickness has checks
+        // of its own (a span missing, a wall too thin).
+        const Plausible_Range range = Plausible(plausible, *m);
+        if (std::fabs(value) <= range.max)
+            return;
+        const std::string unit = std::string(" ") + range.unit;
         Input_Error(error_file, interactive,
-                    field() + " = " + Value_Text(value, false) + " " + bound.unit + " unzulässig (Betrag ≤ " +
-                        Value_Text(bound.limit, true) + " " + bound.unit + ")");
+                    field() + " = " + Value_Text(value, false) + unit + " nicht plausibel (Betrag ≤ " +
+                        Value_Text(range.max, true) + unit + ")");
         result = 1;
     }
 };
 
 std::string Numbered(const char *field, int number) { return std::string(field) + " " + std::to_string(number); }
 
-// The physical bounds of input_check.h: one input-error line for every value
-// beyond its bound, storeys and wall lines numbered from 1 (upper storey,
-// left line), load rows by their 1-based number.  1 when any was found.
+// The physical bounds of input_check.h and the plausible ranges of
+// input_bounds.h: one input-error line for every value outside, storeys
+// and wall lines numbered from 1 (upper storey, left line), load rows by
+// their 1-based number.  1 when any was found.
 int Check_Bounds(const Wall_Model *m, FILE *error_file, int interactive)
 {
-    Bounds_Check b{error_file, interactive};
+    Bounds_Check b{m, error_file, interactive};
     for (int s = 0; s < 3; s++) {
         const auto storey = [s] { return "Geschoss " + std::to_string(s + 1); };
-        b.Value([&] { return "Geschosshöhe (" + storey() + ")"; }, m->storey_height[s], INPUT_HEIGHT_BOUND);
+        b.Value([&] { return "Geschosshöhe (" + storey() + ")"; }, m->storey_height[s], INPUT_HEIGHT_BOUND,
+                PLAUSIBLE_STOREY_HEIGHT);
         for (int line = 0; line < 3; line++)
             b.Value([&] { return "Wanddicke (" + storey() + ", Wandachse " + std::to_string(line + 1) + ")"; },
-                    m->wall_thickness[s][line], INPUT_THICKNESS_BOUND);
+                    m->wall_thickness[s][line], INPUT_THICKNESS_BOUND, PLAUSIBLE_THICKNESS);
         b.Value([&] { return "Auflagertiefe am Kopf (" + storey() + ")"; }, m->bearing_depth[s][0],
-                INPUT_THICKNESS_BOUND);
+                INPUT_THICKNESS_BOUND, PLAUSIBLE_THICKNESS);
         b.Value([&] { return "Auflagertiefe am Fuß (" + storey() + ")"; }, m->bearing_depth[s][1],
-                INPUT_THICKNESS_BOUND);
+                INPUT_THICKNESS_BOUND, PLAUSIBLE_THICKNESS);
     }
     for (int level = 0; level < 4; level++)
-        b.Value([&] { return Numbered("Deckendicke", level + 1); }, m->slab_thickness[level], INPUT_THICKNESS_BOUND);
-    b.Value("Feldlänge 1", m->span[0], INPUT_SPAN_BOUND);
-    b.Value("Feldlänge 2", m->span[1], INPUT_SPAN_BOUND);
-    b.Value("Kragarmlänge", m->span[2], INPUT_SPAN_BOUND);
+        b.Value([&] { return Numbered("Deckendicke", level + 1); }, m->slab_thickness[level], INPUT_THICKNESS_BOUND,
+                PLAUSIBLE_THICKNESS);
+    b.Value("Feldlänge 1", m->span[0], INPUT_SPAN_BOUND, PLAUSIBLE_SPAN);
+    b.Value("Feldlänge 2", m->span[1], INPUT_SPAN_BOUND, PLAUSIBLE_SPAN);
+    b.Value("Kragarmlänge", m->span[2], INPUT_SPAN_BOUND, PLAUSIBLE_SPAN);
     for (const Scalar_Bound &f : Scalar_Bounds)
-        b.Value(f.field, m->*f.value, *f.bound);
+        b.Value(f.field, m->*f.value, *f.bound, f.plausible);
 
     for (int i = 0; i < Rows_In_Use(m->slab_load_count); i++)
-        b.Value([&] { return Numbered("Deckenlast", i + 1) + ": q"; }, m->slab_loads[i].q, INPUT_AREA_LOAD_BOUND);
+        b.Value([&] { return Numbered("Deckenlast", i + 1) + ": q"; }, m->slab_loads[i].q, INPUT_AREA_LOAD_BOUND,
+                PLAUSIBLE_AREA_LOAD);
     for (int i = 0; i < Rows_In_Use(m->head_load_count); i++) {
         const Head_Load_Row &r = m->head_loads[i];
         const auto row = [i] { return Numbered("Wandkopflast", i + 1); };
-        b.Value([&] { return row() + ": p_x"; }, r.p_x, INPUT_LINE_LOAD_BOUND);
-        b.Value([&] { return row() + ": p_za"; }, r.p_za, INPUT_LINE_LOAD_BOUND);
-        b.Value([&] { return row() + ": p_ze"; }, r.p_ze, INPUT_LINE_LOAD_BOUND);
-        b.Value([&] { return row() + ": e_z"; }, r.e_z, INPUT_LENGTH_BOUND);
-        b.Value([&] { return row() + ": l_z"; }, r.l_z, INPUT_LENGTH_BOUND);
+        b.Value([&] { return row() + ": p_x"; }, r.p_x, INPUT_LINE_LOAD_BOUND, PLAUSIBLE_LINE_LOAD);
+        b.Value([&] { return row() + ": p_za"; }, r.p_za, INPUT_LINE_LOAD_BOUND, PLAUSIBLE_LINE_LOAD);
+        b.Value([&] { return row() + ": p_ze"; }, r.p_ze, INPUT_LINE_LOAD_BOUND, PLAUSIBLE_LINE_LOAD);
+        b.Value([&] { return row() + ": e_z"; }, r.e_z, INPUT_LENGTH_BOUND, PLAUSIBLE_HEAD_ECCENTRICITY);
+        b.Value([&] { return row() + ": l_z"; }, r.l_z, INPUT_LENGTH_BOUND, PLAUSIBLE_LOAD_LENGTH);
     }
     for (int i = 0; i < Rows_In_Use(m->beam_load_count); i++) {
         const auto row = [i] { return Numbered("Trägerlast", i + 1); };
-        b.Value([&] { return row() + ": F_z1"; }, m->beam_loads[i].value, INPUT_POINT_LOAD_BOUND);
-        b.Value([&] { return row() + ": F_z2"; }, m->beam_loads[i].value_2, INPUT_POINT_LOAD_BOUND);
+        b.Value([&] { return row() + ": F_z1"; }, m->beam_loads[i].value, INPUT_POINT_LOAD_BOUND, PLAUSIBLE_POINT_LOAD);
+        b.Value([&] { return row() + ": F_z2"; }, m->beam_loads[i].value_2, INPUT_POINT_LOAD_BOUND,
+                PLAUSIBLE_POINT_LOAD);
     }
     for (int i = 0; i < Rows_In_Use(m->perpendicular_count); i++) {
         const auto row = [i] { return Numbered("Horizontallast senkrecht zur Wand", i + 1); };
-        b.Value([&] { return row() + ": p_y"; }, m->perpendicular_loads[i].value, INPUT_LINE_LOAD_BOUND);
-        b.Value([&] { return row() + ": h"; }, m->perpendicular_loads[i].value_2, INPUT_LENGTH_BOUND);
+        b.Value([&] { return row() + ": p_y"; }, m->perpendicular_loads[i].value, INPUT_LINE_LOAD_BOUND,
+                PLAUSIBLE_LINE_LOAD);
+        b.Value([&] { return row() + ": h"; }, m->perpendicular_loads[i].value_2, INPUT_LENGTH_BOUND,
+                PLAUSIBLE_LOAD_HEIGHT);
     }
     for (int i = 0; i < Rows_In_Use(m->parallel_count); i++) {
         const auto row = [i] { return Numbered("Horizontallast parallel zur Wand", i + 1); };
-        b.Value([&] { return row() + ": F_x"; }, m->parallel_loads[i].value, INPUT_POINT_LOAD_BOUND);
-        b.Value([&] { return row() + ": h"; }, m->parallel_loads[i].value_2, INPUT_LENGTH_BOUND);
+        b.Value([&] { return row() + ": F_x"; }, m->parallel_loads[i].value, INPUT_POINT_LOAD_BOUND,
+                PLAUSIBLE_POINT_LOAD);
+        b.Value([&] { return row() + ": h"; }, m->parallel_loads[i].value_2, INPUT_LENGTH_BOUND, PLAUSIBLE_LOAD_HEIGHT);
     }
     // The wind values of a side that takes part, typed or from the wind tool.
     if (m->wind_on && m->wind_mode_longitudinal != 0) {
-        b.Value("Winddruck in Längsrichtung", m->wind_pressure_longitudinal, INPUT_LINE_LOAD_BOUND);
-        b.Value("Windsog in Längsrichtung", m->wind_suction_longitudinal, INPUT_LINE_LOAD_BOUND);
+        b.Value("Winddruck in Längsrichtung", m->wind_pressure_longitudinal, INPUT_LINE_LOAD_BOUND,
+                PLAUSIBLE_LINE_LOAD);
+        b.Value("Windsog in Längsrichtung", m->wind_suction_longitudinal, INPUT_LINE_LOAD_BOUND, PLAUSIBLE_LINE_LOAD);
     }
     if (m->wind_on && m->wind_mode_transverse != 0) {
-        b.Value("Winddruck in Querrichtung", m->wind_pressure_transverse, INPUT_AREA_LOAD_BOUND);
-        b.Value("Windsog in Querrichtung", m->wind_suction_transverse, INPUT_AREA_LOAD_BOUND);
+        b.Value("Winddruck in Querrichtung", m->wind_pressure_transverse, INPUT_AREA_LOAD_BOUND, PLAUSIBLE_AREA_LOAD);
+        b.Value("Windsog in Querrichtung", m->wind_suction_transverse, INPUT_AREA_LOAD_BOUND, PLAUSIBLE_AREA_LOAD);
     }
     return b.result;
 }

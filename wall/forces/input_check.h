@@ -38,10 +38,13 @@ int Slab_Row_Acts(int situation, int level, int field);
 // 0..30 are brought into the range before any table is read.
 //
 // Physical bounds: no real wall reaches them, so a value beyond one is a
-// damaged file or a slip and is refused, one input-error line per field
-// naming the field, its value and the bound ("Wanddicke (Geschoss 1,
-// Wandachse 2) = 1e+09 cm unzulässig (Betrag ≤ 200 cm)"); a value that is
-// not a number is refused the same way.  Magnitudes at most:
+// damaged file and is refused, one input-error line per field naming the
+// field, its value and the bound ("Wanddicke (Geschoss 1, Wandachse 2) =
+// 1e+09 cm unzulässig (Betrag ≤ 200 cm)"); a value that is not a number is
+// refused the same way.  A value within them but outside its plausible
+// range (wall/forces/input_bounds.h, the ranges the sheets' fields take) is
+// refused as "nicht plausibel" with the range ("Deckenlast 1: q = 150
+// kN/m² nicht plausibel (Betrag ≤ 100 kN/m²)").  Magnitudes at most:
 //   storey heights                                   30 m
 //   wall thicknesses, bearing depths, slab thicknesses 200 cm
 //   spans Feld 1, Feld 2 and Kragarm                 100 m

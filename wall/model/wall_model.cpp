@@ -43,7 +43,9 @@ void Default_Print_Control(Print_Control_Block *p)
     p->check_tables = 1;
     p->extreme_check_results = 1;
     p->preconditions = 0;
-    p->conclusion = 0;
+    // An engineer signs the conclusion: a new wall's first listing ends with
+    // it, so that it is not taken for complete without one.
+    p->conclusion = 1;
     p->wall_view = 0;
     p->at_head = 1;
     p->at_foot = 1;

@@ -6,15 +6,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "common/print_format.h"
+#include "dialog/edit_guard.h"
 #include "dialog/row_table.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
-#include "wall/forces/input_check.h"
+#include "wall/forces/input_bounds.h"
 #include "wall/forces/load_factors.h"
 #include "wall/forces/wind_load.h"
+#include "wall/sheets/unsaved_edits.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {
@@ -102,36 +106,52 @@ int First_Acting_Level(int situation)
     return 0;
 }
 
-// What the sheet's single fields take when typed: the bounds of the input
-// check, named as the check names the field; sizes and weights from zero,
-// the signed values (wind, offsets) both ways.
+Wall_Model *model_now = nullptr;
+
+// A field takes what its plausible range holds (wall/forces/input_bounds.h,
+// the table the calculation's input check reads too), named as the check
+// names the field; sizes and weights from zero, loads, wind and offsets
+// both ways.
+void Field_Range(double *value, const std::string &name, Plausible_Kind kind)
+{
+    if (model_now == nullptr)
+        return;
+    const Plausible_Range r = Plausible(kind, *model_now);
+    Set_Float_Input_Range(value, name.c_str(), r.min, r.max, r.unit);
+}
+
 void Set_Load_Sheet_Ranges()
 {
     Work &w = work;
     const struct {
         double *value;
         const char *name;
-        const Input_Bound *bound;
-        bool signed_value;
+        Plausible_Kind kind;
     } fields[] = {
-        {&w.slab_width, "Deckenbreite", &INPUT_LENGTH_BOUND, false},
-        {&w.load_introduction_length, "Lasteinleitungslänge", &INPUT_LENGTH_BOUND, false},
-        {&w.wall_unit_weight, "Wichte der Wand", &INPUT_UNIT_WEIGHT_BOUND, false},
-        {&w.slab_unit_weight, "Wichte der Decke", &INPUT_UNIT_WEIGHT_BOUND, false},
-        {&w.beam_spacing, "Abstand der Unterzüge", &INPUT_LENGTH_BOUND, false},
-        {&w.beam_web_height, "Polsterdicke", &INPUT_LENGTH_CM_BOUND, false},
-        {&w.beam_width_1, "Lagerbreite 1", &INPUT_LENGTH_CM_BOUND, false},
-        {&w.beam_width_2, "Lagerbreite 2", &INPUT_LENGTH_CM_BOUND, false},
-        {&w.beam_offset, "Randabstand des Trägers", &INPUT_LENGTH_CM_BOUND, true},
-        {&w.beam_eccentricity, "Ausmitte des Trägers", &INPUT_LENGTH_CM_BOUND, true},
-        {&w.pad_fk, "Festigkeit des Polsters", &INPUT_STRENGTH_BOUND, false},
-        {&w.wind_pressure_transverse, "Winddruck in Querrichtung", &INPUT_AREA_LOAD_BOUND, true},
-        {&w.wind_suction_transverse, "Windsog in Querrichtung", &INPUT_AREA_LOAD_BOUND, true},
-        {&w.wind_pressure_longitudinal, "Winddruck in Längsrichtung", &INPUT_LINE_LOAD_BOUND, true},
-        {&w.wind_suction_longitudinal, "Windsog in Längsrichtung", &INPUT_LINE_LOAD_BOUND, true},
+        {&w.slab_width, "Deckenbreite", PLAUSIBLE_WALL_LENGTH},
+        {&w.load_introduction_length, "Lasteinleitungslänge", PLAUSIBLE_LOAD_LENGTH},
+        {&w.wall_unit_weight, "Wichte der Wand", PLAUSIBLE_UNIT_WEIGHT},
+        {&w.slab_unit_weight, "Wichte der Decke", PLAUSIBLE_UNIT_WEIGHT},
+        {&w.beam_spacing, "Abstand der Unterzüge", PLAUSIBLE_LOAD_LENGTH},
+        {&w.beam_web_height, "Polsterdicke", PLAUSIBLE_BEAM_SIZE},
+        {&w.beam_width_1, "Lagerbreite 1", PLAUSIBLE_BEAM_SIZE},
+        {&w.beam_width_2, "Lagerbreite 2", PLAUSIBLE_BEAM_SIZE},
+        {&w.beam_offset, "Randabstand des Trägers", PLAUSIBLE_BEAM_OFFSET},
+        {&w.beam_eccentricity, "Ausmitte des Trägers", PLAUSIBLE_BEAM_ECCENTRICITY},
+        {&w.pad_fk, "Festigkeit des Polsters", PLAUSIBLE_PAD_STRENGTH},
+        {&w.wind_pressure_transverse, "Winddruck in Querrichtung", PLAUSIBLE_AREA_LOAD},
+        {&w.wind_suction_transverse, "Windsog in Querrichtung", PLAUSIBLE_AREA_LOAD},
+        {&w.wind_pressure_longitudinal, "Winddruck in Längsrichtung", PLAUSIBLE_LINE_LOAD},
+        {&w.wind_suction_longitudinal, "Windsog in Längsrichtung", PLAUSIBLE_LINE_LOAD},
     };
     for (const auto &f : fields)
-        Set_Float_Input_Range(f.value, f.name, f.signed_value ? -f.bound->limit : 0.0, f.bound->limit, f.bound->unit);
+        Field_Range(f.value, f.name, f.kind);
+}
+
+// The name of a table's row as the input check names it ("Deckenlast 2").
+std::string Row_Name(const char *table_name, int table, const void *record)
+{
+    return std::string(table_name) + " " + std::to_string(Row_Table_Row_Number(table, record));
 }
 
 int view_width = 700, view_height = 500;
@@ -174,6 +194,7 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record)
     View_Add_List(view, x + 193, y, levels, Font_Label, 7, 3, &r->level, &always_on);
     View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
     View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
+    Field_Range(&r->q, Row_Name("Deckenlast", tables[T_SLAB], r) + ": q", PLAUSIBLE_AREA_LOAD);
     View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
     if (r->kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 3, 8, &r->category, enabled);
@@ -197,6 +218,12 @@ int Paint_Head_Row(int, int view, int x, int y, void *record)
                         r->same_end_load ? &never_on : &always_on);
     View_Add_Float_Edit(view, x + 405, y, &r->e_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
     View_Add_Float_Edit(view, x + 471, y, &r->l_z, "%6.3f", Font_Label, BLACK_CI, &always_on);
+    const std::string row = Row_Name("Wandkopflast", tables[T_HEAD], r);
+    Field_Range(&r->p_x, row + ": p_x", PLAUSIBLE_LINE_LOAD);
+    Field_Range(&r->p_za, row + ": p_za", PLAUSIBLE_LINE_LOAD);
+    Field_Range(&r->p_ze, row + ": p_ze", PLAUSIBLE_LINE_LOAD);
+    Field_Range(&r->e_z, row + ": e_z", PLAUSIBLE_HEAD_ECCENTRICITY);
+    Field_Range(&r->l_z, row + ": l_z", PLAUSIBLE_LOAD_LENGTH);
     View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
     if (r->kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 3, 8, &r->category, &always_on);
@@ -205,11 +232,26 @@ int Paint_Head_Row(int, int view, int x, int y, void *record)
 
 int last_row_y = 0;   // the y of the last row painted, for the layout below a table
 
+// What the cells of the beam, perpendicular and parallel tables hold, as
+// the input check names them.
+struct Load_Cells {
+    const char *row, *value, *value_2;
+    Plausible_Kind value_kind, value_2_kind;
+};
+const Load_Cells BEAM_CELLS = {"Trägerlast", "F_z1", "F_z2", PLAUSIBLE_POINT_LOAD, PLAUSIBLE_POINT_LOAD};
+const Load_Cells PERPENDICULAR_CELLS = {"Horizontallast senkrecht zur Wand", "p_y", "h", PLAUSIBLE_LINE_LOAD,
+                                        PLAUSIBLE_LOAD_HEIGHT};
+const Load_Cells PARALLEL_CELLS = {"Horizontallast parallel zur Wand", "F_x", "h", PLAUSIBLE_POINT_LOAD,
+                                   PLAUSIBLE_LOAD_HEIGHT};
+
 // The rows of the beam, perpendicular and parallel tables: name, value and
 // (when shown) the second value, then the kind lists.
-int Paint_Load_Row(int, int view, int x, int y, void *record, bool clamp_second)
+int Paint_Load_Row(int, int view, int x, int y, void *record, bool clamp_second, int table, const Load_Cells &cells)
 {
     Load_Table_Row *r = static_cast<Load_Table_Row *>(record);
+    const std::string row = Row_Name(cells.row, table, r);
+    Field_Range(&r->value, row + ": " + cells.value, cells.value_kind);
+    Field_Range(&r->value_2, row + ": " + cells.value_2, cells.value_2_kind);
     last_row_y = y;
     y += 10;
     View_Add_Text_Edit(view, x + 47, y, r->name, Font_Label, BLACK_CI, &always_on);
@@ -224,14 +266,17 @@ int Paint_Load_Row(int, int view, int x, int y, void *record, bool clamp_second)
     Add_Kind_Lists(view, x + kinds_x, y, &r->kind, &r->category, &always_on);
     return 1;
 }
-int Paint_Beam_Row(int m, int view, int x, int y, void *record) { return Paint_Load_Row(m, view, x, y, record, false); }
+int Paint_Beam_Row(int m, int view, int x, int y, void *record)
+{
+    return Paint_Load_Row(m, view, x, y, record, false, tables[T_BEAM], BEAM_CELLS);
+}
 int Paint_Perpendicular_Row(int m, int view, int x, int y, void *record)
 {
-    return Paint_Load_Row(m, view, x, y, record, true);
+    return Paint_Load_Row(m, view, x, y, record, true, tables[T_PERP], PERPENDICULAR_CELLS);
 }
 int Paint_Parallel_Row(int m, int view, int x, int y, void *record)
 {
-    return Paint_Load_Row(m, view, x, y, record, true);
+    return Paint_Load_Row(m, view, x, y, record, true, tables[T_PAR], PARALLEL_CELLS);
 }
 
 // A table with its template, the three row buttons and the row limit.
@@ -334,8 +379,6 @@ void Store_Head_Rows(Wall_Model *m)
     }
     m->head_load_count = n;
 }
-
-Wall_Model *model_now = nullptr;
 
 void Build_Other_Tables(int view)
 {
@@ -631,6 +674,18 @@ void Draw_Wind_Tab(int view)
     Work &w = work;
     Serve_Wind();
     Picture(view, "bmp101\\ktr_WindReg.bmp", 60, 60, 530, 386);
+    // The labels of the tab's fields and lists, clear of them (the picture
+    // frames the two groups).
+    static const struct {
+        int x, y;
+        const char *text;
+    } LABELS[] = {
+        {246, 95, "Einwirkungsart"}, {72, 148, "Querbelastung"}, {439, 203, "Längsbelastung"},
+        {125, 252, "Druck kN/m²"},   {125, 292, "Sog kN/m²"},    {345, 307, "Druck kN/m"},
+        {345, 347, "Sog kN/m"},
+    };
+    for (const auto &l : LABELS)
+        View_Add_Text(view, l.x, l.y, l.text, Font_Label, BLACK_CI, 0);
     View_Add_List(view, 350, 95, KINDS, Font_Label, 7, Kinds_Offered(w.wind_kind, 4), &w.wind_kind, &always_on);
     if (w.wind_kind == LOAD_KIND_SEPARATOR)
         w.wind_kind = LOAD_KIND_VARIABLE;
@@ -837,6 +892,28 @@ int Check_Wind_Loads()
     return w.lead_position;
 }
 
+namespace {
+
+std::string load_reference;   // what the sheet stored when it opened
+
+// The wall's input as the sheet's OK would leave it (without the wind
+// check, which only brings the wind values up to date).
+std::string Load_Sheet_Text()
+{
+    if (model_now == nullptr)
+        return "";
+    auto scratch = std::make_unique<Wall_Model>(*model_now);
+    Store_Slab_Rows(scratch.get());
+    Store_Head_Rows(scratch.get());
+    Store_Other_Rows(scratch.get());
+    Store_Work(scratch.get());
+    return Wall_Input_Text(*scratch);
+}
+
+int Load_Sheet_Has_Edits() { return Load_Sheet_Text() != load_reference ? 1 : 0; }
+
+}  // namespace
+
 int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
 {
     assert(model != nullptr);
@@ -921,6 +998,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
     wind_request = wind_button = 0;
     Wind_Set_Sheet_Introduction_Length(&work.load_introduction_length);
     Check_Wind_Loads();
+    load_reference = Load_Sheet_Text();
+    const int guard = Edit_Guard_Open(Load_Sheet_Has_Edits, CODE_OK);
     Activate_Prop_Sheet();
     pxBuff(buffer);
     int dx = 0, dy = 0;
@@ -985,6 +1064,8 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
             result = 1;
             break;
         } else if (code == CODE_BREAK) {
+            if (Edit_Guard_Keep_Editing(guard))
+                continue;
             model->beam_load_count = beam_count;
             model->perpendicular_count = perp_count;
             model->parallel_count = par_count;
@@ -994,8 +1075,12 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
             break;
         }
     }
+    Edit_Guard_Close(guard);
     Wind_Set_Sheet_Introduction_Length(nullptr);
     Free_Tables();
+    // The ranges of the cells name rows that are gone (the main screen sets
+    // its own again).
+    Clear_Float_Input_Ranges();
     View_Close_Sheet(view, &centre_x, &centre_y);
     model_now = nullptr;
     return result;

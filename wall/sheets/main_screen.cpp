@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "common/errors.h"
 #include "common/job_path.h"
 #include "common/print_format.h"
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "masonry/design_options.h"
@@ -23,12 +25,13 @@
 #include "material/concrete.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/forces/input_check.h"
+#include "wall/forces/input_bounds.h"
 #include "wall/job_files.h"
 #include "wall/listing/listing_driver.h"
 #include "wall/sheets/load_sheet.h"
 #include "wall/sheets/option_sheets.h"
 #include "wall/sheets/print_control.h"
+#include "wall/sheets/unsaved_edits.h"
 #include "wall/startup.h"
 
 Main_Screen_Copies Main_Screen;
@@ -267,7 +270,12 @@ void Draw_Main_Screen(int view)
 // file that could not be written is named in a box with the reason.
 void Calculate_And_Show(int code)
 {
+    // What the calculation's input check brings into order is no edit of
+    // the user's: a wall without edits stays one.
+    const bool unedited = !Wall_Has_Unsaved_Edits(The_Wall_Model);
     const int listed = Calc_And_List_Wall(&The_Wall_Model, 0, 1);
+    if (unedited)
+        Note_Saved_Wall_Input(The_Wall_Model);
     const Listing_Failures &failed = Last_Listing_Failures();
     if (!failed.error_file.empty())
         Write_Error_Box_Reason(failed.error_file.c_str());
@@ -430,31 +438,43 @@ void Draw_Button_Pictures()
                                     b.screen_x + 47, 3 + 42, 201, -1, 192, 192, 192);
 }
 
-// What each geometry field takes when typed: the bounds of the input check,
-// from zero (no length or thickness is negative), named as the check names
-// the field.
+// What each geometry field takes when typed: the plausible ranges that the
+// calculation's input check holds too (wall/forces/input_bounds.h), from
+// zero (no length or thickness is negative), named as the check names the
+// field.  Set again on every pass: a sheet opened from the screen may have
+// cleared the ranges when it closed.
 void Set_Main_Screen_Ranges()
 {
     Main_Screen_Copies &m = Main_Screen;
-    auto range = [](double *value, const std::string &name, const Input_Bound &bound) {
-        Set_Float_Input_Range(value, name.c_str(), 0.0, bound.limit, bound.unit);
+    auto range = [](double *value, const std::string &name, Plausible_Kind kind) {
+        const Plausible_Range r = Plausible(kind, The_Wall_Model);
+        Set_Float_Input_Range(value, name.c_str(), 0.0, r.max, r.unit);
     };
     for (int s = 0; s < 3; s++) {
         const std::string storey = "Geschoss " + std::to_string(s + 1);
-        range(&m.storey_height[s], "Geschosshöhe (" + storey + ")", INPUT_HEIGHT_BOUND);
+        range(&m.storey_height[s], "Geschosshöhe (" + storey + ")", PLAUSIBLE_STOREY_HEIGHT);
         for (int line = 0; line < 3; line++)
             range(&m.wall_thickness[s][line], "Wanddicke (" + storey + ", Wandachse " + std::to_string(line + 1) + ")",
-                  INPUT_THICKNESS_BOUND);
-        range(&m.bearing_depth[s][0], "Auflagertiefe am Kopf (" + storey + ")", INPUT_THICKNESS_BOUND);
-        range(&m.bearing_depth[s][1], "Auflagertiefe am Fuß (" + storey + ")", INPUT_THICKNESS_BOUND);
+                  PLAUSIBLE_THICKNESS);
+        range(&m.bearing_depth[s][0], "Auflagertiefe am Kopf (" + storey + ")", PLAUSIBLE_THICKNESS);
+        range(&m.bearing_depth[s][1], "Auflagertiefe am Fuß (" + storey + ")", PLAUSIBLE_THICKNESS);
     }
     for (int i = 0; i < 4; i++)
-        range(&m.slab_thickness[i], "Deckendicke " + std::to_string(i + 1), INPUT_THICKNESS_BOUND);
-    range(&m.span[0], "Feldlänge 1", INPUT_SPAN_BOUND);
-    range(&m.span[1], "Feldlänge 2", INPUT_SPAN_BOUND);
-    range(&m.span[2], "Kragarmlänge", INPUT_SPAN_BOUND);
-    range(&m.wall_length, "Wandlänge", INPUT_LENGTH_BOUND);
-    range(&m.slab_e_modulus, "E-Modul der Decke", INPUT_MODULUS_BOUND);
+        range(&m.slab_thickness[i], "Deckendicke " + std::to_string(i + 1), PLAUSIBLE_THICKNESS);
+    range(&m.span[0], "Feldlänge 1", PLAUSIBLE_SPAN);
+    range(&m.span[1], "Feldlänge 2", PLAUSIBLE_SPAN);
+    range(&m.span[2], "Kragarmlänge", PLAUSIBLE_SPAN);
+    range(&m.wall_length, "Wandlänge", PLAUSIBLE_WALL_LENGTH);
+    range(&m.slab_e_modulus, "E-Modul der Decke", PLAUSIBLE_E_MODULUS);
+}
+
+// The screen's copies hold edits that are not in the model yet: a field
+// edited since the sheet last returned (they go back after every return).
+int Main_Screen_Has_Edits()
+{
+    auto stored = std::make_unique<Wall_Model>(The_Wall_Model);
+    Store_Main_Screen_Copies(stored.get());
+    return Wall_Input_Text(*stored) != Wall_Input_Text(The_Wall_Model) ? 1 : 0;
 }
 
 }  // namespace
@@ -473,8 +493,18 @@ int Edit_Main_Screen()
     const int view = View_Create(5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 0, 0);
 
     Load_Main_Screen_Copies(The_Wall_Model);
-    Set_Main_Screen_Ranges();
     Update_Slab_Material();
+    // The screen's edits go back into the model after every pass, so the
+    // close request compares the model with the wall as the screen first
+    // stores it (the bearing depths kept within the outer wall, say), and
+    // the guard the copies with the model; it lets a close that saves end
+    // here.
+    {
+        auto unedited = std::make_unique<Wall_Model>(The_Wall_Model);
+        Store_Main_Screen_Copies(unedited.get());
+        Note_Saved_Wall_Input_Once(*unedited);
+    }
+    const int guard = Edit_Guard_Open(Main_Screen_Has_Edits, CODE_END);
     Activate_Prop_Sheet();
     Draw_Button_Pictures();
     annex_request = 0;
@@ -484,6 +514,7 @@ int Edit_Main_Screen()
             annex_request = 0;
             Run_NAD_Selection();
         }
+        Set_Main_Screen_Ranges();
         Draw_Main_Screen(view);
         const int code = Edit_Prop_Sheet();
         Update_Slab_Material();
@@ -501,9 +532,21 @@ int Edit_Main_Screen()
         case CODE_CALC_PRINT: Calculate_And_Show(code); break;
         case CODE_HELP: Helpview("global_ktr_101"); break;
         case CODE_END: {
-            const int result = Finish_Dialog();
+            // A close request that chose to save ends here as "speichern und
+            // beenden"; edits not saved are asked about, else the end dialog.
+            int result;
+            if (Prop_Sheet_Unwinding()) {
+                Stop_Prop_Sheet_Unwind();
+                result = 1;
+            } else if (Wall_Has_Unsaved_Edits(The_Wall_Model)) {
+                const int answer = Ask_Save_Edits();
+                result = answer == ANSWER_YES ? 1 : answer == ANSWER_NO ? 0 : -1;
+            } else {
+                result = Finish_Dialog();
+            }
             if (result < 0)
                 break;
+            Edit_Guard_Close(guard);
             View_Destroy(view);
             Clear_Float_Input_Ranges();
             Undefine_Prop_Sheet();

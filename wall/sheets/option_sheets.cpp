@@ -1,6 +1,9 @@
 // The check-parameter and material sheets (see wall/sheets/option_sheets.h).
 #include "wall/sheets/option_sheets.h"
 
+#include <string>
+
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "masonry/options_pages.h"
 #include "masonry/options_sheet.h"
@@ -9,6 +12,7 @@
 #include "material/unit_catalogue.h"
 #include "platform/gui_library.h"
 #include "wall/sheets/sheet_frame.h"
+#include "wall/sheets/unsaved_edits.h"
 
 namespace {
 
@@ -18,12 +22,32 @@ typedef void (*Page_Draw)(int view, int *x, int *y, int width);
 
 // Runs one options sheet: loads the record into the edit state, rebuilds
 // the page in every pass and stores it on OK.  1 = confirmed, 0 = break.
+// The record being edited and its block as the sheet's OK would have
+// stored it when the sheet opened.
+const Masonry_Design_Options *options_now = nullptr;
+std::string options_reference;
+
+std::string Stored_Options_Text()
+{
+    if (options_now == nullptr)
+        return "";
+    Masonry_Design_Options copy{};
+    Copy_Masonry_Options(options_now, &copy);
+    Store_Options_Sheet(&copy);
+    return Options_Text(copy);
+}
+
+int Options_Sheet_Has_Edits() { return Stored_Options_Text() != options_reference ? 1 : 0; }
+
 int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const char *help, int max_width,
                       Sheet_Centre *centre, Page_Draw draw)
 {
     int content_width = 0;
     const int view = Open_View_Sheet(max_width, title, help, centre, &content_width);
     Load_Options_Sheet(options);
+    options_now = options;
+    options_reference = Stored_Options_Text();
+    const int guard = Edit_Guard_Open(Options_Sheet_Has_Edits, SHEET_CODE_OK);
     Set_Options_Text_Colour(Nearest_RGB_Color(160, 60, 50));
     Activate_Prop_Sheet();
 
@@ -39,11 +63,13 @@ int Run_Options_Sheet(Masonry_Design_Options *options, const char *title, const 
             result = 1;
             break;
         }
-        if (code == SHEET_CODE_BREAK)
+        if (code == SHEET_CODE_BREAK && !Edit_Guard_Keep_Editing(guard))
             break;
         if (code == SHEET_CODE_VIEW)
             View_Handle_Events(view);
     }
+    Edit_Guard_Close(guard);
+    options_now = nullptr;
     View_Close_Sheet(view, &centre->x, &centre->y);
     return result;
 }

@@ -8,6 +8,7 @@
 #include "common/memory.h"
 #include "common/print_format.h"
 #include "dialog/comment_editor.h"
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "listing/finish_dialog.h"
 #include "platform/gui_library.h"
@@ -116,9 +117,7 @@ void Draw_Sheet(int view, const Print_Control_Block *block)
     View_Add_Action_Area(view, 110, 11, 207, 24, 1, &remark_request);
     View_Set_Action_Tooltip(view, "Vorbemerkungen", Font_Label, BLACK_CI, 0);
     View_Set_Action_Cursor(view, 18);
-    char count[40];
-    Format_Snprintf(count, sizeof count, "(%d Zeilen)", Remark_Line_Count(block->remarks));
-    View_Add_Text(view, 250, 20, count, Font_Label, BLACK_CI, 0);
+    View_Add_Text(view, 250, 20, Remark_Count_Text(Remark_Line_Count(block->remarks)).c_str(), Font_Label, BLACK_CI, 0);
 
     int y = FIRST_ROW_Y;
     for (const Row &row : ROWS) {
@@ -166,6 +165,13 @@ void Store_Print_Control(Print_Control_Block *block)
     block->view_scale = Print_Control_Work.view_scale;
 }
 
+std::string Remark_Count_Text(int lines)
+{
+    char text[40];
+    Format_Snprintf(text, sizeof text, lines == 1 ? "(%d Zeile)" : "(%d Zeilen)", lines);
+    return text;
+}
+
 int Remark_Line_Count(const char *text)
 {
     if (text == nullptr)
@@ -191,11 +197,30 @@ int Remark_Line_Count(const char *text)
     return static_cast<int>(std::count(copy.begin(), copy.end(), '\n'));
 }
 
+namespace {
+
+// The switches and the scale as the sheet opened with them; the remark is
+// stored when its editor confirms, so the wall's input holds it.
+Print_Control_Copies opened_with;
+
+int Print_Control_Has_Edits()
+{
+    const Print_Control_Copies &w = Print_Control_Work;
+    for (const Switch_Field &f : SWITCHES)
+        if (w.*f.copy != opened_with.*f.copy)
+            return 1;
+    return w.view_scale != opened_with.view_scale ? 1 : 0;
+}
+
+}  // namespace
+
 int Edit_Print_Control(Print_Control_Block *block)
 {
     const int view = Open_View_Sheet(540, "AUSDRUCKSTEUERUNG", "ktr101_druck", &centre, nullptr);
 
     Load_Print_Control(block);
+    opened_with = Print_Control_Work;
+    const int guard = Edit_Guard_Open(Print_Control_Has_Edits, SHEET_CODE_OK);
     remark_request = 0;
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
@@ -214,11 +239,12 @@ int Edit_Print_Control(Print_Control_Block *block)
             result = 1;
             break;
         }
-        if (code == SHEET_CODE_BREAK)
+        if (code == SHEET_CODE_BREAK && !Edit_Guard_Keep_Editing(guard))
             break;
         if (code == SHEET_CODE_VIEW)
             View_Handle_Events(view);
     }
+    Edit_Guard_Close(guard);
     View_Close_Sheet(view, &centre.x, &centre.y);
     return result;
 }

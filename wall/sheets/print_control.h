@@ -7,6 +7,8 @@
 // request and the line count of the remark text shown on the sheet.
 #pragma once
 
+#include <string>
+
 #include "wall/model/wall_model.h"
 
 // The sheet's working copies of a Print_Control_Block, without its remark.
@@ -27,6 +29,8 @@ void Store_Print_Control(Print_Control_Block *block);
 // breaks at its last blank within the first 110; a line without one stays
 // whole).  The text itself is not changed.  0 for NULL.
 int Remark_Line_Count(const char *text);
+// What the sheet shows of the count: "(1 Zeile)", else "(%d Zeilen)".
+std::string Remark_Count_Text(int lines);
 
 // Runs the sheet on the block: 1 when confirmed (the copies are stored),
 // 0 when cancelled (the switches as they were).  The remark button stores

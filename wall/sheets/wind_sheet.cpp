@@ -17,6 +17,7 @@
 #include "common/number_scan.h"
 #include "common/number_text.h"
 #include "common/text_file.h"
+#include "dialog/edit_guard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 #include "platform/windows_runtime.h"
@@ -530,6 +531,20 @@ void Draw_Wind_Sheet(int view, int side)
     View_Finish(view);
 }
 
+namespace {
+
+// The side's set as the tool opened with it, and the code with which a
+// close that saves confirms the tool.
+Wind_Sheet_Data tool_opened_with{};
+const int CODE_TOOL_CONFIRM = 4;
+
+int Wind_Tool_Has_Edits()
+{
+    return std::memcmp(&Wind_Work_Set, &tool_opened_with, sizeof tool_opened_with) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int Edit_Wind_Tool(int side, double *pressure, double *suction)
 {
     if (pressure)
@@ -559,6 +574,8 @@ int Edit_Wind_Tool(int side, double *pressure, double *suction)
     Wind_Work_Set = *Wind_Side_Set(side);
     Wind_Work_Set.area_height = Wind_State.loaded_height;
     Wind_Work_Set.area_length = Wind_State.loaded_width;
+    tool_opened_with = Wind_Work_Set;
+    const int guard = Edit_Guard_Open(Wind_Tool_Has_Edits, CODE_TOOL_CONFIRM);
     button_code = 0;
     launcher_hit = 0;
 
@@ -569,6 +586,12 @@ int Edit_Wind_Tool(int side, double *pressure, double *suction)
 
     for (;;) {
         const int code = Edit_Prop_Sheet();
+        if (code == CODE_TOOL_CONFIRM) {
+            button_code = 3;
+            break;
+        }
+        if (code == 1 && Edit_Guard_Keep_Editing(guard))
+            continue;
         if (code != 2)
             break;
         if (!View_Handle_Events(view))
@@ -581,6 +604,7 @@ int Edit_Wind_Tool(int side, double *pressure, double *suction)
             button_code = 0;
         }
     }
+    Edit_Guard_Close(guard);
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     centre_x += dx;
     centre_y += dy;

@@ -22,9 +22,11 @@ data/private/bmp101 (4-bit BMP, 16 colours):
 - ../act_but.bmp, 13 x 13: the remark button of the print-control sheet,
   a raised yellow square with a pencil stroke;
 - ../UComment.bmp, 61 x 65: a note sheet with lines, the comment editor's
-  picture; ../Glory3.bmp, 144 x 108: its three 36 x 36 buttons (cancel,
-  help, confirm) in rows 0, 36, 72, four looks each (disabled, normal,
-  hovered, pressed), on the transparent grey 192, 192, 192.
+  picture; ../Glory3.bmp, 144 x 108: its three 36 x 36 buttons in rows 0,
+  36, 72, a white cross on red (cancel), a question mark on blue (help), a
+  tick on green (confirm), four looks each (disabled grey, normal, hovered
+  with a white rim, pressed with the sign black), on the transparent grey
+  192, 192, 192.
 
 The geometry matches the edits of the main screen: the picture lies at
 (40, 0) of the view; wall lines at view x 200, 337, 497 (14 pixels wide),
@@ -305,18 +307,43 @@ def note_sheet(x, y):
 
 EDITOR_BUTTON_COLOURS = [(200, 40, 40), (40, 80, 200), (90, 160, 90)]
 
+# The question mark of the help button, 6 x 9 cells of 2 x 2 pixels.
+QUESTION = [' #### ', '##  ##', '    ##', '   ## ', '  ##  ', '  ##  ', '      ', '  ##  ', '  ##  ']
+
+
+def near_segment(px, py, x0, y0, x1, y1, half_width):
+    """Whether (px, py) lies within half_width of the segment."""
+    dx, dy = x1 - x0, y1 - y0
+    t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / float(dx * dx + dy * dy)))
+    qx, qy = x0 + t * dx - px, y0 + t * dy - py
+    return qx * qx + qy * qy <= half_width * half_width
+
+
+def editor_symbol(row, dx, dy):
+    """The button's sign: a cross (cancel), a question mark (help), a tick
+    (confirm), in the cell's pixels 0..35."""
+    if row == 0:
+        return near_segment(dx, dy, 11, 11, 24, 24, 2.0) or near_segment(dx, dy, 24, 11, 11, 24, 2.0)
+    if row == 1:
+        cx, cy = (dx - 12) // 2, (dy - 9) // 2
+        return 0 <= cx < 6 and 0 <= cy < 9 and dx >= 12 and dy >= 9 and QUESTION[cy][cx] == '#'
+    return near_segment(dx, dy, 9, 19, 15, 25, 2.0) or near_segment(dx, dy, 15, 25, 27, 11, 2.0)
+
 
 def editor_buttons(x, y):
     look, dx = divmod(x, 36)
     row, dy = divmod(y, 36)
     if dx < 2 or dy < 2 or dx > 33 or dy > 33:
         return GREY
+    sign = editor_symbol(row, dx, dy)
     if look == 0:
-        return (180, 170, 150)
-    face = EDITOR_BUTTON_COLOURS[row]
-    if 12 <= dx < 24 and 12 <= dy < 24:
-        return WHITE if look != 3 else BLACK
-    return face
+        return DARK if sign else (180, 170, 150)
+    if sign:
+        return BLACK if look == 3 else WHITE
+    # Hovered: a white rim inside the face.
+    if look == 2 and (dx < 4 or dy < 4 or dx > 31 or dy > 31):
+        return WHITE
+    return EDITOR_BUTTON_COLOURS[row]
 
 
 def main(folder):
