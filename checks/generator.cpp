@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "checks/check_list.h"
@@ -1253,12 +1254,13 @@ void Report_Stop()
     std::snprintf(rule_name, sizeof rule_name, "%s", names.rule_name);
     Trim_Trailing_Blanks(check_name);
     Trim_Trailing_Blanks(rule_name);
+    const std::string kept = Count_With_Noun(found_count, "Lastkollektiv", "Lastkollektive");
     char line[384];
     std::snprintf(line, sizeof line,
                   "Lastkollektiv-Generierung nicht vollständig (%s): Nachweis %d \"%s\", Vorschrift %d \"%s\", "
-                  "%d Lastkollektive behalten%s%s",
+                  "%s behalten%s%s",
                   Generation_Stop_Text(stop_reason), names.check_number, check_name, names.rule_number, rule_name,
-                  found_count, run_note ? "; " : "", run_note ? run_note : "");
+                  kept.c_str(), run_note ? "; " : "", run_note ? run_note : "");
     if (Generator_Display_Flag) {
         Init_Message();
         Set_Message_Title("Lastkollektiv-Generierung");

@@ -375,7 +375,7 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
         << out;
     // Stopped after the first case, which holds collective 1: the same marks.
     Set_Generation_Case_Limit(1);
-    EXPECT_EQ(Input(&result, &out), case_limit + ", 1 Fälle untersucht, 1 Lastkollektive gefunden)\n 0 /\n");
+    EXPECT_EQ(Input(&result, &out), case_limit + ", 1 Fall untersucht, 1 Lastkollektiv gefunden)\n 0 /\n");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -1);
     Set_Generation_Case_Limit(0);
@@ -383,7 +383,7 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
     // same marks, stored -1.
     Set_Generation_Memory_Budget(100);
     EXPECT_EQ(Input(&result, &out), marked_head + Generation_Stop_Text(STOP_MEMORY_BUDGET) +
-                                        ", 1 Fälle untersucht, 0 Lastkollektive gefunden)\n 0 /\n");
+                                        ", 1 Fall untersucht, 0 Lastkollektive gefunden)\n 0 /\n");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -1);
     Set_Generation_Memory_Budget(0);
@@ -444,7 +444,7 @@ TEST_F(Calc_Input_Test, SeveralAccidentalActionsNoteTheirRule)
     Input(&result, &out);
     EXPECT_EQ(result, 0);
     EXPECT_NE(out.find(which + "Generierung nicht vollständig (" + Generation_Stop_Text(STOP_CASE_LIMIT) +
-                       ", 1 Fälle untersucht, 1 Lastkollektive gefunden): Nachweis nicht geführt; " + note + "\n"),
+                       ", 1 Fall untersucht, 1 Lastkollektiv gefunden): Nachweis nicht geführt; " + note + "\n"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find(which + note), std::string::npos) << "one line for the run";

@@ -1496,6 +1496,12 @@ TEST_F(Generator_Test, OneAccidentalActionPerCollective)
                        "Lastkollektiv wirkt nur eine"),
               std::string::npos)
         << out;
+    // One kept: the singular.
+    Set_Generation_Limits(3000, 0, 0, 0);
+    testing::internal::CaptureStdout();
+    Run_Generation_Rule();
+    const std::string one = testing::internal::GetCapturedStdout();
+    EXPECT_NE(one.find(", 1 Lastkollektiv behalten; mehrere"), std::string::npos) << one;
     // One accidental action that can act: no note, and it acts as before.
     Factor_Definition.tables[FACTOR_TABLE_ACTIONS][4].defined = 0;
     Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][4].defined = 0;
