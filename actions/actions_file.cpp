@@ -479,7 +479,12 @@ const char *const BLOCK_NAMES[ACTIONS_FILE_BLOCK_KINDS] = {"EINWIRK-2003", "EINW
 // writer's text of what stays in force.
 void Refuse(int kind, const Damage &d, long keyword_at, const std::string &snapshot)
 {
-    Refuse_Block(d, BLOCK_NAMES[kind], keyword_at, snapshot, &refusals[kind], &kept_blocks[kind]);
+    // A block another file carries (a saved scheme, embedded mode) is none
+    // of the model file's: its refusal must not drop the text kept of a
+    // refused model block, which the next save writes back.
+    Kept_Block not_kept;
+    Refuse_Block(d, BLOCK_NAMES[kind], keyword_at, snapshot, &refusals[kind],
+                 embedded_flag ? &not_kept : &kept_blocks[kind]);
 }
 
 // --- Writing ------------------------------------------------------------------

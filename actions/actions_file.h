@@ -26,7 +26,8 @@ enum {
 
 // Embedded mode: while the flag is set the writers write no keyword line,
 // the actions reader takes the version given here and the args reader reads
-// without its keyword.
+// without its keyword.  A block refused in embedded mode (a saved scheme) is
+// not kept, and the text kept of a refused block of the model file stays.
 void Set_Embedded_Actions_Mode(int flag, int version);
 
 // Writes the block of the current lists (the duration classes derived first,
