@@ -650,12 +650,15 @@ int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule)
     }
     rule->definition = DEFINITION_STANDARD;
     rule->situation = 1;
+    // The writers of every block with the section write its head: a head
+    // that does not read, or a count no writer gives, is damage, not a
+    // section left out (taken as one, the rule would read as another).
     int head[5];
     if (!checks_scan::Ints(file, head, 5))
-        return 1;  // no section: a writer without the rows
+        return 0;
     const int counts[3] = {head[0], head[1], head[4]};  // load cases, actions, imperfections
     for (int count : counts)
-        if (count > GENERATION_RULE_ROW_LIMIT)
+        if (count < 0 || count > GENERATION_RULE_ROW_LIMIT)
             return 0;
     // Rows one by one into growing arrays: the counts come from the file.
     std::vector<Rule_Factor_Row> rows[3];

@@ -861,8 +861,9 @@ TEST_F(Generator_Test, RuleRowsWrittenAndRead)
         int result, definition, situation, rows[3];
     } cases[] = {
         {text.c_str(), 1, 2, 2, {1, 1, 0}},
-        {"1 1 2 2\n", 1, 1, 1, {0, 0, 0}},                     // four numbers: no section, standard, companion 1
-        {"-5 0 2 1 -1\n", 1, 2, 1, {0, 0, 0}},                 // negative counts read none
+        {"1 1 2 2\n", 0, 1, 1, {0, 0, 0}},                     // four numbers: damaged, standard kept
+        {"", 0, 1, 1, {0, 0, 0}},                               // the section missing: damaged
+        {"-5 0 2 1 -1\n", 0, 1, 1, {0, 0, 0}},                 // negative counts: damaged
         {"1000001 0 2 1 0\n", 0, 1, 1, {0, 0, 0}},             // above the limit: damaged, standard kept
         {"2 0 2 1 0\n 1 1 1 1 1 1\n 2 1 x\n", 0, 1, 1, {0, 0, 0}},  // a row that does not read
         {"1 0 2 1 0\n 2147483648 1 1 1 1 1\n", 0, 1, 1, {0, 0, 0}},  // a number beyond int in a row
