@@ -351,7 +351,7 @@ bool Read_Annotations(Damage &d)
         if (!slot)
             return d.Fail("Anmerkung zu einem Objekt, das es nicht gibt");
         int damaged = 0;
-        char *text = Read_Text_Block(d.file, &damaged);
+        char *text = Read_Written_Text_Block(d.file, &damaged);
         if (damaged) {
             Free_Text(text);
             return d.Fail("Anmerkungstext beschädigt");

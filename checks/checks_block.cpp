@@ -403,7 +403,7 @@ bool Read_Check(Damage &d, int version)
               Read_Collectives(d, check, v[4]) && Read_Generation_Rules(d, check, v[5], version);
     if (ok && version >= 5) {
         int damaged = 0;
-        char *text = Read_Text_Block(f, &damaged);
+        char *text = Read_Written_Text_Block(f, &damaged);
         if (damaged) {
             Free_Text(text);
             ok = d.Fail(Of_Check(check) + "Anmerkungstext beschädigt");

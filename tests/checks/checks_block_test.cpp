@@ -505,6 +505,36 @@ TEST_F(Checks_Block_Test, EveryDecimalFieldRefusesNanAndInfAndKeepsMoreDecimals)
     }
 }
 
+// Every check of a block of version 5 ends with its annotation block, the
+// empty one "TXB0" included: a check without it is damaged.  (Taken as no
+// annotation, the reader ate the first digit of the next check, and check
+// 12 came back as check 2.)
+TEST_F(Checks_Block_Test, ACheckWithoutItsAnnotationBlockIsRefused)
+{
+    for (int number : {5, 12}) {
+        Design_Check_Record *c = New_Design_Check();
+        c->number = number;
+        c->type = Find_Check_Type(202);
+        Set_Record_Name(c->name, CHECK_NAME_WIDTH, "Riss");
+    }
+    const std::string whole = Written();
+    // The first check's block stands on line 9; without a length the
+    // reader takes the next line's number for it and meets line 10.
+    const struct {
+        const char *block;
+        int line;
+    } cases[] = {{"", 9}, {"TXB\n", 10}, {"TXB-1\n", 9}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.block);
+        EXPECT_EQ(Read_Text(Replaced(whole, "TXB0\n", c.block)), 0);
+        EXPECT_EQ(Checks_Block_Refusal().refused, 1);
+        EXPECT_EQ(Checks_Block_Refusal().line, c.line) << Checks_Block_Refusal().reason;
+        ASSERT_EQ(checks::Count_Checks(), 2);
+        EXPECT_EQ(Check_List.tail->number, 12);
+        Forget_Kept_Checks_Block();
+    }
+}
+
 TEST_F(Checks_Block_Test, NamesFromTheFileGetBackquotesAndAreCutToTheirFields)
 {
     std::string v5 = Fixture("checks_v5.txt");
