@@ -367,8 +367,6 @@ bool Read_Annotations(Damage &d)
     }
 }
 
-bool block_whole = false;   // the last block read was taken over
-
 bool Read_Block_Body(Damage &d, int version)
 {
     int header[8] = {};
@@ -512,7 +510,6 @@ int Stream_Fine(FILE *f) { return std::ferror(f) ? 0 : 1; }
 
 }  // namespace
 
-int Actions_Block_Read_Whole() { return block_whole ? 1 : 0; }
 
 const Block_Refusal &Actions_File_Refusal(int kind)
 {
@@ -622,7 +619,6 @@ int Write_Actions_Block(FILE *f)
 
 int Read_Actions_Block(FILE *f)
 {
-    block_whole = false;
     refusals[ACTIONS_FILE_STRUCTURE] = Block_Refusal{};
     if (!f)
         return 0;
@@ -669,7 +665,6 @@ int Read_Actions_Block(FILE *f)
     Current_Load_Case = nullptr;
     Current_Imperfection = nullptr;
     kept_blocks[ACTIONS_FILE_STRUCTURE] = Kept_Block{};
-    block_whole = true;
     return 1;
 }
 

@@ -58,8 +58,6 @@ int Write_Actions_Block(FILE *file);
 // parent link that would close a cycle of folders is dropped (one warning
 // line for all of them).  Names are cut to their fields.
 int Read_Actions_Block(FILE *file);
-// 1 when the last Read_Actions_Block took a block over.
-int Actions_Block_Read_Whole();
 
 // The blocks of this file, for Actions_File_Refusal.
 enum Actions_File_Block {

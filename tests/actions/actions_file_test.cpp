@@ -247,7 +247,6 @@ TEST_F(Structure_Test, DamagedBlocksAreRefusedAndTheStructureStays)
         FILE *f = Open_Text(damaged);
         EXPECT_EQ(Read_Actions_Block(f), 0);
         std::fclose(f);
-        EXPECT_EQ(Actions_Block_Read_Whole(), 0);
         const Block_Refusal &r = Structure_Refusal();
         EXPECT_EQ(r.refused, 1);
         EXPECT_EQ(r.block, "EINWIRK-2003");
