@@ -43,6 +43,12 @@ void Set_Generation_Limits(int stored_rule, int enumeration, int second, int gen
 // Fills each pointer that is not NULL.
 void Get_Generation_Limits(int *stored_rule, int *enumeration, int *second, int *generate_now);
 // The five option defaults in the order of Generation_Settings' options.
+// They start as GENERATION_START_DEFAULTS: without_imperfections 0,
+// several_imperfections 0, both_signs 1 (an imperfection such as a sway
+// acts in its most unfavourable direction, which one sign can miss),
+// leading_unfavourable 1, main_combinations 1.
+enum { GENERATION_OPTION_COUNT = 5 };
+inline constexpr int GENERATION_START_DEFAULTS[GENERATION_OPTION_COUNT] = {0, 0, 1, 1, 1};
 void Set_Generation_Defaults(int d1, int d2, int d3, int d4, int d5);
 void Get_Generation_Defaults(int *d1, int *d2, int *d3, int *d4, int *d5);
 
