@@ -351,7 +351,7 @@ bool Read_Annotations(Damage &d)
         if (!slot)
             return d.Fail("Anmerkung zu einem Objekt, das es nicht gibt");
         int damaged = 0;
-        char *text = Read_Text_Block(d.file, &damaged);
+        char *text = Read_Written_Text_Block(d.file, &damaged);
         if (damaged) {
             Free_Text(text);
             return d.Fail("Anmerkungstext beschädigt");
@@ -366,8 +366,6 @@ bool Read_Annotations(Damage &d)
         *slot = text;
     }
 }
-
-bool block_whole = false;   // the last block read was taken over
 
 bool Read_Block_Body(Damage &d, int version)
 {
@@ -479,7 +477,12 @@ const char *const BLOCK_NAMES[ACTIONS_FILE_BLOCK_KINDS] = {"EINWIRK-2003", "EINW
 // writer's text of what stays in force.
 void Refuse(int kind, const Damage &d, long keyword_at, const std::string &snapshot)
 {
-    Refuse_Block(d, BLOCK_NAMES[kind], keyword_at, snapshot, &refusals[kind], &kept_blocks[kind]);
+    // A block another file carries (a saved scheme, embedded mode) is none
+    // of the model file's: its refusal must not drop the text kept of a
+    // refused model block, which the next save writes back.
+    Kept_Block not_kept;
+    Refuse_Block(d, BLOCK_NAMES[kind], keyword_at, snapshot, &refusals[kind],
+                 embedded_flag ? &not_kept : &kept_blocks[kind]);
 }
 
 // --- Writing ------------------------------------------------------------------
@@ -507,7 +510,6 @@ int Stream_Fine(FILE *f) { return std::ferror(f) ? 0 : 1; }
 
 }  // namespace
 
-int Actions_Block_Read_Whole() { return block_whole ? 1 : 0; }
 
 const Block_Refusal &Actions_File_Refusal(int kind)
 {
@@ -617,7 +619,6 @@ int Write_Actions_Block(FILE *f)
 
 int Read_Actions_Block(FILE *f)
 {
-    block_whole = false;
     refusals[ACTIONS_FILE_STRUCTURE] = Block_Refusal{};
     if (!f)
         return 0;
@@ -664,7 +665,6 @@ int Read_Actions_Block(FILE *f)
     Current_Load_Case = nullptr;
     Current_Imperfection = nullptr;
     kept_blocks[ACTIONS_FILE_STRUCTURE] = Kept_Block{};
-    block_whole = true;
     return 1;
 }
 

@@ -26,7 +26,8 @@ enum {
 
 // Embedded mode: while the flag is set the writers write no keyword line,
 // the actions reader takes the version given here and the args reader reads
-// without its keyword.
+// without its keyword.  A block refused in embedded mode (a saved scheme) is
+// not kept, and the text kept of a refused block of the model file stays.
 void Set_Embedded_Actions_Mode(int flag, int version);
 
 // Writes the block of the current lists (the duration classes derived first,
@@ -57,8 +58,6 @@ int Write_Actions_Block(FILE *file);
 // parent link that would close a cycle of folders is dropped (one warning
 // line for all of them).  Names are cut to their fields.
 int Read_Actions_Block(FILE *file);
-// 1 when the last Read_Actions_Block took a block over.
-int Actions_Block_Read_Whole();
 
 // The blocks of this file, for Actions_File_Refusal.
 enum Actions_File_Block {

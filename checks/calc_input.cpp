@@ -302,14 +302,23 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
     if (reason != STOP_COMPLETE) {
         // What was found is part of the combinations only: none of it is
         // handed on as if it were all.
-        if (incomplete)
-            incomplete->push_back(which + Incomplete_Generation_Text(rule, kept) + ": " + CHECK_NOT_DESIGNED +
-                                  (note.empty() ? "" : "; " + note));
+        const std::string line = which + Incomplete_Generation_Text(rule, kept) + ": " + CHECK_NOT_DESIGNED +
+                                 (note.empty() ? "" : "; " + note);
+        if (incomplete) {
+            incomplete->push_back(line);  // printed with the others after the whole input
+        } else {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        }
         Reset_Generated_Collectives();
         return 0;
     }
-    if (!note.empty() && notes)
+    if (!note.empty() && notes) {
         notes->push_back(which + note);
+    } else if (!note.empty()) {
+        std::printf("%s%s\n", which.c_str(), note.c_str());
+        std::fflush(stdout);
+    }
     if (kept <= 0)
         return 0;
     std::fprintf(file, " %d /\n", kept);

@@ -87,7 +87,10 @@ int Write_Generation_Calc_Input(FILE *file, const Design_Check_Record *check, Ge
 // of the three is NULL or none was kept, and when the run stopped at a
 // limit: then its part of the collectives is not handed on, and a line on
 // standard output names the check, the rule, the stop and "Nachweis nicht
-// geführt".  The default generation handler marks the rule's line and the
+// geführt"; the note of a complete run (Generation_Run_Note) gets a line of
+// its own.  Inside Write_Checks_Calc_Input these lines come after the
+// input; a host calling this routine (or Write_Generated_Collectives_At)
+// gets them at once.  The default generation handler marks the rule's line and the
 // check's head line then ("... / Generierung nicht vollständig ...").
 int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rule_Record *rule, FILE *file);
 // The same for the check at check_position of Check_List (from 0) and its

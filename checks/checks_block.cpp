@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -403,7 +404,7 @@ bool Read_Check(Damage &d, int version)
               Read_Collectives(d, check, v[4]) && Read_Generation_Rules(d, check, v[5], version);
     if (ok && version >= 5) {
         int damaged = 0;
-        char *text = Read_Text_Block(f, &damaged);
+        char *text = Read_Written_Text_Block(f, &damaged);
         if (damaged) {
             Free_Text(text);
             ok = d.Fail(Of_Check(check) + "Anmerkungstext beschädigt");
@@ -430,10 +431,15 @@ bool Check_Trailer_Ranges(Damage &d, const Check_Settings_Record &s)
     };
     static const Int_Field ints[] = {
         {"snow_altitude", &Check_Settings_Record::snow_altitude, [](int v) { return v == 0 || v == 1; }},
-        {"din18800_rule", &Check_Settings_Record::din18800_rule, [](int v) { return v == 1 || v == 4; }},
+        {"din18800_rule", &Check_Settings_Record::din18800_rule,
+         [](int v) { return v == RULE_DIN1055 || v == RULE_DIN18800; }},
         {"gamma_g_choice", &Check_Settings_Record::gamma_g_choice, [](int v) { return v >= 1 && v <= 3; }},
         {"service_class", &Check_Settings_Record::service_class, [](int v) { return v >= 0 && v <= 2; }},
-        {"auto_rule_situations", &Check_Settings_Record::auto_rule_situations, [](int v) { return v >= 0 && v <= 15; }},
+        {"auto_rule_situations", &Check_Settings_Record::auto_rule_situations,
+         [](int v) {
+             return v >= 0 &&
+                    (v & ~(AUTO_PERSISTENT | AUTO_ACCIDENTAL | AUTO_NORTH_GERMAN_PLAIN | AUTO_EARTHQUAKE)) == 0;
+         }},
     };
     for (const Int_Field &i : ints)
         if (!i.valid(s.*i.field))
@@ -464,7 +470,7 @@ bool Check_Trailer_Ranges(Damage &d, const Check_Settings_Record &s)
         if (!(*p.value > 0))
             return d.Fail(std::string(p.name) + " nicht größer als 0");
     // The limits are denominators n of l / n.
-    for (int i = 0; i < 6; i++)
+    for (int i = 0; i < static_cast<int>(std::size(s.deflection_limits)); i++)
         if (!(s.deflection_limits[i] >= 1))
             return d.Fail("deflection_limits[" + std::to_string(i) + "] kleiner als 1");
     return true;

@@ -5,6 +5,7 @@
 #include "checks/check_list.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
+#include "common/text_utils.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ const char GENERATION_INCOMPLETE[] = "Generierung nicht vollständig";
 std::string Incomplete_Generation_Text(const Generation_Rule_Record *rule, int kept)
 {
     return std::string(GENERATION_INCOMPLETE) + " (" + Generation_Stop_Text(rule ? rule->stop_reason : STOP_COMPLETE) +
-           ", " + std::to_string(rule ? rule->stop_cases : 0) + " Fälle untersucht, " + std::to_string(kept) +
-           " Lastkollektive gefunden)";
+           ", " + Count_With_Noun(rule ? rule->stop_cases : 0, "Fall", "Fälle") + " untersucht, " +
+           Count_With_Noun(kept, "Lastkollektiv", "Lastkollektive") + " gefunden)";
 }
 
 void Reset_Generation_Bound_For_Tests() { unattended_limit = UNATTENDED_CASE_LIMIT_DEFAULT; }

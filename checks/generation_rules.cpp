@@ -1,6 +1,7 @@
 // Generation rules and the generator's state (checks/generation_rules.h).
 #include "checks/generation_rules.h"
 
+#include <array>
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -32,9 +33,7 @@ struct Limits {
     int stored_rule, enumeration, second, generate_now;
 };
 Limits limits = {3000, 3000, 2000, 100};
-// both_signs starts at 1: an imperfection such as a sway acts in its most
-// unfavourable direction, which a generation with one sign can miss.
-int defaults[5] = {0, 0, 1, 1, 1};
+std::array<int, GENERATION_OPTION_COUNT> defaults = std::to_array(GENERATION_START_DEFAULTS);
 int window_slots = 0;
 bool generated_check_ready = false;
 const Check_Type_Record *generation_type = nullptr;
@@ -194,18 +193,14 @@ void Get_Generation_Limits(int *stored_rule, int *enumeration, int *second, int 
         *generate_now = limits.generate_now;
 }
 
-void Set_Generation_Defaults(int d1, int d2, int d3, int d4, int d5)
-{
-    int values[5] = {d1, d2, d3, d4, d5};
-    std::memcpy(defaults, values, sizeof defaults);
-}
+void Set_Generation_Defaults(int d1, int d2, int d3, int d4, int d5) { defaults = {d1, d2, d3, d4, d5}; }
 
 void Get_Generation_Defaults(int *d1, int *d2, int *d3, int *d4, int *d5)
 {
-    int *out[5] = {d1, d2, d3, d4, d5};
-    for (int i = 0; i < 5; i++)
+    int *out[GENERATION_OPTION_COUNT] = {d1, d2, d3, d4, d5};
+    for (int i = 0; i < GENERATION_OPTION_COUNT; i++)
         if (out[i])
-            *out[i] = defaults[i];
+            *out[i] = defaults[static_cast<size_t>(i)];
 }
 
 // --- Windows -----------------------------------------------------------------
@@ -650,12 +645,15 @@ int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule)
     }
     rule->definition = DEFINITION_STANDARD;
     rule->situation = 1;
+    // The writers of every block with the section write its head: a head
+    // that does not read, or a count no writer gives, is damage, not a
+    // section left out (taken as one, the rule would read as another).
     int head[5];
     if (!checks_scan::Ints(file, head, 5))
-        return 1;  // no section: a writer without the rows
+        return 0;
     const int counts[3] = {head[0], head[1], head[4]};  // load cases, actions, imperfections
     for (int count : counts)
-        if (count > GENERATION_RULE_ROW_LIMIT)
+        if (count < 0 || count > GENERATION_RULE_ROW_LIMIT)
             return 0;
     // Rows one by one into growing arrays: the counts come from the file.
     std::vector<Rule_Factor_Row> rows[3];
@@ -737,7 +735,7 @@ void Reset_Generation_Rules_For_Tests()
 {
     Generation_Settings = {};
     limits = {3000, 3000, 2000, 100};
-    Set_Generation_Defaults(0, 0, 1, 1, 1);
+    defaults = std::to_array(GENERATION_START_DEFAULTS);
     Free_Factor_Tables();
     Factor_Definition.definition = DEFINITION_STANDARD;
     Factor_Definition.basis = GENERATION_BY_ACTIONS;

@@ -43,6 +43,12 @@ void Set_Generation_Limits(int stored_rule, int enumeration, int second, int gen
 // Fills each pointer that is not NULL.
 void Get_Generation_Limits(int *stored_rule, int *enumeration, int *second, int *generate_now);
 // The five option defaults in the order of Generation_Settings' options.
+// They start as GENERATION_START_DEFAULTS: without_imperfections 0,
+// several_imperfections 0, both_signs 1 (an imperfection such as a sway
+// acts in its most unfavourable direction, which one sign can miss),
+// leading_unfavourable 1, main_combinations 1.
+enum { GENERATION_OPTION_COUNT = 5 };
+inline constexpr int GENERATION_START_DEFAULTS[GENERATION_OPTION_COUNT] = {0, 0, 1, 1, 1};
 void Set_Generation_Defaults(int d1, int d2, int d3, int d4, int d5);
 void Get_Generation_Defaults(int *d1, int *d2, int *d3, int *d4, int *d5);
 
@@ -146,12 +152,12 @@ void Store_Rule_Factor_Rows(Generation_Rule_Record *rule);
 // without rows (NULL) is written with count 0.
 //
 // Reading: the rule starts from the standard definition (companion 1, no
-// rows).  Fewer than five numbers leave it so and return 1 (a section that
-// is not there; the numbers that were there are consumed).  A negative
-// count reads none; a count above GENERATION_RULE_ROW_LIMIT or a row that
-// does not read (a number missing or beyond the range of an int) is damage:
-// the rule keeps the standard definition without rows, result 0.  1 when
-// the rows read whole.
+// rows).  Every block that carries the section (from version 3 on) has its
+// head and rows, so fewer than five numbers, a negative count, a count
+// above GENERATION_RULE_ROW_LIMIT and a row that does not read (a number
+// missing, not finite or beyond the range of an int) are damage: the rule
+// keeps the standard definition without rows, result 0.  1 when the rows
+// read whole.
 enum { GENERATION_RULE_ROW_LIMIT = 1000000 };  // the block's entry limit
 void Write_Generation_Rule(FILE *file, const Generation_Rule_Record *rule);
 int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule);

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "checks/check_list.h"
@@ -598,6 +599,35 @@ void Draw_Progress_Text(bool erase)
     pxFlsh();
 }
 
+// With poll, a dialog or a host that offers a break, and Esc waiting: the
+// run stops (STOP_ESCAPE).  The probe neither waits nor counts as a stall;
+// only such a run takes the keys, so none queued for later is lost.
+bool Escape_Pressed(bool poll)
+{
+    if (poll && (Generator_Display_Flag || escape_poll) && Key_Waiting() >= 0 && getkey() == ESCAPE_KEY) {
+        Stop(STOP_ESCAPE);
+        return true;
+    }
+    return false;
+}
+
+// The cases counted so far are count: the progress text is drawn again
+// when a million was passed.
+void Count_Cases(long long count)
+{
+    stats.cases = count;
+    const long long millions = count / 1000000;
+    if (millions > run->millions) {
+        run->millions = millions;
+        if (Generator_Display_Flag) {
+            if (run->progress_text)
+                Draw_Progress_Text(true);
+            Draw_Progress_Text(false);
+            run->progress_text = true;
+        }
+    }
+}
+
 // Counts the cases up to the state of full index v, which is about to be
 // examined, as the full odometer counts every state it steps through: the
 // case limit stops the run at the state of index case_limit (the cases then
@@ -617,24 +647,29 @@ bool Reach_Case(Case_Index v, bool poll)
         Stop(STOP_CASE_LIMIT);
         return false;
     }
-    const long long millions = static_cast<long long>(v + 1) / 1000000;
-    stats.cases = static_cast<long long>(v + 1);
-    if (millions > run->millions) {
-        run->millions = millions;
-        if (Generator_Display_Flag) {
-            if (run->progress_text)
-                Draw_Progress_Text(true);
-            Draw_Progress_Text(false);
-            run->progress_text = true;
-        }
+    Count_Cases(static_cast<long long>(v + 1));
+    return !Escape_Pressed(poll);
+}
+
+// The states of full index below total have all been stepped through, the
+// last ones skipped: when a limit falls among them, the full odometer
+// stopped there (at the case limit, or at the millions cap), and none of
+// them keeps a collective, so the run stops now with that count.  False
+// when no limit was passed.
+bool Stop_Past(Case_Index total)
+{
+    if (case_limit > 0 && total > static_cast<Case_Index>(case_limit) &&
+        static_cast<Case_Index>(case_limit) <= CAP_INDEX) {
+        stats.cases = case_limit;
+        Stop(STOP_CASE_LIMIT);
+        return true;
     }
-    // The probe neither waits nor counts as a stall; only a dialog or a host
-    // that offers a break takes the keys, so none queued for later is lost.
-    if (poll && (Generator_Display_Flag || escape_poll) && Key_Waiting() >= 0 && getkey() == ESCAPE_KEY) {
-        Stop(STOP_ESCAPE);
-        return false;
+    if (total > CAP_INDEX) {
+        stats.cases = static_cast<long long>(CAP_INDEX + 1);
+        Stop(STOP_CASE_LIMIT);
+        return true;
     }
-    return true;
+    return false;
 }
 
 // The end of a run that examined all it visited: the states after the
@@ -642,16 +677,8 @@ bool Reach_Case(Case_Index v, bool poll)
 // with the stops that fall among them.
 void Finish_Cases(Case_Index total)
 {
-    if (case_limit > 0 && total > static_cast<Case_Index>(case_limit) &&
-        static_cast<Case_Index>(case_limit) <= CAP_INDEX) {
-        stats.cases = case_limit;
-        Stop(STOP_CASE_LIMIT);
-    } else if (total > CAP_INDEX) {
-        stats.cases = static_cast<long long>(CAP_INDEX + 1);
-        Stop(STOP_CASE_LIMIT);
-    } else {
+    if (!Stop_Past(total))
         stats.cases = static_cast<long long>(total);
-    }
 }
 
 // The passes of a run.  The combinations of the permanent actions alone
@@ -1025,13 +1052,26 @@ void Reduced_Pass(int kind, int action, bool poll)
     Init_Odometer();
     Block_Plan plan;
     do {
+        stats.blocks++;
         Case_Index size = Power_Of_Two(run->digits.size());
-        if (Plan_Block(kind, action, plan)) {
+        const bool visited = Plan_Block(kind, action, plan);
+        if (visited) {
             Visit_Block(plan, kind, action, leading, pass, poll);
             if (run->stopped)
                 return;
         }
         run->base = Index_Sum(run->base, size);
+        // Skipped blocks are work too, and their stretch can be long (a
+        // block per member of every alternative group): a limit the full
+        // index passed in it ends the run here; the cases are counted, the
+        // progress text drawn and Esc taken as at a visited state.
+        if (!visited) {
+            if (Stop_Past(run->base))
+                return;
+            Count_Cases(static_cast<long long>(run->base));
+            if (Escape_Pressed(poll))
+                return;
+        }
     } while (Advance_Slow());
 }
 
@@ -1253,12 +1293,13 @@ void Report_Stop()
     std::snprintf(rule_name, sizeof rule_name, "%s", names.rule_name);
     Trim_Trailing_Blanks(check_name);
     Trim_Trailing_Blanks(rule_name);
+    const std::string kept = Count_With_Noun(found_count, "Lastkollektiv", "Lastkollektive");
     char line[384];
     std::snprintf(line, sizeof line,
                   "Lastkollektiv-Generierung nicht vollständig (%s): Nachweis %d \"%s\", Vorschrift %d \"%s\", "
-                  "%d Lastkollektive behalten%s%s",
+                  "%s behalten%s%s",
                   Generation_Stop_Text(stop_reason), names.check_number, check_name, names.rule_number, rule_name,
-                  found_count, run_note ? "; " : "", run_note ? run_note : "");
+                  kept.c_str(), run_note ? "; " : "", run_note ? run_note : "");
     if (Generator_Display_Flag) {
         Init_Message();
         Set_Message_Title("Lastkollektiv-Generierung");

@@ -21,7 +21,9 @@
 // O(members); each state of the slow digits (group members, imperfection
 // signs and on/off values) costs O(load cases + window entries).  Cases are
 // counted as a full odometer steps through them, so the case limit, the
-// millions cap and the progress text fall where they fall for it.  A run
+// millions cap and the progress text fall where they fall for it; a limit
+// passed inside a stretch of skipped blocks ends the run at once, and Esc
+// is taken there too.  A run
 // stops, with its reason, at the enumeration limit, before its memory
 // would pass the budget, after the case limit, on Esc, or when a record
 // cannot be allocated; every stop that is not a complete run is reported.
@@ -62,6 +64,7 @@ void Set_Generation_Escape_Poll(int on);
 struct Generation_Run_Stats {
     long long cases;         // combinations counted, as a full odometer steps through them
     long long visited;       // combinations the reduced odometer examined (the others cannot keep a new key)
+    long long blocks;        // states of the slow digits it stepped through, skipped or visited
     long long members;       // members held by the kept collectives
     long long bytes;         // bytes held at the end
     long long peak_bytes;    // the most held at any time

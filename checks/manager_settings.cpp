@@ -199,8 +199,9 @@ Check_Manager_Settings Start_Check_Manager_Settings()
     Check_Manager_Settings s{};
     s.feature_flags = 31;
     s.stored_rule_limit = 3000, s.enumeration_limit = 3000, s.second_limit = 2000, s.generate_now_limit = 100;
-    // Both signs, leading unfavourable, main combinations; a stored block keeps its own values.
-    s.generation_defaults[2] = 1, s.generation_defaults[3] = 1, s.generation_defaults[4] = 1;
+    // The generator's start defaults; a stored block keeps its own values.
+    static_assert(sizeof s.generation_defaults == sizeof GENERATION_START_DEFAULTS);
+    std::memcpy(s.generation_defaults, GENERATION_START_DEFAULTS, sizeof s.generation_defaults);
     std::strcpy(s.catalogue_file_name, "nachweis.def");
     std::strcpy(s.factor_file_name, "nachweis.val");
     s.linear_calculation = 1;

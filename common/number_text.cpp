@@ -115,15 +115,6 @@ bool Put_Exact_Real(FILE *file, const char *format, double value)
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-int Real_Fits_Format(const char *format, double value)
-{
-    Conversion c;
-    if (!format || !Find_Conversion(format, &c))
-        return 0;
-    const std::string spec = std::string(format).substr(c.begin, c.end - c.begin);
-    return std::isfinite(value) && Reads_Back(Printed(spec, value), value) ? 1 : 0;
-}
-
 std::string Exact_Field_Format(const char *format, double value)
 {
     Conversion c;

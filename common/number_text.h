@@ -30,10 +30,6 @@ bool Put_Exact_Real(FILE *file, const char *format, double value);
 // The value's shortest round-trip text ("0.3625", "1e-07", "300").
 std::string Shortest_Real_Text(double value);
 
-// 1 when format shows value exactly (its text reads back to the same
-// double), else 0.  A field of that format can then show what is stored.
-int Real_Fits_Format(const char *format, double value);
-
 // The format for a field that should show value whole: format itself when
 // it shows value exactly, else the same conversion with as many decimals
 // as the value needs (at most 17; "%.17g" beyond), the flags and the width

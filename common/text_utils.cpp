@@ -146,6 +146,11 @@ const char *Count_Word(int n)
     return digits;
 }
 
+std::string Count_With_Noun(long long count, const char *singular, const char *plural)
+{
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
 const char *Number_List_Text(int count, const int *values)
 {
     static std::string result;

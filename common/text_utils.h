@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Words for 1..19 ("ein" for 1, "eins" with final nonzero); "-Fehler-" for
 // any other n.
@@ -38,6 +39,9 @@ const char *Number_To_Words(unsigned n);
 // Declined count word for 0..9 ("keiner", "einer", "zwei", ...); other n
 // its digits.
 const char *Count_Word(int n);
+// The count in digits and its noun, singular after 1 and plural otherwise:
+// "1 Lastkollektiv", "0 Lastkollektive", "12 Fälle".
+std::string Count_With_Noun(long long count, const char *singular, const char *plural);
 // The values as a text with runs of consecutive values as ranges and the
 // last separator " und": 1, 2, 3, 4, 7 gives "1 bis 4 und 7"; "" for none.
 // The text lives until the next call.

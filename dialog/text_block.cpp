@@ -57,7 +57,11 @@ void Write_Text_Block(FILE *stream, const char *text)
     }
 }
 
-char *Read_Text_Block(FILE *stream, int *damaged)
+namespace {
+
+// Read_Text_Block; with required, no block and a header that cannot be
+// read are damage too.
+char *Read_Block(FILE *stream, int *damaged, bool required)
 {
     int scratch;
     int &refused = damaged ? *damaged : scratch;
@@ -68,13 +72,19 @@ char *Read_Text_Block(FILE *stream, int *damaged)
     do
         c = std::fgetc(stream);
     while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-    if (c != 'T')
+    if (c != 'T') {
+        refused = required;
         return nullptr;
+    }
     // Read wide, so that a length beyond int is seen as too long rather
     // than wrapped into a plausible one.
     long declared = 0;
-    if (std::fscanf(stream, "XB%ld", &declared) != 1 || declared <= 0)
+    if (std::fscanf(stream, "XB%ld", &declared) != 1 || declared < 0) {
+        refused = required;
         return nullptr;
+    }
+    if (declared == 0)
+        return nullptr;  // the empty text
     if (declared > TEXT_BLOCK_MAX) {
         refused = 1;
         return nullptr;
@@ -99,6 +109,12 @@ char *Read_Text_Block(FILE *stream, int *damaged)
     text[have] = '\0';
     return text;
 }
+
+}  // namespace
+
+char *Read_Text_Block(FILE *stream, int *damaged) { return Read_Block(stream, damaged, false); }
+
+char *Read_Written_Text_Block(FILE *stream, int *damaged) { return Read_Block(stream, damaged, true); }
 
 int Text_Size(const char *text) { return text ? static_cast<int>(std::strlen(text)) + 1 : 0; }
 

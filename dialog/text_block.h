@@ -32,6 +32,11 @@ void Write_Text_Block(FILE *stream, const char *text);
 // or fewer bytes than n.  *damaged (when given) is set to 1 for a damaged
 // block, else to 0.
 char *Read_Text_Block(FILE *stream, int *damaged = nullptr);
+// As Read_Text_Block for a file whose writer always writes a block at this
+// place (the framework's blocks write "TXB0" for an empty text): no block
+// (the next non-blank character, consumed, is no 'T') and a header that
+// cannot be read or holds a negative n are damage as well.
+char *Read_Written_Text_Block(FILE *stream, int *damaged);
 
 // strlen + 1 (the bytes of a copy); 0 for NULL.
 int Text_Size(const char *text);

@@ -247,7 +247,6 @@ TEST_F(Structure_Test, DamagedBlocksAreRefusedAndTheStructureStays)
         FILE *f = Open_Text(damaged);
         EXPECT_EQ(Read_Actions_Block(f), 0);
         std::fclose(f);
-        EXPECT_EQ(Actions_Block_Read_Whole(), 0);
         const Block_Refusal &r = Structure_Refusal();
         EXPECT_EQ(r.refused, 1);
         EXPECT_EQ(r.block, "EINWIRK-2003");
@@ -270,6 +269,26 @@ TEST_F(Structure_Test, DamagedBlocksAreRefusedAndTheStructureStays)
         Set_Group_Name(5, "");
         EXPECT_EQ(Written_Block(), before);
     }
+}
+
+// A saved scheme is read in embedded mode: its damage is none of the model
+// file's, so a refused model block stays kept and goes back as read.
+TEST_F(Structure_Test, ADamagedSchemeLeavesTheModelsRefusedBlockKept)
+{
+    Build_Small_Structure();
+    const std::string damaged = Replaced(Fixture("v7.txt"), " 0.010000 ", " nan ");
+    FILE *f = Open_Text(damaged);
+    EXPECT_EQ(Read_Actions_Block(f), 0);
+    std::fclose(f);
+    ASSERT_EQ(Written_Block(), damaged);
+    Set_Embedded_Actions_Mode(1, 7);
+    f = Open_Text(" 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 0 2 «E»\n -1\n -1\n");  // cut
+    EXPECT_EQ(Read_Actions_Block(f), 0);
+    std::fclose(f);
+    EXPECT_EQ(Structure_Refusal().refused, 1);
+    Set_Embedded_Actions_Mode(0, 0);
+    EXPECT_EQ(Actions.count, 2);
+    EXPECT_EQ(Written_Block(), damaged);
 }
 
 // Whole blocks with odd links read: what cannot be linked is not linked.

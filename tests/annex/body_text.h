@@ -34,16 +34,3 @@ int Read_Text(const std::string &text, Read read)
 }
 
 }  // namespace body_text
-
-namespace body_text {
-
-// text with the first from replaced by to (from must be there).
-inline std::string Replaced(std::string text, const std::string &from, const std::string &to)
-{
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-}  // namespace body_text

@@ -25,15 +25,7 @@ protected:
     }
 };
 
-// Replaces the first occurrence of from (which must be there) by to.
-std::string Replaced(std::string text, const std::string &from, const std::string &to)
-{
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
+using test_support::Replaced;
 
 // The fixture's values were read line by line against the standard rows of
 // EN 1990 (Tables A1.1 to A1.4 for buildings, A2.1 to A2.4 for bridges, the

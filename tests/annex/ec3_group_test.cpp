@@ -6,6 +6,7 @@
 
 #include "annex/ec3_group.h"
 #include "tests/annex/body_text.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(EC3Group, DamagedBodiesAreRefused)
     EC3_Record standard;
     Reset_EC3_Params(&standard);
     const std::string good = Written(standard);
-    auto with = [&](const char *from, const char *to) { return body_text::Replaced(good, from, to); };
+    auto with = [&](const char *from, const char *to) { return test_support::Replaced(good, from, to); };
     const std::string bodies[] = {
         "",
         with(" EC3-1 Parameter\n", ""),

@@ -6,6 +6,7 @@
 
 #include "annex/ec5_group.h"
 #include "tests/annex/body_text.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(EC5Group, DamagedBodiesAreRefused)
     EC5_Record s;
     Reset_EC5_Params(&s);
     const std::string good = Written(s);
-    auto with = [&](const char *from, const char *to) { return body_text::Replaced(good, from, to); };
+    auto with = [&](const char *from, const char *to) { return test_support::Replaced(good, from, to); };
     // clang-format off
     const std::string bodies[] = {
         "",
@@ -148,7 +149,7 @@ TEST(EC5Group, MoreDecimalsAreReadAndKeptWhole)
     EC5_Record s;
     Reset_EC5_Params(&s);
     const std::string good = Written(s);
-    auto with = [&](const char *from, const char *to) { return body_text::Replaced(good, from, to); };
+    auto with = [&](const char *from, const char *to) { return test_support::Replaced(good, from, to); };
     const struct {
         std::string body;
         double EC5_Record::*field;

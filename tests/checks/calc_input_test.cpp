@@ -375,7 +375,7 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
         << out;
     // Stopped after the first case, which holds collective 1: the same marks.
     Set_Generation_Case_Limit(1);
-    EXPECT_EQ(Input(&result, &out), case_limit + ", 1 Fälle untersucht, 1 Lastkollektive gefunden)\n 0 /\n");
+    EXPECT_EQ(Input(&result, &out), case_limit + ", 1 Fall untersucht, 1 Lastkollektiv gefunden)\n 0 /\n");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -1);
     Set_Generation_Case_Limit(0);
@@ -383,7 +383,7 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
     // same marks, stored -1.
     Set_Generation_Memory_Budget(100);
     EXPECT_EQ(Input(&result, &out), marked_head + Generation_Stop_Text(STOP_MEMORY_BUDGET) +
-                                        ", 1 Fälle untersucht, 0 Lastkollektive gefunden)\n 0 /\n");
+                                        ", 1 Fall untersucht, 0 Lastkollektive gefunden)\n 0 /\n");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g->found, -1);
     Set_Generation_Memory_Budget(0);
@@ -398,6 +398,20 @@ TEST_F(Calc_Input_Test, GenerationRulesWriteWhatTheyFind)
         });
         EXPECT_EQ(at, "");
     }
+    // A stopped run by position writes nothing and says, as inside the
+    // whole input, that the check is not designed.
+    Set_Generation_Case_Limit(3);
+    testing::internal::CaptureStdout();
+    at = test_support::Written_Bytes([](FILE *f) { Write_Generated_Collectives_At(0, 0, f); });
+    const std::string said = testing::internal::GetCapturedStdout();
+    Set_Generation_Case_Limit(0);
+    EXPECT_EQ(at, "");
+    EXPECT_NE(said.find("#NACHWEISE: Nachweis 9 \"Generiert\", Generierungsvorschrift 1 \"Generierungsvorschrift 1\": "
+                        "Generierung nicht vollständig (" +
+                        std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) +
+                        ", 3 Fälle untersucht, 2 Lastkollektive gefunden): Nachweis nicht geführt\n"),
+              std::string::npos)
+        << said;
     EXPECT_EQ(Write_Generated_Collectives(nullptr, g, stdout), 0);
     EXPECT_EQ(Write_Generated_Collectives(c, nullptr, stdout), 0);
     EXPECT_EQ(Write_Generated_Collectives(c, g, nullptr), 0);
@@ -444,11 +458,17 @@ TEST_F(Calc_Input_Test, SeveralAccidentalActionsNoteTheirRule)
     Input(&result, &out);
     EXPECT_EQ(result, 0);
     EXPECT_NE(out.find(which + "Generierung nicht vollständig (" + Generation_Stop_Text(STOP_CASE_LIMIT) +
-                       ", 1 Fälle untersucht, 1 Lastkollektive gefunden): Nachweis nicht geführt; " + note + "\n"),
+                       ", 1 Fall untersucht, 1 Lastkollektiv gefunden): Nachweis nicht geführt; " + note + "\n"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find(which + note), std::string::npos) << "one line for the run";
     Set_Generation_Case_Limit(0);
+    // By position the note is said as well.
+    testing::internal::CaptureStdout();
+    const std::string at = test_support::Written_Bytes([](FILE *f) { Write_Generated_Collectives_At(0, 0, f); });
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(at.substr(0, 5), " 2 /\n") << at;
+    EXPECT_EQ(out, which + note + "\n");
 }
 
 // A host's handlers get each record with its flags, in list order: rules,

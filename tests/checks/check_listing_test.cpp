@@ -241,7 +241,7 @@ TEST_F(Check_Listing_Test, GenerationRulesListWhatTheyFindAndWhyTheyStopped)
     Set_Generation_Case_Limit(1);
     t = Listing();
     EXPECT_NE(t.find("Generierung nicht vollständig (" + std::string(Generation_Stop_Text(STOP_CASE_LIMIT)) +
-                     ", 1 Fälle untersucht, 1 Lastkollektive gefunden): Nachweis 9 nicht geführt"),
+                     ", 1 Fall untersucht, 1 Lastkollektiv gefunden): Nachweis 9 nicht geführt"),
               std::string::npos)
         << t;
     Set_Generation_Case_Limit(0);

@@ -412,6 +412,11 @@ TEST_F(Checks_Block_Test, DamagedBlocksAreRefusedAndTheChecksStay)
         {"negative generation member count", replaced(gen, "     1 12 -2 1 0 0 0 1 1 1 1"), 13},
         {"huge generation member count", replaced(gen, "     1 12 2000000 1 0 0 0 1 1 1 1"), 13},
         {"huge factor-row count", replaced("1 1 2 0 0\n", "1 1000001 2 0 0\n"), 16},
+        {"negative factor-row count", replaced("1 1 2 0 0\n", "1 -1 2 0 0\n"), 16},
+        {"the factor rows missing",
+         replaced("1 1 2 0 0\n 10 1 1.000000 0.600000 1.500000 0.000000\n 5 1 0.000000 0.000000 1.350000 1.000000\n",
+                  ""),
+         16},
         {"a number beyond an int", replaced(" 7 101", " 99999999999 101"), 4},
         {"a rule line without name", replaced("«Extremierung»", "Extremierung"), 9},
         {"snow altitude 2", replaced("Snow: 1", "Snow: 2"), 25},
@@ -497,6 +502,36 @@ TEST_F(Checks_Block_Test, EveryDecimalFieldRefusesNanAndInfAndKeepsMoreDecimals)
             << whole << " in " << first;
         EXPECT_EQ(Read_Text(first), 1);
         EXPECT_EQ(Written(), first);
+    }
+}
+
+// Every check of a block of version 5 ends with its annotation block, the
+// empty one "TXB0" included: a check without it is damaged.  (Taken as no
+// annotation, the reader ate the first digit of the next check, and check
+// 12 came back as check 2.)
+TEST_F(Checks_Block_Test, ACheckWithoutItsAnnotationBlockIsRefused)
+{
+    for (int number : {5, 12}) {
+        Design_Check_Record *c = New_Design_Check();
+        c->number = number;
+        c->type = Find_Check_Type(202);
+        Set_Record_Name(c->name, CHECK_NAME_WIDTH, "Riss");
+    }
+    const std::string whole = Written();
+    // The first check's block stands on line 9; without a length the
+    // reader takes the next line's number for it and meets line 10.
+    const struct {
+        const char *block;
+        int line;
+    } cases[] = {{"", 9}, {"TXB\n", 10}, {"TXB-1\n", 9}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.block);
+        EXPECT_EQ(Read_Text(Replaced(whole, "TXB0\n", c.block)), 0);
+        EXPECT_EQ(Checks_Block_Refusal().refused, 1);
+        EXPECT_EQ(Checks_Block_Refusal().line, c.line) << Checks_Block_Refusal().reason;
+        ASSERT_EQ(checks::Count_Checks(), 2);
+        EXPECT_EQ(Check_List.tail->number, 12);
+        Forget_Kept_Checks_Block();
     }
 }
 
@@ -600,13 +635,11 @@ TEST_F(Checks_Block_Test, EveryCutOfEveryFixtureIsRefusedOrWhole)
                 ASSERT_EQ(read, 1);
                 ASSERT_EQ(checks::Count_Checks(), 0);
             } else if (read == 1) {
-                // Older versions may end before trailer lines: a cut between
-                // them reads as such a block.
-                // Before version 5 the trailer lines and the factor rows of
-                // a generation rule may be missing: a cut there reads as
-                // such an older block (and writes a block that reads back
-                // as itself).  From version 5 on the block is whole or
-                // refused.
+                // Before version 5 the trailer lines may be missing: a cut
+                // between them reads as such an older block (and writes a
+                // block that reads back as itself).  A generation rule's
+                // factor rows stand in every block from version 3 on.  From
+                // version 5 on the block is whole or refused.
                 if (version_of(text) >= 5) {
                     ASSERT_EQ(Written(), whole);
                 } else {

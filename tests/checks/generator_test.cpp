@@ -644,6 +644,62 @@ TEST_F(Generator_Test, MillionsCapCountsTheFullOdometer)
     }
 }
 
+// Ten letter groups of four imposed load cases beside G: the pass of the
+// permanent actions alone skips every block in which a group's member is
+// not its first (that member can only stand favourably, with no trace),
+// 4^10 - 1 of them.  A limit the full index passes inside such a stretch
+// ends the run there, as it ends the full odometer, instead of after the
+// stretch: the blocks stepped stay few, and the result is the full
+// odometer's.
+TEST_F(Generator_Test, ALimitInsideASkippedStretchEndsTheRunThere)
+{
+    Init_Work_Actions(2);
+    Add_Work_Action(1, "G", WORK_PERMANENT, 10, 0, 0, 0);
+    Add_Work_Action(2, "Q", WORK_VARIABLE, 0, 0, 2, 0);
+    Init_Work_Groups(0);
+    Init_Work_Load_Cases(41);
+    Add_Work_Load_Case(1, "g", 0, 0);
+    for (int i = 0; i < 40; i++)
+        Add_Work_Load_Case(10 + i, "q", 1, 1 + i / 4);
+    Init_Work_Imperfections(0);
+    ASSERT_EQ(Finish_Work_Lists(), 1);
+    Generation_Settings.leading_unfavourable = 1;
+    Prepare(MODE_EUROCODE, 0, 0);
+    Set_Generation_Case_Limit(1000);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_CASE_LIMIT);
+    EXPECT_EQ(Last_Generation_Stats().cases, 1000);
+    // G alone, favourable and unfavourable: the first block's two states.
+    EXPECT_EQ(Generated_Collective_Count(), 2);
+    EXPECT_EQ(Last_Generation_Stats().visited, 2);
+    EXPECT_LE(Last_Generation_Stats().blocks, 1000);
+}
+
+// Esc is taken in a skipped stretch too: here the first pass's one block
+// is skipped (Q stands unfavourably by its window, which that pass
+// rejects), and a queued Esc ends the run behind it, its two cases
+// counted, before the leading pass examines any.
+TEST_F(Generator_Test, EscInASkippedStretchEndsTheRun)
+{
+    Building();
+    Prepare(MODE_EUROCODE, 0, 0);
+    Work_Load_Cases.rows[1].window_state = WINDOW_UNFAVOURABLE;
+    Set_Generation_Escape_Poll(1);
+    Script_Event esc;
+    esc.kind = EVENT_KEY;
+    esc.value = 27;
+    Queue_Push(esc);
+    testing::internal::CaptureStdout();
+    Do_Generate_Lkoms();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Generation_Stop_Reason(), STOP_ESCAPE);
+    EXPECT_EQ(Last_Generation_Stats().visited, 0);
+    EXPECT_EQ(Last_Generation_Stats().cases, 4);  // g and w free: 2^2
+    EXPECT_EQ(Generated_Collective_Count(), 0);
+}
+
 TEST_F(Generator_Test, CaseLimitBoundsARun)
 {
     Free_Load_Cases(10);
@@ -861,8 +917,9 @@ TEST_F(Generator_Test, RuleRowsWrittenAndRead)
         int result, definition, situation, rows[3];
     } cases[] = {
         {text.c_str(), 1, 2, 2, {1, 1, 0}},
-        {"1 1 2 2\n", 1, 1, 1, {0, 0, 0}},                     // four numbers: no section, standard, companion 1
-        {"-5 0 2 1 -1\n", 1, 2, 1, {0, 0, 0}},                 // negative counts read none
+        {"1 1 2 2\n", 0, 1, 1, {0, 0, 0}},                     // four numbers: damaged, standard kept
+        {"", 0, 1, 1, {0, 0, 0}},                               // the section missing: damaged
+        {"-5 0 2 1 -1\n", 0, 1, 1, {0, 0, 0}},                 // negative counts: damaged
         {"1000001 0 2 1 0\n", 0, 1, 1, {0, 0, 0}},             // above the limit: damaged, standard kept
         {"2 0 2 1 0\n 1 1 1 1 1 1\n 2 1 x\n", 0, 1, 1, {0, 0, 0}},  // a row that does not read
         {"1 0 2 1 0\n 2147483648 1 1 1 1 1\n", 0, 1, 1, {0, 0, 0}},  // a number beyond int in a row
@@ -1496,6 +1553,12 @@ TEST_F(Generator_Test, OneAccidentalActionPerCollective)
                        "Lastkollektiv wirkt nur eine"),
               std::string::npos)
         << out;
+    // One kept: the singular.
+    Set_Generation_Limits(3000, 0, 0, 0);
+    testing::internal::CaptureStdout();
+    Run_Generation_Rule();
+    const std::string one = testing::internal::GetCapturedStdout();
+    EXPECT_NE(one.find(", 1 Lastkollektiv behalten; mehrere"), std::string::npos) << one;
     // One accidental action that can act: no note, and it acts as before.
     Factor_Definition.tables[FACTOR_TABLE_ACTIONS][4].defined = 0;
     Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][4].defined = 0;

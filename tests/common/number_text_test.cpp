@@ -75,9 +75,7 @@ TEST(NumberText, FieldFormatsShowTheStoredValue)
     EXPECT_EQ(Exact_Field_Format("%5.2f", 0.616), "%5.3f");
     EXPECT_EQ(Exact_Field_Format("%.2f", 1.0 / 3.0), "%.16f");
     EXPECT_EQ(Exact_Field_Format("%.2f", 1e-30), "%.17g");
-    EXPECT_EQ(Real_Fits_Format("%4.2f", 0.36), 1);
-    EXPECT_EQ(Real_Fits_Format("%4.2f", 0.3625), 0);
-    EXPECT_EQ(Real_Fits_Format("%4.2f", NAN), 0);
+    EXPECT_EQ(Exact_Field_Format("%4.2f", NAN), "%4.2f");
 }
 
 }  // namespace

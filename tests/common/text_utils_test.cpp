@@ -63,6 +63,9 @@ TEST(NumberWords, CountWords)
         EXPECT_STREQ(Count_Word(n), expected[n]) << n;
     EXPECT_STREQ(Count_Word(12), "12");
     EXPECT_STREQ(Count_Word(-3), "-3");
+    EXPECT_EQ(Count_With_Noun(1, "Fall", "Fälle"), "1 Fall");
+    for (long long n : {0LL, 2LL, 11LL, -1LL, 10000000000LL})
+        EXPECT_EQ(Count_With_Noun(n, "Fall", "Fälle"), std::to_string(n) + " Fälle");
 }
 
 TEST(NumberList, RangesAndLastSeparator)

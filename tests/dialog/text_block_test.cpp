@@ -103,6 +103,30 @@ TEST(TextBlock, NoBlockIsNotDamaged)
     }
 }
 
+// Where the writer always writes a block, its absence is damage; the empty
+// block is the empty text.
+TEST(TextBlock, AWrittenBlockMustBeThere)
+{
+    for (const std::string bytes : {"", "   \n", "X5\n", "TXBzz\n", "TXB-4\n"}) {
+        FILE *stream = test_support::Stream_Of(bytes);
+        ASSERT_NE(stream, nullptr);
+        int damaged = -1;
+        EXPECT_EQ(Read_Written_Text_Block(stream, &damaged), nullptr) << bytes;
+        std::fclose(stream);
+        EXPECT_EQ(damaged, 1) << bytes;
+    }
+    for (const std::string &bytes : {Written(nullptr), Written("ab\ncd")}) {
+        FILE *stream = test_support::Stream_Of(bytes);
+        ASSERT_NE(stream, nullptr);
+        int damaged = -1;
+        char *text = Read_Written_Text_Block(stream, &damaged);
+        std::fclose(stream);
+        EXPECT_EQ(damaged, 0) << bytes;
+        EXPECT_EQ(std::string(text ? text : ""), bytes == "TXB0\n" ? "" : "ab\ncd");
+        Free_Text(text);
+    }
+}
+
 TEST(TextBlock, DamagedBlocksAreRefused)
 {
     struct Case {

@@ -43,15 +43,7 @@ std::string Fixture(const std::string &name)
     return test_support::Read_Bytes(test_support::Data_Dir() + "/model_file/" + name);
 }
 
-// Replaces the first occurrence of from; the test fails when there is none.
-std::string Replaced(std::string text, const std::string &from, const std::string &to)
-{
-    size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
-}
+using test_support::Replaced;
 
 class ModelFile : public ::testing::Test {
 protected:

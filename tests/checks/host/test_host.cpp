@@ -280,12 +280,11 @@ bool Read_Model(const std::string &path)
     FILE *f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
-    Read_Actions_Block(f);
-    bool whole = Actions_Block_Read_Whole() == 1;
+    bool whole = Read_Actions_Block(f) == 1;
     Free_Manager_Args(actions::Read_Manager_Args(f));
     Action_Manager_Settings actions_state{};
     whole = Read_Manager_State(f, &actions_state) == 1 && Set_Manager_Settings(&actions_state) == 1 && whole;
-    Read_Checks_Block(f);
+    whole = Read_Checks_Block(f) == 1 && whole;
     Check_Manager_Args *args = checks::Read_Manager_Args(f);
     whole = args != nullptr && whole;
     Free_If_Set(args);
