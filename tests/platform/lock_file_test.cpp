@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "tests/test_support.h"
 
@@ -132,6 +133,54 @@ TEST(LockFile, StaleLocksAreTakenOver)
     int status = 0;
     waitpid(zombie, &status, 0);
     Lock_File_Release();
+}
+
+// Jobs that crash while they hold the lock, one after another, while
+// others wait: every stale lock is taken over by one job only.  Each holder
+// makes a marker file exclusively while it holds the lock; a second holder
+// at the same time would find it there.
+TEST(LockFile, JobsTakingOverOneStaleLockNeverBothHoldIt)
+{
+    const std::string dir = test_support::Scratch_Dir("lock_race");
+    const std::string path = dir + "/W_01.LCK", marker = dir + "/holder";
+    enum { WORKERS = 8, ROUNDS = 50, HOLD_US = 2000, BOTH_HELD = 2, NOT_TAKEN = 3 };
+    std::vector<pid_t> workers;
+    for (int w = 0; w < WORKERS; ++w) {
+        const pid_t worker = fork();
+        ASSERT_GE(worker, 0);
+        if (worker > 0) {
+            workers.push_back(worker);
+            continue;
+        }
+        int both = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            const pid_t job = fork();
+            if (job == 0) {
+                Lock_File_Report report;
+                if (Lock_File_Take(path.c_str(), 3000, &report) != LOCK_TAKEN)
+                    _exit(NOT_TAKEN);
+                const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                if (fd < 0)
+                    _exit(BOTH_HELD);
+                usleep(HOLD_US);
+                close(fd);
+                unlink(marker.c_str());
+                _exit(0);   // as a crash would: the lock stays behind, stale
+            }
+            int status = 0;
+            if (job > 0 && waitpid(job, &status, 0) == job && WIFEXITED(status) && WEXITSTATUS(status) == BOTH_HELD)
+                ++both;
+        }
+        _exit(both > 0 ? 1 : 0);
+    }
+    int both_held = 0;
+    for (pid_t worker : workers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(worker, &status, 0), worker);
+        both_held += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(both_held, 0) << "workers that saw the lock held twice";
+    unlink(path.c_str());
 }
 
 // The release removes only the lock this process made; a link or a folder
