@@ -114,21 +114,29 @@ long long Own_Start()
 bool Read_Owner(const std::string &path, Lock_File_Owner *owner, dev_t *dev, ino_t *ino, int *error)
 {
     *error = 0;
+    struct stat st;
+    char text[LOCK_TEXT_MAX + 1] = "";
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    if (fd >= 0) {
+        const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        const ssize_t n = regular ? read(fd, text, LOCK_TEXT_MAX) : 0;
+        close(fd);
+        if (!regular) {
+            *error = EINVAL;
+            return false;
+        }
+        text[n > 0 ? n : 0] = '\0';
+    } else if (errno == EACCES && lstat(path.c_str(), &st) == 0) {
+        // Another user's lock that this one may not read is held all the
+        // same: without its text it is judged by its age.
+        if (!S_ISREG(st.st_mode)) {
+            *error = EINVAL;
+            return false;
+        }
+    } else {
         *error = errno;
         return false;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        *error = EINVAL;
-        return false;
-    }
-    char text[LOCK_TEXT_MAX + 1];
-    const ssize_t n = read(fd, text, LOCK_TEXT_MAX);
-    close(fd);
-    text[n > 0 ? n : 0] = '\0';
     *dev = st.st_dev;
     *ino = st.st_ino;
     const time_t now = time(nullptr);
@@ -249,6 +257,9 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
     for (int pass = 0; pass < 100000; ++pass) {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
+            // Readable for every job on the folder, whatever the umask, so
+            // that each can tell whether its process still runs.
+            fchmod(fd, 0644);
             struct stat st;
             const bool written = length > 0 && write(fd, text, static_cast<size_t>(length)) == length;
             if (!written || fstat(fd, &st) != 0) {
