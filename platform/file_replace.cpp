@@ -361,25 +361,86 @@ std::string Replace_File_Failure_Text(const Replace_File_Failure &failure)
 
 void Replace_File_Hold() { holding = true; }
 
+namespace {
+
+// A target renamed in by Replace_File_Commit_Held, and how to put back what
+// was there before.
+struct Committed {
+    std::string target;
+    std::string kept;         // the old file's second name; empty when there was none
+    bool restorable = false;  // false: the old file could not be kept
+    bool sync = false;        // REPLACE_SYNC: the folder synced at the end
+};
+
+// Keeps the file at target under a second name beside it (a hard link, named
+// like a temporary, so that a killed run's one is removed as stale).
+Committed Keep_Old(const Replacement &r)
+{
+    Committed c;
+    c.target = r.target;
+    c.sync = (r.flags & REPLACE_SYNC) != 0;
+    struct stat st;
+    if (lstat(r.target.c_str(), &st) != 0) {
+        c.restorable = errno == ENOENT;  // nothing there to put back
+        return c;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string kept = r.target + ".tmp" + Unique_Suffix();
+        if (link(r.target.c_str(), kept.c_str()) == 0) {
+            c.kept = kept;
+            c.restorable = true;
+            break;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return c;
+}
+
+}  // namespace
+
 int Replace_File_Commit_Held()
 {
     holding = false;
-    int result = 0;
     std::vector<Replacement *> held;
     for (Replacement *r : pending)
         if (r->held)
             held.push_back(r);
+    // The old files stay under second names until every rename is done,
+    // so that one that fails puts the earlier ones back: the files go in
+    // together or not at all.  (On a file system without hard links a
+    // later failure leaves the earlier files replaced.)
+    std::vector<Committed> done;
+    int result = 0;
     for (Replacement *r : held) {
-        if (result == 0 && rename(r->temporary.c_str(), r->target.c_str()) != 0) {
-            Record(REPLACE_FAILED, errno, r->target);
-            result = -1;
+        if (result == 0) {
+            Committed c = Keep_Old(*r);
+            if (rename(r->temporary.c_str(), r->target.c_str()) == 0) {
+                done.push_back(c);
+            } else {
+                Record(REPLACE_FAILED, errno, r->target);
+                if (!c.kept.empty())
+                    unlink(c.kept.c_str());
+                result = -1;
+            }
         }
         if (result != 0)
             unlink(r->temporary.c_str());
-        else if (r->flags & REPLACE_SYNC)
-            Sync_Folder(r->target);
         Forget(r);
     }
+    for (auto c = done.rbegin(); c != done.rend(); ++c) {
+        if (result != 0 && c->restorable) {
+            if (c->kept.empty())
+                unlink(c->target.c_str());
+            else
+                rename(c->kept.c_str(), c->target.c_str());
+        } else if (!c->kept.empty()) {
+            unlink(c->kept.c_str());
+        }
+    }
+    for (const Committed &c : done)
+        if (c.sync)
+            Sync_Folder(c.target);
     return result;
 }
 

@@ -75,8 +75,10 @@ std::string Replace_File_Failure_Text(const Replace_File_Failure &failure);
 // writes and syncs its temporary but keeps it; Replace_File_Commit_Held then
 // renames them all, in the order they were opened, and
 // Replace_File_Drop_Held removes them.  Commit returns 0 when every rename
-// was done; on the first that fails the rest are removed and it returns -1
-// (the failure recorded).  Either ends the holding.
+// was done; on the first that fails the rest are removed, the files renamed
+// before it are put back as they were (each old file is kept under a second
+// name until all are in; on a file system without hard links it cannot be)
+// and it returns -1 (the failure recorded).  Either ends the holding.
 void Replace_File_Hold();
 int Replace_File_Commit_Held();
 void Replace_File_Drop_Held();

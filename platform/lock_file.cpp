@@ -1,9 +1,14 @@
 // The job's lock file (see platform/lock_file.h).
 //
 // Taking over a stale lock must not remove a live one that another process
-// made in between: the stale file is first renamed aside (one rename wins),
-// and only when the file moved is the one judged stale is it removed; a
-// live lock moved by mistake is linked back.
+// made in between.  Only one process at a time may remove a lock: the one
+// holding the take-over guard "NAME.take" (made exclusively like the lock,
+// with the same text).  Under the guard the lock is read and judged again,
+// and removed only when it is still stale; a live lock can only be made
+// once the stale one is gone, so no live lock is ever removed, and no two
+// processes ever both hold the lock.  The guard is held for a few system
+// calls; one left by a process that was killed while it held it is judged
+// like a lock (its process gone), or after a minute untouched.
 #include "platform/lock_file.h"
 
 #include <cerrno>
@@ -109,21 +114,29 @@ long long Own_Start()
 bool Read_Owner(const std::string &path, Lock_File_Owner *owner, dev_t *dev, ino_t *ino, int *error)
 {
     *error = 0;
+    struct stat st;
+    char text[LOCK_TEXT_MAX + 1] = "";
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    if (fd >= 0) {
+        const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        const ssize_t n = regular ? read(fd, text, LOCK_TEXT_MAX) : 0;
+        close(fd);
+        if (!regular) {
+            *error = EINVAL;
+            return false;
+        }
+        text[n > 0 ? n : 0] = '\0';
+    } else if (errno == EACCES && lstat(path.c_str(), &st) == 0) {
+        // Another user's lock that this one may not read is held all the
+        // same: without its text it is judged by its age.
+        if (!S_ISREG(st.st_mode)) {
+            *error = EINVAL;
+            return false;
+        }
+    } else {
         *error = errno;
         return false;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        *error = EINVAL;
-        return false;
-    }
-    char text[LOCK_TEXT_MAX + 1];
-    const ssize_t n = read(fd, text, LOCK_TEXT_MAX);
-    close(fd);
-    text[n > 0 ? n : 0] = '\0';
     *dev = st.st_dev;
     *ino = st.st_ino;
     const time_t now = time(nullptr);
@@ -141,33 +154,74 @@ bool Read_Owner(const std::string &path, Lock_File_Owner *owner, dev_t *dev, ino
     return true;
 }
 
-bool Is_Stale(Lock_File_Owner *owner)
+// Whether the lock (or guard) of owner is stale: its process on this host
+// gone, or, when it cannot be checked, untouched for longer than
+// stale_seconds.
+bool Is_Stale(Lock_File_Owner *owner, long stale_seconds)
 {
     if (!owner->host.empty() && owner->host == Lock_File_Host()) {
         owner->ended = Process_Gone(owner->pid, owner->start);
         return owner->ended;
     }
-    return owner->age_seconds > LOCK_FILE_STALE_SECONDS;
+    return owner->age_seconds > stale_seconds;
 }
 
-// Removes the stale lock at path, the file (dev, ino).  0 when it is gone
-// (or another process got there first: the caller looks again), else the
-// errno of the rename that failed (a folder that refuses it).
-int Take_Over(const std::string &path, dev_t dev, ino_t ino)
+// A guard that cannot be checked (another host's, or one whose text is not
+// there) is stale after this long untouched (seconds): a live process holds
+// it for a few system calls only.
+enum { GUARD_STALE_SECONDS = 60 };
+
+// Removes the guard at path when it is stale and still the file (dev, ino)
+// that was judged.  0, or the errno of a guard that is no regular file (a
+// link, ELOOP; a folder, EISDIR).
+int Remove_Stale_Guard(const std::string &path)
 {
-    static unsigned counter = 0;
-    char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".stale%ld.%u", static_cast<long>(getpid()), ++counter);
-    const std::string aside = path + suffix;
-    if (rename(path.c_str(), aside.c_str()) != 0)
-        return errno == ENOENT ? 0 : errno;
+    Lock_File_Owner owner;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int error = 0;
+    if (!Read_Owner(path, &owner, &dev, &ino, &error))
+        return error == ENOENT ? 0 : error == EINVAL ? EISDIR : error;
     struct stat st;
-    // A live lock made after the look goes back to its name; when yet
-    // another has been made there meanwhile, that one holds.
-    if (lstat(aside.c_str(), &st) == 0 && !(st.st_dev == dev && st.st_ino == ino))
-        link(aside.c_str(), path.c_str());
-    unlink(aside.c_str());
+    if (Is_Stale(&owner, GUARD_STALE_SECONDS) && lstat(path.c_str(), &st) == 0 && st.st_dev == dev && st.st_ino == ino)
+        unlink(path.c_str());
     return 0;
+}
+
+enum Take_Over_Result { TAKE_OVER_DONE = 0, TAKE_OVER_BUSY = -1 };
+
+// Removes the lock at path when, judged again under the take-over guard,
+// it is still stale; *removed (may not be NULL) then its owner.  Returns
+// TAKE_OVER_DONE when the caller may look again (the lock removed, or found
+// live or gone), TAKE_OVER_BUSY when another process holds the guard (the
+// caller waits a slice), else the errno of a guard that cannot be made (a
+// folder that refuses it, a link at its name).
+int Take_Over(const std::string &path, const char *text, int length, Lock_File_Owner *removed, bool *taken)
+{
+    *taken = false;
+    const std::string guard = path + ".take";
+    const int fd = open(guard.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno != EEXIST)
+            return errno;
+        const int refused = Remove_Stale_Guard(guard);
+        return refused ? refused : TAKE_OVER_BUSY;
+    }
+    // A guard whose text did not go in (a full disk) is judged by its age;
+    // it is removed below all the same.
+    [[maybe_unused]] const ssize_t noted = write(fd, text, static_cast<size_t>(length > 0 ? length : 0));
+    Lock_File_Owner owner;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int error = 0;
+    if (Read_Owner(path, &owner, &dev, &ino, &error) && Is_Stale(&owner, LOCK_FILE_STALE_SECONDS) &&
+        unlink(path.c_str()) == 0) {
+        *removed = owner;
+        *taken = true;
+    }
+    unlink(guard.c_str());
+    close(fd);
+    return TAKE_OVER_DONE;
 }
 
 void Release_At_Exit() { Lock_File_Release(); }
@@ -203,6 +257,9 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
     for (int pass = 0; pass < 100000; ++pass) {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
+            // Readable for every job on the folder, whatever the umask, so
+            // that each can tell whether its process still runs.
+            fchmod(fd, 0644);
             struct stat st;
             const bool written = length > 0 && write(fd, text, static_cast<size_t>(length)) == length;
             if (!written || fstat(fd, &st) != 0) {
@@ -236,13 +293,18 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
             report->error = error == EINVAL ? EISDIR : error;
             return LOCK_FAILED;
         }
-        if (Is_Stale(&owner)) {
-            report->stale.push_back(owner);
-            if (const int refused = Take_Over(path, dev, ino)) {
-                report->error = refused;
+        if (Is_Stale(&owner, LOCK_FILE_STALE_SECONDS)) {
+            Lock_File_Owner removed;
+            bool taken = false;
+            const int over = Take_Over(path, text, length, &removed, &taken);
+            if (taken)
+                report->stale.push_back(removed);
+            if (over == TAKE_OVER_DONE)
+                continue;
+            if (over != TAKE_OVER_BUSY) {
+                report->error = over;
                 return LOCK_FAILED;
             }
-            continue;
         }
         if (Now_Ms() >= deadline) {
             report->owner = owner;

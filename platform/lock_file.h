@@ -5,9 +5,10 @@
 // its process is gone (ended, or its number now belongs to a process that
 // started later), or, for a lock this host cannot check (another host's, or
 // one whose text cannot be read), when it has not been touched for ten
-// minutes; a stale lock is taken over.  The holder touches its lock once a
-// minute from the event loop (Lock_File_Refresh), so a job that waits for
-// its user is never stale.
+// minutes; a stale lock is taken over, under the guard file "NAME.take",
+// so that no live lock is ever removed and no two processes ever both hold
+// one.  The holder touches its lock once a minute from the event loop
+// (Lock_File_Refresh), so a job that waits for its user is never stale.
 //
 // Module state: the one lock this process holds (its path, descriptor and
 // file), removed at exit too.

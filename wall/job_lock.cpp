@@ -11,6 +11,7 @@
 #include "common/job_path.h"
 #include "common/print_format.h"
 #include "platform/file_replace.h"
+#include "platform/listing_render.h"
 #include "platform/lock_file.h"
 #include "wall/job_files.h"
 #include "wall/run_mode.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+// The files the job replaces: the model file, the listing, the error file
+// and the listing's PDF (a print).
 void Remove_Stale_Temporaries(const Job_File_Set &files)
 {
     std::vector<std::string> names;
@@ -26,6 +29,8 @@ void Remove_Stale_Temporaries(const Job_File_Set &files)
         if (Join_Base_Path_To(path, name, sizeof path))
             names.push_back(path);
     }
+    if (names.size() == 3)
+        names.push_back(Listing_Pdf_Path(names[1].c_str()));
     Replace_File_Remove_Stale(names);
 }
 

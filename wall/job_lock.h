@@ -15,7 +15,8 @@ enum { WALL_JOB_LOCK_WAIT_MS = 5000 };
 // PID)" was said (on standard error in a batch run, in a box otherwise).
 // A stale lock (its process gone, or untouched for ten minutes) is taken
 // over with one line on standard error; then the temporaries a killed job
-// left beside the model file, the listing and the error file are removed.
+// left beside the model file, the listing, the error file and the
+// listing's PDF are removed.
 // A lock file that cannot be made (a folder without write access, say) is
 // named on standard error and the job runs without it: it can write nothing
 // there either, and says so.

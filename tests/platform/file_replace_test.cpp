@@ -186,6 +186,38 @@ TEST(FileReplace, HeldReplacementsGoInTogetherOrNotAtAll)
     // Holding has ended: the next replacement goes in at its close.
     EXPECT_EQ(Replace_File_Write(listing.c_str(), 0, "x\n", 2), 0);
     EXPECT_EQ(Read_Bytes(listing), "x\n");
+
+    // A rename that fails at the commit (here the listing's name taken by
+    // a folder meanwhile; an immutable listing does the same) puts back the
+    // files renamed before it: the old model file with its mode, or no
+    // model file where there was none.
+    ASSERT_TRUE(Write_Bytes(model, "altes Modell\n"));
+    ASSERT_EQ(chmod(model.c_str(), 0640), 0);
+    struct Case {
+        std::string model, listing;
+        bool existed;
+    };
+    for (const Case &c : {Case{model, listing, true}, Case{dir + "/W_02.INP", dir + "/W_02.RBL", false}}) {
+        SCOPED_TRACE(c.model);
+        Replace_File_Hold();
+        ASSERT_EQ(Replace_File_Write(c.model.c_str(), REPLACE_SYNC, "neues Modell\n", 13), 0);
+        ASSERT_EQ(Replace_File_Write(c.listing.c_str(), 0, "neue Liste\n", 11), 0);
+        unlink(c.listing.c_str());
+        ASSERT_EQ(mkdir(c.listing.c_str(), 0755), 0);
+        ASSERT_TRUE(Write_Bytes(c.listing + "/belegt", "x"));
+        EXPECT_EQ(Replace_File_Commit_Held(), -1);
+        EXPECT_EQ(Replace_File_Last_Failure().path, c.listing);
+        if (c.existed) {
+            EXPECT_EQ(Read_Bytes(c.model), "altes Modell\n");
+            EXPECT_EQ(Mode_Of(c.model), 0640u);
+        } else {
+            EXPECT_NE(access(c.model.c_str(), F_OK), 0);
+        }
+        EXPECT_TRUE(Temporaries_In(dir).empty());
+        EXPECT_EQ(Replace_File_Pending(), 0);
+        unlink((c.listing + "/belegt").c_str());
+        rmdir(c.listing.c_str());
+    }
 }
 
 // The temporaries a killed run left are removed by name; those of other

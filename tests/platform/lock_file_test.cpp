@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "tests/test_support.h"
 
@@ -131,6 +134,96 @@ TEST(LockFile, StaleLocksAreTakenOver)
     EXPECT_EQ(Lock_File_Take(path.c_str(), 50, &report), LOCK_TAKEN);
     int status = 0;
     waitpid(zombie, &status, 0);
+    Lock_File_Release();
+}
+
+// Jobs that crash while they hold the lock, one after another, while
+// others wait: every stale lock is taken over by one job only.  Each holder
+// makes a marker file exclusively while it holds the lock; a second holder
+// at the same time would find it there.
+TEST(LockFile, JobsTakingOverOneStaleLockNeverBothHoldIt)
+{
+    const std::string dir = test_support::Scratch_Dir("lock_race");
+    const std::string path = dir + "/W_01.LCK", marker = dir + "/holder";
+    enum { WORKERS = 8, ROUNDS = 50, HOLD_US = 2000, BOTH_HELD = 2, NOT_TAKEN = 3 };
+    std::vector<pid_t> workers;
+    for (int w = 0; w < WORKERS; ++w) {
+        const pid_t worker = fork();
+        ASSERT_GE(worker, 0);
+        if (worker > 0) {
+            workers.push_back(worker);
+            continue;
+        }
+        int both = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            const pid_t job = fork();
+            if (job == 0) {
+                Lock_File_Report report;
+                if (Lock_File_Take(path.c_str(), 3000, &report) != LOCK_TAKEN)
+                    _exit(NOT_TAKEN);
+                const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                if (fd < 0)
+                    _exit(BOTH_HELD);
+                usleep(HOLD_US);
+                close(fd);
+                unlink(marker.c_str());
+                _exit(0);   // as a crash would: the lock stays behind, stale
+            }
+            int status = 0;
+            if (job > 0 && waitpid(job, &status, 0) == job && WIFEXITED(status) && WEXITSTATUS(status) == BOTH_HELD)
+                ++both;
+        }
+        _exit(both > 0 ? 1 : 0);
+    }
+    int both_held = 0;
+    for (pid_t worker : workers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(worker, &status, 0), worker);
+        both_held += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(both_held, 0) << "workers that saw the lock held twice";
+    unlink(path.c_str());
+}
+
+// A lock this process may not read (another user's, made under a strict
+// umask) is held all the same: judged by its age, as one whose text is not
+// there yet, it keeps the job off the wall.  A lock this process makes can
+// be read by every other job, whatever its umask.
+TEST(LockFile, ALockThatCannotBeReadIsHeld)
+{
+    const std::string dir = test_support::Scratch_Dir("lock_unreadable");
+    const std::string path = dir + "/W_01.LCK";
+    Lock_Of(path, Lock_File_Host(), getpid());
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Without the capabilities that let root read any file.
+        __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (syscall(SYS_capget, &head, data) == 0) {
+            data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+            syscall(SYS_capset, &head, data);
+        }
+        if (open(path.c_str(), O_RDONLY) >= 0)
+            _exit(99);   // readable all the same: no test
+        Lock_File_Report report;
+        _exit(Lock_File_Take(path.c_str(), 50, &report));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), LOCK_BUSY);
+    EXPECT_TRUE(Exists(path));
+    unlink(path.c_str());
+
+    const mode_t mask = umask(077);
+    Lock_File_Report report;
+    EXPECT_EQ(Lock_File_Take(path.c_str(), 0, &report), LOCK_TAKEN);
+    umask(mask);
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     Lock_File_Release();
 }
 

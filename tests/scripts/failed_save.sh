@@ -15,8 +15,8 @@ for full in DEMO_01.INP DEMO_01.RBL; do
   check "the first job ends with 1" [ "$code" -eq 1 ]
   cp "$dir/DEMO_01.INP" "$scratch/model.before"
   cp "$dir/DEMO_01.RBL" "$scratch/listing.before"
-  # The wall length edited to 9 m, saved (refused), the wall calculated,
-  # then ended without saving.
+  # The wall length edited to 9 m, saved (refused), then ended without
+  # saving (save_only_then_unsaved.events).
   # (A preloaded library must not upset the sanitizer's runtime.)
   interactive "$dir" save_only_then_unsaved.events env LD_PRELOAD="$shim" WALL_TEST_ENOSPC="$full.tmp" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"

@@ -51,7 +51,7 @@ round()
     done
   ) &
   local reader=$!
-  sleep "$(printf '0.%03d' "$delay")"
+  sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
   kill -9 "${pids[$victim]}" 2>/dev/null
   local codes=()
   for ((i = 0; i < jobs; i++)); do

@@ -380,6 +380,7 @@ TEST(Program, SecondJobOnAWallWaitsAndEndsStaleLocksAreTakenOver)
     ASSERT_TRUE(test_support::Write_Bytes(lock, std::string(host) + " " + std::to_string(ended) + " 0\n"));
     ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.RBL.tmpAb12Cd", "halb"));
     ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.INP.tmp", "halb"));
+    ASSERT_TRUE(test_support::Write_Bytes(job + "/WAND_01.pdf.tmpXy34Zw", "halb"));   // a print cut short
     r = Run_Wall(job, {"WAND", "1", "1", "1", "-refresh"}, Installed(job));
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_TRUE(Has(r.err, "wall: stale lock " + lock + " of " + host + ", process " + std::to_string(ended) +
