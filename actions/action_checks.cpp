@@ -15,7 +15,6 @@
 
 namespace {
 
-const int FONT_NORMAL = 0x1000, FONT_HINT = 0x1002, FONT_FIXED = 0;
 const int STATUS_MARK = 6;  // the character that ends every status line
 const int CODE_BREAK = 1;
 
@@ -31,17 +30,17 @@ void Line(int view, int *y, Check_Line_Class kind, const char *text)
 {
     switch (kind) {
     case CHECK_WARNING:
-        View_Add_Text(view, 10, *y, text, FONT_NORMAL | VIEW_STYLE_BOLD, BLACK_CI, 0);
+        View_Add_Text(view, 10, *y, text, RFONT_NORMAL | RFONT_BOLD, BLACK_CI, 0);
         *y += 15;
         break;
     case CHECK_MESSAGE:
-        View_Add_Text(view, 10, *y, text, FONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(view, 10, *y, text, RFONT_NORMAL, BLACK_CI, 0);
         *y += 15;
         break;
     case CHECK_STATUS: {
         char line[120];
         std::snprintf(line, sizeof line, text, STATUS_MARK);
-        View_Add_Text(view, 10, *y, line, FONT_NORMAL, status_colour, 0);
+        View_Add_Text(view, 10, *y, line, RFONT_NORMAL, status_colour, 0);
         *y += 20;
         break;
     }
@@ -53,7 +52,7 @@ void Hints(int view, int *y, std::initializer_list<const char *> lines)
 {
     int offset = -2;
     for (const char *text : lines) {
-        View_Add_Text(view, 25, *y + offset, text, FONT_HINT, hint_colour, 0);
+        View_Add_Text(view, 25, *y + offset, text, RFONT_SMALL, hint_colour, 0);
         offset += 12;
     }
     *y += lines.size() == 3 ? 40 : 30;
@@ -347,13 +346,13 @@ void Add_Check_Legend(int view, int status, int hint)
     View_Add_Bitmap(view, Private_Picture_Path("checkpic.bmp").c_str(), 8, 15, 80, 70,
                     Nearest_Color_Index(255, 255, 0));
     View_Add_Text(view, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                  FONT_NORMAL | VIEW_STYLE_BOLD, BLACK_CI, 0);
-    View_Add_Text(view, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", FONT_NORMAL,
+                  RFONT_NORMAL | RFONT_BOLD, BLACK_CI, 0);
+    View_Add_Text(view, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", RFONT_NORMAL,
                   BLACK_CI, 0);
-    View_Add_Text(view, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", FONT_NORMAL,
+    View_Add_Text(view, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", RFONT_NORMAL,
                   status, 0);
     View_Add_Text(view, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                  FONT_HINT, hint, 0);
+                  RFONT_SMALL, hint, 0);
     View_Add_Line(view, 10, 73, 510, 73, BLACK_CI);
 }
 
@@ -371,7 +370,7 @@ void Check_Actions()
     sum += Check_Imperfections(view, &y);
     if (sum == 0)
         View_Add_Text(view, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.",
-                      FONT_NORMAL | VIEW_STYLE_BOLD, status_colour, 0);
+                      RFONT_NORMAL | RFONT_BOLD, status_colour, 0);
     Show_Display_Sheet(&check_centre, view);
 }
 
@@ -387,27 +386,27 @@ void Show_Load_Case_Overview()
 
 void Add_Load_Case_Overview(int view)
 {
-    View_Add_Text(view, 10, 22, "Lastfall", FONT_NORMAL | VIEW_STYLE_BOLD, BLACK_CI, 0);
+    View_Add_Text(view, 10, 22, "Lastfall", RFONT_NORMAL | RFONT_BOLD, BLACK_CI, 0);
     View_Add_Line(view, 10, 28, 600, 28, BLACK_CI);
     int widest = 0, y = 42, bottom = 46;
     for (Load_Case_Record *c = Load_Cases.first; c; c = c->next, y += 17) {
         char number[16];
         std::snprintf(number, sizeof number, "%3d", c->number);
-        View_Add_Text(view, 22, y, number, FONT_NORMAL | VIEW_STYLE_BOLD, BLACK_CI, 1);
+        View_Add_Text(view, 22, y, number, RFONT_NORMAL | RFONT_BOLD, BLACK_CI, 1);
         const char *name = Trim_Blanks(c->name);
         widest = std::max(widest, Trimmed_Width(name));
-        View_Add_Text(view, 35, y, name, FONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(view, 35, y, name, RFONT_NORMAL, BLACK_CI, 0);
         bottom = y + 4;
     }
     const int g = std::max(widest + 50, 85);
-    View_Add_Text(view, g - 22, 22, "Gruppe", FONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, g - 22, 22, "Gruppe", RFONT_NORMAL, BLACK_CI, 0);
     View_Add_Line(view, g, 28, g, bottom, BLACK_CI);
     View_Add_Line(view, g + 22, 12, g + 22, bottom, BLACK_CI);
-    View_Add_Text(view, g + 33, 22, "Einwirkungszuordnung", FONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, g + 33, 22, "Einwirkungszuordnung", RFONT_NORMAL, BLACK_CI, 0);
     static const char *const norm_labels[] = {"(DIN 1055-100)", "(Eurocode)", "(DIN 18800)", "(DIN 1045 '88)",
                                               "(DIN 1052 '88)"};
     if (display_norm >= 0 && display_norm <= 4)
-        View_Add_Text(view, g + 343, 22, norm_labels[display_norm], FONT_NORMAL, BLACK_CI, 0);
+        View_Add_Text(view, g + 343, 22, norm_labels[display_norm], RFONT_NORMAL, BLACK_CI, 0);
     y = 42;
     for (Load_Case_Record *c = Load_Cases.first; c; c = c->next, y += 17) {
         char letter[8];
@@ -415,16 +414,16 @@ void Add_Load_Case_Overview(int view)
             std::snprintf(letter, sizeof letter, "%c", 'A' + c->letter_group - 1);
         else
             std::snprintf(letter, sizeof letter, "-");
-        View_Add_Text(view, g + 8, y, letter, FONT_FIXED, BLACK_CI, 0);
+        View_Add_Text(view, g + 8, y, letter, RFONT_FIXED, BLACK_CI, 0);
         if (c->action) {
             char line[200];
             const std::string name = Trim_Blanks(c->action->name);
             std::snprintf(line, sizeof line, "%d: %s (%s)", c->action->number, name.c_str(),
                           Action_Type_Text(c->action->type_code, c->action->psi_category));
-            View_Add_Text(view, g + 33, y, line, FONT_NORMAL, BLACK_CI, 0);
+            View_Add_Text(view, g + 33, y, line, RFONT_NORMAL, BLACK_CI, 0);
         } else {
             View_Add_Text(view, g + 33, y, "keine Zuordnung (wird bei den Nachweisen nicht berücksichtigt)",
-                          FONT_NORMAL, RED_CI, 0);
+                          RFONT_NORMAL, RED_CI, 0);
         }
     }
 }

@@ -446,9 +446,9 @@ void Edit_View_Options()
         y2 = options_centre_y + 94;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Darstellungsoptionen", 4, 1);
-    Draw_Funny_Text_to_PS(x1 + 23, y1 + 63, "Die Eigenschaften der Einwirkungen", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 34, y1 + 79, "werden dargestellt, wie sie nach", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 62, y1 + 133, "berücksichtigt werden.", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 23, y1 + 63, "Die Eigenschaften der Einwirkungen", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 34, y1 + 79, "werden dargestellt, wie sie nach", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 62, y1 + 133, "berücksichtigt werden.", RFONT_NORMAL, 0);
     const std::vector<int> norms = Allowed_Display_Norms();
     int selection = norms.empty() ? -1 : 0;
     for (size_t i = 0; i < norms.size(); ++i)

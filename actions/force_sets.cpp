@@ -264,7 +264,7 @@ struct Waiting_Box {
         Frame(cx - 130, cy - 30, cx + 130, cy + 30);
         const char *text = "Bitte wählen Sie Schnittgrößen aus";
         const int length = static_cast<int>(std::strlen(text));
-        Pop_RFont(4096);
+        Pop_RFont(RFONT_NORMAL);
         pxText(cx - 110, cy - 10, text, length);
         pxText(cx - 109, cy - 10, text, length);  // once more, for a bold look
         Push_RFont();

@@ -299,7 +299,7 @@ void Show_Tab(const Exchange_Widgets &w, int tab, int left, int top)
     pxFgc(GetQVSColor(-1));
     pxRect(left + 11, top + 77, left + 297, top + 243);
     pxFgc(fg);
-    auto text = [&](int x, int y, const char *t) { Draw_Funny_Text_to_PS(left + x, top + y, t, 0x1000, 2); };
+    auto text = [&](int x, int y, const char *t) { Draw_Funny_Text_to_PS(left + x, top + y, t, RFONT_NORMAL, 2); };
     switch (tab) {
     case 1:
         text(24, 114, "Sie können die aktuellen Defintionen");

@@ -278,10 +278,10 @@ int Confirm_Delete_Load_Case()
     } bold[] = {{65, 133, "Dem Lastfall"}, {65, 150, patterns}, {65, 166, "zugeordnet!"}};
     for (const auto &b : bold)
         for (int dx : {0, 1})
-            Draw_Funny_Text_to_PS(x1 + b.x + dx, y1 + b.y, b.text, 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 32, y1 + 193, "Beim Löschen eines Lastfalles", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 41, y1 + 209, "werden die Lastbilder auto-", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 58, y1 + 225, "matisch mit gelöscht!", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x1 + b.x + dx, y1 + b.y, b.text, RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 32, y1 + 193, "Beim Löschen eines Lastfalles", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 41, y1 + 209, "werden die Lastbilder auto-", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 58, y1 + 225, "matisch mit gelöscht!", RFONT_NORMAL, 0);
     Add_Single_Button_to_PS(x1 + 86, y1 + 236, 1, 1, 0, &PS_BREAK_PICTURE);
     Add_Single_Button_to_PS(x1 + 128, y1 + 236, 1, 2, 0, "X");
     msStCu(x1 + 94, y1 + 244);

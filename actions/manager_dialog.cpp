@@ -112,13 +112,13 @@ void Draw_Checks_Notice(int left, int top)
 {
     pxDrawTransparentDIB(Private_Picture("infospot.bmp").c_str(), left + 532, top + 85, left + 513, top + 125, 201, -1,
                          0, 255, 255);
-    Draw_Funny_Text_to_PS(left + 364, top + 135, "Es sind bereits Nachweise definiert!", 0x1000, 2);
-    Draw_Funny_Text_to_PS(left + 365, top + 135, "Es sind bereits Nachweise definiert!", 0x1000, 2);
+    Draw_Funny_Text_to_PS(left + 364, top + 135, "Es sind bereits Nachweise definiert!", RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(left + 365, top + 135, "Es sind bereits Nachweise definiert!", RFONT_NORMAL, 2);
     const char *const lines[] = {"Wenn Sie bei den Einwirkungen und",        "Lastfällen strukturelle oder inhaltliche",
                                  "Änderungen vornehmen, sollten Sie die",    "Extremalbildungsvorschriften und",
                                  "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."};
     for (int i = 0; i < 6; ++i)
-        Draw_Funny_Text_to_PS(left + 364, top + 155 + 15 * i, lines[i], 0x1000, 2);
+        Draw_Funny_Text_to_PS(left + 364, top + 155 + 15 * i, lines[i], RFONT_NORMAL, 2);
 }
 
 // The element one row above or below the selection, shown with its sheet.

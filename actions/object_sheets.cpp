@@ -47,9 +47,9 @@ void Clear_And_Frame()
     Draw_Funny_Area_to_PS(4, X(261), Y(71), X(547), Y(520), 0);
 }
 
-void Text(int x, int y, const char *text, int font = 0x1000) { Draw_Funny_Text_to_PS(X(x), Y(y), text, font, 0); }
+void Text(int x, int y, const char *text, int font = RFONT_NORMAL) { Draw_Funny_Text_to_PS(X(x), Y(y), text, font, 0); }
 
-void Coloured_Text(int x, int y, const char *text, int colour, int font = 0x1000)
+void Coloured_Text(int x, int y, const char *text, int colour, int font = RFONT_NORMAL)
 {
     int fg = 0;
     pxQFgc(&fg);
@@ -225,24 +225,24 @@ void Show_Action_Panel(Action_Record *action)
         }
         if (norm >= 1 && norm <= 4) {
             if (norm == 2) {
-                Coloured_Text(457, 164, "Einstellungen zur", BLACK_CI, 0x1002);
-                Coloured_Text(465, 175, "Festlegung der", BLACK_CI, 0x1002);
-                Coloured_Text(427, 186, "Teilsicherheitsbeiwerte", BLACK_CI, 0x1002);
+                Coloured_Text(457, 164, "Einstellungen zur", BLACK_CI, RFONT_SMALL);
+                Coloured_Text(465, 175, "Festlegung der", BLACK_CI, RFONT_SMALL);
+                Coloured_Text(427, 186, "Teilsicherheitsbeiwerte", BLACK_CI, RFONT_SMALL);
             } else if (norm >= 3) {
-                Coloured_Text(472, 144, norm == 3 ? "DIN 1045 ('88)" : "DIN 1052 ('88)", BLACK_CI, 0x1002);
+                Coloured_Text(472, 144, norm == 3 ? "DIN 1045 ('88)" : "DIN 1052 ('88)", BLACK_CI, RFONT_SMALL);
             }
-            Coloured_Text(431, 204, "nicht gekennzeichnete", BLACK_CI, 0x1002);
-            Coloured_Text(427, 215, "Einträge verhalten sich", BLACK_CI, 0x1002);
-            Coloured_Text(417, 226, "wie veränderliche Lasten!", BLACK_CI, 0x1002);
+            Coloured_Text(431, 204, "nicht gekennzeichnete", BLACK_CI, RFONT_SMALL);
+            Coloured_Text(427, 215, "Einträge verhalten sich", BLACK_CI, RFONT_SMALL);
+            Coloured_Text(417, 226, "wie veränderliche Lasten!", BLACK_CI, RFONT_SMALL);
         }
         if (norm >= 2 && norm <= 4) {
             const char *first = norm == 2   ? "nach DIN 18800 ist"
                                 : norm == 3 ? "nach DIN 1045 ('88) ist"
                                             : "nach DIN 1052 ('88) ist";
-            Coloured_Text(350, 340, first, BLACK_CI, 0x1002);
-            Coloured_Text(350, 351, "eine Klassifizierung ", BLACK_CI, 0x1002);
-            Coloured_Text(350, 362, "veränderlicher Lasten", BLACK_CI, 0x1002);
-            Coloured_Text(350, 373, "nicht erforderlich.", BLACK_CI, 0x1002);
+            Coloured_Text(350, 340, first, BLACK_CI, RFONT_SMALL);
+            Coloured_Text(350, 351, "eine Klassifizierung ", BLACK_CI, RFONT_SMALL);
+            Coloured_Text(350, 362, "veränderlicher Lasten", BLACK_CI, RFONT_SMALL);
+            Coloured_Text(350, 373, "nicht erforderlich.", BLACK_CI, RFONT_SMALL);
         }
     }
     Current_Action = action;
@@ -550,7 +550,7 @@ void Edit_Group_Names()
     for (int i = 0; i < GROUP_COUNT; ++i) {
         std::snprintf(names[i], sizeof names[i], "%-40.40s", Group_Name_Text(i));
         const char letter[2] = {static_cast<char>('A' + i), 0};
-        Draw_Funny_Text_to_PS(x1 + 10, y1 + 43 + 16 * i + 12, letter, 0x1000, 0);
+        Draw_Funny_Text_to_PS(x1 + 10, y1 + 43 + 16 * i + 12, letter, RFONT_NORMAL, 0);
         Add_Text_to_PS(x1 + 41, y1 + 43 + 16 * i + 12, 40, names[i], 41, 3 + i);
     }
     Add_Single_Button_to_PS(x1 + 10, y1 + 209, 1, 2, 0, &PS_BREAK_PICTURE);
@@ -574,7 +574,7 @@ void Edit_Group_Names()
             auto label_width = [&] {
                 char label[GROUP_SLOT_SIZE + 4];
                 std::snprintf(label, sizeof label, "%c: %s", 'A' + i, name.c_str());
-                return Text_Width_In_Font(label, 0x1000);
+                return Text_Width_In_Font(label, RFONT_NORMAL);
             };
             while (!name.empty() && label_width() > 250)
                 name.pop_back();

@@ -150,17 +150,17 @@ void Renumber_Objects()
     int x1 = centre_x - 157, y1 = centre_y - 116, x2 = centre_x + 156, y2 = centre_y + 116;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Objekte neu durchnumerieren", 9, 1);
-    Draw_Funny_Text_to_PS(x1 + 15, y1 + 59, "Bei Bestätigung des Eigenschaftsblattes werden", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 31, y1 + 74, "die unten ausgewählten Objekttypen in der", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 27, y1 + 89, "Reihenfolge ihres Auftretens im Baumfenster", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 51, y1 + 104, "mit '1' beginnend neu durchnumeriert.", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 15, y1 + 59, "Bei Bestätigung des Eigenschaftsblattes werden", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 31, y1 + 74, "die unten ausgewählten Objekttypen in der", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 27, y1 + 89, "Reihenfolge ihres Auftretens im Baumfenster", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(x1 + 51, y1 + 104, "mit '1' beginnend neu durchnumeriert.", RFONT_NORMAL, 0);
     int ticked[3] = {Actions.count > 0, Load_Cases.count > 0, Imperfections.count > 0};
     const char *const texts[3] = {"Einwirkungen", "Lastfälle", "Imperfektionen"};
     const int grey = Nearest_Color_Index(140, 140, 140);
     for (int i = 0; i < 3; ++i) {
         int box = Add_Logical_Button_to_PS(x1 + 104, y1 + 123 + 19 * i, CHBOX_BUTTON_LAYOUT, 3 + i, &ticked[i]);
         int text = Add_Connected_Text_to_Button_of_PS(box, x1 + 126, y1 + 134 + 19 * i, texts[i], 0);
-        Set_TextStyle_of_Button_PS(text, 0x1000, 0, BLACK_CI, grey);
+        Set_TextStyle_of_Button_PS(text, RFONT_NORMAL, 0, BLACK_CI, grey);
         if (!ticked[i]) {
             Change_Activity_PS(box, -1);
             Change_Activity_PS(text, -1);

@@ -192,7 +192,7 @@ void Set_Action_Choice_Texts(int attach)
             int y = i < 7 ? TYPE_Y[i] : CATEGORY_Y[i - 7];
             int text = Add_Connected_Text_to_Button_of_PS(button, action_x0 + 300, action_y0 + y + 11,
                                                           Action_Choice_Texts[i], Choice_Style(i));
-            Set_TextStyle_of_Button_PS(text, 0x1000, Choice_Style(i), Choice_Colour(i), Panel_Grey());
+            Set_TextStyle_of_Button_PS(text, RFONT_NORMAL, Choice_Style(i), Choice_Colour(i), Panel_Grey());
             Action_Panel.choice_texts[i] = Hidden(text);
         } else if (Action_Panel.choice_texts[i]) {
             Set_Connected_Text_of_PS(Action_Panel.choice_texts[i], Action_Choice_Texts[i]);
@@ -262,7 +262,7 @@ void Define_Load_Case_Panel(int x, int y)
                                                                  CODE_LOAD_CASE_LETTER, 4, i + 1, &p.letter_group));
         p.letter_texts[i] = Hidden(Add_Connected_Text_to_Button_of_PS(p.letter_buttons[i], x + 294, y + 319 + 16 * i,
                                                                       Alternative_Group_Names[i], 0));
-        Set_TextStyle_of_Button_PS(p.letter_texts[i], 0x1000, 0, BLACK_CI, Panel_Grey());
+        Set_TextStyle_of_Button_PS(p.letter_texts[i], RFONT_NORMAL, 0, BLACK_CI, Panel_Grey());
     }
 }
 

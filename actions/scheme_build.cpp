@@ -252,7 +252,7 @@ void Build_Footway_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action
 namespace bridge_schemes {
 
 namespace {
-enum { FONT_NORMAL = 0x1000, FONT_HEADING = 0x11000 };
+enum { FONT_HEADING = RFONT_NORMAL | RFONT_BOLD };
 }
 
 int Always_Enabled = 1;
@@ -262,11 +262,14 @@ void Page_Heading(int view, int x, int y, const char *text)
     View_Add_Text(view, x, y, text, FONT_HEADING, BLACK_CI, 0);
 }
 
-void Page_Label(int view, int x, int y, const char *text) { View_Add_Text(view, x, y, text, FONT_NORMAL, BLACK_CI, 0); }
+void Page_Label(int view, int x, int y, const char *text)
+{
+    View_Add_Text(view, x, y, text, RFONT_NORMAL, BLACK_CI, 0);
+}
 
 void Page_Count(int view, int x, int y, double *count, const char *format, const char *name, double limit, int *enabled)
 {
-    View_Add_Float_Edit(view, x, y, count, format, FONT_NORMAL, BLACK_CI, enabled);
+    View_Add_Float_Edit(view, x, y, count, format, RFONT_NORMAL, BLACK_CI, enabled);
     Wizard_Count_Range(count, name, limit);
 }
 
@@ -279,7 +282,7 @@ void Page_Count_Row(int view, int y, const char *label, int field_x, double *cou
 
 void Page_Box(int view, int y, const char *label, int *value)
 {
-    View_Add_Checkbox(view, 30, y, label, FONT_NORMAL, BLACK_CI, value, &Always_Enabled);
+    View_Add_Checkbox(view, 30, y, label, RFONT_NORMAL, BLACK_CI, value, &Always_Enabled);
 }
 
 void Page_Boxes(int view, int y, const Page_Box_Item *boxes, int count)

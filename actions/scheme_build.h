@@ -114,7 +114,7 @@ void Finish_Build();
 // switched on: a left and a right load case per span.
 void Build_Footway_Block(Scheme_Build &b, const Bridge_Scheme_Inputs &in, Action_Record *traffic, int spans);
 
-// --- Page elements (view coordinates; black, font 0x1000 unless a heading) ----
+// --- Page elements (view coordinates; black, font RFONT_NORMAL unless a heading) ----
 
 // The value that enables every element but the prestress count's field.
 extern int Always_Enabled;

@@ -14,7 +14,7 @@ namespace {
 int built_lanes30 = -1, built_lanes160 = -1;
 int always = 1;
 
-enum { HEADING = 0x11000, NORMAL = 0x1000 };
+enum { HEADING = RFONT_NORMAL | RFONT_BOLD, NORMAL = RFONT_NORMAL };
 
 // Every count clamped to what it indexes; true when one of them changed.
 bool Clamp_Inputs()

@@ -164,7 +164,7 @@ int First_Page()
         {55, 180, "Wählen Sie ein Lastschema"},
     };
     for (const auto &t : intro)
-        Draw_Funny_Text_to_PS(x1 + t.x, y1 + t.y, t.text, 0x1000, 2);
+        Draw_Funny_Text_to_PS(x1 + t.x, y1 + t.y, t.text, RFONT_NORMAL, 2);
     // The layer's lists do not drop down: the chosen line of 26 characters
     // with step buttons, so the description below stays free.  A step ends
     // the wait with the list's code, so the description follows the choice.
@@ -412,7 +412,7 @@ int Wizard_Count(double *typed, int limit)
 
 void Wizard_Add_Count_Intro(int view)
 {
-    enum { HEADING = 0x11000, NORMAL = 0x1000 };
+    enum { HEADING = RFONT_NORMAL | RFONT_BOLD, NORMAL = RFONT_NORMAL };
     static const char intro[] = "Bitte geben Sie die Anzahl der Lastfälle für die";
     View_Add_Text(view, 7, 25, intro, NORMAL, BLACK_CI, 0);
     View_Add_Text(view, 7 + Wizard_Text_Width(intro, 20), 25, "Anzahl der Lastfälle", HEADING, BLACK_CI, 0);
@@ -430,13 +430,14 @@ void Wizard_Count_Range(double *count, const char *name, double limit)
 
 void Wizard_Add_Count_Field(int view, int y, double *count, const char *name)
 {
-    View_Add_Float_Edit(view, 16, y, count, "%3.0f", 0x1000, BLACK_CI, &Count_Page_Enabled);
+    View_Add_Float_Edit(view, 16, y, count, "%3.0f", RFONT_NORMAL, BLACK_CI, &Count_Page_Enabled);
     Wizard_Count_Range(count, name, WIZARD_COUNT_LIMIT);
 }
 
 void Wizard_Add_Alternative_Box(int view, int x, int y, int *value)
 {
-    View_Add_Checkbox(view, x, y, "alternativ", 0x1000, Nearest_Color_Index(0, 0, 220), value, &Count_Page_Enabled);
+    View_Add_Checkbox(view, x, y, "alternativ", RFONT_NORMAL, Nearest_Color_Index(0, 0, 220), value,
+                      &Count_Page_Enabled);
 }
 
 void Wizard_Plain_Step(int n, const char *action, int type, int category, const char *format, int letter)

@@ -20,7 +20,7 @@ int Section_Open[2] = {1, 1};  // buildings, bridges
 int Section_Enable = 1;
 int Colours_Chosen = 0;
 int Head_Colour, White_Colour, Black_Colour;
-const int Head_Font = 0x11004;
+const int Head_Font = RFONT_TITLE | RFONT_BOLD;
 
 // Value cells of the pictures: the upper and lower partial factor, the psi
 // columns (EN 1990 Tables A1.1, A2.1 to A2.3), 22 pixels a line.
@@ -72,11 +72,11 @@ const int Rail_A_First = 827;
 
 void Pair_Edit(int view, int x, int y, double *value)
 {
-    View_Add_Float_Edit(view, x, y, value, "%5.2f", 0x1000, Black_Colour, &Edits_Enabled);
+    View_Add_Float_Edit(view, x, y, value, "%5.2f", RFONT_NORMAL, Black_Colour, &Edits_Enabled);
 }
 void Psi_Edit(int view, int x, int y, double *value)
 {
-    View_Add_Float_Edit(view, x, y, value, "%4.2f", 0x1000, Black_Colour, &Edits_Enabled);
+    View_Add_Float_Edit(view, x, y, value, "%4.2f", RFONT_NORMAL, Black_Colour, &Edits_Enabled);
 }
 
 // The head band of a section with its fold box; returns the y below it.

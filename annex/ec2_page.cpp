@@ -31,7 +31,7 @@ int Edit_Switch = 0;
 int Fixed_Switch = 0;  // inputs shown but not changeable
 int Chosen = 0;
 int Shade_Colour, Band_Colour, Grey_Colour, Black_Colour;
-const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
+const int Title_Font = RFONT_NORMAL | RFONT_BOLD, Normal_Font = RFONT_NORMAL, Small_Font = RFONT_SMALL;
 
 // Columns of the inputs: one value, a pair, the coefficient of a function.
 // A value followed by "/γc" stands further left, so that its divisor ends

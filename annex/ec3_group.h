@@ -114,7 +114,7 @@ void Set_EC3_Rule_Flags();
 
 // One row of the EC 3 page: with a height (1 counts as 2) the shaded
 // chapter (x 4 .. 56) and explanation (x 200 .. 382) cells from y - 10
-// (y - 8 for font 0x1002 in EC3_Sheet_Row) to y + height; each non-empty
+// (y - 8 for font RFONT_SMALL in EC3_Sheet_Row) to y + height; each non-empty
 // text at x 10, 67, 206 in black.  Returns y + height.
 int EC3_Sheet_Row(int view, int y, int height, const char *chapter, const char *parameter, const char *explanation,
                   int font);

@@ -67,7 +67,7 @@ int Edits_On = 0, F_On = 0, Kc_Pair_On = 0, Kc_On = 0;
 
 int Colours_Chosen = 0;
 int Shade_Colour = 0, Band_Colour = 0, Grey_Colour = 0, Black_Colour = 0;
-const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
+const int Title_Font = RFONT_NORMAL | RFONT_BOLD, Normal_Font = RFONT_NORMAL, Small_Font = RFONT_SMALL;
 
 // Glyphs of the symbol font.
 const char kGamma[] = "\xC0", kLambda[] = "\xC5", kBeta[] = "\xBB", kChi[] = "\xBC", kEta[] = "\xC1";

@@ -65,8 +65,8 @@ const EC5_Picture_Cell kCells[10] = {
 // The cell numbers the picture elements point at.
 const int kCellNumbers[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-const int Section_Font = 0x11000, Chapter_Font = 0x1000, Text_Font = 0x1002, Source_Font = 0x41006,
-          Page_Title_Font = 0x21004;
+const int Section_Font = RFONT_NORMAL | RFONT_BOLD, Chapter_Font = RFONT_NORMAL, Text_Font = RFONT_SMALL,
+          Source_Font = RFONT_SUBSCRIPT | RFONT_FAINT, Page_Title_Font = RFONT_TITLE | RFONT_SHADOW;
 
 // Page state kept for the whole run.
 int Section_Open[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};  // by rule position

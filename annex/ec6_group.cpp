@@ -169,7 +169,7 @@ int Page_Section_Enable = 1;
 int Page_Edits_Enabled = 0;
 int Page_Colours_Chosen = 0;
 int Light_Colour, Head_Colour, Grey_Colour, Black_Colour;
-const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
+const int Title_Font = RFONT_NORMAL | RFONT_BOLD, Normal_Font = RFONT_NORMAL, Small_Font = RFONT_SMALL;
 
 // One row of the page: shaded chapter and explanation cells (when the row
 // has a height), the non-empty texts at their columns; returns the next y.

@@ -170,7 +170,7 @@ void Factor_Line(FILE *listing, const EC9_Record *g, const EC9_Factor_Row &row)
                 g->*row.field, row.meaning);
 }
 
-const int Title_Font = 0x11000, Normal_Font = 0x1000, Small_Font = 0x1002;
+const int Title_Font = RFONT_NORMAL | RFONT_BOLD, Normal_Font = RFONT_NORMAL, Small_Font = RFONT_SMALL;
 int Shade_Colour = 0, Black_Colour = 0, Colours_Chosen = 0;
 int Edits_Enabled = 0;
 

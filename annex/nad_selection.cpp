@@ -67,7 +67,7 @@ const char *Shortened_NAD_Name(const char *name)
 {
     static std::string row;
     row = name ? name : "";
-    Pop_RFont(0x1000);
+    Pop_RFont(RFONT_NORMAL);
     const std::string full = row;
     for (size_t keep = full.size();
          keep > 0 && Text_Prefix_Width(row.c_str(), static_cast<int>(row.size())) > NAME_WIDTH;) {
@@ -105,7 +105,7 @@ void Draw_NAD_List(int view)
         }
         View_Add_Custom(view, 5, y + 2, 220, y + 27, &NAD_List.flag_index[i], NAD_List_Flag_Callback);
         const int colour = NAD_List.file_number[i] == 0 ? blue_colour : BLACK_CI;
-        View_Add_Text(view, 37, y + 14, Shortened_NAD_Name(name), 0x11000, colour, 0);
+        View_Add_Text(view, 37, y + 14, Shortened_NAD_Name(name), RFONT_NORMAL | RFONT_BOLD, colour, 0);
         // The area writes the row's number; its name is taken when the
         // click is served, since the list owns the names.
         View_Add_Action_Area(view, 2, y - 1, 220, y + 23, i + 1, &clicked_row);
@@ -195,7 +195,7 @@ int Edit_NAD_Selection()
     View_Set_Background(head, GetQVSColor(-1));
     View_Set_Frame(head, 0);
     int start = 0;
-    View_Add_Text(head, 3, 13, "Auswahl:", 0x1000, BLACK_CI, 0);
+    View_Add_Text(head, 3, 13, "Auswahl:", RFONT_NORMAL, BLACK_CI, 0);
     const std::string buttons = Data_Picture("NAD\\Buttons.bmp");
     int never_on = 0;
     View_Add_Bitmap_Button(head, 206, 6, 42, 8, buttons.c_str(), 577, -1, 0, nullptr, 0, &start, &never_on);
@@ -269,16 +269,16 @@ int Show_Annex_Warning(const char *asked, const char *active)
     const int view = View_Create(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);
     Set_Windows_OK_Button(2);
     const int yellow = Nearest_RGB_Color(232, 232, 0);
-    const int font = 0x41003;
+    const int font = RFONT_TEXT_AREA | RFONT_FAINT;
     int choose = 0;
     View_Add_Text(view, 10, 20, "Das mit dem Programm verknüpfte NAD", font, BLACK_CI, 0);
     View_Add_Rectangle(view, 10, 27, 230, 42, yellow);
-    View_Add_Text(view, 14, 38, asked, 0x11003, BLACK_CI, 0);
+    View_Add_Text(view, 14, 38, asked, RFONT_TEXT_AREA | RFONT_BOLD, BLACK_CI, 0);
     View_Add_Text(view, 10, 56, "kann nicht gefunden werden.", font, BLACK_CI, 0);
     View_Add_Text(view, 10, 79, "Um die Stabilität des Programms zu", font, BLACK_CI, 0);
     View_Add_Text(view, 10, 95, "gewährleisten, wird auf das NAD", font, BLACK_CI, 0);
     View_Add_Rectangle(view, 10, 102, 230, 117, yellow);
-    View_Add_Text(view, 14, 113, active, 0x11003, BLACK_CI, 0);
+    View_Add_Text(view, 14, 113, active, RFONT_TEXT_AREA | RFONT_BOLD, BLACK_CI, 0);
     View_Add_Text(view, 10, 131, "umgeschaltet. Wenn Sie dies", font, BLACK_CI, 0);
     View_Add_Text(view, 10, 147, "nicht wünschen, wählen Sie", font, BLACK_CI, 0);
     View_Add_Text(view, 10, 163, "bitte ein anderes NAD aus.", font, BLACK_CI, 0);

@@ -44,7 +44,7 @@ void NAD_List_Flag_Callback(int x1, int y1, int x2, int y2, void *user);
 void Draw_Flag_Cell(int x1, int y1, int x2, int y2, int style, int flag_index);
 
 // The row name as the list shows it: the name, or its longest beginning
-// that fits 180 pixels together with "..." (font 0x1000).
+// that fits 180 pixels together with "..." (font RFONT_NORMAL).
 const char *Shortened_NAD_Name(const char *name);
 
 // Makes the named annex active (NULL or "lokale Definitionen":

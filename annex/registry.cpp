@@ -270,13 +270,13 @@ int Edit_Display_Options()
     int always = 1;
     for (bool done = false; !done;) {
         View_Clear(upper);
-        View_Add_Radio(upper, 10, 16, "alle Regeln darstellen", 0x1000, Text_Colour, 0, &found, &always);
-        View_Add_Radio(upper, 10, 36, "Darstellung optimieren für", 0x1000, Text_Colour, 1, &found, &always);
+        View_Add_Radio(upper, 10, 16, "alle Regeln darstellen", RFONT_NORMAL, Text_Colour, 0, &found, &always);
+        View_Add_Radio(upper, 10, 36, "Darstellung optimieren für", RFONT_NORMAL, Text_Colour, 1, &found, &always);
         char service[TEXT_MAX + 3];
         for (int i = 0; i < Count; ++i) {
-            View_Add_Radio(upper, 50, 58 + 18 * i, Table[i].name, 0x1000, Text_Colour, i, &index, &found);
+            View_Add_Radio(upper, 50, 58 + 18 * i, Table[i].name, RFONT_NORMAL, Text_Colour, i, &index, &found);
             Format_Snprintf(service, sizeof service, "(%s)", Table[i].service);
-            View_Add_Text(upper, 120, 58 + 18 * i, service, 0x1002, Grey_Colour, 0);
+            View_Add_Text(upper, 120, 58 + 18 * i, service, RFONT_SMALL, Grey_Colour, 0);
         }
         View_Finish(upper);
         View_Clear(lower);

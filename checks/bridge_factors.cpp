@@ -858,7 +858,7 @@ int List_Bridge_Factor_Notes(int view, int y)
 {
     const int colour = Nearest_Color_Index(100, 160, 180);
     auto line = [&](const char *text) {
-        View_Add_Text(view, 15, y, text, 0x1002, colour, 0);
+        View_Add_Text(view, 15, y, text, RFONT_SMALL, colour, 0);
         y += 11;
     };
     // The areal traffic loads alone, without tandems and span-wise loads,

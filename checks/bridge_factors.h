@@ -115,7 +115,7 @@ struct Load_Case_Factor_Record;
 Load_Case_Factor_Record *Make_Standard_Bridge_Factors();
 
 // The notes on traffic loads of the standard factor page, in the view from
-// y on (x 15, font 0x1002, 11 pixels a line); returns the y below them.
+// y on (x 15, font RFONT_SMALL, 11 pixels a line); returns the y below them.
 int List_Bridge_Factor_Notes(int view, int y);
 
 // Everything of this file at its start values (tests).

@@ -29,7 +29,6 @@ namespace {
 const char kCatalogueFile[] = "nachweis.def";
 char catalogue_file_name[CATALOGUE_FILE_NAME_MAX + 1] = "nachweis.def";
 const int QUOTE_OPEN = 0xAE, QUOTE_CLOSE = 0xAF;
-const int LABEL_FONT = 0x1000;
 
 // Reads «text» into a field of size bytes (the rest of a longer text up to
 // its » skipped).  false, nothing consumed but blanks, when no « stands next.
@@ -131,7 +130,7 @@ void Place_Options(Check_Type_Record *type)
             continue;
         height += o.gap;
         const int lead = o.kind == OPTION_TEXT ? 30 : 50;
-        width = std::max(width, o.x + lead + Text_Width_In_Font(Trim_Blanks(o.label), LABEL_FONT) + 20);
+        width = std::max(width, o.x + lead + Text_Width_In_Font(Trim_Blanks(o.label), RFONT_NORMAL) + 20);
     }
     type->sheet_height = height;
     type->sheet_width = width;
@@ -266,7 +265,7 @@ Type_Tree_Node *Read_Catalogue_Node(FILE *file, int kind)
     if (!node)
         return nullptr;
     node->type_id = type_id;
-    node->font = values[0] ? TREE_FONT_BOLD : TREE_FONT_NORMAL;
+    node->font = values[0] ? (RFONT_NORMAL | RFONT_BOLD) : RFONT_NORMAL;
     node->text_colour = Colour_Or(values[1], BLACK_CI);
     node->marker_colour = Colour_Or(values[2], BLACK_CI);
     node->back_colour = Colour_Or(values[3], WHITE_CI);
@@ -293,7 +292,7 @@ int Read_Catalogue_Tree(FILE *file)
         return 0;
     std::strcpy(Type_Tree_Root->text, "ROOT");
     Type_Tree_Root->open = 1;
-    Type_Tree_Root->font = TREE_FONT_NORMAL;
+    Type_Tree_Root->font = RFONT_NORMAL;
     Type_Tree_Root->text_colour = Type_Tree_Root->marker_colour = Type_Tree_Root->selected_back_colour = BLACK_CI;
     Type_Tree_Root->back_colour = WHITE_CI;
 

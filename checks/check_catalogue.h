@@ -26,9 +26,6 @@ extern int Catalogue_Colours[CATALOGUE_COLOUR_COUNT];
 // Kinds of a tree node as Read_Catalogue_Node reads them.
 enum Tree_Node_Kind { TREE_FOLDER = 1, TREE_TYPE = 2 };
 
-// Font codes of the nodes' texts.
-enum { TREE_FONT_NORMAL = 0x1000, TREE_FONT_BOLD = 0x11000 };
-
 // One node of the selection tree.
 struct Type_Tree_Node {
     int type_id;  // 0 for a folder

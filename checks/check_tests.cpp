@@ -22,7 +22,6 @@
 
 namespace {
 
-const int FONT_NORMAL = 0x1000, FONT_HINT = 0x1002;
 const int STATUS_MARK = 6;  // the character that ends every status line
 const int CODE_BREAK = 1;
 // The check type whose collectives need not list the permanent loads.
@@ -54,14 +53,14 @@ void Finding_Line(int view, int *y, Finding kind, const char *format, ...)
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    View_Add_Text(view, 10, *y, line, kind == WARNING ? FONT_NORMAL | VIEW_STYLE_BOLD : FONT_NORMAL, BLACK_CI, 0);
+    View_Add_Text(view, 10, *y, line, kind == WARNING ? RFONT_NORMAL | RFONT_BOLD : RFONT_NORMAL, BLACK_CI, 0);
     *y += 15;
 }
 
 // The hint below the warning just written (the pair takes 30).
 void Hint_Line(int view, int *y, const char *text)
 {
-    View_Add_Text(view, 10, *y, text, FONT_HINT, hint_colour, 0);
+    View_Add_Text(view, 10, *y, text, RFONT_SMALL, hint_colour, 0);
     *y += 15;
 }
 
@@ -74,7 +73,7 @@ int Close_Test(int view, int *y, int count, const char *status_format)
     }
     char line[80];
     std::snprintf(line, sizeof line, status_format, STATUS_MARK);
-    View_Add_Text(view, 10, *y, line, FONT_NORMAL, status_colour, 0);
+    View_Add_Text(view, 10, *y, line, RFONT_NORMAL, status_colour, 0);
     *y += 20;
     return count;
 }
@@ -359,7 +358,7 @@ void Check_Checks()
     sum += Test_Check_Objects(view, &y);
     if (sum == 0)
         View_Add_Text(view, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.",
-                      FONT_NORMAL | VIEW_STYLE_BOLD, status_colour, 0);
+                      RFONT_NORMAL | RFONT_BOLD, status_colour, 0);
 
     const int buffer_mode = pxBuff(-1);
     Activate_Prop_Sheet();

@@ -434,8 +434,7 @@ void Show_Check_Type_Panel()
     View_Clear(view);
     int y = 15;
     if (!(check->flags & CHECK_ACTIVE)) {
-        View_Add_Text(view, 10, y, "Der Nachweis ist deaktiviert!", RFONT_NORMAL | RFONT_BOLD | VIEW_STYLE_BOLD, RED_CI,
-                      0);
+        View_Add_Text(view, 10, y, "Der Nachweis ist deaktiviert!", RFONT_NORMAL | RFONT_BOLD | RFONT_BOLD, RED_CI, 0);
         y += 20;
     }
     const int green = Nearest_Color_Index(50, 170, 50);

@@ -15,6 +15,7 @@
 
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
+#include "platform/gui_library.h"
 
 // The texts of a type's description (checks/check_type_sheets.cpp has the
 // tables).  Making them normalises the type as the description does: a
@@ -46,7 +47,7 @@ struct Type_Description_Layout {
     std::vector<Type_Description_Line> lines;
 };
 // The labels' font and the least gap between a label's ink and its value.
-enum { TYPE_LABEL_FONT = 0x11000, TYPE_LABEL_GAP = 6 };
+enum { TYPE_LABEL_FONT = RFONT_NORMAL | RFONT_BOLD, TYPE_LABEL_GAP = 6 };
 Type_Description_Layout Lay_Out_Type_Description(Check_Type_Record *type);
 
 // Draws the description of the index-th accepted type into the screen

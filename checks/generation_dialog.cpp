@@ -282,7 +282,7 @@ int Run_Adoption_Sheet(const Dialog_Values &v, Design_Check_Record *check, int *
         char stop[120];
         std::snprintf(stop, sizeof stop, "Generierung abgebrochen (%s) nach %d Lastkollektiven",
                       Generation_Stop_Text(reason), found);
-        Draw_Funny_Text_to_PS(left + 36, top + 106, stop, RFONT_HINT, 2);
+        Draw_Funny_Text_to_PS(left + 36, top + 106, stop, RFONT_SMALL, 2);
     }
     int choice = j.choice;
     *delete_first = 0;

@@ -19,7 +19,6 @@ const Design_Check_Record *Factor_Page_Check = nullptr;
 
 namespace {
 
-const int WINDOW_FONT = RFONT_NORMAL;
 const int ROW_STEP = 16;
 
 int background = -1;
@@ -188,7 +187,7 @@ void Draw_Generation_Window(int number, int text_left, int rows_top, int left, i
         return;
     Viewport saved;
     pxView(left, top, right, bottom);
-    Pop_RFont(WINDOW_FONT);
+    Pop_RFont(RFONT_NORMAL);
     pxFgc(Generation_Window_Background());
     pxRect(left, top, right, bottom);
     if (const int g = Group_Of(number)) {
@@ -241,7 +240,7 @@ void Drag_Window_Entry(int number)
     {
         Viewport saved;
         pxView(left, top, right, bottom);
-        Pop_RFont(WINDOW_FONT);
+        Pop_RFont(RFONT_NORMAL);
         const int n = Used_Count(source);
         for (int i = 0; i < n && hit < 0; i++) {
             const int yi = top - scroll + 17 + ROW_STEP * i;
@@ -264,7 +263,7 @@ void Drag_Window_Entry(int number)
     }
     const Window_Entry moving = source[hit];
     const char *text = Entry_Text(moving);
-    Pop_RFont(WINDOW_FONT);
+    Pop_RFont(RFONT_NORMAL);
     const int start_x = M_XPOS, start_y = M_YPOS;
     int text_x = left + 24, text_y = y;
     Save_Screen_Rectangle(text_x - 19, text_y - 11, text_x + w + 20, text_y + 3);
@@ -391,16 +390,16 @@ void Build_Factor_Page(int view)
         View_Add_Text(view, 195, head, "╕", RFONT_NORMAL, BLACK_CI, 0);
         View_Add_Text(view, 255, head, "╕", RFONT_NORMAL, BLACK_CI, 0);
         const bool din18800 = g.mode == MODE_DIN18800;
-        View_Add_Text(view, 204, head + 3, din18800 ? "NK" : "dom", RFONT_HINT, BLACK_CI, 0);
-        View_Add_Text(view, 264, head + 3, din18800 ? "HK" : "sub", RFONT_HINT, BLACK_CI, 0);
+        View_Add_Text(view, 204, head + 3, din18800 ? "NK" : "dom", RFONT_SMALL, BLACK_CI, 0);
+        View_Add_Text(view, 264, head + 3, din18800 ? "HK" : "sub", RFONT_SMALL, BLACK_CI, 0);
         gamma_line = head - 3;
     }
     View_Add_Text(view, 311, gamma_line, "└", RFONT_NORMAL, BLACK_CI, 0);
     View_Add_Text(view, 374, gamma_line, "└", RFONT_NORMAL, BLACK_CI, 0);
     View_Add_Text(view, 320, gamma_line + 7, "F", RFONT_NORMAL, BLACK_CI, 0);
     View_Add_Text(view, 383, gamma_line + 7, "F", RFONT_NORMAL, BLACK_CI, 0);
-    View_Add_Text(view, 327, gamma_line + 8, "sup", RFONT_HINT, BLACK_CI, 0);
-    View_Add_Text(view, 391, gamma_line + 8, "inf", RFONT_HINT, BLACK_CI, 0);
+    View_Add_Text(view, 327, gamma_line + 8, "sup", RFONT_SMALL, BLACK_CI, 0);
+    View_Add_Text(view, 391, gamma_line + 8, "inf", RFONT_SMALL, BLACK_CI, 0);
     const bool by_actions = d.basis == GENERATION_BY_ACTIONS;
     View_Add_Text(view, 15, gamma_line + 3, by_actions ? "Einwirkung" : "Lastfall", RFONT_NORMAL, BLACK_CI, 0);
     View_Add_Line(view, 15, gamma_line + 14, 420, gamma_line + 14, BLACK_CI);
@@ -422,11 +421,11 @@ void Build_Factor_Page(int view)
             for (double *&v : values)
                 v = &disabled_zero;
         if (!characteristic) {
-            View_Add_Float_Edit(view, 192, y, values[0], "%4.2f", 0, BLACK_CI, enabled);
-            View_Add_Float_Edit(view, 252, y, values[1], "%4.2f", 0, BLACK_CI, enabled);
+            View_Add_Float_Edit(view, 192, y, values[0], "%4.2f", RFONT_FIXED, BLACK_CI, enabled);
+            View_Add_Float_Edit(view, 252, y, values[1], "%4.2f", RFONT_FIXED, BLACK_CI, enabled);
         }
-        View_Add_Float_Edit(view, 312, y, values[2], "%4.2f", 0, BLACK_CI, enabled);
-        View_Add_Float_Edit(view, 372, y, values[3], "%4.2f", 0, BLACK_CI, enabled);
+        View_Add_Float_Edit(view, 312, y, values[2], "%4.2f", RFONT_FIXED, BLACK_CI, enabled);
+        View_Add_Float_Edit(view, 372, y, values[3], "%4.2f", RFONT_FIXED, BLACK_CI, enabled);
     }
 
     const bool uses_imperfections =
@@ -445,9 +444,9 @@ void Build_Factor_Page(int view)
             const int yi = l + 47 + 18 * i;
             View_Add_Checkbox(view, 35, yi, r.label, RFONT_NORMAL, BLACK_CI, &r.defined, &imperfection_enabled);
             if (r.defined)
-                View_Add_Float_Edit(view, 192, yi, &r.sup, "%4.2f", 0, BLACK_CI, &imperfection_enabled);
+                View_Add_Float_Edit(view, 192, yi, &r.sup, "%4.2f", RFONT_FIXED, BLACK_CI, &imperfection_enabled);
             else
-                View_Add_Float_Edit(view, 192, yi, &disabled_zero, "%4.2f", 0, BLACK_CI, &never);
+                View_Add_Float_Edit(view, 192, yi, &disabled_zero, "%4.2f", RFONT_FIXED, BLACK_CI, &never);
         }
     }
     View_Finish(view);

@@ -592,7 +592,7 @@ void Draw_Progress_Text(bool erase)
         std::snprintf(run->last_text, sizeof run->last_text,
                       "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]", run->millions,
                       found_count);
-    Pop_RFont(0x1002);
+    Pop_RFont(RFONT_SMALL);
     pxFgc(erase ? GetQVSColor(-1) : BLACK_CI);
     pxText(slot->x, slot->y - 4, run->last_text, static_cast<int>(std::strlen(run->last_text)));
     Push_RFont();

@@ -337,19 +337,19 @@ void Draw_Load_Case_Factor_Table(int view)
     View_Clear(view);
     View_Add_Rectangle(view, 15, 13, 400, 29, blue);
     View_Add_Text(view, 18, 24, Factor_Set_Type == FACTOR_SET_STANDARD ? "Typ: standard" : "Typ: benutzerdefiniert",
-                  0x11000, WHITE_CI, 0);
+                  RFONT_NORMAL | RFONT_BOLD, WHITE_CI, 0);
     int y = 44;
     if (Factor_Set_Type == FACTOR_SET_STANDARD) {
         Draw_Standard_Factor_Notes(view, &y);
-        View_Add_Text(view, 15, y, "Beim Standardtyp sind die Faktoren nicht editierbar.", 0x1002, black, 0);
+        View_Add_Text(view, 15, y, "Beim Standardtyp sind die Faktoren nicht editierbar.", RFONT_SMALL, black, 0);
         y += 15;
         Factor_Edit_Mode = EDIT_FACTORS;
     }
-    View_Add_Text(view, 15, y + 9, "Lastfall", 0x1000, black, 0);
-    View_Add_Text(view, 245, y + 9, "╕", 0x1000, black, 0);
-    View_Add_Text(view, 301, y + 6, "└", 0x1000, black, 0);
-    View_Add_Text(view, 310, y + 13, "F", 0x1000, black, 0);
-    View_Add_Text(view, 352, y + 9, "Faktor", 0x1000, black, 0);
+    View_Add_Text(view, 15, y + 9, "Lastfall", RFONT_NORMAL, black, 0);
+    View_Add_Text(view, 245, y + 9, "╕", RFONT_NORMAL, black, 0);
+    View_Add_Text(view, 301, y + 6, "└", RFONT_NORMAL, black, 0);
+    View_Add_Text(view, 310, y + 13, "F", RFONT_NORMAL, black, 0);
+    View_Add_Text(view, 352, y + 9, "Faktor", RFONT_NORMAL, black, 0);
     View_Add_Line(view, 15, y + 20, 420, y + 20, black);
     View_Add_Line(view, 15, y + 21, 420, y + 21, black);
     int row_y = y + 40;
@@ -365,15 +365,15 @@ void Draw_Load_Case_Factor_Table(int view)
         const bool on = w.selected != 0;
         if (!on && Factor_View_Filter == 1)
             continue;
-        View_Add_Checkbox(view, 35, row_y, w.label, 0x1000, on ? black : grey, &w.selected, &enabled);
-        View_Add_Float_Edit(view, 232, row_y, on ? &r.psi : &dummy, Field_Format(on ? r.psi : 0.0).c_str(), 0x1000,
-                            black, on ? factors_on : &disabled);
-        View_Add_Text(view, 276, row_y - 2, "x", 0x1002, black, 0);
-        View_Add_Float_Edit(view, 292, row_y, on ? &r.gamma : &dummy, Field_Format(on ? r.gamma : 0.0).c_str(), 0x1000,
-                            black, on ? factors_on : &disabled);
-        View_Add_Text(view, 335, row_y, "=", 0x1000, black, 0);
+        View_Add_Checkbox(view, 35, row_y, w.label, RFONT_NORMAL, on ? black : grey, &w.selected, &enabled);
+        View_Add_Float_Edit(view, 232, row_y, on ? &r.psi : &dummy, Field_Format(on ? r.psi : 0.0).c_str(),
+                            RFONT_NORMAL, black, on ? factors_on : &disabled);
+        View_Add_Text(view, 276, row_y - 2, "x", RFONT_SMALL, black, 0);
+        View_Add_Float_Edit(view, 292, row_y, on ? &r.gamma : &dummy, Field_Format(on ? r.gamma : 0.0).c_str(),
+                            RFONT_NORMAL, black, on ? factors_on : &disabled);
+        View_Add_Text(view, 335, row_y, "=", RFONT_NORMAL, black, 0);
         View_Add_Float_Edit(view, 352, row_y, on ? &r.product : &dummy, Field_Format(on ? r.product : 0.0).c_str(),
-                            0x1000, black, on ? product_on : &disabled);
+                            RFONT_NORMAL, black, on ? product_on : &disabled);
         row_y += 18;
     }
     if (Factor_View_Filter != last_filter) {
@@ -470,7 +470,7 @@ Load_Case_Factor_Record *Edit_Load_Case_Factors(const char *title, Load_Case_Fac
     centre_x = x1 + 225;
     centre_y = y1 + 220;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 15, 1);
-    Draw_Funny_Text_to_PS(x1 + 13, y1 + 47, "Typ   Ansicht   Bearbeiten   Auswahl", 0x1000, 2);
+    Draw_Funny_Text_to_PS(x1 + 13, y1 + 47, "Typ   Ansicht   Bearbeiten   Auswahl", RFONT_NORMAL, 2);
     Add_HTMLStyle_Button_to_PS(x1 + 10, y1 + 36, x1 + 40, y1 + 52, 1, CODE_TYPE_MENU);
     Add_HTMLStyle_Button_to_PS(x1 + 45, y1 + 36, x1 + 97, y1 + 52, 1, CODE_VIEW_MENU);
     Add_HTMLStyle_Button_to_PS(x1 + 102, y1 + 36, x1 + 170, y1 + 52, 1, CODE_EDIT_MENU);

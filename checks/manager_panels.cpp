@@ -281,7 +281,7 @@ void Show_Collective_Panel(Load_Collective_Record *collective)
     Panel_Text(361, 141, owner.c_str());
     Panel_Text(344, 165, "╕");
     Panel_Text(410, 165, "└");
-    Panel_Text(418, 168, "F", RFONT_HINT);
+    Panel_Text(418, 168, "F", RFONT_SMALL);
     // The picture behind the buttons (light grey shows the sheet).
     pxDrawTransparentDIB(Private_Picture_Path("nchwlkom.bmp").c_str(), X(557), Y(182), X(600), Y(430), 0, 0, 192, 192,
                          192);

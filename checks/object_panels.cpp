@@ -421,10 +421,10 @@ void Show_Rule_Panel(Extremal_Rule_Record *rule)
     }
     Panel_Text(458, 250, "└");
     Panel_Text(466, 250, "F");
-    Panel_Text(474, 255, "sup", RFONT_HINT);
+    Panel_Text(474, 255, "sup", RFONT_SMALL);
     Panel_Text(509, 250, "└");
     Panel_Text(517, 250, "F");
-    Panel_Text(526, 255, "inf", RFONT_HINT);
+    Panel_Text(526, 255, "inf", RFONT_SMALL);
 
     Switch(p.rule_number, 1);
     Switch(p.rule_name, 1);

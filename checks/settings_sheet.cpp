@@ -170,7 +170,7 @@ void Header(Painter &p, Sheet_Work &w, int section)
 {
     View_Add_Rectangle(p.view, 2, p.y, 318, p.y + 18, p.band);
     View_Add_Picture(p.view, 8, p.y + 6, section_open[section] ? &open_mark : &closed_mark, WHITE_CI);
-    View_Add_Text(p.view, 22, p.y + 14, section_rows[section].title, int{RFONT_NORMAL} | VIEW_STYLE_BOLD, WHITE_CI, 0);
+    View_Add_Text(p.view, 22, p.y + 14, section_rows[section].title, int{RFONT_NORMAL} | RFONT_BOLD, WHITE_CI, 0);
     View_Add_Action_Area(p.view, 2, p.y, 318, p.y + 18, section + 1, &w.clicked);
     p.y += 34;
 }
@@ -186,9 +186,9 @@ void Float_Row(Painter &p, const char *label, double *a, double *b, const char *
 {
     View_Add_Text(p.view, 20, p.y, label, RFONT_NORMAL, BLACK_CI, 0);
     if (a)
-        View_Add_Float_Edit(p.view, xa, p.y, a, format, 0, BLACK_CI, enabled);
+        View_Add_Float_Edit(p.view, xa, p.y, a, format, RFONT_FIXED, BLACK_CI, enabled);
     if (b)
-        View_Add_Float_Edit(p.view, xb, p.y, b, format, 0, BLACK_CI, enabled);
+        View_Add_Float_Edit(p.view, xb, p.y, b, format, RFONT_FIXED, BLACK_CI, enabled);
     p.y += 20;
 }
 
@@ -292,9 +292,10 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
             Line(p, 10, limits[i].heading, p.blue, 18);
         View_Add_Text(p.view, 20, p.y, limits[i].label, RFONT_NORMAL, BLACK_CI, 0);
         View_Add_Text(p.view, 138, p.y, "l /", RFONT_NORMAL, BLACK_CI, 0);
-        View_Add_Float_Edit(p.view, 162, p.y, &s.deflection_limits[2 * i], "%3.0f", 0, BLACK_CI, free_limits);
+        View_Add_Float_Edit(p.view, 162, p.y, &s.deflection_limits[2 * i], "%3.0f", RFONT_FIXED, BLACK_CI, free_limits);
         View_Add_Text(p.view, 198, p.y, "Kragarm: l  /", RFONT_NORMAL, BLACK_CI, 0);
-        View_Add_Float_Edit(p.view, 288, p.y, &s.deflection_limits[2 * i + 1], "%3.0f", 0, BLACK_CI, free_limits);
+        View_Add_Float_Edit(p.view, 288, p.y, &s.deflection_limits[2 * i + 1], "%3.0f", RFONT_FIXED, BLACK_CI,
+                            free_limits);
         p.y += 20;
     }
     p.y += 4;
@@ -303,8 +304,8 @@ void Din1052_Section(Painter &p, Sheet_Work &w, int *free_gamma, int *free_kmod,
 void Din1055_Section(Painter &p, Sheet_Work &w)
 {
     View_Add_Text(p.view, 10, p.y, "Teilsicherheitsbeiwerte └", RFONT_NORMAL, p.blue, 0);
-    View_Add_Text(p.view, 10 + Text_Prefix_Width("Teilsicherheitsbeiwerte └", 25) + 1, p.y + 3, "G", RFONT_HINT, p.blue,
-                  0);
+    View_Add_Text(p.view, 10 + Text_Prefix_Width("Teilsicherheitsbeiwerte └", 25) + 1, p.y + 3, "G", RFONT_SMALL,
+                  p.blue, 0);
     p.y += 15;
     Line(p, 10, "für die Standardkombination nach DIN 1055-100", p.blue, 20);
     Line(p, 30, "└G,sup / └G,inf", BLACK_CI, 18);

@@ -12,6 +12,7 @@
 #include "checks/bridge_factors.h"
 #include "common/memory.h"
 #include "common/text_screen.h"
+#include "platform/gui_library.h"
 
 Work_List<Work_Action_Row> Work_Actions = {};
 Work_List<Work_Group_Row> Work_Groups = {};
@@ -22,7 +23,6 @@ int Highest_Alternative_Group = LETTER_GROUP_COUNT;
 
 namespace {
 
-const int LABEL_FONT = 0x1000;
 int refused = 0;  // entries not taken since Init_Work_Actions
 
 template <class Row>
@@ -71,7 +71,7 @@ void Set_Label(char (&label)[N], int number, const char *name)
 
 void Widen(int &widest, const char *label)
 {
-    const int width = Text_Width_In_Font(label, LABEL_FONT);
+    const int width = Text_Width_In_Font(label, RFONT_NORMAL);
     if (width > widest)
         widest = width;
 }

@@ -64,7 +64,7 @@ struct Busy_Indicator {
         pxLine(cx + 130, cy - 30, cx + 130, cy + 30);
         pxLine(cx + 130, cy + 30, cx - 130, cy + 30);
         pxLine(cx - 130, cy + 30, cx - 130, cy - 30);
-        Pop_RFont(4096);
+        Pop_RFont(RFONT_NORMAL);
         pxText(text_x, cy - 10, text, length);
         pxText(text_x + 1, cy - 10, text, length);  // twice, for a bold look
         Push_RFont();

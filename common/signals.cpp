@@ -164,21 +164,21 @@ void Signal_Sheet()
 
     Define_Prop_Sheet(cx - 149, cy - 95, cx + 149, cy + 94, 0, 0, "SIGNAL EMPFANGEN", 2, 0);
     Draw_Funny_Area_to_PS(2, cx - 102, cy + 52, cx + 104, cy + 83, 0);
-    Draw_Funny_Text_to_PS(cx - 93, cy + 71, "Signal ignorieren:", 0x1000, 0);
+    Draw_Funny_Text_to_PS(cx - 93, cy + 71, "Signal ignorieren:", RFONT_NORMAL, 0);
     static const int QUESTION_MARKS[][2] = {
         {104, -60}, {120, -55}, {129, -65}, {115, -71}, {-108, -53}, {-105, -73}, {-128, -55}, {-119, -65}, {-133, -71},
     };
     for (const auto &mark : QUESTION_MARKS)
-        Draw_Funny_Text_to_PS(cx + mark[0], cy + mark[1], "?", 0x1000, 0);
+        Draw_Funny_Text_to_PS(cx + mark[0], cy + mark[1], "?", RFONT_NORMAL, 0);
     Draw_Funny_Line_to_PS(0, cx - 148, cy - 43, cx + 147, cy - 43);
     static const char *const EXPLANATION[] = {
         "Wenn die aktuelle Sitzung",       "abgebrochen werden soll,", "klicken Sie auf den neben-",
         "stehenden Button oder betätigen", "Sie die ESC-Taste.",
     };
     for (int i = 0; i < 5; ++i)
-        Draw_Funny_Text_to_PS(cx - 134, cy - 21 + 15 * i, EXPLANATION[i], 0x1000, 0);
-    Draw_Funny_Text_to_PS(cx - 85, cy - 53, "TYP:", 0x1000, 0);
-    Draw_Funny_Text_to_PS(cx - 84, cy - 52, Signal_Type_Text(signal_number, signal_code), 0x1000, 0);
+        Draw_Funny_Text_to_PS(cx - 134, cy - 21 + 15 * i, EXPLANATION[i], RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(cx - 85, cy - 53, "TYP:", RFONT_NORMAL, 0);
+    Draw_Funny_Text_to_PS(cx - 84, cy - 52, Signal_Type_Text(signal_number, signal_code), RFONT_NORMAL, 0);
     Add_Single_Button_to_PS(cx + 72, cy + 56, 0, 1, 0, &PS_OK_PICTURE);
     int abort_button = Add_Single_Button_to_PS(cx + 88, cy - 30, 0, 2, 0, &ABORT_PICTURE);
     Set_Button_Style(abort_button, 0, nullptr);

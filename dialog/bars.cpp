@@ -42,7 +42,7 @@ void Show_Area(int x, int y, double area)
     char text[32];
     Bar_Area_Text(area, text);
     Px_Field_Ground_Default(x, y, 11);
-    Px_Text_State(x, y, text, 0x1000, 1);
+    Px_Text_State(x, y, text, RFONT_NORMAL, 1);
 }
 
 }  // namespace
@@ -171,9 +171,9 @@ double Bar_Area_Sheet()
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Bew.fläche Stabstahl", 29, 1);
     for (int i = 0; i < SHEET_ROWS; ++i)
-        Draw_Funny_Text_to_PS(left + 68, top + 54 + 25 * i, ROW_LABELS[i], 0, 2);
+        Draw_Funny_Text_to_PS(left + 68, top + 54 + 25 * i, ROW_LABELS[i], RFONT_FIXED, 2);
     Draw_Funny_Line_to_PS(4, left + 80, top + 264, left + 203, top + 264);
-    Draw_Funny_Text_to_PS(left + 91, top + 283, "▓ =", 0, 2);
+    Draw_Funny_Text_to_PS(left + 91, top + 283, "▓ =", RFONT_FIXED, 2);
     for (int i = 0; i < SHEET_ROWS; ++i) {
         const int field = Add_Float_to_PS(left + 13, top + 42 + 25 * i, 2, "%2.0f", 1, 10, &counts[i]);
         Add_SingleStep_to_Float(field, 0, 1, 99);

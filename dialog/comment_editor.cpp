@@ -82,9 +82,9 @@ char *Edit_User_Comment(char *text, const char *title)
     View_Clear(view);
     View_Add_Rectangle(view, 14, 5, 75, 70, paper_colour);
     View_Add_Bitmap(view, Private_Picture_Path("UComment.bmp").c_str(), 14, 5, 75, 70, -1);
-    View_Add_Text(view, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 0x41003, BLACK_CI, 0);
-    View_Add_Text(view, 85, 35, "Diese werden an geeigneter Stelle", 0x41003, BLACK_CI, 0);
-    View_Add_Text(view, 85, 50, "in der Druckliste ausgegeben.", 0x41003, BLACK_CI, 0);
+    View_Add_Text(view, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", RFONT_TEXT_AREA | RFONT_FAINT, BLACK_CI, 0);
+    View_Add_Text(view, 85, 35, "Diese werden an geeigneter Stelle", RFONT_TEXT_AREA | RFONT_FAINT, BLACK_CI, 0);
+    View_Add_Text(view, 85, 50, "in der Druckliste ausgegeben.", RFONT_TEXT_AREA | RFONT_FAINT, BLACK_CI, 0);
     const char *tips[3] = {"abbrechen", "Hilfe", "bestätigen"};
     for (int k = 0; k < 3; k++)
         View_Add_Bitmap_Button(view, w - 120 + 40 * k, 15, 36, 36, Private_Picture_Path("Glory3.bmp").c_str(), 36 * k,

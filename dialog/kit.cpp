@@ -23,7 +23,7 @@
 
 namespace {
 
-Kit_State kit = {-1, KIT_FONT_NORMAL, -1, -1, -1000, -1000, -1000, -1000, nullptr, nullptr, 0};
+Kit_State kit = {-1, RFONT_NORMAL, -1, -1, -1000, -1000, -1000, -1000, nullptr, nullptr, 0};
 Kit_Field_Rect last_field = {0, 0, 0, 0, 0};
 Kit_Hover_Tables hover_tables{};
 
@@ -135,8 +135,8 @@ int Round_To_Int(double v) { return static_cast<int>(Round_Half_Away(v)); }
 
 // --- Labels --------------------------------------------------------------------
 
-int Style_Bits(int font) { return font & KIT_STYLE_BITS; }
-int Plain(int font) { return font & ~KIT_STYLE_BITS; }
+int Style_Bits(int font) { return font & RFONT_STYLE_BITS; }
+int Plain(int font) { return font & ~RFONT_STYLE_BITS; }
 
 // Width of the text in the font, style bits taken off.
 int Plain_Width(const char *text, int font)
@@ -175,8 +175,8 @@ int Baseline(int y, int vertical)
 // Symbol and subscript at (x, y); the width of Kit_Add_Symbol_Label.
 int Symbol_With_Subscript(int x, int y, const char *symbol, const char *subscript, const int *state, bool bold)
 {
-    const int symbol_font = bold ? 0x11000 : 0x1000;
-    const int sub_font = bold ? 0x11002 : 0x1002;
+    const int symbol_font = bold ? RFONT_NORMAL | RFONT_BOLD : RFONT_NORMAL;
+    const int sub_font = bold ? RFONT_SMALL | RFONT_BOLD : RFONT_SMALL;
     const int colour = Kit_State_Colour(state);
     const int symbol_width = Plain_Width(symbol, symbol_font);
     Add_Text(x, y, symbol, symbol_font, colour);
@@ -192,7 +192,7 @@ int Anchored_Symbol(int x, int y, const char *symbol, const char *subscript, int
                     const int *state)
 {
     const int style = Style_Bits(kit.font);
-    const int symbol_font = 0x1000 | style, sub_font = 0x1002 | style;
+    const int symbol_font = RFONT_NORMAL | style, sub_font = RFONT_SMALL | style;
     const bool has_sub = subscript != nullptr && subscript[0] != '\0';
     const int d = Kit_Label_Width(symbol, symbol_font);
     const int total = has_sub ? d + Kit_Label_Width(subscript, sub_font) + 1 : d;
@@ -300,7 +300,7 @@ void Show_Comment(const Field_Comment_Record &c)
     pxLine(bx2, by1, bx2, by2);
     pxLine(bx2, by2, bx1, by2);
     pxLine(bx1, by2, bx1, by1);
-    pxSFnt(0x1000);
+    pxSFnt(RFONT_NORMAL);
     for (int i = 0; i < c.line_count; i++)
         pxText(bx1 + 3, by1 + 12 * (i + 1), c.lines[i], -1);
     pxFgc(fg);
@@ -323,10 +323,10 @@ void Show_Rollover(const Rollover_Button_Record &r)
         int cx, cy, fg;
         To_Screen(r.caption_x, r.caption_y, &cx, &cy);
         pxQFgc(&fg);
-        pxSFnt(r.caption_font & ~KIT_STYLE_BOLD);
+        pxSFnt(r.caption_font & ~RFONT_BOLD);
         pxFgc(r.caption_colour);
         pxText(cx, cy, r.caption, -1);
-        if (r.caption_font & KIT_STYLE_BOLD)
+        if (r.caption_font & RFONT_BOLD)
             pxText(cx + 1, cy, r.caption, -1);
         pxFgc(fg);
     }
@@ -412,7 +412,7 @@ void Kit_Select_View(int view)
     Kit_Hover_Hide();
     kit.view = view;
     Kit_Clear_Hover_Records();
-    kit.font = KIT_FONT_NORMAL;
+    kit.font = RFONT_NORMAL;
     kit.text_colour = Nearest_Color_Index(0, 0, 0);
     kit.fill_colour = Nearest_Color_Index(255, 255, 255);
     kit.view_x1 = kit.view_y1 = kit.view_x2 = kit.view_y2 = -1000;
@@ -593,7 +593,7 @@ int Kit_Add_Heading_Label(int x, int y, const char *text, const int *state)
 {
     if (!Has_View())
         return 0;
-    return Heading(x, y, text, kit.font | KIT_STYLE_SHADOW, Kit_State_Colour(state));
+    return Heading(x, y, text, kit.font | RFONT_SHADOW, Kit_State_Colour(state));
 }
 
 int Kit_Printf_Heading_Label(int x, int y, const char *format, ...)
@@ -604,7 +604,7 @@ int Kit_Printf_Heading_Label(int x, int y, const char *format, ...)
     va_start(args, format);
     const std::string text = Format_Bounded(format, args);
     va_end(args);
-    return Heading(x, y, text.c_str(), kit.font | KIT_STYLE_SHADOW, Kit_Get_Text_Colour());
+    return Heading(x, y, text.c_str(), kit.font | RFONT_SHADOW, Kit_Get_Text_Colour());
 }
 
 int Kit_Add_Small_Text(int x, int y, const char *text, const int *state)
@@ -642,7 +642,7 @@ int Kit_Add_Link_If_View(int x, int y, const char *text, int value, int *target,
 
 int Kit_Add_Symbol_Label(int x, int y, const char *symbol, const char *subscript, const int *state)
 {
-    return Symbol_With_Subscript(x, y, symbol, subscript, state, (kit.font & KIT_STYLE_BOLD) != 0);
+    return Symbol_With_Subscript(x, y, symbol, subscript, state, (kit.font & RFONT_BOLD) != 0);
 }
 
 int Kit_Add_Symbol_Label_If_View(int x, int y, const char *symbol, const char *subscript, const int *state)
@@ -678,12 +678,12 @@ int Kit_Add_Symbol_Label_Sub_Sup(int x, int y, const char *symbol, const char *s
 {
     if (!Has_View())
         return 0;
-    const bool bold = (kit.font & KIT_STYLE_BOLD) != 0;
+    const bool bold = (kit.font & RFONT_BOLD) != 0;
     const bool has_sub = subscript != nullptr && subscript[0] != '\0';
     int w = Symbol_With_Subscript(x, y, symbol, subscript, state, bold);
     if (exponent != nullptr && exponent[0] != '\0') {
-        const int sub_font = bold ? 0x11002 : 0x1002;
-        const int symbol_width = Plain_Width(symbol, bold ? 0x11000 : 0x1000);
+        const int sub_font = bold ? RFONT_SMALL | RFONT_BOLD : RFONT_SMALL;
+        const int symbol_width = Plain_Width(symbol, bold ? RFONT_NORMAL | RFONT_BOLD : RFONT_NORMAL);
         Add_Text(x + symbol_width + 1 - (has_sub ? 1 : 0), y - 5, exponent, sub_font, Kit_State_Colour(state));
         w += Kit_Label_Width(exponent, sub_font) - (has_sub ? 1 : 0);
     }
@@ -694,8 +694,8 @@ int Kit_Add_Text_Field(int x, int y, char *buffer, int, const int *state)
 {
     if (!Has_View())
         return 0;
-    View_Add_Text_Edit(kit.view, x + 7, y, buffer, 0, Kit_State_Colour(state), Enabled_For(state));
-    const int text_width = buffer != nullptr ? Text_Width_In_Font(buffer, 0) : 0;
+    View_Add_Text_Edit(kit.view, x + 7, y, buffer, RFONT_FIXED, Kit_State_Colour(state), Enabled_For(state));
+    const int text_width = buffer != nullptr ? Text_Width_In_Font(buffer, RFONT_FIXED) : 0;
     const int w = text_width > 0 ? text_width + 16 : 13;
     Note_Field(x, y, w, state);
     return w;
@@ -736,7 +736,7 @@ int Kit_Add_Radio(int x, int y, const char *label, int own_value, int *variable,
     if (!Has_View())
         return 0;
     const bool on = variable != nullptr && *variable == own_value && State_Of(state) != 0;
-    const int font = on ? kit.font | KIT_STYLE_BOLD : kit.font;
+    const int font = on ? kit.font | RFONT_BOLD : kit.font;
     View_Add_Radio(kit.view, x + 20, y, label, font, Kit_State_Colour(state), own_value, variable, Enabled_For(state));
     int w = 13;
     if (label != nullptr) {
@@ -987,7 +987,7 @@ void Kit_Reset_For_Tests()
     Kit_Clear_Hover_Records();
     hover_tables.view_count = 0;
     hover_tables.hover_active = 0;
-    kit = {-1, KIT_FONT_NORMAL, -1, -1, -1000, -1000, -1000, -1000, nullptr, nullptr, 0};
+    kit = {-1, RFONT_NORMAL, -1, -1, -1000, -1000, -1000, -1000, nullptr, nullptr, 0};
     last_field = {0, 0, 0, 0, 0};
     Kit_Reset_Indent();
     light_colours = {{-1, -1, -1}, 0};

@@ -22,6 +22,8 @@
 
 #include <cstdarg>
 
+#include "platform/gui_library.h"   // the font codes and style bits (RFONT_)
+
 // Capacities of the bounded tables; a registration beyond them is refused
 // with a message (Print_Message) and never written past the table.
 enum {
@@ -29,16 +31,6 @@ enum {
     KIT_MAX_SHEET_LEVELS = 5,     // nested sheets of the kit
     KIT_PRINTF_MAX = 255,         // characters of a formatted label
     KIT_UNREGISTERED_INT = -99999999,
-};
-
-// Font codes and style bits the kit uses.
-enum {
-    KIT_FONT_NORMAL = 0x1000,
-    KIT_FONT_SMALL = 0x1002,
-    KIT_STYLE_BOLD = 0x10000,
-    KIT_STYLE_SHADOW = 0x20000,
-    KIT_STYLE_FAINT = 0x40000,
-    KIT_STYLE_BITS = 0x70000,
 };
 
 struct Kit_State {
@@ -65,7 +57,7 @@ void Set_Last_Field_Rect(int x1, int y1, int x2, int y2, int state);
 // --- State and views ---------------------------------------------------------
 
 // Makes the view current and resets the comment and roll-over counts, the
-// font (0x1000), the colours (black text, white fill) and the view corner
+// font (RFONT_NORMAL), the colours (black text, white fill) and the view corner
 // (-1000); then takes owner, corner and displacement pointers from the last
 // hover entry of this view (they keep their old values when none matches).
 void Kit_Select_View(int view);
@@ -139,8 +131,8 @@ int Kit_Add_Small_Heading(int x, int y, const char *text, const int *state);
 int Kit_Add_Link(int x, int y, const char *text, int value, int *target, const int *state);
 int Kit_Add_Link_If_View(int x, int y, const char *text, int value, int *target,
                          const int *state);  // needs a view
-// Symbol in 0x1000 (bold 0x11000 with a bold current font) and subscript in
-// 0x1002 (0x11002) one pixel lower right after it.
+// Symbol in RFONT_NORMAL (bold RFONT_NORMAL | RFONT_BOLD with a bold current font) and subscript in
+// RFONT_SMALL (RFONT_SMALL | RFONT_BOLD) one pixel lower right after it.
 int Kit_Add_Symbol_Label(int x, int y, const char *symbol, const char *subscript, const int *state);
 int Kit_Add_Symbol_Label_If_View(int x, int y, const char *symbol, const char *subscript,
                                  const int *state);  // needs a view

@@ -283,11 +283,11 @@ Rollover_Button_Record *Text_Button(int view, int x, int y, int width, int verti
         View_Add_Bitmap(view, Kit_Picture(active ? "textbuttonbg.bmp" : "TextButtonBgInaktive.bmp").c_str(), x1, y1, x2,
                         y2, White());
     Rollover_Button_Record *r = Kit_Next_Rollover();
-    int caption_colour = look.caption_colour, frame_colour = look.frame_colour, font = 0;
+    int caption_colour = look.caption_colour, frame_colour = look.frame_colour, font = RFONT_FIXED;
     if (active) {
         View_Add_Action_Area(view, x1, y1, x2, y2, value, target);
         View_Set_Action_Cursor(view, 18);
-        font = KIT_STYLE_BOLD;
+        font = RFONT_BOLD;
     } else {
         frame_colour = Nearest_RGB_Color(196, 196, 196);
         caption_colour = Kit_Grey();
@@ -297,10 +297,10 @@ Rollover_Button_Record *Text_Button(int view, int x, int y, int width, int verti
     View_Add_Line(view, x2, y2, x1, y2, frame_colour);
     View_Add_Line(view, x1, y2, x1, y1, frame_colour);
     const bool has_caption = caption != nullptr && caption[0] != '\0';
-    const int cw = has_caption ? Text_Width_In_Font(caption, 0) : 0;
+    const int cw = has_caption ? Text_Width_In_Font(caption, RFONT_FIXED) : 0;
     const int cx = has_caption ? x1 + (width - 1 - (cw + 3)) / 2 : x1 + (width - 1) / 2;
     const int cy = y1 + 14;
-    View_Add_Text(view, cx, cy, caption != nullptr ? caption : "", 0, caption_colour, 0);
+    View_Add_Text(view, cx, cy, caption != nullptr ? caption : "", RFONT_FIXED, caption_colour, 0);
     if (r == nullptr)
         return nullptr;
     r->x1 = x1;
@@ -372,7 +372,7 @@ void Kit_Set_Comment(const char *text, int below, int side)
     c.line_count = lines;
     int widest = 0;
     for (int i = 0; i < lines; i++) {
-        const int w = Text_Width_In_Font(c.lines[i], 4096);
+        const int w = Text_Width_In_Font(c.lines[i], RFONT_NORMAL);
         const int box = c.lines[i][0] != '\0' ? w + 3 : w;
         if (box > widest)
             widest = box;

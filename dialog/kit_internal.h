@@ -29,7 +29,7 @@ struct Rollover_Button_Record {
     int x1, x2, y1, y2;      // view coordinates
     int transparent;         // colour index
     char *caption;           // owned copy, or NULL
-    int caption_font;        // bit 0x10000: drawn twice (bold)
+    int caption_font;        // bit RFONT_BOLD: drawn twice (bold)
     int caption_x, caption_y;
     int caption_colour;
 };

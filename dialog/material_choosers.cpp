@@ -112,7 +112,7 @@ void Add_Float(int x, int y, double *value, int w, int decimals, int colour, con
     char format[32];
     std::snprintf(format, sizeof format, "%%%d.%df", w, decimals);
     Field_State_Ground(state, x, y - 13, x + w * 8 + 14, y + 5);
-    View_Add_Float_Edit(Kit_Get_View(), x + 7, y, value, format, Kit_Get_Font() & KIT_STYLE_BITS,
+    View_Add_Float_Edit(Kit_Get_View(), x + 7, y, value, format, Kit_Get_Font() & RFONT_STYLE_BITS,
                         Field_State_Colour(state, colour), Field_State_Enable(state));
     Set_Last_Field_Rect(x, y - 13, x + w * 8 + 15, y + 5, state ? *state : 1);
 }

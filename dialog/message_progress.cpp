@@ -37,7 +37,7 @@ void Draw_Line(int i, int W)
     const int y = 30 + 47 * i;
     const bool active = s.maximum > 0;
     const int black = Nearest_RGB_Color(0, 0, 0);
-    View_Add_Text(panel_view, 20, y, e.label, 0x1000, active ? black : Nearest_RGB_Color(120, 120, 120), 0);
+    View_Add_Text(panel_view, 20, y, e.label, RFONT_NORMAL, active ? black : Nearest_RGB_Color(120, 120, 120), 0);
     if (!active) {
         const int dark = Nearest_RGB_Color(80, 80, 80);
         View_Add_Line(panel_view, 20, y + 7, W - 40, y + 7, dark);
@@ -48,18 +48,18 @@ void Draw_Line(int i, int W)
         return;
     }
     if (s.text[0]) {  // centred at ((W - 60) / 2 + 20, y)
-        Pop_RFont(0x1002);
+        Pop_RFont(RFONT_SMALL);
         int right = 0;
         pxQTxX(s.text, -1, nullptr, &right);
         Push_RFont();
-        View_Add_Text(panel_view, (W - 60) / 2 + 20 - right / 2, y, s.text, 0x1002, black, 0);
+        View_Add_Text(panel_view, (W - 60) / 2 + 20 - right / 2, y, s.text, RFONT_SMALL, black, 0);
     }
     char count[64];
     if (e.maximal == 1)
         std::snprintf(count, sizeof count, "%d von maximal %d", s.value, s.maximum);
     else
         std::snprintf(count, sizeof count, "%d von %d", s.value, s.maximum);
-    View_Add_Text(panel_view, W - 40, y, count, 0, black, 1);
+    View_Add_Text(panel_view, W - 40, y, count, RFONT_FIXED, black, 1);
     View_Add_Rectangle(panel_view, 20, y + 7, W - 40, y + 22, Nearest_RGB_Color(255, 255, 225));
     View_Add_Line(panel_view, 20, y + 7, W - 40, y + 7, black);
     View_Add_Line(panel_view, W - 40, y + 7, W - 40, y + 22, black);
@@ -229,7 +229,7 @@ void Draw_Wait_Text(const char *text)
     pxFgc(GetQVSColor(-1));
     pxRect(cx - 131, cy + 47, cx + 123, cy + 59);
     pxFgc(BLACK_CI);
-    Pop_RFont(4098);
+    Pop_RFont(RFONT_SMALL);
     const int box[4] = {cx, cy + 53, cx, cy + 53};
     pxBTxt(box, text, -1, 210);
     Push_RFont();

@@ -20,7 +20,6 @@ namespace {
 
 const int CURSOR_X = 15, CURSOR_Y = 20;
 const int LINE_STEP = 16, HALF_LINE_STEP = 8;
-const int WINDOW_FONT = 0x1000;
 const int MAX_WINDOW_WIDTH = 800;
 const unsigned char MARK = 0xCE;
 
@@ -73,7 +72,7 @@ int Draw_Marked_Text(int x, int y, const char *text)
         case 0: x = Draw_Part(x, y, part); break;
         case 'B':
         case 'b':
-            Kit_Set_Font(font | KIT_STYLE_BOLD);
+            Kit_Set_Font(font | RFONT_BOLD);
             x = Draw_Part(x, y, part);
             Kit_Set_Font(font);
             break;
@@ -111,11 +110,11 @@ void Draw_Message_Window_Line(const char *text)
     std::string line(text);
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
-    int font = WINDOW_FONT, step = LINE_STEP;
+    int font = RFONT_NORMAL, step = LINE_STEP;
     size_t at = 0;
     while (at + 1 < line.size() && line[at] == '^') {
         switch (line[at + 1]) {
-        case 'b': font |= KIT_STYLE_BOLD; break;
+        case 'b': font |= RFONT_BOLD; break;
         case 'p': font ^= 0x10 << 8; break;
         case '2': step = HALF_LINE_STEP; break;
         default: break;
@@ -141,7 +140,7 @@ int Message_Window_Checkbox_Width(const Message_Window_Request &request)
     const char *label = Message_Window_Checkbox_Label(request);
     if (!label)
         return 0;
-    Pop_RFont(WINDOW_FONT);
+    Pop_RFont(RFONT_NORMAL);
     const int width = Label_Text_Width(label) + 25;
     Push_RFont();
     return width;
@@ -152,7 +151,7 @@ void Message_Window_Size(const Message_Window_Request &request, int *width, int 
     const Message_Channel *c = request.channel;
     const int lines = c ? c->line_count : 0;
     int widest = 0;
-    Pop_RFont(WINDOW_FONT);
+    Pop_RFont(RFONT_NORMAL);
     for (int i = 0; i < lines; ++i) {
         std::string line(c->lines[i]);
         if (!line.empty() && line.back() == '\n')

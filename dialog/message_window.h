@@ -25,7 +25,7 @@ void Message_Window_Cursor(int *x, int *y);
 // kit's current view and moves the cursor down.  A trailing "\n" is
 // removed; leading codes "^b" (bold), "^p" (toggles the small size) and
 // "^2" (a half line step, 8 pixels) are read; the rest is drawn with
-// Draw_Marked_Text in 0x1000 and the codes' style, 16 pixels a line.
+// Draw_Marked_Text in RFONT_NORMAL and the codes' style, 16 pixels a line.
 void Draw_Message_Window_Line(const char *text);
 
 // Draws one line with the listing markup into the kit's current view at

@@ -101,14 +101,14 @@ void Set_Pattern(const int rows[16]) { pxSUFA(rows); }
 // Draws the text in the font, the bold bit taken off.
 void Text_In_Font(int X, int Y, const char *text, int font)
 {
-    Pop_RFont(font & ~0x10000);
+    Pop_RFont(font & ~RFONT_BOLD);
     pxText(X, Y, text, -1);
     Push_RFont();
 }
 
 int Text_Width(const char *text, int font)
 {
-    Pop_RFont(font & ~0x10000);
+    Pop_RFont(font & ~RFONT_BOLD);
     int right = 0;
     pxQTxX(text, -1, nullptr, &right);
     Push_RFont();
@@ -339,10 +339,10 @@ void Px_Axis_Cross(double x0, double y0, const char *x_label, const char *y_labe
     int X, Y;
     To_Pixels(px[0] + 6 * u, py[1], &X, &Y);
     if (y_label)
-        Text_In_Font(X, Y, y_label, 0x1000);
+        Text_In_Font(X, Y, y_label, RFONT_NORMAL);
     To_Pixels(px[1], py[0] - 6 * u, &X, &Y);
     if (x_label)
-        Text_In_Font(X, Y, x_label, 0x1000);
+        Text_In_Font(X, Y, x_label, RFONT_NORMAL);
 }
 
 void Px_Axis_Cross_Ext(double x0, double y0, const char *x_label, const char *y_label, int, int, double x_length,
@@ -504,7 +504,7 @@ void Px_Text_Right(double x, double y, const char *text, int font)
         return;
     int X, Y;
     To_Pixels(x, y, &X, &Y);
-    const int b = (font & 0x10000) ? 2 : 0;
+    const int b = (font & RFONT_BOLD) ? 2 : 0;
     Text_In_Font(X - (Text_Width(text, font) + b - 2), Y, text, font);
 }
 
@@ -542,7 +542,7 @@ void Px_Text_State(int X, int Y, const char *text, int font, int state)
 
 int Px_Label_Width(const char *text, int font)
 {
-    return Text_Width(text ? text : "", font) + 3 + ((font & 0x10000) ? 2 : 0);
+    return Text_Width(text ? text : "", font) + 3 + ((font & RFONT_BOLD) ? 2 : 0);
 }
 
 // ---- field grounds and others --------------------------------------------------------
@@ -601,7 +601,7 @@ struct Popup_Layout {
 
 int Font0_Width(const char *text)
 {
-    Pop_RFont(0);
+    Pop_RFont(RFONT_FIXED);
     int right = 0;
     pxQTxX(text ? text : "", -1, nullptr, &right);
     Push_RFont();
@@ -676,8 +676,8 @@ int Run_Popup(const Picture_Popup &p, Popup_Layout l, Popup_Cursor &cursor)
     Set_ClickOutsideEvent_to_PS(99);
     Set_KeyboardBreakEvent_to_PS(99);
     const char *title = p.title ? p.title : "";
-    Draw_Funny_Text_to_PS(l.x1 + l.title_x, l.y1 + l.title_y, title, 0, 0);
-    Draw_Funny_Text_to_PS(l.x1 + l.title_x - 1, l.y1 + l.title_y, title, 0, 0);
+    Draw_Funny_Text_to_PS(l.x1 + l.title_x, l.y1 + l.title_y, title, RFONT_FIXED, 0);
+    Draw_Funny_Text_to_PS(l.x1 + l.title_x - 1, l.y1 + l.title_y, title, RFONT_FIXED, 0);
     const int bytes = (p.button_width + 7) / 8;
     std::vector<unsigned char> blank(static_cast<size_t>(std::max(1, bytes * p.button_height)), 0);
     const PS_Picture face = {p.button_width, p.button_height, bytes, blank.data()};
@@ -691,7 +691,7 @@ int Run_Popup(const Picture_Popup &p, Popup_Layout l, Popup_Cursor &cursor)
             Set_Comment_to_Button_PS(b, p.comments[i]);
         buttons.push_back(b);
         if (l.column && p.comments && p.comments[i]) {
-            Draw_Funny_Text_to_PS(l.x1 + 8, y + p.button_height / 2 + 4, p.comments[i], 0, 0);
+            Draw_Funny_Text_to_PS(l.x1 + 8, y + p.button_height / 2 + 4, p.comments[i], RFONT_FIXED, 0);
         }
     }
     if (cursor.x < 0) {

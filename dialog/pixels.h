@@ -94,7 +94,7 @@ void Px_Pattern_Lines();
 void Px_Text(double x, double y, const char *text, int font, int bold);
 void Px_Text_Plain(double x, double y, const char *text, int font);
 void Px_Text_Bold(double x, double y, const char *text, int font);
-// Ending at the transformed point; the font bit 0x10000 means bold.
+// Ending at the transformed point; the font bit RFONT_BOLD means bold.
 void Px_Text_Right(double x, double y, const char *text, int font);
 // Anchored in a 10-pixel box around the point: horizontal 1 right, 4
 // centred, else left; vertical 0 top, 4 centred, else bottom.

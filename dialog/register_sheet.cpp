@@ -114,10 +114,10 @@ void Page_Tab_Texts(const Sheet_Level &L, int page, int colour)
     const Page_Slot &s = L.slots[static_cast<size_t>(page)];
     const int x = s.text_x + L.dx, bottom = L.tab_bottom + L.dy;
     if (p.upper_text[0] != '\0') {
-        Px_Text_Coloured(x, bottom - 18, p.upper_text, 0x1002, colour);
-        Px_Text_Coloured(x, bottom - 6, p.text, 0x1000, colour);
+        Px_Text_Coloured(x, bottom - 18, p.upper_text, RFONT_SMALL, colour);
+        Px_Text_Coloured(x, bottom - 6, p.text, RFONT_NORMAL, colour);
     } else {
-        Px_Text_Coloured(x, bottom - 10, p.text, 0x1000, colour);
+        Px_Text_Coloured(x, bottom - 10, p.text, RFONT_NORMAL, colour);
     }
 }
 
@@ -163,7 +163,7 @@ void Draw_Status(const Sheet_Level &L)
     L.status_text(buffer);
     buffer[SHEET_STATUS_SIZE - 1] = '\0';
     Draw_Framed_Text_Field(L.status_x1 + L.dx, L.y2 - 26 + L.dy, L.status_x2 + L.dx, L.y2 - 9 + L.dy, buffer, 209, 1,
-                           0x1000, BLACK_CI, BUTTON_CI);
+                           RFONT_NORMAL, BLACK_CI, BUTTON_CI);
 }
 
 // The view rectangle of a page inside the page area.
@@ -364,10 +364,10 @@ void Add_Tab_Row(Sheet_Level &L, int left, int right, int register_bottom, int t
         if (!s.visible)
             continue;
         if (p.upper_text[0] != '\0') {
-            Draw_Funny_Text_to_PS(s.text_x, L.tab_bottom - 18, p.upper_text, 0x1002, 2);
-            Draw_Funny_Text_to_PS(s.text_x, L.tab_bottom - 6, p.text, 0x1000, 2);
+            Draw_Funny_Text_to_PS(s.text_x, L.tab_bottom - 18, p.upper_text, RFONT_SMALL, 2);
+            Draw_Funny_Text_to_PS(s.text_x, L.tab_bottom - 6, p.text, RFONT_NORMAL, 2);
         } else {
-            Draw_Funny_Text_to_PS(s.text_x, L.tab_bottom - 10, p.text, 0x1000, 2);
+            Draw_Funny_Text_to_PS(s.text_x, L.tab_bottom - 10, p.text, RFONT_NORMAL, 2);
         }
     }
 }

@@ -448,7 +448,7 @@ void Row_Table_Draw(int table)
             Add_Icon(view, &delete_icon, bx, by, bx + 14, by + 16);
             View_Add_Action_Area(view, bx, by, bx + 14, by + 16, n, &t->delete_request);
             View_Set_Action_Cursor(view, 18);
-            View_Set_Action_Tooltip(view, "Zeile löschen", 0x41006, BLACK_CI, 0);
+            View_Set_Action_Tooltip(view, "Zeile löschen", RFONT_SUBSCRIPT | RFONT_FAINT, BLACK_CI, 0);
         }
         if (t->duplicate_button.enabled) {
             int bx = t->left_x + t->duplicate_button.x_offset;
@@ -459,14 +459,14 @@ void Row_Table_Draw(int table)
                 Add_Icon(view, &duplicate_icon, bx, by, bx + 18, by + 16);
                 View_Add_Action_Area(view, bx, by, bx + 18, by + 16, n, &t->duplicate_request);
                 View_Set_Action_Cursor(view, 18);
-                View_Set_Action_Tooltip(view, "Zeile duplizieren", 0x41006, BLACK_CI, 0);
+                View_Set_Action_Tooltip(view, "Zeile duplizieren", RFONT_SUBSCRIPT | RFONT_FAINT, BLACK_CI, 0);
             }
         }
         if (t->row_number_label.enabled) {
             char label[16];
             std::snprintf(label, sizeof label, "%d:", n);
             View_Add_Text(view, t->left_x + t->row_number_label.x_offset, y + t->row_number_label.y_offset, label,
-                          0x1000, grey, 1);
+                          RFONT_NORMAL, grey, 1);
         }
         y += t->row_height;
     }
@@ -476,7 +476,7 @@ void Row_Table_Draw(int table)
         Add_Icon(view, &append_icon, bx, by, bx + 35, by + 16);
         View_Add_Action_Area(view, bx, by, bx + 35, by + 16, 1, &t->append_request);
         View_Set_Action_Cursor(view, 18);
-        View_Set_Action_Tooltip(view, "neue Zeile anfügen", 0x41006, BLACK_CI, 0);
+        View_Set_Action_Tooltip(view, "neue Zeile anfügen", RFONT_SUBSCRIPT | RFONT_FAINT, BLACK_CI, 0);
     }
     n = 1;
     for (Row_Table_Column *column = t->first_column; column != nullptr; column = column->next, ++n) {
@@ -703,22 +703,22 @@ int Fill_Table_Column()
     std::snprintf(sample, sizeof sample, column->format, 1.0);
     const int width = static_cast<int>(std::strlen(sample));
 
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", 0x1000, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", RFONT_NORMAL, 2);
     int radio1 = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, RADIO_BUTTON_LAYOUT, 3, 1, 1, &choice);
     Add_Connected_Text_to_Button_of_PS(radio1, x1 + 128, y1 + 61, "gesamte Spalte", 2);
     int radio2 = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, RADIO_BUTTON_LAYOUT, 3, 1, 2, &choice);
     Add_Connected_Text_to_Button_of_PS(radio2, x1 + 128, y1 + 78, "Zeilenausschnitt", 2);
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", 0x1000, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", RFONT_NORMAL, 2);
     int first_field = Add_Float_to_PS(x1 + 90, y1 + 91, 5, "%5.0f", 0, 4, &first_row);
     Change_Activity_PS(first_field, -1);
-    Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", 0x1000, 2);
+    Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", RFONT_NORMAL, 2);
     int last_field = Add_Float_to_PS(x1 + 237, y1 + 91, 5, "%5.0f", 0, 5, &last_row);
     Change_Activity_PS(last_field, -1);
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", 0x1000, 2);
-    Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)", 0x1002, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)", RFONT_SMALL, 2);
     Add_Float_to_PS(x1 + 197, y1 + 133, width, column->format, 0, 0, &start);
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 173, "Inkrement", 0x1000, 2);
-    Draw_Funny_Text_to_PS(x1 + 22, y1 + 185, "(Zuwachs für jede weitere Zeile)", 0x1002, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 173, "Inkrement", RFONT_NORMAL, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 185, "(Zuwachs für jede weitere Zeile)", RFONT_SMALL, 2);
     Add_Float_to_PS(x1 + 197, y1 + 165, width, column->format, 0, 0, &increment);
     Add_Single_Button_to_PS(x1 + 19, y1 + 210, 0, 2, 0, &PS_BREAK_PICTURE);
     Add_Help_to_PS(x1 + 152, y1 + 210, "");

@@ -194,15 +194,15 @@ void Grow(View_Area *area, int right, int bottom)
 int Split_Style(int font, bool shadow_styles, int *code)
 {
     int style = 0;
-    if (font & VIEW_STYLE_BOLD)
+    if (font & RFONT_BOLD)
         style = 1;
     if (shadow_styles) {
-        if (font & VIEW_STYLE_FAINT)
+        if (font & RFONT_FAINT)
             style = 3;
-        if (font & VIEW_STYLE_SHADOW)
+        if (font & RFONT_SHADOW)
             style = 2;
     }
-    *code = font & ~(VIEW_STYLE_BOLD | VIEW_STYLE_SHADOW | VIEW_STYLE_FAINT);
+    *code = font & ~RFONT_STYLE_BITS;
     return style;
 }
 
@@ -216,13 +216,13 @@ Added Add_Styled(int view, int kind, int x, int y, int font, bool shadow_styles 
     return added;
 }
 
-// Add_Styled for the two edit fields: their font drops the 0x1000 bit, and
+// Add_Styled for the two edit fields: their font drops the RFONT_NORMAL bit, and
 // they take a colour and an enabling switch.
 Added Add_Edit_Field(int view, int kind, int x, int y, int font, int colour, int *enabled)
 {
     Added added = Add_Styled(view, kind, x, y, font);
     if (View_Element *e = added.element) {
-        e->font &= ~0x1000;
+        e->font &= ~RFONT_NORMAL;
         e->colour = colour;
         e->enabled = enabled;
     }
@@ -322,7 +322,7 @@ int View_Float_Edit_Width(const View_Element *element)
 int View_List_Width(int width_chars)
 {
     // A character of font 0 advances by its width plus the spacing.
-    int advance = Text_Width_In_Font("XX", 0) - Text_Width_In_Font("X", 0);
+    int advance = Text_Width_In_Font("XX", RFONT_FIXED) - Text_Width_In_Font("X", RFONT_FIXED);
     return width_chars * advance;
 }
 
@@ -874,7 +874,7 @@ void View_Add_Text_Area(int view, int x1, int y1, int x2, int y2, char *buffer, 
     state->line_table = static_cast<char **>(Mem_Resize(nullptr, state->line_capacity * sizeof(char *), 1));
     state->length = static_cast<int>(std::strlen(buffer));
     state->capacity = capacity;
-    state->font = 0x1003;
+    state->font = RFONT_TEXT_AREA;
     state->background = background;
     state->text_colour = colour;
     state->text = buffer;

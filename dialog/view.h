@@ -25,6 +25,7 @@
 
 // The event step (View_Handle_Events) and View_Scroll_Into.
 #include "dialog/view_events.h"
+#include "platform/gui_library.h"   // the font codes and style bits (RFONT_)
 
 enum { VIEW_MAX_AREAS = 20 };
 
@@ -54,13 +55,6 @@ typedef void (*View_Draw_Callback)(int x1, int y1, int x2, int y2, void *user);
 // address of its double, which the callback may correct in place.  The
 // result is ignored.
 typedef int (*View_Change_Callback)(void *value);
-
-// Font style bits carried above the font code of the text-like elements.
-enum {
-    VIEW_STYLE_BOLD = 0x10000,    // style 1: drawn twice, one pixel apart
-    VIEW_STYLE_SHADOW = 0x20000,  // style 2 (plain texts only): strong shadow
-    VIEW_STYLE_FAINT = 0x40000,   // style 3 (plain texts only): faint shadow
-};
 
 // --- View slots ------------------------------------------------------------
 
@@ -130,8 +124,8 @@ void View_Set_Hover_Region(int view, int x1, int y1, int x2, int y2);
 // last and do nothing when it is of another kind.
 
 // A text with its baseline's left end at (x, y), or its right end when align
-// is 1.  The font may carry VIEW_STYLE_BOLD, VIEW_STYLE_FAINT and
-// VIEW_STYLE_SHADOW (tested in that order; the last one found wins).
+// is 1.  The font may carry RFONT_BOLD, RFONT_FAINT and
+// RFONT_SHADOW (tested in that order; the last one found wins).
 void View_Add_Text(int view, int x, int y, const char *text, int font, int colour, int align);
 
 // A text rotated by 90, 180 or 270 degrees (any other angle: not rotated).

@@ -84,7 +84,7 @@ struct Text_Area_State {
     int line_count;            // visual lines plus one for the end of the text
     int caret_drawn_x, caret_drawn_y;  // x 0: caret not drawn
     int x1, y1, x2, y2;        // screen rectangle, set when editing starts
-    int font;                  // 0x1003 at creation; 0 selects fixed metrics
+    int font;                  // RFONT_TEXT_AREA at creation; 0 selects fixed metrics
     int background;
     int text_colour;
     int capacity;              // maximum text length in characters

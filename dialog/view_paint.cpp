@@ -227,7 +227,7 @@ void Paint_Edit_Field(const Paint_Frame &p, const View_Element *e)
     }
     if (!enabled && disabled_text != nullptr) {
         Push_RFont();
-        Pop_RFont(0x1000);
+        Pop_RFont(RFONT_NORMAL);
         value = *disabled_text;
     }
     Styled_Text(ex, ey, value.c_str(), -1, e->style, colour, p.area->background);
@@ -542,7 +542,7 @@ void View_Tooltip(const char *text, int show)
         lines.emplace_back(start, end);
         start = end + 1;
     }
-    Pop_RFont(0x1000);
+    Pop_RFont(RFONT_NORMAL);
     int widest = 0;
     for (const std::string &line : lines)
         widest = std::max(widest, Text_Width(line.c_str()));

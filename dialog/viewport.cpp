@@ -75,13 +75,13 @@ void Release_Polygon(void *user)
     Mem_Release(&p);
 }
 
-int Style_Less(int font) { return (font & KIT_STYLE_BITS) ? 0 : 2; }
+int Style_Less(int font) { return (font & RFONT_STYLE_BITS) ? 0 : 2; }
 
 int Plain_Text_Width(const char *text)
 {
     if (text == nullptr)
         return 0;
-    Pop_RFont(Kit_Get_Font() & ~KIT_STYLE_BITS);
+    Pop_RFont(Kit_Get_Font() & ~RFONT_STYLE_BITS);
     const int w = Label_Text_Width(text);
     Push_RFont();
     return w;
@@ -313,13 +313,13 @@ int Kit_Add_Checkbox(int x, int y, const char *label, int *value, const int *sta
         Kit_Set_Fill_Colour(Nearest_Color_Index(255, 255, 255));
         Viewport_Fill_Rect(x, y, x + 10, y - 10);
     }
-    const int font = (value != nullptr && *value != 0 && st != 0) ? Kit_Get_Font() | KIT_STYLE_BOLD : Kit_Get_Font();
+    const int font = (value != nullptr && *value != 0 && st != 0) ? Kit_Get_Font() | RFONT_BOLD : Kit_Get_Font();
     View_Add_Checkbox(view, x + 20, y, label, font, colour, value, st == 1 ? &enabled_one : &enabled_zero);
     if (st == -1 && label != nullptr)
         View_Add_Text(view, x + 20, y, label, font, colour, 0);
     int w = 13;
     if (label != nullptr) {
-        Pop_RFont(font & ~KIT_STYLE_BITS);
+        Pop_RFont(font & ~RFONT_STYLE_BITS);
         const int lw = Label_Text_Width(label);
         Push_RFont();
         w = (lw > 0 ? lw + 25 : 22) - Style_Less(font);
@@ -391,11 +391,11 @@ void Draw_Factor_Columns(int x, int y, int, int count, const Factor_Column *colu
     static const int enabled = 1;
     if (count < 1 || columns == nullptr)
         return;
-    Kit_Set_Font(0x11000);
+    Kit_Set_Font(RFONT_NORMAL | RFONT_BOLD);
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     for (int i = 0; i < count; i++)
         Column_Symbol(columns[i], x + columns[i].x + Round_Half(columns[i].width / 2.0), y - 31);
-    Kit_Set_Font(0x1000);
+    Kit_Set_Font(RFONT_NORMAL);
     Kit_Set_Text_Colour(Nearest_Color_Index(160, 160, 164));
     for (int i = 0; i < count; i++)
         Kit_Add_Label_Centred(x + columns[i].x + Round_Half(columns[i].width / 2.0), y - 15, columns[i].unit, &enabled);
@@ -414,12 +414,12 @@ void Draw_Factor_Header(int x, int y, const Factor_Header *header)
     bool units = false;
     for (int i = 0; i < count; i++)
         units = units || columns[i].unit[0] != '\0';
-    Kit_Set_Font(0x11000);
+    Kit_Set_Font(RFONT_NORMAL | RFONT_BOLD);
     Kit_Set_Text_Colour(Nearest_Color_Index(0, 0, 0));
     for (int i = 0; i < count; i++)
         Column_Symbol(columns[i], x + columns[i].x + Round_Half(columns[i].width / 2.0) - 4, units ? y - 31 : y - 16);
     if (units) {
-        Kit_Set_Font(0x1000);
+        Kit_Set_Font(RFONT_NORMAL);
         Kit_Set_Text_Colour(Nearest_Color_Index(160, 160, 164));
         for (int i = 0; i < count; i++)
             Kit_Add_Label_Centred(x + columns[i].x + Round_Half(columns[i].width / 2.0) - 4, y - 15, columns[i].unit,
@@ -446,7 +446,7 @@ void Draw_Factor_Legend(int x, int y, int count, const Factor_Column *columns)
             b = std::max(b, 6 * static_cast<int>(std::strlen(columns[i].subscript)) +
                                 8 * static_cast<int>(std::strlen(columns[i].symbol)) + 5);
     const int font = Kit_Get_Font(), colour = Kit_Get_Text_Colour();
-    Kit_Set_Font(0x1000);
+    Kit_Set_Font(RFONT_NORMAL);
     Kit_Set_Text_Colour(Nearest_Color_Index(128, 128, 128));
     int line_y = y;
     for (int i = 0; i < count; i++) {

@@ -9,7 +9,7 @@
 
 // The comment block with the logo: the picture "UserCommentLogo.ocm" of the
 // listing viewer's font folder in a 1.2 x 1.2 cm frame, the text beside it
-// wrapped at 600 pixels in font 0x1000.  Nothing for a NULL stream, a NULL
+// wrapped at 600 pixels in font RFONT_NORMAL.  Nothing for a NULL stream, a NULL
 // or empty text, or a text that is one blank or one line feed.
 void List_User_Comment(FILE *listing, const char *text);
 

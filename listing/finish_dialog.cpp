@@ -34,7 +34,7 @@ const int COMPACT_SCREEN_HEIGHT = 174;
 
 void Init_Finish_Dialog()
 {
-    Font_Title = 0x11000;
+    Font_Title = RFONT_NORMAL | RFONT_BOLD;
     Font_Label = 4096;
     Font_Label_2 = 4098;
     Colour_Index_Black = Nearest_RGB_Color(0, 0, 0);

@@ -8,9 +8,9 @@
 #pragma once
 
 // Font codes and palette indices that the sheets of the program draw with.
-extern int Font_Title;           // 0x11000: headings (bold)
-extern int Font_Label;           // 0x1000: labels
-extern int Font_Label_2;         // 0x1002: small text
+extern int Font_Title;           // RFONT_NORMAL | RFONT_BOLD: headings (bold)
+extern int Font_Label;           // RFONT_NORMAL: labels
+extern int Font_Label_2;         // RFONT_SMALL: small text
 extern int Colour_Index_Black;   // nearest palette index of RGB 0, 0, 0
 extern int Colour_Index_White;   // of 255, 255, 255
 extern int Colour_Index_Grey;    // of 130, 130, 130

@@ -145,7 +145,8 @@ struct Page {
     void Edit(int dx, double *value, const char *format, View_Change_Callback check, int *enabled = &always_on,
               int edit_colour = -1)
     {
-        View_Add_Float_Edit(view, x + dx, y, value, format, 0, edit_colour < 0 ? colour : edit_colour, enabled);
+        View_Add_Float_Edit(view, x + dx, y, value, format, RFONT_FIXED, edit_colour < 0 ? colour : edit_colour,
+                            enabled);
         if (check)
             View_Set_Change_Callback(view, check);
         // The field's frame reaches 8 pixels past its digits (font 0).
@@ -895,7 +896,7 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         View_Add_Text(view, pg.x + 30, pg.y, label, Font_Label, value_colour, 0);
         View_Add_Text(view, pg.x + 250, pg.y, symbol, Font_Label, value_colour, 0);
         View_Add_Text(view, pg.x + 258, pg.y + 3, index, Font_Label_2, value_colour, 0);
-        View_Add_Float_Edit(view, pg.x + 290, pg.y, value, format, 0, value_colour, &material_values_on);
+        View_Add_Float_Edit(view, pg.x + 290, pg.y, value, format, RFONT_FIXED, value_colour, &material_values_on);
         View_Add_Text(view, pg.x + 375, pg.y, "MN/m²", Font_Label, value_colour, 0);
     };
     for (const auto &v : values) {

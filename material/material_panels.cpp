@@ -237,7 +237,7 @@ int Add_Concrete_Parameters(int view, int x, int y, Concrete_Grade_Record *recor
     int box_x = x + 75 + FIELD_END + 15;
     if (Kit_Get_View() >= 0) {
         const int unit = Unit_Label(x + 75 + FIELD_END + 3, ey, MN_M2);
-        const int styled = (Kit_Get_Font() & KIT_STYLE_BITS) ? 20 : 18;
+        const int styled = (Kit_Get_Font() & RFONT_STYLE_BITS) ? 20 : 18;
         box_x = x + 75 + FIELD_END + 3 + unit + styled;
         Kit_Add_Checkbox(box_x, ey, "E-Modul automatisch ermitteln", automatic, &panel_state);
     }

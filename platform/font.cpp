@@ -24,9 +24,8 @@ namespace gui {
 namespace {
 
 const int ADVANCE = 8, ASCENT = 10, ROWS = 13;
-const int BOLD_BIT = 0x10000;
 
-int font = 0x1000;
+int font = RFONT_NORMAL;
 std::vector<int> font_stack;
 const size_t FONT_STACK_MAX = 32;
 
@@ -70,8 +69,8 @@ const Screen_Face *Face_Of(int f)
         return nullptr;
     switch (f & 0xFFFF) {
     case RFONT_FIXED: return nullptr;
-    case RFONT_HINT: return Screen_Faces[SCREEN_FACE_SMALL];
-    case 0x1006: return Screen_Faces[SCREEN_FACE_SUBSCRIPT];
+    case RFONT_SMALL: return Screen_Faces[SCREEN_FACE_SMALL];
+    case RFONT_SUBSCRIPT: return Screen_Faces[SCREEN_FACE_SUBSCRIPT];
     default: return Screen_Faces[SCREEN_FACE_NORMAL];
     }
 }
@@ -136,7 +135,7 @@ Text_Bitmap Render_Fixed(const char *text, int n, bool bold)
 Text_Bitmap Render(const char *text, int n, int f, int *top)
 {
     const Screen_Face *face = Face_Of(f);
-    bool bold = (f & BOLD_BIT) != 0;
+    bool bold = (f & RFONT_BOLD) != 0;
     if (!face) {
         *top = ASCENT;
         return Render_Fixed(text, n, bold);
@@ -187,8 +186,8 @@ int Text_Width(const char *text, int length, int f)
     if (n == 0)
         return 0;
     if (const Screen_Face *face = Face_Of(f))
-        return Face_Width(*face, text, n, (f & BOLD_BIT) != 0);
-    return ADVANCE * n - 3 + ((f & BOLD_BIT) ? 1 : 0);
+        return Face_Width(*face, text, n, (f & RFONT_BOLD) != 0);
+    return ADVANCE * n - 3 + ((f & RFONT_BOLD) ? 1 : 0);
 }
 
 int Line_Height(int f)
@@ -201,7 +200,7 @@ void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
 {
     Screen_Guard guard;
     int n = Length(text, length);
-    bool bold = (f & BOLD_BIT) != 0;
+    bool bold = (f & RFONT_BOLD) != 0;
     if (const Screen_Face *face = Face_Of(f)) {
         Face_Ink(*face, x, y, text, n, bold, [&](int px, int py) { Plot(px, py, colour); });
         return;
@@ -224,7 +223,7 @@ void Draw_Text(int x, int y, const char *text, int length, int f, int colour)
 void Font_Reset()
 {
     fixed_metrics = false;
-    font = 0x1000;
+    font = RFONT_NORMAL;
     font_stack.clear();
     RFONT_HEIGHT = 14;
     g_angle = 0;
@@ -354,7 +353,7 @@ void pxGBTt(int x1, int y1, int, int, const char *text, int length, int code)
     double advance = ADVANCE * cw + g_spacing * g_height;
     double w, h;
     pxQGTX(text, length, &w, &h);
-    Text_Bitmap b = Render_Fixed(text, n, (font & BOLD_BIT) != 0);
+    Text_Bitmap b = Render_Fixed(text, n, (font & RFONT_BOLD) != 0);
     // Anchor in text space (u right, v down from the top of the glyph cell).
     int c = (code < 200 ? 201 : code) % 100;
     double au = (c & 7) == 2 ? w / 2 : (c & 7) == 4 ? w : 0;

@@ -252,7 +252,7 @@ extern int NPIXEL_X, NPIXEL_Y;
 
 // Opens the graphics mode: allocates the screen of NPIXEL_X x NPIXEL_Y
 // (each clamped to 64..4096), clears it to colour 0, viewport = the whole
-// screen, foreground 1, background 0, font 0x1000.  With a desktop the
+// screen, foreground 1, background 0, font RFONT_NORMAL.  With a desktop the
 // screen is shown in a window that takes the mouse and keys (the choice:
 // platform/README.md).  Returns 0; 1 when a window was demanded
 // (WALL_GUI=window) and cannot be opened.  Calling it again starts over
@@ -374,24 +374,35 @@ int Save_Screen_PNG(const char *file);
 // ---- fonts and text -----------------------------------------------------------
 
 // The layer's two bitmap fonts, compiled in so that text metrics are the
-// same everywhere and no font library is loaded.  Font code 0 is the fixed
-// font: a character advances 8 pixels, the ink of a text of n characters is
-// 8n - 3 pixels wide (0 for n = 0), glyphs reach 10 pixels above the
-// baseline and 3 below, a line is 14 pixels.  Every other code is the
-// proportional screen font (DejaVu Sans, platform/screen_font_glyphs.cpp):
-// 10 pixels for 0x1000 and the codes without a size of their own, 9 for the
-// pale hint 0x1002, 8 for the subscripts 0x1006; a text is as wide as its
-// glyphs' advances less one (a blank advances as far as a digit); glyphs
-// reach 10 pixels above the baseline and 3 below; a line is 13, 11 and 10
-// pixels.  The bold style (bit 0x10000, or font code 0x11000) draws every
+// same everywhere and no font library is loaded.  Font code RFONT_FIXED is
+// the fixed font: a character advances 8 pixels, the ink of a text of n
+// characters is 8n - 3 pixels wide (0 for n = 0), glyphs reach 10 pixels
+// above the baseline and 3 below, a line is 14 pixels.  Every other code is
+// the proportional screen font (DejaVu Sans, platform/screen_font_glyphs.cpp):
+// 10 pixels for RFONT_NORMAL and the codes without a size of their own, 9
+// for RFONT_SMALL, 8 for RFONT_SUBSCRIPT; a text is as wide as its glyphs'
+// advances less one (a blank advances as far as a digit); glyphs reach 10
+// pixels above the baseline and 3 below; a line is 13, 11 and 10 pixels.
+// The bold style (RFONT_BOLD, as in RFONT_NORMAL | RFONT_BOLD) draws every
 // glyph twice one pixel apart and is one pixel wider.  A text's baseline is
 // its y.
+//
+// These are the only definitions of the screen font codes and their style
+// bits: every layer names a font by them.  The layer itself draws only the
+// bold style; the two shadow styles are painted by the dialog toolkit's
+// views (dialog/view.h).
 enum {
     RFONT_FIXED = 0,
-    RFONT_NORMAL = 0x1000,
-    RFONT_HINT = 0x1002,
-    RFONT_TEXT_AREA = 0x1003,
-    RFONT_BOLD = 0x10000,   // style bit
+    RFONT_NORMAL = 0x1000,      // labels, symbols, the sheets' text
+    RFONT_SMALL = 0x1002,       // small texts, hints and subscripts of the sheets
+    RFONT_TEXT_AREA = 0x1003,   // a view's text areas and tables
+    RFONT_TITLE = 0x1004,       // titles of pages and sections
+    RFONT_SUBSCRIPT = 0x1006,   // the smallest face: subscripts of tables
+    RFONT_CODE_BITS = 0xFFFF,   // the font code below the style bits
+    RFONT_BOLD = 0x10000,       // style 1: drawn twice, one pixel apart
+    RFONT_SHADOW = 0x20000,     // style 2 (views' plain texts): strong shadow
+    RFONT_FAINT = 0x40000,      // style 3 (views' plain texts): faint shadow
+    RFONT_STYLE_BITS = RFONT_BOLD | RFONT_SHADOW | RFONT_FAINT,
 };
 void Init_RFont();
 // Selects a font and remembers the one before (a stack of 32; deeper pushes

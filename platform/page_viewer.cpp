@@ -134,7 +134,7 @@ struct Viewer {
         Current_Viewport(&x1, &y1, &x2, &y2);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Fill_Rect_Plain(status_x, status_y - 12, status_x2, status_y + 4, GetQVSColor(-1));
-        Draw_Text(status_x, status_y, text, -1, 0x1000, GetQVSColor(-9));
+        Draw_Text(status_x, status_y, text, -1, RFONT_NORMAL, GetQVSColor(-9));
         pxView(x1, y1, x2, y2);
         last_state = {Page_At(sy), count, zoom, sy};
     }

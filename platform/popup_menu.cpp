@@ -44,7 +44,7 @@ int Menue_Manager(Menue *menu)
     Fill_Rect_Plain(x1, y1, x2, y2, Colour(255, 255, 255));
     Frame_Rect(x1, y1, x2, y2, Colour(0, 0, 0));
     for (int i = 0; i < menu->count; ++i)
-        Draw_Text(x1 + 6, y1 + 3 + i * ROW_H + 11, menu->entries[i].text ? menu->entries[i].text : "", -1, 0x1000,
+        Draw_Text(x1 + 6, y1 + 3 + i * ROW_H + 11, menu->entries[i].text ? menu->entries[i].text : "", -1, RFONT_NORMAL,
                   menu->entries[i].active ? Colour(0, 0, 0) : Colour(160, 160, 160));
     Restore_State(st);
     const int hint_y = y1 + 3 + menu->count * ROW_H;
@@ -55,7 +55,7 @@ int Menue_Manager(Menue *menu)
         Saved_State hs = Save_State();
         Whole_Screen();
         Fill_Rect_Plain(x1 + 1, hint_y, x2 - 1, y2 - 1, Colour(255, 255, 225));
-        Draw_Text(x1 + 6, hint_y + 11, shown_hint.c_str(), -1, 0x1002, Colour(0, 0, 0));
+        Draw_Text(x1 + 6, hint_y + 11, shown_hint.c_str(), -1, RFONT_SMALL, Colour(0, 0, 0));
         Restore_State(hs);
     };
     auto entry_at = [&](int x, int y) {

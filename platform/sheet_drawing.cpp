@@ -127,7 +127,7 @@ void Draw_Element(Sheet &sheet, Element &e)
             Draw_Picture(e.picture, (e.x1 + e.x2 + 1 - e.picture->width) / 2, (e.y1 + e.y2 + 1 - e.picture->height) / 2,
                          text_colour);
         else
-            Draw_Text(e.x1 + 5, e.y1 + 15, e.text.c_str(), -1, 0x1000, text_colour);
+            Draw_Text(e.x1 + 5, e.y1 + 15, e.text.c_str(), -1, RFONT_NORMAL, text_colour);
         break;
     case K_FLOAT:
     case K_TEXT: {
@@ -141,7 +141,7 @@ void Draw_Element(Sheet &sheet, Element &e)
         }
         if (e.width > 0 && static_cast<int>(shown.size()) > e.width)
             shown.resize(static_cast<size_t>(e.width));
-        Draw_Text(e.x1 + 3, e.y1 + 14, shown.c_str(), -1, 0x1000, text_colour);
+        Draw_Text(e.x1 + 3, e.y1 + 14, shown.c_str(), -1, RFONT_NORMAL, text_colour);
         break;
     }
     case K_LOGICAL:
@@ -153,7 +153,7 @@ void Draw_Element(Sheet &sheet, Element &e)
             Fill_Rect_Plain(e.x1 + 3, e.y1 + 3, e.x2 - 3, e.y2 - 3, text_colour);
         break;
     }
-    case K_CONNECTED: Draw_Text(e.x1, e.y1 + 10, e.text.c_str(), -1, 0x1000, text_colour); break;
+    case K_CONNECTED: Draw_Text(e.x1, e.y1 + 10, e.text.c_str(), -1, RFONT_NORMAL, text_colour); break;
     case K_STRINGLIST: {
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, white);
         Bevel(e.x1, e.y1, e.x2, e.y2, false);
@@ -172,7 +172,7 @@ void Draw_Element(Sheet &sheet, Element &e)
                 Fill_Rect_Plain(e.x1 + 2, top, e.x2 - 2, top + ROW_H - 1, Colour(0, 80, 150));
                 colour = white;
             }
-            Draw_Text(e.x1 + 4, top + 11, e.items[static_cast<size_t>(i)].second.c_str(), e.width, 0x1000,
+            Draw_Text(e.x1 + 4, top + 11, e.items[static_cast<size_t>(i)].second.c_str(), e.width, RFONT_NORMAL,
                       grey ? Colour(160, 160, 160) : colour);
         }
         if (e.stepped)  // the step buttons appear with their list
@@ -204,7 +204,7 @@ void Draw_Element(Sheet &sheet, Element &e)
         pxFgc(fg);
         break;
     }
-    case K_DRAW_TEXT: Draw_Text(e.x1, e.y1, e.text.c_str(), -1, e.font ? e.font : 0x1000, Colour(0, 0, 0)); break;
+    case K_DRAW_TEXT: Draw_Text(e.x1, e.y1, e.text.c_str(), -1, e.font ? e.font : RFONT_NORMAL, Colour(0, 0, 0)); break;
     case K_DRAW_BOX:
         Fill_Rect_Plain(e.x1, e.y1, e.x2, e.y2, GetQVSColor(-1));
         Bevel(e.x1, e.y1, e.x2, e.y2, true);
@@ -272,7 +272,7 @@ void Show_Note(int x, int y, const std::vector<std::string> &lines, bool warning
     Hide_Tooltip();
     int widest = 0;
     for (const std::string &line : lines)
-        widest = std::max(widest, Text_Width(line.c_str(), -1, 0x1000));
+        widest = std::max(widest, Text_Width(line.c_str(), -1, RFONT_NORMAL));
     // Kept on the screen: a box at the right end moves left, one at the
     // bottom moves up.
     const int w = widest + 10, h = RFONT_HEIGHT * static_cast<int>(lines.size()) + 5;
@@ -299,7 +299,7 @@ void Show_Note(int x, int y, const std::vector<std::string> &lines, bool warning
     Saved_State st = Save_State();
     Whole_Screen();
     for (size_t k = 0; k < lines.size(); ++k)
-        Draw_Text(x1 + 5, y1 + static_cast<int>(k + 1) * RFONT_HEIGHT, lines[k].c_str(), -1, 0x1000, ink);
+        Draw_Text(x1 + 5, y1 + static_cast<int>(k + 1) * RFONT_HEIGHT, lines[k].c_str(), -1, RFONT_NORMAL, ink);
     Restore_State(st);
     tooltip.shown = true;
 }
@@ -437,7 +437,7 @@ void Draw_Box(const Sheet &s)
         Bevel(s.x1, s.y1, s.x2, s.y2, true);
     if (!s.title.empty()) {
         Fill_Rect_Plain(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + 22, Colour(0, 84, 227));
-        Draw_Text(s.x1 + 8, s.y1 + 17, s.title.c_str(), -1, 0x11000, Colour(255, 255, 255));
+        Draw_Text(s.x1 + 8, s.y1 + 17, s.title.c_str(), -1, RFONT_NORMAL | RFONT_BOLD, Colour(255, 255, 255));
     }
     Restore_State(st);
 }

@@ -128,7 +128,7 @@ void Bind(Table &t)
                     shown.resize(static_cast<size_t>(c->width));
                 Saved_State st = Save_State();
                 Whole_Screen();
-                Draw_Text(e->x1 + 3, e->y1 + 14, shown.c_str(), -1, 0x1000, c->deactivated_colour);
+                Draw_Text(e->x1 + 3, e->y1 + 14, shown.c_str(), -1, RFONT_NORMAL, c->deactivated_colour);
                 Restore_State(st);
             }
         }

@@ -488,7 +488,7 @@ int Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *tex
     // Stored with its top at y - 10, so the text's baseline is y.
     e->x1 = x;
     e->y1 = y - 10;
-    e->x2 = x + std::max(Text_Width(e->text.c_str(), -1, 0x1000), 1);
+    e->x2 = x + std::max(Text_Width(e->text.c_str(), -1, RFONT_NORMAL), 1);
     e->y2 = y + 3;
     return e->handle;
 }
@@ -507,7 +507,7 @@ void Set_Connected_Text_of_PS(int text_element, const char *text)
     if (s && s->active && e->activity != 0)
         Fill_Rect_Plain(e->x1, e->y1, e->x2, e->y2, GetQVSColor(-1));
     e->text = text;
-    e->x2 = e->x1 + std::max(Text_Width(e->text.c_str(), -1, 0x1000), 1);
+    e->x2 = e->x1 + std::max(Text_Width(e->text.c_str(), -1, RFONT_NORMAL), 1);
     if (s && s->active)
         Draw_Now(*e);
 }

@@ -54,7 +54,7 @@ int Edit_Line_Until_Done(int x, int y, std::string *text, size_t max, const Edit
         Frame_Rect(x, y, x + w, y + 18, black);
         const size_t first = visible > 0 && caret > visible ? caret - visible : 0;
         const std::string part = text->substr(std::min(first, text->size()), shown);
-        Draw_Text(x + 3, y + 14, part.c_str(), -1, 0x1000, black);
+        Draw_Text(x + 3, y + 14, part.c_str(), -1, RFONT_NORMAL, black);
         Restore_State(st);
     };
     show();

@@ -183,7 +183,7 @@ gui::ps::Element *Area_Of(TreeView *tree)
     return a && a->kind == gui::ps::K_AREA ? a : nullptr;
 }
 
-int Text_Pixels(const char *text) { return text ? gui::Text_Width(text, -1, 0x1000) : 0; }
+int Text_Pixels(const char *text) { return text ? gui::Text_Width(text, -1, RFONT_NORMAL) : 0; }
 
 // Content size of the shown rows, for the area's scroll range.
 void Update_Content(TreeView *tree, gui::ps::Element &a)
@@ -244,7 +244,7 @@ void Paint(int, int sx, int sy, int left, int top, int right, int bottom, void *
         if (selected)
             gui::Fill_Rect_Plain(x + 26, y0 + 1, x + 28 + width + 1, y0 + ROW - 1, c.selection);
         if (text)
-            gui::Draw_Text(x + 28, y0 + 12, text, -1, 0x1000, selected ? c.selection_text : c.text);
+            gui::Draw_Text(x + 28, y0 + 12, text, -1, RFONT_NORMAL, selected ? c.selection_text : c.text);
     }
 }
 

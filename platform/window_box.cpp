@@ -22,9 +22,9 @@ const int LINE_H = 14, MARGIN = 20, TITLE_H = 30, BUTTONS_H = 50;
 // the middle of the sheet in *mid.
 int Define_Box(const std::string &title, const std::vector<std::string> &lines, int min_width, int *mid)
 {
-    int text_w = Text_Width(title.c_str(), static_cast<int>(title.size()), 0x1000) + 16;
+    int text_w = Text_Width(title.c_str(), static_cast<int>(title.size()), RFONT_NORMAL) + 16;
     for (const std::string &line : lines)
-        text_w = std::max(text_w, Text_Width(line.c_str(), static_cast<int>(line.size()), 0x1000));
+        text_w = std::max(text_w, Text_Width(line.c_str(), static_cast<int>(line.size()), RFONT_NORMAL));
     int w = std::min(std::max(text_w + 2 * MARGIN, min_width), NPIXEL_X - 20);
     int shown = std::min(static_cast<int>(lines.size()), (NPIXEL_Y - 20 - TITLE_H - BUTTONS_H) / LINE_H);
     int h = TITLE_H + shown * LINE_H + BUTTONS_H;
@@ -33,7 +33,7 @@ int Define_Box(const std::string &title, const std::vector<std::string> &lines, 
     // A box waits for the person also while the sheets unwind.
     ps::Top()->message_box = true;
     for (int i = 0; i < shown; ++i)
-        Draw_Funny_Text_to_PS(x1 + MARGIN, y1 + TITLE_H + 12 + i * LINE_H, lines[i].c_str(), 0x1000, 0);
+        Draw_Funny_Text_to_PS(x1 + MARGIN, y1 + TITLE_H + 12 + i * LINE_H, lines[i].c_str(), RFONT_NORMAL, 0);
     *mid = x1 + w / 2;
     return y1 + h - 34;
 }

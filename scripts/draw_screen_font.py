@@ -26,9 +26,9 @@ OUT = os.path.join(HERE, '..', 'platform', 'screen_font_glyphs.cpp')
 
 # (name in the table, pixel size, what it serves)
 FACES = [
-    ('normal', 10, 'texts, labels, lists, headings (0x1000 and the other codes)'),
-    ('small', 9, 'pale hints and notes (0x1002)'),
-    ('subscript', 8, 'subscripts (0x1006)'),
+    ('normal', 10, 'texts, labels, lists, headings (RFONT_NORMAL and the other codes)'),
+    ('small', 9, 'small texts, hints and notes (RFONT_SMALL)'),
+    ('subscript', 8, 'subscripts (RFONT_SUBSCRIPT)'),
 ]
 ROWS = 16          # rows of a glyph cell
 TOP = 12           # rows above the baseline (row 0 is 12 pixels above it)

@@ -145,14 +145,14 @@ TEST_F(Catalogue_Test, TheFixtureIsReadIntoTypesAndTree)
     EXPECT_STREQ(concrete->text, "Stahlbeton");
     EXPECT_EQ(concrete->type_id, 0);
     EXPECT_EQ(concrete->open, 0);
-    EXPECT_EQ(concrete->font, TREE_FONT_BOLD);
+    EXPECT_EQ(concrete->font, (RFONT_NORMAL | RFONT_BOLD));
     EXPECT_EQ(concrete->text_colour, Catalogue_Colours[1]);
     EXPECT_EQ(concrete->parent, Type_Tree_Root);
     const Type_Tree_Node *t101 = concrete->first_child;
     ASSERT_NE(t101, nullptr);
     EXPECT_EQ(t101->type_id, 101);
     EXPECT_EQ(std::string(t101->text), std::string(bending->name));
-    EXPECT_EQ(t101->font, TREE_FONT_NORMAL);
+    EXPECT_EQ(t101->font, RFONT_NORMAL);
     ASSERT_NE(t101->next_sibling, nullptr);
     EXPECT_EQ(t101->next_sibling->type_id, 202);
     EXPECT_EQ(t101->next_sibling->parent, concrete);

@@ -133,7 +133,7 @@ void Draw_Sheet(int view, const Print_Control_Block *block)
             break;
         case Row::SCALE:
             View_Add_Text(view, 150, y, row.text, Font_Label, BLACK_CI, 0);
-            View_Add_Float_Edit(view, 290, y, &w.view_scale, "%3.0lf", 0, BLACK_CI, &always_on);
+            View_Add_Float_Edit(view, 290, y, &w.view_scale, "%3.0lf", RFONT_FIXED, BLACK_CI, &always_on);
             break;
         case Row::WIND:
             View_Add_Text(view, 150, y, row.text, Font_Label, BLACK_CI, 0);

@@ -334,14 +334,14 @@ const View_List_Item SURFACE_LIST[3] = {{0, "glatt"}, {0, "rauh"}, {0, "sehr rau
 
 // Fonts of the sheet's elements (GUI font codes with their style bits).
 enum {
-    FONT_LABEL = 0x1000,
+    FONT_LABEL = RFONT_NORMAL,
     FONT_FIELD = 0,
     FONT_EMPHASIS = 0x10000,
-    FONT_HEADING = 0x1002,
-    FONT_REQUEST = 0x11000,
-    FONT_TABLE_STRONG = 0x11003,
-    FONT_TABLE = 0x41003,
-    FONT_SUBSCRIPT = 0x41006,
+    FONT_HEADING = RFONT_SMALL,
+    FONT_REQUEST = RFONT_NORMAL | RFONT_BOLD,
+    FONT_TABLE_STRONG = RFONT_TEXT_AREA | RFONT_BOLD,
+    FONT_TABLE = RFONT_TEXT_AREA | RFONT_FAINT,
+    FONT_SUBSCRIPT = RFONT_SUBSCRIPT | RFONT_FAINT,
 };
 
 // A picture of the installation: the name inside the private data folder,
