@@ -282,327 +282,458 @@ void Strut_Limits(EC2_Page &p, double *low, double *high)
     p.Input(X_One, p.Row("obere Grenze"), high, "%5.2f");
 }
 
-void Buildings_Section(EC2_Page &p, EC2_Record *g)
+// 2.4.2.4: the partial factors, with those of the serviceability limit state.
+void Building_Partial_Factors(EC2_Page &p, EC2_Record *g)
 {
-    if (Flag(32)) {
-        Partial_Factors(p, g->gamma_c, g->gamma_s, "Beton und Betonstahl");
-        const int top = p.Paragraph("(2)", {"im Grenzzustand der", "Gebrauchstauglichkeit"});
-        p.Pair(top, &g->gamma_c_ser, &g->gamma_s_ser);
+    Partial_Factors(p, g->gamma_c, g->gamma_s, "Beton und Betonstahl");
+    const int top = p.Paragraph("(2)", {"im Grenzzustand der", "Gebrauchstauglichkeit"});
+    p.Pair(top, &g->gamma_c_ser, &g->gamma_s_ser);
+}
+
+// 11.3.5: the strength factors of lightweight concrete.
+void Lightweight_Strength_Factors(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("11.3.5", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+    p.Value("(1)", "α", "lcc", &g->alpha_lcc, "%5.2f",
+            {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "Leichtbeton"});
+    p.Value("(2)", "α", "lct", &g->alpha_lct, "%5.2f",
+            {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "Leichtbeton"});
+}
+
+// 12.3.1: the strength factors of plain concrete.
+void Plain_Concrete_Strength_Factors(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("12.3.1", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+    p.Value("(1)", "α", "cc,pl", &g->alpha_cc_pl, "%5.2f",
+            {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "unbewehrtem Beton"});
+    p.Value("", "α", "ct,pl", &g->alpha_ct_pl, "%5.2f",
+            {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton"});
+}
+
+// 4.4.1.2 and 4.4.1.3: the minimum cover per exposure class and its allowances.
+void Concrete_Cover(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("4.4.1.2", {"Mindestbetondeckung"});
+    const int top =
+        p.Read_Only() ? p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]",
+                                            "für die Anforderungsklasse S4", "(vgl. Tabelle 4.4N)"})
+                      : p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]"});
+    // The symbols are wider than their columns: one a line.
+    p.Text(58, top, "Exp.", Small_Font);
+    p.Symbol(X_Pair[0] - 6, top, "C", "min,dur");
+    p.Symbol(X_Pair[1] - 6, p.Row(), "ú", "cdur,└");
+    for (int i = 0; i < 12; ++i) {
+        const int at = p.Row();
+        const std::string name(g->exposure_names[i], strnlen(g->exposure_names[i], sizeof g->exposure_names[i]));
+        p.Text(58, at, name.c_str(), Small_Font);
+        p.Pair(at, &g->c_min_dur[i], &g->delta_c_dur_gamma[i]);
     }
-    if (Flag(1) && (Flag(30) || Flag(29)))
-        Strength_Factors(p, &g->alpha_cc, &g->alpha_ct, "(1)P", "(2)P");
-    if (Flag(28)) {
-        p.Chapter("11.3.5", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-        p.Value("(1)", "α", "lcc", &g->alpha_lcc, "%5.2f",
-                {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "Leichtbeton"});
-        p.Value("(2)", "α", "lct", &g->alpha_lct, "%5.2f",
-                {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "Leichtbeton"});
+    p.Paragraph("(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"});
+    p.Value("(7)", "ú", "cdur,st", &g->delta_c_dur_st, "%5.2f",
+            {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
+    p.Value("(8)", "ú", "cdur,add", &g->delta_c_dur_add, "%5.2f",
+            {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"});
+    p.Chapter("4.4.1.3", {"Vorhaltemaß"});
+    p.Value("(1)P", "ú", "cdev", &g->delta_c_dev, "%5.2f", {"Vorhaltemaß für die", "Betondeckung [cm]"});
+}
+
+// 5.2: the basic inclination of the imperfections.
+void Imperfections(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("5.2", {"Imperfektionen"});
+    const int top = p.Paragraph("(5)", {"Grundwert der Schiefstellung"});
+    p.Symbol(67, top, "░", "0");
+    p.Text(X_One - 24, top, "1/");
+    p.Input(X_One, top, &g->theta0_denominator, "%5.0f");
+}
+
+// 5.5: the factors of the linear analysis with limited redistribution.
+void Limited_Redistribution(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("5.5", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"});
+    const int top = p.Paragraph("(4)",
+                                {"Linear-elastische Berechnung mit", "begrenzter Umlagerung: Beiwerte",
+                                 "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses"},
+                                4);
+    double *values[4] = {&g->k1, &g->k3, &g->k5, &g->k6};
+    const char *subs[4] = {"1", "3", "5", "6"};
+    for (int i = 0; i < 4; ++i) {
+        p.Symbol(67, top + Line * i, "k", subs[i]);
+        p.Input(X_One, top + Line * i, values[i], "%5.2f");
     }
-    if (Flag(27)) {
-        p.Chapter("12.3.1", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-        p.Value("(1)", "α", "cc,pl", &g->alpha_cc_pl, "%5.2f",
-                {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "unbewehrtem Beton"});
-        p.Value("", "α", "ct,pl", &g->alpha_ct_pl, "%5.2f",
-                {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton"});
+    p.Mode({"", "k", "2", &g->k2, &g->mode_k2, "%5.2f", "%5.2f", LONG_LABEL, "NAD\\NAD_Func1.bmp", {}});
+    p.Mode({"", "k", "4", &g->k4, &g->mode_k4, "%5.2f", "%5.2f", LONG_LABEL, "NAD\\NAD_Func1.bmp", {}});
+}
+
+// 5.8.3.1: the slenderness limit of isolated members.
+void Slenderness_Limit(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("5.8.3.1", {});
+    if (p.National()) {
+        const int top = p.Paragraph("(1)", {"Grenzwerte der Schlankheit für", "Einzeldruckglieder"});
+        const int x = p.Symbol(67, top, "┼", "lim");
+        p.Text(x + 6, top, "s. NA-DE");
+    } else {
+        p.Mode({"(1)",
+                "┼",
+                "lim",
+                &g->lambda_lim,
+                &g->mode_lambda_lim,
+                "%5.2f",
+                "%5.2f",
+                LONG_LABEL,
+                "NAD\\NAD_Func8.bmp",
+                {"Grenzwerte der Schlankheit für", "Einzeldruckglieder"}});
     }
-    if (Flag(26)) {
-        p.Chapter("4.4.1.2", {"Mindestbetondeckung"});
-        const int top =
-            p.Read_Only()
-                ? p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]",
-                                      "für die Anforderungsklasse S4", "(vgl. Tabelle 4.4N)"})
-                : p.Paragraph("(5)", {"Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]"});
-        // The symbols are wider than their columns: one a line.
-        p.Text(58, top, "Exp.", Small_Font);
-        p.Symbol(X_Pair[0] - 6, top, "C", "min,dur");
-        p.Symbol(X_Pair[1] - 6, p.Row(), "ú", "cdur,└");
-        for (int i = 0; i < 12; ++i) {
-            const int at = p.Row();
-            const std::string name(g->exposure_names[i], strnlen(g->exposure_names[i], sizeof g->exposure_names[i]));
-            p.Text(58, at, name.c_str(), Small_Font);
-            p.Pair(at, &g->c_min_dur[i], &g->delta_c_dur_gamma[i]);
-        }
-        p.Paragraph("(6)", {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"});
-        p.Value("(7)", "ú", "cdur,st", &g->delta_c_dur_st, "%5.2f",
-                {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
-        p.Value("(8)", "ú", "cdur,add", &g->delta_c_dur_add, "%5.2f",
-                {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"});
-        p.Chapter("4.4.1.3", {"Vorhaltemaß"});
-        p.Value("(1)P", "ú", "cdev", &g->delta_c_dev, "%5.2f", {"Vorhaltemaß für die", "Betondeckung [cm]"});
-    }
-    if (Flag(25)) {
-        p.Chapter("5.2", {"Imperfektionen"});
-        const int top = p.Paragraph("(5)", {"Grundwert der Schiefstellung"});
-        p.Symbol(67, top, "░", "0");
-        p.Text(X_One - 24, top, "1/");
-        p.Input(X_One, top, &g->theta0_denominator, "%5.0f");
-    }
-    if (Flag(24)) {
-        p.Chapter("5.5", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"});
-        const int top = p.Paragraph("(4)",
-                                    {"Linear-elastische Berechnung mit", "begrenzter Umlagerung: Beiwerte",
-                                     "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses"},
-                                    4);
-        double *values[4] = {&g->k1, &g->k3, &g->k5, &g->k6};
-        const char *subs[4] = {"1", "3", "5", "6"};
-        for (int i = 0; i < 4; ++i) {
-            p.Symbol(67, top + Line * i, "k", subs[i]);
-            p.Input(X_One, top + Line * i, values[i], "%5.2f");
-        }
-        p.Mode({"", "k", "2", &g->k2, &g->mode_k2, "%5.2f", "%5.2f", LONG_LABEL, "NAD\\NAD_Func1.bmp", {}});
-        p.Mode({"", "k", "4", &g->k4, &g->mode_k4, "%5.2f", "%5.2f", LONG_LABEL, "NAD\\NAD_Func1.bmp", {}});
-    }
-    if (Flag(23)) {
-        p.Chapter("5.8.3.1", {});
-        if (p.National()) {
-            const int top = p.Paragraph("(1)", {"Grenzwerte der Schlankheit für", "Einzeldruckglieder"});
-            const int x = p.Symbol(67, top, "┼", "lim");
-            p.Text(x + 6, top, "s. NA-DE");
-        } else {
-            p.Mode({"(1)",
-                    "┼",
-                    "lim",
-                    &g->lambda_lim,
-                    &g->mode_lambda_lim,
-                    "%5.2f",
-                    "%5.2f",
-                    LONG_LABEL,
-                    "NAD\\NAD_Func8.bmp",
-                    {"Grenzwerte der Schlankheit für", "Einzeldruckglieder"}});
-        }
-    }
-    if (Flag(22)) {
-        p.Chapter("5.8.6", {"Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)"});
-        p.Value("(3)", "└", "cE", &g->gamma_cE, "%5.2f",
-                {"Sicherheitsbeiwert für den E-Modul", "zur Berechnung von Formänderungen"});
-    }
-    if (Flag(21)) {
-        p.Chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        if (Flag(1))
-            Shear_Without_Links(p, "(1)", &g->c_rd_c, &g->nu_min, &g->mode_nu_min, &g->k1_shear);
-        p.Mode({"(6)",
+}
+
+// 5.8.6: the factor of the modulus in the general second-order method.
+void Second_Order_Method(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("5.8.6", {"Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)"});
+    p.Value("(3)", "└", "cE", &g->gamma_cE, "%5.2f",
+            {"Sicherheitsbeiwert für den E-Modul", "zur Berechnung von Formänderungen"});
+}
+
+// 6.2.2: members not requiring shear reinforcement.
+void Shear_Without_Links_Rows(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+    if (Flag(1))
+        Shear_Without_Links(p, "(1)", &g->c_rd_c, &g->nu_min, &g->mode_nu_min, &g->k1_shear);
+    p.Mode({"(6)",
+            "╟",
+            "",
+            &g->nu,
+            &g->mode_nu,
+            "%5.3f",
+            "%5.3f",
+            LONG_LABEL,
+            "NAD\\NAD_Func2b.bmp",
+            {"Festigkeitsabminderungsbeiwert", "für Querkraft"}});
+}
+
+// 6.3.2(4): the strength reduction factor for torsion (with that of shear).
+void Torsion_Reduction(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("6.3.2(4)", {});
+    p.Mode({"",
+            "╟",
+            "T",
+            &g->nu_t,
+            &g->mode_nu,
+            "%5.3f",
+            "%5.3f",
+            LONG_LABEL,
+            "NAD\\NAD_Func2b.bmp",
+            {"Festigkeitsabminderungsbeiwert", "für Torsion"},
+            &Fixed_Switch});
+}
+
+// 11.6.1: members of lightweight concrete not requiring shear reinforcement.
+void Lightweight_Shear_Without_Links(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+    const int top = p.Paragraph("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
+    p.Symbol(67, top, "C", "lRd,c");
+    p.Input(X_Over_Gamma, top, &g->cl_rd_c, "%5.2f", &Edit_Switch, true);
+    p.Mode({"",
+            "╟",
+            "l,min",
+            &g->nul_min,
+            &g->mode_nul_min,
+            "%5.3f",
+            "%6.4f",
+            SHORT_LABEL,
+            "NAD\\NAD_Func2c.bmp",
+            {},
+            &Edit_Switch,
+            true});
+    p.Value("", "k", "l1", &g->kl1, "%5.2f", {});
+    p.Mode({"(2)",
+            "╟",
+            "l",
+            &g->nu_l,
+            &g->mode_nu_l,
+            "%5.3f",
+            "%5.3f",
+            LONG_LABEL,
+            "NAD\\NAD_Func2d.bmp",
+            {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"}});
+    if (Flag(19))
+        p.Mode({"",
                 "╟",
-                "",
-                &g->nu,
-                &g->mode_nu,
+                "l,T",
+                &g->nu_l_t,
+                &g->mode_nu_l,
                 "%5.3f",
                 "%5.3f",
                 LONG_LABEL,
-                "NAD\\NAD_Func2b.bmp",
-                {"Festigkeitsabminderungsbeiwert", "für Querkraft"}});
-        if (Flag(20)) {
-            p.Chapter("6.3.2(4)", {});
-            p.Mode({"",
-                    "╟",
-                    "T",
-                    &g->nu_t,
-                    &g->mode_nu,
-                    "%5.3f",
-                    "%5.3f",
-                    LONG_LABEL,
-                    "NAD\\NAD_Func2b.bmp",
-                    {"Festigkeitsabminderungsbeiwert", "für Torsion"},
-                    &Fixed_Switch});
-        }
-        if (Flag(17)) {
-            p.Chapter("11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-            const int top =
-                p.Paragraph("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
-            p.Symbol(67, top, "C", "lRd,c");
-            p.Input(X_Over_Gamma, top, &g->cl_rd_c, "%5.2f", &Edit_Switch, true);
-            p.Mode({"",
-                    "╟",
-                    "l,min",
-                    &g->nul_min,
-                    &g->mode_nul_min,
-                    "%5.3f",
-                    "%6.4f",
-                    SHORT_LABEL,
-                    "NAD\\NAD_Func2c.bmp",
-                    {},
-                    &Edit_Switch,
-                    true});
-            p.Value("", "k", "l1", &g->kl1, "%5.2f", {});
-            p.Mode({"(2)",
-                    "╟",
-                    "l",
-                    &g->nu_l,
-                    &g->mode_nu_l,
-                    "%5.3f",
-                    "%5.3f",
-                    LONG_LABEL,
-                    "NAD\\NAD_Func2d.bmp",
-                    {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"}});
-            if (Flag(19))
-                p.Mode({"",
-                        "╟",
-                        "l,T",
-                        &g->nu_l_t,
-                        &g->mode_nu_l,
-                        "%5.3f",
-                        "%5.3f",
-                        LONG_LABEL,
-                        "NAD\\NAD_Func2d.bmp",
-                        {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"},
-                        &Fixed_Switch});
-        }
-        if (Flag(18)) {
-            p.Chapter("12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"});
-            if (p.National()) {
-                const int top = p.Paragraph("(2)", {"Beiwert für die Bemessungs-", "spannung"});
-                p.Symbol(67, top, "k", "p");
-                p.Text(X_One, top, "s. NA-DE");
-            } else {
-                p.Value("(2)", "k", "p", &g->k_p, "%5.2f", {"Beiwert für die Bemessungs-", "spannung"});
-            }
-        }
-        if (Flag(1)) {
-            p.Chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-            Strut_Limits(p, &g->cot_theta_min, &g->cot_theta_max);
-            p.Value("(3)", "α", "cw", &g->alpha_cw, "%5.2f",
-                    {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit",
-                     "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
-            p.Mode({"",
-                    "╟",
-                    "1",
-                    &g->nu1,
-                    &g->mode_nu1,
-                    "%5.3f",
-                    "%5.3f",
-                    LONG_LABEL,
-                    "NAD\\NAD_Func7a.bmp",
-                    {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"}});
-        }
-        if (Flag(17)) {
-            p.Chapter("11.6.2", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-            p.Mode({"(1)",
-                    "╟",
-                    "1l",
-                    &g->nu1_l,
-                    &g->mode_nu1_l,
-                    "%5.3f",
-                    "%5.3f",
-                    LONG_LABEL,
-                    "NAD\\NAD_Func7b.bmp",
-                    {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"}});
-        }
-        if (Flag(16)) {
-            p.Chapter("6.2.4", {"Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)"});
-            p.Value("(4)", "cot ░", "fz", &g->cot_theta_f_tension, "%5.2f", {"Druckstrebenneigung für Zuggurte"});
-            p.Value("", "cot ░", "fd", &g->cot_theta_f_compression, "%5.2f", {"Druckstrebenneigung für Druckgurte"});
-            p.Value("(6)", "k", "", &g->k_flange, "%5.2f",
-                    {"Beiwert für die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung"});
-        }
-        if (Flag(15)) {
-            p.Chapter("6.2.5", {"Schubkraftübertragung in Fugen"});
-            const int top = p.Paragraph(
-                "(1)", {"Rauhigkeitsbeiwerte c, ╞ und ╟", "in Abhängigkeit von der", "Oberflächenkategorie"});
-            const int x[3] = {62, 104, 146};
-            p.Symbol(x[0] + 8, top, "c");
-            p.Symbol(x[1] + 8, top, "╞");
-            p.Symbol(x[2] + 8, top, "╟");
-            for (int i = 0; i < 4; ++i) {
-                const std::string name(g->surface_names[i], strnlen(g->surface_names[i], sizeof g->surface_names[i]));
-                const int at = p.Row(name.c_str());
-                p.Input(x[0], at, &g->c_joint[i], "%4.2f");
-                p.Input(x[1], at, &g->mu_joint[i], "%4.2f");
-                p.Input(x[2], at, &g->nu_joint[i], "%4.2f");
-            }
-        }
+                "NAD\\NAD_Func2d.bmp",
+                {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"},
+                &Fixed_Switch});
+}
+
+// 12.6.3: shear of plain concrete.
+void Plain_Concrete_Shear(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"});
+    if (p.National()) {
+        const int top = p.Paragraph("(2)", {"Beiwert für die Bemessungs-", "spannung"});
+        p.Symbol(67, top, "k", "p");
+        p.Text(X_One, top, "s. NA-DE");
+    } else {
+        p.Value("(2)", "k", "p", &g->k_p, "%5.2f", {"Beiwert für die Bemessungs-", "spannung"});
     }
-    if (Flag(14)) {
-        p.Chapter("6.8.4", {"Nachweis gegen Ermüdung für", "Beton- und Spannstahl"});
-        p.Value("(1)", "└", "F,fat", &g->gamma_F_fat, "%5.2f", {"Sicherheitsbeiwert für die", "Einwirkungen"});
-        if (Flag(1)) {
-            p.Chapter("6.8.7", {"Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung"});
-            p.Value("(1)", "k", "1", &g->k1_fatigue, "%5.2f",
-                    {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"});
-        }
+}
+
+// 6.2.3: members requiring shear reinforcement.
+void Shear_With_Links(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    Strut_Limits(p, &g->cot_theta_min, &g->cot_theta_max);
+    p.Value("(3)", "α", "cw", &g->alpha_cw, "%5.2f",
+            {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit", "Beiwert zur Berücksichtigung des",
+             "Spannungszustands im Druckgurt"});
+    p.Mode({"",
+            "╟",
+            "1",
+            &g->nu1,
+            &g->mode_nu1,
+            "%5.3f",
+            "%5.3f",
+            LONG_LABEL,
+            "NAD\\NAD_Func7a.bmp",
+            {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"}});
+}
+
+// 11.6.2: members of lightweight concrete requiring shear reinforcement.
+void Lightweight_Shear_With_Links(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("11.6.2", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    p.Mode({"(1)",
+            "╟",
+            "1l",
+            &g->nu1_l,
+            &g->mode_nu1_l,
+            "%5.3f",
+            "%5.3f",
+            LONG_LABEL,
+            "NAD\\NAD_Func7b.bmp",
+            {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"}});
+}
+
+// 6.2.4: shear between web and flanges.
+void Flange_Shear(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("6.2.4", {"Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)"});
+    p.Value("(4)", "cot ░", "fz", &g->cot_theta_f_tension, "%5.2f", {"Druckstrebenneigung für Zuggurte"});
+    p.Value("", "cot ░", "fd", &g->cot_theta_f_compression, "%5.2f", {"Druckstrebenneigung für Druckgurte"});
+    p.Value("(6)", "k", "", &g->k_flange, "%5.2f",
+            {"Beiwert für die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung"});
+}
+
+// 6.2.5: shear at the interface between concrete cast at different times.
+void Joint_Shear(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("6.2.5", {"Schubkraftübertragung in Fugen"});
+    const int top =
+        p.Paragraph("(1)", {"Rauhigkeitsbeiwerte c, ╞ und ╟", "in Abhängigkeit von der", "Oberflächenkategorie"});
+    const int x[3] = {62, 104, 146};
+    p.Symbol(x[0] + 8, top, "c");
+    p.Symbol(x[1] + 8, top, "╞");
+    p.Symbol(x[2] + 8, top, "╟");
+    for (int i = 0; i < 4; ++i) {
+        const std::string name(g->surface_names[i], strnlen(g->surface_names[i], sizeof g->surface_names[i]));
+        const int at = p.Row(name.c_str());
+        p.Input(x[0], at, &g->c_joint[i], "%4.2f");
+        p.Input(x[1], at, &g->mu_joint[i], "%4.2f");
+        p.Input(x[2], at, &g->nu_joint[i], "%4.2f");
     }
-    if (Flag(13)) {
-        p.Chapter("7.3.4", {"Berechnung der Rissbreite"});
-        const int top = p.Paragraph(
-            "(3)", {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"}, 2);
-        p.Symbol(67, top, "k", "3");
-        p.Input(X_One, top, &g->k3_crack, "%5.2f");
-        p.Symbol(67, top + Line, "k", "4");
-        p.Input(X_One, top + Line, &g->k4_crack, "%5.3f");
+}
+
+// 6.2 to 6.3, 11.6 and 12.6: the shear and torsion groups.
+void Shear_Groups(EC2_Page &p, EC2_Record *g)
+{
+    Shear_Without_Links_Rows(p, g);
+    if (Flag(20))
+        Torsion_Reduction(p, g);
+    if (Flag(17))
+        Lightweight_Shear_Without_Links(p, g);
+    if (Flag(18))
+        Plain_Concrete_Shear(p, g);
+    if (Flag(1))
+        Shear_With_Links(p, g);
+    if (Flag(17))
+        Lightweight_Shear_With_Links(p, g);
+    if (Flag(16))
+        Flange_Shear(p, g);
+    if (Flag(15))
+        Joint_Shear(p, g);
+}
+
+
+// 6.8.4 and 6.8.7: fatigue.
+void Fatigue(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("6.8.4", {"Nachweis gegen Ermüdung für", "Beton- und Spannstahl"});
+    p.Value("(1)", "└", "F,fat", &g->gamma_F_fat, "%5.2f", {"Sicherheitsbeiwert für die", "Einwirkungen"});
+    if (Flag(1)) {
+        p.Chapter("6.8.7", {"Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung"});
+        p.Value("(1)", "k", "1", &g->k1_fatigue, "%5.2f",
+                {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"});
     }
-    if (Flag(12)) {
-        p.Chapter("7.4.2", {"Begrenzung der Verformungen", "ohne direkte Berechnung"});
-        const int top =
-            p.Read_Only()
-                ? p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems",
-                                      "(vgl. Tabelle 7.4N)"})
-                : p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems"});
-        p.Symbol(67, top, "K");
-        const char *systems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
-        for (int i = 0; i < 5; ++i)
-            p.Input(X_One, p.Row(systems[i]), &g->K_system[i], "%5.2f");
-    }
-    if (Flag(11)) {
-        p.Chapter("8.2", {"Stababstände von Betonstählen"});
-        p.Value("(2)", "k", "1", &g->k1_bar_spacing, "%5.2f",
-                {"Beiwert für den lichten Abstand zw.", "parellelen Einzelstählen od. Stahllagen"});
-    }
-    if (Flag(10)) {
-        p.Chapter("9.2.1.1", {});
-        p.Mode({"(1)",
-                "A",
-                "s,min",
-                &g->as_min_beams,
-                &g->mode_as_min_beams,
-                "%5.2f",
-                "%5.2f",
-                SHORT_LABEL,
-                "NAD\\NAD_Func5.bmp",
-                {"Mindestbewehrung für Balken [cm²]"},
-                &Edit_Switch,
-                false,
-                p.National()});
-    }
-    if (Flag(9)) {
-        p.Chapter("9.2.1.2", {"Mindeststützmomente", "an gelenkigen Endauflagern"});
-        p.Value("(1)", "╗", "1", &g->beta1, "%5.3f", {"Anteil des größten Feldmoments", "am Stützmoment"});
-    }
-    if (Flag(8)) {
-        p.Chapter("9.2.1.4", {"Verankerung der unteren", "Bewehrung an Endauflagern"});
-        p.Value("(1)", "╗", "2", &g->beta2, "%5.3f", {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"});
-    }
-    if (Flag(7)) {
-        p.Chapter("9.2.2", {"Querkraftbewehrung"});
-        p.Mode({"(5)",
-                "╦",
-                "w,min",
-                &g->rho_w_min,
-                &g->mode_rho_w_min,
-                "%5.3f",
-                "%5.3f",
-                SHORT_LABEL,
-                "NAD\\NAD_Func6.bmp",
-                {"Mindestbewehrungsgrad der", "Querkraftbewehrung"},
-                &Edit_Switch,
-                false,
-                p.National()});
-    }
+}
+
+// 7.3.4: the factors of the maximum crack spacing.
+void Crack_Width(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("7.3.4", {"Berechnung der Rissbreite"});
+    const int top = p.Paragraph(
+        "(3)", {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild"}, 2);
+    p.Symbol(67, top, "k", "3");
+    p.Input(X_One, top, &g->k3_crack, "%5.2f");
+    p.Symbol(67, top + Line, "k", "4");
+    p.Input(X_One, top + Line, &g->k4_crack, "%5.3f");
+}
+
+// 7.4.2: the factors of the span-to-depth ratio per structural system.
+void Deflection_Limits(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("7.4.2", {"Begrenzung der Verformungen", "ohne direkte Berechnung"});
+    const int top =
+        p.Read_Only()
+            ? p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems",
+                                  "(vgl. Tabelle 7.4N)"})
+            : p.Paragraph("(2)", {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems"});
+    p.Symbol(67, top, "K");
+    const char *systems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
+    for (int i = 0; i < 5; ++i)
+        p.Input(X_One, p.Row(systems[i]), &g->K_system[i], "%5.2f");
+}
+
+// 8.2: the spacing of bars.
+void Bar_Spacing(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("8.2", {"Stababstände von Betonstählen"});
+    p.Value("(2)", "k", "1", &g->k1_bar_spacing, "%5.2f",
+            {"Beiwert für den lichten Abstand zw.", "parellelen Einzelstählen od. Stahllagen"});
+}
+
+// 9.2.1.1: the minimum reinforcement of beams.
+void Beam_Minimum_Reinforcement(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("9.2.1.1", {});
+    p.Mode({"(1)",
+            "A",
+            "s,min",
+            &g->as_min_beams,
+            &g->mode_as_min_beams,
+            "%5.2f",
+            "%5.2f",
+            SHORT_LABEL,
+            "NAD\\NAD_Func5.bmp",
+            {"Mindestbewehrung für Balken [cm²]"},
+            &Edit_Switch,
+            false,
+            p.National()});
+}
+
+// 9.2.1.2: the minimum moment at simple end supports.
+void End_Support_Moments(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("9.2.1.2", {"Mindeststützmomente", "an gelenkigen Endauflagern"});
+    p.Value("(1)", "╗", "1", &g->beta1, "%5.3f", {"Anteil des größten Feldmoments", "am Stützmoment"});
+}
+
+// 9.2.1.4: the anchorage of bottom reinforcement at end supports.
+void End_Support_Anchorage(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("9.2.1.4", {"Verankerung der unteren", "Bewehrung an Endauflagern"});
+    p.Value("(1)", "╗", "2", &g->beta2, "%5.3f", {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"});
+}
+
+// 9.2.2: the minimum shear reinforcement.
+void Shear_Reinforcement(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("9.2.2", {"Querkraftbewehrung"});
+    p.Mode({"(5)",
+            "╦",
+            "w,min",
+            &g->rho_w_min,
+            &g->mode_rho_w_min,
+            "%5.3f",
+            "%5.3f",
+            SHORT_LABEL,
+            "NAD\\NAD_Func6.bmp",
+            {"Mindestbewehrungsgrad der", "Querkraftbewehrung"},
+            &Edit_Switch,
+            false,
+            p.National()});
+}
+
+// 9.6.2: the minimum vertical reinforcement of walls.
+void Wall_Reinforcement(EC2_Page &p, EC2_Record *g)
+{
+    p.Chapter("9.6.2", {});
+    p.Mode({"(1)",
+            "A",
+            "s,vmin",
+            &g->as_vmin_walls,
+            &g->mode_as_vmin_walls,
+            "%5.3f",
+            "%5.3f",
+            SHORT_LABEL,
+            "NAD\\NAD_Func3b.bmp",
+            {"Vertikale Mindestbewehrung", "für Wände [cm²]"},
+            &Edit_Switch,
+            false,
+            p.National()});
+}
+
+// The EN 1992-1-1 section: one step per chapter group the rule flags show.
+void Buildings_Section(EC2_Page &p, EC2_Record *g)
+{
+    if (Flag(32))
+        Building_Partial_Factors(p, g);
+    if (Flag(1) && (Flag(30) || Flag(29)))
+        Strength_Factors(p, &g->alpha_cc, &g->alpha_ct, "(1)P", "(2)P");
+    if (Flag(28))
+        Lightweight_Strength_Factors(p, g);
+    if (Flag(27))
+        Plain_Concrete_Strength_Factors(p, g);
+    if (Flag(26))
+        Concrete_Cover(p, g);
+    if (Flag(25))
+        Imperfections(p, g);
+    if (Flag(24))
+        Limited_Redistribution(p, g);
+    if (Flag(23))
+        Slenderness_Limit(p, g);
+    if (Flag(22))
+        Second_Order_Method(p, g);
+    if (Flag(21))
+        Shear_Groups(p, g);
+    if (Flag(14))
+        Fatigue(p, g);
+    if (Flag(13))
+        Crack_Width(p, g);
+    if (Flag(12))
+        Deflection_Limits(p, g);
+    if (Flag(11))
+        Bar_Spacing(p, g);
+    if (Flag(10))
+        Beam_Minimum_Reinforcement(p, g);
+    if (Flag(9))
+        End_Support_Moments(p, g);
+    if (Flag(8))
+        End_Support_Anchorage(p, g);
+    if (Flag(7))
+        Shear_Reinforcement(p, g);
     if (Flag(6) && Flag(1))
         Column_Reinforcement(p, &g->as_min_columns, &g->mode_as_min_columns, &g->as_min_columns_lower);
-    if (Flag(5)) {
-        p.Chapter("9.6.2", {});
-        p.Mode({"(1)",
-                "A",
-                "s,vmin",
-                &g->as_vmin_walls,
-                &g->mode_as_vmin_walls,
-                "%5.3f",
-                "%5.3f",
-                SHORT_LABEL,
-                "NAD\\NAD_Func3b.bmp",
-                {"Vertikale Mindestbewehrung", "für Wände [cm²]"},
-                &Edit_Switch,
-                false,
-                p.National()});
-    }
+    if (Flag(5))
+        Wall_Reinforcement(p, g);
 }
 
 void Fire_Section(EC2_Page &p, EC2_Record *g)
