@@ -762,17 +762,25 @@ std::vector<View_List_Item> Name_List(const char *(*name)(int), int count, int g
 // the next build.
 std::vector<View_List_Item> kinds, sorts, classes, mortars, catalogue, mortar_kinds, mortar_subs;
 
-}  // namespace
+// The material page's norm: the rows and notes differ under EC 6 and with
+// its national rules.
+struct Material_Page_Context {
+    int ec6;
+    int national;
+};
 
-void Draw_Material_Page(int view, int *x, int *y, int width)
+Material_Page_Context Material_Page_Context_Now()
 {
-    Update_Masonry_Material();
-    Options_Page_State &s = *Options_State();
-    const int ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
-    const int national = ec6 ? Get_EC6_Params()->national_rules : 0;
-    Page pg{view, *x, *y, width, Get_Options_Text_Colour(), Get_Options_Text_Colour() == BLACK_CI};
-    const int blue = BLUE_CI;
+    Material_Page_Context c;
+    c.ec6 = Get_Design_Norm_Index() == NORM_EC6_NAD;
+    c.national = c.ec6 ? Get_EC6_Params()->national_rules : 0;
+    return c;
+}
 
+// The entries of the page's lists, rebuilt for each build (the mortar
+// sub-list follows the chosen mortar kind).
+void Fill_Material_Lists(const Options_Page_State &s)
+{
     kinds = Name_List(Masonry_Kind_Name, MASONRY_KIND_COUNT);
     sorts = Name_List(Masonry_Sort_Name, MASONRY_SORT_COUNT);
     classes = Name_List(Masonry_Sfk_Name, MASONRY_SFK_COUNT);
@@ -784,11 +792,17 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
     mortar_subs.clear();
     for (int i = 0; i < Mortar_Sub_Counts[mk]; i++)
         mortar_subs.push_back({BLACK_CI, Mortar_Subs[mk][i]});
+}
 
-    pg.Heading(With_Norm("Baustoff", ec6).c_str(), true);
+// The specified masonry: the catalogue unit with its strength class, and
+// either the approval note or the mortar.  True when the chosen unit is
+// approved.
+bool Draw_Specified_Masonry(Page &pg, Options_Page_State &s, const Material_Page_Context &c)
+{
+    const int mk = s.mortar_kind >= 0 && s.mortar_kind < 3 ? s.mortar_kind : 0;
     bool approved = false;
     pg.Radio(10, "spezifiziertes Mauerwerk", 1, &s.masonry_mode);
-    if (ec6 && s.masonry_mode == 1)
+    if (c.ec6 && s.masonry_mode == 1)
         pg.Note("nur für deutsche Normen verfügbar");
     pg.Next();
     if (s.masonry_mode == 1) {
@@ -799,48 +813,54 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         for (int i = 0; i < count; i++)
             codes.push_back(Get_Unit_Entry(s.block_kind, i)->code);
         catalogue.clear();
-        for (const std::string &c : codes)
-            catalogue.push_back({BLACK_CI, c.c_str()});
+        for (const std::string &code : codes)
+            catalogue.push_back({BLACK_CI, code.c_str()});
         // Widths in characters of font 0 that hold the entries in the
         // labels' font, so that the row with its check box fits the page.
-        View_Add_List(view, pg.x + 30, pg.y, kinds.data(), Font_Label, 14, MASONRY_KIND_COUNT, &s.block_kind,
+        View_Add_List(pg.view, pg.x + 30, pg.y, kinds.data(), Font_Label, 14, MASONRY_KIND_COUNT, &s.block_kind,
                       &always_on);
-        View_Add_List(view, pg.x + 176, pg.y, catalogue.data(), Font_Label, 8, count, &s.catalogue_slot, &always_on);
+        View_Add_List(pg.view, pg.x + 176, pg.y, catalogue.data(), Font_Label, 8, count, &s.catalogue_slot, &always_on);
         pg.Text(271, "SFK");
-        View_Add_List(view, pg.x + 300, pg.y, classes.data(), Font_Label, 2, MASONRY_SFK_COUNT, &s.strength_class,
+        View_Add_List(pg.view, pg.x + 300, pg.y, classes.data(), Font_Label, 2, MASONRY_SFK_COUNT, &s.strength_class,
                       &always_on);
         pg.Next(21);
         const Unit_Catalogue_Entry *entry = Get_Unit_Entry(s.block_kind, s.catalogue_slot);
         approved = entry->approval_flag != 0;
-        View_Add_Text(view, pg.x + 30, pg.y, entry->name, Font_Label_2, pg.colour, 0);
+        View_Add_Text(pg.view, pg.x + 30, pg.y, entry->name, Font_Label_2, pg.colour, 0);
         pg.Next();
-        if (ec6) {
+        if (c.ec6) {
             pg.Box(30, "Verbandsmauerwerk", &s.bonded_masonry);
             pg.Next();
             s.block_group_index = 0;
         }
         if (approved) {
-            View_Add_Rectangle(view, pg.x + 30, pg.y - 15, pg.x + width - 10, pg.y + 27,
+            View_Add_Rectangle(pg.view, pg.x + 30, pg.y - 15, pg.x + pg.width - 10, pg.y + 27,
                                Nearest_RGB_Color(255, 255, 160));
-            View_Add_Text(view, pg.x + 34, pg.y, "Mauerwerk nach allgemeiner bauaufsichtlicher Zulassung", Font_Label,
-                          blue, 0);
+            View_Add_Text(pg.view, pg.x + 34, pg.y, "Mauerwerk nach allgemeiner bauaufsichtlicher Zulassung",
+                          Font_Label, BLUE_CI, 0);
             pg.Next(21);
-            View_Add_Text(view, pg.x + 34, pg.y, "Bitte überprüfen Sie die vorgeschlagenen Parameter !", Font_Label,
-                          blue, 0);
+            View_Add_Text(pg.view, pg.x + 34, pg.y, "Bitte überprüfen Sie die vorgeschlagenen Parameter !", Font_Label,
+                          BLUE_CI, 0);
             pg.Next();
         } else {
-            View_Add_List(view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 14, 3, &s.mortar_kind, &always_on);
-            View_Add_List(view, pg.x + 176, pg.y, mortar_subs.data(), Font_Label, 5, Mortar_Sub_Counts[mk],
+            View_Add_List(pg.view, pg.x + 30, pg.y, mortar_kinds.data(), Font_Label, 14, 3, &s.mortar_kind, &always_on);
+            View_Add_List(pg.view, pg.x + 176, pg.y, mortar_subs.data(), Font_Label, 5, Mortar_Sub_Counts[mk],
                           &s.mortar_sub_index, &always_on);
             pg.Box(265, "Stoßfuge unvermörtelt", &s.head_joint_unmortared);
             pg.Next();
-            View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
-                          Font_Label, blue, 0);
+            View_Add_Text(pg.view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
+                          Font_Label, BLUE_CI, 0);
             pg.Next();
         }
     }
+    return approved;
+}
+
+// The typed masonry: unit kind, sort, strength class and mortar group.
+void Draw_Typed_Masonry(Page &pg, Options_Page_State &s, const Material_Page_Context &c)
+{
     pg.Radio(10, "typisiertes Mauerwerk", 0, &s.masonry_mode);
-    if (ec6 && s.masonry_mode == 0)
+    if (c.ec6 && s.masonry_mode == 0)
         pg.Note("nur für deutsche Normen verfügbar");
     pg.Next();
     if (s.masonry_mode == 0) {
@@ -859,9 +879,9 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
             // 16 characters of font 0 hold the longest name in the labels'
             // font.  A row's check box stands on a line of its own under the
             // list: beside it the label would run past a narrow page.
-            View_Add_List(view, pg.x + 210, pg.y, r.items->data(), Font_Label, 16, r.count, r.value, &always_on);
+            View_Add_List(pg.view, pg.x + 210, pg.y, r.items->data(), Font_Label, 16, r.count, r.value, &always_on);
             pg.Next();
-            if (r.value == &s.block_kind && ec6) {
+            if (r.value == &s.block_kind && c.ec6) {
                 pg.Box(210, "Verbandsmauerwerk", &s.bonded_masonry);
                 pg.Next();
             }
@@ -870,19 +890,30 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
                 pg.Next();
             }
         }
-        if (ec6)
+        if (c.ec6)
             s.block_group_index = 0;
-        View_Add_Text(view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte", Font_Label,
-                      blue, 0);
+        View_Add_Text(pg.view, pg.x + 30, pg.y, "Es erfolgt keine Plausibilitätsüberprüfung der Eingabewerte",
+                      Font_Label, BLUE_CI, 0);
         pg.Next();
     }
+}
+
+// The choice of free parameters; EC 6 without national rules asks for them.
+void Draw_Free_Parameters_Choice(Page &pg, Options_Page_State &s, const Material_Page_Context &c)
+{
     pg.Radio(10, "freie Parameter", 2, &s.masonry_mode);
-    if (s.masonry_mode == 2 && ec6 && national == 0)
+    if (s.masonry_mode == 2 && c.ec6 && c.national == 0)
         pg.Note("Eingabe für nicht-deutsche Normen erforderlich !");
     pg.Next();
+}
 
+// The material values, typed only with free parameters (shown blue for an
+// approved unit), and the flexural strengths of EC 6 without national
+// rules (0 otherwise).
+void Draw_Material_Values(Page &pg, Options_Page_State &s, const Material_Page_Context &c, bool approved)
+{
     material_values_on = s.masonry_mode == 2;
-    const int value_colour = approved ? blue : pg.colour;
+    const int value_colour = approved ? BLUE_CI : pg.colour;
     struct {
         const char *label, *symbol, *index;
         double *value;
@@ -893,11 +924,11 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         {"Haftscherfestigkeit", "f", "vk0", &s.fvk0, "%8.2f"},
     };
     auto value_row = [&](const char *label, const char *symbol, const char *index, double *value, const char *format) {
-        View_Add_Text(view, pg.x + 30, pg.y, label, Font_Label, value_colour, 0);
-        View_Add_Text(view, pg.x + 250, pg.y, symbol, Font_Label, value_colour, 0);
-        View_Add_Text(view, pg.x + 258, pg.y + 3, index, Font_Label_2, value_colour, 0);
-        View_Add_Float_Edit(view, pg.x + 290, pg.y, value, format, RFONT_FIXED, value_colour, &material_values_on);
-        View_Add_Text(view, pg.x + 375, pg.y, "MN/m²", Font_Label, value_colour, 0);
+        View_Add_Text(pg.view, pg.x + 30, pg.y, label, Font_Label, value_colour, 0);
+        View_Add_Text(pg.view, pg.x + 250, pg.y, symbol, Font_Label, value_colour, 0);
+        View_Add_Text(pg.view, pg.x + 258, pg.y + 3, index, Font_Label_2, value_colour, 0);
+        View_Add_Float_Edit(pg.view, pg.x + 290, pg.y, value, format, RFONT_FIXED, value_colour, &material_values_on);
+        View_Add_Text(pg.view, pg.x + 375, pg.y, "MN/m²", Font_Label, value_colour, 0);
     };
     for (const auto &v : values) {
         value_row(v.label, v.symbol, v.index, v.value, v.format);
@@ -907,7 +938,7 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         pg.Box(30, "Stoßfuge unvermörtelt", &s.head_joint_unmortared, &material_values_on);
         pg.Next();
     }
-    if (ec6 && national == 0) {
+    if (c.ec6 && c.national == 0) {
         value_row("Biegefestigkeit (Bruch parallel)", "f", "xk1", &s.fxk1, "%8.2f");
         pg.Note("nicht NA-DE");
         pg.Next();
@@ -918,9 +949,14 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         s.fxk1 = 0.0;
         s.fxk2 = 0.0;
     }
+}
 
+// The material safety: the design situation of the partial factor, a
+// self-defined factor, and the raising factor of short walls.
+void Draw_Material_Safety(Page &pg, Options_Page_State &s, const Material_Page_Context &c)
+{
     const Page_Layout &app = Layout_Of(CurOb_Application_Number());
-    pg.Heading(With_Norm("Materialsicherheit", ec6).c_str(), false);
+    pg.Heading(With_Norm("Materialsicherheit", c.ec6).c_str(), false);
     if (app.situation_radios) {
         // The wording of each situation, 0..3, in the note block.
         static const char *const Situation_Actions[4] = {
@@ -943,7 +979,7 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
     pg.Radio(10, "selbstdefiniert", 3, &s.gamma_situation);
     pg.Next();
     if (s.gamma_situation == 3) {
-        if (ec6 && national == 0) {
+        if (c.ec6 && c.national == 0) {
             pg.Symbol("└", "M");
             pg.Edit(EDIT_X, &s.gamma, "%8.2f", nullptr);
             pg.Note("Sicherheitsbeiwert");
@@ -956,7 +992,7 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
             pg.Symbol("┴", nullptr);
             pg.Edit(EDIT_X, &s.zeta, "%8.3f", Cb_Zeta);
             pg.Note("Abminderungsbeiwert (0.85 ≤ ┴ ≤ 1.0)");
-            if (ec6) {
+            if (c.ec6) {
                 // The material page is too narrow for both on one line.
                 pg.Next(17);
                 pg.Note("nur NA-DE");
@@ -966,7 +1002,7 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
     }
     // The raising factor of short walls: DIN 1053-100 only, and not in
     // every product.
-    if (!ec6 && app.k0_row) {
+    if (!c.ec6 && app.k0_row) {
         pg.Symbol("k", "0");
         pg.Edit(EDIT_X, &s.k0, "%8.2f", Cb_K0);
         pg.Note_With_Indices("bei kurzen Wänden:  1.0 ≤ k   ≤ 1.25", {{27, "0"}});
@@ -974,6 +1010,23 @@ void Draw_Material_Page(int view, int *x, int *y, int width)
         pg.Note_With_Indices("wenn k   = 0  ê  k   nach Norm", {{6, "0"}, {18, "0"}});
         pg.Next();
     }
+}
+
+}  // namespace
+
+void Draw_Material_Page(int view, int *x, int *y, int width)
+{
+    Update_Masonry_Material();
+    Options_Page_State &s = *Options_State();
+    const Material_Page_Context c = Material_Page_Context_Now();
+    Page pg{view, *x, *y, width, Get_Options_Text_Colour(), Get_Options_Text_Colour() == BLACK_CI};
+    Fill_Material_Lists(s);
+    pg.Heading(With_Norm("Baustoff", c.ec6).c_str(), true);
+    const bool approved = Draw_Specified_Masonry(pg, s, c);
+    Draw_Typed_Masonry(pg, s, c);
+    Draw_Free_Parameters_Choice(pg, s, c);
+    Draw_Material_Values(pg, s, c, approved);
+    Draw_Material_Safety(pg, s, c);
     *y = pg.y;
 }
 
