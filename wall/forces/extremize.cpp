@@ -2,7 +2,9 @@
 // seven load groups summed per pass, the sum kept where it is extreme.
 #include "wall/forces/extremize.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "wall/listing/extremize_protocol.h"
 #include "wall/forces/input_check.h"
@@ -33,6 +35,40 @@ bool Is_Max_State(int s)
     if (s <= 29)
         return s % 2 == 0;
     return (s >= 36 && s <= 38) || (s >= 42 && s <= 44);
+}
+
+// Two passes reach the same extreme when their values agree to rounding.
+bool Same_Extreme(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+// How a state breaks a tie between two passes.
+enum Tie_Rule {
+    TIE_EARLIER_PASS,   // a moment or shear state: the earlier pass keeps it
+    TIE_LARGER_MOMENT,  // a normal-force state
+};
+
+// Whether the sum of a later pass (now) takes a state kept so far (kept):
+// when its quantity q is more extreme, or, on the same extreme, when it is
+// the less favourable for the checks the state feeds.  A normal-force
+// state then takes the larger moment across the wall (and after it the
+// larger one in the plane): the larger eccentricity of the same normal
+// force.  A moment or shear state (the low-N states too) keeps the earlier
+// pass: whether the larger or the smaller normal force beside the same
+// moment is the worse depends on the check, which the complete search of
+// the governing combination decides (wall/forces/governing_search.h).  On
+// full equality the earlier pass keeps every state.
+bool Pass_Takes_State(int q, bool is_max, Tie_Rule rule, const double *now, const double *kept)
+{
+    if (!Same_Extreme(now[q], kept[q]))
+        return is_max ? now[q] > kept[q] : now[q] < kept[q];
+    switch (rule) {
+    case TIE_LARGER_MOMENT:
+        for (int c : {FORCE_MY, FORCE_MX})
+            if (!Same_Extreme(std::fabs(now[c]), std::fabs(kept[c])))
+                return std::fabs(now[c]) > std::fabs(kept[c]);
+        return false;
+    case TIE_EARLIER_PASS:
+    default: return false;
+    }
 }
 
 int Rows(int count) { return count < 0 ? 0 : count > WALL_LOAD_ROWS ? WALL_LOAD_ROWS : count; }
@@ -93,15 +129,15 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
     Write_Extremize_Pass_Block(protocol, m, &run, Outcome.passes == 0, run.run == COMBINATION_RARE, protocol_lead,
                                Group_Sets);
 
-    // On equality the earlier pass keeps the state.
     const Extreme_Set &sum = Group_Sets[GROUP_SUM];
     for (int s = 0; s < EXTREME_STATES; s++) {
         if ((s >= 16 && s <= 21) || (s >= 30 && s <= 35))
             continue;
         const int q = State_Quantity(s);
-        const bool better =
-            Is_Max_State(s) ? sum.value[q][s] > result->value[q][s] : sum.value[q][s] < result->value[q][s];
-        if (better)
+        double now[FORCE_COMPONENTS], kept[FORCE_COMPONENTS];
+        for (int c = 0; c < FORCE_COMPONENTS; c++)
+            now[c] = sum.value[c][s], kept[c] = result->value[c][s];
+        if (Pass_Takes_State(q, Is_Max_State(s), q == FORCE_N ? TIE_LARGER_MOMENT : TIE_EARLIER_PASS, now, kept))
             for (int c = 0; c < FORCE_COMPONENTS; c++)
                 result->value[c][s] = sum.value[c][s];
     }
@@ -109,8 +145,10 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
     // from: the pass with the larger moment (max) or the smaller (min).
     for (int k = 0; k < LOW_N_STATES; k++) {
         const Low_N_Source &src = Low_N_Source_Of(k);
-        const double now = sum.low_n[src.quantity][k], kept = result->low_n[src.quantity][k];
-        if (src.is_max ? now > kept : now < kept)
+        double now[FORCE_COMPONENTS], kept[FORCE_COMPONENTS];
+        for (int c = 0; c < FORCE_COMPONENTS; c++)
+            now[c] = sum.low_n[c][k], kept[c] = result->low_n[c][k];
+        if (Pass_Takes_State(src.quantity, src.is_max, TIE_EARLIER_PASS, now, kept))
             for (int c = 0; c < FORCE_COMPONENTS; c++)
                 result->low_n[c][k] = sum.low_n[c][k];
     }
