@@ -64,6 +64,12 @@ int Init_Masonry_Check(Masonry_Check_Record *record);
 // other number 0 and every text empty.
 void Clear_Check_Results(Masonry_Check_Results *results);
 
+// Copies the input fields of from (everything before the results, the row
+// tables among them) into *to, and from's options into to's own options
+// record (allocated when to has none; to keeps its options record and its
+// work text).  The results of *to stay as they are.
+void Copy_Check_Input(const Masonry_Check_Record &from, Masonry_Check_Record *to);
+
 // Releases the record's options and sets the pointer to NULL.
 void Free_Check_Options(Masonry_Check_Record *record);
 

@@ -7,12 +7,11 @@
 // bits, masonry) and copies what the listing prints into the Wall_Model's
 // row tables, value group by value group.
 //
-// What a pass restores: every pass gives back the whole copy of the options
-// and the cut permission through its Pass_Guard (the passes change plate
-// data, masonry values and the design situation of the copy, and a pass
-// that ends early must not hand them to the next pass or to the next wall);
-// a run on the pad's masonry gives the wall's back itself, so that the next
-// run of the same pass checks the wall.
+// Every run checks on a record of its own (Check_Records), a copy of the
+// main pass's input and options that the run then changes (plate data,
+// masonry values, the design situation): no run hands a change to another,
+// and each record stays as its run left it, for the search of the governing
+// combination that checks further rows on it.
 #include "wall/forces/follow_up_passes.h"
 
 #include <algorithm>
@@ -34,25 +33,6 @@ namespace {
 const char TEXT_EXCEEDED[] = "╬HU>1╬r";
 const char SUFFIX_PAD[] = " (Lastpolster)";
 const char SUFFIX_BEAM[] = " (Unterzug)";
-
-// Restores the record's copy of the options and its cut permission when a
-// pass ends, however it ends.
-class Pass_Guard {
-public:
-    explicit Pass_Guard(Masonry_Check_Record &r) : r_(r), options_(*r.options), allow_e_cut_(r.allow_e_cut) {}
-    Pass_Guard(const Pass_Guard &) = delete;
-    Pass_Guard &operator=(const Pass_Guard &) = delete;
-    ~Pass_Guard()
-    {
-        *r_.options = options_;
-        r_.allow_e_cut = allow_e_cut_;
-    }
-
-private:
-    Masonry_Check_Record &r_;
-    const Masonry_Design_Options options_;
-    const int32_t allow_e_cut_;
-};
 
 void Concat(char *text, size_t size, const char *more)
 {
@@ -206,13 +186,12 @@ void Mark_Underivable(Compression_Values &to, const Design_Row &row, double l, d
 // One run of the compression pass: the rows of the pass's location into
 // table (the compression or the pad table).  0 when the engine ran.
 template <class Row>
-int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Row *table, const char *suffix,
-                    const Fault_Details &faults)
+int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Masonry_Check_Record &r, Row *table,
+                    const char *suffix, const Fault_Details &faults)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
     const Masonry_Check_Results &res = r.results;
-    const int stopped = Run_Check_Pass(pass, w, s.run_engine);
+    const int stopped = Run_Check_Pass(pass, r, w, s.run_engine);
     for (int k = pass.location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
         Row &to = table[k];
         if (stopped) {
@@ -248,15 +227,19 @@ Check_Pass Plate_Pass(const char *name, const Follow_Up_Situation &s, Pass_Mason
             masonry};
 }
 
+// The record of a run, prepared from the main pass's.
+Masonry_Check_Record &Run_Record(const Follow_Up_Situation &s, Check_Run run)
+{
+    return Prepare_Check_Run(*s.records, run, *s.main);
+}
+
 void Partial_Area_Geometry(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_partial_area)
         return;
     if (w.beam_kind > 0) {
-        w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
+        w.result_status |= s.main->results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         if (Pad_On(w)) {
             char text[100] = "";
             if (w.beam_web_height < 1.0)
@@ -265,7 +248,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
                 Copy_Text(text, "Dicke ≥ halbe Wandhöhe\n");
             // The copy's fk is 0 for a catalogue masonry: compare with the
             // wall's derived strength then.
-            const double fk = o.fk >= 0.001 ? o.fk : w.material.fk;
+            const double fk = s.main->options->fk >= 0.001 ? s.main->options->fk : w.material.fk;
             if (fk + 0.001 > w.pad_fk)
                 Copy_Text(text, "Festigkeit Polster ≤ Festigkeit Wand\n");
             if (text[0]) {
@@ -275,17 +258,17 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
             }
         }
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
-            Pass_Guard guard(r);
-            o.plate_length = w.beam_width_2;
-            Run_Check_Pass(Plate_Pass("plate 2", s), w, s.run_engine);
+            Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_PLATE_2);
+            r.options->plate_length = w.beam_width_2;
+            Run_Check_Pass(Plate_Pass("plate 2", s), r, w, s.run_engine);
             w.res_plate_area_2 = r.results.plate_area;
             w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         }
     }
     if (w.perpendicular_on && w.support_kind > 0) {
-        Pass_Guard guard(r);
-        o.plate_length = 100.0 * w.derived.calc_length;
-        Run_Check_Pass(Plate_Pass("plate perpendicular", s), w, s.run_engine);
+        Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_PLATE_PERPENDICULAR);
+        r.options->plate_length = 100.0 * w.derived.calc_length;
+        Run_Check_Pass(Plate_Pass("plate perpendicular", s), r, w, s.run_engine);
         w.res_plate_area_perp = r.results.plate_area;
     }
 }
@@ -293,11 +276,12 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
 void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_planned_eccentricity)
         return;
-    Pass_Guard guard(r);
+    // The rows and switches of the head run, which the foot and the
+    // mid-height runs start from.
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_ECCENTRICITY_HEAD);
+    Masonry_Design_Options &o = *r.options;
     o.check_planned_eccentricity = 1;
     r.sls_row_count = Make_Design_Rows(r.sls_rows, &w.sls_set, 0, 0, 0, 0, o.load_planes);
     if (s.norm_code == NORM_EC6_NAD) {
@@ -318,13 +302,16 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
         {"planned eccentricity", g.calc_thickness, x_offset, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
          PASS_WALL_MASONRY},
     };
+    const Check_Run records[LOCATIONS] = {CHECK_RUN_ECCENTRICITY_HEAD, CHECK_RUN_ECCENTRICITY_FOOT,
+                                          CHECK_RUN_ECCENTRICITY_MID};
     for (int run = 0; run < LOCATIONS; run++) {
+        Masonry_Check_Record &rr = run == 0 ? r : Prepare_Check_Run(*s.records, records[run], r);
         if (run == LOCATION_MID) {
-            r.allow_e_cut = 0;
-            o.check_planned_eccentricity = 0;
+            rr.allow_e_cut = 0;
+            rr.options->check_planned_eccentricity = 0;
         }
-        Run_Check_Pass(runs[run], w, s.run_engine);
-        const Masonry_Check_Results &res = r.results;
+        Run_Check_Pass(runs[run], rr, w, s.run_engine);
+        const Masonry_Check_Results &res = rr.results;
         for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
             const Sls_Row_Result &x = res.sls_results[k];
             Wall_Sls_Row &to = w.sls_table[k];
@@ -336,7 +323,7 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
             static_cast<Sls_Values &>(to) = values;
             static_cast<Sls_Utilisation &>(to) = x;
             to.limit_inplane = res.length_used / 3.0;
-            to.limit_perp = r.wall_thickness / 3.0;
+            to.limit_perp = rr.wall_thickness / 3.0;
             if (Outside(to.u_inplane) || Outside(to.u_perp)) {
                 to.flags |= ROW_FAILED;
                 w.result_status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
@@ -350,11 +337,11 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
 void Compression(const Follow_Up_Situation &s, double x_offset)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_compression)
         return;
-    Pass_Guard guard(r);
+    // The head run's switches, which the other runs start from.
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_COMPRESSION_HEAD);
+    Masonry_Design_Options &o = *r.options;
     o.check_compression = 1;
     if (w.support_kind > 0)
         o.oblique_bending = w.options->oblique_bending;
@@ -385,15 +372,19 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
                             PASS_WALL_MASONRY};
     const Check_Pass under_pad = {"pad", g.head_bearing, 0.0,  PASS_ROWS_ULS_PAD_HEAD,
                                   set,   LOCATION_HEAD,  bits, PASS_WALL_MASONRY};
-    Compression_Run(s, head, w.compression_table, head_suffix, COMPRESSION_FAULTS);
-    Compression_Run(s, foot, w.compression_table, nullptr, COMPRESSION_FAULTS);
-    Compression_Run(s, mid, w.compression_table, nullptr, COMPRESSION_FAULTS);
-    w.compression_table_count = r.uls_row_count;
-    if (pad) {
-        Compression_Run(s, under_pad, w.pad_table, nullptr, PAD_FAULTS);
-        w.pad_table_count = r.uls_row_count;
+    Check_Records &records = *s.records;
+    Masonry_Check_Record &r_foot = Prepare_Check_Run(records, CHECK_RUN_COMPRESSION_FOOT, r);
+    Masonry_Check_Record &r_mid = Prepare_Check_Run(records, CHECK_RUN_COMPRESSION_MID, r);
+    Masonry_Check_Record *r_pad = pad ? &Prepare_Check_Run(records, CHECK_RUN_PAD, r) : nullptr;
+    Compression_Run(s, head, r, w.compression_table, head_suffix, COMPRESSION_FAULTS);
+    Compression_Run(s, foot, r_foot, w.compression_table, nullptr, COMPRESSION_FAULTS);
+    Compression_Run(s, mid, r_mid, w.compression_table, nullptr, COMPRESSION_FAULTS);
+    w.compression_table_count = r_mid.uls_row_count;
+    if (r_pad) {
+        Compression_Run(s, under_pad, *r_pad, w.pad_table, nullptr, PAD_FAULTS);
+        w.pad_table_count = r_pad->uls_row_count;
     }
-    w.result_checks |= r.results.requested & (REQUEST_COMPRESSION | REQUEST_UNINTENDED_HORIZONTAL);
+    w.result_checks |= r_mid.results.requested & (REQUEST_COMPRESSION | REQUEST_UNINTENDED_HORIZONTAL);
 }
 
 // How bad a buckling row is: a failure before any utilisation.
@@ -414,12 +405,13 @@ Severity Buckling_Severity(const Check_Row_Result &x)
 void Buckling(const Follow_Up_Situation &s, double x_offset)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     const Masonry_Design_Options &wo = *w.options;
     if (!wo.check_buckling)
         return;
-    Pass_Guard guard(r);
+    // The switches of the run with delta M (or the only run), which the run
+    // without it starts from.
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_BUCKLING);
+    Masonry_Design_Options &o = *r.options;
     o.check_buckling = wo.check_buckling;
     if (w.support_kind > 0) {
         o.oblique_bending = wo.oblique_bending;
@@ -440,15 +432,18 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     struct Run {
         Check_Pass pass;
         int accidental;
+        Masonry_Check_Record *record;
     } runs[2];
     int run_count = 0;
     if (s.set_without_dm)
         runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, s.set_without_dm, PASS_ALL_LOCATIONS,
                               s.bits_without_dm, PASS_WALL_MASONRY},
-                             0};
+                             0,
+                             &Prepare_Check_Run(*s.records, CHECK_RUN_BUCKLING_WITHOUT_DM, r)};
     runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, &w.uls_set, PASS_ALL_LOCATIONS, s.situation_bits,
                           PASS_WALL_MASONRY},
-                         (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0};
+                         (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0,
+                         &r};
 
     // The texts go behind the pre-pass mark; a second run's row replaces
     // the first run's texts, not the mark.
@@ -464,12 +459,13 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     Severity kept[WALL_RESULT_ROWS] = {};
     for (int i = 0; i < run_count; i++) {
         const Run &run = runs[i];
-        o.gamma_situation = saved_situation;
-        if (run.accidental && o.gamma_situation != 3)
-            o.gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
-        Run_Check_Pass(run.pass, w, s.run_engine);
-        const Masonry_Check_Results &res = r.results;
-        for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
+        Masonry_Check_Record &rr = *run.record;
+        rr.options->gamma_situation = saved_situation;
+        if (run.accidental && saved_situation != 3)
+            rr.options->gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
+        Run_Check_Pass(run.pass, rr, w, s.run_engine);
+        const Masonry_Check_Results &res = rr.results;
+        for (int j = 0; j < rr.uls_row_count && j < WALL_RESULT_ROWS; j++) {
             const Check_Row_Result &x = res.row_results[j];
             const Severity now = Buckling_Severity(x);
             if (i > 0 && !(now > kept[j]))
@@ -498,7 +494,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
                 *v *= s.f;
             static_cast<Combined_Values &>(comb) = combined;
         }
-        w.buckling_table_count = r.uls_row_count;
+        w.buckling_table_count = rr.uls_row_count;
         w.result_status |= res.status & (CHECK_SLENDERNESS | CHECK_INPLANE_SLENDERNESS | UTILISATION_BITS);
         w.result_detail |= Fault_Detail(res.status, BUCKLING_FAULTS);
         w.result_checks |= res.requested & REQUEST_BUCKLING;
@@ -508,16 +504,14 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
 void Shear(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_shear)
         return;
-    Pass_Guard guard(r);
-    o.check_shear = 1;
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_SHEAR);
+    r.options->check_shear = 1;
     const Check_Pass pass = {
         "shear",           w.derived.calc_thickness, 0.0, PASS_ROWS_ULS_SHEAR, &w.uls_set, PASS_ALL_LOCATIONS,
         s.bits_without_dm, PASS_WALL_MASONRY};
-    Run_Check_Pass(pass, w, s.run_engine);
+    Run_Check_Pass(pass, r, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     const double f = s.f;
     for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
@@ -545,9 +539,9 @@ void Shear(const Follow_Up_Situation &s)
 
 // One block of the partial-area record from the run (or its failure when
 // the masonry could not be derived).
-void Area_Block(Wall_Area_Values &to, int32_t &flags, double load, int stopped)
+void Area_Block(const Masonry_Check_Record &r, Wall_Area_Values &to, int32_t &flags, double load, int stopped)
 {
-    const Masonry_Check_Results &res = The_Masonry_Check.results;
+    const Masonry_Check_Results &res = r.results;
     to.bearing_load = load;
     if (stopped) {
         to.sigma_1d = to.area_alpha = to.sigma_rd = 0.0;
@@ -563,9 +557,9 @@ void Area_Block(Wall_Area_Values &to, int32_t &flags, double load, int stopped)
         flags |= ROW_FAILED;
 }
 
-void Area_Text(char (&text)[WALL_RESULT_TEXT], int stopped, const char *suffix)
+void Area_Text(const Masonry_Check_Record &r, char (&text)[WALL_RESULT_TEXT], int stopped, const char *suffix)
 {
-    Copy_Text(text, stopped ? TEXT_EXCEEDED : The_Masonry_Check.results.area_text);
+    Copy_Text(text, stopped ? TEXT_EXCEEDED : r.results.area_text);
     if (suffix)
         Concat(text, suffix);
 }
@@ -573,13 +567,12 @@ void Area_Text(char (&text)[WALL_RESULT_TEXT], int stopped, const char *suffix)
 void Partial_Area(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_partial_area)
         return;
     Wall_Partial_Area &pa = w.partial_area;
     if (w.beam_kind > 0) {
-        Pass_Guard guard(r);
+        Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_AREA);
+        Masonry_Design_Options &o = *r.options;
         o.check_partial_area = 1;
         r.bearing_load = w.uls_extremes.value[RECORD_BEARING_1];
         const char *suffix = nullptr;
@@ -592,25 +585,27 @@ void Partial_Area(const Follow_Up_Situation &s)
             o.plate_eccentricity = 0.0;
             o.plate_length = w.beam_width_1;
         }
-        int stopped =
-            Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), w, s.run_engine);
-        Area_Text(pa.text_1, stopped, suffix);
-        Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
+        int stopped = Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), r, w,
+                                     s.run_engine);
+        Area_Text(r, pa.text_1, stopped, suffix);
+        Area_Block(r, pa.girder[0], pa.flags, r.bearing_load, stopped);
         pa.gamma_m = r.results.material.gamma_M;
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
-            r.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
-            o.plate_length = w.beam_width_2;
-            stopped = Run_Check_Pass(Plate_Pass("partial area 2", s), w, s.run_engine);
-            Area_Text(pa.text_2, stopped, nullptr);
-            Area_Block(pa.girder[1], pa.flags, r.bearing_load, stopped);
-            w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
+            Masonry_Check_Record &r2 = Prepare_Check_Run(*s.records, CHECK_RUN_AREA_2, r);
+            r2.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
+            r2.options->plate_length = w.beam_width_2;
+            stopped = Run_Check_Pass(Plate_Pass("partial area 2", s), r2, w, s.run_engine);
+            Area_Text(r2, pa.text_2, stopped, nullptr);
+            Area_Block(r2, pa.girder[1], pa.flags, r2.bearing_load, stopped);
+            w.result_status |= stopped ? CHECK_FAILED : r2.results.status & UTILISATION_BITS;
         }
         w.partial_area_mode = 1;
         w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
     if (w.perpendicular_on && w.support_kind > 0) {
-        Pass_Guard guard(r);
+        Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_AREA_PERPENDICULAR);
+        Masonry_Design_Options &o = *r.options;
         o.check_partial_area = 1;
         r.bearing_load = w.res_length_used * w.uls_extremes.value[RECORD_FH];
         o.plate_edge_distance = 0.0;
@@ -621,9 +616,9 @@ void Partial_Area(const Follow_Up_Situation &s)
         o.plate_width = w.res_thickness;
         if (o.pressure_factor < 0.001)
             o.pressure_factor = 1.3;
-        const int stopped = Run_Check_Pass(Plate_Pass("partial area perpendicular", s), w, s.run_engine);
-        Area_Text(pa.perp_text, stopped, nullptr);
-        Area_Block(pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
+        const int stopped = Run_Check_Pass(Plate_Pass("partial area perpendicular", s), r, w, s.run_engine);
+        Area_Text(r, pa.perp_text, stopped, nullptr);
+        Area_Block(r, pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
         pa.perp_gamma_m = r.results.material.gamma_M;
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         w.partial_area_mode = 2;
@@ -657,11 +652,10 @@ int On_Middle_Line(int situation) { return situation == 0 || situation == 2 || s
 void Minimum_Load(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_minimum_load || On_Middle_Line(w.situation))
         return;
-    Pass_Guard guard(r);
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_MINIMUM_LOAD);
+    Masonry_Design_Options &o = *r.options;
     const double q = Design_Wind_Pressure(w);
     o.wind_pressure_ed = q;
     o.check_minimum_load = 1;
@@ -672,7 +666,7 @@ void Minimum_Load(const Follow_Up_Situation &s)
     const Check_Pass pass = {
         "minimum load",    w.derived.calc_thickness, 0.0, PASS_ROWS_PLAIN, &w.sls_set, PASS_ALL_LOCATIONS,
         s.bits_without_dm, PASS_WALL_MASONRY};
-    Run_Check_Pass(pass, w, s.run_engine);
+    Run_Check_Pass(pass, r, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     Wall_Min_Load &m = w.min_load;
     Copy_Text(m.text, res.min_load_text);
@@ -700,10 +694,9 @@ void Pad_Dispersion_Width(Wall_Model &w)
 
 }  // namespace
 
-int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
-                   const std::function<int(const char *pass)> &run_engine)
+int Run_Check_Pass(const Check_Pass &pass, Masonry_Check_Record &r, const Wall_Model &wall,
+                   const Run_Engine &run_engine)
 {
-    Masonry_Check_Record &r = The_Masonry_Check;
     Masonry_Design_Options &o = *r.options;
     r.wall_thickness = pass.thickness;
     r.foot_eccentricity = pass.foot_eccentricity;
@@ -728,18 +721,33 @@ int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
     if (pass.location != PASS_ALL_LOCATIONS)
         Keep_Location(r, pass.location);
     if (pass.masonry == PASS_WALL_MASONRY)
-        return run_engine(pass.name);
+        return run_engine(pass.name, &r);
     const Masonry_Design_Options wall_masonry = o;
     Use_Pad_Masonry(o, wall);
-    const int stopped = run_engine(pass.name);
+    const int stopped = run_engine(pass.name, &r);
     Put_Back_Masonry(o, wall_masonry);
     return stopped;
+}
+
+Masonry_Check_Record &Prepare_Check_Run(Check_Records &records, Check_Run run, const Masonry_Check_Record &from)
+{
+    assert(run >= 0 && run < CHECK_RUNS && from.options);
+    Masonry_Check_Record &to = records.run[run];
+    if (&to != &from)
+        Copy_Check_Input(from, &to);
+    return to;
+}
+
+void Free_Check_Records(Check_Records &records)
+{
+    for (Masonry_Check_Record &r : records.run)
+        Free_Check_Options(&r);
 }
 
 void Run_Follow_Up_Passes(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
+    assert(s.records && s.main);
     Partial_Area_Geometry(s);
     const Wall_Derived_Geometry &g = w.derived;
     const double x_offset = (g.calc_thickness - (g.reduced_thickness + s.strip)) / 2.0;
@@ -750,6 +758,4 @@ void Run_Follow_Up_Passes(const Follow_Up_Situation &s)
     Partial_Area(s);
     Minimum_Load(s);
     Pad_Dispersion_Width(w);
-    r.wall_thickness = g.calc_thickness;
-    r.foot_eccentricity = 0.0;
 }
