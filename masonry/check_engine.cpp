@@ -40,8 +40,23 @@ int Row_Is_Empty(const Design_Row &row) { return std::fabs(row.n) <= 0.001; }
 
 void Append_Result(char *text, int size, const char *word)
 {
+    // ", " and the word after the text, cut at the buffer's end (what
+    // snprintf writes; without it, for it runs for every row checked).
     const size_t used = std::strlen(text);
-    Format_Snprintf(text + used, static_cast<size_t>(size) - used, "%s%s", used ? ", " : "", word);
+    if (size <= 0 || used + 1 >= static_cast<size_t>(size))
+        return;
+    char *at = text + used;
+    size_t room = static_cast<size_t>(size) - used - 1;
+    const auto put = [&at, &room](const char *from, size_t n) {
+        n = std::min(n, room);
+        std::memcpy(at, from, n);
+        at += n;
+        room -= n;
+    };
+    if (used)
+        put(", ", 2);
+    put(word, std::strlen(word));
+    *at = '\0';
 }
 
 double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, int size)
@@ -270,7 +285,8 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
     assert(record->sls_row_count >= 0 && record->sls_row_count <= CHECK_ROW_TABLE);
     assert(record->sls2_row_count >= 0 && record->sls2_row_count <= CHECK_ROW_TABLE);
 
-    Clear_Check_Results(c.results);
+    Clear_Check_Results_Of_Rows(c.results, record->uls_row_count,
+                                std::max(record->sls_row_count, record->sls2_row_count));
     if (Check_Masonry_Input(record))
         return 1;
     Take_Switches(c);
@@ -508,6 +524,18 @@ Row_Checker *New_Row_Checker(const Masonry_Check_Record &record)
 
 void Free_Row_Checker(Row_Checker *checker) { delete checker; }
 
+double Row_Checker_Thickness(const Row_Checker *checker)
+{
+    assert(checker);
+    return checker->c.d;
+}
+
+int Row_Checker_Rules(const Row_Checker *checker)
+{
+    assert(checker);
+    return !checker->c.ec6 ? RULES_DIN : checker->c.national ? RULES_EC6_NATIONAL : RULES_EC6_RECOMMENDED;
+}
+
 Row_Verdict Check_Row(const Row_Checker *checker, Check_Family family, const Design_Row &row, Row_Check_Mode mode,
                       Row_Check_Output *out)
 {
@@ -554,7 +582,13 @@ Row_Verdict Check_Row(const Row_Checker *checker, Check_Family family, const Des
     case FAMILY_BUCKLING_INPLANE:
         if (row.tag == ROW_TAG_HEAD || row.tag == ROW_TAG_FOOT)
             return {0.0, 0};
+        // The row as the buckling run lists it: with its compression and
+        // its combined check where that run makes them.
+        if (c.compression)
+            Compression_Row(c, row, x);
         Buckling_Row(c, row, x);
+        if (c.combined && !c.record->whole_wall_forces)
+            Combined_Row(c, row, x);
         return Buckling_Verdict(c, family, x);
     case FAMILY_SHEAR_PLATE:
     case FAMILY_SHEAR_WALL: Shear_Row_Check(c, row, x); return Shear_Verdict(family, x);

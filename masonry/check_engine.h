@@ -97,6 +97,14 @@ void Free_Row_Checker(Row_Checker *checker);
 Row_Verdict Check_Row(const Row_Checker *checker, Check_Family family, const Design_Row &row, Row_Check_Mode mode,
                       Row_Check_Output *out);
 
+// The rule set a checker checks by: 0 DIN 1053-100, 1 EN 1996-1-1 with the
+// annex's national rules, 2 EN 1996-1-1 with the recommended values.
+enum { RULES_DIN = 0, RULES_EC6_NATIONAL = 1, RULES_EC6_RECOMMENDED = 2 };
+int Row_Checker_Rules(const Row_Checker *checker);
+
+// The section thickness d [m] a checker checks with.
+double Row_Checker_Thickness(const Row_Checker *checker);
+
 struct Masonry_Material;
 
 // The stop on a masonry description that cannot be derived, as the engine

@@ -1,7 +1,10 @@
 // The check record's initialisation, clearing and precheck.
 #include "masonry/check_record.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstring>
+#include <type_traits>
 
 #include "common/memory.h"
 #include "material/masonry_material.h"
@@ -34,6 +37,25 @@ int Init_Masonry_Check(Masonry_Check_Record *record)
 void Clear_Check_Results(Masonry_Check_Results *results)
 {
     std::memset(results, 0, sizeof *results);
+    Clear_Masonry_Material(&results->material);
+}
+
+void Clear_Check_Results_Of_Rows(Masonry_Check_Results *results, int uls_rows, int sls_rows)
+{
+    static_assert(std::is_trivially_copyable_v<Masonry_Check_Results>, "cleared by its bytes");
+    char *const base = reinterpret_cast<char *>(results);
+    char *const rows = reinterpret_cast<char *>(results->row_results);
+    char *const rest = reinterpret_cast<char *>(results->area_text);
+    // The three row tables lie between the header and the results of the
+    // whole call.
+    assert(rest == reinterpret_cast<char *>(results->strain_results + CHECK_ROWS));
+    uls_rows = std::clamp(uls_rows, 0, static_cast<int>(CHECK_ROWS));
+    sls_rows = std::clamp(sls_rows, 0, static_cast<int>(CHECK_ROWS));
+    std::memset(base, 0, static_cast<size_t>(rows - base));
+    std::memset(results->row_results, 0, uls_rows * sizeof results->row_results[0]);
+    std::memset(results->sls_results, 0, sls_rows * sizeof results->sls_results[0]);
+    std::memset(results->strain_results, 0, sls_rows * sizeof results->strain_results[0]);
+    std::memset(rest, 0, static_cast<size_t>(base + sizeof *results - rest));
     Clear_Masonry_Material(&results->material);
 }
 

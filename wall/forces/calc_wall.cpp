@@ -37,6 +37,7 @@
 #include "wall/forces/follow_up_passes.h"
 #include "wall/forces/extremes.h"
 #include "wall/forces/input_check.h"
+#include "wall/listing/combination_names.h"
 #include "wall/model/wall_model.h"
 
 // The extra situation's bits are its kind mask, ORed into the row flags as
@@ -569,7 +570,7 @@ int Main_Pass_Results(Call &c)
 
 // The follow-up passes of the situation; the set and bits before the
 // unintended horizontal load count when it was applied.
-void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm)
+void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm, Combination_Run combination)
 {
     Follow_Up_Situation s{};
     s.wall = c.wall;
@@ -586,6 +587,18 @@ void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm)
     s.main = &Records.run[CHECK_RUN_MAIN];
     s.run_engine = [&c](const char *pass, Masonry_Check_Record *r) { return Engine_Call(c, pass, r); };
     Run_Follow_Up_Passes(s);
+    // The combinations the runs allowed, when this call's extremization
+    // made them (a test's extremizer leaves only its sets: then the listed
+    // rows alone are judged).
+    if (!Extremizer) {
+        s.uls_space = Extremize_Space(combination);
+        s.rare_space = Extremize_Space(COMBINATION_RARE);
+        s.frequent_space = Extremize_Space(COMBINATION_FREQUENT);
+    }
+    s.node_cut = c.node_cut;
+    s.delta_m = dm ? 0.125 * c.wall->derived.calc_height : 0.0;
+    Add_Governing_Rows(s);
+    Choose_Governing_Check(*c.wall);
 }
 
 // One design situation from its extremization to the follow-up passes.  0, or 1
@@ -631,7 +644,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     const uint32_t bits_without_dm = c.situation_bits;
     const int failed = Main_Pass_Results(c);
     if (!failed)
-        Follow_Up(c, without_dm, bits_without_dm);
+        Follow_Up(c, without_dm, bits_without_dm, combination);
     o.gamma_situation = saved_situation;
     out.situation_bits = c.situation_bits;
     out.failed = (w.result_status & CHECK_FAILED) != 0;
@@ -665,6 +678,7 @@ void Governing_Protocol(Wall_Model *wall, FILE *protocol)
     const Extreme_Set set = wall->uls_set;
     const Factor_Use_Flags_Record flags = Factor_Use_Flags;
     Extremize(wall, Outcome.runs[Outcome.governing].combination, protocol);
+    Write_Governing_Combinations(protocol, *wall);
     wall->uls_extremes = extremes;
     wall->uls_set = set;
     Factor_Use_Flags = flags;

@@ -15,6 +15,12 @@ namespace {
 Extremize_Outcome Outcome;
 Extreme_Set Group_Sets[LOAD_GROUP_SETS];
 Extreme_Record Work_Record;
+// The combinations each run allows (index Combination_Run), the parts of
+// the row groups and the wind's cases of the current pass.
+const int COMBINATION_RUN_KINDS = COMBINATION_SEISMIC + 1;
+Combination_Space Spaces[COMBINATION_RUN_KINDS];
+Group_Parts Row_Group_Parts[GROUP_SUM];
+Wind_Parts Wind_Cases;
 
 // The quantity (force component) each filled state of a set is extreme in.
 int State_Quantity(int s)
@@ -114,13 +120,20 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
 {
     // Each group clears its own set first and the sum overwrites the last
     // one whole, so the sets are not cleared here.
-    Head_Load_Group(m, &run, lead, &Group_Sets[GROUP_HEAD_LOADS], record);
-    Beam_Load_Group(m, &run, lead, &Group_Sets[GROUP_BEAMS], &Work_Record, record);
+    Group_Parts *parts = Row_Group_Parts;
+    for (int g = 0; g < GROUP_SUM; g++)
+        Clear_Group_Parts(&parts[g]);
+    Head_Load_Group(m, &run, lead, &Group_Sets[GROUP_HEAD_LOADS], record, &parts[GROUP_HEAD_LOADS]);
+    Beam_Load_Group(m, &run, lead, &Group_Sets[GROUP_BEAMS], &Work_Record, record, &parts[GROUP_BEAMS]);
     Slab_Load_Group(m, &run, lead, &Group_Sets[GROUP_SLABS], &Work_Record, record);
-    Wind_Load_Group(m, &run, lead, &Group_Sets[GROUP_WIND], &Work_Record, record);
-    Perpendicular_Load_Group(m, &run, lead, &Group_Sets[GROUP_PERPENDICULAR], record);
-    Wall_Weight_Group(m, &run, lead, &Group_Sets[GROUP_WALL_WEIGHT], record);
-    Parallel_Load_Group(m, &run, lead, &Group_Sets[GROUP_PARALLEL], record);
+    Wind_Load_Group(m, &run, lead, &Group_Sets[GROUP_WIND], &Work_Record, record, &Wind_Cases);
+    Perpendicular_Load_Group(m, &run, lead, &Group_Sets[GROUP_PERPENDICULAR], record, &parts[GROUP_PERPENDICULAR]);
+    Wall_Weight_Group(m, &run, lead, &Group_Sets[GROUP_WALL_WEIGHT], record, &parts[GROUP_WALL_WEIGHT]);
+    Parallel_Load_Group(m, &run, lead, &Group_Sets[GROUP_PARALLEL], record, &parts[GROUP_PARALLEL]);
+    const Group_Parts *row_parts[GROUP_SUM] = {
+        &parts[GROUP_HEAD_LOADS],  &parts[GROUP_BEAMS],   nullptr, nullptr, &parts[GROUP_PERPENDICULAR],
+        &parts[GROUP_WALL_WEIGHT], &parts[GROUP_PARALLEL]};
+    Add_Pass_Parts(&Spaces[run.run], m, lead, protocol_lead, Group_Sets, row_parts, &Wind_Cases);
     // The low-N states ask which groups raise the moment of the sum, so
     // they are formed from all seven groups before the sum.
     Form_Low_N_States(Group_Sets, GROUP_SUM);
@@ -183,6 +196,7 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
         break;
     }
     Write_Extremize_Protocol_Head(protocol);
+    Begin_Combination_Space(&Spaces[run], run, params.load_planes);
     Init_Extreme_Record(record, 1);
     Init_Extreme_Set(result, 1);
     // The beams' mid-height shear pair is not set by the initialiser.
@@ -224,6 +238,12 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
 
 const Extremize_Outcome *Last_Extremize_Run() { return &Outcome; }
 
+const Combination_Space *Extremize_Space(Combination_Run run)
+{
+    const int k = static_cast<int>(run);
+    return k >= 0 && k < COMBINATION_RUN_KINDS && Spaces[k].filled ? &Spaces[k] : nullptr;
+}
+
 const Extreme_Set *Extremize_Group_Set(int group)
 {
     return group >= 0 && group < LOAD_GROUP_SETS ? &Group_Sets[group] : nullptr;
@@ -235,6 +255,8 @@ void Reset_Extremize_Module()
     for (Extreme_Set &s : Group_Sets)
         s = Extreme_Set{};
     Work_Record = Extreme_Record{};
+    for (Combination_Space &space : Spaces)
+        space = Combination_Space{};
     Clear_Factor_Use_Flags();
 }
 

@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "masonry/check_record.h"
+#include "wall/forces/combination_space.h"
 #include "wall/forces/extremes.h"
 
 struct Wall_Model;
@@ -135,7 +137,56 @@ struct Follow_Up_Situation {
     Check_Records *records;
     const Masonry_Check_Record *main;
     Run_Engine run_engine;
+    // For the search of the governing combination (Add_Governing_Rows):
+    // the combinations of the situation's ultimate run, of the rare and of
+    // the frequent run (NULL: none, no search of that run), the pre-pass's
+    // record when it cut eccentricities at the head and the foot, and the
+    // unintended horizontal load's moment at mid-height (0: none).
+    const Combination_Space *uls_space;
+    const Combination_Space *rare_space;
+    const Combination_Space *frequent_space;
+    const Masonry_Check_Record *node_cut;
+    double delta_m;
 };
+
+// The rows a search may add behind the listed ones, one per family and
+// place (row = first + 3 family-in-table + place): compression across,
+// in the plane and with double bending; shear across and in the plane
+// (numbered after the compression rows, so that no number stands for two
+// combinations); the load pad's (head places); buckling (one row); the
+// planned eccentricity across and in the plane.
+enum {
+    ADDED_COMPRESSION_ROWS = DESIGN_ROWS_ULS,
+    ADDED_SHEAR_ROWS = DESIGN_ROWS_ULS + 9,
+    ADDED_PAD_ROWS = DESIGN_ROWS_ULS,
+    ADDED_BUCKLING_ROW = DESIGN_ROWS_SHORT_ULS,
+    ADDED_ECCENTRICITY_ROWS = DESIGN_ROWS_FULL,
+};
+static_assert(ADDED_SHEAR_ROWS + 6 <= 100, "the added rows fit the tables");
+
+// The search of the governing combination of every family the passes
+// checked, at every place, in the situation's runs: the worst combination
+// and the worst listed row into wall->governing; where the combination is
+// worse than every listed row of its family and place, it becomes a row of
+// the family's table (its number, texts and values as the listed rows
+// have them) and the tables' counts take it.  Runs after
+// Run_Follow_Up_Passes on the same records.
+void Add_Governing_Rows(const Follow_Up_Situation &s);
+
+// The rows the searches added (each first in its slot: first + 3 family +
+// place), numbered on after the listed ones: in each table each place
+// takes the next row of its place (its number tells the place), the shear
+// rows after the last triple of the compression rows; a row of the same
+// forces as one before it at the same place of the same table is that
+// row.  The entries of wall->governing follow, the tables' counts too.
+// Add_Governing_Rows ends with it.
+void Number_Added_Rows(Wall_Model &w);
+
+// The text of a combination the search found at place: its parts' choices
+// by factor and name, "1.00 G Dachlast + 1.50 W Sog" (a part that is absent
+// does not appear).
+struct Governing_Combination;
+std::string Combination_Text(const Combination_Space &space, const Governing_Combination &g, int place);
 
 // Runs the passes in their fixed order on their records and the wall.  A
 // pass whose masonry cannot be derived (the load pad) marks its rows as
