@@ -597,7 +597,9 @@ Row_Verdict Check_Row(const Row_Checker *checker, Check_Family family, const Des
         if (row.tag == ROW_TAG_MID || c.options->load_planes == 2)
             return {0.0, 0};
         Planned_Rare_Row(c, row, s);
-        if (s.cut_perp)
+        // The cut to d/3 (EC 6, where the record allows it) passes the row
+        // at U = 1; the extended verdict keeps the eccentricity uncut.
+        if (s.cut_perp && mode == ROW_AS_LISTED)
             return {s.u_perp, 0};
         return {3.0 * s.e_perp / c.d, s.e_perp > c.d / 3.0 + 0.0005};
     }

@@ -79,14 +79,16 @@ struct Row_Check_Output {
 // record's results stay as they are).  Rare and frequent rows are given
 // here as the row; the record's row tables are not read.
 //
-// ROW_EXTENDED changes two rules that make the utilisation fall where the
-// loads grow, so that its worst point among many rows can be found from
-// few of them: a row with |n| <= 0.001 that carries a moment or a shear,
-// or a small tension, counts as failed (infinite) instead of unchecked
-// (an exactly empty row and a tiny compression without moment stay 0);
-// double bending is checked also where an eccentricity lies below 1 mm
-// ("nicht erf." as listed).  Every other row gets its listed verdict, and
-// the extended utilisation is never below the listed one.
+// ROW_EXTENDED changes three rules that make the utilisation fall where
+// the loads grow, so that its worst point among many rows can be found
+// from few of them: a row with |n| <= 0.001 that carries a moment or a
+// shear, or a small tension, counts as failed (infinite) instead of
+// unchecked (an exactly empty row and a tiny compression without moment
+// stay 0); double bending is checked also where an eccentricity lies below
+// 1 mm ("nicht erf." as listed); a planned eccentricity across the wall
+// that the record cuts to d/3 (U = 1 as listed) keeps its own 3 e / d.
+// Every other row gets its listed verdict, and the extended utilisation is
+// never below the listed one.
 Row_Verdict Check_Design_Row(const Masonry_Check_Record &record, Check_Family family, const Design_Row &row,
                              Row_Check_Mode mode, Row_Check_Output *out);
 

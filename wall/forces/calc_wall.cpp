@@ -597,6 +597,8 @@ void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm,
     }
     s.node_cut = c.node_cut;
     s.delta_m = dm ? 0.125 * c.wall->derived.calc_height : 0.0;
+    Records.node_cut = c.node_cut != nullptr;
+    Records.delta_m = s.delta_m;
     Add_Governing_Rows(s);
     Choose_Governing_Check(*c.wall);
 }

@@ -1111,9 +1111,6 @@ void Search_Family(const Follow_Up_Situation &s, const Family_Search &f)
     q.cut = cut;
     q.delta_m = f.delta_m;
     q.with_shear = f.with_shear;
-    // Without the run's combinations (a test's own forces) the listed rows
-    // alone are judged.
-    const Governing_Combination g = f.space ? Search_Governing(q) : Governing_Combination{};
 
     // The listed rows of the run, as they stand.
     Row_Verdict listed = {0.0, 0};
@@ -1127,13 +1124,21 @@ void Search_Family(const Follow_Up_Situation &s, const Family_Search &f)
             listed_row = k;
         }
     }
-    Free_Row_Checker(checker);
-    Free_Row_Checker(cut);
-
     Wall_Governing &out = w.governing[f.family][f.place];
     // A second search of the same family and place (buckling with and
     // without the unintended horizontal load) keeps the worse.
     const bool again = out.searched;
+    // Only a combination worse than the listed rows (and than the first
+    // search's worst) can change the wall.  Without the run's combinations
+    // (a test's own forces) the listed rows alone are judged.
+    q.has_floor = listed_row >= 0 || again;
+    q.floor = listed;
+    if (again && Worse_Than(Row_Verdict{out.u, out.failed}, listed.u, listed.failed))
+        q.floor = {out.u, out.failed};
+    const Governing_Combination g = f.space ? Search_Governing(q) : Governing_Combination{};
+    Free_Row_Checker(checker);
+    Free_Row_Checker(cut);
+
     const Row_Verdict found = g.found ? g.verdict : Row_Verdict{0.0, 0};
     const bool combination_worse = g.found && Worse_Than(found, listed.u, listed.failed);
     const Row_Verdict worst = combination_worse ? found : listed;
@@ -1144,6 +1149,7 @@ void Search_Family(const Follow_Up_Situation &s, const Family_Search &f)
         Clear_Added_Row(w, f.family, f.place, out.row);
     out = Wall_Governing{};
     out.searched = 1;
+    out.search_found = g.found;
     out.search_u = found.u;
     out.search_failed = found.failed;
     out.listed_u = listed.u;

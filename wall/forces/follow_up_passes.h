@@ -46,6 +46,12 @@ enum Check_Run {
 // in it (input, options, results) until the run is made again.
 struct Check_Records {
     Masonry_Check_Record run[CHECK_RUNS];
+    // What the situation's search of the governing combination took
+    // besides the records (the driver notes it; the tests read it): 1 when
+    // the pre-pass's record cut the rows at the head and the foot, and the
+    // unintended horizontal load's moment at mid-height (0: none).
+    int node_cut;
+    double delta_m;
 };
 
 // Makes records.run[run] a copy of from's input fields and options (the

@@ -197,8 +197,15 @@ void Convex_Polygon(std::vector<Sum> &sums, int m)
         std::unique(sums.begin(), sums.end(),
                     [m](const Sum &a, const Sum &b) { return a.f[FORCE_N] == b.f[FORCE_N] && a.f[m] == b.f[m]; }),
         sums.end());
-    if (sums.size() < 3)
+    const auto below = [m](const Sum &a, const Sum &b) {
+        return a.f[m] != b.f[m] ? a.f[m] < b.f[m] : a.f[FORCE_N] < b.f[FORCE_N];
+    };
+    if (sums.size() < 3) {
+        // A point, or a segment from its lower end.
+        if (sums.size() == 2 && below(sums[1], sums[0]))
+            std::swap(sums[0], sums[1]);
         return;
+    }
     std::vector<Sum> hull;
     hull.reserve(2 * sums.size());
     // The lower chain left to right, the upper one back.
@@ -215,9 +222,7 @@ void Convex_Polygon(std::vector<Sum> &sums, int m)
         hull.push_back(p);
     }
     hull.pop_back();   // the first point again
-    const auto lowest = std::min_element(hull.begin(), hull.end(), [m](const Sum &a, const Sum &b) {
-        return a.f[m] != b.f[m] ? a.f[m] < b.f[m] : a.f[FORCE_N] < b.f[FORCE_N];
-    });
+    const auto lowest = std::min_element(hull.begin(), hull.end(), below);
     std::rotate(hull.begin(), lowest, hull.end());
     sums.swap(hull);
 }
@@ -289,6 +294,9 @@ struct Search_Part {
     std::vector<Sum> every;     // every choice of other forces (the branch-and-bound's)
 };
 
+// The size of a layer from which its sums are pruned.
+constexpr size_t PRUNE_FROM = 48;
+
 // The sums of a layer of sums and one more part: for a family of the hull
 // the vertices of their Minkowski sum, else every sum of one of each,
 // pruned.  The parent of a sum is its sum in the layer, its choice that of
@@ -322,7 +330,11 @@ void Combine(const std::vector<Sum> &layer, const Search_Part &part, const Famil
             t.choice = c.choice;
             to.push_back(t);
         }
-    Prune(to, r, ws);
+    // The parts' own choices are pruned: sums of two parents fall
+    // together by chance only, so that a small layer is not worth the
+    // sorting (a sum kept too many is only checked once more).
+    if (to.size() > PRUNE_FROM)
+        Prune(to, r, ws);
 }
 
 void Project(const double *from, double *to, const Family_Rules &r)
@@ -415,8 +427,8 @@ bool Same_Verdict(const Row_Verdict &a, const Row_Verdict &b) { return a.u == b.
 
 // The pass's search.
 struct Pass_Search {
-    Pass_Search(const Governing_Query &query, const Family_Rules &r, Workspace &w)
-        : q(query), rules(r), ws(w), parts(w.parts), suffix(w.suffix), eval{query}
+    Pass_Search(const Governing_Query &query, const Family_Rules &r, Workspace &w, const Row_Verdict &floor)
+        : q(query), rules(r), ws(w), parts(w.parts), suffix(w.suffix), eval{query}, best(floor)
     {
     }
     const Governing_Query &q;
@@ -425,8 +437,8 @@ struct Pass_Search {
     const std::vector<Search_Part> &parts;
     std::vector<std::vector<Sum>> &suffix;
     Evaluator eval;
-    bool taken = false;
-    Row_Verdict best = NOTHING;
+    bool taken = false;   // a sum worse than the floor was found
+    Row_Verdict best;     // the floor, then the worst found
     std::vector<int> best_choice;
     double best_forces[FORCE_COMPONENTS] = {};
 
@@ -438,7 +450,7 @@ struct Pass_Search {
 
     void Take(const Row_Verdict &v, const double *f, const std::vector<int> &choice)
     {
-        if (!taken || Worse(v, best)) {
+        if (Worse(v, best)) {
             taken = true;
             best = v;
             best_choice = choice;
@@ -559,7 +571,7 @@ struct Pass_Search {
         std::stable_sort(children.begin(), children.end(),
                          [](const Child &a, const Child &b) { return Worse(a.bound, b.bound); });
         for (const Child &ch : children) {
-            if (taken && !Worse(ch.bound, best))
+            if (!Worse(ch.bound, best))
                 return;
             choice.push_back(every[ch.i].choice);
             Branch(k + 1, ch.g, choice);
@@ -588,18 +600,46 @@ struct Pass_Search {
             if (Worse(extended[i], top))
                 top = extended[i];
         }
-        for (size_t i = 0; i < last.size(); i++) {
-            if (!Same_Verdict(extended[i], top) || !Same_Verdict(eval.Listed(last[i].f), top))
-                continue;
+        // No sum of the pass beats the floor (a listed verdict is never
+        // above the extended one).
+        if (!Worse(top, best))
+            return;
+        // The listed verdicts of the kept sums: the worst of them starts
+        // the branch-and-bound (and ends the search where it reaches the
+        // largest extended U).
+        const auto choice_of = [&](size_t i) {
             std::vector<int> choice(parts.size());
             int at = static_cast<int>(i);
             for (size_t k = parts.size(); k-- > 0;) {
                 choice[k] = layers[k + 1][at].choice;
                 at = layers[k + 1][at].parent;
             }
-            Take(top, last[i].f, choice);
-            return;
+            return choice;
+        };
+        size_t seed = 0;
+        Row_Verdict seed_verdict = NOTHING;
+        for (size_t i = 0; i < last.size(); i++) {
+            const Row_Verdict v = Same_Verdict(extended[i], top) ? eval.Listed(last[i].f) : NOTHING;
+            if (Same_Verdict(v, top)) {
+                Take(top, last[i].f, choice_of(i));
+                return;
+            }
+            if (Worse(v, seed_verdict)) {
+                seed = i;
+                seed_verdict = v;
+            }
         }
+        for (size_t i = 0; i < last.size(); i++) {
+            if (Same_Verdict(extended[i], top))
+                continue;
+            const Row_Verdict v = eval.Listed(last[i].f);
+            if (Worse(v, seed_verdict)) {
+                seed = i;
+                seed_verdict = v;
+            }
+        }
+        if (!last.empty())
+            Take(seed_verdict, last[seed].f, choice_of(seed));
         Suffixes();
         std::vector<int> choice;
         const double none[FORCE_COMPONENTS] = {};
@@ -653,7 +693,7 @@ Governing_Combination Search_Governing(const Governing_Query &q)
     Workspace ws;
     for (int p = 0; p < static_cast<int>(q.space->passes.size()); p++) {
         Parts_Of(q, q.space->passes[p], rules, ws);
-        Pass_Search s(q, rules, ws);
+        Pass_Search s(q, rules, ws, g.found ? g.verdict : q.has_floor ? q.floor : NOTHING);
         s.Run();
         if (!s.taken)
             continue;

@@ -29,15 +29,24 @@
 //     buckling reduction of the recommended values is not shown to be a
 //     valley in N: its sums keep every normal force.
 // Some listed verdicts fall where loads grow: a row with |n| <= 0.001 is
-// not checked, double bending is "nicht erf." below 1 mm eccentricity, and
-// at the head and the foot the node-moment correction cuts an eccentricity
-// beyond a third back to it.  The pruning works on the extended verdict
-// (ROW_EXTENDED, the uncut row), which is never below the listed one and
-// has no such fall; when the largest extended U belongs to a sum whose
-// listed verdict is the same, it is the largest listed U of all sums.
-// Otherwise a branch-and-bound over the parts settles it exactly: a branch
-// is bounded by the largest extended U of its sums, found from the pruned
-// sums of the parts after it.
+// not checked, double bending is "nicht erf." below 1 mm eccentricity, at
+// the head and the foot the node-moment correction cuts an eccentricity
+// beyond a third back to it, and under EC 6 a planned eccentricity beyond
+// d/3 may be cut to U = 1 while one just within the tolerance keeps its 3
+// e / d.  So the listed U is not quasi-convex along lines, and its largest
+// value over a polygon of sums may lie inside.  The pruning works on the
+// extended verdict (ROW_EXTENDED, the uncut row), which is never below the
+// listed one and has no such fall; when the largest extended U belongs to
+// a sum whose listed verdict is the same, it is the largest listed U of
+// all sums.  Otherwise a branch-and-bound over every choice of every part
+// settles it exactly: it starts from the worst listed verdict of the kept
+// sums, and a branch is followed only while its bound, the largest
+// extended U of its sums (found from the pruned sums of the parts after
+// it) held to what the listed verdict allows there (below 1 mm in the
+// plane no double bending; at the head and foot no U above that of the
+// largest normal force at the cut's eccentricity), can beat it.
+// With a floor (the worst listed row of the table) a pass whose largest
+// extended U does not beat it is left at once.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +68,10 @@ struct Governing_Query {
     const Row_Checker *cut;      // the node-moment correction's run record (head, foot), or NULL
     double delta_m;              // the unintended horizontal load's moment, + or - (mid-height), or 0
     int with_shear;              // the rows carry their shear forces
+    // With has_floor, only a combination worse than floor counts (the
+    // worst listed row: the search then skips what cannot beat it).
+    int has_floor;
+    Row_Verdict floor;
 };
 
 struct Governing_Combination {
@@ -74,7 +87,8 @@ struct Governing_Combination {
 
 // The worst combination over every pass: the largest listed U, a failure
 // before a passing row at the same U; on equality the earlier pass, then
-// the first sum.  found 0 when the space has no pass.
+// the first sum.  found 0 when the space has no pass, or with a floor when
+// no combination is worse than it.
 Governing_Combination Search_Governing(const Governing_Query &q);
 
 // The row of a sum of forces f (compression positive) for q: the run's

@@ -216,6 +216,17 @@ void Write_Governing_Combinations(FILE *protocol, const Wall_Model &w)
             head += ", ";
             head += Situation_Words(w, family, g);
             Format_Fprintf(protocol, "%s\n", Cut_To_Width(head, COMBINATION_LINE_WIDTH).c_str());
+            if (!g.search_found) {
+                Format_Fprintf(protocol, "   Suche: keine Kombination ungünstiger als die Zeilen der Tabelle\n");
+                if (g.row >= 0 && family != FAMILY_MINIMUM_LOAD)
+                    Format_Fprintf(
+                        protocol, "%s, U = %.3lf\n",
+                        Cut_To_Width("   maßgebend: " + Combination_Name(w, Family_Table(family, place), g.row),
+                                     COMBINATION_LINE_WIDTH - 11)
+                            .c_str(),
+                        g.listed_u);
+                continue;
+            }
             char u[64];
             if (g.search_failed && !std::isfinite(g.search_u))
                 Format_Snprintf(u, sizeof u, "nicht erfüllt");

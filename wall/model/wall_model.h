@@ -306,7 +306,8 @@ struct Wall_Governing {
     int32_t searched;        // 1: the family was searched at the place
     int32_t failed;          // the worst row fails (a listed or the added one)
     double u;                // its utilisation, not capped at 1
-    double search_u;         // the worst combination's alone
+    int32_t search_found;    // 1: the search found a combination worse than the listed rows
+    double search_u;         // that combination's utilisation (else 0)
     int32_t search_failed;
     double listed_u;         // the worst listed row's
     int32_t listed_failed;
