@@ -508,6 +508,288 @@ inline void Run_Differential_Walls(uint32_t first, int count, const Random_Wall_
     }
 }
 
+
+// --- the second brute force, at the level of the loads -------------------------
+
+// The wall reduced to its wall-head loads and self-weight: no slabs,
+// beams, horizontal loads or wind; accidental and seismic head loads
+// become permanent; no option that fixes a factor.
+inline void Head_Loads_Only(Wall_Model &w)
+{
+    w.slab_load_count = 0;
+    w.slab_weight_on = 0;
+    w.beam_kind = 0;
+    w.beam_load_count = 0;
+    w.load_pad_on = 0;
+    w.perpendicular_on = w.parallel_on = 0;
+    w.perpendicular_count = w.parallel_count = 0;
+    w.wind_on = 0;
+    for (int i = 0; i < w.head_load_count; i++)
+        if (w.head_loads[i].kind == LOAD_KIND_ACCIDENTAL || w.head_loads[i].kind == LOAD_KIND_SEISMIC)
+            w.head_loads[i].kind = LOAD_KIND_PERMANENT;
+    w.wall_weight_kind = LOAD_KIND_PERMANENT;
+    Masonry_Design_Options &o = *w.options;
+    o.permanent_unfavourable = o.variable_unfavourable = o.half_live_load_permanent = 0;
+}
+
+// One load of such a wall: its kind and category and its forces at each
+// place (PART_AT_...) at the characteristic value.
+struct Unit_Load {
+    int kind, category;
+    double f[PART_PLACES][FORCE_COMPONENTS];
+};
+
+// The loads of wall `seed' (Random_Wall, Head_Loads_Only), each from a
+// calculation of the wall with that load alone, made permanent: the rare
+// combination takes it at 1.0 in every state.  The self-weight, when on,
+// is the last.  False when a calculation stopped.
+inline bool Unit_Loads(uint32_t seed, const Random_Wall_Limits &limits, double scale, std::vector<Unit_Load> *units)
+{
+    Wall_Model w{};
+    Random_Wall(seed, w, limits);
+    Head_Loads_Only(w);
+    const int count = w.head_load_count;
+    const bool weight = w.wall_weight_on;
+    bool ok = true;
+    for (int i = 0; i <= count && ok; i++) {
+        if (i == count && !weight)
+            break;
+        Unit_Load u{};
+        // A thousand times the load, its forces then a thousandth: the
+        // extremization takes forces below 0.001 as none (less where the
+        // input check refuses so much).
+        bool made = false;
+        for (double up : {1000.0, 100.0, 10.0, 1.0}) {
+            Random_Wall(seed, w, limits);
+            Head_Loads_Only(w);
+            Scale_Loads(w, up * scale);
+            if (i < count) {
+                u.kind = w.head_loads[i].kind;
+                u.category = w.head_loads[i].category;
+                w.head_loads[0] = w.head_loads[i];
+                w.head_loads[0].kind = LOAD_KIND_PERMANENT;
+                w.head_load_count = 1;
+                w.wall_weight_on = 0;
+            } else {
+                u.kind = LOAD_KIND_PERMANENT;
+                u.category = -1;   // a source of its own
+                w.head_load_count = 0;
+            }
+            if (Calc_Wall(&w, nullptr, nullptr, 0) != 0)
+                continue;
+            for (int place = 0; place < PART_PLACES; place++)
+                for (int c = 0; c < FORCE_COMPONENTS; c++)
+                    u.f[place][c] = w.sls_set.value[c][STATE_N_MAX_HEAD + 2 * place] / up;
+            made = true;
+            break;
+        }
+        if (!made) {
+            ok = false;
+            break;
+        }
+        units->push_back(u);
+    }
+    Free_Wall_Model(&w);
+    return ok;
+}
+
+// The factors of EN 1990 and DIN 1055-100 for buildings, written out here:
+// psi0, psi1, psi2 of the categories A/B, C/D, E, -, snow up to 1000 m,
+// snow above, -, wind (DIN 1055-100 Table A.2).
+inline double Standard_Psi(int which, int category)
+{
+    static const double psi[3][8] = {{0.7, 0.7, 1.0, 0.0, 0.5, 0.7, 0.0, 0.6},
+                                     {0.5, 0.7, 0.9, 0.0, 0.2, 0.5, 0.0, 0.5},
+                                     {0.3, 0.6, 0.8, 0.0, 0.0, 0.2, 0.0, 0.0}};
+    return psi[which][category];
+}
+
+// The worst listed verdict of q over every combination of the loads
+// themselves: one pass for each variable category as the leading action
+// (one without, when there is none); the permanent head loads together at
+// gamma_G,sup 1.35 or gamma_G,inf 1.0, the self-weight so on its own; the
+// leading category at 1.5 or absent, every other one at psi0 x 1.5 or
+// absent (6.10); the rare combination with 1.0 for G, the lead at 1.0 and
+// psi0 (6.14b), the frequent one with psi1 and psi2 (6.15b); design
+// values as given; the unintended horizontal load + or -.  With each_load
+// every load takes its factors on its own (as the groups' extreme states
+// may pair them).
+inline Brute_Result Load_Level_Force(const Wall_Model &w, const Check_Records &records, const Brute_Query &q,
+                                     const std::vector<Unit_Load> &units, bool each_load)
+{
+    Brute_Result res;
+    // The sources: 0 the permanent head loads, 1 the self-weight, 2 + c
+    // the variable loads of category c.
+    std::vector<int> categories;
+    for (const Unit_Load &u : units)
+        if (u.kind == LOAD_KIND_VARIABLE &&
+            std::find(categories.begin(), categories.end(), u.category) == categories.end())
+            categories.push_back(u.category);
+    std::vector<int> leads = categories;
+    if (leads.empty())
+        leads.push_back(-1);
+    Row_Checker *checker = New_Row_Checker(records.run[q.run]);
+    const int planes = w.options->load_planes;
+    for (int lead : leads) {
+        // The factors each source may take: with each_load every load is
+        // a source of its own.
+        const bool rare = q.space == COMBINATION_RARE, frequent = q.space == COMBINATION_FREQUENT;
+        const auto factors_of = [&](const Unit_Load &u) -> std::vector<double> {
+            if (u.kind == LOAD_KIND_DESIGN)
+                return {1.0};
+            if (u.kind == LOAD_KIND_PERMANENT)
+                return rare || frequent ? std::vector<double>{1.0} : std::vector<double>{1.35, 1.0};
+            const int c = u.category;
+            if (rare)
+                return {c == lead ? 1.0 : Standard_Psi(0, c), 0.0};
+            if (frequent)
+                return {c == lead ? Standard_Psi(1, c) : Standard_Psi(2, c), 0.0};
+            return {c == lead ? 1.5 : 1.5 * Standard_Psi(0, c), 0.0};
+        };
+        // The source of each load: its own, or the permanent head loads
+        // (0), the self-weight (1), the category (2 + c), the design values
+        // (10).
+        std::vector<int> source(units.size());
+        std::vector<std::vector<double>> options;
+        std::vector<int> source_of_key(11, -1);
+        for (size_t i = 0; i < units.size(); i++) {
+            const Unit_Load &u = units[i];
+            int key = u.kind == LOAD_KIND_DESIGN      ? 10
+                      : u.kind == LOAD_KIND_PERMANENT ? (u.category < 0 ? 1 : 0)
+                                                      : 2 + u.category;
+            if (each_load || source_of_key[key] < 0) {
+                options.push_back(factors_of(u));
+                if (!each_load)
+                    source_of_key[key] = static_cast<int>(options.size()) - 1;
+                source[i] = static_cast<int>(options.size()) - 1;
+            } else {
+                source[i] = source_of_key[key];
+            }
+        }
+        std::vector<size_t> at(options.size(), 0);
+        for (;;) {
+            double f[FORCE_COMPONENTS] = {};
+            for (size_t i = 0; i < units.size(); i++) {
+                const double x = options[source[i]][at[source[i]]];
+                for (int c = 0; c < FORCE_COMPONENTS; c++)
+                    f[c] += x * units[i].f[q.place][c];
+            }
+            for (int sign : {1, -1}) {
+                if (sign < 0 && q.delta_m == 0.0)
+                    break;
+                Design_Row row{};
+                row.tag = q.tag;
+                row.n = -f[FORCE_N];
+                row.m_perp = planes == 2 ? 0.0 : f[FORCE_MY] + sign * q.delta_m;
+                row.m_inplane = planes == 1 ? 0.0 : f[FORCE_MX];
+                if (q.shear) {
+                    row.v_perp = planes == 2 ? 0.0 : f[FORCE_VY];
+                    row.v_inplane = planes == 1 ? 0.0 : f[FORCE_VX];
+                }
+                const Row_Verdict v = Check_Row(checker, q.family, row, ROW_AS_LISTED, nullptr);
+                res.combinations++;
+                if (Brute_Worse(v.u, v.failed, res.u, res.failed)) {
+                    res.u = v.u;
+                    res.failed = v.failed;
+                }
+            }
+            size_t k = 0;
+            while (k < options.size() && ++at[k] == options[k].size())
+                at[k++] = 0;
+            if (k == options.size())
+                break;
+        }
+    }
+    Free_Row_Checker(checker);
+    return res;
+}
+
+// The load-level brute force on wall `seed' reduced to its head loads,
+// every load times scale: for each family and place, the worst over the
+// combinations by category (the standard's) is not above the parts' worst,
+// which is not above the worst over the loads one by one, and the
+// reported worst is the parts' (or a worse listed row's).  Returns the
+// wall's largest utilisation (0 when a calculation stopped).
+inline double Load_Level_Compare(uint32_t seed, const Random_Wall_Limits &limits, double scale, Differential_Tally &t,
+                                 std::vector<std::string> *errors)
+{
+    std::vector<Unit_Load> units;
+    if (!Unit_Loads(seed, limits, scale, &units)) {
+        t.stopped++;
+        return 0.0;
+    }
+    Wall_Model &w = The_Wall_Model;
+    Random_Wall(seed, w, limits);
+    Head_Loads_Only(w);
+    Scale_Loads(w, scale);
+    t.walls++;
+    if (Calc_Wall(&w, nullptr, nullptr, 0) != 0) {
+        t.stopped++;
+        return 0.0;
+    }
+    const Calc_Wall_Outcome &out = *Last_Calc_Wall();
+    const Check_Records &records = *Last_Calc_Wall_Records();
+    std::map<std::pair<int, int>, std::pair<Brute_Result, Brute_Result>> worst;
+    std::map<std::pair<int, int>, Brute_Result> to_each;
+    for (const Brute_Query &q : Brute_Queries(w, out.runs[out.governing].combination, records)) {
+        if (q.family == FAMILY_MINIMUM_LOAD)
+            continue;
+        const Brute_Result loads = Load_Level_Force(w, records, q, units, false);
+        const Brute_Result each = Load_Level_Force(w, records, q, units, true);
+        const Brute_Result parts = Brute_Force(w, records, q, 200000);
+        if (Brute_Worse(each.u, each.failed, to_each[{q.family, q.place}].u, to_each[{q.family, q.place}].failed))
+            to_each[{q.family, q.place}] = each;
+        t.combinations += loads.combinations;
+        auto &to = worst[{q.family, q.place}];
+        if (Brute_Worse(loads.u, loads.failed, to.first.u, to.first.failed)) {
+            to.first.u = loads.u;
+            to.first.failed = loads.failed;
+        }
+        if (Brute_Worse(parts.u, parts.failed, to.second.u, to.second.failed)) {
+            to.second.u = parts.u;
+            to.second.failed = parts.failed;
+        }
+        if (Brute_Worse(parts.listed_u, parts.listed_failed, to.second.listed_u, to.second.listed_failed)) {
+            to.second.listed_u = parts.listed_u;
+            to.second.listed_failed = parts.listed_failed;
+        }
+    }
+    const auto same = [](double a, double b) {
+        return a == b || std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+    };
+    for (const auto &[key, r] : worst) {
+        const std::string where = "loads of seed " + std::to_string(seed) + " family " + std::to_string(key.first) +
+                                  " place " + std::to_string(key.second);
+        const Brute_Result &loads = r.first, &parts = r.second, &each = to_each[key];
+        t.judged++;
+        // The combinations the standard requires are among the parts; the
+        // parts take no load beyond what the loads may take one by one.
+        const auto below = [&same](const Brute_Result &a, const Brute_Result &b) {
+            return !Brute_Worse(a.u, a.failed, b.u, b.failed) || (same(a.u, b.u) && a.failed == b.failed);
+        };
+        if (!below(loads, parts))
+            errors->push_back(where + ": the loads' worst by category " + std::to_string(loads.u) +
+                              (loads.failed ? " failed" : "") + " above the parts' " + std::to_string(parts.u) +
+                              (parts.failed ? " failed" : ""));
+        if (!below(parts, each))
+            errors->push_back(where + ": the parts' worst " + std::to_string(parts.u) +
+                              " above the loads' one by one " + std::to_string(each.u));
+        const Wall_Governing &g = w.governing[key.first][key.second];
+        double u = parts.u;
+        int failed = parts.failed;
+        if (Brute_Worse(parts.listed_u, parts.listed_failed, u, failed)) {
+            u = parts.listed_u;
+            failed = parts.listed_failed;
+        }
+        if (!same(u, g.u) || failed != g.failed)
+            errors->push_back(where + ": reported " + std::to_string(g.u) + ", the parts' worst " + std::to_string(u));
+        t.failed += g.failed;
+        if (std::fabs(g.u - 1.0) < 0.1)
+            t.near_one++;
+    }
+    return w.res_max_utilisation;
+}
+
 inline std::string Differential_Summary(const Differential_Tally &t)
 {
     char text[400];
