@@ -67,6 +67,11 @@ void Governing_Line(FILE *listing, const Wall_Model &w)
     const Wall_Governing &g = w.governing[family][place];
     if (!g.searched || g.row < 0)
         return;
+    // A check without rows of combinations (the partial-area pressure, the
+    // minimum load, ...) may give the maximum or the failure: then no row
+    // governs.
+    if ((w.result_status & CHECK_FAILED) ? !g.failed : g.u < w.res_max_utilisation - 0.0005)
+        return;
     // Two lines, no wider than the box's other lines.
     const std::string check = " maßgebend: " + Check_Words(family, place);
     const std::string combination =
