@@ -73,9 +73,12 @@ void Governing_Line(FILE *listing, const Wall_Model &w)
     if ((w.result_status & CHECK_FAILED) ? !g.failed : g.u < w.res_max_utilisation - 0.0005)
         return;
     // Two lines, no wider than the box's other lines.
-    const std::string check = " maßgebend: " + Check_Words(family, place);
-    const std::string combination =
-        " " + Combination_Name(w, Family_Table(family, place), g.row) + ", " + Situation_Words(w, family, g);
+    std::string check = " maßgebend: ";
+    check += Check_Words(family, place);
+    std::string combination = " ";
+    combination += Combination_Name(w, Family_Table(family, place), g.row);
+    combination += ", ";
+    combination += Situation_Words(w, family, g);
     for (const std::string &text : {check, combination}) {
         Box_Line(listing);
         Format_Fprintf(listing, "%s \n", Cut_To_Width(text, CONCLUSION_LINE_WIDTH).c_str());
