@@ -536,6 +536,10 @@ int Row_Checker_Rules(const Row_Checker *checker)
     return !checker->c.ec6 ? RULES_DIN : checker->c.national ? RULES_EC6_NATIONAL : RULES_EC6_RECOMMENDED;
 }
 
+namespace {
+const volatile size_t Output_Size = sizeof(Row_Check_Output);
+}  // namespace
+
 Row_Verdict Check_Row(const Row_Checker *checker, Check_Family family, const Design_Row &row, Row_Check_Mode mode,
                       Row_Check_Output *out)
 {
@@ -546,7 +550,10 @@ Row_Verdict Check_Row(const Row_Checker *checker, Check_Family family, const Des
     k.status = 0;
     Row_Check_Output local;
     Row_Check_Output &o = out ? *out : local;
-    std::memset(&o, 0, sizeof o);
+    // Through the library's memset (its size read at run time): the
+    // compiler's own inline clearing of these 1.6 KB is several times
+    // slower, and the search clears it for every row it checks.
+    std::memset(&o, 0, Output_Size);
     Check_Row_Result &x = o.row;
 
     if (family == FAMILY_MINIMUM_LOAD) {

@@ -295,7 +295,7 @@ struct Search_Part {
 };
 
 // The size of a layer from which its sums are pruned.
-constexpr size_t PRUNE_FROM = 48;
+constexpr size_t PRUNE_FROM = 16;
 
 // The sums of a layer of sums and one more part: for a family of the hull
 // the vertices of their Minkowski sum, else every sum of one of each,
@@ -447,6 +447,8 @@ struct Pass_Search {
     // linear forces and the least normal force (the dip of double
     // bending) and the largest normal force (the node-moment correction).
     std::vector<double> most_plus, most_minus, least_n, most_n;
+    // ... and of each force its least and largest sum (index k x 5 + c).
+    std::vector<double> least_f, most_f;
 
     void Take(const Row_Verdict &v, const double *f, const std::vector<int> &choice)
     {
@@ -470,19 +472,29 @@ struct Pass_Search {
         most_minus.assign(n + 1, 0.0);
         least_n.assign(n + 1, 0.0);
         most_n.assign(n + 1, 0.0);
+        least_f.assign((n + 1) * FORCE_COMPONENTS, 0.0);
+        most_f.assign((n + 1) * FORCE_COMPONENTS, 0.0);
         for (size_t k = n; k-- > 0;) {
             double p = -std::numeric_limits<double>::infinity(), m = p;
-            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-            for (const Sum &c : parts[k].choices) {
+            double lo[FORCE_COMPONENTS], hi[FORCE_COMPONENTS];
+            std::fill(lo, lo + FORCE_COMPONENTS, std::numeric_limits<double>::infinity());
+            std::fill(hi, hi + FORCE_COMPONENTS, -std::numeric_limits<double>::infinity());
+            for (const Sum &c : parts[k].every) {
                 p = std::max(p, Plus(c.f));
                 m = std::max(m, Minus(c.f));
-                lo = std::min(lo, c.f[FORCE_N]);
-                hi = std::max(hi, c.f[FORCE_N]);
+                for (int x = 0; x < FORCE_COMPONENTS; x++) {
+                    lo[x] = std::min(lo[x], c.f[x]);
+                    hi[x] = std::max(hi[x], c.f[x]);
+                }
             }
             most_plus[k] = most_plus[k + 1] + p;
             most_minus[k] = most_minus[k + 1] + m;
-            least_n[k] = least_n[k + 1] + lo;
-            most_n[k] = most_n[k + 1] + hi;
+            least_n[k] = least_n[k + 1] + lo[FORCE_N];
+            most_n[k] = most_n[k + 1] + hi[FORCE_N];
+            for (int x = 0; x < FORCE_COMPONENTS; x++) {
+                least_f[k * FORCE_COMPONENTS + x] = least_f[(k + 1) * FORCE_COMPONENTS + x] + lo[x];
+                most_f[k * FORCE_COMPONENTS + x] = most_f[(k + 1) * FORCE_COMPONENTS + x] + hi[x];
+            }
         }
         if (suffix.size() < n + 1)
             suffix.resize(n + 1);
@@ -515,6 +527,26 @@ struct Pass_Search {
                 g[FORCE_N] = n_max;
                 g[FORCE_MY] = n_max * (Row_Checker_Thickness(q.cut) / 3.0 + 0.0005);
                 *out = Check_Row(q.checker, q.family, Combination_Row(q, g), ROW_AS_LISTED, nullptr);
+                return true;
+            }
+        }
+        if (q.cut && q.family == FAMILY_SHEAR_PLATE) {
+            // The cut holds |M| to the third of the section times N; at a
+            // fixed eccentricity V_Rd grows with N, so that no sum below is
+            // worse than the least normal force at the cut's eccentricity
+            // with the largest shear (where the forces in the wall plane,
+            // which the German annex reads too, are 0 throughout).
+            const auto lo = [&](int c) { return f[c] + least_f[k * FORCE_COMPONENTS + c]; };
+            const auto hi = [&](int c) { return f[c] + most_f[k * FORCE_COMPONENTS + c]; };
+            const double n_min = lo(FORCE_N);
+            const bool in_plane = (rules.reads[FORCE_MX] && (lo(FORCE_MX) != 0.0 || hi(FORCE_MX) != 0.0)) ||
+                                  (rules.reads[FORCE_VX] && (lo(FORCE_VX) != 0.0 || hi(FORCE_VX) != 0.0));
+            if (n_min > 0.001 && !in_plane) {
+                double g[FORCE_COMPONENTS] = {};
+                g[FORCE_N] = n_min;
+                g[FORCE_MY] = n_min * (Row_Checker_Thickness(q.cut) / 3.0 + 0.0005);
+                g[FORCE_VY] = std::max(std::fabs(lo(FORCE_VY)), std::fabs(hi(FORCE_VY)));
+                *out = Check_Row(q.checker, q.family, Combination_Row(q, g), ROW_EXTENDED, nullptr);
                 return true;
             }
         }
@@ -579,8 +611,60 @@ struct Pass_Search {
         }
     }
 
+    // An upper bound of the extended U of every sum of the pass: its
+    // largest value at the corners of the box the sums span (each force
+    // from the sum of the parts' least to that of their largest), for U is
+    // a valley along each force the family reads, or falls along it (then
+    // its least value is the corner), or is quasi-convex in its two forces.
+    // False where a force keeps every value (no such rule).
+    bool Box_Bound(Row_Verdict *out) const
+    {
+        double lo[FORCE_COMPONENTS] = {}, hi[FORCE_COMPONENTS] = {};
+        for (const Search_Part &p : parts) {
+            double a[FORCE_COMPONENTS], b[FORCE_COMPONENTS];
+            for (int c = 0; c < FORCE_COMPONENTS; c++) {
+                a[c] = std::numeric_limits<double>::infinity();
+                b[c] = -a[c];
+            }
+            for (const Sum &x : p.every)
+                for (int c = 0; c < FORCE_COMPONENTS; c++) {
+                    a[c] = std::min(a[c], x.f[c]);
+                    b[c] = std::max(b[c], x.f[c]);
+                }
+            for (int c = 0; c < FORCE_COMPONENTS; c++) {
+                lo[c] += a[c];
+                hi[c] += b[c];
+            }
+        }
+        int axes[FORCE_COMPONENTS], n = 0;
+        double corner[FORCE_COMPONENTS] = {};
+        for (int c = 0; c < FORCE_COMPONENTS; c++) {
+            if (!rules.reads[c])
+                continue;
+            if (rules.axis[c] == AXIS_KEEP_ALL)
+                return false;
+            corner[c] = lo[c];
+            if (rules.axis[c] == AXIS_KEEP_BOTH && hi[c] != lo[c])
+                axes[n++] = c;
+        }
+        Row_Verdict bound = NOTHING;
+        for (int bits = 0; bits < (1 << n); bits++) {
+            for (int i = 0; i < n; i++)
+                corner[axes[i]] = bits >> i & 1 ? hi[axes[i]] : lo[axes[i]];
+            const Row_Verdict v = eval.Extended(corner);
+            if (Worse(v, bound))
+                bound = v;
+        }
+        *out = bound;
+        return true;
+    }
+
     void Run()
     {
+        // A pass that cannot beat the floor however its parts combine.
+        Row_Verdict box;
+        if (Box_Bound(&box) && !Worse(box, best))
+            return;
         // The sums of every part, pruned after each.
         std::vector<std::vector<Sum>> &layers = ws.layers;
         if (layers.size() < parts.size() + 1)
