@@ -103,19 +103,20 @@ bool Same_Except(const Sum &a, const Sum &b, int axis)
     return true;
 }
 
-// The key of a sum in Prune_Axis: a hash of its other forces, its force
-// on the axis, its index.
-struct Prune_Key {
+// A group of Prune_Axis: sums of equal forces but on the axis.
+struct Prune_Group {
     uint64_t h;
-    double v;
-    uint32_t i;
+    uint32_t first, least, most;
+    bool used;
+    bool mixed;   // a sum of other forces shares the hash: every sum of it stays
 };
 
 // Room the search reuses from pass to pass, so that the vectors are
 // allocated once per search.
 struct Search_Part;
 struct Workspace {
-    std::vector<Prune_Key> keys;
+    std::vector<Prune_Group> groups;
+    std::vector<uint32_t> group_of;
     std::vector<Sum> kept, scratch;
     std::vector<Search_Part> parts;
     std::vector<std::vector<Sum>> layers, suffix;
@@ -140,39 +141,51 @@ uint64_t Hash_Except(const Sum &s, const Family_Rules &r, int axis)
 
 // Among sums that differ in the force axis alone, keeps the two extremes
 // (AXIS_KEEP_BOTH) or the least (AXIS_KEEP_MIN); with axis -1 one of sums
-// of equal forces.  The sums are ordered by a hash of their other forces;
+// of equal forces.  The sums are grouped by a hash of their other forces;
 // where two sums of one hash differ in another force after all, the sums
-// of that hash all stay (more sums than needed, never fewer).
+// of that hash all stay (more sums than needed, never fewer).  The kept
+// sums stay in their order.
 void Prune_Axis(std::vector<Sum> &sums, const Family_Rules &r, int axis, Axis_Rule rule, Workspace &ws)
 {
     if (rule == AXIS_KEEP_ALL || sums.size() < 2)
         return;
-    using Key = Prune_Key;
-    std::vector<Key> &keys = ws.keys;
-    keys.resize(sums.size());
-    for (size_t i = 0; i < sums.size(); i++)
-        keys[i] = {Hash_Except(sums[i], r, axis), axis < 0 ? 0.0 : sums[i].f[axis], static_cast<uint32_t>(i)};
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-        return a.h != b.h ? a.h < b.h : a.v != b.v ? a.v < b.v : a.i < b.i;
-    });
+    // The groups of equal other forces in an open-addressed table of their
+    // hashes: each keeps its first sum, its least and its largest on the
+    // axis (the first of equal least ones, the last of equal largest
+    // ones), and whether a sum of another group shares its hash.
+    size_t size = 16;
+    while (size < 2 * sums.size())
+        size *= 2;
+    std::vector<Prune_Group> &table = ws.groups;
+    table.assign(size, Prune_Group{});
+    std::vector<uint32_t> &group_of = ws.group_of;
+    group_of.resize(sums.size());
+    const auto value = [&](size_t i) { return axis < 0 ? 0.0 : sums[i].f[axis]; };
+    for (size_t i = 0; i < sums.size(); i++) {
+        const uint64_t h = Hash_Except(sums[i], r, axis);
+        size_t at = static_cast<size_t>(h) & (size - 1);
+        while (table[at].used && table[at].h != h)
+            at = (at + 1) & (size - 1);
+        Prune_Group &g = table[at];
+        if (!g.used) {
+            g = {h, static_cast<uint32_t>(i), static_cast<uint32_t>(i), static_cast<uint32_t>(i), true, false};
+        } else {
+            if (!Same_Except(sums[g.first], sums[i], axis))
+                g.mixed = true;
+            if (value(i) < value(g.least))
+                g.least = static_cast<uint32_t>(i);
+            if (value(i) >= value(g.most))
+                g.most = static_cast<uint32_t>(i);
+        }
+        group_of[i] = static_cast<uint32_t>(at);
+    }
     std::vector<Sum> &out = ws.kept;
     out.clear();
-    for (size_t i = 0; i < keys.size();) {
-        size_t j = i + 1;
-        bool same = true;
-        while (j < keys.size() && keys[j].h == keys[i].h) {
-            same = same && Same_Except(sums[keys[i].i], sums[keys[j].i], axis);
-            j++;
-        }
-        if (!same) {
-            for (size_t k = i; k < j; k++)
-                out.push_back(sums[keys[k].i]);
-        } else {
-            out.push_back(sums[keys[i].i]);   // the least
-            if (rule == AXIS_KEEP_BOTH && axis >= 0 && keys[j - 1].v != keys[i].v)
-                out.push_back(sums[keys[j - 1].i]);   // the largest
-        }
-        i = j;
+    for (size_t i = 0; i < sums.size(); i++) {
+        const Prune_Group &g = table[group_of[i]];
+        if (g.mixed || i == g.least ||
+            (rule == AXIS_KEEP_BOTH && axis >= 0 && i == g.most && value(g.most) != value(g.least)))
+            out.push_back(sums[i]);
     }
     sums.swap(out);
 }
