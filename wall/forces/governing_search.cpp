@@ -149,6 +149,36 @@ void Prune_Axis(std::vector<Sum> &sums, const Family_Rules &r, int axis, Axis_Ru
 {
     if (rule == AXIS_KEEP_ALL || sums.size() < 2)
         return;
+    const auto value = [&](size_t i) { return axis < 0 ? 0.0 : sums[i].f[axis]; };
+    std::vector<Sum> &out = ws.kept;
+    out.clear();
+    if (sums.size() <= 8) {
+        // A few sums (a part's own choices): each against those before it.
+        uint32_t leader[8], least[8], most[8];
+        for (size_t i = 0; i < sums.size(); i++) {
+            leader[i] = least[i] = most[i] = static_cast<uint32_t>(i);
+            for (size_t j = 0; j < i; j++)
+                if (Same_Except(sums[j], sums[i], axis)) {
+                    leader[i] = leader[j];
+                    break;
+                }
+            const uint32_t l = leader[i];
+            if (l != i) {
+                if (value(i) < value(least[l]))
+                    least[l] = static_cast<uint32_t>(i);
+                if (value(i) >= value(most[l]))
+                    most[l] = static_cast<uint32_t>(i);
+            }
+        }
+        for (size_t i = 0; i < sums.size(); i++) {
+            const uint32_t l = leader[i];
+            if (i == least[l] ||
+                (rule == AXIS_KEEP_BOTH && axis >= 0 && i == most[l] && value(most[l]) != value(least[l])))
+                out.push_back(sums[i]);
+        }
+        sums.swap(out);
+        return;
+    }
     // The groups of equal other forces in an open-addressed table of their
     // hashes: each keeps its first sum, its least and its largest on the
     // axis (the first of equal least ones, the last of equal largest
@@ -160,7 +190,6 @@ void Prune_Axis(std::vector<Sum> &sums, const Family_Rules &r, int axis, Axis_Ru
     table.assign(size, Prune_Group{});
     std::vector<uint32_t> &group_of = ws.group_of;
     group_of.resize(sums.size());
-    const auto value = [&](size_t i) { return axis < 0 ? 0.0 : sums[i].f[axis]; };
     for (size_t i = 0; i < sums.size(); i++) {
         const uint64_t h = Hash_Except(sums[i], r, axis);
         size_t at = static_cast<size_t>(h) & (size - 1);
@@ -179,8 +208,6 @@ void Prune_Axis(std::vector<Sum> &sums, const Family_Rules &r, int axis, Axis_Ru
         }
         group_of[i] = static_cast<uint32_t>(at);
     }
-    std::vector<Sum> &out = ws.kept;
-    out.clear();
     for (size_t i = 0; i < sums.size(); i++) {
         const Prune_Group &g = table[group_of[i]];
         if (g.mixed || i == g.least ||
