@@ -17,6 +17,7 @@
 #include "wall/forces/load_factors.h"
 #include "wall/forces/load_groups.h"
 #include "wall/listing/conclusion_listing.h"
+#include "wall/listing/location_checks.h"
 #include "wall/model/wall_model.h"
 
 using test_support::Install_Dir;
@@ -140,6 +141,10 @@ protected:
 // roof load; 1.35 G + 1.5 W neither: M = -0.7315313, e_m = 0.0677344 +
 // 0.0037857 = 0.0715201, 1 - 2 e_m/d = 0.182627, Phi_m = 0.208195 -
 // 0.233633 = -0.025438.  Both fail without a resistance (U unbounded).
+// The buckling block says so in place of its resistance; the conclusion
+// gives the largest utilisation of the checks made: compression at
+// mid-height, 1.0 G + 1.5 W suction, e = 0.6895313/8 = 0.0861914 m, Phi =
+// 1 - 2 e/d = 0.014955, N_Rd = 14.830 kN, U = 8/14.830 = 0.539.
 struct Roof_Case {
     const char *name;
     int norm;
@@ -188,6 +193,18 @@ TEST_F(GoverningWalls, RoofLoadOffCentreOnTheSideOfTheSuction)
             EXPECT_TRUE(std::isinf(g.u)) << g.u;
             EXPECT_TRUE(w.result_status & CHECK_FAILED);
             EXPECT_NE(conclusion.find(" Knicksicherheit (mittig) nicht erfüllt \n"), std::string::npos) << conclusion;
+            EXPECT_NE(conclusion.find(" Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = 0.539 \n"),
+                      std::string::npos)
+                << conclusion;
+            const std::string blocks = test_support::Written_Bytes([&](FILE *f) { List_Checks_By_Location(f, w); });
+            const size_t buckling = blocks.find(" ╬HKnicksicherheitsnachweis\n");
+            ASSERT_NE(buckling, std::string::npos) << blocks;
+            const size_t named = blocks.find(" Einwirkungskombination LF ", buckling);
+            const size_t without = blocks.find(" Ñ╬\\m╬r ≤ 0: nicht erfüllt\n", buckling);
+            EXPECT_NE(named, std::string::npos) << blocks;
+            EXPECT_NE(without, std::string::npos) << blocks;
+            EXPECT_LT(named, without) << blocks;
+            EXPECT_EQ(blocks.find(" aufnehmbare Kraft", buckling), std::string::npos) << blocks;
         } else {
             EXPECT_NEAR(g.u, k.u, 1e-6);
             EXPECT_NEAR(row.phim_perp, k.phi, 1e-6);
