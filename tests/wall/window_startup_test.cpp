@@ -134,7 +134,15 @@ TEST_F(Window_Startup, CloseWithAnEditAsksToSaveInTheWindow)
         args.insert(args.begin(), "xdotool");
         x_display::Run(args, env, nullptr);
     };
-    // The picture once it is drawn and at rest (two dumps the same).
+    // The picture once it is drawn and at rest: several colours (a window
+    // not drawn yet is black, and two black dumps are the same too) and two
+    // dumps the same.
+    auto drawn = [](const x_display::Picture &p) {
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 2 < p.rgb.size() && colours.size() < 3; i += 3)
+            colours.insert((uint32_t(p.rgb[i]) << 16) | (uint32_t(p.rgb[i + 1]) << 8) | p.rgb[i + 2]);
+        return colours.size() >= 3;
+    };
     auto picture = [&](const std::string &name) {
         const std::string dump = BIN + "/" + name + ".xwd";
         x_display::Picture shot, before;
@@ -142,7 +150,7 @@ TEST_F(Window_Startup, CloseWithAnEditAsksToSaveInTheWindow)
             pause(500);
             before = shot;
             if (x_display::Run({"xwd", "-silent", "-id", window, "-out", dump}, env, nullptr) == 0 &&
-                x_display::Read_Xwd(dump, &shot) && !before.rgb.empty() &&
+                x_display::Read_Xwd(dump, &shot) && drawn(shot) && !before.rgb.empty() &&
                 x_display::First_Difference(before, shot).empty())
                 break;
         }
