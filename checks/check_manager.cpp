@@ -602,65 +602,89 @@ void Reset_Check_Manager()
     manager_args = Default_Check_Manager_Args();
 }
 
-int Manage_Checks_Default() { return Manage_Checks(nullptr); }
+namespace {
 
-int Manage_Checks(Check_Manager_Args *args)
+// The sheet's corners as drawn, and how far the user has moved it since.
+struct Manager_Frame {
+    int x0, y0, x1, y1;
+    int dx, dy;
+};
+
+// The numbers of the objects selected in the tree when the manager ends.
+struct Kept_Selection {
+    int check, rule, collective;
+};
+
+// The sheet's centre kept from the last run (the screen's centre the first
+// time), the catalogue read and the collective table's editor lent to the
+// sheets.  False when the catalogue cannot be read.
+bool Prepare_Manager()
 {
-    // 1. and 2.
     if (centre_x < 0) {
         centre_x = NPIXEL_X / 2;
         centre_y = NPIXEL_Y / 2;
     }
     if (!Read_Check_Catalogue())
-        return 0;
+        return false;
     Edit_New_Collective_Table = Edit_Collective_Table;
-    // 3.
-    TreeView_Colours saved_colours{};
-    getTreeViewColours(&saved_colours);
-    // 4.
+    return true;
+}
+
+// The host's arguments (or the defaults) taken over: the manager's hooks
+// for the sheets, the selection to start on, the type filter and the
+// features the host masks.
+void Take_Manager_Args(const Check_Manager_Args *args)
+{
     manager_args = args ? *args : Default_Check_Manager_Args();
     const unsigned flags = manager_args.flags;
-    const Check_Sheet_Hooks outer_sheet_hooks = Manager_Sheet_Hooks;
     Manager_Sheet_Hooks = Manager_Sheet_Routines(flags);
     Set_Check_Tree_Selection(manager_args.check, manager_args.rule, manager_args.collective,
                              manager_args.generation_rule);
     Check_Type_Filter = manager_args.type_filter;
     if (flags & MANAGER_MASK_FEATURES)
         Check_Feature_Flags &= FEATURE_STEEL | FEATURE_CONCRETE | FEATURE_GAMMA_G_CHOICE | FEATURE_TIMBER;
-    // 5. The sheet.
-    const int buffer_mode = pxBuff(0);
-    int x0, y0, x1, y1;
-    const bool full = (flags & MANAGER_FULL_SCREEN) != 0;
-    if (full) {
-        x0 = 0;
-        y0 = 0;
-        x1 = NPIXEL_X - 1;
-        y1 = NPIXEL_Y - 1;
-        Define_Prop_Sheet(x0, y0, x1, y1, 0, 0, "Verwaltung der Nachweise", 130, -1);
+}
+
+// The sheet "Verwaltung der Nachweise", the whole screen or around the kept
+// centre, with the area of the tree and the bar's pictures drawn.
+Manager_Frame Open_Manager_Sheet(unsigned flags)
+{
+    Manager_Frame f{};
+    if (flags & MANAGER_FULL_SCREEN) {
+        f.x0 = 0;
+        f.y0 = 0;
+        f.x1 = NPIXEL_X - 1;
+        f.y1 = NPIXEL_Y - 1;
+        Define_Prop_Sheet(f.x0, f.y0, f.x1, f.y1, 0, 0, "Verwaltung der Nachweise", 130, -1);
         pxFgc(MENUE_CI);
-        pxRect(x0, y0, x1, y1);
-        y0 -= 30;
+        pxRect(f.x0, f.y0, f.x1, f.y1);
+        f.y0 -= 30;
     } else {
-        x0 = centre_x - SHEET_HALF_W;
-        y0 = centre_y - SHEET_HALF_H;
-        x1 = centre_x + SHEET_HALF_W;
-        y1 = centre_y + SHEET_HALF_H - 1;
-        Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-        centre_x = x0 + SHEET_HALF_W;
-        centre_y = y0 + SHEET_HALF_H;
-        Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Verwaltung der Nachweise", 130, 1);
+        f.x0 = centre_x - SHEET_HALF_W;
+        f.y0 = centre_y - SHEET_HALF_H;
+        f.x1 = centre_x + SHEET_HALF_W;
+        f.y1 = centre_y + SHEET_HALF_H - 1;
+        Check_Prop_Sheet_Frames(&f.x0, &f.y0, &f.x1, &f.y1);
+        centre_x = f.x0 + SHEET_HALF_W;
+        centre_y = f.y0 + SHEET_HALF_H;
+        Define_Prop_Sheet(f.x0, f.y0, f.x1, f.y1, 1, 0, "Verwaltung der Nachweise", 130, 1);
     }
-    sheet_rect[0] = x0;
-    sheet_rect[1] = y0;
-    sheet_rect[2] = x1;
-    sheet_rect[3] = y1;
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Funny_Area_to_PS(4, x0 + 341, y0 + 71, x0 + 681, y0 + 426, 0);
-    pxDrawTransparentDIB(Private_Picture_Path("nchwbuts.bmp").c_str(), x0 + 12, y0 + 40, x0 + 440, y0 + 100, 201, -1,
-                         192, 192, 192);
+    sheet_rect[0] = f.x0;
+    sheet_rect[1] = f.y0;
+    sheet_rect[2] = f.x1;
+    sheet_rect[3] = f.y1;
+    Prop_Sheet_Displacement(&f.dx, &f.dy);
+    Draw_Funny_Area_to_PS(4, f.x0 + 341, f.y0 + 71, f.x0 + 681, f.y0 + 426, 0);
+    pxDrawTransparentDIB(Private_Picture_Path("nchwbuts.bmp").c_str(), f.x0 + 12, f.y0 + 40, f.x0 + 440, f.y0 + 100,
+                         201, -1, 192, 192, 192);
+    return f;
+}
+
+// The buttons of the bar, those the host's flags take out inactive.
+void Add_Button_Bar(const Manager_Frame &f, unsigned flags)
+{
     for (Bar_Button &b : bar) {
-        b.handle = Add_Single_Button_to_PS(x0 + b.x, y0 + 38, 1, b.code, 0, &BUTTON_PLACE);
+        b.handle = Add_Single_Button_to_PS(f.x0 + b.x, f.y0 + 38, 1, b.code, 0, &BUTTON_PLACE);
         b.activity = 1;
         Set_Button_Style(b.handle, 1, b.tooltip);
     }
@@ -669,49 +693,63 @@ int Manage_Checks(Check_Manager_Args *args)
     Switch_Bar(CODE_NEW_COLLECTIVE, flags & MANAGER_NO_NEW_COLLECTIVE ? -1 : 1);
     Switch_Bar(CODE_GENERATE, flags & MANAGER_NO_GENERATION ? -1 : 1);
     Switch_Bar(CODE_GLOBAL_SETTINGS, Check_Feature_Flags ? 1 : -1);
+}
+
+// The host's own buttons at the right end of the bar, behind a groove.
+void Add_Host_Buttons(const Manager_Frame &f)
+{
     const int hosts = std::min(Manager_Button_Count(), static_cast<int>(MANAGER_BUTTON_LIMIT));
     for (int i = 0; i < MANAGER_BUTTON_LIMIT; ++i)
         host_handles[i] = 0;
-    if (hosts > 0) {
-        const int first = x1 - 10 - 37 * hosts;
-        pxFgc(GetQVSColor(-2));
-        pxLine(first - 6, y0 + 38, first - 6, y0 + 66);
-        pxFgc(GetQVSColor(-3));
-        pxLine(first - 5, y0 + 38, first - 5, y0 + 66);
-        for (int i = 0; i < hosts; ++i) {
-            // The host's picture file inside the button, as its face; a
-            // button whose picture cannot be drawn shows its number.
-            const Manager_Button *h = Get_Manager_Button(i);
-            const int bx = first + 37 * i;
-            const bool picture = h && h->picture[0] != '\0' &&
-                                 pxDrawTransparentDIB(Private_Picture_Path(h->picture).c_str(), bx, y0 + 38, bx + 31,
-                                                      y0 + 62, 201, -1, 192, 192, 192) == 0;
-            host_handles[i] =
-                picture
-                    ? Add_Single_Button_to_PS(bx, y0 + 38, 1, CODE_HOST_BUTTON_1 + i, 0, &BUTTON_PLACE)
-                    : Add_Single_Button_to_PS(bx, y0 + 38, 1, CODE_HOST_BUTTON_1 + i, 0, std::to_string(i + 1).c_str());
-            Set_Button_Style(host_handles[i], 1, h ? h->tooltip : "");
-        }
+    if (hosts <= 0)
+        return;
+    const int first = f.x1 - 10 - 37 * hosts;
+    pxFgc(GetQVSColor(-2));
+    pxLine(first - 6, f.y0 + 38, first - 6, f.y0 + 66);
+    pxFgc(GetQVSColor(-3));
+    pxLine(first - 5, f.y0 + 38, first - 5, f.y0 + 66);
+    for (int i = 0; i < hosts; ++i) {
+        // The host's picture file inside the button, as its face; a
+        // button whose picture cannot be drawn shows its number.
+        const Manager_Button *h = Get_Manager_Button(i);
+        const int bx = first + 37 * i;
+        const bool picture = h && h->picture[0] != '\0' &&
+                             pxDrawTransparentDIB(Private_Picture_Path(h->picture).c_str(), bx, f.y0 + 38, bx + 31,
+                                                  f.y0 + 62, 201, -1, 192, 192, 192) == 0;
+        host_handles[i] = picture ? Add_Single_Button_to_PS(bx, f.y0 + 38, 1, CODE_HOST_BUTTON_1 + i, 0, &BUTTON_PLACE)
+                                  : Add_Single_Button_to_PS(bx, f.y0 + 38, 1, CODE_HOST_BUTTON_1 + i, 0,
+                                                            std::to_string(i + 1).c_str());
+        Set_Button_Style(host_handles[i], 1, h ? h->tooltip : "");
     }
+}
+
+// The four object panels built hidden, no object current yet.
+void Build_Object_Panels(const Manager_Frame &f, unsigned flags)
+{
     Reset_Manager_Panels();
     Manager_Panels.args_flags = flags;
-    Build_Check_Panel(x0 + 80, y0);
-    Build_Rule_Panel(x0 + 80, y0);
-    Build_Collective_Panel(x0 + 80, y0);
-    Build_Generation_Panel(x0 + 80, y0);
+    Build_Check_Panel(f.x0 + 80, f.y0);
+    Build_Rule_Panel(f.x0 + 80, f.y0);
+    Build_Collective_Panel(f.x0 + 80, f.y0);
+    Build_Generation_Panel(f.x0 + 80, f.y0);
     Set_Text_Button_to_ScrollMode(Manager_Panels.check_name, CHECK_NAME_WIDTH);
     Current_Check = nullptr;
     Current_Extremal_Rule = nullptr;
     Current_Collective = nullptr;
     Current_Generation_Rule = nullptr;
-    // 6. The tree.
+}
+
+// The tree of the checks built and shown in its area, on the manager's
+// background colour.
+void Show_Checks_Tree(const Manager_Frame &f, const TreeView_Colours &saved_colours)
+{
     Check_Tree_Enabled = 1;
     Build_Checks_Tree(1);
     geometry = TreeView_Geometry{};
-    geometry.x1 = x0 + 11;
-    geometry.y1 = y0 + 71;
-    geometry.x2 = x0 + 332;
-    geometry.y2 = y0 + 427;
+    geometry.x1 = f.x0 + 11;
+    geometry.y1 = f.y0 + 71;
+    geometry.x2 = f.x0 + 332;
+    geometry.y2 = f.y0 + 427;
     geometry.cx = geometry.px = (geometry.x1 + geometry.x2) / 2;
     geometry.cy = geometry.py = (geometry.y1 + geometry.y2) / 2;
     geometry.code = CODE_CHECK_TREE;
@@ -723,10 +761,12 @@ int Manage_Checks(Check_Manager_Args *args)
         activateTreeView(Check_Tree_View, &geometry);
         setTreeViewActivity(Check_Tree_View, 1);
     }
-    // 7.
-    Apply_Factors();
-    Build_Rule_Factor_Tables();
-    // 8.
+}
+
+// The sheet's break, move and key codes set, the sheet activated and the
+// information beside the tree drawn.
+void Activate_Manager_Sheet(const Manager_Frame &f, int buffer_mode)
+{
     Set_Windows_Break_Button(CODE_CANCEL_CHECKS);
     Set_MoveButton_ReturnCode(CODE_SHEET_MOVED);
     Set_KeyboardBreakEvent_to_PS(CODE_KEY_EVENT);
@@ -734,261 +774,337 @@ int Manage_Checks(Check_Manager_Args *args)
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
     pxBuff(buffer_mode);
-    Draw_Information(x0, y0);
+    Draw_Information(f.x0, f.y0);
+}
 
-    int result = -1;
-    // 9.
+// Without actions or load cases there is nothing to check: said, and 0.
+// Otherwise -1 (edit on), the selected object's panel shown, and the
+// settings sheet opened first when there is no check yet.
+int Start_Editing(unsigned flags)
+{
     const char *missing = Work_Actions.count <= 0 ? "Einwirkungen" : Work_Load_Cases.count <= 0 ? "Lastfälle" : nullptr;
     if (missing) {
         Message({"Es sind aktuell", "(noch) keine", missing, "definiert!"});
-        result = 0;
-    } else {
-        // 10. to 12.
-        if (flags & MANAGER_MASK_FEATURES)
-            Global_Check_Settings.snow_altitude = 0;
-        no_current_object = 0;
-        Show_Selected_Panel();
-        if (!Check_List.head) {
-            if (Check_Manager_Hooks.settings_sheet)
-                Check_Manager_Hooks.settings_sheet();
-        }
+        return 0;
     }
+    if (flags & MANAGER_MASK_FEATURES)
+        Global_Check_Settings.snow_altitude = 0;
+    no_current_object = 0;
+    Show_Selected_Panel();
+    if (!Check_List.head) {
+        if (Check_Manager_Hooks.settings_sheet)
+            Check_Manager_Hooks.settings_sheet();
+    }
+    return -1;
+}
 
-    int code = CODE_CANCEL_CHECKS;
-    while (result < 0) {
-        Set_Pass_Activities();
-        code = Edit_Prop_Sheet();
-        Manager_Panels.origin_x = x0 + 80 + dx;
-        Manager_Panels.origin_y = y0 + dy;
-        if (code > 50) {
-            if (Check_Tree_View)
-                updateTreeView(Check_Tree_View, code);
-            no_current_object =
-                !Current_Check && !Current_Extremal_Rule && !Current_Collective && !Current_Generation_Rule;
-            continue;
+// An event of the tree: the tree follows it, and whether an object is
+// current is noted.
+void Tree_Event(int code)
+{
+    if (Check_Tree_View)
+        updateTreeView(Check_Tree_View, code);
+    no_current_object = !Current_Check && !Current_Extremal_Rule && !Current_Collective && !Current_Generation_Rule;
+}
+
+// The bar's buttons, the keys and the sheet's move (true when the code was
+// one of them).
+bool Bar_Command(int code, const Manager_Frame &f)
+{
+    switch (code) {
+    case CODE_NEW_CHECK:
+        // The sheet shows the check it made (Manager_Sheet_Hooks).
+        if (Check_Manager_Hooks.new_check_sheet) {
+            Check_Manager_Hooks.new_check_sheet();
+        } else {
+            Not_Available("Das Erzeugen eines neuen Nachweises");
         }
-        Design_Check_Record *check = Current_Check;
-        Extremal_Rule_Record *rule = Current_Extremal_Rule;
-        Load_Collective_Record *collective = Current_Collective;
-        Generation_Rule_Record *generation = Current_Generation_Rule;
-        switch (code) {
-        case CODE_NEW_CHECK:
-            // The sheet shows the check it made (Manager_Sheet_Hooks).
-            if (Check_Manager_Hooks.new_check_sheet) {
-                Check_Manager_Hooks.new_check_sheet();
-            } else {
-                Not_Available("Das Erzeugen eines neuen Nachweises");
-            }
-            break;
-        case CODE_NEW_RULE: Add_Extremal_Rule_Sheet(); break;
-        case CODE_NEW_COLLECTIVE: Add_Load_Collective_Sheet(); break;
-        case CODE_GLOBAL_SETTINGS:
-            if (Check_Manager_Hooks.settings_sheet) {
-                Check_Manager_Hooks.settings_sheet();
-                Apply_Factors();
-            } else {
-                Not_Available("Die allgemeinen Nachweiseinstellungen");
-            }
-            break;
-        case CODE_GENERATE:
-            if (Check_Manager_Hooks.generation_dialog)
-                Check_Manager_Hooks.generation_dialog(nullptr);
-            else
-                Not_Available("Die Generierung von Lastkollektiven");
-            break;
-        case CODE_DELETE_OBJECT:
-            if (!no_current_object)
+        break;
+    case CODE_NEW_RULE: Add_Extremal_Rule_Sheet(); break;
+    case CODE_NEW_COLLECTIVE: Add_Load_Collective_Sheet(); break;
+    case CODE_GLOBAL_SETTINGS:
+        if (Check_Manager_Hooks.settings_sheet) {
+            Check_Manager_Hooks.settings_sheet();
+            Apply_Factors();
+        } else {
+            Not_Available("Die allgemeinen Nachweiseinstellungen");
+        }
+        break;
+    case CODE_GENERATE:
+        if (Check_Manager_Hooks.generation_dialog)
+            Check_Manager_Hooks.generation_dialog(nullptr);
+        else
+            Not_Available("Die Generierung von Lastkollektiven");
+        break;
+    case CODE_DELETE_OBJECT:
+        if (!no_current_object)
+            checks::Delete_Current_Object();
+        break;
+    case CODE_TEST_CHECKS:
+        if (Check_Manager_Hooks.check_tests)
+            Check_Manager_Hooks.check_tests();
+        else
+            Not_Available("Die Überprüfung des aktuellen Zustandes");
+        break;
+    case CODE_KEY_EVENT:
+        if (hitkey() >= 0) {
+            const int key = getkey();
+            if (key == DELETE_KEY && !no_current_object)
                 checks::Delete_Current_Object();
-            break;
-        case CODE_TEST_CHECKS:
-            if (Check_Manager_Hooks.check_tests)
-                Check_Manager_Hooks.check_tests();
-            else
-                Not_Available("Die Überprüfung des aktuellen Zustandes");
-            break;
-        case CODE_CANCEL_CHECKS: result = 0; break;
-        case CODE_END_CHECKS: result = 1; break;
-        case CODE_KEY_EVENT:
-            if (hitkey() >= 0) {
-                const int key = getkey();
-                if (key == DELETE_KEY && !no_current_object)
-                    checks::Delete_Current_Object();
-                else if (key == UP_KEY)
-                    Step_Selection(-1);
-                else if (key == DOWN_KEY)
-                    Step_Selection(1);
-            }
-            break;
-        case CODE_CHECKS_HELP: Helpview(checks::Get_Manager_Help_Key()); break;
-        case CODE_SHEET_MOVED: Move_Tree(dx, dy, x0, y0); break;
-        case CODE_CHECK_ANNOTATION:
-        case CODE_ANNOTATION_BUTTON: Annotate(check); break;
-        case CODE_CHECK_NUMBER:
-            if (check) {
-                const int n = Typed_Number(check->number, Manager_Panels.check_number);
-                if (n > 0) {
-                    check->number = n;
-                    Sort_Checks_By_Number();
-                    Rebuild();
-                }
-            }
-            break;
-        case CODE_CHECK_NAME:
-            if (check && Take_Name(check->name, CHECK_NAME_WIDTH))
+            else if (key == UP_KEY)
+                Step_Selection(-1);
+            else if (key == DOWN_KEY)
+                Step_Selection(1);
+        }
+        break;
+    case CODE_CHECKS_HELP: Helpview(checks::Get_Manager_Help_Key()); break;
+    case CODE_SHEET_MOVED: Move_Tree(f.dx, f.dy, f.x0, f.y0); break;
+    case CODE_CHECK_ANNOTATION:
+    case CODE_ANNOTATION_BUTTON: Annotate(Current_Check); break;
+    default: return false;
+    }
+    return true;
+}
+
+// The check panel's fields written into the current check.
+bool Check_Panel_Command(int code)
+{
+    Design_Check_Record *check = Current_Check;
+    switch (code) {
+    case CODE_CHECK_NUMBER:
+        if (check) {
+            const int n = Typed_Number(check->number, Manager_Panels.check_number);
+            if (n > 0) {
+                check->number = n;
+                Sort_Checks_By_Number();
                 Rebuild();
-            break;
-        case CODE_CHECK_ACTIVE:
-            if (check) {
-                check->flags = Manager_Panels.active ? (check->flags | CHECK_ACTIVE) : (check->flags & ~CHECK_ACTIVE);
-                Show_Check_Panel(check);
             }
-            break;
-        case CODE_CHECK_OPTIONS:
-            if (check && check->type && check->type->option_count > 0)
-                Edit_Check_Options(check->type, check->option_value);
-            break;
-        case CODE_OBJECT_MODE_1:
-        case CODE_OBJECT_SELECT_1:
-        case CODE_OBJECT_MODE_1 + 2:
-        case CODE_OBJECT_SELECT_1 + 2:
-        case CODE_OBJECT_MODE_1 + 4:
-        case CODE_OBJECT_SELECT_1 + 4:
-            if (check)
-                Object_Kind_Code(check, code);
-            break;
-        case CODE_RULE_NUMBER:
-            if (rule) {
-                const int n = Typed_Number(rule->number, Manager_Panels.rule_number);
-                if (n > 0) {
-                    rule->number = n;
-                    Sort_Extremal_Rules_By_Number(rule->owner);
-                    Rebuild();
-                }
-            }
-            break;
-        case CODE_RULE_NAME:
-            if (rule && Take_Name(rule->name, RULE_NAME_WIDTH))
+        }
+        break;
+    case CODE_CHECK_NAME:
+        if (check && Take_Name(check->name, CHECK_NAME_WIDTH))
+            Rebuild();
+        break;
+    case CODE_CHECK_ACTIVE:
+        if (check) {
+            check->flags = Manager_Panels.active ? (check->flags | CHECK_ACTIVE) : (check->flags & ~CHECK_ACTIVE);
+            Show_Check_Panel(check);
+        }
+        break;
+    case CODE_CHECK_OPTIONS:
+        if (check && check->type && check->type->option_count > 0)
+            Edit_Check_Options(check->type, check->option_value);
+        break;
+    case CODE_OBJECT_MODE_1:
+    case CODE_OBJECT_SELECT_1:
+    case CODE_OBJECT_MODE_1 + 2:
+    case CODE_OBJECT_SELECT_1 + 2:
+    case CODE_OBJECT_MODE_1 + 4:
+    case CODE_OBJECT_SELECT_1 + 4:
+        if (check)
+            Object_Kind_Code(check, code);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// The extremal-rule panel's fields written into the current rule.
+bool Rule_Panel_Command(int code)
+{
+    Extremal_Rule_Record *rule = Current_Extremal_Rule;
+    switch (code) {
+    case CODE_RULE_NUMBER:
+        if (rule) {
+            const int n = Typed_Number(rule->number, Manager_Panels.rule_number);
+            if (n > 0) {
+                rule->number = n;
+                Sort_Extremal_Rules_By_Number(rule->owner);
                 Rebuild();
-            break;
-        case CODE_RULE_STANDARD:
-            if (rule && rule->definition != DEFINITION_STANDARD)
-                Set_Rule_Definition(DEFINITION_STANDARD);
-            break;
-        case CODE_RULE_USER:
-            if (rule && rule->definition != DEFINITION_USER)
-                Set_Rule_Definition(DEFINITION_USER);
-            break;
-        case CODE_RULE_DEFINE:
-            if (rule && rule->owner && rule->owner->type) {
-                Edit_Extremal_Rule_Factors(rule->owner, rule);
-                Show_Rule_Panel(rule);
             }
-            break;
-        case CODE_RULE_TABLE:
-            if (rule)
-                Read_Back_Rule_Table(rule);
-            break;
-        case CODE_COLLECTIVE_NUMBER:
-            if (collective) {
-                const int n = Typed_Number(collective->number, Manager_Panels.collective_number);
-                if (n > 0) {
-                    collective->number = n;
-                    Sort_Collectives_By_Number(collective->owner);
-                    Rebuild();
-                    Show_Collective_Panel(collective);
-                }
-            }
-            break;
-        case CODE_COLLECTIVE_NAME:
-            if (collective && Take_Name(collective->name, RULE_NAME_WIDTH)) {
+        }
+        break;
+    case CODE_RULE_NAME:
+        if (rule && Take_Name(rule->name, RULE_NAME_WIDTH))
+            Rebuild();
+        break;
+    case CODE_RULE_STANDARD:
+        if (rule && rule->definition != DEFINITION_STANDARD)
+            Set_Rule_Definition(DEFINITION_STANDARD);
+        break;
+    case CODE_RULE_USER:
+        if (rule && rule->definition != DEFINITION_USER)
+            Set_Rule_Definition(DEFINITION_USER);
+        break;
+    case CODE_RULE_DEFINE:
+        if (rule && rule->owner && rule->owner->type) {
+            Edit_Extremal_Rule_Factors(rule->owner, rule);
+            Show_Rule_Panel(rule);
+        }
+        break;
+    case CODE_RULE_TABLE:
+        if (rule)
+            Read_Back_Rule_Table(rule);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// The collective panel's fields and buttons on the current collective.
+bool Collective_Panel_Command(int code)
+{
+    Load_Collective_Record *collective = Current_Collective;
+    switch (code) {
+    case CODE_COLLECTIVE_NUMBER:
+        if (collective) {
+            const int n = Typed_Number(collective->number, Manager_Panels.collective_number);
+            if (n > 0) {
+                collective->number = n;
                 Sort_Collectives_By_Number(collective->owner);
                 Rebuild();
-            }
-            break;
-        case CODE_COLLECTIVE_NEXT:
-            if (collective)
-                Step_Collective(collective->next);
-            break;
-        case CODE_COLLECTIVE_PREVIOUS:
-            if (collective)
-                Step_Collective(collective->prev);
-            break;
-        case CODE_COLLECTIVE_DUPLICATE:
-            if (collective)
-                Duplicate_Collective(collective);
-            break;
-        case CODE_COLLECTIVE_OVERVIEW:
-            if (collective)
-                Show_Collective_Overview();
-            break;
-        case CODE_TABLE_NOT_EDITABLE:
-        case CODE_TABLE_PSI_GAMMA:
-        case CODE_TABLE_FACTOR_PSI:
-        case CODE_TABLE_FACTOR_GAMMA:
-            if (collective) {
-                Collective_Table_Mode = code == CODE_TABLE_NOT_EDITABLE ? TABLE_NOT_EDITABLE
-                                        : code == CODE_TABLE_PSI_GAMMA  ? TABLE_PSI_GAMMA
-                                        : code == CODE_TABLE_FACTOR_PSI ? TABLE_FACTOR_PSI
-                                                                        : TABLE_FACTOR_GAMMA;
                 Show_Collective_Panel(collective);
             }
-            break;
-        case CODE_COLLECTIVE_GENERATE:
-            if (collective && collective->owner && collective->owner->type) {
-                Edit_Collective_Table(collective->owner->type, collective);
-                Show_Collective_Panel(collective);
-            }
-            break;
-        case CODE_COLLECTIVE_TABLE:
-            if (collective)
-                Read_Back_Collective_Table(collective);
-            break;
-        case CODE_GENERATION_NUMBER:
-            if (generation) {
-                const int n = Typed_Number(generation->number, Manager_Panels.generation_controls[0]);
-                if (n > 0) {
-                    generation->number = n;
-                    Sort_Generation_Rules_By_Number(generation->owner);
-                    Rebuild();
-                }
-            }
-            break;
-        case CODE_GENERATION_NAME:
-            if (generation && Take_Name(generation->name, RULE_NAME_WIDTH))
-                Rebuild();
-            break;
-        case CODE_GENERATION_EDIT:
-            if (generation) {
-                if (Check_Manager_Hooks.generation_dialog)
-                    Check_Manager_Hooks.generation_dialog(generation);
-                else
-                    Not_Available("Die Generierung von Lastkollektiven");
-            }
-            break;
-        case CODE_GENERATION_RUN:
-            if (generation)
-                List_Generated_Collectives(generation);
-            break;
-        case CODE_HOST_BUTTON_1:
-        case CODE_HOST_BUTTON_1 + 1:
-        case CODE_HOST_BUTTON_1 + 2:
-        case CODE_HOST_BUTTON_1 + 3: {
-            const Manager_Button *h = Get_Manager_Button(code - CODE_HOST_BUTTON_1);
-            if (h && h->callback)
-                h->callback();
-            Apply_Factors();
-            break;
         }
-        default: break;
+        break;
+    case CODE_COLLECTIVE_NAME:
+        if (collective && Take_Name(collective->name, RULE_NAME_WIDTH)) {
+            Sort_Collectives_By_Number(collective->owner);
+            Rebuild();
         }
+        break;
+    case CODE_COLLECTIVE_NEXT:
+        if (collective)
+            Step_Collective(collective->next);
+        break;
+    case CODE_COLLECTIVE_PREVIOUS:
+        if (collective)
+            Step_Collective(collective->prev);
+        break;
+    case CODE_COLLECTIVE_DUPLICATE:
+        if (collective)
+            Duplicate_Collective(collective);
+        break;
+    case CODE_COLLECTIVE_OVERVIEW:
+        if (collective)
+            Show_Collective_Overview();
+        break;
+    case CODE_TABLE_NOT_EDITABLE:
+    case CODE_TABLE_PSI_GAMMA:
+    case CODE_TABLE_FACTOR_PSI:
+    case CODE_TABLE_FACTOR_GAMMA:
+        if (collective) {
+            Collective_Table_Mode = code == CODE_TABLE_NOT_EDITABLE ? TABLE_NOT_EDITABLE
+                                    : code == CODE_TABLE_PSI_GAMMA  ? TABLE_PSI_GAMMA
+                                    : code == CODE_TABLE_FACTOR_PSI ? TABLE_FACTOR_PSI
+                                                                    : TABLE_FACTOR_GAMMA;
+            Show_Collective_Panel(collective);
+        }
+        break;
+    case CODE_COLLECTIVE_GENERATE:
+        if (collective && collective->owner && collective->owner->type) {
+            Edit_Collective_Table(collective->owner->type, collective);
+            Show_Collective_Panel(collective);
+        }
+        break;
+    case CODE_COLLECTIVE_TABLE:
+        if (collective)
+            Read_Back_Collective_Table(collective);
+        break;
+    default: return false;
     }
-    // Leaving.
-    centre_x += dx;
-    centre_y += dy;
-    if (code == CODE_CANCEL_CHECKS || code == CODE_END_CHECKS)
-        Check_Collective_Limit();
-    const int saved[3] = {Check_Tree_Selected[SELECTED_CHECK], Check_Tree_Selected[SELECTED_RULE],
-                          Check_Tree_Selected[SELECTED_COLLECTIVE]};
+    return true;
+}
+
+// The generation-rule panel's fields and buttons on the current rule.
+bool Generation_Panel_Command(int code)
+{
+    Generation_Rule_Record *generation = Current_Generation_Rule;
+    switch (code) {
+    case CODE_GENERATION_NUMBER:
+        if (generation) {
+            const int n = Typed_Number(generation->number, Manager_Panels.generation_controls[0]);
+            if (n > 0) {
+                generation->number = n;
+                Sort_Generation_Rules_By_Number(generation->owner);
+                Rebuild();
+            }
+        }
+        break;
+    case CODE_GENERATION_NAME:
+        if (generation && Take_Name(generation->name, RULE_NAME_WIDTH))
+            Rebuild();
+        break;
+    case CODE_GENERATION_EDIT:
+        if (generation) {
+            if (Check_Manager_Hooks.generation_dialog)
+                Check_Manager_Hooks.generation_dialog(generation);
+            else
+                Not_Available("Die Generierung von Lastkollektiven");
+        }
+        break;
+    case CODE_GENERATION_RUN:
+        if (generation)
+            List_Generated_Collectives(generation);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// A host button's routine, and the annex's factors applied after it.
+bool Host_Button_Command(int code)
+{
+    if (code < CODE_HOST_BUTTON_1 || code - CODE_HOST_BUTTON_1 >= MANAGER_BUTTON_LIMIT)
+        return false;
+    const Manager_Button *h = Get_Manager_Button(code - CODE_HOST_BUTTON_1);
+    if (h && h->callback)
+        h->callback();
+    Apply_Factors();
+    return true;
+}
+
+// One command of the sheet carried out: 0 for the break, 1 for "Ende
+// Nachweise", -1 to go on editing.
+int Manager_Command(int code, const Manager_Frame &f)
+{
+    if (code == CODE_CANCEL_CHECKS)
+        return 0;
+    if (code == CODE_END_CHECKS)
+        return 1;
+    if (!Bar_Command(code, f) && !Check_Panel_Command(code) && !Rule_Panel_Command(code) &&
+        !Collective_Panel_Command(code) && !Generation_Panel_Command(code))
+        Host_Button_Command(code);
+    return -1;
+}
+
+// The sheet's edits until the user leaves; the last code in *code.
+int Edit_Manager_Sheet(const Manager_Frame &f, int *code)
+{
+    int result = -1;
+    while (result < 0) {
+        Set_Pass_Activities();
+        *code = Edit_Prop_Sheet();
+        Manager_Panels.origin_x = f.x0 + 80 + f.dx;
+        Manager_Panels.origin_y = f.y0 + f.dy;
+        if (*code > 50)
+            Tree_Event(*code);
+        else
+            result = Manager_Command(*code, f);
+    }
+    return result;
+}
+
+Kept_Selection Selected_Objects()
+{
+    return {Check_Tree_Selected[SELECTED_CHECK], Check_Tree_Selected[SELECTED_RULE],
+            Check_Tree_Selected[SELECTED_COLLECTIVE]};
+}
+
+// The panels hidden, the tree emptied, the sheet taken down and the
+// caller's tree colours put back.
+void Close_Manager_Sheet(const TreeView_Colours &saved_colours)
+{
     if (Current_Check)
         Hide_Check_Panel();
     if (Current_Extremal_Rule)
@@ -1006,17 +1122,61 @@ int Manage_Checks(Check_Manager_Args *args)
         b.handle = b.activity = 0;
     Check_Tree_Enabled = 0;
     setTreeViewColours(&saved_colours);
-    if (args && result == 1) {
-        args->check = saved[0];
-        args->rule = saved[1];
-        args->collective = saved[2];
-    }
+}
+
+// The manager's state of this run dropped and the caller's sheet hooks
+// put back.
+void Forget_Manager_Run(const Check_Sheet_Hooks &outer_sheet_hooks)
+{
     manager_args.flags = 0;
     Manager_Panels.args_flags = 0;
     no_current_object = 0;
     Check_Type_Filter = nullptr;
     Manager_Sheet_Hooks = outer_sheet_hooks;
     sheet_rect[0] = sheet_rect[1] = sheet_rect[2] = sheet_rect[3] = 0;
+}
+
+}  // namespace
+
+int Manage_Checks_Default() { return Manage_Checks(nullptr); }
+
+int Manage_Checks(Check_Manager_Args *args)
+{
+    if (!Prepare_Manager())
+        return 0;
+    TreeView_Colours saved_colours{};
+    getTreeViewColours(&saved_colours);
+    const Check_Sheet_Hooks outer_sheet_hooks = Manager_Sheet_Hooks;
+    Take_Manager_Args(args);
+    const unsigned flags = manager_args.flags;
+
+    const int buffer_mode = pxBuff(0);
+    const Manager_Frame frame = Open_Manager_Sheet(flags);
+    Add_Button_Bar(frame, flags);
+    Add_Host_Buttons(frame);
+    Build_Object_Panels(frame, flags);
+    Show_Checks_Tree(frame, saved_colours);
+    Apply_Factors();
+    Build_Rule_Factor_Tables();
+    Activate_Manager_Sheet(frame, buffer_mode);
+
+    int code = CODE_CANCEL_CHECKS;
+    int result = Start_Editing(flags);
+    if (result < 0)
+        result = Edit_Manager_Sheet(frame, &code);
+
+    centre_x += frame.dx;
+    centre_y += frame.dy;
+    if (code == CODE_CANCEL_CHECKS || code == CODE_END_CHECKS)
+        Check_Collective_Limit();
+    const Kept_Selection kept = Selected_Objects();
+    Close_Manager_Sheet(saved_colours);
+    if (args && result == 1) {
+        args->check = kept.check;
+        args->rule = kept.rule;
+        args->collective = kept.collective;
+    }
+    Forget_Manager_Run(outer_sheet_hooks);
     return result;
 }
 
