@@ -1133,6 +1133,7 @@ void Forget_Manager_Run(const Check_Sheet_Hooks &outer_sheet_hooks)
     no_current_object = 0;
     Check_Type_Filter = nullptr;
     Manager_Sheet_Hooks = outer_sheet_hooks;
+    Install_Shown_Rule_Redraw(nullptr);
     sheet_rect[0] = sheet_rect[1] = sheet_rect[2] = sheet_rect[3] = 0;
 }
 
@@ -1148,6 +1149,7 @@ int Manage_Checks(Check_Manager_Args *args)
     getTreeViewColours(&saved_colours);
     const Check_Sheet_Hooks outer_sheet_hooks = Manager_Sheet_Hooks;
     Take_Manager_Args(args);
+    Install_Shown_Rule_Redraw(Redraw_Shown_Rule);
     const unsigned flags = manager_args.flags;
 
     const int buffer_mode = pxBuff(0);

@@ -646,5 +646,21 @@ void Reset_Object_Panels()
     add_rect[0] = add_rect[1] = add_rect[2] = add_rect[3] = 0;
 }
 
+void Redraw_Shown_Rule()
+{
+    Extremal_Rule_Record *shown = Manager_Panels.shown_rule;
+    if (!shown)
+        return;
+    // A refresh may have made the automatic rules anew: the shown rule is
+    // drawn only while a check still owns it.
+    for (Design_Check_Record *c = Check_List.head; c; c = c->next)
+        for (Extremal_Rule_Record *r = c->rules.head; r; r = r->next)
+            if (r == shown) {
+                Show_Rule_Panel(shown);
+                return;
+            }
+    Hide_Rule_Panel();
+}
+
 #include "platform/module_reset.h"
 WALL_MODULE_RESET("checks", Reset_Object_Panels);

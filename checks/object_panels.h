@@ -14,6 +14,10 @@
 
 void Show_Check_Panel(Design_Check_Record *check);
 void Show_Rule_Panel(Extremal_Rule_Record *rule);
+// The shown extremal rule's panel drawn again from its rows, or hidden when
+// no check owns the rule any more (the manager installs it as the refresh's
+// redraw, Install_Shown_Rule_Redraw).
+void Redraw_Shown_Rule();
 // For the current extremal rule: 1 standard rows (asking before rows that
 // differ from the standard are replaced), 2 user-defined.
 void Set_Rule_Definition(int definition);
