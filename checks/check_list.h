@@ -199,6 +199,9 @@ enum Object_Mode { OBJECTS_ALL = 0, OBJECTS_NONE = 1, OBJECTS_LISTED = 2 };
 
 // Bit 0 of a check's flags.
 enum { CHECK_ACTIVE = 1 };
+// The open state of a check's item in its tree_flags (kept in the model
+// file's checks block; the manager's tree reads and sets it).
+enum { CHECK_ITEM_OPEN = 2 };
 
 // One design check of the host's structure.
 struct Design_Check_Record {
@@ -211,7 +214,7 @@ struct Design_Check_Record {
     int option_value[CHECK_OPTION_SLOTS];
     int option_stored;  // option values the check's block held: the writer keeps as many
     int rule_count, collective_count, generation_rule_count;
-    int tree_flags;
+    int tree_flags;     // CHECK_ITEM_OPEN: the check's item is open in the manager's tree
     const Check_Type_Record *type; // never NULL in a complete list
     struct {
         Extremal_Rule_Record *head, *tail;

@@ -26,8 +26,6 @@ enum Check_Tree_Kind {
 // Flag words of the items: the root and the leaves; a check's item carries
 // its tree_flags with CHECK_TREE_OWN_FLAG.
 enum { CHECK_TREE_ROOT_FLAGS = 0x8002, CHECK_TREE_LEAF_FLAGS = 0x8010, CHECK_TREE_OWN_FLAG = 0x8000 };
-// The open state of a check's item in its tree_flags.
-enum { CHECK_ITEM_OPEN = 2 };
 
 // Nothing in this module acts while it is 0; the manager sets it while its
 // tree exists.
