@@ -226,9 +226,9 @@ void Edit_Collective_Table(const Check_Type_Record *type_record, Load_Collective
             Free_Collective_Members(collective);  // a generated collective's members may lie in its run's pool
             Collective_Table_Check = collective->owner;
             int count = 0;
-            Collective_Member *members =
-                Get_Collective_Factor_Table(&type, &count, collective->rule, collective->leading, collective->kind,
-                                            collective->combination, collective->variant);
+            Collective_Member *members = Get_Collective_Factor_Table(
+                &type, &count, collective->rule, collective->leading, collective->kind, collective->combination,
+                collective->variant, Selection_List_Settings.symbol_mode);
             Collective_Table_Check = nullptr;
             collective->members = members;
             collective->member_count = members ? count : 0;

@@ -12,6 +12,8 @@
 // and its four pictures.
 #pragma once
 
+#include "checks/collective_factors.h"  // the symbol modes (SYMBOLS_)
+
 struct Menue;
 
 // Set by the dialog before it shows the list.
@@ -29,7 +31,6 @@ struct Selection_List_Settings_Record {
 extern Selection_List_Settings_Record Selection_List_Settings;
 
 enum { SELECTION_LIST_MODE_ACTIONS = 0, SELECTION_LIST_MODE_LOAD_CASES = 1 };
-enum { SYMBOLS_NONE = 0, SYMBOLS_PERMANENT = 1, SYMBOLS_AND_IMPERFECTIONS = 2 };
 
 // "alle auswählen", "alle abwählen", "invertieren", each with the hint " ".
 extern Menue Selection_List_Menu;
