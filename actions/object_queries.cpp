@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "actions/action_checks.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 

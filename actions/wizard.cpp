@@ -17,9 +17,9 @@
 #include "platform/widget_library.h"
 
 Wizard_Scheme Wizard_Schemes[WIZARD_SCHEME_COUNT] = {
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+    {" ", nullptr, nullptr}, {" ", nullptr, nullptr}, {" ", nullptr, nullptr}, {" ", nullptr, nullptr},
+    {" ", nullptr, nullptr}, {" ", nullptr, nullptr}, {" ", nullptr, nullptr}, {" ", nullptr, nullptr},
+    {" ", nullptr, nullptr}, {" ", nullptr, nullptr},
 };
 
 namespace {
@@ -241,7 +241,7 @@ void Register_Wizard_Scheme_8() { Register(8); }
 
 int Wizard_Scheme_Offered(int index)
 {
-    return index >= 0 && index < WIZARD_SCHEME_COUNT && Wizard_Schemes[index].enabled != 0 &&
+    return index >= 0 && index < WIZARD_SCHEME_COUNT && Wizard_Scheme_Enabled[index] != 0 &&
            Wizard_Schemes[index].page != nullptr;
 }
 

@@ -4,19 +4,19 @@
 // builder appends actions, folders, load cases, letter groups and
 // imperfections to the lists of actions/action_records.h.  The schemes'
 // pages and builders live in actions/scheme_*.cpp; the host's enable flags
-// and the remembered choice are actions/wizard_schemes.h.
+// and the remembered choice are the records' (Wizard_Scheme_Enabled,
+// actions/action_records.h).
 //
-// Module state owned here: the scheme table (enable flags 0, entries 9 and
-// 10 named " " without callbacks), the registration flags of entries 1 to 8,
-// the current scheme, the sheet centre and the builders' letter-group
-// counter and running numbers.
+// Module state owned here: the scheme table (entries 9 and 10 named " "
+// without callbacks), the registration flags of entries 1 to 8, the current
+// scheme, the sheet centre and the builders' letter-group counter and
+// running numbers.
 #pragma once
 
 #include <string>
 
 #include "actions/action_records.h"
 #include "actions/action_tree.h"
-#include "actions/wizard_schemes.h"
 
 enum { WIZARD_NAME_SIZE = 52 };
 
@@ -32,7 +32,6 @@ typedef void (*Wizard_Page_Callback)(int view, int first);
 typedef void (*Wizard_Builder)();
 
 struct Wizard_Scheme {
-    int enabled;  // nonzero: the host offers this scheme
     char name[WIZARD_NAME_SIZE];
     Wizard_Page_Callback page;  // NULL: never offered
     Wizard_Builder builder;

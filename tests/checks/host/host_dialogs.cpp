@@ -27,7 +27,6 @@
 #include "actions/object_queries.h"
 #include "actions/scheme_buildings.h"
 #include "actions/structure_listing.h"
-#include "actions/wizard_schemes.h"
 #include "checks/calc_input.h"
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
