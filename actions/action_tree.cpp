@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "actions/folder_ops.h"
 #include "actions/object_sheets.h"
 #include "actions/property_panels.h"
 #include "actions/modal_sheet.h"
@@ -214,12 +215,17 @@ TreeView_Item *Add_Folder_Items(TreeView *tree, TreeView_Item *parent, Load_Case
     return last;
 }
 
+// The items of the tree taken off the records, before the records go
+// (Free_All_Action_Objects).
+void Drop_Record_Items() { Remove_Tree_Items(0); }
+
 void Tree_Failed()
 {
     std::printf("Can't create EINWTREEROOT\n");
     std::fflush(stdout);
     deleteTreeView(Action_Tree_View);
     Action_Tree_View = nullptr;
+    Install_Tree_Items_Hook(nullptr);
     root_item = imperfection_group = unassigned_group = nullptr;
 }
 
@@ -294,6 +300,7 @@ void Build_Action_Tree(int rebuild)
             Tree_Failed();
             return;
         }
+        Install_Tree_Items_Hook(Drop_Record_Items);
         root_item = Add(Action_Tree_View, nullptr, "Gesamte Belastung", TREE_GROUP_FLAGS, nullptr, PICTURE_ROOT);
         if (!root_item) {
             Tree_Failed();
@@ -480,6 +487,7 @@ void Reset_Action_Tree()
 {
     deleteTreeView(Action_Tree_View);
     Action_Tree_View = nullptr;
+    Install_Tree_Items_Hook(nullptr);
     root_item = imperfection_group = unassigned_group = nullptr;
     for (bool &r : tables_ready)
         r = false;
