@@ -16,7 +16,6 @@
 #include <string>
 
 #include "actions/action_records.h"
-#include "actions/action_tree.h"
 
 enum { WIZARD_NAME_SIZE = 52 };
 
