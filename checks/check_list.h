@@ -152,7 +152,7 @@ struct Extremal_Rule_Record {
     int variant, variant_std;            // DIN 1055-100 gamma_G pair 0..2
     Design_Check_Record *owner;
     Factor_Row *rows;
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Extremal_Rule_Record *prev, *next;
 };
 
@@ -168,7 +168,7 @@ struct Load_Collective_Record {
     int variant, variant_std;
     Design_Check_Record *owner;
     Collective_Member *members;  // allocated, or a generation's pool: freed by Free_Collective_Members only
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Load_Collective_Record *prev, *next;
 };
 
@@ -190,7 +190,7 @@ struct Generation_Rule_Record {
     Generation_Member *members;
     Rule_Factor_Row *tables[3];
     Design_Check_Record *owner;
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Generation_Rule_Record *prev, *next;
 };
 
@@ -225,7 +225,7 @@ struct Design_Check_Record {
     struct {
         Generation_Rule_Record *head, *tail;
     } generation_rules;
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Design_Check_Record *prev, *next;
 };
 

@@ -34,7 +34,7 @@
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
 #include "checks/checks_block.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_settings.h"
 #include "checks/factor_tables.h"
 #include "checks/load_case_factors.h"
 #include "common/errors.h"

@@ -18,7 +18,7 @@
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
-#include "checks/object_panels.h"
+#include "checks/manager/object_panels.h"
 #include "checks/work_lists.h"
 #include "manager_fixture.h"
 

@@ -1,6 +1,6 @@
 // The new-check sheet and the making of a new design check with its first
-// rules (checks/check_sheets.h).
-#include "checks/check_sheets.h"
+// rules (checks/manager/check_sheets.h).
+#include "checks/manager/check_sheets.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include "checks/automatic_rules.h"
 #include "checks/check_catalogue.h"
-#include "checks/check_tree.h"
+#include "checks/manager/check_tree.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_bound.h"
 #include "checks/generation_rules.h"

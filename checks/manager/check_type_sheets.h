@@ -16,7 +16,7 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 
-// The texts of a type's description (checks/check_type_sheets.cpp has the
+// The texts of a type's description (checks/manager/check_type_sheets.cpp has the
 // tables).  Making them normalises the type as the description does: a
 // material outside the table becomes 63, a check_kind outside 1..3 becomes
 // 0, a combination outside the table (of a serviceability type) 7.
@@ -26,7 +26,7 @@ struct Check_Type_Texts {
 Check_Type_Texts Describe_Type_Texts(Check_Type_Record *type);
 
 // The type of the given 0-based index among those the host's type filter
-// accepts (checks/check_tree.h); past the end the first; NULL without types.
+// accepts (checks/manager/check_tree.h); past the end the first; NULL without types.
 Check_Type_Record *Filtered_Check_Type(int index);
 
 // The lines of a type's description as Describe_Check_Type draws them,
@@ -70,7 +70,7 @@ void Type_Sheet_Rectangle(int *x1, int *y1, int *x2, int *y2);
 
 // Redraws the manager's type panel for the current check (nothing without
 // a current check or its type) into the panel view of
-// checks/manager_panels.h.
+// checks/manager/manager_panels.h.
 void Show_Check_Type_Panel();
 
 // The activity of each option of the type (1 active, -1 greyed) for the

@@ -1,13 +1,13 @@
-// The tree of the design-check manager (checks/check_tree.h).
-#include "checks/check_tree.h"
+// The tree of the design-check manager (checks/manager/check_tree.h).
+#include "checks/manager/check_tree.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "checks/manager_panels.h"
-#include "checks/object_panels.h"
+#include "checks/manager/manager_panels.h"
+#include "checks/manager/object_panels.h"
 #include "platform/gui_library.h"
 
 int Check_Tree_Enabled = 0;

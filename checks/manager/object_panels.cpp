@@ -1,6 +1,6 @@
 // The object panels, the add sheets and the deletion of the design-check
-// manager (checks/object_panels.h).
-#include "checks/object_panels.h"
+// manager (checks/manager/object_panels.h).
+#include "checks/manager/object_panels.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "checks/check_settings.h"
-#include "checks/check_tree.h"
-#include "checks/check_type_sheets.h"
+#include "checks/manager/check_tree.h"
+#include "checks/manager/check_type_sheets.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/host_interface.h"
-#include "checks/manager_panels.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_panels.h"
+#include "checks/manager/manager_settings.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 

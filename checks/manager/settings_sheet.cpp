@@ -1,13 +1,13 @@
 // The sheet "Allgemeine Nachweiseinstellungen" of Global_Check_Settings
-// (checks/check_sheets.h): one scrollable view of sections that open and
+// (checks/manager/check_sheets.h): one scrollable view of sections that open and
 // close by their header, rebuilt on every pass from a working copy.
-#include "checks/check_sheets.h"
+#include "checks/manager/check_sheets.h"
 
 #include <cstdint>
 
 #include "checks/check_refresh.h"
 #include "checks/check_settings.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_settings.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 

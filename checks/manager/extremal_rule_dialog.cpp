@@ -1,13 +1,13 @@
-// The user-defined extremal-rule dialog (checks/extremal_rule_dialog.h).
-#include "checks/extremal_rule_dialog.h"
+// The user-defined extremal-rule dialog (checks/manager/extremal_rule_dialog.h).
+#include "checks/manager/extremal_rule_dialog.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "checks/check_list.h"
-#include "checks/factor_dialog_parts.h"
+#include "checks/manager/factor_dialog_parts.h"
 #include "checks/factor_tables.h"
-#include "checks/selection_list.h"
+#include "checks/manager/selection_list.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
 #include "platform/gui_library.h"

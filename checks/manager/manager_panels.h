@@ -148,7 +148,7 @@ void Rule_Alloc_Message();
 void Collective_Alloc_Message();
 
 // Set up the second, third and fourth colour table of the tree pictures
-// (checks/check_tree.h); later calls do nothing.
+// (checks/manager/check_tree.h); later calls do nothing.
 void Init_Tree_Colours_1();
 void Init_Tree_Colours_2();
 void Init_Tree_Colours_3();

@@ -1,7 +1,7 @@
 // The two sheets of user-defined load collectives: the collective-table
 // dialog "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", in which
 // the user picks the load cases (and imperfections) of one collective in the
-// selection list (checks/selection_list.h) with the superposition rule, the
+// selection list (checks/manager/selection_list.h) with the superposition rule, the
 // leading action or the DIN 18800 combination, the limit state, the
 // combination and the gamma_G variant, whereupon the collective's members
 // are built anew (checks/collective_factors.h); and the overview of every

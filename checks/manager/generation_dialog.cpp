@@ -1,6 +1,6 @@
 // The collective generation dialog and its adoption sheet
-// (checks/generation_dialog.h).
-#include "checks/generation_dialog.h"
+// (checks/manager/generation_dialog.h).
+#include "checks/manager/generation_dialog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "checks/check_settings.h"
-#include "checks/check_sheets.h"
-#include "checks/factor_dialog_parts.h"
+#include "checks/manager/check_sheets.h"
+#include "checks/manager/factor_dialog_parts.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
-#include "checks/generation_windows.h"
+#include "checks/manager/generation_windows.h"
 #include "checks/generator.h"
-#include "checks/manager_settings.h"
-#include "checks/selection_list.h"
+#include "checks/manager/manager_settings.h"
+#include "checks/manager/selection_list.h"
 #include "checks/work_lists.h"
 #include "common/text_file.h"
 #include "dialog/view.h"

@@ -11,7 +11,7 @@
 // that takes one out sets its hook NULL, and its button then answers with
 // a box saying that the function is not available and changes nothing.
 // While it runs, the manager gives the sheets its tree, panels and flags
-// through Manager_Sheet_Hooks (checks/check_sheets.h) and puts the
+// through Manager_Sheet_Hooks (checks/manager/check_sheets.h) and puts the
 // caller's hooks back when it ends.
 //
 // Module state owned here: the kept centre of the sheet, the hooks, the
@@ -20,10 +20,10 @@
 #pragma once
 
 #include "checks/check_list.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_settings.h"
 
 // Return codes of the button bar and of the sheet (the panels' codes are in
-// checks/manager_panels.h).
+// checks/manager/manager_panels.h).
 enum Check_Manager_Code {
     CODE_NEW_CHECK = 1,
     CODE_NEW_RULE = 2,
@@ -42,7 +42,7 @@ enum Check_Manager_Code {
     CODE_CHECK_TREE = 51,     // above 50: events of the tree
 };
 
-// Argument flag bits of the manager not named in checks/manager_settings.h.
+// Argument flag bits of the manager not named in checks/manager/manager_settings.h.
 enum {
     MANAGER_NO_GENERATION = 0x20,
     MANAGER_MASK_FEATURES = 0x40,

@@ -1,9 +1,9 @@
 // The shared parts of the extremal-rule and collective-table dialogs
-// (checks/factor_dialog_parts.h).
-#include "checks/factor_dialog_parts.h"
+// (checks/manager/factor_dialog_parts.h).
+#include "checks/manager/factor_dialog_parts.h"
 
 #include "checks/check_list.h"
-#include "checks/selection_list.h"
+#include "checks/manager/selection_list.h"
 #include "common/text_screen.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"

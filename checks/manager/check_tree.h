@@ -12,7 +12,7 @@
 #pragma once
 
 #include "checks/check_list.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_settings.h"
 #include "platform/widget_library.h"
 
 // Kinds of the tree's items; the kind is also the item's picture number.

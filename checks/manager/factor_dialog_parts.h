@@ -3,7 +3,7 @@
 // kept centre, the choice lists of superposition rule, limit state,
 // combination and gamma_G variant with the type's allowed entries in black
 // and the others in red, the framed selection area with the selection list
-// (checks/selection_list.h), the reset texts, the picture nchwexud.bmp and
+// (checks/manager/selection_list.h), the reset texts, the picture nchwexud.bmp and
 // the four buttons; the sheet's opening, following and closing around the
 // kept centre, and the answer to a choice the type does not allow.
 // Internal to checks/.

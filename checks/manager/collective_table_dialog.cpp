@@ -1,6 +1,6 @@
 // The collective-table dialog and the collective overview
-// (checks/collective_table_dialog.h).
-#include "checks/collective_table_dialog.h"
+// (checks/manager/collective_table_dialog.h).
+#include "checks/manager/collective_table_dialog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +10,8 @@
 
 #include "checks/check_list.h"
 #include "checks/collective_factors.h"
-#include "checks/factor_dialog_parts.h"
-#include "checks/selection_list.h"
+#include "checks/manager/factor_dialog_parts.h"
+#include "checks/manager/selection_list.h"
 #include "checks/work_lists.h"
 #include "common/text_file.h"
 #include "common/text_screen.h"

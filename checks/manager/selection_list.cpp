@@ -1,11 +1,11 @@
 // The shared selection list of the framework's dialogs
-// (checks/selection_list.h).
-#include "checks/selection_list.h"
+// (checks/manager/selection_list.h).
+#include "checks/manager/selection_list.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "checks/check_tree.h"
+#include "checks/manager/check_tree.h"
 #include "checks/work_lists.h"
 #include "common/text_file.h"
 #include "common/text_screen.h"
@@ -23,7 +23,7 @@ enum { TEXT_X = 30, FIRST_BASELINE = 21, ROW_PITCH = 16, BOX_DX = 12, BOX_DY = 4
 enum { LIST_FONT = RFONT_NORMAL };
 
 // The pictures take the selection-list palettes A to D of the check tree
-// (checks/check_tree.h): ticked box black and yellow, empty box light grey,
+// (checks/manager/check_tree.h): ticked box black and yellow, empty box light grey,
 // unfavourable black, blue and white, favourable red and white.
 struct Colours {
     bool made = false;

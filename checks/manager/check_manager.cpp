@@ -1,5 +1,5 @@
-// The design-check manager dialog (checks/check_manager.h).
-#include "checks/check_manager.h"
+// The design-check manager dialog (checks/manager/check_manager.h).
+#include "checks/manager/check_manager.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,19 +16,19 @@
 #include "checks/check_objects.h"
 #include "checks/check_refresh.h"
 #include "checks/check_settings.h"
-#include "checks/check_sheets.h"
-#include "checks/check_tests.h"
-#include "checks/check_tree.h"
-#include "checks/check_type_sheets.h"
-#include "checks/collective_table_dialog.h"
-#include "checks/extremal_rule_dialog.h"
-#include "checks/generation_dialog.h"
+#include "checks/manager/check_sheets.h"
+#include "checks/manager/check_tests.h"
+#include "checks/manager/check_tree.h"
+#include "checks/manager/check_type_sheets.h"
+#include "checks/manager/collective_table_dialog.h"
+#include "checks/manager/extremal_rule_dialog.h"
+#include "checks/manager/generation_dialog.h"
 #include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
 #include "checks/host_interface.h"
-#include "checks/manager_panels.h"
-#include "checks/object_panels.h"
+#include "checks/manager/manager_panels.h"
+#include "checks/manager/object_panels.h"
 #include "checks/work_lists.h"
 #include "common/text_screen.h"
 #include "dialog/comment_editor.h"

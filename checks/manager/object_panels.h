@@ -4,7 +4,7 @@
 // user-defined rows) and of a generation rule; the small sheets that add an
 // extremal rule or a load collective to a check; the deletion of the
 // current object.  The load-collective panel and the start panel are in
-// checks/manager_panels.h.
+// checks/manager/manager_panels.h.
 //
 // Module state owned here: the kept centres of the two add sheets and the
 // collective-table seam.

@@ -1,13 +1,13 @@
 // The panel area and the panels of the design-check manager
-// (checks/manager_panels.h).
-#include "checks/manager_panels.h"
+// (checks/manager/manager_panels.h).
+#include "checks/manager/manager_panels.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "checks/check_tree.h"
+#include "checks/manager/check_tree.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"

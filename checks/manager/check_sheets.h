@@ -14,7 +14,7 @@
 #pragma once
 
 #include "checks/check_list.h"
-#include "checks/check_type_sheets.h"  // Filtered_Check_Type
+#include "checks/manager/check_type_sheets.h"  // Filtered_Check_Type
 
 struct Check_Sheet_Hooks {
     // The catalogue's type tree sheet (used when the catalogue has a valid
@@ -50,7 +50,7 @@ void Add_New_Check();
 int Proposed_Check_Number();
 
 // Filtered_Check_Type (the index-th type the host's filter lets pass) is in
-// checks/check_type_sheets.h.
+// checks/manager/check_type_sheets.h.
 
 // Makes the check of the type with the number (truncated; below 1 a box
 // and 1) and the name (the type's name when it holds only blanks or is

@@ -1,14 +1,14 @@
-// The check-type sheets (checks/check_type_sheets.h).
-#include "checks/check_type_sheets.h"
+// The check-type sheets (checks/manager/check_type_sheets.h).
+#include "checks/manager/check_type_sheets.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
 
-#include "checks/check_tree.h"
+#include "checks/manager/check_tree.h"
 #include "checks/factor_tables.h"
-#include "checks/manager_panels.h"
+#include "checks/manager/manager_panels.h"
 #include "common/text_screen.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"

@@ -1,6 +1,6 @@
 // The consistency test of the design checks and its dialog
-// (checks/check_tests.h).
-#include "checks/check_tests.h"
+// (checks/manager/check_tests.h).
+#include "checks/manager/check_tests.h"
 
 #include <algorithm>
 #include <cstdarg>

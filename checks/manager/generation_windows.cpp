@@ -1,6 +1,6 @@
 // The generation windows on screen, their drag and drop, the group-pair
-// scroller and the factor page (checks/generation_windows.h).
-#include "checks/generation_windows.h"
+// scroller and the factor page (checks/manager/generation_windows.h).
+#include "checks/manager/generation_windows.h"
 
 #include <cassert>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The design-check manager's args, snapshot and their blocks
-// (checks/manager_settings.h).
-#include "checks/manager_settings.h"
+// (checks/manager/manager_settings.h).
+#include "checks/manager/manager_settings.h"
 
 #include <cstdlib>
 #include <cstring>

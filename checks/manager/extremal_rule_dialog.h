@@ -2,7 +2,7 @@
 // Extremierungsvorschriften": the superposition rule, the basis (actions or
 // load cases), the limit state, the combination or the gamma_G variant and
 // the actions or load cases taking part (in the selection list,
-// checks/selection_list.h) are chosen, and the rule's rows are replaced by
+// checks/manager/selection_list.h) are chosen, and the rule's rows are replaced by
 // the standard factor table built for exactly these settings
 // (checks/standard_factors.h).
 //
