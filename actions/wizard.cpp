@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "actions/action_tree.h"
+#include "actions/manager/action_tree.h"
 #include "actions/bridge_schemes.h"
 #include "actions/scheme_buildings.h"
 #include "actions/scheme_steel.h"

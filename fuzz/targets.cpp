@@ -42,7 +42,7 @@
 #include "common/memory.h"
 #include "common/message_hook.h"
 #include "common/number_scan.h"
-#include "actions/load_schemes.h"
+#include "actions/manager/load_schemes.h"
 #include "common/text_file.h"
 #include "common/token_file.h"
 #include "dialog/text_block.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_tree.h"
-#include "actions/manager_commands.h"
-#include "actions/manager_dialog.h"
+#include "actions/manager/action_tree.h"
+#include "actions/manager/manager_commands.h"
+#include "actions/manager/manager_dialog.h"
 #include "actions/scheme_buildings.h"
 #include "actions/scheme_steel.h"
 #include "actions/wizard.h"

@@ -1,5 +1,5 @@
-// Object queries and choice fillers (actions/object_queries.h).
-#include "actions/object_queries.h"
+// Object queries and choice fillers (actions/manager/object_queries.h).
+#include "actions/manager/object_queries.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,5 +1,5 @@
-// The field edits of the manager dialog (actions/field_edits.h).
-#include "actions/field_edits.h"
+// The field edits of the manager dialog (actions/manager/field_edits.h).
+#include "actions/manager/field_edits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "actions/action_records.h"
-#include "actions/action_tree.h"
+#include "actions/manager/action_tree.h"
 #include "actions/folder_ops.h"
-#include "actions/manager_commands.h"
-#include "actions/object_sheets.h"
-#include "actions/panel_reactions.h"
-#include "actions/property_panels.h"
+#include "actions/manager/manager_commands.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/panel_reactions.h"
+#include "actions/manager/property_panels.h"
 #include "common/memory.h"
 #include "platform/gui_library.h"
 

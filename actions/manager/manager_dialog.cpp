@@ -1,20 +1,20 @@
-// The action manager dialog (actions/manager_dialog.h).
-#include "actions/manager_dialog.h"
+// The action manager dialog (actions/manager/manager_dialog.h).
+#include "actions/manager/manager_dialog.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "actions/action_checks.h"
-#include "actions/action_tree.h"
-#include "actions/field_edits.h"
+#include "actions/manager/action_tree.h"
+#include "actions/manager/field_edits.h"
 #include "actions/folder_ops.h"
 #include "actions/host_hooks.h"
-#include "actions/load_schemes.h"
-#include "actions/manager_commands.h"
-#include "actions/object_sheets.h"
-#include "actions/panel_reactions.h"
-#include "actions/property_panels.h"
+#include "actions/manager/load_schemes.h"
+#include "actions/manager/manager_commands.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/panel_reactions.h"
+#include "actions/manager/property_panels.h"
 #include "actions/wizard.h"
 #include "common/text_screen.h"
 #include "platform/gui_library.h"

@@ -1,5 +1,5 @@
 // The run of a small modal sheet of the action manager (see modal_sheet.h).
-#include "actions/modal_sheet.h"
+#include "actions/manager/modal_sheet.h"
 
 #include <cassert>
 

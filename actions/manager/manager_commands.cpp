@@ -1,15 +1,15 @@
-// The commands of the manager dialog (actions/manager_commands.h).
-#include "actions/manager_commands.h"
+// The commands of the manager dialog (actions/manager/manager_commands.h).
+#include "actions/manager/manager_commands.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "actions/action_tree.h"
+#include "actions/manager/action_tree.h"
 #include "actions/folder_ops.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
-#include "actions/modal_sheet.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
+#include "actions/manager/modal_sheet.h"
 #include "dialog/comment_editor.h"
 #include "platform/gui_library.h"
 

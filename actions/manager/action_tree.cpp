@@ -1,5 +1,5 @@
-// The action tree of the manager dialog (actions/action_tree.h).
-#include "actions/action_tree.h"
+// The action tree of the manager dialog (actions/manager/action_tree.h).
+#include "actions/manager/action_tree.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "actions/folder_ops.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
-#include "actions/modal_sheet.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
+#include "actions/manager/modal_sheet.h"
 #include "common/text_file.h"
 #include "platform/gui_library.h"
 

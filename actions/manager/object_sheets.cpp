@@ -1,5 +1,5 @@
-// The object sheets of the manager dialog (actions/object_sheets.h).
-#include "actions/object_sheets.h"
+// The object sheets of the manager dialog (actions/manager/object_sheets.h).
+#include "actions/manager/object_sheets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_tree.h"
-#include "actions/property_panels.h"
+#include "actions/manager/action_tree.h"
+#include "actions/manager/property_panels.h"
 #include "common/text_file.h"
 #include "common/text_screen.h"
 #include "platform/gui_library.h"

@@ -1,5 +1,5 @@
-// Saved load schemes (actions/load_schemes.h).
-#include "actions/load_schemes.h"
+// Saved load schemes (actions/manager/load_schemes.h).
+#include "actions/manager/load_schemes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "actions/action_records.h"
-#include "actions/action_tree.h"
+#include "actions/manager/action_tree.h"
 #include "actions/actions_file.h"
 #include "actions/folder_ops.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
 #include "common/number_scan.h"
 #include "common/text_file.h"
 #include "platform/file_replace.h"

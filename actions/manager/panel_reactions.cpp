@@ -1,13 +1,13 @@
 // The reactions of the action panel and the renumbering dialog
-// (actions/panel_reactions.h).
-#include "actions/panel_reactions.h"
+// (actions/manager/panel_reactions.h).
+#include "actions/manager/panel_reactions.h"
 
 #include "actions/action_records.h"
-#include "actions/action_tree.h"
+#include "actions/manager/action_tree.h"
 #include "actions/folder_ops.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
-#include "actions/modal_sheet.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
+#include "actions/manager/modal_sheet.h"
 #include "platform/gui_library.h"
 
 namespace {

@@ -1,7 +1,7 @@
-// The property panels of the manager dialog (actions/property_panels.h).
+// The property panels of the manager dialog (actions/manager/property_panels.h).
 // The widgets edit module-level copies; the manager's loop writes them back
 // into the record it shows.
-#include "actions/property_panels.h"
+#include "actions/manager/property_panels.h"
 
 #include <algorithm>
 #include <cstdio>
