@@ -15,7 +15,7 @@
 #include "actions/manager/object_sheets.h"
 #include "actions/manager/panel_reactions.h"
 #include "actions/manager/property_panels.h"
-#include "actions/wizard.h"
+#include "actions/wizard/wizard.h"
 #include "common/text_screen.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"

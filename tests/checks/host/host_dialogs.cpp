@@ -25,7 +25,7 @@
 #include "actions/manager/manager_commands.h"
 #include "actions/manager/manager_dialog.h"
 #include "actions/manager/object_queries.h"
-#include "actions/scheme_buildings.h"
+#include "actions/wizard/scheme_buildings.h"
 #include "actions/structure_listing.h"
 #include "checks/calc_input.h"
 #include "checks/check_catalogue.h"

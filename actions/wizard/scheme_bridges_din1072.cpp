@@ -1,14 +1,14 @@
 // The wizard's schemes "Straßenbrücken (DIN 1072)" and "Eisenbahnbrücken
-// (DIN 1072)" (actions/bridge_schemes.h): road lanes with heavy-vehicle
+// (DIN 1072)" (actions/wizard/bridge_schemes.h): road lanes with heavy-vehicle
 // positions, or tracks with UIC 71, SW/0 and SW/2 positions, on the shared
-// blocks of actions/scheme_build.h.
+// blocks of actions/wizard/scheme_build.h.
 //
 // Module state owned here: the two input sets and their page states.
 #include <iterator>
 
-#include "actions/bridge_schemes.h"
-#include "actions/scheme_build.h"
-#include "actions/wizard.h"
+#include "actions/wizard/bridge_schemes.h"
+#include "actions/wizard/scheme_build.h"
+#include "actions/wizard/wizard.h"
 #include "dialog/view.h"
 #include "platform/module_reset.h"
 

@@ -1,14 +1,14 @@
 // The wizard's schemes "Gehwegbrücken (DIN 1072)" and "Gehwegbrücken
-// (EC1/FB101)" (actions/bridge_schemes.h): the shared blocks of
-// actions/scheme_build.h and the footway load cases per girder and span; the
+// (EC1/FB101)" (actions/wizard/bridge_schemes.h): the shared blocks of
+// actions/wizard/scheme_build.h and the footway load cases per girder and span; the
 // EC1/FB101 scheme adds unbonded and external prestress and earthquakes.
 //
 // Module state owned here: the two input sets, their page states and the EC
 // page's one-time rebuild flag.
 #include <iterator>
 
-#include "actions/bridge_schemes.h"
-#include "actions/scheme_build.h"
+#include "actions/wizard/bridge_schemes.h"
+#include "actions/wizard/scheme_build.h"
 #include "platform/module_reset.h"
 
 using namespace bridge_schemes;

@@ -1,12 +1,12 @@
 // The shared creation rules and building blocks of the bridge schemes
-// (actions/scheme_build.h).
-#include "actions/scheme_build.h"
+// (actions/wizard/scheme_build.h).
+#include "actions/wizard/scheme_build.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "actions/wizard.h"
+#include "actions/wizard/wizard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 

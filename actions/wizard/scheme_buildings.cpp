@@ -1,9 +1,9 @@
-// The wizard's load scheme "DIN 1055-100 / Eurocode" (actions/scheme_buildings.h).
-#include "actions/scheme_buildings.h"
+// The wizard's load scheme "DIN 1055-100 / Eurocode" (actions/wizard/scheme_buildings.h).
+#include "actions/wizard/scheme_buildings.h"
 
 #include <string>
 
-#include "actions/wizard.h"
+#include "actions/wizard/wizard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 

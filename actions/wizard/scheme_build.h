@@ -7,7 +7,7 @@
 #pragma once
 
 #include "actions/action_records.h"
-#include "actions/bridge_schemes.h"
+#include "actions/wizard/bridge_schemes.h"
 
 namespace bridge_schemes {
 
@@ -58,7 +58,7 @@ int Items_Whole(double n);
 // itself again, so that its fields show the held values.
 bool Hold_Counts(Bridge_Scheme_Inputs &inputs);
 
-// One build on the wizard's shared steps (actions/wizard.h).  The
+// One build on the wizard's shared steps (actions/wizard/wizard.h).  The
 // constructor restarts the action and load-case key counters at 0.  Each
 // creation appends one record; once one failed the build creates nothing
 // more (the wizard's shared steps stop it).

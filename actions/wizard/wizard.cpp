@@ -1,6 +1,6 @@
 // The load-structuring wizard's table, pages and shared builder steps
-// (actions/wizard.h).
-#include "actions/wizard.h"
+// (actions/wizard/wizard.h).
+#include "actions/wizard/wizard.h"
 
 #include <cassert>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include <string>
 
 #include "actions/manager/action_tree.h"
-#include "actions/bridge_schemes.h"
-#include "actions/scheme_buildings.h"
-#include "actions/scheme_steel.h"
+#include "actions/wizard/bridge_schemes.h"
+#include "actions/wizard/scheme_buildings.h"
+#include "actions/wizard/scheme_steel.h"
 #include "common/text_file.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
@@ -26,7 +26,7 @@ Wizard_Scheme Wizard_Schemes[WIZARD_SCHEME_COUNT] = {
 namespace {
 
 // The framework's eight schemes, entry by entry (the bridge schemes'
-// pages and builders: actions/bridge_schemes.h).
+// pages and builders: actions/wizard/bridge_schemes.h).
 struct Registration {
     const char *name;
     Wizard_Page_Callback page;

@@ -1,9 +1,9 @@
-// The wizard's load scheme "Stahlbau nach DIN 18800" (actions/scheme_steel.h).
-#include "actions/scheme_steel.h"
+// The wizard's load scheme "Stahlbau nach DIN 18800" (actions/wizard/scheme_steel.h).
+#include "actions/wizard/scheme_steel.h"
 
 #include <string>
 
-#include "actions/wizard.h"
+#include "actions/wizard/wizard.h"
 #include "dialog/view.h"
 #include "platform/gui_library.h"
 

@@ -1,5 +1,5 @@
 // The wizard's schemes "Straßenbrücken (EC1/FB101)" and
-// "Eisenbahnbrücken (EC1/FB101)" (actions/bridge_schemes.h): one page and
+// "Eisenbahnbrücken (EC1/FB101)" (actions/wizard/bridge_schemes.h): one page and
 // one builder for both, differing only in the traffic part, road lanes with
 // tandem and LM3 positions or tracks with UIC71, SW/0 and SW/2 positions.
 //
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <span>
 
-#include "actions/bridge_schemes.h"
-#include "actions/scheme_build.h"
-#include "actions/wizard.h"
+#include "actions/wizard/bridge_schemes.h"
+#include "actions/wizard/scheme_build.h"
+#include "actions/wizard/wizard.h"
 #include "dialog/view.h"
 #include "platform/module_reset.h"
 
