@@ -34,6 +34,8 @@
 
 #include <cstddef>
 
+struct Generation_Input;
+
 enum Generation_Stop {
     STOP_COMPLETE = 0,
     STOP_ENUMERATION_LIMIT = 1,
@@ -59,6 +61,7 @@ long long Get_Generation_Case_Limit();
 extern int Generator_Display_Flag;
 // Nonzero: poll for Esc without the dialog (hosts that offer a break).
 void Set_Generation_Escape_Poll(int on);
+int Get_Generation_Escape_Poll();
 
 // The counters of the last run.
 struct Generation_Run_Stats {
@@ -71,10 +74,18 @@ struct Generation_Run_Stats {
 };
 const Generation_Run_Stats &Last_Generation_Stats();
 
+// One generation from the input alone (checks/generation_rules.h): its
+// settings, factors, windows, leading candidates and limits; of the module
+// state it reads the working lists only, whose load cases' and
+// imperfections' current states it uses as the odometer.  The kept
+// collectives are on Generated_Collectives_Check in the order found (the
+// generator's check type is the input's); the found count is their number.
+// The leading-candidate flags are left as they are.
+void Generate_Collectives(const Generation_Input &input);
 // One generation for the current design check with the current settings,
-// factor tables and windows.  The kept collectives are on
-// Generated_Collectives_Check in the order found; the found count is their
-// number.  Every action's leading-candidate flag is 1 afterwards.
+// factor tables and windows (Generation_Input_From_Windows, then
+// Generate_Collectives).  Every action's leading-candidate flag is 1
+// afterwards.
 void Do_Generate_Lkoms();
 // The number of collectives the last run kept.
 int Generated_Collective_Count();
