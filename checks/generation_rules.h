@@ -1,11 +1,16 @@
-// Generation rules of load collectives and the state the generator reads:
-// the generation settings, defaults and limits, the factor definition with
-// its three factor tables, the generation windows (state, group and pool
-// windows with the nine assignment groups), and the check that owns the
-// generated collectives.  A rule stores all of it so that a generation can
-// be repeated; this module loads a rule into the state, stores the state
-// back into a rule, reads and writes a rule's factor rows, makes a check's
-// standard rule and runs a rule (checks/generator.h does the enumeration).
+// Generation rules of load collectives, the generator's input and the
+// state the generation dialog edits: the generation settings, defaults and
+// limits, the factor definition with its three factor tables, the
+// generation windows (state, group and pool windows with the nine
+// assignment groups), and the check that owns the generated collectives.
+// A rule stores all of it so that a generation can be repeated.  The
+// generator (checks/generator.h) reads none of this state: it runs from a
+// Generation_Input, built here either from a stored rule (the calculation
+// input, the refresh, the listing, a new check's standard rule), without
+// loading the rule into the state, or from the state the dialog shows.
+// This module also loads a rule into that state for the dialog, stores the
+// state or an input back into a rule, reads and writes a rule's factor
+// rows and makes a check's standard rule.
 //
 // Owns Generation_Settings, the defaults, the limits, the factor definition
 // state and tables, the thirteen window arrays, Assignment_Groups and
@@ -27,6 +32,8 @@ struct Generation_Settings_Record {
     int without_imperfections, several_imperfections, both_signs, leading_unfavourable, main_combinations;
     int check_index;  // position of the current design check in Check_List
 };
+// Written by the generation dialog and Load_Generation_Rule; read by
+// Generation_Input_From_Windows, Store_Generation_Rule and the factor page.
 extern Generation_Settings_Record Generation_Settings;
 
 enum Generation_Mode { MODE_DIN1055 = 0, MODE_EUROCODE = 1, MODE_DIN18800 = 2, MODE_CHARACTERISTIC = 3 };
@@ -74,6 +81,8 @@ struct Factor_Definition_State {
     Work_Factor_Row *tables[3];             // Factor_Table_Index
     int counts[3];
 };
+// Written by the dialog's factor page, Build_Rule_Factor_Tables and
+// Load_Rule_Factors; read by Generation_Input_From_Windows and the store.
 extern Factor_Definition_State Factor_Definition;
 
 // --- Generation windows ------------------------------------------------------
@@ -92,7 +101,9 @@ struct Window_Entry {
     void *item;
 };
 // Each array has Window_Slots() entries (load cases + imperfections) or is
-// NULL before the first Init_Generation_Windows.
+// NULL before the first Init_Generation_Windows.  Written by the dialog's
+// windows (checks/generation_windows.h) and Load_Generation_Rule; read by
+// Generation_Input_From_Windows and the store.
 extern Window_Entry *State_Window[3];  // window state 1, 2, 3
 extern Window_Entry *Group_Window[ASSIGNMENT_GROUP_COUNT];
 extern Window_Entry *Pool_Window;
@@ -110,7 +121,8 @@ void Sync_Window_States();
 
 // --- Generated collectives and rules -----------------------------------------
 
-// The owner of the generated collectives, "<automatisch generiert>".
+// The owner of the generated collectives, "<automatisch generiert>":
+// the generator's output, written by every run and read by its callers.
 extern Design_Check_Record Generated_Collectives_Check;
 // Takes the current check's type; frees the generated collectives.
 void Reset_Generated_Collectives();

@@ -1,10 +1,10 @@
 // The load-collective generator: enumerates the states of the load cases,
 // the members of the alternative groups and the imperfections of the
-// working lists like an odometer, filters each combination by the
-// generation settings and windows (checks/generation_rules.h), builds the
-// collective "LK n (auto)" of each accepted one and keeps it unless an
-// earlier one has the same key (member count, member numbers, products
-// rounded to 0.001).  The collectives hang on Generated_Collectives_Check.
+// working lists like an odometer, filters each combination by the settings
+// and windows of its input (Generation_Input, checks/generation_rules.h),
+// builds the collective "LK n (auto)" of each accepted one and keeps it
+// unless an earlier one has the same key (member count, member numbers,
+// products rounded to 0.001).  The collectives hang on Generated_Collectives_Check.
 //
 // Every run first keeps the combinations in which no variable action acts
 // (G alone, G + A_d, G + A_Ed, the permanent part of a serviceability
@@ -56,8 +56,10 @@ long long Get_Generation_Memory_Budget();
 void Set_Generation_Case_Limit(long long cases);
 long long Get_Generation_Case_Limit();
 
-// Nonzero while the design-check manager's dialog is open: the run draws
-// its progress and polls for Esc.
+// Nonzero: a run of the windows (Do_Generate_Lkoms) is the dialog's, its
+// input has the display on (progress drawn, Esc polled), and a bounded run
+// of the loaded rule is not bounded.  Set by hosts and tests; the
+// generator itself reads its input's display only.
 extern int Generator_Display_Flag;
 // Nonzero: poll for Esc without the dialog (hosts that offer a break).
 void Set_Generation_Escape_Poll(int on);
