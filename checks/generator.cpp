@@ -1358,6 +1358,13 @@ void Generate_Collectives(const Generation_Input &input)
     assert(input.load_case_window.size() == static_cast<size_t>(Work_Load_Cases.count) &&
            input.imperfection_window.size() == static_cast<size_t>(Work_Imperfections.count) &&
            input.leading.size() == static_cast<size_t>(Work_Actions.count));
+#ifndef NDEBUG
+    for (const std::vector<Generation_Entry> &window : input.group_windows)
+        for (const Generation_Entry &entry : window)
+            assert(entry.index >= 0 && (entry.kind == ENTRY_LOAD_CASE      ? entry.index < Work_Load_Cases.count
+                                        : entry.kind == ENTRY_IMPERFECTION ? entry.index < Work_Imperfections.count
+                                                                           : true));
+#endif
     Reset_Generated_Collectives(input.type);
     Run r;
     run = &r;

@@ -77,12 +77,14 @@ struct Generation_Run_Stats {
 const Generation_Run_Stats &Last_Generation_Stats();
 
 // One generation from the input alone (checks/generation_rules.h): its
-// settings, factors, windows, leading candidates and limits; of the module
-// state it reads the working lists only, whose load cases' and
-// imperfections' current states it uses as the odometer.  The kept
-// collectives are on Generated_Collectives_Check in the order found (the
-// generator's check type is the input's); the found count is their number.
-// The leading-candidate flags are left as they are.
+// settings, factors, windows, leading candidates and limits.  The input's
+// rows are those of the current working lists (a builder made it for them:
+// the per-row lists as long as the lists, every group-window entry a row
+// of its list).  Of the module state it reads the working lists only,
+// whose load cases' and imperfections' current states it uses as the
+// odometer.  The kept collectives are on Generated_Collectives_Check in
+// the order found (the generator's check type is the input's); the found
+// count is their number.  The leading-candidate flags are left as they are.
 void Generate_Collectives(const Generation_Input &input);
 // One generation for the current design check with the current settings,
 // factor tables and windows (Generation_Input_From_Windows, then
