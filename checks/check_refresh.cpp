@@ -103,12 +103,11 @@ int Refresh_Checks()
             result = Refresh_Standard_Rules(check, result);
         }
         for (Generation_Rule_Record *rule = check->generation_rules.head; rule; rule = rule->next) {
-            Load_Generation_Rule(rule);
-            Build_Rule_Factor_Tables();
-            Load_Rule_Factors(rule);
-            Run_Bounded_Generation(rule);  // the found count stored negative when it stopped
-            Store_Generation_Rule(check, rule);
-            Reset_Generated_Collectives();
+            Generation_Input input;
+            Generation_Input_From_Rule(rule, &input);
+            Run_Bounded_Generation(rule, input);  // the found count stored negative when it stopped
+            Store_Generation_Rule(check, rule, input);
+            Reset_Generated_Collectives(input.type);
             result = 1;
         }
         Clean_Object_Selections(check);

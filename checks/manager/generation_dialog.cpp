@@ -450,34 +450,52 @@ Generation_Rule_Record *Adopt_Generation(Design_Check_Record *check, Generation_
     return stored;
 }
 
-void Edit_Collective_Generation(Generation_Rule_Record *rule)
-{
-    // 1. The check.
-    Design_Check_Record *check = rule ? rule->owner : nullptr;
-    if (!check) {
-        Design_Check_Record *first_permitted = nullptr;
-        for (Design_Check_Record *c = Check_List.head; c && !first_permitted; c = c->next)
-            if (Permits_Mode(c->type))
-                first_permitted = c;
-        if (!first_permitted) {
-            Message({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
-                     "Lastkollektiv zugeordnet werden kann."});
-            return;
-        }
-        Design_Check_Record *candidate = Current_Check           ? Current_Check
-                                         : Current_Extremal_Rule ? Current_Extremal_Rule->owner
-                                         : Current_Collective    ? Current_Collective->owner
-                                                                 : Check_List.head;
-        check = candidate && Permits_Mode(candidate->type) ? candidate : first_permitted;
-    }
-    // 2.
-    Init_Generation_Windows();
+namespace {
+
+// One run of the dialog: its sheet, the values it edits, the check and the
+// rule it edits (NULL for a new generation).
+struct Generation_Dialog {
+    Main_Sheet s;
     Dialog_Values v;
-    v.check_position = Check_Index(check);
-    Current_Check = check;
+    Design_Check_Record *check = nullptr;
+    Generation_Rule_Record *rule = nullptr;
+    int ok = 0, cancel = 0, help = 0;
+};
+
+// The rule's check; for a new generation the current one when it may have
+// collectives in the calculation mode, else the first that may.  NULL, with
+// the message, when none may.
+Design_Check_Record *Choose_Generation_Check(const Generation_Rule_Record *rule)
+{
+    if (rule && rule->owner)
+        return rule->owner;
+    Design_Check_Record *first_permitted = nullptr;
+    for (Design_Check_Record *c = Check_List.head; c && !first_permitted; c = c->next)
+        if (Permits_Mode(c->type))
+            first_permitted = c;
+    if (!first_permitted) {
+        Message({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+                 "Lastkollektiv zugeordnet werden kann."});
+        return nullptr;
+    }
+    Design_Check_Record *candidate = Current_Check           ? Current_Check
+                                     : Current_Extremal_Rule ? Current_Extremal_Rule->owner
+                                     : Current_Collective    ? Current_Collective->owner
+                                                             : Check_List.head;
+    return candidate && Permits_Mode(candidate->type) ? candidate : first_permitted;
+}
+
+// The windows anew and the values to start from: the rule's, or the check
+// type's defaults with the generation defaults.
+void Start_Values(Generation_Dialog &d)
+{
+    Init_Generation_Windows();
+    Dialog_Values &v = d.v;
+    v.check_position = Check_Index(d.check);
+    Current_Check = d.check;
     int d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0;
     Get_Generation_Defaults(&d1, &d2, &d3, &d4, &d5);
-    if (rule) {
+    if (const Generation_Rule_Record *rule = d.rule) {
         v.editing = 1;
         v.rule = rule->mode;
         v.kind = rule->kind;
@@ -487,20 +505,24 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         v.both_signs = rule->settings[2];
         v.leading_unfavourable = rule->settings[3];
         v.main_combinations = rule->settings[4];
-    } else {
-        Type_Defaults(v, check->type);
-        v.without_imperfections = Work_Imperfections.count > 0 ? d1 : 1;
-        v.several_imperfections = d2;
-        v.both_signs = d3;
-        v.leading_unfavourable = d4;
-        for (int id : TYPES_WITHOUT_LEADING_UNFAVOURABLE)
-            if (check->type && check->type->type_id == id)
-                v.leading_unfavourable = 0;
-        v.main_combinations = d5;
+        return;
     }
+    Type_Defaults(v, d.check->type);
+    v.without_imperfections = Work_Imperfections.count > 0 ? d1 : 1;
+    v.several_imperfections = d2;
+    v.both_signs = d3;
+    v.leading_unfavourable = d4;
+    for (int id : TYPES_WITHOUT_LEADING_UNFAVOURABLE)
+        if (d.check->type && d.check->type->type_id == id)
+            v.leading_unfavourable = 0;
+    v.main_combinations = d5;
+}
 
-    // 3. to 10. The sheet and its pages.
-    Main_Sheet s;
+// The sheet at its centre, its title line, the register of the four pages
+// and the OK, break and help buttons.
+void Open_Main_Sheet(Generation_Dialog &d)
+{
+    Main_Sheet &s = d.s;
     main_centre.Place();
     s.left = main_centre.x - 258;
     s.top = main_centre.y - 202;
@@ -519,16 +541,21 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     Add_Member_to_Register(reg, L + 94, L + 203, CODE_PAGE_FACTORS, 1);
     Add_Member_to_Register(reg, L + 204, L + 353, CODE_PAGE_GROUPS, 1);
     Add_Member_to_Register(reg, L + 354, L + 503, CODE_PAGE_STATES, 1);
-    const int ok = Add_Single_Button_to_PS(L + 477, T + 375, 1, CODE_OK, 0, &PS_OK_PICTURE);
-    const int cancel = Add_Single_Button_to_PS(L + 15, T + 375, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
-    const int help = Add_Help_to_PS(L + 246, T + 375, "LKOM_GENERATION");
+    d.ok = Add_Single_Button_to_PS(L + 477, T + 375, 1, CODE_OK, 0, &PS_OK_PICTURE);
+    d.cancel = Add_Single_Button_to_PS(L + 15, T + 375, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
+    d.help = Add_Help_to_PS(L + 246, T + 375, "LKOM_GENERATION");
     Set_Windows_Break_Button(CODE_BREAK);
-    // 6. The actions that may lead: the variable and constraint actions.
+}
+
+// The actions that may lead: the variable and constraint actions, shown by
+// the selection list in one column of the variable kinds (the outer
+// dialog's list settings kept for its end).
+void Offer_Leading_Actions(const Main_Sheet &s)
+{
     for (int i = 0; i < Work_Actions.count; i++) {
         const int type = Work_Actions.rows[i].type;
         Work_Actions.rows[i].selected = type == WORK_VARIABLE || type == WORK_CONSTRAINT ? 1 : 0;
     }
-    // The list shows the variable kinds of actions in one column.
     outer_list_settings = Selection_List_Settings;
     Selection_List_Settings.list_mode = SELECTION_LIST_MODE_ACTIONS;
     Selection_List_Settings.symbol_mode = SYMBOLS_NONE;
@@ -536,10 +563,16 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     Selection_List_Settings.rows_per_column = 99999;
     Selection_List_Settings.scroll_x = 0;
     Selection_List_Settings.scroll_y = 0;
-    Selection_List_Settings.dialog_x = L;
-    Selection_List_Settings.dialog_y = T;
+    Selection_List_Settings.dialog_x = s.left;
+    Selection_List_Settings.dialog_y = s.top;
     Selection_List_Settings.column_width = Selection_List_Column_Width();
-    // 7. Page "allgemein" (the layer's lists show one line with steps).
+}
+
+// Page "allgemein": the check, rule, kind and combination lists (one line
+// with steps), the five option boxes and the area of the leading actions.
+void Add_General_Page(Main_Sheet &s, Dialog_Values &v)
+{
+    const int L = s.left, T = s.top;
     s.check_list = Add_Stringlist_to_PS(L + 29, T + 130, 1, 26, CODE_CHECK, &v.check_position);
     Add_SingleStep_to_Stringlist(s.check_list);
     for (const Design_Check_Record *c = Check_List.head; c; c = c->next)
@@ -569,7 +602,13 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     Resize_Origin_of_Scrollable_Area_PS(s.action_area, 184, 16 * shown_actions + 30, 0, 0);
     s.page_elements[1] = {s.check_list, s.rule_list, s.kind_list, s.combination_list, s.boxes[0],      s.boxes[1],
                           s.boxes[2],   s.boxes[3],  s.boxes[4],  s.action_area,      s.action_escape, s.action_slider};
-    // 8., 9. The windows of pages 2 and 3.
+}
+
+// The pages "Lastfallgruppierungen" and "Die Lastfälle wirken ...": three
+// windows each, and the scroller of the group pairs.
+void Add_Window_Pages(Main_Sheet &s)
+{
+    const int L = s.left, T = s.top;
     static int numbers[6] = {WINDOW_POOL,       WINDOW_GROUP_LEFT,         WINDOW_GROUP_RIGHT,
                              WINDOW_STATE_BOTH, WINDOW_STATE_UNFAVOURABLE, WINDOW_STATE_FAVOURABLE};
     const int content = 16 * Window_Slots() + 12;
@@ -590,93 +629,197 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
     s.page_elements[2].insert(s.page_elements[2].end(), {s.scroller, s.scroller_slider});
     Place_Windows(s);
     Window_Geometry.pair = 0;
-    // 10. The factor page.
+}
+
+// The page "Faktorisierung": its escape area and scroll view.
+void Add_Factor_Page(Main_Sheet &s)
+{
+    const int L = s.left, T = s.top;
     s.factor_escape = Add_Escape_Area_to_PS(L + 28, T + 125, L + 465, T + 345, 0, CODE_FACTOR_PAGE);
     s.factor_view = View_Create(L + 28, T + 125, L + 485, T + 345, 0, 1);
     s.page_elements[4] = {s.factor_escape};
-    // 11.
-    if (rule) {
-        Load_Generation_Rule(rule);
+}
+
+// The state the pages edit: the rule loaded into the windows and factor
+// tables, or tables of standard factors; the settings from the values.
+void Load_Dialog_State(Generation_Dialog &d)
+{
+    if (d.rule) {
+        Load_Generation_Rule(d.rule);
         Build_Rule_Factor_Tables();
-        Load_Rule_Factors(rule);
+        Load_Rule_Factors(d.rule);
     } else {
         Build_Rule_Factor_Tables();
         Factor_Definition.definition = DEFINITION_STANDARD;
         Factor_Definition.situation = SITUATION_PERSISTENT;
     }
-    Into_Settings(v);
-    Factor_Page_Check = check;
-    // 12.
-    msStCu(L + 23, T + 383);
+    Into_Settings(d.v);
+    Factor_Page_Check = d.check;
+}
+
+// The page asked for, drawn when it is not the one shown (the state
+// windows from the window states, the factor page from the definition).
+void Show_Page(Main_Sheet &s, Dialog_Values &v, int wanted)
+{
+    if (wanted == s.page)
+        return;
+    if (wanted == 3)
+        Sync_Window_States();
+    Draw_Page(s, v, wanted);
+    if (wanted == 4)
+        Build_Factor_Page(s.factor_view);
+}
+
+// The factor page opened: the settings taken and, for standard factors,
+// the tables filled for them.  The page wanted.
+int Open_Factor_Page(Generation_Dialog &d, int wanted)
+{
+    if (d.s.page == 4)
+        return wanted;
+    Into_Settings(d.v);
+    Reset_Generated_Collectives();  // the generator's check type: this check's, not the last run's
+    Factor_Page_Check = d.check;
+    if (Factor_Definition.definition == DEFINITION_STANDARD)
+        Fill_Standard_Rule_Factors();
+    return 4;
+}
+
+// Another check chosen: refused with a message when it may have no
+// collectives in the calculation mode; else its type's defaults.
+void Choose_Check(Generation_Dialog &d)
+{
+    Design_Check_Record *chosen = Check_At_Position(d.v.check_position);
+    if (!chosen || !Permits_Mode(chosen->type)) {
+        Message({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                 "kein Lastkollektiv zugeordnet werden!"});
+        d.v.check_position = Check_Index(d.check);
+        chosen = d.check;
+    } else if (chosen == d.check) {
+        return;
+    }
+    d.check = chosen;
+    Current_Check = d.check;
+    Type_Defaults(d.v, d.check->type);
+    Fill_Lists(d.s, d.v);
+    d.s.page = 0;
+}
+
+// A rule, kind or combination chosen: one the check type does not permit
+// goes back to the type's default with a message; a new rule or kind takes
+// the default combination.
+void Choose_List_Value(Generation_Dialog &d, int code)
+{
+    const Check_Type_Record *t = d.check->type;
+    Dialog_Values &v = d.v;
+    const int bits = code == CODE_RULE ? t->rule : code == CODE_KIND ? t->check_kind : t->combination;
+    int &value = code == CODE_RULE ? v.rule : code == CODE_KIND ? v.kind : v.combination;
+    const bool permitted = (code == CODE_COMBINATION && Gamma_Pairs(v)) || (bits & (1 << value));
+    if (!permitted) {
+        Message(
+            {"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis", Trim_Blanks(t->name), "nicht erlaubt!"});
+        Dialog_Values defaults = v;
+        Type_Defaults(defaults, t);
+        value = code == CODE_RULE ? defaults.rule : code == CODE_KIND ? defaults.kind : defaults.combination;
+    }
+    if (code != CODE_COMBINATION) {
+        Dialog_Values defaults = v;
+        Type_Defaults(defaults, t);
+        v.combination = Gamma_Pairs(v) ? 0 : defaults.combination;
+        Fill_Lists(d.s, v);
+    }
+    d.s.page = 0;
+}
+
+// The factor page's events: a definition turned back to standard asks
+// first and fills the standard factors; another situation fills them anew.
+void Edit_Factors(Main_Sheet &s)
+{
+    const int definition = Factor_Definition.definition, situation = Factor_Definition.situation;
+    View_Handle_Events(s.factor_view);
+    if (Factor_Definition.definition == DEFINITION_STANDARD && definition != DEFINITION_STANDARD) {
+        Init_Message();
+        Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
+        if (Answer_is_Yes(1)) {
+            Factor_Definition.situation = SITUATION_PERSISTENT;
+            Fill_Standard_Rule_Factors();
+        } else {
+            Factor_Definition.definition = definition;
+        }
+    } else if (Factor_Definition.situation != situation) {
+        Fill_Standard_Rule_Factors();
+    }
+    Build_Factor_Page(s.factor_view);
+}
+
+// The generation of the dialog's windows, its progress drawn and Esc
+// polled, the buttons inactive meanwhile; every action's leading-candidate
+// flag is kept.
+void Generate_From_Windows(Generation_Dialog &d)
+{
+    Into_Settings(d.v);
+    Reset_Generated_Collectives();  // the generator's check type: this check's, not the last run's
+    if (Factor_Definition.definition == DEFINITION_STANDARD)
+        Fill_Standard_Rule_Factors();
+    Sync_Window_States();
+    for (int b : {d.ok, d.cancel, d.help})
+        Change_Activity_PS(b, 0);
+    Generation_Input input;
+    Generation_Input_From_Windows(&input);
+    input.display = 1;
+    Generate_Collectives(input);
+    for (int b : {d.ok, d.cancel, d.help})
+        Change_Activity_PS(b, 1);
+}
+
+// OK: the generation, then the adoption sheet.  True when the dialog ends
+// with its choice adopted; false after break on the adoption sheet (the
+// page is drawn again under the removed sheet).
+bool Generate_And_Adopt(Generation_Dialog &d)
+{
+    Generate_From_Windows(d);
+    int delete_first = 0;
+    const int choice = Run_Adoption_Sheet(d.v, d.check, &delete_first);
+    if (choice < 0) {
+        d.s.page = 0;
+        return false;
+    }
+    Close_Main_Sheet(d.s);
+    Factor_Page_Check = nullptr;
+    Adopt_Generation(d.check, d.rule, choice, delete_first);
+    return true;
+}
+
+// Break: nothing kept.
+void Break_Generation(Generation_Dialog &d)
+{
+    Close_Main_Sheet(d.s);
+    Factor_Page_Check = nullptr;
+    Reset_Generated_Collectives();
+    Free_Generation_Windows();
+}
+
+// The sheet's events until OK ends it with an adoption or break ends it.
+void Run_Main_Sheet(Generation_Dialog &d)
+{
+    Main_Sheet &s = d.s;
+    msStCu(s.left + 23, s.top + 383);
     Prop_Sheet_Displacement(&s.dx, &s.dy);
     int wanted = 1;
-
     for (;;) {
-        if (wanted != s.page) {
-            if (wanted == 3)
-                Sync_Window_States();
-            Draw_Page(s, v, wanted);
-            if (wanted == 4)
-                Build_Factor_Page(s.factor_view);
-        }
+        Show_Page(s, d.v, wanted);
         const int code = Edit_Prop_Sheet();
         Place_Windows(s);
-        const Check_Type_Record *t = check->type;
         switch (code) {
         case CODE_PAGE_GENERAL: wanted = 1; break;
         case CODE_PAGE_GROUPS: wanted = 2; break;
         case CODE_PAGE_STATES: wanted = 3; break;
-        case CODE_PAGE_FACTORS:
-            if (s.page != 4) {
-                Into_Settings(v);
-                Reset_Generated_Collectives();  // the generator's check type: this check's, not the last run's
-                Factor_Page_Check = check;
-                if (Factor_Definition.definition == DEFINITION_STANDARD)
-                    Fill_Standard_Rule_Factors();
-                wanted = 4;
-            }
-            break;
-        case CODE_CHECK: {
-            Design_Check_Record *chosen = Check_At_Position(v.check_position);
-            if (!chosen || !Permits_Mode(chosen->type)) {
-                Message({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
-                         "kein Lastkollektiv zugeordnet werden!"});
-                v.check_position = Check_Index(check);
-                chosen = check;
-            } else if (chosen == check) {
-                break;
-            }
-            check = chosen;
-            Current_Check = check;
-            Type_Defaults(v, check->type);
-            Fill_Lists(s, v);
-            s.page = 0;
-            break;
-        }
+        case CODE_PAGE_FACTORS: wanted = Open_Factor_Page(d, wanted); break;
+        case CODE_CHECK: Choose_Check(d); break;
         case CODE_RULE:
         case CODE_KIND:
-        case CODE_COMBINATION: {
-            const int bits = code == CODE_RULE ? t->rule : code == CODE_KIND ? t->check_kind : t->combination;
-            int &value = code == CODE_RULE ? v.rule : code == CODE_KIND ? v.kind : v.combination;
-            const bool permitted = (code == CODE_COMBINATION && Gamma_Pairs(v)) || (bits & (1 << value));
-            if (!permitted) {
-                Message({"Rot dargestellte Listenelemente", "sind im aktuellen Nachweis", Trim_Blanks(t->name),
-                         "nicht erlaubt!"});
-                Dialog_Values defaults = v;
-                Type_Defaults(defaults, t);
-                value = code == CODE_RULE ? defaults.rule : code == CODE_KIND ? defaults.kind : defaults.combination;
-            }
-            if (code != CODE_COMBINATION) {
-                Dialog_Values defaults = v;
-                Type_Defaults(defaults, t);
-                v.combination = Gamma_Pairs(v) ? 0 : defaults.combination;
-                Fill_Lists(s, v);
-            }
-            s.page = 0;
-            break;
-        }
+        case CODE_COMBINATION: Choose_List_Value(d, code); break;
         case CODE_ACTION_LIST:
-            Selection_List_Mouse(L + s.dx + 294, T + s.dy + 165, L + s.dx + 478, T + s.dy + 349);
+            Selection_List_Mouse(s.left + s.dx + 294, s.top + s.dy + 165, s.left + s.dx + 478, s.top + s.dy + 349);
             break;
         case CODE_STATE_WINDOW:
         case CODE_STATE_WINDOW + 1:
@@ -684,60 +827,34 @@ void Edit_Collective_Generation(Generation_Rule_Record *rule)
         case CODE_GROUP_WINDOW:
         case CODE_GROUP_WINDOW + 1:
         case CODE_GROUP_WINDOW + 2: Drag_Window_Entry(WINDOW_POOL + code - CODE_GROUP_WINDOW); break;
-        case CODE_FACTOR_PAGE: {
-            const int definition = Factor_Definition.definition, situation = Factor_Definition.situation;
-            View_Handle_Events(s.factor_view);
-            if (Factor_Definition.definition == DEFINITION_STANDARD && definition != DEFINITION_STANDARD) {
-                Init_Message();
-                Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
-                if (Answer_is_Yes(1)) {
-                    Factor_Definition.situation = SITUATION_PERSISTENT;
-                    Fill_Standard_Rule_Factors();
-                } else {
-                    Factor_Definition.definition = definition;
-                }
-            } else if (Factor_Definition.situation != situation) {
-                Fill_Standard_Rule_Factors();
-            }
-            Build_Factor_Page(s.factor_view);
+        case CODE_FACTOR_PAGE: Edit_Factors(s); break;
+        case CODE_OK:
+            if (Generate_And_Adopt(d))
+                return;
             break;
-        }
-        case CODE_OK: {
-            Into_Settings(v);
-            Reset_Generated_Collectives();  // the generator's check type: this check's, not the last run's
-            if (Factor_Definition.definition == DEFINITION_STANDARD)
-                Fill_Standard_Rule_Factors();
-            Sync_Window_States();
-            for (int b : {ok, cancel, help})
-                Change_Activity_PS(b, 0);
-            // The run draws its progress and polls the key probe for Esc;
-            // every action's leading-candidate flag is kept.
-            const int display = Generator_Display_Flag;
-            Generator_Display_Flag = 1;
-            Run_Generation_Rule();
-            Generator_Display_Flag = display;
-            for (int b : {ok, cancel, help})
-                Change_Activity_PS(b, 1);
-            int delete_first = 0;
-            const int choice = Run_Adoption_Sheet(v, check, &delete_first);
-            if (choice < 0) {
-                s.page = 0;  // the page is drawn again under the removed sheet
-                break;
-            }
-            Close_Main_Sheet(s);
-            Factor_Page_Check = nullptr;
-            Adopt_Generation(check, rule, choice, delete_first);
-            return;
-        }
-        case CODE_BREAK:
-            Close_Main_Sheet(s);
-            Factor_Page_Check = nullptr;
-            Reset_Generated_Collectives();
-            Free_Generation_Windows();
-            return;
+        case CODE_BREAK: Break_Generation(d); return;
         default: break;
         }
     }
+}
+
+}  // namespace
+
+void Edit_Collective_Generation(Generation_Rule_Record *rule)
+{
+    Generation_Dialog d;
+    d.rule = rule;
+    d.check = Choose_Generation_Check(rule);
+    if (!d.check)
+        return;
+    Start_Values(d);
+    Open_Main_Sheet(d);
+    Offer_Leading_Actions(d.s);
+    Add_General_Page(d.s, d.v);
+    Add_Window_Pages(d.s);
+    Add_Factor_Page(d.s);
+    Load_Dialog_State(d);
+    Run_Main_Sheet(d);
 }
 
 void Reset_Generation_Dialog()

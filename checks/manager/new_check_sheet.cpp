@@ -108,12 +108,11 @@ void Add_Standard_Generation_Rule(Design_Check_Record *check)
     if (!rule)
         return;
     check->generation_rule_count++;
-    Load_Generation_Rule(rule);
-    Build_Rule_Factor_Tables();
-    Load_Rule_Factors(rule);
-    Run_Bounded_Generation(rule);
-    Store_Generation_Rule(check, rule);
-    Reset_Generated_Collectives();
+    Generation_Input input;
+    Generation_Input_From_Rule(rule, &input);
+    Run_Bounded_Generation(rule, input);
+    Store_Generation_Rule(check, rule, input);
+    Reset_Generated_Collectives(input.type);
     rule->tree_item = 0;
 }
 
