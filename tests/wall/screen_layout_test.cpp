@@ -362,7 +362,7 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms)
                  Png(d, png);
                  test_support::Push_Click(730, 656);
              },
-             [] { return Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9); }},
+             [] { return Edit_Material(The_Wall_Model.options, Norm_Code(The_Wall_Model.norm_choice)); }},
             {"check_parameters",
              [](const std::string &d, const std::string &png) {
                  Away();
@@ -483,7 +483,7 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn)
                 Away();
                 Png(dir, png);
                 test_support::Push_Click(page ? 730 : 755, 656);
-                EXPECT_TRUE(page ? Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9)
+                EXPECT_TRUE(page ? Edit_Material(The_Wall_Model.options, Norm_Code(The_Wall_Model.norm_choice))
                                  : Edit_Check_Parameters(The_Wall_Model.options));
                 EXPECT_EQ(Queue_Size(), 0);
                 gui::Set_Event_Source(nullptr);

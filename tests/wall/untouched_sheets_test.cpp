@@ -142,7 +142,7 @@ TEST_F(UntouchedSheets, ConfirmedWithoutEditsKeepEveryField)
              },
              [] { return Edit_Print_Control(&The_Wall_Model.print_control); }},
             {"material", [] { test_support::Push_Click(730, 656); },
-             [] { return Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9); }},
+             [] { return Edit_Material(The_Wall_Model.options, Norm_Code(The_Wall_Model.norm_choice)); }},
             {"check parameters", [] { test_support::Push_Click(755, 656); },
              [] { return Edit_Check_Parameters(The_Wall_Model.options); }},
             {"annex selection", [] { test_support::Push_Click(625, 508); }, [] { return Run_NAD_Selection(); }},

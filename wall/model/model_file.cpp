@@ -599,8 +599,6 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
     return true;
 }
 
-int Norm_Code(const Wall_Model *m) { return m->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100; }
-
 bool Read_Model(FILE *file, Wall_Model *m)
 {
     Reader in{file, false};
@@ -629,8 +627,8 @@ bool Read_Model(FILE *file, Wall_Model *m)
 
     if (!in.Int(&m->norm_choice))
         return false;
-    Select_Masonry_Norm(Norm_Code(m));
-    Set_Design_Norm_Index(Norm_Code(m));
+    Select_Masonry_Norm(Norm_Code(m->norm_choice));
+    Set_Design_Norm_Index(Norm_Code(m->norm_choice));
     Set_Options_Sheet_Mode(0);
 
     int id = 0;
@@ -643,7 +641,7 @@ bool Read_Model(FILE *file, Wall_Model *m)
     if (!Read_Print_Control(in, m, v))
         return false;
 
-    Select_Masonry_Norm(Norm_Code(m));
+    Select_Masonry_Norm(Norm_Code(m->norm_choice));
     Check_Wall_Input(m, nullptr, 0);
     if (v <= 13)
         m->options->slab_full_bearing = m->options->centred_bearing <= 0 ? Has_Slab_Loads(m) : 0;
