@@ -76,10 +76,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "masonry/check_results.h"
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
-#include "wall/forces/extremes.h"
-#include "masonry/check_results.h"
+#include "wall/model/extreme_sets.h"
+#include "wall/model/load_kinds.h"
 
 enum {
     WALL_LOAD_ROWS = 30,          // rows of every load table
