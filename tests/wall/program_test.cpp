@@ -19,6 +19,7 @@
 #include "../listing_layout_check.h"
 #include "../test_support.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/model/wall_model.h"
 
 extern char **environ;
@@ -325,6 +326,8 @@ bool Read_Model(const std::string &path, Wall_Model *model)
         return false;
     const int failed = Read_Wall_Model(file, model);
     std::fclose(file);
+    if (!failed)
+        Check_Wall_Input(model, nullptr, 0);
     return failed == 0;
 }
 

@@ -38,6 +38,7 @@
 #include "wall/sheets/load_sheet.h"
 #include "wall/sheets/main_screen.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/sheets/option_sheets.h"
 #include "wall/sheets/print_control.h"
 #include "wall/sheets/unsaved_edits.h"
@@ -45,6 +46,7 @@
 #include "wall/model/wall_model.h"
 #include "wall/forces/load_factors.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {
@@ -276,7 +278,9 @@ protected:
         Gui_Reset();
         Reset_Finish_Dialog_Settings();
         Wind_Reset_For_Tests();
+        Wind_Start_Sets(&The_Wall_Model.wind);
         Wind_Sheet_Reset_For_Tests();
+        Wind_Block_Reset_For_Tests();
         Load_Sheet_Reset_For_Tests();
         Print_Control_Reset_For_Tests();
         Comment_Editor_Reset_For_Tests();
@@ -303,6 +307,8 @@ protected:
             return false;
         const int failed = Read_Wall_Model(file, &The_Wall_Model);
         std::fclose(file);
+        if (!failed)
+            Check_Wall_Input(&The_Wall_Model, nullptr, 0);
         return failed == 0;
     }
 };

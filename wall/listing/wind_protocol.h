@@ -2,8 +2,9 @@
 // tool mode, the basic data and geometry as a drawing block, the zones and
 // the tables of the resultant pressure and suction (detailed) or the two
 // resultants (short), and the load per area or per length the wall gets.
-// It recomputes what it shows from the side's set (wall/forces/wind_load.h) and
-// leaves the wind tool's work set and results as it found them.
+// It recomputes what it shows from a copy of the wall's side set
+// (wall/forces/wind_load.h) and touches neither the set nor the tool's
+// display state.
 #pragma once
 
 #include <cstdio>

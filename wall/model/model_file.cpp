@@ -39,10 +39,9 @@
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/forces/input_check.h"
-#include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
-#include "wall/sheets/wind_sheet.h"
+#include "wall/model/wind_block.h"
+#include "wall/run_mode.h"
 
 namespace {
 
@@ -613,7 +612,13 @@ bool Read_Model(FILE *file, Wall_Model *m)
     // leaves the wind tool's sets as they were (the wall keeps the wind
     // loads its file stores) and the rest of the file is read; one box says
     // why, in a batch run one line on standard error.
-    if (!Read_Windsheet(file)) {
+    // A record that was zero (the wall of a run before its first read) has
+    // no sets yet: it takes the tool's start values, which a refused block
+    // leaves in place.
+    static const Wall_Wind_Sets no_sets{};
+    if (std::memcmp(&m->wind, &no_sets, sizeof no_sets) == 0)
+        Wind_Start_Sets(&m->wind);
+    if (!Read_Windsheet(file, &m->wind)) {
         const std::vector<std::string> lines = Block_Refusal_Lines(Windsheet_Refusal());
         if (Is_Batch_Run()) {
             for (const std::string &line : lines)
@@ -642,9 +647,7 @@ bool Read_Model(FILE *file, Wall_Model *m)
         return false;
 
     Select_Masonry_Norm(Norm_Code(m->norm_choice));
-    Check_Wall_Input(m, nullptr, 0);
-    if (v <= 13)
-        m->options->slab_full_bearing = m->options->centred_bearing <= 0 ? Has_Slab_Loads(m) : 0;
+    m->derive_slab_bearing = v <= 13 ? 1 : 0;
     return true;
 }
 
@@ -662,7 +665,7 @@ int Write_Wall_Model(FILE *file, const Wall_Model *model)
         ok = w.ok;
     }
     if (ok)
-        ok = Write_Windsheet(file) == 0 && !std::ferror(file);
+        ok = Write_Windsheet(file, &model->wind) == 0 && !std::ferror(file);
     if (ok) {
         w.Ints({model->norm_choice});
         w.End();
