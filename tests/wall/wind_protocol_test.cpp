@@ -23,7 +23,7 @@ protected:
     }
     std::string Protocol(int side, int detailed, int norm = 1)
     {
-        return Capture([&](FILE *f) { List_Wind_Protocol(f, side, detailed, norm); });
+        return Capture([&](FILE *f) { List_Wind_Protocol(f, *m, side, detailed, norm); });
     }
     void Expect_Has(const std::string &s, const std::string &what)
     {
@@ -111,7 +111,7 @@ TEST_F(WindProtocol, LeavesTheToolAsItFoundIt)
     EXPECT_EQ(Wind_Work_Set.area_offset, 1.25);
     EXPECT_EQ(Wind_State.zone_count, 2);
     EXPECT_EQ(Wind_State.pressure_resultant, 42.0);
-    EXPECT_EQ(List_Wind_Protocol(nullptr, 1, 1, 1), 0);
+    EXPECT_EQ(List_Wind_Protocol(nullptr, *m, 1, 1, 1), 0);
 }
 
 }  // namespace

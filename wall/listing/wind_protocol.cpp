@@ -225,14 +225,13 @@ void Detailed_Tables(FILE *f, Wind_Sheet_Data *work, Wind_Tool_State *state, int
 
 }  // namespace
 
-int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
+int List_Wind_Protocol(FILE *f, const Wall_Model &wall, int side, int detailed, int norm_choice)
 {
     if (!f)
         return 0;
     // The protocol's own computation on a copy of the wall's side set.
-    Wall_Model &m = The_Wall_Model;
-    Wind_Sheet_Data work = *Wind_Side_Set(&m.wind, side);
-    const Wind_Wall_Area area = Wind_Loaded_Area(m, m.load_introduction_length);
+    Wind_Sheet_Data work = side == 1 ? wall.wind.transverse : wall.wind.longitudinal;
+    const Wind_Wall_Area area = Wind_Loaded_Area(wall, wall.load_introduction_length);
     Wind_Tool_State state{};
     state.free_standing = area.free_standing;
     state.loaded_width = area.width, state.loaded_height = area.height;
