@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "wall/forces/input_check.h"
 #include "wall/model/wall_model.h"
 #define WALL_TEST_RECORDS_WIND
 #include "tests/test_records.h"
@@ -406,6 +407,39 @@ TEST_F(WindLoad, LoadsOfAHeldWall)
     ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 2, &p2, &s2), 1);
     EXPECT_DOUBLE_EQ(p2, p);
     EXPECT_DOUBLE_EQ(s2, s);
+}
+
+// The loads come from the record handed over, its sets and its wall, not
+// from the wall of the run: a second wall beside The_Wall_Model gets the
+// held wall's 0.616250 kN/m² (LoadsOfAHeldWall) while the wall of the run,
+// free-standing with other sets, keeps its sets; the input check of the
+// second wall computes on it too.
+TEST_F(WindLoad, LoadsOfTheRecordHandedOver)
+{
+    Free_Standing_Wall(3, 3);
+    Wind_Start_Sets(&The_Wall_Model.wind);
+    The_Wall_Model.wind.transverse.terrain = WIND_TERRAIN_COASTAL;
+    const Wall_Wind_Sets run_sets = The_Wall_Model.wind;
+
+    Wall_Model other{};
+    Default_Wall_Model(&other);   // a held wall of the middle storey, 4.8 m x 3.2 m
+    double p = 0, s = 0;
+    ASSERT_EQ(Calc_Wind_Load(&other, 1, &p, &s), 1);
+    EXPECT_NEAR(p, 0.616250, 5e-6);
+    EXPECT_NEAR(s, -0.567415, 5e-6);
+    EXPECT_DOUBLE_EQ(other.wind.transverse.area_length, 4.8);
+    EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.transverse, run_sets.transverse));
+    EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.longitudinal, run_sets.longitudinal));
+
+    other.wind_pressure_transverse = other.wind_suction_transverse = 0;
+    EXPECT_EQ(Check_Wall_Input(&other, nullptr, 0), 0);
+    EXPECT_NEAR(other.wind_pressure_transverse, 0.616250, 5e-6);
+    EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.transverse, run_sets.transverse));
+    // A refused block of the other wall gives it no loads.
+    other.wind.block_refused = 1;
+    EXPECT_EQ(Calc_Wind_Load(&other, 1, &p, &s), 0);
+    EXPECT_EQ(p, 0);
+    Free_Wall_Model(&other);
 }
 
 TEST_F(WindLoad, LoadsOfAFreeStandingWall)
