@@ -7,8 +7,9 @@
 // walls integrated over its area in height strips; a free-standing wall the
 // net pressure coefficients of free-standing walls and friction.
 //
-// No dialog lives here: the tool's sheet, its launcher and the "#WINDSHEET"
-// block of the model file are in wall/sheets/wind_sheet.h.
+// No dialog lives here: the tool's sheet and its launcher are in
+// wall/sheets/wind_sheet.h, the "#WINDSHEET" block of the model file in
+// wall/model/wind_block.h.
 //
 // The side sets are the wall's (Wall_Model::wind, wall/model/wind_sets.h):
 // Calc_Wind_Load computes from the record it is handed and keeps no state
@@ -64,8 +65,8 @@ struct Wind_Tool_State {
 };
 
 // The tool's display state: the work set and the results of the last
-// computation.  Written by the sheet and by every Calc_Wind_Load; the sheet,
-// the wind protocol's caller and the tests read them.
+// computation.  Written by the sheet and by every Calc_Wind_Load; the sheet
+// and the tests read them.
 extern Wind_Sheet_Data Wind_Work_Set;
 extern Wind_Tool_State Wind_State;
 
@@ -107,18 +108,17 @@ double Integrate_Wind_Zones();
 
 // Computes the results of *state from the work set, for a wall of a
 // building or a free-standing wall as state->free_standing says (without a
-// record, Wind_State from Wind_Work_Set).  Never
-// divides by a zero dimension: a zero building depth or width takes the
-// limits of the ratios, a zero wall height the largest ratio of a
-// free-standing wall.
+// record, Wind_State from Wind_Work_Set).  Never divides by a zero
+// dimension: a zero building depth or width takes the limits of the ratios,
+// a zero wall height the largest ratio of a free-standing wall.
 void Calc_Wind_Resultants(Wind_Sheet_Data *work, Wind_Tool_State *state);
 void Calc_Wind_Resultants();
 
 // The wall area the loads are spread over, from The_Wall_Model (the wall the
-// sheets edit) and the lent length below: the width is
-// the larger of the load-introduction length and the wall length, the height
-// the storey height of the wall's situation.  Values of 0 or less are
-// returned as they are; the callers replace them by 1.0.
+// sheets edit) and the lent length below: the width is the larger of the
+// load-introduction length and the wall length, the height the storey
+// height of the wall's situation.  Values of 0 or less are returned as they
+// are; the callers replace them by 1.0.
 void Wind_Area_Size(double *width, double *height);
 
 // The load sheet lends its working copy of the load-introduction length
@@ -135,10 +135,10 @@ void Wind_Prepare_Area();
 void Wind_Make_Positive(Wind_Sheet_Data *set);
 
 // state->error_state (without a state, Wind_State's) for the set: 0 for a
-// free-standing wall (by its free_standing); for a wall of a building, in this order with a
-// later finding replacing an earlier one: height 0 -> 1, width 0 -> 2,
-// depth 0 -> 3, wall area above the building -> 1, wall area beyond the
-// facade's width -> 2.
+// free-standing wall (by its free_standing); for a wall of a building, in
+// this order with a later finding replacing an earlier one: height 0 -> 1,
+// width 0 -> 2, depth 0 -> 3, wall area above the building -> 1, wall area
+// beyond the facade's width -> 2.
 void Wind_Check_Dimensions(const Wind_Sheet_Data *set, Wind_Tool_State *state);
 void Wind_Check_Dimensions(const Wind_Sheet_Data *set);
 
@@ -146,8 +146,9 @@ void Wind_Check_Dimensions(const Wind_Sheet_Data *set);
 // without a dialog: side 1 transverse (kN/m²), any other value
 // longitudinal (kN/m); the loaded area is the model's (Wind_Loaded_Area with
 // its load-introduction length).  Returns 1 with both values set, or 0 with
-// both set to 0 when the building's dimensions are unusable (the returned
-// state's error_state says which) or the model's block was refused.  The
+// both set to 0 when the building's dimensions are unusable
+// (Wind_State.error_state then says which) or the model's block was
+// refused.  The
 // side's set takes the loaded area and positive dimensions; the other
 // side's set takes a copy of it when that one is not edited.  The work set
 // and the results are also left in Wind_Work_Set and Wind_State for the

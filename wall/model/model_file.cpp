@@ -615,8 +615,10 @@ bool Read_Model(FILE *file, Wall_Model *m)
     // A record that was zero (the wall of a run before its first read) has
     // no sets yet: it takes the tool's start values, which a refused block
     // leaves in place.
-    static const Wall_Wind_Sets no_sets{};
-    if (std::memcmp(&m->wind, &no_sets, sizeof no_sets) == 0)
+    static_assert(sizeof(Wind_Sheet_Data) == 8 * sizeof(int32_t) + 14 * sizeof(double), "a set has no padding");
+    static const Wind_Sheet_Data no_set{};
+    if (std::memcmp(&m->wind.transverse, &no_set, sizeof no_set) == 0 &&
+        std::memcmp(&m->wind.longitudinal, &no_set, sizeof no_set) == 0)
         Wind_Start_Sets(&m->wind);
     if (!Read_Windsheet(file, &m->wind)) {
         const std::vector<std::string> lines = Block_Refusal_Lines(Windsheet_Refusal());
