@@ -7,6 +7,8 @@
 // the results listing which factors took part in the ultimate run.
 #pragma once
 
+#include "wall/model/load_kinds.h"
+
 struct Wall_Model;
 
 // The combination one extremization run computes.  Every factor rule takes
@@ -51,27 +53,6 @@ int Is_Serviceability_Run(Combination_Run run);
 // The value every caller passes as combination_off and partial_factors_off:
 // 1 in the serviceability runs, else the options' no_partial_factors.
 int Run_Factors_Off(Combination_Run run, int no_partial_factors);
-
-// Wall_Load_Kind: the action kind of a load row, of the wind and of the two
-// self-weights.
-enum {
-    LOAD_KIND_DESIGN = 0,       // a given design value
-    LOAD_KIND_SEPARATOR = 1,    // the separator line of the kind list: no load
-    LOAD_KIND_PERMANENT = 2,
-    LOAD_KIND_VARIABLE = 3,     // with a Wall_Action_Category
-    LOAD_KIND_ACCIDENTAL = 4,
-    LOAD_KIND_SEISMIC = 5,
-    LOAD_KIND_COUNT = 6,
-};
-
-// Wall_Action_Category 0..7; 3 and 6 carry no action, 7 is the wind.
-enum {
-    ACTION_CATEGORIES = 8,
-    CATEGORY_WIND = 7,
-    // A pass without a leading variable action: no category compares equal,
-    // every variable load is accompanying.
-    LEAD_NONE = -1,
-};
 
 // Bits of the kind mask.
 enum {

@@ -1,7 +1,8 @@
 // The wall of the run and the defaults of a new wall.  The defaults are one
 // table of values for the scalar fields and one row rule per load table; the
-// input check that closes Init_Wall_Model may still correct them (wind from
-// the wind tool, options derived from the loads).
+// input check that closes Init_Wall_Model (wall/forces/input_check.cpp) may
+// still correct them (wind from the wind tool, options derived from the
+// loads).
 #include "wall/model/wall_model.h"
 
 #include <cassert>
@@ -10,8 +11,6 @@
 
 #include "common/memory.h"
 #include "common/print_format.h"
-#include "wall/forces/input_check.h"
-#include "wall/forces/load_factors.h"
 
 Wall_Model The_Wall_Model;
 
@@ -119,6 +118,7 @@ void Default_Wall_Model(Wall_Model *model)
     model->wind_suction_longitudinal = -0.4;
     model->wind_pressure_transverse = 1.5;
     model->wind_suction_transverse = -1.2;
+    Wind_Start_Sets(&model->wind);
     model->wall_weight_on = 1;
     model->wall_weight_kind = LOAD_KIND_PERMANENT;
     model->slab_weight_on = 1;
@@ -164,14 +164,6 @@ void Default_Wall_Model(Wall_Model *model)
 
     model->lead_action = -1;
     Default_Print_Control(&model->print_control);
-}
-
-int Init_Wall_Model(Wall_Model *model)
-{
-    if (!model)
-        return 1;
-    Default_Wall_Model(model);
-    return Check_Wall_Input(model, nullptr, 0);
 }
 
 int Is_Free_Standing() { return The_Wall_Model.support_kind == 0 ? 1 : 0; }
