@@ -9,6 +9,13 @@
 // processes ever both hold the lock.  The guard is held for a few system
 // calls; one left by a process that was killed while it held it is judged
 // like a lock (its process gone), or after a minute untouched.
+//
+// Lock and guard appear under their names with their text in them: each is
+// written as a temporary "NAME.tmpXXXXXX" beside the lock and linked to its
+// name, so a job killed while making one leaves no empty file that others
+// could only judge by its age (ten minutes, in which every job on the wall
+// would give up).  On a file system without hard links the file is made
+// under its name and written, as before.
 #include "platform/lock_file.h"
 
 #include <cerrno>
@@ -37,6 +44,53 @@ Held_Lock held;
 bool exit_hook = false;
 
 enum { LOCK_TEXT_MAX = 512, POLL_MS = 20 };
+
+// Makes the file at path exclusively, with text in it whole from the moment
+// it has its name.  Returns an open descriptor of it, or -1 with errno
+// (EEXIST: a file is at the name; ENOENT: the temporary was removed under
+// us, the caller may try again).
+int Make_With_Text(const std::string &path, const char *text, int length)
+{
+    const size_t size = static_cast<size_t>(length > 0 ? length : 0);
+    std::string temporary = path + ".tmpXXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        // Readable for every job on the folder, whatever the umask, so
+        // that each can tell whether its process still runs.
+        fchmod(fd, 0644);
+        if (length <= 0 || write(fd, text, size) != static_cast<ssize_t>(size)) {
+            const int error = errno ? errno : EIO;
+            unlink(temporary.c_str());
+            close(fd);
+            errno = error;
+            return -1;
+        }
+        const int linked = link(temporary.c_str(), path.c_str());
+        const int error = errno;
+        unlink(temporary.c_str());
+        if (linked == 0)
+            return fd;
+        close(fd);
+        if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != EMLINK) {
+            errno = error;
+            return -1;
+        }
+    }
+    // No temporary beside it, or no hard links here: made under its name,
+    // then written.
+    const int direct = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (direct < 0)
+        return -1;
+    fchmod(direct, 0644);
+    if (length <= 0 || write(direct, text, size) != static_cast<ssize_t>(size)) {
+        const int error = errno ? errno : EIO;
+        unlink(path.c_str());
+        close(direct);
+        errno = error;
+        return -1;
+    }
+    return direct;
+}
 
 long long Now_Ms()
 {
@@ -200,16 +254,15 @@ int Take_Over(const std::string &path, const char *text, int length, Lock_File_O
 {
     *taken = false;
     const std::string guard = path + ".take";
-    const int fd = open(guard.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = Make_With_Text(guard, text, length);
     if (fd < 0) {
+        if (errno == ENOENT)
+            return TAKE_OVER_DONE;  // its temporary removed under us: look again
         if (errno != EEXIST)
             return errno;
         const int refused = Remove_Stale_Guard(guard);
         return refused ? refused : TAKE_OVER_BUSY;
     }
-    // A guard whose text did not go in (a full disk) is judged by its age;
-    // it is removed below all the same.
-    [[maybe_unused]] const ssize_t noted = write(fd, text, static_cast<size_t>(length > 0 ? length : 0));
     Lock_File_Owner owner;
     dev_t dev = 0;
     ino_t ino = 0;
@@ -255,14 +308,10 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
     // Bounded: every pass either takes the lock, sees it stale (and removes
     // it, so the next pass can make it), or waits a slice of the time.
     for (int pass = 0; pass < 100000; ++pass) {
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = Make_With_Text(path, text, length);
         if (fd >= 0) {
-            // Readable for every job on the folder, whatever the umask, so
-            // that each can tell whether its process still runs.
-            fchmod(fd, 0644);
             struct stat st;
-            const bool written = length > 0 && write(fd, text, static_cast<size_t>(length)) == length;
-            if (!written || fstat(fd, &st) != 0) {
+            if (fstat(fd, &st) != 0) {
                 report->error = errno ? errno : EIO;
                 close(fd);
                 unlink(path.c_str());
@@ -278,6 +327,8 @@ int Lock_File_Take(const char *name, int wait_ms, Lock_File_Report *report)
             }
             return LOCK_TAKEN;
         }
+        if (errno == ENOENT)
+            continue;  // its temporary removed by the holder's clean-up: make it again
         if (errno != EEXIST) {
             report->error = errno;
             return LOCK_FAILED;

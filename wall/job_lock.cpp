@@ -20,7 +20,8 @@
 namespace {
 
 // The files the job replaces: the model file, the listing, the error file
-// and the listing's PDF (a print).
+// and the listing's PDF (a print), and the lock's own temporaries (a job
+// killed while it made its lock).
 void Remove_Stale_Temporaries(const Job_File_Set &files)
 {
     std::vector<std::string> names;
@@ -31,6 +32,9 @@ void Remove_Stale_Temporaries(const Job_File_Set &files)
     }
     if (names.size() == 3)
         names.push_back(Listing_Pdf_Path(names[1].c_str()));
+    char lock[BASE_PATH_MAX + 1];
+    if (Join_Base_Path_To(lock, files.lock_file, sizeof lock))
+        names.push_back(lock);
     Replace_File_Remove_Stale(names);
 }
 

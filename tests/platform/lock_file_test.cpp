@@ -9,6 +9,7 @@
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -183,6 +184,42 @@ TEST(LockFile, JobsTakingOverOneStaleLockNeverBothHoldIt)
     }
     EXPECT_EQ(both_held, 0) << "workers that saw the lock held twice";
     unlink(path.c_str());
+}
+
+// A job killed at any moment of taking its lock leaves no lock, or a
+// whole one that the next job takes over: never an empty one, which no job
+// could judge but by its age (ten minutes of every job giving up).
+TEST(LockFile, AJobKilledWhileTakingItsLockLeavesNoEmptyLock)
+{
+    const std::string dir = test_support::Scratch_Dir("lock_killed");
+    const std::string path = dir + "/W_01.LCK";
+    enum { ROUNDS = 300 };
+    unsigned seed = 58;
+    int empty = 0, refused = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const pid_t job = fork();
+        ASSERT_GE(job, 0);
+        if (job == 0) {
+            Lock_File_Report report;
+            Lock_File_Take(path.c_str(), 0, &report);
+            pause();  // held until killed
+            _exit(0);
+        }
+        seed = seed * 1103515245u + 12345u;
+        usleep((seed >> 16) % 400);
+        kill(job, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(job, &status, 0), job);
+        if (Exists(path) && Read_Bytes(path).empty())
+            ++empty;
+        Lock_File_Report report;
+        if (Lock_File_Take(path.c_str(), 200, &report) != LOCK_TAKEN)
+            ++refused;
+        Lock_File_Release();
+    }
+    EXPECT_EQ(empty, 0) << "rounds that left an empty lock";
+    EXPECT_EQ(refused, 0) << "rounds after which the next job could not take the lock";
+    EXPECT_FALSE(Exists(path));
 }
 
 // A lock this process may not read (another user's, made under a strict
