@@ -143,7 +143,7 @@ void Put_Back_Masonry(Masonry_Design_Options &o, const Masonry_Design_Options &w
     o.fvk0 = wall.fvk0;
 }
 
-int Pad_On(const Wall_Model &w) { return w.beam_kind == 2 && w.load_pad_on; }
+int Pad_On(const Wall_Model &w) { return w.beam_kind == BEAM_GIRDER && w.load_pad_on; }
 
 // --- copies into the row tables ---------------------------------------------
 
@@ -255,7 +255,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
     Masonry_Design_Options &o = *r.options;
     if (!w.options->check_partial_area)
         return;
-    if (w.beam_kind > 0) {
+    if (w.beam_kind > BEAM_NONE) {
         w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         if (Pad_On(w)) {
             char text[100] = "";
@@ -274,7 +274,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
                 w.load_pad_on = 0;
             }
         }
-        if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
+        if (w.beam_kind == BEAM_TWO_GIRDERS && w.beam_width_2 > 0.001) {
             Pass_Guard guard(r);
             o.plate_length = w.beam_width_2;
             Run_Check_Pass(Plate_Pass("plate 2", s), w, s.run_engine);
@@ -282,7 +282,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
             w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         }
     }
-    if (w.perpendicular_on && w.support_kind > 0) {
+    if (w.perpendicular_on && w.support_kind > SUPPORT_FREE_STANDING) {
         Pass_Guard guard(r);
         o.plate_length = 100.0 * w.derived.calc_length;
         Run_Check_Pass(Plate_Pass("plate perpendicular", s), w, s.run_engine);
@@ -356,7 +356,7 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
         return;
     Pass_Guard guard(r);
     o.check_compression = 1;
-    if (w.support_kind > 0)
+    if (w.support_kind > SUPPORT_FREE_STANDING)
         o.oblique_bending = w.options->oblique_bending;
     // On a load pad the head rows are checked on the pad's masonry; the
     // pad table then checks the wall's masonry under the pad states.
@@ -365,7 +365,7 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     if (pad) {
         w.result_detail |= DETAIL_PAD_GOVERNS;
         head_suffix = SUFFIX_PAD;
-    } else if (w.beam_kind == 1) {
+    } else if (w.beam_kind == BEAM_DOWNSTAND) {
         head_suffix = SUFFIX_BEAM;
     }
     const Wall_Derived_Geometry &g = w.derived;
@@ -421,7 +421,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
         return;
     Pass_Guard guard(r);
     o.check_buckling = wo.check_buckling;
-    if (w.support_kind > 0) {
+    if (w.support_kind > SUPPORT_FREE_STANDING) {
         o.oblique_bending = wo.oblique_bending;
         if (wo.combined_check) {
             o.combined_check = 1;
@@ -434,7 +434,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     // at its foot.  With the unintended horizontal load the rows are checked
     // once without delta M in the situation of the run and once with it as
     // an accidental situation; each row keeps the worse.
-    const bool held = w.support_kind > 0;
+    const bool held = w.support_kind > SUPPORT_FREE_STANDING;
     const double d = held ? w.derived.calc_thickness : w.derived.foot_bearing;
     const double e_foot = held ? x_offset : 0.0;
     struct Run {
@@ -465,8 +465,8 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     for (int i = 0; i < run_count; i++) {
         const Run &run = runs[i];
         o.gamma_situation = saved_situation;
-        if (run.accidental && o.gamma_situation != 3)
-            o.gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
+        if (run.accidental && o.gamma_situation != MASONRY_SITUATION_TYPED)
+            o.gamma_situation = MASONRY_SITUATION_ACCIDENTAL;  // the engine's precheck takes gamma_M and zeta for it
         Run_Check_Pass(run.pass, w, s.run_engine);
         const Masonry_Check_Results &res = r.results;
         for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
@@ -578,7 +578,7 @@ void Partial_Area(const Follow_Up_Situation &s)
     if (!w.options->check_partial_area)
         return;
     Wall_Partial_Area &pa = w.partial_area;
-    if (w.beam_kind > 0) {
+    if (w.beam_kind > BEAM_NONE) {
         Pass_Guard guard(r);
         o.check_partial_area = 1;
         r.bearing_load = w.uls_extremes.value[RECORD_BEARING_1];
@@ -587,7 +587,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         if (pad) {
             w.result_detail |= DETAIL_PAD_GOVERNS;
             suffix = SUFFIX_PAD;
-        } else if (w.beam_kind == 3) {
+        } else if (w.beam_kind == BEAM_TWO_GIRDERS) {
             o.plate_edge_distance = 0.0;
             o.plate_eccentricity = 0.0;
             o.plate_length = w.beam_width_1;
@@ -600,7 +600,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         // The block says why the bearing gets no enhancement.
         w.result_status |= r.results.status & CHECK_AREA_UNIT_GROUP;
-        if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
+        if (w.beam_kind == BEAM_TWO_GIRDERS && w.beam_width_2 > 0.001) {
             r.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
             o.plate_length = w.beam_width_2;
             stopped = Run_Check_Pass(Plate_Pass("partial area 2", s), w, s.run_engine);
@@ -611,7 +611,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         w.partial_area_mode = 1;
         w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
-    if (w.perpendicular_on && w.support_kind > 0) {
+    if (w.perpendicular_on && w.support_kind > SUPPORT_FREE_STANDING) {
         Pass_Guard guard(r);
         o.check_partial_area = 1;
         r.bearing_load = w.res_length_used * w.uls_extremes.value[RECORD_FH];
@@ -654,7 +654,11 @@ double Design_Wind_Pressure(const Wall_Model &w)
 }
 
 // Middle wall line: an inner wall, not wind-loaded.
-int On_Middle_Line(int situation) { return situation == 0 || situation == 2 || situation == 7; }
+int On_Middle_Line(int situation)
+{
+    return situation == SITUATION_MIDDLE_MIDDLE || situation == SITUATION_UPPER_MIDDLE ||
+           situation == SITUATION_LOWER_MIDDLE;
+}
 
 void Minimum_Load(const Follow_Up_Situation &s)
 {

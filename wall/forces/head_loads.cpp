@@ -120,14 +120,14 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
 
     results[BEAM_BEARING_MAX] = std::max(F1_up, F1_low);
     results[BEAM_BEARING_MIN] = std::min(F1_up, F1_low);
-    if (kind == 3) {
+    if (kind == BEAM_TWO_GIRDERS) {
         results[BEAM_BEARING_2_MAX] = std::max(F2_up, F2_low);
         results[BEAM_BEARING_2_MIN] = std::min(F2_up, F2_low);
     }
 
     Beam_Forces f[2] = {};
     double s, r;
-    if (kind == 3) {
+    if (kind == BEAM_TWO_GIRDERS) {
         s = std::max(L - (b1 + b2) / 2, (b1 + b2) / 2);
         r = 0.0;
         assert(b1 > 0);
@@ -143,7 +143,7 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
     } else {
         s = m->beam_spacing >= 0.001 ? m->beam_spacing : L - b1 / 2;
         r = std::min(free_edge, m->beam_offset) * 0.01;
-        if (kind == 1 || kind == 2) {
+        if (kind == BEAM_DOWNSTAND || kind == BEAM_GIRDER) {
             assert(b1 > 0);
             for (int v = 0; v < 2; v++)
                 f[v].n_head = F1[v] / b1;
@@ -154,7 +154,7 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
     }
 
     // Pad of a girder.
-    if (kind == 2 && m->load_pad_on && t > 0.001) {
+    if (kind == BEAM_GIRDER && m->load_pad_on && t > 0.001) {
         if (spread) {
             const double lp = Dispersion(t, b1, c, r, L);
             results[BEAM_PAD_LENGTH] = lp;
@@ -185,7 +185,7 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
     };
 
     // Mid-height.
-    if (support_kind >= 1 && height / 2 - t > 0.001) {
+    if (support_kind >= SUPPORT_TWO_SIDED && height / 2 - t > 0.001) {
         if (!spread) {
             for (int v = 0; v < 2; v++)
                 f[v].n_mid = F1[v] / b1;
@@ -194,7 +194,7 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
             results[BEAM_MID_LENGTH] = lm;
             for (int v = 0; v < 2; v++)
                 f[v].n_mid = F1[v] / lm;
-            if (kind == 3 && b2 > 0.001) {
+            if (kind == BEAM_TWO_GIRDERS && b2 > 0.001) {
                 const double lm2 = std::min(b2 + (height / 2) * c, L);
                 results[BEAM_MID_LENGTH_2] = lm2;
                 overlap(lm, lm2, &Beam_Forces::n_mid);
@@ -208,7 +208,7 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
         results[BEAM_FOOT_LENGTH] = lf;
         for (int v = 0; v < 2; v++)
             f[v].n_foot = F1[v] / lf;
-        if (kind == 3 && b2 > 0.001) {
+        if (kind == BEAM_TWO_GIRDERS && b2 > 0.001) {
             const double lf2 = std::min(b2 + height * c, L);
             results[BEAM_FOOT_LENGTH_2] = lf2;
             overlap(lf, lf2, &Beam_Forces::n_foot);
@@ -223,7 +223,7 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
         Beam_Forces &x = f[v];
         if (std::fabs(e) > 0.001) {
             x.my_head = -x.n_head * e;
-            if (support_kind < 1) {
+            if (support_kind < SUPPORT_TWO_SIDED) {
                 x.my_foot = -x.n_foot * e;
                 x.my_mid = -x.n_mid * e;
             } else {
@@ -237,7 +237,7 @@ void Beam_Load_Forces(const Wall_Model *m, Extreme_Set *set, int support_kind, d
             x.my_mid = x.n_mid * (e_foot - e) / 2;
         }
         x.v = (x.my_head - x.my_foot) / height;
-        if (kind == 1) {
+        if (kind == BEAM_DOWNSTAND) {
             x.v_head = 0.0;
             x.v_mid = x.v / 2;
         } else {

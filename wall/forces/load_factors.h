@@ -7,7 +7,7 @@
 // the results listing which factors took part in the ultimate run.
 #pragma once
 
-struct Wall_Model;
+#include "wall/model/wall_model.h"
 
 // The combination one extremization run computes.  Every factor rule takes
 // it in place of a plain serviceability switch.
@@ -50,17 +50,7 @@ int Is_Serviceability_Run(Combination_Run run);
 // 1 in the serviceability runs, else the options' no_partial_factors.
 int Run_Factors_Off(Combination_Run run, int no_partial_factors);
 
-// Wall_Load_Kind: the action kind of a load row, of the wind and of the two
-// self-weights.
-enum {
-    LOAD_KIND_DESIGN = 0,       // a given design value
-    LOAD_KIND_SEPARATOR = 1,    // the separator line of the kind list: no load
-    LOAD_KIND_PERMANENT = 2,
-    LOAD_KIND_VARIABLE = 3,     // with a Wall_Action_Category
-    LOAD_KIND_ACCIDENTAL = 4,
-    LOAD_KIND_SEISMIC = 5,
-    LOAD_KIND_COUNT = 6,
-};
+// Wall_Load_Kind (LOAD_KIND_...) is the model's: wall/model/wall_model.h.
 
 // Wall_Action_Category 0..7; 3 and 6 carry no action, 7 is the wind.
 enum {
@@ -104,7 +94,7 @@ int Is_Leading_Category(int category);
 // The kind mask of the loads acting on a wall of situation (0..8):
 // KIND_MASK_DESIGN for a design value, KIND_MASK_ACCIDENTAL for an
 // accidental, KIND_MASK_SEISMIC for a seismic load among the head loads,
-// the beam loads (beam_kind > 0 and a count), the slab loads acting on the
+// the beam loads (beam_kind > BEAM_NONE and a count), the slab loads acting on the
 // situation (Wall_Type_Table), the perpendicular and the parallel loads
 // (switch on and a count).  The wind and the self-weights are not looked
 // at.  Reads at most 30 rows of every table whatever its count says.  Pure.

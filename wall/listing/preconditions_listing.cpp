@@ -89,8 +89,8 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
     if (status & CHECK_TWO_SIDED_FALLBACK)
         Format_Fprintf(
             f, " %s Wand mit l╬\\w╬r > %.1lf%sd╬\\w╬r  ê  ╬HBerechnung einer %sn Wand mit l╬\\w╬r╬H = %.3lf m\n",
-            Support_Text(w.support_kind), w.support_kind == 2 ? 15.0 : 30.0, Dot, Support_Text(w.res_support_used),
-            w.res_length_used);
+            Support_Text(w.support_kind), w.support_kind == SUPPORT_THREE_SIDED ? 15.0 : 30.0, Dot,
+            Support_Text(w.res_support_used), w.res_length_used);
 
     Format_Fprintf(f, " Gesamtfläche des Querschnitts (d╬\\w╬r = %.1lf cm) A = %.3lf m² = %.0lf cm²", d,
                    w.res_area * 0.0001, w.res_area);
@@ -186,8 +186,8 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
             if (std::fabs(e_uz) > d / 2.0 + 0.001)
                 std::fputs(" Ausmitte der Lagerkraft |e╬\\uz╬r| > d╬\\w╬r/2  ê  ╬Hnicht zulässig !! ", f);
             std::fputs(" Nachweis wird nicht geführt.\n", f);
-        } else if (w.beam_kind > 0) {
-            if (w.beam_kind == 3) {
+        } else if (w.beam_kind > BEAM_NONE) {
+            if (w.beam_kind == BEAM_TWO_GIRDERS) {
                 Format_Fprintf(f, " Querschnittsflächen der Auflager A╬\\1╬r = %.1lf cm²  A╬\\2╬r = %.1lf cm²\n",
                                w.res_plate_area, w.res_plate_area_2);
             } else {
@@ -203,9 +203,10 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
                 std::fputs("\n", f);
             }
             Format_Fprintf(f, " kleinster Abstand des %s vom Wandende a╬\\1,min╬r = %.1lf cm\n",
-                           w.beam_kind == 1 ? "Unterzugs" : "Trägers", std::min(w.free_edge_length, w.beam_offset));
+                           w.beam_kind == BEAM_DOWNSTAND ? "Unterzugs" : "Trägers",
+                           std::min(w.free_edge_length, w.beam_offset));
         }
-        if (w.perpendicular_on && w.support_kind > 0)
+        if (w.perpendicular_on && w.support_kind > SUPPORT_FREE_STANDING)
             Format_Fprintf(f, " Einleitungsfläche der horizontalen Linienlast A╬\\h╬r = l╬\\w╬r%sd╬\\w╬r = %.1lf cm²\n",
                            Dot, w.res_plate_area_perp);
     }
@@ -235,7 +236,7 @@ void List_Preconditions(FILE *f, const Wall_Model &w)
                    "Einwirkung:\n",
                    f);
         Format_Fprintf(f, "  %s Wand", Support_Text(w.support_kind));
-        if (w.support_kind != 1)
+        if (w.support_kind != SUPPORT_TWO_SIDED)
             std::fputs("  ê  nicht zweiseitig gehalten !", f);
         std::fputs("\n", f);
         Format_Fprintf(f, "  Wanddicke d╬\\w╬r = %.0lf mm  %s  175 mm\n", d * 10.0, Relation_Sign_LE(d, 17.5f));

@@ -103,7 +103,7 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
     View v{};
     v.l = m.wall_length;
     const double h = d.clear_height;
-    const double d_t = m.support_kind != 0 ? d.head_slab_thickness / 100 : 0.0;
+    const double d_t = m.support_kind != SUPPORT_FREE_STANDING ? d.head_slab_thickness / 100 : 0.0;
     const double d_b = d.foot_slab_thickness / 100;
     v.u = v.l;
     for (int i = 0; i < m.head_load_count && i < WALL_LOAD_ROWS; ++i) {
@@ -119,9 +119,9 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
     }
     v.c = v.u > v.l ? (v.u - v.l) / 2 : 0.0;
     const double b1 = m.beam_width_1 / 100, b2 = m.beam_width_2 / 100;
-    const double h_w = m.beam_kind == 1 ? m.beam_web_height / 100 : 0.0;
-    const double h_p = m.beam_kind == 2 ? m.beam_web_height / 100 : 0.0;
-    const double t_g = m.beam_kind == 0 ? 0.0 : d_t > 0.001 ? d_t : d_b;
+    const double h_w = m.beam_kind == BEAM_DOWNSTAND ? m.beam_web_height / 100 : 0.0;
+    const double h_p = m.beam_kind == BEAM_GIRDER ? m.beam_web_height / 100 : 0.0;
+    const double t_g = m.beam_kind == BEAM_NONE ? 0.0 : d_t > 0.001 ? d_t : d_b;
     const double a = m.beam_offset / 100;
     const double s = m.beam_spacing < 0.001 ? v.l : m.beam_spacing;
     const double b_s = m.pad_dispersion_width > 0.001
@@ -144,7 +144,7 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
     v.y_f = v.y_0 + d_b;
     v.y_h = v.y_f + h;
     v.y_t = v.y_h + d_t;
-    v.y_d = v.y_0 + h_d + (m.beam_kind >= 1 ? 0.8 * cm : 0.0);
+    v.y_d = v.y_0 + h_d + (m.beam_kind >= BEAM_DOWNSTAND ? 0.8 * cm : 0.0);
     v.x_d = 1.8 * cm + v.u + 0.8 * cm;
     const double win_w = v.u + 3.6 * cm, win_h = v.y_d + 2 * cm;
 
@@ -158,7 +158,7 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
         Black_Line(x_l - 0.4 * cm, v.y_t, x_r + 0.4 * cm, v.y_t, 4);
         Plot_Line(x_l - 0.4 * cm, v.y_h, x_l, v.y_h);
         Plot_Line(x_r, v.y_h, x_r + 0.4 * cm, v.y_h);
-        if (m.beam_kind == 0)
+        if (m.beam_kind == BEAM_NONE)
             Head_Load_Arrows(v, x_l, x_r);
         if (c > 0.001) {
             Set_Plot_Colour(col.very_light_grey);
@@ -189,7 +189,7 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
 
     Dimension(x_l, 1 * cm, x_r, 1 * cm);
     if (c > 0.001) {
-        const double y = m.beam_kind == 0 ? 1 * cm : v.y_d;
+        const double y = m.beam_kind == BEAM_NONE ? 1 * cm : v.y_d;
         Dimension(x_l - c, y, x_l, y);
         Dimension(x_r, y, x_r + c, y);
     }
@@ -197,7 +197,7 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
     Dimension(1 * cm, v.y_h, 1 * cm, v.y_t);
     Dimension(1 * cm, v.y_0, 1 * cm, v.y_f);
 
-    if (m.beam_kind == 1 || m.beam_kind == 2) {
+    if (m.beam_kind == BEAM_DOWNSTAND || m.beam_kind == BEAM_GIRDER) {
         Plot_Colour_Block_Begin();
         Plot_Fill_Pattern(64);
         Plot_Colour_Block_Else();
@@ -213,11 +213,11 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
         for (int j = 0; v.l > 0.001 && j < 1000; ++j) {
             const double w_j = a + j * s;
             const double X = x_l + w_j, Y = X + b1;
-            Fill_Block(m.beam_kind == 1 ? col.very_light_grey : col.light_blue, 64, 59);
+            Fill_Block(m.beam_kind == BEAM_DOWNSTAND ? col.very_light_grey : col.light_blue, 64, 59);
             Plot_Filled_Rectangle(X, v.y_h - h_w, Y, v.y_h);
             Set_Plot_Colour(BLACK);
             Line_Class(4);
-            if (m.beam_kind == 1) {
+            if (m.beam_kind == BEAM_DOWNSTAND) {
                 Plot_Line(X, v.y_h - h_w, X, v.y_h);
                 Plot_Line(Y, v.y_h - h_w, Y, v.y_h);
                 Plot_Line(X, v.y_h - h_w, Y, v.y_h - h_w);
@@ -251,11 +251,11 @@ void Plot_Wall_View(FILE *f, const Wall_Model &m, double n)
             if (last || !(z < v.l - 0.001))
                 break;
         }
-        if (m.beam_kind == 1)
+        if (m.beam_kind == BEAM_DOWNSTAND)
             Dimension(v.x_d, v.y_h - h_w, v.x_d, v.y_h);
         else if (m.load_pad_on)
             Dimension(v.x_d, v.y_h - h_p, v.x_d, v.y_h);
-    } else if (m.beam_kind == 3) {
+    } else if (m.beam_kind == BEAM_TWO_GIRDERS) {
         Black_Line(x_l + b1, v.y_h, x_r - b2, v.y_h, 4);
         Head_Load_Arrows(v, x_l + b1, x_r - b2);
         Dimension(x_l + b1, v.y_d, x_r - b2, v.y_d);

@@ -233,7 +233,7 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
     const Wind_Sheet_Data saved_work = Wind_Work_Set;
     const Wind_Tool_State saved_state = Wind_State;
     Wind_Work_Set = *Wind_Side_Set(side);
-    Wind_State.free_standing = The_Wall_Model.support_kind == 0;
+    Wind_State.free_standing = The_Wall_Model.support_kind == SUPPORT_FREE_STANDING;
     double width = 0, height = 0;
     Wind_Area_Size(&width, &height);
     if (!(width > 0))

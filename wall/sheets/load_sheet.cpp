@@ -64,6 +64,7 @@ int tool_transverse = 0, tool_longitudinal = 0;
 const View_List_Item KINDS[LOAD_KIND_COUNT] = {{BLACK_CI, "design    "}, {BLACK_CI, "-------   "},
                                                {BLACK_CI, "ständig   "}, {BLACK_CI, "veränderl."},
                                                {BLACK_CI, "außergew. "}, {BLACK_CI, "Erdbeben  "}};
+const int KINDS_OFFERED = LOAD_KIND_ACCIDENTAL;   // design, separator, permanent, variable
 int Kinds_Offered(int kind, int offered)
 {
     return kind >= offered && kind < LOAD_KIND_COUNT ? LOAD_KIND_COUNT : offered;
@@ -99,7 +100,7 @@ const Situation_Slabs SITUATION_SLABS[9] = {
 // greyed out and left out of the calculation).
 int First_Acting_Level(int situation)
 {
-    const Situation_Slabs &acts = SITUATION_SLABS[situation >= 0 && situation < 9 ? situation : 0];
+    const Situation_Slabs &acts = SITUATION_SLABS[Is_Wall_Situation(situation) ? situation : SITUATION_MIDDLE_MIDDLE];
     for (int level = 0; level < 3; level++)
         if (acts.level_acts[level])
             return level;
@@ -168,7 +169,7 @@ int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 // two in the labels' font.
 void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled)
 {
-    View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, 4), kind, enabled);
+    View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, KINDS_OFFERED), kind, enabled);
     if (*kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 3, 8, category, enabled);
 }
@@ -176,7 +177,7 @@ void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, in
 int Paint_Slab_Row(int, int view, int x, int y, void *record)
 {
     Slab_Table_Row *r = static_cast<Slab_Table_Row *>(record);
-    const int s = (r->situation >= 0 && r->situation < 9) ? r->situation : 0;
+    const int s = Is_Wall_Situation(r->situation) ? r->situation : SITUATION_MIDDLE_MIDDLE;
     const Situation_Slabs &acts = SITUATION_SLABS[s];
     const int level_ok = r->level >= 0 && r->level < 3 && acts.level_acts[r->level];
     int *enabled = level_ok ? &always_on : &never_on;
@@ -195,7 +196,7 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record)
     View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
     View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
     Field_Range(&r->q, Row_Name("Deckenlast", tables[T_SLAB], r) + ": q", PLAUSIBLE_AREA_LOAD);
-    View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
+    View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, KINDS_OFFERED), &r->kind, enabled);
     if (r->kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 3, 8, &r->category, enabled);
     return 1;
@@ -224,7 +225,7 @@ int Paint_Head_Row(int, int view, int x, int y, void *record)
     Field_Range(&r->p_ze, row + ": p_ze", PLAUSIBLE_LINE_LOAD);
     Field_Range(&r->e_z, row + ": e_z", PLAUSIBLE_HEAD_ECCENTRICITY);
     Field_Range(&r->l_z, row + ": l_z", PLAUSIBLE_LOAD_LENGTH);
-    View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
+    View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, KINDS_OFFERED), &r->kind, &always_on);
     if (r->kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 3, 8, &r->category, &always_on);
     return 1;
@@ -315,7 +316,7 @@ int Build_Load_Table(int view, int top, int right, const Load_Row *rows, int cou
                      Row_Draw_Callback paint)
 {
     Load_Table_Row templ{};
-    templ.kind = 2;
+    templ.kind = LOAD_KIND_PERMANENT;
     Copy_Name(templ.name, sizeof templ.name, "");
     templ.shows_value_2 = shows_value_2;
     const int t = New_Table(view, top, 110, right, sizeof(Load_Table_Row), paint, &templ);
@@ -448,7 +449,7 @@ void Load_Work(const Wall_Model &m)
     w.perpendicular_on = m.perpendicular_on;
     w.parallel_on = m.parallel_on;
     w.lead_position = m.lead_action + 1;
-    w.loaded_padded_girder = m.beam_kind == 2 && m.load_pad_on;
+    w.loaded_padded_girder = m.beam_kind == BEAM_GIRDER && m.load_pad_on;
 }
 
 void Store_Work(Wall_Model *m)
@@ -486,7 +487,7 @@ void Store_Work(Wall_Model *m)
         // a girder the user puts on a pad here loses the value typed for the
         // bare girder; a padded girder that came in padded keeps its stored
         // value, which the calculation uses.
-        if (m->beam_kind == 2 && w.load_pad_on && !w.loaded_padded_girder)
+        if (m->beam_kind == BEAM_GIRDER && w.load_pad_on && !w.loaded_padded_girder)
             m->beam_eccentricity = 0;
     }
     m->perpendicular_on = w.perpendicular_on;
@@ -965,7 +966,7 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
     // The tables, and copies of the rows the "Sonstige Lasten" tab writes
     // into the model while the sheet is open.
     Slab_Table_Row slab_templ{};
-    slab_templ.kind = 2;
+    slab_templ.kind = LOAD_KIND_PERMANENT;
     Copy_Name(slab_templ.name, sizeof slab_templ.name, "");
     slab_templ.situation = situation;
     slab_templ.level = First_Acting_Level(situation);
@@ -976,7 +977,7 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
         Row_Table_Append(tables[T_SLAB], &r);
     }
     Head_Table_Row head_templ{};
-    head_templ.kind = 2;
+    head_templ.kind = LOAD_KIND_PERMANENT;
     head_templ.same_end_load = 1;
     Copy_Name(head_templ.name, sizeof head_templ.name, "");
     // Wide enough for the category list's frame (x 629 + 5, 24 pixels and
