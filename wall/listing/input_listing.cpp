@@ -57,7 +57,7 @@ void List_Dimensions(FILE *f, const Wall_Model &m)
     if (held)
         File_Printf(f, " %s %s", Support_Texts[kind], s.wall);
     else
-        File_Printf(f, " %s Wand", Support_Texts[0]);
+        File_Printf(f, " %s Wand", Support_Texts[SUPPORT_FREE_STANDING]);
     if (m.situation > SITUATION_MIDDLE_LEFT) {
         if (s.line_break)
             File_Printf(f, "\n");

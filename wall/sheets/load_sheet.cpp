@@ -52,7 +52,7 @@ int last_tab = TAB_SLAB;
 int wind_request = 0;
 int wind_button = 0;
 int tables[TABLES] = {-1, -1, -1, -1, -1};
-int support_now = 1;
+int support_now = SUPPORT_TWO_SIDED;
 int always_on = 1, never_on = 0;
 int enabled_transverse = 0, enabled_longitudinal = 0, enabled_introduction = 0;
 int tool_transverse = 0, tool_longitudinal = 0;
@@ -384,7 +384,7 @@ void Store_Head_Rows(Wall_Model *m)
 void Build_Other_Tables(int view)
 {
     Wall_Model *m = model_now;
-    const int perp_right = support_now <= 0 ? 510 : 585;
+    const int perp_right = support_now <= SUPPORT_FREE_STANDING ? 510 : 585;
     tables[T_BEAM] = Build_Load_Table(view, 0, 575, m->beam_loads, m->beam_load_count, 1, Paint_Beam_Row);
     tables[T_PAR] = Build_Load_Table(view, 0, 575, m->parallel_loads, m->parallel_count, 1, Paint_Parallel_Row);
     tables[T_PERP] = Build_Load_Table(view, 0, perp_right, m->perpendicular_loads, m->perpendicular_count, support_now,
@@ -573,21 +573,21 @@ void Draw_Other_Tab(int view)
         View_Add_Text(view, 340, g.y, "Einwirkungsart", Font_Title, BLACK_CI, 0);
         View_Add_List(view, 445, g.y, KINDS, Font_Label, 7, Kinds_Offered(*g.kind, 3), g.kind, &always_on);
     }
-    View_Add_Checkbox(view, 40, 80, "Unterzüge", Font_Title, BLACK_CI, &w.beam_flag[0], &always_on);
-    View_Add_Checkbox(view, 40, 100, "Träger", Font_Title, BLACK_CI, &w.beam_flag[1], &always_on);
-    View_Add_Checkbox(view, 40, 120, "Zwei Träger parallel zur Wand", Font_Title, BLACK_CI, &w.beam_flag[2],
-                      &always_on);
+    View_Add_Checkbox(view, 40, 80, "Unterzüge", Font_Title, BLACK_CI, &w.beam_flag[BEAM_DOWNSTAND - 1], &always_on);
+    View_Add_Checkbox(view, 40, 100, "Träger", Font_Title, BLACK_CI, &w.beam_flag[BEAM_GIRDER - 1], &always_on);
+    View_Add_Checkbox(view, 40, 120, "Zwei Träger parallel zur Wand", Font_Title, BLACK_CI,
+                      &w.beam_flag[BEAM_TWO_GIRDERS - 1], &always_on);
     const int kind = Beam_Kind();
     int y_after_beams = 145;
-    if (kind) {
-        if (kind < 3) {
-            const int y = kind == 1 ? 80 : 100;
+    if (kind != BEAM_NONE) {
+        if (kind < BEAM_TWO_GIRDERS) {
+            const int y = kind == BEAM_DOWNSTAND ? 80 : 100;
             View_Add_Text(view, 115, y, "im Abstand von", Font_Label, BLACK_CI, 0);
             View_Add_Float_Edit(view, 220, y, &w.beam_spacing, "%6.3lf", 0, BLACK_CI, &always_on);
             View_Add_Text(view, 282, y, "m", Font_Label, BLACK_CI, 0);
         }
         int y = 142;
-        if (kind == 3) {
+        if (kind == BEAM_TWO_GIRDERS) {
             Field_Row(view, y, "Lagerbreite", "b", "1", &w.beam_width_1, "%6.1lf", "cm", &always_on);
             Field_Row(view, y + 22, nullptr, "b", "2", &w.beam_width_2, "%6.1lf", "cm", &always_on);
             y += 44;
@@ -595,7 +595,7 @@ void Draw_Other_Tab(int view)
             View_Add_Text(view, 40, y, "Abst. vom linken Wandende", Font_Label, BLACK_CI, 0);
             Field_Row(view, y, nullptr, "a", "1", &w.beam_offset, "%6.1lf", "cm", &always_on);
             y += 22;
-            if (kind == 1) {
+            if (kind == BEAM_DOWNSTAND) {
                 Field_Row(view, y, "Steghöhe", "h", "Uz", &w.beam_web_height, "%6.1lf", "cm", &always_on);
                 Field_Row(view, y + 22, "Stegbreite", "b", "Uz", &w.beam_width_1, "%6.1lf", "cm", &always_on);
                 Field_Row(view, y + 44, "Lastausmitte", "e", "Uz", &w.beam_eccentricity, "%6.1lf", "cm", &always_on);
@@ -612,7 +612,7 @@ void Draw_Other_Tab(int view)
         View_Add_Float_Edit(view, 272, y, &w.spread_angle, "%2.0lf", 0, BLACK_CI, &always_on);
         View_Add_Text(view, 302, y, "°", Font_Label, BLACK_CI, 0);
         y += 22;
-        if (kind == 2) {
+        if (kind == BEAM_GIRDER) {
             View_Add_Checkbox(view, 125, y, "Lastpolster", Font_Label, BLACK_CI, &w.load_pad_on, &always_on);
             if (w.load_pad_on) {
                 View_Add_Text(view, 195, y, "mit", Font_Label, BLACK_CI, 0);
@@ -628,10 +628,10 @@ void Draw_Other_Tab(int view)
         // The picture of the kind, with the table's column headings; the
         // table starts 5 pixels below it.
         int top;
-        if (kind == 1) {
+        if (kind == BEAM_DOWNSTAND) {
             Picture(view, "bmp101\\ktr_101_lst3.bmp", 120, 244, 510, 374);
             top = 379;
-        } else if (kind == 2) {
+        } else if (kind == BEAM_GIRDER) {
             if (w.load_pad_on)
                 Picture(view, "bmp101\\ktr_101_lst4a.bmp", 120, 264, 510, 374);
             else
@@ -657,7 +657,7 @@ void Draw_Other_Tab(int view)
         Row_Table_Draw(tables[T_PAR]);
         Y2 = last_row_y + 45;
     }
-    const bool free_standing = support_now <= 0;
+    const bool free_standing = support_now <= SUPPORT_FREE_STANDING;
     View_Add_Checkbox(view, 40, Y2,
                       free_standing ? "Brüstungslasten bei freistehenden Wänden"
                                     : "Horizontallasten senkrecht zur Wandebene",
