@@ -157,33 +157,59 @@ void Run_Basement_Check(Check_Context &c)
 // mid-height row of the N-min triple.
 enum { MIN_LOAD_ROW = 11 };
 
+namespace {
+
+// The walls the simplified check may be used for: held, at least 115 mm
+// thick, and not higher than 12 d from 24 cm up (2.75 m below; the limit
+// lies at 23.95 cm, so that no thickness escapes both).
+bool Minimum_Load_Permitted(const Check_Context &c)
+{
+    const double d_w = c.record->wall_thickness;
+    const int too_high = d_w > 23.95 ? c.h > 12.0 * c.d + 0.001 : c.h > 2.751;
+    return !(c.results->support_used == 0 || d_w < 11.499 || too_high);
+}
+
+}  // namespace
+
+uint32_t Minimum_Load_Of(const Check_Context &c, double n_ed, Minimum_Load_Values *out)
+{
+    const Masonry_Design_Options *o = c.options;
+    *out = Minimum_Load_Values{};
+    if (!Minimum_Load_Permitted(c))
+        return CHECK_FAILED | CHECK_MIN_LOAD_NOT_PERMITTED;
+    // A tensile state gives a negative N: the check fails.
+    out->n = n_ed;
+    const double d_w = c.record->wall_thickness;
+    const double a_min = std::fabs(c.d - 0.365) < 0.001 ? 0.45 * c.d : d_w <= 20.0 ? 0.10 : c.d / 2.0;
+    const double a = std::max(o->min_load_bearing_depth / 100.0, a_min);
+    out->bearing = a;
+    const double lever = a - c.h / 300.0;
+    out->limit = lever > 0.0 ? 3.0 * o->wind_pressure_ed * c.h * c.h * c.l / (16.0 * lever) : 0.0;
+    out->utilisation = out->limit != 0.0 ? out->n / out->limit : 0.0;
+    if (out->limit == 0.0 || out->utilisation < 0.999)
+        return CHECK_FAILED | CHECK_MIN_NORMAL_FORCE;
+    return 0;
+}
+
 void Run_Minimum_Load_Check(Check_Context &c)
 {
-    Masonry_Check_Results &res = *c.results;
     const Masonry_Check_Record &r = *c.record;
-    const Masonry_Design_Options *o = c.options;
-    const double d_w = r.wall_thickness;
-    // The height limit is 12 d above 23.95 cm (24 cm walls and thicker)
-    // and 2.75 m up to it, so that no thickness escapes both limits.
-    const int too_high = d_w > 23.95 ? c.h > 12.0 * c.d + 0.001 : c.h > 2.751;
-    if (res.support_used == 0 || d_w < 11.499 || too_high) {
-        res.status |= CHECK_FAILED | CHECK_MIN_LOAD_NOT_PERMITTED;
+    Masonry_Check_Results &res = *c.results;
+    if (!Minimum_Load_Permitted(c)) {
+        *c.status |= CHECK_FAILED | CHECK_MIN_LOAD_NOT_PERMITTED;
         return;
     }
     if (r.uls_row_count <= MIN_LOAD_ROW) {
         Note_No_Loads(c);
         return;
     }
-    // A tensile state gives a negative N: the check fails.
-    res.min_load_n = Row_N_Ed(c, r.uls_rows[MIN_LOAD_ROW]);
-    const double a_min = std::fabs(c.d - 0.365) < 0.001 ? 0.45 * c.d : d_w <= 20.0 ? 0.10 : c.d / 2.0;
-    const double a = std::max(o->min_load_bearing_depth / 100.0, a_min);
-    res.min_load_bearing = a;
-    const double lever = a - c.h / 300.0;
-    res.min_load_limit = lever > 0.0 ? 3.0 * o->wind_pressure_ed * c.h * c.h * c.l / (16.0 * lever) : 0.0;
-    res.min_load_utilisation = res.min_load_limit != 0.0 ? res.min_load_n / res.min_load_limit : 0.0;
-    if (res.min_load_limit == 0.0 || res.min_load_utilisation < 0.999)
-        res.status |= CHECK_FAILED | CHECK_MIN_NORMAL_FORCE;
-    else
+    Minimum_Load_Values v;
+    const uint32_t failed = Minimum_Load_Of(c, Row_N_Ed(c, r.uls_rows[MIN_LOAD_ROW]), &v);
+    res.min_load_n = v.n;
+    res.min_load_bearing = v.bearing;
+    res.min_load_limit = v.limit;
+    res.min_load_utilisation = v.utilisation;
+    *c.status |= failed;
+    if (!failed)
         Append_Result(res.min_load_text, CHECK_LONG_TEXT, CHECK_TEXT_OK);
 }

@@ -13,10 +13,17 @@ struct Masonry_Check_Record;
 struct Masonry_Check_Results;
 struct Masonry_Design_Options;
 struct Design_Row;
+struct Check_Row_Result;
+struct Shear_Values;
+struct Sls_Row_Result;
 
 struct Check_Context {
     Masonry_Check_Record *record;
     Masonry_Check_Results *results;
+    // Where the checks set their status bits: results->status in an engine
+    // call, a word of its own when one row is checked on a record that an
+    // engine call has filled (Check_Design_Row), so that its results stay.
+    uint32_t *status;
     Masonry_Design_Options *options;
     FILE *listing;
     int ec6;            // EN 1996-1-1
@@ -98,6 +105,27 @@ struct Pressure_Factor {
 // The factor of the plate with area a1_m2 [m2] under the call's norm and
 // rule set.
 Pressure_Factor Partial_Area_Pressure_Factor(const Check_Context &c, const Bearing_Plate &plate, double a1_m2);
+
+// The checks of one row, which the families' loops and Check_Design_Row
+// (masonry/check_engine.h) share: compression (with tension and empty
+// rows), buckling and the combined check of a mid-height or untagged row,
+// shear of a row with a shear force, the planned eccentricity of a rare
+// row (perpendicular, and in the plane under DIN) and of a frequent row (in
+// the plane under EC 6).
+void Compression_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x);
+void Buckling_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x);
+void Combined_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x);
+void Shear_Row_Check(Check_Context &c, const Design_Row &row, Shear_Values &x);
+void Planned_Rare_Row(Check_Context &c, const Design_Row &row, Sls_Row_Result &x);
+void Planned_Frequent_Row(Check_Context &c, const Design_Row &row, Sls_Row_Result &x);
+// The minimum load of a wind-loaded wall for the normal force n_ed [kN]:
+// N_hm,Ed, the bearing depth a, N_hm,Rd and their ratio; returns the status
+// bits of a failure (not permitted for the wall, too little normal force),
+// else 0.
+struct Minimum_Load_Values {
+    double n, bearing, limit, utilisation;
+};
+uint32_t Minimum_Load_Of(const Check_Context &c, double n_ed, Minimum_Load_Values *out);
 
 // The families, each a loop over the record's ULS rows.
 void Run_Compression_Check(Check_Context &c);

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "annex/active_annex.h"
@@ -39,15 +40,30 @@ int Row_Is_Empty(const Design_Row &row) { return std::fabs(row.n) <= 0.001; }
 
 void Append_Result(char *text, int size, const char *word)
 {
+    // ", " and the word after the text, cut at the buffer's end (what
+    // snprintf writes; without it, for it runs for every row checked).
     const size_t used = std::strlen(text);
-    Format_Snprintf(text + used, static_cast<size_t>(size) - used, "%s%s", used ? ", " : "", word);
+    if (size <= 0 || used + 1 >= static_cast<size_t>(size))
+        return;
+    char *at = text + used;
+    size_t room = static_cast<size_t>(size) - used - 1;
+    const auto put = [&at, &room](const char *from, size_t n) {
+        n = std::min(n, room);
+        std::memcpy(at, from, n);
+        at += n;
+        room -= n;
+    };
+    if (used)
+        put(", ", 2);
+    put(word, std::strlen(word));
+    *at = '\0';
 }
 
 double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, int size)
 {
     double u = r_d == 0.0 ? 10.0 : e_d / r_d;
     if (r_d == 0.0 || u > 1.001) {
-        c.results->status |= CHECK_FAILED | CHECK_UTILISATION;
+        *c.status |= CHECK_FAILED | CHECK_UTILISATION;
         Append_Result(text, size, CHECK_TEXT_EXCEEDED);
         return u;
     }
@@ -57,7 +73,7 @@ double Apply_Utilisation(Check_Context &c, double e_d, double r_d, char *text, i
 
 void Note_No_Loads(Check_Context &c)
 {
-    c.results->status |= CHECK_NO_LOADS;
+    *c.status |= CHECK_NO_LOADS;
     File_Printf(c.listing, "%s", CHECK_TEXT_NO_LOADS);
 }
 
@@ -106,11 +122,10 @@ void Take_Switches(Check_Context &c)
 
 // Which checks this call makes (the switches it turns off decide too) and
 // the requested bits.
-void Requested_Checks(Check_Context &c)
+void Requested_Checks(Check_Context &c, uint32_t &requested)
 {
     if (c.record->whole_wall_forces)
         c.minimum_load = c.partial_area = c.basement = c.unintended_horizontal = c.edge_strain = c.flexural_tension = 0;
-    uint32_t &requested = c.results->requested;
     const int load_planes = c.options->load_planes;
     if (c.ec6)
         c.unintended_horizontal = 0;
@@ -273,6 +288,7 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
     Check_Context c{};
     c.record = record;
     c.results = &record->results;
+    c.status = &record->results.status;
     c.options = record->options;
     c.listing = listing;
     c.ec6 = record->norm == 1;
@@ -282,11 +298,12 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
     assert(record->sls_row_count >= 0 && record->sls_row_count <= CHECK_ROW_TABLE);
     assert(record->sls2_row_count >= 0 && record->sls2_row_count <= CHECK_ROW_TABLE);
 
-    Clear_Check_Results(c.results);
+    Clear_Check_Results_Of_Rows(c.results, record->uls_row_count,
+                                std::max(record->sls_row_count, record->sls2_row_count));
     if (Check_Masonry_Input(record))
         return 1;
     Take_Switches(c);
-    Requested_Checks(c);
+    Requested_Checks(c, c.results->requested);
     c.lambda_limit = c.ec6 ? 27.0 : 25.0;
 
     c.d = record->wall_thickness / 100.0;
@@ -379,4 +396,257 @@ int Do_Masonry_Checks(Masonry_Check_Record *record, FILE *error_file, FILE *list
         return 1;
     res.max_utilisation = Largest_Utilisation(c);
     return 0;
+}
+
+// --- one row -----------------------------------------------------------------
+
+struct Row_Checker {
+    Check_Context c;
+    uint32_t status;   // the status bits of the row being checked
+};
+
+namespace {
+
+const double NO_RESISTANCE = std::numeric_limits<double>::infinity();
+
+// U of a check that computed a resistance: E_d / R_d, 10 for R_d = 0 as
+// the engine stores it.
+double Raw(double e_d, double r_d) { return r_d > 0.0 ? e_d / r_d : 10.0; }
+
+Row_Verdict Verdict(double u) { return {u, u > 1.001}; }
+
+Row_Verdict Failure() { return {NO_RESISTANCE, 1}; }
+
+// The components of a row that the family reads besides N.
+bool Carries_Forces(Check_Family family, const Design_Row &row)
+{
+    const double m_p = std::fabs(row.m_perp), m_i = std::fabs(row.m_inplane);
+    const double v_p = std::fabs(row.v_perp), v_i = std::fabs(row.v_inplane);
+    switch (family) {
+    case FAMILY_COMPRESSION_PERP:
+    case FAMILY_BUCKLING_PERP:
+    case FAMILY_ECCENTRICITY_PERP: return m_p > 0.0;
+    case FAMILY_COMPRESSION_INPLANE:
+    case FAMILY_BUCKLING_INPLANE:
+    case FAMILY_ECCENTRICITY_INPLANE: return m_i > 0.0;
+    case FAMILY_COMPRESSION_BIAXIAL: return m_p > 0.0 || m_i > 0.0;
+    case FAMILY_SHEAR_PLATE: return m_p > 0.0 || v_p > 0.0 || m_i > 0.0 || v_i > 0.0;
+    case FAMILY_SHEAR_WALL: return m_i > 0.0 || v_i > 0.0;
+    default: return false;
+    }
+}
+
+Row_Verdict Compression_Verdict(const Check_Context &c, Check_Family family, const Check_Row_Result &x,
+                                Row_Check_Mode mode)
+{
+    const int planes = c.options->load_planes;
+    switch (family) {
+    case FAMILY_COMPRESSION_PERP:
+        if (planes == 2)
+            return {0.0, 0};
+        if (x.phi_perp < 0.001 && x.e_perp > 0.0)
+            return Failure();
+        return Verdict(Raw(x.n_ed, x.nrd_perp));
+    case FAMILY_COMPRESSION_INPLANE:
+        if (planes == 1)
+            return {0.0, 0};
+        if (x.phi_inplane < 0.001 && x.e_inplane > 0.0)
+            return Failure();
+        return Verdict(Raw(x.n_ed, x.nrd_inplane));
+    default: {
+        if (planes != 0 || !c.options->oblique_bending)
+            return {0.0, 0};
+        if (x.nrd_biaxial > 0.0)
+            return Verdict(Raw(x.n_ed, x.nrd_biaxial));
+        // Not checked as listed: an eccentricity below 1 mm ("nicht
+        // erf."), or a part that has failed without a utilisation.
+        if (mode == ROW_AS_LISTED)
+            return {0.0, 0};
+        const double phi = x.phi_perp * x.phi_inplane;
+        if (x.phi_perp < 0.001 || x.phi_inplane < 0.001 || phi < 1e-12)
+            return Failure();
+        return Verdict(x.n_ed / (phi * c.fd * c.area * 0.1));
+    }
+    }
+}
+
+Row_Verdict Buckling_Verdict(const Check_Context &c, Check_Family family, const Check_Row_Result &x)
+{
+    const Masonry_Check_Results &res = *c.results;
+    const bool perp = family == FAMILY_BUCKLING_PERP;
+    const double slenderness = perp ? res.slenderness : res.slenderness_length;
+    if (!(slenderness > 0.001) || (!perp && !c.record->whole_wall_forces))
+        return {0.0, 0};
+    const double phi = perp ? x.phim_perp : x.phim_inplane;
+    if (phi < 0.001)
+        return Failure();
+    Row_Verdict v = Verdict(Raw(x.buck_n_ed, perp ? x.buck_nrd_perp : x.buck_nrd_inplane));
+    // Beyond the allowed slenderness the check is not permitted at all.
+    if (slenderness > c.lambda_limit + 0.001)
+        v.failed = 1;
+    return v;
+}
+
+Row_Verdict Shear_Verdict(Check_Family family, const Check_Row_Result &x)
+{
+    if (family == FAMILY_SHEAR_PLATE) {
+        if (!(x.shear_v_perp > 0.0))
+            return {0.0, 0};
+        if (x.vrd_perp > 0.0 || x.fvd_perp > 0.0 || x.alpha_s_perp > 0.0)
+            return Verdict(Raw(x.shear_v_perp, x.vrd_perp));
+        return x.shear_perp_text[0] ? Failure() : Row_Verdict{0.0, 0};
+    }
+    if (!(x.shear_v_inplane > 0.0))
+        return {0.0, 0};
+    // The shear-compression mode without a compressed length fails the row.
+    if (std::strstr(x.shear_inplane_text, "Schubdruck: l"))
+        return Failure();
+    if (x.vrd_inplane > 0.0 || x.ac_inplane > 0.0)
+        return Verdict(Raw(x.shear_v_inplane, x.vrd_inplane));
+    return x.shear_inplane_text[0] ? Failure() : Row_Verdict{0.0, 0};
+}
+
+}  // namespace
+
+Row_Checker *New_Row_Checker(const Masonry_Check_Record &record)
+{
+    Row_Checker *k = new Row_Checker{};
+    Check_Context &c = k->c;
+    // The row checks read the record and its results and write nothing but
+    // the status bits and the row's own result.
+    c.record = const_cast<Masonry_Check_Record *>(&record);
+    c.results = const_cast<Masonry_Check_Results *>(&record.results);
+    c.status = &k->status;
+    c.options = record.options;
+    c.ec6 = record.norm == 1;
+    c.national = c.ec6 ? Get_EC6_Params()->national_rules != 0 : 0;
+    c.whole_wall = record.whole_wall_forces || record.rows_are_totals;
+    Take_Switches(c);
+    uint32_t requested = 0;
+    Requested_Checks(c, requested);
+    c.lambda_limit = c.ec6 ? 27.0 : 25.0;
+    c.d = record.wall_thickness / 100.0;
+    const Masonry_Check_Results &res = record.results;
+    c.h = res.height_used;
+    c.l = res.length_used;
+    c.area = res.area;
+    c.fd = res.material.fd;
+    c.foot_e = record.foot_eccentricity > 0.001 && !c.whole_wall ? record.foot_eccentricity * 0.01 : 0.0;
+    return k;
+}
+
+void Free_Row_Checker(Row_Checker *checker) { delete checker; }
+
+double Row_Checker_Thickness(const Row_Checker *checker)
+{
+    assert(checker);
+    return checker->c.d;
+}
+
+int Row_Checker_Rules(const Row_Checker *checker)
+{
+    assert(checker);
+    return !checker->c.ec6 ? RULES_DIN : checker->c.national ? RULES_EC6_NATIONAL : RULES_EC6_RECOMMENDED;
+}
+
+namespace {
+const volatile size_t Output_Size = sizeof(Row_Check_Output);
+}  // namespace
+
+Row_Verdict Check_Row(const Row_Checker *checker, Check_Family family, const Design_Row &row, Row_Check_Mode mode,
+                      Row_Check_Output *out)
+{
+    assert(checker && checker->c.options);
+    // The checks write status bits; the checker's word takes them.
+    Row_Checker &k = const_cast<Row_Checker &>(*checker);
+    Check_Context &c = k.c;
+    k.status = 0;
+    Row_Check_Output local;
+    Row_Check_Output &o = out ? *out : local;
+    // Through the library's memset (its size read at run time): the
+    // compiler's own inline clearing of these 1.6 KB is several times
+    // slower, and the search clears it for every row it checks.
+    std::memset(&o, 0, Output_Size);
+    Check_Row_Result &x = o.row;
+
+    if (family == FAMILY_MINIMUM_LOAD) {
+        // The check applies to a wind-loaded wall, never under the
+        // recommended values.
+        if (!(c.options->wind_pressure_ed > 0.001) || (c.ec6 && !c.national))
+            return {0.0, 0};
+        Minimum_Load_Values v;
+        const double n_ed = Row_N_Ed(c, row);
+        if (Minimum_Load_Of(c, n_ed, &v) & CHECK_MIN_LOAD_NOT_PERMITTED)
+            return Failure();
+        if (!(n_ed > 0.0) || v.limit == 0.0)
+            return Failure();
+        return {v.limit / n_ed, v.utilisation < 0.999};
+    }
+    if (Row_In_Tension(row))
+        return Failure();
+    if (Row_Is_Empty(row)) {
+        if (mode == ROW_AS_LISTED)
+            return {0.0, 0};
+        // A moment or shear without a normal force, or a small tension,
+        // cannot be carried; an empty row or a small compression alone is
+        // no load.
+        if (Carries_Forces(family, row) || row.n > 0.0)
+            return Failure();
+        return {0.0, 0};
+    }
+    switch (family) {
+    case FAMILY_COMPRESSION_PERP:
+    case FAMILY_COMPRESSION_INPLANE:
+    case FAMILY_COMPRESSION_BIAXIAL: Compression_Row(c, row, x); return Compression_Verdict(c, family, x, mode);
+    case FAMILY_BUCKLING_PERP:
+    case FAMILY_BUCKLING_INPLANE:
+        if (row.tag == ROW_TAG_HEAD || row.tag == ROW_TAG_FOOT)
+            return {0.0, 0};
+        // The row as the buckling run lists it: with its compression and
+        // its combined check where that run makes them.
+        if (c.compression)
+            Compression_Row(c, row, x);
+        Buckling_Row(c, row, x);
+        if (c.combined && !c.record->whole_wall_forces)
+            Combined_Row(c, row, x);
+        return Buckling_Verdict(c, family, x);
+    case FAMILY_SHEAR_PLATE:
+    case FAMILY_SHEAR_WALL: Shear_Row_Check(c, row, x); return Shear_Verdict(family, x);
+    case FAMILY_ECCENTRICITY_PERP: {
+        Sls_Row_Result &s = o.sls;
+        if (row.tag == ROW_TAG_MID || c.options->load_planes == 2)
+            return {0.0, 0};
+        Planned_Rare_Row(c, row, s);
+        // The cut to d/3 (EC 6, where the record allows it) passes the row
+        // at U = 1; the extended verdict keeps the eccentricity uncut.
+        if (s.cut_perp && mode == ROW_AS_LISTED)
+            return {s.u_perp, 0};
+        return {3.0 * s.e_perp / c.d, s.e_perp > c.d / 3.0 + 0.0005};
+    }
+    case FAMILY_ECCENTRICITY_INPLANE: {
+        Sls_Row_Result &s = o.sls;
+        if (c.options->load_planes == 1)
+            return {0.0, 0};
+        if (c.ec6) {
+            if (row.tag == ROW_TAG_HEAD || row.tag == ROW_TAG_MID)
+                return {0.0, 0};
+            Planned_Frequent_Row(c, row, s);
+        } else {
+            if (row.tag == ROW_TAG_MID)
+                return {0.0, 0};
+            Planned_Rare_Row(c, row, s);
+        }
+        return {3.0 * s.e_inplane / c.l, s.e_inplane > c.l / 3.0 + 0.0005};
+    }
+    default: return {0.0, 0};
+    }
+}
+
+Row_Verdict Check_Design_Row(const Masonry_Check_Record &record, Check_Family family, const Design_Row &row,
+                             Row_Check_Mode mode, Row_Check_Output *out)
+{
+    Row_Checker *k = New_Row_Checker(record);
+    const Row_Verdict v = Check_Row(k, family, row, mode, out);
+    Free_Row_Checker(k);
+    return v;
 }

@@ -65,6 +65,18 @@ int Init_Masonry_Check(Masonry_Check_Record *record);
 // other number 0 and every text empty.
 void Clear_Check_Results(Masonry_Check_Results *results);
 
+// The same for an engine call on rows uls_rows and sls_rows (the larger of
+// the rare and frequent tables): only the row records of those rows are
+// cleared; the records after them keep what they held, for nothing reads
+// them (the block is some 200 KB, cleared on every engine call).
+void Clear_Check_Results_Of_Rows(Masonry_Check_Results *results, int uls_rows, int sls_rows);
+
+// Copies the input fields of from (everything before the results, the row
+// tables among them) into *to, and from's options into to's own options
+// record (allocated when to has none; to keeps its options record and its
+// work text).  The results of *to stay as they are.
+void Copy_Check_Input(const Masonry_Check_Record &from, Masonry_Check_Record *to);
+
 // Releases the record's options and sets the pointer to NULL.
 void Free_Check_Options(Masonry_Check_Record *record);
 

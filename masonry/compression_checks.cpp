@@ -22,7 +22,7 @@ const char TEXT_NOT_NEEDED[] = "nicht erf.";
 // N_Rd [kN] of a reduction factor: Phi f_d A (MN/m2 x cm2 = 0.1 kN).
 double Resistance(const Check_Context &c, double phi) { return phi * c.fd * c.area * 0.1; }
 
-void Mark_Tension(Check_Context &c) { c.results->status |= CHECK_FAILED | CHECK_TENSION; }
+void Mark_Tension(Check_Context &c) { *c.status |= CHECK_FAILED | CHECK_TENSION; }
 
 // One direction of the compression check.  span is d (perpendicular) or l
 // (in the plane); e the eccentricity before a cut.  Writes phi, N_Rd, U.
@@ -33,7 +33,7 @@ void Compression_Direction(Check_Context &c, double n_ed, double span, double e,
     *phi_out = phi;
     if (2.0 * e / span > 0.999) {
         Append_Result(text, CHECK_TEXT, TEXT_PHI_ZERO);
-        c.results->status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
+        *c.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
         return;
     }
     *nrd_out = Resistance(c, phi);
@@ -48,7 +48,7 @@ double Cut_Moment(Check_Context &c, double n_ed, double span, double moment, cha
     char word[CHECK_TEXT];
     Format_Snprintf(word, sizeof word, "e' = %.3lf m", span / 3.0);
     Append_Result(text, CHECK_TEXT, word);
-    c.results->status |= CHECK_E_CUT;
+    *c.status |= CHECK_E_CUT;
     return n_ed * span / 3.0 * Sign_With_Tolerance(moment) / Row_Scale(c);
 }
 
@@ -130,7 +130,7 @@ void Store_Buckling(Check_Context &c, double phi, double n_ed, char *text, doubl
 {
     if (phi < 0.001) {
         Append_Result(text, CHECK_TEXT, TEXT_PHI_M_ZERO);
-        c.results->status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
+        *c.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
         return;
     }
     *nrd = Resistance(c, phi);
@@ -214,6 +214,20 @@ int Reads_Buckling_Rows(const Design_Row &row) { return row.tag != ROW_TAG_HEAD 
 
 }  // namespace
 
+void Compression_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x)
+{
+    if (Row_In_Tension(row)) {
+        Append_Result(x.perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
+        Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
+        x.u_perp = x.u_inplane = -1.0;
+        Mark_Tension(c);
+        return;
+    }
+    if (Row_Is_Empty(row))
+        return;
+    Compress_Row(c, row, x);
+}
+
 void Run_Compression_Check(Check_Context &c)
 {
     Masonry_Check_Record &r = *c.record;
@@ -221,20 +235,8 @@ void Run_Compression_Check(Check_Context &c)
         Note_No_Loads(c);
         return;
     }
-    for (int i = 0; i < r.uls_row_count; i++) {
-        const Design_Row &row = r.uls_rows[i];
-        Check_Row_Result &x = c.results->row_results[i];
-        if (Row_In_Tension(row)) {
-            Append_Result(x.perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-            Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-            x.u_perp = x.u_inplane = -1.0;
-            Mark_Tension(c);
-            continue;
-        }
-        if (Row_Is_Empty(row))
-            continue;
-        Compress_Row(c, row, x);
-    }
+    for (int i = 0; i < r.uls_row_count; i++)
+        Compression_Row(c, r.uls_rows[i], c.results->row_results[i]);
 }
 
 void Run_Buckling_Check(Check_Context &c)
@@ -248,37 +250,41 @@ void Run_Buckling_Check(Check_Context &c)
     // A slenderness beyond the limit does not stop the check: the rows are
     // still evaluated, the bits mark the result as not permitted.
     if (res.slenderness > c.lambda_limit + 0.001)
-        res.status |= CHECK_FAILED | CHECK_SLENDERNESS;
+        *c.status |= CHECK_FAILED | CHECK_SLENDERNESS;
     if (r.whole_wall_forces && res.slenderness_length > c.lambda_limit + 0.001)
-        res.status |= CHECK_FAILED | CHECK_INPLANE_SLENDERNESS;
-    for (int i = 0; i < r.uls_row_count; i++) {
-        const Design_Row &row = r.uls_rows[i];
-        if (!Reads_Buckling_Rows(row))
-            continue;
-        Check_Row_Result &x = res.row_results[i];
-        if (Row_In_Tension(row)) {
-            x.buck_u_inplane = x.buck_u_perp = -1.0;
-            Append_Result(x.buck_inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-            Append_Result(x.buck_perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-            Mark_Tension(c);
-            continue;
-        }
-        if (Row_Is_Empty(row))
-            continue;
-        const double n_ed = Row_N_Ed(c, row);
-        if (res.slenderness > 0.001)
-            Buckle_Perpendicular(c, row, x, n_ed);
-        if (r.whole_wall_forces && res.slenderness_length > 0.001)
-            Buckle_In_Plane(c, row, x, n_ed);
-        if (c.options->oblique_bending && x.buck_u_inplane > 0.001 && x.buck_u_perp > 0.001) {
-            if (x.em_inplane < 0.001 || x.em_perp < 0.001) {
-                Append_Result(x.buck_biaxial_text, CHECK_TEXT, TEXT_NOT_NEEDED);
-            } else {
-                x.phim_biaxial = x.phim_perp * x.phim_inplane;
-                x.buck_nrd_biaxial = Resistance(c, x.phim_biaxial);
-                x.buck_u_biaxial = Buckling_Utilisation(c, n_ed, x.buck_nrd_biaxial, x.buck_biaxial_text, CHECK_TEXT,
-                                                        Perpendicular_Not_Permitted(c) || In_Plane_Not_Permitted(c));
-            }
+        *c.status |= CHECK_FAILED | CHECK_INPLANE_SLENDERNESS;
+    for (int i = 0; i < r.uls_row_count; i++)
+        Buckling_Row(c, r.uls_rows[i], res.row_results[i]);
+}
+
+void Buckling_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x)
+{
+    const Masonry_Check_Record &r = *c.record;
+    const Masonry_Check_Results &res = *c.results;
+    if (!Reads_Buckling_Rows(row))
+        return;
+    if (Row_In_Tension(row)) {
+        x.buck_u_inplane = x.buck_u_perp = -1.0;
+        Append_Result(x.buck_inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
+        Append_Result(x.buck_perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
+        Mark_Tension(c);
+        return;
+    }
+    if (Row_Is_Empty(row))
+        return;
+    const double n_ed = Row_N_Ed(c, row);
+    if (res.slenderness > 0.001)
+        Buckle_Perpendicular(c, row, x, n_ed);
+    if (r.whole_wall_forces && res.slenderness_length > 0.001)
+        Buckle_In_Plane(c, row, x, n_ed);
+    if (c.options->oblique_bending && x.buck_u_inplane > 0.001 && x.buck_u_perp > 0.001) {
+        if (x.em_inplane < 0.001 || x.em_perp < 0.001) {
+            Append_Result(x.buck_biaxial_text, CHECK_TEXT, TEXT_NOT_NEEDED);
+        } else {
+            x.phim_biaxial = x.phim_perp * x.phim_inplane;
+            x.buck_nrd_biaxial = Resistance(c, x.phim_biaxial);
+            x.buck_u_biaxial = Buckling_Utilisation(c, n_ed, x.buck_nrd_biaxial, x.buck_biaxial_text, CHECK_TEXT,
+                                                    Perpendicular_Not_Permitted(c) || In_Plane_Not_Permitted(c));
         }
     }
 }
@@ -291,53 +297,55 @@ void Run_Combined_Check(Check_Context &c)
         Note_No_Loads(c);
         return;
     }
-    for (int i = 0; i < r.uls_row_count; i++) {
-        const Design_Row &row = r.uls_rows[i];
-        if (!Reads_Buckling_Rows(row))
-            continue;
-        Check_Row_Result &x = res.row_results[i];
-        if (Row_In_Tension(row)) {
-            Append_Result(x.comb_text, CHECK_LONG_TEXT, CHECK_TEXT_TENSION);
-            x.comb_u = -1.0;
-            x.comb_n_ed = Row_N_Ed(c, row);
-            Mark_Tension(c);
-            continue;
-        }
-        if (Row_Is_Empty(row))
-            continue;
+    for (int i = 0; i < r.uls_row_count; i++)
+        Combined_Row(c, r.uls_rows[i], res.row_results[i]);
+}
+
+void Combined_Row(Check_Context &c, const Design_Row &row, Check_Row_Result &x)
+{
+    if (!Reads_Buckling_Rows(row))
+        return;
+    if (Row_In_Tension(row)) {
+        Append_Result(x.comb_text, CHECK_LONG_TEXT, CHECK_TEXT_TENSION);
+        x.comb_u = -1.0;
         x.comb_n_ed = Row_N_Ed(c, row);
-        // A: compression in the plane with buckling perpendicular to it;
-        // B: compression perpendicular with buckling in the plane.
-        const double a = x.phi_inplane * x.phim_perp;
-        const double b = x.phi_perp * x.phim_inplane;
-        const int a_valid = x.buck_u_perp > 0.001 && std::fabs(x.m_inplane_ed) > 0.001 && x.u_inplane > x.buck_u_perp;
-        const int b_valid = x.buck_u_inplane > 0.001 && std::fabs(x.m_perp_ed) > 0.001 && x.u_perp > x.buck_u_inplane;
-        int take_a = 0, take_b = 0;
-        if (std::fabs(c.l - c.d) < 0.001) {
-            if (a_valid && a >= 0.001 && !(b_valid && a > b))
-                take_a = 1;
-            else
-                take_b = b_valid;
-        } else if (c.l > c.d) {
-            take_a = a_valid;
-        } else {
+        Mark_Tension(c);
+        return;
+    }
+    if (Row_Is_Empty(row))
+        return;
+    x.comb_n_ed = Row_N_Ed(c, row);
+    // A: compression in the plane with buckling perpendicular to it;
+    // B: compression perpendicular with buckling in the plane.
+    const double a = x.phi_inplane * x.phim_perp;
+    const double b = x.phi_perp * x.phim_inplane;
+    const int a_valid = x.buck_u_perp > 0.001 && std::fabs(x.m_inplane_ed) > 0.001 && x.u_inplane > x.buck_u_perp;
+    const int b_valid = x.buck_u_inplane > 0.001 && std::fabs(x.m_perp_ed) > 0.001 && x.u_perp > x.buck_u_inplane;
+    int take_a = 0, take_b = 0;
+    if (std::fabs(c.l - c.d) < 0.001) {
+        if (a_valid && a >= 0.001 && !(b_valid && a > b))
+            take_a = 1;
+        else
             take_b = b_valid;
-        }
-        double phi = 0.0;
-        if (take_a) {
-            phi = a;
-            x.comb_m_inplane = x.m_inplane_ed;
-            x.comb_m_perp = x.buck_m_perp;
-        } else if (take_b) {
-            phi = b;
-            x.comb_m_inplane = x.buck_m_inplane;
-            x.comb_m_perp = x.m_perp_ed;
-        }
-        if ((take_a || take_b) && phi >= 0.001) {
-            x.comb_phi = phi;
-            x.comb_nrd = Resistance(c, phi);
-            x.comb_u = Buckling_Utilisation(c, x.comb_n_ed, x.comb_nrd, x.comb_text, CHECK_LONG_TEXT,
-                                            take_a ? Perpendicular_Not_Permitted(c) : In_Plane_Not_Permitted(c));
-        }
+    } else if (c.l > c.d) {
+        take_a = a_valid;
+    } else {
+        take_b = b_valid;
+    }
+    double phi = 0.0;
+    if (take_a) {
+        phi = a;
+        x.comb_m_inplane = x.m_inplane_ed;
+        x.comb_m_perp = x.buck_m_perp;
+    } else if (take_b) {
+        phi = b;
+        x.comb_m_inplane = x.buck_m_inplane;
+        x.comb_m_perp = x.m_perp_ed;
+    }
+    if ((take_a || take_b) && phi >= 0.001) {
+        x.comb_phi = phi;
+        x.comb_nrd = Resistance(c, phi);
+        x.comb_u = Buckling_Utilisation(c, x.comb_n_ed, x.comb_nrd, x.comb_text, CHECK_LONG_TEXT,
+                                        take_a ? Perpendicular_Not_Permitted(c) : In_Plane_Not_Permitted(c));
     }
 }

@@ -29,7 +29,7 @@ void Planned_Inplane(Check_Context &c, const Design_Row &row, Sls_Row_Result &x)
 {
     const double scale = Row_Scale(c);
     if (Row_In_Tension(row)) {
-        c.results->status |= CHECK_FAILED | CHECK_TENSION;
+        *c.status |= CHECK_FAILED | CHECK_TENSION;
         Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
         x.u_inplane = -1.0;
         return;
@@ -46,7 +46,7 @@ void Planned_Inplane(Check_Context &c, const Design_Row &row, Sls_Row_Result &x)
         x.u_inplane = 3.0 * std::min(e, c.l / 3.0) / c.l;
     } else {
         Append_Result(x.inplane_text, CHECK_TEXT, TEXT_E_BEYOND_L3);
-        c.results->status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
+        *c.status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
         x.u_inplane = 3.0 * e / c.l;
     }
 }
@@ -69,13 +69,13 @@ void Planned_Perpendicular(Check_Context &c, const Design_Row &row, Sls_Row_Resu
         char word[CHECK_TEXT];
         Format_Snprintf(word, sizeof word, "e╬\\k╬r' = %.2lf cm", 100.0 * c.d / 3.0);
         Append_Result(x.perp_text, CHECK_TEXT, word);
-        c.results->status |= CHECK_E_CUT;
+        *c.status |= CHECK_E_CUT;
         x.m_perp_used = n_k * c.d / 3.0 * Sign_With_Tolerance(row.m_perp) / scale;
         x.cut_perp = 1;
         x.u_perp = 1.0;
     } else {
         Append_Result(x.perp_text, CHECK_TEXT, TEXT_E_BEYOND_D3);
-        c.results->status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
+        *c.status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
         x.u_perp = 3.0 * e / c.d;
     }
 }
@@ -95,7 +95,7 @@ void Edge_Strain_Side(Check_Context &c, double n_k, double moment, double n, dou
     *s.e = e;
     if (e > span / 3.0 + 0.0005) {
         Append_Result(s.text, CHECK_TEXT, s.beyond_third);
-        c.results->status |= CHECK_FAILED | CHECK_STRAIN_ECCENTRICITY;
+        *c.status |= CHECK_FAILED | CHECK_STRAIN_ECCENTRICITY;
         return;
     }
     if (e < span / 6.0 + 0.0005) {
@@ -110,7 +110,7 @@ void Edge_Strain_Side(Check_Context &c, double n_k, double moment, double n, dou
     *s.eps_z = compressed > 0.0 ? *s.eps_d * (span / compressed - 1.0) : 10.0;
     *s.eps_limit = STRAIN_LIMIT;
     if (*s.eps_z > STRAIN_LIMIT) {
-        c.results->status |= CHECK_FAILED | CHECK_EDGE_STRAIN;
+        *c.status |= CHECK_FAILED | CHECK_EDGE_STRAIN;
         Append_Result(s.text, CHECK_TEXT, TEXT_STRAIN_EXCEEDED);
     } else {
         Append_Result(s.text, CHECK_TEXT, CHECK_TEXT_OK);
@@ -129,35 +129,40 @@ void Run_Planned_Eccentricity_Check(Check_Context &c)
         Note_No_Loads(c);
         return;
     }
-    for (int i = 0; i < r.sls_row_count; i++) {
-        const Design_Row &row = r.sls_rows[i];
-        if (row.tag == ROW_TAG_MID)
-            continue;
-        Sls_Row_Result &x = res.sls_results[i];
-        if (Row_In_Tension(row)) {
-            // Under EC 6 the in-plane part belongs to the frequent set.
-            res.status |= CHECK_FAILED | CHECK_TENSION;
-            Append_Result(x.perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-            x.u_perp = -1.0;
-            if (!c.ec6) {
-                Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
-                x.u_inplane = -1.0;
-            }
-            continue;
-        }
-        if (Row_Is_Empty(row))
-            continue;
-        if (load_planes != 2)
-            Planned_Perpendicular(c, row, x);
-        if (!c.ec6)
-            Planned_Inplane(c, row, x);
-    }
+    for (int i = 0; i < r.sls_row_count; i++)
+        Planned_Rare_Row(c, r.sls_rows[i], res.sls_results[i]);
     // Under EC 6 the in-plane limit holds for the frequent combination.
-    for (int i = 0; i < frequent; i++) {
-        const Design_Row &row = r.sls2_rows[i];
-        if (row.tag != ROW_TAG_HEAD && row.tag != ROW_TAG_MID)
-            Planned_Inplane(c, row, res.sls_results[i]);
+    for (int i = 0; i < frequent; i++)
+        Planned_Frequent_Row(c, r.sls2_rows[i], res.sls_results[i]);
+}
+
+void Planned_Rare_Row(Check_Context &c, const Design_Row &row, Sls_Row_Result &x)
+{
+    if (row.tag == ROW_TAG_MID)
+        return;
+    if (Row_In_Tension(row)) {
+        // Under EC 6 the in-plane part belongs to the frequent set.
+        *c.status |= CHECK_FAILED | CHECK_TENSION;
+        Append_Result(x.perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
+        x.u_perp = -1.0;
+        if (!c.ec6) {
+            Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
+            x.u_inplane = -1.0;
+        }
+        return;
     }
+    if (Row_Is_Empty(row))
+        return;
+    if (c.options->load_planes != 2)
+        Planned_Perpendicular(c, row, x);
+    if (!c.ec6)
+        Planned_Inplane(c, row, x);
+}
+
+void Planned_Frequent_Row(Check_Context &c, const Design_Row &row, Sls_Row_Result &x)
+{
+    if (row.tag != ROW_TAG_HEAD && row.tag != ROW_TAG_MID)
+        Planned_Inplane(c, row, x);
 }
 
 int Run_Edge_Strain_Check(Check_Context &c)
@@ -184,7 +189,7 @@ int Run_Edge_Strain_Check(Check_Context &c)
             continue;
         Strain_Row_Result &x = res.strain_results[i];
         if (Row_In_Tension(row)) {
-            res.status |= CHECK_FAILED | CHECK_TENSION;
+            *c.status |= CHECK_FAILED | CHECK_TENSION;
             Append_Result(x.perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
             Append_Result(x.inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
             x.eps_z_perp = 1.0;

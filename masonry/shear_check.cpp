@@ -77,13 +77,13 @@ void Plate_Shear(Check_Context &c, const Design_Row &row, Shear_Values &x, doubl
         if (c.basement && res.support_used >= 1)
             e += 0.45 * c.d;
         if (Fvk0_Used(c) > 0.001 && !c.edge_strain && !c.whole_wall)
-            res.status |= CHECK_FVK0_WITHOUT_STRAIN;
+            *c.status |= CHECK_FVK0_WITHOUT_STRAIN;
     }
     x.shear_e_perp = e;
     const double d_c = std::min(1.5 * (c.d - 2.0 * std::fabs(e)), c.d);
     if (d_c <= 0.001) {
         Append_Result(x.shear_perp_text, CHECK_TEXT, TEXT_DC_ZERO);
-        res.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
+        *c.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
         return;
     }
     double length = c.l;
@@ -92,7 +92,7 @@ void Plate_Shear(Check_Context &c, const Design_Row &row, Shear_Values &x, doubl
         // The in-plane gap leaves no compressed length to carry the shear.
         if (length <= 0.001) {
             Append_Result(x.shear_perp_text, CHECK_TEXT, TEXT_LC_ZERO);
-            res.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
+            *c.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
             return;
         }
     }
@@ -134,7 +134,7 @@ void Further_Mode(Check_Context &c, Shear_Values &x, double v_rd, const char *wo
         Format_Snprintf(text, sizeof text, "%s", word);
     } else if (u > 1.001) {
         Format_Snprintf(text, sizeof text, "%s: %s", word, fails);
-        c.results->status |= CHECK_FAILED | CHECK_UTILISATION;
+        *c.status |= CHECK_FAILED | CHECK_UTILISATION;
     } else {
         Format_Snprintf(text, sizeof text, "%s: %s", word, CHECK_TEXT_OK);
         stored = std::min(u, 1.0);
@@ -156,7 +156,7 @@ void Wall_Plane_Shear(Check_Context &c, const Design_Row &row, Shear_Values &x, 
     const double l_c = std::min(1.5 * (c.l - 2.0 * e_z), c.l);
     if (l_c <= 0.001) {
         Append_Result(x.shear_inplane_text, CHECK_TEXT, TEXT_LC_ZERO);
-        res.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
+        *c.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
         return;
     }
     x.ac_inplane = l_c * c.d;
@@ -205,7 +205,7 @@ void Wall_Plane_Shear(Check_Context &c, const Design_Row &row, Shear_Values &x, 
         const double l_c1 = c.l - 2.0 * e_z;
         if (l_c1 <= 0.001) {
             Append_Result(x.shear_inplane_text, CHECK_TEXT, "Schubdruck: l╬\\c╬r≤0");
-            res.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
+            *c.status |= CHECK_FAILED | CHECK_ZERO_REDUCTION;
         } else {
             // A normal force beyond what the compressed length carries
             // leaves no resistance: U = 10 (Further_Mode), never a negative U.
@@ -231,7 +231,7 @@ void Shear_Row(Check_Context &c, const Design_Row &row, Shear_Values &x)
     x.shear_v_inplane = std::fabs(row.v_inplane) * scale;
     x.shear_v_perp = std::fabs(row.v_perp) * scale;
     if (Row_In_Tension(row)) {
-        c.results->status |= CHECK_FAILED | CHECK_TENSION;
+        *c.status |= CHECK_FAILED | CHECK_TENSION;
         Append_Result(x.shear_perp_text, CHECK_TEXT, CHECK_TEXT_TENSION);
         Append_Result(x.shear_inplane_text, CHECK_TEXT, CHECK_TEXT_TENSION);
         x.shear_u_perp = x.shear_u_inplane = -1.0;
@@ -254,11 +254,14 @@ void Run_Shear_Check(Check_Context &c)
         Note_No_Loads(c);
         return;
     }
-    for (int i = 0; i < r.uls_row_count; i++) {
-        const Design_Row &row = r.uls_rows[i];
-        if (std::fabs(row.v_inplane) >= 0.001 || std::fabs(row.v_perp) >= 0.001)
-            Shear_Row(c, row, c.results->row_results[i]);
-    }
+    for (int i = 0; i < r.uls_row_count; i++)
+        Shear_Row_Check(c, r.uls_rows[i], c.results->row_results[i]);
+}
+
+void Shear_Row_Check(Check_Context &c, const Design_Row &row, Shear_Values &x)
+{
+    if (std::fabs(row.v_inplane) >= 0.001 || std::fabs(row.v_perp) >= 0.001)
+        Shear_Row(c, row, x);
 }
 
 double Shear_Strength_Used(const Check_Context &c, double sigma) { return Shear_Strength(c, sigma); }

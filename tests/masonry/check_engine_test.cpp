@@ -305,14 +305,25 @@ TEST_F(CheckEngine, InitialisationAndPrecheck)
     Use_Norm(DIN);
     Wall(1, 0.0009, 2.5, 1.0);
     EXPECT_EQ(Check_Masonry_Input(rec.get()), 1);
-    // An incomplete wall: the engine stops with its results cleared.
+    // An incomplete wall: the engine stops with its results cleared, the
+    // records of its rows among them; a record after its rows keeps what
+    // it held (nothing reads it).
+    rec->uls_row_count = 1;
     rec->results.status = 0x3;
     rec->results.requested = 0x6;
     rec->results.row_results[0].u_perp = 0.5;
+    rec->results.row_results[1].u_perp = 0.5;
+    rec->results.sls_results[0].u_perp = 0.5;
+    rec->results.min_load_utilisation = 0.5;
     EXPECT_EQ(Do_Masonry_Checks(rec.get(), nullptr, nullptr), 1);
     EXPECT_EQ(rec->results.status, 0u);
     EXPECT_EQ(rec->results.requested, 0u);
     EXPECT_EQ(rec->results.row_results[0].u_perp, 0.0);
+    EXPECT_EQ(rec->results.row_results[1].u_perp, 0.5);
+    EXPECT_EQ(rec->results.sls_results[0].u_perp, 0.5);
+    EXPECT_EQ(rec->results.min_load_utilisation, 0.0);
+    EXPECT_EQ(rec->results.material.catalogue_slot, -1);
+    rec->uls_row_count = 0;
     rec->wall_thickness = 0.001;
     rec->options->gamma_m = 9.0;
     EXPECT_EQ(Check_Masonry_Input(rec.get()), 0);

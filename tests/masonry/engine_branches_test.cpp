@@ -255,6 +255,7 @@ TEST_F(EngineBranches, CombinedCaseB)
         Check_Context c{};
         c.record = rec.get();
         c.results = &rec->results;
+        c.status = &rec->results.status;
         c.options = rec->options;
         c.d = 0.24;
         c.l = l;

@@ -151,8 +151,10 @@ TEST(Extremize_Forces, PersistentRun)
                       {3, 62.096, 0, 0},
                       // N max mid, A/B: 97.5 + 8.1648; My -0.75 + 0.882.
                       {4, 105.6648, 0.132, -0.5357142857},
-                      // N min mid: 50 + 6.048 with the wind suction -0.441 (A/B).
-                      {5, 56.048, -0.441, 0},
+                      // N min mid: 50 + 6.048 in both passes; on the same
+                      // least N the larger moment keeps the state: the wind
+                      // suction of "W", 1.5 x -0.49 = -0.735 (-0.441 in A/B).
+                      {5, 56.048, -0.735, 0},
                       // My max head 0 (row 2 lower variant), My min head A/B.
                       {8, 67.5, 0, 0},
                       {9, 80, -1.5, -0.5357142857},
@@ -196,25 +198,32 @@ TEST(Extremize_Forces, PersistentRun)
 
 TEST(Extremize_Forces, RareRun)
 {
-    // Permanent 1.0 / 1.0, imposed 1.0 / 0, psi 1.0: both passes are equal,
-    // the first keeps every state.  Row 2: N 20, My -1.0, mid -0.5,
-    // Vy -0.357143; wind 1.0: My mid 0.98 / -0.49, Vy head -1.4 / 0.7.
+    // EN 1990 (6.14b): permanent 1.0 / 1.0, imposed 1.0 / 0, the leading
+    // action with psi 1.0 and the other with psi0.
+    //   Pass "A/B": row 2 N 20, My -1.0, mid -0.5, Vy -0.357143; wind psi0
+    //     0.6: My mid 0.588 / -0.294, Vy head -0.84 / +0.42, foot +0.84 /
+    //     -0.42.
+    //   Pass "W": row 2 psi0 0.7: N 14, My -0.7, mid -0.35, Vy -0.25; wind
+    //     1.0: My mid 0.98 / -0.49, Vy head -1.4 / +0.7, foot +1.4 / -0.7.
+    // Each state keeps the pass with the more extreme value; the same least
+    // N at mid-height (56.048) takes the larger moment, the wind suction of
+    // pass "W".
     Extremize_Wall w;
     w.Run(COMBINATION_RARE);
     Expect_States(w.m.sls_set,
                   {
-                      {0, 70, -1.0, -0.3571428571},
+                      {0, 70, -1.0, -0.3571428571},        // A/B
                       {1, 50, 0, 0},
-                      {2, 82.096, 0, -0.3571428571},
-                      {4, 76.048, 0.48, -0.3571428571},
-                      {5, 56.048, -0.49, 0},
-                      {9, 70, -1.0, -0.3571428571},
-                      {12, 56.048, 0.98, 0},
-                      {13, 76.048, -0.99, -0.3571428571},
-                      {42, 50, 0, 0.7},
-                      {45, 70, -1.0, -1.7571428571},
-                      {43, 62.096, 0, 1.4},
-                      {46, 82.096, 0, -1.0571428571},
+                      {2, 82.096, 0, -0.3571428571},       // A/B
+                      {4, 76.048, 0.088, -0.3571428571},   // A/B: -0.5 + 0.588
+                      {5, 56.048, -0.49, 0},               // W (tie on N)
+                      {9, 70, -1.0, -0.3571428571},        // A/B
+                      {12, 56.048, 0.98, 0},               // W
+                      {13, 70.048, -0.84, -0.25},          // W: -0.35 - 0.49
+                      {42, 50, 0, 0.7},                    // W
+                      {45, 64, -0.7, -1.65},               // W: -0.25 - 1.4
+                      {43, 62.096, 0, 1.4},                // W
+                      {46, 76.096, 0, -0.95},              // W: -0.25 - 0.7
                   },
                   "rare");
     EXPECT_EQ(w.m.uls_set.value[FORCE_N][0], 0.0);
@@ -400,7 +409,9 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
     //         everywhere at the foot, so the pair takes the lower and the upper
     //         variants of N: 62.096 and 113.8296; 46 (83.096, 0, -1.425),
     //         43 (83.8296, 0, 2.1);
-    //   mid   4 (105.6648, 0.132, -0.535714), 5 (56.048, -0.441, 0),
+    //   mid   4 (105.6648, 0.132, -0.535714), 5 (56.048, -0.735, 0: the
+    //         same least N in both passes, the larger moment of "W"; -0.735
+    //         prints as -0.73, 1.5 x -0.49 lying just above it in binary),
     //         13 (77.048, -1.26, -0.375), 12 (75.6648, 1.47, 0),
     //         47 (86.048, -0.75, -0.535714), 44: the largest Vy at mid-height is
     //         0 (the head row's lower variant and no wind shear there), N 67.5
@@ -433,7 +444,7 @@ TEST(Extremize_Protocol, PermanentImposedAndWind)
                          " min M╬\\y╬r + min N ╬t62.10 ╬t0.00 ╬t0.00\n"
                          " mittig\n"
                          " max N ╬t105.66 ╬t0.13 ╬t-0.54\n"
-                         " min N ╬t56.05 ╬t-0.44 ╬t0.00\n"
+                         " min N ╬t56.05 ╬t-0.73 ╬t0.00\n"
                          " min M╬\\y╬r ╬t77.05 ╬t-1.26 ╬t-0.37\n"
                          " max M╬\\y╬r ╬t75.66 ╬t1.47 ╬t0.00\n"
                          " min V╬\\y╬r ╬t86.05 ╬t-0.75 ╬t-0.54\n"

@@ -282,9 +282,14 @@ TEST_F(FollowUpPasses, TwoGirders)
             EXPECT_EQ(pa.girder[1].bearing_load, 0.0);
             EXPECT_EQ(pa.girder[1].utilisation, 0.0);
         }
-        // The copy's plate is girder 1's again, at its edge distance.
-        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_length, 20.0);
-        EXPECT_DOUBLE_EQ(The_Masonry_Check.options->plate_edge_distance, 50.0);
+        // Girder 2 was checked on a record of its own: the main pass's
+        // plate stays girder 1's, at its edge distance.
+        const Check_Records &records = *Last_Calc_Wall_Records();
+        EXPECT_DOUBLE_EQ(records.run[CHECK_RUN_MAIN].options->plate_length, 20.0);
+        EXPECT_DOUBLE_EQ(records.run[CHECK_RUN_MAIN].options->plate_edge_distance, 50.0);
+        if (b2 > 0) {
+            EXPECT_DOUBLE_EQ(records.run[CHECK_RUN_AREA_2].options->plate_length, b2);
+        }
     }
 }
 
@@ -615,15 +620,16 @@ TEST_F(FollowUpPasses, LoadPad)
     EXPECT_EQ(w.pad_table_count, 42);
     EXPECT_STRNE(w.pad_table[0].perp_text, "");
     EXPECT_STREQ(w.pad_table[1].perp_text, "");
-    // The copy's masonry is the wall's again after the passes.
-    EXPECT_DOUBLE_EQ(The_Masonry_Check.options->fk, 10.0);
+    // The pad's masonry was the head run's alone: the main pass's record
+    // keeps the wall's.
+    EXPECT_DOUBLE_EQ(Last_Calc_Wall_Records()->run[CHECK_RUN_MAIN].options->fk, 10.0);
 }
 
-// Every option a pass changes is back after the passes: the copy of the
-// check record equals the copy the main pass had, after a wall with a pad,
-// two girders, horizontal loads perpendicular to it and the unintended
-// horizontal load; and a second wall calculated after it gets exactly the
-// results it gets alone.
+// No pass changes the main pass's record, whose copies the passes check on:
+// after a wall with a pad, two girders, horizontal loads perpendicular to
+// it and the unintended horizontal load, the main record's options are
+// those the main pass had; and a second wall calculated after it gets
+// exactly the results it gets alone.
 TEST_F(FollowUpPasses, OptionsComeBackAndTheNextWallIsNotTouched)
 {
     const auto plain = [&] {
@@ -673,7 +679,8 @@ TEST_F(FollowUpPasses, OptionsComeBackAndTheNextWallIsNotTouched)
     });
     ASSERT_EQ(Calc_Wall(&w, nullptr, nullptr, 0), 0);
     Set_Calc_Wall_Observer(nullptr);
-    const Masonry_Design_Options &after = *The_Masonry_Check.options;
+    const Masonry_Check_Record &main = Last_Calc_Wall_Records()->run[CHECK_RUN_MAIN];
+    const Masonry_Design_Options &after = *main.options;
     EXPECT_EQ(situation_seen, 1);
     // Calc_Wall puts the situation back after the passes; every other field
     // is as the main pass had it.
@@ -692,8 +699,8 @@ TEST_F(FollowUpPasses, OptionsComeBackAndTheNextWallIsNotTouched)
           &Masonry_Design_Options::check_minimum_load, &Masonry_Design_Options::check_planned_eccentricity,
           &Masonry_Design_Options::combined_check, &Masonry_Design_Options::oblique_bending})
         EXPECT_EQ(after.*sw, seen.*sw);
-    EXPECT_EQ(The_Masonry_Check.allow_e_cut, 0);
-    EXPECT_DOUBLE_EQ(The_Masonry_Check.foot_eccentricity, 0.0);
+    EXPECT_EQ(main.allow_e_cut, 0);
+    EXPECT_DOUBLE_EQ(main.foot_eccentricity, 0.0);
 
     // The second wall.
     plain();
@@ -736,7 +743,8 @@ TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
     w.uls_set = Set_By_Location({100, 0, 0}, {100, 0, 0}, {100, 0, 0});
     Init_Extreme_Record(&w.uls_extremes, 0);
     w.uls_extremes.value[124] = 150.0;
-    Masonry_Check_Record &r = The_Masonry_Check;
+    static Check_Records records;
+    Masonry_Check_Record &r = records.run[CHECK_RUN_MAIN];
     ASSERT_EQ(Init_Masonry_Check(&r), 0);
     r.support_kind = 1;
     r.clear_height = 2.5;
@@ -752,7 +760,11 @@ TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
     s.norm_code = NORM_DIN_1053_100;
     s.f = 1.0;
     s.situation_bits = s.bits_without_dm = 0x2;
-    s.run_engine = [](const char *) { return Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr); };
+    s.records = &records;
+    s.main = &r;
+    s.run_engine = [](const char *, Masonry_Check_Record *record) {
+        return Do_Masonry_Checks(record, nullptr, nullptr);
+    };
     Run_Follow_Up_Passes(s);
     for (int k = 0; k < 30; k += 3) {
         SCOPED_TRACE(k);
@@ -767,7 +779,7 @@ TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
     EXPECT_EQ(w.partial_area.girder[0].utilisation, 10.0);
     EXPECT_EQ(w.partial_area.flags, 0x1);
     EXPECT_TRUE(w.result_status & 0x1);
-    // The copy's masonry is back as the passes found it.
+    // The passes checked on copies: the main record is as it was.
     EXPECT_DOUBLE_EQ(r.options->fk, 10.0);
     EXPECT_EQ(r.options->check_compression, 0);
 
@@ -789,6 +801,7 @@ TEST_F(FollowUpPasses, PadRunWithoutDerivableMasonryFails)
     EXPECT_NEAR(w.compression_table[0].nrd_perp, 6120.0, 1e-6);
     EXPECT_NEAR(w.compression_table[0].u_perp, 0.016340, 1e-6);
     EXPECT_STREQ(w.partial_area.text_1, "ok (Lastpolster)");
+    Free_Check_Records(records);
 }
 
 // --- the minimum load with the extremization over leading actions -------------
@@ -922,7 +935,7 @@ TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
     w.material.fbk = 20.0;
     // N at head 100, foot 200, mid 150 kN/m in every state.
     const Extreme_Set set = Set_By_Location({100, 0, 0}, {200, 0, 0}, {150, 0, 0});
-    Masonry_Check_Record &r = The_Masonry_Check;
+    static Masonry_Check_Record r;
     ASSERT_EQ(Init_Masonry_Check(&r), 0);
     r.support_kind = 1;
     Masonry_Design_Options &o = *r.options;
@@ -936,7 +949,7 @@ TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
         int rows = 0;
         double n[6] = {};
     } seen;
-    const auto engine = [&](const char *name) {
+    const auto engine = [&](const char *name, Masonry_Check_Record *) {
         seen.name = name;
         seen.thickness = r.wall_thickness;
         seen.foot_eccentricity = r.foot_eccentricity;
@@ -950,7 +963,7 @@ TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
 
     const Check_Pass foot = {"compression foot", 17.5, 1.25, PASS_ROWS_ULS, &set, LOCATION_FOOT, ROW_SITUATION_NORMAL,
                              PASS_WALL_MASONRY};
-    EXPECT_EQ(Run_Check_Pass(foot, w, engine), 7);
+    EXPECT_EQ(Run_Check_Pass(foot, r, w, engine), 7);
     EXPECT_EQ(seen.name, "compression foot");
     EXPECT_EQ(seen.thickness, 17.5);
     EXPECT_EQ(seen.foot_eccentricity, 1.25);
@@ -970,7 +983,7 @@ TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
     // PASS_ROWS_KEPT leaves the foot rows of the run before.
     const Check_Pass pad = {
         "partial area", 24.0, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, ROW_SITUATION_NORMAL, PASS_PAD_MASONRY};
-    Run_Check_Pass(pad, w, engine);
+    Run_Check_Pass(pad, r, w, engine);
     EXPECT_EQ(seen.fk, 50.0);
     EXPECT_EQ(seen.fbk, 20.0);
     EXPECT_EQ(seen.n[1], -200.0);
@@ -978,4 +991,5 @@ TEST_F(FollowUpPasses, PassRowIsWhatTheEngineSees)
     EXPECT_EQ(o.fk, 0.0);
     EXPECT_EQ(o.fbk, 0.0);
     EXPECT_EQ(o.free_parameters, 0);
+    Free_Check_Options(&r);
 }

@@ -20,6 +20,19 @@
 // min N" ... "LF 10: min M_p + min N" in the buckling legend (one line
 // more).  The serviceability legend stays as it was.  The pad rows have no
 // low-N state: the pad table keeps its ten rows.
+//
+// The search of the governing combination: a hand-made set comes without
+// the combinations of an extremization, so the search judges the listed
+// rows alone and adds no row; no number of a fixture changed.  Each block
+// names the combination of its governing row under the line of its forces
+// ("Einwirkungskombination LF 1: max M_s + N", the row's legend words);
+// the conclusion names the governing check and row with its design
+// situation under U_max (none where the partial-area pressure gives U_max:
+// the end wall with the girder, 0.441, and the wall with the load pad,
+// 0.096, both from sigma_1d / sigma_Rd); the protocol ends with the list of
+// the searches ("keine Kombination ungünstiger als die Zeilen der
+// Tabelle", the governing row and its U as its block lists it).  Checked
+// line by line against each wall's tables.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

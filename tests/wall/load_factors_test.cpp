@@ -89,11 +89,14 @@ TEST_F(Load_Factors, VariableLoadsByCategoryLeadingAndAccompanying)
             << c.category;
         // The accidental run without such a load keeps the persistent 1.5.
         EXPECT_DOUBLE_EQ(Get(c.category, 3, c.category, COMBINATION_ACCIDENTAL).upper, 1.5);
-        // Rare: 1.0 / 0, psi 1.0 always.
+        // Rare (EN 1990 (6.14b)): 1.0 / 0, psi 1.0 leading, psi0
+        // accompanying (the persistent run's psi without its partial
+        // factors).
         Factors rare = Get(other, 3, c.category, COMBINATION_RARE);
         EXPECT_DOUBLE_EQ(rare.upper, 1.0);
         EXPECT_DOUBLE_EQ(rare.lower, 0.0);
-        EXPECT_DOUBLE_EQ(rare.psi, 1.0);
+        EXPECT_DOUBLE_EQ(rare.psi, c.other_persistent) << c.category;
+        EXPECT_DOUBLE_EQ(Get(c.category, 3, c.category, COMBINATION_RARE).psi, 1.0) << c.category;
         // Frequent: 1.0 / 0, psi1 leading, psi2 accompanying, psi2 in the
         // pass without a leading action.
         Factors freq = Get(c.category, 3, c.category, COMBINATION_FREQUENT);

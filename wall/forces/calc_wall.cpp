@@ -37,6 +37,7 @@
 #include "wall/forces/follow_up_passes.h"
 #include "wall/forces/extremes.h"
 #include "wall/forces/input_check.h"
+#include "wall/listing/combination_names.h"
 #include "wall/model/wall_model.h"
 
 // The extra situation's bits are its kind mask, ORed into the row flags as
@@ -49,6 +50,9 @@ static_assert(int{ROW_SITUATION_ACCIDENTAL} == int{KIND_MASK_ACCIDENTAL} &&
 namespace {
 
 Calc_Wall_Outcome Outcome;
+// The driver's check records, one per engine run of a situation; each
+// situation prepares them afresh.
+Check_Records Records;
 Calc_Wall_Observer Observer = nullptr;
 Calc_Wall_Extremizer Extremizer = nullptr;
 // The results group before the persistent run and the governing run's, kept
@@ -82,6 +86,9 @@ struct Call {
     double f;               // per-metre factor
     uint32_t situation_bits;
     int run;                // CALC_RUN_...
+    // The pre-pass's record when it may cut an eccentricity beyond a third
+    // at the head and the foot (the node-moment correction), else NULL.
+    const Masonry_Check_Record *node_cut;
     int kind_mask;          // of the persistent run's extremization
     bool spacing_raised;    // two girders closer than their width were moved apart
 };
@@ -326,7 +333,7 @@ bool Clamp_Girder_Data(const Call &c)
 int Prepare_Check_Record(const Call &c)
 {
     Wall_Model &w = *c.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Check_Record &r = Records.run[CHECK_RUN_MAIN];
     if (Init_Masonry_Check(&r))
         return 1;
     r.norm = w.norm_choice == 1 ? 1 : 0;
@@ -358,17 +365,18 @@ int Prepare_Check_Record(const Call &c)
     return 0;
 }
 
-int Run_Engine(Call &c, const char *pass)
+int Engine_Call(const Call &c, const char *pass, Masonry_Check_Record *record)
 {
-    const int stopped = Do_Masonry_Checks(&The_Masonry_Check, nullptr, nullptr);
+    const int stopped = Do_Masonry_Checks(record, nullptr, nullptr);
     if (Observer)
-        Observer(c.run, pass, &The_Masonry_Check);
+        Observer(c.run, pass, record);
     return stopped;
 }
 
-int Run_Pass(Call &c, const Check_Pass &pass)
+int Run_Pass(Call &c, const Check_Pass &pass, Masonry_Check_Record &record)
 {
-    return Run_Check_Pass(pass, *c.wall, [&c](const char *name) { return Run_Engine(c, name); });
+    return Run_Check_Pass(pass, record, *c.wall,
+                          [&c](const char *name, Masonry_Check_Record *r) { return Engine_Call(c, name, r); });
 }
 
 void Append_Text(char *text, size_t size, const char *more)
@@ -412,15 +420,15 @@ const Cut_Direction Cut_Directions[] = {
 void Pre_Pass(Call &c)
 {
     Wall_Model &w = *c.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
+    c.node_cut = nullptr;
+    const Masonry_Check_Record &main = Records.run[CHECK_RUN_MAIN];
+    if (main.support_kind < SUPPORT_TWO_SIDED || !(w.slab_load_count >= 1 || w.slab_weight_on))
+        return;
+    if (!w.options->check_compression && !w.options->check_buckling)
+        return;
+    Masonry_Check_Record &r = Prepare_Check_Run(Records, CHECK_RUN_PRE, main);
     Masonry_Design_Options &o = *r.options;
-    if (r.support_kind < SUPPORT_TWO_SIDED || !(w.slab_load_count >= 1 || w.slab_weight_on))
-        return;
     r.allow_e_cut = c.cut_permission;
-    if (!w.options->check_compression && !w.options->check_buckling) {
-        r.allow_e_cut = 0;
-        return;
-    }
     o.check_compression = 1;
     const Check_Pass pass = {"pre",
                              w.derived.reduced_thickness,
@@ -430,7 +438,11 @@ void Pre_Pass(Call &c)
                              PASS_ALL_LOCATIONS,
                              c.situation_bits,
                              PASS_WALL_MASONRY};
-    Run_Pass(c, pass);
+    Run_Pass(c, pass, r);
+    // The search of the governing combination cuts its rows at the head and
+    // the foot as this run cut the listed ones.
+    if (r.allow_e_cut)
+        c.node_cut = &r;
     if ((r.results.status & CHECK_E_CUT) && r.uls_row_count > 0) {
         for (int j = 0; j < r.uls_row_count && j < DESIGN_ROWS_ULS; j++) {
             if (j % LOCATIONS == LOCATION_MID)
@@ -467,14 +479,12 @@ void Pre_Pass(Call &c)
         }
         w.result_status |= RESULT_NODE_CORRECTED;
     }
-    o.check_compression = 0;
-    r.allow_e_cut = 0;
 }
 
 void Main_Pass(Call &c)
 {
     Wall_Model &w = *c.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Check_Record &r = Records.run[CHECK_RUN_MAIN];
     Masonry_Design_Options &o = *r.options;
     const int held = w.support_kind > SUPPORT_FREE_STANDING;
     if (w.options->check_compression && w.options->check_unintended_horizontal && held)
@@ -507,14 +517,14 @@ void Main_Pass(Call &c)
     // The rows made above, from which the head ratios were taken.
     const Check_Pass pass = {"main",           d, 0.0, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, c.situation_bits,
                              PASS_WALL_MASONRY};
-    Run_Pass(c, pass);
+    Run_Pass(c, pass, r);
 }
 
 // Steps after the main pass; 1 when the material cannot be derived.
 int Main_Pass_Results(Call &c)
 {
     Wall_Model &w = *c.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
+    Masonry_Check_Record &r = Records.run[CHECK_RUN_MAIN];
     const Masonry_Check_Results &res = r.results;
     w.material = res.material;
     if (Derive_Masonry_Material(&w.material)) {
@@ -565,7 +575,7 @@ int Main_Pass_Results(Call &c)
 
 // The follow-up passes of the situation; the set and bits before the
 // unintended horizontal load count when it was applied.
-void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm)
+void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm, Combination_Run combination)
 {
     Follow_Up_Situation s{};
     s.wall = c.wall;
@@ -578,8 +588,24 @@ void Follow_Up(Call &c, const Extreme_Set &without_dm, uint32_t bits_without_dm)
     const bool dm = c.wall->result_status & CHECK_ACCIDENTAL_REQUIRED;
     s.set_without_dm = dm ? &without_dm : nullptr;
     s.bits_without_dm = bits_without_dm;
-    s.run_engine = [&c](const char *pass) { return Run_Engine(c, pass); };
+    s.records = &Records;
+    s.main = &Records.run[CHECK_RUN_MAIN];
+    s.run_engine = [&c](const char *pass, Masonry_Check_Record *r) { return Engine_Call(c, pass, r); };
     Run_Follow_Up_Passes(s);
+    // The combinations the runs allowed, when this call's extremization
+    // made them (a test's extremizer leaves only its sets: then the listed
+    // rows alone are judged).
+    if (!Extremizer) {
+        s.uls_space = Extremize_Space(combination);
+        s.rare_space = Extremize_Space(COMBINATION_RARE);
+        s.frequent_space = Extremize_Space(COMBINATION_FREQUENT);
+    }
+    s.node_cut = c.node_cut;
+    s.delta_m = dm ? 0.125 * c.wall->derived.calc_height : 0.0;
+    Records.node_cut = c.node_cut != nullptr;
+    Records.delta_m = s.delta_m;
+    Add_Governing_Rows(s);
+    Choose_Governing_Check(*c.wall);
 }
 
 // One design situation from its extremization to the follow-up passes.  0, or 1
@@ -597,7 +623,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
         w.result_detail |= DETAIL_GIRDER_SPACING;
     if (Prepare_Check_Record(c))
         return 1;
-    Masonry_Design_Options &o = *The_Masonry_Check.options;
+    Masonry_Design_Options &o = *Records.run[CHECK_RUN_MAIN].options;
     const int mask = Extremize(&w, combination, nullptr);
     if (mask < 0) {
         Stop_Line(c, "Schnittgrößen nicht ermittelbar", "Schnittgrößen nicht ermittelbar");
@@ -627,7 +653,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
     const uint32_t bits_without_dm = c.situation_bits;
     const int failed = Main_Pass_Results(c);
     if (!failed)
-        Follow_Up(c, without_dm, bits_without_dm);
+        Follow_Up(c, without_dm, bits_without_dm, combination);
     o.gamma_situation = saved_situation;
     out.situation_bits = c.situation_bits;
     out.failed = (w.result_status & CHECK_FAILED) != 0;
@@ -661,6 +687,7 @@ void Governing_Protocol(Wall_Model *wall, FILE *protocol)
     const Extreme_Set set = wall->uls_set;
     const Factor_Use_Flags_Record flags = Factor_Use_Flags;
     Extremize(wall, Outcome.runs[Outcome.governing].combination, protocol);
+    Write_Governing_Combinations(protocol, *wall);
     wall->uls_extremes = extremes;
     wall->uls_set = set;
     Factor_Use_Flags = flags;
@@ -802,12 +829,15 @@ int Write_Calc_Wall_Protocol(Wall_Model *wall, FILE *protocol)
 
 const Calc_Wall_Outcome *Last_Calc_Wall() { return &Outcome; }
 
+const Check_Records *Last_Calc_Wall_Records() { return &Records; }
+
 void Set_Calc_Wall_Observer(Calc_Wall_Observer observer) { Observer = observer; }
 
 void Set_Calc_Wall_Extremizer(Calc_Wall_Extremizer extremizer) { Extremizer = extremizer; }
 
 void Reset_Calc_Wall_Module()
 {
+    Free_Check_Records(Records);
     Outcome = Calc_Wall_Outcome{};
     Observer = nullptr;
     Extremizer = nullptr;

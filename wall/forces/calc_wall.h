@@ -5,8 +5,9 @@
 // accidental or seismic loads, once more for that situation, and leaves the
 // governing situation's results in the Wall_Model.  Owns the module state of
 // the last call (its outcome, for the listing and the tests) and two hooks
-// the tests use.  The check record it fills is The_Masonry_Check
-// (masonry/check_record.h).
+// the tests use.  The check records it fills are its own, one per engine
+// run of a situation (wall/forces/follow_up_passes.h, Check_Records); the
+// global The_Masonry_Check is not used.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +78,11 @@ void Set_Calc_Wall_Observer(Calc_Wall_Observer observer);
 // Extremize_Forces (same contract); NULL restores Extremize_Forces.
 typedef int (*Calc_Wall_Extremizer)(Wall_Model *wall, Combination_Run run, FILE *protocol);
 void Set_Calc_Wall_Extremizer(Calc_Wall_Extremizer extremizer);
+
+// The check records of the last situation the last call ran (one per
+// engine run, each as its run left it).
+struct Check_Records;
+const Check_Records *Last_Calc_Wall_Records();
 
 // For tests: the module state as at program start.
 void Reset_Calc_Wall_Module();

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <initializer_list>
 
+#include "masonry/check_engine.h"
 #include "wall/model/wall_model.h"
 
 namespace {
@@ -95,6 +96,26 @@ double Listed_Max_Utilisation(const Wall_Model &w)
         take({a.girder[0].utilisation, a.girder[1].utilisation, a.perp.utilisation});
     }
     return u;
+}
+
+void Choose_Governing_Check(Wall_Model &w)
+{
+    w.governing_family = w.governing_place = -1;
+    const Wall_Governing *worst = nullptr;
+    for (int family = 0; family < WALL_SEARCH_FAMILIES; family++) {
+        if (family == FAMILY_MINIMUM_LOAD)
+            continue;
+        for (int place = 0; place < WALL_SEARCH_PLACES; place++) {
+            const Wall_Governing &g = w.governing[family][place];
+            if (!g.searched || g.row < 0)
+                continue;
+            if (worst && (g.failed != worst->failed ? g.failed < worst->failed : !(g.u > worst->u)))
+                continue;
+            worst = &g;
+            w.governing_family = family;
+            w.governing_place = place;
+        }
+    }
 }
 
 std::vector<std::string> Failed_Check_Families(const Wall_Model &w)

@@ -26,3 +26,9 @@ double Listed_Max_Utilisation(const Wall_Model &wall);
 // "Knicksicherheit (mittig)" or "Druckbeanspruchung (oben, unten)".  Empty
 // when no row of a requested check is marked failed.
 std::vector<std::string> Failed_Check_Families(const Wall_Model &wall);
+
+// The family and place whose worst row governs the wall (governing_family,
+// governing_place): among the families the search judged (the minimum
+// load, a ratio of its own, stays out) the worst by failure, then by
+// utilisation (not capped); -1 when none was judged.
+void Choose_Governing_Check(Wall_Model &wall);

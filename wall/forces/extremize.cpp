@@ -2,7 +2,9 @@
 // seven load groups summed per pass, the sum kept where it is extreme.
 #include "wall/forces/extremize.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "wall/listing/extremize_protocol.h"
 #include "wall/forces/input_check.h"
@@ -13,6 +15,12 @@ namespace {
 Extremize_Outcome Outcome;
 Extreme_Set Group_Sets[LOAD_GROUP_SETS];
 Extreme_Record Work_Record;
+// The combinations each run allows (index Combination_Run), the parts of
+// the row groups and the wind's cases of the current pass.
+const int COMBINATION_RUN_KINDS = COMBINATION_SEISMIC + 1;
+Combination_Space Spaces[COMBINATION_RUN_KINDS];
+Group_Parts Row_Group_Parts[GROUP_SUM];
+Wind_Parts Wind_Cases;
 
 // The quantity (force component) each filled state of a set is extreme in.
 int State_Quantity(int s)
@@ -33,6 +41,40 @@ bool Is_Max_State(int s)
     if (s <= 29)
         return s % 2 == 0;
     return (s >= 36 && s <= 38) || (s >= 42 && s <= 44);
+}
+
+// Two passes reach the same extreme when their values agree to rounding.
+bool Same_Extreme(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+// How a state breaks a tie between two passes.
+enum Tie_Rule {
+    TIE_EARLIER_PASS,   // a moment or shear state: the earlier pass keeps it
+    TIE_LARGER_MOMENT,  // a normal-force state
+};
+
+// Whether the sum of a later pass (now) takes a state kept so far (kept):
+// when its quantity q is more extreme, or, on the same extreme, when it is
+// the less favourable for the checks the state feeds.  A normal-force
+// state then takes the larger moment across the wall (and after it the
+// larger one in the plane): the larger eccentricity of the same normal
+// force.  A moment or shear state (the low-N states too) keeps the earlier
+// pass: whether the larger or the smaller normal force beside the same
+// moment is the worse depends on the check, which the complete search of
+// the governing combination decides (wall/forces/governing_search.h).  On
+// full equality the earlier pass keeps every state.
+bool Pass_Takes_State(int q, bool is_max, Tie_Rule rule, const double *now, const double *kept)
+{
+    if (!Same_Extreme(now[q], kept[q]))
+        return is_max ? now[q] > kept[q] : now[q] < kept[q];
+    switch (rule) {
+    case TIE_LARGER_MOMENT:
+        for (int c : {FORCE_MY, FORCE_MX})
+            if (!Same_Extreme(std::fabs(now[c]), std::fabs(kept[c])))
+                return std::fabs(now[c]) > std::fabs(kept[c]);
+        return false;
+    case TIE_EARLIER_PASS:
+    default: return false;
+    }
 }
 
 int Rows(int count) { return count < 0 ? 0 : count > WALL_LOAD_ROWS ? WALL_LOAD_ROWS : count; }
@@ -78,13 +120,20 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
 {
     // Each group clears its own set first and the sum overwrites the last
     // one whole, so the sets are not cleared here.
-    Head_Load_Group(m, &run, lead, &Group_Sets[GROUP_HEAD_LOADS], record);
-    Beam_Load_Group(m, &run, lead, &Group_Sets[GROUP_BEAMS], &Work_Record, record);
+    Group_Parts *parts = Row_Group_Parts;
+    for (int g = 0; g < GROUP_SUM; g++)
+        Clear_Group_Parts(&parts[g]);
+    Head_Load_Group(m, &run, lead, &Group_Sets[GROUP_HEAD_LOADS], record, &parts[GROUP_HEAD_LOADS]);
+    Beam_Load_Group(m, &run, lead, &Group_Sets[GROUP_BEAMS], &Work_Record, record, &parts[GROUP_BEAMS]);
     Slab_Load_Group(m, &run, lead, &Group_Sets[GROUP_SLABS], &Work_Record, record);
-    Wind_Load_Group(m, &run, lead, &Group_Sets[GROUP_WIND], &Work_Record, record);
-    Perpendicular_Load_Group(m, &run, lead, &Group_Sets[GROUP_PERPENDICULAR], record);
-    Wall_Weight_Group(m, &run, lead, &Group_Sets[GROUP_WALL_WEIGHT], record);
-    Parallel_Load_Group(m, &run, lead, &Group_Sets[GROUP_PARALLEL], record);
+    Wind_Load_Group(m, &run, lead, &Group_Sets[GROUP_WIND], &Work_Record, record, &Wind_Cases);
+    Perpendicular_Load_Group(m, &run, lead, &Group_Sets[GROUP_PERPENDICULAR], record, &parts[GROUP_PERPENDICULAR]);
+    Wall_Weight_Group(m, &run, lead, &Group_Sets[GROUP_WALL_WEIGHT], record, &parts[GROUP_WALL_WEIGHT]);
+    Parallel_Load_Group(m, &run, lead, &Group_Sets[GROUP_PARALLEL], record, &parts[GROUP_PARALLEL]);
+    const Group_Parts *row_parts[GROUP_SUM] = {
+        &parts[GROUP_HEAD_LOADS],  &parts[GROUP_BEAMS],   nullptr, nullptr, &parts[GROUP_PERPENDICULAR],
+        &parts[GROUP_WALL_WEIGHT], &parts[GROUP_PARALLEL]};
+    Add_Pass_Parts(&Spaces[run.run], m, lead, protocol_lead, Group_Sets, row_parts, &Wind_Cases);
     // The low-N states ask which groups raise the moment of the sum, so
     // they are formed from all seven groups before the sum.
     Form_Low_N_States(Group_Sets, GROUP_SUM);
@@ -93,15 +142,15 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
     Write_Extremize_Pass_Block(protocol, m, &run, Outcome.passes == 0, run.run == COMBINATION_RARE, protocol_lead,
                                Group_Sets);
 
-    // On equality the earlier pass keeps the state.
     const Extreme_Set &sum = Group_Sets[GROUP_SUM];
     for (int s = 0; s < EXTREME_STATES; s++) {
         if ((s >= 16 && s <= 21) || (s >= 30 && s <= 35))
             continue;
         const int q = State_Quantity(s);
-        const bool better =
-            Is_Max_State(s) ? sum.value[q][s] > result->value[q][s] : sum.value[q][s] < result->value[q][s];
-        if (better)
+        double now[FORCE_COMPONENTS], kept[FORCE_COMPONENTS];
+        for (int c = 0; c < FORCE_COMPONENTS; c++)
+            now[c] = sum.value[c][s], kept[c] = result->value[c][s];
+        if (Pass_Takes_State(q, Is_Max_State(s), q == FORCE_N ? TIE_LARGER_MOMENT : TIE_EARLIER_PASS, now, kept))
             for (int c = 0; c < FORCE_COMPONENTS; c++)
                 result->value[c][s] = sum.value[c][s];
     }
@@ -109,8 +158,10 @@ void Run_Pass(Wall_Model *m, const Extremize_Run &run, int lead, Extreme_Set *re
     // from: the pass with the larger moment (max) or the smaller (min).
     for (int k = 0; k < LOW_N_STATES; k++) {
         const Low_N_Source &src = Low_N_Source_Of(k);
-        const double now = sum.low_n[src.quantity][k], kept = result->low_n[src.quantity][k];
-        if (src.is_max ? now > kept : now < kept)
+        double now[FORCE_COMPONENTS], kept[FORCE_COMPONENTS];
+        for (int c = 0; c < FORCE_COMPONENTS; c++)
+            now[c] = sum.low_n[c][k], kept[c] = result->low_n[c][k];
+        if (Pass_Takes_State(src.quantity, src.is_max, TIE_EARLIER_PASS, now, kept))
             for (int c = 0; c < FORCE_COMPONENTS; c++)
                 result->low_n[c][k] = sum.low_n[c][k];
     }
@@ -145,6 +196,7 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
         break;
     }
     Write_Extremize_Protocol_Head(protocol);
+    Begin_Combination_Space(&Spaces[run], run, params.load_planes);
     Init_Extreme_Record(record, 1);
     Init_Extreme_Set(result, 1);
     // The beams' mid-height shear pair is not set by the initialiser.
@@ -186,6 +238,12 @@ int Extremize_Forces(Wall_Model *m, Combination_Run run, FILE *protocol)
 
 const Extremize_Outcome *Last_Extremize_Run() { return &Outcome; }
 
+const Combination_Space *Extremize_Space(Combination_Run run)
+{
+    const int k = static_cast<int>(run);
+    return k >= 0 && k < COMBINATION_RUN_KINDS && Spaces[k].filled ? &Spaces[k] : nullptr;
+}
+
 const Extreme_Set *Extremize_Group_Set(int group)
 {
     return group >= 0 && group < LOAD_GROUP_SETS ? &Group_Sets[group] : nullptr;
@@ -197,6 +255,8 @@ void Reset_Extremize_Module()
     for (Extreme_Set &s : Group_Sets)
         s = Extreme_Set{};
     Work_Record = Extreme_Record{};
+    for (Combination_Space &space : Spaces)
+        space = Combination_Space{};
     Clear_Factor_Use_Flags();
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "wall/forces/combination_space.h"
 #include "wall/forces/load_factors.h"
 #include "wall/forces/load_groups.h"
 
@@ -43,6 +44,11 @@ struct Extremize_Outcome {
 
 // The outcome of the last call; all zero before the first.
 const Extremize_Outcome *Last_Extremize_Run();
+
+// The combinations the last call for run allowed, pass by pass (NULL when
+// no call was made for run since the start).  Each call for a run replaces
+// its space; the accidental and the seismic run have one each.
+const Combination_Space *Extremize_Space(Combination_Run run);
 
 // The sets of the last pass of the last call (index GROUP_..., 7 the sum).
 const Extreme_Set *Extremize_Group_Set(int group);

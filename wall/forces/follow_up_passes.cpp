@@ -7,18 +7,18 @@
 // bits, masonry) and copies what the listing prints into the Wall_Model's
 // row tables, value group by value group.
 //
-// What a pass restores: every pass gives back the whole copy of the options
-// and the cut permission through its Pass_Guard (the passes change plate
-// data, masonry values and the design situation of the copy, and a pass
-// that ends early must not hand them to the next pass or to the next wall);
-// a run on the pad's masonry gives the wall's back itself, so that the next
-// run of the same pass checks the wall.
+// Every run checks on a record of its own (Check_Records), a copy of the
+// main pass's input and options that the run then changes (plate data,
+// masonry values, the design situation): no run hands a change to another,
+// and each record stays as its run left it, for the search of the governing
+// combination that checks further rows on it.
 #include "wall/forces/follow_up_passes.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/print_format.h"
@@ -26,6 +26,7 @@
 #include "masonry/design_options.h"
 #include "material/masonry_values.h"
 #include "platform/gui_library.h"
+#include "wall/forces/governing_search.h"
 #include "wall/forces/load_factors.h"
 #include "wall/model/wall_model.h"
 
@@ -34,25 +35,6 @@ namespace {
 const char TEXT_EXCEEDED[] = "╬HU>1╬r";
 const char SUFFIX_PAD[] = " (Lastpolster)";
 const char SUFFIX_BEAM[] = " (Unterzug)";
-
-// Restores the record's copy of the options and its cut permission when a
-// pass ends, however it ends.
-class Pass_Guard {
-public:
-    explicit Pass_Guard(Masonry_Check_Record &r) : r_(r), options_(*r.options), allow_e_cut_(r.allow_e_cut) {}
-    Pass_Guard(const Pass_Guard &) = delete;
-    Pass_Guard &operator=(const Pass_Guard &) = delete;
-    ~Pass_Guard()
-    {
-        *r_.options = options_;
-        r_.allow_e_cut = allow_e_cut_;
-    }
-
-private:
-    Masonry_Check_Record &r_;
-    const Masonry_Design_Options options_;
-    const int32_t allow_e_cut_;
-};
 
 void Concat(char *text, size_t size, const char *more)
 {
@@ -178,6 +160,42 @@ void Copy_Compression(Compression_Values &to, const Compression_Values &x, doubl
     to = row;
 }
 
+// One row of the planned eccentricity into the table, its forces scaled;
+// 1 when it fails.
+int Copy_Sls_Row(Wall_Sls_Row &to, const Sls_Row_Result &x, const Masonry_Check_Record &r, double f)
+{
+    Sls_Values values = x;
+    Keep_Text(values.perp_text, to.perp_text, x.perp_text);
+    Keep_Text(values.inplane_text, to.inplane_text, x.inplane_text);
+    for (double *v : {&values.n_inplane, &values.m_inplane, &values.n_k, &values.m_k})
+        *v *= f;
+    static_cast<Sls_Values &>(to) = values;
+    static_cast<Sls_Utilisation &>(to) = x;
+    to.limit_inplane = r.results.length_used / 3.0;
+    to.limit_perp = r.wall_thickness / 3.0;
+    if (Outside(to.u_inplane) || Outside(to.u_perp)) {
+        to.flags |= ROW_FAILED;
+        return 1;
+    }
+    return 0;
+}
+
+// One shear row into the table, its forces scaled, with the situation bits.
+void Copy_Shear_Row(Wall_Shear_Row &to, const Shear_Values &x, double gamma_m, double f, uint32_t situation_bits)
+{
+    static_cast<Shear_Values &>(to) = x;
+    for (double *v : {&to.shear_n_ed, &to.shear_m_inplane, &to.shear_m_perp, &to.shear_v_inplane, &to.shear_v_perp,
+                      &to.vrd_perp, &to.vrd_inplane})
+        *v *= f;
+    to.gamma_m = gamma_m;
+    to.flags = situation_bits;
+    // The sign of the perpendicular eccentricity is that of the moment.
+    if (Outside(to.shear_u_perp) || Outside(to.shear_u_inplane) ||
+        (std::fabs(to.shear_e_perp) > 0.001 && to.ac_perp < 0.001) ||
+        (to.shear_e_inplane > 0.001 && to.ac_inplane < 0.001))
+        to.flags |= ROW_FAILED;
+}
+
 // The failure rule of the compression, pad and buckling records.
 int Compression_Fails(double u_inplane, double u_perp, double u_biaxial, double e_inplane, double phi_inplane,
                       double e_perp, double phi_perp)
@@ -206,13 +224,12 @@ void Mark_Underivable(Compression_Values &to, const Design_Row &row, double l, d
 // One run of the compression pass: the rows of the pass's location into
 // table (the compression or the pad table).  0 when the engine ran.
 template <class Row>
-int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Row *table, const char *suffix,
-                    const Fault_Details &faults)
+int Compression_Run(const Follow_Up_Situation &s, const Check_Pass &pass, Masonry_Check_Record &r, Row *table,
+                    const char *suffix, const Fault_Details &faults)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
     const Masonry_Check_Results &res = r.results;
-    const int stopped = Run_Check_Pass(pass, w, s.run_engine);
+    const int stopped = Run_Check_Pass(pass, r, w, s.run_engine);
     for (int k = pass.location; k < r.uls_row_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
         Row &to = table[k];
         if (stopped) {
@@ -248,15 +265,19 @@ Check_Pass Plate_Pass(const char *name, const Follow_Up_Situation &s, Pass_Mason
             masonry};
 }
 
+// The record of a run, prepared from the main pass's.
+Masonry_Check_Record &Run_Record(const Follow_Up_Situation &s, Check_Run run)
+{
+    return Prepare_Check_Run(*s.records, run, *s.main);
+}
+
 void Partial_Area_Geometry(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_partial_area)
         return;
     if (w.beam_kind > BEAM_NONE) {
-        w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
+        w.result_status |= s.main->results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         if (Pad_On(w)) {
             char text[100] = "";
             if (w.beam_web_height < 1.0)
@@ -265,7 +286,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
                 Copy_Text(text, "Dicke ≥ halbe Wandhöhe\n");
             // The copy's fk is 0 for a catalogue masonry: compare with the
             // wall's derived strength then.
-            const double fk = o.fk >= 0.001 ? o.fk : w.material.fk;
+            const double fk = s.main->options->fk >= 0.001 ? s.main->options->fk : w.material.fk;
             if (fk + 0.001 > w.pad_fk)
                 Copy_Text(text, "Festigkeit Polster ≤ Festigkeit Wand\n");
             if (text[0]) {
@@ -275,17 +296,17 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
             }
         }
         if (w.beam_kind == BEAM_TWO_GIRDERS && w.beam_width_2 > 0.001) {
-            Pass_Guard guard(r);
-            o.plate_length = w.beam_width_2;
-            Run_Check_Pass(Plate_Pass("plate 2", s), w, s.run_engine);
+            Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_PLATE_2);
+            r.options->plate_length = w.beam_width_2;
+            Run_Check_Pass(Plate_Pass("plate 2", s), r, w, s.run_engine);
             w.res_plate_area_2 = r.results.plate_area;
             w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         }
     }
     if (w.perpendicular_on && w.support_kind > SUPPORT_FREE_STANDING) {
-        Pass_Guard guard(r);
-        o.plate_length = 100.0 * w.derived.calc_length;
-        Run_Check_Pass(Plate_Pass("plate perpendicular", s), w, s.run_engine);
+        Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_PLATE_PERPENDICULAR);
+        r.options->plate_length = 100.0 * w.derived.calc_length;
+        Run_Check_Pass(Plate_Pass("plate perpendicular", s), r, w, s.run_engine);
         w.res_plate_area_perp = r.results.plate_area;
     }
 }
@@ -293,11 +314,12 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
 void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_planned_eccentricity)
         return;
-    Pass_Guard guard(r);
+    // The rows and switches of the head run, which the foot and the
+    // mid-height runs start from.
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_ECCENTRICITY_HEAD);
+    Masonry_Design_Options &o = *r.options;
     o.check_planned_eccentricity = 1;
     r.sls_row_count = Make_Design_Rows(r.sls_rows, &w.sls_set, 0, 0, 0, 0, o.load_planes);
     if (s.norm_code == NORM_EC6_NAD) {
@@ -318,30 +340,19 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
         {"planned eccentricity", g.calc_thickness, x_offset, PASS_ROWS_KEPT, nullptr, PASS_ALL_LOCATIONS, 0,
          PASS_WALL_MASONRY},
     };
+    const Check_Run records[LOCATIONS] = {CHECK_RUN_ECCENTRICITY_HEAD, CHECK_RUN_ECCENTRICITY_FOOT,
+                                          CHECK_RUN_ECCENTRICITY_MID};
     for (int run = 0; run < LOCATIONS; run++) {
+        Masonry_Check_Record &rr = run == 0 ? r : Prepare_Check_Run(*s.records, records[run], r);
         if (run == LOCATION_MID) {
-            r.allow_e_cut = 0;
-            o.check_planned_eccentricity = 0;
+            rr.allow_e_cut = 0;
+            rr.options->check_planned_eccentricity = 0;
         }
-        Run_Check_Pass(runs[run], w, s.run_engine);
-        const Masonry_Check_Results &res = r.results;
-        for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += LOCATIONS) {
-            const Sls_Row_Result &x = res.sls_results[k];
-            Wall_Sls_Row &to = w.sls_table[k];
-            Sls_Values values = x;
-            Keep_Text(values.perp_text, to.perp_text, x.perp_text);
-            Keep_Text(values.inplane_text, to.inplane_text, x.inplane_text);
-            for (double *v : {&values.n_inplane, &values.m_inplane, &values.n_k, &values.m_k})
-                *v *= s.f;
-            static_cast<Sls_Values &>(to) = values;
-            static_cast<Sls_Utilisation &>(to) = x;
-            to.limit_inplane = res.length_used / 3.0;
-            to.limit_perp = r.wall_thickness / 3.0;
-            if (Outside(to.u_inplane) || Outside(to.u_perp)) {
-                to.flags |= ROW_FAILED;
+        Run_Check_Pass(runs[run], rr, w, s.run_engine);
+        const Masonry_Check_Results &res = rr.results;
+        for (int k = run; k < w.sls_table_count && k < WALL_RESULT_ROWS; k += LOCATIONS)
+            if (Copy_Sls_Row(w.sls_table[k], res.sls_results[k], rr, s.f))
                 w.result_status |= CHECK_FAILED | CHECK_PLANNED_ECCENTRICITY;
-            }
-        }
         w.result_status |= Take(res.status, CHECK_E_CUT, RESULT_SLS_E_CUT);
         w.result_checks |= res.requested & REQUEST_PLANNED_ECCENTRICITY;
     }
@@ -350,11 +361,11 @@ void Planned_Eccentricity(const Follow_Up_Situation &s, double x_offset)
 void Compression(const Follow_Up_Situation &s, double x_offset)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_compression)
         return;
-    Pass_Guard guard(r);
+    // The head run's switches, which the other runs start from.
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_COMPRESSION_HEAD);
+    Masonry_Design_Options &o = *r.options;
     o.check_compression = 1;
     if (w.support_kind > SUPPORT_FREE_STANDING)
         o.oblique_bending = w.options->oblique_bending;
@@ -385,15 +396,19 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
                             PASS_WALL_MASONRY};
     const Check_Pass under_pad = {"pad", g.head_bearing, 0.0,  PASS_ROWS_ULS_PAD_HEAD,
                                   set,   LOCATION_HEAD,  bits, PASS_WALL_MASONRY};
-    Compression_Run(s, head, w.compression_table, head_suffix, COMPRESSION_FAULTS);
-    Compression_Run(s, foot, w.compression_table, nullptr, COMPRESSION_FAULTS);
-    Compression_Run(s, mid, w.compression_table, nullptr, COMPRESSION_FAULTS);
-    w.compression_table_count = r.uls_row_count;
-    if (pad) {
-        Compression_Run(s, under_pad, w.pad_table, nullptr, PAD_FAULTS);
-        w.pad_table_count = r.uls_row_count;
+    Check_Records &records = *s.records;
+    Masonry_Check_Record &r_foot = Prepare_Check_Run(records, CHECK_RUN_COMPRESSION_FOOT, r);
+    Masonry_Check_Record &r_mid = Prepare_Check_Run(records, CHECK_RUN_COMPRESSION_MID, r);
+    Masonry_Check_Record *r_pad = pad ? &Prepare_Check_Run(records, CHECK_RUN_PAD, r) : nullptr;
+    Compression_Run(s, head, r, w.compression_table, head_suffix, COMPRESSION_FAULTS);
+    Compression_Run(s, foot, r_foot, w.compression_table, nullptr, COMPRESSION_FAULTS);
+    Compression_Run(s, mid, r_mid, w.compression_table, nullptr, COMPRESSION_FAULTS);
+    w.compression_table_count = r_mid.uls_row_count;
+    if (r_pad) {
+        Compression_Run(s, under_pad, *r_pad, w.pad_table, nullptr, PAD_FAULTS);
+        w.pad_table_count = r_pad->uls_row_count;
     }
-    w.result_checks |= r.results.requested & (REQUEST_COMPRESSION | REQUEST_UNINTENDED_HORIZONTAL);
+    w.result_checks |= r_mid.results.requested & (REQUEST_COMPRESSION | REQUEST_UNINTENDED_HORIZONTAL);
 }
 
 // How bad a buckling row is: a failure before any utilisation.
@@ -411,15 +426,43 @@ Severity Buckling_Severity(const Check_Row_Result &x)
     return {failed, std::max({x.buck_u_inplane, x.buck_u_perp, x.buck_u_biaxial, x.comb_u})};
 }
 
+// One buckling row and its combined check into the tables, the texts
+// behind the marks the pre-pass left, forces and resistances scaled.
+void Copy_Buckling_Row(Wall_Buckling_Row &to, Wall_Combined_Row &comb, const Check_Row_Result &x,
+                       const char *mark_inplane, const char *mark_perp, const char *mark_biaxial, double f,
+                       double gamma_m, uint32_t situation_bits, int failed)
+{
+    Buckling_Values values = x;
+    Mark_Text(values.buck_inplane_text, to.buck_inplane_text, mark_inplane, x.buck_inplane_text);
+    Mark_Text(values.buck_perp_text, to.buck_perp_text, mark_perp, x.buck_perp_text);
+    Mark_Text(values.buck_biaxial_text, to.buck_biaxial_text, mark_biaxial, x.buck_biaxial_text);
+    for (double *v : {&values.buck_n_ed, &values.buck_m_inplane, &values.buck_m_perp})
+        *v *= f;
+    Buckling_Resistances resistances = x;
+    for (double *v : {&resistances.buck_nrd_inplane, &resistances.buck_nrd_perp, &resistances.buck_nrd_biaxial})
+        *v *= f;
+    static_cast<Buckling_Values &>(to) = values;
+    static_cast<Buckling_Resistances &>(to) = resistances;
+    to.gamma_m = gamma_m;
+    to.flags = (to.flags & ROW_NODE_CORRECTED) | situation_bits | (failed ? uint32_t{ROW_FAILED} : 0u);
+    Combined_Values combined = x;
+    std::memcpy(combined.comb_text, comb.comb_text, sizeof combined.comb_text);
+    Copy_Text(combined.comb_text, x.comb_text);
+    for (double *v : {&combined.comb_n_ed, &combined.comb_m_inplane, &combined.comb_m_perp, &combined.comb_nrd})
+        *v *= f;
+    static_cast<Combined_Values &>(comb) = combined;
+}
+
 void Buckling(const Follow_Up_Situation &s, double x_offset)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     const Masonry_Design_Options &wo = *w.options;
     if (!wo.check_buckling)
         return;
-    Pass_Guard guard(r);
+    // The switches of the run with delta M (or the only run), which the run
+    // without it starts from.
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_BUCKLING);
+    Masonry_Design_Options &o = *r.options;
     o.check_buckling = wo.check_buckling;
     if (w.support_kind > SUPPORT_FREE_STANDING) {
         o.oblique_bending = wo.oblique_bending;
@@ -440,15 +483,18 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     struct Run {
         Check_Pass pass;
         int accidental;
+        Masonry_Check_Record *record;
     } runs[2];
     int run_count = 0;
     if (s.set_without_dm)
         runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, s.set_without_dm, PASS_ALL_LOCATIONS,
                               s.bits_without_dm, PASS_WALL_MASONRY},
-                             0};
+                             0,
+                             &Prepare_Check_Run(*s.records, CHECK_RUN_BUCKLING_WITHOUT_DM, r)};
     runs[run_count++] = {{"buckling", d, e_foot, PASS_ROWS_ULS_SHORT, &w.uls_set, PASS_ALL_LOCATIONS, s.situation_bits,
                           PASS_WALL_MASONRY},
-                         (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0};
+                         (s.situation_bits & ROW_SITUATION_ACCIDENTAL) != 0,
+                         &r};
 
     // The texts go behind the pre-pass mark; a second run's row replaces
     // the first run's texts, not the mark.
@@ -464,41 +510,23 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     Severity kept[WALL_RESULT_ROWS] = {};
     for (int i = 0; i < run_count; i++) {
         const Run &run = runs[i];
-        o.gamma_situation = saved_situation;
-        if (run.accidental && o.gamma_situation != MASONRY_SITUATION_TYPED)
-            o.gamma_situation = MASONRY_SITUATION_ACCIDENTAL;  // the engine's precheck takes gamma_M and zeta for it
-        Run_Check_Pass(run.pass, w, s.run_engine);
-        const Masonry_Check_Results &res = r.results;
-        for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
+        Masonry_Check_Record &rr = *run.record;
+        rr.options->gamma_situation = saved_situation;
+        if (run.accidental && saved_situation != MASONRY_SITUATION_TYPED)
+            rr.options->gamma_situation =
+                MASONRY_SITUATION_ACCIDENTAL;   // the engine's precheck takes gamma_M and zeta for it
+        Run_Check_Pass(run.pass, rr, w, s.run_engine);
+        const Masonry_Check_Results &res = rr.results;
+        for (int j = 0; j < rr.uls_row_count && j < WALL_RESULT_ROWS; j++) {
             const Check_Row_Result &x = res.row_results[j];
             const Severity now = Buckling_Severity(x);
             if (i > 0 && !(now > kept[j]))
                 continue;
             kept[j] = now;
-            Wall_Buckling_Row &to = w.buckling_table[j];
-            Buckling_Values values = x;
-            Mark_Text(values.buck_inplane_text, to.buck_inplane_text, marks[j].inplane, x.buck_inplane_text);
-            Mark_Text(values.buck_perp_text, to.buck_perp_text, marks[j].perp, x.buck_perp_text);
-            Mark_Text(values.buck_biaxial_text, to.buck_biaxial_text, marks[j].biaxial, x.buck_biaxial_text);
-            for (double *v : {&values.buck_n_ed, &values.buck_m_inplane, &values.buck_m_perp})
-                *v *= s.f;
-            Buckling_Resistances resistances = x;
-            for (double *v : {&resistances.buck_nrd_inplane, &resistances.buck_nrd_perp, &resistances.buck_nrd_biaxial})
-                *v *= s.f;
-            static_cast<Buckling_Values &>(to) = values;
-            static_cast<Buckling_Resistances &>(to) = resistances;
-            to.gamma_m = res.material.gamma_M;
-            to.flags =
-                (to.flags & ROW_NODE_CORRECTED) | run.pass.situation_bits | (now.failed ? uint32_t{ROW_FAILED} : 0u);
-            Wall_Combined_Row &comb = w.combined_table[j];
-            Combined_Values combined = x;
-            std::memcpy(combined.comb_text, comb.comb_text, sizeof combined.comb_text);
-            Copy_Text(combined.comb_text, x.comb_text);
-            for (double *v : {&combined.comb_n_ed, &combined.comb_m_inplane, &combined.comb_m_perp, &combined.comb_nrd})
-                *v *= s.f;
-            static_cast<Combined_Values &>(comb) = combined;
+            Copy_Buckling_Row(w.buckling_table[j], w.combined_table[j], x, marks[j].inplane, marks[j].perp,
+                              marks[j].biaxial, s.f, res.material.gamma_M, run.pass.situation_bits, now.failed);
         }
-        w.buckling_table_count = r.uls_row_count;
+        w.buckling_table_count = rr.uls_row_count;
         w.result_status |= res.status & (CHECK_SLENDERNESS | CHECK_INPLANE_SLENDERNESS | UTILISATION_BITS);
         w.result_detail |= Fault_Detail(res.status, BUCKLING_FAULTS);
         w.result_checks |= res.requested & REQUEST_BUCKLING;
@@ -508,32 +536,18 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
 void Shear(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_shear)
         return;
-    Pass_Guard guard(r);
-    o.check_shear = 1;
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_SHEAR);
+    r.options->check_shear = 1;
     const Check_Pass pass = {
         "shear",           w.derived.calc_thickness, 0.0, PASS_ROWS_ULS_SHEAR, &w.uls_set, PASS_ALL_LOCATIONS,
         s.bits_without_dm, PASS_WALL_MASONRY};
-    Run_Check_Pass(pass, w, s.run_engine);
+    Run_Check_Pass(pass, r, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     const double f = s.f;
-    for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++) {
-        Wall_Shear_Row &to = w.shear_table[j];
-        static_cast<Shear_Values &>(to) = res.row_results[j];
-        for (double *v : {&to.shear_n_ed, &to.shear_m_inplane, &to.shear_m_perp, &to.shear_v_inplane, &to.shear_v_perp,
-                          &to.vrd_perp, &to.vrd_inplane})
-            *v *= f;
-        to.gamma_m = res.material.gamma_M;
-        to.flags = pass.situation_bits;
-        // The sign of the perpendicular eccentricity is that of the moment.
-        if (Outside(to.shear_u_perp) || Outside(to.shear_u_inplane) ||
-            (std::fabs(to.shear_e_perp) > 0.001 && to.ac_perp < 0.001) ||
-            (to.shear_e_inplane > 0.001 && to.ac_inplane < 0.001))
-            to.flags |= ROW_FAILED;
-    }
+    for (int j = 0; j < r.uls_row_count && j < WALL_RESULT_ROWS; j++)
+        Copy_Shear_Row(w.shear_table[j], res.row_results[j], res.material.gamma_M, f, pass.situation_bits);
     w.shear_table_count = r.uls_row_count;
     w.result_detail |= Fault_Detail(res.status, SHEAR_FAULTS);
     w.result_status |= res.status & UTILISATION_BITS;
@@ -545,9 +559,9 @@ void Shear(const Follow_Up_Situation &s)
 
 // One block of the partial-area record from the run (or its failure when
 // the masonry could not be derived).
-void Area_Block(Wall_Area_Values &to, int32_t &flags, double load, int stopped)
+void Area_Block(const Masonry_Check_Record &r, Wall_Area_Values &to, int32_t &flags, double load, int stopped)
 {
-    const Masonry_Check_Results &res = The_Masonry_Check.results;
+    const Masonry_Check_Results &res = r.results;
     to.bearing_load = load;
     if (stopped) {
         to.sigma_1d = to.area_alpha = to.sigma_rd = 0.0;
@@ -563,9 +577,9 @@ void Area_Block(Wall_Area_Values &to, int32_t &flags, double load, int stopped)
         flags |= ROW_FAILED;
 }
 
-void Area_Text(char (&text)[WALL_RESULT_TEXT], int stopped, const char *suffix)
+void Area_Text(const Masonry_Check_Record &r, char (&text)[WALL_RESULT_TEXT], int stopped, const char *suffix)
 {
-    Copy_Text(text, stopped ? TEXT_EXCEEDED : The_Masonry_Check.results.area_text);
+    Copy_Text(text, stopped ? TEXT_EXCEEDED : r.results.area_text);
     if (suffix)
         Concat(text, suffix);
 }
@@ -573,13 +587,12 @@ void Area_Text(char (&text)[WALL_RESULT_TEXT], int stopped, const char *suffix)
 void Partial_Area(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_partial_area)
         return;
     Wall_Partial_Area &pa = w.partial_area;
     if (w.beam_kind > BEAM_NONE) {
-        Pass_Guard guard(r);
+        Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_AREA);
+        Masonry_Design_Options &o = *r.options;
         o.check_partial_area = 1;
         r.bearing_load = w.uls_extremes.value[RECORD_BEARING_1];
         const char *suffix = nullptr;
@@ -592,27 +605,29 @@ void Partial_Area(const Follow_Up_Situation &s)
             o.plate_eccentricity = 0.0;
             o.plate_length = w.beam_width_1;
         }
-        int stopped =
-            Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), w, s.run_engine);
-        Area_Text(pa.text_1, stopped, suffix);
-        Area_Block(pa.girder[0], pa.flags, r.bearing_load, stopped);
+        int stopped = Run_Check_Pass(Plate_Pass("partial area", s, pad ? PASS_PAD_MASONRY : PASS_WALL_MASONRY), r, w,
+                                     s.run_engine);
+        Area_Text(r, pa.text_1, stopped, suffix);
+        Area_Block(r, pa.girder[0], pa.flags, r.bearing_load, stopped);
         pa.gamma_m = r.results.material.gamma_M;
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         // The block says why the bearing gets no enhancement.
         w.result_status |= r.results.status & CHECK_AREA_UNIT_GROUP;
         if (w.beam_kind == BEAM_TWO_GIRDERS && w.beam_width_2 > 0.001) {
-            r.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
-            o.plate_length = w.beam_width_2;
-            stopped = Run_Check_Pass(Plate_Pass("partial area 2", s), w, s.run_engine);
-            Area_Text(pa.text_2, stopped, nullptr);
-            Area_Block(pa.girder[1], pa.flags, r.bearing_load, stopped);
-            w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
+            Masonry_Check_Record &r2 = Prepare_Check_Run(*s.records, CHECK_RUN_AREA_2, r);
+            r2.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
+            r2.options->plate_length = w.beam_width_2;
+            stopped = Run_Check_Pass(Plate_Pass("partial area 2", s), r2, w, s.run_engine);
+            Area_Text(r2, pa.text_2, stopped, nullptr);
+            Area_Block(r2, pa.girder[1], pa.flags, r2.bearing_load, stopped);
+            w.result_status |= stopped ? CHECK_FAILED : r2.results.status & UTILISATION_BITS;
         }
         w.partial_area_mode = 1;
         w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
     if (w.perpendicular_on && w.support_kind > SUPPORT_FREE_STANDING) {
-        Pass_Guard guard(r);
+        Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_AREA_PERPENDICULAR);
+        Masonry_Design_Options &o = *r.options;
         o.check_partial_area = 1;
         r.bearing_load = w.res_length_used * w.uls_extremes.value[RECORD_FH];
         o.plate_edge_distance = 0.0;
@@ -623,9 +638,9 @@ void Partial_Area(const Follow_Up_Situation &s)
         o.plate_width = w.res_thickness;
         if (o.pressure_factor < 0.001)
             o.pressure_factor = 1.3;
-        const int stopped = Run_Check_Pass(Plate_Pass("partial area perpendicular", s), w, s.run_engine);
-        Area_Text(pa.perp_text, stopped, nullptr);
-        Area_Block(pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
+        const int stopped = Run_Check_Pass(Plate_Pass("partial area perpendicular", s), r, w, s.run_engine);
+        Area_Text(r, pa.perp_text, stopped, nullptr);
+        Area_Block(r, pa.perp, pa.perp_flags, s.f * r.bearing_load, stopped);
         pa.perp_gamma_m = r.results.material.gamma_M;
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         w.partial_area_mode = 2;
@@ -663,11 +678,10 @@ int On_Middle_Line(int situation)
 void Minimum_Load(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
-    Masonry_Design_Options &o = *r.options;
     if (!w.options->check_minimum_load || On_Middle_Line(w.situation))
         return;
-    Pass_Guard guard(r);
+    Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_MINIMUM_LOAD);
+    Masonry_Design_Options &o = *r.options;
     const double q = Design_Wind_Pressure(w);
     o.wind_pressure_ed = q;
     o.check_minimum_load = 1;
@@ -678,7 +692,7 @@ void Minimum_Load(const Follow_Up_Situation &s)
     const Check_Pass pass = {
         "minimum load",    w.derived.calc_thickness, 0.0, PASS_ROWS_PLAIN, &w.sls_set, PASS_ALL_LOCATIONS,
         s.bits_without_dm, PASS_WALL_MASONRY};
-    Run_Check_Pass(pass, w, s.run_engine);
+    Run_Check_Pass(pass, r, w, s.run_engine);
     const Masonry_Check_Results &res = r.results;
     Wall_Min_Load &m = w.min_load;
     Copy_Text(m.text, res.min_load_text);
@@ -706,10 +720,9 @@ void Pad_Dispersion_Width(Wall_Model &w)
 
 }  // namespace
 
-int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
-                   const std::function<int(const char *pass)> &run_engine)
+int Run_Check_Pass(const Check_Pass &pass, Masonry_Check_Record &r, const Wall_Model &wall,
+                   const Run_Engine &run_engine)
 {
-    Masonry_Check_Record &r = The_Masonry_Check;
     Masonry_Design_Options &o = *r.options;
     r.wall_thickness = pass.thickness;
     r.foot_eccentricity = pass.foot_eccentricity;
@@ -734,18 +747,33 @@ int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
     if (pass.location != PASS_ALL_LOCATIONS)
         Keep_Location(r, pass.location);
     if (pass.masonry == PASS_WALL_MASONRY)
-        return run_engine(pass.name);
+        return run_engine(pass.name, &r);
     const Masonry_Design_Options wall_masonry = o;
     Use_Pad_Masonry(o, wall);
-    const int stopped = run_engine(pass.name);
+    const int stopped = run_engine(pass.name, &r);
     Put_Back_Masonry(o, wall_masonry);
     return stopped;
+}
+
+Masonry_Check_Record &Prepare_Check_Run(Check_Records &records, Check_Run run, const Masonry_Check_Record &from)
+{
+    assert(run >= 0 && run < CHECK_RUNS && from.options);
+    Masonry_Check_Record &to = records.run[run];
+    if (&to != &from)
+        Copy_Check_Input(from, &to);
+    return to;
+}
+
+void Free_Check_Records(Check_Records &records)
+{
+    for (Masonry_Check_Record &r : records.run)
+        Free_Check_Options(&r);
 }
 
 void Run_Follow_Up_Passes(const Follow_Up_Situation &s)
 {
     Wall_Model &w = *s.wall;
-    Masonry_Check_Record &r = The_Masonry_Check;
+    assert(s.records && s.main);
     Partial_Area_Geometry(s);
     const Wall_Derived_Geometry &g = w.derived;
     const double x_offset = (g.calc_thickness - (g.reduced_thickness + s.strip)) / 2.0;
@@ -756,6 +784,556 @@ void Run_Follow_Up_Passes(const Follow_Up_Situation &s)
     Partial_Area(s);
     Minimum_Load(s);
     Pad_Dispersion_Width(w);
-    r.wall_thickness = g.calc_thickness;
-    r.foot_eccentricity = 0.0;
+}
+
+// --- the governing combination -------------------------------------------------
+
+namespace {
+
+const char *Group_Word(int group)
+{
+    switch (group) {
+    case GROUP_HEAD_LOADS: return "Wandkopflasten";
+    case GROUP_BEAMS: return "Unterzuglasten";
+    case GROUP_SLABS: return "Deckenlasten";
+    case GROUP_WIND: return "Wind";
+    case GROUP_PERPENDICULAR: return "Horizontallasten quer";
+    case GROUP_WALL_WEIGHT: return "Wandeigengewicht";
+    case GROUP_PARALLEL: return "Horizontallasten längs";
+    default: return "";
+    }
+}
+
+// The letter of the action of a part and, for a variable action of a group,
+// its category: "G", "Q A/B", "Fd", "A", "AE".
+std::string Action_Words(const Combination_Part &p)
+{
+    if (p.action == PART_PERMANENT)
+        return "G";
+    if (p.action >= PART_VARIABLE && p.action < PART_DESIGN) {
+        if (p.name[0] || p.group == GROUP_WALL_WEIGHT)
+            return "Q";
+        return std::string("Q ") + Wall_Action_Category_Names[p.action - PART_VARIABLE];
+    }
+    if (p.action == PART_DESIGN)
+        return "Fd";
+    if (p.action == PART_ACCIDENTAL)
+        return "A";
+    if (p.action == PART_SEISMIC)
+        return "AE";
+    return "";
+}
+
+// The state a choice stands for, in the protocol's words (without markup).
+const char *State_Words(int state)
+{
+    static const char *const words[EXTREME_STATES] = {
+        "max N",  "min N",  "max N",  "min N",  "max N",  "min N",  "max N",  "min N",   // 0-7
+        "max My", "min My", "max My", "min My", "max My", "min My", "max My", "min My", "",       "",       "", "",
+        "",       "",       "max Mx", "min Mx", "max Mx", "min Mx", "max Mx", "min Mx", "max Mx", "min Mx", "", "",
+        "",       "",       "",       "",       "max Vx", "max Vx", "max Vx", "min Vx", "min Vx", "min Vx",  // 36-41
+        "max Vy", "max Vy", "max Vy", "min Vy", "min Vy", "min Vy",  // 42-47
+    };
+    return state >= 0 && state < EXTREME_STATES ? words[state] : "";
+}
+
+const char *Wind_Words(int which)
+{
+    switch (which) {
+    case WIND_PRESSURE: return "W Druck";
+    case WIND_SUCTION: return "W Sog";
+    case WIND_ALONG_PRESSURE: return "W längs Druck";
+    case WIND_ALONG_SUCTION: return "W längs Sog";
+    default: return "";
+    }
+}
+
+std::string Factor_Text(double factor)
+{
+    char text[32];
+    Format_Snprintf(text, sizeof text, "%.2lf", factor);
+    return text;
+}
+
+// One term of a combination's text; empty for a part that is absent.
+std::string Term(const Combination_Part &p, const Part_Choice &c)
+{
+    bool zero = true;
+    for (double v : c.f)
+        zero = zero && v == 0.0;
+    const std::string name = p.name[0] ? std::string(p.name) : std::string(Group_Word(p.group));
+    switch (c.kind) {
+    case CHOICE_UPPER:
+    case CHOICE_LOWER:
+        if (zero || c.factor == 0.0f)
+            return "";
+        return Factor_Text(c.factor) + " " + Action_Words(p) + " " + name;
+    case CHOICE_WIND:
+        if (zero || c.which < 0)
+            return "";
+        return Factor_Text(c.factor) + " " + Wind_Words(c.which);
+    case CHOICE_STATE: {
+        if (zero)
+            return "";
+        const std::string what = p.action == PART_GROUP_STATES ? name : Action_Words(p) + " " + name;
+        return what + " (" + State_Words(c.which) + ")";
+    }
+    case CHOICE_UNINTENDED: return c.which > 0 ? "+ungewollte Horizontallast" : "-ungewollte Horizontallast";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+std::string Combination_Text(const Combination_Space &space, const Governing_Combination &g, int place)
+{
+    if (!g.found || g.pass < 0 || g.pass >= static_cast<int>(space.passes.size()))
+        return "";
+    const Combination_Pass &pass = space.passes[g.pass];
+    std::string text;
+    for (int k = 0; k < pass.part_count && k < static_cast<int>(g.choice.size()); k++) {
+        const Combination_Part &p = space.parts[pass.first_part + k];
+        if (g.choice[k] < 0 || g.choice[k] >= p.count[place])
+            continue;
+        const std::string term = Term(p, Part_Choices(space, p, place)[g.choice[k]]);
+        if (!term.empty())
+            text += (text.empty() ? "" : " + ") + term;
+    }
+    if (static_cast<int>(g.choice.size()) > pass.part_count) {
+        const int sign = g.choice.back();
+        text += std::string(text.empty() ? "" : " ") + (sign > 0 ? "+ delta M" : "- delta M");
+    }
+    return text;
+}
+
+namespace {
+
+// One search of a family at a place on its run's record, and what follows
+// from it for the wall.
+struct Family_Search {
+    Check_Family family;
+    int place;  // PART_AT_...
+    Check_Run run;
+    const Combination_Space *space;
+    int32_t tag;
+    int with_shear;
+    bool cut;  // the node-moment correction applies
+    double delta_m;
+    uint32_t situation;  // the rows' situation bits
+    const Design_Row *rows;  // the listed rows the run checked
+    int row_count;
+};
+
+bool Worse_Than(const Row_Verdict &a, double u, int failed)
+{
+    if (a.failed != failed)
+        return a.failed > failed;
+    return a.u > u + 1e-9 * std::max(1.0, std::fabs(u));
+}
+
+// The row a combination of family at place takes in its table, -1 for
+// none.
+int Added_Row(Check_Family family, int place)
+{
+    switch (family) {
+    case FAMILY_COMPRESSION_PERP:
+    case FAMILY_COMPRESSION_INPLANE:
+    case FAMILY_COMPRESSION_BIAXIAL: {
+        const int k = family - FAMILY_COMPRESSION_PERP;
+        if (place == PART_AT_PAD)
+            return ADDED_PAD_ROWS + LOCATIONS * k;
+        return ADDED_COMPRESSION_ROWS + LOCATIONS * k + place;
+    }
+    case FAMILY_SHEAR_PLATE:
+    case FAMILY_SHEAR_WALL: return ADDED_SHEAR_ROWS + LOCATIONS * (family - FAMILY_SHEAR_PLATE) + place;
+    case FAMILY_BUCKLING_PERP: return ADDED_BUCKLING_ROW;
+    case FAMILY_ECCENTRICITY_PERP: return ADDED_ECCENTRICITY_ROWS + place;
+    case FAMILY_ECCENTRICITY_INPLANE: return ADDED_ECCENTRICITY_ROWS + LOCATIONS + place;
+    default: return -1;
+    }
+}
+
+// Whether listed row k of the run lies at place.
+bool At_Place(const Family_Search &f, int k, const Design_Row &row)
+{
+    if (f.family == FAMILY_BUCKLING_PERP || f.family == FAMILY_BUCKLING_INPLANE)
+        return true;
+    if (f.family == FAMILY_MINIMUM_LOAD)
+        return row.tag == ROW_TAG_MID;
+    if (f.place == PART_AT_PAD)
+        return k % LOCATIONS == LOCATION_HEAD;
+    return k % LOCATIONS == f.place;
+}
+
+// The added row into the family's table.
+void List_Added_Row(const Follow_Up_Situation &s, const Family_Search &f, const Masonry_Check_Record &r,
+                    const Governing_Combination &g, int row_index)
+{
+    Wall_Model &w = *s.wall;
+    Row_Checker *checker = New_Row_Checker(r);
+    Row_Check_Output out;
+    Check_Row(checker, f.family, g.row, ROW_AS_LISTED, &out);
+    Free_Row_Checker(checker);
+    const double gamma_m = r.results.material.gamma_M;
+    switch (f.family) {
+    case FAMILY_COMPRESSION_PERP:
+    case FAMILY_COMPRESSION_INPLANE:
+    case FAMILY_COMPRESSION_BIAXIAL: {
+        Compression_Values *to = f.place == PART_AT_PAD ? static_cast<Compression_Values *>(&w.pad_table[row_index])
+                                                        : &w.compression_table[row_index];
+        Copy_Compression(*to, out.row, s.f);
+        const char *suffix = nullptr;
+        if (f.place == PART_AT_HEAD)
+            suffix = Pad_On(w) ? SUFFIX_PAD : w.beam_kind == BEAM_DOWNSTAND ? SUFFIX_BEAM : nullptr;
+        if (suffix)
+            for (char *text : {to->perp_text, to->inplane_text, to->biaxial_text})
+                if (text[0])
+                    Concat(text, WALL_RESULT_TEXT, suffix);
+        const uint32_t flags = f.situation | (Compression_Fails(*to) ? uint32_t{ROW_FAILED} : 0u);
+        if (f.place == PART_AT_PAD) {
+            w.pad_table[row_index].gamma_m = gamma_m;
+            w.pad_table[row_index].flags = static_cast<int32_t>(flags);
+            w.pad_table_count = std::max(w.pad_table_count, row_index + 1);
+        } else {
+            w.compression_table[row_index].gamma_m = gamma_m;
+            w.compression_table[row_index].flags = static_cast<int32_t>(flags);
+            w.compression_table_count = std::max(w.compression_table_count, row_index + 1);
+        }
+        break;
+    }
+    case FAMILY_BUCKLING_PERP: {
+        const Severity now = Buckling_Severity(out.row);
+        Copy_Buckling_Row(w.buckling_table[row_index], w.combined_table[row_index], out.row, "", "", "", s.f, gamma_m,
+                          f.situation, now.failed);
+        w.buckling_table_count = std::max(w.buckling_table_count, row_index + 1);
+        break;
+    }
+    case FAMILY_SHEAR_PLATE:
+    case FAMILY_SHEAR_WALL:
+        Copy_Shear_Row(w.shear_table[row_index], out.row, gamma_m, s.f, f.situation);
+        w.shear_table_count = std::max(w.shear_table_count, row_index + 1);
+        break;
+    case FAMILY_ECCENTRICITY_PERP:
+    case FAMILY_ECCENTRICITY_INPLANE:
+        Copy_Sls_Row(w.sls_table[row_index], out.sls, r, s.f);
+        w.sls_table_count = std::max(w.sls_table_count, row_index + 1);
+        break;
+    default: break;
+    }
+    if (g.verdict.failed) {
+        w.result_status |= CHECK_FAILED;
+        if (f.family == FAMILY_ECCENTRICITY_PERP || f.family == FAMILY_ECCENTRICITY_INPLANE)
+            w.result_status |= CHECK_PLANNED_ECCENTRICITY;
+    }
+}
+
+// The table of the rows of family at place (for the added rows): its
+// rows, the size of one, its count.
+struct Row_Table {
+    unsigned char *rows;
+    size_t size;
+    int32_t *count;
+    unsigned char *second;   // buckling: the combined table's rows beside, else NULL
+    size_t second_size;
+};
+
+Row_Table Table_Of(Wall_Model &w, Check_Family family, int place)
+{
+    const auto bytes = [](auto &table) { return reinterpret_cast<unsigned char *>(table); };
+    switch (family) {
+    case FAMILY_COMPRESSION_PERP:
+    case FAMILY_COMPRESSION_INPLANE:
+    case FAMILY_COMPRESSION_BIAXIAL:
+        if (place == PART_AT_PAD)
+            return {bytes(w.pad_table), sizeof w.pad_table[0], &w.pad_table_count, nullptr, 0};
+        return {bytes(w.compression_table), sizeof w.compression_table[0], &w.compression_table_count, nullptr, 0};
+    case FAMILY_BUCKLING_PERP:
+        return {bytes(w.buckling_table), sizeof w.buckling_table[0], &w.buckling_table_count, bytes(w.combined_table),
+                sizeof w.combined_table[0]};
+    case FAMILY_SHEAR_PLATE:
+    case FAMILY_SHEAR_WALL: return {bytes(w.shear_table), sizeof w.shear_table[0], &w.shear_table_count, nullptr, 0};
+    case FAMILY_ECCENTRICITY_PERP:
+    case FAMILY_ECCENTRICITY_INPLANE:
+        return {bytes(w.sls_table), sizeof w.sls_table[0], &w.sls_table_count, nullptr, 0};
+    default: return {nullptr, 0, nullptr, nullptr, 0};
+    }
+}
+
+// Row from of the table to row to (from left empty, as the results block
+// starts: zero), or only emptied with to -1.
+void Move_Table_Row(const Row_Table &t, int from, int to)
+{
+    if (from == to)
+        return;
+    for (auto [rows, size] : {std::pair{t.rows, t.size}, std::pair{t.second, t.second_size}}) {
+        if (!rows)
+            continue;
+        if (to >= 0)
+            std::memcpy(rows + size * to, rows + size * from, size);
+        std::memset(rows + size * from, 0, size);
+    }
+}
+
+// The first row of the table after its listed rows (where the added ones
+// begin).
+int Added_Base(Check_Family family, int place)
+{
+    switch (family) {
+    case FAMILY_COMPRESSION_PERP:
+    case FAMILY_COMPRESSION_INPLANE:
+    case FAMILY_COMPRESSION_BIAXIAL: return place == PART_AT_PAD ? ADDED_PAD_ROWS : ADDED_COMPRESSION_ROWS;
+    case FAMILY_SHEAR_PLATE:
+    case FAMILY_SHEAR_WALL: return ADDED_COMPRESSION_ROWS;
+    case FAMILY_BUCKLING_PERP: return ADDED_BUCKLING_ROW;
+    case FAMILY_ECCENTRICITY_PERP:
+    case FAMILY_ECCENTRICITY_INPLANE: return ADDED_ECCENTRICITY_ROWS;
+    default: return 0;
+    }
+}
+
+// An added row that a later search of the same family and place replaced
+// by a listed one: out of its table.
+void Clear_Added_Row(Wall_Model &w, Check_Family family, int place, int row)
+{
+    const Row_Table t = Table_Of(w, family, place);
+    if (!t.rows || row < 0 || row >= WALL_RESULT_ROWS)
+        return;
+    Move_Table_Row(t, row, -1);
+    if (*t.count == row + 1)
+        *t.count = std::max(row, 0) > Added_Base(family, place) ? row : std::min(row, Added_Base(family, place));
+}
+
+void Search_Family(const Follow_Up_Situation &s, const Family_Search &f)
+{
+    Wall_Model &w = *s.wall;
+    const Masonry_Check_Record &r = s.records->run[f.run];
+    Row_Checker *checker = New_Row_Checker(r);
+    Row_Checker *cut = f.cut && s.node_cut ? New_Row_Checker(*s.node_cut) : nullptr;
+    Governing_Query q{};
+    q.space = f.space;
+    q.place = f.place;
+    q.tag = f.tag;
+    q.family = f.family;
+    q.checker = checker;
+    q.cut = cut;
+    q.delta_m = f.delta_m;
+    q.with_shear = f.with_shear;
+
+    // The listed rows of the run, as they stand.
+    Row_Verdict listed = {0.0, 0};
+    int listed_row = -1;
+    for (int k = 0; k < f.row_count; k++) {
+        if (!At_Place(f, k, f.rows[k]))
+            continue;
+        const Row_Verdict v = Check_Row(checker, f.family, f.rows[k], ROW_AS_LISTED, nullptr);
+        if (listed_row < 0 || Worse_Than(v, listed.u, listed.failed)) {
+            listed = v;
+            listed_row = k;
+        }
+    }
+    Wall_Governing &out = w.governing[f.family][f.place];
+    // A second search of the same family and place (buckling with and
+    // without the unintended horizontal load) keeps the worse.
+    const bool again = out.searched;
+    // Only a combination worse than the listed rows (and than the first
+    // search's worst) can change the wall.  Without the run's combinations
+    // (a test's own forces) the listed rows alone are judged.
+    q.has_floor = listed_row >= 0 || again;
+    q.floor = listed;
+    if (again && Worse_Than(Row_Verdict{out.u, out.failed}, listed.u, listed.failed))
+        q.floor = {out.u, out.failed};
+    const Governing_Combination g = f.space ? Search_Governing(q) : Governing_Combination{};
+    Free_Row_Checker(checker);
+    Free_Row_Checker(cut);
+
+    const Row_Verdict found = g.found ? g.verdict : Row_Verdict{0.0, 0};
+    const bool combination_worse = g.found && Worse_Than(found, listed.u, listed.failed);
+    const Row_Verdict worst = combination_worse ? found : listed;
+    if (again && !Worse_Than(worst, out.u, out.failed))
+        return;
+    const int added = Added_Row(f.family, f.place);
+    if (again && out.added && !combination_worse)
+        Clear_Added_Row(w, f.family, f.place, out.row);
+    out = Wall_Governing{};
+    out.searched = 1;
+    out.search_found = g.found;
+    out.search_u = found.u;
+    out.search_failed = found.failed;
+    out.listed_u = listed.u;
+    out.listed_failed = listed.failed;
+    out.u = worst.u;
+    out.failed = worst.failed;
+    out.row = listed_row;
+    out.lead = -1;
+    out.situation = f.situation;
+    if (g.found) {
+        out.lead = f.space->passes[g.pass].protocol_lead;
+        Copy_Text(out.text, Combination_Text(*f.space, g, f.place).c_str());
+        std::copy(g.forces, g.forces + FORCE_COMPONENTS, out.forces);
+    }
+    if (combination_worse && added >= 0 && added < WALL_RESULT_ROWS) {
+        out.row = added;
+        out.added = 1;
+        List_Added_Row(s, f, r, g, added);
+    }
+}
+
+}  // namespace
+
+void Add_Governing_Rows(const Follow_Up_Situation &s)
+{
+    Wall_Model &w = *s.wall;
+    const Masonry_Design_Options &o = *w.options;
+    Check_Records &records = *s.records;
+    const int planes = o.load_planes;
+    const bool held = w.support_kind > SUPPORT_FREE_STANDING;
+    const int32_t tags[LOCATIONS] = {ROW_TAG_HEAD, ROW_TAG_FOOT, ROW_TAG_MID};
+    const auto rows_of = [&records](Check_Run run) { return records.run[run].uls_rows; };
+    const auto count_of = [&records](Check_Run run) { return records.run[run].uls_row_count; };
+
+    if (o.check_compression) {
+        const Check_Run runs[LOCATIONS] = {CHECK_RUN_COMPRESSION_HEAD, CHECK_RUN_COMPRESSION_FOOT,
+                                           CHECK_RUN_COMPRESSION_MID};
+        std::vector<Check_Family> families;
+        if (planes != 2)
+            families.push_back(FAMILY_COMPRESSION_PERP);
+        if (planes != 1)
+            families.push_back(FAMILY_COMPRESSION_INPLANE);
+        if (planes == 0 && held && o.oblique_bending)
+            families.push_back(FAMILY_COMPRESSION_BIAXIAL);
+        for (Check_Family family : families) {
+            for (int place = 0; place < LOCATIONS; place++)
+                Search_Family(s, {family, place, runs[place], s.uls_space, tags[place], 0, place != LOCATION_MID, 0.0,
+                                  s.bits_without_dm, rows_of(runs[place]), count_of(runs[place])});
+            if (Pad_On(w))
+                Search_Family(s, {family, PART_AT_PAD, CHECK_RUN_PAD, s.uls_space, ROW_TAG_HEAD, 0, false, 0.0,
+                                  s.bits_without_dm, rows_of(CHECK_RUN_PAD), count_of(CHECK_RUN_PAD)});
+        }
+    }
+    if (o.check_buckling && planes != 2) {
+        const int place = held ? LOCATION_MID : LOCATION_FOOT;
+        const int32_t tag = held ? ROW_TAG_MID : ROW_TAG_NONE;
+        if (s.set_without_dm)
+            Search_Family(s, {FAMILY_BUCKLING_PERP, place, CHECK_RUN_BUCKLING_WITHOUT_DM, s.uls_space, tag, 0, false,
+                              0.0, s.bits_without_dm, rows_of(CHECK_RUN_BUCKLING_WITHOUT_DM),
+                              count_of(CHECK_RUN_BUCKLING_WITHOUT_DM)});
+        Search_Family(s, {FAMILY_BUCKLING_PERP, place, CHECK_RUN_BUCKLING, s.uls_space, tag, 0, false,
+                          s.set_without_dm ? s.delta_m : 0.0, s.situation_bits, rows_of(CHECK_RUN_BUCKLING),
+                          count_of(CHECK_RUN_BUCKLING)});
+    }
+    if (o.check_shear) {
+        for (Check_Family family : {FAMILY_SHEAR_PLATE, FAMILY_SHEAR_WALL}) {
+            if ((family == FAMILY_SHEAR_PLATE && planes == 2) || (family == FAMILY_SHEAR_WALL && planes == 1))
+                continue;
+            for (int place = 0; place < LOCATIONS; place++)
+                Search_Family(s, {family, place, CHECK_RUN_SHEAR, s.uls_space, tags[place], 1, place != LOCATION_MID,
+                                  0.0, s.bits_without_dm, rows_of(CHECK_RUN_SHEAR), count_of(CHECK_RUN_SHEAR)});
+        }
+    }
+    if (o.check_planned_eccentricity) {
+        const Check_Run runs[2] = {CHECK_RUN_ECCENTRICITY_HEAD, CHECK_RUN_ECCENTRICITY_FOOT};
+        for (int place = 0; place < 2; place++) {
+            const Masonry_Check_Record &r = records.run[runs[place]];
+            if (planes != 2)
+                Search_Family(s, {FAMILY_ECCENTRICITY_PERP, place, runs[place], s.rare_space, tags[place], 0, false,
+                                  0.0, 0, r.sls_rows, r.sls_row_count});
+            if (planes == 1)
+                continue;
+            // In the wall plane: the rare rows under DIN, the frequent ones
+            // at the foot under EC 6.
+            if (s.norm_code == NORM_EC6_NAD) {
+                if (place == LOCATION_FOOT)
+                    Search_Family(s, {FAMILY_ECCENTRICITY_INPLANE, place, runs[place], s.frequent_space, tags[place], 0,
+                                      false, 0.0, 0, r.sls2_rows, r.sls2_row_count});
+            } else {
+                Search_Family(s, {FAMILY_ECCENTRICITY_INPLANE, place, runs[place], s.rare_space, tags[place], 0, false,
+                                  0.0, 0, r.sls_rows, r.sls_row_count});
+            }
+        }
+    }
+    if (o.check_minimum_load && w.min_load_row_count > 0)
+        Search_Family(s,
+                      {FAMILY_MINIMUM_LOAD, LOCATION_MID, CHECK_RUN_MINIMUM_LOAD, s.rare_space, ROW_TAG_MID, 0, false,
+                       0.0, s.bits_without_dm, rows_of(CHECK_RUN_MINIMUM_LOAD), count_of(CHECK_RUN_MINIMUM_LOAD)});
+    Number_Added_Rows(w);
+}
+
+void Number_Added_Rows(Wall_Model &w)
+{
+    struct Item {
+        Wall_Governing *g;
+        Check_Family family;
+        int place;
+        int slot;
+    };
+    // The rows one numbering holds, in the order of their slots: the
+    // compression and the shear rows (one series of numbers), the load
+    // pad's, the planned eccentricity's.
+    const std::vector<std::vector<Check_Family>> series = {
+        {FAMILY_COMPRESSION_PERP, FAMILY_COMPRESSION_INPLANE, FAMILY_COMPRESSION_BIAXIAL, FAMILY_SHEAR_PLATE,
+         FAMILY_SHEAR_WALL},
+        {FAMILY_COMPRESSION_PERP, FAMILY_COMPRESSION_INPLANE, FAMILY_COMPRESSION_BIAXIAL},
+        {FAMILY_ECCENTRICITY_PERP, FAMILY_ECCENTRICITY_INPLANE},
+    };
+    for (size_t n = 0; n < series.size(); n++) {
+        const bool pad = n == 1;
+        std::vector<Item> items;
+        for (Check_Family family : series[n])
+            for (int place = 0; place < PART_PLACES; place++) {
+                if ((place == PART_AT_PAD) != pad)
+                    continue;
+                Wall_Governing &g = w.governing[family][place];
+                if (g.searched && g.added)
+                    items.push_back({&g, family, place, g.row});
+            }
+        std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.slot < b.slot; });
+        // Each place takes the next row of its own (the tables tell the
+        // place by the row's number, o, u, m); a table's rows after the
+        // last triple of the one before (shear after compression), so
+        // that a number names one combination; a row of the same forces
+        // at the same place of the same table is one row.
+        int next[PART_PLACES] = {};
+        int first = 0;   // the first triple of the table
+        const Row_Table *table_before = nullptr;
+        std::vector<Row_Table> tables;
+        tables.reserve(items.size());
+        std::vector<int> numbers(items.size(), -1);
+        for (size_t i = 0; i < items.size(); i++) {
+            const Item &it = items[i];
+            tables.push_back(Table_Of(w, it.family, it.place));
+            const Row_Table &t = tables.back();
+            if (table_before && table_before->rows != t.rows) {
+                int used = 0;
+                for (int p = 0; p < PART_PLACES; p++)
+                    used = std::max(used, next[p]);
+                first = used;
+                std::fill(next, next + PART_PLACES, first);
+            }
+            table_before = &t;
+            const int place = pad ? 0 : it.place;
+            for (size_t j = 0; j < i && numbers[i] < 0; j++)
+                if (tables[j].rows == t.rows && items[j].place == it.place &&
+                    std::equal(it.g->forces, it.g->forces + FORCE_COMPONENTS, items[j].g->forces) &&
+                    it.g->situation == items[j].g->situation)
+                    numbers[i] = numbers[j];
+            const int base = Added_Base(it.family, it.place);
+            if (numbers[i] >= 0) {
+                Move_Table_Row(t, it.slot, -1);
+            } else {
+                numbers[i] = base + LOCATIONS * next[place]++ + place;
+                Move_Table_Row(t, it.slot, numbers[i]);
+            }
+            it.g->row = numbers[i];
+        }
+        // The counts: the listed rows and the added ones.
+        for (size_t i = 0; i < items.size(); i++) {
+            int32_t &count = *tables[i].count;
+            const int base = Added_Base(items[i].family, items[i].place);
+            int last = std::min(count, base);
+            for (size_t j = 0; j < items.size(); j++)
+                if (tables[j].rows == tables[i].rows)
+                    last = std::max(last, numbers[j] + 1);
+            count = last;
+        }
+    }
 }

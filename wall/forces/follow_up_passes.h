@@ -2,18 +2,69 @@
 // check engine runs once per family of checks (planned eccentricity,
 // compression at head, foot and mid-height, the load pad, buckling, shear,
 // partial-area pressure, minimum load), each time with that family alone
-// switched on in the check record's copy of the options, and the engine's
-// texts, values and flags are copied into the row tables of the Wall_Model,
-// scaled to the output basis.  Owns no records and no module state; called
-// by Calc_Wall (wall/forces/calc_wall.cpp) once per design situation.
+// switched on in a check record of the run's own (a copy of the main
+// pass's input and options), and the engine's texts, values and flags are
+// copied into the row tables of the Wall_Model, scaled to the output basis.
+// Owns no module state; called by Calc_Wall (wall/forces/calc_wall.cpp)
+// once per design situation, on the records the driver holds.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "masonry/check_record.h"
+#include "wall/forces/combination_space.h"
 #include "wall/forces/extremes.h"
 
 struct Wall_Model;
+
+// The engine runs of one design situation, each on a record of its own.
+enum Check_Run {
+    CHECK_RUN_PRE,                   // the node-moment correction before the main pass
+    CHECK_RUN_MAIN,                  // the main pass: geometry, material, buckling height
+    CHECK_RUN_PLATE_2,               // the bearing plate of girder 2
+    CHECK_RUN_PLATE_PERPENDICULAR,   // the plate of the loads perpendicular to the wall
+    CHECK_RUN_ECCENTRICITY_HEAD,     // planned eccentricity, head section
+    CHECK_RUN_ECCENTRICITY_FOOT,
+    CHECK_RUN_ECCENTRICITY_MID,
+    CHECK_RUN_COMPRESSION_HEAD,
+    CHECK_RUN_COMPRESSION_FOOT,
+    CHECK_RUN_COMPRESSION_MID,
+    CHECK_RUN_PAD,                   // compression under the load pad
+    CHECK_RUN_BUCKLING_WITHOUT_DM,   // buckling before the unintended horizontal load
+    CHECK_RUN_BUCKLING,
+    CHECK_RUN_SHEAR,
+    CHECK_RUN_AREA,                  // partial-area pressure of girder 1 (or the single bearing)
+    CHECK_RUN_AREA_2,
+    CHECK_RUN_AREA_PERPENDICULAR,
+    CHECK_RUN_MINIMUM_LOAD,
+    CHECK_RUNS,
+};
+
+// The driver's check records, one per run.  Each keeps what its run left
+// in it (input, options, results) until the run is made again.
+struct Check_Records {
+    Masonry_Check_Record run[CHECK_RUNS];
+    // What the situation's search of the governing combination took
+    // besides the records (the driver notes it; the tests read it): 1 when
+    // the pre-pass's record cut the rows at the head and the foot, and the
+    // unintended horizontal load's moment at mid-height (0: none).
+    int node_cut;
+    double delta_m;
+};
+
+// Makes records.run[run] a copy of from's input fields and options (the
+// record keeps an options record of its own) and returns it; its results
+// are the engine's to clear when it runs.  from may be that record itself.
+Masonry_Check_Record &Prepare_Check_Run(Check_Records &records, Check_Run run, const Masonry_Check_Record &from);
+
+// Releases the options records of every record.
+void Free_Check_Records(Check_Records &records);
+
+// Runs the engine on a record (the driver's own call, which tells its
+// observer); the first argument names the pass.  Returns the engine's value.
+using Run_Engine = std::function<int(const char *pass, Masonry_Check_Record *record)>;
 
 // One run of the check engine, described whole: the driver's main passes
 // and every follow-up pass hand the engine such a row instead of writing
@@ -60,15 +111,15 @@ struct Check_Pass {
     Pass_Masonry masonry;
 };
 
-// Runs the engine once on The_Masonry_Check for pass: writes its thickness
-// and foot eccentricity into the record, makes its rows into the record's
-// ultimate rows (the record's support kind and the options' load planes),
-// empties the rows of the other locations, takes the pad's masonry for the
-// run (and puts the wall's back after it), then calls run_engine(pass.name)
-// and returns its value.  The thickness and foot eccentricity stay in the
-// record.  wall gives the masonry of the pad.
-int Run_Check_Pass(const Check_Pass &pass, const Wall_Model &wall,
-                   const std::function<int(const char *pass)> &run_engine);
+// Runs the engine once on record for pass: writes its thickness and foot
+// eccentricity into the record, makes its rows into the record's ultimate
+// rows (the record's support kind and the options' load planes), empties
+// the rows of the other locations, takes the pad's masonry for the run (and
+// puts the wall's back after it), then calls run_engine(pass.name, &record)
+// and returns its value.  The thickness, foot eccentricity and rows stay in
+// the record.  wall gives the masonry of the pad.
+int Run_Check_Pass(const Check_Pass &pass, Masonry_Check_Record &record, const Wall_Model &wall,
+                   const Run_Engine &run_engine);
 
 // What one design situation hands to its follow-up passes.
 struct Follow_Up_Situation {
@@ -87,17 +138,64 @@ struct Follow_Up_Situation {
     // With the unintended horizontal load applied: the ultimate set before
     // delta M was added; NULL otherwise.
     const Extreme_Set *set_without_dm;
-    // Runs the engine on The_Masonry_Check (the driver's own call, which
-    // keeps the largest utilisation); the argument names the pass.  Its
-    // return value is the engine's.
-    std::function<int(const char *pass)> run_engine;
+    // The situation's records; every run starts from a copy of main, the
+    // main pass's record as its engine call left it, which no run changes.
+    Check_Records *records;
+    const Masonry_Check_Record *main;
+    Run_Engine run_engine;
+    // For the search of the governing combination (Add_Governing_Rows):
+    // the combinations of the situation's ultimate run, of the rare and of
+    // the frequent run (NULL: none, no search of that run), the pre-pass's
+    // record when it cut eccentricities at the head and the foot, and the
+    // unintended horizontal load's moment at mid-height (0: none).
+    const Combination_Space *uls_space;
+    const Combination_Space *rare_space;
+    const Combination_Space *frequent_space;
+    const Masonry_Check_Record *node_cut;
+    double delta_m;
 };
 
-// Runs the passes in their fixed order on The_Masonry_Check and the wall.
-// Every option of the record's copy that a pass changes, and the copy's
-// gamma_situation, are back at their values before the pass when it ends;
-// the record's wall_thickness is d and its foot_eccentricity 0 afterwards.
-// A pass whose masonry cannot be derived (the load pad) marks its rows as
+// The rows a search may add behind the listed ones, one per family and
+// place (row = first + 3 family-in-table + place): compression across,
+// in the plane and with double bending; shear across and in the plane
+// (numbered after the compression rows, so that no number stands for two
+// combinations); the load pad's (head places); buckling (one row); the
+// planned eccentricity across and in the plane.
+enum {
+    ADDED_COMPRESSION_ROWS = DESIGN_ROWS_ULS,
+    ADDED_SHEAR_ROWS = DESIGN_ROWS_ULS + 9,
+    ADDED_PAD_ROWS = DESIGN_ROWS_ULS,
+    ADDED_BUCKLING_ROW = DESIGN_ROWS_SHORT_ULS,
+    ADDED_ECCENTRICITY_ROWS = DESIGN_ROWS_FULL,
+};
+static_assert(ADDED_SHEAR_ROWS + 6 <= 100, "the added rows fit the tables");
+
+// The search of the governing combination of every family the passes
+// checked, at every place, in the situation's runs: the worst combination
+// and the worst listed row into wall->governing; where the combination is
+// worse than every listed row of its family and place, it becomes a row of
+// the family's table (its number, texts and values as the listed rows
+// have them) and the tables' counts take it.  Runs after
+// Run_Follow_Up_Passes on the same records.
+void Add_Governing_Rows(const Follow_Up_Situation &s);
+
+// The rows the searches added (each first in its slot: first + 3 family +
+// place), numbered on after the listed ones: in each table each place
+// takes the next row of its place (its number tells the place), the shear
+// rows after the last triple of the compression rows; a row of the same
+// forces as one before it at the same place of the same table is that
+// row.  The entries of wall->governing follow, the tables' counts too.
+// Add_Governing_Rows ends with it.
+void Number_Added_Rows(Wall_Model &w);
+
+// The text of a combination the search found at place: its parts' choices
+// by factor and name, "1.00 G Dachlast + 1.50 W Sog" (a part that is absent
+// does not appear).
+struct Governing_Combination;
+std::string Combination_Text(const Combination_Space &space, const Governing_Combination &g, int place);
+
+// Runs the passes in their fixed order on their records and the wall.  A
+// pass whose masonry cannot be derived (the load pad) marks its rows as
 // failed (ROW_FAILED, U = 10, "╬HU>1╬r") and result_status with
 // CHECK_FAILED.
 void Run_Follow_Up_Passes(const Follow_Up_Situation &s);

@@ -143,7 +143,10 @@ double Combination_Factor(Combination_Run run, int lead, int category, int kind_
         return 1.0;
     const bool leads = category == lead;
     switch (run) {
-    case COMBINATION_RARE: return 1.0;
+    // EN 1990 (6.14b), DIN 1055-100 the same: the leading variable action
+    // at its characteristic value, every other one at psi0 (and absent
+    // where favourable: its lower factor is 0).
+    case COMBINATION_RARE: return leads ? 1.0 : Psi_Tables[0][category];
     case COMBINATION_FREQUENT: return leads ? Psi_Tables[1][category] : Psi_Tables[2][category];
     case COMBINATION_SEISMIC: return combination_off ? 1.0 : Psi_Tables[2][category];
     case COMBINATION_ACCIDENTAL:

@@ -27,8 +27,10 @@ enum Combination_Run {
     // every variable load.  Without either the factors of the persistent
     // run.
     COMBINATION_ACCIDENTAL = 1,
-    // Serviceability, rare (characteristic) combination: permanent 1.0/1.0,
-    // variable 1.0/0, every combination factor 1.0, accidental and seismic 0.
+    // Serviceability, rare (characteristic) combination (EN 1990 (6.14b),
+    // DIN 1055-100): permanent 1.0/1.0, variable 1.0/0, the leading variable
+    // action with psi 1.0 and every other one with psi0, accidental and
+    // seismic 0.
     COMBINATION_RARE = 2,
     // Serviceability, frequent combination: the partial factors of the rare
     // run, psi1 for the leading category and psi2 for every other one (all
@@ -132,7 +134,8 @@ void Partial_Factors(int kind, Combination_Run run, int kind_mask, int partial_f
 
 // The combination factor of a variable load of category for the pass that
 // leads with lead (0..7, or LEAD_NONE):
-//   rare run, or combination_off in an ultimate run: 1.0;
+//   rare run: 1.0 when category = lead, else psi0;
+//   combination_off in an ultimate run: 1.0;
 //   frequent run: psi1 when category = lead, else psi2;
 //   accidental run with KIND_MASK_ACCIDENTAL in kind_mask: the same
 //   psi1 / psi2;

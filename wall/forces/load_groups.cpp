@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -131,7 +132,82 @@ void Row_Factors(const Extremize_Run *run, int lead, const Load_Row &row, double
         *low = *up;
 }
 
+// The factors a load row of kind and category takes in the pass leading
+// with lead, times its combination factor (the upper and the lower one), as
+// the groups form them; no factor-use flag is touched.
+void Row_Label_Factors(const Extremize_Run *run, int lead, int kind, int category, double *up, double *low)
+{
+    double u = 0.0, l = 0.0, psi = 0.0;
+    switch (kind) {
+    case LOAD_KIND_DESIGN: u = l = psi = 1.0; break;
+    case LOAD_KIND_PERMANENT:
+        Partial_Factors(kind, run->run, run->kind_mask, run->no_partial_factors, run->variable_unfavourable, &u, &l);
+        if (run->permanent_unfavourable)
+            l = u;
+        psi = 1.0;
+        break;
+    case LOAD_KIND_VARIABLE:
+        Partial_Factors(kind, run->run, run->kind_mask, run->no_partial_factors, run->variable_unfavourable, &u, &l);
+        psi = Combination_Factor(run->run, lead, category, run->kind_mask, run->no_partial_factors);
+        break;
+    case LOAD_KIND_ACCIDENTAL:
+    case LOAD_KIND_SEISMIC: u = l = psi = Exceptional_Load_Factor(kind, run->run, run->kind_mask); break;
+    default: break;
+    }
+    *up = u * psi;
+    *low = l * psi;
+}
+
+// The set of the action of a row in parts (NULL without parts or without an
+// action), cleared at the action's first row, which also gives the
+// action's factors.
+Extreme_Set *Part_Set(Group_Parts *parts, int action, int row, double upper, double lower)
+{
+    if (!parts || action < 0)
+        return nullptr;
+    if (parts->rows[action]++ == 0) {
+        Init_Extreme_Set(&parts->set[action], 0);
+        parts->first_row[action] = row;
+        parts->upper[action] = upper;
+        parts->lower[action] = lower;
+        parts->uniform_known[action] = 1;
+        std::memset(parts->uniform[action], 0, sizeof parts->uniform[action]);
+    }
+    return &parts->set[action];
+}
+
+// The row's two variants into the action's forces with every row at its
+// upper and at its lower factor.
+void Add_Uniform(Group_Parts *parts, int action, const Variant v[2])
+{
+    if (!parts || action < 0)
+        return;
+    for (int k = 0; k < 2; k++)
+        for (int place = 0; place < LOCATIONS; place++)
+            for (int c = 0; c < FORCE_COMPONENTS; c++)
+                parts->uniform[action][k][place][c] += v[k].f[place][c];
+}
+
 }  // namespace
+
+int Part_Action_Of(int kind, int category)
+{
+    switch (kind) {
+    case LOAD_KIND_PERMANENT: return PART_PERMANENT;
+    case LOAD_KIND_VARIABLE: return category >= 0 && category < ACTION_CATEGORIES ? PART_VARIABLE + category : -1;
+    case LOAD_KIND_DESIGN: return PART_DESIGN;
+    case LOAD_KIND_ACCIDENTAL: return PART_ACCIDENTAL;
+    case LOAD_KIND_SEISMIC: return PART_SEISMIC;
+    default: return -1;
+    }
+}
+
+void Clear_Group_Parts(Group_Parts *parts)
+{
+    assert(parts);
+    for (int &r : parts->rows)
+        r = 0;
+}
 
 void Take_Extremize_Run(const Wall_Model *m, Combination_Run run, Extremize_Run *out)
 {
@@ -156,7 +232,8 @@ void Take_Extremize_Run(const Wall_Model *m, Combination_Run run, Extremize_Run 
 
 // --- Group 0: wall-head loads ------------------------------------------------
 
-void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *record)
+void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *record,
+                     Group_Parts *parts)
 {
     assert(m && run && set && record);
     Init_Extreme_Set(set, 0);
@@ -211,18 +288,27 @@ void Head_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
             f[AT_PAD][FORCE_MY] = P * n * (a * (t_p / h - 1) + e_f * t_p / h);
             f[AT_PAD][FORCE_MX] = P * t_p * top.vx[k];
         }
-        for (const State_Pair &p : every_pair) {
-            if (p.location != AT_PAD) {
-                Add_By_Own(set, p, v);
+        double up, low;
+        Row_Label_Factors(run, lead, row.kind, row.category, &up, &low);
+        const int action = Part_Action_Of(row.kind, row.category);
+        Extreme_Set *part = Part_Set(parts, action, i, up, low);
+        for (Extreme_Set *target : {set, part}) {
+            if (!target)
                 continue;
+            for (const State_Pair &p : every_pair) {
+                if (p.location != AT_PAD) {
+                    Add_By_Own(target, p, v);
+                    continue;
+                }
+                // The pad follows the head pair of its quantity.
+                const int head_max = p.quantity == FORCE_N    ? STATE_N_MAX_HEAD
+                                     : p.quantity == FORCE_MY ? STATE_MY_MAX_HEAD
+                                                              : STATE_MX_MAX_HEAD;
+                const State_Pair &hp = Pair_Of(head_max);
+                Add_Chosen(target, p, v, Max_Variant(v[0].f[AT_HEAD][hp.quantity], v[1].f[AT_HEAD][hp.quantity]));
             }
-            // The pad follows the head pair of its quantity.
-            const int head_max = p.quantity == FORCE_N    ? STATE_N_MAX_HEAD
-                                 : p.quantity == FORCE_MY ? STATE_MY_MAX_HEAD
-                                                          : STATE_MX_MAX_HEAD;
-            const State_Pair &hp = Pair_Of(head_max);
-            Add_Chosen(set, p, v, Max_Variant(v[0].f[AT_HEAD][hp.quantity], v[1].f[AT_HEAD][hp.quantity]));
         }
+        Add_Uniform(parts, action, v);
     }
 
     Merge_Set_Extremes(record, RECORD_HEAD_LOAD_N, RECORD_HEAD_LOAD_N + 1, set, FORCE_N,
@@ -261,7 +347,7 @@ const int beam_result_slots[BEAM_RESULTS] = {RECORD_BEARING_1,     RECORD_BEARIN
 }  // namespace
 
 void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *work,
-                     Extreme_Record *record)
+                     Extreme_Record *record, Group_Parts *parts)
 {
     assert(m && run && set && work && record);
     Init_Extreme_Set(set, 0);
@@ -282,6 +368,17 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         double results[BEAM_RESULTS];
         Beam_Load_Forces(m, set, m->support_kind, g.calc_length, g.clear_height, run->e_foot, m->free_edge_length,
                          f1_up, f1_low, f2_up, f2_low, results);
+        const int action = Part_Action_Of(row.kind, row.category);
+        if (Extreme_Set *part = Part_Set(parts, action, i, up * psi, low * psi)) {
+            double unused[BEAM_RESULTS];
+            Beam_Load_Forces(m, part, m->support_kind, g.calc_length, g.clear_height, run->e_foot, m->free_edge_length,
+                             f1_up, f1_low, f2_up, f2_low, unused);
+            // Every state of a beam load follows its normal force, so that
+            // the N-max and N-min states are the rows at their upper and at
+            // their lower factor, unless a load pulls.
+            if (!(f1_up >= f1_low && f2_up >= f2_low && f1_low >= 0.0 && f2_low >= 0.0))
+                parts->uniform_known[action] = 0;
+        }
         // The row's twelve values are all this loop reads of it: they go
         // straight from the results, the work record is not needed per row.
         for (int k = 0; k < BEAM_RESULTS; k++) {
@@ -296,6 +393,17 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
     }
     // The work record leaves the group cleared, as the next group expects.
     Init_Extreme_Record(work, 0);
+    if (parts)
+        for (int a = 0; a < PART_ACTIONS; a++) {
+            if (!parts->rows[a] || !parts->uniform_known[a])
+                continue;
+            const int n_max[PART_PLACES] = {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_N_MAX_MID, STATE_N_MAX_PAD};
+            for (int place = 0; place < PART_PLACES; place++)
+                for (int c = 0; c < FORCE_COMPONENTS; c++) {
+                    parts->uniform[a][0][place][c] = parts->set[a].value[c][n_max[place]];
+                    parts->uniform[a][1][place][c] = parts->set[a].value[c][n_max[place] + 1];
+                }
+        }
 
     Merge_Max(record, RECORD_BEARING_1, bearing_sums[0]);
     Merge_Min(record, RECORD_BEARING_1 + 1, bearing_sums[1]);
@@ -509,12 +617,24 @@ const Wind_Copy wind_copies[] = {
 }  // namespace
 
 void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set, Extreme_Record *work,
-                     Extreme_Record *record)
+                     Extreme_Record *record, Wind_Parts *cases)
 {
     assert(m && run && set && work && record);
     Init_Extreme_Set(set, 0);
+    if (cases)
+        cases->count = 0;
     if (!m->wind_on)
         return;
+    // One case at one factor, for the search of the governing combination.
+    const auto add_case = [&](int which, double factor) -> Wind_Parts::Case * {
+        if (!cases)
+            return nullptr;
+        Wind_Parts::Case &c = cases->c[cases->count++];
+        c = Wind_Parts::Case{};
+        c.which = which;
+        c.factor = factor;
+        return &c;
+    };
     const double l = m->derived.calc_length, h = m->derived.clear_height;
     const bool held = Held(m);
     // A wind taken over a load-introduction length longer than the wall
@@ -544,6 +664,10 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
                     const double v = p * h * psi * f, mo = -0.5 * p * h * h * psi * f;
                     Wind_Update(work, vx_foot, v, mo);
                     Wind_Update(work, mx_foot, mo, v);
+                    if (Wind_Parts::Case *c = add_case(pass == 0 ? WIND_ALONG_PRESSURE : WIND_ALONG_SUCTION, psi * f)) {
+                        c->f[PART_AT_FOOT][FORCE_VX] = v;
+                        c->f[PART_AT_FOOT][FORCE_MX] = mo;
+                    }
                 }
             }
         }
@@ -560,6 +684,17 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
                     if (held) {
                         Wind_Update(work, vy_mid, k * b.vy_mid, k * b.my_mid);
                         Wind_Update(work, my_mid, k * b.my_mid, k * b.vy_mid);
+                    }
+                    if (Wind_Parts::Case *c = add_case(pass == 0 ? WIND_PRESSURE : WIND_SUCTION, k)) {
+                        c->f[PART_AT_HEAD][FORCE_MY] = k * b.my_head;
+                        c->f[PART_AT_HEAD][FORCE_VY] = k * b.vy_head;
+                        c->f[PART_AT_FOOT][FORCE_MY] = k * b.my_foot;
+                        c->f[PART_AT_FOOT][FORCE_VY] = k * b.vy_foot;
+                        if (held) {
+                            c->f[PART_AT_MID][FORCE_MY] = k * b.my_mid;
+                            c->f[PART_AT_MID][FORCE_VY] = k * b.vy_mid;
+                        }
+                        c->f[PART_AT_PAD][FORCE_MY] = run->pad_factor * k * b.my_head;
                     }
                 }
             }
@@ -593,8 +728,49 @@ void Wind_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
 
 // --- Group 4: loads perpendicular to the wall --------------------------------
 
+namespace {
+
+// One perpendicular row's variants into the states of target.
+void Add_Perpendicular_Row(Extreme_Set *target, const Variant v[2], bool held)
+{
+    if (held) {
+        // States 0-15 follow the mid-height moment; the shear pairs their
+        // own values, the mid pair with its moment.
+        const int by_mid = Max_Variant(v[0].f[AT_MID][FORCE_MY], v[1].f[AT_MID][FORCE_MY]);
+        for (const State_Pair &p : every_pair) {
+            if (p.max > STATE_MY_MIN_PAD)
+                continue;
+            for (int k = 0; k < 2; k++) {
+                const int src = k == 0 ? by_mid : 1 - by_mid;
+                const int state = k == 0 ? p.max : p.min;
+                target->value[FORCE_VY][state] += p.location == AT_PAD ? 0.0 : v[src].f[p.location][FORCE_VY];
+                if (p.location == AT_MID || p.location == AT_PAD)
+                    target->value[FORCE_MY][state] += v[src].f[p.location][FORCE_MY];
+            }
+        }
+        for (int s : {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID}) {
+            const State_Pair &p = Pair_Of(s);
+            const int mx = Max_Variant(v[0].f[p.location][FORCE_VY], v[1].f[p.location][FORCE_VY]);
+            target->value[FORCE_VY][p.max] += v[mx].f[p.location][FORCE_VY];
+            target->value[FORCE_VY][p.min] += v[1 - mx].f[p.location][FORCE_VY];
+            if (p.location == AT_MID) {
+                target->value[FORCE_MY][p.max] += v[mx].f[AT_MID][FORCE_MY];
+                target->value[FORCE_MY][p.min] += v[1 - mx].f[AT_MID][FORCE_MY];
+            }
+        }
+        return;
+    }
+    const int by_foot = Max_Variant(v[0].f[AT_FOOT][FORCE_MY], v[1].f[AT_FOOT][FORCE_MY]);
+    for (int s : {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT})
+        Add_Chosen(target, Pair_Of(s), v, by_foot);
+    Add_By_Own(target, Pair_Of(STATE_VY_MAX_HEAD), v);
+    Add_By_Own(target, Pair_Of(STATE_VY_MAX_FOOT), v);
+}
+
+}  // namespace
+
 void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
-                              Extreme_Record *record)
+                              Extreme_Record *record, Group_Parts *parts)
 {
     assert(m && run && set && record);
     Init_Extreme_Set(set, 0);
@@ -629,30 +805,6 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
                 f[AT_MID][FORCE_MY] = pad ? moment_at(h / 2) : m_load;
                 f[AT_PAD][FORCE_MY] = pad ? moment_at(h - run->pad_thickness) : 0.0;
             }
-            // States 0-15 follow the mid-height moment; the shear pairs
-            // their own values, the mid pair with its moment.
-            const int by_mid = Max_Variant(v[0].f[AT_MID][FORCE_MY], v[1].f[AT_MID][FORCE_MY]);
-            for (const State_Pair &p : every_pair) {
-                if (p.max > STATE_MY_MIN_PAD)
-                    continue;
-                for (int k = 0; k < 2; k++) {
-                    const int src = k == 0 ? by_mid : 1 - by_mid;
-                    const int state = k == 0 ? p.max : p.min;
-                    set->value[FORCE_VY][state] += p.location == AT_PAD ? 0.0 : v[src].f[p.location][FORCE_VY];
-                    if (p.location == AT_MID || p.location == AT_PAD)
-                        set->value[FORCE_MY][state] += v[src].f[p.location][FORCE_MY];
-                }
-            }
-            for (int s : {STATE_VY_MAX_HEAD, STATE_VY_MAX_FOOT, STATE_VY_MAX_MID}) {
-                const State_Pair &p = Pair_Of(s);
-                const int mx = Max_Variant(v[0].f[p.location][FORCE_VY], v[1].f[p.location][FORCE_VY]);
-                set->value[FORCE_VY][p.max] += v[mx].f[p.location][FORCE_VY];
-                set->value[FORCE_VY][p.min] += v[1 - mx].f[p.location][FORCE_VY];
-                if (p.location == AT_MID) {
-                    set->value[FORCE_MY][p.max] += v[mx].f[AT_MID][FORCE_MY];
-                    set->value[FORCE_MY][p.min] += v[1 - mx].f[AT_MID][FORCE_MY];
-                }
-            }
         } else {
             // A parapet load of a free-standing wall acts at its head.
             for (int k = 0; k < 2; k++) {
@@ -660,12 +812,12 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
                 v[k].f[AT_FOOT][FORCE_VY] = V[k];
                 v[k].f[AT_FOOT][FORCE_MY] = -V[k] * h;
             }
-            const int by_foot = Max_Variant(v[0].f[AT_FOOT][FORCE_MY], v[1].f[AT_FOOT][FORCE_MY]);
-            for (int s : {STATE_N_MAX_HEAD, STATE_N_MAX_FOOT, STATE_MY_MAX_HEAD, STATE_MY_MAX_FOOT})
-                Add_Chosen(set, Pair_Of(s), v, by_foot);
-            Add_By_Own(set, Pair_Of(STATE_VY_MAX_HEAD), v);
-            Add_By_Own(set, Pair_Of(STATE_VY_MAX_FOOT), v);
         }
+        const int action = Part_Action_Of(row.kind, row.category);
+        Add_Perpendicular_Row(set, v, held);
+        if (Extreme_Set *part = Part_Set(parts, action, i, up * psi, low * psi))
+            Add_Perpendicular_Row(part, v, held);
+        Add_Uniform(parts, action, v);
     }
 
     if (held) {
@@ -690,7 +842,7 @@ void Perpendicular_Load_Group(const Wall_Model *m, const Extremize_Run *run, int
 // --- Group 5: wall self-weight -----------------------------------------------
 
 void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
-                       Extreme_Record *record)
+                       Extreme_Record *record, Group_Parts *parts)
 {
     (void)lead;   // the self-weight never depends on the leading action
     assert(m && run && set && record);
@@ -752,6 +904,11 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
     }
     for (const State_Pair &p : every_pair)
         Add_By_Own(set, p, v);
+    const int action = Part_Action_Of(m->wall_weight_kind, 0);
+    if (Extreme_Set *part = Part_Set(parts, action, 0, up * psi, low * psi)) {
+        *part = *set;
+        Add_Uniform(parts, action, v);
+    }
 
     Merge_State_Pair(record, RECORD_WEIGHT_N_MID, RECORD_WEIGHT_N_MID + 1, set, FORCE_N, STATE_N_MAX_MID,
                      STATE_N_MIN_MID);
@@ -769,7 +926,7 @@ void Wall_Weight_Group(const Wall_Model *m, const Extremize_Run *run, int lead, 
 // --- Group 6: loads parallel to the wall -------------------------------------
 
 void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Extreme_Set *set,
-                         Extreme_Record *record)
+                         Extreme_Record *record, Group_Parts *parts)
 {
     assert(m && run && set && record);
     Init_Extreme_Set(set, 0);
@@ -793,11 +950,18 @@ void Parallel_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead
                 v[k].f[AT_MID][FORCE_MX] = V[k] * (h / 2 - h_f);
             }
         }
-        for (int s : {STATE_N_MAX_FOOT, STATE_MX_MAX_FOOT, STATE_VX_MAX_FOOT})
-            Add_By_Own(set, Pair_Of(s), v);
-        if (mid)
-            for (int s : {STATE_N_MAX_MID, STATE_MX_MAX_MID, STATE_VX_MAX_MID})
-                Add_By_Own(set, Pair_Of(s), v);
+        const int action = Part_Action_Of(row.kind, row.category);
+        Extreme_Set *part = Part_Set(parts, action, i, up * psi, low * psi);
+        for (Extreme_Set *target : {set, part}) {
+            if (!target)
+                continue;
+            for (int s : {STATE_N_MAX_FOOT, STATE_MX_MAX_FOOT, STATE_VX_MAX_FOOT})
+                Add_By_Own(target, Pair_Of(s), v);
+            if (mid)
+                for (int s : {STATE_N_MAX_MID, STATE_MX_MAX_MID, STATE_VX_MAX_MID})
+                    Add_By_Own(target, Pair_Of(s), v);
+        }
+        Add_Uniform(parts, action, v);
     }
     Merge_State_Pair(record, RECORD_PARALLEL_MX_MID, RECORD_PARALLEL_MX_MID + 1, set, FORCE_MX, STATE_MX_MAX_MID,
                      STATE_MX_MIN_MID);

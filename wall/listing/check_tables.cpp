@@ -6,6 +6,7 @@
 #include "common/print_format.h"
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
+#include "wall/listing/combination_names.h"
 #include "wall/listing/listing_text.h"
 #include "wall/model/wall_model.h"
 
@@ -36,7 +37,7 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
     RBL_Write_Caption_Table_End(listing);
     Write_Compression_Tables(listing, rows, numbers, labels, count, choice, biaxial_table);
     if (w.print_control.with_infos) {
-        Legend_Head(listing, 2 + biaxial_table);
+        Legend_Head(listing, 2 + biaxial_table + Added_Legend_Lines(w, TABLE_PAD));
         std::fputs(
             "  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e╬\\p╬r = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r;\n",
             listing);
@@ -44,6 +45,7 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
         if (biaxial_table)
             Format_Fprintf(listing, "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r\n", "s", "╬/.╬r",
                            "p");
+        List_Added_Legend(listing, w, TABLE_PAD);
         RBL_Write_Caption_Table_End(listing);
     }
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
@@ -115,7 +117,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
     }
     if ((perp || inplane) && w.print_control.with_infos) {
         const bool cut = w.result_status & RESULT_NODE_CORRECTED;
-        Legend_Head(listing, 5 + cut);
+        Legend_Head(listing, 5 + cut + Added_Legend_Lines(w, TABLE_BUCKLING));
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e╬\\m╬r = M╬\\Ed╬r/N╬\\Ed╬r + e╬\\a╬r + "
                    "e╬\\mk╬r;\n",
                    listing);
@@ -141,6 +143,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
         if (w.options->load_planes != 1)
             Format_Fprintf(listing, "%s  LF 9: max M╬\\%s╬r + min N,  LF 10: min M╬\\%s╬r + min N", sep, "p", "p");
         std::fputs("\n", listing);
+        List_Added_Legend(listing, w, TABLE_BUCKLING);
         if (cut)
             std::fputs("  Aufgrund der Korrektur der Ausmitte an Wand-Decken-Knoten sind die mittigen Momente "
                        "anteilig angepasst.\n",
@@ -340,7 +343,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
     }
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
-        Legend_Head(listing, 3 + Load_Case_Legend_Lines(planes, 0));
+        Legend_Head(listing, 3 + Load_Case_Legend_Lines(planes, 0) + Added_Legend_Lines(w, TABLE_SHEAR));
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r, V╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r;\n", listing);
         std::fputs(Listing_EC6_Record(w) ? "  rechnerische Wanddicke bzw. -länge ║╬\\s╬r;"
                                          : "  Schubtragfähigkeitsbeiwert ║╬\\s╬r;",
@@ -350,6 +353,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
                    "V╬\\Ed╬r/V╬\\Rd╬r\n",
                    listing);
         Load_Case_Legend(listing, planes, w.support_kind == SUPPORT_FREE_STANDING, 0);
+        List_Added_Legend(listing, w, TABLE_SHEAR);
         RBL_Write_Caption_Table_End(listing);
     }
     RBL_setFlags(listing, RBL_FLAGS_STANDARD);
@@ -424,11 +428,12 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
     if (w.print_control.with_infos) {
         const int planes = w.options->load_planes;
         const bool cut = w.result_status & RESULT_SLS_E_CUT;
-        Legend_Head(listing, 1 + Load_Case_Legend_Lines(planes, 1) + cut);
+        Legend_Head(listing, 1 + Load_Case_Legend_Lines(planes, 1) + cut + Added_Legend_Lines(w, TABLE_ECCENTRICITY));
         std::fputs("  Bemessungsgrößen N╬\\k╬r, M╬\\k╬r;  planmäßige Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r;  "
                    "Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r\n",
                    listing);
         Load_Case_Legend(listing, planes, w.support_kind == SUPPORT_FREE_STANDING, 1);
+        List_Added_Legend(listing, w, TABLE_ECCENTRICITY);
         if (cut)
             std::fputs("  Die Ausmitte an Wand-Decken-Knoten darf korrigiert werden zu e╬\\k╬r ≤ d╬\\w╬r/3 bzw. "
                        "e╬\\k╬r ≤ l╬\\w╬r/3.\n",

@@ -8,6 +8,9 @@
 #include "annex/ec6_group.h"
 #include "platform/listing_words.h"
 #include "wall/forces/check_summary.h"
+#include "masonry/check_engine.h"
+#include "wall/forces/combination_space.h"
+#include "wall/listing/combination_names.h"
 #include "wall/listing/listing_text.h"
 #include "wall/model/wall_model.h"
 
@@ -49,7 +52,38 @@ const Fault_Group Fault_Groups[] = {
      {{DETAIL_MIN_LOAD_PRECONDITIONS, " - Voraussetzungen"}, {DETAIL_MIN_LOAD_RATIO, " - Mindestauflast"}, {0, ""}}},
 };
 
+// The visible width of the lines that name the governing check.
+enum { CONCLUSION_LINE_WIDTH = 78 };
+
 void Box_Line(FILE *listing) { Format_Fprintf(listing, " ╬{╬R%d}", 1280); }
+
+// The line that names the governing combination: its check, place, row and
+// design situation (or combination of the serviceability state).
+void Governing_Line(FILE *listing, const Wall_Model &w)
+{
+    const int family = w.governing_family, place = w.governing_place;
+    if (family < 0 || family >= WALL_SEARCH_FAMILIES || place < 0 || place >= WALL_SEARCH_PLACES)
+        return;
+    const Wall_Governing &g = w.governing[family][place];
+    if (!g.searched || g.row < 0)
+        return;
+    // A check without rows of combinations (the partial-area pressure, the
+    // minimum load, ...) may give the maximum or the failure: then no row
+    // governs.
+    if ((w.result_status & CHECK_FAILED) ? !g.failed : g.u < w.res_max_utilisation - 0.0005)
+        return;
+    // Two lines, no wider than the box's other lines.
+    std::string check = " maßgebend: ";
+    check += Check_Words(family, place);
+    std::string combination = " ";
+    combination += Combination_Name(w, Family_Table(family, place), g.row);
+    combination += ", ";
+    combination += Situation_Words(w, family, g);
+    for (const std::string &text : {check, combination}) {
+        Box_Line(listing);
+        Format_Fprintf(listing, "%s \n", Cut_To_Width(text, CONCLUSION_LINE_WIDTH).c_str());
+    }
+}
 
 }  // namespace
 
@@ -67,6 +101,7 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
     if (!(status & CHECK_FAILED)) {
         Box_Line(listing);
         Format_Fprintf(listing, " Maximale Ausnutzung U╬\\max╬r = %.3lf \n", w.res_max_utilisation);
+        Governing_Line(listing, w);
         if (w.result_checks & REQUEST_MINIMUM_LOAD) {
             Box_Line(listing);
             Format_Fprintf(listing, " Nachweis der Mindestauflast erfüllt bei einer Auflagertiefe von a = %.1lf cm \n",
@@ -110,6 +145,7 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
         else
             Format_Fprintf(listing, " Maximale Ausnutzung der geführten Nachweise U╬\\max╬r = %.3lf \n",
                            w.res_max_utilisation);
+        Governing_Line(listing, w);
     }
 
     const bool full_bearing = o.slab_full_bearing != 0;

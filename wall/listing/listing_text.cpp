@@ -1,6 +1,8 @@
 // Shared pieces of the wall listing's section writers (wall/listing/listing_text.h).
 #include "wall/listing/listing_text.h"
 
+#include <string>
+
 #include "common/print_format.h"
 #include "annex/active_annex.h"
 #include "annex/ec6_group.h"
@@ -197,6 +199,18 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
         first = false;
     }
     return lines;
+}
+
+std::string Load_Case_Phrase(int row, int serviceability)
+{
+    const int group = row / 3;
+    if (row < 0 || group >= 14 || (serviceability && group >= 10))
+        return "";
+    const Load_Case_Group &g = Load_Case_Groups[group];
+    char what[64];
+    const char letter[2] = {g.letter, '\0'};
+    Format_Snprintf(what, sizeof what, g.what, letter);
+    return what;
 }
 
 void Reduction_Factors_Legend_Line(FILE *listing)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <initializer_list>
 
 #include "masonry/design_options.h"
@@ -100,6 +101,11 @@ int Load_Case_Legend(FILE *listing, int planes, int free_standing, int serviceab
 // The number of lines Load_Case_Legend writes for the planes option and
 // form.
 int Load_Case_Legend_Lines(int planes, int serviceability);
+
+// What the full-mode row (0-41; 0-29 in the serviceability form) takes, as
+// the load-case legend says it: "max M╬\\s╬r + N", "min N + M", ...; empty
+// for another row.
+std::string Load_Case_Phrase(int row, int serviceability);
 
 // The legend line of the two reduction factors of the compression tables
 // ("  Abminderungsfaktor Φs,Φp;  aufnehmbare Normalkraft ...").

@@ -12,6 +12,7 @@
 #include "listing/paragraph.h"
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
+#include "wall/listing/combination_names.h"
 #include "wall/listing/listing_text.h"
 #include "wall/model/wall_model.h"
 
@@ -110,13 +111,16 @@ void Result_Section(FILE *f, bool failed, double u_max)
 // --- compression and load pad (4.1, 4.2) -----------------------------------
 
 struct Compression_Rows {
+    Combination_Table table;
+    std::vector<int> index;   // each row's place in its table
     std::vector<const Compression_Values *> rows;
     std::vector<uint32_t> flags;
     std::vector<double> gamma;
     std::vector<const Wall_Compression_Row *> corrected;   // NULL for pad rows
 };
 
-void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool pad, double pad_width)
+void Compression_Block(FILE *f, const Wall_Model &w, const Compression_Rows &c, const char *loc, bool pad,
+                       double pad_width)
 {
     const int n = static_cast<int>(c.rows.size());
     bool consider_s = false, consider_p = false, consider_b = false;
@@ -163,6 +167,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
             if (pad)
                 Format_Fprintf(f, " minimale Polsterbreite b╬\\p╬r = %.1lf cm\n", pad_width);
             Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = 0\n", r.n_ed);
+            Combination_Line(f, w, c.table, c.index[row]);
             Format_Fprintf(f, " minimale Lastausmitte e╬\\%s╬r = %.2lf cm", loc, 100.0 * r.e_perp);
             std::fputs("\n", f);
             Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\%s╬r = %.3lf", loc, r.phi_perp);
@@ -193,12 +198,14 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         if (pad) {
             Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n",
                            r.n_ed, m);
+            Combination_Line(f, w, c.table, c.index[g]);
             if (perp)
                 Format_Fprintf(f, " Lastausmitte e╬\\p╬r = %.2lf cm\n", 100.0 * e);
             else
                 Format_Fprintf(f, " Lastausmitte e╬\\p╬r = %.3lf m\n", e);
         } else if ((c.flags[g] & ROW_NODE_CORRECTED) && Present(before)) {
             Format_Fprintf(f, " Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n", r.n_ed, before);
+            Combination_Line(f, w, c.table, c.index[g]);
             const double e_before = Present(r.n_ed) ? std::abs(before / r.n_ed) : 0.0;
             if (perp)
                 Format_Fprintf(f,
@@ -214,6 +221,7 @@ void Compression_Block(FILE *f, const Compression_Rows &c, const char *loc, bool
         } else {
             Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm\n",
                            r.n_ed, m);
+            Combination_Line(f, w, c.table, c.index[g]);
             if (perp)
                 Format_Fprintf(f, " Lastausmitte e╬\\%s╬r = %.2lf cm", loc, 100.0 * e);
             else
@@ -247,14 +255,16 @@ void Compression_At(FILE *f, const Wall_Model &w, int location, const char *loc)
 {
     Block_Head(f, " ╬HNachweis bei zentrischer und exzentrischer Druckbeanspruchung\n");
     Compression_Rows c;
+    c.table = TABLE_COMPRESSION;
     for (int k = location; k < w.compression_table_count; k += 3) {
         const Wall_Compression_Row &r = w.compression_table[k];
+        c.index.push_back(k);
         c.rows.push_back(&r);
         c.flags.push_back(static_cast<uint32_t>(r.flags));
         c.gamma.push_back(r.gamma_m);
         c.corrected.push_back(&r);
     }
-    Compression_Block(f, c, loc, false, 0.0);
+    Compression_Block(f, w, c, loc, false, 0.0);
     Block_End(f);
 }
 
@@ -262,14 +272,16 @@ void Pad_At_Head(FILE *f, const Wall_Model &w)
 {
     Block_Head(f, " ╬HDrucknachweis unterhalb des Lastpolsters\n");
     Compression_Rows c;
+    c.table = TABLE_PAD;
     for (int k = 0; k < w.pad_table_count; k += 3) {
         const Wall_Pad_Row &r = w.pad_table[k];
+        c.index.push_back(k);
         c.rows.push_back(&r);
         c.flags.push_back(static_cast<uint32_t>(r.flags));
         c.gamma.push_back(r.gamma_m);
         c.corrected.push_back(nullptr);
     }
-    Compression_Block(f, c, "p", true, w.pad_dispersion_width);
+    Compression_Block(f, w, c, "p", true, w.pad_dispersion_width);
     Block_End(f);
 }
 
@@ -319,6 +331,7 @@ void Buckling_Block(FILE *f, const Wall_Model &w)
     Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm", r.buck_n_ed,
                    r.buck_m_perp);
     std::fputs("\n", f);
+    Combination_Line(f, w, TABLE_BUCKLING, row);
     if (w.res_slenderness > 0.001) {
         Format_Fprintf(f, " Schlankheit ┼ = %.2lf", w.res_slenderness);
         // The creep eccentricity counts beyond the limit slenderness lambda_c
@@ -371,6 +384,7 @@ void Combined_Block(FILE *f, const Wall_Model &w)
             f, " maßgebende Schnittgrößen N╬\\Ed╬r = %.2lf kN,  M╬\\%s,Ed╬r = %.2lf kNm,  M╬\\%s,Ed╬r = %.2lf kNm",
             r.comb_n_ed, "p", r.comb_m_inplane, "s", r.comb_m_perp);
         std::fputs("\n", f);
+        Combination_Line(f, w, TABLE_BUCKLING, row);
         Format_Fprintf(f, " Abminderungsfaktor Ñ╬\\m╬r = Ñ╬\\m%s╬r%sÑ╬\\m%s╬r = %.3lf", "p", "╬/.╬r", "s", r.comb_phi);
         Factor_Tail(f, r.comb_phi);
         Resistance_Line(f, r.comb_nrd, r.comb_n_ed);
@@ -517,6 +531,7 @@ void Shear_Block(FILE *f, const Wall_Model &w, int location, bool ec6)
             f, " maßgebende Schnittgrößenkombination V╬\\Ed╬r = %.2lf kN (N╬\\Ed╬r = %.2lf kN  M╬\\Ed╬r = %.2lf kNm)",
             v, r.shear_n_ed, m);
         std::fputs("\n", f);
+        Combination_Line(f, w, TABLE_SHEAR, g);
         if (perp) {
             // As the compression block and the shear table show it: the
             // engine's sign belongs to its own axis, not to the moment above.
@@ -579,6 +594,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
             const Wall_Sls_Row &r = w.sls_table[centric];
             Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = 0\n",
                            r.n_k > r.n_inplane ? r.n_k : r.n_inplane);
+            Combination_Line(f, w, TABLE_ECCENTRICITY, centric);
             std::fputs(" keine Lastausmitte vorhanden  ê  Nachweis entfällt\n", f);
         } else if (moment_without_n) {
             std::fputs(" maßgebende Schnittgröße N╬\\Ek╬r = 0  ê  Nachweis entfällt\n", f);
@@ -594,6 +610,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
         std::fputs(" ╬Ssenkrecht zur Wandebene\n", f);
         Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n", r.n_k,
                        r.m_k);
+        Combination_Line(f, w, TABLE_ECCENTRICITY, gs);
         Format_Fprintf(f, " Lastausmitte e╬\\k╬r = %.2lf cm  %s  e╬\\k,zul╬r = %.2lf cm\n", 100.0 * r.e_perp,
                        Ge(r.e_perp, r.limit_perp / 100.0), r.limit_perp);
         Utilisation_Line(f, " Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r", r.u_perp, r.perp_text);
@@ -604,6 +621,7 @@ void Eccentricity_Block(FILE *f, const Wall_Model &w, int location)
         std::fputs(" ╬Sparallel zur Wandebene\n", f);
         Format_Fprintf(f, " maßgebende Schnittgrößenkombination N╬\\Ek╬r = %.2lf kN  M╬\\Ek╬r = %.2lf kNm\n",
                        r.n_inplane, r.m_inplane);
+        Combination_Line(f, w, TABLE_ECCENTRICITY, gp);
         Format_Fprintf(f, " Lastausmitte e╬\\k╬r = %.3lf m  %s  e╬\\k,zul╬r = %.3lf m\n", r.e_inplane,
                        Ge(r.e_inplane, r.limit_inplane), r.limit_inplane);
         Utilisation_Line(f, " Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r", r.u_inplane, r.inplane_text);

@@ -6,6 +6,7 @@
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
 #include "wall/listing/check_tables.h"
+#include "wall/listing/combination_names.h"
 #include "wall/listing/conclusion_listing.h"
 #include "wall/listing/internal_forces_listing.h"
 #include "wall/listing/listing_text.h"
@@ -232,7 +233,8 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
     if (w.print_control.with_infos) {
         const bool cut = w.result_status & RESULT_NODE_CORRECTED;
         const bool pad_governs = w.result_detail & DETAIL_PAD_GOVERNS;
-        const int lines = 2 + biaxial_table + (cut || pad_governs) + Load_Case_Legend_Lines(o.load_planes, 0);
+        const int lines = 2 + biaxial_table + (cut || pad_governs) + Load_Case_Legend_Lines(o.load_planes, 0) +
+                          Added_Legend_Lines(w, TABLE_COMPRESSION);
         Legend_Head(listing, lines);
         std::fputs("  Bemessungsgrößen N╬\\Ed╬r, M╬\\Ed╬r;  Exzentrizität e = M╬\\Ed╬r/N╬\\Ed╬r ≥ 0.05 d╬\\w╬r bzw. "
                    "l╬\\w╬r;\n",
@@ -243,6 +245,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
                            "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r, wenn Ñ╬\\%s╬r ≥ Ñ╬\\%s╬r\n",
                            "s", "╬/.╬r", "p", "s", "p");
         Load_Case_Legend(listing, o.load_planes, w.support_kind == SUPPORT_FREE_STANDING, 0);
+        List_Added_Legend(listing, w, TABLE_COMPRESSION);
         if (cut) {
             std::fputs("  Die Ausmitte an Wand-Decken-Knoten darf korrigiert werden zu e╬\\o,u╬r ≤ d╬\\w╬r/3.",
                        listing);

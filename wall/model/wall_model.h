@@ -340,6 +340,32 @@ struct Wall_Min_Load {
     int32_t flags;          // kept 0
 };
 
+// The search of the governing combination (wall/forces/governing_search.h)
+// for one family of checks at one place of the wall, in the situation the
+// model keeps: the worst combination the run allows, the worst listed row,
+// and where the worst of both stands in the family's table.
+enum {
+    WALL_SEARCH_FAMILIES = 10,   // the Check_Family values of masonry/check_engine.h
+    WALL_SEARCH_PLACES = 4,      // head, foot, mid-height, load pad
+    WALL_COMBINATION_TEXT = 200,
+};
+struct Wall_Governing {
+    int32_t searched;        // 1: the family was searched at the place
+    int32_t failed;          // the worst row fails (a listed or the added one)
+    double u;                // its utilisation, not capped at 1
+    int32_t search_found;    // 1: the search found a combination worse than the listed rows
+    double search_u;         // that combination's utilisation (else 0)
+    int32_t search_failed;
+    double listed_u;         // the worst listed row's
+    int32_t listed_failed;
+    int32_t row;             // the row of the family's table that holds the worst; -1 none
+    int32_t added;           // 1: that row is the combination added behind the listed ones
+    int32_t lead;            // the leading category of the combination's pass; -1 none
+    uint32_t situation;      // the ROW_SITUATION_... bits of its design situation
+    char text[WALL_COMBINATION_TEXT];   // the combination, "1.00 G Dachlast + 1.50 W Sog"
+    double forces[5];        // the combination's N, My, Vy, Mx, Vx (as Extreme_Set orders them)
+};
+
 // Geometry of the wall's situation, written by the calculation (22 values).
 struct Wall_Derived_Geometry {
     double calc_length;          // m
@@ -473,6 +499,11 @@ struct Wall_Model {
     Wall_Partial_Area partial_area;
     Wall_Min_Load min_load;
     char wind_text[WALL_WIND_TEXT];
+    // The search of the governing combination, by family and place; and
+    // the family and place whose row gives res_max_utilisation (-1 none).
+    Wall_Governing governing[WALL_SEARCH_FAMILIES][WALL_SEARCH_PLACES];
+    int32_t governing_family;
+    int32_t governing_place;
 };
 
 // Bytes of the results block of *m: from result_status to the end of the
