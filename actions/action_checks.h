@@ -1,13 +1,12 @@
 // The consistency checks of the load structure (numbering, actions without
 // load cases, load cases without action or load patterns, letter groups,
 // imperfections) written into a view, the modal check dialog and the
-// overview of all load cases, the warning about the host's limit of load
-// cases, and the short text that names an action's combination behaviour
-// under the display norm.
+// overview of all load cases and the warning about the host's limit of load
+// cases.  The short text that names an action's combination behaviour under
+// the display norm, Action_Type_Text, is the records' (actions/action_records.h).
 //
-// Module state owned here: the colours of the status and hint lines, the
-// remembered centres of the two dialogs and the static text of
-// Action_Type_Text.
+// Module state owned here: the colours of the status and hint lines and the
+// remembered centres of the two dialogs.
 #pragma once
 
 // Font and colour of each class of check lines.
@@ -48,11 +47,6 @@ void Add_Check_Legend(int view, int status, int hint);
 // The overview's contents (head, one row per load case, the group and
 // assignment columns) added to the view, as the dialog shows them.
 void Add_Load_Case_Overview(int view);
-
-// The text of the type code and category under display_norm; under the
-// bridge norm 5 and any norm outside 0..4 the text of norm 0, "????????" for
-// a combination without text.  A static text that the next call overwrites.
-const char *Action_Type_Text(int type_code, int category);
 
 // Forgets the colours and the centres.  For tests.
 void Reset_Action_Checks();

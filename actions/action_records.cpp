@@ -9,7 +9,6 @@
 
 #include "actions/host_hooks.h"
 #include "actions/list_internal.h"
-#include "actions/wizard_schemes.h"
 #include "common/memory.h"
 #include "common/text_file.h"
 #include "dialog/text_block.h"
@@ -527,6 +526,137 @@ void Delete_All_Records()
         Delete_Folder(Load_Case_Folders.first);
     while (Actions.first)
         Delete_Action(Actions.first);
+}
+
+const char *Action_Type_Text(int type_code, int category)
+{
+    static char text[80];
+    static const char *const variable_texts[] = {
+        nullptr,
+        "veränderliche Nutzlasten in Wohn-, Büroräumen",
+        "veränderliche Nutzlasten in Versammlungs-, Verkaufsräumen",
+        "veränderliche Nutzlasten in Lagerräumen",
+        "veränderliche Verkehrslasten - Fahrzeuge bis 30 kN",
+        "veränderliche Verkehrslasten - Fahrzeuge bis 160 kN",
+        "veränderliche Dachlasten",
+        "veränderliche Schneelasten",
+        "veränderliche Windlasten",
+        "veränderliche Temperaturlasten",
+        "veränderliche Baugrundsetzungen",
+        "sonstige veränderliche Einwirkungen",
+    };
+    const char *permanent = "ständige Lasten";
+    const char *variable = "veränderliche Lasten";
+    const char *accidental = "Sonderlast für außergewöhnliche Bemessungssituation";
+    const bool known_category = category >= PSI_DWELLINGS && category <= PSI_OTHER;
+    const char *t = nullptr;
+    // The bridge norm and values no host should set speak the vocabulary of
+    // norm 0, so that no caller sees a text left from another action.
+    const int norm = display_norm >= 0 && display_norm <= 4 ? display_norm : 0;
+    switch (norm) {
+    case 0:
+        switch (type_code) {
+        case ACTION_PERMANENT: t = permanent; break;
+        case ACTION_VARIABLE: t = known_category ? variable_texts[category] : nullptr; break;
+        case ACTION_LIQUID_OR_MACHINE: t = "Flüssigkeitsdruck/Maschinenlasten (└=1.35)"; break;
+        case ACTION_CONSTRAINT:
+            t = category == PSI_TEMPERATURE  ? "Zwang aus Temperatur"
+                : category == PSI_SETTLEMENT ? "Zwang aus Baugrundsetzungen"
+                : category == PSI_OTHER      ? "Zwang aus sonstigen Einwirkungen"
+                                             : nullptr;
+            break;
+        case ACTION_PRESTRESS: t = "Vorspannung"; break;
+        case ACTION_ACCIDENTAL: t = accidental; break;
+        case ACTION_EARTHQUAKE: t = "Erdbebenlast"; break;
+        }
+        break;
+    case 1:
+        if (type_code == ACTION_PERMANENT)
+            t = permanent;
+        else if (type_code >= ACTION_VARIABLE && type_code <= ACTION_PRESTRESS && known_category)
+            t = category == PSI_DWELLINGS || category == PSI_ASSEMBLY || category == PSI_STORAGE ||
+                        category == PSI_SNOW || category == PSI_WIND
+                    ? variable_texts[category]
+                    : variable_texts[PSI_OTHER];
+        else if (type_code == ACTION_ACCIDENTAL)
+            t = accidental;
+        break;
+    case 2:
+        t = type_code == ACTION_PERMANENT                                   ? permanent
+            : type_code >= ACTION_VARIABLE && type_code <= ACTION_PRESTRESS ? variable
+            : type_code == ACTION_ACCIDENTAL                                ? accidental
+                                                                            : nullptr;
+        break;
+    case 3:
+        t = type_code == ACTION_PERMANENT    ? permanent
+            : type_code == ACTION_CONSTRAINT ? "Zwangslasten"
+            : type_code == ACTION_VARIABLE || type_code == ACTION_LIQUID_OR_MACHINE || type_code == ACTION_PRESTRESS ||
+                    type_code == ACTION_ACCIDENTAL
+                ? variable
+                : nullptr;
+        break;
+    case 4:
+        t = type_code == ACTION_PERMANENT                                    ? permanent
+            : type_code >= ACTION_VARIABLE && type_code <= ACTION_ACCIDENTAL ? variable
+                                                                             : nullptr;
+        break;
+    }
+    std::snprintf(text, sizeof text, "%s", t ? t : "????????");
+    return text;
+}
+
+int Wizard_Scheme_Enabled[WIZARD_SCHEME_COUNT] = {};
+int Wizard_Choice = 0;
+
+namespace {
+
+// The line of scheme i in the wizard's choice list: the enabled schemes up to
+// i, less one; a disabled scheme shares the line of the enabled one before it.
+int Scheme_Position(int i)
+{
+    int n = 0;
+    for (int k = 0; k <= i; ++k)
+        n += Wizard_Scheme_Enabled[k] != 0;
+    return n - 1;
+}
+
+}  // namespace
+
+void Set_Wizard_Schemes(const int *flags, int selected, int count)
+{
+    if (flags == nullptr || count <= 0)
+        return;
+    const int n = std::min(count, static_cast<int>(WIZARD_SCHEME_COUNT));
+    for (int i = 0; i < n; ++i)
+        Wizard_Scheme_Enabled[i] = flags[i];
+    // With no scheme enabled there is no line to choose: the choice stays,
+    // so that setting back what Get_Wizard_Schemes reported in the start
+    // state (choice 0, nothing offered) keeps it and a model file written
+    // then reads and writes back the same.
+    if (selected >= 0 && selected < n && Scheme_Position(WIZARD_SCHEME_COUNT - 1) >= 0)
+        Wizard_Choice = Scheme_Position(selected);
+}
+
+void Get_Wizard_Schemes(int *flags, int *selected, int *count, int room)
+{
+    if (selected)
+        *selected = 0;
+    const int n = std::min(room, static_cast<int>(WIZARD_SCHEME_COUNT));
+    for (int i = 0; i < n; ++i) {
+        if (flags)
+            flags[i] = Wizard_Scheme_Enabled[i];
+        if (selected && Scheme_Position(i) == Wizard_Choice)
+            *selected = i;
+    }
+    if (count)
+        *count = WIZARD_SCHEME_COUNT;
+}
+
+void Reset_Wizard_Schemes()
+{
+    for (int &enabled : Wizard_Scheme_Enabled)
+        enabled = 0;
+    Wizard_Choice = 0;
 }
 
 void Reset_Action_Module()

@@ -6,7 +6,9 @@
 // subtrees actions/folder_ops.h.
 //
 // Module state owned here: the four lists, the key counters, the group
-// names, the current objects and keys, the settings and the args in force.
+// names, the current objects and keys, the settings and the args in force,
+// the wizard's scheme flags and choice, and the static text of
+// Action_Type_Text.
 #pragma once
 
 #include <cstdio>
@@ -385,6 +387,31 @@ void Replace_Apostrophes(char *text);
 // Copies at most width characters of text into field (width + 1 bytes),
 // padded with blanks to width.
 void Set_Padded_Name(char *field, int width, const char *text);
+
+// The text of the type code and category under display_norm; under the
+// bridge norm 5 and any norm outside 0..4 the text of norm 0, "????????" for
+// a combination without text.  A static text that the next call overwrites.
+const char *Action_Type_Text(int type_code, int category);
+
+// --- The wizard's load schemes, as the host sets them ------------------------
+
+// The enable flags of the wizard's ten load schemes (the wizard's table,
+// actions/wizard/wizard.h, holds their names and pages) and the chosen
+// position among the enabled ones, as the manager's settings record carries
+// them.  0 at start.
+enum { WIZARD_SCHEME_COUNT = 10 };
+extern int Wizard_Scheme_Enabled[WIZARD_SCHEME_COUNT];
+extern int Wizard_Choice;
+
+// Copies flags[i] for i below min(count, 10); when i equals selected, the
+// choice becomes i's position among the enabled schemes.  Nothing for a
+// count of 0 or below or NULL flags.
+void Set_Wizard_Schemes(const int *flags, int selected, int count);
+// Writes the flags of the first min(room, 10) schemes, the last index whose
+// position is the choice (0 when none) and the count 10.
+void Get_Wizard_Schemes(int *flags, int *selected, int *count, int room);
+// The flags and the choice back to 0 (part of Reset_Action_Module).
+void Reset_Wizard_Schemes();
 
 // Deletes every record of the four lists as the deletes above do (load
 // cases first, actions last); counters, group names and the manager's tree

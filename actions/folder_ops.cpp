@@ -2,8 +2,6 @@
 // rows of the listing (actions/folder_ops.h).
 #include "actions/folder_ops.h"
 
-#include "actions/action_tree.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -45,6 +43,7 @@ const char *const Bridge_Type_Texts[BRIDGE_TYPE_COUNT] = {
 namespace {
 
 Load_Pattern_Callback pattern_callback = nullptr;
+void (*drop_tree_items)() = nullptr;
 
 // The connector stack: depth counts every push, so that pushes and pops stay
 // paired; only the levels that fit have an entry.
@@ -144,10 +143,13 @@ void Folder_Rows(FILE *stream, const Load_Case_Folder_Record *folder, int x, int
 
 }  // namespace
 
+void Install_Tree_Items_Hook(void (*drop_items)()) { drop_tree_items = drop_items; }
+
 void Free_All_Action_Objects()
 {
-    // The tree's items point at the records: they go first.
-    Remove_Tree_Items(0);
+    // A tree's items point at the records: they go first.
+    if (drop_tree_items)
+        drop_tree_items();
     Delete_All_Records();
     Current_Action = nullptr;
     Current_Folder = nullptr;
@@ -286,10 +288,11 @@ void Connector_Write(FILE *stream)
 }
 
 #include "platform/module_reset.h"
-// No load-pattern callback and no open connector.
+// No load-pattern callback, no tree's hook and no open connector.
 static void Reset_Folder_Ops_Module()
 {
     Set_Load_Pattern_Callback(nullptr);
+    Install_Tree_Items_Hook(nullptr);
     Connector_Clear();
 }
 WALL_MODULE_RESET("actions", Reset_Folder_Ops_Module);

@@ -8,8 +8,9 @@
 // folders, and every walk down a subtree goes no deeper than that, so that a
 // cycle of parent links a host may have made ends instead of running on.
 //
-// Module state owned here: the load-pattern callback, the connector stack of
-// the listing rows and the static text of Folder_Kind_Text.
+// Module state owned here: the load-pattern callback, the tree's hook, the
+// connector stack of the listing rows and the static text of
+// Folder_Kind_Text.
 #pragma once
 
 #include <cstdio>
@@ -21,9 +22,15 @@ enum { CONNECTOR_STACK_SIZE = 29 };
 // The bridge load types 0..26 of bridge folders.
 extern const char *const Bridge_Type_Texts[BRIDGE_TYPE_COUNT];
 
+// The routine that takes a tree's items off the records before they are
+// freed: the manager's tree installs it while it exists and removes it
+// (NULL) when it goes (actions/manager/action_tree.h).
+void Install_Tree_Items_Hook(void (*drop_items)());
+
 // Frees every action, folder, load case and imperfection with its
-// annotation, rows and (through the release hooks) host data; every list
-// empty, the current objects none, the key counters 0.
+// annotation, rows and (through the release hooks) host data, after the
+// tree's hook took the tree's items off them; every list empty, the current
+// objects none, the key counters 0.
 void Free_All_Action_Objects();
 
 // Deletes the folder's sub-folders (with their contents) and its load cases;

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "actions/action_checks.h"
 #include "actions/action_records.h"
 #include "actions/folder_ops.h"
 #include "listing/listing_format.h"

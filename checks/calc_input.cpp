@@ -288,11 +288,9 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
 {
     if (!check || !rule || !file)
         return 0;
-    Reset_Generated_Collectives();
-    Load_Generation_Rule(rule);
-    Build_Rule_Factor_Tables();
-    Load_Rule_Factors(rule);
-    const int reason = Run_Bounded_Generation(rule);
+    Generation_Input input;
+    Generation_Input_From_Rule(rule, &input);
+    const int reason = Run_Bounded_Generation(rule, input);
     const int kept = Generated_Collective_Count();
     rule->found = reason == STOP_COMPLETE ? kept : kept > 0 ? -kept : -1;
     const std::string which = "#NACHWEISE: Nachweis " + std::to_string(check->number) + " \"" +
@@ -310,7 +308,7 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         }
-        Reset_Generated_Collectives();
+        Reset_Generated_Collectives(input.type);
         return 0;
     }
     if (!note.empty() && notes) {
@@ -324,7 +322,7 @@ int Write_Generated_Collectives(const Design_Check_Record *check, Generation_Rul
     std::fprintf(file, " %d /\n", kept);
     for (const Load_Collective_Record *k = Generated_Collectives_Check.collectives.head; k; k = k->next)
         Write_Collective_Calc_Input(file, check, k, Collective_Flags(k));
-    Reset_Generated_Collectives();
+    Reset_Generated_Collectives(input.type);
     return kept;
 }
 

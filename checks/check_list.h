@@ -152,7 +152,7 @@ struct Extremal_Rule_Record {
     int variant, variant_std;            // DIN 1055-100 gamma_G pair 0..2
     Design_Check_Record *owner;
     Factor_Row *rows;
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Extremal_Rule_Record *prev, *next;
 };
 
@@ -168,7 +168,7 @@ struct Load_Collective_Record {
     int variant, variant_std;
     Design_Check_Record *owner;
     Collective_Member *members;  // allocated, or a generation's pool: freed by Free_Collective_Members only
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Load_Collective_Record *prev, *next;
 };
 
@@ -190,7 +190,7 @@ struct Generation_Rule_Record {
     Generation_Member *members;
     Rule_Factor_Row *tables[3];
     Design_Check_Record *owner;
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Generation_Rule_Record *prev, *next;
 };
 
@@ -199,6 +199,9 @@ enum Object_Mode { OBJECTS_ALL = 0, OBJECTS_NONE = 1, OBJECTS_LISTED = 2 };
 
 // Bit 0 of a check's flags.
 enum { CHECK_ACTIVE = 1 };
+// The open state of a check's item in its tree_flags (kept in the model
+// file's checks block; the manager's tree reads and sets it).
+enum { CHECK_ITEM_OPEN = 2 };
 
 // One design check of the host's structure.
 struct Design_Check_Record {
@@ -211,7 +214,7 @@ struct Design_Check_Record {
     int option_value[CHECK_OPTION_SLOTS];
     int option_stored;  // option values the check's block held: the writer keeps as many
     int rule_count, collective_count, generation_rule_count;
-    int tree_flags;
+    int tree_flags;     // CHECK_ITEM_OPEN: the check's item is open in the manager's tree
     const Check_Type_Record *type; // never NULL in a complete list
     struct {
         Extremal_Rule_Record *head, *tail;
@@ -222,7 +225,7 @@ struct Design_Check_Record {
     struct {
         Generation_Rule_Record *head, *tail;
     } generation_rules;
-    void *tree_item;  // the item of the manager's tree (checks/check_tree.h), NULL none
+    void *tree_item;  // the item of the manager's tree (checks/manager/check_tree.h), NULL none
     Design_Check_Record *prev, *next;
 };
 

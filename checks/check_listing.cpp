@@ -288,12 +288,10 @@ void List_Options(FILE *f, const Design_Check_Record *check)
 // then not every combination the rule describes.
 void List_Generated_Collectives(FILE *f, const Design_Check_Record *check, const Generation_Rule_Record *g)
 {
-    Reset_Generated_Collectives();
-    Load_Generation_Rule(g);
-    Build_Rule_Factor_Tables();
-    Load_Rule_Factors(g);
+    Generation_Input input;
+    Generation_Input_From_Rule(g, &input);
     Generation_Rule_Record run = *g;  // the listing changes nothing of the rule
-    const int reason = Run_Bounded_Generation(&run);
+    const int reason = Run_Bounded_Generation(&run, input);
     Design_Check_Record view = Generated_Collectives_Check;  // read only: the collectives stay owned there
     view.type = check->type;
     view.number = check->number;
@@ -305,7 +303,7 @@ void List_Generated_Collectives(FILE *f, const Design_Check_Record *check, const
         RBL_Write_Table_End(f);
         std::fprintf(f, "\n");
     }
-    Reset_Generated_Collectives();
+    Reset_Generated_Collectives(input.type);
 }
 
 void List_Generation_Rules(FILE *f, const Design_Check_Record *check)

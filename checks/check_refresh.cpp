@@ -3,9 +3,9 @@
 // Every check is brought up to date in list order: automatic rules made
 // anew, standard extremal rules given the rows of the current factor
 // tables, generation rules run again and stored, and the selections of
-// listed objects cleaned against the host's lists.  The extremal-rule
-// panel of the manager, when it shows a rule, is drawn again from the
-// rule's new rows.
+// listed objects cleaned against the host's lists.  While the manager is
+// open, its redraw of the shown extremal rule is installed here, so that a
+// refresh's new rows reach the panel without the refresh knowing the panel.
 #include "checks/check_refresh.h"
 
 #include <cstdlib>
@@ -19,11 +19,11 @@
 #include "checks/generation_bound.h"
 #include "checks/generation_rules.h"
 #include "checks/generator.h"
-#include "checks/manager_panels.h"
-#include "checks/object_panels.h"
 #include "checks/work_lists.h"
 
 namespace {
+
+void (*shown_rule_redraw)() = nullptr;
 
 struct Rule_Rows {
     int auto_kind;
@@ -103,12 +103,11 @@ int Refresh_Checks()
             result = Refresh_Standard_Rules(check, result);
         }
         for (Generation_Rule_Record *rule = check->generation_rules.head; rule; rule = rule->next) {
-            Load_Generation_Rule(rule);
-            Build_Rule_Factor_Tables();
-            Load_Rule_Factors(rule);
-            Run_Bounded_Generation(rule);  // the found count stored negative when it stopped
-            Store_Generation_Rule(check, rule);
-            Reset_Generated_Collectives();
+            Generation_Input input;
+            Generation_Input_From_Rule(rule, &input);
+            Run_Bounded_Generation(rule, input);  // the found count stored negative when it stopped
+            Store_Generation_Rule(check, rule, input);
+            Reset_Generated_Collectives(input.type);
             result = 1;
         }
         Clean_Object_Selections(check);
@@ -118,18 +117,15 @@ int Refresh_Checks()
 
 int Refresh_Checks_Entry() { return Refresh_Checks(); }
 
+void Install_Shown_Rule_Redraw(void (*redraw)()) { shown_rule_redraw = redraw; }
+
 void Redraw_Current_Extremal_Rule()
 {
-    Extremal_Rule_Record *shown = Manager_Panels.shown_rule;
-    if (!shown)
-        return;
-    // A refresh may have made the automatic rules anew: the shown rule is
-    // drawn only while a check still owns it.
-    for (Design_Check_Record *c = Check_List.head; c; c = c->next)
-        for (Extremal_Rule_Record *r = c->rules.head; r; r = r->next)
-            if (r == shown) {
-                Show_Rule_Panel(shown);
-                return;
-            }
-    Hide_Rule_Panel();
+    if (shown_rule_redraw)
+        shown_rule_redraw();
 }
+
+void Reset_Check_Refresh() { shown_rule_redraw = nullptr; }
+
+#include "platform/module_reset.h"
+WALL_MODULE_RESET("checks", Reset_Check_Refresh);

@@ -14,7 +14,6 @@
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
 #include "checks/check_settings.h"
-#include "checks/check_tree.h"
 #include "checks/generation_rules.h"
 #include "common/block_refusal.h"
 #include "common/number_text.h"

@@ -8,7 +8,6 @@
 #include "checks/bridge_factors.h"
 #include "checks/check_list.h"
 #include "checks/factor_tables.h"
-#include "checks/selection_list.h"
 #include "checks/situation_rows.h"
 #include "checks/standard_factors.h"
 #include "checks/work_lists.h"
@@ -35,7 +34,8 @@ int Block_For(int n, int block) { return n >= 2 ? block : SITUATION_BLOCK_NONE; 
 
 // The rows, the multiplier and the messages of the collective table; false:
 // no members.  nS, nE: 0, 1 or 2 special-load / earthquake load cases.
-bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int variant, int nS, int nE, Rows *r)
+bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int variant, int symbol_mode, int nS,
+            int nE, Rows *r)
 {
     const int id = t.type_id;
     const bool variant_ok = variant >= 0 && variant <= 2;
@@ -69,7 +69,7 @@ bool Choose(const Check_Type_Record &t, int rule, int kind, int combination, int
                 if (!variant_ok)
                     return false;
                 r->dom = Psi(DIN1045_PSI_X), r->sub = DIN_Psi(DIN1045_PSI_0);
-                const bool nonlinear = Selection_List_Settings.symbol_mode == SYMBOLS_AND_IMPERFECTIONS;
+                const bool nonlinear = symbol_mode == SYMBOLS_AND_IMPERFECTIONS;
                 r->sup = Gamma(nonlinear ? kNonlinSup[variant] : kNormSup[variant]), r->inf = Gamma(kNormInf[variant]);
             }
             return true;
@@ -189,9 +189,9 @@ void Zero_Warning(const Collective_Member *members, int count)
 
 Collective_Member *Build_Collective_Members(int rule, int lead, const Gamma_Row *gamma_inf, const Gamma_Row *gamma_sup,
                                             const Psi_Row *psi_dom, const Psi_Row *psi_sub, int *count,
-                                            double multiplier)
+                                            double multiplier, int symbol_mode)
 {
-    const bool imperfections = Selection_List_Settings.symbol_mode == SYMBOLS_AND_IMPERFECTIONS;
+    const bool imperfections = symbol_mode == SYMBOLS_AND_IMPERFECTIONS;
     int n = Selected_Load_Cases();
     if (imperfections)
         for (int i = 0; i < Work_Imperfections.count; i++)
@@ -278,7 +278,7 @@ Collective_Member *Build_Bridge_Collective_Members(const Check_Type_Record *type
 }
 
 Collective_Member *Get_Collective_Factor_Table(const Check_Type_Record *type, int *count, int rule, int lead, int kind,
-                                               int combination, int variant)
+                                               int combination, int variant, int symbol_mode)
 {
     *count = 0;
     if (!type)
@@ -304,9 +304,10 @@ Collective_Member *Get_Collective_Factor_Table(const Check_Type_Record *type, in
             *n = 2;
     }
     Rows r;
-    if (!Choose(t, rule, kind, combination, variant, nS, nE, &r))
+    if (!Choose(t, rule, kind, combination, variant, symbol_mode, nS, nE, &r))
         return nullptr;
-    Collective_Member *members = Build_Collective_Members(rule, lead, r.inf, r.sup, r.dom, r.sub, count, r.multiplier);
+    Collective_Member *members =
+        Build_Collective_Members(rule, lead, r.inf, r.sup, r.dom, r.sub, count, r.multiplier, symbol_mode);
     if (!members)
         return nullptr;
     if (rule == RULE_EUROCODE && kind == LIMIT_ULTIMATE && t.type_id == 43) {

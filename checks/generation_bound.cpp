@@ -40,6 +40,25 @@ int Run_Bounded_Generation(Generation_Rule_Record *rule, void (*run)())
     return reason;
 }
 
+int Run_Bounded_Generation(Generation_Rule_Record *rule, const Generation_Input &input)
+{
+    const Generation_Input *run = &input;
+    Generation_Input bounded;
+    if (!input.display) {
+        bounded = input;
+        const long long limit = input.case_limit;
+        bounded.case_limit = limit > 0 && limit < unattended_limit ? limit : unattended_limit;
+        run = &bounded;
+    }
+    Generate_Collectives(*run);
+    const int reason = Generation_Stop_Reason();
+    if (rule) {
+        rule->stop_reason = reason;
+        rule->stop_cases = Last_Generation_Stats().cases;
+    }
+    return reason;
+}
+
 const char GENERATION_INCOMPLETE[] = "Generierung nicht vollständig";
 
 std::string Incomplete_Generation_Text(const Generation_Rule_Record *rule, int kept)

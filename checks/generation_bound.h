@@ -15,6 +15,7 @@
 
 #include <string>
 
+struct Generation_Input;
 struct Generation_Rule_Record;
 
 // The generation settings' limit on the cases a run without the dialog
@@ -33,6 +34,9 @@ long long Get_Unattended_Case_Limit();
 // the run is the dialog's and is not bounded.  When rule is given it keeps
 // the stop reason and the cases examined.  The stop reason (Generation_Stop).
 int Run_Bounded_Generation(Generation_Rule_Record *rule, void (*run)() = nullptr);
+// The same for a run from the input (Generate_Collectives): its case limit
+// is lowered to the unattended limit unless it is the dialog's display.
+int Run_Bounded_Generation(Generation_Rule_Record *rule, const Generation_Input &input);
 
 // The text the writers give a rule whose generation stopped (its stop
 // reason and cases, and the collectives kept): "Generierung nicht

@@ -62,12 +62,12 @@ Design_Check_Record *Check_At(int index)
     return check ? check : Check_List.head;
 }
 
-void Free_Factor_Tables()
+void Free_Factor_Tables(Factor_Definition_State &definition)
 {
     for (int t = 0; t < 3; t++) {
-        std::free(Factor_Definition.tables[t]);
-        Factor_Definition.tables[t] = nullptr;
-        Factor_Definition.counts[t] = 0;
+        std::free(definition.tables[t]);
+        definition.tables[t] = nullptr;
+        definition.counts[t] = 0;
     }
 }
 
@@ -128,9 +128,11 @@ int Group_Of(const void *item)
     return 0;
 }
 
-// The member table of a rule from the working lists; state_of gives a load
-// case's or imperfection's stored state and group.
-bool Fill_Members(Generation_Rule_Record *rule, bool from_windows)
+// The member table of a rule from the working lists: the leading
+// candidates, states and groups of the input, or (NULL) the current
+// leading-candidate flags with every load case and imperfection in window
+// state 3 and no group.
+bool Fill_Members(Generation_Rule_Record *rule, const Generation_Input *input)
 {
     int count = Work_Actions.count + Work_Load_Cases.count + Work_Imperfections.count;
     std::free(rule->members);
@@ -142,18 +144,24 @@ bool Fill_Members(Generation_Rule_Record *rule, bool from_windows)
         if (!rule->members)
             return false;
     }
+    assert(!input || (input->leading.size() == static_cast<size_t>(Work_Actions.count) &&
+                      input->load_case_window.size() == static_cast<size_t>(Work_Load_Cases.count) &&
+                      input->imperfection_window.size() == static_cast<size_t>(Work_Imperfections.count)));
     int n = 0;
-    for (int i = 0; i < Work_Actions.count; i++)
-        rule->members[n++] = {ENTRY_GROUP, Work_Actions.rows[i].number, Work_Actions.rows[i].selected, 0};
+    for (int i = 0; i < Work_Actions.count; i++) {
+        const int leading = input ? input->leading[static_cast<size_t>(i)] : Work_Actions.rows[i].selected;
+        rule->members[n++] = {ENTRY_GROUP, Work_Actions.rows[i].number, leading, 0};
+    }
     for (int i = 0; i < Work_Load_Cases.count; i++) {
-        Work_Load_Case_Row *row = &Work_Load_Cases.rows[i];
-        rule->members[n++] = {ENTRY_LOAD_CASE, row->number, from_windows ? row->window_state : WINDOW_BOTH,
-                              from_windows ? Group_Of(row) : 0};
+        const size_t k = static_cast<size_t>(i);
+        rule->members[n++] = {ENTRY_LOAD_CASE, Work_Load_Cases.rows[i].number,
+                              input ? input->load_case_window[k] : WINDOW_BOTH, input ? input->load_case_group[k] : 0};
     }
     for (int i = 0; i < Work_Imperfections.count; i++) {
-        Work_Imperfection_Row *row = &Work_Imperfections.rows[i];
-        rule->members[n++] = {ENTRY_IMPERFECTION, row->number, from_windows ? row->window_state : WINDOW_BOTH,
-                              from_windows ? Group_Of(row) : 0};
+        const size_t k = static_cast<size_t>(i);
+        rule->members[n++] = {ENTRY_IMPERFECTION, Work_Imperfections.rows[i].number,
+                              input ? input->imperfection_window[k] : WINDOW_BOTH,
+                              input ? input->imperfection_group[k] : 0};
     }
     rule->member_count = n;
     return true;
@@ -281,7 +289,12 @@ const Check_Type_Record *Generation_Check_Type() { return generation_type; }
 void Reset_Generated_Collectives()
 {
     Design_Check_Record *check = Check_At(Generation_Settings.check_index);
-    generation_type = check ? check->type : nullptr;
+    Reset_Generated_Collectives(check ? check->type : nullptr);
+}
+
+void Reset_Generated_Collectives(const Check_Type_Record *type)
+{
+    generation_type = type;
     if (!generated_check_ready) {
         Generated_Collectives_Check = Design_Check_Record{};
         Set_Record_Name(Generated_Collectives_Check.name, CHECK_NAME_WIDTH, "<automatisch generiert>");
@@ -373,16 +386,20 @@ void Load_Generation_Rule(const Generation_Rule_Record *rule)
 
 const Loaded_Rule_Names &Loaded_Generation_Rule() { return loaded_rule; }
 
-void Build_Rule_Factor_Tables()
+namespace {
+
+// The three tables of the definition anew from the working lists, every
+// row undefined; the flags of a special and a seismic action.
+void Build_Factor_Tables(Factor_Definition_State &definition)
 {
-    Free_Factor_Tables();
-    Factor_Definition.special_action = Factor_Definition.earthquake_action = 0;
-    auto make = [](int table, int count) {
+    Free_Factor_Tables(definition);
+    definition.special_action = definition.earthquake_action = 0;
+    auto make = [&definition](int table, int count) {
         if (count > 0)
-            Factor_Definition.tables[table] =
+            definition.tables[table] =
                 static_cast<Work_Factor_Row *>(std::calloc(static_cast<size_t>(count), sizeof(Work_Factor_Row)));
-        Factor_Definition.counts[table] = Factor_Definition.tables[table] ? count : 0;
-        return Factor_Definition.tables[table];
+        definition.counts[table] = definition.tables[table] ? count : 0;
+        return definition.tables[table];
     };
     auto fill = [](Work_Factor_Row &row, int number, const char *label) {
         row.number = number;
@@ -395,56 +412,28 @@ void Build_Rule_Factor_Tables()
         for (int i = 0; i < Work_Actions.count; i++) {
             fill(rows[i], Work_Actions.rows[i].number, Work_Actions.rows[i].label);
             if (Work_Actions.rows[i].type == WORK_SPECIAL)
-                Factor_Definition.special_action = 1;
+                definition.special_action = 1;
             if (Work_Actions.rows[i].type == WORK_EARTHQUAKE)
-                Factor_Definition.earthquake_action = 1;
+                definition.earthquake_action = 1;
         }
     if (Work_Factor_Row *rows = make(FACTOR_TABLE_IMPERFECTIONS, Work_Imperfections.count))
         for (int i = 0; i < Work_Imperfections.count; i++)
             fill(rows[i], Work_Imperfections.rows[i].number, Work_Imperfections.rows[i].label);
 }
 
-void Load_Rule_Factors(const Generation_Rule_Record *rule)
+// The standard rows of the check (its type given) for the settings and
+// the definition's situation into the definition's action and load-case
+// tables (imperfections 1.0), with the situation messages quiet.  The
+// leading-candidate flags are as they were afterwards.
+void Fill_Standard_Factors(Factor_Definition_State &definition, const Generation_Settings_Record &settings,
+                           Design_Check_Record *check, const Check_Type_Record *type)
 {
-    if (!rule)
-        return;
-    Factor_Definition.definition = rule->definition;
-    if (rule->definition == DEFINITION_STANDARD) {
-        int situation = rule->situation;
-        if ((situation == SITUATION_ACCIDENTAL && !Factor_Definition.special_action) ||
-            (situation == SITUATION_EARTHQUAKE && !Factor_Definition.earthquake_action))
-            situation = SITUATION_PERSISTENT;
-        Factor_Definition.situation = situation;
-        Factor_Definition.basis = GENERATION_BY_ACTIONS;
-        Fill_Standard_Rule_Factors();
-        return;
-    }
-    Factor_Definition.basis = rule->situation;
-    Factor_Definition.situation = SITUATION_PERSISTENT;
-    for (int t = 0; t < 3; t++)
-        for (int i = 0; i < Factor_Definition.counts[t]; i++) {
-            Work_Factor_Row &row = Factor_Definition.tables[t][i];
-            row.defined = 0;
-            row.dom = row.sub = row.sup = row.inf = 0;
-            for (int r = 0; rule->tables[t] && r < rule->table_count[t]; r++)
-                if (rule->tables[t][r].number == row.number) {
-                    const Rule_Factor_Row &stored = rule->tables[t][r];
-                    row.defined = stored.defined;
-                    row.dom = stored.dom, row.sub = stored.sub, row.sup = stored.sup, row.inf = stored.inf;
-                    break;
-                }
-        }
-}
-
-void Fill_Standard_Rule_Factors()
-{
-    const Check_Type_Record *type = generation_type;
-    int rule_code = Rule_Code_Of_Mode(Generation_Settings.mode);
-    int kind_code = Generation_Settings.check_kind == 1 ? LIMIT_SERVICEABILITY : LIMIT_ULTIMATE;
-    int combination_code = Combination_Code(Generation_Settings.combination);
-    double scale = Generation_Settings.mode == MODE_CHARACTERISTIC && type ? type->characteristic_factor : 1.0;
-    Work_Factor_Row *actions = Factor_Definition.tables[FACTOR_TABLE_ACTIONS];
-    int action_rows = Factor_Definition.counts[FACTOR_TABLE_ACTIONS];
+    int rule_code = Rule_Code_Of_Mode(settings.mode);
+    int kind_code = settings.check_kind == 1 ? LIMIT_SERVICEABILITY : LIMIT_ULTIMATE;
+    int combination_code = Combination_Code(settings.combination);
+    double scale = settings.mode == MODE_CHARACTERISTIC && type ? type->characteristic_factor : 1.0;
+    Work_Factor_Row *actions = definition.tables[FACTOR_TABLE_ACTIONS];
+    int action_rows = definition.counts[FACTOR_TABLE_ACTIONS];
     // The standard table selects by the leading-candidate flag: keep each
     // action's flag beside it while the situation's choice is in force.
     std::vector<int> saved(static_cast<size_t>(Work_Actions.count));
@@ -454,22 +443,21 @@ void Fill_Standard_Rule_Factors()
         Work_Action_Row &action = Work_Actions.rows[i];
         saved[static_cast<size_t>(i)] = action.selected;
         int t = action.type;
-        switch (Factor_Definition.situation) {
+        switch (definition.situation) {
         case SITUATION_ACCIDENTAL: action.selected = t <= 98 || (t == WORK_SPECIAL && !excluded_type); break;
         case SITUATION_EARTHQUAKE: action.selected = t <= 98 || (t == WORK_EARTHQUAKE && !excluded_type); break;
         default: action.selected = t < WORK_SPECIAL; break;
         }
     }
-    Design_Check_Record *check = Check_At(Generation_Settings.check_index);
     int count = 0;
     int quiet = Quiet_Situation_Messages;
     Quiet_Situation_Messages = 1;
     Factor_Row *rows = check ? Get_Standard_Factor_Table(check, &count, rule_code, 0, kind_code, combination_code,
-                                                         Generation_Settings.combination)
+                                                         settings.combination)
                              : nullptr;
     Quiet_Situation_Messages = quiet;
-    if (Generation_Settings.mode == MODE_DIN1055 && Generation_Settings.check_kind == 0 &&
-        Factor_Definition.situation == SITUATION_PERSISTENT && type && type->calc_mode == CALC_NONLINEAR) {
+    if (settings.mode == MODE_DIN1055 && settings.check_kind == 0 && definition.situation == SITUATION_PERSISTENT &&
+        type && type->calc_mode == CALC_NONLINEAR) {
         // Constraints of a nonlinear ultimate check under DIN 1055-100 act with 1.5.
         int n = 0;
         for (int i = 0; i < Work_Actions.count; i++) {
@@ -498,8 +486,8 @@ void Fill_Standard_Rule_Factors()
     for (int i = action_rows; i < Work_Actions.count; i++)
         Work_Actions.rows[i].selected = saved[static_cast<size_t>(i)];
     std::free(rows);
-    for (int i = 0; i < Factor_Definition.counts[FACTOR_TABLE_LOAD_CASES] && i < Work_Load_Cases.count; i++) {
-        Work_Factor_Row &row = Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][i];
+    for (int i = 0; i < definition.counts[FACTOR_TABLE_LOAD_CASES] && i < Work_Load_Cases.count; i++) {
+        Work_Factor_Row &row = definition.tables[FACTOR_TABLE_LOAD_CASES][i];
         const Work_Action_Row *action = Work_Load_Cases.rows[i].action_row;
         int position = action ? action->position : -1;
         Work_Factor_Row source{};
@@ -508,35 +496,183 @@ void Fill_Standard_Rule_Factors()
         row.defined = source.defined;
         row.dom = source.dom, row.sub = source.sub, row.sup = source.sup, row.inf = source.inf;
     }
-    Factor_Definition.basis = GENERATION_BY_ACTIONS;
-    for (int i = 0; i < Factor_Definition.counts[FACTOR_TABLE_IMPERFECTIONS]; i++) {
-        Work_Factor_Row &row = Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i];
+    definition.basis = GENERATION_BY_ACTIONS;
+    for (int i = 0; i < definition.counts[FACTOR_TABLE_IMPERFECTIONS]; i++) {
+        Work_Factor_Row &row = definition.tables[FACTOR_TABLE_IMPERFECTIONS][i];
         row.defined = 1;
         row.dom = row.sub = row.sup = row.inf = 1.0;
     }
 }
 
-void Get_Load_Case_Factors(int index, double *dom, double *sub, double *sup, double *inf)
+// The rule's definition into the definition's tables (built for the
+// working lists); see Load_Rule_Factors.
+void Load_Factors(Factor_Definition_State &definition, const Generation_Rule_Record *rule,
+                  const Generation_Settings_Record &settings, Design_Check_Record *check, const Check_Type_Record *type)
 {
-    *dom = *sub = *sup = *inf = 0;
-    if (index < 0 || index >= Factor_Definition.counts[FACTOR_TABLE_LOAD_CASES] || index >= Work_Load_Cases.count)
+    definition.definition = rule->definition;
+    if (rule->definition == DEFINITION_STANDARD) {
+        int situation = rule->situation;
+        if ((situation == SITUATION_ACCIDENTAL && !definition.special_action) ||
+            (situation == SITUATION_EARTHQUAKE && !definition.earthquake_action))
+            situation = SITUATION_PERSISTENT;
+        definition.situation = situation;
+        definition.basis = GENERATION_BY_ACTIONS;
+        Fill_Standard_Factors(definition, settings, check, type);
         return;
-    const Work_Factor_Row *row = nullptr;
-    if (Factor_Definition.basis == GENERATION_BY_ACTIONS) {
+    }
+    definition.basis = rule->situation;
+    definition.situation = SITUATION_PERSISTENT;
+    for (int t = 0; t < 3; t++)
+        for (int i = 0; i < definition.counts[t]; i++) {
+            Work_Factor_Row &row = definition.tables[t][i];
+            row.defined = 0;
+            row.dom = row.sub = row.sup = row.inf = 0;
+            for (int r = 0; rule->tables[t] && r < rule->table_count[t]; r++)
+                if (rule->tables[t][r].number == row.number) {
+                    const Rule_Factor_Row &stored = rule->tables[t][r];
+                    row.defined = stored.defined;
+                    row.dom = stored.dom, row.sub = stored.sub, row.sup = stored.sup, row.inf = stored.inf;
+                    break;
+                }
+        }
+}
+
+// The row that gives the load case at index its factors: by actions its
+// action's row where defined, else its own where defined; NULL for none.
+const Work_Factor_Row *Load_Case_Factor_Row(int basis, const Work_Factor_Row *load_cases, int load_case_rows,
+                                            const Work_Factor_Row *actions, int action_rows, int index)
+{
+    if (index < 0 || index >= load_case_rows || index >= Work_Load_Cases.count)
+        return nullptr;
+    if (basis == GENERATION_BY_ACTIONS) {
         const Work_Action_Row *action = Work_Load_Cases.rows[index].action_row;
         int position = action ? action->position : -1;
-        if (position >= 0 && position < Factor_Definition.counts[FACTOR_TABLE_ACTIONS] &&
-            Factor_Definition.tables[FACTOR_TABLE_ACTIONS][position].defined)
-            row = &Factor_Definition.tables[FACTOR_TABLE_ACTIONS][position];
+        if (position >= 0 && position < action_rows && actions[position].defined)
+            return &actions[position];
     }
-    if (!row && Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][index].defined)
-        row = &Factor_Definition.tables[FACTOR_TABLE_LOAD_CASES][index];
-    if (!row)
-        return;
-    *dom = row->dom, *sub = row->sub, *sup = row->sup, *inf = row->inf;
+    return load_cases[index].defined ? &load_cases[index] : nullptr;
+}
+
+void Put_Factors(const Work_Factor_Row *row, double *dom, double *sub, double *sup, double *inf)
+{
+    *dom = *sub = *sup = *inf = 0;
+    if (row)
+        *dom = row->dom, *sub = row->sub, *sup = row->sup, *inf = row->inf;
+}
+
+}  // namespace
+
+void Build_Rule_Factor_Tables() { Build_Factor_Tables(Factor_Definition); }
+
+void Load_Rule_Factors(const Generation_Rule_Record *rule)
+{
+    if (rule)
+        Load_Factors(Factor_Definition, rule, Generation_Settings, Check_At(Generation_Settings.check_index),
+                     generation_type);
+}
+
+void Fill_Standard_Rule_Factors()
+{
+    Fill_Standard_Factors(Factor_Definition, Generation_Settings, Check_At(Generation_Settings.check_index),
+                          generation_type);
+}
+
+void Get_Load_Case_Factors(int index, double *dom, double *sub, double *sup, double *inf)
+{
+    const Factor_Definition_State &d = Factor_Definition;
+    Put_Factors(Load_Case_Factor_Row(d.basis, d.tables[FACTOR_TABLE_LOAD_CASES], d.counts[FACTOR_TABLE_LOAD_CASES],
+                                     d.tables[FACTOR_TABLE_ACTIONS], d.counts[FACTOR_TABLE_ACTIONS], index),
+                dom, sub, sup, inf);
+}
+
+void Input_Load_Case_Factors(const Generation_Input &input, int index, double *dom, double *sub, double *sup,
+                             double *inf)
+{
+    const std::vector<Work_Factor_Row> &load_cases = input.factors[FACTOR_TABLE_LOAD_CASES];
+    const std::vector<Work_Factor_Row> &actions = input.factors[FACTOR_TABLE_ACTIONS];
+    Put_Factors(Load_Case_Factor_Row(input.basis, load_cases.data(), static_cast<int>(load_cases.size()),
+                                     actions.data(), static_cast<int>(actions.size()), index),
+                dom, sub, sup, inf);
 }
 
 Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Generation_Rule_Record *rule)
+{
+    Generation_Input input;
+    Generation_Input_From_Windows(&input);
+    return Store_Generation_Rule(check, rule, input);
+}
+
+namespace {
+
+// The input's factor rows into the rule: a standard definition keeps its
+// situation only, a user-defined one its basis and every row.
+void Store_Input_Factor_Rows(Generation_Rule_Record *rule, const Generation_Input &input)
+{
+    for (int t = 0; t < 3; t++) {
+        std::free(rule->tables[t]);
+        rule->tables[t] = nullptr;
+        rule->table_count[t] = 0;
+    }
+    rule->definition = input.definition;
+    if (input.definition == DEFINITION_STANDARD) {
+        rule->situation = input.situation;
+        return;
+    }
+    rule->situation = input.basis;
+    for (int t = 0; t < 3; t++) {
+        const std::vector<Work_Factor_Row> &rows = input.factors[t];
+        if (rows.empty())
+            continue;
+        rule->tables[t] = static_cast<Rule_Factor_Row *>(std::calloc(rows.size(), sizeof(Rule_Factor_Row)));
+        if (!rule->tables[t])
+            continue;
+        rule->table_count[t] = static_cast<int>(rows.size());
+        for (size_t i = 0; i < rows.size(); i++) {
+            const Work_Factor_Row &row = rows[i];
+            rule->tables[t][i] = {row.number, row.defined, row.dom, row.sub, row.sup, row.inf};
+        }
+    }
+}
+
+// The definition's three tables as the input's copies.
+void Copy_Factor_Tables(const Factor_Definition_State &definition, Generation_Input *input)
+{
+    input->definition = definition.definition;
+    input->basis = definition.basis;
+    input->situation = definition.situation;
+    for (int t = 0; t < 3; t++) {
+        const int count = definition.tables[t] && definition.counts[t] > 0 ? definition.counts[t] : 0;
+        input->factors[t].assign(definition.tables[t], definition.tables[t] + count);
+    }
+}
+
+// The limits the generator has now.
+void Copy_Limits(Generation_Input *input)
+{
+    Get_Generation_Limits(nullptr, &input->enumeration_limit, nullptr, nullptr);
+    input->memory_budget = Get_Generation_Memory_Budget();
+    input->case_limit = Get_Generation_Case_Limit();
+    input->escape_poll = Get_Generation_Escape_Poll();
+}
+
+// The row of an entry's item in its working list, or -1.
+int Row_Of(const Window_Entry &entry)
+{
+    long row = -1, count = 0;
+    if (entry.kind == ENTRY_LOAD_CASE) {
+        row = static_cast<const Work_Load_Case_Row *>(entry.item) - Work_Load_Cases.rows;
+        count = Work_Load_Cases.count;
+    } else if (entry.kind == ENTRY_IMPERFECTION) {
+        row = static_cast<const Work_Imperfection_Row *>(entry.item) - Work_Imperfections.rows;
+        count = Work_Imperfections.count;
+    }
+    return row >= 0 && row < count ? static_cast<int>(row) : -1;
+}
+
+}  // namespace
+
+Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Generation_Rule_Record *rule,
+                                              const Generation_Input &input)
 {
     bool created = false;
     if (rule) {
@@ -558,21 +694,21 @@ Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Genera
     if (Generation_Stop_Reason() != STOP_COMPLETE)
         found = found > 0 ? -found : -1;
     rule->found = found;
-    rule->mode = Generation_Settings.mode;
-    rule->kind = Generation_Settings.check_kind;
-    rule->variant = Generation_Settings.combination;
-    rule->settings[0] = Generation_Settings.without_imperfections;
-    rule->settings[1] = Generation_Settings.several_imperfections;
-    rule->settings[2] = Generation_Settings.both_signs;
-    rule->settings[3] = Generation_Settings.leading_unfavourable;
-    rule->settings[4] = Generation_Settings.main_combinations;
+    rule->mode = input.settings.mode;
+    rule->kind = input.settings.check_kind;
+    rule->variant = input.settings.combination;
+    rule->settings[0] = input.settings.without_imperfections;
+    rule->settings[1] = input.settings.several_imperfections;
+    rule->settings[2] = input.settings.both_signs;
+    rule->settings[3] = input.settings.leading_unfavourable;
+    rule->settings[4] = input.settings.main_combinations;
     rule->owner = check;
-    if (!Fill_Members(rule, true)) {
+    if (!Fill_Members(rule, &input)) {
         if (created)
             Discard_Rule(rule);
         return nullptr;
     }
-    Store_Rule_Factor_Rows(rule);
+    Store_Input_Factor_Rows(rule, input);
     if (created && check)
         check->generation_rule_count++;
     return rule;
@@ -580,29 +716,127 @@ Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Genera
 
 void Store_Rule_Factor_Rows(Generation_Rule_Record *rule)
 {
-    for (int t = 0; t < 3; t++) {
-        std::free(rule->tables[t]);
-        rule->tables[t] = nullptr;
-        rule->table_count[t] = 0;
+    Generation_Input input;
+    Copy_Factor_Tables(Factor_Definition, &input);
+    Store_Input_Factor_Rows(rule, input);
+}
+
+// --- The generator's input ---------------------------------------------------
+
+int Generation_Input_From_Rule(const Generation_Rule_Record *rule, Generation_Input *input)
+{
+    if (!rule)
+        return 0;
+    Generation_Input in;
+    in.names.rule_number = rule->number;
+    std::snprintf(in.names.rule_name, sizeof in.names.rule_name, "%s", rule->name);
+    if (rule->owner) {
+        in.names.check_number = rule->owner->number;
+        std::snprintf(in.names.check_name, sizeof in.names.check_name, "%s", rule->owner->name);
     }
-    rule->definition = Factor_Definition.definition;
-    if (Factor_Definition.definition == DEFINITION_STANDARD) {
-        rule->situation = Factor_Definition.situation;
-        return;
+    // The leading candidates, window states and groups by default, then by
+    // the rule's members (members without a row are skipped).
+    in.leading.resize(static_cast<size_t>(Work_Actions.count));
+    for (int i = 0; i < Work_Actions.count; i++) {
+        int type = Work_Actions.rows[i].type;
+        in.leading[static_cast<size_t>(i)] = type == WORK_VARIABLE || type == WORK_CONSTRAINT;
     }
-    rule->situation = Factor_Definition.basis;
-    for (int t = 0; t < 3; t++) {
-        int count = Factor_Definition.counts[t];
-        if (count <= 0)
-            continue;
-        rule->tables[t] =
-            static_cast<Rule_Factor_Row *>(std::calloc(static_cast<size_t>(count), sizeof(Rule_Factor_Row)));
-        if (!rule->tables[t])
-            continue;
-        rule->table_count[t] = count;
-        for (int i = 0; i < count; i++) {
-            const Work_Factor_Row &row = Factor_Definition.tables[t][i];
-            rule->tables[t][i] = {row.number, row.defined, row.dom, row.sub, row.sup, row.inf};
+    in.load_case_window.assign(static_cast<size_t>(Work_Load_Cases.count), WINDOW_BOTH);
+    in.load_case_group.assign(static_cast<size_t>(Work_Load_Cases.count), 0);
+    in.imperfection_window.assign(static_cast<size_t>(Work_Imperfections.count), WINDOW_BOTH);
+    in.imperfection_group.assign(static_cast<size_t>(Work_Imperfections.count), 0);
+    for (int m = 0; m < rule->member_count && rule->members; m++) {
+        const Generation_Member &member = rule->members[m];
+        if (member.kind == ENTRY_LOAD_CASE) {
+            if (const Work_Load_Case_Row *row = Find_Work_Load_Case(member.number)) {
+                size_t k = static_cast<size_t>(row - Work_Load_Cases.rows);
+                in.load_case_window[k] = member.state;
+                in.load_case_group[k] = member.group;
+            }
+        } else if (member.kind == ENTRY_IMPERFECTION) {
+            if (const Work_Imperfection_Row *row = Find_Work_Imperfection(member.number)) {
+                size_t k = static_cast<size_t>(row - Work_Imperfections.rows);
+                in.imperfection_window[k] = member.state;
+                in.imperfection_group[k] = member.group;
+            }
+        } else if (member.kind == ENTRY_GROUP) {
+            if (const Work_Action_Row *row = Find_Work_Action(member.number))
+                in.leading[static_cast<size_t>(row - Work_Actions.rows)] = member.state;
+        }
+    }
+    // The group windows: load cases, then imperfections, in working-list order.
+    for (int i = 0; i < Work_Load_Cases.count; i++) {
+        int group = in.load_case_group[static_cast<size_t>(i)];
+        if (group >= 1 && group <= ASSIGNMENT_GROUP_COUNT)
+            in.group_windows[group - 1].push_back({ENTRY_LOAD_CASE, i});
+    }
+    for (int i = 0; i < Work_Imperfections.count; i++) {
+        int group = in.imperfection_group[static_cast<size_t>(i)];
+        if (group >= 1 && group <= ASSIGNMENT_GROUP_COUNT)
+            in.group_windows[group - 1].push_back({ENTRY_IMPERFECTION, i});
+    }
+    in.settings.check_index = Check_Index(rule->owner);
+    in.settings.mode = rule->mode;
+    in.settings.check_kind = rule->kind;
+    in.settings.combination = rule->variant;
+    in.settings.without_imperfections = rule->settings[0];
+    in.settings.several_imperfections = rule->settings[1];
+    in.settings.both_signs = rule->settings[2];
+    in.settings.leading_unfavourable = rule->settings[3];
+    in.settings.main_combinations = rule->settings[4];
+    in.check = Check_At(in.settings.check_index);
+    in.type = in.check ? in.check->type : nullptr;
+    // The factors in tables of the input's own, for the rule's check.
+    Factor_Definition_State definition = {
+        DEFINITION_STANDARD, GENERATION_BY_ACTIONS, SITUATION_PERSISTENT, 0, 0, {}, {}};
+    Build_Factor_Tables(definition);
+    Load_Factors(definition, rule, in.settings, in.check, in.type);
+    Copy_Factor_Tables(definition, &in);
+    Free_Factor_Tables(definition);
+    Copy_Limits(&in);
+    in.display = 0;
+    *input = std::move(in);
+    return 1;
+}
+
+void Generation_Input_From_Windows(Generation_Input *input)
+{
+    Generation_Input in;
+    in.settings = Generation_Settings;
+    in.check = Check_At(Generation_Settings.check_index);
+    in.type = in.check ? in.check->type : nullptr;
+    Copy_Factor_Tables(Factor_Definition, &in);
+    in.leading.resize(static_cast<size_t>(Work_Actions.count));
+    for (int i = 0; i < Work_Actions.count; i++)
+        in.leading[static_cast<size_t>(i)] = Work_Actions.rows[i].selected;
+    in.load_case_window.resize(static_cast<size_t>(Work_Load_Cases.count));
+    in.load_case_group.resize(static_cast<size_t>(Work_Load_Cases.count));
+    for (int i = 0; i < Work_Load_Cases.count; i++) {
+        in.load_case_window[static_cast<size_t>(i)] = Work_Load_Cases.rows[i].window_state;
+        in.load_case_group[static_cast<size_t>(i)] = Group_Of(&Work_Load_Cases.rows[i]);
+    }
+    in.imperfection_window.resize(static_cast<size_t>(Work_Imperfections.count));
+    in.imperfection_group.resize(static_cast<size_t>(Work_Imperfections.count));
+    for (int i = 0; i < Work_Imperfections.count; i++) {
+        in.imperfection_window[static_cast<size_t>(i)] = Work_Imperfections.rows[i].window_state;
+        in.imperfection_group[static_cast<size_t>(i)] = Group_Of(&Work_Imperfections.rows[i]);
+    }
+    Copy_Window_Groups(in.group_windows);
+    Copy_Limits(&in);
+    in.display = Generator_Display_Flag;
+    in.names = loaded_rule;
+    *input = std::move(in);
+}
+
+void Copy_Window_Groups(std::vector<Generation_Entry> (&groups)[ASSIGNMENT_GROUP_COUNT])
+{
+    for (int g = 0; g < ASSIGNMENT_GROUP_COUNT; g++) {
+        std::vector<Generation_Entry> &list = groups[g];
+        list.clear();
+        for (int i = 0; Group_Window[g] && i < window_slots && Group_Window[g][i].kind != ENTRY_EMPTY; i++) {
+            const int row = Row_Of(Group_Window[g][i]);
+            if (row >= 0)
+                list.push_back({Group_Window[g][i].kind, row});
         }
     }
 }
@@ -711,7 +945,7 @@ Generation_Rule_Record *Make_Standard_Generation_Rule(Design_Check_Record *check
     Get_Generation_Defaults(&rule->settings[0], &rule->settings[1], &rule->settings[2], &rule->settings[3],
                             &rule->settings[4]);
     rule->owner = check;
-    if (!Fill_Members(rule, false)) {
+    if (!Fill_Members(rule, nullptr)) {
         Discard_Rule(rule);
         return nullptr;
     }
@@ -736,7 +970,7 @@ void Reset_Generation_Rules_For_Tests()
     Generation_Settings = {};
     limits = {3000, 3000, 2000, 100};
     defaults = std::to_array(GENERATION_START_DEFAULTS);
-    Free_Factor_Tables();
+    Free_Factor_Tables(Factor_Definition);
     Factor_Definition.definition = DEFINITION_STANDARD;
     Factor_Definition.basis = GENERATION_BY_ACTIONS;
     Factor_Definition.situation = SITUATION_PERSISTENT;

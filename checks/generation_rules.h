@@ -1,11 +1,16 @@
-// Generation rules of load collectives and the state the generator reads:
-// the generation settings, defaults and limits, the factor definition with
-// its three factor tables, the generation windows (state, group and pool
-// windows with the nine assignment groups), and the check that owns the
-// generated collectives.  A rule stores all of it so that a generation can
-// be repeated; this module loads a rule into the state, stores the state
-// back into a rule, reads and writes a rule's factor rows, makes a check's
-// standard rule and runs a rule (checks/generator.h does the enumeration).
+// Generation rules of load collectives, the generator's input and the
+// state the generation dialog edits: the generation settings, defaults and
+// limits, the factor definition with its three factor tables, the
+// generation windows (state, group and pool windows with the nine
+// assignment groups), and the check that owns the generated collectives.
+// A rule stores all of it so that a generation can be repeated.  The
+// generator (checks/generator.h) reads none of this state: it runs from a
+// Generation_Input, built here either from a stored rule (the calculation
+// input, the refresh, the listing, a new check's standard rule), without
+// loading the rule into the state, or from the state the dialog shows.
+// This module also loads a rule into that state for the dialog, stores the
+// state or an input back into a rule, reads and writes a rule's factor
+// rows and makes a check's standard rule.
 //
 // Owns Generation_Settings, the defaults, the limits, the factor definition
 // state and tables, the thirteen window arrays, Assignment_Groups and
@@ -13,6 +18,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "checks/check_list.h"
 
@@ -26,6 +32,8 @@ struct Generation_Settings_Record {
     int without_imperfections, several_imperfections, both_signs, leading_unfavourable, main_combinations;
     int check_index;  // position of the current design check in Check_List
 };
+// Written by the generation dialog and Load_Generation_Rule; read by
+// Generation_Input_From_Windows, Store_Generation_Rule and the factor page.
 extern Generation_Settings_Record Generation_Settings;
 
 enum Generation_Mode { MODE_DIN1055 = 0, MODE_EUROCODE = 1, MODE_DIN18800 = 2, MODE_CHARACTERISTIC = 3 };
@@ -73,6 +81,8 @@ struct Factor_Definition_State {
     Work_Factor_Row *tables[3];             // Factor_Table_Index
     int counts[3];
 };
+// Written by the dialog's factor page, Build_Rule_Factor_Tables and
+// Load_Rule_Factors; read by Generation_Input_From_Windows and the store.
 extern Factor_Definition_State Factor_Definition;
 
 // --- Generation windows ------------------------------------------------------
@@ -91,7 +101,9 @@ struct Window_Entry {
     void *item;
 };
 // Each array has Window_Slots() entries (load cases + imperfections) or is
-// NULL before the first Init_Generation_Windows.
+// NULL before the first Init_Generation_Windows.  Written by the dialog's
+// windows (checks/generation_windows.h) and Load_Generation_Rule; read by
+// Generation_Input_From_Windows and the store.
 extern Window_Entry *State_Window[3];  // window state 1, 2, 3
 extern Window_Entry *Group_Window[ASSIGNMENT_GROUP_COUNT];
 extern Window_Entry *Pool_Window;
@@ -109,10 +121,13 @@ void Sync_Window_States();
 
 // --- Generated collectives and rules -----------------------------------------
 
-// The owner of the generated collectives, "<automatisch generiert>".
+// The owner of the generated collectives, "<automatisch generiert>":
+// the generator's output, written by every run and read by its callers.
 extern Design_Check_Record Generated_Collectives_Check;
 // Takes the current check's type; frees the generated collectives.
 void Reset_Generated_Collectives();
+// Takes the type given (the generator's run); frees the generated collectives.
+void Reset_Generated_Collectives(const Check_Type_Record *type);
 // The check type the generator works for (NULL without checks).
 const Check_Type_Record *Generation_Check_Type();
 
@@ -128,6 +143,62 @@ struct Loaded_Rule_Names {
     char rule_name[RULE_NAME_WIDTH + 1];
 };
 const Loaded_Rule_Names &Loaded_Generation_Rule();
+
+// --- The generator's input ---------------------------------------------------
+
+// A load case or imperfection of a group window: its row in the working
+// list (Work_Load_Cases or Work_Imperfections).
+struct Generation_Entry {
+    int kind;  // ENTRY_LOAD_CASE or ENTRY_IMPERFECTION
+    int index;
+};
+
+// Everything a generation depends on besides the working lists (the load
+// cases, actions, folders and imperfections it combines): the settings,
+// the check and its type, the factor definition with its three tables,
+// every load case's and imperfection's window state and group, the
+// leading candidates, the group windows' contents in their order, the
+// limits, the display and the names a stopped run reports.  The generator
+// (checks/generator.h) reads this record and no module state of the rules,
+// the windows or the dialog; a record built from a stored rule touches
+// none of them either.
+struct Generation_Input {
+    Generation_Settings_Record settings = {};
+    Design_Check_Record *check = nullptr;  // the check the run works for (NULL without checks)
+    const Check_Type_Record *type = nullptr;
+    int definition = DEFINITION_STANDARD;
+    int basis = GENERATION_BY_ACTIONS;
+    int situation = SITUATION_PERSISTENT;
+    std::vector<Work_Factor_Row> factors[3];          // Factor_Table_Index
+    std::vector<int> load_case_window, load_case_group;  // per Work_Load_Cases row; group 1..9, 0 for none
+    std::vector<int> imperfection_window, imperfection_group;  // per Work_Imperfections row
+    std::vector<int> leading;  // per Work_Actions row: the action may lead
+    std::vector<Generation_Entry> group_windows[ASSIGNMENT_GROUP_COUNT];
+    int enumeration_limit = 0;        // Get_Generation_Limits' enumeration stop
+    long long memory_budget = 0;      // Get_Generation_Memory_Budget
+    long long case_limit = 0;         // Get_Generation_Case_Limit; 0: none
+    int escape_poll = 0;              // poll for Esc without the dialog
+    int display = 0;                  // the dialog's run: progress drawn, Esc polled, a stop shown as a message
+    Loaded_Rule_Names names = {};     // named when a run stops early
+};
+
+// The input of a run of the stored rule, from the rule, its check, the
+// working lists, the check settings and the generator's limits: what
+// Load_Generation_Rule, Build_Rule_Factor_Tables and Load_Rule_Factors
+// would load, but without loading it (the generation settings, the factor
+// definition, the windows and the leading-candidate flags stay as they
+// are).  The display is off.  0 (and input untouched) for a NULL rule.
+int Generation_Input_From_Rule(const Generation_Rule_Record *rule, Generation_Input *input);
+// The input of the generation the dialog shows: the generation settings,
+// the factor definition, the windows, the leading-candidate flags, the
+// loaded rule's names, the generator's limits and the display flag.
+void Generation_Input_From_Windows(Generation_Input *input);
+// The group windows' load cases and imperfections as rows, in window order.
+void Copy_Window_Groups(std::vector<Generation_Entry> (&groups)[ASSIGNMENT_GROUP_COUNT]);
+// The four factors of the load case at index in the input, as
+// Get_Load_Case_Factors gives them for the factor definition.
+void Input_Load_Case_Factors(const Generation_Input &input, int index, double *dom, double *sub, double *sup,
+                             double *inf);
 // Three tables anew from the working lists, every row undefined.
 void Build_Rule_Factor_Tables();
 // The rule's definition; standard: situation (falling back to 0 without
@@ -144,6 +215,10 @@ void Get_Load_Case_Factors(int index, double *dom, double *sub, double *sup, dou
 // found count is stored negated for a run that stopped before it was
 // complete (-1 when it kept none).  The rule, or NULL on failure.
 Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Generation_Rule_Record *rule);
+// The same from an input instead of the state: its settings, members
+// (leading candidates, window states and groups) and factor rows.
+Generation_Rule_Record *Store_Generation_Rule(Design_Check_Record *check, Generation_Rule_Record *rule,
+                                              const Generation_Input &input);
 void Store_Rule_Factor_Rows(Generation_Rule_Record *rule);
 // The factor rows inside the design-check block (checks/checks_block.h):
 // the counts of the load-case and action tables, the definition, its

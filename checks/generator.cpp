@@ -24,6 +24,7 @@
 #include "checks/generator.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -92,6 +93,8 @@ struct Group_Member {
 
 struct Run {
     // Fixed for the run.
+    const Generation_Input *in = nullptr;
+    int without_imperfections = 0;  // the setting, 1 without imperfections in the lists
     int load_cases = 0, folders = 0, imperfections = 0, groups = 0;
     bool uses_imperfections = false;
     int mode = 0, limit = 0;
@@ -174,7 +177,7 @@ void Collect_Digits()
 {
     run->digits.clear();
     for (int i = 0; i < run->load_cases; i++)
-        if (State(i) > 0 && Work_Load_Cases.rows[i].window_state == WINDOW_BOTH)
+        if (State(i) > 0 && run->in->load_case_window[static_cast<size_t>(i)] == WINDOW_BOTH)
             run->digits.push_back(i);
 }
 
@@ -233,7 +236,7 @@ bool Advance_Slow()
     if (!run->uses_imperfections)
         return false;
     Work_Imperfection_Row *rows = Work_Imperfections.rows;
-    if (Generation_Settings.both_signs) {
+    if (run->in->settings.both_signs) {
         for (int i = 0; i < run->imperfections; i++)
             if (rows[i].on_off == 2 && rows[i].sign == 1) {
                 rows[i].sign = -1;
@@ -268,9 +271,9 @@ bool Imperfections_Pass()
     for (int i = 0; i < run->imperfections; i++)
         if (Work_Imperfections.rows[i].on_off == 2 && run->imperfection_defined[static_cast<size_t>(i)])
             on++;
-    if (on == 0 && !Generation_Settings.without_imperfections)
+    if (on == 0 && !run->without_imperfections)
         return false;
-    if (on > 1 && !Generation_Settings.several_imperfections)
+    if (on > 1 && !run->in->settings.several_imperfections)
         return false;
     return true;
 }
@@ -282,38 +285,36 @@ bool Imperfection_Windows_Pass()
     if (!run->uses_imperfections)
         return true;
     for (int i = 0; i < run->imperfections; i++) {
-        const Work_Imperfection_Row &row = Work_Imperfections.rows[i];
-        if ((row.window_state == WINDOW_FAVOURABLE || row.window_state == WINDOW_UNFAVOURABLE) &&
-            row.window_state != row.on_off)
+        const int window = run->in->imperfection_window[static_cast<size_t>(i)];
+        if ((window == WINDOW_FAVOURABLE || window == WINDOW_UNFAVOURABLE) &&
+            window != Work_Imperfections.rows[i].on_off)
             return false;
     }
     return true;
 }
 
 // Within each group window every contribution is equal; only_action >= 0
-// limits the load cases to that action's and the permanent ones.
-bool Groups_Uniform(int only_action)
+// limits the load cases to that action's and the permanent ones;
+// imperfections count where the type uses them.
+bool Groups_Uniform(const std::vector<Generation_Entry> (&groups)[ASSIGNMENT_GROUP_COUNT], bool imperfections,
+                    int only_action)
 {
-    int slots = Window_Slots();
-    const Check_Type_Record *type = Generation_Check_Type();
-    bool imperfections = run ? run->uses_imperfections : type && type->calc_mode == CALC_NONLINEAR;
-    for (int g = 0; g < ASSIGNMENT_GROUP_COUNT; g++) {
-        const Window_Entry *window = Group_Window[g];
+    for (const std::vector<Generation_Entry> &window : groups) {
         int value = 0;
-        for (int i = 0; window && i < slots && window[i].kind != ENTRY_EMPTY; i++) {
+        for (const Generation_Entry &entry : window) {
             int contribution = 0;
-            if (window[i].kind == ENTRY_LOAD_CASE) {
-                const auto *row = static_cast<const Work_Load_Case_Row *>(window[i].item);
+            if (entry.kind == ENTRY_LOAD_CASE) {
+                const Work_Load_Case_Row *row = &Work_Load_Cases.rows[entry.index];
                 if (row->current_state <= 0)
                     continue;
                 if (only_action >= 0 && row->action_row->position != only_action &&
                     row->action_row->type != WORK_PERMANENT)
                     continue;
                 contribution = row->current_state;
-            } else if (window[i].kind == ENTRY_IMPERFECTION) {
+            } else if (entry.kind == ENTRY_IMPERFECTION) {
                 if (!imperfections)
                     continue;
-                contribution = static_cast<const Work_Imperfection_Row *>(window[i].item)->on_off;
+                contribution = Work_Imperfections.rows[entry.index].on_off;
             } else {
                 continue;
             }
@@ -324,6 +325,11 @@ bool Groups_Uniform(int only_action)
         }
     }
     return true;
+}
+
+bool Groups_Uniform(int only_action)
+{
+    return Groups_Uniform(run->in->group_windows, run->uses_imperfections, only_action);
 }
 
 bool Leading_Acts_Unfavourably(int leading)
@@ -453,7 +459,7 @@ bool Grow_Table(long long kept)
     size_t capacity = run->table.empty() ? 1024 : 2 * run->table.size();
     long long bytes = static_cast<long long>(capacity * sizeof(Key_Slot));
     long long old_bytes = static_cast<long long>(run->table.size() * sizeof(Key_Slot));
-    if (stats.bytes - old_bytes + bytes > memory_budget) {
+    if (stats.bytes - old_bytes + bytes > run->in->memory_budget) {
         Stop(STOP_MEMORY_BUDGET);
         return false;
     }
@@ -523,7 +529,7 @@ int Keep_Combination(int leading, int pass)
         slot = (slot + 1) & mask;
     size_t count = run->scratch.size();
     long long bytes = static_cast<long long>(sizeof(Load_Collective_Record) + count * sizeof(Collective_Member));
-    if (stats.bytes + bytes > memory_budget) {
+    if (stats.bytes + bytes > run->in->memory_budget) {
         Stop(STOP_MEMORY_BUDGET);
         return 0;
     }
@@ -541,7 +547,7 @@ int Keep_Combination(int leading, int pass)
         Stop(STOP_ALLOCATION);
         return 0;
     }
-    const Check_Type_Record *type = Generation_Check_Type();
+    const Check_Type_Record *type = run->in->type;
     int number = found_count + 1;
     Write_Collective_Name(collective->name, number);
     collective->number = number;
@@ -556,9 +562,9 @@ int Keep_Combination(int leading, int pass)
                           : run->mode == MODE_DIN18800                            ? pass
                                                                                   : 0;
     collective->leading_std = 0;
-    collective->kind = Generation_Settings.check_kind == 0 ? LIMIT_ULTIMATE : LIMIT_SERVICEABILITY;
+    collective->kind = run->in->settings.check_kind == 0 ? LIMIT_ULTIMATE : LIMIT_SERVICEABILITY;
     collective->kind_std = type ? type->std_kind : 0;
-    int c = Generation_Settings.combination;
+    int c = run->in->settings.combination;
     collective->combination = c == 1 ? COMBINATION_FREQUENT : c == 2 ? COMBINATION_QUASI_PERMANENT : COMBINATION_RARE;
     collective->combination_std = type ? type->std_combination : 0;
     collective->variant = c;
@@ -574,7 +580,7 @@ int Keep_Combination(int leading, int pass)
     Hold(bytes);
     stats.members += static_cast<long long>(count);
     found_count++;
-    if (Generator_Display_Flag && run->progress_slot >= 0)
+    if (run->in->display && run->progress_slot >= 0)
         Progress_Set(run->progress_slot, static_cast<double>(found_count) / (run->limit > 0 ? run->limit : 1));
     if (found_count > run->limit)
         Stop(STOP_ENUMERATION_LIMIT);
@@ -604,7 +610,7 @@ void Draw_Progress_Text(bool erase)
 // only such a run takes the keys, so none queued for later is lost.
 bool Escape_Pressed(bool poll)
 {
-    if (poll && (Generator_Display_Flag || escape_poll) && Key_Waiting() >= 0 && getkey() == ESCAPE_KEY) {
+    if (poll && (run->in->display || run->in->escape_poll) && Key_Waiting() >= 0 && getkey() == ESCAPE_KEY) {
         Stop(STOP_ESCAPE);
         return true;
     }
@@ -619,7 +625,7 @@ void Count_Cases(long long count)
     const long long millions = count / 1000000;
     if (millions > run->millions) {
         run->millions = millions;
-        if (Generator_Display_Flag) {
+        if (run->in->display) {
             if (run->progress_text)
                 Draw_Progress_Text(true);
             Draw_Progress_Text(false);
@@ -636,9 +642,10 @@ void Count_Cases(long long count)
 // run must end before the state is examined.
 bool Reach_Case(Case_Index v, bool poll)
 {
-    const bool limit = case_limit > 0 && v >= static_cast<Case_Index>(case_limit);
-    if (limit && static_cast<Case_Index>(case_limit) <= CAP_INDEX) {
-        stats.cases = case_limit;
+    const long long case_stop = run->in->case_limit;
+    const bool limit = case_stop > 0 && v >= static_cast<Case_Index>(case_stop);
+    if (limit && static_cast<Case_Index>(case_stop) <= CAP_INDEX) {
+        stats.cases = case_stop;
         Stop(STOP_CASE_LIMIT);
         return false;
     }
@@ -658,9 +665,10 @@ bool Reach_Case(Case_Index v, bool poll)
 // when no limit was passed.
 bool Stop_Past(Case_Index total)
 {
-    if (case_limit > 0 && total > static_cast<Case_Index>(case_limit) &&
-        static_cast<Case_Index>(case_limit) <= CAP_INDEX) {
-        stats.cases = case_limit;
+    const long long case_stop = run->in->case_limit;
+    if (case_stop > 0 && total > static_cast<Case_Index>(case_stop) &&
+        static_cast<Case_Index>(case_stop) <= CAP_INDEX) {
+        stats.cases = case_stop;
         Stop(STOP_CASE_LIMIT);
         return true;
     }
@@ -694,7 +702,7 @@ bool Pass_Filters(int kind, int action)
     switch (kind) {
     case PASS_PERMANENT: return !Variable_Unfavourable() && Groups_Uniform(-1);
     case PASS_LEADING:
-        return Groups_Uniform(-1) && (!Generation_Settings.leading_unfavourable || Leading_Acts_Unfavourably(action));
+        return Groups_Uniform(-1) && (!run->in->settings.leading_unfavourable || Leading_Acts_Unfavourably(action));
     case PASS_DIN_ACTION: return !Other_Variable_Unfavourable(action) && Groups_Uniform(action);
     default: return Groups_Uniform(-1);
     }
@@ -735,7 +743,7 @@ void Let_Accidental_Act(int acting)
 // all leave no trace.
 void Prepare_Pass(int kind, int action, int leading, int pass)
 {
-    const bool leader_rule = kind == PASS_LEADING && Generation_Settings.leading_unfavourable;
+    const bool leader_rule = kind == PASS_LEADING && run->in->settings.leading_unfavourable;
     size_t n = static_cast<size_t>(run->load_cases);
     run->product1.assign(n, 0.0), run->product2.assign(n, 0.0);
     run->relevant.assign(n, 0), run->pinned.assign(n, 0), run->leader.assign(n, 0);
@@ -765,7 +773,7 @@ void Prepare_Pass(int kind, int action, int leading, int pass)
             bool vanishes = true;
             for (int r : members[m]) {
                 size_t k = static_cast<size_t>(r);
-                int window = Work_Load_Cases.rows[r].window_state;
+                int window = run->in->load_case_window[k];
                 bool can1 = window != WINDOW_UNFAVOURABLE, can2 = window != WINDOW_FAVOURABLE;
                 vanishes &= (can1 && run->null1[k]) || (can2 && run->null2[k]);
             }
@@ -790,10 +798,10 @@ bool Imperfection_Twin_Earlier()
             continue;
         bool defined = run->imperfection_defined[k];
         double sup = run->imperfection_sup[k];
-        if (Generation_Settings.both_signs && row.sign == -1 &&
+        if (run->in->settings.both_signs && row.sign == -1 &&
             (!defined || Round_Product(sup * -1) == Round_Product(sup * 1)))
             return true;
-        if (!defined && row.window_state == WINDOW_BOTH && !run->imperfection_in_window[k])
+        if (!defined && run->in->imperfection_window[k] == WINDOW_BOTH && !run->imperfection_in_window[k])
             return true;
     }
     return false;
@@ -824,7 +832,7 @@ bool Dominance(std::vector<int> &pin)
             if (State(r) <= 0)
                 continue;
             size_t rk = static_cast<size_t>(r);
-            int window = Work_Load_Cases.rows[r].window_state;
+            int window = run->in->load_case_window[rk];
             bool skip1 = window == WINDOW_UNFAVOURABLE || run->null1[rk];
             bool skip2 = window == WINDOW_FAVOURABLE || run->null2[rk] || run->pinned[rk];
             if (skip1 && skip2)
@@ -885,7 +893,7 @@ bool Plan_Block(int kind, int action, Block_Plan &plan)
                 run->digit_position[static_cast<size_t>(row)] = -1;
         }
     } clear_positions;
-    const bool leader_rule = kind == PASS_LEADING && Generation_Settings.leading_unfavourable;
+    const bool leader_rule = kind == PASS_LEADING && run->in->settings.leading_unfavourable;
     bool satisfied = false;  // a load case of the leading action stands at 2 whatever the digits do
     for (int i = 0; i < run->load_cases; i++) {
         size_t k = static_cast<size_t>(i);
@@ -908,13 +916,12 @@ bool Plan_Block(int kind, int action, Block_Plan &plan)
         parent[static_cast<size_t>(p)] = p;
     std::vector<std::pair<int, int>> constants;  // a digit of the window, the window's constant
     const int only = kind == PASS_DIN_ACTION ? action : -1;
-    for (int w = 0; w < ASSIGNMENT_GROUP_COUNT; w++) {
-        const Window_Entry *window = Group_Window[w];
+    for (const std::vector<Generation_Entry> &window : run->in->group_windows) {
         int constant = 0, first = -1;
-        for (int e = 0; window && e < Window_Slots() && window[e].kind != ENTRY_EMPTY; e++) {
+        for (const Generation_Entry &entry : window) {
             int contribution = 0;
-            if (window[e].kind == ENTRY_LOAD_CASE) {
-                const auto *row = static_cast<const Work_Load_Case_Row *>(window[e].item);
+            if (entry.kind == ENTRY_LOAD_CASE) {
+                const Work_Load_Case_Row *row = &Work_Load_Cases.rows[entry.index];
                 if (row->current_state <= 0)
                     continue;
                 if (only >= 0 && row->action_row->position != only && row->action_row->type != WORK_PERMANENT)
@@ -928,10 +935,10 @@ bool Plan_Block(int kind, int action, Block_Plan &plan)
                     continue;
                 }
                 contribution = row->current_state;
-            } else if (window[e].kind == ENTRY_IMPERFECTION) {
+            } else if (entry.kind == ENTRY_IMPERFECTION) {
                 if (!run->uses_imperfections)
                     continue;
-                contribution = static_cast<const Work_Imperfection_Row *>(window[e].item)->on_off;
+                contribution = Work_Imperfections.rows[entry.index].on_off;
             } else {
                 continue;
             }
@@ -1100,7 +1107,7 @@ void Enumerate_With_Leading_Actions()
 {
     std::vector<int> leaders;
     for (int i = 0; i < Work_Actions.count; i++)
-        if (Work_Actions.rows[i].type != WORK_PERMANENT && Work_Actions.rows[i].selected)
+        if (Work_Actions.rows[i].type != WORK_PERMANENT && run->in->leading[static_cast<size_t>(i)])
             leaders.push_back(i);
     if (leaders.empty())
         for (int i = 0; i < Work_Actions.count; i++)
@@ -1114,13 +1121,13 @@ void Enumerate_With_Leading_Actions()
 
 void Enumerate_Din18800()
 {
-    if (Generation_Settings.main_combinations) {
+    if (run->in->settings.main_combinations) {
         Run_Pass(PASS_DIN_MAIN, 0, false);
         if (run->stopped)
             return;
     }
     for (int action = 0; action < Work_Actions.count; action++) {
-        if (!Work_Actions.rows[action].selected)
+        if (!run->in->leading[static_cast<size_t>(action)])
             continue;
         Run_Pass(PASS_DIN_ACTION, action, false);
         if (run->stopped)
@@ -1142,17 +1149,12 @@ void Prepare_Groups(Run &r)
     r.in_window.assign(n, 0);
     r.imperfection_in_window.assign(static_cast<size_t>(r.imperfections), 0);
     r.digit_position.assign(n, -1);
-    for (const Window_Entry *window : Group_Window)
-        for (int e = 0; window && e < Window_Slots() && window[e].kind != ENTRY_EMPTY; e++) {
-            if (window[e].kind == ENTRY_LOAD_CASE) {
-                long index = static_cast<const Work_Load_Case_Row *>(window[e].item) - Work_Load_Cases.rows;
-                if (index >= 0 && index < r.load_cases)
-                    r.in_window[static_cast<size_t>(index)] = 1;
-            } else if (window[e].kind == ENTRY_IMPERFECTION) {
-                long index = static_cast<const Work_Imperfection_Row *>(window[e].item) - Work_Imperfections.rows;
-                if (index >= 0 && index < r.imperfections)
-                    r.imperfection_in_window[static_cast<size_t>(index)] = 1;
-            }
+    for (const std::vector<Generation_Entry> &window : r.in->group_windows)
+        for (const Generation_Entry &entry : window) {
+            if (entry.kind == ENTRY_LOAD_CASE && entry.index >= 0 && entry.index < r.load_cases)
+                r.in_window[static_cast<size_t>(entry.index)] = 1;
+            else if (entry.kind == ENTRY_IMPERFECTION && entry.index >= 0 && entry.index < r.imperfections)
+                r.imperfection_in_window[static_cast<size_t>(entry.index)] = 1;
         }
     // The way up from a folder, as the folder pass walks it; false when it
     // meets a folder twice.
@@ -1220,31 +1222,34 @@ void Prepare_Groups(Run &r)
     }
 }
 
-void Prepare_Run(Run &r)
+void Prepare_Run(Run &r, const Generation_Input &in)
 {
-    const Check_Type_Record *type = Generation_Check_Type();
+    const Check_Type_Record *type = in.type;
+    r.in = &in;
     r.load_cases = Work_Load_Cases.count;
     r.folders = Work_Groups.count;
     r.imperfections = Work_Imperfections.count;
     r.uses_imperfections = type && type->calc_mode == CALC_NONLINEAR;
-    r.mode = Generation_Settings.mode;
-    Get_Generation_Limits(nullptr, &r.limit, nullptr, nullptr);
+    r.mode = in.settings.mode;
+    r.limit = in.enumeration_limit;
+    // Without imperfections in the lists every combination is one without.
+    r.without_imperfections = r.imperfections == 0 ? 1 : in.settings.without_imperfections;
     r.groups = Highest_Alternative_Group > 0 ? Highest_Alternative_Group : 0;
     size_t n = static_cast<size_t>(r.load_cases);
     r.dom.resize(n), r.sub.resize(n), r.sup.resize(n), r.inf.resize(n), r.base_state.resize(n);
     r.group_of_load_case.assign(n, 0);
     for (int i = 0; i < r.load_cases; i++) {
         size_t k = static_cast<size_t>(i);
-        Get_Load_Case_Factors(i, &r.dom[k], &r.sub[k], &r.sup[k], &r.inf[k]);
-        int window = Work_Load_Cases.rows[i].window_state;
+        Input_Load_Case_Factors(in, i, &r.dom[k], &r.sub[k], &r.sup[k], &r.inf[k]);
+        int window = in.load_case_window[k];
         r.base_state[k] = window == WINDOW_FAVOURABLE || window == WINDOW_UNFAVOURABLE ? window : 1;
     }
     r.imperfection_defined.assign(static_cast<size_t>(r.imperfections), 0);
     r.imperfection_sup.assign(static_cast<size_t>(r.imperfections), 0.0);
-    for (int i = 0; i < r.imperfections && i < Factor_Definition.counts[FACTOR_TABLE_IMPERFECTIONS]; i++) {
-        r.imperfection_defined[static_cast<size_t>(i)] =
-            Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i].defined;
-        r.imperfection_sup[static_cast<size_t>(i)] = Factor_Definition.tables[FACTOR_TABLE_IMPERFECTIONS][i].sup;
+    const std::vector<Work_Factor_Row> &imperfection_rows = in.factors[FACTOR_TABLE_IMPERFECTIONS];
+    for (size_t i = 0; i < static_cast<size_t>(r.imperfections) && i < imperfection_rows.size(); i++) {
+        r.imperfection_defined[i] = imperfection_rows[i].defined;
+        r.imperfection_sup[i] = imperfection_rows[i].sup;
     }
     r.members.assign(static_cast<size_t>(r.groups) + 1, {});
     r.current.assign(static_cast<size_t>(r.groups) + 1, 1);
@@ -1287,7 +1292,7 @@ void Prepare_Run(Run &r)
 
 void Report_Stop()
 {
-    const Loaded_Rule_Names &names = Loaded_Generation_Rule();
+    const Loaded_Rule_Names &names = run->in->names;
     char check_name[CHECK_NAME_WIDTH + 1], rule_name[RULE_NAME_WIDTH + 1];
     std::snprintf(check_name, sizeof check_name, "%s", names.check_name);
     std::snprintf(rule_name, sizeof rule_name, "%s", names.rule_name);
@@ -1300,7 +1305,7 @@ void Report_Stop()
                   "%s behalten%s%s",
                   Generation_Stop_Text(stop_reason), names.check_number, check_name, names.rule_number, rule_name,
                   kept.c_str(), run_note ? "; " : "", run_note ? run_note : "");
-    if (Generator_Display_Flag) {
+    if (run->in->display) {
         Init_Message();
         Set_Message_Title("Lastkollektiv-Generierung");
         Fill_Message(line);
@@ -1321,6 +1326,7 @@ long long Get_Generation_Memory_Budget() { return memory_budget; }
 void Set_Generation_Case_Limit(long long cases) { case_limit = cases > 0 ? cases : 0; }
 long long Get_Generation_Case_Limit() { return case_limit; }
 void Set_Generation_Escape_Poll(int on) { escape_poll = on != 0; }
+int Get_Generation_Escape_Poll() { return escape_poll; }
 const Generation_Run_Stats &Last_Generation_Stats() { return stats; }
 int Generated_Collective_Count() { return found_count; }
 int Generation_Stop_Reason() { return stop_reason; }
@@ -1339,23 +1345,36 @@ const char *Generation_Stop_Text(int reason)
     }
 }
 
-int Groups_Act_Together() { return Groups_Uniform(-1); }
-
-void Do_Generate_Lkoms()
+int Groups_Act_Together()
 {
-    Reset_Generated_Collectives();
+    std::vector<Generation_Entry> groups[ASSIGNMENT_GROUP_COUNT];
+    Copy_Window_Groups(groups);
+    const Check_Type_Record *type = Generation_Check_Type();
+    return Groups_Uniform(groups, type && type->calc_mode == CALC_NONLINEAR, -1);
+}
+
+void Generate_Collectives(const Generation_Input &input)
+{
+    assert(input.load_case_window.size() == static_cast<size_t>(Work_Load_Cases.count) &&
+           input.imperfection_window.size() == static_cast<size_t>(Work_Imperfections.count) &&
+           input.leading.size() == static_cast<size_t>(Work_Actions.count));
+#ifndef NDEBUG
+    for (const std::vector<Generation_Entry> &window : input.group_windows)
+        for (const Generation_Entry &entry : window)
+            assert(entry.index >= 0 && (entry.kind == ENTRY_LOAD_CASE      ? entry.index < Work_Load_Cases.count
+                                        : entry.kind == ENTRY_IMPERFECTION ? entry.index < Work_Imperfections.count
+                                                                           : true));
+#endif
+    Reset_Generated_Collectives(input.type);
     Run r;
     run = &r;
     found_count = 0;
     stop_reason = STOP_COMPLETE;
     stats = {};
-    Prepare_Run(r);
+    Prepare_Run(r, input);
     r.pool = Open_Member_Pool();
     run_note = r.accidental.size() >= 2 ? SEVERAL_ACCIDENTAL_NOTE : nullptr;
-    int without = Generation_Settings.without_imperfections;
-    if (r.imperfections == 0)
-        Generation_Settings.without_imperfections = 1;
-    if (Generator_Display_Flag) {
+    if (input.display) {
         // The generation dialog's own place is not built yet: centred.
         r.progress_slot = Progress_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
     }
@@ -1376,15 +1395,21 @@ void Do_Generate_Lkoms()
     setMouseCursor(0);
     if (r.progress_text)
         Draw_Progress_Text(true);
-    for (int i = 0; i < Work_Actions.count; i++)
-        Work_Actions.rows[i].selected = 1;
-    Generation_Settings.without_imperfections = without;
     if (r.progress_slot >= 0)
         Progress_Close(r.progress_slot);
     Current_Collective = nullptr;
     if (stop_reason != STOP_COMPLETE)
         Report_Stop();
     run = nullptr;
+}
+
+void Do_Generate_Lkoms()
+{
+    Generation_Input input;
+    Generation_Input_From_Windows(&input);
+    Generate_Collectives(input);
+    for (int i = 0; i < Work_Actions.count; i++)
+        Work_Actions.rows[i].selected = 1;
 }
 
 void Reset_Generator_For_Tests()

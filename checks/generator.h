@@ -1,10 +1,10 @@
 // The load-collective generator: enumerates the states of the load cases,
 // the members of the alternative groups and the imperfections of the
-// working lists like an odometer, filters each combination by the
-// generation settings and windows (checks/generation_rules.h), builds the
-// collective "LK n (auto)" of each accepted one and keeps it unless an
-// earlier one has the same key (member count, member numbers, products
-// rounded to 0.001).  The collectives hang on Generated_Collectives_Check.
+// working lists like an odometer, filters each combination by the settings
+// and windows of its input (Generation_Input, checks/generation_rules.h),
+// builds the collective "LK n (auto)" of each accepted one and keeps it
+// unless an earlier one has the same key (member count, member numbers,
+// products rounded to 0.001).  The collectives hang on Generated_Collectives_Check.
 //
 // Every run first keeps the combinations in which no variable action acts
 // (G alone, G + A_d, G + A_Ed, the permanent part of a serviceability
@@ -34,6 +34,8 @@
 
 #include <cstddef>
 
+struct Generation_Input;
+
 enum Generation_Stop {
     STOP_COMPLETE = 0,
     STOP_ENUMERATION_LIMIT = 1,
@@ -54,11 +56,14 @@ long long Get_Generation_Memory_Budget();
 void Set_Generation_Case_Limit(long long cases);
 long long Get_Generation_Case_Limit();
 
-// Nonzero while the design-check manager's dialog is open: the run draws
-// its progress and polls for Esc.
+// Nonzero: a run of the windows (Do_Generate_Lkoms) is the dialog's, its
+// input has the display on (progress drawn, Esc polled), and a bounded run
+// of the loaded rule is not bounded.  Set by hosts and tests; the
+// generator itself reads its input's display only.
 extern int Generator_Display_Flag;
 // Nonzero: poll for Esc without the dialog (hosts that offer a break).
 void Set_Generation_Escape_Poll(int on);
+int Get_Generation_Escape_Poll();
 
 // The counters of the last run.
 struct Generation_Run_Stats {
@@ -71,10 +76,20 @@ struct Generation_Run_Stats {
 };
 const Generation_Run_Stats &Last_Generation_Stats();
 
+// One generation from the input alone (checks/generation_rules.h): its
+// settings, factors, windows, leading candidates and limits.  The input's
+// rows are those of the current working lists (a builder made it for them:
+// the per-row lists as long as the lists, every group-window entry a row
+// of its list).  Of the module state it reads the working lists only,
+// whose load cases' and imperfections' current states it uses as the
+// odometer.  The kept collectives are on Generated_Collectives_Check in
+// the order found (the generator's check type is the input's); the found
+// count is their number.  The leading-candidate flags are left as they are.
+void Generate_Collectives(const Generation_Input &input);
 // One generation for the current design check with the current settings,
-// factor tables and windows.  The kept collectives are on
-// Generated_Collectives_Check in the order found; the found count is their
-// number.  Every action's leading-candidate flag is 1 afterwards.
+// factor tables and windows (Generation_Input_From_Windows, then
+// Generate_Collectives).  Every action's leading-candidate flag is 1
+// afterwards.
 void Do_Generate_Lkoms();
 // The number of collectives the last run kept.
 int Generated_Collective_Count();

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "checks/check_list.h"
 #include "common/memory.h"
 #include "common/print_format.h"
 #include "material/concrete.h"
@@ -547,6 +546,17 @@ int Steel_Table_To_List_Index(int steel, int type)
 // Norm of the defined design checks
 // ---------------------------------------------------------------------------
 
+namespace {
+
+Check_Type_Count check_type_count = nullptr;
+
+// The host's count of its active checks of a type; none without a hook.
+int Checks_Of_Type(int type_id) { return check_type_count ? check_type_count(type_id) : 0; }
+
+}  // namespace
+
+void Install_Check_Type_Count_Hook(Check_Type_Count count) { check_type_count = count; }
+
 int Check_Mixed_Norm_E_Modulus(int warn)
 {
     // Type ids of the catalogue per norm group; the second set counts only
@@ -561,13 +571,13 @@ int Check_Mixed_Norm_E_Modulus(int warn)
     bool any = false;
     for (int g = 0; g < 5; g++) {
         for (int id : First_Set[g])
-            sums[g] += Count_Checks_Of_Type(id);
+            sums[g] += Checks_Of_Type(id);
         any = any || sums[g] > 0;
     }
     if (!any)
         for (int g = 0; g < 5; g++)
             for (int id : Second_Set[g])
-                sums[g] += Count_Checks_Of_Type(id);
+                sums[g] += Checks_Of_Type(id);
 
     int decider = -1;
     for (int g = 0; g < 5 && decider < 0; g++)
@@ -824,6 +834,7 @@ void Reset_Class_Lists()
     State.mixed_norm_shown = false;
     for (int &c : Colours)
         c = 0;
+    check_type_count = nullptr;
 }
 
 #include "platform/module_reset.h"

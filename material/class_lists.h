@@ -4,7 +4,8 @@
 // in such a list and the table indexes of material/concrete.h.  Owns the
 // module state Class_List_State (the three lists, their last-built types,
 // the positions of their special entries with their caches, the list
-// colours, the flag of the mixed-norm warning and the entry-text buffers).
+// colours, the flag of the mixed-norm warning and the entry-text buffers)
+// and the host's count of its checks.
 #pragma once
 
 struct Class_List_Entry {
@@ -59,6 +60,13 @@ int Map_Steel_Index(int position, int type);
 // steel the list does not offer gives -1.
 int Convert_Steel_List_Index(int position, int type);
 int Steel_Table_To_List_Index(int steel_index, int type);
+
+// The number of the host's active design checks of a catalogue type.  A host
+// that keeps design checks installs its count at start (the design-check
+// framework's Count_Checks_Of_Type, checks/check_list.h); without one there
+// are no checks, as in the wall program.  Reset_Class_Lists removes it.
+typedef int (*Check_Type_Count)(int type_id);
+void Install_Check_Type_Count_Hook(Check_Type_Count count);
 
 // Norm code of the defined design checks (4, 21, 1, 2 or 0; -1 for none);
 // with warn nonzero a message box, once per run, when checks of several

@@ -25,9 +25,9 @@ status=0
 echo "test host ended with $status"
 cd "$out"
 for dir in actions checks; do
-    objects="$build/CMakeFiles/$dir.dir/$dir"
-    for gcno in "$objects"/*.gcno; do
-        gcov --json-format --object-directory "$objects" "$gcno" > /dev/null 2>&1 || true
+    # The library's folder and its wings below it (manager/, wizard/).
+    find "$build/CMakeFiles/$dir.dir/$dir" -name '*.gcno' | while read -r gcno; do
+        gcov --json-format --object-directory "$(dirname "$gcno")" "$gcno" > /dev/null 2>&1 || true
     done
 done
 python3 - "$top" <<'EOF'
@@ -46,7 +46,8 @@ for name in glob.glob('*.gcov.json.gz'):
         for fn in entry['functions']:
             key = fn['name']
             seen[key] = max(seen.get(key, 0), fn['execution_count'])
-files = sorted(glob.glob(os.path.join(top, 'actions', '*.cpp')) + glob.glob(os.path.join(top, 'checks', '*.cpp')))
+files = sorted(glob.glob(os.path.join(top, 'actions', '**', '*.cpp'), recursive=True) +
+               glob.glob(os.path.join(top, 'checks', '**', '*.cpp'), recursive=True))
 total = hit = 0
 unreached = []
 for path in files:

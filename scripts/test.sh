@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Checks the layout of the C++ sources (scripts/format_check.sh), builds
+# Checks the layout of the C++ sources (scripts/format_check.sh) and the
+# include graph of the framework (scripts/include_graph.sh: no engine
+# includes a dialog wing, no include cycle), builds
 # the normal configuration (optimised, RelWithDebInfo) and the
 # sanitizer configuration (address and undefined, Debug) and runs the tests
 # of each, the replay of the fuzz corpora included; then runs every test
@@ -11,6 +13,10 @@ jobs=$(nproc 2>/dev/null || echo 4)
 status=0
 echo "== format check (clang-format-19)"
 if ! bash scripts/format_check.sh; then
+  status=1
+fi
+echo "== include graph of the framework"
+if ! bash scripts/include_graph.sh; then
   status=1
 fi
 for cfg in normal sanitize; do

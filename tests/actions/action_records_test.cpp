@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "actions/wizard_schemes.h"
 #include "common/memory.h"
 #include "structure_fixture.h"
 

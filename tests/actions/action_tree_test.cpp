@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_tree.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
+#include "actions/manager/action_tree.h"
+#include "actions/folder_ops.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
 #include "structure_fixture.h"
 #include "tests/test_support.h"
 
@@ -122,6 +123,18 @@ TEST_F(Tree, ItemsFollowTheListsWithTheirPictures)
     Build_Action_Tree(0);
     EXPECT_EQ(Rows()[3], "0 2: Verkehr");
     EXPECT_EQ(Rows()[4], "7 Imperfektionen");
+}
+
+// Freeing the whole structure takes the tree's items off the records first,
+// through the hook the tree installed when it was made: no item is left
+// pointing at a freed record, the root alone stays.
+TEST_F(Tree, FreeingTheStructureTakesTheTreesItemsFirst)
+{
+    Build_Small_Structure();
+    Build_Action_Tree(0);
+    ASSERT_GT(TreeView_Row_Count(Action_Tree_View), 1);
+    Free_All_Action_Objects();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"3 Gesamte Belastung"}));
 }
 
 TEST_F(Tree, TheGroupsComeWithTheirFirstMember)

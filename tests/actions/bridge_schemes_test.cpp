@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/bridge_schemes.h"
-#include "actions/wizard.h"
+#include "actions/wizard/bridge_schemes.h"
+#include "actions/wizard/wizard.h"
 #include "common/memory.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"

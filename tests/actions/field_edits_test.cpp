@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_tree.h"
-#include "actions/field_edits.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
+#include "actions/manager/action_tree.h"
+#include "actions/manager/field_edits.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
 #include "structure_fixture.h"
 #include "tests/test_support.h"
 

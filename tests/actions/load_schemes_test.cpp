@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/load_schemes.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
+#include "actions/manager/load_schemes.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
 #include "structure_fixture.h"
 #include "tests/test_support.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_tree.h"
-#include "actions/field_edits.h"
-#include "actions/manager_commands.h"
-#include "actions/manager_dialog.h"
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
+#include "actions/manager/action_tree.h"
+#include "actions/manager/field_edits.h"
+#include "actions/manager/manager_commands.h"
+#include "actions/manager/manager_dialog.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
 #include "structure_fixture.h"
 #include "tests/picture_buttons.h"
 #include "tests/test_support.h"

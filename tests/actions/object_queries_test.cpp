@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "actions/object_queries.h"
+#include "actions/manager/object_queries.h"
 #include "structure_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/object_sheets.h"
-#include "actions/property_panels.h"
+#include "actions/manager/object_sheets.h"
+#include "actions/manager/property_panels.h"
 #include "structure_fixture.h"
 #include "tests/test_support.h"
 

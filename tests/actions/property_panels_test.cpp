@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/property_panels.h"
+#include "actions/manager/property_panels.h"
 #include "structure_fixture.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/action_tree.h"
-#include "actions/manager_commands.h"
-#include "actions/manager_dialog.h"
-#include "actions/scheme_buildings.h"
-#include "actions/scheme_steel.h"
-#include "actions/wizard.h"
+#include "actions/manager/action_tree.h"
+#include "actions/manager/manager_commands.h"
+#include "actions/manager/manager_dialog.h"
+#include "actions/wizard/scheme_buildings.h"
+#include "actions/wizard/scheme_steel.h"
+#include "actions/wizard/wizard.h"
 #include "common/memory.h"
 #include "dialog/view.h"
 #include "structure_fixture.h"
@@ -169,7 +169,7 @@ TEST_F(Wizard_Test, TheTableHoldsEightSchemesRegisteredOnceAndTwoBlanks)
     };
     for (int i = 0; i < WIZARD_SCHEME_COUNT; ++i) {
         EXPECT_STREQ(Wizard_Schemes[i].name, names[i]) << i;
-        EXPECT_EQ(Wizard_Schemes[i].enabled, 0) << i;
+        EXPECT_EQ(Wizard_Scheme_Enabled[i], 0) << i;
         EXPECT_EQ(Wizard_Scheme_Offered(i), 0) << i;  // no flag set yet
     }
     EXPECT_EQ(Wizard_Schemes[0].page, Page_Scheme_Buildings);
@@ -182,7 +182,7 @@ TEST_F(Wizard_Test, TheTableHoldsEightSchemesRegisteredOnceAndTwoBlanks)
     // A second registration keeps what the host changed; the flags are the
     // host's alone.
     std::strcpy(Wizard_Schemes[0].name, "Haus");
-    Wizard_Schemes[0].enabled = 1;
+    Wizard_Scheme_Enabled[0] = 1;
     Register_Wizard_Scheme_1();
     EXPECT_STREQ(Wizard_Schemes[0].name, "Haus");
     EXPECT_EQ(Wizard_Scheme_Offered(0), 1);

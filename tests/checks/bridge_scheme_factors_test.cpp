@@ -10,7 +10,7 @@
 #include <string>
 
 #include "actions/action_records.h"
-#include "actions/bridge_schemes.h"
+#include "actions/wizard/bridge_schemes.h"
 #include "actions/folder_ops.h"
 #include "annex/active_annex.h"
 #include "checks/bridge_factors.h"

@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "checks/check_catalogue.h"
-#include "checks/check_manager.h"
+#include "checks/manager/check_manager.h"
 #include "checks/check_objects.h"
 #include "checks/check_settings.h"
-#include "checks/check_sheets.h"
+#include "checks/manager/check_sheets.h"
 #include "checks/factor_tables.h"
 #include "checks/host_interface.h"
-#include "checks/object_panels.h"
+#include "checks/manager/object_panels.h"
 #include "checks/work_lists.h"
 #include "manager_fixture.h"
 #include "tests/picture_buttons.h"

@@ -14,7 +14,7 @@
 #include "checks/check_list.h"
 #include "checks/check_objects.h"
 #include "checks/check_settings.h"
-#include "checks/check_tests.h"
+#include "checks/manager/check_tests.h"
 #include "checks/factor_tables.h"
 #include "checks/host_interface.h"
 #include "checks/work_lists.h"

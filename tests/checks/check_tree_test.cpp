@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "checks/check_tree.h"
-#include "checks/manager_panels.h"
+#include "checks/manager/check_tree.h"
+#include "checks/manager/manager_panels.h"
 #include "manager_fixture.h"
 
 namespace {

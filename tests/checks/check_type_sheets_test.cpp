@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/check_type_sheets.h"
+#include "checks/manager/check_type_sheets.h"
 #include "checks/factor_tables.h"
-#include "checks/object_panels.h"
+#include "checks/manager/object_panels.h"
 #include "dialog/view.h"
 #include "manager_fixture.h"
 

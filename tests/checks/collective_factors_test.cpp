@@ -18,7 +18,6 @@
 #include "checks/collective_factors.h"
 #include "checks/collective_tables.h"
 #include "checks/factor_tables.h"
-#include "checks/selection_list.h"
 #include "checks/work_lists.h"
 #include "platform/gui_library.h"
 #include "platform/module_reset.h"
@@ -157,7 +156,7 @@ TEST_F(Collective_Factors_Test, EurocodePersistentForEachLeadingActionWithAndWit
             Message_Log_Clear();
             int count = -1;
             Collective_Member *m =
-                Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, c.lead, LIMIT_ULTIMATE, 0, 0);
+                Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, c.lead, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE);
             Expect_Members(m, count,
                            {{G1, 1, 1, 1.35, 1.35},
                             {G2, 0, 1, 1.00, 1.00},
@@ -379,12 +378,11 @@ TEST_F(Collective_Factors_Test, RulesSituationsAndMessagesByHand)
     };
     for (const Case &c : cases) {
         type.type_id = c.type_id;
-        Selection_List_Settings.symbol_mode = c.symbol_mode;
         Select(c.selected, c.imperfection);
         Message_Log_Clear();
         int count = -1;
         Collective_Member *m =
-            Get_Collective_Factor_Table(&type, &count, c.rule, c.lead, c.kind, c.combination, c.variant);
+            Get_Collective_Factor_Table(&type, &count, c.rule, c.lead, c.kind, c.combination, c.variant, c.symbol_mode);
         Expect_Members(m, count, c.members, c.what);
         EXPECT_EQ(Box(0), c.box) << c.what;
     }
@@ -400,10 +398,11 @@ TEST_F(Collective_Factors_Test, FatigueRowsOnlyForTheFatigueCheck)
     Select({G1, QA, SNOW});
     type.std_combination = COMBINATION_RARE;
     int count = -1;
-    Collective_Member *m = Get_Collective_Factor_Table(&type, &count, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0);
+    Collective_Member *m =
+        Get_Collective_Factor_Table(&type, &count, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE);
     Expect_Members(m, count, {{G1, 1, 1, 1.35, 1.35}, {QA, 1, 1, 1.5, 1.5}, {SNOW, 1, 0.5, 1.5, 0.75}}, "type 500");
     type.type_id = 33;
-    m = Get_Collective_Factor_Table(&type, &count, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0);
+    m = Get_Collective_Factor_Table(&type, &count, RULE_DIN1055, A_QA, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE);
     Expect_Members(m, count, {{G1, 1, 1, 1, 1}, {QA, 1, 1, 1, 1}, {SNOW, 1, 0, 1, 0}}, "type 33");
     EXPECT_EQ(Box(0), kZeroWarning);
 }
@@ -425,21 +424,26 @@ TEST_F(Collective_Factors_Test, CasesWithoutMembers)
     };
     for (const Case &c : cases) {
         count = -1;
-        EXPECT_EQ(Get_Collective_Factor_Table(&type, &count, c.rule, A_QA, c.kind, c.combination, c.variant), nullptr)
+        EXPECT_EQ(
+            Get_Collective_Factor_Table(&type, &count, c.rule, A_QA, c.kind, c.combination, c.variant, SYMBOLS_NONE),
+            nullptr)
             << c.what;
         EXPECT_EQ(count, 0) << c.what;
     }
     // Not allowed in the calculation mode; nothing selected.
     type.collective_modes = 2;
     count = -1;
-    EXPECT_EQ(Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0), nullptr);
+    EXPECT_EQ(Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE),
+              nullptr);
     EXPECT_EQ(count, 0);
     type.collective_modes = 1;
     Select({});
-    EXPECT_EQ(Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0), nullptr);
+    EXPECT_EQ(Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE),
+              nullptr);
     count = 7;
     EXPECT_EQ(Build_Collective_Members(RULE_EUROCODE, 0, &Load_Factor_Tables.gamma[0], &Load_Factor_Tables.gamma[0],
-                                       &Load_Factor_Tables.psi[0], &Load_Factor_Tables.psi[0], &count, 1.0),
+                                       &Load_Factor_Tables.psi[0], &Load_Factor_Tables.psi[0], &count, 1.0,
+                                       SYMBOLS_NONE),
               nullptr);
     EXPECT_EQ(count, 7);  // unchanged
     EXPECT_EQ(Message_Log().size(), 0u);
@@ -454,7 +458,8 @@ TEST_F(Collective_Factors_Test, FatigueAndTheAnnexPsiChoice)
     type.type_id = 43;
     Select({QA, SNOW, TEMP, SPECIAL1});
     int count = -1;
-    Collective_Member *m = Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0);
+    Collective_Member *m =
+        Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE);
     Expect_Members(m, count, {{QA, 1, 0.5, 1, 0.5}, {SNOW, 1, 0, 1, 0}, {TEMP, 1, 1, 1, 1}, {SPECIAL1, 1, 1, 0, 0}},
                    "fatigue");
     ASSERT_EQ(Message_Log().size(), 1u);  // W3 only
@@ -469,9 +474,9 @@ TEST_F(Collective_Factors_Test, FatigueAndTheAnnexPsiChoice)
     tables->switch_b = 1;
     Select({QA, WIND});
     Message_Log_Clear();
-    m = Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0);
+    m = Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_QA, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE);
     Expect_Members(m, count, {{QA, 1, 0.3, 1, 0.3}, {WIND, 1, 0, 1, 0}}, "annex choice, lead A");
-    m = Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_WIND, LIMIT_ULTIMATE, 0, 0);
+    m = Get_Collective_Factor_Table(&type, &count, RULE_EUROCODE, A_WIND, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE);
     // Wind follows the second switch (1): it keeps its psi1 0.2.
     Expect_Members(m, count, {{QA, 1, 0.3, 1, 0.3}, {WIND, 1, 0.2, 1, 0.2}}, "annex choice, lead wind");
     *tables = saved;
@@ -492,7 +497,7 @@ TEST_F(Collective_Factors_Test, BridgeMembersAndTheGuardedEntry)
     Collective_Table_Check = &check;
     Collective_Member *m = Forward_User_Collective(&type, &count, A_QA);
     Expect_Members(m, count, {{G1, 1, 0, 0, 0}, {BRIDGE_G, 0, 1, 0, 0}, {BRIDGE_Q, 1, 1, 1, 1}}, "bridge");
-    m = Get_Collective_Factor_Table(&type, &count, RULE_BRIDGES, A_QA, LIMIT_ULTIMATE, 0, 0);
+    m = Get_Collective_Factor_Table(&type, &count, RULE_BRIDGES, A_QA, LIMIT_ULTIMATE, 0, 0, SYMBOLS_NONE);
     Expect_Members(m, count, {{G1, 1, 0, 0, 0}, {BRIDGE_G, 0, 1, 0, 0}, {BRIDGE_Q, 1, 1, 1, 1}}, "bridge rule");
     EXPECT_EQ(Message_Log().size(), 0u);  // no zero warning for bridges
     Select({});

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "checks/check_list.h"
-#include "checks/collective_table_dialog.h"
-#include "checks/factor_dialog_parts.h"
-#include "checks/object_panels.h"
-#include "checks/selection_list.h"
+#include "checks/manager/collective_table_dialog.h"
+#include "checks/manager/factor_dialog_parts.h"
+#include "checks/manager/object_panels.h"
+#include "checks/manager/selection_list.h"
 #include "checks/work_lists.h"
 #include "common/text_screen.h"
 #include "platform/event_queue.h"

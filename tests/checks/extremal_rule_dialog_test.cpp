@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "checks/check_list.h"
-#include "checks/extremal_rule_dialog.h"
-#include "checks/factor_dialog_parts.h"
-#include "checks/selection_list.h"
+#include "checks/manager/extremal_rule_dialog.h"
+#include "checks/manager/factor_dialog_parts.h"
+#include "checks/manager/selection_list.h"
 #include "checks/work_lists.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"

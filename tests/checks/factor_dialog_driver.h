@@ -1,5 +1,5 @@
 // Driving the two factor dialogs (the extremal-rule and the collective-table
-// dialog, checks/factor_dialog_parts.h) from their tests: the sheet's
+// dialog, checks/manager/factor_dialog_parts.h) from their tests: the sheet's
 // corner around the screen's centre, a choice list's step buttons, the
 // selection list's entries, a queued code, and the pictures saved on the
 // way and kept for a person to look at.

@@ -11,7 +11,7 @@
 
 #include "checks/check_list.h"
 #include "checks/generation_rules.h"
-#include "checks/generation_windows.h"
+#include "checks/manager/generation_windows.h"
 #include "checks/work_lists.h"
 #include "dialog/view.h"
 #include "dialog/view_internal.h"

@@ -17,7 +17,7 @@
 #include "checks/checks_block.h"
 #include "checks/factor_tables.h"
 #include "checks/load_case_factors.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_settings.h"
 #include "common/number_text.h"
 #include "tests/test_support.h"
 

@@ -12,8 +12,8 @@
 
 #include "checks/check_catalogue.h"
 #include "checks/check_list.h"
-#include "checks/check_tree.h"
-#include "checks/manager_panels.h"
+#include "checks/manager/check_tree.h"
+#include "checks/manager/manager_panels.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "platform/widget_library.h"

@@ -15,7 +15,7 @@
 #include "checks/generation_rules.h"
 #include "checks/host_interface.h"
 #include "common/block_refusal.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_settings.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "checks/check_settings.h"
 #include "checks/factor_tables.h"
 #include "checks/generation_rules.h"
-#include "checks/object_panels.h"
+#include "checks/manager/object_panels.h"
 #include "checks/work_lists.h"
 #include "manager_fixture.h"
 
@@ -453,9 +453,11 @@ TEST_F(Object_Panels, GenerationResultAndTheStartPanel)
 // The annex applied while a rule is shown: its panel shows the rows the
 // refresh made.  The tables are first raised to gamma_G,sup 1.5, the
 // German annex brings DIN EN 1990/NA Table NA.A.1.2(B) back: 1.35 / 1.00,
-// gamma_Q 1.5.  With no rule shown nothing is drawn.
+// gamma_Q 1.5.  With no rule shown nothing is drawn.  The redraw is the
+// manager's, installed as the manager installs it on entry.
 TEST_F(Object_Panels, TheShownRuleIsRedrawnAfterTheAnnexApplied)
 {
+    Install_Shown_Rule_Redraw(Redraw_Shown_Rule);
     Two_Actions();
     c1 = Check(1, "Decke", Type(101));
     Extremal_Rule_Record *r = Rule(c1, 1, "Standard");

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/selection_list.h"
+#include "checks/manager/selection_list.h"
 #include "checks/work_lists.h"
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "checks/check_list.h"
 #include "common/memory.h"
 #include "material/class_lists.h"
 #include "platform/gui_library.h"
@@ -19,31 +20,29 @@ protected:
         Reset_Class_Lists();
         Message_Log_Clear();
     }
-    void TearDown() override
-    {
-        Check_List = {nullptr, nullptr};
-        Reset_Class_Lists();
-    }
+    void TearDown() override { Reset_Class_Lists(); }
 };
 
+// The host's checks, as its hook counts them: the active checks of each
+// type (a check with flags 0 is inactive and not counted).
 struct Check_Fixture {
-    Check_Type_Record types[8];
-    Design_Check_Record checks[8];
-    int n = 0;
-    void Add(int type_id, int flags = 1)
+    static std::vector<std::pair<int, int>> defined;  // type id, flags
+    Check_Fixture()
     {
-        types[n] = Check_Type_Record{};
-        types[n].type_id = type_id;
-        checks[n] = Design_Check_Record{};
-        checks[n].type = &types[n];
-        checks[n].flags = flags;
-        checks[n].prev = n > 0 ? &checks[n - 1] : nullptr;
-        if (n > 0)
-            checks[n - 1].next = &checks[n];
-        n++;
-        Check_List = {&checks[0], &checks[n - 1]};
+        defined.clear();
+        Install_Check_Type_Count_Hook(Count);
+    }
+    ~Check_Fixture() { defined.clear(); }
+    void Add(int type_id, int flags = 1) { defined.push_back({type_id, flags}); }
+    static int Count(int type_id)
+    {
+        int n = 0;
+        for (const auto &[id, flags] : defined)
+            n += id == type_id && flags != 0;
+        return n;
     }
 };
+std::vector<std::pair<int, int>> Check_Fixture::defined;
 
 std::string Texts(const Class_List_Entry *list, int count)
 {
@@ -365,7 +364,7 @@ TEST_F(Class_Lists_Test, CentreAndStripTexts)
 
 TEST_F(Class_Lists_Test, NormOfTheDefinedChecks)
 {
-    EXPECT_EQ(Check_Mixed_Norm_E_Modulus(1), -1); // the wall program's empty list
+    EXPECT_EQ(Check_Mixed_Norm_E_Modulus(1), -1); // no host's count: the wall program, no checks
     EXPECT_EQ(Checks_List_Type(), 1);
     struct Case {
         std::initializer_list<int> ids;
@@ -386,7 +385,6 @@ TEST_F(Class_Lists_Test, NormOfTheDefinedChecks)
         EXPECT_EQ(Check_Mixed_Norm_E_Modulus(0), c.norm);
         EXPECT_EQ(Checks_List_Type(), c.list_type);
         EXPECT_EQ(Query_Norm_Family(17), 17);
-        Check_List = {nullptr, nullptr};
     }
     Check_Fixture inactive;
     inactive.Add(41, 0);

@@ -239,16 +239,18 @@ protected:
     }
 };
 
-// The help keys written in the sources of a folder: the literal topic of
-// every help button (Add_Help_to_PS) and Helpview call, and every literal
-// that reads like one of the framework's keys (the managers' settable
-// keys start with them, the add sheets hold theirs in a table).
+// The help keys written in the sources of a folder and of the wings below
+// it: the literal topic of every help button (Add_Help_to_PS) and Helpview
+// call, and every literal that reads like one of the framework's keys (the
+// managers' settable keys start with them, the add sheets hold theirs in a
+// table).
 std::set<std::string> Help_Keys_In(const std::string &folder)
 {
     std::set<std::string> keys;
     const std::regex call(R"re((?:Add_Help_to_PS\([^;"]*|Helpview\()"([^"]*)")re"),
         framework(R"re("((?:XEINW|XNCHW|LKOM)_[A-Z_]+)")re");
-    for (const auto &entry : std::filesystem::directory_iterator(std::string(WALL_SOURCE_DIR) + "/" + folder)) {
+    for (const auto &entry :
+         std::filesystem::recursive_directory_iterator(std::string(WALL_SOURCE_DIR) + "/" + folder)) {
         if (entry.path().extension() != ".cpp")
             continue;
         const std::string text = test_support::Read_Bytes(entry.path().string());

@@ -49,7 +49,7 @@
 #include "checks/collective_tables.h"
 #include "checks/generation_rules.h"
 #include "checks/host_interface.h"
-#include "checks/manager_settings.h"
+#include "checks/manager/manager_settings.h"
 #include "checks/work_lists.h"
 #include "tests/checks/host/host_dialogs.h"
 #include "tests/checks/host/host_files.h"
