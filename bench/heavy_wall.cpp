@@ -12,6 +12,7 @@
 
 #include "masonry/design_options.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/model/wall_model.h"
 
 namespace {
@@ -118,6 +119,7 @@ int main(int argc, char **argv)
         return 2;
     }
     std::fclose(in);
+    Check_Wall_Input(&m, nullptr, 0);
     Fill_Tables(&m);
     All_Sections_On(m.print_control);
     if (m.options)

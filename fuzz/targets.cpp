@@ -59,6 +59,7 @@
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {
@@ -279,7 +280,7 @@ std::string Actions_Print()
 std::string Wind_Print()
 {
     Print p;
-    for (const Wind_Sheet_Data *s : {&Wind_Transverse_Set, &Wind_Longitudinal_Set}) {
+    for (const Wind_Sheet_Data *s : {&The_Wall_Model.wind.transverse, &The_Wall_Model.wind.longitudinal}) {
         for (int v : {s->edited, s->wind_zone, s->terrain, s->qb_from_zone, s->factor_from_altitude, s->qref_from_qb,
                       s->surface, s->chosen_zone})
             p.I(v);
@@ -325,6 +326,7 @@ void Fresh_Run()
     Reset_Wall_Model_Module();
     Reset_Wall_Input_Check();
     Wind_Reset_For_Tests();
+    Wind_Start_Sets(&The_Wall_Model.wind);
     Reset_Masonry_Options_Module();
     Reset_Masonry_Norm_Selection();
     Reset_Annex_State_For_Tests();
@@ -346,6 +348,8 @@ bool Read_Model_Text(const std::string &text, long *consumed = nullptr)
     Fresh_Run();
     FILE *f = Open_Text(text);
     const bool read = Read_Wall_Model(f, &The_Wall_Model) == 0;
+    if (read)
+        Check_Wall_Input(&The_Wall_Model, nullptr, 0);
     if (consumed)
         *consumed = std::ftell(f);
     std::fclose(f);
@@ -407,7 +411,7 @@ void Options_Block(const uint8_t *data, size_t size)
 
 std::string Written_Windsheet()
 {
-    return Written_By([](FILE *f) { return Write_Windsheet(f) == 0; }, "wind block not written");
+    return Written_By([](FILE *f) { return Write_Windsheet(f, &The_Wall_Model.wind) == 0; }, "wind block not written");
 }
 
 // A refused block leaves the sets as they were; a block taken over writes
@@ -418,7 +422,7 @@ void Wind_Block(const uint8_t *data, size_t size)
     Fresh_Run();
     const std::string before = Wind_Print();
     FILE *f = Open_Bytes(data, size);
-    const int read = Read_Windsheet(f);
+    const int read = Read_Windsheet(f, &The_Wall_Model.wind);
     std::fclose(f);
     if (!read) {
         Same_Records("a refused wind block changed the sets", before, Wind_Print());
@@ -428,7 +432,7 @@ void Wind_Block(const uint8_t *data, size_t size)
     const std::string first = Written_Windsheet();
     Fresh_Run();
     f = Open_Text(first);
-    if (!Read_Windsheet(f))
+    if (!Read_Windsheet(f, &The_Wall_Model.wind))
         Broken("a written wind block is refused");
     std::fclose(f);
     Same_Records("a written wind block reads back as other sets", record, Wind_Print());

@@ -10,8 +10,6 @@
 #include "material/masonry_material.h"
 #include "material/masonry_values.h"
 
-Masonry_Check_Record The_Masonry_Check;
-
 int Init_Masonry_Check(Masonry_Check_Record *record)
 {
     const int32_t norm = record->norm;
@@ -109,8 +107,3 @@ int Check_Masonry_Input(Masonry_Check_Record *record)
     o->zeta = Masonry_Long_Term_Factor(o->gamma_situation, o->zeta);
     return 0;
 }
-
-#include "platform/module_reset.h"
-// The wall's check record starts without options.
-static void Reset_Check_Record_Module() { Free_Check_Options(&The_Masonry_Check); }
-WALL_MODULE_RESET("masonry", Reset_Check_Record_Module);

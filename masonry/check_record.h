@@ -1,9 +1,8 @@
 // The check record: everything one design situation's masonry checks are
-// run on, and the results the engine writes into it.  Owns the record
-// Masonry_Check_Record and its one module-global instance
-// The_Masonry_Check (it lives for the whole run), and the four small
-// operations that initialise it, clear its results, release its options and
-// precheck it.  The calculation fills the record and calls the engine
+// run on, and the results the engine writes into it: the record
+// Masonry_Check_Record (each caller keeps its own; there is no record of the
+// run) and the four small operations that initialise it, clear its results,
+// release its options and precheck it.  No module state.  The calculation fills the record and calls the engine
 // (masonry/check_engine.h) as often as it needs, changing rows and options
 // between the calls; the results block is described in
 // masonry/check_results.h.
@@ -47,9 +46,6 @@ struct Masonry_Check_Record {
     char *work_text;                  // owned, released by the initialisation
     Masonry_Check_Results results;
 };
-
-// The record of the run.
-extern Masonry_Check_Record The_Masonry_Check;
 
 // Sets every input field to its initial value (support kind 0, the two-sided
 // fallback allowed, dimensions and counts 0, all rows cleared, head_e_max

@@ -110,6 +110,8 @@ void Build_Template()
 
 }  // namespace
 
+int Norm_Code(int norm_choice) { return norm_choice == NORM_CHOICE_EC6 ? NORM_EC6_NAD : NORM_DIN_1053_100; }
+
 void Set_Design_Norm_Index(int code) { options_norm_code = code; }
 
 int Get_Design_Norm_Index() { return options_norm_code; }

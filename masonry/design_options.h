@@ -97,6 +97,13 @@ enum { MASONRY_OPTIONS_INT_COUNT = 44, MASONRY_OPTIONS_DOUBLE_COUNT = 33 };
 // Norm codes of the design checks.
 enum { NORM_DIN_1053_100 = 9, NORM_EC6_NAD = 22 };
 
+// The choices of norm a wall stores (its norm_choice).
+enum { NORM_CHOICE_DIN_1053_100 = 0, NORM_CHOICE_EC6 = 1 };
+
+// The norm code of a choice of norm: NORM_EC6_NAD for NORM_CHOICE_EC6,
+// NORM_DIN_1053_100 for any other value.
+int Norm_Code(int norm_choice);
+
 // Stores the norm code (22 EC 6 with national annex, 9 DIN 1053-100) that the
 // normalisation and the option pages use.
 void Set_Design_Norm_Index(int code);

@@ -86,12 +86,6 @@ double Library_Limit_Slenderness(int unit_kind, int mortar_group)
     return lambda_c;
 }
 
-int Norm_Code()
-{
-    int code = Get_Design_Norm_Index();
-    return code == NORM_EC6_NAD ? NORM_EC6_NAD : NORM_DIN_1053_100;
-}
-
 } // namespace
 
 Options_Page_State *Options_State() { return &state; }
@@ -379,7 +373,8 @@ int Store_Options_Sheet(Masonry_Design_Options *p)
 int Update_Masonry_Material()
 {
     Options_Page_State &s = state;
-    const int norm = Norm_Code();
+    // The stored code as one of the two norms.
+    const int norm = Norm_Code(Get_Design_Norm_Index() == NORM_EC6_NAD ? NORM_CHOICE_EC6 : NORM_CHOICE_DIN_1053_100);
     if (norm != cached_norm) {
         cached_slot = -1;
         cached_gamma_situation = -1;

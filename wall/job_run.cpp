@@ -19,6 +19,7 @@
 #include "wall/job_steps.h"
 #include "wall/sheets/main_screen.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/run_mode.h"
 #include "wall/startup.h"
 #include "wall/model/wall_model.h"
@@ -60,6 +61,8 @@ int Load_Wall_Model(const Job_File_Set &files)
     }
     const bool opened = file != nullptr;
     int failed = !opened || Read_Wall_Model(file, &The_Wall_Model) != 0;
+    if (!failed)
+        Check_Wall_Input(&The_Wall_Model, nullptr, 0);
     if (file)
         std::fclose(file);
     if (!failed)

@@ -141,7 +141,6 @@ protected:
     {
         for (const char *library : {"wall", "masonry", "material", "annex"})
             Reset_Library(library);
-        Free_Check_Options(&The_Masonry_Check);
     }
 
     // A wall in situation with every load table empty (the forces come from

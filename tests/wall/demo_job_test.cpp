@@ -18,9 +18,11 @@
 #include "platform/gui_library.h"
 #include "platform/module_reset.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {
@@ -44,9 +46,9 @@ void Head_Row(Wall_Model *m, const char *name, int kind, int category, double p)
 
 // The wind tool's loaded area is the wall (every storey is 2.75 m high), as
 // the tool sets it when it opens on the stored wall.
-void Wind_Area_Of_The_Wall(const Wall_Model *m)
+void Wind_Area_Of_The_Wall(Wall_Model *m)
 {
-    for (Wind_Sheet_Data *set : {&Wind_Transverse_Set, &Wind_Longitudinal_Set}) {
+    for (Wind_Sheet_Data *set : {&m->wind.transverse, &m->wind.longitudinal}) {
         set->area_height = 2.75;
         set->area_length = m->wall_length;
     }
@@ -200,6 +202,7 @@ TEST_F(DemoJob, ModelFilesReadBackWithTheirValues)
         FILE *in = std::fopen(path.c_str(), "r");
         ASSERT_NE(in, nullptr) << path;
         EXPECT_EQ(Read_Wall_Model(in, &model), 0) << path;
+        Check_Wall_Input(&model, nullptr, 0);
         std::fclose(in);
         EXPECT_TRUE(Message_Log().empty()) << Message_Log_Text();
         EXPECT_EQ(model.norm_choice, want.norm_choice);

@@ -90,11 +90,7 @@ protected:
         Hand = Hand_Forces{};
         Set_Calc_Wall_Extremizer(Hand_Extremizer);
     }
-    void TearDown() override
-    {
-        Reset_Calc_Wall_Module();
-        Free_Check_Options(&The_Masonry_Check);
-    }
+    void TearDown() override { Reset_Calc_Wall_Module(); }
 
     // A DIN wall of typed masonry (f_k 10, f_bt 0.5, f_vk0 0.2) in
     // situation with 20 cm slabs: h' = storey_h - 0.2 m; every load table

@@ -315,8 +315,8 @@ TEST_F(GoldenListing, DinInteriorWallWithLoadsAndView)
     w.wind_pressure_transverse = 0.616250;
     w.wind_suction_transverse = -0.567415;
     w.load_introduction_length = 0.0;
-    Wind_Transverse_Set.area_length = 3.0;
-    Wind_Transverse_Set.area_height = 2.7;
+    The_Wall_Model.wind.transverse.area_length = 3.0;
+    The_Wall_Model.wind.transverse.area_height = 2.7;
     w.print_control.wind_protocol = 1;
     w.print_control.wall_view = 1;
     w.print_control.view_scale = 0.0;

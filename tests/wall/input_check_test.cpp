@@ -566,8 +566,8 @@ TEST_F(InputCheck, TypedWindIsOriented)
 TEST_F(InputCheck, WindToolGivingNothingSwitchesTheWindOff)
 {
     // A terrain outside the profiles gives q_p = 0: usable input, loads 0.
-    Wind_Transverse_Set.terrain = 9;
-    Wind_Longitudinal_Set.terrain = 9;
+    The_Wall_Model.wind.transverse.terrain = 9;
+    The_Wall_Model.wind.longitudinal.terrain = 9;
     EXPECT_EQ(Check_Wall_Input(&m, error_file, 1), 0);
     EXPECT_EQ(m.wind_mode_transverse, 0);
     EXPECT_EQ(m.wind_mode_longitudinal, 0);
@@ -581,8 +581,8 @@ TEST_F(InputCheck, WindToolGivingNothingSwitchesTheWindOff)
 TEST_F(InputCheck, WindToolFailureIgnoresThatSide)
 {
     // The wall area (6 m + 3.2 m) reaches above a 5 m building.
-    Wind_Transverse_Set.building_height = 5;
-    Wind_Transverse_Set.edited = 1;
+    The_Wall_Model.wind.transverse.building_height = 5;
+    The_Wall_Model.wind.transverse.edited = 1;
     m.wind_mode_longitudinal = 2;
     m.wind_pressure_longitudinal = 0.64;
     m.wind_suction_longitudinal = -0.4;
@@ -606,8 +606,8 @@ TEST_F(InputCheck, WindToolFailureIgnoresThatSide)
 TEST_F(InputCheck, WindToolFailureOnTheLongitudinalSideAndOnBoth)
 {
     // The longitudinal set alone reaches above a 5 m building.
-    Wind_Longitudinal_Set.building_height = 5;
-    Wind_Longitudinal_Set.edited = 1;
+    The_Wall_Model.wind.longitudinal.building_height = 5;
+    The_Wall_Model.wind.longitudinal.edited = 1;
     m.wind_mode_transverse = 2;
     m.wind_pressure_transverse = 1.5;
     m.wind_suction_transverse = -1.2;
@@ -623,8 +623,8 @@ TEST_F(InputCheck, WindToolFailureOnTheLongitudinalSideAndOnBoth)
 
     // Both sides from the tool and both unusable: two boxes, and the wind
     // is off; the shear check then takes no wind either.
-    Wind_Transverse_Set.building_height = 5;
-    Wind_Transverse_Set.edited = 1;
+    The_Wall_Model.wind.transverse.building_height = 5;
+    The_Wall_Model.wind.transverse.edited = 1;
     m.wind_mode_transverse = 1;
     m.wind_mode_longitudinal = 1;
     Message_Log_Clear();

@@ -18,6 +18,7 @@
 #include "platform/gui_library.h"
 #include "wall/model/wall_model.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {
@@ -71,11 +72,13 @@ protected:
     static void Confirm() { Click(835, 674); }
     static void Cancel() { Click(184, 674); }
     // The run's model as a held wall of the middle storey, 4.8 m x 3.2 m
-    // (situation 0), as the wind tool computes it.
+    // (situation 0), as the wind tool computes it, with the tool's start
+    // values.
     static Wall_Model &Held_Middle_Storey_Wall()
     {
         Reset_Wall_Model_Module();
         Wall_Model &m = The_Wall_Model;
+        Wind_Start_Sets(&m.wind);
         m.support_kind = 2;
         m.situation = 0;
         m.storey_height[1] = 3.2;
@@ -496,8 +499,8 @@ TEST_F(WindModeSwitch, ToolModeWithUsableDataFillsTheSideWithoutTheDialog)
 TEST_F(WindModeSwitch, ToolModeWithUnusableDataOpensTheDialog)
 {
     Wall_Model &m = The_Wall_Model;
-    Wind_Transverse_Set.building_height = 8;
-    Wind_Transverse_Set.edited = 1;
+    The_Wall_Model.wind.transverse.building_height = 8;
+    The_Wall_Model.wind.transverse.edited = 1;
     Transverse_To_Tool();
     // The tool's sheet: view at (133, 158), 757 x 482; help 75 and break
     // 110 pixels left of its right edge, 33 above its lower edge.

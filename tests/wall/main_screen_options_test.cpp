@@ -16,6 +16,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "wall/sheets/option_sheets.h"
+#include "wall/forces/input_check.h"
 #include "wall/model/wall_model.h"
 
 namespace {

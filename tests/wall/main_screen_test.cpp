@@ -18,6 +18,7 @@
 #include "platform/event_queue.h"
 #include "platform/gui_library.h"
 #include "wall/startup.h"
+#include "wall/forces/input_check.h"
 #include "wall/model/wall_model.h"
 
 namespace {

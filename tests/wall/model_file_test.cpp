@@ -25,6 +25,7 @@
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 #define WALL_TEST_RECORDS_OPTIONS
 #include "tests/test_records.h"
@@ -68,6 +69,8 @@ protected:
         std::rewind(f);
         int result = Read_Wall_Model(f, &m);
         std::fclose(f);
+        if (result == 0)
+            Check_Wall_Input(&m, nullptr, 0);
         return result;
     }
 
@@ -223,8 +226,8 @@ TEST_F(ModelFile, RoundTripKeepsEveryStoredField)
     Default_Wall_Model(&m);
     ASSERT_NE(m.options, nullptr);
     Fill_Stored_Fields(&m);
-    Wind_Transverse_Set.building_height = 21.5;
-    Wind_Longitudinal_Set.area_length = 4.25;
+    The_Wall_Model.wind.transverse.building_height = 21.5;
+    The_Wall_Model.wind.longitudinal.area_length = 4.25;
     // As the reader does before its own check.
     Select_Masonry_Norm(NORM_EC6_NAD);
     Set_Design_Norm_Index(NORM_EC6_NAD);
@@ -251,8 +254,8 @@ TEST_F(ModelFile, RoundTripKeepsEveryStoredField)
         for (int i = 0; i < MASONRY_OPTIONS_DOUBLE_COUNT; i++)
             EXPECT_EQ(x[i], y[i]) << "double field " << i;
     }
-    EXPECT_EQ(Wind_Transverse_Set.building_height, 21.5);
-    EXPECT_EQ(Wind_Longitudinal_Set.area_length, 4.25);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.building_height, 21.5);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.area_length, 4.25);
 
     EXPECT_EQ(m.norm_choice, 1);
     for (int k = 0; k < 3; k++) {
@@ -486,7 +489,8 @@ TEST_F(ModelFile, WriterPrintsTheItemsInOrder)
                                       " 1 2 25.000000\n"
                                       " 0 1\n"
                                       " Ein~sehr~langer~Nam 3 0 5.000000 1.000000\n";
-    const std::string wind = Block_Text([](FILE *f, void *) { return Write_Windsheet(f); }, nullptr);
+    const std::string wind =
+        Block_Text([](FILE *f, void *) { return Write_Windsheet(f, &The_Wall_Model.wind); }, nullptr);
     Masonry_Design_Options options = *m.options;
     const std::string options_block = Block_Text(
         [](FILE *f, void *o) { return Write_Masonry_Options(static_cast<Masonry_Design_Options *>(o), 0, f); },
@@ -635,10 +639,10 @@ TEST_F(ModelFile, WindBlockWithAValueThatIsNotFiniteIsRefusedAndTheRestReads)
     ASSERT_NE(at, std::string::npos);
     bytes.replace(at, 7, " inf ");
     Reset();
-    Wind_Transverse_Set.altitude = 123;
+    The_Wall_Model.wind.transverse.altitude = 123;
     EXPECT_EQ(Read_Bytes(bytes), 0) << Message_Log_Text();
-    EXPECT_EQ(Wind_Transverse_Set.altitude, 123);
-    EXPECT_EQ(Wind_State.block_refused, 1);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.altitude, 123);
+    EXPECT_EQ(The_Wall_Model.wind.block_refused, 1);
     // 0: the items behind the block (norm, design options, print control)
     // were read too.
     ASSERT_FALSE(Message_Log().empty());

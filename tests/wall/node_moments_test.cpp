@@ -191,7 +191,7 @@ TEST(Node_Moments, EndWallWithCantileverTakesEachLoadWhereUnfavourable)
         SCOPED_TRACE(norm);
         Node_Wall w(1, norm);
         w.Load_Level(1, {0, 1, 2});
-        w.Run(COMBINATION_PERSISTENT, 0, norm ? 22 : 9);
+        w.Run(COMBINATION_PERSISTENT, 0, Norm_Code(norm));
         EXPECT_NEAR(w[12], 33.81, tol);   // N max
         EXPECT_NEAR(w[13], 8.85, tol);    // N min
         EXPECT_NEAR(w[16], w[5], tol);    // with the moment of q1 max

@@ -19,7 +19,9 @@
 #include "../listing_layout_check.h"
 #include "../test_support.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/model/wall_model.h"
+#include "wall/startup.h"
 
 extern char **environ;
 
@@ -325,6 +327,8 @@ bool Read_Model(const std::string &path, Wall_Model *model)
         return false;
     const int failed = Read_Wall_Model(file, model);
     std::fclose(file);
+    if (!failed)
+        Check_Wall_Input(model, nullptr, 0);
     return failed == 0;
 }
 
@@ -1288,4 +1292,116 @@ TEST(Program, EveryListingRendersWithoutADamageMark)
     ASSERT_EQ(made.code, 0) << made.err;
     EXPECT_EQ(Run_Wall(job, {"HEAVY", "1", "1", "1", "-refresh"}, Installed(job)).code, 1);
     EXPECT_EQ(test_support::Listing_Damage_Marks(test_support::Read_Bytes(job + "/HEAVY_01.RBL")), "");
+}
+
+// Two walls calculated in one process in turns, A, B, A, each as the batch
+// job does it (the whole program from its command line, no module reset
+// between): every listing is byte for byte the one the wall gets alone,
+// from a program of its own.  Both walls take their wind from the wind
+// tool, with different sets and different walls: A the new wall's defaults
+// (Binnenland, wind zone 2, a 4.8 m wall in a 3.2 m storey), B a
+// free-standing 3.6 m wall in a 2.6 m upper storey on the coast, wind
+// zone 3, its longitudinal set of its own (sea-island profile).
+namespace {
+
+void Write_Model_File(const std::string &job, const Wall_Model &m)
+{
+    FILE *out = std::fopen((job + "/WAND_01.INP").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Write_Wall_Model(out, &m), 0);
+    std::fclose(out);
+}
+
+// The batch job of the folder run by this process, as main runs it.
+int Run_In_This_Process(const std::string &job)
+{
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd))
+        return -1;
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const auto &[name, value] : Installed(job)) {
+        if (const char *old = std::getenv(name.c_str()))
+            saved.push_back({name, old});
+        else
+            saved.push_back({name, "\x01"});
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    int code = -1;
+    if (chdir(job.c_str()) == 0) {
+        const char *argv[] = {"wall", "WAND", "1", "1", "1", "-refresh", nullptr};
+        code = Wall_Program(6, argv);
+    }
+    EXPECT_EQ(chdir(cwd), 0);
+    for (const auto &[name, value] : saved) {
+        if (value == "\x01")
+            unsetenv(name.c_str());
+        else
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    return code;
+}
+
+}  // namespace
+
+TEST(Program, TwoWallsInTurnsAreListedAsAlone)
+{
+    Wall_Model a{}, b{};
+    ASSERT_EQ(Init_Wall_Model(&a), 0);
+    ASSERT_EQ(Init_Wall_Model(&b), 0);
+    b.support_kind = 0;
+    b.situation = 2;
+    b.wall_length = 3.6;
+    b.wind_mode_transverse = 1;
+    b.wind_mode_longitudinal = 1;
+    b.wind.transverse.terrain = WIND_TERRAIN_COASTAL;
+    b.wind.transverse.wind_zone = 2;
+    b.wind.transverse.edited = 1;
+    b.wind.longitudinal = b.wind.transverse;
+    b.wind.longitudinal.terrain = WIND_TERRAIN_NORTH_SEA_ISLAND;
+    b.wind.longitudinal.surface = 2;
+    ASSERT_EQ(Check_Wall_Input(&b, nullptr, 0), 0);
+    ASSERT_EQ(b.wind_mode_transverse, 1);
+    ASSERT_EQ(b.wind_mode_longitudinal, 1);
+    // Free-standing, 3.6 m long and 2.6 m high (L/H = 1.385 <= 3): zone A
+    // c_p,net = 2.3 at q_p(2.6 m) = 1.8 * 0.47 = 0.846 kN/m² on the coast
+    // (below its 4 m), 1.9458 kN/m²; on the island q_p(2.6 m) = 1.5 *
+    // 0.26^0.19 = 1.5 * 0.774181 = 1.161272 kN/m², friction "sehr rauh"
+    // 2 * 3.6 * 1.161272 * 0.04 = 0.334447 kN/m.
+    EXPECT_NEAR(b.wind_pressure_transverse, 1.9458, 1e-9);
+    EXPECT_NEAR(b.wind_pressure_longitudinal, 0.334447, 5e-6);
+    EXPECT_NEAR(a.wind_pressure_transverse, 0.616250, 5e-6);   // wind_load_test: 0.8 q_p(15)
+
+    const std::string job_a = test_support::Scratch_Dir("program_turns_a");
+    const std::string job_b = test_support::Scratch_Dir("program_turns_b");
+    Write_Model_File(job_a, a);
+    Write_Model_File(job_b, b);
+    Free_Wall_Model(&a);
+    Free_Wall_Model(&b);
+    const std::string model_a = test_support::Read_Bytes(job_a + "/WAND_01.INP");
+    const std::string model_b = test_support::Read_Bytes(job_b + "/WAND_01.INP");
+
+    std::string alone[2];
+    const std::string jobs[2] = {job_a, job_b};
+    for (int k = 0; k < 2; ++k) {
+        Run_Result r = Run_Wall(jobs[k], {"WAND", "1", "1", "1", "-refresh"}, Installed(jobs[k]));
+        EXPECT_EQ(r.code, 1) << r.err;
+        alone[k] = test_support::Read_Bytes(jobs[k] + "/WAND_01.RBL");
+        ASSERT_TRUE(Has(alone[k], " Protokoll der Windlastermittlung")) << k;
+        ASSERT_EQ(std::remove((jobs[k] + "/WAND_01.RBL").c_str()), 0);
+    }
+    ASSERT_NE(alone[0], alone[1]);
+    // The wind loads each wall lists are its own.
+    EXPECT_TRUE(Has(alone[1], "1.95")) << alone[1];
+    EXPECT_FALSE(Has(alone[0], "1.95"));
+
+    for (int k : {0, 1, 0}) {
+        SCOPED_TRACE(k == 0 ? "A" : "B");
+        EXPECT_EQ(Run_In_This_Process(jobs[k]), 1);
+        EXPECT_EQ(test_support::Read_Bytes(jobs[k] + "/WAND_01.RBL"), alone[k]);
+        std::remove((jobs[k] + "/WAND_01.RBL").c_str());
+    }
+    // A batch run saves nothing: the model files are as written.
+    EXPECT_EQ(test_support::Read_Bytes(job_a + "/WAND_01.INP"), model_a);
+    EXPECT_EQ(test_support::Read_Bytes(job_b + "/WAND_01.INP"), model_b);
+    Reset_Wall_Model_Module();
 }

@@ -38,6 +38,7 @@
 #include "wall/sheets/load_sheet.h"
 #include "wall/sheets/main_screen.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/sheets/option_sheets.h"
 #include "wall/sheets/print_control.h"
 #include "wall/sheets/unsaved_edits.h"
@@ -45,6 +46,7 @@
 #include "wall/model/wall_model.h"
 #include "wall/forces/load_factors.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {
@@ -276,7 +278,9 @@ protected:
         Gui_Reset();
         Reset_Finish_Dialog_Settings();
         Wind_Reset_For_Tests();
+        Wind_Start_Sets(&The_Wall_Model.wind);
         Wind_Sheet_Reset_For_Tests();
+        Wind_Block_Reset_For_Tests();
         Load_Sheet_Reset_For_Tests();
         Print_Control_Reset_For_Tests();
         Comment_Editor_Reset_For_Tests();
@@ -303,6 +307,8 @@ protected:
             return false;
         const int failed = Read_Wall_Model(file, &The_Wall_Model);
         std::fclose(file);
+        if (!failed)
+            Check_Wall_Input(&The_Wall_Model, nullptr, 0);
         return failed == 0;
     }
 };
@@ -362,7 +368,7 @@ TEST_F(ScreenLayout, EveryLabelFitsOnEveryScreenOfBothNorms)
                  Png(d, png);
                  test_support::Push_Click(730, 656);
              },
-             [] { return Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9); }},
+             [] { return Edit_Material(The_Wall_Model.options, Norm_Code(The_Wall_Model.norm_choice)); }},
             {"check_parameters",
              [](const std::string &d, const std::string &png) {
                  Away();
@@ -483,7 +489,7 @@ TEST_F(ScreenLayout, EveryOptionRowFitsWithEveryOptionOn)
                 Away();
                 Png(dir, png);
                 test_support::Push_Click(page ? 730 : 755, 656);
-                EXPECT_TRUE(page ? Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9)
+                EXPECT_TRUE(page ? Edit_Material(The_Wall_Model.options, Norm_Code(The_Wall_Model.norm_choice))
                                  : Edit_Check_Parameters(The_Wall_Model.options));
                 EXPECT_EQ(Queue_Size(), 0);
                 gui::Set_Event_Source(nullptr);

@@ -25,6 +25,7 @@
 #include "wall/sheets/main_screen.h"
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 namespace {

@@ -29,11 +29,13 @@
 #include "platform/module_reset.h"
 #include "wall/sheets/load_sheet.h"
 #include "wall/model/model_file.h"
+#include "wall/forces/input_check.h"
 #include "wall/sheets/option_sheets.h"
 #include "wall/sheets/print_control.h"
 #include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 #define WALL_TEST_RECORDS_OPTIONS
 #define WALL_TEST_RECORDS_WIND
@@ -99,6 +101,8 @@ protected:
             return false;
         const int failed = Read_Wall_Model(file, &The_Wall_Model);
         std::fclose(file);
+        if (!failed)
+            Check_Wall_Input(&The_Wall_Model, nullptr, 0);
         return failed == 0;
     }
     static void Click(int x, int y) { test_support::Push_Click(x, y); }
@@ -142,7 +146,7 @@ TEST_F(UntouchedSheets, ConfirmedWithoutEditsKeepEveryField)
              },
              [] { return Edit_Print_Control(&The_Wall_Model.print_control); }},
             {"material", [] { test_support::Push_Click(730, 656); },
-             [] { return Edit_Material(The_Wall_Model.options, The_Wall_Model.norm_choice == 1 ? 22 : 9); }},
+             [] { return Edit_Material(The_Wall_Model.options, Norm_Code(The_Wall_Model.norm_choice)); }},
             {"check parameters", [] { test_support::Push_Click(755, 656); },
              [] { return Edit_Check_Parameters(The_Wall_Model.options); }},
             {"annex selection", [] { test_support::Push_Click(625, 508); }, [] { return Run_NAD_Selection(); }},
@@ -158,14 +162,15 @@ TEST_F(UntouchedSheets, ConfirmedWithoutEditsKeepEveryField)
             SCOPED_TRACE(sheet.name);
             ASSERT_TRUE(Open(path));
             const Model_Copy read(The_Wall_Model);
-            const Wind_Sheet_Data transverse = Wind_Transverse_Set, longitudinal = Wind_Longitudinal_Set;
+            const Wind_Sheet_Data transverse = The_Wall_Model.wind.transverse,
+                                  longitudinal = The_Wall_Model.wind.longitudinal;
             const std::string annex = Get_NAD_Name();
             sheet.events();
             EXPECT_TRUE(sheet.run());
             EXPECT_EQ(Queue_Size(), 0);   // every event was taken: the sheet was confirmed
             EXPECT_EQ(Wall_Input_Difference(*read.m, The_Wall_Model), "");
-            EXPECT_TRUE(Same_Wind_Set(Wind_Transverse_Set, transverse));
-            EXPECT_TRUE(Same_Wind_Set(Wind_Longitudinal_Set, longitudinal));
+            EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.transverse, transverse));
+            EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.longitudinal, longitudinal));
             EXPECT_EQ(Get_NAD_Name(), annex);
         }
     }

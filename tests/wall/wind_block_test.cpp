@@ -1,6 +1,7 @@
 // The "#WINDSHEET" block of the model file: the text of both side sets, the
 // round trip of two different rows, values kept whole, and what older,
 // cut, damaged and newer blocks leave behind.
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "common/block_refusal.h"
 #include "platform/gui_library.h"
 #include "wall/forces/wind_load.h"
+#include "wall/model/wall_model.h"
 #define WALL_TEST_RECORDS_WIND
 #include "tests/test_records.h"
 #include "tests/test_support.h"
@@ -31,6 +33,7 @@ protected:
     static void Reset()
     {
         Wind_Reset_For_Tests();
+        Wind_Start_Sets(&The_Wall_Model.wind);
         Message_Log_Clear();
     }
     // A stream holding the text, at its start.
@@ -47,7 +50,7 @@ protected:
         if (file_)
             std::fclose(file_);
         file_ = std::tmpfile();
-        EXPECT_EQ(Write_Windsheet(file_), 0);
+        EXPECT_EQ(Write_Windsheet(file_, &The_Wall_Model.wind), 0);
         std::string text;
         std::rewind(file_);
         for (int c; (c = std::fgetc(file_)) != EOF;)
@@ -79,7 +82,7 @@ TEST_F(WindBlock, StartValuesText)
 
 TEST_F(WindBlock, BothSetsRoundTrip)
 {
-    Wind_Sheet_Data &t = Wind_Transverse_Set, &l = Wind_Longitudinal_Set;
+    Wind_Sheet_Data &t = The_Wall_Model.wind.transverse, &l = The_Wall_Model.wind.longitudinal;
     t.edited = 1;
     t.wind_zone = 3;
     t.terrain = 0;
@@ -108,72 +111,76 @@ TEST_F(WindBlock, BothSetsRoundTrip)
     Wind_Sheet_Data want_t = t, want_l = l;
     want_l.edited = 1;
     Wind_Reset_For_Tests();
+    Wind_Start_Sets(&The_Wall_Model.wind);
     std::string with_tail = "ITEM 20\n" + text + " 42\n";
-    EXPECT_EQ(Read_Windsheet(With(with_tail)), 1);
-    EXPECT_TRUE(Same(Wind_Transverse_Set, want_t));
-    EXPECT_TRUE(Same(Wind_Longitudinal_Set, want_l));
+    EXPECT_EQ(Read_Windsheet(With(with_tail), &The_Wall_Model.wind), 1);
+    EXPECT_TRUE(Same(The_Wall_Model.wind.transverse, want_t));
+    EXPECT_TRUE(Same(The_Wall_Model.wind.longitudinal, want_l));
     // The model reader goes on behind the block.
     EXPECT_EQ(Rest(), "\n 42\n");
     EXPECT_TRUE(Message_Log().empty());
     // A calculation of the transverse side leaves the longitudinal row as
     // read (it used to be overwritten by the transverse one at every save).
     double pressure = 0, suction = 0;
-    Calc_Wind_Load(1, &pressure, &suction);
-    EXPECT_EQ(Wind_Longitudinal_Set.terrain, 5);
-    EXPECT_EQ(Wind_Longitudinal_Set.building_depth, 9.75);
+    Calc_Wind_Load(&The_Wall_Model, 1, &pressure, &suction);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.terrain, 5);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.building_depth, 9.75);
     // Rows of equal values keep their flags as stored.
     Wind_Reset_For_Tests();
-    Wind_Transverse_Set.edited = 1;
+    Wind_Start_Sets(&The_Wall_Model.wind);
+    The_Wall_Model.wind.transverse.edited = 1;
     const std::string equal = Written();
     Wind_Reset_For_Tests();
-    EXPECT_EQ(Read_Windsheet(With(equal)), 1);
-    EXPECT_EQ(Wind_Transverse_Set.edited, 1);
-    EXPECT_EQ(Wind_Longitudinal_Set.edited, 0);
+    Wind_Start_Sets(&The_Wall_Model.wind);
+    EXPECT_EQ(Read_Windsheet(With(equal), &The_Wall_Model.wind), 1);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.edited, 1);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.edited, 0);
 }
 
 // Values with more decimals than the block's formats are written whole and
 // read back as the same doubles; ordinary values keep their bytes.
 TEST_F(WindBlock, ValuesAreKeptWhole)
 {
-    Wind_Transverse_Set.building_depth = 12.345;
-    Wind_Transverse_Set.altitude_factor = 1.2345;
-    Wind_Longitudinal_Set.base_height = 1e-7;
+    The_Wall_Model.wind.transverse.building_depth = 12.345;
+    The_Wall_Model.wind.transverse.altitude_factor = 1.2345;
+    The_Wall_Model.wind.longitudinal.base_height = 1e-7;
     const std::string text = Written();
     EXPECT_NE(text.find(" 1.2345 0.39 0.58 0.73 18.00 15.00 12.345 "), std::string::npos) << text;
     EXPECT_NE(text.find(" 1 1 1e-07\n"), std::string::npos) << text;
     Wind_Reset_For_Tests();
-    EXPECT_EQ(Read_Windsheet(With(text)), 1);
-    EXPECT_EQ(Wind_Transverse_Set.building_depth, 12.345);
-    EXPECT_EQ(Wind_Transverse_Set.altitude_factor, 1.2345);
-    EXPECT_EQ(Wind_Longitudinal_Set.base_height, 1e-7);
+    Wind_Start_Sets(&The_Wall_Model.wind);
+    EXPECT_EQ(Read_Windsheet(With(text), &The_Wall_Model.wind), 1);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.building_depth, 12.345);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.altitude_factor, 1.2345);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.base_height, 1e-7);
 }
 
 TEST_F(WindBlock, NoBlockReadsNothing)
 {
-    Wind_Transverse_Set.terrain = 4;
-    const Wind_Sheet_Data t = Wind_Transverse_Set, l = Wind_Longitudinal_Set;
-    Read_Windsheet(With("#OTHER\n 1 2 3\n"));
-    EXPECT_TRUE(Same(Wind_Transverse_Set, t));
-    EXPECT_TRUE(Same(Wind_Longitudinal_Set, l));
+    The_Wall_Model.wind.transverse.terrain = 4;
+    const Wind_Sheet_Data t = The_Wall_Model.wind.transverse, l = The_Wall_Model.wind.longitudinal;
+    Read_Windsheet(With("#OTHER\n 1 2 3\n"), &The_Wall_Model.wind);
+    EXPECT_TRUE(Same(The_Wall_Model.wind.transverse, t));
+    EXPECT_TRUE(Same(The_Wall_Model.wind.longitudinal, l));
 }
 
 TEST_F(WindBlock, OlderBlockWithoutExtension)
 {
-    Wind_Transverse_Set.surface = 2;
-    Wind_Transverse_Set.chosen_zone = 3;
-    Wind_Transverse_Set.base_height = 4;
-    Wind_Transverse_Set.edited = 1;
+    The_Wall_Model.wind.transverse.surface = 2;
+    The_Wall_Model.wind.transverse.chosen_zone = 3;
+    The_Wall_Model.wind.transverse.base_height = 4;
+    The_Wall_Model.wind.transverse.edited = 1;
     std::string line = " 1 2 0 1 1 1 0.47 60.00 1.000 0.47 0.58 0.73 20.00 15.00 12.00 6.00 3.00 3.50 5.00\n";
     // Without any extension number, and with the extension 0.
     for (const std::string &end : {std::string(""), std::string(" 0\n")}) {
-        Read_Windsheet(With("\n#WINDSHEET\n" + line + line + end));
-        EXPECT_EQ(Wind_Transverse_Set.wind_zone, 2);
-        EXPECT_EQ(Wind_Transverse_Set.terrain, 0);
-        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.building_height, 20);
-        EXPECT_EQ(Wind_Transverse_Set.edited, 1);  // as stored
-        EXPECT_EQ(Wind_Transverse_Set.surface, 2);
-        EXPECT_EQ(Wind_Transverse_Set.chosen_zone, 3);
-        EXPECT_DOUBLE_EQ(Wind_Transverse_Set.base_height, 4);
+        Read_Windsheet(With("\n#WINDSHEET\n" + line + line + end), &The_Wall_Model.wind);
+        EXPECT_EQ(The_Wall_Model.wind.transverse.wind_zone, 2);
+        EXPECT_EQ(The_Wall_Model.wind.transverse.terrain, 0);
+        EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.building_height, 20);
+        EXPECT_EQ(The_Wall_Model.wind.transverse.edited, 1);  // as stored
+        EXPECT_EQ(The_Wall_Model.wind.transverse.surface, 2);
+        EXPECT_EQ(The_Wall_Model.wind.transverse.chosen_zone, 3);
+        EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.base_height, 4);
     }
     EXPECT_TRUE(Message_Log().empty());
 }
@@ -183,14 +190,15 @@ TEST_F(WindBlock, NewerBlockWarnsOnceAndKeepsWhatWasRead)
     std::string text = Written();
     text.replace(text.size() - 3, 3, " 2\n 7 8 9\n");
     Wind_Reset_For_Tests();
-    Read_Windsheet(With(text));
+    Wind_Start_Sets(&The_Wall_Model.wind);
+    Read_Windsheet(With(text), &The_Wall_Model.wind);
     ASSERT_EQ(Message_Log().size(), 1u);
     EXPECT_EQ(Message_Log()[0].title, "Versionskonflikt");
     EXPECT_EQ(Message_Log_Text(), "Der eingelesene Datensatz wurde mit einer neueren\n"
                                   "Programmversion erzeugt. Bitte überprüfen Sie die\n"
                                   "Eingabedaten gründlich!\n");
-    EXPECT_EQ(Wind_Transverse_Set.surface, 1);
-    EXPECT_EQ(Wind_Longitudinal_Set.chosen_zone, 1);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.surface, 1);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.chosen_zone, 1);
     EXPECT_EQ(Rest(), "\n 7 8 9\n");
 }
 
@@ -225,28 +233,29 @@ TEST_F(WindBlock, DamagedBlocksAreRefusedAndTheSetsStay)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Wind_Reset_For_Tests();
+        Wind_Start_Sets(&The_Wall_Model.wind);
         Message_Log_Clear();
-        Wind_Transverse_Set.edited = 1;
-        Wind_Transverse_Set.q_b = 0.5;
-        Wind_Longitudinal_Set.terrain = 5;
-        const Wind_Sheet_Data t = Wind_Transverse_Set, l = Wind_Longitudinal_Set;
+        The_Wall_Model.wind.transverse.edited = 1;
+        The_Wall_Model.wind.transverse.q_b = 0.5;
+        The_Wall_Model.wind.longitudinal.terrain = 5;
+        const Wind_Sheet_Data t = The_Wall_Model.wind.transverse, l = The_Wall_Model.wind.longitudinal;
         const std::string before = Written();
-        EXPECT_EQ(Read_Windsheet(With(c.text + " 42\n")), 0);
+        EXPECT_EQ(Read_Windsheet(With(c.text + " 42\n"), &The_Wall_Model.wind), 0);
         EXPECT_EQ(Windsheet_Refusal().refused, 1);
         EXPECT_EQ(Windsheet_Refusal().line, c.line) << Windsheet_Refusal().reason;
-        EXPECT_TRUE(Same(Wind_Transverse_Set, t));
-        EXPECT_TRUE(Same(Wind_Longitudinal_Set, l));
+        EXPECT_TRUE(Same(The_Wall_Model.wind.transverse, t));
+        EXPECT_TRUE(Same(The_Wall_Model.wind.longitudinal, l));
         if (c.text.size() > 40) {
             EXPECT_EQ(Rest(), "\n 42\n");  // behind the block's last token
         }
         EXPECT_TRUE(Message_Log().empty());
         EXPECT_EQ(Written(), c.text + (c.text.size() > 40 ? "" : " 42\n"));
         double pressure = 1, suction = 1;
-        EXPECT_EQ(Calc_Wind_Load(1, &pressure, &suction), 0);
+        EXPECT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &pressure, &suction), 0);
         EXPECT_EQ(pressure, 0);
         // Once the sets change (the sheet confirmed), the save writes them.
-        Wind_State.block_refused = 0;
-        Wind_Transverse_Set.q_b = 0.6;
+        The_Wall_Model.wind.block_refused = 0;
+        The_Wall_Model.wind.transverse.q_b = 0.6;
         EXPECT_NE(Written(), c.text);
         EXPECT_NE(Written(), before);
     }
@@ -256,19 +265,20 @@ TEST_F(WindBlock, NumbersInOtherNotations)
 {
     // Line breaks carry no meaning; signs and exponents are numbers too.
     Read_Windsheet(With("#WINDSHEET 5\n+0\n2\t3 1 1 1 3.9e-1 -60 1 0.39 0.58 0.73 18 15 12 6 3 3.5 5\n"
-                        " 0 1 3 1 1 1 0.39 60 1 0.39 0.58 0.73 18 15 12 6 3 3.5 5 1 2 1 +2.5e0 0 2 7.\n 0\n"));
-    EXPECT_EQ(Wind_Transverse_Set.wind_zone, 2);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.q_b, 0.39);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.altitude, -60);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.base_height, 2.5);
-    EXPECT_EQ(Wind_Longitudinal_Set.chosen_zone, 2);
-    EXPECT_DOUBLE_EQ(Wind_Longitudinal_Set.base_height, 7);
+                        " 0 1 3 1 1 1 0.39 60 1 0.39 0.58 0.73 18 15 12 6 3 3.5 5 1 2 1 +2.5e0 0 2 7.\n 0\n"),
+                   &The_Wall_Model.wind);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.wind_zone, 2);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.q_b, 0.39);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.altitude, -60);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.base_height, 2.5);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.chosen_zone, 2);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.longitudinal.base_height, 7);
 }
 
 TEST_F(WindBlock, NoFile)
 {
-    EXPECT_EQ(Write_Windsheet(nullptr), 1);
-    Read_Windsheet(nullptr);
+    EXPECT_EQ(Write_Windsheet(nullptr, &The_Wall_Model.wind), 1);
+    Read_Windsheet(nullptr, &The_Wall_Model.wind);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "wall/forces/input_check.h"
 #include "wall/model/wall_model.h"
 #define WALL_TEST_RECORDS_WIND
 #include "tests/test_records.h"
@@ -24,6 +25,7 @@ protected:
     {
         Reset_Wall_Model_Module();
         Wind_Reset_For_Tests();
+        Wind_Start_Sets(&The_Wall_Model.wind);
     }
     // A held wall of the middle storey, 4.8 m long and 3.2 m high.
     static void Held_Wall()
@@ -383,28 +385,61 @@ TEST_F(WindLoad, LoadsOfAHeldWall)
 {
     Held_Wall();
     double p = 99, s = 99;
-    ASSERT_EQ(Calc_Wind_Load(1, &p, &s), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &p, &s), 1);
     EXPECT_EQ(Wind_State.error_state, 0);
     // The side set takes the loaded area: 3.2 m (middle storey) x 4.8 m.
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_height, 3.2);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_length, 4.8);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.area_height, 3.2);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.area_length, 4.8);
     // Wall z 6..9.2, x 3.5..8.3 lies in one strip and one zone each way:
     // pressure 0.8 * q_p(15) = 0.8 * 0.663 * 1.161860 = 0.616250 kN/m²,
     // suction -0.8 * q_p(12) = -0.8 * 0.663 * 1.069786 = -0.567415 kN/m².
     EXPECT_NEAR(p, 0.616250, 5e-6);
     EXPECT_NEAR(s, -0.567415, 5e-6);
     // The longitudinal set took the work set's data.
-    EXPECT_TRUE(Same_Wind_Set(Wind_Longitudinal_Set, Wind_Work_Set));
+    EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.longitudinal, Wind_Work_Set));
 
     // In the wall's plane per metre of height: 0.616250 * 4.8 = 2.958002 kN/m.
-    ASSERT_EQ(Calc_Wind_Load(0, &p, &s), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 0, &p, &s), 1);
     EXPECT_NEAR(p, 2.958002, 5e-6);
     EXPECT_NEAR(s, -2.723591, 5e-6);  // -0.567415 * 4.8
     // The load sheet passes 2 for the same side.
     double p2 = 0, s2 = 0;
-    ASSERT_EQ(Calc_Wind_Load(2, &p2, &s2), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 2, &p2, &s2), 1);
     EXPECT_DOUBLE_EQ(p2, p);
     EXPECT_DOUBLE_EQ(s2, s);
+}
+
+// The loads come from the record handed over, its sets and its wall, not
+// from the wall of the run: a second wall beside The_Wall_Model gets the
+// held wall's 0.616250 kN/m² (LoadsOfAHeldWall) while the wall of the run,
+// free-standing with other sets, keeps its sets; the input check of the
+// second wall computes on it too.
+TEST_F(WindLoad, LoadsOfTheRecordHandedOver)
+{
+    Free_Standing_Wall(3, 3);
+    Wind_Start_Sets(&The_Wall_Model.wind);
+    The_Wall_Model.wind.transverse.terrain = WIND_TERRAIN_COASTAL;
+    const Wall_Wind_Sets run_sets = The_Wall_Model.wind;
+
+    Wall_Model other{};
+    Default_Wall_Model(&other);   // a held wall of the middle storey, 4.8 m x 3.2 m
+    double p = 0, s = 0;
+    ASSERT_EQ(Calc_Wind_Load(&other, 1, &p, &s), 1);
+    EXPECT_NEAR(p, 0.616250, 5e-6);
+    EXPECT_NEAR(s, -0.567415, 5e-6);
+    EXPECT_DOUBLE_EQ(other.wind.transverse.area_length, 4.8);
+    EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.transverse, run_sets.transverse));
+    EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.longitudinal, run_sets.longitudinal));
+
+    other.wind_pressure_transverse = other.wind_suction_transverse = 0;
+    EXPECT_EQ(Check_Wall_Input(&other, nullptr, 0), 0);
+    EXPECT_NEAR(other.wind_pressure_transverse, 0.616250, 5e-6);
+    EXPECT_TRUE(Same_Wind_Set(The_Wall_Model.wind.transverse, run_sets.transverse));
+    // A refused block of the other wall gives it no loads.
+    other.wind.block_refused = 1;
+    EXPECT_EQ(Calc_Wind_Load(&other, 1, &p, &s), 0);
+    EXPECT_EQ(p, 0);
+    Free_Wall_Model(&other);
 }
 
 TEST_F(WindLoad, LoadsOfAFreeStandingWall)
@@ -412,16 +447,16 @@ TEST_F(WindLoad, LoadsOfAFreeStandingWall)
     Free_Standing_Wall(3, 3);
     double p = 0, s = 0;
     // Zone 1 (A) 2.3 * q_p(3) = 2.3 * 0.585 = 1.3455 kN/m².
-    ASSERT_EQ(Calc_Wind_Load(1, &p, &s), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &p, &s), 1);
     EXPECT_NEAR(p, 1.3455, 1e-9);
     EXPECT_NEAR(s, -1.3455, 1e-9);
     // Friction "rauh": 2 * 3 * 0.585 * 0.02 = 0.0702 kN/m.
-    ASSERT_EQ(Calc_Wind_Load(0, &p, &s), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 0, &p, &s), 1);
     EXPECT_NEAR(p, 0.0702, 1e-9);
     EXPECT_NEAR(s, -0.0702, 1e-9);
     // The building's dimensions do not matter for a free-standing wall.
-    Wind_Transverse_Set.building_height = 0;
-    EXPECT_EQ(Calc_Wind_Load(1, &p, &s), 1);
+    The_Wall_Model.wind.transverse.building_height = 0;
+    EXPECT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &p, &s), 1);
 }
 
 TEST_F(WindLoad, UnusableBuildingDimensions)
@@ -449,28 +484,28 @@ TEST_F(WindLoad, UnusableBuildingDimensions)
     for (const Case &c : cases) {
         Reset();
         Held_Wall();
-        c.spoil(&Wind_Transverse_Set);
-        const Wind_Sheet_Data other = Wind_Longitudinal_Set;
+        c.spoil(&The_Wall_Model.wind.transverse);
+        const Wind_Sheet_Data other = The_Wall_Model.wind.longitudinal;
         double p = 99, s = 99;
-        EXPECT_EQ(Calc_Wind_Load(1, &p, &s), 0) << c.what;
+        EXPECT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &p, &s), 0) << c.what;
         EXPECT_EQ(Wind_State.error_state, c.error) << c.what;
         EXPECT_EQ(p, 0) << c.what;
         EXPECT_EQ(s, 0) << c.what;
         EXPECT_TRUE(std::isfinite(Wind_State.pressure_resultant)) << c.what;
         EXPECT_TRUE(std::isfinite(Wind_State.suction_resultant)) << c.what;
-        EXPECT_TRUE(Same_Wind_Set(other, Wind_Longitudinal_Set)) << c.what;
+        EXPECT_TRUE(Same_Wind_Set(other, The_Wall_Model.wind.longitudinal)) << c.what;
     }
 }
 
 TEST_F(WindLoad, NegativeDimensionsAreTakenAsPositive)
 {
     Held_Wall();
-    Wind_Transverse_Set.building_height = -18;
-    Wind_Transverse_Set.area_offset = -3.5;
+    The_Wall_Model.wind.transverse.building_height = -18;
+    The_Wall_Model.wind.transverse.area_offset = -3.5;
     double p = 0, s = 0;
-    ASSERT_EQ(Calc_Wind_Load(1, &p, &s), 1);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.building_height, 18);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_offset, 3.5);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &p, &s), 1);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.building_height, 18);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.area_offset, 3.5);
     EXPECT_NEAR(p, 0.616250, 5e-6);
 }
 
@@ -483,11 +518,11 @@ TEST_F(WindLoad, ZeroWallSizeIsTheUnitArea)
     The_Wall_Model.wall_length = 0;
     The_Wall_Model.storey_height[1] = 0;
     double p = 0, s = 0;
-    ASSERT_EQ(Calc_Wind_Load(1, &p, &s), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &p, &s), 1);
     EXPECT_DOUBLE_EQ(Wind_State.loaded_width, 1.0);
     EXPECT_DOUBLE_EQ(Wind_State.loaded_height, 1.0);
     EXPECT_NEAR(p, 0.616250, 5e-6);
-    ASSERT_EQ(Calc_Wind_Load(0, &p, &s), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 0, &p, &s), 1);
     EXPECT_NEAR(p, 0.616250, 5e-6);  // resultant 0.616250 kN / 1 m
 }
 
@@ -554,19 +589,19 @@ TEST_F(WindLoad, LoadedAreaFollowsTheSituation)
 TEST_F(WindLoad, EditedSetFollowsTheWallsAreaAndIsNotOverwritten)
 {
     Held_Wall();
-    Wind_Transverse_Set.edited = 1;
-    Wind_Longitudinal_Set.edited = 1;
-    Wind_Longitudinal_Set.terrain = WIND_TERRAIN_CATEGORY_IV;
+    The_Wall_Model.wind.transverse.edited = 1;
+    The_Wall_Model.wind.longitudinal.edited = 1;
+    The_Wall_Model.wind.longitudinal.terrain = WIND_TERRAIN_CATEGORY_IV;
     double p = 0, s = 0;
-    ASSERT_EQ(Calc_Wind_Load(1, &p, &s), 1);
+    ASSERT_EQ(Calc_Wind_Load(&The_Wall_Model, 1, &p, &s), 1);
     // The loaded area 3.2 m x 4.8 m, one strip and one zone: the pressure
     // 0.616250 kN/m² of the worked case above (15.36 m² of 0.616250 over
     // 3.2 x 4.8).
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_length, 4.8);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_height, 3.2);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.area_length, 4.8);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.area_height, 3.2);
     EXPECT_NEAR(p, 0.616250, 5e-6);
-    EXPECT_EQ(Wind_Longitudinal_Set.terrain, WIND_TERRAIN_CATEGORY_IV);
-    EXPECT_EQ(Wind_Longitudinal_Set.edited, 1);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.terrain, WIND_TERRAIN_CATEGORY_IV);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.edited, 1);
 }
 
 }  // namespace

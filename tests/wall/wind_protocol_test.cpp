@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         Wall_Listing_Test::SetUp();
+        Wind_Start_Sets(&m->wind);
         m->support_kind = 2;
         m->situation = 0;
         m->storey_height[1] = 3.0;
@@ -22,7 +23,7 @@ protected:
     }
     std::string Protocol(int side, int detailed, int norm = 1)
     {
-        return Capture([&](FILE *f) { List_Wind_Protocol(f, side, detailed, norm); });
+        return Capture([&](FILE *f) { List_Wind_Protocol(f, *m, side, detailed, norm); });
     }
     void Expect_Has(const std::string &s, const std::string &what)
     {
@@ -73,7 +74,7 @@ TEST_F(WindProtocol, ShortLongitudinalProtocol)
 
 TEST_F(WindProtocol, MirroredZonesWhenTheWallIsNearerTheRightEdge)
 {
-    Wind_Transverse_Set.area_offset = 9.0;   // 9.0 left of it, 1.0 right of it
+    The_Wall_Model.wind.transverse.area_offset = 9.0;   // 9.0 left of it, 1.0 right of it
     const std::string s = Protocol(1, 1, 0);
     Expect_Has(s, " ╬HBereiche nach DIN 1055-4, 12.1.2 (Bild 4)╬r\n");
     Expect_Has(s, "Zug = Wind von rechts;");
@@ -110,7 +111,7 @@ TEST_F(WindProtocol, LeavesTheToolAsItFoundIt)
     EXPECT_EQ(Wind_Work_Set.area_offset, 1.25);
     EXPECT_EQ(Wind_State.zone_count, 2);
     EXPECT_EQ(Wind_State.pressure_resultant, 42.0);
-    EXPECT_EQ(List_Wind_Protocol(nullptr, 1, 1, 1), 0);
+    EXPECT_EQ(List_Wind_Protocol(nullptr, *m, 1, 1, 1), 0);
 }
 
 }  // namespace

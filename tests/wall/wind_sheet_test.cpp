@@ -3,6 +3,7 @@
 // sibling wind and snow-load program when it is missing, installed or
 // already running.
 #include "platform/module_reset.h"
+#include "wall/model/wind_block.h"
 #include "wall/sheets/wind_sheet.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,9 @@ protected:
         Reset();
         setenv("WALL_PRIVATE_DATA", (test_support::Install_Dir() + "/private").c_str(), 1);
         Init_Grafik_Mode();
-        // A held wall of the middle storey, 4.8 m x 3.2 m.
+        // A held wall of the middle storey, 4.8 m x 3.2 m, with the tool's
+        // start values.
+        Wind_Start_Sets(&The_Wall_Model.wind);
         The_Wall_Model.support_kind = 2;
         The_Wall_Model.storey_height[1] = 3.2;
         The_Wall_Model.wall_length = 4.8;
@@ -100,30 +103,31 @@ TEST_F(WindSheet, TypedBasicPressureIsComputedAndConfirmed)
     // suction -0.8 * 1.7 * 0.50 * 1.2^0.37 = -0.8 * 0.85 * 1.069786 = -0.727455 kN/m²
     EXPECT_NEAR(p, 0.790065, 5e-6);
     EXPECT_NEAR(s, -0.727455, 5e-6);
-    EXPECT_EQ(Wind_Transverse_Set.qb_from_zone, 0);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.q_b, 0.5);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_height, 3.2);
-    EXPECT_DOUBLE_EQ(Wind_Transverse_Set.area_length, 4.8);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.qb_from_zone, 0);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.q_b, 0.5);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.area_height, 3.2);
+    EXPECT_DOUBLE_EQ(The_Wall_Model.wind.transverse.area_length, 4.8);
     // The side confirmed with a change counts as edited; the other side
     // takes the same data and stays unedited, to follow later changes.
-    EXPECT_EQ(Wind_Transverse_Set.edited, 1);
-    EXPECT_EQ(Wind_Longitudinal_Set.edited, 0);
-    Wind_Sheet_Data copy = Wind_Longitudinal_Set;
+    EXPECT_EQ(The_Wall_Model.wind.transverse.edited, 1);
+    EXPECT_EQ(The_Wall_Model.wind.longitudinal.edited, 0);
+    Wind_Sheet_Data copy = The_Wall_Model.wind.longitudinal;
     copy.edited = 1;
-    EXPECT_TRUE(Same(copy, Wind_Transverse_Set));
+    EXPECT_TRUE(Same(copy, The_Wall_Model.wind.transverse));
 
     // Both sets as confirmed go into the model file's block and come back.
-    const Wind_Sheet_Data transverse = Wind_Transverse_Set;
-    const Wind_Sheet_Data longitudinal = Wind_Longitudinal_Set;
+    const Wind_Sheet_Data transverse = The_Wall_Model.wind.transverse;
+    const Wind_Sheet_Data longitudinal = The_Wall_Model.wind.longitudinal;
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(Write_Windsheet(f), 0);
+    ASSERT_EQ(Write_Windsheet(f, &The_Wall_Model.wind), 0);
     Wind_Reset_For_Tests();
-    ASSERT_EQ(Wind_Transverse_Set.qb_from_zone, 1);
-    Read_Windsheet(f);
+    Wind_Start_Sets(&The_Wall_Model.wind);
+    ASSERT_EQ(The_Wall_Model.wind.transverse.qb_from_zone, 1);
+    Read_Windsheet(f, &The_Wall_Model.wind);
     std::fclose(f);
-    EXPECT_TRUE(Same(Wind_Transverse_Set, transverse));
-    EXPECT_TRUE(Same(Wind_Longitudinal_Set, longitudinal));
+    EXPECT_TRUE(Same(The_Wall_Model.wind.transverse, transverse));
+    EXPECT_TRUE(Same(The_Wall_Model.wind.longitudinal, longitudinal));
 }
 
 TEST_F(WindSheet, LongitudinalSideOfAFreeStandingWall)
@@ -142,7 +146,7 @@ TEST_F(WindSheet, LongitudinalSideOfAFreeStandingWall)
 
 TEST_F(WindSheet, CancelKeepsTheSideSets)
 {
-    const Wind_Sheet_Data before = Wind_Transverse_Set;
+    const Wind_Sheet_Data before = The_Wall_Model.wind.transverse;
     Click(22, 95);   // q_b from the zone off in the work set
     Help();          // help opens and the sheet stays
     Cancel();
@@ -150,7 +154,7 @@ TEST_F(WindSheet, CancelKeepsTheSideSets)
     EXPECT_EQ(Edit_Wind_Tool(1, &p, &s), 0);
     EXPECT_EQ(p, 0);
     EXPECT_EQ(s, 0);
-    EXPECT_EQ(Wind_Transverse_Set.qb_from_zone, before.qb_from_zone);
+    EXPECT_EQ(The_Wall_Model.wind.transverse.qb_from_zone, before.qb_from_zone);
     EXPECT_STREQ(Last_Helpview_Key(), "ktr101_last");
     EXPECT_EQ(Wind_Work_Set.qb_from_zone, 0);
 
@@ -162,18 +166,18 @@ TEST_F(WindSheet, CancelKeepsTheSideSets)
 TEST_F(WindSheet, ConfirmingWrongDimensionsGivesNothing)
 {
     // A building of 8 m: the wall area 6..9.2 m reaches above it.
-    Wind_Transverse_Set.building_height = 8;
-    Wind_Transverse_Set.edited = 1;  // keeps the other set apart
-    const Wind_Sheet_Data transverse = Wind_Transverse_Set;
-    const Wind_Sheet_Data longitudinal = Wind_Longitudinal_Set;
+    The_Wall_Model.wind.transverse.building_height = 8;
+    The_Wall_Model.wind.transverse.edited = 1;  // keeps the other set apart
+    const Wind_Sheet_Data transverse = The_Wall_Model.wind.transverse;
+    const Wind_Sheet_Data longitudinal = The_Wall_Model.wind.longitudinal;
     Confirm();
     double p = 1, s = 1;
     EXPECT_EQ(Edit_Wind_Tool(1, &p, &s), 0);
     EXPECT_EQ(Wind_State.error_state, 1);
     EXPECT_EQ(p, 0);
     EXPECT_EQ(s, 0);
-    EXPECT_TRUE(Same(Wind_Transverse_Set, transverse));
-    EXPECT_TRUE(Same(Wind_Longitudinal_Set, longitudinal));
+    EXPECT_TRUE(Same(The_Wall_Model.wind.transverse, transverse));
+    EXPECT_TRUE(Same(The_Wall_Model.wind.longitudinal, longitudinal));
 }
 
 TEST_F(WindSheet, LauncherWithTheSiblingProgramMissing)

@@ -702,7 +702,7 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
     c.wall = wall;
     c.error_file = error_file;
     c.interactive = interactive;
-    c.norm_code = wall->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
+    c.norm_code = Norm_Code(wall->norm_choice);
     c.annex_header = 0;
     Finished_Wall = nullptr;
     Select_Masonry_Norm(c.norm_code);
@@ -818,7 +818,7 @@ int Write_Calc_Wall_Protocol(Wall_Model *wall, FILE *protocol)
     // The extremization sees the wall as the calculation saw it: the norm's
     // rule set and, under EC 6 without national rules, the options' copy
     // with the five switches off.
-    const int norm_code = wall->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
+    const int norm_code = Norm_Code(wall->norm_choice);
     Select_Masonry_Norm(norm_code);
     Options_Swap swap;
     if (norm_code == NORM_EC6_NAD && Get_EC6_Params()->national_rules == 0)

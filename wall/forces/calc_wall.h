@@ -6,8 +6,7 @@
 // governing situation's results in the Wall_Model.  Owns the module state of
 // the last call (its outcome, for the listing and the tests) and two hooks
 // the tests use.  The check records it fills are its own, one per engine
-// run of a situation (wall/forces/follow_up_passes.h, Check_Records); the
-// global The_Masonry_Check is not used.
+// run of a situation (wall/forces/follow_up_passes.h, Check_Records).
 #pragma once
 
 #include <cstdint>

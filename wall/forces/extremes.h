@@ -1,32 +1,20 @@
-// Value types that carry the wall's internal forces from the extremization
-// to the masonry checks and the listing: Extreme_Set (the five forces that
-// belong to each of 48 extreme states at head, foot, mid-height and load
-// pad), Extreme_Record (max/min pairs of the extreme values of each load
-// group) and Design_Row (one set of simultaneous design forces for the check
-// engine), with their initialise, clean, sum and row-building operations.
-// Sets and records live in the Wall_Model and as work copies of the
-// extremization; design-row tables live in the check record.  No module
-// state.
+// The operations on the value types that carry the wall's internal forces
+// from the extremization to the masonry checks and the listing: the names of
+// the 48 extreme states and of the record's positions, the initialise,
+// clean and sum operations of Extreme_Set and Extreme_Record (the types
+// themselves are the model's, wall/model/extreme_sets.h) and the building of
+// Design_Row tables (one set of simultaneous design forces for the check
+// engine each).  Sets and records live in the Wall_Model and as work copies
+// of the extremization; design-row tables live in the check record.  No
+// module state.
 #pragma once
 
 #include <cstdint>
 
 #include "masonry/design_row.h"
-
-// Force components of an Extreme_Set, in this order.
-enum {
-    FORCE_N = 0,    // normal force [kN/m], compression positive (loads push down)
-    FORCE_MY = 1,   // moment from actions perpendicular to the wall plane [kNm/m]
-    FORCE_VY = 2,   // shear perpendicular to the wall plane [kN/m]
-    FORCE_MX = 3,   // moment in the wall plane [kNm/m]
-    FORCE_VX = 4,   // shear in the wall plane [kN/m]
-    FORCE_COMPONENTS = 5,
-};
+#include "wall/model/extreme_sets.h"
 
 enum {
-    EXTREME_STATES = 48,         // states per component of an Extreme_Set
-    LOW_N_STATES = 12,           // further moment states with the least normal force
-    EXTREME_RECORD_SIZE = 204,   // doubles of an Extreme_Record
     DESIGN_ROW_TABLE = 100,      // rows of a design-row table
     DESIGN_ROWS_FULL = 30,       // full-mode rows of the 48 states (ten triples)
     DESIGN_ROWS_ULS = 42,        // ... and the four low-N triples behind them
@@ -114,11 +102,6 @@ enum {
 // The place of a state or row in its (head, foot, mid-height) triple: the
 // full-mode design row j and the low-N state k lie at j mod 3 and k mod 3.
 constexpr int LOCATION_HEAD = 0, LOCATION_FOOT = 1, LOCATION_MID = 2, LOCATIONS = 3;
-
-struct Extreme_Set {
-    double value[FORCE_COMPONENTS][EXTREME_STATES];
-    double low_n[FORCE_COMPONENTS][LOW_N_STATES];
-};
 
 // What low-N state k is made of: the moment state it starts from, the
 // N-min state of the same location, the moment's component and whether it
@@ -255,10 +238,6 @@ enum {
     RECORD_PARALLEL_VX_MID = 198,
     RECORD_PARALLEL_MX_FOOT = 200,
     RECORD_PARALLEL_VX_FOOT = 202,
-};
-
-struct Extreme_Record {
-    double value[EXTREME_RECORD_SIZE];
 };
 
 // flag 1: every max state := EXTREME_MAX_START, every min state :=

@@ -179,19 +179,19 @@ void Check_Wind(Wall_Model *m, int interactive)
 {
     if (!m->wind_on)
         return;
-    // A side taken from the wind tool gets the tool's values; the tool reads
-    // the wall of the run for the loaded area.  While the model file's
-    // wind-tool block is refused the tool has no sets of this wall: the
-    // loads the file stores stand, unchanged.
-    const bool tool_sets = !Wind_State.block_refused;
+    // A side taken from the wind tool gets the tool's values from the wall's
+    // own sets and loaded area.  While the model file's wind-tool block is
+    // refused the tool has no sets of this wall: the loads the file stores
+    // stand, unchanged.
+    const bool tool_sets = !m->wind.block_refused;
     if (tool_sets && m->wind_mode_transverse == 1 &&
-        !Calc_Wind_Load(1, &m->wind_pressure_transverse, &m->wind_suction_transverse)) {
+        !Calc_Wind_Load(m, 1, &m->wind_pressure_transverse, &m->wind_suction_transverse)) {
         Correction_Box(interactive, "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
                                     "Windlast in Querrichtung wird ignoriert");
         m->wind_mode_transverse = 0;
     }
     if (tool_sets && m->wind_mode_longitudinal == 1 &&
-        !Calc_Wind_Load(0, &m->wind_pressure_longitudinal, &m->wind_suction_longitudinal)) {
+        !Calc_Wind_Load(m, 0, &m->wind_pressure_longitudinal, &m->wind_suction_longitudinal)) {
         Correction_Box(interactive, "automatische Windlastermittlung:\nFehler in den Eingabedaten\n"
                                     "Windlast in Längsrichtung wird ignoriert");
         m->wind_mode_longitudinal = 0;
@@ -469,9 +469,22 @@ int Check_Wall_Input(Wall_Model *m, FILE *error_file, int interactive)
         o->slab_full_bearing = 0;
     o->check_basement = 0;
     o->check_flexural_tension = 0;
+    // Files of version 13 and older knew no full slab bearing of their own:
+    // it follows the corrected loads.
+    if (m->derive_slab_bearing)
+        o->slab_full_bearing = o->centred_bearing <= 0 ? Has_Slab_Loads(m) : 0;
+    m->derive_slab_bearing = 0;
 
     Clear_Derived_And_Results(m);
     return result;
+}
+
+int Init_Wall_Model(Wall_Model *model)
+{
+    if (!model)
+        return 1;
+    Default_Wall_Model(model);
+    return Check_Wall_Input(model, nullptr, 0);
 }
 
 int Has_Slab_Loads(const Wall_Model *m)

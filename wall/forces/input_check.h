@@ -32,8 +32,10 @@ int Slab_Row_Acts(int situation, int level, int field);
 // Checks and corrects *model.  Error lines (listing markup) go to
 // error_file when it is given; message boxes only when interactive.
 // Corrections stay in the model in every mode.  A side whose wind comes
-// from the wind tool is computed anew (Calc_Wind_Load), which takes the
-// loaded area from The_Wall_Model: pass that record in a run.  Returns 1 when the input is
+// from the wind tool is computed anew from the model's own side sets and
+// loaded area (Calc_Wind_Load).  A model read from a file of version 13 or
+// older (derive_slab_bearing) gets the options' full slab bearing from its
+// corrected loads.  Returns 1 when the input is
 // not usable (a missing span, a load-table count outside 0..30, a value
 // outside its physical bound, or no options record), else 0.  Counts outside
 // 0..30 are brought into the range before any table is read.
@@ -95,6 +97,11 @@ int Has_Slab_Loads(const Wall_Model *model);
 // slab) out is left as it was.  The text is cut to fit size; a size of
 // WALL_SLAB_LABEL_SIZE always holds all 30 rows.
 void Slab_Load_Names(int field, int level, const Load_Row *rows, int count, char *out, size_t size);
+
+// Gives *model the defaults of a new wall (Default_Wall_Model) and returns
+// Check_Wall_Input(model, no error file, not interactive): 0 = the new wall
+// is valid; nonzero also when no options record could be allocated.
+int Init_Wall_Model(Wall_Model *model);
 
 // For tests: the wall-type table emptied, as at program start.
 void Reset_Wall_Input_Check();

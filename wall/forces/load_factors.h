@@ -7,7 +7,9 @@
 // the results listing which factors took part in the ultimate run.
 #pragma once
 
-#include "wall/model/wall_model.h"
+#include "wall/model/load_kinds.h"
+
+struct Wall_Model;
 
 // The combination one extremization run computes.  Every factor rule takes
 // it in place of a plain serviceability switch.
@@ -51,17 +53,6 @@ int Is_Serviceability_Run(Combination_Run run);
 // The value every caller passes as combination_off and partial_factors_off:
 // 1 in the serviceability runs, else the options' no_partial_factors.
 int Run_Factors_Off(Combination_Run run, int no_partial_factors);
-
-// Wall_Load_Kind (LOAD_KIND_...) is the model's: wall/model/wall_model.h.
-
-// Wall_Action_Category 0..7; 3 and 6 carry no action, 7 is the wind.
-enum {
-    ACTION_CATEGORIES = 8,
-    CATEGORY_WIND = 7,
-    // A pass without a leading variable action: no category compares equal,
-    // every variable load is accompanying.
-    LEAD_NONE = -1,
-};
 
 // Bits of the kind mask.
 enum {

@@ -226,7 +226,7 @@ void Take_Extremize_Run(const Wall_Model *m, Combination_Run run, Extremize_Run 
     }
     out->pad_factor = (m->beam_kind == BEAM_GIRDER && m->load_pad_on && m->beam_web_height > 0.001) ? 1.0 : 0.0;
     out->pad_thickness = m->beam_web_height * 0.01;
-    out->norm_code = m->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
+    out->norm_code = Norm_Code(m->norm_choice);
     out->e_modulus = Node_Moment_E_Modulus(m, &out->e_modulus_source);
 }
 

@@ -216,7 +216,7 @@ double Node_Moment_E_Modulus(const Wall_Model *m, int *source)
     double e = o.e_modulus;
     if (!(e > 0.0)) {
         // The masonry the check engine will build from the same options.
-        Select_Masonry_Norm(m->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100);
+        Select_Masonry_Norm(Norm_Code(m->norm_choice));
         Masonry_Material mat;
         Clear_Masonry_Material(&mat);
         mat.catalogue_slot = o.catalogue_unit;

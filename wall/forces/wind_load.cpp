@@ -15,19 +15,11 @@
 #include "common/print_format.h"
 #include "wall/model/wall_model.h"
 
-namespace {
-
-// Start values of a side set: Binnenland in wind zone 2 at 60 m, an 18 m high
-// building of 15 m x 12 m, a 5 m x 3 m wall area 6 m above ground.
-constexpr Wind_Sheet_Data START_VALUES = {
-    0, 1, WIND_TERRAIN_INLAND, 1, 1, 1, 1, 1, 0.39, 60, 1.0, 0.39, 0.58, 0.73, 18, 15, 12, 6, 3, 3.5, 5, 0,
-};
-
-}  // namespace
-
-Wind_Sheet_Data Wind_Transverse_Set = START_VALUES;
-Wind_Sheet_Data Wind_Longitudinal_Set = START_VALUES;
-Wind_Sheet_Data Wind_Work_Set = START_VALUES;
+Wind_Sheet_Data Wind_Work_Set = [] {
+    Wind_Sheet_Data w;
+    Wind_Start_Values(&w);
+    return w;
+}();
 Wind_Tool_State Wind_State = [] {
     Wind_Tool_State s{};
     s.loaded_height = 1.0;
@@ -99,33 +91,33 @@ double Limited_Ratio(double num, double den, double lo, double hi)
     return r;
 }
 
-void Set_Zone(int k, const char *name, double cpe, double end)
+void Set_Zone(Wind_Tool_State &st, int k, const char *name, double cpe, double end)
 {
     assert(k >= 0 && k < WIND_MAX_ZONES);
-    Format_Snprintf(Wind_State.zone_name[k], sizeof Wind_State.zone_name[k], "%s", name);
-    Wind_State.zone_cpe[k] = cpe;
-    Wind_State.zone_end[k] = end;
+    Format_Snprintf(st.zone_name[k], sizeof st.zone_name[k], "%s", name);
+    st.zone_cpe[k] = cpe;
+    st.zone_end[k] = end;
 }
 
 // Height strips of a facade of width w (EN 1991-1-4, Figure 7.4).
-void Set_Strips(double h, double w)
+void Set_Strips(Wind_Tool_State &st, double h, double w)
 {
     int count = 0;
     if (h <= w) {
-        Wind_State.strip_top[count++] = h;
+        st.strip_top[count++] = h;
     } else if (h <= 2 * w) {
-        Wind_State.strip_top[count++] = w;
-        Wind_State.strip_top[count++] = h;
+        st.strip_top[count++] = w;
+        st.strip_top[count++] = h;
     } else {
         double m = std::floor((h - 2 * w) / 2) + 1;
         int n = m >= 10 ? 10 : (m >= 1 ? static_cast<int>(m) : 1);  // NaN -> 1
         double step = (h - 2 * w) / n;
         for (int i = 0; i <= n; i++)
-            Wind_State.strip_top[count++] = w + i * step;
-        Wind_State.strip_top[count++] = h;
+            st.strip_top[count++] = w + i * step;
+        st.strip_top[count++] = h;
     }
     assert(count >= 1 && count <= WIND_MAX_STRIPS);
-    Wind_State.strip_count = count;
+    st.strip_count = count;
 }
 
 // Net pressure coefficient of a free-standing wall for the zone letter
@@ -158,11 +150,10 @@ int Zone_From_End(double distance, double height)
     return 3;
 }
 
-void Free_Standing_Resultants()
+void Free_Standing_Resultants(Wind_Sheet_Data &w, Wind_Tool_State &st)
 {
-    const Wind_Sheet_Data &w = Wind_Work_Set;
     const double H = w.area_height, L = w.area_length;
-    const double q = Peak_Velocity_Pressure(H + w.base_height);
+    const double q = Peak_Velocity_Pressure(&w, H + w.base_height);
     // A wall without height is as slender as it gets: the last row.
     const double r = H > 0 ? L / H : NET_PRESSURE[2].ratio + 1;
 
@@ -199,42 +190,35 @@ void Free_Standing_Resultants()
     }
 
     // Neighbours with the same coefficient are one zone.
-    Wind_State.free_boundary[0] = bounds[0];
+    st.free_boundary[0] = bounds[0];
     int zones = 0;
     for (int i = 0; i + 1 < kept; i++) {
-        if (zones > 0 && std::fabs(cp[i] - Wind_State.free_cp_net[zones - 1]) < 0.005) {
-            Wind_State.free_boundary[zones] = bounds[i + 1];
+        if (zones > 0 && std::fabs(cp[i] - st.free_cp_net[zones - 1]) < 0.005) {
+            st.free_boundary[zones] = bounds[i + 1];
             continue;
         }
-        Wind_State.free_cp_net[zones] = cp[i];
-        Wind_State.free_boundary[++zones] = bounds[i + 1];
+        st.free_cp_net[zones] = cp[i];
+        st.free_boundary[++zones] = bounds[i + 1];
     }
     assert(zones >= 1);
-    Wind_State.free_boundary_count = zones + 1;
+    st.free_boundary_count = zones + 1;
     // The zones mirror each other about the middle; the list shows the left half.
-    Wind_State.distinct_zones = (zones + 1) / 2;
-    if (Wind_Work_Set.chosen_zone > Wind_State.distinct_zones)
-        Wind_Work_Set.chosen_zone = Wind_State.distinct_zones;
-    if (Wind_Work_Set.chosen_zone < 1)
-        Wind_Work_Set.chosen_zone = 1;
+    st.distinct_zones = (zones + 1) / 2;
+    if (w.chosen_zone > st.distinct_zones)
+        w.chosen_zone = st.distinct_zones;
+    if (w.chosen_zone < 1)
+        w.chosen_zone = 1;
 
-    Wind_State.free_transverse = Wind_State.free_cp_net[Wind_Work_Set.chosen_zone - 1] * q;
-    Wind_State.free_longitudinal = 2 * L * q * Wind_Friction_Coefficient(w.surface);
+    st.free_transverse = st.free_cp_net[w.chosen_zone - 1] * q;
+    st.free_longitudinal = 2 * L * q * Wind_Friction_Coefficient(w.surface);
 }
 
 }  // namespace
 
-void Wind_Start_Values(Wind_Sheet_Data *set)
+double Peak_Velocity_Pressure(Wind_Sheet_Data *work, double z)
 {
-    assert(set != nullptr);
-    *set = START_VALUES;
-}
-
-Wind_Sheet_Data *Wind_Side_Set(int side) { return side == 1 ? &Wind_Transverse_Set : &Wind_Longitudinal_Set; }
-
-double Peak_Velocity_Pressure(double z)
-{
-    Wind_Sheet_Data &w = Wind_Work_Set;
+    assert(work != nullptr);
+    Wind_Sheet_Data &w = *work;
     if (w.qb_from_zone)
         w.q_b = (w.wind_zone >= 0 && w.wind_zone <= 3) ? BASIC_PRESSURE[w.wind_zone] : 0;
     if (w.factor_from_altitude)
@@ -254,11 +238,15 @@ double Peak_Velocity_Pressure(double z)
     return p.high_factor * q * std::pow(zz / 10, p.high_exp);
 }
 
+double Peak_Velocity_Pressure(double z) { return Peak_Velocity_Pressure(&Wind_Work_Set, z); }
+
 double Wind_Friction_Coefficient(int surface) { return FRICTION[std::clamp(surface, 0, 2)]; }
 
-void Set_Wind_Zones(int direction)
+void Set_Wind_Zones(Wind_Sheet_Data *work, Wind_Tool_State *state, int direction)
 {
-    const Wind_Sheet_Data &w = Wind_Work_Set;
+    assert(work != nullptr && state != nullptr);
+    const Wind_Sheet_Data &w = *work;
+    Wind_Tool_State &st = *state;
     const double h = w.building_height, b = w.building_width, d = w.building_depth;
     double strip_width;
 
@@ -266,8 +254,8 @@ void Set_Wind_Zones(int direction)
         // Windward face, zone D (DIN EN 1991-1-4/NA, Table NA.1).
         double r = Limited_Ratio(h, d, 0.25, 5);
         double cpe = r >= 1 ? 0.8 : (r <= 0.25 ? 0.7 : 0.7 + (r - 0.25) * 0.1 / 0.75);
-        Wind_State.zone_count = 1;
-        Set_Zone(0, "", cpe, b);
+        st.zone_count = 1;
+        Set_Zone(st, 0, "", cpe, b);
         strip_width = b;
     } else {
         // Side face, zones A, B, C from the windward edge.
@@ -277,52 +265,53 @@ void Set_Wind_Zones(int direction)
         const double cb = -0.8, cc = -0.5;
         if (direction != 3) {
             if (b > e) {
-                Wind_State.zone_count = 3;
-                Set_Zone(0, "A", a, e / 5);
-                Set_Zone(1, "B", cb, e);
-                Set_Zone(2, "C", cc, b);
+                st.zone_count = 3;
+                Set_Zone(st, 0, "A", a, e / 5);
+                Set_Zone(st, 1, "B", cb, e);
+                Set_Zone(st, 2, "C", cc, b);
             } else if (5 * b > e) {
-                Wind_State.zone_count = 2;
-                Set_Zone(0, "A", a, e / 5);
-                Set_Zone(1, "B", cb, b);
+                st.zone_count = 2;
+                Set_Zone(st, 0, "A", a, e / 5);
+                Set_Zone(st, 1, "B", cb, b);
             } else {
-                Wind_State.zone_count = 1;
-                Set_Zone(0, "A", a, b);
+                st.zone_count = 1;
+                Set_Zone(st, 0, "A", a, b);
             }
         } else {
             if (b > e) {
-                Wind_State.zone_count = 3;
-                Set_Zone(0, "C", cc, b - e);
-                Set_Zone(1, "B", cb, b - e / 5);
-                Set_Zone(2, "A", a, b);
+                st.zone_count = 3;
+                Set_Zone(st, 0, "C", cc, b - e);
+                Set_Zone(st, 1, "B", cb, b - e / 5);
+                Set_Zone(st, 2, "A", a, b);
             } else if (5 * b > e) {
-                Wind_State.zone_count = 2;
-                Set_Zone(0, "B", cb, b - e / 5);
-                Set_Zone(1, "A", a, b);
+                st.zone_count = 2;
+                Set_Zone(st, 0, "B", cb, b - e / 5);
+                Set_Zone(st, 1, "A", a, b);
             } else {
-                Wind_State.zone_count = 1;
-                Set_Zone(0, "A", a, b);
+                st.zone_count = 1;
+                Set_Zone(st, 0, "A", a, b);
             }
         }
         strip_width = d;
     }
 
-    Set_Strips(h, strip_width);
-    for (int i = 0; i < Wind_State.strip_count; i++) {
-        double qp = Peak_Velocity_Pressure(Wind_State.strip_top[i]);
-        for (int k = 0; k < Wind_State.zone_count; k++)
-            Wind_State.strip_pressure[i][k] = Wind_State.zone_cpe[k] * qp;
+    Set_Strips(st, h, strip_width);
+    for (int i = 0; i < st.strip_count; i++) {
+        double qp = Peak_Velocity_Pressure(work, st.strip_top[i]);
+        for (int k = 0; k < st.zone_count; k++)
+            st.strip_pressure[i][k] = st.zone_cpe[k] * qp;
     }
 }
 
-double Integrate_Wind_Zones()
+void Set_Wind_Zones(int direction) { Set_Wind_Zones(&Wind_Work_Set, &Wind_State, direction); }
+
+double Integrate_Wind_Zones(const Wind_Sheet_Data &w, const Wind_Tool_State &st)
 {
-    const Wind_Sheet_Data &w = Wind_Work_Set;
     const double x1 = w.area_offset, x2 = w.area_offset + w.area_length;
     const double z1 = w.area_bottom, z2 = w.area_bottom + w.area_height;
     double sum = 0, bottom = 0;
-    for (int i = 0; i < Wind_State.strip_count; i++) {
-        const double top = Wind_State.strip_top[i];
+    for (int i = 0; i < st.strip_count; i++) {
+        const double top = st.strip_top[i];
         if (top < z1) {
             bottom = top;
             continue;
@@ -331,11 +320,11 @@ double Integrate_Wind_Zones()
             break;
         const double dz = std::min(top, z2) - std::max(bottom, z1);
         double start = 0;
-        for (int k = 0; k < Wind_State.zone_count; k++) {
-            const double end = Wind_State.zone_end[k];
+        for (int k = 0; k < st.zone_count; k++) {
+            const double end = st.zone_end[k];
             const double dx = std::min(x2, end) - std::max(x1, start);
             if (dx > 0 && dz > 0)
-                sum += dx * dz * Wind_State.strip_pressure[i][k];
+                sum += dx * dz * st.strip_pressure[i][k];
             start = end;
         }
         bottom = top;
@@ -343,20 +332,46 @@ double Integrate_Wind_Zones()
     return sum;
 }
 
-void Calc_Wind_Resultants()
+double Integrate_Wind_Zones() { return Integrate_Wind_Zones(Wind_Work_Set, Wind_State); }
+
+void Calc_Wind_Resultants(Wind_Sheet_Data *work, Wind_Tool_State *state)
 {
-    if (Wind_State.free_standing) {
-        Free_Standing_Resultants();
+    assert(work != nullptr && state != nullptr);
+    if (state->free_standing) {
+        Free_Standing_Resultants(*work, *state);
         return;
     }
-    Set_Wind_Zones(1);
-    Wind_State.pressure_resultant = Integrate_Wind_Zones();
-    Set_Wind_Zones(2);
-    double from_left = Integrate_Wind_Zones();
-    Set_Wind_Zones(3);
-    double from_right = Integrate_Wind_Zones();
-    Wind_State.suction_resultant = std::min(from_left, from_right);
+    Set_Wind_Zones(work, state, 1);
+    state->pressure_resultant = Integrate_Wind_Zones(*work, *state);
+    Set_Wind_Zones(work, state, 2);
+    double from_left = Integrate_Wind_Zones(*work, *state);
+    Set_Wind_Zones(work, state, 3);
+    double from_right = Integrate_Wind_Zones(*work, *state);
+    state->suction_resultant = std::min(from_left, from_right);
 }
+
+void Calc_Wind_Resultants() { Calc_Wind_Resultants(&Wind_Work_Set, &Wind_State); }
+
+namespace {
+
+// The storey height of the wall's situation: the upper storey for the
+// situations 2, 3 and 5, the lower one for 6, 7 and 8, else the middle one.
+double Situation_Storey_Height(const Wall_Model &m)
+{
+    int storey;
+    switch (m.situation) {
+    case 2:
+    case 3:
+    case 5: storey = 0; break;   // upper storey
+    case 6:
+    case 7:
+    case 8: storey = 2; break;   // lower storey
+    default: storey = 1; break;                  // middle storey
+    }
+    return m.storey_height[storey];
+}
+
+}  // namespace
 
 void Wind_Area_Size(double *width, double *height)
 {
@@ -364,36 +379,36 @@ void Wind_Area_Size(double *width, double *height)
     const double intro = sheet_introduction_length ? *sheet_introduction_length : m.load_introduction_length;
     if (width)
         *width = std::max(intro, m.wall_length);
-    if (height) {
-        int storey;
-        switch (m.situation) {
-        case 2:
-        case 3:
-        case 5: storey = 0; break;   // upper storey
-        case 6:
-        case 7:
-        case 8: storey = 2; break;   // lower storey
-        default: storey = 1; break;                  // middle storey
-        }
-        *height = m.storey_height[storey];
-    }
+    if (height)
+        *height = Situation_Storey_Height(m);
 }
 
 void Wind_Set_Sheet_Introduction_Length(const double *working) { sheet_introduction_length = working; }
 
-void Wind_Prepare_Area()
+Wind_Wall_Area Wind_Loaded_Area(const Wall_Model &model, double introduction_length)
 {
-    Wind_State.free_standing = Is_Free_Standing();
-    double width = 0, height = 0;
-    Wind_Area_Size(&width, &height);
+    const double width = std::max(introduction_length, model.wall_length);
+    const double height = Situation_Storey_Height(model);
+    Wind_Wall_Area area;
+    area.free_standing = model.support_kind == SUPPORT_FREE_STANDING ? 1 : 0;
     // "Not above 0" also sends NaN to the unit area.
-    Wind_State.loaded_width = width > 0 ? width : 1.0;
-    Wind_State.loaded_height = height > 0 ? height : 1.0;
+    area.width = width > 0 ? width : 1.0;
+    area.height = height > 0 ? height : 1.0;
+    return area;
 }
 
-void Wind_Side_Results(int side, double *pressure, double *suction)
+void Wind_Prepare_Area()
 {
-    const Wind_Tool_State &s = Wind_State;
+    const Wall_Model &m = The_Wall_Model;
+    const Wind_Wall_Area area =
+        Wind_Loaded_Area(m, sheet_introduction_length ? *sheet_introduction_length : m.load_introduction_length);
+    Wind_State.free_standing = area.free_standing;
+    Wind_State.loaded_width = area.width;
+    Wind_State.loaded_height = area.height;
+}
+
+void Wind_Side_Results(const Wind_Tool_State &s, int side, double *pressure, double *suction)
+{
     double p, q;
     if (side == 1) {
         if (s.free_standing) {
@@ -419,6 +434,11 @@ void Wind_Side_Results(int side, double *pressure, double *suction)
         *suction = q;
 }
 
+void Wind_Side_Results(int side, double *pressure, double *suction)
+{
+    Wind_Side_Results(Wind_State, side, pressure, suction);
+}
+
 void Wind_Make_Positive(Wind_Sheet_Data *set)
 {
     double *geometry[7] = {&set->building_height, &set->building_width, &set->building_depth, &set->area_bottom,
@@ -427,68 +447,78 @@ void Wind_Make_Positive(Wind_Sheet_Data *set)
         *g = std::fabs(*g);
 }
 
-void Wind_Check_Dimensions(const Wind_Sheet_Data *set)
+void Wind_Check_Dimensions(const Wind_Sheet_Data *set, Wind_Tool_State *state)
 {
+    assert(set != nullptr && state != nullptr);
     // A later finding replaces an earlier one.
-    Wind_State.error_state = 0;
-    if (Wind_State.free_standing)
+    state->error_state = 0;
+    if (state->free_standing)
         return;
     if (set->building_height == 0)
-        Wind_State.error_state = 1;
+        state->error_state = 1;
     if (set->building_width == 0)
-        Wind_State.error_state = 2;
+        state->error_state = 2;
     if (set->building_depth == 0)
-        Wind_State.error_state = 3;
+        state->error_state = 3;
     if (set->building_height < set->area_bottom + set->area_height)
-        Wind_State.error_state = 1;
+        state->error_state = 1;
     if (set->building_width < set->area_offset + set->area_length)
-        Wind_State.error_state = 2;
+        state->error_state = 2;
 }
 
-int Calc_Wind_Load(int side, double *pressure, double *suction)
+void Wind_Check_Dimensions(const Wind_Sheet_Data *set) { Wind_Check_Dimensions(set, &Wind_State); }
+
+int Calc_Wind_Load_On_Area(Wall_Wind_Sets *sets, const Wind_Wall_Area &area, int side, double *pressure,
+                           double *suction)
 {
-    Wind_Sheet_Data *set = Wind_Side_Set(side);
-    Wind_Sheet_Data *other = Wind_Side_Set(side == 1 ? 0 : 1);
-    if (Wind_State.block_refused) {
-        // The sets are not the wall's (its block was refused): no loads
-        // from values the user never gave.
-        if (pressure)
-            *pressure = 0;
-        if (suction)
-            *suction = 0;
-        return 0;
-    }
-    Wind_Make_Positive(set);
-    Wind_Prepare_Area();
-    // The area is the wall's loaded area, never typed: it follows the wall
-    // in an edited set too.
-    set->area_height = Wind_State.loaded_height;
-    set->area_length = Wind_State.loaded_width;
-
-    Wind_Check_Dimensions(set);
-
-    Wind_Work_Set = *set;
-    Calc_Wind_Resultants();
-
-    if (Wind_State.error_state == 0) {
-        if (!other->edited) {
-            *other = Wind_Work_Set;
-            other->edited = 0;
-        }
-        Wind_Side_Results(side, pressure, suction);
-        return 1;
-    }
+    assert(sets != nullptr);
     if (pressure)
         *pressure = 0;
     if (suction)
         *suction = 0;
-    return 0;
+    // While the sets are not the wall's (its block was refused): no loads
+    // from values the user never gave.
+    if (sets->block_refused)
+        return 0;
+    Wind_Sheet_Data *set = Wind_Side_Set(sets, side);
+    Wind_Sheet_Data *other = Wind_Side_Set(sets, side == 1 ? 0 : 1);
+    Wind_Make_Positive(set);
+    Wind_Tool_State state{};
+    state.free_standing = area.free_standing;
+    state.loaded_width = area.width;
+    state.loaded_height = area.height;
+    // The area is the wall's loaded area, never typed: it follows the wall
+    // in an edited set too.
+    set->area_height = area.height;
+    set->area_length = area.width;
+
+    Wind_Check_Dimensions(set, &state);
+
+    Wind_Sheet_Data work = *set;
+    Calc_Wind_Resultants(&work, &state);
+    // The sheet shows the last computation.
+    Wind_Work_Set = work;
+    Wind_State = state;
+
+    if (state.error_state != 0)
+        return 0;
+    if (!other->edited) {
+        *other = work;
+        other->edited = 0;
+    }
+    Wind_Side_Results(state, side, pressure, suction);
+    return 1;
+}
+
+int Calc_Wind_Load(Wall_Model *model, int side, double *pressure, double *suction)
+{
+    assert(model != nullptr);
+    return Calc_Wind_Load_On_Area(&model->wind, Wind_Loaded_Area(*model, model->load_introduction_length), side,
+                                  pressure, suction);
 }
 
 void Wind_Reset_For_Tests()
 {
-    Wind_Start_Values(&Wind_Transverse_Set);
-    Wind_Start_Values(&Wind_Longitudinal_Set);
     Wind_Start_Values(&Wind_Work_Set);
     Wind_State = Wind_Tool_State{};
     Wind_State.loaded_height = 1.0;

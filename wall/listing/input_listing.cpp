@@ -79,7 +79,7 @@ void List_Dimensions(FILE *f, const Wall_Model &m)
 
 void List_Material(FILE *f, const Wall_Model &m)
 {
-    const int norm = m.norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100;
+    const int norm = Norm_Code(m.norm_choice);
     File_Printf(f, " ╬HMaterialdaten");
     if (m.options && m.options->free_parameters)
         File_Printf(f, " (selbst definiert)");

@@ -285,9 +285,9 @@ bool List_Wind(FILE *f, const Wall_Model &m)
     if (level > 0 && tool) {
         RBL_Write_Table_End(f);
         if (m.wind_mode_transverse == 1)
-            List_Wind_Protocol(f, 1, level - 1, m.norm_choice);
+            List_Wind_Protocol(f, m, 1, level - 1, m.norm_choice);
         if (m.wind_mode_longitudinal == 1)
-            List_Wind_Protocol(f, 0, level - 1, m.norm_choice);
+            List_Wind_Protocol(f, m, 0, level - 1, m.norm_choice);
         File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
     }
     return true;

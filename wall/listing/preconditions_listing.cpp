@@ -12,6 +12,7 @@
 #include "material/unit_catalogue.h"
 #include "platform/listing_words.h"
 #include "platform/widget_library.h"
+#include "wall/forces/extremes.h"
 #include "wall/listing/listing_text.h"
 #include "wall/model/wall_model.h"
 

@@ -45,12 +45,12 @@ void Basic_Data(FILE *f, const Wind_Sheet_Data &s, double q_ref)
     Item(f, 0.25, 1.4, "o");
 }
 
-void Free_Standing_Block(FILE *f, int side, double width, double height)
+void Free_Standing_Block(FILE *f, Wind_Sheet_Data *work, const Wind_Tool_State &w, int side, double width,
+                         double height)
 {
-    const Wind_Sheet_Data &s = Wind_Work_Set;
-    const Wind_Tool_State &w = Wind_State;
+    const Wind_Sheet_Data &s = *work;
     const double z = s.base_height + height;
-    const double q = Peak_Velocity_Pressure(z);
+    const double q = Peak_Velocity_Pressure(work, z);
     Text_Setting(f, 4);
     const char *type = side == 1 ? "Typ: freistehende Wand" : "Typ: freistehende Wand, Reibung";
     Item(f, 4.3, 0.35, type);
@@ -91,9 +91,8 @@ void Free_Standing_Block(FILE *f, int side, double width, double height)
     }
 }
 
-void Building_Block(FILE *f)
+void Building_Block(FILE *f, const Wind_Sheet_Data &s)
 {
-    const Wind_Sheet_Data &s = Wind_Work_Set;
     File_Printf(f, "%d %f %f %%FONT%%\\DoroZeru.ocm\n", RBL_ITEM_PICTURE, 4.5, 0.1);
     Text_Setting(f, 4);
     Item(f, 9.7, 0.35, "Geometrie");
@@ -123,10 +122,10 @@ const char *Delta_Area_Sentence =
     " úA ist die gemeinsame Schnittfläche zwischen der belasteten Teilfläche und dem betrachteten Bereich.\n";
 
 // The detailed tables; R_D and R_S come back.
-void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
+void Detailed_Tables(FILE *f, Wind_Sheet_Data *work, Wind_Tool_State *state, int norm_choice, double *r_d, double *r_s)
 {
-    const Wind_Sheet_Data &s = Wind_Work_Set;
-    const Wind_Tool_State &w = Wind_State;
+    const Wind_Sheet_Data &s = *work;
+    const Wind_Tool_State &w = *state;
     const double a_lo = s.area_offset, a_hi = s.area_offset + s.area_length;
     const double z_lo = s.area_bottom, z_hi = s.area_bottom + s.area_height;
     File_Printf(f, "%s\n 0 1 1\n ╬HBereiche nach%s╬r\n", RBL_SHOWTABLE,
@@ -137,7 +136,7 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
                 " maßgebende Lastfälle: Druck = Wind von vorne; Zug = Wind von %s;   x läuft von links nach rechts\n",
                 side_name);
     File_Printf(f, " 1 0 -1 -1 1\n6\n                   Bereich         c╬\\pe,10╬r    h/d      e\n");
-    Set_Wind_Zones(1);
+    Set_Wind_Zones(work, state, 1);
     const double h_d = s.building_depth > 0 ? s.building_height / s.building_depth : 0.0;
     const double h_b = s.building_width > 0 ? s.building_height / s.building_width : 0.0;
     File_Printf(f, " Druck   ╬HD╬r:  %6.2f ≤ x ≤%6.2f   %6.2f   %6.2f\n", 0.0, s.building_width, w.zone_cpe[0], h_d);
@@ -146,7 +145,7 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
     double pressure[WIND_MAX_STRIPS], tops[WIND_MAX_STRIPS];
     for (int i = 0; i < strips; ++i)
         pressure[i] = w.strip_pressure[i][0], tops[i] = w.strip_top[i];
-    Set_Wind_Zones(right ? 3 : 2);
+    Set_Wind_Zones(work, state, right ? 3 : 2);
     const int zones = std::clamp(w.zone_count, 1, (int)WIND_MAX_ZONES);
     for (int j = 0; j < zones; ++j) {
         const double lo = j ? w.zone_end[j - 1] : 0.0;
@@ -226,24 +225,20 @@ void Detailed_Tables(FILE *f, int norm_choice, double *r_d, double *r_s)
 
 }  // namespace
 
-int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
+int List_Wind_Protocol(FILE *f, const Wall_Model &wall, int side, int detailed, int norm_choice)
 {
     if (!f)
         return 0;
-    const Wind_Sheet_Data saved_work = Wind_Work_Set;
-    const Wind_Tool_State saved_state = Wind_State;
-    Wind_Work_Set = *Wind_Side_Set(side);
-    Wind_State.free_standing = The_Wall_Model.support_kind == SUPPORT_FREE_STANDING;
-    double width = 0, height = 0;
-    Wind_Area_Size(&width, &height);
-    if (!(width > 0))
-        width = 1.0;
-    if (!(height > 0))
-        height = 1.0;
-    Wind_State.loaded_width = width, Wind_State.loaded_height = height;
+    // The protocol's own computation on a copy of the wall's side set.
+    Wind_Sheet_Data work = side == 1 ? wall.wind.transverse : wall.wind.longitudinal;
+    const Wind_Wall_Area area = Wind_Loaded_Area(wall, wall.load_introduction_length);
+    Wind_Tool_State state{};
+    state.free_standing = area.free_standing;
+    state.loaded_width = area.width, state.loaded_height = area.height;
+    const double width = area.width, height = area.height;
     // Brings q_b, the factor and q_ref up to date as the computation does.
-    (void)Peak_Velocity_Pressure(0.0);
-    const Wind_Sheet_Data &s = Wind_Work_Set;
+    (void)Peak_Velocity_Pressure(&work, 0.0);
+    const Wind_Sheet_Data &s = work;
 
     File_Printf(f, "%s\n1 0 0\n", RBL_SHOWGRAFIC);
     File_Printf(f, "%s",
@@ -251,21 +246,21 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
                           : " Protokoll der Windlastermittlung für Längsbelastung\n");
     File_Printf(f, "0 0 0\n%d\n0 %.2f %.2f 0\n", RBL_GRAPHIC_WINDOW_ONLY, 15.0, 4.5);
     Basic_Data(f, s, s.q_ref);
-    const bool free_standing = Wind_State.free_standing != 0;
+    const bool free_standing = state.free_standing != 0;
     if (free_standing) {
-        Calc_Wind_Resultants();
-        Free_Standing_Block(f, side, width, height);
+        Calc_Wind_Resultants(&work, &state);
+        Free_Standing_Block(f, &work, state, side, width, height);
     } else {
-        Building_Block(f);
+        Building_Block(f, s);
     }
     int last = File_Printf(f, " %d\n", RBL_ITEMS_END);
     if (!free_standing) {
         double r_d = 0, r_s = 0;
         if (detailed) {
-            Detailed_Tables(f, norm_choice, &r_d, &r_s);
+            Detailed_Tables(f, &work, &state, norm_choice, &r_d, &r_s);
         } else {
-            Calc_Wind_Resultants();
-            r_d = Wind_State.pressure_resultant, r_s = Wind_State.suction_resultant;
+            Calc_Wind_Resultants(&work, &state);
+            r_d = state.pressure_resultant, r_s = state.suction_resultant;
             File_Printf(f,
                         "%s\n257 -0.500\n%s\n0 2 0\n Nach%s ergeben sich auf der Teilfläche die "
                         "resultierenden Windkräfte:\n",
@@ -287,7 +282,5 @@ int List_Wind_Protocol(FILE *f, int side, int detailed, int norm_choice)
         }
         last = File_Printf(f, "%s\n", RBL_END_OF_TEXT);
     }
-    Wind_Work_Set = saved_work;
-    Wind_State = saved_state;
     return last;
 }

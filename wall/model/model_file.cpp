@@ -39,10 +39,9 @@
 #include "masonry/options_file.h"
 #include "material/masonry_material.h"
 #include "platform/gui_library.h"
-#include "wall/forces/input_check.h"
-#include "wall/run_mode.h"
 #include "wall/model/wall_model.h"
-#include "wall/sheets/wind_sheet.h"
+#include "wall/model/wind_block.h"
+#include "wall/run_mode.h"
 
 namespace {
 
@@ -599,8 +598,6 @@ bool Read_Print_Control(Reader &in, Wall_Model *m, int v)
     return true;
 }
 
-int Norm_Code(const Wall_Model *m) { return m->norm_choice == 1 ? NORM_EC6_NAD : NORM_DIN_1053_100; }
-
 bool Read_Model(FILE *file, Wall_Model *m)
 {
     Reader in{file, false};
@@ -615,7 +612,15 @@ bool Read_Model(FILE *file, Wall_Model *m)
     // leaves the wind tool's sets as they were (the wall keeps the wind
     // loads its file stores) and the rest of the file is read; one box says
     // why, in a batch run one line on standard error.
-    if (!Read_Windsheet(file)) {
+    // A record that was zero (the wall of a run before its first read) has
+    // no sets yet: it takes the tool's start values, which a refused block
+    // leaves in place.
+    static_assert(sizeof(Wind_Sheet_Data) == 8 * sizeof(int32_t) + 14 * sizeof(double), "a set has no padding");
+    static const Wind_Sheet_Data no_set{};
+    if (std::memcmp(&m->wind.transverse, &no_set, sizeof no_set) == 0 &&
+        std::memcmp(&m->wind.longitudinal, &no_set, sizeof no_set) == 0)
+        Wind_Start_Sets(&m->wind);
+    if (!Read_Windsheet(file, &m->wind)) {
         const std::vector<std::string> lines = Block_Refusal_Lines(Windsheet_Refusal());
         if (Is_Batch_Run()) {
             for (const std::string &line : lines)
@@ -629,8 +634,8 @@ bool Read_Model(FILE *file, Wall_Model *m)
 
     if (!in.Int(&m->norm_choice))
         return false;
-    Select_Masonry_Norm(Norm_Code(m));
-    Set_Design_Norm_Index(Norm_Code(m));
+    Select_Masonry_Norm(Norm_Code(m->norm_choice));
+    Set_Design_Norm_Index(Norm_Code(m->norm_choice));
     Set_Options_Sheet_Mode(0);
 
     int id = 0;
@@ -643,10 +648,8 @@ bool Read_Model(FILE *file, Wall_Model *m)
     if (!Read_Print_Control(in, m, v))
         return false;
 
-    Select_Masonry_Norm(Norm_Code(m));
-    Check_Wall_Input(m, nullptr, 0);
-    if (v <= 13)
-        m->options->slab_full_bearing = m->options->centred_bearing <= 0 ? Has_Slab_Loads(m) : 0;
+    Select_Masonry_Norm(Norm_Code(m->norm_choice));
+    m->derive_slab_bearing = v <= 13 ? 1 : 0;
     return true;
 }
 
@@ -664,7 +667,7 @@ int Write_Wall_Model(FILE *file, const Wall_Model *model)
         ok = w.ok;
     }
     if (ok)
-        ok = Write_Windsheet(file) == 0 && !std::ferror(file);
+        ok = Write_Windsheet(file, &model->wind) == 0 && !std::ferror(file);
     if (ok) {
         w.Ints({model->norm_choice});
         w.End();

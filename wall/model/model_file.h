@@ -1,7 +1,7 @@
 // The model file of a job ("_NN.INP" behind the base path): the wall's whole
 // input as a text file of blank-separated numbers and tokens, current version
 // 17.  Inside it lie two blocks of other modules, the wind tool's
-// "#WINDSHEET" block (wall/sheets/wind_sheet.h) and the design-options block
+// "#WINDSHEET" block (wall/model/wind_block.h) and the design-options block
 // (masonry/options_file.h).  Line breaks carry no meaning to the reader.
 // Numbers are written and read in the C locale whatever locale the process
 // runs in, so that a file moves between installations unchanged.
@@ -28,8 +28,12 @@ enum { WALL_REMARKS_MAX = 100000 };
 int Write_Wall_Model(FILE *file, const Wall_Model *model);
 
 // Reads a model file of version 0 to 17 from the stream's position into
-// *model, giving fields an older version lacks their defaults, then runs the
-// input check (no error file, not interactive).  The record should be zero
+// *model, giving fields an older version lacks their defaults, and returns
+// what it read: the caller runs the input check (Check_Wall_Input, no error
+// file, not interactive), which also finishes what a file of version 13 or
+// older leaves to it (derive_slab_bearing).  The wind tool's side sets are
+// the model's: a zero record gets the tool's start values before the block
+// is read.  The record should be zero
 // or hold its own options record and remark text, which are released when
 // the file replaces them.  Returns 0 when read.  A damaged file returns 1
 // after "Lesefehler !!!" with "Modelldatei, Zeile N" (the line the reader
@@ -38,7 +42,7 @@ int Write_Wall_Model(FILE *file, const Wall_Model *model);
 // number, out of its type's range or not finite ("inf", "nan": among the
 // wall's own values and in the design-options block, where no editor lets
 // one arise; the wind tool's "#WINDSHEET" block reads its values as written,
-// wall/sheets/wind_sheet.h), a row count outside 0..30, a row name
+// wall/model/wind_block.h), a row count outside 0..30, a row name
 // token of more than 19 characters, a missing "#WINDSHEET" block, a
 // design-options block that gives no record, a remark length outside
 // 0..100000 or longer than the rest of the file, or a remark holding a NUL

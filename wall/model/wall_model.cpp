@@ -1,7 +1,8 @@
 // The wall of the run and the defaults of a new wall.  The defaults are
 // tables of rows: one row per scalar field, naming the field and its value,
-// and the default rows of each load table; the input check that closes Init_Wall_Model may still correct them (wind from
-// the wind tool, options derived from the loads).
+// and the default rows of each load table; the input check that closes
+// Init_Wall_Model (wall/forces/input_check.cpp) may still correct them (wind
+// from the wind tool, options derived from the loads).
 #include "wall/model/wall_model.h"
 
 #include <cassert>
@@ -10,8 +11,6 @@
 
 #include "common/memory.h"
 #include "common/print_format.h"
-#include "wall/forces/input_check.h"
-#include "wall/forces/load_factors.h"
 
 Wall_Model The_Wall_Model;
 
@@ -190,6 +189,7 @@ void Default_Wall_Model(Wall_Model *model)
         model->*d.field = d.value;
     for (const Real_Default &d : Real_Defaults)
         model->*d.field = d.value;
+    Wind_Start_Sets(&model->wind);
     Default_Geometry(model);
     Default_Rows(model->slab_loads, &model->slab_load_count, Slab_Defaults);
     Default_Rows(model->head_loads, &model->head_load_count, Head_Defaults);
@@ -197,14 +197,6 @@ void Default_Wall_Model(Wall_Model *model)
     Default_Rows(model->perpendicular_loads, &model->perpendicular_count, Perpendicular_Defaults);
     Default_Rows(model->parallel_loads, &model->parallel_count, Parallel_Defaults);
     Default_Print_Control(&model->print_control);
-}
-
-int Init_Wall_Model(Wall_Model *model)
-{
-    if (!model)
-        return 1;
-    Default_Wall_Model(model);
-    return Check_Wall_Input(model, nullptr, 0);
 }
 
 int Is_Free_Standing() { return The_Wall_Model.support_kind == SUPPORT_FREE_STANDING ? 1 : 0; }

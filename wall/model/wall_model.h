@@ -1,9 +1,11 @@
-// The wall model: the one wall of a job, all its input followed by the
-// geometry and results the calculation writes.  This module owns the record
-// types Wall_Model, Load_Row, Head_Load_Row and Print_Control_Block, the one
-// module-global instance The_Wall_Model (it lives for the whole run; its
-// options record and remark text belong to it), the defaults of a new wall
-// and the free-standing query.  The model file, the sheets, the calculation
+// The wall model: the one wall of a job, all its input (the wind tool's side
+// sets included) followed by the geometry and results the calculation
+// writes.  It stands on nothing of the calculation, the sheets or the
+// listing: the result types it stores are wall/model/extreme_sets.h.  This
+// module owns the record types Wall_Model, Load_Row, Head_Load_Row and
+// Print_Control_Block, the one module-global instance The_Wall_Model (it
+// lives for the whole run; its options record and remark text belong to
+// it), the defaults of a new wall and the free-standing query.  The model file, the sheets, the calculation
 // and the listing all work on the record in place.
 //
 // Field names.  Other parts of the program were first described with other
@@ -76,11 +78,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "masonry/check_results.h"
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
-#include "wall/forces/extremes.h"
-#include "masonry/check_results.h"
 #include "masonry/support_kind.h"
+#include "wall/model/extreme_sets.h"
+#include "wall/model/load_kinds.h"
+#include "wall/model/wind_sets.h"
 
 enum {
     WALL_LOAD_ROWS = 30,          // rows of every load table
@@ -128,18 +132,6 @@ enum Wall_Beam_Kind {
     BEAM_DOWNSTAND = 1,     // down-stand beams ("Unterzüge")
     BEAM_GIRDER = 2,        // girders ("Träger"), with or without a load pad
     BEAM_TWO_GIRDERS = 3,   // two girders parallel to the wall
-};
-
-// The action kind of a load row, of the wind and of the two self-weights;
-// the numbers are the model file's.
-enum Wall_Load_Kind {
-    LOAD_KIND_DESIGN = 0,       // a given design value
-    LOAD_KIND_SEPARATOR = 1,    // the separator line of the kind list: no load
-    LOAD_KIND_PERMANENT = 2,
-    LOAD_KIND_VARIABLE = 3,     // with a Wall_Action_Category
-    LOAD_KIND_ACCIDENTAL = 4,
-    LOAD_KIND_SEISMIC = 5,
-    LOAD_KIND_COUNT = 6,
 };
 
 // One row of the slab, beam, perpendicular and parallel load tables.  A slab
@@ -426,6 +418,7 @@ struct Wall_Model {
     double wind_suction_longitudinal;    // kN/m
     double wind_pressure_transverse;     // kN/m2
     double wind_suction_transverse;      // kN/m2
+    Wall_Wind_Sets wind;              // the wind tool's side sets of this wall
     int32_t wall_weight_on;
     int32_t wall_weight_kind;
     int32_t slab_weight_on;
@@ -452,6 +445,9 @@ struct Wall_Model {
     Load_Row parallel_loads[WALL_LOAD_ROWS];
     int32_t lead_action;              // Wall_Action_Category; -1 every one in turn
     Masonry_Design_Options *options;  // owned
+    int32_t derive_slab_bearing;      // 1: set by the reader of a file of version 13 or
+                                      // older: the input check derives the options'
+                                      // slab_full_bearing from the loads, then clears it
     Print_Control_Block print_control;
 
     // --- Results, written by the calculation and cleared by the input check ---
@@ -515,18 +511,15 @@ inline size_t Wall_Results_Bytes(const Wall_Model *m)
                                reinterpret_cast<const char *>(&m->result_status));
 }
 
-// The wall of the run.  Zero until Init_Wall_Model or the model reader fills it.
+// The wall of the run.  Zero until Init_Wall_Model (wall/forces/
+// input_check.h) or the model reader fills it.
 extern Wall_Model The_Wall_Model;
 
-// Gives *model the defaults of a new wall and returns Check_Wall_Input(model,
-// no error file, not interactive): 0 = the new wall is valid; nonzero also
-// when no options record could be allocated.  The record must be zero or
-// hold a valid options record and remark text of its own, which are released
-// first; every field the defaults do not name becomes 0.
-int Init_Wall_Model(Wall_Model *model);
-
-// The first half of Init_Wall_Model: the defaults, options record included,
-// without the input check and its corrections.
+// The defaults of a new wall, options record and the wind tool's start sets
+// included, without the input check and its corrections (Init_Wall_Model
+// adds them).  The record must be zero or hold a valid options record and
+// remark text of its own, which are released first; every field the
+// defaults do not name becomes 0.
 void Default_Wall_Model(Wall_Model *model);
 
 // 1 when the support kind of The_Wall_Model is 0 (free-standing), else 0.

@@ -504,6 +504,14 @@ double *Side_Pressure(int side)
 double *Side_Suction(int side) { return side == 1 ? &work.wind_suction_transverse : &work.wind_suction_longitudinal; }
 int Side_Mode(int side) { return side == 1 ? work.wind_mode_transverse : work.wind_mode_longitudinal; }
 
+// The wind tool's loads of one side of the wall of the run, on the area of
+// the sheet's working load-introduction length.
+int Sheet_Wind_Load(int side, double *pressure, double *suction)
+{
+    const Wind_Wall_Area area = Wind_Loaded_Area(The_Wall_Model, work.load_introduction_length);
+    return Calc_Wind_Load_On_Area(&The_Wall_Model.wind, area, side, pressure, suction);
+}
+
 // A pending wind request or a pressed tool button, served when the wind
 // tab is drawn.  After a confirmed tool dialog only the other side in tool
 // mode is recomputed: a side typed by hand keeps its values.
@@ -512,7 +520,7 @@ void Serve_Wind()
     if (wind_request) {
         const int side = wind_request;
         double p = 0, s = 0;
-        int ok = Calc_Wind_Load(side, &p, &s);
+        int ok = Sheet_Wind_Load(side, &p, &s);
         if (!ok)
             ok = Edit_Wind_Tool(side, &p, &s);
         if (ok) {
@@ -528,7 +536,7 @@ void Serve_Wind()
             const int other = side == 1 ? 2 : 1;
             if (Side_Mode(other) == 1) {
                 double po = 0, so = 0;
-                Calc_Wind_Load(other, &po, &so);   // 0 and 0 when it fails
+                Sheet_Wind_Load(other, &po, &so);   // 0 and 0 when it fails
                 *Side_Pressure(other) = po;
                 *Side_Suction(other) = so;
             }
@@ -881,9 +889,9 @@ int Check_Wind_Loads()
     Work &w = work;
     if (w.wind_on) {
         if (w.wind_mode_transverse == 1)
-            Calc_Wind_Load(1, &w.wind_pressure_transverse, &w.wind_suction_transverse);
+            Sheet_Wind_Load(1, &w.wind_pressure_transverse, &w.wind_suction_transverse);
         if (w.wind_mode_longitudinal == 1)
-            Calc_Wind_Load(2, &w.wind_pressure_longitudinal, &w.wind_suction_longitudinal);
+            Sheet_Wind_Load(2, &w.wind_pressure_longitudinal, &w.wind_suction_longitudinal);
     }
     if (std::fabs(w.wind_pressure_transverse) < 0.001 && std::fabs(w.wind_suction_transverse) < 0.001)
         w.wind_mode_transverse = 0;

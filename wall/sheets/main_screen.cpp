@@ -105,8 +105,6 @@ enum { FONT_FIELD = 0 };
 
 bool Is_Ec6() { return Main_Screen.norm_choice == 1; }
 
-int Norm_Code() { return Is_Ec6() ? 22 : 9; }
-
 double Bearing_Override()
 {
     const Masonry_Design_Options *o = The_Wall_Model.options;
@@ -345,8 +343,8 @@ void Store_Main_Screen_Copies(Wall_Model *model)
     static_assert(sizeof model->slab_material_name == sizeof m.slab_material_name);
     std::memcpy(model->slab_material_name, m.slab_material_name, sizeof m.slab_material_name);
     model->slab_material_name[sizeof model->slab_material_name - 1] = '\0';
-    Select_Masonry_Norm(Norm_Code());
-    Set_Design_Norm_Index(Norm_Code());
+    Select_Masonry_Norm(Norm_Code(Main_Screen.norm_choice));
+    Set_Design_Norm_Index(Norm_Code(Main_Screen.norm_choice));
     Set_Options_Sheet_Mode(0);
 }
 
@@ -528,7 +526,7 @@ int Edit_Main_Screen()
         switch (code) {
         case CODE_LOADS: Edit_Load_Sheet(&The_Wall_Model, The_Wall_Model.situation, The_Wall_Model.support_kind); break;
         case CODE_MATERIAL:
-            Edit_Material(The_Wall_Model.options, Norm_Code());
+            Edit_Material(The_Wall_Model.options, Norm_Code(Main_Screen.norm_choice));
             Update_Slab_Material();
             break;
         case CODE_PRINT_CONTROL: Edit_Print_Control(&The_Wall_Model.print_control); break;
