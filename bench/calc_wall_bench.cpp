@@ -26,16 +26,16 @@ void Make_Wall(Bench_Wall kind)
     case INTERIOR: break;
     case END_WALL_EC6:
         w.norm_choice = 1;
-        w.situation = 1;
-        w.support_kind = 1;
+        w.situation = SITUATION_MIDDLE_LEFT;
+        w.support_kind = SUPPORT_TWO_SIDED;
         break;
     case FREE_STANDING:
-        w.situation = 7;
-        w.support_kind = 0;
+        w.situation = SITUATION_LOWER_MIDDLE;
+        w.support_kind = SUPPORT_FREE_STANDING;
         w.slab_load_count = 0;
         w.slab_weight_on = 0;
         w.head_load_count = 0;
-        w.beam_kind = 0;
+        w.beam_kind = BEAM_NONE;
         break;
     }
 }

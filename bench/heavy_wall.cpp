@@ -53,7 +53,7 @@ void Fill_Tables(Wall_Model *m)
         r.kind = i % 2 ? VARIABLE : PERMANENT, r.category = 0;
         r.p_x = 0, r.p_za = r.p_ze = 1.5, r.e_z = 0, r.l_z = 0;
     }
-    m->beam_kind = 1, m->beam_load_count = WALL_LOAD_ROWS;
+    m->beam_kind = BEAM_DOWNSTAND, m->beam_load_count = WALL_LOAD_ROWS;
     for (int i = 0; i < WALL_LOAD_ROWS; ++i) {
         Load_Row &r = m->beam_loads[i];
         Name(r.name, "Unterzug", i);

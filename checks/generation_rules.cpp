@@ -878,7 +878,7 @@ int Read_Generation_Rule(FILE *file, Generation_Rule_Record *rule)
         rule->table_count[t] = 0;
     }
     rule->definition = DEFINITION_STANDARD;
-    rule->situation = 1;
+    rule->situation = SITUATION_ACCIDENTAL;
     // The writers of every block with the section write its head: a head
     // that does not read, or a count no writer gives, is damage, not a
     // section left out (taken as one, the rule would read as another).

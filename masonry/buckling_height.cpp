@@ -10,6 +10,7 @@
 #include "common/geometry.h"
 #include "masonry/check_protocol.h"
 #include "masonry/design_options.h"
+#include "masonry/support_kind.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ namespace {
 double Buckling_Height_Of(int support_kind, double d, double h, double l, double r, double e,
                           const Masonry_Design_Options *o, int ec6, Buckling_Length_Steps *s)
 {
-    if (support_kind < 1)
+    if (support_kind < SUPPORT_TWO_SIDED)
         return 2.0 * std::sqrt((1.0 + 2.0 * r) / 3.0) * h;
 
     const int national = ec6 ? Get_EC6_Params()->national_rules != 0 : 0;

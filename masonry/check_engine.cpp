@@ -170,7 +170,9 @@ void Geometry(Check_Context &c)
     const double d_w = r.wall_thickness;
     res.support_used = r.support_kind;
     res.length_used = r.wall_length;
-    const double long_limit = r.support_kind == 2 ? 15 * c.d : r.support_kind == 3 ? 30 * c.d : 0;
+    const double long_limit = r.support_kind == SUPPORT_THREE_SIDED  ? 15 * c.d
+                              : r.support_kind == SUPPORT_FOUR_SIDED ? 30 * c.d
+                                                                     : 0;
     if (long_limit > 0 && r.wall_length > long_limit && r.allow_two_sided_fallback) {
         res.status |= CHECK_TWO_SIDED_FALLBACK;
         res.support_used = 1;
@@ -184,7 +186,7 @@ void Geometry(Check_Context &c)
         res.status |= CHECK_AREA_SMALL;
     else if (a >= 3.99999 && a < 9.99999)
         res.status |= CHECK_AREA_SHORT;
-    if (r.whole_wall_forces && r.support_kind >= 2) {
+    if (r.whole_wall_forces && r.support_kind >= SUPPORT_THREE_SIDED) {
         res.status |= CHECK_TWO_SIDED_FALLBACK;
         if (r.allow_two_sided_fallback)
             res.support_used = 1;

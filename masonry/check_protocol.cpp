@@ -882,7 +882,7 @@ void Protocol_Buckling_Length(FILE *f, const Masonry_Design_Options *o, const Bu
         return;
     const double d = s.d, e = s.e;
     File_Printf(f, " ╬H╬NErmittlung des Knicklängenbeiwerts");
-    if (s.support_kind < 1) {
+    if (s.support_kind < SUPPORT_TWO_SIDED) {
         File_Printf(f, "\n");
         File_Printf(f, " für freistehende Wände:\n");
         File_Printf(f, " ╗╬\\k╬r = 2%ssqrt(1 + 2%sN╬\\od╬r/N╬\\ud╬r) / 3 = %.3lf  mit  N╬\\od╬r/N╬\\ud╬r ≈ %.1lf\n",

@@ -13,12 +13,13 @@
 #include "masonry/check_results.h"
 #include "masonry/design_options.h"
 #include "masonry/design_row.h"
+#include "masonry/support_kind.h"
 
 enum { CHECK_ROW_TABLE = 100 };   // rows of each design-row table
 
 struct Masonry_Check_Record {
     int32_t norm;                     // 1 = EC 6 with the national annex, else DIN 1053-100
-    int32_t support_kind;             // 0 free-standing, 1 two-, 2 three-, 3 four-sided
+    int32_t support_kind;             // Support_Kind
     int32_t whole_wall_forces;        // 1 = rows hold whole-wall forces, checked as a member
     int32_t allow_two_sided_fallback; // 1 = a long 3/4-sided wall becomes two-sided
     double clear_height;              // h [m]

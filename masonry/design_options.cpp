@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "common/memory.h"
+#include "material/masonry_values.h"
 #include "platform/gui_library.h"
 
 namespace {
@@ -30,7 +31,7 @@ void Set_Defaults(Masonry_Design_Options *p)
     p->block_sort = 1;           // "Hochlochstein"
     p->density_class = 4;        // "0.8"
     p->catalogue_unit = -1;
-    p->gamma_situation = 0;
+    p->gamma_situation = MASONRY_SITUATION_PERSISTENT;
     p->slab_full_bearing = 1;
     p->oblique_bending = 1;
     p->check_compression = 1;

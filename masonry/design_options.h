@@ -25,7 +25,7 @@ struct Masonry_Design_Options {
     int32_t no_partial_factors;
     int32_t ignore_fvk0;
     int32_t strain_combination;
-    int32_t gamma_situation;         // 0 normal, 1 accidental, 2 seismic, 3 typed
+    int32_t gamma_situation;         // Masonry_Situation: 0 normal, 1 accidental, 2 seismic, 3 typed
     int32_t slab_full_bearing;
     int32_t oblique_bending;
     int32_t combined_check;

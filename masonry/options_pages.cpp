@@ -962,23 +962,26 @@ void Draw_Material_Safety(Page &pg, Options_Page_State &s, const Material_Page_C
         static const char *const Situation_Actions[4] = {
             "ständige und veränderliche", "ständige/veränderl. und außergewöhnl.",
             "ständige/veränderliche und Erdbeben-", "sämtliche eingegebenen"};
-        const int situation = s.gamma_situation >= 0 && s.gamma_situation < 4 ? s.gamma_situation : 0;
+        const int situation =
+            s.gamma_situation >= MASONRY_SITUATION_PERSISTENT && s.gamma_situation <= MASONRY_SITUATION_TYPED
+                ? s.gamma_situation
+                : MASONRY_SITUATION_PERSISTENT;
         pg.Text(10, "Einwirkungen");
         pg.Note("Bei der Extremierung werden");
         pg.Next(17);
-        pg.Radio(10, "normal", 0, &s.gamma_situation);
+        pg.Radio(10, "normal", MASONRY_SITUATION_PERSISTENT, &s.gamma_situation);
         pg.Note(Situation_Actions[situation]);
         pg.Next(17);
-        pg.Radio(10, "außergewöhnlich", 1, &s.gamma_situation);
+        pg.Radio(10, "außergewöhnlich", MASONRY_SITUATION_ACCIDENTAL, &s.gamma_situation);
         pg.Note("Einwirkungen berücksichtigt");
         pg.Next();
     } else {
-        pg.Radio(10, "automatisch", 0, &s.gamma_situation);
+        pg.Radio(10, "automatisch", MASONRY_SITUATION_PERSISTENT, &s.gamma_situation);
         pg.Next();
     }
-    pg.Radio(10, "selbstdefiniert", 3, &s.gamma_situation);
+    pg.Radio(10, "selbstdefiniert", MASONRY_SITUATION_TYPED, &s.gamma_situation);
     pg.Next();
-    if (s.gamma_situation == 3) {
+    if (s.gamma_situation == MASONRY_SITUATION_TYPED) {
         if (c.ec6 && c.national == 0) {
             pg.Symbol("└", "M");
             pg.Edit(EDIT_X, &s.gamma, "%8.2f", nullptr);

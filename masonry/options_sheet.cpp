@@ -428,7 +428,8 @@ int Update_Masonry_Material()
         Split_Mortar_Group(s.mortar_group, &s.mortar_kind, &s.mortar_sub_index);
     }
 
-    if (s.gamma_situation >= 0 && s.gamma_situation <= 2 && s.gamma_situation != cached_gamma_situation) {
+    if (s.gamma_situation >= MASONRY_SITUATION_PERSISTENT && s.gamma_situation <= MASONRY_SITUATION_SEISMIC &&
+        s.gamma_situation != cached_gamma_situation) {
         s.gamma = Masonry_Gamma_M(s.gamma_situation, s.gamma);
         s.zeta = Masonry_Long_Term_Factor(s.gamma_situation, s.zeta);
         cached_gamma_situation = s.gamma_situation;

@@ -271,13 +271,13 @@ void Concrete_Partial_Factors(int norm, double fck, int situation, double *gamma
         gc = gs = 1.0;
     } else if (norm == NORM_EN_1992_1_1 || norm == NORM_EC2_21) {
         // The group's situations: 0 persistent/transient, 3 accidental.
-        if (situation == 0) {
+        if (situation == CONCRETE_SITUATION_PERSISTENT) {
             gc = group ? group->gamma_c[0] : 1.5;
             gs = group ? group->gamma_s[0] : 1.15;
-        } else if (situation == 1) {
+        } else if (situation == CONCRETE_SITUATION_ACCIDENTAL) {
             gc = group ? group->gamma_c[3] : 1.2;
             gs = group ? group->gamma_s[3] : 1.0;
-        } else if (situation != 2) {
+        } else if (situation != CONCRETE_SITUATION_GIVEN) {
             gc = group ? group->gamma_c_ser : 1.0;
             gs = group ? group->gamma_s_ser : 1.0;
         }
@@ -285,13 +285,13 @@ void Concrete_Partial_Factors(int norm, double fck, int situation, double *gamma
         gc = gs = 1.0;
     } else {
         const double b = High_Strength_Divisor(fck);
-        if (situation == 0) {
+        if (situation == CONCRETE_SITUATION_PERSISTENT) {
             gc = 1.5 / b;
             gs = 1.15;
-        } else if (situation == 1) {
+        } else if (situation == CONCRETE_SITUATION_ACCIDENTAL) {
             gc = 1.3 / b;
             gs = 1.0;
-        } else if (situation == 2) {
+        } else if (situation == CONCRETE_SITUATION_GIVEN) {
             gc = gc / b;
         } else {
             gc = gs = 1.0;

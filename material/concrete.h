@@ -68,6 +68,14 @@ double Concrete_E_Tangent(int norm, int index, double fck, double density);
 // Ratio of secant to tangent modulus.
 double Concrete_Alpha_E(int norm, double fcm);
 
+// The design situations of Concrete_Partial_Factors; any other number is
+// the serviceability state.
+enum Concrete_Situation {
+    CONCRETE_SITUATION_PERSISTENT = 0,   // persistent and transient
+    CONCRETE_SITUATION_ACCIDENTAL = 1,
+    CONCRETE_SITUATION_GIVEN = 2,        // the factors handed in stay (DIN 1045-1 divides gamma_c)
+};
+
 // Partial factors gamma_c and gamma_s of design situation 0 persistent and
 // transient, 1 accidental, 2 (both left as they are, DIN 1045-1 divides
 // gamma_c), others serviceability.  group (may be NULL) is the EC 2 group

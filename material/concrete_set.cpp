@@ -290,7 +290,7 @@ int Design_Strains(Concrete_Material_Set *set)
 // gamma_R / gamma, so that fcd and fyd follow from gamma_R alone.
 void Nonlinear_Values(Concrete_Material_Set *set, int norm)
 {
-    const double gamma_r = set->situation != 0 ? 1.1 : 1.3;
+    const double gamma_r = set->situation != SET_SITUATION_PERSISTENT ? 1.1 : 1.3;
     const double k = gamma_r / set->gamma_c;
     const double ks = gamma_r / set->gamma_s;
     for (int i = 0; i < set->concrete_count; i++) {

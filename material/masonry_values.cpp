@@ -278,9 +278,9 @@ double Small_Section_Factor(double area)
 double Masonry_Gamma_M(int situation, double x)
 {
     const EC6_Record *record = Masonry_Rule_Set();
-    if (situation > 2)
+    if (situation > MASONRY_SITUATION_SEISMIC)
         return x;
-    if (situation < 0)
+    if (situation < MASONRY_SITUATION_PERSISTENT)
         return record == nullptr ? 1.0 : record->gamma_M_serviceability;
     if (record == nullptr)
         return Situation_Rows[situation].din_gamma_m;
@@ -290,7 +290,7 @@ double Masonry_Gamma_M(int situation, double x)
 
 double Masonry_Long_Term_Factor(int situation, double x)
 {
-    if (situation < 0 || situation > 2)
+    if (situation < MASONRY_SITUATION_PERSISTENT || situation > MASONRY_SITUATION_SEISMIC)
         return x;
     if (Masonry_Rule_Set() == nullptr || Masonry_Record_Flag())
         return Situation_Rows[situation].zeta;

@@ -56,6 +56,15 @@ double Masonry_Creep_Values(int unit_kind, int mortar, double *lambda_c);
 // of 1 and 1 / (3 A + 0.7) for A above 0.001, else 1.
 double Small_Section_Factor(double area);
 
+// The design situations of gamma_M and zeta; the numbers are those of the
+// design options' gamma_situation, which the model file stores.
+enum Masonry_Situation {
+    MASONRY_SITUATION_PERSISTENT = 0,   // persistent and transient
+    MASONRY_SITUATION_ACCIDENTAL = 1,
+    MASONRY_SITUATION_SEISMIC = 2,
+    MASONRY_SITUATION_TYPED = 3,        // gamma_M as the user typed it
+};
+
 // gamma_M of design situation 0 persistent, 1 accidental, 2 seismic; a
 // situation above 2 returns x; a negative one the serviceability value.
 double Masonry_Gamma_M(int situation, double x);

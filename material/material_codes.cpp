@@ -442,14 +442,16 @@ double Concrete_Ecm(double fck) { return Grade_E(fck); }
 
 double Concrete_Gamma_C_KN(double fck, int situation)
 {
-    const double gamma_c = situation == 1 ? 1.3 : situation == 4 ? 1.0 : 1.5;
+    const double gamma_c = situation == ANNEX_SITUATION_ACCIDENTAL         ? 1.3
+                           : situation == ANNEX_SITUATION_ACCIDENTAL_AGAIN ? 1.0
+                                                                           : 1.5;
     const double divisor = 1.1 - 0.000002 * fck;
     // Beyond any class (fck from 550000) the divisor has no meaning: no raise.
     const double raise = divisor > 0 ? 1 / divisor : 1.0;
     return gamma_c * (raise > 1 ? raise : 1.0);
 }
 
-double Steel_Gamma_S(int situation) { return situation == 1 ? 1.0 : 1.15; }
+double Steel_Gamma_S(int situation) { return situation == ANNEX_SITUATION_ACCIDENTAL ? 1.0 : 1.15; }
 
 void Load_Annex_Factors()
 {

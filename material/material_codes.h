@@ -61,6 +61,13 @@ struct Steel_Grade_Record {
 
 // Partial factors of the active annex: index 0 persistent and transient,
 // 1 accidental, 2 earthquake, 3 fatigue, 4 accidental again.
+enum Annex_Situation {
+    ANNEX_SITUATION_PERSISTENT = 0,
+    ANNEX_SITUATION_ACCIDENTAL = 1,
+    ANNEX_SITUATION_EARTHQUAKE = 2,
+    ANNEX_SITUATION_FATIGUE = 3,
+    ANNEX_SITUATION_ACCIDENTAL_AGAIN = 4,
+};
 enum { ANNEX_SITUATIONS = 5, ANNEX_FACTORS = 9 };
 struct Annex_Factors {
     int32_t header;

@@ -144,7 +144,7 @@ private:
 // situation's height, length, thickness and clear height below 0.1 (m or cm).
 std::string Failed_Dimension(const Wall_Model &w)
 {
-    if (w.situation < 0 || w.situation >= WALL_SITUATIONS)
+    if (!Is_Wall_Situation(w.situation))
         return "Wandsituation " + std::to_string(w.situation) + " unzulässig";
     const Wall_Derived_Geometry &g = w.derived;
     const struct {
@@ -171,7 +171,7 @@ void Situation_Geometry(Call &c)
     Wall_Model &w = *c.wall;
     Wall_Derived_Geometry &g = w.derived;
     c.strip = 0.0;
-    if (w.situation < 0 || w.situation >= WALL_SITUATIONS)
+    if (!Is_Wall_Situation(w.situation))
         return;   // left as the input check cleared it: the dimensions stop the call
     const int k = Situation_Places[w.situation].storey;
     const int i = Situation_Places[w.situation].line;
@@ -231,7 +231,7 @@ void Clear_Height(const Call &c)
     g.calc_length = w.wall_length;
     for (int j = 0; j < 3; j++)
         g.ec6_clear_height[j] = g.ec6_span[j] = 0.0;
-    if (w.support_kind == 0) {
+    if (w.support_kind == SUPPORT_FREE_STANDING) {
         g.clear_height = g.calc_height;
         return;
     }
@@ -278,7 +278,7 @@ void Clamp_Parallel_Loads(const Call &c)
 void Clamp_Perpendicular_Loads(const Call &c)
 {
     Wall_Model &w = *c.wall;
-    if (!w.perpendicular_on || w.support_kind == 0)
+    if (!w.perpendicular_on || w.support_kind == SUPPORT_FREE_STANDING)
         return;
     const double h = w.derived.calc_height;
     const int count = std::min<int>(std::max(w.perpendicular_count, 0), WALL_LOAD_ROWS);
@@ -297,7 +297,7 @@ bool Clamp_Girder_Data(const Call &c)
     Wall_Model &w = *c.wall;
     const double L = 100.0 * w.wall_length;
     const double d = w.derived.calc_thickness;
-    if (w.options->check_partial_area && w.beam_kind > 0) {
+    if (w.options->check_partial_area && w.beam_kind > BEAM_NONE) {
         w.beam_web_height = std::min(w.beam_web_height, 100.0 * w.derived.clear_height);
         double rest = 0.0;
         if (w.beam_width_1 > L)
@@ -309,7 +309,7 @@ bool Clamp_Girder_Data(const Call &c)
         const double b1 = w.beam_width_1 / 100.0;
         if (w.beam_spacing > 0.001 && w.beam_spacing < b1) {
             w.beam_spacing = b1;
-            spacing_raised = w.beam_kind != 3;
+            spacing_raised = w.beam_kind != BEAM_TWO_GIRDERS;
         } else if (w.beam_spacing > w.wall_length - b1)
             w.beam_spacing = w.wall_length - b1;
         w.beam_eccentricity = std::min(std::max(w.beam_eccentricity, -d / 3), d / 3);
@@ -422,7 +422,7 @@ void Pre_Pass(Call &c)
     Wall_Model &w = *c.wall;
     c.node_cut = nullptr;
     const Masonry_Check_Record &main = Records.run[CHECK_RUN_MAIN];
-    if (main.support_kind < 1 || !(w.slab_load_count >= 1 || w.slab_weight_on))
+    if (main.support_kind < SUPPORT_TWO_SIDED || !(w.slab_load_count >= 1 || w.slab_weight_on))
         return;
     if (!w.options->check_compression && !w.options->check_buckling)
         return;
@@ -486,7 +486,7 @@ void Main_Pass(Call &c)
     Wall_Model &w = *c.wall;
     Masonry_Check_Record &r = Records.run[CHECK_RUN_MAIN];
     Masonry_Design_Options &o = *r.options;
-    const int held = w.support_kind > 0;
+    const int held = w.support_kind > SUPPORT_FREE_STANDING;
     if (w.options->check_compression && w.options->check_unintended_horizontal && held)
         o.check_unintended_horizontal = 1;
     r.uls_row_count = Make_Uls_Design_Rows(r.uls_rows, &w.uls_set, r.support_kind, 0, 0, 0, o.load_planes);
@@ -507,7 +507,7 @@ void Main_Pass(Call &c)
         r.head_e_max = e;
         // A thin end wall on a short slab bearing buckles as if unrestrained
         // at its head.
-        if (o.buckling_value < 0.001 && w.support_kind == 1) {
+        if (o.buckling_value < 0.001 && w.support_kind == SUPPORT_TWO_SIDED) {
             const double head = w.derived.head_bearing;
             const double thin_limit = c.annex_header ? 10.001 : 8.501;
             if ((d < 12.499 && head < thin_limit) || (d > 12.499 && head < 2.0 / 3.0 * d + 0.001))
@@ -638,7 +638,7 @@ int Run_Situation(Call &c, int run, Combination_Run combination)
         if (Has_Separate_Seismic_Run(mask))
             bits &= combination == COMBINATION_SEISMIC ? ~uint32_t(KIND_MASK_ACCIDENTAL) : ~uint32_t(KIND_MASK_SEISMIC);
         c.situation_bits = bits;
-        if (o.gamma_situation != 3) {
+        if (o.gamma_situation != MASONRY_SITUATION_TYPED) {
             o.gamma_situation = bits & KIND_MASK_ACCIDENTAL ? 1 : 2;
             o.gamma_m = Masonry_Gamma_M(o.gamma_situation, o.gamma_m);
             o.zeta = Masonry_Long_Term_Factor(o.gamma_situation, o.zeta);
@@ -719,7 +719,8 @@ int Calc_Wall(Wall_Model *wall, FILE *error_file, FILE *protocol, int interactiv
         return 1;
     }
     Options_Swap swap;
-    c.cut_permission = wall->support_kind >= 1 && !wall->options->node_moments_unreduced && wall->slab_loads_reach_wall;
+    c.cut_permission = wall->support_kind >= SUPPORT_TWO_SIDED && !wall->options->node_moments_unreduced &&
+                       wall->slab_loads_reach_wall;
     if (c.norm_code == NORM_EC6_NAD) {
         if (Annex_Not_Loaded(c))
             return 1;

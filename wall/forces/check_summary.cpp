@@ -140,7 +140,7 @@ std::vector<std::string> Failed_Check_Families(const Wall_Model &w)
     if (o.check_buckling) {
         // Buckling rows lie at mid-height of a held wall, at the foot of a
         // free-standing one.
-        const int location = w.support_kind > 0 ? 2 : 1;
+        const int location = w.support_kind > SUPPORT_FREE_STANDING ? 2 : 1;
         for (int k = 0; k < Rows(w.buckling_table_count); k++) {
             const Wall_Buckling_Row &r = w.buckling_table[k];
             const Wall_Combined_Row &comb = w.combined_table[k];

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "masonry/support_kind.h"
+
 namespace {
 
 // --- Extreme_Set ------------------------------------------------------------
@@ -339,11 +341,11 @@ int Make_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_kind,
         Clear_Row(&rows[j]);
 
     if (short_mode) {
-        const int *states = support_kind > 0 ? short_mid_states : short_foot_states;
+        const int *states = support_kind > SUPPORT_FREE_STANDING ? short_mid_states : short_foot_states;
         // The short rows of a held wall lie at mid-height, where buckling is
         // checked; a free-standing wall is checked at its foot, which the
         // buckling check would skip as a foot row, so they stay untagged.
-        const int tag = support_kind > 0 ? ROW_TAG_MID : ROW_TAG_NONE;
+        const int tag = support_kind > SUPPORT_FREE_STANDING ? ROW_TAG_MID : ROW_TAG_NONE;
         for (int j = 0; j < 6; j++) {
             Take_State(&rows[j], set, states[j], 0);
             rows[j].tag = tag;
@@ -418,8 +420,8 @@ int Make_Uls_Design_Rows(Design_Row *rows, const Extreme_Set *set, int support_k
     Make_Design_Rows(rows, set, support_kind, short_mode, pad_head, with_shear, load_planes);
     if (short_mode) {
         // Mid-height of a held wall, the foot of a free-standing one.
-        const int location = support_kind > 0 ? 2 : 1;
-        const int32_t tag = support_kind > 0 ? ROW_TAG_MID : ROW_TAG_NONE;
+        const int location = support_kind > SUPPORT_FREE_STANDING ? 2 : 1;
+        const int32_t tag = support_kind > SUPPORT_FREE_STANDING ? ROW_TAG_MID : ROW_TAG_NONE;
         const int first[4] = {LOW_N_MY_MAX, LOW_N_MY_MIN, LOW_N_MX_MAX, LOW_N_MX_MIN};
         for (int j = 0; j < 4; j++) {
             rows[6 + j].tag = tag;

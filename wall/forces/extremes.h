@@ -266,7 +266,7 @@ void Sum_Extreme_Sets(Extreme_Set *total, const Extreme_Set *g1, const Extreme_S
 
 // Clears all DESIGN_ROW_TABLE rows of rows, then fills them from set:
 // short mode (short_mode nonzero) six rows at mid-height of a held wall
-// (support_kind > 0) or at the foot of a free-standing one; full mode the 30
+// (support_kind > SUPPORT_FREE_STANDING) or at the foot of a free-standing one; full mode the 30
 // rows of ten (head, foot, mid-height) triples.  pad_head takes the pad
 // states for the head rows; with_shear adds Vx and Vy; load_planes (the
 // options' field: 0 both, 1 perpendicular only, 2 in-plane only) filters.

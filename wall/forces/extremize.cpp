@@ -96,7 +96,7 @@ bool Category_Leads(const Wall_Model *m, int c)
     for (int i = 0; i < Rows(m->head_load_count); i++)
         if (m->head_loads[i].kind == LOAD_KIND_VARIABLE && m->head_loads[i].category == c)
             return true;
-    if (m->beam_kind > 0 && Has_Variable(m->beam_loads, m->beam_load_count, c))
+    if (m->beam_kind > BEAM_NONE && Has_Variable(m->beam_loads, m->beam_load_count, c))
         return true;
     for (int i = 0; i < Rows(m->slab_load_count); i++) {
         const Load_Row &r = m->slab_loads[i];

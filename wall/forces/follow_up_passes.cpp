@@ -125,7 +125,7 @@ void Put_Back_Masonry(Masonry_Design_Options &o, const Masonry_Design_Options &w
     o.fvk0 = wall.fvk0;
 }
 
-int Pad_On(const Wall_Model &w) { return w.beam_kind == 2 && w.load_pad_on; }
+int Pad_On(const Wall_Model &w) { return w.beam_kind == BEAM_GIRDER && w.load_pad_on; }
 
 // --- copies into the row tables ---------------------------------------------
 
@@ -276,7 +276,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
     Wall_Model &w = *s.wall;
     if (!w.options->check_partial_area)
         return;
-    if (w.beam_kind > 0) {
+    if (w.beam_kind > BEAM_NONE) {
         w.result_status |= s.main->results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         if (Pad_On(w)) {
             char text[100] = "";
@@ -295,7 +295,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
                 w.load_pad_on = 0;
             }
         }
-        if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
+        if (w.beam_kind == BEAM_TWO_GIRDERS && w.beam_width_2 > 0.001) {
             Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_PLATE_2);
             r.options->plate_length = w.beam_width_2;
             Run_Check_Pass(Plate_Pass("plate 2", s), r, w, s.run_engine);
@@ -303,7 +303,7 @@ void Partial_Area_Geometry(const Follow_Up_Situation &s)
             w.result_status |= r.results.status & (CHECK_NO_PLATE | CHECK_PLATE_ECCENTRICITY);
         }
     }
-    if (w.perpendicular_on && w.support_kind > 0) {
+    if (w.perpendicular_on && w.support_kind > SUPPORT_FREE_STANDING) {
         Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_PLATE_PERPENDICULAR);
         r.options->plate_length = 100.0 * w.derived.calc_length;
         Run_Check_Pass(Plate_Pass("plate perpendicular", s), r, w, s.run_engine);
@@ -367,7 +367,7 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_COMPRESSION_HEAD);
     Masonry_Design_Options &o = *r.options;
     o.check_compression = 1;
-    if (w.support_kind > 0)
+    if (w.support_kind > SUPPORT_FREE_STANDING)
         o.oblique_bending = w.options->oblique_bending;
     // On a load pad the head rows are checked on the pad's masonry; the
     // pad table then checks the wall's masonry under the pad states.
@@ -376,7 +376,7 @@ void Compression(const Follow_Up_Situation &s, double x_offset)
     if (pad) {
         w.result_detail |= DETAIL_PAD_GOVERNS;
         head_suffix = SUFFIX_PAD;
-    } else if (w.beam_kind == 1) {
+    } else if (w.beam_kind == BEAM_DOWNSTAND) {
         head_suffix = SUFFIX_BEAM;
     }
     const Wall_Derived_Geometry &g = w.derived;
@@ -464,7 +464,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_BUCKLING);
     Masonry_Design_Options &o = *r.options;
     o.check_buckling = wo.check_buckling;
-    if (w.support_kind > 0) {
+    if (w.support_kind > SUPPORT_FREE_STANDING) {
         o.oblique_bending = wo.oblique_bending;
         if (wo.combined_check) {
             o.combined_check = 1;
@@ -477,7 +477,7 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
     // at its foot.  With the unintended horizontal load the rows are checked
     // once without delta M in the situation of the run and once with it as
     // an accidental situation; each row keeps the worse.
-    const bool held = w.support_kind > 0;
+    const bool held = w.support_kind > SUPPORT_FREE_STANDING;
     const double d = held ? w.derived.calc_thickness : w.derived.foot_bearing;
     const double e_foot = held ? x_offset : 0.0;
     struct Run {
@@ -512,8 +512,9 @@ void Buckling(const Follow_Up_Situation &s, double x_offset)
         const Run &run = runs[i];
         Masonry_Check_Record &rr = *run.record;
         rr.options->gamma_situation = saved_situation;
-        if (run.accidental && saved_situation != 3)
-            rr.options->gamma_situation = 1;   // the engine's precheck takes gamma_M and zeta for it
+        if (run.accidental && saved_situation != MASONRY_SITUATION_TYPED)
+            rr.options->gamma_situation =
+                MASONRY_SITUATION_ACCIDENTAL;   // the engine's precheck takes gamma_M and zeta for it
         Run_Check_Pass(run.pass, rr, w, s.run_engine);
         const Masonry_Check_Results &res = rr.results;
         for (int j = 0; j < rr.uls_row_count && j < WALL_RESULT_ROWS; j++) {
@@ -589,7 +590,7 @@ void Partial_Area(const Follow_Up_Situation &s)
     if (!w.options->check_partial_area)
         return;
     Wall_Partial_Area &pa = w.partial_area;
-    if (w.beam_kind > 0) {
+    if (w.beam_kind > BEAM_NONE) {
         Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_AREA);
         Masonry_Design_Options &o = *r.options;
         o.check_partial_area = 1;
@@ -599,7 +600,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         if (pad) {
             w.result_detail |= DETAIL_PAD_GOVERNS;
             suffix = SUFFIX_PAD;
-        } else if (w.beam_kind == 3) {
+        } else if (w.beam_kind == BEAM_TWO_GIRDERS) {
             o.plate_edge_distance = 0.0;
             o.plate_eccentricity = 0.0;
             o.plate_length = w.beam_width_1;
@@ -612,7 +613,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         w.result_status |= stopped ? CHECK_FAILED : r.results.status & UTILISATION_BITS;
         // The block says why the bearing gets no enhancement.
         w.result_status |= r.results.status & CHECK_AREA_UNIT_GROUP;
-        if (w.beam_kind == 3 && w.beam_width_2 > 0.001) {
+        if (w.beam_kind == BEAM_TWO_GIRDERS && w.beam_width_2 > 0.001) {
             Masonry_Check_Record &r2 = Prepare_Check_Run(*s.records, CHECK_RUN_AREA_2, r);
             r2.bearing_load = w.uls_extremes.value[RECORD_BEARING_2];
             r2.options->plate_length = w.beam_width_2;
@@ -624,7 +625,7 @@ void Partial_Area(const Follow_Up_Situation &s)
         w.partial_area_mode = 1;
         w.result_checks |= r.results.requested & REQUEST_PARTIAL_AREA;
     }
-    if (w.perpendicular_on && w.support_kind > 0) {
+    if (w.perpendicular_on && w.support_kind > SUPPORT_FREE_STANDING) {
         Masonry_Check_Record &r = Run_Record(s, CHECK_RUN_AREA_PERPENDICULAR);
         Masonry_Design_Options &o = *r.options;
         o.check_partial_area = 1;
@@ -668,7 +669,11 @@ double Design_Wind_Pressure(const Wall_Model &w)
 }
 
 // Middle wall line: an inner wall, not wind-loaded.
-int On_Middle_Line(int situation) { return situation == 0 || situation == 2 || situation == 7; }
+int On_Middle_Line(int situation)
+{
+    return situation == SITUATION_MIDDLE_MIDDLE || situation == SITUATION_UPPER_MIDDLE ||
+           situation == SITUATION_LOWER_MIDDLE;
+}
 
 void Minimum_Load(const Follow_Up_Situation &s)
 {
@@ -979,7 +984,7 @@ void List_Added_Row(const Follow_Up_Situation &s, const Family_Search &f, const 
         Copy_Compression(*to, out.row, s.f);
         const char *suffix = nullptr;
         if (f.place == PART_AT_HEAD)
-            suffix = Pad_On(w) ? SUFFIX_PAD : w.beam_kind == 1 ? SUFFIX_BEAM : nullptr;
+            suffix = Pad_On(w) ? SUFFIX_PAD : w.beam_kind == BEAM_DOWNSTAND ? SUFFIX_BEAM : nullptr;
         if (suffix)
             for (char *text : {to->perp_text, to->inplane_text, to->biaxial_text})
                 if (text[0])
@@ -1181,7 +1186,7 @@ void Add_Governing_Rows(const Follow_Up_Situation &s)
     const Masonry_Design_Options &o = *w.options;
     Check_Records &records = *s.records;
     const int planes = o.load_planes;
-    const bool held = w.support_kind > 0;
+    const bool held = w.support_kind > SUPPORT_FREE_STANDING;
     const int32_t tags[LOCATIONS] = {ROW_TAG_HEAD, ROW_TAG_FOOT, ROW_TAG_MID};
     const auto rows_of = [&records](Check_Run run) { return records.run[run].uls_rows; };
     const auto count_of = [&records](Check_Run run) { return records.run[run].uls_row_count; };

@@ -119,17 +119,17 @@ bool Loads_Carry_Wind(const Wall_Model *m)
 
 void Check_Beams(Wall_Model *m, int interactive)
 {
-    if (m->beam_kind <= 0)
+    if (m->beam_kind <= BEAM_NONE)
         return;
-    if (m->support_kind == 0 && m->beam_kind == 1) {
+    if (m->support_kind == SUPPORT_FREE_STANDING && m->beam_kind == BEAM_DOWNSTAND) {
         Correction_Box(interactive, "Freistehende Wand mit Unterzügen?\n"
                                     "ê  freistehende Wand mit aufliegenden Trägern (wird geändert)");
-        m->beam_kind = 2;
+        m->beam_kind = BEAM_GIRDER;
         if (Is_Zero(m->beam_width_1)) {
             Correction_Box(interactive, "Träger/Unterzüge:\nLagerbreite ist Null\nê  Last wird deaktiviert");
-            m->beam_kind = 0;
+            m->beam_kind = BEAM_NONE;
         }
-    } else if (m->beam_kind == 3) {
+    } else if (m->beam_kind == BEAM_TWO_GIRDERS) {
         if (Is_Zero(m->beam_width_1) && !Is_Zero(m->beam_width_2)) {
             Correction_Box(interactive, "Zwei Träger parallel zur Wand:\nBreite des Lagers 1 ist Null\n"
                                         "ê  Lagerbreite und Lasten werden getauscht");
@@ -141,20 +141,20 @@ void Check_Beams(Wall_Model *m, int interactive)
         if (Is_Zero(m->beam_width_1) && Is_Zero(m->beam_width_2)) {
             Correction_Box(interactive,
                            "Zwei Träger parallel zur Wand:\nLagerbreiten sind Null\nê  Last wird deaktiviert");
-            m->beam_kind = 0;
+            m->beam_kind = BEAM_NONE;
         } else if (!Is_Zero(m->beam_width_1) && (m->beam_width_1 + m->beam_width_2) * 0.01 > m->wall_length) {
             Correction_Box(interactive, "Zwei Träger parallel zur Wand:\nLagerbreiten überschneiden sich!\n"
                                         "ê  nur ein Träger wird berücksichtigt (wird geändert)");
-            m->beam_kind = 2;
+            m->beam_kind = BEAM_GIRDER;
             m->beam_eccentricity = 0;
             m->load_pad_on = 0;
             m->beam_spacing = 0;
             m->beam_offset = 0;
         }
-    } else if (m->beam_kind == 1 || m->beam_kind == 2) {
+    } else if (m->beam_kind == BEAM_DOWNSTAND || m->beam_kind == BEAM_GIRDER) {
         if (Is_Zero(m->beam_width_1)) {
             Correction_Box(interactive, "Träger/Unterzüge:\nLagerbreite ist Null\nê  Last wird deaktiviert");
-            m->beam_kind = 0;
+            m->beam_kind = BEAM_NONE;
         }
     }
 
@@ -242,7 +242,7 @@ int Check_Spans(const Wall_Model *m, FILE *error_file, int interactive)
     case 1:
     case 3:
     case 6:   // left wall line
-        if (m->support_kind > 0 && Is_Zero(span[0])) {
+        if (m->support_kind > SUPPORT_FREE_STANDING && Is_Zero(span[0])) {
             Input_Error(error_file, interactive, "Feldlänge 1 muss angegeben werden");
             return 1;
         }
@@ -419,7 +419,7 @@ void Clear_Derived_And_Results(Wall_Model *m)
 
 int Slab_Row_Acts(int situation, int level, int field)
 {
-    if (situation < 0 || situation >= WALL_SITUATIONS)
+    if (!Is_Wall_Situation(situation))
         return 0;
     const Wall_Type_Entry &t = wall_type_values[situation];
     return (level == t.a || field == t.b) && (field == t.c || field == t.e);
@@ -465,7 +465,7 @@ int Check_Wall_Input(Wall_Model *m, FILE *error_file, int interactive)
     m->slab_loads_reach_wall = Has_Slab_Loads(m);
     o->shear_alpha = ((m->wind_on && m->wind_kind == LOAD_KIND_VARIABLE) || wind_in_loads) ? -1.0 : 0.0;
     o->shear_factor_c = -1.0;
-    if (m->support_kind <= 0)
+    if (m->support_kind <= SUPPORT_FREE_STANDING)
         o->slab_full_bearing = 0;
     o->check_basement = 0;
     o->check_flexural_tension = 0;
@@ -489,7 +489,7 @@ int Init_Wall_Model(Wall_Model *model)
 
 int Has_Slab_Loads(const Wall_Model *m)
 {
-    if (!m || m->support_kind <= 0)
+    if (!m || m->support_kind <= SUPPORT_FREE_STANDING)
         return 0;
     if (m->slab_weight_on)
         return 1;

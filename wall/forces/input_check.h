@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "wall/model/wall_model.h"
+
 struct Wall_Model;
 struct Load_Row;
 
@@ -19,7 +21,6 @@ struct Load_Row;
 struct Wall_Type_Entry {
     int a, b, c, e;
 };
-enum { WALL_SITUATIONS = 9 };
 
 // The table as the last check wrote it; all zero before the first check.
 extern Wall_Type_Entry Wall_Type_Table[WALL_SITUATIONS];
@@ -85,7 +86,7 @@ inline constexpr Input_Bound INPUT_UNIT_WEIGHT_BOUND = {"kN/m·", 1e5};
 inline constexpr Input_Bound INPUT_STRENGTH_BOUND = {"N/mm²", 1e5};
 inline constexpr Input_Bound INPUT_MODULUS_BOUND = {"MN/m²", 1e6};
 
-// 1 for a held wall (support_kind > 0) with the slab self-weight on or with
+// 1 for a held wall (support_kind > SUPPORT_FREE_STANDING) with the slab self-weight on or with
 // at least one of its slab-load rows acting on its situation; else 0.  Reads
 // at most 30 rows whatever the count says.
 int Has_Slab_Loads(const Wall_Model *model);

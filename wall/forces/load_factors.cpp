@@ -71,7 +71,7 @@ int Load_Kind_Mask(const Wall_Model *m, int situation)
     int mask = 0;
     for (int i = 0; i < Rows(m->head_load_count); i++)
         mask |= Kind_Bit(m->head_loads[i].kind);
-    if (m->beam_kind > 0 && m->beam_load_count > 0)
+    if (m->beam_kind > BEAM_NONE && m->beam_load_count > 0)
         mask |= Mask_Of_Rows(m->beam_loads, m->beam_load_count);
     for (int i = 0; i < Rows(m->slab_load_count); i++) {
         const Load_Row &r = m->slab_loads[i];

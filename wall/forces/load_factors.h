@@ -87,7 +87,7 @@ int Is_Leading_Category(int category);
 // The kind mask of the loads acting on a wall of situation (0..8):
 // KIND_MASK_DESIGN for a design value, KIND_MASK_ACCIDENTAL for an
 // accidental, KIND_MASK_SEISMIC for a seismic load among the head loads,
-// the beam loads (beam_kind > 0 and a count), the slab loads acting on the
+// the beam loads (beam_kind > BEAM_NONE and a count), the slab loads acting on the
 // situation (Wall_Type_Table), the perpendicular and the parallel loads
 // (switch on and a count).  The wind and the self-weights are not looked
 // at.  Reads at most 30 rows of every table whatever its count says.  Pure.

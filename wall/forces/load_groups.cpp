@@ -119,7 +119,7 @@ void Merge_State_Pair(Extreme_Record *r, int max_slot, int min_slot, const Extre
     Merge_Min(r, min_slot, set->value[component][min_state]);
 }
 
-bool Held(const Wall_Model *m) { return m->support_kind > 0; }
+bool Held(const Wall_Model *m) { return m->support_kind > SUPPORT_FREE_STANDING; }
 
 // The factors of a load row; with permanent_unfavourable a permanent load
 // has no favourable variant (lower = upper), as the slabs and the
@@ -224,7 +224,7 @@ void Take_Extremize_Run(const Wall_Model *m, Combination_Run run, Extremize_Run 
         out->e_foot = o.foot_eccentricity * 0.01;
         out->foot_share = o.head_load_foot_share;
     }
-    out->pad_factor = (m->beam_kind == 2 && m->load_pad_on && m->beam_web_height > 0.001) ? 1.0 : 0.0;
+    out->pad_factor = (m->beam_kind == BEAM_GIRDER && m->load_pad_on && m->beam_web_height > 0.001) ? 1.0 : 0.0;
     out->pad_thickness = m->beam_web_height * 0.01;
     out->norm_code = Norm_Code(m->norm_choice);
     out->e_modulus = Node_Moment_E_Modulus(m, &out->e_modulus_source);
@@ -351,7 +351,7 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
 {
     assert(m && run && set && work && record);
     Init_Extreme_Set(set, 0);
-    if (m->beam_kind <= 0 || m->beam_load_count <= 0)
+    if (m->beam_kind <= BEAM_NONE || m->beam_load_count <= 0)
         return;
     const Wall_Derived_Geometry &g = m->derived;
     double bearing_sums[4] = {};
@@ -361,7 +361,7 @@ void Beam_Load_Group(const Wall_Model *m, const Extremize_Run *run, int lead, Ex
         Row_Factors(run, lead, row, &up, &low, &psi);
         const double f1_up = row.value * up * psi, f1_low = row.value * low * psi;
         double f2_up = 0.0, f2_low = 0.0;
-        if (m->beam_kind == 3) {
+        if (m->beam_kind == BEAM_TWO_GIRDERS) {
             f2_up = row.value_2 * up * psi;
             f2_low = row.value_2 * low * psi;
         }

@@ -115,7 +115,7 @@ void Take_Extremize_Run(const Wall_Model *model, Combination_Run run, Extremize_
 void Head_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
                      Extreme_Record *record, Group_Parts *parts = nullptr);
 
-// Group 1: beam_loads (beam_kind > 0 and beam_load_count > 0).
+// Group 1: beam_loads (beam_kind > BEAM_NONE and beam_load_count > 0).
 void Beam_Load_Group(const Wall_Model *model, const Extremize_Run *run, int lead, Extreme_Set *set,
                      Extreme_Record *work, Extreme_Record *record, Group_Parts *parts = nullptr);
 

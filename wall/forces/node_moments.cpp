@@ -38,7 +38,7 @@ const Node_Slots MID_SLOTS = {
 
 bool Place_Of_Situation(int situation, Wall_Place *out)
 {
-    if (situation < 0 || situation > 8)
+    if (!Is_Wall_Situation(situation))
         return false;
     *out = situation_places[situation];
     return true;
@@ -428,7 +428,7 @@ void Din_Node_Moments(int lead, const Wall_Model *m, const Node_Moment_Run *run,
 void Node_Moments(int norm_code, int lead, const Wall_Model *m, const Node_Moment_Run *run, Extreme_Record *work)
 {
     assert(m && run && work);
-    if (m->support_kind < 1 || (m->slab_load_count < 1 && !m->slab_weight_on)) {
+    if (m->support_kind < SUPPORT_TWO_SIDED || (m->slab_load_count < 1 && !m->slab_weight_on)) {
         Init_Extreme_Record(work, 0);
         return;
     }

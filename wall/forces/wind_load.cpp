@@ -390,7 +390,7 @@ Wind_Wall_Area Wind_Loaded_Area(const Wall_Model &model, double introduction_len
     const double width = std::max(introduction_length, model.wall_length);
     const double height = Situation_Storey_Height(model);
     Wind_Wall_Area area;
-    area.free_standing = model.support_kind == 0 ? 1 : 0;
+    area.free_standing = model.support_kind == SUPPORT_FREE_STANDING ? 1 : 0;
     // "Not above 0" also sends NaN to the unit area.
     area.width = width > 0 ? width : 1.0;
     area.height = height > 0 ? height : 1.0;

@@ -29,7 +29,7 @@ void List_Pad_Tables(FILE *listing, const Wall_Model &w)
     const Compression_Choice_Result choice = Choose_Compression_Tables(rows, count);
     if (!choice.perp && !choice.inplane)
         return;
-    const bool biaxial_table = choice.biaxial && w.support_kind >= 1 && w.options->oblique_bending;
+    const bool biaxial_table = choice.biaxial && w.support_kind >= SUPPORT_TWO_SIDED && w.options->oblique_bending;
     Check_Caption(listing, w, 2, "Drucknachweis unterhalb des Lastpolsters");
     Situation_Line(listing, w.pad_table[0].flags, w.pad_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('p' = unterhalb des Polsters)\n ", listing);
@@ -73,7 +73,7 @@ void List_Buckling_Tables(FILE *listing, const Wall_Model &w)
             perp = perp || Present(w.buckling_table[k].phim_perp);
             inplane = inplane || Present(w.buckling_table[k].phim_inplane);
         }
-    const bool held = w.support_kind >= 1;
+    const bool held = w.support_kind >= SUPPORT_TWO_SIDED;
     biaxial = biaxial && held && w.options->oblique_bending;
     if (!perp && !inplane && !biaxial)
         return;
@@ -236,7 +236,7 @@ void List_Partial_Area_Tables(FILE *listing, const Wall_Model &w)
         std::fputs("         kN    MN/m²       MN/m²\n", listing);
         Area_Row(listing, a.girder[0], a.text_1);
         RBL_Write_Table_End(listing);
-        if (w.beam_kind == 3) {
+        if (w.beam_kind == BEAM_TWO_GIRDERS) {
             RBL_restoreYPosition(listing, 6);
             RBL_setMarginsChar(listing, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
             RBL_Write_Table_Start(listing, 0, 0, 0);
@@ -352,7 +352,7 @@ void List_Shear_Tables(FILE *listing, const Wall_Model &w)
         std::fputs("  Bemessungswert der Schubfestigkeit f╬\\vd╬r;  aufnehmbare Querkraft V╬\\Rd╬r;  Ausnutzung U = "
                    "V╬\\Ed╬r/V╬\\Rd╬r\n",
                    listing);
-        Load_Case_Legend(listing, planes, w.support_kind == 0, 0);
+        Load_Case_Legend(listing, planes, w.support_kind == SUPPORT_FREE_STANDING, 0);
         List_Added_Legend(listing, w, TABLE_SHEAR);
         RBL_Write_Caption_Table_End(listing);
     }
@@ -432,7 +432,7 @@ void List_Eccentricity_Tables(FILE *listing, const Wall_Model &w)
         std::fputs("  Bemessungsgrößen N╬\\k╬r, M╬\\k╬r;  planmäßige Exzentrizität e╬\\k╬r = M╬\\k╬r/N╬\\k╬r;  "
                    "Ausnutzung U = e╬\\k╬r/e╬\\k,zul╬r\n",
                    listing);
-        Load_Case_Legend(listing, planes, w.support_kind == 0, 1);
+        Load_Case_Legend(listing, planes, w.support_kind == SUPPORT_FREE_STANDING, 1);
         List_Added_Legend(listing, w, TABLE_ECCENTRICITY);
         if (cut)
             std::fputs("  Die Ausmitte an Wand-Decken-Knoten darf korrigiert werden zu e╬\\k╬r ≤ d╬\\w╬r/3 bzw. "
@@ -452,10 +452,10 @@ void List_Check_Tables(FILE *listing, const Wall_Model &w)
         List_Pad_Tables(listing, w);
     if (o.check_buckling && w.buckling_table_count > 0)
         List_Buckling_Tables(listing, w);
-    if (o.check_buckling && w.support_kind >= 1 && o.check_compression && o.combined_check &&
+    if (o.check_buckling && w.support_kind >= SUPPORT_TWO_SIDED && o.check_compression && o.combined_check &&
         w.buckling_table_count > 0)
         List_Combined_Table(listing, w);
-    if (o.check_partial_area && w.support_kind >= 1)
+    if (o.check_partial_area && w.support_kind >= SUPPORT_TWO_SIDED)
         List_Partial_Area_Tables(listing, w);
     if (o.check_shear && w.shear_table_count > 0)
         List_Shear_Tables(listing, w);

@@ -150,7 +150,7 @@ void List_Conclusion(FILE *listing, const Wall_Model &w)
 
     const bool full_bearing = o.slab_full_bearing != 0;
     const bool buckling_hint = o.check_buckling && (status & CHECK_BUCKLING_FACTOR) && full_bearing &&
-                               w.res_support_used == 1 && w.res_height_used > 0.0 &&
+                               w.res_support_used == SUPPORT_TWO_SIDED && w.res_height_used > 0.0 &&
                                w.res_buckling_height / w.res_height_used < 0.999;
     const bool national = ec6 && ec6->national_rules;
     const bool node_limits = status & (RESULT_NODE_CORRECTED | RESULT_SLS_E_CUT);

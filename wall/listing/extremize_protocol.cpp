@@ -64,8 +64,8 @@ bool Group_Present(const Wall_Model *m, int group)
 {
     switch (group) {
     case GROUP_HEAD_LOADS: return m->head_load_count != 0;
-    case GROUP_BEAMS: return m->beam_kind != 0 && m->beam_load_count != 0;
-    case GROUP_SLABS: return m->support_kind > 0 && (m->slab_load_count > 0 || m->slab_weight_on);
+    case GROUP_BEAMS: return m->beam_kind != BEAM_NONE && m->beam_load_count != 0;
+    case GROUP_SLABS: return m->support_kind > SUPPORT_FREE_STANDING && (m->slab_load_count > 0 || m->slab_weight_on);
     case GROUP_WIND: return m->wind_on != 0;
     case GROUP_PERPENDICULAR: return m->perpendicular_on && m->perpendicular_count != 0;
     case GROUP_WALL_WEIGHT: return m->wall_weight_on != 0;
@@ -77,7 +77,7 @@ bool Group_Present(const Wall_Model *m, int group)
 // The pad states are filled whenever a girder bears through a pad: by the
 // girder rows and, through the pad factor, by the other groups.  So the pad
 // rows go with the pad, whether the beam table has rows or not.
-bool Pad_Rows(const Wall_Model *m) { return m->beam_kind == 2 && m->load_pad_on; }
+bool Pad_Rows(const Wall_Model *m) { return m->beam_kind == BEAM_GIRDER && m->load_pad_on; }
 
 bool Row_Written(const Protocol_Row &row, int load_planes, int location)
 {

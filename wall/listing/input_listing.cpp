@@ -7,6 +7,7 @@
 #include "masonry/options_listing.h"
 #include "listing/listing_format.h"
 #include "platform/widget_library.h"
+#include "material/masonry_values.h"
 #include "wall/listing/listing_blocks.h"
 #include "wall/model/wall_model.h"
 
@@ -37,7 +38,7 @@ const Situation_Text Situation_Texts[9] = {
 // by [spacing given, single beam].
 const char *Beam_Picture(int kind, int pad_on, bool spaced)
 {
-    if (kind == 1)
+    if (kind == BEAM_DOWNSTAND)
         return spaced ? "uzug1.ocm" : "uzug3.ocm";
     if (pad_on)
         return spaced ? "uzug2a.ocm" : "uzug2b.ocm";
@@ -47,15 +48,17 @@ const char *Beam_Picture(int kind, int pad_on, bool spaced)
 void List_Dimensions(FILE *f, const Wall_Model &m)
 {
     File_Printf(f, " ╬HAbmessungen:\n");
-    const bool held = m.support_kind >= 1;
-    const int kind = m.support_kind >= 0 && m.support_kind <= 3 ? m.support_kind : 0;
-    const int situation = m.situation >= 0 && m.situation <= 8 ? m.situation : 0;
+    const bool held = m.support_kind >= SUPPORT_TWO_SIDED;
+    const int kind = m.support_kind >= SUPPORT_FREE_STANDING && m.support_kind <= SUPPORT_FOUR_SIDED
+                         ? m.support_kind
+                         : SUPPORT_FREE_STANDING;
+    const int situation = Is_Wall_Situation(m.situation) ? m.situation : SITUATION_MIDDLE_MIDDLE;
     const Situation_Text &s = Situation_Texts[situation];
     if (held)
         File_Printf(f, " %s %s", Support_Texts[kind], s.wall);
     else
-        File_Printf(f, " %s Wand", Support_Texts[0]);
-    if (m.situation > 1) {
+        File_Printf(f, " %s Wand", Support_Texts[SUPPORT_FREE_STANDING]);
+    if (m.situation > SITUATION_MIDDLE_LEFT) {
         if (s.line_break)
             File_Printf(f, "\n");
         if (s.roof_storey)
@@ -84,7 +87,7 @@ void List_Material(FILE *f, const Wall_Model &m)
     if (!m.options)
         return;
     Print_Masonry_Material(f, m.options, norm);
-    if (m.options->gamma_situation == 3)
+    if (m.options->gamma_situation == MASONRY_SITUATION_TYPED)
         Print_Masonry_Safety(f, m.options, norm);
 }
 
@@ -97,22 +100,22 @@ void List_Beams(FILE *f, const Wall_Model &m)
     File_Printf(f, "%s", Headings[kind]);
     const bool spaced = m.beam_spacing > 0.001;
     const bool eccentric = std::fabs(m.beam_eccentricity) > 0.001;
-    if (kind <= 2) {
+    if (kind <= BEAM_GIRDER) {
         if (spaced)
             File_Printf(f, " Abstand a╬\\uz╬r = %.3lf m\n", m.beam_spacing);
         else
-            File_Printf(f, " Abstand a╬\\uz╬r = ∞ (nur 1 %s)\n", kind == 1 ? "Unterzug" : "Träger");
+            File_Printf(f, " Abstand a╬\\uz╬r = ∞ (nur 1 %s)\n", kind == BEAM_DOWNSTAND ? "Unterzug" : "Träger");
         File_Printf(f, " Abst. vom linken Wandende a╬\\1╬r = %.1lf cm\n", m.beam_offset);
     }
-    if (kind == 1) {
+    if (kind == BEAM_DOWNSTAND) {
         File_Printf(f, " Steghöhe h╬\\uz╬r = %.1lf cm\n", m.beam_web_height);
         File_Printf(f, " Stegbreite b╬\\uz╬r = %.1lf cm\n", m.beam_width_1);
-    } else if (kind == 2) {
+    } else if (kind == BEAM_GIRDER) {
         File_Printf(f, " Lagerbreite b╬\\uz╬r = %.1lf cm\n", m.beam_width_1);
     } else {
         File_Printf(f, " Lagerbreiten b╬\\1╬r = %.1lf cm  b╬\\2╬r = %.1lf cm\n", m.beam_width_1, m.beam_width_2);
     }
-    if (kind <= 2) {
+    if (kind <= BEAM_GIRDER) {
         if (std::fabs(m.beam_eccentricity) < 0.001)
             File_Printf(f, " keine Lastausmitte (e╬\\uz╬r = 0)\n");
         else
@@ -122,15 +125,16 @@ void List_Beams(FILE *f, const Wall_Model &m)
         File_Printf(f, " keine Lastausbreitung (║ = 90°)\n");
     else
         File_Printf(f, " Lastausbreitung unter ║ = %.0lf°\n", m.spread_angle);
-    if (kind == 2 && m.load_pad_on) {
+    if (kind == BEAM_GIRDER && m.load_pad_on) {
         File_Printf(f, " Lastpolster mit f╬\\k╬r = %.2lf N/mm²\n", m.pad_fk);
         File_Printf(f, " Polsterdicke h╬\\uz╬r = %.1lf cm\n", m.beam_web_height);
     }
     if (!m.print_control.graphic_notes)
         return;
     Wall_Begin_Beside(f);
-    if (kind <= 2)
-        Wall_Picture_Block(f, eccentric ? 12.0 : 9.0, kind == 1 ? 4.0 : 3.5, Beam_Picture(kind, m.load_pad_on, spaced));
+    if (kind <= BEAM_GIRDER)
+        Wall_Picture_Block(f, eccentric ? 12.0 : 9.0, kind == BEAM_DOWNSTAND ? 4.0 : 3.5,
+                           Beam_Picture(kind, m.load_pad_on, spaced));
     else
         Wall_Picture_Block(f, 6.0, 3.0, "uzug5.ocm");
     Wall_End_Beside(f);
@@ -158,11 +162,13 @@ void List_Input_Data(FILE *f, intptr_t user)
         List_Material(f, m);
     if (pc.graphic_notes && (pc.dimensions || pc.loads)) {
         static const char *const Support_Pictures[4] = {"lasten0.ocm", "lasten1.ocm", "lasten2.ocm", "lasten3.ocm"};
-        const int kind = m.support_kind >= 0 && m.support_kind <= 3 ? m.support_kind : 0;
+        const int kind = m.support_kind >= SUPPORT_FREE_STANDING && m.support_kind <= SUPPORT_FOUR_SIDED
+                             ? m.support_kind
+                             : SUPPORT_FREE_STANDING;
         Wall_Begin_Beside(f);
         Wall_Picture_Block(f, 8.0, 4.5, Support_Pictures[kind]);
         Wall_End_Beside(f);
     }
-    if (pc.loads && m.beam_kind >= 1 && m.beam_kind <= 3)
+    if (pc.loads && m.beam_kind >= BEAM_DOWNSTAND && m.beam_kind <= BEAM_TWO_GIRDERS)
         List_Beams(f, m);
 }

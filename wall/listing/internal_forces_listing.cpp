@@ -122,8 +122,8 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
 {
     static const char *const headings[4] = {"", " ╬Haus Unterzügen:\n", " ╬Haus Trägern:\n",
                                             " ╬Haus zwei Trägern parallel zur Wand:\n"};
-    const bool two = w.beam_kind == 3;
-    x.Text(headings[w.beam_kind >= 1 && w.beam_kind <= 3 ? w.beam_kind : 2]);
+    const bool two = w.beam_kind == BEAM_TWO_GIRDERS;
+    x.Text(headings[w.beam_kind >= BEAM_DOWNSTAND && w.beam_kind <= BEAM_TWO_GIRDERS ? w.beam_kind : 2]);
     if (x.Any(RECORD_WIDTHS_FIRST, RECORD_WIDTHS_LAST)) {
         x.Text("  ╬SAusbreitungsmaß der Teilflächenlast");
         if (Present(x[RECORD_WIDTH_HEAD_1]) || Present(x[RECORD_WIDTH_HEAD_2]))
@@ -157,7 +157,7 @@ void Beams(const Writer &x, const Wall_Model &w, const char *o_part, const char 
             if (Present(x[line.length_1]) || Present(x[line.length_2]))
                 Format_Fprintf(x.File(), line.two_lengths, " ", x[line.length_1], x[line.length_2]);
         } else if (x[line.length_1] > 0.001) {
-            if (line.length_1 == RECORD_WIDTH_HEAD_1 && w.beam_kind == 1)
+            if (line.length_1 == RECORD_WIDTH_HEAD_1 && w.beam_kind == BEAM_DOWNSTAND)
                 Format_Fprintf(x.File(), "  (a╬\\o╬r = %.3lf m, Unterzug)", x[RECORD_WIDTH_HEAD_1]);
             else
                 Format_Fprintf(x.File(), line.one_length, x[line.length_1]);
@@ -231,7 +231,7 @@ void List_Internal_Forces(FILE *listing, const Wall_Model &w, const Extreme_Reco
 
     if (held > 0 && (w.slab_load_count > 0 || w.slab_weight_on))
         Slab_Restraint(x, w, support_forces);
-    if (w.beam_kind > 0)
+    if (w.beam_kind > BEAM_NONE)
         Beams(x, w, o_part, m_part);
     if (w.head_load_count > 0)
         Head_Loads(x, m_part);

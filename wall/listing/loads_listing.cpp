@@ -7,6 +7,7 @@
 #include "listing/listing_format.h"
 #include "wall/listing/listing_blocks.h"
 #include "wall/listing/listing_text.h"
+#include "wall/forces/load_factors.h"
 #include "wall/listing/static_systems_listing.h"
 #include "wall/model/wall_model.h"
 #include "wall/listing/wind_protocol.h"
@@ -44,14 +45,14 @@ void Row_Head(FILE *f, int number, const char *name)
 
 void Kind_Text(FILE *f, int kind, int category, const Wall_Model &m)
 {
-    if (kind == 4 || kind == 5) {
+    if (kind == LOAD_KIND_ACCIDENTAL || kind == LOAD_KIND_SEISMIC) {
         File_Printf(f, "   %s", Kind_Texts[kind]);
-    } else if (kind == 0 || kind == 1) {
+    } else if (kind == LOAD_KIND_DESIGN || kind == LOAD_KIND_SEPARATOR) {
         File_Printf(f, "   Designlast (ständig)");
-    } else if (kind == 2 || kind == 3) {
+    } else if (kind == LOAD_KIND_PERMANENT || kind == LOAD_KIND_VARIABLE) {
         File_Printf(f, "   %se Einwirkung", Kind_Texts[kind]);
         const bool factors = !(m.options && m.options->no_partial_factors);
-        if (kind == 3 && factors && category >= 0 && category <= 7)
+        if (kind == LOAD_KIND_VARIABLE && factors && category >= 0 && category < ACTION_CATEGORIES)
             File_Printf(f, " (Kat. %s)", Category_Texts[category]);
     }
 }
@@ -66,14 +67,14 @@ bool Slab_Row_Listed(const Wall_Model &m, const Load_Row &r)
         return false;
     if (r.level <= 2 && m.storey_height[r.level] < 0.001)
         return false;
-    if (m.situation < 0 || m.situation > 8)
+    if (!Is_Wall_Situation(m.situation))
         return false;
     return (Situation_Slab_Rows[m.situation][r.level] >> r.span) & 1;
 }
 
 void List_Slab_Loads(FILE *f, const Wall_Model &m)
 {
-    if (m.support_kind < 1 || m.slab_load_count < 1)
+    if (m.support_kind < SUPPORT_TWO_SIDED || m.slab_load_count < 1)
         return;
     File_Printf(f, " ╬HLasten auf den angrenzenden Deckenfeldern:\n");
     if (m.slab_width > m.wall_length)
@@ -97,7 +98,7 @@ void Weight_Kind(FILE *f, int kind)
 
 void List_Self_Weight(FILE *f, const Wall_Model &m)
 {
-    const bool slab = m.support_kind >= 1 && m.slab_weight_on;
+    const bool slab = m.support_kind >= SUPPORT_TWO_SIDED && m.slab_weight_on;
     if (!m.wall_weight_on && !slab)
         return;
     File_Printf(f, " ╬HEigengewicht:╬r");
@@ -164,7 +165,7 @@ void List_Perpendicular(FILE *f, const Wall_Model &m)
 {
     if (!m.perpendicular_on || m.perpendicular_count < 1)
         return;
-    const bool held = m.support_kind >= 1;
+    const bool held = m.support_kind >= SUPPORT_TWO_SIDED;
     File_Printf(f, "%s", held ? " ╬HHorizontallasten senkrecht zur Wand:\n" : " ╬HBrüstungslasten:\n");
     for (int i = 0; i < m.perpendicular_count && i < WALL_LOAD_ROWS; ++i) {
         const Load_Row &r = m.perpendicular_loads[i];
@@ -183,7 +184,7 @@ void List_Perpendicular(FILE *f, const Wall_Model &m)
 void List_Beam_Loads(FILE *f, const Wall_Model &m)
 {
     const int kind = m.beam_kind;
-    if (kind < 1 || kind > 3 || m.beam_load_count < 1)
+    if (kind < BEAM_DOWNSTAND || kind > BEAM_TWO_GIRDERS || m.beam_load_count < 1)
         return;
     static const char *const Headings[4] = {nullptr, " ╬HLasten aus Unterzügen╬r:\n", " ╬HLasten aus Trägern╬r:\n",
                                             " ╬HLasten aus zwei Trägern parallel zur Wand╬r:\n"};
@@ -192,14 +193,14 @@ void List_Beam_Loads(FILE *f, const Wall_Model &m)
         File_Printf(f,
                     "  ╬SLasten aus einzelnen %s werden beim Nachweis der planmäßigen Exzentrizitäten in "
                     "Wandlängsrichtung nicht berücksichtigt!\n",
-                    kind == 1 ? "Unterzügen" : "Trägern");
+                    kind == BEAM_DOWNSTAND ? "Unterzügen" : "Trägern");
     for (int i = 0; i < m.beam_load_count && i < WALL_LOAD_ROWS; ++i) {
         const Load_Row &r = m.beam_loads[i];
-        if (!Present(r.value) && !(kind == 3 && Present(r.value_2)))
+        if (!Present(r.value) && !(kind == BEAM_TWO_GIRDERS && Present(r.value_2)))
             continue;
         Row_Head(f, i + 1, r.name);
         File_Printf(f, "╬r");
-        if (kind == 3) {
+        if (kind == BEAM_TWO_GIRDERS) {
             File_Printf(f, " F╬\\z1╬r = %.2lf kN, F╬\\z2╬r = %.2lf kN", r.value, r.value_2);
         } else {
             File_Printf(f, " F╬\\z╬r = %.2lf kN", r.value);
@@ -231,9 +232,9 @@ void List_Parallel(FILE *f, const Wall_Model &m)
 
 void Wind_Kind_Text(FILE *f, const Wall_Model &m)
 {
-    if (m.wind_kind == 0)
+    if (m.wind_kind == LOAD_KIND_DESIGN)
         File_Printf(f, "   Designlast (ständig)");
-    else if (m.wind_kind == 2)
+    else if (m.wind_kind == LOAD_KIND_PERMANENT)
         File_Printf(f, "   ständige Einwirkung");
     else {
         File_Printf(f, "   veränderliche Einwirkung");

@@ -431,7 +431,7 @@ void Vertical_Area_Block(FILE *f, const Wall_Model &w)
         Block_End(f);
         return;
     }
-    const bool two = w.beam_kind == 3, second = two && w.beam_width_2 > 0.001;
+    const bool two = w.beam_kind == BEAM_TWO_GIRDERS, second = two && w.beam_width_2 > 0.001;
     const bool not_group_1 = (w.result_status & CHECK_AREA_UNIT_GROUP) != 0;
     Fixed_Situation(f, w, a.gamma_m);
     if (two)
@@ -648,7 +648,7 @@ void List_Checks_By_Location(FILE *f, const Wall_Model &w)
     const bool shear = o.check_shear && w.shear_table_count > 0;
     const bool area = o.check_partial_area && w.partial_area_mode > 0;
     const bool buck = o.check_buckling && w.buckling_table_count > 0;
-    const bool held = w.support_kind > 0;
+    const bool held = w.support_kind > SUPPORT_FREE_STANDING;
     const bool written[3] = {
         p.at_head && (ecc || comp || pad || shear || area),
         p.at_foot && (ecc || comp || shear || (!held && buck)),

@@ -224,7 +224,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
     if (!choice.perp && !choice.inplane)
         return;
     const Masonry_Design_Options &o = *w.options;
-    const bool biaxial_table = choice.biaxial && w.support_kind >= 1 && o.oblique_bending;
+    const bool biaxial_table = choice.biaxial && w.support_kind >= SUPPORT_TWO_SIDED && o.oblique_bending;
     Check_Caption(listing, w, 1, "Nachweis bei zentrischer und exzentrischer Druckbeanspruchung");
     Situation_Line(listing, w.compression_table[0].flags, w.compression_table[0].gamma_m);
     std::fputs("Drucknormalkräfte werden positiv dargestellt  ('o' = oben, 'u' = unten, 'm' = mittig)\n", listing);
@@ -244,7 +244,7 @@ void List_Compression_Tables(FILE *listing, const Wall_Model &w)
             Format_Fprintf(listing,
                            "  Bei Doppelbiegung: Abminderungsfaktor Ñ = Ñ╬\\%s╬r%sÑ╬\\%s╬r, wenn Ñ╬\\%s╬r ≥ Ñ╬\\%s╬r\n",
                            "s", "╬/.╬r", "p", "s", "p");
-        Load_Case_Legend(listing, o.load_planes, w.support_kind == 0, 0);
+        Load_Case_Legend(listing, o.load_planes, w.support_kind == SUPPORT_FREE_STANDING, 0);
         List_Added_Legend(listing, w, TABLE_COMPRESSION);
         if (cut) {
             std::fputs("  Die Ausmitte an Wand-Decken-Knoten darf korrigiert werden zu e╬\\o,u╬r ≤ d╬\\w╬r/3.",

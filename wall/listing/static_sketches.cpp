@@ -178,7 +178,7 @@ void Plot_Basic_System(FILE *f, const Wall_Model &m, double scale)
     const double h = m.derived.calc_height, hc = m.derived.clear_height;
     scale = Fit(scale, 0, h, 5.5, 7.0);
     const Units k(scale);
-    const bool held = m.support_kind >= 1;
+    const bool held = m.support_kind >= SUPPORT_TWO_SIDED;
     const double w = (held ? 4.6 : 2.8) / scale, height = h + 1.0 / scale + k.c;
     Open_Sketch(f, w, height, scale, nullptr, k);
     double x = 2 * k.u;
@@ -260,7 +260,7 @@ void Plot_Support_System(FILE *f, const Wall_Model &m, double scale)
     if (!f)
         return;
     const double l1 = m.span[0], l2 = m.span[1];
-    const double kk = m.situation == 5 ? 0.0 : m.derived.span_cantilever;
+    const double kk = m.situation == SITUATION_UPPER_RIGHT ? 0.0 : m.derived.span_cantilever;
     scale = Fit(scale, l1 + l2 + kk, 0, 6.0, 0);
     const Units k(scale);
     const double x[4] = {k.u, k.u + l1, k.u + l1 + l2, k.u + l1 + l2 + kk};
@@ -410,12 +410,12 @@ void Plot_Joint_Moment_System(FILE *f, const Wall_Model &m, double scale)
         if (o.centred_bearing == 1 || o.centred_bearing == 3)
             Centred_Bearing_Mark(g.x[2], g.y_f + 0.0975 / scale / 2, scale);
     }
-    Slab_Line(g.x, g.y_h, m.situation != 5);
+    Slab_Line(g.x, g.y_h, m.situation != SITUATION_UPPER_RIGHT);
     slab_ends(g.y_h);
     Slab_Letter(g.x[0] - k.a, g.y_h, head);
     if (o.centred_bearing == 1 || o.centred_bearing == 2)
         Centred_Bearing_Mark(g.x[2], g.y_h - 0.0975 / scale / 2, scale);
-    if (m.support_kind >= 1 && (m.slab_load_count >= 1 || m.slab_weight_on)) {
+    if (m.support_kind >= SUPPORT_TWO_SIDED && (m.slab_load_count >= 1 || m.slab_weight_on)) {
         if (storey != STOREY_LOWER)
             Slab_Label_Boxes(m, 0, g.x, g.fields, g.y_f, k, true);
         Slab_Label_Boxes(m, 1, g.x, g.fields, g.y_h, k, true);

@@ -162,12 +162,12 @@ void Support_Block(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o
         return;
     File_Printf(f, " ╬Hstatisches Ersatzsystem (für die Auflagerkraft):\n");
     const double l1 = m.span[0], l2 = m.span[1], lk = m.span[2];
-    if (m.situation == 5) {
+    if (m.situation == SITUATION_UPPER_RIGHT) {
         if (l1 < 0.001)
             File_Printf(f, " Einfeldträger l╬\\2╬r = %.3lf m\n", l2);
         else
             File_Printf(f, " Zweifeldträger l╬\\1╬r = %.3lf m, l╬\\2╬r = %.3lf m\n", l1, l2);
-    } else if (m.situation == 4 || m.situation == 8) {
+    } else if (m.situation == SITUATION_MIDDLE_RIGHT || m.situation == SITUATION_LOWER_RIGHT) {
         if (l1 < 0.001)
             File_Printf(f, " Einfeldträger mit Kragarm l╬\\2╬r = %.3lf m, l╬\\k╬r = %.3lf m\n", l2, lk);
         else
@@ -226,7 +226,7 @@ void Slab_And_Wind(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o
 
 void Force_Model_Text(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o, bool ec6, double scale)
 {
-    if (m.support_kind <= 0) {
+    if (m.support_kind <= SUPPORT_FREE_STANDING) {
         File_Printf(f, " ╬Hstatisches Ersatzsystem:\n");
         File_Printf(f, " unten eingespannte Kragwand der Höhe h╬\\w╬r\n");
         return;
@@ -278,7 +278,7 @@ void Main_Sketch(FILE *f, const Wall_Model &m, const Masonry_Design_Options &o, 
     RBL_restoreYPosition(f, 6);
     RBL_pushMargins(f);
     RBL_setMarginsChar(f, RBL_MARGINS_BESIDE, 1.0f, 0, 0, 0);
-    if (!m.slab_loads_reach_wall || m.support_kind <= 0)
+    if (!m.slab_loads_reach_wall || m.support_kind <= SUPPORT_FREE_STANDING)
         Plot_Basic_System(f, m, scale);
     else if (o.node_moment_rule != 0)
         Plot_Simplified_Node_Frame(f, m, scale);
@@ -309,7 +309,7 @@ void Detail_Picture(FILE *f, const char *caption, const char *picture)
 Masonry_Design_Options Options_For_Listing(const Wall_Model &m, const Masonry_Design_Options &o, bool ec6)
 {
     Masonry_Design_Options c = o;
-    if (m.support_kind == 0) {
+    if (m.support_kind == SUPPORT_FREE_STANDING) {
         c.check_unintended_horizontal = 0;
         c.foot_eccentricity = 0.0;
         c.node_moment_rule = -1;
@@ -319,7 +319,7 @@ Masonry_Design_Options Options_For_Listing(const Wall_Model &m, const Masonry_De
     } else {
         if (!m.wind_on)
             c.wind_restraint_top = c.wind_restraint_bottom = 0;
-        if (m.support_kind < 1 || (m.slab_load_count < 1 && !m.slab_weight_on))
+        if (m.support_kind < SUPPORT_TWO_SIDED || (m.slab_load_count < 1 && !m.slab_weight_on))
             c.node_moment_rule = -1;
         const bool left_line = Is_Left_Line(m.situation);
         if (!(ec6 && left_line)) {
@@ -336,7 +336,7 @@ void Parameter_Part(FILE *f, const Wall_Model &m, const Masonry_Design_Options &
     const bool pictures = m.print_control.graphic_notes != 0;
     RBL_Write_Table_End(f);
     RBL_storeYPosition(f, 6);
-    if (m.support_kind > 0 && std::fabs(shown.foot_eccentricity) > 0.01 && pictures)
+    if (m.support_kind > SUPPORT_FREE_STANDING && std::fabs(shown.foot_eccentricity) > 0.01 && pictures)
         RBL_reserveSpaceCM(f, 3.0f);
     File_Printf(f, "%s", RBL_PLAIN_FRAME_HEAD);
     Print_Masonry_Calc_Options(f, &shown, ec6 ? NORM_EC6_NAD : NORM_DIN_1053_100, 0);

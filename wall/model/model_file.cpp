@@ -467,7 +467,7 @@ bool Read_Loads(Reader &in, Wall_Model *m, int v)
         m->perpendicular_on = m->perpendicular_count = 0;
         m->lead_action = -1;
         m->slab_weight_on = 0;
-        m->slab_weight_kind = 2;
+        m->slab_weight_kind = LOAD_KIND_PERMANENT;
         m->slab_unit_weight = 25.0;
         m->parallel_on = m->parallel_count = 0;
         return true;
@@ -485,7 +485,7 @@ bool Read_Loads(Reader &in, Wall_Model *m, int v)
         in.Real(&m->slab_unit_weight);
     } else {
         m->slab_weight_on = 0;
-        m->slab_weight_kind = 2;
+        m->slab_weight_kind = LOAD_KIND_PERMANENT;
         m->slab_unit_weight = 25.0;
     }
     if (in.failed)

@@ -1,8 +1,8 @@
-// The wall of the run and the defaults of a new wall.  The defaults are one
-// table of values for the scalar fields and one row rule per load table; the
-// input check that closes Init_Wall_Model (wall/forces/input_check.cpp) may
-// still correct them (wind from the wind tool, options derived from the
-// loads).
+// The wall of the run and the defaults of a new wall.  The defaults are
+// tables of rows: one row per scalar field, naming the field and its value,
+// and the default rows of each load table; the input check that closes
+// Init_Wall_Model (wall/forces/input_check.cpp) may still correct them (wind
+// from the wind tool, options derived from the loads).
 #include "wall/model/wall_model.h"
 
 #include <cassert>
@@ -24,35 +24,156 @@ void Release_Owned(Wall_Model *model)
     model->print_control.remarks = nullptr;
 }
 
-void Name_Row(char *name, int i) { Format_Snprintf(name, WALL_ROW_NAME, "Last %d", i + 1); }
+// The defaults of a new wall, one row per field: the field and its value.
+// Fields left out of the tables stay 0.
+struct Int_Default {
+    int32_t Wall_Model::*field;
+    int32_t value;
+};
+struct Real_Default {
+    double Wall_Model::*field;
+    double value;
+};
+
+const Int_Default Int_Defaults[] = {
+    {&Wall_Model::norm_choice, 0},  // DIN 1053-100
+    {&Wall_Model::slab_material, 8},
+    {&Wall_Model::situation, SITUATION_MIDDLE_MIDDLE},
+    {&Wall_Model::support_kind, SUPPORT_THREE_SIDED},
+    {&Wall_Model::wind_on, 1},
+    {&Wall_Model::wind_kind, LOAD_KIND_VARIABLE},
+    {&Wall_Model::wind_mode_transverse, 1},  // from the wind tool
+    {&Wall_Model::wind_mode_longitudinal, 1},
+    {&Wall_Model::wall_weight_on, 1},
+    {&Wall_Model::wall_weight_kind, LOAD_KIND_PERMANENT},
+    {&Wall_Model::slab_weight_on, 1},
+    {&Wall_Model::slab_weight_kind, LOAD_KIND_PERMANENT},
+    {&Wall_Model::beam_kind, BEAM_DOWNSTAND},
+    {&Wall_Model::load_pad_on, 0},
+    {&Wall_Model::perpendicular_on, 1},
+    {&Wall_Model::parallel_on, 1},
+    {&Wall_Model::lead_action, LEAD_NONE},  // every category leads in turn
+};
+
+const Real_Default Real_Defaults[] = {
+    {&Wall_Model::wall_length, 4.8},  // m
+    {&Wall_Model::slab_e_modulus, 30000},  // MN/m2
+    {&Wall_Model::slab_width, 0},  // m
+    {&Wall_Model::load_introduction_length, 0},  // m
+    {&Wall_Model::wind_pressure_longitudinal, 0.64},  // kN/m
+    {&Wall_Model::wind_suction_longitudinal, -0.4},  // kN/m
+    {&Wall_Model::wind_pressure_transverse, 1.5},  // kN/m2
+    {&Wall_Model::wind_suction_transverse, -1.2},  // kN/m2
+    {&Wall_Model::wall_unit_weight, 18},  // kN/m3
+    {&Wall_Model::slab_unit_weight, 25},  // kN/m3
+    {&Wall_Model::beam_spacing, 2.5},  // m
+    {&Wall_Model::beam_web_height, 14},  // cm
+    {&Wall_Model::beam_width_1, 24},  // cm
+    {&Wall_Model::spread_angle, 60},  // degrees
+    {&Wall_Model::pad_fk, 0},  // N/mm2
+    {&Wall_Model::beam_offset, 0},  // cm
+    {&Wall_Model::beam_eccentricity, 0},  // cm
+    {&Wall_Model::beam_width_2, 24},  // cm
+};
+
+// Per storey (upper, middle, lower): its height [m] and the thickness of its
+// walls [cm], on every wall line; the bearing depth at head and foot is that
+// thickness.  Per slab level 0..3 its thickness [cm]; per field its span [m].
+const double Storey_Heights[3] = {2.6, 3.2, 3.6};
+const double Storey_Wall_Thickness[3] = {24, 30, 36};
+const double Slab_Thicknesses[4] = {25, 28, 30, 40};
+const double Spans[3] = {4.2, 5.0, 2.3};
+
+// The default rows of the load tables.
+const int32_t VARIABLE = LOAD_KIND_VARIABLE;
+const Load_Row Slab_Defaults[] = {
+    // name     kind      category level span  q [kN/m2]
+    {"Last 1", VARIABLE, 0, 0, 0, 5, 0, 0},
+    {"Last 2", VARIABLE, 1, 1, 1, 6, 0, 0},
+    {"Last 3", VARIABLE, 2, 2, 2, 7, 0, 0},
+    {"Last 4", VARIABLE, 0, 0, 0, 8, 0, 0},
+};
+const Head_Load_Row Head_Defaults[] = {
+    // name     kind      category p_x  p_za  p_ze [kN/m]  e_z  l_z [m]
+    {"Last 1", VARIABLE, 0, 0, 60, 60, 0, 0},
+    {"Last 2", VARIABLE, 1, 0, 70, 70, 0, 0},
+};
+const Load_Row Beam_Defaults[] = {
+    // name     kind      category (slab columns)  F_z1  F_z2 [kN]
+    {"Last 1", VARIABLE, 0, 0, 0, 0, 50, 0},
+    {"Last 2", VARIABLE, 1, 0, 0, 0, 50, 0},
+};
+const Load_Row Perpendicular_Defaults[] = {
+    // name     kind      category (slab columns)  p_y [kN/m]  h [m]
+    {"Last 1", VARIABLE, 0, 0, 0, 0, 10, 0},
+};
+const Load_Row Parallel_Defaults[] = {
+    // name     kind      category (slab columns)  F_x [kN]  h [m]
+    {"Last 1", VARIABLE, 0, 0, 0, 0, 10, 1},
+};
+
+// Copies a table's default rows and sets its count.
+template <typename Row, size_t N>
+void Default_Rows(Row (&rows)[WALL_LOAD_ROWS], int32_t *count, const Row (&defaults)[N])
+{
+    static_assert(N <= WALL_LOAD_ROWS, "the default rows fit the table");
+    for (size_t i = 0; i < N; i++)
+        rows[i] = defaults[i];
+    *count = static_cast<int32_t>(N);
+}
+
+// The print control of a new wall, one row per switch.
+struct Print_Default {
+    int32_t Print_Control_Block::*field;
+    int32_t value;
+};
+const Print_Default Print_Defaults[] = {
+    {&Print_Control_Block::dimensions, 1},
+    {&Print_Control_Block::material, 1},
+    {&Print_Control_Block::force_model, 1},
+    {&Print_Control_Block::check_parameters, 1},
+    {&Print_Control_Block::loads, 1},
+    {&Print_Control_Block::graphic_notes, 1},
+    {&Print_Control_Block::with_infos, 1},
+    {&Print_Control_Block::extreme_design_values, 1},
+    {&Print_Control_Block::wind_protocol, 1},
+    {&Print_Control_Block::per_metre, 1},
+    {&Print_Control_Block::extremization_protocol, 1},
+    {&Print_Control_Block::check_tables, 1},
+    {&Print_Control_Block::extreme_check_results, 1},
+    {&Print_Control_Block::preconditions, 0},
+    // An engineer signs the conclusion: a new wall's first listing ends with
+    // it, so that it is not taken for complete without one.
+    {&Print_Control_Block::conclusion, 1},
+    {&Print_Control_Block::wall_view, 0},
+    {&Print_Control_Block::at_head, 1},
+    {&Print_Control_Block::at_foot, 1},
+    {&Print_Control_Block::at_mid_height, 1},
+    {&Print_Control_Block::annex_parameters, 0},
+    {&Print_Control_Block::standards, 0},
+};
 
 void Default_Print_Control(Print_Control_Block *p)
 {
-    p->dimensions = 1;
-    p->material = 1;
-    p->force_model = 1;
-    p->check_parameters = 1;
-    p->loads = 1;
-    p->graphic_notes = 1;
-    p->with_infos = 1;
-    p->extreme_design_values = 1;
-    p->wind_protocol = 1;
-    p->per_metre = 1;
-    p->extremization_protocol = 1;
-    p->check_tables = 1;
-    p->extreme_check_results = 1;
-    p->preconditions = 0;
-    // An engineer signs the conclusion: a new wall's first listing ends with
-    // it, so that it is not taken for complete without one.
-    p->conclusion = 1;
-    p->wall_view = 0;
-    p->at_head = 1;
-    p->at_foot = 1;
-    p->at_mid_height = 1;
-    p->annex_parameters = 0;
-    p->standards = 0;
-    p->view_scale = 0.0;
+    for (const Print_Default &d : Print_Defaults)
+        p->*d.field = d.value;
+    p->view_scale = 0.0;  // the listing chooses
     p->remarks = nullptr;
+}
+
+void Default_Geometry(Wall_Model *model)
+{
+    for (int k = 0; k < 3; k++) {
+        model->storey_height[k] = Storey_Heights[k];
+        for (int i = 0; i < 3; i++)
+            model->wall_thickness[k][i] = Storey_Wall_Thickness[k];
+        // The bearing depth on the outer wall line is that wall's thickness.
+        model->bearing_depth[k][0] = Storey_Wall_Thickness[k];
+        model->bearing_depth[k][1] = Storey_Wall_Thickness[k];
+        model->span[k] = Spans[k];
+    }
+    for (int j = 0; j < 4; j++)
+        model->slab_thickness[j] = Slab_Thicknesses[j];
 }
 
 }  // namespace
@@ -62,111 +183,23 @@ void Default_Wall_Model(Wall_Model *model)
     assert(model);
     Release_Owned(model);
     std::memset(model, 0, sizeof *model);
-
-    model->norm_choice = 0;
     model->options = New_Masonry_Options();
 
-    static const double storey_height[3] = {2.6, 3.2, 3.6};
-    static const double storey_wall_thickness[3] = {24, 30, 36};
-    static const double slab_thickness[4] = {25, 28, 30, 40};
-    static const double span[3] = {4.2, 5.0, 2.3};
-    for (int k = 0; k < 3; k++) {
-        model->storey_height[k] = storey_height[k];
-        for (int i = 0; i < 3; i++)
-            model->wall_thickness[k][i] = storey_wall_thickness[k];
-        // The bearing depth on the outer wall line is that wall's thickness.
-        model->bearing_depth[k][0] = storey_wall_thickness[k];
-        model->bearing_depth[k][1] = storey_wall_thickness[k];
-        model->span[k] = span[k];
-    }
-    for (int j = 0; j < 4; j++)
-        model->slab_thickness[j] = slab_thickness[j];
-    model->wall_length = 4.8;
-    model->slab_e_modulus = 30000;
-    model->slab_material = 8;
-    model->situation = 0;
-    model->support_kind = 2;
-
-    model->slab_load_count = 4;
-    for (int i = 0; i < model->slab_load_count; i++) {
-        Load_Row *row = &model->slab_loads[i];
-        Name_Row(row->name, i);
-        row->kind = 3;
-        row->category = row->level = row->span = i % 3;
-        row->q = i + 5;
-    }
-    model->slab_width = 0;
-
-    model->head_load_count = 2;
-    for (int i = 0; i < model->head_load_count; i++) {
-        Head_Load_Row *row = &model->head_loads[i];
-        Name_Row(row->name, i);
-        row->kind = 3;
-        row->category = i % 3;
-        row->p_x = 0;
-        row->p_za = row->p_ze = (i + 6) * 10.0;
-        row->e_z = 0;
-        row->l_z = 0;
-    }
-
-    model->wind_on = 1;
-    model->wind_kind = LOAD_KIND_VARIABLE;
-    model->wind_mode_transverse = 1;
-    model->wind_mode_longitudinal = 1;
-    model->load_introduction_length = 0;
-    model->wind_pressure_longitudinal = 0.64;
-    model->wind_suction_longitudinal = -0.4;
-    model->wind_pressure_transverse = 1.5;
-    model->wind_suction_transverse = -1.2;
+    for (const Int_Default &d : Int_Defaults)
+        model->*d.field = d.value;
+    for (const Real_Default &d : Real_Defaults)
+        model->*d.field = d.value;
     Wind_Start_Sets(&model->wind);
-    model->wall_weight_on = 1;
-    model->wall_weight_kind = LOAD_KIND_PERMANENT;
-    model->slab_weight_on = 1;
-    model->slab_weight_kind = LOAD_KIND_PERMANENT;
-    model->wall_unit_weight = 18;
-    model->slab_unit_weight = 25;
-
-    model->beam_kind = 1;
-    model->beam_load_count = 2;
-    model->load_pad_on = 0;
-    for (int i = 0; i < model->beam_load_count; i++) {
-        Load_Row *row = &model->beam_loads[i];
-        Name_Row(row->name, i);
-        row->kind = 3;
-        row->category = i % 3;
-        row->value = 50;
-        row->value_2 = 0;
-    }
-    model->beam_spacing = 2.5;
-    model->beam_web_height = 14;
-    model->beam_width_1 = 24;
-    model->spread_angle = 60;
-    model->pad_fk = 0;
-    model->beam_offset = 0;
-    model->beam_eccentricity = 0;
-    model->beam_width_2 = 24;
-
-    model->perpendicular_on = 1;
-    model->perpendicular_count = 1;
-    Name_Row(model->perpendicular_loads[0].name, 0);
-    model->perpendicular_loads[0].kind = 3;
-    model->perpendicular_loads[0].category = 0;
-    model->perpendicular_loads[0].value = 10;
-    model->perpendicular_loads[0].value_2 = 0;
-
-    model->parallel_on = 1;
-    model->parallel_count = 1;
-    Name_Row(model->parallel_loads[0].name, 0);
-    model->parallel_loads[0].kind = 3;
-    model->parallel_loads[0].category = 0;
-    model->parallel_loads[0].value = 10;
-    model->parallel_loads[0].value_2 = 1;
-
-    model->lead_action = -1;
+    Default_Geometry(model);
+    Default_Rows(model->slab_loads, &model->slab_load_count, Slab_Defaults);
+    Default_Rows(model->head_loads, &model->head_load_count, Head_Defaults);
+    Default_Rows(model->beam_loads, &model->beam_load_count, Beam_Defaults);
+    Default_Rows(model->perpendicular_loads, &model->perpendicular_count, Perpendicular_Defaults);
+    Default_Rows(model->parallel_loads, &model->parallel_count, Parallel_Defaults);
     Default_Print_Control(&model->print_control);
 }
 
-int Is_Free_Standing() { return The_Wall_Model.support_kind == 0 ? 1 : 0; }
+int Is_Free_Standing() { return The_Wall_Model.support_kind == SUPPORT_FREE_STANDING ? 1 : 0; }
 
 void Free_Wall_Model(Wall_Model *model)
 {

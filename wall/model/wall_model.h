@@ -81,6 +81,7 @@
 #include "masonry/check_results.h"
 #include "masonry/design_options.h"
 #include "material/masonry_material.h"
+#include "masonry/support_kind.h"
 #include "wall/model/extreme_sets.h"
 #include "wall/model/load_kinds.h"
 #include "wall/model/wind_sets.h"
@@ -97,6 +98,40 @@ enum {
     WALL_SLAB_MATERIAL_NAME = 12,
     WALL_DERIVED_VALUES = 22,
     WALL_WIND_TEXT = 160,
+};
+
+// Where the wall stands in the section of three storeys by three wall lines
+// (storey, then wall line; the left line is the outer wall).  The numbers
+// are the ones the model file stores; the main screen places them as
+//     upper storey   3 2 5
+//     middle storey  1 0 4
+//     lower storey   6 7 8
+enum Wall_Situation {
+    SITUATION_MIDDLE_MIDDLE = 0,
+    SITUATION_MIDDLE_LEFT = 1,
+    SITUATION_UPPER_MIDDLE = 2,
+    SITUATION_UPPER_LEFT = 3,
+    SITUATION_MIDDLE_RIGHT = 4,
+    SITUATION_UPPER_RIGHT = 5,
+    SITUATION_LOWER_LEFT = 6,
+    SITUATION_LOWER_MIDDLE = 7,
+    SITUATION_LOWER_RIGHT = 8,
+    WALL_SITUATIONS = 9,
+};
+
+// True for one of the nine situations.
+inline bool Is_Wall_Situation(int situation)
+{
+    return situation >= SITUATION_MIDDLE_MIDDLE && situation < WALL_SITUATIONS;
+}
+
+// What bears on the wall's head besides the slabs; the numbers are the
+// model file's.
+enum Wall_Beam_Kind {
+    BEAM_NONE = 0,
+    BEAM_DOWNSTAND = 1,     // down-stand beams ("Unterzüge")
+    BEAM_GIRDER = 2,        // girders ("Träger"), with or without a load pad
+    BEAM_TWO_GIRDERS = 3,   // two girders parallel to the wall
 };
 
 // One row of the slab, beam, perpendicular and parallel load tables.  A slab
@@ -358,8 +393,8 @@ struct Wall_Model {
     double wall_length;               // m
     double slab_e_modulus;            // MN/m2
     int32_t slab_material;            // concrete class index (list type 6)
-    int32_t situation;                // 0..8
-    int32_t support_kind;             // 0 free-standing, 1 two, 2 three, 3 four sides held
+    int32_t situation;                // Wall_Situation 0..8
+    int32_t support_kind;             // Support_Kind
 
     // --- Written by the calculation ---
     Wall_Derived_Geometry derived;
@@ -390,7 +425,7 @@ struct Wall_Model {
     int32_t slab_weight_kind;
     double wall_unit_weight;          // kN/m3
     double slab_unit_weight;          // kN/m3
-    int32_t beam_kind;                // 0 none, 1 down-stand beams, 2 girders, 3 two girders parallel
+    int32_t beam_kind;                // Wall_Beam_Kind
     int32_t beam_load_count;
     int32_t load_pad_on;
     Load_Row beam_loads[WALL_LOAD_ROWS];

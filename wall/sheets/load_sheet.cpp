@@ -52,7 +52,7 @@ int last_tab = TAB_SLAB;
 int wind_request = 0;
 int wind_button = 0;
 int tables[TABLES] = {-1, -1, -1, -1, -1};
-int support_now = 1;
+int support_now = SUPPORT_TWO_SIDED;
 int always_on = 1, never_on = 0;
 int enabled_transverse = 0, enabled_longitudinal = 0, enabled_introduction = 0;
 int tool_transverse = 0, tool_longitudinal = 0;
@@ -64,6 +64,7 @@ int tool_transverse = 0, tool_longitudinal = 0;
 const View_List_Item KINDS[LOAD_KIND_COUNT] = {{BLACK_CI, "design    "}, {BLACK_CI, "-------   "},
                                                {BLACK_CI, "ständig   "}, {BLACK_CI, "veränderl."},
                                                {BLACK_CI, "außergew. "}, {BLACK_CI, "Erdbeben  "}};
+const int KINDS_OFFERED = LOAD_KIND_ACCIDENTAL;   // design, separator, permanent, variable
 int Kinds_Offered(int kind, int offered)
 {
     return kind >= offered && kind < LOAD_KIND_COUNT ? LOAD_KIND_COUNT : offered;
@@ -99,7 +100,7 @@ const Situation_Slabs SITUATION_SLABS[9] = {
 // greyed out and left out of the calculation).
 int First_Acting_Level(int situation)
 {
-    const Situation_Slabs &acts = SITUATION_SLABS[situation >= 0 && situation < 9 ? situation : 0];
+    const Situation_Slabs &acts = SITUATION_SLABS[Is_Wall_Situation(situation) ? situation : SITUATION_MIDDLE_MIDDLE];
     for (int level = 0; level < 3; level++)
         if (acts.level_acts[level])
             return level;
@@ -168,7 +169,7 @@ int grey_colour() { return Nearest_RGB_Color(192, 192, 192); }
 // two in the labels' font.
 void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, int *enabled)
 {
-    View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, 4), kind, enabled);
+    View_Add_List(view, x, y, KINDS, Font_Label, 7, Kinds_Offered(*kind, KINDS_OFFERED), kind, enabled);
     if (*kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 92, y, CATEGORIES, Font_Label, 3, 8, category, enabled);
 }
@@ -176,7 +177,7 @@ void Add_Kind_Lists(int view, int x, int y, int32_t *kind, int32_t *category, in
 int Paint_Slab_Row(int, int view, int x, int y, void *record)
 {
     Slab_Table_Row *r = static_cast<Slab_Table_Row *>(record);
-    const int s = (r->situation >= 0 && r->situation < 9) ? r->situation : 0;
+    const int s = Is_Wall_Situation(r->situation) ? r->situation : SITUATION_MIDDLE_MIDDLE;
     const Situation_Slabs &acts = SITUATION_SLABS[s];
     const int level_ok = r->level >= 0 && r->level < 3 && acts.level_acts[r->level];
     int *enabled = level_ok ? &always_on : &never_on;
@@ -195,7 +196,7 @@ int Paint_Slab_Row(int, int view, int x, int y, void *record)
     View_Add_List(view, x + 285, y, spans, Font_Label, 7, 3, &r->span, enabled);
     View_Add_Float_Edit(view, x + 377, y, &r->q, "%6.2f", Font_Label, BLACK_CI, enabled);
     Field_Range(&r->q, Row_Name("Deckenlast", tables[T_SLAB], r) + ": q", PLAUSIBLE_AREA_LOAD);
-    View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, enabled);
+    View_Add_List(view, x + 443, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, KINDS_OFFERED), &r->kind, enabled);
     if (r->kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 535, y, CATEGORIES, Font_Label, 3, 8, &r->category, enabled);
     return 1;
@@ -224,7 +225,7 @@ int Paint_Head_Row(int, int view, int x, int y, void *record)
     Field_Range(&r->p_ze, row + ": p_ze", PLAUSIBLE_LINE_LOAD);
     Field_Range(&r->e_z, row + ": e_z", PLAUSIBLE_HEAD_ECCENTRICITY);
     Field_Range(&r->l_z, row + ": l_z", PLAUSIBLE_LOAD_LENGTH);
-    View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, 4), &r->kind, &always_on);
+    View_Add_List(view, x + 537, y, KINDS, Font_Label, 7, Kinds_Offered(r->kind, KINDS_OFFERED), &r->kind, &always_on);
     if (r->kind == LOAD_KIND_VARIABLE)
         View_Add_List(view, x + 629, y, CATEGORIES, Font_Label, 3, 8, &r->category, &always_on);
     return 1;
@@ -315,7 +316,7 @@ int Build_Load_Table(int view, int top, int right, const Load_Row *rows, int cou
                      Row_Draw_Callback paint)
 {
     Load_Table_Row templ{};
-    templ.kind = 2;
+    templ.kind = LOAD_KIND_PERMANENT;
     Copy_Name(templ.name, sizeof templ.name, "");
     templ.shows_value_2 = shows_value_2;
     const int t = New_Table(view, top, 110, right, sizeof(Load_Table_Row), paint, &templ);
@@ -383,7 +384,7 @@ void Store_Head_Rows(Wall_Model *m)
 void Build_Other_Tables(int view)
 {
     Wall_Model *m = model_now;
-    const int perp_right = support_now <= 0 ? 510 : 585;
+    const int perp_right = support_now <= SUPPORT_FREE_STANDING ? 510 : 585;
     tables[T_BEAM] = Build_Load_Table(view, 0, 575, m->beam_loads, m->beam_load_count, 1, Paint_Beam_Row);
     tables[T_PAR] = Build_Load_Table(view, 0, 575, m->parallel_loads, m->parallel_count, 1, Paint_Parallel_Row);
     tables[T_PERP] = Build_Load_Table(view, 0, perp_right, m->perpendicular_loads, m->perpendicular_count, support_now,
@@ -407,12 +408,14 @@ void Store_Other_Rows(Wall_Model *m)
     Store_Load_Rows(tables[T_PERP], m->perpendicular_loads, &m->perpendicular_count);
 }
 
+// The beam kind of the three check boxes, which stand for BEAM_DOWNSTAND,
+// BEAM_GIRDER and BEAM_TWO_GIRDERS in turn; BEAM_NONE when none is set.
 int Beam_Kind()
 {
     for (int i = 0; i < 3; i++)
         if (work.beam_flag[i])
-            return i + 1;
-    return 0;
+            return BEAM_DOWNSTAND + i;
+    return BEAM_NONE;
 }
 
 void Load_Work(const Wall_Model &m)
@@ -435,7 +438,7 @@ void Load_Work(const Wall_Model &m)
     w.wall_unit_weight = m.wall_unit_weight;
     w.slab_unit_weight = m.slab_unit_weight;
     for (int i = 0; i < 3; i++)
-        w.beam_flag[i] = m.beam_kind == i + 1;
+        w.beam_flag[i] = m.beam_kind == BEAM_DOWNSTAND + i;
     w.load_pad_on = m.load_pad_on;
     w.beam_spacing = m.beam_spacing;
     w.beam_web_height = m.beam_web_height;
@@ -448,7 +451,7 @@ void Load_Work(const Wall_Model &m)
     w.perpendicular_on = m.perpendicular_on;
     w.parallel_on = m.parallel_on;
     w.lead_position = m.lead_action + 1;
-    w.loaded_padded_girder = m.beam_kind == 2 && m.load_pad_on;
+    w.loaded_padded_girder = m.beam_kind == BEAM_GIRDER && m.load_pad_on;
 }
 
 void Store_Work(Wall_Model *m)
@@ -471,7 +474,7 @@ void Store_Work(Wall_Model *m)
     m->slab_unit_weight = w.slab_unit_weight;
     m->load_introduction_length = w.load_introduction_length;
     m->beam_kind = Beam_Kind();
-    if (m->beam_kind) {
+    if (m->beam_kind != BEAM_NONE) {
         m->load_pad_on = w.load_pad_on;
         m->beam_spacing = w.beam_spacing;
         m->beam_web_height = w.beam_web_height;
@@ -486,7 +489,7 @@ void Store_Work(Wall_Model *m)
         // a girder the user puts on a pad here loses the value typed for the
         // bare girder; a padded girder that came in padded keeps its stored
         // value, which the calculation uses.
-        if (m->beam_kind == 2 && w.load_pad_on && !w.loaded_padded_girder)
+        if (m->beam_kind == BEAM_GIRDER && w.load_pad_on && !w.loaded_padded_girder)
             m->beam_eccentricity = 0;
     }
     m->perpendicular_on = w.perpendicular_on;
@@ -578,21 +581,21 @@ void Draw_Other_Tab(int view)
         View_Add_Text(view, 340, g.y, "Einwirkungsart", Font_Title, BLACK_CI, 0);
         View_Add_List(view, 445, g.y, KINDS, Font_Label, 7, Kinds_Offered(*g.kind, 3), g.kind, &always_on);
     }
-    View_Add_Checkbox(view, 40, 80, "Unterzüge", Font_Title, BLACK_CI, &w.beam_flag[0], &always_on);
-    View_Add_Checkbox(view, 40, 100, "Träger", Font_Title, BLACK_CI, &w.beam_flag[1], &always_on);
-    View_Add_Checkbox(view, 40, 120, "Zwei Träger parallel zur Wand", Font_Title, BLACK_CI, &w.beam_flag[2],
-                      &always_on);
+    View_Add_Checkbox(view, 40, 80, "Unterzüge", Font_Title, BLACK_CI, &w.beam_flag[BEAM_DOWNSTAND - 1], &always_on);
+    View_Add_Checkbox(view, 40, 100, "Träger", Font_Title, BLACK_CI, &w.beam_flag[BEAM_GIRDER - 1], &always_on);
+    View_Add_Checkbox(view, 40, 120, "Zwei Träger parallel zur Wand", Font_Title, BLACK_CI,
+                      &w.beam_flag[BEAM_TWO_GIRDERS - 1], &always_on);
     const int kind = Beam_Kind();
     int y_after_beams = 145;
-    if (kind) {
-        if (kind < 3) {
-            const int y = kind == 1 ? 80 : 100;
+    if (kind != BEAM_NONE) {
+        if (kind < BEAM_TWO_GIRDERS) {
+            const int y = kind == BEAM_DOWNSTAND ? 80 : 100;
             View_Add_Text(view, 115, y, "im Abstand von", Font_Label, BLACK_CI, 0);
             View_Add_Float_Edit(view, 220, y, &w.beam_spacing, "%6.3lf", 0, BLACK_CI, &always_on);
             View_Add_Text(view, 282, y, "m", Font_Label, BLACK_CI, 0);
         }
         int y = 142;
-        if (kind == 3) {
+        if (kind == BEAM_TWO_GIRDERS) {
             Field_Row(view, y, "Lagerbreite", "b", "1", &w.beam_width_1, "%6.1lf", "cm", &always_on);
             Field_Row(view, y + 22, nullptr, "b", "2", &w.beam_width_2, "%6.1lf", "cm", &always_on);
             y += 44;
@@ -600,7 +603,7 @@ void Draw_Other_Tab(int view)
             View_Add_Text(view, 40, y, "Abst. vom linken Wandende", Font_Label, BLACK_CI, 0);
             Field_Row(view, y, nullptr, "a", "1", &w.beam_offset, "%6.1lf", "cm", &always_on);
             y += 22;
-            if (kind == 1) {
+            if (kind == BEAM_DOWNSTAND) {
                 Field_Row(view, y, "Steghöhe", "h", "Uz", &w.beam_web_height, "%6.1lf", "cm", &always_on);
                 Field_Row(view, y + 22, "Stegbreite", "b", "Uz", &w.beam_width_1, "%6.1lf", "cm", &always_on);
                 Field_Row(view, y + 44, "Lastausmitte", "e", "Uz", &w.beam_eccentricity, "%6.1lf", "cm", &always_on);
@@ -617,7 +620,7 @@ void Draw_Other_Tab(int view)
         View_Add_Float_Edit(view, 272, y, &w.spread_angle, "%2.0lf", 0, BLACK_CI, &always_on);
         View_Add_Text(view, 302, y, "°", Font_Label, BLACK_CI, 0);
         y += 22;
-        if (kind == 2) {
+        if (kind == BEAM_GIRDER) {
             View_Add_Checkbox(view, 125, y, "Lastpolster", Font_Label, BLACK_CI, &w.load_pad_on, &always_on);
             if (w.load_pad_on) {
                 View_Add_Text(view, 195, y, "mit", Font_Label, BLACK_CI, 0);
@@ -633,10 +636,10 @@ void Draw_Other_Tab(int view)
         // The picture of the kind, with the table's column headings; the
         // table starts 5 pixels below it.
         int top;
-        if (kind == 1) {
+        if (kind == BEAM_DOWNSTAND) {
             Picture(view, "bmp101\\ktr_101_lst3.bmp", 120, 244, 510, 374);
             top = 379;
-        } else if (kind == 2) {
+        } else if (kind == BEAM_GIRDER) {
             if (w.load_pad_on)
                 Picture(view, "bmp101\\ktr_101_lst4a.bmp", 120, 264, 510, 374);
             else
@@ -662,7 +665,7 @@ void Draw_Other_Tab(int view)
         Row_Table_Draw(tables[T_PAR]);
         Y2 = last_row_y + 45;
     }
-    const bool free_standing = support_now <= 0;
+    const bool free_standing = support_now <= SUPPORT_FREE_STANDING;
     View_Add_Checkbox(view, 40, Y2,
                       free_standing ? "Brüstungslasten bei freistehenden Wänden"
                                     : "Horizontallasten senkrecht zur Wandebene",
@@ -920,44 +923,60 @@ std::string Load_Sheet_Text()
 
 int Load_Sheet_Has_Edits() { return Load_Sheet_Text() != load_reference ? 1 : 0; }
 
-}  // namespace
+// Where the sheet stands and how large its view is: centred where it last
+// stood, the view smaller on a low screen (with a slider).
+struct Sheet_Frame {
+    int left, top, right, bottom;
+    int view_w, view_h, slider;
+};
 
-int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
+// The first sheet of the run stands in the screen's centre.
+void Place_Centre_Once()
 {
-    assert(model != nullptr);
-    model_now = model;
-    support_now = support_kind;
     if (!centre_placed) {
         centre_x = NPIXEL_X / 2;
         centre_y = NPIXEL_Y / 2;
         centre_placed = true;
     }
-    const int buffer = pxBuff(-1);
-    const int w = std::min(NPIXEL_X, 740);
-    int view_w, view_h, sheet_h, slider;
-    if (NPIXEL_Y < 641) {
-        view_w = w - 57, view_h = NPIXEL_Y - 141, sheet_h = NPIXEL_Y - 20, slider = 17;
-    } else {
-        view_w = w - 40, view_h = 500, sheet_h = 621, slider = 0;
-    }
-    const int sheet_w = view_w + 32 + slider;
-    view_width = view_w;
-    view_height = view_h;
-    int left = centre_x - sheet_w / 2, top = centre_y - sheet_h / 2;
-    int right = left + sheet_w - 1, bottom = top + sheet_h - 1;
-    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-    centre_x = left + sheet_w / 2;
-    centre_y = top + sheet_h / 2;
+}
 
+Sheet_Frame Place_Sheet()
+{
+    Sheet_Frame s{};
+    const int w = std::min(NPIXEL_X, 740);
+    int sheet_h;
+    if (NPIXEL_Y < 641) {
+        s.view_w = w - 57, s.view_h = NPIXEL_Y - 141, sheet_h = NPIXEL_Y - 20, s.slider = 17;
+    } else {
+        s.view_w = w - 40, s.view_h = 500, sheet_h = 621, s.slider = 0;
+    }
+    const int sheet_w = s.view_w + 32 + s.slider;
+    view_width = s.view_w;
+    view_height = s.view_h;
+    s.left = centre_x - sheet_w / 2, s.top = centre_y - sheet_h / 2;
+    s.right = s.left + sheet_w - 1, s.bottom = s.top + sheet_h - 1;
+    Check_Prop_Sheet_Frames(&s.left, &s.top, &s.right, &s.bottom);
+    centre_x = s.left + sheet_w / 2;
+    centre_y = s.top + sheet_h / 2;
+    return s;
+}
+
+const char *const TAB_CAPTIONS[4] = {"Deckenlasten", "Wandkopflasten", "Windlasten", "Sonstige Lasten"};
+
+// The sheet with its register, buttons and lead-action list, the working
+// values loaded from the model; returns the view of the tabs.
+int Define_Sheet(const Sheet_Frame &s, const Wall_Model &model)
+{
+    const int left = s.left, top = s.top, right = s.right, bottom = s.bottom;
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "BELASTUNG", 11, 1);
-    static const char *const CAPTIONS[4] = {"Deckenlasten", "Wandkopflasten", "Windlasten", "Sonstige Lasten"};
-    const int reg = Add_Register_to_PS(left + 10, top + 40, left + view_w + 22 + slider, top + view_h + 76, top + 64);
+    const int reg =
+        Add_Register_to_PS(left + 10, top + 40, left + s.view_w + 22 + s.slider, top + s.view_h + 76, top + 64);
     for (int i = 0; i < 4; i++)
         Add_Member_to_Register(reg, left + 10 + 120 * i, left + 10 + 120 * (i + 1), CODE_TAB + i, i == last_tab);
     const int cancel = Add_Single_Button_to_PS(left + 30, bottom - 28, 1, CODE_BREAK, 0, &PS_BREAK_PICTURE);
     Add_Single_Button_to_PS(right - 50, bottom - 28, 1, CODE_OK, 0, &PS_OK_PICTURE);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 28, "ktr101_last");
-    Load_Work(*model);
+    Load_Work(model);
     Set_Load_Sheet_Ranges();
     const int lead = Add_Stringlist_to_PS(left + 630, top + 38, 9, 3, CODE_LEAD, &work.lead_position);
     for (int i = 0; i < 9; i++)
@@ -966,43 +985,72 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Set_Windows_Break_Button(CODE_BREAK);
     const int vx = left + 16, vy = top + 70;
-    const int area = Add_Escape_Area_to_PS(vx, vy, vx + view_w + slider, vy + view_h, 0, CODE_VIEW);
+    const int area = Add_Escape_Area_to_PS(vx, vy, vx + s.view_w + s.slider, vy + s.view_h, 0, CODE_VIEW);
     Set_Escape_Area_to_MouseMoveEvent(area, 1);
-    const int view = View_Create(vx, vy, vx + view_w + slider, vy + view_h, 0, slider ? 1 : 0);
+    return View_Create(vx, vy, vx + s.view_w + s.slider, vy + s.view_h, 0, s.slider ? 1 : 0);
+}
 
-    // The tables, and copies of the rows the "Sonstige Lasten" tab writes
-    // into the model while the sheet is open.
+// The slab and head tables from the model's rows; the slab rows carry the
+// wall's situation, which greys out what does not act on it.
+void Build_Slab_And_Head_Tables(int view, const Wall_Model &model, int situation)
+{
     Slab_Table_Row slab_templ{};
-    slab_templ.kind = 2;
+    slab_templ.kind = LOAD_KIND_PERMANENT;
     Copy_Name(slab_templ.name, sizeof slab_templ.name, "");
     slab_templ.situation = situation;
     slab_templ.level = First_Acting_Level(situation);
     tables[T_SLAB] = New_Table(view, 216, 5, 590, sizeof(Slab_Table_Row), Paint_Slab_Row, &slab_templ);
-    for (int i = 0; i < model->slab_load_count && i < WALL_LOAD_ROWS; i++) {
+    for (int i = 0; i < model.slab_load_count && i < WALL_LOAD_ROWS; i++) {
         Slab_Table_Row r;
-        Slab_Row_From_Model(model->slab_loads[i], situation, &r);
+        Slab_Row_From_Model(model.slab_loads[i], situation, &r);
         Row_Table_Append(tables[T_SLAB], &r);
     }
     Head_Table_Row head_templ{};
-    head_templ.kind = 2;
+    head_templ.kind = LOAD_KIND_PERMANENT;
     head_templ.same_end_load = 1;
     Copy_Name(head_templ.name, sizeof head_templ.name, "");
     // Wide enough for the category list's frame (x 629 + 5, 24 pixels and
     // its arrow).
     tables[T_HEAD] = New_Table(view, 194, 5, 688, sizeof(Head_Table_Row), Paint_Head_Row, &head_templ);
-    for (int i = 0; i < model->head_load_count && i < WALL_LOAD_ROWS; i++) {
+    for (int i = 0; i < model.head_load_count && i < WALL_LOAD_ROWS; i++) {
         Head_Table_Row r;
-        Head_Row_From_Model(model->head_loads[i], &r);
+        Head_Row_From_Model(model.head_loads[i], &r);
         Row_Table_Append(tables[T_HEAD], &r);
     }
-    Build_Other_Tables(view);
-    const int beam_count = model->beam_load_count, perp_count = model->perpendicular_count,
-              par_count = model->parallel_count;
-    Load_Row saved_beams[WALL_LOAD_ROWS], saved_perp[WALL_LOAD_ROWS], saved_par[WALL_LOAD_ROWS];
-    std::memcpy(saved_beams, model->beam_loads, sizeof saved_beams);
-    std::memcpy(saved_perp, model->perpendicular_loads, sizeof saved_perp);
-    std::memcpy(saved_par, model->parallel_loads, sizeof saved_par);
+}
 
+// Copies of the rows the "Sonstige Lasten" tab writes into the model while
+// the sheet is open, for a cancel to put back.
+struct Saved_Other_Rows {
+    int beam_count, perp_count, par_count;
+    Load_Row beams[WALL_LOAD_ROWS], perp[WALL_LOAD_ROWS], par[WALL_LOAD_ROWS];
+};
+
+void Save_Other_Rows(const Wall_Model &model, Saved_Other_Rows *saved)
+{
+    saved->beam_count = model.beam_load_count;
+    saved->perp_count = model.perpendicular_count;
+    saved->par_count = model.parallel_count;
+    std::memcpy(saved->beams, model.beam_loads, sizeof saved->beams);
+    std::memcpy(saved->perp, model.perpendicular_loads, sizeof saved->perp);
+    std::memcpy(saved->par, model.parallel_loads, sizeof saved->par);
+}
+
+void Restore_Other_Rows(const Saved_Other_Rows &saved, Wall_Model *model)
+{
+    model->beam_load_count = saved.beam_count;
+    model->perpendicular_count = saved.perp_count;
+    model->parallel_count = saved.par_count;
+    std::memcpy(model->beam_loads, saved.beams, sizeof saved.beams);
+    std::memcpy(model->perpendicular_loads, saved.perp, sizeof saved.perp);
+    std::memcpy(model->parallel_loads, saved.par, sizeof saved.par);
+}
+
+// Links the wind tool to the sheet's load-introduction length, brings the
+// wind up to date, keeps the input as it stands for the edit guard and shows
+// the sheet; returns the guard.
+int Open_Sheet(int buffer)
+{
     wind_request = wind_button = 0;
     Wind_Set_Sheet_Introduction_Length(&work.load_introduction_length);
     Check_Wind_Loads();
@@ -1012,16 +1060,81 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
     pxBuff(buffer);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
+    return guard;
+}
 
-    int result = 0;
+// The captions over the register's tabs, which the register covers when it
+// is drawn, and the lead action's label.
+void Draw_Captions(const Sheet_Frame &s)
+{
+    Draw_Funny_Text_to_PS(s.left + 540, s.top + 52, "Leiteinwirkung", Font_Label, 0);
+    for (int i = 0; i < 4; i++)
+        Draw_Funny_Text_to_PS(s.left + 18 + 120 * i, s.top + 56, TAB_CAPTIONS[i], Font_Label, 0);
+}
+
+// The beam check boxes choose at most one kind: a box just set clears the
+// one that was set before.
+void Keep_One_Beam_Kind(const int (&flags_before)[3])
+{
+    for (int i = 0; i < 3; i++)
+        if (flags_before[i] && work.beam_flag[i])
+            for (int j = 0; j < 3; j++)
+                if (j != i && work.beam_flag[j] && !flags_before[j])
+                    work.beam_flag[i] = 0;
+}
+
+// An event in the view: a table's row first, else the view's own fields;
+// a wind mode just switched to the wind tool asks for the tool.  True when
+// the tab must be drawn again.
+bool View_Event(int view)
+{
+    int list[3];
+    const int n = Tab_Tables(last_tab, list);
+    bool acted = false;
+    for (int i = 0; i < n && !acted; i++) {
+        const int r = Row_Table_Event(tables[list[i]]);
+        if (r == 1)
+            Normalise_Table(list[i]);
+        acted = r != 0;
+    }
+    if (acted)
+        return true;
+    bool redraw = false;
+    int flags_before[3];
+    std::memcpy(flags_before, work.beam_flag, sizeof flags_before);
+    const int transverse_before = work.wind_mode_transverse;
+    const int longitudinal_before = work.wind_mode_longitudinal;
+    if (View_Handle_Events(view)) {
+        Keep_One_Beam_Kind(flags_before);
+        if (transverse_before != 1 && work.wind_mode_transverse == 1)
+            wind_request = 1;
+        else if (longitudinal_before != 1 && work.wind_mode_longitudinal == 1)
+            wind_request = 2;
+        redraw = true;
+    }
+    if (wind_button)
+        redraw = true;
+    return redraw;
+}
+
+// The sheet's OK: every table and working value into the model, the wind
+// brought up to date first.
+void Confirm_Sheet(Wall_Model *model)
+{
+    Store_Slab_Rows(model);
+    Store_Head_Rows(model);
+    Store_Other_Rows(model);
+    Check_Wind_Loads();
+    Store_Work(model);
+}
+
+// Runs the sheet until OK (1) or a cancel the guard lets through (0).
+int Run_Sheet(const Sheet_Frame &s, int view, int guard, const Saved_Other_Rows &saved, Wall_Model *model)
+{
     bool redraw = true;
     int shown_tab = -1;
     for (;;) {
-        Draw_Funny_Text_to_PS(left + 540, top + 52, "Leiteinwirkung", Font_Label, 0);
-        // The captions over the register's tabs, which the register covers
-        // when it is drawn.
-        for (int i = 0; i < 4; i++)
-            Draw_Funny_Text_to_PS(left + 18 + 120 * i, top + 56, CAPTIONS[i], Font_Label, 0);
+        Draw_Captions(s);
         if (redraw || shown_tab != last_tab) {
             Draw_Tab(view, last_tab);
             shown_tab = last_tab;
@@ -1031,58 +1144,23 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
         if (code >= CODE_TAB && code < CODE_TAB + 4) {
             last_tab = code - CODE_TAB;
         } else if (code == CODE_VIEW) {
-            int list[3];
-            const int n = Tab_Tables(last_tab, list);
-            bool acted = false;
-            for (int i = 0; i < n && !acted; i++) {
-                const int r = Row_Table_Event(tables[list[i]]);
-                if (r == 1)
-                    Normalise_Table(list[i]);
-                acted = r != 0;
-            }
-            if (acted) {
+            if (View_Event(view))
                 redraw = true;
-            } else {
-                int flags_before[3];
-                std::memcpy(flags_before, work.beam_flag, sizeof flags_before);
-                const int transverse_before = work.wind_mode_transverse;
-                const int longitudinal_before = work.wind_mode_longitudinal;
-                if (View_Handle_Events(view)) {
-                    // The beam check boxes choose at most one kind.
-                    for (int i = 0; i < 3; i++)
-                        if (flags_before[i] && work.beam_flag[i])
-                            for (int j = 0; j < 3; j++)
-                                if (j != i && work.beam_flag[j] && !flags_before[j])
-                                    work.beam_flag[i] = 0;
-                    if (transverse_before != 1 && work.wind_mode_transverse == 1)
-                        wind_request = 1;
-                    else if (longitudinal_before != 1 && work.wind_mode_longitudinal == 1)
-                        wind_request = 2;
-                    redraw = true;
-                }
-                if (wind_button)
-                    redraw = true;
-            }
         } else if (code == CODE_OK) {
-            Store_Slab_Rows(model);
-            Store_Head_Rows(model);
-            Store_Other_Rows(model);
-            Check_Wind_Loads();
-            Store_Work(model);
-            result = 1;
-            break;
+            Confirm_Sheet(model);
+            return 1;
         } else if (code == CODE_BREAK) {
             if (Edit_Guard_Keep_Editing(guard))
                 continue;
-            model->beam_load_count = beam_count;
-            model->perpendicular_count = perp_count;
-            model->parallel_count = par_count;
-            std::memcpy(model->beam_loads, saved_beams, sizeof saved_beams);
-            std::memcpy(model->perpendicular_loads, saved_perp, sizeof saved_perp);
-            std::memcpy(model->parallel_loads, saved_par, sizeof saved_par);
-            break;
+            Restore_Other_Rows(saved, model);
+            return 0;
         }
     }
+}
+
+// Closes the guard, the wind tool's link, the tables and the view.
+void Close_Sheet(int guard, int view)
+{
     Edit_Guard_Close(guard);
     Wind_Set_Sheet_Introduction_Length(nullptr);
     Free_Tables();
@@ -1090,6 +1168,26 @@ int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
     // its own again).
     Clear_Float_Input_Ranges();
     View_Close_Sheet(view, &centre_x, &centre_y);
+}
+
+}  // namespace
+
+int Edit_Load_Sheet(Wall_Model *model, int situation, int support_kind)
+{
+    assert(model != nullptr);
+    model_now = model;
+    support_now = support_kind;
+    Place_Centre_Once();
+    const int buffer = pxBuff(-1);
+    const Sheet_Frame frame = Place_Sheet();
+    const int view = Define_Sheet(frame, *model);
+    Build_Slab_And_Head_Tables(view, *model, situation);
+    Build_Other_Tables(view);
+    Saved_Other_Rows saved;
+    Save_Other_Rows(*model, &saved);
+    const int guard = Open_Sheet(buffer);
+    const int result = Run_Sheet(frame, view, guard, saved, model);
+    Close_Sheet(guard, view);
     model_now = nullptr;
     return result;
 }

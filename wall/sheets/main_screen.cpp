@@ -113,7 +113,10 @@ double Bearing_Override()
 
 // The check box "teilaufliegend auf Außenwand" is offered for held walls
 // under EC 6 when the design options do not fix the bearing depth.
-bool Partial_Bearing_Offered() { return Is_Ec6() && Main_Screen.support_kind != 0 && Bearing_Override() < 0.001; }
+bool Partial_Bearing_Offered()
+{
+    return Is_Ec6() && Main_Screen.support_kind != SUPPORT_FREE_STANDING && Bearing_Override() < 0.001;
+}
 
 // The colour rule: an input that matters for the chosen situation in black.
 struct Colour_Rules {
@@ -127,7 +130,7 @@ Colour_Rules Rules_For_Situation()
 {
     Colour_Rules r{};
     const Main_Screen_Copies &m = Main_Screen;
-    if (m.support_kind == 0) {
+    if (m.support_kind == SUPPORT_FREE_STANDING) {
         r.height[2] = true;
         r.thickness[2][0] = true;
         return r;
@@ -193,11 +196,11 @@ void Draw_Main_Screen(int view)
     View_Clear(view);
     View_Add_Bitmap(view, Private_Picture_Path("bmp101\\ktr_101_Coloured.bmp").c_str(), 0, 0, 790, 527, -1);
 
-    for (int s = 0; s < 9; s++)
-        situation_enabled[s] = m.support_kind != 0 || s == 6;
+    for (int s = 0; s < WALL_SITUATIONS; s++)
+        situation_enabled[s] = m.support_kind != SUPPORT_FREE_STANDING || s == SITUATION_LOWER_LEFT;
     char name[40];
-    if (m.support_kind == 0) {
-        m.situation = 6;
+    if (m.support_kind == SUPPORT_FREE_STANDING) {
+        m.situation = SITUATION_LOWER_LEFT;
         Format_Snprintf(name, sizeof name, "bmp101\\ktr9_101.bmp");
     } else {
         Format_Snprintf(name, sizeof name, Is_Ec6() ? "bmp101\\ktr%da101.bmp" : "bmp101\\ktr%d_101.bmp", m.situation);
@@ -232,7 +235,7 @@ void Draw_Main_Screen(int view)
                             &always_on);
     for (int f = 0; f < 3; f++)
         View_Add_Float_Edit(view, SPAN_X[f], 65, &m.span[f], "%6.3f", FONT_FIELD,
-                            Colour(m.support_kind != 0 && r.span[f]), &always_on);
+                            Colour(m.support_kind != SUPPORT_FREE_STANDING && r.span[f]), &always_on);
     for (int line = 0; line < 3; line++)
         for (int s = 0; s < 3; s++)
             View_Add_Float_Edit(view, THICKNESS_X[line][s], HEIGHT_Y[s], &m.wall_thickness[s][line], "%5.1f",
@@ -254,7 +257,7 @@ void Draw_Main_Screen(int view)
         }
 
     View_Add_List(view, 80, 460, Support_Items(), Font_Label, 15, 4, &m.support_kind, &always_on);
-    if (m.support_kind >= 1 && m.support_kind <= 3)
+    if (m.support_kind >= SUPPORT_TWO_SIDED && m.support_kind <= SUPPORT_FOUR_SIDED)
         View_Add_Text(view, 80, 478, SUPPORT_NOTES[m.support_kind], Font_Label, BLUE_CI, 0);
     View_Add_Text(view, 230, 460, "Wand, Wandlänge", Font_Label, BLACK_CI, 0);
     View_Add_Float_Edit(view, 340, 460, &m.wall_length, "%6.3f", FONT_FIELD, BLACK_CI, &always_on);
@@ -304,8 +307,10 @@ void Load_Main_Screen_Copies(const Wall_Model &model)
     m.wall_length = model.wall_length;
     m.slab_e_modulus = model.slab_e_modulus;
     m.slab_material = model.slab_material;
-    m.situation = model.situation >= 0 && model.situation <= 8 ? model.situation : 6;
-    m.support_kind = model.support_kind >= 0 && model.support_kind <= 3 ? model.support_kind : 0;
+    m.situation = Is_Wall_Situation(model.situation) ? model.situation : SITUATION_LOWER_LEFT;
+    m.support_kind = model.support_kind >= SUPPORT_FREE_STANDING && model.support_kind <= SUPPORT_FOUR_SIDED
+                         ? model.support_kind
+                         : SUPPORT_FREE_STANDING;
     std::memcpy(m.slab_material_name, model.slab_material_name, sizeof m.slab_material_name);
     m.slab_material_name[sizeof m.slab_material_name - 1] = '\0';
     m.partial_bearing = 0;
