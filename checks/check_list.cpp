@@ -153,7 +153,7 @@ Generation_Rule_Record *New_Generation_Rule(Design_Check_Record *check)
     if (!rule)
         return nullptr;
     rule->definition = DEFINITION_STANDARD;
-    rule->situation = 1;
+    rule->situation = SITUATION_ACCIDENTAL;
     Link_Last(check->generation_rules, rule);
     return rule;
 }

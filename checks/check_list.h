@@ -172,6 +172,9 @@ struct Load_Collective_Record {
     Load_Collective_Record *prev, *next;
 };
 
+// The design situation a generation rule is for.
+enum Design_Situation { SITUATION_PERSISTENT = 0, SITUATION_ACCIDENTAL = 1, SITUATION_EARTHQUAKE = 2 };
+
 // One load-collective generation rule of a check.
 struct Generation_Rule_Record {
     char name[31];
@@ -182,7 +185,7 @@ struct Generation_Rule_Record {
     int member_count;
     int table_count[3]; // load cases, actions, imperfections
     int definition;     // 1 standard, other user-defined
-    int situation;
+    int situation;      // Design_Situation
     int mode;           // generation mode 0..5
     int kind;           // 0 ultimate, 1 serviceability
     int variant;
@@ -252,7 +255,7 @@ Extremal_Rule_Record *Append_Extremal_Rule(Design_Check_Record *check);
 Extremal_Rule_Record *Prepend_Extremal_Rule(Design_Check_Record *check);
 // Appends to the check's collective list; the owner is the caller's to set.
 Load_Collective_Record *New_Load_Collective(Design_Check_Record *check);
-// Appends to the check's generation-rule list; definition 1, situation 1.
+// Appends to the check's generation-rule list: the standard definition, for the accidental situation.
 Generation_Rule_Record *New_Generation_Rule(Design_Check_Record *check);
 
 // --- Destructors -------------------------------------------------------------

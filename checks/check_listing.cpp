@@ -33,8 +33,6 @@ const double OPTION_GAP_CM = 0.02368421052631579;  // one pixel of the options s
 const double OPTION_LINE_CM = 0.45;
 const double OPTION_BOX_CM = 0.3;
 
-enum Situation { SITUATION_PERSISTENT = 0, SITUATION_ACCIDENTAL = 1, SITUATION_EARTHQUAKE = 2 };
-
 const int kTimberTypes[] = {121, 122, 123, 124, 125, 221, 222, 224, 225};
 const int kSecondObjectSeries[] = {124, 214, 224};
 

@@ -71,7 +71,6 @@ struct Work_Factor_Row {
 enum Factor_Table_Index { FACTOR_TABLE_LOAD_CASES = 0, FACTOR_TABLE_ACTIONS = 1, FACTOR_TABLE_IMPERFECTIONS = 2 };
 // The generation's basis (the extremal rules count theirs from 0).
 enum Generation_Basis { GENERATION_BY_ACTIONS = 1, GENERATION_BY_LOAD_CASES = 2 };
-enum Design_Situation { SITUATION_PERSISTENT = 0, SITUATION_ACCIDENTAL = 1, SITUATION_EARTHQUAKE = 2 };
 
 struct Factor_Definition_State {
     int definition;  // DEFINITION_STANDARD, else user-defined

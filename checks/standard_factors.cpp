@@ -276,21 +276,21 @@ Factor_Row *Build_Bridge_Factor_Rows(const Design_Check_Record *check, int *coun
             continue;
         }
         counted++;
-        nS += s == 1;
-        nE += s == 2;
+        nS += s == SITUATION_ACCIDENTAL;
+        nE += s == SITUATION_EARTHQUAKE;
     }
     if (counted == 0)
         return nullptr;
     auto *rows = static_cast<Factor_Row *>(std::malloc(sizeof(Factor_Row) * counted));
     if (!rows)
         return nullptr;
-    int situation = 0;
+    int situation = SITUATION_PERSISTENT;
     if (nE > 0 && nS > 0)
-        Show(L(kMessageC), NO_BLOCK, "Warnung", true), situation = 1;
+        Show(L(kMessageC), NO_BLOCK, "Warnung", true), situation = SITUATION_ACCIDENTAL;
     else if (nE > 0)
-        Show(L(kMessageD2), NO_BLOCK, nullptr, true), situation = 2;
+        Show(L(kMessageD2), NO_BLOCK, nullptr, true), situation = SITUATION_EARTHQUAKE;
     else if (nS > 0)
-        Show(L(kMessageD1), NO_BLOCK, nullptr, true), situation = 1;
+        Show(L(kMessageD1), NO_BLOCK, nullptr, true), situation = SITUATION_ACCIDENTAL;
     Set_Bridge_Table_Variant(situation);
 
     int n = 0;

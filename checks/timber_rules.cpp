@@ -126,8 +126,7 @@ void Write_Head(FILE *f, const Extremal_Rule_Record *rule, int flags, int count,
 // The situation of a rule: the query that finds a special-load action
 // decides first (it stores the kmod and the action row the parameters
 // read).
-enum Rule_Situation { SITUATION_PERSISTENT, SITUATION_ACCIDENTAL, SITUATION_EARTHQUAKE };
-Rule_Situation Situation_Of(const Extremal_Rule_Record *rule)
+Design_Situation Situation_Of(const Extremal_Rule_Record *rule)
 {
     Situation_Action_Row = nullptr;
     if (Rule_Has_Special_Load(rule))
@@ -267,7 +266,7 @@ int Write_Timber_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Ext
     if (!f || !rule)
         return 0;
     const Check_Settings_Record &s = Global_Check_Settings;
-    const Rule_Situation situation = Situation_Of(rule);
+    const Design_Situation situation = Situation_Of(rule);
     if (situation == SITUATION_PERSISTENT)
         return Write_Kmod_Cases(f, rule, flags, DIN_Row_Kmod, [&](double kmod) {
             std::fprintf(f, "    0 2 0 %f %f \n", s.gamma_m_persistent, kmod);
@@ -286,7 +285,7 @@ int Write_EC5_Rule_Calc_Input(FILE *f, const Design_Check_Record *, const Extrem
     if (!f || !rule)
         return 0;
     const EC5_Record &ec5 = EC5();
-    const Rule_Situation situation = Situation_Of(rule);
+    const Design_Situation situation = Situation_Of(rule);
     if (situation == SITUATION_PERSISTENT) {
         // North German plain: the accidental factor on both sides.
         const bool plain = rule->auto_kind == AUTO_NORTH_GERMAN_PLAIN;

@@ -553,7 +553,7 @@ void Field_Row(int view, int y, const char *label, const char *symbol, const cha
         View_Add_Text(view, 125, y, label, Font_Label, colour, 0);
     View_Add_Text(view, 210, y, symbol, Font_Label, colour, 0);
     View_Add_Text(view, 218, y + 2, sub, Font_Label_2, colour, 0);
-    View_Add_Float_Edit(view, 240, y, value, format, 0, colour, enabled);
+    View_Add_Float_Edit(view, 240, y, value, format, RFONT_FIXED, colour, enabled);
     View_Add_Text(view, 302, y, unit, Font_Label, colour, 0);
 }
 
@@ -576,7 +576,7 @@ void Draw_Other_Tab(int view)
             *g.kind = LOAD_KIND_PERMANENT;
         View_Add_Text(view, 190, g.y, "└", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 198, g.y + 2, g.sub, Font_Label_2, BLACK_CI, 0);
-        View_Add_Float_Edit(view, 220, g.y, g.value, "%6.2lf", 0, BLACK_CI, &always_on);
+        View_Add_Float_Edit(view, 220, g.y, g.value, "%6.2lf", RFONT_FIXED, BLACK_CI, &always_on);
         View_Add_Text(view, 282, g.y, "kN/m·", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 340, g.y, "Einwirkungsart", Font_Title, BLACK_CI, 0);
         View_Add_List(view, 445, g.y, KINDS, Font_Label, 7, Kinds_Offered(*g.kind, 3), g.kind, &always_on);
@@ -591,7 +591,7 @@ void Draw_Other_Tab(int view)
         if (kind < BEAM_TWO_GIRDERS) {
             const int y = kind == BEAM_DOWNSTAND ? 80 : 100;
             View_Add_Text(view, 115, y, "im Abstand von", Font_Label, BLACK_CI, 0);
-            View_Add_Float_Edit(view, 220, y, &w.beam_spacing, "%6.3lf", 0, BLACK_CI, &always_on);
+            View_Add_Float_Edit(view, 220, y, &w.beam_spacing, "%6.3lf", RFONT_FIXED, BLACK_CI, &always_on);
             View_Add_Text(view, 282, y, "m", Font_Label, BLACK_CI, 0);
         }
         int y = 142;
@@ -617,7 +617,7 @@ void Draw_Other_Tab(int view)
         }
         View_Add_Text(view, 125, y, "Lastausbreitung", Font_Label, BLACK_CI, 0);
         View_Add_Text(view, 250, y, "║", Font_Label, BLACK_CI, 0);
-        View_Add_Float_Edit(view, 272, y, &w.spread_angle, "%2.0lf", 0, BLACK_CI, &always_on);
+        View_Add_Float_Edit(view, 272, y, &w.spread_angle, "%2.0lf", RFONT_FIXED, BLACK_CI, &always_on);
         View_Add_Text(view, 302, y, "°", Font_Label, BLACK_CI, 0);
         y += 22;
         if (kind == BEAM_GIRDER) {
@@ -626,7 +626,7 @@ void Draw_Other_Tab(int view)
                 View_Add_Text(view, 195, y, "mit", Font_Label, BLACK_CI, 0);
                 View_Add_Text(view, 215, y, "f", Font_Label, BLACK_CI, 0);
                 View_Add_Text(view, 221, y + 2, "k", Font_Label_2, BLACK_CI, 0);
-                View_Add_Float_Edit(view, 240, y, &w.pad_fk, "%6.2lf", 0, BLACK_CI, &always_on);
+                View_Add_Float_Edit(view, 240, y, &w.pad_fk, "%6.2lf", RFONT_FIXED, BLACK_CI, &always_on);
                 View_Add_Text(view, 302, y, "N/mm²", Font_Label, BLACK_CI, 0);
                 Field_Row(view, y + 22, "Polsterdicke", "h", "Uz", &w.beam_web_height, "%6.1lf", "cm", &always_on);
                 y += 22;
@@ -719,17 +719,19 @@ void Draw_Wind_Tab(int view)
         View_Add_Bitmap_Button(view, s.button_x, s.button_y, 40, 41,
                                Private_Picture_Path("bmp101\\WindButs.bmp").c_str(), 0, View_Get_Background(view), 18,
                                "Windparameter\nbearbeiten", s.side, &wind_button, s.tool);
-        View_Add_Float_Edit(view, s.value_x, s.pressure_y, Side_Pressure(s.side), "%5.2lf", 0, BLACK_CI, s.editable);
+        View_Add_Float_Edit(view, s.value_x, s.pressure_y, Side_Pressure(s.side), "%5.2lf", RFONT_FIXED, BLACK_CI,
+                            s.editable);
         if (*s.mode == 0)
             View_Set_Disabled_Text(view, "kein");
-        View_Add_Float_Edit(view, s.value_x, s.pressure_y + 40, Side_Suction(s.side), "%5.2lf", 0, BLACK_CI,
+        View_Add_Float_Edit(view, s.value_x, s.pressure_y + 40, Side_Suction(s.side), "%5.2lf", RFONT_FIXED, BLACK_CI,
                             s.editable);
         if (*s.mode == 0)
             View_Set_Disabled_Text(view, "kein");
     }
     enabled_introduction = w.wind_mode_transverse == 1 || w.wind_mode_transverse == 2;
     View_Add_Text(view, 65, 315, "Lasteinzugslänge", Font_Label_2, BLACK_CI, 0);
-    View_Add_Float_Edit(view, 72, 332, &w.load_introduction_length, "%5.3lf", 0, BLACK_CI, &enabled_introduction);
+    View_Add_Float_Edit(view, 72, 332, &w.load_introduction_length, "%5.3lf", RFONT_FIXED, BLACK_CI,
+                        &enabled_introduction);
     View_Set_Change_Callback(view, Clamp_Small_To_Zero);
     View_Add_Text(view, 127, 332, "m", Font_Label, BLACK_CI, 0);
 }
