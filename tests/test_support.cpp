@@ -103,6 +103,30 @@ std::string Scratch_Dir(const std::string &name)
     return dir.string();
 }
 
+Installation_Environment::Installation_Environment(const std::string &name)
+{
+    for (const char *variable : {"DATA", "EXEC", "DRAM", "TEMP"}) {
+        const char *value = std::getenv(variable);
+        saved.push_back({variable, value != nullptr, value ? value : ""});
+    }
+    dram = Scratch_Dir(name + "_dram");
+    temp = Scratch_Dir(name + "_temp");
+    setenv("DATA", Install_Dir().c_str(), 1);
+    setenv("EXEC", (Install_Dir() + "/exec").c_str(), 1);
+    setenv("DRAM", dram.c_str(), 1);
+    setenv("TEMP", temp.c_str(), 1);
+}
+
+Installation_Environment::~Installation_Environment()
+{
+    for (const Saved_Variable &v : saved) {
+        if (v.set)
+            setenv(v.name, v.value.c_str(), 1);
+        else
+            unsetenv(v.name);
+    }
+}
+
 std::string Read_Bytes(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -17,6 +17,29 @@ std::string Install_Dir();
 // A new, empty folder below the build tree, unique for this process and call.
 std::string Scratch_Dir(const std::string &name);
 
+// The installation's variables for a test that runs the program's libraries:
+// DATA and EXEC of the source tree's installation, DRAM and TEMP in fresh
+// scratch folders named after name; each put back as it was when the object
+// goes.
+class Installation_Environment {
+public:
+    explicit Installation_Environment(const std::string &name);
+    ~Installation_Environment();
+    Installation_Environment(const Installation_Environment &) = delete;
+    Installation_Environment &operator=(const Installation_Environment &) = delete;
+    const std::string &Dram() const { return dram; }
+    const std::string &Temp() const { return temp; }
+
+private:
+    struct Saved_Variable {
+        const char *name;
+        bool set;
+        std::string value;
+    };
+    std::vector<Saved_Variable> saved;
+    std::string dram, temp;
+};
+
 // Whole file as bytes; empty when it cannot be read.
 std::string Read_Bytes(const std::string &path);
 

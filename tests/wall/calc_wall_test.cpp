@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,6 @@
 #include "wall/listing/preconditions_listing.h"
 #include "wall/model/wall_model.h"
 
-using test_support::Install_Dir;
 using test_support::Scratch_Dir;
 
 namespace {
@@ -100,26 +100,13 @@ class CalcWall : public ::testing::Test {
 protected:
     Wall_Model &w = The_Wall_Model;
     std::string dram, temp;
-    // The environment as the test found it, put back afterwards.
-    struct Saved_Variable {
-        const char *name;
-        bool set;
-        std::string value;
-    };
-    std::vector<Saved_Variable> saved;
+    std::optional<test_support::Installation_Environment> environment;
 
     void SetUp() override
     {
-        for (const char *name : {"DATA", "EXEC", "DRAM", "TEMP"}) {
-            const char *value = std::getenv(name);
-            saved.push_back({name, value != nullptr, value ? value : ""});
-        }
-        dram = Scratch_Dir("calc_dram");
-        temp = Scratch_Dir("calc_temp");
-        setenv("DATA", Install_Dir().c_str(), 1);
-        setenv("EXEC", (Install_Dir() + "/exec").c_str(), 1);
-        setenv("DRAM", dram.c_str(), 1);
-        setenv("TEMP", temp.c_str(), 1);
+        environment.emplace("calc");
+        dram = environment->Dram();
+        temp = environment->Temp();
         Reset_All();
         Set_Calc_Wall_Extremizer(Hand_Extremizer);
         Set_Calc_Wall_Observer(Observe);
@@ -129,12 +116,7 @@ protected:
     void TearDown() override
     {
         Reset_All();
-        for (const Saved_Variable &v : saved) {
-            if (v.set)
-                setenv(v.name, v.value.c_str(), 1);
-            else
-                unsetenv(v.name);
-        }
+        environment.reset();
     }
 
     static void Reset_All()

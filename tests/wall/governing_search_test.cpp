@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,42 +22,23 @@
 #include "tests/test_support.h"
 #include "wall/forces/check_summary.h"
 
-using test_support::Install_Dir;
-using test_support::Scratch_Dir;
 
 namespace {
 
 class GoverningSearch : public ::testing::Test {
 protected:
     Wall_Model &w = The_Wall_Model;
-    struct Saved_Variable {
-        const char *name;
-        bool set;
-        std::string value;
-    };
-    std::vector<Saved_Variable> saved;
+    std::optional<test_support::Installation_Environment> environment;
 
     void SetUp() override
     {
-        for (const char *name : {"DATA", "EXEC", "DRAM", "TEMP"}) {
-            const char *value = std::getenv(name);
-            saved.push_back({name, value != nullptr, value ? value : ""});
-        }
-        setenv("DATA", Install_Dir().c_str(), 1);
-        setenv("EXEC", (Install_Dir() + "/exec").c_str(), 1);
-        setenv("DRAM", Scratch_Dir("search_dram").c_str(), 1);
-        setenv("TEMP", Scratch_Dir("search_temp").c_str(), 1);
+        environment.emplace("search");
         Reset_All();
     }
     void TearDown() override
     {
         Reset_All();
-        for (const Saved_Variable &v : saved) {
-            if (v.set)
-                setenv(v.name, v.value.c_str(), 1);
-            else
-                unsetenv(v.name);
-        }
+        environment.reset();
     }
     static void Reset_All()
     {

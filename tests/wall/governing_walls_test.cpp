@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,42 +21,23 @@
 #include "wall/listing/location_checks.h"
 #include "wall/model/wall_model.h"
 
-using test_support::Install_Dir;
-using test_support::Scratch_Dir;
 
 namespace {
 
 class GoverningWalls : public ::testing::Test {
 protected:
     Wall_Model &w = The_Wall_Model;
-    struct Saved_Variable {
-        const char *name;
-        bool set;
-        std::string value;
-    };
-    std::vector<Saved_Variable> saved;
+    std::optional<test_support::Installation_Environment> environment;
 
     void SetUp() override
     {
-        for (const char *name : {"DATA", "EXEC", "DRAM", "TEMP"}) {
-            const char *value = std::getenv(name);
-            saved.push_back({name, value != nullptr, value ? value : ""});
-        }
-        setenv("DATA", Install_Dir().c_str(), 1);
-        setenv("EXEC", (Install_Dir() + "/exec").c_str(), 1);
-        setenv("DRAM", Scratch_Dir("walls_dram").c_str(), 1);
-        setenv("TEMP", Scratch_Dir("walls_temp").c_str(), 1);
+        environment.emplace("walls");
         Reset_All();
     }
     void TearDown() override
     {
         Reset_All();
-        for (const Saved_Variable &v : saved) {
-            if (v.set)
-                setenv(v.name, v.value.c_str(), 1);
-            else
-                unsetenv(v.name);
-        }
+        environment.reset();
     }
     static void Reset_All()
     {
