@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -143,7 +144,20 @@ TEST_F(Window_Startup, CloseWithAnEditAsksToSaveInTheWindow)
             colours.insert((uint32_t(p.rgb[i]) << 16) | (uint32_t(p.rgb[i + 1]) << 8) | p.rgb[i + 2]);
         return colours.size() >= 3;
     };
-    auto picture = [&](const std::string &name) {
+    // The box's blue title bar across the middle of the screen.
+    auto blue = [](const x_display::Picture &p, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * p.width + x) * 3;
+        return i + 2 < p.rgb.size() && p.rgb[i + 2] > 150 && p.rgb[i] < 100;
+    };
+    auto title_bar = [&](const x_display::Picture &p) {
+        for (int y = 300; y < 400; ++y)
+            if (blue(p, 512, y))
+                return true;
+        return false;
+    };
+    // wanted: what the picture must show before it is taken (a slow run may
+    // still show the screen before the box for two dumps).
+    auto picture = [&](const std::string &name, const std::function<bool(const x_display::Picture &)> &wanted) {
         const std::string dump = BIN + "/" + name + ".xwd";
         x_display::Picture shot, before;
         for (int k = 0; k < 60; ++k) {
@@ -151,13 +165,13 @@ TEST_F(Window_Startup, CloseWithAnEditAsksToSaveInTheWindow)
             before = shot;
             if (x_display::Run({"xwd", "-silent", "-id", window, "-out", dump}, env, nullptr) == 0 &&
                 x_display::Read_Xwd(dump, &shot) && drawn(shot) && !before.rgb.empty() &&
-                x_display::First_Difference(before, shot).empty())
+                x_display::First_Difference(before, shot).empty() && (!wanted || wanted(shot)))
                 break;
         }
         EXPECT_TRUE(x_display::Write_Png(BIN + "/" + name + ".png", shot));
         return shot;
     };
-    picture("window_new_wall");
+    picture("window_new_wall", nullptr);
     // The wall length (its field at screen (365, 496)): 6.5 and Enter.
     xdotool({"mousemove", "--window", window, "370", "496", "click", "1"});
     pause(500);
@@ -170,20 +184,12 @@ TEST_F(Window_Startup, CloseWithAnEditAsksToSaveInTheWindow)
     pause(500);
 
     ASSERT_EQ(x_display::Run({close_request, "close", window}, env, nullptr), 0);
-    const x_display::Picture question = picture("window_close_question");
-    // The box's blue title bar across the middle of the screen.
-    auto blue = [](const x_display::Picture &p, int x, int y) {
-        const size_t i = (static_cast<size_t>(y) * p.width + x) * 3;
-        return i + 2 < p.rgb.size() && p.rgb[i + 2] > 150 && p.rgb[i] < 100;
-    };
-    bool title_bar = false;
-    for (int y = 300; y < 400 && !title_bar; ++y)
-        title_bar = blue(question, 512, y);
-    EXPECT_TRUE(title_bar);
+    const x_display::Picture question = picture("window_close_question", title_bar);
+    EXPECT_TRUE(title_bar(question));
 
     xdotool({"key", "--window", window, "Escape"});   // "Abbrechen"
     pause(1000);
-    picture("window_close_cancelled");
+    picture("window_close_cancelled", nullptr);
     int status = 0;
     ASSERT_EQ(waitpid(wall, &status, WNOHANG), 0) << "the run ended on Abbrechen";
     ASSERT_EQ(x_display::Run({close_request, "close", window}, env, nullptr), 0);
