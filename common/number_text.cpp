@@ -54,10 +54,10 @@ bool Find_Conversion(const char *format, Conversion *c)
     return false;
 }
 
-std::string Printed(const std::string &spec, double value)
+std::string Printed(const std::string &conversion, double value)
 {
     char text[512];
-    const int n = Format_Snprintf(text, sizeof text, spec.c_str(), value);
+    const int n = Format_Snprintf(text, sizeof text, conversion.c_str(), value);
     if (n < 0)
         return std::string();
     return std::string(text, static_cast<size_t>(n) < sizeof text ? static_cast<size_t>(n) : sizeof text - 1);
@@ -78,13 +78,13 @@ bool Reads_Back(const std::string &text, double value)
     return r.ec == std::errc() && r.ptr == last && back == value;
 }
 
-std::string Spec(const Conversion &c, int precision, char letter)
+std::string Conversion_Text(const Conversion &c, int precision, char letter)
 {
-    std::string spec = "%" + c.flags + c.width;
+    std::string conversion = "%" + c.flags + c.width;
     if (precision >= 0)
-        spec += "." + std::to_string(precision);
-    spec += letter;
-    return spec;
+        conversion += "." + std::to_string(precision);
+    conversion += letter;
+    return conversion;
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ std::string Exact_Real_Text(const char *format, double value)
     if (!format || !Find_Conversion(format, &c))
         return format ? std::string(format) : std::string();
     const std::string f = format;
-    const std::string spec = f.substr(c.begin, c.end - c.begin);
-    std::string text = Printed(spec, value);
+    const std::string conversion = f.substr(c.begin, c.end - c.begin);
+    std::string text = Printed(conversion, value);
     if (!std::isfinite(value) || !Reads_Back(text, value))
         text = Shortest_Real_Text(value);
     return f.substr(0, c.begin) + text + f.substr(c.end);
@@ -121,16 +121,16 @@ std::string Exact_Field_Format(const char *format, double value)
     if (!format || !Find_Conversion(format, &c))
         return "%.17g";
     const std::string f = format;
-    const std::string spec = f.substr(c.begin, c.end - c.begin);
-    if (!std::isfinite(value) || Reads_Back(Printed(spec, value), value))
+    const std::string conversion = f.substr(c.begin, c.end - c.begin);
+    if (!std::isfinite(value) || Reads_Back(Printed(conversion, value), value))
         return f;
     // f and e keep their letter with more places; g gets more digits.
     const int most = c.letter == 'e' || c.letter == 'E' ? 16 : 17;
     const int from = c.precision < 0 ? 7 : c.precision + 1;
     for (int p = from; p <= most; p++) {
-        const std::string more = Spec(c, p, c.letter);
+        const std::string more = Conversion_Text(c, p, c.letter);
         if (Reads_Back(Printed(more, value), value))
             return f.substr(0, c.begin) + more + f.substr(c.end);
     }
-    return f.substr(0, c.begin) + Spec(c, 17, 'g') + f.substr(c.end);
+    return f.substr(0, c.begin) + Conversion_Text(c, 17, 'g') + f.substr(c.end);
 }
